@@ -36,7 +36,7 @@
 
 /* ---------------------------------------------------------------- defaults */
 
-static void inic_nte(sismo_NTE_t *s)
+void sismot_inic_nte(sismo_NTE_t *s)
 {
     s->grado = 1;
     s->opcion_a = 2;
@@ -45,7 +45,7 @@ static void inic_nte(sismo_NTE_t *s)
     s->grupo_defecto = 1;
 }
 
-static void inic_rsa(sismo_RSA_t *s)
+void sismot_inic_rsa(sismo_RSA_t *s)
 {
     s->zona = 0;
     s->terreno = 1;
@@ -55,14 +55,14 @@ static void inic_rsa(sismo_RSA_t *s)
     s->numModos = 6;
 }
 
-static void inic_coef(sismo_coef_t *s)
+void sismot_inic_coef(sismo_coef_t *s)
 {
     s->dos_hipotesis_x = s->dos_hipotesis_y = FALSO;
     s->coef_x = s->coef_y = -1.0;
     s->excent1_x = s->excent2_x = s->excent1_y = s->excent2_y = 0.0;
 }
 
-static void inic_italia(sismo_italia_t *s)
+void sismot_inic_italia(sismo_italia_t *s)
 {
     s->categoria = 1;
     s->coef_a = s->coef_b = s->coef_c = 1.0;
@@ -71,7 +71,7 @@ static void inic_italia(sismo_italia_t *s)
     s->coef_dir_x = s->coef_dir_y = 1.0;
 }
 
-static void inic_dinamico(sismo_dinamico_t *s)
+void sismot_inic_dinamico(sismo_dinamico_t *s)
 {
     s->aceleracion = 0.1;
     s->reduccion = 2.5;
@@ -81,7 +81,7 @@ static void inic_dinamico(sismo_dinamico_t *s)
     s->puntos_espectro = NULL;
 }
 
-static void inic_ncse(sismo_NCSE_t *s)
+void sismot_inic_ncse(sismo_NCSE_t *s)
 {
     s->datos_por_localidad = CIERTO;
     s->provincia_ncse = s->termino = 0;
@@ -94,7 +94,7 @@ static void inic_ncse(sismo_NCSE_t *s)
     s->numModos = 6;
 }
 
-static void inic_cirsoc(sismo_CIRSOC_t *s)
+void sismot_inic_cirsoc(sismo_CIRSOC_t *s)
 {
     s->provincia = s->termino = 0;
     s->grupo = 1;
@@ -105,7 +105,7 @@ static void inic_cirsoc(sismo_CIRSOC_t *s)
     s->numModos = 6;
 }
 
-static void inic_nch(sismo_NCH_t *s)
+void sismot_inic_nch(sismo_NCH_t *s)
 {
     s->region = s->comuna = 0;
     s->terreno = 2;
@@ -115,7 +115,7 @@ static void inic_nch(sismo_NCH_t *s)
     s->numModos = 6;
 }
 
-static void inic_cfe(sismo_CFE_t *s)
+void sismot_inic_cfe(sismo_CFE_t *s)
 {
     s->grupo = 1;
     s->zona = 1;
@@ -125,7 +125,7 @@ static void inic_cfe(sismo_CFE_t *s)
     s->numModos = 6;
 }
 
-static void inic_nsr(sismo_NSR_t *s)
+void sismot_inic_nsr(sismo_NSR_t *s)
 {
     s->grupo = 1;
     s->zona_sismica = 5;
@@ -145,16 +145,16 @@ datsismo_t *datsismo_crea(void)
     s->sismo_x = s->sismo_y = CIERTO;
     s->con_factor_desplazamientos = FALSO;
     s->factor_desplazamientos = 1.0;
-    inic_nte(&s->sismo_NTE);
-    inic_rsa(&s->sismo_RSA);
-    inic_coef(&s->sismo_coef);
-    inic_italia(&s->sismo_italia);
-    inic_dinamico(&s->sismo_dinamico);
-    inic_ncse(&s->sismo_NCSE);
-    inic_cirsoc(&s->sismo_CIRSOC);
-    inic_nch(&s->sismo_NCH);
-    inic_cfe(&s->sismo_CFE);
-    inic_nsr(&s->sismo_NSR);
+    sismot_inic_nte(&s->sismo_NTE);
+    sismot_inic_rsa(&s->sismo_RSA);
+    sismot_inic_coef(&s->sismo_coef);
+    sismot_inic_italia(&s->sismo_italia);
+    sismot_inic_dinamico(&s->sismo_dinamico);
+    sismot_inic_ncse(&s->sismo_NCSE);
+    sismot_inic_cirsoc(&s->sismo_CIRSOC);
+    sismot_inic_nch(&s->sismo_NCH);
+    sismot_inic_cfe(&s->sismo_CFE);
+    sismot_inic_nsr(&s->sismo_NSR);
     return s;
 }
 
@@ -195,6 +195,83 @@ datsismo_t *datsismo_duplica(const datsismo_t *org)
     datsismo_t *s = (datsismo_t *)mem_calloc(1, sizeof(datsismo_t));
     datsismo_copia(s, org);
     return s;
+}
+
+
+/* ---------------------------------------------------------------- sub-record copies */
+
+void sismot_copia_nte(const sismo_NTE_t *org, sismo_NTE_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_rsa(const sismo_RSA_t *org, sismo_RSA_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_coef(const sismo_coef_t *org, sismo_coef_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_italia(const sismo_italia_t *org, sismo_italia_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_dinamico(const sismo_dinamico_t *org, sismo_dinamico_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org == NULL || dest == NULL || org == dest) return;
+    libera_espectro(dest);
+    *dest = *org;
+    dest->nombre_espectro = org->nombre_espectro != NULL ? cad_duplica(org->nombre_espectro) : NULL;
+    dest->puntos_espectro = org->puntos_espectro != NULL ? arr_Copiar(org->puntos_espectro) : NULL;
+}
+
+void sismot_copia_ncse(const sismo_NCSE_t *org, sismo_NCSE_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_cirsoc(const sismo_CIRSOC_t *org, sismo_CIRSOC_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_nch(const sismo_NCH_t *org, sismo_NCH_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_cfe(const sismo_CFE_t *org, sismo_CFE_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_nsr(const sismo_NSR_t *org, sismo_NSR_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
 }
 
 /* ---------------------------------------------------------------- groups and floors */
@@ -418,8 +495,9 @@ static uint16_t lee_version(const uint16_t *version_obra, uint16_t actual, FILE 
     return v;
 }
 
-static void lee_nte(sismo_NTE_t *s, FILE *f)
+void sismot_lee_nte(FILE *f, const uint16_t *version, sismo_NTE_t *s)
 {
+    (void)version;
     s->grado = lee_indice(f, 4);
     s->opcion_a = lee_indice(f, 4);
     s->opcion_b = lee_indice(f, 4);
@@ -428,7 +506,7 @@ static void lee_nte(sismo_NTE_t *s, FILE *f)
     s->altura = bin_lee_double(f);
     s->grupo_defecto = lee_indice(f, 1);
 }
-static void graba_nte(const sismo_NTE_t *s, FILE *f)
+void sismot_graba_nte(FILE *f, const sismo_NTE_t *s)
 {
     graba_u16(s->grado, f);
     graba_u16(s->opcion_a, f);
@@ -439,8 +517,9 @@ static void graba_nte(const sismo_NTE_t *s, FILE *f)
     graba_u16(s->grupo_defecto, f);
 }
 
-static void lee_rsa(sismo_RSA_t *s, uint16_t v, FILE *f)
+void sismot_lee_rsa(FILE *f, const uint16_t *version, sismo_RSA_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->zona = lee_indice(f, 3);
     s->terreno = lee_indice(f, 2);
     s->amortiguamiento = lee_indice(f, 2);
@@ -448,7 +527,7 @@ static void lee_rsa(sismo_RSA_t *s, uint16_t v, FILE *f)
     if (v >= 25) s->numModos = lee_modos(f);
     if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_rsa(const sismo_RSA_t *s, FILE *f)
+void sismot_graba_rsa(FILE *f, const sismo_RSA_t *s)
 {
     graba_u16(s->zona, f);
     graba_u16(s->terreno, f);
@@ -458,8 +537,9 @@ static void graba_rsa(const sismo_RSA_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_coef(sismo_coef_t *s, uint16_t v, FILE *f)
+void sismot_lee_coef(FILE *f, const uint16_t *version, sismo_coef_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     if (v < 6) {
         s->coef_x = bin_lee_double(f);
         s->coef_y = bin_lee_double(f);
@@ -474,7 +554,7 @@ static void lee_coef(sismo_coef_t *s, uint16_t v, FILE *f)
     s->excent1_y = bin_lee_double(f);
     s->excent2_y = bin_lee_double(f);
 }
-static void graba_coef(const sismo_coef_t *s, FILE *f)
+void sismot_graba_coef(FILE *f, const sismo_coef_t *s)
 {
     graba_bool(s->dos_hipotesis_x, f);
     graba_bool(s->dos_hipotesis_y, f);
@@ -482,8 +562,9 @@ static void graba_coef(const sismo_coef_t *s, FILE *f)
     for (double x : d) bin_graba_double(x, f);
 }
 
-static void lee_italia(sismo_italia_t *s, FILE *f)
+void sismot_lee_italia(FILE *f, const uint16_t *version, sismo_italia_t *s)
 {
+    (void)version;
     s->categoria = lee_indice(f, 2);
     s->coef_a = bin_lee_double(f);
     s->coef_b = bin_lee_double(f);
@@ -495,7 +576,7 @@ static void lee_italia(sismo_italia_t *s, FILE *f)
     s->coef_dir_x = bin_lee_double(f);
     s->coef_dir_y = bin_lee_double(f);
 }
-static void graba_italia(const sismo_italia_t *s, FILE *f)
+void sismot_graba_italia(FILE *f, const sismo_italia_t *s)
 {
     graba_u16(s->categoria, f);
     bin_graba_double(s->coef_a, f);
@@ -506,8 +587,9 @@ static void graba_italia(const sismo_italia_t *s, FILE *f)
     for (double x : d) bin_graba_double(x, f);
 }
 
-static void lee_dinamico(sismo_dinamico_t *s, uint16_t v, FILE *f)
+void sismot_lee_dinamico(FILE *f, const uint16_t *version, sismo_dinamico_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->aceleracion = bin_lee_double(f);
     s->reduccion = bin_lee_double(f);
     if (v >= 52) s->nivel_ductilidad = lee_nivel(f);
@@ -530,7 +612,7 @@ static void lee_dinamico(sismo_dinamico_t *s, uint16_t v, FILE *f)
     s->puntos_espectro = arr_Crear(0, elem_PUNTO2D, 0);
     arr_LeerPunto2D(s->puntos_espectro, f);
 }
-static void graba_dinamico(const sismo_dinamico_t *s, FILE *f)
+void sismot_graba_dinamico(FILE *f, const sismo_dinamico_t *s)
 {
     bin_graba_double(s->aceleracion, f);
     bin_graba_double(s->reduccion, f);
@@ -544,8 +626,9 @@ static void graba_dinamico(const sismo_dinamico_t *s, FILE *f)
     arr_GrabarPunto2D(s->puntos_espectro, f);
 }
 
-static void lee_ncse(sismo_NCSE_t *s, uint16_t v, FILE *f)
+void sismot_lee_ncse(FILE *f, const uint16_t *version, sismo_NCSE_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     if (v >= 50) s->datos_por_localidad = bin_lee_bool(f);
     s->provincia_ncse = bin_lee_ushort(f);
     s->termino = bin_lee_ushort(f);
@@ -565,7 +648,7 @@ static void lee_ncse(sismo_NCSE_t *s, uint16_t v, FILE *f)
         s->nivel_ductilidad = lee_nivel(f);
     }
 }
-static void graba_ncse(const sismo_NCSE_t *s, FILE *f)
+void sismot_graba_ncse(FILE *f, const sismo_NCSE_t *s)
 {
     graba_bool(s->datos_por_localidad, f);
     bin_graba_ushort(s->provincia_ncse, f);
@@ -580,8 +663,9 @@ static void graba_ncse(const sismo_NCSE_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_cirsoc(sismo_CIRSOC_t *s, uint16_t v, FILE *f)
+void sismot_lee_cirsoc(FILE *f, const uint16_t *version, sismo_CIRSOC_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->provincia = bin_lee_ushort(f);
     s->termino = bin_lee_ushort(f);
     s->grupo = lee_indice(f, 2);
@@ -591,7 +675,7 @@ static void lee_cirsoc(sismo_CIRSOC_t *s, uint16_t v, FILE *f)
     s->numModos = lee_modos(f);
     if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_cirsoc(const sismo_CIRSOC_t *s, FILE *f)
+void sismot_graba_cirsoc(FILE *f, const sismo_CIRSOC_t *s)
 {
     bin_graba_ushort(s->provincia, f);
     bin_graba_ushort(s->termino, f);
@@ -603,8 +687,9 @@ static void graba_cirsoc(const sismo_CIRSOC_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_nch(sismo_NCH_t *s, uint16_t v, FILE *f)
+void sismot_lee_nch(FILE *f, const uint16_t *version, sismo_NCH_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->region = bin_lee_ushort(f);
     s->comuna = bin_lee_ushort(f);
     s->terreno = lee_indice(f, 3);
@@ -613,7 +698,7 @@ static void lee_nch(sismo_NCH_t *s, uint16_t v, FILE *f)
     s->numModos = lee_modos(f);
     if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_nch(const sismo_NCH_t *s, FILE *f)
+void sismot_graba_nch(FILE *f, const sismo_NCH_t *s)
 {
     bin_graba_ushort(s->region, f);
     bin_graba_ushort(s->comuna, f);
@@ -624,8 +709,9 @@ static void graba_nch(const sismo_NCH_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_cfe(sismo_CFE_t *s, uint16_t v, FILE *f)
+void sismot_lee_cfe(FILE *f, const uint16_t *version, sismo_CFE_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->grupo = lee_indice(f, 1);
     s->zona = lee_indice(f, 3);
     s->terreno = lee_indice(f, 2);
@@ -633,7 +719,7 @@ static void lee_cfe(sismo_CFE_t *s, uint16_t v, FILE *f)
     s->numModos = lee_modos(f);
     if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_cfe(const sismo_CFE_t *s, FILE *f)
+void sismot_graba_cfe(FILE *f, const sismo_CFE_t *s)
 {
     graba_u16(s->grupo, f);
     graba_u16(s->zona, f);
@@ -643,8 +729,9 @@ static void graba_cfe(const sismo_CFE_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_nsr(sismo_NSR_t *s, FILE *f)
+void sismot_lee_nsr(FILE *f, const uint16_t *version, sismo_NSR_t *s)
 {
+    (void)version;
     s->grupo = lee_indice(f, 3);
     s->zona_sismica = (uint16_t)lee_indice(f, 1, 10);
     s->terreno = lee_indice(f, 3);
@@ -653,7 +740,7 @@ static void lee_nsr(sismo_NSR_t *s, FILE *f)
     s->numModos = lee_modos(f);
     s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_nsr(const sismo_NSR_t *s, FILE *f)
+void sismot_graba_nsr(FILE *f, const sismo_NSR_t *s)
 {
     graba_u16(s->grupo, f);
     bin_graba_ushort(s->zona_sismica, f);
@@ -677,18 +764,18 @@ datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
         s->con_factor_desplazamientos = bin_lee_bool(fichero);
         s->factor_desplazamientos = bin_lee_double(fichero);
     }
-    lee_nte(&s->sismo_NTE, fichero);
-    lee_rsa(&s->sismo_RSA, v, fichero);
-    lee_coef(&s->sismo_coef, v, fichero);
-    lee_italia(&s->sismo_italia, fichero);
-    if (v >= 13) lee_dinamico(&s->sismo_dinamico, v, fichero);
-    if (v >= 15) lee_ncse(&s->sismo_NCSE, v, fichero);
+    sismot_lee_nte(fichero, &v, &s->sismo_NTE);
+    sismot_lee_rsa(fichero, &v, &s->sismo_RSA);
+    sismot_lee_coef(fichero, &v, &s->sismo_coef);
+    sismot_lee_italia(fichero, &v, &s->sismo_italia);
+    if (v >= 13) sismot_lee_dinamico(fichero, &v, &s->sismo_dinamico);
+    if (v >= 15) sismot_lee_ncse(fichero, &v, &s->sismo_NCSE);
     if (v >= 47) {
-        lee_cirsoc(&s->sismo_CIRSOC, v, fichero);
-        lee_nch(&s->sismo_NCH, v, fichero);
+        sismot_lee_cirsoc(fichero, &v, &s->sismo_CIRSOC);
+        sismot_lee_nch(fichero, &v, &s->sismo_NCH);
     }
-    if (v >= 49) lee_cfe(&s->sismo_CFE, v, fichero);
-    if (v >= 53) lee_nsr(&s->sismo_NSR, fichero);
+    if (v >= 49) sismot_lee_cfe(fichero, &v, &s->sismo_CFE);
+    if (v >= 53) sismot_lee_nsr(fichero, &v, &s->sismo_NSR);
     return s;
 }
 
@@ -704,16 +791,16 @@ void datsismo_graba(const datsismo_t *s, FILE *fichero)
     graba_bool(s->sismo_y, fichero);
     graba_bool(s->con_factor_desplazamientos, fichero);
     bin_graba_double(s->factor_desplazamientos, fichero);
-    graba_nte(&s->sismo_NTE, fichero);
-    graba_rsa(&s->sismo_RSA, fichero);
-    graba_coef(&s->sismo_coef, fichero);
-    graba_italia(&s->sismo_italia, fichero);
-    graba_dinamico(&s->sismo_dinamico, fichero);
-    graba_ncse(&s->sismo_NCSE, fichero);
-    graba_cirsoc(&s->sismo_CIRSOC, fichero);
-    graba_nch(&s->sismo_NCH, fichero);
-    graba_cfe(&s->sismo_CFE, fichero);
-    graba_nsr(&s->sismo_NSR, fichero);
+    sismot_graba_nte(fichero, &s->sismo_NTE);
+    sismot_graba_rsa(fichero, &s->sismo_RSA);
+    sismot_graba_coef(fichero, &s->sismo_coef);
+    sismot_graba_italia(fichero, &s->sismo_italia);
+    sismot_graba_dinamico(fichero, &s->sismo_dinamico);
+    sismot_graba_ncse(fichero, &s->sismo_NCSE);
+    sismot_graba_cirsoc(fichero, &s->sismo_CIRSOC);
+    sismot_graba_nch(fichero, &s->sismo_NCH);
+    sismot_graba_cfe(fichero, &s->sismo_CFE);
+    sismot_graba_nsr(fichero, &s->sismo_NSR);
 }
 
 datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero)
