@@ -191,6 +191,31 @@ TEST_F(Sismo, SeGrabaComoDiceSuFormaYSeLeeIgualConOSinVersionDeObra)
     datsismo_libera(&c);
 }
 
+// A new record: every default in its place, no spectrum.
+TEST_F(Sismo, UnRegistroNuevoSeGrabaConSusValoresPorDefecto)
+{
+    datsismo_t *s = datsismo_crea();
+    Bytes b;
+    b.u16(53).u16(SIS_NINGUNO).d(0.5).d(0.5).b(1).b(1).b(0).d(1.0);
+    b.u16(1).u16(2).u16(4).d(-1).d(-1).d(-1).u16(1);                              // NTE
+    b.u16(0).u16(1).u16(1).d(2.5).u16(6).u16(0);                                  // RSA
+    b.b(0).b(0).d(-1).d(0).d(0).d(-1).d(0).d(0);                                  // coefficients per floor
+    b.u16(1).d(1).d(1).d(1).u16(0).d(-1).d(-1).d(-1).d(1).d(1);                   // Italy
+    b.d(0.1).d(2.5).u16(0).u16(6).b(0);                                           // user spectrum
+    b.b(1).u16(0).u16(0).d(0.14).d(1.0).u16(50).u16(5).d(1.4).u16(6).d(2.0).u16(0);     // NCSE-94
+    b.u16(0).u16(0).u16(1).u16(1).u16(5).d(3.5).u16(6).u16(0);                    // CIRSOC
+    b.u16(0).u16(0).u16(2).u16(1).d(11.0).u16(6).u16(0);                          // NCh433
+    b.u16(1).u16(1).u16(1).d(1.0).u16(6).u16(0);                                  // CFE
+    b.u16(1).u16(5).u16(2).b(0).d(5.0).u16(6).u16(0);                             // NSR
+    ASSERT_EQ(b.s.size(), 344u);
+    EXPECT_EQ(graba(s), b.s);
+    escribe(b.s);
+    datsismo_t *l = lee(NULL);
+    EXPECT_EQ(graba(l), b.s);
+    datsismo_libera(&l);
+    datsismo_libera(&s);
+}
+
 // Older records: what each version lacks keeps its default.
 TEST_F(Sismo, LasVersionesAntiguasDejanPorDefectoLoQueNoGuardan)
 {
