@@ -5,18 +5,16 @@
 // holds them and reads the fields below.  Only the wind record is laid out
 // whole here: it lives inside the job record and the job file stores it
 // field by field.  The operations are declared here and defined in this
-// folder (datsismo, sismocal, datoscalc, grupocmb, asigcce); the job's own
+// folder (sismo/, combs/, datoscalc, grupocmb, asigcce); the job's own
 // tests link the stand-ins of testsupport/prueba_acciones.cpp instead.
 //
 // viento_t, in field order (32-bit values are stored as u16 in the job
-// file; the unnamed values are kept and stored as they are):
-//   viento (code 0 none .. 9), viento_x, viento_y (BOOL),
-//   coef_mas_x, coef_menos_x, coef_mas_y, coef_menos_y,
-//   dobles_1[2], aplicar_estab_global (BOOL), factor_desplazamientos,
-//   enteros_1[4], dobles_2[3], entero_2,
-//   viento_BRASIL (code block), dobles_3[2], entero_3, dobles_4[2],
-//   viento_PARAGUAY (code block), viento_GENERAL (pressure curve),
-//   cierre_doble_1, cierre_entero, cierre_doble_2.
+// file): viento (code 0 none .. 9), viento_x, viento_y (BOOL), coef_mas_x,
+// coef_menos_x, coef_mas_y, coef_menos_y, ancho_x, ancho_y,
+// con_factor_desplazamientos (BOOL), factor_desplazamientos, then the
+// sub-records viento_NTE, viento_RSA, viento_CIRSOC, viento_ITALIA,
+// viento_BRASIL, viento_URUGUAY, viento_PARAGUAY, viento_GENERAL (pressure
+// curve), viento_MEXICO.
 #pragma once
 
 #include <cstdint>
@@ -48,11 +46,44 @@
 #define CMB_USO_CIMENTACT 4
 
 // --- wind ---
+// The wind codes (viento of the record; stored as u16) and the choices of
+// the NTE site and the RSA zone.
+#define VNT_NTE 1
+#define VNT_RSA 2
+#define VNT_CIRSOC 3
+#define VNT_ITALIA 4
+#define VNT_URUGUAY 6
+#define VNT_MEXICO 8
+#define VNT_GENERAL 9
+#define SIT_NTE_EXPUESTA 1
+#define ZONA_VIENTO_RSA_B 1
+
 typedef struct {
-    double valor;          // first double of the block
-    int32_t entero_1;
-    int32_t entero_2;
-    double factor;
+    int32_t zona;        // 0..3
+    int32_t situacion;   // 0 normal, SIT_NTE_EXPUESTA
+} viento_NTE_t;
+
+typedef struct {
+    int32_t zona;        // 0 A, ZONA_VIENTO_RSA_B
+    int32_t rugosidad;   // 0 or 1
+} viento_RSA_t;
+
+typedef struct {
+    double velocidad;        // m/s
+    double coef_velocidad;
+    double rugosidad;        // roughness length of the terrain, m
+} viento_CIRSOC_t;
+
+typedef struct {
+    int32_t zona;   // 0..3
+} viento_ITALIA_t;
+
+// Brazil and Paraguay.
+typedef struct {
+    double velocidad_basica;   // m/s
+    int32_t categoria;         // terrain category 0..4
+    int32_t clase;             // building class 0..2
+    double factor_estadistico;
     double factor_topografico_mas_x;
     double factor_topografico_menos_x;
     double factor_topografico_mas_y;
@@ -60,31 +91,46 @@ typedef struct {
 } viento_codigo_t;
 
 typedef struct {
+    double velocidad;            // m/s
+    double factor_velocidad_1;
+    int32_t categoria;           // terrain category 0..3
+    double factor_velocidad_2;
+    double cota_base;            // m added to every floor height
+} viento_URUGUAY_t;
+
+typedef struct {
     char *nombre_curva_presiones;     // owned, NULL for no curve
     array_t *puntos_curva_presiones;  // 2D points, NULL exactly when the name is
-    double valores[4];
+    double coef_x, coef_y;
+    double factor_x, factor_y;
 } viento_general_t;
 
+typedef struct {
+    double presion;        // kp/m2
+    int32_t tipo_terreno;  // 0..2
+    double coef_presion;
+} viento_MEXICO_t;
+
+// The job's wind record: the code in force, its directions and the
+// coefficients of its hypotheses, and one sub-record a code side by side.
+// ancho_x and ancho_y stand for the floors' widths while the job has none.
 typedef struct {
     int32_t viento;
     BOOL viento_x;
     BOOL viento_y;
     double coef_mas_x, coef_menos_x, coef_mas_y, coef_menos_y;
-    double dobles_1[2];
-    BOOL aplicar_estab_global;
+    double ancho_x, ancho_y;
+    BOOL con_factor_desplazamientos;
     double factor_desplazamientos;
-    int32_t enteros_1[4];
-    double dobles_2[3];
-    int32_t entero_2;
+    viento_NTE_t viento_NTE;
+    viento_RSA_t viento_RSA;
+    viento_CIRSOC_t viento_CIRSOC;
+    viento_ITALIA_t viento_ITALIA;
     viento_codigo_t viento_BRASIL;
-    double dobles_3[2];
-    int32_t entero_3;
-    double dobles_4[2];
+    viento_URUGUAY_t viento_URUGUAY;
     viento_codigo_t viento_PARAGUAY;
     viento_general_t viento_GENERAL;
-    double cierre_doble_1;
-    int32_t cierre_entero;
-    double cierre_doble_2;
+    viento_MEXICO_t viento_MEXICO;
 } viento_t;
 
 // --- seismic (owned by the action subsystem) ---
@@ -97,8 +143,9 @@ void datsismo_libera(datsismo_t **sismo);
 // New group and floor records with the job's defaults (sismo the job's).
 datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *sismo);
 datsismo_planta_t *datsismo_crea_planta(const datsismo_t *sismo);
-datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro);
-datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro);
+// New copies of a group or floor record.
+datsismo_grupo_t *datsismo_duplica_grupo(const datsismo_grupo_t *registro);
+datsismo_planta_t *datsismo_duplica_planta(const datsismo_planta_t *registro);
 void datsismo_libera_grupo(datsismo_grupo_t **registro);
 void datsismo_libera_planta(datsismo_planta_t **registro);
 // Adds delta to each of the two heights that is positive; one that becomes
@@ -197,9 +244,9 @@ datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *fiche
 void datsismo_graba_planta(const datsismo_planta_t *registro, FILE *fichero);
 
 // --- seismic checks before calculation ---
-// Whether the program can calculate the record's seismic code (a warning
-// naming the code when it cannot); calculable, when given, gets the answer.
-BOOL sismo_norma_calculable(const datsismo_t *sismo, BOOL *calculable);
-// CIERTO when the seismic data are valid for their code; else FALSO after
-// the seismic subsystem's own warnings.
-BOOL sismo_datos_correctos(const datsismo_t *sismo);
+// Warns (naming the code) when the program cannot calculate the record's
+// seismic code; *calculable, when given, gets the answer.
+void dgsismo_comprueba_tipo(const datsismo_t *sismo, BOOL *calculable);
+// CIERTO when the seismic data can be calculated; else FALSO after the
+// seismic subsystem's own warnings.
+BOOL datsismo_comprueba(const datsismo_t *sismo);

@@ -355,8 +355,10 @@ BOOL obra_comprueba_antes_de_calcular(obra_t *obra, int tipo,
     // 10
     if (!anchos_viento_correctos(obra)) return CIERTO;
     // 11, 12
-    if (!sismo_norma_calculable(obra->sismo, NULL)) return CIERTO;
-    if (!sismo_datos_correctos(obra->sismo)) return CIERTO;
+    BOOL calculable = FALSO;
+    dgsismo_comprueba_tipo(obra->sismo, &calculable);
+    if (!calculable) return CIERTO;
+    if (!datsismo_comprueba(obra->sismo)) return CIERTO;
     // 13
     if (!altura_viento_correcta(obra)) return CIERTO;
     // 14

@@ -61,9 +61,9 @@ static void viento_direccion(datosCalc_t *d, double mas, double menos, double to
         }
     }
     if (cmas > 0)
-        obcmb_anyade_hipotesis(d, 2, cmas, cmenos, v->aplicar_estab_global, v->factor_desplazamientos);
+        obcmb_anyade_hipotesis(d, 2, cmas, cmenos, v->con_factor_desplazamientos, v->factor_desplazamientos);
     else if (cmenos != 0.0)
-        obcmb_anyade_hipotesis(d, 2, cmenos, 0.0, v->aplicar_estab_global, v->factor_desplazamientos);
+        obcmb_anyade_hipotesis(d, 2, cmenos, 0.0, v->con_factor_desplazamientos, v->factor_desplazamientos);
 }
 
 void obcmb_hipotesis_viento(const viento_t *v, datosCalc_t *d)

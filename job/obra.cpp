@@ -29,10 +29,10 @@ static double s_cota_superior = 0.0;   // top level at the last level update
 
 static void viento_codigo(viento_codigo_t *c, double valor, int32_t e1)
 {
-    c->valor = valor;
-    c->entero_1 = e1;
-    c->entero_2 = 1;
-    c->factor = 1.0;
+    c->velocidad_basica = valor;
+    c->categoria = e1;
+    c->clase = 1;
+    c->factor_estadistico = 1.0;
     c->factor_topografico_mas_x = c->factor_topografico_menos_x = 1.0;
     c->factor_topografico_mas_y = c->factor_topografico_menos_y = 1.0;
 }
@@ -45,28 +45,30 @@ static void viento_defecto(viento_t *v, int32_t norma)
     v->viento_y = CIERTO;
     double c = norma == 3 ? 1.3 : 1.0;
     v->coef_mas_x = v->coef_menos_x = v->coef_mas_y = v->coef_menos_y = c;
-    v->dobles_1[0] = v->dobles_1[1] = -1.0;
-    v->aplicar_estab_global = FALSO;
+    v->ancho_x = v->ancho_y = -1.0;
+    v->con_factor_desplazamientos = FALSO;
     v->factor_desplazamientos = norma == 5 ? 1.59 : 1.0;
-    v->enteros_1[0] = 1;
-    v->dobles_2[0] = 27.2;
-    v->dobles_2[1] = 1.65;
-    v->dobles_2[2] = 0.5;
-    v->entero_2 = 0;
+    v->viento_NTE.zona = 1;
+    v->viento_NTE.situacion = 0;
+    v->viento_RSA.zona = v->viento_RSA.rugosidad = 0;
+    v->viento_CIRSOC.velocidad = 27.2;
+    v->viento_CIRSOC.coef_velocidad = 1.65;
+    v->viento_CIRSOC.rugosidad = 0.5;
+    v->viento_ITALIA.zona = 0;
     viento_codigo(&v->viento_BRASIL, 45.0, 3);
-    v->dobles_3[0] = 43.9;
-    v->dobles_3[1] = 1.0;
-    v->entero_3 = 2;
-    v->dobles_4[0] = 1.15;
-    v->dobles_4[1] = 0.0;
+    v->viento_URUGUAY.velocidad = 43.9;
+    v->viento_URUGUAY.factor_velocidad_1 = 1.0;
+    v->viento_URUGUAY.categoria = 2;
+    v->viento_URUGUAY.factor_velocidad_2 = 1.15;
+    v->viento_URUGUAY.cota_base = 0.0;
     viento_codigo(&v->viento_PARAGUAY, 50.0, 2);
     v->viento_GENERAL.nombre_curva_presiones = NULL;
     v->viento_GENERAL.puntos_curva_presiones = NULL;
-    const double g[4] = {1.2, 1.2, 1.0, 1.0};
-    memcpy(v->viento_GENERAL.valores, g, sizeof g);
-    v->cierre_doble_1 = 30.0;
-    v->cierre_entero = 1;
-    v->cierre_doble_2 = 1.3;
+    v->viento_GENERAL.coef_x = v->viento_GENERAL.coef_y = 1.2;
+    v->viento_GENERAL.factor_x = v->viento_GENERAL.factor_y = 1.0;
+    v->viento_MEXICO.presion = 30.0;
+    v->viento_MEXICO.tipo_terreno = 1;
+    v->viento_MEXICO.coef_presion = 1.3;
 }
 
 // The combination data of a new structure job: one hypothesis of each of

@@ -140,7 +140,7 @@ void obra_inserta_planta(obra_t *obra, uint16_t k, const planta_t *plantilla)
     obra_copia_coeficientes(n->coefPilaresAcero, plantilla->coefPilaresAcero);
     n->anchoVientoX = plantilla->anchoVientoX;
     n->anchoVientoY = plantilla->anchoVientoY;
-    n->sismo = datsismo_copia_planta(plantilla->sismo);
+    n->sismo = datsismo_duplica_planta(plantilla->sismo);
     obra->numPlantas++;
     obra_pon_nombre_planta(obra, (uint16_t)(k + 1), plantilla->nombrePlanta);
 
@@ -301,7 +301,7 @@ void obra_inserta_grupo(obra_t *obra, uint16_t k, const grupo_t *plantilla)
     g->valor_1 = plantilla->valor_1;
     g->cargasMuertas = plantilla->cargasMuertas;
     g->sobrecargaUso = plantilla->sobrecargaUso;
-    g->sismo = datsismo_copia_grupo(plantilla->sismo);
+    g->sismo = datsismo_duplica_grupo(plantilla->sismo);
     uint16_t planos = obra->datosPlanosEstr != NULL ? obra->datosPlanosEstr->numPlanosReplanteo : 0;
     g->desplRotulos = plantilla->desplRotulos != NULL ? desrot_copia(plantilla->desplRotulos, planos) : desrot_crea();
     obra->numGrupos++;

@@ -30,7 +30,7 @@ static BOOL en(int v, int min, int max) { return v >= min && v <= max ? CIERTO :
 
 static double nte(const viento_t *v, double z)
 {
-    int zona = v->enteros_1[0], sit = v->enteros_1[1];
+    int zona = v->viento_NTE.zona, sit = v->viento_NTE.situacion;
     if (!en(zona, 0, 3) || !en(sit, 0, 1)) {
         ERROR_INTERNO();
         return 0.0;
@@ -48,12 +48,12 @@ static double nte(const viento_t *v, double z)
 
 static double brasil(const viento_codigo_t *c, double z)
 {
-    if (!en(c->entero_1, 0, 4) || !en(c->entero_2, 0, 2)) {
+    if (!en(c->categoria, 0, 4) || !en(c->clase, 0, 2)) {
         ERROR_INTERNO();
         return 0.0;
     }
-    double V = c->valor * c->factor * s_br_factor[c->entero_1][c->entero_2] *
-               pow(z / 10.0, (double)s_br_exp[c->entero_1][c->entero_2]);
+    double V = c->velocidad_basica * c->factor_estadistico * s_br_factor[c->categoria][c->clase] *
+               pow(z / 10.0, (double)s_br_exp[c->categoria][c->clase]);
     return V * V / 16.3 / 1000.0;
 }
 
@@ -64,24 +64,24 @@ void vnt_presiones(const viento_t *v, double z, double H, double *qx, double *qy
     switch (v->viento) {
     case VNT_NTE: q = nte(v, z); break;
     case VNT_RSA: {
-        double vel = v->enteros_1[3] == 0 ? 18.0 * pow(fmax(z, 15.0) / 10.0, 0.28) + 14.0
+        double vel = v->viento_RSA.rugosidad == 0 ? 18.0 * pow(fmax(z, 15.0) / 10.0, 0.28) + 14.0
                                           : 25.0 * pow(fmax(z, 10.0) / 10.0, 0.2) + 14.0;
-        if (v->enteros_1[2] == ZONA_VIENTO_RSA_B) vel *= 1.1;
+        if (v->viento_RSA.zona == ZONA_VIENTO_RSA_B) vel *= 1.1;
         q = 0.613 * vel * vel / 1000.0 / 10.0;
         break;
     }
     case VNT_CIRSOC: {
-        double vel = v->dobles_2[0] * v->dobles_2[1], z0 = v->dobles_2[2];
+        double vel = v->viento_CIRSOC.velocidad * v->viento_CIRSOC.coef_velocidad, z0 = v->viento_CIRSOC.rugosidad;
         double l = log(z / z0) / log(2000.0);
         q = 0.000613 * vel * vel * pow(z0 / 0.005, 0.1412) * l * l / 10.0;
         break;
     }
     case VNT_ITALIA: {
-        if (!en(v->entero_2, 0, 3)) {
+        if (!en(v->viento_ITALIA.zona, 0, 3)) {
             ERROR_INTERNO();
             return;
         }
-        const double e = 0.00005, b = 600.0 + 200.0 * v->entero_2;
+        const double e = 0.00005, b = 600.0 + 200.0 * v->viento_ITALIA.zona;
         ASERTO(z <= H + e);
         double p;
         if (H <= 10.0 + e) p = 0.75 * b;
@@ -96,24 +96,25 @@ void vnt_presiones(const viento_t *v, double z, double H, double *qx, double *qy
     case VNT_PARAGUAY: q = brasil(&v->viento_PARAGUAY, z); break;
     case VNT_URUGUAY: {
         static const double f[4] = {1.0, 0.9, 0.75, 0.6}, x[4] = {0.1, 0.13, 0.17, 0.22};
-        int r = v->entero_3;
+        int r = v->viento_URUGUAY.categoria;
         if (!en(r, 0, 3)) {
             ERROR_INTERNO();
             return;
         }
-        double V = v->dobles_3[0] * v->dobles_3[1] * v->dobles_4[0] * f[r] * pow((z + v->dobles_4[1]) / 10.0, x[r]);
+        double V = v->viento_URUGUAY.velocidad * v->viento_URUGUAY.factor_velocidad_1 * v->viento_URUGUAY.factor_velocidad_2 * f[r] *
+                   pow((z + v->viento_URUGUAY.cota_base) / 10.0, x[r]);
         q = V * V / 16.3 / 1000.0;
         break;
     }
     case VNT_MEXICO: {
         static const double c[3] = {0.65, 1.0, 1.6}, e[3] = {3.6, 4.5, 7.0};
-        int t = v->cierre_entero;
+        int t = v->viento_MEXICO.tipo_terreno;
         if (!en(t, 0, 2)) {
             ERROR_INTERNO();
             return;
         }
         double fz = z >= 10.0 ? pow(z / 10.0, 2.0 / e[t]) : 1.0;
-        q = v->cierre_doble_2 * c[t] * fz * v->cierre_doble_1 / 1000.0;
+        q = v->viento_MEXICO.coef_presion * c[t] * fz * v->viento_MEXICO.presion / 1000.0;
         break;
     }
     case VNT_GENERAL: {
@@ -121,8 +122,8 @@ void vnt_presiones(const viento_t *v, double z, double H, double *qx, double *qy
         ASERTO_PUNTERO(g->puntos_curva_presiones);
         if (g->puntos_curva_presiones == NULL) return;
         double p = arr_InterpolaPunto2D(z, g->puntos_curva_presiones) * 0.001;
-        *qx = p * g->valores[0] * g->valores[2];
-        *qy = p * g->valores[1] * g->valores[3];
+        *qx = p * g->coef_x * g->factor_x;
+        *qy = p * g->coef_y * g->factor_y;
         return;
     }
     default: ERROR_INTERNO(); return;

@@ -60,8 +60,8 @@ datsismo_planta_t *prueba_sismo_planta(int valor)
 }
 datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *) { return prueba_sismo_grupo(0); }
 datsismo_planta_t *datsismo_crea_planta(const datsismo_t *) { return prueba_sismo_planta(0); }
-datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *r) { return prueba_sismo_grupo(r != NULL ? r->valor : 0); }
-datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *r) { return prueba_sismo_planta(r != NULL ? r->valor : 0); }
+datsismo_grupo_t *datsismo_duplica_grupo(const datsismo_grupo_t *r) { return prueba_sismo_grupo(r != NULL ? r->valor : 0); }
+datsismo_planta_t *datsismo_duplica_planta(const datsismo_planta_t *r) { return prueba_sismo_planta(r != NULL ? r->valor : 0); }
 void datsismo_libera_grupo(datsismo_grupo_t **r)
 {
     libera(*r);

@@ -451,10 +451,10 @@ static void tablas(const obra_t *o)
 
 static void bloque_codigo(const viento_codigo_t *c)
 {
-    f64(c->valor);
-    u16((uint32_t)c->entero_1);
-    u16((uint32_t)c->entero_2);
-    f64(c->factor);
+    f64(c->velocidad_basica);
+    u16((uint32_t)c->categoria);
+    u16((uint32_t)c->clase);
+    f64(c->factor_estadistico);
     f64(c->factor_topografico_mas_x);
     f64(c->factor_topografico_menos_x);
     f64(c->factor_topografico_mas_y);
@@ -470,18 +470,26 @@ static void viento(const viento_t *v)
     bol(v->viento_y);                                           // W4
     f64(v->coef_mas_y);                                         // W5
     f64(v->coef_menos_y);
-    f64s(v->dobles_1, 2);                                       // W6
+    f64(v->ancho_x);                                            // W6
+    f64(v->ancho_y);
     if (V(4)) {                                                 // W7
-        bol(v->aplicar_estab_global);
+        bol(v->con_factor_desplazamientos);
         f64(v->factor_desplazamientos);
     }
-    for (int i = 0; i < 4; i++) u16((uint32_t)v->enteros_1[i]);  // W8
-    f64s(v->dobles_2, 3);                                       // W9
-    u16((uint32_t)v->entero_2);                                 // W10
+    u16((uint32_t)v->viento_NTE.zona);                          // W8
+    u16((uint32_t)v->viento_NTE.situacion);
+    u16((uint32_t)v->viento_RSA.zona);
+    u16((uint32_t)v->viento_RSA.rugosidad);
+    f64(v->viento_CIRSOC.velocidad);                            // W9
+    f64(v->viento_CIRSOC.coef_velocidad);
+    f64(v->viento_CIRSOC.rugosidad);
+    u16((uint32_t)v->viento_ITALIA.zona);                       // W10
     bloque_codigo(&v->viento_BRASIL);                           // W11
-    f64s(v->dobles_3, 2);                                       // W12
-    u16((uint32_t)v->entero_3);                                 // W13
-    f64s(v->dobles_4, 2);                                       // W14
+    f64(v->viento_URUGUAY.velocidad);                           // W12
+    f64(v->viento_URUGUAY.factor_velocidad_1);
+    u16((uint32_t)v->viento_URUGUAY.categoria);                 // W13
+    f64(v->viento_URUGUAY.factor_velocidad_2);                  // W14
+    f64(v->viento_URUGUAY.cota_base);
     bloque_codigo(&v->viento_PARAGUAY);                         // W15
     if (V(48)) {                                                // W16
         const viento_general_t *g = &v->viento_GENERAL;
@@ -492,16 +500,19 @@ static void viento(const viento_t *v)
             arr_GrabarPunto2D(g->puntos_curva_presiones, s_f);
         }
         if (V(49)) {
-            f64s(g->valores, 4);
-        } else {   // one double for the first two, one for the last two
-            f64(g->valores[0]);
-            f64(g->valores[2]);
+            f64(g->coef_x);
+            f64(g->coef_y);
+            f64(g->factor_x);
+            f64(g->factor_y);
+        } else {   // one double for the coefficients, one for the factors
+            f64(g->coef_x);
+            f64(g->factor_x);
         }
     }
     if (V(51)) {                                                // W17
-        f64(v->cierre_doble_1);
-        u16((uint32_t)v->cierre_entero);
-        f64(v->cierre_doble_2);
+        f64(v->viento_MEXICO.presion);
+        u16((uint32_t)v->viento_MEXICO.tipo_terreno);
+        f64(v->viento_MEXICO.coef_presion);
     }
 }
 

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "datsismo.h"
+#include "dgsismo.h"
 #include "prueba_acciones.h"
 #include "prueba_informes.h"
+#include "prueba_sismover.h"
 #include "sismocal.h"
 #include "velkbin.h"
 #include "velkdir.h"
@@ -122,6 +124,14 @@ datsismo_t *sismo_rico(void)
     return s;
 }
 
+void libera_espectro_de(datsismo_t *s)
+{
+    cad_libera(s->sismo_dinamico.nombre_espectro);
+    arr_Destruir(s->sismo_dinamico.puntos_espectro);
+    s->sismo_dinamico.nombre_espectro = NULL;
+    s->sismo_dinamico.puntos_espectro = NULL;
+}
+
 // The record above as the job file lays it out, at version 53.
 Bytes bytes_ricos(void)
 {
@@ -179,6 +189,31 @@ TEST_F(Sismo, SeGrabaComoDiceSuFormaYSeLeeIgualConOSinVersionDeObra)
     datsismo_libera(&s);
     EXPECT_EQ(graba(c), bytes);
     datsismo_libera(&c);
+}
+
+// A new record: every default in its place, no spectrum.
+TEST_F(Sismo, UnRegistroNuevoSeGrabaConSusValoresPorDefecto)
+{
+    datsismo_t *s = datsismo_crea();
+    Bytes b;
+    b.u16(53).u16(SIS_NINGUNO).d(0.5).d(0.5).b(1).b(1).b(0).d(1.0);
+    b.u16(1).u16(2).u16(4).d(-1).d(-1).d(-1).u16(1);                              // NTE
+    b.u16(0).u16(1).u16(1).d(2.5).u16(6).u16(0);                                  // RSA
+    b.b(0).b(0).d(-1).d(0).d(0).d(-1).d(0).d(0);                                  // coefficients per floor
+    b.u16(1).d(1).d(1).d(1).u16(0).d(-1).d(-1).d(-1).d(1).d(1);                   // Italy
+    b.d(0.1).d(2.5).u16(0).u16(6).b(0);                                           // user spectrum
+    b.b(1).u16(0).u16(0).d(0.14).d(1.0).u16(50).u16(5).d(1.4).u16(6).d(2.0).u16(0);     // NCSE-94
+    b.u16(0).u16(0).u16(1).u16(1).u16(5).d(3.5).u16(6).u16(0);                    // CIRSOC
+    b.u16(0).u16(0).u16(2).u16(1).d(11.0).u16(6).u16(0);                          // NCh433
+    b.u16(1).u16(1).u16(1).d(1.0).u16(6).u16(0);                                  // CFE
+    b.u16(1).u16(5).u16(2).b(0).d(5.0).u16(6).u16(0);                             // NSR
+    ASSERT_EQ(b.s.size(), 344u);
+    EXPECT_EQ(graba(s), b.s);
+    escribe(b.s);
+    datsismo_t *l = lee(NULL);
+    EXPECT_EQ(graba(l), b.s);
+    datsismo_libera(&l);
+    datsismo_libera(&s);
 }
 
 // Older records: what each version lacks keeps its default.
@@ -262,6 +297,51 @@ TEST_F(Sismo, LasVersionesAntiguasDejanPorDefectoLoQueNoGuardan)
     }
 }
 
+// Every version at which a field appears or changes, and the one before:
+// each is read to the record that version holds, the rest at its defaults.
+TEST_F(Sismo, CadaVersionSeLeeConLoQueGuarda)
+{
+    datsismo_t *rico = sismo_rico();
+    rico->sismo_RSA.nivel_ductilidad = 2;
+    rico->sismo_NCSE.provincia_ncse = 1;
+    rico->sismo_NCSE.termino = 1;
+    rico->sismo_NCSE.nivel_ductilidad = 2;
+    rico->sismo_NCSE.numModos = 11;
+    rico->sismo_CIRSOC.nivel_ductilidad = 1;
+    rico->sismo_NCH.nivel_ductilidad = 2;
+    rico->sismo_CFE.nivel_ductilidad = 1;
+    rico->sismo_NSR.nivel_ductilidad = 2;
+    const uint16_t versiones[] = {2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 24, 25, 44, 45,
+                                  46, 47, 48, 49, 50, 51, 52, 53};
+    for (uint16_t v : versiones) {
+        escribe(prueba_sismover::graba(rico, v));
+        const uint16_t obra = v < 46 ? v : 60;
+        datsismo_t *leido = lee(&obra);
+        datsismo_t *esperado = datsismo_crea();
+        prueba_sismover::esperado(esperado, rico, v, 0.24, 1.1);
+        EXPECT_EQ(graba(leido), graba(esperado)) << "version " << v;
+        EXPECT_EQ(leido->sismo_NCSE.ab, v >= 50 ? 0.3 : v >= 15 ? 0.24 : 0.14) << v;
+        EXPECT_EQ(leido->sismo_RSA.numModos, v >= 25 ? 9 : 6) << v;
+        EXPECT_EQ(leido->sismo_coef.excent2_y, v >= 6 ? -0.05 : 0.0) << v;
+        if (v >= 13) {
+            EXPECT_STREQ(leido->sismo_dinamico.nombre_espectro, v >= 48 ? "ESPEC1" : "---") << v;
+        } else {
+            EXPECT_EQ(leido->sismo_dinamico.nombre_espectro, nullptr) << v;
+        }
+        datsismo_libera(&leido);
+        datsismo_libera(&esperado);
+    }
+    // An old user spectrum of no points has no name either.
+    libera_espectro_de(rico);
+    escribe(prueba_sismover::graba(rico, 47));
+    const uint16_t obra = 47;
+    datsismo_t *leido = lee(&obra);
+    EXPECT_EQ(leido->sismo_dinamico.nombre_espectro, nullptr);
+    EXPECT_EQ(leido->sismo_dinamico.puntos_espectro, nullptr);
+    datsismo_libera(&leido);
+    datsismo_libera(&rico);
+}
+
 TEST_F(Sismo, UnaSeccionDanadaSeRechazaConElErrorDeLectura)
 {
     muere_aparte();
@@ -276,6 +356,60 @@ TEST_F(Sismo, UnaSeccionDanadaSeRechazaConElErrorDeLectura)
         escribe(c);
         EXPECT_EXIT(lee(&v), testing::ExitedWithCode(4), "SISMO.BIN") << c.size();
     }
+}
+
+// Every prefix of the stored record, and one field at a time set outside
+// what its tables accept, stop the reader naming the file; the value just
+// inside the range is read.
+TEST_F(Sismo, UnCampoFueraDeRangoOUnRegistroCortadoSeRechazan)
+{
+    muere_aparte();
+    const std::string bytes = bytes_ricos().s;
+    ASSERT_EQ(bytes.size(), 388u);
+    struct {
+        size_t desplazamiento;
+        uint16_t malo, bueno;
+        bool byte = false;
+    } casos[] = {
+        {2, 12, 11},   {31, 5, 4},    {33, 5, 0},    {35, 5, 4},    {61, 2, 0},    // code, NTE
+        {63, 4, 3},    {65, 3, 2},    {67, 3, 2},    {77, 0, 30},   {77, 31, 1},  // RSA
+        {79, 3, 2},    {81, 2, 0, true},             {131, 3, 2},   {157, 3, 0},  // per floor, Italy
+        {215, 3, 0},   {217, 0, 1},   {219, 2, 1, true},                          // user spectrum
+        {264, 2, 1, true},            {297, 31, 30}, {307, 3, 2},                 // NCSE-94
+        {313, 3, 2},   {315, 3, 0},   {327, 0, 6},   {329, 3, 1},                 // CIRSOC
+        {335, 4, 3},   {337, 4, 0},   {347, 31, 6},  {349, 3, 0},                 // NCh433
+        {351, 2, 0},   {353, 4, 3},   {355, 3, 2},   {365, 0, 12},  {367, 3, 2},  // CFE
+        {369, 4, 3},   {371, 0, 1},   {371, 11, 10}, {373, 4, 3},   {375, 2, 0, true},
+        {384, 31, 30}, {386, 3, 2},                                               // NSR
+    };
+    const uint16_t v = 53;
+    for (const auto &c : casos) {
+        for (bool malo : {false, true}) {
+            std::string b = bytes;
+            const uint16_t valor = malo ? c.malo : c.bueno;
+            if (c.byte) b[c.desplazamiento] = (char)valor;
+            else b.replace(c.desplazamiento, 2, Bytes().u16(valor).s);
+            escribe(b);
+            if (malo) {
+                EXPECT_EXIT(lee(&v), testing::ExitedWithCode(4), "SISMO.BIN") << c.desplazamiento;
+            } else {
+                datsismo_t *s = lee(&v);
+                datsismo_libera(&s);
+            }
+        }
+    }
+    for (size_t n = 0; n < bytes.size(); n += 7) {
+        escribe(bytes.substr(0, n));
+        EXPECT_EXIT(lee(&v), testing::ExitedWithCode(4), "SISMO.BIN") << n;
+    }
+    // The group record's flag is 0 or 1.
+    escribe(Bytes().u16(46).u16(2).d(2.5).s);
+    EXPECT_EXIT(
+        {
+            FILE *fp = lc_fopen(RUTA, "rb", "prueba", __LINE__);
+            datsismo_lee_grupo(NULL, fp);
+        },
+        testing::ExitedWithCode(4), "SISMO.BIN");
 }
 
 TEST_F(Sismo, LosRegistrosDeGrupoYDePlantaYSusEnvolventes)
@@ -332,8 +466,17 @@ TEST_F(Sismo, LosRegistrosDeGrupoYDePlantaYSusEnvolventes)
     EXPECT_EQ(eg->flag_nte, 0);
     EXPECT_EQ(eg->coef_comportamiento, 1.5);
 
-    datsismo_grupo_t *copia = datsismo_copia_grupo(g);
+    datsismo_grupo_t *copia = datsismo_duplica_grupo(g);
     EXPECT_EQ(copia->coef_comportamiento, 2.5);
+    datsismo_copia_grupo(copia, gl);
+    EXPECT_EQ(copia->flag_nte, 0);
+    EXPECT_EQ(copia->coef_comportamiento, 1.5);
+    datsismo_planta_t *pc = datsismo_duplica_planta(p5);
+    EXPECT_EQ(pc->excent2_x, -0.10);
+    datsismo_copia_planta(pc, p);
+    EXPECT_EQ(pc->coef_x, 0.08);
+    EXPECT_EQ(pc->excent2_y, -0.05);
+    datsismo_libera_planta(&pc);
     for (datsismo_grupo_t **r : {&g, &gl, &eg, &copia}) datsismo_libera_grupo(r);
     for (datsismo_planta_t **r : {&p, &pl, &p5, &e}) datsismo_libera_planta(r);
     EXPECT_EQ(g, nullptr);
@@ -378,7 +521,7 @@ TEST_F(Sismo, LaComprobacionRechazaLaNormaItalianaYUnAbFueraDeRango)
         s->sismo_NCSE.datos_por_localidad = c.por_localidad ? CIERTO : FALSO;
         s->sismo_NCSE.ab = c.ab;
         BOOL r = FALSO;
-        std::vector<std::string> textos = prueba_informes([&] { r = sismo_datos_correctos(s); });
+        std::vector<std::string> textos = prueba_informes([&] { r = datsismo_comprueba(s); });
         EXPECT_EQ(r != 0, c.correcto) << c.codigo << " " << c.ab;
         EXPECT_EQ((int)textos.size(), c.avisos) << c.codigo << " " << c.ab;
         if (c.avisos > 0) {
@@ -389,12 +532,13 @@ TEST_F(Sismo, LaComprobacionRechazaLaNormaItalianaYUnAbFueraDeRango)
     datsismo_t *s = datsismo_crea();
     s->sismo = SIS_ESTAT_RSA;
     BOOL calculable = CIERTO;
-    std::vector<std::string> textos = prueba_informes([&] { sismo_norma_calculable(s, &calculable); });
+    std::vector<std::string> textos = prueba_informes([&] { dgsismo_comprueba_tipo(s, &calculable); });
     EXPECT_FALSE(calculable);
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_NE(textos[0].find("RSA estatico (Portugal) no puede calcularse"), std::string::npos) << textos[0];
     s->sismo = SIS_NSR;
-    textos = prueba_informes([&] { EXPECT_TRUE(sismo_norma_calculable(s, &calculable)); });
+    textos = prueba_informes([&] { dgsismo_comprueba_tipo(s, &calculable); });
+    EXPECT_TRUE(calculable);
     EXPECT_TRUE(textos.empty());
     datsismo_anula_nte_rsa_italia(s);
     EXPECT_EQ(s->sismo, SIS_NSR);

@@ -3,6 +3,8 @@
 
 #include "fviento.h"
 
+#include <initializer_list>
+
 #include "array.h"
 #include "arrayfich.h"
 #include "fobrain.h"
@@ -15,10 +17,10 @@
 
 static void graba_bloque(FILE *f, const viento_codigo_t *c)
 {
-    bin_graba_double(c->valor, f);
-    fobr_graba_codigo(c->entero_1, f);
-    fobr_graba_codigo(c->entero_2, f);
-    bin_graba_double(c->factor, f);
+    bin_graba_double(c->velocidad_basica, f);
+    fobr_graba_codigo(c->categoria, f);
+    fobr_graba_codigo(c->clase, f);
+    bin_graba_double(c->factor_estadistico, f);
     bin_graba_double(c->factor_topografico_mas_x, f);
     bin_graba_double(c->factor_topografico_menos_x, f);
     bin_graba_double(c->factor_topografico_mas_y, f);
@@ -27,10 +29,10 @@ static void graba_bloque(FILE *f, const viento_codigo_t *c)
 
 static void lee_bloque(FILE *f, viento_codigo_t *c)
 {
-    c->valor = bin_lee_double(f);
-    c->entero_1 = fobr_lee_codigo(f);
-    c->entero_2 = fobr_lee_codigo(f);
-    c->factor = bin_lee_double(f);
+    c->velocidad_basica = bin_lee_double(f);
+    c->categoria = fobr_lee_codigo(f);
+    c->clase = fobr_lee_codigo(f);
+    c->factor_estadistico = bin_lee_double(f);
     c->factor_topografico_mas_x = bin_lee_double(f);
     c->factor_topografico_menos_x = bin_lee_double(f);
     c->factor_topografico_mas_y = bin_lee_double(f);
@@ -46,16 +48,25 @@ void fvnt_graba_viento(FILE *f, const viento_t *v)
     bin_graba_bool(v->viento_y ? CIERTO : FALSO, f);
     bin_graba_double(v->coef_mas_y, f);
     bin_graba_double(v->coef_menos_y, f);
-    for (double d : v->dobles_1) bin_graba_double(d, f);
-    bin_graba_bool(v->aplicar_estab_global ? CIERTO : FALSO, f);
+    bin_graba_double(v->ancho_x, f);
+    bin_graba_double(v->ancho_y, f);
+    bin_graba_bool(v->con_factor_desplazamientos ? CIERTO : FALSO, f);
     bin_graba_double(v->factor_desplazamientos, f);
-    for (int32_t e : v->enteros_1) fobr_graba_codigo(e, f);
-    for (double d : v->dobles_2) bin_graba_double(d, f);
-    fobr_graba_codigo(v->entero_2, f);
+    fobr_graba_codigo(v->viento_NTE.zona, f);
+    fobr_graba_codigo(v->viento_NTE.situacion, f);
+    fobr_graba_codigo(v->viento_RSA.zona, f);
+    fobr_graba_codigo(v->viento_RSA.rugosidad, f);
+    bin_graba_double(v->viento_CIRSOC.velocidad, f);
+    bin_graba_double(v->viento_CIRSOC.coef_velocidad, f);
+    bin_graba_double(v->viento_CIRSOC.rugosidad, f);
+    fobr_graba_codigo(v->viento_ITALIA.zona, f);
     graba_bloque(f, &v->viento_BRASIL);
-    for (double d : v->dobles_3) bin_graba_double(d, f);
-    fobr_graba_codigo(v->entero_3, f);
-    for (double d : v->dobles_4) bin_graba_double(d, f);
+    const viento_URUGUAY_t *u = &v->viento_URUGUAY;
+    bin_graba_double(u->velocidad, f);
+    bin_graba_double(u->factor_velocidad_1, f);
+    fobr_graba_codigo(u->categoria, f);
+    bin_graba_double(u->factor_velocidad_2, f);
+    bin_graba_double(u->cota_base, f);
     graba_bloque(f, &v->viento_PARAGUAY);
     const viento_general_t *g = &v->viento_GENERAL;
     BOOL curva = g->nombre_curva_presiones != NULL ? CIERTO : FALSO;
@@ -69,10 +80,10 @@ void fvnt_graba_viento(FILE *f, const viento_t *v)
             bin_graba_ulong(0, f);
         }
     }
-    for (double d : g->valores) bin_graba_double(d, f);
-    bin_graba_double(v->cierre_doble_1, f);
-    fobr_graba_codigo(v->cierre_entero, f);
-    bin_graba_double(v->cierre_doble_2, f);
+    for (double d : {g->coef_x, g->coef_y, g->factor_x, g->factor_y}) bin_graba_double(d, f);
+    bin_graba_double(v->viento_MEXICO.presion, f);
+    fobr_graba_codigo(v->viento_MEXICO.tipo_terreno, f);
+    bin_graba_double(v->viento_MEXICO.coef_presion, f);
 }
 
 static void libera_curva(viento_general_t *g)
@@ -104,21 +115,30 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
         if (v->viento_x && !coeficientes_validos(v->coef_mas_x, v->coef_menos_x)) fobr_rechaza(f);
         if (v->viento_y && !coeficientes_validos(v->coef_mas_y, v->coef_menos_y)) fobr_rechaza(f);
     }
-    for (double &d : v->dobles_1) d = bin_lee_double(f);
+    v->ancho_x = bin_lee_double(f);
+    v->ancho_y = bin_lee_double(f);
     if (version >= 4) {
-        v->aplicar_estab_global = bin_lee_bool(f);
+        v->con_factor_desplazamientos = bin_lee_bool(f);
         v->factor_desplazamientos = bin_lee_double(f);
     } else {
-        v->aplicar_estab_global = FALSO;
+        v->con_factor_desplazamientos = FALSO;
         v->factor_desplazamientos = 1.0;
     }
-    for (int32_t &e : v->enteros_1) e = fobr_lee_codigo(f);
-    for (double &d : v->dobles_2) d = bin_lee_double(f);
-    v->entero_2 = fobr_lee_codigo(f);
+    v->viento_NTE.zona = fobr_lee_codigo(f);
+    v->viento_NTE.situacion = fobr_lee_codigo(f);
+    v->viento_RSA.zona = fobr_lee_codigo(f);
+    v->viento_RSA.rugosidad = fobr_lee_codigo(f);
+    v->viento_CIRSOC.velocidad = bin_lee_double(f);
+    v->viento_CIRSOC.coef_velocidad = bin_lee_double(f);
+    v->viento_CIRSOC.rugosidad = bin_lee_double(f);
+    v->viento_ITALIA.zona = fobr_lee_codigo(f);
     lee_bloque(f, &v->viento_BRASIL);
-    for (double &d : v->dobles_3) d = bin_lee_double(f);
-    v->entero_3 = fobr_lee_codigo(f);
-    for (double &d : v->dobles_4) d = bin_lee_double(f);
+    viento_URUGUAY_t *u = &v->viento_URUGUAY;
+    u->velocidad = bin_lee_double(f);
+    u->factor_velocidad_1 = bin_lee_double(f);
+    u->categoria = fobr_lee_codigo(f);
+    u->factor_velocidad_2 = bin_lee_double(f);
+    u->cota_base = bin_lee_double(f);
     lee_bloque(f, &v->viento_PARAGUAY);
     viento_general_t *g = &v->viento_GENERAL;
     libera_curva(g);
@@ -129,23 +149,24 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
             arr_LeerPunto2D(g->puntos_curva_presiones, f);
         }
         if (version >= 49) {
-            for (double &d : g->valores) d = bin_lee_double(f);
+            for (double *d : {&g->coef_x, &g->coef_y, &g->factor_x, &g->factor_y}) *d = bin_lee_double(f);
         } else {
-            g->valores[0] = g->valores[1] = bin_lee_double(f);
-            g->valores[2] = g->valores[3] = bin_lee_double(f);
+            g->coef_x = g->coef_y = bin_lee_double(f);
+            g->factor_x = g->factor_y = bin_lee_double(f);
         }
     } else {
-        g->valores[0] = g->valores[1] = 1.2;
-        g->valores[2] = g->valores[3] = 1.0;
+        g->coef_x = g->coef_y = 1.2;
+        g->factor_x = g->factor_y = 1.0;
     }
+    viento_MEXICO_t *m = &v->viento_MEXICO;
     if (version >= 51) {
-        v->cierre_doble_1 = bin_lee_double(f);
-        v->cierre_entero = fobr_lee_codigo(f);
-        v->cierre_doble_2 = bin_lee_double(f);
+        m->presion = bin_lee_double(f);
+        m->tipo_terreno = fobr_lee_codigo(f);
+        m->coef_presion = bin_lee_double(f);
     } else {
-        v->cierre_doble_1 = 30.0;
-        v->cierre_entero = 1;
-        v->cierre_doble_2 = 1.3;
+        m->presion = 30.0;
+        m->tipo_terreno = 1;
+        m->coef_presion = 1.3;
     }
 }
 

@@ -3,14 +3,17 @@
 //
 // Wind record, in field order (32-bit values as u16):
 //   u16 viento; bool viento_x; 2 f64 coef_mas_x, coef_menos_x;
-//   bool viento_y; 2 f64 coef_mas_y, coef_menos_y; 2 f64 dobles_1;
-//   bool aplicar_estab_global, f64 factor_desplazamientos   (from 4)
-//   4 u16 enteros_1; 3 f64 dobles_2; u16 entero_2;
-//   code block viento_BRASIL; 2 f64 dobles_3; u16 entero_3; 2 f64 dobles_4;
+//   bool viento_y; 2 f64 coef_mas_y, coef_menos_y; 2 f64 ancho_x, ancho_y;
+//   bool con_factor_desplazamientos, f64 factor_desplazamientos (from 4)
+//   NTE u16 zona, situacion; RSA u16 zona, rugosidad;
+//   CIRSOC 3 f64 velocidad, coef_velocidad, rugosidad; ITALIA u16 zona;
+//   code block viento_BRASIL; URUGUAY 2 f64 velocidad,
+//   factor_velocidad_1, u16 categoria, 2 f64 factor_velocidad_2, cota_base;
 //   code block viento_PARAGUAY;
-//   pressure curve                                            (from 48)
-//   f64 cierre_doble_1, u16 cierre_entero, f64 cierre_doble_2 (from 51)
-// Code block: f64, u16, u16, 5 f64.  Pressure curve: bool present, then
+//   pressure curve                                                (from 48)
+//   MEXICO f64 presion, u16 tipo_terreno, f64 coef_presion       (from 51)
+// Code block: f64 velocidad_basica, u16 categoria, u16 clase, 5 f64
+// factor_estadistico and the four topographic factors.  Pressure curve: bool present, then
 // (when present) string name and 2D point array (u32 count, pairs of f64),
 // then 4 f64 (files 48 store two: the first gives values 1 and 2, the
 // second 3 and 4).

@@ -129,7 +129,7 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     EXPECT_EQ(r.planta[3].coefPilaresAcero[1], 0.75);
     EXPECT_EQ(r.horm_adicional.indice, o.horm_adicional.indice);
     EXPECT_EQ(r.viento.viento, 5);
-    EXPECT_EQ(r.viento.enteros_1[3], 4);
+    EXPECT_EQ(r.viento.viento_RSA.rugosidad, 4);
     EXPECT_EQ(r.viento.viento_PARAGUAY.factor_topografico_menos_y, 1.1);
     EXPECT_STREQ(r.viento.viento_GENERAL.nombre_curva_presiones, "Curva");
     ASSERT_EQ(arr_GetNumElementos(r.viento.viento_GENERAL.puntos_curva_presiones), 2u);
@@ -137,8 +137,8 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     arr_GetPunto2D(r.viento.viento_GENERAL.puntos_curva_presiones, 1, &x, &y);
     EXPECT_EQ(x, 10.0);
     EXPECT_EQ(y, 1.5);
-    EXPECT_EQ(r.viento.viento_GENERAL.valores[2], 0.9);
-    EXPECT_EQ(r.viento.cierre_entero, 3);
+    EXPECT_EQ(r.viento.viento_GENERAL.factor_x, 0.9);
+    EXPECT_EQ(r.viento.viento_MEXICO.tipo_terreno, 3);
     EXPECT_EQ(r.sismo->alturas[0], 3.0);
     EXPECT_EQ(r.opc_conductos.valor[3], 7.0);
     EXPECT_EQ(r.asigCCE->numCCE, 2);

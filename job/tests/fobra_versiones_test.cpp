@@ -146,23 +146,32 @@ void compara_viento(Diferencias &d, const viento_t &a, const viento_t &b)
     d.igual("viento.coef_menos_x", a.coef_menos_x, b.coef_menos_x);
     d.igual("viento.coef_mas_y", a.coef_mas_y, b.coef_mas_y);
     d.igual("viento.coef_menos_y", a.coef_menos_y, b.coef_menos_y);
-    for (int i = 0; i < 2; i++) d.igual(n("viento.dobles_1", i), a.dobles_1[i], b.dobles_1[i]);
-    d.igual("viento.aplicar_estab_global", a.aplicar_estab_global, b.aplicar_estab_global);
+    d.igual("viento.ancho_x", a.ancho_x, b.ancho_x);
+    d.igual("viento.ancho_y", a.ancho_y, b.ancho_y);
+    d.igual("viento.con_factor_desplazamientos", a.con_factor_desplazamientos, b.con_factor_desplazamientos);
     d.igual("viento.factor_desplazamientos", a.factor_desplazamientos, b.factor_desplazamientos);
-    for (int i = 0; i < 4; i++) d.igual(n("viento.enteros_1", i), a.enteros_1[i], b.enteros_1[i]);
-    for (int i = 0; i < 3; i++) d.igual(n("viento.dobles_2", i), a.dobles_2[i], b.dobles_2[i]);
-    d.igual("viento.entero_2", a.entero_2, b.entero_2);
-    for (int i = 0; i < 2; i++) d.igual(n("viento.dobles_3", i), a.dobles_3[i], b.dobles_3[i]);
-    d.igual("viento.entero_3", a.entero_3, b.entero_3);
-    for (int i = 0; i < 2; i++) d.igual(n("viento.dobles_4", i), a.dobles_4[i], b.dobles_4[i]);
+    d.igual("viento.NTE.zona", a.viento_NTE.zona, b.viento_NTE.zona);
+    d.igual("viento.NTE.situacion", a.viento_NTE.situacion, b.viento_NTE.situacion);
+    d.igual("viento.RSA.zona", a.viento_RSA.zona, b.viento_RSA.zona);
+    d.igual("viento.RSA.rugosidad", a.viento_RSA.rugosidad, b.viento_RSA.rugosidad);
+    d.igual("viento.CIRSOC.velocidad", a.viento_CIRSOC.velocidad, b.viento_CIRSOC.velocidad);
+    d.igual("viento.CIRSOC.coef_velocidad", a.viento_CIRSOC.coef_velocidad, b.viento_CIRSOC.coef_velocidad);
+    d.igual("viento.CIRSOC.rugosidad", a.viento_CIRSOC.rugosidad, b.viento_CIRSOC.rugosidad);
+    d.igual("viento.ITALIA.zona", a.viento_ITALIA.zona, b.viento_ITALIA.zona);
+    const viento_URUGUAY_t &ua = a.viento_URUGUAY, &ub = b.viento_URUGUAY;
+    d.igual("viento.URUGUAY.velocidad", ua.velocidad, ub.velocidad);
+    d.igual("viento.URUGUAY.factor_velocidad_1", ua.factor_velocidad_1, ub.factor_velocidad_1);
+    d.igual("viento.URUGUAY.categoria", ua.categoria, ub.categoria);
+    d.igual("viento.URUGUAY.factor_velocidad_2", ua.factor_velocidad_2, ub.factor_velocidad_2);
+    d.igual("viento.URUGUAY.cota_base", ua.cota_base, ub.cota_base);
     for (int k = 0; k < 2; k++) {
         const viento_codigo_t &x = k == 0 ? a.viento_BRASIL : a.viento_PARAGUAY;
         const viento_codigo_t &y = k == 0 ? b.viento_BRASIL : b.viento_PARAGUAY;
         std::string q = k == 0 ? "viento.BRASIL" : "viento.PARAGUAY";
-        d.igual(q + ".valor", x.valor, y.valor);
-        d.igual(q + ".entero_1", x.entero_1, y.entero_1);
-        d.igual(q + ".entero_2", x.entero_2, y.entero_2);
-        d.igual(q + ".factor", x.factor, y.factor);
+        d.igual(q + ".velocidad_basica", x.velocidad_basica, y.velocidad_basica);
+        d.igual(q + ".categoria", x.categoria, y.categoria);
+        d.igual(q + ".clase", x.clase, y.clase);
+        d.igual(q + ".factor_estadistico", x.factor_estadistico, y.factor_estadistico);
         d.igual(q + ".topo_mas_x", x.factor_topografico_mas_x, y.factor_topografico_mas_x);
         d.igual(q + ".topo_menos_x", x.factor_topografico_menos_x, y.factor_topografico_menos_x);
         d.igual(q + ".topo_mas_y", x.factor_topografico_mas_y, y.factor_topografico_mas_y);
@@ -182,10 +191,13 @@ void compara_viento(Diferencias &d, const viento_t &a, const viento_t &b)
             d.igual(n("viento.puntos_curva.y", i), ay, by);
         }
     }
-    for (int i = 0; i < 4; i++) d.igual(n("viento.GENERAL.valores", i), x.valores[i], y.valores[i]);
-    d.igual("viento.cierre_doble_1", a.cierre_doble_1, b.cierre_doble_1);
-    d.igual("viento.cierre_entero", a.cierre_entero, b.cierre_entero);
-    d.igual("viento.cierre_doble_2", a.cierre_doble_2, b.cierre_doble_2);
+    d.igual("viento.GENERAL.coef_x", x.coef_x, y.coef_x);
+    d.igual("viento.GENERAL.coef_y", x.coef_y, y.coef_y);
+    d.igual("viento.GENERAL.factor_x", x.factor_x, y.factor_x);
+    d.igual("viento.GENERAL.factor_y", x.factor_y, y.factor_y);
+    d.igual("viento.MEXICO.presion", a.viento_MEXICO.presion, b.viento_MEXICO.presion);
+    d.igual("viento.MEXICO.tipo_terreno", a.viento_MEXICO.tipo_terreno, b.viento_MEXICO.tipo_terreno);
+    d.igual("viento.MEXICO.coef_presion", a.viento_MEXICO.coef_presion, b.viento_MEXICO.coef_presion);
 }
 
 void compara_opcpil(Diferencias &d, const opcPil_t *a, const opcPil_t *b)
@@ -964,27 +976,27 @@ void construye(obra_t *o, int clase, uint16_t version)
     v.viento_x = CIERTO;
     v.coef_mas_x = 0.8;
     v.coef_menos_y = 0.4;
-    v.dobles_1[1] = 7.5;
-    v.aplicar_estab_global = CIERTO;
+    v.ancho_y = 7.5;
+    v.con_factor_desplazamientos = CIERTO;
     v.factor_desplazamientos = 2.5;
-    v.enteros_1[2] = 4;
-    v.dobles_2[0] = 1.75;
-    v.entero_2 = 2;
-    v.viento_BRASIL.entero_1 = 3;
+    v.viento_RSA.zona = 4;
+    v.viento_CIRSOC.velocidad = 1.75;
+    v.viento_ITALIA.zona = 2;
+    v.viento_BRASIL.categoria = 3;
     v.viento_BRASIL.factor_topografico_menos_y = 1.3;
-    v.dobles_3[0] = 11.0;
-    v.entero_3 = 5;
-    v.dobles_4[1] = 12.0;
-    v.viento_PARAGUAY.valor = 33.0;
+    v.viento_URUGUAY.velocidad = 11.0;
+    v.viento_URUGUAY.categoria = 5;
+    v.viento_URUGUAY.cota_base = 12.0;
+    v.viento_PARAGUAY.velocidad_basica = 33.0;
     pon_cadena(&v.viento_GENERAL.nombre_curva_presiones, "Curva");
     v.viento_GENERAL.puntos_curva_presiones = arr_Crear(0, elem_PUNTO2D, 0);
     arr_AnyadirPunto2D(v.viento_GENERAL.puntos_curva_presiones, 0.0, 50.0);
     arr_AnyadirPunto2D(v.viento_GENERAL.puntos_curva_presiones, 10.0, 80.0);
-    v.viento_GENERAL.valores[0] = v.viento_GENERAL.valores[1] = 1.4;
-    v.viento_GENERAL.valores[2] = v.viento_GENERAL.valores[3] = 0.9;
-    v.cierre_doble_1 = 27.0;
-    v.cierre_entero = 2;
-    v.cierre_doble_2 = 1.1;
+    v.viento_GENERAL.coef_x = v.viento_GENERAL.coef_y = 1.4;
+    v.viento_GENERAL.factor_x = v.viento_GENERAL.factor_y = 0.9;
+    v.viento_MEXICO.presion = 27.0;
+    v.viento_MEXICO.tipo_terreno = 2;
+    v.viento_MEXICO.coef_presion = 1.1;
 
     // Options away from their defaults.
     opcPil_t *p = o->datosRes.opcPil;
@@ -1341,7 +1353,7 @@ const std::vector<Puerta> &puertas()
          }},
         {4, "W7 estabilidad global del viento",
          [](obra_t *e, const obra_t *) {
-             e->viento.aplicar_estab_global = FALSO;
+             e->viento.con_factor_desplazamientos = FALSO;
              e->viento.factor_desplazamientos = 1.0;
          }},
         {5, "tablas de pantallas", [](obra_t *e, const obra_t *) {
@@ -1557,8 +1569,8 @@ const std::vector<Puerta> &puertas()
              pon_cadena(&g->nombre_curva_presiones, nullptr);
              if (g->puntos_curva_presiones != nullptr) arr_Destruir(g->puntos_curva_presiones);
              g->puntos_curva_presiones = nullptr;
-             g->valores[0] = g->valores[1] = 1.2;
-             g->valores[2] = g->valores[3] = 1.0;
+             g->coef_x = g->coef_y = 1.2;
+             g->factor_x = g->factor_y = 1.0;
          }},
         {50, "material 4 y hormigon adicional de las plantas", [](obra_t *e, const obra_t *) {
              copia_material(&e->horm_adicional, &e->horm_pilares_y_pantallas);
@@ -1566,9 +1578,9 @@ const std::vector<Puerta> &puertas()
                  copia_material(&e->planta[p].horm_adicional, &e->planta[p].horm_pilares_y_pantallas);
          }},
         {51, "W17", [](obra_t *e, const obra_t *) {
-             e->viento.cierre_doble_1 = 30.0;
-             e->viento.cierre_entero = 1;
-             e->viento.cierre_doble_2 = 1.3;
+             e->viento.viento_MEXICO.presion = 30.0;
+             e->viento.viento_MEXICO.tipo_terreno = 1;
+             e->viento.viento_MEXICO.coef_presion = 1.3;
          }},
         {54, "V22 a V32 y opciones de panyos del codigo", [](obra_t *e, const obra_t *b) {
              opcVigas_t *v = e->datosRes.opcVigas, *w = b->datosRes.opcVigas;

@@ -68,7 +68,7 @@ TEST_F(ObraHipotesis, HipotesisDeViento)
         v.coef_mas_y = c.mas_y;
         v.coef_menos_y = c.menos_y;
         v.viento_BRASIL.factor_topografico_mas_x = v.viento_PARAGUAY.factor_topografico_mas_x = c.topo_mas_x;
-        v.aplicar_estab_global = CIERTO;
+        v.con_factor_desplazamientos = CIERTO;
         v.factor_desplazamientos = 1.5;
         prueba_hipotesis.clear();
         obcmb_rehace_hipotesis(&o);

@@ -41,14 +41,14 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     viento_t *v = &o->viento;
     v->viento = 5;
     v->coef_mas_y = 1.25;
-    v->enteros_1[3] = 4;
+    v->viento_RSA.rugosidad = 4;
     v->viento_PARAGUAY.factor_topografico_menos_y = 1.1;
     v->viento_GENERAL.nombre_curva_presiones = cad_duplica("Curva");
     v->viento_GENERAL.puntos_curva_presiones = arr_Crear(0, elem_PUNTO2D, 0);
     arr_AnyadirPunto2D(v->viento_GENERAL.puntos_curva_presiones, 0.0, 1.0);
     arr_AnyadirPunto2D(v->viento_GENERAL.puntos_curva_presiones, 10.0, 1.5);
-    v->viento_GENERAL.valores[2] = 0.9;
-    v->cierre_entero = 3;
+    v->viento_GENERAL.factor_x = 0.9;
+    v->viento_MEXICO.tipo_terreno = 3;
     o->sismo->alturas[0] = 3.0;
     o->sismo->hipotesis = 2;
     o->coefPilaresHorm[1] = 0.8;

@@ -114,23 +114,23 @@ TEST_F(Obra, ElVientoPorDefectoDependeDeLaNormaDeHormigon)
         EXPECT_EQ(v.viento_y, CIERTO);
         for (double x : {v.coef_mas_x, v.coef_menos_x, v.coef_mas_y, v.coef_menos_y}) EXPECT_EQ(x, c.coef);
         EXPECT_EQ(v.factor_desplazamientos, c.factor);
-        EXPECT_EQ(v.dobles_1[0], -1.0);
-        EXPECT_EQ(v.enteros_1[0], 1);
-        EXPECT_EQ(v.dobles_2[0], 27.2);
-        EXPECT_EQ(v.viento_BRASIL.valor, 45.0);
-        EXPECT_EQ(v.viento_BRASIL.entero_1, 3);
+        EXPECT_EQ(v.ancho_x, -1.0);
+        EXPECT_EQ(v.viento_NTE.zona, 1);
+        EXPECT_EQ(v.viento_CIRSOC.velocidad, 27.2);
+        EXPECT_EQ(v.viento_BRASIL.velocidad_basica, 45.0);
+        EXPECT_EQ(v.viento_BRASIL.categoria, 3);
         EXPECT_EQ(v.viento_BRASIL.factor_topografico_menos_y, 1.0);
-        EXPECT_EQ(v.dobles_3[0], 43.9);
-        EXPECT_EQ(v.entero_3, 2);
-        EXPECT_EQ(v.dobles_4[0], 1.15);
-        EXPECT_EQ(v.viento_PARAGUAY.valor, 50.0);
-        EXPECT_EQ(v.viento_PARAGUAY.entero_1, 2);
+        EXPECT_EQ(v.viento_URUGUAY.velocidad, 43.9);
+        EXPECT_EQ(v.viento_URUGUAY.categoria, 2);
+        EXPECT_EQ(v.viento_URUGUAY.factor_velocidad_2, 1.15);
+        EXPECT_EQ(v.viento_PARAGUAY.velocidad_basica, 50.0);
+        EXPECT_EQ(v.viento_PARAGUAY.categoria, 2);
         EXPECT_EQ(v.viento_GENERAL.nombre_curva_presiones, nullptr);
-        EXPECT_EQ(v.viento_GENERAL.valores[1], 1.2);
-        EXPECT_EQ(v.viento_GENERAL.valores[3], 1.0);
-        EXPECT_EQ(v.cierre_doble_1, 30.0);
-        EXPECT_EQ(v.cierre_entero, 1);
-        EXPECT_EQ(v.cierre_doble_2, 1.3);
+        EXPECT_EQ(v.viento_GENERAL.coef_y, 1.2);
+        EXPECT_EQ(v.viento_GENERAL.factor_y, 1.0);
+        EXPECT_EQ(v.viento_MEXICO.presion, 30.0);
+        EXPECT_EQ(v.viento_MEXICO.tipo_terreno, 1);
+        EXPECT_EQ(v.viento_MEXICO.coef_presion, 1.3);
         obra_libera(&o);
     }
 }

@@ -48,14 +48,13 @@ DEBIL struct vplan_salida_t *obradib_abre_salida(void)
 
 DEBIL void cota_simplifica_referencias(cota_puntos_t *) { prueba_chk_llamadas.push_back("simplifica"); }
 
-DEBIL BOOL sismo_norma_calculable(const datsismo_t *, BOOL *calculable)
+DEBIL void dgsismo_comprueba_tipo(const datsismo_t *, BOOL *calculable)
 {
     prueba_chk_llamadas.push_back("norma sismo");
     if (calculable != NULL) *calculable = !prueba_chk_norma_sismo_mal;
-    return !prueba_chk_norma_sismo_mal;
 }
 
-DEBIL BOOL sismo_datos_correctos(const datsismo_t *)
+DEBIL BOOL datsismo_comprueba(const datsismo_t *)
 {
     prueba_chk_llamadas.push_back("datos sismo");
     return !prueba_chk_datos_sismo_mal;

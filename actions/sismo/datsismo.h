@@ -42,6 +42,11 @@
 // its six doubles (below version 6 two doubles, coef_x and coef_y).  Records
 // of job files older than 46 carry no version of their own: the job file's
 // stands for it.
+//
+// Not built yet: the job library does not link this one, so the job's own
+// tests still run on the stand-in records of testsupport/prueba_acciones.cpp
+// (which also stands in for the combination services); the programs link
+// the real record.
 #pragma once
 
 #include <cstdint>
@@ -188,14 +193,65 @@ void datsismo_copia(datsismo_t *dest, const datsismo_t *org);
 datsismo_t *datsismo_duplica(const datsismo_t *org);
 // SIS_NTE, SIS_ESTAT_RSA and SIS_ITALIA become SIS_NINGUNO.
 void datsismo_anula_nte_rsa_italia(datsismo_t *sismo);
-// CIERTO when the data can be calculated; else FALSO after the warnings.
-BOOL datsismo_comprueba(const datsismo_t *sismo);
 
 // --- group and floor records ---
+// Copies the source's fields into dest (the duplicates are in acciones.h).
+void datsismo_copia_grupo(datsismo_grupo_t *dest, const datsismo_grupo_t *org);
+void datsismo_copia_planta(datsismo_planta_t *dest, const datsismo_planta_t *org);
 void datsismo_destructor_grupo(void *registro);
 datsismo_grupo_t *datsismo_envolvente_grupo(const datsismo_grupo_t *a, const datsismo_grupo_t *b);
 void datsismo_destructor_planta(void *registro);
 datsismo_planta_t *datsismo_envolvente_planta(const datsismo_planta_t *a, const datsismo_planta_t *b);
 
+// --- jobs of the archive format ---
+// Fills the seismic record and the group and floor records of the job that
+// the column-entry mode imports (the job's table; the caller has made
+// sector 2 of the job's archive sub-file the base).  Only the four codes
+// of the old format: NTE, static RSA, coefficients per floor, Italy.
+typedef struct obraGen obraGen;
+void datsismo_importa_archivo(const obraGen *obraGen);
+
 // --- sub-records ---
+// Defaults, read (version NULL: the current one), write and copy (source,
+// destination; the copy of the user spectrum owns its own) of one sub-record.
+void sismot_inic_nte(sismo_NTE_t *s);
+void sismot_lee_nte(FILE *f, const uint16_t *version, sismo_NTE_t *s);
+void sismot_graba_nte(FILE *f, const sismo_NTE_t *s);
+void sismot_copia_nte(const sismo_NTE_t *org, sismo_NTE_t *dest);
+void sismot_inic_rsa(sismo_RSA_t *s);
+void sismot_lee_rsa(FILE *f, const uint16_t *version, sismo_RSA_t *s);
+void sismot_graba_rsa(FILE *f, const sismo_RSA_t *s);
+void sismot_copia_rsa(const sismo_RSA_t *org, sismo_RSA_t *dest);
+void sismot_inic_coef(sismo_coef_t *s);
+void sismot_lee_coef(FILE *f, const uint16_t *version, sismo_coef_t *s);
+void sismot_graba_coef(FILE *f, const sismo_coef_t *s);
+void sismot_copia_coef(const sismo_coef_t *org, sismo_coef_t *dest);
+void sismot_inic_italia(sismo_italia_t *s);
+void sismot_lee_italia(FILE *f, const uint16_t *version, sismo_italia_t *s);
+void sismot_graba_italia(FILE *f, const sismo_italia_t *s);
+void sismot_copia_italia(const sismo_italia_t *org, sismo_italia_t *dest);
+void sismot_inic_dinamico(sismo_dinamico_t *s);
+void sismot_lee_dinamico(FILE *f, const uint16_t *version, sismo_dinamico_t *s);
+void sismot_graba_dinamico(FILE *f, const sismo_dinamico_t *s);
+void sismot_copia_dinamico(const sismo_dinamico_t *org, sismo_dinamico_t *dest);
+void sismot_inic_ncse(sismo_NCSE_t *s);
+void sismot_lee_ncse(FILE *f, const uint16_t *version, sismo_NCSE_t *s);
+void sismot_graba_ncse(FILE *f, const sismo_NCSE_t *s);
+void sismot_copia_ncse(const sismo_NCSE_t *org, sismo_NCSE_t *dest);
+void sismot_inic_cirsoc(sismo_CIRSOC_t *s);
+void sismot_lee_cirsoc(FILE *f, const uint16_t *version, sismo_CIRSOC_t *s);
+void sismot_graba_cirsoc(FILE *f, const sismo_CIRSOC_t *s);
+void sismot_copia_cirsoc(const sismo_CIRSOC_t *org, sismo_CIRSOC_t *dest);
+void sismot_inic_nch(sismo_NCH_t *s);
+void sismot_lee_nch(FILE *f, const uint16_t *version, sismo_NCH_t *s);
+void sismot_graba_nch(FILE *f, const sismo_NCH_t *s);
+void sismot_copia_nch(const sismo_NCH_t *org, sismo_NCH_t *dest);
+void sismot_inic_cfe(sismo_CFE_t *s);
+void sismot_lee_cfe(FILE *f, const uint16_t *version, sismo_CFE_t *s);
+void sismot_graba_cfe(FILE *f, const sismo_CFE_t *s);
+void sismot_copia_cfe(const sismo_CFE_t *org, sismo_CFE_t *dest);
+void sismot_inic_nsr(sismo_NSR_t *s);
+void sismot_lee_nsr(FILE *f, const uint16_t *version, sismo_NSR_t *s);
+void sismot_graba_nsr(FILE *f, const sismo_NSR_t *s);
+void sismot_copia_nsr(const sismo_NSR_t *org, sismo_NSR_t *dest);
 double sismot_aceleracion_basica(const sismo_NCSE_t *ncse);

@@ -2,16 +2,29 @@
 // height shift, the check before calculation and the stored form (the
 // layout is drawn in datsismo.h).
 //
-// Departure: a damaged spectrum (a point count beyond what the file holds)
-// or a version above the current one stops the reader with the read error
-// that names the file, instead of an assertion that would let it go on
-// reading garbage.
+// Mended fault: the readers took the version, the code, the table indices,
+// the mode counts and the spectrum's point count unchecked (an assertion on
+// the version only, that read on), so a damaged job file went on to index
+// the code tables out of range.  Here a version above the current one, a
+// code above SIS_NSR, an index outside the range its tables accept (grade,
+// options, zones, soils, groups, categories, damping, detailing level), a
+// mode count outside 1..NUM_MAX_MODOS, a point count beyond the bytes left
+// or a boolean other than 0 or 1 stops the reader with the read error that
+// names the file, before anything else is read.
+//
+// Archive import: the old Italian category holds the category itself (6, 9
+// or 12), which becomes 0, 1 or 2 (anything else 0), where taking it minus
+// 6 would have stored an index beyond the category table.  A group or floor
+// whose field offset would pass the sector's 255 bytes stops that loop with
+// one warning; the records left keep the new job's defaults.
 #define MODULO_FUENTE "datsismo (SISMO)"
 #include "datsismo.h"
 
 #include <cstring>
 
 #include "arrayfich.h"
+#include "obragen.h"
+#include "velkb2c.h"
 #include "sislocal.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -23,7 +36,7 @@
 
 /* ---------------------------------------------------------------- defaults */
 
-static void inic_nte(sismo_NTE_t *s)
+void sismot_inic_nte(sismo_NTE_t *s)
 {
     s->grado = 1;
     s->opcion_a = 2;
@@ -32,7 +45,7 @@ static void inic_nte(sismo_NTE_t *s)
     s->grupo_defecto = 1;
 }
 
-static void inic_rsa(sismo_RSA_t *s)
+void sismot_inic_rsa(sismo_RSA_t *s)
 {
     s->zona = 0;
     s->terreno = 1;
@@ -42,14 +55,14 @@ static void inic_rsa(sismo_RSA_t *s)
     s->numModos = 6;
 }
 
-static void inic_coef(sismo_coef_t *s)
+void sismot_inic_coef(sismo_coef_t *s)
 {
     s->dos_hipotesis_x = s->dos_hipotesis_y = FALSO;
     s->coef_x = s->coef_y = -1.0;
     s->excent1_x = s->excent2_x = s->excent1_y = s->excent2_y = 0.0;
 }
 
-static void inic_italia(sismo_italia_t *s)
+void sismot_inic_italia(sismo_italia_t *s)
 {
     s->categoria = 1;
     s->coef_a = s->coef_b = s->coef_c = 1.0;
@@ -58,7 +71,7 @@ static void inic_italia(sismo_italia_t *s)
     s->coef_dir_x = s->coef_dir_y = 1.0;
 }
 
-static void inic_dinamico(sismo_dinamico_t *s)
+void sismot_inic_dinamico(sismo_dinamico_t *s)
 {
     s->aceleracion = 0.1;
     s->reduccion = 2.5;
@@ -68,7 +81,7 @@ static void inic_dinamico(sismo_dinamico_t *s)
     s->puntos_espectro = NULL;
 }
 
-static void inic_ncse(sismo_NCSE_t *s)
+void sismot_inic_ncse(sismo_NCSE_t *s)
 {
     s->datos_por_localidad = CIERTO;
     s->provincia_ncse = s->termino = 0;
@@ -81,7 +94,7 @@ static void inic_ncse(sismo_NCSE_t *s)
     s->numModos = 6;
 }
 
-static void inic_cirsoc(sismo_CIRSOC_t *s)
+void sismot_inic_cirsoc(sismo_CIRSOC_t *s)
 {
     s->provincia = s->termino = 0;
     s->grupo = 1;
@@ -92,7 +105,7 @@ static void inic_cirsoc(sismo_CIRSOC_t *s)
     s->numModos = 6;
 }
 
-static void inic_nch(sismo_NCH_t *s)
+void sismot_inic_nch(sismo_NCH_t *s)
 {
     s->region = s->comuna = 0;
     s->terreno = 2;
@@ -102,7 +115,7 @@ static void inic_nch(sismo_NCH_t *s)
     s->numModos = 6;
 }
 
-static void inic_cfe(sismo_CFE_t *s)
+void sismot_inic_cfe(sismo_CFE_t *s)
 {
     s->grupo = 1;
     s->zona = 1;
@@ -112,7 +125,7 @@ static void inic_cfe(sismo_CFE_t *s)
     s->numModos = 6;
 }
 
-static void inic_nsr(sismo_NSR_t *s)
+void sismot_inic_nsr(sismo_NSR_t *s)
 {
     s->grupo = 1;
     s->zona_sismica = 5;
@@ -132,16 +145,16 @@ datsismo_t *datsismo_crea(void)
     s->sismo_x = s->sismo_y = CIERTO;
     s->con_factor_desplazamientos = FALSO;
     s->factor_desplazamientos = 1.0;
-    inic_nte(&s->sismo_NTE);
-    inic_rsa(&s->sismo_RSA);
-    inic_coef(&s->sismo_coef);
-    inic_italia(&s->sismo_italia);
-    inic_dinamico(&s->sismo_dinamico);
-    inic_ncse(&s->sismo_NCSE);
-    inic_cirsoc(&s->sismo_CIRSOC);
-    inic_nch(&s->sismo_NCH);
-    inic_cfe(&s->sismo_CFE);
-    inic_nsr(&s->sismo_NSR);
+    sismot_inic_nte(&s->sismo_NTE);
+    sismot_inic_rsa(&s->sismo_RSA);
+    sismot_inic_coef(&s->sismo_coef);
+    sismot_inic_italia(&s->sismo_italia);
+    sismot_inic_dinamico(&s->sismo_dinamico);
+    sismot_inic_ncse(&s->sismo_NCSE);
+    sismot_inic_cirsoc(&s->sismo_CIRSOC);
+    sismot_inic_nch(&s->sismo_NCH);
+    sismot_inic_cfe(&s->sismo_CFE);
+    sismot_inic_nsr(&s->sismo_NSR);
     return s;
 }
 
@@ -184,6 +197,83 @@ datsismo_t *datsismo_duplica(const datsismo_t *org)
     return s;
 }
 
+
+/* ---------------------------------------------------------------- sub-record copies */
+
+void sismot_copia_nte(const sismo_NTE_t *org, sismo_NTE_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_rsa(const sismo_RSA_t *org, sismo_RSA_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_coef(const sismo_coef_t *org, sismo_coef_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_italia(const sismo_italia_t *org, sismo_italia_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_dinamico(const sismo_dinamico_t *org, sismo_dinamico_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org == NULL || dest == NULL || org == dest) return;
+    libera_espectro(dest);
+    *dest = *org;
+    dest->nombre_espectro = org->nombre_espectro != NULL ? cad_duplica(org->nombre_espectro) : NULL;
+    dest->puntos_espectro = org->puntos_espectro != NULL ? arr_Copiar(org->puntos_espectro) : NULL;
+}
+
+void sismot_copia_ncse(const sismo_NCSE_t *org, sismo_NCSE_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_cirsoc(const sismo_CIRSOC_t *org, sismo_CIRSOC_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_nch(const sismo_NCH_t *org, sismo_NCH_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_cfe(const sismo_CFE_t *org, sismo_CFE_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
+void sismot_copia_nsr(const sismo_NSR_t *org, sismo_NSR_t *dest)
+{
+    ASERTO_PUNTERO(org);
+    ASERTO_PUNTERO(dest);
+    if (org != NULL && dest != NULL) *dest = *org;
+}
+
 /* ---------------------------------------------------------------- groups and floors */
 
 datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *sismo)
@@ -197,7 +287,14 @@ datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *sismo)
     return g;
 }
 
-datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro)
+void datsismo_copia_grupo(datsismo_grupo_t *dest, const datsismo_grupo_t *org)
+{
+    ASERTO_PUNTERO(dest);
+    ASERTO_PUNTERO(org);
+    if (dest != NULL && org != NULL) *dest = *org;
+}
+
+datsismo_grupo_t *datsismo_duplica_grupo(const datsismo_grupo_t *registro)
 {
     ASERTO_PUNTERO(registro);
     datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
@@ -248,7 +345,14 @@ datsismo_planta_t *datsismo_crea_planta(const datsismo_t *sismo)
     return p;
 }
 
-datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro)
+void datsismo_copia_planta(datsismo_planta_t *dest, const datsismo_planta_t *org)
+{
+    ASERTO_PUNTERO(dest);
+    ASERTO_PUNTERO(org);
+    if (dest != NULL && org != NULL) *dest = *org;
+}
+
+datsismo_planta_t *datsismo_duplica_planta(const datsismo_planta_t *registro)
 {
     ASERTO_PUNTERO(registro);
     datsismo_planta_t *p = (datsismo_planta_t *)mem_calloc(1, sizeof(datsismo_planta_t));
@@ -355,8 +459,6 @@ BOOL datsismo_comprueba(const datsismo_t *sismo)
     return correcto;
 }
 
-BOOL sismo_datos_correctos(const datsismo_t *sismo) { return datsismo_comprueba(sismo); }
-
 double sismot_aceleracion_basica(const sismo_NCSE_t *ncse)
 {
     double ab = ncse->ab;
@@ -368,6 +470,18 @@ double sismot_aceleracion_basica(const sismo_NCSE_t *ncse)
 /* ---------------------------------------------------------------- stored form */
 
 static int32_t lee_u16(FILE *f) { return (int32_t)bin_lee_ushort(f); }
+
+// An index of a table that accepts minimo..maximo; anything else is a
+// damaged record.
+static int32_t lee_indice(FILE *f, int32_t minimo, int32_t maximo)
+{
+    int32_t v = lee_u16(f);
+    if (v < minimo || v > maximo) vio_error_lectura(f);
+    return v;
+}
+static int32_t lee_indice(FILE *f, int32_t maximo) { return lee_indice(f, 0, maximo); }
+static uint16_t lee_modos(FILE *f) { return (uint16_t)lee_indice(f, 1, NUM_MAX_MODOS); }
+static int32_t lee_nivel(FILE *f) { return lee_indice(f, 2); }
 static void graba_u16(int32_t v, FILE *f) { bin_graba_ushort((uint16_t)v, f); }
 static void graba_bool(BOOL v, FILE *f) { bin_graba_bool(v ? CIERTO : FALSO, f); }
 
@@ -381,17 +495,18 @@ static uint16_t lee_version(const uint16_t *version_obra, uint16_t actual, FILE 
     return v;
 }
 
-static void lee_nte(sismo_NTE_t *s, FILE *f)
+void sismot_lee_nte(FILE *f, const uint16_t *version, sismo_NTE_t *s)
 {
-    s->grado = lee_u16(f);
-    s->opcion_a = lee_u16(f);
-    s->opcion_b = lee_u16(f);
+    (void)version;
+    s->grado = lee_indice(f, 4);
+    s->opcion_a = lee_indice(f, 4);
+    s->opcion_b = lee_indice(f, 4);
     s->dim_x = bin_lee_double(f);
     s->dim_y = bin_lee_double(f);
     s->altura = bin_lee_double(f);
-    s->grupo_defecto = lee_u16(f);
+    s->grupo_defecto = lee_indice(f, 1);
 }
-static void graba_nte(const sismo_NTE_t *s, FILE *f)
+void sismot_graba_nte(FILE *f, const sismo_NTE_t *s)
 {
     graba_u16(s->grado, f);
     graba_u16(s->opcion_a, f);
@@ -402,16 +517,17 @@ static void graba_nte(const sismo_NTE_t *s, FILE *f)
     graba_u16(s->grupo_defecto, f);
 }
 
-static void lee_rsa(sismo_RSA_t *s, uint16_t v, FILE *f)
+void sismot_lee_rsa(FILE *f, const uint16_t *version, sismo_RSA_t *s)
 {
-    s->zona = lee_u16(f);
-    s->terreno = lee_u16(f);
-    s->amortiguamiento = lee_u16(f);
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
+    s->zona = lee_indice(f, 3);
+    s->terreno = lee_indice(f, 2);
+    s->amortiguamiento = lee_indice(f, 2);
     s->coef_comportamiento = bin_lee_double(f);
-    if (v >= 25) s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    if (v >= 25) s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_rsa(const sismo_RSA_t *s, FILE *f)
+void sismot_graba_rsa(FILE *f, const sismo_RSA_t *s)
 {
     graba_u16(s->zona, f);
     graba_u16(s->terreno, f);
@@ -421,8 +537,9 @@ static void graba_rsa(const sismo_RSA_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_coef(sismo_coef_t *s, uint16_t v, FILE *f)
+void sismot_lee_coef(FILE *f, const uint16_t *version, sismo_coef_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     if (v < 6) {
         s->coef_x = bin_lee_double(f);
         s->coef_y = bin_lee_double(f);
@@ -437,7 +554,7 @@ static void lee_coef(sismo_coef_t *s, uint16_t v, FILE *f)
     s->excent1_y = bin_lee_double(f);
     s->excent2_y = bin_lee_double(f);
 }
-static void graba_coef(const sismo_coef_t *s, FILE *f)
+void sismot_graba_coef(FILE *f, const sismo_coef_t *s)
 {
     graba_bool(s->dos_hipotesis_x, f);
     graba_bool(s->dos_hipotesis_y, f);
@@ -445,20 +562,21 @@ static void graba_coef(const sismo_coef_t *s, FILE *f)
     for (double x : d) bin_graba_double(x, f);
 }
 
-static void lee_italia(sismo_italia_t *s, FILE *f)
+void sismot_lee_italia(FILE *f, const uint16_t *version, sismo_italia_t *s)
 {
-    s->categoria = lee_u16(f);
+    (void)version;
+    s->categoria = lee_indice(f, 2);
     s->coef_a = bin_lee_double(f);
     s->coef_b = bin_lee_double(f);
     s->coef_c = bin_lee_double(f);
-    s->opcion = lee_u16(f);
+    s->opcion = lee_indice(f, 2);
     s->dim_x = bin_lee_double(f);
     s->dim_y = bin_lee_double(f);
     s->altura = bin_lee_double(f);
     s->coef_dir_x = bin_lee_double(f);
     s->coef_dir_y = bin_lee_double(f);
 }
-static void graba_italia(const sismo_italia_t *s, FILE *f)
+void sismot_graba_italia(FILE *f, const sismo_italia_t *s)
 {
     graba_u16(s->categoria, f);
     bin_graba_double(s->coef_a, f);
@@ -469,12 +587,13 @@ static void graba_italia(const sismo_italia_t *s, FILE *f)
     for (double x : d) bin_graba_double(x, f);
 }
 
-static void lee_dinamico(sismo_dinamico_t *s, uint16_t v, FILE *f)
+void sismot_lee_dinamico(FILE *f, const uint16_t *version, sismo_dinamico_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->aceleracion = bin_lee_double(f);
     s->reduccion = bin_lee_double(f);
-    if (v >= 52) s->nivel_ductilidad = lee_u16(f);
-    s->numModos = bin_lee_ushort(f);
+    if (v >= 52) s->nivel_ductilidad = lee_nivel(f);
+    s->numModos = lee_modos(f);
     if (v < 48) {
         uint16_t n = bin_lee_ushort(f);
         rest_exige(f, 16u * n);
@@ -493,7 +612,7 @@ static void lee_dinamico(sismo_dinamico_t *s, uint16_t v, FILE *f)
     s->puntos_espectro = arr_Crear(0, elem_PUNTO2D, 0);
     arr_LeerPunto2D(s->puntos_espectro, f);
 }
-static void graba_dinamico(const sismo_dinamico_t *s, FILE *f)
+void sismot_graba_dinamico(FILE *f, const sismo_dinamico_t *s)
 {
     bin_graba_double(s->aceleracion, f);
     bin_graba_double(s->reduccion, f);
@@ -507,8 +626,9 @@ static void graba_dinamico(const sismo_dinamico_t *s, FILE *f)
     arr_GrabarPunto2D(s->puntos_espectro, f);
 }
 
-static void lee_ncse(sismo_NCSE_t *s, uint16_t v, FILE *f)
+void sismot_lee_ncse(FILE *f, const uint16_t *version, sismo_NCSE_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     if (v >= 50) s->datos_por_localidad = bin_lee_bool(f);
     s->provincia_ncse = bin_lee_ushort(f);
     s->termino = bin_lee_ushort(f);
@@ -522,13 +642,13 @@ static void lee_ncse(sismo_NCSE_t *s, uint16_t v, FILE *f)
     s->vida_util = bin_lee_ushort(f);
     s->amortiguamiento = bin_lee_ushort(f);
     s->C = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
+    s->numModos = lee_modos(f);
     if (v >= 16) {
         s->ductilidad = bin_lee_double(f);
-        s->nivel_ductilidad = lee_u16(f);
+        s->nivel_ductilidad = lee_nivel(f);
     }
 }
-static void graba_ncse(const sismo_NCSE_t *s, FILE *f)
+void sismot_graba_ncse(FILE *f, const sismo_NCSE_t *s)
 {
     graba_bool(s->datos_por_localidad, f);
     bin_graba_ushort(s->provincia_ncse, f);
@@ -543,18 +663,19 @@ static void graba_ncse(const sismo_NCSE_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_cirsoc(sismo_CIRSOC_t *s, uint16_t v, FILE *f)
+void sismot_lee_cirsoc(FILE *f, const uint16_t *version, sismo_CIRSOC_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->provincia = bin_lee_ushort(f);
     s->termino = bin_lee_ushort(f);
-    s->grupo = lee_u16(f);
-    s->terreno = lee_u16(f);
+    s->grupo = lee_indice(f, 2);
+    s->terreno = lee_indice(f, 2);
     s->amortiguamiento = bin_lee_ushort(f);
     s->ductilidad = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_cirsoc(const sismo_CIRSOC_t *s, FILE *f)
+void sismot_graba_cirsoc(FILE *f, const sismo_CIRSOC_t *s)
 {
     bin_graba_ushort(s->provincia, f);
     bin_graba_ushort(s->termino, f);
@@ -566,17 +687,18 @@ static void graba_cirsoc(const sismo_CIRSOC_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_nch(sismo_NCH_t *s, uint16_t v, FILE *f)
+void sismot_lee_nch(FILE *f, const uint16_t *version, sismo_NCH_t *s)
 {
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
     s->region = bin_lee_ushort(f);
     s->comuna = bin_lee_ushort(f);
-    s->terreno = lee_u16(f);
-    s->categoria_nch = lee_u16(f);
+    s->terreno = lee_indice(f, 3);
+    s->categoria_nch = lee_indice(f, 3);
     s->R0 = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_nch(const sismo_NCH_t *s, FILE *f)
+void sismot_graba_nch(FILE *f, const sismo_NCH_t *s)
 {
     bin_graba_ushort(s->region, f);
     bin_graba_ushort(s->comuna, f);
@@ -587,16 +709,17 @@ static void graba_nch(const sismo_NCH_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_cfe(sismo_CFE_t *s, uint16_t v, FILE *f)
+void sismot_lee_cfe(FILE *f, const uint16_t *version, sismo_CFE_t *s)
 {
-    s->grupo = lee_u16(f);
-    s->zona = lee_u16(f);
-    s->terreno = lee_u16(f);
+    const uint16_t v = version != NULL ? *version : Version_actual_sismo;
+    s->grupo = lee_indice(f, 1);
+    s->zona = lee_indice(f, 3);
+    s->terreno = lee_indice(f, 2);
     s->factor_comportamiento_sismico = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_cfe(const sismo_CFE_t *s, FILE *f)
+void sismot_graba_cfe(FILE *f, const sismo_CFE_t *s)
 {
     graba_u16(s->grupo, f);
     graba_u16(s->zona, f);
@@ -606,17 +729,18 @@ static void graba_cfe(const sismo_CFE_t *s, FILE *f)
     graba_u16(s->nivel_ductilidad, f);
 }
 
-static void lee_nsr(sismo_NSR_t *s, FILE *f)
+void sismot_lee_nsr(FILE *f, const uint16_t *version, sismo_NSR_t *s)
 {
-    s->grupo = lee_u16(f);
-    s->zona_sismica = bin_lee_ushort(f);
-    s->terreno = lee_u16(f);
+    (void)version;
+    s->grupo = lee_indice(f, 3);
+    s->zona_sismica = (uint16_t)lee_indice(f, 1, 10);
+    s->terreno = lee_indice(f, 3);
     s->tramo_inicial = bin_lee_bool(f);
     s->coef_disipacion_energia = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    s->nivel_ductilidad = lee_nivel(f);
 }
-static void graba_nsr(const sismo_NSR_t *s, FILE *f)
+void sismot_graba_nsr(FILE *f, const sismo_NSR_t *s)
 {
     graba_u16(s->grupo, f);
     bin_graba_ushort(s->zona_sismica, f);
@@ -631,7 +755,7 @@ datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
 {
     datsismo_t *s = datsismo_crea();
     uint16_t v = lee_version(version_obra, Version_actual_sismo, fichero);
-    s->sismo = lee_u16(fichero);
+    s->sismo = lee_indice(fichero, SIS_MAXIMO);
     s->coef_permanencia_sobrecarga = bin_lee_double(fichero);
     if (v >= 48) s->coef_permanencia_nieve = bin_lee_double(fichero);
     s->sismo_x = bin_lee_bool(fichero);
@@ -640,18 +764,18 @@ datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
         s->con_factor_desplazamientos = bin_lee_bool(fichero);
         s->factor_desplazamientos = bin_lee_double(fichero);
     }
-    lee_nte(&s->sismo_NTE, fichero);
-    lee_rsa(&s->sismo_RSA, v, fichero);
-    lee_coef(&s->sismo_coef, v, fichero);
-    lee_italia(&s->sismo_italia, fichero);
-    if (v >= 13) lee_dinamico(&s->sismo_dinamico, v, fichero);
-    if (v >= 15) lee_ncse(&s->sismo_NCSE, v, fichero);
+    sismot_lee_nte(fichero, &v, &s->sismo_NTE);
+    sismot_lee_rsa(fichero, &v, &s->sismo_RSA);
+    sismot_lee_coef(fichero, &v, &s->sismo_coef);
+    sismot_lee_italia(fichero, &v, &s->sismo_italia);
+    if (v >= 13) sismot_lee_dinamico(fichero, &v, &s->sismo_dinamico);
+    if (v >= 15) sismot_lee_ncse(fichero, &v, &s->sismo_NCSE);
     if (v >= 47) {
-        lee_cirsoc(&s->sismo_CIRSOC, v, fichero);
-        lee_nch(&s->sismo_NCH, v, fichero);
+        sismot_lee_cirsoc(fichero, &v, &s->sismo_CIRSOC);
+        sismot_lee_nch(fichero, &v, &s->sismo_NCH);
     }
-    if (v >= 49) lee_cfe(&s->sismo_CFE, v, fichero);
-    if (v >= 53) lee_nsr(&s->sismo_NSR, fichero);
+    if (v >= 49) sismot_lee_cfe(fichero, &v, &s->sismo_CFE);
+    if (v >= 53) sismot_lee_nsr(fichero, &v, &s->sismo_NSR);
     return s;
 }
 
@@ -667,23 +791,23 @@ void datsismo_graba(const datsismo_t *s, FILE *fichero)
     graba_bool(s->sismo_y, fichero);
     graba_bool(s->con_factor_desplazamientos, fichero);
     bin_graba_double(s->factor_desplazamientos, fichero);
-    graba_nte(&s->sismo_NTE, fichero);
-    graba_rsa(&s->sismo_RSA, fichero);
-    graba_coef(&s->sismo_coef, fichero);
-    graba_italia(&s->sismo_italia, fichero);
-    graba_dinamico(&s->sismo_dinamico, fichero);
-    graba_ncse(&s->sismo_NCSE, fichero);
-    graba_cirsoc(&s->sismo_CIRSOC, fichero);
-    graba_nch(&s->sismo_NCH, fichero);
-    graba_cfe(&s->sismo_CFE, fichero);
-    graba_nsr(&s->sismo_NSR, fichero);
+    sismot_graba_nte(fichero, &s->sismo_NTE);
+    sismot_graba_rsa(fichero, &s->sismo_RSA);
+    sismot_graba_coef(fichero, &s->sismo_coef);
+    sismot_graba_italia(fichero, &s->sismo_italia);
+    sismot_graba_dinamico(fichero, &s->sismo_dinamico);
+    sismot_graba_ncse(fichero, &s->sismo_NCSE);
+    sismot_graba_cirsoc(fichero, &s->sismo_CIRSOC);
+    sismot_graba_nch(fichero, &s->sismo_NCH);
+    sismot_graba_cfe(fichero, &s->sismo_CFE);
+    sismot_graba_nsr(fichero, &s->sismo_NSR);
 }
 
 datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero)
 {
     lee_version(version_obra, Version_actual_sismo_grupo, fichero);
     datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
-    g->flag_nte = lee_u16(fichero);
+    g->flag_nte = lee_indice(fichero, 1);
     g->coef_comportamiento = bin_lee_double(fichero);
     return g;
 }
@@ -722,4 +846,124 @@ void datsismo_graba_planta(const datsismo_planta_t *r, FILE *fichero)
     bin_graba_ushort(Version_actual_sismo_planta, fichero);
     const double d[6] = {r->coef_x, r->excent1_x, r->excent2_x, r->coef_y, r->excent1_y, r->excent2_y};
     for (double x : d) bin_graba_double(x, fichero);
+}
+
+/* ---------------------------------------------------------------- archive import */
+
+static char archivo_caracter(uint16_t offset)
+{
+    char c = 0;
+    b2c_lee_dato(&c, 0, offset, 1, B2C_BYTES);
+    return c;
+}
+
+static int16_t archivo_entero(uint16_t offset)
+{
+    int16_t n = 0;
+    b2c_lee_dato(&n, 0, offset, 1, B2C_SHORT);
+    return n;
+}
+
+static double archivo_centesimas(uint16_t offset, uint32_t bytes)
+{
+    double d = 0.0;
+    b2c_lee_dato(&d, 0, offset, bytes, B2C_CENTESIMAS);
+    return d;
+}
+
+// Whether the field of element i at base + paso * i (of ancho bytes) lies
+// in the sector; the first that does not is warned about once.
+static BOOL archivo_cabe(uint32_t base, uint32_t paso, uint32_t i, uint32_t ancho)
+{
+    if (base + paso * i + ancho - 1 <= 255) return CIERTO;
+    char *formato = msg_expande_catalogo(SISMO_CATALOGO, "#241#");
+    aviso_interno(formato != NULL ? formato : "%u", FALSO, (unsigned)i);
+    if (formato != NULL) cad_libera(formato);
+    return FALSO;
+}
+
+void datsismo_importa_archivo(const obraGen *obra)
+{
+    datsismo_t *sismo = obraGen_sismo(obra);
+    ASERTO_PUNTERO(sismo);
+    if (sismo == NULL) return;
+    sismo->sismo = SIS_NINGUNO;
+    if (archivo_caracter(5) == 'S') sismo->sismo = SIS_NTE;
+    if (archivo_caracter(14) == 'S') sismo->sismo = SIS_ESTAT_RSA;
+    if (archivo_caracter(253) == 'S') sismo->sismo = SIS_COEF_PL;
+    if (archivo_caracter(91) == 'S') sismo->sismo = SIS_ITALIA;
+
+    const double x = archivo_centesimas(247, 2), y = archivo_centesimas(249, 2);
+    sismo->sismo_x = x != 0.0 || y == 0.0 ? CIERTO : FALSO;
+    sismo->sismo_y = y != 0.0 || x == 0.0 ? CIERTO : FALSO;
+    sismo->coef_permanencia_sobrecarga = archivo_centesimas(88, 1);
+
+    const uint32_t num_grupos = obraGen_num_grupos(obra), num_plantas = obraGen_num_plantas(obra);
+    switch (sismo->sismo) {
+    case SIS_NINGUNO: break;
+    case SIS_NTE: {
+        sismo_NTE_t *n = &sismo->sismo_NTE;
+        const int16_t grado = archivo_entero(85);
+        n->grado = grado >= 6 && grado <= 10 ? grado - 6 : 0;
+        const char a = archivo_caracter(86);
+        n->opcion_a = a >= '2' && a <= '5' ? a - '1' : 0;
+        const char b = archivo_caracter(87);
+        n->opcion_b = b >= '1' && b <= '4' ? b - '1' : 4;
+        n->dim_x = x;
+        n->dim_y = y;
+        n->altura = archivo_centesimas(251, 2);
+        for (uint32_t i = 0; i < num_grupos && archivo_cabe(219, 1, i, 1); i++) {
+            datsismo_grupo_t *g = obraGen_sismo_grupo(obra, i);
+            ASERTO_PUNTERO(g);
+            if (g != NULL) g->flag_nte = archivo_caracter((uint16_t)(219 + i)) == '2' ? 1 : 0;
+        }
+        break;
+    }
+    case SIS_ESTAT_RSA: {
+        sismo_RSA_t *r = &sismo->sismo_RSA;
+        const int16_t zona = archivo_entero(85);
+        r->zona = zona >= 6 && zona <= 9 ? zona - 6 : 0;
+        const char t = archivo_caracter(86);
+        r->terreno = t == '2' ? 1 : t == '3' ? 2 : 0;
+        const char m = archivo_caracter(87);
+        r->amortiguamiento = m == '2' ? 1 : m == '3' ? 2 : 0;
+        for (uint32_t i = 0; i < num_grupos && archivo_cabe(219, 1, i, 1); i++) {
+            datsismo_grupo_t *g = obraGen_sismo_grupo(obra, i);
+            ASERTO_PUNTERO(g);
+            if (g != NULL) g->coef_comportamiento = archivo_centesimas((uint16_t)(219 + i), 1) + 1.0;
+        }
+        break;
+    }
+    case SIS_COEF_PL:
+        b2c_fija_sector_base(7);
+        sismo->coef_permanencia_sobrecarga = archivo_centesimas(232, 2);
+        for (uint32_t i = 0; i < num_plantas && archivo_cabe(120, 4, i, 4); i++) {
+            datsismo_planta_t *p = obraGen_sismo_planta(obra, i);
+            ASERTO_PUNTERO(p);
+            if (p == NULL) continue;
+            p->coef_x = archivo_centesimas((uint16_t)(120 + 4 * i), 2) / 10.0;
+            p->coef_y = archivo_centesimas((uint16_t)(122 + 4 * i), 2) / 10.0;
+            p->excent1_x = p->excent2_x = p->excent1_y = p->excent2_y = 0.0;
+        }
+        break;
+    case SIS_ITALIA: {
+        sismo_italia_t *it = &sismo->sismo_italia;
+        const int16_t categoria = archivo_entero(85);
+        it->categoria = categoria == 9 ? 1 : categoria == 12 ? 2 : 0;
+        it->dim_x = x;
+        it->dim_y = y;
+        it->altura = archivo_centesimas(251, 2);
+        it->opcion = archivo_entero(254) == 1 ? 2 : 1;
+        if (it->opcion == 1) {
+            b2c_fija_sector_base(7);
+            it->coef_a = archivo_centesimas(120, 2);
+            it->coef_b = archivo_centesimas(122, 2);
+            it->coef_c = archivo_centesimas(124, 2);
+            it->coef_dir_x = archivo_centesimas(126, 2);
+            it->coef_dir_y = archivo_centesimas(128, 2);
+        }
+        break;
+    }
+    default: ERROR_INTERNO(); break;
+    }
 }

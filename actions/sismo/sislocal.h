@@ -4,7 +4,7 @@
 // One text file a code in the installation's configuration folder:
 //   NCSE-94  \usr\VELK\CONFIG\NCSE94.LCS   each locality: ab, K, name
 //   CIRSOC   \usr\VELK\CONFIG\CIRSOC.LCS   each locality: zone 0..4, name
-//   NCh433   \usr\VELK\CONFIG\NCH433.LCS   each locality: zone 0..4, name
+//   NCh433   \usr\VELK\CONFIG\NCH433.LCS   each locality: zone 1..3, name
 // File: version (0), rest of line skipped; number of provinces (at least
 // 1), rest of line skipped; per province a line with its number of
 // localities (at least 1) and its name as the rest of the line, then one
@@ -15,7 +15,12 @@
 // record stores are 0-based positions in file order.
 //
 // The two look-ups keep the last pair they served, so that asking again
-// for the same locality does not read the file again.
+// for the same locality does not read the file again.  A pair beyond the
+// installed table is reported once (SISMO 240); sislocal_ab_K then leaves
+// *ab and *K as the caller had them and the CIRSOC zone is 0.  A damaged
+// file (version not 0, a count of 0 or beyond the lines left, a CIRSOC zone
+// above 4, an NCh433 zone outside 1..3, an ab or K not above 0) is refused
+// naming the file and the line.
 #pragma once
 
 #include <cstdint>
@@ -45,3 +50,8 @@ void sislocal_libera_pais(sislocal_pais_t *pais);
 // ab and K of an NCSE-94 locality (either output may be NULL).
 void sislocal_ab_K(uint16_t provincia, uint16_t termino, double *ab, double *K);
 uint16_t sislocal_zona_cirsoc(uint16_t provincia, uint16_t termino);
+// The locality of a read table; NULL, reported (SISMO 240), when the pair
+// is beyond it.
+const sislocal_termino_t *sislocal_busca(const sislocal_pais_t *pais, uint16_t provincia, uint16_t termino);
+// Whether the installed table of the code has that province and locality.
+BOOL sislocal_existe(int32_t norma, uint16_t provincia, uint16_t termino);
