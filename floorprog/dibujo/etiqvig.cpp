@@ -143,12 +143,13 @@ void progreso(int g, int i, int n)
 double dimension_apoyo(etiq_etv_t *e, BOOL origen, BOOL porPlanta, int16_t planta, uint16_t grupo)
 {
     const int8_t ajuste = origen ? e->ajusteOrg : e->ajusteExt;
-    const int16_t primera = grupo == 0 ? 0 : (int16_t)obra_primera_planta_grupo(&vdefObra, grupo);
-    const int16_t n = (int16_t)obra_numplantas_grupo(&vdefObra, grupo);
     if (ajuste == 0) {
         const int8_t tipo = origen ? e->tipoOrg : e->tipoExt;
         return tipo == ETIQ_NUDO_BROCHAL ? (origen ? e->anchoOrg : e->anchoExt) / 100.0 : 0.0;
     }
+    if (grupo > vdefObra.numGrupos) return 0.0;
+    const int16_t primera = grupo == 0 ? 0 : (int16_t)obra_primera_planta_grupo(&vdefObra, grupo);
+    const int16_t n = (int16_t)obra_numplantas_grupo(&vdefObra, grupo);
     const char *nombre = origen ? e->refOrg : e->refExt;
     float dimX[256] = {0}, dimY[256] = {0};
     if (n < 1 || n > 256 || !lps_dimensiones_pilar(nombre, primera, (int16_t)(primera + n - 1), dimX, dimY, FALSO))
@@ -371,7 +372,7 @@ int16_t etiq_escribe_grupos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, p
                                                : obra_nombre_planta(&vdefObra, (uint16_t)u))
                                      : obra_nombre_grupo_o_cimentacion(&vdefObra, g);
             etiq_copia_nombre(s_etv->nombre, 15, nombre);
-            mem_free(nombre);
+            if (nombre != NULL) mem_free(nombre);
             for (uint32_t i = 1; i <= n; i++) {
                 progreso(g, (int)i, (int)n);
                 const aliviga_t *alvi = static_cast<const aliviga_t *>(arr_GetPuntero(alineaciones, i - 1));
