@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,10 @@
 #include <vector>
 
 #include "aliviga.h"
+#include "lpsecc.h"
+#include "murobra.h"
+#include "viga.h"
+#include "vigmuro.h"
 #include "array.h"
 #include "obragrup.h"
 #include "ope.h"
@@ -639,4 +644,87 @@ TEST_F(EtiqObra, FalloEnCadaLineaDeLaCarrera)
         EXPECT_EQ(r.abiertos, 1);
         EXPECT_TRUE(nada_suelto()) << k;
     }
+}
+
+// An end with a floor adjustment code takes its column's dimension at the
+// block's floor (x for a positive code, y for a negative one); a column name
+// the job does not have gives 0.
+TEST_F(EtiqObra, DimensionDelPilarDelApoyo)
+{
+    etiq_servicios_t s = servicios_completos();
+    etiq_registra_servicios(&s);
+    const uint16_t g = 2;
+    const int16_t p = (int16_t)obra_primera_planta_grupo(&vdefObra, g);
+    const int16_t n = (int16_t)obra_numplantas_grupo(&vdefObra, g);
+    std::vector<float> dx((size_t)n), dy((size_t)n);
+    ASSERT_TRUE(lps_dimensiones_pilar("P1", p, (int16_t)(p + n - 1), dx.data(), dy.data(), FALSO));
+    struct caso {
+        const char *org, *ext;
+        int8_t ajOrg, ajExt;
+        int DO, DE;
+    } casos[] = {
+        {"P1", "PX9", 3, 3, (int)std::lround(100.0 * dx[0]), 0},
+        {"P1", "P1", -3, 2, (int)std::lround(100.0 * dy[0]), (int)std::lround(100.0 * dx[0])},
+        {"ZZZZZZ", "P1", 1, 0, 0, 0},
+    };
+    for (const caso &c : casos) {
+        etiq_etv_t t = tramo_sencillo();
+        nombre(t.refOrg, c.org);
+        nombre(t.refExt, c.ext);
+        t.ajusteOrg = c.ajOrg;
+        t.ajusteExt = c.ajExt;
+        r.porticos[7] = Portico{{t}};
+        Flujo f;
+        FILE *fp = abre_flujo(&f);
+        etiq_etv_t etv{};
+        EXPECT_EQ(etiq_escribe_portico(1, &etv, (int16_t)g, p, (int16_t)(p + n - 1), FALSO, fp, 7, (int16_t)g), 1);
+        fclose(fp);
+        char ext[128];
+        snprintf(ext, sizeof ext, "/DO %3d/DE %3d/", c.DO, c.DE);
+        EXPECT_NE(f.texto.find(ext), std::string::npos) << c.org << " " << c.ext << "\n" << f.texto;
+    }
+    EXPECT_GT(dx[0], 0.0f);
+}
+
+// An alignment whose first beam is a wall beam over a strip footing is not
+// written; the others of the group are.
+TEST_F(EtiqObra, AlineacionSobreZapataCorrida)
+{
+    etiq_servicios_t s = servicios_completos();
+    etiq_registra_servicios(&s);
+    r.porticos[7] = Portico{{tramo_sencillo()}};
+    r.porticos[8] = Portico{{tramo_error()}};
+    planta_uni_t *pl = con_alineaciones(2, {});
+    ASSERT_NE(pl, nullptr);
+    muro_t *m = mur_crea_defecto(0, 1, &vdefObra);
+    m->id = 977;
+    m->tipo_cimentacion = MURO_ZAPATA_CORRIDA;
+    arr_AnyadirPuntero(vdefObra.muros, m);
+    datosSeccionViga sec;
+    vsec_inicia_muro(&sec, 977);
+    sec.ancho = 0.3;
+    sec.datos->anchoIzq = sec.datos->anchoDer = 0.15;
+    sec.datos->tipoApoyoEnMuroIzq = sec.datos->tipoApoyoEnMuroDer = MURO_APOYO_2;
+    viga_t *vi = vi_crea(0.0, NULL, 0, &sec);
+    vsec_libera_datos(&sec);
+    ASSERT_TRUE(vi_es_viga_de_zapata_corrida(vi, &vdefObra));
+    l_insertar_cola(vi, pl_vigas(pl));
+    aliviga_t *muro = alvi_crea(CIERTO);
+    alvi_anyade_posicion((uint16_t)l_longitud(pl_vigas(pl)), muro, CIERTO);
+    muro->numero_portico = 8;
+    arr_AnyadirPuntero(pl_alivigas(pl), muro);
+    aliviga_t *otra = alvi_crea(CIERTO);
+    otra->numero_portico = 7;
+    arr_AnyadirPuntero(pl_alivigas(pl), otra);
+    const uint32_t n = arr_GetNumElementos(pl_alivigas(pl));
+
+    uint8_t grupos[8] = {0, 0, 1};
+    Flujo f;
+    FILE *fp = abre_flujo(&f);
+    EXPECT_EQ(etiq_escribe_codigos(grupos, FALSO, fp, pl), 1);
+    fclose(fp);
+    const int p = obra_primera_planta_grupo(&vdefObra, 2), np = obra_numplantas_grupo(&vdefObra, 2);
+    EXPECT_EQ(f.texto, bloque_sencillo(2, p, p + np - 1, (int)n, 1));
+    EXPECT_EQ(r.lecturas, (std::vector<std::pair<int16_t, uint16_t>>{{2, 7}}));
+    EXPECT_TRUE(nada_suelto());
 }
