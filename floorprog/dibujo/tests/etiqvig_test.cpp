@@ -728,3 +728,54 @@ TEST_F(EtiqObra, AlineacionSobreZapataCorrida)
     EXPECT_EQ(r.lecturas, (std::vector<std::pair<int16_t, uint16_t>>{{2, 7}}));
     EXPECT_TRUE(nada_suelto());
 }
+
+namespace {
+std::vector<std::string> s_basicas;   // calls of the older reinforcement file
+BOOL abre_basico(const char *) { s_basicas.push_back("abre"); return CIERTO; }
+void cierra_basico(void) { s_basicas.push_back("cierra"); }
+int16_t tramos_basico(uint16_t numero, int16_t grupo)
+{
+    s_basicas.push_back("tramos " + std::to_string(numero) + " " + std::to_string(grupo));
+    return 2;
+}
+BOOL etiqueta_basico(int16_t tramo, uint16_t numero, int16_t grupo, etiq_etv_t *etv, BOOL ultimo)
+{
+    s_basicas.push_back("tramo " + std::to_string(tramo) + " " + std::to_string(numero) + " " +
+                        std::to_string(grupo) + (ultimo ? " ultimo" : ""));
+    char nombre[16];
+    memcpy(nombre, etv->nombre, sizeof nombre);
+    *etv = tramo == 1 ? tramo_celosia() : tramo_pretensado();
+    memcpy(etv->nombre, nombre, sizeof nombre);
+    return CIERTO;
+}
+}  // namespace
+
+// With SI_BASIC the spans come from the older reinforcement file, which is
+// opened and closed around the run; the frame file is not touched.
+TEST_F(EtiqObra, ArchivoAntiguoConSiBasic)
+{
+    etiq_servicios_t s{};
+    s.farmvigl_abre = abre_basico;
+    s.farmvigl_cierra = cierra_basico;
+    s.farmvigl_num_tramos = tramos_basico;
+    s.farmvigl_etiqueta_tramo = etiqueta_basico;
+    s.ilj_diametro_mm = diametro_mm;
+    etiq_registra_servicios(&s);
+    s_basicas.clear();
+    planta_uni_t *pl = con_alineaciones(2, {5});
+    ASSERT_NE(pl, nullptr);
+    const uint32_t n = arr_GetNumElementos(pl_alivigas(pl));
+    setenv("SI_BASIC", "1", 1);
+    uint8_t grupos[8] = {0, 0, 1};
+    Flujo f;
+    FILE *fp = abre_flujo(&f);
+    const int16_t res = etiq_escribe_codigos(grupos, FALSO, fp, pl);
+    unsetenv("SI_BASIC");
+    fclose(fp);
+    EXPECT_EQ(res, 1);
+    const int p = obra_primera_planta_grupo(&vdefObra, 2), np = obra_numplantas_grupo(&vdefObra, 2);
+    EXPECT_EQ(f.texto, bloque_celosia(2, p, p + np - 1, (int)n, 1) + bloque_pretensado(2, p, p + np - 1, (int)n, 2));
+    EXPECT_EQ(s_basicas, (std::vector<std::string>{"abre", "tramos 5 2", "tramo 1 5 2", "tramo 2 5 2 ultimo",
+                                                   "cierra"}));
+    EXPECT_TRUE(r.lecturas.empty());
+}
