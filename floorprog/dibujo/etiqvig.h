@@ -18,7 +18,13 @@
 // The support half-widths, L1, L3, the assembly-bar and the skin-bar
 // lengths are worked out here from the record.
 //
-// Module state: the slot table.
+// Module state: the slot table, the record of the run under way and whether
+// the run reads the older reinforcement file.
+//
+// Not built yet: the frame file, its frames and the span filler (beam frame
+// detailing) and the older reinforcement file and the bar diameters (beam
+// results), reached through the slots; the beam listings' options that open
+// the file and call the run.
 //
 // Departures from the design, each a fault mended:
 //   - a write that fails stopped the run before the first group was made
