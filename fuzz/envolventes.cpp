@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
                 (void)fpe_lee_o_graba(n, FALSO, f, FPE_BARRAS_INCLINADAS, fpeMaximos, fpeMinimos, FALSO);
         fpe_cierra(CIERTO);
     }, [] {
-        fpe_cierra(FALSO);
-        fpe_cierra(CIERTO);
+        // whichever set the refused read had open (closing takes all four)
+        fpe_cierra(fpe_fichero(FPE_BARRAS_INCLINADAS) != NULL ? CIERTO : FALSO);
     });
     return 0;
 }
