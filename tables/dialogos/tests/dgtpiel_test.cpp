@@ -307,4 +307,40 @@ TEST_F(Piel, TituloYCajasDeCadaTipo)
     }
 }
 
+// An installed table that can no longer be read when it is chosen leaves
+// the job's table and the dialog as they were.
+TEST_F(Piel, TablaIlegibleNoQuitaLaDeLaObra)
+{
+    prepara(TABLA_ARM_PUNZONAMIENTO_NORMALES, USHRT_MAX, {1, 2}, 0);
+    tabla_armado_t *otra = diam({4, 5, 6}, 1, "Otra");
+    ASSERT_TRUE(dgt_guarda_tabla(datos(), otra, tipo_, FALSO, 1, norma()));
+    tab_libera(otra);
+    static std::string fichero;
+    char *f = dgt_nombre_fichero(tipo_, FALSO, 1, norma(), serie_);
+    fichero = ruta_drive(f);
+    cad_libera(f);
+    static std::vector<uint16_t> despues;
+    static uint16_t num;
+    static tabla_armado_t **slot;
+    slot = s_slot;
+    static uint16_t s_n;
+    s_n = n_serie();
+    EXPECT_EQ(edita({[] {
+                         std::remove(fichero.c_str());
+                         pop_SetSeleccion(D(), 4, 1);
+                         boton(4);
+                     },
+                     [] {},
+                     [] {
+                         despues = marcadas(s_n);
+                         num = (*slot)->numTabla;
+                         GuionPrueba::clic_id(0);
+                     },
+                     [] {}}),
+              1);
+    EXPECT_EQ(despues, (std::vector<uint16_t>{1, 2}));
+    EXPECT_EQ(num, 0);
+    EXPECT_TRUE(tab_iguales(tabla(), original_));
+}
+
 }  // namespace
