@@ -343,4 +343,36 @@ TEST_F(Piel, TablaIlegibleNoQuitaLaDeLaObra)
     EXPECT_TRUE(tab_iguales(tabla(), original_));
 }
 
+// A new table: turning to it first offers to store the change in the
+// installed table (Yes); the title takes the first free installed number
+// and Save writes it there; OK then keeps it as the job's table with that
+// number.
+TEST_F(Piel, NuevaTablaSeGuardaConNumeroLibre)
+{
+    prepara(TABLA_ARM_PIEL_CIMENTACION, 0, {1, 2}, 0);
+    EXPECT_EQ(edita({[] {
+                         caja(4);
+                         dlg_MarcaRadioId(D(), 3);
+                         boton(3);
+                     },
+                     [] {},
+                     [] {
+                         dlg_SetTextoItem(D(), I(5), "Piel nueva");
+                         boton(5);
+                         boton(6);
+                         GuionPrueba::clic_id(0);
+                     },
+                     [] {}}),
+              1);
+    EXPECT_EQ(cajas_con(369), 1);
+    tabla_armado_t *guardada = diam({1, 2, 4}, 0, "Diametros de prueba");
+    EXPECT_EQ(instalada(0), forma_texto(guardada));
+    tab_libera(guardada);
+    tabla_armado_t *esperada = diam({1, 2, 4}, 1, "Piel nueva");
+    EXPECT_EQ(instalada(1), forma_texto(esperada));
+    EXPECT_TRUE(tab_iguales(tabla(), esperada));
+    EXPECT_EQ(tabla()->numTabla, 1);
+    tab_libera(esperada);
+}
+
 }  // namespace
