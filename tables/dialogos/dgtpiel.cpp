@@ -206,7 +206,12 @@ static qdlog construye(void)
         marco->ritem.bottom = (int16_t)(ultimo->ritem.bottom + margen);
         for (int16_t id = 0; id <= 1; id++) {
             qitem b = dlg_GetItem(dlg, id);
-            if (b != NULL) dlg_ColocaItem(b, b->ritem.left, (int16_t)(marco->ritem.bottom + margen));
+            if (b == NULL) continue;
+            // moved by pixels: placing by cells would round the margin away
+            const int16_t dy = (int16_t)(marco->ritem.bottom + margen - b->ritem.top);
+            b->ritem.top = (int16_t)(b->ritem.top + dy);
+            b->ritem.bottom = (int16_t)(b->ritem.bottom + dy);
+            if (b->hWControl != NULL) dlg_MueveVentanaItem(b);
         }
     }
     dlg_SetTitulo(dlg, TXT(es_punzonamiento(tipo) ? T_TITULO_PUNZ : T_TITULO_PIEL));

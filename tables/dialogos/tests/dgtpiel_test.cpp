@@ -13,6 +13,7 @@
 #include "tabgen.h"
 #include "velkdir.h"
 #include "popupitm.h"
+#include "plat_pantalla.h"
 
 namespace {
 
@@ -288,6 +289,8 @@ TEST_F(Piel, TituloYCajasDeCadaTipo)
         static std::string titulo;
         static std::vector<uint16_t> m;
         static int cajas;
+        static bool marco;
+        marco = false;
         static uint16_t s_n;
         s_n = n_serie();
         titulo.clear();
@@ -297,12 +300,21 @@ TEST_F(Piel, TituloYCajasDeCadaTipo)
                       for (qitem it = D()->primerItem; it != nullptr; it = it->siguiente)
                           if (it->tipo == _CajaChequeo) cajas++;
                       m = marcadas(s_n);
+                      // the frame a row's margin under the last box, OK and
+                      // Cancel that margin under the frame
+                      const int16_t margen = plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500 ? 6 : 8;
+                      const qitem ultima = I((int16_t)(DGTPIEL_PRIMERA_CAJA + s_n - 1));
+                      marco = I(7)->ritem.bottom - ultima->ritem.bottom == margen &&
+                              I(0)->ritem.top - I(7)->ritem.bottom == margen &&
+                              I(1)->ritem.top - I(7)->ritem.bottom == margen &&
+                              ultima->ritem.top > I(DGTPIEL_PRIMERA_CAJA)->ritem.top;
                       dlg_TerminaDlog(0);
                   }}),
                   0);
         EXPECT_EQ(titulo, msg_texto(TAB_CATALOGO, c.titulo));
         EXPECT_EQ(cajas, s_n);
         EXPECT_EQ(m, (std::vector<uint16_t>{0, 2}));
+        EXPECT_TRUE(marco);
         EXPECT_TRUE(tab_iguales(tabla(), original_));
     }
 }
