@@ -23,6 +23,7 @@
 #include "dgtablo.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
+#include "dgtpiel.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "dsv.h"
@@ -468,6 +469,18 @@ static void dialogos_tablas(void)
     // the wall tables, horizontal and vertical bars
     for (tabla_armado_t **t : {&d->tablaPantH, &d->tablaPantV})
         if (*t != NULL) (void)dgtpanta_edita(t, vdefObra.normaHorm, TABPANT_PANTALLAS);
+    // the punching tables, and the skin-bar tables of every beam series
+    for (int16_t tipo : {TABLA_ARM_PUNZONAMIENTO_NORMALES, TABLA_ARM_PUNZONAMIENTO_CIMENTACION}) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        if (t != NULL && *t != NULL) (void)dgtpiel_edita(d, vdefObra.normaHorm, tipo, USHRT_MAX);
+    }
+    for (int16_t tipo : {TABLA_ARM_PIEL_NORMALES, TABLA_ARM_PIEL_CIMENTACION}) {
+        const lista_series_vigas_t &l = tipo == TABLA_ARM_PIEL_NORMALES ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t != NULL && *t != NULL) (void)dgtpiel_edita(d, vdefObra.normaHorm, tipo, s);
+        }
+    }
 }
 
 BOOL testce_dialogos(planta_uni_t *planta)

@@ -11,6 +11,7 @@
 #include "dgtcomun.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
+#include "dgtpiel.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "obra.h"
@@ -56,6 +57,21 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
     if (d->tablaPantV != nullptr) {
         (void)dgtpanta_edita(&d->tablaPantV, obra->normaHorm, TABPANT_PANTALLAS);
         abiertos.push_back(TABLA_ARM_PANTALLAS_V);
+    }
+    // the punching tables, and the skin-bar tables of every beam series
+    for (int16_t tipo : {TABLA_ARM_PUNZONAMIENTO_NORMALES, TABLA_ARM_PUNZONAMIENTO_CIMENTACION})
+        if (hay(tipo)) {
+            (void)dgtpiel_edita(d, obra->normaHorm, tipo, USHRT_MAX);
+            abiertos.push_back(tipo);
+        }
+    for (int16_t tipo : {TABLA_ARM_PIEL_NORMALES, TABLA_ARM_PIEL_CIMENTACION}) {
+        const lista_series_vigas_t &l = tipo == TABLA_ARM_PIEL_NORMALES ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != nullptr; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t == nullptr || *t == nullptr) continue;
+            (void)dgtpiel_edita(d, obra->normaHorm, tipo, s);
+            abiertos.push_back(tipo);
+        }
     }
     return abiertos;
 }

@@ -14,6 +14,7 @@
 #include "dgtablo.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
+#include "dgtpiel.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "limflech.h"
@@ -144,6 +145,9 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTUNI_DIALOGO), 1);
     EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTABACO_DIALOGO), 2);
     EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTPANTA_DIALOGO), 2);
+    // the two punching tables and the skin-bar table of every beam series
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTPIEL_DIALOGO),
+              2 + vdefObra.datosRes.VigasNormales.numSeries + vdefObra.datosRes.VigasCimentacion.numSeries);
     // The one-way panel's data went to its dialog.
     EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), DGDATUNI_DIALOGO), s_dialogos.end());
     // The options menu's dialogs, the compact minimum moments and the

@@ -79,6 +79,17 @@ static BOOL clase_de(int16_t tipo, BOOL escaleras, int *clase, char *letra, int 
         *clase = TABLA_LOSAS;
         *opciones = TAB_CIMENTACION;
         break;
+    case TABLA_ARM_PUNZONAMIENTO_NORMALES:
+    case TABLA_ARM_PUNZONAMIENTO_CIMENTACION:
+    case TABLA_ARM_PIEL_NORMALES:
+    case TABLA_ARM_PIEL_CIMENTACION:
+        // diameter-only tables: no letter
+        *clase = tipo == TABLA_ARM_PUNZONAMIENTO_NORMALES || tipo == TABLA_ARM_PUNZONAMIENTO_CIMENTACION
+                     ? TABLA_PUNZ
+                     : TABLA_VIGAS_PIEL;
+        if (dgtcomun_es_tipo_cimentacion(tipo)) *opciones = TAB_CIMENTACION;
+        *letra = 0;
+        return CIERTO;
     default: ERROR_INTERNO(); return FALSO;
     }
     *letra = dgtcomun_letra_tipo_tabla(tipo);

@@ -4,7 +4,8 @@
 // title, load and save), each in one place.
 //
 // Kinds are those of dgtcomun.h.  The installed tables of the slab and
-// wall kinds (2 to 12, and stairs) are the text files of the tables
+// wall kinds (2 to 12, and stairs) and of the diameter-only kinds
+// (punching 13 and 14, skin bars 31 and 32) are the text files of the tables
 // module; dgt_carga_tabla and dgt_guarda_tabla are the only places the
 // editors read and write them (writes replace the file as a whole through
 // a temporary file).

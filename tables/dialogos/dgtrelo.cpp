@@ -14,7 +14,9 @@
 
 uint16_t dgtrelo_numero_libre(uint16_t serie, int32_t norma, int16_t tipo, const char *nombre)
 {
-    if (tipo < 2 || tipo > 12) {
+    const BOOL diametros = tipo == TABLA_ARM_PUNZONAMIENTO_NORMALES || tipo == TABLA_ARM_PUNZONAMIENTO_CIMENTACION ||
+                           tipo == TABLA_ARM_PIEL_NORMALES || tipo == TABLA_ARM_PIEL_CIMENTACION;
+    if ((tipo < 2 || tipo > 12) && !diametros) {
         ERROR_INTERNO();
         return USHRT_MAX;
     }

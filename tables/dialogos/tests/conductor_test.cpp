@@ -1,11 +1,13 @@
 // The editors opened on a job as the job options will open them: every
-// kind the job has a table of reaches its editor's dialog, and Cancel in
+// kind the job has a table of (the skin-bar kinds once a beam series)
+// reaches its editor's dialog, and Cancel in
 // each leaves the job's tables as they were.
 #include "prueba_editores.h"
 
 #include "dgtablo.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
+#include "dgtpiel.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "prueba_editores_tablas.h"
@@ -17,9 +19,22 @@ class Conductor : public PruebaEditores {};
 
 TEST_F(Conductor, AbreCadaEditorSobreLaObra)
 {
-    const std::vector<int16_t> tipos = {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8};
+    // every table the job has: the kind and its beam series (USHRT_MAX none)
+    std::vector<std::pair<int16_t, uint16_t>> tablas;
+    for (int16_t t : {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8, 13, 14}) tablas.push_back({t, USHRT_MAX});
+    for (int16_t t : {TABLA_ARM_PIEL_NORMALES, TABLA_ARM_PIEL_CIMENTACION}) {
+        const lista_series_vigas_t &l = t == TABLA_ARM_PIEL_NORMALES ? datos()->VigasNormales : datos()->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
+    }
+    std::vector<int16_t> tipos;
     std::vector<tabla_armado_t *> antes;
-    for (int16_t t : tipos) antes.push_back(tab_copia(*dgtcomun_tabla_tipo(datos(), t, USHRT_MAX)));
+    for (auto [t, s] : tablas) {
+        tipos.push_back(t);
+        tabla_armado_t **slot = dgtcomun_tabla_tipo(datos(), t, s);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NE(*slot, nullptr) << t;
+        antes.push_back(tab_copia(*slot));
+    }
     static std::vector<int16_t> dialogos;
     dialogos.clear();
     std::vector<std::function<void()>> pasos;
@@ -36,11 +51,14 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
         return 0;
     });
     EXPECT_EQ(abiertos, tipos);
-    EXPECT_EQ(dialogos, (std::vector<int16_t>{DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO,
-                                              DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO, DGTABACO_DIALOGO,
-                                              DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO}));
-    for (size_t i = 0; i < tipos.size(); i++) {
-        EXPECT_TRUE(tab_iguales(*dgtcomun_tabla_tipo(datos(), tipos[i], USHRT_MAX), antes[i])) << tipos[i];
+    std::vector<int16_t> esperados = {DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO,
+                                      DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO,  DGTABACO_DIALOGO,
+                                      DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO};
+    esperados.resize(tipos.size(), DGTPIEL_DIALOGO);
+    EXPECT_EQ(dialogos, esperados);
+    for (size_t i = 0; i < tablas.size(); i++) {
+        EXPECT_TRUE(tab_iguales(*dgtcomun_tabla_tipo(datos(), tablas[i].first, tablas[i].second), antes[i]))
+            << tipos[i];
         tab_libera(antes[i]);
     }
 }
