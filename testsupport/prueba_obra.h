@@ -21,13 +21,10 @@
 //     read from the build's installed files on the test's drive;
 //     prueba_opciones_losas stores a longest bar in the real options file
 //     and from then on counts the writes of that file);
-//   - point memberships and removal (cotas.h) on the real records: the
-//     flags of a base point set or cleared without merging points, a free
-//     point removed with the higher segment references lowered;
+//   - builders over the real dimension geometry (cotas.h):
 //     prueba_anyade_punto (an absolute point, or a line carrying its one
 //     coordinate), prueba_anyade_segmento, prueba_punto_asociado;
-//   - shear-wall geometries (columnentry/muros.h): freed through their
-//     hooks, moved by copy and re-link; prueba_geo_pantalla builds a type;
+//     prueba_geo_pantalla builds a shear-wall type;
 //   - hypotheses (acciones.h): kept in nature order in indiceH / coefH,
 //     every call of obcmb_anyade_hipotesis logged in prueba_hipotesis; a set
 //     number of groups per kind (prueba_grupos_cmb); the seismic record
@@ -98,7 +95,6 @@ uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo 
 // A segment of association asoc (USHRT_MAX: the base) between two references.
 uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
 bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc);
-int prueba_puntos_asoc_borrados(void);
 // A shear-wall type of the given points and legs (base point indexes),
 // each leg with widths izq / der on every floor of pantalla (a pantalla_t
 // the geometry takes).
