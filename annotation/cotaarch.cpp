@@ -110,8 +110,48 @@ static void graba_conjunto(const cota_segmentos_t *s, const cota_lista_puntos_t 
     }
 }
 
+// The reader reads data for every record of a set whose table reads: each
+// of them must have some, or every later value would shift.
+static BOOL lee_datos_de_todos(const cota_ganchos_t *t) { return t != NULL && t->lee != NULL ? CIERTO : FALSO; }
+
+static BOOL conjunto_completo(const cota_segmentos_t *s, const cota_lista_puntos_t *p, const char *que)
+{
+    char texto[96];
+    if (lee_datos_de_todos(s->ganchos))
+        for (uint16_t i = 0; i < s->numero; i++)
+            if (s->lista[i].datos == NULL) {
+                snprintf(texto, sizeof texto, "segmento %u de %s sin datos", (unsigned)i, que);
+                ASERTO_TEXTO(FALSO, texto);
+                return FALSO;
+            }
+    if (lee_datos_de_todos(p->ganchos))
+        for (uint16_t i = 0; i < p->numero; i++)
+            if (p->lista[i].datos == NULL) {
+                snprintf(texto, sizeof texto, "punto %u de %s sin datos", (unsigned)i, que);
+                ASERTO_TEXTO(FALSO, texto);
+                return FALSO;
+            }
+    return CIERTO;
+}
+
+static BOOL geometria_completa(const cota_puntos_t *g)
+{
+    if (lee_datos_de_todos(g->ganchos) && g->pdatos == NULL) {
+        ASERTO_TEXTO(FALSO, "geometr\xA1" "a sin datos");
+        return FALSO;
+    }
+    if (!conjunto_completo(&g->SegBase, &g->PunBase, "la base")) return FALSO;
+    for (uint16_t i = 0; i < g->numAsoc; i++) {
+        char que[32];
+        snprintf(que, sizeof que, "el conjunto %u", (unsigned)i);
+        if (!conjunto_completo(&g->SegAsoc[i], &g->PunAsoc[i], que)) return FALSO;
+    }
+    return CIERTO;
+}
+
 void cota_graba_puntos(const cota_puntos_t *g, FILE *f)
 {
+    if (!geometria_completa(g)) vio_error_escritura(f);   // nothing written
     const uint16_t N = g->numAsoc;
     bin_graba_ushort(N, f);
     graba_conjunto(&g->SegBase, &g->PunBase, N, f);
@@ -245,5 +285,10 @@ void cota_lee_puntos(cota_puntos_t *g, FILE *f, uint16_t)
         cota_inserta_asoc(i, niveles, g, 0);
         lee_conjunto(&g->SegAsoc[i], &g->PunAsoc[i], N, f);
     }
-    g->pdatos = lee_datos(g->ganchos, f);
+    // References may not come back to where they started.
+    if (!cota_refs_sin_ciclo(&g->PunBase)) vio_error_lectura(f);
+    for (uint16_t i = 0; i < N; i++)
+        if (!cota_refs_sin_ciclo(&g->PunAsoc[i])) vio_error_lectura(f);
+    // The geometry's data are made at its creation and read into.
+    if (g->ganchos != NULL && g->ganchos->lee != NULL) g->ganchos->lee(&g->pdatos, f);
 }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "cotas.h"
 #include "veassert.h"
@@ -256,81 +258,201 @@ void cota_resta_niveles_asoc(cota_puntos_t *g, uint16_t asoc, uint16_t n)
 
 /* ---------------------------------------------------------------- coordinates */
 
-// Depth guard: references form no cycle, but a damaged set must not
-// recurse without end.
-#define COTA_PROFUNDIDAD_MAX 65536
+// Coordinates are evaluated on an explicit stack of frames, one a point
+// being evaluated, so that a long chain of references needs no deep call
+// stack.  A path through the references visits each point once at most,
+// so a stack deeper than the points the set can see is a cycle: it is
+// reported and the outputs are left as they were.
 
-static void xy(uint16_t ind, const cota_lista_puntos_t *s, double *x, double *y, uint32_t prof);
+namespace {
 
-static void xy_ref(cota_ref_t r, const cota_lista_puntos_t *s, double *x, double *y, uint32_t prof)
+struct marco_t {
+    const cota_lista_puntos_t *s;
+    uint16_t ind;
+    bool qx, qy;        // what the caller asked for
+    int fase;
+    double x, y;        // the result being built
+    double x1, y1;      // first end of an aligned point
+};
+
+}  // namespace
+
+static const cota_lista_puntos_t *set_de(cota_ref_t r, const cota_lista_puntos_t *s)
 {
-    if (r.base && s->PunBase != NULL) s = s->PunBase;
-    xy(r.ind, s, x, y, prof);
+    return r.base && s->PunBase != NULL ? s->PunBase : s;
 }
 
-static void xy(uint16_t ind, const cota_lista_puntos_t *s, double *x, double *y, uint32_t prof)
+static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, double *py)
 {
-    ASERTO(x != NULL || y != NULL);
+    ASERTO(px != NULL || py != NULL);
     ASERTO_PUNTERO(s);
-    if (s == NULL) return;
-    if (ind == USHRT_MAX) {
-        ASERTO(s->PunBase == NULL);
-        if (x != NULL) *x = 0.0;
-        if (y != NULL) *y = 0.0;
-        return;
-    }
-    ASERTO(ind < s->numero);
-    ASERTO(prof < COTA_PROFUNDIDAD_MAX);
-    if (ind >= s->numero || prof >= COTA_PROFUNDIDAD_MAX) return;
-    const cota_punto_t *p = &s->lista[ind];
-    prof++;
-    switch (p->tipo) {
-    case COTA_COORD:
-        if (x != NULL && y != NULL && cota_mismo_punto(p->coord.puntox, p->coord.puntoy)) {
-            xy_ref(p->coord.puntox, s, x, y, prof);
-        } else {
-            if (x != NULL) xy_ref(p->coord.puntox, s, x, NULL, prof);
-            if (y != NULL) xy_ref(p->coord.puntoy, s, NULL, y, prof);
+    if (s == NULL || (px == NULL && py == NULL)) return FALSO;
+    const size_t limite = (size_t)s->numero + (s->PunBase != NULL ? s->PunBase->numero : 0) + 2;
+    std::vector<marco_t> pila;
+    pila.push_back({s, ind, px != NULL, py != NULL, 0, 0.0, 0.0, 0.0, 0.0});
+    double rx = 0.0, ry = 0.0;   // the result of the frame just finished
+    auto hijo = [&](cota_ref_t r, const cota_lista_puntos_t *en, bool qx, bool qy) {
+        pila.push_back({set_de(r, en), r.ind, qx, qy, 0, 0.0, 0.0, 0.0, 0.0});
+    };
+    while (!pila.empty()) {
+        if (pila.size() > limite) {
+            ASERTO_TEXTO(FALSO, "referencias de puntos en ciclo");
+            return FALSO;
         }
-        if (x != NULL) *x += p->coord.incrx;
-        if (y != NULL) *y += p->coord.incry;
-        break;
-    case COTA_ALIN: {
-        ASERTO(!cota_mismo_punto(p->alin.punto1, p->alin.punto2));
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        xy_ref(p->alin.punto1, s, &x1, &y1, prof);
-        xy_ref(p->alin.punto2, s, &x2, &y2, prof);
-        const double L = std::hypot(x2 - x1, y2 - y1);
-        const double t = L > 0.0 ? p->alin.incr / L : 0.0;
-        if (x != NULL) *x = x1 + (x2 - x1) * t;
-        if (y != NULL) *y = y1 + (y2 - y1) * t;
-        break;
-    }
-    case COTA_HORVER:
-        if (p->horver.HoV == 'H') {
-            ASERTO(x == NULL);
-            if (y != NULL) {
-                xy_ref(p->horver.punto, s, NULL, y, prof);
-                *y += p->horver.incr;
-            }
+        marco_t &m = pila.back();
+        bool fin = false;
+        if (m.ind == USHRT_MAX) {
+            ASERTO(m.s->PunBase == NULL);
+            m.x = m.y = 0.0;
+            fin = true;
+        } else if (m.ind >= m.s->numero) {
+            ASERTO(m.ind < m.s->numero);
+            return FALSO;
         } else {
-            ASERTO(p->horver.HoV == 'V');
-            ASERTO(y == NULL);
-            if (x != NULL) {
-                xy_ref(p->horver.punto, s, x, NULL, prof);
-                *x += p->horver.incr;
+            const cota_punto_t *p = &m.s->lista[m.ind];
+            const cota_lista_puntos_t *en = m.s;
+            switch (p->tipo) {
+            case COTA_COORD:
+                if (m.qx && m.qy && cota_mismo_punto(p->coord.puntox, p->coord.puntoy)) {
+                    if (m.fase == 0) {
+                        m.fase = 3;
+                        hijo(p->coord.puntox, en, true, true);
+                    } else {
+                        m.x = rx + p->coord.incrx;
+                        m.y = ry + p->coord.incry;
+                        fin = true;
+                    }
+                } else if (m.fase == 0) {
+                    m.fase = 1;
+                    if (m.qx) hijo(p->coord.puntox, en, true, false);
+                    else rx = 0.0;
+                } else if (m.fase == 1) {
+                    m.x = rx + p->coord.incrx;
+                    m.fase = 2;
+                    if (m.qy) hijo(p->coord.puntoy, en, false, true);
+                    else ry = 0.0;
+                } else {
+                    m.y = ry + p->coord.incry;
+                    fin = true;
+                }
+                break;
+            case COTA_ALIN:
+                if (m.fase == 0) {
+                    ASERTO(!cota_mismo_punto(p->alin.punto1, p->alin.punto2));
+                    m.fase = 1;
+                    hijo(p->alin.punto1, en, true, true);
+                } else if (m.fase == 1) {
+                    m.x1 = rx;
+                    m.y1 = ry;
+                    m.fase = 2;
+                    hijo(p->alin.punto2, en, true, true);
+                } else {
+                    const double L = std::hypot(rx - m.x1, ry - m.y1);
+                    const double t = L > 0.0 ? p->alin.incr / L : 0.0;
+                    m.x = m.x1 + (rx - m.x1) * t;
+                    m.y = m.y1 + (ry - m.y1) * t;
+                    fin = true;
+                }
+                break;
+            case COTA_HORVER: {
+                const bool h = p->horver.HoV == 'H';
+                ASERTO(h || p->horver.HoV == 'V');
+                if (h) ASERTO(!m.qx);
+                else ASERTO(!m.qy);
+                if (m.fase == 0) {
+                    m.fase = 1;
+                    if (h ? m.qy : m.qx) hijo(p->horver.punto, en, !h, h);
+                    else rx = ry = 0.0;
+                } else {
+                    if (h) m.y = ry + p->horver.incr;
+                    else m.x = rx + p->horver.incr;
+                    fin = true;
+                }
+                break;
+            }
+            default: ERROR_INTERNO(); return FALSO;
             }
         }
-        break;
-    default: ERROR_INTERNO(); break;
+        if (fin) {
+            rx = m.x;
+            ry = m.y;
+            const bool qx = m.qx, qy = m.qy;
+            pila.pop_back();
+            if (pila.empty()) {
+                if (px != NULL && qx) *px = rx;
+                if (py != NULL && qy) *py = ry;
+            }
+        }
     }
+    return CIERTO;
 }
 
-void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y) { xy(ind, puntos, x, y, 0); }
+void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
+{
+    // An 'H' line has no x and a 'V' line no y: only what it carries is given.
+    if (puntos != NULL && ind < puntos->numero && puntos->lista[ind].tipo == COTA_HORVER) {
+        if (puntos->lista[ind].horver.HoV == 'H') {
+            ASERTO(x == NULL);
+            x = NULL;
+        } else {
+            ASERTO(y == NULL);
+            y = NULL;
+        }
+        if (x == NULL && y == NULL) return;
+    }
+    evalua(ind, puntos, x, y);
+}
 
 void cota_xy_punto_asoc(cota_ref_t r, const cota_lista_puntos_t *puntos, double *x, double *y)
 {
-    xy_ref(r, puntos, x, y, 0);
+    if (puntos == NULL) return;
+    cota_xy_punto(r.ind, set_de(r, puntos), x, y);
+}
+
+// CIERTO when no reference of the set, followed within the set, comes back
+// to a point it started from (the base set is checked apart: references
+// from an associated set into it cannot come back).
+BOOL cota_refs_sin_ciclo(const cota_lista_puntos_t *s)
+{
+    const BOOL propia = s->PunBase == NULL ? CIERTO : FALSO;   // the flag of a reference within the set
+    std::vector<uint8_t> color(s->numero, 0);                  // 0 unseen, 1 on the path, 2 done
+    auto refs = [&](uint16_t i, cota_ref_t out[2]) -> int {
+        const cota_punto_t *p = &s->lista[i];
+        int n = 0;
+        auto pon = [&](cota_ref_t r) {
+            if (r.ind != USHRT_MAX && r.base == propia && r.ind < s->numero) out[n++] = r;
+        };
+        switch (p->tipo) {
+        case COTA_COORD: pon(p->coord.puntox); pon(p->coord.puntoy); break;
+        case COTA_ALIN: pon(p->alin.punto1); pon(p->alin.punto2); break;
+        case COTA_HORVER: pon(p->horver.punto); break;
+        default: break;
+        }
+        return n;
+    };
+    std::vector<std::pair<uint16_t, int>> pila;
+    for (uint16_t i0 = 0; i0 < s->numero; i0++) {
+        if (color[i0] != 0) continue;
+        color[i0] = 1;
+        pila.push_back({i0, 0});
+        while (!pila.empty()) {
+            auto &[i, k] = pila.back();
+            cota_ref_t r[2];
+            const int n = refs(i, r);
+            if (k < n) {
+                const uint16_t j = r[k++].ind;
+                if (color[j] == 1) return FALSO;
+                if (color[j] == 0) {
+                    color[j] = 1;
+                    pila.push_back({j, 0});
+                }
+            } else {
+                color[i] = 2;
+                pila.pop_back();
+            }
+        }
+    }
+    return CIERTO;
 }
 
 /* ---------------------------------------------------------------- segments */
@@ -357,3 +479,268 @@ void cota_borra_segmento(uint16_t seg, BOOL, uint16_t, cota_segmentos_t *s)
     }
 }
 
+
+/* ---------------------------------------------------------------- adding points */
+
+BOOL *cota_crea_asoc(BOOL valor, uint16_t numAsoc)
+{
+    if (numAsoc == 0) return NULL;
+    BOOL *v = (BOOL *)mem_calloc(numAsoc, sizeof(BOOL));
+    for (uint16_t i = 0; i < numAsoc; i++) v[i] = valor;
+    return v;
+}
+
+// A reference given to an adder names a point the set sees.
+static void comprueba_ref_nueva(cota_ref_t r, const cota_lista_puntos_t *s)
+{
+    if (s->PunBase == NULL) {
+        ASERTO(r.base);
+        ASERTO(r.ind == USHRT_MAX || r.ind < s->numero);
+    } else if (r.ind != USHRT_MAX) {
+        ASERTO(r.ind < (r.base ? s->PunBase->numero : s->numero));
+    }
+}
+
+// A full set is refused: the caller keeps its data and array.
+static uint16_t anyade(const cota_punto_t &q, cota_lista_puntos_t *s, uint16_t numAsoc)
+{
+    ASERTO(s->numero < USHRT_MAX);
+    if (s->numero >= USHRT_MAX) return USHRT_MAX;
+    if (s->PunBase == NULL) ASERTO((numAsoc > 0) == (q.asoc != NULL));
+    else ASERTO(q.asoc == NULL);
+    s->lista = (cota_punto_t *)mem_realloc(s->lista, ((size_t)s->numero + 1) * sizeof(cota_punto_t));
+    s->lista[s->numero] = q;
+    return s->numero++;
+}
+
+uint16_t cota_anyade_horver(cota_ref_t punto, double incr, char HoV, void *datos, BOOL *asoc,
+                            cota_lista_puntos_t *puntos, uint16_t numAsoc)
+{
+    comprueba_ref_nueva(punto, puntos);
+    if (HoV != 'H') {
+        ASERTO(HoV == 'V');
+        HoV = 'V';
+    }
+    cota_punto_t q;
+    memset(&q, 0, sizeof q);
+    q.tipo = COTA_HORVER;
+    q.horver.punto = punto;
+    q.horver.incr = incr;
+    q.horver.HoV = HoV;
+    q.asoc = asoc;
+    q.datos = datos;
+    return anyade(q, puntos, numAsoc);
+}
+
+uint16_t cota_anyade_coord(const cota_ref_t *puntox, double incrx, const cota_ref_t *puntoy, double incry, void *datos,
+                           BOOL *asoc, cota_lista_puntos_t *puntos, uint16_t numAsoc)
+{
+    if (puntox == NULL) {
+        ASERTO_PUNTERO(puntoy);
+        if (puntoy == NULL) return USHRT_MAX;
+        return cota_anyade_horver(*puntoy, incry, 'H', datos, asoc, puntos, numAsoc);
+    }
+    if (puntoy == NULL) return cota_anyade_horver(*puntox, incrx, 'V', datos, asoc, puntos, numAsoc);
+    comprueba_ref_nueva(*puntox, puntos);
+    comprueba_ref_nueva(*puntoy, puntos);
+    cota_punto_t q;
+    memset(&q, 0, sizeof q);
+    q.tipo = COTA_COORD;
+    q.coord.puntox = *puntox;
+    q.coord.puntoy = *puntoy;
+    q.coord.incrx = incrx;
+    q.coord.incry = incry;
+    q.asoc = asoc;
+    q.datos = datos;
+    return anyade(q, puntos, numAsoc);
+}
+
+uint16_t cota_anyade_alin(cota_ref_t punto1, cota_ref_t punto2, double incr, void *datos, BOOL *asoc,
+                          cota_lista_puntos_t *puntos, uint16_t numAsoc)
+{
+    ASERTO(punto1.ind != USHRT_MAX && punto2.ind != USHRT_MAX);
+    ASERTO(!cota_mismo_punto(punto1, punto2));
+    comprueba_ref_nueva(punto1, puntos);
+    comprueba_ref_nueva(punto2, puntos);
+    cota_punto_t q;
+    memset(&q, 0, sizeof q);
+    q.tipo = COTA_ALIN;
+    q.alin.punto1 = punto1;
+    q.alin.punto2 = punto2;
+    q.alin.incr = incr;
+    q.asoc = asoc;
+    q.datos = datos;
+    return anyade(q, puntos, numAsoc);
+}
+
+/* ---------------------------------------------------------------- search and creation */
+
+// Calls f(point, its reference) for the candidates a set sees: its own
+// points, then (an associated set) the base points of set asoc.
+template <typename F> static void candidatos(const cota_lista_puntos_t *s, uint16_t asoc, F f)
+{
+    const BOOL base = s->PunBase == NULL ? CIERTO : FALSO;
+    for (uint16_t i = 0; i < s->numero; i++) f(s->lista[i], cota_ref(i, base));
+    if (base) return;
+    const cota_lista_puntos_t *b = s->PunBase;
+    for (uint16_t i = 0; i < b->numero; i++) {
+        const cota_punto_t &q = b->lista[i];
+        if (asoc != USHRT_MAX && (q.asoc == NULL || !q.asoc[asoc])) continue;
+        f(q, cota_ref(i, CIERTO));
+    }
+}
+
+BOOL cota_punto_cercano(double x, double y, double tol, char tipo, uint16_t asoc, const cota_lista_puntos_t *s,
+                        cota_ref_t *res)
+{
+    double mejor = 1.7976931348623157e308;
+    BOOL hay = FALSO;
+    candidatos(s, asoc, [&](const cota_punto_t &q, cota_ref_t r) {
+        double px = x, py = y;
+        const cota_lista_puntos_t *en = set_de(r, s);
+        if (tipo == ' ') {
+            if (q.tipo == COTA_HORVER) return;
+            cota_xy_punto(r.ind, en, &px, &py);
+        } else {
+            if (q.tipo != COTA_HORVER || q.horver.HoV != tipo) return;
+            if (tipo == 'H') cota_xy_punto(r.ind, en, NULL, &py);
+            else cota_xy_punto(r.ind, en, &px, NULL);
+        }
+        if (std::fabs(px - x) > tol || std::fabs(py - y) > tol) return;
+        const double d = std::hypot(px - x, py - y);
+        if (d < mejor) {
+            mejor = d;
+            *res = r;
+            hay = CIERTO;
+        }
+    });
+    return hay;
+}
+
+cota_ref_t cota_crea_punto_xy(const double *x, const double *y, double tol, void *datos, uint16_t numAsoc,
+                              uint16_t asoc, BOOL *asocArray, cota_lista_puntos_t *s)
+{
+    ASERTO(x != NULL || y != NULL);
+    struct eleccion_t {
+        BOOL hay = FALSO;
+        cota_ref_t r;
+        double d = 0, otro = 0;   // the offset on its axis, the other one when offered
+        BOOL con_otro = FALSO;
+        int tipo = COTA_COORD;
+    } ex, ey;
+    candidatos(s, asoc, [&](const cota_punto_t &q, cota_ref_t r) {
+        const cota_lista_puntos_t *en = set_de(r, s);
+        const bool da_x = x != NULL && !(q.tipo == COTA_HORVER && q.horver.HoV == 'H');
+        const bool da_y = y != NULL && !(q.tipo == COTA_HORVER && q.horver.HoV != 'H');
+        double px = 0, py = 0;
+        if (da_x && da_y) cota_xy_punto(r.ind, en, &px, &py);
+        else if (da_x) cota_xy_punto(r.ind, en, &px, NULL);
+        else if (da_y) cota_xy_punto(r.ind, en, NULL, &py);
+        const double dx = da_x ? *x - px : 0, dy = da_y ? *y - py : 0;
+        auto elige = [&](eleccion_t &e, bool da, double d, bool da_otro, double o) {
+            if (!da) return;
+            bool mejor = !e.hay || std::fabs(d) < std::fabs(e.d);
+            if (e.hay && std::fabs(d) == std::fabs(e.d) && da_otro && (!e.con_otro || std::fabs(o) < std::fabs(e.otro)))
+                mejor = true;
+            if (!mejor) return;
+            e.hay = CIERTO;
+            e.r = r;
+            e.d = d;
+            e.otro = o;
+            e.con_otro = da_otro ? CIERTO : FALSO;
+            e.tipo = q.tipo;
+        };
+        elige(ex, da_x, dx, da_y, dy);
+        elige(ey, da_y, dy, da_x, dx);
+    });
+    cota_ref_t rx = cota_punto_nulo(), ry = cota_punto_nulo();
+    double ix = x != NULL ? *x : 0, iy = y != NULL ? *y : 0;
+    if (x != NULL && ex.hay) {
+        rx = ex.r;
+        ix = std::fabs(ex.d) <= tol ? 0.0 : ex.d;
+    }
+    if (y != NULL && ey.hay) {
+        ry = ey.r;
+        iy = std::fabs(ey.d) <= tol ? 0.0 : ey.d;
+    }
+    if (x != NULL && y != NULL && ex.hay && ey.hay) {
+        if (ix == 0.0 && iy == 0.0) {
+            ASERTO(!cota_mismo_punto(rx, ry));
+        } else if (ix == 0.0 && ex.tipo != COTA_HORVER && ex.con_otro) {
+            ry = rx;   // on that point's vertical: its y too
+            iy = std::fabs(ex.otro) <= tol ? 0.0 : ex.otro;
+        } else if (iy == 0.0 && ey.tipo != COTA_HORVER && ey.con_otro) {
+            rx = ry;
+            ix = std::fabs(ey.otro) <= tol ? 0.0 : ey.otro;
+        }
+    }
+    const BOOL base = s->PunBase == NULL ? CIERTO : FALSO;
+    const uint16_t i = cota_anyade_coord(x != NULL ? &rx : NULL, ix, y != NULL ? &ry : NULL, iy, datos, asocArray, s,
+                                         numAsoc);
+    return cota_ref(i, base);
+}
+
+/* ---------------------------------------------------------------- copies */
+
+BOOL *cota_copia_asoc(const BOOL *asoc, BOOL de_base, uint16_t numAsoc)
+{
+    if (!de_base || numAsoc == 0) {
+        ASERTO(asoc == NULL);
+        return NULL;
+    }
+    ASERTO_PUNTERO(asoc);
+    BOOL *v = (BOOL *)mem_calloc(numAsoc, sizeof(BOOL));
+    if (asoc != NULL) memcpy(v, asoc, (size_t)numAsoc * sizeof(BOOL));
+    return v;
+}
+
+static void *copia_datos(const cota_ganchos_t *t, const void *datos)
+{
+    if (datos == NULL) return NULL;
+    void *d = NULL;
+    ASERTO(t != NULL && t->copia != NULL);
+    if (t != NULL && t->copia != NULL) t->copia(&d, datos);
+    return d;
+}
+
+static void copia_lista(cota_lista_puntos_t *n, const cota_lista_puntos_t *o, BOOL de_base, uint16_t numAsoc,
+                        cota_lista_puntos_t *base)
+{
+    *n = *o;
+    n->PunBase = base;
+    n->lista = o->numero > 0 ? (cota_punto_t *)mem_calloc(o->numero, sizeof(cota_punto_t)) : NULL;
+    for (uint16_t i = 0; i < o->numero; i++) {
+        n->lista[i] = o->lista[i];
+        n->lista[i].asoc = cota_copia_asoc(o->lista[i].asoc, de_base, numAsoc);
+        n->lista[i].datos = copia_datos(o->ganchos, o->lista[i].datos);
+    }
+}
+
+static void copia_segs(cota_segmentos_t *n, const cota_segmentos_t *o, BOOL de_base, uint16_t numAsoc)
+{
+    *n = *o;
+    n->lista = o->numero > 0 ? (cota_segmento_t *)mem_calloc(o->numero, sizeof(cota_segmento_t)) : NULL;
+    for (uint16_t i = 0; i < o->numero; i++) {
+        n->lista[i] = o->lista[i];
+        n->lista[i].asoc = cota_copia_asoc(o->lista[i].asoc, de_base, numAsoc);
+        n->lista[i].datos = copia_datos(o->ganchos, o->lista[i].datos);
+    }
+}
+
+void cota_copia_geo(geo_t *n, const geo_t *o)
+{
+    ASERTO(n != o);
+    *n = *o;
+    n->pdatos = copia_datos(o->ganchos, o->pdatos);
+    copia_lista(&n->PunBase, &o->PunBase, CIERTO, o->numAsoc, NULL);
+    copia_segs(&n->SegBase, &o->SegBase, CIERTO, o->numAsoc);
+    n->PunAsoc = o->numAsoc > 0 ? (cota_lista_puntos_t *)mem_calloc(o->numAsoc, sizeof(cota_lista_puntos_t)) : NULL;
+    n->SegAsoc = o->numAsoc > 0 ? (cota_segmentos_t *)mem_calloc(o->numAsoc, sizeof(cota_segmentos_t)) : NULL;
+    for (uint16_t a = 0; a < o->numAsoc; a++) {
+        copia_lista(&n->PunAsoc[a], &o->PunAsoc[a], FALSO, o->numAsoc, &n->PunBase);
+        copia_segs(&n->SegAsoc[a], &o->SegAsoc[a], FALSO, o->numAsoc);
+    }
+    n->z = o->numNiveles > 0 ? (double *)mem_calloc(o->numNiveles, sizeof(double)) : NULL;
+    if (n->z != NULL && o->z != NULL) memcpy(n->z, o->z, (size_t)o->numNiveles * sizeof(double));
+    cgeo_reenlaza(n);
+}

@@ -152,6 +152,9 @@ void cota_inicia_puntos(cota_puntos_t *puntos, int32_t tipo, const cota_ganchos_
 // Frees the contents; captura and datos_app must be those given at creation.
 void cota_vacia_puntos(cota_puntos_t *puntos, void *captura, void *datos_app);
 void cgeo_reenlaza(geo_t *geo);   // after the record moved in memory
+// A deep copy of geo into an uninitialised record (data through copia).
+void cota_copia_geo(geo_t *nueva, const geo_t *geo);
+BOOL *cota_copia_asoc(const BOOL *asoc, BOOL de_base, uint16_t numAsoc);
 // Re-links the job's geometry after the job record obra moved.
 void cota_reasigna_obra(cota_puntos_t *puntos, void *obra);
 
@@ -164,12 +167,17 @@ void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t 
 void cota_borra_asoc(uint16_t asoc, cota_puntos_t *puntos);
 void cota_suma_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n);
 void cota_resta_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n);
-void cota_asocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos);
-void cota_desasocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos);
-// Moves a point's membership from groups gpi_old..gpf_old to gpi_new..gpf_new.
-void cota_cambia_grupos_punto(uint16_t punto, uint16_t gpi_old, uint16_t gpf_old, uint16_t gpi_new, uint16_t gpf_new,
-                              cota_puntos_t *puntos);
-void *cota_asocs_geometria(int modo, uint16_t asoc, geo_t *geo);   // the association table of a geometry
+// A base point joins / leaves associated set asoc, the set's geometry kept
+// in place (a point of the set at its place merges into it; a segment end
+// of the set at it is left a point of the set of its own).
+void cota_asocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *puntos);
+void cota_desasocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *puntos);
+// The same for every set from primerAsoc to ultimoAsoc, in that order.
+void cota_asocia_rango(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos);
+void cota_desasocia_rango(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos);
+// Moves a point's membership from sets gpi_old..gpf_old to gpi_new..gpf_new.
+void cota_cambia_rango(uint16_t punto, uint16_t gpi_old, uint16_t gpf_old, uint16_t gpi_new, uint16_t gpf_new,
+                       cota_puntos_t *puntos);
 
 /* ---------------------------------------------------------------- points */
 
@@ -179,9 +187,48 @@ void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, d
 // The same for a reference read in that set (a base reference read in an
 // associated set names a base point).
 void cota_xy_punto_asoc(cota_ref_t referencia, const cota_lista_puntos_t *puntos, double *x, double *y);
-// Removes the point when no segment uses it (a base point: no segment of
-// the base or of any association); CIERTO when removed.
-BOOL cota_borra_punto_libre(cota_ref_t referencia, uint16_t asoc, cota_puntos_t *puntos);
+// CIERTO when a reference of the set, followed within the set, never comes
+// back to where it started (the reader refuses a block with a cycle).
+BOOL cota_refs_sin_ciclo(const cota_lista_puntos_t *puntos);
+
+// Adders: the new point's index, or USHRT_MAX after the report when the
+// set is full.  The point takes datos and asoc (numAsoc flags on a base
+// point while the geometry has associated sets, else NULL).  Without
+// puntox cota_anyade_coord adds an 'H' line on puntoy, without puntoy a
+// 'V' line on puntox.
+uint16_t cota_anyade_coord(const cota_ref_t *puntox, double incrx, const cota_ref_t *puntoy, double incry, void *datos,
+                           BOOL *asoc, cota_lista_puntos_t *puntos, uint16_t numAsoc);
+uint16_t cota_anyade_alin(cota_ref_t punto1, cota_ref_t punto2, double incr, void *datos, BOOL *asoc,
+                          cota_lista_puntos_t *puntos, uint16_t numAsoc);
+uint16_t cota_anyade_horver(cota_ref_t punto, double incr, char HoV, void *datos, BOOL *asoc,
+                            cota_lista_puntos_t *puntos, uint16_t numAsoc);
+// A membership array of numAsoc flags set to valor (NULL for none).
+BOOL *cota_crea_asoc(BOOL valor, uint16_t numAsoc);
+// The nearest point within tolerancia (a square window) of kind ' ' (points
+// and aligned points), 'H' or 'V' (those lines); in an associated set its
+// own points first, then the base points of set asoc.
+BOOL cota_punto_cercano(double x, double y, double tolerancia, char tipo, uint16_t asoc,
+                        const cota_lista_puntos_t *puntos, cota_ref_t *resultado);
+// A new point at (x, y) (x or y NULL for a line), expressed from the
+// nearest points the set sees.
+cota_ref_t cota_crea_punto_xy(const double *x, const double *y, double tolerancia, void *datos, uint16_t numAsoc,
+                              uint16_t asoc, BOOL *asocArray, cota_lista_puntos_t *puntos);
+
+/* ---------------------------------------------------------------- deletion */
+
+#define COTA_COORD_NULA 1e8
+BOOL cota_mismo_punto_ind(uint16_t ind, BOOL base, cota_ref_t r);
+// Removes a point no other point refers to, renumbering and re-anchoring.
+void cota_quita_punto(uint16_t ind, BOOL base, uint16_t asoc, cota_puntos_t *puntos);
+// Deletes a point (a base one, or one of set asoc), its dependants kept in
+// place.
+void cota_borra_punto(cota_ref_t punto, uint16_t asoc, cota_puntos_t *puntos);
+void cota_cambia_ref_alin(cota_ref_t viejo, cota_ref_t nuevo, cota_lista_puntos_t *puntos);
+// Deletes a point no segment ends at, renumbering the segments' ends.
+void cota_borra_punto_geo(cota_ref_t punto, uint16_t asoc, cota_puntos_t *puntos);
+// Deletes the point when no segment it can be seen from ends at it (a base
+// point: no base segment and no segment of any set); CIERTO when deleted.
+BOOL cota_borra_punto_sin_segs(cota_ref_t referencia, uint16_t asoc, cota_puntos_t *puntos);
 // Shortens chains of points that refer to another with a zero offset.
 void cota_simplifica_referencias(cota_puntos_t *puntos);
 
@@ -190,11 +237,25 @@ void cota_simplifica_referencias(cota_puntos_t *puntos);
 // The segments of the base set (de_base) or of association asoc.
 cota_segmentos_t *cota_segmentos(BOOL de_base, uint16_t asoc, cota_puntos_t *puntos);
 void cota_borra_segmento(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos);
+BOOL cota_punto_en_segs(cota_ref_t punto, const cota_segmentos_t *segmentos);
+// The index of the segment joining the two points either way, or USHRT_MAX.
+uint16_t cota_busca_seg(cota_ref_t a, cota_ref_t b, const cota_segmentos_t *segmentos);
+// The segment joining the two points: the one there is (nothing stored), or
+// a new one that takes datos and asoc; USHRT_MAX after the report when the
+// set is full.
+uint16_t cota_anyade_seg(cota_ref_t origen, cota_ref_t extremo, void *datos, BOOL de_base, BOOL *asoc,
+                         cota_segmentos_t *segmentos);
+// The new point takes the old one's place in the set's aligned points and
+// segment ends; segments left with both ends at it go.
+void cota_cambia_punto(cota_ref_t viejo, cota_ref_t nuevo, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos);
 
 /* ---------------------------------------------------------------- stored form */
 
 // A geometry in a binary data file (layout in cotaarch.cpp); the reader
 // takes a geometry freshly made with the right tables and hands version
 // to the data hooks.
+// The writer first checks that every record the reader will read data for
+// has some; one that has none is reported and nothing is written (the
+// write error naming the file).
 void cota_lee_puntos(cota_puntos_t *puntos, FILE *fichero, uint16_t version);
 void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero);

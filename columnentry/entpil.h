@@ -22,10 +22,6 @@ void dgcalc_borra_calculo(struct obra_t *obra);
 // since then to the seismic record's heights.
 void obra_recuerda_cota_superior(struct obra_t *obra);
 void obra_actualiza_cota_superior(struct obra_t *obra);
-// A geometry with its data read through the hooks / written.
-void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void *ganchos_segmentos,
-                        struct obra_t *obra, FILE *fichero, uint16_t version);
-void cota_graba_geometria(const struct geo_t *geo, FILE *fichero);
 // Opens the output channel of the job's plan drawing (layers PILARES,
 // CONTORNOS, LINEAS_REF, PANTALLAS, COND_VERT, COND_HORZ); the caller
 // closes it with vplan_cierra_salida.

@@ -26,9 +26,4 @@ void opmurfab_graba_bin(const opcMurFab_t *opciones, FILE *fichero);
 // --- reinforcement records (armado2d.h) ---
 
 // --- shear-wall geometries ---
-// Releases a geometry: its data and leg widths through its hooks, then its
-// points and segments.
-void cotpant_libera(struct geo_t *geo, void *captura, void *datos_app);
-// Moves a geometry into destino (re-linked, data moved through the hooks);
-// origen is left an empty geometry of the same kind.
-void cotpant_mueve(struct geo_t *destino, struct geo_t *origen, void *captura, void *datos_app, struct obra_t *obra);
+// Made, freed, moved, read and written by cotpant.h.

@@ -249,7 +249,7 @@ void cpant_cambia_gpi(uint16_t g, pantalla_t *p, cota_segmentos_t *s, uint16_t n
     for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
         geoUsada_t *u = &go->geoUsada[i];
         if (u->geoTipo != numGeo) continue;
-        if (u->pantUsada.punto != USHRT_MAX) cota_cambia_grupos_punto(u->pantUsada.punto, p->gpi, p->gpf, g, p->gpf, obra->puntos);
+        if (u->pantUsada.punto != USHRT_MAX) cota_cambia_rango(u->pantUsada.punto, p->gpi, p->gpf, g, p->gpf, obra->puntos);
         if (g == 0 && p->gpi >= 1) u->pantUsada.cimentacion_o_apeo = 'C';
     }
     p->gpi = g;
@@ -275,7 +275,7 @@ void cpant_cambia_gpf(uint16_t g, pantalla_t *p, cota_segmentos_t *s, uint16_t n
     for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
         geoUsada_t *u = &go->geoUsada[i];
         if (u->geoTipo == numGeo && u->pantUsada.punto != USHRT_MAX)
-            cota_cambia_grupos_punto(u->pantUsada.punto, p->gpi, p->gpf, p->gpi, g, obra->puntos);
+            cota_cambia_rango(u->pantUsada.punto, p->gpi, p->gpf, p->gpi, g, obra->puntos);
     }
     p->gpf = g;
     p->numPlantas = N2;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "cotpant.h"
 #include "muros.h"
 #include "obra.h"
 #include "obramsg.h"
@@ -72,7 +73,7 @@ void geo_libera(geoObra_t *g)
         geo_libera_pantusada(t, &u->pantUsada);
     }
     if (g->geoUsada != NULL) mem_free(g->geoUsada);
-    for (uint16_t i = 0; i < g->numGeoTipo; i++) cotpant_libera(&g->geoTipo[i], NULL, NULL);
+    for (uint16_t i = 0; i < g->numGeoTipo; i++) cotpant_libera_cotas(&g->geoTipo[i]);
     if (g->geoTipo != NULL) mem_free(g->geoTipo);
     geo_inicializa(g);
 }
@@ -131,13 +132,13 @@ void geo_actualiza_apeo(geoObra_t *g, uint16_t numGeo, const geo_t *geo)
         if (g->geoUsada[i].geoTipo == numGeo) g->geoUsada[i].pantUsada.cimentacion_o_apeo = 'A';
 }
 
-void geo_pon_tipo(geoObra_t *g, uint16_t numGeo, geo_t *geo, obra_t *obra)
+void geo_pon_tipo(geoObra_t *g, uint16_t numGeo, geo_t *geo, obra_t *)
 {
     ASERTO(numGeo != USHRT_MAX && geo->tipo == TG_PANTALLA);
     if (numGeo == USHRT_MAX) return;
     if (numGeo < g->numGeoTipo) {
         geo_actualiza_apeo(g, numGeo, geo);
-        cotpant_libera(&g->geoTipo[numGeo], NULL, NULL);
+        cotpant_libera_cotas(&g->geoTipo[numGeo]);
     } else {
         ASERTO(numGeo == g->numGeoTipo);
         if (numGeo != g->numGeoTipo) return;
@@ -145,10 +146,10 @@ void geo_pon_tipo(geoObra_t *g, uint16_t numGeo, geo_t *geo, obra_t *obra)
         reenlaza_todos(g);   // the earlier records moved with the array
         g->numGeoTipo++;
     }
-    cotpant_mueve(&g->geoTipo[numGeo], geo, NULL, NULL, obra);
+    cotpant_mueve_cotas(&g->geoTipo[numGeo], geo);
 }
 
-void geo_borra_tipo(uint16_t numGeo, geoObra_t *g, obra_t *obra)
+void geo_borra_tipo(uint16_t numGeo, geoObra_t *g, obra_t *)
 {
     ASERTO(numGeo < g->numGeoTipo);
     if (numGeo >= g->numGeoTipo) return;
@@ -156,8 +157,8 @@ void geo_borra_tipo(uint16_t numGeo, geoObra_t *g, obra_t *obra)
         ASERTO(g->geoUsada[i].geoTipo != numGeo);
         if (g->geoUsada[i].geoTipo > numGeo) g->geoUsada[i].geoTipo--;
     }
-    cotpant_libera(&g->geoTipo[numGeo], NULL, NULL);
-    for (uint16_t i = numGeo; i + 1 < g->numGeoTipo; i++) cotpant_mueve(&g->geoTipo[i], &g->geoTipo[i + 1], NULL, NULL, obra);
+    cotpant_libera_cotas(&g->geoTipo[numGeo]);
+    for (uint16_t i = numGeo; i + 1 < g->numGeoTipo; i++) cotpant_mueve_cotas(&g->geoTipo[i], &g->geoTipo[i + 1]);
     g->numGeoTipo--;
     if (g->numGeoTipo == 0) {
         mem_free(g->geoTipo);

@@ -91,7 +91,7 @@ uint16_t obra_inserta_conducto(obra_t *obra, const conductoVert_t *cond, uint16_
         memcpy(c->planta, cond->planta, cond->numPlantas * sizeof(planta_conducto_t));
     }
     c->punto = punto;
-    cota_asocia_punto(punto, c->gpi, c->gpf, obra->puntos);
+    cota_asocia_rango(punto, c->gpi, c->gpf, obra->puntos);
     return obra->numConductosVert++;
 }
 
@@ -226,7 +226,7 @@ uint16_t obra_inserta_pantusada(obra_t *obra, const geoUsada_t *u, uint16_t punt
     obra_copia_geousada(n, u, obra);
     n->pantUsada.punto = punto;
     const pantalla_t *p = geo_pantalla_tipo(g, n->geoTipo);
-    if (p != NULL) cota_asocia_punto(punto, p->gpi, p->gpf, obra->puntos);
+    if (p != NULL) cota_asocia_rango(punto, p->gpi, p->gpf, obra->puntos);
     return g->numGeoUsadas++;
 }
 
@@ -241,7 +241,7 @@ void obra_mueve_pantusada(obra_t *obra, uint16_t i, uint16_t punto)
     uint16_t viejo = u->punto;
     u->punto = punto;
     if (p == NULL) return;
-    cota_asocia_punto(punto, p->gpi, p->gpf, obra->puntos);
+    cota_asocia_rango(punto, p->gpi, p->gpf, obra->puntos);
     obra_suelta_punto_elemento(obra, viejo, p->gpi, p->gpf);
 }
 

@@ -200,14 +200,14 @@ uint16_t obra_inserta_pilar(obra_t *obra, const pilar_t *pilar, uint16_t punto)
     pilar_t *p = &obra->pilar[obra->numPilares];
     obra_copia_pilar(obra, p, pilar);
     p->punto = punto;
-    cota_asocia_punto(punto, p->gpi, p->gpf, obra->puntos);
+    cota_asocia_rango(punto, p->gpi, p->gpf, obra->puntos);
     return obra->numPilares++;
 }
 
 void obra_suelta_punto_elemento(obra_t *obra, uint16_t punto, uint16_t gpi, uint16_t gpf)
 {
     if (punto == OBRA_NINGUNO) return;
-    if (!obra_libera_punto(obra, punto, OBRA_NINGUNO)) cota_desasocia_punto(punto, gpi, gpf, obra->puntos);
+    if (!obra_libera_punto(obra, punto, OBRA_NINGUNO)) cota_desasocia_rango(punto, gpi, gpf, obra->puntos);
 }
 
 void obra_mueve_punto_elemento(obra_t *obra, uint16_t *punto, uint16_t nuevo, uint16_t gpi, uint16_t gpf)
@@ -215,7 +215,7 @@ void obra_mueve_punto_elemento(obra_t *obra, uint16_t *punto, uint16_t nuevo, ui
     ASERTO(obra_se_puede_introducir_pilar_en_punto(obra, nuevo));
     uint16_t viejo = *punto;
     *punto = nuevo;
-    cota_asocia_punto(nuevo, gpi, gpf, obra->puntos);
+    cota_asocia_rango(nuevo, gpi, gpf, obra->puntos);
     obra_suelta_punto_elemento(obra, viejo, gpi, gpf);
 }
 

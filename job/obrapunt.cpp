@@ -61,10 +61,10 @@ static void baja(uint16_t *ind, uint16_t punto)
 
 BOOL obra_libera_punto(obra_t *obra, uint16_t punto, uint16_t asoc)
 {
-    if (asoc != OBRA_NINGUNO) return cota_borra_punto_libre(cota_ref(punto, FALSO), asoc, obra->puntos);
+    if (asoc != OBRA_NINGUNO) return cota_borra_punto_sin_segs(cota_ref(punto, FALSO), asoc, obra->puntos);
     ASERTO(punto < obra->puntos->PunBase.numero);
     if (obra_punto_usado(obra, punto)) return FALSO;
-    if (!cota_borra_punto_libre(cota_ref(punto, CIERTO), OBRA_NINGUNO, obra->puntos)) return FALSO;
+    if (!cota_borra_punto_sin_segs(cota_ref(punto, CIERTO), OBRA_NINGUNO, obra->puntos)) return FALSO;
     for (uint16_t i = 0; i < obra->numPilares; i++) baja(&obra->pilar[i].punto, punto);
     geoObra_t *g = obra->pantallas;
     for (uint16_t i = 0; i < g->numGeoUsadas; i++) baja(&g->geoUsada[i].pantUsada.punto, punto);

@@ -21,13 +21,10 @@
 //     read from the build's installed files on the test's drive;
 //     prueba_opciones_losas stores a longest bar in the real options file
 //     and from then on counts the writes of that file);
-//   - point memberships and removal (cotas.h) on the real records: the
-//     flags of a base point set or cleared without merging points, a free
-//     point removed with the higher segment references lowered;
+//   - builders over the real dimension geometry (cotas.h):
 //     prueba_anyade_punto (an absolute point, or a line carrying its one
 //     coordinate), prueba_anyade_segmento, prueba_punto_asociado;
-//   - shear-wall geometries (columnentry/muros.h): freed through their
-//     hooks, moved by copy and re-link; prueba_geo_pantalla builds a type;
+//     prueba_geo_pantalla builds a shear-wall type;
 //   - hypotheses (acciones.h): kept in nature order in indiceH / coefH,
 //     every call of obcmb_anyade_hipotesis logged in prueba_hipotesis; a set
 //     number of groups per kind (prueba_grupos_cmb); the seismic record
@@ -98,7 +95,6 @@ uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo 
 // A segment of association asoc (USHRT_MAX: the base) between two references.
 uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
 bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc);
-int prueba_puntos_asoc_borrados(void);
 // A shear-wall type of the given points and legs (base point indexes),
 // each leg with widths izq / der on every floor of pantalla (a pantalla_t
 // the geometry takes).
@@ -136,6 +132,64 @@ datancl_t *prueba_placa(void);
 datsismo_grupo_t *prueba_sismo_grupo(int valor);
 datsismo_planta_t *prueba_sismo_planta(int valor);
 
+// The invariants of a dimension geometry: lists present exactly when they
+// hold something, the links inside the record, membership arrays exactly on
+// base elements while there are sets, references to points the set sees
+// (the origin only where allowed, base flags inside the base set), no
+// aligned point or segment with equal ends, no reference cycle.
+inline void prueba_invariantes_geo(const geo_t *g, std::ostringstream &e)
+{
+    auto ref_bien = [&](cota_ref_t r, const cota_lista_puntos_t *s, bool nula) {
+        if (r.ind == USHRT_MAX) return nula && r.base;
+        if (s->PunBase == NULL) return r.base && r.ind < s->numero;
+        return r.ind < (r.base ? s->PunBase->numero : s->numero);
+    };
+    auto set = [&](const cota_lista_puntos_t *s, const cota_segmentos_t *sg, const char *que) {
+        const bool base = s->PunBase == NULL;
+        if ((s->numero == 0) != (s->lista == NULL)) e << que << ": lista de puntos\n";
+        if ((sg->numero == 0) != (sg->lista == NULL)) e << que << ": lista de segmentos\n";
+        if (sg->puntos != s) e << que << ": enlace de los segmentos\n";
+        for (uint16_t i = 0; i < s->numero; i++) {
+            const cota_punto_t &q = s->lista[i];
+            if ((q.asoc != NULL) != (base && g->numAsoc > 0)) e << que << ": marcas del punto " << i << "\n";
+            bool bien = true;
+            switch (q.tipo) {
+            case COTA_COORD: bien = ref_bien(q.coord.puntox, s, true) && ref_bien(q.coord.puntoy, s, true); break;
+            case COTA_ALIN:
+                bien = ref_bien(q.alin.punto1, s, false) && ref_bien(q.alin.punto2, s, false) &&
+                       !cota_mismo_punto(q.alin.punto1, q.alin.punto2);
+                break;
+            case COTA_HORVER: bien = ref_bien(q.horver.punto, s, true) && (q.horver.HoV == 'H' || q.horver.HoV == 'V'); break;
+            default: bien = false; break;
+            }
+            if (!bien) e << que << ": referencias del punto " << i << "\n";
+        }
+        for (uint16_t i = 0; i < sg->numero; i++) {
+            const cota_segmento_t &q = sg->lista[i];
+            if ((q.asoc != NULL) != (base && g->numAsoc > 0)) e << que << ": marcas del segmento " << i << "\n";
+            if (!ref_bien(q.origen, s, false) || !ref_bien(q.extremo, s, false) || cota_mismo_punto(q.origen, q.extremo))
+                e << que << ": extremos del segmento " << i << "\n";
+        }
+        if (!cota_refs_sin_ciclo(s)) e << que << ": referencias en ciclo\n";
+    };
+    if (g->PunBase.PunBase != NULL || g->PunBase.primerNivel != USHRT_MAX || g->PunBase.ultimoNivel != USHRT_MAX)
+        e << "geometria: conjunto base\n";
+    if ((g->numAsoc == 0) != (g->PunAsoc == NULL) || (g->numAsoc == 0) != (g->SegAsoc == NULL))
+        e << "geometria: conjuntos asociados\n";
+    if ((g->numNiveles == 0) != (g->z == NULL)) e << "geometria: niveles\n";
+    set(&g->PunBase, &g->SegBase, "base");
+    uint32_t nivel = 0;
+    for (uint16_t a = 0; a < g->numAsoc && g->PunAsoc != NULL && g->SegAsoc != NULL; a++) {
+        const cota_lista_puntos_t *s = &g->PunAsoc[a];
+        if (s->PunBase != &g->PunBase) e << "conjunto " << a << ": enlace a la base\n";
+        if (s->primerNivel != nivel || s->ultimoNivel < s->primerNivel) e << "conjunto " << a << ": niveles\n";
+        nivel = (uint32_t)s->ultimoNivel + 1;
+        const std::string que = "conjunto " + std::to_string(a);
+        set(s, &g->SegAsoc[a], que.c_str());
+    }
+    if (g->numAsoc > 0 && nivel != g->numNiveles) e << "geometria: suma de niveles\n";
+}
+
 inline std::string prueba_invariantes_obra(const obra_t *o)
 {
     std::ostringstream e;
@@ -166,6 +220,12 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
     if (suma != o->numPlantas) e << "suma de plantas de los grupos " << suma << " != " << o->numPlantas << "\n";
     const cota_puntos_t *p = o->puntos;
     if (p != NULL) {
+        prueba_invariantes_geo(p, e);
+        for (uint16_t t = 0; o->pantallas != NULL && t < o->pantallas->numGeoTipo; t++) {
+            const geo_t *w = &o->pantallas->geoTipo[t];
+            if (w->numAsoc != 0) e << "tipo de pantalla " << t << " con conjuntos\n";
+            prueba_invariantes_geo(w, e);
+        }
         if (p->numAsoc != o->numGrupos + 1) e << "asociaciones " << p->numAsoc << "\n";
         if (p->numNiveles != o->numPlantas + 1) e << "niveles " << p->numNiveles << "\n";
         if (p->numAsoc >= 1 && (p->PunAsoc[0].primerNivel != 0 || p->PunAsoc[0].ultimoNivel != 0))

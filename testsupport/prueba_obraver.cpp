@@ -18,6 +18,7 @@
 #include "datmater.h"
 #include "empmu.h"
 #include "empter.h"
+#include "cotpant.h"
 #include "entpil.h"
 #include "errvig.h"
 #include "fopcion.h"
@@ -908,7 +909,7 @@ static void geometrias(const obra_t *o)
         return;
     }
     u16(go->numGeoTipo);
-    for (uint16_t t = 0; t < go->numGeoTipo; t++) cota_graba_geometria(&go->geoTipo[t], s_f);
+    for (uint16_t t = 0; t < go->numGeoTipo; t++) cotpant_graba_cotas(&go->geoTipo[t], s_f);
     u16(go->numGeoUsadas);
     for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
         const geoUsada_t *gu = &go->geoUsada[i];

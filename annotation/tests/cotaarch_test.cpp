@@ -172,8 +172,30 @@ TEST(ArchivoCota, UnBloqueDanadoSeRechaza)
         {"conjunto sin niveles", cambia(LLENA, asoc, u16(0))},
         {"marcas en un punto del conjunto", cambia(LLENA, LLENA.size() - 2, u16(1))},
         {"segmento sin puntos", u16(0) + u16(1) + ref(0, true) + ref(1, true) + u16(5) + u16(0) + u16(0)},
+        {"referencias en ciclo", u16(0) + u16(0) + u16(2) + u16(2) +
+                                     u16(0) + ref(1, true) + ref(NULO, true) + f64(1) + f64(0) + u16(0) +
+                                     u16(0) + ref(0, true) + ref(NULO, true) + f64(1) + f64(0) + u16(0)},
+        {"alineado con sus extremos iguales", u16(0) + u16(0) + u16(2) + u16(2) +
+                                                  u16(0) + ref(NULO, true) + ref(NULO, true) + f64(1) + f64(0) + u16(0) +
+                                                  u16(1) + ref(0, true) + ref(0, true) + f64(0.5) + u16(0)},
+        {"referencia del conjunto a un punto base que no hay", cambia(LLENA, LLENA.size() - 2 - 8 - 3 - 3, ref(3, true))},
     };
     for (const Caso &c : casos) EXPECT_EXIT(lee(c.bytes), testing::ExitedWithCode(4), "") << c.que;
+}
+
+TEST(ArchivoCota, UnRegistroSinLosDatosQueElLectorLeeraNoSeGraba)
+{
+    // Segment data read for every segment of a set whose table reads: one
+    // without data would shift every later value, so nothing is written.
+    geo_t g;
+    llena(&g);
+    mem_free(g.SegBase.lista[0].datos);
+    g.SegBase.lista[0].datos = NULL;
+    FILE *f = tmpfile();
+    EXPECT_EXIT(cota_graba_puntos(&g, f), testing::ExitedWithCode(4), "");
+    EXPECT_EQ(ftell(f), 0);
+    fclose(f);
+    cota_vacia_puntos(&g, NULL, NULL);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "armado2d.h"
 #include "cpant.h"
+#include "cotpant.h"
 #include "entpil.h"
 #include "fobrain.h"
 #include "geoobra.h"
@@ -68,7 +69,7 @@ void fgeo_graba(FILE *f, obra_t *obra)
     geoObra_t *go = obra->pantallas;
     ASERTO(go->numGeoTipo > 0 || go->numGeoUsadas == 0);
     bin_graba_ushort(go->numGeoTipo, f);
-    for (uint16_t t = 0; t < go->numGeoTipo; t++) cota_graba_geometria(&go->geoTipo[t], f);
+    for (uint16_t t = 0; t < go->numGeoTipo; t++) cotpant_graba_cotas(&go->geoTipo[t], f);
     bin_graba_ushort(go->numGeoUsadas, f);
     for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
         geoUsada_t *g = &go->geoUsada[i];
@@ -204,12 +205,8 @@ void fgeo_lee(FILE *f, uint16_t version, obra_t *obra, uint16_t numGeoTipo)
     go->geoTipo = (geo_t *)fobr_lista(f, numGeoTipo, sizeof(geo_t), 8);
     for (uint16_t t = 0; t < numGeoTipo; t++) {
         geo_t *g = &go->geoTipo[t];
-        g->tipo = TG_PANTALLA;
-        cgeo_reenlaza(g);
         go->numGeoTipo = t + 1;
-        cota_lee_geometria(g, &cpant_ganchos_pantalla, &cpant_ganchos_anchos, obra, f, version);
-        if (g->tipo != TG_PANTALLA) fobr_rechaza(f);   // the job's geometries are shear walls only
-        cgeo_reenlaza(g);
+        cotpant_lee_cotas(g, TG_PANTALLA, &cpant_ganchos_pantalla, &cpant_ganchos_anchos, obra, f, version);
         // The wall's range must fit the groups already read, and every leg
         // must carry one width pair a wall floor.
         const pantalla_t *p = (const pantalla_t *)g->pdatos;

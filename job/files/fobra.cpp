@@ -596,16 +596,16 @@ static void asocia_puntos_antiguos(uint16_t v, obra_t *o)
 {
     if (v == 0)
         for (uint16_t i = 0; i < o->numPilares; i++)
-            cota_asocia_punto(o->pilar[i].punto, o->pilar[i].gpi, o->pilar[i].gpf, o->puntos);
+            cota_asocia_rango(o->pilar[i].punto, o->pilar[i].gpi, o->pilar[i].gpf, o->puntos);
     if (v > 3) return;
     geoObra_t *go = o->pantallas;
     for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
         const pantalla_t *pt = geo_pantalla_usada(go, i);
         if (pt != NULL && go->geoUsada[i].pantUsada.punto != USHRT_MAX)
-            cota_asocia_punto(go->geoUsada[i].pantUsada.punto, pt->gpi, pt->gpf, o->puntos);
+            cota_asocia_rango(go->geoUsada[i].pantUsada.punto, pt->gpi, pt->gpf, o->puntos);
     }
     for (uint16_t i = 0; i < o->numConductosVert; i++)
-        cota_asocia_punto(o->conductoVert[i].punto, o->conductoVert[i].gpi, o->conductoVert[i].gpf, o->puntos);
+        cota_asocia_rango(o->conductoVert[i].punto, o->conductoVert[i].gpi, o->conductoVert[i].gpf, o->puntos);
 }
 
 void obra_olvida_fichero(void)

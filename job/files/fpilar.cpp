@@ -478,7 +478,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, ta
     p->primeraPlanta = bin_lee_ushort(f);
     p->numPlantas = bin_lee_ushort(f);
     comprueba_grupos(f, obra, p);
-    if (version == 0) cota_asocia_punto(p->punto, p->gpi, p->gpf, obra->puntos);
+    if (version == 0) cota_asocia_rango(p->punto, p->gpi, p->gpf, obra->puntos);
     p->cota_inf_apoyo_gpi = bin_lee_double(f);
     p->cota_sup_apoyo_gpi = bin_lee_double(f);
     p->tipo_tramo_apoyo_gpi = version >= FPIL_V_TIPO_TRAMO ? bin_lee_ushort(f) : TRAMO_PILAR_SIN_ASIGNAR;

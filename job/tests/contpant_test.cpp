@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contpant.h"
+#include "cotpant.h"
 #include "cpant.h"
 #include "geoobra.h"
 #include "prueba_informes.h"
@@ -37,7 +38,7 @@ protected:
             a->anchoDer[0] = anchos[s][1];
         }
         ip_contornos(&g.SegBase, 0, 0.0, 0.0, 1.0, 0.0, cp, FALSO);
-        cotpant_libera(&g, NULL, NULL);
+        cotpant_libera_cotas(&g);
     }
     static double area_con_signo(const contorno_pant_t &k)
     {
@@ -404,7 +405,7 @@ TEST_F(ContornosPantalla, ParedesAlAzarSonLaUnionDeSusLados)
         for (array_t *a : anillos) arr_Destruir(a);
         for (array_t *p : piezas) arr_Destruir(p);
         ip_libera_contPant(&cp);
-        cotpant_libera(&g, NULL, NULL);
+        cotpant_libera_cotas(&g);
     }
 }
 
@@ -472,6 +473,6 @@ TEST_F(ContornosPantalla, CarasAlAzarSobreLasLineasDeSusLados)
         EXPECT_NEAR(polig_calcula_area(a), area, 1e-9);
         arr_Destruir(a);
         ip_libera_contPant(&cp);
-        cotpant_libera(&g, NULL, NULL);
+        cotpant_libera_cotas(&g);
     }
 }

@@ -55,7 +55,7 @@ protected:
         obra_pantusada_defecto(&o, &u);
         u.geoTipo = 0;
         u.pantUsada.giro = giro;
-        obra_inserta_pantusada(&o, &u, 1);
+        obra_inserta_pantusada(&o, &u, 0);   // the point at (5, 5)
         obra_libera_geousada(&o, &u);
         dimpan_crea_resultados(&o.pantallas->geoUsada[0].pantUsada, &o.pantallas->geoTipo[0]);
     }

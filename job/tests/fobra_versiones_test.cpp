@@ -1835,9 +1835,9 @@ TEST_F(ObraVersiones, LosFicherosAntiguosAsocianLosPuntosDeSusElementos)
         const pantalla_t *pt = geo_pantalla_usada(e.pantallas, 0);
         ASSERT_NE(pt, nullptr);
         uint16_t pm = e.pantallas->geoUsada[0].pantUsada.punto;
-        cota_desasocia_punto(c.punto, c.gpi, c.gpf, e.puntos);
-        cota_desasocia_punto(d.punto, d.gpi, d.gpf, e.puntos);
-        if (pt != nullptr) cota_desasocia_punto(pm, pt->gpi, pt->gpf, e.puntos);
+        cota_desasocia_rango(c.punto, c.gpi, c.gpf, e.puntos);
+        cota_desasocia_rango(d.punto, d.gpi, d.gpf, e.puntos);
+        if (pt != nullptr) cota_desasocia_rango(pm, pt->gpi, pt->gpf, e.puntos);
         pov_graba_obra(RUTA_OBRA, &e, v, FALSO);
         obra_crea(&l, CIERTO, CIERTO);
         l.nombre = cad_duplica(RUTA_OBRA);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cotpant.h"
 #include "cpant.h"
 #include "geoobra.h"
 #include "obra_fixture.h"
@@ -157,7 +158,7 @@ TEST_F(ObraPantallas, ValidezDeUnTipo)
             EXPECT_TRUE(prueba_informes([&] { r = geo_pantalla_valida(&g, 0, o.pantallas, &o, FALSO); }).empty());
             EXPECT_TRUE(r);
         }
-        cotpant_libera(&g, NULL, NULL);
+        cotpant_libera_cotas(&g);
         n++;
     }
     o.planta[0].altura = 3.0;
@@ -207,7 +208,7 @@ TEST_F(ObraPantallas, BorrarUnTipoBorraSusPantallasYRenumeraLasOtras)
     tipo(&n, "A2", 1, 3);
     geo_pon_tipo(o.pantallas, 0, &n, &o);
     EXPECT_EQ(o.pantallas->geoUsada[0].pantUsada.cimentacion_o_apeo, 'A');
-    cota_cambia_grupos_punto(o.pantallas->geoUsada[0].pantUsada.punto, 0, 1, 1, 3, o.puntos);
+    cota_cambia_rango(o.pantallas->geoUsada[0].pantUsada.punto, 0, 1, 1, 3, o.puntos);
     INVARIANTES(o);
 }
 
@@ -276,10 +277,10 @@ TEST_F(ObraPantallas, CajaYRotulosDeUnaPantallaUsada)
     obra_factores_rotulo_pantusada(&o, i, x, y, &fx, &fy);
     EXPECT_NEAR(fx, 1.5, 1e-9);
     EXPECT_NEAR(fy, -1.0, 1e-9);
-    // A setting-out line on the wall's point keeps it when the wall goes,
+    // A contour's vertex on the wall's point keeps it when the wall goes,
     // without the wall's groups.
-    o.puntos->PunBase.lista[1].tipo = COTA_HORVER;
-    ASSERT_TRUE(obra_inserta_linea_replanteo(&o, "L", 1));
+    obra_inserta_contorno(&o, "C");
+    obra_anyade_vertice_contorno(&o, (uint16_t)(o.numContornos - 1), 1);
     obra_borra_pantusada(&o, i);
     EXPECT_EQ(o.puntos->PunBase.numero, 6);
     EXPECT_FALSE(prueba_punto_asociado(o.puntos, 1, 0));

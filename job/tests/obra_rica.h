@@ -132,7 +132,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     d->gpf = 3;
     d->primeraPlanta = 1;
     d->numPlantas = 4;
-    cota_asocia_punto(p2, 1, 3, p);
+    cota_asocia_rango(p2, 1, 3, p);
     d->planta = (planta_conducto_t *)mem_calloc(4, sizeof(planta_conducto_t));
     for (uint16_t k = 0; k < 4; k++) {
         planta_conducto_t *pc = &d->planta[k];
@@ -166,7 +166,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     pantUsada_t *u = &go->geoUsada[0].pantUsada;
     u->ref = cad_duplica("M1");
     u->punto = p4;
-    cota_asocia_punto(p4, 0, 1, p);
+    cota_asocia_rango(p4, 0, 1, p);
     u->cimentacion_o_apeo = 'C';
     u->caracter_2 = 'X';
     u->giro = 1.0;
@@ -178,7 +178,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     // (storeys 1 to 5), with its label displacements and loads.
     if (!calculada) {
     uint16_t pc = prueba_anyade_punto(p, 1, 1);
-    cota_asocia_punto(pc, 0, 3, p);
+    cota_asocia_rango(pc, 0, 3, p);
     o->numPilares = 1;
     o->pilar = (pilar_t *)mem_calloc(1, sizeof(pilar_t));
     pilar_t *c1 = &o->pilar[0];

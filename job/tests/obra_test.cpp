@@ -163,7 +163,7 @@ TEST_F(Obra, LiberarUnaObraConNombreCalculadaQuitaCalculoYResultados)
     pilar_t &p = o.pilar[0];
     p.ref = cad_duplica("P1");
     p.punto = prueba_anyade_punto(o.puntos, 0.0, 0.0);
-    cota_asocia_punto(p.punto, 0, 1, o.puntos);
+    cota_asocia_rango(p.punto, 0, 1, o.puntos);
     p.gpi = 0;
     p.gpf = 1;
     p.numPlantas = 1;

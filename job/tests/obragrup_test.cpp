@@ -92,7 +92,7 @@ protected:
         p->gpi = gpi;
         p->gpf = gpf;
         p->punto = prueba_anyade_punto(o.puntos, o.numPilares, 0.0);
-        cota_asocia_punto(p->punto, gpi, gpf, o.puntos);
+        cota_asocia_rango(p->punto, gpi, gpf, o.puntos);
         obra_plantas_de_grupos(&o, gpi, gpf, &p->primeraPlanta, &p->numPlantas);
         p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
         for (uint16_t k = 0; k < p->numPlantas; k++) {
@@ -109,7 +109,7 @@ protected:
         d->gpi = gpi;
         d->gpf = gpf;
         d->punto = prueba_anyade_punto(o.puntos, o.numConductosVert, 5.0);
-        cota_asocia_punto(d->punto, gpi, gpf, o.puntos);
+        cota_asocia_rango(d->punto, gpi, gpf, o.puntos);
         obra_plantas_de_grupos(&o, gpi, gpf, &d->primeraPlanta, &d->numPlantas);
         d->planta = (planta_conducto_t *)mem_calloc(d->numPlantas, sizeof(planta_conducto_t));
         for (uint16_t k = 0; k < d->numPlantas; k++) {

@@ -108,9 +108,9 @@ TEST_F(ObraPilares, InsertarMoverYBorrarLlevanSuPunto)
     EXPECT_TRUE(prueba_punto_asociado(o.puntos, 0, 3));
     EXPECT_FALSE(prueba_punto_asociado(o.puntos, 0, 4));
     EXPECT_FALSE(obra_se_puede_introducir_pilar_en_punto(&o, 0));
-    // The old point has a setting-out line: it stays, unmarked.
-    o.puntos->PunBase.lista[0].tipo = COTA_HORVER;
-    ASSERT_TRUE(obra_inserta_linea_replanteo(&o, "L", 0));
+    // The old point is a contour's vertex: it stays, unmarked.
+    obra_inserta_contorno(&o, "C");
+    obra_anyade_vertice_contorno(&o, (uint16_t)(o.numContornos - 1), 0);
     obra_mueve_pilar(&o, a, 4);
     INVARIANTES(o);
     EXPECT_EQ(o.pilar[a].punto, 4);
@@ -122,7 +122,7 @@ TEST_F(ObraPilares, InsertarMoverYBorrarLlevanSuPunto)
     EXPECT_EQ(o.numPilares, 1);
     EXPECT_EQ(o.puntos->PunBase.numero, n - 1);
     EXPECT_EQ(o.pilar[0].punto, 3);
-    EXPECT_EQ(o.lineaRepl[0].punto, 0);
+    EXPECT_EQ(o.contorno[0].punto[0], 0);
     obra_borra_pilar(&o, 0);
     EXPECT_EQ(o.pilar, nullptr);
     EXPECT_EQ(o.puntos->PunBase.numero, n - 2);

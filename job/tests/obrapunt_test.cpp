@@ -20,7 +20,12 @@ protected:
     {
         PruebaObra::SetUp();
         prueba_obra_grupos(&o, {1, 2, 1});
-        for (int i = 0; i < 8; i++) prueba_anyade_punto(o.puntos, i, 10.0 * i, COTA_HORVER, i % 2 ? 'V' : 'H');
+        // Points 1, 2, 6 and 7 are lines (odd ones 'V', even ones 'H'), the
+        // others points.
+        for (int i = 0; i < 8; i++) {
+            const bool linea = i == 1 || i == 2 || i == 6 || i == 7;
+            prueba_anyade_punto(o.puntos, i, 10.0 * i, linea ? COTA_HORVER : COTA_COORD, i % 2 ? 'V' : 'H');
+        }
     }
     void TearDown() override
     {
@@ -150,7 +155,12 @@ TEST_F(ObraPuntos, LiberarUnPuntoRenumeraATodosSusUsuarios)
     // A point a segment uses stays.
     prueba_anyade_segmento(o.puntos, OBRA_NINGUNO, cota_ref(0, CIERTO), cota_ref(1, CIERTO));
     EXPECT_FALSE(obra_libera_punto(&o, 0, OBRA_NINGUNO));
-    EXPECT_TRUE(obra_libera_punto(&o, 7, 1));   // an association's own point: no renumbering
+    // An association's own point goes from its set alone: no renumbering.
+    const cota_ref_t nulo = cota_punto_nulo();
+    cota_lista_puntos_t *a1 = &o.puntos->PunAsoc[1];
+    const uint16_t propio = cota_anyade_coord(&nulo, 1.0, &nulo, 2.0, NULL, NULL, a1, o.puntos->numAsoc);
+    EXPECT_TRUE(obra_libera_punto(&o, propio, 1));
+    EXPECT_EQ(a1->numero, propio);
     EXPECT_EQ(o.pilar[0].punto, 2);
 }
 
@@ -171,10 +181,14 @@ TEST_F(ObraPuntos, ElConductoHorizontalSeSueltaPorSuExtremoMayor)
     cota_xy_punto(1, &o.puntos->PunBase, NULL, &y);
     EXPECT_EQ(y, 20.0);
     // A duct of an association releases its ends in the association.
-    prueba_anyade_segmento(o.puntos, 1, cota_ref(3, FALSO), cota_ref(4, FALSO));
-    int antes = prueba_puntos_asoc_borrados();
+    const cota_ref_t nulo = cota_punto_nulo();
+    cota_lista_puntos_t *a1 = &o.puntos->PunAsoc[1];
+    const uint16_t antes = a1->numero;
+    const uint16_t e1 = cota_anyade_coord(&nulo, 1.0, &nulo, 2.0, NULL, NULL, a1, o.puntos->numAsoc);
+    const uint16_t e2 = cota_anyade_coord(&nulo, 3.0, &nulo, 2.0, NULL, NULL, a1, o.puntos->numAsoc);
+    prueba_anyade_segmento(o.puntos, 1, cota_ref(e1, FALSO), cota_ref(e2, FALSO));
     obra_borra_conducto_horz(&o, 0, 1);
-    EXPECT_EQ(prueba_puntos_asoc_borrados(), antes + 2);
+    EXPECT_EQ(a1->numero, antes);
     EXPECT_EQ(o.puntos->PunBase.numero, n - 2);
 }
 

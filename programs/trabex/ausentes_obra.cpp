@@ -1,6 +1,6 @@
 // ausentes_obra.cpp - what TRABEX answers for the parts of the job that
 // this version does not have yet (seismic and wind actions, combinations,
-// dimension points, column pieces, base plates,
+// column pieces, base plates,
 // steel sections, slab panels, ...).
 //
 // Emptying and freeing their records does nothing: none is ever made (the
@@ -20,10 +20,10 @@
 // available, so that no job record is read without its parts.  They are
 // reached only while a job is being read or opened, before any edit: the
 // readers of steel sections, old section tables, base plates and their
-// results and shear-wall geometries, and the import of an archived job.  The rest work on records that only those readers
-// make (base plates, steel members, shear-wall geometries and their
-// results, dimension points of the column entry, which is not there), so a
-// job that reaches them has ended the program while it was read.
+// results, and the import of an archived job.  The rest work on records
+// that only those readers make (base plates, steel members, shear-wall
+// results), so a job that reaches them has ended the program while it was
+// read.
 //
 // The part that brings a service removes its lines here.
 #include <cstdint>
@@ -76,42 +76,12 @@ tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t 
     return {};
 }
 
-void cota_asocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_asocia_punto");
-}
 
-void cota_cambia_grupos_punto(uint16_t punto, uint16_t gpi_old, uint16_t gpf_old, uint16_t gpi_new, uint16_t gpf_new,
-                              cota_puntos_t *puntos)
-{
-    no_disponible("cota_cambia_grupos_punto");
-}
 
-void cota_desasocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_desasocia_punto");
-}
 
-void cota_graba_geometria(const struct geo_t *geo, FILE *fichero)
-{
-    no_disponible("cota_graba_geometria");
-}
 
-void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void *ganchos_segmentos,
-                        struct obra_t *obra, FILE *fichero, uint16_t version)
-{
-    no_disponible("cota_lee_geometria");
-}
 
-void cotpant_libera(struct geo_t *geo, void *captura, void *datos_app)
-{
-    
-}
 
-void cotpant_mueve(struct geo_t *destino, struct geo_t *origen, void *captura, void *datos_app, struct obra_t *obra)
-{
-    no_disponible("cotpant_mueve");
-}
 
 BOOL datancl_anchos_anclaje(const datancl_t *datos, BOOL *por_defecto, double *ancho_1, double *ancho_2)
 {
@@ -347,11 +317,6 @@ void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfi
 }
 
 
-BOOL cota_borra_punto_libre(cota_ref_t referencia, uint16_t asoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_borra_punto_libre");
-    return {};
-}
 // ---- the shear walls' finite-element results view and the hypothesis
 // counts of the combinations: the job's shear wall dialog reaches them
 uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc)

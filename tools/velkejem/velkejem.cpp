@@ -49,10 +49,8 @@
 //     none uses yet, for a panel given another floor type;
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
-//   - no shear wall yet: a shear wall of the job is stored as a
-//     dimension-line geometry, whose writer and reader this version does
-//     not have (the programs answer them "not available" and end), and the
-//     floors' shear walls are made again from the job's on every load.
+//   - no shear wall yet (the floors' shear walls are made again from the
+//     job's on every load).
 #define MODULO_FUENTE "velkejem"
 
 #include <cmath>

@@ -1,0 +1,495 @@
+// cotaseg.cpp - deleting points of a dimension geometry with their
+// dependants kept in place, the segments that follow the points, and base
+// points joining and leaving associated sets.
+//
+// Deleting an 'H' line on which a point depends by x (or a 'V' line on
+// which one depends by y) would put the dependant 1e8 away: it is
+// re-expressed from the origin at its current place instead, so that it
+// stays where it was.
+//
+// A base point joining a set merges the set's own point at its place into
+// it; another base point of the set at the same place (two elements put
+// on one spot) is left as it is, a point of its own.
+//
+// Not built yet: detaching a point from its segments (joining collinear
+// ones), splitting and crossing segments, the nearest segment and the data
+// of a point made inside a segment.
+#define MODULO_FUENTE "cotaseg.cpp (COTAS)"
+
+#include <cmath>
+#include <cstring>
+
+#include "cotas.h"
+#include "veassert.h"
+#include "velkspy.h"
+
+BOOL cota_mismo_punto_ind(uint16_t ind, BOOL base, cota_ref_t r) { return cota_mismo_punto(cota_ref(ind, base), r); }
+
+static void libera_datos(const cota_ganchos_t *g, void *datos)
+{
+    if (datos == NULL) return;
+    ASERTO(g != NULL && g->libera != NULL);
+    if (g != NULL && g->libera != NULL) g->libera(datos);
+}
+
+/* ---------------------------------------------------------------- removal */
+
+static void baja_ref(cota_ref_t *r, uint16_t ind, BOOL base)
+{
+    ASERTO(!cota_mismo_punto_ind(ind, base, *r));
+    if (r->ind != USHRT_MAX && r->base == base && r->ind > ind) r->ind--;
+}
+
+static void renumera(cota_lista_puntos_t *s, uint16_t ind, BOOL base)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        cota_punto_t *q = &s->lista[i];
+        switch (q->tipo) {
+        case COTA_COORD:
+            baja_ref(&q->coord.puntox, ind, base);
+            baja_ref(&q->coord.puntoy, ind, base);
+            break;
+        case COTA_ALIN:
+            baja_ref(&q->alin.punto1, ind, base);
+            baja_ref(&q->alin.punto2, ind, base);
+            break;
+        case COTA_HORVER: baja_ref(&q->horver.punto, ind, base); break;
+        default: ERROR_INTERNO(); break;
+        }
+    }
+}
+
+// The first point absolute in x (y) anchors every later one absolute in it.
+static void reancla(cota_lista_puntos_t *s)
+{
+    const BOOL propia = s->PunBase == NULL ? CIERTO : FALSO;
+    uint16_t ax = USHRT_MAX, ay = USHRT_MAX;
+    double ix = 0, iy = 0;
+    for (uint16_t i = 0; i < s->numero; i++) {
+        cota_punto_t *q = &s->lista[i];
+        cota_ref_t *rx = NULL, *ry = NULL;
+        double *dx = NULL, *dy = NULL;
+        if (q->tipo == COTA_COORD) {
+            rx = &q->coord.puntox;
+            dx = &q->coord.incrx;
+            ry = &q->coord.puntoy;
+            dy = &q->coord.incry;
+        } else if (q->tipo == COTA_HORVER) {
+            if (q->horver.HoV == 'H') {
+                ry = &q->horver.punto;
+                dy = &q->horver.incr;
+            } else {
+                rx = &q->horver.punto;
+                dx = &q->horver.incr;
+            }
+        }
+        if (rx != NULL && rx->ind == USHRT_MAX) {
+            ASERTO(rx->base);
+            if (ax == USHRT_MAX) {
+                ax = i;
+                ix = *dx;
+            } else {
+                *rx = cota_ref(ax, propia);
+                *dx -= ix;
+            }
+        }
+        if (ry != NULL && ry->ind == USHRT_MAX) {
+            ASERTO(ry->base);
+            if (ay == USHRT_MAX) {
+                ay = i;
+                iy = *dy;
+            } else {
+                *ry = cota_ref(ay, propia);
+                *dy -= iy;
+            }
+        }
+    }
+}
+
+static void saca(cota_lista_puntos_t *s, uint16_t ind)
+{
+    cota_punto_t *q = &s->lista[ind];
+    libera_datos(s->ganchos, q->datos);
+    if (q->asoc != NULL) mem_free(q->asoc);
+    memmove(q, q + 1, ((size_t)s->numero - ind - 1) * sizeof(cota_punto_t));
+    if (--s->numero == 0) {
+        mem_free(s->lista);
+        s->lista = NULL;
+    } else {
+        s->lista = (cota_punto_t *)mem_realloc(s->lista, (size_t)s->numero * sizeof(cota_punto_t));
+    }
+}
+
+void cota_quita_punto(uint16_t ind, BOOL base, uint16_t asoc, cota_puntos_t *g)
+{
+    if (base) {
+        ASERTO(ind < g->PunBase.numero);
+        if (ind >= g->PunBase.numero) return;
+        saca(&g->PunBase, ind);
+        renumera(&g->PunBase, ind, CIERTO);
+        reancla(&g->PunBase);
+        for (uint16_t a = 0; a < g->numAsoc; a++) {
+            renumera(&g->PunAsoc[a], ind, CIERTO);
+            reancla(&g->PunAsoc[a]);
+        }
+        return;
+    }
+    ASERTO(asoc < g->numAsoc);
+    if (asoc >= g->numAsoc || ind >= g->PunAsoc[asoc].numero) return;
+    saca(&g->PunAsoc[asoc], ind);
+    renumera(&g->PunAsoc[asoc], ind, FALSO);
+    reancla(&g->PunAsoc[asoc]);
+}
+
+/* ---------------------------------------------------------------- deletion with dependants kept */
+
+namespace {
+struct definicion_t {
+    cota_ref_t rx, ry;
+    double ix, iy;
+    char linea;   // 'H' or 'V' for a line, else ' '
+};
+}  // namespace
+
+// Set s's dependants of P (ind, base) re-expressed through D; P itself is
+// skipped when s is P's set.
+static void sustituye(cota_lista_puntos_t *s, uint16_t ind, BOOL base, const definicion_t &D, BOOL es_su_set)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        if (es_su_set && i == ind) continue;
+        cota_punto_t *q = &s->lista[i];
+        switch (q->tipo) {
+        case COTA_COORD: {
+            const bool por_x = cota_mismo_punto_ind(ind, base, q->coord.puntox);
+            const bool por_y = cota_mismo_punto_ind(ind, base, q->coord.puntoy);
+            if (!por_x && !por_y) break;
+            double x = 0, y = 0;
+            cota_xy_punto(i, s, por_x ? &x : NULL, por_y ? &y : NULL);
+            if (por_x) {
+                if (D.linea == 'H') {
+                    q->coord.puntox = cota_punto_nulo();   // a line without x: kept where it is
+                    q->coord.incrx = x;
+                } else {
+                    q->coord.puntox = D.rx;
+                    q->coord.incrx += D.ix;
+                }
+            }
+            if (por_y) {
+                if (D.linea == 'V') {
+                    q->coord.puntoy = cota_punto_nulo();
+                    q->coord.incry = y;
+                } else {
+                    q->coord.puntoy = D.ry;
+                    q->coord.incry += D.iy;
+                }
+            }
+            break;
+        }
+        case COTA_ALIN: {
+            const bool p1 = cota_mismo_punto_ind(ind, base, q->alin.punto1);
+            const bool p2 = cota_mismo_punto_ind(ind, base, q->alin.punto2);
+            if (!p1 && !p2) break;
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            cota_xy_punto_asoc(q->alin.punto1, s, &x1, &y1);
+            cota_xy_punto_asoc(q->alin.punto2, s, &x2, &y2);
+            const double L = std::hypot(x2 - x1, y2 - y1);
+            ASERTO(L != 0.);
+            const double k = L != 0. ? 1.0 / L : 0.0, incr = q->alin.incr;
+            cota_ref_t R;
+            double dx, dy;
+            if (p1) {
+                R = q->alin.punto2;
+                dx = (L - incr) * (x1 - x2) * k;
+                dy = (L - incr) * (y1 - y2) * k;
+            } else {
+                R = q->alin.punto1;
+                dx = incr * (x2 - x1) * k;
+                dy = incr * (y2 - y1) * k;
+            }
+            q->tipo = COTA_COORD;
+            q->coord.puntox = q->coord.puntoy = R;
+            q->coord.incrx = dx;
+            q->coord.incry = dy;
+            break;
+        }
+        case COTA_HORVER:
+            if (!cota_mismo_punto_ind(ind, base, q->horver.punto)) break;
+            if (q->horver.HoV == 'H') {
+                if (D.linea == 'V') {   // a 'V' line has no y: kept at its place
+                    double y = 0;
+                    cota_xy_punto(i, s, NULL, &y);
+                    q->horver.punto = cota_punto_nulo();
+                    q->horver.incr = y;
+                } else {
+                    q->horver.punto = D.ry;
+                    q->horver.incr += D.iy;
+                }
+            } else {
+                if (D.linea == 'H') {
+                    double x = 0;
+                    cota_xy_punto(i, s, &x, NULL);
+                    q->horver.punto = cota_punto_nulo();
+                    q->horver.incr = x;
+                } else {
+                    q->horver.punto = D.rx;
+                    q->horver.incr += D.ix;
+                }
+            }
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+    }
+}
+
+static definicion_t definicion(const cota_punto_t *p, const cota_lista_puntos_t *s)
+{
+    definicion_t D{cota_punto_nulo(), cota_punto_nulo(), 0, 0, ' '};
+    switch (p->tipo) {
+    case COTA_COORD:
+        D.rx = p->coord.puntox;
+        D.ry = p->coord.puntoy;
+        D.ix = p->coord.incrx;
+        D.iy = p->coord.incry;
+        break;
+    case COTA_ALIN: {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cota_xy_punto_asoc(p->alin.punto1, s, &x1, &y1);
+        cota_xy_punto_asoc(p->alin.punto2, s, &x2, &y2);
+        const double l = std::hypot(x2 - x1, y2 - y1);
+        ASERTO(l != 0.);
+        D.rx = D.ry = p->alin.punto1;
+        D.ix = l != 0. ? (x2 - x1) * p->alin.incr / l : 0.0;
+        D.iy = l != 0. ? (y2 - y1) * p->alin.incr / l : 0.0;
+        break;
+    }
+    case COTA_HORVER:
+        D.linea = p->horver.HoV == 'H' ? 'H' : 'V';
+        if (D.linea == 'H') {
+            D.ix = COTA_COORD_NULA;
+            D.ry = p->horver.punto;
+            D.iy = p->horver.incr;
+        } else {
+            D.rx = p->horver.punto;
+            D.ix = p->horver.incr;
+            D.iy = COTA_COORD_NULA;
+        }
+        break;
+    default: ERROR_INTERNO(); break;
+    }
+    return D;
+}
+
+// In a set whose references read a base point through the base flag, D's
+// references (which are the base set's own) keep their flag CIERTO.
+void cota_borra_punto(cota_ref_t punto, uint16_t asoc, cota_puntos_t *g)
+{
+    cota_lista_puntos_t *S = punto.base ? &g->PunBase : (asoc < g->numAsoc ? &g->PunAsoc[asoc] : NULL);
+    ASERTO_PUNTERO(S);
+    if (S == NULL) return;
+    ASERTO(punto.ind < S->numero);
+    if (punto.ind >= S->numero) return;
+    const definicion_t D = definicion(&S->lista[punto.ind], S);
+    sustituye(S, punto.ind, punto.base, D, CIERTO);
+    if (punto.base)
+        for (uint16_t a = 0; a < g->numAsoc; a++) sustituye(&g->PunAsoc[a], punto.ind, CIERTO, D, FALSO);
+    cota_quita_punto(punto.ind, punto.base, asoc, g);
+}
+
+void cota_cambia_ref_alin(cota_ref_t viejo, cota_ref_t nuevo, cota_lista_puntos_t *s)
+{
+    ASERTO(!cota_mismo_punto(viejo, nuevo));
+    for (uint16_t i = 0; i < s->numero; i++) {
+        cota_punto_t *q = &s->lista[i];
+        if (q->tipo != COTA_ALIN) continue;
+        if (cota_mismo_punto(q->alin.punto1, viejo)) q->alin.punto1 = nuevo;
+        if (cota_mismo_punto(q->alin.punto2, viejo)) q->alin.punto2 = nuevo;
+    }
+}
+
+/* ---------------------------------------------------------------- segments */
+
+BOOL cota_punto_en_segs(cota_ref_t r, const cota_segmentos_t *s)
+{
+    for (uint16_t i = 0; i < s->numero; i++)
+        if (cota_mismo_punto(s->lista[i].origen, r) || cota_mismo_punto(s->lista[i].extremo, r)) return CIERTO;
+    return FALSO;
+}
+
+uint16_t cota_busca_seg(cota_ref_t a, cota_ref_t b, const cota_segmentos_t *s)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        const cota_segmento_t *q = &s->lista[i];
+        if ((cota_mismo_punto(q->origen, a) && cota_mismo_punto(q->extremo, b)) ||
+            (cota_mismo_punto(q->origen, b) && cota_mismo_punto(q->extremo, a)))
+            return i;
+    }
+    return USHRT_MAX;
+}
+
+uint16_t cota_anyade_seg(cota_ref_t origen, cota_ref_t extremo, void *datos, BOOL de_base, BOOL *asoc,
+                         cota_segmentos_t *s)
+{
+    ASERTO(!cota_mismo_punto(origen, extremo));
+    ASERTO(origen.ind != USHRT_MAX && extremo.ind != USHRT_MAX);
+    const uint16_t ya = cota_busca_seg(origen, extremo, s);
+    if (ya != USHRT_MAX) return ya;
+    ASERTO(s->numero < USHRT_MAX);
+    if (s->numero >= USHRT_MAX) return USHRT_MAX;
+    if (!de_base) ASERTO(asoc == NULL);
+    s->lista = (cota_segmento_t *)mem_realloc(s->lista, ((size_t)s->numero + 1) * sizeof(cota_segmento_t));
+    cota_segmento_t *q = &s->lista[s->numero];
+    q->origen = origen;
+    q->extremo = extremo;
+    q->asoc = asoc;
+    q->datos = NULL;
+    if (s->ganchos != NULL && s->ganchos->pon != NULL) s->ganchos->pon(&q->datos, datos);
+    else ASERTO(datos == NULL);
+    return s->numero++;
+}
+
+void cota_cambia_punto(cota_ref_t viejo, cota_ref_t nuevo, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *s)
+{
+    if (s->puntos != NULL) cota_cambia_ref_alin(viejo, nuevo, s->puntos);
+    for (uint16_t i = 0; i < s->numero;) {
+        cota_segmento_t *q = &s->lista[i];
+        if (cota_mismo_punto(q->origen, viejo)) q->origen = nuevo;
+        if (cota_mismo_punto(q->extremo, viejo)) q->extremo = nuevo;
+        if (cota_mismo_punto(q->origen, q->extremo)) cota_borra_segmento(i, de_base, numAsoc, s);
+        else i++;
+    }
+}
+
+static void renumera_segs(cota_segmentos_t *s, cota_ref_t p)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        baja_ref(&s->lista[i].origen, p.ind, p.base);
+        baja_ref(&s->lista[i].extremo, p.ind, p.base);
+    }
+}
+
+void cota_borra_punto_geo(cota_ref_t punto, uint16_t asoc, cota_puntos_t *g)
+{
+    cota_borra_punto(punto, asoc, g);
+    if (punto.base) {
+        renumera_segs(&g->SegBase, punto);
+        for (uint16_t a = 0; a < g->numAsoc; a++) renumera_segs(&g->SegAsoc[a], punto);
+    } else if (asoc < g->numAsoc) {
+        renumera_segs(&g->SegAsoc[asoc], punto);
+    }
+}
+
+BOOL cota_borra_punto_sin_segs(cota_ref_t r, uint16_t asoc, cota_puntos_t *g)
+{
+    if (r.base) {
+        if (cota_punto_en_segs(r, &g->SegBase)) return FALSO;
+        for (uint16_t a = 0; a < g->numAsoc; a++)
+            if (cota_punto_en_segs(r, &g->SegAsoc[a])) return FALSO;
+        ASERTO(r.ind < g->PunBase.numero);
+        if (r.ind >= g->PunBase.numero) return FALSO;
+    } else {
+        ASERTO(asoc < g->numAsoc);
+        if (asoc >= g->numAsoc || cota_punto_en_segs(r, &g->SegAsoc[asoc])) return FALSO;
+        ASERTO(r.ind < g->PunAsoc[asoc].numero);
+        if (r.ind >= g->PunAsoc[asoc].numero) return FALSO;
+    }
+    cota_borra_punto_geo(r, asoc, g);
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- membership */
+
+#define COTA_TOL_ASOCIA 0.001
+
+static BOOL asociable(const geo_t *g, uint16_t punto, uint16_t asoc)
+{
+    ASERTO(asoc < g->numAsoc);
+    ASERTO(punto < g->PunBase.numero);
+    if (asoc >= g->numAsoc || punto >= g->PunBase.numero) return FALSO;
+    const cota_punto_t *p = &g->PunBase.lista[punto];
+    ASERTO(p->tipo == COTA_COORD || p->tipo == COTA_ALIN);
+    ASERTO_PUNTERO(p->asoc);
+    return p->asoc != NULL ? CIERTO : FALSO;
+}
+
+void cota_asocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
+{
+    if (!asociable(g, punto, asoc)) return;
+    cota_punto_t *p = &g->PunBase.lista[punto];
+    ASERTO(!p->asoc[asoc]);
+    double x = 0, y = 0;
+    cota_xy_punto(punto, &g->PunBase, &x, &y);
+    // The set's own point nearest it, within the tolerance, merges into it.
+    const cota_lista_puntos_t *s = &g->PunAsoc[asoc];
+    uint16_t q = USHRT_MAX;
+    double mejor = 0;
+    for (uint16_t i = 0; i < s->numero; i++) {
+        if (s->lista[i].tipo == COTA_HORVER) continue;
+        double px = 0, py = 0;
+        cota_xy_punto(i, s, &px, &py);
+        if (std::fabs(px - x) > COTA_TOL_ASOCIA || std::fabs(py - y) > COTA_TOL_ASOCIA) continue;
+        const double d = std::hypot(px - x, py - y);
+        if (q == USHRT_MAX || d < mejor) {
+            q = i;
+            mejor = d;
+        }
+    }
+    if (q != USHRT_MAX) {
+        cota_cambia_punto(cota_ref(q, FALSO), cota_ref(punto, CIERTO), FALSO, g->numAsoc, &g->SegAsoc[asoc]);
+        cota_borra_punto_geo(cota_ref(q, FALSO), asoc, g);
+    }
+    g->PunBase.lista[punto].asoc[asoc] = CIERTO;
+}
+
+void cota_desasocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
+{
+    if (!asociable(g, punto, asoc)) return;
+    cota_punto_t *p = &g->PunBase.lista[punto];
+    ASERTO(p->asoc[asoc]);
+    const cota_ref_t P = cota_ref(punto, CIERTO);
+    if (cota_punto_en_segs(P, &g->SegAsoc[asoc])) {
+        p->asoc[asoc] = FALSO;
+        double x = 0, y = 0;
+        cota_xy_punto(punto, &g->PunBase, &x, &y);
+        void *datos = NULL;
+        const cota_ganchos_t *t = g->PunBase.ganchos;
+        if (p->datos != NULL && t != NULL && t->copia != NULL) t->copia(&datos, p->datos);
+        const cota_ref_t n = cota_crea_punto_xy(&x, &y, COTA_TOL_ASOCIA, datos, g->numAsoc, asoc, NULL, &g->PunAsoc[asoc]);
+        if (n.ind != USHRT_MAX) cota_cambia_punto(P, n, FALSO, g->numAsoc, &g->SegAsoc[asoc]);
+        return;
+    }
+    const definicion_t D = definicion(p, &g->PunBase);
+    sustituye(&g->PunAsoc[asoc], punto, CIERTO, D, FALSO);
+    g->PunBase.lista[punto].asoc[asoc] = FALSO;
+}
+
+// A point shared by elements of overlapping ranges joins or leaves each
+// set once: the sets where it already is as asked are left as they are.
+static void rango(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *g, BOOL valor)
+{
+    ASERTO(a <= b);
+    for (uint32_t k = a; k <= b; k++) {
+        if (k >= g->numAsoc || punto >= g->PunBase.numero || g->PunBase.lista[punto].asoc == NULL) {
+            asociable(g, punto, (uint16_t)k);   // reported
+            return;
+        }
+        if (g->PunBase.lista[punto].asoc[k] == valor) continue;
+        if (valor) cota_asocia_punto(punto, (uint16_t)k, g);
+        else cota_desasocia_punto(punto, (uint16_t)k, g);
+    }
+}
+
+void cota_asocia_rango(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *g) { rango(punto, a, b, g, CIERTO); }
+void cota_desasocia_rango(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *g) { rango(punto, a, b, g, FALSO); }
+
+void cota_cambia_rango(uint16_t punto, uint16_t oi, uint16_t of, uint16_t ni, uint16_t nf, cota_puntos_t *g)
+{
+    if (nf < oi || of < ni) {
+        cota_desasocia_rango(punto, oi, of, g);
+        cota_asocia_rango(punto, ni, nf, g);
+        return;
+    }
+    if (ni < oi) cota_asocia_rango(punto, ni, (uint16_t)(oi - 1), g);
+    if (of < nf) cota_asocia_rango(punto, (uint16_t)(of + 1), nf, g);
+    if (oi < ni) cota_desasocia_rango(punto, oi, (uint16_t)(ni - 1), g);
+    if (nf < of) cota_desasocia_rango(punto, (uint16_t)(nf + 1), of, g);
+}

@@ -1,0 +1,53 @@
+// cotpant.cpp - the point sets of shear-wall geometries over the
+// dimension-geometry model.
+#define MODULO_FUENTE "cotpant.cpp (ENTPIL)"
+
+#include "cotpant.h"
+
+#include "veassert.h"
+#include "velkspy.h"
+
+geo_t *cotpant_crea_cotas(int32_t tipo, const cota_ganchos_t *ganchos_geo, const cota_ganchos_t *ganchos_segmentos,
+                          void *datos)
+{
+    geo_t *g = (geo_t *)mem_calloc(1, sizeof(geo_t));
+    cota_inicia_puntos(g, tipo, ganchos_geo, NULL, ganchos_segmentos, NULL, NULL, datos);
+    return g;
+}
+
+geo_t *cotpant_duplica_cotas(const geo_t *geo)
+{
+    ASERTO_PUNTERO(geo);
+    geo_t *g = (geo_t *)mem_calloc(1, sizeof(geo_t));
+    if (geo != NULL) cota_copia_geo(g, geo);
+    return g;
+}
+
+void cotpant_lee_cotas(geo_t *geo, int32_t tipo, const cota_ganchos_t *ganchos_geo,
+                       const cota_ganchos_t *ganchos_segmentos, void *obra, FILE *f, uint16_t version)
+{
+    cota_inicia_puntos(geo, tipo, ganchos_geo, NULL, ganchos_segmentos, NULL, NULL, obra);
+    cota_lee_puntos(geo, f, version);
+}
+
+void cotpant_graba_cotas(const geo_t *geo, FILE *f) { cota_graba_puntos(geo, f); }
+
+void cotpant_libera_cotas(geo_t *pant)
+{
+    ASERTO(pant != NULL);
+    if (pant == NULL) return;
+    cota_vacia_puntos(pant, pant->captura, pant->datos_app);
+}
+
+void cotpant_mueve_cotas(geo_t *nuevaPant, geo_t *pant)
+{
+    ASERTO_PUNTERO(nuevaPant);
+    ASERTO_PUNTERO(pant);
+    if (nuevaPant == NULL || pant == NULL || nuevaPant == pant) return;
+    *nuevaPant = *pant;
+    cgeo_reenlaza(nuevaPant);
+    const cota_ganchos_t *g = pant->ganchos;
+    cota_inicia_puntos(pant, nuevaPant->tipo, NULL, nuevaPant->PunBase.ganchos, nuevaPant->SegBase.ganchos,
+                       nuevaPant->captura, nuevaPant->datos_app, NULL);
+    pant->ganchos = g;   // no data of its own until some are given
+}
