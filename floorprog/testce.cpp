@@ -42,6 +42,7 @@
 #include "viga.h"
 #include "vigincl.h"
 #include "dibplant.h"
+#include "dibsec.h"
 #include "refpilbr.h"
 #include "vplan.h"
 
@@ -454,6 +455,7 @@ BOOL testce_dialogos(planta_uni_t *planta)
     mvt_dialogo_opciones(planta);
     dialogo_primera_carga(planta);
     dialogos_panyos(planta);
+    ds_dialogo(planta);   // the sections' options
     // The beam data and alignment dialogs, the other option, listing and
     // drawing dialogs and the joist-floor reinforcement mode come with the
     // parts that own them.
