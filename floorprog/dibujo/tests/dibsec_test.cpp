@@ -1,0 +1,475 @@
+// Tests of the section lines of a floor on a small floor worked by hand:
+// two crosswise beams 0.30 wide at x = 2 and x = 7 (from y = -1 to 6), one
+// slab panel over (0, 0)-(10, 5) of 0.30, a 0.40 column of the job at
+// (4.5, 2.5) going on above and below.  The cut as stretches, the crossing
+// points of dimension lines, the drawing into the pending lists of a sheet,
+// the drawing and the display on a headless screen, the extents, names
+// and the nearest line.
+#include "dibsec.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "atrib.h"
+#include "bucledlg.h"
+#include "escalas.h"
+#include "listas.h"
+#include "micono.h"
+#include "opgendib.h"
+#include "planta.h"
+#include "planunip.h"
+#include "plat_pantalla.h"
+#include "primitiv.h"
+#include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
+#include "prueba_planta.h"
+#include "velknomb.h"
+#include "velkspy.h"
+#include "vigcota.h"
+
+namespace {
+
+struct Tramo {
+    int tipo;
+    double longitud;
+};
+
+class SeccionesPlanta : public PruebaPlanta {
+protected:
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        ds_reinicia();
+        pl = planta();
+        v1 = viga(VT_CANTOF, 0.3, {apoyo(APO_NADA, 2, -1), apoyo(APO_NADA, 2, 6)}, 0.30);
+        v2 = viga(VT_CANTOF, 0.3, {apoyo(APO_NADA, 7, -1), apoyo(APO_NADA, 7, 6)}, 0.30);
+        pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 10, 5);
+        pa->alto = 30;
+        pilar_de_obra(4.5, 2.5, 0.4);
+        prueba_contornos_vigas(pl);
+    }
+    void TearDown() override
+    {
+        pu_libera_listas();
+        ds_reinicia();
+        PruebaPlanta::TearDown();
+    }
+    linsec_t *linea(double x1, double y1, double x2, double y2, int8_t tipo = LS_SECCION_ABATIDA, int8_t estilo = 1)
+    {
+        const punto_t a = {x1, y1}, b = {x2, y2};
+        s_modo = tipo < 0 ? 2 : 1;
+        const int i = ds_nueva_linea_sin_dibujo(a, b);
+        linsec_t *ls = ds_linea(pl, i);
+        ls->tipo = tipo;
+        ls->estilo = estilo;
+        s_modo = 0;
+        return ls;
+    }
+    int ds_nueva_linea_sin_dibujo(const punto_t &a, const punto_t &b)
+    {
+        linsec_t *ls = static_cast<linsec_t *>(mem_calloc(1, sizeof(linsec_t)));
+        ls->org = ls->iniCorte = a;
+        ls->ext = ls->finCorte = b;
+        ls->orientacion = 2;
+        if (pl->lineasSec == NULL) pl->lineasSec = arr_CrearPunteros();
+        arr_AnyadirPuntero(pl->lineasSec, ls);
+        return ds_num_lineas(pl);
+    }
+    std::vector<Tramo> tramos(linsec_t *ls)
+    {
+        std::vector<Tramo> r;
+        datos_seccion_t *ds = ds_corta_planta(pl, ls, NULL, NULL, NULL);
+        if (ds == NULL) return r;
+        for (int i = 0; i < ds->numTramos; i++) r.push_back({ds->tramos[i].tipo, ds->tramos[i].longitud});
+        ds_libera_corte(ds);
+        return r;
+    }
+    // The segments of the pending lines, as (x1, y1, x2, y2).
+    static std::vector<std::vector<double>> segmentos()
+    {
+        std::vector<std::vector<double>> r;
+        for (nodo_lista_t *n = l_primero(puLineas2); n != NULL;) {
+            const punto_t *a = static_cast<const punto_t *>(l_dato(n));
+            n = l_siguiente(n, puLineas2);
+            const punto_t *b = static_cast<const punto_t *>(l_dato(n));
+            n = l_siguiente(n, puLineas2);
+            r.push_back({a->x, a->y, b->x, b->y});
+        }
+        return r;
+    }
+    // A pending segment along y = h that covers x0..x1.
+    static bool cubre(double h, double x0, double x1)
+    {
+        for (auto &s : segmentos())
+            if (std::fabs(s[1] - h) < 1e-9 && std::fabs(s[3] - h) < 1e-9 &&
+                std::min(s[0], s[2]) <= x0 + 1e-9 && std::max(s[0], s[2]) >= x1 - 1e-9)
+                return true;
+        return false;
+    }
+    static bool vertical(double x)
+    {
+        for (auto &s : segmentos())
+            if (std::fabs(s[0] - x) < 1e-9 && std::fabs(s[2] - x) < 1e-9) return true;
+        return false;
+    }
+    static bool tiene_punto(double x, double y)
+    {
+        for (auto &s : segmentos())
+            if ((std::fabs(s[0] - x) < 1e-9 && std::fabs(s[1] - y) < 1e-9) ||
+                (std::fabs(s[2] - x) < 1e-9 && std::fabs(s[3] - y) < 1e-9))
+                return true;
+        return false;
+    }
+    planta_uni_t *pl = NULL;
+    viga_t *v1 = NULL, *v2 = NULL;
+    panyo_t *pa = NULL;
+};
+
+// The beams lie at the slab's levels.
+TEST_F(SeccionesPlanta, NivelesDeLaPlantaDePrueba)
+{
+    double s = 9, i = 9, d = 0, c = 0;
+    vi_cotas_bas(pl, v1, &s, &i, &d, &c);
+    EXPECT_NEAR(s, 0.0, 1e-9);
+    EXPECT_NEAR(i, -0.30, 1e-9);
+}
+
+// Stretches of lines across the floor, worked by hand; a line drawn right to
+// left gives the same cut.
+TEST_F(SeccionesPlanta, CortesPorTramos)
+{
+    struct Caso {
+        const char *que;
+        double x1, y1, x2, y2;
+        std::vector<Tramo> esperado;
+    };
+    const Caso casos[] = {
+        {"a traves de todo", 1, 2.5, 8, 2.5,
+         {{TS_BORDE, -1}, {TS_VIGA, 0.3}, {TS_FORJADO, 2.15}, {TS_PILAR, 0.4}, {TS_FORJADO, 2.15}, {TS_VIGA, 0.3},
+          {TS_BORDE, 1}}},
+        {"de derecha a izquierda", 8, 2.5, 1, 2.5,
+         {{TS_BORDE, -1}, {TS_VIGA, 0.3}, {TS_FORJADO, 2.15}, {TS_PILAR, 0.4}, {TS_FORJADO, 2.15}, {TS_VIGA, 0.3},
+          {TS_BORDE, 1}}},
+        {"empieza dentro del pilar", 4.5, 2.5, 8, 2.5,
+         {{TS_BORDE, -1}, {TS_PILAR, 0.4}, {TS_FORJADO, 2.15}, {TS_VIGA, 0.3}, {TS_BORDE, 1}}},
+        {"acaba dentro de una viga", 1, 1, 2, 1, {{TS_BORDE, -1}, {TS_VIGA, 0.3}, {TS_BORDE, 1}}},
+        {"fuera de todo pano", 1, -0.5, 8, -0.5, {{TS_VIGA, 0.3}, {TS_VACIO, 4.7}, {TS_VIGA, 0.3}}},
+        {"vertical por el pilar", 4.5, -2, 4.5, 7, {{TS_PILAR, 0.4}}},
+        {"sin nada", 1, 1, 1.5, 1, {}},
+    };
+    for (const Caso &c : casos) {
+        linsec_t *ls = linea(c.x1, c.y1, c.x2, c.y2);
+        const std::vector<Tramo> t = tramos(ls);
+        ASSERT_EQ(t.size(), c.esperado.size()) << c.que;
+        for (size_t k = 0; k < t.size(); k++) {
+            EXPECT_EQ(t[k].tipo, c.esperado[k].tipo) << c.que << " " << k;
+            EXPECT_NEAR(t[k].longitud, c.esperado[k].longitud, 1e-9) << c.que << " " << k;
+        }
+    }
+}
+
+// The levels of the cut: slab and beams at 0 and -0.30, the column flagged
+// as going on above and below, which pushes the accumulators to at least
+// 0.5 and -0.5; a gap outside every panel is void with both levels 0.
+TEST_F(SeccionesPlanta, NivelesDelCorte)
+{
+    linsec_t *ls = linea(1, 2.5, 8, 2.5);
+    double sup = -DBL_MAX, inf = DBL_MAX;
+    datos_seccion_t *ds = ds_corta_planta(pl, ls, NULL, &sup, &inf);
+    ASSERT_NE(ds, nullptr);
+    EXPECT_NEAR(ds->ini.x, 1.85, 1e-9);
+    EXPECT_NEAR(ds->fin.x, 7.15, 1e-9);
+    EXPECT_NEAR(ds->angulo, 0, 1e-12);
+    const tramo_sec_t &f = ds->tramos[2], &p = ds->tramos[3], &b = ds->tramos[0];
+    EXPECT_NEAR(f.sup, 0, 1e-9);
+    EXPECT_NEAR(f.inf, -0.3, 1e-9);
+    EXPECT_NEAR(b.inf, -0.3, 1e-9);
+    EXPECT_EQ(p.sup, 1.0);   // goes on above
+    EXPECT_EQ(p.inf, 1.0);   // and below
+    EXPECT_NEAR(sup, 0.5, 1e-9);
+    EXPECT_NEAR(inf, -0.5, 1e-9);
+    ds_libera_corte(ds);
+    datos_seccion_t *v = ds_corta_planta(pl, linea(1, -0.5, 8, -0.5), NULL, NULL, NULL);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->tramos[1].sup, 0);
+    EXPECT_EQ(v->tramos[1].inf, 0);
+    ds_libera_corte(v);
+}
+
+// A dimension line across the two beams: the four faces, the near face of
+// each beam marked; its chain sets iniCorte and finCorte on the outer faces
+// in the order of org-ext.  Fewer than two points give no list.
+TEST_F(SeccionesPlanta, PuntosDeUnaLineaDeCotas)
+{
+    linsec_t *ls = linea(8, -0.5, 1, -0.5, LS_COTA);
+    lista_t *listas = l_crear();
+    ds_puntos_cotas(pl, listas);
+    ASSERT_EQ(l_longitud(listas), 1);
+    lista_t *p = static_cast<lista_t *>(l_cabeza(listas));
+    const double x[] = {1.85, 2.15, 6.85, 7.15};
+    const int marca[] = {1, 0, 1, 0};
+    ASSERT_EQ(l_longitud(p), 4);
+    int k = 0;
+    for (nodo_lista_t *n = l_primero(p); n != NULL; n = l_siguiente(n, p), k++) {
+        const punto_cota_t *e = static_cast<const punto_cota_t *>(l_dato(n));
+        EXPECT_NEAR(e->punto.x, x[k], 1e-9);
+        EXPECT_EQ(e->marca, marca[k]);
+    }
+    ds_libera_puntos(listas);
+    EXPECT_EQ(ls->iniCorte.x, 8);   // set when its chain is drawn
+    // a line that only enters one beam gives two points; one through no beam none
+    linea(1, -0.5, 1.5, -0.5, LS_COTA);
+    listas = l_crear();
+    ds_corta_planta(pl, ds_linea(pl, 2), listas, NULL, NULL);
+    EXPECT_EQ(l_longitud(listas), 0);
+    ds_libera_puntos(listas);
+}
+
+// Into a sheet's pending lines: with estilo 0 the 4.7 m slab shows two 0.3 m
+// stubs and nothing between, still 4.7 m apart; whole with estilo 1.  The
+// leading edge stub of 0.3 m has no closing edge at its start, the cut ends
+// at the trailing stub.
+TEST_F(SeccionesPlanta, ForjadoInterrumpidoYEntero)
+{
+    struct Caso {
+        int8_t estilo;
+        bool entero;
+    } casos[] = {{0, false}, {-1, false}, {1, true}, {2, true}};
+    for (const Caso &c : casos) {
+        linea(1, 1, 8, 1, LS_SECCION_ABATIDA, c.estilo);
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        EXPECT_TRUE(cubre(1.0, 1.55, 1.85)) << (int)c.estilo;   // leading edge stub
+        EXPECT_TRUE(cubre(1.0, 2.15, 2.45)) << (int)c.estilo;
+        EXPECT_TRUE(cubre(1.0, 6.55, 6.85)) << (int)c.estilo;
+        EXPECT_TRUE(cubre(0.7, 7.15, 7.45)) << (int)c.estilo;   // trailing stub, bottom
+        EXPECT_EQ(cubre(1.0, 4.4, 4.6), c.entero) << (int)c.estilo;
+        EXPECT_EQ(cubre(0.7, 4.4, 4.6), c.entero) << (int)c.estilo;
+        EXPECT_FALSE(vertical(1.55)) << (int)c.estilo;   // no edge at the cut's start
+        EXPECT_FALSE(vertical(7.45)) << (int)c.estilo;
+        EXPECT_FALSE(vertical(2.15)) << (int)c.estilo;   // beam and slab of one depth: no joint
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+}
+
+// The column going on above and below: 0.4 m beyond the slab levels, break
+// symbols by the formula (a = 0.06 across 0.40: zig-zag at 0.17 + 0.02 and
+// 0.17 + 0.04 from its face, 0.2 out), overshooting 0.1 m over the slabs.
+TEST_F(SeccionesPlanta, PilarQueSigueConRoturas)
+{
+    linea(1, 2.5, 8, 2.5);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    const double arriba = 2.5 + 0.4, abajo = 2.5 - 0.3 - 0.4;
+    EXPECT_TRUE(tiene_punto(4.2, arriba));
+    EXPECT_TRUE(tiene_punto(4.47, arriba));
+    EXPECT_TRUE(tiene_punto(4.49, arriba + 0.2));
+    EXPECT_TRUE(tiene_punto(4.51, arriba - 0.2));
+    EXPECT_TRUE(tiene_punto(4.53, arriba));
+    EXPECT_TRUE(tiene_punto(4.8, arriba));
+    EXPECT_TRUE(tiene_punto(4.49, abajo - 0.2));
+    EXPECT_TRUE(tiene_punto(4.51, abajo + 0.2));
+    EXPECT_TRUE(tiene_punto(4.8, abajo));
+    // a break symbol across an edge of 0.09 or less is a straight line
+    pu_libera_listas();
+    punto_t p = {0, 0}, u = {1, 0};
+    ds_rotura(&p, &u, 0.09, 1, 1, CIERTO, FALSO);
+    ASSERT_EQ(segmentos().size(), 1u);
+    EXPECT_EQ(segmentos()[0], (std::vector<double>{-0.1, 0, 0.09, 0}));
+}
+
+// A column that stops at this floor is closed by plain lines at the levels
+// of the slabs beside it.
+TEST_F(SeccionesPlanta, PilarQueAcabaConLineas)
+{
+    vdefObra.pilar[vdefObra.numPilares - 1].gpi = 1;
+    vdefObra.pilar[vdefObra.numPilares - 1].gpf = 1;
+    linea(1, 2.5, 8, 2.5);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    EXPECT_TRUE(cubre(2.5, 4.3, 4.7));
+    EXPECT_TRUE(cubre(2.2, 4.3, 4.7));
+    EXPECT_FALSE(tiene_punto(4.49, 2.7));
+}
+
+// A named horizontal section of a diagonal line is drawn horizontally from
+// its point, with its name at both ends of the drawing and at both marks.
+TEST_F(SeccionesPlanta, SeccionSituadaHorizontalDeUnaDiagonal)
+{
+    linsec_t *ls = linea(1, 1, 8, 4, LS_SECCION_SITUADA);
+    ls->orientacion = 0;
+    ls->pos = punto_t{0, 10};
+    strcpy(ls->ref, "A");
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    int cerca = 0;
+    for (auto &s : segmentos())
+        if (s[1] > 9 && s[3] > 9) {
+            cerca++;
+            EXPECT_LE(std::fabs(s[1] - 10), 0.9 + 1e-9);   // the column's break symbols
+        }
+    EXPECT_GT(cerca, 0);
+    EXPECT_TRUE(cubre(10.0, 0.0, 0.3));   // the slab from pos along x
+    int nombres = 0, horizontales = 0;
+    for (nodo_lista_t *n = l_primero(puTextos); n != NULL; n = l_siguiente(n, puTextos)) {
+        const ptx_t *t = static_cast<const ptx_t *>(l_dato(n));
+        EXPECT_STREQ(t->texto, "A");
+        nombres++;
+        if (t->punto->y > 9) horizontales += std::fabs(t->angulo) < 1e-12;
+    }
+    EXPECT_EQ(nombres, 4);
+    EXPECT_EQ(horizontales, 2);
+}
+
+// The extents of the placed sections, only while the command is active.
+TEST_F(SeccionesPlanta, LimitesDeLasSeccionesSituadas)
+{
+    linsec_t *ls = linea(1, 2.5, 8, 2.5, LS_SECCION_SITUADA);
+    ls->pos = punto_t{0, 10};
+    double izq = 0, der = 0, inf = 0, sup = 0;
+    EXPECT_FALSE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    s_modo = 3;
+    ASSERT_TRUE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_NEAR(izq, 1, 1e-9);
+    EXPECT_NEAR(der, 8, 1e-9);
+    EXPECT_NEAR(inf, 9.5, 1e-9);
+    EXPECT_NEAR(sup, 10.5, 1e-9);
+    ls->orientacion = 1;   // vertical from pos over the crossings' span 1.85 .. 7.15
+    ASSERT_TRUE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_NEAR(inf, 10, 1e-9);
+    EXPECT_NEAR(sup, 10 + 5.3, 1e-9);
+    EXPECT_NEAR(izq, -0.5, 1e-9);
+    EXPECT_NEAR(der, 0.5, 1e-9);
+    // a line whose points coincide adds nothing, and nothing divides by it
+    ls->ext = ls->org;
+    EXPECT_FALSE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_EQ(ds_corta_planta(pl, ls, NULL, NULL, NULL), nullptr);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    EXPECT_EQ(puLineas2, nullptr);
+}
+
+TEST_F(SeccionesPlanta, NombresLibres)
+{
+    char r[4] = "A";
+    EXPECT_TRUE(ds_siguiente_ref_libre(r, pl));
+    EXPECT_STREQ(r, "A");
+    strcpy(linea(0, 0, 1, 0)->ref, "A");
+    strcpy(linea(0, 1, 1, 1)->ref, "B");
+    strcpy(linea(0, 2, 1, 2)->ref, "A1");
+    EXPECT_TRUE(ds_siguiente_ref_libre(r, pl));
+    EXPECT_STREQ(r, "C");
+    strcpy(r, "A1");
+    EXPECT_TRUE(ds_siguiente_ref_libre(r, pl));
+    EXPECT_STREQ(r, "A2");
+    EXPECT_FALSE(ds_existe_ref("", pl));
+    EXPECT_TRUE(ds_existe_ref("B", pl));
+    EXPECT_FALSE(ds_existe_ref("AB", pl));
+}
+
+// The nearest line by filter; on equal distances the lower index.
+TEST_F(SeccionesPlanta, LineaMasCercana)
+{
+    double d = -1;
+    const punto_t p = {5, 1};
+    EXPECT_EQ(ds_linea_mas_cercana(&p, 0, &d, pl), 0);
+    EXPECT_EQ(d, -1);
+    linea(0, 0, 10, 0, LS_SECCION_SITUADA);   // 1: at 1
+    linea(0, 2, 10, 2, LS_COTA);              // 2: at 1
+    linea(0, 3, 10, 3);                       // 3: at 2
+    linea(5.5, 1, 9, 1);                      // 4: at 0.5 (the nearer end)
+    struct Caso {
+        int filtro;
+        int linea;
+        double dist;
+    } casos[] = {{0, 4, 0.5}, {-1, 4, 0.5}, {1, 4, 0.5}};
+    for (const Caso &c : casos) {
+        EXPECT_EQ(ds_linea_mas_cercana(&p, c.filtro, &d, pl), c.linea) << c.filtro;
+        EXPECT_NEAR(d, c.dist, 1e-12);
+    }
+    lsec_libera(pl);
+    linea(0, 0, 10, 0, LS_SECCION_SITUADA);
+    linea(0, 2, 10, 2, LS_COTA);
+    linea(0, 3, 10, 3);
+    EXPECT_EQ(ds_linea_mas_cercana(&p, 0, &d, pl), 1);    // equal: the lower index
+    EXPECT_EQ(ds_linea_mas_cercana(&p, -1, &d, pl), 2);   // no placed section
+    EXPECT_EQ(ds_linea_mas_cercana(&p, 1, &d, pl), 1);    // no dimension line
+    EXPECT_NEAR(d, 1, 1e-12);
+}
+
+/* ---------------------------------------------------------------- on screen */
+
+class SeccionesEnPantalla : public SeccionesPlanta {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        SeccionesPlanta::SetUp();
+        pantalla_planta_abre(&pantalla_);
+        punto_t o = {-1, -2}, e = {11, 7};
+        esc_CambiaVentanaPantalla(&o, &e);
+        pantalla_planta_blanco();
+    }
+    void TearDown() override
+    {
+        pantalla_planta_cierra(&pantalla_);
+        SeccionesPlanta::TearDown();
+    }
+};
+
+// Drawing every section twice, or the display twice, restores every pixel;
+// the display inks the sections and the dimension lines.
+TEST_F(SeccionesEnPantalla, DosVecesRestaura)
+{
+    linea(1, 2.5, 8, 2.5);
+    linea(1, -0.5, 8, -0.5, LS_COTA);
+    linea(1, 4, 1.5, 4);   // crosses nothing
+    for (int veces = 0; veces < 2; veces++) {
+        ds_dibuja_secciones(vplan_salida_actual(), pl, 0, 1);
+        if (veces == 0) {
+            EXPECT_GT(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+        }
+    }
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    ds_muestra_lineas(vplan_salida_actual(), pl);
+    EXPECT_GT(pantalla_planta_tinta(1, -0.6, 8, -0.4), 0);   // the chain
+    EXPECT_GT(pantalla_planta_tinta(4.3, 2.0, 4.7, 3.2), 0);  // the column
+    ds_muestra_lineas(vplan_salida_actual(), pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    EXPECT_EQ(atr_Pendientes(), 0);
+    // the chain drawn set the dimension line's cut ends on its outer faces,
+    // in the order of org-ext
+    linsec_t *c = linea(8, -0.5, 1, -0.5, LS_COTA);
+    ds_dibuja_linea(c, 0, pl);
+    EXPECT_NEAR(c->iniCorte.x, 7.15, 1e-9);
+    EXPECT_NEAR(c->finCorte.x, 1.85, 1e-9);
+    ds_dibuja_linea(c, 0, pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    // a dimension line crossing nothing is its bare line
+    linsec_t *n = linea(1, 6, 1.5, 6, LS_COTA);
+    ds_dibuja_linea(n, 0, pl);
+    EXPECT_GT(pantalla_planta_tinta(1, 6, 1.5, 6), 0);
+    ds_dibuja_linea(n, 0, pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+}
+
+// A section that crosses nothing is dashed on screen (some pixels along it
+// inked, not all) and absent from drawings.
+TEST_F(SeccionesEnPantalla, SinCorteDiscontinuaYNadaEnPlano)
+{
+    linea(0.5, 6.5, 9.5, 6.5);
+    ds_dibuja_secciones(vplan_salida_actual(), pl, 0, 1);
+    const int inked = pantalla_planta_tinta(0.5, 6.5, 9.5, 6.5);
+    double x0 = 0.5, y = 6.5, x1 = 9.5;
+    esc_PuntoAPixels(&x0, &y);
+    esc_PuntoAPixels(&x1, &y);
+    const int total = int(std::lround(x1) - std::lround(x0)) + 1;
+    EXPECT_GT(inked, 0);
+    EXPECT_LT(inked, total);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    EXPECT_EQ(puLineas2, nullptr);
+}
+
+}   // namespace
