@@ -22,7 +22,9 @@
 #include "calc2.h"
 #include "cap.h"
 #include "dialogos.h"
-#include "dlginfo.h"
+#include "mensajes.h"
+#include "textuni.h"
+#include "velkmsg.h"
 #include "linestat.h"
 #include "opciones.h"
 #include "planta.h"
@@ -255,7 +257,10 @@ int coloca(const punto_t &p, planta_uni_t *planta)
     if (ref[0] == '\0' || !ds_siguiente_ref_libre(ref, planta)) {
         // no free name at or after the one proposed: another is asked for
         sonido_pitido(1);
-        di_DlogInfo("#1214#", s_siguienteRef);
+        const char *m = msg_texto(TU_CATALOGO_UNIDIR, 1214);
+        char aviso[200];
+        snprintf(aviso, sizeof aviso, m != NULL ? m : "%s", s_siguienteRef);
+        mens_escribe_aviso(aviso);
         limpia(planta, true);
         abandona_colocacion(planta);
         s_hayPrimero = s_hayUltimo = false;

@@ -426,6 +426,14 @@ TEST_F(SeccionesEnPantalla, DosVecesRestaura)
     linea(1, 2.5, 8, 2.5);
     linea(1, -0.5, 8, -0.5, LS_COTA);
     linea(1, 4, 1.5, 4);   // crosses nothing
+    linsec_t *sit = linea(1, 1, 8, 1, LS_SECCION_SITUADA);
+    sit->pos = punto_t{0, -1.5};
+    sit->orientacion = 0;
+    strcpy(sit->ref, "A");
+    ds_dibuja_linea(sit, 0, pl);
+    EXPECT_GT(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    ds_dibuja_linea(sit, 0, pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
     for (int veces = 0; veces < 2; veces++) {
         ds_dibuja_secciones(vplan_salida_actual(), pl, 0, 1);
         if (veces == 0) {
