@@ -59,7 +59,7 @@ void texto(const char *txt, const punto_t &c, double co, double se, double t, BO
         return;
     }
     vplan_salida_t *s = vplan_salida_actual();
-    if (s != NULL) vplan_texto(s, txt, c.x, c.y, 14, t, 0.8 * t, co, se, 0);
+    if (s != NULL && vplan_salida(s) == SALIDA_PANTALLA) vplan_texto(s, txt, c.x, c.y, 14, t, 0.8 * t, co, se, 0);
 }
 
 // The working levels of the stretch i: columns take those of their nearest

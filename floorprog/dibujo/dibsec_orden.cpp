@@ -187,8 +187,8 @@ void reinicia_estado(void)
 
 void quita_muestras(planta_uni_t *planta)
 {
-    if (s_lineasMostradas) ds_muestra_lineas(vplan_salida_actual(), planta);
-    if (s_cortesMostrados) ds_dibuja_secciones(vplan_salida_actual(), planta, 0, 1);
+    if (s_lineasMostradas) ds_muestra_lineas(NULL, planta);
+    if (s_cortesMostrados) ds_dibuja_secciones(NULL, planta, 0, 1);
     s_lineasMostradas = s_cortesMostrados = false;
 }
 
@@ -233,7 +233,7 @@ int cancela(planta_uni_t *planta)
         if (antes == 6) s_modo = 3;
         else if (antes == 99) s_modo = 0;
         else if (antes != 10) {
-            if (s_cortesMostrados) ds_dibuja_secciones(vplan_salida_actual(), planta, 0, 1), s_cortesMostrados = false;
+            if (s_cortesMostrados) ds_dibuja_secciones(NULL, planta, 0, 1), s_cortesMostrados = false;
             s_modo = -1;
         }
     }
@@ -482,14 +482,14 @@ int ds_secciones(char tecla, int evento, planta_uni_t *planta)
             return -1;
         }
         if ((primera || !s_lineasMostradas) && s_modo != 5 && !s_lineasMostradas) {
-            ds_muestra_lineas(vplan_salida_actual(), planta);
+            ds_muestra_lineas(NULL, planta);
             s_lineasMostradas = true;
         }
         if (s_modo != 5) return 0;
     }
     if (s_modo == 5) {
-        if (s_lineasMostradas) ds_muestra_lineas(vplan_salida_actual(), planta), s_lineasMostradas = false;
-        ds_dibuja_secciones(vplan_salida_actual(), planta, 0, 1);
+        if (s_lineasMostradas) ds_muestra_lineas(NULL, planta), s_lineasMostradas = false;
+        ds_dibuja_secciones(NULL, planta, 0, 1);
         s_cortesMostrados = true;
         s_modo = -5;
         return 0;
