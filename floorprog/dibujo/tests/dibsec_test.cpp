@@ -29,6 +29,7 @@
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
+#include "velkdir.h"
 #include "velknomb.h"
 #include "velkspy.h"
 #include "vigcota.h"
@@ -397,6 +398,36 @@ TEST_F(SeccionesPlanta, LineaMasCercana)
     EXPECT_EQ(ds_linea_mas_cercana(&p, -1, &d, pl), 2);   // no placed section
     EXPECT_EQ(ds_linea_mas_cercana(&p, 1, &d, pl), 1);    // no dimension line
     EXPECT_NEAR(d, 1, 1e-12);
+}
+
+// A floor-plan sheet with the floor sections on holds the cut of the floor's
+// section (its slab stubs at the sheet's scale) once the sections are
+// registered with the sheets; without the family, or unregistered, none.
+TEST_F(SeccionesPlanta, HojaDePlantaConLaSeccion)
+{
+    vdir_crea_directorio_si_no_existe("/PLANOS");
+    prueba_instala_fuentes(unidad.actual());
+    linea(1, 1, 8, 1, LS_SECCION_ABATIDA, 0);
+    auto hay_corte = [&](const char *ruta, bool con, bool registrada) {
+        pu_registra_etiquetas(nullptr);
+        if (registrada) ds_registra();
+        plano_t p = prueba_plano_planta();
+        p.secc_forj.con = con;
+        if (con && p.secc_forj.grosor == 0) p.secc_forj.grosor = 1;
+        EXPECT_EQ(prueba_hoja_fpl(ruta, pl, &p, 50), 1);
+        prueba_fpl_t f = prueba_lee_fpl(ruta);
+        EXPECT_TRUE(f.completo);
+        int stubs = 0;
+        for (auto &l : f.lineas)
+            if (std::fabs(l[1] - 1.0 / 50) < 1e-6 && std::fabs(l[3] - 1.0 / 50) < 1e-6 &&
+                std::fabs(std::fabs(l[2] - l[0]) - 0.3 / 50) < 1e-6)
+                stubs++;
+        pu_registra_etiquetas(nullptr);
+        return stubs;
+    };
+    EXPECT_GE(hay_corte("/PLANOS/SECC.FPL", true, true), 4);   // two edge stubs, two slab stubs
+    EXPECT_EQ(hay_corte("/PLANOS/SINSECC.FPL", false, true), 0);
+    EXPECT_EQ(hay_corte("/PLANOS/SINREG.FPL", true, false), 0);
 }
 
 /* ---------------------------------------------------------------- on screen */
