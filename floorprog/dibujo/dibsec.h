@@ -31,8 +31,10 @@
 //   - state 99 with a current line that no longer exists is refused, and the
 //     command goes back to its dialog.
 //
-// Not built yet: the rib and joist profile of ribbed slabs (slab stretches
-// are drawn solid whatever conViguetas says), the flanges of downstand
+//   - a waffle panel whose dome cannot be read gets no rib profile (drawn
+//     solid), reported once for the dome's name.
+//
+// Not built yet: the flanges of downstand
 // beams in the cut, the lengthwise-beam and support repairs of partial
 // pieces (a partial piece is completed as it stands), the dimensions of
 // depths and steps (estilo 2 and -1 draw as 1 and 0), the dimension chains
@@ -133,6 +135,16 @@ void ds_libera_corte(datos_seccion_t *ds);
 // The crossing lists (lists of punto_cota_t *) freed: every list and entry.
 void ds_libera_puntos(struct lista_t *listas);
 void ds_puntos_cotas(struct planta_uni_t *planta, struct lista_t *lista);
+
+// ---- rib and joist profile of a slab stretch (NULL: solid)
+perfil_nervios_t *ds_perfil_nervios(const punto_t *p1, const punto_t *p2, struct panyo_t *panyo,
+                                    struct planta_uni_t *planta);
+void ds_libera_perfil(perfil_nervios_t *perfil);
+int16_t ds_perfil_num(const perfil_nervios_t *perfil);
+const tramo_sec_t *ds_perfil_tramo(const perfil_nervios_t *perfil, int i);   // 0-based
+double ds_perfil_inf(const perfil_nervios_t *perfil);
+// From the start of the slab stretch along u; nothing for NULL.
+void ds_dibuja_nervios(const punto_t *origen, const punto_t *u, const perfil_nervios_t *perfil, int16_t enPlano);
 
 // ---- drawing
 void ds_dibuja_secciones(struct vplan_salida_t *salida, struct planta_uni_t *planta, int16_t enPlano,

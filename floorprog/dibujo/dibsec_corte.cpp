@@ -293,7 +293,8 @@ struct corte_t {
                 const punto_t &q = piezas[k - 1].b;
                 const punto_t m = {(q.x + p.a.x) / 2, (q.y + p.a.y) / 2};
                 tramo_sec_t h = {};
-                ds_panyo_en_punto(&m, panyos, &h, dist(q, p.a), pl);
+                panyo_t *pa = ds_panyo_en_punto(&m, panyos, &h, dist(q, p.a), pl);
+                if (pa != NULL && ls->conViguetas) h.nervios = ds_perfil_nervios(&q, &p.a, pa, pl);
                 t.push_back(h);
             }
             tramo_sec_t s = {};
@@ -385,6 +386,7 @@ void ds_une_tramos(datos_seccion_t *ds)
 void ds_libera_corte(datos_seccion_t *ds)
 {
     if (ds == NULL) return;
+    for (int16_t i = 0; i < ds->numTramos; i++) ds_libera_perfil(ds->tramos[i].nervios);
     mem_free(ds->tramos);
     mem_free(ds);
 }

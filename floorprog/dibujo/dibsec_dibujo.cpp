@@ -248,6 +248,10 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
                 x += avance;
                 continue;
             }
+            if (cur.nervios != NULL) {
+                const punto_t o = m.P(x, 0);
+                ds_dibuja_nervios(&o, &m.u, cur.nervios, enPlano);
+            }
             break;
         case TS_VIGA:
         case TS_VACIO:

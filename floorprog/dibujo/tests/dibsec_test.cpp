@@ -33,6 +33,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "vigcota.h"
+#include "vigueta.h"
 
 namespace {
 
@@ -428,6 +429,123 @@ TEST_F(SeccionesPlanta, HojaDePlantaConLaSeccion)
     EXPECT_GE(hay_corte("/PLANOS/SECC.FPL", true, true), 4);   // two edge stubs, two slab stubs
     EXPECT_EQ(hay_corte("/PLANOS/SINSECC.FPL", false, true), 0);
     EXPECT_EQ(hay_corte("/PLANOS/SINREG.FPL", true, false), 0);
+}
+
+/* ---------------------------------------------------------------- rib profiles */
+
+// A one-way panel over (0, 10)-(10, 15), 0.30 deep with a 0.05 layer, joists
+// 0.12 wide along x at y = 11, 12.5 and 14.
+class PerfilNervios : public SeccionesPlanta {
+protected:
+    void SetUp() override
+    {
+        SeccionesPlanta::SetUp();
+        uni = panyo_cuadrado(PANYO_UNIDIR, 0, 10, 10, 15);
+        uni->alto = 30;
+        uni->capaComp = 5;
+        uni->ancho = 12;
+        uni->angulo = 0;
+        if (uni->viguetas == NULL) uni->viguetas = l_crear();
+        for (double y : {11.0, 12.5, 14.0}) {
+            vigueta_t v = {};
+            v.org = punto_t{0, y};
+            v.ext = punto_t{10, y};
+            v.vt_id = 1;
+            l_insertar_cola(vt_crea(&v), uni->viguetas);
+        }
+    }
+    std::vector<Tramo> perfil(double x1, double y1, double x2, double y2, std::vector<double> *infs = nullptr)
+    {
+        const punto_t a = {x1, y1}, b = {x2, y2};
+        perfil_nervios_t *p = ds_perfil_nervios(&a, &b, uni, pl);
+        std::vector<Tramo> r;
+        for (int i = 0; i < ds_perfil_num(p); i++) {
+            const tramo_sec_t *t = ds_perfil_tramo(p, i);
+            r.push_back({t->tipo, t->longitud});
+            if (infs != nullptr) infs->push_back(t->inf);
+        }
+        if (p != NULL) {
+            EXPECT_NEAR(ds_perfil_inf(p), -0.30, 1e-12);
+        }
+        ds_libera_perfil(p);
+        return r;
+    }
+    panyo_t *uni = NULL;
+};
+
+TEST_F(PerfilNervios, PerfilesDeUnidireccional)
+{
+    struct Caso {
+        const char *que;
+        double x1, y1, x2, y2;
+        std::vector<Tramo> esperado;
+    };
+    const Caso casos[] = {
+        {"a traves de tres viguetas", 5, 10.3, 5, 14.7,
+         {{TS_ENTRE_NERVIOS, 0.64}, {TS_NERVIO, 0.12}, {TS_ENTRE_NERVIOS, 1.38}, {TS_NERVIO, 0.12},
+          {TS_ENTRE_NERVIOS, 1.38}, {TS_NERVIO, 0.12}, {TS_ENTRE_NERVIOS, 0.64}}},
+        {"entre viguetas sin cruzarlas", 5, 11.2, 5, 12.3, {{TS_ENTRE_NERVIOS, 1.1}}},
+        {"a lo largo de una vigueta", 2, 12.5, 8, 12.5, {}},
+        {"acaba dentro de una vigueta", 5, 10.3, 5, 11.0, {{TS_ENTRE_NERVIOS, 0.64}, {TS_NERVIO, 0.06}}},
+    };
+    for (const Caso &c : casos) {
+        std::vector<double> infs;
+        const std::vector<Tramo> t = perfil(c.x1, c.y1, c.x2, c.y2, &infs);
+        ASSERT_EQ(t.size(), c.esperado.size()) << c.que;
+        for (size_t k = 0; k < t.size(); k++) {
+            EXPECT_EQ(t[k].tipo, c.esperado[k].tipo) << c.que << " " << k;
+            EXPECT_NEAR(t[k].longitud, c.esperado[k].longitud, 1e-9) << c.que << " " << k;
+            EXPECT_NEAR(infs[k], t[k].tipo == TS_NERVIO ? -0.30 : -0.05, 1e-9) << c.que << " " << k;
+        }
+    }
+    // solid panels have none
+    const punto_t a = {5, 1}, b = {5, 4};
+    EXPECT_EQ(ds_perfil_nervios(&a, &b, pa, pl), nullptr);
+}
+
+// Drawn in the cut of a line asking for ribs: the flats under the layer at
+// -0.05 and the joist faces; without conViguetas the slab stays solid.
+TEST_F(PerfilNervios, DibujadoEnElCorte)
+{
+    // beams closing the panel's stretch at x = 2 and x = 7 reach y = 6 only;
+    // a beam along y = 10 and one along y = 15 bound the cut
+    for (double y : {10.0, 15.0}) {
+        viga_t *vi = viga(VT_CANTOF, 0.3, {apoyo(APO_NADA, -1, y), apoyo(APO_NADA, 11, y)}, 0.30);
+        l_extraer(l_ultimo(pl->vigas), pl->vigas);   // outlined on a list of its own
+        lista_t *sola = pl->vigas;
+        pl->vigas = l_crear();
+        l_insertar_cola(vi, pl->vigas);
+        prueba_contornos_vigas(pl);
+        l_destruir(pl->vigas);
+        pl->vigas = sola;
+        l_insertar_cola(vi, pl->vigas);
+    }
+    for (BYTE con : {0, 1}) {
+        linsec_t *ls = linea(5, 9, 5, 16, LS_SECCION_ABATIDA, 1);
+        ls->conViguetas = con;
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        // the frame: along y from the cut's start at (5, 9.85), levels to -x
+        int bajo_capa = 0;
+        for (auto &sg : segmentos())
+            if (std::fabs(sg[0] - 5.05) < 1e-9 && std::fabs(sg[2] - 5.05) < 1e-9) bajo_capa++;
+        EXPECT_EQ(bajo_capa > 0, con == 1) << (int)con;
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+}
+
+// A waffle panel whose dome cannot be read is drawn solid, reported once.
+TEST_F(PerfilNervios, CasetonIlegibleSinPerfilYUnAviso)
+{
+    panyo_t *w = panyo_cuadrado(PANYO_RETICULAR, 20, 0, 30, 5);
+    w->alto = 30;
+    strcpy(w->nombre_forjado, "NOHAY");
+    const punto_t a = {25, 1}, b = {25, 4};
+    auto cajas = prueba_informes([&] {
+        EXPECT_EQ(ds_perfil_nervios(&a, &b, w, pl), nullptr);
+        EXPECT_EQ(ds_perfil_nervios(&a, &b, w, pl), nullptr);
+    });
+    EXPECT_EQ(cajas.size(), 1u);
 }
 
 /* ---------------------------------------------------------------- on screen */
