@@ -18,6 +18,7 @@
 #include "atrib.h"
 #include "bucledlg.h"
 #include "escalas.h"
+#include "genusfon.h"
 #include "listas.h"
 #include "micono.h"
 #include "opgendib.h"
@@ -556,6 +557,7 @@ protected:
     void SetUp() override
     {
         SeccionesPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the names are measured in the plot fonts
         pantalla_planta_abre(&pantalla_);
         punto_t o = {-1, -2}, e = {11, 7};
         esc_CambiaVentanaPantalla(&o, &e);
@@ -564,6 +566,7 @@ protected:
     void TearDown() override
     {
         pantalla_planta_cierra(&pantalla_);
+        gen_Termina();   // the glyph files are on this test's drive
         SeccionesPlanta::TearDown();
     }
 };
