@@ -8,9 +8,10 @@
 // lines in its 1-based row lineasSec (NULL while it never had one); lines
 // are known by their index there.
 //
-// Files: dibsec.cpp (options, names, search, hooks and the command),
-// dibsec_corte.cpp (the cut of the floor along a line), dibsec_dibujo.cpp
-// (the drawing of a cut, the screen display and the extents).
+// Files: dibsec.cpp (options, names, search and the hooks), dibsec_orden.cpp
+// (the command and its dialog), dibsec_corte.cpp (the cut of the floor
+// along a line), dibsec_nervios.cpp (the rib profile of a slab stretch),
+// dibsec_dibujo.cpp (the drawing of a cut, the screen display, extents).
 //
 // The cut: every column, beam and panel of the floor is tested against the
 // line; the pieces found are put in order along the line's dominant axis (x
@@ -29,18 +30,22 @@
 //     (placement abandoned, whole-line move, cancel, leaving the command):
 //     the undo stack never keeps an open step;
 //   - state 99 with a current line that no longer exists is refused, and the
-//     command goes back to its dialog.
-//
+//     command goes back to its dialog;
 //   - a waffle panel whose dome cannot be read gets no rib profile (drawn
-//     solid), reported once for the dome's name.
+//     solid), reported once for the dome's name; the dome reader, which
+//     ends the program for a dome it cannot find, is asked only for one
+//     that is there.
+// The name typed in the dialog is taken to the first free one at or after
+// it when the dialog is accepted.
 //
-// Not built yet: the flanges of downstand
-// beams in the cut, the lengthwise-beam and support repairs of partial
-// pieces (a partial piece is completed as it stands), the dimensions of
-// depths and steps (estilo 2 and -1 draw as 1 and 0), the dimension chains
-// of dimension lines in drawings, the setting-out lines, the beam-edge
-// debug display (DEBUG_FILOS) and the rib search display (DIBSECVT), the
-// box index of the cut.
+// Not built yet: the flanges of downstand beams in the cut, the joins of
+// partial pieces at a shared support and the lengthwise beams in the gaps
+// (a partial piece is completed as it stands), the wall levels carried
+// along a run of walls and the wall hatch, the dimensions of depths and
+// steps (estilo 2 and -1 draw as 1 and 0), the setting-out lines and their
+// dimension drawing (a dimension chain is drawn as its line with a stroke
+// across at each crossing), the beam-edge display of DEBUG_FILOS, the rib
+// search display of DIBSECVT, the box index of the cut.
 #pragma once
 
 #include <cstdint>
