@@ -110,14 +110,14 @@ void lsec_graba(FILE *fichero, uint16_t formato, const planta_uni_t *pl)
     bin_graba_ushort((uint16_t)n, fichero);
     for (uint32_t i = 0; i < n; i++) {
         const linea_sec_t *l = (const linea_sec_t *)arr_GetPuntero(lineas, i);
-        p_graba(&l->origen, fichero);
-        p_graba(&l->extremo, fichero);
-        if (formato > 27) p_graba(&l->punto3, fichero);
-        bin_graba_char((char)l->sentido, fichero);
-        bin_graba_byte(l->dato81, fichero);
-        bin_graba_byte(l->dato82, fichero);
+        p_graba(&l->org, fichero);
+        p_graba(&l->ext, fichero);
+        if (formato > 27) p_graba(&l->pos, fichero);
+        bin_graba_char((char)l->tipo, fichero);
+        bin_graba_char((char)l->estilo, fichero);
+        bin_graba_byte(l->orientacion, fichero);
         bin_graba_bytes(l->ref, 4, fichero);
-        if (formato > 41) bin_graba_byte(l->dato87, fichero);
+        if (formato > 41) bin_graba_byte(l->conViguetas, fichero);
     }
 }
 
@@ -128,20 +128,30 @@ void lsec_lee(FILE *fichero, uint16_t formato, planta_uni_t *pl)
     uint64_t tam = 32 + (formato > 27 ? 16 : 0) + 3 + 4 + (formato > 41 ? 1 : 0);
     rest_exige(fichero, tam * n);
     array_t *lineas = n > 0 ? arr_CrearPunteros() : NULL;
+    int fuera = 0;
     for (uint16_t i = 0; i < n; i++) {
         linea_sec_t *l = (linea_sec_t *)mem_calloc(1, sizeof(linea_sec_t));
-        p_lee(&l->origen, fichero);
-        p_lee(&l->extremo, fichero);
-        if (formato > 27) p_lee(&l->punto3, fichero);   // older files: (0, 0)
-        l->sentido = (int8_t)bin_lee_char(fichero);
-        l->dato81 = bin_lee_byte(fichero);
-        l->dato82 = bin_lee_byte(fichero);
+        p_lee(&l->org, fichero);
+        p_lee(&l->ext, fichero);
+        if (formato > 27) p_lee(&l->pos, fichero);   // older files: (0, 0)
+        l->tipo = (int8_t)bin_lee_char(fichero);
+        l->estilo = (int8_t)bin_lee_char(fichero);
+        l->orientacion = bin_lee_byte(fichero);
         bin_lee_bytes(l->ref, 4, fichero);
         l->ref[3] = '\0';
-        l->dato87 = formato > 41 ? bin_lee_byte(fichero) : 0;
-        l->origen0 = l->origen;
-        l->extremo0 = l->extremo;
+        l->conViguetas = formato > 41 ? bin_lee_byte(fichero) : 0;
+        if (l->tipo < LS_COTA || l->tipo > LS_SECCION_ABATIDA || l->estilo < -1 || l->estilo > 2 ||
+            l->orientacion > 2) {
+            fuera++;
+            l->tipo = (int8_t)(l->tipo < LS_COTA ? (int)LS_COTA : l->tipo > LS_SECCION_ABATIDA ? (int)LS_SECCION_ABATIDA : (int)l->tipo);
+            if (l->estilo < -1 || l->estilo > 2) l->estilo = 0;
+            if (l->orientacion > 2) l->orientacion = 2;
+        }
+        l->iniCorte = l->org;
+        l->finCorte = l->ext;
         arr_AnyadirPuntero(lineas, l);
     }
+    if (fuera > 0)
+        aviso_interno("Lineas de seccion: %d con tipo, estilo u orientacion fuera de sus valores", FALSO, fuera);
     if (pl != NULL) pl_asigna_lineasSec(lineas, pl);
 }

@@ -10,15 +10,19 @@
 //     per line:  byte numPuntos, then numPuntos points (two doubles x, y)
 // Section lines:
 //     uint16  count of lines
-//     per line:  origen 16, extremo 16, punto3 16 (format 28 on),
-//                int8 sentido, byte dato81, byte dato82, char ref[4],
-//                byte dato87 (format 42 on)
+//     per line:  org 16, ext 16, pos 16 (format 28 on),
+//                int8 tipo, int8 estilo, byte orientacion, char ref[4],
+//                byte conViguetas (format 42 on)
 //
 // Departures, each a fault mended or a gap filled:
 //   - counts are checked against the bytes the file still holds before
 //     anything is allocated; a damaged file is the read error naming it;
 //   - ref is kept terminated within its 4 bytes whatever the file holds;
-//   - a section line of a file older than format 28 gets punto3 (0, 0).
+//   - a section line of a file older than format 28 gets pos (0, 0);
+//   - kinds outside their values (tipo -1..1, estilo -1..2, orientacion
+//     0..2), which no drawing can take, are reported once per block and read
+//     as the nearest kind: a negative tipo a dimension line, a larger one a
+//     folded section, estilo 0, orientacion 2 (along the line).
 #pragma once
 
 #include <cstdint>
@@ -34,14 +38,18 @@ typedef struct linea_neg_t {
     punto_t *puntos;   // numPuntos points, owned
 } linea_neg_t;
 
+// The kinds of section line (tipo).
+enum { LS_COTA = -1, LS_SECCION_SITUADA = 0, LS_SECCION_ABATIDA = 1 };
+
 typedef struct linea_sec_t {
-    punto_t origen, extremo;
-    punto_t punto3;              // files of format 28 and later
-    punto_t origen0, extremo0;   // the ends as read from the file
-    int8_t sentido;              // the section drawing takes 0 and negative values
-    BYTE dato81, dato82;
-    char ref[4];                 // at most 3 characters
-    BYTE dato87;                 // files of format 42 and later (else 0)
+    punto_t org, ext;            // the two points given by the user
+    punto_t pos;                 // where a placed section is drawn (files of format 28 on)
+    punto_t iniCorte, finCorte;  // the ends of the stretch last cut, ordered like org-ext
+    int8_t tipo;                 // LS_SECCION_SITUADA, LS_SECCION_ABATIDA, LS_COTA
+    int8_t estilo;               // 0, -1 slabs interrupted (-1 with dimensions); 1, 2 whole (2 with)
+    BYTE orientacion;            // placed drawing: 0 horizontal, 1 vertical, 2 along the line
+    char ref[4];                 // at most 3 characters, terminated
+    BYTE conViguetas;            // ribs and joists drawn in the cut (files of format 42 on, else 0)
 } linea_sec_t;
 
 // ---- negative-reinforcement lines

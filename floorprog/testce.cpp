@@ -49,6 +49,7 @@
 #include "viga.h"
 #include "vigincl.h"
 #include "dibplant.h"
+#include "dibsec.h"
 #include "refpilbr.h"
 #include "vplan.h"
 
@@ -497,6 +498,7 @@ BOOL testce_dialogos(planta_uni_t *planta)
     dialogo_primera_carga(planta);
     dialogos_panyos(planta);
     dialogos_tablas();
+    ds_dialogo(planta);   // the sections' options
     // The beam data and alignment dialogs, the other option, listing and
     // drawing dialogs and the joist-floor reinforcement mode come with the
     // parts that own them.

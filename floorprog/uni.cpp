@@ -80,6 +80,7 @@
 #include "rv.h"
 #include "ovi.h"
 #include "geoobra.h"
+#include "dibsec.h"
 
 #define MODULO_FUENTE "uni.cpp (UNIDIR)"
 
@@ -588,6 +589,7 @@ int uni_main(int argc, char **argv)
     dibcaset_registra();          // the waffle domes, on the plan and in them
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     ligulos_registra_capa();      // the equalization lines of the operation's state
+    ds_registra();                // the section lines: floor drawing, floor plan drawings, references
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options

@@ -197,7 +197,6 @@ OPCION(rlo_op_resultados_losas)
 OPCION(rlo_op_vistas_armado)
 OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
-OPCION(dib_op_secciones)
 
 BOOL prueba_fp_arranques = CIERTO;
 int prueba_fp_arranques_exportados = 0;

@@ -280,7 +280,7 @@ protected:
 
         pl->lineasSec = arr_CrearPunteros();
         linea_sec_t *ls = (linea_sec_t *)mem_calloc(1, sizeof(linea_sec_t));
-        ls->extremo = punto_t{1, 1};
+        ls->ext = punto_t{1, 1};
         strcpy(ls->ref, "A");
         arr_AnyadirPuntero(pl->lineasSec, ls);
         pl->lineasNeg = arr_CrearPunteros();

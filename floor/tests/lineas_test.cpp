@@ -109,11 +109,13 @@ TEST_F(Lineas, LineasDeNegativosIdaYVuelta)
 std::string Doble(double d) { return std::string((const char *)&d, 8); }
 
 // The stored form of one section line, from the table, for a format.
-std::string LineaSec(uint16_t formato, int8_t sentido, const char ref[4], uint8_t d87)
+std::string LineaSec(uint16_t formato, int8_t tipo, const char ref[4], uint8_t d87, int8_t estilo = -1,
+                     uint8_t orientacion = 1)
 {
     std::string b = Doble(1) + Doble(2) + Doble(3) + Doble(4);
     if (formato > 27) b += Doble(5) + Doble(6);
-    b += std::string(1, (char)sentido) + "\x51\x52" + std::string(ref, 4);
+    b += std::string(1, (char)tipo) + std::string(1, (char)estilo) + std::string(1, (char)orientacion) +
+         std::string(ref, 4);
     if (formato > 41) b += std::string(1, (char)d87);
     return b;
 }
@@ -128,16 +130,16 @@ TEST_F(Lineas, LineasDeSeccionPorFormato)
         Lee(std::string("\1\0", 2) + linea, [&](FILE *f) { lsec_lee(f, c.formato, pl); });
         ASSERT_NE(pl->lineasSec, nullptr);
         const linea_sec_t *l = (const linea_sec_t *)arr_GetPuntero(pl->lineasSec, 0);
-        EXPECT_DOUBLE_EQ(l->extremo.y, 4.);
-        EXPECT_DOUBLE_EQ(l->origen0.x, 1.);
-        EXPECT_DOUBLE_EQ(l->extremo0.y, 4.);
-        EXPECT_DOUBLE_EQ(l->punto3.x, c.x3) << c.formato;
-        EXPECT_DOUBLE_EQ(l->punto3.y, c.y3) << c.formato;
-        EXPECT_EQ(l->sentido, -1);
-        EXPECT_EQ(l->dato81, 0x51);
-        EXPECT_EQ(l->dato82, 0x52);
+        EXPECT_DOUBLE_EQ(l->ext.y, 4.);
+        EXPECT_DOUBLE_EQ(l->iniCorte.x, 1.);
+        EXPECT_DOUBLE_EQ(l->finCorte.y, 4.);
+        EXPECT_DOUBLE_EQ(l->pos.x, c.x3) << c.formato;
+        EXPECT_DOUBLE_EQ(l->pos.y, c.y3) << c.formato;
+        EXPECT_EQ(l->tipo, -1);
+        EXPECT_EQ(l->estilo, -1);
+        EXPECT_EQ(l->orientacion, 1);
         EXPECT_STREQ(l->ref, "AB");
-        EXPECT_EQ(l->dato87, c.d87) << c.formato;
+        EXPECT_EQ(l->conViguetas, c.d87) << c.formato;
         EXPECT_EQ(Graba([&](FILE *f) { lsec_graba(f, c.formato, pl); }),
                   std::string("\1\0", 2) + LineaSec(c.formato, -1, "AB\0\0", (uint8_t)c.d87))
             << c.formato;
@@ -154,6 +156,31 @@ TEST_F(Lineas, LineasDeSeccionPorFormato)
     Lee(std::string("\0\0", 2), [&](FILE *f) { lsec_lee(f, 74, pl); });
     EXPECT_EQ(pl->lineasSec, nullptr);
     EXPECT_EQ(Graba([&](FILE *f) { lsec_graba(f, 74, pl); }), std::string("\0\0", 2));
+}
+
+// Kinds outside their values are read as the nearest kind, with one report
+// for the whole block; kinds inside them are read as they stand, silently.
+TEST_F(Lineas, LineasDeSeccionConTiposFueraDeSusValores)
+{
+    planta_uni_t *pl = planta();
+    struct Caso { int8_t tipo, estilo; uint8_t orientacion; int8_t tipoLeido, estiloLeido; uint8_t orientacionLeida; };
+    const Caso casos[] = {{-1, -1, 0, -1, -1, 0}, {1, 2, 2, 1, 2, 2},   {-7, 0, 0, -1, 0, 0},
+                          {5, 1, 1, 1, 1, 1},     {0, 3, 1, 0, 0, 1},   {0, -2, 2, 0, 0, 2},
+                          {1, 0, 3, 1, 0, 2},     {-128, 127, 255, -1, 0, 2}};
+    for (const Caso &c : casos) {
+        const bool fuera = c.tipo != c.tipoLeido || c.estilo != c.estiloLeido || c.orientacion != c.orientacionLeida;
+        const std::string dos = LineaSec(74, c.tipo, "A\0\0\0", 0, c.estilo, c.orientacion);
+        auto cajas = prueba_informes(
+            [&] { Lee(std::string("\2\0", 2) + dos + dos, [&](FILE *f) { lsec_lee(f, 74, pl); }); });
+        ASSERT_EQ(cajas.size(), fuera ? 1u : 0u) << (int)c.tipo << " " << (int)c.estilo << " " << (int)c.orientacion;
+        for (uint32_t i = 0; i < 2; i++) {
+            const linea_sec_t *l = (const linea_sec_t *)arr_GetPuntero(pl->lineasSec, i);
+            EXPECT_EQ(l->tipo, c.tipoLeido);
+            EXPECT_EQ(l->estilo, c.estiloLeido);
+            EXPECT_EQ(l->orientacion, c.orientacionLeida);
+        }
+        lsec_libera(pl);
+    }
 }
 
 TEST_F(Lineas, CuentasDanyadas)

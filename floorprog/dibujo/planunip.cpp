@@ -122,6 +122,15 @@ void pu_anyade_segmento(punto_t *p1, punto_t *p2)
     l_insertar_cola(p2, puLineas2);
 }
 
+void pu_texto_pendiente(const punto_t *esquina, const char *texto, double alto, double angulo)
+{
+    if (esquina == NULL || texto == NULL) return;
+    ptx_t *t = ptx_crea(p_copia(esquina), 0, 0, angulo, texto);
+    if (t == NULL) return;
+    t->altura = alto;
+    l_insertar_cola(t, crea(&puTextos));
+}
+
 void pu_anyade_circulo(punto_t *centro, double radio)
 {
     l_insertar_cola(centro, crea(&puCirculos));

@@ -122,6 +122,8 @@ void pu_libera_listas(void);   // the four lists emptied and destroyed
 void pu_anyade_par(punto_t *p1, punto_t *p2);        // to puLineas; takes both
 void pu_anyade_segmento(punto_t *p1, punto_t *p2);   // to puLineas2; takes both
 void pu_anyade_circulo(punto_t *centro, double radio);   // takes the centre
+// A point text of the given height and angle (radians) from its corner into puTextos.
+void pu_texto_pendiente(const punto_t *esquina, const char *texto, double alto, double angulo);
 // Copies to puLineas2 with a_lista, else on the screen; equal points nothing.
 void pu_segmento_o_pantalla(const punto_t *p1, const punto_t *p2, BOOL a_lista);
 void pu_circulo_o_pantalla(const punto_t *centro, double radio, BOOL a_lista);

@@ -8,6 +8,7 @@
 
 #include "cuanmin.h"
 #include "datosobr.h"
+#include "dibsec.h"
 #include "dgdatuni.h"
 #include "dgmomin.h"
 #include "dglimfle.h"
@@ -148,6 +149,10 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     // the two punching tables and the skin-bar table of every beam series
     EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTPIEL_DIALOGO),
               2 + vdefObra.datosRes.VigasNormales.numSeries + vdefObra.datosRes.VigasCimentacion.numSeries);
+    // The sections' options dialog was opened, and its cancel left the
+    // command's state alone.
+    EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), 286), s_dialogos.end());
+    EXPECT_EQ(s_modo, 0);
     // The one-way panel's data went to its dialog.
     EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), DGDATUNI_DIALOGO), s_dialogos.end());
     // The options menu's dialogs, the compact minimum moments and the

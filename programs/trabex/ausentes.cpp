@@ -56,7 +56,6 @@ OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_vistas_armado)
 OPCION_AUSENTE(rlo_op_modifica_armado)
 OPCION_AUSENTE(rlo_op_refuerzos_forjado)
-OPCION_AUSENTE(dib_op_secciones)
 
 // ---- the slab programs' library: without its version check no job's slab
 // files can be taken as current, so the hand-over to slab reinforcement is

@@ -31,6 +31,7 @@
 #include "vigageo.h"
 #include "obra.h"
 #include "panyo.h"
+#include "lineas.h"
 #include "planta.h"
 #include "plat_png.h"
 #include "plat_ventana.h"
@@ -814,6 +815,47 @@ TEST_F(TrabexEdicion, UnaPreguntaSinRespuestaTerminaElPrograma)
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = ejecuta(unidad, g, "/G:0");
     EXPECT_EQ(r.codigo, PLAT_SALIDA_BLOQUEO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+}
+
+// The sections row of the second menu on the repeated floor group (2):
+//  - its dialog: named sections, drawn along the line, new section; a line
+//    across the floor at y = 2.5 and its drawing placed below the floor;
+//  - a right click with nothing pending brings the dialog back at the next
+//    event: new dimension line, a line at y = 7.5;
+//  - the program left through the exit question, which saves the group.
+// The group file read back holds both lines, and no box said that
+// something is not available.
+TEST_F(TrabexEdicion, SeccionYLineaDeCotasGuardadasConElGrupo)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(25, 517).clic_item(286, 6).clic_item(286, 13).clic_item(286, 0);
+    g.clic_en_planta(-0.5, 2.5).clic_en_planta(12.0, 2.5).clic_en_planta(6.0, -0.8);
+    anula_en(g, 6.0, -0.8);
+    g.puntero_en_planta(6.0, -0.5).clic_item(286, 1);
+    g.clic_en_planta(-0.5, 7.5).clic_en_planta(12.0, 7.5);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:2");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("disponible"), std::string::npos) << r.ficheros[MENSAJES];
+
+    planta_uni_t *pl = lee_grupo(2);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_NE(pl_lineasSec(pl), nullptr);
+    ASSERT_EQ(arr_GetNumElementos(pl_lineasSec(pl)), 2u);
+    const linea_sec_t *s1 = static_cast<const linea_sec_t *>(arr_GetPuntero(pl_lineasSec(pl), 0));
+    const linea_sec_t *s2 = static_cast<const linea_sec_t *>(arr_GetPuntero(pl_lineasSec(pl), 1));
+    EXPECT_EQ(s1->tipo, LS_SECCION_SITUADA);
+    EXPECT_STREQ(s1->ref, "A");
+    EXPECT_EQ(s1->orientacion, 2);
+    EXPECT_NEAR(s1->pos.x, 6.0, 0.05);
+    EXPECT_NEAR(s1->pos.y, -0.8, 0.05);
+    EXPECT_NEAR(s1->org.y, 2.5, 0.05);
+    EXPECT_NEAR(s1->ext.x, 12.0, 0.05);
+    EXPECT_EQ(s2->tipo, LS_COTA);
+    EXPECT_NEAR(s2->org.y, 7.5, 0.05);
+    EXPECT_NEAR(s2->ext.y, 7.5, 0.05);
+    suelta(pl);
 }
 
 // The loads of the ground floor (group 1, a line load of 0.8 of set 1

@@ -1,0 +1,465 @@
+// dibsec_dibujo.cpp - the drawing of a cut (on screen in exclusive-or mode,
+// or into the pending lists of a floor plan drawing), the screen display of
+// every line of a floor and the extents of the placed sections.
+//
+// A cut is drawn in a frame: direction u, origin O, left normal n; the level
+// z at distance x along the drawing is O + x u + z n, at the scale of the
+// plan.  On screen every line goes through the drawing zone with the
+// attributes the caller set (a second drawing erases the first); in a
+// drawing lines and texts go to puLineas2 and puTextos in metres, which the
+// sheet writes with its divisor.
+#include "dibsec.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "atrib.h"
+#include "listas.h"
+#include "micono.h"
+#include "opgendib.h"
+#include "planta.h"
+#include "planunip.h"
+#include "primitiv.h"
+#include "refpilbr.h"
+#include "veassert.h"
+#include "velkspy.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+
+#define MODULO_FUENTE "dibsec"
+
+namespace {
+
+constexpr double IGUALES = 0.00005;
+
+// The frame and the output of one drawing.
+struct marco_t {
+    punto_t O, u, n;
+    BOOL enPlano;
+    punto_t P(double x, double z) const { return punto_t{O.x + x * u.x + z * n.x, O.y + x * u.y + z * n.y}; }
+    void linea(const punto_t &p, const punto_t &q) const { pu_segmento_o_pantalla(&p, &q, enPlano); }
+    void linea(double x1, double z1, double x2, double z2) const { linea(P(x1, z1), P(x2, z2)); }
+};
+
+bool pilar_o_muro(int16_t t) { return t == TS_PILAR || t == TS_MURO; }
+
+double altura_textos(void) { return m_altSecciones > 0 ? m_altSecciones : 0.16; }
+
+// A text centred at c along (co, se), height t.
+void texto(const char *txt, const punto_t &c, double co, double se, double t, BOOL enPlano)
+{
+    if (txt == NULL || txt[0] == '\0') return;
+    if (enPlano) {
+        const double w = (double)strlen(txt) * t / 2;
+        punto_t esquina = {c.x - w * co + t / 2 * se, c.y - w * se - t / 2 * co};
+        pu_texto_pendiente(&esquina, txt, t, std::atan2(se, co));
+        return;
+    }
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL && vplan_salida(s) == SALIDA_PANTALLA) vplan_texto(s, txt, c.x, c.y, 14, t, 0.8 * t, co, se, 0);
+}
+
+// The working levels of the stretch i: columns take those of their nearest
+// solid neighbours, columns and walls that go on are stretched 0.4 m.
+void niveles(const std::vector<tramo_sec_t> &t, size_t i, double *sup, double *inf)
+{
+    const tramo_sec_t &c = t[i];
+    *sup = c.sup, *inf = c.inf;
+    if (c.tipo == TS_PILAR) {
+        bool hay = false;
+        double s = 0, f = 0;
+        auto une = [&](const tramo_sec_t &o) {
+            if (!hay) s = o.sup, f = o.inf;
+            else s = std::max(s, o.sup), f = std::min(f, o.inf);
+            hay = true;
+        };
+        for (size_t k = i; k-- > 1;)
+            if (t[k].tipo != TS_PILAR) {
+                if (t[k].tipo != TS_VACIO || t[k].longitud != 0) une(t[k]);
+                break;
+            }
+        for (size_t k = i + 1; k + 1 < t.size(); k++)
+            if (t[k].tipo != TS_PILAR) {
+                une(t[k]);
+                break;
+            }
+        *sup = hay ? s : 0, *inf = hay ? f : 0;
+        if (c.sup == 1.0) *sup += 0.4;
+        if (c.inf == 1.0) *inf -= 0.4;
+    } else if (c.tipo == TS_MURO) {
+        if (c.sigueAbajo) *inf -= 0.4;
+        if (c.sigueArriba) *sup += 0.4;
+    }
+}
+
+// Whether a column or wall stretch goes on above or below.
+bool sigue_arriba(const tramo_sec_t &c) { return c.tipo == TS_PILAR ? c.sup == 1.0 : c.sigueArriba != 0; }
+bool sigue_abajo(const tramo_sec_t &c) { return c.tipo == TS_PILAR ? c.inf == 1.0 : c.sigueAbajo != 0; }
+
+// The frame of a cut by the line's kind.
+marco_t marco_de(const datos_seccion_t *ds, const linsec_t *ls, BOOL enPlano)
+{
+    marco_t m{};
+    m.enPlano = enPlano;
+    m.u = punto_t{ds->coseno, ds->seno};
+    m.O = ds->ini;
+    if (ls->tipo == LS_SECCION_SITUADA) {
+        if (ls->orientacion == 0) m.u = punto_t{1, 0}, m.O = ls->pos;
+        else if (ls->orientacion == 1) m.u = punto_t{0, 1}, m.O = ls->pos;
+        else {
+            // foot of the perpendicular from ini on the parallel through pos
+            const double t = (ds->ini.x - ls->pos.x) * m.u.x + (ds->ini.y - ls->pos.y) * m.u.y;
+            m.O = punto_t{ls->pos.x + t * m.u.x, ls->pos.y + t * m.u.y};
+        }
+    }
+    m.n = punto_t{-m.u.y, m.u.x};
+    return m;
+}
+
+// The marks of a placed section on the plan: dash-dot strokes from the
+// mark's ends toward the cut, view arrows and the name at both ends.
+void marca_en_planta(const datos_seccion_t *ds, const linsec_t *ls, BOOL enPlano)
+{
+    const punto_t u = {ds->coseno, ds->seno}, n = {-u.y, u.x};
+    punto_t e1 = ls->org, e2 = ls->ext;
+    if (!ds_avanza(&ls->org, &ls->ext, &e1, &e2)) std::swap(e1, e2);
+    auto sobre_linea = [&](const punto_t &p) {
+        const double L2 = (e2.x - e1.x) * (e2.x - e1.x) + (e2.y - e1.y) * (e2.y - e1.y);
+        const double t = ((p.x - e1.x) * (e2.x - e1.x) + (p.y - e1.y) * (e2.y - e1.y)) / L2;
+        return t >= 0 && t <= 1;
+    };
+    const punto_t a = {ds->ini.x - u.x, ds->ini.y - u.y}, b = {ds->fin.x + u.x, ds->fin.y + u.y};
+    if (sobre_linea(a)) e1 = a;
+    if (sobre_linea(b)) e2 = b;
+    auto trazo = [&](const punto_t &desde, const punto_t &hacia) {
+        const double L = std::hypot(hacia.x - desde.x, hacia.y - desde.y);
+        if (L <= 0) return;
+        const punto_t v = {(hacia.x - desde.x) / L, (hacia.y - desde.y) / L};
+        const double pasos[4] = {0.61 / 3, 0.06, 0.01, 0.06};
+        double x = 0;
+        auto en = [&](double d) { return punto_t{desde.x + d * v.x, desde.y + d * v.y}; };
+        for (int r = 0; r < 2; r++)
+            for (int k = 0; k < 4; k++) {
+                const double sig = x + pasos[k];
+                if (sig > L) {
+                    const punto_t p = en(x);
+                    pu_segmento_o_pantalla(&p, &hacia, enPlano);
+                    return;
+                }
+                if (k % 2 == 0) {
+                    const punto_t p = en(x), q = en(sig);
+                    pu_segmento_o_pantalla(&p, &q, enPlano);
+                }
+                x = sig;
+            }
+    };
+    trazo(e1, ds->ini);
+    trazo(e2, ds->fin);
+    const double t = std::max(altura_textos(), 0.2);
+    for (const punto_t &e : {e1, e2}) {
+        const punto_t tallo = {e.x + 0.35 * n.x, e.y + 0.35 * n.y};
+        pu_segmento_o_pantalla(&e, &tallo, enPlano);
+        const punto_t punta = {tallo.x + 0.15 * n.x, tallo.y + 0.15 * n.y};
+        const punto_t i = {tallo.x + 0.05 * u.x, tallo.y + 0.05 * u.y}, d = {tallo.x - 0.05 * u.x, tallo.y - 0.05 * u.y};
+        pu_segmento_o_pantalla(&i, &punta, enPlano);
+        pu_segmento_o_pantalla(&punta, &d, enPlano);
+        pu_segmento_o_pantalla(&d, &i, enPlano);
+        const double r = t / 2 + 0.17;
+        texto(ls->ref, punto_t{e.x + r * n.x, e.y + r * n.y}, u.x, u.y, t, enPlano);
+    }
+}
+
+}   // namespace
+
+void ds_rotura(const punto_t *p, const punto_t *u, double L, int lado, int16_t enPlano, BOOL extAntes,
+               BOOL extDespues)
+{
+    const punto_t n = {-u->y, u->x};
+    auto en = [&](double x, double z) { return punto_t{p->x + x * u->x + z * n.x, p->y + x * u->y + z * n.y}; };
+    const double x0 = extAntes ? -0.1 : 0.0, x1 = L + (extDespues ? 0.1 : 0.0);
+    if (L <= 0.09) {
+        const punto_t a = en(x0, 0), b = en(x1, 0);
+        pu_segmento_o_pantalla(&a, &b, enPlano);
+        return;
+    }
+    const double a = std::min(L / 3, 0.06);
+    const punto_t q[6] = {en(x0, 0),
+                          en((L - a) / 2, 0),
+                          en((L - a) / 2 + a / 3, 0.2 * lado),
+                          en((L - a) / 2 + 2 * a / 3, -0.2 * lado),
+                          en((L + a) / 2, 0),
+                          en(x1, 0)};
+    for (int i = 0; i < 5; i++) pu_segmento_o_pantalla(&q[i], &q[i + 1], enPlano);
+}
+
+void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t divEscala_plano)
+{
+    ASERTO_TEXTO(ds && ls, "ds && ls");
+    (void)divEscala_plano;
+    if (ds == NULL || ls == NULL || ls->tipo < 0 || ds->numTramos <= 0) return;
+    if (ls->tipo == LS_SECCION_SITUADA) marca_en_planta(ds, ls, enPlano);
+    const marco_t m = marco_de(ds, ls, enPlano);
+    // the stretches between two sentinels
+    std::vector<tramo_sec_t> t(1, tramo_sec_t{0, 0, 0, TS_VACIO, 0, NULL, 0, 0, 0});
+    t.insert(t.end(), ds->tramos, ds->tramos + ds->numTramos);
+    t.push_back(t.front());
+    // a crosswise beam next to a lengthwise one takes the union of both
+    for (size_t i = 1; i + 1 < t.size(); i++) {
+        tramo_sec_t &c = t[i];
+        if (c.tipo != TS_VIGA || c.longitudinal) continue;
+        for (const tramo_sec_t *o : {&t[i - 1], &t[i + 1]})
+            if (o->tipo == TS_VIGA && o->longitudinal) c.sup = std::max(c.sup, o->sup), c.inf = std::min(c.inf, o->inf);
+    }
+    const bool interrumpe = ls->estilo <= 0;
+    double x = 0, inicioNombre = 0;
+    bool primero = true;
+    for (size_t i = 1; i + 1 < t.size(); i++) {
+        const tramo_sec_t &prev = t[i - 1], &cur = t[i], &next = t[i + 1];
+        const bool bordeIni = cur.tipo == TS_BORDE && cur.longitud < 0;
+        if (bordeIni) x -= 0.3;
+        double cs = 0, ci = 0, ps = 0, pi = 0;
+        niveles(t, i, &cs, &ci);
+        niveles(t, i - 1, &ps, &pi);
+        if (!bordeIni) {
+            if (prev.tipo == TS_VACIO) {
+                if (cur.tipo != TS_VACIO) m.linea(x, cs, x, ci);
+            } else if (cur.tipo == TS_VACIO) {
+                m.linea(x, ps, x, pi);
+            } else if (cur.tipo == TS_MURO && pilar_o_muro(prev.tipo)) {
+                m.linea(x, std::min(ci, pi), x, std::max(cs, ps));
+            } else {
+                m.linea(x, ps, x, cs);
+                if (std::fabs(cs - ci) > IGUALES) m.linea(x, pi, x, ci);
+            }
+        }
+        if (primero) inicioNombre = x, primero = false;
+        double avance = cur.longitud;
+        switch (cur.tipo) {
+        case TS_FORJADO:
+            if (interrumpe && cur.longitud > 0.6) {
+                m.linea(x, cs, x + 0.3, cs);
+                if (std::fabs(cs - ci) > IGUALES) m.linea(x, ci, x + 0.3, ci);
+                const double x2 = x + cur.longitud - 0.3;
+                m.linea(x2, cs, x2 + 0.3, cs);
+                if (std::fabs(cs - ci) > IGUALES) m.linea(x2, ci, x2 + 0.3, ci);
+                x += avance;
+                continue;
+            }
+            if (cur.nervios != NULL) {
+                const punto_t o = m.P(x, 0);
+                ds_dibuja_nervios(&o, &m.u, cur.nervios, enPlano);
+            }
+            break;
+        case TS_VIGA:
+        case TS_VACIO:
+        case TS_NERVIO:
+        case TS_ENTRE_NERVIOS: break;
+        case TS_PILAR:
+        case TS_MURO: {
+            const punto_t arriba = m.P(x, cs), abajo = m.P(x, ci);
+            const BOOL antes = !pilar_o_muro(prev.tipo), despues = !pilar_o_muro(next.tipo);
+            if (sigue_arriba(cur)) ds_rotura(&arriba, &m.u, cur.longitud, 1, enPlano, antes, despues);
+            else m.linea(x, cs, x + cur.longitud, cs);
+            if (sigue_abajo(cur)) ds_rotura(&abajo, &m.u, cur.longitud, -1, enPlano, antes, despues);
+            else m.linea(x, ci, x + cur.longitud, ci);
+            if (cur.tipo == TS_MURO && cur.cimentacion) m.linea(x, cur.sup, x + cur.longitud, cur.sup);
+            break;
+        }
+        case TS_BORDE: avance = 0.3; break;
+        default: ERROR_INTERNO(); break;
+        }
+        if (cur.tipo != TS_VACIO && !pilar_o_muro(cur.tipo)) {
+            m.linea(x, cs, x + avance, cs);
+            if (std::fabs(cs - ci) > IGUALES) m.linea(x, ci, x + avance, ci);
+        }
+        x += avance;
+    }
+    const tramo_sec_t &ult = t[t.size() - 2];
+    if (!(ult.tipo == TS_BORDE && ult.longitud > 0)) {
+        double s = 0, f = 0;
+        niveles(t, t.size() - 2, &s, &f);
+        if (ult.tipo != TS_VACIO) m.linea(x, s, x, f);
+    }
+    if (ls->tipo == LS_SECCION_SITUADA && ls->ref[0] != '\0') {
+        const double h = std::max(altura_textos(), 0.2);
+        const double w = ((double)strlen(ls->ref) + 1) * h;
+        const punto_t a = m.P(inicioNombre - w / 2, -h / 2), b = m.P(x + w / 2, -h / 2);
+        texto(ls->ref, a, m.u.x, m.u.y, h, enPlano);
+        texto(ls->ref, b, m.u.x, m.u.y, h, enPlano);
+    }
+}
+
+void ds_dibuja_seccion(linsec_t *ls, planta_uni_t *planta, int16_t enPlano, int32_t divEscala_plano)
+{
+    ASERTO_TEXTO(ls != NULL, "ls");
+    if (ls == NULL || ls->tipo < 0 || ds_linea_nula(ls)) return;
+    datos_seccion_t *ds = ds_corta_planta(planta, ls, NULL, NULL, NULL);
+    if (ds == NULL) {
+        if (!enPlano) {
+            const uint16_t antes = glinea_actual();
+            glinea(0xEEEE);
+            pu_segmento_o_pantalla(&ls->org, &ls->ext, FALSO);
+            glinea(antes);
+        }
+        return;
+    }
+    // the ends of the cut, ordered like org-ext
+    if (ds_avanza(&ls->org, &ls->ext, &ls->org, &ls->ext)) ls->iniCorte = ds->ini, ls->finCorte = ds->fin;
+    else ls->iniCorte = ds->fin, ls->finCorte = ds->ini;
+    ds_une_tramos(ds);
+    ds_dibuja_corte(ds, ls, enPlano, divEscala_plano);
+    ds_libera_corte(ds);
+}
+
+static void inicia_xor(int16_t color)
+{
+    gguardar();
+    gmodo_xor();
+    ggrosor(1);
+    d_ClipPantalla();
+    gcolor(color);
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL && vplan_salida(s) == SALIDA_PANTALLA) vplan_modo_xor(s, CIERTO);
+}
+
+static void fin_xor(void)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL && vplan_salida(s) == SALIDA_PANTALLA) vplan_modo_xor(s, FALSO);
+    greponer();
+}
+
+void ds_dibuja_secciones(vplan_salida_t *salida, planta_uni_t *planta, int16_t enPlano, int32_t divEscala_plano)
+{
+    (void)salida;
+    array_t *lineas = planta != NULL ? pl_lineasSec(planta) : NULL;
+    if (lineas == NULL) return;
+    if (!enPlano) {
+        ASERTO_TEXTO(divEscala_plano == 1, "divEscala_plano == 1");
+        inicia_xor(1);
+    }
+    for (int i = 1; i <= ds_num_lineas(planta); i++) {
+        linsec_t *ls = ds_linea(planta, i);
+        if (ls != NULL && ls->tipo >= 0) ds_dibuja_seccion(ls, planta, enPlano, divEscala_plano);
+    }
+    if (!enPlano) fin_xor();
+}
+
+void ds_dibuja_linea_cota(linsec_t *ls, planta_uni_t *planta)
+{
+    if (ls == NULL || ds_linea_nula(ls)) return;
+    lista_t *listas = l_crear();
+    ds_corta_planta(planta, ls, listas, NULL, NULL);
+    lista_t *puntos = static_cast<lista_t *>(l_cabeza(listas));
+    if (puntos == NULL) {
+        pu_segmento_o_pantalla(&ls->org, &ls->ext, FALSO);
+    } else {
+        const punto_cota_t *a = static_cast<const punto_cota_t *>(l_cabeza(puntos));
+        const punto_cota_t *b = static_cast<const punto_cota_t *>(l_cola(puntos));
+        if (ds_avanza(&ls->org, &ls->ext, &ls->org, &ls->ext)) ls->iniCorte = a->punto, ls->finCorte = b->punto;
+        else ls->iniCorte = b->punto, ls->finCorte = a->punto;
+        // the chain: its line and a tick across it at every crossing
+        pu_segmento_o_pantalla(&a->punto, &b->punto, FALSO);
+        const double L = std::hypot(b->punto.x - a->punto.x, b->punto.y - a->punto.y);
+        if (L > 0) {
+            const punto_t n = {-(b->punto.y - a->punto.y) / L * 0.1, (b->punto.x - a->punto.x) / L * 0.1};
+            for (nodo_lista_t *k = l_primero(puntos); k != NULL; k = l_siguiente(k, puntos)) {
+                const punto_t &p = static_cast<const punto_cota_t *>(l_dato(k))->punto;
+                const punto_t p1 = {p.x + n.x - n.y, p.y + n.y + n.x}, p2 = {p.x - n.x + n.y, p.y - n.y - n.x};
+                pu_segmento_o_pantalla(&p1, &p2, FALSO);
+            }
+        }
+    }
+    ds_libera_puntos(listas);
+}
+
+void ds_dibuja_linea(linsec_t *ls, int16_t enGrupo, planta_uni_t *planta)
+{
+    ASERTO_TEXTO(ls != NULL, "ls");
+    if (ls == NULL) return;
+    const int16_t color = ls->tipo < 0 ? 12 : 9;
+    if (!enGrupo) inicia_xor(color);
+    else gcolor(color);
+    if (ls->tipo < 0) ds_dibuja_linea_cota(ls, planta);
+    else ds_dibuja_seccion(ls, planta, 0, 1);
+    if (!enGrupo) fin_xor();
+}
+
+void ds_muestra_lineas(vplan_salida_t *salida, planta_uni_t *planta)
+{
+    ASERTO_TEXTO(salida == NULL || vplan_salida(salida) == SALIDA_PANTALLA,
+                 "vplan_salida(salida) == SALIDA_PANTALLA");
+    if (planta == NULL) return;
+    inicia_xor(9);
+    for (int i = 1; i <= ds_num_lineas(planta); i++) {
+        linsec_t *ls = ds_linea(planta, i);
+        if (ls != NULL) ds_dibuja_linea(ls, 1, planta);
+    }
+    fin_xor();
+}
+
+BOOL ds_limites(vplan_salida_t *salida, double *izq, double *der, double *inf, double *sup, planta_uni_t *planta)
+{
+    (void)salida;
+    ASERTO_TEXTO(izq && der && inf && sup, "izq && der && inf && sup");
+    if (izq == NULL || der == NULL || inf == NULL || sup == NULL || planta == NULL) return FALSO;
+    if (s_modo == 0 && !rpb_referencias_iniciadas()) return FALSO;
+    *izq = *inf = DBL_MAX;
+    *der = *sup = -DBL_MAX;
+    BOOL hay = FALSO;
+    auto amplia = [&](const punto_t &p) {
+        *izq = std::min(*izq, p.x), *der = std::max(*der, p.x);
+        *inf = std::min(*inf, p.y), *sup = std::max(*sup, p.y);
+        hay = CIERTO;
+    };
+    for (int i = 1; i <= ds_num_lineas(planta); i++) {
+        linsec_t *ls = ds_linea(planta, i);
+        if (ls == NULL || ls->tipo != LS_SECCION_SITUADA || ds_linea_nula(ls)) continue;
+        punto_t a, b, u;
+        double arriba = 0.5, abajo = -0.5;
+        if (ls->orientacion == 0 || ls->orientacion == 1) {
+            arriba = -DBL_MAX, abajo = DBL_MAX;
+            lista_t *listas = l_crear();
+            ds_corta_planta(planta, ls, listas, &arriba, &abajo);
+            lista_t *puntos = static_cast<lista_t *>(l_cabeza(listas));
+            if (puntos == NULL) {
+                ds_libera_puntos(listas);
+                continue;
+            }
+            const punto_t &p = static_cast<const punto_cota_t *>(l_cabeza(puntos))->punto;
+            const punto_t &q = static_cast<const punto_cota_t *>(l_cola(puntos))->punto;
+            const double L = std::hypot(q.x - p.x, q.y - p.y);
+            ds_libera_puntos(listas);
+            u = ls->orientacion == 0 ? punto_t{1, 0} : punto_t{0, 1};
+            a = ls->pos;
+            b = punto_t{a.x + L * u.x, a.y + L * u.y};
+        } else if (ls->orientacion == 2) {
+            const double L = std::hypot(ls->ext.x - ls->org.x, ls->ext.y - ls->org.y);
+            u = punto_t{(ls->ext.x - ls->org.x) / L, (ls->ext.y - ls->org.y) / L};
+            const double ta = (ls->org.x - ls->pos.x) * u.x + (ls->org.y - ls->pos.y) * u.y;
+            const double tb = (ls->ext.x - ls->pos.x) * u.x + (ls->ext.y - ls->pos.y) * u.y;
+            a = punto_t{ls->pos.x + ta * u.x, ls->pos.y + ta * u.y};
+            b = punto_t{ls->pos.x + tb * u.x, ls->pos.y + tb * u.y};
+        } else {
+            ERROR_INTERNO();
+            continue;
+        }
+        const double h = std::max(arriba, -abajo);
+        const punto_t n = {-u.y * h, u.x * h};
+        for (const punto_t &p : {a, b}) {
+            amplia(punto_t{p.x + n.x, p.y + n.y});
+            amplia(punto_t{p.x - n.x, p.y - n.y});
+        }
+    }
+    return hay;
+}
+
+void ds_redibuja(vplan_salida_t *salida, planta_uni_t *planta)
+{
+    if (s_modo == 0) return;
+    if (s_modo == -5) ds_dibuja_secciones(salida, planta, 0, 1);
+    else ds_muestra_lineas(salida, planta);
+}

@@ -1,0 +1,635 @@
+// Tests of the section lines of a floor on a small floor worked by hand:
+// two crosswise beams 0.30 wide at x = 2 and x = 7 (from y = -1 to 6), one
+// slab panel over (0, 0)-(10, 5) of 0.30, a 0.40 column of the job at
+// (4.5, 2.5) going on above and below.  The cut as stretches, the crossing
+// points of dimension lines, the drawing into the pending lists of a sheet,
+// the drawing and the display on a headless screen, the extents, names
+// and the nearest line.
+#include "dibsec.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "atrib.h"
+#include "bucledlg.h"
+#include "escalas.h"
+#include "genusfon.h"
+#include "listas.h"
+#include "micono.h"
+#include "opgendib.h"
+#include "planta.h"
+#include "planunip.h"
+#include "plat_pantalla.h"
+#include "primitiv.h"
+#include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
+#include "prueba_planta.h"
+#include "velkdir.h"
+#include "velknomb.h"
+#include "velkspy.h"
+#include "vigcota.h"
+#include "vigueta.h"
+
+namespace {
+
+struct Tramo {
+    int tipo;
+    double longitud;
+};
+
+class SeccionesPlanta : public PruebaPlanta {
+protected:
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        ds_reinicia();
+        pl = planta();
+        v1 = viga(VT_CANTOF, 0.3, {apoyo(APO_NADA, 2, -1), apoyo(APO_NADA, 2, 6)}, 0.30);
+        v2 = viga(VT_CANTOF, 0.3, {apoyo(APO_NADA, 7, -1), apoyo(APO_NADA, 7, 6)}, 0.30);
+        pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 10, 5);
+        pa->alto = 30;
+        pilar_de_obra(4.5, 2.5, 0.4);
+        prueba_contornos_vigas(pl);
+    }
+    void TearDown() override
+    {
+        pu_libera_listas();
+        ds_reinicia();
+        PruebaPlanta::TearDown();
+    }
+    linsec_t *linea(double x1, double y1, double x2, double y2, int8_t tipo = LS_SECCION_ABATIDA, int8_t estilo = 1)
+    {
+        const punto_t a = {x1, y1}, b = {x2, y2};
+        s_modo = tipo < 0 ? 2 : 1;
+        const int i = ds_nueva_linea_sin_dibujo(a, b);
+        linsec_t *ls = ds_linea(pl, i);
+        ls->tipo = tipo;
+        ls->estilo = estilo;
+        s_modo = 0;
+        return ls;
+    }
+    int ds_nueva_linea_sin_dibujo(const punto_t &a, const punto_t &b)
+    {
+        linsec_t *ls = static_cast<linsec_t *>(mem_calloc(1, sizeof(linsec_t)));
+        ls->org = ls->iniCorte = a;
+        ls->ext = ls->finCorte = b;
+        ls->orientacion = 2;
+        if (pl->lineasSec == NULL) pl->lineasSec = arr_CrearPunteros();
+        arr_AnyadirPuntero(pl->lineasSec, ls);
+        return ds_num_lineas(pl);
+    }
+    std::vector<Tramo> tramos(linsec_t *ls)
+    {
+        std::vector<Tramo> r;
+        datos_seccion_t *ds = ds_corta_planta(pl, ls, NULL, NULL, NULL);
+        if (ds == NULL) return r;
+        for (int i = 0; i < ds->numTramos; i++) r.push_back({ds->tramos[i].tipo, ds->tramos[i].longitud});
+        ds_libera_corte(ds);
+        return r;
+    }
+    // The segments of the pending lines, as (x1, y1, x2, y2).
+    static std::vector<std::vector<double>> segmentos()
+    {
+        std::vector<std::vector<double>> r;
+        for (nodo_lista_t *n = l_primero(puLineas2); n != NULL;) {
+            const punto_t *a = static_cast<const punto_t *>(l_dato(n));
+            n = l_siguiente(n, puLineas2);
+            const punto_t *b = static_cast<const punto_t *>(l_dato(n));
+            n = l_siguiente(n, puLineas2);
+            r.push_back({a->x, a->y, b->x, b->y});
+        }
+        return r;
+    }
+    // A pending segment along y = h that covers x0..x1.
+    static bool cubre(double h, double x0, double x1)
+    {
+        for (auto &s : segmentos())
+            if (std::fabs(s[1] - h) < 1e-9 && std::fabs(s[3] - h) < 1e-9 &&
+                std::min(s[0], s[2]) <= x0 + 1e-9 && std::max(s[0], s[2]) >= x1 - 1e-9)
+                return true;
+        return false;
+    }
+    static bool vertical(double x)
+    {
+        for (auto &s : segmentos())
+            if (std::fabs(s[0] - x) < 1e-9 && std::fabs(s[2] - x) < 1e-9) return true;
+        return false;
+    }
+    static bool tiene_punto(double x, double y)
+    {
+        for (auto &s : segmentos())
+            if ((std::fabs(s[0] - x) < 1e-9 && std::fabs(s[1] - y) < 1e-9) ||
+                (std::fabs(s[2] - x) < 1e-9 && std::fabs(s[3] - y) < 1e-9))
+                return true;
+        return false;
+    }
+    planta_uni_t *pl = NULL;
+    viga_t *v1 = NULL, *v2 = NULL;
+    panyo_t *pa = NULL;
+};
+
+// The beams lie at the slab's levels.
+TEST_F(SeccionesPlanta, NivelesDeLaPlantaDePrueba)
+{
+    double s = 9, i = 9, d = 0, c = 0;
+    vi_cotas_bas(pl, v1, &s, &i, &d, &c);
+    EXPECT_NEAR(s, 0.0, 1e-9);
+    EXPECT_NEAR(i, -0.30, 1e-9);
+}
+
+// Stretches of lines across the floor, worked by hand; a line drawn right to
+// left gives the same cut.
+TEST_F(SeccionesPlanta, CortesPorTramos)
+{
+    struct Caso {
+        const char *que;
+        double x1, y1, x2, y2;
+        std::vector<Tramo> esperado;
+    };
+    const Caso casos[] = {
+        {"a traves de todo", 1, 2.5, 8, 2.5,
+         {{TS_BORDE, -1}, {TS_VIGA, 0.3}, {TS_FORJADO, 2.15}, {TS_PILAR, 0.4}, {TS_FORJADO, 2.15}, {TS_VIGA, 0.3},
+          {TS_BORDE, 1}}},
+        {"de derecha a izquierda", 8, 2.5, 1, 2.5,
+         {{TS_BORDE, -1}, {TS_VIGA, 0.3}, {TS_FORJADO, 2.15}, {TS_PILAR, 0.4}, {TS_FORJADO, 2.15}, {TS_VIGA, 0.3},
+          {TS_BORDE, 1}}},
+        {"empieza dentro del pilar", 4.5, 2.5, 8, 2.5,
+         {{TS_BORDE, -1}, {TS_PILAR, 0.4}, {TS_FORJADO, 2.15}, {TS_VIGA, 0.3}, {TS_BORDE, 1}}},
+        {"acaba dentro de una viga", 1, 1, 2, 1, {{TS_BORDE, -1}, {TS_VIGA, 0.3}, {TS_BORDE, 1}}},
+        {"fuera de todo pano", 1, -0.5, 8, -0.5, {{TS_VIGA, 0.3}, {TS_VACIO, 4.7}, {TS_VIGA, 0.3}}},
+        {"vertical por el pilar", 4.5, -2, 4.5, 7, {{TS_PILAR, 0.4}}},
+        {"sin nada", 1, 1, 1.5, 1, {}},
+    };
+    for (const Caso &c : casos) {
+        linsec_t *ls = linea(c.x1, c.y1, c.x2, c.y2);
+        const std::vector<Tramo> t = tramos(ls);
+        ASSERT_EQ(t.size(), c.esperado.size()) << c.que;
+        for (size_t k = 0; k < t.size(); k++) {
+            EXPECT_EQ(t[k].tipo, c.esperado[k].tipo) << c.que << " " << k;
+            EXPECT_NEAR(t[k].longitud, c.esperado[k].longitud, 1e-9) << c.que << " " << k;
+        }
+    }
+}
+
+// The levels of the cut: slab and beams at 0 and -0.30, the column flagged
+// as going on above and below, which pushes the accumulators to at least
+// 0.5 and -0.5; a gap outside every panel is void with both levels 0.
+TEST_F(SeccionesPlanta, NivelesDelCorte)
+{
+    linsec_t *ls = linea(1, 2.5, 8, 2.5);
+    double sup = -DBL_MAX, inf = DBL_MAX;
+    datos_seccion_t *ds = ds_corta_planta(pl, ls, NULL, &sup, &inf);
+    ASSERT_NE(ds, nullptr);
+    EXPECT_NEAR(ds->ini.x, 1.85, 1e-9);
+    EXPECT_NEAR(ds->fin.x, 7.15, 1e-9);
+    EXPECT_NEAR(ds->angulo, 0, 1e-12);
+    const tramo_sec_t &f = ds->tramos[2], &p = ds->tramos[3], &b = ds->tramos[0];
+    EXPECT_NEAR(f.sup, 0, 1e-9);
+    EXPECT_NEAR(f.inf, -0.3, 1e-9);
+    EXPECT_NEAR(b.inf, -0.3, 1e-9);
+    EXPECT_EQ(p.sup, 1.0);   // goes on above
+    EXPECT_EQ(p.inf, 1.0);   // and below
+    EXPECT_NEAR(sup, 0.5, 1e-9);
+    EXPECT_NEAR(inf, -0.5, 1e-9);
+    ds_libera_corte(ds);
+    datos_seccion_t *v = ds_corta_planta(pl, linea(1, -0.5, 8, -0.5), NULL, NULL, NULL);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->tramos[1].sup, 0);
+    EXPECT_EQ(v->tramos[1].inf, 0);
+    ds_libera_corte(v);
+}
+
+// A dimension line across the two beams: the four faces, the near face of
+// each beam marked; its chain sets iniCorte and finCorte on the outer faces
+// in the order of org-ext.  Fewer than two points give no list.
+TEST_F(SeccionesPlanta, PuntosDeUnaLineaDeCotas)
+{
+    linsec_t *ls = linea(8, -0.5, 1, -0.5, LS_COTA);
+    lista_t *listas = l_crear();
+    ds_puntos_cotas(pl, listas);
+    ASSERT_EQ(l_longitud(listas), 1);
+    lista_t *p = static_cast<lista_t *>(l_cabeza(listas));
+    const double x[] = {1.85, 2.15, 6.85, 7.15};
+    const int marca[] = {1, 0, 1, 0};
+    ASSERT_EQ(l_longitud(p), 4);
+    int k = 0;
+    for (nodo_lista_t *n = l_primero(p); n != NULL; n = l_siguiente(n, p), k++) {
+        const punto_cota_t *e = static_cast<const punto_cota_t *>(l_dato(n));
+        EXPECT_NEAR(e->punto.x, x[k], 1e-9);
+        EXPECT_EQ(e->marca, marca[k]);
+    }
+    ds_libera_puntos(listas);
+    EXPECT_EQ(ls->iniCorte.x, 8);   // set when its chain is drawn
+    // a line that only enters one beam gives two points; one through no beam none
+    linea(1, -0.5, 1.5, -0.5, LS_COTA);
+    listas = l_crear();
+    ds_corta_planta(pl, ds_linea(pl, 2), listas, NULL, NULL);
+    EXPECT_EQ(l_longitud(listas), 0);
+    ds_libera_puntos(listas);
+}
+
+// Into a sheet's pending lines: with estilo 0 the 4.7 m slab shows two 0.3 m
+// stubs and nothing between, still 4.7 m apart; whole with estilo 1.  The
+// leading edge stub of 0.3 m has no closing edge at its start, the cut ends
+// at the trailing stub.
+TEST_F(SeccionesPlanta, ForjadoInterrumpidoYEntero)
+{
+    struct Caso {
+        int8_t estilo;
+        bool entero;
+    } casos[] = {{0, false}, {-1, false}, {1, true}, {2, true}};
+    for (const Caso &c : casos) {
+        linea(1, 1, 8, 1, LS_SECCION_ABATIDA, c.estilo);
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        EXPECT_TRUE(cubre(1.0, 1.55, 1.85)) << (int)c.estilo;   // leading edge stub
+        EXPECT_TRUE(cubre(1.0, 2.15, 2.45)) << (int)c.estilo;
+        EXPECT_TRUE(cubre(1.0, 6.55, 6.85)) << (int)c.estilo;
+        EXPECT_TRUE(cubre(0.7, 7.15, 7.45)) << (int)c.estilo;   // trailing stub, bottom
+        EXPECT_EQ(cubre(1.0, 4.4, 4.6), c.entero) << (int)c.estilo;
+        EXPECT_EQ(cubre(0.7, 4.4, 4.6), c.entero) << (int)c.estilo;
+        EXPECT_FALSE(vertical(1.55)) << (int)c.estilo;   // no edge at the cut's start
+        EXPECT_FALSE(vertical(7.45)) << (int)c.estilo;
+        EXPECT_FALSE(vertical(2.15)) << (int)c.estilo;   // beam and slab of one depth: no joint
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+}
+
+// The column going on above and below: 0.4 m beyond the slab levels, break
+// symbols by the formula (a = 0.06 across 0.40: zig-zag at 0.17 + 0.02 and
+// 0.17 + 0.04 from its face, 0.2 out), overshooting 0.1 m over the slabs.
+TEST_F(SeccionesPlanta, PilarQueSigueConRoturas)
+{
+    linea(1, 2.5, 8, 2.5);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    const double arriba = 2.5 + 0.4, abajo = 2.5 - 0.3 - 0.4;
+    EXPECT_TRUE(tiene_punto(4.2, arriba));
+    EXPECT_TRUE(tiene_punto(4.47, arriba));
+    EXPECT_TRUE(tiene_punto(4.49, arriba + 0.2));
+    EXPECT_TRUE(tiene_punto(4.51, arriba - 0.2));
+    EXPECT_TRUE(tiene_punto(4.53, arriba));
+    EXPECT_TRUE(tiene_punto(4.8, arriba));
+    EXPECT_TRUE(tiene_punto(4.49, abajo - 0.2));
+    EXPECT_TRUE(tiene_punto(4.51, abajo + 0.2));
+    EXPECT_TRUE(tiene_punto(4.8, abajo));
+    // a break symbol across an edge of 0.09 or less is a straight line
+    pu_libera_listas();
+    punto_t p = {0, 0}, u = {1, 0};
+    ds_rotura(&p, &u, 0.09, 1, 1, CIERTO, FALSO);
+    ASSERT_EQ(segmentos().size(), 1u);
+    EXPECT_EQ(segmentos()[0], (std::vector<double>{-0.1, 0, 0.09, 0}));
+}
+
+// A column that stops at this floor is closed by plain lines at the levels
+// of the slabs beside it.
+TEST_F(SeccionesPlanta, PilarQueAcabaConLineas)
+{
+    vdefObra.pilar[vdefObra.numPilares - 1].gpi = 1;
+    vdefObra.pilar[vdefObra.numPilares - 1].gpf = 1;
+    linea(1, 2.5, 8, 2.5);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    EXPECT_TRUE(cubre(2.5, 4.3, 4.7));
+    EXPECT_TRUE(cubre(2.2, 4.3, 4.7));
+    EXPECT_FALSE(tiene_punto(4.49, 2.7));
+}
+
+// A named horizontal section of a diagonal line is drawn horizontally from
+// its point, with its name at both ends of the drawing and at both marks.
+TEST_F(SeccionesPlanta, SeccionSituadaHorizontalDeUnaDiagonal)
+{
+    linsec_t *ls = linea(1, 1, 8, 4, LS_SECCION_SITUADA);
+    ls->orientacion = 0;
+    ls->pos = punto_t{0, 10};
+    strcpy(ls->ref, "A");
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    int cerca = 0;
+    for (auto &s : segmentos())
+        if (s[1] > 9 && s[3] > 9) {
+            cerca++;
+            EXPECT_LE(std::fabs(s[1] - 10), 0.9 + 1e-9);   // the column's break symbols
+        }
+    EXPECT_GT(cerca, 0);
+    EXPECT_TRUE(cubre(10.0, 0.0, 0.3));   // the slab from pos along x
+    int nombres = 0, horizontales = 0;
+    for (nodo_lista_t *n = l_primero(puTextos); n != NULL; n = l_siguiente(n, puTextos)) {
+        const ptx_t *t = static_cast<const ptx_t *>(l_dato(n));
+        EXPECT_STREQ(t->texto, "A");
+        nombres++;
+        if (t->punto->y > 9) horizontales += std::fabs(t->angulo) < 1e-12;
+    }
+    EXPECT_EQ(nombres, 4);
+    EXPECT_EQ(horizontales, 2);
+}
+
+// The extents of the placed sections, only while the command is active.
+TEST_F(SeccionesPlanta, LimitesDeLasSeccionesSituadas)
+{
+    linsec_t *ls = linea(1, 2.5, 8, 2.5, LS_SECCION_SITUADA);
+    ls->pos = punto_t{0, 10};
+    double izq = 0, der = 0, inf = 0, sup = 0;
+    EXPECT_FALSE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    s_modo = 3;
+    ASSERT_TRUE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_NEAR(izq, 1, 1e-9);
+    EXPECT_NEAR(der, 8, 1e-9);
+    EXPECT_NEAR(inf, 9.5, 1e-9);
+    EXPECT_NEAR(sup, 10.5, 1e-9);
+    ls->orientacion = 1;   // vertical from pos over the crossings' span 1.85 .. 7.15
+    ASSERT_TRUE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_NEAR(inf, 10, 1e-9);
+    EXPECT_NEAR(sup, 10 + 5.3, 1e-9);
+    EXPECT_NEAR(izq, -0.5, 1e-9);
+    EXPECT_NEAR(der, 0.5, 1e-9);
+    // a line whose points coincide adds nothing, and nothing divides by it
+    ls->ext = ls->org;
+    EXPECT_FALSE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_EQ(ds_corta_planta(pl, ls, NULL, NULL, NULL), nullptr);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    EXPECT_EQ(puLineas2, nullptr);
+}
+
+TEST_F(SeccionesPlanta, NombresLibres)
+{
+    char r[4] = "A";
+    EXPECT_TRUE(ds_siguiente_ref_libre(r, pl));
+    EXPECT_STREQ(r, "A");
+    strcpy(linea(0, 0, 1, 0)->ref, "A");
+    strcpy(linea(0, 1, 1, 1)->ref, "B");
+    strcpy(linea(0, 2, 1, 2)->ref, "A1");
+    EXPECT_TRUE(ds_siguiente_ref_libre(r, pl));
+    EXPECT_STREQ(r, "C");
+    strcpy(r, "A1");
+    EXPECT_TRUE(ds_siguiente_ref_libre(r, pl));
+    EXPECT_STREQ(r, "A2");
+    EXPECT_FALSE(ds_existe_ref("", pl));
+    EXPECT_TRUE(ds_existe_ref("B", pl));
+    EXPECT_FALSE(ds_existe_ref("AB", pl));
+}
+
+// The nearest line by filter; on equal distances the lower index.
+TEST_F(SeccionesPlanta, LineaMasCercana)
+{
+    double d = -1;
+    const punto_t p = {5, 1};
+    EXPECT_EQ(ds_linea_mas_cercana(&p, 0, &d, pl), 0);
+    EXPECT_EQ(d, -1);
+    linea(0, 0, 10, 0, LS_SECCION_SITUADA);   // 1: at 1
+    linea(0, 2, 10, 2, LS_COTA);              // 2: at 1
+    linea(0, 3, 10, 3);                       // 3: at 2
+    linea(5.5, 1, 9, 1);                      // 4: at 0.5 (the nearer end)
+    struct Caso {
+        int filtro;
+        int linea;
+        double dist;
+    } casos[] = {{0, 4, 0.5}, {-1, 4, 0.5}, {1, 4, 0.5}};
+    for (const Caso &c : casos) {
+        EXPECT_EQ(ds_linea_mas_cercana(&p, c.filtro, &d, pl), c.linea) << c.filtro;
+        EXPECT_NEAR(d, c.dist, 1e-12);
+    }
+    lsec_libera(pl);
+    linea(0, 0, 10, 0, LS_SECCION_SITUADA);
+    linea(0, 2, 10, 2, LS_COTA);
+    linea(0, 3, 10, 3);
+    EXPECT_EQ(ds_linea_mas_cercana(&p, 0, &d, pl), 1);    // equal: the lower index
+    EXPECT_EQ(ds_linea_mas_cercana(&p, -1, &d, pl), 2);   // no placed section
+    EXPECT_EQ(ds_linea_mas_cercana(&p, 1, &d, pl), 1);    // no dimension line
+    EXPECT_NEAR(d, 1, 1e-12);
+}
+
+// A floor-plan sheet with the floor sections on holds the cut of the floor's
+// section (its slab stubs at the sheet's scale) once the sections are
+// registered with the sheets; without the family, or unregistered, none.
+TEST_F(SeccionesPlanta, HojaDePlantaConLaSeccion)
+{
+    vdir_crea_directorio_si_no_existe("/PLANOS");
+    prueba_instala_fuentes(unidad.actual());
+    linea(1, 1, 8, 1, LS_SECCION_ABATIDA, 0);
+    auto hay_corte = [&](const char *ruta, bool con, bool registrada) {
+        pu_registra_etiquetas(nullptr);
+        if (registrada) ds_registra();
+        plano_t p = prueba_plano_planta();
+        p.secc_forj.con = con;
+        if (con && p.secc_forj.grosor == 0) p.secc_forj.grosor = 1;
+        EXPECT_EQ(prueba_hoja_fpl(ruta, pl, &p, 50), 1);
+        prueba_fpl_t f = prueba_lee_fpl(ruta);
+        EXPECT_TRUE(f.completo);
+        int stubs = 0;
+        for (auto &l : f.lineas)
+            if (std::fabs(l[1] - 1.0 / 50) < 1e-6 && std::fabs(l[3] - 1.0 / 50) < 1e-6 &&
+                std::fabs(std::fabs(l[2] - l[0]) - 0.3 / 50) < 1e-6)
+                stubs++;
+        pu_registra_etiquetas(nullptr);
+        return stubs;
+    };
+    EXPECT_GE(hay_corte("/PLANOS/SECC.FPL", true, true), 4);   // two edge stubs, two slab stubs
+    EXPECT_EQ(hay_corte("/PLANOS/SINSECC.FPL", false, true), 0);
+    EXPECT_EQ(hay_corte("/PLANOS/SINREG.FPL", true, false), 0);
+}
+
+/* ---------------------------------------------------------------- rib profiles */
+
+// A one-way panel over (0, 10)-(10, 15), 0.30 deep with a 0.05 layer, joists
+// 0.12 wide along x at y = 11, 12.5 and 14.
+class PerfilNervios : public SeccionesPlanta {
+protected:
+    void SetUp() override
+    {
+        SeccionesPlanta::SetUp();
+        uni = panyo_cuadrado(PANYO_UNIDIR, 0, 10, 10, 15);
+        uni->alto = 30;
+        uni->capaComp = 5;
+        uni->ancho = 12;
+        uni->angulo = 0;
+        if (uni->viguetas == NULL) uni->viguetas = l_crear();
+        for (double y : {11.0, 12.5, 14.0}) {
+            vigueta_t v = {};
+            v.org = punto_t{0, y};
+            v.ext = punto_t{10, y};
+            v.vt_id = 1;
+            l_insertar_cola(vt_crea(&v), uni->viguetas);
+        }
+    }
+    std::vector<Tramo> perfil(double x1, double y1, double x2, double y2, std::vector<double> *infs = nullptr)
+    {
+        const punto_t a = {x1, y1}, b = {x2, y2};
+        perfil_nervios_t *p = ds_perfil_nervios(&a, &b, uni, pl);
+        std::vector<Tramo> r;
+        for (int i = 0; i < ds_perfil_num(p); i++) {
+            const tramo_sec_t *t = ds_perfil_tramo(p, i);
+            r.push_back({t->tipo, t->longitud});
+            if (infs != nullptr) infs->push_back(t->inf);
+        }
+        if (p != NULL) {
+            EXPECT_NEAR(ds_perfil_inf(p), -0.30, 1e-12);
+        }
+        ds_libera_perfil(p);
+        return r;
+    }
+    panyo_t *uni = NULL;
+};
+
+TEST_F(PerfilNervios, PerfilesDeUnidireccional)
+{
+    struct Caso {
+        const char *que;
+        double x1, y1, x2, y2;
+        std::vector<Tramo> esperado;
+    };
+    const Caso casos[] = {
+        {"a traves de tres viguetas", 5, 10.3, 5, 14.7,
+         {{TS_ENTRE_NERVIOS, 0.64}, {TS_NERVIO, 0.12}, {TS_ENTRE_NERVIOS, 1.38}, {TS_NERVIO, 0.12},
+          {TS_ENTRE_NERVIOS, 1.38}, {TS_NERVIO, 0.12}, {TS_ENTRE_NERVIOS, 0.64}}},
+        {"entre viguetas sin cruzarlas", 5, 11.2, 5, 12.3, {{TS_ENTRE_NERVIOS, 1.1}}},
+        {"a lo largo de una vigueta", 2, 12.5, 8, 12.5, {}},
+        {"acaba dentro de una vigueta", 5, 10.3, 5, 11.0, {{TS_ENTRE_NERVIOS, 0.64}, {TS_NERVIO, 0.06}}},
+    };
+    for (const Caso &c : casos) {
+        std::vector<double> infs;
+        const std::vector<Tramo> t = perfil(c.x1, c.y1, c.x2, c.y2, &infs);
+        ASSERT_EQ(t.size(), c.esperado.size()) << c.que;
+        for (size_t k = 0; k < t.size(); k++) {
+            EXPECT_EQ(t[k].tipo, c.esperado[k].tipo) << c.que << " " << k;
+            EXPECT_NEAR(t[k].longitud, c.esperado[k].longitud, 1e-9) << c.que << " " << k;
+            EXPECT_NEAR(infs[k], t[k].tipo == TS_NERVIO ? -0.30 : -0.05, 1e-9) << c.que << " " << k;
+        }
+    }
+    // solid panels have none
+    const punto_t a = {5, 1}, b = {5, 4};
+    EXPECT_EQ(ds_perfil_nervios(&a, &b, pa, pl), nullptr);
+}
+
+// Drawn in the cut of a line asking for ribs: the flats under the layer at
+// -0.05 and the joist faces; without conViguetas the slab stays solid.
+TEST_F(PerfilNervios, DibujadoEnElCorte)
+{
+    // beams closing the panel's stretch at x = 2 and x = 7 reach y = 6 only;
+    // a beam along y = 10 and one along y = 15 bound the cut
+    for (double y : {10.0, 15.0}) {
+        viga_t *vi = viga(VT_CANTOF, 0.3, {apoyo(APO_NADA, -1, y), apoyo(APO_NADA, 11, y)}, 0.30);
+        l_extraer(l_ultimo(pl->vigas), pl->vigas);   // outlined on a list of its own
+        lista_t *sola = pl->vigas;
+        pl->vigas = l_crear();
+        l_insertar_cola(vi, pl->vigas);
+        prueba_contornos_vigas(pl);
+        l_destruir(pl->vigas);
+        pl->vigas = sola;
+        l_insertar_cola(vi, pl->vigas);
+    }
+    for (BYTE con : {0, 1}) {
+        linsec_t *ls = linea(5, 9, 5, 16, LS_SECCION_ABATIDA, 1);
+        ls->conViguetas = con;
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        // the frame: along y from the cut's start at (5, 9.85), levels to -x
+        int bajo_capa = 0;
+        for (auto &sg : segmentos())
+            if (std::fabs(sg[0] - 5.05) < 1e-9 && std::fabs(sg[2] - 5.05) < 1e-9) bajo_capa++;
+        EXPECT_EQ(bajo_capa > 0, con == 1) << (int)con;
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+}
+
+// A waffle panel whose dome cannot be read is drawn solid, reported once.
+TEST_F(PerfilNervios, CasetonIlegibleSinPerfilYUnAviso)
+{
+    panyo_t *w = panyo_cuadrado(PANYO_RETICULAR, 20, 0, 30, 5);
+    w->alto = 30;
+    strcpy(w->nombre_forjado, "NOHAY");
+    const punto_t a = {25, 1}, b = {25, 4};
+    auto cajas = prueba_informes([&] {
+        EXPECT_EQ(ds_perfil_nervios(&a, &b, w, pl), nullptr);
+        EXPECT_EQ(ds_perfil_nervios(&a, &b, w, pl), nullptr);
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+}
+
+/* ---------------------------------------------------------------- on screen */
+
+class SeccionesEnPantalla : public SeccionesPlanta {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        SeccionesPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the names are measured in the plot fonts
+        pantalla_planta_abre(&pantalla_);
+        punto_t o = {-1, -2}, e = {11, 7};
+        esc_CambiaVentanaPantalla(&o, &e);
+        pantalla_planta_blanco();
+    }
+    void TearDown() override
+    {
+        pantalla_planta_cierra(&pantalla_);
+        gen_Termina();   // the glyph files are on this test's drive
+        SeccionesPlanta::TearDown();
+    }
+};
+
+// Drawing every section twice, or the display twice, restores every pixel;
+// the display inks the sections and the dimension lines.
+TEST_F(SeccionesEnPantalla, DosVecesRestaura)
+{
+    linea(1, 2.5, 8, 2.5);
+    linea(1, -0.5, 8, -0.5, LS_COTA);
+    linea(1, 4, 1.5, 4);   // crosses nothing
+    linsec_t *sit = linea(1, 1, 8, 1, LS_SECCION_SITUADA);
+    sit->pos = punto_t{0, -1.5};
+    sit->orientacion = 0;
+    strcpy(sit->ref, "A");
+    ds_dibuja_linea(sit, 0, pl);
+    EXPECT_GT(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    ds_dibuja_linea(sit, 0, pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    for (int veces = 0; veces < 2; veces++) {
+        ds_dibuja_secciones(vplan_salida_actual(), pl, 0, 1);
+        if (veces == 0) {
+            EXPECT_GT(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+        }
+    }
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    ds_muestra_lineas(vplan_salida_actual(), pl);
+    EXPECT_GT(pantalla_planta_tinta(1, -0.6, 8, -0.4), 0);   // the chain
+    EXPECT_GT(pantalla_planta_tinta(4.3, 2.0, 4.7, 3.2), 0);  // the column
+    ds_muestra_lineas(vplan_salida_actual(), pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    EXPECT_EQ(atr_Pendientes(), 0);
+    // the chain drawn set the dimension line's cut ends on its outer faces,
+    // in the order of org-ext
+    linsec_t *c = linea(8, -0.5, 1, -0.5, LS_COTA);
+    ds_dibuja_linea(c, 0, pl);
+    EXPECT_NEAR(c->iniCorte.x, 7.15, 1e-9);
+    EXPECT_NEAR(c->finCorte.x, 1.85, 1e-9);
+    ds_dibuja_linea(c, 0, pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    // a dimension line crossing nothing is its bare line
+    linsec_t *n = linea(1, 6, 1.5, 6, LS_COTA);
+    ds_dibuja_linea(n, 0, pl);
+    EXPECT_GT(pantalla_planta_tinta(1, 6, 1.5, 6), 0);
+    ds_dibuja_linea(n, 0, pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+}
+
+// A section that crosses nothing is dashed on screen (some pixels along it
+// inked, not all) and absent from drawings.
+TEST_F(SeccionesEnPantalla, SinCorteDiscontinuaYNadaEnPlano)
+{
+    linea(0.5, 6.5, 9.5, 6.5);
+    ds_dibuja_secciones(vplan_salida_actual(), pl, 0, 1);
+    const int inked = pantalla_planta_tinta(0.5, 6.5, 9.5, 6.5);
+    double x0 = 0.5, y = 6.5, x1 = 9.5;
+    esc_PuntoAPixels(&x0, &y);
+    esc_PuntoAPixels(&x1, &y);
+    const int total = int(std::lround(x1) - std::lround(x0)) + 1;
+    EXPECT_GT(inked, 0);
+    EXPECT_LT(inked, total);
+    ds_dibuja_secciones(NULL, pl, 1, 50);
+    EXPECT_EQ(puLineas2, nullptr);
+}
+
+}   // namespace
