@@ -773,7 +773,7 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         vdefObra.calcCim = c.calculada ? &calc[0] : NULL;
         for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = c.calculada ? &calc[g + 1] : NULL;
         prueba_fp_porticos = c.porticos;
-        prueba_fp_resultados_pilares = c.resultados;
+        prueba_fp_pon_resultados_pilares(c.resultados);
         prueba_fp_obra_sismo = c.sismo;
         for (const std::string &f : {dat, ind})
             if (c.esfuerzos) UnidadPrueba::escribe(f, "x");
@@ -1061,7 +1061,7 @@ TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
     vdefObra.pilar[0].gpi = 1, vdefObra.pilar[0].gpf = 2;
     vdefObra.pilar[1].gpi = 1, vdefObra.pilar[1].gpf = 2;
     vdefObra.calculada = CIERTO;
-    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_pon_resultados_pilares(CIERTO);
     prueba_fp_armados_modificados = {{0, 1}};
     EXPECT_TRUE(opdp_pulsa(&p, ope_GrupoActual));
     opdp_rango_pendiente(&gpi, &gpf);
@@ -1096,7 +1096,7 @@ TEST_F(Dimensiona, EsfuerzosDelPilarBajoLaPulsacion)
     EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
     EXPECT_TRUE(prueba_fp_plantas_buscadas.empty());
     vdefObra.calculada = CIERTO;
-    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_pon_resultados_pilares(CIERTO);
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
     prueba_fp_elemento_hallado = FALSO;
@@ -1178,7 +1178,7 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
 
     vdefObra.calculada = CIERTO;
     vdefObra.con_resultados = CIERTO;
-    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_pon_resultados_pilares(CIERTO);
     prueba_fp_elemento_hallado = CIERTO;
     prueba_fp_elemento_es_pilar = FALSO;
     prueba_fp_elemento_indice = i;
