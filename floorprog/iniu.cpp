@@ -480,6 +480,9 @@ int16_t iniu_pasa_a_pilares(int tipo, const char *nomObAntigua, const char *driv
         ope_pregunta_grupos_cambiados(CIERTO, ope_GrupoActual);
         ope_libera_grupo_actual(CIERTO);
     }
+    // the floor mode's end saves and frees a named job; the empty record of
+    // a job not yet named is freed here, as the mode makes its own
+    if (vdefObra.nombre == NULL) obra_libera(&vdefObra);
     fin_fin_modo_unidir();
     // the floor program's own data of the job goes with it: the floor mode
     // opens the job again when it comes back

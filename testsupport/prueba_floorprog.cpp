@@ -10,6 +10,8 @@
 #include "fus.h"
 #include "listas.h"
 #include "opciones.h"
+#include "iniu.h"
+#include "recurgen.h"
 #include "opecalc.h"
 #include "selo.h"
 #include "opdp.h"
@@ -31,7 +33,7 @@
 
 std::vector<std::string> prueba_fp_llamadas;
 BOOL prueba_fp_contornos_visibles = FALSO;
-int16_t prueba_fp_modo_pilares = 0;
+int16_t prueba_fp_modo_pilares = -1;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
 
@@ -43,7 +45,8 @@ void prueba_fp_reinicia(void)
     prueba_fp_textos_fus = prueba_fp_textos_fus_t();
     prueba_fp_registra_dibujos_fus();
     prueba_fp_contornos_visibles = FALSO;
-    prueba_fp_modo_pilares = 0;
+    prueba_fp_modo_pilares = -1;
+    iniu_pon_entrada_pilares(prueba_fp_entrada_pilares);
     prueba_fp_version_losas = FALSO;
     prueba_fp_versiones_pedidas.clear();
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
@@ -237,7 +240,11 @@ int prueba_fp_entrada_pilares(struct obra_t *, int argc, const char *const *argv
     std::vector<std::string> a;
     for (int i = 0; i < argc; i++) a.push_back(argv[i] != NULL ? argv[i] : "(null)");
     prueba_fp_entradas_pilares.push_back(a);
-    if (prueba_fp_modo_pilares >= 0 && finaliza != NULL) finaliza(prueba_fp_modo_pilares);
+    // as the mode leaves it: the floor mode's resource set closed
+    if (prueba_fp_modo_pilares >= 0 && finaliza != NULL) {
+        res_CierraRecursos();
+        finaliza(prueba_fp_modo_pilares);
+    }
     return 0;
 }
 

@@ -20,8 +20,9 @@ typedef struct panyo_t panyo_t;
 extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
 extern BOOL prueba_fp_contornos_visibles;
 // The column-entry mode's entry recorded in iniu_pasa_a_pilares's place
-// (iniu_pon_entrada_pilares): each call's options; the exit callback is
-// called with prueba_fp_modo_pilares when it is 0 or more (0).
+// (iniu_pon_entrada_pilares, by prueba_fp_reinicia): each call's options;
+// the exit callback is called with prueba_fp_modo_pilares when it is 0 or
+// more (-1: the mode goes on running).
 extern int16_t prueba_fp_modo_pilares;
 extern std::vector<std::vector<std::string>> prueba_fp_entradas_pilares;
 int prueba_fp_entrada_pilares(struct obra_t *obra, int argc, const char *const *argv, int (*finaliza)(int));
