@@ -41,7 +41,14 @@
 // Not built yet: bringing an old-format job over ("/ANTIGUA", "/L") and the
 // general data dialog of a new job, the listings of "/P" and the check
 // scripts of "/S" come with later parts of the mode and answer through
-// the service table (ep_servicios_t) "not available".
+// the service table (ep_servicios_t) "not available"; so do the rows of
+// the job choice, interchange, floors and groups, columns, ducts,
+// contours, setting-out lines, dimension points, results, listings,
+// plans, foundations, the 3D view and the slab listing.  Not built either:
+// the mode's own output channel with its six layers, the registration of
+// the plans environment's functions, the update of the job's tables after
+// opening the last job, and the freeing of the job's combinations and
+// materials record at the end.
 #pragma once
 
 #include <cstdint>
