@@ -1,5 +1,6 @@
 // fin.cpp - the end of the floor program (fin.h).
 #include "fin.h"
+#include "ep2menu.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,7 +170,10 @@ void fin_salir(void *dialogo)
         opfichar_salir(opfichar_grupo_actual());
         break;
     case PPILARES:
-        if (final_confirma(NULL)) pln_fin_destruir_y_salir(0);
+        if (final_confirma(NULL)) {
+            ep_salir(&vdefObra, FALSO, FALSO);   // the job is saved first
+            pln_fin_destruir_y_salir(0);
+        }
         break;
     default:
         ERROR_INTERNO();

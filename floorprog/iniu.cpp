@@ -1,5 +1,8 @@
 // iniu.cpp - the modes of the floor program and their menus (iniu.h).
 #include "iniu.h"
+#include "ep2menu.h"
+#include "datosobr.h"
+#include "recurgen.h"
 #include "dlgidiom.h"
 #include "selo.h"
 #include "obrafich.h"
@@ -429,7 +432,20 @@ int16_t iniu_test_sale_armados(void)
 
 /* ---------------------------------------------------------------- column-entry mode */
 
-static void vuelta_de_pilares(void) { iniu_vuelta_de_pilares(); }
+// The mode's exit code is not looked at: the floor mode comes back in
+// every case.
+static int fin_de_pilares(int)
+{
+    iniu_vuelta_de_pilares();
+    return 0;
+}
+
+static iniu_entrada_pilares_t s_entrada_pilares = ep_inicia_entpil2;
+
+void iniu_pon_entrada_pilares(iniu_entrada_pilares_t entrada)
+{
+    s_entrada_pilares = entrada != NULL ? entrada : ep_inicia_entpil2;
+}
 
 int16_t iniu_pasa_a_pilares(int tipo, const char *nomObAntigua, const char *drive, BOOL tipoAntigua)
 {
@@ -449,7 +465,7 @@ int16_t iniu_pasa_a_pilares(int tipo, const char *nomObAntigua, const char *driv
         args[0] = "/ANTIGUA";
         args[1] = nomObAntigua;
         args[2] = drive;
-        args[3] = tipoAntigua ? "/TIPO2" : "/TIPO1";
+        args[3] = tipoAntigua ? "1" : "0";   // on removable disks
         n = 4;
         break;
     default:
@@ -457,9 +473,6 @@ int16_t iniu_pasa_a_pilares(int tipo, const char *nomObAntigua, const char *driv
         return 0;
     }
     uint16_t grupo = ope_nGrupoActual;
-    // The column-entry mode is entered only when it can start; until then
-    // the floor mode goes on unchanged.
-    if (!cpil_entra_modo(NULL, 0, NULL, NULL)) return 0;
     unre_vacia_pila();
     if (vdefObra.nombre != NULL && ope_GrupoActual != NULL) {
         ope_graba_planta(ope_GrupoActual, FALSO, CIERTO);
@@ -467,20 +480,29 @@ int16_t iniu_pasa_a_pilares(int tipo, const char *nomObAntigua, const char *driv
         ope_pregunta_grupos_cambiados(CIERTO, ope_GrupoActual);
         ope_libera_grupo_actual(CIERTO);
     }
+    // the floor mode's end saves and frees a named job; the empty record of
+    // a job not yet named is freed here, as the mode makes its own
+    if (vdefObra.nombre == NULL) obra_libera(&vdefObra);
     fin_fin_modo_unidir();
+    // the floor program's own data of the job goes with it: the floor mode
+    // opens the job again when it comes back
+    if (mainobra != NULL) obu_libera(mainobra);
+    mainobra = NULL;
     s_grupoPilares = grupo;
     s_antiguaPilares = tipo == 0;
     if (s_ultimaObraPilares != NULL) cad_libera(s_ultimaObraPilares);
     s_ultimaObraPilares = obra_lee_ultima_obra(CIERTO, FALSO);
     progEje = PPILARES;
     menu_reinicia_seleccion();
-    cpil_entra_modo(&vdefObra, n, args, vuelta_de_pilares);
+    s_entrada_pilares(&vdefObra, n, args, fin_de_pilares);
     return 1;
 }
 
 void iniu_vuelta_de_pilares(void)
 {
     estGen = NULL;
+    // the mode closed its resource set: the floor mode's comes back
+    res_InicRecursos(UNI_RECURSOS_UNIDIR, res_IdiomaActual());
     obra_crea(&vdefObra, CIERTO, FALSO);
     progEje = PUNIDIR;
     uni_registra_funciones_planta();

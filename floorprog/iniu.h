@@ -53,6 +53,10 @@ int16_t iniu_modo_armados(uint16_t grupo);
 // Kind 0 old job, 1 new job, 2 column entry of this job; 0 when refused.
 int16_t iniu_pasa_a_pilares(int tipo, const char *nomObAntigua, const char *drive, BOOL tipoAntigua);
 void iniu_vuelta_de_pilares(void);
+// The entry of the column-entry mode iniu_pasa_a_pilares calls
+// (ep_inicia_entpil2; tests put a recorder in its place, NULL puts it back).
+typedef int (*iniu_entrada_pilares_t)(struct obra_t *obra, int argc, const char *const *argv, int (*finaliza)(int));
+void iniu_pon_entrada_pilares(iniu_entrada_pilares_t entrada);
 
 // Row operations of this module.
 int iniu_op_pasa_a_pilares(char tecla, int opcion, void *planta);

@@ -75,10 +75,6 @@ int opc_op_pruebas_alveoplacas(char tecla, int opcion, void *planta);
 // selection option; one-way and waffle panels only).
 int opc_prueba_un_panyo(char tecla, int opcion, struct planta_uni_t *planta);
 void opc_prueba_un_panyo_punto(const punto_t *punto, struct planta_uni_t *planta);
-// ---- column-entry mode (cpil_)
-// Runs the column-entry mode on the job with its arguments; 0 when it
-// cannot start.  Called with no job it only answers whether it can start.
-int16_t cpil_entra_modo(struct obra_t *obra, int argc, const char *const *argv, void (*vuelta)(void));
 // ---- the group's export file (fus_): FALSO, reported, when it cannot be written
 BOOL fus_graba_grupo(uint16_t ngr, struct planta_uni_t *pl);
 BOOL fus_existe_grupo(uint16_t ngr);

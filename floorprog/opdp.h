@@ -55,7 +55,8 @@ void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t indice);
 // the number of column lines changed, their 0-based indices in *modificados
 // (the caller frees it with mem_free).
 int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
-// Whether the job's columns may be edited (the results given up when asked).
-BOOL dgcalc_confirma_y_borra(struct obra_t *obra);
+// Whether the job's columns may be edited (the results given up when
+// asked): dgcalc_confirma_y_borra of the column-entry mode.
+#include "dgcalc.h"
 // The column edit dialog on a column line (0-based); CIERTO when it changed.
 BOOL dgedpil_edita_pilar_planta(struct obra_t *obra, uint16_t glpilar);

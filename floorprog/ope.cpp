@@ -24,6 +24,7 @@
 #include "murgrup.h"
 #include "obra.h"
 #include "opciones.h"
+#include "odib.h"
 #include "plantesp.h"
 #include "planta.h"
 #include "plat_caja.h"
@@ -268,6 +269,7 @@ planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendie
         return ope_GrupoActual;
     }
     ope_fija_grupo_actual(nGrupo, pl);
+    odib_vista_grupo(&vdefObra, nGrupo);   // the job's plan follows the group shown
     vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);   // its inclined-beam supports against the job's beams
     feav_lee_errores_grupo(nGrupo, &pl->errAV);    // the beam errors the calculation left for the group
     pon_prompt();

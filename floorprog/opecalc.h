@@ -54,8 +54,9 @@ BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra);
 // tam bytes (not necessarily terminated); FALSO when there is none.
 BOOL fsol_obra_del_sismo(char *nombre, size_t tam);
 // For a calculated job: the result files of its columns and shear walls
-// are there (else "#817#" with mensaje and the calculated state dropped).
-BOOL obra_comprueba_resultados(struct obra_t *obra, BOOL mensaje);
+// are there (else "#817#" with mensaje and the calculated state dropped):
+// obra_comprueba_resultados of the column-entry mode.
+#include "dgcalc.h"
 // The columns reinforced again from their results.
 void rearmpil_rearma_pilares(struct obra_t *obra);
 // New string: the names of the columns of floor nPlanta that fail their

@@ -54,6 +54,8 @@
 #include "obrapath.h"
 #include "ope.h"
 #include "opciones.h"
+#include "odib.h"
+#include "vplan.h"
 #include "ovi.h"
 #include "selplan.h"
 #include "param.h"
@@ -430,6 +432,13 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     dgcoemp_marca_panyos(planta);
 }
 
+// The job plan's contours over the floor plan, on the screen's channel.
+static void contornos_obra(void)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL) odib_dibuja_contornos(s, &vdefObra, ODIB_ZONA_DIBUJO);
+}
+
 void uni_registra_capas_planta(void)
 {
     dp_capas_t capas = *dp_capas();
@@ -437,6 +446,7 @@ void uni_registra_capas_planta(void)
     capas.viga_inclinada = dbvi_dibuja_en_planta;
     capas.vigas_inclinadas = ovi_dibuja_en_planta;
     capas.operaciones = marcas_operaciones;
+    capas.contornos_obra = contornos_obra;
     dp_registra_capas(&capas);
 }
 

@@ -10,11 +10,19 @@
 #include "fus.h"
 #include "listas.h"
 #include "opciones.h"
+#include "iniu.h"
+#include "recurgen.h"
 #include "opecalc.h"
 #include "selo.h"
 #include "opdp.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "obrapath.h"
+#include "vdefobra.h"
+#include "obra.h"
+#include <cstdio>
 
 #include <algorithm>
 #include <cstring>
@@ -25,7 +33,7 @@
 
 std::vector<std::string> prueba_fp_llamadas;
 BOOL prueba_fp_contornos_visibles = FALSO;
-int16_t prueba_fp_modo_pilares = 0;
+int16_t prueba_fp_modo_pilares = -1;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
 
@@ -37,7 +45,8 @@ void prueba_fp_reinicia(void)
     prueba_fp_textos_fus = prueba_fp_textos_fus_t();
     prueba_fp_registra_dibujos_fus();
     prueba_fp_contornos_visibles = FALSO;
-    prueba_fp_modo_pilares = 0;
+    prueba_fp_modo_pilares = -1;
+    iniu_pon_entrada_pilares(prueba_fp_entrada_pilares);
     prueba_fp_version_losas = FALSO;
     prueba_fp_versiones_pedidas.clear();
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
@@ -46,7 +55,8 @@ void prueba_fp_reinicia(void)
     prueba_fp_muro_compatible = 1;
     prueba_fp_caras_empuje.clear();
     prueba_fp_obra_sismo.clear();
-    prueba_fp_resultados_pilares = FALSO;
+    prueba_fp_pon_resultados_pilares(FALSO);
+    prueba_fp_entradas_pilares.clear();
     prueba_fp_pilares_rearmados = 0;
     prueba_fp_pilares_fallan.clear();
     prueba_fp_continuidad_falla = FALSO;
@@ -90,7 +100,27 @@ void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t i)
 }
 
 std::string prueba_fp_obra_sismo;
-BOOL prueba_fp_resultados_pilares = FALSO;
+static std::vector<std::string> s_resultados_escritos;
+void prueba_fp_pon_resultados_pilares(BOOL hay)
+{
+    if (!hay) {
+        for (const std::string &r : s_resultados_escritos) vdir_borra_fichero(r.c_str());
+        s_resultados_escritos.clear();
+        return;
+    }
+    if (vdefObra.nombre == NULL) return;
+    for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG"}) {
+        if (opath_existe_fichero_obra_tmp(vdefObra.nombre, ext)) continue;
+        char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ext);
+        FILE *f = lc_fopen_sin_control(ruta, "wb");
+        if (f != NULL) {
+            fputs("x", f);
+            fclose(f);
+            s_resultados_escritos.push_back(ruta);
+        }
+        cad_libera(ruta);
+    }
+}
 int prueba_fp_pilares_rearmados = 0;
 std::vector<std::string> prueba_fp_pilares_fallan;
 BOOL prueba_fp_continuidad_falla = FALSO;
@@ -103,7 +133,6 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
     memcpy(nombre, prueba_fp_obra_sismo.data(), std::min(tam, prueba_fp_obra_sismo.size()));
     return CIERTO;
 }
-BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return prueba_fp_resultados_pilares; }
 void rearmpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
 {
@@ -149,7 +178,6 @@ int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t *
     std::copy(m.begin(), m.end(), *modificados);
     return (int16_t)m.size();
 }
-BOOL dgcalc_confirma_y_borra(struct obra_t *) { return CIERTO; }
 BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t glpilar)
 {
     prueba_fp_pilares_editados.push_back(glpilar);
@@ -205,7 +233,19 @@ BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
     prueba_fp_arranques_exportados++;
     return prueba_fp_arranques;
 }
-int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void)) { return prueba_fp_modo_pilares; }
+std::vector<std::vector<std::string>> prueba_fp_entradas_pilares;
+int prueba_fp_entrada_pilares(struct obra_t *, int argc, const char *const *argv, int (*finaliza)(int))
+{
+    std::vector<std::string> a;
+    for (int i = 0; i < argc; i++) a.push_back(argv[i] != NULL ? argv[i] : "(null)");
+    prueba_fp_entradas_pilares.push_back(a);
+    // as the mode leaves it: the floor mode's resource set closed
+    if (prueba_fp_modo_pilares >= 0 && finaliza != NULL) {
+        res_CierraRecursos();
+        finaliza(prueba_fp_modo_pilares);
+    }
+    return 0;
+}
 
 void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}

@@ -19,7 +19,13 @@ typedef struct panyo_t panyo_t;
 
 extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
 extern BOOL prueba_fp_contornos_visibles;
-extern int16_t prueba_fp_modo_pilares;                // answer of the column-entry mode's start (0)
+// The column-entry mode's entry recorded in iniu_pasa_a_pilares's place
+// (iniu_pon_entrada_pilares, by prueba_fp_reinicia): each call's options;
+// the exit callback is called with prueba_fp_modo_pilares when it is 0 or
+// more (-1: the mode goes on running).
+extern int16_t prueba_fp_modo_pilares;
+extern std::vector<std::vector<std::string>> prueba_fp_entradas_pilares;
+int prueba_fp_entrada_pilares(struct obra_t *obra, int argc, const char *const *argv, int (*finaliza)(int));
 extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
 
 extern int16_t prueba_fp_muro_compatible;             // answer of a job wall's test against a group (1)
@@ -60,7 +66,9 @@ void prueba_fp_registra_dibujos_fus(void);
 // columns (FALSO), the columns reinforced again, the names failing each
 // floor's column check (by floor; none) and the continuity check (FALSO).
 extern std::string prueba_fp_obra_sismo;
-extern BOOL prueba_fp_resultados_pilares;
+// The result files of vdefObra's columns and shear walls (EHP, EPP, DEP,
+// EPG in its temporary folder) written, or those written here deleted.
+void prueba_fp_pon_resultados_pilares(BOOL hay);
 extern int prueba_fp_pilares_rearmados;
 extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
 extern BOOL prueba_fp_continuidad_falla;

@@ -39,6 +39,7 @@
 #include "planta.h"
 #include "plat_unidad.h"
 #include "progvar.h"
+#include "iniu.h"
 #include "prueba_floorprog.h"
 #include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
@@ -170,8 +171,13 @@ protected:
         ple_termina();
         if (mainobra != NULL) obu_libera(mainobra);
         mainobra = NULL;
-        fpl_libera_funciones_cambios_carga_planta();
-        lpl_libera_funciones_cambios_lectura_planta();
+        // a switch to the column-entry mode took the floor mode down already
+        if (progEje == PPILARES) {
+            obra_crea(&vdefObra, CIERTO, FALSO);
+        } else {
+            fpl_libera_funciones_cambios_carga_planta();
+            lpl_libera_funciones_cambios_lectura_planta();
+        }
         arranca(0);
         uni_reinicia();
         fin_entregado = FALSO;
@@ -762,18 +768,31 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
     const std::string dat = en_sistema("esfbar.dat"), ind = en_sistema("esfbar.ind");
     std::filesystem::create_directories(std::filesystem::path(dat).parent_path());
     const uint16_t numGrupos = vdefObra.numGrupos;
-    calc_grupo_t calc[3] = {};
     calc_grupo_t *antes[3];
     for (uint16_t g = 0; g < numGrupos; g++) antes[g] = vdefObra.grupo[g].calc;
     calc_grupo_t *cim = vdefObra.calcCim;
+    // the calculation records of a case, on the heap: a job whose result
+    // files are missing loses them in the check
+    auto nuevo = [] { return (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t)); };
+    auto libera = [&] {
+        if (vdefObra.calcCim != NULL) mem_free(vdefObra.calcCim);
+        vdefObra.calcCim = NULL;
+        for (uint16_t g = 0; g < numGrupos; g++) {
+            if (vdefObra.grupo[g].calc != NULL) mem_free(vdefObra.grupo[g].calc);
+            vdefObra.grupo[g].calc = NULL;
+        }
+    };
+    for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = NULL;
+    vdefObra.calcCim = NULL;
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
+        libera();
         vdefObra.numGrupos = c.numGrupos;
         vdefObra.calculada = c.calculada;
-        vdefObra.calcCim = c.calculada ? &calc[0] : NULL;
-        for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = c.calculada ? &calc[g + 1] : NULL;
+        vdefObra.calcCim = c.calculada ? nuevo() : NULL;
+        for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = c.calculada ? nuevo() : NULL;
         prueba_fp_porticos = c.porticos;
-        prueba_fp_resultados_pilares = c.resultados;
+        prueba_fp_pon_resultados_pilares(c.resultados);
         prueba_fp_obra_sismo = c.sismo;
         for (const std::string &f : {dat, ind})
             if (c.esfuerzos) UnidadPrueba::escribe(f, "x");
@@ -786,6 +805,7 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
     m_vigas_separadas = 0;
     std::filesystem::remove(dat);
     std::filesystem::remove(ind);
+    libera();
     vdefObra.numGrupos = numGrupos;
     vdefObra.calculada = FALSO;
     vdefObra.calcCim = cim;
@@ -1061,7 +1081,7 @@ TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
     vdefObra.pilar[0].gpi = 1, vdefObra.pilar[0].gpf = 2;
     vdefObra.pilar[1].gpi = 1, vdefObra.pilar[1].gpf = 2;
     vdefObra.calculada = CIERTO;
-    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_pon_resultados_pilares(CIERTO);
     prueba_fp_armados_modificados = {{0, 1}};
     EXPECT_TRUE(opdp_pulsa(&p, ope_GrupoActual));
     opdp_rango_pendiente(&gpi, &gpf);
@@ -1096,7 +1116,7 @@ TEST_F(Dimensiona, EsfuerzosDelPilarBajoLaPulsacion)
     EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
     EXPECT_TRUE(prueba_fp_plantas_buscadas.empty());
     vdefObra.calculada = CIERTO;
-    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_pon_resultados_pilares(CIERTO);
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
     prueba_fp_elemento_hallado = FALSO;
@@ -1178,7 +1198,7 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
 
     vdefObra.calculada = CIERTO;
     vdefObra.con_resultados = CIERTO;
-    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_pon_resultados_pilares(CIERTO);
     prueba_fp_elemento_hallado = CIERTO;
     prueba_fp_elemento_es_pilar = FALSO;
     prueba_fp_elemento_indice = i;
@@ -1249,9 +1269,13 @@ protected:
         selo_pon_dialogo(dialogo);
         s_respuestas.clear();
         s_dialogos = 0;
+        // the floor mode's options, as its start makes them: the switch to
+        // the column-entry mode ends the floor mode
+        if (!confgce_existe()) confgce_crea(Internacional.norma);
     }
     void TearDown() override
     {
+        if (confgce_existe()) confgce_libera();
         selo_pon_dialogo(NULL);
         unidad.quita("VELKTEST");
         Traspaso::TearDown();
@@ -1320,6 +1344,33 @@ TEST_F(Selo, LaObraNuevaDejaSuCarpeta)
     EXPECT_EQ(lee(SELO_FICHERO_NUEVA), "\\USR\\VELK\\Q8W\\NUEVAS\r\n");
     EXPECT_STREQ(uni_nombreObra, "PRUEBA");   // the column-entry mode makes the job
 }
+
+// The switch to the column-entry mode hands it the options of each kind
+// ("/ANTIGUA" with the name, the drive and "1" or "0" for removable disks),
+// the floor mode taken down and the job record left to the mode.
+struct PasoPilares {
+    int tipo;
+    const char *nombre, *unidad;
+    BOOL disquetes;
+    std::vector<std::string> opciones;
+};
+class SeloPaso : public Selo, public testing::WithParamInterface<PasoPilares> {};
+
+TEST_P(SeloPaso, ElPasoAlModoDePilaresLlevaSusOpciones)
+{
+    const PasoPilares &c = GetParam();
+    prueba_fp_entradas_pilares.clear();
+    EXPECT_EQ(iniu_pasa_a_pilares(c.tipo, c.nombre, c.unidad, c.disquetes), 1);
+    EXPECT_EQ(prueba_fp_entradas_pilares, std::vector<std::vector<std::string>>{c.opciones});
+    EXPECT_EQ(progEje, PPILARES);
+    EXPECT_EQ(vdefObra.nombre, nullptr);   // the job record is the mode's
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, SeloPaso,
+                         testing::Values(PasoPilares{2, NULL, NULL, FALSO, {"/E"}},
+                                         PasoPilares{1, NULL, NULL, FALSO, {"/NUEVA"}},
+                                         PasoPilares{0, "VIEJA", "A:", CIERTO, {"/ANTIGUA", "VIEJA", "A:", "1"}},
+                                         PasoPilares{0, "VIEJA", "C:", FALSO, {"/ANTIGUA", "VIEJA", "C:", "0"}}));
 
 // A refused old-job name: the choice again, then the accepted name goes on.
 TEST_F(Selo, LaObraAntiguaSeRepiteTrasUnNombreRechazado)

@@ -62,12 +62,9 @@ OPCION_AUSENTE(rlo_op_refuerzos_forjado)
 // not offered.
 BOOL lc_comprueba_version_ls(const char *, int) { return FALSO; }
 
-// ---- the column-entry mode, which replaces the floor mode: it does not start
-int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void))
-{
-    caja_no_disponible();
-    return 0;
-}
+// ---- the column-entry mode: the services it asks of the parts still to
+// come have no slot filled in its table (ep_registra_servicios), and an
+// empty slot says "Opcion no disponible en esta version" and changes nothing.
 
 // ---- the columns' starts for the foundation program: not exported
 BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
@@ -132,7 +129,6 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 // not available and let the calculation go on.
 #include "opecalc.h"
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
-BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return FALSO; }
 // The results search and the forces listings of the columns: no results
 // can be present (above), so they are never reached; said when they are.
 BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t, double, double, BOOL, BOOL, BOOL *, uint16_t *, uint16_t *,
@@ -168,14 +164,6 @@ int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modific
     *modificados = NULL;
     avisa(NO_DISPONIBLE);
     return 0;
-}
-// Giving up a calculated job's results is not there yet: only a job with
-// none may have its columns edited.
-BOOL dgcalc_confirma_y_borra(struct obra_t *obra)
-{
-    if (obra != NULL && !obra->calculada && !obra->con_resultados) return CIERTO;
-    avisa(NO_DISPONIBLE);
-    return FALSO;
 }
 BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t)
 {

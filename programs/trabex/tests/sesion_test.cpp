@@ -22,6 +22,7 @@
 #include "alvplapa.h"
 #include "nexttmp.h"
 #include "obrafich.h"
+#include "obrapath.h"
 #include "param.h"
 #include "bararmfo.h"
 #include "escrarm.h"
@@ -458,6 +459,15 @@ void calcula_ejemplo()
         for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
     }
     obra_graba(&vdefObra);
+    // and its result files, as the calculation leaves them
+    for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG"}) {
+        char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ext);
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
+        UnidadPrueba::escribe(sis, "x");
+        cad_libera(ruta);
+    }
     obra_libera(&vdefObra);
 }
 

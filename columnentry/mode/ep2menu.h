@@ -1,0 +1,128 @@
+// ep2menu.h - start, options and exit of the column-entry mode of TRABEX.
+//
+// The floor program switches to the mode with ep_inicia_entpil2, handing
+// it the job record, an option list without a program name and its exit
+// callback.  The entry reads the options, sets the mode up (its resource
+// set /usr/VELK/Q8W/ENTPIL2, the menus, an empty job of the kind asked for,
+// the drawing hooks, the title of the prompt line), runs the batch work the
+// options ask for or opens the last job of that kind, and returns; the mode
+// then lives in the event loop through its menu rows (ep2ops.h).  It ends
+// through ep_salir (its last row, or the floor program's window close) or
+// at the end of a batch run, freeing what it set up; the exit callback is
+// called at most once per entry, as the last act, with 0 (left, or a new
+// job cancelled), 1 (a batch, print or script run done) or 4 (a batch check
+// whose checks failed).
+//
+// Options begin with '/', '-' or '$'.  "NUEVA" and "ANTIGUA" are matched in
+// any case ("ANTIGUA" takes the old job's name, its drive and "1" or "0",
+// whether it comes on removable disks); otherwise the first letter counts:
+// E structure, C ducts, A both, L with ':' and an old job's name (brought
+// over, checked, saved; the mode leaves with 1 or 4), P print the last
+// job's listings and leave, S with an optional ':' and a script name.
+// Without a kind, "/NUEVA" and "/ANTIGUA" take a structure job; any other
+// start ends the program with exit code 4.
+//
+// Title of the prompt line: "%s \xB3 %s" with the first title and the job
+// path, at most 69 characters, the path shortened when they do not fit;
+// without a job the text of the kind (#1455#, #1456#).
+//
+// Faults mended:
+//   - "/ANTIGUA" with fewer than three parameters, a drive of 3 or more
+//     characters or a flag other than "1"/"0" was only an assertion report
+//     and went on reading past the list; here the start is refused with a
+//     message, nothing past argc is read and the exit callback gets 0.
+//   - A missing ENTPIL2.NUE ended the program; here it is reported naming
+//     the file and the mode leaves with 0, writing nothing.  Its first line
+//     is taken without its line end, "\r\n" or "\n" (the floor program
+//     writes it with "\r\n"), so the folder keeps no carriage return.
+//   - The title is built bounded: a first title of 69 characters or more
+//     is cut, never overrun.
+//
+// Not built yet: bringing an old-format job over ("/ANTIGUA", "/L") and the
+// general data dialog of a new job, the listings of "/P" and the check
+// scripts of "/S" come with later parts of the mode and answer through
+// the service table (ep_servicios_t) "not available"; so do the rows of
+// the job choice, interchange, floors and groups, columns, ducts,
+// contours, setting-out lines, dimension points, results, listings,
+// plans, foundations, the 3D view and the slab listing.  Not built either:
+// the mode's own output channel with its six layers, the registration of
+// the plans environment's functions, the update of the job's tables after
+// opening the last job, and the freeing of the job's combinations and
+// materials record at the end.
+#pragma once
+
+#include <cstdint>
+#include <cstddef>
+#include "plat_base.h"
+
+struct obra_t;
+
+// The exit callback: takes the result code; what it returns is what a
+// batch run's entry returns.
+typedef int (*ep_finaliza_t)(int codigo);
+
+int ep_inicia_entpil2(struct obra_t *obra, int argc, const char *const *argv, ep_finaliza_t finaliza);
+BOOL ep_salir(struct obra_t *obra, BOOL preguntar, BOOL finalizar);
+void ep_libera(struct obra_t *obra);
+void ep_pon_titulo(struct obra_t *obra);
+
+// ---- the option scan (kept as a record for the entry's duration)
+typedef struct {
+    BOOL con_estructura, con_conductos;
+    BOOL spawner;          // "/NUEVA" or "/ANTIGUA"
+    BOOL nueva;            // "/NUEVA"
+    char *ruta;            // old job's name ("/ANTIGUA", "/L"), owned
+    char unidad[3];        // its drive, at most 2 characters
+    BOOL en_disquetes;     // "/ANTIGUA"'s third parameter "1"
+    BOOL imprimir;         // "/P"
+    char *script;          // "/S", owned
+} ep_opciones_t;
+// FALSO, after its message, when "/ANTIGUA"'s parameters are wrong (the
+// record is then empty).
+BOOL ep_lee_opciones(int argc, const char *const *argv, ep_opciones_t *op);
+void ep_libera_opciones(ep_opciones_t *op);
+// The title as ep_pon_titulo shows it, into buffer (at most longitud - 1
+// characters); the colours in *tinta and *fondo.
+void ep_texto_titulo(const struct obra_t *obra, char *buffer, size_t longitud, int16_t *tinta, int16_t *fondo);
+
+// The file whose first line is the folder of a new job.
+#define EP_FICHERO_NUEVA "/usr/VELK/Q8W/entpil2.nue"
+#define EP_RECURSOS "/usr/VELK/Q8W/ENTPIL2"
+
+// ---- the services of the parts of TRABEX above the mode, registered at
+// program start.  An empty slot is said "not available" by the mode and
+// changes nothing.
+typedef struct {
+    // The column option (its option protocol; -1 when ended).
+    int (*opcion_pilares)(char tecla, struct obra_t *obra);
+    int (*opcion_resultados_pilar)(char tecla, struct obra_t *obra);
+    int (*opcion_resultados_pantalla)(char tecla, struct obra_t *obra);
+    void (*listados)(struct obra_t *obra);
+    // "/P": every listing of the job printed; CIERTO when printed.
+    BOOL (*imprime_listados)(struct obra_t *obra);
+    void (*exporta_cimentacion)(struct obra_t *obra);
+    void (*listado_losas)(struct obra_t *obra);
+    void (*vista_3d)(int a, int b);
+    // The plans environment run from the mode.
+    void (*planos)(struct obra_t *obra);
+    // The parts of the mode still to come.
+    BOOL (*datos_generales)(struct obra_t *obra, const char *carpeta);
+    BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
+    BOOL (*elige_antigua)(struct obra_t *obra);
+    BOOL (*intercambio)(struct obra_t *obra);   // CIERTO when a job was imported
+    void (*ejecuta_script)(struct obra_t *obra, const char *script);
+    // The mode's options with the option protocol (0 goes on, -1 ended).
+    int (*opcion_plantas)(char tecla, struct obra_t *obra);   // the floors-and-groups work
+    int (*opcion_conductos)(int fila, char tecla, struct obra_t *obra);
+    int (*opcion_contornos)(char tecla, struct obra_t *obra);
+    int (*opcion_lineas_replanteo)(char tecla, struct obra_t *obra);
+    int (*opcion_cotas)(char tecla, int opcion, struct obra_t *obra);
+    int (*conmuta_cotas)(char tecla, int opcion, void *obra);
+} ep_servicios_t;
+void ep_registra_servicios(const ep_servicios_t *servicios);
+const ep_servicios_t *ep_servicios(void);
+// The box of an empty slot: "Opcion no disponible en esta version".
+void ep_no_disponible(void);
+
+// Tests: whether the mode is running.
+BOOL ep_en_marcha(void);

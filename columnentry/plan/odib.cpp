@@ -1,0 +1,280 @@
+// odib.cpp - the plan of the job in the column-entry mode (odib.h).
+#include "odib.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+#include "cotas.h"
+#include "dgselgr.h"
+#include "lsdibujo.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "obrapil.h"
+#include "veassert.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+
+#define MODULO_FUENTE "odib.cpp (ENTPIL2)"
+
+// Height of the labels, metres.
+#define ALTO_TEXTO 0.25
+#define HUECO_TEXTO (0.2 * ALTO_TEXTO)
+
+static int16_t s_vista = 0;
+static uint16_t s_grupo = USHRT_MAX;
+static BOOL s_puntos_visibles = FALSO;
+
+int16_t odib_vista(void) { return s_vista; }
+uint16_t odib_grupo_vista(void) { return s_grupo; }
+void odib_quita_vista(void)
+{
+    s_vista = 0;
+    s_grupo = USHRT_MAX;
+}
+void odib_vista_grupo(const obra_t *, uint16_t grupo)
+{
+    s_vista = ODIB_VISTA_GRUPO;
+    s_grupo = grupo;
+}
+void odib_vista_3d(const obra_t *, uint16_t grupo)
+{
+    s_vista = ODIB_VISTA_3D;
+    s_grupo = grupo;
+}
+BOOL odib_puntos_visibles(void) { return s_puntos_visibles; }
+void odib_pon_puntos_visibles(BOOL visibles) { s_puntos_visibles = visibles ? CIERTO : FALSO; }
+
+int16_t odib_elige_vista(obra_t *obra, BOOL de_grupo)
+{
+    const int16_t tipo = de_grupo ? ODIB_VISTA_GRUPO : ODIB_VISTA_3D;
+    uint16_t grupo = 0;
+    if (obra->numGrupos > 0) {
+        grupo = s_vista != 0 && s_grupo <= obra->numGrupos ? s_grupo : USHRT_MAX;
+        if (!dgselgr_selecciona_grupo(obra, &grupo, NULL, CIERTO)) return 0;
+    }
+    const BOOL cambia = s_vista != tipo || s_grupo != grupo;
+    s_vista = tipo;
+    s_grupo = grupo;
+    if (cambia) ls_ventana_total();
+    return 1;
+}
+
+/* ---------------------------------------------------------------- columns */
+
+static BOOL en_pantalla(const vplan_salida_t *salida) { return salida != NULL && salida->m_salida == SALIDA_PANTALLA; }
+
+static void xy(const obra_t *obra, uint16_t punto, double *x, double *y)
+{
+    *x = *y = 0.0;
+    if (obra->puntos == NULL || punto >= obra->puntos->PunBase.numero) return;
+    cota_xy_punto(punto, &obra->puntos->PunBase, x, y);
+}
+
+// The floor at which a column shows in the current view, -1 when it does not.
+static int32_t planta_en_vista(const obra_t *obra, const pilar_t *p)
+{
+    if (p->numPlantas == 0 || p->planta == NULL) return -1;
+    if (s_vista != ODIB_VISTA_GRUPO) return p->primeraPlanta;
+    const uint16_t g = s_grupo;
+    if (g == USHRT_MAX) return -1;
+    if (g == p->gpi) return p->primeraPlanta;
+    if (g > p->gpi && g <= p->gpf) {
+        const uint16_t f = obra_primera_planta_grupo(obra, g);
+        // the storey that arrives at the group's first floor
+        return f > p->primeraPlanta ? f - 1 : p->primeraPlanta;
+    }
+    return -1;
+}
+
+static BYTE color_planta(const pilar_t *p, uint16_t planta, int16_t zona)
+{
+    if (zona != ODIB_ZONA_DIBUJO) return 15;
+    if (s_vista == ODIB_VISTA_GRUPO && s_grupo == p->gpi) return 4;
+    if (s_vista != ODIB_VISTA_GRUPO && planta == p->primeraPlanta) return 4;
+    if (planta + 1 >= p->primeraPlanta + p->numPlantas) return 2;
+    return 1;
+}
+
+static void referencia(vplan_salida_t *salida, const obra_t *obra, uint16_t i, uint16_t planta, const double x[4],
+                       const double y[4])
+{
+    const pilar_t *p = &obra->pilar[i];
+    if (p->ref == NULL || p->ref[0] == '\0') return;
+    double px, py, cx = 0, cy = 0;
+    xy(obra, p->punto, &px, &py);
+    for (int k = 0; k < 4; k++) {
+        cx += x[k] / 4.0;
+        cy += y[k] / 4.0;
+    }
+    if (p->fijacion == 0) {   // the corner of largest local x and y
+        px = x[2];
+        py = y[2];
+    }
+    BYTE just = 5;
+    const double dx = px - cx, dy = py - cy;
+    if (dx > 1e-9) {
+        px += HUECO_TEXTO;
+        just = 4;
+    } else if (dx < -1e-9) {
+        px -= HUECO_TEXTO;
+        just = 6;
+    }
+    if (dy > 1e-9)
+        just = (BYTE)(just - 3);
+    else if (dy < -1e-9) {
+        py -= HUECO_TEXTO;
+        just = (BYTE)(just + 3);
+    }
+    (void)planta;
+    vplan_texto(salida, p->ref, px, py, just, ALTO_TEXTO, 0.8 * ALTO_TEXTO, 1.0, 0.0, 0);
+}
+
+void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t zona)
+{
+    ASERTO_TEXTO(i < obra->numPilares, "pilar < obra->numPilares");
+    if (!en_pantalla(salida) || i >= obra->numPilares) return;
+    const pilar_t *p = &obra->pilar[i];
+    vplan_modo_xor(salida, CIERTO);
+    if (s_vista == ODIB_VISTA_3D) {
+        double x, y;
+        xy(obra, p->punto, &x, &y);
+        const double z1 = obra_cota_grupo(obra, p->gpi), z2 = obra_cota_grupo(obra, p->gpf);
+        vplan_pon_color(salida, 1);
+        vplan_linea(salida, x + y, z1 + y / 2, x + y, z2 + y / 2);
+    } else {
+        const int32_t f = planta_en_vista(obra, p);
+        if (f >= 0) {
+            const uint16_t planta = (uint16_t)f;
+            double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
+            obra_esquinas_pilar_planta(obra, i, planta, x, y);
+            vplan_pon_color(salida, color_planta(p, planta, zona));
+            for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+            if (zona == ODIB_ZONA_DIBUJO) referencia(salida, obra, i, planta, x, y);
+        }
+    }
+    vplan_modo_xor(salida, FALSO);
+}
+
+/* ---------------------------------------------------------------- contours */
+
+void odib_dibuja_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c, int16_t)
+{
+    ASERTO_TEXTO(c < obra->numContornos, "contorno < obra->numContornos");
+    if (!en_pantalla(salida) || c >= obra->numContornos) return;
+    const contorno_t *k = &obra->contorno[c];
+    if (k->numVertices < 2 || !k->visible || k->punto == NULL) return;
+    if (s_vista == ODIB_VISTA_GRUPO &&
+        (s_grupo == USHRT_MAX || s_grupo > obra->numGrupos || k->visible_en_grupos == NULL || !k->visible_en_grupos[s_grupo]))
+        return;
+    vplan_modo_xor(salida, CIERTO);
+    vplan_pon_color(salida, 1);
+    const uint16_t n = k->numVertices;
+    for (uint16_t v = 0; v < n; v++) {
+        if (v + 1 == n && !k->cerrado) break;
+        double x1, y1, x2, y2;
+        xy(obra, k->punto[v], &x1, &y1);
+        xy(obra, k->punto[(v + 1) % n], &x2, &y2);
+        vplan_linea(salida, x1, y1, x2, y2);
+    }
+    vplan_modo_xor(salida, FALSO);
+}
+
+int16_t odib_dibuja_contornos(vplan_salida_t *salida, const obra_t *obra, int16_t zona)
+{
+    for (uint16_t c = 0; c < obra->numContornos; c++) odib_dibuja_contorno(salida, obra, c, zona);
+    return 0;
+}
+
+void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
+{
+    if (!en_pantalla(salida)) return;
+    if (s_vista != ODIB_VISTA_3D) odib_dibuja_contornos(salida, obra, zona);
+    for (uint16_t i = 0; i < obra->numPilares; i++) odib_dibuja_pilar(salida, obra, i, zona);
+}
+
+/* ---------------------------------------------------------------- extents */
+
+namespace {
+struct caja_t {
+    double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
+    bool hay = false;
+    void suma(double x, double y)
+    {
+        if (std::fabs(x) < 1e8 - 1) {
+            x0 = std::fmin(x0, x);
+            x1 = std::fmax(x1, x);
+            hay = true;
+        }
+        if (std::fabs(y) < 1e8 - 1) {
+            y0 = std::fmin(y0, y);
+            y1 = std::fmax(y1, y);
+            hay = true;
+        }
+    }
+};
+}   // namespace
+
+static void ventana(double a, double b, BOOL con_margen, double *lo, double *hi)
+{
+    if (a > b) {   // nothing on this axis
+        a = -1.0;
+        b = 1.0;
+    }
+    double m = 0.0;
+    if (con_margen) m = std::fmax((b - a) / 10.0, 1.0);
+    *lo = a - m;
+    *hi = b + m;
+}
+
+int16_t odib_limites_obra(const obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax, BOOL con_margen)
+{
+    caja_t c;
+    const BOOL tres_d = s_vista == ODIB_VISTA_3D;
+    if (obra->puntos != NULL) {
+        const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+        for (uint16_t i = 0; i < pb->numero; i++) {
+            double x = 1e8, y = 1e8;
+            cota_xy_punto(i, pb, &x, &y);
+            if (!tres_d) c.suma(x, y);
+        }
+        if (s_puntos_visibles && !tres_d && pb->numero > 0) c.suma(0.0, 0.0);
+    }
+    for (uint16_t i = 0; i < obra->numPilares; i++) {
+        const pilar_t *p = &obra->pilar[i];
+        if (tres_d) {
+            double x, y;
+            xy(obra, p->punto, &x, &y);
+            c.suma(x + y, obra_cota_grupo(obra, p->gpi) + y / 2);
+            c.suma(x + y, obra_cota_grupo(obra, p->gpf) + y / 2);
+            continue;
+        }
+        const int32_t f = planta_en_vista(obra, p);
+        if (f < 0) continue;
+        double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
+        obra_esquinas_pilar_planta(obra, i, (uint16_t)f, x, y);
+        for (int k = 0; k < 4; k++) c.suma(x[k], y[k]);
+    }
+    for (uint16_t k = 0; k < obra->numContornos; k++) {
+        const contorno_t *ct = &obra->contorno[k];
+        if (!ct->visible || ct->punto == NULL) continue;
+        if (s_vista == ODIB_VISTA_GRUPO && (s_grupo > obra->numGrupos || ct->visible_en_grupos == NULL ||
+                                            !ct->visible_en_grupos[s_grupo]))
+            continue;
+        for (uint16_t v = 0; v < ct->numVertices; v++) {
+            double x, y;
+            xy(obra, ct->punto[v], &x, &y);
+            c.suma(x, y);
+        }
+    }
+    if (!c.hay) return 0;
+    ventana(c.x0, c.x1, con_margen, xmin, xmax);
+    ventana(c.y0, c.y1, con_margen, ymin, ymax);
+    return 1;
+}
+
+int16_t odib_limites_sin_margen(const obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    return odib_limites_obra(obra, xmin, ymin, xmax, ymax, FALSO);
+}
