@@ -161,10 +161,22 @@ TEST(PuntosCota, UnaCadenaMuyLargaSeEvaluaYUnCicloSeAvisa)
     geo_t g;
     cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_anyade_coord(&NULO, 0, &NULO, 0, NULL, NULL, &g.PunBase, 0);
-    for (uint16_t i = 1; i < 60000; i++) {
-        const cota_ref_t r = B((uint16_t)(i - 1));
+    {
+        const cota_ref_t r = B(0);
         cota_anyade_coord(&r, 0.5, &r, -0.25, NULL, NULL, &g.PunBase, 0);
     }
+    // The rest of the chain laid straight into one array (adding 60,000
+    // points one by one regrows the array each time, which is not what this
+    // test is about), each point as the adder made point 1.
+    cota_punto_t *lista = (cota_punto_t *)mem_calloc(60000, sizeof(cota_punto_t));
+    lista[0] = g.PunBase.lista[0];
+    for (uint16_t i = 1; i < 60000; i++) {
+        lista[i] = g.PunBase.lista[1];
+        lista[i].coord.puntox = lista[i].coord.puntoy = B((uint16_t)(i - 1));
+    }
+    mem_free(g.PunBase.lista);
+    g.PunBase.lista = lista;
+    g.PunBase.numero = 60000;
     double x = 0, y = 0;
     cota_xy_punto(59999, &g.PunBase, &x, &y);
     EXPECT_DOUBLE_EQ(x, 59999 * 0.5);
