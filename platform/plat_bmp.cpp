@@ -13,6 +13,7 @@ plat_imagen_t *plat_bmp_decodifica(const uint8_t *d, size_t n)
     uint16_t bits = u16(d + 28);
     if (u32(d + 30) != 0) return NULL;   // compressed
     BOOL descendente = alto < 0;
+    if (alto == INT32_MIN) return NULL;   // no height to turn over
     if (descendente) alto = -alto;
     if (ancho <= 0 || alto <= 0 || ancho > 32767 || alto > 32767) return NULL;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24) return NULL;
