@@ -15,6 +15,7 @@
 #include "datmater.h"
 #include "dgdiaut.h"
 #include "dgt.h"
+#include "dgtgrupos.h"
 #include "dgtrelo.h"
 #include "dlginfo.h"
 #include "herram.h"
@@ -104,32 +105,6 @@ static void a_forma_guardada(tabla_armado_t *t)
 
 // ---------------------------------------------------------------- lines and groups
 
-static void inserta_linea(uint16_t pos, const tab_ent_losas_t &e)
-{
-    tabla_armado_t *t = tabla();
-    h2_InsertaElemento(&t->lista.v, t->numEntradas, pos, sizeof(tab_ent_losas_t));
-    t->lista.losas[pos] = e;
-    t->numEntradas++;
-}
-
-static void borra_linea(uint16_t pos)
-{
-    tabla_armado_t *t = tabla();
-    ASERTO(pos < t->numEntradas);
-    h2_BorraElemento(&t->lista.v, t->numEntradas, pos, sizeof(tab_ent_losas_t));
-    t->numEntradas--;
-}
-
-// The ranges of the groups after g (and the end of g when propio) move by d.
-static void desplaza_grupos(uint16_t g, int d, BOOL propio)
-{
-    if (propio) armBase[g].fin = (uint16_t)(armBase[g].fin + d);
-    for (uint16_t k = (uint16_t)(g + 1); k < numArmBase; k++) {
-        armBase[k].inic = (uint16_t)(armBase[k].inic + d);
-        armBase[k].fin = (uint16_t)(armBase[k].fin + d);
-    }
-}
-
 static tab_ent_losas_t marcador(const dgtablo_grupo_t &g)
 {
     tab_ent_losas_t e = {};
@@ -142,120 +117,20 @@ static tab_ent_losas_t marcador(const dgtablo_grupo_t &g)
     return e;
 }
 
-static void libera_grupos(void)
-{
-    if (armBase != NULL) mem_free(armBase);
-    armBase = NULL;
-    numArmBase = 0;
-}
-
-static void construye_grupos(void)
-{
-    libera_grupos();
-    tabla_armado_t *t = tabla();
-    if (t == NULL || t->numEntradas == 0) return;
-    std::vector<dgtablo_grupo_t> v;
-    double anterior = -1.0;
-    for (uint16_t i = 0; i < t->numEntradas; i++) {
-        const double c = cuantia(t->lista.losas[i].base);
-        if (v.empty() || c != anterior) {
-            dgtablo_grupo_t g = {t->lista.losas[i].base.cada, t->lista.losas[i].base.indDiam, i, i};
-            v.push_back(g);
-            anterior = c;
-        }
-        v.back().fin = (uint16_t)(i + 1);
-    }
-    numArmBase = (uint16_t)v.size();
-    armBase = (dgtablo_grupo_t *)mem_calloc(numArmBase, sizeof(dgtablo_grupo_t));
-    for (uint16_t g = 0; g < numArmBase; g++) armBase[g] = v[g];
-    // A group whose only line has no reinforcement is shown empty.
-    for (uint16_t g = 0; g < numArmBase; g++) {
-        ASERTO(armBase[g].inic <= armBase[g].fin && armBase[g].fin <= tabla()->numEntradas);
-        if (armBase[g].fin - armBase[g].inic == 1 && cuantia(tabla()->lista.losas[armBase[g].inic].ref) == 0.0) {
-            borra_linea(armBase[g].inic);
-            desplaza_grupos(g, -1, CIERTO);
-        }
-    }
-}
-
-// Every empty group gets its placeholder back.
-static void rellena_grupos_vacios(void)
-{
-    for (uint16_t g = 0; g < numArmBase; g++)
-        if (armBase[g].inic == armBase[g].fin) {
-            inserta_linea(armBase[g].fin, marcador(armBase[g]));
-            desplaza_grupos(g, 1, CIERTO);
-        }
-}
-
-static void aplica_base_grupo(uint16_t g)
-{
-    for (uint16_t i = armBase[g].inic; i < armBase[g].fin; i++) {
-        linea(i)->base.cada = armBase[g].cada;
-        linea(i)->base.indDiam = armBase[g].indDiam;
-    }
-}
-
-// ---------------------------------------------------------------- lists
-
-static qitem item(int16_t id) { return m_dlg != NULL ? dlg_GetItem(m_dlg, id) : NULL; }
-static BOOL dialogo_activo(void) { return m_dlg != NULL && dlg_GetDlogPtr() == m_dlg; }
-
-static void fuera_de_columna_0(qitem lista)
-{
-    if (lista != NULL && dialogo_activo() && li_GetNumLineas(lista) > 0) dgtcomun_columna_edicion(m_dlg, lista);
-}
-
 static void cambia_celda_cb(int16_t id, int16_t lin, int16_t col, void *dato);
 static void *celda_cb(int16_t id, int16_t lin, int16_t col);
-
-static void muestra_grupo(uint16_t g, BOOL forzado, int16_t tecla)
+static double clave_base(const tab_ent_losas_t &e) { return cuantia(e.base); }
+static BOOL distintas(double a, double b) { return a != b ? CIERTO : FALSO; }
+static dgtablo_grupo_t abre_grupo(const tab_ent_losas_t &e, uint16_t i) { return {e.base.cada, e.base.indDiam, i, i}; }
+static BOOL solo_marcador(const tab_ent_losas_t &e) { return cuantia(e.ref) == 0.0 ? CIERTO : FALSO; }
+static void a_linea(const dgtablo_grupo_t &g, tab_ent_losas_t *e)
 {
-    qitem l8 = item(LI_LINEAS);
-    if (l8 == NULL) return;
-    if (numArmBase == 0) {
-        m_inic = m_fin = -1;
-        li_DefineLineas(l8, 0, celda_cb, cambia_celda_cb);
-        return;
-    }
-    ASERTO(g < numArmBase);
-    if (g >= numArmBase) g = 0;
-    if (forzado || armBase[g].inic != m_inic || armBase[g].fin != m_fin) {
-        m_inic = armBase[g].inic;
-        m_fin = armBase[g].fin;
-        li_DefineLineas(l8, (int16_t)(m_fin - m_inic), celda_cb, cambia_celda_cb);
-    }
-    if (dialogo_activo()) {
-        if (tecla != 0) li_TeclaNavegacion(l8, tecla);
-        fuera_de_columna_0(l8);
-    }
+    e->base.cada = g.cada;
+    e->base.indDiam = g.indDiam;
 }
-
-static void redefine_grupos(int16_t tecla)
-{
-    qitem l7 = item(LI_GRUPOS);
-    if (l7 == NULL) return;
-    li_DefineLineas(l7, (int16_t)numArmBase, celda_cb, cambia_celda_cb);
-    if (dialogo_activo()) {
-        if (tecla != 0) li_TeclaNavegacion(l7, tecla);
-        fuera_de_columna_0(l7);
-    }
-}
-
-static void rehace_listas(void)
-{
-    construye_grupos();
-    redefine_grupos(0);
-    m_inic = m_fin = -1;
-    muestra_grupo(0, CIERTO, 0);
-}
-
-static uint16_t grupo_actual(void)
-{
-    qitem l7 = item(LI_GRUPOS);
-    const int16_t g = l7 != NULL ? h_LineaEdListaItem(l7) : -1;
-    return g < 0 || g >= numArmBase ? USHRT_MAX : (uint16_t)g;
-}
+static const dgtgrupos_t<tab_ent_losas_t, dgtablo_grupo_t> G = {
+    armBase, numArmBase, m_inic, m_fin, m_dlg, LI_GRUPOS, LI_LINEAS, tabla, celda_cb, cambia_celda_cb,
+    clave_base, distintas, abre_grupo, solo_marcador, marcador, a_linea};
 
 // The table's diameters and a last entry for no bars.
 static void rellena_diametros(void)
@@ -265,9 +140,9 @@ static void rellena_diametros(void)
     std::vector<uint16_t> v(t->diametros.indDiam, t->diametros.indDiam + t->diametros.numDiams);
     v.push_back(USHRT_MAX);
     const serie_diametros_t *s = diametros();
-    dgtcomun_texto_diametros(m_dlg, item(ID_DIAMETROS), s, t->diametros.numDiams, t->diametros.indDiam,
+    dgtcomun_texto_diametros(m_dlg, G.item(ID_DIAMETROS), s, t->diametros.numDiams, t->diametros.indDiam,
                              TXT(T_CABECERA));
-    dgtcomun_popup_diametros(m_dlg, item(ID_POPUP_DIAMETROS), s, (uint16_t)v.size(), v.data(), TXT(T_SIN_BARRAS));
+    dgtcomun_popup_diametros(m_dlg, G.item(ID_POPUP_DIAMETROS), s, (uint16_t)v.size(), v.data(), TXT(T_SIN_BARRAS));
 }
 
 static char s_celda[100];
@@ -333,7 +208,7 @@ void dgtablo_cambia_celda(int16_t id, int16_t lin, int16_t col, const char *text
         const uint16_t c = lee_separacion(texto);
         if (c == 0) return;
         armBase[lin].cada = c;
-        aplica_base_grupo((uint16_t)lin);
+        G.aplica_base_grupo((uint16_t)lin);
         m_modificada = CIERTO;
         return;
     }
@@ -403,7 +278,7 @@ void dgtablo_accion_diametro(qdlog dlg, qitem lista, int16_t lin, int16_t col)
             } else {
                 g.indDiam = (uint8_t)t->diametros.indDiam[r];
             }
-            aplica_base_grupo((uint16_t)lin);
+            G.aplica_base_grupo((uint16_t)lin);
             m_modificada = CIERTO;
         }
     } else if (lista->id == LI_LINEAS) {
@@ -438,8 +313,8 @@ BOOL dgtablo_valida(void)
     if (t == NULL) return FALSO;
     for (uint16_t g = 0; g < numArmBase; g++) {
         if (armBase[g].inic == armBase[g].fin) {
-            inserta_linea(armBase[g].fin, marcador(armBase[g]));
-            desplaza_grupos(g, 1, CIERTO);
+            G.inserta_linea(armBase[g].fin, marcador(armBase[g]));
+            G.desplaza_grupos(g, 1, CIERTO);
         }
         const BOOL sinCada = armBase[g].cada == 0, sinDiam = armBase[g].indDiam == SIN_DIAMETRO;
         if (sinCada != sinDiam) {
@@ -526,36 +401,9 @@ static int16_t valida_y_guarda(void *, uint16_t numero, BOOL modificada, BOOL pr
 
 static uint16_t *llena_tablas(qdlog dlg, qitem popup, void *, uint16_t *num)
 {
-    ASERTO((m_indTablas != NULL) == (m_numTablas != 0));
-    if (m_indTablas != NULL) mem_free(m_indTablas);
-    m_indTablas = NULL;
-    m_numTablas = 0;
     tabla_armado_t *t = tabla();
-    std::vector<char *> titulos;
-    std::vector<uint16_t> numeros;
-    for (uint16_t i = 0; t != NULL && i < TAB_MAX_TABLAS; i++) {
-        char *ti = dgt_titulo_tabla(m_tipo, FALSO, i, m_norma, t->diametros.serie);
-        if (ti == NULL) continue;
-        titulos.push_back(ti);
-        numeros.push_back(i);
-    }
-    int16_t sel = 0;
-    if (t != NULL && t->numTabla != USHRT_MAX) {
-        const uint16_t p = dgtcomun_indice_en_lista(numeros.data(), (uint16_t)numeros.size(), t->numTabla);
-        ASERTO(p != USHRT_MAX);
-        if (p != USHRT_MAX) sel = (int16_t)p;
-    }
-    if (!numeros.empty()) {
-        m_indTablas = (uint16_t *)mem_calloc(numeros.size(), sizeof(uint16_t));
-        for (size_t i = 0; i < numeros.size(); i++) m_indTablas[i] = numeros[i];
-        m_numTablas = (uint16_t)numeros.size();
-    }
-    std::vector<const char *> tt(titulos.begin(), titulos.end());
-    // With no installed table the pop-up keeps the empty row of its resource.
-    if (!tt.empty())
-        h_LlenaPopUp(dlg, popup, tt.data(), (int16_t)tt.size(), sel, DGTCOMUN_LONG_TITULO,
-                     (int16_t)std::min<size_t>(tt.size(), 10));
-    for (char *ti : titulos) cad_libera(ti);
+    if (t != NULL)
+        dgt_llena_tablas(dlg, popup, m_tipo, FALSO, m_norma, t->diametros.serie, t->numTabla, &m_indTablas, &m_numTablas);
     if (num != NULL) *num = m_numTablas;
     return m_indTablas;
 }
@@ -579,7 +427,7 @@ static uint16_t carga_tabla(qdlog, void *, uint16_t posicion, BOOL avisar)
     dgt_libera_tabla(m_tipo, t);
     *dgtcomun_tabla_tipo(m_datosRes, m_tipo, USHRT_MAX) = nueva;
     a_forma_editor(nueva);
-    rehace_listas();
+    G.rehace_listas();
     rellena_diametros();
     return numero;
 }
@@ -608,10 +456,10 @@ static void boton_diametros(qdlog)
             for (uint16_t i = t->numEntradas; i-- > 0;) {
                 const tab_ent_losas_t &e = t->lista.losas[i];
                 if ((e.base.cada != 0 && e.base.indDiam == d) || (e.ref.cada != 0 && e.ref.indDiam == d))
-                    borra_linea(i);
+                    G.borra_linea(i);
             }
         }
-        rehace_listas();
+        G.rehace_listas();
         rellena_diametros();
         m_modificada = CIERTO;
     }
@@ -619,74 +467,19 @@ static void boton_diametros(qdlog)
 
 static void botones_lista(qdlog dlg, int16_t id)
 {
-    m_modificada = CIERTO;
-    tabla_armado_t *t = tabla();
-    if (t == NULL) return;
-    const uint16_t g = grupo_actual();
-    switch (id) {
-    case ID_MAS_GRUPO: {
-        h2_AnyadeElemento((void **)&armBase, numArmBase, sizeof(dgtablo_grupo_t));
-        dgtablo_grupo_t &n = armBase[numArmBase];
-        n.cada = 0;
-        n.indDiam = SIN_DIAMETRO;
-        n.inic = n.fin = t->numEntradas;
-        numArmBase++;
-        redefine_grupos(5);
-        muestra_grupo((uint16_t)(numArmBase - 1), CIERTO, 0);
-        break;
-    }
-    case ID_MENOS_GRUPO: {
-        if (g == USHRT_MAX) return;
-        const uint16_t n = (uint16_t)(armBase[g].fin - armBase[g].inic);
-        for (uint16_t k = 0; k < n; k++) borra_linea(armBase[g].inic);
-        desplaza_grupos(g, -(int)n, FALSO);
-        h2_BorraElemento((void **)&armBase, numArmBase, g, sizeof(dgtablo_grupo_t));
-        numArmBase--;
-        redefine_grupos(0);
-        muestra_grupo(0, CIERTO, 0);
-        break;
-    }
-    case ID_COPIA_GRUPO: {
-        if (g == USHRT_MAX) return;
-        const dgtablo_grupo_t o = armBase[g];
-        const uint16_t inic = t->numEntradas;
-        for (uint16_t k = o.inic; k < o.fin; k++) {
-            const tab_ent_losas_t e = *linea(k);
-            inserta_linea(tabla()->numEntradas, e);
-        }
-        h2_AnyadeElemento((void **)&armBase, numArmBase, sizeof(dgtablo_grupo_t));
-        armBase[numArmBase] = {o.cada, o.indDiam, inic, tabla()->numEntradas};
-        numArmBase++;
-        redefine_grupos(0);
-        muestra_grupo(0, CIERTO, 0);
-        break;
-    }
-    case ID_MAS_LINEA:
-    case ID_COPIA_LINEA: {
-        if (g == USHRT_MAX) return;
-        tab_ent_losas_t e = marcador(armBase[g]);
-        if (id == ID_COPIA_LINEA) {
-            const int16_t l = h_LineaEdListaItem(item(LI_LINEAS));
-            if (l < 0 || armBase[g].inic + l >= armBase[g].fin) return;
-            e = *linea((uint16_t)(armBase[g].inic + l));
-        }
-        inserta_linea(armBase[g].fin, e);
-        desplaza_grupos(g, 1, CIERTO);
-        muestra_grupo(g, CIERTO, 5);
-        break;
-    }
-    case ID_MENOS_LINEA: {
-        if (g == USHRT_MAX) return;
-        const int16_t l = h_LineaEdListaItem(item(LI_LINEAS));
-        if (l < 0 || armBase[g].inic + l >= armBase[g].fin) return;
-        borra_linea((uint16_t)(armBase[g].inic + l));
-        desplaza_grupos(g, -1, CIERTO);
-        muestra_grupo(g, CIERTO, 0);
-        break;
-    }
-    default: break;
-    }
     (void)dlg;
+    m_modificada = CIERTO;
+    if (tabla() == NULL) return;
+    const uint16_t g = G.grupo_actual();
+    if (id == ID_MAS_GRUPO) {
+        G.mas_grupo({0, SIN_DIAMETRO, 0, 0});
+        return;
+    }
+    if (g == USHRT_MAX) return;
+    if (id == ID_MENOS_GRUPO) G.menos_grupo(g);
+    else if (id == ID_COPIA_GRUPO) G.copia_grupo(g);
+    else if (id == ID_MAS_LINEA || id == ID_COPIA_LINEA) G.mas_linea(g, id == ID_COPIA_LINEA ? CIERTO : FALSO);
+    else if (id == ID_MENOS_LINEA) G.menos_linea(g);
 }
 
 int16_t dgtablo_item(qdlog dlg, qitem it, qevt)
@@ -707,11 +500,11 @@ int16_t dgtablo_item(qdlog dlg, qitem it, qevt)
             if (t->nombre != NULL) cad_libera(t->nombre);
             t->nombre = cad_duplica(titulo);
         }
-        if (num != t->numTabla && id != ID_TABLAS) rehace_listas();
+        if (num != t->numTabla && id != ID_TABLAS) G.rehace_listas();
         t->numTabla = num;
     } else if (id == LI_GRUPOS) {
-        const uint16_t g = grupo_actual();
-        if (g != USHRT_MAX) muestra_grupo(g, FALSO, 0);
+        const uint16_t g = G.grupo_actual();
+        if (g != USHRT_MAX) G.muestra_grupo(g, FALSO, 0);
     } else if (id >= ID_MAS_GRUPO && id <= ID_COPIA_LINEA) {
         botones_lista(dlg, id);
     } else if (id == ID_DIAMETROS) {
@@ -724,14 +517,14 @@ static void doble_clic(qdlog dlg, qitem lista, int16_t lin, int16_t col)
 {
     if (col == 1) {
         dgtablo_accion_diametro(dlg, lista, lin, col);
-        fuera_de_columna_0(lista);
+        G.fuera_de_columna_0(lista);
     }
 }
 
 static void dibuja(qdlog)
 {
-    fuera_de_columna_0(item(LI_GRUPOS));
-    fuera_de_columna_0(item(LI_LINEAS));
+    G.fuera_de_columna_0(G.item(LI_GRUPOS));
+    G.fuera_de_columna_0(G.item(LI_LINEAS));
 }
 
 static int16_t cierre(qdlog, int16_t resultado)
@@ -763,24 +556,24 @@ int16_t dgtablo_edita(datosRes_t *datosRes, int32_t norma, int16_t tipo)
     m_tipo = tipo;
     m_norma = norma;
     m_modificada = (*slot)->numTabla == USHRT_MAX ? CIERTO : FALSO;
-    libera_grupos();
+    G.libera_grupos();
     m_inic = m_fin = -1;
     tabla_armado_t *copia = dgt_copia_tabla(tipo, *slot);
     a_forma_editor(*slot);
     dgt_ordena_tabla(datosRes, tipo, *slot);
-    construye_grupos();
+    G.construye_grupos();
 
     int16_t r = 0;
     m_dlg = res_LeeDialogo(DGTABLO_RECURSOS, DGTABLO_DIALOGO, -2);
     ASERTO_PUNTERO(m_dlg);
     if (m_dlg != NULL) {
         for (qitem it = m_dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, dgtablo_item);
-        llena_tablas(m_dlg, item(ID_TABLAS), datosRes, NULL);
-        li_DefineLineas(item(LI_GRUPOS), (int16_t)numArmBase, celda_cb, cambia_celda_cb);
-        li_SetFuncDobleClic(item(LI_GRUPOS), doble_clic);
-        muestra_grupo(0, CIERTO, 0);
-        li_SetFuncDobleClic(item(LI_LINEAS), doble_clic);
-        dlg_OcultaItem(m_dlg, item(ID_POPUP_DIAMETROS));
+        llena_tablas(m_dlg, G.item(ID_TABLAS), datosRes, NULL);
+        li_DefineLineas(G.item(LI_GRUPOS), (int16_t)numArmBase, celda_cb, cambia_celda_cb);
+        li_SetFuncDobleClic(G.item(LI_GRUPOS), doble_clic);
+        G.muestra_grupo(0, CIERTO, 0);
+        li_SetFuncDobleClic(G.item(LI_LINEAS), doble_clic);
+        dlg_OcultaItem(m_dlg, G.item(ID_POPUP_DIAMETROS));
         rellena_diametros();
         dgtcomun_botones_mas_menos(m_dlg, dgtablo_item, LI_GRUPOS, ID_MAS_GRUPO, ID_MENOS_GRUPO, ID_COPIA_GRUPO);
         dgtcomun_botones_mas_menos(m_dlg, dgtablo_item, LI_LINEAS, ID_MAS_LINEA, ID_MENOS_LINEA, ID_COPIA_LINEA);
@@ -791,7 +584,7 @@ int16_t dgtablo_edita(datosRes_t *datosRes, int32_t norma, int16_t tipo)
     }
     slot = dgtcomun_tabla_tipo(datosRes, tipo, USHRT_MAX);
     if (r == 1) {
-        rellena_grupos_vacios();
+        G.rellena_grupos_vacios();
         dgt_libera_tabla(tipo, copia);
         a_forma_guardada(*slot);
         dgt_ordena_tabla(datosRes, tipo, *slot);
@@ -801,7 +594,7 @@ int16_t dgtablo_edita(datosRes_t *datosRes, int32_t norma, int16_t tipo)
     }
     libera_dialogo_si_hay(m_dlg);
     m_dlg = NULL;
-    libera_grupos();
+    G.libera_grupos();
     msg_fin_textos();
     ASERTO((m_indTablas != NULL) == (m_numTablas != 0));
     if (m_indTablas != NULL) mem_free(m_indTablas);

@@ -14,6 +14,7 @@
 #include "datmater.h"
 #include "dgdiaut.h"
 #include "dgt.h"
+#include "dgtgrupos.h"
 #include "dgtrelo.h"
 #include "dlginfo.h"
 #include "herram.h"
@@ -75,28 +76,6 @@ static uint8_t primer_diametro(void)
 
 // ---------------------------------------------------------------- lines and groups
 
-static void inserta_linea(uint16_t pos, const tab_ent_reti_t &e)
-{
-    tabla_armado_t *t = tabla();
-    h2_InsertaElemento(&t->lista.v, t->numEntradas, pos, sizeof(tab_ent_reti_t));
-    t->lista.reti[pos] = e;
-    t->numEntradas++;
-}
-static void borra_linea(uint16_t pos)
-{
-    tabla_armado_t *t = tabla();
-    ASERTO(pos < t->numEntradas);
-    h2_BorraElemento(&t->lista.v, t->numEntradas, pos, sizeof(tab_ent_reti_t));
-    t->numEntradas--;
-}
-static void desplaza_grupos(uint16_t g, int d, BOOL propio)
-{
-    if (propio) m_armBase[g].fin = (uint16_t)(m_armBase[g].fin + d);
-    for (uint16_t k = (uint16_t)(g + 1); k < numArmBase; k++) {
-        m_armBase[k].inic = (uint16_t)(m_armBase[k].inic + d);
-        m_armBase[k].fin = (uint16_t)(m_armBase[k].fin + d);
-    }
-}
 static tab_ent_reti_t marcador(const dgtreti_grupo_t &g)
 {
     tab_ent_reti_t e = {};
@@ -106,101 +85,21 @@ static tab_ent_reti_t marcador(const dgtreti_grupo_t &g)
     e.cantoMax = SIN_LIMITE;
     return e;
 }
-static void libera_grupos(void)
-{
-    if (m_armBase != NULL) mem_free(m_armBase);
-    m_armBase = NULL;
-    numArmBase = 0;
-}
-static void construye_grupos(void)
-{
-    libera_grupos();
-    tabla_armado_t *t = tabla();
-    if (t == NULL || t->numEntradas == 0) return;
-    std::vector<dgtreti_grupo_t> v;
-    double anterior = -1.0;
-    for (uint16_t i = 0; i < t->numEntradas; i++) {
-        const double c = cuantia(t->lista.reti[i].base);
-        if (v.empty() || prec_son_distintos(c, anterior)) {
-            v.push_back({t->lista.reti[i].base.numBarras, t->lista.reti[i].base.indDiam, i, i});
-            anterior = c;
-        }
-        v.back().fin = (uint16_t)(i + 1);
-    }
-    numArmBase = (uint16_t)v.size();
-    m_armBase = (dgtreti_grupo_t *)mem_calloc(numArmBase, sizeof(dgtreti_grupo_t));
-    for (uint16_t g = 0; g < numArmBase; g++) m_armBase[g] = v[g];
-    for (uint16_t g = 0; g < numArmBase; g++) {
-        ASERTO(m_armBase[g].inic <= m_armBase[g].fin && m_armBase[g].fin <= tabla()->numEntradas);
-        if (m_armBase[g].fin - m_armBase[g].inic == 1 && prec_es_cero(refuerzo(linea(m_armBase[g].inic)))) {
-            borra_linea(m_armBase[g].inic);
-            desplaza_grupos(g, -1, CIERTO);
-        }
-    }
-}
-static void aplica_base_grupo(uint16_t g)
-{
-    for (uint16_t i = m_armBase[g].inic; i < m_armBase[g].fin; i++) {
-        linea(i)->base.numBarras = m_armBase[g].numBarras;
-        linea(i)->base.indDiam = m_armBase[g].indDiam;
-    }
-}
 
-// ---------------------------------------------------------------- lists
-
-static qitem item(int16_t id) { return m_dlg != NULL ? dlg_GetItem(m_dlg, id) : NULL; }
-static BOOL dialogo_activo(void) { return m_dlg != NULL && dlg_GetDlogPtr() == m_dlg; }
-static void fuera_de_columna_0(qitem lista)
-{
-    if (lista != NULL && dialogo_activo() && li_GetNumLineas(lista) > 0) dgtcomun_columna_edicion(m_dlg, lista);
-}
 static void cambia_celda_cb(int16_t id, int16_t lin, int16_t col, void *dato);
 static void *celda_cb(int16_t id, int16_t lin, int16_t col);
-
-static void muestra_grupo(uint16_t g, BOOL forzado, int16_t tecla)
+static double clave_base(const tab_ent_reti_t &e) { return cuantia(e.base); }
+static BOOL distintas(double a, double b) { return prec_son_distintos(a, b) ? CIERTO : FALSO; }
+static dgtreti_grupo_t abre_grupo(const tab_ent_reti_t &e, uint16_t i) { return {e.base.numBarras, e.base.indDiam, i, i}; }
+static BOOL solo_marcador(const tab_ent_reti_t &e) { return prec_es_cero(refuerzo(&e)) ? CIERTO : FALSO; }
+static void a_linea(const dgtreti_grupo_t &g, tab_ent_reti_t *e)
 {
-    qitem l8 = item(LI_LINEAS);
-    if (l8 == NULL) return;
-    if (numArmBase == 0) {
-        m_inic = m_fin = -1;
-        li_DefineLineas(l8, 0, celda_cb, cambia_celda_cb);
-        return;
-    }
-    ASERTO(g < numArmBase);
-    if (g >= numArmBase) g = 0;
-    if (forzado || m_armBase[g].inic != m_inic || m_armBase[g].fin != m_fin) {
-        m_inic = m_armBase[g].inic;
-        m_fin = m_armBase[g].fin;
-        li_DefineLineas(l8, (int16_t)(m_fin - m_inic), celda_cb, cambia_celda_cb);
-    }
-    if (dialogo_activo()) {
-        if (tecla != 0) li_TeclaNavegacion(l8, tecla);
-        fuera_de_columna_0(l8);
-    }
+    e->base.numBarras = g.numBarras;
+    e->base.indDiam = g.indDiam;
 }
-static void redefine_grupos(int16_t tecla)
-{
-    qitem l7 = item(LI_GRUPOS);
-    if (l7 == NULL) return;
-    li_DefineLineas(l7, (int16_t)numArmBase, celda_cb, cambia_celda_cb);
-    if (dialogo_activo()) {
-        if (tecla != 0) li_TeclaNavegacion(l7, tecla);
-        fuera_de_columna_0(l7);
-    }
-}
-static void rehace_listas(void)
-{
-    construye_grupos();
-    redefine_grupos(0);
-    m_inic = m_fin = -1;
-    muestra_grupo(0, CIERTO, 0);
-}
-static uint16_t grupo_actual(void)
-{
-    qitem l7 = item(LI_GRUPOS);
-    const int16_t g = l7 != NULL ? h_LineaEdListaItem(l7) : -1;
-    return g < 0 || g >= numArmBase ? USHRT_MAX : (uint16_t)g;
-}
+static const dgtgrupos_t<tab_ent_reti_t, dgtreti_grupo_t> G = {
+    m_armBase, numArmBase, m_inic, m_fin, m_dlg, LI_GRUPOS, LI_LINEAS, tabla, celda_cb, cambia_celda_cb,
+    clave_base, distintas, abre_grupo, solo_marcador, marcador, a_linea};
 static void rellena_diametros(void)
 {
     tabla_armado_t *t = tabla();
@@ -279,8 +178,8 @@ void dgtreti_cambia_celda(int16_t id, int16_t lin, int16_t col, const char *text
         cambia_parte(&b, v);
         m_armBase[lin].numBarras = b.numBarras;
         m_armBase[lin].indDiam = b.indDiam;
-        aplica_base_grupo((uint16_t)lin);
-        if (!(antes && v != 0) && item(LI_GRUPOS) != NULL) li_RedibujaCelda(item(LI_GRUPOS), lin, 2);
+        G.aplica_base_grupo((uint16_t)lin);
+        if (!(antes && v != 0) && G.item(LI_GRUPOS) != NULL) li_RedibujaCelda(G.item(LI_GRUPOS), lin, 2);
         m_modificada = CIERTO;
         return;
     }
@@ -292,7 +191,7 @@ void dgtreti_cambia_celda(int16_t id, int16_t lin, int16_t col, const char *text
         if (n <= 0) return;   // a line keeps its first reinforcement
         if (e->ref1.numBarras == 0) {
             e->ref1.indDiam = primer_diametro();
-            if (item(LI_LINEAS) != NULL) li_RedibujaCelda(item(LI_LINEAS), lin, 2);
+            if (G.item(LI_LINEAS) != NULL) li_RedibujaCelda(G.item(LI_LINEAS), lin, 2);
         }
         e->ref1.numBarras = (uint8_t)n;
         m_modificada = CIERTO;
@@ -301,7 +200,7 @@ void dgtreti_cambia_celda(int16_t id, int16_t lin, int16_t col, const char *text
         if (n < 0) return;
         const BOOL antes = e->ref2.numBarras != 0;
         cambia_parte(&e->ref2, n);
-        if (!(antes && n != 0) && item(LI_LINEAS) != NULL) li_RedibujaCelda(item(LI_LINEAS), lin, 4);
+        if (!(antes && n != 0) && G.item(LI_LINEAS) != NULL) li_RedibujaCelda(G.item(LI_LINEAS), lin, 4);
         m_modificada = CIERTO;
     } else if (col == 5) {
         if (!lee_real(texto, &v)) {
@@ -363,13 +262,13 @@ static void doble_clic(qdlog dlg, qitem lista, int16_t lin, int16_t col)
         p->indDiam = (uint8_t)t->diametros.indDiam[r];
         if (p == &base) {
             m_armBase[lin].indDiam = base.indDiam;
-            aplica_base_grupo((uint16_t)lin);
+            G.aplica_base_grupo((uint16_t)lin);
         }
         m_modificada = CIERTO;
     }
     h_RedibujaLista(lista);
     if (teclado) li_MueveCelda(dlg, lista, 0, 1);
-    fuera_de_columna_0(lista);
+    G.fuera_de_columna_0(lista);
 }
 
 // ---------------------------------------------------------------- validation
@@ -399,8 +298,8 @@ BOOL dgtreti_valida(void)
     if (tabla() == NULL) return FALSO;
     for (uint16_t g = 0; g < numArmBase; g++)
         if (m_armBase[g].inic == m_armBase[g].fin) {
-            inserta_linea(m_armBase[g].fin, marcador(m_armBase[g]));
-            desplaza_grupos(g, 1, CIERTO);
+            G.inserta_linea(m_armBase[g].fin, marcador(m_armBase[g]));
+            G.desplaza_grupos(g, 1, CIERTO);
         }
     for (uint16_t i = 0; i < numArmBase; i++)
         for (uint16_t j = (uint16_t)(i + 1); j < numArmBase; j++) {
@@ -454,36 +353,9 @@ static int16_t valida_y_guarda(void *, uint16_t numero, BOOL modificada, BOOL pr
 
 static uint16_t *llena_tablas(qdlog dlg, qitem popup, void *, uint16_t *num)
 {
-    ASERTO((m_indTablas != NULL) == (m_numTablas != 0));
-    if (m_indTablas != NULL) mem_free(m_indTablas);
-    m_indTablas = NULL;
-    m_numTablas = 0;
     tabla_armado_t *t = tabla();
-    std::vector<char *> titulos;
-    std::vector<uint16_t> numeros;
-    for (uint16_t i = 0; t != NULL && i < TAB_MAX_TABLAS; i++) {
-        char *ti = dgt_titulo_tabla(m_tipo, FALSO, i, m_norma, t->diametros.serie);
-        if (ti == NULL) continue;
-        titulos.push_back(ti);
-        numeros.push_back(i);
-    }
-    int16_t sel = 0;
-    if (t != NULL && t->numTabla != USHRT_MAX) {
-        const uint16_t p = dgtcomun_indice_en_lista(numeros.data(), (uint16_t)numeros.size(), t->numTabla);
-        ASERTO(p != USHRT_MAX);
-        if (p != USHRT_MAX) sel = (int16_t)p;
-    }
-    if (!numeros.empty()) {
-        m_indTablas = (uint16_t *)mem_calloc(numeros.size(), sizeof(uint16_t));
-        for (size_t i = 0; i < numeros.size(); i++) m_indTablas[i] = numeros[i];
-        m_numTablas = (uint16_t)numeros.size();
-    }
-    std::vector<const char *> tt(titulos.begin(), titulos.end());
-    // With no installed table the pop-up keeps the empty row of its resource.
-    if (!tt.empty())
-        h_LlenaPopUp(dlg, popup, tt.data(), (int16_t)tt.size(), sel, DGTCOMUN_LONG_TITULO,
-                     (int16_t)std::min<size_t>(tt.size(), 10));
-    for (char *ti : titulos) cad_libera(ti);
+    if (t != NULL)
+        dgt_llena_tablas(dlg, popup, m_tipo, FALSO, m_norma, t->diametros.serie, t->numTabla, &m_indTablas, &m_numTablas);
     if (num != NULL) *num = m_numTablas;
     return m_indTablas;
 }
@@ -506,7 +378,7 @@ static uint16_t carga_tabla(qdlog, void *, uint16_t posicion, BOOL avisar)
     m_modificada = FALSO;
     dgt_libera_tabla(m_tipo, t);
     *dgtcomun_tabla_tipo(m_datosRes, m_tipo, USHRT_MAX) = nueva;
-    rehace_listas();
+    G.rehace_listas();
     rellena_diametros();
     return numero;
 }
@@ -535,10 +407,10 @@ static void boton_diametros(void)
             const tab_ent_reti_t &e = t->lista.reti[i];
             BOOL usa = FALSO;
             for (const tab_barras_t &p : {e.base, e.ref1, e.ref2}) usa = usa || (p.numBarras != 0 && p.indDiam == d);
-            if (usa) borra_linea(i);
+            if (usa) G.borra_linea(i);
         }
     }
-    rehace_listas();
+    G.rehace_listas();
     rellena_diametros();
     m_modificada = CIERTO;
 }
@@ -546,55 +418,17 @@ static void boton_diametros(void)
 static void botones_lista(int16_t id)
 {
     m_modificada = CIERTO;
-    tabla_armado_t *t = tabla();
-    if (t == NULL) return;
-    const uint16_t g = grupo_actual();
+    if (tabla() == NULL) return;
+    const uint16_t g = G.grupo_actual();
     if (id == ID_MAS_GRUPO) {
-        h2_AnyadeElemento((void **)&m_armBase, numArmBase, sizeof(dgtreti_grupo_t));
-        m_armBase[numArmBase] = {0, 0, t->numEntradas, t->numEntradas};
-        numArmBase++;
-        redefine_grupos(5);
-        muestra_grupo((uint16_t)(numArmBase - 1), CIERTO, 0);
+        G.mas_grupo({0, 0, 0, 0});
         return;
     }
     if (g == USHRT_MAX) return;
-    if (id == ID_MENOS_GRUPO) {
-        const uint16_t n = (uint16_t)(m_armBase[g].fin - m_armBase[g].inic);
-        for (uint16_t k = 0; k < n; k++) borra_linea(m_armBase[g].inic);
-        desplaza_grupos(g, -(int)n, FALSO);
-        h2_BorraElemento((void **)&m_armBase, numArmBase, g, sizeof(dgtreti_grupo_t));
-        numArmBase--;
-        redefine_grupos(0);
-        muestra_grupo(0, CIERTO, 0);
-    } else if (id == ID_COPIA_GRUPO) {
-        const dgtreti_grupo_t o = m_armBase[g];
-        const uint16_t inic = t->numEntradas;
-        for (uint16_t k = o.inic; k < o.fin; k++) {
-            const tab_ent_reti_t e = *linea(k);
-            inserta_linea(tabla()->numEntradas, e);
-        }
-        h2_AnyadeElemento((void **)&m_armBase, numArmBase, sizeof(dgtreti_grupo_t));
-        m_armBase[numArmBase] = {o.numBarras, o.indDiam, inic, tabla()->numEntradas};
-        numArmBase++;
-        redefine_grupos(0);
-        muestra_grupo(0, CIERTO, 0);
-    } else if (id == ID_MAS_LINEA || id == ID_COPIA_LINEA) {
-        tab_ent_reti_t e = marcador(m_armBase[g]);
-        if (id == ID_COPIA_LINEA) {
-            const int16_t l = h_LineaEdListaItem(item(LI_LINEAS));
-            if (l < 0 || m_armBase[g].inic + l >= m_armBase[g].fin) return;
-            e = *linea((uint16_t)(m_armBase[g].inic + l));
-        }
-        inserta_linea(m_armBase[g].fin, e);
-        desplaza_grupos(g, 1, CIERTO);
-        muestra_grupo(g, CIERTO, 5);
-    } else if (id == ID_MENOS_LINEA) {
-        const int16_t l = h_LineaEdListaItem(item(LI_LINEAS));
-        if (l < 0 || m_armBase[g].inic + l >= m_armBase[g].fin) return;
-        borra_linea((uint16_t)(m_armBase[g].inic + l));
-        desplaza_grupos(g, -1, CIERTO);
-        muestra_grupo(g, CIERTO, 0);
-    }
+    if (id == ID_MENOS_GRUPO) G.menos_grupo(g);
+    else if (id == ID_COPIA_GRUPO) G.copia_grupo(g);
+    else if (id == ID_MAS_LINEA || id == ID_COPIA_LINEA) G.mas_linea(g, id == ID_COPIA_LINEA ? CIERTO : FALSO);
+    else if (id == ID_MENOS_LINEA) G.menos_linea(g);
 }
 
 int16_t dgtreti_item(qdlog dlg, qitem it, qevt)
@@ -615,11 +449,11 @@ int16_t dgtreti_item(qdlog dlg, qitem it, qevt)
             if (t->nombre != NULL) cad_libera(t->nombre);
             t->nombre = cad_duplica(titulo);
         }
-        if (num != t->numTabla && id != ID_TABLAS) rehace_listas();
+        if (num != t->numTabla && id != ID_TABLAS) G.rehace_listas();
         t->numTabla = num;
     } else if (id == LI_GRUPOS) {
-        const uint16_t g = grupo_actual();
-        if (g != USHRT_MAX) muestra_grupo(g, FALSO, 0);
+        const uint16_t g = G.grupo_actual();
+        if (g != USHRT_MAX) G.muestra_grupo(g, FALSO, 0);
     } else if (id >= ID_MAS_GRUPO && id <= ID_COPIA_LINEA) {
         botones_lista(id);
     } else if (id == ID_DIAMETROS) {
@@ -630,8 +464,8 @@ int16_t dgtreti_item(qdlog dlg, qitem it, qevt)
 
 static void dibuja(qdlog)
 {
-    fuera_de_columna_0(item(LI_GRUPOS));
-    fuera_de_columna_0(item(LI_LINEAS));
+    G.fuera_de_columna_0(G.item(LI_GRUPOS));
+    G.fuera_de_columna_0(G.item(LI_LINEAS));
 }
 
 static int16_t cierre(qdlog, int16_t resultado)
@@ -661,24 +495,24 @@ int16_t dgtreti_edita(datosRes_t *datosRes, int32_t norma, int16_t tipo)
     m_tipo = tipo;
     m_norma = norma;
     m_modificada = (*slot)->numTabla == USHRT_MAX ? CIERTO : FALSO;
-    libera_grupos();
+    G.libera_grupos();
     m_inic = m_fin = -1;
     msg_inic_textos(TAB_CATALOGO, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
     dgt_ordena_tabla(datosRes, tipo, *slot);
     tabla_armado_t *copia = dgt_copia_tabla(tipo, *slot);
-    construye_grupos();
+    G.construye_grupos();
 
     int16_t r = 0;
     m_dlg = res_LeeDialogo(DGTRETI_RECURSOS, DGTRETI_DIALOGO, -2);
     ASERTO_PUNTERO(m_dlg);
     if (m_dlg != NULL) {
         for (qitem it = m_dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, dgtreti_item);
-        llena_tablas(m_dlg, item(ID_TABLAS), datosRes, NULL);
-        li_DefineLineas(item(LI_GRUPOS), (int16_t)numArmBase, celda_cb, cambia_celda_cb);
-        li_SetFuncDobleClic(item(LI_GRUPOS), doble_clic);
-        muestra_grupo(0, CIERTO, 0);
-        li_SetFuncDobleClic(item(LI_LINEAS), doble_clic);
-        dlg_OcultaItem(m_dlg, item(ID_POPUP_DIAMETROS));
+        llena_tablas(m_dlg, G.item(ID_TABLAS), datosRes, NULL);
+        li_DefineLineas(G.item(LI_GRUPOS), (int16_t)numArmBase, celda_cb, cambia_celda_cb);
+        li_SetFuncDobleClic(G.item(LI_GRUPOS), doble_clic);
+        G.muestra_grupo(0, CIERTO, 0);
+        li_SetFuncDobleClic(G.item(LI_LINEAS), doble_clic);
+        dlg_OcultaItem(m_dlg, G.item(ID_POPUP_DIAMETROS));
         rellena_diametros();
         dgtcomun_botones_mas_menos(m_dlg, dgtreti_item, LI_GRUPOS, ID_MAS_GRUPO, ID_MENOS_GRUPO, ID_COPIA_GRUPO);
         dgtcomun_botones_mas_menos(m_dlg, dgtreti_item, LI_LINEAS, ID_MAS_LINEA, ID_MENOS_LINEA, ID_COPIA_LINEA);
@@ -693,8 +527,8 @@ int16_t dgtreti_edita(datosRes_t *datosRes, int32_t norma, int16_t tipo)
         // unchanged table is accepted without validation and must keep it.
         for (uint16_t g = 0; g < numArmBase; g++)
             if (m_armBase[g].inic == m_armBase[g].fin) {
-                inserta_linea(m_armBase[g].fin, marcador(m_armBase[g]));
-                desplaza_grupos(g, 1, CIERTO);
+                G.inserta_linea(m_armBase[g].fin, marcador(m_armBase[g]));
+                G.desplaza_grupos(g, 1, CIERTO);
             }
         dgt_libera_tabla(tipo, copia);
     } else {
@@ -703,7 +537,7 @@ int16_t dgtreti_edita(datosRes_t *datosRes, int32_t norma, int16_t tipo)
     }
     libera_dialogo_si_hay(m_dlg);
     m_dlg = NULL;
-    libera_grupos();
+    G.libera_grupos();
     msg_fin_textos();
     ASERTO((m_indTablas != NULL) == (m_numTablas != 0));
     if (m_indTablas != NULL) mem_free(m_indTablas);
