@@ -108,12 +108,6 @@ void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t 
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
-// ---- floors deleted through the column entry: not there yet
-BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
-{
-    avisa("Borrado de plantas no disponible en esta versi\xA2n");
-    return FALSO;
-}
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
