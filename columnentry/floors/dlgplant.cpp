@@ -19,8 +19,16 @@
 #include "velkfile.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigfich.h"
 
 #define MODULO_FUENTE "dlgplant.cpp (ENTPIL2)"
+
+// The stored beam frames no longer fit the job's groups once a change is
+// made: they go then, never before (a refused or failed change keeps them).
+static void borra_porticos(const obra_t *obra)
+{
+    if (vig_hay_porticos_obra(obra)) vig_borra_porticos_obra(obra->nombre);
+}
 
 /* ---------------------------------------------------------------- inclined beams */
 
@@ -434,6 +442,7 @@ BOOL dlgplant_aplica_insercion(obra_t *obra, uint16_t plantas_abajo, int modo, c
         return FALSO;
     }
     fich.confirma();
+    borra_porticos(obra);
 
     PlantillaPlanta plantilla = plantilla_planta(obra, plantas_abajo, modo);
     switch (modo) {
@@ -496,6 +505,7 @@ void dlgplant_borra_plantas(obra_t *obra, BOOL *marcas, BOOL avisar)
     if (!alguna) return;
     datos_obra_t *refs = NULL;
     if (!lee_referencias(obra, &refs)) return;
+    borra_porticos(obra);
 
     // 1. floors of groups that keep at least one
     for (uint16_t i = 0; i < obra->numPlantas;) {
@@ -561,6 +571,7 @@ BOOL dlgplant_divide_en(obra_t *obra, uint16_t p)
         }
         fich.confirma();
     }
+    borra_porticos(obra);
     grupo_t inferior = obra->grupo[g - 1];
     inferior.numPlantas = abajo;
     inferior.calc = NULL;
@@ -602,6 +613,7 @@ BOOL dlgplant_une_en(obra_t *obra, uint16_t p, BOOL conservar_superior)
         }
         fich.confirma();
     }
+    borra_porticos(obra);
     const BOOL quitada = vinc_borra_grupo(ga, refs);
     ASERTO(!quitada);
     if (obra_hay_muros(obra)) mur_une_grupos(ga, obra);

@@ -24,14 +24,16 @@
 //     rewritten;
 //   - a deletion with no floor marked, a split position outside a group and
 //     a join of groups that cannot be joined are reported and return with
-//     the job untouched.
+//     the job untouched;
+//   - the stored beam frames (vigfich.h), which no longer fit the groups,
+//     were deleted on entry, so that a cancelled or refused change lost
+//     them too: they are deleted only once the change is made.
 //
 // Not built yet: the position picker, the data dialog of the new floors and
 // the delete-floors dialog, and so the interactive entries that run them
 // (dlgplant_inserta_plantas, dlgplant_opcion_borrar_plantas,
 // dlgplant_divide_grupo, dlgplant_une_grupos, dlgplant_pregunta_modo_insercion,
-// dlgplant_pregunta_grupo_conservado); the stored beam frames, deleted by
-// those entries once a change is committed, are not built either.  The
+// dlgplant_pregunta_grupo_conservado).  The
 // combined seismic record of two floors or groups (for a new floor between
 // them) comes with the seismic records: until then the upper one is copied.
 #pragma once

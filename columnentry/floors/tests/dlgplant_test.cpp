@@ -26,6 +26,9 @@
 #include "velkdir.h"
 #include "velkfile.h"
 #include "velkio.h"
+#include "velkidx.h"
+#include "idxdatos.h"
+#include "vigfich.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -165,6 +168,21 @@ protected:
         fvi_libera(&d);
         return v;
     }
+    // Stored beam frames of the job (the group count's key).
+    void porticos()
+    {
+        opath_crea_carpeta(o.nombre, "RES");
+        char *n = vig_nombre_fichero_porticos(o.nombre);
+        idx_crea_fichero(n, 8);
+        idx_fichero_t *f = idx_abre(n, IDX_FICH_ESCRITURA, FALSO);
+        idx_datos_t *d = idx_crea_datos(8);
+        idx_graba_ushort(o.numGrupos, d);
+        char *clave = idx_clave_rellena(f, "NUMGRPOS");
+        idx_graba_datos(f, clave, d);
+        cad_libera(clave);
+        idx_cierra_abierto(f);
+        cad_libera(n);
+    }
     // Inserts n floors of 2.5 m named "N1", "N2", ...
     BOOL inserta(uint16_t abajo, int modo, uint16_t n, const char *nombre = NULL)
     {
@@ -258,7 +276,9 @@ TEST_F(Dlgplant, UnGrupoDeUnaPlantaNoGuardaNombreYLosRangosDeVigasSuben)
 {
     grupos({1, 1, 1});
     vigas({{2, 3}, {USHRT_MAX, USHRT_MAX}, {1, 2}});
+    porticos();
     ASSERT_TRUE(inserta(2, INSPL_SUELTAS, 2));
+    EXPECT_FALSE(vig_hay_porticos_obra(&o));   // the frames no longer fit the groups
     EXPECT_EQ(vigas_grabadas(), (std::vector<std::pair<uint16_t, uint16_t>>{{2, 5}, {USHRT_MAX, USHRT_MAX}, {1, 2}}));
     ASSERT_TRUE(inserta(0, INSPL_AGRUP_ENTRE_SI, 1, "Sotano"));
     EXPECT_EQ(o.grupo[0].nombreGrupo, nullptr);
@@ -287,6 +307,7 @@ TEST_F(Dlgplant, UnDatosObrDanadoSeNombraYNadaCambia)
 {
     grupos({1, 1});
     vigas({{1, 9}});
+    porticos();
     const std::string antes = ficheros();
     const auto cajas = prueba_informes([&] { EXPECT_FALSE(inserta(1, INSPL_SUELTAS, 1)); });
     ASSERT_EQ(cajas.size(), 1u);
@@ -294,6 +315,7 @@ TEST_F(Dlgplant, UnDatosObrDanadoSeNombraYNadaCambia)
     EXPECT_EQ(plantas_de_grupos(), "1,1");
     EXPECT_EQ(ficheros(), antes);
     EXPECT_EQ(vigas_grabadas(), (std::vector<std::pair<uint16_t, uint16_t>>{{1, 9}}));
+    EXPECT_TRUE(vig_hay_porticos_obra(&o));   // a refused change keeps the frames
 }
 
 TEST_F(Dlgplant, UnFicheroQueNoSePuedeMoverDeshaceLoHechoYNoCambiaLaObra)
@@ -307,10 +329,12 @@ TEST_F(Dlgplant, UnFicheroQueNoSePuedeMoverDeshaceLoHechoYNoCambiaLaObra)
     std::filesystem::create_directories(estorbo);
     f = fopen((estorbo + "/x").c_str(), "wb");
     fclose(f);
+    porticos();
     const std::string antes = ficheros();
     const auto cajas = prueba_informes([&] { EXPECT_FALSE(inserta(1, INSPL_SUELTAS, 2)); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find("GR005.FUS"), std::string::npos) << cajas[0];
+    EXPECT_TRUE(vig_hay_porticos_obra(&o));
     EXPECT_EQ(plantas_de_grupos(), "1,1,1");
     EXPECT_EQ(ficheros(), antes);
     EXPECT_EQ(prueba_invariantes_obra(&o), "");
