@@ -123,14 +123,8 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 // not available and let the calculation go on.
 #include "opecalc.h"
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
-// The results search and the forces listings of the columns: no results
-// can be present (above), so they are never reached; said when they are.
-BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t, double, double, BOOL, BOOL, BOOL *, uint16_t *, uint16_t *,
-                                double *, double *, double *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
+// The forces listings of the columns: no results can be present (above),
+// so they are never reached; said when they are.
 void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 void rearmpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
