@@ -19,14 +19,10 @@
 #include "fobra.h"
 #include "glpilar.h"
 #include "murobra.h"
-#include "obrapil.h"
-#include "piezas.h"
-#include "obragrup.h"
-#include "prueba_obra.h"
-#include "velkspy.h"
 #include "obrapath.h"
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pilares_obra.h"
 #include "trozovig.h"
 #include "undoredo.h"
 #include "unrece.h"
@@ -325,25 +321,7 @@ TEST_F(GeneraMuros, VigasInterioresYCortas)
     // A column of the job from group 1 keeps the floors above it: the
     // simplification deletes nothing, and the floor edited here, not the one
     // on disk that a deletion would open again, is the one turned into walls.
-    pilar_t c;
-    obra_pilar_defecto(&vdefObra, &c);
-    for (uint16_t k = 0; k < c.numPlantas; k++) {
-        descpiez_libera(c.planta[k].pieza, NULL, 0);
-        mem_free(c.planta[k].tramos.tramo);
-    }
-    mem_free(c.planta);
-    c.gpi = 1;
-    c.gpf = 2;
-    c.cimentacion_o_apeo = 'A';
-    obra_plantas_de_grupos(&vdefObra, 1, 2, &c.primeraPlanta, &c.numPlantas);
-    c.planta = (planta_pilar_t *)mem_calloc(c.numPlantas, sizeof(planta_pilar_t));
-    for (uint16_t k = 0; k < c.numPlantas; k++) {
-        c.planta[k].pieza = descpiez_crea_rectangulo(0.3, 0.3);
-        c.planta[k].tramos.numTramos = 1;
-        c.planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-    }
-    obra_inserta_pilar(&vdefObra, &c, prueba_anyade_punto(vdefObra.puntos, 50.0, 50.0));
-    obra_libera_pilar(&c, NULL);
+    prueba_pilar_en_grupos(&vdefObra, "PX", 1, 2, 50.0, 50.0);
     std::vector<std::string> inf;
     ASSERT_EQ(genera(&inf), 1) << ::testing::PrintToString(inf);
     EXPECT_EQ(vdefObra.numGrupos, 2);

@@ -21,6 +21,7 @@
 #include "obrapil.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
+#include "prueba_pilares_obra.h"
 #include "recurgen.h"
 #include "velkmsg.h"
 #include "velkdir.h"
@@ -70,29 +71,7 @@ protected:
     }
     uint16_t pilar(const char *ref, uint16_t gpi, uint16_t gpf, double x)
     {
-        pilar_t p;
-        obra_pilar_defecto(&o, &p);
-        for (uint16_t k = 0; k < p.numPlantas; k++) {
-            descpiez_libera(p.planta[k].pieza, NULL, 0);
-            mem_free(p.planta[k].tramos.tramo);
-        }
-        mem_free(p.planta);
-        cad_libera(p.ref);
-        p.ref = cad_duplica(ref);
-        p.gpi = gpi;
-        p.gpf = gpf;
-        obra_plantas_de_grupos(&o, gpi, gpf, &p.primeraPlanta, &p.numPlantas);
-        p.planta = (planta_pilar_t *)mem_calloc(p.numPlantas, sizeof(planta_pilar_t));
-        for (uint16_t k = 0; k < p.numPlantas; k++) {
-            p.planta[k].pieza = descpiez_crea_rectangulo(0.3, 0.3);
-            p.planta[k].coef[0] = p.planta[k].coef[1] = p.planta[k].coef[2] = p.planta[k].coef[3] = 1.0;
-            p.planta[k].tramos.numTramos = 1;
-            p.planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        }
-        if (gpi > 0) p.cimentacion_o_apeo = 'A';
-        const uint16_t i = obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, x, 0.0));
-        obra_libera_pilar(&p, NULL);
-        return i;
+        return prueba_pilar_en_grupos(&o, ref, gpi, gpf, x, 0.0);
     }
     std::string fichero(uint16_t g, bool pln) const
     {

@@ -11,6 +11,7 @@
 #include "piezas.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
+#include "prueba_pilares_obra.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -33,33 +34,14 @@ protected:
     // A column from gpi to gpf whose floors have widths 0.30, 0.31, ...
     pilar_t *pilar(uint16_t gpi, uint16_t gpf)
     {
-        pilar_t p;
-        obra_pilar_defecto(&o, &p);
-        p.gpi = gpi;
-        p.gpf = gpf;
-        for (uint16_t k = 0; k < p.numPlantas; k++) {
-            descpiez_libera(p.planta[k].pieza, NULL, 0);
-            mem_free(p.planta[k].tramos.tramo);
+        const uint16_t i = prueba_pilar_en_grupos(&o, "P1", gpi, gpf, 1.0, 1.0, 0.01);
+        pilar_t *p = &o.pilar[i];
+        if (gpi > 0) {   // on a transfer: support levels and a span below its first floor
+            p->cota_inf_apoyo_gpi = p->cota_sup_apoyo_gpi = 2.5;
+            p->tramos_gpi.numTramos = 1;
+            p->tramos_gpi.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
         }
-        mem_free(p.planta);
-        obra_plantas_de_grupos(&o, gpi, gpf, &p.primeraPlanta, &p.numPlantas);
-        p.planta = (planta_pilar_t *)mem_calloc(p.numPlantas, sizeof(planta_pilar_t));
-        for (uint16_t k = 0; k < p.numPlantas; k++) {
-            p.planta[k].pieza = descpiez_crea_rectangulo(0.30 + 0.01 * k, 0.30);
-            p.planta[k].coef[0] = p.planta[k].coef[1] = p.planta[k].coef[2] = p.planta[k].coef[3] = 1.0;
-            p.planta[k].tramos.numTramos = 1;
-            p.planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-            p.planta[k].tramos.tramo[0].cota_superior = 1.0 + k;   // a level that shows a kept span
-        }
-        if (gpi > 0) {
-            p.cimentacion_o_apeo = 'A';
-            p.cota_inf_apoyo_gpi = p.cota_sup_apoyo_gpi = 2.5;
-            p.tramos_gpi.numTramos = 1;
-            p.tramos_gpi.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        }
-        uint16_t i = obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 1.0, 1.0));
-        obra_libera_pilar(&p, NULL);
-        return &o.pilar[i];
+        return p;
     }
     static double ancho(const planta_pilar_t &s)
     {

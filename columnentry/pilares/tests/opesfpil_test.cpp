@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "obra.h"
 #include "obragrup.h"
@@ -12,6 +13,7 @@
 #include "piezas.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
+#include "prueba_pilares_obra.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -33,26 +35,7 @@ protected:
     }
     void pilar(double x, double y, uint16_t gpi = 0, uint16_t gpf = 4)
     {
-        pilar_t p;
-        obra_pilar_defecto(&o, &p);
-        for (uint16_t k = 0; k < p.numPlantas; k++) {
-            descpiez_libera(p.planta[k].pieza, NULL, 0);
-            mem_free(p.planta[k].tramos.tramo);
-        }
-        mem_free(p.planta);
-        p.gpi = gpi;
-        p.gpf = gpf;
-        obra_plantas_de_grupos(&o, gpi, gpf, &p.primeraPlanta, &p.numPlantas);
-        p.planta = (planta_pilar_t *)mem_calloc(p.numPlantas, sizeof(planta_pilar_t));
-        for (uint16_t k = 0; k < p.numPlantas; k++) {
-            p.planta[k].pieza = descpiez_crea_rectangulo(0.3, 0.3);
-            p.planta[k].coef[0] = p.planta[k].coef[1] = p.planta[k].coef[2] = p.planta[k].coef[3] = 1.0;
-            p.planta[k].tramos.numTramos = 1;
-            p.planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        }
-        if (gpi > 0) p.cimentacion_o_apeo = 'A';
-        obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, x, y));
-        obra_libera_pilar(&p, NULL);
+        prueba_pilar_en_grupos(&o, ("P" + std::to_string(o.numPilares + 1)).c_str(), gpi, gpf, x, y);
     }
     struct Hallado {
         BOOL hallado, esPilar;
