@@ -351,15 +351,17 @@ struct PlantillaPlanta {
     datsismo_planta_t *sismo;
 };
 
+datsismo_planta_t *copia_sismo(const datsismo_planta_t *s) { return s != NULL ? datsismo_duplica_planta(s) : NULL; }
+
 PlantillaPlanta planta_intermedia(const obra_t *obra, uint16_t abajo)
 {
     // floors abajo and abajo + 1 (1-based): the larger wind values, the upper on a tie
     const planta_t &a = obra->planta[abajo - 1], &b = obra->planta[abajo];
     return {a.anchoVientoX > b.anchoVientoX ? a.anchoVientoX : b.anchoVientoX,
-            a.anchoVientoY > b.anchoVientoY ? a.anchoVientoY : b.anchoVientoY, datsismo_duplica_planta(b.sismo)};
+            a.anchoVientoY > b.anchoVientoY ? a.anchoVientoY : b.anchoVientoY, copia_sismo(b.sismo)};
 }
 
-PlantillaPlanta plantilla_de(const planta_t &p) { return {p.anchoVientoX, p.anchoVientoY, datsismo_duplica_planta(p.sismo)}; }
+PlantillaPlanta plantilla_de(const planta_t &p) { return {p.anchoVientoX, p.anchoVientoY, copia_sismo(p.sismo)}; }
 
 PlantillaPlanta plantilla_planta(const obra_t *obra, uint16_t abajo, int modo)
 {
@@ -369,7 +371,8 @@ PlantillaPlanta plantilla_planta(const obra_t *obra, uint16_t abajo, int modo)
     case INSPL_DENTRO_GRUPO: return planta_intermedia(obra, abajo);
     default: break;
     }
-    if (obra->numPlantas == 0) return {obra->viento.ancho_x, obra->viento.ancho_y, datsismo_crea_planta(obra->sismo)};
+    if (obra->numPlantas == 0)
+        return {obra->viento.ancho_x, obra->viento.ancho_y, obra->sismo != NULL ? datsismo_crea_planta(obra->sismo) : NULL};
     if (abajo == 0) return plantilla_de(obra->planta[0]);
     if (abajo == obra->numPlantas) return plantilla_de(obra->planta[obra->numPlantas - 1]);
     return planta_intermedia(obra, abajo);
@@ -384,7 +387,9 @@ grupo_t grupo_nuevo(const obra_t *obra, const dlgplant_insercion_t *d, uint16_t 
     g.valor_1 = 0.0;
     g.sobrecargaUso = d->sobrecargaUso != NULL ? d->sobrecargaUso[i] : 0.0;
     g.cargasMuertas = d->cargasMuertas != NULL ? d->cargasMuertas[i] : 0.0;
-    g.sismo = d->sismo != NULL ? datsismo_duplica_grupo(d->sismo[i]) : datsismo_crea_grupo(obra->sismo);
+    g.sismo = d->sismo != NULL    ? datsismo_duplica_grupo(d->sismo[i])
+              : obra->sismo != NULL ? datsismo_crea_grupo(obra->sismo)
+                                    : NULL;
     g.desplRotulos = desrot_crea();
     return g;
 }
@@ -479,9 +484,9 @@ BOOL dlgplant_aplica_insercion(obra_t *obra, uint16_t plantas_abajo, int modo, c
         p.sismo = plantilla.sismo;   // copied by the insertion
         obra_inserta_planta(obra, (uint16_t)(plantas_abajo + i), &p);
     }
-    datsismo_libera_planta(&plantilla.sismo);
+    if (plantilla.sismo != NULL) datsismo_libera_planta(&plantilla.sismo);
     obra_renumera_grupos(obra, modo, n, ga);
-    obra_actualiza_niveles(obra);
+    obra_recalcula_niveles(obra);
     graba_y_libera_referencias(obra, refs);
     return CIERTO;
 }
@@ -543,7 +548,7 @@ void dlgplant_borra_plantas(obra_t *obra, BOOL *marcas, BOOL avisar)
         if (obra_hay_muros(obra)) mur_borra_grupo(g, obra);
         obra_borra_grupo(obra, g);
     }
-    obra_actualiza_niveles(obra);
+    obra_recalcula_niveles(obra);
     graba_y_libera_referencias(obra, refs);
 }
 
@@ -585,7 +590,7 @@ BOOL dlgplant_divide_en(obra_t *obra, uint16_t p)
     obra_inserta_grupo(obra, (uint16_t)(g - 1), &inferior);
     if (nombre != NULL) cad_libera(nombre);
     obra_renumera_grupos(obra, INSPL_AGRUP_ENTRE_SI, 0, (uint16_t)(g - 1));
-    obra_actualiza_niveles(obra);
+    obra_recalcula_niveles(obra);
     graba_y_libera_referencias(obra, refs);
     return CIERTO;
 }
@@ -644,12 +649,13 @@ BOOL dlgplant_une_en(obra_t *obra, uint16_t p, BOOL conservar_superior)
     for (uint16_t i = 0; i < obra->numLineasRepl; i++) quita_visible(obra->lineaRepl[i].visible_en_grupos);
     cota_borra_asoc(quitado, obra->puntos);
     grupo_t *gr = &obra->grupo[quitado - 1];
+    ASERTO(gr->calc == NULL);   // the calculation went before the change
     if (gr->nombreGrupo != NULL) cad_libera(gr->nombreGrupo);
     datsismo_libera_grupo(&gr->sismo);
     desrot_libera(gr->desplRotulos);
     memmove(gr, gr + 1, (size_t)(obra->numGrupos - quitado) * sizeof(grupo_t));
     obra->numGrupos--;
-    obra_actualiza_niveles(obra);
+    obra_recalcula_niveles(obra);
     graba_y_libera_referencias(obra, refs);
     return CIERTO;
 }

@@ -5,7 +5,9 @@
 // floor-group file (GRnnn.PLN in the data folder, GRnnn.FUS in the
 // temporary folder) and inclined beam of the job data file DATOS.OBR keeps
 // the physical floors it spans.  Group and floor records change through the
-// job's operations (obragrup.h), walls through murgrup.h.
+// job's operations (obragrup.h), walls through murgrup.h; the levels of the
+// job's points are set again at the end, the seismic heights left to the
+// caller.  A calculated job must have lost its calculation before.
 //
 // The vinc_ family here keeps the group numbers of the job's inclined beams
 // (DATOS.OBR, read through datosobr.h) in step with the groups; it is not

@@ -228,6 +228,35 @@ TEST_F(Dlgplant, LaInsercionMueveGruposFicherosYRangos)
     }
 }
 
+// The wind values of the new floors: those of the group's floor they join,
+// or between two floors the larger of each (the upper on a tie).
+TEST_F(Dlgplant, ElVientoDeLasPlantasNuevasVieneDeSusVecinas)
+{
+    const struct {
+        int modo;
+        uint16_t abajo;
+        double x, y;
+    } casos[] = {
+        {INSPL_DENTRO_GRUPO, 2, 3.0, 5.0},   // floors 2 (2, 5) and 3 (3, 4)
+        {INSPL_AGRUP_ARRIBA, 1, 2.0, 5.0},   // floor 2 above
+        {INSPL_AGRUP_ABAJO, 4, 4.0, 3.0},    // floor 4 below
+        {INSPL_SUELTAS, 5, 5.0, 2.0},        // on top: the top floor
+        {INSPL_SUELTAS, 0, 1.0, 6.0},        // on the foundation: floor 1
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.modo << " " << c.abajo);
+        nueva();
+        grupos({1, 3, 1});
+        for (uint16_t i = 0; i < o.numPlantas; i++) {
+            o.planta[i].anchoVientoX = 1.0 + i;
+            o.planta[i].anchoVientoY = 6.0 - i;
+        }
+        ASSERT_TRUE(inserta(c.abajo, c.modo, 1));
+        EXPECT_EQ(o.planta[c.abajo].anchoVientoX, c.x);
+        EXPECT_EQ(o.planta[c.abajo].anchoVientoY, c.y);
+    }
+}
+
 TEST_F(Dlgplant, LosModosOfrecidosDependenDeLoQueNaceOMuereEnLosGrupos)
 {
     grupos({1, 1, 1, 3});
