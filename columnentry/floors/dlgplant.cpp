@@ -8,6 +8,7 @@
 
 #include "acciones.h"
 #include "cotas.h"
+#include "dlginfo.h"
 #include "desrot.h"
 #include "geoobra.h"
 #include "murgrup.h"
@@ -16,6 +17,7 @@
 #include "obrapath.h"
 #include "veassert.h"
 #include "velkdir.h"
+#include "velkmsg.h"
 #include "velkfile.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -341,6 +343,29 @@ void dlgplant_modos_posibles(const obra_t *obra, const datos_obra_t *refs, uint1
     ofrecidos[INSPL_SUELTAS] = ofrecidos[INSPL_AGRUP_ENTRE_SI] = CIERTO;
     ofrecidos[INSPL_AGRUP_ARRIBA] = g < obra->numGrupos && agrupable(obra, refs, extremos, (uint16_t)(g + 1));
     ofrecidos[INSPL_AGRUP_ABAJO] = g > 0 && agrupable(obra, refs, extremos, g);
+}
+
+BOOL dlgplant_pregunta_modo_insercion(BOOL sueltas, BOOL entre_si, BOOL arriba, BOOL abajo, int *modo)
+{
+    const BOOL ofrecido[4] = {sueltas, entre_si, arriba, abajo};
+    static const char *const mensajes[4] = {"#376#", "#377#", "#378#", "#379#"};
+    char *textos[4] = {NULL, NULL, NULL, NULL};
+    int modos[4] = {0, 0, 0, 0};
+    int16_t n = 0;
+    for (int m = 0; m < 4; m++)
+        if (ofrecido[m]) {
+            textos[n] = msg_expande(mensajes[m]);
+            modos[n++] = m;
+        }
+    ASERTO(n > 0);
+    if (n == 0) return FALSO;
+    char *texto = msg_expande("#380#");
+    int marcada = 0;
+    const BOOL aceptado = di_DlogRadioBotones("", texto, n, (const char **)textos, &marcada) == 1 ? CIERTO : FALSO;
+    cad_libera(texto);
+    for (int16_t i = 0; i < n; i++) cad_libera(textos[i]);
+    if (aceptado && marcada >= 0 && marcada < n) *modo = modos[marcada];
+    return aceptado && marcada >= 0 && marcada < n ? CIERTO : FALSO;
 }
 
 namespace {

@@ -34,7 +34,7 @@
 // Not built yet: the position picker, the data dialog of the new floors and
 // the delete-floors dialog, and so the interactive entries that run them
 // (dlgplant_inserta_plantas, dlgplant_opcion_borrar_plantas,
-// dlgplant_divide_grupo, dlgplant_une_grupos, dlgplant_pregunta_modo_insercion,
+// dlgplant_divide_grupo, dlgplant_une_grupos,
 // dlgplant_pregunta_grupo_conservado).  The
 // combined seismic record of two floors or groups (for a new floor between
 // them) comes with the seismic records: until then the upper one is copied.
@@ -92,6 +92,11 @@ typedef struct {
 // only INSPL_DENTRO_GRUPO applies).  *grupo_abajo as the walk finds it.
 void dlgplant_modos_posibles(const obra_t *obra, const datos_obra_t *refs, uint16_t plantas_abajo,
                              uint16_t *grupo_abajo, BOOL *dentro, BOOL ofrecidos[4]);
+// The question of how the new floors are grouped (#380#): the offered
+// modes (INSPL_SUELTAS to INSPL_AGRUP_ABAJO, texts #376# to #379#) in that
+// order, the first offered marked.  CIERTO and *modo the mode chosen when
+// accepted; cancelled, FALSO and *modo as it was.
+BOOL dlgplant_pregunta_modo_insercion(BOOL sueltas, BOOL entre_si, BOOL arriba, BOOL abajo, int *modo);
 // Inserts the floors above plantas_abajo in mode modo: the job record, its
 // floor-group files and DATOS.OBR.  FALSO, everything as it was, when the
 // insertion is refused (a message said why).
