@@ -18,6 +18,7 @@
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkmsg.h"
+#include "recurgen.h"
 #include "velkfile.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -366,6 +367,23 @@ BOOL dlgplant_pregunta_modo_insercion(BOOL sueltas, BOOL entre_si, BOOL arriba, 
     for (int16_t i = 0; i < n; i++) cad_libera(textos[i]);
     if (aceptado && marcada >= 0 && marcada < n) *modo = modos[marcada];
     return aceptado && marcada >= 0 && marcada < n ? CIERTO : FALSO;
+}
+
+int16_t dlgplant_pregunta_grupo_conservado(const obra_t *obra, uint16_t grupo_abajo)
+{
+    ASERTO(grupo_abajo >= 1 && grupo_abajo < obra->numGrupos);
+    if (grupo_abajo < 1 || grupo_abajo >= obra->numGrupos) return 0;
+    char *nombres[2] = {obra_nombre_grupo(obra, (uint16_t)(grupo_abajo + 1)), obra_nombre_grupo(obra, grupo_abajo)};
+    const char *opciones[2] = {nombres[0] != NULL ? nombres[0] : "", nombres[1] != NULL ? nombres[1] : ""};
+    const char *botones[1] = {di_TextoCancelar(res_GetIdiomaDefecto())};
+    char *titulo = msg_expande("#1155#"), *texto = msg_expande("#1156#");
+    // the options answer from 1, after the one button
+    const int16_t r = di_DlogGeneral(titulo, 2, "%s", 1, botones, 2, _Boton, opciones, NULL, FALSO, texto);
+    cad_libera(titulo);
+    cad_libera(texto);
+    for (char *n : nombres)
+        if (n != NULL) cad_libera(n);
+    return r == 1 || r == 2 ? r : 0;
 }
 
 namespace {

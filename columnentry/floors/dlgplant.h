@@ -34,8 +34,7 @@
 // Not built yet: the position picker, the data dialog of the new floors and
 // the delete-floors dialog, and so the interactive entries that run them
 // (dlgplant_inserta_plantas, dlgplant_opcion_borrar_plantas,
-// dlgplant_divide_grupo, dlgplant_une_grupos,
-// dlgplant_pregunta_grupo_conservado).  The
+// dlgplant_divide_grupo, dlgplant_une_grupos).  The
 // combined seismic record of two floors or groups (for a new floor between
 // them) comes with the seismic records: until then the upper one is copied.
 #pragma once
@@ -97,6 +96,10 @@ void dlgplant_modos_posibles(const obra_t *obra, const datos_obra_t *refs, uint1
 // order, the first offered marked.  CIERTO and *modo the mode chosen when
 // accepted; cancelled, FALSO and *modo as it was.
 BOOL dlgplant_pregunta_modo_insercion(BOOL sueltas, BOOL entre_si, BOOL arriba, BOOL abajo, int *modo);
+// The question of a join: which of groups grupo_abajo and grupo_abajo + 1
+// keeps its record and plan (#1155#, #1156#; the names, the upper group
+// first, and a cancel button).  1 the upper, 2 the lower, 0 cancelled.
+int16_t dlgplant_pregunta_grupo_conservado(const obra_t *obra, uint16_t grupo_abajo);
 // Inserts the floors above plantas_abajo in mode modo: the job record, its
 // floor-group files and DATOS.OBR.  FALSO, everything as it was, when the
 // insertion is refused (a message said why).

@@ -19,6 +19,9 @@
 #include "plat_entrada.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
+#include "obra.h"
+#include "obranom.h"
+#include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
 #include "recurgen.h"
 #include "velkmsg.h"
@@ -123,6 +126,41 @@ TEST_F(PreguntaModo, SoloLosModosOfrecidosYElElegidoVuelveComoSuModo)
         }
         for (size_t i = 0; i < c.textos.size(); i++) EXPECT_NE(textos[i].find(c.textos[i]), std::string::npos) << textos[i];
     }
+}
+
+// The join's question: the upper group's name first; a click on a name
+// answers 1 for the upper group and 2 for the lower, a cancel 0.
+TEST_F(PreguntaModo, ElGrupoConservadoEnLaUnion)
+{
+    obra_t o{};
+    obra_crea(&o, CIERTO, FALSO);
+    prueba_grupo_de_plantas(&o, 1);
+    prueba_grupo_de_plantas(&o, 2);
+    prueba_grupo_de_plantas(&o, 1);
+    obra_pon_nombre_grupo(&o, 2, "Viviendas");
+    obra_pon_nombre_grupo_o_planta(&o, 3, "Atico");
+    for (auto [elige, esperado] : {std::pair<int, int16_t>{0, 1}, {1, 2}, {-1, 0}}) {
+        SCOPED_TRACE(elige);
+        std::vector<std::string> textos;
+        s_eventos = 0;
+        s_aceptar = false;   // nothing clicked: cancelled
+        s_paso = [&](qdlog d) {
+            for (int16_t i = 2; i < 4 && dlg_GetItem(d, i) != NULL; i++) {
+                const char *t = dlg_GetTextoItem(dlg_GetItem(d, i));
+                textos.push_back(t != NULL ? t : "");
+            }
+            if (elige >= 0) {
+                plat_rect_t r;
+                plat_ventana_rect(dlg_GetItem(d, (int16_t)(2 + elige))->hWControl, &r);
+                plat_entrada_clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2, 0);
+            }
+        };
+        EXPECT_EQ(dlgplant_pregunta_grupo_conservado(&o, 2), esperado);
+        ASSERT_EQ(textos.size(), 2u);
+        EXPECT_NE(textos[0].find("Atico"), std::string::npos) << textos[0];
+        EXPECT_NE(textos[1].find("Viviendas"), std::string::npos) << textos[1];
+    }
+    obra_libera(&o);
 }
 
 }  // namespace
