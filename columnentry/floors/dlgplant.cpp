@@ -164,8 +164,10 @@ BOOL dlgplant_se_puede_agrupar(const obra_t *obra, const datos_obra_t *refs, uin
 {
     ASERTO(grupo >= 1 && grupo <= obra->numGrupos);
     if (grupo < 1 || grupo > obra->numGrupos) return FALSO;
-    const BOOL si = agrupable(obra, refs, extremos_de_elementos(obra), grupo);
-    ASERTO(si || obra->grupo[grupo - 1].numPlantas == 1);
+    const std::vector<bool> extremos = extremos_de_elementos(obra);
+    const BOOL si = agrupable(obra, refs, extremos, grupo);
+    // an element starts or ends only in a group of one floor
+    ASERTO(!extremos[grupo] || obra->grupo[grupo - 1].numPlantas == 1);
     return si;
 }
 
