@@ -388,6 +388,38 @@ int16_t dlgplant_pregunta_grupo_conservado(const obra_t *obra, uint16_t grupo_ab
     return r == 1 || r == 2 ? r : 0;
 }
 
+void dlgplant_plantilla_planta(const obra_t *obra, uint16_t abajo, planta_t *p)
+{
+    ASERTO(abajo <= obra->numPlantas);
+    if (obra->numPlantas == 0) {
+        p->horm_pilares_y_pantallas = obra->horm_pilares_y_pantallas;
+        p->horm_adicional = obra->horm_adicional;
+        obra_copia_coeficientes(p->coefPilaresHorm, obra->coefPilaresHorm);
+        obra_copia_coeficientes(p->coefPilaresAcero, obra->coefPilaresAcero);
+        return;
+    }
+    const planta_t *inf = &obra->planta[abajo == 0 ? 0 : abajo - 1];
+    const planta_t *sup = &obra->planta[abajo < obra->numPlantas ? abajo : obra->numPlantas - 1];
+    auto material = [](const material_t &a, const material_t &b) -> const material_t & {
+        return a.indice < b.indice ? a : b;   // b, the upper, on a tie
+    };
+    auto coeficientes = [](const double *a, const double *b) { return a[0] * a[1] < b[0] * b[1] ? a : b; };
+    p->horm_pilares_y_pantallas = material(inf->horm_pilares_y_pantallas, sup->horm_pilares_y_pantallas);
+    p->horm_adicional = material(inf->horm_adicional, sup->horm_adicional);
+    obra_copia_coeficientes(p->coefPilaresHorm, coeficientes(inf->coefPilaresHorm, sup->coefPilaresHorm));
+    obra_copia_coeficientes(p->coefPilaresAcero, coeficientes(inf->coefPilaresAcero, sup->coefPilaresAcero));
+}
+
+BOOL dlgplant_plantilla_grupo(const obra_t *obra, uint16_t ga, double *sobrecargaUso, double *cargasMuertas)
+{
+    ASERTO(ga <= obra->numGrupos);
+    if (obra->numGrupos == 0 || ga > obra->numGrupos) return FALSO;
+    const grupo_t &inf = obra->grupo[ga == 0 ? 0 : ga - 1], &sup = obra->grupo[ga < obra->numGrupos ? ga : ga - 1];
+    *sobrecargaUso = (inf.sobrecargaUso + sup.sobrecargaUso) / 2.0;
+    *cargasMuertas = (inf.cargasMuertas + sup.cargasMuertas) / 2.0;
+    return CIERTO;
+}
+
 namespace {
 
 // Wind values and seismic record of a new floor (one template for all).

@@ -100,6 +100,18 @@ BOOL dlgplant_pregunta_modo_insercion(BOOL sueltas, BOOL entre_si, BOOL arriba, 
 // keeps its record and plan (#1155#, #1156#; the names, the upper group
 // first, and a cancel button).  1 the upper, 2 the lower, 0 cancelled.
 int16_t dlgplant_pregunta_grupo_conservado(const obra_t *obra, uint16_t grupo_abajo);
+// The defaults the data dialog shows for new floors above plantas_abajo:
+// the concrete records and buckling coefficients of a floor (with no floors
+// the job's; at the bottom floor 1's; on top the top floor's; between two
+// floors, each concrete record of the one whose material index is smaller
+// and each pair of coefficients of the one whose product is smaller, the
+// upper floor's on a tie).  Only those fields of *plantilla are set.
+void dlgplant_plantilla_planta(const obra_t *obra, uint16_t plantas_abajo, planta_t *plantilla);
+// The group data shown for new groups (modes INSPL_SUELTAS and
+// INSPL_AGRUP_ENTRE_SI) above grupo_abajo: at the bottom group 1's loads
+// (none without groups), between two groups the means of their loads, on
+// top the top group's.  FALSO, nothing set, when there is nothing to show.
+BOOL dlgplant_plantilla_grupo(const obra_t *obra, uint16_t grupo_abajo, double *sobrecargaUso, double *cargasMuertas);
 // Inserts the floors above plantas_abajo in mode modo: the job record, its
 // floor-group files and DATOS.OBR.  FALSO, everything as it was, when the
 // insertion is refused (a message said why).

@@ -257,6 +257,61 @@ TEST_F(Dlgplant, ElVientoDeLasPlantasNuevasVieneDeSusVecinas)
     }
 }
 
+// The defaults shown for new floors and groups.
+TEST_F(Dlgplant, LosDatosPorDefectoDeLasPlantasYGruposNuevos)
+{
+    planta_t p{};
+    o.horm_pilares_y_pantallas.indice = 1;
+    o.coefPilaresHorm[0] = 0.7;
+    o.coefPilaresHorm[1] = 0.9;
+    dlgplant_plantilla_planta(&o, 0, &p);   // no floors: the job's
+    EXPECT_EQ(p.horm_pilares_y_pantallas.indice, 1);
+    EXPECT_EQ(p.coefPilaresHorm[1], 0.9);
+    double s = -1, m = -1;
+    EXPECT_FALSE(dlgplant_plantilla_grupo(&o, 0, &s, &m));
+
+    grupos({1, 1, 1});
+    const uint16_t indices[3] = {1, 0, 0};
+    const double coef[3][2] = {{1.0, 1.0}, {2.0, 0.5}, {0.5, 2.0}};   // products 1, 1, 1
+    for (uint16_t i = 0; i < 3; i++) {
+        o.planta[i].horm_pilares_y_pantallas.indice = indices[i];
+        o.planta[i].horm_adicional.indice = (uint16_t)(2 - i);
+        o.planta[i].coefPilaresHorm[0] = coef[i][0];
+        o.planta[i].coefPilaresHorm[1] = coef[i][1];
+        o.planta[i].coefPilaresAcero[0] = o.planta[i].coefPilaresAcero[1] = 1.0 + i;
+        o.grupo[i].sobrecargaUso = 0.1 * (i + 1);
+        o.grupo[i].cargasMuertas = 0.2 * (i + 1);
+    }
+    const struct {
+        uint16_t abajo;
+        uint16_t horm, adicional;
+        double coefHorm0, coefAcero0;
+        uint16_t de;   // the floor (0-based) whose concrete record is taken
+    } casos[] = {
+        {0, 1, 2, 1.0, 1.0, 0},   // at the bottom: floor 1's
+        {3, 0, 0, 0.5, 3.0, 2},   // on top: floor 3's
+        {1, 0, 1, 2.0, 1.0, 1},   // between 1 and 2: smaller index, smaller product; the upper's on a tie
+        {2, 0, 0, 0.5, 2.0, 2},   // between 2 and 3: equal indices and products: the upper's
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.abajo);
+        planta_t q{};
+        dlgplant_plantilla_planta(&o, c.abajo, &q);
+        EXPECT_EQ(q.horm_pilares_y_pantallas.indice, c.horm);
+        EXPECT_EQ(q.horm_adicional.indice, c.adicional);
+        EXPECT_EQ(q.coefPilaresHorm[0], c.coefHorm0);
+        EXPECT_EQ(q.coefPilaresAcero[0], c.coefAcero0);
+        EXPECT_EQ(q.horm_pilares_y_pantallas.nombre, o.planta[c.de].horm_pilares_y_pantallas.nombre);
+    }
+    ASSERT_TRUE(dlgplant_plantilla_grupo(&o, 1, &s, &m));   // between groups 1 and 2: the means
+    EXPECT_NEAR(s, 0.15, 1e-12);
+    EXPECT_NEAR(m, 0.30, 1e-12);
+    ASSERT_TRUE(dlgplant_plantilla_grupo(&o, 0, &s, &m));   // at the bottom: group 1's
+    EXPECT_NEAR(s, 0.1, 1e-12);
+    ASSERT_TRUE(dlgplant_plantilla_grupo(&o, 3, &s, &m));   // on top: group 3's
+    EXPECT_NEAR(m, 0.6, 1e-12);
+}
+
 TEST_F(Dlgplant, LosModosOfrecidosDependenDeLoQueNaceOMuereEnLosGrupos)
 {
     grupos({1, 1, 1, 3});
