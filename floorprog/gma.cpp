@@ -112,6 +112,7 @@ void gma_recupera_sts(const char *nombre_obra)
 #include "contviga.h"
 #include "borraba.h"
 #include "divvigas.h"
+#include "dlgplant.h"
 #include "dlginfo.h"
 #include "entrviga.h"
 #include "fmuros.h"
@@ -461,7 +462,10 @@ BOOL gma_simplifica_obra(obra_t *obra)
     BOOL alguna = FALSO;
     for (BOOL m : marcadas) alguna = alguna || m;
     if (!alguna) return FALSO;
-    return ent_borra_plantas_marcadas(obra, marcadas.data());
+    // the column entry's deletion, without its warning about inclined beams
+    const uint16_t antes = obra->numPlantas;
+    dlgplant_borra_plantas(obra, marcadas.data(), FALSO);
+    return obra->numPlantas < antes ? CIERTO : FALSO;
 }
 
 int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
@@ -511,7 +515,7 @@ int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
     if (gma_simplifica_obra(obra)) {
         obra_graba(obra);
         selo_cierra_obra(obra);
-        selo_reabre_obra(FALSO, inicial);
+        selo_reabre_obra(FALSO, inicial <= obra->numGrupos ? inicial : obra->numGrupos);
         if (ope_GrupoActual != NULL) *planta = ope_GrupoActual;
     }
     // 5.
@@ -575,7 +579,8 @@ int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
         if (pl != NULL) *planta = pl;
         ope_graba_planta(*planta, FALSO, CIERTO);
     }
-    pl = ope_cambia_grupo(inicial, *planta, FALSO, 0);
+    // the starting group, or the top one when the simplification deleted it
+    pl = ope_cambia_grupo(inicial <= obra->numGrupos ? inicial : obra->numGrupos, *planta, FALSO, 0);
     if (pl != NULL) *planta = pl;
     // 15.
     if (generado) {

@@ -106,11 +106,6 @@ BOOL mv2_rehace_vigas_de_muro(void *muro, struct planta_uni_t *pl, uint16_t grup
 // generation left, on the job's main file path, before the job is opened
 int16_t gma_genera_muros(struct obra_t *obra, struct planta_uni_t **planta);
 void gma_recupera_sts(const char *nombre_obra);
-// ---- the column entry's floor deletion (ent_): deletes the floors marked
-// (marcadas[p - 1] for floor p) with their groups and group files, the
-// seismic action and the wind of floor 1 made to fit the floors left;
-// FALSO, the job untouched, when it cannot
-BOOL ent_borra_plantas_marcadas(struct obra_t *obra, const BOOL *marcadas);
 // ---- job walls (mur_): whether a job wall can stand on a floor copied
 // from group grupo (the job module's wall and group test): 1 it can, 0 it
 // cannot, -1 the test could not run

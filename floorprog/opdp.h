@@ -40,13 +40,9 @@ int opdp_esfuerzos_pilar(char tecla, int opcion, void *planta);
 BOOL opdp_pulsa_esfuerzos(const struct punto_t *p, struct planta_uni_t *planta, BOOL soloPilares);
 
 // ---- the results search and views of the columns subsystem: the column
-// (esPilar) or shear wall nearest to (x, y) on floor planta, its index
-// (0-based column or used shear wall), the side of a shear wall, the
-// distance and the point found; the forces dialog and the displacement
-// listing of a column (0-based)
-BOOL opesfpil_elemento_cercano(struct obra_t *obra, int16_t planta, double x, double y, BOOL soloPilares,
-                                BOOL soloPantallas, BOOL *esPilar, uint16_t *indice, uint16_t *segmento,
-                                double *distancia, double *xPunto, double *yPunto);
+// or shear wall nearest to a point (opesfpil.h); the forces dialog and the
+// displacement listing of a column (0-based)
+#include "opesfpil.h"
 void opesfpil_dialogo_esfuerzos(struct obra_t *obra, uint16_t indice);
 void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t indice);
 

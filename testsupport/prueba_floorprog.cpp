@@ -302,11 +302,6 @@ int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t cara)
     return (int16_t)prueba_fp_caras_empuje.size();
 }
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
-BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
-{
-    prueba_fp_llamadas.push_back("ent_borra_plantas_marcadas");
-    return FALSO;
-}
 BOOL prueba_fp_version_losas = FALSO;
 std::vector<std::string> prueba_fp_versiones_pedidas;
 BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)

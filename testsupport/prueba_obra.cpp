@@ -169,7 +169,9 @@ void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x
 }
 
 // --- column-entry mode ---
-const char *pilar_ref_defecto(void) { return "P1"; }
+// The default reference as the column-entry mode gives it, for the tests
+// that do not link the mode (weak: the mode's own takes its place).
+__attribute__((weak)) const char *pilar_ref_defecto(void) { return "P1"; }
 BOOL prueba_descalcula_no_disponible = FALSO;
 void dgcalc_borra_calculo(obra_t *obra)
 {

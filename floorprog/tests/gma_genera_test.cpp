@@ -22,6 +22,7 @@
 #include "obrapath.h"
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pilares_obra.h"
 #include "trozovig.h"
 #include "undoredo.h"
 #include "unrece.h"
@@ -210,7 +211,13 @@ TEST_F(GeneraMuros, VigasDeBordeComoMuros)
     prueba_fp_llamadas.clear();
     std::vector<std::string> inf;
     ASSERT_EQ(genera(&inf), 1) << ::testing::PrintToString(inf);
-    EXPECT_EQ(ope_nGrupoActual, 2);
+    // group 2 went with the floors above group 1, so the top group is
+    // current again, and no warning about inclined beams was shown
+    EXPECT_EQ(vdefObra.numGrupos, 1);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    for (const std::string &t : inf) EXPECT_EQ(t.find("vigas inclinadas"), std::string::npos) << t;
+    EXPECT_TRUE(vdir_existe_fichero(fichero(1, ".PLN").c_str()));
+    EXPECT_FALSE(vdir_existe_fichero(fichero(2, ".PLN").c_str()));
     ASSERT_EQ(num_muros(), (uint32_t)PRUEBA_TRABEX_VIGAS);
     for (uint32_t i = 0; i < num_muros(); i++) {
         const muro_t *m = mur_muro(obra_muros(&vdefObra), i);
@@ -233,9 +240,15 @@ TEST_F(GeneraMuros, VigasDeBordeComoMuros)
     EXPECT_NEAR(std::hypot(e.x - o.x, e.y - o.y), 6.0, 1e-6);
     EXPECT_EQ(tipos_grupo(1)[VMURO_OBRA], (int)PRUEBA_TRABEX_VIGAS);
     EXPECT_EQ(tipos_grupo(0)[VMURO_OBRA], (int)PRUEBA_TRABEX_VIGAS);
-    EXPECT_EQ(tipos_grupo(2)[VPLANA], (int)PRUEBA_TRABEX_VIGAS);
     for (uint16_t gl = 1; gl <= PRUEBA_TRABEX_PILARES; gl++) EXPECT_EQ(gl_cimentacion_o_apeo(gl), 'A') << gl;
-    EXPECT_EQ(std::count(prueba_fp_llamadas.begin(), prueba_fp_llamadas.end(), "ent_borra_plantas_marcadas"), 1);
+    // the job on disk holds the floors left
+    obra_t leida{};
+    obra_crea(&leida, CIERTO, FALSO);
+    leida.nombre = cad_duplica(vdefObra.nombre);
+    ASSERT_TRUE(obra_lee(&leida, NULL));
+    EXPECT_EQ(leida.numGrupos, 1);
+    EXPECT_EQ(leida.numPlantas, vdefObra.numPlantas);
+    obra_libera(&leida);
     EXPECT_TRUE(vdir_existe_fichero(copia_obra().c_str()));
     for (unsigned g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_TRUE(vdir_existe_fichero(fichero(g, ".STS").c_str()));
     // The walls file, held back while the walls went in, holds every wall:
@@ -305,8 +318,13 @@ TEST_F(GeneraMuros, VigasInterioresYCortas)
     const double libre = gma_longitud_libre(corta, &vdefObra);
     EXPECT_NEAR(libre, 3.0 - 0.15 - 0.15, 1e-6);   // from face to face of the beams it ends on
     vi_asigna_ancho_total(libre - 0.04, corta);
+    // A column of the job from group 1 keeps the floors above it: the
+    // simplification deletes nothing, and the floor edited here, not the one
+    // on disk that a deletion would open again, is the one turned into walls.
+    prueba_pilar_en_grupos(&vdefObra, "PX", 1, 2, 50.0, 50.0);
     std::vector<std::string> inf;
     ASSERT_EQ(genera(&inf), 1) << ::testing::PrintToString(inf);
+    EXPECT_EQ(vdefObra.numGrupos, 2);
     EXPECT_EQ(num_muros(), 4u);
     std::map<int, int> t = tipos_grupo(1);
     EXPECT_EQ(t[VMURO_OBRA], 4);
@@ -360,12 +378,14 @@ TEST_F(GeneraMuros, InterioresConElInterruptor)
 }
 
 // A job that gets walls loses its calculation and counts at least one
-// hypothesis of every nature; a counted nature keeps its count, and a
-// refused job keeps them all.
+// hypothesis of every nature, and a refused job keeps them all.
 TEST_F(GeneraMuros, ConMurosSeDejaElCalculoYCadaNaturalezaTieneUnaHipotesis)
 {
     ASSERT_NE(vdefObra.datosCalc, nullptr);
-    uint16_t *n = vdefObra.datosCalc->numTipos;
+    // the job is read again when the generation deletes floors: its
+    // counts are looked up after each run
+    auto tipos = [] { return vdefObra.datosCalc->numTipos; };
+    uint16_t *n = tipos();
     const uint16_t antes[5] = {n[0], n[1], n[2], n[3], n[4]};
     n[0] = 0, n[1] = 2, n[2] = 0, n[3] = 1, n[4] = 0;
     EXPECT_EQ(genera(), 0);   // refused: the foundation has a beam
@@ -381,7 +401,10 @@ TEST_F(GeneraMuros, ConMurosSeDejaElCalculoYCadaNaturalezaTieneUnaHipotesis)
     EXPECT_FALSE(vdefObra.calculada);
     EXPECT_EQ(vdefObra.calcCim, nullptr);
     for (uint16_t g = 0; g < vdefObra.numGrupos; g++) EXPECT_EQ(vdefObra.grupo[g].calc, nullptr) << g;
-    EXPECT_EQ(std::vector<uint16_t>(n, n + 5), (std::vector<uint16_t>{1, 2, 1, 1, 1}));
+    // read again after its floors above group 1 went: no nature is left
+    // without a hypothesis
+    n = tipos();
+    for (int i = 0; i < 5; i++) EXPECT_GE(n[i], 1) << i;
     for (int i = 0; i < 5; i++) n[i] = antes[i];
 }
 

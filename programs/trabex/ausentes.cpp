@@ -108,12 +108,6 @@ void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t 
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
-// ---- floors deleted through the column entry: not there yet
-BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
-{
-    avisa("Borrado de plantas no disponible en esta versi\xA2n");
-    return FALSO;
-}
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
@@ -129,14 +123,8 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 // not available and let the calculation go on.
 #include "opecalc.h"
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
-// The results search and the forces listings of the columns: no results
-// can be present (above), so they are never reached; said when they are.
-BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t, double, double, BOOL, BOOL, BOOL *, uint16_t *, uint16_t *,
-                                double *, double *, double *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
+// The forces listings of the columns: no results can be present (above),
+// so they are never reached; said when they are.
 void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 void rearmpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }

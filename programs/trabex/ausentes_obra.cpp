@@ -203,10 +203,6 @@ perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uin
     return {};
 }
 
-// The column entry's default reference is a constant of the suite: the
-// fallback of a free-reference search in a job with no column yet.
-const char *pilar_ref_defecto(void) { return "P1"; }
-
 void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion,
                                       void *a, int b, double x, double *ancho, double *canto)
 {

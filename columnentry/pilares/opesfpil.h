@@ -1,0 +1,33 @@
+// opesfpil.h - the column or shear wall nearest to a point of the job's
+// plan, for the column tools of the column-entry mode and the results
+// search of the floor program.
+//
+// Built: the nearest element (opesfpil_elemento_cercano), the floor test of
+// an element's group range and the distance to a shear wall.  Not built
+// yet: the span levels of a column, its forces dialog, its displacement
+// and loads listings.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+
+// The column (*esPilar 1; index 0-based) or used shear wall (*esPilar 0;
+// the side nearest in *segmento) nearest to (x, y) at floor planta (-1:
+// each element at its own first floor); the first one in job order wins at
+// equal distances.  FALSO, *indice USHRT_MAX, distance and point 0, when
+// none of the kinds allowed is there.  segmento, distancia, xPunto and
+// yPunto may be NULL; (xPunto, yPunto) is the element's plan point.
+BOOL opesfpil_elemento_cercano(struct obra_t *obra, int16_t planta, double x, double y, BOOL soloPilares,
+                               BOOL soloPantallas, BOOL *esPilar, uint16_t *indice, uint16_t *segmento,
+                               double *distancia, double *xPunto, double *yPunto);
+// Whether floor planta (0 the foundation level) lies in groups gpi..gpf;
+// *indPlanta the floor index of the storey measured there.
+BOOL opesfpil_planta_en_grupos(const struct obra_t *obra, uint16_t planta, uint16_t gpi, uint16_t gpf,
+                               uint16_t *indPlanta);
+// Distance from (x, y) to the base outline of used shear wall pant;
+// *segmento its nearest side.
+double opesfpil_distancia_pantalla(const struct obra_t *obra, uint16_t pant, uint16_t indPlanta, double x, double y,
+                                   uint16_t *segmento);
