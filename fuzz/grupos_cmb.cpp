@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     fz_inicia();
-    if (!fz_escribe("USR/VELK/BRALDEN/COMBS/11100000.CMB", datos, tam)) return 0;
+    if (!fz_escribe("usr/VELK/BRALDEN/COMBS/11100000.CMB", datos, tam)) return 0;
     fz_lee(
         [] {
             signed char usos[MCA_TAMTIPOSUSO] = {0};
