@@ -19,29 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "prueba_sismover.h"
+
 namespace prueba_calcver {
 
-struct Flujo {
-    std::string s;
-    Flujo &u16(unsigned v)
-    {
-        s.push_back((char)(v & 0xFF));
-        s.push_back((char)((v >> 8) & 0xFF));
-        return *this;
-    }
-    Flujo &b(bool v)
-    {
-        s.push_back(v ? 1 : 0);
-        return *this;
-    }
-    Flujo &d(double v)
-    {
-        char c[8];
-        memcpy(c, &v, 8);
-        s.append(c, 8);
-        return *this;
-    }
-};
+using Flujo = prueba_sismover::Flujo;
 
 struct Estab {
     std::vector<uint16_t> grav, modos, viento;

@@ -120,6 +120,29 @@ static void crea_resultados(estab_global_t *e)
     e->momentos.modoAmpl = nuevo_vector<double>(M);
 }
 
+// A new record of the given hypotheses, modes and factors, without results.
+static estab_global_t *construye(const std::vector<uint16_t> &grav, const std::vector<uint16_t> &modos,
+                                 const std::vector<uint16_t> &hv, const std::vector<double> &fv,
+                                 const std::vector<double> &fd)
+{
+    estab_global_t *e = estab_crea();
+    e->numHipotesisGravitatoria = (uint16_t)grav.size();
+    e->numModosAmplificar = (uint16_t)modos.size();
+    e->numHipotesisViento = (uint16_t)hv.size();
+    e->numHipotesisDinamicas = (uint16_t)fd.size();
+    e->hipGravitatoria = nuevo_vector<uint16_t>((uint32_t)grav.size());
+    e->hipViento = nuevo_vector<uint16_t>((uint32_t)hv.size());
+    e->modo = nuevo_vector<uint16_t>((uint32_t)modos.size());
+    e->factorDesplazamientosViento = nuevo_vector<double>((uint32_t)hv.size());
+    e->factorDesplazamientosDinamicas = nuevo_vector<double>((uint32_t)fd.size());
+    if (!grav.empty()) memcpy(e->hipGravitatoria, grav.data(), grav.size() * sizeof(uint16_t));
+    if (!hv.empty()) memcpy(e->hipViento, hv.data(), hv.size() * sizeof(uint16_t));
+    if (!fv.empty()) memcpy(e->factorDesplazamientosViento, fv.data(), fv.size() * sizeof(double));
+    if (!modos.empty()) memcpy(e->modo, modos.data(), modos.size() * sizeof(uint16_t));
+    if (!fd.empty()) memcpy(e->factorDesplazamientosDinamicas, fd.data(), fd.size() * sizeof(double));
+    return e;
+}
+
 /* ---------------------------------------------------------------- the job file */
 
 estab_global_t *estab_lee(uint16_t numModos, FILE *f, const uint16_t *version)
@@ -171,21 +194,7 @@ estab_global_t *estab_lee(uint16_t numModos, FILE *f, const uint16_t *version)
     const BOOL resultados = bin_lee_bool(f);
     if (resultados) lecalc_exige(&b, 8ull * (uint64_t)(H + M) * (1ull + G));
 
-    estab_global_t *e = estab_crea();
-    e->numHipotesisGravitatoria = G;
-    e->numModosAmplificar = M;
-    e->numHipotesisViento = H;
-    e->numHipotesisDinamicas = Y;
-    e->hipGravitatoria = nuevo_vector<uint16_t>(G);
-    e->hipViento = nuevo_vector<uint16_t>(H);
-    e->modo = nuevo_vector<uint16_t>(M);
-    e->factorDesplazamientosViento = nuevo_vector<double>(H);
-    e->factorDesplazamientosDinamicas = nuevo_vector<double>(Y);
-    if (G > 0) memcpy(e->hipGravitatoria, grav.data(), G * sizeof(uint16_t));
-    if (H > 0) memcpy(e->hipViento, hv.data(), H * sizeof(uint16_t));
-    if (H > 0) memcpy(e->factorDesplazamientosViento, fv.data(), H * sizeof(double));
-    if (M > 0) memcpy(e->modo, modos.data(), M * sizeof(uint16_t));
-    if (Y > 0) memcpy(e->factorDesplazamientosDinamicas, fd.data(), Y * sizeof(double));
+    estab_global_t *e = construye(grav, modos, hv, fv, fd);
     e->hay_resultados = resultados ? CIERTO : FALSO;
     if (resultados) {
         crea_resultados(e);
@@ -295,20 +304,7 @@ estab_global_t *estab_lee_fichero(uint16_t numHipotesisFront, uint16_t numModosF
     lecalc_cierra_texto(&t);
     if (!ok) return NULL;
 
-    estab_global_t *e = estab_crea();
-    e->numHipotesisGravitatoria = G;
-    e->numModosAmplificar = M;
-    e->numHipotesisViento = H;
-    e->numHipotesisDinamicas = Y;
-    e->hipGravitatoria = nuevo_vector<uint16_t>(G);
-    e->hipViento = nuevo_vector<uint16_t>(H);
-    e->modo = nuevo_vector<uint16_t>(M);
-    e->factorDesplazamientosViento = nuevo_vector<double>(H);
-    e->factorDesplazamientosDinamicas = nuevo_vector<double>(Y);
-    for (uint16_t i = 0; i < G; i++) e->hipGravitatoria[i] = grav[i];
-    for (uint16_t i = 0; i < M; i++) e->modo[i] = modos[i];
-    for (uint16_t i = 0; i < H; i++) e->hipViento[i] = hv[i], e->factorDesplazamientosViento[i] = fv[i];
-    for (uint16_t i = 0; i < Y; i++) e->factorDesplazamientosDinamicas[i] = fd[i];
+    estab_global_t *e = construye(grav, modos, hv, fv, fd);
     crea_resultados(e);
     e->hay_resultados = con ? CIERTO : FALSO;
     if (con) {
