@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     fz_inicia();
     if (tam < 1) return 0;
     const bool estab = datos[0] % 2 == 0;
-    if (!fz_escribe(estab ? "usr/VELK/FRONT/ESTABGLB.DAT" : "usr/VELK/FRONT/COEFPART.DAT", datos + 1, tam - 1)) return 0;
+    const char *ruta = estab ? "usr/VELK/FRONT/ESTABGLB.DAT" : "usr/VELK/FRONT/COEFPART.DAT";
+    if (!fz_escribe(ruta, datos + 1, tam - 1)) return 0;
     fz_lee([estab] {
         if (estab) {
             estab_global_t *e = estab_lee_fichero(6, 4);

@@ -22,7 +22,8 @@
 #include "veassert.h"
 #include "velkspy.h"
 
-double coefpart_participacion(const coefParticipacion_t *c, const datsismo_t *sismo, uint16_t modo, uint16_t hipDinamica)
+double coefpart_participacion(const coefParticipacion_t *c, const datsismo_t *sismo, uint16_t modo,
+                              uint16_t hipDinamica)
 {
     ASERTO_PUNTERO(c);
     if (c == NULL || sismo == NULL) return 0.;

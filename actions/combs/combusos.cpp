@@ -193,7 +193,8 @@ void usos_GetNombreGrupo(const usos_t *u, int32_t nGrupo, int32_t longitud, char
 {
     char n[MCA_TAM_NOMBRE_GRUPO] = {0};
     ASERTO(u != NULL && nGrupo >= 0 && nGrupo < u->nGrupos);
-    if (u != NULL && nGrupo >= 0 && nGrupo < u->nGrupos) lee_en(u->fichero, inicio_grupo(u, u->grupos[nGrupo]), n, sizeof n - 1);
+    if (u != NULL && nGrupo >= 0 && nGrupo < u->nGrupos)
+        lee_en(u->fichero, inicio_grupo(u, u->grupos[nGrupo]), n, sizeof n - 1);
     copia_cortado(n, sizeof n, longitud, buffer);
 }
 

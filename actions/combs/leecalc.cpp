@@ -108,7 +108,8 @@ bool lecalc_ushort(lecalc_texto_t *t, uint16_t *v)
     char *fin = NULL;
     errno = 0;
     const long x = strtol(p->c_str(), &fin, 10);
-    if (fin == p->c_str() || *fin != '\0' || errno != 0 || x < 0 || x > 65535) return falla(t, "numero entero no valido");
+    if (fin == p->c_str() || *fin != '\0' || errno != 0 || x < 0 || x > 65535)
+        return falla(t, "numero entero no valido");
     *v = (uint16_t)x;
     return true;
 }

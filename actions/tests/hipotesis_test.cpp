@@ -37,7 +37,10 @@ datosCalc_t *construye(const std::vector<Op> &ops)
     return d;
 }
 
-template <typename T> std::vector<T> v(const T *p, size_t n) { return p == NULL ? std::vector<T>() : std::vector<T>(p, p + n); }
+template <typename T> std::vector<T> v(const T *p, size_t n)
+{
+    return p == NULL ? std::vector<T>() : std::vector<T>(p, p + n);
+}
 
 const Op G1{0, 1, 0, false, 0}, G2{1, 1, 0, false, 0};
 
