@@ -8,8 +8,10 @@
 #include "velkbin.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velklist.h"
 
 #define CATALOGO_ENTORNO "/usr/VELK/BRALDEN/ENTORNO"
+#define CATALOGO_ENTPIL2 "/usr/VELK/Q8W/ENTPIL2"
 
 asigCCE_t *asigcce_crea(int n)
 {
@@ -96,4 +98,23 @@ const char *asigcce_nombre_tipo(int tipo)
     }
     const char *t = msg_texto(CATALOGO_ENTORNO, textos[tipo + 2]);
     return t != NULL ? t : "";
+}
+
+void asigcce_listado(listado_t *l, const char *titulo, const asigCCE_t *a)
+{
+    asigcce_valida(a);
+    ASERTO_PUNTERO(l);
+    if (l == NULL || a == NULL) return;
+    vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo != NULL ? titulo : "");
+    vlist_printf(l, " ");
+    vlist_inicia_tabla(l, VELKLIST_IZQUIERDA, 1, 0, 0, 0);
+    const char *caso = msg_texto(CATALOGO_ENTPIL2, 1070), *tipo = msg_texto(CATALOGO_ENTPIL2, 1078);
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, caso != NULL ? caso : "");
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, tipo != NULL ? tipo : "");
+    for (int i = 0; i < a->numCCE && i < MAX_CCE; i++) {
+        vlist_celda_numero(l, VELKLIST_DERECHA, (uint16_t)(i + 1), 0, 0, i + 1, 0);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, (uint16_t)(i + 1), 1, 0, asigcce_nombre_tipo(a->tipoCCE[i]));
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
 }

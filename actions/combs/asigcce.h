@@ -46,3 +46,7 @@ void asigcce_graba(const asigCCE_t *asigCCE, FILE *fichero);
 int asigcce_tipo(const asigCCE_t *asigCCE, int i);
 // The catalog text of a type (owned by the catalog).
 const char *asigcce_nombre_tipo(int tipo);
+// Writes into the listing the underlined title, a blank line, the table of
+// the cases (number from 1 and type) and a blank line.
+struct listado_t;
+void asigcce_listado(struct listado_t *listado, const char *titulo, const asigCCE_t *asigCCE);

@@ -12,12 +12,14 @@
 
 #include "acciones.h"
 #include "datsismo.h"
+#include "formlist.h"
 #include "prueba_acciones.h"
 #include "prueba_calcver.h"
 #include "sismocal.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkio.h"
+#include "velklist.h"
 #include "velkspy.h"
 
 namespace {
@@ -439,4 +441,56 @@ TEST_F(AsigCCE, UnBloqueDanadoONuevoSeRechaza)
         asigCCE_t *a = NULL;
         EXPECT_FALSE(lee<asigCCE_t>(c, asigcce_lee, &a)) << c.size();
     }
+}
+
+// The listing of the cases: title underlined, the table of number and type.
+TEST_F(AsigCCE, ElListadoDaCadaCasoConSuNumeroYSuTipo)
+{
+    asigCCE_t *a = asigcce_crea(3);
+    a->tipoCCE[1] = 4;
+    a->tipoCCE[2] = 0;
+    listado_t *l = vlist_abre_listado("/CCE.LST", 0);
+    asigcce_listado(l, "CASOS DE CARGA ESPECIALES", a);
+    vlist_cierra_listado(l);
+    asigcce_libera(a);
+    FILE *f = lc_fopen("/CCE.LST", "rb", "prueba", __LINE__);
+    std::string bytes;
+    int c;
+    while ((c = fgetc(f)) != EOF) bytes.push_back((char)c);
+    lc_fclose(f);
+    array_t *e = arr_Crear(0, elem_CADENA, 0);
+    for (size_t i = 0; i < bytes.size();) {
+        size_t fin = bytes.find("\r\n", i);
+        if (fin == std::string::npos) fin = bytes.size();
+        arr_AnyadirCADENA(e, bytes.substr(i, fin - i).c_str());
+        i = fin + 2;
+    }
+    array_t *s = arr_Crear(0, elem_CADENA, 0);
+    flist_formatea(e, s, FORMLIST_SIN_PAGINAS, 80, FORMLIST_IMPRESORA, NULL);
+    std::vector<std::string> r;
+    for (uint32_t k = 0; k < arr_GetNumElementos(s); k++) {
+        std::string t = arr_GetCADENA(s, k);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        r.push_back(t);
+    }
+    arr_Destruir(e);
+    arr_Destruir(s);
+    std::string todo;
+    for (const std::string &t : r) todo += t + "\n";
+    SCOPED_TRACE(todo);
+    ASSERT_GE(r.size(), 7u);
+    EXPECT_EQ(r[0], "CASOS DE CARGA ESPECIALES");
+    EXPECT_EQ(r[1].find_first_not_of(r[1][0]), std::string::npos);   // the underline
+    auto fila = [&](const char *numero, int tipo) {
+        const std::string texto = asigcce_nombre_tipo(tipo);
+        for (const std::string &t : r)
+            if (t.find(texto) != std::string::npos && t.find(numero) < t.find(texto)) return true;
+        return false;
+    };
+    EXPECT_NE(todo.find("Caso"), std::string::npos);
+    EXPECT_NE(todo.find("Tipo"), std::string::npos);
+    EXPECT_TRUE(fila("1", -1));
+    EXPECT_TRUE(fila("2", 4));
+    EXPECT_TRUE(fila("3", 0));
+    EXPECT_EQ(todo.find(asigcce_nombre_tipo(1)), std::string::npos);
 }
