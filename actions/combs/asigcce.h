@@ -14,6 +14,11 @@
 //   old form      byte numCCE (0..8) | numCCE x byte tipoCCE; hipFront is
 //                 set by the next rebuild.
 //
+// Not built yet: the question about a case in use (cce_pregunta, declared
+// in ccepreg.h), the filling of a popup with the cases (cce_llena_popup)
+// and the dialog of the cases (cce_dialogo, dialog 3000 of ENTORNO); TRABEX
+// answers the first and the last "not available".
+//
 // Mended fault: a first byte of 9 or 11 to 127 (a newer version) was an
 // assertion that read on as version 10, and counts and types were not
 // checked: such a block, a count above 8 or a type outside -2..4 refuses
