@@ -53,7 +53,8 @@ std::string graba(const std::function<void(FILE *)> &g)
 struct Fin {
     int codigo;
 };
-template <typename T> bool lee(const std::string &bytes, const std::function<T *(FILE *)> &lector, T **r)
+template <typename T>
+bool lee(const std::string &bytes, const std::function<T *(FILE *)> &lector, T **r, bool entero = true)
 {
     escribe(bytes);
     FILE *fp = lc_fopen(RUTA, "rb", "prueba", __LINE__);
@@ -61,7 +62,9 @@ template <typename T> bool lee(const std::string &bytes, const std::function<T *
     bool bien = true;
     try {
         *r = lector(fp);
-        EXPECT_EQ(fgetc(fp), EOF);
+        if (entero) {
+            EXPECT_EQ(fgetc(fp), EOF);
+        }
     } catch (const Fin &) {
         error_desmarca_en_curso();
         bien = false;
@@ -376,6 +379,27 @@ TEST_F(DatosCalc, UnBloqueDanadoSeRechazaSinLeerMasAllaDeSuFin)
         datosCalc_t *d = NULL;
         EXPECT_FALSE(lee<datosCalc_t>(b, lector, &d)) << k.offset;
     }
+    datsismo_libera(&s);
+}
+
+// Any byte of the block changed: read (perhaps as a shorter block) or
+// refused, never past the end or into a record that breaks its own counts
+// (the sanitizers and the writer's checks would tell).
+TEST_F(DatosCalc, CualquierByteCambiadoSeLeeOSeRechaza)
+{
+    datsismo_t *s = sismo_dinamico();
+    const std::string bytes = cv::bloque(rica(), 57);
+    auto lector = [s](FILE *f) { return datcalc_lee(f, NULL, s); };
+    for (size_t i = 0; i < bytes.size(); i++)
+        for (char x : {'\x00', '\xFF', '\x01'}) {
+            std::string b = bytes;
+            b[i] = x;
+            datosCalc_t *d = NULL;
+            if (lee<datosCalc_t>(b, lector, &d, false)) {
+                graba([&](FILE *f) { datcalc_graba(d, f); });
+                datcalc_libera(d);
+            }
+        }
     datsismo_libera(&s);
 }
 

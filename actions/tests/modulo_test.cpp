@@ -12,6 +12,7 @@
 #include "mcabase.h"
 #include "prueba_acciones.h"
 #include "velkdir.h"
+#include "veassert.h"
 #include "velkio.h"
 
 namespace {
@@ -302,4 +303,44 @@ TEST_F(Modulo, UnFicheroDanadoOAjenoNoSeAbreYQuedaIgual)
     EXPECT_FALSE(mca_BorraFichero(clave));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("mca_BorraFichero: "), std::string::npos);
     mca_Libera(f);
+}
+
+// Any byte of a group file changed: the module reads every coefficient or
+// refuses the file, and opening it for update never cuts or pads it.
+TEST_F(Modulo, CualquierByteCambiadoSeLeeOSeRechazaSinTocarElFichero)
+{
+    const Comb otra = {"C2", {{-300, 0}, {1500, 1500}, {1000, 1350}}};
+    const std::string bueno = fichero_grupos(4, {{"A", {HORM, 0, 0, HORM}, {TRES, otra}}, {"B", {HORM}, {otra}}});
+    const int16_t tipos[5] = {1, 1, 1, 0, 0};
+    const signed char clave[8] = {1, 1, 1, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < bueno.size(); i++)
+        for (char x : {'\x00', '\xFF', '\x7F'}) {
+            std::string b = bueno;
+            b[i] = x;
+            escribe("11100000", b);
+            abre();
+            error_registra_gancho_salida([](int c) { throw c; });
+            try {
+                testing::internal::CaptureStderr();
+                const int32_t n = cmb_Lee(tipos, NULL);
+                double v;
+                for (int32_t k = 1; k <= n + 1; k++)
+                    for (int32_t h = 1; h <= 3; h++) cmb_GetCoef(1, h, k, &v);
+                testing::internal::GetCapturedStderr();
+            } catch (int) {
+                testing::internal::GetCapturedStderr();
+                error_desmarca_en_curso();
+            }
+            error_registra_gancho_salida(NULL);
+            cmb_Cierra();
+            vdir_borra_fichero((std::string(MCA_CARPETA) + "\\11100000.TMP").c_str());
+            fichGrups *f = mca_Crea();
+            testing::internal::CaptureStderr();
+            const bool abierto = mca_LeeFichero(f, clave) != NULL;
+            testing::internal::GetCapturedStderr();
+            mca_Libera(f);
+            if (!abierto) {
+                EXPECT_EQ(lee("11100000"), b) << i;
+            }
+        }
 }
