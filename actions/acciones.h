@@ -5,7 +5,7 @@
 // holds them and reads the fields below.  Only the wind record is laid out
 // whole here: it lives inside the job record and the job file stores it
 // field by field.  The operations are declared here and defined in this
-// folder (sismo/, combs/, datoscalc, grupocmb, asigcce); the job's own
+// folder (sismo/, combs/, grupocmb); the job's own
 // tests link the stand-ins of testsupport/prueba_acciones.cpp instead.
 //
 // viento_t, in field order (32-bit values are stored as u16 in the job
@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstdio>
 #include "array.h"
+#include "asigcce.h"
+#include "datcalc.h"
 #include "plat_base.h"
 
 #define MAX_CCE 8          // additional load cases of a job at most
@@ -29,8 +31,8 @@
 #define VNT_MAX 9
 
 // Combination types (the use index of the combination library); the five
-// that the job chooses a group for are kept in datosCalc_t.grupos in the
-// record's order CMB_USO_*.
+// that the job chooses a group for are kept in the grupoCmb* fields of
+// datosCalc_t.
 #define CMB_HORMIGON 1
 #define CMB_CIMENTACE 2
 #define CMB_CIMENTACT 3
@@ -39,11 +41,6 @@
 #define CMB_HORMVC 6
 #define CMB_ACERO_LAM 7
 #define CMB_ACERO_CON 8
-#define CMB_USO_DESPLAZAM 0
-#define CMB_USO_HORMIGON 1
-#define CMB_USO_ACERO_CON 2
-#define CMB_USO_ACERO_LAM 3
-#define CMB_USO_CIMENTACT 4
 
 // --- wind ---
 // The wind codes (viento of the record; stored as u16) and the choices of
@@ -156,82 +153,24 @@ BOOL sismocal_hay_sismo_automatico(const datsismo_t *sismo);
 // Whether the seismic code is a dynamic (spectral) one.
 BOOL sismocal_hay_sismo_dinamico(const datsismo_t *sismo);
 
-// --- load combinations ---
-typedef struct {
-    uint16_t numHipotesisGravitatoria;
-    uint16_t *hipGravitatoria;        // numHipotesisGravitatoria entries
-} estab_global_t;
-
-// The fields of the combination data the job reads and sets.
-typedef struct {
-    uint16_t numHipotesisFrontEstaticas;
-    uint16_t numHipotesisRealEstaticas;
-    uint16_t numTipos[5];             // hypotheses per nature 1..5
-    uint16_t *indiceH;                // numHipotesisRealEstaticas entries
-    double *coefH;                    // numHipotesisRealEstaticas entries
-    uint16_t grupos[5];               // chosen groups: kinds 5, 1, 8, 7, 3 (CMB_USO_* order)
-    BOOL accion_dinamica;
-    estab_global_t *estab_global;
-} datosCalc_t;
-
-typedef struct {
-    signed char numCCE;               // at most MAX_CCE
-    signed char naturaleza[MAX_CCE];  // -2..4, -1 for a new case
-    uint16_t hipotesis[MAX_CCE];
-} asigCCE_t;
-
-datosCalc_t *obcmb_crea_datos_calc(void);
-void obcmb_libera_datos_calc(datosCalc_t *datosCalc);   // members; the caller frees the record
-estab_global_t *obcmb_crea_estab_global(void);
-void obcmb_libera_estab_global(estab_global_t *estab_global);
-asigCCE_t *cce_crea_asignacion(void);
-void cce_libera_asignacion(asigCCE_t *asigCCE);
-// New string: the display name of hypothesis n (free with cad_libera).
-char *obcmb_nombre_hipotesis(const datosCalc_t *datosCalc, uint16_t n);
-
-// --- hypotheses and combination groups ---
-// The hypotheses are kept in nature order: those of nature 1 first, then
-// nature 2, and so on; numTipos[n] counts those of nature n+1.
-typedef struct foto_hipotesis_t foto_hipotesis_t;   // a snapshot of the structure
-
+// --- load combinations (combs/datcalc.h, estab.h, asigcce.h) ---
 // Combination groups of kind tipo (CMB_HORMIGON, _DESPLAZAM, _ACERO_CON,
 // _ACERO_LAM, _CIMENTACT only) in the open library.
 int grupocmb_num_grupos(int tipo);
-// Adds one hypothesis of nature naturaleza (0..4, an index) with coef1, or
-// two when coef2 is not 0, after those of that nature and of the natures
-// before it.  aplicar_estab_global and factor (> 0) for wind and seismic
-// natures only; else FALSO and 0.
-void obcmb_anyade_hipotesis(datosCalc_t *datosCalc, int naturaleza, double coef1, double coef2,
-                            BOOL aplicar_estab_global, double factor_desplazamientos);
-// The seismic hypotheses of a record with automatic seismic action.
-void obcmb_anyade_hipotesis_sismo(const datsismo_t *sismo, datosCalc_t *datosCalc);
-// New snapshot of the hypothesis structure; the list is emptied.
-foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *datosCalc);
-// Whether the rebuilt list has the snapshot's structure; when not, the
-// group selections of the five uses are reset.  Frees the snapshot.
-BOOL obcmb_compara_hipotesis(datosCalc_t *datosCalc, foto_hipotesis_t *foto);
 // Opens the library of combination groups of the three codes and fills the
-// selection of the flagged uses (CMB_USO_* order).
+// selection of the flagged uses (order: CMB_DESPLAZAM, CMB_HORMIGON,
+// CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT, the record's group fields).
 void obcmb_abre_libreria(datosCalc_t *datosCalc, int32_t normaHorm, int32_t normaAceroConf, int32_t normaAceroLam,
                          BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
 void obcmb_cierra_libreria(void);
-// For each flagged use: group 1 when the library has exactly one, and a
-// selection beyond the groups cleared; CIERTO when a selection changed.
 // Selects a group of kind tipo for the job (1 when the library has one).
 void obcmb_selecciona_grupo(int tipo, uint16_t *seleccion);
+// For each flagged use: group 1 when the library has exactly one, and a
+// selection beyond the groups cleared; CIERTO when a selection changed.
 BOOL obcmb_reselecciona_grupos(datosCalc_t *datosCalc, BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
 
 // --- the job file and the other services the job reaches ---
 typedef struct coefs_comb_t coefs_comb_t;   // combination coefficients over the solver hypotheses
-// A new record read from the job file (its own version first from job
-// version 56, or with no version given); the writer writes its version.
-datosCalc_t *datoscalc_lee(FILE *fichero, const uint16_t *version_obra, const datsismo_t *sismo);
-void datoscalc_graba(const datosCalc_t *datosCalc, FILE *fichero);
-void datoscalc_libera(datosCalc_t *datosCalc);
-asigCCE_t *cce_lee_asignacion(FILE *fichero);
-void cce_graba_asignacion(const asigCCE_t *asigCCE, FILE *fichero);
-uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc);
-uint16_t obcmb_numHipRealTotal(const datosCalc_t *datosCalc);
 void obcmb_crea_coefs_comb_front(int modo, const datosCalc_t *datosCalc, const datsismo_t *sismo, coefs_comb_t **coefs);
 void obcmb_libera_coefs_comb(coefs_comb_t **coefs);
 // The seismic record in the job file (its own u16 version from job version

@@ -6,9 +6,10 @@
 
 #include "plat_base.h"
 
-// Asks the question texto (a catalog text with one "%s") with the case's
-// label "%d.%s" (cce + 1 and the nature's text); CIERTO for yes.
-BOOL cce_pregunta_uso(uint16_t cce, int naturaleza, const char *texto);
+// Asks the yes/no question pregunta (a catalog text with one "%s") with
+// the case's label "%d.%s" (i + 1 and the type's text); 1 for yes, 0 for
+// no.  Not built yet: TRABEX answers "not available".
+int cce_pregunta(int i, int tipo, const char *pregunta);
 
 struct obra_t;
 typedef BOOL (*cce_se_puede_borrar_t)(uint16_t cce, int naturaleza, BOOL silencioso, struct obra_t *obra);

@@ -247,7 +247,8 @@ int main()
     auto d = reloj::now();
 
     // Every combination group chosen, so that the checks run to their end.
-    for (uint16_t &k : l.datosCalc->grupos) k = 1;
+    l.datosCalc->grupoCmbDesplazam = l.datosCalc->grupoCmbHormigon = l.datosCalc->grupoCmbAceroCon =
+        l.datosCalc->grupoCmbAceroLam = l.datosCalc->grupoCmbCimentacT = 1;
     auto e = reloj::now();
     BOOL fallo = leido ? obra_comprueba_antes_de_calcular(&l, 1, NULL) : CIERTO;
     auto f = reloj::now();

@@ -44,7 +44,7 @@ static int num_cce(const obra_t *obra)
 static int tipo_de_cce(const obra_t *obra, int cce)
 {
     if (cce < 1 || cce > num_cce(obra) || cce > MAX_CCE) return INT_MIN;
-    return obra->asigCCE->naturaleza[cce - 1];
+    return obra->asigCCE->tipoCCE[cce - 1];
 }
 
 static double *valor_de(dgc_datos_t *d, int tipo)

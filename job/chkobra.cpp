@@ -285,8 +285,11 @@ static BOOL grupos_combinacion_correctos(const obra_t *obra)
 {
     if (!obra->con_estructura || obra->datosCalc == NULL) return CIERTO;
     if (plat_entorno_definido(CONF_VELKTEST)) return CIERTO;
-    for (int u = 0; u < 5; u++)
-        if (obra->datosCalc->grupos[u] == 0) {
+    const datosCalc_t *dc = obra->datosCalc;
+    const uint16_t grupos[5] = {dc->grupoCmbDesplazam, dc->grupoCmbHormigon, dc->grupoCmbAceroCon,
+                                dc->grupoCmbAceroLam, dc->grupoCmbCimentacT};
+    for (uint16_t g : grupos)
+        if (g == 0) {
             CatalogoObra cat;
             di_DlogError("#280#", 0);
             return FALSO;

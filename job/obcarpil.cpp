@@ -158,7 +158,8 @@ static BOOL usa_cce(const pilar_t *p, uint16_t cce)
 BOOL obcarpil_cce_usado(uint16_t cce, int naturaleza, obra_t *obra)
 {
     for (uint16_t i = 0; i < obra->numPilares; i++)
-        if (usa_cce(&obra->pilar[i], cce)) return cce_pregunta_uso(cce, naturaleza, msg_texto(CATALOGO_ENTORNO, 2158));
+        if (usa_cce(&obra->pilar[i], cce))
+            return cce_pregunta(cce, naturaleza, msg_texto(CATALOGO_ENTORNO, 2158)) != 0 ? CIERTO : FALSO;
     return CIERTO;
 }
 

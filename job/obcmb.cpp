@@ -61,9 +61,9 @@ static void viento_direccion(datosCalc_t *d, double mas, double menos, double to
         }
     }
     if (cmas > 0)
-        obcmb_anyade_hipotesis(d, 2, cmas, cmenos, v->con_factor_desplazamientos, v->factor_desplazamientos);
+        datcalc_anyade_hipotesis(d, 2, cmas, cmenos, v->con_factor_desplazamientos, v->factor_desplazamientos);
     else if (cmenos != 0.0)
-        obcmb_anyade_hipotesis(d, 2, cmenos, 0.0, v->con_factor_desplazamientos, v->factor_desplazamientos);
+        datcalc_anyade_hipotesis(d, 2, cmenos, 0.0, v->con_factor_desplazamientos, v->factor_desplazamientos);
 }
 
 void obcmb_hipotesis_viento(const viento_t *v, datosCalc_t *d)
@@ -86,32 +86,32 @@ void obcmb_hipotesis_cce(datosCalc_t *d, asigCCE_t *a, const datsismo_t *sismo, 
 {
     ASERTO(a->numCCE >= 0 && a->numCCE <= MAX_CCE);
     for (int i = 0; i < a->numCCE && i < MAX_CCE; i++) {
-        int codigo = a->naturaleza[i];
+        const int codigo = a->tipoCCE[i];
         switch (codigo) {
         case -2:
-        case -1:
-            a->hipotesis[i] = obcmb_primera_hipotesis(d, -codigo);
-            ASERTO(a->hipotesis[i] != OBRA_NINGUNO);
+        case -1: {
+            // The front hypothesis of the first hypothesis of nature 1 or 2.
+            const uint16_t real = obcmb_primera_hipotesis(d, -codigo);
+            ASERTO(real != OBRA_NINGUNO);
+            a->hipFront[i] = real != OBRA_NINGUNO && d->indiceH != NULL ? d->indiceH[real] : CCE_SIN_HIPOTESIS;
             break;
-        case 0: a->hipotesis[i] = OBRA_NINGUNO; break;
+        }
+        case 0: a->hipFront[i] = CCE_SIN_HIPOTESIS; break;
         case 1:
         case 2:
         case 3:
         case 4:
             if (codigo == 3) ASERTO(v->viento == VNT_NINGUNO);
             if (codigo == 4) ASERTO(!sismocal_hay_sismo_automatico(sismo));
-            obcmb_anyade_hipotesis(d, codigo - 1, 1.0, 0.0, FALSO, 0.0);
-            // The one just added is the last of its nature.
-            a->hipotesis[i] = (uint16_t)(primera_de(d, codigo) + d->numTipos[codigo - 1] - 1);
+            // The front hypothesis the new one is solved in.
+            a->hipFront[i] = d->numHipotesisFrontEstaticas;
+            datcalc_anyade_hipotesis(d, codigo - 1, 1.0, 0.0, FALSO, 0.0);
             break;
         default: ERROR_INTERNO(); continue;
         }
         if (codigo != 0) {
-            int n = codigo < 0 ? -codigo : codigo;
-            uint16_t h = a->hipotesis[i];
-            BOOL ok = h != OBRA_NINGUNO && h < d->numHipotesisRealEstaticas && d->indiceH != NULL &&
-                      obcmb_comprueba_naturaleza(d, d->indiceH[h], n);
-            ASERTO(ok);
+            const int n = codigo < 0 ? -codigo : codigo;
+            ASERTO(a->hipFront[i] != CCE_SIN_HIPOTESIS && obcmb_comprueba_naturaleza(d, a->hipFront[i], n));
         }
     }
 }
@@ -121,12 +121,12 @@ BOOL obcmb_rehace_hipotesis(obra_t *obra)
     datosCalc_t *d = obra->datosCalc;
     ASERTO_PUNTERO(d);
     if (d == NULL) return FALSO;
-    foto_hipotesis_t *foto = obcmb_foto_hipotesis(d);
-    obcmb_anyade_hipotesis(d, 0, 1.0, 0.0, FALSO, 0.0);
-    obcmb_anyade_hipotesis(d, 1, 1.0, 0.0, FALSO, 0.0);
-    if (sismocal_hay_sismo_automatico(obra->sismo)) obcmb_anyade_hipotesis_sismo(obra->sismo, d);
+    foto_hipotesis_t *foto = datcalc_guarda_estado(d);
+    datcalc_anyade_hipotesis(d, 0, 1.0, 0.0, FALSO, 0.0);
+    datcalc_anyade_hipotesis(d, 1, 1.0, 0.0, FALSO, 0.0);
+    datcalc_anyade_sismo(obra->sismo, d);
     obcmb_hipotesis_viento(&obra->viento, d);
     obcmb_hipotesis_cce(d, obra->asigCCE, obra->sismo, &obra->viento);
-    if (!obcmb_compara_hipotesis(d, foto) && obra->calculada) obra_libera_calculo(obra);
+    if (!datcalc_compara_estado(d, foto) && obra->calculada) obra_libera_calculo(obra);
     return obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
 }

@@ -9,10 +9,11 @@
 // calculation data; an unchanged one keeps both.
 //
 // Natures are 1 to 5 (1, 2 gravity, 3 wind, 4 seismic; 5 never used); the
-// combination module takes them as indexes 0 to 4.  Additional load cases
-// carry a code: -2 / -1 the first hypothesis of nature 2 / 1, 0 none, 1..4
+// combination module takes them as indexes 0 to 4.  Special load cases
+// carry a type: -2 / -1 the first hypothesis of nature 2 / 1, 0 none, 1..4
 // a new hypothesis of that nature (3 only without a wind code, 4 only
-// without automatic seismic action).
+// without automatic seismic action); the rebuild gives each case the front
+// (solver) hypothesis it is solved in, CCE_SIN_HIPOTESIS for type 0.
 #pragma once
 
 #include <cstdint>

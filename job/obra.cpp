@@ -75,7 +75,7 @@ static void viento_defecto(viento_t *v, int32_t norma)
 // the two gravity natures, both with coefficient 1, both in global stability.
 static datosCalc_t *datos_calc_defecto(void)
 {
-    datosCalc_t *d = obcmb_crea_datos_calc();
+    datosCalc_t *d = datcalc_crea();
     d->numHipotesisFrontEstaticas = 2;
     d->numHipotesisRealEstaticas = 2;
     d->numTipos[0] = 1;
@@ -86,8 +86,8 @@ static datosCalc_t *datos_calc_defecto(void)
     d->indiceH[1] = 1;
     d->coefH = (double *)mem_calloc(2, sizeof(double));
     d->coefH[0] = d->coefH[1] = 1.0;
-    if (d->estab_global != NULL) obcmb_libera_estab_global(d->estab_global);
-    d->estab_global = obcmb_crea_estab_global();
+    if (d->estab_global != NULL) estab_libera(d->estab_global);
+    d->estab_global = estab_crea();
     if (d->estab_global->hipGravitatoria != NULL) mem_free(d->estab_global->hipGravitatoria);
     d->estab_global->numHipotesisGravitatoria = 2;
     d->estab_global->hipGravitatoria = (uint16_t *)mem_calloc(2, sizeof(uint16_t));
@@ -133,7 +133,7 @@ void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
     obra->configPlacas = configpl_crea();
     viento_defecto(&obra->viento, obra->normaHorm);
     obra->sismo = datsismo_crea();
-    obra->asigCCE = cce_crea_asignacion();
+    obra->asigCCE = asigcce_crea_defecto();
     obra->muros = arr_Crear(0, elem_PUNTERO, 0);
     obra->empujes_terreno = arr_Crear(0, elem_PUNTERO, 0);
 
@@ -205,14 +205,13 @@ void obra_libera(obra_t *obra)
     if (obra->con_estructura) {
         ASERTO_PUNTERO(obra->datosCalc);
         if (obra->datosCalc != NULL) {
-            obcmb_libera_datos_calc(obra->datosCalc);
-            mem_free(obra->datosCalc);
+            datcalc_libera(obra->datosCalc);
         }
     } else {
         ASERTO(obra->datosCalc == NULL);
     }
     obra->datosCalc = NULL;
-    cce_libera_asignacion(obra->asigCCE);
+    asigcce_libera(obra->asigCCE);
     obra->asigCCE = NULL;
 
     // 3. material names

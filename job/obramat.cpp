@@ -554,10 +554,10 @@ void obra_cambia_norma_hormigon(obra_t *obra, int32_t norma)
         obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
         datosCalc_t *dc = obra->datosCalc;
         // The uses the concrete code governs: concrete, foundations, displacements.
-        dc->grupos[CMB_USO_HORMIGON] = dc->grupos[CMB_USO_CIMENTACT] = dc->grupos[CMB_USO_DESPLAZAM] = 0;
-        obcmb_selecciona_grupo(CMB_HORMIGON, &dc->grupos[CMB_USO_HORMIGON]);
-        obcmb_selecciona_grupo(CMB_CIMENTACT, &dc->grupos[CMB_USO_CIMENTACT]);
-        obcmb_selecciona_grupo(CMB_DESPLAZAM, &dc->grupos[CMB_USO_DESPLAZAM]);
+        dc->grupoCmbHormigon = dc->grupoCmbCimentacT = dc->grupoCmbDesplazam = 0;
+        obcmb_selecciona_grupo(CMB_HORMIGON, &dc->grupoCmbHormigon);
+        obcmb_selecciona_grupo(CMB_CIMENTACT, &dc->grupoCmbCimentacT);
+        obcmb_selecciona_grupo(CMB_DESPLAZAM, &dc->grupoCmbDesplazam);
     } else {
         ASERTO(obra->datosCalc == NULL);
     }
@@ -572,7 +572,7 @@ void obra_cambia_norma_acero_conf(obra_t *obra, int32_t norma)
     obra_materiales_conf_defecto(obra);
     if (obra->con_estructura && obra->datosCalc != NULL) {
         obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
-        obcmb_selecciona_grupo(CMB_ACERO_CON, &obra->datosCalc->grupos[CMB_USO_ACERO_CON]);
+        obcmb_selecciona_grupo(CMB_ACERO_CON, &obra->datosCalc->grupoCmbAceroCon);
     }
 }
 
@@ -585,7 +585,7 @@ void obra_cambia_norma_acero_lam(obra_t *obra, int32_t norma)
     obra_materiales_lam_defecto(obra);
     if (obra->con_estructura && obra->datosCalc != NULL) {
         obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
-        obcmb_selecciona_grupo(CMB_ACERO_LAM, &obra->datosCalc->grupos[CMB_USO_ACERO_LAM]);
+        obcmb_selecciona_grupo(CMB_ACERO_LAM, &obra->datosCalc->grupoCmbAceroLam);
     }
 }
 
@@ -619,7 +619,7 @@ BOOL obra_pon_norma_hormigon_prueba(int32_t norma, obra_t *obra)
     if (grupocmb_num_grupos(CMB_HORMIGON) == 0) return FALSO;
     datosCalc_t *dc = obra->datosCalc;
     if (dc == NULL) return FALSO;
-    if (dc->grupos[CMB_USO_DESPLAZAM] == 0) dc->grupos[CMB_USO_DESPLAZAM] = 1;
-    if (dc->grupos[CMB_USO_HORMIGON] == 0) dc->grupos[CMB_USO_HORMIGON] = 1;
+    if (dc->grupoCmbDesplazam == 0) dc->grupoCmbDesplazam = 1;
+    if (dc->grupoCmbHormigon == 0) dc->grupoCmbHormigon = 1;
     return CIERTO;
 }

@@ -276,7 +276,7 @@ static BOOL compatible(obra_t *obra, uint16_t acero, uint16_t horm)
 static double solape_max(obra_t *obra, uint16_t acero, uint16_t horm)
 {
     const serie_diametros_t *s = dmater_serie_diametros_acero(acero);
-    BOOL din = obra->datosCalc != NULL && obra->datosCalc->accion_dinamica ? CIERTO : FALSO;
+    BOOL din = obra->datosCalc != NULL && obra->datosCalc->conHipotesisSismo ? CIERTO : FALSO;
     double m = 0.0;
     for (uint16_t d = 0; s != NULL && d < s->numDiams; d++) {
         if (!s->diam[d].utilizable_en_pilares) continue;

@@ -82,20 +82,20 @@ void datsismo_desplaza_alturas(datsismo_t *s, double delta)
 }
 
 // --- load combinations ---
-estab_global_t *obcmb_crea_estab_global(void)
+estab_global_t *estab_crea(void)
 {
     estab_global_t *e = nuevo<estab_global_t>();
     e->numHipotesisGravitatoria = 1;
     e->hipGravitatoria = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
     return e;
 }
-void obcmb_libera_estab_global(estab_global_t *e)
+void estab_libera(estab_global_t *e)
 {
     if (e == NULL) return;
     if (e->hipGravitatoria != NULL) mem_free(e->hipGravitatoria);
     libera(e);
 }
-datosCalc_t *obcmb_crea_datos_calc(void)
+datosCalc_t *datcalc_crea(void)
 {
     datosCalc_t *d = nuevo<datosCalc_t>();
     d->numHipotesisRealEstaticas = d->numHipotesisFrontEstaticas = 1;
@@ -103,21 +103,19 @@ datosCalc_t *obcmb_crea_datos_calc(void)
     d->indiceH = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
     d->coefH = (double *)mem_calloc(1, sizeof(double));
     d->coefH[0] = 1.0;
-    d->estab_global = obcmb_crea_estab_global();
+    d->estab_global = estab_crea();
     return d;
 }
-void obcmb_libera_datos_calc(datosCalc_t *d)
+void datcalc_libera(datosCalc_t *d)
 {
+    if (d == NULL) return;
     if (d->indiceH != NULL) mem_free(d->indiceH);
     if (d->coefH != NULL) mem_free(d->coefH);
-    obcmb_libera_estab_global(d->estab_global);
-    d->indiceH = NULL;
-    d->coefH = NULL;
-    d->estab_global = NULL;
-    prueba_obra_muere();   // the record itself is freed by its holder
+    estab_libera(d->estab_global);
+    libera(d);
 }
-asigCCE_t *cce_crea_asignacion(void) { return nuevo<asigCCE_t>(); }
-void cce_libera_asignacion(asigCCE_t *a) { libera(a); }
+asigCCE_t *asigcce_crea_defecto(void) { return nuevo<asigCCE_t>(); }
+void asigcce_libera(asigCCE_t *a) { libera(a); }
 
 
 configPlacas_t *configpl_crea(void) { return nuevo<configPlacas_t>(); }
@@ -153,6 +151,13 @@ int grupocmb_num_grupos(int tipo)
         return 0;
     return prueba_grupos_cmb_de(tipo);
 }
+// The chosen groups in the order of the five use flags.
+static uint16_t *grupo_k(datosCalc_t *d, int k)
+{
+    uint16_t *const g[5] = {&d->grupoCmbDesplazam, &d->grupoCmbHormigon, &d->grupoCmbAceroCon, &d->grupoCmbAceroLam,
+                            &d->grupoCmbCimentacT};
+    return g[k];
+}
 static const int s_tipo_uso[5] = {CMB_DESPLAZAM, CMB_HORMIGON, CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT};
 void obcmb_selecciona_grupo(int tipo, uint16_t *sel) { *sel = grupocmb_num_grupos(tipo) == 1 ? 1 : 0; }
 BOOL obcmb_reselecciona_grupos(datosCalc_t *d, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5)
@@ -162,10 +167,11 @@ BOOL obcmb_reselecciona_grupos(datosCalc_t *d, BOOL u1, BOOL u2, BOOL u3, BOOL u
     for (int k = 0; k < 5; k++) {
         if (!u[k]) continue;
         int n = grupocmb_num_grupos(s_tipo_uso[k]);
-        uint16_t antes = d->grupos[k];
-        if (n == 1) d->grupos[k] = 1;
-        if (d->grupos[k] > n) d->grupos[k] = 0;
-        if (d->grupos[k] != antes) cambio = CIERTO;
+        uint16_t *g = grupo_k(d, k);
+        uint16_t antes = *g;
+        if (n == 1) *g = 1;
+        if (*g > n) *g = 0;
+        if (*g != antes) cambio = CIERTO;
     }
     return cambio;
 }
@@ -175,7 +181,9 @@ void obcmb_abre_libreria(datosCalc_t *d, int32_t, int32_t, int32_t, BOOL u1, BOO
     obcmb_reselecciona_grupos(d, u1, u2, u3, u4, u5);
 }
 void obcmb_cierra_libreria(void) { s_libreria_abierta = false; }
-static void inserta_hip(datosCalc_t *d, int nat, double coef)
+// One real hypothesis of nature nat + 1 on front hypothesis F, after those
+// of its nature and the ones before.
+static void inserta_hip(datosCalc_t *d, int nat, double coef, uint16_t F)
 {
     unsigned pos = 0;
     for (int k = 0; k <= nat; k++) pos += d->numTipos[k];
@@ -183,13 +191,19 @@ static void inserta_hip(datosCalc_t *d, int nat, double coef)
     d->coefH = (double *)mem_realloc(d->coefH, (n + 1) * sizeof(double));
     d->indiceH = (uint16_t *)mem_realloc(d->indiceH, (n + 1) * sizeof(uint16_t));
     memmove(&d->coefH[pos + 1], &d->coefH[pos], (n - pos) * sizeof(double));
+    memmove(&d->indiceH[pos + 1], &d->indiceH[pos], (n - pos) * sizeof(uint16_t));
     d->coefH[pos] = coef;
+    d->indiceH[pos] = F;
     d->numTipos[nat]++;
     d->numHipotesisRealEstaticas++;
-    d->numHipotesisFrontEstaticas++;
-    for (uint16_t i = 0; i <= n; i++) d->indiceH[i] = i;
 }
-void obcmb_anyade_hipotesis(datosCalc_t *d, int nat, double c1, double c2, BOOL estab, double factor)
+static void anyade_front(datosCalc_t *d, int nat, double c1, double c2)
+{
+    const uint16_t F = d->numHipotesisFrontEstaticas++;
+    inserta_hip(d, nat, c1, F);
+    if (c2 != 0.0) inserta_hip(d, nat, c2, F);
+}
+void datcalc_anyade_hipotesis(datosCalc_t *d, int nat, double c1, double c2, BOOL estab, double factor)
 {
     prueba_hipotesis.push_back({nat, c1, c2, estab != 0, factor});
     if (nat < 0 || nat > 4 || c1 == 0.0) return;
@@ -198,24 +212,25 @@ void obcmb_anyade_hipotesis(datosCalc_t *d, int nat, double c1, double c2, BOOL 
     } else if (estab || factor != 0.0) {
         return;
     }
-    inserta_hip(d, nat, c1);
-    if (c2 != 0.0) inserta_hip(d, nat, c2);
+    anyade_front(d, nat, c1, c2);
 }
-void obcmb_anyade_hipotesis_sismo(const datsismo_t *s, datosCalc_t *d)
+void datcalc_anyade_sismo(const datsismo_t *s, datosCalc_t *d)
 {
-    for (int i = 0; i < s->hipotesis; i++) inserta_hip(d, 3, 1.0);
+    if (!s->automatico) return;
+    for (int i = 0; i < s->hipotesis; i++) anyade_front(d, 3, 1.0, 0.0);
+    d->conHipotesisSismo = d->numTipos[3] > 0 ? CIERTO : FALSO;
 }
 struct foto_hipotesis_t {
     uint16_t numTipos[5];
     std::vector<double> coef;
     BOOL dinamica;
 };
-foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *d)
+foto_hipotesis_t *datcalc_guarda_estado(datosCalc_t *d)
 {
     foto_hipotesis_t *f = new foto_hipotesis_t();
     memcpy(f->numTipos, d->numTipos, sizeof f->numTipos);
     f->coef.assign(d->coefH, d->coefH + d->numHipotesisRealEstaticas);
-    f->dinamica = d->accion_dinamica;
+    f->dinamica = d->conHipotesisSismo;
     memset(d->numTipos, 0, sizeof d->numTipos);
     d->numHipotesisRealEstaticas = d->numHipotesisFrontEstaticas = 0;
     if (d->coefH != NULL) mem_free(d->coefH);
@@ -224,11 +239,12 @@ foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *d)
     d->indiceH = NULL;
     return f;
 }
-BOOL obcmb_compara_hipotesis(datosCalc_t *d, foto_hipotesis_t *f)
+BOOL datcalc_compara_estado(datosCalc_t *d, foto_hipotesis_t *f)
 {
-    bool igual = memcmp(f->numTipos, d->numTipos, sizeof f->numTipos) == 0 && f->dinamica == d->accion_dinamica &&
+    bool igual = memcmp(f->numTipos, d->numTipos, sizeof f->numTipos) == 0 && f->dinamica == d->conHipotesisSismo &&
                  f->coef == std::vector<double>(d->coefH, d->coefH + d->numHipotesisRealEstaticas);
-    if (!igual) memset(d->grupos, 0, sizeof d->grupos);
+    if (!igual)
+        for (int k = 0; k < 5; k++) *grupo_k(d, k) = 0;
     delete f;
     return igual ? CIERTO : FALSO;
 }
@@ -291,7 +307,7 @@ void datsismo_graba_planta(const datsismo_planta_t *r, FILE *f)
 // Combination data: u16 version (1), front and real counts, five natures,
 // per real hypothesis its index and coefficient, five groups, the dynamic
 // flag, then the global-stability list (a count and the hypotheses).
-datosCalc_t *datoscalc_lee(FILE *f, const uint16_t *version_obra, const datsismo_t *)
+datosCalc_t *datcalc_lee(FILE *f, const uint16_t *version_obra, const datsismo_t *)
 {
     prueba_version_datos_calc = version_propia(version_obra, 56, 1, f);
     datosCalc_t *d = nuevo<datosCalc_t>();
@@ -306,8 +322,8 @@ datosCalc_t *datoscalc_lee(FILE *f, const uint16_t *version_obra, const datsismo
         d->indiceH[i] = bin_lee_ushort(f);
         d->coefH[i] = bin_lee_double(f);
     }
-    for (uint16_t &g : d->grupos) g = bin_lee_ushort(f);
-    d->accion_dinamica = bin_lee_bool(f);
+    for (int k = 0; k < 5; k++) *grupo_k(d, k) = bin_lee_ushort(f);
+    d->conHipotesisSismo = bin_lee_bool(f);
     // Job files up to version 2 hold no global-stability list: it starts empty.
     const bool con_estab = version_obra == NULL || *version_obra >= 3;
     uint16_t ne = con_estab ? bin_lee_ushort(f) : 0;
@@ -319,7 +335,7 @@ datosCalc_t *datoscalc_lee(FILE *f, const uint16_t *version_obra, const datsismo
     d->estab_global = e;
     return d;
 }
-void datoscalc_graba(const datosCalc_t *d, FILE *f)
+void datcalc_graba(const datosCalc_t *d, FILE *f)
 {
     bin_graba_ushort(1, f);
     bin_graba_ushort(d->numHipotesisFrontEstaticas, f);
@@ -329,8 +345,8 @@ void datoscalc_graba(const datosCalc_t *d, FILE *f)
         bin_graba_ushort(d->indiceH[i], f);
         bin_graba_double(d->coefH[i], f);
     }
-    for (uint16_t g : d->grupos) bin_graba_ushort(g, f);
-    bin_graba_bool(d->accion_dinamica ? CIERTO : FALSO, f);
+    for (int k = 0; k < 5; k++) bin_graba_ushort(*grupo_k(const_cast<datosCalc_t *>(d), k), f);
+    bin_graba_bool(d->conHipotesisSismo ? CIERTO : FALSO, f);
     const estab_global_t *e = d->estab_global;
     uint16_t ne = e != NULL ? e->numHipotesisGravitatoria : 0;
     bin_graba_ushort(ne, f);
@@ -338,20 +354,20 @@ void datoscalc_graba(const datosCalc_t *d, FILE *f)
 }
 
 // Additional load cases: byte numCCE (0 to 8), its natures, its hypotheses.
-asigCCE_t *cce_lee_asignacion(FILE *f)
+asigCCE_t *asigcce_lee(FILE *f)
 {
     asigCCE_t *a = nuevo<asigCCE_t>();
     a->numCCE = (signed char)bin_lee_byte(f);
     if (a->numCCE < 0 || a->numCCE > MAX_CCE) vio_error_lectura(f);
-    for (int i = 0; i < a->numCCE; i++) a->naturaleza[i] = (signed char)bin_lee_byte(f);
-    for (int i = 0; i < a->numCCE; i++) a->hipotesis[i] = bin_lee_ushort(f);
+    for (int i = 0; i < a->numCCE; i++) a->tipoCCE[i] = (signed char)bin_lee_byte(f);
+    for (int i = 0; i < a->numCCE; i++) a->hipFront[i] = bin_lee_ushort(f);
     return a;
 }
-void cce_graba_asignacion(const asigCCE_t *a, FILE *f)
+void asigcce_graba(const asigCCE_t *a, FILE *f)
 {
     bin_graba_byte((BYTE)a->numCCE, f);
-    for (int i = 0; i < a->numCCE; i++) bin_graba_byte((BYTE)a->naturaleza[i], f);
-    for (int i = 0; i < a->numCCE; i++) bin_graba_ushort(a->hipotesis[i], f);
+    for (int i = 0; i < a->numCCE; i++) bin_graba_byte((BYTE)a->tipoCCE[i], f);
+    for (int i = 0; i < a->numCCE; i++) bin_graba_ushort(a->hipFront[i], f);
 }
 
 

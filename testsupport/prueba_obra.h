@@ -26,7 +26,7 @@
 //     coordinate), prueba_anyade_segmento, prueba_punto_asociado;
 //     prueba_geo_pantalla builds a shear-wall type;
 //   - hypotheses (acciones.h): kept in nature order in indiceH / coefH,
-//     every call of obcmb_anyade_hipotesis logged in prueba_hipotesis; a set
+//     every call of datcalc_anyade_hipotesis logged in prueba_hipotesis; a set
 //     number of groups per kind (prueba_grupos_cmb); the seismic record
 //     says whether it is automatic and how many hypotheses it adds;
 //   - base plates: prueba_margen_placa beyond the piece on every side;
@@ -90,6 +90,11 @@ void prueba_opciones_losas(int32_t norma, double longitud_maxima);
 tablaArm_t prueba_opciones_losas_guardadas(int32_t norma);
 int prueba_grabaciones_opciones_losas(void);
 void prueba_grupos_cmb(int tipo, int n);
+// A group chosen for every one of the five combination types.
+inline void prueba_todos_los_grupos(datosCalc_t *d)
+{
+    d->grupoCmbDesplazam = d->grupoCmbHormigon = d->grupoCmbAceroCon = d->grupoCmbAceroLam = d->grupoCmbCimentacT = 1;
+}
 bool prueba_libreria_cmb_abierta(void);
 uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
 // A segment of association asoc (USHRT_MAX: the base) between two references.

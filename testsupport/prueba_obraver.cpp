@@ -117,7 +117,7 @@ static void sismo_planta(const datsismo_planta_t *d)
 static void datos_calc(const datosCalc_t *d)
 {
     if (V(56)) {
-        datoscalc_graba(d, s_f);
+        datcalc_graba(d, s_f);
         return;
     }
     long lista = 0;
@@ -125,7 +125,7 @@ static void datos_calc(const datosCalc_t *d)
         long n = d->estab_global != NULL ? d->estab_global->numHipotesisGravitatoria : 0;
         lista = (2 + 2 * n) + (s_debug ? 1 + n : 0);
     }
-    sin_version_propia([&] { datoscalc_graba(d, s_f); }, lista);
+    sin_version_propia([&] { datcalc_graba(d, s_f); }, lista);
 }
 
 // The old profile tables that files before 40 hold at the place of the
@@ -1278,7 +1278,7 @@ void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL de
     if (!V(37)) pernos_obsoletos();                         // B19
     series_vigas(o, &o->datosRes.VigasNormales, FALSO);     // B20
     if (V(34)) series_vigas(o, &o->datosRes.VigasCimentacion, CIERTO);   // B21
-    cce_graba_asignacion(o->asigCCE, s_f);                  // B22
+    asigcce_graba(o->asigCCE, s_f);                  // B22
     tablas(o);                                              // B23
     opciones_pilares(o->datosRes.opcPil);                   // B24
     if (V(60)) opcpanyo_serializa(o->datosRes.opcPanyos, s_f, CIERTO, CIERTO);   // B25

@@ -12,6 +12,7 @@
 #include "combinac.h"
 #include "datsismo.h"
 #include "prueba_acciones.h"
+#include "sismocal.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -19,18 +20,14 @@
 
 namespace {
 
-void libera(datosCalc_t *d)
-{
-    obcmb_libera_datos_calc(d);
-    mem_free(d);
-}
+void libera(datosCalc_t *d) { datcalc_libera(d); }
 
 // The job's two default hypotheses, natures 1 and 2.
 datosCalc_t *datos_base(void)
 {
-    datosCalc_t *d = obcmb_crea_datos_calc();
-    obcmb_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
-    obcmb_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
+    datosCalc_t *d = datcalc_crea();
+    datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
     return d;
 }
 
@@ -85,8 +82,8 @@ TEST_F(Hipotesis, SeGuardanPorNaturalezaCadaUnaConSuHipotesisDeCalculo)
     EXPECT_EQ(d->estab_global->hipGravitatoria[1], 1);
     // Wind with its opposite: one solver hypothesis, two real ones after
     // natures 1 and 2; then a nature-2 case shifts them up.
-    obcmb_anyade_hipotesis(d, 2, 1., -1., CIERTO, 2.0);
-    obcmb_anyade_hipotesis(d, 1, 0.5, 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 2, 1., -1., CIERTO, 2.0);
+    datcalc_anyade_hipotesis(d, 1, 0.5, 0., FALSO, 0.);
     EXPECT_EQ(d->numHipotesisFrontEstaticas, 4);
     EXPECT_EQ(d->numHipotesisRealEstaticas, 5);
     EXPECT_EQ(coefs(d), (std::vector<double>{1, 1, 0.5, 1, -1}));
@@ -94,6 +91,9 @@ TEST_F(Hipotesis, SeGuardanPorNaturalezaCadaUnaConSuHipotesisDeCalculo)
     const uint16_t tipos[5] = {1, 2, 2, 0, 0};
     EXPECT_EQ(memcmp(d->numTipos, tipos, sizeof tipos), 0);
     EXPECT_EQ(d->estab_global->numHipotesisGravitatoria, 3);   // the wind one is not gravitational
+    ASSERT_EQ(d->estab_global->numHipotesisViento, 1);          // but amplified, with its factor
+    EXPECT_EQ(d->estab_global->hipViento[0], 2);
+    EXPECT_EQ(d->estab_global->factorDesplazamientosViento[0], 2.0);
 
     // Names: the nature's text, numbered when the nature has more than one.
     struct {
@@ -111,37 +111,41 @@ TEST_F(Hipotesis, SeGuardanPorNaturalezaCadaUnaConSuHipotesisDeCalculo)
 TEST_F(Hipotesis, RehacerIgualConservaLosGruposYCambiarLasNaturalezasLosBorra)
 {
     datosCalc_t *d = datos_base();
-    d->grupos[CMB_USO_HORMIGON] = 2;
+    d->grupoCmbHormigon = 2;
     estab_global_t *estab = d->estab_global;
-    foto_hipotesis_t *f = obcmb_foto_hipotesis(d);
+    foto_hipotesis_t *f = datcalc_guarda_estado(d);
     EXPECT_EQ(d->numHipotesisRealEstaticas, 0);
-    obcmb_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
-    obcmb_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
-    EXPECT_TRUE(obcmb_compara_hipotesis(d, f));
-    EXPECT_EQ(d->grupos[CMB_USO_HORMIGON], 2);
+    datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
+    EXPECT_TRUE(datcalc_compara_estado(d, f));
+    EXPECT_EQ(d->grupoCmbHormigon, 2);
     EXPECT_EQ(d->estab_global, estab);   // the old stability record, with its results, stays
 
     // A seismic code with two hypotheses in X and one in Y adds three of nature 4.
     datsismo_t *s = datsismo_crea();
     s->sismo = SIS_COEF_PL;
     s->sismo_coef.dos_hipotesis_x = CIERTO;
-    f = obcmb_foto_hipotesis(d);
-    obcmb_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
-    obcmb_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
-    obcmb_anyade_hipotesis_sismo(s, d);
-    EXPECT_FALSE(obcmb_compara_hipotesis(d, f));
+    f = datcalc_guarda_estado(d);
+    datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
+    datcalc_anyade_sismo(s, d);
+    EXPECT_FALSE(datcalc_compara_estado(d, f));
     EXPECT_EQ(d->numTipos[3], 3);
     EXPECT_EQ(d->numHipotesisFrontEstaticas, 5);
-    EXPECT_EQ(d->grupos[CMB_USO_HORMIGON], 0);
-    // A dynamic code adds no static hypotheses: it marks the dynamic action.
+    EXPECT_EQ(d->grupoCmbHormigon, 0);
+    // A dynamic code adds no static hypotheses: one dynamic direction a
+    // direction of the code, with its modes.
     s->sismo = SIS_NCSE94;
-    f = obcmb_foto_hipotesis(d);
-    obcmb_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
-    obcmb_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
-    obcmb_anyade_hipotesis_sismo(s, d);
-    EXPECT_FALSE(obcmb_compara_hipotesis(d, f));
+    f = datcalc_guarda_estado(d);
+    datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
+    datcalc_anyade_sismo(s, d);
+    EXPECT_FALSE(datcalc_compara_estado(d, f));
     EXPECT_EQ(d->numTipos[3], 0);
-    EXPECT_TRUE(d->accion_dinamica);
+    EXPECT_TRUE(d->conHipotesisSismo);
+    EXPECT_EQ(d->numDireccionesDinamicas, sismocal_num_direcciones_dinamicas(s));
+    EXPECT_EQ(d->numHipotesisDinamDireccion, 1);
+    EXPECT_EQ(d->numModos, sismocal_num_modos(s));
     datsismo_libera(&s);
     libera(d);
 }
@@ -165,18 +169,18 @@ TEST_F(GruposCombinacion, LaLibreriaDaLosGruposDeCadaUsoSegunSuNorma)
                     {"Acero", 1, {bit(CMB_ACERO_LAM), 0, 0, bit(CMB_CIMENTACT)}}},
                    2);
     datosCalc_t *d = datos_base();
-    d->grupos[CMB_USO_HORMIGON] = 2;
-    d->grupos[CMB_USO_CIMENTACT] = 3;
+    d->grupoCmbHormigon = 2;
+    d->grupoCmbCimentacT = 3;
     obcmb_abre_libreria(d, 1, 2, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
     EXPECT_EQ(grupocmb_num_grupos(CMB_HORMIGON), 2);
     EXPECT_EQ(grupocmb_num_grupos(CMB_DESPLAZAM), 1);
     EXPECT_EQ(grupocmb_num_grupos(CMB_ACERO_CON), 1);   // served under code index 1 only
     EXPECT_EQ(grupocmb_num_grupos(CMB_ACERO_LAM), 1);
     EXPECT_EQ(grupocmb_num_grupos(CMB_CIMENTACT), 0);   // served under code index 3 only
-    EXPECT_EQ(d->grupos[CMB_USO_HORMIGON], 2);    // kept: within the groups
-    EXPECT_EQ(d->grupos[CMB_USO_DESPLAZAM], 1);   // the only one, chosen
-    EXPECT_EQ(d->grupos[CMB_USO_ACERO_CON], 1);
-    EXPECT_EQ(d->grupos[CMB_USO_CIMENTACT], 0);   // beyond the groups: none
+    EXPECT_EQ(d->grupoCmbHormigon, 2);    // kept: within the groups
+    EXPECT_EQ(d->grupoCmbDesplazam, 1);   // the only one, chosen
+    EXPECT_EQ(d->grupoCmbAceroCon, 1);
+    EXPECT_EQ(d->grupoCmbCimentacT, 0);   // beyond the groups: none
     EXPECT_EQ(cmb_GetGrupo(CMB_HORMIGON), 2);
 
     struct {
@@ -188,15 +192,15 @@ TEST_F(GruposCombinacion, LaLibreriaDaLosGruposDeCadaUsoSegunSuNorma)
         obcmb_selecciona_grupo(c.tipo, &g);
         EXPECT_EQ(g, c.despues) << c.tipo << " " << c.antes;
     }
-    d->grupos[CMB_USO_DESPLAZAM] = 0;
+    d->grupoCmbDesplazam = 0;
     EXPECT_TRUE(obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
     EXPECT_FALSE(obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
 
     // Another hypothesis set has no file: no groups, and no choice survives.
-    obcmb_anyade_hipotesis(d, 2, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 2, 1., 0., FALSO, 0.);
     EXPECT_TRUE(obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
     EXPECT_EQ(grupocmb_num_grupos(CMB_HORMIGON), 0);
-    EXPECT_EQ(d->grupos[CMB_USO_HORMIGON], 0);
+    EXPECT_EQ(d->grupoCmbHormigon, 0);
     obcmb_cierra_libreria();
     EXPECT_FALSE(cmb_Abierto());
     EXPECT_EQ(grupocmb_num_grupos(CMB_HORMIGON), 0);

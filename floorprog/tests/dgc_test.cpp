@@ -34,7 +34,7 @@ protected:
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         Internacional.sistema_unidades = 1;
         vdefObra.asigCCE->numCCE = 3;
-        for (int i = 0; i < 3; i++) vdefObra.asigCCE->naturaleza[i] = (signed char)(i + 1);
+        for (int i = 0; i < 3; i++) vdefObra.asigCCE->tipoCCE[i] = (signed char)(i + 1);
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
         conv_carga_textos();

@@ -53,7 +53,7 @@ protected:
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         vdefObra.asigCCE->numCCE = 3;
-        for (int i = 0; i < 3; i++) vdefObra.asigCCE->naturaleza[i] = (signed char)(i + 1);
+        for (int i = 0; i < 3; i++) vdefObra.asigCCE->tipoCCE[i] = (signed char)(i + 1);
         // The selector holds a floor of every group, as in the floor
         // program: each group's file saved empty, read once, then replaced.
         prueba_fp_grupos_en_selector(grupos_);

@@ -339,11 +339,11 @@ void obra_graba(obra_t *o)
     }
     if (o->calculada && o->calcCim != NULL) graba_calc_grupo(f, o->calcCim);   // B15
     if (est) fvnt_graba_desrot(f, o->desplRotulosCim, num_planos_replanteo(o));  // B16
-    if (est && o->datosCalc != NULL) datoscalc_graba(o->datosCalc, f);  // B17
+    if (est && o->datosCalc != NULL) datcalc_graba(o->datosCalc, f);  // B17
     fser_graba_series(f, o);                                            // B18
     fser_graba_series_vigas(f, o, FALSO);                               // B20
     fser_graba_series_vigas(f, o, CIERTO);                              // B21
-    cce_graba_asignacion(o->asigCCE, f);                                // B22
+    asigcce_graba(o->asigCCE, f);                                // B22
     fser_graba_tablas(f, o);                                            // B23
     fopc_graba_opcpil(f, o->datosRes.opcPil);                           // B24
     fopc_graba_opcpanyos(f, o->datosRes.opcPanyos);                     // B25
@@ -674,18 +674,17 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
         o->desplRotulosCim = fvnt_lee_desrot(f, num_planos_replanteo(o));
     }
     if (est) {                                                          // B17
-        obcmb_libera_datos_calc(o->datosCalc);
-        mem_free(o->datosCalc);
-        o->datosCalc = datoscalc_lee(f, &v, o->sismo);
-        if (v <= 2 && o->datosCalc->estab_global == NULL) o->datosCalc->estab_global = obcmb_crea_estab_global();
+        datcalc_libera(o->datosCalc);
+        o->datosCalc = datcalc_lee(f, &v, o->sismo);
+        if (v <= 2 && o->datosCalc->estab_global == NULL) o->datosCalc->estab_global = estab_crea();
     }
     obra_libera_datos_res(o);                                           // B18
     fser_lee_series(f, v, o);
     if (v <= 36) salta_pernos_antiguos(f);                              // B19
     fser_lee_series_vigas(f, v, o, FALSO);                              // B20
     fser_lee_series_vigas(f, v, o, CIERTO);                             // B21
-    cce_libera_asignacion(o->asigCCE);                                  // B22
-    o->asigCCE = cce_lee_asignacion(f);
+    asigcce_libera(o->asigCCE);                                  // B22
+    o->asigCCE = asigcce_lee(f);
     fser_lee_tablas(f, v, o);                                           // B23
     datosRes_t *d = &o->datosRes;
     d->opcPil = fopc_lee_opcpil(f, v, o->normaHorm);                    // B24

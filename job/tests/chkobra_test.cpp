@@ -81,7 +81,7 @@ public:
         prueba_obra_grupos(&o, {1, 1, 1});
         o.nombre = cad_duplica("\\OBRAS\\X.q8e");
         o.titulo_1 = cad_duplica("X");
-        for (uint16_t &g : o.datosCalc->grupos) g = 1;
+        prueba_todos_los_grupos(o.datosCalc);
     }
     uint16_t pilar(const char *ref, double x, double y)
     {
@@ -498,7 +498,7 @@ TEST_F(PreguntasComprobaciones, AlturaDeVientoYObraSinPlantas)
     obra_crea(&vacia, CIERTO, FALSO);
     vacia.nombre = cad_duplica("\\OBRAS\\V.q8e");
     vacia.titulo_1 = cad_duplica("V");
-    for (uint16_t &g : vacia.datosCalc->grupos) g = 1;
+    prueba_todos_los_grupos(vacia.datosCalc);
     cajas_teclas() = {PLAT_VK_ESCAPE};
     EXPECT_TRUE(obra_comprueba_antes_de_calcular(&vacia, 1, NULL));
     EXPECT_EQ(cajas_vistas(), 3);
@@ -511,7 +511,7 @@ TEST_F(PreguntasComprobaciones, AlturaDeVientoYObraSinPlantas)
 
 TEST_F(PreguntasComprobaciones, GruposDeCombinacionFueraDeUnaPrueba)
 {
-    o.datosCalc->grupos[3] = 0;   // no rolled-steel group chosen
+    o.datosCalc->grupoCmbAceroLam = 0;   // no rolled-steel group chosen
     BOOL fallo = FALSO;
     corre(4, &fallo);
     EXPECT_FALSE(fallo);          // a test run does not ask for them
@@ -521,7 +521,7 @@ TEST_F(PreguntasComprobaciones, GruposDeCombinacionFueraDeUnaPrueba)
     corre(4, &fallo);
     EXPECT_TRUE(fallo);
     EXPECT_EQ(cajas_vistas(), 1);
-    o.datosCalc->grupos[3] = 2;
+    o.datosCalc->grupoCmbAceroLam = 2;
     corre(4, &fallo);
     EXPECT_FALSE(fallo);
     EXPECT_EQ(cajas_vistas(), 1);

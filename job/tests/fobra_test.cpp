@@ -142,7 +142,7 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     EXPECT_EQ(r.sismo->alturas[0], 3.0);
     EXPECT_EQ(r.opc_conductos.valor[3], 7.0);
     EXPECT_EQ(r.asigCCE->numCCE, 2);
-    EXPECT_EQ(r.asigCCE->naturaleza[1], -1);
+    EXPECT_EQ(r.asigCCE->tipoCCE[1], -1);
     EXPECT_EQ(r.configPlacas->valor, 7);
     EXPECT_EQ(r.calcCim->valor[2], 77u);
     EXPECT_EQ(r.datosPlanosEstr->numPlanosCargasCim, 2);

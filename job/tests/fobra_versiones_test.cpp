@@ -705,9 +705,13 @@ std::string compara_obras(const obra_t *a, const obra_t *b)
         d.igual("datosCalc.real", x.numHipotesisRealEstaticas, y.numHipotesisRealEstaticas);
         for (int i = 0; i < 5; i++) {
             d.igual(n("datosCalc.numTipos", i), x.numTipos[i], y.numTipos[i]);
-            d.igual(n("datosCalc.grupos", i), x.grupos[i], y.grupos[i]);
         }
-        d.igual("datosCalc.accion_dinamica", x.accion_dinamica, y.accion_dinamica);
+        d.igual("datosCalc.grupoCmbDesplazam", x.grupoCmbDesplazam, y.grupoCmbDesplazam);
+        d.igual("datosCalc.grupoCmbHormigon", x.grupoCmbHormigon, y.grupoCmbHormigon);
+        d.igual("datosCalc.grupoCmbAceroCon", x.grupoCmbAceroCon, y.grupoCmbAceroCon);
+        d.igual("datosCalc.grupoCmbAceroLam", x.grupoCmbAceroLam, y.grupoCmbAceroLam);
+        d.igual("datosCalc.grupoCmbCimentacT", x.grupoCmbCimentacT, y.grupoCmbCimentacT);
+        d.igual("datosCalc.conHipotesisSismo", x.conHipotesisSismo, y.conHipotesisSismo);
         d.presente("datosCalc.estab_global", x.estab_global, y.estab_global);
         if (x.estab_global != nullptr && y.estab_global != nullptr)
             d.igual("datosCalc.estab_global.n", x.estab_global->numHipotesisGravitatoria,
@@ -717,8 +721,8 @@ std::string compara_obras(const obra_t *a, const obra_t *b)
     d.igual("sismo.alturas[1]", a->sismo->alturas[1], b->sismo->alturas[1]);
     d.igual("asigCCE.numCCE", (int)a->asigCCE->numCCE, (int)b->asigCCE->numCCE);
     for (int i = 0; i < a->asigCCE->numCCE && a->asigCCE->numCCE == b->asigCCE->numCCE; i++) {
-        d.igual(n("asigCCE.naturaleza", i), (int)a->asigCCE->naturaleza[i], (int)b->asigCCE->naturaleza[i]);
-        d.igual(n("asigCCE.hipotesis", i), a->asigCCE->hipotesis[i], b->asigCCE->hipotesis[i]);
+        d.igual(n("asigCCE.tipoCCE", i), (int)a->asigCCE->tipoCCE[i], (int)b->asigCCE->tipoCCE[i]);
+        d.igual(n("asigCCE.hipFront", i), a->asigCCE->hipFront[i], b->asigCCE->hipFront[i]);
     }
     d.presente("configPlacas", a->configPlacas, b->configPlacas);
     if (a->configPlacas != nullptr && b->configPlacas != nullptr)
@@ -1053,8 +1057,8 @@ void construye(obra_t *o, int clase, uint16_t version)
     o->datosRes.opcMurFab->norma = 57;
     o->sismo->alturas[0] = 3.5;
     o->asigCCE->numCCE = 1;
-    o->asigCCE->naturaleza[0] = 2;
-    o->asigCCE->hipotesis[0] = 4;
+    o->asigCCE->tipoCCE[0] = 2;
+    o->asigCCE->hipFront[0] = 4;
     for (uint16_t g = 0; g < o->numGrupos; g++) o->grupo[g].sismo->valor = 10 + g;
     for (uint16_t p = 0; p < o->numPlantas; p++) o->planta[p].sismo->valor = 20 + p;
 

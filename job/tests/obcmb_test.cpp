@@ -88,38 +88,41 @@ TEST_F(ObraHipotesis, CasosAdicionales)
     asigCCE_t *a = o.asigCCE;
     a->numCCE = 5;
     const signed char naturalezas[5] = {-1, 2, 2, 0, -2};
-    for (int i = 0; i < 5; i++) a->naturaleza[i] = naturalezas[i];
+    for (int i = 0; i < 5; i++) a->tipoCCE[i] = naturalezas[i];
     o.sismo->automatico = true;
     o.sismo->hipotesis = 2;
     obcmb_rehace_hipotesis(&o);
     EXPECT_EQ(coefs(2).size(), 3u);   // the gravity one and one a case
     EXPECT_EQ(coefs(4).size(), 2u);   // seismic
-    EXPECT_EQ(a->hipotesis[0], obcmb_primera_hipotesis(o.datosCalc, 1));
-    EXPECT_EQ(a->hipotesis[1], obcmb_primera_hipotesis(o.datosCalc, 2) + 1);
-    EXPECT_EQ(a->hipotesis[2], obcmb_primera_hipotesis(o.datosCalc, 2) + 2);
-    EXPECT_EQ(a->hipotesis[3], OBRA_NINGUNO);
-    EXPECT_EQ(a->hipotesis[4], obcmb_primera_hipotesis(o.datosCalc, 2));
-    for (int i : {0, 1, 2, 4})
-        EXPECT_TRUE(obcmb_comprueba_naturaleza(o.datosCalc, o.datosCalc->indiceH[a->hipotesis[i]], i == 0 ? 1 : 2));
+    // Each case gets the front hypothesis it is solved in: the default
+    // ones' for -1 and -2, a new one for each case of type 2.
+    const uint16_t *ind = o.datosCalc->indiceH;
+    EXPECT_EQ(a->hipFront[0], ind[obcmb_primera_hipotesis(o.datosCalc, 1)]);
+    EXPECT_EQ(a->hipFront[1], ind[obcmb_primera_hipotesis(o.datosCalc, 2) + 1]);
+    EXPECT_EQ(a->hipFront[2], ind[obcmb_primera_hipotesis(o.datosCalc, 2) + 2]);
+    EXPECT_EQ(a->hipFront[3], CCE_SIN_HIPOTESIS);
+    EXPECT_EQ(a->hipFront[4], ind[obcmb_primera_hipotesis(o.datosCalc, 2)]);
+    EXPECT_EQ(a->hipFront[2], o.datosCalc->numHipotesisFrontEstaticas - 1);
+    for (int i : {0, 1, 2, 4}) EXPECT_TRUE(obcmb_comprueba_naturaleza(o.datosCalc, a->hipFront[i], i == 0 ? 1 : 2));
     EXPECT_FALSE(obcmb_comprueba_naturaleza(o.datosCalc, o.datosCalc->indiceH[0], 2));
 }
 
 TEST_F(ObraHipotesis, SinCambiosSeConservanLosGruposYElCalculo)
 {
     prueba_grupos_cmb(CMB_HORMIGON, 3);
-    o.datosCalc->grupos[CMB_USO_HORMIGON] = 2;
+    o.datosCalc->grupoCmbHormigon = 2;
     o.calculada = CIERTO;
     o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     o.grupo[0].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     obcmb_rehace_hipotesis(&o);
     EXPECT_EQ(o.calculada, CIERTO);
-    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_HORMIGON], 2);
+    EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 2);
     // A wind code changes the structure: selections and calculation go.
     o.viento.viento = 1;
     o.viento.viento_y = FALSO;
     obcmb_rehace_hipotesis(&o);
     EXPECT_EQ(o.calculada, FALSO);
     EXPECT_EQ(o.calcCim, nullptr);
-    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_HORMIGON], 0);
+    EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 0);
     prueba_grupos_cmb(CMB_HORMIGON, 0);
 }

@@ -55,9 +55,9 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     o->opc_conductos.tipo = 1;
     o->opc_conductos.valor[3] = 7.0;
     o->asigCCE->numCCE = 2;
-    o->asigCCE->naturaleza[0] = 1;
-    o->asigCCE->naturaleza[1] = -1;
-    o->asigCCE->hipotesis[1] = 4;
+    o->asigCCE->tipoCCE[0] = 1;
+    o->asigCCE->tipoCCE[1] = -1;
+    o->asigCCE->hipFront[1] = 4;
     o->configPlacas->valor = 7;
     o->datosPlanosEstr->numPlanosCargasCim = 2;
     desrot_cambia_num_planos(o, 1);

@@ -186,12 +186,12 @@ TEST_F(ObraMateriales, ElCambioDeNormaEligeLosGruposDeCombinacionUnicos)
     prueba_grupos_cmb(CMB_DESPLAZAM, 3);
     prueba_grupos_cmb(CMB_ACERO_CON, 3);
     crea({1});
-    o.datosCalc->grupos[CMB_USO_DESPLAZAM] = 2;
-    o.datosCalc->grupos[CMB_USO_ACERO_CON] = 2;
+    o.datosCalc->grupoCmbDesplazam = 2;
+    o.datosCalc->grupoCmbAceroCon = 2;
     obra_cambia_norma_hormigon(&o, 2);
-    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_HORMIGON], 1);
-    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_DESPLAZAM], 0);   // cleared, more than one to choose from
-    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_ACERO_CON], 2);   // governed by the cold-formed steel code
+    EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 1);
+    EXPECT_EQ(o.datosCalc->grupoCmbDesplazam, 0);   // cleared, more than one to choose from
+    EXPECT_EQ(o.datosCalc->grupoCmbAceroCon, 2);   // governed by the cold-formed steel code
     prueba_grupos_cmb(CMB_HORMIGON, 0);
     prueba_grupos_cmb(CMB_DESPLAZAM, 0);
 }
@@ -231,8 +231,8 @@ TEST_F(ObraMateriales, LaNormaDePruebaEligeLosGruposDeHormigon)
     EXPECT_EQ(o.calculada, FALSO);
     prueba_grupos_cmb(CMB_HORMIGON, 2);
     EXPECT_TRUE(obra_pon_norma_hormigon_prueba(2, &o));
-    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_HORMIGON], 1);
-    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_DESPLAZAM], 1);
+    EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 1);
+    EXPECT_EQ(o.datosCalc->grupoCmbDesplazam, 1);
     EXPECT_EQ(o.datosCalc->numTipos[0], 1);
 }
 

@@ -172,10 +172,10 @@ BOOL cce_dialogo(BOOL, BOOL, void *, cce_se_puede_borrar_t, cce_borra_t, struct 
     avisa(NO_DISPONIBLE);
     return FALSO;
 }
-BOOL cce_pregunta_uso(uint16_t, int, const char *)
+int cce_pregunta(int, int, const char *)
 {
     avisa(NO_DISPONIBLE);
-    return FALSO;
+    return 0;
 }
 BOOL empter_cce_usado(uint16_t, int, array_t *)
 {

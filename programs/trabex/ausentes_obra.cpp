@@ -313,17 +313,8 @@ void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfi
 }
 
 
-// ---- the shear walls' finite-element results view and the hypothesis
-// counts of the combinations: the job's shear wall dialog reaches them
-uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc)
-{
-    no_disponible("obcmb_numHipFrontTotal");
-}
-
-uint16_t obcmb_numHipRealTotal(const datosCalc_t *datosCalc)
-{
-    no_disponible("obcmb_numHipRealTotal");
-}
+// ---- the shear walls' finite-element results view: the job's shear wall
+// dialog reaches it
 
 nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
                                int32_t reservado2, int32_t reservado3)

@@ -135,8 +135,8 @@ void crea_obra(obra_t *obra, const char *nombre)
     // The loads' two cases: 1 the dead load, 2 the live load (the job's
     // first hypotheses of those natures).
     obra->asigCCE->numCCE = 2;
-    obra->asigCCE->naturaleza[0] = -1;
-    obra->asigCCE->naturaleza[1] = -2;
+    obra->asigCCE->tipoCCE[0] = -1;
+    obra->asigCCE->tipoCCE[1] = -2;
     obcmb_rehace_hipotesis(obra);
     for (uint16_t j = 0; j < 4; j++)
         for (uint16_t i = 0; i < 3; i++) {

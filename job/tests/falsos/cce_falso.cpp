@@ -11,10 +11,10 @@ BOOL prueba_respuesta_cce = CIERTO;
 int prueba_preguntas_cce = 0;
 std::vector<int> prueba_cce_de_empujes;
 
-BOOL cce_pregunta_uso(uint16_t, int, const char *)
+int cce_pregunta(int, int, const char *)
 {
     prueba_preguntas_cce++;
-    return prueba_respuesta_cce;
+    return prueba_respuesta_cce ? 1 : 0;
 }
 
 BOOL empter_cce_usado(uint16_t cce, int, array_t *)

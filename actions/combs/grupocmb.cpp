@@ -13,6 +13,14 @@
 
 static const int s_tipo_uso[5] = {CMB_DESPLAZAM, CMB_HORMIGON, CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT};
 
+// The chosen group of the k-th type of the order above.
+static uint16_t *grupo_de(datosCalc_t *d, int k)
+{
+    uint16_t *const campos[5] = {&d->grupoCmbDesplazam, &d->grupoCmbHormigon, &d->grupoCmbAceroCon,
+                                 &d->grupoCmbAceroLam, &d->grupoCmbCimentacT};
+    return campos[k];
+}
+
 static BOOL tipo_front(int tipo)
 {
     return tipo == CMB_HORMIGON || tipo == CMB_DESPLAZAM || tipo == CMB_ACERO_CON || tipo == CMB_ACERO_LAM ||
@@ -42,7 +50,7 @@ static void ajusta_grupo(int tipo, uint16_t *grupo)
 
 // Loads the group file of the record's hypothesis counts with the chosen
 // groups of the flagged types; the number of groups over all uses.
-static int32_t abre_combinaciones(const datosCalc_t *d, const BOOL usos[5])
+static int32_t abre_combinaciones(datosCalc_t *d, const BOOL usos[5])
 {
     int16_t clave[MCA_NTIPOSHP];
     unsigned suma = 0;
@@ -56,7 +64,7 @@ static int32_t abre_combinaciones(const datosCalc_t *d, const BOOL usos[5])
     uint16_t grupos[MCA_TAMTIPOSUSO];
     memset(grupos, 0, sizeof grupos);
     for (int k = 0; k < 5; k++)
-        if (usos[k]) grupos[s_tipo_uso[k]] = d->grupos[k];
+        if (usos[k]) grupos[s_tipo_uso[k]] = *grupo_de(d, k);
     return cmb_Lee(clave, grupos);
 }
 
@@ -73,7 +81,7 @@ void obcmb_abre_libreria(datosCalc_t *datosCalc, int32_t normaHorm, int32_t norm
     if (datosCalc == NULL) return;
     abre_combinaciones(datosCalc, usos);
     for (int k = 0; k < 5; k++)
-        if (usos[k]) ajusta_grupo(s_tipo_uso[k], &datosCalc->grupos[k]);
+        if (usos[k]) ajusta_grupo(s_tipo_uso[k], grupo_de(datosCalc, k));
 }
 
 void obcmb_cierra_libreria(void) { cmb_Cierra(); }
@@ -88,9 +96,9 @@ BOOL obcmb_reselecciona_grupos(datosCalc_t *datosCalc, BOOL uso_1, BOOL uso_2, B
     BOOL cambio = FALSO;
     for (int k = 0; k < 5; k++) {
         if (!usos[k]) continue;
-        const uint16_t antes = datosCalc->grupos[k];
-        ajusta_grupo(s_tipo_uso[k], &datosCalc->grupos[k]);
-        if (datosCalc->grupos[k] != antes) cambio = CIERTO;
+        const uint16_t antes = *grupo_de(datosCalc, k);
+        ajusta_grupo(s_tipo_uso[k], grupo_de(datosCalc, k));
+        if (*grupo_de(datosCalc, k) != antes) cambio = CIERTO;
     }
     return cambio;
 }
