@@ -1,10 +1,41 @@
-// dgsismo.cpp - the table of the seismic codes offered (see dgsismo.h).
+// dgsismo.cpp - the table of the seismic codes offered, the dispatch to
+// their dialogs and the frame the code dialogs with a spectrum share (see
+// dgsismo.h).
+//
+// Mended fault: values of the record outside their ranges when a dialog is
+// built (an older or damaged job) were reported and then used as popup and
+// radio indices; after the report the dialog shows the nearest valid value,
+// which the record keeps only if the user accepts (the snapshot puts the
+// stored value back on cancel).
+//
+// Not built yet: the dialogs of NTE, static and dynamic RSA, coefficients
+// per floor, the Italian code, the user spectrum, NCSE-94, CIRSOC and
+// NCh433 (with the locality selection and the named spectrum library); the
+// dispatch says "not available" for them and changes nothing.
 #define MODULO_FUENTE "dgsismo (SISMO)"
 #include "dgsismo.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "bucledlg.h"
+#include "control.h"
+#include "dgsiscfe.h"
+#include "dgsisnsr.h"
+#include "dlginfo.h"
+#include "grafunc.h"
+#include "herram.h"
+#include "menures.h"
+#include "popupitm.h"
+#include "recurgen.h"
+#include "rssismo.h"
+#include "utilbmp.h"
+#include "utildlg.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkstr.h"
+
+#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 /* ---------------------------------------------------------------- the code table */
 
@@ -69,4 +100,287 @@ void dgsismo_comprueba_tipo(const datsismo_t *sismo, BOOL *calculable)
         if (formato != NULL) cad_libera(formato);
     }
     if (calculable != NULL) *calculable = t->calculable;
+}
+
+/* ---------------------------------------------------------------- the dispatch */
+
+int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const char *path_listado_a_fichero,
+                        const char *titulo_1, const char *titulo_2, BOOL cancelaResetea, BOOL con_sobrecarga,
+                        BOOL con_nieve, BOOL con_ductilidad)
+{
+    (void)titulo_1;
+    (void)titulo_2;
+    ASERTO_PUNTERO(obraGen);
+    datsismo_t *sismo = obraGen != NULL ? obraGen_sismo(obraGen) : NULL;
+    ASERTO_PUNTERO(sismo);
+    if (sismo == NULL) return 0;
+    int16_t r = 0;
+    switch (sismo->sismo) {
+    case SIS_NINGUNO: return 0;
+    case SIS_NSR:
+        r = dgsisnsr_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
+        break;
+    case SIS_CFE:
+        r = dgsiscfe_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
+        break;
+    case SIS_NTE: case SIS_ESTAT_RSA: case SIS_DINAM_RSA: case SIS_COEF_PL: case SIS_ITALIA: case SIS_DINAMICO:
+    case SIS_NCSE94: case SIS_CIRSOC: case SIS_NCH433:
+        di_DlogInfo("%s", NO_DISPONIBLE);
+        return 0;
+    default: ERROR_INTERNO(); return 0;
+    }
+    if (r != 0) dgsismo_comprueba_tipo(sismo, NULL);
+    else if (cancelaResetea) {
+        sismo->sismo = SIS_NINGUNO;
+        return 1;
+    }
+    return r;
+}
+
+/* ---------------------------------------------------------------- the frame's helpers */
+
+const char *dgsismo_texto(uint16_t n)
+{
+    const char *t = msg_texto(SISMO_CATALOGO, n);
+    return t != NULL ? t : "";
+}
+
+int32_t dgsismo_en_rango(int32_t valor, int32_t min, int32_t max, const char *condicion)
+{
+    if (valor >= min && valor <= max) return valor;
+    ASERTO_TEXTO(FALSO, condicion);
+    return valor < min ? min : max;
+}
+
+double dgsismo_en_rango_real(double valor, double min, double max, const char *condicion)
+{
+    if (valor >= min && valor <= max) return valor;
+    ASERTO_TEXTO(FALSO, condicion);
+    return !(valor >= min) ? min : max;   // a value that is no number takes the minimum
+}
+
+void dgsismo_llena_popup_textos(qdlog dlg, int16_t id, const char *const textos[], int16_t n, int16_t seleccion)
+{
+    h_LlenaPopUp(dlg, dlg_GetItem(dlg, id), textos, n, seleccion, 1, n);
+}
+
+void dgsismo_llena_popup(qdlog dlg, int16_t id, uint16_t primero, int16_t n, int16_t seleccion)
+{
+    const char *textos[16];
+    ASERTO(n > 0 && n <= 16);
+    if (n <= 0 || n > 16) return;
+    char *copias[16];
+    for (int16_t i = 0; i < n; i++) {
+        copias[i] = cad_duplica(dgsismo_texto((uint16_t)(primero + i)));
+        textos[i] = copias[i];
+    }
+    dgsismo_llena_popup_textos(dlg, id, textos, n, seleccion);
+    for (int16_t i = 0; i < n; i++) cad_libera(copias[i]);
+}
+
+int16_t dgsismo_seleccion(qdlog dlg, int16_t id, int16_t n)
+{
+    const int16_t s = pop_GetSeleccion(dlg, id);
+    if (s < 0) return -1;
+    if (s >= n) {
+        ERROR_INTERNO();
+        return -1;
+    }
+    return s;
+}
+
+BOOL dgsismo_lee_valor(qdlog dlg, qitem it, double min, double max, double *valor, uint16_t decimales,
+                       uint16_t texto)
+{
+    int16_t cambiado = 0;
+    const double antes = *valor;
+    ctl_LeeValorRango(dlg, it, min, max, valor, decimales, CTL_SIN_UNIDAD, dgsismo_texto(texto), min, max, NULL,
+                      &cambiado, NULL);
+    return cambiado != 0 && *valor != antes;
+}
+
+void dgsismo_redibuja_grafico(qdlog dlg)
+{
+    dgsismo_datos_t *d = (dgsismo_datos_t *)dlg_GetDatosExtraDlog(dlg);
+    if (d == NULL) return;
+    dlg_RedibujaItem(dlg, dlg_GetItem(dlg, d->marco->grafico));
+}
+
+/* ---------------------------------------------------------------- the frame */
+
+// The graph's points: the record's spectrum, freed by the graph.
+int16_t dgsismo_puntos_espectro(qdlog dlg, qitem it, array_t **puntos, int16_t *selec)
+{
+    dgsismo_datos_t *d = (dgsismo_datos_t *)dlg_GetDatosExtraDlog(dlg);
+    ASERTO_PUNTERO(d);
+    *puntos = NULL;
+    *selec = -1;
+    if (d == NULL) return 0;
+    ASERTO(dlg_GetIdItem(it) == d->marco->grafico);
+    d->redibujos++;
+    *puntos = d->marco->espectro(d->sismo);
+    return 1;
+}
+
+static void info(const dgsismo_marco_t *m, int16_t id)
+{
+    for (uint16_t i = 0; i < m->num_info; i++)
+        if (m->info[i].id == id) {
+            di_DlogInfo("%s", dgsismo_texto(m->info[i].texto));
+            return;
+        }
+}
+
+static int16_t item_marco(qdlog dlg, qitem it, qevt)
+{
+    dgsismo_datos_t *d = (dgsismo_datos_t *)dlg_GetDatosExtraDlog(dlg);
+    if (d == NULL || it == NULL) return 0;
+    const dgsismo_marco_t *m = d->marco;
+    datsismo_t *s = d->sismo;
+    const int16_t id = dlg_GetIdItem(it);
+    if (id == 1) {
+        rssismo_efectos_segundo_orden(dlg, it, d->obraGen, d->datosCalc, d->path_listado_a_fichero, s);
+    } else if (id == m->x || id == m->y) {
+        const BOOL marca = dlg_ItemMarcado(it);
+        if (id == m->x) s->sismo_x = marca;
+        else s->sismo_y = marca;
+        dlg_HabilitaItem(dlg_GetItem(dlg, id == m->x ? m->y : m->x), marca);
+    } else if (id == m->sobrecarga + 1) {
+        dgsismo_lee_valor(dlg, it, 0.0, 1.0, &s->coef_permanencia_sobrecarga, 2, 20);
+    } else if (id == m->nieve + 1) {
+        dgsismo_lee_valor(dlg, it, 0.0, 1.0, &s->coef_permanencia_nieve, 2, 80);
+    } else if (id == m->ductilidad + 1) {
+        const int16_t k = pop_GetSeleccion(dlg, id);
+        if (k >= 0) *m->nivel_ductilidad(s) = k;
+    } else if (id == m->ductilidad + 2) {
+        rssismo_ayuda();
+    } else if (id == m->sobrecarga + 2) {
+        di_DlogInfo("%s", dgsismo_texto(88));
+    } else if (id == m->nieve + 2) {
+        di_DlogInfo("%s", dgsismo_texto(81));
+    } else if (id == m->modos) {
+        double v = *m->num_modos(s);
+        if (dgsismo_lee_valor(dlg, it, 1.0, NUM_MAX_MODOS, &v, 0, 26)) *m->num_modos(s) = (uint16_t)std::lround(v);
+    } else if (id == m->modos + 1) {
+        di_DlogInfo("%s", dgsismo_texto(42));
+    } else if (m->cambia == NULL || !m->cambia(dlg, it, d)) {
+        info(m, id);
+    }
+    return 0;
+}
+
+static BOOL grupo_visible(int16_t grupo, BOOL con_sobrecarga, BOOL con_nieve, BOOL con_ductilidad)
+{
+    return grupo == 0 || (grupo == 1 && con_sobrecarga) || (grupo == 2 && con_nieve) ||
+           (grupo == 3 && con_ductilidad);
+}
+
+static void coloca(qdlog dlg, const dgsismo_marco_t *m, BOOL con_sobrecarga, BOOL con_nieve, BOOL con_ductilidad)
+{
+    qitem primeroAnterior = NULL;
+    BOOL bajando = FALSO;
+    for (uint16_t f = 0; f < m->num_filas; f++) {
+        const dgsismo_fila_t *fila = &m->filas[f];
+        if (fila->grupo != 0) bajando = CIERTO;
+        if (!grupo_visible(fila->grupo, con_sobrecarga, con_nieve, con_ductilidad)) continue;
+        qitem primero = dlg_GetItem(dlg, fila->ids[0]);
+        if (bajando && primeroAnterior != NULL) dlg_ColocaItemBajoBase(dlg, primero, primeroAnterior, 0, 0);
+        qitem anterior = primero;
+        for (int k = 1; k < DGSISMO_MAX_FILA && fila->ids[k] >= 0; k++) {
+            qitem it = dlg_GetItem(dlg, fila->ids[k]);
+            dlg_ColocaItemDerecha(dlg, it, anterior, fila->celdas[k] > 0 ? fila->celdas[k] : 1);
+            anterior = it;
+        }
+        primeroAnterior = primero;
+    }
+    qitem grafico = dlg_GetItem(dlg, m->grafico);
+    qitem base = primeroAnterior;
+    if (m->imagen >= 0) {
+        qitem imagen = dlg_GetItem(dlg, m->imagen);
+        if (base != NULL) dlg_ColocaItemBajoBase(dlg, imagen, base, 1, 0);
+        dlg_ColocaItemDerecha(dlg, grafico, imagen, m->separacion_grafico);
+        grafico->ritem.top = imagen->ritem.top;
+        grafico->ritem.bottom = imagen->ritem.bottom;
+        base = imagen;
+    } else if (base != NULL) {
+        dlg_ColocaItemBajoBase(dlg, grafico, base, 1, 0);
+        base = grafico;
+    }
+    // the buttons one row below; item 2 ends at the rightmost item, the
+    // graph is stretched to the same edge
+    int16_t top, left, bottom, right, idTop, idLeft, idBottom, idRight;
+    dlg_LimitesItems(dlg, 3, 32767, &top, &left, &bottom, &right, &idTop, &idLeft, &idBottom, &idRight);
+    for (int16_t id = 0; id <= 2; id++) {
+        qitem b = dlg_GetItem(dlg, id);
+        if (base != NULL) dlg_ColocaItemBajoBase(dlg, b, base, 1, 0);
+    }
+    qitem boton2 = dlg_GetItem(dlg, 2);
+    if (boton2->ritem.right < right) dlg_AlineaItem(dlg, boton2, dlg_GetItem(dlg, idRight), 0, FALSO);
+    const int16_t derecha = boton2->ritem.right;
+    dlg_ReparteBotones(dlg, 0, 2);
+    grafico->ritem.right = derecha;
+}
+
+int16_t dgsismo_corre_dialogo(const dgsismo_marco_t *m, const obraGen *obraGen, datosCalc_t *datosCalc,
+                              const char *path_listado_a_fichero, BOOL con_sobrecarga, BOOL con_nieve,
+                              BOOL con_ductilidad)
+{
+    ASERTO_PUNTERO(obraGen);
+    ASERTO_PUNTERO(datosCalc);
+    ASERTO_PUNTERO(path_listado_a_fichero);
+    datsismo_t *sismo = obraGen != NULL ? obraGen_sismo(obraGen) : NULL;
+    ASERTO_PUNTERO(sismo);
+    if (m == NULL || sismo == NULL || datosCalc == NULL || path_listado_a_fichero == NULL) return 0;
+    dgsismo_datos_t d = {};
+    d.sismo = sismo;
+    d.antSismo = datsismo_duplica(sismo);
+    d.obraGen = obraGen;
+    d.datosCalc = datosCalc;
+    d.path_listado_a_fichero = path_listado_a_fichero;
+    d.marco = m;
+    qdlog dlg = res_LeeDialogo(SISMO_RECURSOS, m->numero, -2);
+    ASERTO_TEXTO(dlg != NULL, "qdlog != NULL");
+    if (dlg == NULL) {
+        datsismo_libera(&d.antSismo);
+        return 0;
+    }
+    dlg_SetDatosExtraDlog(dlg, &d);
+    for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_marco);
+    // the shared items
+    rssismo_texto_efectos(dlg, dlg_GetItem(dlg, 1), sismo);
+    dlg_MarcaItem(dlg_GetItem(dlg, m->x), sismo->sismo_x);
+    dlg_MarcaItem(dlg_GetItem(dlg, m->y), sismo->sismo_y);
+    dlg_HabilitaItem(dlg_GetItem(dlg, m->x), sismo->sismo_y);
+    dlg_HabilitaItem(dlg_GetItem(dlg, m->y), sismo->sismo_x);
+    sismo->coef_permanencia_sobrecarga = dgsismo_en_rango_real(sismo->coef_permanencia_sobrecarga, 0.0, 1.0,
+                                                               "coef_permanencia_sobrecarga in [0, 1]");
+    sismo->coef_permanencia_nieve =
+        dgsismo_en_rango_real(sismo->coef_permanencia_nieve, 0.0, 1.0, "coef_permanencia_nieve in [0, 1]");
+    uint16_t *modos = m->num_modos(sismo);
+    *modos = (uint16_t)dgsismo_en_rango(*modos, 1, NUM_MAX_MODOS, "numModos in [1, NUM_MAX_MODOS]");
+    h_SetValorItem(dlg, dlg_GetItem(dlg, m->sobrecarga + 1), sismo->coef_permanencia_sobrecarga, 2);
+    h_SetValorItem(dlg, dlg_GetItem(dlg, m->nieve + 1), sismo->coef_permanencia_nieve, 2);
+    h_SetValorItem(dlg, dlg_GetItem(dlg, m->modos), *modos, 0);
+    dlg_MuestraItems(dlg, m->sobrecarga, (int16_t)(m->sobrecarga + 2), con_sobrecarga);
+    dlg_MuestraItems(dlg, m->nieve, (int16_t)(m->nieve + 2), con_nieve);
+    dlg_MuestraItems(dlg, m->ductilidad, (int16_t)(m->ductilidad + 2), con_ductilidad);
+    {
+        qmenu menu = (qmenu)dlg_GetDatosItem(dlg_GetItem(dlg, m->ductilidad + 1));
+        const int16_t n = menu != NULL ? mnu_NumOpciones(menu) : 0;
+        int32_t *nivel = m->nivel_ductilidad(sismo);
+        *nivel = dgsismo_en_rango(*nivel, 0, n > 0 ? n - 1 : 0, "nivel_ductilidad < entries of its popup");
+        pop_SetSeleccion(dlg, m->ductilidad + 1, (int16_t)*nivel);
+    }
+    if (m->imagen >= 0) bmc_ItemImagenMMN(dlg, dlg_GetItem(dlg, m->imagen), m->fichero_imagen);
+    m->inicia(dlg, &d);
+    gr_DefineGrafico(dlg, dlg_GetItem(dlg, m->grafico), dgsismo_texto(33), dgsismo_texto(m->titulo_ordenadas),
+                     dgsismo_puntos_espectro);
+    coloca(dlg, m, con_sobrecarga, con_nieve, con_ductilidad);
+    dlg_SetFoco(dlg, dlg_GetItem(dlg, m->foco), 0);
+    const int16_t r = dlg_EjecutaDlog(dlg);
+    if (r == 0) rssismo_restaura(obraGen, d.antSismo, NULL);
+    dlg_SetDatosExtraDlog(dlg, NULL);
+    dlg_LiberaDlog(dlg);
+    datsismo_libera(&d.antSismo);
+    return r;
 }
