@@ -9,9 +9,10 @@
 // stored value back on cancel).
 //
 // Not built yet: the dialogs of NTE, static and dynamic RSA, coefficients
-// per floor, the Italian code, the user spectrum, NCSE-94, CIRSOC and
-// NCh433 (with the locality selection and the named spectrum library); the
-// dispatch says "not available" for them and changes nothing.
+// per floor, the Italian code, NCSE-94, CIRSOC and NCh433 (with the
+// locality selection); the dispatch says "not available" for them and
+// changes nothing (the cancel-resets flag is left unused: nothing was
+// cancelled).
 #define MODULO_FUENTE "dgsismo (SISMO)"
 #include "dgsismo.h"
 
@@ -21,6 +22,7 @@
 #include "bucledlg.h"
 #include "control.h"
 #include "dgsiscfe.h"
+#include "dgsisdin.h"
 #include "dgsisnsr.h"
 #include "dlginfo.h"
 #include "grafunc.h"
@@ -120,10 +122,15 @@ int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const ch
     case SIS_NSR:
         r = dgsisnsr_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
+    case SIS_DINAMICO:
+        ASERTO_PUNTERO(titulo_1);
+        ASERTO_PUNTERO(titulo_2);
+        r = dgsisdin_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
+        break;
     case SIS_CFE:
         r = dgsiscfe_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
-    case SIS_NTE: case SIS_ESTAT_RSA: case SIS_DINAM_RSA: case SIS_COEF_PL: case SIS_ITALIA: case SIS_DINAMICO:
+    case SIS_NTE: case SIS_ESTAT_RSA: case SIS_DINAM_RSA: case SIS_COEF_PL: case SIS_ITALIA:
     case SIS_NCSE94: case SIS_CIRSOC: case SIS_NCH433:
         di_DlogInfo("%s", NO_DISPONIBLE);
         return 0;
@@ -244,7 +251,7 @@ static int16_t item_marco(qdlog dlg, qitem it, qevt)
         const BOOL marca = dlg_ItemMarcado(it);
         if (id == m->x) s->sismo_x = marca;
         else s->sismo_y = marca;
-        dlg_HabilitaItem(dlg_GetItem(dlg, id == m->x ? m->y : m->x), marca);
+        if (!m->direcciones_libres) dlg_HabilitaItem(dlg_GetItem(dlg, id == m->x ? m->y : m->x), marca);
     } else if (id == m->sobrecarga + 1) {
         dgsismo_lee_valor(dlg, it, 0.0, 1.0, &s->coef_permanencia_sobrecarga, 2, 20);
     } else if (id == m->nieve + 1) {
@@ -350,8 +357,10 @@ int16_t dgsismo_corre_dialogo(const dgsismo_marco_t *m, const obraGen *obraGen, 
     rssismo_texto_efectos(dlg, dlg_GetItem(dlg, 1), sismo);
     dlg_MarcaItem(dlg_GetItem(dlg, m->x), sismo->sismo_x);
     dlg_MarcaItem(dlg_GetItem(dlg, m->y), sismo->sismo_y);
-    dlg_HabilitaItem(dlg_GetItem(dlg, m->x), sismo->sismo_y);
-    dlg_HabilitaItem(dlg_GetItem(dlg, m->y), sismo->sismo_x);
+    if (!m->direcciones_libres) {
+        dlg_HabilitaItem(dlg_GetItem(dlg, m->x), sismo->sismo_y);
+        dlg_HabilitaItem(dlg_GetItem(dlg, m->y), sismo->sismo_x);
+    }
     sismo->coef_permanencia_sobrecarga = dgsismo_en_rango_real(sismo->coef_permanencia_sobrecarga, 0.0, 1.0,
                                                                "coef_permanencia_sobrecarga in [0, 1]");
     sismo->coef_permanencia_nieve =
@@ -377,7 +386,7 @@ int16_t dgsismo_corre_dialogo(const dgsismo_marco_t *m, const obraGen *obraGen, 
                      dgsismo_puntos_espectro);
     coloca(dlg, m, con_sobrecarga, con_nieve, con_ductilidad);
     dlg_SetFoco(dlg, dlg_GetItem(dlg, m->foco), 0);
-    const int16_t r = dlg_EjecutaDlog(dlg);
+    const int16_t r = m->fin != NULL ? dlg_EjecutaDlogFunc(dlg, m->fin) : dlg_EjecutaDlog(dlg);
     if (r == 0) rssismo_restaura(obraGen, d.antSismo, NULL);
     dlg_SetDatosExtraDlog(dlg, NULL);
     dlg_LiberaDlog(dlg);

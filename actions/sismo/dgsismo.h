@@ -91,6 +91,9 @@ typedef struct {
     // checked) and on a change (CIERTO when the item is the code's)
     void (*inicia)(qdlog dlg, dgsismo_datos_t *datos);
     BOOL (*cambia)(qdlog dlg, qitem it, dgsismo_datos_t *datos);
+    // the user spectrum: boxes that toggle freely and a close check
+    BOOL direcciones_libres;
+    dlg_func_fin_t fin;
 } dgsismo_marco_t;
 
 struct dgsismo_datos_t {

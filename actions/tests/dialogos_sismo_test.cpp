@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "dgsiscfe.h"
+#include "dgsisdin.h"
 #include "dgsisnsr.h"
 #include "herram.h"
 #include "prueba_dialogos_sismo.h"
@@ -63,7 +64,8 @@ TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
         int32_t codigo;
         int16_t dialogo;   // -1: none
     };
-    for (Caso c : {Caso{SIS_NSR, DGSISNSR_DIALOGO}, Caso{SIS_CFE, DGSISCFE_DIALOGO}, Caso{SIS_NINGUNO, -1},
+    for (Caso c : {Caso{SIS_NSR, DGSISNSR_DIALOGO}, Caso{SIS_CFE, DGSISCFE_DIALOGO},
+                   Caso{SIS_DINAMICO, DGSISDIN_DIALOGO}, Caso{SIS_NINGUNO, -1},
                    Caso{SIS_NTE, -1}, Caso{SIS_NCSE94, -1}, Caso{SIS_ITALIA, -1}}) {
         sismo()->sismo = c.codigo;
         cajas_mostradas.clear();
@@ -76,7 +78,8 @@ TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
         }});
         if (c.dialogo >= 0) {
             EXPECT_EQ(visto, c.dialogo) << c.codigo;
-            EXPECT_EQ(r, 1) << c.codigo;
+            // the user spectrum's close check wants a spectrum first
+            EXPECT_EQ(r, c.codigo == SIS_DINAMICO ? 0 : 1) << c.codigo;
         } else {
             EXPECT_EQ(r, 0) << c.codigo;
             EXPECT_EQ(bytes(sismo()), antes) << c.codigo;
