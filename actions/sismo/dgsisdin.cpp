@@ -122,14 +122,14 @@ BOOL carga(const char *ruta, Lector *l)
     return CIERTO;
 }
 
+void libera_curva(void *c)
+{
+    if (c != NULL) arr_Destruir((array_t *)c);
+}
+
 void libera_curvas(array_t *curvas)
 {
-    if (curvas == NULL) return;
-    for (uint32_t i = 0; i < arr_GetNumElementos(curvas); i++) {
-        array_t *c = (array_t *)arr_GetPuntero(curvas, i);
-        if (c != NULL) arr_Destruir(c);
-    }
-    arr_Destruir(curvas);
+    if (curvas != NULL) arr_DestruirPunteros(curvas, libera_curva);
 }
 
 // The library read into the arrays; FALSO for a damaged file (the arrays

@@ -69,8 +69,7 @@ protected:
     static void libera(array_t *nombres, array_t *curvas)
     {
         arr_Destruir(nombres);
-        for (uint32_t i = 0; i < arr_GetNumElementos(curvas); i++) arr_Destruir((array_t *)arr_GetPuntero(curvas, i));
-        arr_Destruir(curvas);
+        arr_DestruirPunteros(curvas, [](void *c) { arr_Destruir((array_t *)c); });
     }
 };
 
