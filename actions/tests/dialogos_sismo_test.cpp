@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "dgsiscfe.h"
+#include "dgsiscef.h"
 #include "dgsisdin.h"
+#include "dgsisita.h"
 #include "dgsisnsr.h"
 #include "herram.h"
 #include "prueba_dialogos_sismo.h"
@@ -63,10 +65,12 @@ TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
     struct Caso {
         int32_t codigo;
         int16_t dialogo;   // -1: none
+        int16_t acepta;    // a new record passes the close check
     };
-    for (Caso c : {Caso{SIS_NSR, DGSISNSR_DIALOGO}, Caso{SIS_CFE, DGSISCFE_DIALOGO},
-                   Caso{SIS_DINAMICO, DGSISDIN_DIALOGO}, Caso{SIS_NINGUNO, -1},
-                   Caso{SIS_NTE, -1}, Caso{SIS_NCSE94, -1}, Caso{SIS_ITALIA, -1}}) {
+    for (Caso c : {Caso{SIS_NSR, DGSISNSR_DIALOGO, 1}, Caso{SIS_CFE, DGSISCFE_DIALOGO, 1},
+                   Caso{SIS_DINAMICO, DGSISDIN_DIALOGO, 0}, Caso{SIS_ITALIA, DGSISITA_DIALOGO, 0},
+                   Caso{SIS_COEF_PL, DGSISCEF_DIALOGO, 0}, Caso{SIS_NINGUNO, -1, 0}, Caso{SIS_NTE, -1, 0},
+                   Caso{SIS_NCSE94, -1, 0}}) {
         sismo()->sismo = c.codigo;
         cajas_mostradas.clear();
         static int16_t visto;
@@ -78,8 +82,8 @@ TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
         }});
         if (c.dialogo >= 0) {
             EXPECT_EQ(visto, c.dialogo) << c.codigo;
-            // the user spectrum's close check wants a spectrum first
-            EXPECT_EQ(r, c.codigo == SIS_DINAMICO ? 0 : 1) << c.codigo;
+            // a refused accept leaves the dialog to be cancelled
+            EXPECT_EQ(r, c.acepta) << c.codigo;
         } else {
             EXPECT_EQ(r, 0) << c.codigo;
             EXPECT_EQ(bytes(sismo()), antes) << c.codigo;
