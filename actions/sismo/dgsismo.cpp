@@ -8,7 +8,7 @@
 // which the record keeps only if the user accepts (the snapshot puts the
 // stored value back on cancel).
 //
-// Not built yet: the dialogs of NTE, static and dynamic RSA, NCSE-94, CIRSOC and NCh433 (with the
+// Not built yet: the dialogs of static and dynamic RSA, NCSE-94, CIRSOC and NCh433 (with the
 // locality selection); the dispatch says "not available" for them and
 // changes nothing (the cancel-resets flag is left unused: nothing was
 // cancelled).
@@ -24,6 +24,7 @@
 #include "dgsiscfe.h"
 #include "dgsisdin.h"
 #include "dgsisita.h"
+#include "dgsisnte.h"
 #include "dgsisnsr.h"
 #include "dlginfo.h"
 #include "grafunc.h"
@@ -128,12 +129,13 @@ int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const ch
         ASERTO_PUNTERO(titulo_2);
         r = dgsisdin_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
+    case SIS_NTE: r = dgsisnte_dialogo(obraGen, datosCalc, path_listado_a_fichero); break;
     case SIS_ITALIA: r = dgsisita_dialogo(obraGen, datosCalc, path_listado_a_fichero); break;
     case SIS_COEF_PL: r = dgsiscef_dialogo(obraGen, datosCalc, path_listado_a_fichero); break;
     case SIS_CFE:
         r = dgsiscfe_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
-    case SIS_NTE: case SIS_ESTAT_RSA: case SIS_DINAM_RSA:
+    case SIS_ESTAT_RSA: case SIS_DINAM_RSA:
     case SIS_NCSE94: case SIS_CIRSOC: case SIS_NCH433:
         di_DlogInfo("%s", NO_DISPONIBLE);
         return 0;
