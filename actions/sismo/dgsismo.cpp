@@ -8,7 +8,7 @@
 // which the record keeps only if the user accepts (the snapshot puts the
 // stored value back on cancel).
 //
-// Not built yet: the dialogs of static and dynamic RSA, NCSE-94, CIRSOC and NCh433 (with the
+// Not built yet: the dialogs of NCSE-94, CIRSOC and NCh433 (with the
 // locality selection); the dispatch says "not available" for them and
 // changes nothing (the cancel-resets flag is left unused: nothing was
 // cancelled).
@@ -25,6 +25,7 @@
 #include "dgsisdin.h"
 #include "dgsisita.h"
 #include "dgsisnte.h"
+#include "dgsisrsa.h"
 #include "dgsisnsr.h"
 #include "dlginfo.h"
 #include "grafunc.h"
@@ -112,8 +113,6 @@ int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const ch
                         const char *titulo_1, const char *titulo_2, BOOL cancelaResetea, BOOL con_sobrecarga,
                         BOOL con_nieve, BOOL con_ductilidad)
 {
-    (void)titulo_1;
-    (void)titulo_2;
     ASERTO_PUNTERO(obraGen);
     datsismo_t *sismo = obraGen != NULL ? obraGen_sismo(obraGen) : NULL;
     ASERTO_PUNTERO(sismo);
@@ -129,13 +128,16 @@ int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const ch
         ASERTO_PUNTERO(titulo_2);
         r = dgsisdin_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
+    case SIS_ESTAT_RSA: case SIS_DINAM_RSA:
+        r = dgsisrsa_dialogo(obraGen, datosCalc, path_listado_a_fichero, titulo_1, titulo_2, con_sobrecarga, con_nieve,
+                             con_ductilidad);
+        break;
     case SIS_NTE: r = dgsisnte_dialogo(obraGen, datosCalc, path_listado_a_fichero); break;
     case SIS_ITALIA: r = dgsisita_dialogo(obraGen, datosCalc, path_listado_a_fichero); break;
     case SIS_COEF_PL: r = dgsiscef_dialogo(obraGen, datosCalc, path_listado_a_fichero); break;
     case SIS_CFE:
         r = dgsiscfe_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
-    case SIS_ESTAT_RSA: case SIS_DINAM_RSA:
     case SIS_NCSE94: case SIS_CIRSOC: case SIS_NCH433:
         di_DlogInfo("%s", NO_DISPONIBLE);
         return 0;
