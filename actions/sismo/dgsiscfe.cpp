@@ -76,7 +76,7 @@ static BOOL cambia(qdlog dlg, qitem it, dgsismo_datos_t *d)
 static const dgsismo_marco_t s_marco = {
     DGSISCFE_DIALOGO, 3, 4, 18, 21, 24, 28, 31, 30, DGSISCFE_IMAGEN, 34, 1, 3,
     s_info, (uint16_t)(sizeof s_info / sizeof s_info[0]), s_filas, (uint16_t)(sizeof s_filas / sizeof s_filas[0]),
-    nivel, modos, espectro, inicia, cambia, FALSO, NULL,
+    nivel, modos, espectro, inicia, cambia, FALSO, NULL, 0, NULL, NULL,
 };
 
 int16_t dgsiscfe_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const char *path_listado_a_fichero,

@@ -399,7 +399,7 @@ int16_t dgsisdin_comprueba_fin(qdlog dlg, int16_t resultado)
 static const dgsismo_marco_t s_marco = {
     DGSISDIN_DIALOGO, 3, 4, 16, 19, 13, 11, 22, -1, NULL, 56, 1, 3,
     NULL, 0, s_filas, (uint16_t)(sizeof s_filas / sizeof s_filas[0]),
-    nivel, modos, espectro, inicia, cambia, CIERTO, dgsisdin_comprueba_fin,
+    nivel, modos, espectro, inicia, cambia, CIERTO, dgsisdin_comprueba_fin, 0, NULL, NULL,
 };
 
 int16_t dgsisdin_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const char *path_listado_a_fichero,

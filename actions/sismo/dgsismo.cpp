@@ -8,8 +8,8 @@
 // which the record keeps only if the user accepts (the snapshot puts the
 // stored value back on cancel).
 //
-// Not built yet: the dialogs of NCSE-94, CIRSOC and NCh433 (with the
-// locality selection); the dispatch says "not available" for them and
+// Not built yet: the dialogs of NCSE-94 (with its locality selection) and
+// CIRSOC; the dispatch says "not available" for them and
 // changes nothing (the cancel-resets flag is left unused: nothing was
 // cancelled).
 #define MODULO_FUENTE "dgsismo (SISMO)"
@@ -24,12 +24,16 @@
 #include "dgsiscfe.h"
 #include "dgsisdin.h"
 #include "dgsisita.h"
+#include "dgsisnch.h"
 #include "dgsisnte.h"
 #include "dgsisrsa.h"
 #include "dgsisnsr.h"
 #include "dlginfo.h"
 #include "grafunc.h"
 #include "herram.h"
+#include "listaitm.h"
+#include "dlgrect.h"
+#include <climits>
 #include "menures.h"
 #include "popupitm.h"
 #include "recurgen.h"
@@ -138,7 +142,10 @@ int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const ch
     case SIS_CFE:
         r = dgsiscfe_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
-    case SIS_NCSE94: case SIS_CIRSOC: case SIS_NCH433:
+    case SIS_NCH433:
+        r = dgsisnch_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
+        break;
+    case SIS_NCSE94: case SIS_CIRSOC:
         di_DlogInfo("%s", NO_DISPONIBLE);
         return 0;
     default: ERROR_INTERNO(); return 0;
@@ -218,6 +225,154 @@ void dgsismo_redibuja_grafico(qdlog dlg)
     dgsismo_datos_t *d = (dgsismo_datos_t *)dlg_GetDatosExtraDlog(dlg);
     if (d == NULL) return;
     dlg_RedibujaItem(dlg, dlg_GetItem(dlg, d->marco->grafico));
+}
+
+/* ---------------------------------------------------------------- localities */
+
+static uint16_t num_terminos(const sislocal_pais_t *p, uint16_t provincia)
+{
+    return provincia < p->numProvincias ? (uint16_t)arr_GetNumElementos(p->provincia[provincia].terminos) : 0;
+}
+
+static uint16_t zona_de(const dgsismo_datos_t *d)
+{
+    const uint16_t prov = *d->marco->provincia(d->sismo), ter = *d->marco->termino(d->sismo);
+    const sislocal_termino_t *t = sislocal_busca(d->pais, prov, ter);
+    return t != NULL ? t->zona_sismica : 0;
+}
+
+// The record's province within the set (an internal error otherwise, and
+// then the first), and its locality within the province: one beyond it
+// takes the first, with one warning.
+static void localidad_valida(dgsismo_datos_t *d)
+{
+    uint16_t *prov = d->marco->provincia(d->sismo), *ter = d->marco->termino(d->sismo);
+    if (*prov >= d->pais->numProvincias) {
+        ASERTO_TEXTO(FALSO, "provincia < pais->numProvincias");
+        *prov = 0;
+        *ter = 0;
+    }
+    if (*ter >= num_terminos(d->pais, *prov)) {
+        char t[DI_TAM_TEXTO];
+        snprintf(t, sizeof t, dgsismo_texto(247), (unsigned)*ter + 1, d->pais->provincia[*prov].nombre);
+        di_DlogError("%s", 0, t);
+        *ter = 0;
+    }
+    d->zona = zona_de(d);
+}
+
+// The selection dialog: its data while it runs.
+static dgsismo_datos_t *s_seleccion = NULL;
+
+static void *celda_localidad(int16_t id, int16_t lin, int16_t col)
+{
+    static char t[100];
+    t[0] = '\0';
+    if (s_seleccion == NULL) return t;
+    const sislocal_pais_t *p = s_seleccion->pais;
+    const uint16_t prov = *s_seleccion->marco->provincia(s_seleccion->sismo);
+    if (id == 3) {
+        if (lin >= 0 && lin < p->numProvincias && col == 0) snprintf(t, sizeof t, "%s", p->provincia[lin].nombre);
+        else if (col != 0) ERROR_INTERNO();
+        return t;
+    }
+    if (lin < 0 || lin >= num_terminos(p, prov)) return t;
+    const sislocal_termino_t *term = sislocal_busca(p, prov, (uint16_t)lin);
+    if (term == NULL) return t;
+    if (col == 0) snprintf(t, sizeof t, "%s", term->nombre);
+    else if (col == 1) snprintf(t, sizeof t, "%d", (int)term->zona_sismica);
+    else ERROR_INTERNO();
+    return t;
+}
+
+static void pinta_celda(qlista l, int16_t x, int16_t y, int16_t lin, int16_t col, int16_t, BOOL, const rect16_t *rect)
+{
+    if (s_seleccion == NULL || l == NULL) return;
+    const int16_t id = dlg_GetIdItem(l->qitem);
+    const uint16_t elegida = id == 3 ? *s_seleccion->marco->provincia(s_seleccion->sismo)
+                                     : *s_seleccion->marco->termino(s_seleccion->sismo);
+    BYTE titulo = 0, fondo = 7;
+    dlg_GetColoresDlog(dlg_GetDlogPtr(), &titulo, &fondo);
+    dlg_RellenaRect(rect, lin == (int16_t)elegida ? 3 : fondo);
+    li_DibujaCeldaNormal(l->qitem, l, x, y, lin, col);
+}
+
+static void celdas_actuales(qdlog dlg)
+{
+    if (s_seleccion == NULL) return;
+    li_SetCeldaActual(dlg_GetItem(dlg, 3), (int16_t)*s_seleccion->marco->provincia(s_seleccion->sismo), 0);
+    li_SetCeldaActual(dlg_GetItem(dlg, 2), (int16_t)*s_seleccion->marco->termino(s_seleccion->sismo), 0);
+}
+
+static void nuevo_termino(qdlog dlg, int16_t lin)
+{
+    uint16_t *ter = s_seleccion->marco->termino(s_seleccion->sismo);
+    if (lin < 0 || lin == (int16_t)*ter) return;
+    *ter = (uint16_t)lin;
+    s_seleccion->zona = zona_de(s_seleccion);
+    h_RedibujaLista(dlg_GetItem(dlg, 2));
+}
+
+static int16_t item_seleccion(qdlog dlg, qitem it, qevt)
+{
+    if (s_seleccion == NULL || it == NULL) return 0;
+    const int16_t id = dlg_GetIdItem(it);
+    const int16_t lin = id == 2 || id == 3 ? h_LineaEdListaItem(it) : -1;
+    if (id == 2) {
+        nuevo_termino(dlg, lin);
+    } else if (id == 3) {
+        uint16_t *prov = s_seleccion->marco->provincia(s_seleccion->sismo);
+        if (lin < 0 || lin == (int16_t)*prov) return 0;
+        *prov = (uint16_t)lin;
+        h_RedibujaLista(it);
+        qitem terminos = dlg_GetItem(dlg, 2);
+        li_DefineLineas(terminos, (int16_t)num_terminos(s_seleccion->pais, *prov), celda_localidad, NULL);
+        *s_seleccion->marco->termino(s_seleccion->sismo) = USHRT_MAX;
+        nuevo_termino(dlg, 0);
+    }
+    return 0;
+}
+
+static void doble_clic_termino(qdlog, qitem, int16_t, int16_t) { dlg_TerminaDlog(1); }
+static void dibujo_seleccion(qdlog dlg) { celdas_actuales(dlg); }
+
+int16_t dgsismo_elige_localidad(int16_t numero, dgsismo_datos_t *d)
+{
+    ASERTO_PUNTERO(d);
+    if (d == NULL || d->pais == NULL) return 0;
+    uint16_t *prov = d->marco->provincia(d->sismo), *ter = d->marco->termino(d->sismo);
+    const uint16_t antProv = *prov, antTer = *ter, antZona = d->zona;
+    ASERTO(*prov < d->pais->numProvincias);
+    if (*ter >= num_terminos(d->pais, *prov)) localidad_valida(d);
+    qdlog dlg = res_LeeDialogo(SISMO_RECURSOS, numero, -2);
+    ASERTO_TEXTO(dlg != NULL, "qdlog != NULL");
+    if (dlg == NULL) return 0;
+    dgsismo_datos_t *anterior = s_seleccion;
+    s_seleccion = d;
+    dlg_SetDatosExtraDlog(dlg, d);
+    for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_seleccion);
+    qitem terminos = dlg_GetItem(dlg, 2), provincias = dlg_GetItem(dlg, 3);
+    li_DefineLineas(terminos, (int16_t)num_terminos(d->pais, *prov), celda_localidad, NULL);
+    li_SetFuncDobleClic(terminos, doble_clic_termino);
+    li_DefineLineas(provincias, (int16_t)d->pais->numProvincias, celda_localidad, NULL);
+    terminos->color = 1;
+    provincias->color = 1;
+    li_SetFuncColumna(terminos, 0, pinta_celda);
+    li_SetFuncColumna(terminos, 1, pinta_celda);
+    li_SetFuncColumna(provincias, 0, pinta_celda);
+    dlg_SetFuncDib(dlg, dibujo_seleccion);
+    celdas_actuales(dlg);
+    dlg_AlineaItem(dlg, dlg_GetItem(dlg, 0), terminos, 0, FALSO);
+    const int16_t r = dlg_EjecutaDlog(dlg);
+    dlg_SetDatosExtraDlog(dlg, NULL);
+    dlg_LiberaDlog(dlg);
+    s_seleccion = anterior;
+    if (r == 0) {
+        *prov = antProv;
+        *ter = antTer;
+        d->zona = antZona;
+    }
+    return r;
 }
 
 /* ---------------------------------------------------------------- the frame */
@@ -352,9 +507,14 @@ int16_t dgsismo_corre_dialogo(const dgsismo_marco_t *m, const obraGen *obraGen, 
     d.datosCalc = datosCalc;
     d.path_listado_a_fichero = path_listado_a_fichero;
     d.marco = m;
+    if (m->norma_localidades != 0) {
+        d.pais = sislocal_lee_pais(m->norma_localidades);
+        if (d.pais != NULL) localidad_valida(&d);
+    }
     qdlog dlg = res_LeeDialogo(SISMO_RECURSOS, m->numero, -2);
     ASERTO_TEXTO(dlg != NULL, "qdlog != NULL");
     if (dlg == NULL) {
+        if (d.pais != NULL) sislocal_libera_pais(d.pais);
         datsismo_libera(&d.antSismo);
         return 0;
     }
@@ -397,6 +557,7 @@ int16_t dgsismo_corre_dialogo(const dgsismo_marco_t *m, const obraGen *obraGen, 
     if (r == 0) rssismo_restaura(obraGen, d.antSismo, NULL);
     dlg_SetDatosExtraDlog(dlg, NULL);
     dlg_LiberaDlog(dlg);
+    if (d.pais != NULL) sislocal_libera_pais(d.pais);
     datsismo_libera(&d.antSismo);
     return r;
 }

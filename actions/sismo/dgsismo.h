@@ -22,6 +22,7 @@ void dgsismo_comprueba_tipo(const datsismo_t *sismo, BOOL *calculable);
 
 #include "dialogos.h"
 #include "obragen.h"
+#include "sislocal.h"
 
 #define SISMO_RECURSOS "/usr/VELK/BRALDEN/SISMO"
 
@@ -94,6 +95,11 @@ typedef struct {
     // the user spectrum: boxes that toggle freely and a close check
     BOOL direcciones_libres;
     dlg_func_fin_t fin;
+    // the codes with a locality set (0 none): the code, the record's
+    // province and locality indexes
+    int32_t norma_localidades;
+    uint16_t *(*provincia)(datsismo_t *sismo);
+    uint16_t *(*termino)(datsismo_t *sismo);
 } dgsismo_marco_t;
 
 struct dgsismo_datos_t {
@@ -104,6 +110,8 @@ struct dgsismo_datos_t {
     const char *path_listado_a_fichero;
     const dgsismo_marco_t *marco;
     int32_t redibujos;        // times the graph asked for its points
+    sislocal_pais_t *pais;    // the code's locality set, NULL without one
+    uint16_t zona;            // zone of the chosen locality
 };
 
 // The entry protocol of the frame; the dialog's result (1 accepted, 0
@@ -130,6 +138,12 @@ int16_t dgsismo_seleccion(qdlog dlg, int16_t id, int16_t n);
 BOOL dgsismo_lee_valor(qdlog dlg, qitem it, double min, double max, double *valor, uint16_t decimales,
                        uint16_t texto);
 void dgsismo_redibuja_grafico(qdlog dlg);
+// The locality selection of NCh433 (SISMO dialog 4) and CIRSOC (dialog 1):
+// a list of provinces and one of the chosen province's localities, the
+// chosen rows painted; choosing a province chooses its first locality; a
+// double click on a locality accepts.  Cancelled, the record's indexes and
+// the zone are put back.  The dialog's result.
+int16_t dgsismo_elige_localidad(int16_t numero, dgsismo_datos_t *datos);
 // The graph's point provider: a new array of the record's spectrum, freed
 // by the graph (the counter redibujos of the dialog data counts the calls).
 int16_t dgsismo_puntos_espectro(qdlog dlg, qitem it, array_t **puntos, int16_t *selec);

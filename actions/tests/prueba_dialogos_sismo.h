@@ -13,6 +13,7 @@
 #include "../../floorprog/tests/cajas_dialogo.h"
 #include "dgsismo.h"
 #include "plat_caja.h"
+#include "herram.h"
 #include "popupitm.h"
 #include "prueba_acciones.h"
 #include "prueba_informes.h"
