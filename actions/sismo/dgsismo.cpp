@@ -8,8 +8,7 @@
 // which the record keeps only if the user accepts (the snapshot puts the
 // stored value back on cancel).
 //
-// Not built yet: the dialogs of NCSE-94 (with its locality selection) and
-// CIRSOC; the dispatch says "not available" for them and
+// Not built yet: the dialog of NCSE-94 (with its locality selection); the dispatch says "not available" for them and
 // changes nothing (the cancel-resets flag is left unused: nothing was
 // cancelled).
 #define MODULO_FUENTE "dgsismo (SISMO)"
@@ -21,6 +20,7 @@
 #include "bucledlg.h"
 #include "control.h"
 #include "dgsiscef.h"
+#include "dgsiscir.h"
 #include "dgsiscfe.h"
 #include "dgsisdin.h"
 #include "dgsisita.h"
@@ -145,7 +145,10 @@ int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const ch
     case SIS_NCH433:
         r = dgsisnch_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
-    case SIS_NCSE94: case SIS_CIRSOC:
+    case SIS_CIRSOC:
+        r = dgsiscir_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
+        break;
+    case SIS_NCSE94:
         di_DlogInfo("%s", NO_DISPONIBLE);
         return 0;
     default: ERROR_INTERNO(); return 0;
@@ -407,6 +410,7 @@ static int16_t item_marco(qdlog dlg, qitem it, qevt)
     const dgsismo_marco_t *m = d->marco;
     datsismo_t *s = d->sismo;
     const int16_t id = dlg_GetIdItem(it);
+    if (m->cambia != NULL && m->cambia(dlg, it, d)) return 0;   // the code's own, first
     if (id == 1) {
         rssismo_efectos_segundo_orden(dlg, it, d->obraGen, d->datosCalc, d->path_listado_a_fichero, s);
     } else if (id == m->x || id == m->y) {
@@ -432,7 +436,7 @@ static int16_t item_marco(qdlog dlg, qitem it, qevt)
         if (dgsismo_lee_valor(dlg, it, 1.0, NUM_MAX_MODOS, &v, 0, 26)) *m->num_modos(s) = (uint16_t)std::lround(v);
     } else if (id == m->modos + 1) {
         di_DlogInfo("%s", dgsismo_texto(42));
-    } else if (m->cambia == NULL || !m->cambia(dlg, it, d)) {
+    } else {
         info(m, id);
     }
     return 0;

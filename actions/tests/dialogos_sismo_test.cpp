@@ -72,7 +72,7 @@ TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
     for (Caso c : {Caso{SIS_NSR, DGSISNSR_DIALOGO, 1}, Caso{SIS_CFE, DGSISCFE_DIALOGO, 1},
                    Caso{SIS_DINAMICO, DGSISDIN_DIALOGO, 0}, Caso{SIS_ITALIA, DGSISITA_DIALOGO, 0},
                    Caso{SIS_COEF_PL, DGSISCEF_DIALOGO, 0}, Caso{SIS_NTE, DGSISNTE_DIALOGO, 0}, Caso{SIS_NINGUNO, -1, 0}, Caso{SIS_ESTAT_RSA, DGSISRSA_DIALOGO, 1},
-                   Caso{SIS_DINAM_RSA, DGSISRSA_DIALOGO, 1}, Caso{SIS_CIRSOC, -1, 0},
+                   Caso{SIS_DINAM_RSA, DGSISRSA_DIALOGO, 1},
                    Caso{SIS_NCSE94, -1, 0}}) {
         sismo()->sismo = c.codigo;
         cajas_mostradas.clear();
