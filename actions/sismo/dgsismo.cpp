@@ -8,9 +8,8 @@
 // which the record keeps only if the user accepts (the snapshot puts the
 // stored value back on cancel).
 //
-// Not built yet: the dialog of NCSE-94 (with its locality selection); the dispatch says "not available" for them and
-// changes nothing (the cancel-resets flag is left unused: nothing was
-// cancelled).
+// The second-order effects dialog is reached through rssismo's slot (see
+// rssismo.h).
 #define MODULO_FUENTE "dgsismo (SISMO)"
 #include "dgsismo.h"
 
@@ -19,6 +18,7 @@
 
 #include "bucledlg.h"
 #include "control.h"
+#include "dgsis94.h"
 #include "dgsiscef.h"
 #include "dgsiscir.h"
 #include "dgsiscfe.h"
@@ -44,7 +44,6 @@
 #include "velkmsg.h"
 #include "velkstr.h"
 
-#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 /* ---------------------------------------------------------------- the code table */
 
@@ -149,8 +148,9 @@ int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const ch
         r = dgsiscir_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
         break;
     case SIS_NCSE94:
-        di_DlogInfo("%s", NO_DISPONIBLE);
-        return 0;
+        ASERTO_PUNTERO(titulo_1);
+        r = dgsis94_dialogo(obraGen, datosCalc, path_listado_a_fichero, con_sobrecarga, con_nieve, con_ductilidad);
+        break;
     default: ERROR_INTERNO(); return 0;
     }
     if (r != 0) dgsismo_comprueba_tipo(sismo, NULL);
@@ -282,8 +282,11 @@ static void *celda_localidad(int16_t id, int16_t lin, int16_t col)
     if (lin < 0 || lin >= num_terminos(p, prov)) return t;
     const sislocal_termino_t *term = sislocal_busca(p, prov, (uint16_t)lin);
     if (term == NULL) return t;
+    const BOOL ncse = s_seleccion->marco->norma_localidades == SIS_NCSE94;
     if (col == 0) snprintf(t, sizeof t, "%s", term->nombre);
-    else if (col == 1) snprintf(t, sizeof t, "%d", (int)term->zona_sismica);
+    else if (col == 1 && !ncse) snprintf(t, sizeof t, "%d", (int)term->zona_sismica);
+    else if (col == 1) snprintf(t, sizeof t, "%.2lf", term->ab);
+    else if (col == 2 && ncse) snprintf(t, sizeof t, "%.2lf", term->K);
     else ERROR_INTERNO();
     return t;
 }
@@ -362,6 +365,7 @@ int16_t dgsismo_elige_localidad(int16_t numero, dgsismo_datos_t *d)
     provincias->color = 1;
     li_SetFuncColumna(terminos, 0, pinta_celda);
     li_SetFuncColumna(terminos, 1, pinta_celda);
+    if (d->marco->norma_localidades == SIS_NCSE94) li_SetFuncColumna(terminos, 2, pinta_celda);
     li_SetFuncColumna(provincias, 0, pinta_celda);
     dlg_SetFuncDib(dlg, dibujo_seleccion);
     celdas_actuales(dlg);

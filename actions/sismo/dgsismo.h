@@ -30,8 +30,7 @@ void dgsismo_comprueba_tipo(const datsismo_t *sismo, BOOL *calculable);
 // titulo_2 only reach the dialogs that take them), warns after accepting
 // data of a code that may not be calculated, and with cancelaResetea a
 // cancelled dialog leaves SIS_NINGUNO (a change).  Non-zero when the
-// seismic data changed.  A code whose dialog this version lacks says "not
-// available" and changes nothing (result 0, the flag left unused).
+// seismic data changed.
 int16_t dgsismo_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const char *path_listado_a_fichero,
                         const char *titulo_1, const char *titulo_2, BOOL cancelaResetea, BOOL con_sobrecarga,
                         BOOL con_nieve, BOOL con_ductilidad);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "dgsiscfe.h"
+#include "dgsis94.h"
 #include "dgsiscef.h"
 #include "dgsisdin.h"
 #include "dgsisita.h"
@@ -60,8 +61,8 @@ protected:
 
 /* ---------------------------------------------------------------- dispatch */
 
-// Each code with a dialog opens its own; no code opens nothing; a code
-// whose dialog this version lacks says so and changes nothing.
+// Each code opens its own dialog; no code opens nothing and changes
+// nothing.
 TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
 {
     struct Caso {
@@ -71,9 +72,9 @@ TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
     };
     for (Caso c : {Caso{SIS_NSR, DGSISNSR_DIALOGO, 1}, Caso{SIS_CFE, DGSISCFE_DIALOGO, 1},
                    Caso{SIS_DINAMICO, DGSISDIN_DIALOGO, 0}, Caso{SIS_ITALIA, DGSISITA_DIALOGO, 0},
-                   Caso{SIS_COEF_PL, DGSISCEF_DIALOGO, 0}, Caso{SIS_NTE, DGSISNTE_DIALOGO, 0}, Caso{SIS_NINGUNO, -1, 0}, Caso{SIS_ESTAT_RSA, DGSISRSA_DIALOGO, 1},
-                   Caso{SIS_DINAM_RSA, DGSISRSA_DIALOGO, 1},
-                   Caso{SIS_NCSE94, -1, 0}}) {
+                   Caso{SIS_COEF_PL, DGSISCEF_DIALOGO, 0}, Caso{SIS_NTE, DGSISNTE_DIALOGO, 0},
+                   Caso{SIS_ESTAT_RSA, DGSISRSA_DIALOGO, 1}, Caso{SIS_DINAM_RSA, DGSISRSA_DIALOGO, 1},
+                   Caso{SIS_NCSE94, DGSIS94_DIALOGO, 1}, Caso{SIS_NINGUNO, -1, 0}}) {
         sismo()->sismo = c.codigo;
         cajas_mostradas.clear();
         static int16_t visto;
@@ -90,7 +91,7 @@ TEST_F(DialogosSismo, CadaNormaAbreSuDialogo)
         } else {
             EXPECT_EQ(r, 0) << c.codigo;
             EXPECT_EQ(bytes(sismo()), antes) << c.codigo;
-            EXPECT_EQ(cajas_con("no disponible"), c.codigo == SIS_NINGUNO ? 0 : 1) << c.codigo;
+            EXPECT_TRUE(cajas_mostradas.empty()) << c.codigo;
         }
     }
 }
