@@ -57,12 +57,7 @@ static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
 
 static void marca(qdlog dlg, int16_t grupo, int16_t primero, const double *valores, int16_t n, double v)
 {
-    for (int16_t k = 0; k < n; k++)
-        if (std::fabs(v - valores[k]) < 0.0001) {
-            dlg_MarcaRadio(dlg, item(dlg, (int16_t)(primero + k)));
-            return;
-        }
-    dlg_DesmarcaGrupoRadio(dlg, grupo);
+    dgsismo_marca_preset(dlg, grupo, primero, valores, n, v, 0.0001);
 }
 
 static void pon_real(qdlog dlg, int16_t id, double v)

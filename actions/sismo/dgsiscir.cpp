@@ -59,14 +59,12 @@ static void pon_texto(qdlog dlg, int16_t id, const char *t)
 
 static void ajusta_sobrecarga(qdlog dlg, datsismo_t *s)
 {
-    int16_t marcado = -1;
-    for (int16_t k = 0; k < 5 && marcado < 0; k++)
+    for (int16_t k = 0; k < 5; k++)
         if (std::fabs(s->coef_permanencia_sobrecarga - s_presets[k]) < 0.001) {
             s->coef_permanencia_sobrecarga = s_presets[k];
-            marcado = k;
+            break;
         }
-    if (marcado >= 0) dlg_MarcaRadio(dlg, dlg_GetItem(dlg, (int16_t)(IT_RADIO_SC + marcado)));
-    else dlg_DesmarcaGrupoRadio(dlg, 0);
+    dgsismo_marca_preset(dlg, 0, IT_RADIO_SC, s_presets, 5, s->coef_permanencia_sobrecarga, 0.0);
     h_SetValorItem(dlg, dlg_GetItem(dlg, IT_SOBRECARGA), s->coef_permanencia_sobrecarga, 2);
 }
 

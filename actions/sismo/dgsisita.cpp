@@ -79,12 +79,7 @@ double dgsisita_coeficiente(double T)
 
 static void marca_radio(qdlog dlg, const radios_t *r, double v)
 {
-    for (int16_t k = 0; k < r->n; k++)
-        if (std::fabs(v - r->valores[k]) <= 0.0001) {
-            dlg_MarcaRadio(dlg, item(dlg, (int16_t)(r->primero + k)));
-            return;
-        }
-    dlg_DesmarcaGrupoRadio(dlg, r->grupo);
+    dgsismo_marca_preset(dlg, r->grupo, r->primero, r->valores, r->n, v, 0.0001);
 }
 
 static double *valor_radios(const radios_t *r)
@@ -115,12 +110,7 @@ static void coeficientes(qdlog dlg)
     h_SetValorItem(dlg, item(dlg, IT_COEF_Y), i->coef_dir_y, 2);
 }
 
-static double altura_edificio(void)
-{
-    const uint32_t n = obraGen_num_plantas(s_datos->obraGen);
-    const obraGen *g = s_datos->obraGen;
-    return n > 0 && g->cota_planta != NULL ? g->cota_planta(g, n - 1) : 0.0;
-}
+static double altura_edificio(void) { return dgsismo_cota_ultima_planta(s_datos->obraGen); }
 
 static void habilita(qdlog dlg)
 {

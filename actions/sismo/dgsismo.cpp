@@ -223,6 +223,23 @@ BOOL dgsismo_lee_valor(qdlog dlg, qitem it, double min, double max, double *valo
     return cambiado != 0 && *valor != antes;
 }
 
+void dgsismo_marca_preset(qdlog dlg, int16_t grupo, int16_t primero, const double *valores, int16_t n, double v,
+                          double tolerancia)
+{
+    for (int16_t k = 0; k < n; k++)
+        if (std::fabs(v - valores[k]) <= tolerancia) {
+            dlg_MarcaRadio(dlg, dlg_GetItem(dlg, (int16_t)(primero + k)));
+            return;
+        }
+    dlg_DesmarcaGrupoRadio(dlg, grupo);
+}
+
+double dgsismo_cota_ultima_planta(const obraGen *g)
+{
+    const uint32_t n = g != NULL ? obraGen_num_plantas(g) : 0;
+    return n > 0 && g->cota_planta != NULL ? g->cota_planta(g, n - 1) : 0.0;
+}
+
 void dgsismo_redibuja_grafico(qdlog dlg)
 {
     dgsismo_datos_t *d = (dgsismo_datos_t *)dlg_GetDatosExtraDlog(dlg);

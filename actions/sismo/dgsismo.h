@@ -137,6 +137,12 @@ int16_t dgsismo_seleccion(qdlog dlg, int16_t id, int16_t n);
 BOOL dgsismo_lee_valor(qdlog dlg, qitem it, double min, double max, double *valor, uint16_t decimales,
                        uint16_t texto);
 void dgsismo_redibuja_grafico(qdlog dlg);
+// Marks the radio item primero + k of the preset within `tolerancia` of v
+// among the n presets, or unmarks every item of radio group `grupo`.
+void dgsismo_marca_preset(qdlog dlg, int16_t grupo, int16_t primero, const double *valores, int16_t n, double v,
+                          double tolerancia);
+// The level of the job's top floor (0 without floors).
+double dgsismo_cota_ultima_planta(const obraGen *obraGen);
 // The locality selection of NCh433 (SISMO dialog 4) and CIRSOC (dialog 1):
 // a list of provinces and one of the chosen province's localities, the
 // chosen rows painted; choosing a province chooses its first locality; a

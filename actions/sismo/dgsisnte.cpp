@@ -60,12 +60,7 @@ void dgsisnte_depura(const obraGen *obraGen)
 
 static void marca_sobrecarga(qdlog dlg, double v)
 {
-    for (int16_t k = 0; k < 4; k++)
-        if (std::fabs(v - s_sobrecargas[k]) <= 0.0001) {
-            dlg_MarcaRadio(dlg, item(dlg, (int16_t)(IT_RADIO_SC + k)));
-            return;
-        }
-    dlg_DesmarcaGrupoRadio(dlg, dlg_GrupoRadio(item(dlg, IT_RADIO_SC)));
+    dgsismo_marca_preset(dlg, dlg_GrupoRadio(item(dlg, IT_RADIO_SC)), IT_RADIO_SC, s_sobrecargas, 4, v, 0.0001);
 }
 
 static void muestra_dimensiones(qdlog dlg)
@@ -231,10 +226,7 @@ int16_t dgsisnte_dialogo(const obraGen *obraGen, datosCalc_t *datosCalc, const c
         h_SetValorItem(dlg, item(dlg, IT_DIM_X), n->dim_x, 2);
         h_SetValorItem(dlg, item(dlg, IT_DIM_Y), n->dim_y, 2);
         muestra_dimensiones(dlg);
-        if (!(n->altura > 0.0)) {
-            const uint32_t np = obraGen_num_plantas(obraGen);
-            n->altura = np > 0 && obraGen->cota_planta != NULL ? obraGen->cota_planta(obraGen, np - 1) : 0.0;
-        }
+        if (!(n->altura > 0.0)) n->altura = dgsismo_cota_ultima_planta(obraGen);
         h_SetValorItem(dlg, item(dlg, IT_ALTURA), n->altura, 2);
         bmc_ItemImagenMMN(dlg, item(dlg, IT_IMAGEN), DGSISNTE_IMAGEN);
         dlg_OcultaItem(dlg, item(dlg, IT_POPUP));

@@ -66,12 +66,7 @@ void dgsisrsa_depura(const obraGen *obraGen)
 
 static void marca_sobrecarga(qdlog dlg, double v)
 {
-    for (int16_t k = 0; k < 4; k++)
-        if (std::fabs(v - s_sobrecargas[k]) <= 0.0001) {
-            dlg_MarcaRadio(dlg, item(dlg, (int16_t)(IT_RADIO_SC + k)));
-            return;
-        }
-    dlg_DesmarcaGrupoRadio(dlg, dlg_GrupoRadio(item(dlg, IT_RADIO_SC)));
+    dgsismo_marca_preset(dlg, dlg_GrupoRadio(item(dlg, IT_RADIO_SC)), IT_RADIO_SC, s_sobrecargas, 4, v, 0.0001);
 }
 
 /* ---------------------------------------------------------------- the list */
