@@ -77,12 +77,17 @@ TEST_F(Rsa, ListaDeGrupos)
 }
 
 // Static code with one group: the single entry, whose value goes to the
-// sub-record and to the group.
+// sub-record and to the group.  The live load shows the two decimals it
+// is stored with, so a pass through its field keeps 0.25.
 TEST_F(Rsa, UnSoloGrupo)
 {
     obra(1, SIS_ESTAT_RSA);
+    sismo()->coef_permanencia_sobrecarga = 0.25;
     static bool lista, unico;
+    static std::string sobrecarga;
     EXPECT_EQ(abre({[] {
+                        sobrecarga = texto(6);
+                        pulsa(6);
                         lista = dlg_ItemVisible(it(38));
                         unico = dlg_ItemVisible(it(19)) && dlg_ItemHabilitado(it(19));
                         escribe(19, "3");
@@ -91,6 +96,8 @@ TEST_F(Rsa, UnSoloGrupo)
               1);
     EXPECT_FALSE(lista);
     EXPECT_TRUE(unico);
+    EXPECT_EQ(sobrecarga, "0.25");
+    EXPECT_DOUBLE_EQ(sismo()->coef_permanencia_sobrecarga, 0.25);
     EXPECT_DOUBLE_EQ(sismo()->sismo_RSA.coef_comportamiento, 3.0);
     EXPECT_DOUBLE_EQ(obra_->grupos[0]->coef_comportamiento, 3.0);
 }
