@@ -22,6 +22,8 @@
 #include "dgsisdin.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,24 +47,43 @@ namespace {
 // numbers skip blanks, tabs, commas and line ends, a ';' takes the rest of
 // its line; a line read takes what is left of the current line.
 struct Lector {
-    std::vector<std::string> lineas;
-    size_t lin = 0, col = 0;
+    std::string todo;                 // the file up to a Ctrl-Z
+    std::vector<size_t> inicio, fin;  // each line's first and past-last byte (CR taken off)
+    size_t lin = 0, col = 0;          // col: offset into the current line
 
-    BOOL numero(std::string *token)
+    void parte()
+    {
+        size_t i = 0;
+        while (i < todo.size()) {
+            size_t j = todo.find('\n', i);
+            if (j == std::string::npos) j = todo.size();
+            size_t f = j;
+            if (f > i && todo[f - 1] == '\r') f--;
+            inicio.push_back(i);
+            fin.push_back(f);
+            i = j + 1;
+        }
+    }
+    // The next number's text into buf; FALSO at the end of the file or for
+    // a token too long to be a number.
+    BOOL numero(char *buf, size_t tam)
     {
         for (;;) {
-            if (lin >= lineas.size()) return FALSO;
-            const std::string &l = lineas[lin];
-            while (col < l.size() && (l[col] == ' ' || l[col] == '\t' || l[col] == ',')) col++;
-            if (col >= l.size() || l[col] == ';') {
+            if (lin >= inicio.size()) return FALSO;
+            const size_t a = inicio[lin], b = fin[lin];
+            size_t p = a + col;
+            while (p < b && (todo[p] == ' ' || todo[p] == '\t' || todo[p] == ',')) p++;
+            if (p >= b || todo[p] == ';') {
                 lin++;
                 col = 0;
                 continue;
             }
-            size_t fin = col;
-            while (fin < l.size() && l[fin] != ' ' && l[fin] != '\t' && l[fin] != ',' && l[fin] != ';') fin++;
-            *token = l.substr(col, fin - col);
-            col = fin;
+            size_t q = p;
+            while (q < b && todo[q] != ' ' && todo[q] != '\t' && todo[q] != ',' && todo[q] != ';') q++;
+            col = q - a;
+            if (q - p >= tam) return FALSO;
+            memcpy(buf, todo.data() + p, q - p);
+            buf[q - p] = '\0';
             return CIERTO;
         }
     }
@@ -73,27 +94,27 @@ struct Lector {
     }
     BOOL ushort(uint16_t *v)
     {
-        std::string t;
-        if (!numero(&t)) return FALSO;
+        char t[32];
+        if (!numero(t, sizeof t)) return FALSO;
         unsigned long x = 0;
-        auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-        if (r.ec != std::errc() || r.ptr != t.data() + t.size() || x > 65535) return FALSO;
+        auto r = std::from_chars(t, t + strlen(t), x);
+        if (r.ec != std::errc() || *r.ptr != '\0' || x > 65535) return FALSO;
         *v = (uint16_t)x;
         return CIERTO;
     }
     BOOL real(double *v)
     {
-        std::string t;
-        if (!numero(&t)) return FALSO;
-        const char *p = t.data();
-        if (*p == '+') p++;
-        auto r = std::from_chars(p, t.data() + t.size(), *v);
-        return r.ec == std::errc() && r.ptr == t.data() + t.size();
+        char t[64];
+        if (!numero(t, sizeof t)) return FALSO;
+        char *e = NULL;
+        *v = strtod(t, &e);   // the suite runs in the "C" locale
+        return e != t && *e == '\0' && std::isfinite(*v);
     }
     BOOL linea(std::string *s)
     {
-        if (lin >= lineas.size()) return FALSO;
-        *s = lineas[lin].substr(col);
+        if (lin >= inicio.size()) return FALSO;
+        const size_t a = inicio[lin] + col, b = fin[lin];
+        s->assign(todo, a, b > a ? b - a : 0);
         fin_linea();
         return CIERTO;
     }
@@ -103,22 +124,13 @@ BOOL carga(const char *ruta, Lector *l)
 {
     FILE *f = lc_fopen(ruta, "rb", MODULO_FUENTE, __LINE__);
     if (f == NULL) return FALSO;
-    std::string todo;
-    char buf[4096];
+    char buf[65536];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) todo.append(buf, n);
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) l->todo.append(buf, n);
     lc_fclose(f);
-    const size_t z = todo.find('\x1a');
-    if (z != std::string::npos) todo.resize(z);
-    size_t i = 0;
-    while (i < todo.size()) {
-        size_t j = todo.find('\n', i);
-        if (j == std::string::npos) j = todo.size();
-        std::string linea = todo.substr(i, j - i);
-        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-        l->lineas.push_back(linea);
-        i = j + 1;
-    }
+    const size_t z = l->todo.find('\x1a');
+    if (z != std::string::npos) l->todo.resize(z);
+    l->parte();
     return CIERTO;
 }
 
@@ -147,7 +159,7 @@ BOOL lee(Lector *l, array_t *nombres, array_t *curvas)
         if (!l->linea(&nombre)) return FALSO;
         if (!l->ushort(&puntos) || puntos == 0) return FALSO;
         l->fin_linea();
-        array_t *c = arr_Crear(0, elem_PUNTO2D, 0);
+        array_t *c = arr_Crear(puntos, elem_PUNTO2D, 0);
         for (uint16_t k = 0; k < puntos; k++) {
             double x, y;
             if (!l->real(&x) || !l->real(&y)) {
@@ -155,7 +167,7 @@ BOOL lee(Lector *l, array_t *nombres, array_t *curvas)
                 return FALSO;
             }
             l->fin_linea();
-            arr_AnyadirPunto2D(c, x, y);
+            arr_SetPunto2D(c, k, x, y);
         }
         arr_AnyadirCADENA(nombres, nombre.c_str());
         arr_AnyadirPuntero(curvas, c);
