@@ -27,6 +27,9 @@ namespace {
 // The engine's boxes: their texts recorded and each ended at once as
 // Escape ends it (its last button; the box is answered once: its function
 // is switched off).
+// The end result each box gets, in order (0 when none is queued; 1 is the
+// first button, a question's yes).
+inline std::vector<int16_t> cajas_resultados;
 inline int16_t caja_respondida(qdlog, qevt) { return 1; }
 inline int16_t caja_responde(qdlog d, qevt)
 {
@@ -39,7 +42,12 @@ inline int16_t caja_responde(qdlog d, qevt)
             texto += "[" + std::string(it->text) + "]";
     }
     cajas_mostradas.push_back(texto);
-    dlg_TerminaDlog(0);
+    int16_t r = 0;
+    if (!cajas_resultados.empty()) {
+        r = cajas_resultados.front();
+        cajas_resultados.erase(cajas_resultados.begin());
+    }
+    dlg_TerminaDlog(r);
     return 1;
 }
 
@@ -58,6 +66,7 @@ protected:
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
         di_PonObservador(caja_responde, nullptr);
+        cajas_resultados.clear();
         plat_caja_reinicia();
         prueba_omite(40);
         rssismo_pon_dialogo_efectos(nullptr);
