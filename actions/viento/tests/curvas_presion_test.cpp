@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../tests/prueba_dialogos_sismo.h"
+#include "convers.h"
 #include "dgvi_gen.h"
 #include "velkdir.h"
 
@@ -69,6 +70,9 @@ protected:
     {
         PruebaDialogosSismo::SetUp();
         Internacional.sistema_unidades = 1;   // the units a program reads at start-up
+        static bool unidades = false;   // loaded once a process, as a program does
+        if (!unidades) conv_inicia();
+        unidades = true;
     }
     void TearDown() override
     {
