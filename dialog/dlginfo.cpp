@@ -20,7 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "array.h"
 #include "atrib.h"
+#include "dlgimpr.h"
+#include "impresio.h"
 #include "dlgextns.h"
 #include "dlgrect.h"
 #include "iconos.h"
@@ -1117,4 +1120,39 @@ int16_t di_DlogImagen(const char *titulo, const char *fichMMN, int16_t n)
     greponer();
     treponer();
     return 0;
+}
+
+/* ---------------------------------------------------------------- a printable information box */
+
+int16_t di_DlogInfoImprimible(const char *texto, const char *titulo, const array_t *lineas, const char *formato)
+{
+    ASERTO_PUNTERO(texto);
+    std::vector<std::string> textos;
+    textos.push_back(di_ExpandeTexto(texto != NULL ? texto : "", FALSO));
+    const uint32_t n = lineas != NULL ? arr_GetNumElementos(lineas) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const char *l = arr_GetCADENA(lineas, i);
+        char t[DI_TAM_TEXTO];
+        snprintf(t, sizeof t, formato != NULL ? formato : "%s", l != NULL ? l : "");
+        textos.push_back(di_ExpandeTexto(t, FALSO));
+    }
+    std::string todo;
+    for (size_t i = 0; i < textos.size(); i++) todo += (i > 0 ? "\n" : "") + textos[i];
+    const int16_t idioma = res_GetIdiomaDefecto();
+    const char *botones[2] = {di_TextoImprimir(idioma), di_TextoContinuar(idioma)};
+    // the text goes in as an argument: a '%' of a line is no format
+    const int16_t r = di_DlogBotones(titulo, 0, "%s", 2, botones, FALSO, todo.c_str());
+    if (r == 0) {
+        vimpr_datos_t datos;
+        vimpr_datos_defecto(&datos);
+        char fichero[DGI_MAX_RUTA + 1] = "/usr/VELK/TEMPORAL/INFORMA.TXT";
+        vimpr_salida_t *salida = im_SeleccionaSalida(&datos, FALSO, fichero);
+        if (salida != NULL) {
+            array_t *cadenas = arr_Crear(0, elem_CADENA, 0);
+            for (const std::string &t : textos) arr_AnyadirCADENA(cadenas, t.c_str());
+            im_ImprimeCadenas(salida, &datos, cadenas, CIERTO);
+            arr_Destruir(cadenas);
+        }
+    }
+    return r;
 }

@@ -72,6 +72,14 @@ int16_t di_DlogSiNoCancelarEntorno(int16_t *respuesta, const char *formato, ...)
 // graphic warning handler): the information box returns 0, the question 1
 // for yes and 0 for no, Escape or closing.
 int16_t di_DlogInfoPars(const char *formato, BOOL entorno, va_list ap);
+// An information box with texto (expanded from the catalog) and below it the
+// lines of `lineas` (strings, each formatted with `formato`, "%s" when
+// NULL), with the buttons Print (0) and Continue (1); titulo may be NULL.
+// Print asks for an output (printer or file) and prints the text and the
+// lines on it.  Returns the button chosen.
+struct array_t;
+int16_t di_DlogInfoImprimible(const char *texto, const char *titulo, const struct array_t *lineas,
+                              const char *formato);
 int16_t di_DlogSiNoPars(const char *formato, BOOL entorno, va_list ap);
 int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada, ...);
 int16_t di_DlogOpciones(const char *titulo, int16_t numOpciones, const char *textos[]);

@@ -199,3 +199,11 @@ void h_ImagenLogo(qdlog qdlog, qitem it)
     dlg_HabilitaItem(it, FALSO);
     ubmp_ImagenItem(qdlog, it, BMC_LOGO, d_NCOLORES() < 3 ? 1 : 0);
 }
+
+void bmc_ItemImagenMMN(qdlog qdlog, qitem it, const char *szFichMMN)
+{
+    ASERTO_PUNTERO(szFichMMN);
+    if (it == NULL || szFichMMN == NULL) return;
+    h_BotonImagen(qdlog, it, szFichMMN, NULL, 0);
+    dlg_HabilitaItem(it, FALSO);
+}

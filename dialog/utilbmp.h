@@ -53,4 +53,7 @@ void bmc_DibujaImagenBoton(qdlog qdlog, qitem qitem);
 // fits the full screen in an image box, when that level is not the one shown.
 void bmc_ImagenAmpliable(qdlog qdlog, qitem qitem, const char *szFichMMN);
 void ubmp_ImagenItem(qdlog qdlog, qitem qitem, const char *fichBmp, int16_t n);   // framed, no click
-void h_ImagenLogo(qdlog qdlog, qitem qitem);   // disabled; level 1 on two-colour screens
+void h_ImagenLogo(qdlog qdlog, qitem qitem);
+// A picture: the user item shows level 0 of the image file, sized to it and
+// kept on the item's centre, without frame or click, disabled.
+void bmc_ItemImagenMMN(qdlog qdlog, qitem qitem, const char *szFichMMN);   // disabled; level 1 on two-colour screens
