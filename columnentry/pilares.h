@@ -34,7 +34,7 @@
 //
 // chkpilar_tramos_correctos walks the job's spans and is defined with the
 // job (job/chkpilar.cpp); the name checks oppilar_* are the column
-// subsystem's.  pret_lee_archivo_antiguo is in pretarch.h.
+// subsystem's.  pret_ant_lee is in pret_ant.h.
 #pragma once
 
 #include <cstdint>
