@@ -18,31 +18,30 @@
 #define PRET_FICHERO "OPCION  "
 #define PRET_MAX_TIPOS 19
 
-// The first DatMater steel whose design strength is nearest to s / f.
-static uint16_t acero_mas_cercano(double s, double f)
+// The first of n materials whose design strength resistencia(i) / gamma(i)
+// is nearest to s / f.
+template <typename R, typename G> static uint16_t mas_cercano(uint16_t n, double s, double f, R resistencia, G gamma)
 {
     const double buscado = f > 0.0 ? s / f : s;
     uint16_t mejor = 0;
     double dif = HUGE_VAL;
-    for (uint16_t i = 0; i < DatMater.numAceros; i++) {
-        const acero_t *a = &DatMater.acero[i];
-        const double d = std::fabs((a->gamma_s > 0.0 ? a->fyk / a->gamma_s : a->fyk) - buscado);
+    for (uint16_t i = 0; i < n; i++) {
+        const double g = gamma(i), d = std::fabs((g > 0.0 ? resistencia(i) / g : resistencia(i)) - buscado);
         if (d < dif) dif = d, mejor = i;
     }
     return mejor;
 }
 
+static uint16_t acero_mas_cercano(double s, double f)
+{
+    return mas_cercano(DatMater.numAceros, s, f, [](uint16_t i) { return DatMater.acero[i].fyk; },
+                       [](uint16_t i) { return DatMater.acero[i].gamma_s; });
+}
+
 static uint16_t hormigon_mas_cercano(double s, double f)
 {
-    const double buscado = f > 0.0 ? s / f : s;
-    uint16_t mejor = 0;
-    double dif = HUGE_VAL;
-    for (uint16_t i = 0; i < DatMater.numHorms; i++) {
-        const hormigon_t *h = &DatMater.hormigon[i];
-        const double d = std::fabs((h->gamma_c > 0.0 ? h->fck / h->gamma_c : h->fck) - buscado);
-        if (d < dif) dif = d, mejor = i;
-    }
-    return mejor;
+    return mas_cercano(DatMater.numHorms, s, f, [](uint16_t i) { return DatMater.hormigon[i].fck; },
+                       [](uint16_t i) { return DatMater.hormigon[i].gamma_c; });
 }
 
 // The first diameter of the steel's series nearest to mm; numDiams when none.

@@ -19,6 +19,16 @@ static int64_t bytes_restantes(FILE *fichero)
     return (int64_t)fin - actual;
 }
 
+static void vacia(pesimos_t *p)
+{
+    p->vertices.numero = 0;
+    p->vertices.lista = NULL;
+    p->aristas.numero = 0;
+    p->aristas.lista = NULL;
+    p->triangulos.numero = 0;
+    p->triangulos.lista = NULL;
+}
+
 static void rechaza(FILE *fichero, uint32_t n)
 {
     aviso_interno("El fichero de p\x82simos %s termina dentro de un conjunto de %u v\x82rtices", FALSO,
@@ -29,14 +39,7 @@ BOOL pilpesim_lee(pesimos_t *pesimos, FILE *fichero)
 {
     ASERTO_PUNTERO(fichero);
     if (fichero == NULL) return FALSO;
-    if (pesimos != NULL) {
-        pesimos->vertices.numero = 0;
-        pesimos->vertices.lista = NULL;
-        pesimos->aristas.numero = 0;
-        pesimos->aristas.lista = NULL;
-        pesimos->triangulos.numero = 0;
-        pesimos->triangulos.lista = NULL;
-    }
+    if (pesimos != NULL) vacia(pesimos);
     const int64_t quedan = bytes_restantes(fichero);
     if (quedan < 2) {
         rechaza(fichero, 0);
@@ -74,10 +77,5 @@ void pilpesim_libera(pesimos_t *pesimos)
     if (pesimos->vertices.lista != NULL) mem_free(pesimos->vertices.lista);
     if (pesimos->aristas.lista != NULL) mem_free(pesimos->aristas.lista);
     if (pesimos->triangulos.lista != NULL) mem_free(pesimos->triangulos.lista);
-    pesimos->vertices.numero = 0;
-    pesimos->vertices.lista = NULL;
-    pesimos->aristas.numero = 0;
-    pesimos->aristas.lista = NULL;
-    pesimos->triangulos.numero = 0;
-    pesimos->triangulos.lista = NULL;
+    vacia(pesimos);
 }
