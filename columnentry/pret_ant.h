@@ -32,7 +32,8 @@
 // The record's layout says 19 types; a stored count above that would put
 // the fields of type 20 on over the spacing and minima and past the sector:
 // such a family refuses the whole record (a report, FALSO, the job's record
-// untouched), which the Part left to read on.
+// untouched), where a plain read would go on past the
+// record's room.
 #pragma once
 
 #include "plat_base.h"

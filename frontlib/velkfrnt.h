@@ -14,9 +14,9 @@
 // the whole block it reads lies inside the file (a negative position or a
 // block past the file's end is refused): a refusal warns once per call with
 // the file's name, hands back zeros and FALSO, and the caller leaves what it
-// was reading unresolved and goes on.  The Part's readers give no result
-// and let the tracked-file layer end the program on such a file; an
-// edit would be lost with it, hence the answer.
+// was reading unresolved and goes on.  Read plainly, such a file
+// would let the tracked-file layer end the program and lose the edit in
+// hand, hence the answer.
 //
 // Not built yet: the parameter records (fr_lee_front, fr_libera_front,
 // fr_path_esfuerzos_prv, the PARAMETR.SST records) and the displacement

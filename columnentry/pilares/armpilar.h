@@ -28,11 +28,11 @@
 // continues when the corners of both outlines coincide within a x b.  A
 // face bar continues when its laid-out position lies within a x b of the
 // zone of the upper section where a bar of its diameter can stand (inside
-// cover and ties).  (The Part places face bars evenly over the whole face
-// width and tests them against the upper concrete outline, so a bar that
+// cover and ties).  (The rule as first drawn placed face bars evenly over the whole face
+// width and tested them against the upper concrete outline, so a bar that
 // would stand in the upper piece's cover was said to continue; the test
 // therefore takes the span record, the diameter tables and the cover.)
-// The Part's corner rule subtracts the corner's half change of width from
+// The corner rule as first drawn subtracts the corner's half change of width from
 // the centre offset, which for an off-centre fixed point stops the corner
 // standing on the fixed point and passes the opposite one; the module
 // compares the two corners themselves (offset plus the half change).

@@ -7,6 +7,8 @@
 
 #include "acciones.h"
 #include "armpilar.h"
+#include "obtramo.h"
+#include "obtramo2.h"
 #include "opccalc.h"
 #include "piezas.h"
 #include "pilares.h"
@@ -223,4 +225,78 @@ void dimenpil_verifica_solapes(const tramo_result_t *pm, BOOL ultima_planta, dou
     } else if (pm->tipoPil == DESCPIEZ_CIRCULO) {
         verifica(pm->rc.barras);
     }
+}
+
+// ---------------------------------------------------------------- continuity
+
+BOOL dimenpil_es_continuo(const tramo_result_t *piRes, const obra_t *obra, const pilar_t *pilar, uint16_t tramo)
+{
+    ASERTO(piRes != NULL && obra != NULL && pilar != NULL);
+    if (piRes == NULL || obra == NULL || pilar == NULL || obra->datosRes.opcPil == NULL) return FALSO;
+    const uint16_t numTramos = obtramo_num_tramos(pilar);
+    if (piRes->insuficiente || tramo == OBTRAMO2_ARRANQUE || tramo + 1 >= numTramos) return FALSO;
+    const opcPil_t *opc = obra->datosRes.opcPil;
+    int ip, ipSig;
+    obtramo_planta_y_tramo(pilar, tramo, &ip, NULL);
+    obtramo_planta_y_tramo(pilar, (uint16_t)(tramo + 1), &ipSig, NULL);
+    double ci, cb, ca, cs;
+    obtramo_cotas(obra, pilar, tramo, &ci, &cb, &ca, &cs);
+
+    // 1. may the bars be joined at all
+    if (ip != ipSig && ipSig > 0) {
+        if (opc->dividir_armado_plantas) return FALSO;
+        ASERTO(cs >= ca);
+        uint16_t u = (uint16_t)(tramo + 1);
+        for (;; u++) {
+            const tramo_result_t *r = obtramo_resultado(pilar, u);
+            if (r == NULL || r->insuficiente) return FALSO;
+            if (!r->continua || u + 1 >= numTramos) break;
+        }
+        double ca_ult;
+        obtramo_cotas(obra, pilar, u, NULL, NULL, &ca_ult, NULL);
+        ASERTO(ca_ult > cb);
+        if (cs - ca >= 0.01) {
+            if (ca_ult - cb > opc->longitud_unir_con_conexion) return FALSO;
+            if (tramo != 0 && cb - ci < 0.01) return FALSO;
+        } else if (ca_ult - cb > opc->longitud_maxima_unir) {
+            return FALSO;
+        }
+    }
+
+    // 2. equal pieces and bars, and the bar of the whole run with its last lap
+    const tramo_result_t *sig = obtramo_resultado(pilar, (uint16_t)(tramo + 1));
+    if (sig == NULL || !descpiez_iguales(obtramo_planta_pilar(pilar, tramo)->pieza,
+                                         obtramo_planta_pilar(pilar, (uint16_t)(tramo + 1))->pieza) ||
+        !dimenpil_mismo_armado(piRes, sig))
+        return FALSO;
+    uint16_t u = (uint16_t)(tramo + 1);
+    while (u + 1 < numTramos && obtramo_resultado(pilar, u)->continua) u++;
+    double solape;
+    dimenpil_solape_maximo(obtramo_resultado(pilar, u), u + 1 == numTramos ? CIERTO : FALSO, &solape);
+    double cs_ult;
+    obtramo_cotas(obra, pilar, u, NULL, NULL, NULL, &cs_ult);
+    return (cs_ult - cb) + solape < opc->longitud_maxima_unir ? CIERTO : FALSO;
+}
+
+BOOL dimenpil_actualiza_continuidad(tramo_result_t *piRes, const obra_t *obra, const pilar_t *pilar, uint16_t tramo,
+                                    BOOL actualizar_inferior, uint16_t indHorm, uint16_t indAcero)
+{
+    const BOOL continua = dimenpil_es_continuo(piRes, obra, pilar, tramo);
+    piRes->continua = continua;   // the span below reads it
+    if (actualizar_inferior && tramo != 0 && tramo != OBTRAMO2_ARRANQUE) {
+        tramo_result_t *abajo = obtramo_resultado(pilar, (uint16_t)(tramo - 1));
+        const BOOL c = abajo != NULL ? dimenpil_es_continuo(abajo, obra, pilar, (uint16_t)(tramo - 1)) : FALSO;
+        if (abajo != NULL && c != abajo->continua) {
+            abajo->continua = c;
+            if (abajo->tipoPil != DESCPIEZ_METALICA) {
+                if (!c) {
+                    dimenpil_calcula_solapes(abajo, 1.0, 1.0, indHorm, indAcero, FALSO, 0.0, obra);
+                    dimenpil_verifica_solapes(abajo, FALSO, 0.0);
+                } else {
+                    dimenpil_anula_solapes(abajo);
+                }
+            }
+        }
+    }
+    return continua;
 }

@@ -21,13 +21,20 @@
 //     column options reduce it), never below 10 diameters nor 0.15 m; at
 //     the top span the rise above the top floor's upper face, -0.025 when
 //     the bars stop 2.5 cm below it.
-// The Part takes the room of a narrow upper face as an unsigned byte, so a
+// The room rule as first drawn takes the room of a narrow upper face as an unsigned byte, so a
 // negative room kept additional bars that cannot fit; here a negative room
 // is 0.
 //
+// Continuity: a span's bars run on into the span above without a lap when
+// both spans have equal pieces and bars, the run of joined spans stays
+// within the column options' lengths ("longitud para unir tramos con
+// conexion" across a floor, "longitud maxima para unir" with the last lap)
+// and bars are not split at every floor level.
+//
 // Not built yet: the design driver itself (the candidates, the checks per
-// span), the continuity decision between spans and the finishing of a span
-// record, which need the span materials of the driver.
+// span) and the finishing of a span record (dimenpil_completa_tramo,
+// dimenpil_arma_con_primera_entrada), which need the span materials of the
+// driver.
 #pragma once
 
 #include "datmater.h"
@@ -72,3 +79,13 @@ void dimenpil_anula_solapes(tramo_result_t *pm);
 // Checks that every lap of a group with bars exceeds its minimum (0, or at
 // the top span -max(canto_viga, 0.03)); a failure is reported.
 void dimenpil_verifica_solapes(const tramo_result_t *pm, BOOL ultima_planta, double canto_viga);
+
+// ---- continuity
+// Whether span `tramo` of the column (record piRes) continues into the span
+// above; FALSO for an insufficient record, the start and the top span.
+BOOL dimenpil_es_continuo(const tramo_result_t *piRes, const obra_t *obra, const pilar_t *pilar, uint16_t tramo);
+// The continuity of span `tramo` (stored in piRes); with actualizar_inferior
+// the span below is decided again and, when its continuity changes, its laps
+// are computed anew in concrete indHorm with steel indAcero, or set to 0.
+BOOL dimenpil_actualiza_continuidad(tramo_result_t *piRes, const obra_t *obra, const pilar_t *pilar, uint16_t tramo,
+                                    BOOL actualizar_inferior, uint16_t indHorm, uint16_t indAcero);

@@ -23,8 +23,8 @@
 // checks that the count and the n triples lie inside the file; a set that
 // runs past the end is refused with a warning naming the file (the record
 // is left empty and the file where it was), so that its column is left
-// unresolved while the rest goes on.  (The design program's Part reads the
-// set and lets the file layer end the program at a short read.)
+// unresolved while the rest goes on.  (Read plainly, a short set would let
+// the file layer end the program in the middle of an edit.)
 #pragma once
 
 #include <cstdint>
