@@ -12,6 +12,7 @@
 #include "veassert.h"
 #include "velkb2c.h"
 #include "velkdir.h"
+#include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -138,6 +139,21 @@ static BOOL lee_registro(pretensadas_t *r, uint16_t num_familias)
     return CIERTO;
 }
 
+// Whether the sectors of num_familias families lie inside the archive.
+static BOOL familias_en_archivo(uint16_t b, uint16_t num_familias)
+{
+    FILE *f = b2c_area();
+    const int32_t actual = lc_ftell(f);
+    lc_fseek(f, 0, SEEK_END);
+    const int32_t tam = lc_ftell(f);
+    lc_fseek(f, actual, SEEK_SET);
+    const int64_t fin = ((int64_t)b + 32 + num_familias) * B2C_TAM_SECTOR;
+    if (fin <= tam) return CIERTO;
+    aviso_interno("El archivo %s acaba antes de sus %u familias de pretensadas: no se toman sus opciones", FALSO,
+                  B2C_FICHERO_AREA, (unsigned)num_familias);
+    return FALSO;
+}
+
 BOOL pret_ant_lee(pretensadas_t *pretensadas)
 {
     ASERTO_PUNTERO(pretensadas);
@@ -154,8 +170,9 @@ BOOL pret_ant_lee(pretensadas_t *pretensadas)
     }
 
     // 2. to 7. the record, read aside
-    b2c_selecciona_fichero(PRET_FICHERO);
-    const uint16_t num_familias = (uint16_t)lee(32, 256, 1);
+    const uint16_t b = b2c_selecciona_fichero(PRET_FICHERO);
+    uint16_t num_familias = (uint16_t)lee(32, 256, 1);
+    if (num_familias > 0 && !familias_en_archivo(b, num_familias)) num_familias = 0;
     pretensadas_t r;
     memset(&r, 0, sizeof r);
     const BOOL leido = num_familias > 0 && lee_registro(&r, num_familias);

@@ -33,7 +33,9 @@
 // the fields of type 20 on over the spacing and minima and past the sector:
 // such a family refuses the whole record (a report, FALSO, the job's record
 // untouched), where a plain read would go on past the
-// record's room.
+// record's room.  A family count whose sectors the archive does not hold is
+// refused the same way, where a plain read would end the program at the
+// archive's end.
 #pragma once
 
 #include "plat_base.h"

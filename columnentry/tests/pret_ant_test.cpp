@@ -151,6 +151,20 @@ TEST_F(Pretensadas, UnaFamiliaDeMasDe19TiposSeRechaza)
     EXPECT_EQ(b2c_area(), nullptr);
 }
 
+TEST_F(Pretensadas, FamiliasQueElArchivoNoTieneSeRechazan)
+{
+    prueba_pret_archivo_t a = archivo();
+    a.num_familias = 40;   // the archive holds the sectors of 2
+    escribe(prueba_archivo_opcion(a));
+    BOOL leido = CIERTO;
+    std::vector<std::string> avisos = prueba_informes([&] { leido = pret_ant_lee(&r); });
+    EXPECT_EQ(leido, FALSO);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("ARCHIVO.DAT"), std::string::npos) << avisos[0];
+    EXPECT_EQ(r.tension_rotura, -7);
+    EXPECT_EQ(b2c_area(), nullptr);
+}
+
 TEST_F(Pretensadas, UnArchivoAbiertoConservaSuSeleccion)
 {
     std::string bytes = prueba_archivo_opcion(archivo());
