@@ -139,17 +139,18 @@ static BOOL lee_registro(pretensadas_t *r, uint16_t num_familias)
     return CIERTO;
 }
 
-// Whether the sectors of num_familias families lie inside the archive.
-static BOOL familias_en_archivo(uint16_t b, uint16_t num_familias)
+// Whether the record's sectors up to the count (and those of num_familias
+// families) lie inside the archive; a report when they do not.
+static BOOL sectores_en_archivo(uint16_t b, uint16_t num_familias)
 {
     FILE *f = b2c_area();
     const int32_t actual = lc_ftell(f);
     lc_fseek(f, 0, SEEK_END);
     const int32_t tam = lc_ftell(f);
     lc_fseek(f, actual, SEEK_SET);
-    const int64_t fin = ((int64_t)b + 32 + num_familias) * B2C_TAM_SECTOR;
+    const int64_t fin = ((int64_t)b + 33 + (num_familias > 1 ? num_familias - 1 : 0)) * B2C_TAM_SECTOR;
     if (fin <= tam) return CIERTO;
-    aviso_interno("El archivo %s acaba antes de sus %u familias de pretensadas: no se toman sus opciones", FALSO,
+    aviso_interno("El archivo %s acaba antes de sus opciones de pretensadas (%u familias): no se toman", FALSO,
                   B2C_FICHERO_AREA, (unsigned)num_familias);
     return FALSO;
 }
@@ -169,10 +170,14 @@ BOOL pret_ant_lee(pretensadas_t *pretensadas)
         b2c_abre_area(B2C_FICHERO_AREA);
     }
 
-    // 2. to 7. the record, read aside
-    const uint16_t b = b2c_selecciona_fichero(PRET_FICHERO);
-    uint16_t num_familias = (uint16_t)lee(32, 256, 1);
-    if (num_familias > 0 && !familias_en_archivo(b, num_familias)) num_familias = 0;
+    // 2. to 7. the record, read aside (an archive without it has no prestressed data)
+    uint16_t num_familias = 0;
+    if (b2c_existe_fichero(PRET_FICHERO)) {
+        const uint16_t b = b2c_selecciona_fichero(PRET_FICHERO);
+        // an entry at sector 0 holds no data; its count must lie in the archive
+        if (b != 0 && sectores_en_archivo(b, 0)) num_familias = (uint16_t)lee(32, 256, 1);
+        if (num_familias > 0 && !sectores_en_archivo(b, num_familias)) num_familias = 0;
+    }
     pretensadas_t r;
     memset(&r, 0, sizeof r);
     const BOOL leido = num_familias > 0 && lee_registro(&r, num_familias);

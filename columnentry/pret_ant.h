@@ -35,7 +35,10 @@
 // untouched), where a plain read would go on past the
 // record's room.  A family count whose sectors the archive does not hold is
 // refused the same way, where a plain read would end the program at the
-// archive's end.
+// archive's end, and so is an archive that ends before the family count;
+// an archive without the file "OPCION  ", or whose entry for it holds no
+// sector (first sector 0), answers FALSO, where selecting or reading it
+// would end the program.
 #pragma once
 
 #include "plat_base.h"

@@ -151,6 +151,28 @@ TEST_F(Pretensadas, UnaFamiliaDeMasDe19TiposSeRechaza)
     EXPECT_EQ(b2c_area(), nullptr);
 }
 
+TEST_F(Pretensadas, UnArchivoSinElFicheroDeOpcionesNoLasTiene)
+{
+    std::string bytes = prueba_archivo_opcion(archivo());
+    bytes.replace(24, 8, "OTRO    ");
+    escribe(bytes);
+    EXPECT_EQ(pret_ant_lee(&r), FALSO);
+    EXPECT_EQ(r.tension_rotura, -7);
+    EXPECT_EQ(b2c_area(), nullptr);
+    // an archive open before keeps its selection
+    ASSERT_NE(b2c_abre_area(B2C_FICHERO_AREA), nullptr);
+    EXPECT_EQ(b2c_selecciona_fichero("OTRO    "), 1);
+    EXPECT_EQ(pret_ant_lee(&r), FALSO);
+    EXPECT_STREQ(b2c_nombre_fichero(), "OTRO    ");
+    b2c_cierra_area();
+    // an entry that holds no sector
+    bytes = prueba_archivo_opcion(archivo());
+    bytes[18] = bytes[19] = 0;
+    escribe(bytes);
+    EXPECT_EQ(pret_ant_lee(&r), FALSO);
+    EXPECT_EQ(b2c_area(), nullptr);
+}
+
 TEST_F(Pretensadas, FamiliasQueElArchivoNoTieneSeRechazan)
 {
     prueba_pret_archivo_t a = archivo();
@@ -162,6 +184,12 @@ TEST_F(Pretensadas, FamiliasQueElArchivoNoTieneSeRechazan)
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find("ARCHIVO.DAT"), std::string::npos) << avisos[0];
     EXPECT_EQ(r.tension_rotura, -7);
+    EXPECT_EQ(b2c_area(), nullptr);
+    // one that ends before the family count
+    escribe(prueba_archivo_opcion(archivo()).substr(0, 20 * 256));
+    avisos = prueba_informes([&] { leido = pret_ant_lee(&r); });
+    EXPECT_EQ(leido, FALSO);
+    EXPECT_EQ(avisos.size(), 1u);
     EXPECT_EQ(b2c_area(), nullptr);
 }
 
