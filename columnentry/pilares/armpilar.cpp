@@ -284,3 +284,205 @@ int armpilar_barra_cara_continua(const planta_pilar_t *planta, const planta_pila
                         y <= oys + bys / 2 - af + t;
     return dentro ? 1 : 0;
 }
+
+// ---------------------------------------------------------------- section checks: geometry
+
+static const double PI = 3.141592653589793;
+
+static int tipo_pieza(const planta_pilar_t *planta)
+{
+    ASERTO((planta) != NULL);
+    if (planta == NULL) return -1;
+    ASERTO((planta->pieza) != NULL);
+    return planta->pieza != NULL ? descpiez_tipo(planta->pieza) : -1;
+}
+
+double armpilar_area_seccion(const planta_pilar_t *planta)
+{
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO: return descpiez_hdim_x(planta->pieza) * descpiez_hdim_y(planta->pieza);
+    case DESCPIEZ_CIRCULO: {
+        const double D = descpiez_hdiam(planta->pieza);
+        return PI * D * D / 4;
+    }
+    default: ERROR_INTERNO(); return 0.0;
+    }
+}
+
+void armpilar_cantos_equivalentes(const planta_pilar_t *planta, double *cx, double *cy)
+{
+    *cx = *cy = 0.0;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO:
+        *cx = descpiez_hdim_x(planta->pieza);
+        *cy = descpiez_hdim_y(planta->pieza);
+        break;
+    case DESCPIEZ_CIRCULO: *cx = *cy = std::sqrt(armpilar_area_seccion(planta)); break;
+    default: ERROR_INTERNO();
+    }
+}
+
+void armpilar_esbelteces(const planta_pilar_t *planta, double lx, double ly, double *lambda_x, double *lambda_y,
+                         double *i_y, double *i_x)
+{
+    double ix = 0.0, iy = 0.0;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO: {
+        const double bx = descpiez_hdim_x(planta->pieza), by = descpiez_hdim_y(planta->pieza);
+        ix = std::sqrt((bx * bx * bx * by / 12) / (bx * by));
+        iy = std::sqrt((by * by * by * bx / 12) / (bx * by));
+        break;
+    }
+    case DESCPIEZ_CIRCULO: {
+        const double D = descpiez_hdiam(planta->pieza);
+        ix = iy = std::sqrt((PI * D * D * D * D / 64) / (PI * D * D / 4));
+        break;
+    }
+    default: ERROR_INTERNO();
+    }
+    *lambda_x = ix > 0 ? lx / ix : 0.0;
+    *lambda_y = iy > 0 ? ly / iy : 0.0;
+    if (i_x != NULL) *i_x = ix;
+    if (i_y != NULL) *i_y = iy;
+}
+
+double armpilar_esbeltez_maxima(int32_t norma)
+{
+    switch (norma) {
+    case 1: case 4: case 6: case 7: return 100.0;
+    case 2: case 5: return 140.0;
+    case 3: return 70.0;
+    default: ERROR_INTERNO(); return 100.0;
+    }
+}
+
+double armpilar_esbeltez_limite_fluencia(int32_t norma)
+{
+    return norma == 5 ? 80.0 : armpilar_esbeltez_maxima(norma);
+}
+
+// ---------------------------------------------------------------- section checks: force steps
+
+void armpilar_mayoracion_seccion_pequena(const planta_pilar_t *planta, double *N, double *Mx, double *My)
+{
+    if (DatMater.normaHorm != 5) return;
+    BOOL pequena = FALSO;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO:
+        pequena = descpiez_hdim_x(planta->pieza) < 0.1999 || descpiez_hdim_y(planta->pieza) < 0.1999;
+        break;
+    case DESCPIEZ_CIRCULO: pequena = descpiez_hdiam(planta->pieza) < 0.1999; break;
+    case DESCPIEZ_METALICA: return;
+    default: ERROR_INTERNO(); return;
+    }
+    if (!pequena) return;
+    const double f = 1.2857142857142858;
+    *N *= f;
+    *Mx *= f;
+    *My *= f;
+}
+
+// The code's minimum eccentricity for a section dimension h (m); FALSO
+// for the codes that have none.  *suma: the mode that adds it.
+static BOOL excentricidad(double h, double *e, BOOL *suma)
+{
+    *suma = FALSO;
+    switch (DatMater.normaHorm) {
+    case 1: case 4: *e = h / 20 > 0.02 ? h / 20 : 0.02; return CIERTO;
+    case 5: *e = h / 30 > 0.02 ? h / 30 : 0.02; *suma = CIERTO; return CIERTO;
+    case 6: case 7: *e = 0.0152 + 0.03 * h; return CIERTO;   // 15.2 mm + 0.03 h
+    default: return FALSO;
+    }
+}
+
+void armpilar_excentricidad_minima(double N, double *Mx, double *My, const planta_pilar_t *planta)
+{
+    const double n = std::fabs(N);
+    BOOL suma;
+    double ex, ey;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO: {
+        const double bx = descpiez_hdim_x(planta->pieza), by = descpiez_hdim_y(planta->pieza);
+        if (!excentricidad(bx, &ex, &suma) || !excentricidad(by, &ey, &suma)) return;
+        const BOOL en_x = by > bx || (by == bx && *Mx > *My);   // which moment is raised
+        if (suma) {
+            if (en_x) *Mx += n * ex;
+            else *My += n * ey;
+        } else if (*Mx < n * ex && *My < n * ey) {
+            if (en_x) *Mx = n * ex;
+            else *My = n * ey;
+        }
+        break;
+    }
+    case DESCPIEZ_CIRCULO: {
+        double e;
+        if (!excentricidad(descpiez_hdiam(planta->pieza), &e, &suma)) return;
+        const double M = std::sqrt(*Mx * *Mx + *My * *My);
+        if (M == 0.0) {
+            *Mx = n * e;
+            *My = 0.0;
+        } else if (suma) {
+            *Mx += n * e * *Mx / M;
+            *My += n * e * *My / M;
+        } else if (M < n * e) {
+            *Mx *= n * e / M;
+            *My *= n * e / M;
+        }
+        break;
+    }
+    default: ERROR_INTERNO();
+    }
+}
+
+void armpilar_suma_momentos_adicionales(double dMx, double dMy, int tipo, double *Mx, double *My)
+{
+    ASERTO_TEXTO(dMx >= 0., "mx_adic >= 0.");
+    ASERTO_TEXTO(dMy >= 0., "my_adic >= 0.");
+    if (dMx == 0.0 && dMy == 0.0) return;
+    if (tipo == DESCPIEZ_RECTANGULO) {
+        *Mx += dMx;
+        *My += dMy;
+    } else if (tipo == DESCPIEZ_CIRCULO) {
+        const double M = std::sqrt(*Mx * *Mx + *My * *My);
+        if (M == 0.0) {
+            *Mx = dMx;
+            *My = dMy;
+        } else {
+            const double dM = std::sqrt(dMx * dMx + dMy * dMy);
+            *Mx += dM * *Mx / M;
+            *My += dM * *My / M;
+        }
+    } else {
+        ERROR_INTERNO();
+    }
+}
+
+double armpilar_coef_fluencia(double lambda, double limite, double Nk, uint16_t indHorm, double A, BOOL *fallo)
+{
+    *fallo = FALSO;
+    if (lambda <= limite) return 0.0;
+    ASERTO(indHorm < DatMater.numHorms);
+    if (indHorm >= DatMater.numHorms) return 0.0;
+    const double Ncr = 88.82643960980423 * DatMater.hormigon[indHorm].Ec * A / (lambda * lambda);
+    if (Ncr <= Nk) {
+        *fallo = CIERTO;
+        return 0.0;
+    }
+    return std::exp(2 * Nk / (Ncr - Nk)) - 1;
+}
+
+BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, BOOL l0_doble, double *omega,
+                                    double *Ncr_x, double *Ncr_y)
+{
+    const double bx = 100 * cx, by = 100 * cy;
+    if (h < 0.1) h = 0.1;
+    const double l0 = 100 * h * (l0_doble ? 1.4 : 0.7);
+    const double lambda = std::sqrt(12.0) * l0 / (bx < by ? bx : by);
+    *Ncr_x = 0.9869604401089358 * Ec * bx * bx * bx * by / (l0 * l0) / 3 / 1000;
+    *Ncr_y = 0.9869604401089358 * Ec * by * by * by * bx / (l0 * l0) / 3 / 1000;
+    if (lambda <= 50) *omega = 1.0;
+    else if (lambda <= 70) *omega = 1 + 0.08 * (lambda - 50) / 20;
+    else if (lambda <= 85) *omega = 1.08 + 0.24 * (lambda - 70) / 15;
+    else *omega = 1.32 + 0.3 * (lambda - 85) / 15;
+    return lambda <= 100 ? CIERTO : FALSO;
+}

@@ -37,8 +37,21 @@
 // standing on the fixed point and passes the opposite one; the module
 // compares the two corners themselves (offset plus the half change).
 //
-// Not built yet: the section checks (slenderness, minimum eccentricity,
-// second order per concrete code) and the candidate check.
+// Section checks, first steps (units t, t.m, m; the concrete code is
+// DatMater.normaHorm, 1 to 7): the section's area, equivalent depths and
+// slenderness, the code's slenderness limits, the factor of small sections,
+// the minimum eccentricity, the addition of second-order moments, the
+// creep ratio and the Italian code's buckling computation.
+// Mended on purpose:
+//   - codes 6 and 7 took the minimum eccentricity as 0.006 + h / 33.3,
+//     reading the code's 0.6 in as 0.6 cm; it is 0.0152 m + 0.03 h;
+//   - the creep ratio is the added eccentricity ratio exp(2 Nk / (Ncr - Nk))
+//     - 1, 0 at or below the limit (where 1 was answered, a factor for one
+//     caller and an added ratio for the other); when Ncr <= Nk the answer is
+//     a slenderness failure, where raising Ncr to 1.001 Nk gave exp(2000).
+//
+// Not built yet: the second-order step per code, the whole check of a force
+// triple, the resistance of the reinforced section and the candidate check.
 #pragma once
 
 #include <cstdint>
@@ -75,3 +88,30 @@ int armpilar_barra_cara_continua(const planta_pilar_t *planta, const planta_pila
                                  int cara, int indBarra, int numBarras, double a, double b,
                                  const tramo_result_t *piRes, const serie_diametros_t *diamsBarras,
                                  const serie_diametros_t *diamsEstribos, double recub);
+
+// ---- section checks: geometry and code tables
+double armpilar_area_seccion(const planta_pilar_t *planta);
+// Rectangle: its widths; circle: both the side of the square of its area.
+void armpilar_cantos_equivalentes(const planta_pilar_t *planta, double *cx, double *cy);
+// Slenderness lx / i_x and ly / i_y; the radii of gyration may be NULL.
+void armpilar_esbelteces(const planta_pilar_t *planta, double lx, double ly, double *lambda_x, double *lambda_y,
+                         double *i_y, double *i_x);
+double armpilar_esbeltez_maxima(int32_t norma);
+double armpilar_esbeltez_limite_fluencia(int32_t norma);
+
+// ---- section checks: force steps
+// Code 5: sections under 0.1999 m multiply the forces by 1.2857142857142858.
+void armpilar_mayoracion_seccion_pequena(const planta_pilar_t *planta, double *N, double *Mx, double *My);
+// The code's minimum eccentricity, replacing or added to the moments.
+void armpilar_excentricidad_minima(double N, double *Mx, double *My, const planta_pilar_t *planta);
+// Adds the additional moments; a circle lays them along the resultant.
+void armpilar_suma_momentos_adicionales(double dMx, double dMy, int tipo, double *Mx, double *My);
+// The added eccentricity ratio of creep for axial force Nk (0 at or below
+// the limit slenderness); *fallo CIERTO (ratio 0) when the critical load
+// does not exceed Nk.
+double armpilar_coef_fluencia(double lambda, double limite, double Nk, uint16_t indHorm, double A, BOOL *fallo);
+// The Italian code's amplification omega and critical loads of a span of
+// height h (m) and equivalent depths cx, cy (m), Ec in kp/cm2; CIERTO when
+// its slenderness is at most 100 (the outputs are written in either case).
+BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, BOOL l0_doble, double *omega,
+                                    double *Ncr_x, double *Ncr_y);
