@@ -414,14 +414,10 @@ void b2c_graba_dato(void *valor, uint16_t sector, uint16_t offset, uint32_t byte
 
 // ---------------------------------------------------------------- pieces
 
-void b2c_busca_fichero(FILE *fichero_area, const char *nombre, uint16_t *primer_sector,
-                       uint16_t *segundo_valor)
+// The directory scan: CIERTO with the entry's values when the sub-file is
+// listed, FALSO when it is not.
+static BOOL busca(FILE *fichero_area, const char *nombre, uint16_t *primer_sector, uint16_t *segundo_valor)
 {
-    ASERTO_PUNTERO(fichero_area);
-    ASERTO_PUNTERO(nombre);
-    ASERTO_PUNTERO(primer_sector);
-    if (fichero_area == NULL || nombre == NULL || primer_sector == NULL) return;
-
     unsigned char entrada[TAM_ENTRADA];
     b2c_posiciona(fichero_area, 0, 1);
     lc_fread(entrada, 1, sizeof entrada, fichero_area, MODULO_FUENTE, __LINE__);
@@ -441,10 +437,32 @@ void b2c_busca_fichero(FILE *fichero_area, const char *nombre, uint16_t *primer_
         if (strncmp(reinterpret_cast<const char *>(entrada + 8), nombre, TAM_NOMBRE) != 0) continue;
         *primer_sector = lee_be16(entrada + 2);
         if (segundo_valor != NULL) *segundo_valor = lee_be16(entrada + 4);
+        return CIERTO;
+    }
+    return FALSO;
+}
+
+void b2c_busca_fichero(FILE *fichero_area, const char *nombre, uint16_t *primer_sector,
+                       uint16_t *segundo_valor)
+{
+    ASERTO_PUNTERO(fichero_area);
+    ASERTO_PUNTERO(nombre);
+    ASERTO_PUNTERO(primer_sector);
+    if (fichero_area == NULL || nombre == NULL || primer_sector == NULL) return;
+    if (busca(fichero_area, nombre, primer_sector, segundo_valor)) {
         b2c_posiciona(fichero_area, *primer_sector, 1);
         return;
     }
     aviso_interno_y_salir(4, "No se encuentra el fichero %s dentro del area", FALSO, nombre);
+}
+
+BOOL b2c_existe_fichero(const char *nombre)
+{
+    ASERTO_PUNTERO(nombre);
+    ASERTO_TEXTO(s_farea != NULL, "_farea != NULL");
+    if (nombre == NULL || s_farea == NULL) return FALSO;
+    uint16_t primero = 0;
+    return busca(s_farea, nombre, &primero, NULL);
 }
 
 void b2c_posiciona(FILE *fichero, uint16_t sector, uint16_t offset)

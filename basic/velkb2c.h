@@ -80,6 +80,8 @@ const char *b2c_nombre_fichero(void);    // the selected sub-file's name ("" whe
 // Selects the sub-file (name compared on 8 characters) and returns its first
 // sector; a name the directory lacks ends the program with exit code 4.
 uint16_t b2c_selecciona_fichero(const char *nombre);
+// Whether the open archive's directory lists the sub-file (nothing selected).
+BOOL b2c_existe_fichero(const char *nombre);
 void b2c_selecciona_sector(uint16_t sector);   // by first sector, without a name
 void b2c_fija_sector_base(uint16_t n);         // sector base = first sector + n
 void b2c_fija_offset_base(uint16_t n);

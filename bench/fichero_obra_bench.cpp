@@ -45,7 +45,7 @@ template <typename T> T *nuevo(size_t n = 1) { return (T *)mem_calloc(n, sizeof(
 void rellena_result(tramo_result_t *r, int s)
 {
     r->tipoPil = DESCPIEZ_RECTANGULO;
-    r->indicador = s % 2 ? CIERTO : FALSO;
+    r->continua = s % 2 ? CIERTO : FALSO;
     r->rr.esq = {4, (BYTE)(1 + s % 2), 0.5};
     r->rr.caraX = {2, 0, 0.25};
     r->rr.caraY = {4, 1, 0.75};
@@ -56,11 +56,11 @@ void rellena_result(tramo_result_t *r, int s)
 
 void rellena_calc(calc_tramo_t *c, int s)
 {
-    c->entero_1 = 100u + s;
-    c->entero_2 = 70000u + s;
-    c->corto = (uint16_t)(s + 3);
-    c->largo_1 = -5 - s;
-    c->largo_2 = 123456 + s;
+    c->nudo = 100u + s;
+    c->parte = 70000u + s;
+    c->numPuntosEsf = (uint16_t)(s + 3);
+    c->posEsfuerzos = -5 - s;
+    c->posEnvolventes = 123456 + s;
 }
 
 void construye(obra_t *o)
@@ -195,7 +195,7 @@ void construye(obra_t *o)
         pilar_t *x = &o->pilar[i];
         x->result = pires_crea(x->tramos_gpi.numTramos);
         rellena_result(&x->result->arranque, 1);
-        x->result->valor = 0.625;
+        x->result->valor_resultado = 0.625;
         for (uint16_t k = 0; k < x->numPlantas; k++) {
             x->planta[k].result = pires_crea(x->planta[k].tramos.numTramos);
             for (uint16_t t = 0; t < x->planta[k].tramos.numTramos; t++)

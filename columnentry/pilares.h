@@ -16,8 +16,9 @@
 //     piezas.h), two flags and the reinforcement of that kind: rr for a
 //     rectangle, rc for a circle, rm (a profile) for steel.  A span result
 //     marked insuficiente holds no reinforcement at all.
-// The values of the calculation data, the flags and the f64 of a bar group
-// belong to the column design; the job stores and restores them unchanged.
+// The values of the calculation data, the flags and the laps of the bar
+// groups belong to the column design; the job stores and restores them
+// unchanged.
 //
 //   result_pilar_t ── arranque ── rr | rc | rm
 //                  ├─ tramo[numTramos] ── rr ── disp_cercos (ties, tablas.h)
@@ -33,7 +34,7 @@
 //
 // chkpilar_tramos_correctos walks the job's spans and is defined with the
 // job (job/chkpilar.cpp); the name checks oppilar_* are the column
-// subsystem's.  pret_lee_archivo_antiguo is in pretarch.h.
+// subsystem's.  pret_ant_lee is in pret_ant.h.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +51,7 @@ typedef struct perfil_t perfil_t;
 typedef struct {
     BYTE numBarras;
     BYTE indDiam;          // only when numBarras is not 0
-    double valor;          // only when numBarras is not 0
+    double solape;         // lap length (m) into the span above; -1 not computed, 0 continuing
 } grupo_barras_t;
 
 typedef struct {
@@ -89,7 +90,7 @@ typedef struct {
 typedef struct tramo_result_t {
     int32_t tipoPil;       // DESCPIEZ_RECTANGULO, DESCPIEZ_CIRCULO, DESCPIEZ_METALICA
     BOOL insuficiente;     // first flag: no reinforcement kept
-    BOOL indicador;        // second flag
+    BOOL continua;         // the bars run on into the span above without a lap
     armado_rect_t rr;      // by tipoPil, only one of the three is used
     armado_circ_t rc;
     armado_metal_t rm;
@@ -97,14 +98,15 @@ typedef struct tramo_result_t {
 
 // The calculation values of one span.
 typedef struct {
-    uint32_t entero_1, entero_2;
-    uint16_t corto;
-    int32_t largo_1, largo_2;
+    uint32_t nudo, parte;
+    uint16_t numPuntosEsf;   // force points, equally spaced from the bottom (0) to the top
+    int32_t posEsfuerzos;    // record base in the EHP file, in blocks of six values a hypothesis
+    int32_t posEnvolventes;  // byte offset of the span's worst-case sets in the EPP file
 } calc_tramo_t;
 
 typedef struct calc_pilar_t {
     uint32_t entero_1, entero_2;   // of the column only
-    int32_t largo;
+    int32_t posArranques;          // byte offset of the start's worst-case set in the EPP file
     double modulo_balasto_base;    // subgrade modulus under the base; -1.0 in files that did not keep it
     uint16_t numTramos;
     calc_tramo_t *tramo;
@@ -112,7 +114,7 @@ typedef struct calc_pilar_t {
 
 typedef struct result_pilar_t {
     tramo_result_t arranque;       // of the column only
-    double valor;
+    double valor_resultado;        // 0.5 once the design has finished the column
     uint16_t numTramos;
     tramo_result_t *tramo;
     resancl_t *res_placa_anclaje;  // steel columns only, may be NULL

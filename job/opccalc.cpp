@@ -11,7 +11,7 @@
 #include "anclaje.h"
 #include "datmater.h"
 #include "dlginfo.h"
-#include "pretarch.h"
+#include "pret_ant.h"
 #include "tabarmlo.h"
 #include "defmath.h"
 
@@ -455,7 +455,7 @@ BOOL pretensadas_archivo_antiguo(opcVigas_t *o)
 {
     pretensadas_t leidas;
     memset(&leidas, 0, sizeof(leidas));
-    if (!pret_lee_archivo_antiguo(&leidas))
+    if (!pret_ant_lee(&leidas))
         return FALSO;
     libera_familias(&o->pretensadas);
     o->pretensadas = leidas;

@@ -1097,7 +1097,7 @@ static void grupo_barras(const grupo_barras_t *g)
     byte(g->numBarras);
     if (g->numBarras == 0) return;
     byte(g->indDiam);
-    f64(g->valor);
+    f64(g->solape);
 }
 
 static void grupo_estribos(const grupo_estribos_t *g)
@@ -1116,7 +1116,7 @@ static void tramo_result(const obra_t *o, const tramo_result_t *r)
     else u16(t == DESCPIEZ_CIRCULO ? 1u : t == DESCPIEZ_RECTANGULO ? 2u : 3u);
     bol(r->insuficiente);
     if (r->insuficiente) return;
-    bol(r->indicador);
+    bol(r->continua);
     if (t == DESCPIEZ_RECTANGULO) {
         const armado_rect_t *a = &r->rr;
         grupo_barras(&a->esq);
@@ -1153,11 +1153,11 @@ static void tramo_result(const obra_t *o, const tramo_result_t *r)
 
 static void calc_tramo(const calc_tramo_t *c)
 {
-    u32(c->entero_1);
-    u32(c->entero_2);
-    u16(c->corto);
-    i32(c->largo_1);
-    i32(c->largo_2);
+    u32(c->nudo);
+    u32(c->parte);
+    u16(c->numPuntosEsf);
+    i32(c->posEsfuerzos);
+    i32(c->posEnvolventes);
 }
 
 static void pilar(const obra_t *o, const pilar_t *c)
@@ -1205,7 +1205,7 @@ static void pilar(const obra_t *o, const pilar_t *c)
         ASERTO_PUNTERO(k);
         u32(k->entero_1);
         u32(k->entero_2);
-        i32(k->largo);
+        i32(k->posArranques);
         if (V(33)) f64(k->modulo_balasto_base);
         for (uint16_t t = 0; t < c->tramos_gpi.numTramos; t++) calc_tramo(&k->tramo[t]);
     }
@@ -1220,7 +1220,7 @@ static void pilar(const obra_t *o, const pilar_t *c)
             bol(FALSO);
             u16(0);
         }
-        f64(r->valor);
+        f64(r->valor_resultado);
         // The span results of the start group name profiles of the first
         // storey's old series.
         if (!V(40) && metalica) s_serie_antigua = serie_antigua_primera;

@@ -92,11 +92,11 @@ static void graba_calc_tramos(FILE *f, const calc_pilar_t *c, uint16_t numTramos
     ASERTO(c->numTramos == numTramos);
     for (uint16_t i = 0; c->tramo != NULL && i < c->numTramos; i++) {
         const calc_tramo_t *e = &c->tramo[i];
-        bin_graba_ulong(e->entero_1, f);
-        bin_graba_ulong(e->entero_2, f);
-        bin_graba_ushort(e->corto, f);
-        bin_graba_long(e->largo_1, f);
-        bin_graba_long(e->largo_2, f);
+        bin_graba_ulong(e->nudo, f);
+        bin_graba_ulong(e->parte, f);
+        bin_graba_ushort(e->numPuntosEsf, f);
+        bin_graba_long(e->posEsfuerzos, f);
+        bin_graba_long(e->posEnvolventes, f);
     }
 }
 
@@ -105,7 +105,7 @@ static void graba_barras(FILE *f, const grupo_barras_t *g)
     bin_graba_byte(g->numBarras, f);
     if (g->numBarras == 0) return;
     bin_graba_byte(g->indDiam, f);
-    bin_graba_double(g->valor, f);
+    bin_graba_double(g->solape, f);
 }
 
 static void graba_estribos(FILE *f, const grupo_estribos_t *e)
@@ -132,7 +132,7 @@ static void graba_tramo_result(FILE *f, const tramo_result_t *t, array_t *series
     // A span with no reinforcement stores its first flag alone.
     bin_graba_bool(t->insuficiente ? CIERTO : FALSO, f);
     if (t->insuficiente) return;
-    bin_graba_bool(t->indicador ? CIERTO : FALSO, f);
+    bin_graba_bool(t->continua ? CIERTO : FALSO, f);
     if (t->tipoPil == DESCPIEZ_RECTANGULO) {
         const armado_rect_t *r = &t->rr;
         ASERTO(r->esq.numBarras == FPIL_BARRAS_ESQUINA);
@@ -215,7 +215,7 @@ void fpil_graba_pilar(FILE *f, const obra_t *obra, uint16_t indice)
     if (obra->calculada && p->calc != NULL) {
         bin_graba_ulong(p->calc->entero_1, f);
         bin_graba_ulong(p->calc->entero_2, f);
-        bin_graba_long(p->calc->largo, f);
+        bin_graba_long(p->calc->posArranques, f);
         bin_graba_double(p->calc->modulo_balasto_base, f);
         graba_calc_tramos(f, p->calc, p->tramos_gpi.numTramos);
     }
@@ -228,7 +228,7 @@ void fpil_graba_pilar(FILE *f, const obra_t *obra, uint16_t indice)
             ASERTO(r->arranque.tipoPil == tipo);
             graba_tramo_result(f, &r->arranque, series);
         }
-        bin_graba_double(r->valor, f);
+        bin_graba_double(r->valor_resultado, f);
         ASERTO(r->numTramos == p->tramos_gpi.numTramos);
         for (uint16_t i = 0; r->tramo != NULL && i < r->numTramos; i++) graba_tramo_result(f, &r->tramo[i], series);
         if (metalica) {
@@ -290,11 +290,11 @@ static void lee_calc_tramos(FILE *f, calc_pilar_t *c)
 {
     for (uint16_t i = 0; i < c->numTramos; i++) {
         calc_tramo_t *e = &c->tramo[i];
-        e->entero_1 = bin_lee_ulong(f);
-        e->entero_2 = bin_lee_ulong(f);
-        e->corto = bin_lee_ushort(f);
-        e->largo_1 = bin_lee_long(f);
-        e->largo_2 = bin_lee_long(f);
+        e->nudo = bin_lee_ulong(f);
+        e->parte = bin_lee_ulong(f);
+        e->numPuntosEsf = bin_lee_ushort(f);
+        e->posEsfuerzos = bin_lee_long(f);
+        e->posEnvolventes = bin_lee_long(f);
     }
 }
 
@@ -303,7 +303,7 @@ static void lee_barras(FILE *f, grupo_barras_t *g)
     g->numBarras = bin_lee_byte(f);
     if (g->numBarras == 0) return;
     g->indDiam = bin_lee_byte(f);
-    g->valor = bin_lee_double(f);
+    g->solape = bin_lee_double(f);
 }
 
 static void lee_estribos(FILE *f, grupo_estribos_t *e)
@@ -343,9 +343,9 @@ static void lee_tramo_result(FILE *f, uint16_t version, tramo_result_t *t, array
 {
     t->tipoPil = lee_tipo_result(f, version);
     t->insuficiente = bin_lee_bool(f);
-    t->indicador = FALSO;
+    t->continua = FALSO;
     if (t->insuficiente) return;
-    t->indicador = bin_lee_bool(f);
+    t->continua = bin_lee_bool(f);
     if (t->tipoPil == DESCPIEZ_RECTANGULO) {
         armado_rect_t *r = &t->rr;
         lee_barras(f, &r->esq);
@@ -526,7 +526,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, ta
         p->calc = c;
         c->entero_1 = bin_lee_ulong(f);
         c->entero_2 = bin_lee_ulong(f);
-        c->largo = bin_lee_long(f);
+        c->posArranques = bin_lee_long(f);
         c->modulo_balasto_base = version >= FPIL_V_CALC_VALOR ? bin_lee_double(f) : -1.0;
         lee_calc_tramos(f, c);
     }
@@ -547,9 +547,9 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, ta
             r->arranque = tramo_result_t{};
             r->arranque.tipoPil = DESCPIEZ_METALICA;
             r->arranque.insuficiente = CIERTO;
-            r->arranque.indicador = FALSO;
+            r->arranque.continua = FALSO;
         }
-        r->valor = bin_lee_double(f);
+        r->valor_resultado = bin_lee_double(f);
         for (uint16_t i = 0; i < r->numTramos; i++)
             lee_tramo_result(f, version, &r->tramo[i], series, antiguas, serie_arranque);
         if (placa_antigua && bin_lee_ushort(f) == 0) resancl_libera_antiguo(resancl_lee_antiguo(f));

@@ -394,11 +394,11 @@ void compara_tramos(Diferencias &d, const std::string &q, const tramos_pilar_t &
 
 void compara_calc_tramo(Diferencias &d, const std::string &q, const calc_tramo_t &a, const calc_tramo_t &b)
 {
-    d.igual(q + ".entero_1", a.entero_1, b.entero_1);
-    d.igual(q + ".entero_2", a.entero_2, b.entero_2);
-    d.igual(q + ".corto", a.corto, b.corto);
-    d.igual(q + ".largo_1", a.largo_1, b.largo_1);
-    d.igual(q + ".largo_2", a.largo_2, b.largo_2);
+    d.igual(q + ".nudo", a.nudo, b.nudo);
+    d.igual(q + ".parte", a.parte, b.parte);
+    d.igual(q + ".numPuntosEsf", a.numPuntosEsf, b.numPuntosEsf);
+    d.igual(q + ".posEsfuerzos", a.posEsfuerzos, b.posEsfuerzos);
+    d.igual(q + ".posEnvolventes", a.posEnvolventes, b.posEnvolventes);
 }
 
 void compara_barras(Diferencias &d, const std::string &q, const grupo_barras_t &a, const grupo_barras_t &b)
@@ -406,7 +406,7 @@ void compara_barras(Diferencias &d, const std::string &q, const grupo_barras_t &
     d.igual(q + ".numBarras", (int)a.numBarras, (int)b.numBarras);
     if (a.numBarras == 0) return;
     d.igual(q + ".indDiam", (int)a.indDiam, (int)b.indDiam);
-    d.igual(q + ".valor", a.valor, b.valor);
+    d.igual(q + ".solape", a.solape, b.solape);
 }
 
 void compara_estribos(Diferencias &d, const std::string &q, const grupo_estribos_t &a, const grupo_estribos_t &b)
@@ -434,7 +434,7 @@ void compara_result_tramo(Diferencias &d, const std::string &q, const tramo_resu
     d.igual(q + ".tipoPil", a.tipoPil, b.tipoPil);
     d.igual(q + ".insuficiente", a.insuficiente, b.insuficiente);
     if (a.tipoPil != b.tipoPil || a.insuficiente) return;
-    d.igual(q + ".indicador", a.indicador, b.indicador);
+    d.igual(q + ".continua", a.continua, b.continua);
     if (a.tipoPil == DESCPIEZ_RECTANGULO) {
         compara_barras(d, q + ".esq", a.rr.esq, b.rr.esq);
         compara_barras(d, q + ".caraX", a.rr.caraX, b.rr.caraX);
@@ -528,7 +528,7 @@ void compara_pilares(Diferencias &d, const obra_t *a, const obra_t *b)
         if (x.calc != nullptr && y.calc != nullptr) {
             d.igual(q + ".calc.entero_1", x.calc->entero_1, y.calc->entero_1);
             d.igual(q + ".calc.entero_2", x.calc->entero_2, y.calc->entero_2);
-            d.igual(q + ".calc.largo", x.calc->largo, y.calc->largo);
+            d.igual(q + ".calc.posArranques", x.calc->posArranques, y.calc->posArranques);
             d.igual(q + ".calc.modulo_balasto_base", x.calc->modulo_balasto_base, y.calc->modulo_balasto_base);
             for (uint16_t t = 0; x.tramos_gpi.numTramos == y.tramos_gpi.numTramos && t < x.tramos_gpi.numTramos; t++)
                 compara_calc_tramo(d, q + n(".calc", t), x.calc->tramo[t], y.calc->tramo[t]);
@@ -536,7 +536,7 @@ void compara_pilares(Diferencias &d, const obra_t *a, const obra_t *b)
         d.presente(q + ".result", x.result, y.result);
         if (x.result != nullptr && y.result != nullptr) {
             compara_result_tramo(d, q + ".arranque", x.result->arranque, y.result->arranque);
-            d.igual(q + ".result.valor", x.result->valor, y.result->valor);
+            d.igual(q + ".result.valor_resultado", x.result->valor_resultado, y.result->valor_resultado);
             for (uint16_t t = 0; x.tramos_gpi.numTramos == y.tramos_gpi.numTramos && t < x.tramos_gpi.numTramos; t++)
                 compara_result_tramo(d, q + n(".result", t), x.result->tramo[t], y.result->tramo[t]);
             d.presente(q + ".res_placa", x.result->res_placa_anclaje, y.result->res_placa_anclaje);
@@ -900,7 +900,7 @@ void rellena_result(tramo_result_t *r, int tipo, int semilla)
 {
     r->tipoPil = tipo;
     r->insuficiente = s_insuficientes && semilla % 3 == 2 ? CIERTO : FALSO;
-    r->indicador = semilla % 2 ? CIERTO : FALSO;
+    r->continua = semilla % 2 ? CIERTO : FALSO;
     if (r->insuficiente) return;
     if (tipo == DESCPIEZ_RECTANGULO) {
         r->rr.esq = {4, (BYTE)(1 + semilla % 2), 0.5 + semilla};
@@ -930,11 +930,11 @@ void rellena_result(tramo_result_t *r, int tipo, int semilla)
 
 void rellena_calc(calc_tramo_t *c, int s)
 {
-    c->entero_1 = 100u + s;
-    c->entero_2 = 70000u + s;
-    c->corto = (uint16_t)(s + 3);
-    c->largo_1 = -5 - s;
-    c->largo_2 = 123456 + s;
+    c->nudo = 100u + s;
+    c->parte = 70000u + s;
+    c->numPuntosEsf = (uint16_t)(s + 3);
+    c->posEsfuerzos = -5 - s;
+    c->posEnvolventes = 123456 + s;
 }
 
 // The rich job: three groups (1, 3 and 1 floors), columns of the three
@@ -1208,7 +1208,7 @@ void construye(obra_t *o, int clase, uint16_t version)
             x->calc = pilcalc_crea(x->tramos_gpi.numTramos);
             x->calc->entero_1 = 9;
             x->calc->entero_2 = 99999;
-            x->calc->largo = -7;
+            x->calc->posArranques = -7;
             x->calc->modulo_balasto_base = 0.375;
             for (uint16_t t = 0; t < x->tramos_gpi.numTramos; t++) rellena_calc(&x->calc->tramo[t], i + t);
             for (uint16_t k = 0; k < x->numPlantas; k++) {
@@ -1265,7 +1265,7 @@ void construye(obra_t *o, int clase, uint16_t version)
             } else {
                 rellena_result(&x->result->arranque, tipo, 1);
             }
-            x->result->valor = 0.625 + i;
+            x->result->valor_resultado = 0.625 + i;
             if (tipo == DESCPIEZ_METALICA) x->result->res_placa_anclaje = prueba_res_placa(2.5 + i);
             for (uint16_t t = 0; t < x->tramos_gpi.numTramos; t++)
                 rellena_result(&x->result->tramo[t], tipo == DESCPIEZ_METALICA ? tipo : tipo, t + i);

@@ -59,7 +59,7 @@ tramo_result_t rect(bool transicion)
 {
     tramo_result_t t{};
     t.tipoPil = DESCPIEZ_RECTANGULO;
-    t.indicador = CIERTO;
+    t.continua = CIERTO;
     t.rr.esq = {4, 3, 0.25};
     t.rr.caraX = {2, 1, 0.5};
     t.rr.caraY = {4, 2, 0.75};
@@ -106,10 +106,10 @@ void bytes_tramo(Bytes &b, const tramo_result_t &t)
 {
     b.u16((unsigned)t.tipoPil).b(t.insuficiente);
     if (t.insuficiente) return;
-    b.b(t.indicador);
+    b.b(t.continua);
     auto barras = [&](const grupo_barras_t &g) {
         b.b(g.numBarras);
-        if (g.numBarras) b.b(g.indDiam).f64(g.valor);
+        if (g.numBarras) b.b(g.indDiam).f64(g.solape);
     };
     auto cercos = [&](const disp_cercos_t *d) {
         b.b(d->numCercos);
@@ -238,7 +238,7 @@ protected:
             p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
             p.calc->entero_1 = 70000;
             p.calc->entero_2 = 8;
-            p.calc->largo = -9;
+            p.calc->posArranques = -9;
             p.calc->modulo_balasto_base = 0.5;
             for (uint16_t t = 0; t < p.calc->numTramos; t++) p.calc->tramo[t] = calc_tramo(t);
             for (uint16_t k = 0; k < p.numPlantas; k++) {
@@ -255,7 +255,7 @@ protected:
             pilar_t &p = o.pilar[i];
             p.result = pires_crea(p.tramos_gpi.numTramos);
             p.result->arranque = s == METAL ? insuficiente(METAL) : armado(s, 0);
-            p.result->valor = 2.5;
+            p.result->valor_resultado = 2.5;
             for (uint16_t t = 0; t < p.result->numTramos; t++)
                 p.result->tramo[t] = t == 0 ? armado(s, 1) : insuficiente(s);
             if (s == METAL) p.result->res_placa_anclaje = prueba_res_placa(3.5);
@@ -282,7 +282,7 @@ protected:
         auto calc = [&](const calc_pilar_t *c) {
             for (uint16_t j = 0; j < c->numTramos; j++) {
                 const calc_tramo_t &e = c->tramo[j];
-                b.u32(e.entero_1).u32(e.entero_2).u16(e.corto).i32(e.largo_1).i32(e.largo_2);
+                b.u32(e.nudo).u32(e.parte).u16(e.numPuntosEsf).i32(e.posEsfuerzos).i32(e.posEnvolventes);
             }
         };
         tramos(p.tramos_gpi);
@@ -303,12 +303,12 @@ protected:
             if (d->anclaje) b.b(d->anchos_por_defecto).f64(d->ancho[0]).f64(d->ancho[1]);
         }
         if (o.calculada) {
-            b.u32(p.calc->entero_1).u32(p.calc->entero_2).i32(p.calc->largo).f64(p.calc->modulo_balasto_base);
+            b.u32(p.calc->entero_1).u32(p.calc->entero_2).i32(p.calc->posArranques).f64(p.calc->modulo_balasto_base);
             calc(p.calc);
         }
         if (o.con_resultados) {
             if (!metal) bytes_tramo(b, p.result->arranque);
-            b.f64(p.result->valor);
+            b.f64(p.result->valor_resultado);
             for (uint16_t j = 0; j < p.result->numTramos; j++) bytes_tramo(b, p.result->tramo[j]);
             if (metal) b.f64(p.result->res_placa_anclaje->valor);
         }
@@ -552,7 +552,7 @@ TEST_F(FPilar, CadaVersionLeeLoQueGuardaYDaLoDemasPorDefecto)
         EXPECT_EQ(descpiez_tipo(q.planta[0].pieza), DESCPIEZ_RECTANGULO);
         EXPECT_DOUBLE_EQ(q.planta[0].pieza->B + q.planta[0].pieza->T, 0.4);
         EXPECT_EQ(q.calc->modulo_balasto_base, c.valor_calc ? 0.5 : -1.0);
-        EXPECT_EQ(q.calc->tramo[0].largo_1, -4);
+        EXPECT_EQ(q.calc->tramo[0].posEsfuerzos, -4);
         for (const tramo_result_t *t : {&q.result->arranque, &q.result->tramo[0], &q.planta[0].result->tramo[0]}) {
             EXPECT_EQ(t->tipoPil, DESCPIEZ_RECTANGULO);
             EXPECT_EQ(t->rr.armadura_transicion, c.transicion ? CIERTO : FALSO);

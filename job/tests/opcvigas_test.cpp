@@ -3,11 +3,13 @@
 // prestressed family, and a newer file left unread.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
-#include "falsos.h"
+#include "datmater.h"
 #include "fichero_prueba.h"
 #include "opccalc.h"
+#include "prueba_archivo.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkspy.h"
@@ -238,18 +240,23 @@ TEST_F(Opcvigas, ConversionDeCuanminf)
 
 // With no option file, the old options archive's prestressed options are
 // taken and the file is written at once; a file older than version 10
-// takes them too.
+// takes them too.  The archive is built byte by byte on the test's drive.
 TEST_F(Opcvigas, PretensadasDelArchivoAntiguo)
 {
-    pretensadas_t archivo = {};
-    archivo.tension_rotura = 19000;
-    archivo.limite_elastico = 16000;
-    archivo.coef_seguridad = 1.15;
-    archivo.indAceroEstr = 1;
-    archivo.sep_max_estribos = 0.2;
-    prueba_pretensadas_archivo = &archivo;
+    // the stirrup steel and the concretes are the nearest of the code's materials
+    const std::filesystem::path cfg = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/DATMATER.N01";
+    std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"));
+    std::filesystem::copy_file(cfg, unidad.en("usr/VELK/CONFIG/DATMATER.N01"));
+    dmater_lee_datmater(1, 1);
+    prueba_pret_archivo_t archivo{19000, 16000, 115, 5100, 115, 6, 20, {}};
+    archivo.familias.push_back({"VP", 24, 10, 0, 250, 150, 700, {{"T1", 98, 350, 3}}});
+    UnidadPrueba::escribe(unidad.en("USR/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_opcion(archivo));
     opcVigas_t *o = opccalc_lee_opcvigas(5, NULL);
     EXPECT_DOUBLE_EQ(o->pretensadas.tension_rotura, 19000);
+    EXPECT_DOUBLE_EQ(o->pretensadas.sep_max_estribos, 0.2);
+    ASSERT_EQ(o->pretensadas.num_familias, 1);
+    EXPECT_STREQ(o->pretensadas.familia[0].nombre, "VP");
+    EXPECT_EQ(o->pretensadas.familia[0].tipo[0].num_min_bovedillas, 3);
     EXPECT_TRUE(vdir_existe_fichero("/usr/VELK/CONFIG/OPCVIGAS.N05"));
     opccalc_libera_opcvigas(o);
 
@@ -263,10 +270,10 @@ TEST_F(Opcvigas, PretensadasDelArchivoAntiguo)
     v9 = "9" + v9.substr(2, v9.find("; Vigas Pretensadas") - 2);
     prueba_escribe("/usr/VELK/CONFIG/OPCVIGAS.N06", v9);
     std::vector<std::string> t = prueba_informes([&] { o = opccalc_lee_opcvigas(6, NULL); });
-    prueba_pretensadas_archivo = nullptr;
     EXPECT_DOUBLE_EQ(o->long_refuerzo_estribos_despreciar, 0.1);
     EXPECT_DOUBLE_EQ(o->pretensadas.coef_seguridad, 1.15);
     ASSERT_FALSE(t.empty());   // rows 42 on need version 12
     EXPECT_THAT(t[0], Informe("version >= 12"));
     opccalc_libera_opcvigas(o);
+    dmater_libera();
 }

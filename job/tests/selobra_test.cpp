@@ -8,7 +8,6 @@
 
 #include "cajas_obra.h"
 #include "chkobra_falso.h"
-#include "falsos.h"
 #include "fobra.h"
 #include "obra_fixture.h"
 #include "obrafich.h"

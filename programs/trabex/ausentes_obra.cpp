@@ -45,7 +45,6 @@
 #include "pantmef.h"
 #include "pilares.h"
 #include "placas.h"
-#include "pretarch.h"
 #include "pzmetstr.h"
 #include "vigincl_vecinos.h"
 #include "vtipoant.h"

@@ -1,0 +1,488 @@
+// armpilar.cpp - the bars of a column span in its section and their
+// continuity (see armpilar.h).
+#define MODULO_FUENTE "armpilar (PILARES)"
+
+#include "armpilar.h"
+
+#include <cmath>
+
+#include "obrapil.h"
+#include "piezas.h"
+#include "veassert.h"
+#include "velkspy.h"
+
+typedef struct {
+    int n;
+    BYTE indDiam;
+} grupo_pos_t;
+
+// ---------------------------------------------------------------- layout
+
+static BOOL diametro_valido(const serie_diametros_t *s, BYTE ind) { return s != NULL && ind < s->numDiams; }
+
+// The three bar groups of a record in a section of kind tipo; FALSO when
+// the record does not fit its checks.
+static BOOL grupos(int tipo, double bx, double by, const tramo_result_t *r, BOOL usar_transicion, grupo_pos_t g[3])
+{
+    g[0] = g[1] = g[2] = grupo_pos_t{0, 0};
+    if (tipo == DESCPIEZ_RECTANGULO && r->tipoPil == DESCPIEZ_RECTANGULO) {
+        g[0] = {r->rr.esq.numBarras, r->rr.esq.indDiam};
+        g[1] = {r->rr.caraX.numBarras, r->rr.caraX.indDiam};
+        g[2] = {r->rr.caraY.numBarras, r->rr.caraY.indDiam};
+        if (usar_transicion && r->rr.armadura_transicion) {
+            const int numBarrasCaraXInf = r->rr.transCaraXInf.numBarrasPasan + r->rr.transCaraXInf.numBarrasAdic;
+            const int numBarrasCaraXSup = r->rr.transCaraXSup.numBarrasPasan + r->rr.transCaraXSup.numBarrasAdic;
+            const int numBarrasCaraYIzq = r->rr.transCaraYIzq.numBarrasPasan + r->rr.transCaraYIzq.numBarrasAdic;
+            const int numBarrasCaraYDer = r->rr.transCaraYDer.numBarrasPasan + r->rr.transCaraYDer.numBarrasAdic;
+            ASERTO(numBarrasCaraXInf == numBarrasCaraXSup);
+            ASERTO(numBarrasCaraYIzq == numBarrasCaraYDer);
+            if (numBarrasCaraXInf != numBarrasCaraXSup || numBarrasCaraYIzq != numBarrasCaraYDer) return FALSO;
+            g[1].n = numBarrasCaraXInf + numBarrasCaraXSup;
+            g[2].n = numBarrasCaraYIzq + numBarrasCaraYDer;
+        }
+    } else if (tipo == DESCPIEZ_RECTANGULO) {
+        ASERTO_TEXTO(r->tipoPil == DESCPIEZ_CIRCULO, "piRes->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR");
+        if (r->tipoPil != DESCPIEZ_CIRCULO) return FALSO;
+        const BYTE d = r->rc.barras.indDiam;
+        g[0] = {4, d};
+        g[1] = {0, d};
+        g[2] = {0, d};
+        const int barras_restantes = r->rc.barras.numBarras - 4;
+        ASERTO(barras_restantes >= 2);
+        ASERTO(barras_restantes % 2 == 0);
+        if (barras_restantes < 2 || barras_restantes % 2 != 0) return FALSO;
+        for (int i = 0; i < barras_restantes; i += 2) {
+            if (g[1].n < g[2].n) g[1].n += 2;
+            else if (g[2].n < g[1].n) g[2].n += 2;
+            else if (bx < by) g[2].n += 2;
+            else g[1].n += 2;
+        }
+    } else {
+        if (r->tipoPil == DESCPIEZ_CIRCULO) {
+            g[0] = {r->rc.barras.numBarras, r->rc.barras.indDiam};
+        } else {
+            ASERTO_TEXTO(r->tipoPil == DESCPIEZ_RECTANGULO, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
+            ASERTO_TEXTO(r->rr.armadura_transicion == FALSO, "piRes->rr.armadura_transicion == FALSO");
+            if (r->tipoPil != DESCPIEZ_RECTANGULO || r->rr.armadura_transicion) return FALSO;
+            g[0] = {r->rr.esq.numBarras, r->rr.esq.indDiam};
+            const grupo_barras_t *caras[2] = {&r->rr.caraX, &r->rr.caraY};
+            for (const grupo_barras_t *c : caras) {
+                if (c->numBarras == 0) continue;
+                if (c->indDiam == g[0].indDiam) g[0].n += c->numBarras;
+                else if (g[1].n == 0) g[1] = {c->numBarras, c->indDiam};
+                else g[2] = {c->numBarras, c->indDiam};
+            }
+        }
+    }
+    return CIERTO;
+}
+
+static void pon(pos_barras_t *p, int i, double x, double y, const serie_diametros_t *s, BYTE ind)
+{
+    if (i < 0 || i >= p->numero) return;
+    p->barra[i] = {x, y, s->diam[ind].diametro_mm / 1000.0, s->diam[ind].area_m2};
+}
+
+static void coloca_rectangular(double bx, double by, const grupo_pos_t g[3], double recub, double dt,
+                               const serie_diametros_t *s, pos_barras_t *p)
+{
+    const double a1 = s->diam[g[0].indDiam].diametro_mm / 2000.0 + recub / 100.0 + dt;
+    int barra = 0;
+    pon(p, barra++, -bx / 2 + a1, -by / 2 + a1, s, g[0].indDiam);
+    pon(p, barra++, bx / 2 - a1, -by / 2 + a1, s, g[0].indDiam);
+    pon(p, barra++, bx / 2 - a1, by / 2 - a1, s, g[0].indDiam);
+    pon(p, barra++, -bx / 2 + a1, by / 2 - a1, s, g[0].indDiam);
+    if (g[1].n > 0) {
+        const double a2 = s->diam[g[1].indDiam].diametro_mm / 2000.0 + recub / 100.0 + dt;
+        for (int k = 0; k < g[1].n / 2; k++) {
+            const double x = -bx / 2 + a1 + (bx - 2 * a1) * (k + 1) / (g[1].n / 2 + 1);
+            pon(p, barra++, x, -by / 2 + a2, s, g[1].indDiam);
+            pon(p, barra++, x, by / 2 - a2, s, g[1].indDiam);
+        }
+    }
+    if (g[2].n > 0) {
+        const double a3 = s->diam[g[2].indDiam].diametro_mm / 2000.0 + recub / 100.0 + dt;
+        for (int k = 0; k < g[2].n / 2; k++) {
+            const double y = -by / 2 + a1 + (by - 2 * a1) * (k + 1) / (g[2].n / 2 + 1);
+            pon(p, barra++, -bx / 2 + a3, y, s, g[2].indDiam);
+            pon(p, barra++, bx / 2 - a3, y, s, g[2].indDiam);
+        }
+    }
+    ASERTO(barra == p->numero);
+}
+
+static void coloca_circular(double D, grupo_pos_t g[3], double recub, double dt, const serie_diametros_t *s,
+                            pos_barras_t *p)
+{
+    const int n = p->numero;
+    ASERTO(n % 2 == 0);
+    if (n % 2 != 0) return;
+    for (int j = 0, k = 0; j < n / 2; j++, k++) {
+        grupo_pos_t *gr = NULL;
+        int porcion = 4;
+        if (g[2].n >= 4) gr = &g[2];
+        else if (g[1].n >= 4) gr = &g[1];
+        else if (g[0].n >= 4) gr = &g[0];
+        else {
+            porcion = 2;
+            if (g[2].n == 2) gr = &g[2];
+            else if (g[1].n == 2) gr = &g[1];
+            else {
+                ASERTO_TEXTO(g[0].n == 2, "rr.esq.numBarras == 2");
+                if (g[0].n != 2) return;
+                gr = &g[0];
+            }
+        }
+        gr->n -= porcion;
+        const double d = s->diam[gr->indDiam].diametro_mm / 1000.0;
+        const double r = D / 2 - (d / 2 + recub / 100.0 + dt);
+        const double theta = (k + 0.5) * 6.283185307179586 / n;
+        const double sn = r * std::sin(theta), cs = r * std::cos(theta);
+        pon(p, k, sn, -cs, s, gr->indDiam);
+        pon(p, n / 2 + k, -sn, cs, s, gr->indDiam);
+        if (porcion == 4) {
+            pon(p, n / 2 - 1 - k, sn, cs, s, gr->indDiam);
+            pon(p, n - 1 - k, -sn, -cs, s, gr->indDiam);
+            j++;
+        }
+    }
+    ASERTO_TEXTO(g[0].n == 0 && g[1].n == 0 && g[2].n == 0,
+                 "rr.esq.numBarras == 0 && rr.caraX.numBarras == 0 && rr.caraY.numBarras == 0");
+}
+
+void armpilar_posicion_barras(const planta_pilar_t *planta, const tramo_result_t *piRes,
+                              const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos,
+                              const void *no_usado, double recub, BOOL usar_transicion, pos_barras_t *posBarras)
+{
+    (void)no_usado;
+    ASERTO_PUNTERO(posBarras);
+    if (posBarras == NULL) return;
+    ASERTO(posBarras->numero == 0);
+    ASERTO(posBarras->barra == NULL);
+    if (posBarras->numero != 0 || posBarras->barra != NULL) return;
+    ASERTO(recub > 0.5 && recub < 10.);
+    if (planta == NULL || planta->pieza == NULL || piRes == NULL || piRes->insuficiente) return;
+    const int tipo = descpiez_tipo(planta->pieza);
+    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_CIRCULO) {
+        ERROR_INTERNO();
+        return;
+    }
+    const double bx = tipo == DESCPIEZ_RECTANGULO ? descpiez_hdim_x(planta->pieza) : 0.0;
+    const double by = tipo == DESCPIEZ_RECTANGULO ? descpiez_hdim_y(planta->pieza) : 0.0;
+    grupo_pos_t g[3];
+    if (!grupos(tipo, bx, by, piRes, usar_transicion, g)) return;
+
+    // the ties
+    const grupo_estribos_t *e = piRes->tipoPil == DESCPIEZ_RECTANGULO ? &piRes->rr.estrR : &piRes->rc.estrC;
+    if (piRes->tipoPil == DESCPIEZ_RECTANGULO) ASERTO_TEXTO(e->numEstribos > 0, "piRes->rr.estrR.numEstribos > 0");
+    else ASERTO_TEXTO(e->numEstribos > 0, "piRes->rc.estrC.numEstribos > 0");
+    ASERTO(diametro_valido(diamsEstribos, e->indDiam));
+    if (e->numEstribos == 0 || !diametro_valido(diamsEstribos, e->indDiam)) return;
+    const double dt = diamsEstribos->diam[e->indDiam].diametro_mm / 1000.0;
+    for (int i = 0; i < 3; i++) {
+        ASERTO_TEXTO(g[i].n == 0 || diametro_valido(diamsBarras, g[i].indDiam), "indDiam < diamsBarras->numDiams");
+        ASERTO(g[i].n % 2 == 0 || i == 0);
+        if (g[i].n < 0 || (g[i].n > 0 && !diametro_valido(diamsBarras, g[i].indDiam))) return;
+    }
+
+    const int numero = g[0].n + g[1].n + g[2].n;
+    ASERTO(numero > 0 && numero <= UINT16_MAX);
+    if (numero <= 0 || numero > UINT16_MAX) return;
+    if (tipo == DESCPIEZ_RECTANGULO) {
+        ASERTO_TEXTO(g[0].n == 4, "rr.esq.numBarras == 4");
+        if (g[0].n != 4 || g[1].n % 2 != 0 || g[2].n % 2 != 0) return;
+    } else if (numero % 2 != 0) {
+        ASERTO_TEXTO(numero % 2 == 0, "posBarras->numero % 2 == 0");
+        return;
+    }
+    posBarras->numero = (uint16_t)numero;
+    posBarras->barra = (barra_pilar_t *)mem_calloc((size_t)numero, sizeof(barra_pilar_t));
+    if (tipo == DESCPIEZ_RECTANGULO) coloca_rectangular(bx, by, g, recub, dt, diamsBarras, posBarras);
+    else coloca_circular(descpiez_hdiam(planta->pieza), g, recub, dt, diamsBarras, posBarras);
+}
+
+// ---------------------------------------------------------------- continuity
+
+static BOOL rectangulares(const planta_pilar_t *pl, const planta_pilar_t *pl_sup)
+{
+    ASERTO(pl != NULL);
+    ASERTO(pl_sup != NULL);
+    if (pl == NULL || pl_sup == NULL) return FALSO;
+    ASERTO((pl->pieza) != NULL);
+    ASERTO((pl_sup->pieza) != NULL);
+    if (pl->pieza == NULL || pl_sup->pieza == NULL) return FALSO;
+    ASERTO_TEXTO(descpiez_tipo(pl->pieza) == DESCPIEZ_RECTANGULO, "pl->pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR");
+    ASERTO_TEXTO(descpiez_tipo(pl_sup->pieza) == DESCPIEZ_RECTANGULO,
+                 "pl_sup->pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR");
+    return descpiez_tipo(pl->pieza) == DESCPIEZ_RECTANGULO && descpiez_tipo(pl_sup->pieza) == DESCPIEZ_RECTANGULO;
+}
+
+static void desplazamiento(int32_t punto_fijo, double hx, double hy, double *ox, double *oy)
+{
+    obra_desplazamiento_fijacion(punto_fijo, hx, hx, hy, hy, ox, oy);
+}
+
+int armpilar_esquina_continua(const planta_pilar_t *planta, const planta_pilar_t *planta_sup, int32_t punto_fijo,
+                              int esquina, double a, double b)
+{
+    if (!rectangulares(planta, planta_sup)) return 0;
+    ASERTO(esquina >= 0 && esquina <= 3);
+    if (esquina < 0 || esquina > 3) return 0;
+    const double Dx = descpiez_hdim_x(planta_sup->pieza) - descpiez_hdim_x(planta->pieza);
+    const double Dy = descpiez_hdim_y(planta_sup->pieza) - descpiez_hdim_y(planta->pieza);
+    double ox, oy;
+    desplazamiento(punto_fijo, Dx / 2, Dy / 2, &ox, &oy);
+    const double sx = esquina == 0 || esquina == 3 ? -1.0 : 1.0;
+    const double sy = esquina == 0 || esquina == 1 ? -1.0 : 1.0;
+    // the upper corner less the lower one (centres at the fixed point plus their offsets)
+    const double dx = ox + sx * Dx / 2, dy = oy + sy * Dy / 2;
+    return std::fabs(dx) <= a * b && std::fabs(dy) <= a * b ? 1 : 0;
+}
+
+int armpilar_barra_cara_continua(const planta_pilar_t *planta, const planta_pilar_t *planta_sup, int32_t punto_fijo,
+                                 int cara, int indBarra, int numBarras, double a, double b,
+                                 const tramo_result_t *piRes, const serie_diametros_t *diamsBarras,
+                                 const serie_diametros_t *diamsEstribos, double recub)
+{
+    if (!rectangulares(planta, planta_sup)) return 0;
+    ASERTO(cara >= 0 && cara <= 3);
+    ASERTO(indBarra < numBarras);
+    ASERTO_PUNTERO(piRes);
+    if (cara < 0 || cara > 3 || indBarra < 0 || indBarra >= numBarras || piRes == NULL) return 0;
+    ASERTO_TEXTO(piRes->tipoPil == DESCPIEZ_RECTANGULO, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
+    const grupo_barras_t *g = cara <= 1 ? &piRes->rr.caraX : &piRes->rr.caraY;
+    ASERTO(diametro_valido(diamsBarras, piRes->rr.esq.indDiam) && diametro_valido(diamsBarras, g->indDiam));
+    ASERTO(diametro_valido(diamsEstribos, piRes->rr.estrR.indDiam));
+    if (piRes->tipoPil != DESCPIEZ_RECTANGULO || !diametro_valido(diamsBarras, piRes->rr.esq.indDiam) ||
+        !diametro_valido(diamsBarras, g->indDiam) || !diametro_valido(diamsEstribos, piRes->rr.estrR.indDiam))
+        return 0;
+    const double dt = diamsEstribos->diam[piRes->rr.estrR.indDiam].diametro_mm / 1000.0;
+    const double a1 = diamsBarras->diam[piRes->rr.esq.indDiam].diametro_mm / 2000.0 + recub / 100.0 + dt;
+    const double af = diamsBarras->diam[g->indDiam].diametro_mm / 2000.0 + recub / 100.0 + dt;
+
+    // the bar where the layout puts it, from the fixed point
+    const double bx = descpiez_hdim_x(planta->pieza), by = descpiez_hdim_y(planta->pieza);
+    double ox, oy;
+    desplazamiento(punto_fijo, bx / 2, by / 2, &ox, &oy);
+    double x, y;
+    if (cara <= 1) {
+        x = -bx / 2 + a1 + (bx - 2 * a1) * (indBarra + 1) / (numBarras + 1);
+        y = cara == 0 ? -by / 2 + af : by / 2 - af;
+    } else {
+        y = -by / 2 + a1 + (by - 2 * a1) * (indBarra + 1) / (numBarras + 1);
+        x = cara == 2 ? -bx / 2 + af : bx / 2 - af;
+    }
+    x += ox;
+    y += oy;
+
+    // where a bar of that diameter can stand in the upper section
+    const double bxs = descpiez_hdim_x(planta_sup->pieza), bys = descpiez_hdim_y(planta_sup->pieza);
+    double oxs, oys;
+    desplazamiento(punto_fijo, bxs / 2, bys / 2, &oxs, &oys);
+    const double t = a * b;
+    const BOOL dentro = x >= oxs - bxs / 2 + af - t && x <= oxs + bxs / 2 - af + t && y >= oys - bys / 2 + af - t &&
+                        y <= oys + bys / 2 - af + t;
+    return dentro ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- section checks: geometry
+
+static const double PI = 3.141592653589793;
+
+static int tipo_pieza(const planta_pilar_t *planta)
+{
+    ASERTO((planta) != NULL);
+    if (planta == NULL) return -1;
+    ASERTO((planta->pieza) != NULL);
+    return planta->pieza != NULL ? descpiez_tipo(planta->pieza) : -1;
+}
+
+double armpilar_area_seccion(const planta_pilar_t *planta)
+{
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO: return descpiez_hdim_x(planta->pieza) * descpiez_hdim_y(planta->pieza);
+    case DESCPIEZ_CIRCULO: {
+        const double D = descpiez_hdiam(planta->pieza);
+        return PI * D * D / 4;
+    }
+    default: ERROR_INTERNO(); return 0.0;
+    }
+}
+
+void armpilar_cantos_equivalentes(const planta_pilar_t *planta, double *cx, double *cy)
+{
+    *cx = *cy = 0.0;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO:
+        *cx = descpiez_hdim_x(planta->pieza);
+        *cy = descpiez_hdim_y(planta->pieza);
+        break;
+    case DESCPIEZ_CIRCULO: *cx = *cy = std::sqrt(armpilar_area_seccion(planta)); break;
+    default: ERROR_INTERNO();
+    }
+}
+
+void armpilar_esbelteces(const planta_pilar_t *planta, double lx, double ly, double *lambda_x, double *lambda_y,
+                         double *i_y, double *i_x)
+{
+    double ix = 0.0, iy = 0.0;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO: {
+        const double bx = descpiez_hdim_x(planta->pieza), by = descpiez_hdim_y(planta->pieza);
+        ix = std::sqrt((bx * bx * bx * by / 12) / (bx * by));
+        iy = std::sqrt((by * by * by * bx / 12) / (bx * by));
+        break;
+    }
+    case DESCPIEZ_CIRCULO: {
+        const double D = descpiez_hdiam(planta->pieza);
+        ix = iy = std::sqrt((PI * D * D * D * D / 64) / (PI * D * D / 4));
+        break;
+    }
+    default: ERROR_INTERNO();
+    }
+    *lambda_x = ix > 0 ? lx / ix : 0.0;
+    *lambda_y = iy > 0 ? ly / iy : 0.0;
+    if (i_x != NULL) *i_x = ix;
+    if (i_y != NULL) *i_y = iy;
+}
+
+double armpilar_esbeltez_maxima(int32_t norma)
+{
+    switch (norma) {
+    case 1: case 4: case 6: case 7: return 100.0;
+    case 2: case 5: return 140.0;
+    case 3: return 70.0;
+    default: ERROR_INTERNO(); return 100.0;
+    }
+}
+
+double armpilar_esbeltez_limite_fluencia(int32_t norma)
+{
+    return norma == 5 ? 80.0 : armpilar_esbeltez_maxima(norma);
+}
+
+// ---------------------------------------------------------------- section checks: force steps
+
+void armpilar_mayoracion_seccion_pequena(const planta_pilar_t *planta, double *N, double *Mx, double *My)
+{
+    if (DatMater.normaHorm != 5) return;
+    BOOL pequena = FALSO;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO:
+        pequena = descpiez_hdim_x(planta->pieza) < 0.1999 || descpiez_hdim_y(planta->pieza) < 0.1999;
+        break;
+    case DESCPIEZ_CIRCULO: pequena = descpiez_hdiam(planta->pieza) < 0.1999; break;
+    case DESCPIEZ_METALICA: return;
+    default: ERROR_INTERNO(); return;
+    }
+    if (!pequena) return;
+    const double f = 1.2857142857142858;
+    *N *= f;
+    *Mx *= f;
+    *My *= f;
+}
+
+// The code's minimum eccentricity for a section dimension h (m); FALSO
+// for the codes that have none.  *suma: the mode that adds it.
+static BOOL excentricidad(double h, double *e, BOOL *suma)
+{
+    *suma = FALSO;
+    switch (DatMater.normaHorm) {
+    case 1: case 4: *e = h / 20 > 0.02 ? h / 20 : 0.02; return CIERTO;
+    case 5: *e = h / 30 > 0.02 ? h / 30 : 0.02; *suma = CIERTO; return CIERTO;
+    case 6: case 7: *e = 0.0152 + 0.03 * h; return CIERTO;   // 15.2 mm + 0.03 h
+    default: return FALSO;
+    }
+}
+
+void armpilar_excentricidad_minima(double N, double *Mx, double *My, const planta_pilar_t *planta)
+{
+    const double n = std::fabs(N);
+    BOOL suma;
+    double ex, ey;
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO: {
+        const double bx = descpiez_hdim_x(planta->pieza), by = descpiez_hdim_y(planta->pieza);
+        if (!excentricidad(bx, &ex, &suma) || !excentricidad(by, &ey, &suma)) return;
+        const BOOL en_x = by > bx || (by == bx && *Mx > *My);   // which moment is raised
+        if (suma) {
+            if (en_x) *Mx += n * ex;
+            else *My += n * ey;
+        } else if (*Mx < n * ex && *My < n * ey) {
+            if (en_x) *Mx = n * ex;
+            else *My = n * ey;
+        }
+        break;
+    }
+    case DESCPIEZ_CIRCULO: {
+        double e;
+        if (!excentricidad(descpiez_hdiam(planta->pieza), &e, &suma)) return;
+        const double M = std::sqrt(*Mx * *Mx + *My * *My);
+        if (M == 0.0) {
+            *Mx = n * e;
+            *My = 0.0;
+        } else if (suma) {
+            *Mx += n * e * *Mx / M;
+            *My += n * e * *My / M;
+        } else if (M < n * e) {
+            *Mx *= n * e / M;
+            *My *= n * e / M;
+        }
+        break;
+    }
+    default: ERROR_INTERNO();
+    }
+}
+
+void armpilar_suma_momentos_adicionales(double dMx, double dMy, int tipo, double *Mx, double *My)
+{
+    ASERTO_TEXTO(dMx >= 0., "mx_adic >= 0.");
+    ASERTO_TEXTO(dMy >= 0., "my_adic >= 0.");
+    if (dMx == 0.0 && dMy == 0.0) return;
+    if (tipo == DESCPIEZ_RECTANGULO) {
+        *Mx += dMx;
+        *My += dMy;
+    } else if (tipo == DESCPIEZ_CIRCULO) {
+        const double M = std::sqrt(*Mx * *Mx + *My * *My);
+        if (M == 0.0) {
+            *Mx = dMx;
+            *My = dMy;
+        } else {
+            const double dM = std::sqrt(dMx * dMx + dMy * dMy);
+            *Mx += dM * *Mx / M;
+            *My += dM * *My / M;
+        }
+    } else {
+        ERROR_INTERNO();
+    }
+}
+
+double armpilar_coef_fluencia(double lambda, double limite, double Nk, uint16_t indHorm, double A, BOOL *fallo)
+{
+    *fallo = FALSO;
+    if (lambda <= limite) return 0.0;
+    ASERTO(indHorm < DatMater.numHorms);
+    if (indHorm >= DatMater.numHorms) return 0.0;
+    const double Ncr = 88.82643960980423 * DatMater.hormigon[indHorm].Ec * A / (lambda * lambda);
+    if (Ncr <= Nk) {
+        *fallo = CIERTO;
+        return 0.0;
+    }
+    return std::exp(2 * Nk / (Ncr - Nk)) - 1;
+}
+
+BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, BOOL l0_doble, double *omega,
+                                    double *Ncr_x, double *Ncr_y)
+{
+    const double bx = 100 * cx, by = 100 * cy;
+    if (h < 0.1) h = 0.1;
+    const double l0 = 100 * h * (l0_doble ? 1.4 : 0.7);
+    const double lambda = std::sqrt(12.0) * l0 / (bx < by ? bx : by);
+    *Ncr_x = 0.9869604401089358 * Ec * bx * bx * bx * by / (l0 * l0) / 3 / 1000;
+    *Ncr_y = 0.9869604401089358 * Ec * by * by * by * bx / (l0 * l0) / 3 / 1000;
+    if (lambda <= 50) *omega = 1.0;
+    else if (lambda <= 70) *omega = 1 + 0.08 * (lambda - 50) / 20;
+    else if (lambda <= 85) *omega = 1.08 + 0.24 * (lambda - 70) / 15;
+    else *omega = 1.32 + 0.3 * (lambda - 85) / 15;
+    return lambda <= 100 ? CIERTO : FALSO;
+}

@@ -1,0 +1,117 @@
+// armpilar.h - the bars of a designed column span laid out in its section,
+// and the continuity of the bars of a rectangular column into the piece
+// above.
+//
+// Bar list pos_barras_t (owned by the caller, which frees `barra` with
+// mem_free; empty on entry):
+//   numero        u16
+//   barra[numero] {x, y, diametro, area}: x, y in metres from the section
+//                 centre, the diameter in metres, the area of one bar (m2)
+// Diameter tables are the series of the materials record (serie_diametros_t
+// of datmater.h): the bar steel's for the bar groups, the tie steel's for
+// the ties.  The cover recub (cm, 0.5 < recub < 10) is measured to the ties.
+//
+// Rectangular section of widths bx, by, corner bars d1, ties dt:
+//
+//   3 ─ caraX (face 1, upper) ─ 2      corners at +-(b/2 - a1), a1 = d1/2 + recub/100 + dt
+//   │                           │      face bars evenly between the corner bars,
+//  caraY (face 2)     (face 3) caraY   each pair on opposite faces
+//   │                           │
+//   0 ─ caraX (face 0, lower) ─ 1
+//
+// Circular section of diameter D: n bars on the circle of radius
+// D/2 - (d/2 + recub/100 + dt), bar k at angle (k + 0.5) 2 pi / n from the
+// lowest point going right, in symmetric portions of 4 or 2 bars.
+//
+// Continuity (rectangular sections; both floors share the column's fixed
+// point, whose kind gives the offset of each section's centre): a corner
+// continues when the corners of both outlines coincide within a x b.  A
+// face bar continues when its laid-out position lies within a x b of the
+// zone of the upper section where a bar of its diameter can stand (inside
+// cover and ties).  (The rule as first drawn placed face bars evenly over the whole face
+// width and tested them against the upper concrete outline, so a bar that
+// would stand in the upper piece's cover was said to continue; the test
+// therefore takes the span record, the diameter tables and the cover.)
+// The corner rule as first drawn subtracts the corner's half change of width from
+// the centre offset, which for an off-centre fixed point stops the corner
+// standing on the fixed point and passes the opposite one; the module
+// compares the two corners themselves (offset plus the half change).
+//
+// Section checks, first steps (units t, t.m, m; the concrete code is
+// DatMater.normaHorm, 1 to 7): the section's area, equivalent depths and
+// slenderness, the code's slenderness limits, the factor of small sections,
+// the minimum eccentricity, the addition of second-order moments, the
+// creep ratio and the Italian code's buckling computation.
+// Mended on purpose:
+//   - codes 6 and 7 took the minimum eccentricity as 0.006 + h / 33.3,
+//     reading the code's 0.6 in as 0.6 cm; it is 0.0152 m + 0.03 h;
+//   - the creep ratio is the added eccentricity ratio exp(2 Nk / (Ncr - Nk))
+//     - 1, 0 at or below the limit (where 1 was answered, a factor for one
+//     caller and an added ratio for the other); when Ncr <= Nk the answer is
+//     a slenderness failure, where raising Ncr to 1.001 Nk gave exp(2000).
+//
+// Not built yet: the second-order step per code, the whole check of a force
+// triple, the resistance of the reinforced section and the candidate check.
+#pragma once
+
+#include <cstdint>
+
+#include "datmater.h"
+#include "obra.h"
+#include "pilares.h"
+
+typedef struct {
+    double x, y, diametro, area;
+} barra_pilar_t;
+
+typedef struct {
+    uint16_t numero;
+    barra_pilar_t *barra;
+} pos_barras_t;
+
+// ---- layout
+// Fills posBarras with the bars of span record piRes in the section of
+// floor record planta; with usar_transicion the face counts of a record
+// with transition data are its passing plus added bars.  Nothing for an
+// insuficiente record.  The fifth argument is not used.
+void armpilar_posicion_barras(const planta_pilar_t *planta, const tramo_result_t *piRes,
+                              const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos,
+                              const void *no_usado, double recub, BOOL usar_transicion, pos_barras_t *posBarras);
+
+// ---- continuity into the piece above
+// 1 when corner `esquina` (0 to 3) of the lower section continues, else 0.
+int armpilar_esquina_continua(const planta_pilar_t *planta, const planta_pilar_t *planta_sup, int32_t punto_fijo,
+                              int esquina, double a, double b);
+// 1 when face bar indBarra (0-based, of the numBarras bars of face `cara`,
+// 0 to 3) of record piRes continues, else 0.
+int armpilar_barra_cara_continua(const planta_pilar_t *planta, const planta_pilar_t *planta_sup, int32_t punto_fijo,
+                                 int cara, int indBarra, int numBarras, double a, double b,
+                                 const tramo_result_t *piRes, const serie_diametros_t *diamsBarras,
+                                 const serie_diametros_t *diamsEstribos, double recub);
+
+// ---- section checks: geometry and code tables
+double armpilar_area_seccion(const planta_pilar_t *planta);
+// Rectangle: its widths; circle: both the side of the square of its area.
+void armpilar_cantos_equivalentes(const planta_pilar_t *planta, double *cx, double *cy);
+// Slenderness lx / i_x and ly / i_y; the radii of gyration may be NULL.
+void armpilar_esbelteces(const planta_pilar_t *planta, double lx, double ly, double *lambda_x, double *lambda_y,
+                         double *i_y, double *i_x);
+double armpilar_esbeltez_maxima(int32_t norma);
+double armpilar_esbeltez_limite_fluencia(int32_t norma);
+
+// ---- section checks: force steps
+// Code 5: sections under 0.1999 m multiply the forces by 1.2857142857142858.
+void armpilar_mayoracion_seccion_pequena(const planta_pilar_t *planta, double *N, double *Mx, double *My);
+// The code's minimum eccentricity, replacing or added to the moments.
+void armpilar_excentricidad_minima(double N, double *Mx, double *My, const planta_pilar_t *planta);
+// Adds the additional moments; a circle lays them along the resultant.
+void armpilar_suma_momentos_adicionales(double dMx, double dMy, int tipo, double *Mx, double *My);
+// The added eccentricity ratio of creep for axial force Nk (0 at or below
+// the limit slenderness); *fallo CIERTO (ratio 0) when the critical load
+// does not exceed Nk.
+double armpilar_coef_fluencia(double lambda, double limite, double Nk, uint16_t indHorm, double A, BOOL *fallo);
+// The Italian code's amplification omega and critical loads of a span of
+// height h (m) and equivalent depths cx, cy (m), Ec in kp/cm2; CIERTO when
+// its slenderness is at most 100 (the outputs are written in either case).
+BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, BOOL l0_doble, double *omega,
+                                    double *Ncr_x, double *Ncr_y);
