@@ -17,6 +17,7 @@
 #include "datosobr.h"
 #include "fichplan.h"
 #include "lectarm.h"
+#include "ligu.h"
 #include "plantarm.h"
 #include "prueba_armado.h"
 #include "tabrec.h"
@@ -570,6 +571,55 @@ TEST_F(TrabexMenus, LaFilaDeEncuentrosRehaceLosDelPilar)
     EXPECT_EQ(l_longitud(pl_panyos(pl)), 6);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
     suelta(pl);
+}
+
+// The equalization-line row: its dialog (272) accepted with the entry of a
+// top line (its first button), a click inside group 2's slab (5.5 - 11 by
+// 5 - 10) and a second one off the slab's direction enter a line along that
+// direction from the first click, which group 2's file holds after the
+// save (the row goes on: its dialog again, cancelled); a first click on a
+// one-way panel enters none.
+TEST_F(TrabexMenus, LaFilaDeLineasDeIgualacionEntraUnaLinea)
+{
+    struct Caso {
+        const char *que;
+        punto_t a, b;
+        bool entra;
+    };
+    const Caso CASOS[] = {
+        {"in the slab", {6.5, 7.5}, {8.0, 9.0}, true},
+        {"on a one-way panel", {2.75, 2.5}, {4.0, 4.0}, false},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(27, 23).clic_item(272, 5).clic_en_planta(c.a.x, c.a.y).clic_en_planta(c.b.x, c.b.y);
+        g.registro(en_menu(1)).menu(3, 34).clic_cancelar(272);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        planta_uni_t *pl = lee_grupo(2);
+        ASSERT_NE(pl, nullptr);
+        array_t *lineas = pl_lineas_igualacion(pl);
+        ASSERT_EQ(arr_GetNumElementos(lineas), c.entra ? 1u : 0u);
+        if (c.entra) {
+            linea_igualacion_t *l = (linea_igualacion_t *)arr_GetPuntero(lineas, 0);
+            EXPECT_EQ(ligu_posicion(l), PAB_SUPERIOR_LONGITUDINAL);
+            EXPECT_NEAR(ligu_origen(l)->x, c.a.x, 1e-6);
+            EXPECT_NEAR(ligu_origen(l)->y, c.a.y, 1e-6);
+            // one of the ends' coordinates moves, along the slab's direction
+            const punto_t *e = ligu_extremo(l);
+            const bool en_x = std::fabs(e->y - c.a.y) < 1e-6 && std::fabs(e->x - c.b.x) < 1e-6;
+            const bool en_y = std::fabs(e->x - c.a.x) < 1e-6 && std::fabs(e->y - c.b.y) < 1e-6;
+            EXPECT_TRUE(en_x || en_y) << e->x << ", " << e->y;
+        }
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
 }
 
 // The foundations row: on with the foundations program installed and the
