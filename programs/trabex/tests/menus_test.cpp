@@ -31,6 +31,7 @@
 #include "vigueta.h"
 #include "planta.h"
 #include "plat_entrada.h"
+#include "plat_png.h"
 #include "progvar.h"
 #include "prueba_sesion.h"
 #include "prueba_planta.h"
@@ -902,6 +903,54 @@ TEST_F(TrabexMenusArmado, LasFilasDelArmadoCambianLaBarra)
         EXPECT_EQ(r.ficheros[ERRORES], "");
         c.comprueba(barras_guardadas());
     }
+}
+
+// The view row of the reinforcement mode on group 1 with its bar: the
+// picture at the end of the run, left in the mode, is the same when the
+// view dialog (301) is cancelled or accepted as it comes; with "Barras y
+// marcas" (item 0) turned off and accepted, the bar and its marks go and
+// the drawing zone holds less ink.
+TEST_F(TrabexMenusArmado, LaFilaDeVistaQuitaLasBarras)
+{
+    escribe_grupo_armado();
+    auto tinta = [&](const std::function<void(GuionSesion &)> &dialogo) -> long {
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(1)).menu(18, 48).registro(en_menu(0)).menu(8, 66);
+        dialogo(g);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        EntornoPrueba captura(CONF_CAPTURA, "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"},
+                                                    {ERRORES, MENSAJES, CONF_CAPTURA_PNG, CONF_CAPTURA_ZONAS}, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        std::string n;
+        int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph, cx, cy, ancho, alto;
+        double x0, y0, ppm;
+        if (!(z >> n >> mx >> my >> mw >> mh >> n >> lx >> ly >> lw >> lh >> n >> px >> py >> pw >> ph >> x0 >> y0 >> ppm >>
+              n >> cx >> cy >> ancho >> alto))
+            return -1;
+        plat_imagen_t *img = plat_png_lee(CONF_CAPTURA_PNG);
+        if (img == nullptr) return -1;
+        const uint32_t fondo = img->pixeles[(cy + py + 1) * img->ancho + cx + px + 1];
+        long t = 0;
+        for (int y = cy + py; y < cy + py + ph; y++)
+            for (int x = cx + px; x < cx + px + pw; x++) t += img->pixeles[y * img->ancho + x] != fondo;
+        plat_imagen_libera(img);
+        return t;
+    };
+    const long cancelado = tinta([](GuionSesion &g) { g.clic_item(301, 0).clic_cancelar(301); });
+    ASSERT_GT(cancelado, 0);
+    EXPECT_EQ(tinta([](GuionSesion &g) { g.clic_aceptar(301); }), cancelado);
+    const long sin_barras = tinta([](GuionSesion &g) { g.clic_item(301, 0).clic_aceptar(301); });
+    EXPECT_GT(sin_barras, 0);
+    EXPECT_LT(sin_barras, cancelado);
 }
 
 // The listing row of the reinforcement mode: its options dialog belongs to
