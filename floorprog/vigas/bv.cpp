@@ -16,6 +16,7 @@
 #include "entrprol.h"
 #include "lsdibujo.h"
 #include "mensajes.h"
+#include "mpa.h"
 #include "sonido.h"
 #include "zonas.h"
 #include "cursores.h"
@@ -687,13 +688,14 @@ static int borra_trozo(trozo_viga_t *trv, planta_uni_t **pplanta)
     }
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
     panyo_t *A = trv->panyo1, *B = trv->panyo2;
-    if (A != NULL && B != NULL && A != B) {
+    // Two panels of equal data join without a question: side 1 stays.
+    if (A != NULL && B != NULL && A != B && !mpa_panyos_iguales(A, B)) {
         s_trozoviga_a_borrar = trv;
         s_eligiendo_panyo_a_conservar = CIERTO;
         mens_pon_textos(TEXTO_ELEGIR, NULL, 7, 11);
         return 0;
     }
-    bv_borra_trozo(planta, trv, NULL, FALSO);
+    bv_borra_trozo(planta, trv, A != NULL && B != NULL && A != B ? A : NULL, FALSO);
     pl_asigna_rehacer_alivigas(planta, 1);
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
     return 2;

@@ -23,7 +23,8 @@
 // The menu row (bv_borrar_vigas, opciones.h) picks by a point or a window
 // (cap.h), or takes a typed beam number (its first piece): a click deletes
 // the piece it selects (between two different panels it waits for a click
-// on the one to keep, "#1316#"; on a wall beam it offers to delete the
+// on the one to keep, "#1316#", unless their data are equal: side 1 stays;
+// on a wall beam it offers to delete the
 // whole wall or the span), a window deletes the pieces inside it or
 // crossing it (wall, shear-wall and drop-panel outline beams left out);
 // each is one undo step "#5#", after the results guard of a calculated job
@@ -32,8 +33,7 @@
 //
 // Not built yet: the drop-panel and waffle-slab treatment around a deleted
 // piece and the slab meshes (their services are not in this version), the
-// hover highlight, the automatic keep of two equal panels on a click (both
-// are offered).
+// hover highlight.
 #pragma once
 
 #include <cstdint>

@@ -323,8 +323,8 @@ void comprueba_referencias(const std::string &zonas, const char *png, uint32_t *
 //    columns' outlines, the panels on both sides following it;
 //  - the prolongation row: the beam at x = 2.75 picked near its upper end
 //    and prolonged to the beam y = 10, a new beam across c(0,1);
-//  - the deletion row: that new beam deleted, the panel on its left kept
-//    (the two halves of c(0,1) merge); the group saved;
+//  - the deletion row: that new beam deleted at once, the two halves of
+//    c(0,1), of equal data, merging without a question; the group saved;
 //  - undo twice (the deletion, the prolongation) and redo once (the
 //    prolongation again), on the status line's buttons;
 //  - the panel row: the one-way kind and the job's other floor type, T25,
@@ -353,7 +353,7 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
         g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
     g.registro(en_menu(0)).menu(7, 4).clic_en_planta(7.95, 12.8);
     g.registro(en_menu(0)).menu(9, 6).clic_en_planta(2.75, 4.5).clic_en_planta(2.75, 10.0);
-    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.75, 7.5).clic_en_planta(1.5, 7.5);
+    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.75, 7.5);
     g.registro(en_menu(1)).menu(3, 34);
     g.boton_estado(25).boton_estado(25).boton_estado(26);
     // the floor types: the one-way kind the floor uses, its first type (T25) picked in the list
