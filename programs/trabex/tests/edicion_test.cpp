@@ -765,6 +765,42 @@ TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaEnX11)
     en_x11([&] { sesion_de_muro_y_vigas(unidad, "x11"); });
 }
 
+// The beam information row on the ground floor's new wall (muro_en_diagonal)
+// shows the job wall's data dialog (2002), read only: accepted, it leaves
+// the job's files as the same session without the row leaves them (a
+// session whose dialog does not open keeps its answer pending and does not
+// end with code 0).
+TEST_F(TrabexEdicion, LaFilaDeInformacionMuestraElMuroSinCambiarlo)
+{
+    const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
+    const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
+    std::filesystem::copy(dat, copia, std::filesystem::copy_options::recursive);
+    auto ficheros = [&] {
+        std::map<std::string, std::string> f;
+        for (auto &e : std::filesystem::directory_iterator(dat))
+            if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+        return f;
+    };
+    std::map<std::string, std::string> antes;
+    for (bool informa : {false, true}) {
+        SCOPED_TRACE(informa ? "with the row" : "without");
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        muro_en_diagonal(g);
+        if (informa) g.registro(en_menu(0)).menu(13, 9).clic_en_planta(8.25, 7.5).clic_aceptar(2002);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(unidad, g, "/G:1");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        if (!informa) antes = ficheros();
+        else EXPECT_TRUE(ficheros() == antes);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::remove_all(copia);
+}
+
 // The foundation (group 0, columns only) with a flat beam from P1 (0, 0)
 // to P2 (5.5, 0), which its floor check refuses: the wall over the
 // foundation and the ground floor (muro_en_diagonal) cannot be saved in the
