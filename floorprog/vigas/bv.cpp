@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "opc.h"
+#include "abacos.h"
 #include "anavigas.h"
 #include "apoyo.h"
+#include "borraba.h"
 #include "calc2.h"
 #include "cap.h"
 #include "dlginfo.h"
@@ -667,6 +669,56 @@ static trozo_viga_t *trozo_de_viga_tecleada(int32_t numViga, planta_uni_t *plant
     return vi_trozo_viga(0, vi);
 }
 
+static BOOL en_lista_panyos(const panyo_t *pa, planta_uni_t *planta)
+{
+    return l_buscar(l_condicion_igual, (void *)pa, pl_panyos(planta)) != NULL;
+}
+
+// Whether two drop panels are one or share a drop-panel record.
+static BOOL mismo_grupo_de_abacos(const panyo_t *A, const panyo_t *B, const planta_uni_t *planta)
+{
+    if (A == B) return CIERTO;
+    BOOL comun = FALSO;
+    array_t *a = ab_abacos_de_panyo(A, planta), *b = ab_abacos_de_panyo(B, planta);
+    for (uint32_t i = 0; !comun && a != NULL && i < arr_GetNumElementos(a); i++)
+        for (uint32_t j = 0; !comun && b != NULL && j < arr_GetNumElementos(b); j++)
+            comun = arr_GetPuntero(a, i) == arr_GetPuntero(b, j);
+    if (a != NULL) arr_Destruir(a);
+    if (b != NULL) arr_Destruir(b);
+    return comun;
+}
+
+// The drop panels beside the piece go first, each with the drop panels it
+// shares a record with and those records (a piece inside one drop panel,
+// or between two of one record, keeps them unless it ends at a support
+// that others are displaced to).  When any went, the piece is found again
+// by its midpoint: the piece of the beam nearest to it; NULL when it was a
+// drop panel's own outline piece, or none is found there.
+static trozo_viga_t *quita_abacos_del_trozo(trozo_viga_t *trv, planta_uni_t *planta)
+{
+    panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    const BOOL abA = A != NULL && pa_abaco(A), abB = B != NULL && pa_abaco(B);
+    if (!abA && !abB) return trv;
+    viga_t *vi = trv_viga(trv);
+    if (abA && abB && mismo_grupo_de_abacos(A, B, planta)) {
+        uint16_t k = 0;
+        while (k < vi_num_trozos_viga(vi) && vi_trozo_viga(k, vi) != trv) k++;
+        const BOOL desplazadoOrg = k > 0 && ap_super_tipo(trv_origen(trv)) == APO_VIGA_D1;
+        const BOOL desplazadoExt = k + 1 < vi_num_trozos_viga(vi) && ap_super_tipo(trv_extremo(trv)) == APO_VIGA_D1;
+        if (!desplazadoOrg && !desplazadoExt) return trv;
+    }
+    const BOOL conMedio = vi_tipo(vi) != BABACO;
+    const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+    const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
+    if (abA) bab_borra_abaco_y_asociados(A, CIERTO, NULL, planta);
+    if (abB && en_lista_panyos(B, planta)) bab_borra_abaco_y_asociados(B, CIERTO, NULL, planta);
+    if (!conMedio) return NULL;
+    viga_t *otra = vi_viga_mas_cercana(&medio, pl_vigas(planta), ver_viab() ? 1 : 3);
+    if (otra == NULL || vi_num_trozos_viga(otra) == 0) return NULL;
+    uint8_t i = 0;
+    return trv_mas_cercano_array(&medio, vi_trozos_viga(otra), vi_num_trozos_viga(otra), &i);
+}
+
 // The click (or the typed beam numViga) on piece trv: deleted, or waiting
 // for the panel to keep.  2 deleted, 0 waiting or nothing.
 static int borra_trozo(trozo_viga_t *trv, planta_uni_t **pplanta)
@@ -687,6 +739,12 @@ static int borra_trozo(trozo_viga_t *trv, planta_uni_t **pplanta)
         return 2;
     }
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    trv = quita_abacos_del_trozo(trv, planta);
+    if (trv == NULL) {
+        pl_asigna_rehacer_alivigas(planta, 1);
+        unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+        return 0;
+    }
     panyo_t *A = trv->panyo1, *B = trv->panyo2;
     // Two panels of equal data join without a question: side 1 stays.
     if (A != NULL && B != NULL && A != B && !mpa_panyos_iguales(A, B)) {

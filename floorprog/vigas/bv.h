@@ -31,9 +31,16 @@
 // (opc_deja_calculo).  VERVIAB (read once) lets a click take drop-panel
 // outline beams too.
 //
-// Not built yet: the drop-panel and waffle-slab treatment around a deleted
-// piece and the slab meshes (their services are not in this version), the
-// hover highlight.
+// A clicked piece beside a drop panel first deletes the drop panel with the
+// drop panels it shares a record with and those records (not a piece
+// inside one drop panel or between two of one record, unless it ends at a
+// support others are displaced to), and is found again by its midpoint.
+//
+// Not built yet: that drop-panel step for the pieces of a window or a wall,
+// a panel lying inside a drop panel taken out at once, the deletion of a
+// removed waffle's drop panels when the kept panel is not a waffle, the
+// slab meshes (their services are not in this version), the hover
+// highlight.
 #pragma once
 
 #include <cstdint>
