@@ -31,16 +31,20 @@
 // (opc_deja_calculo).  VERVIAB (read once) lets a click take drop-panel
 // outline beams too.
 //
-// A clicked piece beside a drop panel first deletes the drop panel with the
-// drop panels it shares a record with and those records (not a piece
-// inside one drop panel or between two of one record, unless it ends at a
-// support others are displaced to), and is found again by its midpoint.
+// A piece beside a drop panel first deletes the drop panel with the drop
+// panels it shares a record with and those records (not a piece inside one
+// drop panel or between two of one record, unless it ends at a support
+// others are displaced to), and is found again by its midpoint; in a set
+// (a window, a wall) a piece between two waffles of different data takes
+// their drop panels too, all before the set's deletion starts (each drop
+// panel's deletion keeps its own registry of deleted pieces), the set then
+// taken again by its pieces' midpoints.  A piece between two waffles in a
+// set keeps side 1.
 //
-// Not built yet: that drop-panel step for the pieces of a window or a wall,
-// a panel lying inside a drop panel taken out at once, the deletion of a
-// removed waffle's drop panels when the kept panel is not a waffle, the
-// slab meshes (their services are not in this version), the hover
-// highlight.
+// Not built yet: a panel lying inside a drop panel taken out at once, the
+// deletion of a removed waffle's drop panels when the kept panel of a
+// click is not a waffle, the slab meshes (their services are not in this
+// version), the hover highlight.
 #pragma once
 
 #include <cstdint>

@@ -103,6 +103,12 @@ protected:
         case 5: pa = panyo(tipo, {lados[0], lados[1], lados[2], lados[3], lados[4]}); break;
         default: ADD_FAILURE() << lados.size(); break;
         }
+        // a one-way panel's minimum-moment data, as entered panels hold them
+        if (pa != NULL && pa_unidir(pa) && pa->datos_tipo_panyo == NULL) {
+            momentos_minimos_t *m = (momentos_minimos_t *)mem_calloc(1, sizeof(momentos_minimos_t));
+            mominpa_inicializa(m);
+            pa->datos_tipo_panyo = m;
+        }
         return pa;
     }
     static void borra_en_ventana(trozo_viga_t *t, planta_uni_t *pl)
@@ -237,13 +243,6 @@ TEST_F(Borrado, UnaPiezaEntrePanyosIgualesSeBorraSinElegir)
         const marco_t f = marco(c.tipo1, c.tipo2);
         trozo_viga_t *tm = vi_trozo_viga(0, f.medio);
         panyo_t *p1 = tm->panyo1;
-        // the one-way panels' minimum-moment data, as entered panels hold them
-        for (panyo_t *pa : {tm->panyo1, tm->panyo2})
-            if (pa_unidir(pa) && pa->datos_tipo_panyo == NULL) {
-                momentos_minimos_t *m = (momentos_minimos_t *)mem_calloc(1, sizeof(momentos_minimos_t));
-                mominpa_inicializa(m);
-                pa->datos_tipo_panyo = m;
-            }
         int32_t n = 1;
         for (nodo_lista_t *m = l_primero(pl_vigas(pl_)); m != NULL && l_dato(m) != f.medio; m = l_siguiente(m, pl_vigas(pl_)))
             n++;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -806,33 +807,63 @@ TEST_F(TrabexEdicion, LaFilaDeInformacionMuestraElMuroSinCambiarlo)
 // by a piece between it and the one-way c(1,0).  That piece picked in the
 // deletion row: the drop panel goes first with its record, the piece is
 // found again between the waffle and c(1,0), and the one-way panel clicked
-// is kept; saved.  The roof keeps no drop panel nor record, one panel less
-// than the five one-way, the waffle and the drop panel it had, and its
-// panels and pieces agree.
+// is kept; saved.  Taken in a window instead, the drop panel goes the same
+// way and the kinds' order keeps the waffle.  The roof keeps no drop panel
+// nor record, one panel less than the five one-way, the waffle and the
+// drop panel it had, and its panels and pieces agree.
 TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
 {
-    GuionSesion g;
-    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(6.0, 5.0).clic_en_planta(8.25, 2.5);
-    g.registro(en_menu(1)).menu(3, 34);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = ejecuta(unidad, g, "/G:3");
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[ERRORES], "");
-    planta_uni_t *pl = lee_grupo(3);
-    ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0u, 0u);
-    int abacos = 0, reticulares = 0;
-    for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
-        abacos += pa_abaco((panyo_t *)l_dato(n)) ? 1 : 0;
-        reticulares += pa_reticular((panyo_t *)l_dato(n)) ? 1 : 0;
+    const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
+    const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
+    std::filesystem::copy(dat, copia, std::filesystem::copy_options::recursive);
+    struct Caso {
+        const char *que;
+        std::function<void(GuionSesion &)> borra;
+        int reticulares;
+    };
+    const Caso CASOS[] = {
+        // a click, then the one-way panel kept
+        {"click", [](GuionSesion &g) { g.clic_en_planta(6.0, 5.0).clic_en_planta(8.25, 2.5); }, 0},
+        // a window dragged to the left across the piece: the one-way panel
+        // goes by the order of kinds, the waffle stays
+        {"window",
+         [](GuionSesion &g) {
+             // at 100 pixels a metre, so that the first corner picks nothing
+             g.ventana(4.0, 3.0, 4.0, 4.0, 100.0);
+             g.clic_en_planta(6.2, 4.3).puntero_en_planta(6.0, 5.3).clic_en_planta(6.0, 5.3);
+             g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0);
+         },
+         1},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(8, 1417);
+        c.borra(g);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(unidad, g, "/G:3");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        planta_uni_t *pl = lee_grupo(3);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        EXPECT_EQ(pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0u, 0u);
+        int abacos = 0, reticulares = 0;
+        for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+            abacos += pa_abaco((panyo_t *)l_dato(n)) ? 1 : 0;
+            reticulares += pa_reticular((panyo_t *)l_dato(n)) ? 1 : 0;
+        }
+        EXPECT_EQ(abacos, 0);
+        EXPECT_EQ(reticulares, c.reticulares);
+        EXPECT_EQ(l_longitud(pl_panyos(pl)), 5);
+        EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 5.0), nullptr);
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
     }
-    EXPECT_EQ(abacos, 0);
-    EXPECT_EQ(reticulares, 0);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 5);
-    EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 5.0), nullptr);
-    suelta(pl);
+    std::filesystem::remove_all(copia);
 }
 
 // The foundation (group 0, columns only) with a flat beam from P1 (0, 0)
