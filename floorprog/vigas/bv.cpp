@@ -848,6 +848,22 @@ static int elige_panyo(char tecla, planta_uni_t *planta)
     }
     sonido_pitido(0);
     deja_de_elegir();
+    // A waffle that goes into a panel of another kind loses its drop panels
+    // first; the piece is found again by its midpoint.
+    panyo_t *quitado = pa == trv->panyo1 ? trv->panyo2 : trv->panyo1;
+    if (quitado != NULL && pa_reticular(quitado) && !pa_reticular(pa)) {
+        const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+        const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
+        if (bab_borra_abacos_de_reticular(quitado, FALSO, planta)) {
+            trv = trozo_en(&medio, planta);
+            if (trv == NULL || distancia_segmento(&medio, trv_punto_origen(trv), trv_punto_extremo(trv)) >= 1e-4 ||
+                (trv->panyo1 != pa && trv->panyo2 != pa)) {
+                pl_asigna_rehacer_alivigas(planta, 1);
+                unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+                return 2;
+            }
+        }
+    }
     bv_borra_trozo(planta, trv, pa, CIERTO);
     pl_asigna_rehacer_alivigas(planta, 1);
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);

@@ -39,12 +39,13 @@
 // their drop panels too, all before the set's deletion starts (each drop
 // panel's deletion keeps its own registry of deleted pieces), the set then
 // taken again by its pieces' midpoints.  A piece between two waffles in a
-// set keeps side 1.
+// set keeps side 1.  A waffle that a click's choice merges into a panel of
+// another kind loses its drop panels first (a drop panel left on a one-way
+// floor would have no waffle).
 //
-// Not built yet: a panel lying inside a drop panel taken out at once, the
-// deletion of a removed waffle's drop panels when the kept panel of a
-// click is not a waffle, the slab meshes (their services are not in this
-// version), the hover highlight.
+// Not built yet: a panel lying inside a drop panel taken out at once, a
+// drop panel clicked during the choice taken as its waffle, the slab
+// meshes (their services are not in this version), the hover highlight.
 #pragma once
 
 #include <cstdint>

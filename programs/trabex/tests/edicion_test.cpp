@@ -807,8 +807,10 @@ TEST_F(TrabexEdicion, LaFilaDeInformacionMuestraElMuroSinCambiarlo)
 // by a piece between it and the one-way c(1,0).  That piece picked in the
 // deletion row: the drop panel goes first with its record, the piece is
 // found again between the waffle and c(1,0), and the one-way panel clicked
-// is kept; saved.  Taken in a window instead, the drop panel goes the same
-// way and the kinds' order keeps the waffle.  The roof keeps no drop panel
+// is kept; saved.  A click on the beam's other piece, between the waffle and
+// c(1,0), with c(1,0) kept: the waffle's drop panel goes before it.  Taken
+// in a window instead, the drop panel goes as for the first click and the
+// kinds' order keeps the waffle.  The roof keeps no drop panel
 // nor record, one panel less than the five one-way, the waffle and the
 // drop panel it had, and its panels and pieces agree.
 TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
@@ -824,6 +826,9 @@ TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
     const Caso CASOS[] = {
         // a click, then the one-way panel kept
         {"click", [](GuionSesion &g) { g.clic_en_planta(6.0, 5.0).clic_en_planta(8.25, 2.5); }, 0},
+        // a click on the beam's other piece, between the waffle and the
+        // one-way panel, which is kept: the waffle's drop panel goes first
+        {"click beside the waffle", [](GuionSesion &g) { g.clic_en_planta(9.0, 5.0).clic_en_planta(8.25, 2.5); }, 0},
         // a window dragged to the left across the piece: the one-way panel
         // goes by the order of kinds, the waffle stays
         {"window",
