@@ -111,6 +111,16 @@ protected:
         }
         return pa;
     }
+    // The floor emptied for the next case.
+    void vacia()
+    {
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+        l_destruir(pl_->sinPanyo);
+        pl_->sinPanyo = l_crear();
+        l_destruir_con_datos((l_destructor_t)pa_libera, pl_->panyos);
+        pl_->panyos = l_crear();
+    }
     static void borra_en_ventana(trozo_viga_t *t, planta_uni_t *pl)
     {
         array_t *a = arr_Crear(0, elem_PUNTERO, 0);
@@ -213,13 +223,7 @@ TEST_F(Borrado, DeDosPanyosQuedaElQueDiceSuTipo)
         EXPECT_NEAR(max.x, 1.85, 0.011);
         EXPECT_LT(l_longitud(pl_vigas(pl_)), vigas);
         INVARIANTES_PLANTA(pl_);
-        // Next case on an empty floor.
-        pl_libera_vigas(pl_);
-        pl_->vigas = l_crear();
-        l_destruir(pl_->sinPanyo);
-        pl_->sinPanyo = l_crear();
-        l_destruir_con_datos((l_destructor_t)pa_libera, pl_->panyos);
-        pl_->panyos = l_crear();
+        vacia();   // next case on an empty floor
     }
 }
 
@@ -260,12 +264,7 @@ TEST_F(Borrado, UnaPiezaEntrePanyosIgualesSeBorraSinElegir)
             EXPECT_EQ(bv_borra_trozo_pulsado(-1, &pl, 0), -1);   // the choice left
         }
         INVARIANTES_PLANTA(pl_);
-        pl_libera_vigas(pl_);
-        pl_->vigas = l_crear();
-        l_destruir(pl_->sinPanyo);
-        pl_->sinPanyo = l_crear();
-        l_destruir_con_datos((l_destructor_t)pa_libera, pl_->panyos);
-        pl_->panyos = l_crear();
+        vacia();
     }
     unre_libera();
 }
