@@ -842,6 +842,11 @@ static int elige_panyo(char tecla, planta_uni_t *planta)
     const punto_t p = ente_punto_pulsacion();
     panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(planta));
     trozo_viga_t *trv = s_trozoviga_a_borrar;
+    // A drop panel of one of the two waffles stands for its waffle.
+    if (pa != NULL && pa != trv->panyo1 && pa != trv->panyo2 && pa_abaco(pa)) {
+        panyo_t *w = pa_reticular_del_abaco(pa);
+        if (w != NULL && (w == trv->panyo1 || w == trv->panyo2)) pa = w;
+    }
     if (pa == NULL || (pa != trv->panyo1 && pa != trv->panyo2)) {
         sonido_pitido(2);
         return 0;

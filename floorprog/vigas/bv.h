@@ -43,9 +43,12 @@
 // another kind loses its drop panels first (a drop panel left on a one-way
 // floor would have no waffle).
 //
-// Not built yet: a panel lying inside a drop panel taken out at once, a
-// drop panel clicked during the choice taken as its waffle, the slab
-// meshes (their services are not in this version), the hover highlight.
+// During the choice a click on a drop panel of one of the two waffles
+// stands for that waffle.
+//
+// Not built yet: a panel lying inside a drop panel taken out at once, the
+// slab meshes (their services are not in this version), the hover
+// highlight.
 #pragma once
 
 #include <cstdint>

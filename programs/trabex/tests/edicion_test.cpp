@@ -808,7 +808,9 @@ TEST_F(TrabexEdicion, LaFilaDeInformacionMuestraElMuroSinCambiarlo)
 // deletion row: the drop panel goes first with its record, the piece is
 // found again between the waffle and c(1,0), and the one-way panel clicked
 // is kept; saved.  A click on the beam's other piece, between the waffle and
-// c(1,0), with c(1,0) kept: the waffle's drop panel goes before it.  Taken
+// c(1,0), with c(1,0) kept: the waffle's drop panel goes before it; the
+// waffle kept instead by a click in its drop panel: the drop panel stays
+// and c(1,0) joins the waffle.  Taken
 // in a window instead, the drop panel goes as for the first click and the
 // kinds' order keeps the waffle.  The roof keeps no drop panel
 // nor record, one panel less than the five one-way, the waffle and the
@@ -822,6 +824,7 @@ TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
         const char *que;
         std::function<void(GuionSesion &)> borra;
         int reticulares;
+        int abacos = 0;   // drop panels left, each in a record of its own
     };
     const Caso CASOS[] = {
         // a click, then the one-way panel kept
@@ -829,6 +832,9 @@ TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
         // a click on the beam's other piece, between the waffle and the
         // one-way panel, which is kept: the waffle's drop panel goes first
         {"click beside the waffle", [](GuionSesion &g) { g.clic_en_planta(9.0, 5.0).clic_en_planta(8.25, 2.5); }, 0},
+        // the same piece, the waffle kept by a click in its drop panel:
+        // c(1,0) goes into the waffle, the drop panel stays with its record
+        {"waffle kept through its drop panel", [](GuionSesion &g) { g.clic_en_planta(9.0, 5.0).clic_en_planta(6.0, 5.5); }, 1, 1},
         // a window dragged to the left across the piece: the one-way panel
         // goes by the order of kinds, the waffle stays
         {"window",
@@ -854,15 +860,15 @@ TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
         planta_uni_t *pl = lee_grupo(3);
         ASSERT_NE(pl, nullptr);
         EXPECT_EQ(prueba_invariantes_planta(pl), "");
-        EXPECT_EQ(pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0u, 0u);
+        EXPECT_EQ(pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0u, (uint32_t)c.abacos);
         int abacos = 0, reticulares = 0;
         for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
             abacos += pa_abaco((panyo_t *)l_dato(n)) ? 1 : 0;
             reticulares += pa_reticular((panyo_t *)l_dato(n)) ? 1 : 0;
         }
-        EXPECT_EQ(abacos, 0);
+        EXPECT_EQ(abacos, c.abacos);
         EXPECT_EQ(reticulares, c.reticulares);
-        EXPECT_EQ(l_longitud(pl_panyos(pl)), 5);
+        EXPECT_EQ(l_longitud(pl_panyos(pl)), 5 + c.abacos);
         EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 5.0), nullptr);
         suelta(pl);
         std::filesystem::remove_all(dat);
