@@ -47,6 +47,26 @@ BOOL armbasbi_indice_y_num_barras_armadura_validos(double canto_cm, int ind, con
                                                    BOOL ablCimentacion);
 void armbasbi_libera_listas(void);
 
+// The meshes the job's tables offer a depth of canto cm, as a new pointer
+// array of candidates the caller frees with loarbas_libera_lista: a solid
+// slab's (the foundation slab tables with sobre_terreno, each entry then
+// holding the face's minimum ratio), a waffle's and a drop panel's, from
+// the least steel to the most (area / spacing for solid slabs, bars x area
+// for the others; equal amounts in the order met, the top table first).  A
+// candidate offered by both tables with the same spacing and diameter name
+// holds both indices.
+typedef struct loarbas_candidato_t {
+    int16_t cada;         // spacing (mm) or bars a rib; 0 no bars
+    int16_t indPos;       // index in the bottom series, -1 no bottom use
+    int16_t indNeg;       // index in the top series, -1 no top use
+    const char *texto;    // the diameter's name, not owned (cada 0: the floor mode's "no bars" text)
+} loarbas_candidato_t;
+struct array_t *loarbas_lista_losa(double canto, BOOL sobre_terreno);
+struct array_t *loarbas_lista_reticular(double canto);
+struct array_t *loarbas_lista_abaco(double canto);
+// Frees the candidates and the array; *lista becomes NULL.
+void loarbas_libera_lista(struct array_t **lista);
+
 // Old carriers of a two-way panel's base reinforcement: a joist record of
 // its joist list whose four coordinates hold a x 1000 + b each (end x, y
 // for layers 0 and 1, origin x, y for 2 and 3).  Kind ':' holds a diameter

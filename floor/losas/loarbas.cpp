@@ -8,11 +8,16 @@
 // the same diameter.  The list runs from the least steel to the most;
 // candidates of equal amount keep the order they were met in, the top
 // table first.  Slab entries give their first group (diameter, spacing).
+// A candidate of no bars is named by the floor mode's text 175 there (its
+// text file open) and by an empty name elsewhere.
 #define MODULO_FUENTE "loarbas (LOSAS)"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include "array.h"
 
 #include "bidir.h"
 #include "datmater.h"
@@ -20,9 +25,12 @@
 #include "obra.h"
 #include "obramat.h"
 #include "panyo.h"
+#include "progvar.h"
 #include "tabarmlo.h"
+#include "textuni.h"
 #include "tabrec.h"
 #include "veassert.h"
+#include "velkspy.h"
 #include "vigueta.h"
 
 namespace {
@@ -54,11 +62,21 @@ const char *texto(const serie_diametros_t *s, int i)
     return s != NULL && i >= 0 && i < s->numDiams && s->diam[i].nombre != NULL ? s->diam[i].nombre : "";
 }
 
-void inserta(std::vector<candidato_t> &lista, const familia_t &f, cara_t cara, int16_t ind, int16_t cada)
+// The name of a candidate of no bars, read once a list is made.
+std::string s_sinBarras;
+const char *texto_sin_barras(void)
+{
+    const char *t = progEje == PUNIDIR && tu_num_textos() >= 175 ? tu_texto(175) : NULL;
+    s_sinBarras = t != NULL ? t : "";
+    return s_sinBarras.c_str();
+}
+
+void inserta(std::vector<candidato_t> &lista, const familia_t &f, cara_t cara, int16_t ind, int16_t cada,
+             const char *sinBarras)
 {
     const serie_diametros_t *s = f.serie[cara];
     const double cantidad = cada == 0 ? 0.0 : f.porSeparacion ? area(s, ind) / cada : cada * area(s, ind);
-    const char *t = cada == 0 ? "" : texto(s, ind);
+    const char *t = cada == 0 ? sinBarras : texto(s, ind);
     size_t k = 0;
     for (; k < lista.size(); k++) {
         candidato_t &e = lista[k];
@@ -90,6 +108,7 @@ std::vector<candidato_t> lista(const familia_t &f, double canto_cm)
 {
     std::vector<candidato_t> l;
     const double canto = canto_cm / 100.0;
+    const char *sinBarras = texto_sin_barras();
     for (cara_t cara : {SUPERIOR, INFERIOR}) {
         const tabla_armado_t *t = f.tabla[cara];
         if (t == NULL) continue;
@@ -111,7 +130,7 @@ std::vector<candidato_t> lista(const familia_t &f, double canto_cm)
             }
             if (canto < cmin || canto > cmax) continue;
             if (!pasa_minimo(f, cara, ind, cada)) continue;
-            inserta(l, f, cara, ind, cada);
+            inserta(l, f, cara, ind, cada, sinBarras);
         }
     }
     return l;
@@ -167,7 +186,35 @@ struct lista_en_cache_t {
 };
 lista_en_cache_t s_loTArm[3];
 
+array_t *publica(const std::vector<candidato_t> &l)
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    for (const candidato_t &c : l) {
+        loarbas_candidato_t *n = (loarbas_candidato_t *)mem_calloc(1, sizeof(loarbas_candidato_t));
+        *n = loarbas_candidato_t{c.cada, c.indPos, c.indNeg, c.texto};
+        arr_AnyadirPuntero(a, n);
+    }
+    return a;
+}
+
+void libera_candidato(void *c) { mem_free(c); }
+
 }  // namespace
+
+array_t *loarbas_lista_losa(double canto, BOOL sobre_terreno)
+{
+    return publica(lista(familia_losa(sobre_terreno, canto), canto));
+}
+array_t *loarbas_lista_reticular(double canto) { return publica(lista(familia_reticular(), canto)); }
+array_t *loarbas_lista_abaco(double canto) { return publica(lista(familia_abaco(), canto)); }
+
+void loarbas_libera_lista(array_t **lista)
+{
+    ASERTO_PUNTERO(lista);
+    if (lista == NULL || *lista == NULL) return;
+    arr_DestruirPunteros(*lista, libera_candidato);
+    *lista = NULL;
+}
 
 BOOL armbasbi_indice_y_num_barras_armadura_validos(double canto_cm, int ind, const arm_base_t *arm_base,
                                                    BOOL ablCimentacion)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "datosobr.h"
 #include "lineas.h"
 #include "obramat.h"
+#include "progvar.h"
 #include "prueba_planta.h"
 #include "tablas.h"
 #include "tabrec.h"
+#include "textuni.h"
 #include "velkspy.h"
 
 namespace {
@@ -464,6 +467,78 @@ TEST_F(Losacarm, ArmaduraBaseValidaParaSuCanto)
     r.tablaRetiSup = guardadas[2], r.tablaRetiInf = guardadas[3];
 }
 
+
+// The candidate lists as the tables give them: from the least steel to the
+// most, the top and bottom entries of one spacing and diameter as one
+// candidate, the entries outside the depth left out, the no-bars entry
+// first (named by the floor mode's text there); the list freed and its
+// pointer cleared.
+TEST_F(Losacarm, ListasDeCandidatos)
+{
+    datosRes_t &r = vdefObra.datosRes;
+    tabla_armado_t *guardadas[4] = {r.tablaLosasSup, r.tablaLosasInf, r.tablaAbacosSup, r.tablaAbacosInf};
+    r.tablaLosasSup = tabla(TABLA_LOSAS, 'S', {{1, 400, 0.1, 0.5}});
+    r.tablaLosasInf = tabla(TABLA_LOSAS, 'I', {{1, 150, 0.1, 0.5}, {1, 300, 0.1, 0.25}, {1, 400, 0.1, 0.5}, {0, 0, 0.1, 0.5}});
+    r.tablaAbacosSup = tabla(TABLA_ABACOS, 'S', {{0, 5, 0.2, 0.8}});
+    r.tablaAbacosInf = tabla(TABLA_ABACOS, 'I', {{1, 4, 0.2, 0.8}, {1, 2, 0.2, 0.8}, {1, 3, 0.2, 0.8}});
+    planta();
+    const std::string d1 = obra_diametros_inf_losas(&vdefObra, FALSO)->diam[1].nombre;
+    struct Candidato {
+        int16_t cada, indPos, indNeg;
+        std::string texto;
+    };
+    struct Caso {
+        const char *nombre;
+        std::function<array_t *()> lista;
+        std::vector<Candidato> esperados;
+    };
+    // drop panels: bars x area, 5 of the top series' first diameter between
+    // 2 and 3 of the bottom series' second
+    const serie_diametros_t *sup = obra_diametros_material(&vdefObra, &vdefObra.acero_sup_forjados);
+    const serie_diametros_t *inf = obra_diametros_inf_forjados(&vdefObra);
+    ASSERT_GT(5 * sup->diam[0].area_m2, 2 * inf->diam[1].area_m2);
+    ASSERT_LT(5 * sup->diam[0].area_m2, 3 * inf->diam[1].area_m2);
+    const std::string d1a = inf->diam[1].nombre, d0s = sup->diam[0].nombre;
+    const Caso CASOS[] = {
+        {"losa 25", [] { return loarbas_lista_losa(25, FALSO); },
+         {{0, 0, -1, ""}, {400, 1, 1, d1}, {300, 1, -1, d1}, {150, 1, -1, d1}}},
+        {"losa 30", [] { return loarbas_lista_losa(30, FALSO); }, {{0, 0, -1, ""}, {400, 1, 1, d1}, {150, 1, -1, d1}}},
+        {"losa 70", [] { return loarbas_lista_losa(70, FALSO); }, {}},
+        {"abaco 40", [] { return loarbas_lista_abaco(40); },
+         {{2, 1, -1, d1a}, {5, -1, 0, d0s}, {3, 1, -1, d1a}, {4, 1, -1, d1a}}},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.nombre);
+        array_t *l = c.lista();
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(l), c.esperados.size());
+        for (uint32_t i = 0; i < arr_GetNumElementos(l); i++) {
+            const loarbas_candidato_t *e = (const loarbas_candidato_t *)arr_GetPuntero(l, i);
+            const Candidato &x = c.esperados[i];
+            EXPECT_EQ(e->cada, x.cada) << i;
+            EXPECT_EQ(e->indPos, x.indPos) << i;
+            EXPECT_EQ(e->indNeg, x.indNeg) << i;
+            EXPECT_EQ(std::string(e->texto), x.texto) << i;
+        }
+        loarbas_libera_lista(&l);
+        EXPECT_EQ(l, nullptr);
+    }
+    // In the floor mode a candidate of no bars takes the mode's text.
+    const int16_t modo = progEje;
+    progEje = PUNIDIR;
+    tu_carga(TU_NOMBRE_UNI, 0);
+    array_t *l = loarbas_lista_losa(25, FALSO);
+    ASSERT_EQ(arr_GetNumElementos(l), 4u);
+    EXPECT_STREQ(((const loarbas_candidato_t *)arr_GetPuntero(l, 0))->texto, tu_texto(175));
+    EXPECT_STRNE(tu_texto(175), "");
+    loarbas_libera_lista(&l);
+    tu_cierra();
+    progEje = modo;
+    tablosas_libera_losas(r.tablaLosasSup), tablosas_libera_losas(r.tablaLosasInf);
+    tablosas_libera_abacos(r.tablaAbacosSup), tablosas_libera_abacos(r.tablaAbacosInf);
+    r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
+    r.tablaAbacosSup = guardadas[2], r.tablaAbacosInf = guardadas[3];
+}
 
 // The floor check asks each two-way panel whether its effective mesh (its
 // own, else its default) is one the tables of its kind offer for its

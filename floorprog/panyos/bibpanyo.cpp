@@ -16,6 +16,7 @@
 #include "alvfab.h"
 #include "bucledlg.h"
 #include "dgalveop.h"
+#include "detforj.h"
 #include "dgfabalv.h"
 #include "dlginfo.h"
 #include "gp.h"
@@ -521,6 +522,34 @@ static void refresca_biblioteca(void)
     const BOOL hay = s_b->seleccion >= 0 && s_b->seleccion < bib_numero();
     dlg_SetTextoItem(s_b->dlg, dlg_GetItem(s_b->dlg, IT_BIB_TEXTO2), hay ? bib_nombre(s_b->seleccion) : "");
     dlg_MuestraItems(s_b->dlg, IT_BIB_TEXTO, IT_BIB_DIBUJO, hay);
+    // The section of the type highlighted, read from the installation's
+    // library by the readers of the types; a dialog over another folder
+    // shows none.
+    qitem dibujo = dlg_GetItem(s_b->dlg, IT_BIB_DIBUJO);
+    if (datos_detalle_forjado_t *d = dfj_detalle(dibujo); d != NULL) {
+        const BOOL forjado = s_b->tipo == BIB_TIPO_FORJADO;
+        const BOOL instalada =
+            cad_cadenas_iguales_may_o_min(s_b->directorio, forjado ? BIB_DIR_FORJADOS : BIB_DIR_CASETONES);
+        BOOL leida = FALSO;
+        if (hay && instalada && forjado) {
+            leida = dfj_de_forjado_uni(d, bib_nombre(s_b->seleccion), CIERTO);
+        } else if (hay && instalada) {
+            // The dome reader ends the program on a type it cannot find:
+            // read only the file it will look for, once it is there.
+            char *r = cas_ruta_fichero(bib_nombre(s_b->seleccion), CIERTO);
+            if (r != NULL && vdir_existe_fichero(r)) {
+                caseton_t *c = cas_lee_fichero(bib_nombre(s_b->seleccion), NULL, CIERTO);
+                if (c != NULL) {
+                    dfj_de_caseton(d, c);
+                    cas_libera(c);
+                    leida = CIERTO;
+                }
+            }
+            if (r != NULL) cad_libera(r);
+        }
+        if (!leida) dfj_vacia(d);
+        dlg_RedibujaItem(s_b->dlg, dibujo);
+    }
     dlg_HabilitaItem(dlg_GetItem(s_b->dlg, IT_BIB_ACEPTAR), bib_numero() > 0);
     dlg_HabilitaItem(dlg_GetItem(s_b->dlg, IT_BIB_BORRAR), bib_numero() > 0);
 }
@@ -604,6 +633,7 @@ qdlog bib_prepara(int32_t tipo, const char *dir)
     li_SetFuncDobleClic(l, doble_clic);
     if (bib_numero() > 0) dlg_PrimeraCeldaLista(l, 0, 0, CIERTO);
     dlg_HabilitaItem(dlg_GetItem(dlg, IT_BIB_DIBUJO), FALSO);
+    dfj_crea_detalle(dlg, dlg_GetItem(dlg, IT_BIB_DIBUJO), tipo == BIB_TIPO_FORJADO ? DFJ_UNIDIR : DFJ_RETICULAR);
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_BIB_TEXTO), "");
     refresca_biblioteca();
     return dlg;

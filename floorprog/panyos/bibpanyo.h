@@ -24,8 +24,9 @@
 //     and is reported;
 //   - a dome to modify or copy that is in neither the job nor the library
 //     is reported and nothing is written (the dome reader would end the
-//     program);
-//   - the section pictures of dialog 4001 stay empty.
+//     program).
+// Dialog 4001 draws the section of the type highlighted (detforj), read
+// from the installation's library (a dialog over another folder draws none).
 #pragma once
 
 #include <cstdint>

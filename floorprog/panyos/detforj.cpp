@@ -428,7 +428,7 @@ void dfj_vacia(datos_detalle_forjado_t *d)
     d->tipo = tipo;
 }
 
-BOOL dfj_de_forjado_uni(datos_detalle_forjado_t *d, const char *nombre)
+BOOL dfj_de_forjado_uni(datos_detalle_forjado_t *d, const char *nombre, BOOL biblioteca)
 {
     ASERTO_PUNTERO(d);
     ASERTO_PUNTERO(nombre);
@@ -437,7 +437,7 @@ BOOL dfj_de_forjado_uni(datos_detalle_forjado_t *d, const char *nombre)
     float mins[3] = {}, pps[3] = {};
     int capa = 0, v2 = 0;
     char titulo[TFO_TAM_TITULO] = "";
-    if (!tfo_lee_forjado(nombre, &ancho, &entre, &alto, mins, pps, &capa, &v2, titulo, &volumen, FALSO, FALSO))
+    if (!tfo_lee_forjado(nombre, &ancho, &entre, &alto, mins, pps, &capa, &v2, titulo, &volumen, FALSO, biblioteca))
         return FALSO;
     d->canto = alto * 100.;
     d->capa = capa;   // whole centimetres in the file

@@ -71,9 +71,10 @@ datos_detalle_forjado_t *dfj_detalle(qitem it);
 
 /* ---------------------------------------------------------------- filling the record */
 
-// From the one-way type named (its file in the job or the library); FALSO,
-// the record left as it was, when the type cannot be read.
-BOOL dfj_de_forjado_uni(datos_detalle_forjado_t *d, const char *nombre);
+// From the one-way type named (its file in the job, or with biblioteca the
+// library's copy); FALSO, the record left as it was, when the type cannot be
+// read.
+BOOL dfj_de_forjado_uni(datos_detalle_forjado_t *d, const char *nombre, BOOL biblioteca);
 void dfj_de_caseton(datos_detalle_forjado_t *d, const struct caseton_t *cas);
 void dfj_de_alveoplaca(datos_detalle_forjado_t *d, const struct alveoplaca_t *alv);
 // Every value zero and no text (nothing selected).

@@ -16,6 +16,7 @@
 #include "control.h"
 #include "convers.h"
 #include "datmater.h"
+#include "detforj.h"
 #include "dgflexal.h"
 #include "dialogos.h"
 #include "dlginfo.h"
@@ -298,13 +299,32 @@ static void lee_clave(qitem it)
     pon_texto(IT_CLAVE, s_d->clave);
 }
 
+// The section picture follows the depth, the topping and the piece width.
+static void redibuja_seccion(void)
+{
+    qitem it = item(IT_SECCION);
+    datos_detalle_forjado_t *d = dfj_detalle(it);
+    if (d == NULL) return;
+    dfj_de_alveoplaca(d, &s_d->copia);
+    dlg_RedibujaItem(s_d->dlg, it);
+}
+
 static void lee_campo(qitem it, int16_t id)
 {
     alveoplaca_t *a = &s_d->copia;
     switch (id) {
-    case IT_CANTO: lee_entero(it, maximo(a->espesor_capa_compresion_cm + 1, 10), 100, &a->canto_total_cm); break;
-    case IT_CAPA: lee_entero(it, 0, minimo(a->canto_total_cm - 1, 30), &a->espesor_capa_compresion_cm); break;
-    case IT_ANCHO: lee_entero(it, maximo(a->anchos_minimo_placa_especial_mm, 10), 9999, &a->anchos_placa_mm); break;
+    case IT_CANTO:
+        lee_entero(it, maximo(a->espesor_capa_compresion_cm + 1, 10), 100, &a->canto_total_cm);
+        redibuja_seccion();
+        break;
+    case IT_CAPA:
+        lee_entero(it, 0, minimo(a->canto_total_cm - 1, 30), &a->espesor_capa_compresion_cm);
+        redibuja_seccion();
+        break;
+    case IT_ANCHO:
+        lee_entero(it, maximo(a->anchos_minimo_placa_especial_mm, 10), 9999, &a->anchos_placa_mm);
+        redibuja_seccion();
+        break;
     case IT_ESPECIAL:
         lee_entero(it, maximo(20L * a->entrega_lateral_cm, 100), minimo(a->anchos_placa_mm, 9999),
                    &a->anchos_minimo_placa_especial_mm);
@@ -525,6 +545,8 @@ qdlog dgalveop_prepara(alveoplaca_t *alveoplaca, char **clave, fabricante_t *fab
         if (campo && !s_d->editable) dlg_HabilitaItem(it, FALSO);
     }
     if (tipo_operacion == DGALVEOP_EDITAR) dlg_MuestraItems(dlg, IT_ETIQ_CLAVE, IT_CLAVE, FALSO);
+    if (datos_detalle_forjado_t *d = dfj_crea_detalle(dlg, item(IT_SECCION), DFJ_ALVEOPLACA); d != NULL)
+        dfj_de_alveoplaca(d, &s_d->copia);
     muestra_valores();
     rsdatmat_popup_hormigones(dlg, item(IT_HORM_PLACA), s_d->copia.indice_hormigon_placa);
     rsdatmat_popup_hormigones(dlg, item(IT_HORM_JUNTAS), s_d->copia.indice_hormigon_juntas);

@@ -15,9 +15,10 @@
 // per-rib values are derived (independientes off), a stored value also sets
 // the per-rib positive value to value x plate width / 1000.
 //
+// The section picture (item 50, detforj) shows the type's depth, topping
+// and piece width, and follows their edits.
+//
 // Departures, one line each:
-//   - the section picture (item 50) is left empty: the floor-section
-//     drawing is not part of this module;
 //   - a work file of the information box that cannot be written is reported
 //     and no box is shown as if it were complete.
 #pragma once

@@ -163,7 +163,7 @@ static int16_t item_dibujo(int16_t li)
 // once its file is known to be there: its reader ends the program otherwise.
 static BOOL lee_seccion(datos_detalle_forjado_t *d, int16_t li, const char *nombre)
 {
-    if (li == GP_LI_FORJADO_UNI) return dfj_de_forjado_uni(d, nombre);
+    if (li == GP_LI_FORJADO_UNI) return dfj_de_forjado_uni(d, nombre, FALSO);
     if (s_g->nombre_obra == NULL) return FALSO;
     if (li == GP_LI_RETICULAR) {
         char *ruta = cas_ruta_fichero(nombre, FALSO);

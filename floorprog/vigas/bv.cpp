@@ -7,8 +7,10 @@
 #include <cstdlib>
 
 #include "opc.h"
+#include "abacos.h"
 #include "anavigas.h"
 #include "apoyo.h"
+#include "borraba.h"
 #include "calc2.h"
 #include "cap.h"
 #include "dlginfo.h"
@@ -16,6 +18,7 @@
 #include "entrprol.h"
 #include "lsdibujo.h"
 #include "mensajes.h"
+#include "mpa.h"
 #include "sonido.h"
 #include "zonas.h"
 #include "cursores.h"
@@ -251,6 +254,64 @@ void bv_borra_trozo(planta_uni_t *planta, trozo_viga_t *trv, panyo_t *paConserva
 
 /* ---------------------------------------------------------------- a set of pieces */
 
+static BOOL ver_viab(void);
+
+// The piece of the beam nearest to p nearest to it; NULL when none.
+static trozo_viga_t *trozo_en(const punto_t *p, planta_uni_t *planta)
+{
+    viga_t *vi = vi_viga_mas_cercana(p, pl_vigas(planta), ver_viab() ? 1 : 3);
+    if (vi == NULL || vi_num_trozos_viga(vi) == 0) return NULL;
+    uint8_t i = 0;
+    return trv_mas_cercano_array(p, vi_trozos_viga(vi), vi_num_trozos_viga(vi), &i);
+}
+
+static BOOL en_lista_panyos(const panyo_t *pa, planta_uni_t *planta)
+{
+    return l_buscar(l_condicion_igual, (void *)pa, pl_panyos(planta)) != NULL;
+}
+
+// Whether two drop panels are one or share a drop-panel record.
+static BOOL mismo_grupo_de_abacos(const panyo_t *A, const panyo_t *B, const planta_uni_t *planta)
+{
+    if (A == B) return CIERTO;
+    BOOL comun = FALSO;
+    array_t *a = ab_abacos_de_panyo(A, planta), *b = ab_abacos_de_panyo(B, planta);
+    for (uint32_t i = 0; !comun && a != NULL && i < arr_GetNumElementos(a); i++)
+        for (uint32_t j = 0; !comun && b != NULL && j < arr_GetNumElementos(b); j++)
+            comun = arr_GetPuntero(a, i) == arr_GetPuntero(b, j);
+    if (a != NULL) arr_Destruir(a);
+    if (b != NULL) arr_Destruir(b);
+    return comun;
+}
+
+// The drop panels beside the piece go first, each with the drop panels it
+// shares a record with and those records (a piece inside one drop panel,
+// or between two of one record, keeps them unless it ends at a support
+// that others are displaced to).  When any went, the piece is found again
+// by its midpoint: the piece of the beam nearest to it; NULL when it was a
+// drop panel's own outline piece, or none is found there.
+static trozo_viga_t *quita_abacos_del_trozo(trozo_viga_t *trv, planta_uni_t *planta)
+{
+    panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    const BOOL abA = A != NULL && pa_abaco(A), abB = B != NULL && pa_abaco(B);
+    if (!abA && !abB) return trv;
+    viga_t *vi = trv_viga(trv);
+    if (abA && abB && mismo_grupo_de_abacos(A, B, planta)) {
+        uint16_t k = 0;
+        while (k < vi_num_trozos_viga(vi) && vi_trozo_viga(k, vi) != trv) k++;
+        const BOOL desplazadoOrg = k > 0 && ap_super_tipo(trv_origen(trv)) == APO_VIGA_D1;
+        const BOOL desplazadoExt = k + 1 < vi_num_trozos_viga(vi) && ap_super_tipo(trv_extremo(trv)) == APO_VIGA_D1;
+        if (!desplazadoOrg && !desplazadoExt) return trv;
+    }
+    const BOOL conMedio = vi_tipo(vi) != BABACO;
+    const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+    const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
+    if (abA) bab_borra_abaco_y_asociados(A, CIERTO, NULL, planta);
+    if (abB && en_lista_panyos(B, planta)) bab_borra_abaco_y_asociados(B, CIERTO, NULL, planta);
+    if (!conMedio) return NULL;
+    return trozo_en(&medio, planta);
+}
+
 static int lados(const trozo_viga_t *t) { return (t->panyo1 != NULL ? 1 : 0) + (t->panyo2 != NULL ? 1 : 0); }
 
 int bv_lado_a_quitar(const panyo_t *pa1, const panyo_t *pa2)
@@ -269,10 +330,64 @@ int bv_lado_a_quitar(const panyo_t *pa1, const panyo_t *pa2)
 
 static void quita_del_conjunto(array_t *trozos, uint32_t i) { arr_BorrarPuntero(trozos, i); }
 
+static double distancia_segmento(const punto_t *p, const punto_t *a, const punto_t *b);
+
+// Whether a drop panel lies beside t, or t parts two waffles of different
+// data (whose drop panels go before the piece).
+static BOOL con_abacos(const trozo_viga_t *t)
+{
+    const panyo_t *A = t->panyo1, *B = t->panyo2;
+    if ((A != NULL && pa_abaco(A)) || (B != NULL && pa_abaco(B))) return CIERTO;
+    return A != NULL && B != NULL && A != B && pa_reticular(A) && pa_reticular(B) && !mpa_panyos_iguales(A, B);
+}
+
+// The drop panels beside the pieces of a set, and those of two waffles a
+// piece parts, go before the set is deleted (each deletion keeps its own
+// registry of deleted pieces); the set is then taken again by the pieces'
+// midpoints, a drop panel's outline piece dropped with it.
+static void quita_abacos_del_conjunto(array_t *trozos, planta_uni_t *planta)
+{
+    BOOL alguno = FALSO;
+    for (uint32_t i = 0; !alguno && i < arr_GetNumElementos(trozos); i++)
+        alguno = con_abacos((const trozo_viga_t *)arr_GetPuntero(trozos, i));
+    if (!alguno) return;
+    std::vector<punto_t> medios;
+    for (uint32_t i = 0; i < arr_GetNumElementos(trozos); i++) {
+        const trozo_viga_t *t = (const trozo_viga_t *)arr_GetPuntero(trozos, i);
+        if (vi_tipo(trv_viga(t)) == BABACO) continue;
+        const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
+        medios.push_back({(o->x + e->x) / 2, (o->y + e->y) / 2});
+    }
+    // the piece at a midpoint, when one of the floor's pieces runs through it
+    auto en = [planta](const punto_t &m) -> trozo_viga_t * {
+        trozo_viga_t *t = trozo_en(&m, planta);
+        return t != NULL && distancia_segmento(&m, trv_punto_origen(t), trv_punto_extremo(t)) < 1e-4 ? t : NULL;
+    };
+    for (const punto_t &m : medios) {
+        trozo_viga_t *t = en(m);
+        if (t == NULL || !con_abacos(t)) continue;
+        t = quita_abacos_del_trozo(t, planta);
+        if (t != NULL && t->panyo1 != NULL && t->panyo2 != NULL && t->panyo1 != t->panyo2 && pa_reticular(t->panyo1) &&
+            pa_reticular(t->panyo2) && !mpa_panyos_iguales(t->panyo1, t->panyo2)) {
+            panyo_t *R2 = t->panyo2;
+            bab_borra_abacos_de_reticular(t->panyo1, FALSO, planta);
+            if (en_lista_panyos(R2, planta)) bab_borra_abacos_de_reticular(R2, FALSO, planta);
+        }
+    }
+    while (arr_GetNumElementos(trozos) > 0) arr_BorrarPuntero(trozos, 0);
+    for (const punto_t &m : medios) {
+        trozo_viga_t *t = en(m);
+        BOOL ya = FALSO;
+        for (uint32_t i = 0; t != NULL && !ya && i < arr_GetNumElementos(trozos); i++) ya = arr_GetPuntero(trozos, i) == t;
+        if (t != NULL && !ya) arr_AnyadirPuntero(trozos, t);
+    }
+}
+
 void bv_borra_trozos(array_t *trozos, planta_uni_t *planta)
 {
     if (trozos == NULL || planta == NULL) return;
     cur_Espera();
+    quita_abacos_del_conjunto(trozos, planta);
     trv_registro_borrados(CIERTO, trozos);
     // Pieces with a free side first, until a pass deletes none.
     for (BOOL cambio = CIERTO; cambio;) {
@@ -297,7 +412,16 @@ void bv_borra_trozos(array_t *trozos, planta_uni_t *planta)
         quita_del_conjunto(trozos, 0);
         if (trv_trozo_esta_registrado_como_borrado(t)) continue;
         panyo_t *K = NULL;
-        if (t->panyo1 != t->panyo2) K = bv_lado_a_quitar(t->panyo1, t->panyo2) == 2 ? t->panyo1 : t->panyo2;
+        if (t->panyo1 != NULL && t->panyo2 != NULL && t->panyo1 != t->panyo2) {
+            // equal data, or two waffles (their drop panels gone before):
+            // side 1 stays; else by the order of kinds
+            if (mpa_panyos_iguales(t->panyo1, t->panyo2) || (pa_reticular(t->panyo1) && pa_reticular(t->panyo2)))
+                K = t->panyo1;
+            else
+                K = bv_lado_a_quitar(t->panyo1, t->panyo2) == 2 ? t->panyo1 : t->panyo2;
+        } else if (t->panyo1 != t->panyo2) {
+            K = bv_lado_a_quitar(t->panyo1, t->panyo2) == 2 ? t->panyo1 : t->panyo2;
+        }
         bv_borra_trozo(planta, t, K, FALSO);
     }
     trv_registro_borrados(FALSO, trozos);
@@ -686,14 +810,21 @@ static int borra_trozo(trozo_viga_t *trv, planta_uni_t **pplanta)
         return 2;
     }
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    trv = quita_abacos_del_trozo(trv, planta);
+    if (trv == NULL) {
+        pl_asigna_rehacer_alivigas(planta, 1);
+        unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+        return 0;
+    }
     panyo_t *A = trv->panyo1, *B = trv->panyo2;
-    if (A != NULL && B != NULL && A != B) {
+    // Two panels of equal data join without a question: side 1 stays.
+    if (A != NULL && B != NULL && A != B && !mpa_panyos_iguales(A, B)) {
         s_trozoviga_a_borrar = trv;
         s_eligiendo_panyo_a_conservar = CIERTO;
         mens_pon_textos(TEXTO_ELEGIR, NULL, 7, 11);
         return 0;
     }
-    bv_borra_trozo(planta, trv, NULL, FALSO);
+    bv_borra_trozo(planta, trv, A != NULL && B != NULL && A != B ? A : NULL, FALSO);
     pl_asigna_rehacer_alivigas(planta, 1);
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
     return 2;
@@ -711,12 +842,33 @@ static int elige_panyo(char tecla, planta_uni_t *planta)
     const punto_t p = ente_punto_pulsacion();
     panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(planta));
     trozo_viga_t *trv = s_trozoviga_a_borrar;
+    // A drop panel of one of the two waffles stands for its waffle.
+    if (pa != NULL && pa != trv->panyo1 && pa != trv->panyo2 && pa_abaco(pa)) {
+        panyo_t *w = pa_reticular_del_abaco(pa);
+        if (w != NULL && (w == trv->panyo1 || w == trv->panyo2)) pa = w;
+    }
     if (pa == NULL || (pa != trv->panyo1 && pa != trv->panyo2)) {
         sonido_pitido(2);
         return 0;
     }
     sonido_pitido(0);
     deja_de_elegir();
+    // A waffle that goes into a panel of another kind loses its drop panels
+    // first; the piece is found again by its midpoint.
+    panyo_t *quitado = pa == trv->panyo1 ? trv->panyo2 : trv->panyo1;
+    if (quitado != NULL && pa_reticular(quitado) && !pa_reticular(pa)) {
+        const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+        const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
+        if (bab_borra_abacos_de_reticular(quitado, FALSO, planta)) {
+            trv = trozo_en(&medio, planta);
+            if (trv == NULL || distancia_segmento(&medio, trv_punto_origen(trv), trv_punto_extremo(trv)) >= 1e-4 ||
+                (trv->panyo1 != pa && trv->panyo2 != pa)) {
+                pl_asigna_rehacer_alivigas(planta, 1);
+                unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+                return 2;
+            }
+        }
+    }
     bv_borra_trozo(planta, trv, pa, CIERTO);
     pl_asigna_rehacer_alivigas(planta, 1);
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);

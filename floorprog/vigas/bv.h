@@ -23,17 +23,32 @@
 // The menu row (bv_borrar_vigas, opciones.h) picks by a point or a window
 // (cap.h), or takes a typed beam number (its first piece): a click deletes
 // the piece it selects (between two different panels it waits for a click
-// on the one to keep, "#1316#"; on a wall beam it offers to delete the
+// on the one to keep, "#1316#", unless their data are equal: side 1 stays;
+// on a wall beam it offers to delete the
 // whole wall or the span), a window deletes the pieces inside it or
 // crossing it (wall, shear-wall and drop-panel outline beams left out);
 // each is one undo step "#5#", after the results guard of a calculated job
 // (opc_deja_calculo).  VERVIAB (read once) lets a click take drop-panel
 // outline beams too.
 //
-// Not built yet: the drop-panel and waffle-slab treatment around a deleted
-// piece and the slab meshes (their services are not in this version), the
-// hover highlight, the automatic keep of two equal panels on a click (both
-// are offered).
+// A piece beside a drop panel first deletes the drop panel with the drop
+// panels it shares a record with and those records (not a piece inside one
+// drop panel or between two of one record, unless it ends at a support
+// others are displaced to), and is found again by its midpoint; in a set
+// (a window, a wall) a piece between two waffles of different data takes
+// their drop panels too, all before the set's deletion starts (each drop
+// panel's deletion keeps its own registry of deleted pieces), the set then
+// taken again by its pieces' midpoints.  A piece between two waffles in a
+// set keeps side 1.  A waffle that a click's choice merges into a panel of
+// another kind loses its drop panels first (a drop panel left on a one-way
+// floor would have no waffle).
+//
+// During the choice a click on a drop panel of one of the two waffles
+// stands for that waffle.
+//
+// Not built yet: a panel lying inside a drop panel taken out at once, the
+// slab meshes (their services are not in this version), the hover
+// highlight.
 #pragma once
 
 #include <cstdint>

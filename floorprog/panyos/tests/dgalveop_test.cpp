@@ -14,6 +14,7 @@
 #include "prueba_dialogos_alveo.h"
 #include "alvfab.h"
 #include "convers.h"
+#include "detforj.h"
 #include "dgflexal.h"
 #include "dialogos.h"
 #include "dlgscrol.h"
@@ -150,6 +151,35 @@ TEST_F(TipoAlveoplaca, RangosQueDependenDeOtrosCampos)
     termina(FALSO);
     EXPECT_EQ(tipo_.canto_total_cm, 25);   // cancelled: the caller's record as it was
     EXPECT_EQ(tipo_.anchos_minimo_placa_especial_mm, 400);
+}
+
+// The section picture (item 50) shows the type and follows the depth, the
+// topping and the piece width as they are typed.
+TEST_F(TipoAlveoplaca, LaSeccionSigueAlCantoLaCapaYElAncho)
+{
+    tipo_.canto_total_cm = 25, tipo_.espesor_capa_compresion_cm = 5, tipo_.anchos_placa_mm = 1200;
+    abre(DGALVEOP_EDITAR);
+    const datos_detalle_forjado_t *d = dfj_detalle(dlg_GetItem(dlg_, 50));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->tipo, DFJ_ALVEOPLACA);
+    struct Paso {
+        int16_t id;
+        const char *tecleado;
+        double canto, capa, entreeje;
+    } pasos[] = {
+        {-1, nullptr, 25, 5, 120},
+        {9, "30", 30, 5, 120},
+        {12, "6", 30, 6, 120},
+        {15, "600", 30, 6, 60},
+        {12, "40", 30, 6, 60},   // refused: the picture as the record stays
+    };
+    for (const Paso &p : pasos) {
+        if (p.id >= 0) teclea(p.id, p.tecleado);
+        EXPECT_DOUBLE_EQ(d->canto, p.canto) << p.id;
+        EXPECT_DOUBLE_EQ(d->capa, p.capa) << p.id;
+        EXPECT_DOUBLE_EQ(d->entreeje, p.entreeje) << p.id;
+    }
+    EXPECT_STREQ(d->texto, "Placa 25 + 5");
 }
 
 TEST_F(TipoAlveoplaca, ListaDeTiposDePlaca)

@@ -601,6 +601,65 @@ TEST_F(Gestion, DialogoDeBiblioteca)
     termina();
 }
 
+// The library dialog draws the section of the type highlighted from the
+// installation's library: a one-way type with its depth, spacing and rib,
+// a dome with its own; emptied by deleting the entry; a dialog over another
+// folder draws none.
+TEST_F(Gestion, DialogoDeBibliotecaDibujaLaSeccion)
+{
+    prepara(PANYO_UNIDIR);
+    char *f2 = opath_fichero_dat(vdefObra.nombre, "F2.tfo");
+    escribe(BIB_DIR_FORJADOS "L7.tfo", contenido(f2));
+    cad_libera(f2);
+    caseton_t *cas = cas_crea();
+    cas_asigna_canto(0.35, cas);
+    cas_asigna_capa_compresion(0.05, cas);
+    cas_asigna_entreeje(0.80, 'x', cas);
+    cas_asigna_ancho_nervio(0.12, 'x', cas);
+    ASSERT_TRUE(cas_graba_fichero(cas, "C7", CIERTO));
+    cas_libera(cas);
+    struct Caso {
+        int32_t tipo;
+        const char *directorio, *nombre;
+        int32_t dibujo;
+        double canto, entreeje, ancho;
+    };
+    const Caso CASOS[] = {
+        {BIB_TIPO_FORJADO, BIB_DIR_FORJADOS, "L7", DFJ_UNIDIR, 25, 60, 12},
+        {BIB_TIPO_CASETON, BIB_DIR_CASETONES, "C7", DFJ_RETICULAR, 35, 80, 12},
+    };
+    // the one-way reader takes the library's copy from the current folder:
+    // the library's here
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.actual() / "usr" / "VELK" / "BRALDEN");
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.nombre);
+        qdlog b = bib_prepara(c.tipo, c.directorio);
+        ASSERT_NE(b, nullptr);
+        int16_t i = 0;
+        while (i < bib_numero() && std::string(bib_nombre(i)) != c.nombre) i++;
+        ASSERT_LT(i, bib_numero());
+        bib_selecciona(i);
+        const datos_detalle_forjado_t *d = dfj_detalle(dlg_GetItem(b, 5));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->tipo, c.dibujo);
+        EXPECT_NEAR(d->canto, c.canto, 1e-6);
+        EXPECT_NEAR(d->entreeje, c.entreeje, 1e-6);
+        EXPECT_NEAR(d->ancho_nervio, c.ancho, 1e-6);
+        EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(b, 5)));
+        EXPECT_EQ(bib_termina(b, FALSO), nullptr);
+    }
+    std::filesystem::current_path(antes);
+    // The same dome under a folder of its own: listed, not drawn.
+    escribe(BIB_PRUEBA "C7.cas", contenido(BIB_DIR_CASETONES "C7.cas"));
+    qdlog b = bib_prepara(BIB_TIPO_CASETON, BIB_PRUEBA);
+    ASSERT_NE(b, nullptr);
+    ASSERT_GT(bib_numero(), 0);
+    EXPECT_EQ(dfj_detalle(dlg_GetItem(b, 5))->canto, 0.0);
+    bib_termina(b, FALSO);
+    termina();
+}
+
 // Hollow-core types: imported from a manufacturer into the job, shown, and
 // not deleted while a panel uses one.
 TEST_F(Gestion, AlveoplacasDeLaObra)

@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include "cap.h"
 #include "escalas.h"
+#include "mominpa.h"
 #include "mv2.h"
 #include "panyo.h"
 #include "prueba_floorprog.h"
 #include "prueba_vigas.h"
 #include "trozovig.h"
+#include "undoredo.h"
 #include "vigincl.h"
 #include "zonas.h"
 
@@ -100,7 +103,23 @@ protected:
         case 5: pa = panyo(tipo, {lados[0], lados[1], lados[2], lados[3], lados[4]}); break;
         default: ADD_FAILURE() << lados.size(); break;
         }
+        // a one-way panel's minimum-moment data, as entered panels hold them
+        if (pa != NULL && pa_unidir(pa) && pa->datos_tipo_panyo == NULL) {
+            momentos_minimos_t *m = (momentos_minimos_t *)mem_calloc(1, sizeof(momentos_minimos_t));
+            mominpa_inicializa(m);
+            pa->datos_tipo_panyo = m;
+        }
         return pa;
+    }
+    // The floor emptied for the next case.
+    void vacia()
+    {
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+        l_destruir(pl_->sinPanyo);
+        pl_->sinPanyo = l_crear();
+        l_destruir_con_datos((l_destructor_t)pa_libera, pl_->panyos);
+        pl_->panyos = l_crear();
     }
     static void borra_en_ventana(trozo_viga_t *t, planta_uni_t *pl)
     {
@@ -204,14 +223,50 @@ TEST_F(Borrado, DeDosPanyosQuedaElQueDiceSuTipo)
         EXPECT_NEAR(max.x, 1.85, 0.011);
         EXPECT_LT(l_longitud(pl_vigas(pl_)), vigas);
         INVARIANTES_PLANTA(pl_);
-        // Next case on an empty floor.
-        pl_libera_vigas(pl_);
-        pl_->vigas = l_crear();
-        l_destruir(pl_->sinPanyo);
-        pl_->sinPanyo = l_crear();
-        l_destruir_con_datos((l_destructor_t)pa_libera, pl_->panyos);
-        pl_->panyos = l_crear();
+        vacia();   // next case on an empty floor
     }
+}
+
+// A beam picked between two panels of equal data (its number typed) goes at
+// once, side 1 keeping both halves; between panels that differ the choice
+// of the one to keep waits, the floor unchanged until it is made.
+TEST_F(Borrado, UnaPiezaEntrePanyosIgualesSeBorraSinElegir)
+{
+    struct {
+        const char *que;
+        int32_t tipo1, tipo2;
+        int resultado;
+    } casos[] = {
+        {"dos unidireccionales iguales", PANYO_UNIDIR, PANYO_UNIDIR, 2},
+        {"unidireccional contra hueco", PANYO_UNIDIR, PANYO_HUECO, 0},
+    };
+    unre_crea();
+    unre_desactiva();   // the undo steps of the command, not recorded here
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        const marco_t f = marco(c.tipo1, c.tipo2);
+        trozo_viga_t *tm = vi_trozo_viga(0, f.medio);
+        panyo_t *p1 = tm->panyo1;
+        int32_t n = 1;
+        for (nodo_lista_t *m = l_primero(pl_vigas(pl_)); m != NULL && l_dato(m) != f.medio; m = l_siguiente(m, pl_vigas(pl_)))
+            n++;
+        const int32_t vigas = l_longitud(pl_vigas(pl_));
+        planta_uni_t *pl = pl_;
+        EXPECT_EQ(bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &pl, n), c.resultado);
+        if (c.resultado == 2) {
+            ASSERT_EQ(l_longitud(pl_panyos(pl_)), 1);
+            EXPECT_EQ(l_cabeza(pl_panyos(pl_)), p1);
+            EXPECT_EQ(pa_num_trozos_viga(p1), 6);
+            EXPECT_LT(l_longitud(pl_vigas(pl_)), vigas);
+        } else {
+            EXPECT_EQ(l_longitud(pl_panyos(pl_)), 2);
+            EXPECT_EQ(l_longitud(pl_vigas(pl_)), vigas);
+            EXPECT_EQ(bv_borra_trozo_pulsado(-1, &pl, 0), -1);   // the choice left
+        }
+        INVARIANTES_PLANTA(pl_);
+        vacia();
+    }
+    unre_libera();
 }
 
 TEST_F(Borrado, UnPanyoDeUnSoloLadoSeDisuelve)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -323,8 +324,8 @@ void comprueba_referencias(const std::string &zonas, const char *png, uint32_t *
 //    columns' outlines, the panels on both sides following it;
 //  - the prolongation row: the beam at x = 2.75 picked near its upper end
 //    and prolonged to the beam y = 10, a new beam across c(0,1);
-//  - the deletion row: that new beam deleted, the panel on its left kept
-//    (the two halves of c(0,1) merge); the group saved;
+//  - the deletion row: that new beam deleted at once, the two halves of
+//    c(0,1), of equal data, merging without a question; the group saved;
 //  - undo twice (the deletion, the prolongation) and redo once (the
 //    prolongation again), on the status line's buttons;
 //  - the panel row: the one-way kind and the job's other floor type, T25,
@@ -353,7 +354,7 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
         g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
     g.registro(en_menu(0)).menu(7, 4).clic_en_planta(7.95, 12.8);
     g.registro(en_menu(0)).menu(9, 6).clic_en_planta(2.75, 4.5).clic_en_planta(2.75, 10.0);
-    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.75, 7.5).clic_en_planta(1.5, 7.5);
+    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.75, 7.5);
     g.registro(en_menu(1)).menu(3, 34);
     g.boton_estado(25).boton_estado(25).boton_estado(26);
     // the floor types: the one-way kind the floor uses, its first type (T25) picked in the list
@@ -763,6 +764,117 @@ TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaSinPantalla)
 TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaEnX11)
 {
     en_x11([&] { sesion_de_muro_y_vigas(unidad, "x11"); });
+}
+
+// The beam information row on the ground floor's new wall (muro_en_diagonal)
+// shows the job wall's data dialog (2002), read only: accepted, it leaves
+// the job's files as the same session without the row leaves them (a
+// session whose dialog does not open keeps its answer pending and does not
+// end with code 0).
+TEST_F(TrabexEdicion, LaFilaDeInformacionMuestraElMuroSinCambiarlo)
+{
+    const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
+    const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
+    std::filesystem::copy(dat, copia, std::filesystem::copy_options::recursive);
+    auto ficheros = [&] {
+        std::map<std::string, std::string> f;
+        for (auto &e : std::filesystem::directory_iterator(dat))
+            if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+        return f;
+    };
+    std::map<std::string, std::string> antes;
+    for (bool informa : {false, true}) {
+        SCOPED_TRACE(informa ? "with the row" : "without");
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        muro_en_diagonal(g);
+        if (informa) g.registro(en_menu(0)).menu(13, 9).clic_en_planta(8.25, 7.5).clic_aceptar(2002);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(unidad, g, "/G:1");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        if (!informa) antes = ficheros();
+        else EXPECT_TRUE(ficheros() == antes);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::remove_all(copia);
+}
+
+// The roof (group 3) holds a drop panel at P5 (5.5, 5) in its waffle
+// c(1,1), from x = 5.5 to 6.71 and y = 5 to 5.96, bounded on the beam y = 5
+// by a piece between it and the one-way c(1,0).  That piece picked in the
+// deletion row: the drop panel goes first with its record, the piece is
+// found again between the waffle and c(1,0), and the one-way panel clicked
+// is kept; saved.  A click on the beam's other piece, between the waffle and
+// c(1,0), with c(1,0) kept: the waffle's drop panel goes before it; the
+// waffle kept instead by a click in its drop panel: the drop panel stays
+// and c(1,0) joins the waffle.  Taken
+// in a window instead, the drop panel goes as for the first click and the
+// kinds' order keeps the waffle.  The roof keeps no drop panel
+// nor record, one panel less than the five one-way, the waffle and the
+// drop panel it had, and its panels and pieces agree.
+TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
+{
+    const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
+    const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
+    std::filesystem::copy(dat, copia, std::filesystem::copy_options::recursive);
+    struct Caso {
+        const char *que;
+        std::function<void(GuionSesion &)> borra;
+        int reticulares;
+        int abacos = 0;   // drop panels left, each in a record of its own
+    };
+    const Caso CASOS[] = {
+        // a click, then the one-way panel kept
+        {"click", [](GuionSesion &g) { g.clic_en_planta(6.0, 5.0).clic_en_planta(8.25, 2.5); }, 0},
+        // a click on the beam's other piece, between the waffle and the
+        // one-way panel, which is kept: the waffle's drop panel goes first
+        {"click beside the waffle", [](GuionSesion &g) { g.clic_en_planta(9.0, 5.0).clic_en_planta(8.25, 2.5); }, 0},
+        // the same piece, the waffle kept by a click in its drop panel:
+        // c(1,0) goes into the waffle, the drop panel stays with its record
+        {"waffle kept through its drop panel", [](GuionSesion &g) { g.clic_en_planta(9.0, 5.0).clic_en_planta(6.0, 5.5); }, 1, 1},
+        // a window dragged to the left across the piece: the one-way panel
+        // goes by the order of kinds, the waffle stays
+        {"window",
+         [](GuionSesion &g) {
+             // at 100 pixels a metre, so that the first corner picks nothing
+             g.ventana(4.0, 3.0, 4.0, 4.0, 100.0);
+             g.clic_en_planta(6.2, 4.3).puntero_en_planta(6.0, 5.3).clic_en_planta(6.0, 5.3);
+             g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0);
+         },
+         1},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(8, 1417);
+        c.borra(g);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(unidad, g, "/G:3");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        planta_uni_t *pl = lee_grupo(3);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        EXPECT_EQ(pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0u, (uint32_t)c.abacos);
+        int abacos = 0, reticulares = 0;
+        for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+            abacos += pa_abaco((panyo_t *)l_dato(n)) ? 1 : 0;
+            reticulares += pa_reticular((panyo_t *)l_dato(n)) ? 1 : 0;
+        }
+        EXPECT_EQ(abacos, c.abacos);
+        EXPECT_EQ(reticulares, c.reticulares);
+        EXPECT_EQ(l_longitud(pl_panyos(pl)), 5 + c.abacos);
+        EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 5.0), nullptr);
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::remove_all(copia);
 }
 
 // The foundation (group 0, columns only) with a flat beam from P1 (0, 0)

@@ -17,6 +17,7 @@
 #include "datosobr.h"
 #include "fichplan.h"
 #include "lectarm.h"
+#include "ligu.h"
 #include "plantarm.h"
 #include "prueba_armado.h"
 #include "tabrec.h"
@@ -30,6 +31,7 @@
 #include "vigueta.h"
 #include "planta.h"
 #include "plat_entrada.h"
+#include "plat_png.h"
 #include "progvar.h"
 #include "prueba_sesion.h"
 #include "prueba_planta.h"
@@ -572,6 +574,55 @@ TEST_F(TrabexMenus, LaFilaDeEncuentrosRehaceLosDelPilar)
     suelta(pl);
 }
 
+// The equalization-line row: its dialog (272) accepted with the entry of a
+// top line (its first button), a click inside group 2's slab (5.5 - 11 by
+// 5 - 10) and a second one off the slab's direction enter a line along that
+// direction from the first click, which group 2's file holds after the
+// save (the row goes on: its dialog again, cancelled); a first click on a
+// one-way panel enters none.
+TEST_F(TrabexMenus, LaFilaDeLineasDeIgualacionEntraUnaLinea)
+{
+    struct Caso {
+        const char *que;
+        punto_t a, b;
+        bool entra;
+    };
+    const Caso CASOS[] = {
+        {"in the slab", {6.5, 7.5}, {8.0, 9.0}, true},
+        {"on a one-way panel", {2.75, 2.5}, {4.0, 4.0}, false},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(27, 23).clic_item(272, 5).clic_en_planta(c.a.x, c.a.y).clic_en_planta(c.b.x, c.b.y);
+        g.registro(en_menu(1)).menu(3, 34).clic_cancelar(272);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        planta_uni_t *pl = lee_grupo(2);
+        ASSERT_NE(pl, nullptr);
+        array_t *lineas = pl_lineas_igualacion(pl);
+        ASSERT_EQ(arr_GetNumElementos(lineas), c.entra ? 1u : 0u);
+        if (c.entra) {
+            linea_igualacion_t *l = (linea_igualacion_t *)arr_GetPuntero(lineas, 0);
+            EXPECT_EQ(ligu_posicion(l), PAB_SUPERIOR_LONGITUDINAL);
+            EXPECT_NEAR(ligu_origen(l)->x, c.a.x, 1e-6);
+            EXPECT_NEAR(ligu_origen(l)->y, c.a.y, 1e-6);
+            // one of the ends' coordinates moves, along the slab's direction
+            const punto_t *e = ligu_extremo(l);
+            const bool en_x = std::fabs(e->y - c.a.y) < 1e-6 && std::fabs(e->x - c.b.x) < 1e-6;
+            const bool en_y = std::fabs(e->x - c.a.x) < 1e-6 && std::fabs(e->y - c.b.y) < 1e-6;
+            EXPECT_TRUE(en_x || en_y) << e->x << ", " << e->y;
+        }
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
+}
+
 // The foundations row: on with the foundations program installed and the
 // job's foundation file there; the program started by hand cannot hand
 // over to it, and says so.  Without them the row is off and not taken.
@@ -852,6 +903,54 @@ TEST_F(TrabexMenusArmado, LasFilasDelArmadoCambianLaBarra)
         EXPECT_EQ(r.ficheros[ERRORES], "");
         c.comprueba(barras_guardadas());
     }
+}
+
+// The view row of the reinforcement mode on group 1 with its bar: the
+// picture at the end of the run, left in the mode, is the same when the
+// view dialog (301) is cancelled or accepted as it comes; with "Barras y
+// marcas" (item 0) turned off and accepted, the bar and its marks go and
+// the drawing zone holds less ink.
+TEST_F(TrabexMenusArmado, LaFilaDeVistaQuitaLasBarras)
+{
+    escribe_grupo_armado();
+    auto tinta = [&](const std::function<void(GuionSesion &)> &dialogo) -> long {
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(1)).menu(18, 48).registro(en_menu(0)).menu(8, 66);
+        dialogo(g);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        EntornoPrueba captura(CONF_CAPTURA, "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"},
+                                                    {ERRORES, MENSAJES, CONF_CAPTURA_PNG, CONF_CAPTURA_ZONAS}, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        std::string n;
+        int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph, cx, cy, ancho, alto;
+        double x0, y0, ppm;
+        if (!(z >> n >> mx >> my >> mw >> mh >> n >> lx >> ly >> lw >> lh >> n >> px >> py >> pw >> ph >> x0 >> y0 >> ppm >>
+              n >> cx >> cy >> ancho >> alto))
+            return -1;
+        plat_imagen_t *img = plat_png_lee(CONF_CAPTURA_PNG);
+        if (img == nullptr) return -1;
+        const uint32_t fondo = img->pixeles[(cy + py + 1) * img->ancho + cx + px + 1];
+        long t = 0;
+        for (int y = cy + py; y < cy + py + ph; y++)
+            for (int x = cx + px; x < cx + px + pw; x++) t += img->pixeles[y * img->ancho + x] != fondo;
+        plat_imagen_libera(img);
+        return t;
+    };
+    const long cancelado = tinta([](GuionSesion &g) { g.clic_item(301, 0).clic_cancelar(301); });
+    ASSERT_GT(cancelado, 0);
+    EXPECT_EQ(tinta([](GuionSesion &g) { g.clic_aceptar(301); }), cancelado);
+    const long sin_barras = tinta([](GuionSesion &g) { g.clic_item(301, 0).clic_aceptar(301); });
+    EXPECT_GT(sin_barras, 0);
+    EXPECT_LT(sin_barras, cancelado);
 }
 
 // The listing row of the reinforcement mode: its options dialog belongs to
