@@ -1,0 +1,192 @@
+// critdisp.cpp - design criteria of a job against the defaults of its code (critdisp.h).
+#include "critdisp.h"
+
+#include "compasig.h"
+#include "errvig.h"
+#include "veassert.h"
+#include "velkspy.h"
+
+#define MODULO_FUENTE "critdisp.cpp (ENTPIL2)"
+
+/* ---------------------------------------------------------------- column criteria */
+
+void critdisp_compara_refuerzo_estribos(const opcPil_t *o, opcPil_t *d, BOOL *cambios)
+{
+    casig_short(o->estribos_en_forjado, &d->estribos_en_forjado, cambios);
+    casig_short(o->refuerzo_estribos_cabeza, &d->refuerzo_estribos_cabeza, cambios);
+    casig_double(o->longitud_refuerzo_cabeza, &d->longitud_refuerzo_cabeza, cambios);
+    casig_double(o->separacion_refuerzo_cabeza, &d->separacion_refuerzo_cabeza, cambios);
+    casig_short(o->refuerzo_estribos_pie, &d->refuerzo_estribos_pie, cambios);
+    casig_double(o->longitud_refuerzo_pie, &d->longitud_refuerzo_pie, cambios);
+    casig_double(o->separacion_refuerzo_pie, &d->separacion_refuerzo_pie, cambios);
+}
+
+void critdisp_compara_union_tramos(const opcPil_t *o, opcPil_t *d, BOOL *cambios)
+{
+    casig_short(o->dividir_armado_plantas, &d->dividir_armado_plantas, cambios);
+    casig_double(o->longitud_maxima_unir, &d->longitud_maxima_unir, cambios);
+    casig_double(o->longitud_unir_con_conexion, &d->longitud_unir_con_conexion, cambios);
+}
+
+void critdisp_compara_anclajes(const opcPil_t *o, opcPil_t *d, BOOL *cambios)
+{
+    casig_short(o->reducir_anclaje_ultima_planta, &d->reducir_anclaje_ultima_planta, cambios);
+    casig_short(o->reducir_anclaje_resto_plantas, &d->reducir_anclaje_resto_plantas, cambios);
+}
+
+void critdisp_compara_continuidad(const opcPil_t *o, opcPil_t *d, BOOL *cambios)
+{
+    casig_long(o->continuidad_area, &d->continuidad_area, cambios);
+    casig_long(o->continuidad_diametro_esquinas, &d->continuidad_diametro_esquinas, cambios);
+    casig_long(o->continuidad_numero_caras, &d->continuidad_numero_caras, cambios);
+    casig_long(o->continuidad_diametro_caras, &d->continuidad_diametro_caras, cambios);
+}
+
+void critdisp_compara_perfiles(const opcPil_t *o, opcPil_t *d, BOOL *cambios)
+{
+    casig_short(o->dimensionar_desde_primer_perfil, &d->dimensionar_desde_primer_perfil, cambios);
+    casig_short(o->perfil_necesario_como_calculo, &d->perfil_necesario_como_calculo, cambios);
+}
+
+void critdisp_compara_rayado(const opcPil_t *o, opcPil_t *d, BOOL *cambios)
+{
+    casig_ushort(o->rayado_nace, &d->rayado_nace, cambios);
+    casig_ushort(o->rayado_continua, &d->rayado_continua, cambios);
+    casig_ushort(o->rayado_muere, &d->rayado_muere, cambios);
+}
+
+/* ---------------------------------------------------------------- beam criteria */
+
+void critdisp_compara_recubrimientos(const double recub[3], double recubDef[3], BOOL *cambios)
+{
+    for (int i = 0; i < 3; i++)
+        casig_double(recub[i], &recubDef[i], cambios);
+}
+
+void critdisp_compara_longitudes_refuerzo(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    casig_double(o->long_refuerzo_estribos_despreciar, &d->long_refuerzo_estribos_despreciar, cambios);
+    casig_double(o->long_min_refuerzo_estribos, &d->long_min_refuerzo_estribos, cambios);
+}
+
+void critdisp_compara_opciones_celosias(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    casig_double(o->capacidad_traccion_celosia, &d->capacidad_traccion_celosia, cambios);
+    casig_double(o->resistencia_cortante_celosia, &d->resistencia_cortante_celosia, cambios);
+    casig_short(o->celosia_refuerzo_con_estribos, &d->celosia_refuerzo_con_estribos, cambios);
+    casig_double(o->long_macizado_despreciar, &d->long_macizado_despreciar, cambios);
+    casig_double(o->long_min_macizado, &d->long_min_macizado, cambios);
+    casig_double(o->altura_bovedilla_rebajada, &d->altura_bovedilla_rebajada, cambios);
+    casig_double(o->ancho_bovedilla_rebajada, &d->ancho_bovedilla_rebajada, cambios);
+    critdisp_compara_celosias(o, d, cambios);
+}
+
+void critdisp_compara_celosias(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    const uint16_t n = o->num_anchos_vigas_celosia;
+    if (n != d->num_anchos_vigas_celosia) {
+        // another length: the whole list goes over
+        *cambios = 1;
+        if (d->viga_celosia != NULL) mem_free(d->viga_celosia);
+        d->viga_celosia = NULL;
+        if (n > 0) {
+            d->viga_celosia = (viga_celosia_t *)mem_malloc(n * sizeof(viga_celosia_t));
+            for (uint16_t i = 0; i < n; i++) d->viga_celosia[i] = o->viga_celosia[i];
+        }
+        d->num_anchos_vigas_celosia = n;
+        return;
+    }
+    for (uint16_t i = 0; i < n; i++) {
+        casig_double(o->viga_celosia[i].ancho, &d->viga_celosia[i].ancho, cambios);
+        casig_ushort(o->viga_celosia[i].num_min, &d->viga_celosia[i].num_min, cambios);
+        casig_ushort(o->viga_celosia[i].num_max, &d->viga_celosia[i].num_max, cambios);
+    }
+}
+
+void critdisp_compara_errores(const errvigas_t *e, errvigas_t *d, BOOL *cambios)
+{
+    ASERTO_PUNTERO(e);
+    ASERTO_PUNTERO(d);
+    if (e == NULL || d == NULL) return;
+    // by kind, never by position: the reference may come from an older file
+    const uint16_t n = errvig_numero_errores(e);
+    for (uint16_t i = 0; i < n; i++) {
+        const int ind = errvig_indError_pos(i, e);
+        const int32_t tipo = errvig_tipoError_pos(i, e);
+        if (errvig_tipo_error(ind, d) != tipo) {
+            errvig_asigna(ind, tipo, d);
+            *cambios = 1;
+        }
+    }
+}
+
+void critdisp_compara_montaje(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    casig_short(o->armadura_montaje, &d->armadura_montaje, cambios);
+    if (o->armadura_montaje) {
+        ASERTO(o->crit_montaje_extremo != ARMMON_ANCLADA_EN_PROLONGACION);
+        casig_ushort(o->crit_montaje_interior, &d->crit_montaje_interior, cambios);
+        casig_ushort(o->crit_montaje_extremo, &d->crit_montaje_extremo, cambios);
+    } else {
+        casig_double(o->solape_portaestribos, &d->solape_portaestribos, cambios);
+        casig_double(o->long_min_portaestribos, &d->long_min_portaestribos, cambios);
+    }
+}
+
+void critdisp_compara_patillas(const opcVigas_t *o, opcVigas_t *d, BOOL positivos, BOOL *cambios)
+{
+    if (positivos) {
+        ASERTO(o->pata_maxima_positivos_metros <= 2.01);
+        casig_ushort(o->crit_pata_positivos, &d->crit_pata_positivos, cambios);
+        casig_double(o->pata_maxima_positivos_metros, &d->pata_maxima_positivos_metros, cambios);
+    } else {
+        ASERTO(o->pata_maxima_negativos_metros <= 2.01);
+        casig_ushort(o->crit_pata_negativos, &d->crit_pata_negativos, cambios);
+        casig_double(o->pata_maxima_negativos_metros, &d->pata_maxima_negativos_metros, cambios);
+    }
+}
+
+void critdisp_compara_numeracion_porticos(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    casig_short(o->numerar_primero_horizontales, &d->numerar_primero_horizontales, cambios);
+    casig_short(o->horizontales_abajo_arriba, &d->horizontales_abajo_arriba, cambios);
+    casig_short(o->verticales_izq_der, &d->verticales_izq_der, cambios);
+    casig_short(o->dibujar_verticales_abajo_arriba, &d->dibujar_verticales_abajo_arriba, cambios);
+}
+
+void critdisp_compara_numeracion_vigas(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    casig_ushort(o->crit_numeracion_vigas, &d->crit_numeracion_vigas, cambios);
+    switch (o->crit_numeracion_vigas) {
+    case 1:
+    case 2:
+        casig_cadena(o->texto_numeracion_vigas, &d->texto_numeracion_vigas, cambios);
+        break;
+    case 3:
+        casig_cadena(o->texto_numeracion_3, &d->texto_numeracion_3, cambios);
+        break;
+    default:
+        ASERTO_TEXTO(o->crit_numeracion_vigas == CRITNUM_NO_NUMERAR,
+                     "opcVigas->crit_numeracion_vigas == CRITNUM_NO_NUMERAR");
+        break;
+    }
+}
+
+/* ---------------------------------------------------------------- slab criteria */
+
+void critdisp_compara_orden_losas(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    casig_short(o->losas_en_horizontal, &d->losas_en_horizontal, cambios);
+    casig_short(o->losas_abajo_arriba, &d->losas_abajo_arriba, cambios);
+    casig_short(o->losas_izq_der, &d->losas_izq_der, cambios);
+}
+
+void critdisp_compara_numeracion_losas(const opcVigas_t *o, opcVigas_t *d, BOOL *cambios)
+{
+    ASERTO(o->crit_numeracion_losas == CRITNUML_NO_INCLUIR_GRUPO ||
+           o->crit_numeracion_losas == CRITNUML_INCLUIR_GRUPO);
+    casig_ushort(o->crit_numeracion_losas, &d->crit_numeracion_losas, cambios);
+    casig_cadena(o->prefijo_numeracion_losas, &d->prefijo_numeracion_losas, cambios);
+    if (o->crit_numeracion_losas == CRITNUML_INCLUIR_GRUPO)
+        casig_cadena(o->separador_numeracion_losas, &d->separador_numeracion_losas, cambios);
+}

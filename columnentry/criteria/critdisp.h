@@ -1,0 +1,65 @@
+// critdisp.h - design criteria of a job against the defaults of its code.
+//
+// The criteria pages of the steel-types dialog edit the job's own column
+// and beam options (datosRes.opcPil, datosRes.opcVigas) in place.  After
+// every accepted dialog the values it edits are compared with a reference
+// record, built by the caller from the installed option files of the job's
+// design code: a value that differs is carried into the reference and the
+// caller's flag `cambios` is raised, so that the caller can offer to store
+// the reference as the code's new defaults ("#381#").  The reference is only
+// ever written here, never read back into the job.
+//
+// The compare groups below are what each criteria dialog edits; each takes
+// the job's record, the reference and the flag (set to 1, never cleared).
+// Doubles compare exactly; strings by content (the reference gets a copy).
+//
+// Rules kept by the groups:
+//  - montage bars (armadura_montaje 1) compare the two criteria only, stirrup
+//    holders (0) the overlap and the minimum length only: the values of the
+//    kind not chosen stay in the job but never reach the reference;
+//  - beam numbering compares its criterion, then with criterion 1 or 2 the
+//    prefix, with 3 the first value, with 0 nothing more;
+//  - slab numbering compares its criterion and prefix, and the separator
+//    only when the criterion includes the group (CRITNUML_INCLUIR_GRUPO);
+//  - a lattice width list of another length replaces the reference's whole.
+//
+// Mended: the severity lists were asserted to hold the same kinds in the same
+// order and then indexed side by side, which overruns a reference read from
+// an older file with fewer kinds; here every kind of the job's list is looked
+// up in the reference by its index and assigned through errvig_asigna, which
+// appends a kind the reference lacks.
+//
+// Not built yet: the pages themselves (the option boxes of the steel-types
+// dialog's buttons) and the criteria dialogs they open.
+#pragma once
+
+#include "opccalc.h"
+#include "plat_base.h"
+
+// --- column criteria ---
+// Tie reinforcement (stirrups in the floor, head and foot zones): seven values.
+void critdisp_compara_refuerzo_estribos(const opcPil_t *opcPil, opcPil_t *opcPilDef, BOOL *cambios);
+// Split at floors, maximum joined length, length joined with a connection.
+void critdisp_compara_union_tramos(const opcPil_t *opcPil, opcPil_t *opcPilDef, BOOL *cambios);
+void critdisp_compara_anclajes(const opcPil_t *opcPil, opcPil_t *opcPilDef, BOOL *cambios);
+void critdisp_compara_continuidad(const opcPil_t *opcPil, opcPil_t *opcPilDef, BOOL *cambios);
+void critdisp_compara_perfiles(const opcPil_t *opcPil, opcPil_t *opcPilDef, BOOL *cambios);
+void critdisp_compara_rayado(const opcPil_t *opcPil, opcPil_t *opcPilDef, BOOL *cambios);
+
+// --- beam criteria ---
+void critdisp_compara_recubrimientos(const double recub[3], double recubDef[3], BOOL *cambios);
+void critdisp_compara_longitudes_refuerzo(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+// The lattice girder values (two doubles, the flag, four doubles) and the width list.
+void critdisp_compara_opciones_celosias(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+void critdisp_compara_celosias(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+void critdisp_compara_errores(const errvigas_t *errvigas, errvigas_t *errvigasDef, BOOL *cambios);
+void critdisp_compara_montaje(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+// Hooks of the bottom (positivos CIERTO) or the top bars: criterion and longest hook.
+void critdisp_compara_patillas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL positivos,
+                               BOOL *cambios);
+void critdisp_compara_numeracion_porticos(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+void critdisp_compara_numeracion_vigas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+
+// --- slab criteria ---
+void critdisp_compara_orden_losas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+void critdisp_compara_numeracion_losas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
