@@ -2,6 +2,9 @@
 #include "critdisp.h"
 
 #include "compasig.h"
+#include "dgarjac.h"
+#include "dlginfo.h"
+#include "dlgpat.h"
 #include "errvig.h"
 #include "veassert.h"
 #include "velkspy.h"
@@ -189,4 +192,123 @@ void critdisp_compara_numeracion_losas(const opcVigas_t *o, opcVigas_t *d, BOOL 
     casig_cadena(o->prefijo_numeracion_losas, &d->prefijo_numeracion_losas, cambios);
     if (o->crit_numeracion_losas == CRITNUML_INCLUIR_GRUPO)
         casig_cadena(o->separador_numeracion_losas, &d->separador_numeracion_losas, cambios);
+}
+
+/* ---------------------------------------------------------------- pages */
+
+static dlg_func_t s_observador = NULL;
+void critdisp_pon_observador(dlg_func_t func) { s_observador = func; }
+dlg_func_t critdisp_observador(void) { return s_observador; }
+
+// A check box on a 16-bit switch: CIERTO when accepted (the switch then 0 or 1).
+static BOOL caja_chequeo(const char *texto, const char *etiqueta, BOOL *valor)
+{
+    int marcada = *valor != 0 ? 1 : 0;
+    if (!di_DlogCajaChequeo(texto, etiqueta, &marcada)) return FALSO;
+    ASERTO(marcada == 0 || marcada == 1);
+    *valor = marcada ? 1 : 0;
+    return CIERTO;
+}
+
+// The options box of a page: the row chosen, 0 when the page is left; a
+// result outside the rows is reported and the box shown again.
+static int16_t fila_elegida(const char *titulo, int16_t n, const char *filas[])
+{
+    for (;;) {
+        const int16_t r = di_DlogOpciones(titulo, n, filas);
+        if (r >= 0 && r <= n) return r;
+        ERROR_INTERNO();
+    }
+}
+
+static void patillas(opcVigas_t *v, opcVigas_t *d, BOOL positivos, BOOL *cambios)
+{
+    uint16_t crit = positivos ? v->crit_pata_positivos : v->crit_pata_negativos;
+    double largo = positivos ? v->pata_maxima_positivos_metros : v->pata_maxima_negativos_metros;
+    if (!dlgpat_patillas(&crit, &largo)) return;
+    if (positivos) {
+        v->crit_pata_positivos = crit;
+        v->pata_maxima_positivos_metros = largo;
+    } else {
+        v->crit_pata_negativos = crit;
+        v->pata_maxima_negativos_metros = largo;
+    }
+    critdisp_compara_patillas(v, d, positivos, cambios);
+}
+
+BOOL critdisp_negativos_vigas(opcVigas_t *v, opcVigas_t *d)
+{
+    BOOL cambios = 0;
+    const char *filas[3] = {"#1102#", "#1103#", "#1514#"};
+    for (;;) {
+        switch (fila_elegida("#1101#", 3, filas)) {
+        case 0: return cambios;
+        case 1:
+            if (caja_chequeo("#1104#", "#1102#", &v->negativos_simetricos_un_tramo))
+                casig_short(v->negativos_simetricos_un_tramo, &d->negativos_simetricos_un_tramo, &cambios);
+            break;
+        case 2: {
+            double p = v->porcentaje_negativos_simetricos;
+            if (di_DlogEditValor("#1105#", "#1106#", &p, 0., 100., 1., NULL)) {
+                v->porcentaje_negativos_simetricos = p;
+                casig_double(p, &d->porcentaje_negativos_simetricos, &cambios);
+            }
+            break;
+        }
+        case 3: patillas(v, d, FALSO, &cambios); break;
+        }
+    }
+}
+
+BOOL critdisp_positivos_vigas(opcVigas_t *v, opcVigas_t *d)
+{
+    BOOL cambios = 0;
+    const char *filas[2] = {"#1515#", "#1514#"};
+    for (;;) {
+        switch (fila_elegida("#1513#", 2, filas)) {
+        case 0: return cambios;
+        case 1:
+            if (caja_chequeo("#1516#", "#1517#", &v->pata_positivos_siempre))
+                casig_short(v->pata_positivos_siempre, &d->pata_positivos_siempre, &cambios);
+            break;
+        case 2: patillas(v, d, CIERTO, &cambios); break;
+        }
+    }
+}
+
+BOOL critdisp_estribos_vigas(opcVigas_t *v, opcVigas_t *d)
+{
+    BOOL cambios = 0;
+    const char *filas[4] = {"#1087#", "#1088#", "#1089#", "#1624#"};
+    for (;;) {
+        switch (fila_elegida("#1090#", 4, filas)) {
+        case 0: return cambios;
+        case 1: {
+            double des = v->long_refuerzo_estribos_despreciar, min = v->long_min_refuerzo_estribos;
+            if (dgarjac_longitudes_refuerzo(&des, &min)) {
+                v->long_refuerzo_estribos_despreciar = des;
+                v->long_min_refuerzo_estribos = min;
+                critdisp_compara_longitudes_refuerzo(v, d, &cambios);
+            }
+            break;
+        }
+        case 2:
+            if (caja_chequeo("#1086#", "#1085#", &v->simetria_estribos))
+                casig_short(v->simetria_estribos, &d->simetria_estribos, &cambios);
+            break;
+        case 3:
+            if (caja_chequeo("#1092#", "#1091#", &v->estribos_distinto_diametro))
+                casig_short(v->estribos_distinto_diametro, &d->estribos_distinto_diametro, &cambios);
+            break;
+        case 4: {
+            const char *opciones[2] = {"#1626#", "#1627#"};
+            int marcada = v->macizar_antes_de_celosias == 1 ? 0 : 1;
+            if (di_DlogRadioBotones(NULL, "#1625#", 2, opciones, &marcada)) {
+                v->macizar_antes_de_celosias = marcada == 0 ? 1 : 0;
+                casig_short(v->macizar_antes_de_celosias, &d->macizar_antes_de_celosias, &cambios);
+            }
+            break;
+        }
+        }
+    }
 }

@@ -29,10 +29,20 @@
 // up in the reference by its index and assigned through errvig_asigna, which
 // appends a kind the reference lacks.
 //
-// Not built yet: the pages themselves (the option boxes of the steel-types
-// dialog's buttons) and the criteria dialogs they open.
+// Pages: an options box of rows; a row opens the dialog or box of its
+// criterion and the page is shown again until it is cancelled.  A row whose
+// dialog is cancelled changes nothing; an accepted one writes the job's
+// record and compares the values it edits.  Each page answers `cambios`.
+//
+// Not built yet: the column pages (critdisp_pilares, critdisp_pilares_calculo,
+// critdisp_estribos_pilares), the beam page critdisp_vigas, the montage
+// options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
+// critdisp_orden_numeracion_losas, critdisp_numeracion_losas,
+// critdisp_longitudes_minimas_losas), the bar-length page and the table
+// pages; the compare groups above are what they will run.
 #pragma once
 
+#include "dialogos.h"
 #include "opccalc.h"
 #include "plat_base.h"
 
@@ -63,3 +73,16 @@ void critdisp_compara_numeracion_vigas(const opcVigas_t *opcVigas, opcVigas_t *o
 // --- slab criteria ---
 void critdisp_compara_orden_losas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
 void critdisp_compara_numeracion_losas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+
+// --- pages of beam criteria ---
+// "#1101#": symmetric top bars of one-span beams, their percentage, hooks.
+BOOL critdisp_negativos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
+// "#1513#": hooks of bottom bars even when not needed, hooks.
+BOOL critdisp_positivos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
+// "#1090#": stirrup reinforcement lengths, symmetry, diameters, precast beams.
+BOOL critdisp_estribos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
+
+// --- tests ---
+// The event function every criteria dialog runs with (NULL: none).
+void critdisp_pon_observador(dlg_func_t func);
+dlg_func_t critdisp_observador(void);

@@ -1,0 +1,302 @@
+// Tests of the beam criteria pages and their dialogs, driven as a user
+// would: the rows of a page, check boxes, value boxes and the hook and
+// stirrup-length dialogs; what an accepted or cancelled dialog leaves in
+// the job's options and in the reference of the code.
+#include "critdisp.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "../../../job/tests/cajas_obra.h"
+#include "dgarjac.h"
+#include "dlgpat.h"
+#include "ep2menu.h"
+#include "herram.h"
+#include "opccalc.h"
+#include "prueba_obra.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+// One action a box or dialog, run at its first event; a dialog acted on
+// gets an event function that does nothing more.
+using Accion = std::function<void(qdlog)>;
+std::deque<Accion> s_acciones;
+std::vector<std::string> s_titulos;   // of every box and dialog shown, in order
+int s_llamadas = 0;
+
+int16_t hecha(qdlog, qevt) { return 1; }
+int16_t responde(qdlog d, qevt)
+{
+    if (++s_llamadas > 200000) dlg_TerminaDlog(0);   // nobody answers: cancel
+    if (d->func == hecha) return 1;
+    dlg_SetFuncDlog(d, hecha);
+    s_titulos.push_back(d->titulo != nullptr ? d->titulo : "");
+    if (s_acciones.empty()) {
+        dlg_TerminaDlog(0);
+        return 1;
+    }
+    Accion a = s_acciones.front();
+    s_acciones.pop_front();
+    a(d);
+    return 1;
+}
+
+qitem item_de_tipo(qdlog d, BYTE tipo, int n = 0)
+{
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+        if (it->tipo == tipo && n-- == 0) return it;
+    return nullptr;
+}
+void teclea(qdlog d, qitem it, const char *texto)
+{
+    dlg_SetTextoItem(d, it, texto);
+    if (it->func != nullptr) it->func(d, it, nullptr);
+}
+
+// Answers.
+Accion fila(int k)   // row k of a page (the options box has no text: row k is item k - 1)
+{
+    return [k](qdlog d) {
+        qitem it = dlg_GetItem(d, static_cast<int16_t>(k - 1));
+        it->func(d, it, nullptr);
+    };
+}
+Accion cancela() { return [](qdlog) { dlg_TerminaDlog(0); }; }
+Accion acepta() { return [](qdlog) { dlg_TerminaDlog(1); }; }
+Accion marca(bool si, bool aceptar = true)
+{
+    return [=](qdlog d) {
+        dlg_MarcaItem(item_de_tipo(d, _CajaChequeo), si ? CIERTO : FALSO);
+        dlg_TerminaDlog(aceptar ? 1 : 0);
+    };
+}
+Accion valor(const char *texto, bool aceptar = true)
+{
+    return [=](qdlog d) {
+        teclea(d, item_de_tipo(d, _EditText), texto);
+        dlg_TerminaDlog(aceptar ? 1 : 0);
+    };
+}
+// A message box: its text kept, the box closed.
+Accion aviso(std::vector<std::string> *textos)
+{
+    return [=](qdlog d) {
+        const char *t = di_TextoDeItem(dlg_GetItem(d, 1));
+        textos->push_back(t != nullptr ? t : "");
+        dlg_TerminaDlog(1);
+    };
+}
+Accion radio(int n)
+{
+    return [=](qdlog d) {
+        dlg_MarcaRadio(d, item_de_tipo(d, _RadioBoton, n));
+        dlg_TerminaDlog(1);
+    };
+}
+
+class Paginas : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
+                              unidad.en("usr/VELK/Q8W"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        ventanas_arranca();
+        res_InicRecursos(EP_RECURSOS, 1);
+        di_PonObservador(responde, nullptr);
+        critdisp_pon_observador(responde);
+        s_acciones.clear();
+        s_titulos.clear();
+        s_llamadas = 0;
+        vig = opccalc_opcvigas_defecto(1);
+        def = opccalc_opcvigas_defecto(1);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(s_acciones.empty()) << "answers left unused";
+        critdisp_pon_observador(nullptr);
+        opccalc_libera_opcvigas(vig);
+        opccalc_libera_opcvigas(def);
+        ventanas_para();
+        msg_selecciona_catalogo(nullptr, -1);
+        PruebaObra::TearDown();
+    }
+    void guion(std::initializer_list<Accion> a) { s_acciones.assign(a); }
+    std::string mensajes() { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")); }
+    opcVigas_t *vig = nullptr, *def = nullptr;
+};
+
+TEST_F(Paginas, NegativosDeVigas)
+{
+    // the check box accepted with its value unchanged: nothing to carry
+    vig->negativos_simetricos_un_tramo = def->negativos_simetricos_un_tramo = 0;
+    guion({fila(1), marca(false), cancela()});
+    EXPECT_EQ(critdisp_negativos_vigas(vig, def), 0);
+    // changed, then a cancelled percentage box and a percentage out of range
+    vig->porcentaje_negativos_simetricos = def->porcentaje_negativos_simetricos = 20;
+    guion({fila(1), marca(true), fila(2), valor("35", false), fila(2), valor("150"), cancela()});
+    EXPECT_EQ(critdisp_negativos_vigas(vig, def), 1);
+    EXPECT_EQ(vig->negativos_simetricos_un_tramo, 1);
+    EXPECT_EQ(def->negativos_simetricos_un_tramo, 1);
+    EXPECT_EQ(vig->porcentaje_negativos_simetricos, 20);   // 150 refused: the last accepted value stays
+    // a percentage accepted
+    guion({fila(2), valor("35"), cancela()});
+    EXPECT_EQ(critdisp_negativos_vigas(vig, def), 1);
+    EXPECT_EQ(def->porcentaje_negativos_simetricos, 35);
+    // the page's title and rows come from the mode's catalog
+    ASSERT_FALSE(s_titulos.empty());
+    EXPECT_EQ(s_titulos[0], "Negativos de vigas");
+}
+
+// A job value that already differs from the reference is carried by an
+// accepted dialog even without an edit; a cancelled one carries nothing.
+TEST_F(Paginas, DiferenciaPrevia)
+{
+    vig->negativos_simetricos_un_tramo = 1;
+    def->negativos_simetricos_un_tramo = 0;
+    guion({fila(1), marca(true, false), cancela()});
+    EXPECT_EQ(critdisp_negativos_vigas(vig, def), 0);
+    EXPECT_EQ(def->negativos_simetricos_un_tramo, 0);
+    guion({fila(1), marca(true), cancela()});
+    EXPECT_EQ(critdisp_negativos_vigas(vig, def), 1);
+    EXPECT_EQ(def->negativos_simetricos_un_tramo, 1);
+}
+
+// Hooks: 200 cm accepted, 201 refused; the length hidden with radio 3 is
+// still written back; the positive page touches only the bottom bars.
+TEST_F(Paginas, Patillas)
+{
+    std::string mostrado;
+    bool visible = true;
+    vig->crit_pata_positivos = def->crit_pata_positivos = 0;
+    vig->pata_maxima_positivos_metros = def->pata_maxima_positivos_metros = 0.5;
+    const double negativos = vig->pata_maxima_negativos_metros;
+    guion({fila(2),
+           [&](qdlog d) {
+               qitem l = dlg_GetItem(d, 7);
+               mostrado = dlg_GetTextoItem(l);
+               teclea(d, l, "201");
+               EXPECT_STREQ(dlg_GetTextoItem(l), "50");
+               teclea(d, l, "200");
+               EXPECT_STREQ(dlg_GetTextoItem(l), "200");
+               qitem r3 = dlg_GetItem(d, 3);
+               dlg_MarcaRadio(d, r3);
+               r3->func(d, r3, nullptr);
+               visible = dlg_ItemVisible(l);
+               dlg_TerminaDlog(1);
+           },
+           cancela()});
+    EXPECT_EQ(critdisp_positivos_vigas(vig, def), 1);
+    EXPECT_EQ(mostrado, "50");
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(vig->crit_pata_positivos, 1);
+    EXPECT_EQ(vig->pata_maxima_positivos_metros, 2.0);
+    EXPECT_EQ(def->pata_maxima_positivos_metros, 2.0);
+    EXPECT_EQ(def->crit_pata_positivos, 1);
+    EXPECT_EQ(vig->pata_maxima_negativos_metros, negativos);
+    // opened again with criterion 1: the length hidden; radio 4 shows it
+    guion({[&](qdlog d) {
+        visible = dlg_ItemVisible(dlg_GetItem(d, 7));
+        qitem r4 = dlg_GetItem(d, 4);
+        dlg_MarcaRadio(d, r4);
+        r4->func(d, r4, nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(d, 7)));
+        EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(d, 5)));
+        dlg_TerminaDlog(0);
+    }});
+    uint16_t crit = 1;
+    double largo = 2.0;
+    EXPECT_EQ(dlgpat_patillas(&crit, &largo), 0);
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(crit, 1);   // cancelled: left alone
+}
+
+// The stirrup reinforcement lengths: the order of the two kept by entry and
+// by acceptance, with its messages; an untouched value keeps its metres.
+TEST_F(Paginas, LongitudesDeRefuerzo)
+{
+    vig->long_refuerzo_estribos_despreciar = def->long_refuerzo_estribos_despreciar = 0.29;
+    vig->long_min_refuerzo_estribos = def->long_min_refuerzo_estribos = 0.8;
+    guion({fila(1), acepta(), cancela()});
+    EXPECT_EQ(critdisp_estribos_vigas(vig, def), 0);   // accepted untouched: nothing carried
+    EXPECT_EQ(vig->long_refuerzo_estribos_despreciar, 0.29);
+
+    std::string des, min;
+    std::vector<std::string> avisos;
+    guion({fila(1),
+           [&](qdlog d) {
+               qitem i6 = dlg_GetItem(d, 6), i7 = dlg_GetItem(d, 7);
+               des = dlg_GetTextoItem(i6);
+               min = dlg_GetTextoItem(i7);
+               teclea(d, i7, "29");   // not above the ignored length: #712#
+               EXPECT_STREQ(dlg_GetTextoItem(i7), "80");
+               teclea(d, i6, "26");   // out of range, silently
+               EXPECT_STREQ(dlg_GetTextoItem(i6), "29");
+               teclea(d, i6, "12.5");
+               teclea(d, i7, "12.5");   // equal: #712#
+               teclea(d, i7, "100");
+               dlg_TerminaDlog(1);
+           },
+           aviso(&avisos), aviso(&avisos), cancela()});
+    EXPECT_EQ(critdisp_estribos_vigas(vig, def), 1);
+    EXPECT_EQ(des, "29");
+    EXPECT_EQ(min, "80");
+    EXPECT_DOUBLE_EQ(vig->long_refuerzo_estribos_despreciar, 0.125);
+    EXPECT_DOUBLE_EQ(def->long_min_refuerzo_estribos, 1.0);
+    ASSERT_EQ(avisos.size(), 2u);
+    for (const std::string &a : avisos) EXPECT_NE(a.find("mayor que la longitud a despreciar"), std::string::npos) << a;
+}
+
+// A job whose stored lengths break the order opens the dialog with them;
+// acceptance is refused (#711#) until the order holds.
+TEST_F(Paginas, OrdenRotoEnLaObra)
+{
+    double des = 0.5, min = 0.3;
+    int fines = 0;
+    std::vector<std::string> avisos;
+    guion({[&](qdlog d) {
+        EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 6)), "50");
+        EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 7)), "30");
+        dlg_TerminaDlog(1);   // refused: the dialog goes on
+        fines++;
+        dlg_SetFuncDlog(d, [](qdlog d2, qevt) -> int16_t {
+            teclea(d2, dlg_GetItem(d2, 7), "60");
+            dlg_SetFuncDlog(d2, hecha);
+            dlg_TerminaDlog(1);
+            return 1;
+        });
+    }, aviso(&avisos)});
+    EXPECT_EQ(dgarjac_longitudes_refuerzo(&des, &min), 1);
+    EXPECT_EQ(fines, 1);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("menor que la longitud m"), std::string::npos) << avisos[0];
+    EXPECT_EQ(des, 0.5);
+    EXPECT_DOUBLE_EQ(min, 0.6);
+}
+
+// Check boxes and the precast choice of the stirrup page.
+TEST_F(Paginas, EstribosDeVigas)
+{
+    vig->simetria_estribos = def->simetria_estribos = 1;
+    vig->estribos_distinto_diametro = def->estribos_distinto_diametro = 0;
+    vig->macizar_antes_de_celosias = def->macizar_antes_de_celosias = 1;
+    guion({fila(2), marca(false), fila(3), marca(true), fila(4), radio(1), cancela()});
+    EXPECT_EQ(critdisp_estribos_vigas(vig, def), 1);
+    EXPECT_EQ(def->simetria_estribos, 0);
+    EXPECT_EQ(def->estribos_distinto_diametro, 1);
+    EXPECT_EQ(vig->macizar_antes_de_celosias, 0);
+    EXPECT_EQ(def->macizar_antes_de_celosias, 0);
+    guion({fila(4), radio(0), cancela()});
+    EXPECT_EQ(critdisp_estribos_vigas(vig, def), 1);
+    EXPECT_EQ(def->macizar_antes_de_celosias, 1);
+}
+
+}   // namespace
