@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <string>
 
 #include "../../../job/tests/cajas_obra.h"
+#include "../../jobdata/tests/guion.h"
 #include "dgarjac.h"
 #include "dlgpat.h"
 #include "ep2menu.h"
@@ -21,83 +20,6 @@
 #include "velkstr.h"
 
 namespace {
-
-// One action a box or dialog, run at its first event; a dialog acted on
-// gets an event function that does nothing more.
-using Accion = std::function<void(qdlog)>;
-std::deque<Accion> s_acciones;
-std::vector<std::string> s_titulos;   // of every box and dialog shown, in order
-int s_llamadas = 0;
-
-int16_t hecha(qdlog, qevt) { return 1; }
-int16_t responde(qdlog d, qevt)
-{
-    if (++s_llamadas > 200000) dlg_TerminaDlog(0);   // nobody answers: cancel
-    if (d->func == hecha) return 1;
-    dlg_SetFuncDlog(d, hecha);
-    s_titulos.push_back(d->titulo != nullptr ? d->titulo : "");
-    if (s_acciones.empty()) {
-        dlg_TerminaDlog(0);
-        return 1;
-    }
-    Accion a = s_acciones.front();
-    s_acciones.pop_front();
-    a(d);
-    return 1;
-}
-
-qitem item_de_tipo(qdlog d, BYTE tipo, int n = 0)
-{
-    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
-        if (it->tipo == tipo && n-- == 0) return it;
-    return nullptr;
-}
-void teclea(qdlog d, qitem it, const char *texto)
-{
-    dlg_SetTextoItem(d, it, texto);
-    if (it->func != nullptr) it->func(d, it, nullptr);
-}
-
-// Answers.
-Accion fila(int k)   // row k of a page (the options box has no text: row k is item k - 1)
-{
-    return [k](qdlog d) {
-        qitem it = dlg_GetItem(d, static_cast<int16_t>(k - 1));
-        it->func(d, it, nullptr);
-    };
-}
-Accion cancela() { return [](qdlog) { dlg_TerminaDlog(0); }; }
-Accion acepta() { return [](qdlog) { dlg_TerminaDlog(1); }; }
-Accion marca(bool si, bool aceptar = true)
-{
-    return [=](qdlog d) {
-        dlg_MarcaItem(item_de_tipo(d, _CajaChequeo), si ? CIERTO : FALSO);
-        dlg_TerminaDlog(aceptar ? 1 : 0);
-    };
-}
-Accion valor(const char *texto, bool aceptar = true)
-{
-    return [=](qdlog d) {
-        teclea(d, item_de_tipo(d, _EditText), texto);
-        dlg_TerminaDlog(aceptar ? 1 : 0);
-    };
-}
-// A message box: its text kept, the box closed.
-Accion aviso(std::vector<std::string> *textos)
-{
-    return [=](qdlog d) {
-        const char *t = di_TextoDeItem(dlg_GetItem(d, 1));
-        textos->push_back(t != nullptr ? t : "");
-        dlg_TerminaDlog(1);
-    };
-}
-Accion radio(int n)
-{
-    return [=](qdlog d) {
-        dlg_MarcaRadio(d, item_de_tipo(d, _RadioBoton, n));
-        dlg_TerminaDlog(1);
-    };
-}
 
 class Paginas : public PruebaObra {
 protected:
@@ -111,17 +33,15 @@ protected:
                               ec);
         ventanas_arranca();
         res_InicRecursos(EP_RECURSOS, 1);
-        di_PonObservador(responde, nullptr);
-        critdisp_pon_observador(responde);
-        s_acciones.clear();
-        s_titulos.clear();
-        s_llamadas = 0;
+        di_PonObservador(guion_responde, nullptr);
+        critdisp_pon_observador(guion_responde);
+        guion({});
         vig = opccalc_opcvigas_defecto(1);
         def = opccalc_opcvigas_defecto(1);
     }
     void TearDown() override
     {
-        EXPECT_TRUE(s_acciones.empty()) << "answers left unused";
+        EXPECT_TRUE(guion_acciones().empty()) << "answers left unused";
         critdisp_pon_observador(nullptr);
         opccalc_libera_opcvigas(vig);
         opccalc_libera_opcvigas(def);
@@ -129,7 +49,6 @@ protected:
         msg_selecciona_catalogo(nullptr, -1);
         PruebaObra::TearDown();
     }
-    void guion(std::initializer_list<Accion> a) { s_acciones.assign(a); }
     std::string mensajes() { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")); }
     opcVigas_t *vig = nullptr, *def = nullptr;
 };
@@ -152,8 +71,8 @@ TEST_F(Paginas, NegativosDeVigas)
     EXPECT_EQ(critdisp_negativos_vigas(vig, def), 1);
     EXPECT_EQ(def->porcentaje_negativos_simetricos, 35);
     // the page's title and rows come from the mode's catalog
-    ASSERT_FALSE(s_titulos.empty());
-    EXPECT_EQ(s_titulos[0], "Negativos de vigas");
+    ASSERT_FALSE(guion_titulos().empty());
+    EXPECT_EQ(guion_titulos()[0], "Negativos de vigas");
 }
 
 // A job value that already differs from the reference is carried by an
@@ -269,7 +188,7 @@ TEST_F(Paginas, OrdenRotoEnLaObra)
         fines++;
         dlg_SetFuncDlog(d, [](qdlog d2, qevt) -> int16_t {
             teclea(d2, dlg_GetItem(d2, 7), "60");
-            dlg_SetFuncDlog(d2, hecha);
+            dlg_SetFuncDlog(d2, guion_hecha);
             dlg_TerminaDlog(1);
             return 1;
         });
