@@ -3,11 +3,19 @@
 
 #include "compasig.h"
 #include "dgarjac.h"
+#include "dgcrit.h"
+#include "dgcritdi.h"
+#include "dgsime.h"
 #include "dlginfo.h"
 #include "dlgpat.h"
 #include "errvig.h"
 #include "veassert.h"
+#include "obra.h"
+#include "recurgen.h"
+#include "velkconf.h"
+#include "velkmsg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 
 #define MODULO_FUENTE "critdisp.cpp (ENTPIL2)"
 
@@ -311,4 +319,93 @@ BOOL critdisp_estribos_vigas(opcVigas_t *v, opcVigas_t *d)
         }
         }
     }
+}
+
+// A text of the floor catalog, expanded with that catalog current for the
+// moment; a new string (msg_libera).
+static char *texto_unidir(const char *texto)
+{
+    char *actual = msg_nombre_catalogo_actual();
+    msg_selecciona_catalogo(ERRVIG_CATALOGO, (int16_t)Internacional.idioma);
+    char *t = msg_expande(texto);
+    msg_selecciona_catalogo(actual, (int16_t)Internacional.idioma);
+    if (actual != NULL) cad_libera(actual);
+    return t;
+}
+
+BOOL critdisp_pilares(obra_t *obra, opcPil_t *d)
+{
+    ASERTO(obra != NULL && obra->datosRes.opcPil != NULL && d != NULL);
+    if (obra == NULL || obra->datosRes.opcPil == NULL || d == NULL) return 0;
+    opcPil_t *o = obra->datosRes.opcPil;
+    BOOL cambios = 0;
+    char *fila7 = texto_unidir("#507#");
+    const char *filas[7] = {"#807#", "#1451#", "#955#", "#808#", "#809#", "#1551#", fila7};
+    for (;;) {
+        const int16_t fila = fila_elegida("#810#", 7, filas);
+        if (fila == 0) break;
+        switch (fila) {
+        case 1: {
+            BOOL dividir = o->dividir_armado_plantas;
+            double maxima = o->longitud_maxima_unir, conexion = o->longitud_unir_con_conexion;
+            if (dgcritdi_union_tramos(obra, &dividir, &maxima, &conexion)) {
+                o->dividir_armado_plantas = dividir;
+                o->longitud_maxima_unir = maxima;
+                o->longitud_unir_con_conexion = conexion;
+                critdisp_compara_union_tramos(o, d, &cambios);
+            }
+            break;
+        }
+        case 2: {
+            const int16_t idioma = res_GetIdiomaDefecto();
+            const char *botones[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
+            const char *opciones[2] = {"#1449#", "#1450#"};
+            int estados[2] = {o->reducir_anclaje_ultima_planta != 0, o->reducir_anclaje_resto_plantas != 0};
+            if (di_DlogGeneral("#1451#", 2, "#1452#", 2, botones, 2, _CajaChequeo, opciones, estados, FALSO) == 0) {
+                ASERTO((estados[0] == 0 || estados[0] == 1) && (estados[1] == 0 || estados[1] == 1));
+                o->reducir_anclaje_ultima_planta = estados[0] ? 1 : 0;
+                o->reducir_anclaje_resto_plantas = estados[1] ? 1 : 0;
+                critdisp_compara_anclajes(o, d, &cambios);
+            }
+            break;
+        }
+        case 3:
+            if (caja_chequeo("#956#", "#955#", &o->cortar_esperas_ultimo_tramo))
+                casig_short(o->cortar_esperas_ultimo_tramo, &d->cortar_esperas_ultimo_tramo, &cambios);
+            break;
+        case 4: {
+            double p = o->porcentaje_armado_no_simetrico;
+            if (dgsime_porcentaje(&p)) {
+                o->porcentaje_armado_no_simetrico = p;
+                casig_double(p, &d->porcentaje_armado_no_simetrico, &cambios);
+            }
+            break;
+        }
+        case 5:
+            if (dgcrit_continuidad(o)) critdisp_compara_continuidad(o, d, &cambios);
+            break;
+        case 6: {
+            double r = o->rel_max_delta_h_transicion;
+            if (di_DlogEditValor("#1551#", "#1552#", &r, 0.05, 1.0, 0.01, NULL)) {
+                o->rel_max_delta_h_transicion = r;
+                casig_double(r, &d->rel_max_delta_h_transicion, &cambios);
+            }
+            break;
+        }
+        case 7: {
+            char *titulo = texto_unidir("#507#");
+            char *texto = texto_unidir("#508#");
+            double cm = o->redondeo_longitud_barras * 100.;
+            if (di_DlogEditValor(titulo, texto, &cm, 1., 50., 1., NULL)) {
+                o->redondeo_longitud_barras = cm / 100.;
+                casig_double(o->redondeo_longitud_barras, &d->redondeo_longitud_barras, &cambios);
+            }
+            msg_libera(titulo);
+            msg_libera(texto);
+            break;
+        }
+        }
+    }
+    msg_libera(fila7);
+    return cambios;
 }

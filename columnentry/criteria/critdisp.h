@@ -34,8 +34,8 @@
 // dialog is cancelled changes nothing; an accepted one writes the job's
 // record and compares the values it edits.  Each page answers `cambios`.
 //
-// Not built yet: the column pages (critdisp_pilares, critdisp_pilares_calculo,
-// critdisp_estribos_pilares), the beam page critdisp_vigas, the montage
+// Not built yet: the column pages critdisp_pilares_calculo and
+// critdisp_estribos_pilares, the beam page critdisp_vigas, the montage
 // options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
 // critdisp_orden_numeracion_losas, critdisp_numeracion_losas,
 // critdisp_longitudes_minimas_losas), the bar-length page and the table
@@ -73,6 +73,11 @@ void critdisp_compara_numeracion_vigas(const opcVigas_t *opcVigas, opcVigas_t *o
 // --- slab criteria ---
 void critdisp_compara_orden_losas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
 void critdisp_compara_numeracion_losas(const opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+
+// --- pages of column criteria ---
+// "#810#": joining of pieces, anchorage, starters, non-symmetric
+// reinforcement, continuity, section transitions, bar length rounding.
+BOOL critdisp_pilares(struct obra_t *obra, opcPil_t *opcPilDef);
 
 // --- pages of beam criteria ---
 // "#1101#": symmetric top bars of one-span beams, their percentage, hooks.

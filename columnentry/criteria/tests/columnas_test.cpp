@@ -8,9 +8,15 @@
 #include "../../jobdata/tests/guion.h"
 #include "coefpil.h"
 #include "critdisp.h"
+#include "dgcrit.h"
+#include "dgcritdi.h"
 #include "dgsime.h"
+#include "obra.h"
+#include "velkstr.h"
 #include "ep2menu.h"
+#include "popupitm.h"
 #include "prueba_obra.h"
+#include "velkspy.h"
 
 namespace {
 
@@ -111,6 +117,130 @@ TEST_F(Columnas, PorcentajeNoSimetrico)
     double p = 15;
     EXPECT_EQ(dgsime_porcentaje(&p), 0);
     EXPECT_EQ(p, 15);
+}
+
+// The column page: every row against the reference; 4027's lengths drag each
+// other, a new longest length asks about the calculation.
+class PaginaPilares : public Columnas {
+protected:
+    void SetUp() override
+    {
+        Columnas::SetUp();
+        obra_crea(&o, CIERTO, FALSO);
+        ASSERT_NE(o.datosRes.opcPil, nullptr);
+        def = opccalc_opcpil_defecto(1);
+        *def = *o.datosRes.opcPil;
+    }
+    void TearDown() override
+    {
+        opccalc_libera_opcpil(def);
+        obra_libera(&o);
+        Columnas::TearDown();
+    }
+    opcPil_t *def = nullptr;
+    obra_t o;
+};
+
+TEST_F(PaginaPilares, UnionDeTramos)
+{
+    opcPil_t *p = o.datosRes.opcPil;
+    p->longitud_maxima_unir = 8;
+    p->longitud_unir_con_conexion = 4;
+    p->dividir_armado_plantas = 0;
+    *def = *p;
+    std::string tras6, tras9;
+    // a joining length of 9 raises the longest; a longest of 6 lowers the joining
+    guion({fila(1),
+           [&](qdlog d) {
+               teclea(d, dlg_GetItem(d, 7), "9");
+               tras9 = dlg_GetTextoItem(dlg_GetItem(d, 4));
+               teclea(d, dlg_GetItem(d, 4), "6");
+               tras6 = dlg_GetTextoItem(dlg_GetItem(d, 7));
+               teclea(d, dlg_GetItem(d, 4), "13");   // refused
+               dlg_MarcaRadioId(d, 12);
+               dlg_TerminaDlog(1);
+           },
+           cancela()});
+    EXPECT_EQ(critdisp_pilares(&o, def), 1);
+    EXPECT_EQ(tras9, " 9.00");
+    EXPECT_EQ(tras6, " 6.00");
+    EXPECT_EQ(p->longitud_maxima_unir, 6);
+    EXPECT_EQ(p->longitud_unir_con_conexion, 6);
+    EXPECT_EQ(p->dividir_armado_plantas, 1);
+    EXPECT_EQ(def->longitud_maxima_unir, 6);
+    // a calculated job: a new longest length asks first; refused, the dialog stays
+    o.calculada = CIERTO;
+    o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    int preguntas = 0;
+    guion({fila(1),
+           [&](qdlog d) {
+               teclea(d, dlg_GetItem(d, 4), "10");
+               dlg_SetFuncDlog(d, [](qdlog d2, qevt) -> int16_t {
+                   dlg_SetFuncDlog(d2, guion_hecha);
+                   dlg_TerminaDlog(0);   // then given up
+                   return 1;
+               });
+               dlg_TerminaDlog(1);
+           },
+           [&](qdlog) { preguntas++; dlg_TerminaDlog(0); },   // the question, refused
+           cancela()});
+    EXPECT_EQ(critdisp_pilares(&o, def), 0);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(p->longitud_maxima_unir, 6);
+    EXPECT_EQ(o.calculada, CIERTO);
+    mem_free(o.calcCim);
+    o.calcCim = NULL;
+    o.calculada = FALSO;
+}
+
+TEST_F(PaginaPilares, FilasDeCajas)
+{
+    opcPil_t *p = o.datosRes.opcPil;
+    p->reducir_anclaje_ultima_planta = 1;
+    p->reducir_anclaje_resto_plantas = 0;
+    p->cortar_esperas_ultimo_tramo = 0;
+    p->rel_max_delta_h_transicion = 0.4;
+    p->redondeo_longitud_barras = 0.05;
+    p->porcentaje_armado_no_simetrico = 0;
+    p->continuidad_numero_caras = 0;
+    *def = *p;
+    std::vector<std::string> filas;
+    guion({[&](qdlog d) {
+               for (int k = 0; k < 7; k++) filas.push_back(dlg_GetTextoItem(dlg_GetItem(d, (int16_t)k)));
+               fila(2)(d);
+           },
+           [](qdlog d) {   // anchorage: the second box marked too
+               dlg_MarcaItem(item_de_tipo(d, _CajaChequeo, 1), CIERTO);
+               dlg_TerminaDlog(1);
+           },
+           fila(3), marca(true), fila(4),
+           [](qdlog d) {
+               teclea(d, dlg_GetItem(d, 4), "25");
+               dlg_TerminaDlog(1);
+           },
+           fila(5),
+           [](qdlog d) {
+               pop_SetSeleccion(d, 8, 1);
+               dlg_TerminaDlog(1);
+           },
+           fila(6), valor("0.05"), fila(7), valor("10"), fila(7), valor("51"), cancela()});
+    EXPECT_EQ(critdisp_pilares(&o, def), 1);
+    ASSERT_EQ(filas.size(), 7u);
+    EXPECT_NE(filas[0].find("Uni"), std::string::npos) << filas[0];
+    EXPECT_NE(filas[6].find("Redondeo"), std::string::npos) << filas[6];   // from the floor catalog
+    EXPECT_EQ(def->reducir_anclaje_resto_plantas, 1);
+    EXPECT_EQ(def->cortar_esperas_ultimo_tramo, 1);
+    EXPECT_EQ(def->porcentaje_armado_no_simetrico, 25);
+    EXPECT_EQ(def->continuidad_numero_caras, 1);
+    EXPECT_EQ(p->continuidad_area, def->continuidad_area);
+    EXPECT_DOUBLE_EQ(def->rel_max_delta_h_transicion, 0.05);
+    EXPECT_DOUBLE_EQ(p->redondeo_longitud_barras, 0.1);   // 51 refused: 10 stays
+    EXPECT_DOUBLE_EQ(def->redondeo_longitud_barras, 0.1);
+    // the mode's catalog is current again
+    char *actual = msg_nombre_catalogo_actual();
+    ASSERT_NE(actual, nullptr);
+    EXPECT_NE(std::string(actual).find("ENTPIL2"), std::string::npos) << actual;
+    cad_libera(actual);
 }
 
 }   // namespace
