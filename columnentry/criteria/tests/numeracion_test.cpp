@@ -1,0 +1,185 @@
+// Tests of the numbering dialogs of beams and slabs: the criterion by its
+// radio, which texts go back, blanks, and criteria read out of range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../../job/tests/cajas_obra.h"
+#include "../../jobdata/tests/guion.h"
+#include "critdisp.h"
+#include "dgnumlos.h"
+#include "dgnumvig.h"
+#include "ep2menu.h"
+#include "prueba_obra.h"
+#include "velkstr.h"
+
+namespace {
+
+class Numeracion : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
+                              unidad.en("usr/VELK/Q8W"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        ventanas_arranca();
+        res_InicRecursos(EP_RECURSOS, 1);
+        di_PonObservador(guion_responde, nullptr);
+        critdisp_pon_observador(guion_responde);
+        guion({});
+        prefijo = cad_duplica("V-");
+        valor = cad_duplica("a");
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(guion_acciones().empty()) << "answers left unused";
+        critdisp_pon_observador(nullptr);
+        cad_libera(prefijo);
+        cad_libera(valor);
+        ventanas_para();
+        msg_selecciona_catalogo(nullptr, -1);
+        PruebaObra::TearDown();
+    }
+    char *prefijo = nullptr, *valor = nullptr;
+};
+
+Accion elige(int16_t radio, std::function<void(qdlog)> antes = nullptr, bool aceptar = true)
+{
+    return [=](qdlog d) {
+        if (antes) antes(d);
+        qitem r = dlg_GetItem(d, radio);
+        dlg_MarcaRadio(d, r);
+        if (r->func != nullptr) r->func(d, r, nullptr);
+        dlg_TerminaDlog(aceptar ? 1 : 0);
+    };
+}
+
+TEST_F(Numeracion, Vigas)
+{
+    struct {
+        const char *nombre;
+        uint16_t crit;
+        int16_t radio;
+        const char *prefijo_tecleado;   // item 7, NULL left
+        const char *valor_tecleado;     // item 9, NULL left
+        uint16_t crit_final;
+        const char *prefijo_final, *valor_final;
+    } casos[] = {
+        {"sin numerar", 1, 2, "P", "b", 0, "V-", "a"},
+        {"valor con blancos", 0, 5, NULL, "  b7  ", 3, "V-", "  b7"},
+        {"valor vacio: el anterior", 0, 5, NULL, "   ", 3, "V-", "a"},
+        {"de 3 a consecutiva", 3, 4, "VX  ", NULL, 2, "VX", "a"},
+        {"prefijo vacio", 2, 3, "", NULL, 1, "", "a"},
+    };
+    for (const auto &c : casos) {
+        cad_libera(prefijo);
+        cad_libera(valor);
+        prefijo = cad_duplica("V-");
+        valor = cad_duplica("a");
+        const char *pt = c.prefijo_tecleado, *vt = c.valor_tecleado;
+        guion({elige(c.radio, [pt, vt](qdlog d) {
+            if (pt != nullptr) dlg_SetTextoItem(d, dlg_GetItem(d, 7), pt);
+            if (vt != nullptr) teclea(d, dlg_GetItem(d, 9), vt);
+        })});
+        uint16_t crit = c.crit;
+        EXPECT_EQ(dgnumvig_numeracion_vigas(&crit, &prefijo, &valor), 1) << c.nombre;
+        EXPECT_EQ(crit, c.crit_final) << c.nombre;
+        EXPECT_STREQ(prefijo, c.prefijo_final) << c.nombre;
+        EXPECT_STREQ(valor, c.valor_final) << c.nombre;
+    }
+}
+
+TEST_F(Numeracion, VigasVisibilidadYCancelar)
+{
+    bool prefijo_visible = true, valor_visible = true;
+    guion({[&](qdlog d) {
+        prefijo_visible = dlg_ItemVisible(dlg_GetItem(d, 7));
+        valor_visible = dlg_ItemVisible(dlg_GetItem(d, 9));
+        qitem r = dlg_GetItem(d, 3);
+        dlg_MarcaRadio(d, r);
+        r->func(d, r, nullptr);
+        EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(d, 7)));
+        EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(d, 9)));
+        dlg_SetTextoItem(d, dlg_GetItem(d, 7), "Q");
+        dlg_TerminaDlog(0);
+    }});
+    uint16_t crit = 3;
+    EXPECT_EQ(dgnumvig_numeracion_vigas(&crit, &prefijo, &valor), 0);
+    EXPECT_FALSE(prefijo_visible);
+    EXPECT_TRUE(valor_visible);
+    EXPECT_EQ(crit, 3);
+    EXPECT_STREQ(prefijo, "V-");
+    // a criterion out of its values: reported, shown as no numbering
+    int marcado = -1;
+    guion({[&](qdlog d) {
+        marcado = dlg_RadioMarcado(d, 0);
+        dlg_TerminaDlog(0);
+    }});
+    crit = 9;
+    prueba_omite(1);
+    EXPECT_EQ(dgnumvig_numeracion_vigas(&crit, &prefijo, &valor), 0);
+    EXPECT_EQ(marcado, 2);
+    EXPECT_EQ(crit, 9);
+}
+
+class NumeracionLosas : public Numeracion {
+protected:
+    void SetUp() override
+    {
+        Numeracion::SetUp();
+        res_AbreRecursos(DGNUMLOS_RECURSOS, 1);
+        separador = cad_duplica("-");
+    }
+    void TearDown() override
+    {
+        cad_libera(separador);
+        res_CierraRecursos();
+        Numeracion::TearDown();
+    }
+    char *separador = nullptr;
+};
+
+TEST_F(NumeracionLosas, GrupoPrefijoYSeparador)
+{
+    // with the group: prefix and separator typed, blanks kept
+    guion({elige(3, [](qdlog d) {
+        teclea(d, dlg_GetItem(d, 6), "  L");
+        teclea(d, dlg_GetItem(d, 8), "/");
+    })});
+    uint16_t crit = 0;
+    EXPECT_EQ(dgnumlos_numeracion_losas(&crit, &prefijo, &separador), 1);
+    EXPECT_EQ(crit, 1);
+    EXPECT_STREQ(prefijo, "  L");
+    EXPECT_STREQ(separador, "/");
+    // without the group: the separator emptied though one was typed
+    guion({elige(2, [](qdlog d) { teclea(d, dlg_GetItem(d, 8), "+"); })});
+    EXPECT_EQ(dgnumlos_numeracion_losas(&crit, &prefijo, &separador), 1);
+    EXPECT_EQ(crit, 0);
+    EXPECT_STREQ(separador, "");
+    // cancelled: nothing goes back; the separator hidden with criterion 0
+    bool visible = true;
+    guion({[&](qdlog d) {
+        visible = dlg_ItemVisible(dlg_GetItem(d, 8));
+        teclea(d, dlg_GetItem(d, 6), "ZZ");
+        dlg_TerminaDlog(0);
+    }});
+    EXPECT_EQ(dgnumlos_numeracion_losas(&crit, &prefijo, &separador), 0);
+    EXPECT_FALSE(visible);
+    EXPECT_STREQ(prefijo, "  L");
+    // a criterion out of its values: reported, shown as the first entry
+    int marcado = -1;
+    guion({[&](qdlog d) {
+        marcado = dlg_RadioMarcado(d, 0);
+        dlg_TerminaDlog(1);
+    }});
+    crit = 7;
+    prueba_omite(1);
+    EXPECT_EQ(dgnumlos_numeracion_losas(&crit, &prefijo, &separador), 1);
+    EXPECT_EQ(marcado, 2);
+    EXPECT_EQ(crit, 0);
+}
+
+}   // namespace
