@@ -11,6 +11,7 @@
 #include "../../../job/tests/cajas_obra.h"
 #include "../../jobdata/tests/guion.h"
 #include "dgarjac.h"
+#include "dgrecub.h"
 #include "dlgpat.h"
 #include "ep2menu.h"
 #include "herram.h"
@@ -216,6 +217,61 @@ TEST_F(Paginas, EstribosDeVigas)
     guion({fila(4), radio(0), cancela()});
     EXPECT_EQ(critdisp_estribos_vigas(vig, def), 1);
     EXPECT_EQ(def->macizar_antes_de_celosias, 1);
+}
+
+// Covers: one decimal shown, kept as typed; the foundation range.
+TEST_F(Paginas, Recubrimientos)
+{
+    struct {
+        const char *nombre;
+        BOOL cimentacion;
+        const char *tecleado;
+        double esperado;
+        const char *mostrado;
+    } casos[] = {
+        {"normal 12.5", FALSO, "12.5", 3.0, "3"},
+        {"cimentacion 12.5", CIERTO, "12.5", 12.5, "12.5"},
+        {"dos decimales", FALSO, "2.27", 2.27, "2.3"},
+        {"bajo el minimo", CIERTO, "0.5", 3.0, "3"},
+    };
+    for (const auto &c : casos) {
+        std::string mostrado, titulo;
+        const char *t = c.tecleado;
+        guion({[&mostrado, &titulo, t](qdlog d) {
+            titulo = d->titulo != nullptr ? d->titulo : "";
+            teclea(d, dlg_GetItem(d, 6), t);
+            mostrado = dlg_GetTextoItem(dlg_GetItem(d, 6));
+            dlg_TerminaDlog(1);
+        }});
+        double sup = 4.0, inf = 3.0, lat = 2.5;
+        EXPECT_EQ(dgrecub_recubrimientos(c.cimentacion ? "#1612#" : "#1099#", NULL, &sup, &inf, &lat, c.cimentacion), 1)
+            << c.nombre;
+        EXPECT_EQ(inf, c.esperado) << c.nombre;
+        EXPECT_EQ(mostrado, c.mostrado) << c.nombre;
+        EXPECT_EQ(sup, 4.0);
+        EXPECT_EQ(lat, 2.5);
+        EXPECT_NE(titulo.find(c.cimentacion ? "cimentaci" : "vigas"), std::string::npos) << titulo;
+    }
+    // the column tie cover, cancelled and accepted
+    guion({[](qdlog d) {
+        teclea(d, dlg_GetItem(d, 4), "3.5");
+        dlg_TerminaDlog(0);
+    }});
+    double r = 2.0;
+    EXPECT_EQ(dgrecub_recubrimientos(NULL, &r, NULL, NULL, NULL, FALSO), 0);
+    EXPECT_EQ(r, 2.0);
+    std::string texto;
+    guion({[&texto](qdlog d) {
+        const char *t = di_TextoDeItem(dlg_GetItem(d, 2));
+        texto = t != nullptr ? t : "";
+        teclea(d, dlg_GetItem(d, 4), "5.5");   // refused
+        teclea(d, dlg_GetItem(d, 4), "1.5");
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgrecub_recubrimientos(NULL, &r, NULL, NULL, NULL, FALSO), 1);
+    EXPECT_EQ(r, 1.5);
+    EXPECT_NE(texto.find("estribos"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("dos direcciones"), std::string::npos) << texto;
 }
 
 }   // namespace
