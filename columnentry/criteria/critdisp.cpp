@@ -5,6 +5,7 @@
 #include "dgarjac.h"
 #include "dgcrit.h"
 #include "dgcritdi.h"
+#include "dgnumlos.h"
 #include "dgsime.h"
 #include "dlginfo.h"
 #include "dlgpat.h"
@@ -408,4 +409,11 @@ BOOL critdisp_pilares(obra_t *obra, opcPil_t *d)
     }
     msg_libera(fila7);
     return cambios;
+}
+
+void critdisp_numeracion_losas(opcVigas_t *v, opcVigas_t *d, BOOL *cambios)
+{
+    if (dgnumlos_numeracion_losas(&v->crit_numeracion_losas, &v->prefijo_numeracion_losas,
+                                  &v->separador_numeracion_losas))
+        critdisp_compara_numeracion_losas(v, d, cambios);
 }

@@ -37,8 +37,7 @@
 // Not built yet: the column pages critdisp_pilares_calculo and
 // critdisp_estribos_pilares, the beam page critdisp_vigas, the montage
 // options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
-// critdisp_orden_numeracion_losas, critdisp_numeracion_losas,
-// critdisp_longitudes_minimas_losas), the bar-length page and the table
+// critdisp_orden_numeracion_losas, critdisp_longitudes_minimas_losas), the bar-length page and the table
 // pages; the compare groups above are what they will run.
 #pragma once
 
@@ -86,6 +85,12 @@ BOOL critdisp_negativos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 BOOL critdisp_positivos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 // "#1090#": stirrup reinforcement lengths, symmetry, diameters, precast beams.
 BOOL critdisp_estribos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
+
+// --- operations of the slab options page ---
+// The slab numbering dialog on the job's options (the floor resources open);
+// accepted, its criterion and prefix are compared, the separator only with
+// the group in the number.
+void critdisp_numeracion_losas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
 
 // --- tests ---
 // The event function every criteria dialog runs with (NULL: none).

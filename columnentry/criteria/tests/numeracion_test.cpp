@@ -10,6 +10,7 @@
 #include "dgnumlos.h"
 #include "dgnumvig.h"
 #include "ep2menu.h"
+#include "opccalc.h"
 #include "prueba_obra.h"
 #include "velkstr.h"
 
@@ -180,6 +181,34 @@ TEST_F(NumeracionLosas, GrupoPrefijoYSeparador)
     EXPECT_EQ(dgnumlos_numeracion_losas(&crit, &prefijo, &separador), 1);
     EXPECT_EQ(marcado, 2);
     EXPECT_EQ(crit, 0);
+}
+
+// The slab numbering of the job against the code's reference.
+TEST_F(NumeracionLosas, ComparadaConLaReferencia)
+{
+    opcVigas_t *v = opccalc_opcvigas_defecto(1), *def = opccalc_opcvigas_defecto(1);
+    cad_libera(v->separador_numeracion_losas);
+    v->separador_numeracion_losas = cad_duplica("-");
+    cad_libera(def->separador_numeracion_losas);
+    def->separador_numeracion_losas = cad_duplica("-");
+    v->crit_numeracion_losas = def->crit_numeracion_losas = 0;
+    BOOL cambios = 0;
+    guion({acepta()});
+    critdisp_numeracion_losas(v, def, &cambios);
+    EXPECT_EQ(cambios, 0);   // the separator emptied in the job, never compared without the group
+    EXPECT_STREQ(v->separador_numeracion_losas, "");
+    EXPECT_STREQ(def->separador_numeracion_losas, "-");
+    guion({elige(3, [](qdlog d) { teclea(d, dlg_GetItem(d, 8), "/"); })});
+    critdisp_numeracion_losas(v, def, &cambios);
+    EXPECT_EQ(cambios, 1);
+    EXPECT_EQ(def->crit_numeracion_losas, 1);
+    EXPECT_STREQ(def->separador_numeracion_losas, "/");
+    cambios = 0;
+    guion({cancela()});
+    critdisp_numeracion_losas(v, def, &cambios);
+    EXPECT_EQ(cambios, 0);
+    opccalc_libera_opcvigas(v);
+    opccalc_libera_opcvigas(def);
 }
 
 }   // namespace
