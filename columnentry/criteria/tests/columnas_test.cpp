@@ -20,31 +20,7 @@
 
 namespace {
 
-class Columnas : public PruebaObra {
-protected:
-    void SetUp() override
-    {
-        PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
-                              unidad.en("usr/VELK/Q8W"),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        ventanas_arranca();
-        res_InicRecursos(EP_RECURSOS, 1);
-        di_PonObservador(guion_responde, nullptr);
-        critdisp_pon_observador(guion_responde);
-        guion({});
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(guion_acciones().empty()) << "answers left unused";
-        critdisp_pon_observador(nullptr);
-        ventanas_para();
-        msg_selecciona_catalogo(nullptr, -1);
-        PruebaObra::TearDown();
-    }
-};
+using Columnas = PruebaGuion;
 
 TEST_F(Columnas, Coeficientes)
 {

@@ -16,33 +16,19 @@
 
 namespace {
 
-class Numeracion : public PruebaObra {
+class Numeracion : public PruebaGuion {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
-                              unidad.en("usr/VELK/Q8W"),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        ventanas_arranca();
-        res_InicRecursos(EP_RECURSOS, 1);
-        di_PonObservador(guion_responde, nullptr);
-        critdisp_pon_observador(guion_responde);
-        guion({});
+        PruebaGuion::SetUp();
         prefijo = cad_duplica("V-");
         valor = cad_duplica("a");
     }
     void TearDown() override
     {
-        EXPECT_TRUE(guion_acciones().empty()) << "answers left unused";
-        critdisp_pon_observador(nullptr);
         cad_libera(prefijo);
         cad_libera(valor);
-        ventanas_para();
-        msg_selecciona_catalogo(nullptr, -1);
-        PruebaObra::TearDown();
+        PruebaGuion::TearDown();
     }
     char *prefijo = nullptr, *valor = nullptr;
 };

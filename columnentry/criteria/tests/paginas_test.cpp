@@ -22,35 +22,20 @@
 
 namespace {
 
-class Paginas : public PruebaObra {
+class Paginas : public PruebaGuion {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
-                              unidad.en("usr/VELK/Q8W"),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        ventanas_arranca();
-        res_InicRecursos(EP_RECURSOS, 1);
-        di_PonObservador(guion_responde, nullptr);
-        critdisp_pon_observador(guion_responde);
-        guion({});
+        PruebaGuion::SetUp();
         vig = opccalc_opcvigas_defecto(1);
         def = opccalc_opcvigas_defecto(1);
     }
     void TearDown() override
     {
-        EXPECT_TRUE(guion_acciones().empty()) << "answers left unused";
-        critdisp_pon_observador(nullptr);
         opccalc_libera_opcvigas(vig);
         opccalc_libera_opcvigas(def);
-        ventanas_para();
-        msg_selecciona_catalogo(nullptr, -1);
-        PruebaObra::TearDown();
+        PruebaGuion::TearDown();
     }
-    std::string mensajes() { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")); }
     opcVigas_t *vig = nullptr, *def = nullptr;
 };
 

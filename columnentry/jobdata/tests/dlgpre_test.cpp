@@ -19,21 +19,11 @@
 
 namespace {
 
-class Dlgpre : public PruebaObra {
+class Dlgpre : public PruebaGuion {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
-                              unidad.en("usr/VELK/Q8W"),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        ventanas_arranca();
-        res_InicRecursos(EP_RECURSOS, 1);
-        di_PonObservador(guion_responde, nullptr);
-        dlgpre_pon_observador(guion_responde);
-        guion({});
+        PruebaGuion::SetUp();
         v = opccalc_opcvigas_defecto(1);
         anchos({{0.30, 2, 4}, {0.25, 2, 3}});
         v->long_macizado_despreciar = 0.0;
@@ -41,12 +31,8 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(guion_acciones().empty()) << "answers left unused";
-        dlgpre_pon_observador(nullptr);
         opccalc_libera_opcvigas(v);
-        ventanas_para();
-        msg_selecciona_catalogo(nullptr, -1);
-        PruebaObra::TearDown();
+        PruebaGuion::TearDown();
     }
     void anchos(std::vector<viga_celosia_t> a)
     {

@@ -7,6 +7,10 @@
 // the one before even when it takes the same record.  With the queue empty
 // a box or dialog is cancelled.  guion_titulos() holds the title of every
 // box and dialog shown, in order.
+//
+// PruebaGuion: a test's drive with the mode's resources and catalog, a
+// window system of its own and every box and criteria dialog answered by
+// the script.
 #pragma once
 
 #include <deque>
@@ -14,9 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "../../../job/tests/cajas_obra.h"
 #include "bucledlg.h"
+#include "critdisp.h"
 #include "dialogos.h"
 #include "dlginfo.h"
+#include "dlgpre.h"
+#include "ep2menu.h"
+#include "prueba_obra.h"
 
 using Accion = std::function<void(qdlog)>;
 
@@ -107,3 +116,31 @@ inline Accion aviso(std::vector<std::string> *textos)
         dlg_TerminaDlog(1);
     };
 }
+
+class PruebaGuion : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
+                              unidad.en("usr/VELK/Q8W"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        ventanas_arranca();
+        res_InicRecursos(EP_RECURSOS, 1);
+        di_PonObservador(guion_responde, nullptr);
+        critdisp_pon_observador(guion_responde);
+        dlgpre_pon_observador(guion_responde);
+        guion({});
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(guion_acciones().empty()) << "answers left unused";
+        critdisp_pon_observador(nullptr);
+        dlgpre_pon_observador(nullptr);
+        ventanas_para();
+        msg_selecciona_catalogo(nullptr, -1);
+        PruebaObra::TearDown();
+    }
+};
