@@ -1,17 +1,24 @@
 // critdisp.cpp - design criteria of a job against the defaults of its code (critdisp.h).
 #include "critdisp.h"
 
+#include "bucledlg.h"
 #include "compasig.h"
+
+#include <cstdio>
+
 #include "dgarjac.h"
 #include "dgcrit.h"
 #include "dgcritdi.h"
 #include "dgnumlos.h"
+#include "dlglmin.h"
 #include "dgsime.h"
 #include "dlginfo.h"
 #include "dlgpat.h"
 #include "errvig.h"
 #include "veassert.h"
+#include "convers.h"
 #include "obra.h"
+#include "tabarmlo.h"
 #include "recurgen.h"
 #include "velkconf.h"
 #include "velkmsg.h"
@@ -416,4 +423,47 @@ void critdisp_numeracion_losas(opcVigas_t *v, opcVigas_t *d, BOOL *cambios)
     if (dgnumlos_numeracion_losas(&v->crit_numeracion_losas, &v->prefijo_numeracion_losas,
                                   &v->separador_numeracion_losas))
         critdisp_compara_numeracion_losas(v, d, cambios);
+}
+
+/* ---------------------------------------------------------------- minimum lengths of slab bars */
+
+static int16_t falla(uint16_t mensaje)
+{
+    char num[16];
+    snprintf(num, sizeof num, "#%u#", (unsigned)mensaje);
+    char *t = msg_expande_catalogo(ERRVIG_CATALOGO, num);
+    di_DlogInfo("%s", t != NULL ? t : num);
+    if (t != NULL) msg_libera(t);
+    return 0;
+}
+
+int16_t critdisp_comprueba_longitudes_minimas(qdlog, int16_t resultado)
+{
+    if (resultado <= 0) return 1;
+    const double *D = dlglmin_valores();
+    if (prec_es_menor_cero(D[5] - D[6])) return falla(160);
+    if (prec_es_menor_cero(D[2] - D[4])) return falla(159);
+    if (prec_es_menor_cero(D[0] - D[3])) return falla(158);
+    if (prec_es_mayor_cero(D[0] + D[1] + D[2] - 1.0)) return falla(161);
+    if (prec_es_mayor_cero(D[1] + 2. * D[2] - 1.0)) return falla(162);
+    return 1;
+}
+
+BOOL critdisp_longitudes_minimas_losas(tablaArm_t *t)
+{
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return FALSO;
+    double *D = dlglmin_valores();
+    double *campos[DLGLMIN_NUM_VALORES] = {&t->neg_min_extremo[0], &t->luz_libre_neg_min, &t->neg_min_centro[0],
+                                           &t->neg_min_extremo[1], &t->neg_min_centro[1], &t->pos_min[0],
+                                           &t->pos_min[1]};
+    for (int i = 0; i < DLGLMIN_NUM_VALORES; i++) D[i] = *campos[i];
+    qdlog d = dlglmin_crea_dialogo();
+    if (d == NULL) return FALSO;
+    if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
+    const int16_t r = dlg_EjecutaDlogFunc(d, critdisp_comprueba_longitudes_minimas);
+    dlg_LiberaDlog(d);
+    if (r != 1) return FALSO;
+    for (int i = 0; i < DLGLMIN_NUM_VALORES; i++) *campos[i] = D[i];
+    return CIERTO;
 }

@@ -37,13 +37,14 @@
 // Not built yet: the column pages critdisp_pilares_calculo and
 // critdisp_estribos_pilares, the beam page critdisp_vigas, the montage
 // options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
-// critdisp_orden_numeracion_losas, critdisp_longitudes_minimas_losas), the bar-length page and the table
+// critdisp_orden_numeracion_losas), the bar-length page and the table
 // pages; the compare groups above are what they will run.
 #pragma once
 
 #include "dialogos.h"
 #include "opccalc.h"
 #include "plat_base.h"
+#include "tabarmlo.h"
 
 // --- column criteria ---
 // Tie reinforcement (stirrups in the floor, head and foot zones): seven values.
@@ -91,6 +92,15 @@ BOOL critdisp_estribos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 // accepted, its criterion and prefix are compared, the separator only with
 // the group in the number.
 void critdisp_numeracion_losas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+// Dialog 3003 on the seven minimum lengths of the slab options (D0 the end's
+// first value, D1 the clear span, D2 the central span's first value, D3 and
+// D4 the second values, D5 and D6 the bottom bars); CIERTO when accepted.
+BOOL critdisp_longitudes_minimas_losas(tablaArm_t *tablaArm);
+// Its closing check on the working values: 1 to close, 0 to stay after the
+// message of the first rule broken (D5 < D6: 160, D2 < D4: 159, D0 < D3: 158,
+// D0 + D1 + D2 > 1: 161, D1 + 2 D2 > 1: 162; floor catalog); a result of 0
+// or less closes at once.
+int16_t critdisp_comprueba_longitudes_minimas(qdlog dialogo, int16_t resultado);
 
 // --- tests ---
 // The event function every criteria dialog runs with (NULL: none).
