@@ -10,6 +10,10 @@
 #include "dgcrit.h"
 #include "dgcritdi.h"
 #include "dgnumlos.h"
+#include "dgraypil.h"
+#include "dgrecub.h"
+#include "coefpil.h"
+#include "ep2menu.h"
 #include "dlglmin.h"
 #include "dgsime.h"
 #include "dlginfo.h"
@@ -466,4 +470,61 @@ BOOL critdisp_longitudes_minimas_losas(tablaArm_t *t)
     if (r != 1) return FALSO;
     for (int i = 0; i < DLGLMIN_NUM_VALORES; i++) *campos[i] = D[i];
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- calculation criteria of columns */
+
+// The steel column profiles box: CIERTO when accepted (both switches 0 or 1).
+static BOOL critdisp_perfiles_pilares(opcPil_t *o)
+{
+    const int16_t idioma = res_GetIdiomaDefecto();
+    const char *botones[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
+    const char *opciones[2] = {"#833#", "#834#"};
+    int estados[2] = {o->dimensionar_desde_primer_perfil != 0, o->perfil_necesario_como_calculo != 0};
+    if (di_DlogGeneral("#326#", 2, "#832#", 2, botones, 2, _CajaChequeo, opciones, estados, FALSO) != 0) return FALSO;
+    ASERTO((estados[0] == 0 || estados[0] == 1) && (estados[1] == 0 || estados[1] == 1));
+    o->dimensionar_desde_primer_perfil = estados[0] ? 1 : 0;
+    o->perfil_necesario_como_calculo = estados[1] ? 1 : 0;
+    return CIERTO;
+}
+
+BOOL critdisp_pilares_calculo(opcPil_t *o, opcPil_t *d)
+{
+    ASERTO(o != NULL && d != NULL);
+    if (o == NULL || d == NULL) return 0;
+    BOOL cambios = 0;
+    const char *filas[7] = {"#779#", "#670#", "#666#", "#667#", "#835#", "#1538#", "#553#"};
+    for (;;) {
+        double v;
+        switch (fila_elegida("#778#", 7, filas)) {
+        case 0: return cambios;
+        case 1:
+            v = o->recubrimiento_geometrico_estribos;
+            if (dgrecub_recubrimientos(NULL, &v, NULL, NULL, NULL, FALSO)) {
+                o->recubrimiento_geometrico_estribos = v;
+                casig_double(v, &d->recubrimiento_geometrico_estribos, &cambios);
+            }
+            break;
+        case 2:
+            if (edita_coef_empotramiento(&o->coef_empotramiento_ultima_planta))
+                casig_double(o->coef_empotramiento_ultima_planta, &d->coef_empotramiento_ultima_planta, &cambios);
+            break;
+        case 3:
+            if (edita_coef_rigidez_axil(&o->coef_rigidez_axil))
+                casig_double(o->coef_rigidez_axil, &d->coef_rigidez_axil, &cambios);
+            break;
+        case 4:
+            if (edita_coef_rigidez_torsion(&o->coef_rigidez_torsion))
+                casig_double(o->coef_rigidez_torsion, &d->coef_rigidez_torsion, &cambios);
+            break;
+        case 5:
+            if (critdisp_perfiles_pilares(o)) critdisp_compara_perfiles(o, d, &cambios);
+            break;
+        case 6:
+            if (dgraypil_rayado(&o->rayado_nace, &o->rayado_continua, &o->rayado_muere))
+                critdisp_compara_rayado(o, d, &cambios);
+            break;
+        case 7: ep_no_disponible(); break;
+        }
+    }
 }

@@ -34,8 +34,7 @@
 // dialog is cancelled changes nothing; an accepted one writes the job's
 // record and compares the values it edits.  Each page answers `cambios`.
 //
-// Not built yet: the column pages critdisp_pilares_calculo and
-// critdisp_estribos_pilares, the beam page critdisp_vigas, the montage
+// Not built yet: the tie page critdisp_estribos_pilares, the beam page critdisp_vigas, the montage
 // options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
 // critdisp_orden_numeracion_losas), the bar-length page and the table
 // pages; the compare groups above are what they will run.
@@ -78,6 +77,10 @@ void critdisp_compara_numeracion_losas(const opcVigas_t *opcVigas, opcVigas_t *o
 // "#810#": joining of pieces, anchorage, starters, non-symmetric
 // reinforcement, continuity, section transitions, bar length rounding.
 BOOL critdisp_pilares(struct obra_t *obra, opcPil_t *opcPilDef);
+// "#778#": tie cover, the three coefficients, steel column profiles, hatch,
+// and the wall-design area fraction (its box comes with the wall design:
+// until then the row says "not available" and changes nothing).
+BOOL critdisp_pilares_calculo(opcPil_t *opcPil, opcPil_t *opcPilDef);
 
 // --- pages of beam criteria ---
 // "#1101#": symmetric top bars of one-span beams, their percentage, hooks.

@@ -10,11 +10,15 @@
 #include "critdisp.h"
 #include "dgcrit.h"
 #include "dgcritdi.h"
+#include "dgraypil.h"
 #include "dgsime.h"
+#include "utilbmp.h"
 #include "obra.h"
 #include "velkstr.h"
 #include "ep2menu.h"
+#include "opccalc.h"
 #include "popupitm.h"
+#include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "velkspy.h"
 
@@ -217,6 +221,72 @@ TEST_F(PaginaPilares, FilasDeCajas)
     ASSERT_NE(actual, nullptr);
     EXPECT_NE(std::string(actual).find("ENTPIL2"), std::string::npos) << actual;
     cad_libera(actual);
+}
+
+// The hatch: a click makes a button's kind its row's; a kind read out of
+// its range is reported and shown as the first.
+void clic(qdlog d, int16_t id)
+{
+    qitem b = dlg_GetItem(d, id);
+    mmn_t *m = bmc_ImagenDeItem(b);
+    ASSERT_NE(m, nullptr);
+    m->func(d, b, nullptr);
+}
+
+TEST_F(Columnas, Rayado)
+{
+    guion({[](qdlog d) {
+        clic(d, 5 + 0 * 3 + 1);   // starts: one direction
+        clic(d, 5 + 2 * 3 + 2);   // ends: two directions
+        dlg_TerminaDlog(1);
+    }});
+    uint16_t nace = 2, continua = 0, muere = 0;
+    EXPECT_EQ(dgraypil_rayado(&nace, &continua, &muere), 1);
+    EXPECT_EQ(nace, 1);
+    EXPECT_EQ(continua, 0);
+    EXPECT_EQ(muere, 2);
+    guion({[](qdlog d) {
+        clic(d, 5 + 1 * 3 + 2);
+        dlg_TerminaDlog(0);
+    }});
+    EXPECT_EQ(dgraypil_rayado(&nace, &continua, &muere), 0);
+    EXPECT_EQ(continua, 0);
+    // out of range in the job: reported once, accepted as the first kind
+    guion({acepta()});
+    nace = 7;
+    muere = 9;
+    std::vector<std::string> informes = prueba_informes([&] { EXPECT_EQ(dgraypil_rayado(&nace, &continua, &muere), 1); });
+    EXPECT_EQ(informes.size(), 1u);
+    EXPECT_EQ(nace, 0);
+    EXPECT_EQ(muere, 0);
+}
+
+// The calculation page of columns: its rows against the reference, the
+// wall-design row not available yet.
+TEST_F(Columnas, PaginaDeCalculo)
+{
+    opcPil_t *o = opccalc_opcpil_defecto(1), *d = opccalc_opcpil_defecto(1);
+    o->coef_rigidez_axil = d->coef_rigidez_axil = 2.0;
+    o->rayado_continua = d->rayado_continua = 0;
+    std::vector<std::string> titulos;
+    guion({fila(3), valor("4"),
+           fila(5), [](qdlog q) {
+               dlg_MarcaItem(item_de_tipo(q, _CajaChequeo, 0), FALSO);
+               dlg_TerminaDlog(1);
+           },
+           fila(6), [](qdlog q) { clic(q, 5 + 1 * 3 + 2); dlg_TerminaDlog(1); },
+           fila(1), [](qdlog q) { teclea(q, dlg_GetItem(q, 4), "3.5"); dlg_TerminaDlog(1); },
+           fila(7), acepta(),   // "not available"
+           fila(2), valor("0.5", false), cancela()});
+    const double empotramiento = o->coef_empotramiento_ultima_planta;
+    EXPECT_EQ(critdisp_pilares_calculo(o, d), 1);
+    EXPECT_EQ(d->coef_rigidez_axil, 4.0);
+    EXPECT_EQ(d->dimensionar_desde_primer_perfil, 0);
+    EXPECT_EQ(d->rayado_continua, 2);
+    EXPECT_EQ(d->recubrimiento_geometrico_estribos, 3.5);
+    EXPECT_EQ(o->coef_empotramiento_ultima_planta, empotramiento);   // cancelled
+    opccalc_libera_opcpil(o);
+    opccalc_libera_opcpil(d);
 }
 
 }   // namespace
