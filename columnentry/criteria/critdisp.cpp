@@ -528,3 +528,15 @@ BOOL critdisp_pilares_calculo(opcPil_t *o, opcPil_t *d)
         }
     }
 }
+
+BOOL critdisp_estribos_pilares(opcPil_t *o, opcPil_t *d)
+{
+    ASERTO(o != NULL && d != NULL);
+    if (o == NULL || d == NULL) return 0;
+    BOOL cambios = 0;
+    if (dgcritdi_refuerzo_estribos(&o->estribos_en_forjado, &o->refuerzo_estribos_cabeza, &o->longitud_refuerzo_cabeza,
+                                   &o->separacion_refuerzo_cabeza, &o->refuerzo_estribos_pie, &o->longitud_refuerzo_pie,
+                                   &o->separacion_refuerzo_pie))
+        critdisp_compara_refuerzo_estribos(o, d, &cambios);
+    return cambios;
+}

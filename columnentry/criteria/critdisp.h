@@ -34,7 +34,7 @@
 // dialog is cancelled changes nothing; an accepted one writes the job's
 // record and compares the values it edits.  Each page answers `cambios`.
 //
-// Not built yet: the tie page critdisp_estribos_pilares, the beam page critdisp_vigas, the montage
+// Not built yet: the beam page critdisp_vigas, the montage
 // options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
 // critdisp_orden_numeracion_losas), the bar-length page and the table
 // pages; the compare groups above are what they will run.
@@ -81,6 +81,8 @@ BOOL critdisp_pilares(struct obra_t *obra, opcPil_t *opcPilDef);
 // and the wall-design area fraction (its box comes with the wall design:
 // until then the row says "not available" and changes nothing).
 BOOL critdisp_pilares_calculo(opcPil_t *opcPil, opcPil_t *opcPilDef);
+// The ties of columns (dialog 4026); the seven values compared when accepted.
+BOOL critdisp_estribos_pilares(opcPil_t *opcPil, opcPil_t *opcPilDef);
 
 // --- pages of beam criteria ---
 // "#1101#": symmetric top bars of one-span beams, their percentage, hooks.

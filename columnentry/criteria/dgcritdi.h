@@ -10,8 +10,15 @@
 // calculated state (refused: the dialog stays open).  The values go back
 // only on acceptance.
 //
-// Not built yet: the tie reinforcement dialog 4026
-// (dgcritdi_refuerzo_estribos), the sketch of dialog 4027, and, once the
+// Dialog 4026, the ties of columns: check box 2 ties through the floor slab,
+// 3 and 4 extra ties at the head and at the foot, each with its spacing (5
+// to 10 cm, "%2d") and zone length (25 to 100 cm, "%3d"), items 11, 12 and
+// 17, 18, shown only while its box is marked (items 7 to 12, 13 to 18; 19
+// and 20 while either is); item 21 a sketch of a column between two slabs
+// with its ties.  The lengths are whole centimetres from entry (0.074 m is
+// 7 cm and goes back as 0.07 m); a refused entry shows the last value again.
+//
+// Not built yet: the sketch of dialog 4027 and, once the
 // longest length changed, the drop of the per-group column pieces so that
 // they are rebuilt (a service of the floors and groups of the mode).
 #pragma once
@@ -25,7 +32,15 @@
 #define DGCRITDI_CONEXION_MIN 1.0
 #define DGCRITDI_CONEXION_MAX 12.0
 
+#define DGCRITDI_ESTRIBOS 4026
+
 struct obra_t;
+
+// 1 when accepted: the three switches and the four lengths (metres) written back.
+int16_t dgcritdi_refuerzo_estribos(BOOL *colocar_estribos_en_forjado, BOOL *colocar_refuerzo_de_estribos_en_cabeza,
+                                   double *longitud_refuerzo_cabeza, double *separacion_refuerzo_cabeza,
+                                   BOOL *colocar_refuerzo_de_estribos_en_pie, double *longitud_refuerzo_pie,
+                                   double *separacion_refuerzo_pie);
 
 // 1 when accepted, 0 cancelled or when the dialog cannot be loaded.
 int16_t dgcritdi_union_tramos(struct obra_t *obra, BOOL *dividir_armado_a_nivel_de_plantas,

@@ -289,4 +289,52 @@ TEST_F(Columnas, PaginaDeCalculo)
     opccalc_libera_opcpil(d);
 }
 
+// Ties of columns: whole centimetres from entry, ranges, groups shown with
+// their boxes, and the seven values compared on acceptance.
+TEST_F(Columnas, RefuerzoDeEstribos)
+{
+    opcPil_t *o = opccalc_opcpil_defecto(1), *d = opccalc_opcpil_defecto(1);
+    o->refuerzo_estribos_cabeza = d->refuerzo_estribos_cabeza = 1;
+    o->refuerzo_estribos_pie = d->refuerzo_estribos_pie = 0;
+    o->separacion_refuerzo_cabeza = d->separacion_refuerzo_cabeza = 0.074;
+    std::string sep;
+    bool pie_visible = true, cabeza_visible = false, pie_tras_marcar = false;
+    guion({[&](qdlog q) {
+        sep = dlg_GetTextoItem(dlg_GetItem(q, 11));
+        cabeza_visible = dlg_ItemVisible(dlg_GetItem(q, 11));
+        pie_visible = dlg_ItemVisible(dlg_GetItem(q, 17));
+        teclea(q, dlg_GetItem(q, 11), "4");    // refused
+        EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(q, 11)), " 7");
+        teclea(q, dlg_GetItem(q, 12), "101");  // refused
+        qitem pie = dlg_GetItem(q, 4);
+        dlg_MarcaItem(pie, CIERTO);
+        pie->func(q, pie, nullptr);
+        pie_tras_marcar = dlg_ItemVisible(dlg_GetItem(q, 17));
+        teclea(q, dlg_GetItem(q, 17), "10");
+        teclea(q, dlg_GetItem(q, 18), "25");
+        dlg_TerminaDlog(1);
+    }});
+    const double longitud = o->longitud_refuerzo_cabeza;
+    EXPECT_EQ(critdisp_estribos_pilares(o, d), 1);
+    EXPECT_EQ(sep, " 7");
+    EXPECT_TRUE(cabeza_visible);
+    EXPECT_FALSE(pie_visible);
+    EXPECT_TRUE(pie_tras_marcar);
+    EXPECT_EQ(o->separacion_refuerzo_cabeza, 0.07);   // whole centimetres, though not edited
+    EXPECT_EQ(d->separacion_refuerzo_cabeza, 0.07);
+    EXPECT_EQ(o->longitud_refuerzo_cabeza, longitud);
+    EXPECT_EQ(d->refuerzo_estribos_pie, 1);
+    EXPECT_EQ(d->separacion_refuerzo_pie, 0.10);
+    EXPECT_EQ(d->longitud_refuerzo_pie, 0.25);
+    // cancelled: nothing
+    guion({[](qdlog q) {
+        teclea(q, dlg_GetItem(q, 11), "9");
+        dlg_TerminaDlog(0);
+    }});
+    EXPECT_EQ(critdisp_estribos_pilares(o, d), 0);
+    EXPECT_EQ(o->separacion_refuerzo_cabeza, 0.07);
+    opccalc_libera_opcpil(o);
+    opccalc_libera_opcpil(d);
+}
+
 }   // namespace
