@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../../job/tests/cajas_obra.h"
 #include "../../jobdata/tests/guion.h"
 #include "critdisp.h"
 #include "dgnumlos.h"
+#include "dgnumpor.h"
 #include "dgnumvig.h"
 #include "ep2menu.h"
 #include "opccalc.h"
@@ -110,6 +112,50 @@ TEST_F(Numeracion, VigasVisibilidadYCancelar)
     EXPECT_EQ(dgnumvig_numeracion_vigas(&crit, &prefijo, &valor), 0);
     EXPECT_EQ(marcado, 2);
     EXPECT_EQ(crit, 9);
+}
+
+// The numbers over the frames for every order (positions: the horizontal
+// frames top to bottom, then the left and right vertical frames).
+TEST(NumerosDePorticos, TodasLasCombinaciones)
+{
+    struct {
+        BOOL h, aa, id;
+        std::vector<int16_t> n;
+    } casos[] = {
+        {1, 0, 1, {1, 2, 3, 4, 5}}, {1, 1, 1, {3, 2, 1, 4, 5}}, {1, 0, 0, {1, 2, 3, 5, 4}},
+        {1, 1, 0, {3, 2, 1, 5, 4}}, {0, 0, 1, {3, 4, 5, 1, 2}}, {0, 0, 0, {3, 4, 5, 2, 1}},
+        {0, 1, 1, {5, 4, 3, 1, 2}}, {0, 1, 0, {5, 4, 3, 2, 1}},
+    };
+    for (const auto &c : casos) {
+        int16_t n[5];
+        dgnumpor_numeros(c.h, c.aa, c.id, n);
+        EXPECT_EQ(std::vector<int16_t>(n, n + 5), c.n) << c.h << c.aa << c.id;
+    }
+}
+
+TEST_F(Numeracion, Porticos)
+{
+    BOOL h = 1, aa = 1, id = 1, dib = 1;
+    guion({[](qdlog d) {
+        for (int16_t r : {3, 5, 7, 9}) {
+            qitem it = dlg_GetItem(d, r);
+            dlg_MarcaRadio(d, it);
+            it->func(d, it, nullptr);
+        }
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgnumpor_numeracion_porticos(&h, &aa, &id, &dib), 1);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(aa, 0);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(dib, 0);
+    guion({[](qdlog d) {
+        qitem it = dlg_GetItem(d, 2);
+        dlg_MarcaRadio(d, it);
+        dlg_TerminaDlog(0);
+    }});
+    EXPECT_EQ(dgnumpor_numeracion_porticos(&h, &aa, &id, &dib), 0);
+    EXPECT_EQ(h, 0);
 }
 
 class NumeracionLosas : public Numeracion {
