@@ -9,7 +9,11 @@
 #include "dgarjac.h"
 #include "dgcrit.h"
 #include "dgcritdi.h"
+#include "dgerrvig.h"
 #include "dgnumlos.h"
+#include "dgnumpor.h"
+#include "dgnumvig.h"
+#include "dlgpre.h"
 #include "dgraypil.h"
 #include "dgrecub.h"
 #include "coefpil.h"
@@ -539,4 +543,51 @@ BOOL critdisp_estribos_pilares(opcPil_t *o, opcPil_t *d)
                                    &o->separacion_refuerzo_pie))
         critdisp_compara_refuerzo_estribos(o, d, &cambios);
     return cambios;
+}
+
+/* ---------------------------------------------------------------- beams */
+
+#define RECUB_MINIMO_CIMENTACION 3.0
+
+BOOL critdisp_vigas(opcVigas_t *v, opcVigas_t *d)
+{
+    ASERTO(v != NULL && d != NULL);
+    if (v == NULL || d == NULL) return 0;
+    BOOL cambios = 0;
+    const char *filas[6] = {"#1099#", "#1612#", "#646#", "#1535#", "#1539#", "#1571#"};
+    for (;;) {
+        const int16_t fila = fila_elegida("#765#", 6, filas);
+        switch (fila) {
+        case 0: return cambios;
+        case 1:
+        case 2: {
+            const BOOL cim = fila == 2;
+            double *r = cim ? v->recubrimiento_cimentacion : v->recubrimiento;
+            double t[3] = {r[0], r[1], r[2]};
+            if (dgrecub_recubrimientos(cim ? "#1612#" : "#1099#", NULL, &t[0], &t[1], &t[2], cim)) {
+                for (int i = 0; i < 3; i++) r[i] = t[i];
+                critdisp_compara_recubrimientos(r, cim ? d->recubrimiento_cimentacion : d->recubrimiento, &cambios);
+                if (cim && (t[0] < RECUB_MINIMO_CIMENTACION || t[1] < RECUB_MINIMO_CIMENTACION ||
+                            t[2] < RECUB_MINIMO_CIMENTACION))
+                    di_DlogInfo("#1758#");
+            }
+            break;
+        }
+        case 3:
+            if (dlgpre_celosias(v) > 0) critdisp_compara_opciones_celosias(v, d, &cambios);
+            break;
+        case 4:
+            if (dgerrvig_errores_vigas(v->errores)) critdisp_compara_errores(v->errores, d->errores, &cambios);
+            break;
+        case 5:
+            if (dgnumpor_numeracion_porticos(&v->numerar_primero_horizontales, &v->horizontales_abajo_arriba,
+                                             &v->verticales_izq_der, &v->dibujar_verticales_abajo_arriba))
+                critdisp_compara_numeracion_porticos(v, d, &cambios);
+            break;
+        case 6:
+            if (dgnumvig_numeracion_vigas(&v->crit_numeracion_vigas, &v->texto_numeracion_vigas, &v->texto_numeracion_3))
+                critdisp_compara_numeracion_vigas(v, d, &cambios);
+            break;
+        }
+    }
 }

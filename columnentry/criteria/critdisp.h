@@ -34,7 +34,7 @@
 // dialog is cancelled changes nothing; an accepted one writes the job's
 // record and compares the values it edits.  Each page answers `cambios`.
 //
-// Not built yet: the beam page critdisp_vigas, the montage
+// Not built yet: the montage
 // options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
 // critdisp_orden_numeracion_losas), the bar-length page and the table
 // pages; the compare groups above are what they will run.
@@ -85,6 +85,10 @@ BOOL critdisp_pilares_calculo(opcPil_t *opcPil, opcPil_t *opcPilDef);
 BOOL critdisp_estribos_pilares(opcPil_t *opcPil, opcPil_t *opcPilDef);
 
 // --- pages of beam criteria ---
+// "#765#": covers of normal and foundation beams (a foundation cover below
+// 3 cm is stored and then warned about, #1758#), lattice girders, error
+// severities, frame and beam numbering.
+BOOL critdisp_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 // "#1101#": symmetric top bars of one-span beams, their percentage, hooks.
 BOOL critdisp_negativos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 // "#1513#": hooks of bottom bars even when not needed, hooks.

@@ -12,6 +12,7 @@
 #include "../../jobdata/tests/guion.h"
 #include "dgarjac.h"
 #include "dgrecub.h"
+#include "dlgpre.h"
 #include "dlgpat.h"
 #include "ep2menu.h"
 #include "herram.h"
@@ -257,6 +258,51 @@ TEST_F(Paginas, Recubrimientos)
     EXPECT_EQ(r, 1.5);
     EXPECT_NE(texto.find("estribos"), std::string::npos) << texto;
     EXPECT_NE(texto.find("dos direcciones"), std::string::npos) << texto;
+}
+
+// The beam page: a foundation cover of 2.9 cm is stored and warned about,
+// 3.0 is not; the numbering and lattice rows reach the reference.
+TEST_F(Paginas, PaginaDeVigas)
+{
+    for (int i = 0; i < 3; i++) vig->recubrimiento_cimentacion[i] = def->recubrimiento_cimentacion[i] = 5.0;
+    std::vector<std::string> avisos;
+    auto cubre = [](const char *v) {
+        return [v](qdlog d) {
+            teclea(d, dlg_GetItem(d, 6), v);
+            dlg_TerminaDlog(1);
+        };
+    };
+    guion({fila(2), cubre("3.0"), fila(2), cubre("2.9"), aviso(&avisos), cancela()});
+    EXPECT_EQ(critdisp_vigas(vig, def), 1);
+    EXPECT_EQ(vig->recubrimiento_cimentacion[1], 2.9);
+    EXPECT_EQ(def->recubrimiento_cimentacion[1], 2.9);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("3 cm"), std::string::npos) << avisos[0];
+    // beam numbering: criterion 3 compares the first value, not the prefix
+    vig->crit_numeracion_vigas = def->crit_numeracion_vigas = 1;
+    guion({fila(6),
+           [](qdlog d) {
+               teclea(d, dlg_GetItem(d, 9), "b");
+               dlg_SetTextoItem(d, dlg_GetItem(d, 7), "OTRO");
+               qitem r = dlg_GetItem(d, 5);
+               dlg_MarcaRadio(d, r);
+               r->func(d, r, nullptr);
+               dlg_TerminaDlog(1);
+           },
+           fila(5), [](qdlog d) {
+               qitem r = dlg_GetItem(d, 3);
+               dlg_MarcaRadio(d, r);
+               dlg_TerminaDlog(1);
+           },
+           cancela()});
+    EXPECT_EQ(critdisp_vigas(vig, def), 1);
+    EXPECT_EQ(def->crit_numeracion_vigas, 3);
+    EXPECT_STREQ(def->texto_numeracion_3, "b");
+    EXPECT_STRNE(def->texto_numeracion_vigas, "OTRO");
+    EXPECT_EQ(def->numerar_primero_horizontales, 0);
+    // lattice girders accepted untouched: the reference already holds them
+    guion({fila(3), acepta(), cancela()});
+    EXPECT_EQ(critdisp_vigas(vig, def), 0);
 }
 
 }   // namespace
