@@ -10,6 +10,8 @@
 #include "dgcrit.h"
 #include "dgcritdi.h"
 #include "dgerrvig.h"
+#include "dgordlos.h"
+#include "opclosas.h"
 #include "dgnumlos.h"
 #include "dgnumpor.h"
 #include "dgnumvig.h"
@@ -590,4 +592,23 @@ BOOL critdisp_vigas(opcVigas_t *v, opcVigas_t *d)
             break;
         }
     }
+}
+
+/* ---------------------------------------------------------------- slabs */
+
+void critdisp_orden_numeracion_losas(opcVigas_t *v, opcVigas_t *d, BOOL *cambios)
+{
+    if (dgordlos_orden_numeracion(&v->losas_en_horizontal, &v->losas_abajo_arriba, &v->losas_izq_der))
+        critdisp_compara_orden_losas(v, d, cambios);
+}
+
+void critdisp_abre_recursos_unidir(void) { res_AbreRecursos(ERRVIG_CATALOGO, RES_IDIOMA_DEFECTO); }
+void critdisp_cierra_recursos(void) { res_CierraRecursos(); }
+
+BOOL critdisp_opciones_losas(obra_t *obra, opcVigas_t *d)
+{
+    critdisp_abre_recursos_unidir();
+    const BOOL cambios = opclosas_opciones_losas(obra, d);
+    critdisp_cierra_recursos();
+    return cambios;
 }

@@ -35,8 +35,7 @@
 // record and compares the values it edits.  Each page answers `cambios`.
 //
 // Not built yet: the montage
-// options (critdisp_montaje_vigas), the slab pages (critdisp_opciones_losas,
-// critdisp_orden_numeracion_losas), the bar-length page and the table
+// options (critdisp_montaje_vigas), the bar-length page and the table
 // pages; the compare groups above are what they will run.
 #pragma once
 
@@ -101,6 +100,13 @@ BOOL critdisp_estribos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 // accepted, its criterion and prefix are compared, the separator only with
 // the group in the number.
 void critdisp_numeracion_losas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+// The slab numbering order dialog; accepted, its three flags are compared.
+void critdisp_orden_numeracion_losas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef, BOOL *cambios);
+// Button 39: the slab options page of the job with the floor resources open.
+BOOL critdisp_opciones_losas(struct obra_t *obra, opcVigas_t *opcVigasDef);
+// The floor resources made current, and the set opened last closed.
+void critdisp_abre_recursos_unidir(void);
+void critdisp_cierra_recursos(void);
 // Dialog 3003 on the seven minimum lengths of the slab options (D0 the end's
 // first value, D1 the clear span, D2 the central span's first value, D3 and
 // D4 the second values, D5 and D6 the bottom bars); CIERTO when accepted.
