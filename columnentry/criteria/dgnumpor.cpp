@@ -31,13 +31,14 @@ void dgnumpor_numeros(BOOL primero_horizontales, BOOL abajo_arriba, BOOL izq_der
     if (!izq_der) std::swap(n[3], n[4]);
 }
 
-// Whether the first radio of the pair starting at `id` is marked.
-static BOOL primera(qdlog d, int16_t id)
+BOOL dgnumpor_primera_de_par(qdlog d, int16_t g)
 {
-    const int16_t m = dlg_RadioMarcado(d, (int16_t)((id - RB_PRIMERO_HORIZONTALES) / 2));
-    ASERTO(m == id || m == id + 1);
-    return m == id ? CIERTO : FALSO;
+    const int16_t m = dlg_RadioMarcado(d, g);
+    ASERTO(m == 2 + 2 * g || m == 3 + 2 * g);
+    return m == 2 + 2 * g ? CIERTO : FALSO;
 }
+
+static BOOL primera(qdlog d, int16_t id) { return dgnumpor_primera_de_par(d, (int16_t)((id - 2) / 2)); }
 
 static void dibuja_numeros(qdlog d)
 {
@@ -64,12 +65,46 @@ static void dibuja_numeros(qdlog d)
     gcolor(tinta);
 }
 
+static int16_t s_dibujo;          // the picture item of the running dialog
+static dlg_func_dib_t s_numeros;  // and what writes its numbers
+
 static int16_t item_radio(qdlog d, qitem, qevt)
 {
-    qitem it = dlg_GetItem(d, USR_DIBUJO);
+    qitem it = dlg_GetItem(d, s_dibujo);
     dlg_OcultaItem(d, it);
     dlg_MuestraItem(d, it);
-    dibuja_numeros(d);
+    if (s_numeros != NULL) s_numeros(d);
+    return 1;
+}
+
+int16_t dgnumpor_ejecuta_pares(qdlog d, BOOL *const flags[], int16_t n, int16_t dibujo, const char *imagen,
+                               int16_t nivel, int16_t sep_desde, int16_t sep_hasta, dlg_func_dib_t numeros)
+{
+    ASERTO(d != NULL && n > 0 && n <= 4);
+    if (d == NULL || n <= 0 || n > 4) return 0;
+    s_dibujo = dibujo;
+    s_numeros = numeros;
+    for (int16_t g = 0; g < n; g++) {
+        const int16_t id = (int16_t)(2 + 2 * g);
+        dlg_MarcaRadioId(d, *flags[g] ? id : (int16_t)(id + 1));
+        dlg_SetFuncItem(dlg_GetItem(d, id), item_radio);
+        dlg_SetFuncItem(dlg_GetItem(d, (int16_t)(id + 1)), item_radio);
+    }
+    qitem it = dlg_GetItem(d, dibujo);
+    h_BotonImagen(d, it, imagen, NULL, 0);
+    bmc_ImagenItem(d, it, nivel);
+    for (int16_t id = sep_desde; id <= sep_hasta; id++)
+        dlg_SetDibujoUserItem(dlg_GetItem(d, id), dlg_DibujaSeparador, FALSO);
+    dlg_SetFuncDib(d, numeros);
+    if (critdisp_observador() != NULL) dlg_SetFuncDlog(d, critdisp_observador());
+    const int16_t r = dlg_EjecutaDlog(d);
+    BOOL v[4] = {0, 0, 0, 0};
+    if (r == 1)
+        for (int16_t g = 0; g < n; g++) v[g] = dgnumpor_primera_de_par(d, g);
+    dlg_LiberaDlog(d);
+    s_numeros = NULL;
+    if (r != 1) return 0;
+    for (int16_t g = 0; g < n; g++) *flags[g] = v[g] ? 1 : 0;
     return 1;
 }
 
@@ -82,25 +117,6 @@ int16_t dgnumpor_numeracion_porticos(BOOL *primero_horizontales, BOOL *abajo_arr
     qdlog d = res_LeeDialogo(EP_RECURSOS, DGNUMPOR_DIALOGO, RES_IDIOMA_DEFECTO);
     ASERTO_PUNTERO(d);
     if (d == NULL) return 0;
-    BOOL *flags[4] = {primero_horizontales, abajo_arriba, izq_der, dibujar_abajo_arriba};
-    for (int16_t g = 0; g < 4; g++) {
-        const int16_t id = (int16_t)(RB_PRIMERO_HORIZONTALES + 2 * g);
-        dlg_MarcaRadioId(d, *flags[g] ? id : (int16_t)(id + 1));
-        dlg_SetFuncItem(dlg_GetItem(d, id), item_radio);
-        dlg_SetFuncItem(dlg_GetItem(d, (int16_t)(id + 1)), item_radio);
-    }
-    qitem dibujo = dlg_GetItem(d, USR_DIBUJO);
-    h_BotonImagen(d, dibujo, DGNUMPOR_IMAGEN, NULL, 0);
-    bmc_ImagenItem(d, dibujo, 0);
-    for (int16_t id = 11; id <= 13; id++) dlg_SetDibujoUserItem(dlg_GetItem(d, id), dlg_DibujaSeparador, FALSO);
-    dlg_SetFuncDib(d, dibuja_numeros);
-    if (critdisp_observador() != NULL) dlg_SetFuncDlog(d, critdisp_observador());
-    const int16_t r = dlg_EjecutaDlog(d);
-    BOOL v[4] = {0, 0, 0, 0};
-    if (r == 1)
-        for (int16_t g = 0; g < 4; g++) v[g] = primera(d, (int16_t)(RB_PRIMERO_HORIZONTALES + 2 * g));
-    dlg_LiberaDlog(d);
-    if (r != 1) return 0;
-    for (int g = 0; g < 4; g++) *flags[g] = v[g] ? 1 : 0;
-    return 1;
+    BOOL *const flags[4] = {primero_horizontales, abajo_arriba, izq_der, dibujar_abajo_arriba};
+    return dgnumpor_ejecuta_pares(d, flags, 4, USR_DIBUJO, DGNUMPOR_IMAGEN, 0, 11, 13, dibuja_numeros);
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include "dialogos.h"
 #include "plat_base.h"
 
 #define DGNUMPOR_DIALOGO 4198
@@ -23,6 +24,17 @@
 // 4 (left and right vertical frames).
 void dgnumpor_numeros(BOOL horizontales_primero, BOOL horizontales_abajo_arriba, BOOL verticales_izq_der,
                       int16_t numeros[5]);
+// --- dialogs of radio pairs over a numbered picture (frames, slab panels) ---
+// Radio pairs from item 2, one group a pair (2 + 2g and 3 + 2g), the first of
+// each pair a flag of 1; a picture item showing image `nivel` of `imagen`,
+// redrawn with `numeros` whenever a radio is clicked (and drawn by the
+// dialog's draw function); separators from `sep_desde` to `sep_hasta`.
+// 1 when accepted, the n flags written back.
+int16_t dgnumpor_ejecuta_pares(qdlog d, BOOL *const flags[], int16_t n, int16_t dibujo, const char *imagen,
+                               int16_t nivel, int16_t sep_desde, int16_t sep_hasta, dlg_func_dib_t numeros);
+// Whether the first radio of pair g is the marked one.
+BOOL dgnumpor_primera_de_par(qdlog d, int16_t g);
+
 // 1 when accepted.
 int16_t dgnumpor_numeracion_porticos(BOOL *numerar_primero_porticos_horizontales,
                                      BOOL *numerar_porticos_horizontales_de_abajo_a_arriba,
