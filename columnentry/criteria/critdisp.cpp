@@ -10,6 +10,7 @@
 #include "dgcrit.h"
 #include "dgcritdi.h"
 #include "dgerrvig.h"
+#include "dopmonta.h"
 #include "dgordlos.h"
 #include "opclosas.h"
 #include "dgnumlos.h"
@@ -610,5 +611,16 @@ BOOL critdisp_opciones_losas(obra_t *obra, opcVigas_t *d)
     critdisp_abre_recursos_unidir();
     const BOOL cambios = opclosas_opciones_losas(obra, d);
     critdisp_cierra_recursos();
+    return cambios;
+}
+
+BOOL critdisp_montaje_vigas(opcVigas_t *v, opcVigas_t *d)
+{
+    ASERTO(v != NULL && d != NULL);
+    if (v == NULL || d == NULL) return 0;
+    BOOL cambios = 0;
+    if (dopmonta_opciones(&v->armadura_montaje, &v->crit_montaje_interior, &v->crit_montaje_extremo,
+                          &v->solape_portaestribos, &v->long_min_portaestribos))
+        critdisp_compara_montaje(v, d, &cambios);
     return cambios;
 }

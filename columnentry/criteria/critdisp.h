@@ -34,9 +34,8 @@
 // dialog is cancelled changes nothing; an accepted one writes the job's
 // record and compares the values it edits.  Each page answers `cambios`.
 //
-// Not built yet: the montage
-// options (critdisp_montaje_vigas), the bar-length page and the table
-// pages; the compare groups above are what they will run.
+// Not built yet: the bar-length page (critdisp_longitud_barras_mermas) and
+// the table pages and buttons (critdisp_tablas_*).
 #pragma once
 
 #include "dialogos.h"
@@ -94,6 +93,10 @@ BOOL critdisp_negativos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 BOOL critdisp_positivos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 // "#1090#": stirrup reinforcement lengths, symmetry, diameters, precast beams.
 BOOL critdisp_estribos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
+
+// Button 33: montage bars or stirrup holders (dialog 4191); only the values
+// of the kind chosen are compared.
+BOOL critdisp_montaje_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 
 // --- operations of the slab options page ---
 // The slab numbering dialog on the job's options (the floor resources open);

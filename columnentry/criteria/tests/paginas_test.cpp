@@ -13,10 +13,13 @@
 #include "dgarjac.h"
 #include "dgrecub.h"
 #include "dlgpre.h"
+#include "dopmonta.h"
+#include "utilbmp.h"
 #include "dlgpat.h"
 #include "ep2menu.h"
 #include "herram.h"
 #include "opccalc.h"
+#include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -303,6 +306,75 @@ TEST_F(Paginas, PaginaDeVigas)
     // lattice girders accepted untouched: the reference already holds them
     guion({fila(3), acepta(), cancela()});
     EXPECT_EQ(critdisp_vigas(vig, def), 0);
+}
+
+// Montage: stirrup holders hide the montage group and keep its values; an
+// end value of 3 shows index 3 and comes back as 4; the chooser accepts a
+// click on its current picture; out-of-range values are reported once.
+void pulsa_imagen(qdlog d, int16_t id)
+{
+    qitem b = dlg_GetItem(d, id);
+    mmn_t *m = bmc_ImagenDeItem(b);
+    ASSERT_NE(m, nullptr);
+    m->func(d, b, nullptr);
+}
+
+TEST_F(Paginas, Montaje)
+{
+    vig->armadura_montaje = def->armadura_montaje = 1;
+    vig->crit_montaje_extremo = def->crit_montaje_extremo = 0;
+    vig->crit_montaje_interior = def->crit_montaje_interior = 0;
+    vig->solape_portaestribos = def->solape_portaestribos = 0.2;
+    vig->long_min_portaestribos = def->long_min_portaestribos = 1.0;
+    bool montaje_oculto = false, solape_visible = false;
+    std::string solape;
+    guion({[&](qdlog d) {
+        pulsa_imagen(d, 3);   // stirrup holders
+        montaje_oculto = !dlg_ItemVisible(dlg_GetItem(d, 16));
+        solape_visible = dlg_ItemVisible(dlg_GetItem(d, 9));
+        teclea(d, dlg_GetItem(d, 9), "4");    // refused
+        solape = dlg_GetTextoItem(dlg_GetItem(d, 9));
+        teclea(d, dlg_GetItem(d, 9), "30");
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(critdisp_montaje_vigas(vig, def), 1);
+    EXPECT_TRUE(montaje_oculto);
+    EXPECT_TRUE(solape_visible);
+    EXPECT_EQ(solape, "20");
+    EXPECT_EQ(vig->armadura_montaje, 0);
+    EXPECT_DOUBLE_EQ(def->solape_portaestribos, 0.3);
+    EXPECT_EQ(def->long_min_portaestribos, 1.0);
+    // montage again: the end value 3 stored shows index 3, back as 4; the
+    // intermediate chooser accepts its current picture clicked
+    vig->armadura_montaje = 1;
+    vig->crit_montaje_extremo = 3;
+    vig->crit_montaje_interior = 2;
+    std::string linea;
+    guion({[&](qdlog d) {
+               linea = dlg_GetTextoItem(dlg_GetItem(d, 18));
+               pulsa_imagen(d, 17);   // the intermediate chooser
+               dlg_TerminaDlog(1);
+           },
+           [](qdlog d) {
+               pulsa_imagen(d, 4);   // another picture: current now
+               pulsa_imagen(d, 4);   // clicked again: accepted
+           }});
+    EXPECT_EQ(dopmonta_opciones(&vig->armadura_montaje, &vig->crit_montaje_interior, &vig->crit_montaje_extremo,
+                                &vig->solape_portaestribos, &vig->long_min_portaestribos), 1);
+    EXPECT_EQ(vig->crit_montaje_extremo, 4);
+    EXPECT_EQ(vig->crit_montaje_interior, 4);
+    EXPECT_NE(linea.find("Sin barras"), std::string::npos) << linea;   // value 4
+    // out of range in the job: reported once, the first entry
+    vig->crit_montaje_extremo = 9;
+    vig->crit_montaje_interior = 8;
+    guion({acepta()});
+    std::vector<std::string> informes = prueba_informes([&] {
+        EXPECT_EQ(dopmonta_opciones(&vig->armadura_montaje, &vig->crit_montaje_interior, &vig->crit_montaje_extremo,
+                                    &vig->solape_portaestribos, &vig->long_min_portaestribos), 1);
+    });
+    EXPECT_EQ(informes.size(), 1u);
+    EXPECT_EQ(vig->crit_montaje_extremo, 0);
+    EXPECT_EQ(vig->crit_montaje_interior, 0);
 }
 
 }   // namespace
