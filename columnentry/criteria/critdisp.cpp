@@ -624,3 +624,19 @@ BOOL critdisp_montaje_vigas(opcVigas_t *v, opcVigas_t *d)
         critdisp_compara_montaje(v, d, &cambios);
     return cambios;
 }
+
+void critdisp_longitud_barras_mermas(int norma)
+{
+    const char *filas[2] = {"#1419#", "#1420#"};
+    for (;;) {
+        switch (fila_elegida("#1421#", 2, filas)) {
+        case 0: return;
+        case 1:
+            critdisp_abre_recursos_unidir();
+            opccalc_pide_longitud_losas(norma);
+            critdisp_cierra_recursos();
+            break;
+        case 2: ep_no_disponible(); break;
+        }
+    }
+}

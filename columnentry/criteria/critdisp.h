@@ -34,8 +34,9 @@
 // dialog is cancelled changes nothing; an accepted one writes the job's
 // record and compares the values it edits.  Each page answers `cambios`.
 //
-// Not built yet: the bar-length page (critdisp_longitud_barras_mermas) and
-// the table pages and buttons (critdisp_tablas_*).
+// Not built yet: the table pages and buttons (critdisp_tablas_*), and the
+// waste-percentage row of the bar-length page, which comes with the plans'
+// quantities (until then it says "not available").
 #pragma once
 
 #include "dialogos.h"
@@ -97,6 +98,10 @@ BOOL critdisp_estribos_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
 // Button 33: montage bars or stirrup holders (dialog 4191); only the values
 // of the kind chosen are compared.
 BOOL critdisp_montaje_vigas(opcVigas_t *opcVigas, opcVigas_t *opcVigasDef);
+
+// "#1421#": the longest slab bar of the code (its installed slab options,
+// with the floor resources open) and the waste percentages.
+void critdisp_longitud_barras_mermas(int norma);
 
 // --- operations of the slab options page ---
 // The slab numbering dialog on the job's options (the floor resources open);

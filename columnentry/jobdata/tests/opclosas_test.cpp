@@ -129,4 +129,17 @@ TEST_F(Opclosas, OrdenDeNumeracion)
     EXPECT_EQ(def->losas_en_horizontal, 1);
 }
 
+// The bar-length page: the longest bar written to the code's slab options;
+// the waste row not available yet, nothing written.
+TEST_F(Opclosas, LongitudDeBarras)
+{
+    const std::string antes = fichero();
+    std::vector<std::string> avisos;
+    guion({fila(2), aviso(&avisos), fila(1), valor("10.5"), cancela()});
+    critdisp_longitud_barras_mermas(1);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(fichero(), antes);
+    EXPECT_DOUBLE_EQ(leidas().longitud_maxima, 10.5);
+}
+
 }   // namespace
