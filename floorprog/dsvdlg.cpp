@@ -15,6 +15,7 @@
 #include "dsv.h"
 #include "dsvesq.h"
 #include "dlginfo.h"
+#include "dlgpre.h"
 #include "mui.h"
 #include "herram.h"
 #include "menures.h"
@@ -430,10 +431,10 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
         switch (m_datosViga->tipoViga) {
         case VPLANA_BOVEDILLA:
         case VCELOSIA:
-            // the job's precast and lattice beam options, from the job's own texts
+            // the job's lattice girder options, from the job's own texts
             if (s_obra != NULL && s_obra->datosRes.opcVigas != NULL) {
                 obra_abre_fich_res();
-                dlgpre_opciones_prefabricadas(s_obra->datosRes.opcVigas);
+                dlgpre_celosias(s_obra->datosRes.opcVigas);
                 obra_cierra_fich_res();
             }
             pon_resumen(dlg);

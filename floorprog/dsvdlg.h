@@ -36,9 +36,9 @@
 // BTO48A.MMN are not among the drive's images yet): the buttons show their
 // texts.
 //
-// The configuration button opens, for codes 1 and 4, the job module's
-// precast beam options dialog, which this version does not have (it says
-// so and changes nothing), and for code 5 the prestressed families.
+// The configuration button opens, for codes 1 and 4, the lattice girder
+// options of the job's beam options (dlgpre_celosias, with the job's
+// resource file open around it), and for code 5 the prestressed families.
 #pragma once
 
 #include <cstddef>
@@ -53,10 +53,6 @@ struct obra_t;
 
 #define DSV_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define DSV_DIALOGO 4201
-
-// The job module's precast and lattice beam options dialog on the job's
-// beam options (a service of the job module); its result.
-int16_t dlgpre_opciones_prefabricadas(opcVigas_t *opc);
 
 // 0 cancelled, 1 accepted, 2 ended through item 29; on 1 and 2 sec holds
 // the edited record.  sec must be neither VPIL_PANTALLA nor BABACO.

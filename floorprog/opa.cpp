@@ -9,6 +9,8 @@
 #include "entestad.h"
 #include "obra.h"
 #include "obramsg.h"
+#include "opccalc.h"
+#include "opclosas.h"
 #include "opcpanyo.h"
 #include "opv.h"
 #include "velkmsg.h"
@@ -95,9 +97,19 @@ void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
         opv_parametros_variables();
         return;
     }
+    if (g == OPA_GRUPO_OPCIONES_LOSAS && obra != NULL && obra->datosRes.opcVigas != NULL) {
+        // the job's slab options against the installed ones of its code
+        const int norma = obra->normaHorm;
+        opcVigas_t *def = opccalc_lee_opcvigas(norma, NULL);
+        if (def == NULL) return;
+        if (opclosas_opciones_losas(obra, def) && di_DlogSiNo("%s", msg_texto(OBRAMSG_BASE, OPA_PREGUNTA_DEFECTO)) == 1)
+            opccalc_graba_opcvigas(norma, def);
+        opccalc_libera_opcvigas(def);
+        return;
+    }
     if (!es_de_panyos(g)) {
-        // The beam results' and the slab options' dialogs are not in this
-        // version: a box says so and nothing changes.
+        // The beam results' dialogs are not in this version: a box says so
+        // and nothing changes.
         di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
         return;
     }

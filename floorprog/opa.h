@@ -10,10 +10,13 @@
 // from its option file for the dialog and freed after it; when the job's
 // values come out different from the defaults the user is asked (ENTPIL2
 // text OPA_PREGUNTA_DEFECTO) whether they become the code's defaults, and
-// yes writes the defaults' file with them.  The other groups' dialogs
-// belong to the beam results and the slab options, not in this version:
-// each opens the box "Opción no disponible en esta versión" and leaves the
-// job's options and files as they are.
+// yes writes the defaults' file with them.  Group 14 is the slab options
+// page of the column-entry mode (opclosas_opciones_losas) on the job and the
+// beam options of its code: when its numbering rows leave the job differing
+// from them the same question is asked, and yes writes the code's beam
+// options file.  The other groups' dialogs belong to the beam results, not
+// in this version: each opens the box "Opción no disponible en esta
+// versión" and leaves the job's options and files as they are.
 //
 // Departure: the minimum-quantity and usual-floor dialogs only flag that
 // the job's values differ from the defaults; a yes carries those values
@@ -31,6 +34,7 @@ typedef struct planta_uni_t planta_uni_t;
 
 #define OPA_NUM_GRUPOS 15
 #define OPA_PREGUNTA_DEFECTO 381
+#define OPA_GRUPO_OPCIONES_LOSAS 14
 
 // The groups offered for a job: their number and their texts (tokens).
 int16_t opa_grupos(const struct obra_t *obra, const char *textos[OPA_NUM_GRUPOS]);

@@ -253,11 +253,6 @@ void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
 BOOL pln_compone_planos(int16_t, struct planta_uni_t *) { return FALSO; }
-int16_t dlgpre_opciones_prefabricadas(opcVigas_t *)
-{
-    prueba_fp_llamadas.push_back("dlgpre_opciones_prefabricadas");
-    return 0;
-}
 
 BOOL mv_hay_contornos_visibles(void) { return prueba_fp_contornos_visibles; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }

@@ -106,7 +106,7 @@ static BOOL referencias_validas(const obra_t *obra, const datos_obra_t *refs)
         for (uint16_t gr : {refs->vigasIncl[i].grIni, refs->vigasIncl[i].grFin})
             if (gr != USHRT_MAX && gr > obra->numGrupos) {
                 char *ruta = opath_fichero_dat(obra->nombre, FVI_FICHERO);
-                aviso_interno("#1758#", FALSO, ruta);
+                aviso_interno("#1881#", FALSO, ruta);
                 cad_libera(ruta);
                 return FALSO;
             }
@@ -309,7 +309,7 @@ private:
     bool falla(const std::string &f)
     {
         deshaz();
-        aviso_interno("#1757#", FALSO, f.c_str());
+        aviso_interno("#1880#", FALSO, f.c_str());
         return false;
     }
     void deshaz()
@@ -495,7 +495,7 @@ BOOL dlgplant_aplica_insercion(obra_t *obra, uint16_t plantas_abajo, int modo, c
     }
     const unsigned nuevos = modo == INSPL_SUELTAS ? n : modo == INSPL_AGRUP_ENTRE_SI ? 1u : 0u;
     if ((unsigned)obra->numGrupos + nuevos > DLGPLANT_MAX_GRUPOS || (unsigned)obra->numPlantas + n > USHRT_MAX) {
-        aviso_interno("#1759#", FALSO, DLGPLANT_MAX_GRUPOS, USHRT_MAX);
+        aviso_interno("#1882#", FALSO, DLGPLANT_MAX_GRUPOS, USHRT_MAX);
         return FALSO;
     }
     datos_obra_t *refs = NULL;

@@ -18,10 +18,10 @@
 //   - a floor-group file that cannot be renamed, copied or deleted was an
 //     assertion after which the job and its files disagreed: every file
 //     move of an operation is done before the job record changes, the
-//     moves already done are undone and #1757# names the file;
+//     moves already done are undone and #1880# names the file;
 //   - inserting separate groups beyond 220 groups, or floors beyond 65,535,
-//     is refused with #1759# before anything changes;
-//   - a DATOS.OBR naming groups beyond the job is reported (#1758#, naming
+//     is refused with #1882# before anything changes;
+//   - a DATOS.OBR naming groups beyond the job is reported (#1881#, naming
 //     the file) and the operation is not started: the file is never half
 //     rewritten;
 //   - a deletion with no floor marked, a split position outside a group and

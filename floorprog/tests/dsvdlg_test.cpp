@@ -11,8 +11,10 @@
 #include "cajas_dialogo.h"
 #include "convers.h"
 #include "dsv.h"
+#include "dlgpre.h"
 #include "dsvesq.h"
 #include "genusfon.h"
+#include "obramsg.h"
 #include "plat_entrada.h"
 #include "prueba_pantalla_planta.h"
 #include "pretobra.h"
@@ -21,9 +23,17 @@
 #include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "textuni.h"
+#include "utilbmp.h"
 #include "vdefobra.h"
 #include "velkconf.h"
 #include "velkmsg.h"
+
+// (the list item's header and the floor's lists name one record alike: its
+// four calls declared here)
+int16_t li_GetNumLineas(qitem qitem);
+void li_SetCeldaActual(qitem qitem, int16_t lin, int16_t col);
+void li_EditaCelda(qdlog qdlog, qitem qitem, const char *texto);
+void li_AceptaEdicion(qdlog qdlog, qitem qitem);
 
 namespace {
 
@@ -267,12 +277,42 @@ TEST_F(TipoViga, AceptarCopiaElRegistroYCancelarLoDeja)
 namespace {
 
 // The configuration button of the lowered-block and lattice kinds (codes 1
-// and 4) opens the job's precast beam options, once a click, and keeps the
-// section as it was.
-TEST_F(TipoViga, LaConfiguracionDeLasViguetasAbreLasOpcionesDePrefabricadas)
+// and 4) opens the job's lattice girder options, once a click, and keeps the
+// section as it was; cancelled it leaves the job's options, accepted with a
+// width added it carries it into them.
+static int s_celosias = 0;
+static int16_t s_filas_vistas = -1;
+static bool s_anyade = false;
+static int16_t responde_celosias(qdlog d, qevt)
 {
-    ASSERT_NE(vdefObra.datosRes.opcVigas, nullptr);
+    static qdlog ultimo = nullptr;
+    if (d == ultimo && d->func == nullptr) return 1;
+    ultimo = d;
+    dlg_SetFuncDlog(d, nullptr);
+    s_celosias++;
+    qitem lista = dlg_GetItem(d, 19);
+    s_filas_vistas = li_GetNumLineas(lista);
+    if (!s_anyade) {
+        dlg_TerminaDlog(0);
+        return 1;
+    }
+    qitem mas = dlg_GetItem(d, 21);
+    bmc_ImagenDeItem(mas)->func(d, mas, nullptr);   // an empty row, first
+    li_SetCeldaActual(lista, 0, 0);
+    li_EditaCelda(d, lista, "55");
+    li_AceptaEdicion(d, lista);
+    dlg_TerminaDlog(1);
+    return 1;
+}
+
+TEST_F(TipoViga, LaConfiguracionDeLasViguetasAbreLasCelosias)
+{
+    opcVigas_t *opc = vdefObra.datosRes.opcVigas;
+    ASSERT_NE(opc, nullptr);
+    const uint16_t anchos = opc->num_anchos_vigas_celosia;
+    dlgpre_pon_observador(responde_celosias);
     int vistas = 0;
+    s_anyade = false;
     for (int16_t g = 0; g < NUM_SUB_MENUS; g++)
         for (int16_t p = 0; p < m_numBmpDeSubMenu[g]; p++) {
             const tipoViga_t t = dsv_entrada(dsv_entrada_de_menu(g, p))->tipo;
@@ -280,9 +320,11 @@ TEST_F(TipoViga, LaConfiguracionDeLasViguetasAbreLasOpcionesDePrefabricadas)
             qdlog d = abre(g, p);
             ASSERT_NE(d, nullptr);
             const double ancho = sec_.ancho, canto = sec_.canto;
-            prueba_fp_llamadas.clear();
+            s_celosias = 0;
             pulsa(d, 23);
-            EXPECT_EQ(prueba_fp_llamadas, std::vector<std::string>{"dlgpre_opciones_prefabricadas"}) << g << " " << p;
+            EXPECT_EQ(s_celosias, 1) << g << " " << p;
+            EXPECT_EQ(s_filas_vistas, anchos);
+            EXPECT_EQ(opc->num_anchos_vigas_celosia, anchos);
             EXPECT_EQ(sec_.tipoViga, t);
             EXPECT_EQ(sec_.ancho, ancho);
             EXPECT_EQ(sec_.canto, canto);
@@ -290,6 +332,23 @@ TEST_F(TipoViga, LaConfiguracionDeLasViguetasAbreLasOpcionesDePrefabricadas)
             vistas++;
         }
     EXPECT_GE(vistas, 2);
+    // accepted with a row of 55 cm
+    s_anyade = true;
+    qdlog d = nullptr;
+    for (int16_t g = 0; g < NUM_SUB_MENUS && d == nullptr; g++)
+        for (int16_t p = 0; p < m_numBmpDeSubMenu[g] && d == nullptr; p++)
+            if (dsv_entrada(dsv_entrada_de_menu(g, p))->tipo == VCELOSIA) d = abre(g, p);
+    ASSERT_NE(d, nullptr);
+    s_celosias = 0;
+    pulsa(d, 23);
+    dsv_termina_dialogo();
+    dlgpre_pon_observador(nullptr);
+    EXPECT_EQ(s_celosias, 1);
+    ASSERT_EQ(opc->num_anchos_vigas_celosia, anchos + 1);
+    bool hay = false;
+    for (uint16_t i = 0; i < opc->num_anchos_vigas_celosia; i++) hay = hay || opc->viga_celosia[i].ancho == 0.55;
+    EXPECT_TRUE(hay);
+    EXPECT_FALSE(obra_fich_res_abierto());   // the job's resource file closed again
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // box offered again while the pointer stays over the drawing zone, the row
 // ending after a cancel, the slab-panel groups' dialogs on the job's
 // options with the question whether they become the code's defaults, and
-// the groups of the beam results and slab options answering with the
-// "not available" box, one box each, nothing changed.
+// the groups of the beam results answering with the "not available" box,
+// one box each, nothing changed, and group 14 opening the slab options page.
 #include "opa.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,9 @@
 #include "entestad.h"
 #include "genusfon.h"
 #include "obra.h"
+#include "opccalc.h"
 #include "opcpanyo.h"
+#include "critdisp.h"
 #include "../../dialog/tests/prueba_guion.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
@@ -259,7 +261,7 @@ std::string bytes_de(opcPanyos_t *o)
 
 const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 // The groups whose dialogs belong to the beam results and the slab options.
-const int16_t AUSENTES[] = {5, 7, 8, 9, 10, 11, 12, 13, 14};
+const int16_t AUSENTES[] = {5, 7, 8, 9, 10, 11, 12, 13};
 
 // Each of them opens the box that says so, and only it; the box is answered
 // and nothing is written or changed.
@@ -287,12 +289,74 @@ TEST_F(Opciones, GruposDeOtrasPartesAbrenLaCajaYNoCambianNada)
 TEST_F(Opciones, FilaConGruposDeOtrasPartesUnaCajaCadaVez)
 {
     vdefObra.normaHorm = 5;
-    s_respuestas = {6, 8, 15};   // groups 5, 7 and 14
+    s_respuestas = {6, 8, 14};   // groups 5, 7 and 13
     cajas_mostradas.clear();
     EXPECT_EQ(opa_opciones('1', 23, planta()), -1);
     EXPECT_EQ(s_ofrecidas, (std::vector<int16_t>{15, 15, 15}));
     ASSERT_EQ(cajas_mostradas.size(), 3u);
     for (const std::string &t : cajas_mostradas) EXPECT_NE(t.find(NO_DISPONIBLE), std::string::npos) << t;
+}
+
+// Group 14 on a code-5 job opens the slab options page (no "not available"
+// box); its slab numbering row changed and "#381#" answered yes writes the
+// code's beam options with it.
+std::vector<std::string> s_titulos14;
+int s_paso14 = 0;
+int16_t responde14(qdlog d, qevt)
+{
+    if (d->func == cajas_respondida) return 1;
+    dlg_SetFuncDlog(d, cajas_respondida);
+    s_titulos14.push_back(d->titulo != nullptr ? d->titulo : "");
+    switch (s_paso14++) {
+    case 0: {   // the page: its numbering row
+        qitem it = dlg_GetItem(d, 11);
+        it->func(d, it, nullptr);
+        break;
+    }
+    case 1: {   // the slab numbering: with the group, separator "/"
+        qitem r = dlg_GetItem(d, 3);
+        dlg_MarcaRadio(d, r);
+        r->func(d, r, nullptr);
+        qitem sep = dlg_GetItem(d, 8);
+        dlg_SetTextoItem(d, sep, "/");
+        sep->func(d, sep, nullptr);
+        dlg_TerminaDlog(1);
+        break;
+    }
+    case 2: dlg_TerminaDlog(0); break;   // the page left
+    default: dlg_TerminaDlog(1); break;  // the question: yes
+    }
+    return 1;
+}
+
+TEST_F(Opciones, Grupo14AbreLasOpcionesDeLosas)
+{
+    vdefObra.normaHorm = 5;
+    opcVigas_t *v = vdefObra.datosRes.opcVigas;
+    ASSERT_NE(v, nullptr);
+    v->crit_numeracion_losas = CRITNUML_NO_INCLUIR_GRUPO;
+    char *f = opccalc_nombre_opcvigas(5);
+    vdir_borra_fichero(f);
+    s_titulos14.clear();
+    s_paso14 = 0;
+    cajas_mostradas.clear();
+    di_PonObservador(responde14, nullptr);
+    critdisp_pon_observador(responde14);
+    opa_abre_grupo(14, &vdefObra, planta());
+    critdisp_pon_observador(nullptr);
+    di_PonObservador(registra, nullptr);
+    ASSERT_GE(s_titulos14.size(), 4u);
+    EXPECT_EQ(s_titulos14[0], "Opciones de losas");
+    for (const std::string &t : cajas_mostradas) EXPECT_EQ(t.find(NO_DISPONIBLE), std::string::npos) << t;
+    EXPECT_EQ(v->crit_numeracion_losas, CRITNUML_INCLUIR_GRUPO);
+    EXPECT_STREQ(v->separador_numeracion_losas, "/");
+    ASSERT_TRUE(vdir_existe_fichero(f));
+    opcVigas_t *def = opccalc_lee_opcvigas(5, NULL);
+    EXPECT_EQ(def->crit_numeracion_losas, CRITNUML_INCLUIR_GRUPO);
+    EXPECT_STREQ(def->separador_numeracion_losas, "/");
+    opccalc_libera_opcvigas(def);
+    vdir_borra_fichero(f);
+    cad_libera(f);
 }
 
 TEST_F(Opciones, GruposPorNorma)

@@ -79,12 +79,6 @@ void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
-// ---- the job module's precast beam options dialog: said, the options unchanged
-int16_t dlgpre_opciones_prefabricadas(opcVigas_t *)
-{
-    caja_no_disponible();
-    return 0;
-}
 // ---- the plans environment's batch composition and printing: said, none made
 BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
 {
