@@ -106,7 +106,7 @@ void dimenpil_longitud_solape(uint16_t indDiam, uint16_t indHorm, uint16_t indAc
     ASERTO_PUNTERO(obra);
     ASERTO_PUNTERO(solape);
     if (obra == NULL || solape == NULL) return;
-    const BOOL dinamica = obra->datosCalc != NULL && obra->datosCalc->accion_dinamica ? CIERTO : FALSO;
+    const BOOL dinamica = obra->datosCalc != NULL && obra->datosCalc->conHipotesisSismo ? CIERTO : FALSO;
     const double L = dmater_long_solape(indAcero, indHorm, indDiam, dinamica) / 100.0;
     const opcPil_t *opc = obra->datosRes.opcPil;
     ASERTO_PUNTERO(opc);
