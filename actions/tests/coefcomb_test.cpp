@@ -405,3 +405,60 @@ TEST_F(EsfuerzosCombinados, UnaHipotesisHorizontalSeAmplificaPorSuMaximo)
     obcmb_libera_coefs_comb(&t);
     datcalc_libera(d);
 }
+
+TEST_F(EsfuerzosCombinados, UnaCombinacionConDinamicasDaUnaEntradaPorComponente)
+{
+    datsismo_t *s = datsismo_crea();
+    s->sismo = SIS_NCSE94;
+    s->sismo_x = CIERTO;
+    s->sismo_y = FALSO;
+    sismocal_asigna_num_modos(s, 2);
+    datosCalc_t *d = datos_viento();
+    datcalc_anyade_sismo(s, d);
+    ASSERT_EQ(obcmb_numHipRealDinamicas(d), 1);
+    ASSERT_EQ(d->numModos, 2);
+    d->coefParticipacion = coefpart_crea(d);
+    d->coefParticipacion_calculados = CIERTO;
+    d->coefParticipacion->datos_modo[0].Lx = 2.;
+    d->coefParticipacion->datos_modo[1].Lx = 1.;
+    d->coefParticipacion->datos_modo[1].coef_simultaneidad_modo[0] = 0.;
+    for (uint16_t m = 0; m < 2; m++) d->coefParticipacion->hip[0].modo[m].coefModo = 0.5;
+    const uint16_t dinamica = obcmb_hip_real(d, CIERTO, 0);
+    const uint16_t F = d->numHipotesisFrontEstaticas;
+    // Three components; modes: mode 0 {3, 0, 1}, mode 1 {-4, 1, 0}.
+    std::vector<double> datos((F + 2) * 3, 0.);
+    datos[0] = 1.;
+    const double modos[2][3] = {{3, 0, 1}, {-4, 1, 0}};
+    for (int m = 0; m < 2; m++)
+        for (int c = 0; c < 3; c++) datos[(F + m) * 3 + c] = modos[m][c];
+    std::vector<double> fila0(obcmb_numHipRealTotal(d), 0.), fila1 = fila0;
+    fila0[0] = 1.;
+    fila1[0] = 1.;
+    fila1[dinamica] = 1.;
+    CoefsComb t = tabla({fila0, fila1});
+    EsfComb e = {};
+    obcmb_esfuerzos_combinados(d, s, 3, datos.data(), &t, &e);
+    ASSERT_EQ(e.numero, 4);   // one entry, then three
+    EXPECT_EQ(e.comb[0].esf[0], 1.);
+    for (int k = 0; k < 4; k++) EXPECT_TRUE(e.comb[k].haySismo) << k;
+    // Modal factors p * coefModo: 1 and 0.5; contributions per component.
+    for (int p = 0; p < 3; p++) {
+        const double v0 = modos[0][p] * 1., v1 = modos[1][p] * 0.5;
+        const double mayor = std::fabs(v0) >= std::fabs(v1) ? v0 : v1;
+        const double esperado = 1. * (p == 0) + (mayor < 0 ? -1. : 1.) * std::sqrt(v0 * v0 + v1 * v1);
+        EXPECT_NEAR(e.comb[1 + p].esf[p], esperado, 1e-12) << p;
+    }
+    obcmb_libera_esf_comb(&e);
+
+    double out[3];
+    obcmb_esf_modo_hip_dinamica(d, s, 3, datos.data(), 0, 1, out);
+    EXPECT_EQ(std::vector<double>(out, out + 3), (std::vector<double>{-2., 0.5, 0.}));
+
+    std::vector<double> esf6((F + 2) * 6, 0.);
+    double r[6][6];
+    EXPECT_EQ(obcmb_esf6_combinacion(r, NULL, d, s, &t, 1, esf6.data()), 6);
+    EXPECT_EQ(obcmb_esf6_combinacion(r, NULL, d, s, &t, 0, esf6.data()), 1);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+    datsismo_libera(&s);
+}
