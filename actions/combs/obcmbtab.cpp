@@ -4,7 +4,13 @@
 // solver (front) hypotheses, static ones folded onto their front
 // hypothesis with their coefficient, dynamic ones spread over the modes by
 // participation and modal coefficient, each row amplified for global
-// stability (declared in obcmbtab.h).
+// stability (declared in obcmbtab.h); and the job's side of the
+// combination module: opening it for the job's codes and the combination
+// types in use, loading the group file of the job's hypothesis counts, and
+// keeping the group chosen for each of the five front types in the
+// calculation data (declared in acciones.h).  The five use flags of every
+// call and the group fields go in the order CMB_DESPLAZAM, CMB_HORMIGON,
+// CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT.
 //
 // Mended faults (what was done, what is done, why):
 // - A module whose hypothesis counts differ from the calculation data (the
@@ -14,13 +20,19 @@
 //   real table used with the calculation data.
 // - More than NUM_MAX_HIP_FRONT_TOTAL front hypotheses was only asserted:
 //   the front table is refused with a warning naming the limit.
+// - grupocmb_actualiza also answers CIERTO when a chosen group changed (the
+//   job's rebuild of its hypotheses tells its caller so), and loads the
+//   library again only while the module is open and the job has static
+//   hypotheses (the key needs them).
 #define MODULO_FUENTE "obcmbtab (COMBS)"
 #include <cstring>
 
 #include "acciones.h"
 #include "combinac.h"
 #include "obcmbtab.h"
+#include "velkmsg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "veassert.h"
 
 static BOOL tipo_real(int tipo) { return tipo >= CMB_HORMIGON && tipo <= CMB_ACERO_CON ? CIERTO : FALSO; }
@@ -172,4 +184,103 @@ BOOL obcmb_comb_front_con_modos(const datosCalc_t *d, const CoefsComb *coefs, ui
     for (uint16_t m = 0; m < d->numModos; m++)
         if (coefs->coef[(size_t)comb * coefs->numHipTotal + F + m] != 0.) return CIERTO;
     return FALSO;
+}
+
+/* ---------------------------------------------------------------- group choice */
+
+static const int s_tipo_uso[5] = {CMB_DESPLAZAM, CMB_HORMIGON, CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT};
+
+// The chosen group of the k-th type of the order above.
+static uint16_t *grupo_de(datosCalc_t *d, int k)
+{
+    uint16_t *const campos[5] = {&d->grupoCmbDesplazam, &d->grupoCmbHormigon, &d->grupoCmbAceroCon,
+                                 &d->grupoCmbAceroLam, &d->grupoCmbCimentacT};
+    return campos[k];
+}
+
+int grupocmb_num_grupos(int tipo)
+{
+    ASERTO(tipo_front(tipo));
+    if (!tipo_front(tipo)) return 0;
+    int n = cmb_GetNGrupos(tipo);
+    ASERTO(n >= 0);
+    return n < 0 ? 0 : n;
+}
+
+char *grupocmb_nombre_grupo(int tipo, int grupo)
+{
+    const int n = grupocmb_num_grupos(tipo);
+    ASERTO(grupo >= 0 && grupo <= n);
+    if (grupo <= 0 || grupo > n) return msg_expande_catalogo("/usr/VELK/Q8W/ENTPIL2", "#562#");
+    char nombre[81] = {};
+    cmb_GetNombreGrupo(tipo, grupo, 80, nombre);
+    nombre[80] = '\0';
+    return cad_duplica(nombre);
+}
+
+void grupocmb_ajusta_grupo(int tipo, uint16_t *grupo)
+{
+    ASERTO_PUNTERO(grupo);
+    if (grupo == NULL) return;
+    const int n = grupocmb_num_grupos(tipo);
+    if (n == 1) *grupo = 1;
+    else if (*grupo > n) *grupo = 0;
+}
+
+int32_t grupocmb_abre_combinaciones(datosCalc_t *d, BOOL desplazam, BOOL hormigon, BOOL aceroCon, BOOL aceroLam,
+                                    BOOL cimentacT)
+{
+    ASERTO_PUNTERO(d);
+    if (d == NULL) return 0;
+    const BOOL usos[5] = {desplazam, hormigon, aceroCon, aceroLam, cimentacT};
+    int16_t clave[MCA_NTIPOSHP];
+    unsigned suma = 0;
+    for (int i = 0; i < MCA_NTIPOSHP; i++) {
+        clave[i] = (int16_t)d->numTipos[i];
+        suma += d->numTipos[i];
+    }
+    ASERTO(d->numHipotesisRealEstaticas > 0);
+    ASERTO(suma == d->numHipotesisRealEstaticas);
+    ASERTO(d->numTipos[4] == 0);
+    clave[3] = (int16_t)(clave[3] + obcmb_numHipRealDinamicas(d));
+    uint16_t grupos[MCA_TAMTIPOSUSO];
+    memset(grupos, 0, sizeof grupos);
+    for (int k = 0; k < 5; k++)
+        if (usos[k]) grupos[s_tipo_uso[k]] = *grupo_de(d, k);
+    return cmb_Lee(clave, grupos);
+}
+
+void grupocmb_inicia(datosCalc_t *datosCalc, int32_t normaHorm, int32_t normaAceroConf, int32_t normaAceroLam,
+                     BOOL desplazam, BOOL hormigon, BOOL aceroCon, BOOL aceroLam, BOOL cimentacT)
+{
+    ASERTO_PUNTERO(datosCalc);
+    const BOOL usos[5] = {desplazam, hormigon, aceroCon, aceroLam, cimentacT};
+    signed char activos[MCA_TAMTIPOSUSO];
+    memset(activos, 0, sizeof activos);
+    for (int k = 0; k < 5; k++)
+        if (usos[k]) activos[s_tipo_uso[k]] = 1;
+    cmb_Abre(NULL, NULL, activos, normaHorm - 1, normaAceroLam - 1, normaAceroConf - 1);
+    if (datosCalc == NULL) return;
+    grupocmb_abre_combinaciones(datosCalc, desplazam, hormigon, aceroCon, aceroLam, cimentacT);
+    for (int k = 0; k < 5; k++)
+        if (usos[k]) grupocmb_ajusta_grupo(s_tipo_uso[k], grupo_de(datosCalc, k));
+}
+
+BOOL grupocmb_actualiza(datosCalc_t *datosCalc, BOOL desplazam, BOOL hormigon, BOOL aceroCon, BOOL aceroLam,
+                        BOOL cimentacT)
+{
+    ASERTO_PUNTERO(datosCalc);
+    if (datosCalc == NULL) return FALSO;
+    const BOOL usos[5] = {desplazam, hormigon, aceroCon, aceroLam, cimentacT};
+    // The hypothesis counts may have changed: the file of the new set.
+    if (cmb_Abierto() && datosCalc->numHipotesisRealEstaticas > 0)
+        grupocmb_abre_combinaciones(datosCalc, desplazam, hormigon, aceroCon, aceroLam, cimentacT);
+    BOOL cambio = FALSO;
+    for (int k = 0; k < 5; k++) {
+        if (!usos[k]) continue;
+        const uint16_t antes = *grupo_de(datosCalc, k);
+        grupocmb_ajusta_grupo(s_tipo_uso[k], grupo_de(datosCalc, k));
+        if (*grupo_de(datosCalc, k) != antes) cambio = CIERTO;
+    }
+    return cambio;
 }

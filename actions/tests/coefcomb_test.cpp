@@ -274,7 +274,7 @@ TEST_F(TablasCoeficientes, LaTablaFrontJuntaElVientoYSuContrarioEnSuHipotesis)
     datosCalc_t *d = datos_viento();
     const uint16_t tipos[5] = {1, 1, 2, 0, 0};
     ASSERT_EQ(memcmp(d->numTipos, tipos, sizeof tipos), 0);
-    obcmb_abre_libreria(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    grupocmb_inicia(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
 
     CoefsComb real = {};
     ASSERT_EQ(obcmb_crea_coefs_comb(CMB_HORMIGON, &real), 3);
@@ -312,7 +312,7 @@ TEST_F(TablasCoeficientes, LaTablaFrontJuntaElVientoYSuContrarioEnSuHipotesis)
         prueba_informes([&] { EXPECT_EQ(obcmb_crea_coefs_comb_front(CMB_HORMIGON, d, NULL, &front), 0); });
     EXPECT_EQ(avisos.size(), 1u);
     EXPECT_EQ(front.coef, nullptr);
-    obcmb_cierra_libreria();
+    cmb_Cierra();
     datcalc_libera(d);
 }
 
@@ -453,6 +453,22 @@ TEST_F(EsfuerzosCombinados, UnaCombinacionConDinamicasDaUnaEntradaPorComponente)
     double out[3];
     obcmb_esf_modo_hip_dinamica(d, s, 3, datos.data(), 0, 1, out);
     EXPECT_EQ(std::vector<double>(out, out + 3), (std::vector<double>{-2., 0.5, 0.}));
+
+    // The library key counts the dynamic hypothesis with nature 4; the
+    // front table spreads it over the modes by p * coefModo (1 and 0.5).
+    EXPECT_EQ(d->numTipos[3], 0);
+    escribe_libreria("11210000", CMB_HORMIGON, {{1., 0., 0., 0., 2.}, {1., 0., 0., 0., 0.}});
+    grupocmb_inicia(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    EXPECT_EQ(cmb_GetNHps(), 5);
+    CoefsComb front = {};
+    ASSERT_EQ(obcmb_crea_coefs_comb_front(CMB_HORMIGON, d, s, &front), 2);
+    EXPECT_EQ(std::vector<uint16_t>(front.numHipTipo, front.numHipTipo + 5), (std::vector<uint16_t>{1, 1, 1, 2, 0}));
+    EXPECT_EQ(std::vector<double>(front.coef, front.coef + 10),
+              (std::vector<double>{1., 0., 0., 2., 1., 1., 0., 0., 0., 0.}));
+    EXPECT_TRUE(obcmb_comb_front_con_modos(d, &front, 0));
+    EXPECT_FALSE(obcmb_comb_front_con_modos(d, &front, 1));
+    obcmb_libera_coefs_comb(&front);
+    cmb_Cierra();
 
     std::vector<double> esf6((F + 2) * 6, 0.);
     double r[6][6];
