@@ -478,3 +478,65 @@ TEST_F(EsfuerzosCombinados, UnaCombinacionConDinamicasDaUnaEntradaPorComponente)
     datcalc_libera(d);
     datsismo_libera(&s);
 }
+
+// Wind on front 2 and one amplified mode; the X hypothesis has no
+// participation in that mode, the Y hypothesis all of it.
+TEST_F(Amplificacion, LosMaximosRecorrenLasCombinacionesDeHormigon)
+{
+    datsismo_t *s = datsismo_crea();
+    s->sismo = SIS_NCSE94;
+    s->sismo_x = CIERTO;
+    s->sismo_y = CIERTO;
+    sismocal_asigna_num_modos(s, 1);
+    datosCalc_t *d = datos_viento();
+    datcalc_anyade_sismo(s, d);
+    ASSERT_EQ(obcmb_numHipRealDinamicas(d), 2);
+    ASSERT_EQ(sismocal_direccion_hip_dinamica(s, 0), 0);
+    d->coefParticipacion = coefpart_crea(d);
+    d->coefParticipacion_calculados = CIERTO;
+    d->coefParticipacion->datos_modo[0].Lx = 0.;
+    d->coefParticipacion->datos_modo[0].Ly = 1.;
+    for (uint16_t k = 0; k < 2; k++) d->coefParticipacion->hip[k].modo[0].coefModo = 1.;
+    estab_global_t *e = d->estab_global;
+    ASSERT_EQ(e->numHipotesisGravitatoria, 2);
+    ASSERT_EQ(e->numHipotesisViento, 1);
+    e->numHipotesisDinamicas = 2;
+    e->factorDesplazamientosDinamicas = (double *)mem_calloc(2, sizeof(double));
+    e->numModosAmplificar = 1;
+    e->modo = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
+    resultados_estab(e, {{0.1}, {0.2}});
+    e->momentos.modoAmpl = (double *)mem_calloc(1, sizeof(double));
+    const double modo[2] = {0.05, 0.1};
+    for (int g = 0; g < 2; g++) {
+        e->relacionMomentos.gravitatoria[g].modoAmpl = (double *)mem_calloc(1, sizeof(double));
+        e->relacionMomentos.gravitatoria[g].modoAmpl[0] = modo[g];
+    }
+    // Columns: permanent, live, wind, opposite wind, X, Y.
+    escribe_libreria("11220000", CMB_HORMIGON,
+                     {{1.35, 1.5, 1.5, 0., 0., 0.}, {1., 0.5, 0., 0., 0., 1.}, {1., 0., 0., 1., 0., 0.}});
+    grupocmb_inicia(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    double maximo[NUM_MAX_HIP_AMPLIAR];
+    ASSERT_EQ(obcmb_factores_ampl_maximos(d, s, maximo), 3);
+    EXPECT_NEAR(maximo[0], 1. / (1. - 0.135 - 0.3), 1e-12);   // the first row's wind
+    EXPECT_NEAR(maximo[1], 1., 1e-12);                         // no participation: 1
+    EXPECT_NEAR(maximo[2], 1. / (1. - 0.05 - 0.05), 1e-12);
+
+    // The horizontal hypothesis' static results scale by its maximum.
+    std::vector<double> esf6((d->numHipotesisFrontEstaticas + 1) * 6, 1.);
+    double r[6];
+    obcmb_esf6_hipotesis(r, 2, d, s, esf6.data(), maximo);
+    EXPECT_NEAR(r[0], maximo[0], 1e-12);
+    EXPECT_NEAR(r[1], 1., 1e-12);
+
+    // Too many amplified hypotheses: refused, the table untouched.
+    e->numHipotesisDinamicas = NUM_MAX_HIP_AMPLIAR;
+    maximo[0] = 7.;
+    std::vector<std::string> avisos =
+        prueba_informes([&] { EXPECT_EQ(obcmb_factores_ampl_maximos(d, s, maximo), 0); });
+    EXPECT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(maximo[0], 7.);
+    e->numHipotesisDinamicas = 2;
+    cmb_Cierra();
+    datcalc_libera(d);
+    datsismo_libera(&s);
+}
