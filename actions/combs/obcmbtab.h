@@ -8,6 +8,15 @@
 // A factor vector of one combination runs over the front hypotheses: F
 // static ones, then F + m for mode m.  A data matrix holds n values per
 // front hypothesis (value c of hypothesis h at h * n + c).
+//
+// obcmb_esf6_hipotesis builds its one-row table with the calculation data's
+// real hypothesis count, the count every combined table must have.
+//
+// Not built yet: the gamma-Z listing (gammaz_listado) and the modal
+// participation listing (liscpart_listado) with their catalog texts; the
+// shear-wall design of the job still calls the older declared form of the
+// front table (acciones.h), answered by its tests' stand-in, until the
+// job's layer links this library.
 #pragma once
 
 #include <cstdint>
