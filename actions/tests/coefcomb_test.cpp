@@ -117,6 +117,22 @@ datosCalc_t *datos_viento(void)
     return d;
 }
 
+// A dynamic code along X (and Y when both) with numModos modes over the
+// wind job, and its participation record, every value 0.
+datosCalc_t *datos_dinamicos(datsismo_t **s, BOOL y, uint16_t numModos)
+{
+    *s = datsismo_crea();
+    (*s)->sismo = SIS_NCSE94;
+    (*s)->sismo_x = CIERTO;
+    (*s)->sismo_y = y;
+    sismocal_asigna_num_modos(*s, numModos);
+    datosCalc_t *d = datos_viento();
+    datcalc_anyade_sismo(*s, d);
+    d->coefParticipacion = coefpart_crea(d);
+    d->coefParticipacion_calculados = CIERTO;
+    return d;
+}
+
 CoefsComb tabla(const std::vector<std::vector<double>> &filas)
 {
     CoefsComb t = {};
@@ -408,17 +424,10 @@ TEST_F(EsfuerzosCombinados, UnaHipotesisHorizontalSeAmplificaPorSuMaximo)
 
 TEST_F(EsfuerzosCombinados, UnaCombinacionConDinamicasDaUnaEntradaPorComponente)
 {
-    datsismo_t *s = datsismo_crea();
-    s->sismo = SIS_NCSE94;
-    s->sismo_x = CIERTO;
-    s->sismo_y = FALSO;
-    sismocal_asigna_num_modos(s, 2);
-    datosCalc_t *d = datos_viento();
-    datcalc_anyade_sismo(s, d);
+    datsismo_t *s = NULL;
+    datosCalc_t *d = datos_dinamicos(&s, FALSO, 2);
     ASSERT_EQ(obcmb_numHipRealDinamicas(d), 1);
     ASSERT_EQ(d->numModos, 2);
-    d->coefParticipacion = coefpart_crea(d);
-    d->coefParticipacion_calculados = CIERTO;
     d->coefParticipacion->datos_modo[0].Lx = 2.;
     d->coefParticipacion->datos_modo[1].Lx = 1.;
     d->coefParticipacion->datos_modo[1].coef_simultaneidad_modo[0] = 0.;
@@ -483,17 +492,10 @@ TEST_F(EsfuerzosCombinados, UnaCombinacionConDinamicasDaUnaEntradaPorComponente)
 // participation in that mode, the Y hypothesis all of it.
 TEST_F(Amplificacion, LosMaximosRecorrenLasCombinacionesDeHormigon)
 {
-    datsismo_t *s = datsismo_crea();
-    s->sismo = SIS_NCSE94;
-    s->sismo_x = CIERTO;
-    s->sismo_y = CIERTO;
-    sismocal_asigna_num_modos(s, 1);
-    datosCalc_t *d = datos_viento();
-    datcalc_anyade_sismo(s, d);
+    datsismo_t *s = NULL;
+    datosCalc_t *d = datos_dinamicos(&s, CIERTO, 1);
     ASSERT_EQ(obcmb_numHipRealDinamicas(d), 2);
     ASSERT_EQ(sismocal_direccion_hip_dinamica(s, 0), 0);
-    d->coefParticipacion = coefpart_crea(d);
-    d->coefParticipacion_calculados = CIERTO;
     d->coefParticipacion->datos_modo[0].Lx = 0.;
     d->coefParticipacion->datos_modo[0].Ly = 1.;
     for (uint16_t k = 0; k < 2; k++) d->coefParticipacion->hip[k].modo[0].coefModo = 1.;
