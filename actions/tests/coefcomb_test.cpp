@@ -345,6 +345,24 @@ TEST_F(TablasCoeficientes, UnaTablaRealDeOtroNumeroDeHipotesisSeRechaza)
     EXPECT_EQ(mn, 7.);
     EXPECT_EQ(mx, 8.);
     obcmb_libera_coefs_comb(&t);
+
+    // More than 6 values an entry, or more than 40 solver hypotheses: no
+    // entries, after a warning naming the limit.
+    CoefsComb r = tabla({{1., 1., 1., 1.}});
+    std::vector<double> datos7(3 * 7, 1.);
+    EsfComb e = {};
+    avisos = prueba_informes([&] { obcmb_esfuerzos_combinados(d, NULL, 7, datos7.data(), &r, &e); });
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("maximo 6"), std::string::npos) << avisos[0];
+    EXPECT_EQ(e.numero, 0);
+    EXPECT_EQ(e.comb, nullptr);
+    d->numModos = 38;
+    avisos = prueba_informes([&] { obcmb_esfuerzos_combinados(d, NULL, 2, datos7.data(), &r, &e); });
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("maximo 40"), std::string::npos) << avisos[0];
+    EXPECT_EQ(e.numero, 0);
+    d->numModos = 0;
+    obcmb_libera_coefs_comb(&r);
     datcalc_libera(d);
 }
 
