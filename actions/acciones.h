@@ -5,7 +5,7 @@
 // holds them and reads the fields below.  Only the wind record is laid out
 // whole here: it lives inside the job record and the job file stores it
 // field by field.  The operations are declared here and defined in this
-// folder (sismo/, combs/, grupocmb); the job's own
+// folder (sismo/, combs/); the job's own
 // tests link the stand-ins of testsupport/prueba_acciones.cpp instead.
 //
 // viento_t, in field order (32-bit values are stored as u16 in the job
@@ -157,17 +157,25 @@ BOOL sismocal_hay_sismo_dinamico(const datsismo_t *sismo);
 // Combination groups of kind tipo (CMB_HORMIGON, _DESPLAZAM, _ACERO_CON,
 // _ACERO_LAM, _CIMENTACT only) in the open library.
 int grupocmb_num_grupos(int tipo);
-// Opens the library of combination groups of the three codes and fills the
-// selection of the flagged uses (order: CMB_DESPLAZAM, CMB_HORMIGON,
-// CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT, the record's group fields).
-void obcmb_abre_libreria(datosCalc_t *datosCalc, int32_t normaHorm, int32_t normaAceroConf, int32_t normaAceroLam,
-                         BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
-void obcmb_cierra_libreria(void);
-// Selects a group of kind tipo for the job (1 when the library has one).
-void obcmb_selecciona_grupo(int tipo, uint16_t *seleccion);
-// For each flagged use: group 1 when the library has exactly one, and a
-// selection beyond the groups cleared; CIERTO when a selection changed.
-BOOL obcmb_reselecciona_grupos(datosCalc_t *datosCalc, BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
+// Group name (new string, cad_libera): group 0 the text of no group.
+char *grupocmb_nombre_grupo(int tipo, int grupo);
+// Opens the library of combination groups of the three codes (1-based) and
+// fills the selection of the flagged uses (order: CMB_DESPLAZAM,
+// CMB_HORMIGON, CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT, the record's
+// group fields).
+void grupocmb_inicia(datosCalc_t *datosCalc, int32_t normaHorm, int32_t normaAceroConf, int32_t normaAceroLam,
+                     BOOL desplazam, BOOL hormigon, BOOL aceroCon, BOOL aceroLam, BOOL cimentacT);
+// Loads the group file of the job's hypothesis counts with the chosen
+// groups of the flagged uses.
+int32_t grupocmb_abre_combinaciones(datosCalc_t *datosCalc, BOOL desplazam, BOOL hormigon, BOOL aceroCon,
+                                    BOOL aceroLam, BOOL cimentacT);
+void cmb_Cierra(void);
+// With one group the choice becomes 1; a choice beyond the groups 0.
+void grupocmb_ajusta_grupo(int tipo, uint16_t *grupo);
+// Loads the file of the counts again, then adjusts the choice of each
+// flagged use; CIERTO when a choice changed.
+BOOL grupocmb_actualiza(datosCalc_t *datosCalc, BOOL desplazam, BOOL hormigon, BOOL aceroCon, BOOL aceroLam,
+                        BOOL cimentacT);
 
 // --- the job file and the other services the job reaches ---
 typedef struct coefs_comb_t coefs_comb_t;   // combination coefficients over the solver hypotheses

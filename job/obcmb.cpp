@@ -37,10 +37,10 @@ void obcmb_abre_grupos(obra_t *obra, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5
 {
     ASERTO_PUNTERO(obra->datosCalc);
     if (obra->datosCalc == NULL) return;
-    obcmb_abre_libreria(obra->datosCalc, obra->normaHorm, obra->normaAceroConf, obra->normaAceroLam, u1, u2, u3, u4, u5);
+    grupocmb_inicia(obra->datosCalc, obra->normaHorm, obra->normaAceroConf, obra->normaAceroLam, u1, u2, u3, u4, u5);
 }
 
-void obcmb_cierra_grupos(void) { obcmb_cierra_libreria(); }
+void obcmb_cierra_grupos(void) { cmb_Cierra(); }
 
 // The wind hypotheses of one direction.
 static void viento_direccion(datosCalc_t *d, double mas, double menos, double topo_mas, double topo_menos, BOOL con_topo,
@@ -128,5 +128,5 @@ BOOL obcmb_rehace_hipotesis(obra_t *obra)
     obcmb_hipotesis_viento(&obra->viento, d);
     obcmb_hipotesis_cce(d, obra->asigCCE, obra->sismo, &obra->viento);
     if (!datcalc_compara_estado(d, foto) && obra->calculada) obra_libera_calculo(obra);
-    return obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    return grupocmb_actualiza(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
 }

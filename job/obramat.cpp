@@ -555,9 +555,9 @@ void obra_cambia_norma_hormigon(obra_t *obra, int32_t norma)
         datosCalc_t *dc = obra->datosCalc;
         // The uses the concrete code governs: concrete, foundations, displacements.
         dc->grupoCmbHormigon = dc->grupoCmbCimentacT = dc->grupoCmbDesplazam = 0;
-        obcmb_selecciona_grupo(CMB_HORMIGON, &dc->grupoCmbHormigon);
-        obcmb_selecciona_grupo(CMB_CIMENTACT, &dc->grupoCmbCimentacT);
-        obcmb_selecciona_grupo(CMB_DESPLAZAM, &dc->grupoCmbDesplazam);
+        grupocmb_ajusta_grupo(CMB_HORMIGON, &dc->grupoCmbHormigon);
+        grupocmb_ajusta_grupo(CMB_CIMENTACT, &dc->grupoCmbCimentacT);
+        grupocmb_ajusta_grupo(CMB_DESPLAZAM, &dc->grupoCmbDesplazam);
     } else {
         ASERTO(obra->datosCalc == NULL);
     }
@@ -572,7 +572,7 @@ void obra_cambia_norma_acero_conf(obra_t *obra, int32_t norma)
     obra_materiales_conf_defecto(obra);
     if (obra->con_estructura && obra->datosCalc != NULL) {
         obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
-        obcmb_selecciona_grupo(CMB_ACERO_CON, &obra->datosCalc->grupoCmbAceroCon);
+        grupocmb_ajusta_grupo(CMB_ACERO_CON, &obra->datosCalc->grupoCmbAceroCon);
     }
 }
 
@@ -585,7 +585,7 @@ void obra_cambia_norma_acero_lam(obra_t *obra, int32_t norma)
     obra_materiales_lam_defecto(obra);
     if (obra->con_estructura && obra->datosCalc != NULL) {
         obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
-        obcmb_selecciona_grupo(CMB_ACERO_LAM, &obra->datosCalc->grupoCmbAceroLam);
+        grupocmb_ajusta_grupo(CMB_ACERO_LAM, &obra->datosCalc->grupoCmbAceroLam);
     }
 }
 

@@ -159,8 +159,8 @@ static uint16_t *grupo_k(datosCalc_t *d, int k)
     return g[k];
 }
 static const int s_tipo_uso[5] = {CMB_DESPLAZAM, CMB_HORMIGON, CMB_ACERO_CON, CMB_ACERO_LAM, CMB_CIMENTACT};
-void obcmb_selecciona_grupo(int tipo, uint16_t *sel) { *sel = grupocmb_num_grupos(tipo) == 1 ? 1 : 0; }
-BOOL obcmb_reselecciona_grupos(datosCalc_t *d, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5)
+void grupocmb_ajusta_grupo(int tipo, uint16_t *sel) { *sel = grupocmb_num_grupos(tipo) == 1 ? 1 : 0; }
+BOOL grupocmb_actualiza(datosCalc_t *d, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5)
 {
     const BOOL u[5] = {u1, u2, u3, u4, u5};
     BOOL cambio = FALSO;
@@ -175,12 +175,12 @@ BOOL obcmb_reselecciona_grupos(datosCalc_t *d, BOOL u1, BOOL u2, BOOL u3, BOOL u
     }
     return cambio;
 }
-void obcmb_abre_libreria(datosCalc_t *d, int32_t, int32_t, int32_t, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5)
+void grupocmb_inicia(datosCalc_t *d, int32_t, int32_t, int32_t, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5)
 {
     s_libreria_abierta = true;
-    obcmb_reselecciona_grupos(d, u1, u2, u3, u4, u5);
+    grupocmb_actualiza(d, u1, u2, u3, u4, u5);
 }
-void obcmb_cierra_libreria(void) { s_libreria_abierta = false; }
+void cmb_Cierra(void) { s_libreria_abierta = false; }
 // One real hypothesis of nature nat + 1 on front hypothesis F, after those
 // of its nature and the ones before.
 static void inserta_hip(datosCalc_t *d, int nat, double coef, uint16_t F)

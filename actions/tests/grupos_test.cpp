@@ -15,6 +15,7 @@
 #include "sismocal.h"
 #include "velkdir.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -171,7 +172,7 @@ TEST_F(GruposCombinacion, LaLibreriaDaLosGruposDeCadaUsoSegunSuNorma)
     datosCalc_t *d = datos_base();
     d->grupoCmbHormigon = 2;
     d->grupoCmbCimentacT = 3;
-    obcmb_abre_libreria(d, 1, 2, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    grupocmb_inicia(d, 1, 2, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
     EXPECT_EQ(grupocmb_num_grupos(CMB_HORMIGON), 2);
     EXPECT_EQ(grupocmb_num_grupos(CMB_DESPLAZAM), 1);
     EXPECT_EQ(grupocmb_num_grupos(CMB_ACERO_CON), 1);   // served under code index 1 only
@@ -189,19 +190,33 @@ TEST_F(GruposCombinacion, LaLibreriaDaLosGruposDeCadaUsoSegunSuNorma)
     } casos[] = {{CMB_HORMIGON, 5, 0}, {CMB_HORMIGON, 2, 2}, {CMB_HORMIGON, 0, 0}, {CMB_DESPLAZAM, 0, 1}};
     for (const auto &c : casos) {
         uint16_t g = c.antes;
-        obcmb_selecciona_grupo(c.tipo, &g);
+        grupocmb_ajusta_grupo(c.tipo, &g);
         EXPECT_EQ(g, c.despues) << c.tipo << " " << c.antes;
     }
+    // Names: group 0 the text of no group even where the type has groups.
+    char *ninguno = msg_expande_catalogo("/usr/VELK/Q8W/ENTPIL2", "#562#");
+    EXPECT_STRNE(ninguno, "");
+    struct {
+        int tipo, grupo;
+        std::string nombre;
+    } nombres[] = {{CMB_HORMIGON, 0, ninguno}, {CMB_HORMIGON, 2, "Hormigon B"}, {CMB_DESPLAZAM, 1, "Hormigon A"}};
+    for (const auto &c : nombres) {
+        char *t = grupocmb_nombre_grupo(c.tipo, c.grupo);
+        EXPECT_EQ(std::string(t).substr(0, c.nombre.size()), c.nombre) << c.grupo;
+        EXPECT_EQ(std::string(t).find_last_not_of(' ') + 1, c.nombre.size()) << c.grupo;
+        cad_libera(t);
+    }
+    cad_libera(ninguno);
     d->grupoCmbDesplazam = 0;
-    EXPECT_TRUE(obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
-    EXPECT_FALSE(obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
+    EXPECT_TRUE(grupocmb_actualiza(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
+    EXPECT_FALSE(grupocmb_actualiza(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
 
     // Another hypothesis set has no file: no groups, and no choice survives.
     datcalc_anyade_hipotesis(d, 2, 1., 0., FALSO, 0.);
-    EXPECT_TRUE(obcmb_reselecciona_grupos(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
+    EXPECT_TRUE(grupocmb_actualiza(d, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO));
     EXPECT_EQ(grupocmb_num_grupos(CMB_HORMIGON), 0);
     EXPECT_EQ(d->grupoCmbHormigon, 0);
-    obcmb_cierra_libreria();
+    cmb_Cierra();
     EXPECT_FALSE(cmb_Abierto());
     EXPECT_EQ(grupocmb_num_grupos(CMB_HORMIGON), 0);
     libera(d);
@@ -218,7 +233,7 @@ TEST_F(GruposCombinacion, UnFicheroDanadoSeRechazaConElErrorDeLectura)
     const char diez[2] = {10, 0};
     lc_fwrite(diez, 1, 2, f, "prueba", __LINE__);
     lc_fclose(f);
-    EXPECT_EXIT(obcmb_abre_libreria(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO), testing::ExitedWithCode(4),
+    EXPECT_EXIT(grupocmb_inicia(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO), testing::ExitedWithCode(4),
                 "11000000.CMB");
     libera(d);
 }
