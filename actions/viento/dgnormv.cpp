@@ -400,3 +400,39 @@ void dgnormv_termina(obra_t *obra, dgnormv_copia_t *copia, BOOL aceptado)
     if (copia->antPlanta != NULL) mem_free(copia->antPlanta);
     copia->planta = copia->antPlanta = NULL;
 }
+
+/* ---------------------------------------------------------------- helpers of the code dialogs */
+
+BOOL dgnormv_es_comun(int16_t id)
+{
+    switch (id) {
+    case 1: case 2: case 5: case 7: case 9: case 10: case 12: case 14: case 15: case 20: case 23: case 24: case 25:
+        return CIERTO;
+    default: return FALSO;
+    }
+}
+
+void dgnormv_marca_radios(qdlog dlg, int16_t primero, const double *valores, int16_t n, double *valor,
+                          int16_t defecto)
+{
+    for (int16_t k = 0; k < n; k++)
+        if (valores[k] == *valor) {
+            dlg_MarcaRadio(dlg, item(dlg, (int16_t)(primero + k)));
+            return;
+        }
+    if (defecto < 0) {
+        qitem r = item(dlg, primero);
+        if (r != NULL) dlg_DesmarcaGrupoRadio(dlg, dlg_GrupoRadio(r));
+        return;
+    }
+    *valor = valores[defecto];
+    dlg_MarcaRadio(dlg, item(dlg, (int16_t)(primero + defecto)));
+}
+
+void dgnormv_marca_radios_indice(qdlog dlg, int16_t primero, int16_t n, int32_t *valor, int16_t defecto)
+{
+    double valores[16], v = (double)*valor;
+    for (int16_t k = 0; k < n && k < 16; k++) valores[k] = k;
+    dgnormv_marca_radios(dlg, primero, valores, n < 16 ? n : 16, &v, defecto);
+    *valor = (int32_t)v;
+}

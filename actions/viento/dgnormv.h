@@ -74,6 +74,15 @@ typedef struct {
 void dgnormv_copia(const obra_t *obra, dgnormv_copia_t *copia);
 // Accepted: the copies back into the job; in any case the copies freed.
 void dgnormv_termina(obra_t *obra, dgnormv_copia_t *copia, BOOL aceptado);
+// Shared identifiers a code's item callback forwards to dgnormv_func_item.
+BOOL dgnormv_es_comun(int16_t id);
+// A radio group of items primero.. for the n values: the item whose value
+// equals *valor exactly is marked; with none, the item at defecto is
+// marked and *valor takes its value, or nothing is marked when defecto is
+// negative.
+void dgnormv_marca_radios(qdlog dlg, int16_t primero, const double *valores, int16_t n, double *valor,
+                          int16_t defecto);
+void dgnormv_marca_radios_indice(qdlog dlg, int16_t primero, int16_t n, int32_t *valor, int16_t defecto);
 // The text of the pushed group at index i.
 const char *dgnormv_texto_grupo(int32_t i);
 const char *dgnormv_texto(uint16_t n);   // VIENTO text n

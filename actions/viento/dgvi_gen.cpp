@@ -289,10 +289,11 @@ static int16_t item_general(qdlog dlg, qitem it, qevt)
     parametros_t *p = dlg != NULL ? (parametros_t *)dlg_GetDatosExtraDlog(dlg) : NULL;
     if (p == NULL || it == NULL) return 0;
     viento_general_t *g = &p->viento.viento_GENERAL;
-    switch (dlg_GetIdItem(it)) {
-    case 1: case 2: case 5: case 7: case 9: case 10: case 12: case 14: case 15: case 20: case 23: case 24: case 25:
+    if (dgnormv_es_comun(dlg_GetIdItem(it))) {
         dgnormv_func_item(dlg, it, p->obra, &p->viento, p->planta);
-        break;
+        return 0;
+    }
+    switch (dlg_GetIdItem(it)) {
     case IT_COEF_X: dgvi_gen_lee_valor(dlg, it, 0.5, 5.0, &g->coef_x); break;
     case IT_COEF_Y: dgvi_gen_lee_valor(dlg, it, 0.5, 5.0, &g->coef_y); break;
     case IT_FACTOR_X: dgvi_gen_lee_valor(dlg, it, 1.0, 5.0, &g->factor_x); break;
