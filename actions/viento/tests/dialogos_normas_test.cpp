@@ -3,7 +3,11 @@
 // cancelling leaving the job byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dgcirsoc.h"
+#include "dgnri.h"
+#include "popupitm.h"
 #include "dgvtomex.h"
 #include "prueba_viento.h"
 
@@ -17,7 +21,68 @@ protected:
         plantas({{3, 3}, {3, 3}});
     }
     static bool marcado(int16_t id) { return dlg_ItemMarcado(it(id)) != FALSO; }
+    static std::string titulo() { return dlg()->titulo != nullptr ? dlg()->titulo : ""; }
 };
+
+// The NTE, RSA and Italian dialog shows each code's title and items and no
+// other; each popup stores its index into its code's field.
+TEST_F(DialogosNormas, NteRsaItalia)
+{
+    struct Caso2 {
+        int32_t codigo;
+        uint16_t titulo;
+        std::vector<int16_t> visibles;
+        std::vector<std::pair<int16_t, int16_t>> elecciones;   // popup, entry
+    };
+    const Caso2 casos[] = {
+        {VNT_NTE, 100, {31, 32, 35, 36}, {{32, 3}, {36, 1}}},
+        {VNT_RSA, 92, {29, 30, 31, 34}, {{30, 1}, {34, 1}}},
+        {VNT_ITALIA, 93, {31, 33}, {{33, 2}}},
+    };
+    for (const Caso2 &c : casos) {
+        obra_.viento.viento = c.codigo;
+        EXPECT_EQ(corre({[&] {
+                             EXPECT_EQ(titulo(), viento_texto(c.titulo));
+                             for (int16_t id = 29; id <= 36; id++) {
+                                 const bool v = std::find(c.visibles.begin(), c.visibles.end(), id) != c.visibles.end();
+                                 EXPECT_EQ(visible(id), v) << c.codigo << " " << id;
+                             }
+                             for (auto [id, k] : c.elecciones) elige(id, k);
+                         },
+                         acepta},
+                        [&] { return dgnri_dialogo(&obra_); }),
+                  1);
+    }
+    const viento_t &v = obra_.viento;
+    EXPECT_EQ(v.viento_NTE.zona, 3);
+    EXPECT_EQ(v.viento_NTE.situacion, 1);
+    EXPECT_EQ(v.viento_RSA.rugosidad, 1);
+    EXPECT_EQ(v.viento_RSA.zona, 1);
+    EXPECT_EQ(v.viento_ITALIA.zona, 2);
+    EXPECT_EQ(informes_con("Expresi"), 0);
+}
+
+// A stored zone beyond its popup is reported once and shown as the last
+// entry; cancelling keeps it, accepting stores the entry shown.  Choices
+// made before a cancel leave the job as it was.
+TEST_F(DialogosNormas, NteZonaFueraDeLista)
+{
+    obra_.viento.viento = VNT_NTE;
+    obra_.viento.viento_NTE.zona = 7;
+    const std::string antes = estado();
+    EXPECT_EQ(corre({[] {
+                         EXPECT_EQ(pop_GetSeleccion(dlg(), 32), 3);
+                         elige(36, 1);
+                     },
+                     cancela},
+                    [&] { return dgnri_dialogo(&obra_); }),
+              0);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(informes_con("indice del menu"), 1);
+    EXPECT_EQ(corre({acepta}, [&] { return dgnri_dialogo(&obra_); }), 1);
+    EXPECT_EQ(obra_.viento.viento_NTE.zona, 3);
+    EXPECT_EQ(obra_.viento.viento_NTE.situacion, 0);
+}
 
 // A speed factor of 1.3 (off the list) marks the first radio: cancelling
 // keeps 1.3, accepting stores 1.16.  A roughness on the list marks its
