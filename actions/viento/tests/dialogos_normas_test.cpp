@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "dgbrapar.h"
 #include "dgcirsoc.h"
 #include "dgnri.h"
 #include "popupitm.h"
@@ -21,6 +22,12 @@ protected:
         plantas({{3, 3}, {3, 3}});
     }
     static bool marcado(int16_t id) { return dlg_ItemMarcado(it(id)) != FALSO; }
+    // The focus given to an item, then the dialog's event hook run.
+    static void enfoca(int16_t id)
+    {
+        dlg_SetFoco(dlg(), it(id), 0);
+        if (dlg()->func != nullptr) dlg()->func(dlg(), nullptr);
+    }
     static std::string titulo() { return dlg()->titulo != nullptr ? dlg()->titulo : ""; }
 };
 
@@ -179,6 +186,103 @@ TEST_F(DialogosNormas, Mexico)
     EXPECT_EQ(obra_.viento.viento_MEXICO.tipo_terreno, 1);
     EXPECT_DOUBLE_EQ(obra_.viento.viento_MEXICO.presion, 55.0);
     for (uint16_t t : {72, 73, 74}) EXPECT_EQ(cajas_con(viento_texto(t)), 1) << t;
+}
+
+// A Brazilian statistical factor of 0.9 marks the first radio and is
+// stored as 1.1 on accept; the speed is whole and refuses 75 silently; the
+// radios and popups store their values; the hill picture takes the map's
+// place while a topographic item has the focus.
+TEST_F(DialogosNormas, Brasil)
+{
+    obra_.viento.viento = VNT_BRASIL;
+    obra_.viento.viento_BRASIL.factor_estadistico = 0.9;
+    const std::string antes = estado();
+    EXPECT_EQ(corre({[] {
+                         EXPECT_EQ(titulo(), viento_texto(94));
+                         EXPECT_TRUE(marcado(30));
+                         EXPECT_TRUE(marcado(52));
+                         EXPECT_TRUE(marcado(55));
+                         EXPECT_TRUE(visible(27));
+                         EXPECT_FALSE(visible(37));
+                         enfoca(46);
+                         EXPECT_FALSE(visible(27));
+                         EXPECT_TRUE(visible(37));
+                         enfoca(47);
+                         EXPECT_TRUE(visible(37));
+                         enfoca(35);
+                         EXPECT_TRUE(visible(27));
+                         EXPECT_FALSE(visible(37));
+                         pulsa(33);
+                         elige(46, 2);
+                     },
+                     cancela},
+                    [&] { return dgbrapar_dialogo(&obra_); }),
+              0);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(corre({[] {
+                         escribe(35, "75");
+                         EXPECT_EQ(texto(35), "45");
+                         escribe(35, "52.6");
+                         EXPECT_EQ(texto(35), "53");
+                         pulsa(49);
+                         pulsa(56);
+                         elige(38, 3);
+                         elige(48, 1);
+                         escribe(7, "2.5");
+                         pulsa(41);
+                     },
+                     acepta},
+                    [&] { return dgbrapar_dialogo(&obra_); }),
+              1);
+    const viento_codigo_t &b = obra_.viento.viento_BRASIL;
+    EXPECT_DOUBLE_EQ(b.factor_estadistico, 1.1);
+    EXPECT_DOUBLE_EQ(b.velocidad_basica, 53.0);
+    EXPECT_EQ(b.categoria, 0);
+    EXPECT_EQ(b.clase, 2);
+    EXPECT_DOUBLE_EQ(b.factor_topografico_mas_x, 1.82);
+    EXPECT_DOUBLE_EQ(b.factor_topografico_menos_y, 1.2);
+    EXPECT_DOUBLE_EQ(b.factor_topografico_menos_x, 1.0);
+    EXPECT_DOUBLE_EQ(obra_.viento.coef_mas_x, 2.5);
+    EXPECT_EQ(cajas_con(viento_texto(81)), 1);
+    EXPECT_EQ(informes_con("Expresi"), 0);
+}
+
+// The Paraguayan data are edited under its code, the Brazilian ones left
+// alone; a topographic factor of 1.1 leaves its popup as loaded and is
+// kept unless an entry is chosen.
+TEST_F(DialogosNormas, Paraguay)
+{
+    obra_.viento.viento = VNT_PARAGUAY;
+    obra_.viento.viento_PARAGUAY.factor_topografico_mas_y = 1.1;
+    obra_.viento.viento_PARAGUAY.factor_topografico_menos_y = 1.5;
+    const viento_codigo_t brasil = obra_.viento.viento_BRASIL;
+    EXPECT_EQ(corre({[] {
+                         EXPECT_EQ(titulo(), viento_texto(95));
+                         EXPECT_EQ(pop_GetSeleccion(dlg(), 47), 0);
+                         EXPECT_EQ(pop_GetSeleccion(dlg(), 48), 2);
+                         EXPECT_TRUE(marcado(51));
+                         pulsa(34);
+                         escribe(7, "1.5");
+                         pulsa(41);
+                     },
+                     acepta},
+                    [&] { return dgbrapar_dialogo(&obra_); }),
+              1);
+    const viento_codigo_t &p = obra_.viento.viento_PARAGUAY;
+    EXPECT_DOUBLE_EQ(p.factor_topografico_mas_y, 1.1);
+    EXPECT_DOUBLE_EQ(p.factor_estadistico, 0.82);
+    EXPECT_DOUBLE_EQ(obra_.viento.coef_mas_x, 1.0);
+    EXPECT_EQ(memcmp(&brasil, &obra_.viento.viento_BRASIL, sizeof brasil), 0);
+    EXPECT_EQ(cajas_con(viento_texto(82)), 1);
+}
+
+// The hill picture for the language and the screen.
+TEST(ImagenCerro, PorIdiomaYPantalla)
+{
+    EXPECT_STREQ(dgbrapar_imagen_cerro(3, 800, 600), "/usr/VELK/BRALDEN/MORRO1.MMN");
+    EXPECT_STREQ(dgbrapar_imagen_cerro(6, 1024, 768), "/usr/VELK/BRALDEN/MORRO.MMN");
+    EXPECT_STREQ(dgbrapar_imagen_cerro(1, 1280, 700), "/usr/VELK/BRALDEN/CERRO1.MMN");
+    EXPECT_STREQ(dgbrapar_imagen_cerro(2, 1280, 1024), "/usr/VELK/BRALDEN/CERRO.MMN");
 }
 
 }  // namespace
