@@ -8,6 +8,7 @@
 #include "dgbrapar.h"
 #include "dgcirsoc.h"
 #include "dgnri.h"
+#include "dgurugua.h"
 #include "popupitm.h"
 #include "dgvtomex.h"
 #include "prueba_viento.h"
@@ -274,6 +275,59 @@ TEST_F(DialogosNormas, Paraguay)
     EXPECT_DOUBLE_EQ(obra_.viento.coef_mas_x, 1.0);
     EXPECT_EQ(memcmp(&brasil, &obra_.viento.viento_BRASIL, sizeof brasil), 0);
     EXPECT_EQ(cajas_con(viento_texto(82)), 1);
+}
+
+// Uruguay: values off the radio groups mark their first radios, stored on
+// accept; the level refuses 2500 silently and keeps two decimals; the
+// level picture takes the table's place while the level has the focus.
+TEST_F(DialogosNormas, Uruguay)
+{
+    obra_.viento.viento = VNT_URUGUAY;
+    obra_.viento.viento_URUGUAY = {40.0, 1.2, 9, 1.15, 12.5};
+    const std::string antes = estado();
+    EXPECT_EQ(corre({[] {
+                         EXPECT_TRUE(marcado(48));
+                         EXPECT_TRUE(marcado(44));
+                         EXPECT_TRUE(marcado(40));
+                         EXPECT_TRUE(marcado(33));
+                         EXPECT_FALSE(visible(27));
+                         EXPECT_TRUE(visible(38));
+                         enfoca(52);
+                         EXPECT_TRUE(visible(27));
+                         EXPECT_FALSE(visible(38));
+                         enfoca(38);
+                         EXPECT_TRUE(visible(27));
+                         enfoca(35);
+                         EXPECT_FALSE(visible(27));
+                         EXPECT_TRUE(visible(38));
+                         pulsa(49);
+                         escribe(52, "100");
+                     },
+                     cancela},
+                    [&] { return dgurugua_dialogo(&obra_); }),
+              0);
+    EXPECT_EQ(informes_con("Expresi"), 0);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(corre({[] {
+                         EXPECT_EQ(texto(52), "12.5");
+                         escribe(52, "2500");
+                         EXPECT_EQ(texto(52), "12.5");
+                         escribe(52, "35.257");
+                         pulsa(37);
+                         pulsa(43);
+                         pulsa(46);
+                         for (int16_t id : {28, 31, 39, 51}) pulsa(id);
+                     },
+                     acepta},
+                    [&] { return dgurugua_dialogo(&obra_); }),
+              1);
+    const viento_URUGUAY_t &u = obra_.viento.viento_URUGUAY;
+    EXPECT_DOUBLE_EQ(u.velocidad, 43.9);
+    EXPECT_DOUBLE_EQ(u.factor_velocidad_1, 0.9);
+    EXPECT_EQ(u.categoria, 3);
+    EXPECT_DOUBLE_EQ(u.factor_velocidad_2, 0.8);
+    EXPECT_DOUBLE_EQ(u.cota_base, 35.26);
+    for (uint16_t t : {89, 90, 91, 99}) EXPECT_EQ(cajas_con(viento_texto(t)), 1) << t;
 }
 
 // The hill picture for the language and the screen.
