@@ -109,14 +109,10 @@ static int16_t item_brapar(qdlog dlg, qitem it, qevt)
     return 0;
 }
 
-static int16_t comprueba_fin(qdlog dlg, int16_t resultado)
-{
-    return dgnormv_comprueba_fin(dlg, resultado, &m_viento, &m_obra->viento, m_planta, m_obra->planta,
-                                 m_obra->numPlantas);
-}
-
 static void prepara(qdlog dlg)
 {
+    ASERTO_TEXTO(m_viento.viento == VNT_BRASIL || m_viento.viento == VNT_PARAGUAY,
+                 "m_viento.viento == VNT_BRASIL || m_viento.viento == VNT_PARAGUAY");
     const BOOL paraguay = m_viento.viento == VNT_PARAGUAY;
     viento_codigo_t *c = codigo();
     dlg_SetTitulo(dlg, dgnormv_texto_grupo(paraguay ? 7 : 6));
@@ -137,34 +133,8 @@ static void prepara(qdlog dlg)
 
 int16_t dgbrapar_dialogo(obra_t *obra)
 {
-    ASERTO_PUNTERO(obra);
-    if (obra == NULL) return 0;
-    ASERTO_TEXTO(m_planta == NULL && m_antPlanta == NULL, "m_planta == NULL && m_antPlanta == NULL");
-    msg_inic_textos(VIENTO_RECURSOS, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
-    dgnormv_copia_t copia;
-    dgnormv_copia(obra, &copia);
-    m_obra = obra;
-    m_viento = copia.viento;
-    m_planta = copia.planta;
-    m_antPlanta = copia.antPlanta;
-    ASERTO_TEXTO(m_viento.viento == VNT_BRASIL || m_viento.viento == VNT_PARAGUAY,
-                 "m_viento.viento == VNT_BRASIL || m_viento.viento == VNT_PARAGUAY");
-    int16_t r = 0;
-    qdlog dlg = res_LeeDialogo(VIENTO_RECURSOS, DGBRAPAR_DIALOGO, -2);
-    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
-    if (dlg != NULL) {
-        for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
-            if (it->func == NULL) dlg_SetFuncItem(it, item_brapar);
-        prepara(dlg);
-        dgnormv_inic_items(dlg, obra->numPlantas, m_planta, &m_viento);
-        dlg_SetFuncDlog(dlg, dgbrapar_func_dlog);
-        r = dlg_EjecutaDlogFunc(dlg, comprueba_fin);
-        dlg_LiberaDlog(dlg);
-    }
-    copia.viento = m_viento;
-    dgnormv_termina(obra, &copia, r > 0);
-    m_obra = NULL;
-    m_planta = m_antPlanta = NULL;
-    msg_fin_textos();
-    return r > 0 ? 1 : 0;
+    static const dgnormv_modulo_t modulo = {DGBRAPAR_DIALOGO, (uint16_t)(sizeof s_textos / sizeof s_textos[0]),
+                                            s_textos, &m_obra, &m_viento, &m_planta, &m_antPlanta,
+                                            item_brapar, prepara, dgbrapar_func_dlog};
+    return dgnormv_ejecuta_modulo(obra, &modulo);
 }

@@ -49,45 +49,21 @@ static int16_t item_cirsoc(qdlog dlg, qitem it, qevt)
     return 0;
 }
 
-static int16_t comprueba_fin(qdlog dlg, int16_t resultado)
+static void prepara_propio(qdlog dlg)
 {
-    return dgnormv_comprueba_fin(dlg, resultado, &m_viento, &m_obra->viento, m_planta, m_obra->planta,
-                                 m_obra->numPlantas);
+    ASERTO_TEXTO(m_viento.viento == VNT_CIRSOC, "m_viento.viento == VNT_CIRSOC");
+    dlg_SetTitulo(dlg, dgnormv_texto_grupo(6));
+    bmc_ItemImagenMMN(dlg, dlg_GetItem(dlg, IT_MAPA), DGCIRSOC_IMAGEN);
+    viento_CIRSOC_t *c = &m_viento.viento_CIRSOC;
+    dgnormv_marca_radios(dlg, IT_COEF, s_coeficientes, 4, &c->coef_velocidad, 0);
+    dgnormv_marca_radios(dlg, IT_RUGOSIDAD, s_rugosidades, 4, &c->rugosidad, 0);
+    muestra_velocidad(dlg);
 }
 
 int16_t dgcirsoc_dialogo(obra_t *obra)
 {
-    ASERTO_PUNTERO(obra);
-    if (obra == NULL) return 0;
-    ASERTO_TEXTO(m_planta == NULL && m_antPlanta == NULL, "m_planta == NULL && m_antPlanta == NULL");
-    msg_inic_textos(VIENTO_RECURSOS, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
-    dgnormv_copia_t copia;
-    dgnormv_copia(obra, &copia);
-    m_obra = obra;
-    m_viento = copia.viento;
-    m_planta = copia.planta;
-    m_antPlanta = copia.antPlanta;
-    ASERTO_TEXTO(m_viento.viento == VNT_CIRSOC, "m_viento.viento == VNT_CIRSOC");
-    int16_t r = 0;
-    qdlog dlg = res_LeeDialogo(VIENTO_RECURSOS, DGCIRSOC_DIALOGO, -2);
-    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
-    if (dlg != NULL) {
-        for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
-            if (it->func == NULL) dlg_SetFuncItem(it, item_cirsoc);
-        dlg_SetTitulo(dlg, dgnormv_texto_grupo(6));
-        bmc_ItemImagenMMN(dlg, dlg_GetItem(dlg, IT_MAPA), DGCIRSOC_IMAGEN);
-        viento_CIRSOC_t *c = &m_viento.viento_CIRSOC;
-        dgnormv_marca_radios(dlg, IT_COEF, s_coeficientes, 4, &c->coef_velocidad, 0);
-        dgnormv_marca_radios(dlg, IT_RUGOSIDAD, s_rugosidades, 4, &c->rugosidad, 0);
-        muestra_velocidad(dlg);
-        dgnormv_inic_items(dlg, obra->numPlantas, m_planta, &m_viento);
-        r = dlg_EjecutaDlogFunc(dlg, comprueba_fin);
-        dlg_LiberaDlog(dlg);
-    }
-    copia.viento = m_viento;
-    dgnormv_termina(obra, &copia, r > 0);
-    m_obra = NULL;
-    m_planta = m_antPlanta = NULL;
-    msg_fin_textos();
-    return r > 0 ? 1 : 0;
+    static const dgnormv_modulo_t modulo = {DGCIRSOC_DIALOGO, (uint16_t)(sizeof s_textos / sizeof s_textos[0]),
+                                            s_textos, &m_obra, &m_viento, &m_planta, &m_antPlanta,
+                                            item_cirsoc, prepara_propio, NULL};
+    return dgnormv_ejecuta_modulo(obra, &modulo);
 }

@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bucledlg.h"
 #include "convers.h"
 #include "dlginfo.h"
 #include "herram.h"
 #include "herrplan.h"
 #include "obrapath.h"
+#include "recurgen.h"
 #include "rssismo.h"
 #include "utildlg.h"
 #include "veassert.h"
@@ -435,4 +437,53 @@ void dgnormv_marca_radios_indice(qdlog dlg, int16_t primero, int16_t n, int32_t 
     for (int16_t k = 0; k < n && k < 16; k++) valores[k] = k;
     dgnormv_marca_radios(dlg, primero, valores, n < 16 ? n : 16, &v, defecto);
     *valor = (int32_t)v;
+}
+
+/* ---------------------------------------------------------------- the run of the module-variable dialogs */
+
+static const dgnormv_modulo_t *s_modulo = NULL;   // the one running
+
+static int16_t comprueba_fin_modulo(qdlog dlg, int16_t resultado)
+{
+    const dgnormv_modulo_t *m = s_modulo;
+    if (m == NULL || *m->m_obra == NULL) return 1;
+    const obra_t *obra = *m->m_obra;
+    return dgnormv_comprueba_fin(dlg, resultado, m->m_viento, &obra->viento, *m->m_planta, obra->planta,
+                                 obra->numPlantas);
+}
+
+int16_t dgnormv_ejecuta_modulo(obra_t *obra, const dgnormv_modulo_t *m)
+{
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(m);
+    if (obra == NULL || m == NULL) return 0;
+    ASERTO_TEXTO(*m->m_planta == NULL && *m->m_antPlanta == NULL, "m_planta == NULL && m_antPlanta == NULL");
+    msg_inic_textos(VIENTO_RECURSOS, m->numTextos, m->textos);
+    dgnormv_copia_t copia;
+    dgnormv_copia(obra, &copia);
+    *m->m_obra = obra;
+    *m->m_viento = copia.viento;
+    *m->m_planta = copia.planta;
+    *m->m_antPlanta = copia.antPlanta;
+    int16_t r = 0;
+    qdlog dlg = res_LeeDialogo(VIENTO_RECURSOS, m->dialogo, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    if (dlg != NULL) {
+        const dgnormv_modulo_t *anterior = s_modulo;
+        s_modulo = m;
+        for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
+            if (it->func == NULL) dlg_SetFuncItem(it, m->func_item);
+        if (m->prepara != NULL) m->prepara(dlg);
+        dgnormv_inic_items(dlg, obra->numPlantas, *m->m_planta, m->m_viento);
+        if (m->func_dlog != NULL) dlg_SetFuncDlog(dlg, m->func_dlog);
+        r = dlg_EjecutaDlogFunc(dlg, comprueba_fin_modulo);
+        dlg_LiberaDlog(dlg);
+        s_modulo = anterior;
+    }
+    copia.viento = *m->m_viento;
+    dgnormv_termina(obra, &copia, r > 0);
+    *m->m_obra = NULL;
+    *m->m_planta = *m->m_antPlanta = NULL;
+    msg_fin_textos();
+    return r > 0 ? 1 : 0;
 }

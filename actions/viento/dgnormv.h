@@ -83,6 +83,24 @@ BOOL dgnormv_es_comun(int16_t id);
 void dgnormv_marca_radios(qdlog dlg, int16_t primero, const double *valores, int16_t n, double *valor,
                           int16_t defecto);
 void dgnormv_marca_radios_indice(qdlog dlg, int16_t primero, int16_t n, int32_t *valor, int16_t defecto);
+// The run of a code's dialog that keeps its copies in module variables
+// (m_obra, m_viento, m_planta, m_antPlanta, given by address): push the
+// texts, copy, build (prepara: the dialog's own items, with its check of
+// the code in force), the shared items, the event hook when given, run with
+// the shared close check, copy back when accepted, free, pop.
+typedef struct {
+    int16_t dialogo;
+    uint16_t numTextos;
+    const uint16_t *textos;
+    obra_t **m_obra;
+    viento_t *m_viento;
+    planta_t **m_planta;
+    planta_t **m_antPlanta;
+    dlg_func_item_t func_item;
+    void (*prepara)(qdlog dlg);
+    dlg_func_t func_dlog;   // NULL: none
+} dgnormv_modulo_t;
+int16_t dgnormv_ejecuta_modulo(obra_t *obra, const dgnormv_modulo_t *modulo);   // 1 accepted, 0 cancelled
 // The text of the pushed group at index i.
 const char *dgnormv_texto_grupo(int32_t i);
 const char *dgnormv_texto(uint16_t n);   // VIENTO text n

@@ -54,14 +54,10 @@ static int16_t item_nri(qdlog dlg, qitem it, qevt)
     return 0;
 }
 
-static int16_t comprueba_fin(qdlog dlg, int16_t resultado)
-{
-    return dgnormv_comprueba_fin(dlg, resultado, &m_viento, &m_obra->viento, m_planta, m_obra->planta,
-                                 m_obra->numPlantas);
-}
-
 static void prepara(qdlog dlg)
 {
+    ASERTO_TEXTO(m_viento.viento == VNT_NTE || m_viento.viento == VNT_RSA || m_viento.viento == VNT_ITALIA,
+                 "m_viento.viento == VNT_NTE || m_viento.viento == VNT_RSA || m_viento.viento == VNT_ITALIA");
     int16_t titulo = 6;
     int16_t kept[4] = {-1, -1, -1, -1}, popups[2] = {-1, -1};
     switch (m_viento.viento) {
@@ -116,33 +112,8 @@ static void prepara(qdlog dlg)
 
 int16_t dgnri_dialogo(obra_t *obra)
 {
-    ASERTO_PUNTERO(obra);
-    if (obra == NULL) return 0;
-    ASERTO_TEXTO(m_planta == NULL && m_antPlanta == NULL, "m_planta == NULL && m_antPlanta == NULL");
-    msg_inic_textos(VIENTO_RECURSOS, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
-    dgnormv_copia_t copia;
-    dgnormv_copia(obra, &copia);
-    m_obra = obra;
-    m_viento = copia.viento;
-    m_planta = copia.planta;
-    m_antPlanta = copia.antPlanta;
-    ASERTO_TEXTO(m_viento.viento == VNT_NTE || m_viento.viento == VNT_RSA || m_viento.viento == VNT_ITALIA,
-                 "m_viento.viento == VNT_NTE || m_viento.viento == VNT_RSA || m_viento.viento == VNT_ITALIA");
-    int16_t r = 0;
-    qdlog dlg = res_LeeDialogo(VIENTO_RECURSOS, DGNRI_DIALOGO, -2);
-    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
-    if (dlg != NULL) {
-        for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
-            if (it->func == NULL) dlg_SetFuncItem(it, item_nri);
-        prepara(dlg);
-        dgnormv_inic_items(dlg, obra->numPlantas, m_planta, &m_viento);
-        r = dlg_EjecutaDlogFunc(dlg, comprueba_fin);
-        dlg_LiberaDlog(dlg);
-    }
-    copia.viento = m_viento;
-    dgnormv_termina(obra, &copia, r > 0);
-    m_obra = NULL;
-    m_planta = m_antPlanta = NULL;
-    msg_fin_textos();
-    return r > 0 ? 1 : 0;
+    static const dgnormv_modulo_t modulo = {DGNRI_DIALOGO, (uint16_t)(sizeof s_textos / sizeof s_textos[0]),
+                                            s_textos, &m_obra, &m_viento, &m_planta, &m_antPlanta,
+                                            item_nri, prepara, NULL};
+    return dgnormv_ejecuta_modulo(obra, &modulo);
 }

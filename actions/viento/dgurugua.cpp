@@ -71,52 +71,27 @@ static int16_t item_uruguay(qdlog dlg, qitem it, qevt)
     return 0;
 }
 
-static int16_t comprueba_fin(qdlog dlg, int16_t resultado)
+static void prepara_propio(qdlog dlg)
 {
-    return dgnormv_comprueba_fin(dlg, resultado, &m_viento, &m_obra->viento, m_planta, m_obra->planta,
-                                 m_obra->numPlantas);
+    ASERTO_TEXTO(m_viento.viento == VNT_URUGUAY, "m_viento.viento == VNT_URUGUAY");
+    const BOOL pequenya = d_XSIZE() < 1024 || d_YSIZE() < 768;
+    qitem nivel = dlg_GetItem(dlg, IT_NIVEL), cuadro = dlg_GetItem(dlg, IT_CUADRO);
+    bmc_ItemImagenMMN(dlg, nivel, pequenya ? "/usr/VELK/BRALDEN/NIVEL1.MMN" : "/usr/VELK/BRALDEN/NIVEL.MMN");
+    dlg_OcultaItem(dlg, nivel);
+    dlg_HabilitaItem(nivel, FALSO);
+    bmc_ItemImagenMMN(dlg, cuadro, pequenya ? "/usr/VELK/BRALDEN/CUADRO1.MMN" : "/usr/VELK/BRALDEN/CUADRO.MMN");
+    viento_URUGUAY_t *u = &m_viento.viento_URUGUAY;
+    dgnormv_marca_radios(dlg, IT_FACTOR_2, s_factores_2, 6, &u->factor_velocidad_2, 0);
+    dgnormv_marca_radios_indice(dlg, IT_CATEGORIA, 4, &u->categoria, 0);
+    dgnormv_marca_radios(dlg, IT_FACTOR_1, s_factores_1, 3, &u->factor_velocidad_1, 0);
+    dgnormv_marca_radios(dlg, IT_VELOCIDAD, s_velocidades, 2, &u->velocidad, 0);
+    muestra_cota(dlg);
 }
 
 int16_t dgurugua_dialogo(obra_t *obra)
 {
-    ASERTO_PUNTERO(obra);
-    if (obra == NULL) return 0;
-    ASERTO_TEXTO(m_planta == NULL && m_antPlanta == NULL, "m_planta == NULL && m_antPlanta == NULL");
-    msg_inic_textos(VIENTO_RECURSOS, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
-    dgnormv_copia_t copia;
-    dgnormv_copia(obra, &copia);
-    m_obra = obra;
-    m_viento = copia.viento;
-    m_planta = copia.planta;
-    m_antPlanta = copia.antPlanta;
-    ASERTO_TEXTO(m_viento.viento == VNT_URUGUAY, "m_viento.viento == VNT_URUGUAY");
-    int16_t r = 0;
-    qdlog dlg = res_LeeDialogo(VIENTO_RECURSOS, DGURUGUA_DIALOGO, -2);
-    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
-    if (dlg != NULL) {
-        for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
-            if (it->func == NULL) dlg_SetFuncItem(it, item_uruguay);
-        const BOOL pequenya = d_XSIZE() < 1024 || d_YSIZE() < 768;
-        qitem nivel = dlg_GetItem(dlg, IT_NIVEL), cuadro = dlg_GetItem(dlg, IT_CUADRO);
-        bmc_ItemImagenMMN(dlg, nivel, pequenya ? "/usr/VELK/BRALDEN/NIVEL1.MMN" : "/usr/VELK/BRALDEN/NIVEL.MMN");
-        dlg_OcultaItem(dlg, nivel);
-        dlg_HabilitaItem(nivel, FALSO);
-        bmc_ItemImagenMMN(dlg, cuadro, pequenya ? "/usr/VELK/BRALDEN/CUADRO1.MMN" : "/usr/VELK/BRALDEN/CUADRO.MMN");
-        viento_URUGUAY_t *u = &m_viento.viento_URUGUAY;
-        dgnormv_marca_radios(dlg, IT_FACTOR_2, s_factores_2, 6, &u->factor_velocidad_2, 0);
-        dgnormv_marca_radios_indice(dlg, IT_CATEGORIA, 4, &u->categoria, 0);
-        dgnormv_marca_radios(dlg, IT_FACTOR_1, s_factores_1, 3, &u->factor_velocidad_1, 0);
-        dgnormv_marca_radios(dlg, IT_VELOCIDAD, s_velocidades, 2, &u->velocidad, 0);
-        muestra_cota(dlg);
-        dgnormv_inic_items(dlg, obra->numPlantas, m_planta, &m_viento);
-        dlg_SetFuncDlog(dlg, dgurugua_func_dlog);
-        r = dlg_EjecutaDlogFunc(dlg, comprueba_fin);
-        dlg_LiberaDlog(dlg);
-    }
-    copia.viento = m_viento;
-    dgnormv_termina(obra, &copia, r > 0);
-    m_obra = NULL;
-    m_planta = m_antPlanta = NULL;
-    msg_fin_textos();
-    return r > 0 ? 1 : 0;
+    static const dgnormv_modulo_t modulo = {DGURUGUA_DIALOGO, (uint16_t)(sizeof s_textos / sizeof s_textos[0]),
+                                            s_textos, &m_obra, &m_viento, &m_planta, &m_antPlanta,
+                                            item_uruguay, prepara_propio, dgurugua_func_dlog};
+    return dgnormv_ejecuta_modulo(obra, &modulo);
 }

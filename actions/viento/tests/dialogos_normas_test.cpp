@@ -330,6 +330,29 @@ TEST_F(DialogosNormas, Uruguay)
     for (uint16_t t : {89, 90, 91, 99}) EXPECT_EQ(cajas_con(viento_texto(t)), 1) << t;
 }
 
+// A dialog opened under a code that is not its own reports it, and its
+// module's copies are free again for the next dialog.
+TEST_F(DialogosNormas, CodigoAjeno)
+{
+    struct Caso {
+        int16_t (*dialogo)(obra_t *);
+        const char *condicion;
+    };
+    const Caso casos[] = {
+        {dgcirsoc_dialogo, "m_viento.viento == VNT_CIRSOC"},
+        {dgurugua_dialogo, "m_viento.viento == VNT_URUGUAY"},
+        {dgbrapar_dialogo, "m_viento.viento == VNT_BRASIL || m_viento.viento == VNT_PARAGUAY"},
+        {dgnri_dialogo, "m_viento.viento == VNT_NTE || m_viento.viento == VNT_RSA"},
+    };
+    obra_.viento.viento = VNT_MEXICO;
+    for (const Caso &c : casos) {
+        EXPECT_EQ(corre({cancela}, [&] { return c.dialogo(&obra_); }), 0);
+        EXPECT_EQ(corre({cancela}, [&] { return c.dialogo(&obra_); }), 0);
+        EXPECT_EQ(informes_con(c.condicion), 2) << c.condicion;
+    }
+    EXPECT_EQ(informes_con("m_planta == NULL"), 0);
+}
+
 // The hill picture for the language and the screen.
 TEST(ImagenCerro, PorIdiomaYPantalla)
 {
