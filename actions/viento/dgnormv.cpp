@@ -14,6 +14,12 @@
 
 #include "bucledlg.h"
 #include "convers.h"
+#include "dgbrapar.h"
+#include "dgcirsoc.h"
+#include "dgnri.h"
+#include "dgurugua.h"
+#include "dgvi_gen.h"
+#include "dgvtomex.h"
 #include "dlginfo.h"
 #include "herram.h"
 #include "herrplan.h"
@@ -486,4 +492,24 @@ int16_t dgnormv_ejecuta_modulo(obra_t *obra, const dgnormv_modulo_t *m)
     *m->m_planta = *m->m_antPlanta = NULL;
     msg_fin_textos();
     return r > 0 ? 1 : 0;
+}
+
+/* ---------------------------------------------------------------- the dialog of the code in force */
+
+int16_t dgnormv_dialogo(obra_t *obra, BOOL cancelaResetea)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return 0;
+    int16_t r = 0;
+    switch (obra->viento.viento) {
+    case VNT_NTE: case VNT_RSA: case VNT_ITALIA: r = dgnri_dialogo(obra); break;
+    case VNT_CIRSOC: r = dgcirsoc_dialogo(obra); break;
+    case VNT_BRASIL: case VNT_PARAGUAY: r = dgbrapar_dialogo(obra); break;
+    case VNT_URUGUAY: r = dgurugua_dialogo(obra); break;
+    case VNT_MEXICO: r = dgvtomex_dialogo(obra); break;
+    case VNT_GENERAL: r = dgvi_gen_dialogo(obra); break;
+    default: ERROR_INTERNO(); return 0;
+    }
+    if (r == 0 && cancelaResetea) obra->viento.viento = VNT_NINGUNO;
+    return r;
 }

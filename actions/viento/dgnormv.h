@@ -41,6 +41,14 @@ typedef int16_t (*dgnormv_tabla_plantas_t)(int16_t tipo, planta_t *plantas, uint
 void dgnormv_pon_listado(dgnormv_listado_t listado);            // NULL: not there
 void dgnormv_pon_tabla_plantas(dgnormv_tabla_plantas_t tabla);  // NULL: not there
 
+// Opens the dialog of the code in force, as the general data of the
+// column-entry mode does: NTE, RSA and Italy dgnri, CIRSOC dgcirsoc, Brazil
+// and Paraguay dgbrapar, Uruguay dgurugua, Mexico dgvtomex, the generic
+// code dgvi_gen; VNT_NINGUNO or another value is an internal error (0).
+// With cancelaResetea (the code has just been chosen) a cancelled dialog
+// sets the code back to VNT_NINGUNO.  1 accepted, 0 otherwise.
+int16_t dgnormv_dialogo(obra_t *obra, BOOL cancelaResetea);
+
 // Initial state of items 0 to 26.
 void dgnormv_inic_items(qdlog dlg, uint16_t numPlantas, planta_t *planta, viento_t *viento);
 // The behaviour of a shared item (1, 2, 5, 7, 9, 10, 12, 14, 15, 20, 23, 24, 25).

@@ -7,6 +7,7 @@
 
 #include "dgbrapar.h"
 #include "dgcirsoc.h"
+#include "dgnormv.h"
 #include "dgnri.h"
 #include "dgurugua.h"
 #include "popupitm.h"
@@ -28,6 +29,12 @@ protected:
     {
         dlg_SetFoco(dlg(), it(id), 0);
         if (dlg()->func != nullptr) dlg()->func(dlg(), nullptr);
+    }
+    static int num_items()
+    {
+        int n = 0;
+        for (qitem i = dlg()->primerItem; i != nullptr; i = i->siguiente) n++;
+        return n;
     }
     static std::string titulo() { return dlg()->titulo != nullptr ? dlg()->titulo : ""; }
 };
@@ -351,6 +358,44 @@ TEST_F(DialogosNormas, CodigoAjeno)
         EXPECT_EQ(informes_con(c.condicion), 2) << c.condicion;
     }
     EXPECT_EQ(informes_con("m_planta == NULL"), 0);
+}
+
+// The dialog of the code in force: each code opens its own (told by its
+// title or its items); a cancel just after the code was chosen sets it back
+// to none, any other cancel keeps it; no code is an internal error.
+TEST_F(DialogosNormas, DialogoDeLaNorma)
+{
+    struct Caso {
+        int32_t codigo;
+        std::function<bool()> es_suyo;
+    };
+    const Caso casos[] = {
+        {VNT_NTE, [] { return titulo() == viento_texto(100); }},
+        {VNT_RSA, [] { return titulo() == viento_texto(92); }},
+        {VNT_ITALIA, [] { return titulo() == viento_texto(93); }},
+        {VNT_CIRSOC, [] { return titulo() == viento_texto(70); }},
+        {VNT_BRASIL, [] { return titulo() == viento_texto(94); }},
+        {VNT_PARAGUAY, [] { return titulo() == viento_texto(95); }},
+        {VNT_URUGUAY, [] { return num_items() == 54; }},
+        {VNT_MEXICO, [] { return num_items() == 39; }},
+        {VNT_GENERAL, [] { return num_items() == 44; }},
+    };
+    for (const Caso &c : casos) {
+        obra_.viento.viento = c.codigo;
+        bool suyo = false;
+        EXPECT_EQ(corre({[&] { suyo = c.es_suyo(); }, cancela}, [&] { return dgnormv_dialogo(&obra_, FALSO); }), 0);
+        EXPECT_TRUE(suyo) << c.codigo;
+        EXPECT_EQ(obra_.viento.viento, c.codigo);
+        EXPECT_EQ(corre({cancela}, [&] { return dgnormv_dialogo(&obra_, CIERTO); }), 0);
+        EXPECT_EQ(obra_.viento.viento, VNT_NINGUNO) << c.codigo;
+    }
+    obra_.viento.viento = VNT_MEXICO;
+    EXPECT_EQ(corre({acepta}, [&] { return dgnormv_dialogo(&obra_, CIERTO); }), 1);
+    EXPECT_EQ(obra_.viento.viento, VNT_MEXICO);
+    EXPECT_EQ(informes_con("Expresi"), 0);
+    obra_.viento.viento = VNT_NINGUNO;
+    EXPECT_EQ(dgnormv_dialogo(&obra_, FALSO), 0);
+    EXPECT_EQ(informes_con("INTERNO"), 1);
 }
 
 // The hill picture for the language and the screen.
