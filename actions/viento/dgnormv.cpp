@@ -1,6 +1,12 @@
 // dgnormv.cpp - the items and the close check every wind dialog shares
 // (see dgnormv.h).
 //
+// Mended fault: the close check refused only when the largest width of a
+// direction was not above 0, so a floor whose width was never given (-1)
+// beside others that were passed and its wind load came out negative; a
+// floor with a negative width is refused with the same message (a width of
+// 0, a floor not exposed, still passes).
+//
 // Not built yet: the listing of the wind forces per floor and the per-floor
 // table of widths (later pieces, registered slots; "not available" while
 // empty).
@@ -341,19 +347,20 @@ void dgnormv_func_item(qdlog dlg, qitem it, const obra_t *obra, viento_t *viento
 
 /* ---------------------------------------------------------------- the close check */
 
-static double ancho_mayor(uint16_t numPlantas, const planta_t *planta, double ancho, BOOL en_x)
+// The widths of a direction are given: the largest above 0 and none below.
+static BOOL anchos_dados(uint16_t numPlantas, const planta_t *planta, double ancho, BOOL en_x)
 {
     double min, max;
     limites(numPlantas, planta, ancho, en_x, &min, &max);
-    return max;
+    return max > 0.0 && min >= 0.0;
 }
 
 int16_t dgnormv_comprueba_fin(qdlog, int16_t resultado, const viento_t *viento, const viento_t *,
                               const planta_t *planta, const planta_t *, uint16_t numPlantas)
 {
     if (resultado <= 0 || viento == NULL) return 1;
-    if ((viento->viento_x && !(ancho_mayor(numPlantas, planta, viento->ancho_x, CIERTO) > 0.0)) ||
-        (viento->viento_y && !(ancho_mayor(numPlantas, planta, viento->ancho_y, FALSO) > 0.0))) {
+    if ((viento->viento_x && !anchos_dados(numPlantas, planta, viento->ancho_x, CIERTO)) ||
+        (viento->viento_y && !anchos_dados(numPlantas, planta, viento->ancho_y, FALSO))) {
         di_DlogInfo("%s", dgnormv_texto_grupo(0));
         return 0;
     }

@@ -79,6 +79,19 @@ TEST_F(DialogoGeneral, AnchosSinPlantas)
     EXPECT_DOUBLE_EQ(obra_.viento.ancho_y, 7.0);
 }
 
+// A floor whose Y width was never given beside one that was is refused
+// with text 83 (its load would come out negative); a floor not exposed
+// (width 0) passes.  Giving one width to every floor lets it close.
+TEST_F(DialogoGeneral, PlantaSinAnchoSeRechaza)
+{
+    plantas({{3, 4}, {0, -1}});
+    con_curva();
+    EXPECT_EQ(abre({acepta, [] { escribe(23, "4"); }, acepta}), 1);
+    EXPECT_EQ(cajas_con(viento_texto(83)), 1);
+    EXPECT_DOUBLE_EQ(obra_.planta[1].anchoVientoY, 4.0);
+    EXPECT_DOUBLE_EQ(obra_.planta[1].anchoVientoX, 0.0);
+}
+
 // Clearing X disables the Y box and hides X's items; marking X again lets
 // Y be cleared, which disables X.  The change reaches the job on accept.
 TEST_F(DialogoGeneral, DireccionesSeBloquean)
