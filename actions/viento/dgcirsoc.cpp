@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bucledlg.h"
+#include "control.h"
 #include "dgnormv.h"
 #include "dlginfo.h"
 #include "herram.h"
@@ -42,8 +43,8 @@ static int16_t item_cirsoc(qdlog dlg, qitem it, qevt)
     else if (id == IT_AYUDA_COEF) di_DlogInfo("%s", dgnormv_texto_grupo(7));
     else if (id == IT_AYUDA_RUGOSIDAD) di_DlogInfo("%s", dgnormv_texto_grupo(8));
     else if (id == IT_VELOCIDAD) {
-        double v;
-        if (h_LeeValorItem(it, 0.0, 90.0, &v)) c->velocidad = v;
+        double v = c->velocidad;
+        if (ctl_LeeValorEdit(dlg, it, 0.0, 90.0, &v, 2) != 2) c->velocidad = v;
         muestra_velocidad(dlg);
     }
     return 0;

@@ -131,7 +131,7 @@ TEST_F(DialogosNormas, Cirsoc)
                          pulsa(35);
                          escribe(43, "95");
                          EXPECT_EQ(texto(43), "27.20");
-                         escribe(43, "40.5");
+                         escribe(43, "40.506");
                          escribe(7, "2.2");
                          escribe(9, "2.3");
                          pulsa(32);
@@ -143,7 +143,7 @@ TEST_F(DialogosNormas, Cirsoc)
     const viento_t &v = obra_.viento;
     EXPECT_DOUBLE_EQ(v.viento_CIRSOC.coef_velocidad, 2.13);
     EXPECT_DOUBLE_EQ(v.viento_CIRSOC.rugosidad, 0.005);
-    EXPECT_DOUBLE_EQ(v.viento_CIRSOC.velocidad, 40.5);
+    EXPECT_DOUBLE_EQ(v.viento_CIRSOC.velocidad, 40.51);
     EXPECT_DOUBLE_EQ(v.coef_mas_x, 2.2);
     EXPECT_DOUBLE_EQ(v.coef_menos_x, 1.0);
     EXPECT_EQ(cajas_con(viento_texto(75)), 1);
