@@ -8,8 +8,8 @@
 // 0, a floor not exposed, still passes).
 //
 // Not built yet: the listing of the wind forces per floor and the per-floor
-// table of widths (later pieces, registered slots; "not available" while
-// empty).
+// table of widths; their slots stay empty in this version and their buttons
+// say "not available".
 #define MODULO_FUENTE "dgnormv (VIENTO)"
 #include "dgnormv.h"
 

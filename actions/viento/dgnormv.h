@@ -18,7 +18,7 @@
 // Each code's dialog adds its items from 27 up.  The texts each dialog
 // pushes on entry start with VIENTO 83 to 88 (group indices 0 to 5).
 //
-// Three services belong to later pieces and are registered here: the
+// Three services belong to other subsystems and are registered here: the
 // second-order effects dialog (the combinations editor's, the same one the
 // seismic dialogs use: rssismo_pon_dialogo_efectos), the listing of the
 // wind forces per floor and the per-floor table of widths.  While one is

@@ -197,7 +197,7 @@ TEST_F(DialogoGeneral, EfectosDeSegundoOrden)
     EXPECT_DOUBLE_EQ(obra_.viento.factor_desplazamientos, 2.0);
 }
 
-// The preview and the floor-by-floor table while their pieces are not
+// The preview and the floor-by-floor table while their services are not
 // there say so and change nothing; registered, they get the working
 // copies.
 TEST_F(DialogoGeneral, VistaPreviaYAnchosPorPlanta)

@@ -2,7 +2,7 @@
 // with the wind defaults of a new job and a given number of floors (band
 // widths not given), the screen and the engine's boxes of the seismic
 // dialogs' fixture, and a stand-in for the second-order effects dialog of
-// the combinations editor (a later piece) that sets a factor.
+// the combinations editor (not built yet) that sets a factor.
 #pragma once
 
 #include <cstring>
