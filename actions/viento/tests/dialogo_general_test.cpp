@@ -191,6 +191,10 @@ TEST_F(DialogoGeneral, EfectosDeSegundoOrden)
                     cancela}),
               0);
     EXPECT_EQ(efectos_llamadas, 1);
+    EXPECT_EQ(efectos_norma, 5);
+    EXPECT_EQ(efectos_calc, &calc_);
+    EXPECT_NE(efectos_ruta.find("PRUEBA.TMP"), std::string::npos) << efectos_ruta;
+    EXPECT_NE(efectos_ruta.find("EFSEGORD.TMP"), std::string::npos) << efectos_ruta;
     EXPECT_EQ(estado(), antes);
     EXPECT_EQ(abre({[] { pulsa(2); }, acepta}), 1);
     EXPECT_TRUE(obra_.viento.con_factor_desplazamientos);

@@ -19,9 +19,16 @@ namespace {
 
 inline double efectos_factor = 2.0;
 inline int efectos_llamadas = 0;
-inline int16_t efectos_prueba(datosCalc_t *, datsismo_t *, int32_t, const char *, BOOL *con, double *factor)
+inline int32_t efectos_norma = -1;
+inline std::string efectos_ruta;
+inline datosCalc_t *efectos_calc = nullptr;
+inline int16_t efectos_prueba(datosCalc_t *calc, datsismo_t *, int32_t norma, const char *ruta, BOOL *con,
+                              double *factor)
 {
     efectos_llamadas++;
+    efectos_norma = norma;
+    efectos_ruta = ruta != nullptr ? ruta : "";
+    efectos_calc = calc;
     *con = CIERTO;
     *factor = efectos_factor;
     return 1;
@@ -41,7 +48,7 @@ protected:
         memset(&obra_, 0, sizeof obra_);
         obra_.nombre = (char *)"/OBRAS/PRUEBA";   // on the test drive
         vdir_crea_ruta("/OBRAS/PRUEBA", FALSO);
-        obra_.normaHorm = 1;
+        obra_.normaHorm = 5;
         obra_.datosCalc = &calc_;
         obra_.sismo = sismo();
         viento_t &v = obra_.viento;
