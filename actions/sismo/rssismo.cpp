@@ -13,6 +13,7 @@
 static rssismo_dlg_efectos_t s_dialogo_efectos = NULL;
 
 void rssismo_pon_dialogo_efectos(rssismo_dlg_efectos_t dialogo) { s_dialogo_efectos = dialogo; }
+rssismo_dlg_efectos_t rssismo_dialogo_efectos(void) { return s_dialogo_efectos; }
 
 array_t *rssismo_copia_grupos(const obraGen *obraGen)
 {

@@ -32,6 +32,7 @@ typedef int16_t (*rssismo_dlg_efectos_t)(datosCalc_t *datosCalc, datsismo_t *sis
                                          const char *path_listado_a_fichero, BOOL *con_factor_desplazamientos,
                                          double *factor_desplazamientos);
 void rssismo_pon_dialogo_efectos(rssismo_dlg_efectos_t dialogo);   // NULL: not there
+rssismo_dlg_efectos_t rssismo_dialogo_efectos(void);   // the one registered (the wind dialogs use it too)
 
 // A pointer array with a duplicate of every group's record, in group order.
 array_t *rssismo_copia_grupos(const obraGen *obraGen);

@@ -17,9 +17,14 @@
 #include <string>
 
 #include "arrayfich.h"
+#include "bucledlg.h"
 #include "convers.h"
+#include "dgnormv.h"
 #include "dlginfo.h"
 #include "grafunc.h"
+#include "herram.h"
+#include "listaitm.h"
+#include "recurgen.h"
 #include "lectxt.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -201,4 +206,184 @@ int16_t dgvi_gen_elige_curva(viento_t *viento)
     arr_Destruir(nombres);
     arr_DestruirPunteros(curvas, libera_curva);
     return r != 0 ? 1 : 0;
+}
+
+/* ---------------------------------------------------------------- the dialog */
+
+enum {
+    LST_PRESIONES = 27, IT_NOMBRE = 29, USR_GRAFICA = 30, IT_COEF_X = 35, IT_COEF_Y = 36, IT_AYUDA_COEF = 37,
+    IT_FACTOR_X = 39, IT_FACTOR_Y = 40, IT_AYUDA_FACTOR = 41, IT_AYUDA = 42, IT_BIBLIOTECA = 43
+};
+
+static const uint16_t s_textos[] = {83, 84, 85, 86, 87, 88, 10, 80};
+
+typedef struct {
+    obra_t *obra;
+    viento_t viento;   // its curve name and points are the dialog's own copies
+    planta_t *planta;  // NULL without floors
+} parametros_t;
+
+static parametros_t *s_parametros = NULL;   // the running dialog's, for its list
+
+static void *celda(int16_t id, int16_t lin, int16_t col)
+{
+    static char t[64];
+    t[0] = '\0';
+    ASERTO_TEXTO(id == LST_PRESIONES, "id == LST_PRESIONES");
+    const array_t *c = s_parametros != NULL ? s_parametros->viento.viento_GENERAL.puntos_curva_presiones : NULL;
+    if (c == NULL || lin < 0 || (uint32_t)lin >= arr_GetNumElementos(c)) return t;
+    double h, q;
+    arr_GetPunto2D(c, (uint32_t)lin, &h, &q);
+    if (col == 0) snprintf(t, sizeof t, "%.2f", h);
+    else if (col == 1) snprintf(t, sizeof t, "%.2f", q);
+    else ERROR_INTERNO();
+    return t;
+}
+
+static int16_t datos_grafica(qdlog dlg, qitem it, array_t **puntos, int16_t *selec)
+{
+    ASERTO_TEXTO(it != NULL && it->id == USR_GRAFICA, "it->id == USR_GRAFICA");
+    const parametros_t *p = dlg != NULL ? (const parametros_t *)dlg_GetDatosExtraDlog(dlg) : NULL;
+    const array_t *c = p != NULL ? p->viento.viento_GENERAL.puntos_curva_presiones : NULL;
+    *puntos = c != NULL ? arr_Copiar(c) : arr_Crear(0, elem_PUNTO2D, 0);
+    *selec = -1;
+    return 1;
+}
+
+static void muestra_curva(qdlog dlg, parametros_t *p)
+{
+    const viento_general_t *g = &p->viento.viento_GENERAL;
+    const BOOL hay = g->puntos_curva_presiones != NULL;
+    qitem lista = dlg_GetItem(dlg, LST_PRESIONES), grafica = dlg_GetItem(dlg, USR_GRAFICA);
+    if (hay) {
+        li_DefineLineas(lista, (int16_t)arr_GetNumElementos(g->puntos_curva_presiones), celda, NULL);
+        dlg_MuestraItem(dlg, lista);
+        dlg_MuestraItem(dlg, grafica);
+        dlg_RedibujaItem(dlg, grafica);
+    } else {
+        dlg_OcultaItem(dlg, lista);
+        dlg_OcultaItem(dlg, grafica);
+    }
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_NOMBRE), g->nombre_curva_presiones != NULL ? g->nombre_curva_presiones : "");
+}
+
+int16_t dgvi_gen_lee_valor(qdlog dlg, qitem it, double min, double max, double *valor)
+{
+    ASERTO_PUNTERO(valor);
+    if (it == NULL || valor == NULL) return 0;
+    double v = 0.0;
+    if (h_LeeValorItem(it, min, max, &v)) {
+        *valor = v;
+        return 1;
+    }
+    const char *t = msg_texto(MSG_CATALOGO_ENTORNO, 2167);
+    char s[DI_TAM_TEXTO];
+    snprintf(s, sizeof s, t != NULL ? t : "%.2f %.2f %s", min, max, "");
+    di_DlogInfo("%s", s);
+    dlg_SetFoco(dlg, it, 0);
+    return 0;
+}
+
+static int16_t item_general(qdlog dlg, qitem it, qevt)
+{
+    parametros_t *p = dlg != NULL ? (parametros_t *)dlg_GetDatosExtraDlog(dlg) : NULL;
+    if (p == NULL || it == NULL) return 0;
+    viento_general_t *g = &p->viento.viento_GENERAL;
+    if (dgnormv_es_comun(dlg_GetIdItem(it))) {
+        dgnormv_func_item(dlg, it, p->obra, &p->viento, p->planta);
+        return 0;
+    }
+    switch (dlg_GetIdItem(it)) {
+    case IT_COEF_X: dgvi_gen_lee_valor(dlg, it, 0.5, 5.0, &g->coef_x); break;
+    case IT_COEF_Y: dgvi_gen_lee_valor(dlg, it, 0.5, 5.0, &g->coef_y); break;
+    case IT_FACTOR_X: dgvi_gen_lee_valor(dlg, it, 1.0, 5.0, &g->factor_x); break;
+    case IT_FACTOR_Y: dgvi_gen_lee_valor(dlg, it, 1.0, 5.0, &g->factor_y); break;
+    case IT_AYUDA_COEF: di_DlogInfo("%s", texto(68)); break;
+    case IT_AYUDA_FACTOR: di_DlogInfo("%s", texto(69)); break;
+    case IT_AYUDA: di_DlogInfo("%s", texto(67)); break;
+    case IT_BIBLIOTECA:
+        if (dgvi_gen_elige_curva(&p->viento)) {
+            muestra_curva(dlg, p);
+            qitem lista = dlg_GetItem(dlg, LST_PRESIONES);
+            if (dlg_ItemVisible(lista)) li_SetCeldaActual(lista, 0, 0);
+        } else {
+            muestra_curva(dlg, p);
+        }
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+int16_t dgvi_gen_comprueba_fin(qdlog dlg, int16_t resultado)
+{
+    if (resultado <= 0) return 1;
+    const parametros_t *p = dlg != NULL ? (const parametros_t *)dlg_GetDatosExtraDlog(dlg) : NULL;
+    if (p == NULL) return 1;
+    if (!dgnormv_comprueba_fin(dlg, resultado, &p->viento, &p->obra->viento, p->planta, p->obra->planta,
+                               p->obra->numPlantas))
+        return 0;
+    if (p->viento.viento_GENERAL.puntos_curva_presiones == NULL) {
+        di_DlogInfo("%s", texto(71));
+        return 0;
+    }
+    return 1;
+}
+
+int16_t dgvi_gen_dialogo(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return 0;
+    msg_inic_textos(VIENTO_CATALOGO, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
+    dgnormv_copia_t copia;
+    dgnormv_copia(obra, &copia);
+    parametros_t p = {obra, copia.viento, copia.planta};
+    viento_general_t *g = &p.viento.viento_GENERAL;
+    const viento_general_t *og = &obra->viento.viento_GENERAL;
+    if (og->puntos_curva_presiones != NULL) {
+        ASERTO_PUNTERO(obra->viento.viento_GENERAL.nombre_curva_presiones);
+        g->nombre_curva_presiones = cad_duplica(og->nombre_curva_presiones != NULL ? og->nombre_curva_presiones : "");
+        g->puntos_curva_presiones = arr_Copiar(og->puntos_curva_presiones);
+    } else {
+        ASERTO_TEXTO(og->nombre_curva_presiones == NULL, "obra->viento.viento_GENERAL.nombre_curva_presiones == NULL");
+        g->nombre_curva_presiones = NULL;
+        g->puntos_curva_presiones = NULL;
+    }
+    int16_t r = 0;
+    qdlog dlg = res_LeeDialogo(VIENTO_RECURSOS, DGVI_GEN_DIALOGO, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    if (dlg != NULL) {
+        s_parametros = &p;
+        dlg_SetDatosExtraDlog(dlg, &p);
+        for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
+            if (it->func == NULL) dlg_SetFuncItem(it, item_general);
+        gr_DefineGrafico(dlg, dlg_GetItem(dlg, USR_GRAFICA), texto(51), texto(52), datos_grafica);
+        dlg_GetItem(dlg, LST_PRESIONES)->color = 1;
+        muestra_curva(dlg, &p);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, IT_COEF_X), g->coef_x, 2);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, IT_COEF_Y), g->coef_y, 2);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, IT_FACTOR_X), g->factor_x, 2);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, IT_FACTOR_Y), g->factor_y, 2);
+        dgnormv_inic_items(dlg, obra->numPlantas, p.planta, &p.viento);
+        r = dlg_EjecutaDlogFunc(dlg, dgvi_gen_comprueba_fin);
+        dlg_SetDatosExtraDlog(dlg, NULL);
+        dlg_LiberaDlog(dlg);
+        s_parametros = NULL;
+    }
+    if (r > 0) {
+        ASERTO_PUNTERO(p.viento.viento_GENERAL.nombre_curva_presiones);
+        ASERTO_PUNTERO(p.viento.viento_GENERAL.puntos_curva_presiones);
+        viento_general_t *jg = &obra->viento.viento_GENERAL;
+        if (jg->nombre_curva_presiones != NULL) cad_libera(jg->nombre_curva_presiones);
+        if (jg->puntos_curva_presiones != NULL) arr_Destruir(jg->puntos_curva_presiones);
+        jg->nombre_curva_presiones = NULL;
+        jg->puntos_curva_presiones = NULL;
+        copia.viento = p.viento;
+    } else {
+        if (g->nombre_curva_presiones != NULL) cad_libera(g->nombre_curva_presiones);
+        if (g->puntos_curva_presiones != NULL) arr_Destruir(g->puntos_curva_presiones);
+    }
+    dgnormv_termina(obra, &copia, r > 0);
+    msg_fin_textos();
+    return r > 0 ? 1 : 0;
 }

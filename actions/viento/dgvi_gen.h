@@ -10,16 +10,33 @@
 // (pointers to owned 2D point arrays).  With no file the library offers one
 // default curve of 11 points.
 //
-// Not built yet: the generic wind dialog (VIENTO dialog 5) and the shared
-// items of the wind dialogs; the choice below is the operation behind its
-// library button, on the dialog's working copy of the wind record.
+// The generic wind dialog (VIENTO dialog 5) edits the coefficients and the
+// factors of the generic code and chooses its curve from the library; on
+// top of that it has every item shared by the wind dialogs (dgnormv.h).
+// Its copies (the job, the wind record with copies of the curve, the
+// floors) are a parameter block attached to the dialog.
+//
+//     27 the curve's points, 29 its name, 30 its graph (27 and 30 hidden
+//     while there is no curve), 35 36 the coefficients, 39 40 the factors,
+//     37 41 42 help, 43 the library
 #pragma once
 
 #include "acciones.h"
 #include "array.h"
+#include "dialogos.h"
+#include "obra.h"
 
 #define DGVI_GEN_BIBLIOTECA "/usr/VELK/CONFIG/CURVASVT"
 #define VIENTO_CATALOGO "/usr/VELK/BRALDEN/VIENTO"
+#define DGVI_GEN_DIALOGO 5
+
+// The generic wind dialog on the job: 1 accepted, 0 cancelled.
+int16_t dgvi_gen_dialogo(obra_t *obra);
+// A number of [min, max] read from the item into *valor (stored as typed):
+// 1; otherwise a box (ENTORNO 2167) and the focus back on the item: 0.
+int16_t dgvi_gen_lee_valor(qdlog dlg, qitem it, double min, double max, double *valor);
+// The dialog's close check: the shared one, then a curve must be chosen.
+int16_t dgvi_gen_comprueba_fin(qdlog dlg, int16_t resultado);
 
 // A new point array with the default curve.
 array_t *dgvi_gen_curva_defecto(void);
