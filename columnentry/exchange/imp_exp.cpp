@@ -320,7 +320,7 @@ static BOOL lee_pilares(const intercambio_t *d, datos_importados *di)
     // the sections, placed by column and floor (their numbering is checked)
     for (const char *clave : {"TRAMO_PILAR_RECT", "TRAMO_PILAR_CIRC"}) {
         const registro_t *t = intc_registro(d, clave);
-        const BOOL circular = clave[13] == 'C';
+        const BOOL circular = strcmp(clave, "TRAMO_PILAR_CIRC") == 0 ? CIERTO : FALSO;
         for (uint32_t i = 0; i < intc_num_datos(t); i++) {
             const uint32_t c = intc_numero_campo(intc_dato(t, i), 0);
             const uint32_t f = intc_numero_campo(intc_dato(t, i), 1);
@@ -456,7 +456,6 @@ static void crea_grupos(obra_t *obra, const datos_importados *di)
         if (!di->planta[p - 1].first.empty()) obra_pon_nombre_planta(obra, p, di->planta[p - 1].first.c_str());
     for (uint16_t g = 1; g <= di->numGrupos; g++)
         if (!di->grupo[g - 1].first.empty()) obra_pon_nombre_grupo(obra, g, di->grupo[g - 1].first.c_str());
-    obra_recalcula_niveles(obra);
 }
 
 static BOOL hay_referencia(const obra_t *obra, const std::string &ref)
@@ -527,6 +526,7 @@ static BOOL imp_exp_crea_en_obra(obra_t *obra, const datos_importados *di)
     if (!di->nombreCim.empty()) obra_pon_nombre_cimentacion(obra, di->nombreCim.c_str());
     if (obra->numGrupos == 0) crea_grupos(obra, di);
     obra_pon_cota_cimentacion(obra, di->cotaCim);
+    obra_actualiza_niveles(obra);
 
     for (int con_ref = 1; con_ref >= 0; con_ref--)
         for (const pilar_imp_t &p : di->pilar)
