@@ -299,6 +299,7 @@ static BOOL lee_pilares(const intercambio_t *d, datos_importados *di)
             !intc_lee_real(r, i, 7, &grados, NULL) || !intc_lee_ushort(r, i, 8, &gpi, NULL) ||
             !intc_lee_ushort(r, i, 9, &gpf, NULL) || !intc_lee_logico(r, i, 10, &cim, NULL))
             return FALSO;
+        if (cad_es_cadena_en_blanco(p.ref.c_str())) p.ref.clear();   // blanks: no reference
         if (fabs(p.x) > 300.0 || fabs(p.y) > 300.0) return aviso2("#1770#", 300, 300);
         if (fabs(p.desp_x) > 2.0 || fabs(p.desp_y) > 2.0) return aviso2("#1771#", 2, 2);
         if (fij == 0 || fij > 9) return aviso_texto("#1751#");
@@ -475,7 +476,8 @@ static void crea_pilar(obra_t *obra, const pilar_imp_t &pi)
     array_t *series = obra->datosRes.series_perfiles;
     pilar_t p;
     obra_pilar_defecto(obra, &p);
-    if (!pi.ref.empty()) {
+    // a reference a shear wall already has gives way to the next free one
+    if (!pi.ref.empty() && obra_referencia_valida(obra, pi.ref.c_str(), CIERTO, -1)) {
         cad_libera(p.ref);
         p.ref = cad_duplica(pi.ref.c_str());
     }
@@ -549,10 +551,7 @@ static BOOL imp_exp_crea_en_obra(obra_t *obra, const datos_importados *di)
         std::string nombre = l.nombre;
         if (nombre.empty()) nombre_corriente(s_nombre_linea, &nombre);
         const uint16_t punto = l.direccion == 'H' ? sdpilar_punto_h(obra, l.posicion) : sdpilar_punto_v(obra, l.posicion);
-        if (!obra_inserta_linea_replanteo(obra, nombre.c_str(), punto)) {
-            obra_libera_punto(obra, punto, OBRA_NINGUNO);   // a point nothing else uses goes
-            continue;
-        }
+        if (!obra_inserta_linea_replanteo(obra, nombre.c_str(), punto)) continue;   // a line stands there
         lineaRepl_t *ol = &obra->lineaRepl[obra->numLineasRepl - 1];
         ol->visible = l.visible;
         copia_visibilidad(ol->visible_en_grupos, l.visible_en_grupos, nvis);

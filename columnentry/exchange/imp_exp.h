@@ -41,6 +41,10 @@
 //     is refused at that record's line with message 1775.
 //   - A group of 0 floors was taken and left the job with an empty group;
 //     here the file is refused with 1750, as floors that do not add up.
+//   - A column reference of blanks, or one a shear wall of the job
+//     already has, reached the job's column insertion as an invalid
+//     reference (a failed check); here blanks count as no reference and
+//     the shear wall's reference gives way to the next free one.
 //
 // Not built yet: the column creation of the column option (columns are
 // made with the job's default column and their file sections), and the

@@ -146,9 +146,12 @@ TEST_F(ImpExp, LosSinNombreTomanNombresCorrientesYLaDireccionDesconocidaEsVertic
     std::string texto = cambia(GOLDEN, "~CONTORNO|2|Eje|", "~CONTORNO|2||");
     texto = cambia(texto, "|NSS|V|4|", "|NSS|X|4|");
     texto = cambia(texto, "~LINEA_REPLANTEO|1|A|", "~LINEA_REPLANTEO|1||");
+    texto = cambia(texto, "|P2|", "|   |");   // blanks: a column without reference
     bool bien = false;
     importa(texto, &bien);
     ASSERT_TRUE(bien);
+    ASSERT_EQ(o.numPilares, 2);
+    EXPECT_STREQ(o.pilar[1].ref, "P2");   // the next free one, after those with references
     EXPECT_STREQ(o.contorno[1].nombre, "C1");
     EXPECT_STREQ(o.lineaRepl[0].nombre, "L1");
     EXPECT_EQ(o.puntos->PunBase.lista[o.lineaRepl[1].punto].horver.HoV, 'V');
