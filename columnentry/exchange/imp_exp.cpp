@@ -38,7 +38,7 @@ static char s_nombre_linea[20] = "L1";
 
 /* ---------------------------------------------------------------- the definition */
 
-static intercambio_t *imp_exp_definicion(void)
+intercambio_t *imp_exp_definicion(void)
 {
     intercambio_t *d = intc_crea(IMP_EXP_NOMBRE, IMP_EXP_VERSION);
     intc_define_registro(d, "OBRA", 6);

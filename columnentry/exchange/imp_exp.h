@@ -47,13 +47,15 @@
 //     the shear wall's reference gives way to the next free one.
 //
 // Not built yet: the column creation of the column option (columns are
-// made with the job's default column and their file sections), and the
-// association of the line option's drawing with imported lines.
+// made here with the job's default column, the file's data and sections)
+// and the help file of the base name IMP_EXP_AYUDA (the help row opens it
+// and says so when it is missing).
 #pragma once
 
 #include "plat_base.h"
 
 struct obra_t;
+struct intercambio_t;
 
 #define IMP_EXP_NOMBRE "BRALDEN Espacial"
 #define IMP_EXP_VERSION 1
@@ -67,3 +69,5 @@ char *imp_exp_elige_fichero(BOOL para_grabar);
 BOOL imp_exp_exportable(const struct obra_t *obra);
 void imp_exp_exporta(struct obra_t *obra, const char *fichero);
 BOOL imp_exp_importa(struct obra_t *obra, const char *fichero);
+// A new definition (intc_libera) with the ten record types, no records.
+struct intercambio_t *imp_exp_definicion(void);

@@ -62,7 +62,7 @@ typedef struct {
     std::vector<dato_registro_t *> filas;   // owned, in file or insertion order
 } registro_t;
 
-typedef struct {
+typedef struct intercambio_t {
     std::string nombre;               // the name the VERSION line carries
     uint16_t version;                 // written, and the newest read
     std::vector<registro_t *> registros;    // owned, in writing order
