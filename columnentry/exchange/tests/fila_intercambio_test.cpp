@@ -14,6 +14,7 @@
 #include "obra.h"
 #include "plat_dlgcomun.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_intercambio.h"
 #include "prueba_obra.h"
 #include "velkstr.h"
 
@@ -33,11 +34,7 @@ protected:
     void SetUp() override
     {
         PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
-                              unidad.en("usr/VELK/Q8W"),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        prueba_copia_carpeta_modo(unidad.en("usr/VELK/Q8W"));
         // the floor program's drawing window, its boxes answered here
         pantalla_planta_abre(&pantalla);
         res_InicRecursos(ENTORNO_RECURSOS, 1);

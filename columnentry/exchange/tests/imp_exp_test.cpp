@@ -18,6 +18,7 @@
 #include "obranom.h"
 #include "piezas.h"
 #include "prueba_grupos_obra.h"
+#include "prueba_intercambio.h"
 #include "prueba_obra.h"
 #include "recurgen.h"
 #include "velkstr.h"
@@ -66,11 +67,7 @@ protected:
     void SetUp() override
     {
         PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
-                              unidad.en("usr/VELK/Q8W"),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        prueba_copia_carpeta_modo(unidad.en("usr/VELK/Q8W"));
         res_InicRecursos(EP_RECURSOS, 1);
         obra_crea(&o, CIERTO, CIERTO);
         o.nombre = cad_duplica("\\OBRA.Q8E");
