@@ -176,26 +176,26 @@ static BOOL lee_lineas(const char *fichero, std::vector<std::string> &lineas)
     FILE *f = lc_fopen_si_existe(fichero, "rb");
     if (f == NULL) return aviso_entorno(0, 235, fichero);
     std::string l;
-    BOOL bien = CIERTO, fin = FALSO;
+    BOOL larga = FALSO;
     int c;
-    while (!fin && (c = fgetc(f)) != EOF) {
-        if (c == 0x1A) break;
+    // a line's end: its CR dropped, its length checked
+    auto termina = [&]() {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.size() >= INTC_TAM_LINEA) larga = CIERTO;
+        else lineas.push_back(l);
+        l.clear();
+    };
+    while (!larga && (c = fgetc(f)) != EOF && c != 0x1A) {
         if (c == '\n') {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            lineas.push_back(l);
-            l.clear();
+            termina();
             continue;
         }
         l += (char)c;
-        if (l.size() >= INTC_TAM_LINEA) {
-            bien = aviso_entorno((uint32_t)lineas.size() + 1, 2297, fichero, INTC_TAM_LINEA);
-            fin = CIERTO;
-        }
+        if (l.size() > INTC_TAM_LINEA) larga = CIERTO;   // too long whatever its end: read no further
     }
+    if (!larga && !l.empty()) termina();
     lc_fclose(f);
-    if (!bien) return FALSO;
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!l.empty()) lineas.push_back(l);
+    if (larga) return aviso_entorno((uint32_t)lineas.size() + 1, 2297, fichero, INTC_TAM_LINEA);
     return CIERTO;
 }
 

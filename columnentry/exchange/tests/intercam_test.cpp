@@ -94,6 +94,16 @@ TEST_F(Intercam, UnaLineaDemasiadoLargaRechazaElFicheroSinTerminarElPrograma)
     EXPECT_FALSE(bien);
     EXPECT_NE(una(cajas).find("L\xEDnea 2"), std::string::npos) << una(cajas);
     EXPECT_NE(una(cajas).find("INT.TXT"), std::string::npos);
+    // 2047 characters and a CR LF are a line; 2048 are not, without a line end too
+    for (const auto &[texto, bueno] : std::vector<std::pair<std::string, bool>>{
+             {"~X|" + std::string(2043, 'a') + "|\r\n", true},
+             {"~X|" + std::string(2044, 'a') + "|\r\n", false},
+             {"~X|" + std::string(2044, 'a') + "|", false}}) {
+        intc_libera(d);
+        d = definicion();
+        lee("~VERSION|BRALDEN Espacial|1|\n" + texto, &bien);
+        EXPECT_EQ(bien, bueno) << texto.size();
+    }
     // and a missing file is said, not the end of the program
     intc_libera(d);
     d = definicion();
