@@ -284,10 +284,27 @@ static BOOL regla_grupos(const datos_importados *di, uint16_t gpi, uint16_t gpf,
     return CIERTO;
 }
 
+// The records of the types given whose first field is k, in
+// indice[k] for k 1..n (others dropped), in the order of the types and of
+// the file: what filtering by that field gives, once for all.
+static std::vector<intc_lista_t> indice(const intercambio_t *d, std::initializer_list<const char *> claves, uint32_t n)
+{
+    std::vector<intc_lista_t> ind(n + 1);
+    for (const char *clave : claves) {
+        const registro_t *r = intc_registro(d, clave);
+        for (uint32_t i = 0; i < intc_num_datos(r); i++) {
+            const uint32_t k = intc_numero_campo(intc_dato(r, i), 0);
+            if (k >= 1 && k <= n) ind[k].push_back(intc_dato(r, i));
+        }
+    }
+    return ind;
+}
+
 static BOOL lee_pilares(const intercambio_t *d, datos_importados *di)
 {
     const registro_t *r = intc_registro(d, "PILAR");
     di->pilar.assign(di->numPilares, pilar_imp_t{});
+    const std::vector<intc_lista_t> tramos = indice(d, {"TRAMO_PILAR_RECT", "TRAMO_PILAR_CIRC"}, di->numPilares);
     for (uint32_t i = 0; i < intc_num_datos(r); i++) {
         pilar_imp_t &p = di->pilar[intc_numero_campo(intc_dato(r, i), 0) - 1];
         uint16_t fij = 0, gpi = 0, gpf = 0;
@@ -313,8 +330,8 @@ static BOOL lee_pilares(const intercambio_t *d, datos_importados *di)
         p.gpf = gpf;
         p.cimentacion_o_apeo = cim ? 'C' : 'A';
         const uint32_t num = intc_numero_campo(intc_dato(r, i), 0);
-        if (!intc_comprueba_numeracion_dos_registros(d, "TRAMO_PILAR_RECT", "TRAMO_PILAR_CIRC", 0, (int32_t)num, 1,
-                                                     (uint32_t)p.primeraPlanta + 1, p.numPlantas))
+        if (!intc_comprueba_numeracion_lista(tramos[num], "TRAMO_PILAR_RECT,TRAMO_PILAR_CIRC", 1,
+                                             (uint32_t)p.primeraPlanta + 1, p.numPlantas))
             return FALSO;
         p.seccion.assign(p.numPlantas, seccion_imp_t{});
     }
@@ -341,6 +358,7 @@ static BOOL lee_contornos(const intercambio_t *d, datos_importados *di)
 {
     const registro_t *r = intc_registro(d, "CONTORNO"), *v = intc_registro(d, "VERTICE_CONTORNO");
     di->contorno.assign(di->numContornos, contorno_imp_t{});
+    const std::vector<intc_lista_t> vertices = indice(d, {"VERTICE_CONTORNO"}, di->numContornos);
     for (uint32_t i = 0; i < intc_num_datos(r); i++) {
         const uint32_t num = intc_numero_campo(intc_dato(r, i), 0);
         contorno_imp_t &c = di->contorno[num - 1];
@@ -349,7 +367,7 @@ static BOOL lee_contornos(const intercambio_t *d, datos_importados *di)
             !intc_lee_ushort(r, i, 3, &c.color, NULL) || !intc_lee_logico(r, i, 4, &c.visible, NULL) ||
             !lee_visibilidad(r, i, 5, di->numGrupos, &c.visible_en_grupos) || !intc_lee_ushort(r, i, 6, &nv, NULL))
             return FALSO;
-        if (!intc_comprueba_numeracion_filtrada(d, "VERTICE_CONTORNO", 0, (int32_t)num, 1, 1, nv)) return FALSO;
+        if (!intc_comprueba_numeracion_lista(vertices[num], "VERTICE_CONTORNO", 1, 1, nv)) return FALSO;
         if (nv < 2 || (nv == 2 && c.cerrado)) return aviso_texto("#1755#");
         c.vertice.assign(nv, {0.0, 0.0});
     }

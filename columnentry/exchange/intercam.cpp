@@ -403,9 +403,8 @@ BOOL intc_comprueba_num_datos(const intercambio_t *intercambio, const char *nomb
     return CIERTO;
 }
 
-// The numbering check over a list: n records whose field campo holds
-// base .. base + n - 1, each once.
-static BOOL comprueba_lista(const intc_lista_t &lista, const char *etiqueta, uint16_t campo, uint32_t base, uint32_t n)
+BOOL intc_comprueba_numeracion_lista(const intc_lista_t &lista, const char *etiqueta, uint16_t campo, uint32_t base,
+                                     uint32_t n)
 {
     if (lista.size() != n) return aviso_entorno(0, 2293, (unsigned)n, etiqueta, (unsigned)lista.size());
     if (n == 0) return CIERTO;
@@ -453,7 +452,7 @@ BOOL intc_comprueba_numeracion_filtrada(const intercambio_t *intercambio, const 
     if (r == NULL) return FALSO;
     intc_lista_t lista;
     filtra_en(r, campoFiltro, valorFiltro, lista);
-    return comprueba_lista(lista, r->nombre.c_str(), campo, base, n);
+    return intc_comprueba_numeracion_lista(lista, r->nombre.c_str(), campo, base, n);
 }
 
 BOOL intc_comprueba_numeracion_dos_registros(const intercambio_t *intercambio, const char *nombre1,
@@ -467,5 +466,5 @@ BOOL intc_comprueba_numeracion_dos_registros(const intercambio_t *intercambio, c
     filtra_en(r1, campoFiltro, valorFiltro, lista);
     filtra_en(r2, campoFiltro, valorFiltro, lista);
     const std::string etiqueta = r1->nombre + "," + r2->nombre;
-    return comprueba_lista(lista, etiqueta.c_str(), campo, base, n);
+    return intc_comprueba_numeracion_lista(lista, etiqueta.c_str(), campo, base, n);
 }

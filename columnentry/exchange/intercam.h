@@ -117,6 +117,10 @@ BOOL intc_comprueba_numeracion_filtrada(const intercambio_t *intercambio, const 
 BOOL intc_comprueba_numeracion_dos_registros(const intercambio_t *intercambio, const char *nombre1,
                                              const char *nombre2, uint16_t campoFiltro, int32_t valorFiltro,
                                              uint16_t campo, uint32_t base, uint32_t n);
+// The numbering check over a list of records already filtered (a reader's
+// own index), its messages naming etiqueta.
+BOOL intc_comprueba_numeracion_lista(const intc_lista_t &lista, const char *etiqueta, uint16_t campo, uint32_t base,
+                                     uint32_t n);
 // The decimal integer prefix of a field (0 without digits), whole.
 uint32_t intc_numero_campo(const dato_registro_t *dato, uint16_t campo);
 

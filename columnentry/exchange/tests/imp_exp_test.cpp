@@ -202,6 +202,21 @@ TEST_F(ImpExp, LosFicherosQueNoCuadranSeRechazanSinTocarLaObra)
     EXPECT_EQ(o.numPilares, 0);
 }
 
+TEST_F(ImpExp, CadaPilarTomaLosTramosDeSuNumeroEnCualquierOrden)
+{
+    const std::string p1 = "~PILAR|1|P1|1|2|0.1|-0.05|5|30|0|2|S|\r\n";
+    const std::string p2 = "~PILAR|2|P2|5|2|0|0|2|0|0|2|S|\r\n";
+    const std::string texto = cambia(cambia(GOLDEN, p1, ""), p2, p2 + p1);   // 2 before 1
+    bool bien = false;
+    importa(texto, &bien);
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(o.numPilares, 2);
+    EXPECT_STREQ(o.pilar[0].ref, "P1");
+    EXPECT_EQ(descpiez_tipo(o.pilar[0].planta[0].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_DOUBLE_EQ(descpiez_hdim_x(o.pilar[0].planta[2].pieza), 0.25);
+    EXPECT_DOUBLE_EQ(descpiez_hdiam(o.pilar[1].planta[0].pieza), 0.35);
+}
+
 TEST_F(ImpExp, UnaObraConPiezasMetalicasNoSeExporta)
 {
     bool bien = false;
