@@ -34,6 +34,10 @@
 // there yet (by reference, then by point), every contour, and the lines on
 // points free of lines.  Unnamed contours and lines take running names "C1",
 // "L1", ... advanced for the whole run.
+// Sections and vertices are indexed by their column and contour once
+// (the same records, in the same order, as filtering for each one).  A
+// contour of too few vertices is message 1755 of the mode's catalog: 1757
+// there is the floors dialog's.
 //
 // Faults mended:
 //   - A visibility text of another length or with other letters than "S"
