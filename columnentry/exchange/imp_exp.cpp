@@ -68,7 +68,9 @@ BOOL imp_exp_exportable(const obra_t *obra)
     for (uint16_t i = 0; i < obra->numPilares; i++)
         for (uint16_t j = 0; j < obra->pilar[i].numPlantas; j++) {
             const descpiez_t *p = obra->pilar[i].planta[j].pieza;
-            if (p != NULL && descpiez_tipo(p) == DESCPIEZ_METALICA) return FALSO;
+            if (p == NULL) continue;
+            const int tipo = descpiez_tipo(p);
+            if (tipo == DESCPIEZ_METALICA || tipo == DESCPIEZ_GENERICA) return FALSO;   // no record for them
         }
     return CIERTO;
 }

@@ -49,6 +49,10 @@
 //     already has, reached the job's column insertion as an invalid
 //     reference (a failed check); here blanks count as no reference and
 //     the shear wall's reference gives way to the next free one.
+//   - A column piece of the generic solid kind has no record type and was
+//     written as a rectangle of widths read from a piece that has none (a
+//     failed check and a section of 0 by 0); here such a job is refused
+//     for export with 1753, as one with steel pieces.
 //
 // Not built yet: the column creation of the column option (columns are
 // made here with the job's default column, the file's data and sections)
@@ -69,7 +73,7 @@ struct intercambio_t;
 BOOL imp_exp_opcion(struct obra_t *obra);
 // The chosen path (cad_libera) or NULL.
 char *imp_exp_elige_fichero(BOOL para_grabar);
-// FALSO when a column has a steel piece on some floor.
+// FALSO when a column has a steel or a generic solid piece on some floor.
 BOOL imp_exp_exportable(const struct obra_t *obra);
 void imp_exp_exporta(struct obra_t *obra, const char *fichero);
 BOOL imp_exp_importa(struct obra_t *obra, const char *fichero);

@@ -217,7 +217,7 @@ TEST_F(ImpExp, CadaPilarTomaLosTramosDeSuNumeroEnCualquierOrden)
     EXPECT_DOUBLE_EQ(descpiez_hdiam(o.pilar[1].planta[0].pieza), 0.35);
 }
 
-TEST_F(ImpExp, UnaObraConPiezasMetalicasNoSeExporta)
+TEST_F(ImpExp, UnaObraConPiezasMetalicasOGenericasNoSeExporta)
 {
     bool bien = false;
     importa(GOLDEN, &bien);
@@ -226,6 +226,13 @@ TEST_F(ImpExp, UnaObraConPiezasMetalicasNoSeExporta)
     descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles, 0);
     o.pilar[1].planta[0].pieza = prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1);
     EXPECT_FALSE(imp_exp_exportable(&o));
+    // a generic solid piece has no record either
+    descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles, 0);
+    o.pilar[1].planta[0].pieza = descpiez_crea_rectangulo(0.3, 0.3);
+    o.pilar[1].planta[0].pieza->tipo = DESCPIEZ_GENERICA;
+    EXPECT_FALSE(imp_exp_exportable(&o));
+    o.pilar[1].planta[0].pieza->tipo = DESCPIEZ_RECTANGULO;
+    EXPECT_TRUE(imp_exp_exportable(&o));
 }
 
 }  // namespace
