@@ -42,7 +42,7 @@
 // general data dialog of a new job, the listings of "/P" and the check
 // scripts of "/S" come with later parts of the mode and answer through
 // the service table (ep_servicios_t) "not available"; so do the rows of
-// the job choice, interchange, floors and groups, columns, ducts,
+// the job choice, floors and groups, columns, ducts,
 // contours, setting-out lines, dimension points, results, listings,
 // plans, foundations, the 3D view and the slab listing.  Not built either:
 // the mode's own output channel with its six layers, the registration of
@@ -109,7 +109,6 @@ typedef struct {
     BOOL (*datos_generales)(struct obra_t *obra, const char *carpeta);
     BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
     BOOL (*elige_antigua)(struct obra_t *obra);
-    BOOL (*intercambio)(struct obra_t *obra);   // CIERTO when a job was imported
     void (*ejecuta_script)(struct obra_t *obra, const char *script);
     // The mode's options with the option protocol (0 goes on, -1 ended).
     int (*opcion_plantas)(char tecla, struct obra_t *obra);   // the floors-and-groups work

@@ -1,5 +1,6 @@
 // ep2ops.cpp - the menu of the column-entry mode and its row handlers (ep2ops.h).
 #include "ep2ops.h"
+#include "imp_exp.h"
 
 #include <cstdlib>
 
@@ -250,9 +251,7 @@ int ep_op_intercambio(char, int opcion, void *contexto)
 {
     if (opcion == -1) return -1;
     obra_t *obra = obra_de(contexto);
-    const ep_servicios_t *s = ep_servicios();
-    if (s->intercambio == NULL) return ausente(opcion);
-    if (s->intercambio(obra)) muestra_obra(obra);
+    if (imp_exp_opcion(obra)) muestra_obra(obra);
     return -1;
 }
 

@@ -122,6 +122,24 @@ TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveALaPlanta)
     comprueba_obra();
 }
 
+// The mode's interchange row (2) runs from the program: its box offers
+// import, export and help; export chosen and its file choice cancelled:
+// nothing written, the job as it was, and no "not available" (what the
+// row said before it was built) in the messages.
+TEST_F(TrabexEntradaPilares, LaFilaDeIntercambioOfreceSuCaja)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(2, 1747).clic_item(-1, 1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    comprueba_obra();
+}
+
 // The window closed while the mode shows: the job is saved through the
 // mode's leave before the program ends, and the last picture is the mode's
 // plan: the twelve columns inked at their points, the prompt line's title.

@@ -1,0 +1,20 @@
+// sdpilar.h - the job's points found or added at exact coordinates, for the
+// readers that bring whole jobs in.
+//
+// Each lookup asks the job's point set for a base point of the kind asked
+// at exactly the coordinates given (tolerance 0): an absolute point at
+// (x, y), a horizontal line at y or a vertical line at x.  An existing
+// point is reused; otherwise a new base point is added, relative to the
+// origin, with an association array of one entry a level, all clear.  The
+// result is the base point's index.
+//
+// Not built yet: the rest of the old-job reader's column module.
+#pragma once
+
+#include <cstdint>
+
+struct obra_t;
+
+uint16_t sdpilar_punto_xy(struct obra_t *obra, double x, double y);
+uint16_t sdpilar_punto_h(struct obra_t *obra, double y);
+uint16_t sdpilar_punto_v(struct obra_t *obra, double x);

@@ -1,0 +1,24 @@
+// intcont.cpp - the floor program's contour queries (see intcont.h).
+#define MODULO_FUENTE "intcont (ENTPIL2)"
+#include "intcont.h"
+
+#include <climits>
+
+#include "obra.h"
+#include "obrapunt.h"
+#include "opcont.h"
+#include "opcont2.h"
+
+BOOL intcont_hay_contornos_visibles(const obra_t *obra) { return opcont_hay_visibles(obra); }
+
+BOOL intcont_lado_contorno(const obra_t *obra, double x, double y, double tolerancia, double *x1, double *y1,
+                           double *x2, double *y2)
+{
+    uint16_t c, l;
+    double d, xp, yp;
+    // the nearest side at any distance, then the tolerance (0 is not "any")
+    if (!opcont2_lado_mas_proximo(obra, x, y, 0.0, &c, &l, &d, &xp, &yp) || d > tolerancia) return FALSO;
+    obra_xy_vertice_contorno(obra, c, l, x1, y1);
+    obra_xy_vertice_contorno(obra, c, opcont2_vertice_siguiente(obra, c, l), x2, y2);
+    return CIERTO;
+}
