@@ -7,11 +7,11 @@
 // defines the operations below; the environment edits a record through
 // them from the status line, draws it and asks about its details.
 //
-// Records:
+// Records (both opaque here; cosmetica/cosmetic.h holds them):
 //   cosmetica_t      owned by the application (one a view); the environment
 //                    only holds it while the view is edited.
-//   csm_defecto_t    opaque; a working copy made by csm_copia_defecto is
-//                    owned by its caller and freed with csm_libera_defecto.
+//   csm_defecto_t    a working copy made by csm_copia_defecto is owned by
+//                    its caller and freed with csm_libera_defecto.
 //
 // Rules: kinds are CSM_ACOTACION..CSM_ARCO, options 0..4; a detail scale is a
 // divisor from 1 to 2000; detail names are paths below the detail folders.
@@ -33,28 +33,7 @@ struct planta_uni_t;
 #define CSM_NUM_TIPOS 5
 
 typedef struct csm_defecto_t csm_defecto_t;
-
-typedef struct csm_entidad_t {
-    int16_t tipo;              // CSM_ACOTACION..CSM_ARCO
-    void *datos;               // the kind's own record, the subsystem's
-    int16_t estado;            // display state: 0 normal, 1..4 selected or under the cursor
-} csm_entidad_t;
-
-typedef struct cosmetica_t {
-    int32_t numEntidades;
-    csm_entidad_t *entidades;  // numEntidades annotations
-    csm_defecto_t *defecto;
-} cosmetica_t;
-
-/* ---------------------------------------------------------------- the record of a floor plan */
-
-// A new empty annotation record; cosmetica_libera frees one with its entities.
-cosmetica_t *cosmetica_crea(void);
-void cosmetica_libera(cosmetica_t *rec);
-// Its own binary form inside a floor-group file; the reader gives a new
-// record (pl: the floor it belongs to).
-void cosmetica_graba(const cosmetica_t *rec, FILE *fichero);
-cosmetica_t *cosmetica_lee(FILE *fichero, struct planta_uni_t *pl);
+typedef struct cosmetica_t cosmetica_t;
 
 /* ---------------------------------------------------------------- the option receiver */
 
@@ -104,15 +83,20 @@ int16_t csm_decimales_texto_cota(const char *texto);
 csm_defecto_t *csm_copia_defecto(const cosmetica_t *cosmetica);
 void csm_libera_defecto(csm_defecto_t **defecto);
 void csm_asigna_defecto(cosmetica_t *cosmetica, const csm_defecto_t *defecto);
-void csm_defecto_tipo_opcion(const csm_defecto_t *defecto, int16_t *tipo, int16_t *opcion);
-void csm_pon_defecto_tipo_opcion(csm_defecto_t *defecto, int16_t tipo, int16_t opcion);
-// The style values of the defaults' current kind; the detail name is a copy
-// owned by the caller (NULL when none).
-void csm_lee_valores_defecto(const csm_defecto_t *defecto, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
-                             int16_t *unidades, int16_t *decimales, char **detalle, uint16_t *escala,
-                             int16_t *tipoCota);
-void csm_pon_valores_defecto(csm_defecto_t *defecto, int16_t pluma, int16_t lineas, int16_t tamanyo,
-                             int16_t unidades, int16_t decimales, const char *detalle, uint16_t escala,
-                             int16_t tipoCota);
-int16_t csm_tipo_defecto(const cosmetica_t *cosmetica);
-int16_t csm_hay_entidad_tipo(int16_t tipo, const cosmetica_t *cosmetica);
+// Either output may be NULL.
+void csm_tipo_y_opcion(const csm_defecto_t *defecto, int16_t *tipo, int16_t *opcion);
+void csm_pon_tipo_y_opcion(csm_defecto_t *defecto, int16_t tipo, int16_t opcion);
+// Only the style values that belong to the default's current kind are
+// filled (dimension: pluma, tamanyo, unidades, decimales, tipoCota; line:
+// pluma, lineas; text: pluma, tamanyo; detail: detalle, escala; arc: pluma);
+// a name already in *detalle is freed and replaced by a copy owned by the
+// caller.  Outputs may be NULL.
+void csm_estilo_defecto(const csm_defecto_t *defecto, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
+                        int16_t *unidades, int16_t *decimales, char **detalle, uint16_t *escala,
+                        int16_t *tipoCota);
+// Writes the same per-kind subset into the default style.
+void csm_pon_estilo_defecto(csm_defecto_t *defecto, int16_t pluma, int16_t lineas, int16_t tamanyo,
+                            int16_t unidades, int16_t decimales, const char *detalle, uint16_t escala,
+                            int16_t tipoCota);
+int16_t csm_tipo_actual(const cosmetica_t *cosmetica);
+int16_t csm_hay_entidades_tipo(int16_t tipo, const cosmetica_t *cosmetica);

@@ -370,20 +370,20 @@ static struct {
 
 static BOOL disponible(int16_t tipo)
 {
-    return s_def.opcion == 0 || csm_hay_entidad_tipo(tipo, s_def.cosmetica) ? CIERTO : FALSO;
+    return s_def.opcion == 0 || csm_hay_entidades_tipo(tipo, s_def.cosmetica) ? CIERTO : FALSO;
 }
 
 static void lee_valores(void)
 {
     libera(s_def.detalle);
     s_def.detalle = NULL;
-    csm_lee_valores_defecto(s_def.copia, &s_def.pluma, &s_def.lineas, &s_def.tamanyo, &s_def.unidades,
+    csm_estilo_defecto(s_def.copia, &s_def.pluma, &s_def.lineas, &s_def.tamanyo, &s_def.unidades,
                             &s_def.decimales, &s_def.detalle, &s_def.escala, &s_def.tipoCota);
 }
 
 static void escribe_valores(void)
 {
-    csm_pon_valores_defecto(s_def.copia, s_def.pluma, s_def.lineas, s_def.tamanyo, s_def.unidades, s_def.decimales,
+    csm_pon_estilo_defecto(s_def.copia, s_def.pluma, s_def.lineas, s_def.tamanyo, s_def.unidades, s_def.decimales,
                             s_def.detalle, s_def.escala, s_def.tipoCota);
 }
 
@@ -599,7 +599,7 @@ static int16_t item_defecto(qdlog q, qitem it, qevt e)
         if (it->tipo == _UserItem && !evt_EsClic(e)) return 1;   // the images take only a click
         if (!disponible(static_cast<int16_t>(id - DEF_TIPO0))) return 1;
         escribe_valores();
-        csm_pon_defecto_tipo_opcion(s_def.copia, static_cast<int16_t>(id - DEF_TIPO0), s_def.opcion);
+        csm_pon_tipo_y_opcion(s_def.copia, static_cast<int16_t>(id - DEF_TIPO0), s_def.opcion);
         s_def.tipo = static_cast<int16_t>(id - DEF_TIPO0);
         lee_valores();
         muestra_tipo(q);
@@ -626,7 +626,7 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     s_def.cosmetica = cosmetica;
     s_def.copia = csm_copia_defecto(cosmetica);
     s_def.detalle = NULL;
-    csm_defecto_tipo_opcion(s_def.copia, &s_def.tipo, &s_def.opcion);
+    csm_tipo_y_opcion(s_def.copia, &s_def.tipo, &s_def.opcion);
     lee_valores();
     crea_vista_detalle(q);
     pon_todos(q, item_defecto);
@@ -644,7 +644,7 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     const int16_t r = hlp_EjecutaDlogAyuda(q, fin_defecto);
     if (r > 0) {
         escribe_valores();
-        csm_pon_defecto_tipo_opcion(s_def.copia, s_def.tipo, s_def.opcion);
+        csm_pon_tipo_y_opcion(s_def.copia, s_def.tipo, s_def.opcion);
         csm_asigna_defecto(cosmetica, s_def.copia);
     }
     csm_libera_defecto(&s_def.copia);

@@ -29,7 +29,7 @@ static BOOL edita_defecto(void *datos, int16_t *tipo)
     cosmetica_t *cosmetica = (cosmetica_t *)dgen_datos((const dgen_t *)datos, TIPO_COSMETICA);
     ASERTO_PUNTERO(cosmetica);
     if (cosmetica == NULL || !dgcsm_DlogDefecto(cosmetica)) return FALSO;
-    if (tipo != NULL) *tipo = csm_tipo_defecto(cosmetica);
+    if (tipo != NULL) *tipo = csm_tipo_actual(cosmetica);
     if (cosmetica == lsv_datos_cosmetica) s_modificada = 1;
     return CIERTO;
 }

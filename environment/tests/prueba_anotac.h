@@ -33,6 +33,18 @@ struct csm_defecto_t {
     int16_t tipo = 0, opcion = 0;
     csm_valores_prueba_t valores[CSM_NUM_TIPOS];
 };
+// The environment holds the record opaque; the stand-ins' own record is a
+// plain array of entities (a detail's datos is its file name).
+typedef struct csm_entidad_t {
+    int16_t tipo;
+    void *datos;
+    int16_t estado;
+} csm_entidad_t;
+struct cosmetica_t {
+    int32_t numEntidades;
+    csm_entidad_t *entidades;
+    csm_defecto_t *defecto;
+};
 
 namespace fcsm {
 struct evento_t {
@@ -160,17 +172,17 @@ void csm_libera_defecto(csm_defecto_t **d)
     *d = nullptr;
 }
 void csm_asigna_defecto(cosmetica_t *c, const csm_defecto_t *d) { *c->defecto = *d; }
-void csm_defecto_tipo_opcion(const csm_defecto_t *d, int16_t *tipo, int16_t *opcion)
+void csm_tipo_y_opcion(const csm_defecto_t *d, int16_t *tipo, int16_t *opcion)
 {
     *tipo = d->tipo;
     *opcion = d->opcion;
 }
-void csm_pon_defecto_tipo_opcion(csm_defecto_t *d, int16_t tipo, int16_t opcion)
+void csm_pon_tipo_y_opcion(csm_defecto_t *d, int16_t tipo, int16_t opcion)
 {
     d->tipo = tipo;
     d->opcion = opcion;
 }
-void csm_lee_valores_defecto(const csm_defecto_t *d, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
+void csm_estilo_defecto(const csm_defecto_t *d, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
                              int16_t *unidades, int16_t *decimales, char **detalle, uint16_t *escala,
                              int16_t *tipoCota)
 {
@@ -179,7 +191,7 @@ void csm_lee_valores_defecto(const csm_defecto_t *d, int16_t *pluma, int16_t *li
     *detalle = v.detalle.empty() ? nullptr : cad_duplica(v.detalle.c_str());
     *escala = v.escala, *tipoCota = v.tipoCota;
 }
-void csm_pon_valores_defecto(csm_defecto_t *d, int16_t pluma, int16_t lineas, int16_t tamanyo, int16_t unidades,
+void csm_pon_estilo_defecto(csm_defecto_t *d, int16_t pluma, int16_t lineas, int16_t tamanyo, int16_t unidades,
                              int16_t decimales, const char *detalle, uint16_t escala, int16_t tipoCota)
 {
     csm_valores_prueba_t &v = d->valores[d->tipo];
@@ -187,8 +199,8 @@ void csm_pon_valores_defecto(csm_defecto_t *d, int16_t pluma, int16_t lineas, in
     v.detalle = detalle != nullptr ? detalle : "";
     v.escala = escala, v.tipoCota = tipoCota;
 }
-int16_t csm_tipo_defecto(const cosmetica_t *c) { return c->defecto->tipo; }
-int16_t csm_hay_entidad_tipo(int16_t tipo, const cosmetica_t *c)
+int16_t csm_tipo_actual(const cosmetica_t *c) { return c->defecto->tipo; }
+int16_t csm_hay_entidades_tipo(int16_t tipo, const cosmetica_t *c)
 {
     for (int32_t i = 0; i < c->numEntidades; i++)
         if (c->entidades[i].tipo == tipo) return 1;
