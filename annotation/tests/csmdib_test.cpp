@@ -12,12 +12,11 @@
 #include "csmdet.h"
 #include "plumytam.h"
 #include "prueba_dispositivo.h"
+#include "prueba_fpl.h"
 #include "prueba_salidas.h"
 #include "velkdir.h"
 #include "velkstr.h"
 #include "vfont.h"
-#include "vplf.h"
-#include "vplf_lee.h"
 
 namespace {
 
@@ -193,68 +192,6 @@ TEST_F(Dibujo, ElColorDeLaPantallaSigueAlEstado)
     EXPECT_EQ(llamadas("linea 0 0 1 0").size(), 2u);
 }
 
-// The layers and entities a plot file holds.
-struct Fpl {
-    std::map<int, std::string> capas;
-    std::map<std::string, int> cuenta;   // "linea", "arco", "texto", "circulo"
-    std::vector<std::string> textos;
-    bool completo = false;
-};
-
-Fpl lee_fpl(const std::string &sistema)
-{
-    Fpl r;
-    FILE *f = fopen(sistema.c_str(), "rb");
-    if (f == nullptr) return r;
-    for (;;) {
-        BYTE c = 0;
-        BOOL fin = FALSO;
-        if (vplf_lee_codigo(f, &c, &fin) < 0) break;
-        int n = 0;
-        switch (c) {
-        case VPLF_ATRIBUTOS:
-        case VPLF_SOLO_CAPA: n = vplf_lee_atributos(f, c, NULL, NULL, NULL, NULL, NULL, NULL); break;
-        case VPLF_CAPA: {
-            BYTE ca;
-            char *nombre = nullptr;
-            n = vplf_lee_capa(f, &ca, &nombre, NULL, NULL, NULL, NULL);
-            r.capas[ca] = nombre != nullptr ? nombre : "";
-            if (nombre != nullptr) cad_libera(nombre);
-            break;
-        }
-        case VPLF_LINEA: n = vplf_lee_linea(f, NULL, NULL, NULL, NULL), r.cuenta["linea"]++; break;
-        case VPLF_CIRCULO:
-        case VPLF_CIRCULO_RELLENO: n = vplf_lee_circulo(f, NULL, NULL, NULL), r.cuenta["circulo"]++; break;
-        case VPLF_ARCO: n = vplf_lee_arco(f, NULL, NULL, NULL, NULL, NULL, NULL), r.cuenta["arco"]++; break;
-        case VPLF_SOLIDO: n = vplf_lee_solido(f, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL); break;
-        case VPLF_TEXTO: {
-            char *t = nullptr;
-            n = vplf_lee_texto(f, &t, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
-            r.textos.push_back(t != nullptr ? t : "");
-            if (t != nullptr) cad_libera(t);
-            r.cuenta["texto"]++;
-            break;
-        }
-        case VPLF_CADENA: {
-            char *t = nullptr;
-            n = vplf_lee_cadena(f, &t);
-            if (t != nullptr) cad_libera(t);
-            break;
-        }
-        case VPLF_COMIENZA_BLOQUE:
-        case VPLF_TERMINA_BLOQUE:
-        case VPLF_COMIENZA_POLILINEA:
-        case VPLF_TERMINA_POLILINEA: n = 0; break;
-        case VPLF_VERTICE: n = vplf_lee_vertice(f, nullptr, nullptr); break;
-        case VPLF_FIN: r.completo = vplf_cola_completa(f); fclose(f); return r;
-        default: n = -1; break;
-        }
-        if (n < 0) break;
-    }
-    fclose(f);
-    return r;
-}
-
 TEST_F(Dibujo, CadaPlanoDefineSusCapasYRecibeLasAnotaciones)
 {
     csm_anyade_linea({0, 0}, {2, 0}, 2, c);
@@ -270,18 +207,24 @@ TEST_F(Dibujo, CadaPlanoDefineSusCapasYRecibeLasAnotaciones)
         ASSERT_NE(p, nullptr);
         csm_dibuja(p, 50, c, 3.0, &cambios);
         vplan_cierra_salida(p);
-        char sistema[VELK_MAX_PATH];
-        vdir_ruta_sistema(nombre, sistema);
-        const Fpl f = lee_fpl(sistema);
+        const prueba_fpl_t f = prueba_lee_fpl(nombre);
         EXPECT_TRUE(f.completo) << nombre;
         std::vector<std::string> capas;
         for (const auto &[n, capa] : f.capas) capas.push_back(capa);
-        EXPECT_EQ(capas, (std::vector<std::string>{"CSM_LINEA", "CSM_TEXTO_PUNTO", "CSM_ARCO", "CSM_COTA"})) << nombre;
-        EXPECT_EQ(f.cuenta.at("arco"), 1) << nombre;
-        EXPECT_GE(f.cuenta.at("linea"), 1 + 2 + 2) << nombre;   // line, leader and underline, extension lines
-        EXPECT_EQ(f.cuenta.count("circulo"), 0u) << nombre;     // no dots in a plan
+        ASSERT_EQ(capas, (std::vector<std::string>{"CSM_LINEA", "CSM_TEXTO_PUNTO", "CSM_ARCO", "CSM_COTA"})) << nombre;
+        auto numero = [&](const char *capa) {
+            for (const auto &[n, c] : f.capas)
+                if (c == capa) return n;
+            return -1;
+        };
+        EXPECT_EQ(f.lineas_de(numero("CSM_LINEA")), 1) << nombre;
+        EXPECT_EQ(f.lineas_de(numero("CSM_TEXTO_PUNTO")), 2) << nombre;   // leader and underline
+        EXPECT_EQ(f.arcos.at(numero("CSM_ARCO")), 1) << nombre;
+        EXPECT_GE(f.lineas_de(numero("CSM_COTA")), 2) << nombre;          // extension lines and more
+        EXPECT_EQ(f.circulos_de(numero("CSM_LINEA")), 0) << nombre;       // no dots in a plan
         ASSERT_GE(f.textos.size(), 2u);
-        EXPECT_EQ(f.textos[0], "Escalera");
+        EXPECT_EQ(f.textos[0].texto, "Escalera");
+        EXPECT_EQ(f.textos[0].capa, numero("CSM_TEXTO_PUNTO"));
     }
 }
 
