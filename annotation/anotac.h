@@ -1,11 +1,13 @@
-// anotac.h - what the environment uses of the view annotations.
+// anotac.h - the services of the view annotations that the environment
+// reaches through its table (environment/csmserv.h).
 //
 // A view of the main program can carry user annotations: dimensions, lines,
 // texts at a point, inserted details and arcs, with a defaults record that
 // says which kind and option the next annotation action uses and the style
 // values of each kind.  The annotation subsystem owns these records and
-// defines the operations below; the environment edits a record through
-// them from the status line, draws it and asks about its details.
+// defines the operations below; csm_registra_entorno puts them in the
+// environment's table, through which the environment edits a record from
+// the status line, draws it and asks about its details.
 //
 // Records (both opaque here; cosmetica/cosmetic.h holds them):
 //   cosmetica_t      owned by the application (one a view); the environment
@@ -48,10 +50,10 @@ typedef void (*csm_dlg_cota_t)(int16_t *pluma, int16_t *tamanyo, double **valorT
 typedef void (*csm_dlg_detalle_t)(char **nombre, uint16_t *divEscala, double x1, double y1, double x2, double y2);
 typedef void (*csm_dlg_texto_t)(int16_t *pluma, int16_t *tamanyo, char **texto);
 
-// A submenu receiver with the five annotation options; apertura in model units.
-struct rcpOpc *csm_crea_opciones(csm_edita_defecto_t editaDefecto, double apertura, csm_dlg_pluma_t dlgArco,
-                                 csm_dlg_cota_t dlgCota, csm_dlg_detalle_t dlgDetalle, csm_dlg_pluma_t dlgLinea,
-                                 csm_dlg_texto_t dlgTexto);
+// Fills the environment's table of annotation services with the ones
+// built (the menu of the annotation options and the extents of a placed
+// detail are not built: their slots stay empty).
+void csm_registra_entorno(void);
 
 /* ---------------------------------------------------------------- drawing and extents */
 
@@ -61,22 +63,21 @@ void csm_dibuja_pantalla(struct vplan_salida_t *salida, cosmetica_t *cosmetica, 
 // Extents of the annotations (margen: a tenth of the size each side, at least 1); 1 when any.
 int16_t csm_limites(struct vplan_salida_t *salida, const cosmetica_t *cosmetica, double *xmin, double *ymin,
                     double *xmax, double *ymax, int16_t margen);
-// Inserts the detail's plot file at 1/escala; 1 when it reaches beyond 300 units.
-int16_t csm_detalle_excede(const char *nombre, uint16_t escala, double x1, double y1, double x2, double y2);
 
 /* ---------------------------------------------------------------- details */
 
 // Drops details whose plot file is missing ("#1730#" each), resets a
-// missing default library; 1 when anything changed.
-int16_t csm_revisa_detalles(cosmetica_t *cosmetica);
+// missing default detail; 1 when anything changed.
+int16_t csm_filtra_detalles(cosmetica_t *cosmetica);
 // 1 when a detail's file equals "/" + nombre + ".fpl", ignoring case.
 int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre);
 
 /* ---------------------------------------------------------------- dimension texts */
 
 // 0 refused ("#1670#" when too many decimals), 1 good, 2 accepted after "#1671#".
-int16_t csm_valida_texto_cota(const char *texto, int16_t unidades, int16_t decimales);
-int16_t csm_decimales_texto_cota(const char *texto);
+int16_t csm_valida_valor_cota(const char *strValorCota, int16_t unidad, int16_t decimales);
+// The decimals written in a number text.
+int16_t csm_decimales_cadena(const char *texto);
 
 /* ---------------------------------------------------------------- the defaults record */
 

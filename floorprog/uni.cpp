@@ -7,6 +7,7 @@
 #include "opmminvi.h"
 #include "opsalveo.h"
 #include "dgtr.h"
+#include "anotac.h"
 #include "dibcsm.h"
 #include "refpilbr.h"
 #include "optramad.h"
@@ -534,8 +535,10 @@ static void uni_muestra_avisos(void) { dgi_muestra_avisos(); }
 
 int uni_main(int argc, char **argv)
 {
-    // 1. the floor-entry mode; the plans draw the groups' annotations
+    // 1. the floor-entry mode; the environment and the plans reach the
+    // groups' annotations
     progEje = PUNIDIR;
+    csm_registra_entorno();
     sp_registra_anotaciones();
     iniu_modoUnidir = iniu_modoEntrada = 1;
     uni_lanzadoPorMenu = 0;

@@ -41,10 +41,8 @@ BOOL csm_fuera_de_rango(double x, double y);
 BOOL csm_nombre_detalle_valido(const char *nombre);
 // The path of a detail's plot file (VELK_MAX_PATH bytes).
 void csm_ruta_detalle(const char *nombre, char *ruta);
-// Drops the details whose plot file is missing or whose name is not a
-// plain one ("#1730#" each), and clears such a default detail name; 1 when
-// the record changed.
-int16_t csm_filtra_detalles(cosmetica_t *cosmetica);
+// csm_filtra_detalles (anotac.h) also drops a detail whose name is not a
+// plain one, and clears such a default detail name.
 // The nearest annotation (of kind *tipo when given), with its zone.
 csm_entidad_t *csm_mas_cercana(csm_punto_t punto, const cosmetica_t *cosmetica, const int *tipo,
                                int16_t *zonaMasCercana, double tolerancia);
