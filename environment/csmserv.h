@@ -28,6 +28,8 @@ typedef struct csm_servicios_t {
                                       double y);
     int16_t (*filtra_detalles)(cosmetica_t *cosmetica);
     int16_t (*usa_detalle)(const cosmetica_t *cosmetica, const char *nombre);
+    // a detail name that stays below the detail folder
+    BOOL (*nombre_detalle_valido)(const char *nombre);
     // dimension values
     int16_t (*valida_valor_cota)(const char *texto, int16_t unidad, int16_t decimales);
     int16_t (*decimales_cadena)(const char *texto);

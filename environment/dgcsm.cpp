@@ -357,6 +357,14 @@ int16_t dgcsm_EligeDetalle(char **nombre)
     if (!dgbib_EligeDetalle(buffer)) return 0;
     buffer[sizeof buffer - 1] = '\0';
     if (cad_cadenas_compara(buffer, *nombre) == 0) return 0;
+    // A name that would leave the detail folder is not taken.
+    const csm_servicios_t *sv = csm_servicios();
+    if (sv->nombre_detalle_valido != NULL) {
+        char *n = normaliza_detalle(buffer);
+        const BOOL valido = sv->nombre_detalle_valido(n);
+        libera(n);
+        if (!valido) return 0;
+    }
     libera(*nombre);
     *nombre = cad_duplica(buffer);
     return 1;

@@ -26,14 +26,21 @@ BOOL csm_fuera_de_rango(double x, double y)
 
 BOOL csm_nombre_detalle_valido(const char *nombre)
 {
-    if (nombre == NULL || nombre[0] != '/') return FALSO;
-    const size_t n = strlen(nombre);
-    if (n < 6 || !cad_cadenas_iguales_may_o_min(nombre + n - 4, ".fpl")) return FALSO;
-    const std::string base(nombre + 1, n - 5);
-    if (base.empty() || base == "." || base == "..") return FALSO;
-    for (char c : base)
-        if (c == '/' || c == '\\' || c == ':' || (unsigned char)c < ' ') return FALSO;
-    return base.find("..") == std::string::npos ? CIERTO : FALSO;
+    if (nombre == NULL || (nombre[0] != '/' && nombre[0] != '\\')) return FALSO;
+    // Every part between separators is a plain name: none empty, none "."
+    // or "..", no drive.
+    std::string parte;
+    for (const char *p = nombre + 1;; p++) {
+        if (*p == '/' || *p == '\\' || *p == '\0') {
+            if (parte.empty() || parte == "." || parte == "..") return FALSO;
+            if (*p == '\0') return CIERTO;
+            parte.clear();
+        } else if (*p == ':' || (unsigned char)*p < ' ') {
+            return FALSO;
+        } else {
+            parte += *p;
+        }
+    }
 }
 
 void csm_ruta_detalle(const char *nombre, char *ruta) { vplan_nombre_detalle(nombre, ruta); }

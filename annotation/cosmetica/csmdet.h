@@ -16,10 +16,11 @@
 // keep the annotation made first; entities in estado 3 are skipped.
 //
 // Faults mended: a detail's stored name is joined to the detail folder, so
-// a name that is not "/" + a plain base name + ".fpl" (a further
-// separator, "..", a drive) would reach outside it; such a detail is
-// dropped by csm_filtra_detalles with the missing-detail warning, as is a
-// default detail name of that kind.  The filter compacts the array in one
+// a name with a ".." part, a drive or an empty part would reach outside
+// it; such a detail is dropped by csm_filtra_detalles with the
+// missing-detail warning, as is a default detail name of that kind.  Names
+// of a library's subfolder ("/LIB/VIGA.FPL") stay below the folder and are
+// kept: the environment's detail chooser names details so.  The filter compacts the array in one
 // pass, keeping the order, and asks whether each distinct file exists once.
 //
 // Not built: the extents of a placed detail's plot file
@@ -37,7 +38,8 @@ struct vplan_salida_t;
 #define CSM_RANGO 300.0
 
 BOOL csm_fuera_de_rango(double x, double y);
-// CIERTO when nombre is "/" + a plain base name + ".fpl" (any case).
+// CIERTO when nombre is a separator and plain names between separators,
+// which stays below the detail folder.
 BOOL csm_nombre_detalle_valido(const char *nombre);
 // The path of a detail's plot file (VELK_MAX_PATH bytes).
 void csm_ruta_detalle(const char *nombre, char *ruta);

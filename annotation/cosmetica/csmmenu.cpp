@@ -9,6 +9,7 @@
 #define MODULO_FUENTE "csmmenu (COSMETIC)"
 
 #include "anotac.h"
+#include "csmdet.h"
 #include "csmserv.h"
 
 void csm_registra_entorno(void)
@@ -18,6 +19,7 @@ void csm_registra_entorno(void)
     t.limites = csm_limites;
     t.filtra_detalles = csm_filtra_detalles;
     t.usa_detalle = csm_usa_detalle;
+    t.nombre_detalle_valido = csm_nombre_detalle_valido;
     t.valida_valor_cota = csm_valida_valor_cota;
     t.decimales_cadena = csm_decimales_cadena;
     t.copia_defecto = csm_copia_defecto;

@@ -51,12 +51,12 @@ TEST_F(Detalles, ElRangoDeTrabajoEsElCuadradoDe300)
     EXPECT_TRUE(csm_fuera_de_rango(0, -300.0001));
 }
 
-TEST_F(Detalles, SoloUnNombreLlanoBajoLaCarpetaEsUnDetalle)
+TEST_F(Detalles, SoloUnNombreQueQuedaBajoLaCarpetaEsUnDetalle)
 {
-    for (const char *bueno : {"/VIGA.fpl", "/Escalera 2.FPL", "/a.b.fpl"})
+    for (const char *bueno : {"/VIGA.fpl", "/Escalera 2.FPL", "/a.b.fpl", "/LIB/VIGA.FPL", "\\LIB\\VIGA.FPL", "/..fpl"})
         EXPECT_TRUE(csm_nombre_detalle_valido(bueno)) << bueno;
-    for (const char *malo : {"VIGA.fpl", "/../VIGA.fpl", "/sub/VIGA.fpl", "/sub\\VIGA.fpl", "/C:VIGA.fpl", "/.fpl",
-                             "/VIGA.txt", "/..fpl", "/a..b.fpl", "", "/"})
+    for (const char *malo : {"VIGA.fpl", "/../VIGA.fpl", "/LIB/../../VIGA.fpl", "/LIB\\..\\..\\X.fpl", "/C:VIGA.fpl",
+                             "//VIGA.fpl", "/LIB//VIGA.fpl", "/./VIGA.fpl", "/LIB/", "", "/"})
         EXPECT_FALSE(csm_nombre_detalle_valido(malo)) << malo;
 }
 

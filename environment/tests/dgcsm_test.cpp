@@ -199,6 +199,12 @@ TEST_F(DialogosAnotacion, EligeDetalleSoloCambiaConOtroNombre)
     fcsm::estado().detalleElegido = "lib/viga";
     EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 0);   // the same, ignoring case
     EXPECT_STREQ(nombre, "LIB/VIGA");
+    // a pick that would leave the detail folder is not taken
+    for (const char *fuera : {"../OTRA/VIGA", "lib/../../VIGA", "C:VIGA"}) {
+        fcsm::estado().detalleElegido = fuera;
+        EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 0) << fuera;
+        EXPECT_STREQ(nombre, "LIB/VIGA");
+    }
     fcsm::estado().detalleElegido = "lib/pilar";
     EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 1);
     EXPECT_STREQ(nombre, "lib/pilar");
