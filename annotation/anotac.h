@@ -1,17 +1,19 @@
-// anotac.h - what the environment uses of the view annotations.
+// anotac.h - the services of the view annotations that the environment
+// reaches through its table (environment/csmserv.h).
 //
 // A view of the main program can carry user annotations: dimensions, lines,
 // texts at a point, inserted details and arcs, with a defaults record that
 // says which kind and option the next annotation action uses and the style
 // values of each kind.  The annotation subsystem owns these records and
-// defines the operations below; the environment edits a record through
-// them from the status line, draws it and asks about its details.
+// defines the operations below; csm_registra_entorno puts them in the
+// environment's table, through which the environment edits a record from
+// the status line, draws it and asks about its details.
 //
-// Records:
+// Records (both opaque here; cosmetica/cosmetic.h holds them):
 //   cosmetica_t      owned by the application (one a view); the environment
 //                    only holds it while the view is edited.
-//   csm_defecto_t    opaque; a working copy made by csm_copia_defecto is
-//                    owned by its caller and freed with csm_libera_defecto.
+//   csm_defecto_t    a working copy made by csm_copia_defecto is owned by
+//                    its caller and freed with csm_libera_defecto.
 //
 // Rules: kinds are CSM_ACOTACION..CSM_ARCO, options 0..4; a detail scale is a
 // divisor from 1 to 2000; detail names are paths below the detail folders.
@@ -33,28 +35,7 @@ struct planta_uni_t;
 #define CSM_NUM_TIPOS 5
 
 typedef struct csm_defecto_t csm_defecto_t;
-
-typedef struct csm_entidad_t {
-    int16_t tipo;              // CSM_ACOTACION..CSM_ARCO
-    void *datos;               // the kind's own record, the subsystem's
-    int16_t estado;            // display state: 0 normal, 1..4 selected or under the cursor
-} csm_entidad_t;
-
-typedef struct cosmetica_t {
-    int32_t numEntidades;
-    csm_entidad_t *entidades;  // numEntidades annotations
-    csm_defecto_t *defecto;
-} cosmetica_t;
-
-/* ---------------------------------------------------------------- the record of a floor plan */
-
-// A new empty annotation record; cosmetica_libera frees one with its entities.
-cosmetica_t *cosmetica_crea(void);
-void cosmetica_libera(cosmetica_t *rec);
-// Its own binary form inside a floor-group file; the reader gives a new
-// record (pl: the floor it belongs to).
-void cosmetica_graba(const cosmetica_t *rec, FILE *fichero);
-cosmetica_t *cosmetica_lee(FILE *fichero, struct planta_uni_t *pl);
+typedef struct cosmetica_t cosmetica_t;
 
 /* ---------------------------------------------------------------- the option receiver */
 
@@ -69,10 +50,10 @@ typedef void (*csm_dlg_cota_t)(int16_t *pluma, int16_t *tamanyo, double **valorT
 typedef void (*csm_dlg_detalle_t)(char **nombre, uint16_t *divEscala, double x1, double y1, double x2, double y2);
 typedef void (*csm_dlg_texto_t)(int16_t *pluma, int16_t *tamanyo, char **texto);
 
-// A submenu receiver with the five annotation options; apertura in model units.
-struct rcpOpc *csm_crea_opciones(csm_edita_defecto_t editaDefecto, double apertura, csm_dlg_pluma_t dlgArco,
-                                 csm_dlg_cota_t dlgCota, csm_dlg_detalle_t dlgDetalle, csm_dlg_pluma_t dlgLinea,
-                                 csm_dlg_texto_t dlgTexto);
+// Fills the environment's table of annotation services with the ones
+// built (the menu of the annotation options and the extents of a placed
+// detail are not built: their slots stay empty).
+void csm_registra_entorno(void);
 
 /* ---------------------------------------------------------------- drawing and extents */
 
@@ -82,37 +63,41 @@ void csm_dibuja_pantalla(struct vplan_salida_t *salida, cosmetica_t *cosmetica, 
 // Extents of the annotations (margen: a tenth of the size each side, at least 1); 1 when any.
 int16_t csm_limites(struct vplan_salida_t *salida, const cosmetica_t *cosmetica, double *xmin, double *ymin,
                     double *xmax, double *ymax, int16_t margen);
-// Inserts the detail's plot file at 1/escala; 1 when it reaches beyond 300 units.
-int16_t csm_detalle_excede(const char *nombre, uint16_t escala, double x1, double y1, double x2, double y2);
 
 /* ---------------------------------------------------------------- details */
 
 // Drops details whose plot file is missing ("#1730#" each), resets a
-// missing default library; 1 when anything changed.
-int16_t csm_revisa_detalles(cosmetica_t *cosmetica);
+// missing default detail; 1 when anything changed.
+int16_t csm_filtra_detalles(cosmetica_t *cosmetica);
 // 1 when a detail's file equals "/" + nombre + ".fpl", ignoring case.
 int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre);
 
 /* ---------------------------------------------------------------- dimension texts */
 
 // 0 refused ("#1670#" when too many decimals), 1 good, 2 accepted after "#1671#".
-int16_t csm_valida_texto_cota(const char *texto, int16_t unidades, int16_t decimales);
-int16_t csm_decimales_texto_cota(const char *texto);
+int16_t csm_valida_valor_cota(const char *strValorCota, int16_t unidad, int16_t decimales);
+// The decimals written in a number text.
+int16_t csm_decimales_cadena(const char *texto);
 
 /* ---------------------------------------------------------------- the defaults record */
 
 csm_defecto_t *csm_copia_defecto(const cosmetica_t *cosmetica);
 void csm_libera_defecto(csm_defecto_t **defecto);
 void csm_asigna_defecto(cosmetica_t *cosmetica, const csm_defecto_t *defecto);
-void csm_defecto_tipo_opcion(const csm_defecto_t *defecto, int16_t *tipo, int16_t *opcion);
-void csm_pon_defecto_tipo_opcion(csm_defecto_t *defecto, int16_t tipo, int16_t opcion);
-// The style values of the defaults' current kind; the detail name is a copy
-// owned by the caller (NULL when none).
-void csm_lee_valores_defecto(const csm_defecto_t *defecto, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
-                             int16_t *unidades, int16_t *decimales, char **detalle, uint16_t *escala,
-                             int16_t *tipoCota);
-void csm_pon_valores_defecto(csm_defecto_t *defecto, int16_t pluma, int16_t lineas, int16_t tamanyo,
-                             int16_t unidades, int16_t decimales, const char *detalle, uint16_t escala,
-                             int16_t tipoCota);
-int16_t csm_tipo_defecto(const cosmetica_t *cosmetica);
-int16_t csm_hay_entidad_tipo(int16_t tipo, const cosmetica_t *cosmetica);
+// Either output may be NULL.
+void csm_tipo_y_opcion(const csm_defecto_t *defecto, int16_t *tipo, int16_t *opcion);
+void csm_pon_tipo_y_opcion(csm_defecto_t *defecto, int16_t tipo, int16_t opcion);
+// Only the style values that belong to the default's current kind are
+// filled (dimension: pluma, tamanyo, unidades, decimales, tipoCota; line:
+// pluma, lineas; text: pluma, tamanyo; detail: detalle, escala; arc: pluma);
+// a name already in *detalle is freed and replaced by a copy owned by the
+// caller.  Outputs may be NULL.
+void csm_estilo_defecto(const csm_defecto_t *defecto, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
+                        int16_t *unidades, int16_t *decimales, char **detalle, uint16_t *escala,
+                        int16_t *tipoCota);
+// Writes the same per-kind subset into the default style.
+void csm_pon_estilo_defecto(csm_defecto_t *defecto, int16_t pluma, int16_t lineas, int16_t tamanyo,
+                            int16_t unidades, int16_t decimales, const char *detalle, uint16_t escala,
+                            int16_t tipoCota);
+int16_t csm_tipo_actual(const cosmetica_t *cosmetica);
+int16_t csm_hay_entidades_tipo(int16_t tipo, const cosmetica_t *cosmetica);

@@ -12,6 +12,7 @@
 #include "ayuda.h"
 #include "bibdet.h"
 #include "bucledlg.h"
+#include "csmserv.h"
 #include "dialogos.h"
 #include "dlgevt.h"
 #include "dlginfo.h"
@@ -205,9 +206,10 @@ static int16_t fin_cota(qdlog q, int16_t resultado)
         libera(nuevo);
         t = dlg_TextoItemId(q, 4);
     }
-    const int16_t r = csm_valida_texto_cota(t != NULL ? t : "", u, d);
+    const csm_servicios_t *sv = csm_servicios();
+    const int16_t r = sv->valida_valor_cota != NULL ? sv->valida_valor_cota(t != NULL ? t : "", u, d) : 1;
     if (r == 0) return 0;
-    if (r == 2) d = csm_decimales_texto_cota(t);
+    if (r == 2 && sv->decimales_cadena != NULL) d = sv->decimales_cadena(t);
     s_cota.unidades = u;
     s_cota.decimales = d;
     return 1;
@@ -276,6 +278,16 @@ static int16_t item_detalle(qdlog q, qitem it, qevt e)
     return 1;
 }
 
+
+// Whether the detail placed from (x1, y1) towards (x2, y2) at 1:escala
+// leaves the working range; FALSO when the annotation services cannot tell.
+static BOOL fuera_de_rango(const char *nombre, uint16_t escala, double x1, double y1, double x2, double y2)
+{
+    const csm_servicios_t *sv = csm_servicios();
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    if (sv->detalle_fuera_de_rango == NULL || !(l > 0.0)) return FALSO;
+    return sv->detalle_fuera_de_rango(nombre, escala, (x2 - x1) / l, (y2 - y1) / l, x1, y1) ? CIERTO : FALSO;
+}
 static int16_t fin_detalle(qdlog q, int16_t resultado)
 {
     if (resultado <= 0) return 1;
@@ -288,8 +300,8 @@ static int16_t fin_detalle(qdlog q, int16_t resultado)
     char ruta[VELK_MAX_PATH];
     vplan_nombre_detalle(s_detalle.nombre != NULL ? s_detalle.nombre : "", ruta);
     if (!existe_fichero(ruta)) return 0;
-    if (csm_detalle_excede(s_detalle.nombre, static_cast<uint16_t>(v), s_detalle.x1, s_detalle.y1, s_detalle.x2,
-                           s_detalle.y2)) {
+    if (fuera_de_rango(s_detalle.nombre, static_cast<uint16_t>(v), s_detalle.x1, s_detalle.y1, s_detalle.x2,
+                       s_detalle.y2)) {
         di_DlogInfoEntorno("#1895#");
         return 0;
     }
@@ -345,6 +357,14 @@ int16_t dgcsm_EligeDetalle(char **nombre)
     if (!dgbib_EligeDetalle(buffer)) return 0;
     buffer[sizeof buffer - 1] = '\0';
     if (cad_cadenas_compara(buffer, *nombre) == 0) return 0;
+    // A name that would leave the detail folder is not taken.
+    const csm_servicios_t *sv = csm_servicios();
+    if (sv->nombre_detalle_valido != NULL) {
+        char *n = normaliza_detalle(buffer);
+        const BOOL valido = sv->nombre_detalle_valido(n);
+        libera(n);
+        if (!valido) return 0;
+    }
     libera(*nombre);
     *nombre = cad_duplica(buffer);
     return 1;
@@ -370,20 +390,25 @@ static struct {
 
 static BOOL disponible(int16_t tipo)
 {
-    return s_def.opcion == 0 || csm_hay_entidad_tipo(tipo, s_def.cosmetica) ? CIERTO : FALSO;
+    const csm_servicios_t *sv = csm_servicios();
+    return s_def.opcion == 0 || (sv->hay_entidades_tipo != NULL && sv->hay_entidades_tipo(tipo, s_def.cosmetica))
+               ? CIERTO
+               : FALSO;
 }
 
 static void lee_valores(void)
 {
     libera(s_def.detalle);
     s_def.detalle = NULL;
-    csm_lee_valores_defecto(s_def.copia, &s_def.pluma, &s_def.lineas, &s_def.tamanyo, &s_def.unidades,
+    if (csm_servicios()->estilo_defecto == NULL) return;
+    csm_servicios()->estilo_defecto(s_def.copia, &s_def.pluma, &s_def.lineas, &s_def.tamanyo, &s_def.unidades,
                             &s_def.decimales, &s_def.detalle, &s_def.escala, &s_def.tipoCota);
 }
 
 static void escribe_valores(void)
 {
-    csm_pon_valores_defecto(s_def.copia, s_def.pluma, s_def.lineas, s_def.tamanyo, s_def.unidades, s_def.decimales,
+    if (csm_servicios()->pon_estilo_defecto == NULL) return;
+    csm_servicios()->pon_estilo_defecto(s_def.copia, s_def.pluma, s_def.lineas, s_def.tamanyo, s_def.unidades, s_def.decimales,
                             s_def.detalle, s_def.escala, s_def.tipoCota);
 }
 
@@ -599,7 +624,7 @@ static int16_t item_defecto(qdlog q, qitem it, qevt e)
         if (it->tipo == _UserItem && !evt_EsClic(e)) return 1;   // the images take only a click
         if (!disponible(static_cast<int16_t>(id - DEF_TIPO0))) return 1;
         escribe_valores();
-        csm_pon_defecto_tipo_opcion(s_def.copia, static_cast<int16_t>(id - DEF_TIPO0), s_def.opcion);
+        csm_servicios()->pon_tipo_y_opcion(s_def.copia, static_cast<int16_t>(id - DEF_TIPO0), s_def.opcion);
         s_def.tipo = static_cast<int16_t>(id - DEF_TIPO0);
         lee_valores();
         muestra_tipo(q);
@@ -621,12 +646,17 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
 {
     ASERTO_PUNTERO(cosmetica);
     if (cosmetica == NULL) return 0;
+    // Without the annotation services' default style the dialog cannot run.
+    const csm_servicios_t *sv = csm_servicios();
+    if (sv->copia_defecto == NULL || sv->libera_defecto == NULL || sv->asigna_defecto == NULL ||
+        sv->tipo_y_opcion == NULL || sv->pon_tipo_y_opcion == NULL)
+        return 0;
     qdlog q = carga(DGCSM_DLG_DEFECTO);
     if (q == NULL) return 0;
     s_def.cosmetica = cosmetica;
-    s_def.copia = csm_copia_defecto(cosmetica);
+    s_def.copia = sv->copia_defecto(cosmetica);
     s_def.detalle = NULL;
-    csm_defecto_tipo_opcion(s_def.copia, &s_def.tipo, &s_def.opcion);
+    sv->tipo_y_opcion(s_def.copia, &s_def.tipo, &s_def.opcion);
     lee_valores();
     crea_vista_detalle(q);
     pon_todos(q, item_defecto);
@@ -644,10 +674,10 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     const int16_t r = hlp_EjecutaDlogAyuda(q, fin_defecto);
     if (r > 0) {
         escribe_valores();
-        csm_pon_defecto_tipo_opcion(s_def.copia, s_def.tipo, s_def.opcion);
-        csm_asigna_defecto(cosmetica, s_def.copia);
+        sv->pon_tipo_y_opcion(s_def.copia, s_def.tipo, s_def.opcion);
+        sv->asigna_defecto(cosmetica, s_def.copia);
     }
-    csm_libera_defecto(&s_def.copia);
+    sv->libera_defecto(&s_def.copia);
     libera(s_def.detalle);
     s_def.detalle = NULL;
     s_def.cosmetica = NULL;

@@ -12,6 +12,15 @@
 //   0 m 0.0   1 m 0.00   2 m 0.000   3 cm 0   4 cm 0.0   5 mm 0
 // A detail is named by a path below the detail folders (upper case, with a
 // leading '/') and a scale divisor from 1 to 2000.
+//
+// The annotation services come through the environment's table
+// (csmserv.h); a service that is not there leaves the dialog as if it had
+// nothing to check (the defaults dialog does not open without the default
+// style's services).
+//
+// Fault mended: the detail chooser took any name the library gave, and the
+// name is later joined to the detail folder; a name that would leave the
+// folder (a ".." part, a drive) is not taken.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "lscsm (ENTORNO)"
 #include "lscsm.h"
 
+#include "csmserv.h"
 #include "dgcsm.h"
 #include "dlginfo.h"
 #include "entestad.h"
@@ -23,13 +24,19 @@ static ls_biblio_en_uso_t s_biblio_en_uso = NULL;
 
 /* ---------------------------------------------------------------- the receiver's entries */
 
+// The details check of the annotation services; 0 when it is not there.
+static int16_t filtra_detalles(cosmetica_t *cosmetica)
+{
+    return csm_servicios()->filtra_detalles != NULL ? csm_servicios()->filtra_detalles(cosmetica) : 0;
+}
+
 // The defaults entry of the receiver: the defaults dialog on the event's record.
 static BOOL edita_defecto(void *datos, int16_t *tipo)
 {
     cosmetica_t *cosmetica = (cosmetica_t *)dgen_datos((const dgen_t *)datos, TIPO_COSMETICA);
     ASERTO_PUNTERO(cosmetica);
     if (cosmetica == NULL || !dgcsm_DlogDefecto(cosmetica)) return FALSO;
-    if (tipo != NULL) *tipo = csm_tipo_defecto(cosmetica);
+    if (tipo != NULL && csm_servicios()->tipo_actual != NULL) *tipo = csm_servicios()->tipo_actual(cosmetica);
     if (cosmetica == lsv_datos_cosmetica) s_modificada = 1;
     return CIERTO;
 }
@@ -37,7 +44,7 @@ static BOOL edita_defecto(void *datos, int16_t *tipo)
 static int16_t detalles_cambiados(void)
 {
     if (lsv_datos_cosmetica == NULL) return 0;
-    if (!csm_revisa_detalles(lsv_datos_cosmetica)) return 0;
+    if (!filtra_detalles(lsv_datos_cosmetica)) return 0;
     s_modificada = 1;
     return 1;
 }
@@ -58,9 +65,9 @@ void ls_registra_edicion_csm(ls_prepara_csm_t prepara)
     ASERTO_PUNTERO(prepara);
     s_func_prepara_edicion = prepara;
     ls_registra_funciones_biblio(detalles_cambiados, detalle_en_uso);
-    if (s_rcpOpc == NULL)
-        s_rcpOpc = csm_crea_opciones(edita_defecto, ente_radio_captura(), dgcsm_DlogArco, dgcsm_DlogCota,
-                                     dgcsm_DlogDetalle, dgcsm_DlogLinea, dgcsm_DlogTexto);
+    if (s_rcpOpc == NULL && csm_servicios()->crea_menu != NULL)
+        s_rcpOpc = csm_servicios()->crea_menu(edita_defecto, ente_radio_captura(), dgcsm_DlogArco, dgcsm_DlogCota,
+                                              dgcsm_DlogDetalle, dgcsm_DlogLinea, dgcsm_DlogTexto);
 }
 
 void ls_libera_csm(void)
@@ -158,14 +165,16 @@ void ls_dibuja_csm(vplan_salida_t *salida)
 {
     if (lsv_datos_cosmetica == NULL || !ls_csm_visibles()) return;
     int16_t cambiada = 0;
-    csm_dibuja_pantalla(salida, lsv_datos_cosmetica, ente_radio_captura(), &cambiada, 1);
+    if (csm_servicios()->dibuja_pantalla == NULL) return;
+    csm_servicios()->dibuja_pantalla(salida, lsv_datos_cosmetica, ente_radio_captura(), &cambiada, 1);
     if (cambiada) s_modificada = 1;
 }
 
 int16_t ls_limites_csm(vplan_salida_t *salida, double *xmin, double *ymin, double *xmax, double *ymax, int16_t margen)
 {
     if (lsv_datos_cosmetica == NULL || !ls_csm_visibles()) return 0;
-    return csm_limites(salida, lsv_datos_cosmetica, xmin, ymin, xmax, ymax, margen) ? 1 : 0;
+    if (csm_servicios()->limites == NULL) return 0;
+    return csm_servicios()->limites(salida, lsv_datos_cosmetica, xmin, ymin, xmax, ymax, margen) ? 1 : 0;
 }
 
 /* ---------------------------------------------------------------- details */
@@ -174,7 +183,7 @@ void ls_actualiza_detalles_csm(cosmetica_t *cosmetica)
 {
     ASERTO_PUNTERO(cosmetica);
     if (cosmetica == NULL) return;
-    if (csm_revisa_detalles(cosmetica) && cosmetica == lsv_datos_cosmetica) s_modificada = 1;
+    if (filtra_detalles(cosmetica) && cosmetica == lsv_datos_cosmetica) s_modificada = 1;
 }
 
 void ls_actualiza_detalles_edicion_csm(void)
@@ -187,7 +196,8 @@ int16_t ls_detalle_usado_csm(const char *nombreDetalle)
     ASERTO_TEXTO(lsv_datos_cosmetica != NULL, "(cosmetica) != NULL");
     ASERTO_TEXTO(nombreDetalle != NULL, "(nombreDetalle) != NULL");
     if (lsv_datos_cosmetica == NULL || nombreDetalle == NULL) return 0;
-    return csm_usa_detalle(lsv_datos_cosmetica, nombreDetalle) ? 1 : 0;
+    if (csm_servicios()->usa_detalle == NULL) return 0;
+    return csm_servicios()->usa_detalle(lsv_datos_cosmetica, nombreDetalle) ? 1 : 0;
 }
 
 void ls_registra_funciones_biblio(ls_biblio_actualiza_t actualiza, ls_biblio_en_uso_t enUso)

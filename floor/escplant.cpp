@@ -30,7 +30,7 @@
 #include "vigsec.h"
 #include "abacos.h"
 #include "alivigas.h"
-#include "anotac.h"
+#include "cosmetic.h"
 #include "fich0.h"
 #include "lineas.h"
 #include "momento.h"
@@ -649,7 +649,7 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
         }
     }
     lneg_graba(fichero, (uint16_t)F, pl);
-    cosmetica_graba(pl->cosmetica, fichero);
+    csm_graba(pl->cosmetica, fichero);
     bin_graba_short(1, fichero);
     fich0_graba_array(graba_refuerzo, pl->refuerzosArmForjado, fichero, 1);
     if (F >= 69) graba_lineas_igualacion(pl, fichero);

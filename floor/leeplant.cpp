@@ -39,7 +39,7 @@
 #include "vtipoant.h"
 #include "abacos.h"
 #include "alivigas.h"
-#include "anotac.h"
+#include "cosmetic.h"
 #include "defectos.h"
 #include "fich0.h"
 #include "lineas.h"
@@ -1763,7 +1763,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         }
         if (F >= 55) {
             r.seccion = "cosmetica";
-            pl_asigna_cosmetica(por_fichero(r, [&](FILE *f) { return cosmetica_lee(f, pl); }), pl);
+            pl_asigna_cosmetica(por_fichero(r, [&](FILE *f) { return csm_lee(f); }), pl);
         }
         if (F >= 56) {
             r.seccion = "refuerzos de forjado";

@@ -14,7 +14,7 @@ uint8_t m_vigas_separadas = 0;
 
 #include "abacos.h"
 #include "alivigas.h"
-#include "anotac.h"
+#include "cosmetic.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "cargas.h"
@@ -76,7 +76,7 @@ planta_uni_t *pl_crea(lista_t *pilares, lista_t *vigas, lista_t *panyos, const c
     pl->pantallas = l_crear();
     ASERTO(strlen(vdefRefBase) < 4);
     snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", vdefRefBase);
-    pl->cosmetica = cosmetica_crea();
+    pl->cosmetica = csm_crea();
     pl->refuerzosArmForjado = arr_CrearPunteros();
     pl->array_lineas_igualacion = arr_CrearPunteros();
     pl->array_alineaciones_alveoplacas = arr_CrearPunteros();
@@ -197,7 +197,7 @@ lista_t *pl_destruye(planta_uni_t *pl)
     ASERTO(pl);
     if (pl == NULL) return NULL;
     pl_libera_listas(pl);
-    if (pl->cosmetica != NULL) cosmetica_libera(pl->cosmetica);
+    if (pl->cosmetica != NULL) csm_libera(pl->cosmetica);
     lista_t *pilares = pl->pilares;
     mem_free(pl);
     return pilares;
@@ -333,7 +333,7 @@ void pl_asigna_cosmetica(cosmetica_t *rec, planta_uni_t *pl)
 {
     ASERTO(pl);
     if (pl == NULL) return;
-    if (pl->cosmetica != NULL && pl->cosmetica != rec) cosmetica_libera(pl->cosmetica);
+    if (pl->cosmetica != NULL && pl->cosmetica != rec) csm_libera(pl->cosmetica);
     pl->cosmetica = rec;
 }
 

@@ -7,6 +7,8 @@
 #include "opmminvi.h"
 #include "opsalveo.h"
 #include "dgtr.h"
+#include "anotac.h"
+#include "dibcsm.h"
 #include "refpilbr.h"
 #include "optramad.h"
 #include "mes.h"
@@ -533,8 +535,11 @@ static void uni_muestra_avisos(void) { dgi_muestra_avisos(); }
 
 int uni_main(int argc, char **argv)
 {
-    // 1. the floor-entry mode
+    // 1. the floor-entry mode; the environment and the plans reach the
+    // groups' annotations
     progEje = PUNIDIR;
+    csm_registra_entorno();
+    sp_registra_anotaciones();
     iniu_modoUnidir = iniu_modoEntrada = 1;
     uni_lanzadoPorMenu = 0;
     static char noIni[] = FIN_NO_INI;   // never freed: the job record is created over it

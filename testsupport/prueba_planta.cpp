@@ -1,6 +1,5 @@
 // prueba_planta.cpp - the stand-ins of the floor model's neighbours: slab
-// panels, joists, alignments, drop panels, reinforcement zones and
-// annotations.
+// panels, joists, alignments, drop panels and reinforcement zones.
 #define MODULO_FUENTE "prueba_planta (PRUEBAS)"
 
 #include "prueba_planta.h"
@@ -41,23 +40,6 @@ template <typename T> static void libera(T *p)
     if (p == NULL) return;
     s_vivos--;
     mem_free(p);
-}
-
-/* ---------------------------------------------------------------- annotations */
-
-cosmetica_t *cosmetica_crea(void) { return nuevo<cosmetica_t>(); }
-void cosmetica_libera(cosmetica_t *rec) { libera(rec); }
-void cosmetica_graba(const cosmetica_t *rec, FILE *f)
-{
-    int32_t n = rec->numEntidades;
-    fwrite(&n, sizeof n, 1, f);
-}
-cosmetica_t *cosmetica_lee(FILE *f, planta_uni_t *)
-{
-    cosmetica_t *c = nuevo<cosmetica_t>();
-    if (fread(&c->numEntidades, sizeof c->numEntidades, 1, f) != 1) c->numEntidades = 0;
-    c->numEntidades = 0;   // the stand-in keeps no entities
-    return c;
 }
 
 /* ---------------------------------------------------------------- panels */

@@ -14,7 +14,6 @@
 //     reinforcement zones: real records, made plainly by
 //     prueba_linea_igualacion and its kin (beam alignments and drop panels
 //     are real too);
-//   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
 //   - the test of non-aligned encounters (prueba_no_alineado), below;
@@ -70,7 +69,7 @@
 #include "alivigas.h"
 #include "ligu.h"
 #include "raf.h"
-#include "anotac.h"
+#include "cosmetic.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "cadena.h"

@@ -101,6 +101,8 @@
 #include <utility>
 #include <vector>
 
+#include "prueba_csmver.h"
+
 struct plnver_punto_t {
     double x = 0.0, y = 0.0;
 };
@@ -313,7 +315,7 @@ struct plnver_planta_t {
     bool conBase = false;
     std::string baseAlineaciones;
     std::string lineasNeg = std::string(4, '\0');
-    int32_t cosmetica = 0;
+    std::string cosmetica = csmv_escribe(5, {}, {});   // the annotation record: a new one
     bool conRefuerzos = true;
     std::vector<std::string> refuerzos;   // each zone record as it stands in the file
     std::vector<plnver_linea_t> lineasIgualacion;
@@ -744,7 +746,7 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
         }
     }
     if (F >= 33) o.b += pl.lineasNeg;
-    if (F >= 55) o.raw(pl.cosmetica);
+    if (F >= 55) o.b += pl.cosmetica;
     if (F >= 56) {
         if (F >= 59) o.i16(1);
         o.u16((unsigned)pl.refuerzos.size());

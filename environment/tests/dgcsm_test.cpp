@@ -47,6 +47,7 @@ protected:
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         di_PonObservador(responde, nullptr);
         fcsm::reinicia();
+        fcsm::registra();
         s_cajas = 0;
         s_ultima = nullptr;
         // the screen scales and the main window's channel, as the environment keeps them
@@ -61,6 +62,8 @@ protected:
         esc_Reinicia();
         di_PonObservador(nullptr, nullptr);
         PruebaDialogo::TearDown();
+        fcsm::reinicia();
+        csm_registra_servicios(nullptr);
     }
     // Types into the field with the focus after clearing it, then accepts.
     static void teclea_y_acepta(const char *texto)
@@ -196,6 +199,12 @@ TEST_F(DialogosAnotacion, EligeDetalleSoloCambiaConOtroNombre)
     fcsm::estado().detalleElegido = "lib/viga";
     EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 0);   // the same, ignoring case
     EXPECT_STREQ(nombre, "LIB/VIGA");
+    // a pick that would leave the detail folder is not taken
+    for (const char *fuera : {"../OTRA/VIGA", "lib/../../VIGA", "C:VIGA"}) {
+        fcsm::estado().detalleElegido = fuera;
+        EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 0) << fuera;
+        EXPECT_STREQ(nombre, "LIB/VIGA");
+    }
     fcsm::estado().detalleElegido = "lib/pilar";
     EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 1);
     EXPECT_STREQ(nombre, "lib/pilar");
@@ -204,34 +213,34 @@ TEST_F(DialogosAnotacion, EligeDetalleSoloCambiaConOtroNombre)
 
 TEST_F(DialogosAnotacion, ValoresPorDefecto)
 {
-    csm_defecto_t defecto;
+    cosmetica_t *vista = fcsm::nueva({CSM_TEXTO_PUNTO});
+    csm_defecto_t &defecto = vista->defecto;
     defecto.tipo = CSM_ACOTACION;
-    defecto.valores[CSM_ACOTACION].pluma = 4;
-    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr, 0}};
-    cosmetica_t vista = {1, textos, &defecto};
+    defecto.cota_grosor = 4;
     // cancelled: the record unchanged
     defecto.opcion = 0;
     cancela();
-    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 0);
-    EXPECT_EQ(defecto.valores[CSM_ACOTACION].pluma, 4);
+    EXPECT_EQ(dgcsm_DlogDefecto(vista), 0);
+    EXPECT_EQ(defecto.cota_grosor, 4);
     // option 0 offers every kind, even without annotations of it
-    cosmetica_t vacia = {0, nullptr, &defecto};
+    cosmetica_t *vacia = fcsm::nueva({});
+    vacia->defecto.cota_grosor = 4;
     plat_entrada_pausa(500);
     plat_entrada_tecla_con('A', PLAT_MOD_ALT);
-    EXPECT_EQ(dgcsm_DlogDefecto(&vacia), 1);
+    EXPECT_EQ(dgcsm_DlogDefecto(vacia), 1);
     EXPECT_EQ(s_cajas, 0);
-    EXPECT_EQ(defecto.tipo, CSM_ACOTACION);
-    EXPECT_EQ(defecto.valores[CSM_ACOTACION].pluma, 4);
+    EXPECT_EQ(vacia->defecto.tipo, CSM_ACOTACION);
+    EXPECT_EQ(vacia->defecto.cota_grosor, 4);
     // another option: a kind the record has none of is refused ("#1638#")
     defecto.opcion = 2;
     plat_entrada_pausa(500);
     plat_entrada_tecla_con('A', PLAT_MOD_ALT);
-    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 0);
+    EXPECT_EQ(dgcsm_DlogDefecto(vista), 0);
     EXPECT_EQ(s_cajas, 1);
     defecto.tipo = CSM_TEXTO_PUNTO;
     plat_entrada_pausa(500);
     plat_entrada_tecla_con('A', PLAT_MOD_ALT);
-    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    EXPECT_EQ(dgcsm_DlogDefecto(vista), 1);
     EXPECT_EQ(s_cajas, 1);
 }
 
@@ -277,15 +286,14 @@ static int16_t botones_tipo(qdlog q, qevt)
 
 TEST_F(DialogosAnotacion, BotonesDeTipoConSusImagenes)
 {
-    csm_defecto_t defecto;
+    cosmetica_t *vista = fcsm::nueva({CSM_TEXTO_PUNTO});
+    csm_defecto_t &defecto = vista->defecto;
     defecto.tipo = CSM_ACOTACION;
     defecto.opcion = 2;
-    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr, 0}};
-    cosmetica_t vista = {1, textos, &defecto};
     s_pasos = 0;
     s_ayudas = 0;
     dgcsm_PonFuncionDialogo(botones_tipo);
-    const int16_t r = dgcsm_DlogDefecto(&vista);
+    const int16_t r = dgcsm_DlogDefecto(vista);
     dgcsm_PonFuncionDialogo(nullptr);
     ASSERT_EQ(s_pasos, 2);
     // a record of texts only: the other kinds show their disabled images, greyed
@@ -328,20 +336,20 @@ static int16_t cambia_tipos(qdlog q, qevt)
 
 TEST_F(DialogosAnotacion, CambiarDeTipoYVolverConservaLosValores)
 {
-    csm_defecto_t defecto;
+    cosmetica_t *vista = fcsm::nueva({});
+    csm_defecto_t &defecto = vista->defecto;
     defecto.tipo = CSM_ACOTACION;
     defecto.opcion = 0;
-    defecto.valores[CSM_ACOTACION].pluma = 1;
-    defecto.valores[CSM_TEXTO_PUNTO].pluma = 2;
-    cosmetica_t vista = {0, nullptr, &defecto};
+    defecto.cota_grosor = 1;
+    defecto.texto_grosor = 2;
     s_pasos = 0;
     dgcsm_PonFuncionDialogo(cambia_tipos);
-    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    EXPECT_EQ(dgcsm_DlogDefecto(vista), 1);
     dgcsm_PonFuncionDialogo(nullptr);
     EXPECT_EQ(s_pasos, 2);
     EXPECT_EQ(defecto.tipo, CSM_ACOTACION);
-    EXPECT_EQ(defecto.valores[CSM_ACOTACION].pluma, 3);    // entered before the switch
-    EXPECT_EQ(defecto.valores[CSM_TEXTO_PUNTO].pluma, 2);  // the text kind's own
+    EXPECT_EQ(defecto.cota_grosor, 3);    // entered before the switch
+    EXPECT_EQ(defecto.texto_grosor, 2);   // the text kind's own
     EXPECT_EQ(s_cajas, 0);
 }
 
@@ -419,15 +427,14 @@ static int16_t cambia_opcion(qdlog q, qevt)
 
 TEST_F(DialogosAnotacion, BotonesDeOpcionEnSusColores)
 {
-    csm_defecto_t defecto;
+    cosmetica_t *vista = fcsm::nueva({CSM_TEXTO_PUNTO});
+    csm_defecto_t &defecto = vista->defecto;
     defecto.tipo = CSM_TEXTO_PUNTO;
     defecto.opcion = 0;
-    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr, 0}};
-    cosmetica_t vista = {1, textos, &defecto};
     s_pasos = 0;
     s_barras[0] = s_barras[1] = BarrasVistas{};
     dgcsm_PonFuncionDialogo(cambia_opcion);
-    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    EXPECT_EQ(dgcsm_DlogDefecto(vista), 1);
     dgcsm_PonFuncionDialogo(nullptr);
     ASSERT_EQ(s_pasos, 2);
     EXPECT_EQ(defecto.opcion, 2);
@@ -507,15 +514,16 @@ TEST_F(DialogosAnotacion, VistaPreviaDelDetalleConSuPlano)
     vplan_linea(f, 0, 0, 10, 5);
     vplan_linea(f, 0, 5, 10, 0);
     vplan_cierra_salida(f);
-    csm_defecto_t defecto;
+    cosmetica_t *vista = fcsm::nueva({});
+    csm_defecto_t &defecto = vista->defecto;
     defecto.tipo = CSM_DETALLE;
     defecto.opcion = 0;
-    defecto.valores[CSM_DETALLE].detalle = "/LIB/VIGA.FPL";
-    cosmetica_t vista = {0, nullptr, &defecto};
+    cad_libera(defecto.detalle_nombre);
+    defecto.detalle_nombre = cad_duplica("/LIB/VIGA.FPL");
     s_pasos = 0;
     s_previa = PreviaVista{};
     dgcsm_PonFuncionDialogo(mira_previa);
-    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);   // the dialog's own function still runs beside the plan view's
+    EXPECT_EQ(dgcsm_DlogDefecto(vista), 1);   // the dialog's own function still runs beside the plan view's
     dgcsm_PonFuncionDialogo(nullptr);
     ASSERT_EQ(s_pasos, 2);
     EXPECT_TRUE(s_previa.visible);

@@ -1,5 +1,6 @@
 // Editing a view's annotations from the status line, on the running
-// environment with stand-ins of the annotation subsystem: start and end of
+// environment with the annotation services registered in its table (a
+// stand-in of the menu of the annotation options): start and end of
 // editing with the modified flag, the annotation button and its entry mode
 // (also while another mode of the status line holds it), the events fed to
 // the option receiver, drawing and extents, and the detail library's
@@ -7,8 +8,12 @@
 #include "prueba_entorno.h"
 #include "prueba_anotac.h"
 
+#include <filesystem>
+
 #include "lscsm.h"
 #include "velkdgen.h"
+#include "velkdir.h"
+#include "vplan.h"
 
 namespace {
 
@@ -44,14 +49,27 @@ static void prepara(cosmetica_t *c, int16_t *cambiada)
 
 class Anotaciones : public PruebaEntorno {
 protected:
-    csm_defecto_t defecto;
-    csm_entidad_t entidades[2] = {{CSM_TEXTO_PUNTO, nullptr, 0}, {CSM_DETALLE, const_cast<char *>("/Lib/Viga.FPL"), 0}};
-    cosmetica_t vista = {2, entidades, &defecto};
+    cosmetica_t *vista = nullptr;
+
+    // A detail's plot file in the language's detail folder, made or removed.
+    static void detalle(const char *nombre, bool existe)
+    {
+        char ruta[VELK_MAX_PATH], sistema[VELK_MAX_PATH];
+        vplan_nombre_detalle(nombre, ruta);
+        vdir_ruta_sistema(ruta, sistema);
+        std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
+        if (existe) UnidadPrueba::escribe(sistema, std::string(1, '\xFF'));
+        else std::filesystem::remove(sistema);
+    }
 
     void SetUp() override
     {
         PruebaEntorno::SetUp();
         fcsm::reinicia();
+        fcsm::registra();
+        // a line (0, 0)-(10, 5) and a detail whose file is there
+        vista = fcsm::nueva({CSM_LINEA, CSM_DETALLE});
+        detalle(fcsm::DETALLE, true);
         s_preparadas = 0;
         s_prepara_cambia = 0;
         s_preparada = nullptr;
@@ -71,9 +89,11 @@ protected:
     }
     void TearDown() override
     {
-        if (ls_editando_csm()) ls_termina_edicion_csm(&vista, nullptr);
+        if (ls_editando_csm()) ls_termina_edicion_csm(vista, nullptr);
         ls_libera_csm();
         PruebaEntorno::TearDown();
+        fcsm::reinicia();
+        csm_registra_servicios(nullptr);
     }
     size_t cancelaciones() const
     {
@@ -99,13 +119,13 @@ TEST_F(Anotaciones, ComienzoYFinConLaMarcaDeModificada)
     };
     for (const auto &c : casos) {
         s_prepara_cambia = c.preparaCambia;
-        ls_comienza_edicion_csm(&vista);
+        ls_comienza_edicion_csm(vista);
         EXPECT_TRUE(ls_editando_csm());
-        EXPECT_EQ(ls_datos_csm(), &vista);
-        EXPECT_EQ(s_preparada, &vista);
+        EXPECT_EQ(ls_datos_csm(), vista);
+        EXPECT_EQ(s_preparada, vista);
         if (c.marca) ls_marca_modificada_csm();
         int16_t modificada = -1;
-        ls_termina_edicion_csm(&vista, &modificada);
+        ls_termina_edicion_csm(vista, &modificada);
         EXPECT_EQ(modificada, c.esperada) << c.preparaCambia << c.marca;
         EXPECT_FALSE(ls_editando_csm());
     }
@@ -113,9 +133,9 @@ TEST_F(Anotaciones, ComienzoYFinConLaMarcaDeModificada)
     ls_comprueba_fin_csm();
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     // the flag is cleared when editing starts again
-    ls_comienza_edicion_csm(&vista);
+    ls_comienza_edicion_csm(vista);
     int16_t modificada = -1;
-    ls_termina_edicion_csm(&vista, &modificada);
+    ls_termina_edicion_csm(vista, &modificada);
     EXPECT_EQ(modificada, 0);
 }
 
@@ -123,7 +143,7 @@ TEST_F(Anotaciones, ElBotonSinVistaEditadaNoHaceNada)
 {
     ls_boton_csm();
     EXPECT_FALSE(ls_entrada_csm_activa());
-    ls_comienza_edicion_csm(&vista);
+    ls_comienza_edicion_csm(vista);
     ls_boton_csm();
     EXPECT_TRUE(ls_entrando_csm());
     EXPECT_TRUE(ls_csm_visibles());
@@ -135,12 +155,12 @@ TEST_F(Anotaciones, ElBotonSinVistaEditadaNoHaceNada)
 
 TEST_F(Anotaciones, TerminarLaEdicionSaleDeLaEntrada)
 {
-    ls_comienza_edicion_csm(&vista);
+    ls_comienza_edicion_csm(vista);
     ls_boton_csm();
     ASSERT_TRUE(ls_entrando_csm());
     ls_evento_csm('x');   // the receiver started
     int16_t modificada = -1;
-    ls_termina_edicion_csm(&vista, &modificada);
+    ls_termina_edicion_csm(vista, &modificada);
     EXPECT_FALSE(ls_entrada_csm_activa());
     EXPECT_EQ(cancelaciones(), 1u);
     EXPECT_EQ(modificada, 0);
@@ -148,7 +168,7 @@ TEST_F(Anotaciones, TerminarLaEdicionSaleDeLaEntrada)
 
 TEST_F(Anotaciones, ElReceptorQueTerminaSacaDeLaEntradaUnaSolaVez)
 {
-    ls_comienza_edicion_csm(&vista);
+    ls_comienza_edicion_csm(vista);
     ls_boton_csm();
     EXPECT_EQ(ls_evento_csm('x'), 0);   // first event: the option starts
     EXPECT_EQ(ls_evento_csm('F'), -1);
@@ -158,12 +178,12 @@ TEST_F(Anotaciones, ElReceptorQueTerminaSacaDeLaEntradaUnaSolaVez)
     EXPECT_EQ(fcsm::estado().eventos.size(), 1u);
     // every event carries the edited record as typed data
     for (const auto &e : fcsm::estado().eventos)
-        EXPECT_EQ(e.cosmetica, &vista);
+        EXPECT_EQ(e.cosmetica, vista);
 }
 
 TEST_F(Anotaciones, EventosYRespuestasDelReceptor)
 {
-    ls_comienza_edicion_csm(&vista);
+    ls_comienza_edicion_csm(vista);
     ls_boton_csm();
     ls_evento_csm('x');
     struct {
@@ -179,7 +199,7 @@ TEST_F(Anotaciones, EventosYRespuestasDelReceptor)
     };
     for (const auto &c : casos) {
         fcsm::estado().eventos.clear();
-        EXPECT_EQ(ls_opcion_csm(vplan_salida_actual(), c.tecla, &vista), c.respuesta) << c.tecla;
+        EXPECT_EQ(ls_opcion_csm(vplan_salida_actual(), c.tecla, vista), c.respuesta) << c.tecla;
         ASSERT_EQ(fcsm::estado().eventos.size(), 1u);
         const auto &e = fcsm::estado().eventos[0];
         EXPECT_EQ(e.tipo, c.tipo) << c.tecla;
@@ -190,7 +210,7 @@ TEST_F(Anotaciones, EventosYRespuestasDelReceptor)
 
 TEST_F(Anotaciones, LaEntradaQuedaEnSuspensoBajoOtroModo)
 {
-    ls_comienza_edicion_csm(&vista);
+    ls_comienza_edicion_csm(vista);
     ls_boton_csm();
     ls_evento_csm('x');
     ls_origen_on();
@@ -217,24 +237,24 @@ TEST_F(Anotaciones, DibujoYLimitesSoloConAnotacionesVisibles)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ls_dibuja_csm(vplan_salida_actual());
-    EXPECT_EQ(ls_limites_csm(nullptr, &x1, &y1, &x2, &y2, 1), 0);   // nothing edited
-    ls_comienza_edicion_csm(&vista);
+    EXPECT_EQ(ls_limites_csm(vplan_salida_actual(), &x1, &y1, &x2, &y2, 1), 0);   // nothing edited
+    ls_comienza_edicion_csm(vista);
     ls_csm_visibles_off();
     ls_dibuja_csm(vplan_salida_actual());
     EXPECT_EQ(fcsm::estado().dibujos, 0);
-    EXPECT_EQ(ls_limites_csm(nullptr, &x1, &y1, &x2, &y2, 1), 0);
+    EXPECT_EQ(ls_limites_csm(vplan_salida_actual(), &x1, &y1, &x2, &y2, 1), 0);
     ls_csm_visibles_on();
-    EXPECT_EQ(ls_limites_csm(nullptr, &x1, &y1, &x2, &y2, 1), 1);
+    EXPECT_EQ(ls_limites_csm(vplan_salida_actual(), &x1, &y1, &x2, &y2, 1), 1);
     EXPECT_DOUBLE_EQ(x1, -1.0);
     EXPECT_DOUBLE_EQ(y2, 6.0);
     ls_dibuja_csm(vplan_salida_actual());
     int16_t modificada = -1;
-    ls_termina_edicion_csm(&vista, &modificada);
+    ls_termina_edicion_csm(vista, &modificada);
     EXPECT_EQ(modificada, 0);
-    fcsm::estado().dibujaCambia = 1;   // a drawing that changed the record
-    ls_comienza_edicion_csm(&vista);
+    detalle(fcsm::DETALLE, false);   // a drawing that drops the detail changes the record
+    ls_comienza_edicion_csm(vista);
     ls_dibuja_csm(vplan_salida_actual());
-    ls_termina_edicion_csm(&vista, &modificada);
+    ls_termina_edicion_csm(vista, &modificada);
     EXPECT_EQ(modificada, 1);
     EXPECT_EQ(fcsm::estado().dibujos, 2);
 }
@@ -242,38 +262,40 @@ TEST_F(Anotaciones, DibujoYLimitesSoloConAnotacionesVisibles)
 TEST_F(Anotaciones, DetalleEnUsoYDetallesCambiados)
 {
     // nothing edited: every detail may go, and nothing is checked
-    EXPECT_EQ(ls_biblio_detalle_en_uso("LIB/VIGA"), 0);
+    EXPECT_EQ(ls_biblio_detalle_en_uso("VIGA"), 0);
     EXPECT_EQ(ls_biblio_actualiza(), 0);
     EXPECT_EQ(fcsm::estado().revisiones, 0);
-    ls_comienza_edicion_csm(&vista);
-    EXPECT_EQ(ls_detalle_usado_csm("lib/viga"), 1);
-    EXPECT_EQ(ls_detalle_usado_csm("lib/pilar"), 0);
+    ls_comienza_edicion_csm(vista);
+    EXPECT_EQ(ls_detalle_usado_csm("viga"), 1);
+    EXPECT_EQ(ls_detalle_usado_csm("pilar"), 0);
     s_teclas = {PLAT_VK_RETURN};
-    EXPECT_EQ(ls_biblio_detalle_en_uso("lib/viga"), 1);
+    EXPECT_EQ(ls_biblio_detalle_en_uso("viga"), 1);
     EXPECT_NE(s_textos, "");   // the box "#1879#" was shown
     s_textos.clear();
-    EXPECT_EQ(ls_biblio_detalle_en_uso("lib/pilar"), 0);
+    EXPECT_EQ(ls_biblio_detalle_en_uso("pilar"), 0);
     EXPECT_EQ(s_textos, "");   // no box for a detail not in use
     // a check that drops nothing leaves the record unmodified, one that does marks it
     EXPECT_EQ(ls_biblio_actualiza(), 0);
-    fcsm::estado().revisaCambia = 1;
+    detalle(fcsm::DETALLE, false);
     EXPECT_EQ(ls_biblio_actualiza(), 1);
+    EXPECT_EQ(csm_usa_detalle(vista, "VIGA"), 0);
+    csm_anyade_detalle({0, 0}, {1, 0}, "/LOSA.FPL", 1, vista);   // a detail whose file is not there
     EXPECT_EQ(ls_biblio_actualiza(), 1);   // still told when the record was already modified
     EXPECT_EQ(fcsm::estado().revisiones, 3);
     int16_t modificada = -1;
-    ls_termina_edicion_csm(&vista, &modificada);
+    ls_termina_edicion_csm(vista, &modificada);
     EXPECT_EQ(modificada, 1);
     // another record checked while none is edited is not marked
-    ls_actualiza_detalles_csm(&vista);
+    ls_actualiza_detalles_csm(vista);
     EXPECT_EQ(fcsm::estado().revisiones, 4);
 }
 
 TEST_F(Anotaciones, LosValoresPorDefectoAceptadosMarcanLaVista)
 {
-    ls_comienza_edicion_csm(&vista);
+    ls_comienza_edicion_csm(vista);
     ls_boton_csm();
     ls_evento_csm('x');
-    defecto.tipo = CSM_TEXTO_PUNTO;
+    vista->defecto.tipo = CSM_TEXTO_PUNTO;
     plat_entrada_pausa(500);
     plat_entrada_tecla(PLAT_VK_ESCAPE);
     ls_evento_csm('D');
@@ -283,7 +305,7 @@ TEST_F(Anotaciones, LosValoresPorDefectoAceptadosMarcanLaVista)
     ls_evento_csm('D');
     EXPECT_EQ(fcsm::estado().tipoDefecto, CSM_TEXTO_PUNTO);
     int16_t modificada = -1;
-    ls_termina_edicion_csm(&vista, &modificada);
+    ls_termina_edicion_csm(vista, &modificada);
     EXPECT_EQ(modificada, 1);
 }
 

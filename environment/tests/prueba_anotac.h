@@ -1,40 +1,37 @@
-// prueba_anotac.h - small stand-ins of the annotation subsystem and the
-// detail library for the environment's tests.
+// prueba_anotac.h - the annotation services for the environment's tests:
+// the real ones of the annotation library registered in the environment's
+// table, with the tests' stand-ins of the services not built yet (the menu
+// of the annotation options, the extents of a placed detail) and of the
+// detail library's pick.
 //
-// Include it in exactly one file of a test program.  An annotation record
-// is a cosmetica_t whose entities carry their kind (a detail's datos is its
-// file name, a char *); its defaults are a plain record of kind, option and
-// the values of each kind.  The option receiver records every event it is
-// fed and is steered by the event's key:
+// Include it in exactly one file of a test program.  fcsm::registra() puts
+// the services in the table; the drawing and the details check are
+// counted on their way to the real functions.  The menu stand-in records
+// every event it is fed and is steered by the event's key:
 //   'F'  the option ends (the receiver answers 3)
 //   'D'  runs the defaults entry on the event's typed data
 //   '1'  a point with the first button (answer 1), '2' with the second (2)
-// The state of the stand-ins lives in fcsm::estado(), reset by fcsm::reinicia().
+// fcsm::nueva(kinds) makes a real record with one annotation of each kind
+// given (a detail named fcsm::DETALLE), freed by fcsm::reinicia().
 #pragma once
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "anotac.h"
 #include "bibdet.h"
+#include "cosmetic.h"
+#include "csmserv.h"
 #include "dlginfo.h"
 #include "rcpopc.h"
 #include "velkdgen.h"
 #include "velkstr.h"
 
-struct csm_valores_prueba_t {
-    int16_t pluma = 0, lineas = 0, tamanyo = 0, unidades = 0, decimales = 2, tipoCota = 0;
-    std::string detalle;
-    uint16_t escala = 50;
-};
-struct csm_defecto_t {
-    int16_t tipo = 0, opcion = 0;
-    csm_valores_prueba_t valores[CSM_NUM_TIPOS];
-};
-
 namespace fcsm {
+const char *const DETALLE = "/VIGA.FPL";
 struct evento_t {
     int tecla;
     int32_t tipo;
@@ -48,19 +45,35 @@ struct estado_t {
     int creados = 0;
     std::vector<evento_t> eventos;
     int16_t tipoDefecto = -1;        // kind handed back by the defaults entry
-    int16_t dibujaCambia = 0;        // the drawing reports a change
     int dibujos = 0;
-    int16_t revisaCambia = 0;        // the detail check changes the record
     int revisiones = 0;
     int16_t detalleExcede = 0;
     std::string detalleElegido;      // the library's pick; empty: cancelled
+    std::vector<cosmetica_t *> registros;
 };
 inline estado_t &estado()
 {
     static estado_t e;
     return e;
 }
-inline void reinicia() { estado() = estado_t(); }
+inline void reinicia()
+{
+    for (cosmetica_t *c : estado().registros) csm_libera(c);
+    estado() = estado_t();
+}
+inline cosmetica_t *nueva(std::initializer_list<int> tipos)
+{
+    cosmetica_t *c = csm_crea();
+    for (int t : tipos) switch (t) {
+        case CSM_ACOTACION: csm_anyade_acotacion({0, 0}, {1, 0}, 0.5, 2, 2, NULL, 0, 2, 0, c); break;
+        case CSM_LINEA: csm_anyade_linea({0, 0}, {10, 5}, 2, c); break;
+        case CSM_TEXTO_PUNTO: csm_anyade_texto_punto({1, 1}, {2, 2}, 2, 2, cad_duplica("Nota"), c); break;
+        case CSM_DETALLE: csm_anyade_detalle({1, 1}, {2, 1}, DETALLE, 1, c); break;
+        case CSM_ARCO: csm_anyade_arco({1, 0}, {-1, 0}, {0, 1}, 2, c); break;
+        }
+    estado().registros.push_back(c);
+    return c;
+}
 }   // namespace fcsm
 
 static int manejador_prueba(rcpOpc *rcp, evtOpc *evt)
@@ -81,9 +94,9 @@ static int manejador_prueba(rcpOpc *rcp, evtOpc *evt)
     }
 }
 
-rcpOpc *csm_crea_opciones(csm_edita_defecto_t editaDefecto, double apertura, csm_dlg_pluma_t dlgArco,
-                          csm_dlg_cota_t dlgCota, csm_dlg_detalle_t dlgDetalle, csm_dlg_pluma_t dlgLinea,
-                          csm_dlg_texto_t dlgTexto)
+static rcpOpc *menu_prueba(csm_edita_defecto_t editaDefecto, double apertura, csm_dlg_pluma_t dlgArco,
+                           csm_dlg_cota_t dlgCota, csm_dlg_detalle_t dlgDetalle, csm_dlg_pluma_t dlgLinea,
+                           csm_dlg_texto_t dlgTexto)
 {
     fcsm::estado_t &e = fcsm::estado();
     e.editaDefecto = editaDefecto;
@@ -93,107 +106,36 @@ rcpOpc *csm_crea_opciones(csm_edita_defecto_t editaDefecto, double apertura, csm
     return rcpopc_CrearConManejador(0, NULL, NULL, NULL, manejador_prueba, NULL);
 }
 
-void csm_dibuja_pantalla(vplan_salida_t *, cosmetica_t *, double, int16_t *cambiada, int16_t)
+static void dibuja_contado(vplan_salida_t *salida, cosmetica_t *c, double apertura, int16_t *cambiada, int16_t modo)
 {
     fcsm::estado().dibujos++;
-    *cambiada = fcsm::estado().dibujaCambia;
+    csm_dibuja_pantalla(salida, c, apertura, cambiada, modo);
 }
 
-int16_t csm_limites(vplan_salida_t *, const cosmetica_t *c, double *xmin, double *ymin, double *xmax, double *ymax,
-                    int16_t margen)
+static int16_t filtra_contado(cosmetica_t *c)
 {
-    if (c->numEntidades == 0) return 0;
-    *xmin = 0.0, *ymin = 0.0, *xmax = 10.0, *ymax = 5.0;
-    if (margen) *xmin -= 1.0, *ymin -= 1.0, *xmax += 1.0, *ymax += 1.0;
-    return 1;
+    fcsm::estado().revisiones++;
+    return csm_filtra_detalles(c);
 }
 
-int16_t csm_detalle_excede(const char *, uint16_t, double, double, double, double)
+static int16_t fuera_de_rango_prueba(const char *, uint16_t, double, double, double, double)
 {
     return fcsm::estado().detalleExcede;
 }
 
-int16_t csm_revisa_detalles(cosmetica_t *)
+namespace fcsm {
+inline void registra()
 {
-    fcsm::estado().revisiones++;
-    return fcsm::estado().revisaCambia;
+    csm_registra_servicios(nullptr);
+    csm_registra_entorno();
+    csm_servicios_t t = *csm_servicios();
+    t.crea_menu = menu_prueba;
+    t.dibuja_pantalla = dibuja_contado;
+    t.filtra_detalles = filtra_contado;
+    t.detalle_fuera_de_rango = fuera_de_rango_prueba;
+    csm_registra_servicios(&t);
 }
-
-int16_t csm_usa_detalle(const cosmetica_t *c, const char *nombre)
-{
-    const std::string buscado = std::string("/") + nombre + ".fpl";
-    for (int32_t i = 0; i < c->numEntidades; i++)
-        if (c->entidades[i].tipo == CSM_DETALLE && c->entidades[i].datos != nullptr &&
-            cad_cadenas_compara(static_cast<const char *>(c->entidades[i].datos), buscado.c_str()) == 0)
-            return 1;
-    return 0;
-}
-
-int16_t csm_decimales_texto_cota(const char *texto)
-{
-    const char *p = strchr(texto, '.');
-    if (p == nullptr) return 0;
-    int16_t n = 0;
-    for (p++; *p >= '0' && *p <= '9'; p++) n++;
-    return n;
-}
-
-int16_t csm_valida_texto_cota(const char *texto, int16_t unidades, int16_t decimales)
-{
-    char *fin = nullptr;
-    const double v = strtod(texto, &fin);
-    if (fin == texto || *fin != '\0' || !(v > 0.0)) return 0;
-    const int16_t maximo = unidades == 0 ? 3 : unidades == 1 ? 1 : 0;
-    const int16_t tiene = csm_decimales_texto_cota(texto);
-    if (tiene > maximo) {
-        di_DlogInfoEntorno("#1670#", maximo);
-        return 0;
-    }
-    if (tiene > decimales) return di_DlogSiNoEntorno("#1671#", decimales) ? 2 : 0;
-    return 1;
-}
-
-csm_defecto_t *csm_copia_defecto(const cosmetica_t *c) { return new csm_defecto_t(*c->defecto); }
-void csm_libera_defecto(csm_defecto_t **d)
-{
-    delete *d;
-    *d = nullptr;
-}
-void csm_asigna_defecto(cosmetica_t *c, const csm_defecto_t *d) { *c->defecto = *d; }
-void csm_defecto_tipo_opcion(const csm_defecto_t *d, int16_t *tipo, int16_t *opcion)
-{
-    *tipo = d->tipo;
-    *opcion = d->opcion;
-}
-void csm_pon_defecto_tipo_opcion(csm_defecto_t *d, int16_t tipo, int16_t opcion)
-{
-    d->tipo = tipo;
-    d->opcion = opcion;
-}
-void csm_lee_valores_defecto(const csm_defecto_t *d, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
-                             int16_t *unidades, int16_t *decimales, char **detalle, uint16_t *escala,
-                             int16_t *tipoCota)
-{
-    const csm_valores_prueba_t &v = d->valores[d->tipo];
-    *pluma = v.pluma, *lineas = v.lineas, *tamanyo = v.tamanyo, *unidades = v.unidades, *decimales = v.decimales;
-    *detalle = v.detalle.empty() ? nullptr : cad_duplica(v.detalle.c_str());
-    *escala = v.escala, *tipoCota = v.tipoCota;
-}
-void csm_pon_valores_defecto(csm_defecto_t *d, int16_t pluma, int16_t lineas, int16_t tamanyo, int16_t unidades,
-                             int16_t decimales, const char *detalle, uint16_t escala, int16_t tipoCota)
-{
-    csm_valores_prueba_t &v = d->valores[d->tipo];
-    v.pluma = pluma, v.lineas = lineas, v.tamanyo = tamanyo, v.unidades = unidades, v.decimales = decimales;
-    v.detalle = detalle != nullptr ? detalle : "";
-    v.escala = escala, v.tipoCota = tipoCota;
-}
-int16_t csm_tipo_defecto(const cosmetica_t *c) { return c->defecto->tipo; }
-int16_t csm_hay_entidad_tipo(int16_t tipo, const cosmetica_t *c)
-{
-    for (int32_t i = 0; i < c->numEntidades; i++)
-        if (c->entidades[i].tipo == tipo) return 1;
-    return 0;
-}
+}   // namespace fcsm
 
 void bib_directorio(const char *, char *buffer, size_t n, const char *) { snprintf(buffer, n, "/usr/VELK/DETALLES"); }
 int16_t dgbib_EligeDetalle(char *buffer)

@@ -546,6 +546,7 @@ TEST_F(Copiapl, CadaEnlaceDeLaCopiaLlevaALaCopiaDeSuDestino)
 TEST_F(Copiapl, CopiaLiberadaDejaUsablesLosPilaresYAnotacionesDeLaFuente)
 {
     planta_uni_t *pl = planta_completa();
+    csm_anyade_linea({0, 0}, {1, 0}, 2, pl->cosmetica);
     const int vivos = prueba_planta_vivos();
     planta_uni_t *c = pl_copia(pl);
     pl_libera(c);
@@ -553,7 +554,8 @@ TEST_F(Copiapl, CopiaLiberadaDejaUsablesLosPilaresYAnotacionesDeLaFuente)
     INVARIANTES_PLANTA(pl);
     EXPECT_EQ(l_longitud(pl->pilares), 4);
     ASSERT_NE(pl->cosmetica, nullptr);
-    EXPECT_EQ(pl->cosmetica->numEntidades, 0);
+    ASSERT_EQ(csm_num_entidades(pl->cosmetica), 1u);
+    EXPECT_EQ(csm_entidad(pl->cosmetica, 0)->tipo, CSM_LINEA);
     // A copy of the copy's source still holds.
     INVARIANTES_PLANTA(copia(pl));
 }

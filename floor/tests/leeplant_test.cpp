@@ -681,7 +681,6 @@ plnver_planta_t planta_de_formatos(int F)
     abaco.panyos = {3};
     d.abacos = {abaco};
     d.conBase = true, d.baseAlineaciones = "AL";
-    d.cosmetica = 0;
     plnver_zona_t zona;   // a zone of one bar with hooks, over mesh 3 from zone format 1
     zona.diametro = 7, zona.limite = {0, 0.1};
     zona.barras = {{{0, 0}, {1, 0}, 1, 2}};
@@ -1610,6 +1609,41 @@ TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
 
 // A prestressed beam of a family the job does not have ends the program,
 // in the floor-entry mode through its box, elsewhere through the warnings.
+// The group's annotations are read into its annotation record, and a
+// record of a newer version or with a code out of range refuses the file.
+TEST_F(Leeplant, LasAnotacionesDelGrupoSeLeenEnSuRegistro)
+{
+    plnver_planta_t d;
+    csmv_entidad_t linea, texto;
+    linea.tipo = CSM_LINEA, linea.x2 = 3, linea.grosor = 4;
+    texto.tipo = CSM_TEXTO_PUNTO, texto.x1 = 1, texto.x2 = 2, texto.y2 = 1, texto.texto = "Escalera";
+    csmv_defecto_t estilo;
+    estilo.tipo = CSM_TEXTO_PUNTO;
+    d.cosmetica = csmv_escribe(5, {linea, texto}, estilo);
+    planta_uni_t *pl = lee(plnver_escribe(d, 74));
+    ASSERT_NE(pl, nullptr);
+    const cosmetica_t *c = pl_cosmetica(pl);
+    ASSERT_EQ(csm_num_entidades(c), 2u);
+    EXPECT_EQ(((const csm_linea_t *)csm_entidad(c, 0)->datos)->p2.x, 3.0);
+    EXPECT_STREQ(((const csm_texto_punto_t *)csm_entidad(c, 1)->datos)->texto, "Escalera");
+    EXPECT_EQ(csm_tipo_actual(c), CSM_TEXTO_PUNTO);
+}
+
+TEST_F(LeeplantMuerte, UnRegistroDeAnotacionesDanyadoRechazaElFichero)
+{
+    csmv_entidad_t linea;
+    for (int caso = 0; caso < 2; caso++) {
+        plnver_planta_t d;
+        if (caso == 0) d.cosmetica = csmv_escribe(6, {linea}, {});
+        else {
+            linea.grosor = 9;
+            d.cosmetica = csmv_escribe(5, {linea}, {});
+        }
+        const std::string bytes = plnver_escribe(d, 74);
+        EXPECT_EXIT(lee(bytes), testing::ExitedWithCode(4), "") << caso;
+    }
+}
+
 TEST_F(LeeplantMuerte, VigaPretensadaDeUnaFamiliaQueLaObraNoTiene)
 {
     plnver_planta_t d;

@@ -76,7 +76,7 @@ static planta_uni_t *copia_compartiendo(planta_uni_t *src)
 {
     planta_uni_t *c = pl_crea(src->pilares, NULL, NULL, src->nombre, 1, 0.0, 0.3, NULL, NULL, NULL, l_crear(), 1,
                               src->obra);
-    cosmetica_libera(c->cosmetica);
+    csm_libera(c->cosmetica);
     c->cosmetica = src->cosmetica;
     return c;
 }

@@ -1,0 +1,118 @@
+// The annotations of a floor group at 20,000 annotations, a quarter of
+// them details that share ten plot files: the record written and read back,
+// drawn into a plot file at 1:50 (each detail file's existence asked once
+// per distinct file), and the nearest annotation picked.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "banco_unidad.h"
+#include "csmdet.h"
+#include "csmdib.h"
+#include "velkdir.h"
+#include "velkstr.h"
+#include "vplan.h"
+
+namespace {
+
+const int ANOTACIONES = 20000;
+
+void prepara_unidad()
+{
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+    std::filesystem::path planos = banco_unidad().en("usr/VELK/PLANOS");
+    std::filesystem::create_directories(planos / "BANCO");
+    std::ofstream(planos / "TIPOFONT.TXT", std::ios::binary) << "Banco\r\nbnc,1,10\r\n";
+    std::string f(88, '\0');
+    auto pon16 = [&](size_t o, int v) { f[o] = char(v & 0xFF); f[o + 1] = char(v >> 8); };
+    pon16(36, 32);
+    pon16(38, 126);
+    pon16(50, 5);
+    f[72] = 88;
+    pon16(82, 10);
+    for (int c = 0; c <= 95; c++) f += std::string{char((c * 5) & 0xFF), char((c * 5) >> 8)};
+    std::ofstream(planos / "bnc10.gft", std::ios::binary) << f;
+}
+
+std::string nombre_detalle(int i) { return "/DET" + std::to_string(i % 10) + ".fpl"; }
+
+void crea_detalles()
+{
+    for (int i = 0; i < 10; i++) {
+        char ruta[VELK_MAX_PATH], sistema[VELK_MAX_PATH];
+        csm_ruta_detalle(nombre_detalle(i).c_str(), ruta);
+        vdir_ruta_sistema(ruta, sistema);
+        std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
+        std::ofstream(sistema, std::ios::binary) << '\xFF';
+    }
+}
+
+cosmetica_t *registro()
+{
+    cosmetica_t *c = csm_crea();
+    for (int i = 0; i < ANOTACIONES; i++) {
+        const double x = (i % 200) * 1.0, y = (i / 200) * 1.0;
+        switch (i % 4) {
+        case 0: csm_anyade_linea({x, y}, {x + 0.5, y + 0.25}, 2, c); break;
+        case 1:
+            if (i % 8 == 1) csm_anyade_acotacion({x, y}, {x + 0.8, y}, 0.3, 2, 2, NULL, 0, 2, 0, c);
+            else csm_anyade_texto_punto({x, y}, {x + 0.2, y + 0.2}, 2, 2, cad_duplica("Nota"), c);
+            break;
+        case 2: csm_anyade_arco({x, y}, {x + 0.6, y}, {x + 0.3, y + 0.2}, 2, c); break;
+        case 3: csm_anyade_detalle({x, y}, {x + 1, y}, nombre_detalle(i / 4).c_str(), 50, c); break;
+        }
+    }
+    return c;
+}
+
+void BM_GrabaYLee(benchmark::State &state)
+{
+    prepara_unidad();
+    cosmetica_t *c = registro();
+    for (auto _ : state) {
+        FILE *f = tmpfile();
+        csm_graba(c, f);
+        rewind(f);
+        cosmetica_t *r = csm_lee(f);
+        fclose(f);
+        benchmark::DoNotOptimize(r);
+        csm_libera(r);
+    }
+    csm_libera(c);
+}
+BENCHMARK(BM_GrabaYLee)->Unit(benchmark::kMillisecond);
+
+void BM_DibujaEnPlano(benchmark::State &state)
+{
+    prepara_unidad();
+    crea_detalles();
+    cosmetica_t *c = registro();
+    for (auto _ : state) {
+        vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/BANCO/CSM.FPL");
+        int16_t cambios = 0;
+        csm_dibuja(s, 50, c, 0.1, &cambios);
+        vplan_cierra_salida(s);
+        if (cambios) state.SkipWithError("details dropped");
+    }
+    csm_libera(c);
+}
+BENCHMARK(BM_DibujaEnPlano)->Unit(benchmark::kMillisecond);
+
+void BM_MasCercana(benchmark::State &state)
+{
+    prepara_unidad();
+    cosmetica_t *c = registro();
+    int16_t zona = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(csm_mas_cercana({100.3, 50.1}, c, NULL, &zona, 0.2));
+    csm_libera(c);
+}
+BENCHMARK(BM_MasCercana)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
