@@ -198,6 +198,38 @@ void dobr_dibuja_plantas(const obra_t *obra, BOOL con_llaves, double w, BOOL con
     gmodo_normal();
 }
 
+static double cota_superior_grupo(const obra_t *obra, uint16_t grupo)
+{
+    if (grupo < 1 || grupo > obra->numGrupos) return 0.0;
+    const uint16_t ultima = (uint16_t)(obra_primera_planta_grupo(obra, grupo) + obra->grupo[grupo - 1].numPlantas - 1);
+    return dobr_cota_acumulada(obra, ultima);
+}
+
+void dobr_dibuja_pilar(const obra_t *obra, uint16_t grupo_inicial, uint16_t grupo_final, char apeo_cimentacion,
+                       double w, int16_t color, BOOL contorno_xor, BOOL con_marca)
+{
+    ASERTO_TEXTO(apeo_cimentacion == 'C' || apeo_cimentacion == 'A', "apeo_cimentacion == 'C' || apeo_cimentacion == 'A'");
+    const double x = w / 2 + 0.75;
+    const double y1 = cota_superior_grupo(obra, grupo_inicial), y2 = cota_superior_grupo(obra, grupo_final);
+    gguardar();
+    gmodo_xor();
+    gcolor(color);
+    dobr_linea(x, y1, x, y2, CIERTO);
+    if ((apeo_cimentacion == 'C' || grupo_inicial == 0) && con_marca) {
+        int16_t px, py;
+        dobr_punto_a_pixel(x, y1, &px, &py);
+        if (contorno_xor) {
+            d_Rectangulo((int16_t)(px - 10), py, (int16_t)(px + 10), (int16_t)(py + 10));
+        } else {
+            gmodo_normal();
+            d_RellenaRectangulo(color, (int16_t)(px - 10), py, 21, 11);
+        }
+    } else if (grupo_inicial > 0) {
+        dobr_linea(0.75, y1, w + 0.75, y1, CIERTO);
+    }
+    greponer();
+}
+
 void dobr_dibuja_alzado(vplan_salida_t *, qdlog dialogo, const obra_t *obra, double w, int16_t item, BOOL con_llaves,
                         BOOL con_marcos)
 {

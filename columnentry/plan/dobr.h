@@ -15,14 +15,16 @@
 // storey; without, the base line.  With braces, a brace at x = 0 beside the
 // floors of every group of more than one floor.  Lines are two pixels
 // thick, the storeys in exclusive-or.  The item marks (dobr_marca_*_item)
-// draw on the item of the last diagram drawn, at its scale.
+// draw on the item of the last diagram drawn, at its scale.  The diagram
+// keeps its own mapping of metres to the dialog's pixels and draws on the
+// dialog's window: the output channel the callers pass is not used.
 //
 // The top level remembered (dobr_guarda_altura_total, on creating, reading
 // or importing a job) is what dobr_actualiza_altura_total compares the
 // recomputed level with: each positive seismic reference height gets the
 // change, one that would no longer be positive becomes -1.
 //
-// Not built yet: the column bar (dobr_dibuja_pilar), the storey and group
+// Not built yet: the storey and group
 // marks outside a dialog (dobr_marca_planta, dobr_marca_tramo,
 // dobr_marca_grupo, dobr_marca_tramo_item) and the arrowed lines
 // (dobr_linea_flechas, dobr_flecha_doble_xor).
@@ -49,6 +51,14 @@ struct dialogo_t;
 void dobr_dibuja_alzado(struct vplan_salida_t *salida, struct dialogo_t *dialogo, const struct obra_t *obra, double w,
                         int16_t item, BOOL con_llaves, BOOL con_marcos);
 void dobr_dibuja_plantas(const struct obra_t *obra, BOOL con_llaves, double w, BOOL con_marcos);
+// The bar of a column from the top floor of grupo_inicial (0 below group 1)
+// to that of grupo_final at x = w/2 + 0.75, in exclusive-or in the colour;
+// apeo_cimentacion 'C' (on the foundation) or 'A' (on a beam).  A column
+// on the foundation, or from group 0, gets with con_marca the 21 x 11 mark
+// at its foot (its outline in exclusive-or with contorno_xor, else filled);
+// one on a beam above group 0 the supporting floor line instead.
+void dobr_dibuja_pilar(const struct obra_t *obra, uint16_t grupo_inicial, uint16_t grupo_final, char apeo_cimentacion,
+                       double w, int16_t color, BOOL contorno_xor, BOOL con_marca);
 void dobr_llave(const struct obra_t *obra, uint16_t planta_inicial, uint16_t planta_final, double x,
                 BOOL hacia_la_izquierda);
 void dobr_marca_planta_item(struct vplan_salida_t *salida, const struct obra_t *obra, double w, uint16_t planta,

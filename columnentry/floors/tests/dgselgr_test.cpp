@@ -324,4 +324,74 @@ TEST_F(Dgselgr, ElegidoApuntandoAlAlzado)
     }
 }
 
+// A column's bar drawn over the elevation in dialog 4118 (colour 4): on a
+// beam from group 2, the supporting floor line at the top of group 2 and no
+// mark; on the foundation, the mark at its foot, filled or outlined.
+struct pilar_caso_t {
+    const char *que;
+    uint16_t gpi, gpf;
+    char apeo;
+    BOOL contorno;
+};
+pilar_caso_t s_pilar;
+const obra_t *s_obra_pilar;
+std::vector<std::string> s_fallos_pilar;
+int s_eventos_pilar;
+
+void dibuja_con_pilar(qdlog d, qitem)
+{
+    dobr_dibuja_alzado(NULL, d, s_obra_pilar, 4.0, 2, CIERTO, FALSO);
+    dobr_dibuja_pilar(s_obra_pilar, s_pilar.gpi, s_pilar.gpf, s_pilar.apeo, 4.0, 4, s_pilar.contorno, CIERTO);
+}
+
+int16_t mira_pilar(qdlog d, qevt)
+{
+    if (++s_eventos_pilar == 1) dlg_RedibujaItem(d, dlg_GetItem(d, 2));
+    if (s_eventos_pilar != 3) return 1;
+    const plat_color_t fondo = pal_Color(0), siete = pal_Color(7), cuatro = pal_Color(4);
+    auto v = [&](double x, double y, int dx, int dy) {
+        auto p = en(x, y);
+        return pixel(d, p.first + dx, p.second + dy);
+    };
+    auto falla = [](const char *que) { s_fallos_pilar.push_back(que); };
+    if (v(2.75, s_pilar.gpi == 0 ? 1.5 : 10.5, 0, 0) != cuatro) falla("barra");
+    if (s_pilar.apeo == 'A') {
+        const plat_color_t apoyo = v(1.5, 9.0, 0, 0);
+        if (apoyo == siete || apoyo == fondo) falla("linea de apoyo");
+        if (v(2.75, 9.0, 0, 5) != fondo) falla("marca donde no va");
+    } else if (s_pilar.contorno) {
+        if (v(2.75, 0.0, -10, 5) == fondo) falla("contorno de la marca");
+        if (v(2.75, 0.0, 0, 5) != fondo) falla("marca rellena");
+    } else {
+        if (v(2.75, 0.0, 0, 5) != cuatro) falla("marca");
+    }
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+TEST_F(Dgselgr, LaBarraDeUnPilarSobreElAlzado)
+{
+    const pilar_caso_t casos[] = {
+        {"apeado en el grupo 2", 2, 3, 'A', FALSO},
+        {"en cimentacion, marca rellena", 0, 1, 'C', FALSO},
+        {"en cimentacion, marca en contorno", 0, 1, 'C', CIERTO},
+    };
+    dgselgr_pon_observador(NULL);
+    s_obra_pilar = &o;
+    for (const pilar_caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        s_pilar = c;
+        s_fallos_pilar.clear();
+        s_eventos_pilar = 0;
+        qdlog d = res_LeeDialogo(DGSELGR_RECURSOS, DGSELGR_DIALOGO, -2);
+        ASSERT_NE(d, nullptr);
+        dlg_GetItem(d, 2)->datos = reinterpret_cast<void *>(dibuja_con_pilar);
+        dlg_SetFuncDlog(d, mira_pilar);
+        dlg_EjecutaDlogFunc(d, [](qdlog, int16_t) -> int16_t { return 1; });
+        dlg_LiberaDlog(d);
+        EXPECT_EQ(s_fallos_pilar, std::vector<std::string>{});
+        EXPECT_GE(s_eventos_pilar, 3);
+    }
+}
+
 }  // namespace
