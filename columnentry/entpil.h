@@ -3,7 +3,8 @@
 // The column-entry mode edits the job record through the job's operations
 // and gives the job these services back.  Declared here for the job and
 // its callers; the column-entry subsystem defines them (tests:
-// testsupport/prueba_obra.h).
+// testsupport/prueba_obra.h).  The table of services below lives in the job
+// (entpilsrv.cpp).
 #pragma once
 
 #include <cstdint>
@@ -15,17 +16,30 @@ struct geo_t;
 
 // The default column reference, "P1" (a constant string).
 const char *pilar_ref_defecto(void);
-// Drops the calculation data and the results of the job and deletes its
-// result files.
-void dgcalc_borra_calculo(struct obra_t *obra);
-// Remembers the level of the job's top floor; the update passes the change
-// since then to the seismic record's heights.
-void obra_recuerda_cota_superior(struct obra_t *obra);
-void obra_actualiza_cota_superior(struct obra_t *obra);
-// Opens the output channel of the job's plan drawing (layers PILARES,
-// CONTORNOS, LINEAS_REF, PANTALLAS, COND_VERT, COND_HORZ); the caller
-// closes it with vplan_cierra_salida.
-struct vplan_salida_t *obradib_abre_salida(void);
+// The services of the column-entry mode that the job calls, a table the
+// program fills at its start (entpil_registra_servicios) before any job is
+// read, since the floor mode reads shear-wall types and levels too.  The
+// job checks each slot before use: an empty one is a service this program
+// does not have, and the job goes on without it.
+//   odib_abre_salida            the output of the job's plan drawing (layers
+//                               PILARES, CONTORNOS, LINEAS_REF, PANTALLAS,
+//                               COND_VERT, COND_HORZ); the caller closes it
+//                               with vplan_cierra_salida
+//   dgcalc_borra_calculo        drops the calculation data and the results of
+//                               the job and deletes its result files
+//   dobr_guarda_altura_total    remembers the level of the job's top floor
+//   dobr_actualiza_altura_total passes the change of that level since then to
+//                               the seismic record's heights
+typedef struct entpil_servicios_t {
+    struct vplan_salida_t *(*odib_abre_salida)(void);
+    void (*dgcalc_borra_calculo)(struct obra_t *obra);
+    void (*dobr_guarda_altura_total)(struct obra_t *obra);
+    void (*dobr_actualiza_altura_total)(struct obra_t *obra);
+} entpil_servicios_t;
+// Copies the table (NULL empties it).
+void entpil_registra_servicios(const entpil_servicios_t *servicios);
+// The table registered (never NULL; its slots NULL where nothing is).
+const entpil_servicios_t *entpil_servicios(void);
 // Fills the job whose nombre holds its 8-character archive name from the
 // archive area.
 BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo);

@@ -3,6 +3,7 @@
 #include "opc.h"
 
 #include "cursores.h"
+#include "dgcalc.h"
 #include "dlginfo.h"
 #include "entpil.h"
 #include "iniu.h"
@@ -105,8 +106,6 @@ int16_t opc_deja_calculo(BOOL preguntar, planta_uni_t *planta)
         const char *botones[2] = {di_TextoContinuar(idioma), di_TextoCancelar(idioma)};
         if (di_DlogBotones(TEXTO_DEJAR_CALCULO, 2, TEXTO_DEJAR_CALCULO_PREGUNTA, 2, botones, FALSO) != 0) return 0;
     }
-    // Where the job cannot give them up (the service says so in its box),
-    // the edit goes on all the same: the job keeps them until it can.
     dgcalc_borra_calculo(&vdefObra);
     // The slab results drawn on the floor go with the redraw.
     if (hay_pantalla()) ls_dibuja_zona();

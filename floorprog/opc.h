@@ -8,9 +8,7 @@
 // Releasing the calculated state drops the job's calculation and results
 // (dgcalc_borra_calculo, a service of the column-entry mode) and re-places,
 // on every held floor, the beams at columns on base plates that start there
-// (rv.h); a floor so changed is saved at once.  Where that service is not
-// available it says so and the job keeps its calculation: the release, and
-// the edit after it, go on all the same (a later calculation drops it).
+// (rv.h); a floor so changed is saved at once.
 //
 // The hollow-core test menu of the same group of operations lives with
 // the hollow-core code (panyos/opcalv.cpp).  The panels beside a beam are

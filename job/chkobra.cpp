@@ -167,7 +167,8 @@ static BOOL pantallas_correctas(const obra_t *obra)
 // blank; the plan drawing's channel is open for the step, to show the marks.
 static BOOL nombres_correctos(obra_t *obra)
 {
-    vplan_salida_t *salida = obradib_abre_salida();
+    vplan_salida_t *salida =
+        entpil_servicios()->odib_abre_salida != NULL ? entpil_servicios()->odib_abre_salida() : NULL;
     std::vector<const char *> nombres;
     for (uint16_t i = 0; i < obra->numPilares; i++) nombres.push_back(texto(obra->pilar[i].ref));
     for (uint16_t k = 0; obra->pantallas != NULL && k < obra->pantallas->numGeoUsadas; k++)

@@ -612,7 +612,7 @@ void obra_cambia_norma_acero_lam_y_piezas(obra_t *obra, int32_t norma)
 BOOL obra_pon_norma_hormigon_prueba(int32_t norma, obra_t *obra)
 {
     if (norma != obra->normaHorm) {
-        dgcalc_borra_calculo(obra);
+        if (entpil_servicios()->dgcalc_borra_calculo != NULL) entpil_servicios()->dgcalc_borra_calculo(obra);
         obra_cambia_norma_hormigon_y_piezas(obra, norma);
         obcmb_rehace_hipotesis(obra);
     }

@@ -172,12 +172,16 @@ void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x
 // The default reference as the column-entry mode gives it, for the tests
 // that do not link the mode (weak: the mode's own takes its place).
 __attribute__((weak)) const char *pilar_ref_defecto(void) { return "P1"; }
-BOOL prueba_descalcula_no_disponible = FALSO;
-void dgcalc_borra_calculo(obra_t *obra)
+// The mode's services to the job, recorded (registered by PruebaObra).
+int prueba_descalculos = 0;
+static void registra_descalculo(obra_t *) { prueba_descalculos++; }
+static void registra_cota_superior(obra_t *) { prueba_cotas_superiores++; }
+void prueba_registra_servicios_entpil(void)
 {
-    if (prueba_descalcula_no_disponible) return;   // as where the service is missing
-    if (obra->con_resultados) obra_libera_resultados(obra);
-    if (obra->calculada) obra_libera_calculo(obra);
+    entpil_servicios_t s = {};
+    s.dgcalc_borra_calculo = registra_descalculo;
+    s.dobr_guarda_altura_total = registra_cota_superior;
+    entpil_registra_servicios(&s);
 }
 
 // --- points and segments built through the real model ---
@@ -254,7 +258,3 @@ void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *t, array_t 
     if (mostrar != NULL) mostrar("PERFILES.TXT");
     libera(t);
 }
-
-// The column-entry drawing's top level: only counted.
-void obra_recuerda_cota_superior(obra_t *) { prueba_cotas_superiores++; }
-void obra_actualiza_cota_superior(obra_t *) {}

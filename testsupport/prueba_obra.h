@@ -52,6 +52,7 @@
 
 #include "acerolam.h"
 #include "datmater.h"
+#include "entpil.h"
 #include "geoobra.h"
 #include "muros.h"
 #include "prueba_informes.h"
@@ -336,6 +337,12 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
     return e.str();
 }
 
+// The column-entry mode's services to the job as PruebaObra registers them:
+// the drop of the calculated state and the remembered top level counted
+// (prueba_descalculos, prueba_cotas_superiores), no plan output.
+extern int prueba_descalculos;
+void prueba_registra_servicios_entpil(void);
+
 // The fixture of the job tests.
 class PruebaObra : public PruebaRegistro {
 protected:
@@ -354,6 +361,7 @@ protected:
         Internacional.idioma = 1;
         dmater_libera();
         prueba_hipotesis.clear();
+        prueba_registra_servicios_entpil();
     }
     void TearDown() override
     {
@@ -362,6 +370,7 @@ protected:
         fich_pon_gancho_sustitucion(NULL);
         for (int t = 0; t <= 8; t++) prueba_grupos_cmb(t, 0);
         EXPECT_EQ(prueba_obra_vivos(), 0);
+        entpil_registra_servicios(NULL);
         PruebaRegistro::TearDown();
     }
 
@@ -375,8 +384,5 @@ private:
 // the top level and that convert old profile tables.
 extern uint16_t prueba_version_sismo, prueba_version_datos_calc;
 extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
-// The column-entry mode's release of the calculated state leaves the job as
-// it is (CIERTO), as where that mode is missing; the tests set it back.
-extern BOOL prueba_descalcula_no_disponible;
 // Called while the job's seismic record is read or written (the job file open).
 extern void (*prueba_durante_fichero)(void);

@@ -4,13 +4,16 @@
 #include "dgselgr.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "bucledlg.h"
+#include "dobr.h"
 #include "herram.h"
 #include "obra.h"
+#include "obragrup.h"
 #include "obranom.h"
 #include "popupitm.h"
 #include "recurgen.h"
@@ -29,6 +32,9 @@ struct estado_t {
     uint16_t inicial = USHRT_MAX;
     int32_t seleccionado = -1;
     BOOL cimentacion = FALSO;
+    uint16_t bajo_puntero = USHRT_MAX;   // the group under the pointer
+    bool dentro = false;                 // the pointer inside the elevation at the last event
+    double ancho = 3.0;                  // the elevation's width
 };
 estado_t s_estado;
 dlg_func_t s_observador = NULL;
@@ -41,6 +47,102 @@ void describe(qdlog dlg)
     const uint16_t g = s_estado.seleccionado >= 0 ? (uint16_t)s_estado.seleccionado : s_estado.inicial;
     if (g != USHRT_MAX) dgselgr_texto_grupo(s_estado.obra, g, texto, sizeof texto);
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_TEXTO), texto);
+}
+
+// A group's own colour in the elevation: the initial group 2, the
+// foundation 0 in a job with structure (7 without), any other 7.
+int16_t color_propio(uint16_t g)
+{
+    if (g == s_estado.inicial) return 2;
+    if (g == 0) return obra_es_de_estructura(s_estado.obra) ? 0 : 7;
+    return 7;
+}
+
+void pinta(uint16_t g, int16_t color)
+{
+    if (g != USHRT_MAX) dobr_marca_grupo_item(NULL, s_estado.obra, s_estado.ancho, g, color);
+}
+
+// Item 2: its frame, the elevation, the initial group and the group under
+// the pointer (the selected one while the pointer is outside).
+void dibuja_alzado(qdlog dlg, qitem it)
+{
+    h_DibujaMarcoUserItem(dlg, it);
+    const obra_t *obra = s_estado.obra;
+    dobr_dibuja_alzado(NULL, dlg, obra, s_estado.ancho, IT_ALZADO, CIERTO, obra_es_de_estructura(obra));
+    pinta(s_estado.inicial, 2);
+    if (s_estado.dentro) pinta(s_estado.bajo_puntero, 4);
+    else if (s_estado.seleccionado >= 0) pinta((uint16_t)s_estado.seleccionado, 4);
+}
+
+// The group of the floor whose level is nearest to the height (at the
+// foundation's level the foundation when offered, else group 1), or the
+// next group up when the level of its first floor is nearer still.
+uint16_t grupo_en_altura(double h)
+{
+    const obra_t *obra = s_estado.obra;
+    const uint16_t p = dobr_planta_mas_proxima(obra, h);
+    if (p == 0) return s_estado.cimentacion ? 0 : 1;
+    uint16_t g = obra_grupo_de_planta(obra, p);
+    if (g < obra->numGrupos) {
+        const uint16_t siguiente = obra_primera_planta_grupo(obra, (uint16_t)(g + 1));
+        if (std::fabs(h - dobr_cota_acumulada(obra, siguiente)) < std::fabs(h - dobr_cota_acumulada(obra, p))) g++;
+    }
+    return g;
+}
+
+bool en_alzado(qdlog dlg, int16_t x, int16_t y)
+{
+    qitem it = dlg_GetItem(dlg, IT_ALZADO);
+    return it != NULL && x >= it->ritem.left + 3 && x <= it->ritem.right - 3 && y >= it->ritem.top + 3 &&
+           y <= it->ritem.bottom - 3;
+}
+
+void describe_grupo(qdlog dlg, uint16_t g)
+{
+    char texto[64] = "";
+    if (g != USHRT_MAX) dgselgr_texto_grupo(s_estado.obra, g, texto, sizeof texto);
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_TEXTO), texto);
+}
+
+void restaura(uint16_t g)
+{
+    if (g == USHRT_MAX) return;
+    pinta(g, g == (uint16_t)s_estado.seleccionado && !s_estado.dentro ? 4 : color_propio(g));
+}
+
+// The pointer over the elevation: moving paints the group under it, leaving
+// gives it back its own colour and shows the selected group, a click
+// selects the group under it and accepts.
+void puntero(qdlog dlg, qevt evt)
+{
+    const int16_t x = (int16_t)(evt->posicion & 0xFFFF), y = (int16_t)(evt->posicion >> 16);
+    const bool dentro = en_alzado(dlg, x, y);
+    if (!dentro) {
+        if (s_estado.dentro) {
+            s_estado.dentro = false;
+            restaura(s_estado.bajo_puntero);
+            if (s_estado.seleccionado >= 0) pinta((uint16_t)s_estado.seleccionado, 4);
+            describe(dlg);
+        }
+        return;
+    }
+    const uint16_t g = grupo_en_altura(dobr_altura_de_fila(y));
+    if (!s_estado.dentro) {
+        s_estado.dentro = true;
+        if (s_estado.seleccionado >= 0) pinta((uint16_t)s_estado.seleccionado, color_propio((uint16_t)s_estado.seleccionado));
+    }
+    if (g != s_estado.bajo_puntero) {
+        const uint16_t antes = s_estado.bajo_puntero;
+        s_estado.bajo_puntero = g;
+        if (antes != USHRT_MAX) pinta(antes, color_propio(antes));
+        pinta(g, 4);
+        describe_grupo(dlg, g);
+    }
+    if (evt->boton == '1') {
+        s_estado.seleccionado = g;
+        dlg_TerminaDlog(1);
+    }
 }
 
 void llena_popup(qdlog dlg)
@@ -63,6 +165,7 @@ int16_t pulsa_texto(qdlog dlg, qitem, qevt evt)
 {
     if (evt == NULL || evt->tipo != _EVT_MOUSE) return 1;
     qitem texto = dlg_GetItem(dlg, IT_TEXTO), popup = dlg_GetItem(dlg, IT_POPUP);
+    if (s_estado.seleccionado >= 0) pinta((uint16_t)s_estado.seleccionado, color_propio((uint16_t)s_estado.seleccionado));
     const uint16_t g = s_estado.seleccionado >= 0 ? (uint16_t)s_estado.seleccionado : s_estado.inicial;
     const int16_t e = g != USHRT_MAX ? dgselgr_entrada_de_grupo(s_estado.obra, g, s_estado.cimentacion) : -1;
     pop_SetSeleccion(dlg, IT_POPUP, e < 0 ? -1 : e);
@@ -76,6 +179,7 @@ int16_t pulsa_texto(qdlog dlg, qitem, qevt evt)
 
 int16_t evento(qdlog dlg, qevt evt)
 {
+    if (evt != NULL && evt->tipo == _EVT_MOUSE) puntero(dlg, evt);
     if (s_observador != NULL) return s_observador(dlg, evt);
     return 1;
 }
@@ -127,6 +231,7 @@ void dgselgr_elige_entrada(qdlog dlg, int16_t entrada)
     if (g == USHRT_MAX || (g == 0 && !s_estado.cimentacion)) return;
     s_estado.seleccionado = g;
     describe(dlg);
+    pinta(g, 4);
 }
 
 void dgselgr_pon_observador(dlg_func_t func) { s_observador = func; }
@@ -152,7 +257,9 @@ BOOL dgselgr_selecciona_grupo(const obra_t *obra, uint16_t *grupo, const char *t
         dlg_SetTitulo(dlg, t != NULL ? t : titulo);
         if (t != NULL) msg_libera(t);
     }
-    h_MarcoUserItem(dlg_GetItem(dlg, IT_ALZADO), H_MARCO_HUNDIDO, 2);
+    s_estado.ancho = dobr_ancho_vista(obra);
+    qitem alzado = h_MarcoUserItem(dlg_GetItem(dlg, IT_ALZADO), H_MARCO_HUNDIDO, 2);
+    if (alzado != NULL) alzado->datos = reinterpret_cast<void *>(dibuja_alzado);
     llena_popup(dlg);
     dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_POPUP));
     dlg_SetFuncItem(dlg_GetItem(dlg, IT_TEXTO), pulsa_texto);

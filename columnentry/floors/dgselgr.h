@@ -21,9 +21,15 @@
 // user would otherwise open the dialog on a blank field, not seeing the
 // group being worked on.
 //
-// Not drawn yet: the elevation with its group marks and the choice by
-// pointing at it, which the job's elevation drawing will give; until then
-// the group is chosen in the pop-up.
+// Item 2 shows the job's elevation (dobr.h; foundation marks in a job with
+// structure, braces beside groups of more than one floor) with the floor
+// lines of the initial group in colour 2 and of the group under the pointer
+// (the selected one while the pointer is outside) in colour 4, the others
+// 7 (the foundation 0 in a job with structure).  Under the pointer is the
+// group of the floor nearest to its height (at the foundation's level the
+// foundation when offered, else group 1), or the next group up when the
+// level of that one's first floor is nearer; moving over the elevation
+// describes that group in item 4, a click selects it and accepts.
 #pragma once
 
 #include <cstdint>

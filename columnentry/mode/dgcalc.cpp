@@ -29,6 +29,15 @@ BOOL dgcalc_confirma_cambio(obra_t *obra)
     return FALSO;
 }
 
+void dgcalc_borra_calculo(obra_t *obra)
+{
+    if (obra->calculada) obra_libera_calculo(obra);
+    if (obra->con_resultados) {
+        obra_libera_resultados(obra);
+        if (obra->nombre != NULL) obra_borra_ficheros_calculo(obra->nombre);
+    }
+}
+
 BOOL dgcalc_confirma_y_borra(obra_t *obra)
 {
     const BOOL sigue = dgcalc_confirma_cambio(obra);

@@ -10,8 +10,9 @@
 // are there before results are used ("#817#" when they are not, and the
 // calculation dropped when the job has columns or shear walls).
 //
-// dgcalc_borra_calculo, which drops them and deletes the files, is the
-// job's service (entpil.h).
+// dgcalc_borra_calculo drops them and deletes the files (EHP, EPP, DEP and
+// DPP, the job's list of calculation files); the job reaches it through its
+// table of services (entpil.h), the programs above this library directly.
 #pragma once
 
 #include "plat_base.h"
@@ -19,6 +20,7 @@
 struct obra_t;
 
 BOOL dgcalc_confirma_cambio(struct obra_t *obra);
+void dgcalc_borra_calculo(struct obra_t *obra);
 BOOL dgcalc_confirma_y_borra(struct obra_t *obra);
 void dgcalc_aviso_calculada(struct obra_t *obra);
 BOOL obra_comprueba_resultados(struct obra_t *obra, BOOL avisar);

@@ -74,7 +74,6 @@ protected:
     }
     void TearDown() override
     {
-        prueba_descalcula_no_disponible = FALSO;
         vdefObra.con_resultados = FALSO;
         ev_reinicia();
         cajas_cierra();
@@ -89,22 +88,19 @@ TEST_F(DejarCalculo, PreguntaSoloConResultadosYLosQuitaAlContinuar)
 {
     struct caso_t {
         const char *nombre;
-        bool conResultados, preguntar, noDisponible;
+        bool conResultados, preguntar;
         uint16_t tecla;   // the answer to the question (0: none expected)
         int16_t respuesta;
         bool quedan, pregunta;
     } casos[] = {
-        {"sin resultados", false, true, false, 0, 1, false, false},
-        {"cancelar", true, true, false, PLAT_VK_ESCAPE, 0, true, true},
-        {"continuar", true, true, false, PLAT_VK_RETURN, 1, false, true},
-        {"sin preguntar", true, false, false, 0, 1, false, false},
-        // Where the job cannot drop them the edit goes on, the job keeping them.
-        {"la obra no los deja", true, true, true, PLAT_VK_RETURN, 1, true, true},
+        {"sin resultados", false, true, 0, 1, false, false},
+        {"cancelar", true, true, PLAT_VK_ESCAPE, 0, true, true},
+        {"continuar", true, true, PLAT_VK_RETURN, 1, false, true},
+        {"sin preguntar", true, false, 0, 1, false, false},
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.nombre);
         vdefObra.con_resultados = c.conResultados ? CIERTO : FALSO;
-        prueba_descalcula_no_disponible = c.noDisponible ? CIERTO : FALSO;
         cajas_mostradas.clear();
         cajas_ultima = nullptr;
         if (c.tecla != 0) cajas_teclas = {c.tecla};

@@ -958,16 +958,6 @@ TEST_F(Calculo, LosRechazosDelCalculo)
     EXPECT_EQ(t, std::vector<std::string>{msg_texto_actual(1473)});
     EXPECT_TRUE(s_salidas.empty());
     EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
-    // a calculated state that cannot be released hands nothing over
-    ope_activa_grupo(1, 0, FALSO);
-    quita_panyos(2);
-    vdefObra.con_resultados = CIERTO;
-    prueba_descalcula_no_disponible = CIERTO;
-    EXPECT_EQ(ope_calculo('1', 24, ope_GrupoActual), 0);
-    EXPECT_EQ(ope_calculo('1', 24, ope_GrupoActual), -1);
-    EXPECT_TRUE(s_salidas.empty());
-    prueba_descalcula_no_disponible = FALSO;
-    vdefObra.con_resultados = FALSO;
 }
 
 // The pre-processing kinds: the groups checked and the hand-over to TAKRA.

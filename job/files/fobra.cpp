@@ -734,7 +734,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     if (v >= 43) mur_lee_graba_fichero(o, FALSO);
 
     // 5. what the file does not hold
-    obra_recuerda_cota_superior(o);
+    if (entpil_servicios()->dobr_guarda_altura_total != NULL) entpil_servicios()->dobr_guarda_altura_total(o);
     obra_recalcula_niveles(o);
     for (uint16_t t = 0; t < o->pantallas->numGeoTipo; t++) cgeo_reenlaza(&o->pantallas->geoTipo[t]);
     if (est) {

@@ -54,6 +54,9 @@ public:
         PruebaObra::SetUp();
         unidad.pon("VELKTEST", "1");   // one-button boxes go to MENSAJES.LST
         prueba_chk_llamadas.clear();
+        entpil_servicios_t s = *entpil_servicios();
+        s.odib_abre_salida = prueba_chk_abre_salida;
+        entpil_registra_servicios(&s);
         prueba_chk_norma_sismo_mal = prueba_chk_datos_sismo_mal = FALSO;
         prueba_chk_niveles_empujes.clear();
         s_llamadas_muros = 0;

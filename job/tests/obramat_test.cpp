@@ -219,15 +219,28 @@ TEST_F(ObraMateriales, LaDescripcionPorDefectoDeLaSerieCeroNoSeGuarda)
     cad_libera(defecto);
 }
 
+// The mode's drop of the calculation, as the program registers it.
+static void deja_sin_calculo(obra_t *obra)
+{
+    prueba_descalculos++;
+    if (obra->calculada) obra_libera_calculo(obra);
+}
+
 TEST_F(ObraMateriales, LaNormaDePruebaEligeLosGruposDeHormigon)
 {
+    entpil_servicios_t s = *entpil_servicios();
+    s.dgcalc_borra_calculo = deja_sin_calculo;
+    entpil_registra_servicios(&s);
     crea({1});
     o.calculada = CIERTO;
     o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     o.grupo[0].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
-    // No concrete group in the library: FALSO, but the code has changed.
+    // No concrete group in the library: FALSO, but the code has changed
+    // and the calculation is dropped (by the mode's service).
+    prueba_descalculos = 0;
     EXPECT_FALSE(obra_pon_norma_hormigon_prueba(2, &o));
     EXPECT_EQ(o.normaHorm, 2);
+    EXPECT_EQ(prueba_descalculos, 1);
     EXPECT_EQ(o.calculada, FALSO);
     prueba_grupos_cmb(CMB_HORMIGON, 2);
     EXPECT_TRUE(obra_pon_norma_hormigon_prueba(2, &o));

@@ -164,31 +164,10 @@ void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, co
     no_disponible("dibancl_anchos_placa");
 }
 
-// The job keeps its calculation and results: dropping them comes with the
-// column entry's calculation.
-void dgcalc_borra_calculo(struct obra_t *obra)
-{
-    caja_no_disponible("Borrado del c\xA0lculo");
-}
-
-// The level of the top floor is remembered on reading a job only for the
-// column entry's edits of floors, which move the seismic heights by the
-// change: without that entry there is nothing to keep it for.
-void obra_recuerda_cota_superior(struct obra_t *obra)
-{
-
-}
-
-// The column entry's plan drawing, where the job check marks columns: not in
-// this version, so no channel is opened for it (the check takes none).
-struct vplan_salida_t *obradib_abre_salida(void)
-{
-    return NULL;
-}
-
 // The job check's marks of columns and shear walls with a blank or repeated
-// name go to the column entry's plan drawing, which has no channel here
-// (above): none is made, none is taken off; the check's box names the fault.
+// name go to the column entry's plan drawing, which opens no channel yet
+// (its slot in the job's table is empty): none is made, none is taken off;
+// the check's box names the fault.
 void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra) {}
 
 BOOL oppilar_nombres_en_blanco(struct obra_t *obra) { return FALSO; }

@@ -12,7 +12,9 @@
 
 #include "bucledlg.h"
 #include "dlgevt.h"
+#include "dobr.h"
 #include "dxcolor.h"
+#include "plat_dibujo.h"
 #include "fuentes.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -204,6 +206,191 @@ TEST_F(Dgselgr, ElegidoEnLaListaQueAbreElTexto)
         uint16_t g = c.inicial;
         EXPECT_TRUE(dgselgr_selecciona_grupo(&o, &g, NULL, FALSO)) << c.que;
         EXPECT_EQ(g, c.grupo) << c.que;
+    }
+}
+
+// ---------------------------------------------------------------- the elevation
+
+// Reads a pixel of the running dialog's window outside its painting.
+plat_color_t pixel(qdlog d, int x, int y)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+    return c;
+}
+std::pair<int, int> en(double x, double y)
+{
+    int16_t px, py;
+    dobr_punto_a_pixel(x, y, &px, &py);
+    return {px, py};
+}
+
+// Three groups of 1, 2 and 1 floors of 3 m: width 4, storeys from x = 0.75
+// to 4.75; group 2 (initial) braced, its floor lines in colour 2.
+TEST_F(Dgselgr, ElAlzadoMuestraCimientosLlavesYElGrupoInicial)
+{
+    static std::vector<std::string> fallos;
+    fallos.clear();
+    auto mira = [](qdlog d) {
+        dlg_RedibujaItem(d, dlg_GetItem(d, 2));
+        const plat_color_t fondo = pal_Color(0), siete = pal_Color(7), dos = pal_Color(2);
+        auto es = [&](const char *que, std::pair<int, int> p, int dx, int dy, plat_color_t c, bool igual) {
+            const plat_color_t v = pixel(d, p.first + dx, p.second + dy);
+            if ((v == c) != igual)
+                fallos.push_back(std::string(que) + " " + std::to_string(p.first + dx) + "," + std::to_string(p.second + dy) +
+                                 " " + std::to_string(v) + " vs " + std::to_string(c));
+        };
+        // foundation marks at both feet: 21 wide, down from the point
+        es("marca izquierda", en(0.75, 0), 0, 5, siete, true);
+        es("marca izquierda, borde", en(0.75, 0), -10, 5, siete, true);
+        es("fuera de la marca", en(0.75, 0), -12, 5, fondo, true);
+        es("marca derecha", en(4.75, 0), 0, 5, siete, true);
+        // the storey's side lines and the top floor line in 7
+        es("lado izquierdo", en(0.75, 1.5), 0, 0, siete, true);
+        es("planta 4", en(2.75, 12), 0, 0, siete, true);
+        es("entre plantas", en(2.75, 1.5), 0, 0, fondo, true);
+        // group 2's floors 2 and 3 in colour 2
+        es("planta 2 del grupo inicial", en(2.75, 6), 0, 0, dos, true);
+        es("planta 3 del grupo inicial", en(2.75, 9), 0, 0, dos, true);
+        es("planta 1 no es del grupo", en(2.75, 3), 0, 0, siete, true);
+        // the brace of group 2 at x = 0, pointing left; none for group 1
+        auto p = en(0, 6), q = en(0, 9);
+        const int m = (p.second + q.second) / 2;
+        es("llave", {q.first - 5, m - 8}, 0, 0, siete, true);
+        es("punta de la llave", {q.first - 9, m - 1}, 0, 0, siete, true);
+        es("sin llave en el grupo 1", {q.first - 5, en(0, 1.5).second}, 0, 0, fondo, true);
+        dlg_TerminaDlog(0);
+    };
+    s_pasos = {[](qdlog) {}, mira};
+    uint16_t g = 2;
+    EXPECT_FALSE(dgselgr_selecciona_grupo(&o, &g, NULL, CIERTO));
+    EXPECT_TRUE(s_pasos.empty());
+    EXPECT_EQ(fallos, std::vector<std::string>{});
+}
+
+// Pointing at the elevation: moving over it paints the group under the
+// pointer in colour 4 and names it; a click selects that group and accepts.
+TEST_F(Dgselgr, ElegidoApuntandoAlAlzado)
+{
+    struct caso_t {
+        const char *que;
+        double altura;
+        BOOL cimentacion;
+        uint16_t grupo;
+        double linea;   // the level of one of the group's floor lines
+    } casos[] = {
+        {"cubierta", 11.8, FALSO, 3, 12.0},
+        {"planta 3, grupo de dos", 9.2, FALSO, 2, 6.0},
+        {"entre 1 y 2, mas cerca de 2", 5.0, FALSO, 2, 9.0},
+        {"cimentacion ofrecida", 0.4, CIERTO, 0, 0.0},
+        {"a nivel de cimentacion sin ofrecerla: el grupo 1", 0.4, FALSO, 1, 3.0},
+    };
+    static std::string texto;
+    static plat_color_t color;
+    static double altura, linea;
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        altura = c.altura;
+        linea = c.linea;
+        texto.clear();
+        color = 0;
+        auto mueve = [](qdlog d) {
+            dlg_RedibujaItem(d, dlg_GetItem(d, 2));
+            auto p = en(2.0, altura);
+            plat_mensaje_publica(d->hdlg, PLAT_WM_MOUSEMOVE, 0, PLAT_HAZ_PARAM(p.first, p.second));
+        };
+        auto pulsa = [](qdlog d) {
+            char t[64] = "";
+            plat_ventana_texto(dlg_GetItem(d, 4)->hWControl, t, sizeof t);
+            texto = t;
+            auto l = en(3.5, linea);
+            color = pixel(d, l.first, l.second);
+            auto p = en(2.0, altura);
+            plat_mensaje_publica(d->hdlg, PLAT_WM_LBUTTONDOWN, 1, PLAT_HAZ_PARAM(p.first, p.second));
+            plat_mensaje_publica(d->hdlg, PLAT_WM_LBUTTONUP, 0, PLAT_HAZ_PARAM(p.first, p.second));
+        };
+        s_pasos = {[](qdlog) {}, mueve, [](qdlog) {}, pulsa};
+        s_eventos = 0;
+        uint16_t g = USHRT_MAX;
+        EXPECT_TRUE(dgselgr_selecciona_grupo(&o, &g, NULL, c.cimentacion));
+        EXPECT_EQ(g, c.grupo);
+        char esperado[64];
+        dgselgr_texto_grupo(&o, c.grupo, esperado, sizeof esperado);
+        EXPECT_EQ(texto, esperado);
+        EXPECT_EQ(color, pal_Color(4));
+    }
+}
+
+// A column's bar drawn over the elevation in dialog 4118 (colour 4): on a
+// beam from group 2, the supporting floor line at the top of group 2 and no
+// mark; on the foundation, the mark at its foot, filled or outlined.
+struct pilar_caso_t {
+    const char *que;
+    uint16_t gpi, gpf;
+    char apeo;
+    BOOL contorno;
+};
+pilar_caso_t s_pilar;
+const obra_t *s_obra_pilar;
+std::vector<std::string> s_fallos_pilar;
+int s_eventos_pilar;
+
+void dibuja_con_pilar(qdlog d, qitem)
+{
+    dobr_dibuja_alzado(NULL, d, s_obra_pilar, 4.0, 2, CIERTO, FALSO);
+    dobr_dibuja_pilar(s_obra_pilar, s_pilar.gpi, s_pilar.gpf, s_pilar.apeo, 4.0, 4, s_pilar.contorno, CIERTO);
+}
+
+int16_t mira_pilar(qdlog d, qevt)
+{
+    if (++s_eventos_pilar == 1) dlg_RedibujaItem(d, dlg_GetItem(d, 2));
+    if (s_eventos_pilar != 3) return 1;
+    const plat_color_t fondo = pal_Color(0), siete = pal_Color(7), cuatro = pal_Color(4);
+    auto v = [&](double x, double y, int dx, int dy) {
+        auto p = en(x, y);
+        return pixel(d, p.first + dx, p.second + dy);
+    };
+    auto falla = [](const char *que) { s_fallos_pilar.push_back(que); };
+    if (v(2.75, s_pilar.gpi == 0 ? 1.5 : 10.5, 0, 0) != cuatro) falla("barra");
+    if (s_pilar.apeo == 'A') {
+        const plat_color_t apoyo = v(1.5, 9.0, 0, 0);
+        if (apoyo == siete || apoyo == fondo) falla("linea de apoyo");
+        if (v(2.75, 9.0, 0, 5) != fondo) falla("marca donde no va");
+    } else if (s_pilar.contorno) {
+        if (v(2.75, 0.0, -10, 5) == fondo) falla("contorno de la marca");
+        if (v(2.75, 0.0, 0, 5) != fondo) falla("marca rellena");
+    } else {
+        if (v(2.75, 0.0, 0, 5) != cuatro) falla("marca");
+    }
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+TEST_F(Dgselgr, LaBarraDeUnPilarSobreElAlzado)
+{
+    const pilar_caso_t casos[] = {
+        {"apeado en el grupo 2", 2, 3, 'A', FALSO},
+        {"en cimentacion, marca rellena", 0, 1, 'C', FALSO},
+        {"en cimentacion, marca en contorno", 0, 1, 'C', CIERTO},
+    };
+    dgselgr_pon_observador(NULL);
+    s_obra_pilar = &o;
+    for (const pilar_caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        s_pilar = c;
+        s_fallos_pilar.clear();
+        s_eventos_pilar = 0;
+        qdlog d = res_LeeDialogo(DGSELGR_RECURSOS, DGSELGR_DIALOGO, -2);
+        ASSERT_NE(d, nullptr);
+        dlg_GetItem(d, 2)->datos = reinterpret_cast<void *>(dibuja_con_pilar);
+        dlg_SetFuncDlog(d, mira_pilar);
+        dlg_EjecutaDlogFunc(d, [](qdlog, int16_t) -> int16_t { return 1; });
+        dlg_LiberaDlog(d);
+        EXPECT_EQ(s_fallos_pilar, std::vector<std::string>{});
+        EXPECT_GE(s_eventos_pilar, 3);
     }
 }
 

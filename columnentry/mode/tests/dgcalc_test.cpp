@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "cajas_obra.h"
+#include "dobr.h"
+#include "entpil.h"
+#include "epobra.h"
+#include "obramat.h"
 #include "ep2menu.h"
 #include "geoobra.h"
 #include "obra.h"
@@ -36,6 +40,7 @@ protected:
         obra_crea(&o, CIERTO, FALSO);
         o.nombre = cad_duplica("\\usr\\VELK\\Q8W\\DATOS\\CALC.Q8E");
         o.titulo_1 = cad_duplica("Calculada");
+        std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));   // the job's folder
     }
     void TearDown() override
     {
@@ -120,6 +125,49 @@ TEST_F(Dgcalc, ConfirmaYBorraDejaLaObraSinCalculoAlContinuar)
     EXPECT_TRUE(dgcalc_confirma_y_borra(&o));
     EXPECT_FALSE(o.calculada);
     EXPECT_EQ(o.calcCim, nullptr);
+}
+
+// The drop frees what is there: the calculation when calculated, the
+// results and their files when loaded (the files of a job with no results
+// stay, as a calculation in progress writes them).
+TEST_F(Dgcalc, BorrarElCalculoQuitaSoloLoQueHay)
+{
+    struct Caso {
+        const char *nombre;
+        bool calculada, resultados;
+    } casos[] = {
+        {"calculada con resultados", true, true},
+        {"solo resultados", false, true},
+        {"calculada sin resultados", true, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *ext : {".EHP", ".EPP", ".DEP"}) escribe(ext);
+        if (c.calculada) calcula();
+        o.con_resultados = c.resultados ? CIERTO : FALSO;
+        dgcalc_borra_calculo(&o);
+        EXPECT_FALSE(o.calculada);
+        EXPECT_EQ(o.calcCim, nullptr);
+        EXPECT_FALSE(o.con_resultados);
+        for (const char *ext : {".EHP", ".EPP", ".DEP"})
+            EXPECT_EQ(opath_existe_fichero_obra_tmp(o.nombre, ext) != FALSO, !c.resultados) << ext;
+    }
+}
+
+// The program registers the drop and the remembered top level in the job's
+// table; the plan output is not there yet.
+TEST_F(Dgcalc, ElModoDaSusServiciosALaObra)
+{
+    ep_registra_servicios_obra();
+    const entpil_servicios_t *s = entpil_servicios();
+    EXPECT_EQ(s->dgcalc_borra_calculo, &dgcalc_borra_calculo);
+    EXPECT_EQ(s->dobr_guarda_altura_total, &dobr_guarda_altura_total);
+    EXPECT_EQ(s->dobr_actualiza_altura_total, &dobr_actualiza_altura_total);
+    EXPECT_EQ(s->odib_abre_salida, nullptr);
+    // a norm change of a calculated job drops it through the table
+    calcula();
+    (void)obra_pon_norma_hormigon_prueba((int32_t)(o.normaHorm + 1), &o);
+    EXPECT_FALSE(o.calculada);
 }
 
 TEST_F(Dgcalc, AvisaSoloALaObraCalculada)

@@ -40,7 +40,7 @@ DEBIL BOOL oppilar_nombres_en_blanco(struct obra_t *)
 
 DEBIL void oppilar_desmarca_pilares_y_pantallas(struct obra_t *) { prueba_chk_llamadas.push_back("desmarca"); }
 
-DEBIL struct vplan_salida_t *obradib_abre_salida(void)
+struct vplan_salida_t *prueba_chk_abre_salida(void)
 {
     prueba_chk_llamadas.push_back("abre salida");
     return NULL;

@@ -15,6 +15,9 @@
 #include "plat_base.h"
 
 extern std::vector<std::string> prueba_chk_llamadas;
+// The plan output of the mode's table as the check tests register it: logs
+// "abre salida" and opens none.
+struct vplan_salida_t *prueba_chk_abre_salida(void);
 extern BOOL prueba_chk_norma_sismo_mal;     // the seismic code cannot be calculated
 extern BOOL prueba_chk_datos_sismo_mal;     // the seismic data are wrong
 // Levels spanned by each earth-pressure law, by index (lowest, highest).

@@ -529,10 +529,9 @@ ResultadoSesion ejecuta_ejemplo(const UnidadPrueba &unidad, const GuionSesion &g
 const char *const SIN_BORRADO = "Borrado del c\xA0lculo no disponible en esta versi\xA2n";
 
 // The example job calculated: a beam entered on its repeated group.  The
-// results guard asks, the user goes on, and the job cannot drop its
-// calculation in this version: the box says so, the entry goes on and the
-// program with it, and the group saved at the exit holds the beam while
-// the job keeps its calculation.
+// results guard asks, the user goes on, the job drops its calculation (no
+// box about it), the entry goes on and the program with it, and the group
+// saved at the exit holds the beam in a job no longer calculated.
 TEST_F(TrabexSesion, UnaVigaEnUnaObraCalculadaSigueYSeGraba)
 {
     calcula_ejemplo();
@@ -541,14 +540,15 @@ TEST_F(TrabexSesion, UnaVigaEnUnaObraCalculadaSigueYSeGraba)
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = ejecuta_ejemplo(unidad, g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find(SIN_BORRADO), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_EQ(vigas_nuevas_del_grupo_2(), std::make_pair(1, true));
+    EXPECT_EQ(r.ficheros[MENSAJES].find(SIN_BORRADO), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(vigas_nuevas_del_grupo_2(), std::make_pair(1, false));
 }
 
-// After that edit, still unsaved, the calculation row: the job cannot give
-// its old calculation up, so the calculation is refused (its box again, no
-// check, no hand-over) and the program goes on; the held floor keeps the
-// edit, saved at the exit, and the other groups' files stay as they were.
+// After that edit, still unsaved, the calculation row: the old calculation
+// is gone with the edit, and a TRABEX not started from the suite refuses
+// the calculation (no check, no hand-over); the program goes on; the held
+// floor keeps the edit, saved at the exit, and the other groups' files stay
+// as they were.
 TEST_F(TrabexSesion, ElCalculoRehusadoDejaLasPlantasComoEstaban)
 {
     calcula_ejemplo();
@@ -559,14 +559,10 @@ TEST_F(TrabexSesion, ElCalculoRehusadoDejaLasPlantasComoEstaban)
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = ejecuta_ejemplo(unidad, g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    size_t cajas = 0;
-    for (size_t p = r.ficheros[MENSAJES].find(SIN_BORRADO); p != std::string::npos;
-         p = r.ficheros[MENSAJES].find(SIN_BORRADO, p + 1))
-        cajas++;
-    EXPECT_EQ(cajas, 2u) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(SIN_BORRADO), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, NT_FICHERO)));
-    EXPECT_EQ(vigas_nuevas_del_grupo_2(), std::make_pair(1, true));
+    EXPECT_EQ(vigas_nuevas_del_grupo_2(), std::make_pair(1, false));
     const std::map<std::string, std::string> despues = ficheros_ejemplo(unidad);
     for (const auto &[nombre, bytes] : antes) {
         if (nombre.rfind("GR002", 0) == 0) continue;

@@ -1,0 +1,15 @@
+// epobra.cpp - the column-entry mode's services to the job (epobra.h).
+#include "epobra.h"
+
+#include "dgcalc.h"
+#include "dobr.h"
+#include "entpil.h"
+
+void ep_registra_servicios_obra(void)
+{
+    entpil_servicios_t s = {};
+    s.dgcalc_borra_calculo = dgcalc_borra_calculo;
+    s.dobr_guarda_altura_total = dobr_guarda_altura_total;
+    s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;
+    entpil_registra_servicios(&s);
+}

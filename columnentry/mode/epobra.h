@@ -1,0 +1,8 @@
+// epobra.h - the column-entry mode's services to the job (entpil.h), put in
+// the job's table by the program at its start.
+//
+// Not built yet: the output of the job's plan drawing (odib_abre_salida):
+// its slot stays empty and the job's check of names opens none.
+#pragma once
+
+void ep_registra_servicios_obra(void);
