@@ -177,6 +177,7 @@ TEST_F(DatosAlveoplaca, MomentosQueSeAplican)
 // The type is shown in the type dialog, which changes nothing.
 TEST_F(DatosAlveoplaca, VerLaAlveoplaca)
 {
+    prueba_instala_fuentes(unidad.actual());   // the type's section is drawn with its measures
     e_.clave = "P25";
     conv_carga_textos();
     abre();
