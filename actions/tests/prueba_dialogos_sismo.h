@@ -20,6 +20,7 @@
 #include "prueba_obragen.h"
 #include "prueba_pantalla_planta.h"
 #include "rssismo.h"
+#include "velkdir.h"
 #include "velkio.h"
 
 namespace {
@@ -53,6 +54,23 @@ inline int16_t caja_responde(qdlog d, qevt)
 
 class PruebaDialogosSismo : public PruebaAcciones {
 protected:
+    // A library file of the drive written or read whole, byte for byte.
+    static void escribe_fichero(const char *ruta, const std::string &bytes)
+    {
+        vdir_crea_ruta(ruta, FALSO);
+        FILE *f = lc_fopen(ruta, "wb", "prueba", __LINE__);
+        if (!bytes.empty()) lc_fwrite(bytes.data(), 1, bytes.size(), f, "prueba", __LINE__);
+        lc_fclose(f);
+    }
+    static std::string lee_fichero(const char *ruta)
+    {
+        FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
+        std::string r;
+        int ch;
+        while ((ch = fgetc(f)) != EOF) r.push_back((char)ch);
+        lc_fclose(f);
+        return r;
+    }
     pantalla_planta_t pantalla_;
     Obra *obra_ = nullptr;
     obraGen *tabla_ = nullptr;

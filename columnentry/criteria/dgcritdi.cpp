@@ -10,6 +10,7 @@
 #include "bucledlg.h"
 #include "critdisp.h"
 #include "dgcalc.h"
+#include "dgedpl.h"
 #include "dialogos.h"
 #include "ep2menu.h"
 #include "herram.h"
@@ -57,11 +58,14 @@ static int16_t item_longitud(qdlog d, qitem it, qevt)
     return 1;
 }
 
-// OK with a new longest length drops the calculation, when the user agrees.
+// OK with a new longest length drops the calculation, when the user agrees,
+// and the columns' pieces, so that they are made again with the new length.
 static int16_t fin(qdlog, int16_t resultado)
 {
     if (resultado != 1 || s_maxima == s_maxima_inicial || s_obra == NULL) return 1;
-    return dgcalc_confirma_y_borra(s_obra) ? 1 : 0;
+    if (!dgcalc_confirma_y_borra(s_obra)) return 0;
+    dgedpl_reinicia_tramos_pilares(s_obra);
+    return 1;
 }
 
 int16_t dgcritdi_union_tramos(obra_t *obra, BOOL *dividir, double *maxima, double *conexion)

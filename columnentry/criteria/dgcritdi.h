@@ -7,8 +7,9 @@
 // the last value again; the longest length never ends below the joining
 // length (each entry drags the other along).  On OK with a changed longest
 // length the job's calculation is dropped after the question of the
-// calculated state (refused: the dialog stays open).  The values go back
-// only on acceptance.
+// calculated state (refused: the dialog stays open), and every column's
+// pieces with it, to be made again with the new length.  The values go
+// back only on acceptance.
 //
 // Dialog 4026, the ties of columns: check box 2 ties through the floor slab,
 // 3 and 4 extra ties at the head and at the foot, each with its spacing (5
@@ -18,9 +19,7 @@
 // with its ties.  The lengths are whole centimetres from entry (0.074 m is
 // 7 cm and goes back as 0.07 m); a refused entry shows the last value again.
 //
-// Not built yet: the sketch of dialog 4027 and, once the
-// longest length changed, the drop of the per-group column pieces so that
-// they are rebuilt (a service of the floors and groups of the mode).
+// Not built yet: the sketch of dialog 4027.
 #pragma once
 
 #include <cstdint>

@@ -17,22 +17,6 @@ const char *const DOS_CURVAS =
 
 class CurvasPresion : public PruebaDialogosSismo {
 protected:
-    static void escribe_fichero(const char *ruta, const std::string &bytes)
-    {
-        vdir_crea_ruta(ruta, FALSO);
-        FILE *f = lc_fopen(ruta, "wb", "prueba", __LINE__);
-        if (!bytes.empty()) lc_fwrite(bytes.data(), 1, bytes.size(), f, "prueba", __LINE__);
-        lc_fclose(f);
-    }
-    static std::string lee_fichero(const char *ruta)
-    {
-        FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
-        std::string r;
-        int ch;
-        while ((ch = fgetc(f)) != EOF) r.push_back((char)ch);
-        lc_fclose(f);
-        return r;
-    }
     using Curva = std::vector<std::pair<double, double>>;
     static void a_arrays(const std::vector<std::pair<std::string, Curva>> &lib, array_t **n, array_t **c)
     {

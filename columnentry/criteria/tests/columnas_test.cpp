@@ -19,7 +19,9 @@
 #include "opccalc.h"
 #include "popupitm.h"
 #include "prueba_informes.h"
+#include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
+#include "prueba_pilares_obra.h"
 #include "velkspy.h"
 
 namespace {
@@ -128,6 +130,15 @@ TEST_F(PaginaPilares, UnionDeTramos)
     p->longitud_unir_con_conexion = 4;
     p->dividir_armado_plantas = 0;
     *def = *p;
+    // a column of two pieces on the one floor of the job
+    prueba_grupo_de_plantas(&o, 1);
+    const uint16_t c = prueba_pilar_en_grupos(&o, "P1", 1, 1, 0.0, 0.0);
+    tramos_pilar_t *t = &o.pilar[c].planta[0].tramos;
+    mem_free(t->tramo);
+    t->numTramos = 2;
+    t->tramo = (tramo_pilar_t *)mem_calloc(2, sizeof(tramo_pilar_t));
+    t->tramo[0] = tramo_pilar_t{0.0, 1.5, TRAMO_PILAR_DISTINTO};
+    t->tramo[1] = tramo_pilar_t{1.5, 3.0, TRAMO_PILAR_DISTINTO};
     std::string tras6, tras9;
     // a joining length of 9 raises the longest; a longest of 6 lowers the joining
     guion({fila(1),
@@ -148,6 +159,9 @@ TEST_F(PaginaPilares, UnionDeTramos)
     EXPECT_EQ(p->longitud_unir_con_conexion, 6);
     EXPECT_EQ(p->dividir_armado_plantas, 1);
     EXPECT_EQ(def->longitud_maxima_unir, 6);
+    // the new longest length leaves the column one default piece, to be made again
+    ASSERT_EQ(o.pilar[c].planta[0].tramos.numTramos, 1);
+    EXPECT_EQ(o.pilar[c].planta[0].tramos.tramo[0].tipo_tramo, 0);
     // a calculated job: a new longest length asks first; refused, the dialog stays
     o.calculada = CIERTO;
     o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
