@@ -132,7 +132,7 @@ TEST_F(PaginaPilares, UnionDeTramos)
     *def = *p;
     // a column of two pieces on the one floor of the job
     prueba_grupo_de_plantas(&o, 1);
-    const uint16_t c = prueba_pilar_en_grupos(&o, "P1", 1, 1, 0.0, 0.0);
+    const uint16_t c = prueba_pilar_en_grupos(&o, "P1", 0, 1, 0.0, 0.0);
     tramos_pilar_t *t = &o.pilar[c].planta[0].tramos;
     mem_free(t->tramo);
     t->numTramos = 2;
