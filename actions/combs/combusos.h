@@ -13,7 +13,7 @@
 // one simple combination in memory.  A header whose group table passes
 // the file's end stops with the read error that names the file.
 //
-// Mended faults (what the Part says, what this module does, why):
+// Mended faults (what the plain reading gives, what this module does, why):
 // - A group whose combinations expand past 65535 (or 2^d past 32 bits) in
 //   a file written elsewhere wrapped its counts: the group gets no
 //   combinations and one warning on the error stream.

@@ -21,7 +21,7 @@
 // fichGrups: one file open for update; the caller owns it (mca_Crea,
 // mca_Libera).  Combination records are never kept in memory.
 //
-// Mended faults (what the Part says, what this module does, why):
+// Mended faults (what the plain reading gives, what this module does, why):
 // - A count of 36 or more gave name characters past 'Z' ('\' for 37, a
 //   path separator; lower case from 42, which decode to other counts):
 //   counts are 0..35 wherever a key is named, and a name character outside
