@@ -27,12 +27,6 @@ protected:
         sismo()->sismo_CIRSOC.amortiguamiento = 5;
         sismo()->sismo_CIRSOC.terreno = 1;
     }
-    int16_t abre(const std::vector<std::function<void()>> &pasos)
-    {
-        return corre(pasos, [&] {
-            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
-        });
-    }
     static std::string radios()
     {
         std::string r;

@@ -21,12 +21,6 @@ protected:
             obra_->plantas[i]->coef_y = 0.2 * (double)(i + 1);
         }
     }
-    int16_t abre(const std::vector<std::function<void()>> &pasos)
-    {
-        return corre(pasos, [&] {
-            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
-        });
-    }
     static void celda(int16_t id, int16_t lin, int16_t col, const char *texto)
     {
         qlista l = li_Lista(it(id));
@@ -41,11 +35,6 @@ protected:
         std::string r;
         for (auto *p : obra_->plantas) r.append((const char *)p, sizeof *p);
         return r;
-    }
-    static std::string entpil2(uint16_t n)
-    {
-        const char *t = msg_texto(ENTPIL2_CATALOGO, n);
-        return t != nullptr ? t : "";
     }
 };
 

@@ -18,23 +18,6 @@ protected:
         PruebaDialogosSismo::SetUp();
         sismo()->sismo = SIS_ITALIA;
     }
-    int16_t abre(const std::vector<std::function<void()>> &pasos)
-    {
-        return corre(pasos, [&] {
-            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
-        });
-    }
-    static std::string entpil2(uint16_t n)
-    {
-        const char *t = msg_texto(ENTPIL2_CATALOGO, n);
-        return t != nullptr ? t : "";
-    }
-    static std::string radios(int16_t desde, int16_t hasta)
-    {
-        std::string r;
-        for (int16_t id = desde; id <= hasta; id++) r += dlg_ItemMarcado(it(id)) ? '1' : '0';
-        return r;
-    }
 };
 
 // Height 12 above a foundation at 0: a plan dimension of 16 gives 0.30 s and
@@ -94,15 +77,15 @@ TEST_F(Italiana, ValoresPredefinidos)
     static std::vector<std::string> vistos;
     vistos.clear();
     abre({[] {
-              vistos.push_back(radios(9, 11));
+              vistos.push_back(marcas(9, 11));
               escribe(8, "1.3");
-              vistos.push_back(radios(9, 11));
+              vistos.push_back(marcas(9, 11));
               escribe(8, "1.2");
-              vistos.push_back(radios(9, 11));
+              vistos.push_back(marcas(9, 11));
               GuionPrueba::clic_id(16);
           },
           [] {
-              vistos.push_back(texto(14) + "|" + radios(15, 17));
+              vistos.push_back(texto(14) + "|" + marcas(15, 17));
               dlg_TerminaDlog(0);
           }});
     EXPECT_EQ(vistos, (std::vector<std::string>{"001", "000", "010", "0.5|010"}));

@@ -26,12 +26,6 @@ protected:
         sismo()->sismo_NCH.region = 0;
         sismo()->sismo_NCH.comuna = 0;
     }
-    int16_t abre(const std::vector<std::function<void()>> &pasos)
-    {
-        return corre(pasos, [&] {
-            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
-        });
-    }
     // In the selection dialog: a click on line lin of list id.
     static void elige_linea(int16_t id, int16_t lin)
     {

@@ -17,18 +17,6 @@ protected:
         PruebaDialogosSismo::SetUp();
         sismo()->sismo = SIS_NCSE94;
     }
-    int16_t abre(const std::vector<std::function<void()>> &pasos)
-    {
-        return corre(pasos, [&] {
-            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
-        });
-    }
-    static std::string marcas(int16_t desde, int16_t hasta)
-    {
-        std::string r;
-        for (int16_t id = desde; id <= hasta; id++) r += dlg_ItemMarcado(it(id)) ? '1' : '0';
-        return r;
-    }
 };
 
 // Service life 50: risk 1.00 and radio 15; 100: 1.29 and radio 16; 75:

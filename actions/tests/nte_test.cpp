@@ -17,23 +17,6 @@ protected:
         PruebaDialogosSismo::SetUp();
         sismo()->sismo = SIS_NTE;
     }
-    int16_t abre(const std::vector<std::function<void()>> &pasos)
-    {
-        return corre(pasos, [&] {
-            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
-        });
-    }
-    static std::string entpil2(uint16_t n)
-    {
-        const char *t = msg_texto(ENTPIL2_CATALOGO, n);
-        return t != nullptr ? t : "";
-    }
-    static std::string marcas(int16_t desde, int16_t hasta)
-    {
-        std::string r;
-        for (int16_t id = desde; id <= hasta; id++) r += dlg_ItemMarcado(it(id)) ? '1' : '0';
-        return r;
-    }
     static std::string celda(int16_t lin, int16_t col) { return (const char *)li_Lista(it(27))->funcDato(27, lin, col); }
 };
 

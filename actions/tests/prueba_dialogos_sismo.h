@@ -54,6 +54,26 @@ inline int16_t caja_responde(qdlog d, qevt)
 
 class PruebaDialogosSismo : public PruebaAcciones {
 protected:
+    // The dialog of the job's code through the dispatch, run by the steps.
+    int16_t abre(const std::vector<std::function<void()>> &pasos)
+    {
+        return corre(pasos, [&] {
+            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
+        });
+    }
+    // A text of the column-entry catalog, empty when it has none.
+    static std::string entpil2(uint16_t n)
+    {
+        const char *t = msg_texto(ENTPIL2_CATALOGO, n);
+        return t != nullptr ? t : "";
+    }
+    // The marks of the check boxes or radios desde .. hasta, '1' or '0' each.
+    static std::string marcas(int16_t desde, int16_t hasta)
+    {
+        std::string r;
+        for (int16_t id = desde; id <= hasta; id++) r += dlg_ItemMarcado(it(id)) ? '1' : '0';
+        return r;
+    }
     // A library file of the drive written or read whole, byte for byte.
     static void escribe_fichero(const char *ruta, const std::string &bytes)
     {

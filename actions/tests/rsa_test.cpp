@@ -21,12 +21,6 @@ protected:
         tabla_ = tabla(obra_);
         sismo()->sismo = codigo;
     }
-    int16_t abre(const std::vector<std::function<void()>> &pasos)
-    {
-        return corre(pasos, [&] {
-            return dgsismo_dialogo(tabla_, &calc_, "/LISTADO.TXT", "Obra", "Prueba", FALSO, CIERTO, FALSO, CIERTO);
-        });
-    }
     static void celda(int16_t lin, const char *texto) { li_Lista(it(38))->funcCambio(38, lin, 1, (void *)texto); }
     static std::string texto_celda(int16_t lin)
     {

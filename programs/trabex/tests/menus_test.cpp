@@ -19,6 +19,7 @@
 #include "lectarm.h"
 #include "ligu.h"
 #include "plantarm.h"
+#include "grupo_armado.h"
 #include "prueba_armado.h"
 #include "tabrec.h"
 #include "velkdir.h"
@@ -722,40 +723,6 @@ TEST_F(TrabexMenus, LasFilasDeMomentosCambianLosDelPanyo)
     }
 }
 
-// Group 1 of the example job as the reinforcement mode finds it after a
-// calculation: one alignment of two spans along y = 2 (supports at x =
-// 0.15, 4.45 and 8.75) with a bar of 2 (diameter 1, style 1) from 3 to 6
-// over the middle support, and its three nodes in the group's node file
-// (version 17).  The job is left read in vdefObra.
-void escribe_grupo_armado()
-{
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    prueba_escribe_aru(1, true);
-    std::string car("FORM\0", 5);
-    auto u16 = [&car](uint16_t v) { car += (char)(v & 0xFF), car += (char)(v >> 8); };
-    auto f64 = [&car](double d) { car.append(reinterpret_cast<const char *>(&d), 8); };
-    u16(17);
-    u16(3);
-    for (int i = 0; i < 3; i++) {
-        car += '\0';   // kind
-        u16(0);         // value
-        f64(0.15 + i * 4.3);
-        f64(2.0);
-        f64(0.0);
-        u16(0);   // no elements
-        u16(0);
-        u16(0);   // no related node
-    }
-    char *nombre = pla_nombre_fichero(1, "CAR");
-    char ruta[VELK_MAX_PATH];
-    vdir_ruta_sistema(nombre, ruta, sizeof ruta);
-    cad_libera(nombre);
-    UnidadPrueba::escribe(ruta, car);
-}
-
 // The bars of group 1's single alignment as its reinforcement file holds them.
 std::vector<barra_arm_t> barras_guardadas()
 {
@@ -818,7 +785,7 @@ protected:
 //    bar clicked (a bar's style 0, as entered, draws in the default one).
 TEST_F(TrabexMenusArmado, LasFilasDelArmadoCambianLaBarra)
 {
-    escribe_grupo_armado();
+    escribe_grupo_armado(true);
     ASSERT_TRUE(vdefObra.datosRes.tablaUniSup != NULL && vdefObra.datosRes.tablaUniSup->numEntradas > 0);
     const tab_barras_t tabla = vdefObra.datosRes.tablaUniSup->lista.reti[0].base;
     ASSERT_TRUE(tabla.numBarras != 2 || tabla.indDiam != 1) << "the table's first arrangement is the bar's own";
@@ -912,7 +879,7 @@ TEST_F(TrabexMenusArmado, LasFilasDelArmadoCambianLaBarra)
 // the drawing zone holds less ink.
 TEST_F(TrabexMenusArmado, LaFilaDeVistaQuitaLasBarras)
 {
-    escribe_grupo_armado();
+    escribe_grupo_armado(true);
     auto tinta = [&](const std::function<void(GuionSesion &)> &dialogo) -> long {
         GuionSesion g;
         g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
@@ -958,7 +925,7 @@ TEST_F(TrabexMenusArmado, LaFilaDeVistaQuitaLasBarras)
 // written.
 TEST_F(TrabexMenusArmado, LaFilaDeListadoDiceQueNoEstaDisponible)
 {
-    escribe_grupo_armado();
+    escribe_grupo_armado(true);
     ResultadoSesion r = ejecuta_armado([](GuionSesion &g) { g.registro(en_menu(0)).menu(10, 68); });
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 1) << r.ficheros[MENSAJES];
