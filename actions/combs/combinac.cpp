@@ -3,13 +3,16 @@
 #define MODULO_FUENTE "combinac (COMBS)"
 #include "combinac.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "combbase.h"
+#include "mcbeditor.h"
 #include "veassert.h"
 
 static cbs_t *s_cbs = NULL;
 static cmb_aviso_t s_con_grupos = NULL, s_sin_grupos = NULL;
+static mcb_imprime_t s_imprime = NULL;   // the listing's printer, when there is one
 
 void cmb_Abre(cmb_aviso_t con_grupos, cmb_aviso_t sin_grupos, const signed char usos[MCA_TAMTIPOSUSO],
               int32_t normaHorm, int32_t normaAcLam, int32_t normaAcCon)
@@ -95,3 +98,21 @@ double cmb_GetCoefCom1(int uso, int32_t j, int32_t h) { return cbs_GetCoefCom1(s
 double cmb_GetCoefCom2(int uso, int32_t j, int32_t h) { return cbs_GetCoefCom2(s_cbs, uso, j, h); }
 int32_t cmb_GetNHps(void) { return cbs_GetNHps(s_cbs); }
 int32_t cmb_GetNHpsDeTipo(int32_t t) { return cbs_GetNHpsDeTipo(s_cbs, t); }
+
+int16_t cmb_EditaGrupos(const int16_t flags[11])
+{
+    ASERTO_PUNTERO(s_cbs);
+    if (s_cbs == NULL) return 0;
+    const BOOL todas = getenv("TODASCOMB") != NULL ? CIERTO : FALSO;
+    BOOL f[11];
+    for (int k = 0; k < 11; k++) f[k] = todas || flags[k] == 1 ? CIERTO : FALSO;
+    int32_t elegidos[MCA_TAMTIPOSUSO];
+    for (int u = 0; u < MCA_TAMTIPOSUSO; u++)
+        elegidos[u] = s_cbs->usos[u] != NULL ? cbs_GetGrupo(s_cbs, u) : 0;
+    cbs_CierraFichero(s_cbs);
+    const int16_t r = mcb_Editor(s_cbs->normaHorm, s_cbs->normaAcLam, s_cbs->normaAcCon, s_imprime, f[0], f[1], f[2],
+                                 &f[3], f[9], f[10], s_cbs->clave);
+    cbs_LeeFichero(s_cbs, NULL);
+    cbs_SetGrupos(s_cbs, elegidos);
+    return r;
+}

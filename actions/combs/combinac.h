@@ -43,3 +43,12 @@ double cmb_GetCoefCom1(int uso, int32_t combCom, int32_t hipotesis);
 double cmb_GetCoefCom2(int uso, int32_t combCom, int32_t hipotesis);
 int32_t cmb_GetNHps(void);
 int32_t cmb_GetNHpsDeTipo(int32_t tipo);
+
+// Runs the group editor (mcbeditor.h) on the module's codes and set with
+// the 11 flags: whether the concrete, the cold-formed and the rolled-steel
+// codes are shown, whether uses 1 to 6, use 7 and use 8 are edited; each
+// counts as set only when it is 1, all of them when TODASCOMB is set.  The
+// module has no file while the editor runs and reads the set's file again
+// afterwards, each use keeping its choice in range.  Nonzero when the user
+// accepted.
+int16_t cmb_EditaGrupos(const int16_t flags[11]);

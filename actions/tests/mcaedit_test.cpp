@@ -38,7 +38,7 @@ protected:
     // Opens the file of stem for update after writing it.
     void abre(const char *stem, const std::string &bytes)
     {
-        ::escribe(stem, bytes);
+        escribe_cmb(stem, bytes);
         signed char clave[MCA_TAMTIPOSHP];
         ASSERT_TRUE(mca_ClaveDeNombre(stem, clave));
         ASSERT_NE(mca_LeeFichero(f_, clave), nullptr);
@@ -47,7 +47,7 @@ protected:
     std::string cierra(const char *stem)
     {
         EXPECT_TRUE(mca_Reset(f_));
-        const std::string b = lee(stem);
+        const std::string b = lee_cmb(stem);
         signed char clave[MCA_TAMTIPOSHP];
         mca_ClaveDeNombre(stem, clave);
         fichGrups *otro = mca_Crea();
@@ -137,7 +137,7 @@ TEST_F(EdicionGrupos, ElUltimoGrupoBorradoDejaSeisBytesYLasConsultasLeenElFicher
     EXPECT_FALSE(mca_GrupoConUso(f_, 0, 0, 0, 0));
     mca_BorraGrupo(f_, 0);
     EXPECT_EQ(cierra("11000000"), fichero_grupos(7, {}));
-    EXPECT_EQ(lee("11000000").size(), 6u);
+    EXPECT_EQ(lee_cmb("11000000").size(), 6u);
 }
 
 TEST_F(EdicionGrupos, UnGrupoNoPasaDe65535CombinacionesSimples)
@@ -192,19 +192,19 @@ TEST_F(EdicionGrupos, LasCopiasAOtroConjuntoConviertenCadaTipo)
         signed char clave[MCA_TAMTIPOSHP];
         mca_ClaveDeNombre(c.stem, clave);
         EXPECT_TRUE(mca_CopiaAClave(clave, f_, seleccion));
-        EXPECT_EQ(lee(c.stem), fichero_grupos(7, {{"Uno", {HORM}, {c.a}}, {"Tres", {HORM}, {c.a, c.b}}})) << c.stem;
+        EXPECT_EQ(lee_cmb(c.stem), fichero_grupos(7, {{"Uno", {HORM}, {c.a}}, {"Tres", {HORM}, {c.a, c.b}}})) << c.stem;
         EXPECT_EQ(cierra("12000000"), fichero_grupos(7, origen));
     }
     // Appended to a set that has groups already (and an older layout of 4
     // code slots, widened on the way); every group when no selection.
     const Comb x = {"X", {{1, 2}, {3, 4}}};
-    ::escribe("11000000", fichero_grupos(4, {{"Previo", {HORM, 0, 0, HORM}, {x}}}));
+    escribe_cmb("11000000", fichero_grupos(4, {{"Previo", {HORM, 0, 0, HORM}, {x}}}));
     abre("12000000", fichero_grupos(7, origen));
     signed char clave[MCA_TAMTIPOSHP];
     mca_ClaveDeNombre("11000000", clave);
     EXPECT_TRUE(mca_AnyadeAClave(clave, f_, nullptr));
     const Comb a2 = {"A", {{1000, 1000}, {1500, 0}}}, b2 = {"B", {{1350, 1350}, {0, 1500}}};
-    EXPECT_EQ(lee("11000000"), fichero_grupos(7, {{"Previo", {HORM, 0, 0, HORM}, {x}}, {"Uno", {HORM}, {a2}},
+    EXPECT_EQ(lee_cmb("11000000"), fichero_grupos(7, {{"Previo", {HORM, 0, 0, HORM}, {x}}, {"Uno", {HORM}, {a2}},
                                                   {"Dos", {0, HORM}, {b2}}, {"Tres", {HORM}, {a2, b2}}}));
     mca_Reset(f_);
     // The combination module reads the appended set.

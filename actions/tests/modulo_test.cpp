@@ -46,7 +46,7 @@ const Comb TRES = {"ELU 1", {{1000, 1000}, {1350, 1000}, {0, 1500}}};
 
 TEST_F(Modulo, UnaCombinacionCompuestaDaSusSimplesEnOrden)
 {
-    escribe("11100000", fichero_grupos(7, {{"Hormigon", {HORM}, {TRES}}}));
+    escribe_cmb("11100000", fichero_grupos(7, {{"Hormigon", {HORM}, {TRES}}}));
     abre();
     const int16_t tipos[5] = {1, 1, 1, 0, 0};
     EXPECT_EQ(cmb_Lee(tipos, NULL), 4);
@@ -81,7 +81,7 @@ TEST_F(Modulo, UnaCombinacionCompuestaDaSusSimplesEnOrden)
 TEST_F(Modulo, UnGrupoElegidoFueraDeLosDelUsoTomaElUltimoOElPrimero)
 {
     const Comb una = {"C", {{1000, 1000}, {1000, 1000}}};
-    escribe("11000000", fichero_grupos(7, {{"A", {HORM}, {una}}, {"Acero", {0}, {una}}, {"B", {HORM}, {una, una}},
+    escribe_cmb("11000000", fichero_grupos(7, {{"A", {HORM}, {una}}, {"Acero", {0}, {una}}, {"B", {HORM}, {una, una}},
                                            {"C", {HORM}, {una}}}));
     abre();
     const int16_t tipos[5] = {1, 1, 0, 0, 0};
@@ -104,7 +104,7 @@ TEST_F(Modulo, UnGrupoElegidoFueraDeLosDelUsoTomaElUltimoOElPrimero)
     EXPECT_EQ(cmb_GetGrupo(1), 3);
     signed char usos[MCA_TAMTIPOSUSO] = {0};
     usos[1] = 1;
-    escribe("11000000", fichero_grupos(4, {{"A", {HORM, HORM, HORM, HORM}, {una}}}));
+    escribe_cmb("11000000", fichero_grupos(4, {{"A", {HORM, HORM, HORM, HORM}, {una}}}));
     cmb_Abre(NULL, sin_grupos, usos, 5, 0, 0);
     s_sin = 0;
     EXPECT_EQ(cmb_Lee(tipos, NULL), 0);
@@ -128,7 +128,7 @@ TEST_F(Modulo, LasCuentasQueDesbordanYLosRegistrosCortadosNoSeLeenFuera)
     // 17 hypotheses with two values: 2^17 simple combinations, past 65535.
     Comb grande = {"G", {}};
     for (int h = 0; h < 17; h++) grande.pares.push_back({1000, 0});
-    escribe("H0000000", fichero_grupos(7, {{"Grande", {HORM}, {grande}}}));
+    escribe_cmb("H0000000", fichero_grupos(7, {{"Grande", {HORM}, {grande}}}));
     abre();
     const int16_t diecisiete[5] = {17, 0, 0, 0, 0};
     testing::internal::CaptureStderr();
@@ -138,7 +138,7 @@ TEST_F(Modulo, LasCuentasQueDesbordanYLosRegistrosCortadosNoSeLeenFuera)
     EXPECT_FALSE(cmb_HayCombsCom(1));
     // Two combinations declared, one stored: the second reads as zeros.
     Grupo corto = {"Corto", {HORM}, {TRES}, 2};
-    escribe("11100000", fichero_grupos(7, {corto}));
+    escribe_cmb("11100000", fichero_grupos(7, {corto}));
     const int16_t tres[5] = {1, 1, 1, 0, 0};
     testing::internal::CaptureStderr();
     EXPECT_EQ(cmb_Lee(tres, NULL), 5);
@@ -182,7 +182,7 @@ TEST_F(Modulo, UnFicheroAntiguoSeEnsanchaConservandoCadaCombinacion)
 {
     const Comb una = {"C1", {{1000, 1200}, {500, 500}}}, otra = {"C2", {{-300, 0}, {1500, 1500}}};
     const std::string viejo = fichero_grupos(4, {{"A", {HORM, 0, 0, HORM}, {una, otra}}, {"B", {0, HORM}, {otra}}});
-    escribe("11000000", viejo);
+    escribe_cmb("11000000", viejo);
     const signed char clave[8] = {1, 1, 0, 0, 0, 0, 0, 0};
     fichGrups *f = mca_Crea();
     ASSERT_NE(mca_LeeFichero(f, clave), nullptr);
@@ -192,7 +192,7 @@ TEST_F(Modulo, UnFicheroAntiguoSeEnsanchaConservandoCadaCombinacion)
     EXPECT_EQ(f->grupos[0].usos[3], HORM);
     EXPECT_EQ(f->grupos[0].usos[6], 0);
     EXPECT_TRUE(mca_Reset(f));
-    const std::string nuevo = lee("11000000");
+    const std::string nuevo = lee_cmb("11000000");
     ASSERT_EQ(nuevo.size(), viejo.size() + 2 * 6);
     EXPECT_EQ(nuevo, fichero_grupos(7, {{"A", {HORM, 0, 0, HORM}, {una, otra}}, {"B", {0, HORM}, {otra}}}));
     // The backup holds the file as it was.
@@ -215,23 +215,23 @@ TEST_F(Modulo, UnFicheroDanadoOAjenoNoSeAbreYQuedaIgual)
                                  std::string("\x01\x00\x07", 3)};
     const signed char clave[8] = {1, 1, 0, 0, 0, 0, 0, 0};
     for (const std::string &b : casos) {
-        escribe("11000000", b);
+        escribe_cmb("11000000", b);
         fichGrups *f = mca_Crea();
         testing::internal::CaptureStderr();
         EXPECT_EQ(mca_LeeFichero(f, clave), nullptr) << b.size();
         EXPECT_NE(testing::internal::GetCapturedStderr().find("11000000.CMB"), std::string::npos);
         EXPECT_TRUE(mca_Reset(f));
-        EXPECT_EQ(lee("11000000"), b) << b.size();
+        EXPECT_EQ(lee_cmb("11000000"), b) << b.size();
         mca_Libera(f);
     }
     // A file without groups is its 6-byte header, and stays so.
     fichGrups *f = mca_Crea();
     ASSERT_TRUE(mca_CreaFichero(f, clave));
     EXPECT_TRUE(mca_Reset(f));
-    EXPECT_EQ(lee("11000000").size(), 6u);
+    EXPECT_EQ(lee_cmb("11000000").size(), 6u);
     ASSERT_NE(mca_LeeFichero(f, clave), nullptr);
     EXPECT_TRUE(mca_Reset(f));
-    EXPECT_EQ(lee("11000000"), fichero_grupos(7, {}));
+    EXPECT_EQ(lee_cmb("11000000"), fichero_grupos(7, {}));
     EXPECT_TRUE(mca_BorraFichero(clave));
     EXPECT_FALSE(vdir_existe_fichero(ruta_de("11000000").c_str()));
     testing::internal::CaptureStderr();
@@ -252,7 +252,7 @@ TEST_F(Modulo, CualquierByteCambiadoSeLeeOSeRechazaSinTocarElFichero)
         for (char x : {'\x00', '\xFF', '\x7F'}) {
             std::string b = bueno;
             b[i] = x;
-            escribe("11100000", b);
+            escribe_cmb("11100000", b);
             abre();
             error_registra_gancho_salida([](int c) { throw c; });
             try {
@@ -275,7 +275,7 @@ TEST_F(Modulo, CualquierByteCambiadoSeLeeOSeRechazaSinTocarElFichero)
             testing::internal::GetCapturedStderr();
             mca_Libera(f);
             if (!abierto) {
-                EXPECT_EQ(lee("11100000"), b) << i;
+                EXPECT_EQ(lee_cmb("11100000"), b) << i;
             }
         }
 }

@@ -62,7 +62,7 @@ inline std::string fichero_grupos(int16_t numNormas, const std::vector<Grupo> &g
 
 inline std::string ruta_de(const char *stem) { return std::string(MCA_CARPETA) + "\\" + stem + ".CMB"; }
 
-inline void escribe(const char *stem, const std::string &b)
+inline void escribe_cmb(const char *stem, const std::string &b)
 {
     const std::string r = ruta_de(stem);
     vdir_crea_ruta(r.c_str(), FALSO);
@@ -71,7 +71,7 @@ inline void escribe(const char *stem, const std::string &b)
     lc_fclose(f);
 }
 
-inline std::string lee(const char *stem)
+inline std::string lee_cmb(const char *stem)
 {
     FILE *f = lc_fopen(ruta_de(stem).c_str(), "rb", "prueba", __LINE__);
     std::string r;
