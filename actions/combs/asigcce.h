@@ -14,10 +14,9 @@
 //   old form      byte numCCE (0..8) | numCCE x byte tipoCCE; hipFront is
 //                 set by the next rebuild.
 //
-// Not built yet: the question about a case in use (cce_pregunta, declared
-// in ccepreg.h), the filling of a popup with the cases (cce_llena_popup)
-// and the dialog of the cases (cce_dialogo, dialog 3000 of ENTORNO); TRABEX
-// answers the first and the last "not available".
+// The question about a case in use (cce_pregunta) and the dialog of the
+// cases (cce_dialogo, dialog 3000 of ENTORNO) are declared in ccepreg.h,
+// which the job includes; both are in dgcce.cpp with cce_llena_popup.
 //
 // Mended fault: a first byte of 9 or 11 to 127 (a newer version) was an
 // assertion that read on as version 10, and counts and types were not
@@ -55,3 +54,9 @@ const char *asigcce_nombre_tipo(int tipo);
 // the cases (number from 1 and type) and a blank line.
 struct listado_t;
 void asigcce_listado(struct listado_t *listado, const char *titulo, const asigCCE_t *asigCCE);
+
+// Fills a pop-up item with the type text of every case, in order, and
+// selects entry seleccion.
+typedef struct dialogo_t *qdlog;
+typedef struct item_t *qitem;
+void cce_llena_popup(qdlog qdlog, qitem qitem, const asigCCE_t *asigCCE, int16_t seleccion);

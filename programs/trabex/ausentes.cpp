@@ -156,21 +156,9 @@ BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t)
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
 
-// The dialog of the job's additional load cases, and what it asks of the
-// earth pressures, come with the load combinations: not available, nothing
-// changed.
-#include "ccepreg.h"
+// What the additional load cases ask of the earth pressures comes with the
+// earth pressures: not available, nothing changed.
 #include "empter.h"
-BOOL cce_dialogo(BOOL, BOOL, void *, cce_se_puede_borrar_t, cce_borra_t, struct obra_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-int cce_pregunta(int, int, const char *)
-{
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
 BOOL empter_cce_usado(uint16_t, int, array_t *)
 {
     avisa(NO_DISPONIBLE);
