@@ -3,6 +3,8 @@
 #define MODULO_FUENTE "rssismo (SISMO)"
 #include "rssismo.h"
 
+#include "dgefcsgn.h"
+
 #include "dlginfo.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -10,7 +12,7 @@
 
 #define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
-static rssismo_dlg_efectos_t s_dialogo_efectos = NULL;
+static rssismo_dlg_efectos_t s_dialogo_efectos = dgefcsgn_dialogo;
 
 void rssismo_pon_dialogo_efectos(rssismo_dlg_efectos_t dialogo) { s_dialogo_efectos = dialogo; }
 rssismo_dlg_efectos_t rssismo_dialogo_efectos(void) { return s_dialogo_efectos; }

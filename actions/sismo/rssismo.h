@@ -11,9 +11,10 @@
 // The restore copies values into the existing records and creates or frees
 // none, so the job's groups stay as they are while a code dialog is open.
 //
-// The second-order effects dialog belongs to the combinations editor, which
-// registers it here (rssismo_pon_dialogo_efectos).  While no dialog is
-// registered the button says "not available" and changes nothing.
+// The second-order effects dialog belongs to the load combinations: the
+// slot starts with theirs (dgefcsgn_dialogo); rssismo_pon_dialogo_efectos
+// replaces it, and while it is NULL the button says "not available" and
+// changes nothing.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 
 #include "../../dialog/tests/prueba_guion.h"
 #include "../../floorprog/tests/cajas_dialogo.h"
+#include "dgefcsgn.h"
 #include "dgsismo.h"
 #include "plat_caja.h"
 #include "herram.h"
@@ -111,7 +112,7 @@ protected:
     }
     void TearDown() override
     {
-        rssismo_pon_dialogo_efectos(nullptr);
+        rssismo_pon_dialogo_efectos(dgefcsgn_dialogo);   // the slot as the program has it
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         plat_caja_reinicia();

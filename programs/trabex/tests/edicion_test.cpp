@@ -1037,6 +1037,41 @@ TEST_F(TrabexEdicion, CargasConSusValoresMovidaYDeshecha)
     }
 }
 
+// The loads row's "edit CCE": in the special load cases dialog a third case
+// is added as a new live-load hypothesis and accepted; a point load of 1.5
+// is then given that case and put at (2.75, 2.5); the group saved and the
+// program left, which writes the job.
+TEST_F(TrabexEdicion, UnCasoDeCargaEspecialNuevoLlegaALasCargasYALaObra)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(30, 25);
+    g.clic_item(2004, 7);
+    g.clic_item(3000, 19).elige_popup(3000, 3, 3).clic_aceptar(3000);
+    valores_de_carga(g, 0, "1.5", "3");
+    g.clic_en_planta(2.75, 2.5);
+    anula_en(g, 8.0, 2.0);
+    g.clic_item(2004, 6);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:1");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+
+    planta_uni_t *pl = lee_grupo(1);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_NE(vdefObra.asigCCE, nullptr);
+    ASSERT_EQ(vdefObra.asigCCE->numCCE, 3);
+    EXPECT_EQ(vdefObra.asigCCE->tipoCCE[0], -1);
+    EXPECT_EQ(vdefObra.asigCCE->tipoCCE[1], -2);
+    EXPECT_EQ(vdefObra.asigCCE->tipoCCE[2], 2);
+    ASSERT_EQ(l_longitud(pl->cargasp), 1);
+    const carga_puntual_t *cp = (const carga_puntual_t *)l_cabeza(pl->cargasp);
+    EXPECT_NEAR(cp->valor, 1.5, 1e-9);
+    EXPECT_EQ(cp->hipotesis, 3);
+    suelta(pl);
+}
+
 // The hollow-core view options of a floor with a hollow-core panel (the
 // test job): the drawings' label picture opens the label-style picker,
 // style 5 is clicked and accepted, the options accepted, and the program

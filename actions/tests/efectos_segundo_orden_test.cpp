@@ -1,0 +1,234 @@
+// The second-order effects dialog and the amplification coefficients
+// dialog it opens: the factor's range, the check box, the text of code 5,
+// cancelling; the amplified concrete combinations of two jobs worked by
+// hand, the rows shown, scrolling, the previous and next buttons, and the
+// messages of jobs without results, without horizontal hypotheses or
+// without any amplified combination.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "acciones.h"
+#include "combinac.h"
+#include "dgcfampl.h"
+#include "dgefcsgn.h"
+#include "dgsisnsr.h"
+#include "dlgextns.h"
+#include "prueba_coefcomb.h"
+#include "prueba_dialogos_sismo.h"
+
+namespace {
+
+class EfectosSegundoOrden : public PruebaDialogosSismo {
+protected:
+    void TearDown() override
+    {
+        cmb_Cierra();
+        PruebaDialogosSismo::TearDown();
+    }
+    static bool visible(int16_t id) { return dlg_ItemVisible(it(id)) != FALSO; }
+    static int16_t efectos(const std::vector<std::function<void()>> &pasos, int32_t norma, BOOL *con, double *f)
+    {
+        return corre(pasos, [&] { return dgefcsgn_dialogo(nullptr, nullptr, norma, "/LISTADO.TXT", con, f); });
+    }
+};
+
+// The wind job: permanent and live loads (fronts 0, 1), wind and its
+// opposite on front 2; moment ratios 0.1 and 0.2.  Rows: (1.35, 1.5, 1.5,
+// 0) has theta 0.135 + 0.3; (1, 1.5, 0, 0) no wind, not amplified; (1, 0,
+// 0, 1.5) theta 0.1 on a wind factor of -1.5.
+datosCalc_t *trabajo_viento(double r0, double r1)
+{
+    datosCalc_t *d = datos_viento();
+    resultados_estab(d->estab_global, {{r0}, {r1}});
+    escribe_libreria("11200000", CMB_HORMIGON, {{1.35, 1.5, 1.5, 0.}, {1., 1.5, 0., 0.}, {1., 0., 0., 1.5}});
+    grupocmb_inicia(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    return d;
+}
+
+}  // namespace
+
+TEST_F(EfectosSegundoOrden, ElFactorSeAdmiteEntre0_3Y4YSoloAlAceptar)
+{
+    BOOL con = CIERTO;
+    double f = 1.5;
+    std::vector<std::string> vistos;
+    EXPECT_EQ(efectos({[&] {
+                           vistos.push_back(texto(5));
+                           escribe(5, "5");
+                           vistos.push_back(texto(5));
+                           escribe(5, "0.3");
+                           vistos.push_back(texto(5));
+                           escribe(5, "4.0");
+                           vistos.push_back(texto(5));
+                           vistos.push_back(di_TextoDeItem(it(2)));
+                           dlg_TerminaDlog(1);
+                       }},
+                      3, &con, &f),
+              1);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1.5", "1.5", "0.3", "4", entpil2(836)}));
+    EXPECT_EQ(f, 4.0);
+    EXPECT_TRUE(con);
+    // Unmarked: the factor hidden and kept; code 5 adds its paragraph.
+    bool oculto = false;
+    std::string texto5;
+    EXPECT_EQ(efectos({[&] {
+                           dlg_MarcaItem(it(3), FALSO);
+                           pulsa(3);
+                           oculto = !visible(4) && !visible(5);
+                           texto5 = di_TextoDeItem(it(2));
+                           dlg_TerminaDlog(1);
+                       }},
+                      5, &con, &f),
+              1);
+    EXPECT_TRUE(oculto);
+    EXPECT_EQ(texto5, entpil2(836) + "\n" + entpil2(1590));
+    EXPECT_FALSE(con);
+    EXPECT_EQ(f, 4.0);
+    // Cancelled after changes: both as they were.
+    EXPECT_EQ(efectos({[&] {
+                           dlg_MarcaItem(it(3), CIERTO);
+                           pulsa(3);
+                           escribe(5, "2");
+                           dlg_TerminaDlog(0);
+                       }},
+                      3, &con, &f),
+              0);
+    EXPECT_FALSE(con);
+    EXPECT_EQ(f, 4.0);
+}
+
+TEST_F(EfectosSegundoOrden, ElBotonDeUnDialogoSismicoAbreElDialogo)
+{
+    rssismo_pon_dialogo_efectos(dgefcsgn_dialogo);
+    sismo()->con_factor_desplazamientos = FALSO;
+    sismo()->factor_desplazamientos = 1.0;
+    corre({[] { pulsa(1); },
+           [] {
+               dlg_MarcaItem(it(3), CIERTO);
+               pulsa(3);
+               escribe(5, "1.25");
+               dlg_TerminaDlog(1);
+           },
+           [] { dlg_TerminaDlog(1); }},
+          [&] { return dgsisnsr_dialogo(tabla_, &calc_, "/LISTADO.TXT", CIERTO, FALSO, CIERTO); });
+    EXPECT_TRUE(sismo()->con_factor_desplazamientos);
+    EXPECT_EQ(sismo()->factor_desplazamientos, 1.25);
+}
+
+TEST_F(EfectosSegundoOrden, LasCombinacionesAmplificadasDeUnaObraConViento)
+{
+    datosCalc_t *d = trabajo_viento(0.1, 0.2);
+    CoefsComb sin = {}, con = {};
+    ASSERT_EQ(dgcfampl_calcula(d, nullptr, &sin, &con), 2);
+    const double a = 1. / (1. - 0.435), b = 1. / 0.9;
+    const std::vector<double> esperado_sin = {1.35, 1.5, 1.5, 0., 1., 0., 0., 1.5};
+    const std::vector<double> esperado_con = {1.35, 1.5, 1.5 * a, 0., 1., 0., 0., 1.5 * b};
+    ASSERT_EQ(sin.numHipTotal, 4);
+    for (size_t k = 0; k < 8; k++) {
+        EXPECT_NEAR(sin.coef[k], esperado_sin[k], 1e-12) << k;
+        EXPECT_NEAR(con.coef[k], esperado_con[k], 1e-12) << k;
+    }
+    obcmb_libera_coefs_comb(&sin);
+    obcmb_libera_coefs_comb(&con);
+    char t[64];
+    dgcfampl_texto_valor(1.5, 1.5 * a, t, sizeof t);
+    EXPECT_STREQ(t, " 1.500x1.7699=  2.655");
+    dgcfampl_texto_valor(0., 0., t, sizeof t);
+    EXPECT_STREQ(t, " 0.000");
+
+    // The dialog: 4 rows, the others hidden; previous hidden on the first,
+    // next on the last.
+    std::vector<std::string> vistos;
+    std::vector<bool> botones;
+    corre({[&] {
+               for (int16_t id : {25, 26, 27, 28}) vistos.push_back(texto(id));
+               vistos.push_back(texto(3));
+               botones = {visible(1), visible(2), visible(10), visible(11), visible(29), visible(41)};
+               pulsa(2);
+               for (int16_t id : {25, 28}) vistos.push_back(texto(id));
+               vistos.push_back(texto(4));
+               botones.push_back(visible(1));
+               botones.push_back(visible(2));
+               dlg_TerminaDlog(1);
+           }},
+          [&] {
+              dgcfampl_dialogo(d, nullptr, "/LISTADO.TXT");
+              return (int16_t)0;
+          });
+    EXPECT_EQ(cajas_con(entpil2(865)), 1);
+    ASSERT_EQ(vistos.size(), 8u);
+    EXPECT_EQ(vistos[0], " 1.350");
+    EXPECT_EQ(vistos[2], " 1.500x1.7699=  2.655");
+    EXPECT_EQ(vistos[3], " 0.000");
+    EXPECT_EQ(vistos[4], "Combinaciones amplificadas: 2");
+    EXPECT_EQ(vistos[5], " 1.000");
+    EXPECT_EQ(vistos[6], " 1.500x1.1111=  1.667");
+    EXPECT_EQ(vistos[7], "2");
+    EXPECT_EQ(botones, (std::vector<bool>{false, true, true, false, false, false, true, false}));
+    datcalc_libera(d);
+}
+
+TEST_F(EfectosSegundoOrden, VeinteColumnasSeRecorrenConLaBarra)
+{
+    datsismo_t *s = nullptr;
+    datosCalc_t *d = datos_dinamicos(&s, FALSO, 16);
+    ASSERT_EQ(obcmb_numHipRealDinamicas(d), 1);
+    ASSERT_EQ(d->numModos, 16);
+    ASSERT_EQ(d->numHipotesisRealEstaticas, 4);
+    resultados_estab(d->estab_global, {{0.1}, {0.2}});
+    escribe_libreria("11210000", CMB_HORMIGON, {{1.35, 1.5, 1.5, 0., 0.}});
+    grupocmb_inicia(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    std::vector<std::string> nombres;
+    bool barra = false, ultima = false;
+    corre({[&] {
+               barra = visible(41);
+               ultima = visible(21) && visible(39);
+               nombres.push_back(texto(7));
+               scr_SetPosicion(dlg(), it(41), 5);
+               pulsa(41);
+               nombres.push_back(texto(7));
+               nombres.push_back(texto(39));
+               dlg_TerminaDlog(1);
+           }},
+          [&] {
+              dgcfampl_dialogo(d, s, "/LISTADO.TXT");
+              return (int16_t)0;
+          });
+    EXPECT_TRUE(barra);
+    EXPECT_TRUE(ultima);
+    ASSERT_EQ(nombres.size(), 3u);
+    EXPECT_NE(nombres[0], nombres[1]);
+    EXPECT_NE(nombres[1].find(" modo 2"), std::string::npos) << nombres[1];
+    EXPECT_EQ(nombres[2], " 0.000");
+    datcalc_libera(d);
+    datsismo_libera(&s);
+}
+
+TEST_F(EfectosSegundoOrden, SinResultadosSinHorizontalesOSinAmplificacionSoloHayMensajes)
+{
+    auto abre = [&](const datosCalc_t *d) {
+        cajas_mostradas.clear();
+        corre({}, [&] {
+            dgcfampl_dialogo(d, nullptr, "/LISTADO.TXT");
+            return (int16_t)0;
+        });
+        std::vector<std::string> r;
+        for (uint16_t n : {863, 864, 865, 877})
+            if (cajas_con(entpil2(n)) > 0) r.push_back(std::to_string(n));
+        return r;
+    };
+    EXPECT_EQ(abre(nullptr), std::vector<std::string>{"863"});
+    datosCalc_t *sinResultados = datos_viento();
+    EXPECT_EQ(abre(sinResultados), std::vector<std::string>{"863"});
+    datcalc_libera(sinResultados);
+    datosCalc_t *estatica = datcalc_crea();
+    datcalc_anyade_hipotesis(estatica, 0, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(estatica, 1, 1., 0., FALSO, 0.);
+    EXPECT_EQ(abre(estatica), (std::vector<std::string>{"864", "865"}));
+    datcalc_libera(estatica);
+    datosCalc_t *unos = trabajo_viento(0., 0.);
+    EXPECT_EQ(abre(unos), (std::vector<std::string>{"865", "877"}));
+    datcalc_libera(unos);
+}
