@@ -703,7 +703,7 @@ static std::string restaura_copias(void)
 static char **divide(uint16_t n, int32_t esperadas, int32_t *cuantas)
 {
     char **lista = NULL;
-    const char *t = msg_texto("/usr/VELK/BRALDEN/ENTORNO", n);
+    const char *t = msg_texto(MSG_CATALOGO_ENTORNO, n);
     *cuantas = cad_divide_en_lineas(t != NULL ? t : "", '\n', &lista);
     for (int32_t k = 0; k < *cuantas; k++)
         if (lista[k] != NULL && strlen(lista[k]) > 10) lista[k][10] = '\0';
