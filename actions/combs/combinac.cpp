@@ -8,11 +8,11 @@
 
 #include "combbase.h"
 #include "mcbeditor.h"
+#include "mcblista.h"
 #include "veassert.h"
 
 static cbs_t *s_cbs = NULL;
 static cmb_aviso_t s_con_grupos = NULL, s_sin_grupos = NULL;
-static mcb_imprime_t s_imprime = NULL;   // the listing's printer, when there is one
 
 void cmb_Abre(cmb_aviso_t con_grupos, cmb_aviso_t sin_grupos, const signed char usos[MCA_TAMTIPOSUSO],
               int32_t normaHorm, int32_t normaAcLam, int32_t normaAcCon)
@@ -110,7 +110,7 @@ int16_t cmb_EditaGrupos(const int16_t flags[11])
     for (int u = 0; u < MCA_TAMTIPOSUSO; u++)
         elegidos[u] = s_cbs->usos[u] != NULL ? cbs_GetGrupo(s_cbs, u) : 0;
     cbs_CierraFichero(s_cbs);
-    const int16_t r = mcb_Editor(s_cbs->normaHorm, s_cbs->normaAcLam, s_cbs->normaAcCon, s_imprime, f[0], f[1], f[2],
+    const int16_t r = mcb_Editor(s_cbs->normaHorm, s_cbs->normaAcLam, s_cbs->normaAcCon, mcbl_Imprime, f[0], f[1], f[2],
                                  &f[3], f[9], f[10], s_cbs->clave);
     cbs_LeeFichero(s_cbs, NULL);
     cbs_SetGrupos(s_cbs, elegidos);

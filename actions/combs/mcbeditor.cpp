@@ -15,6 +15,7 @@
 #include "herram.h"
 #include "listaitm.h"
 #include "mcaedit.h"
+#include "mcblista.h"
 #include "popupitm.h"
 #include "recurgen.h"
 #include "veassert.h"
@@ -33,15 +34,12 @@ enum {
 
 static mcb_editor_t *s_mc = NULL;
 static BOOL s_corriendo = FALSO, s_preparado = FALSO;
-static mcb_listado_t s_listado = NULL;
 static struct {
     BOOL hay;
     int32_t fila, tipo, valor;
 } s_pendiente;
 static signed char s_claveDlg[MCA_TAMTIPOSHP];   // the key being entered
 static BOOL *s_seleccion = NULL;                  // the group selection dialog's flags
-
-void mcb_pon_listado(mcb_listado_t listado) { s_listado = listado; }
 
 static qitem item(int16_t id) { return dlg_GetItem(s_mc->dlg, id); }
 static int16_t linea(int16_t id)
@@ -602,12 +600,8 @@ static void sube(void)
 
 static void imprime(BOOL aFichero)
 {
-    if (s_listado == NULL) {
-        di_DlogInfo("Opción no disponible en esta versión");
-        return;
-    }
     const char *n = aFichero ? dlg_GetTextoItem(item(IT_NOMBRE_FICHERO)) : NULL;
-    s_listado(s_mc, n);
+    mcbl_Listado(s_mc, n);
 }
 
 static int16_t func_item(qdlog dlg, qitem it, qevt)

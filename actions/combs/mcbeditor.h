@@ -37,11 +37,6 @@
 // The listing's print callback: kind 0 starts (texto: the output file or
 // NULL for the printer), 1 prints texto, 2 ends; 0 stops the listing.
 typedef int (*mcb_imprime_t)(qdlog dlg, int tipo, const char *texto);
-struct mcb_editor_t;
-// The listing of the editor's level (mcblista.h), set by the module that
-// prints: NULL while none is (the print buttons then say not available).
-typedef void (*mcb_listado_t)(struct mcb_editor_t *mc, const char *fichero);
-void mcb_pon_listado(mcb_listado_t listado);
 
 // Runs the editor on the three 0-based code indices; nonzero when the user
 // accepted.  The flags of uses 1..6 decide whether those uses are edited,

@@ -27,8 +27,19 @@ const Comb UNA = {"U", {{1000, 1000}, {1000, 1000}}};
 
 enum { ANYADE = 2, BORRA = 3, COPIA = 4, BAJA = 5, SUBE = 6, SETS = 7, GRUPOS = 8, COMBS = 9, COEFS = 10 };
 
+int graba(qdlog, int tipo, const char *texto);
+
 class EditorGrupos : public PruebaDialogosSismo {
 protected:
+    // The editor with the listing's recorder, the module's set 1 2 0 ...
+    static int16_t editor_que_imprime(const std::vector<std::function<void()>> &pasos)
+    {
+        return corre(pasos, [] {
+            const BOOL usos[6] = {CIERTO, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO};
+            const signed char clave[MCA_TAMTIPOSHP] = {1, 2, 0, 0, 0, 0, 0, 0};
+            return mcb_Editor(0, 0, 0, graba, CIERTO, CIERTO, CIERTO, usos, CIERTO, CIERTO, clave);
+        });
+    }
     void SetUp() override
     {
         PruebaDialogosSismo::SetUp();
@@ -269,4 +280,100 @@ TEST_F(EditorGrupos, ElModuloAbreElEditorConTodasLasCombinacionesYLaNormaChilena
     // The module reads the file again and keeps its choice.
     EXPECT_EQ(cmb_GetNGrupos(1), 2);
     EXPECT_EQ(cmb_GetGrupo(1), 2);
+}
+
+namespace {
+
+// The print callback's calls: kind and text ("" for NULL); it answers 0 at
+// call number corte (from 1), 1 otherwise.
+std::vector<std::pair<int, std::string>> s_impreso;
+int s_corte = 0;
+int graba(qdlog, int tipo, const char *texto)
+{
+    s_impreso.push_back({tipo, texto != nullptr ? texto : ""});
+    return (int)s_impreso.size() == s_corte ? 0 : 1;
+}
+std::string impreso()
+{
+    std::string r;
+    for (const auto &p : s_impreso)
+        if (p.first == 1) r += p.second;
+    return r;
+}
+std::string t(uint16_t n) { return msg_texto(MSG_CATALOGO_ENTORNO, n); }
+
+// 1 G and 2 Q: a concrete group of three combinations, a rolled-steel one,
+// one serving nothing (left out) and one serving every use; 2 G: one
+// combination of both hypotheses alike.
+void escribe_libreria_listado()
+{
+    escribe_cmb("12000000",
+                fichero_grupos(7, {{"Hormigon", {HORM},
+                                    {{"ELU 1", {{1350, 1350}, {1500, 1500}, {1500, 1500}}},
+                                     {"ELU 2", {{1000, -1000}, {1500, 1500}, {1500, 0}}},
+                                     {"ELU 3", {{900, 1350}, {0, 0}, {-1000, -1000}}}}},
+                                   {"Acero", {1u << 7}, {{"A", {{0, 0}, {1350, 1350}, {0, 0}}}}},
+                                   {"Nada", {0}, {{"N", {{1000, 1000}, {0, 0}, {0, 0}}}}},
+                                   {"Todos", {TODOS}, {}}}));
+    escribe_cmb("20000000", fichero_grupos(7, {{"Otro", {HORM}, {{"X", {{1000, 1000}, {1000, 1000}}}}}}));
+}
+
+}  // namespace
+
+TEST_F(EditorGrupos, ElListadoDeCadaNivel)
+{
+    escribe_libreria_listado();
+    s_impreso.clear();
+    s_corte = 0;
+    std::vector<std::string> niveles;
+    editor_que_imprime({
+        [&] {
+            pulsa(28);
+            niveles.push_back(impreso());
+            s_impreso.clear();
+            pulsa(BAJA);
+            pulsa(28);
+            niveles.push_back(impreso());
+            s_impreso.clear();
+            pulsa(BAJA);
+            escribe(30, "LISTA.TXT");
+            pulsa(29);
+            niveles.push_back(impreso());
+            dlg_TerminaDlog(0);
+        },
+    });
+    ASSERT_EQ(niveles.size(), 3u);
+    const std::string normas = t(788) + ": EHE-08\n" + t(788) + ": CTE DB SE-\n" + t(788) + ": CTE DB SE-\n";
+    const std::string hormigon =
+        "    Hormigon: " + t(778) + " " + t(780) + "\n" +
+        "        ELU 1 = 1.35 x G + 1.5 x Q\n"
+        "        ELU 2 = +-G + 1.5 x Q1 + (1.5 o 0) x Q2\n"
+        "        ELU 3 = (0.9 o 1.35) x G - Q2\n";
+    const std::string resto = "    Acero: " + t(778) + " " + t(786) + "\n" + "        A = 1.35 x Q1\n" + "    Todos: " +
+                              t(778) + " " + t(780) + ", " + t(781) + ", " + t(782) + ", " + t(783) + ", " + t(784) +
+                              ", \n           " + t(785) + ", " + t(786) + ", " + t(789) + "\n";
+    EXPECT_EQ(niveles[0], normas + "1 G, 2 Q\n" + hormigon + resto + "2 G\n    Otro: " + t(778) + " " + t(780) +
+                              "\n        X = G\n");
+    EXPECT_EQ(niveles[1], normas + "1 G, 2 Q\n" + hormigon + resto);
+    EXPECT_EQ(niveles[2], normas + "1 G, 2 Q\n" + hormigon);
+    ASSERT_FALSE(s_impreso.empty());
+    EXPECT_EQ(s_impreso.front(), (std::pair<int, std::string>{0, "LISTA.TXT"}));
+    EXPECT_EQ(s_impreso.back().first, 2);
+}
+
+TEST_F(EditorGrupos, UnaImpresionQueFallaParaElListadoYLoTermina)
+{
+    escribe_libreria_listado();
+    s_impreso.clear();
+    s_corte = 3;
+    editor_que_imprime({
+        [&] {
+            pulsa(28);
+            dlg_TerminaDlog(0);
+        },
+    });
+    ASSERT_EQ(s_impreso.size(), 4u);
+    EXPECT_EQ(s_impreso[0].first, 0);
+    EXPECT_EQ(s_impreso[0].second, "");
+    EXPECT_EQ(s_impreso[3].first, 2);
 }
