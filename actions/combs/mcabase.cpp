@@ -13,7 +13,7 @@
 #include "velkio.h"
 #include "velkspy.h"
 
-#define TROZO 100
+#define TROZO 65536   // bytes moved a read and a write (at least the 100 of the layout's moves)
 
 uint32_t mca_TamGrupo(int32_t numNormas) { return 42u + 2u * (uint32_t)numNormas; }
 uint32_t mca_TamComb(int32_t nHip) { return 30u + 4u * (uint32_t)nHip; }
@@ -163,8 +163,9 @@ void mca_MueveBloque(FILE *f, int32_t desde, int32_t hasta, int32_t distancia, B
     ASERTO(desde >= 0 && desde <= hasta);
     if (!adelante) ASERTO(distancia >= 0 && distancia <= desde);
     if (desde >= hasta || distancia <= 0 || (!adelante && distancia > desde)) return;
-    unsigned char buf[TROZO];
     const int32_t n = hasta - desde, resto = n % TROZO;
+    std::vector<unsigned char> trozo((size_t)(n < TROZO ? n : TROZO));
+    unsigned char *buf = trozo.data();
     auto copia = [&](int32_t p, int32_t tam) {
         lc_fseek(f, p, SEEK_SET);
         lc_fread(buf, 1, (size_t)tam, f, MODULO_FUENTE, __LINE__);

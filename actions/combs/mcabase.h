@@ -98,5 +98,6 @@ BOOL mca_Reset(fichGrups *f);
 BOOL mca_BorraFichero(const signed char clave[MCA_TAMTIPOSHP]);
 BOOL mca_CopiaSeguridad(const signed char clave[MCA_TAMTIPOSHP]);
 // Moves the bytes [desde, hasta) of an open file by distancia (forward
-// when adelante), in chunks of 100 bytes.
+// when adelante), in chunks of 64 KiB (the layout asks for at least 100
+// bytes a chunk): forward ones from the end, backward ones from the start.
 void mca_MueveBloque(FILE *f, int32_t desde, int32_t hasta, int32_t distancia, BOOL adelante);
