@@ -1,8 +1,8 @@
 // mcaedit_bench.cpp - editing a large combination group file in place: 200
 // groups of 100 combinations of 24 hypotheses (20,000 combinations, about
 // 2.5 MB); duplicating and removing a group in the middle and appending a
-// combination to it, each moving the rest of the file in chunks of 100
-// bytes through the tracked I/O.  The file is written again and opened for
+// combination to it, each moving the rest of the file in chunks of 64 KiB
+// through the tracked I/O.  The file is written again and opened for
 // update outside the timing.  Figures (optimised build, this machine):
 // duplicate 0.9 ms, remove 1.1 ms, append 0.6 ms; aim 50 ms each.
 #include <benchmark/benchmark.h>

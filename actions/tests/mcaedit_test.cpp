@@ -223,3 +223,28 @@ TEST_F(EdicionGrupos, LasCopiasAOtroConjuntoConviertenCadaTipo)
     abre("12000000", fichero_grupos(7, origen));
     EXPECT_FALSE(mca_AnyadeAClave(clave, f_, nullptr));
 }
+
+TEST_F(EdicionGrupos, LosBloquesMayoresQueUnTrozoSeMuevenEnterosEnAmbosSentidos)
+{
+    // 700 combinations of 24 hypotheses: about 88 KB to move, more than one
+    // chunk forward and backward.
+    std::vector<Comb> muchas;
+    std::vector<std::string> nombres(700);
+    for (int c = 0; c < 700; c++) {
+        nombres[c] = "K" + std::to_string(c);
+        Comb k = {nombres[c].c_str(), {}};
+        for (int h = 0; h < 24; h++) k.pares.push_back({(int16_t)(c + h), (int16_t)(c - h)});
+        muchas.push_back(k);
+    }
+    const Comb ultima = {"Z", std::vector<std::pair<int16_t, int16_t>>(24, {7, 7})};
+    const std::vector<Grupo> inicial = {{"Grande", {HORM}, muchas}, {"Chico", {HORM}, {ultima}}};
+    abre("88440000", fichero_grupos(7, inicial));
+    mca_NuevoGrupo(f_, "Nuevo");
+    mca_DuplicaGrupo(f_, 1);
+    mca_BorraGrupo(f_, 0);
+    EXPECT_EQ(cierra("88440000"),
+              fichero_grupos(7, {{"Chico", {HORM}, {ultima}}, {"Nuevo", {0}, {}}, {"Chico", {HORM}, {ultima}}}));
+    abre("88440000", fichero_grupos(7, inicial));
+    mca_DuplicaGrupo(f_, 0);
+    EXPECT_EQ(cierra("88440000"), fichero_grupos(7, {inicial[0], inicial[1], inicial[0]}));
+}
