@@ -19,6 +19,7 @@
 #include "dlgextns.h"
 #include "dlginfo.h"
 #include "herram.h"
+#include "zonas.h"
 #include "recurgen.h"
 #include "rssismo.h"
 #include "veassert.h"
@@ -217,6 +218,10 @@ static void muestra_dialogo(CoefsComb *sin, CoefsComb *con)
     s_amp.con = con;
     s_amp.actual = 0;
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item);
+    const char *imagenes[3] = {"/usr/VELK/BRALDEN/ANTSIG.MMN", "/usr/VELK/BRALDEN/ANTSIG.MMN",
+                               "/usr/VELK/BRALDEN/ANTSIGA.MMN"};
+    h_BotonImagenResolucion(dlg, dlg_GetItem(dlg, IT_ANTERIOR), imagenes, item, 1, -1, 1, 0);
+    h_BotonImagenResolucion(dlg, dlg_GetItem(dlg, IT_SIGUIENTE), imagenes, item, 1, -1, 1, 1);
     char t[160];
     const char *f = msg_texto(ENTPIL2_CATALOGO, 867);
 #pragma GCC diagnostic push

@@ -146,7 +146,9 @@ TEST_F(EfectosSegundoOrden, LasCombinacionesAmplificadasDeUnaObraConViento)
                for (int16_t id : {25, 26, 27, 28}) vistos.push_back(texto(id));
                vistos.push_back(texto(3));
                botones = {visible(1), visible(2), visible(10), visible(11), visible(29), visible(41)};
-               pulsa(2);
+               GuionPrueba::clic_id(2);   // the next button's picture
+           },
+           [&] {
                for (int16_t id : {25, 28}) vistos.push_back(texto(id));
                vistos.push_back(texto(4));
                botones.push_back(visible(1));
