@@ -377,3 +377,24 @@ TEST_F(EditorGrupos, UnaImpresionQueFallaParaElListadoYLoTermina)
     EXPECT_EQ(s_impreso[0].second, "");
     EXPECT_EQ(s_impreso[3].first, 2);
 }
+
+TEST_F(EditorGrupos, LosTerminosPasadosDe125ColumnasSiguenEnOtraLinea)
+{
+    Comb larga = {"N", {}};
+    // The first pair differs from the others, so the type is not one term.
+    for (int h = 0; h < 12; h++) larga.pares.push_back({1500, (int16_t)(h == 0 ? 100 : 0)});
+    escribe_cmb("0C000000", fichero_grupos(7, {{"Largo", {HORM}, {larga}}}));
+    s_impreso.clear();
+    s_corte = 0;
+    editor_que_imprime({[&] {
+        pulsa(28);
+        dlg_TerminaDlog(0);
+    }});
+    std::string terminos = "        N = (1.5 o 0.1) x Q1";
+    for (int n = 2; n <= 12; n++) {
+        if (n == 7) terminos += "\n           ";
+        terminos += " + (1.5 o 0) x Q" + std::to_string(n);
+    }
+    const std::string normas = t(788) + ": EHE-08\n" + t(788) + ": CTE DB SE-\n" + t(788) + ": CTE DB SE-\n";
+    EXPECT_EQ(impreso(), normas + "12 Q\n    Largo: " + t(778) + " " + t(780) + "\n" + terminos + "\n");
+}
