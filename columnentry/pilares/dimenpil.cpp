@@ -759,12 +759,15 @@ BOOL dimenpil_cuantia_minima_insuficiente(const planta_pilar_t *pil, const pesim
     return FALSO;
 }
 
-// The two maximum ratios (mechanical, geometric) of an area As over Ac.
+// Above the maximum: the geometric maximum ratio of the materials.  (The
+// mechanical ratio read before it is the materials' minimum mechanical
+// ratio, 0.1 in the installed files; taken as a maximum it would refuse
+// every column above 0.1 Ac fcd / fyd.)
 static BOOL excede_maxima(double As, double Ac, uint16_t indHorm, uint16_t indAcero)
 {
-    const double fcd = dmater_fcd_pilares(indHorm) / 10.0, fyd = dmater_fyd(indAcero) / 10.0;
-    const double c1 = DatMater.cuantiaMecMinPilares, c2 = DatMater.cuantiaGeoMaxPilares;
-    return As > Ac * c1 * fcd / fyd || As > Ac * c2 ? CIERTO : FALSO;
+    (void)indHorm;
+    (void)indAcero;
+    return As > Ac * DatMater.cuantiaGeoMaxPilares ? CIERTO : FALSO;
 }
 
 BOOL dimenpil_cuantia_maxima_excedida(const planta_pilar_t *pil, const planta_pilar_t *sup, uint16_t indHorm,

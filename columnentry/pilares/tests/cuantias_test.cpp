@@ -1,6 +1,7 @@
 // Tests of the reinforcement limits and the ties of a candidate, over the
 // code 1 materials file: each of the four minimum rules and both maxima
-// with the limit set just above and just below a 4-bar candidate's area,
+// with the limit set just above and just below a 4-bar candidate's area
+// (the materials' mechanical ratio, a minimum there, is never a maximum),
 // with the seismic factor 1 and 1.25 (the compressed steel's stress capped
 // at 400 MPa in the Spanish codes' mechanical minimum); the ties from a
 // table entry, directly and crosswise renumbered, the corner tie and the
@@ -93,7 +94,7 @@ TEST_F(Cuantias, CadaMinimoYCadaMaximoAUnoYOtroLadoDeSuLimite)
             case 2: (c.sismo ? rho_din_ : rho_est_)[acero] = limite / (f * Ac); break;
             case 3: DatMater.coefCuantiaMinAxilHorm = limite * DatMater.coefMultFcd_parabola_rect * fcd * 10 / (f * N); break;
             case 4: DatMater.coefCuantiaMinAxilAcero = limite * fyc * 10 / (f * N); break;
-            case 5: DatMater.cuantiaMecMinPilares = limite * fyd / (Ac * fcd); break;
+            case 5: DatMater.cuantiaMecMinPilares = limite * fyd / (Ac * fcd); break;   // never a maximum
             case 6: DatMater.cuantiaGeoMaxPilares = limite / Ac; break;
             }
             if (c.regla <= 4) {
@@ -103,7 +104,8 @@ TEST_F(Cuantias, CadaMinimoYCadaMaximoAUnoYOtroLadoDeSuLimite)
             } else {
                 tramo_result_t r{};
                 dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &esq, &nada, &nada, pl, &o);
-                EXPECT_EQ(dimenpil_cuantia_maxima_excedida(pl, NULL, horm, acero, &r, &o) != FALSO, lado < 1);
+                EXPECT_EQ(dimenpil_cuantia_maxima_excedida(pl, NULL, horm, acero, &r, &o) != FALSO,
+                          c.regla == 6 && lado < 1);
                 tabla_libera_disp_cercos(r.rr.disp_cercos);
             }
             // back to no limit
