@@ -14,8 +14,6 @@
 
 namespace {
 
-typedef std::vector<std::array<double, 3>> sets_t;
-
 class Conductor : public ObraDiseno {
 protected:
     void SetUp() override
@@ -34,37 +32,6 @@ protected:
         o.numPilares = 0;
         ObraDiseno::TearDown();
     }
-    // Lets the design create the column's tree, writes its sets (the start's
-    // and one a span, bottom up) and designs the job.
-    void disena(pilar_t *p, const sets_t &arranque, const std::vector<sets_t> &tramos)
-    {
-        pires_libera(p->result, NULL, NULL);
-        p->result = NULL;
-        for (uint16_t k = 0; k < p->numPlantas; k++) {
-            pires_libera_planta(p->planta[k].result, NULL);
-            p->planta[k].result = NULL;
-        }
-        std::string bytes;
-        std::vector<prueba_tramo_epp_t> t;
-        for (const sets_t &s : tramos) t.push_back({conj(s), {}});
-        prueba_posiciones_epp_t pos = prueba_epp_columna(bytes, conj(arranque), t);
-        p->calc->posArranques = pos.arranque;
-        for (uint16_t i = 0; i < pos.tramos.size(); i++) obtramo_calculo(p, i)->posEnvolventes = pos.tramos[i];
-        escribe_resultado(".EPP", bytes);
-        escribe_resultado(".EHP", "");
-        o.pilar = p;
-        o.numPilares = 1;
-        progreso_t *prg = prg_crea(0, NULL, "prueba", 25, 80, FALSO, CIERTO, lc_fopen_sin_control(log_.c_str(), "w"),
-                                   FALSO, FALSO);
-        dimenpil_dimensiona_pilares(&o, prg);
-        prg_fin(prg);
-    }
-    static prueba_conjunto_t conj(const sets_t &s)
-    {
-        prueba_conjunto_t c;
-        for (const auto &v : s) c.push_back({v[0], v[1], v[2]});
-        return c;
-    }
     const tramo_result_t *res(pilar_t *p, uint16_t t) { return obtramo_resultado(p, t); }
     double area_rr(const tramo_result_t *r) const
     {
@@ -80,7 +47,6 @@ protected:
     // (the minimum tied to the axial force asks 0.77 cm2 a tonne of N here)
     const sets_t ligero = {{4, 0.2, 0.1}}, pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
     const sets_t minimo = {{12, 0.1, 0.1}};   // only its minimum asks for more than 4 bars
-    std::string log_ = unidad.en("progreso.txt").string();
 };
 
 TEST_F(Conductor, TresPlantasDeArribaAbajoConLaPrimeraEntradaQueCumple)

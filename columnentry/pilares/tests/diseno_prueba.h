@@ -1,14 +1,17 @@
 // diseno_prueba.h - the job of the design tests: the column tests' job
 // (pilares_prueba.h) with the code 1 materials file installed, a steel
 // and a concrete that go together, the code's column options, a small
-// column table built by hand and buckling coefficients of 1, and worst-case
-// sets written in memory.
+// column table built by hand and buckling coefficients of 1, worst-case
+// sets written in memory, and a job of one column designed from its result
+// files (disena).
 #pragma once
 
 #include <filesystem>
 #include <vector>
 
 #include "datmater.h"
+#include "obtramo.h"
+#include "velkio.h"
 #include "dimenpil.h"
 #include "opccalc.h"
 #include "pilares_prueba.h"
@@ -46,6 +49,8 @@ protected:
     }
     void TearDown() override
     {
+        o.pilar = NULL;
+        o.numPilares = 0;
         o.datosRes.tablaPil = NULL;
         o.datosRes.opcPil = NULL;
         opccalc_libera_opcpil(opc_);
@@ -85,6 +90,38 @@ protected:
         listaC_.push_back({b, dmin, dmax});
         tabla_.pil.numEntradasC = (uint16_t)listaC_.size();
         tabla_.pil.listaC = listaC_.data();
+    }
+    typedef std::vector<std::array<double, 3>> sets_t;
+    // Lets the design create the column's tree, writes its sets (the start's
+    // and one a span, bottom up) and designs the job.
+    void disena(pilar_t *p, const sets_t &arranque, const std::vector<sets_t> &tramos)
+    {
+        pires_libera(p->result, NULL, NULL);
+        p->result = NULL;
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            pires_libera_planta(p->planta[k].result, NULL);
+            p->planta[k].result = NULL;
+        }
+        std::string bytes;
+        std::vector<prueba_tramo_epp_t> t;
+        for (const sets_t &s : tramos) t.push_back({conj(s), {}});
+        prueba_posiciones_epp_t pos = prueba_epp_columna(bytes, conj(arranque), t);
+        p->calc->posArranques = pos.arranque;
+        for (uint16_t i = 0; i < pos.tramos.size(); i++) obtramo_calculo(p, i)->posEnvolventes = pos.tramos[i];
+        escribe_resultado(".EPP", bytes);
+        escribe_resultado(".EHP", "");
+        o.pilar = p;
+        o.numPilares = 1;
+        progreso_t *prg = prg_crea(0, NULL, "prueba", 25, 80, FALSO, CIERTO, NULL,
+                                   FALSO, FALSO);
+        dimenpil_dimensiona_pilares(&o, prg);
+        prg_fin(prg);
+    }
+    static prueba_conjunto_t conj(const sets_t &s)
+    {
+        prueba_conjunto_t c;
+        for (const auto &v : s) c.push_back({v[0], v[1], v[2]});
+        return c;
     }
     const serie_diametros_t *serie() const { return dmater_serie_diametros_acero(acero); }
     double area(uint16_t d) const { return serie()->diam[d].area_m2; }
