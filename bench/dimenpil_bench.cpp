@@ -6,6 +6,7 @@
 // benchmark's own; the code 1 materials file is the build's.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "pilares.h"
 #include "progreso.h"
 #include "tabrec.h"
+#include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -67,6 +69,10 @@ struct Obra {
         std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/DATMATER.N01",
                                    unidad.en("usr/VELK/CONFIG/DATMATER.N01"));
         std::filesystem::create_directories(unidad.en("OBRAS"));
+        // the column-entry catalog the design's progress report reads
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W", unidad.en("usr/VELK/Q8W"),
+                              std::filesystem::copy_options::recursive);
+        Internacional.idioma = 1;
         dmater_lee_datmater(1, 1);
         uint16_t acero = 0, horm = 0;
         for (acero = 0; acero < DatMater.numAceros; acero++) {
