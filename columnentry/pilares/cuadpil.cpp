@@ -180,6 +180,7 @@ BOOL cuadpil_redimensiona_pilar(obra_t *obra, FILE *fEsf, FILE *fEnv, pilar_t *p
 {
     const char *formato = msg_texto(CATALOGO, 1698);
     lm_Mensaje(formato != NULL ? formato : "%s", pilar->ref != NULL ? pilar->ref : "");
+    if (pilar->result == NULL) pilar->result = pires_crea(pilar->tramos_gpi.numTramos);
     dgedarm_inicia_resultados_pilar(obra, pilar);
     opcPil_t *opc = obra->datosRes.opcPil;
     const BOOL colocar = opc != NULL ? opc->perfil_necesario_como_calculo : FALSO;

@@ -69,6 +69,10 @@
 //   - a circular bar diameter missing from the table's diameter list takes
 //     the materials' tie diameter and spacing, as rectangles do, where the
 //     tie was left undefined;
+//   - the upper end of a candidate is checked in the piece above only when
+//     that piece is of the candidate's kind: a rectangular cage laid out
+//     in a circle (or the reverse) is no section, so a change of kind at
+//     a floor checks the lower end alone;
 //   - candidates are checked in a record of their own, so that the record
 //     of the span keeps a whole stored candidate (bars, ties, transition,
 //     laps) when the symmetric preference ends without a better one.
