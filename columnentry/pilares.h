@@ -139,8 +139,9 @@ void pires_libera_planta(result_pilar_t *result, array_t *series_perfiles);
 void pires_transicion_defecto(tramo_result_t *tramo);
 
 // --- checks of the job's columns ---
-// CIERTO (after one warning, ENTPIL2 #1732#) when a span of a column is
-// shorter than 0.05 m from its bottom to its top level.
+// CIERTO when a span is short: a span of a column shorter than 0.05 m from
+// its bottom to its top level (the first one found shown in an error box,
+// ENTPIL2 #1732#).
 BOOL chkpilar_tramos_correctos(const struct obra_t *obra);
 // Marks (state 2) the columns and shear walls whose name another bears;
 // CIERTO when any is marked.

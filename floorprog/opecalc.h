@@ -57,8 +57,8 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam);
 // are there (else "#817#" with mensaje and the calculated state dropped):
 // obra_comprueba_resultados of the column-entry mode.
 #include "dgcalc.h"
-// The columns reinforced again from their results.
-void rearmpil_rearma_pilares(struct obra_t *obra);
+// The columns reinforced again from their results (the columns' library).
+#include "rearmpil.h"
 // New string: the names of the columns of floor nPlanta that fail their
 // check (NULL when none); the column-continuity check of the job (CIERTO
 // after its messages when it failed).

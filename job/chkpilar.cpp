@@ -1,8 +1,10 @@
 // chkpilar.cpp - the check of the columns' spans before a calculation:
 // every span must run at least 0.05 m from the top of its lower support
-// zone to the top of its upper one.
+// zone to the top of its upper one.  The first short span is shown in an
+// error box with one button (ENTPIL2 #1732#) and the program goes on.
 #define MODULO_FUENTE "chkpilar (ENTPIL2)"
 
+#include "dlginfo.h"
 #include "obramsg.h"
 #include "obranom.h"
 #include "obtramo.h"
@@ -33,7 +35,7 @@ BOOL chkpilar_tramos_correctos(const obra_t *obra)
             uint16_t planta = (uint16_t)(p->primeraPlanta + (indPlanta < 0 ? 0 : indPlanta + 1));
             char *nombre = nombre_planta(obra, planta);
             obramsg_activa_catalogo();
-            aviso_interno("#1732#", FALSO, p->ref != NULL ? p->ref : "", nombre != NULL ? nombre : "", abajo, superior);
+            di_DlogError("#1732#", 0, p->ref != NULL ? p->ref : "", nombre != NULL ? nombre : "", abajo, superior);
             obramsg_restaura_catalogo();
             if (nombre != NULL) cad_libera(nombre);
             return CIERTO;

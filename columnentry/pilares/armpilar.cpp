@@ -196,7 +196,7 @@ void armpilar_posicion_barras(const planta_pilar_t *planta, const tramo_result_t
         return;
     }
     posBarras->numero = (uint16_t)numero;
-    posBarras->barra = (barra_pilar_t *)mem_calloc((size_t)numero, sizeof(barra_pilar_t));
+    posBarras->barra = (barra_sec_t *)mem_calloc((size_t)numero, sizeof(barra_sec_t));
     if (tipo == DESCPIEZ_RECTANGULO) coloca_rectangular(bx, by, g, recub, dt, diamsBarras, posBarras);
     else coloca_circular(descpiez_hdiam(planta->pieza), g, recub, dt, diamsBarras, posBarras);
 }
@@ -485,4 +485,257 @@ BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, B
     else if (lambda <= 85) *omega = 1.08 + 0.24 * (lambda - 70) / 15;
     else *omega = 1.32 + 0.3 * (lambda - 85) / 15;
     return lambda <= 100 ? CIERTO : FALSO;
+}
+
+// ---------------------------------------------------------------- second order
+
+// The Italian computation of the last height and depths: run again only
+// when one of them changes; a slenderness failure forgets it.
+static struct {
+    double h = -1.0, cx = 0.0, cy = 0.0;
+    double omega = 1.0, Ncr_x = 0.0, Ncr_y = 0.0;
+} s_italia;
+
+static int s_calculos_italia = 0;
+
+int armpilar_calculos_norma_italiana(void) { return s_calculos_italia; }
+
+// Caps a slenderness at the code's maximum; FALSO when it had to.
+static BOOL limita(double *lambda, double maxima)
+{
+    if (*lambda <= maxima) return CIERTO;
+    *lambda = maxima;
+    return FALSO;
+}
+
+int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My, const planta_pilar_t *planta,
+                                   double lx, double ly, double h, double Ec, uint16_t indHorm, uint16_t indAcero,
+                                   BOOL l0_doble)
+{
+    ASERTO_TEXTO(lx >= 0., "altura_pandeo_x >= 0.");
+    ASERTO_TEXTO(ly >= 0., "altura_pandeo_y >= 0.");
+    ASERTO_TEXTO(h >= 0., "altura >= 0.");
+    *N2 = N;
+    int resultado = 1;
+    if (N <= 0) return resultado;
+    const int tipo = tipo_pieza(planta);
+    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_CIRCULO) {
+        ASERTO_TEXTO(FALSO, "pil_pl->pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR || pil_pl->pieza->tipo == "
+                            "DESCPIEZ_HORMIGON_CIRCULAR");
+        return resultado;
+    }
+    const int32_t norma = DatMater.normaHorm;
+    const double maxima = norma >= 1 && norma <= 7 ? armpilar_esbeltez_maxima(norma) : 100.0;
+    double lambda_x, lambda_y, i_y, i_x;
+    switch (norma) {
+    case 1: case 6: case 7: {
+        const double L = norma == 1 ? 35.0 : 22.0;
+        armpilar_esbelteces(planta, lx, ly, &lambda_x, &lambda_y, &i_y, &i_x);
+        if (lambda_x <= L && lambda_y <= L) break;
+        if (!limita(&lambda_x, maxima)) resultado = 0;
+        if (!limita(&lambda_y, maxima)) resultado = 0;
+        double cx, cy;
+        armpilar_cantos_equivalentes(planta, &cx, &cy);
+        const double fyd = dmater_fyd(indAcero);
+        auto ea = [&](double cd, double Md, double ld, double id) {
+            const double e0 = Md / N;
+            return (0.85 + (fyd / 10) / 12000) * (cd + 20 * e0) / (cd + 10 * e0) * ld * ld / id * 0.0001;
+        };
+        const double dMx = lambda_x > L ? ea(cx, *Mx, lx, i_x) * N : 0.0;
+        const double dMy = lambda_y > L ? ea(cy, *My, ly, i_y) * N : 0.0;
+        armpilar_suma_momentos_adicionales(dMx, dMy, tipo, Mx, My);
+        break;
+    }
+    case 2: {
+        armpilar_esbelteces(planta, lx, ly, &lambda_x, &lambda_y, NULL, NULL);
+        double e2x = 0.0, e2y = 0.0;
+        if (lambda_x > 35 || lambda_y > 35) {
+            if (!limita(&lambda_x, maxima)) resultado = 0;
+            if (!limita(&lambda_y, maxima)) resultado = 0;
+            double cx, cy;
+            armpilar_cantos_equivalentes(planta, &cx, &cy);
+            const double A = armpilar_area_seccion(planta);
+            double eta = 0.4 / (N / (A * dmater_fcd_pilares(indHorm)));
+            if (eta > 1) eta = 1;
+            auto e2 = [&](double lambda, double cd, double Md, double ld) {
+                if (lambda <= 35) return 0.0;
+                const double e0 = Md / N;
+                if ((lambda <= 70 && e0 < 3.5 * cd) || (lambda > 70 && e0 < 3.5 * cd * lambda / 70))
+                    return (ld * ld / 10) * (5 / cd) * eta * 0.001;
+                return 0.0;
+            };
+            e2x = e2(lambda_x, cx, *Mx, lx);
+            e2y = e2(lambda_y, cy, *My, ly);
+        }
+        const double eax = lx / 300 > 0.02 ? lx / 300 : 0.02, eay = ly / 300 > 0.02 ? ly / 300 : 0.02;
+        armpilar_suma_momentos_adicionales((eax + e2x) * N, (eay + e2y) * N, tipo, Mx, My);
+        break;
+    }
+    case 3: {
+        armpilar_esbelteces(planta, lx, ly, &lambda_x, &lambda_y, NULL, NULL);
+        const double eax = lx / 300, eay = ly / 300;
+        double e2x = 0.0, e2y = 0.0;
+        if (lambda_x >= 20 || lambda_y >= 20) {
+            if (!limita(&lambda_x, maxima)) resultado = 0;
+            if (!limita(&lambda_y, maxima)) resultado = 0;
+            double cx, cy;
+            armpilar_cantos_equivalentes(planta, &cx, &cy);
+            auto e2 = [&](double lambda, double cd, double Md) {
+                if (lambda < 20) return 0.0;
+                const double r = Md / N / cd;
+                if (r < 0.3) return std::sqrt(r + 0.1) * (lambda - 20) * cd / 100;
+                if (r < 2.5) return (lambda - 20) * cd / 160;
+                if (r <= 3.5) return (3.5 - r) * (lambda - 20) * cd / 160;
+                return 0.0;
+            };
+            e2x = e2(lambda_x, cx, *Mx);
+            e2y = e2(lambda_y, cy, *My);
+        }
+        ASERTO_TEXTO(e2x >= 0., "e2_x >= 0.");
+        ASERTO_TEXTO(e2y >= 0., "e2_y >= 0.");
+        const double A = armpilar_area_seccion(planta);
+        BOOL fallo = FALSO;
+        if (lambda_x > 45) {
+            const double phi = armpilar_coef_fluencia(lambda_x, 45, N, indHorm, A, &fallo);
+            if (fallo) resultado = 0;
+            *Mx += phi * N * (*Mx / N + eax);
+        }
+        if (lambda_y > 45) {
+            const double phi = armpilar_coef_fluencia(lambda_y, 45, N, indHorm, A, &fallo);
+            if (fallo) resultado = 0;
+            *My += phi * N * (*My / N + eay);
+        }
+        *Mx += (eax > e2x ? eax : e2x) * N;
+        *My += (eay > e2y ? eay : e2y) * N;
+        break;
+    }
+    case 4: {
+        double cx, cy;
+        armpilar_cantos_equivalentes(planta, &cx, &cy);
+        if (h != s_italia.h || cx != s_italia.cx || cy != s_italia.cy) {
+            s_calculos_italia++;
+            double omega, ncx, ncy;
+            const BOOL ok = armpilar_pandeo_norma_italiana(cx, cy, h, Ec, l0_doble, &omega, &ncx, &ncy);
+            s_italia.omega = omega;
+            s_italia.Ncr_x = ncx;
+            s_italia.Ncr_y = ncy;
+            if (ok) {
+                s_italia.h = h;
+                s_italia.cx = cx;
+                s_italia.cy = cy;
+            } else {
+                resultado = 0;
+                s_italia.h = -1.0;
+            }
+        }
+        double fx = 1000.0, fy = 1000.0;
+        if (N >= s_italia.Ncr_x) resultado = 0;
+        else fx = 1 / (1 - N / s_italia.Ncr_x);
+        if (N >= s_italia.Ncr_y) resultado = 0;
+        else fy = 1 / (1 - N / s_italia.Ncr_y);
+        *Mx *= fx;
+        *My *= fy;
+        if (s_italia.omega > 1) *N2 = N * s_italia.omega;
+        break;
+    }
+    case 5: {
+        armpilar_esbelteces(planta, lx, ly, &lambda_x, &lambda_y, NULL, NULL);
+        if (lambda_x <= 40 && lambda_y <= 40) break;
+        if (!limita(&lambda_x, maxima)) resultado = 0;
+        if (!limita(&lambda_y, maxima)) resultado = 0;
+        double cx, cy;
+        armpilar_cantos_equivalentes(planta, &cx, &cy);
+        const double A = armpilar_area_seccion(planta);
+        double nu = N / (A * dmater_fcd_pilares(indHorm));
+        if (nu < 0.5) nu = 0.5;
+        const double fyd = dmater_fyd(indAcero), Es = dmater_Es(indAcero);
+        auto paso = [&](double lambda, double cd, double ld, double *Md) {
+            if (lambda <= 40) return;
+            const double e2 = (fyd / Es + 0.0035) * (ld * ld / 10) / ((nu + 0.5) * cd);
+            *Md += e2 * N;
+            BOOL fallo = FALSO;
+            const double phi = armpilar_coef_fluencia(lambda, 80, N / 1.4, indHorm, A, &fallo);
+            if (fallo) resultado = 0;
+            *Md *= 1 + phi;   // the factor of creep, 1 up to its limit
+        };
+        paso(lambda_x, cx, lx, Mx);
+        paso(lambda_y, cy, ly, My);
+        break;
+    }
+    default:
+        if (norma > 7) ERROR_INTERNO();
+        break;
+    }
+    ASERTO_TEXTO(*Mx >= 0., "*mx >= 0.");
+    ASERTO_TEXTO(*My >= 0., "*my >= 0.");
+    return resultado;
+}
+
+// ---------------------------------------------------------------- the section and the whole check
+
+int armpilar_seccion_resiste(double N, double Mx, double My, uint16_t indHorm, uint16_t indAcero,
+                             const planta_pilar_t *planta, const pos_barras_t *posBarras, double *r, double *s,
+                             double *t, double *u, double *rel_alarg_max_barra, double *rel_acort_max_barra,
+                             double *cociente)
+{
+    switch (tipo_pieza(planta)) {
+    case DESCPIEZ_RECTANGULO:
+        return sechorm_equilibrio_rectangular(N, Mx, My, indHorm, 1, 1.0, 1, indAcero, DatMater.tipo_norma,
+                                              descpiez_hdim_x(planta->pieza), descpiez_hdim_y(planta->pieza),
+                                              posBarras, r, s, t, u, rel_acort_max_barra, rel_alarg_max_barra,
+                                              cociente);
+    case DESCPIEZ_CIRCULO:
+        if (r != NULL) {
+            ASERTO_TEXTO(s != NULL, "s");
+            *r = 0.0;
+            if (s != NULL) *s = 1.0;
+        } else {
+            ASERTO_TEXTO(s == NULL, "s == NULL");
+        }
+        return sechorm_equilibrio_circular(N, Mx, My, indHorm, 1, 1.0, 1, indAcero, DatMater.tipo_norma,
+                                           descpiez_hdiam(planta->pieza), posBarras, t, u, rel_acort_max_barra,
+                                           rel_alarg_max_barra, cociente);
+    default: ERROR_INTERNO(); return 0;
+    }
+}
+
+int armpilar_comprueba_esfuerzos(double N, double Mx, double My, double *N1, double *N2, double *Mxd, double *Myd,
+                                 const planta_pilar_t *planta, double lx, double ly, double h, uint16_t indHorm,
+                                 uint16_t indAcero, int16_t l0_doble, int16_t seguir, const pos_barras_t *posBarras,
+                                 double *rel_alarg_max_barra, double *rel_acort_max_barra, double *cociente1,
+                                 double *cociente2)
+{
+    ASERTO_TEXTO(Mx >= 0., "momx >= 0.");
+    ASERTO_TEXTO(My >= 0., "momy >= 0.");
+    ASERTO_TEXTO(indHorm < DatMater.numHorms, "indHorm < DatMater.numHorms");
+    ASERTO_TEXTO(indAcero < DatMater.numAceros, "indAcero < DatMater.numAceros");
+    ASERTO_TEXTO(rel_alarg_max_barra != NULL, "rel_alarg_max_barra != NULL");
+    ASERTO_TEXTO(rel_acort_max_barra != NULL, "rel_acort_max_barra != NULL");
+    if (indHorm >= DatMater.numHorms || indAcero >= DatMater.numAceros || rel_alarg_max_barra == NULL ||
+        rel_acort_max_barra == NULL)
+        return 1;
+    *Mxd = Mx;
+    *Myd = My;
+    *N1 = N;
+    armpilar_mayoracion_seccion_pequena(planta, N1, Mxd, Myd);
+    *N2 = *N1;
+    if (cociente2 != NULL) *cociente2 = 0.0;
+    armpilar_excentricidad_minima(*N1, Mxd, Myd, planta);
+    const int so = armpilar_efectos_segundo_orden(*N1, N2, Mxd, Myd, planta, lx, ly, h, dmater_Ec(indHorm) / 10.0,
+                                                  indHorm, indAcero, l0_doble ? CIERTO : FALSO);
+    ASERTO_TEXTO(*N2 >= *N1, "*axil2 >= *axil1");
+    const BOOL esbelto = so == 0;
+    if (esbelto && !seguir) return 2;
+    if (!armpilar_seccion_resiste(*N1, *Mxd, *Myd, indHorm, indAcero, planta, posBarras, NULL, NULL, NULL, NULL,
+                                  rel_alarg_max_barra, rel_acort_max_barra, cociente1))
+        return esbelto ? 2 : 1;
+    if (esbelto) return 2;
+    if (*N2 == *N1) return 0;
+    double alarg = 0.0, acort = 0.0;
+    if (!armpilar_seccion_resiste(*N2, *Mxd, *Myd, indHorm, indAcero, planta, posBarras, NULL, NULL, NULL, NULL,
+                                  &alarg, &acort, cociente2))
+        return 1;
+    if (alarg > *rel_alarg_max_barra) *rel_alarg_max_barra = alarg;
+    if (acort > *rel_acort_max_barra) *rel_acort_max_barra = acort;
+    return 0;
 }

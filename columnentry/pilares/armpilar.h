@@ -2,10 +2,10 @@
 // and the continuity of the bars of a rectangular column into the piece
 // above.
 //
-// Bar list pos_barras_t (owned by the caller, which frees `barra` with
-// mem_free; empty on entry):
+// Bar list pos_barras_t of the section equilibrium (sechorm.h; owned by
+// the caller, which frees it with sechorm_libera_pos_barras; empty on entry):
 //   numero        u16
-//   barra[numero] {x, y, diametro, area}: x, y in metres from the section
+//   barra[numero] {x, y, diam, area}: x, y in metres from the section
 //                 centre, the diameter in metres, the area of one bar (m2)
 // Diameter tables are the series of the materials record (serie_diametros_t
 // of datmater.h): the bar steel's for the bar groups, the tie steel's for
@@ -50,8 +50,10 @@
 //     caller and an added ratio for the other); when Ncr <= Nk the answer is
 //     a slenderness failure, where raising Ncr to 1.001 Nk gave exp(2000).
 //
-// Not built yet: the second-order step per code, the whole check of a force
-// triple, the resistance of the reinforced section and the candidate check.
+// The second-order step of each code, the resistance of the reinforced
+// section (the section equilibrium of sechorm.h) and the whole check of one
+// force triple.  The Italian code's computation is kept for the last height
+// and depths (module state; a slenderness failure forgets it).
 #pragma once
 
 #include <cstdint>
@@ -59,15 +61,8 @@
 #include "datmater.h"
 #include "obra.h"
 #include "pilares.h"
+#include "sechorm.h"
 
-typedef struct {
-    double x, y, diametro, area;
-} barra_pilar_t;
-
-typedef struct {
-    uint16_t numero;
-    barra_pilar_t *barra;
-} pos_barras_t;
 
 // ---- layout
 // Fills posBarras with the bars of span record piRes in the section of
@@ -115,3 +110,27 @@ double armpilar_coef_fluencia(double lambda, double limite, double Nk, uint16_t 
 // its slenderness is at most 100 (the outputs are written in either case).
 BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, BOOL l0_doble, double *omega,
                                     double *Ncr_x, double *Ncr_y);
+
+// ---- second order, section and the whole check
+// 1 when within the code's slenderness limits, else 0; moments raised in
+// place, *N2 the axial force of the second check (Italian code).  Ec in
+// kp/cm2.
+int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My, const planta_pilar_t *planta,
+                                   double lx, double ly, double h, double Ec, uint16_t indHorm, uint16_t indAcero,
+                                   BOOL l0_doble);
+// How many times the Italian computation has run (for the tests of its cache).
+int armpilar_calculos_norma_italiana(void);
+// Non-zero when the section with its bars resists (N, Mx, My); the optional
+// outputs are the section equilibrium's.
+int armpilar_seccion_resiste(double N, double Mx, double My, uint16_t indHorm, uint16_t indAcero,
+                             const planta_pilar_t *planta, const pos_barras_t *posBarras, double *r, double *s,
+                             double *t, double *u, double *rel_alarg_max_barra, double *rel_acort_max_barra,
+                             double *cociente);
+// 0 the section resists the triple with the code's steps, 1 it does not, 2
+// the slenderness limits are exceeded (with seguir the section is still
+// checked so that the strain ratios are filled).
+int armpilar_comprueba_esfuerzos(double N, double Mx, double My, double *N1, double *N2, double *Mxd, double *Myd,
+                                 const planta_pilar_t *planta, double lx, double ly, double h, uint16_t indHorm,
+                                 uint16_t indAcero, int16_t l0_doble, int16_t seguir, const pos_barras_t *posBarras,
+                                 double *rel_alarg_max_barra, double *rel_acort_max_barra, double *cociente1,
+                                 double *cociente2);

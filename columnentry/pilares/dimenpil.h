@@ -31,15 +31,75 @@
 // conexion" across a floor, "longitud maxima para unir" with the last lap)
 // and bars are not split at every floor level.
 //
-// Not built yet: the design driver itself (the candidates, the checks per
-// span) and the finishing of a span record (dimenpil_completa_tramo,
-// dimenpil_arma_con_primera_entrada), which need the span materials of the
-// driver.
+// The design of every column (dimenpil_dimensiona_pilares) walks each
+// column's spans from the top down (obtramo2.h), so that the record of the
+// span above is final when a span is designed, and then its start.  For a
+// concrete span the candidates are the job column table's entries in their
+// order (rectangular entries crosswise for x < y, both ways for a square
+// in the order of the piece above or of the dominant moment), then
+// automatic ones (one diameter for all bars, the less filled face pair
+// growing by 2; circles from 6 bars).  A candidate must meet the minima
+// that continuity with the span above asks, the minimum and maximum
+// reinforcement, and resist every worst-case vertex at both ends; with the
+// symmetric preference a passing unequal candidate is kept while a
+// symmetric one within the percentage may still replace it.  A span no
+// candidate satisfies, or too slender, is insuficiente (no message).
+//
+// Ties: the first tie-table entry that matches the bar counts and widths
+// (directly, or crosswise renumbered around the perimeter), else one tie
+// through the four corners; diameter and spacing from the table's diameter
+// list, else from the materials (rectangles and circles alike), within the
+// side and core limits.
+//
+// Mended on purpose:
+//   - the mechanical minima of the Spanish codes (1 and 5) take the
+//     compressed steel's stress as min(fyd, 400 MPa), where fyd alone gave
+//     a minimum 8 % low for B 500 S;
+//   - a candidate above the maximum reinforcement is not accepted (the
+//     maximum served only the warnings, so an automatic candidate could be
+//     listed as designed past the code's limits);
+//   - the maximum is the materials' geometric maximum ratio alone: the
+//     "maximum mechanical" ratio read before it is, in the materials
+//     files, the minimum mechanical ratio (0.1, As fyd >= 0.1 Ac fcd), and
+//     as a maximum it refused every real column;
+//   - without a tie-table entry, a face bar more than 0.15 m clear from a
+//     restrained bar gets a straight two-bar tie to its opposite face bar
+//     (one corner tie left bars far from a corner unrestrained); a table
+//     entry still wins;
+//   - a circular bar diameter missing from the table's diameter list takes
+//     the materials' tie diameter and spacing, as rectangles do, where the
+//     tie was left undefined;
+//   - the upper end of a candidate is checked in the piece above only when
+//     that piece is of the candidate's kind: a rectangular cage laid out
+//     in a circle (or the reverse) is no section, so a change of kind at
+//     a floor checks the lower end alone;
+//   - candidates are checked in a record of their own, so that the record
+//     of the span keeps a whole stored candidate (bars, ties, transition,
+//     laps) when the symmetric preference ends without a better one.
+//
+// Not built: the steel spans and base plates (the steel member checks and
+// the base-plate services are not in the suite): a steel span is left
+// insuficiente and a column gets no base-plate result.
 #pragma once
+
+#include <cstdio>
 
 #include "datmater.h"
 #include "obra.h"
+#include "obtramo2.h"
 #include "pilares.h"
+#include "progreso.h"
+#include "tabrec.h"
+
+// A bar group of a candidate: the table's {numBarras, indDiam}.
+typedef tab_barras_t grupo_arm_t;
+
+// The governing point of a check (section check's forces) and that
+// vertex's own forces.
+typedef struct {
+    double Axil_Pesimo, Mx_Pesimo, My_Pesimo;
+    double Axil_Referencia, Mx_Referencia, My_Referencia;
+} dimenpil_pesimo_t;
 
 // Creates the empty tree of one column: every span record zero-filled
 // (rectangular kind 0, no bars, no ties, insuficiente and continua FALSO).
@@ -89,3 +149,83 @@ BOOL dimenpil_es_continuo(const tramo_result_t *piRes, const obra_t *obra, const
 // are computed anew in concrete indHorm with steel indAcero, or set to 0.
 BOOL dimenpil_actualiza_continuidad(tramo_result_t *piRes, const obra_t *obra, const pilar_t *pilar, uint16_t tramo,
                                     BOOL actualizar_inferior, uint16_t indHorm, uint16_t indAcero);
+
+// ---- the span's data
+// Buckling lengths and height (all or none), top-span flag and floor depth
+// at its top (both or none); the start takes span 0 and is never the top.
+void dimenpil_geometria_tramo(const obra_t *obra, const pilar_t *pilar, uint16_t tramo, double *altura_pandeo_x,
+                              double *altura_pandeo_y, double *altura, BOOL *ultima_planta, double *canto_viga);
+// Concrete of the span's floor, the column bar steel, the concrete of the
+// next span's floor (the job's first concrete above the last floor).
+void dimenpil_materiales_tramo(const obra_t *obra, const pilar_t *pilar, uint16_t tramo, uint16_t *indHorm,
+                               uint16_t *indAcero, uint16_t *indHorSup);
+double dimenpil_area_armado(const obra_t *obra, const grupo_arm_t *esq, const grupo_arm_t *caraX,
+                            const grupo_arm_t *caraY);
+
+// ---- rules of the driver
+BOOL dimenpil_aplicar_continuidad(uint16_t tramo, uint16_t numTramos, int32_t opcion);
+BOOL dimenpil_cumple_continuidad_caras(const grupo_arm_t *caraX, const grupo_arm_t *caraY, BYTE minNumX,
+                                       uint16_t minDiamX, BYTE minNumY, uint16_t minDiamY);
+BOOL dimenpil_predomina_mx(const pesimos_t *trpil, const pesimos_t *trsup);
+BOOL dimenpil_orientacion_como_superior(const tab_ent_pil_r_t *entrada, const tramo_result_t *piResSup, int *orden);
+// flag (optional): FALSO when a slenderness exceeds the creep limit.
+BOOL dimenpil_esbeltez_pieza(int32_t normaHorm, const planta_pilar_t *pil, double Lx, double Ly, BOOL *flag);
+BOOL dimenpil_esbeltez_admisible(int32_t normaHorm, const planta_pilar_t *pil, double Lx, double Ly,
+                                 const planta_pilar_t *sup, double LxSup, double LySup);
+
+// ---- candidates
+// Writes a candidate (circular: esq the group, caraX and caraY NULL) with
+// its ties; former ties of the record are freed.
+void dimenpil_asigna_armado(tramo_result_t *piRes, int32_t tipoPil, const grupo_arm_t *esq, const grupo_arm_t *caraX,
+                            const grupo_arm_t *caraY, const planta_pilar_t *pil, const obra_t *obra);
+void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, const obra_t *obra);
+// pil NULL: the start (sup and trsup).  Rectangular: esq, caraX, caraY;
+// circular: barras.
+BOOL dimenpil_cuantia_minima_insuficiente(const planta_pilar_t *pil, const pesimos_t *trpil, const planta_pilar_t *sup,
+                                          const pesimos_t *trsup, uint16_t indHorm, uint16_t indAcero,
+                                          const grupo_arm_t *esq, const grupo_arm_t *caraX, const grupo_arm_t *caraY,
+                                          const grupo_arm_t *barras, const obra_t *obra);
+BOOL dimenpil_cuantia_maxima_excedida(const planta_pilar_t *pil, const planta_pilar_t *sup, uint16_t indHorm,
+                                      uint16_t indAcero, const tramo_result_t *piRes, const obra_t *obra);
+// The two ratios the warnings show: the mechanical ratio of the materials
+// as an area ratio (c Ac fcd / fyd over Ac) and the geometric maximum.
+void dimenpil_cuantias_maximas(uint16_t indHorm, uint16_t indAcero, double *mecanica, double *geometrica);
+void dimenpil_guarda_pesimo(void *pesimo, double rel, double N, double Mx, double My, double Nr, double Mxr,
+                            double Myr);
+// CIERTO when the search may stop (this candidate, or a stored one, is the
+// result, written into piRes with ties, transition and laps).  porcentaje
+// below 0.01 disables the symmetric preference; informe (optional) gets
+// the governing point, every vertex then being checked.
+BOOL dimenpil_comprueba_armado(const planta_pilar_t *pil, const planta_pilar_t *sup, const pesimos_t *trpil,
+                               const pesimos_t *trsup, tramo_result_t *piRes, const obra_t *obra, const pilar_t *pilar,
+                               uint16_t indHorm, uint16_t indAcero, uint16_t indHorSup, BOOL ultima_planta,
+                               double canto_viga, double Lx, double Ly, double altura, double LxSup, double LySup,
+                               double alturaSup, const grupo_arm_t *esq, const grupo_arm_t *caraX,
+                               const grupo_arm_t *caraY, double porcentaje, BOOL *armado_ha_cumplido,
+                               double *areaArmadoValido, dimenpil_pesimo_t *informe);
+// The check of a given reinforcement (circular: esq the group); the record
+// is finished in either case.
+BOOL dimenpil_comprueba_tramo(const planta_pilar_t *pil, const planta_pilar_t *sup, const pesimos_t *trpil,
+                              const pesimos_t *trsup, tramo_result_t *piRes, const obra_t *obra, pilar_t *pilar,
+                              uint16_t tramo, BOOL actualizar_inferior, const grupo_arm_t *esq,
+                              const grupo_arm_t *caraX, const grupo_arm_t *caraY, dimenpil_pesimo_t *informe);
+
+// ---- finishing
+void dimenpil_completa_tramo(const planta_pilar_t *pil, tramo_result_t *piRes, const obra_t *obra, pilar_t *pilar,
+                             uint16_t tramo, BOOL actualizar_inferior, BOOL solapes_calculados, BOOL ultima_planta,
+                             double canto_viga);
+void dimenpil_arma_con_primera_entrada(const planta_pilar_t *pil, tramo_result_t *piRes, const obra_t *obra,
+                                       pilar_t *pilar, uint16_t tramo, BOOL actualizar_inferior);
+
+// ---- the driver
+// The span callback of the walk (obtramo2.h).
+void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t *trpil, pesimos_t *trsup,
+                               combs_pilar_t *combsAceroConfPil, combs_pilar_t *combsAceroConfSup,
+                               combs_pilar_t *combsAceroLamPil, combs_pilar_t *combsAceroLamSup, tramo_result_t *piRes,
+                               tramo_result_t *piResSup, obra_t *obra, pilar_t *pilar, uint16_t tramo);
+// One column whose result tree exists, with the job's EPP and EHP open.
+void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimos, FILE *ficheroEsfuerzos,
+                               progreso_t *progreso);
+// Every column of the job (their result trees created here); progreso
+// NULL: a progress report of its own.
+void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso);

@@ -196,9 +196,8 @@ const std::vector<Caso> &casos()
              uint16_t i = t->pilar("P1", 0, 0);
              tramo_pilar_t *tr = &t->o.pilar[i].planta[0].tramos.tramo[0];
              tr->cota_inferior = tr->cota_superior = -2.96;   // the first storey is 3 m high
-             t->avisos_sin_parar();                              // its warning is the basic library's
          },
-         [] { return std::string(); }, {1, 3, 4}, NULL},
+         [] { return entpil2(1732); }, {1, 3, 4}, "P1"},
         {"pilares solapados",
          [](Comprobaciones *t) {
              t->pilar("P1", 1, 1);

@@ -112,16 +112,14 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 
 
 // ---- around the calculation: the parts that read the solver's files,
-// check and reinforce the columns are still to come.  The post-processing
-// and the column re-reinforcement stay off; the column checks say they are
-// not available and let the calculation go on.
+// check the columns are still to come.  The post-processing stays off; the
+// column checks say they are not available and let the calculation go on.
 #include "opecalc.h"
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 // The forces listings of the columns: no results can be present (above),
 // so they are never reached; said when they are.
 void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
-void rearmpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 {

@@ -77,9 +77,9 @@ protected:
     void dentro_del_nucleo(double bx, double by)
     {
         for (int i = 0; i < pos.numero; i++) {
-            const barra_pilar_t &b = pos.barra[i];
-            EXPECT_LE(std::fabs(b.x) + b.diametro / 2, bx / 2 - 0.025 - 0.006 + 1e-12) << i;
-            EXPECT_LE(std::fabs(b.y) + b.diametro / 2, by / 2 - 0.025 - 0.006 + 1e-12) << i;
+            const barra_sec_t &b = pos.barra[i];
+            EXPECT_LE(std::fabs(b.x) + b.diam / 2, bx / 2 - 0.025 - 0.006 + 1e-12) << i;
+            EXPECT_LE(std::fabs(b.y) + b.diam / 2, by / 2 - 0.025 - 0.006 + 1e-12) << i;
         }
     }
 
@@ -95,11 +95,11 @@ private:
     }();
 };
 
-void en(const barra_pilar_t &b, double x, double y, double d, const char *que)
+void en(const barra_sec_t &b, double x, double y, double d, const char *que)
 {
     EXPECT_NEAR(b.x, x, 1e-12) << que;
     EXPECT_NEAR(b.y, y, 1e-12) << que;
-    EXPECT_NEAR(b.diametro, d, 1e-12) << que;
+    EXPECT_NEAR(b.diam, d, 1e-12) << que;
 }
 
 TEST_F(Barras, RectanguloConBarrasDeEsquinaYCara)
@@ -171,10 +171,10 @@ TEST_F(Barras, CirculoConBarrasAIgualesAngulos)
     ASSERT_EQ(pos.numero, 8);
     int de12 = 0;
     for (int i = 0; i < 8; i++) {
-        const barra_pilar_t &b = pos.barra[i];
-        const double r = 0.20 - (b.diametro / 2 + 0.025 + 0.006);
+        const barra_sec_t &b = pos.barra[i];
+        const double r = 0.20 - (b.diam / 2 + 0.025 + 0.006);
         EXPECT_NEAR(std::hypot(b.x, b.y), r, 1e-12) << i;
-        if (b.diametro == 0.012) de12++;
+        if (b.diam == 0.012) de12++;
     }
     EXPECT_EQ(de12, 2);
 }

@@ -1,0 +1,76 @@
+// dgedarm.h - services on the reinforcement records of a column: freeing
+// and deep-copying one span record, preparing a column for a new design,
+// a snapshot of a column and putting it back, the warnings text of a
+// floor, the level lines of a floor's spans and the lists of bar
+// diameters offered for columns.
+//
+// A span record (tramo_result_t, pilares.h) owns its tie layout (concrete)
+// or its profile (steel); an insuficiente record owns nothing.
+//
+// Snapshot dgedarm_guarda_t, owned by its taker (dgedarm_libera_guarda):
+//   numPlantas, planta[numPlantas]  a full copy of the column's floor entries:
+//                                   the piece deep-copied, result->tramo a
+//                                   new array of deep-copied span records
+//   arranque                        the start record, deep-copied
+//   dat_placa_anclaje               a copy of the column's base-plate data,
+//                                   only for a steel first floor
+//   res_placa_anclaje               the same for the base-plate result
+//                                   (never held: the base-plate results are
+//                                   not in the suite, so none is designed)
+//
+// Warnings text of a floor: catalog texts of ENTPIL2, brief (the short
+// references one after another) or full (per warning a heading framed by
+// the colour escape of the boxes, bytes 3 13 before and 3 255 and a line
+// feed after, and its detail).
+//
+// Mended on purpose:
+//   - a detail was formatted into a buffer of 1000 characters; the text
+//     grows to hold every warning whole;
+//   - a restore freed a steel column's plate data before knowing that the
+//     snapshot matched the column; a snapshot whose floor or span counts
+//     differ is refused (FALSO) and the column is left exactly as it was;
+//   - the heading and detail of the very elongated section use texts 1896
+//     and 1897, since 1035 and 1036 of the catalog are the job reader's.
+#pragma once
+
+#include <cstdint>
+
+#include "obra.h"
+#include "pilares.h"
+#include "tabrec.h"
+
+typedef struct dgedarm_guarda_t {
+    uint16_t numPlantas;
+    planta_pilar_t *planta;
+    tramo_result_t arranque;
+    datancl_t *dat_placa_anclaje;
+    resancl_t *res_placa_anclaje;
+} dgedarm_guarda_t;
+
+void dgedarm_libera_armado_tramo(const obra_t *obra, tramo_result_t *r);
+// The destination must own nothing.
+void dgedarm_copia_armado_tramo(const obra_t *obra, tramo_result_t *destino, const tramo_result_t *origen);
+// Empties every span record of the column (creating the missing floor
+// results with records of each floor's piece kind) and its start.
+void dgedarm_inicia_resultados_pilar(const obra_t *obra, pilar_t *pilar);
+
+dgedarm_guarda_t *dgedarm_guarda_pilar(const obra_t *obra, const pilar_t *pilar);
+// CIERTO when restored; FALSO, nothing changed, for a snapshot of other counts.
+BOOL dgedarm_restaura_pilar(const obra_t *obra, pilar_t *pilar, const dgedarm_guarda_t *guarda);
+void dgedarm_libera_guarda(const obra_t *obra, dgedarm_guarda_t **guarda);
+
+// New text (cad_libera) with the warnings of job floor `planta` (1..number
+// of floors) of the column, NULL when none or for a steel piece.
+char *dgedarm_texto_avisos_planta(const obra_t *obra, const pilar_t *pilar, uint16_t planta, BOOL breve);
+// Appends one line a span of the column's floor index indPlanta (the top
+// span first; index 0 lists the spans below the first floor last), each
+// the format applied to the span's lower and upper level.
+void dgedarm_lineas_tramos_planta(const obra_t *obra, const pilar_t *pilar, uint16_t indPlanta, char ***lineas,
+                                  int32_t *numLineas, const char *formato, uint16_t *numTramos);
+
+// The table's bar diameter indices in table order (new array, mem_free);
+// with incluir, indDiam added when absent and the list sorted.
+uint16_t *dgedarm_diametros_lista(const tab_diametros_pil_t *diametros, uint16_t indDiam, uint16_t *numero,
+                                  BOOL incluir);
+// USHRT_MAX when absent.
+uint16_t dgedarm_posicion_diametro(const tab_diametros_pil_t *diametros, uint16_t indDiam);

@@ -1,0 +1,174 @@
+// Tests of the services on a column's reinforcement records: copying and
+// freeing span records (an insuficiente one shares and frees nothing, a
+// designed one gets ties of its own); a snapshot taken and restored leaves
+// the column byte for byte as the job file writer stores it, and one of
+// other counts is refused without a change; the level lines of a floor;
+// the warnings of a floor; the diameter lists.
+#include "dgedarm.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "diseno_prueba.h"
+#include "fpilar.h"
+#include "obtramo.h"
+
+namespace {
+
+class Registros : public ObraDiseno {
+protected:
+    void TearDown() override
+    {
+        o.pilar = NULL;
+        o.numPilares = 0;
+        o.calculada = o.con_resultados = FALSO;
+        ObraDiseno::TearDown();
+    }
+    // A designed rectangular record on a 0.30 x 0.30 piece.
+    void disena(tramo_result_t *r, uint8_t nX)
+    {
+        planta_pilar_t pl{};
+        pl.pieza = descpiez_crea_rectangulo(0.30, 0.30);
+        const tab_barras_t e{4, (uint8_t)diams[1]}, x{nX, (uint8_t)diams[0]}, y{0, 0};
+        dimenpil_asigna_armado(r, DESCPIEZ_RECTANGULO, &e, &x, &y, &pl, &o);
+        descpiez_libera(pl.pieza, NULL, 0);
+    }
+    // The column as the job file stores it.
+    std::string bytes(pilar_t *p)
+    {
+        o.pilar = p;
+        o.numPilares = 1;
+        o.calculada = o.con_resultados = CIERTO;
+        FILE *f = tmpfile();
+        fpil_graba_pilar(f, &o, 0);
+        std::string s((size_t)ftell(f), '\0');
+        rewind(f);
+        EXPECT_EQ(fread(&s[0], 1, s.size(), f), s.size());
+        fclose(f);
+        return s;
+    }
+};
+
+TEST_F(Registros, CopiarYLiberarRegistrosDeTramo)
+{
+    // insuficiente: copied field by field, nothing shared, nothing freed twice
+    tramo_result_t ins{};
+    ins.insuficiente = CIERTO;
+    ins.tipoPil = DESCPIEZ_CIRCULO;
+    tramo_result_t copia{};
+    dgedarm_copia_armado_tramo(&o, &copia, &ins);
+    EXPECT_TRUE(copia.insuficiente);
+    EXPECT_EQ(copia.rc.disp_cercos, nullptr);
+    dgedarm_libera_armado_tramo(&o, &copia);
+    dgedarm_libera_armado_tramo(&o, &ins);
+    // designed: the copy owns ties of its own, equal to the source's
+    tramo_result_t a{};
+    disena(&a, 2);
+    ASSERT_NE(a.rr.disp_cercos, nullptr);
+    tramo_result_t b{};
+    dgedarm_copia_armado_tramo(&o, &b, &a);
+    ASSERT_NE(b.rr.disp_cercos, nullptr);
+    EXPECT_NE(b.rr.disp_cercos, a.rr.disp_cercos);
+    EXPECT_EQ(b.rr.disp_cercos->numCercos, a.rr.disp_cercos->numCercos);
+    EXPECT_NE(b.rr.disp_cercos->cerco[0].barra, a.rr.disp_cercos->cerco[0].barra);
+    EXPECT_EQ(b.rr.estrR.separacion, a.rr.estrR.separacion);
+    dgedarm_libera_armado_tramo(&o, &a);
+    EXPECT_EQ(a.rr.disp_cercos, nullptr);
+    dgedarm_libera_armado_tramo(&o, &b);
+}
+
+TEST_F(Registros, LaFotoDeUnPilarLoDejaIgualYUnaDeOtrasCuentasSeRehusa)
+{
+    pilar_t *p = columna({2, 1});
+    disena(&p->planta[0].result->tramo[0], 2);
+    disena(&p->planta[0].result->tramo[1], 0);
+    p->planta[1].result->tramo[0].insuficiente = CIERTO;
+    disena(&p->result->arranque, 2);
+    const std::string antes = bytes(p);
+    dgedarm_guarda_t *g = dgedarm_guarda_pilar(&o, p);
+    // the column changes, then takes the snapshot back
+    dgedarm_inicia_resultados_pilar(&o, p);
+    for (uint16_t t = 0; t < 2; t++) p->planta[0].result->tramo[t].insuficiente = CIERTO;
+    p->result->arranque.insuficiente = CIERTO;
+    disena(&p->planta[1].result->tramo[0], 4);
+    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    p->planta[0].pieza = descpiez_crea_rectangulo(0.40, 0.40);
+    EXPECT_NE(bytes(p), antes);
+    EXPECT_TRUE(dgedarm_restaura_pilar(&o, p, g));
+    EXPECT_EQ(bytes(p), antes);
+    // a snapshot of another column shape: refused, the column as it was
+    pilar_t *q = columna({1, 1});
+    dgedarm_guarda_t *h = dgedarm_guarda_pilar(&o, q);
+    prueba_omite(1);   // the mismatch is reported
+    EXPECT_FALSE(dgedarm_restaura_pilar(&o, p, h));
+    EXPECT_EQ(bytes(p), antes);
+    dgedarm_libera_guarda(&o, &h);
+    dgedarm_libera_guarda(&o, &g);
+    EXPECT_EQ(g, nullptr);
+}
+
+TEST_F(Registros, LineasDeCotasDeLosTramosDeUnaPlanta)
+{
+    pilar_t *p = columna({1, 2});
+    p->planta[1].tramos.tramo[0] = {-1.5, -1.2, 0};   // a support zone half way up the second storey
+    char **l = NULL;
+    int32_t n = 0;
+    uint16_t tramos = 0;
+    dgedarm_lineas_tramos_planta(&o, p, 0, &l, &n, "%.2f-%.2f", &tramos);
+    EXPECT_EQ(tramos, 1);
+    ASSERT_EQ(n, 1);
+    EXPECT_STREQ(l[0], "0.00-2.70");
+    dgedarm_lineas_tramos_planta(&o, p, 1, &l, &n, "%.2f-%.2f", &tramos);
+    EXPECT_EQ(tramos, 2);
+    ASSERT_EQ(n, 3);
+    EXPECT_STREQ(l[1], "4.80-5.70");   // the top span first
+    EXPECT_STREQ(l[2], "3.00-4.50");
+    cad_libera_lineas(n, l);
+}
+
+TEST_F(Registros, AvisosDeUnaPlanta)
+{
+    pilar_t *p = columna({1, 1});
+    // nothing to say
+    EXPECT_EQ(dgedarm_texto_avisos_planta(&o, p, 1, CIERTO), nullptr);
+    // a 0.30 x 2.00 section under code 5, brief
+    const int32_t norma = DatMater.normaHorm;
+    DatMater.normaHorm = 5;
+    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    p->planta[0].pieza = descpiez_crea_rectangulo(0.30, 2.00);
+    char *t = dgedarm_texto_avisos_planta(&o, p, 1, CIERTO);
+    ASSERT_NE(t, nullptr);
+    EXPECT_STREQ(t, msg_texto("/usr/VELK/Q8W/ENTPIL2", 1034));
+    cad_libera(t);
+    DatMater.normaHorm = norma;
+    // too slender: the full text holds the heading in its escape and the maximum
+    p->planta[1].coef[2] = 20.0;
+    t = dgedarm_texto_avisos_planta(&o, p, 2, FALSO);
+    ASSERT_NE(t, nullptr);
+    const std::string s = t;
+    EXPECT_EQ(s.find(std::string("\x03\x0d") + msg_texto("/usr/VELK/Q8W/ENTPIL2", 1032) + "\x03\xff\n"), 0u) << s;
+    EXPECT_NE(s.find("(100)"), std::string::npos) << s;
+    cad_libera(t);
+}
+
+TEST_F(Registros, ListasDeDiametros)
+{
+    uint16_t n = 0;
+    uint16_t *l = dgedarm_diametros_lista(&tabla_.diamPil, diams[1], &n, CIERTO);
+    EXPECT_EQ(n, tabla_.diamPil.numDiams);   // already there: not twice
+    mem_free(l);
+    tabla_.diamPil.numDiams = 2;
+    const uint16_t fuera = diams[3];
+    l = dgedarm_diametros_lista(&tabla_.diamPil, fuera, &n, CIERTO);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(l[2], fuera);   // added in ascending order
+    EXPECT_LT(l[1], l[2]);
+    mem_free(l);
+    EXPECT_EQ(dgedarm_posicion_diametro(&tabla_.diamPil, diams[1]), 1);
+    EXPECT_EQ(dgedarm_posicion_diametro(&tabla_.diamPil, fuera), USHRT_MAX);
+}
+
+}  // namespace

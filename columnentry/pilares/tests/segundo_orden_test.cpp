@@ -1,0 +1,135 @@
+// Tests of the second-order step of each code and of the whole check of a
+// force triple, over the code 1 materials file and a 0.30 x 0.30 section:
+// a tension gets no second-order moment; code 2 below its limit still adds
+// the accidental eccentricity; code 3 at slenderness 20 adds l / 300; code
+// 4 at the critical load answers a slenderness failure and reuses its
+// computation for the same height and depths; above the maximum
+// slenderness the check answers 2 without the section, or with it (its
+// ratio filled) when asked to go on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "armpilar.h"
+#include "diseno_prueba.h"
+
+namespace {
+
+class SegundoOrden : public ObraDiseno {
+protected:
+    void SetUp() override
+    {
+        ObraDiseno::SetUp();
+        norma_ = DatMater.normaHorm;
+        pl_.pieza = descpiez_crea_rectangulo(0.30, 0.30);
+    }
+    void TearDown() override
+    {
+        descpiez_libera(pl_.pieza, NULL, 0);
+        DatMater.normaHorm = norma_;
+        ObraDiseno::TearDown();
+    }
+    int segundo(int norma, double N, double L, double *N2, double *Mx, double *My)
+    {
+        DatMater.normaHorm = norma;
+        return armpilar_efectos_segundo_orden(N, N2, Mx, My, &pl_, L, L, L, dmater_Ec(horm) / 10, horm, acero, FALSO);
+    }
+    planta_pilar_t pl_{};
+    int32_t norma_ = 1;
+    const double i_ = 0.30 / std::sqrt(12.0);   // radius of gyration
+};
+
+TEST_F(SegundoOrden, CadaNormaEnSusLimites)
+{
+    double N2, Mx, My;
+    // a tension: nothing at all, whatever the slenderness
+    for (int norma : {1, 2, 3, 4, 5, 6}) {
+        Mx = 1.0, My = 0.5;
+        EXPECT_EQ(segundo(norma, -5.0, 60 * i_, &N2, &Mx, &My), 1) << norma;
+        EXPECT_EQ(Mx, 1.0);
+        EXPECT_EQ(My, 0.5);
+        EXPECT_EQ(N2, -5.0);
+    }
+    // code 2 at slenderness 30: only the accidental eccentricity max(l / 300, 0.02)
+    Mx = 1.0, My = 0.5;
+    EXPECT_EQ(segundo(2, 10.0, 30 * i_, &N2, &Mx, &My), 1);
+    EXPECT_NEAR(Mx, 1.0 + 0.02 * 10, 1e-12);
+    EXPECT_NEAR(My, 0.5 + 0.02 * 10, 1e-12);
+    // code 3 at slenderness exactly 20: l / 300 (the second-order term is 0)
+    Mx = 1.0, My = 0.5;
+    const double l20 = 20 * i_;
+    EXPECT_EQ(segundo(3, 10.0, l20, &N2, &Mx, &My), 1);
+    EXPECT_NEAR(Mx, 1.0 + l20 / 300 * 10, 1e-12);
+    EXPECT_NEAR(My, 0.5 + l20 / 300 * 10, 1e-12);
+    // code 1 above its limit of 35: the additional eccentricity of the code
+    Mx = 1.0, My = 0.0;
+    const double l50 = 50 * i_, fyd = dmater_fyd(acero);
+    const double e0 = 0.1, ea = (0.85 + (fyd / 10) / 12000) * (0.30 + 20 * e0) / (0.30 + 10 * e0) * l50 * l50 / i_ * 1e-4;
+    EXPECT_EQ(segundo(1, 10.0, l50, &N2, &Mx, &My), 1);
+    EXPECT_NEAR(Mx, 1.0 + ea * 10, 1e-9);
+    // above the maximum slenderness: capped, and the step says so
+    Mx = 1.0, My = 0.0;
+    EXPECT_EQ(segundo(1, 10.0, 120 * i_, &N2, &Mx, &My), 0);
+}
+
+TEST_F(SegundoOrden, LaNormaItalianaEnSuCargaCriticaYSuCalculoGuardado)
+{
+    double N2, Mx, My, omega, ncx, ncy;
+    const double h = 3.0;
+    armpilar_pandeo_norma_italiana(0.30, 0.30, h, dmater_Ec(horm) / 10, FALSO, &omega, &ncx, &ncy);
+    const int antes = armpilar_calculos_norma_italiana();
+    Mx = 1.0, My = 1.0;
+    EXPECT_EQ(segundo(4, ncx / 2, h, &N2, &Mx, &My), 1);
+    EXPECT_NEAR(Mx, 2.0, 1e-9);   // 1 / (1 - 1/2)
+    EXPECT_EQ(armpilar_calculos_norma_italiana(), antes + 1);
+    Mx = 1.0, My = 1.0;
+    EXPECT_EQ(segundo(4, ncx, h, &N2, &Mx, &My), 0);   // at the critical load
+    EXPECT_EQ(Mx, 1000.0);
+    EXPECT_EQ(armpilar_calculos_norma_italiana(), antes + 1);   // same height and depths: not again
+    // the whole check: 2 at once, or the section checked when asked to go on
+    DatMater.normaHorm = 4;
+    pos_barras_t pos{0, NULL};
+    tramo_result_t r{};
+    const tab_barras_t e{4, (uint8_t)diams[1]}, nada{0, 0};
+    dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &e, &nada, &nada, &pl_, &o);
+    armpilar_posicion_barras(&pl_, &r, serie(), serie(), NULL, 2.5, FALSO, &pos);
+    double N1, Nb, Mxd, Myd, a, b, c = -1;
+    EXPECT_EQ(armpilar_comprueba_esfuerzos(ncx, 0.1, 0.1, &N1, &Nb, &Mxd, &Myd, &pl_, h, h, h, horm, acero, 0, 0, &pos,
+                                           &a, &b, &c, NULL),
+              2);
+    EXPECT_EQ(c, -1.0);   // the section was not checked
+    EXPECT_EQ(armpilar_comprueba_esfuerzos(ncx, 0.1, 0.1, &N1, &Nb, &Mxd, &Myd, &pl_, h, h, h, horm, acero, 0, 1, &pos,
+                                           &a, &b, &c, NULL),
+              2);
+    EXPECT_NE(c, -1.0);   // checked, and still a slenderness failure
+    sechorm_libera_pos_barras(&pos);
+    pires_libera_armado(&r, NULL);
+}
+
+TEST_F(SegundoOrden, ElCompruebaEsfuerzosResisteYNoResiste)
+{
+    DatMater.normaHorm = 1;
+    pos_barras_t pos{0, NULL};
+    tramo_result_t r{};
+    const tab_barras_t e{4, (uint8_t)diams[1]}, nada{0, 0};
+    dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &e, &nada, &nada, &pl_, &o);
+    armpilar_posicion_barras(&pl_, &r, serie(), serie(), NULL, 2.5, FALSO, &pos);
+    double N1, N2, Mx, My, a, b, c1 = 0;
+    EXPECT_EQ(armpilar_comprueba_esfuerzos(20, 1, 0.5, &N1, &N2, &Mx, &My, &pl_, 2.7, 2.7, 2.7, horm, acero, 0, 0, &pos, &a,
+                                           &b, &c1, NULL),
+              0);
+    EXPECT_GT(c1, 0.0);
+    EXPECT_LT(c1, 1.0);
+    EXPECT_EQ(armpilar_comprueba_esfuerzos(20, 15, 10, &N1, &N2, &Mx, &My, &pl_, 2.7, 2.7, 2.7, horm, acero, 0, 0, &pos, &a,
+                                           &b, NULL, NULL),
+              1);
+    // the small-section factor and the minimum eccentricity come first
+    EXPECT_EQ(armpilar_comprueba_esfuerzos(20, 0, 0, &N1, &N2, &Mx, &My, &pl_, 2.7, 2.7, 2.7, horm, acero, 0, 0, &pos, &a,
+                                           &b, NULL, NULL),
+              0);
+    EXPECT_NEAR(My, 20 * 0.02, 1e-12);   // square, both 0: My takes max(h / 20, 0.02) N
+    sechorm_libera_pos_barras(&pos);
+    pires_libera_armado(&r, NULL);
+}
+
+}  // namespace
