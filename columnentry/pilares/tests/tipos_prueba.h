@@ -36,6 +36,7 @@ protected:
         p->ref = cad_duplica(("P" + std::to_string(o.numPilares + 1)).c_str());
         p->primeraPlanta = primera;
         p->numPlantas = (uint16_t)tramos.size();
+        p->calc = pilcalc_crea(0);
         p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
         for (uint16_t k = 0; k < p->numPlantas; k++) {
             planta_pilar_t *pl = &p->planta[k];
@@ -43,6 +44,7 @@ protected:
             pl->tramos.numTramos = tramos[k];
             pl->tramos.tramo = (tramo_pilar_t *)mem_calloc(tramos[k], sizeof(tramo_pilar_t));
             for (uint16_t t = 0; t < tramos[k]; t++) pl->tramos.tramo[t] = {-0.3, 0.0, 0};
+            pl->calc = pilcalc_crea(tramos[k]);
         }
         dimenpil_crea_resultado_pilar(p);
         for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) arma(obtramo_resultado(p, t));
@@ -57,6 +59,7 @@ protected:
         r->rr.estrR = {1, 0, 0.15};
     }
 
+public:
     // A tie layout of one tie through the given bars.
     static disp_cercos_t *cercos(std::vector<uint8_t> barras)
     {
@@ -69,6 +72,7 @@ protected:
         return d;
     }
 
+protected:
     tramo_result_t *tramo(uint16_t p, uint16_t t) { return obtramo_resultado(&o.pilar[p], t); }
 
     // Every column in exactly one type, the model at position 0, no empty
@@ -109,10 +113,12 @@ private:
         for (uint16_t k = 0; k < p->numPlantas; k++) {
             planta_pilar_t *pl = &p->planta[k];
             if (pl->result != NULL) pires_libera_planta(pl->result, NULL);
+            pilcalc_libera(pl->calc);
             descpiez_libera(pl->pieza, NULL, 0);
             mem_free(pl->tramos.tramo);
         }
         if (p->result != NULL) pires_libera(p->result, NULL, NULL);
+        pilcalc_libera(p->calc);
         mem_free(p->tramos_gpi.tramo);
         mem_free(p->planta);
         cad_libera(p->ref);
