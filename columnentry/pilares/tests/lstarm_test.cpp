@@ -65,6 +65,44 @@ char *nombre_pieza(const obra_t *, const descpiez_t *, uint16_t ancho)
     return cad_formato("%.*s", (int)ancho, "HEB-200 (S275JR) de prueba");
 }
 
+// The shear-wall results as the stand-in reader gives them: one wall on
+// floors 2 and 3, two sides a floor, the second side of floor 3 failed.
+int s_abiertos;
+void *abre_pantallas(obra_t *)
+{
+    s_abiertos++;
+    return &s_abiertos;
+}
+void plantas_pantalla(obra_t *, uint16_t, uint16_t *primera, uint16_t *num)
+{
+    *primera = 1;
+    *num = 2;
+}
+uint16_t lados_pantalla(void *, obra_t *, uint16_t, uint16_t) { return 2; }
+BOOL lee_lado(void *, obra_t *, uint16_t, uint16_t indPlanta, uint16_t lado, lstarm_lado_pantalla_t *d)
+{
+    d->x1 = lado;
+    d->y1 = 0;
+    d->x2 = lado + 1.5;
+    d->y2 = -2.25;
+    d->cara1[0] = {2, 0.2};
+    d->cara2[0] = {3, 0.15};
+    d->cara1[1] = {1, 0.3};
+    d->cara2[1] = {1, 0.25};
+    d->numEstribos = lado == 0 ? 4 : 0;
+    d->indDiamEstr = 1;
+    d->sepHEstr = 0.4;
+    d->sepVEstr = 0.6;
+    d->error = indPlanta == 1 && lado == 1 ? 3 : 0;
+    return CIERTO;
+}
+char *texto_error(uint16_t e) { return cad_formato("Error %d", e); }
+char *texto_combinacion(void *, obra_t *, uint16_t, uint16_t indPlanta, uint16_t lado)
+{
+    return indPlanta == 0 && lado == 0 ? cad_duplica("1.35G+1.5Q") : NULL;
+}
+void cierra_pantallas(void *) { s_abiertos--; }
+
 class Listado : public ObraTipos {
 protected:
     void SetUp() override
@@ -359,6 +397,48 @@ Unidades:
     EXPECT_EQ(s_vistas[4].esq, 4);
     EXPECT_EQ(s_vistas[4].indDiam, 3);   // R12, not the table's first R6
     EXPECT_EQ(s_vistas[3].esq, 6);   // the circle
+}
+
+TEST_F(Listado, TablaDePantallas)
+{
+    lstarm_servicios_t sv{};
+    sv.abre_pantallas = abre_pantallas;
+    sv.plantas_pantalla = plantas_pantalla;
+    sv.lados_pantalla = lados_pantalla;
+    sv.lee_lado = lee_lado;
+    sv.texto_error_lado = texto_error;
+    sv.texto_combinacion_lado = texto_combinacion;
+    sv.cierra_pantallas = cierra_pantallas;
+    lstarm_registra_servicios(&sv);
+    geoObra_t pantallas{};
+    geoUsada_t usada{};
+    result_pantalla_t resultado{};
+    usada.pantUsada.ref = (char *)"PA1";
+    usada.pantUsada.result = &resultado;
+    pantallas.numGeoUsadas = 1;
+    pantallas.geoUsada = &usada;
+    o.pantallas = &pantallas;
+    s_abiertos = 0;
+    const V r = lista(lstarm_armados_pantallas, 2);
+    o.pantallas = NULL;
+    EXPECT_EQ(s_abiertos, 0);   // the file opened is closed
+    EXPECT_EQ(junta(r), R"(
+
+
+3.2 Armado de pantallas
+
+
++--------+------+-----------------------------+---------------+-------------+-----------+-----------+
+|        |      |                             |   Vertical    | Horizontal  |           |           |
+|Pantalla|Planta|            Lado             |Cara 1  Cara 2 |Cara 1 Cara 2| Estribos  |Combinaci+n|
++--------+------+-----------------------------+---------------+-------------+-----------+-----------+
+|PA1     |     3|( 0.00,  0.00) ( 1.50, -2.25)|R10c/20 R12c/15|R8c/30 R8c/25|4R8c/40H60V|           |
+|        |      |( 1.00,  0.00) ( 2.50, -2.25)|Error 3        |             |           |           |
+|        +------+-----------------------------+---------------+-------------+-----------+-----------+
+|        |     2|( 0.00,  0.00) ( 1.50, -2.25)|R10c/20 R12c/15|R8c/30 R8c/25|4R8c/40H60V| 1.35G+1.5Q|
+|        |      |( 1.00,  0.00) ( 2.50, -2.25)|R10c/20 R12c/15|R8c/30 R8c/25|           |           |
++--------+------+-----------------------------+---------------+-------------+-----------+-----------+
+)");
 }
 
 }   // namespace
