@@ -1,0 +1,299 @@
+// hedpilar.cpp - the pieces of a column floor by floor (see hedpilar.h).
+#define MODULO_FUENTE "hedpilar (VU2DAV)"
+
+#include "hedpilar.h"
+
+#include <cmath>
+
+#include "convers.h"
+#include "datmater.h"
+#include "descpiez.h"
+#include "obramat.h"
+#include "opccalc.h"
+#include "pilares.h"
+#include "placas.h"
+#include "pzmetstr.h"
+#include "tabrec.h"
+#include "veassert.h"
+#include "velkspy.h"
+
+// ---------------------------------------------------------------- rows
+
+void hedpilar_filas_visibles(uint16_t L, uint16_t b, uint16_t V, uint16_t s, uint16_t *primera, uint16_t *tras_ultima)
+{
+    int ultima, prim;
+    if (L > V) {
+        ultima = L + b - s;
+        prim = ultima - V + 1;
+    } else {
+        prim = b + 1;
+        ultima = b + L;
+    }
+    if (prim < 1) prim = 1;
+    *primera = (uint16_t)prim;
+    *tras_ultima = (uint16_t)(ultima + 1);
+}
+
+int16_t hedpilar_fila_de_planta(uint16_t tras_ultima, uint16_t planta) { return (int16_t)(tras_ultima - planta - 1); }
+
+uint16_t hedpilar_scroll_centrado(const pilar_t *pilar, uint16_t L, uint16_t plantasObra, uint16_t V, uint16_t actual)
+{
+    if (!(pilar->numPlantas < V && L > V)) return actual;
+    int s = L - (pilar->primeraPlanta + pilar->numPlantas);
+    if (plantasObra < V + s) s = L - V;
+    return (uint16_t)(s < 0 ? 0 : s);
+}
+
+// ---------------------------------------------------------------- sizes
+
+double hedpilar_dimension_minima(const obra_t *obra, BOOL es_pilar)
+{
+    if (!es_pilar) return 0.1;
+    const double recub = obra->datosRes.opcPil != NULL ? obra->datosRes.opcPil->recubrimiento_geometrico_estribos : 0.0;
+    double barra = 0.0, estribo = 0.0;
+    const tabla_armado_t *t = obra->datosRes.tablaPil;
+    if (t != NULL) {
+        const serie_diametros_t *sb = obra_diametros_barras_pilares(obra);
+        const serie_diametros_t *se = obra_diametros_estr_pilares(obra);
+        if (t->diamPil.numDiams > 0 && sb != NULL) {
+            const uint16_t i = t->diamPil.diam[t->diamPil.numDiams - 1].indDiam;
+            if (i < sb->numDiams) barra = sb->diam[i].diametro_mm;
+        }
+        if (t->diamPil.numDiamsEstr > 0 && se != NULL) {
+            const uint16_t i = t->diamPil.indDiamEstr[t->diamPil.numDiamsEstr - 1];
+            if (i < se->numDiams) estribo = se->diam[i].diametro_mm;
+        }
+    }
+    const double x = 2.0 * (recub / 100.0 + barra / 1000.0 + estribo / 1000.0);
+    return std::floor(x * 100.0 + 0.999) / 100.0;
+}
+
+static double acota(double v, double minimo)
+{
+    if (v > HEDPILAR_DIM_MAXIMA_CALCULO) v = HEDPILAR_DIM_MAXIMA_CALCULO;
+    if (v < minimo) v = minimo;
+    return v;
+}
+
+// The two dimensions of a piece: a rectangle's widths, a circle's diameter
+// twice, a steel member's overall dimensions.
+static void dimensiones(const obra_t *obra, const descpiez_t *pieza, double *x, double *y)
+{
+    switch (descpiez_tipo(pieza)) {
+    case DESCPIEZ_RECTANGULO:
+        *x = descpiez_hdim_x(pieza);
+        *y = descpiez_hdim_y(pieza);
+        return;
+    case DESCPIEZ_CIRCULO:
+        *x = *y = descpiez_hdiam(pieza);
+        return;
+    case DESCPIEZ_METALICA: {
+        const miembro_metalico_t *m = descpiez_piezamet(pieza);
+        ASERTO(pzmetopr_seccion_constante(m) == CIERTO);
+        double ox, oy;
+        pzmetcal_propiedades_en_posicion(m, obra_datos_acero(obra), descpiez_traspuesta(pieza), NULL, &ox, &oy, x, y);
+        return;
+    }
+    default:
+        ERROR_INTERNO();
+        *x = *y = 0.0;
+    }
+}
+
+static double area(const obra_t *obra, const descpiez_t *pieza)
+{
+    double x, y;
+    dimensiones(obra, pieza, &x, &y);
+    return descpiez_tipo(pieza) == DESCPIEZ_CIRCULO ? M_PI * x * x / 4.0 : x * y;
+}
+
+// The circle of area x·y on story `planta`, rounded to 5 cm and lowered by
+// 5 cm when the story below lies just under it both ways.
+static double diametro_de(const obra_t *obra, const pilar_t *pilar, uint16_t planta, double x, double y)
+{
+    double d = prec_redondea(std::sqrt(x * y) / 0.8862269, 0.05);
+    if (planta > 0) {
+        double bx, by;
+        dimensiones(obra, pilar->planta[planta - 1].pieza, &bx, &by);
+        if (bx < d && by < d && bx > d - 0.05 && by > d - 0.05) d -= 0.05;
+    }
+    return d;
+}
+
+double hedpilar_diametro_equivalente(const obra_t *obra, const pilar_t *pilar, uint16_t planta)
+{
+    double x, y;
+    dimensiones(obra, pilar->planta[planta].pieza, &x, &y);
+    return acota(diametro_de(obra, pilar, planta, x, y), hedpilar_dimension_minima(obra, CIERTO));
+}
+
+double hedpilar_lado_equivalente(const obra_t *obra, const pilar_t *pilar, uint16_t planta)
+{
+    double s = prec_redondea(descpiez_hdiam(pilar->planta[planta].pieza) * 0.8862269, 0.05);
+    if (planta + 1 < pilar->numPlantas) {
+        double ax, ay;
+        dimensiones(obra, pilar->planta[planta + 1].pieza, &ax, &ay);
+        if (prec_es_mayor_igual(ax, s) && prec_es_menor_igual(ax, s + 0.05) && prec_es_mayor_igual(ay, s) &&
+            prec_es_menor_igual(ay, s + 0.05))
+            s += 0.05;
+    }
+    return acota(s, hedpilar_dimension_minima(obra, CIERTO));
+}
+
+double hedpilar_redondea_dimension(const obra_t *obra, double valor)
+{
+    switch (obra->normaHorm) {
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+        return valor;
+    default:
+        return prec_redondea(valor, 0.05);
+    }
+}
+
+// ---------------------------------------------------------------- kind
+
+static void pon_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, descpiez_t *pieza)
+{
+    descpiez_libera(pilar->planta[planta].pieza, obra->datosRes.series_perfiles, 0);
+    pilar->planta[planta].pieza = pieza;
+}
+
+// The reinforcement of a story is dropped: every span record (at the first
+// story also those below it) emptied and made of the new kind.
+static void vacia_resultados_planta(obra_t *obra, pilar_t *pilar, uint16_t planta, int tipo)
+{
+    auto vacia = [&](result_pilar_t *r) {
+        for (uint16_t t = 0; r != NULL && t < r->numTramos; t++) {
+            pires_libera_armado(&r->tramo[t], obra->datosRes.series_perfiles);
+            r->tramo[t] = tramo_result_t{};
+            r->tramo[t].tipoPil = tipo;
+        }
+    };
+    vacia(pilar->planta[planta].result);
+    if (planta == 0) vacia(pilar->result);
+}
+
+BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, int tipo, BOOL traspuesta,
+                                miembro_metalico_t *const *ultima_piezamet_editada)
+{
+    ASERTO(planta < pilar->numPlantas);
+    if (planta >= pilar->numPlantas) return FALSO;
+    descpiez_t *actual = pilar->planta[planta].pieza;
+    const int antes = descpiez_tipo(actual);
+    const double minimo = hedpilar_dimension_minima(obra, CIERTO);
+    if (antes == tipo) {
+        if (tipo != DESCPIEZ_METALICA || (descpiez_traspuesta(actual) != FALSO) == (traspuesta != FALSO)) return FALSO;
+        pon_pieza(obra, pilar, planta, descpiez_crea_metalica(pzmetstr_copia(descpiez_piezamet(actual), obra->datosRes.series_perfiles), traspuesta));
+        return CIERTO;
+    }
+    // A steel piece needs a member to copy: without one nothing changes.
+    ASERTO_PUNTERO(ultima_piezamet_editada);
+    if (tipo == DESCPIEZ_METALICA && (ultima_piezamet_editada == NULL || *ultima_piezamet_editada == NULL)) return FALSO;
+    if (planta == 0 && pilar->dat_placa_anclaje != NULL) {
+        ASERTO(antes == DESCPIEZ_METALICA);
+        if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL) {
+            resancl_libera(pilar->dat_placa_anclaje, pilar->result->res_placa_anclaje);
+            pilar->result->res_placa_anclaje = NULL;
+        }
+        datancl_libera(pilar->dat_placa_anclaje);
+        pilar->dat_placa_anclaje = NULL;
+    }
+    vacia_resultados_planta(obra, pilar, planta, tipo);
+    descpiez_t *nueva = NULL;
+    switch (tipo) {
+    case DESCPIEZ_CIRCULO:
+        nueva = descpiez_crea_circulo(hedpilar_diametro_equivalente(obra, pilar, planta));
+        break;
+    case DESCPIEZ_METALICA: {
+        nueva = descpiez_crea_metalica(pzmetstr_copia(*ultima_piezamet_editada, obra->datosRes.series_perfiles), traspuesta);
+        break;
+    }
+    case DESCPIEZ_RECTANGULO:
+        if (antes == DESCPIEZ_CIRCULO) {
+            const double s = hedpilar_lado_equivalente(obra, pilar, planta);
+            nueva = descpiez_crea_rectangulo(s, s);
+        } else {
+            // From steel: the sizes of a neighbour.
+            const uint16_t v = planta > 0 ? (uint16_t)(planta - 1) : pilar->numPlantas > 1 ? (uint16_t)(planta + 1) : planta;
+            const descpiez_t *vecina = pilar->planta[v].pieza;
+            double x, y;
+            if (descpiez_tipo(vecina) == DESCPIEZ_CIRCULO)
+                x = y = hedpilar_diametro_equivalente(obra, pilar, v);
+            else
+                dimensiones(obra, vecina, &x, &y);
+            nueva = descpiez_crea_rectangulo(acota(x, minimo), acota(y, minimo));
+        }
+        break;
+    default:
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    pon_pieza(obra, pilar, planta, nueva);
+    if (planta == 0 && tipo == DESCPIEZ_METALICA) {
+        ASERTO(pilar->dat_placa_anclaje == NULL);
+        pilar->dat_placa_anclaje = datancl_defecto(nueva);
+    }
+    return CIERTO;
+}
+
+// ---------------------------------------------------------------- consistency
+
+// Whether the lower piece carries the upper one as it is.
+static BOOL aceptada(const obra_t *obra, const descpiez_t *inf, const descpiez_t *sup)
+{
+    const int ti = descpiez_tipo(inf), ts = descpiez_tipo(sup);
+    if (ti == DESCPIEZ_METALICA || ts == DESCPIEZ_METALICA) return CIERTO;
+    if (ti == ts) {
+        double ix, iy, sx, sy;
+        dimensiones(obra, inf, &ix, &iy);
+        dimensiones(obra, sup, &sx, &sy);
+        return prec_es_mayor_igual(ix, sx) && prec_es_mayor_igual(iy, sy) ? CIERTO : FALSO;
+    }
+    return prec_es_mayor_igual(area(obra, inf), area(obra, sup));
+}
+
+// Story j brought to story a's piece: grown (crece) or shrunk.
+static void ajusta(obra_t *obra, pilar_t *pilar, uint16_t j, uint16_t a, BOOL crece)
+{
+    const descpiez_t *pj = pilar->planta[j].pieza, *pa = pilar->planta[a].pieza;
+    const int tj = descpiez_tipo(pj), ta = descpiez_tipo(pa);
+    double jx, jy, ax, ay;
+    dimensiones(obra, pj, &jx, &jy);
+    dimensiones(obra, pa, &ax, &ay);
+    auto elige = [crece](double u, double v) { return crece ? (u > v ? u : v) : (u < v ? u : v); };
+    descpiez_t *nueva;
+    if (tj == DESCPIEZ_CIRCULO && ta == DESCPIEZ_CIRCULO)
+        nueva = descpiez_crea_circulo(elige(jx, ax));
+    else if (tj == DESCPIEZ_CIRCULO) {
+        const double s = std::sqrt(area(obra, pa));   // the square of story a's area
+        nueva = descpiez_crea_circulo(diametro_de(obra, pilar, j, s, s));
+    } else
+        nueva = descpiez_crea_rectangulo(elige(jx, ax), elige(jy, ay));
+    pon_pieza(obra, pilar, j, nueva);
+}
+
+uint16_t *hedpilar_ajusta_piezas_contiguas(obra_t *obra, pilar_t *pilar, uint16_t planta, uint16_t *numModificadas)
+{
+    *numModificadas = 0;
+    ASERTO(planta <= pilar->numPlantas);
+    if (planta >= pilar->numPlantas) return NULL;
+    uint16_t *lista = NULL;
+    auto anota = [&](uint16_t j) {
+        lista = (uint16_t *)mem_realloc(lista, (size_t)(*numModificadas + 1) * sizeof(uint16_t));
+        lista[(*numModificadas)++] = (uint16_t)(j + pilar->primeraPlanta + 1);
+    };
+    for (uint16_t j = 0; j < planta; j++)
+        if (!aceptada(obra, pilar->planta[j].pieza, pilar->planta[planta].pieza)) {
+            ajusta(obra, pilar, j, planta, CIERTO);
+            anota(j);
+        }
+    for (uint16_t i = (uint16_t)(planta + 1); i < pilar->numPlantas; i++)
+        if (!aceptada(obra, pilar->planta[planta].pieza, pilar->planta[i].pieza)) {
+            ajusta(obra, pilar, i, planta, FALSO);
+            anota(i);
+        }
+    return lista;
+}

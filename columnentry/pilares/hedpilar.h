@@ -1,0 +1,65 @@
+// hedpilar.h - the pieces of a column floor by floor, as the per-floor rows
+// of the column edit and reinforcement dialogs show and change them: which
+// floors the rows show, the smallest side a typed dimension may take, the
+// change of a floor's piece kind with the sizes it then gets, and keeping
+// the pieces consistent from floor to floor after one floor changed (the
+// floors below grow, the floors above shrink, where needed).
+//
+// Floors and stories: story i of a column (planta[i]) is shown as floor
+// primeraPlanta + i + 1; lists of floors changed hold floor numbers.
+// Dimensions are metres; typed dimensions lie in [minimum side, 9.99],
+// dimensions computed on a change of kind are at most 9.95.
+//
+// The steel side (the default member and the profile series of the job,
+// the member's overall dimensions, the plate data of a new steel start) is
+// the steel library's: a change to or from steel calls it as declared in
+// piezas.h and placas.h.
+//
+// As first drawn, the minimum side read the last entries of the column
+// table's bar and tie lists even when a list was empty, indexing before the
+// array; an empty list (or no table) counts here as a diameter of 0.
+#pragma once
+
+#include <cstdint>
+
+#include "obra.h"
+#include "piezas.h"
+#include "plat_base.h"
+
+#define HEDPILAR_DIM_MAXIMA 9.99        // largest typed dimension
+#define HEDPILAR_DIM_MAXIMA_CALCULO 9.95 // largest dimension computed on a change of kind
+
+// The rows of a dialog: floors listed, floors before the first listed, rows
+// visible; scroll is the scroll bar's position.  First visible floor and
+// the floor after the last visible one.
+void hedpilar_filas_visibles(uint16_t plantasListadas, uint16_t desplazamiento, uint16_t filasVisibles,
+                             uint16_t scroll, uint16_t *primera, uint16_t *tras_ultima);
+// The row (0 the top one) that shows floor planta.
+int16_t hedpilar_fila_de_planta(uint16_t tras_ultima, uint16_t planta);
+// The scroll position that brings the column's floors into the rows, or
+// `actual` when there is nothing to scroll (the column has as many floors
+// as rows or more, or every floor listed fits in the rows).
+uint16_t hedpilar_scroll_centrado(const pilar_t *pilar, uint16_t plantasListadas, uint16_t plantasObra,
+                                  uint16_t filasVisibles, uint16_t actual);
+
+// The smallest side a typed dimension may take (0.1 for a duct).
+double hedpilar_dimension_minima(const obra_t *obra, BOOL es_pilar);
+
+// A typed dimension as it is stored: a multiple of 5 cm, except under the
+// concrete codes 2, 5, 6 and 7, which take it as typed.
+double hedpilar_redondea_dimension(const obra_t *obra, double valor);
+
+// The diameter a story's piece gets when it turns circular, and the side
+// of the square it gets when a circular piece turns rectangular.
+double hedpilar_diametro_equivalente(const obra_t *obra, const pilar_t *pilar, uint16_t planta);
+double hedpilar_lado_equivalente(const obra_t *obra, const pilar_t *pilar, uint16_t planta);
+
+// Changes the piece of story `planta` to kind `tipo` (DESCPIEZ_*), a steel
+// piece with the turn flag `traspuesta`, the member a copy of
+// *ultima_piezamet_editada when one is held.  CIERTO when the piece changed.
+BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, int tipo, BOOL traspuesta,
+                                miembro_metalico_t *const *ultima_piezamet_editada);
+
+// After story `planta` changed: the floors (floor numbers) changed to keep
+// the pieces consistent, those below first, and their count; NULL when none.
+uint16_t *hedpilar_ajusta_piezas_contiguas(obra_t *obra, pilar_t *pilar, uint16_t planta, uint16_t *numModificadas);
