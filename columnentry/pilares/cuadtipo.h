@@ -78,16 +78,6 @@ typedef struct {
     BOOL (*redimensiona_pilar)(obra_t *obra, const cuadpil_calculo_t *calculo, pilar_t *pilar);
     BOOL (*datancl_iguales)(const datancl_t *a, const datancl_t *b);
     BOOL (*resancl_iguales)(const resancl_t *a, const resancl_t *b);
-    // Snapshot of one column (pieces, span and start records, plate data and
-    // results), restored and freed; restaura answers FALSO and changes
-    // nothing when it cannot restore.
-    void *(*guarda_pilar)(obra_t *obra, const pilar_t *pilar);
-    BOOL (*restaura_pilar)(obra_t *obra, pilar_t *pilar, void *guarda);
-    void (*libera_guarda)(obra_t *obra, void *guarda);
-    // A span record emptied (what it owns freed), and copied into an empty
-    // one.
-    void (*libera_armado_tramo)(obra_t *obra, tramo_result_t *piRes);
-    void (*copia_armado_tramo)(obra_t *obra, tramo_result_t *destino, const tramo_result_t *origen);
     // A copy of base-plate results (the data are copied by datancl_copia).
     resancl_t *(*resancl_copia)(const datancl_t *datos, const resancl_t *r);
 } cuadpil_servicios_t;

@@ -75,6 +75,36 @@ public:
 protected:
     tramo_result_t *tramo(uint16_t p, uint16_t t) { return obtramo_resultado(&o.pilar[p], t); }
 
+    // A column's pieces and records as bytes (tie layouts by content), to
+    // compare a column before and after an operation.
+    static std::string huella_tramo(const tramo_result_t *r)
+    {
+        if (r == NULL) return "-";
+        tramo_result_t c = *r;
+        const disp_cercos_t *d = c.tipoPil == DESCPIEZ_CIRCULO ? c.rc.disp_cercos : c.rr.disp_cercos;
+        c.rr.disp_cercos = c.rc.disp_cercos = NULL;
+        std::string h((const char *)&c, sizeof c);
+        if (d != NULL)
+            for (uint8_t i = 0; i < d->numCercos; i++)
+                h += "|" + std::string((const char *)d->cerco[i].barra, d->cerco[i].numBarras);
+        return h;
+    }
+    std::string huella_pilar(uint16_t p)
+    {
+        const pilar_t *pil = &o.pilar[p];
+        std::string h = std::to_string(pil->primeraPlanta) + "/" + std::to_string(pil->numPlantas);
+        for (uint16_t k = 0; k < pil->numPlantas; k++) {
+            const descpiez_t *d = pil->planta[k].pieza;
+            const int t = descpiez_tipo(d);
+            h += " " + std::to_string(t) + ":" +
+                 (t == DESCPIEZ_RECTANGULO ? std::to_string(descpiez_hdim_x(d)) + "x" + std::to_string(descpiez_hdim_y(d))
+                                           : t == DESCPIEZ_CIRCULO ? std::to_string(descpiez_hdiam(d)) : std::string("m"));
+        }
+        for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) h += "#" + huella_tramo(obtramo_resultado(pil, t));
+        h += "#" + huella_tramo(pil->result != NULL ? &pil->result->arranque : NULL);
+        return h;
+    }
+
     // Every column in exactly one type, the model at position 0, no empty
     // type, the type array absent exactly when there is no type.
     void comprueba_reglas(const cuadro_pilares_t &c)
