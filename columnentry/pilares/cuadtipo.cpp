@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "descperf.h"
 #include "obtramo.h"
@@ -241,14 +243,82 @@ void cuadpil_libera(cuadro_pilares_t *cuadro)
     *cuadro = cuadro_pilares_t{};
 }
 
+// The fields that two columns of one type hold exactly alike (floors,
+// piece kinds, bar and tie counts and diameters, continuity; an
+// insuficiente record only as such), hashed: columns of one type have the
+// same key, so a column need only be compared with the models of its key.
+static void mezcla(uint64_t *h, uint64_t v)
+{
+    *h ^= v + 0x9E3779B97F4A7C15ull + (*h << 6) + (*h >> 2);
+}
+
+static void mezcla_barras(uint64_t *h, const grupo_barras_t *b)
+{
+    mezcla(h, b->numBarras);
+    if (b->numBarras > 0) mezcla(h, b->indDiam);
+}
+
+static void mezcla_tramo(uint64_t *h, const tramo_result_t *r)
+{
+    if (r == NULL) {
+        mezcla(h, 0xFFFF);
+        return;
+    }
+    if (r->insuficiente) {
+        mezcla(h, 0xFFFE);
+        return;
+    }
+    mezcla(h, (uint64_t)r->tipoPil * 2 + (r->continua ? 1 : 0));
+    if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+        mezcla_barras(h, &r->rr.esq);
+        mezcla_barras(h, &r->rr.caraX);
+        mezcla_barras(h, &r->rr.caraY);
+        mezcla(h, r->rr.estrR.numEstribos * 256u + r->rr.estrR.indDiam);
+    } else if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        mezcla_barras(h, &r->rc.barras);
+        mezcla(h, r->rc.estrC.numEstribos * 256u + r->rc.estrC.indDiam);
+        mezcla(h, r->rc.numCercosTodaSeccion);
+    }
+}
+
+static uint64_t clave(const pilar_t *p)
+{
+    uint64_t h = 1469598103934665603ull;
+    mezcla(&h, p->primeraPlanta);
+    mezcla(&h, p->numPlantas);
+    for (uint16_t k = 0; k < p->numPlantas; k++) mezcla(&h, (uint64_t)descpiez_tipo(p->planta[k].pieza));
+    const uint16_t n = obtramo_num_tramos(p);
+    mezcla(&h, n);
+    for (uint16_t t = 0; t < n; t++) mezcla_tramo(&h, obtramo_resultado(p, t));
+    if (p->numPlantas > 0 && descpiez_tipo(p->planta[0].pieza) != DESCPIEZ_METALICA)
+        mezcla_tramo(&h, p->result != NULL ? &p->result->arranque : NULL);
+    return h;
+}
+
+static void nuevo_tipo(cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple);
+
 void cuadpil_crea(obra_t *obra, const cuadpil_calculo_t *calculo, cuadro_pilares_t *cuadro)
 {
     *cuadro = cuadro_pilares_t{};
+    // Types under each key, in creation order: the first equal one found
+    // is the one a scan of every type would find.
+    std::unordered_map<uint64_t, std::vector<uint16_t>> indice;
     for (uint16_t p = 0; p < obra->numPilares; p++) {
         BOOL cumple = FALSO;
         if (!cuadtipo_pilar_insuficiente(&obra->pilar[p]) && s_servicios.comprueba_pilar != NULL)
             cumple = s_servicios.comprueba_pilar(obra, calculo, &obra->pilar[p]);
-        cuadpil_anyade_pilar(obra, cuadro, p, cumple);
+        std::vector<uint16_t> &tipos = indice[clave(&obra->pilar[p])];
+        BOOL colocado = FALSO;
+        for (uint16_t t : tipos)
+            if (iguales(obra, cuadro->tipoPilar[t].indPilarTipo, p)) {
+                anyade_posicion(&cuadro->tipoPilar[t], p, cumple);
+                colocado = CIERTO;
+                break;
+            }
+        if (!colocado) {
+            tipos.push_back(cuadro->numTiposPilares);
+            nuevo_tipo(cuadro, p, cumple);
+        }
     }
 }
 
@@ -306,6 +376,12 @@ void cuadpil_anyade_pilar(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idPil
             anyade_posicion(&cuadro->tipoPilar[t], idPilar, cumple);
             return;
         }
+    nuevo_tipo(cuadro, idPilar, cumple);
+}
+
+// A new type at the end holding only the column.
+static void nuevo_tipo(cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple)
+{
     if (cuadro->numTiposPilares == cuadro->capTiposPilares) {
         uint32_t cap = cuadro->capTiposPilares < 8 ? 8 : 2u * cuadro->capTiposPilares;
         if (cap > USHRT_MAX) cap = USHRT_MAX;

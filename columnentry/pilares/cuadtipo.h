@@ -20,7 +20,10 @@
 // the columns of a type the order they were added in.  Arrays keep a
 // capacity beyond their count, so that adding or removing one column does
 // not reallocate them every time; contents and order are as if they were
-// reallocated to their count.
+// reallocated to their count.  Building the schedule compares a column
+// only with the models whose exact fields (floors, piece kinds, bar and tie
+// counts and diameters, continuity) are the column's, in type order, which
+// finds the type a scan of every model finds.
 //
 // The compliance check and the redesign of a column, and the comparison of
 // base-plate data and results, belong to other modules: they are reached

@@ -297,3 +297,109 @@ uint16_t *hedpilar_ajusta_piezas_contiguas(obra_t *obra, pilar_t *pilar, uint16_
         }
     return lista;
 }
+
+// ---------------------------------------------------------------- row items
+
+hedpilar_filas_t hedpilar_filas_edicion(const obra_t *obra)
+{
+    return hedpilar_filas_t{obra->numPlantas, 0, 30, 14, 16, 76, 166, 256, 346, 10, 8};
+}
+
+hedpilar_filas_t hedpilar_filas_armado(const pilar_t *pilar)
+{
+    return hedpilar_filas_t{pilar->numPlantas, pilar->primeraPlanta, 8, 4, 9, 25, 49, 73, 97, 3, 3};
+}
+
+int16_t hedpilar_id_fila(const hedpilar_filas_t *f, uint16_t primera, uint16_t tras_ultima, uint16_t planta, int grupo)
+{
+    if (planta < primera || planta >= tras_ultima) return -1;
+    const int r = hedpilar_fila_de_planta(tras_ultima, planta);
+    switch (grupo) {
+    case -1:
+        return (int16_t)(f->primerIdEtiqueta + 2 * r);
+    case DESCPIEZ_RECTANGULO:
+        return (int16_t)(f->primerDatRect + 3 * r);
+    case DESCPIEZ_CIRCULO:
+        return (int16_t)(f->primerDatCir + 3 * r);
+    case DESCPIEZ_METALICA:
+        return (int16_t)(f->primerDatMet + 3 * r);
+    default:
+        ERROR_INTERNO();
+        return -1;
+    }
+}
+
+// The row of an item of the rows (-1: none) and the group it belongs to
+// (-1 the labels).
+static int fila_de_item(const hedpilar_filas_t *f, int16_t id, int *grupo)
+{
+    if (id >= f->primerIdEtiqueta && id < f->primerDatRect) {
+        *grupo = -1;
+        return (id - f->primerIdEtiqueta) / 2;
+    }
+    const int16_t inicio[3] = {f->primerDatRect, f->primerDatCir, f->primerDatMet};
+    const int16_t fin[3] = {f->primerDatCir, f->primerDatMet, f->ultimoId};
+    for (int g = 0; g < 3; g++)
+        if (id >= inicio[g] && id < fin[g]) {
+            *grupo = g;
+            return (id - inicio[g]) / 3;
+        }
+    *grupo = -1;
+    return -1;
+}
+
+int hedpilar_planta_de_item(const hedpilar_filas_t *f, uint16_t tras_ultima, const pilar_t *pilar, int16_t id)
+{
+    int grupo;
+    const int r = fila_de_item(f, id, &grupo);
+    if (r < 0 || r >= f->filasVisibles) return -1;
+    const int planta = tras_ultima - 1 - r;   // the floor in that row
+    const int story = planta - pilar->primeraPlanta - 1;
+    return story >= 0 && story < pilar->numPlantas ? story : -1;
+}
+
+// The item of floor `planta` focused by a move: the first item of its group
+// (the diameter for a circle) going down, the third (the button for steel)
+// going up.
+static int16_t item_de_destino(const hedpilar_filas_t *f, uint16_t primera, uint16_t tras_ultima, const pilar_t *pilar,
+                               uint16_t planta, BOOL subiendo)
+{
+    const int tipo = descpiez_tipo(pilar->planta[planta - pilar->primeraPlanta - 1].pieza);
+    const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, tipo);
+    if (tipo == DESCPIEZ_METALICA) return id;
+    if (tipo == DESCPIEZ_CIRCULO || subiendo) return (int16_t)(id + 2);
+    return id;
+}
+
+int16_t hedpilar_destino_tecla(const hedpilar_filas_t *f, uint16_t primera, uint16_t tras_ultima, const pilar_t *pilar,
+                               int16_t foco, hedpilar_tecla_t tecla, BOOL tras_pilar_visible, BOOL *confirmar)
+{
+    *confirmar = FALSO;
+    const int primeraPilar = pilar->primeraPlanta + 1, ultimaPilar = pilar->primeraPlanta + pilar->numPlantas;
+    auto fuera = [&]() { return tras_pilar_visible ? f->idTrasPilar : f->idEntrada; };
+    if (foco == f->idEntrada) {
+        if (tecla == HEDPILAR_ARRIBA) return -1;
+        *confirmar = CIERTO;
+        int planta = tras_ultima - 1;
+        if (planta > ultimaPilar) planta = ultimaPilar;
+        if (planta < primeraPilar || planta < primera) return fuera();
+        return item_de_destino(f, primera, tras_ultima, pilar, (uint16_t)planta, FALSO);
+    }
+    int grupo;
+    const int r = fila_de_item(f, foco, &grupo);
+    if (r < 0 || grupo < 0) return -1;   // the labels and items outside the rows pass
+    const int pos = (foco - (grupo == 0 ? f->primerDatRect : grupo == 1 ? f->primerDatCir : f->primerDatMet)) % 3;
+    const BOOL ancho_x = grupo == DESCPIEZ_RECTANGULO && pos == 0 ? CIERTO : FALSO;
+    int destino;
+    BOOL subiendo = FALSO;
+    if ((tecla == HEDPILAR_ABAJO || tecla == HEDPILAR_INTRO) && !ancho_x)
+        destino = tras_ultima - 1 - r - 1;
+    else if (tecla == HEDPILAR_ARRIBA && (ancho_x || grupo != DESCPIEZ_RECTANGULO)) {
+        destino = tras_ultima - 1 - r + 1;
+        subiendo = CIERTO;
+    } else
+        return -1;
+    *confirmar = CIERTO;
+    if (destino < primeraPilar || destino > ultimaPilar || destino < primera || destino >= tras_ultima) return fuera();
+    return item_de_destino(f, primera, tras_ultima, pilar, (uint16_t)destino, subiendo);
+}

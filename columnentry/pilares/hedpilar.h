@@ -29,6 +29,43 @@
 #define HEDPILAR_DIM_MAXIMA 9.99        // largest typed dimension
 #define HEDPILAR_DIM_MAXIMA_CALCULO 9.95 // largest dimension computed on a change of kind
 
+// The rows of a dialog, as each dialog lays them out: row r (0 the top one)
+// owns the label primerIdEtiqueta + 2r with the section drawing after it,
+// and three items of each piece kind from primerDatRect + 3r, primerDatCir
+// + 3r and primerDatMet + 3r (rectangle: width x first, width y third;
+// circle: the diameter third; steel: the profile button first).
+typedef struct {
+    uint16_t plantasListadas;   // floors listed
+    uint16_t desplazamiento;    // floors before the first listed
+    uint16_t filasVisibles;
+    int16_t idScroll;
+    int16_t primerIdEtiqueta, primerDatRect, primerDatCir, primerDatMet, ultimoId;
+    int16_t idEntrada;          // the entry item of the keyboard moves
+    int16_t idTrasPilar;        // the item focused past the column's floors
+} hedpilar_filas_t;
+
+// The layouts of the column edit dialog (the job's floors listed) and of
+// the reinforcement dialog (the column's floors, after its first floor).
+hedpilar_filas_t hedpilar_filas_edicion(const obra_t *obra);
+hedpilar_filas_t hedpilar_filas_armado(const pilar_t *pilar);
+
+// The item of floor `planta`'s row: its label (grupo -1) or the first item
+// of the group of piece kind `grupo`; -1 when the floor is not in a row.
+int16_t hedpilar_id_fila(const hedpilar_filas_t *filas, uint16_t primera, uint16_t tras_ultima, uint16_t planta,
+                         int grupo);
+// The story of the column shown by the row of item `id` (any item of the
+// labels or of the groups); -1 when the row shows no floor of the column.
+int hedpilar_planta_de_item(const hedpilar_filas_t *filas, uint16_t tras_ultima, const pilar_t *pilar, int16_t id);
+
+// Keyboard moves between the rows: the Up and Down arrows and Enter, with
+// the focus on an item of the rows' groups or on the entry item.  The item
+// to focus (-1: the key is not used here) and whether the value being
+// typed must be committed first.
+typedef enum { HEDPILAR_ARRIBA, HEDPILAR_ABAJO, HEDPILAR_INTRO } hedpilar_tecla_t;
+int16_t hedpilar_destino_tecla(const hedpilar_filas_t *filas, uint16_t primera, uint16_t tras_ultima,
+                               const pilar_t *pilar, int16_t foco, hedpilar_tecla_t tecla, BOOL tras_pilar_visible,
+                               BOOL *confirmar);
+
 // The rows of a dialog: floors listed, floors before the first listed, rows
 // visible; scroll is the scroll bar's position.  First visible floor and
 // the floor after the last visible one.

@@ -211,4 +211,65 @@ TEST_F(Piezas, PiezasDeOtroTipoSeComparanPorArea)
     expect_medidas(medidas(p), {{0.45, 0.45}, {0.40, 0.40}, {0.30, 0.30}});
 }
 
+TEST_F(Piezas, ItemsDeLasFilasYMovimientosDeTeclado)
+{
+    o.numPlantas = 12;   // the edit dialog lists the job's 12 floors
+    const uint16_t p = columna({1, 1, 1}, 2);   // floors 3 to 5
+    const pilar_t *pil = &o.pilar[p];
+    const hedpilar_filas_t f = hedpilar_filas_edicion(&o);
+    uint16_t primera, tras;
+    hedpilar_filas_visibles(f.plantasListadas, f.desplazamiento, f.filasVisibles, 0, &primera, &tras);
+    // Floor 12 in row 0, floor 5 in row 7.
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 12, -1), 16);
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, -1), 30);
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_RECTANGULO), 97);
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_CIRCULO), 187);
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_METALICA), 277);
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 13, -1), -1);
+    EXPECT_EQ(hedpilar_planta_de_item(&f, tras, pil, 99), 2);   // width y of floor 5: story 2
+    EXPECT_EQ(hedpilar_planta_de_item(&f, tras, pil, 31), 2);   // its drawing
+    EXPECT_EQ(hedpilar_planta_de_item(&f, tras, pil, 103), 0);  // floor 3
+    EXPECT_EQ(hedpilar_planta_de_item(&f, tras, pil, 94), -1);  // floor 6: not the column's
+    EXPECT_EQ(hedpilar_planta_de_item(&f, tras, pil, 8), -1);
+
+    struct Caso {
+        int16_t foco;
+        hedpilar_tecla_t tecla;
+        BOOL visible;
+        int16_t destino;
+        BOOL confirma;
+    };
+    const Caso casos[] = {
+        {10, HEDPILAR_ABAJO, CIERTO, 97, CIERTO},    // entry: the top floor of the column
+        {10, HEDPILAR_INTRO, CIERTO, 97, CIERTO},
+        {10, HEDPILAR_ARRIBA, CIERTO, -1, FALSO},
+        {99, HEDPILAR_ABAJO, CIERTO, 100, CIERTO},   // width y of floor 5: floor 4's width x
+        {99, HEDPILAR_INTRO, CIERTO, 100, CIERTO},
+        {97, HEDPILAR_ABAJO, CIERTO, -1, FALSO},     // width x: the key passes
+        {100, HEDPILAR_ARRIBA, CIERTO, 99, CIERTO},  // up: floor 5's third item
+        {99, HEDPILAR_ARRIBA, CIERTO, -1, FALSO},
+        {97, HEDPILAR_ARRIBA, CIERTO, 8, CIERTO},    // above the column: the item past it
+        {97, HEDPILAR_ARRIBA, FALSO, 10, CIERTO},    // ... or the entry item when hidden
+        {105, HEDPILAR_ABAJO, CIERTO, 8, CIERTO},    // below floor 3
+        {30, HEDPILAR_ABAJO, CIERTO, -1, FALSO},     // a label passes
+        {5, HEDPILAR_ABAJO, CIERTO, -1, FALSO},
+    };
+    for (const Caso &c : casos) {
+        BOOL confirma;
+        EXPECT_EQ(hedpilar_destino_tecla(&f, primera, tras, pil, c.foco, c.tecla, c.visible, &confirma), c.destino)
+            << c.foco << " " << c.tecla;
+        EXPECT_EQ(confirma, c.confirma) << c.foco << " " << c.tecla;
+    }
+    // A circle at floor 4: moving down into it focuses its diameter.
+    pieza(p, 1, descpiez_crea_circulo(0.35));
+    BOOL confirma;
+    EXPECT_EQ(hedpilar_destino_tecla(&f, primera, tras, pil, 99, HEDPILAR_ABAJO, CIERTO, &confirma), 190 + 2);
+    EXPECT_EQ(hedpilar_destino_tecla(&f, primera, tras, pil, 192, HEDPILAR_ARRIBA, CIERTO, &confirma), 99);
+    // The reinforcement dialog lists the column's own floors.
+    const hedpilar_filas_t a = hedpilar_filas_armado(pil);
+    hedpilar_filas_visibles(a.plantasListadas, a.desplazamiento, a.filasVisibles, 0, &primera, &tras);
+    EXPECT_EQ(hedpilar_id_fila(&a, primera, tras, 5, DESCPIEZ_RECTANGULO), 25);
+    EXPECT_EQ(hedpilar_planta_de_item(&a, tras, pil, 31), 0);   // row 2: floor 3
+}
+
 }   // namespace
