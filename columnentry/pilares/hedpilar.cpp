@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "convers.h"
+#include "dlginfo.h"
+#include "herram.h"
+#include "velkstr.h"
 #include "datmater.h"
 #include "descpiez.h"
 #include "obramat.h"
@@ -402,4 +405,161 @@ int16_t hedpilar_destino_tecla(const hedpilar_filas_t *f, uint16_t primera, uint
     *confirmar = CIERTO;
     if (destino < primeraPilar || destino > ultimaPilar || destino < primera || destino >= tras_ultima) return fuera();
     return item_de_destino(f, primera, tras_ultima, pilar, (uint16_t)destino, subiendo);
+}
+
+// ---------------------------------------------------------------- the rows in their dialog
+
+static hedpilar_servicios_t s_servicios;
+
+void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios)
+{
+    if (servicios == NULL)
+        s_servicios = hedpilar_servicios_t{};
+    else
+        s_servicios = *servicios;
+}
+
+void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f,
+                             uint16_t primera, uint16_t tras_ultima, uint16_t planta)
+{
+    const int story = planta - pilar->primeraPlanta - 1;
+    if (story < 0 || story >= pilar->numPlantas || planta < primera || planta >= tras_ultima) return;
+    const descpiez_t *pieza = pilar->planta[story].pieza;
+    const int tipo = descpiez_tipo(pieza);
+    switch (tipo) {
+    case DESCPIEZ_RECTANGULO: {
+        const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, tipo);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, id), descpiez_hdim_x(pieza), 2);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, (int16_t)(id + 2)), descpiez_hdim_y(pieza), 2);
+        break;
+    }
+    case DESCPIEZ_CIRCULO: {
+        const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, tipo);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, (int16_t)(id + 2)), descpiez_hdiam(pieza), 2);
+        break;
+    }
+    case DESCPIEZ_METALICA: {
+        qitem boton = dlg_GetItem(dlg, hedpilar_id_fila(f, primera, tras_ultima, planta, tipo));
+        char *n = s_servicios.texto_pieza != NULL ? s_servicios.texto_pieza(obra, pieza, 10) : NULL;
+        dlg_SetTextoItem(dlg, boton, n != NULL ? n : " ");
+        if (n != NULL) cad_libera(n);
+        break;
+    }
+    default:
+        ERROR_INTERNO();
+        return;
+    }
+    qitem dibujo = dlg_GetItem(dlg, (int16_t)(hedpilar_id_fila(f, primera, tras_ultima, planta, -1) + 1));
+    ASERTO_TEXTO(dibujo->tipo == _UserItem, "userItem->tipo == _UserItem");
+    dlg_RedibujaItem(dlg, dibujo);
+}
+
+static void muestra_grupos(qdlog dlg, const hedpilar_filas_t *f, uint16_t primera, uint16_t tras_ultima, uint16_t planta,
+                           int mostrado)
+{
+    for (int g = DESCPIEZ_RECTANGULO; g <= DESCPIEZ_METALICA; g++) {
+        const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, g);
+        dlg_MuestraItems(dlg, id, (int16_t)(id + 2), g == mostrado ? CIERTO : FALSO);
+    }
+}
+
+void hedpilar_muestra_filas(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *f, uint16_t primera,
+                            uint16_t tras_ultima)
+{
+    for (uint16_t planta = primera; planta < tras_ultima; planta++) {
+        qitem etiqueta = dlg_GetItem(dlg, hedpilar_id_fila(f, primera, tras_ultima, planta, -1));
+        qitem dibujo = dlg_GetItem(dlg, (int16_t)(etiqueta->id + 1));
+        const int story = planta - pilar->primeraPlanta - 1;
+        if (story < 0 || story >= pilar->numPlantas) {
+            if (etiqueta->color == 8) continue;
+            etiqueta->color = 8;
+            dlg_RedibujaItem(dlg, etiqueta);
+            dlg_OcultaItem(dlg, dibujo);
+            muestra_grupos(dlg, f, primera, tras_ultima, planta, -1);
+        } else if (etiqueta->color != 4) {
+            etiqueta->color = 4;
+            dlg_RedibujaItem(dlg, etiqueta);
+            dlg_MuestraItem(dlg, dibujo);
+            const int tipo = descpiez_tipo(pilar->planta[story].pieza);
+            muestra_grupos(dlg, f, primera, tras_ultima, planta, tipo == DESCPIEZ_METALICA ? -1 : tipo);
+        }
+    }
+}
+
+// The rows of the floors changed written again.
+static void escribe_cambiadas(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f,
+                              uint16_t primera, uint16_t tras_ultima, const uint16_t *plantas, uint16_t n)
+{
+    for (uint16_t i = 0; i < n; i++) hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras_ultima, plantas[i]);
+}
+
+BOOL hedpilar_evento_fila(qdlog dlg, qitem item, qevt evt, obra_t *obra, pilar_t *pilar, const hedpilar_filas_t *f,
+                          uint16_t primera, uint16_t tras_ultima, const char *pregunta, BOOL es_pilar,
+                          miembro_metalico_t **ultima)
+{
+    ASERTO(item->tipo == _UserItem || item->tipo == _EditText || item->tipo == _Boton);
+    ASERTO_TEXTO(ultima != NULL, "(ultima_piezamet_editada) != NULL");
+    const int story = hedpilar_planta_de_item(f, tras_ultima, pilar, item->id);
+    if (story < 0 || ultima == NULL) return FALSO;
+    const uint16_t planta = (uint16_t)(story + pilar->primeraPlanta + 1);
+    descpiez_t *pieza = pilar->planta[story].pieza;
+    const int tipo = descpiez_tipo(pieza);
+    qitem dibujo = dlg_GetItem(dlg, (int16_t)(hedpilar_id_fila(f, primera, tras_ultima, planta, -1) + 1));
+    BOOL cambiado = FALSO;
+    if (item->tipo == _UserItem) {
+        if (evt == NULL || !evt_EsClic(evt) || s_servicios.elige_tipo_pieza == NULL) return FALSO;
+        const BOOL traspuesta = tipo == DESCPIEZ_METALICA ? descpiez_traspuesta(pieza) : FALSO;
+        int nuevo = tipo;
+        BOOL nuevaT = traspuesta;
+        if (s_servicios.elige_tipo_pieza(dlg, item, tipo, traspuesta, es_pilar, &nuevo, &nuevaT))
+            cambiado = hedpilar_cambia_tipo_pieza(obra, pilar, (uint16_t)story, nuevo, nuevaT, ultima);
+        if (cambiado) {
+            hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras_ultima, planta);
+            const int t = descpiez_tipo(pilar->planta[story].pieza);
+            muestra_grupos(dlg, f, primera, tras_ultima, planta, t);
+        }
+    } else if (item->tipo == _EditText) {
+        double valor = 0.0;
+        const BOOL valido = h_LeeValorItem(item, hedpilar_dimension_minima(obra, es_pilar), HEDPILAR_DIM_MAXIMA, &valor) == 1;
+        if (valido) {
+            const double redondeado = hedpilar_redondea_dimension(obra, valor);
+            if (prec_son_distintos(redondeado, valor) && di_DlogSiNo(pregunta, valor) != 1) valor = redondeado;
+            if (tipo == DESCPIEZ_RECTANGULO) {
+                const BOOL x = (item->id - f->primerDatRect) % 3 == 0 ? CIERTO : FALSO;
+                const double vx = x ? valor : descpiez_hdim_x(pieza), vy = x ? descpiez_hdim_y(pieza) : valor;
+                if (prec_son_distintos(vx, descpiez_hdim_x(pieza)) || prec_son_distintos(vy, descpiez_hdim_y(pieza))) {
+                    pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_rectangulo(vx, vy));
+                    cambiado = CIERTO;
+                }
+            } else if (tipo == DESCPIEZ_CIRCULO && prec_son_distintos(valor, descpiez_hdiam(pieza))) {
+                pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_circulo(valor));
+                cambiado = CIERTO;
+            }
+        }
+        // The value stored is shown again, the typed one when it was taken.
+        hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras_ultima, planta);
+    } else {
+        ASERTO(item->id >= f->primerDatMet && item->id < f->ultimoId);
+        if (tipo != DESCPIEZ_METALICA || s_servicios.edita_pieza == NULL) return FALSO;
+        miembro_metalico_t *nuevo = s_servicios.edita_pieza(obra, descpiez_piezamet(pieza));
+        if (nuevo != NULL) {
+            if (*ultima != NULL) pzmetstr_libera(*ultima);
+            *ultima = pzmetstr_copia(nuevo, obra->datosRes.series_perfiles);
+            if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL) {
+                resancl_libera(pilar->dat_placa_anclaje, pilar->result->res_placa_anclaje);
+                pilar->result->res_placa_anclaje = NULL;
+            }
+            pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_metalica(nuevo, descpiez_traspuesta(pieza)));
+            cambiado = CIERTO;
+        }
+        hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras_ultima, planta);
+    }
+    if (cambiado) dlg_RedibujaItem(dlg, dibujo);
+    if (cambiado && es_pilar) {
+        uint16_t n = 0;
+        uint16_t *cambiadas = hedpilar_ajusta_piezas_contiguas(obra, pilar, (uint16_t)story, &n);
+        escribe_cambiadas(dlg, obra, pilar, f, primera, tras_ultima, cambiadas, n);
+        if (cambiadas != NULL) mem_free(cambiadas);
+    }
+    return cambiado;
 }

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 
+#include "dialogos.h"
 #include "obra.h"
 #include "piezas.h"
 #include "plat_base.h"
@@ -65,6 +66,40 @@ typedef enum { HEDPILAR_ARRIBA, HEDPILAR_ABAJO, HEDPILAR_INTRO } hedpilar_tecla_
 int16_t hedpilar_destino_tecla(const hedpilar_filas_t *filas, uint16_t primera, uint16_t tras_ultima,
                                const pilar_t *pilar, int16_t foco, hedpilar_tecla_t tecla, BOOL tras_pilar_visible,
                                BOOL *confirmar);
+
+// ---- the rows in their dialog
+// What the rows call of other modules: the listing name of a steel piece's
+// member cut to ancho characters (0: whole), the piece-kind picker at an
+// item (CIERTO with the kind and turn chosen), and the member editor (a new
+// member when the user accepts, else NULL).  An empty slot leaves the
+// button blank, the kind as it is, the member as it is.
+typedef struct {
+    char *(*texto_pieza)(const obra_t *obra, const descpiez_t *pieza, uint16_t ancho);
+    BOOL (*elige_tipo_pieza)(qdlog dlg, qitem item, int tipo, BOOL traspuesta, BOOL con_acero, int *nuevo_tipo,
+                             BOOL *nueva_traspuesta);
+    miembro_metalico_t *(*edita_pieza)(obra_t *obra, const miembro_metalico_t *miembro);
+} hedpilar_servicios_t;
+void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NULL empties it
+
+// Writes the piece of floor `planta` into its row and redraws the row's
+// section drawing (a floor not in a row is left alone).
+void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *filas,
+                             uint16_t primera, uint16_t tras_ultima, uint16_t planta);
+// Every visible row: a floor outside the column greyed (label colour 8, its
+// drawing and groups hidden), a floor of the column in colour 4 with its
+// drawing and the group of its piece's kind shown.
+void hedpilar_muestra_filas(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *filas, uint16_t primera,
+                            uint16_t tras_ultima);
+// An event on an item of the rows: a click on a section drawing changes the
+// piece's kind, a typed dimension is read within [minimum side, 9.99] and,
+// except under the concrete codes 2, 5, 6 and 7, rounded to 5 cm after the
+// question `pregunta` (a format with the typed value: yes keeps it), a
+// steel button edits the member.  When a column's piece changed the other
+// floors are brought in line and their rows written.  CIERTO when the
+// column's pieces changed.
+BOOL hedpilar_evento_fila(qdlog dlg, qitem item, qevt evt, obra_t *obra, pilar_t *pilar, const hedpilar_filas_t *filas,
+                          uint16_t primera, uint16_t tras_ultima, const char *pregunta, BOOL es_pilar,
+                          miembro_metalico_t **ultima_piezamet_editada);
 
 // The rows of a dialog: floors listed, floors before the first listed, rows
 // visible; scroll is the scroll bar's position.  First visible floor and
