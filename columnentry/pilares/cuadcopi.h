@@ -27,6 +27,10 @@
 //     (1621) restored nothing, leaving the copied data and the column in a
 //     type it no longer equals; here the snapshot is restored, so that the
 //     refused operation changes nothing;
+//   - the laps were made equal across the type before asking 1591, so an
+//     undo restored the column but left the type's other columns with the
+//     column's longer laps; here the question comes first and the laps are
+//     made equal only for a copy that stays;
 //   - message 1562 named the story number (one below the floor shown, and
 //     nothing at all for the first story of a column on the foundation);
 //     here it names the floor shown, story + 1.

@@ -4,8 +4,12 @@
 #include "hedpilar.h"
 
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 
 #include "convers.h"
+#include "dlgextns.h"
+#include "bucledlg.h"
 #include "dlginfo.h"
 #include "herram.h"
 #include "velkstr.h"
@@ -562,4 +566,127 @@ BOOL hedpilar_evento_fila(qdlog dlg, qitem item, qevt evt, obra_t *obra, pilar_t
         if (cambiadas != NULL) mem_free(cambiadas);
     }
     return cambiado;
+}
+
+void hedpilar_filas_visibles_dlg(qdlog dlg, const hedpilar_filas_t *f, uint16_t *primera, uint16_t *tras_ultima)
+{
+    int16_t s = 0;
+    if (f->plantasListadas > f->filasVisibles) s = scr_GetPosicion(dlg_GetItem(dlg, f->idScroll));
+    hedpilar_filas_visibles(f->plantasListadas, f->desplazamiento, f->filasVisibles, (uint16_t)(s < 0 ? 0 : s), primera,
+                            tras_ultima);
+}
+
+void hedpilar_prepara_filas(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *f, int flags, BOOL mostrar)
+{
+    uint16_t primera, tras;
+    hedpilar_filas_visibles_dlg(dlg, f, &primera, &tras);
+    const int listadas = tras - primera;
+    for (int r = 0; r < f->filasVisibles; r++) {
+        const int16_t etiqueta = (int16_t)(f->primerIdEtiqueta + 2 * r);
+        if (flags & 1) {
+            if (r >= listadas) {
+                dlg_MuestraItems(dlg, etiqueta, (int16_t)(etiqueta + 1), FALSO);
+                for (int16_t g : {f->primerDatRect, f->primerDatCir, f->primerDatMet})
+                    dlg_MuestraItems(dlg, (int16_t)(g + 3 * r), (int16_t)(g + 3 * r + 2), FALSO);
+                continue;
+            }
+            if (mostrar) dlg_MuestraItems(dlg, etiqueta, (int16_t)(etiqueta + 1), CIERTO);
+        }
+        if (r >= listadas) continue;
+        const uint16_t planta = (uint16_t)(tras - 1 - r);
+        if (flags & 2) {
+            char n[16];
+            snprintf(n, sizeof n, "%u", (unsigned)planta);
+            dlg_SetTextoItem(dlg, dlg_GetItem(dlg, etiqueta), n);
+            dlg_GetItem(dlg, etiqueta)->color = 7;   // shown or greyed again below
+        }
+        const int story = planta - pilar->primeraPlanta - 1;
+        if ((flags & 7) == 7 && story >= 0 && story < pilar->numPlantas)
+            muestra_grupos(dlg, f, primera, tras, planta, descpiez_tipo(pilar->planta[story].pieza));
+    }
+    hedpilar_muestra_filas(dlg, pilar, f, primera, tras);
+}
+
+void hedpilar_actualiza_filas(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f,
+                              uint16_t desde, uint16_t hasta)
+{
+    uint16_t primera, tras;
+    hedpilar_filas_visibles_dlg(dlg, f, &primera, &tras);
+    for (uint16_t planta = desde; planta <= hasta; planta++)
+        hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras, planta);
+}
+
+void hedpilar_actualiza_lista(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f, uint16_t n,
+                              const uint16_t *plantas)
+{
+    uint16_t primera, tras;
+    hedpilar_filas_visibles_dlg(dlg, f, &primera, &tras);
+    for (uint16_t i = 0; i < n; i++) hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras, plantas[i]);
+}
+
+void hedpilar_centra_filas(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f)
+{
+    const BOOL con_barra = f->plantasListadas > f->filasVisibles ? CIERTO : FALSO;
+    const uint16_t actual = con_barra ? (uint16_t)scr_GetPosicion(dlg_GetItem(dlg, f->idScroll)) : 0;
+    const uint16_t nueva = hedpilar_scroll_centrado(pilar, f->plantasListadas, obra->numPlantas, f->filasVisibles, actual);
+    if (!con_barra || nueva == actual) {
+        uint16_t primera, tras;
+        hedpilar_filas_visibles_dlg(dlg, f, &primera, &tras);
+        hedpilar_muestra_filas(dlg, pilar, f, primera, tras);
+        return;
+    }
+    scr_SetPosicion(dlg, dlg_GetItem(dlg, f->idScroll), nueva);
+    hedpilar_prepara_filas(dlg, pilar, f, 7, CIERTO);
+    hedpilar_desplaza_filas(dlg, obra, pilar, f, actual);
+}
+
+void hedpilar_desplaza_filas(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f,
+                             uint16_t anterior)
+{
+    uint16_t primera, tras, primeraAntes, trasAntes;
+    hedpilar_filas_visibles_dlg(dlg, f, &primera, &tras);
+    hedpilar_filas_visibles(f->plantasListadas, f->desplazamiento, f->filasVisibles, anterior, &primeraAntes, &trasAntes);
+    for (uint16_t planta = primera; planta < tras; planta++) {
+        const int story = planta - pilar->primeraPlanta - 1;
+        if (story < 0 || story >= pilar->numPlantas) continue;
+        const int r = hedpilar_fila_de_planta(tras, planta);
+        const int antes = (trasAntes - 1 - r) - pilar->primeraPlanta - 1;   // the story the row showed
+        qitem etiqueta = dlg_GetItem(dlg, hedpilar_id_fila(f, primera, tras, planta, -1));
+        const descpiez_t *ahora = pilar->planta[story].pieza;
+        const descpiez_t *previa = antes >= 0 && antes < pilar->numPlantas ? pilar->planta[antes].pieza : NULL;
+        const BOOL extremo = story == 0 || story == pilar->numPlantas - 1 || antes == 0 || antes == pilar->numPlantas - 1;
+        const BOOL distinta = previa == NULL || !descpiez_iguales(ahora, previa);
+        if (!((etiqueta->color == 4 && distinta) || extremo)) continue;
+        if (previa == NULL || descpiez_tipo(previa) != descpiez_tipo(ahora)) {
+            const int t = descpiez_tipo(ahora);
+            muestra_grupos(dlg, f, primera, tras, planta, t == DESCPIEZ_METALICA ? -1 : t);
+        }
+        hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras, planta);
+    }
+}
+
+BOOL hedpilar_teclado_filas(qdlog dlg, qevt evt, const pilar_t *pilar, const hedpilar_filas_t *f,
+                            void (*confirmar)(qdlog dlg))
+{
+    if (evt == NULL || !evt_EsTeclado(evt)) return FALSO;
+    hedpilar_tecla_t tecla;
+    if (evt_GetTecla(evt) == 13)
+        tecla = HEDPILAR_INTRO;
+    else if (evt_GetTecla(evt) == 0 && evt_GetCodigo(evt) == 72)
+        tecla = HEDPILAR_ARRIBA;
+    else if (evt_GetTecla(evt) == 0 && evt_GetCodigo(evt) == 80)
+        tecla = HEDPILAR_ABAJO;
+    else
+        return FALSO;
+    qitem foco = dlg_GetItemFoco(dlg);
+    if (foco == NULL) return FALSO;
+    uint16_t primera, tras;
+    hedpilar_filas_visibles_dlg(dlg, f, &primera, &tras);
+    BOOL confirma = FALSO;
+    const BOOL visible = dlg_ItemVisible(dlg_GetItem(dlg, f->idTrasPilar));
+    const int16_t destino = hedpilar_destino_tecla(f, primera, tras, pilar, foco->id, tecla, visible, &confirma);
+    if (destino < 0) return FALSO;
+    if (confirma && confirmar != NULL) confirmar(dlg);
+    dlg_SetFoco(dlg, dlg_GetItem(dlg, destino), 0);
+    return CIERTO;
 }

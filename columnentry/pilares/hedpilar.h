@@ -101,6 +101,33 @@ BOOL hedpilar_evento_fila(qdlog dlg, qitem item, qevt evt, obra_t *obra, pilar_t
                           uint16_t primera, uint16_t tras_ultima, const char *pregunta, BOOL es_pilar,
                           miembro_metalico_t **ultima_piezamet_editada);
 
+// The visible floors of a dialog, its scroll bar read.
+void hedpilar_filas_visibles_dlg(qdlog dlg, const hedpilar_filas_t *filas, uint16_t *primera, uint16_t *tras_ultima);
+// Set-up of the rows: bit 1 hides the rows beyond the floors listed (and
+// with `mostrar` shows the label and drawing of the others), bit 2 writes
+// the floor numbers into the labels, bit 4 (only with bits 1 and 2) shows
+// for every row of a column floor the group of its piece's kind and hides
+// the other two; then the rows are shown or greyed.
+void hedpilar_prepara_filas(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *filas, int flags, BOOL mostrar);
+// Scrolls the rows so that the column's floors are visible (rows set up and
+// written again when the position changes), else shows or greys them.
+void hedpilar_centra_filas(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *filas);
+// After a scroll from position `anterior`: the rows whose floor changed
+// piece (or shows the column's first or last floor) written again, their
+// groups switched when the kind changed.
+void hedpilar_desplaza_filas(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *filas,
+                             uint16_t anterior);
+// The rows of every visible column floor from `desde` to `hasta`, or of the
+// n floors listed, written again.
+void hedpilar_actualiza_filas(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *filas,
+                              uint16_t desde, uint16_t hasta);
+void hedpilar_actualiza_lista(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *filas,
+                              uint16_t n, const uint16_t *plantas);
+// The keyboard moves of hedpilar_destino_tecla on a key event: the commit
+// function runs first when the move asks it; CIERTO when the key was used.
+BOOL hedpilar_teclado_filas(qdlog dlg, qevt evt, const pilar_t *pilar, const hedpilar_filas_t *filas,
+                            void (*confirmar)(qdlog dlg));
+
 // The rows of a dialog: floors listed, floors before the first listed, rows
 // visible; scroll is the scroll bar's position.  First visible floor and
 // the floor after the last visible one.

@@ -131,4 +131,45 @@ TEST_F(Filas, UnAnchoTecleadoSeRedondeaSegunLaNorma)
     EXPECT_EQ(texto(97), "0.27");
 }
 
+TEST_F(Filas, DoceFilasDeTreinta)
+{
+    hedpilar_prepara_filas(d_, &o.pilar[p_], &f_, 7, CIERTO);
+    // The top floor in row 0, floor 1 in row 11; rows 12 to 29 hidden.
+    EXPECT_EQ(texto(16), "12");
+    EXPECT_EQ(texto(16 + 2 * 11), "1");
+    for (int r = 0; r < 30; r++) {
+        const bool oculta = r >= 12;
+        EXPECT_EQ(dlg_ItemVisible(item((int16_t)(16 + 2 * r + 1))), !oculta && (r >= 7 && r <= 9)) << r;
+        if (oculta) {
+            EXPECT_FALSE(dlg_ItemVisible(item((int16_t)(16 + 2 * r)))) << r;
+            EXPECT_FALSE(dlg_ItemVisible(item((int16_t)(76 + 3 * r)))) << r;
+        } else {
+            EXPECT_TRUE(dlg_ItemVisible(item((int16_t)(16 + 2 * r)))) << r;
+            EXPECT_EQ(item((int16_t)(16 + 2 * r))->color, r >= 7 && r <= 9 ? 4 : 8) << r;
+        }
+    }
+}
+
+TEST_F(Filas, LasFlechasPasanDeUnaPlantaAOtra)
+{
+    int confirmados = 0;
+    static int *cuenta;
+    cuenta = &confirmados;
+    auto confirma = [](qdlog) { (*cuenta)++; };
+    auto pulsa = [&](int16_t foco, BYTE tecla, BYTE codigo) {
+        dlg_SetFoco(d_, item(foco), 0);
+        evento_t e{};
+        e.tipo = _EVT_KEYB;
+        e.tecla = tecla;
+        e.codigo = codigo;
+        const BOOL usada = hedpilar_teclado_filas(d_, &e, &o.pilar[p_], &f_, confirma);
+        return usada ? dlg_GetItemFoco(d_)->id : -1;
+    };
+    EXPECT_EQ(pulsa(10, 13, 13), 97);   // Enter on the entry item: floor 5's width x
+    EXPECT_EQ(pulsa(99, 0, 80), 100);   // Down from its width y: floor 4
+    EXPECT_EQ(pulsa(100, 0, 72), 99);   // Up from floor 4's width x
+    EXPECT_EQ(pulsa(97, 'a', 0), -1);   // other keys pass
+    EXPECT_EQ(confirmados, 3);
+}
+
 }   // namespace
