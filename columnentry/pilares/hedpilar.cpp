@@ -24,6 +24,8 @@
 #include "veassert.h"
 #include "velkspy.h"
 
+static hedpilar_servicios_t s_servicios;
+
 // ---------------------------------------------------------------- rows
 
 void hedpilar_filas_visibles(uint16_t L, uint16_t b, uint16_t V, uint16_t s, uint16_t *primera, uint16_t *tras_ultima)
@@ -196,9 +198,11 @@ BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, i
         pon_pieza(obra, pilar, planta, descpiez_crea_metalica(pzmetstr_copia(descpiez_piezamet(actual), obra->datosRes.series_perfiles), traspuesta));
         return CIERTO;
     }
-    // A steel piece needs a member to copy: without one nothing changes.
+    // A steel piece needs a member: the last one edited, else the default
+    // one; without either nothing changes.
     ASERTO_PUNTERO(ultima_piezamet_editada);
-    if (tipo == DESCPIEZ_METALICA && (ultima_piezamet_editada == NULL || *ultima_piezamet_editada == NULL)) return FALSO;
+    const BOOL con_ultima = ultima_piezamet_editada != NULL && *ultima_piezamet_editada != NULL ? CIERTO : FALSO;
+    if (tipo == DESCPIEZ_METALICA && !con_ultima && s_servicios.miembro_defecto == NULL) return FALSO;
     if (planta == 0 && pilar->dat_placa_anclaje != NULL) {
         ASERTO(antes == DESCPIEZ_METALICA);
         if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL) {
@@ -215,7 +219,10 @@ BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, i
         nueva = descpiez_crea_circulo(hedpilar_diametro_equivalente(obra, pilar, planta));
         break;
     case DESCPIEZ_METALICA: {
-        nueva = descpiez_crea_metalica(pzmetstr_copia(*ultima_piezamet_editada, obra->datosRes.series_perfiles), traspuesta);
+        if (obra->datosRes.series_perfiles == NULL && s_servicios.carga_series != NULL) s_servicios.carga_series(obra);
+        miembro_metalico_t *m = con_ultima ? pzmetstr_copia(*ultima_piezamet_editada, obra->datosRes.series_perfiles)
+                                           : s_servicios.miembro_defecto(obra);
+        nueva = descpiez_crea_metalica(m, traspuesta);
         break;
     }
     case DESCPIEZ_RECTANGULO:
@@ -413,8 +420,6 @@ int16_t hedpilar_destino_tecla(const hedpilar_filas_t *f, uint16_t primera, uint
 
 // ---------------------------------------------------------------- the rows in their dialog
 
-static hedpilar_servicios_t s_servicios;
-
 void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios)
 {
     if (servicios == NULL)
@@ -554,6 +559,8 @@ BOOL hedpilar_evento_fila(qdlog dlg, qitem item, qevt evt, obra_t *obra, pilar_t
                 pilar->result->res_placa_anclaje = NULL;
             }
             pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_metalica(nuevo, descpiez_traspuesta(pieza)));
+            if (story == 0 && pilar->dat_placa_anclaje != NULL && s_servicios.adapta_placa != NULL)
+                s_servicios.adapta_placa(obra, pilar->dat_placa_anclaje, pilar->planta[0].pieza);
             cambiado = CIERTO;
         }
         hedpilar_actualiza_fila(dlg, obra, pilar, f, primera, tras_ultima, planta);

@@ -78,6 +78,12 @@ typedef struct {
     BOOL (*elige_tipo_pieza)(qdlog dlg, qitem item, int tipo, BOOL traspuesta, BOOL con_acero, int *nuevo_tipo,
                              BOOL *nueva_traspuesta);
     miembro_metalico_t *(*edita_pieza)(obra_t *obra, const miembro_metalico_t *miembro);
+    // The default steel member (a new one), the profile series of the
+    // current library loaded into a job that has none, and the plate data of
+    // a steel start adapted to a new profile.
+    miembro_metalico_t *(*miembro_defecto)(obra_t *obra);
+    void (*carga_series)(obra_t *obra);
+    void (*adapta_placa)(obra_t *obra, datancl_t *datos, const descpiez_t *pieza);
 } hedpilar_servicios_t;
 void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NULL empties it
 
@@ -155,7 +161,8 @@ double hedpilar_lado_equivalente(const obra_t *obra, const pilar_t *pilar, uint1
 
 // Changes the piece of story `planta` to kind `tipo` (DESCPIEZ_*), a steel
 // piece with the turn flag `traspuesta`, the member a copy of
-// *ultima_piezamet_editada when one is held.  CIERTO when the piece changed.
+// *ultima_piezamet_editada when one is held, else the default member (none
+// without the service: nothing changes).  CIERTO when the piece changed.
 BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, int tipo, BOOL traspuesta,
                                 miembro_metalico_t *const *ultima_piezamet_editada);
 

@@ -168,6 +168,33 @@ TEST_F(Piezas, CambioDeTipoDePieza)
     EXPECT_EQ(tramo(q, 0)->rr.esq.numBarras, 4);
 }
 
+// The default member: any address stands for one, these tests only ask the
+// piece its kind.
+char s_miembro;
+miembro_metalico_t *miembro_defecto(obra_t *) { return reinterpret_cast<miembro_metalico_t *>(&s_miembro); }
+
+TEST_F(Piezas, UnaPlantaPasaAMetalicaYVuelveConLasMedidasDeSuVecina)
+{
+    const uint16_t p = columna({1, 1, 1});
+    pieza(p, 0, descpiez_crea_rectangulo(0.45, 0.35));
+    miembro_metalico_t *ninguno = NULL;
+    hedpilar_servicios_t s{};
+    s.miembro_defecto = miembro_defecto;
+    hedpilar_registra_servicios(&s);
+    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[p], 1, DESCPIEZ_METALICA, CIERTO, &ninguno));
+    EXPECT_EQ(descpiez_tipo(o.pilar[p].planta[1].pieza), DESCPIEZ_METALICA);
+    EXPECT_TRUE(descpiez_traspuesta(o.pilar[p].planta[1].pieza));
+    EXPECT_EQ(tramo(p, 1)->tipoPil, DESCPIEZ_METALICA);
+    EXPECT_EQ(o.pilar[p].dat_placa_anclaje, nullptr);   // not the first floor: no plate
+    // A steel piece beside any other never asks for an adjustment.
+    uint16_t n;
+    EXPECT_EQ(hedpilar_ajusta_piezas_contiguas(&o, &o.pilar[p], 1, &n), nullptr);
+    // Back to a rectangle: the story below gives its widths.
+    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[p], 1, DESCPIEZ_RECTANGULO, FALSO, &ninguno));
+    expect_medidas(medidas(p), {{0.45, 0.35}, {0.45, 0.35}, {0.30, 0.30}});
+    hedpilar_registra_servicios(NULL);
+}
+
 TEST_F(Piezas, EnsancharUnaPlantaAjustaLasDeAbajoYLasDeArriba)
 {
     const uint16_t p = columna({1, 1, 1, 1, 1});
