@@ -25,7 +25,7 @@
 
 // ---------------------------------------------------------------- records
 
-void cuadpil_vacia_tramo(obra_t *obra, tramo_result_t *r)
+void cuadcopi_vacia_tramo(obra_t *obra, tramo_result_t *r)
 {
     const int32_t tipo = r->tipoPil;
     if (!r->insuficiente) pires_libera_armado(r, obra->datosRes.series_perfiles);
@@ -41,7 +41,7 @@ static disp_cercos_t *copia_cercos(const disp_cercos_t *o)
     return d;
 }
 
-void cuadpil_copia_tramo(obra_t *obra, tramo_result_t *d, const tramo_result_t *o)
+void cuadcopi_copia_tramo(obra_t *obra, tramo_result_t *d, const tramo_result_t *o)
 {
     *d = *o;
     d->rr.disp_cercos = NULL;
@@ -88,7 +88,7 @@ static void libera_placa(pilar_t *pilar)
 static resancl_t *copia_resultados_placa(const datancl_t *datos, const resancl_t *r)
 {
     if (r == NULL) return NULL;
-    const cuadpil_servicios_t *s = cuadpil_servicios();
+    const cuadtipo_servicios_t *s = cuadtipo_servicios();
     return s->resancl_copia != NULL ? s->resancl_copia(datos, r) : NULL;
 }
 
@@ -103,6 +103,7 @@ static void copia_placa(pilar_t *pilar, const pilar_t *modelo)
 
 // ---------------------------------------------------------------- snapshot
 
+namespace {
 typedef struct {
     uint16_t numPlantas;
     descpiez_t **piezas;
@@ -113,11 +114,12 @@ typedef struct {
     datancl_t *datos;
     resancl_t *resultados;
 } guarda_t;
+}   // namespace
 
 static guarda_t *guarda_pilar(obra_t *obra, const pilar_t *pilar)
 {
     const resancl_t *r = pilar->result != NULL ? pilar->result->res_placa_anclaje : NULL;
-    if (r != NULL && cuadpil_servicios()->resancl_copia == NULL) return NULL;   // could not be given back
+    if (r != NULL && cuadtipo_servicios()->resancl_copia == NULL) return NULL;   // could not be given back
     guarda_t *g = (guarda_t *)mem_calloc(1, sizeof(guarda_t));
     g->numPlantas = pilar->numPlantas;
     g->piezas = (descpiez_t **)mem_calloc(pilar->numPlantas > 0 ? pilar->numPlantas : 1, sizeof(descpiez_t *));
@@ -127,11 +129,11 @@ static guarda_t *guarda_pilar(obra_t *obra, const pilar_t *pilar)
     g->tramos = (tramo_result_t *)mem_calloc(g->numTramos > 0 ? g->numTramos : 1, sizeof(tramo_result_t));
     for (uint16_t t = 0; t < g->numTramos; t++) {
         const tramo_result_t *o = obtramo_resultado(pilar, t);
-        if (o != NULL) cuadpil_copia_tramo(obra, &g->tramos[t], o);
+        if (o != NULL) cuadcopi_copia_tramo(obra, &g->tramos[t], o);
     }
     if (pilar->result != NULL) {
         g->con_arranque = CIERTO;
-        cuadpil_copia_tramo(obra, &g->arranque, &pilar->result->arranque);
+        cuadcopi_copia_tramo(obra, &g->arranque, &pilar->result->arranque);
     }
     g->datos = pilar->dat_placa_anclaje != NULL ? datancl_copia(pilar->dat_placa_anclaje) : NULL;
     g->resultados = copia_resultados_placa(pilar->dat_placa_anclaje, r);
@@ -144,9 +146,9 @@ static void libera_guarda(obra_t *obra, guarda_t *g)
     for (uint16_t k = 0; k < g->numPlantas; k++)
         if (g->piezas[k] != NULL) descpiez_libera(g->piezas[k], obra->datosRes.series_perfiles, 0);
     mem_free(g->piezas);
-    for (uint16_t t = 0; t < g->numTramos; t++) cuadpil_vacia_tramo(obra, &g->tramos[t]);
+    for (uint16_t t = 0; t < g->numTramos; t++) cuadcopi_vacia_tramo(obra, &g->tramos[t]);
     mem_free(g->tramos);
-    if (g->con_arranque) cuadpil_vacia_tramo(obra, &g->arranque);
+    if (g->con_arranque) cuadcopi_vacia_tramo(obra, &g->arranque);
     if (g->resultados != NULL) resancl_libera(g->datos, g->resultados);
     if (g->datos != NULL) datancl_libera(g->datos);
     mem_free(g);
@@ -168,12 +170,12 @@ static BOOL restaura_pilar(obra_t *obra, pilar_t *pilar, guarda_t *g)
     for (uint16_t t = 0; t < g->numTramos; t++) {
         tramo_result_t *r = obtramo_resultado(pilar, t);
         if (r == NULL) continue;
-        cuadpil_vacia_tramo(obra, r);
+        cuadcopi_vacia_tramo(obra, r);
         *r = g->tramos[t];
         g->tramos[t] = tramo_result_t{};
     }
     if (g->con_arranque) {
-        cuadpil_vacia_tramo(obra, &pilar->result->arranque);
+        cuadcopi_vacia_tramo(obra, &pilar->result->arranque);
         pilar->result->arranque = g->arranque;
         g->arranque = tramo_result_t{};
     }
@@ -187,15 +189,15 @@ static BOOL restaura_pilar(obra_t *obra, pilar_t *pilar, guarda_t *g)
 
 // ---------------------------------------------------------------- checks
 
-static BOOL comprueba(obra_t *obra, const cuadpil_calculo_t *calculo, pilar_t *pilar)
+static BOOL comprueba(obra_t *obra, const cuadtipo_calculo_t *calculo, pilar_t *pilar)
 {
-    const cuadpil_servicios_t *s = cuadpil_servicios();
+    const cuadtipo_servicios_t *s = cuadtipo_servicios();
     return s->comprueba_pilar != NULL ? s->comprueba_pilar(obra, calculo, pilar) : FALSO;
 }
 
-static BOOL redimensiona(obra_t *obra, const cuadpil_calculo_t *calculo, pilar_t *pilar)
+static BOOL redimensiona(obra_t *obra, const cuadtipo_calculo_t *calculo, pilar_t *pilar)
 {
-    const cuadpil_servicios_t *s = cuadpil_servicios();
+    const cuadtipo_servicios_t *s = cuadtipo_servicios();
     return s->redimensiona_pilar != NULL ? s->redimensiona_pilar(obra, calculo, pilar) : FALSO;
 }
 
@@ -278,20 +280,20 @@ void cuadpil_copia_planta(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTip
         const uint16_t n = registros(pilar, pl, inferiores, d, MAX_REGISTROS);
         const uint16_t m = registros(modelo, pl, inferiores, o, MAX_REGISTROS);
         for (uint16_t k = 0; k < n && k < m; k++) {
-            cuadpil_vacia_tramo(obra, d[k]);
-            cuadpil_copia_tramo(obra, d[k], o[k]);
+            cuadcopi_vacia_tramo(obra, d[k]);
+            cuadcopi_copia_tramo(obra, d[k], o[k]);
         }
         if (primera && pilar->result != NULL && modelo->result != NULL) {
             if (descpiez_tipo(pilar->planta[0].pieza) != DESCPIEZ_METALICA) {
-                cuadpil_vacia_tramo(obra, &pilar->result->arranque);
-                cuadpil_copia_tramo(obra, &pilar->result->arranque, &modelo->result->arranque);
+                cuadcopi_vacia_tramo(obra, &pilar->result->arranque);
+                cuadcopi_copia_tramo(obra, &pilar->result->arranque, &modelo->result->arranque);
             } else {
                 ASERTO(asignaGeometria == CIERTO);
                 ASERTO(pilar->dat_placa_anclaje == NULL);
                 ASERTO(pilar->result->res_placa_anclaje == NULL);
                 libera_placa(pilar);
-                cuadpil_vacia_tramo(obra, &pilar->result->arranque);
-                cuadpil_copia_tramo(obra, &pilar->result->arranque, &modelo->result->arranque);
+                cuadcopi_vacia_tramo(obra, &pilar->result->arranque);
+                cuadcopi_copia_tramo(obra, &pilar->result->arranque, &modelo->result->arranque);
                 copia_placa(pilar, modelo);
             }
         }
@@ -309,7 +311,7 @@ static void copia_todas_las_plantas(obra_t *obra, cuadro_pilares_t *cuadro, uint
                              asignaArmado);
 }
 
-void cuadpil_iguala_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_iguala_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                          uint16_t idTipoPilar, uint16_t idPilar, BOOL comprobar)
 {
     tipo_pilar_t *tipo = cuadpil_tipo(cuadro, idTipoPilar);
@@ -323,7 +325,7 @@ void cuadpil_iguala_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_c
     }
 }
 
-void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                                 uint16_t idTipoPilar, uint16_t tramo, const tramo_result_t *piRes, uint16_t idPilar,
                                 BOOL comprobar)
 {
@@ -339,8 +341,8 @@ void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cu
         tramo_result_t *destino = tramo == USHRT_MAX ? (p->result != NULL ? &p->result->arranque : NULL) : obtramo_resultado(p, tramo);
         ASERTO_PUNTERO(destino);
         if (destino == NULL) continue;
-        cuadpil_vacia_tramo(obra, destino);
-        cuadpil_copia_tramo(obra, destino, piRes);
+        cuadcopi_vacia_tramo(obra, destino);
+        cuadcopi_copia_tramo(obra, destino, piRes);
         if ((tramo == USHRT_MAX || tramo == 0) && p->numPlantas > 0 &&
             descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA) {
             libera_placa(p);
@@ -350,7 +352,7 @@ void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cu
     }
 }
 
-void cuadpil_comprueba_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_comprueba_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                             uint16_t idTipoPilar)
 {
     tipo_pilar_t *tipo = cuadpil_tipo(cuadro, idTipoPilar);
@@ -481,7 +483,7 @@ static void recoloca(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idPilar, B
     cuadpil_anyade_pilar(obra, cuadro, idPilar, cumple);
 }
 
-void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                                 uint16_t idTipoPilar, uint16_t idPilar, uint16_t pl, BOOL asignaGeometria,
                                 BOOL asignaArmado)
 {
@@ -528,7 +530,7 @@ void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cu
     libera_guarda(obra, g);
 }
 
-void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                                uint16_t idTipoPilar, uint16_t idPilar, BOOL asignaGeometria, BOOL asignaArmado)
 {
     tipo_pilar_t *tipo = cuadpil_tipo(cuadro, idTipoPilar);
@@ -582,7 +584,7 @@ void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cua
     if (t != USHRT_MAX) cuadpil_quita_pilar(cuadro, t, idPilar);
     if (asignaGeometria && asignaArmado) {
         const uint16_t destino = cuadpil_tipo_de_pilar(cuadro, idModelo);
-        cuadpil_anyade_a_tipo(cuadro, destino, idPilar, cumple);
+        cuadtipo_anyade_a_tipo(cuadro, destino, idPilar, cumple);
     } else
         cuadpil_anyade_pilar(obra, cuadro, idPilar, cumple);
     libera_guarda(obra, g);

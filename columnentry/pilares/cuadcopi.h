@@ -40,22 +40,22 @@
 
 void cuadpil_copia_planta(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t idPilar,
                           uint16_t planta, BOOL asignaGeometria, BOOL asignaArmado);
-void cuadpil_iguala_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_iguala_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                          uint16_t idTipoPilar, uint16_t idPilar, BOOL comprobar);
-void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                                 uint16_t idTipoPilar, uint16_t tramo, const tramo_result_t *piRes, uint16_t idPilar,
                                 BOOL comprobar);
-void cuadpil_comprueba_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_comprueba_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                             uint16_t idTipoPilar);
-void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                                 uint16_t idTipoPilar, uint16_t idPilar, uint16_t planta, BOOL asignaGeometria,
                                 BOOL asignaArmado);
-void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cuadpil_calculo_t *calculo,
+void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                                uint16_t idTipoPilar, uint16_t idPilar, BOOL asignaGeometria, BOOL asignaArmado);
 void cuadpil_iguala_solapes_planta(obra_t *obra, const tipo_pilar_t *tipoPilar, pilar_t *pilar, uint16_t planta);
 
 // ---- the records (also what the reinforcement dialog spreads)
 // Frees what a span record owns and empties it (its kind kept).
-void cuadpil_vacia_tramo(obra_t *obra, tramo_result_t *piRes);
+void cuadcopi_vacia_tramo(obra_t *obra, tramo_result_t *piRes);
 // Copies origen into the empty record destino.
-void cuadpil_copia_tramo(obra_t *obra, tramo_result_t *destino, const tramo_result_t *origen);
+void cuadcopi_copia_tramo(obra_t *obra, tramo_result_t *destino, const tramo_result_t *origen);

@@ -16,17 +16,17 @@
 #include "veassert.h"
 #include "velkspy.h"
 
-static cuadpil_servicios_t s_servicios;
+static cuadtipo_servicios_t s_servicios;
 
-void cuadpil_registra_servicios(const cuadpil_servicios_t *servicios)
+void cuadtipo_registra_servicios(const cuadtipo_servicios_t *servicios)
 {
     if (servicios == NULL)
-        s_servicios = cuadpil_servicios_t{};
+        s_servicios = cuadtipo_servicios_t{};
     else
         s_servicios = *servicios;
 }
 
-const cuadpil_servicios_t *cuadpil_servicios(void) { return &s_servicios; }
+const cuadtipo_servicios_t *cuadtipo_servicios(void) { return &s_servicios; }
 
 // ---------------------------------------------------------------- equality
 
@@ -62,7 +62,7 @@ static BOOL misma_transicion(const transicion_cara_t *a, const transicion_cara_t
     return a->numBarrasPasan == b->numBarrasPasan && a->numBarrasAdic == b->numBarrasAdic ? CIERTO : FALSO;
 }
 
-BOOL cuadpil_mismo_armado_tramo(const tramo_result_t *a, const tramo_result_t *b)
+BOOL cuadtipo_mismo_armado_tramo(const tramo_result_t *a, const tramo_result_t *b)
 {
     if (a == NULL || b == NULL) return a == b ? CIERTO : FALSO;
     if (a->insuficiente && b->insuficiente) return CIERTO;
@@ -142,13 +142,13 @@ BOOL cuadpil_mismo_armado(const pilar_t *pilar1, const pilar_t *pilar2)
     const uint16_t n = obtramo_num_tramos(pilar1);
     if (n != obtramo_num_tramos(pilar2)) return FALSO;
     for (uint16_t t = 0; t < n; t++)
-        if (!cuadpil_mismo_armado_tramo(obtramo_resultado(pilar1, t), obtramo_resultado(pilar2, t))) return FALSO;
+        if (!cuadtipo_mismo_armado_tramo(obtramo_resultado(pilar1, t), obtramo_resultado(pilar2, t))) return FALSO;
     if (pilar1->numPlantas == 0) return CIERTO;
     switch (descpiez_tipo(pilar1->planta[0].pieza)) {
     case DESCPIEZ_RECTANGULO:
     case DESCPIEZ_CIRCULO:
         if (pilar1->result == NULL || pilar2->result == NULL) return pilar1->result == pilar2->result ? CIERTO : FALSO;
-        return cuadpil_mismo_armado_tramo(&pilar1->result->arranque, &pilar2->result->arranque);
+        return cuadtipo_mismo_armado_tramo(&pilar1->result->arranque, &pilar2->result->arranque);
     case DESCPIEZ_METALICA:
         return mismas_placas(pilar1, pilar2);
     default:
@@ -297,7 +297,7 @@ static uint64_t clave(const pilar_t *p)
 
 static void nuevo_tipo(cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple);
 
-void cuadpil_crea(obra_t *obra, const cuadpil_calculo_t *calculo, cuadro_pilares_t *cuadro)
+void cuadpil_crea(obra_t *obra, const cuadtipo_calculo_t *calculo, cuadro_pilares_t *cuadro)
 {
     *cuadro = cuadro_pilares_t{};
     // Types under each key, in creation order: the first equal one found
@@ -360,7 +360,7 @@ void cuadpil_pon_cumple(cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple)
     tipo->cumpleArmado[posicion(tipo, idPilar)] = cumple ? CIERTO : FALSO;
 }
 
-void cuadpil_anyade_a_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t idPilar, BOOL cumple)
+void cuadtipo_anyade_a_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t idPilar, BOOL cumple)
 {
     ASERTO(idTipoPilar < cuadro->numTiposPilares);
     if (idTipoPilar >= cuadro->numTiposPilares) return;

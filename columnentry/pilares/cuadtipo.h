@@ -27,7 +27,7 @@
 //
 // The compliance check and the redesign of a column, and the comparison of
 // base-plate data and results, belong to other modules: they are reached
-// through the slots of cuadpil_servicios_t.  An empty check slot makes every
+// through the slots of cuadtipo_servicios_t.  An empty check slot makes every
 // column not compliant (its check is not there, so it is never reported as
 // passing); empty plate slots make two steel starts equal only when neither
 // has plate data nor plate results.
@@ -71,26 +71,26 @@ typedef struct {
     coefs_comb_t *coefsHorm;
     coefs_comb_t *coefsAceroConf;
     coefs_comb_t *coefsAceroLam;
-} cuadpil_calculo_t;
+} cuadtipo_calculo_t;
 
 // What the schedule and the type copies call of other modules.
 typedef struct {
     // CIERTO when every span and the start of the column comply.
-    BOOL (*comprueba_pilar)(obra_t *obra, const cuadpil_calculo_t *calculo, pilar_t *pilar);
+    BOOL (*comprueba_pilar)(obra_t *obra, const cuadtipo_calculo_t *calculo, pilar_t *pilar);
     // Designs the column again; CIERTO when no span is insuficiente after.
-    BOOL (*redimensiona_pilar)(obra_t *obra, const cuadpil_calculo_t *calculo, pilar_t *pilar);
+    BOOL (*redimensiona_pilar)(obra_t *obra, const cuadtipo_calculo_t *calculo, pilar_t *pilar);
     BOOL (*datancl_iguales)(const datancl_t *a, const datancl_t *b);
     BOOL (*resancl_iguales)(const resancl_t *a, const resancl_t *b);
     // A copy of base-plate results (the data are copied by datancl_copia).
     resancl_t *(*resancl_copia)(const datancl_t *datos, const resancl_t *r);
-} cuadpil_servicios_t;
+} cuadtipo_servicios_t;
 
 // Copies the table (NULL empties it).
-void cuadpil_registra_servicios(const cuadpil_servicios_t *servicios);
-const cuadpil_servicios_t *cuadpil_servicios(void);
+void cuadtipo_registra_servicios(const cuadtipo_servicios_t *servicios);
+const cuadtipo_servicios_t *cuadtipo_servicios(void);
 
 // ---- building and freeing
-void cuadpil_crea(obra_t *obra, const cuadpil_calculo_t *calculo, cuadro_pilares_t *cuadro);
+void cuadpil_crea(obra_t *obra, const cuadtipo_calculo_t *calculo, cuadro_pilares_t *cuadro);
 void cuadpil_libera(cuadro_pilares_t *cuadro);
 
 // ---- looking up
@@ -107,13 +107,13 @@ void cuadpil_pon_pilar_tipo(tipo_pilar_t *tipoPilar, uint16_t posNewPilar);
 uint16_t cuadpil_une_tipo(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTipoPilar);
 // Appends a column to a type with its flag (the caller knows it equals the
 // model).
-void cuadpil_anyade_a_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t idPilar, BOOL cumple);
+void cuadtipo_anyade_a_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t idPilar, BOOL cumple);
 
 // ---- the two equality rules
 BOOL cuadpil_misma_geometria(const pilar_t *pilar1, const pilar_t *pilar2);
 BOOL cuadpil_mismo_armado(const pilar_t *pilar1, const pilar_t *pilar2);
 // The record rule on two span (or start) records.
-BOOL cuadpil_mismo_armado_tramo(const tramo_result_t *a, const tramo_result_t *b);
+BOOL cuadtipo_mismo_armado_tramo(const tramo_result_t *a, const tramo_result_t *b);
 
 // CIERTO when the record of any span of the column is insuficiente (the
 // start is not looked at).

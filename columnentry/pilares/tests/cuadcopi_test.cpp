@@ -21,7 +21,7 @@ std::map<uint16_t, bool> s_falla;
 bool s_cambia_estribos;
 int s_comprobados, s_redisenyados;
 
-BOOL comprueba(obra_t *obra, const cuadpil_calculo_t *, pilar_t *pilar)
+BOOL comprueba(obra_t *obra, const cuadtipo_calculo_t *, pilar_t *pilar)
 {
     s_comprobados++;
     const uint16_t i = (uint16_t)(pilar - obra->pilar);
@@ -36,7 +36,7 @@ BOOL comprueba(obra_t *obra, const cuadpil_calculo_t *, pilar_t *pilar)
     return FALSO;
 }
 
-BOOL redimensiona(obra_t *, const cuadpil_calculo_t *, pilar_t *)
+BOOL redimensiona(obra_t *, const cuadtipo_calculo_t *, pilar_t *)
 {
     s_redisenyados++;
     return CIERTO;
@@ -80,10 +80,10 @@ protected:
         s_falla.clear();
         s_cambia_estribos = false;
         s_comprobados = s_redisenyados = 0;
-        cuadpil_servicios_t s{};
+        cuadtipo_servicios_t s{};
         s.comprueba_pilar = comprueba;
         s.redimensiona_pilar = redimensiona;
-        cuadpil_registra_servicios(&s);
+        cuadtipo_registra_servicios(&s);
     }
     void TearDown() override
     {
@@ -323,7 +323,7 @@ TEST_F(Copias, ExtenderElModeloYUnTramoATodoSuTipo)
     }
     EXPECT_NE(huella_tramo(tramo(0, 0)), huella_tramo(&r));   // the model's own record is the caller's
     EXPECT_EQ(flags(c)[0], (std::vector<int16_t>{CIERTO, CIERTO, CIERTO}));
-    cuadpil_vacia_tramo(&o, &r);
+    cuadcopi_vacia_tramo(&o, &r);
 }
 
 TEST_F(Copias, ElSolapeMasLargoDeUnaPlantaPasaATodoElTipo)

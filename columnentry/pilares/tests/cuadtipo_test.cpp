@@ -25,7 +25,7 @@ protected:
 };
 
 static int s_comprobados;
-static BOOL cumple_si_par(obra_t *obra, const cuadpil_calculo_t *, pilar_t *pilar)
+static BOOL cumple_si_par(obra_t *obra, const cuadtipo_calculo_t *, pilar_t *pilar)
 {
     s_comprobados++;
     return (pilar - obra->pilar) % 2 == 0 ? CIERTO : FALSO;
@@ -124,9 +124,9 @@ TEST_F(Cuadro, SeCreaEnOrdenDeObraYLaComprobacionFijaLasMarcas)
     columna({1, 1}, 0, 0.40);
     columna({1, 1});
     obtramo_resultado(&o.pilar[4], 1)->insuficiente = CIERTO;   // its own type, never compliant
-    cuadpil_servicios_t s{};
+    cuadtipo_servicios_t s{};
     s.comprueba_pilar = cumple_si_par;
-    cuadpil_registra_servicios(&s);
+    cuadtipo_registra_servicios(&s);
     s_comprobados = 0;
     crea();
     EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 2}, {3}, {4}}));

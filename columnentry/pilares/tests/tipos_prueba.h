@@ -22,7 +22,7 @@ protected:
         mem_free(o.pilar);
         o.pilar = NULL;
         o.numPilares = 0;
-        cuadpil_registra_servicios(NULL);
+        cuadtipo_registra_servicios(NULL);
         ObraPilares::TearDown();
     }
 
