@@ -697,3 +697,34 @@ BOOL hedpilar_teclado_filas(qdlog dlg, qevt evt, const pilar_t *pilar, const hed
     dlg_SetFoco(dlg, dlg_GetItem(dlg, destino), 0);
     return CIERTO;
 }
+
+void hedpilar_dibuja_seccion(void *salida, qdlog dlg, qitem userItem, const obra_t *obra, pilar_t *pilar, uint16_t planta)
+{
+    ASERTO_PUNTERO(pilar);
+    ASERTO(planta < pilar->numPlantas);
+    if (pilar == NULL || planta >= pilar->numPlantas || s_servicios.dibuja_seccion == NULL) return;
+    rect16_t marco = userItem->ritem;
+    marco.left = (int16_t)(marco.left + 2);
+    marco.top = (int16_t)(marco.top + 2);
+    marco.right = (int16_t)(marco.right - 2);
+    marco.bottom = (int16_t)(marco.bottom - 2);
+    const double giro = pilar->giro;
+    pilar->giro = 0.0;   // the section as the column stands, unturned
+    s_servicios.dibuja_seccion(salida, dlg, &marco, obra, pilar, planta, 7);
+    pilar->giro = giro;
+}
+
+void hedpilar_redibuja_seccion(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *f, uint16_t planta)
+{
+    uint16_t primera, tras;
+    hedpilar_filas_visibles_dlg(dlg, f, &primera, &tras);
+    const uint16_t piso = (uint16_t)(planta + pilar->primeraPlanta + 1);
+    const int16_t id = hedpilar_id_fila(f, primera, tras, piso, -1);
+    if (id < 0) return;
+    dlg_RedibujaItem(dlg, dlg_GetItem(dlg, (int16_t)(id + 1)));
+}
+
+void hedpilar_redibuja_secciones(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *f)
+{
+    for (uint16_t k = 0; k < pilar->numPlantas; k++) hedpilar_redibuja_seccion(dlg, pilar, f, k);
+}

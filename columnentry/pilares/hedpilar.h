@@ -84,6 +84,11 @@ typedef struct {
     miembro_metalico_t *(*miembro_defecto)(obra_t *obra);
     void (*carga_series)(obra_t *obra);
     void (*adapta_placa)(obra_t *obra, datancl_t *datos, const descpiez_t *pieza);
+    // The section of a column at a story drawn in colour `color` into the
+    // current output, fitted and centred in the pixel rectangle `marco` of
+    // the dialog's item.
+    void (*dibuja_seccion)(void *salida, qdlog dlg, const rect16_t *marco, const obra_t *obra, const pilar_t *pilar,
+                           uint16_t planta, BYTE color);
 } hedpilar_servicios_t;
 void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NULL empties it
 
@@ -91,6 +96,16 @@ void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NU
 // section drawing (a floor not in a row is left alone).
 void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *filas,
                              uint16_t primera, uint16_t tras_ultima, uint16_t planta);
+// The drawing function of a row's section user item: the column's section
+// at story `planta` in colour 7, fitted to the item's rectangle less 2
+// pixels on each side, drawn with the column's angle at 0 (restored after).
+void hedpilar_dibuja_seccion(void *salida, qdlog dlg, qitem userItem, const obra_t *obra, pilar_t *pilar,
+                             uint16_t planta);
+// The section drawing of one story's row, or of every visible column floor,
+// drawn again.
+void hedpilar_redibuja_seccion(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *filas, uint16_t planta);
+void hedpilar_redibuja_secciones(qdlog dlg, const pilar_t *pilar, const hedpilar_filas_t *filas);
+
 // Every visible row: a floor outside the column greyed (label colour 8, its
 // drawing and groups hidden), a floor of the column in colour 4 with its
 // drawing and the group of its piece's kind shown.

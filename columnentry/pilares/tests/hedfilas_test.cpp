@@ -172,4 +172,34 @@ TEST_F(Filas, LasFlechasPasanDeUnaPlantaAOtra)
     EXPECT_EQ(confirmados, 3);
 }
 
+// What the section drawer was given.
+rect16_t s_marco;
+double s_giro;
+BYTE s_color;
+void dibuja(void *, qdlog, const rect16_t *marco, const obra_t *, const pilar_t *pilar, uint16_t, BYTE color)
+{
+    s_marco = *marco;
+    s_giro = pilar->giro;
+    s_color = color;
+}
+
+TEST_F(Filas, LaSeccionSeDibujaDentroDeSuItemSinGiro)
+{
+    hedpilar_servicios_t s{};
+    s.dibuja_seccion = dibuja;
+    hedpilar_registra_servicios(&s);
+    o.pilar[p_].giro = 30.0;
+    qitem u = item(31);
+    u->ritem = {100, 50, 160, 90};
+    hedpilar_dibuja_seccion(NULL, d_, u, &o, &o.pilar[p_], 2);
+    EXPECT_EQ(s_marco.left, 102);
+    EXPECT_EQ(s_marco.top, 52);
+    EXPECT_EQ(s_marco.right, 158);
+    EXPECT_EQ(s_marco.bottom, 88);
+    EXPECT_EQ(s_giro, 0.0);
+    EXPECT_EQ(s_color, 7);
+    EXPECT_EQ(o.pilar[p_].giro, 30.0);   // given back
+    hedpilar_registra_servicios(NULL);
+}
+
 }   // namespace
