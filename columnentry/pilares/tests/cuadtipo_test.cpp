@@ -1,0 +1,275 @@
+// Tests of the column schedule: which columns are of one type, how the
+// types follow removals, new models, merges and edits, and the schedule's
+// rules after every operation.
+#include "cuadtipo.h"
+
+#include <functional>
+
+#include "tipos_prueba.h"
+
+namespace {
+
+class Cuadro : public ObraTipos {
+protected:
+    void TearDown() override
+    {
+        cuadpil_libera(&c);
+        ObraTipos::TearDown();
+    }
+    void crea()
+    {
+        cuadpil_crea(&o, NULL, &c);
+        comprueba_reglas(c);
+    }
+    cuadro_pilares_t c{};
+};
+
+static int s_comprobados;
+static BOOL cumple_si_par(obra_t *obra, const cuadtipo_calculo_t *, pilar_t *pilar)
+{
+    s_comprobados++;
+    return (pilar - obra->pilar) % 2 == 0 ? CIERTO : FALSO;
+}
+
+TEST_F(Cuadro, UnaObraSinPilaresNoTieneTiposYSeLibera)
+{
+    crea();
+    EXPECT_EQ(c.numTiposPilares, 0);
+    EXPECT_EQ(c.tipoPilar, nullptr);
+    cuadpil_libera(&c);
+    EXPECT_EQ(c.tipoPilar, nullptr);
+}
+
+// Two columns of two floors (span 1 of the second floor being span 3 of
+// the column, with two spans a floor): what makes them one type or two.
+struct CasoIgualdad {
+    const char *nombre;
+    std::function<void(ObraTipos *, pilar_t *, pilar_t *)> cambia;
+    size_t tipos;
+};
+
+TEST_F(Cuadro, LasReglasDeIgualdadDecidenLosTipos)
+{
+    auto tr = [](pilar_t *p, uint16_t t) { return obtramo_resultado(p, t); };
+    const CasoIgualdad casos[] = {
+        {"iguales", [](ObraTipos *, pilar_t *, pilar_t *) {}, 1},
+        {"solape 0.005 mas", [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 2)->rr.esq.solape += 0.005; }, 1},
+        {"solape 0.02 mas", [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 2)->rr.esq.solape += 0.02; }, 2},
+        {"separacion 1e-7", [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 1)->rr.estrR.separacion += 1e-7; }, 1},
+        {"separacion 1e-5", [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 1)->rr.estrR.separacion += 1e-5; }, 2},
+        {"diametro", [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 0)->rr.esq.indDiam = 3; }, 2},
+        {"caras sin barras con solape distinto",
+         [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 0)->rr.caraX.solape = 0.9; }, 1},
+        {"insuficiente en los dos con barras distintas",
+         [&](ObraTipos *, pilar_t *a, pilar_t *b) {
+             tr(a, 3)->insuficiente = tr(b, 3)->insuficiente = CIERTO;
+             tr(b, 3)->rr.esq.indDiam = 5;
+         },
+         1},
+        {"insuficiente en uno", [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 3)->insuficiente = CIERTO; }, 2},
+        {"continua", [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 0)->continua = CIERTO; }, 2},
+        {"cercos",
+         [&](ObraTipos *, pilar_t *a, pilar_t *b) {
+             tr(a, 1)->rr.disp_cercos = ObraTipos::cercos({1, 2, 3, 4});
+             tr(b, 1)->rr.disp_cercos = ObraTipos::cercos({1, 3, 2, 4});
+         },
+         2},
+        {"mismos cercos",
+         [&](ObraTipos *, pilar_t *a, pilar_t *b) {
+             tr(a, 1)->rr.disp_cercos = ObraTipos::cercos({1, 2, 3, 4});
+             tr(b, 1)->rr.disp_cercos = ObraTipos::cercos({1, 2, 3, 4});
+         },
+         1},
+        {"transicion distinta",
+         [&](ObraTipos *, pilar_t *a, pilar_t *b) {
+             tr(a, 0)->rr.armadura_transicion = tr(b, 0)->rr.armadura_transicion = CIERTO;
+             tr(b, 0)->rr.transCaraXSup.numBarrasAdic = 2;
+         },
+         2},
+        {"transicion apagada con datos distintos",
+         [&](ObraTipos *, pilar_t *, pilar_t *b) { tr(b, 0)->rr.transCaraXSup.numBarrasAdic = 2; }, 1},
+        {"arranque", [](ObraTipos *, pilar_t *, pilar_t *b) { b->result->arranque.rr.esq.indDiam = 4; }, 2},
+        {"pieza",
+         [](ObraTipos *, pilar_t *, pilar_t *b) {
+             descpiez_libera(b->planta[1].pieza, NULL, 0);
+             b->planta[1].pieza = descpiez_crea_rectangulo(0.35, 0.30);
+         },
+         2},
+    };
+    for (const CasoIgualdad &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        columna({2, 2});
+        columna({2, 2});
+        caso.cambia(this, &o.pilar[0], &o.pilar[1]);
+        crea();
+        EXPECT_EQ(tipos(c).size(), caso.tipos);
+        cuadpil_libera(&c);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Cuadro, OtrasPlantasUnTipoAparte)
+{
+    columna({1, 1});
+    columna({1, 1}, 1);   // same pieces, one floor higher
+    columna({1});
+    crea();
+    EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0}, {1}, {2}}));
+}
+
+TEST_F(Cuadro, SeCreaEnOrdenDeObraYLaComprobacionFijaLasMarcas)
+{
+    for (int i = 0; i < 3; i++) columna({1, 1});
+    columna({1, 1}, 0, 0.40);
+    columna({1, 1});
+    obtramo_resultado(&o.pilar[4], 1)->insuficiente = CIERTO;   // its own type, never compliant
+    cuadtipo_servicios_t s{};
+    s.comprueba_pilar = cumple_si_par;
+    cuadtipo_registra_servicios(&s);
+    s_comprobados = 0;
+    crea();
+    EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 2}, {3}, {4}}));
+    EXPECT_EQ(flags(c), (std::vector<std::vector<int16_t>>{{CIERTO, FALSO, CIERTO}, {FALSO}, {FALSO}}));
+    EXPECT_EQ(s_comprobados, 4);   // not the insufficient column
+    EXPECT_EQ(cuadpil_tipo_de_pilar(&c, 3), 1);
+    EXPECT_EQ(cuadpil_tipo_de_pilar(&c, 9), USHRT_MAX);
+    EXPECT_TRUE(cuadpil_es_pilar_tipo(&c, 0, 0));
+    EXPECT_FALSE(cuadpil_es_pilar_tipo(&c, 0, 1));
+}
+
+TEST_F(Cuadro, SinComprobacionNingunPilarCumple)
+{
+    columna({1});
+    crea();
+    EXPECT_EQ(flags(c), (std::vector<std::vector<int16_t>>{{FALSO}}));
+}
+
+// Types {0 4 7 9} can be built by hand: columns 0..9 with 4, 7 and 9 of one
+// piece, the others each of its own.
+class CuadroMano : public Cuadro {
+protected:
+    void SetUp() override
+    {
+        Cuadro::SetUp();
+        for (uint16_t p = 0; p < 10; p++) columna({1}, 0, p == 4 || p == 7 || p == 9 ? 0.50 : 0.30 + 0.01 * p);
+        crea();
+    }
+    uint16_t tipo_de(uint16_t p) { return cuadpil_tipo_de_pilar(&c, p); }
+};
+
+TEST_F(CuadroMano, QuitarElModeloPasaElSiguienteAModelo)
+{
+    const uint16_t t = tipo_de(4);
+    EXPECT_EQ(tipos(c)[t], (std::vector<uint16_t>{4, 7, 9}));
+    cuadpil_pon_cumple(&c, 7, CIERTO);
+    cuadpil_quita_pilar(&c, t, 4);
+    EXPECT_EQ(tipos(c)[t], (std::vector<uint16_t>{7, 9}));
+    EXPECT_EQ(c.tipoPilar[t].indPilarTipo, 7);
+    EXPECT_EQ(flags(c)[t], (std::vector<int16_t>{CIERTO, FALSO}));
+    cuadpil_quita_pilar(&c, t, 9);   // not the model
+    EXPECT_EQ(tipos(c)[t], (std::vector<uint16_t>{7}));
+    // Put back, the schedule's rules hold again.
+    cuadpil_anyade_pilar(&o, &c, 4, FALSO);
+    cuadpil_anyade_pilar(&o, &c, 9, FALSO);
+    EXPECT_EQ(tipos(c)[t], (std::vector<uint16_t>{7, 4, 9}));
+    comprueba_reglas(c);
+}
+
+TEST_F(CuadroMano, QuitarElUnicoBorraElTipoYBajaLosSiguientes)
+{
+    const auto antes = tipos(c);
+    const uint16_t t = tipo_de(2);
+    cuadpil_quita_pilar(&c, t, 2);
+    auto esperado = antes;
+    esperado.erase(esperado.begin() + t);
+    EXPECT_EQ(tipos(c), esperado);
+    EXPECT_EQ(tipo_de(3), t);   // the next type moved down
+    cuadpil_anyade_pilar(&o, &c, 2, FALSO);
+    EXPECT_EQ(tipos(c).back(), (std::vector<uint16_t>{2}));
+    comprueba_reglas(c);
+}
+
+TEST_F(CuadroMano, NuevoModeloIntercambiaPosicionesYMarcas)
+{
+    const uint16_t t = tipo_de(4);
+    cuadpil_pon_cumple(&c, 4, CIERTO);
+    cuadpil_pon_pilar_tipo(&c.tipoPilar[t], 2);
+    EXPECT_EQ(tipos(c)[t], (std::vector<uint16_t>{9, 7, 4}));
+    EXPECT_EQ(flags(c)[t], (std::vector<int16_t>{FALSO, FALSO, CIERTO}));
+    EXPECT_EQ(c.tipoPilar[t].indPilarTipo, 9);
+    cuadpil_pon_pilar_tipo(&c.tipoPilar[t], 0);
+    EXPECT_EQ(tipos(c)[t], (std::vector<uint16_t>{9, 7, 4}));
+    comprueba_reglas(c);
+}
+
+TEST_F(CuadroMano, MuchasAltasYBajasConservanElOrden)
+{
+    // Beyond any first capacity: the arrays keep contents and order.
+    const uint16_t t = tipo_de(4);
+    for (int vuelta = 0; vuelta < 40; vuelta++) {
+        cuadpil_quita_pilar(&c, t, 7);
+        cuadpil_anyade_pilar(&o, &c, 7, vuelta % 2 ? CIERTO : FALSO);
+    }
+    EXPECT_EQ(tipos(c)[t], (std::vector<uint16_t>{4, 9, 7}));
+    EXPECT_EQ(flags(c)[t], (std::vector<int16_t>{FALSO, FALSO, CIERTO}));
+    comprueba_reglas(c);
+}
+
+class CuadroUnion : public Cuadro {
+protected:
+    // Four types of one column each: 0.30, 0.40, 0.50, 0.60 wide.
+    void SetUp() override
+    {
+        Cuadro::SetUp();
+        for (double a : {0.30, 0.40, 0.50, 0.60}) columna({1}, 0, a);
+        crea();
+        ASSERT_EQ(c.numTiposPilares, 4);
+    }
+    void ensancha(uint16_t p, double a)
+    {
+        descpiez_libera(o.pilar[p].planta[0].pieza, NULL, 0);
+        o.pilar[p].planta[0].pieza = descpiez_crea_rectangulo(a, 0.30);
+    }
+};
+
+TEST_F(CuadroUnion, UnirUnTipoConUnoPosteriorDevuelveSuIndiceTrasQuitarlo)
+{
+    ensancha(1, 0.60);   // type 1 now equals type 3
+    EXPECT_EQ(cuadpil_une_tipo(&o, &c, 1), 2);
+    EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0}, {2}, {3, 1}}));
+    comprueba_reglas(c);
+}
+
+TEST_F(CuadroUnion, UnirUnTipoConUnoAnteriorDevuelveEseIndice)
+{
+    ensancha(3, 0.40);
+    EXPECT_EQ(cuadpil_une_tipo(&o, &c, 3), 1);
+    EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0}, {1, 3}, {2}}));
+    EXPECT_EQ(cuadpil_une_tipo(&o, &c, 2), 2);   // no equal type: unchanged
+    EXPECT_EQ(c.numTiposPilares, 3);
+    comprueba_reglas(c);
+}
+
+TEST_F(CuadroUnion, RecolocarUnPilarQueSigueIgualNoCambiaSuMarca)
+{
+    cuadpil_quita_pilar(&c, 3, 3);
+    ensancha(3, 0.40);
+    cuadpil_anyade_pilar(&o, &c, 3, CIERTO);   // joins type 1 as {1, 3}
+    cuadpil_recoloca_pilar(&o, &c, 1, 3, FALSO);
+    EXPECT_EQ(tipos(c)[1], (std::vector<uint16_t>{1, 3}));
+    EXPECT_EQ(flags(c)[1], (std::vector<int16_t>{FALSO, CIERTO}));
+    // Changed, it leaves for the first equal type, or a new one.
+    ensancha(3, 0.30);
+    cuadpil_recoloca_pilar(&o, &c, 1, 3, FALSO);
+    EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 3}, {1}, {2}}));
+    ensancha(3, 0.70);
+    cuadpil_recoloca_pilar(&o, &c, 0, 3, CIERTO);
+    EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0}, {1}, {2}, {3}}));
+    // A column alone in its type is always placed again (here: its own new type).
+    cuadpil_recoloca_pilar(&o, &c, 3, 3, FALSO);
+    EXPECT_EQ(flags(c)[3], (std::vector<int16_t>{FALSO}));
+    comprueba_reglas(c);
+}
+
+}   // namespace
