@@ -1,0 +1,628 @@
+// Tests of the duct installation built from a job: trees from vertical and
+// horizontal ducts, origin angles and junction elements with what is
+// written back, flows and losses by hand, sizing, and the tree listing.
+#include "arbobra.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cajas_obra.h"
+#include "cotacond.h"
+#include "diamequi.h"
+#include "dimens.h"
+#include "ep2menu.h"
+#include "fopcion.h"
+#include "obra.h"
+#include "obracond.h"
+#include "prueba_grupos_obra.h"
+#include "prueba_obra.h"
+#include "recurgen.h"
+#include "velkspy.h"
+
+namespace {
+
+valor_tipado_t *valor(double r0, double r1 = 0.0, uint16_t e0 = 0)
+{
+    valor_tipado_t *v = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+    v->real[0] = r0;
+    v->real[1] = r1;
+    v->entero[0] = e0;
+    return v;
+}
+
+class ArbObra : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
+                              unidad.en("usr/VELK/Q8W"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        ventanas_arranca();
+        res_InicRecursos(EP_RECURSOS, 1);
+        obra_crea(&o, FALSO, CIERTO);
+        for (int g = 0; g < 3; g++) prueba_grupo_de_plantas(&o, 1);
+        cotacond_pon_ganchos(o.puntos);
+        cond_inicia_instalacion(&inst);
+    }
+    void TearDown() override
+    {
+        cond_libera_instalacion(&inst);
+        obra_libera(&o);
+        ventanas_para();
+        msg_selecciona_catalogo(nullptr, -1);
+        PruebaObra::TearDown();
+    }
+    uint16_t punto(double x, double y) { return prueba_anyade_punto(o.puntos, x, y); }
+    // A vertical duct at p from group gpi to gpf, every floor of the section.
+    conductoVert_t *vertical(uint16_t p, uint16_t gpi, uint16_t gpf, int32_t tipo, double a, double b)
+    {
+        conductoVert_t c;
+        obra_conducto_defecto(&o, &c);
+        mem_free(c.planta);
+        c.gpi = gpi;
+        c.gpf = gpf;
+        obra_plantas_de_grupos(&o, gpi, gpf, &c.primeraPlanta, &c.numPlantas);
+        c.planta = (planta_conducto_t *)mem_calloc(c.numPlantas, sizeof(planta_conducto_t));
+        for (uint16_t k = 0; k < c.numPlantas; k++) c.planta[k] = planta_conducto_t{tipo, {a, b}, {}};
+        const uint16_t i = obra_inserta_conducto(&o, &c, p);
+        mem_free(c.planta);
+        return &o.conductoVert[i];
+    }
+    // A horizontal segment of group set asoc between two base points.
+    cond_seccion_horz_t *horizontal(uint16_t asoc, uint16_t p1, uint16_t p2, int32_t tipo, double a, double b)
+    {
+        cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+        obra_seccion_horz_defecto(h);
+        h->tipo = tipo;
+        h->dim[0] = a;
+        h->dim[1] = b;
+        cota_segmentos_t *s = &o.puntos->SegAsoc[asoc];
+        const uint16_t k = cota_anyade_seg(cota_ref(p1, CIERTO), cota_ref(p2, CIERTO), h, FALSO, NULL, s);
+        EXPECT_NE(k, USHRT_MAX);
+        return (cond_seccion_horz_t *)s->lista[k].datos;
+    }
+    // The boxes f shows, each answered with Enter.
+    static int cajas(const std::function<void()> &f)
+    {
+        cajas_teclas() = std::vector<uint16_t>(8, PLAT_VK_RETURN);
+        const int antes = cajas_vistas();
+        f();
+        cajas_teclas().clear();
+        return cajas_vistas() - antes;
+    }
+    int construye()
+    {
+        return cajas([&] { construida = arbobra_construye_instalacion(&o, &inst); });
+    }
+    static cond_arbol_t *hijo(cond_arbol_t *a, uint16_t k) { return k < a->numArboles ? a->arbol[k] : nullptr; }
+
+    obra_t o{};
+    cond_instalacion_t inst{};
+    BOOL construida = FALSO;
+};
+
+// A fan at the foot of a 0.3 m circular duct up to level 1; there a
+// 0.4 x 0.2 trunk east to P1, which feeds a diffuser of 300 m3/h to the
+// north (a turn) and one of 200 m3/h further east (straight on).
+class RedEjemplo : public ArbObra {
+protected:
+    void SetUp() override
+    {
+        ArbObra::SetUp();
+        p0 = punto(0, 0);
+        p1 = punto(4, 0);
+        p2 = punto(4, 3);
+        p3 = punto(8, 0);
+        conductoVert_t *v = vertical(p0, 0, 1, COND_CIRCULAR, 0.3, 0.0);
+        v->planta[0].valor[0] = {ELEM_VENTILADOR, valor(1000.0, 0.0, 1)};
+        horizontal(1, p0, p1, COND_RECTANGULAR, 0.4, 0.2);
+        cond_seccion_horz_t *n = horizontal(1, p1, p2, COND_RECTANGULAR, 0.3, 0.2);
+        n->valor[1] = {ELEM_DIFUSOR, valor(300.0)};
+        cond_seccion_horz_t *e = horizontal(1, p3, p1, COND_RECTANGULAR, 0.3, 0.2);   // stored the other way
+        e->valor[0] = {ELEM_DIFUSOR, valor(200.0)};
+    }
+    uint16_t p0 = 0, p1 = 0, p2 = 0, p3 = 0;
+};
+
+TEST_F(ArbObra, UnaObraSinConductosDaUnaInstalacionVacia)
+{
+    EXPECT_EQ(construye(), 0);
+    EXPECT_TRUE(construida);
+    EXPECT_EQ(inst.numArboles, 0);
+    EXPECT_FALSE(arbobra_instalacion_completa(&inst));
+}
+
+TEST_F(ArbObra, UnConductoDeTresPlantasEsUnaCadenaSinGeometriaMientrasNoTengaVentilador)
+{
+    vertical(punto(1, 1), 0, 3, COND_RECTANGULAR, 0.2, 0.2);
+    EXPECT_EQ(construye(), 0);
+    ASSERT_EQ(inst.numArboles, 1);
+    cond_arbol_t *a = inst.arbol[0];
+    for (uint16_t n = 0; n < 3; n++) {
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->rama.inic.nivel, n);
+        EXPECT_EQ(a->rama.final.nivel, n + 1);
+        a = hijo(a, 0);
+    }
+    EXPECT_EQ(a, nullptr);
+}
+
+TEST_F(ArbObra, UnSegmentoDeUnGrupoDeDosPlantasDaUnaRamaEnCadaNivel)
+{
+    obra_libera(&o);
+    obra_crea(&o, FALSO, CIERTO);
+    prueba_grupo_de_plantas(&o, 2);
+    cotacond_pon_ganchos(o.puntos);
+    horizontal(1, punto(0, 0), punto(5, 0), COND_RECTANGULAR, 0.2, 0.2);
+    EXPECT_EQ(construye(), 0);
+    ASSERT_EQ(inst.numArboles, 2);
+    EXPECT_EQ(inst.arbol[0]->rama.inic.nivel, 1);
+    EXPECT_EQ(inst.arbol[1]->rama.inic.nivel, 2);
+}
+
+TEST_F(ArbObra, UnAnilloSeRechazaConElMensajeYSinCambiarLaObra)
+{
+    const uint16_t a = punto(0, 0), b = punto(3, 0), c = punto(3, 3);
+    horizontal(1, a, b, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(1, b, c, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(1, c, a, COND_RECTANGULAR, 0.2, 0.2);
+    EXPECT_EQ(construye(), 1);
+    EXPECT_FALSE(construida);
+    EXPECT_EQ(inst.numArboles, 0);
+    EXPECT_EQ(inst.arbol, nullptr);
+    EXPECT_EQ(o.puntos->SegAsoc[1].numero, 3);
+}
+
+TEST_F(RedEjemplo, AngulosYElementosDeUnion)
+{
+    EXPECT_EQ(construye(), 0);
+    ASSERT_EQ(inst.numArboles, 1);
+    cond_arbol_t *v = inst.arbol[0];
+    EXPECT_EQ(v->rama.seccion.elem_origen.tipo, (uint32_t)ELEM_VENTILADOR);
+    EXPECT_NEAR(v->rama.datos_tramo.longitud, 3.0, 1e-12);
+    cond_arbol_t *t = hijo(v, 0);
+    ASSERT_NE(t, nullptr);
+    // leaving the top of the vertical duct
+    EXPECT_EQ(t->rama.datos_tramo.ang_horiz_origen, 0.0);
+    EXPECT_NEAR(t->rama.datos_tramo.ang_vert_origen, M_PI / 2, 1e-12);
+    EXPECT_EQ(v->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_CODO);
+    EXPECT_EQ(v->rama.seccion.elem_extremo.datos.codo.radio, 0.1);
+    ASSERT_EQ(t->numArboles, 2);
+    cond_arbol_t *n = hijo(t, 0), *e = hijo(t, 1);
+    EXPECT_NEAR(n->rama.datos_tramo.ang_horiz_origen, M_PI / 2, 1e-12);
+    EXPECT_EQ(e->rama.datos_tramo.ang_horiz_origen, 0.0);
+    // one straight on, one turning: a branch fitting with its defaults
+    EXPECT_EQ(t->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_DERIVACION);
+    EXPECT_EQ(t->rama.seccion.elem_extremo.datos.codo.radio, 0.1);
+    EXPECT_EQ(t->rama.seccion.elem_extremo.datos.codo.valor2, 0.25);
+    // the segment stored the other way runs from the junction, its diffuser at the end
+    EXPECT_EQ(e->rama.inic.nudo, p1);
+    EXPECT_EQ(e->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_DIFUSOR);
+    // new junction elements are not written back
+    const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[0].datos;
+    EXPECT_EQ(h->valor[1].tipo, 0);
+    EXPECT_EQ(o.conductoVert[0].planta[0].valor[1].tipo, 0);
+}
+
+TEST_F(ArbObra, GirosEnPlanta)
+{
+    // East, then south (a plan turn of 3pi/2, stored -pi/2), then east.
+    const uint16_t a = punto(0, 0), b = punto(2, 0), c = punto(2, -2), d = punto(4, -2), x = punto(6, -2);
+    conductoVert_t *v = vertical(a, 0, 1, COND_CIRCULAR, 0.3, 0.0);
+    v->planta[0].valor[0] = {ELEM_VENTILADOR, valor(500.0)};
+    horizontal(1, a, b, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(1, b, c, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(1, c, d, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(1, d, x, COND_RECTANGULAR, 0.2, 0.2);   // collinear
+    EXPECT_EQ(construye(), 0);
+    cond_arbol_t *ab = hijo(inst.arbol[0], 0), *bc = hijo(ab, 0), *cd = hijo(bc, 0), *dx = hijo(cd, 0);
+    ASSERT_NE(dx, nullptr);
+    EXPECT_NEAR(bc->rama.datos_tramo.ang_horiz_origen, -M_PI / 2, 1e-12);
+    EXPECT_NEAR(cd->rama.datos_tramo.ang_horiz_origen, M_PI / 2, 1e-12);
+    EXPECT_EQ(dx->rama.datos_tramo.ang_horiz_origen, 0.0);
+    EXPECT_EQ(ab->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_CODO);
+    EXPECT_EQ(bc->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_CODO);
+    EXPECT_EQ(cd->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_NINGUNO);
+}
+
+TEST_F(ArbObra, UnaYYTresRamasNoLlevanElementoYUnDifusorEnUnaUnionSeQuitaEnLaObra)
+{
+    const uint16_t a = punto(0, 0), b = punto(2, 0), c = punto(4, 1), d = punto(4, -1), e = punto(2, 3), f = punto(2, -3),
+                   g = punto(5, 0);
+    conductoVert_t *v = vertical(a, 0, 1, COND_CIRCULAR, 0.3, 0.0);
+    v->planta[0].valor[0] = {ELEM_VENTILADOR, valor(500.0)};
+    cond_seccion_horz_t *ab = horizontal(1, a, b, COND_RECTANGULAR, 0.2, 0.2);
+    ab->valor[1] = {ELEM_DIFUSOR, valor(10.0)};   // left at what is now a junction
+    horizontal(1, b, c, COND_RECTANGULAR, 0.2, 0.2);   // a Y: both turn
+    horizontal(1, b, d, COND_RECTANGULAR, 0.2, 0.2);
+    // three branches from the foot of a second duct on level 2
+    conductoVert_t *w = vertical(e, 0, 2, COND_CIRCULAR, 0.3, 0.0);
+    w->planta[0].valor[0] = {ELEM_VENTILADOR, valor(500.0)};
+    horizontal(2, e, f, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(2, e, g, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(2, e, b, COND_RECTANGULAR, 0.2, 0.2);
+    EXPECT_EQ(construye(), 0);
+    ASSERT_EQ(inst.numArboles, 2);
+    cond_arbol_t *t = hijo(inst.arbol[0], 0);
+    ASSERT_EQ(t->numArboles, 2);
+    EXPECT_EQ(t->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_NINGUNO);
+    EXPECT_EQ(ab->valor[1].tipo, 0);   // the removal is stored
+    EXPECT_EQ(ab->valor[1].valor, nullptr);
+    cond_arbol_t *arriba = hijo(inst.arbol[1], 0);
+    ASSERT_EQ(arriba->numArboles, 3);
+    EXPECT_EQ(arriba->rama.seccion.elem_extremo.tipo, (uint32_t)ELEM_NINGUNO);
+}
+
+TEST_F(ArbObra, GrabarUnElementoEnUnaRamaVerticalBajaYEnUnSegmentoAlReves)
+{
+    const uint16_t a = punto(0, 0), b = punto(3, 0);
+    vertical(a, 0, 2, COND_CIRCULAR, 0.3, 0.0);
+    cond_seccion_horz_t *h = horizontal(2, b, a, COND_RECTANGULAR, 0.2, 0.2);
+    cond_arbol_t nodo{};
+    nodo.rama.inic = cond_nudo(a, 2, CIERTO);   // downwards
+    nodo.rama.final = cond_nudo(a, 1, CIERTO);
+    nodo.rama.seccion.elem_origen.tipo = ELEM_CODO;
+    nodo.rama.seccion.elem_origen.datos.codo.radio = 0.7;
+    arbobra_graba_elemento(&nodo, CIERTO, &o);
+    EXPECT_EQ(o.conductoVert[0].planta[1].valor[1].tipo, ELEM_CODO);
+    EXPECT_EQ(((valor_tipado_t *)o.conductoVert[0].planta[1].valor[1].valor)->real[0], 0.7);
+    nodo.rama.inic = cond_nudo(a, 2, CIERTO);
+    nodo.rama.final = cond_nudo(b, 2, CIERTO);
+    nodo.rama.seccion.elem_extremo.tipo = ELEM_DIFUSOR;
+    nodo.rama.seccion.elem_extremo.datos.difusor = {250.0, {1, 2, 3, 4, 5}};
+    arbobra_graba_elemento(&nodo, FALSO, &o);
+    ASSERT_EQ(h->valor[0].tipo, ELEM_DIFUSOR);
+    EXPECT_EQ(((valor_tipado_t *)h->valor[0].valor)->real[0], 250.0);
+    EXPECT_EQ(((valor_tipado_t *)h->valor[0].valor)->entero[4], 5);
+}
+
+TEST_F(ArbObra, NudoRepetidoEnUnGrupoDeVariasPlantas)
+{
+    // groups of 1, 2 and 1 floors: group 2 holds levels 2 and 3
+    obra_libera(&o);
+    obra_crea(&o, FALSO, CIERTO);
+    for (uint16_t n : {1, 2, 1}) prueba_grupo_de_plantas(&o, n);
+    cotacond_pon_ganchos(o.puntos);
+    const uint16_t a = punto(0, 0), b = punto(3, 0), c = punto(0, 4);
+    horizontal(2, a, b, COND_RECTANGULAR, 0.2, 0.2);
+    horizontal(3, a, c, COND_RECTANGULAR, 0.2, 0.2);
+    // apart, each level of the group is a tree of its own
+    EXPECT_EQ(construye(), 0);
+    ASSERT_EQ(inst.numArboles, 3);
+    EXPECT_FALSE(arbobra_nudo_repetido_en_grupo(cond_nudo(b, 2, CIERTO), inst.arbol[0], &o));
+    cond_libera_instalacion(&inst);
+    // a duct rising through the group joins them
+    vertical(a, 0, 3, COND_CIRCULAR, 0.3, 0.0);
+    EXPECT_EQ(construye(), 0);
+    ASSERT_EQ(inst.numArboles, 1);
+    cond_arbol_t *t = inst.arbol[0];
+    EXPECT_TRUE(arbobra_nudo_repetido_en_grupo(cond_nudo(b, 2, CIERTO), t, &o));
+    EXPECT_TRUE(arbobra_nudo_repetido_en_grupo(cond_nudo(b, 3, CIERTO), t, &o));
+    EXPECT_FALSE(arbobra_nudo_repetido_en_grupo(cond_nudo(c, 4, CIERTO), t, &o));   // a group of one floor
+    EXPECT_FALSE(arbobra_nudo_repetido_en_grupo(cond_nudo(a, 0, CIERTO), t, &o));   // the foundation
+}
+
+TEST_F(ArbObra, LosMensajesEstanEnElCatalogo)
+{
+    for (const char *m : {"#215#", "#216#", "#373#", "#374#", "#375#", "#4310#", "#4311#"}) {
+        char *t = msg_expande(m);
+        EXPECT_STRNE(t, m);
+        EXPECT_GT(strlen(t), 10u) << m;
+        cad_libera(t);
+    }
+}
+
+// ---------------------------------------------------------------- numbers
+
+TEST(ArbObraNumeros, FormulasAMano)
+{
+    cond_seccion_t c{};
+    c.tipoConductoVert = COND_CIRCULAR;
+    c.ancho = 0.3;
+    EXPECT_NEAR(arbobra_velocidad(&c, 1000.0), 3.93, 0.005);
+    EXPECT_NEAR(arbobra_rozamiento_unitario(1000.0, 0.3, TIP_COND_CHAPA), 0.0642, 0.0005);
+    EXPECT_NEAR(arbobra_rozamiento_unitario(1000.0, 0.3, 1) / arbobra_rozamiento_unitario(1000.0, 0.3, 0), 1.6, 1e-12);
+    EXPECT_NEAR(arbobra_longitud_equivalente(0.4, 0.2, 0.1, M_PI / 2), 5.61, 0.005);
+    EXPECT_NEAR(arbobra_longitud_equivalente(0.4, 0.2, 0.1, -M_PI / 2), 5.61, 0.005);
+    c.tipoConductoVert = COND_RECTANGULAR;
+    c.ancho = 0.3;
+    c.alto = 0.2;
+    EXPECT_NEAR(arbobra_velocidad(&c, 216.0), 1.0, 1e-12);
+    EXPECT_NEAR(arbobra_diametro_equivalente(&c), 0.2664, 0.00005);
+}
+
+TEST(ArbObraNumeros, DiametroEquivalenteYLadoQueLoConserva)
+{
+    EXPECT_NEAR(diamequi_diametro(0.3, 0.2), 0.2664, 0.00005);
+    for (double a : {0.1, 0.35, 2.0}) EXPECT_NEAR(diamequi_diametro(a, a) / a, 1.0932, 0.00005);
+    BOOL bien = FALSO;
+    EXPECT_NEAR(diamequi_lado(0.2, 0.3, 0.4, &bien), 0.1565, 0.0005);
+    EXPECT_TRUE(bien);
+    double ancho = 0.4, alto = 0.0;
+    diamequi_completa(0.3, 0.2, &ancho, &alto);
+    EXPECT_NEAR(alto, 0.1565, 0.0005);
+    EXPECT_NEAR(diamequi_diametro(ancho, alto), diamequi_diametro(0.3, 0.2), 0.0002);
+    ancho = 0.0;
+    alto = 0.3;
+    diamequi_completa(0.3, 0.2, &ancho, &alto);
+    EXPECT_NEAR(ancho, 0.2, 0.001);
+    // Sides that are not positive are refused, not iterated on.
+    for (double l : {0.0, -0.2}) {
+        EXPECT_EQ(diamequi_lado(0.2, 0.3, l, &bien), 0.0);
+        EXPECT_FALSE(bien);
+        EXPECT_EQ(diamequi_lado(l, 0.3, 0.4, &bien), 0.0);
+    }
+}
+
+// ---------------------------------------------------------------- flows and losses
+
+TEST_F(RedEjemplo, CaudalesEscaladosVelocidadesYPerdidas)
+{
+    EXPECT_EQ(cajas([&] { construida = arbobra_instalacion_calculada(&o, &inst); }), 0);
+    ASSERT_TRUE(construida);
+    cond_arbol_t *v = inst.arbol[0], *t = hijo(v, 0), *n = hijo(t, 0), *e = hijo(t, 1);
+    EXPECT_NEAR(v->rama.datos_tramo.caudal, 1000.0, 1e-9);
+    EXPECT_NEAR(t->rama.datos_tramo.caudal, 1000.0, 1e-9);
+    EXPECT_NEAR(n->rama.datos_tramo.caudal, 600.0, 1e-9);
+    EXPECT_NEAR(e->rama.datos_tramo.caudal, 400.0, 1e-9);
+    EXPECT_NEAR(v->rama.datos_tramo.velocidad, 3.93, 0.005);
+    EXPECT_NEAR(v->rama.datos_tramo.perdida_rozamiento, 3 * 0.0642, 0.002);
+    EXPECT_EQ(v->rama.datos_tramo.perdida_singular, 0.0);   // a root: no fitting, no regain
+    const double c = 0.0625 * 0.75;
+    // straight on: only the regain
+    const double Ve = e->rama.datos_tramo.velocidad, Vt = t->rama.datos_tramo.velocidad;
+    EXPECT_NEAR(e->rama.datos_tramo.perdida_singular, -(Vt * Vt - Ve * Ve) * c, 1e-12);
+    EXPECT_NEAR(e->rama.datos_tramo.recuperacion, -Ve * Ve * c, 1e-12);
+    EXPECT_EQ(t->rama.datos_tramo.recuperacion, 0.0);
+    // the trunk turns up to horizontal: vertical sides (alto, ancho) with the elbow's radius
+    const double R = arbobra_rozamiento_unitario(1000.0, diamequi_diametro(0.4, 0.2), 0);
+    const double Vv = v->rama.datos_tramo.velocidad;
+    EXPECT_NEAR(t->rama.datos_tramo.perdida_singular,
+                R * arbobra_longitud_equivalente(0.2, 0.4, 0.1, M_PI / 2) - (Vv * Vv - Vt * Vt) * c, 1e-9);
+}
+
+TEST_F(RedEjemplo, LaRedRugosaPierdePorRozamiento16Veces)
+{
+    ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    std::vector<double> lisa;
+    for (cond_arbol_t *a : {inst.arbol[0], hijo(inst.arbol[0], 0)}) lisa.push_back(a->rama.datos_tramo.perdida_rozamiento);
+    cond_libera_instalacion(&inst);
+    o.opc_conductos.tipo = 1;
+    ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    EXPECT_NEAR(inst.arbol[0]->rama.datos_tramo.perdida_rozamiento, 1.6 * lisa[0], 1e-12);
+    EXPECT_NEAR(hijo(inst.arbol[0], 0)->rama.datos_tramo.perdida_rozamiento, 1.6 * lisa[1], 1e-12);
+}
+
+TEST_F(RedEjemplo, UnaInstalacionIncompletaNoSeCalcula)
+{
+    // the eastern diffuser goes: a leaf without diffuser
+    cond_seccion_horz_t *e = (cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[2].datos;
+    mem_free(e->valor[0].valor);
+    e->valor[0] = {0, NULL};
+    EXPECT_EQ(cajas([&] { construida = arbobra_instalacion_calculada(&o, &inst); }), 1);
+    EXPECT_FALSE(construida);
+    EXPECT_EQ(inst.numArboles, 0);
+}
+
+TEST_F(RedEjemplo, DifusoresQueSumanCeroNoDividenPorCero)
+{
+    for (uint16_t k : {1, 2}) {
+        cond_seccion_horz_t *h = (cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[k].datos;
+        ((valor_tipado_t *)h->valor[k == 1 ? 1 : 0].valor)->real[0] = 0.0;
+    }
+    EXPECT_EQ(cajas([&] { construida = arbobra_instalacion_calculada(&o, &inst); }), 1);
+    EXPECT_FALSE(construida);
+    EXPECT_EQ(inst.numArboles, 0);
+}
+
+// ---------------------------------------------------------------- sizing
+
+class Dimensionado : public ArbObra {
+protected:
+    // A fan of q m3/h at the foot of a circular duct of diameter d; a
+    // horizontal leaf of 0.1 x 0.1 to a diffuser.
+    cond_seccion_horz_t *red(double q, double d = 0.3)
+    {
+        const uint16_t a = punto(0, 0), b = punto(5, 0);
+        conductoVert_t *v = vertical(a, 0, 1, COND_CIRCULAR, d, 0.0);
+        v->planta[0].valor[0] = {ELEM_VENTILADOR, valor(q)};
+        cond_seccion_horz_t *h = horizontal(1, a, b, COND_RECTANGULAR, 0.1, 0.1);
+        h->valor[1] = {ELEM_DIFUSOR, valor(1.0)};
+        return h;
+    }
+};
+
+TEST_F(Dimensionado, UnConductoHorizontalCreceHastaElAltoLimiteYLuegoEnAncho)
+{
+    // The root runs faster than the leaf's limit, which stays 2 m/s.
+    struct {
+        double q, d;
+        double ancho, alto;
+    } casos[] = {
+        {162.0, 0.1, 0.15, 0.15},   // both sides in turn, below alto_limite
+        {720.0, 0.3, 0.50, 0.20},   // then the width alone, up to three times the height
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.q);
+        obra_libera(&o);
+        obra_crea(&o, FALSO, CIERTO);
+        prueba_grupo_de_plantas(&o, 1);
+        cotacond_pon_ganchos(o.puntos);
+        cond_seccion_horz_t *h = red(c.q, c.d);
+        ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+        EXPECT_TRUE(arbobra_dimensiona_instalacion(&inst, &o, FALSO));
+        cond_arbol_t *hoja = hijo(inst.arbol[0], 0);
+        EXPECT_NEAR(hoja->rama.seccion.ancho, c.ancho, 1e-9);
+        EXPECT_NEAR(hoja->rama.seccion.alto, c.alto, 1e-9);
+        EXPECT_LE(hoja->rama.datos_tramo.velocidad, 2.0 * 1.000001);
+        EXPECT_NEAR(h->dim[0], c.ancho, 1e-9);   // written back
+        EXPECT_NEAR(h->dim[1], c.alto, 1e-9);
+        // the root meets its own limit and is left alone
+        EXPECT_EQ(o.conductoVert[0].planta[0].dim[0], c.d);
+        cond_libera_instalacion(&inst);
+    }
+}
+
+TEST_F(Dimensionado, UnConductoVerticalCreceSuLadoMenor)
+{
+    const uint16_t a = punto(0, 0);
+    conductoVert_t *v = vertical(a, 0, 1, COND_RECTANGULAR, 0.1, 0.1);
+    v->planta[0].valor[0] = {ELEM_VENTILADOR, valor(720.0)};
+    v->planta[0].valor[1] = {ELEM_DIFUSOR, valor(720.0)};
+    ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    EXPECT_TRUE(arbobra_dimensiona_instalacion(&inst, &o, FALSO));
+    EXPECT_NEAR(o.conductoVert[0].planta[0].dim[0], 0.32, 1e-9);
+    EXPECT_NEAR(o.conductoVert[0].planta[0].dim[1], 0.32, 1e-9);
+}
+
+TEST_F(Dimensionado, UnCaudalEnormeSeDetieneEnElLadoMaximo)
+{
+    cond_seccion_horz_t *h = red(1e9);
+    ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    BOOL cambio = FALSO;
+    EXPECT_EQ(cajas([&] { cambio = arbobra_dimensiona_instalacion(&inst, &o, FALSO); }), 1);
+    EXPECT_TRUE(cambio);
+    EXPECT_LE(h->dim[0], ARBOBRA_LADO_MAXIMO + 1e-9);
+    EXPECT_LE(h->dim[1], ARBOBRA_LADO_MAXIMO + 1e-9);
+    EXPECT_LE(o.conductoVert[0].planta[0].dim[0], ARBOBRA_LADO_MAXIMO + 1e-9);
+}
+
+TEST_F(Dimensionado, DesdeCeroConLaRedIncompletaNoPierdeLasSecciones)
+{
+    cond_seccion_horz_t *h = red(720.0);
+    h->dim[0] = 0.7;
+    h->dim[1] = 0.4;
+    mem_free(h->valor[1].valor);
+    h->valor[1] = {0, NULL};   // no diffuser: incomplete
+    BOOL corrido = CIERTO;
+    EXPECT_EQ(cajas([&] { corrido = dimens_dimensiona(&o, CIERTO); }), 1);
+    EXPECT_FALSE(corrido);
+    EXPECT_EQ(h->dim[0], 0.7);
+    EXPECT_EQ(h->dim[1], 0.4);
+    // complete, sizing from fresh sections starts from lado_inicial
+    h->valor[1] = {ELEM_DIFUSOR, valor(1.0)};
+    EXPECT_TRUE(dimens_dimensiona(&o, CIERTO));
+    EXPECT_NEAR(h->dim[0], 0.50, 1e-9);
+    EXPECT_NEAR(h->dim[1], 0.20, 1e-9);
+}
+
+TEST_F(Dimensionado, UnHijoNoSuperaLaVelocidadDeSuPadre)
+{
+    // the root carries 720 m3/h at 1.0 m/s: the leaf's limit drops from 2 to 1
+    const uint16_t a = punto(0, 0), b = punto(5, 0);
+    conductoVert_t *v = vertical(a, 0, 1, COND_RECTANGULAR, 0.4, 0.5);
+    v->planta[0].valor[0] = {ELEM_VENTILADOR, valor(720.0)};
+    cond_seccion_horz_t *h = horizontal(1, a, b, COND_RECTANGULAR, 0.1, 0.1);
+    h->valor[1] = {ELEM_DIFUSOR, valor(1.0)};
+    ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    arbobra_dimensiona_instalacion(&inst, &o, FALSO);
+    const double Vp = inst.arbol[0]->rama.datos_tramo.velocidad;
+    EXPECT_NEAR(Vp, 1.0, 1e-12);
+    EXPECT_LE(hijo(inst.arbol[0], 0)->rama.datos_tramo.velocidad, Vp * 1.000001);
+    EXPECT_GT(h->dim[0] * h->dim[1], 0.2 - 1e-9);
+}
+
+// ---------------------------------------------------------------- listing
+
+std::string lee(const std::string &ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST_F(RedEjemplo, ListadoDelArbol)
+{
+    ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    arbobra_escribe_arbol_txt(&o, &inst, CIERTO);
+    const std::string esperado =
+        "Numero de Arboles: 1\n"
+        "--------------------------------------------------\n"
+        "(  0.00,   0.00,   0.00)[V] - (  0.00,   0.00,   3.00)[C] diam=  0.30 Q= 1000.00 V= 3.930\n"
+        "\xC0(  0.00,   0.00,   3.00)[ ] - (  4.00,   0.00,   3.00)[B]   0.40 x   0.20 Q= 1000.00 V= 3.472\n"
+        " \xC3(  4.00,   0.00,   3.00)[ ] - (  4.00,   3.00,   3.00)[D]   0.30 x   0.20 Q=  600.00 V= 2.778\n"
+        " \xC0(  4.00,   0.00,   3.00)[ ] - (  8.00,   0.00,   3.00)[D]   0.30 x   0.20 Q=  400.00 V= 1.852\n";
+    EXPECT_EQ(lee("ARBOL.TXT"), esperado);
+    arbobra_escribe_arbol_txt(&o, &inst, FALSO);
+    const std::string sin = lee("ARBOL.TXT");
+    EXPECT_EQ(sin.find("Q="), std::string::npos);
+    EXPECT_NE(sin.find("diam=  0.30 \n"), std::string::npos);
+}
+
+TEST_F(ArbObra, ListadoDeUnaCadenaYDeUnArbolConHermanos)
+{
+    cond_instalacion_t i;
+    cond_inicia_instalacion(&i);
+    const uint16_t a = punto(0, 0), b = punto(1, 0), c = punto(2, 0), d = punto(3, 0), e = punto(1, 1);
+    auto rama = [&](uint16_t x, uint16_t y) {
+        cond_rama_t r{};
+        r.inic = cond_nudo(x, 0, CIERTO);
+        r.final = cond_nudo(y, 0, CIERTO);
+        r.seccion.tipoConductoVert = COND_CIRCULAR;
+        r.seccion.ancho = 0.1;
+        ASSERT_TRUE(cond_anyade_rama(&i, &r));
+    };
+    // a-b, b-c, c-d, b-e: the connector of b-c continues down past c-d
+    rama(a, b);
+    rama(b, c);
+    rama(c, d);
+    rama(b, e);
+    char *ruta = nullptr;
+    FILE *f = tmpfile();
+    arbobra_escribe_arbol(&o, &i, FALSO, f);
+    rewind(f);
+    std::string texto;
+    for (int ch; (ch = fgetc(f)) != EOF;) texto += (char)ch;
+    fclose(f);
+    (void)ruta;
+    std::vector<std::string> prefijos;
+    std::istringstream s(texto);
+    for (std::string l; std::getline(s, l);)
+        if (!l.empty() && l[0] != 'N' && l[0] != '-') prefijos.push_back(l.substr(0, l.find('(')));
+    EXPECT_EQ(prefijos, (std::vector<std::string>{"", "\xC3", "\xB3\xC0", "\xC0"}));
+    cond_libera_instalacion(&i);
+}
+
+TEST_F(ArbObra, UnArbolMuyProfundoSeListaEntero)
+{
+    cond_instalacion_t i;
+    cond_inicia_instalacion(&i);
+    const uint16_t n = 400;
+    for (uint16_t k = 0; k <= n; k++) punto(k, 0);
+    for (uint16_t k = 0; k < n; k++) {
+        cond_rama_t r{};
+        r.inic = cond_nudo(k, 0, CIERTO);
+        r.final = cond_nudo((uint16_t)(k + 1), 0, CIERTO);
+        r.seccion.tipoConductoVert = COND_CIRCULAR;
+        r.seccion.ancho = 0.1;
+        ASSERT_TRUE(cond_anyade_rama(&i, &r));
+    }
+    FILE *f = tmpfile();
+    arbobra_escribe_arbol(&o, &i, FALSO, f);
+    rewind(f);
+    std::string ultima, l;
+    for (int ch; (ch = fgetc(f)) != EOF;) {
+        if (ch == '\n') {
+            ultima = l;
+            l.clear();
+        } else {
+            l += (char)ch;
+        }
+    }
+    fclose(f);
+    EXPECT_EQ(ultima.substr(0, n - 1), std::string(n - 2, ' ') + "\xC0");
+    cond_libera_instalacion(&i);
+}
+
+}  // namespace
