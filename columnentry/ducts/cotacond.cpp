@@ -107,3 +107,9 @@ void cotacond_pon_ganchos(cota_puntos_t *p)
     p->SegBase.ganchos = &cotacond_ganchos;
     for (uint16_t a = 0; a < p->numAsoc; a++) p->SegAsoc[a].ganchos = &cotacond_ganchos;
 }
+
+void cotacond_prepara_puntos(struct geo_t *puntos, uint16_t version)
+{
+    cotacond_pon_version(version);
+    cotacond_pon_ganchos(puntos);
+}

@@ -13,8 +13,9 @@
 //   end element u16 kind and, when not 0, the typed value of the job file,
 //   which repeats the kind (a diffuser's five u16 from version 23).
 //
-// The segment hooks take no version: the job reader sets the version of
-// the file it reads (cotacond_pon_version) before it reads the point set.
+// The segment hooks take no version: the job gets them through its table
+// of the mode's services (entpil.h, cotacond_prepara_puntos), which also
+// sets the version of the file it reads before it reads the point set.
 //
 // Fault mended: a stored section kind other than 1 or 2, or an element
 // kind other than 0 to 4, left the reader out of step with the file; here
@@ -38,3 +39,5 @@ void cotacond_libera(cond_seccion_horz_t *seccion);
 // Gives every segment set of the job's points the hooks (a point set made
 // before them).
 void cotacond_pon_ganchos(cota_puntos_t *puntos);
+// The hooks, and the version of the job file about to be read.
+void cotacond_prepara_puntos(struct geo_t *puntos, uint16_t version);

@@ -1,6 +1,7 @@
 // epobra.cpp - the column-entry mode's services to the job (epobra.h).
 #include "epobra.h"
 
+#include "cotacond.h"
 #include "dgcalc.h"
 #include "dobr.h"
 #include "entpil.h"
@@ -11,5 +12,6 @@ void ep_registra_servicios_obra(void)
     s.dgcalc_borra_calculo = dgcalc_borra_calculo;
     s.dobr_guarda_altura_total = dobr_guarda_altura_total;
     s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;
+    s.cotacond_prepara_puntos = cotacond_prepara_puntos;
     entpil_registra_servicios(&s);
 }
