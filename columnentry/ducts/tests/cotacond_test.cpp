@@ -9,7 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "entpil.h"
+#include "fobra.h"
 #include "fopcion.h"
+#include "prueba_grupos_obra.h"
 #include "obra.h"
 #include "obrafich.h"
 #include "prueba_obra.h"
@@ -175,6 +178,38 @@ TEST_F(CotaCond, LosGanchosCopianYLiberanElRegistroEntero)
     EXPECT_EQ(((valor_tipado_t *)k->valor[0].valor)->real[0], 1000.0);
     cotacond_ganchos.libera(s);
     cotacond_ganchos.libera(k);
+}
+
+// A job with the hooks of the mode's services keeps its horizontal ducts
+// through its file.
+TEST_F(CotaCond, LaObraGrabaYLeeSusConductosHorizontales)
+{
+    entpil_servicios_t t = *entpil_servicios();
+    t.cotacond_prepara_puntos = cotacond_prepara_puntos;
+    entpil_registra_servicios(&t);
+    std::filesystem::create_directories(unidad.en("OBRAS"));
+    obra_t o;
+    obra_crea(&o, FALSO, CIERTO);
+    o.nombre = cad_duplica("/OBRAS/COND.Q8C");
+    o.titulo_1 = cad_duplica("Conductos");
+    prueba_grupo_de_plantas(&o, 1);
+    const uint16_t a = prueba_anyade_punto(o.puntos, 0, 0), b = prueba_anyade_punto(o.puntos, 4, 0);
+    ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), ejemplo(), FALSO, NULL, &o.puntos->SegAsoc[1]),
+              USHRT_MAX);
+    obra_graba(&o);
+    obra_t r;
+    obra_crea(&r, FALSO, CIERTO);
+    r.nombre = cad_duplica("/OBRAS/COND.Q8C");
+    ASSERT_TRUE(obra_lee(&r, NULL));
+    ASSERT_EQ(r.puntos->SegAsoc[1].numero, 1);
+    const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)r.puntos->SegAsoc[1].lista[0].datos;
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->dim[0], 0.4);
+    EXPECT_EQ(h->entero_1, 3);
+    EXPECT_EQ(h->valor[1].tipo, 2);
+    EXPECT_EQ(((valor_tipado_t *)h->valor[1].valor)->entero[2], 3);
+    obra_libera(&r);
+    obra_libera(&o);
 }
 
 }  // namespace
