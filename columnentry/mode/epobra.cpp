@@ -5,6 +5,7 @@
 #include "dgcalc.h"
 #include "dobr.h"
 #include "entpil.h"
+#include "opcond.h"
 
 void ep_registra_servicios_obra(void)
 {
@@ -14,4 +15,6 @@ void ep_registra_servicios_obra(void)
     s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;
     s.cotacond_prepara_puntos = cotacond_prepara_puntos;
     entpil_registra_servicios(&s);
+    // the duct rows of the mode's menu
+    cond_registra_opciones();
 }
