@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -462,6 +463,9 @@ std::string lee(const std::string &ruta)
 TEST_F(RedEjemplo, ListadoDelArbol)
 {
     ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    // the listing goes to the current folder: the test's drive
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.en(""));
     arbobra_escribe_arbol_txt(&o, &inst, CIERTO);
     const std::string esperado =
         "Numero de Arboles: 1\n"
@@ -475,6 +479,7 @@ TEST_F(RedEjemplo, ListadoDelArbol)
     const std::string sin = lee("ARBOL.TXT");
     EXPECT_EQ(sin.find("Q="), std::string::npos);
     EXPECT_NE(sin.find("diam=  0.30 \n"), std::string::npos);
+    std::filesystem::current_path(antes);
 }
 
 TEST_F(ArbObra, ListadoDeUnaCadenaYDeUnArbolConHermanos)
@@ -540,6 +545,43 @@ TEST_F(ArbObra, UnArbolMuyProfundoSeListaEntero)
     fclose(f);
     EXPECT_EQ(ultima.substr(0, n - 1), std::string(n - 2, ' ') + "\xC0");
     cond_libera_instalacion(&i);
+}
+
+}  // namespace
+
+#include "perdidas.h"
+
+namespace {
+
+TEST_F(RedEjemplo, CaminoDesdeElVentiladorYPerdidasAcumuladas)
+{
+    ASSERT_TRUE(arbobra_instalacion_calculada(&o, &inst));
+    cond_arbol_t *v = inst.arbol[0], *t = v->arbol[0], *e = t->arbol[1], *n = t->arbol[0];
+    // a leaf end: fan to that leaf
+    cond_datos_tramo_t *c = nullptr;
+    ASSERT_EQ(perdidas_camino(cond_nudo(p3, 1, CIERTO), &inst, &c), 3);
+    EXPECT_EQ(c[0].caudal, v->rama.datos_tramo.caudal);
+    EXPECT_EQ(c[2].caudal, e->rama.datos_tramo.caudal);
+    double lon[3], vel[3], po[3], pt[3], pe[3];
+    perdidas_acumula(3, c, lon, vel, po, pt, pe);
+    double previa = 0;
+    const cond_arbol_t *ramas[3] = {v, t, e};
+    for (int i = 0; i < 3; i++) {
+        const cond_datos_tramo_t &d = ramas[i]->rama.datos_tramo;
+        EXPECT_EQ(lon[i], d.longitud);
+        EXPECT_EQ(vel[i], d.velocidad);
+        EXPECT_DOUBLE_EQ(po[i], previa + d.perdida_singular);
+        EXPECT_DOUBLE_EQ(pt[i], po[i] + d.perdida_rozamiento);
+        EXPECT_DOUBLE_EQ(pe[i], pt[i] + d.recuperacion);
+        previa = pe[i];
+    }
+    mem_free(c);
+    // the root's origin: down through the first children
+    ASSERT_EQ(perdidas_camino(cond_nudo(p0, 0, CIERTO), &inst, &c), 3);
+    EXPECT_EQ(c[2].caudal, n->rama.datos_tramo.caudal);
+    mem_free(c);
+    EXPECT_EQ(perdidas_camino(cond_nudo(p0, 2, CIERTO), &inst, &c), 0);
+    EXPECT_EQ(c, nullptr);
 }
 
 }  // namespace
