@@ -89,7 +89,17 @@ void cotacond_graba(const cond_seccion_horz_t *s, FILE *f)
 }
 
 // ---- the segment hooks
-static void gancho_pon(void **hueco, void *datos) { *hueco = datos; }
+// A segment made without a record gets the default horizontal section, so
+// that every segment of the job can be written.
+static void gancho_pon(void **hueco, void *datos)
+{
+    if (datos == NULL) {
+        cond_seccion_horz_t *s = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+        obra_seccion_horz_defecto(s);
+        datos = s;
+    }
+    *hueco = datos;
+}
 static void gancho_copia(void **destino, const void *origen)
 {
     *destino = cotacond_copia((const cond_seccion_horz_t *)origen);

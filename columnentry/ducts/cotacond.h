@@ -4,7 +4,8 @@
 //
 // A horizontal duct is a segment of an associated point set: the segment's
 // data is a cond_seccion_horz_t (obracond.h) owning the payloads of its two
-// typed values (valor[0] at the segment's origin, valor[1] at its end).
+// typed values (valor[0] at the segment's origin, valor[1] at its end).  A
+// segment made without one gets the default section.
 //
 // Stored form, inside the job file, little-endian:
 //   u16 section kind (1 circular, 2 rectangular), f64 ancho, f64 alto (kind

@@ -196,12 +196,21 @@ TEST_F(CotaCond, LaObraGrabaYLeeSusConductosHorizontales)
     const uint16_t a = prueba_anyade_punto(o.puntos, 0, 0), b = prueba_anyade_punto(o.puntos, 4, 0);
     ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), ejemplo(), FALSO, NULL, &o.puntos->SegAsoc[1]),
               USHRT_MAX);
+    // one made without a record gets the default section
+    const uint16_t c = prueba_anyade_punto(o.puntos, 0, 4);
+    ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(c, CIERTO), NULL, FALSO, NULL, &o.puntos->SegAsoc[1]),
+              USHRT_MAX);
     obra_graba(&o);
     obra_t r;
     obra_crea(&r, FALSO, CIERTO);
     r.nombre = cad_duplica("/OBRAS/COND.Q8C");
     ASSERT_TRUE(obra_lee(&r, NULL));
-    ASSERT_EQ(r.puntos->SegAsoc[1].numero, 1);
+    ASSERT_EQ(r.puntos->SegAsoc[1].numero, 2);
+    const cond_seccion_horz_t *d = (const cond_seccion_horz_t *)r.puntos->SegAsoc[1].lista[1].datos;
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->tipo, COND_RECTANGULAR);
+    EXPECT_EQ(d->dim[0], 0.1);
+    EXPECT_EQ(d->entero_1, 7);
     const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)r.puntos->SegAsoc[1].lista[0].datos;
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->dim[0], 0.4);
