@@ -585,3 +585,29 @@ TEST_F(RedEjemplo, CaminoDesdeElVentiladorYPerdidasAcumuladas)
 }
 
 }  // namespace
+
+#include "opcvert.h"
+
+namespace {
+
+TEST_F(ArbObra, LosElementosDeLosConductosQueLleganAUnPuntoSeQuitan)
+{
+    const uint16_t a = punto(0, 0), b = punto(3, 0), c = punto(0, 3);
+    cond_seccion_horz_t *sale = horizontal(1, a, b, COND_RECTANGULAR, 0.2, 0.2);
+    cond_seccion_horz_t *llega = horizontal(1, c, a, COND_RECTANGULAR, 0.2, 0.2);
+    cond_seccion_horz_t *otro = horizontal(2, a, b, COND_RECTANGULAR, 0.2, 0.2);
+    for (cond_seccion_horz_t *h : {sale, llega, otro}) {
+        h->valor[0] = {ELEM_DIFUSOR, valor(10.0)};
+        h->valor[1] = {ELEM_CODO, valor(0.1)};
+    }
+    opcvert_quita_elementos_en_punto(0x10000u | a, 1, &o);
+    EXPECT_EQ(sale->valor[0].tipo, 0);
+    EXPECT_EQ(sale->valor[1].tipo, ELEM_CODO);
+    EXPECT_EQ(llega->valor[0].tipo, ELEM_DIFUSOR);
+    EXPECT_EQ(llega->valor[1].tipo, 0);
+    EXPECT_EQ(otro->valor[0].tipo, ELEM_DIFUSOR);   // another group
+    opcvert_quita_elementos_en_punto(a, 1, &o);          // a point of the group's own set
+    EXPECT_EQ(sale->valor[1].tipo, ELEM_CODO);
+}
+
+}  // namespace
