@@ -369,6 +369,7 @@ TEST_F(Dimensionado, UnConductoHorizontalCreceHastaElAltoLimiteYLuegoEnAncho)
     } casos[] = {
         {162.0, 0.1, 0.15, 0.15},   // both sides in turn, below alto_limite
         {720.0, 0.3, 0.50, 0.20},   // then the width alone, up to three times the height
+        {1000.0, 0.3, 0.64, 0.22},  // then both in turn again
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.q);
