@@ -61,3 +61,25 @@ TEST(DgEqDiam, ElPuntoArrastradoQuedaEnLaCurvaYEnSusRangos)
 }
 
 }  // namespace
+
+#include "dgconhor.h"
+
+namespace {
+
+TEST(DgConHor, ConversionesDeIgualArea)
+{
+    EXPECT_NEAR(dgconhor_a_circular(0.3, 0.2), 0.30, 1e-12);   // 0.276
+    EXPECT_NEAR(dgconhor_a_rectangular(0.3), 0.25, 1e-12);     // 0.266
+}
+
+TEST(DgConHor, BotonDelDiametroEquivalente)
+{
+    const opc_conductos_t o = opciones();
+    EXPECT_TRUE(dgconhor_muestra_equivalente(&o, 0.3, 0.2));
+    EXPECT_FALSE(dgconhor_muestra_equivalente(&o, 0.1, 0.1));   // both at lado_inicial
+    EXPECT_FALSE(dgconhor_muestra_equivalente(&o, 0.0, 0.0));   // a circle
+    EXPECT_FALSE(dgconhor_muestra_equivalente(&o, 0.9, 0.3));   // three times the height
+    EXPECT_TRUE(dgconhor_muestra_equivalente(&o, 0.89, 0.3));
+}
+
+}  // namespace
