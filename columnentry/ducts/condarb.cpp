@@ -209,7 +209,9 @@ static cond_arbol_t *pon_raiz(cond_instalacion_t *inst, cond_arbol_t *raiz, cond
 {
     ASERTO(raiz != NULL && raiz->padre == NULL);
     if (cond_mismo_nudo(nudo, raiz->rama.inic)) return raiz;
+    // (while two trees are being joined the index may name the other tree's node)
     cond_arbol_t *hoja = nodo_indexado(inst, nudo);
+    if (hoja != NULL && cond_raiz(hoja) != raiz) hoja = NULL;
     if (hoja == NULL) hoja = cond_busca_rama_nudo(nudo, raiz);
     ASERTO(hoja != NULL && cond_mismo_nudo(nudo, hoja->rama.final) && hoja->numArboles == 0);
     if (hoja == NULL || !cond_mismo_nudo(nudo, hoja->rama.final) || hoja->numArboles != 0) return raiz;
