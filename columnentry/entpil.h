@@ -30,11 +30,16 @@ const char *pilar_ref_defecto(void);
 //   dobr_guarda_altura_total    remembers the level of the job's top floor
 //   dobr_actualiza_altura_total passes the change of that level since then to
 //                               the seismic record's heights
+//   cotacond_prepara_puntos     gives the job's point set the data hooks of
+//                               its horizontal duct segments, for a job file
+//                               of the version given (called when the job is
+//                               made and before its point set is read)
 typedef struct entpil_servicios_t {
     struct vplan_salida_t *(*odib_abre_salida)(void);
     void (*dgcalc_borra_calculo)(struct obra_t *obra);
     void (*dobr_guarda_altura_total)(struct obra_t *obra);
     void (*dobr_actualiza_altura_total)(struct obra_t *obra);
+    void (*cotacond_prepara_puntos)(struct geo_t *puntos, uint16_t version);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);

@@ -9,9 +9,11 @@
 #include "acerolam.h"
 #include "cpant.h"
 #include "datmater.h"
+#include "entpil.h"
 #include "murobra.h"
 #include "obcmb.h"
 #include "obramat.h"
+#include "obrafich.h"
 #include "obrapath.h"
 #include "piezas.h"
 #include "pilares.h"
@@ -112,6 +114,8 @@ void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
 
     obra->puntos = (cota_puntos_t *)mem_calloc(1, sizeof(cota_puntos_t));
     cota_inicia_puntos(obra->puntos, 0, NULL, 0, NULL, NULL, NULL, obra);
+    if (entpil_servicios()->cotacond_prepara_puntos != NULL)
+        entpil_servicios()->cotacond_prepara_puntos(obra->puntos, OBRA_VERSION_FICHERO);
     cota_inserta_asoc(0, 1, obra->puntos, 1);
 
     obra->pantallas = (geoObra_t *)mem_calloc(1, sizeof(geoObra_t));

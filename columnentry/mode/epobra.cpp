@@ -1,9 +1,11 @@
 // epobra.cpp - the column-entry mode's services to the job (epobra.h).
 #include "epobra.h"
 
+#include "cotacond.h"
 #include "dgcalc.h"
 #include "dobr.h"
 #include "entpil.h"
+#include "opcond.h"
 
 void ep_registra_servicios_obra(void)
 {
@@ -11,5 +13,8 @@ void ep_registra_servicios_obra(void)
     s.dgcalc_borra_calculo = dgcalc_borra_calculo;
     s.dobr_guarda_altura_total = dobr_guarda_altura_total;
     s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;
+    s.cotacond_prepara_puntos = cotacond_prepara_puntos;
     entpil_registra_servicios(&s);
+    // the duct rows of the mode's menu
+    cond_registra_opciones();
 }

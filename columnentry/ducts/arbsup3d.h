@@ -1,0 +1,31 @@
+// arbsup3d.h - the 3D surfaces of the duct trees: the four walls of every
+// straight piece and the walls, roof and floor of a horizontal elbow.
+//
+// Corners of a section at one end of a branch: horizontal branch, looking
+// from inic to final, 1 left-top, 2 left-bottom, 3 right-bottom, 4
+// right-top; vertical branch, in the duct's own plan frame, 1 (-a, +h),
+// 2 (+a, +h), 3 (+a, -h), 4 (-a, -h).  A circular section is drawn on its
+// inscribed square, each wall bent back onto the circle in four strips.
+//
+// Two horizontal rectangular branches meeting at an elbow of radius r are
+// joined by plan fillets: radius r on the inner side of the turn, r plus the
+// larger width on the outer; the straight walls stop at the tangent
+// points and the elbow's curved walls, roof and floor fill the turn with
+// arcs of five points.  A joint the surfaces do not model (a branch
+// fitting, a circular elbow in plan) warns and leaves the piece shortened
+// by a third at that end; the rest of the installation is still built.
+//
+// Not built: the vertical elbow between a horizontal and a vertical duct
+// (both pieces are left as their sections give them, meeting at the node),
+// and the hidden-surface pass of the 3D view (arbsup3d_superficies_visibles),
+// a service of the 3D viewer that this program does not have.
+#pragma once
+
+#include "condarb.h"
+
+struct obra_t;
+
+#define ARBSUP3D_PUNTOS_ARCO 5
+
+// Fills supTramo and supElemExtremo of every branch (both empty before).
+void arbobra_construye_superficies(struct obra_t *obra, cond_instalacion_t *inst);

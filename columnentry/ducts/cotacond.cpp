@@ -1,0 +1,125 @@
+// cotacond.cpp - the horizontal duct record of a segment (cotacond.h).
+#include "cotacond.h"
+
+#include <cstring>
+
+#include "fopcion.h"
+#include "obrafich.h"
+#include "veassert.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "velkspy.h"
+
+#define MODULO_FUENTE "cotacond.cpp (ENTPIL2)"
+
+static uint16_t s_version = OBRA_VERSION_FICHERO;
+
+void cotacond_pon_version(uint16_t version) { s_version = version; }
+
+static void copia_valor(int32_t tipo, const void *origen, void **destino)
+{
+    *destino = NULL;
+    if (tipo == 0 || origen == NULL) return;
+    *destino = mem_calloc(1, sizeof(valor_tipado_t));
+    memcpy(*destino, origen, sizeof(valor_tipado_t));
+}
+
+cond_seccion_horz_t *cotacond_copia(const cond_seccion_horz_t *s)
+{
+    if (s == NULL) return NULL;
+    cond_seccion_horz_t *c = (cond_seccion_horz_t *)mem_calloc(1, sizeof *c);
+    *c = *s;
+    for (int k = 0; k < 2; k++) copia_valor(s->valor[k].tipo, s->valor[k].valor, &c->valor[k].valor);
+    return c;
+}
+
+void cotacond_libera(cond_seccion_horz_t *s)
+{
+    if (s == NULL) return;
+    for (int k = 0; k < 2; k++) mem_free(s->valor[k].valor);
+    mem_free(s);
+}
+
+cond_seccion_horz_t *cotacond_lee(FILE *f, uint16_t version)
+{
+    cond_seccion_horz_t *s = (cond_seccion_horz_t *)mem_calloc(1, sizeof *s);
+    s->tipo = bin_lee_ushort(f);
+    if (s->tipo != COND_CIRCULAR && s->tipo != COND_RECTANGULAR) {
+        cotacond_libera(s);
+        vio_error_lectura(f);
+    }
+    s->dim[0] = bin_lee_double(f);
+    if (s->tipo == COND_RECTANGULAR) s->dim[1] = bin_lee_double(f);
+    if (version > 22) {
+        s->dobles[0] = bin_lee_double(f);
+        s->dobles[1] = bin_lee_double(f);
+        s->entero_1 = bin_lee_ushort(f);
+    } else {
+        s->entero_1 = 7;
+    }
+    for (int k = 0; k < 2; k++) {
+        const int32_t tipo = bin_lee_ushort(f);
+        if (tipo == 0) continue;
+        int32_t tipo_2 = 0;
+        valor_tipado_t *v = NULL;
+        if (tipo <= 4) fopc_lee_valor(f, version, &tipo_2, &v);
+        s->valor[k].tipo = tipo_2;
+        s->valor[k].valor = v;
+        if (tipo > 4 || tipo_2 != tipo) {
+            cotacond_libera(s);
+            vio_error_lectura(f);
+        }
+    }
+    return s;
+}
+
+void cotacond_graba(const cond_seccion_horz_t *s, FILE *f)
+{
+    ASERTO(s->tipo == COND_CIRCULAR || s->tipo == COND_RECTANGULAR);
+    bin_graba_ushort((uint16_t)s->tipo, f);
+    bin_graba_double(s->dim[0], f);
+    if (s->tipo == COND_RECTANGULAR) bin_graba_double(s->dim[1], f);
+    bin_graba_double(s->dobles[0], f);
+    bin_graba_double(s->dobles[1], f);
+    bin_graba_ushort((uint16_t)s->entero_1, f);
+    for (int k = 0; k < 2; k++) {
+        bin_graba_ushort((uint16_t)s->valor[k].tipo, f);
+        if (s->valor[k].tipo != 0) fopc_graba_valor(f, s->valor[k].tipo, (const valor_tipado_t *)s->valor[k].valor);
+    }
+}
+
+// ---- the segment hooks
+// A segment made without a record gets the default horizontal section, so
+// that every segment of the job can be written.
+static void gancho_pon(void **hueco, void *datos)
+{
+    if (datos == NULL) {
+        cond_seccion_horz_t *s = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+        obra_seccion_horz_defecto(s);
+        datos = s;
+    }
+    *hueco = datos;
+}
+static void gancho_copia(void **destino, const void *origen)
+{
+    *destino = cotacond_copia((const cond_seccion_horz_t *)origen);
+}
+static void gancho_libera(void *datos) { cotacond_libera((cond_seccion_horz_t *)datos); }
+static void gancho_lee(void **hueco, FILE *f) { *hueco = cotacond_lee(f, s_version); }
+static void gancho_graba(const void *datos, FILE *f) { cotacond_graba((const cond_seccion_horz_t *)datos, f); }
+
+const cota_ganchos_t cotacond_ganchos = {
+    NULL, NULL, gancho_pon, gancho_copia, gancho_libera, gancho_lee, gancho_graba, NULL, NULL,
+};
+
+void cotacond_pon_ganchos(cota_puntos_t *p)
+{
+    p->SegBase.ganchos = &cotacond_ganchos;
+    for (uint16_t a = 0; a < p->numAsoc; a++) p->SegAsoc[a].ganchos = &cotacond_ganchos;
+}
+
+void cotacond_prepara_puntos(struct geo_t *puntos, uint16_t version)
+{
+    cotacond_pon_version(version);
+    cotacond_pon_ganchos(puntos);
+}

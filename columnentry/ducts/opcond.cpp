@@ -1,0 +1,37 @@
+// opcond.cpp - the duct rows of the mode's menu (opcond.h).
+#include "opcond.h"
+
+#include "arbobra.h"
+#include "dimens.h"
+#include "ep2menu.h"
+#include "obra.h"
+
+// The listing row: the installation built (a refused one has said so),
+// calculated when complete, listed and freed.
+static void listado(obra_t *obra)
+{
+    cond_instalacion_t inst;
+    if (!arbobra_construye_instalacion(obra, &inst)) return;
+    BOOL con_datos = FALSO;
+    if (arbobra_instalacion_completa(&inst)) con_datos = arbobra_calcula_caudales_perdidas(&inst, obra);
+    arbobra_escribe_arbol_txt(obra, &inst, con_datos);
+    cond_libera_instalacion(&inst);
+}
+
+int cond_opcion_conductos(int fila, char tecla, obra_t *obra)
+{
+    if (tecla == (char)255) return -1;   // cancelled before it started
+    switch (fila) {
+    case 11: dimens_opcion(obra); break;
+    case 18: listado(obra); break;
+    default: ep_no_disponible(); break;
+    }
+    return -1;
+}
+
+void cond_registra_opciones(void)
+{
+    ep_servicios_t s = *ep_servicios();
+    s.opcion_conductos = cond_opcion_conductos;
+    ep_registra_servicios(&s);
+}

@@ -1,0 +1,15 @@
+// opcond.h - the duct rows of the column-entry mode's menu: the mode hands
+// every duct row to one option (the opcion_conductos slot of its service
+// table, ep2menu.h), which runs the sizing command (row 11) and the duct
+// calculation listing (row 18: ARBOL.TXT in the current folder, with flows
+// and velocities when the installation is complete); the other duct rows
+// (vertical and horizontal ducts, fans, diffusers, elbows and branches,
+// losses, 3D surfaces) are not built and say "not available".
+#pragma once
+
+struct obra_t;
+
+// The option protocol: -1, the row has ended.
+int cond_opcion_conductos(int fila, char tecla, struct obra_t *obra);
+// Fills the slot, keeping the others as they are registered.
+void cond_registra_opciones(void);

@@ -1,0 +1,25 @@
+// perdidas.h - the pressure losses along a duct path: the path from the
+// fan to a picked node of a computed installation, and the losses
+// accumulated along it for the velocity and pressure graphs.
+//
+// The path: the branch that touches the picked node (the first found in
+// its tree), its parent and so on up to the root in front of it, then the
+// first children from it down to a leaf behind it.  Along the path, for
+// each section i: perdidas_origen = perdidas_extremo of i - 1 (0 for the
+// first) + its perdida_singular; perdidas_tramo = perdidas_origen + its
+// perdida_rozamiento; perdidas_extremo = perdidas_tramo + its recuperacion.
+//
+// Not built: the pressure-losses command with its pick in the 3D view and
+// the graphs' dialog (4701).
+#pragma once
+
+#include <cstdint>
+
+#include "condarb.h"
+
+// The computed data of the path's sections (a new array, mem_free), or 0
+// and NULL when no tree holds the node.
+uint16_t perdidas_camino(cond_nudo_t nudo, cond_instalacion_t *inst, cond_datos_tramo_t **tramos);
+// The five arrays of ntramos doubles each, from the path's sections.
+void perdidas_acumula(uint16_t ntramos, const cond_datos_tramo_t *tramos, double *longitudes, double *velocidades,
+                      double *perdidas_origen, double *perdidas_tramo, double *perdidas_extremo);

@@ -1,0 +1,195 @@
+// TRABEX's column-entry mode on a duct job, driven by recorded sessions:
+// the sizing row (11) with its box accepted (fresh sections) and the duct
+// calculation listing row (18), then the mode left and the window closed.
+// The job written by the mode and ARBOL.TXT are read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cotas.h"
+#include "entpil.h"
+#include "epobra.h"
+#include "fobra.h"
+#include "fopcion.h"
+#include "obra.h"
+#include "obracond.h"
+#include "obrafich.h"
+#include "acciones.h"
+#include "obragrup.h"
+#include "prueba_sesion.h"
+#include "servidor_x_prueba.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const NO_DISPONIBLE = "no disponible";
+
+// A base point at (x, y), in no group's set.
+uint16_t punto(obra_t *o, double x, double y)
+{
+    const cota_ref_t nulo = cota_punto_nulo();
+    BOOL *asoc = cota_crea_asoc(FALSO, o->puntos->numAsoc);
+    return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &o->puntos->PunBase, o->puntos->numAsoc);
+}
+
+class TrabexConductos : public UnidadEjemplo {
+protected:
+    void SetUp() override
+    {
+        UnidadEjemplo::SetUp();
+        conf_lee_internacional(NULL);
+        ep_registra_servicios_obra();   // the job's duct hooks, as the program has them
+        char ruta[260];
+        ASSERT_TRUE(obra_nombre_fichero(NULL, "CONDUC", FALSO, CIERTO, ruta, sizeof ruta));
+        ruta_ = ruta;
+        escribe_obra();
+    }
+    void TearDown() override
+    {
+        entpil_registra_servicios(NULL);
+        UnidadEjemplo::TearDown();
+    }
+
+    // A duct job of one floor: a fan of 1000 m3/h at the foot of a 0.3 m
+    // duct up to level 1, where a 0.1 x 0.1 duct runs 4 m east to a diffuser.
+    void escribe_obra()
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        o.titulo_1 = cad_duplica("Conductos");
+        // one floor and its group, with empty seismic records as a new
+        // job's dialog leaves them
+        planta_t p{};
+        p.altura = 3.0;
+        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+        p.horm_adicional = o.horm_adicional;
+        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+        p.anchoVientoX = p.anchoVientoY = -1.0;
+        datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
+        p.sismo = datsismo_crea_planta(sismo);
+        obra_inserta_planta(&o, 0, &p);
+        datsismo_libera_planta(&p.sismo);
+        grupo_t g{};
+        g.numPlantas = 1;
+        g.sismo = datsismo_crea_grupo(sismo);
+        obra_inserta_grupo(&o, 0, &g);
+        datsismo_libera_grupo(&g.sismo);
+        if (sismo != o.sismo) datsismo_libera(&sismo);
+        const uint16_t a = punto(&o, 0, 0), b = punto(&o, 4, 0);
+        conductoVert_t c;
+        obra_conducto_defecto(&o, &c);
+        c.planta[0].tipo = COND_CIRCULAR;
+        c.planta[0].dim[0] = 0.3;
+        valor_tipado_t *v = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+        v->real[0] = 1000.0;
+        v->entero[0] = 1;
+        c.planta[0].valor[0] = {1, v};
+        obra_inserta_conducto(&o, &c, a);
+        mem_free(c.planta);
+        cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+        obra_seccion_horz_defecto(h);
+        valor_tipado_t *d = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+        d->real[0] = 1000.0;
+        h->valor[1] = {2, d};
+        ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
+                  USHRT_MAX);
+        obra_graba(&o);
+        obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
+        obra_libera(&o);
+    }
+
+    // The horizontal duct's section as the job file holds it.
+    bool seccion(double *ancho, double *alto)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool bien = obra_lee(&o, NULL) && o.puntos->numAsoc > 1 && o.puntos->SegAsoc[1].numero == 1;
+        if (bien) {
+            const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[0].datos;
+            bien = h != NULL;
+            if (bien) *ancho = h->dim[0], *alto = h->dim[1];
+        }
+        obra_libera(&o);
+        return bien;
+    }
+
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+    }
+
+    // ARBOL.TXT wherever the program's current folder was.
+    std::string arbol()
+    {
+        for (const auto &e : std::filesystem::recursive_directory_iterator(unidad.en("")))
+            if (e.is_regular_file() && e.path().filename() == "ARBOL.TXT") return UnidadPrueba::lee(e.path());
+        if (std::filesystem::exists("ARBOL.TXT")) return UnidadPrueba::lee("ARBOL.TXT");
+        return "";
+    }
+
+    std::string ruta_;
+};
+
+// Into the mode, the sizing box accepted as it opens (fresh sections),
+// the listing, the leave row and the window closed.
+GuionSesion dimensiona_y_lista()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(11, 734).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(18, 739);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, DimensionaYListaLaRed)
+{
+    std::filesystem::remove("ARBOL.TXT");
+    ResultadoSesion r = corre(dimensiona_y_lista(), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    double ancho = 0, alto = 0;
+    ASSERT_TRUE(seccion(&ancho, &alto));
+    // sized so that the leaf runs at 2 m/s at most, from 0.1 x 0.1
+    EXPECT_GE(ancho * alto * 3600.0 * 2.0 * 1.000001, 1000.0) << ancho << " x " << alto;
+    EXPECT_GE(alto, 0.2 - 1e-9);
+    EXPECT_LE(ancho, 3.0 * alto + 0.01 + 1e-9);
+    const std::string a = arbol();
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.rfind("Numero de Arboles: 1\n", 0), 0u) << a;
+    char linea[64];
+    snprintf(linea, sizeof linea, "%6.2lf x %6.2lf Q= 1000.00", ancho, alto);
+    EXPECT_NE(a.find(linea), std::string::npos) << a;
+    EXPECT_NE(a.find("diam=  0.30 Q= 1000.00 V= 3.930"), std::string::npos) << a;
+}
+
+TEST_F(TrabexConductos, DimensionaYListaLaRedEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    std::filesystem::remove("ARBOL.TXT");
+    ResultadoSesion r = corre(dimensiona_y_lista(), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    double ancho = 0, alto = 0;
+    ASSERT_TRUE(seccion(&ancho, &alto));
+    EXPECT_GE(alto, 0.2 - 1e-9);
+    EXPECT_NE(arbol().find("Q= 1000.00"), std::string::npos);
+}
+
+}  // namespace
