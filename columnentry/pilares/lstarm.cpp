@@ -241,7 +241,9 @@ static void cabecera_pilares(listado_t *l, uint16_t subcapitulo)
     // not a line of this legend: it is left out.
     for (uint16_t n : {1017, 1159, 1135}) vlist_printf(l, "%s", E(n));
     vlist_termina_bloque(l);
-    for (uint16_t n : {1037, 1133, 1134, 1132, 1129, 1130, 1131, 1438, 1439, 1440, 1441, 1138})
+    // Text 1037 is the span check's slenderness warning: the floor line of the
+    // legend has a number of its own.
+    for (uint16_t n : {1898, 1133, 1134, 1132, 1129, 1130, 1131, 1438, 1439, 1440, 1441, 1138})
         vlist_printf(l, "%s", E(n));
     vlist_printf(l, "\n");
     vlist_printf(l, "%s", E(1139));
