@@ -23,6 +23,7 @@
 #include "dgtablo.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
+#include "dgtarpi.h"
 #include "dgtpiel.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
@@ -470,6 +471,8 @@ static void dialogos_tablas(void)
     // the wall tables, horizontal and vertical bars
     for (tabla_armado_t **t : {&d->tablaPantH, &d->tablaPantV})
         if (*t != NULL) (void)dgtpanta_edita(t, vdefObra.normaHorm, TABPANT_PANTALLAS);
+    // the column table
+    if (d->tablaPil != NULL) (void)dgtarpi_edita(d, vdefObra.normaHorm);
     // the punching tables, and the skin-bar tables of every beam series
     for (int16_t tipo : {TABLA_ARM_PUNZONAMIENTO_NORMALES, TABLA_ARM_PUNZONAMIENTO_CIMENTACION}) {
         tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dgtablo.h"
+#include "dgtarpi.h"
 #include "dgtcomun.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
@@ -57,6 +58,11 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
     if (d->tablaPantV != nullptr) {
         (void)dgtpanta_edita(&d->tablaPantV, obra->normaHorm, TABPANT_PANTALLAS);
         abiertos.push_back(TABLA_ARM_PANTALLAS_V);
+    }
+    // the column table
+    if (d->tablaPil != nullptr) {
+        (void)dgtarpi_edita(d, obra->normaHorm);
+        abiertos.push_back(TABLA_ARM_PILARES);
     }
     // the punching tables, and the skin-bar tables of every beam series
     for (int16_t tipo : {TABLA_ARM_PUNZONAMIENTO_NORMALES, TABLA_ARM_PUNZONAMIENTO_CIMENTACION})
