@@ -1,10 +1,11 @@
 // The editors opened on a job as the job options will open them: every
 // kind the job has a table of (the skin-bar kinds once a beam series)
 // reaches its editor's dialog, and Cancel in
-// each leaves the job's tables as they were.
+// each leaves the job's tables as they were (the column table among them).
 #include "prueba_editores.h"
 
 #include "dgtablo.h"
+#include "dgtarpi.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
 #include "dgtpiel.h"
@@ -21,7 +22,7 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
 {
     // every table the job has: the kind and its beam series (USHRT_MAX none)
     std::vector<std::pair<int16_t, uint16_t>> tablas;
-    for (int16_t t : {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8, 13, 14}) tablas.push_back({t, USHRT_MAX});
+    for (int16_t t : {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8, 0, 13, 14}) tablas.push_back({t, USHRT_MAX});
     for (int16_t t : {TABLA_ARM_PIEL_NORMALES, TABLA_ARM_PIEL_CIMENTACION}) {
         const lista_series_vigas_t &l = t == TABLA_ARM_PIEL_NORMALES ? datos()->VigasNormales : datos()->VigasCimentacion;
         for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
@@ -53,7 +54,7 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
     EXPECT_EQ(abiertos, tipos);
     std::vector<int16_t> esperados = {DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO,
                                       DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO,  DGTABACO_DIALOGO,
-                                      DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO};
+                                      DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO, DGTARPI_DIALOGO};
     esperados.resize(tipos.size(), DGTPIEL_DIALOGO);
     EXPECT_EQ(dialogos, esperados);
     for (size_t i = 0; i < tablas.size(); i++) {
