@@ -295,7 +295,7 @@ TEST_F(Pilares, ReglaDeDimensiones)
 // Add refuses an entry identical within 1e-6 with text 368 naming its line;
 // modify on the line that is itself identical is taken; a new entry is
 // added, sorted and marks the table modified; deleting the last circular
-// entry keeps the edit record and OK then keeps the dialog open; Cancel gives
+// entry keeps the edit record and OK then refuses with 1554; Cancel gives
 // the job its table as it was.
 TEST_F(Pilares, AnyadirModificarYBorrar)
 {
@@ -323,13 +323,18 @@ TEST_F(Pilares, AnyadirModificarYBorrar)
                   v.push_back((*t)->pil.numEntradasC);
                   v.push_back(dgtarpi_arm_c()->barras.numBarras);
                   v.push_back(dlg_ItemVisible(I(32)));
-                  dlg_TerminaDlog(1);
-                  v.push_back(D() != nullptr && D()->estado != DLOG_TERMINADO);
+                  GuionPrueba::clic_id(0);
+              },
+              [] {},
+              [] {},
+              [] {
+                  v.push_back(D() != nullptr && D()->id == DGTARPI_DIALOGO);
                   dlg_TerminaDlog(0);
               }}),
               0);
     EXPECT_EQ(v, (std::vector<int>{2, 1, 3, 1, 0, 8, 0, 1}));
     EXPECT_EQ(cajas_con(368), 1);
+    EXPECT_EQ(cajas_con(1554), 1);
     EXPECT_TRUE(tab_iguales(tabla(), original_));
 }
 
@@ -397,8 +402,11 @@ TEST_F(Pilares, GuardarSoloTablasCompletas)
     EXPECT_EQ(edita({[] {
                   escribe(15, "80");
                   boton(19);
-                  dlg_TerminaDlog(1);
-                  v.push_back(D() != nullptr && D()->estado != DLOG_TERMINADO);
+                  GuionPrueba::clic_id(0);
+              },
+              [] {},
+              [] {
+                  v.push_back(D() != nullptr && D()->id == DGTARPI_DIALOGO);
                   dlg_TerminaDlog(0);
               }}),
               0);
@@ -423,6 +431,36 @@ TEST_F(Pilares, GuardarSoloTablasCompletas)
     EXPECT_EQ(tabla()->pil.numEntradasR, 2);
 }
 
+// OK on a changed installed table: Yes to the question writes it, and the
+// column reader takes the file back without a correction.
+TEST_F(Pilares, AceptarGuardaLaTablaInstalada)
+{
+    prepara({ent_r((uint8_t)d20_, 2, (uint8_t)d16_, 0, 0, 0.30, 0.60, 0.30, 0.30)},
+            {ent_c(8, (uint8_t)d16_, 0.30, 0.50)}, 7);
+    cajas_botones = {0};   // Yes
+    EXPECT_EQ(edita({[] {
+                         escribe(15, "80");
+                         boton(19);
+                         GuionPrueba::clic_id(0);
+                     },
+                     [] {}}),
+              1);
+    EXPECT_EQ(cajas_con(369), 1);
+    EXPECT_EQ(tabla()->pil.numEntradasR, 2);
+    char *f = nombre_fichero(7);
+    FILE *fp = fopen(ruta_drive(f).c_str(), "rb");
+    cad_libera(f);
+    ASSERT_NE(fp, nullptr);
+    BOOL corregida = CIERTO;
+    tabla_armado_t *leida = tabf_lee_texto(fp, TABLA_PILARES, 0, 0, barras(), tabla()->diamPil.serieEstr,
+                                           estribos(), &corregida);
+    fclose(fp);
+    ASSERT_NE(leida, nullptr);
+    EXPECT_FALSE(corregida);
+    EXPECT_EQ(leida->pil.numEntradasR, 2);
+    tab_libera(leida);
+}
+
 // Answering No to the save question on OK keeps the dialog open; Cancel
 // then leaves the job's table as it was on opening.
 TEST_F(Pilares, NoAGuardarYCancelar)
@@ -439,8 +477,11 @@ TEST_F(Pilares, NoAGuardarYCancelar)
                   dgtarpi_cambia_celda(LI_ARMADOS, 0, 3, "70");   // min above max: refused
                   v.push_back((int)std::lround(dgtarpi_celda(LI_ARMADOS, 0, 4)[0] == '5' ? 55 : 0));
                   v.push_back(std::stoi(dgtarpi_celda(LI_ARMADOS, 0, 3)));
-                  dlg_TerminaDlog(1);
-                  v.push_back(D() != nullptr && D()->estado != DLOG_TERMINADO);
+                  GuionPrueba::clic_id(0);
+              },
+              [] {},
+              [] {
+                  v.push_back(D() != nullptr && D()->id == DGTARPI_DIALOGO);
                   dlg_TerminaDlog(0);
               }}),
               0);
