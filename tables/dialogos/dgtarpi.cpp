@@ -3,6 +3,7 @@
 
 #include "dgtarpi.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "atrib.h"
 #include "bucledlg.h"
 #include "datmater.h"
+#include "dgestmin.h"
 #include "dgt.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
@@ -807,9 +809,82 @@ static void comprobacion(int16_t id)
     }
 }
 
-// The tie layout editor and the diameters dialog are not in this version:
-// their buttons say so and change nothing.
+// The tie layout editor is not in this version: its button says so and
+// changes nothing.
 static void no_disponible(void) { di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n"); }
+
+// The bar diameters the entries use, one flag a diameter of the series.
+static void marca_usados(const tabla_armado_t *t, std::vector<int16_t> &u)
+{
+    std::fill(u.begin(), u.end(), (int16_t)0);
+    for (uint16_t i = 0; i < t->pil.numEntradasR; i++) {
+        const tab_ent_pil_r_t &e = t->pil.listaR[i];
+        ASERTO_TEXTO(e.esq.numBarras == 4, "esq->numBarras == 4");
+        if (e.esq.indDiam < u.size()) u[e.esq.indDiam] = 1;
+        if (e.caraX.numBarras > 0 && e.caraX.indDiam < u.size()) u[e.caraX.indDiam] = 1;
+        if (e.caraY.numBarras > 0 && e.caraY.indDiam < u.size()) u[e.caraY.indDiam] = 1;
+    }
+    for (uint16_t i = 0; i < t->pil.numEntradasC; i++) {
+        const tab_ent_pil_c_t &e = t->pil.listaC[i];
+        ASERTO_TEXTO(e.barras.numBarras >= 6, "barras->numBarras >= 6");
+        if (e.barras.indDiam < u.size()) u[e.barras.indDiam] = 1;
+    }
+}
+
+static void boton_diametros(void)
+{
+    tabla_armado_t *t = tabla();
+    const serie_diametros_t *b = barras(m_obraRes);
+    if (t == NULL || b == NULL) return;
+    std::vector<int16_t> usados(b->numDiams, 0);
+    marca_usados(t, usados);
+    tabla_armado_t *copia = tab_copia(t);
+    if (dtmin_Dialogo(&copia->diamPil, b, estribos(m_obraRes), t->diamPil.serieEstr, usados.data(), FALSO) != 1) {
+        tab_libera(copia);
+        return;
+    }
+    // the copy's diameter list replaces the table's
+    const tab_diametros_pil_t viejo = t->diamPil;
+    t->diamPil = copia->diamPil;
+    copia->diamPil = viejo;
+    tab_libera(copia);
+    marca_usados(t, usados);
+    for (uint16_t i = 0; i < b->numDiams; i++) {
+        if (!usados[i] || dtmin_PosDiametro(&t->diamPil, i) != USHRT_MAX) continue;
+        ASERTO_TEXTO(b->diam[i].utilizable_en_pilares, "diamBool[i] == FALSO");
+        for (uint16_t k = t->pil.numEntradasR; k-- > 0;) {
+            const tab_ent_pil_r_t &e = t->pil.listaR[k];
+            if (e.esq.indDiam == i || (e.caraX.numBarras > 0 && e.caraX.indDiam == i) ||
+                (e.caraY.numBarras > 0 && e.caraY.indDiam == i)) {
+                h2_BorraElemento((void **)&t->pil.listaR, t->pil.numEntradasR, k, sizeof(tab_ent_pil_r_t));
+                t->pil.numEntradasR--;
+            }
+        }
+        for (uint16_t k = t->pil.numEntradasC; k-- > 0;) {
+            if (t->pil.listaC[k].barras.indDiam == i) {
+                h2_BorraElemento((void **)&t->pil.listaC, t->pil.numEntradasC, k, sizeof(tab_ent_pil_c_t));
+                t->pil.numEntradasC--;
+            }
+        }
+    }
+    rellena_diametros();
+    redefine_actual();
+    const uint8_t primero = t->diamPil.numDiams > 0 ? (uint8_t)t->diamPil.diam[0].indDiam : 0;
+    auto fuera = [&](uint8_t ind) { return dtmin_PosDiametro(&t->diamPil, ind) == USHRT_MAX; };
+    if (t->pil.numEntradasR > 0) {
+        m_armR = t->pil.listaR[0];
+    } else {
+        if (fuera(m_armR.esq.indDiam)) m_armR.esq.indDiam = primero;
+        if (m_armR.caraX.numBarras > 0 && fuera(m_armR.caraX.indDiam)) m_armR.caraX.indDiam = primero;
+        if (m_armR.caraY.numBarras > 0 && fuera(m_armR.caraY.indDiam)) m_armR.caraY.indDiam = primero;
+    }
+    if (t->pil.numEntradasC > 0) m_armC = t->pil.listaC[0];
+    else if (fuera(m_armC.barras.indDiam)) m_armC.barras.indDiam = primero;
+    muestra_campos();
+    redibuja_boceto();
+    m_modificada = CIERTO;
+    boton_estribos();
+}
 
 static void dibuja_boton_tipo(qdlog, qitem it)
 {
@@ -872,7 +947,7 @@ int16_t dgtarpi_item(qdlog dlg, qitem it, qevt evt)
         no_disponible();
         break;
     }
-    case ID_DIAMETROS: no_disponible(); break;
+    case ID_DIAMETROS: boton_diametros(); break;
     case LI_ARMADOS:
     case LI_ARMADOS_CIRCULARES:
         if (evt != NULL && evt_EsClic(evt)) dgtarpi_clic_linea(id, h_LineaEdListaItem(it));

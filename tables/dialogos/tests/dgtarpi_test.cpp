@@ -5,6 +5,7 @@
 // its colours, a table without tie entries never written, OK on a table
 // tied to no file, and Cancel.
 #include "dgtarpi.h"
+#include "dgestmin.h"
 
 #include "prueba_editores.h"
 
@@ -459,6 +460,50 @@ TEST_F(Pilares, AceptarGuardaLaTablaInstalada)
     EXPECT_FALSE(corregida);
     EXPECT_EQ(leida->pil.numEntradasR, 2);
     tab_libera(leida);
+}
+
+// The diameters button: taking the 16 mm bar off the table (and Yes to the
+// question naming it, used by the entries) deletes every entry that uses it
+// in a group with bars, keeps the others, refills the caption and marks the
+// table modified.
+TEST_F(Pilares, DiametrosQuitadosBorranSusEntradas)
+{
+    prepara({ent_r((uint8_t)d20_, 2, (uint8_t)d16_, 0, 0, 0.30, 0.60, 0.30, 0.30),
+             ent_r((uint8_t)d20_, 0, 0, 0, 0, 0.30, 0.60, 0.30, 0.30)},
+            {ent_c(8, (uint8_t)d16_, 0.30, 0.50), ent_c(8, (uint8_t)d20_, 0.30, 0.50)}, TAB_SIN_NUMERO);
+    static std::vector<int> v;
+    static std::string rotulo;
+    v.clear();
+    cajas_botones = {0};   // Yes to 300
+    EXPECT_EQ(edita({[] { boton(33); },
+                     [] {
+                         // the diameters dialog: rows 12, 14, 16 ... mm; 16 off
+                         const int16_t caja16 = 2 + 6 * 2;
+                         qitem c = I(caja16);
+                         dlg_MarcaItem(c, FALSO);
+                         dgestmin_item(D(), c, nullptr);
+                         GuionPrueba::clic_id(0);
+                     },
+                     [] {},
+                     [] {},
+                     [] {
+                         v.push_back(D() != nullptr && D()->id == DGTARPI_DIALOGO);
+                         v.push_back(dgtarpi_modificada());
+                         rotulo = texto(33);
+                         dlg_TerminaDlog(1);
+                     }}),
+              1);
+    EXPECT_EQ(v, (std::vector<int>{1, 1}));
+    EXPECT_EQ(cajas_con(300), 1);
+    const tabla_armado_t *t = tabla();
+    ASSERT_EQ(t->pil.numEntradasR, 1);
+    EXPECT_EQ(t->pil.listaR[0].caraX.numBarras, 0);
+    ASSERT_EQ(t->pil.numEntradasC, 1);
+    EXPECT_EQ(t->pil.listaC[0].barras.indDiam, d20_);
+    ASSERT_EQ(t->diamPil.numDiams, 1);
+    EXPECT_EQ(t->diamPil.diam[0].indDiam, d20_);
+    EXPECT_EQ(rotulo.find(barras()->diam[d16_].nombre, std::string(msg_texto(TAB_CATALOGO, 371)).size()),
+              std::string::npos);
 }
 
 // Answering No to the save question on OK keeps the dialog open; Cancel
