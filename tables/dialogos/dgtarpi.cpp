@@ -15,6 +15,7 @@
 #include "datmater.h"
 #include "dgestmin.h"
 #include "dgt.h"
+#include "dgtestr.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
 #include "escalas.h"
@@ -809,10 +810,6 @@ static void comprobacion(int16_t id)
     }
 }
 
-// The tie layout editor is not in this version: its button says so and
-// changes nothing.
-static void no_disponible(void) { di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n"); }
-
 // The bar diameters the entries use, one flag a diameter of the series.
 static void marca_usados(const tabla_armado_t *t, std::vector<int16_t> &u)
 {
@@ -944,7 +941,7 @@ int16_t dgtarpi_item(qdlog dlg, qitem it, qevt evt)
         if (rect) ASERTO_TEXTO(t->pil.numEntradasR > 0, "m_obraRes->tablaPil->numEntradasR > 0");
         else ASERTO_TEXTO(t->pil.numEntradasC > 0, "m_obraRes->tablaPil->numEntradasC > 0");
         if ((rect ? t->pil.numEntradasR : t->pil.numEntradasC) == 0) break;
-        no_disponible();
+        if (dgtestr_Dialogo(m_obraRes, rect) != 0) m_modificada = CIERTO;
         break;
     }
     case ID_DIAMETROS: boton_diametros(); break;

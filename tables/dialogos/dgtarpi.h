@@ -1,9 +1,8 @@
 // dgtarpi.h - the editor of the job's column table (datosRes.tablaPil):
 // its rectangular and circular entries, shown one kind at a time, with a
 // sketch of the edit record, the clear spacings of the face bars and the
-// size check; the bar and tie diameters go to their dialog (dgestmin.h).
-// The tie layout editor is not in this version: button 32 says "Opción no
-// disponible en esta versión" and changes nothing.
+// size check; the tie entries go to the tie layout editor (dgtestr.h) and
+// the bar and tie diameters to their dialog (dgestmin.h).
 //
 // Dialog 4131 of the column-entry resources.  1 2 3 4 6 the selection
 // group (dgtcomun.h), 5 the rectangular entries (LI_ARMADOS), 34 the
