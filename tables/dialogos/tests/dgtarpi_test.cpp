@@ -6,6 +6,7 @@
 // tied to no file, and Cancel.
 #include "dgtarpi.h"
 #include "dgestmin.h"
+#include "dgtestr.h"
 
 #include "prueba_editores.h"
 
@@ -504,6 +505,36 @@ TEST_F(Pilares, DiametrosQuitadosBorranSusEntradas)
     EXPECT_EQ(t->diamPil.diam[0].indDiam, d20_);
     EXPECT_EQ(rotulo.find(barras()->diam[d16_].nombre, std::string(msg_texto(TAB_CATALOGO, 371)).size()),
               std::string::npos);
+}
+
+// The ties button opens the tie layout editor on the current kind; a tie
+// entry added there and kept with OK marks the column table modified.
+TEST_F(Pilares, EstribosDesdeLaTabla)
+{
+    prepara({ent_r((uint8_t)d20_, 2, (uint8_t)d16_, 0, 0, 0.30, 0.60, 0.30, 0.30)},
+            {ent_c(8, (uint8_t)d16_, 0.30, 0.50)}, TAB_SIN_NUMERO);
+    static std::vector<int> v;
+    v.clear();
+    static tabla_armado_t **t;
+    t = &datos()->tablaPil;
+    EXPECT_EQ(edita({[] {
+                         v.push_back(dlg_ItemVisible(I(32)));
+                         boton(32);
+                     },
+                     [] {
+                         v.push_back(D() != nullptr && D()->id == DGTESTR_DIALOGO);
+                         dgtestr_item(D(), dlg_GetItem(D(), 17), nullptr);   // a new tie entry
+                         dlg_TerminaDlog(1);
+                     },
+                     [] {
+                         v.push_back(D() != nullptr && D()->id == DGTARPI_DIALOGO);
+                         v.push_back(dgtarpi_modificada());
+                         v.push_back((*t)->pil.numEntradasEstrR);
+                         dlg_TerminaDlog(0);
+                     }}),
+              0);
+    EXPECT_EQ(v, (std::vector<int>{1, 1, 1, 1, 2}));
+    EXPECT_TRUE(tab_iguales(tabla(), original_));
 }
 
 // Answering No to the save question on OK keeps the dialog open; Cancel
