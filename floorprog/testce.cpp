@@ -25,6 +25,7 @@
 #include "dgtpanta.h"
 #include "dgtarpi.h"
 #include "dgtpiel.h"
+#include "dgtvest.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "dsv.h"
@@ -483,6 +484,14 @@ static void dialogos_tablas(void)
         for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
             tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
             if (t != NULL && *t != NULL) (void)dgtpiel_edita(d, vdefObra.normaHorm, tipo, s);
+        }
+    }
+    // the stirrup tables of every beam series
+    for (int16_t tipo : {TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION}) {
+        const lista_series_vigas_t &l = tipo == TABLA_ESTR_VIGAS_NORMALES ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t != NULL && *t != NULL) (void)dgtvest_edita(d, vdefObra.normaHorm, tipo, s);
         }
     }
 }

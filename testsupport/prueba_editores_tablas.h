@@ -13,6 +13,7 @@
 #include "dgtabaco.h"
 #include "dgtpanta.h"
 #include "dgtpiel.h"
+#include "dgtvest.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "obra.h"
@@ -76,6 +77,16 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
             tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
             if (t == nullptr || *t == nullptr) continue;
             (void)dgtpiel_edita(d, obra->normaHorm, tipo, s);
+            abiertos.push_back(tipo);
+        }
+    }
+    // the stirrup tables of every beam series
+    for (int16_t tipo : {TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION}) {
+        const lista_series_vigas_t &l = tipo == TABLA_ESTR_VIGAS_NORMALES ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != nullptr; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t == nullptr || *t == nullptr) continue;
+            (void)dgtvest_edita(d, obra->normaHorm, tipo, s);
             abiertos.push_back(tipo);
         }
     }

@@ -9,6 +9,7 @@
 #include "dgtabaco.h"
 #include "dgtpanta.h"
 #include "dgtpiel.h"
+#include "dgtvest.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "prueba_editores_tablas.h"
@@ -25,6 +26,11 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
     for (int16_t t : {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8, 0, 13, 14}) tablas.push_back({t, USHRT_MAX});
     for (int16_t t : {TABLA_ARM_PIEL_NORMALES, TABLA_ARM_PIEL_CIMENTACION}) {
         const lista_series_vigas_t &l = t == TABLA_ARM_PIEL_NORMALES ? datos()->VigasNormales : datos()->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
+    }
+    size_t nPiel = tablas.size();
+    for (int16_t t : {TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION}) {
+        const lista_series_vigas_t &l = t == TABLA_ESTR_VIGAS_NORMALES ? datos()->VigasNormales : datos()->VigasCimentacion;
         for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
     }
     std::vector<int16_t> tipos;
@@ -55,7 +61,8 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
     std::vector<int16_t> esperados = {DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO,
                                       DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO,  DGTABACO_DIALOGO,
                                       DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO, DGTARPI_DIALOGO};
-    esperados.resize(tipos.size(), DGTPIEL_DIALOGO);
+    esperados.resize(nPiel, DGTPIEL_DIALOGO);
+    esperados.resize(tipos.size(), DGTVEST_DIALOGO);
     EXPECT_EQ(dialogos, esperados);
     for (size_t i = 0; i < tablas.size(); i++) {
         EXPECT_TRUE(tab_iguales(*dgtcomun_tabla_tipo(datos(), tablas[i].first, tablas[i].second), antes[i]))
