@@ -26,6 +26,7 @@
 #include "dgtarpi.h"
 #include "dgtpiel.h"
 #include "dgtvest.h"
+#include "dgtviga.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "dsv.h"
@@ -484,6 +485,14 @@ static void dialogos_tablas(void)
         for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
             tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
             if (t != NULL && *t != NULL) (void)dgtpiel_edita(d, vdefObra.normaHorm, tipo, s);
+        }
+    }
+    // the bar tables of every beam series: bottom bars and the four top-bar kinds
+    for (int16_t tipo = TABLA_ARM_VIGAS_INF_NORMALES; tipo <= TABLA_ARM_VIGAS_SUP_SM_PATILLA_CIMENTACION; tipo++) {
+        const lista_series_vigas_t &l = tipo % 2 == 1 ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t != NULL && *t != NULL) (void)dgtviga_edita(d, vdefObra.normaHorm, tipo, s);
         }
     }
     // the stirrup tables of every beam series

@@ -14,6 +14,7 @@
 #include "dgtpanta.h"
 #include "dgtpiel.h"
 #include "dgtvest.h"
+#include "dgtviga.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "obra.h"
@@ -77,6 +78,16 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
             tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
             if (t == nullptr || *t == nullptr) continue;
             (void)dgtpiel_edita(d, obra->normaHorm, tipo, s);
+            abiertos.push_back(tipo);
+        }
+    }
+    // the bar tables of every beam series: bottom bars and the four top-bar kinds
+    for (int16_t tipo = TABLA_ARM_VIGAS_INF_NORMALES; tipo <= TABLA_ARM_VIGAS_SUP_SM_PATILLA_CIMENTACION; tipo++) {
+        const lista_series_vigas_t &l = tipo % 2 == 1 ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != nullptr; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t == nullptr || *t == nullptr) continue;
+            (void)dgtviga_edita(d, obra->normaHorm, tipo, s);
             abiertos.push_back(tipo);
         }
     }

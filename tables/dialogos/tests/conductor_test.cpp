@@ -10,6 +10,7 @@
 #include "dgtpanta.h"
 #include "dgtpiel.h"
 #include "dgtvest.h"
+#include "dgtviga.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "prueba_editores_tablas.h"
@@ -29,6 +30,12 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
         for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
     }
     size_t nPiel = tablas.size();
+    for (int16_t t = TABLA_ARM_VIGAS_INF_NORMALES; t <= TABLA_ARM_VIGAS_SUP_SM_PATILLA_CIMENTACION; t++) {
+        const lista_series_vigas_t &l = t % 2 == 1 ? datos()->VigasNormales : datos()->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries; s++)
+            if (*dgtcomun_tabla_tipo(datos(), t, s) != nullptr) tablas.push_back({t, s});
+    }
+    size_t nVigas = tablas.size();
     for (int16_t t : {TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION}) {
         const lista_series_vigas_t &l = t == TABLA_ESTR_VIGAS_NORMALES ? datos()->VigasNormales : datos()->VigasCimentacion;
         for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
@@ -62,6 +69,7 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
                                       DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO,  DGTABACO_DIALOGO,
                                       DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO, DGTARPI_DIALOGO};
     esperados.resize(nPiel, DGTPIEL_DIALOGO);
+    esperados.resize(nVigas, DGTVIGA_DIALOGO);
     esperados.resize(tipos.size(), DGTVEST_DIALOGO);
     EXPECT_EQ(dialogos, esperados);
     for (size_t i = 0; i < tablas.size(); i++) {

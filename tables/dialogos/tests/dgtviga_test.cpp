@@ -1,0 +1,209 @@
+// Tests of the beam bar table editor: bar layouts worked by hand, the layer
+// check for one, two and three layers, the range cells, Add refused for
+// equal bars, the bar counts of the edit line, OK refused for an entry
+// without base bars, and Cancel.
+#include "dgtviga.h"
+
+#include "prueba_editores.h"
+
+#include <cmath>
+
+#include "datmater.h"
+#include "herram.h"
+#include "listaitm.h"
+#include "tablosas.h"
+#include "tabgen.h"
+
+namespace {
+
+qdlog D() { return dlg_GetDlogPtr(); }
+qitem I(int16_t id) { return dlg_GetItem(D(), id); }
+void escribe(int16_t id, const char *t)
+{
+    dlg_SetTextoItem(D(), I(id), t);
+    dgtviga_item(D(), I(id), nullptr);
+}
+
+class Vigas : public PruebaEditores {
+protected:
+    tabla_armado_t *original_ = nullptr;
+    static inline tabla_armado_t **s_slot = nullptr;
+    static inline uint8_t s_d16 = 0, s_d25 = 0, s_d12 = 0;
+
+    void SetUp() override
+    {
+        PruebaEditores::SetUp();
+        s_slot = dgtcomun_tabla_tipo(datos(), TABLA_ARM_VIGAS_INF_NORMALES, 0);
+        ASSERT_NE(s_slot, nullptr);
+        ASSERT_NE(*s_slot, nullptr);
+        const serie_diametros_t *s = serie();
+        for (uint16_t i = 0; i < s->numDiams; i++) {
+            if (s->diam[i].diametro_mm == 16) s_d16 = (uint8_t)i;
+            if (s->diam[i].diametro_mm == 25) s_d25 = (uint8_t)i;
+            if (s->diam[i].diametro_mm == 12) s_d12 = (uint8_t)i;
+        }
+        ASSERT_EQ(s->diam[s_d16].diametro_mm, 16);
+        ASSERT_EQ(s->diam[s_d25].diametro_mm, 25);
+        tablosas_ordena_vigas(*s_slot, s);
+        original_ = tab_copia(*s_slot);
+    }
+    void TearDown() override
+    {
+        if (original_ != nullptr) tab_libera(original_);
+        PruebaEditores::TearDown();
+    }
+    const serie_diametros_t *serie() { return dgtcomun_diametros_tabla(datos(), TABLA_ARM_VIGAS_INF_NORMALES, 0); }
+    int16_t edita(const std::vector<std::function<void()>> &pasos)
+    {
+        return corre(pasos, [&] { return dgtviga_edita(datos(), norma(), TABLA_ARM_VIGAS_INF_NORMALES, 0); });
+    }
+    tabla_armado_t *tabla() { return *s_slot; }
+    static tab_ent_vigas_t ent(uint8_t n, uint8_t d, uint8_t n1, uint8_t d1, double a0, double a1, double c0, double c1)
+    {
+        tab_ent_vigas_t e{};
+        e.base = {n, d};
+        e.ref1 = {n1, n1 ? d1 : (uint8_t)0};
+        e.anchoMin = a0;
+        e.anchoMax = a1;
+        e.cantoMin = c0;
+        e.cantoMax = c1;
+        return e;
+    }
+};
+
+// Two 16 mm bars at 0.30 m: one layer, 0.30 - 0.052 - 2 x 0.016 = 0.216;
+// one bar gives the width itself; six 25 mm bars at 0.30 m: u = 0.248,
+// five bars and their four spacings of 25 mm take 0.225, a sixth would
+// take 0.275: five in the first layer (free 0.248 - 5 x 0.025 = 0.123,
+// spacing 0.123 / 4), one in the second.
+TEST_F(Vigas, DisposicionDeBarras)
+{
+    const serie_diametros_t *s = serie();
+    double sep = 0;
+    tab_ent_vigas_t e = ent(2, s_d16, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    EXPECT_EQ(dgtviga_capas(s, &e, 0.30, &sep), 1);
+    EXPECT_NEAR(sep, 0.216, 1e-12);
+    e.base.numBarras = 1;
+    EXPECT_EQ(dgtviga_capas(s, &e, 0.30, &sep), 1);
+    EXPECT_EQ(sep, 0.30);
+    e = ent(6, s_d25, 0, 0, 0.30, 0.30, 0.30, 0.60);
+    EXPECT_EQ(dgtviga_capas(s, &e, 0.30, &sep), 2);
+    EXPECT_NEAR(sep, 0.123 / 4, 1e-12);
+    e.base.numBarras = 0;
+    EXPECT_EQ(dgtviga_capas(s, &e, 0.30, &sep), 0);
+}
+
+// The layer check: one layer passes unless the spacing at the largest
+// width passes 0.35 m; two and three layers need the depth for them.
+TEST_F(Vigas, ComprobacionDeCapas)
+{
+    const serie_diametros_t *s = serie();
+    struct {
+        uint8_t n;
+        double a0, a1, c0;
+        bool bien;
+    } casos[] = {
+        {2, 0.30, 0.40, 0.30, true},    // one layer, 0.316 at 0.40
+        {2, 0.30, 0.50, 0.30, false},   // 0.416 at 0.50: above 0.35
+        {6, 0.30, 0.30, 0.30, false},    // two layers: (2 x 0.025 + 0.025) / 2 + 0.026 = 0.0635 > 0.03
+        {6, 0.30, 0.30, 0.70, true},     // 0.07 >= 0.0635
+        {11, 0.30, 0.30, 0.80, false},   // three layers: (0.075 + 0.05) / 2 + 0.026 = 0.0885 > 0.08
+        {11, 0.30, 0.30, 0.90, true},
+        {6, 0.30, 0.30, 0.24, false},    // a depth under 0.25 never takes two layers
+    };
+    for (const auto &c : casos) {
+        tab_ent_vigas_t e = ent(c.n, s_d25, 0, 0, c.a0, c.a1, c.c0, 9.99);
+        if (c.n == 2) e.base.indDiam = s_d16;
+        EXPECT_EQ(dgtviga_capas_bien(s, &e) != FALSO, c.bien) << (int)c.n << " " << c.a1 << " " << c.c0;
+    }
+}
+
+// The cells: spacings "21" at the minimum width and "??" at a maximum of
+// 9.99 ("---"); 0 in column 4 sets no maximum, 0.5 in column 3 changes
+// nothing; Add with the bars of an entry shows 620 with its number; 5 bars
+// typed into an empty base take the first diameter, 0 clears it and hides
+// the rows; Cancel gives the table back.
+TEST_F(Vigas, CeldasYLineaDeEdicion)
+{
+    tabla_armado_t *t = tabla();
+    ASSERT_GE(t->numEntradas, 3);
+    t->numEntradas = 3;
+    t->lista.vigas[0] = ent(2, s_d16, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    t->lista.vigas[1] = ent(2, s_d25, 0, 0, 0.30, 0.40, 0.30, 9.99);
+    t->lista.vigas[2] = ent(3, s_d25, 0, 0, 0.30, 0.40, 0.30, 9.99);
+    tablosas_ordena_vigas(t, serie());
+    tab_libera(original_);
+    original_ = tab_copia(t);
+    static std::vector<std::string> c;
+    static std::vector<int> v;
+    c.clear();
+    v.clear();
+    EXPECT_EQ(edita({[] {
+                         int16_t l16 = -1;
+                         for (int16_t i = 0; i < 3; i++)
+                             if ((*s_slot)->lista.vigas[i].base.indDiam == s_d16) l16 = i;
+                         c.push_back(dgtviga_celda(l16, 7));
+                         c.push_back(dgtviga_celda(l16, 4));
+                         dgtviga_cambia_celda(l16, 4, "40");
+                         c.push_back(dgtviga_celda(l16, 4));
+                         dgtviga_cambia_celda(l16, 4, "0");
+                         c.push_back(dgtviga_celda(l16, 4));
+                         dgtviga_cambia_celda(l16, 3, "0.5");
+                         c.push_back(dgtviga_celda(l16, 3));
+                         // the edit line takes the 16 mm entry and is added again
+                         li_SetCeldaActual(I(7), l16, 3);
+                         dgtviga_clic_linea(l16);
+                         escribe(23, "50");
+                         dgtviga_item(D(), I(24), nullptr);
+                         v.push_back((*s_slot)->numEntradas);
+                         // base counts
+                         escribe(12, "0");
+                         v.push_back(dgtviga_edicion()->base.indDiam);
+                         v.push_back(dlg_ItemVisible(I(13)));
+                         escribe(12, "5");
+                         v.push_back(dgtviga_edicion()->base.indDiam == (*s_slot)->diametros.indDiam[0]);
+                         v.push_back(dlg_ItemVisible(I(13)));
+                         v.push_back(dlg_ItemVisible(I(16)));
+                         dlg_TerminaDlog(0);
+                     }}),
+              0);
+    ASSERT_EQ(c.size(), 5u);
+    const std::string sep = msg_texto(TAB_CATALOGO, 821);
+    EXPECT_EQ(c[0], "21 " + sep + " ??");
+    EXPECT_EQ(c[1], "---");
+    EXPECT_EQ(c[2], "40");
+    EXPECT_EQ(c[3], "---");
+    EXPECT_EQ(c[4], "30");
+    EXPECT_EQ(v, (std::vector<int>{3, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(cajas_con(620), 1);
+    EXPECT_TRUE(tab_iguales(tabla(), original_));
+}
+
+// OK on a table whose only entry has no base bars: 791 with 1, the dialog
+// stays open; the entry shows "--" and 0 layers and no layer colour.
+TEST_F(Vigas, SinBarrasBaseNoSeAcepta)
+{
+    tabla_armado_t *t = tabla();
+    t->numEntradas = 1;
+    t->lista.vigas[0] = ent(0, 0, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    static std::vector<int> v;
+    v.clear();
+    EXPECT_EQ(edita({[] { GuionPrueba::clic_id(0); },
+                     [] {},
+                     [] {},
+                     [] {
+                         v.push_back(D() != nullptr && D()->id == DGTVIGA_DIALOGO);
+                         v.push_back(std::string(dgtviga_celda(0, 7)) == "-- " + std::string(msg_texto(TAB_CATALOGO, 821)) + " --");
+                         v.push_back(std::string(dgtviga_celda(0, 8)) == "0 " + std::string(msg_texto(TAB_CATALOGO, 821)) + " 0");
+                         v.push_back(dgtviga_color_celda(0, 7));
+                         dlg_TerminaDlog(0);
+                     }}),
+              0);
+    EXPECT_EQ(v, (std::vector<int>{1, 1, 1, -1}));
+    char esperado[128];
+    snprintf(esperado, sizeof esperado, msg_texto(TAB_CATALOGO, 791), 1);
+    ASSERT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_NE(cajas_mostradas[0].find(esperado), std::string::npos) << cajas_mostradas[0];
+}
+
+}   // namespace
