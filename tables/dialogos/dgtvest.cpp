@@ -123,20 +123,13 @@ int16_t dgtvest_color_linea(int16_t lin)
                : -1;
 }
 
-static void pinta_celda(qlista l, int16_t x, int16_t y, int16_t lin, int16_t col, int16_t, BOOL, const rect16_t *r)
+static void pinta_celda(qlista l, int16_t, int16_t, int16_t lin, int16_t col, int16_t, BOOL, const rect16_t *r)
 {
     if (l == NULL) return;
     const int16_t c = dgtvest_color_linea(lin);
-    if (r != NULL) {
-        BYTE titulo = 0, fondo = 7;
-        if (m_dlg != NULL) dlg_GetColoresDlog(m_dlg, &titulo, &fondo);
-        rect16_t d = {(int16_t)(r->left + 1), (int16_t)(r->top + 1), (int16_t)(r->right - 1), (int16_t)(r->bottom - 1)};
-        dlg_RellenaRect(&d, c >= 0 ? c : fondo);
-    }
-    const int16_t antes = tcolor_actual();
-    if (c == 10) tcolor(15);
-    li_DibujaCeldaNormal(l->qitem, l, x, y, lin, col);
-    tcolor(antes);
+    BYTE titulo = 0, fondo = 7;
+    if (m_dlg != NULL) dlg_GetColoresDlog(m_dlg, &titulo, &fondo);
+    dgtcomun_pinta_celda(l, lin, col, r, c >= 0 ? c : fondo, c == 10 ? (int16_t)15 : (int16_t)-1);
 }
 
 static void navega(void)

@@ -9,11 +9,13 @@
 #include "dgtestr.h"
 
 #include "prueba_editores.h"
+#include "../../../environment/tests/prueba_pixeles.h"
 
 #include <cmath>
 #include <cstdio>
 
 #include "datmater.h"
+#include "dxcolor.h"
 #include "herram.h"
 #include "listaitm.h"
 #include "opccalc.h"
@@ -385,6 +387,47 @@ TEST_F(Pilares, ComprobacionYColores)
               }}),
               0);
     EXPECT_EQ(v, (std::vector<int>{11, -1, -1, 12, 1, 0, 45, 10, -1, 10, 0, 10}));
+}
+
+// The colours on the screen: inside known cells of the drawn list, colour
+// 11 behind the bars of a line with equal faces, 12 behind a spacing out of
+// range, 10 behind every cell of a line that holds the size checked.
+TEST_F(Pilares, ColoresEnPantalla)
+{
+    prepara({ent_r((uint8_t)d20_, 2, (uint8_t)d16_, 2, (uint8_t)d16_, 0.40, 0.50, 0.30, 0.40),
+             ent_r((uint8_t)d20_, 0, 0, 0, 0, 0.30, 1.00, 0.20, 0.25)},
+            {ent_c(8, (uint8_t)d16_, 0.30, 0.50)}, TAB_SIN_NUMERO);
+    static std::vector<int> n;
+    n.clear();
+    static tabla_armado_t **t;
+    t = &datos()->tablaPil;
+    EXPECT_EQ(edita({[] {
+                  int16_t caras = 0, ancha = 1;
+                  if ((*t)->pil.listaR[0].caraX.numBarras == 0) std::swap(caras, ancha);
+                  dlg_MarcaItem(I(27), CIERTO);
+                  boton(27);
+                  escribe(30, "45");
+                  escribe(31, "30");
+                  qlista l = li_Lista(I(LI_ARMADOS));
+                  li_SetCeldaActual(I(LI_ARMADOS), ancha, 3);
+                  VistaDialogo v(D());
+                  rect16_t c;
+                  li_RectCeldaDlg(l, caras, 1, &c);
+                  n.push_back(v.cuenta(c, pal_Color(11)));
+                  li_RectCeldaDlg(l, ancha, 5, &c);
+                  n.push_back(v.cuenta(c, pal_Color(12)));
+                  li_RectCeldaDlg(l, caras, 4, &c);
+                  n.push_back(v.cuenta(c, pal_Color(10)));
+                  li_RectCeldaDlg(l, ancha, 4, &c);
+                  n.push_back(v.cuenta(c, pal_Color(10)));
+                  dlg_TerminaDlog(0);
+              }}),
+              0);
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_GT(n[0], 20);
+    EXPECT_GT(n[1], 20);
+    EXPECT_GT(n[2], 20);
+    EXPECT_EQ(n[3], 0);
 }
 
 // A table without rectangular tie entries is never written: OK shows 1553
