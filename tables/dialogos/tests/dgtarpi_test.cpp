@@ -506,6 +506,23 @@ TEST_F(Pilares, AceptarGuardaLaTablaInstalada)
     tab_libera(leida);
 }
 
+// The selection group's store of a new table refuses a table without
+// rectangular tie entries too (1553), and no file is written.
+TEST_F(Pilares, GuardarComoNuevaSoloTablasCompletas)
+{
+    prepara({ent_r((uint8_t)d20_, 2, (uint8_t)d16_, 0, 0, 0.30, 0.60, 0.30, 0.30)},
+            {ent_c(8, (uint8_t)d16_, 0.30, 0.50)}, TAB_SIN_NUMERO, false);
+    EXPECT_EQ(edita({[] {
+                         escribe(4, "Nueva de pilares");
+                         boton(6);
+                     },
+                     [] {},
+                     [] { dlg_TerminaDlog(0); }}),
+              0);
+    EXPECT_EQ(cajas_con(1553), 1);
+    for (uint16_t i = 0; i < TAB_MAX_TABLAS; i++) EXPECT_FALSE(instalada_existe(i)) << i;
+}
+
 // The diameters button: taking the 16 mm bar off the table (and Yes to the
 // question naming it, used by the entries) deletes every entry that uses it
 // in a group with bars, keeps the others, refills the caption and marks the
