@@ -5,6 +5,7 @@
 #include "dgtviga.h"
 
 #include "prueba_editores.h"
+#include "../../../environment/tests/prueba_pixeles.h"
 
 #include <cmath>
 
@@ -177,6 +178,48 @@ TEST_F(Vigas, CeldasYLineaDeEdicion)
     EXPECT_EQ(v, (std::vector<int>{3, 0, 0, 1, 1, 0}));
     EXPECT_EQ(cajas_con(620), 1);
     EXPECT_TRUE(tab_iguales(tabla(), original_));
+}
+
+// The two sketches on the screen: inside each, the ink of the section's
+// outline bounds a square (30 x 30 cm at the minimum, 60 x 60 at the
+// maximum, both square) with a circle at each corner: ink on each circle's
+// inner side, none at the centre nor between two circles.
+TEST_F(Vigas, CroquisConCuatroCirculos)
+{
+    tabla_armado_t *t = tabla();
+    t->numEntradas = 1;
+    t->lista.vigas[0] = ent(2, s_d16, 0, 0, 0.30, 0.60, 0.30, 0.60);
+    static std::vector<int> v;
+    v.clear();
+    EXPECT_EQ(edita({[] {
+                  VistaDialogo vista(D());
+                  for (int16_t id : {(int16_t)33, (int16_t)34}) {
+                      const rect16_t r = I(id)->ritem;
+                      const int x0 = r.left + 4, x1 = r.right - 4, y0 = r.top + 4, y1 = r.bottom - 4;
+                      const plat_color_t fondo = vista.en((x0 + x1) / 2, (y0 + y1) / 2);
+                      int bx0 = x1, bx1 = x0, by0 = y1, by1 = y0;
+                      for (int y = y0; y < y1; y++)
+                          for (int x = x0; x < x1; x++)
+                              if (vista.en(x, y) != fondo) {
+                                  bx0 = std::min(bx0, x), bx1 = std::max(bx1, x);
+                                  by0 = std::min(by0, y), by1 = std::max(by1, y);
+                              }
+                      auto tinta = [&](double fx, double fy) {
+                          const int cx = bx0 + (int)std::lround(fx * (bx1 - bx0)), cy = by0 + (int)std::lround(fy * (by1 - by0));
+                          for (int y = cy - 2; y <= cy + 2; y++)
+                              for (int x = cx - 2; x <= cx + 2; x++)
+                                  if (vista.en(x, y) != fondo) return 1;
+                          return 0;
+                      };
+                      v.push_back(std::abs((bx1 - bx0) - (by1 - by0)) <= 2);
+                      // each circle's side towards the middle: 25 % and 75 %
+                      v.push_back(tinta(0.125, 0.25) + tinta(0.875, 0.25) + tinta(0.125, 0.75) + tinta(0.875, 0.75));
+                      v.push_back(tinta(0.5, 0.5) + tinta(0.5, 0.125) + tinta(0.125, 0.5));
+                  }
+                  dlg_TerminaDlog(0);
+              }}),
+              0);
+    EXPECT_EQ(v, (std::vector<int>{1, 4, 0, 1, 4, 0}));
 }
 
 // OK on a table whose only entry has no base bars: 791 with 1, the dialog
