@@ -303,6 +303,28 @@ TEST_F(Estribos, CercoDeTodaLaSeccionYCancelar)
     EXPECT_TRUE(tab_iguales(tabla(), original_));
 }
 
+// An arrangement of 130 entries: the thumbnail cells are 5 pixels wide,
+// under the 8 that a sketch needs, and are only framed (a sketch would set
+// a scale on an empty window); the dialog draws them without a complaint.
+TEST_F(Estribos, MiniaturasDemasiadoPequenyas)
+{
+    prepara({{2, 2}}, true, std::vector<std::array<uint8_t, 2>>(130, std::array<uint8_t, 2>{2, 2}));
+    static std::vector<int> v;
+    v.clear();
+    EXPECT_EQ(edita(CIERTO, {[] {
+                  const rect16_t &r = I(11)->ritem;
+                  v.push_back((r.right - r.left) / 65 < 6);
+                  dlg_RedibujaItem(D(), I(11));
+                  dlg_ProcesaMensajes(D());
+                  dgtestr_elige_entrada(129);
+                  v.push_back(dgtestr_copia_r() != nullptr);
+                  dlg_TerminaDlog(0);
+              }}),
+              0);
+    EXPECT_EQ(v, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(cajas_mostradas.empty());
+}
+
 // OK without any tie entry of the kind edited: message 31 of TABLAARM and
 // the dialog stays open.
 TEST_F(Estribos, AceptarSinEntradas)
