@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "dgtarpi (TABLAARM)"
 
 #include "dgtarpi.h"
+#include "dgtceldas.h"
 
 #include <algorithm>
 #include <climits>

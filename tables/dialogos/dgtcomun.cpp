@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "dgtcomun (TABLAARM)"
 
 #include "dgtcomun.h"
+#include "dgtceldas.h"
 
 #include "tablasob.h"
 

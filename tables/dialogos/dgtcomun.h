@@ -35,7 +35,6 @@
 #include <cstdint>
 
 #include "dialogos.h"
-#include "listaitm.h"
 #include "obra.h"
 #include "plat_base.h"
 #include "tabrec.h"
@@ -116,8 +115,3 @@ int16_t dgtcomun_columna_edicion(qdlog dlg, qitem lista);
 // " 7" for 0 <= x < 100, else "??" (buffer of 4 at least).
 void dgtcomun_texto_numero(double x, char *buffer);
 
-// A list cell drawn with a background: the cell rectangle r less one pixel
-// a side filled with colour fondo (palette number), then its text in
-// colour texto, or drawn the list's own way when texto is negative.  For
-// the column draw callbacks of the table lists.
-void dgtcomun_pinta_celda(qlista l, int16_t lin, int16_t col, const rect16_t *r, int16_t fondo, int16_t texto);

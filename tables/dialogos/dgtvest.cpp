@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "dgtvest (TABLAARM)"
 
 #include "dgtvest.h"
+#include "dgtceldas.h"
 
 #include <climits>
 #include <cmath>

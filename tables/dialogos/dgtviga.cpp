@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "dgtviga (TABLAARM)"
 
 #include "dgtviga.h"
+#include "dgtceldas.h"
 
 #include <algorithm>
 #include <climits>
