@@ -27,6 +27,7 @@
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velkdir.h"
 #include "velkstr.h"
 #include "zonas.h"
 
@@ -288,6 +289,10 @@ static uint16_t carga(qdlog, void *, uint16_t posicion, BOOL preguntar)
     ASERTO(posicion < m_numTablas);
     if (posicion >= m_numTablas) return USHRT_MAX;
     const uint16_t numero = m_indTablas[posicion];
+    char *f = nombre_estribos(numero, NULL);
+    const BOOL existe = f != NULL && vdir_existe_fichero(f);
+    if (f != NULL) cad_libera(f);
+    if (!existe) return USHRT_MAX;   // gone since the pop-up was filled: the job keeps its table
     // read first: a file that cannot be read leaves the job its table
     tabla_armado_t *nueva = tablosas_carga_estribos(numero, m_norma, t->diametros.serie, serie(), cimentacion());
     if (nueva == NULL) return USHRT_MAX;

@@ -31,6 +31,7 @@
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velkdir.h"
 #include "velkstr.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
@@ -449,6 +450,10 @@ static uint16_t carga(qdlog, void *, uint16_t posicion, BOOL preguntar)
     ASERTO(posicion < m_numTablas);
     if (posicion >= m_numTablas) return USHRT_MAX;
     const uint16_t numero = m_indTablas[posicion];
+    char *f = nombre_vigas(numero, NULL);
+    const BOOL existe = f != NULL && vdir_existe_fichero(f);
+    if (f != NULL) cad_libera(f);
+    if (!existe) return USHRT_MAX;   // gone since the pop-up was filled: the job keeps its table
     tabla_armado_t *nueva =
         inferior() ? tablosas_carga_vigas_inf(numero, m_norma, t->diametros.serie, serie(), cimentacion())
                    : tablosas_carga_vigas_sup(numero, m_norma, t->diametros.serie, serie(), con_montaje(), recta(),

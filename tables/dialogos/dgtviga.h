@@ -25,8 +25,9 @@
 // gets no layer colour.
 //
 // Mended here: loading another installed table freed the job's table
-// before reading the file, so a file that could not be read left the slot
-// empty; the file is read first and the job's table swapped only then.
+// before reading the file, so a file that could not be read (or was gone
+// since the pop-up was filled) left the slot empty; the file is read first
+// and the job's table swapped only then.
 #pragma once
 
 #include <cstdint>

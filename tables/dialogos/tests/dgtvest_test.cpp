@@ -13,7 +13,9 @@
 #include "listaitm.h"
 #include "tablosas.h"
 #include "tabgen.h"
+#include "popupitm.h"
 #include "velkdir.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -197,6 +199,45 @@ TEST_F(Estribos, TablaSoloDeLaObraYFiltro)
         EXPECT_EQ(vdir_existe_fichero(f) != FALSO, existian[i]) << i;
         cad_libera(f);
     }
+}
+
+// Another installed table chosen in the pop-up whose file is gone: nothing
+// is read and the job keeps its table (the slot is never left empty); OK
+// then keeps it as it was.
+TEST_F(Estribos, TablaQueNoSePuedeLeerNoQuitaLaDeLaObra)
+{
+    for (uint16_t i = 0; i < TAB_MAX_TABLAS; i++) {
+        char *f = fichero(i);
+        std::remove(ruta_drive(f).c_str());
+        cad_libera(f);
+    }
+    const serie_diametros_t *s = dgtcomun_diametros_tabla(datos(), TABLA_ESTR_VIGAS_NORMALES, 0);
+    tabla()->numTabla = 0;
+    ASSERT_TRUE(tablosas_guarda_estribos(0, norma(), tabla(), s, FALSO));
+    tabla_armado_t *otra = tab_copia(tabla());
+    if (otra->nombre != nullptr) cad_libera(otra->nombre);
+    otra->nombre = cad_duplica("Otra de estribos");
+    ASSERT_TRUE(tablosas_guarda_estribos(1, norma(), otra, s, FALSO));
+    tab_libera(otra);
+    tab_libera(original_);
+    original_ = tab_copia(tabla());
+    static std::string borrado;
+    char *f = fichero(1);
+    borrado = ruta_drive(f);
+    cad_libera(f);
+    static std::vector<int> v;
+    v.clear();
+    EXPECT_EQ(edita({[] {
+                         std::remove(borrado.c_str());
+                         pop_SetSeleccion(D(), 4, 1);
+                         boton(4);
+                         v.push_back(*s_slot != nullptr);
+                         v.push_back(*s_slot != nullptr ? (*s_slot)->numTabla : -1);
+                         dlg_TerminaDlog(1);
+                     }}),
+              1);
+    EXPECT_EQ(v, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(tab_iguales(tabla(), original_));
 }
 
 }   // namespace
