@@ -222,6 +222,49 @@ TEST_F(Vigas, CroquisConCuatroCirculos)
     EXPECT_EQ(v, (std::vector<int>{1, 4, 0, 1, 4, 0}));
 }
 
+// The diameters button: unmarking a diameter two entries use and
+// confirming 367 deletes both; the third entry stays; Cancel gives the
+// table back.
+TEST_F(Vigas, DiametroQuitadoBorraSusEntradas)
+{
+    tabla_armado_t *t = tabla();
+    ASSERT_GE(t->numEntradas, 3);
+    ASSERT_GE(t->diametros.numDiams, 2);
+    const uint8_t a = (uint8_t)t->diametros.indDiam[0], b = (uint8_t)t->diametros.indDiam[1];
+    static uint8_t s_a;
+    s_a = a;
+    t->numEntradas = 3;
+    t->lista.vigas[0] = ent(2, a, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    t->lista.vigas[1] = ent(3, a, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    t->lista.vigas[2] = ent(2, b, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    tablosas_ordena_vigas(t, serie());
+    tab_libera(original_);
+    original_ = tab_copia(t);
+    static std::vector<int> v;
+    v.clear();
+    cajas_botones = {0};   // Yes to 367
+    EXPECT_EQ(edita({[] { dgtviga_item(D(), I(32), nullptr); },
+                     [] {
+                         qdlog d = D();
+                         for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+                             if (it->id == 3 + s_a) dlg_MarcaItem(it, FALSO);
+                         GuionPrueba::clic_id(0);
+                     },
+                     [] {},
+                     [] {},
+                     [] {
+                         v.push_back(D() != nullptr && D()->id == DGTVIGA_DIALOGO);
+                         v.push_back((*s_slot)->numEntradas);
+                         v.push_back((*s_slot)->numEntradas > 0 ? (*s_slot)->lista.vigas[0].base.indDiam != s_a : 0);
+                         v.push_back(dgtviga_modificada());
+                         dlg_TerminaDlog(0);
+                     }}),
+              0);
+    EXPECT_EQ(v, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(cajas_con(367), 1);
+    EXPECT_TRUE(tab_iguales(tabla(), original_));
+}
+
 // OK on a table whose only entry has no base bars: 791 with 1, the dialog
 // stays open; the entry shows "--" and 0 layers and no layer colour.
 TEST_F(Vigas, SinBarrasBaseNoSeAcepta)
