@@ -222,6 +222,41 @@ TEST_F(Vigas, CroquisConCuatroCirculos)
     EXPECT_EQ(v, (std::vector<int>{1, 4, 0, 1, 4, 0}));
 }
 
+// Modify: the edit line given the bars of another entry is refused with
+// 621 naming it; on its own line with new ranges it is taken and marks the
+// table modified.
+TEST_F(Vigas, ModificarConBarrasDeOtra)
+{
+    tabla_armado_t *t = tabla();
+    ASSERT_GE(t->numEntradas, 2);
+    t->numEntradas = 2;
+    t->lista.vigas[0] = ent(2, s_d16, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    t->lista.vigas[1] = ent(3, s_d16, 0, 0, 0.30, 9.99, 0.30, 9.99);
+    tablosas_ordena_vigas(t, serie());
+    static std::vector<int> v;
+    v.clear();
+    EXPECT_EQ(edita({[] {
+                  li_SetCeldaActual(I(7), 0, 3);
+                  dgtviga_clic_linea(0);
+                  const int otra = (*s_slot)->lista.vigas[1].base.numBarras;
+                  char n[8];
+                  snprintf(n, sizeof n, "%d", otra);
+                  escribe(12, n);   // the bars of line 2
+                  dgtviga_item(D(), I(25), nullptr);
+                  v.push_back(dgtviga_modificada());
+                  li_SetCeldaActual(I(7), 0, 3);
+                  dgtviga_clic_linea(0);
+                  escribe(22, "40");
+                  dgtviga_item(D(), I(25), nullptr);
+                  v.push_back(dgtviga_modificada());
+                  v.push_back((*s_slot)->numEntradas);
+                  dlg_TerminaDlog(0);
+              }}),
+              0);
+    EXPECT_EQ(v, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(cajas_con(621), 1);
+}
+
 // The diameters button: unmarking a diameter two entries use and
 // confirming 367 deletes both; the third entry stays; Cancel gives the
 // table back.
