@@ -23,7 +23,10 @@
 #include "dgtablo.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
+#include "dgtarpi.h"
 #include "dgtpiel.h"
+#include "dgtvest.h"
+#include "dgtviga.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "dsv.h"
@@ -470,6 +473,8 @@ static void dialogos_tablas(void)
     // the wall tables, horizontal and vertical bars
     for (tabla_armado_t **t : {&d->tablaPantH, &d->tablaPantV})
         if (*t != NULL) (void)dgtpanta_edita(t, vdefObra.normaHorm, TABPANT_PANTALLAS);
+    // the column table
+    if (d->tablaPil != NULL) (void)dgtarpi_edita(d, vdefObra.normaHorm);
     // the punching tables, and the skin-bar tables of every beam series
     for (int16_t tipo : {TABLA_ARM_PUNZONAMIENTO_NORMALES, TABLA_ARM_PUNZONAMIENTO_CIMENTACION}) {
         tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
@@ -480,6 +485,22 @@ static void dialogos_tablas(void)
         for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
             tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
             if (t != NULL && *t != NULL) (void)dgtpiel_edita(d, vdefObra.normaHorm, tipo, s);
+        }
+    }
+    // the bar tables of every beam series: bottom bars and the four top-bar kinds
+    for (int16_t tipo = TABLA_ARM_VIGAS_INF_NORMALES; tipo <= TABLA_ARM_VIGAS_SUP_SM_PATILLA_CIMENTACION; tipo++) {
+        const lista_series_vigas_t &l = tipo % 2 == 1 ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t != NULL && *t != NULL) (void)dgtviga_edita(d, vdefObra.normaHorm, tipo, s);
+        }
+    }
+    // the stirrup tables of every beam series
+    for (int16_t tipo : {TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION}) {
+        const lista_series_vigas_t &l = tipo == TABLA_ESTR_VIGAS_NORMALES ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != NULL; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t != NULL && *t != NULL) (void)dgtvest_edita(d, vdefObra.normaHorm, tipo, s);
         }
     }
 }

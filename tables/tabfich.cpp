@@ -792,6 +792,8 @@ void tabf_graba_texto(FILE *f, const tabla_armado_t *t, const serie_diametros_t 
                   (unsigned short)e.numBarrasX, (unsigned short)e.numBarrasY, redondea(e.dimXMin, 100),
                   redondea(e.dimXMax, 100), redondea(e.dimYMin, 100), redondea(e.dimYMax, 100));
             graba_cercos_texto(f, &p.listaEstrR[i].disp_cercos);
+            // the check may have put a default layout into the copy
+            if (e.disp_cercos.cerco != p.listaEstrR[i].disp_cercos.cerco) dgtestr_LiberaCercos(&e.disp_cercos);
         }
         linea(f, "%d; Numero de entradas para pilares circulares\n", (int)p.numEntradasC);
         for (uint16_t i = 0; i < p.numEntradasC; i++) {

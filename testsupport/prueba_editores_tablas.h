@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "dgtablo.h"
+#include "dgtarpi.h"
 #include "dgtcomun.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
 #include "dgtpiel.h"
+#include "dgtvest.h"
+#include "dgtviga.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "obra.h"
@@ -58,6 +61,11 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
         (void)dgtpanta_edita(&d->tablaPantV, obra->normaHorm, TABPANT_PANTALLAS);
         abiertos.push_back(TABLA_ARM_PANTALLAS_V);
     }
+    // the column table
+    if (d->tablaPil != nullptr) {
+        (void)dgtarpi_edita(d, obra->normaHorm);
+        abiertos.push_back(TABLA_ARM_PILARES);
+    }
     // the punching tables, and the skin-bar tables of every beam series
     for (int16_t tipo : {TABLA_ARM_PUNZONAMIENTO_NORMALES, TABLA_ARM_PUNZONAMIENTO_CIMENTACION})
         if (hay(tipo)) {
@@ -70,6 +78,26 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
             tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
             if (t == nullptr || *t == nullptr) continue;
             (void)dgtpiel_edita(d, obra->normaHorm, tipo, s);
+            abiertos.push_back(tipo);
+        }
+    }
+    // the bar tables of every beam series: bottom bars and the four top-bar kinds
+    for (int16_t tipo = TABLA_ARM_VIGAS_INF_NORMALES; tipo <= TABLA_ARM_VIGAS_SUP_SM_PATILLA_CIMENTACION; tipo++) {
+        const lista_series_vigas_t &l = tipo % 2 == 1 ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != nullptr; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t == nullptr || *t == nullptr) continue;
+            (void)dgtviga_edita(d, obra->normaHorm, tipo, s);
+            abiertos.push_back(tipo);
+        }
+    }
+    // the stirrup tables of every beam series
+    for (int16_t tipo : {TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION}) {
+        const lista_series_vigas_t &l = tipo == TABLA_ESTR_VIGAS_NORMALES ? d->VigasNormales : d->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries && l.serie != nullptr; s++) {
+            tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, s);
+            if (t == nullptr || *t == nullptr) continue;
+            (void)dgtvest_edita(d, obra->normaHorm, tipo, s);
             abiertos.push_back(tipo);
         }
     }

@@ -15,7 +15,10 @@
 #include "dgtablo.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
+#include "dgtarpi.h"
 #include "dgtpiel.h"
+#include "dgtvest.h"
+#include "dgtviga.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "limflech.h"
@@ -149,6 +152,13 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     // the two punching tables and the skin-bar table of every beam series
     EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTPIEL_DIALOGO),
               2 + vdefObra.datosRes.VigasNormales.numSeries + vdefObra.datosRes.VigasCimentacion.numSeries);
+    // the column table, and the bar tables (five kinds) and the stirrup table
+    // of every beam series
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTARPI_DIALOGO), 1);
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTVIGA_DIALOGO),
+              5 * (vdefObra.datosRes.VigasNormales.numSeries + vdefObra.datosRes.VigasCimentacion.numSeries));
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTVEST_DIALOGO),
+              vdefObra.datosRes.VigasNormales.numSeries + vdefObra.datosRes.VigasCimentacion.numSeries);
     // The sections' options dialog was opened, and its cancel left the
     // command's state alone.
     EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), 286), s_dialogos.end());

@@ -4,6 +4,7 @@
 #include "dgt.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstddef>
 #include <vector>
 
@@ -170,8 +171,58 @@ int dgt_compara_entradas(const datosRes_t *datosRes, int16_t, const tabla_armado
     return tab_compara_entradas(tabla->clase, a, b, serie_de(datosRes, tabla));
 }
 
+// The kind's file names, for the general pop-up and free number below.
+typedef struct {
+    int16_t tipo;
+    BOOL escaleras;
+    int32_t norma;
+    uint16_t serie;
+} nombres_tipo_t;
+static char *nombre_de_tipo(uint16_t numero, const void *datos)
+{
+    const nombres_tipo_t *n = static_cast<const nombres_tipo_t *>(datos);
+    return dgt_nombre_fichero(n->tipo, n->escaleras, numero, n->norma, n->serie);
+}
+
 uint16_t *dgt_llena_tablas(qdlog dlg, qitem popup, int16_t tipo, BOOL escaleras, int32_t norma, uint16_t serie,
                            uint16_t numero, uint16_t **indTablas, uint16_t *numTablas)
+{
+    const nombres_tipo_t n = {tipo, escaleras, norma, serie};
+    return dgt_llena_tablas_nombres(dlg, popup, nombre_de_tipo, &n, numero, indTablas, numTablas);
+}
+
+uint16_t dgt_numero_libre(int16_t tipo, BOOL escaleras, int32_t norma, uint16_t serie, const char *titulo)
+{
+    const nombres_tipo_t n = {tipo, escaleras, norma, serie};
+    return dgt_numero_libre_nombres(nombre_de_tipo, &n, titulo);
+}
+
+uint16_t dgt_numero_libre_nombres(dgt_nombre_t nombre, const void *datos, const char *titulo)
+{
+    ASERTO_PUNTERO(titulo);
+    if (titulo == NULL) return USHRT_MAX;
+    uint16_t libre = USHRT_MAX;
+    for (uint16_t i = 0; i < TAB_MAX_TABLAS; i++) {
+        char *fichero = nombre(i, datos);
+        if (fichero == NULL) return USHRT_MAX;
+        if (vdir_existe_fichero(fichero)) {
+            char *t = tabf_titulo(fichero);
+            const BOOL igual = t != NULL && strcmp(t, titulo) == 0;
+            if (t != NULL) cad_libera(t);
+            if (igual) {
+                cad_libera(fichero);
+                return USHRT_MAX;
+            }
+        } else if (libre == USHRT_MAX) {
+            libre = i;
+        }
+        cad_libera(fichero);
+    }
+    return libre;
+}
+
+uint16_t *dgt_llena_tablas_nombres(qdlog dlg, qitem popup, dgt_nombre_t nombre, const void *datos, uint16_t numero,
+                                   uint16_t **indTablas, uint16_t *numTablas)
 {
     ASERTO((*indTablas != NULL) == (*numTablas != 0));
     if (*indTablas != NULL) mem_free(*indTablas);
@@ -180,7 +231,9 @@ uint16_t *dgt_llena_tablas(qdlog dlg, qitem popup, int16_t tipo, BOOL escaleras,
     std::vector<char *> titulos;
     std::vector<uint16_t> numeros;
     for (uint16_t i = 0; i < TAB_MAX_TABLAS; i++) {
-        char *ti = dgt_titulo_tabla(tipo, escaleras, i, norma, serie);
+        char *fichero = nombre(i, datos);
+        char *ti = fichero != NULL ? tabf_titulo(fichero) : NULL;
+        if (fichero != NULL) cad_libera(fichero);
         if (ti == NULL) continue;
         titulos.push_back(ti);
         numeros.push_back(i);

@@ -61,3 +61,14 @@ int dgt_compara_entradas(const datosRes_t *datosRes, int16_t tipo, const tabla_a
 // *numTablas their count; the array is returned.
 uint16_t *dgt_llena_tablas(qdlog dlg, qitem popup, int16_t tipo, BOOL escaleras, int32_t norma, uint16_t serie,
                            uint16_t numero, uint16_t **indTablas, uint16_t *numTablas);
+
+// The same for any family of installed files: nombre gives the new name of
+// file numero (NULL on an internal error).
+typedef char *(*dgt_nombre_t)(uint16_t numero, const void *datos);
+uint16_t *dgt_llena_tablas_nombres(qdlog dlg, qitem popup, dgt_nombre_t nombre, const void *datos, uint16_t numero,
+                                   uint16_t **indTablas, uint16_t *numTablas);
+// The number of a new installed table titled titulo: the first 0..99 whose
+// file does not exist; USHRT_MAX when a file has that title (exactly) or
+// every number is used.
+uint16_t dgt_numero_libre(int16_t tipo, BOOL escaleras, int32_t norma, uint16_t serie, const char *titulo);
+uint16_t dgt_numero_libre_nombres(dgt_nombre_t nombre, const void *datos, const char *titulo);

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "dgtcomun (TABLAARM)"
 
 #include "dgtcomun.h"
+#include "dgtceldas.h"
 
 #include "tablasob.h"
 
@@ -12,6 +13,10 @@
 #include <vector>
 
 #include "datmater.h"
+#include "dxcolor.h"
+#include "plat_dibujo.h"
+#include "plat_fuente.h"
+#include "zonas.h"
 #include "dlginfo.h"
 #include "herram.h"
 #include "herram2.h"
@@ -419,4 +424,26 @@ void dgtcomun_texto_numero(double x, char *buffer)
         snprintf(buffer, 4, "%2.0f", x);
     else
         snprintf(buffer, 4, "??");
+}
+
+void dgtcomun_pinta_celda(qlista l, int16_t lin, int16_t col, const rect16_t *r, int16_t fondo, int16_t texto)
+{
+    if (l == NULL || r == NULL) return;
+    plat_dc_t *dc = l->hdcAux;
+    if (dc != NULL) {
+        plat_rect_t m = {r->left + 1, r->top + 1, r->right, r->bottom};
+        plat_dc_rellena_rect(dc, &m, pal_Brocha(dc, fondo));
+    }
+    if (texto < 0 || dc == NULL || l->funcDato == NULL || l->qitem == NULL) {
+        li_DibujaCeldaNormal(l->qitem, l, r->left, r->top, lin, col);
+        return;
+    }
+    const char *t = static_cast<const char *>(l->funcDato(l->qitem->id, lin, col));
+    std::string visto = t != NULL ? t : "";
+    cad_oem_a_ansi(visto.data(), 1);   // the cell's OEM text as the context draws it
+    const int16_t fx = d_FONTX();
+    plat_rect_t tr = {r->left + fx / 2, r->top + 4, r->right - (fx - fx / 2), r->bottom};
+    plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
+    plat_dc_pon_color_texto(dc, pal_Color(texto));
+    plat_dc_texto_rect(dc, visto.c_str(), -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
 }

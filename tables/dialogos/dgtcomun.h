@@ -114,3 +114,4 @@ uint16_t *dgtcomun_aceros_para_pilares(const datmater_t *materiales, uint16_t *n
 int16_t dgtcomun_columna_edicion(qdlog dlg, qitem lista);
 // " 7" for 0 <= x < 100, else "??" (buffer of 4 at least).
 void dgtcomun_texto_numero(double x, char *buffer);
+

@@ -20,24 +20,5 @@ uint16_t dgtrelo_numero_libre(uint16_t serie, int32_t norma, int16_t tipo, const
         ERROR_INTERNO();
         return USHRT_MAX;
     }
-    ASERTO_PUNTERO(nombre);
-    if (nombre == NULL) return USHRT_MAX;
-    uint16_t libre = USHRT_MAX;
-    for (uint16_t i = 0; i < TAB_MAX_TABLAS; i++) {
-        char *fichero = dgt_nombre_fichero(tipo, FALSO, i, norma, serie);
-        if (fichero == NULL) return USHRT_MAX;
-        if (vdir_existe_fichero(fichero)) {
-            char *titulo = dgt_titulo_tabla(tipo, FALSO, i, norma, serie);
-            const BOOL igual = titulo != NULL && strcmp(titulo, nombre) == 0;
-            if (titulo != NULL) cad_libera(titulo);
-            if (igual) {
-                cad_libera(fichero);
-                return USHRT_MAX;
-            }
-        } else if (libre == USHRT_MAX) {
-            libre = i;
-        }
-        cad_libera(fichero);
-    }
-    return libre;
+    return dgt_numero_libre(tipo, FALSO, norma, serie, nombre);
 }

@@ -249,6 +249,21 @@ TEST_F(Tablas, PilaresSinEstribosTomanElPerimetroYSeReescriben)
     tab_libera(p);
 }
 
+// A table held in memory with a tie entry without ties is written as it is
+// (the reader gives it the default hoop); the hoop the writer's check made
+// on its copy is freed (the sanitizer's leak check sees it) and the table's
+// own entry stays empty.
+TEST_F(Tablas, PilaresSinEstribosSeGrabanConElPerimetro)
+{
+    tabla_armado_t *p = tabpil_crea(1, 0, s, 0, s);
+    ASSERT_NE(p, nullptr);
+    dgtestr_LiberaCercos(&p->pil.listaEstrR[0].disp_cercos);
+    ASSERT_TRUE(tabf_guarda(p, 5, 1, s, s));
+    EXPECT_EQ(p->pil.listaEstrR[0].disp_cercos.numCercos, 0);
+    EXPECT_NE(lee_bytes(config("AP010105.N01")).find(" 4,  0,  0,   25, 60, 25, 60,   0"), std::string::npos);
+    tab_libera(p);
+}
+
 TEST_F(Tablas, EstribosQueSujetanTodasLasBarras)
 {
     struct {

@@ -1,13 +1,16 @@
 // The editors opened on a job as the job options will open them: every
 // kind the job has a table of (the skin-bar kinds once a beam series)
 // reaches its editor's dialog, and Cancel in
-// each leaves the job's tables as they were.
+// each leaves the job's tables as they were (the column table among them).
 #include "prueba_editores.h"
 
 #include "dgtablo.h"
+#include "dgtarpi.h"
 #include "dgtabaco.h"
 #include "dgtpanta.h"
 #include "dgtpiel.h"
+#include "dgtvest.h"
+#include "dgtviga.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "prueba_editores_tablas.h"
@@ -21,9 +24,20 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
 {
     // every table the job has: the kind and its beam series (USHRT_MAX none)
     std::vector<std::pair<int16_t, uint16_t>> tablas;
-    for (int16_t t : {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8, 13, 14}) tablas.push_back({t, USHRT_MAX});
+    for (int16_t t : {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8, 0, 13, 14}) tablas.push_back({t, USHRT_MAX});
     for (int16_t t : {TABLA_ARM_PIEL_NORMALES, TABLA_ARM_PIEL_CIMENTACION}) {
         const lista_series_vigas_t &l = t == TABLA_ARM_PIEL_NORMALES ? datos()->VigasNormales : datos()->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
+    }
+    size_t nPiel = tablas.size();
+    for (int16_t t = TABLA_ARM_VIGAS_INF_NORMALES; t <= TABLA_ARM_VIGAS_SUP_SM_PATILLA_CIMENTACION; t++) {
+        const lista_series_vigas_t &l = t % 2 == 1 ? datos()->VigasNormales : datos()->VigasCimentacion;
+        for (uint16_t s = 0; s < l.numSeries; s++)
+            if (*dgtcomun_tabla_tipo(datos(), t, s) != nullptr) tablas.push_back({t, s});
+    }
+    size_t nVigas = tablas.size();
+    for (int16_t t : {TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION}) {
+        const lista_series_vigas_t &l = t == TABLA_ESTR_VIGAS_NORMALES ? datos()->VigasNormales : datos()->VigasCimentacion;
         for (uint16_t s = 0; s < l.numSeries; s++) tablas.push_back({t, s});
     }
     std::vector<int16_t> tipos;
@@ -53,8 +67,10 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
     EXPECT_EQ(abiertos, tipos);
     std::vector<int16_t> esperados = {DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO,
                                       DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO,  DGTABACO_DIALOGO,
-                                      DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO};
-    esperados.resize(tipos.size(), DGTPIEL_DIALOGO);
+                                      DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO, DGTARPI_DIALOGO};
+    esperados.resize(nPiel, DGTPIEL_DIALOGO);
+    esperados.resize(nVigas, DGTVIGA_DIALOGO);
+    esperados.resize(tipos.size(), DGTVEST_DIALOGO);
     EXPECT_EQ(dialogos, esperados);
     for (size_t i = 0; i < tablas.size(); i++) {
         EXPECT_TRUE(tab_iguales(*dgtcomun_tabla_tipo(datos(), tablas[i].first, tablas[i].second), antes[i]))
