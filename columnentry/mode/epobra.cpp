@@ -2,6 +2,7 @@
 #include "epobra.h"
 
 #include "dgcalc.h"
+#include "dgdatgen.h"
 #include "dobr.h"
 #include "entpil.h"
 
@@ -11,5 +12,6 @@ void ep_registra_servicios_obra(void)
     s.dgcalc_borra_calculo = dgcalc_borra_calculo;
     s.dobr_guarda_altura_total = dobr_guarda_altura_total;
     s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;
+    s.dgdatgen_datos_generales = dgdatgen_datos_generales;
     entpil_registra_servicios(&s);
 }

@@ -233,13 +233,6 @@ void resancl_libera_antiguo(resancl_antiguo_t *resultado)
 }
 
 
-// The general data of a new job: the dialog is cancelled.
-BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
-{
-    caja_no_disponible("Datos generales de la obra");
-    return FALSO;
-}
-
 // A job of the archive area, read into the job being opened.
 BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo)
 {
