@@ -586,9 +586,21 @@ static void avisa_sin_acciones(void)
     if (!viento && !sismo) di_DlogInfo("#1740#");
 }
 
-static int16_t fin(qdlog, int16_t resultado)
+// The edits still being typed when the dialog is accepted are taken as if
+// their items had been left.
+static void toma_ediciones(qdlog d)
+{
+    qitem nombre = dlg_GetItem(d, IT_NOMBRE);
+    if (m_nueva && strcmp(dlg_GetTextoItem(nombre) != NULL ? dlg_GetTextoItem(nombre) : "", m_obra->nombre) != 0)
+        item_nombre(d, nombre, NULL);
+    item_titulo(d, dlg_GetItem(d, IT_TITULO_1), NULL);
+    item_titulo(d, dlg_GetItem(d, IT_TITULO_2), NULL);
+}
+
+static int16_t fin(qdlog d, int16_t resultado)
 {
     if (resultado != 1) return m_nueva ? 1 : 0;   // an existing job has nothing to cancel
+    toma_ediciones(d);
     if (m_nueva && !comprueba_nombre_nuevo()) return 0;
     if (vacio(m_obra->titulo_1) && vacio(m_obra->titulo_2)) {
         di_DlogInfo("%s", TEXTO(16));

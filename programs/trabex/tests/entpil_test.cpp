@@ -192,6 +192,50 @@ TEST_F(TrabexEntradaPilares, CerrarLaVentanaEnElModoGuardaLaObra)
     plat_imagen_libera(img);
 }
 
+// The mode's general data row (3) on the example job: the second title
+// deleted, another typed and the dialog accepted; the mode left saves the job, whose file
+// then holds the title with its first title, codes and materials as they
+// were.
+GuionSesion datos_generales()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(3, 726);
+    for (int k = 0; k < 40; k++) g.tecla_item(4113, 7, 0x2E);   // the old title deleted
+    g.teclas_item(4113, 7, "segundo").clic_aceptar(4113);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexEntradaPilares, LaFilaDeDatosGeneralesCambiaElTitulo)
+{
+    auto lee = [&]() {
+        std::vector<std::string> v;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        if (obra_lee(&vdefObra, NULL))
+            v = {vdefObra.titulo_1 != NULL ? vdefObra.titulo_1 : "", vdefObra.titulo_2 != NULL ? vdefObra.titulo_2 : "",
+                 std::to_string(vdefObra.normaHorm), vdefObra.horm_forjados.nombre != NULL ? vdefObra.horm_forjados.nombre : "",
+                 vdefObra.acero_barras_pilares.nombre != NULL ? vdefObra.acero_barras_pilares.nombre : ""};
+        obra_libera(&vdefObra);
+        return v;
+    };
+    const std::vector<std::string> antes = lee();
+    ASSERT_EQ(antes.size(), 5u);
+    ResultadoSesion r = corre(datos_generales(), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<std::string> despues = lee();
+    ASSERT_EQ(despues.size(), 5u);
+    EXPECT_EQ(despues[0], antes[0]);
+    EXPECT_EQ(despues[1], "segundo");
+    for (size_t k = 2; k < 5; k++) EXPECT_EQ(despues[k], antes[k]) << k;
+    comprueba_obra();
+}
+
 TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveEnX11)
 {
     ServidorX x;
