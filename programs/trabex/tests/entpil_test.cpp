@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -235,6 +236,51 @@ TEST_F(TrabexEntradaPilares, LaFilaDeDatosGeneralesCambiaElTitulo)
     for (size_t k = 2; k < 5; k++) EXPECT_EQ(despues[k], antes[k]) << k;
     comprueba_obra();
 }
+
+// A new job from the floor mode's job choice (row 0, "new" in the job
+// file dialog, which a test run opens on the session's folder): the floor
+// program writes that folder to ENTPIL2.NUE and enters the mode, whose
+// general data dialog names the job and gives its title; the window
+// closed in the mode writes the job there and ends with 0.
+GuionSesion obra_nueva()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
+    g.teclas_item(4113, 5, "nueva").teclas_item(4113, 7, "prueba").clic_aceptar(4113);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+class TrabexObraNueva : public TrabexEntradaPilares, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexObraNueva, DesdeLaEleccionDeObra)
+{
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        ASSERT_TRUE(x.arranca()) << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
+    ResultadoSesion r = corre(obra_nueva(), GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string nue = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/entpil2.nue"));
+    EXPECT_NE(nue.find("SESIONES\\DATOS"), std::string::npos) << nue;
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica("\\SESIONES\\DATOS\\NUEVA.Q8E");
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL)) << r.ficheros[MENSAJES];
+    EXPECT_STREQ(vdefObra.titulo_1, "NUEVA");   // the first title took the name
+    EXPECT_STREQ(vdefObra.titulo_2, "prueba");
+    EXPECT_EQ(vdefObra.normaHorm, 1);
+    EXPECT_STREQ(vdefObra.horm_forjados.nombre, "HA-25");
+    EXPECT_STREQ(vdefObra.acero_barras_pilares.nombre, "B 400 S");
+    obra_libera(&vdefObra);
+    const std::string ult = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
+    EXPECT_NE(ult.find("\\SESIONES\\DATOS\\NUEVA.Q8E"), std::string::npos) << ult;
+}
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraNueva, ::testing::Values("headless", "x11"));
 
 TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveEnX11)
 {
