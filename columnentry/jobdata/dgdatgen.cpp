@@ -19,6 +19,10 @@
 #include "dgnorma.h"
 #include "dgopcond.h"
 #include "dlginfo.h"
+#include "dlgrect.h"
+#include "convers.h"
+#include "grafmat.h"
+#include "zonas.h"
 #include "ep2menu.h"
 #include "herram.h"
 #include "herrplan.h"
@@ -408,6 +412,39 @@ static void llena_materiales(qdlog d)
     muestra_hormigones_plantas(d, FALSO);
 }
 
+/* ---------------------------------------------------------------- the graph */
+
+// Item 8: the law of the material of m_activo, two character heights in on
+// each side; item 66 its label.
+static void dibuja_grafica(qdlog d, qitem it)
+{
+    dlg_BorraRect(d, &it->ritem);
+    qitem etiqueta = dlg_GetItem(d, IT_ETIQUETA);
+    if (m_activo == NULL) {
+        dlg_SetTextoItem(d, etiqueta, "");
+        return;
+    }
+    rect16_t r = it->ritem;
+    r.left = (int16_t)(r.left + 2 * d_FONTY());
+    r.right = (int16_t)(r.right - 2 * d_FONTY());
+    const int16_t id = dlg_GetIdItem(m_activo);
+    char t[128];
+    if (id == IT_ACERO) {
+        const int16_t sel = pop_GetSeleccion(d, IT_ACERO);
+        const int16_t horm = pop_GetSeleccion(d, IT_HORM_PILARES);
+        if (sel >= 0 && sel < m_numAcerosParaPilares)
+            grafmat_grafica_acero(NULL, &r, horm >= 0 ? (uint16_t)horm : m_obra->horm_pilares_y_pantallas.indice,
+                                  m_indAcerosParaPilares[sel], d_FONTY());
+        snprintf(t, sizeof t, TEXTO(20), conv_texto_unidad(5));
+    } else {
+        const int16_t sel = pop_GetSeleccion(d, id);
+        if (sel >= 0 && sel < DatMater.numHorms)
+            grafmat_grafica_hormigon(NULL, &r, (uint16_t)sel, id == IT_HORM_PILARES || id == IT_HORM_MUROS, d_FONTY());
+        snprintf(t, sizeof t, TEXTO(19), conv_texto_unidad(5));
+    }
+    dlg_SetTextoItem(d, etiqueta, t);
+}
+
 /* ---------------------------------------------------------------- item actions */
 
 static int16_t item_nombre(qdlog d, qitem it, qevt)
@@ -646,6 +683,7 @@ static void prepara(qdlog d)
     dlg_SetTextoItem(d, dlg_GetItem(d, IT_TITULO_2), m_obra->titulo_2);
     muestra(d, IT_CONDUCTOS, m_obra->con_estructura && m_obra->con_conductos);
     dlg_SetDibujoUserItem(dlg_GetItem(d, IT_SEPARADOR), dlg_DibujaMarcoGrupo, FALSO);
+    dlg_SetDibujoUserItem(dlg_GetItem(d, IT_GRAFICA), dibuja_grafica, FALSO);
     muestra_normas(d);
     llena_materiales(d);
 }

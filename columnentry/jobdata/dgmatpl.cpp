@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "convers.h"
 #include "datmater.h"
 #include "dgdatgen.h"
 #include "dlgextns.h"
+#include "dlgrect.h"
 #include "dobr.h"
+#include "grafmat.h"
+#include "zonas.h"
 #include "ep2menu.h"
 #include "herram.h"
 #include "herrplan.h"
@@ -116,6 +120,8 @@ static void pon_foco(qdlog d, int fila)
     marca_planta(s_foco, COLOR_PLANTA);
     s_foco = fila;
     dlg_MuestraItem(d, dlg_GetItem(d, IT_ETIQUETA));
+    dlg_MuestraItem(d, dlg_GetItem(d, IT_GRAFICA));
+    dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
     marca_planta(s_foco, COLOR_FOCO);
 }
 
@@ -153,6 +159,19 @@ static int16_t item_scroll(qdlog d, qitem, qevt)
     return 1;
 }
 
+// Item 6: the focused row's concrete, always with the column reduction.
+static void dibuja_grafica(qdlog d, qitem it)
+{
+    dlg_BorraRect(d, &it->ritem);
+    if (s_foco < 0) return;
+    h_DibujaMarcoUserItem(d, it);
+    rect16_t r = it->ritem;
+    r.left = (int16_t)(r.left + 2 * d_FONTY());
+    r.right = (int16_t)(r.right - 2 * d_FONTY());
+    const uint32_t h = m_indices[(size_t)(posicion() + s_foco)];
+    grafmat_grafica_hormigon(NULL, &r, (uint16_t)h, CIERTO, d_FONTY());
+}
+
 static void dibuja_alzado(qdlog d, qitem it)
 {
     h_DibujaMarcoUserItem(d, it);
@@ -184,14 +203,16 @@ int16_t dgmatpl_materiales_plantas(obra_t *obra, BOOL pilares)
     s_foco = -1;
     s_dlg = d;
 
-    dlg_SetDibujoUserItem(dlg_GetItem(d, IT_ALZADO), dibuja_alzado, FALSO);
     h_MarcoUserItem(dlg_GetItem(d, IT_ALZADO), H_MARCO_HUNDIDO, 2);
+    dlg_SetDibujoUserItem(dlg_GetItem(d, IT_ALZADO), dibuja_alzado, FALSO);
     h_MarcoUserItem(dlg_GetItem(d, IT_MARCO), H_MARCO_HUNDIDO, 2);
+    h_MarcoUserItem(dlg_GetItem(d, IT_GRAFICA), H_MARCO_HUNDIDO, 2);
+    dlg_SetDibujoUserItem(dlg_GetItem(d, IT_GRAFICA), dibuja_grafica, FALSO);
     dlg_OcultaItem(d, dlg_GetItem(d, IT_POPUP));
     dlg_OcultaItem(d, dlg_GetItem(d, IT_GRAFICA));
-    char *unidad = msg_expande("#1060#");
-    dlg_SetTextoItem(d, dlg_GetItem(d, IT_ETIQUETA), unidad);
-    msg_libera(unidad);
+    char etiqueta[128];
+    snprintf(etiqueta, sizeof etiqueta, msg_texto(EP_RECURSOS, 1060), conv_texto_unidad(5));
+    dlg_SetTextoItem(d, dlg_GetItem(d, IT_ETIQUETA), etiqueta);
     dlg_OcultaItem(d, dlg_GetItem(d, IT_ETIQUETA));
     qitem barra = dlg_GetItem(d, IT_SCROLL);
     if (num_plantas() > DGMATPL_FILAS) {

@@ -8,15 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "convers.h"
 #include "datmater.h"
 #include "dgmatpl.h"
 #include "dgnorma.h"
 #include "dlgextns.h"
 #include "dgopcond.h"
+#include "bucledlg.h"
+#include "dlgevt.h"
+#include "dxcolor.h"
+#include "grafmat.h"
 #include "guion.h"
+#include "acero.h"
+#include "plat_dibujo.h"
+#include "sechorm.h"
 #include "obra.h"
 #include "obramat.h"
 #include "plat_entrada.h"
@@ -39,6 +48,7 @@ protected:
         dgnorma_pon_observador(guion_responde);
         dgmatpl_pon_observador(guion_responde);
         dgopcond_pon_observador(guion_responde);
+        conv_carga_textos();   // the stress unit of the graph labels
         obra_crea(&o, CIERTO, FALSO);
     }
     void TearDown() override
@@ -47,6 +57,7 @@ protected:
         dgnorma_pon_observador(nullptr);
         dgmatpl_pon_observador(nullptr);
         dgopcond_pon_observador(nullptr);
+        conv_libera_textos();
         obra_libera(&o);
         PruebaGuion::TearDown();
     }
@@ -473,6 +484,137 @@ TEST_F(DatosGenerales, DatosDeObraDeConductos)
     EXPECT_STREQ(o.nombre, "REDES");
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0], msg_texto(EP_RECURSOS, 278));
+}
+
+// Reads a pixel of the running dialog's window outside its painting.
+plat_color_t pixel(qdlog d, int x, int y)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+    return c;
+}
+// Draws on the running dialog's window as its painting does.
+void dibuja_en(qdlog d, const std::function<void()> &f)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    f();
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+}
+
+// The graph of the focused concrete (item 8): a block of 0.6 bending where
+// the strain is 0.002 (x = 0.6 × 0.002 / 0.0035 under code 1) and flat at
+// fcd to 0.6, in colour 4 above the background; its stresses those of the
+// section law; the steel of item 18 drawn from the code's steel limit to
+// the concrete's ultimate strain with the steel law's values.
+TEST_F(DatosGenerales, GraficasDelMaterialActivo)
+{
+    existente(1);
+    std::vector<std::pair<double, double>> hormigon, acero;
+    std::vector<std::string> fallos, etiquetas;
+    std::string etiqueta;
+    double fcd = 0;
+    guion({[&](qdlog d) {
+        elige(d, 11, 0);
+        hormigon = grafmat_ultima_curva();
+        etiqueta = texto(d, 66);
+        fcd = DatMater.hormigon[0].fck / DatMater.hormigon[0].gamma_c * DatMater.coefMultFcd_parabola_rect;
+        // the colour within a pixel of the point
+        auto es = [&](const char *que, double x, double y, plat_color_t c, bool cerca) {
+            int16_t px, py;
+            grafmat_a_pixel(x, y, &px, &py);
+            bool visto = false;
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++) visto = visto || pixel(d, px + dx, py + dy) == c;
+            if (visto != cerca) fallos.push_back(que);
+        };
+        es("tramo constante", 0.5, fcd, pal_Color(4), true);
+        es("parabola", 0.2, grafmat_tension_hormigon(0.3, 0, 0.0035, 0, FALSO, 0.2), pal_Color(4), true);
+        es("bajo la curva", 0.5, fcd / 2, pal_Color(4), false);
+        es("eje", 0.3, 0.0, pal_Color(1), true);
+        elige(d, 18, 0);
+        acero = grafmat_ultima_curva();
+        etiquetas = grafmat_ultimas_etiquetas();
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(fallos, std::vector<std::string>{});
+    EXPECT_NE(etiqueta.find(conv_texto_unidad(5)), std::string::npos) << etiqueta;
+    ASSERT_GE(hormigon.size(), 3u);
+    EXPECT_DOUBLE_EQ(hormigon.front().first, 0.0);
+    EXPECT_DOUBLE_EQ(hormigon.front().second, 0.0);
+    EXPECT_NEAR(hormigon[hormigon.size() - 2].first, 0.6 * 0.002 / 0.0035, 1e-9);
+    EXPECT_NEAR(hormigon.back().first, 0.6, 1e-12);
+    EXPECT_NEAR(hormigon.back().second, fcd, 1e-9);
+    for (auto [x, s] : hormigon) {
+        const double e = 0.0035 * x / 0.6;
+        EXPECT_NEAR(s, sechorm_tension_hormigon(0, 0, 1.0, e, 0) / 10.0, 1e-6 * fcd) << x;
+    }
+    ASSERT_GE(acero.size(), 3u);
+    EXPECT_NEAR(acero.front().second, dmater_tension_barra(BARR_BARRAS, 0, 0, dimhorm_deform_min_barras(1), 0, NULL) / 10, 1e-9);
+    EXPECT_NEAR(acero.back().second, dmater_tension_barra(BARR_BARRAS, 0, 0, 0.0035, 0, NULL) / 10, 1e-9);
+    const acero_t &a = DatMater.acero[0];
+    const double fyd = a.fyk / a.gamma_s;
+    EXPECT_NEAR(acero.back().second,
+                acero_tension_deformacion(1, a.Es, 1, DatMater.coefCompatibilizacion_TA, DatMater.hormigon[0].Ec, fyd,
+                                          a.tipo, 0.0035),
+                1e-6 * fyd);
+    EXPECT_EQ(etiquetas.size(), 2u);
+}
+
+// The block bends at 0.4 for an ultimate strain of 0.003; a uniform 0.001
+// is 0.75 fcd throughout; a stretched section draws only the axis; the
+// labels follow the unit system (one decimal in system 1, two in 2).
+TEST_F(DatosGenerales, BloquesDeTensiones)
+{
+    existente(1);
+    struct Dibujo {
+        std::vector<std::pair<double, double>> curva;
+        std::vector<std::string> etiquetas;
+    };
+    std::vector<Dibujo> d3, uniforme, traccion, sistema2;
+    guion({[&](qdlog d) {
+        const rect16_t r = dlg_GetItem(d, 8)->ritem;
+        dibuja_en(d, [&] {
+            grafmat_diagrama_hormigon(NULL, &r, 0.3, 0.0, 0.003, 0, FALSO, 12);
+            d3.push_back({grafmat_ultima_curva(), grafmat_ultimas_etiquetas()});
+            grafmat_diagrama_hormigon(NULL, &r, 0.3, 0.001, 0.001, 0, FALSO, 12);
+            uniforme.push_back({grafmat_ultima_curva(), grafmat_ultimas_etiquetas()});
+            grafmat_diagrama_hormigon(NULL, &r, 0.3, -0.001, -0.002, 0, FALSO, 12);
+            traccion.push_back({grafmat_ultima_curva(), grafmat_ultimas_etiquetas()});
+            const int32_t sistema = Internacional.sistema_unidades;
+            Internacional.sistema_unidades = 2;
+            grafmat_diagrama_hormigon(NULL, &r, 0.3, 0.0, 0.0035, 0, FALSO, 12);
+            sistema2.push_back({grafmat_ultima_curva(), grafmat_ultimas_etiquetas()});
+            Internacional.sistema_unidades = sistema;
+        });
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    const double fcd = DatMater.hormigon[0].fck / DatMater.hormigon[0].gamma_c * DatMater.coefMultFcd_parabola_rect;
+    ASSERT_EQ(d3.size(), 1u);
+    ASSERT_GE(d3[0].curva.size(), 3u);
+    EXPECT_NEAR(d3[0].curva[d3[0].curva.size() - 2].first, 0.4, 1e-9);
+    ASSERT_EQ(uniforme.size(), 1u);
+    for (auto [x, s] : uniforme[0].curva) EXPECT_NEAR(s, 0.75 * fcd, 1e-9) << x;
+    ASSERT_EQ(traccion.size(), 1u);
+    EXPECT_TRUE(traccion[0].curva.empty());
+    EXPECT_TRUE(traccion[0].etiquetas.empty());
+    // the top's stress is 0: one label, fcd, in the user's unit
+    ASSERT_EQ(d3[0].etiquetas.size(), 1u);
+    char uno[32], dos[32];
+    snprintf(uno, sizeof uno, "%.1f", conv_convierte(1, 5, fcd * 10));
+    EXPECT_EQ(d3[0].etiquetas[0], uno);
+    ASSERT_EQ(sistema2.size(), 1u);
+    ASSERT_EQ(sistema2[0].etiquetas.size(), 1u);
+    const std::string e2 = sistema2[0].etiquetas[0];
+    ASSERT_NE(e2.find('.'), std::string::npos);
+    EXPECT_EQ(e2.size() - e2.find('.'), 3u) << e2;   // two decimals
+    (void)dos;
 }
 
 }  // namespace
