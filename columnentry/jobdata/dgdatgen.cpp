@@ -11,6 +11,7 @@
 
 #include "acciones.h"
 #include "acerolam.h"
+#include "asigcce.h"
 #include "bucledlg.h"
 #include "chkobra.h"
 #include "datmater.h"
@@ -64,6 +65,11 @@ enum {
     IT_PANDEO_A_PLANTAS = 42,
     IT_PLANTAS_PILARES = 43,
     IT_TIPOS_ACERO = 44,
+    IT_VIENTO = 25,
+    IT_SIN_VIENTO = 27,
+    IT_DATOS_VIENTO = 29,
+    IT_POPUP_VIENTO = 48,
+    IT_NUM_CCE = 53,
     IT_SEPARADOR = 46,
     IT_NOMBRE_FIJO = 50,
     IT_CONDUCTOS = 51,
@@ -96,6 +102,13 @@ static uint16_t m_numAcerosParaPilares = 0;
 static uint16_t *m_indAcerosParaPilares = NULL;
 static BOOL m_cambios = FALSO;
 static dlg_func_t s_observador = NULL;
+static dgdatgen_dialogo_viento_t s_dialogo_viento = NULL;
+
+#define NUM_CODIGOS_VIENTO 10
+#define ANCHO_VIENTO 15
+#define TIPO_CCE_VIENTO 3
+
+void dgdatgen_registra_viento(dgdatgen_dialogo_viento_t dialogo) { s_dialogo_viento = dialogo; }
 
 void dgdatgen_pon_observador(dlg_func_t func) { s_observador = func; }
 
@@ -445,6 +458,88 @@ static void dibuja_grafica(qdlog d, qitem it)
     dlg_SetTextoItem(d, etiqueta, t);
 }
 
+/* ---------------------------------------------------------------- wind */
+
+// The name of a wind code, NULL for none or a code outside the list.
+static const char *nombre_viento(int32_t codigo)
+{
+    if (codigo <= 0 || codigo >= NUM_CODIGOS_VIENTO) return NULL;
+    if (codigo <= 7) return TEXTO(codigo);
+    return msg_texto(EP_RECURSOS, codigo == 8 ? 1180 : 276);
+}
+
+static BOOL codigo_viento_valido(int32_t codigo) { return codigo >= 0 && codigo < NUM_CODIGOS_VIENTO; }
+
+static void muestra_viento(qdlog d)
+{
+    const char *n = nombre_viento(m_obra->viento.viento);
+    if (n != NULL) dlg_SetTextoItem(d, dlg_GetItem(d, IT_DATOS_VIENTO), n);
+    muestra(d, IT_DATOS_VIENTO, n != NULL);
+    muestra(d, IT_SIN_VIENTO, n == NULL);
+}
+
+static void llena_viento(qdlog d)
+{
+    const char *t[NUM_CODIGOS_VIENTO];
+    for (int k = 0; k < NUM_CODIGOS_VIENTO; k++) {
+        const char *n = nombre_viento(k);
+        t[k] = n != NULL ? n : TEXTO(0);
+    }
+    const int32_t c = m_obra->viento.viento;
+    h_LlenaPopUp(d, dlg_GetItem(d, IT_POPUP_VIENTO), t, NUM_CODIGOS_VIENTO, (int16_t)(codigo_viento_valido(c) ? c : 0),
+                 ANCHO_VIENTO, NUM_CODIGOS_VIENTO);
+    dlg_OcultaItem(d, dlg_GetItem(d, IT_POPUP_VIENTO));
+}
+
+static BOOL hay_cce_de_tipo(int tipo)
+{
+    const asigCCE_t *a = m_obra->asigCCE;
+    if (a == NULL) return FALSO;
+    for (int i = 0; i < a->numCCE && i < MAX_CCE; i++)
+        if (a->tipoCCE[i] == tipo) return CIERTO;
+    return FALSO;
+}
+
+static int16_t item_datos_viento(qdlog d, qitem, qevt)
+{
+    if (s_dialogo_viento == NULL) {
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        return 1;
+    }
+    if (!codigo_viento_valido(m_obra->viento.viento) || m_obra->viento.viento == 0) return 1;
+    if (s_dialogo_viento(m_obra, FALSO)) m_cambios = CIERTO;
+    muestra_viento(d);
+    return 1;
+}
+
+static int16_t item_viento(qdlog d, qitem, qevt)
+{
+    if (hay_cce_de_tipo(TIPO_CCE_VIENTO)) {
+        di_DlogInfo("#953#");
+        return 1;
+    }
+    if (s_dialogo_viento == NULL) {
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        return 1;
+    }
+    llena_viento(d);
+    const int16_t sel = h_DespliegaPopUp(d, dlg_GetItem(d, IT_POPUP_VIENTO));
+    if (sel < 0 || sel >= NUM_CODIGOS_VIENTO || sel == m_obra->viento.viento) return 1;
+    m_obra->viento.viento = sel;
+    m_cambios = CIERTO;
+    if (!m_obra->viento.viento_x && !m_obra->viento.viento_y) m_obra->viento.viento_x = m_obra->viento.viento_y = CIERTO;
+    if (sel != 0) s_dialogo_viento(m_obra, CIERTO);   // cancelled: no wind
+    muestra_viento(d);
+    return 1;
+}
+
+static void muestra_num_cce(qdlog d)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%d", m_obra->asigCCE != NULL ? (int)m_obra->asigCCE->numCCE : 0);
+    dlg_SetTextoItem(d, dlg_GetItem(d, IT_NUM_CCE), t);
+}
+
 /* ---------------------------------------------------------------- item actions */
 
 static int16_t item_nombre(qdlog d, qitem it, qevt)
@@ -672,6 +767,8 @@ static void prepara(qdlog d)
         case IT_PANDEO_AX:
         case IT_PANDEO_AY: dlg_SetFuncItem(it, item_pandeo); break;
         case IT_CONDUCTOS: dlg_SetFuncItem(it, item_conductos); break;
+        case IT_VIENTO: dlg_SetFuncItem(it, item_viento); break;
+        case IT_DATOS_VIENTO: dlg_SetFuncItem(it, item_datos_viento); break;
         default: break;
         }
     }
@@ -686,6 +783,11 @@ static void prepara(qdlog d)
     dlg_SetDibujoUserItem(dlg_GetItem(d, IT_GRAFICA), dibuja_grafica, FALSO);
     muestra_normas(d);
     llena_materiales(d);
+    if (!codigo_viento_valido(m_obra->viento.viento))
+        di_DlogError("Norma de viento %d desconocida: se muestra sin viento", 0, (int)m_obra->viento.viento);
+    llena_viento(d);
+    muestra_viento(d);
+    muestra_num_cce(d);
 }
 
 static int16_t dialogo(void)

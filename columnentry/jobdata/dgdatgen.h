@@ -28,6 +28,13 @@
 //   21, 64       cold-formed and rolled steels of columns
 //   35, 36, 39, 40  buckling coefficients X and Y of concrete and steel
 //                columns on every floor, 0 to 99.99; 37 / 41 their range
+//   25, 29       the wind: 25 picks the code from the hidden list 48 (none,
+//                the group's seven codes, 1180 and 276), a new code turns
+//                both directions on when neither was and opens the code's
+//                data (cancelled: no wind again); 29 its data; 27 shows when
+//                there is none.  Not while a load-case set of wind exists
+//                (#953#).
+//   53           the number of additional load-case sets
 // The texts of group 21 (dgdatgen_textos) are pushed while it runs.
 // m_cambios is set by a material, code or steel that really changed; an
 // accepted dialog with changes warns on a calculated job and drops its
@@ -46,6 +53,12 @@
 // suite's own paths have no drive letter, so an empty drive is accepted.
 // Mended: a job whose steel is not among those usable in columns (another
 // code, an older file) shows the range text in 19, never an index of -1.
+// Mended: a wind code outside 0 to 9 read from a job is shown as none and
+// reported once, never used as an index into the names.
+//
+// The wind data dialogs are the actions' (the dispatch on the code, which
+// the program registers: dgdatgen_registra_viento); with none registered
+// the wind button says "not available" and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +81,11 @@ char *dgdatgen_texto_rango(BOOL acero, uint16_t primero, uint16_t ultimo, const 
 // The codes text of item 9 for the three codes (new string, at most 35
 // characters: 32 and ".." when longer).
 char *dgdatgen_texto_normas(int32_t normaHorm, int32_t normaAceroConf, int32_t normaAceroLam);
+
+// The wind data dialog of the job's code: 1 accepted; cancelled with
+// cancelaResetea the code goes back to none.
+typedef int16_t (*dgdatgen_dialogo_viento_t)(struct obra_t *obra, BOOL cancelaResetea);
+void dgdatgen_registra_viento(dgdatgen_dialogo_viento_t dialogo);
 
 // --- tests ---
 void dgdatgen_pon_observador(dlg_func_t func);   // called at every event of the running dialog

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dgdatgen.h"
+#include "dgnormv.h"
 #include "epobra.h"
 #include "plat_reloj.h"
 #include "plat_ventanas.h"
@@ -20,5 +22,6 @@ int main(int argc, char **argv)
     if (strcmp(plat_ventanas_inicia(), "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
     atexit(termina_ventanas);
     ep_registra_servicios_obra();   // before any job is read
+    dgdatgen_registra_viento(dgnormv_dialogo);
     return win_main(argc, argv, uni_main);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "convers.h"
+#include "asigcce.h"
 #include "datmater.h"
 #include "dgmatpl.h"
 #include "dgnorma.h"
@@ -615,6 +616,109 @@ TEST_F(DatosGenerales, BloquesDeTensiones)
     ASSERT_NE(e2.find('.'), std::string::npos);
     EXPECT_EQ(e2.size() - e2.find('.'), 3u) << e2;   // two decimals
     (void)dos;
+}
+
+// The wind data dialog of the actions, recorded: it answers s_viento_acepta
+// and, cancelled with the reset, leaves no wind as the real one does.
+std::vector<int> s_viento_codigos;
+int16_t s_viento_acepta = 0;
+int16_t viento_registrado(obra_t *obra, BOOL cancelaResetea)
+{
+    s_viento_codigos.push_back(obra->viento.viento);
+    if (!s_viento_acepta && cancelaResetea) obra->viento.viento = 0;
+    return s_viento_acepta;
+}
+
+class Viento : public DatosGenerales {
+protected:
+    void SetUp() override
+    {
+        DatosGenerales::SetUp();
+        dgdatgen_registra_viento(viento_registrado);
+        s_viento_codigos.clear();
+        s_viento_acepta = 0;
+        existente(1);
+    }
+    void TearDown() override
+    {
+        dgdatgen_registra_viento(nullptr);
+        DatosGenerales::TearDown();
+    }
+    // The wind list dropped and entry n chosen (from entry 0).
+    static void elige_viento(qdlog d, int n)
+    {
+        qitem pop = dlg_GetItem(d, 48);
+        for (int k = 0; k < n; k++) plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+        pulsa(d, 25);
+    }
+};
+
+// A new code whose data are cancelled leaves no wind, with both directions
+// on; accepted, the code stays and its name shows in 29.
+TEST_F(Viento, CodigoNuevoConSusDatos)
+{
+    o.viento.viento = 0;
+    o.viento.viento_x = o.viento.viento_y = FALSO;
+    bool sin_viento = false;
+    std::string nombre;
+    guion({[&](qdlog d) {
+        elige_viento(d, 3);
+        sin_viento = dlg_ItemVisible(dlg_GetItem(d, 27)) && !dlg_ItemVisible(dlg_GetItem(d, 29));
+        s_viento_acepta = 1;
+        elige_viento(d, 3);
+        nombre = dlg_ItemVisible(dlg_GetItem(d, 29)) ? texto(d, 29) : "(oculto)";
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(s_viento_codigos, (std::vector<int>{3, 3}));
+    EXPECT_TRUE(sin_viento);
+    EXPECT_EQ(o.viento.viento, 3);
+    EXPECT_TRUE(o.viento.viento_x && o.viento.viento_y);
+    EXPECT_EQ(nombre, msg_texto(EP_RECURSOS, 268));
+}
+
+// With a load-case set of wind the button only says #953#.
+TEST_F(Viento, ConHipotesisAdicionalesDeViento)
+{
+    o.viento.viento = 1;
+    ASSERT_NE(o.asigCCE, nullptr);
+    const asigCCE_t antes = *o.asigCCE;
+    o.asigCCE->numCCE = 2;
+    o.asigCCE->tipoCCE[0] = 1;
+    o.asigCCE->tipoCCE[1] = 3;
+    std::vector<std::string> avisos;
+    guion({[&](qdlog d) {
+               pulsa(d, 25);
+               dlg_TerminaDlog(1);
+           },
+           aviso(&avisos)});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    *o.asigCCE = antes;
+    EXPECT_EQ(o.viento.viento, 1);
+    EXPECT_TRUE(s_viento_codigos.empty());
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], msg_texto(EP_RECURSOS, 953));
+}
+
+// A code outside the list read from a job is shown as none after one
+// report, and the data button opens nothing.
+TEST_F(Viento, CodigoDesconocidoSeMuestraSinViento)
+{
+    o.viento.viento = 12;
+    std::vector<std::string> avisos;
+    bool sin_viento = false;
+    guion({aviso(&avisos), [&](qdlog d) {
+               sin_viento = dlg_ItemVisible(dlg_GetItem(d, 27)) && !dlg_ItemVisible(dlg_GetItem(d, 29));
+               pulsa(d, 29);
+               dlg_TerminaDlog(1);
+           }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_TRUE(sin_viento);
+    EXPECT_TRUE(s_viento_codigos.empty());
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("12"), std::string::npos) << avisos[0];
+    o.viento.viento = 0;
 }
 
 }  // namespace
