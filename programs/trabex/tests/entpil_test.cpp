@@ -237,6 +237,35 @@ TEST_F(TrabexEntradaPilares, LaFilaDeDatosGeneralesCambiaElTitulo)
     comprueba_obra();
 }
 
+// The wind button of the general data: code 1 picked from its list opens
+// that code's data dialog (the actions' own), which refuses without a
+// width exposed to the wind and is then cancelled: the job saved on leaving
+// the mode has no wind again.
+TEST_F(TrabexEntradaPilares, ElVientoDeLosDatosGenerales)
+{
+    auto lee = [&]() {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        std::vector<int> v;
+        if (obra_lee(&vdefObra, NULL)) v = {vdefObra.viento.viento, vdefObra.viento.viento_x, vdefObra.viento.viento_y};
+        obra_libera(&vdefObra);
+        return v;
+    };
+    ASSERT_EQ(lee(), (std::vector<int>{0, 1, 1}));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(3, 726).clic_item(4113, 25).elige_popup(4113, 48, 1);
+    g.clic_aceptar(0).clic_cancelar(0).clic_aceptar(4113);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("ancho de banda"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(lee(), (std::vector<int>{0, 1, 1}));   // cancelled: no wind, as before
+}
+
 // A new job from the floor mode's job choice (row 0, "new" in the job
 // file dialog, which a test run opens on the session's folder): the floor
 // program writes that folder to ENTPIL2.NUE and enters the mode, whose
