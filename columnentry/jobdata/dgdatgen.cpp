@@ -32,6 +32,7 @@
 #include "obramat.h"
 #include "popupitm.h"
 #include "recurgen.h"
+#include "obrapath.h"
 #include "rsdatmat.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -70,6 +71,10 @@ enum {
     IT_DATOS_VIENTO = 29,
     IT_POPUP_VIENTO = 48,
     IT_NUM_CCE = 53,
+    IT_SISMO = 26,
+    IT_SIN_SISMO = 28,
+    IT_DATOS_SISMO = 30,
+    IT_POPUP_SISMO = 49,
     IT_SEPARADOR = 46,
     IT_NOMBRE_FIJO = 50,
     IT_CONDUCTOS = 51,
@@ -109,6 +114,12 @@ static dgdatgen_dialogo_viento_t s_dialogo_viento = NULL;
 #define TIPO_CCE_VIENTO 3
 
 void dgdatgen_registra_viento(dgdatgen_dialogo_viento_t dialogo) { s_dialogo_viento = dialogo; }
+
+#define TIPO_CCE_SISMO 4
+#define FICHERO_LISTADO_SISMO 766   // ENTORNO: the seismic listing's file name
+static dgdatgen_sismo_t s_sismo = {};
+
+void dgdatgen_registra_sismo(const dgdatgen_sismo_t *sismo) { s_sismo = sismo != NULL ? *sismo : dgdatgen_sismo_t{}; }
 
 void dgdatgen_pon_observador(dlg_func_t func) { s_observador = func; }
 
@@ -533,6 +544,74 @@ static int16_t item_viento(qdlog d, qitem, qevt)
     return 1;
 }
 
+/* ---------------------------------------------------------------- seismic action */
+
+static BOOL hay_servicio_sismo(void)
+{
+    return s_sismo.tabla != NULL && s_sismo.num_tipos != NULL && s_sismo.indice_sismo != NULL && s_sismo.nombre_tipo != NULL &&
+           s_sismo.asigna_tipo != NULL && s_sismo.dialogo != NULL;
+}
+
+static void muestra_sismo(qdlog d)
+{
+    const BOOL hay = m_obra->sismo != NULL && sismocal_hay_sismo_automatico(m_obra->sismo) && hay_servicio_sismo();
+    if (hay) dlg_SetTextoItem(d, dlg_GetItem(d, IT_DATOS_SISMO), s_sismo.nombre_tipo(s_sismo.indice_sismo(m_obra->sismo)));
+    muestra(d, IT_DATOS_SISMO, hay);
+    muestra(d, IT_SIN_SISMO, !hay);
+}
+
+// The seismic data of the job's type on its access table; with reset a
+// cancel leaves no seismic action.
+static void datos_sismo(BOOL resetea)
+{
+    obraGen *tabla = s_sismo.tabla(m_obra);
+    const std::string obra = std::string(m_directorio) + (m_directorio[0] != '\0' ? "\\" : "") + m_obra->nombre;
+    char *listado = opath_fichero_tmp(obra.c_str(), msg_texto(MSG_CATALOGO_ENTORNO, FICHERO_LISTADO_SISMO));
+    if (s_sismo.dialogo(tabla, m_obra->datosCalc, listado, m_obra->titulo_1, m_obra->titulo_2, resetea, CIERTO, FALSO,
+                        CIERTO))
+        m_cambios = CIERTO;
+    cad_libera(listado);
+    mem_free(tabla);
+}
+
+static int16_t item_datos_sismo(qdlog d, qitem, qevt)
+{
+    if (!hay_servicio_sismo() || m_obra->sismo == NULL) {
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        return 1;
+    }
+    datos_sismo(FALSO);
+    muestra_sismo(d);
+    return 1;
+}
+
+static int16_t item_sismo(qdlog d, qitem, qevt)
+{
+    if (hay_cce_de_tipo(TIPO_CCE_SISMO)) {
+        di_DlogInfo("#954#");
+        return 1;
+    }
+    if (!hay_servicio_sismo() || m_obra->sismo == NULL) {
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        return 1;
+    }
+    const uint16_t n = s_sismo.num_tipos();
+    std::vector<const char *> t;
+    for (uint16_t k = 0; k < n; k++) t.push_back(s_sismo.nombre_tipo(k));
+    if (t.empty()) return 1;
+    const uint16_t actual = s_sismo.indice_sismo(m_obra->sismo);
+    qitem pop = dlg_GetItem(d, IT_POPUP_SISMO);
+    h_LlenaPopUp(d, pop, t.data(), (int16_t)t.size(), (int16_t)(actual < n ? actual : 0), ANCHO_VIENTO,
+                 (int16_t)std::min<uint16_t>(n, 10));
+    const int16_t sel = h_DespliegaPopUp(d, pop);
+    if (sel < 0 || sel >= n || sel == actual) return 1;
+    s_sismo.asigna_tipo(m_obra->sismo, (uint16_t)sel);
+    m_cambios = CIERTO;
+    if (sel != 0) datos_sismo(CIERTO);
+    muestra_sismo(d);
+    return 1;
+}
+
 static void muestra_num_cce(qdlog d)
 {
     char t[16];
@@ -769,6 +848,8 @@ static void prepara(qdlog d)
         case IT_CONDUCTOS: dlg_SetFuncItem(it, item_conductos); break;
         case IT_VIENTO: dlg_SetFuncItem(it, item_viento); break;
         case IT_DATOS_VIENTO: dlg_SetFuncItem(it, item_datos_viento); break;
+        case IT_SISMO: dlg_SetFuncItem(it, item_sismo); break;
+        case IT_DATOS_SISMO: dlg_SetFuncItem(it, item_datos_sismo); break;
         default: break;
         }
     }
@@ -787,6 +868,8 @@ static void prepara(qdlog d)
         di_DlogError("Norma de viento %d desconocida: se muestra sin viento", 0, (int)m_obra->viento.viento);
     llena_viento(d);
     muestra_viento(d);
+    muestra_sismo(d);
+    dlg_OcultaItem(d, dlg_GetItem(d, IT_POPUP_SISMO));
     muestra_num_cce(d);
 }
 

@@ -34,6 +34,12 @@
 //                data (cancelled: no wind again); 29 its data; 27 shows when
 //                there is none.  Not while a load-case set of wind exists
 //                (#953#).
+//   26, 30       the seismic action: 26 picks the type from the hidden list
+//                49 (the accepted types), a type other than the first opens
+//                its data (cancelled: none again); 30 its data on the job's
+//                access table (sismotab.h); 28 shows without an automatic
+//                seismic action.  Not while a load-case set of seismic
+//                exists (#954#).
 //   53           the number of additional load-case sets
 // The texts of group 21 (dgdatgen_textos) are pushed while it runs.
 // m_cambios is set by a material, code or steel that really changed; an
@@ -62,7 +68,9 @@
 #pragma once
 
 #include <cstdint>
+#include "datcalc.h"
 #include "dialogos.h"
+#include "obragen.h"
 
 struct obra_t;
 
@@ -86,6 +94,22 @@ char *dgdatgen_texto_normas(int32_t normaHorm, int32_t normaAceroConf, int32_t n
 // cancelaResetea the code goes back to none.
 typedef int16_t (*dgdatgen_dialogo_viento_t)(struct obra_t *obra, BOOL cancelaResetea);
 void dgdatgen_registra_viento(dgdatgen_dialogo_viento_t dialogo);
+
+// The seismic types and dialogs of the actions (dgsismo.h) and the job's
+// access table (sismo_tabla_obra, sismotab.h, built with the actions'
+// constructor), registered by the program, which links the actions; with
+// none the seismic buttons say "not available".
+typedef struct {
+    obraGen *(*tabla)(struct obra_t *obra);
+    uint16_t (*num_tipos)(void);
+    uint16_t (*indice_sismo)(const datsismo_t *sismo);
+    const char *(*nombre_tipo)(uint16_t indice);
+    void (*asigna_tipo)(datsismo_t *sismo, uint16_t indice);
+    int16_t (*dialogo)(const obraGen *obraGen, datosCalc_t *datosCalc, const char *path_listado,
+                       const char *titulo_1, const char *titulo_2, BOOL cancelaResetea, BOOL con_sobrecarga,
+                       BOOL con_nieve, BOOL con_ductilidad);
+} dgdatgen_sismo_t;
+void dgdatgen_registra_sismo(const dgdatgen_sismo_t *sismo);   // NULL empties it
 
 // --- tests ---
 void dgdatgen_pon_observador(dlg_func_t func);   // called at every event of the running dialog

@@ -33,6 +33,7 @@
 #include "plat_ventana.h"
 #include "popupitm.h"
 #include "prueba_grupos_obra.h"
+#include "sismotab.h"
 #include "velkstr.h"
 
 namespace {
@@ -719,6 +720,85 @@ TEST_F(Viento, CodigoDesconocidoSeMuestraSinViento)
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_NE(avisos[0].find("12"), std::string::npos) << avisos[0];
     o.viento.viento = 0;
+}
+
+// The seismic types and dialog of the actions, recorded: three types, the
+// dialog's arguments kept, a cancel with reset back to the first type.
+struct SismoRegistrado {
+    uint16_t tipo = 0;
+    int16_t acepta = 0;
+    std::vector<std::string> llamadas;
+} s_sismo_reg;
+uint16_t sismo_num_tipos(void) { return 3; }
+uint16_t sismo_indice(const datsismo_t *) { return s_sismo_reg.tipo; }
+const char *sismo_nombre(uint16_t i)
+{
+    static const char *const n[3] = {"Ninguno", "Norma A", "Norma B"};
+    return i < 3 ? n[i] : "";
+}
+void sismo_asigna(datsismo_t *, uint16_t i) { s_sismo_reg.tipo = i; }
+int16_t sismo_dialogo(const obraGen *g, datosCalc_t *, const char *listado, const char *t1, const char *, BOOL resetea,
+                      BOOL, BOOL, BOOL)
+{
+    s_sismo_reg.llamadas.push_back(std::to_string(g->num_plantas(g)) + " " + listado + " " + t1 + " " +
+                                   (resetea ? "resetea" : "no"));
+    if (!s_sismo_reg.acepta && resetea) s_sismo_reg.tipo = 0;
+    return s_sismo_reg.acepta;
+}
+
+class Sismo : public DatosGenerales {
+protected:
+    void SetUp() override
+    {
+        DatosGenerales::SetUp();
+        const dgdatgen_sismo_t r = {sismo_tabla_obra, sismo_num_tipos, sismo_indice, sismo_nombre, sismo_asigna,
+                                    sismo_dialogo};
+        dgdatgen_registra_sismo(&r);
+        s_sismo_reg = SismoRegistrado();
+        existente(2);
+    }
+    void TearDown() override
+    {
+        dgdatgen_registra_sismo(nullptr);
+        DatosGenerales::TearDown();
+    }
+};
+
+// A type other than the first opens its data on the job's access table,
+// with the listing file in the job's temporary folder; cancelled, no
+// seismic action again.  With a load-case set of seismic only #954#.
+TEST_F(Sismo, TipoNuevoConSusDatosYBloqueo)
+{
+    guion({[&](qdlog d) {
+        qitem pop = dlg_GetItem(d, 49);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+        pulsa(d, 26);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    ASSERT_EQ(s_sismo_reg.llamadas.size(), 1u);
+    EXPECT_NE(s_sismo_reg.llamadas[0].find("2 "), std::string::npos) << s_sismo_reg.llamadas[0];
+    EXPECT_NE(s_sismo_reg.llamadas[0].find("CASA.TMP"), std::string::npos) << s_sismo_reg.llamadas[0];
+    EXPECT_NE(s_sismo_reg.llamadas[0].find("EFSEGORD.TMP Casa resetea"), std::string::npos) << s_sismo_reg.llamadas[0];
+    EXPECT_EQ(s_sismo_reg.tipo, 0);
+
+    ASSERT_NE(o.asigCCE, nullptr);
+    const asigCCE_t antes = *o.asigCCE;
+    o.asigCCE->numCCE = 1;
+    o.asigCCE->tipoCCE[0] = 4;
+    std::vector<std::string> avisos;
+    guion({[&](qdlog d) {
+               pulsa(d, 26);
+               dlg_TerminaDlog(1);
+           },
+           aviso(&avisos)});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    *o.asigCCE = antes;
+    EXPECT_EQ(s_sismo_reg.llamadas.size(), 1u);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], msg_texto(EP_RECURSOS, 954));
 }
 
 }  // namespace
