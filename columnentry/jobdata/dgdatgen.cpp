@@ -822,6 +822,13 @@ static int16_t fin(qdlog d, int16_t resultado)
     return 1;
 }
 
+// The buttons whose dialogs are not in this program yet: said, nothing changed.
+static int16_t item_no_disponible(qdlog, qitem, qevt)
+{
+    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    return 1;
+}
+
 static void prepara(qdlog d)
 {
     for (qitem it = d->primerItem; it != NULL; it = it->siguiente) {
@@ -849,6 +856,20 @@ static void prepara(qdlog d)
         case IT_VIENTO: dlg_SetFuncItem(it, item_viento); break;
         case IT_DATOS_VIENTO: dlg_SetFuncItem(it, item_datos_viento); break;
         case IT_SISMO: dlg_SetFuncItem(it, item_sismo); break;
+        case IT_RANGO_ACERO:
+        case IT_TIPOS_ACERO:
+        case IT_PANDEO_H_PLANTAS:
+        case IT_PANDEO_A_PLANTAS:
+        case 52:   // additional load-case sets
+        case 55:   // combination groups of types 1, 8, 5, 7 and 3
+        case 56:
+        case 57:
+        case 62:
+        case 71:
+        case 65:   // the combinations editor
+        case 75:   // masonry-wall options
+            dlg_SetFuncItem(it, item_no_disponible);
+            break;
         case IT_DATOS_SISMO: dlg_SetFuncItem(it, item_datos_sismo); break;
         default: break;
         }

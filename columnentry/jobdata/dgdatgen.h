@@ -62,6 +62,15 @@
 // Mended: a wind code outside 0 to 9 read from a job is shown as none and
 // reported once, never used as an index into the names.
 //
+// Not built yet (their buttons say "not available" and change nothing):
+// the steel types dialog (19, 44) and with it the reload of the job's
+// reinforcement tables after a change of steel series, the per-floor
+// buckling dialog (38, 42), the additional load-case sets (52), the
+// combination groups and their editor (55 to 62, 65, 71, 72; and step 3 of
+// the end check, which needs them), the masonry-wall options (75) and its
+// image; the focus tracking of the dialog's event callback (the graph
+// follows the material popups' choices instead).
+//
 // The wind data dialogs are the actions' (the dispatch on the code, which
 // the program registers: dgdatgen_registra_viento); with none registered
 // the wind button says "not available" and changes nothing.

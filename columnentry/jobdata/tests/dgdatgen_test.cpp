@@ -34,6 +34,7 @@
 #include "popupitm.h"
 #include "prueba_grupos_obra.h"
 #include "sismotab.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 namespace {
@@ -187,6 +188,35 @@ TEST_F(DatosGenerales, RutasQueNoCabenSeRechazan)
         ASSERT_EQ(avisos.size(), 1u);
         EXPECT_NE(avisos[0].find("No se pueden editar"), std::string::npos) << avisos[0];
     }
+}
+
+// Only a real change drops the calculation of an accepted dialog: the
+// same concrete chosen again keeps it; another one warns (#219#) and drops
+// it.
+TEST_F(DatosGenerales, UnCambioRealQuitaElCalculo)
+{
+    existente(0);
+    o.calculada = CIERTO;
+    o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    const uint16_t actual = o.horm_forjados.indice;
+    guion({[&](qdlog d) {
+        elige(d, 11, (int16_t)actual);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_TRUE(o.calculada);
+    std::vector<std::string> avisos;
+    guion({[&](qdlog d) {
+               elige(d, 11, (int16_t)(actual == 0 ? 1 : 0));
+               dlg_TerminaDlog(1);
+           },
+           aviso(&avisos)});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_FALSE(o.calculada);
+    EXPECT_EQ(o.calcCim, nullptr);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], msg_texto(EP_RECURSOS, 219));
+    EXPECT_STREQ(o.nombre, "\\usr\\VELK\\Q8W\\DATOS\\CASA.Q8E");
 }
 
 // Item 18 sets every reinforcing steel of the job, the beam series of both
