@@ -274,6 +274,39 @@ TEST_F(DatosGenerales, AcerosDistintosMuestranElRango)
     EXPECT_EQ(rango, esperado);
 }
 
+// A job whose steel has no bar usable in columns (another code, an older
+// file) shows its name as the range, the popup hidden, never a position of
+// -1 in the column steels.
+TEST_F(DatosGenerales, AceroQueNoSirveParaPilares)
+{
+    existente(1);
+    std::vector<int16_t> antes;
+    for (uint16_t i = 0; i < DatMater.numSeries; i++)
+        for (uint16_t k = 0; k < DatMater.serie[i].numDiams; k++) {
+            antes.push_back(DatMater.serie[i].diam[k].utilizable_en_pilares);
+            DatMater.serie[i].diam[k].utilizable_en_pilares = 0;
+        }
+    bool popup = true, tipos = true;
+    std::string rango;
+    guion({[&](qdlog d) {
+        popup = dlg_ItemVisible(dlg_GetItem(d, 18));
+        tipos = dlg_ItemVisible(dlg_GetItem(d, 44));
+        rango = texto(d, 19);
+        elige(d, 18, 0);   // no steel to choose: nothing changes
+        dlg_TerminaDlog(1);
+    }});
+    const uint16_t acero = o.acero_barras_pilares.indice;
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    size_t n = 0;
+    for (uint16_t i = 0; i < DatMater.numSeries; i++)
+        for (uint16_t k = 0; k < DatMater.serie[i].numDiams; k++) DatMater.serie[i].diam[k].utilizable_en_pilares = antes[n++];
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(tipos);
+    EXPECT_EQ(rango, std::string(DatMater.acero[acero].nombre) + " " + msg_texto(EP_RECURSOS, 281) + " " +
+                         DatMater.acero[acero].nombre);
+    EXPECT_EQ(o.acero_barras_pilares.indice, acero);
+}
+
 // Buckling coefficients: 100 is refused and the stored value shown again;
 // a value in range goes to every floor.
 TEST_F(DatosGenerales, CoeficientesDePandeo)
