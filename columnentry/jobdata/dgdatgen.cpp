@@ -27,6 +27,7 @@
 #include "ep2menu.h"
 #include "herram.h"
 #include "herrplan.h"
+#include "hseries.h"
 #include "obra.h"
 #include "obrafich.h"
 #include "obramat.h"
@@ -253,8 +254,7 @@ static std::vector<material_t *> hormigones_plantas(obra_t *o, BOOL pilares)
 // The material set to indice: whether it changed (and m_cambios with it).
 static BOOL cambia(material_t *m, uint16_t indice)
 {
-    if (m->indice == indice) return FALSO;
-    obra_cambia_material(m, indice);
+    if (!hseries_cambia_material(m, indice)) return FALSO;
     m_cambios = CIERTO;
     return CIERTO;
 }
