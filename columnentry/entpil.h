@@ -34,12 +34,16 @@ const char *pilar_ref_defecto(void);
 //                               its horizontal duct segments, for a job file
 //                               of the version given (called when the job is
 //                               made and before its point set is read)
+//   dgdatgen_datos_generales    the general data dialog of a job (a new job
+//                               when it has no nombre, in the folder
+//                               carpeta): 1 accepted, 0 a new job cancelled
 typedef struct entpil_servicios_t {
     struct vplan_salida_t *(*odib_abre_salida)(void);
     void (*dgcalc_borra_calculo)(struct obra_t *obra);
     void (*dobr_guarda_altura_total)(struct obra_t *obra);
     void (*dobr_actualiza_altura_total)(struct obra_t *obra);
     void (*cotacond_prepara_puntos)(struct geo_t *puntos, uint16_t version);
+    int16_t (*dgdatgen_datos_generales)(struct obra_t *obra, const char *carpeta);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);
@@ -48,5 +52,3 @@ const entpil_servicios_t *entpil_servicios(void);
 // Fills the job whose nombre holds its 8-character archive name from the
 // archive area.
 BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo);
-// The general data dialog of a job (a new job when it has no nombre).
-BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta);

@@ -154,7 +154,12 @@ static int16_t nueva_obra(char *ruta, int16_t tam, char *titulo, int16_t *unidad
     if (nueva) {
         ASERTO(m_obraNueva.nombre == NULL);
         if (m_obraNueva.nombre != NULL) return 0;
-        if (!dgdatgen_dialogo(&m_obraNueva, ruta)) return 0;
+        const entpil_servicios_t *srv = entpil_servicios();
+        if (srv->dgdatgen_datos_generales == NULL) {
+            di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+            return 0;
+        }
+        if (!srv->dgdatgen_datos_generales(&m_obraNueva, ruta)) return 0;
         ASERTO_PUNTERO(m_obraNueva.nombre);
         if (m_obraNueva.nombre == NULL) return 0;
         std::string carpeta = ruta;

@@ -8,6 +8,7 @@
 
 #include "chkobra.h"
 #include "dgcalc.h"
+#include "dgdatgen.h"
 #include "dlginfo.h"
 #include "velkio.h"
 #include <string>
@@ -271,15 +272,24 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
             ep_libera(obra);
             return finaliza(0);
         }
-        BOOL hecho = FALSO;
-        if (s->datos_generales != NULL)
-            hecho = s->datos_generales(obra, carpeta);
-        else
-            ep_no_disponible();
-        if (!hecho) {
+        if (!dgdatgen_datos_generales(obra, carpeta)) {
             ep_libera_opciones(&op);
             ep_libera(obra);
             return finaliza(0);
+        }
+        if (op.nueva && op.ruta == NULL) {
+            // the name typed becomes the new job's path: folder, name and
+            // the kind's extension (written when the mode saves it)
+            char ruta[VELK_MAX_PATH];
+            if (!obra_nombre_fichero(carpeta, obra->nombre, obra->con_estructura, obra->con_conductos, ruta,
+                                     sizeof ruta)) {
+                di_DlogError("La ruta de la obra no cabe: %s", 0, obra->nombre);
+                ep_libera_opciones(&op);
+                ep_libera(obra);
+                return finaliza(0);
+            }
+            cad_libera(obra->nombre);
+            obra->nombre = cad_duplica(ruta);
         }
         ep_pon_titulo(obra);
         ep_actualiza_menu(obra);

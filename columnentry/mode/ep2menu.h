@@ -38,8 +38,10 @@
 //   - The title is built bounded: a first title of 69 characters or more
 //     is cut, never overrun.
 //
-// Not built yet: bringing an old-format job over ("/ANTIGUA", "/L") and the
-// general data dialog of a new job, the listings of "/P" and the check
+// "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
+// folder of ENTPIL2.NUE; the name accepted becomes the job's path there.
+// Not built yet: bringing an old-format job over ("/ANTIGUA", "/L"), the
+// listings of "/P" and the check
 // scripts of "/S" come with later parts of the mode and answer through
 // the service table (ep_servicios_t) "not available"; so do the rows of
 // the job choice, floors and groups, columns, ducts,
@@ -106,7 +108,6 @@ typedef struct {
     // The plans environment run from the mode.
     void (*planos)(struct obra_t *obra);
     // The parts of the mode still to come.
-    BOOL (*datos_generales)(struct obra_t *obra, const char *carpeta);
     BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
     BOOL (*elige_antigua)(struct obra_t *obra);
     void (*ejecuta_script)(struct obra_t *obra, const char *script);

@@ -6,6 +6,7 @@
 
 #include "ctrlmenu.h"
 #include "dgcalc.h"
+#include "dgdatgen.h"
 #include "dlginfo.h"
 #include "ep2menu.h"
 #include "escalas.h"
@@ -241,7 +242,7 @@ int ep_op_obra_antigua(char, int opcion, void *contexto)
     const ep_servicios_t *s = ep_servicios();
     if (s->elige_antigua == NULL) return ausente(opcion);
     if (s->elige_antigua(obra)) {
-        if (s->datos_generales != NULL) s->datos_generales(obra, NULL);
+        dgdatgen_datos_generales(obra, NULL);
         muestra_obra(obra);
     }
     return -1;
@@ -259,9 +260,8 @@ int ep_op_datos_generales(char, int opcion, void *contexto)
 {
     if (opcion == -1) return -1;
     obra_t *obra = obra_de(contexto);
-    const ep_servicios_t *s = ep_servicios();
-    if (s->datos_generales == NULL) return ausente(opcion);
-    s->datos_generales(obra, NULL);
+    if (obra->nombre == NULL) return -1;   // no job open: nothing to edit
+    dgdatgen_datos_generales(obra, NULL);
     ep_pon_titulo(obra);
     return -1;
 }

@@ -3,6 +3,7 @@
 
 #include "cotacond.h"
 #include "dgcalc.h"
+#include "dgdatgen.h"
 #include "dobr.h"
 #include "entpil.h"
 #include "opcond.h"
@@ -14,6 +15,7 @@ void ep_registra_servicios_obra(void)
     s.dobr_guarda_altura_total = dobr_guarda_altura_total;
     s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;
     s.cotacond_prepara_puntos = cotacond_prepara_puntos;
+    s.dgdatgen_datos_generales = dgdatgen_datos_generales;
     entpil_registra_servicios(&s);
     // the duct rows of the mode's menu
     cond_registra_opciones();

@@ -8,6 +8,7 @@
 
 #include "cajas_obra.h"
 #include "chkobra_falso.h"
+#include "entpil.h"
 #include "fobra.h"
 #include "obra_fixture.h"
 #include "obrafich.h"
@@ -68,6 +69,9 @@ protected:
         selobra_pon_dialogo_obras(dialogo);
         prueba_chk_llamadas.clear();
         prueba_dgdatgen_nombre.clear();
+        entpil_servicios_t srv = *entpil_servicios();
+        srv.dgdatgen_datos_generales = prueba_dgdatgen_datos_generales;
+        entpil_registra_servicios(&srv);
         prueba_obra_grupos(&o, {1, 2, 1}, CIERTO, FALSO);
         o.nombre = cad_duplica(ruta("CASA").c_str());
         o.titulo_1 = cad_duplica("Casa");

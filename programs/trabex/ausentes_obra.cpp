@@ -59,10 +59,6 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
-// The box of a service the user reached while working: answered, nothing
-// changed.
-static void caja_no_disponible(const char *que) { di_DlogInfo("%s no disponible en esta versi\xA2n", que); }
-
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
                                          void (*mostrar_fichero)(const char *fichero))
 {
@@ -232,13 +228,6 @@ void resancl_libera_antiguo(resancl_antiguo_t *resultado)
     
 }
 
-
-// The general data of a new job: the dialog is cancelled.
-BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
-{
-    caja_no_disponible("Datos generales de la obra");
-    return FALSO;
-}
 
 // A job of the archive area, read into the job being opened.
 BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo)

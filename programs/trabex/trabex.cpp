@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dgdatgen.h"
+#include "dgnormv.h"
+#include "dgsismo.h"
 #include "epobra.h"
+#include "sismotab.h"
 #include "plat_reloj.h"
 #include "plat_ventanas.h"
 #include "uni.h"
@@ -20,5 +24,9 @@ int main(int argc, char **argv)
     if (strcmp(plat_ventanas_inicia(), "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
     atexit(termina_ventanas);
     ep_registra_servicios_obra();   // before any job is read
+    dgdatgen_registra_viento(dgnormv_dialogo);
+    const dgdatgen_sismo_t sismo = {sismo_tabla_obra, dgsismo_num_tipos_sismo_aceptados, dgsismo_indice_sismo,
+                                    dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
+    dgdatgen_registra_sismo(&sismo);
     return win_main(argc, argv, uni_main);
 }

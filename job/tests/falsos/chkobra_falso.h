@@ -25,6 +25,8 @@ extern std::vector<std::pair<double, double>> prueba_chk_niveles_empujes;
 
 // The general data dialog of a new job: accepted with this name (none: cancelled).
 extern std::string prueba_dgdatgen_nombre;
+// The dialog's recorder, for the slot of the job's table of services.
+int16_t prueba_dgdatgen_datos_generales(struct obra_t *obra, const char *carpeta);
 // The job the archive import builds: groups of one floor each.
 extern int prueba_importa_grupos;
 extern std::vector<std::string> prueba_importa_llamadas;   // the archive name and path of each import

@@ -1,6 +1,7 @@
-// selobra_falso.cpp - stand-ins of the general data dialog and of the
-// archive import, for the tests of the job switch and the restore.  All
-// weak: the real ones take their place once linked.  The main job file's
+// selobra_falso.cpp - the general data dialog's recorder (registered in
+// the job's table of services by the job switch's tests) and a stand-in of
+// the archive import (weak: the real one takes its place once linked), for
+// the tests of the job switch and the restore.  The main job file's
 // reader and writer are the job library's own: the tests read and write
 // real job files.
 #include "chkobra_falso.h"
@@ -27,13 +28,13 @@ int prueba_importa_grupos = 0;
 std::vector<std::string> prueba_importa_llamadas;
 
 
-DEBIL BOOL dgdatgen_dialogo(struct obra_t *obra, const char *)
+int16_t prueba_dgdatgen_datos_generales(struct obra_t *obra, const char *)
 {
     prueba_chk_llamadas.push_back("datos generales");
-    if (prueba_dgdatgen_nombre.empty()) return FALSO;
+    if (prueba_dgdatgen_nombre.empty()) return 0;
     obra->nombre = cad_duplica(prueba_dgdatgen_nombre.c_str());
     obra->titulo_1 = cad_duplica(("Titulo de " + prueba_dgdatgen_nombre).c_str());
-    return CIERTO;
+    return 1;
 }
 
 DEBIL BOOL importa_obra_archivo(struct obra_t *obra, BOOL, const char *ruta_archivo)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -191,6 +192,124 @@ TEST_F(TrabexEntradaPilares, CerrarLaVentanaEnElModoGuardaLaObra)
     EXPECT_GE(c.size(), 2u);
     plat_imagen_libera(img);
 }
+
+// The mode's general data row (3) on the example job: the second title
+// deleted, another typed and the dialog accepted; the mode left saves the job, whose file
+// then holds the title with its first title, codes and materials as they
+// were.
+GuionSesion datos_generales()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(3, 726);
+    for (int k = 0; k < 40; k++) g.tecla_item(4113, 7, 0x2E);   // the old title deleted
+    g.teclas_item(4113, 7, "segundo").clic_aceptar(4113);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexEntradaPilares, LaFilaDeDatosGeneralesCambiaElTitulo)
+{
+    auto lee = [&]() {
+        std::vector<std::string> v;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        if (obra_lee(&vdefObra, NULL))
+            v = {vdefObra.titulo_1 != NULL ? vdefObra.titulo_1 : "", vdefObra.titulo_2 != NULL ? vdefObra.titulo_2 : "",
+                 std::to_string(vdefObra.normaHorm), vdefObra.horm_forjados.nombre != NULL ? vdefObra.horm_forjados.nombre : "",
+                 vdefObra.acero_barras_pilares.nombre != NULL ? vdefObra.acero_barras_pilares.nombre : ""};
+        obra_libera(&vdefObra);
+        return v;
+    };
+    const std::vector<std::string> antes = lee();
+    ASSERT_EQ(antes.size(), 5u);
+    ResultadoSesion r = corre(datos_generales(), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<std::string> despues = lee();
+    ASSERT_EQ(despues.size(), 5u);
+    EXPECT_EQ(despues[0], antes[0]);
+    EXPECT_EQ(despues[1], "segundo");
+    for (size_t k = 2; k < 5; k++) EXPECT_EQ(despues[k], antes[k]) << k;
+    comprueba_obra();
+}
+
+// The wind button of the general data: code 1 picked from its list opens
+// that code's data dialog (the actions' own), which refuses without a
+// width exposed to the wind and is then cancelled: the job saved on leaving
+// the mode has no wind again.
+TEST_F(TrabexEntradaPilares, ElVientoDeLosDatosGenerales)
+{
+    auto lee = [&]() {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        std::vector<int> v;
+        if (obra_lee(&vdefObra, NULL)) v = {vdefObra.viento.viento, vdefObra.viento.viento_x, vdefObra.viento.viento_y};
+        obra_libera(&vdefObra);
+        return v;
+    };
+    ASSERT_EQ(lee(), (std::vector<int>{0, 1, 1}));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(3, 726).clic_item(4113, 25).elige_popup(4113, 48, 1);
+    g.clic_aceptar(0).clic_cancelar(0).clic_aceptar(4113);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("ancho de banda"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(lee(), (std::vector<int>{0, 1, 1}));   // cancelled: no wind, as before
+}
+
+// A new job from the floor mode's job choice (row 0, "new" in the job
+// file dialog, which a test run opens on the session's folder): the floor
+// program writes that folder to ENTPIL2.NUE and enters the mode, whose
+// general data dialog names the job and gives its title; the window
+// closed in the mode writes the job there and ends with 0.
+GuionSesion obra_nueva()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
+    g.teclas_item(4113, 5, "nueva").teclas_item(4113, 7, "prueba").clic_aceptar(4113);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+class TrabexObraNueva : public TrabexEntradaPilares, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexObraNueva, DesdeLaEleccionDeObra)
+{
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        ASSERT_TRUE(x.arranca()) << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
+    ResultadoSesion r = corre(obra_nueva(), GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string nue = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/entpil2.nue"));
+    EXPECT_NE(nue.find("SESIONES\\DATOS"), std::string::npos) << nue;
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica("\\SESIONES\\DATOS\\NUEVA.Q8E");
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL)) << r.ficheros[MENSAJES];
+    EXPECT_STREQ(vdefObra.titulo_1, "NUEVA");   // the first title took the name
+    EXPECT_STREQ(vdefObra.titulo_2, "prueba");
+    EXPECT_EQ(vdefObra.normaHorm, 1);
+    EXPECT_STREQ(vdefObra.horm_forjados.nombre, "HA-25");
+    EXPECT_STREQ(vdefObra.acero_barras_pilares.nombre, "B 400 S");
+    obra_libera(&vdefObra);
+    const std::string ult = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
+    EXPECT_NE(ult.find("\\SESIONES\\DATOS\\NUEVA.Q8E"), std::string::npos) << ult;
+}
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraNueva, ::testing::Values("headless", "x11"));
 
 TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveEnX11)
 {
