@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -815,11 +817,27 @@ TEST_F(FPilar, UnTramoDeMenosDeCincoCentimetrosSeAvisaUnaVez)
     } casos[] = {{0.0, false}, {-3.04, false}, {-3.06, true}, {-3.1, true}};
     pilar_t &p = pilar(RECT);
     p.tramos_gpi.tramo[0] = {-0.1, 0.0, TRAMO_PILAR_DISTINTO};
+    // The warning is a box with one button: in a test run its text goes to
+    // the messages file, one "MENSAJE" heading a box.
+    unidad.pon("VELKTEST", "1");
+    const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+    auto cajas_de = [&](const std::function<void()> &f) {
+        std::filesystem::remove(lst);
+        f();
+        std::vector<std::string> cajas;
+        std::string todo = std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : std::string();
+        for (size_t i = todo.find("MENSAJE"); i != std::string::npos;) {
+            size_t j = todo.find("MENSAJE", i + 1);
+            cajas.push_back(todo.substr(i, j == std::string::npos ? std::string::npos : j - i));
+            i = j;
+        }
+        return cajas;
+    };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.sup);
         p.planta[1].tramos.tramo[0] = {c.sup - 0.01, c.sup, TRAMO_PILAR_ULTIMO};
         BOOL r = FALSO;
-        auto cajas = prueba_informes([&] { r = chkpilar_tramos_correctos(&o); });
+        auto cajas = cajas_de([&] { r = chkpilar_tramos_correctos(&o); });
         EXPECT_EQ(r, c.corto ? CIERTO : FALSO);
         ASSERT_EQ(cajas.size(), c.corto ? 1u : 0u);
         if (c.corto) {
@@ -831,7 +849,7 @@ TEST_F(FPilar, UnTramoDeMenosDeCincoCentimetrosSeAvisaUnaVez)
     }
     // A span with no length at the start group is found first.
     p.tramos_gpi.tramo[0] = {-0.8, -0.8, TRAMO_PILAR_DISTINTO};
-    auto cajas = prueba_informes([&] { EXPECT_EQ(chkpilar_tramos_correctos(&o), CIERTO); });
+    auto cajas = cajas_de([&] { EXPECT_EQ(chkpilar_tramos_correctos(&o), CIERTO); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find(prueba_toma(obra_nombre_cimentacion(&o))), std::string::npos) << cajas[0];
 }
