@@ -83,12 +83,17 @@ void anula_en(GuionSesion &g, double x, double y)
 }
 
 // In the load dialog: the kind (0 point, 1 line, 2 surface), its value and
-// the load set typed over what the fields show, then "Nuevas".
+// the load set typed over what the fields show, then "Nuevas".  The value
+// field is clicked before the typing, as a user does and as the recorder
+// writes it: keys only go to the field that has the focus, and the field
+// hands its text to the dialog when it loses the focus.  After the special
+// load cases dialog the focus is on the button that opened it, so keys sent
+// straight to the value field were never taken.
 void valores_de_carga(GuionSesion &g, int tipo, const char *valor, const char *cce)
 {
     const int16_t D = 2004;
     g.elige_popup(D, 9, tipo);
-    g.tecla_item(D, 10, PLAT_VK_END);
+    g.clic_item(D, 10).tecla_item(D, 10, PLAT_VK_END);
     for (int i = 0; i < 8; i++) g.tecla_item(D, 10, PLAT_VK_BACK);
     g.teclas_item(D, 10, valor).clic_item(D, 13).tecla_item(D, 13, PLAT_VK_END);
     for (int i = 0; i < 4; i++) g.tecla_item(D, 13, PLAT_VK_BACK);
@@ -1067,6 +1072,7 @@ TEST_F(TrabexEdicion, UnCasoDeCargaEspecialNuevoLlegaALasCargasYALaObra)
     EXPECT_EQ(vdefObra.asigCCE->tipoCCE[2], 2);
     ASSERT_EQ(l_longitud(pl->cargasp), 1);
     const carga_puntual_t *cp = (const carga_puntual_t *)l_cabeza(pl->cargasp);
+    EXPECT_NEAR(cp->valor, 1.5, 1e-9);
     EXPECT_EQ(cp->hipotesis, 3);
     suelta(pl);
 }
