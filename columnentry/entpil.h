@@ -30,11 +30,20 @@ const char *pilar_ref_defecto(void);
 //   dobr_guarda_altura_total    remembers the level of the job's top floor
 //   dobr_actualiza_altura_total passes the change of that level since then to
 //                               the seismic record's heights
+//   oppilar_marca_referencias_repetidas, oppilar_marca_referencias_vacias
+//                               flag (plan state 2) the columns and shear
+//                               walls whose reference another bears, or
+//                               whose reference is blank, every other one
+//                               0; CIERTO when any is flagged
+//   oppilar_desmarca_elementos  state 0 for every column and shear wall
 typedef struct entpil_servicios_t {
     struct vplan_salida_t *(*odib_abre_salida)(void);
     void (*dgcalc_borra_calculo)(struct obra_t *obra);
     void (*dobr_guarda_altura_total)(struct obra_t *obra);
     void (*dobr_actualiza_altura_total)(struct obra_t *obra);
+    BOOL (*oppilar_marca_referencias_repetidas)(struct obra_t *obra);
+    BOOL (*oppilar_marca_referencias_vacias)(struct obra_t *obra);
+    void (*oppilar_desmarca_elementos)(struct obra_t *obra);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);

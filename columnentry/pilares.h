@@ -142,9 +142,4 @@ void pires_transicion_defecto(tramo_result_t *tramo);
 // CIERTO (after one warning, ENTPIL2 #1732#) when a span of a column is
 // shorter than 0.05 m from its bottom to its top level.
 BOOL chkpilar_tramos_correctos(const struct obra_t *obra);
-// Marks (state 2) the columns and shear walls whose name another bears;
-// CIERTO when any is marked.
-BOOL oppilar_nombres_repetidos(struct obra_t *obra);
-// Marks the columns and shear walls whose name is blank; CIERTO when any is.
-BOOL oppilar_nombres_en_blanco(struct obra_t *obra);
-void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra);
+

@@ -56,6 +56,9 @@ public:
         prueba_chk_llamadas.clear();
         entpil_servicios_t s = *entpil_servicios();
         s.odib_abre_salida = prueba_chk_abre_salida;
+        s.oppilar_marca_referencias_repetidas = prueba_chk_marca_repetidas;
+        s.oppilar_marca_referencias_vacias = prueba_chk_marca_vacias;
+        s.oppilar_desmarca_elementos = prueba_chk_desmarca;
         entpil_registra_servicios(&s);
         prueba_chk_norma_sismo_mal = prueba_chk_datos_sismo_mal = FALSO;
         prueba_chk_niveles_empujes.clear();

@@ -147,11 +147,6 @@ int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modific
     avisa(NO_DISPONIBLE);
     return 0;
 }
-BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
