@@ -257,6 +257,14 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     }
 }
 
+// The second button goes to the operation, which decides whether it ends.
+bool s_boton2 = false;
+int16_t segundo_boton(rcpOpc *, vplan_salida_t *, void *, void *)
+{
+    s_boton2 = true;
+    return 0;
+}
+
 // The running operation's end: what it holds freed, marks cleared.
 void termina(obra_t *obra)
 {
@@ -312,13 +320,15 @@ int corre(char tecla, obra_t *obra)
         }
         return 0;
     }
+    s_boton2 = false;
+    s_resultado = 0;
     const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, fuera ? -1 : 5, obra, NULL, NULL, selecciona,
-                                          NULL, NULL, NULL, NULL, NULL);
+                                          segundo_boton, NULL, NULL, NULL, NULL);
     if (r == -1) {
         termina(obra);
         return -1;
     }
-    if (r == 1) return boton2(obra);
+    if (s_boton2) return boton2(obra);
     if (r == 2) {
         if (s_resultado == 1) termina(obra);
         return s_resultado;

@@ -204,3 +204,79 @@ TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveEnX11)
 }
 
 }  // namespace
+
+namespace {
+
+// The column row of the mode: option 1 (a new column) with its defaults
+// accepted and one click at a free place between P1, P2, P4 and P5; the
+// second button, the defaults cancelled (the option ends); option 4 (move)
+// picks the new column and moves it; the mode left with its last row, the
+// floor mode closed.
+GuionSesion pilar_nuevo_y_movido()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_item(-1, 3);
+    g.clic_en_planta(2.75, 2.5).clic_en_planta(8.25, 2.5);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+class TrabexPilares : public TrabexEntradaPilares {
+protected:
+    struct Pilar {
+        std::string ref;
+        double x = 0, y = 0;
+        char arranque = 0;
+        int gpi = -1, gpf = -1;
+    };
+    std::vector<Pilar> pilares()
+    {
+        std::vector<Pilar> v;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        if (obra_lee(&vdefObra, NULL))
+            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+                const pilar_t &p = vdefObra.pilar[i];
+                Pilar q;
+                q.ref = p.ref != NULL ? p.ref : "";
+                cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
+                q.arranque = p.cimentacion_o_apeo;
+                q.gpi = p.gpi;
+                q.gpf = p.gpf;
+                v.push_back(q);
+            }
+        obra_libera(&vdefObra);
+        return v;
+    }
+};
+
+TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
+{
+    const auto antes = pilares();
+    ASSERT_EQ(antes.size(), 12u);
+    ResultadoSesion r = corre(pilar_nuevo_y_movido(), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), 13u);
+    const Pilar &n = despues.back();
+    for (const Pilar &p : antes) EXPECT_NE(p.ref, n.ref);
+    EXPECT_NEAR(n.x, 8.25, 1e-4);
+    EXPECT_NEAR(n.y, 2.5, 1e-4);
+    EXPECT_EQ(n.arranque, 'C');
+    EXPECT_EQ(n.gpi, 0);
+    EXPECT_EQ(n.gpf, 3);
+    for (size_t i = 0; i < antes.size(); i++) {
+        EXPECT_EQ(despues[i].ref, antes[i].ref);
+        EXPECT_EQ(despues[i].x, antes[i].x);
+        EXPECT_EQ(despues[i].y, antes[i].y);
+    }
+}
+
+}  // namespace
