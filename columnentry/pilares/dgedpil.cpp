@@ -196,6 +196,7 @@ obra_t *m_obra = NULL;
 pilar_t *m_pilar = NULL;           // the working copy
 int m_idPilar = -1;                // its index in the job, -1 for the defaults
 BOOL m_en_modo = FALSO;            // run from the column-entry mode
+dlg_func_t m_observador = NULL;    // tests
 std::vector<uint16_t> m_grupos_gpi, m_grupos_gpf;   // the groups of the pop-ups' entries
 
 BOOL grupo_de_una_planta(uint16_t g) { return g >= 1 && obra_numplantas_grupo(m_obra, g) == 1; }
@@ -368,7 +369,15 @@ int16_t item(qdlog dlg, qitem it, qevt)
     return 1;
 }
 
+int16_t evento(qdlog dlg, qevt evt)
+{
+    if (m_observador != NULL) return m_observador(dlg, evt);
+    return 1;
+}
+
 }  // namespace
+
+void dgedpil_pon_observador(dlg_func_t func) { m_observador = func; }
 
 BOOL dgedpil_lee_angulo(const char *texto, double *radianes)
 {
@@ -424,6 +433,7 @@ static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo)
     llena_popups(dlg);
     pon_radio(dlg);
     muestra_placa(dlg);
+    dlg_SetFuncDlog(dlg, evento);
     const int16_t r = dlg_EjecutaDlog(dlg);
     dlg_LiberaDlog(dlg);
     m_obra = NULL;

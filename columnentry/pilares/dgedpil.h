@@ -35,6 +35,7 @@
 
 #include <cstdint>
 
+#include "dialogos.h"
 #include "obra.h"
 
 #define DGEDPIL_RECURSOS "/usr/VELK/Q8W/ENTPIL2"
@@ -56,3 +57,5 @@ BOOL dgedpil_edita_pilar_planta(obra_t *obra, uint16_t glpilar);
 // A typed angle: CIERTO with *radianes when texto is wholly a number of
 // degrees in [-90, 90].
 BOOL dgedpil_lee_angulo(const char *texto, double *radianes);
+// Tests: the dialog's event routine (NULL: none).
+void dgedpil_pon_observador(dlg_func_t func);
