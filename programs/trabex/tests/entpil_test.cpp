@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "fobra.h"
+#include "grupo_ejemplo.h"
+#include "listas.h"
 #include "obra.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
@@ -31,6 +33,73 @@ const char *const NO_DISPONIBLE = "no disponible";
 const char *const CAPTURA = CONF_CAPTURA_PNG;
 const char *const ZONAS = CONF_CAPTURA_ZONAS;
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+// The end-of-run picture and its zones: whether the plan is inked within a
+// column's outline around a model point (the background taken between the
+// columns, at (2.75, 2.5)), and the colours of the prompt line.
+class Captura {
+public:
+    explicit Captura(ResultadoSesion &r)
+    {
+        if (!r.ficheros.count(CAPTURA) || !r.ficheros.count(ZONAS)) return;
+        std::istringstream z(r.ficheros[ZONAS]);
+        std::string nombre;
+        int mx, my, mw, mh, px, py, pw, ph;
+        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
+        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
+        img_ = plat_png_lee(CAPTURA);
+        if (img_ != nullptr && dentro(2.75, 2.5)) {
+            const auto f = pixel(2.75, 2.5);
+            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
+        }
+    }
+    ~Captura()
+    {
+        if (img_ != nullptr) plat_imagen_libera(img_);
+    }
+    bool leida() const { return img_ != nullptr; }
+    bool dentro(double x, double y) const { return en(pixel(x, y)); }
+    bool tinta(double x, double y) const
+    {
+        const auto p = pixel(x, y);
+        const int r = std::max(2, (int)std::lround(0.2 * ppm_));
+        for (int j = p.second - r; j <= p.second + r; j++)
+            for (int i = p.first - r; i <= p.first + r; i++)
+                if (en({i, j}) && img_->pixeles[j * img_->ancho + i] != fondo_) return true;
+        return false;
+    }
+    // The pixels within a column's outline around a model point.
+    std::vector<uint32_t> zona(double x, double y) const
+    {
+        std::vector<uint32_t> v;
+        const auto p = pixel(x, y);
+        const int r = std::max(2, (int)std::lround(0.2 * ppm_));
+        for (int j = p.second - r; j <= p.second + r; j++)
+            for (int i = p.first - r; i <= p.first + r; i++) v.push_back(en({i, j}) ? img_->pixeles[j * img_->ancho + i] : 0);
+        return v;
+    }
+    size_t colores_linea() const
+    {
+        std::set<uint32_t> c;
+        for (int j = ly_; j < ly_ + lh_ && j < img_->alto; j++)
+            for (int i = lx_; i < lx_ + lw_ && i < img_->ancho; i++) c.insert(img_->pixeles[j * img_->ancho + i]);
+        return c.size();
+    }
+
+private:
+    std::pair<int, int> pixel(double x, double y) const
+    {
+        return {cx_ + (int)std::lround(x0_ + x * ppm_), cy_ + alto_ - 1 - (int)std::lround(y0_ + y * ppm_)};
+    }
+    bool en(std::pair<int, int> p) const
+    {
+        return img_ != nullptr && p.first >= 0 && p.second >= 0 && p.first < img_->ancho && p.second < img_->alto;
+    }
+    plat_imagen_t *img_ = nullptr;
+    int lx_ = 0, ly_ = 0, lw_ = 0, lh_ = 0, cx_ = 0, cy_ = 0, ancho_ = 0, alto_ = 0;
+    double x0_ = 0, y0_ = 0, ppm_ = 0;
+    uint32_t fondo_ = 0;
+};
 
 class TrabexEntradaPilares : public UnidadEjemplo {
 protected:
@@ -156,40 +225,13 @@ TEST_F(TrabexEntradaPilares, CerrarLaVentanaEnElModoGuardaLaObra)
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     comprueba_obra();
 
-    ASSERT_EQ(r.ficheros.count(CAPTURA), 1u);
-    ASSERT_EQ(r.ficheros.count(ZONAS), 1u);
-    std::istringstream z(r.ficheros[ZONAS]);
-    std::string nombre;
-    int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph, cx, cy, ancho, alto;
-    double x0, y0, ppm;
-    ASSERT_TRUE(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx >> ly >> lw >> lh);
-    ASSERT_TRUE(z >> nombre >> px >> py >> pw >> ph >> x0 >> y0 >> ppm >> nombre >> cx >> cy >> ancho >> alto);
-    plat_imagen_t *img = plat_png_lee(CAPTURA);
-    ASSERT_NE(img, nullptr);
-    auto pixel = [&](double x, double y) {
-        return std::pair<int, int>{cx + (int)std::lround(x0 + x * ppm), cy + alto - 1 - (int)std::lround(y0 + y * ppm)};
-    };
-    auto en = [&](std::pair<int, int> p) { return p.first >= 0 && p.second >= 0 && p.first < img->ancho && p.second < img->alto; };
-    const auto f = pixel(2.75, 2.5);   // between the columns: the background
-    ASSERT_TRUE(en(f));
-    const uint32_t fondo = img->pixeles[f.second * img->ancho + f.first];
-    // ink within the column's outline around its point
-    auto tinta = [&](double x, double y) {
-        const auto p = pixel(x, y);
-        const int r = std::max(2, (int)std::lround(0.2 * ppm));
-        for (int j = p.second - r; j <= p.second + r; j++)
-            for (int i = p.first - r; i <= p.first + r; i++)
-                if (en({i, j}) && img->pixeles[j * img->ancho + i] != fondo) return true;
-        return false;
-    };
-    for (auto [x, y] : l.puntos) EXPECT_TRUE(tinta(x, y)) << x << " " << y;
-    EXPECT_FALSE(tinta(2.75, 2.5));
+    Captura c(r);
+    ASSERT_TRUE(c.leida());
+    ASSERT_TRUE(c.dentro(2.75, 2.5));
+    for (auto [x, y] : l.puntos) EXPECT_TRUE(c.tinta(x, y)) << x << " " << y;
+    EXPECT_FALSE(c.tinta(2.75, 2.5));
     // the prompt line holds the title: more than its background
-    std::set<uint32_t> c;
-    for (int j = ly; j < ly + lh && j < img->alto; j++)
-        for (int i = lx; i < lx + lw && i < img->ancho; i++) c.insert(img->pixeles[j * img->ancho + i]);
-    EXPECT_GE(c.size(), 2u);
-    plat_imagen_libera(img);
+    EXPECT_GE(c.colores_linea(), 2u);
 }
 
 TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveEnX11)
@@ -256,10 +298,19 @@ protected:
     }
 };
 
+// The switch end to end: in the mode a column is entered and moved, the
+// job is saved on leaving, the floor mode comes back; a second run reopens
+// the job and its group 2 holds the new column, inked where it was moved to.
 TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
 {
     const auto antes = pilares();
     ASSERT_EQ(antes.size(), 12u);
+    GuionSesion solo;
+    solo.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s0 = corre(solo, "headless");
+    ASSERT_EQ(s0.codigo, 0);
+    Captura c0(s0);
+    ASSERT_TRUE(c0.leida());
     ResultadoSesion r = corre(pilar_nuevo_y_movido(), "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
@@ -277,6 +328,54 @@ TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
         EXPECT_EQ(despues[i].x, antes[i].x);
         EXPECT_EQ(despues[i].y, antes[i].y);
     }
+
+    ResultadoSesion s = corre(solo, "headless");
+    EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
+    planta_uni_t *pl = lee_grupo_ejemplo(2);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl_pilares(pl)), 13);
+    suelta_grupo_ejemplo(pl);
+    // the floor plan: the new column's outline inked at (8.25, 2.5), the
+    // place it was entered at as it was before
+    Captura c(s);
+    ASSERT_TRUE(c.leida());
+    EXPECT_NE(c.zona(8.25, 2.5), c0.zona(8.25, 2.5));
+    EXPECT_EQ(c.zona(2.75, 2.5), c0.zona(2.75, 2.5));
+}
+
+// The same entry, the window closed while the mode shows the plan: the
+// last picture is the mode's plan with the new column at its new place.
+TEST_F(TrabexPilares, ElPlanoDelModoMuestraElPilarMovido)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_item(-1, 3);
+    g.clic_en_planta(2.75, 2.5).clic_en_planta(8.25, 2.5);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(pilares().size(), 13u);
+    Captura c(r);
+    ASSERT_TRUE(c.leida());
+    EXPECT_TRUE(c.tinta(8.25, 2.5));
+    EXPECT_FALSE(c.tinta(2.75, 2.5));
+}
+
+TEST_F(TrabexPilares, UnPilarNuevoEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    ResultadoSesion r = corre(pilar_nuevo_y_movido(), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), 13u);
+    EXPECT_NEAR(despues.back().x, 8.25, 1e-4);
+    EXPECT_NEAR(despues.back().y, 2.5, 1e-4);
 }
 
 }  // namespace
