@@ -379,3 +379,65 @@ TEST_F(TrabexPilares, UnPilarNuevoEnX11)
 }
 
 }  // namespace
+
+namespace {
+
+// The edit option (3) on the first column: its reference typed anew in the
+// column dialog and accepted; the change of reference asked (#1662#): yes
+// keeps it, no discards the whole edit.  The option is ended with the
+// second button and its list cancelled (its one button, the box's first);
+// back in the floor mode, closing the
+// window after a renamed column also asks to save the group brought up to
+// date (answered yes).
+TEST_F(TrabexPilares, EditarUnPilarCambiaSuReferenciaSiSeConfirma)
+{
+    const auto antes = pilares();
+    ASSERT_EQ(antes.size(), 12u);
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si);
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 2);
+        g.clic_en_planta(antes[0].x, antes[0].y).teclas_item(4109, 8, "x1").clic_aceptar(4109);
+        if (si) g.clic_aceptar(-1);
+        else g.clic_cancelar(-1);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        if (si) g.clic_aceptar(-1);
+        ResultadoSesion r = corre(g, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const auto despues = pilares();
+        ASSERT_EQ(despues.size(), 12u);
+        EXPECT_EQ(despues[0].ref, si ? std::string("x1") : antes[0].ref);
+        for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].ref, antes[i].ref);
+        EXPECT_EQ(despues[0].x, antes[0].x);
+    }
+}
+
+// The delete option (5): a column entered at a free place and deleted
+// again leaves the job's twelve columns as they were.
+TEST_F(TrabexPilares, BorrarUnPilarLoQuitaDeLaObra)
+{
+    const auto antes = pilares();
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_item(-1, 4).clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), antes.size());
+    for (size_t i = 0; i < antes.size(); i++) {
+        EXPECT_EQ(despues[i].ref, antes[i].ref);
+        EXPECT_EQ(despues[i].x, antes[i].x);
+        EXPECT_EQ(despues[i].y, antes[i].y);
+    }
+}
+
+}  // namespace
