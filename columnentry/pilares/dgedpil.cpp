@@ -155,6 +155,7 @@ void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uin
 #include <vector>
 
 #include "bucledlg.h"
+#include "dgcfemp.h"
 #include "dgselgr.h"
 #include "dialogos.h"
 #include "dlginfo.h"
@@ -360,6 +361,9 @@ int16_t item(qdlog dlg, qitem it, qevt)
         break;
     case IT_EMPOTRAMIENTO:
     case IT_PANDEO:
+        dgcfemp_dialogo_coeficientes(m_obra, m_pilar, NULL, 0,
+                                     id == IT_EMPOTRAMIENTO ? COEF_EMPOTRAMIENTO : COEF_PANDEO_PILAR, CIERTO, CIERTO);
+        break;
     case IT_PLACA:
         ep_no_disponible();
         break;

@@ -8,7 +8,8 @@
 // or founded start, start and end group by pop-up (the foundation and the
 // groups of one floor; a column that leaves the foundation becomes
 // supported), and shows per floor of the job, the top one first, the
-// section the column has there.  On acceptance the copy's edited fields
+// section the column has there; its two buttons open the coefficients
+// dialog on its fixity and buckling coefficients.  On acceptance the copy's edited fields
 // replace the column's (its loads, label offsets, calculation and results
 // stay with it) and the column's point follows the new range; a changed
 // reference of an existing column is confirmed first (#1662#), "no"
@@ -28,9 +29,8 @@
 //
 // Not built yet: the elevation with its drag of the ends, the scroll of
 // the floor rows over more than 30 floors and the compact layout of jobs
-// of at most 15 floors, the per-floor section editing, the coefficients
-// and base-plate buttons (they say "not available"), the duct edit
-// dgedpil_edita_conducto.
+// of at most 15 floors, the per-floor section editing, the base-plate
+// button (it says "not available"), the duct edit dgedpil_edita_conducto.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 
 #include "cotas.h"
 #include "dgcalc.h"
+#include "dgcfemp.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
 #include "entpil.h"
@@ -129,6 +130,18 @@ void redibuja(void) { ls_dibuja_zona(); }
 /* ---------------------------------------------------------------- operations */
 
 // New column: a click.
+// Options 14 and 15 flag the columns whose fixity (or buckling)
+// coefficients differ from 1 at some floor.
+void marca_coeficientes(obra_t *obra, uint16_t i)
+{
+    const pilar_t &pil = obra->pilar[i];
+    const int k = s_opcion == OPPILAR_EMPOTRAMIENTO ? 0 : 2;
+    bool distinto = false;
+    for (uint16_t f = 0; f < pil.numPlantas; f++)
+        if (pil.planta[f].coef[k] != 1.0 || pil.planta[f].coef[k + 1] != 1.0) distinto = true;
+    pon_marca_pilar(i, distinto ? 2 : 0);
+}
+
 void nuevo_pilar_en(obra_t *obra, const punto_t *p)
 {
     bool nuevo = false;
@@ -178,6 +191,20 @@ void edita_en(obra_t *obra, const punto_t *p)
         redibuja();
         s_resultado = 2;
     }
+}
+
+// Coefficients (options 14 and 15): the picked column's in the dialog.
+void coeficientes_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, true, &i, &es_pilar) || !es_pilar) return;
+    pon_marca_pilar(i, 1);
+    const int r = dgcfemp_dialogo_coeficientes(obra, &obra->pilar[i], NULL, 0,
+                                               s_opcion == OPPILAR_EMPOTRAMIENTO ? COEF_EMPOTRAMIENTO : COEF_PANDEO_PILAR,
+                                               CIERTO, CIERTO);
+    marca_coeficientes(obra, i);
+    if (r > 0) s_resultado = 2;
 }
 
 void borra_en(obra_t *obra, const punto_t *p)
@@ -253,6 +280,8 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_EDITA: edita_en(obra, punto); break;
     case OPPILAR_MUEVE: mueve_en(obra, punto); break;
     case OPPILAR_BORRA: borra_en(obra, punto); break;
+    case OPPILAR_EMPOTRAMIENTO:
+    case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
     default: break;
     }
 }
@@ -270,6 +299,7 @@ void termina(obra_t *obra)
 {
     libera_plantilla(obra);
     suelta_seleccion();
+    if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO) oppilar_desmarca_pilares(obra);
     s_primera = true;
 }
 
@@ -296,7 +326,7 @@ bool cambia_estructura(int opcion) { return opcion >= OPPILAR_NUEVO_PILAR && opc
 bool construida(int opcion)
 {
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
-           opcion == OPPILAR_BORRA;
+           opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -310,6 +340,8 @@ int corre(char tecla, obra_t *obra)
             termina(obra);
             return -1;
         }
+        if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO)
+            for (uint16_t i = 0; i < obra->numPilares; i++) marca_coeficientes(obra, i);
         if (s_opcion == OPPILAR_NUEVO_PILAR) {
             obra_pilar_defecto(obra, &s_plantilla);
             s_hay_plantilla = true;

@@ -25,6 +25,9 @@
 //                second button drops the selection
 //   delete       the picked element deleted; the operation ends with the
 //                last element of the job
+//   coefficients (fixity 14, buckling 15) the columns whose coefficients
+//                differ from 1 at some floor flagged; the picked column's
+//                in the coefficients dialog
 //
 // Position code of a click relative to a column's point: the vector from
 // the column's point to the click in the column's axes, each coordinate
@@ -44,8 +47,8 @@
 //     states.
 //
 // Not built yet: the new shear wall, the displacements, fixed point, copy,
-// search, references, angle, group range, start, coefficients, loads and
-// reinforcement operations, and the two forces operations (they say
+// search, references, angle, group range, start, loads and reinforcement
+// operations, and the two forces operations (they say
 // "not available" and the choice is forgotten); the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
