@@ -275,6 +275,7 @@ protected:
         double x = 0, y = 0;
         char arranque = 0;
         int gpi = -1, gpf = -1;
+        std::vector<double> empotramiento_x;   // per floor, the lowest first
     };
     std::vector<Pilar> pilares()
     {
@@ -291,6 +292,7 @@ protected:
                 q.arranque = p.cimentacion_o_apeo;
                 q.gpi = p.gpi;
                 q.gpf = p.gpf;
+                for (uint16_t f = 0; f < p.numPlantas; f++) q.empotramiento_x.push_back(p.planta[f].coef[0]);
                 v.push_back(q);
             }
         obra_libera(&vdefObra);
@@ -438,6 +440,34 @@ TEST_F(TrabexPilares, BorrarUnPilarLoQuitaDeLaObra)
         EXPECT_EQ(despues[i].x, antes[i].x);
         EXPECT_EQ(despues[i].y, antes[i].y);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The fixity option (14) on the first column: its top floor's x typed in
+// the coefficients dialog (0.5) and accepted; the job keeps it, the other
+// floors and columns as they were.
+TEST_F(TrabexPilares, CoeficientesDeEmpotramientoDeUnPilar)
+{
+    const auto antes = pilares();
+    ASSERT_FALSE(antes[0].empotramiento_x.empty());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 13);
+    g.clic_en_planta(antes[0].x, antes[0].y).teclas_item(4112, 8, "0.5").clic_aceptar(4112);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), antes.size());
+    std::vector<double> esperado = antes[0].empotramiento_x;
+    esperado.back() = 0.5;
+    EXPECT_EQ(despues[0].empotramiento_x, esperado);
+    for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].empotramiento_x, antes[i].empotramiento_x);
 }
 
 }  // namespace
