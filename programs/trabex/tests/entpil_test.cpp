@@ -471,3 +471,35 @@ TEST_F(TrabexPilares, CoeficientesDeEmpotramientoDeUnPilar)
 }
 
 }  // namespace
+
+namespace {
+
+// New columns one after the other take consecutive references from the
+// one typed in the defaults; one that cannot be advanced within 5
+// characters gives way, after its column, to the job's next default
+// reference.
+class TrabexReferencias : public TrabexPilares {
+protected:
+    void tres_pilares(const char *tecleada, const std::vector<std::string> &esperadas)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).teclas_item(4109, 8, tecleada).clic_aceptar(4109);
+        g.clic_en_planta(2.75, 2.5).clic_en_planta(8.25, 2.5).clic_en_planta(2.75, 7.5);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const auto despues = pilares();
+        ASSERT_EQ(despues.size(), 15u);
+        std::vector<std::string> nuevas;
+        for (size_t i = 12; i < despues.size(); i++) nuevas.push_back(despues[i].ref);
+        EXPECT_EQ(nuevas, esperadas);
+    }
+};
+
+TEST_F(TrabexReferencias, ConsecutivasDesdeUnaQueAcabaEnUno) { tres_pilares("a1", {"a1", "a2", "a3"}); }
+
+TEST_F(TrabexReferencias, SinSitioEnCincoCaracteresLaDeLaObra) { tres_pilares("99999", {"99999", "P13", "P14"}); }
+
+}  // namespace
