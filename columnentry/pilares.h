@@ -33,8 +33,9 @@
 // everything a record holds.
 //
 // chkpilar_tramos_correctos walks the job's spans and is defined with the
-// job (job/chkpilar.cpp); the name checks oppilar_* are the column
-// subsystem's.  pret_ant_lee is in pret_ant.h.
+// job (job/chkpilar.cpp); the marks of repeated and blank references are
+// the column operations' (oppilar.h), reached through the table of the
+// column-entry mode's services (entpil.h).  pret_ant_lee is in pret_ant.h.
 #pragma once
 
 #include <cstdint>

@@ -38,11 +38,14 @@
 //   - The title is built bounded: a first title of 69 characters or more
 //     is cut, never overrun.
 //
+// The column row runs the column operations, which TRABEX registers in
+// the table (oppilar.h).
+//
 // Not built yet: bringing an old-format job over ("/ANTIGUA", "/L") and the
 // general data dialog of a new job, the listings of "/P" and the check
 // scripts of "/S" come with later parts of the mode and answer through
 // the service table (ep_servicios_t) "not available"; so do the rows of
-// the job choice, floors and groups, columns, ducts,
+// the job choice, floors and groups, ducts,
 // contours, setting-out lines, dimension points, results, listings,
 // plans, foundations, the 3D view and the slab listing.  Not built either:
 // the mode's own output channel with its six layers, the registration of
