@@ -114,7 +114,7 @@ void informa_pandeo(qdlog dlg, uint16_t fila)
     const bool acero = pz != NULL && descpiez_tipo(pz) == DESCPIEZ_METALICA;
     const double *obra_coef =
         acero ? m_obra->planta[planta].coefPilaresAcero : m_obra->planta[planta].coefPilaresHorm;
-    char *rotulo = msg_expande("#814#");
+    char *rotulo = msg_expande_catalogo(DGEDPIL_RECURSOS, "#814#");
     for (int d = 0; d < 2; d++) {
         if (obra_coef[d] == 1.0 || !(d == 0 ? m_visX : m_visY)) continue;
         char t[128];
@@ -236,11 +236,11 @@ int16_t fin(qdlog, int16_t resultado)
 {
     if (m_tipo != COEF_ANCHO_BANDA || resultado == 0) return 1;
     if (resultado > 0 && !bandas_validas(m_coef)) {
-        di_DlogInfo("#263#");
+        di_DlogInfo("%s", msg_texto(DGEDPIL_RECURSOS, 263));
         return 0;
     }
     if (resultado < 0 && !bandas_validas(m_antCoef)) {
-        di_DlogInfo("#264#");
+        di_DlogInfo("%s", msg_texto(DGEDPIL_RECURSOS, 264));
         return 0;
     }
     return 1;
@@ -349,7 +349,7 @@ int dgcfemp_dialogo_coeficientes(obra_t *obra, pilar_t *pilar, planta_t *plantas
     dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_INFO_X));
     dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_INFO_Y));
     static const char *const titulos[5] = {"#260#", "#261#", "#261#", "#262#", "#261#"};
-    char *titulo = msg_expande(titulos[tipoCoef]);
+    char *titulo = msg_expande_catalogo(DGEDPIL_RECURSOS, titulos[tipoCoef]);
     if (titulo != NULL) {
         dlg_SetTitulo(dlg, titulo);
         msg_libera(titulo);

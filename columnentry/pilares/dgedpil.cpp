@@ -407,7 +407,7 @@ static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo)
     m_idPilar = idPilar;
     m_en_modo = en_modo;
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item);
-    char *titulo = msg_expande(idPilar < 0 ? "#904#" : "#284#");
+    char *titulo = msg_expande_catalogo(DGEDPIL_RECURSOS, idPilar < 0 ? "#904#" : "#284#");
     if (titulo != NULL) {
         dlg_SetTitulo(dlg, titulo);
         msg_libera(titulo);
@@ -507,7 +507,9 @@ static int edita(obra_t *obra, int idPilar, pilar_t *pilar, BOOL en_modo)
     pilar_t copia;
     copia_de_trabajo(obra, &copia, pilar);
     int r = ejecuta(obra, &copia, idPilar, en_modo);
-    if (r == 1 && idPilar >= 0 && !cad_cadenas_iguales(copia.ref, pilar->ref) && di_DlogSiNo("#1662#") != 1) r = 0;
+    if (r == 1 && idPilar >= 0 && !cad_cadenas_iguales(copia.ref, pilar->ref) &&
+        di_DlogSiNo("%s", msg_texto(DGEDPIL_RECURSOS, 1662)) != 1)
+        r = 0;
     if (r == 1) {
         if (idPilar >= 0) cota_cambia_rango(pilar->punto, pilar->gpi, pilar->gpf, copia.gpi, copia.gpf, obra->puntos);
         escribe_en_obra(obra, pilar, &copia);

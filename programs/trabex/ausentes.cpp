@@ -120,7 +120,6 @@ BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 // The forces listings of the columns: no results can be present (above),
 // so they are never reached; said when they are.
 void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
-void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 void rearmpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
