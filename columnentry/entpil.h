@@ -37,6 +37,12 @@ const char *pilar_ref_defecto(void);
 //   dgdatgen_datos_generales    the general data dialog of a job (a new job
 //                               when it has no nombre, in the folder
 //                               carpeta): 1 accepted, 0 a new job cancelled
+//   oppilar_marca_referencias_repetidas, oppilar_marca_referencias_vacias
+//                               flag (plan state 2) the columns and shear
+//                               walls whose reference another bears, or
+//                               whose reference is blank, every other one
+//                               0; CIERTO when any is flagged
+//   oppilar_desmarca_elementos  state 0 for every column and shear wall
 typedef struct entpil_servicios_t {
     struct vplan_salida_t *(*odib_abre_salida)(void);
     void (*dgcalc_borra_calculo)(struct obra_t *obra);
@@ -44,6 +50,9 @@ typedef struct entpil_servicios_t {
     void (*dobr_actualiza_altura_total)(struct obra_t *obra);
     void (*cotacond_prepara_puntos)(struct geo_t *puntos, uint16_t version);
     int16_t (*dgdatgen_datos_generales)(struct obra_t *obra, const char *carpeta);
+    BOOL (*oppilar_marca_referencias_repetidas)(struct obra_t *obra);
+    BOOL (*oppilar_marca_referencias_vacias)(struct obra_t *obra);
+    void (*oppilar_desmarca_elementos)(struct obra_t *obra);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);

@@ -33,8 +33,9 @@
 // everything a record holds.
 //
 // chkpilar_tramos_correctos walks the job's spans and is defined with the
-// job (job/chkpilar.cpp); the name checks oppilar_* are the column
-// subsystem's.  pret_ant_lee is in pret_ant.h.
+// job (job/chkpilar.cpp); the marks of repeated and blank references are
+// the column operations' (oppilar.h), reached through the table of the
+// column-entry mode's services (entpil.h).  pret_ant_lee is in pret_ant.h.
 #pragma once
 
 #include <cstdint>
@@ -143,9 +144,4 @@ void pires_transicion_defecto(tramo_result_t *tramo);
 // its bottom to its top level (the first one found shown in an error box,
 // ENTPIL2 #1732#).
 BOOL chkpilar_tramos_correctos(const struct obra_t *obra);
-// Marks (state 2) the columns and shear walls whose name another bears;
-// CIERTO when any is marked.
-BOOL oppilar_nombres_repetidos(struct obra_t *obra);
-// Marks the columns and shear walls whose name is blank; CIERTO when any is.
-BOOL oppilar_nombres_en_blanco(struct obra_t *obra);
-void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra);
+

@@ -185,15 +185,16 @@ static BOOL nombres_correctos(obra_t *obra)
     }
     {
         CatalogoObra cat;
+        const entpil_servicios_t *s = entpil_servicios();
         if (repetidos) {
-            oppilar_nombres_repetidos(obra);
+            if (s->oppilar_marca_referencias_repetidas != NULL) s->oppilar_marca_referencias_repetidas(obra);
             di_DlogError("#1245#", 0);
         } else {
-            oppilar_nombres_en_blanco(obra);
+            if (s->oppilar_marca_referencias_vacias != NULL) s->oppilar_marca_referencias_vacias(obra);
             di_DlogError("#1265#", 0);
         }
+        if (s->oppilar_desmarca_elementos != NULL) s->oppilar_desmarca_elementos(obra);
     }
-    oppilar_desmarca_pilares_y_pantallas(obra);
     if (salida != NULL) vplan_cierra_salida(salida);
     return FALSO;
 }

@@ -40,11 +40,14 @@
 //
 // "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
 // folder of ENTPIL2.NUE; the name accepted becomes the job's path there.
+// The column row runs the column operations, which TRABEX registers in
+// the table (oppilar.h).
+//
 // Not built yet: bringing an old-format job over ("/ANTIGUA", "/L"), the
 // listings of "/P" and the check
 // scripts of "/S" come with later parts of the mode and answer through
 // the service table (ep_servicios_t) "not available"; so do the rows of
-// the job choice, floors and groups, columns, ducts,
+// the job choice, floors and groups, ducts,
 // contours, setting-out lines, dimension points, results, listings,
 // plans, foundations, the 3D view and the slab listing.  Not built either:
 // the mode's own output channel with its six layers, the registration of

@@ -1,17 +1,61 @@
 // dgedpil.h - the column edit of the column-entry mode and the floor
-// program: the group range of a column changed in place.
+// program: the column edit dialog and the group range of a column changed
+// in place.
 //
-// Built: dgedpil_cambia_grupos_pilar.  Not built yet: the column edit
-// dialog and its entries dgedpil_edita_pilar, dgedpil_edita_pilar_planta
-// and dgedpil_edita_conducto.
+// The dialog (4109 of the mode's resource set) works on a copy of the
+// column: its reference (checked against every other column and shear
+// wall of the job, at most 5 characters), its angle in degrees, supported
+// or founded start, start and end group by pop-up (the foundation and the
+// groups of one floor; a column that leaves the foundation becomes
+// supported), and shows per floor of the job, the top one first, the
+// section the column has there; its two buttons open the coefficients
+// dialog on its fixity and buckling coefficients.  On acceptance the copy's edited fields
+// replace the column's (its loads, label offsets, calculation and results
+// stay with it) and the column's point follows the new range; a changed
+// reference of an existing column is confirmed first (#1662#), "no"
+// discarding the whole edit.
+//
+// Faults mended:
+//   - The group change made new floor entries as copies of the bottom or
+//     top entry with their calculation data and results shared, freed
+//     twice later; new entries get none (a job with results has them
+//     dropped before any edit, by the caller's permission).
+//   - A typed angle that is not a number (or not wholly one) left NaN in
+//     the column; here only a whole number in [-90, 90] degrees is taken,
+//     anything else leaves the stored angle.
+//   - The group change of the dialog moved the job's point associations of
+//     the copy as the range changed, so a cancelled dialog had changed the
+//     job; the copy changes alone, the point follows on acceptance.
+//
+// Not built yet: the elevation with its drag of the ends, the scroll of
+// the floor rows over more than 30 floors and the compact layout of jobs
+// of at most 15 floors, the per-floor section editing, the base-plate
+// button (it says "not available"), the duct edit dgedpil_edita_conducto.
 #pragma once
 
 #include <cstdint>
 
+#include "dialogos.h"
 #include "obra.h"
+
+#define DGEDPIL_RECURSOS "/usr/VELK/Q8W/ENTPIL2"
+#define DGEDPIL_DIALOGO 4109
 
 // Sets the group range of column pilar of the job to gpi..gpf (gpi < gpf,
 // the end groups of one floor, or gpi the foundation 0): its point follows
 // the new range and its per-floor data are reshaped, new floors copying
 // the nearest old one.  The job is changed in place.
 void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uint16_t gpf);
+
+// The dialog on column idPilar of the job (pilar its record), or on the
+// new-column defaults pilar when idPilar is -1; 1 when accepted (the record
+// replaced), 0 otherwise.
+int dgedpil_edita_pilar(obra_t *obra, int idPilar, pilar_t *pilar);
+// The dialog from the floor program on column line glpilar (0-based), its
+// groups fixed; CIERTO when accepted.
+BOOL dgedpil_edita_pilar_planta(obra_t *obra, uint16_t glpilar);
+// A typed angle: CIERTO with *radianes when texto is wholly a number of
+// degrees in [-90, 90].
+BOOL dgedpil_lee_angulo(const char *texto, double *radianes);
+// Tests: the dialog's event routine (NULL: none).
+void dgedpil_pon_observador(dlg_func_t func);

@@ -3,9 +3,21 @@
 // search of the floor program.
 //
 // Built: the nearest element (opesfpil_elemento_cercano), the floor test of
-// an element's group range and the distance to a shear wall.  Not built
-// yet: the span levels of a column, its forces dialog, its displacement
-// and loads listings.
+// an element's group range, the distance to a shear wall, the span levels
+// of a column and its displacement listing.  Not built yet: its forces and
+// loads dialogs.
+//
+// The displacement listing reads the job's DPP file (a 16-bit version 0,
+// then per column, in job order, three doubles per level bottom-up, one
+// level more than its spans) and lists the column's levels with the floor
+// names, shown at once from LISTADO.TMP in the job's temporary folder and
+// deleted.
+//
+// Faults mended:
+//   - The listing asserted version 0 and read on, and a short file ended
+//     the program: a file of another version, or shorter than the blocks
+//     of the job's columns, is refused with a message naming it (#1886#)
+//     and nothing is listed.
 #pragma once
 
 #include <cstdint>
@@ -31,3 +43,14 @@ BOOL opesfpil_planta_en_grupos(const struct obra_t *obra, uint16_t planta, uint1
 // *segmento its nearest side.
 double opesfpil_distancia_pantalla(const struct obra_t *obra, uint16_t pant, uint16_t indPlanta, double x, double y,
                                    uint16_t *segmento);
+
+// The levels of the ends of column pil's spans, bottom-up: *cotas the
+// spans + 1 levels, *cotas2 each span's top (both new, mem_free), *z0 the
+// bottom; the number of spans.
+uint16_t opesfpil_cotas_tramos(const struct obra_t *obra, uint16_t pil, double *z0, double **cotas, double **cotas2);
+// The displacement listing of column pil written at ruta; FALSO when the
+// job's displacement file was refused (after its message) or the listing
+// could not be made.
+BOOL opesfpil_escribe_desplazamientos(struct obra_t *obra, uint16_t pil, const char *ruta);
+// The listing written, shown and deleted.
+void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t pil);

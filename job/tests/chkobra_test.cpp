@@ -56,6 +56,9 @@ public:
         prueba_chk_llamadas.clear();
         entpil_servicios_t s = *entpil_servicios();
         s.odib_abre_salida = prueba_chk_abre_salida;
+        s.oppilar_marca_referencias_repetidas = prueba_chk_marca_repetidas;
+        s.oppilar_marca_referencias_vacias = prueba_chk_marca_vacias;
+        s.oppilar_desmarca_elementos = prueba_chk_desmarca;
         entpil_registra_servicios(&s);
         prueba_chk_norma_sismo_mal = prueba_chk_datos_sismo_mal = FALSO;
         prueba_chk_niveles_empujes.clear();
@@ -530,3 +533,46 @@ TEST_F(PreguntasComprobaciones, GruposDeCombinacionFueraDeUnaPrueba)
 }
 
 }  // namespace
+
+// A repeated or a blank reference is marked through the column-entry mode's
+// registered services, its box shown, and the marks taken off again; with
+// the slots empty the check still fails with its box.
+TEST_F(Comprobaciones, LasReferenciasSeMarcanPorLosServiciosRegistrados)
+{
+    struct {
+        const char *que;
+        const char *segundo;   // the second column's reference
+        const char *marca;
+        int mensaje;
+    } casos[] = {{"repetida", "P1", "marca repetidos", 1245}, {"en blanco", "  ", "marca en blanco", 1265}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        libera();
+        dmater_libera();
+        nueva();
+        pilar("P1", 0, 0);
+        nombra(pilar("P2", 5, 0), c.segundo);
+        prueba_chk_llamadas.clear();
+        BOOL fallo = FALSO;
+        const std::string m = corre(1, &fallo);
+        EXPECT_TRUE(fallo);
+        EXPECT_NE(m.find(entpil2(c.mensaje)), std::string::npos) << m;
+        const std::vector<std::string> marcas(prueba_chk_llamadas.begin(), prueba_chk_llamadas.end());
+        auto a = std::find(marcas.begin(), marcas.end(), c.marca);
+        auto d = std::find(marcas.begin(), marcas.end(), "desmarca");
+        EXPECT_TRUE(a != marcas.end() && d != marcas.end() && a < d);
+    }
+    entpil_servicios_t s = *entpil_servicios();
+    s.oppilar_marca_referencias_repetidas = NULL;
+    s.oppilar_desmarca_elementos = NULL;
+    entpil_registra_servicios(&s);
+    libera();
+    dmater_libera();
+    nueva();
+    pilar("P1", 0, 0);
+    nombra(pilar("P2", 5, 0), "P1");
+    prueba_chk_llamadas.clear();
+    BOOL fallo = FALSO;
+    EXPECT_NE(corre(1, &fallo).find(entpil2(1245)), std::string::npos);
+    EXPECT_TRUE(fallo);
+}

@@ -119,7 +119,6 @@ BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 // The forces listings of the columns: no results can be present (above),
 // so they are never reached; said when they are.
 void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
-void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 {
@@ -144,11 +143,6 @@ int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modific
     *modificados = NULL;
     avisa(NO_DISPONIBLE);
     return 0;
-}
-BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
 }
 
 // ---- the job validator: the job stays as it was read

@@ -160,16 +160,6 @@ void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, co
     no_disponible("dibancl_anchos_placa");
 }
 
-// The job check's marks of columns and shear walls with a blank or repeated
-// name go to the column entry's plan drawing, which opens no channel yet
-// (its slot in the job's table is empty): none is made, none is taken off;
-// the check's box names the fault.
-void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra) {}
-
-BOOL oppilar_nombres_en_blanco(struct obra_t *obra) { return FALSO; }
-
-BOOL oppilar_nombres_repetidos(struct obra_t *obra) { return FALSO; }
-
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     tablas_perfiles_antiguas_t *tablas, int a, int b, int c)
 {

@@ -12,6 +12,7 @@
 #include "dgsismo.h"
 #include "epobra.h"
 #include "sismotab.h"
+#include "oppilar.h"
 #include "plat_reloj.h"
 #include "plat_ventanas.h"
 #include "uni.h"
@@ -28,5 +29,6 @@ int main(int argc, char **argv)
     const dgdatgen_sismo_t sismo = {sismo_tabla_obra, dgsismo_num_tipos_sismo_aceptados, dgsismo_indice_sismo,
                                     dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
     dgdatgen_registra_sismo(&sismo);
+    oppilar_registra_servicios();
     return win_main(argc, argv, uni_main);
 }

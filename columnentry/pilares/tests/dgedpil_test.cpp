@@ -15,6 +15,19 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bucledlg.h"
+#include "dialogos.h"
+#include "plat_ventana.h"
+#include "popupitm.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
+#include "velkmsg.h"
+
 namespace {
 
 class Dgedpil : public PruebaObra {
@@ -140,6 +153,149 @@ TEST_F(Dgedpil, UnRangoImposibleDejaElPilarComoEstaba)
         EXPECT_EQ(p->gpf, 2);
         EXPECT_EQ(p->numPlantas, 2);
     }
+}
+
+/* ---------------------------------------------------------------- the dialog */
+
+// What the test does at the dialog's first event; then the dialog ends with
+// s_fin (a dialog nobody ends is cancelled after many events).
+std::function<void(qdlog)> s_paso;
+int16_t s_fin = 1;
+int s_eventos = 0;
+int16_t observador(qdlog d, qevt)
+{
+    if (++s_eventos > 20000) dlg_TerminaDlog(0);
+    if (s_paso) {
+        auto paso = s_paso;
+        s_paso = nullptr;
+        paso(d);
+        dlg_TerminaDlog(s_fin);
+    }
+    return 1;
+}
+
+// A text typed into an item and committed (the item's callback).
+std::string teclea(qdlog d, int16_t id, const char *texto)
+{
+    qitem it = dlg_GetItem(d, id);
+    dlg_SetTextoItem(d, it, texto);
+    it->func(d, it, NULL);
+    return dlg_GetTextoItem(it);
+}
+bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
+
+class DgedpilDialogo : public Dgedpil {
+protected:
+    void SetUp() override
+    {
+        Dgedpil::SetUp();
+        msg_selecciona_catalogo(nullptr, -1);
+        pantalla_prueba_ventana(1);
+        res_InicRecursos(DGEDPIL_RECURSOS, 1);
+        s_paso = nullptr;
+        s_fin = 1;
+        s_eventos = 0;
+        dgedpil_pon_observador(observador);
+    }
+    void TearDown() override
+    {
+        dgedpil_pon_observador(NULL);
+        res_ReiniciaModulo();
+        plat_ventana_reinicia();
+        Dgedpil::TearDown();
+    }
+    std::vector<BOOL> asociaciones(uint16_t punto)
+    {
+        const cota_punto_t &q = o.puntos->PunBase.lista[punto];
+        return q.asoc != NULL ? std::vector<BOOL>(q.asoc, q.asoc + o.puntos->numAsoc) : std::vector<BOOL>();
+    }
+};
+
+// The new-column defaults: no coordinates or fixed-point marks, no scroll
+// bar under 30 floors; a reference another column bears, one too long or a
+// blank one reverts, a free one is taken; an angle that is not wholly a
+// number, or outside [-90, 90], leaves the angle.
+TEST_F(DgedpilDialogo, LosDatosDeLosPilaresNuevos)
+{
+    pilar(0, 5);
+    pilar_t t;
+    obra_pilar_defecto(&o, &t);
+    const std::string ref0 = t.ref;
+    t.giro = 0.25;
+    std::vector<std::pair<std::string, std::string>> refs;
+    std::vector<std::pair<std::string, std::string>> angulos;
+    s_paso = [&](qdlog d) {
+        for (int16_t id = 352; id <= 362; id++) EXPECT_TRUE(oculto(d, id)) << id;
+        EXPECT_TRUE(oculto(d, 14));
+        for (const char *r : {"P1", "P123456", "   ", "PX"}) refs.push_back({r, teclea(d, 8, r)});
+        for (const char *a : {"abc", "95", "-90.5", "12abc", "nan", "inf", "-30"}) angulos.push_back({a, teclea(d, 10, a)});
+    };
+    EXPECT_EQ(dgedpil_edita_pilar(&o, -1, &t), 1);
+    ASSERT_EQ(refs.size(), 4u);
+    EXPECT_EQ(refs[0].second, ref0);
+    EXPECT_EQ(refs[1].second, ref0);
+    EXPECT_EQ(refs[2].second, ref0);
+    EXPECT_EQ(refs[3].second, "PX");
+    for (size_t k = 0; k + 1 < angulos.size(); k++) EXPECT_EQ(angulos[k].second, "14.32") << angulos[k].first;
+    EXPECT_EQ(angulos.back().second, "-30.00");
+    EXPECT_STREQ(t.ref, "PX");
+    EXPECT_NEAR(t.giro, -M_PI / 6, 1e-12);
+    EXPECT_TRUE(std::isfinite(t.giro));
+    obra_libera_pilar(&t, NULL);
+}
+
+// An existing column: its coordinates and its fixed point shown; the start
+// group by its pop-up (the foundation and the one-floor groups below the
+// end): leaving the foundation makes it supported.  Accepted, the job's
+// column and its point's groups follow; cancelled, nothing of the job moved.
+TEST_F(DgedpilDialogo, ElGrupoInicialPorSuListaYAlCancelarNadaCambia)
+{
+    pilar_t *p = pilar(0, 5);
+    p->fijacion = 4;
+    const std::vector<BOOL> asoc0 = asociaciones(p->punto);
+    for (int16_t fin : {0, 1}) {
+        SCOPED_TRACE(fin);
+        s_fin = fin;
+        std::string coordenadas;
+        int16_t color_fijo = 0, color_otro = 0;
+        s_paso = [&](qdlog d) {
+            coordenadas = dlg_GetTextoItem(dlg_GetItem(d, 352));
+            color_fijo = dlg_GetItem(d, 353 + 4)->color;
+            color_otro = dlg_GetItem(d, 353)->color;
+            EXPECT_FALSE(oculto(d, 4));
+            pop_SetSeleccion(d, 4, 2);   // entries: foundation, 1, 2, 4
+            qitem it = dlg_GetItem(d, 4);
+            it->func(d, it, NULL);
+            EXPECT_TRUE(dlg_GetItem(d, 12)->flags & ITEM_MARCADO);   // supported
+        };
+        EXPECT_EQ(dgedpil_edita_pilar(&o, 0, p), fin);
+        EXPECT_EQ(coordenadas, "   (1.000 m, 1.000 m)");
+        EXPECT_EQ(color_fijo, 4);
+        EXPECT_NE(color_otro, 4);
+        if (fin == 0) {
+            EXPECT_EQ(p->gpi, 0);
+            EXPECT_EQ(p->cimentacion_o_apeo, 'C');
+            EXPECT_EQ(p->numPlantas, 7);
+            EXPECT_EQ(asociaciones(p->punto), asoc0);
+        } else {
+            EXPECT_EQ(p->gpi, 2);
+            EXPECT_EQ(p->cimentacion_o_apeo, 'A');
+            EXPECT_EQ(p->primeraPlanta, 2);
+            EXPECT_EQ(p->numPlantas, 5);
+            EXPECT_NE(asociaciones(p->punto), asoc0);
+        }
+        EXPECT_EQ(prueba_invariantes_obra(&o), "");
+    }
+}
+
+// The floor program's edit: the group pop-ups are there but disabled.
+TEST_F(DgedpilDialogo, DesdeLaPlantaLosGruposNoSeCambian)
+{
+    pilar(0, 5);
+    bool habilitado = true;
+    s_paso = [&](qdlog d) { habilitado = (dlg_GetItem(d, 4)->flags & ITEM_HABILITADO) != 0; };
+    EXPECT_TRUE(dgedpil_edita_pilar_planta(&o, 0));
+    EXPECT_FALSE(habilitado);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "obra.h"
 #include "obragrup.h"
@@ -16,6 +18,10 @@
 #include "prueba_pilares_obra.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "obranom.h"
+#include "obrapath.h"
+#include "obtramo.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -108,6 +114,119 @@ TEST_F(Opesfpil, NadaHalladoDejaElIndiceVacio)
     BOOL es = CIERTO;
     uint16_t i = 0;
     EXPECT_FALSE(opesfpil_elemento_cercano(&o, 3, 0.0, 0.0, FALSO, FALSO, &es, &i, NULL, NULL, NULL, NULL));
+}
+
+/* ---------------------------------------------------------------- displacements */
+
+// A column from the foundation to floor 2 (one span a floor, none below)
+// and a second one after it, whose block the file must also hold; the
+// job's displacement file written byte by byte.
+class Desplazamientos : public Opesfpil {
+protected:
+    void SetUp() override
+    {
+        Opesfpil::SetUp();
+        unidad.pon("VELKTEST", "1");
+        std::filesystem::create_directories(unidad.en("OBRAS"));
+        o.nombre = cad_duplica("\\OBRAS\\PIL.Q8E");
+        if (o.titulo_1 == NULL) o.titulo_1 = cad_duplica("Prueba");
+        char *t = opath_fichero_obra_tmp(o.nombre, ".DPP");
+        dpp_ = t;
+        cad_libera(t);
+
+        pilar(0.0, 0.0, 0, 2);
+        pilar(5.0, 0.0, 0, 4);
+        o.calculada = CIERTO;
+    }
+    void TearDown() override
+    {
+        o.calculada = FALSO;
+        Opesfpil::TearDown();
+    }
+    static std::string ruta_local(std::string r)
+    {
+        for (char &c : r)
+            if (c == '\\') c = '/';
+        while (!r.empty() && r[0] == '/') r.erase(0, 1);
+        return r;
+    }
+    // version, then the doubles given
+    void escribe(uint16_t version, const std::vector<double> &valores)
+    {
+        std::string b;
+        b.push_back((char)(version & 0xFF));
+        b.push_back((char)(version >> 8));
+        for (double v : valores) b.append(reinterpret_cast<const char *>(&v), 8);
+        UnidadPrueba::escribe(unidad.en(ruta_local(dpp_)), b);
+    }
+    std::string lista()
+    {
+        const std::string ruta = "\\OBRAS\\LISTADO.TXT";
+        std::filesystem::remove(unidad.en("OBRAS/LISTADO.TXT"));
+        mensajes_ = prueba_mensajes_test(unidad, [&] { escrito_ = opesfpil_escribe_desplazamientos(&o, 0, ruta.c_str()); });
+        return std::filesystem::exists(unidad.en("OBRAS/LISTADO.TXT")) ? UnidadPrueba::lee(unidad.en("OBRAS/LISTADO.TXT"))
+                                                                       : std::string();
+    }
+    std::string dpp_, mensajes_;
+    BOOL escrito_ = FALSO;
+};
+
+// Three levels of the first column (0, 3 and 6 m), each three values,
+// listed with 8 decimals beside the foundation's and the floors' names;
+// the second column's block follows in the file.
+TEST_F(Desplazamientos, LosValoresDelPilarConSusPlantas)
+{
+    std::vector<double> v;
+    for (int k = 0; k < 9; k++) v.push_back(0.001 * (k + 1) + 0.000000011);
+    for (int k = 0; k < 15; k++) v.push_back(9.0);   // the second column: 5 levels
+    escribe(0, v);
+    const std::string l = lista();
+    EXPECT_TRUE(escrito_) << mensajes_;
+    for (int k = 0; k < 9; k++) {
+        char t[32];
+        snprintf(t, sizeof t, "%.8f", v[(size_t)k]);
+        EXPECT_NE(l.find(t), std::string::npos) << t << "\n" << l;
+    }
+    EXPECT_EQ(l.find("9.00000000"), std::string::npos);
+    // the levels of the spans' ends as the job gives them, the lowest on
+    // row 3; the names of the foundation and floors 1 and 2 on rows 3 to 1
+    const pilar_t *p = &o.pilar[0];
+    double inf0 = 0, inf1 = 0, sup1 = 0, x = 0;
+    obtramo_cotas(&o, p, 0, &inf0, &x, &x, &x);
+    obtramo_cotas(&o, p, 1, &inf1, &x, &x, &sup1);
+    auto celda = [](int fila, int col, const std::string &t) {
+        return "T\r\nI\r\n" + std::to_string(fila) + "\r\n" + std::to_string(col) + "\r\n0\r\n" + t + "\r\n";
+    };
+    auto num = [](int fila, int col, double v) {
+        char t[32];
+        snprintf(t, sizeof t, "%.2f", v);
+        return "N\r\nD\r\n" + std::to_string(fila) + "\r\n" + std::to_string(col) + "\r\n0\r\n" + t + "\r\n";
+    };
+    EXPECT_NE(l.find(num(3, 1, inf0)), std::string::npos) << l;
+    EXPECT_NE(l.find(num(2, 1, inf1)), std::string::npos);
+    EXPECT_NE(l.find(num(1, 1, sup1)), std::string::npos);
+    char *cim = obra_nombre_cimentacion(&o);
+    char *p1 = obra_nombre_planta(&o, 1), *p2 = obra_nombre_planta(&o, 2);
+    EXPECT_NE(l.find(celda(3, 0, cim)), std::string::npos) << cim;
+    EXPECT_NE(l.find(celda(2, 0, p1)), std::string::npos) << p1;
+    EXPECT_NE(l.find(celda(1, 0, p2)), std::string::npos) << p2;
+    cad_libera(cim);
+    cad_libera(p1);
+    cad_libera(p2);
+}
+
+// Another version, or a file without the second column's block: refused
+// with the message naming the file, nothing listed.
+TEST_F(Desplazamientos, UnFicheroDeOtraVersionOCortoNoSeLista)
+{
+    for (auto [version, n] : {std::pair<uint16_t, int>{1, 24}, {0, 23}, {0, 0}}) {
+        SCOPED_TRACE(n);
+        escribe(version, std::vector<double>((size_t)n, 0.5));
+        const std::string l = lista();
+        EXPECT_FALSE(escrito_);
+        EXPECT_EQ(l, "");
+        EXPECT_NE(mensajes_.find("PIL.DPP"), std::string::npos) << mensajes_;
+    }
 }
 
 }  // namespace

@@ -26,19 +26,19 @@ BOOL prueba_chk_norma_sismo_mal = FALSO;
 BOOL prueba_chk_datos_sismo_mal = FALSO;
 std::vector<std::pair<double, double>> prueba_chk_niveles_empujes;
 
-DEBIL BOOL oppilar_nombres_repetidos(struct obra_t *)
+BOOL prueba_chk_marca_repetidas(struct obra_t *)
 {
     prueba_chk_llamadas.push_back("marca repetidos");
     return CIERTO;
 }
 
-DEBIL BOOL oppilar_nombres_en_blanco(struct obra_t *)
+BOOL prueba_chk_marca_vacias(struct obra_t *)
 {
     prueba_chk_llamadas.push_back("marca en blanco");
     return CIERTO;
 }
 
-DEBIL void oppilar_desmarca_pilares_y_pantallas(struct obra_t *) { prueba_chk_llamadas.push_back("desmarca"); }
+void prueba_chk_desmarca(struct obra_t *) { prueba_chk_llamadas.push_back("desmarca"); }
 
 struct vplan_salida_t *prueba_chk_abre_salida(void)
 {

@@ -18,6 +18,11 @@ extern std::vector<std::string> prueba_chk_llamadas;
 // The plan output of the mode's table as the check tests register it: logs
 // "abre salida" and opens none.
 struct vplan_salida_t *prueba_chk_abre_salida(void);
+// Recorders of the marks of repeated and blank references, registered in
+// the job's table of the column-entry mode's services.
+BOOL prueba_chk_marca_repetidas(struct obra_t *obra);
+BOOL prueba_chk_marca_vacias(struct obra_t *obra);
+void prueba_chk_desmarca(struct obra_t *obra);
 extern BOOL prueba_chk_norma_sismo_mal;     // the seismic code cannot be calculated
 extern BOOL prueba_chk_datos_sismo_mal;     // the seismic data are wrong
 // Levels spanned by each earth-pressure law, by index (lowest, highest).

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "fobra.h"
+#include "grupo_ejemplo.h"
+#include "listas.h"
 #include "obra.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
@@ -32,6 +34,73 @@ const char *const NO_DISPONIBLE = "no disponible";
 const char *const CAPTURA = CONF_CAPTURA_PNG;
 const char *const ZONAS = CONF_CAPTURA_ZONAS;
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+// The end-of-run picture and its zones: whether the plan is inked within a
+// column's outline around a model point (the background taken between the
+// columns, at (2.75, 2.5)), and the colours of the prompt line.
+class Captura {
+public:
+    explicit Captura(ResultadoSesion &r)
+    {
+        if (!r.ficheros.count(CAPTURA) || !r.ficheros.count(ZONAS)) return;
+        std::istringstream z(r.ficheros[ZONAS]);
+        std::string nombre;
+        int mx, my, mw, mh, px, py, pw, ph;
+        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
+        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
+        img_ = plat_png_lee(CAPTURA);
+        if (img_ != nullptr && dentro(2.75, 2.5)) {
+            const auto f = pixel(2.75, 2.5);
+            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
+        }
+    }
+    ~Captura()
+    {
+        if (img_ != nullptr) plat_imagen_libera(img_);
+    }
+    bool leida() const { return img_ != nullptr; }
+    bool dentro(double x, double y) const { return en(pixel(x, y)); }
+    bool tinta(double x, double y) const
+    {
+        const auto p = pixel(x, y);
+        const int r = std::max(2, (int)std::lround(0.2 * ppm_));
+        for (int j = p.second - r; j <= p.second + r; j++)
+            for (int i = p.first - r; i <= p.first + r; i++)
+                if (en({i, j}) && img_->pixeles[j * img_->ancho + i] != fondo_) return true;
+        return false;
+    }
+    // The pixels within a column's outline around a model point.
+    std::vector<uint32_t> zona(double x, double y) const
+    {
+        std::vector<uint32_t> v;
+        const auto p = pixel(x, y);
+        const int r = std::max(2, (int)std::lround(0.2 * ppm_));
+        for (int j = p.second - r; j <= p.second + r; j++)
+            for (int i = p.first - r; i <= p.first + r; i++) v.push_back(en({i, j}) ? img_->pixeles[j * img_->ancho + i] : 0);
+        return v;
+    }
+    size_t colores_linea() const
+    {
+        std::set<uint32_t> c;
+        for (int j = ly_; j < ly_ + lh_ && j < img_->alto; j++)
+            for (int i = lx_; i < lx_ + lw_ && i < img_->ancho; i++) c.insert(img_->pixeles[j * img_->ancho + i]);
+        return c.size();
+    }
+
+private:
+    std::pair<int, int> pixel(double x, double y) const
+    {
+        return {cx_ + (int)std::lround(x0_ + x * ppm_), cy_ + alto_ - 1 - (int)std::lround(y0_ + y * ppm_)};
+    }
+    bool en(std::pair<int, int> p) const
+    {
+        return img_ != nullptr && p.first >= 0 && p.second >= 0 && p.first < img_->ancho && p.second < img_->alto;
+    }
+    plat_imagen_t *img_ = nullptr;
+    int lx_ = 0, ly_ = 0, lw_ = 0, lh_ = 0, cx_ = 0, cy_ = 0, ancho_ = 0, alto_ = 0;
+    double x0_ = 0, y0_ = 0, ppm_ = 0;
+    uint32_t fondo_ = 0;
+};
 
 class TrabexEntradaPilares : public UnidadEjemplo {
 protected:
@@ -157,40 +226,13 @@ TEST_F(TrabexEntradaPilares, CerrarLaVentanaEnElModoGuardaLaObra)
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     comprueba_obra();
 
-    ASSERT_EQ(r.ficheros.count(CAPTURA), 1u);
-    ASSERT_EQ(r.ficheros.count(ZONAS), 1u);
-    std::istringstream z(r.ficheros[ZONAS]);
-    std::string nombre;
-    int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph, cx, cy, ancho, alto;
-    double x0, y0, ppm;
-    ASSERT_TRUE(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx >> ly >> lw >> lh);
-    ASSERT_TRUE(z >> nombre >> px >> py >> pw >> ph >> x0 >> y0 >> ppm >> nombre >> cx >> cy >> ancho >> alto);
-    plat_imagen_t *img = plat_png_lee(CAPTURA);
-    ASSERT_NE(img, nullptr);
-    auto pixel = [&](double x, double y) {
-        return std::pair<int, int>{cx + (int)std::lround(x0 + x * ppm), cy + alto - 1 - (int)std::lround(y0 + y * ppm)};
-    };
-    auto en = [&](std::pair<int, int> p) { return p.first >= 0 && p.second >= 0 && p.first < img->ancho && p.second < img->alto; };
-    const auto f = pixel(2.75, 2.5);   // between the columns: the background
-    ASSERT_TRUE(en(f));
-    const uint32_t fondo = img->pixeles[f.second * img->ancho + f.first];
-    // ink within the column's outline around its point
-    auto tinta = [&](double x, double y) {
-        const auto p = pixel(x, y);
-        const int r = std::max(2, (int)std::lround(0.2 * ppm));
-        for (int j = p.second - r; j <= p.second + r; j++)
-            for (int i = p.first - r; i <= p.first + r; i++)
-                if (en({i, j}) && img->pixeles[j * img->ancho + i] != fondo) return true;
-        return false;
-    };
-    for (auto [x, y] : l.puntos) EXPECT_TRUE(tinta(x, y)) << x << " " << y;
-    EXPECT_FALSE(tinta(2.75, 2.5));
+    Captura c(r);
+    ASSERT_TRUE(c.leida());
+    ASSERT_TRUE(c.dentro(2.75, 2.5));
+    for (auto [x, y] : l.puntos) EXPECT_TRUE(c.tinta(x, y)) << x << " " << y;
+    EXPECT_FALSE(c.tinta(2.75, 2.5));
     // the prompt line holds the title: more than its background
-    std::set<uint32_t> c;
-    for (int j = ly; j < ly + lh && j < img->alto; j++)
-        for (int i = lx; i < lx + lw && i < img->ancho; i++) c.insert(img->pixeles[j * img->ancho + i]);
-    EXPECT_GE(c.size(), 2u);
-    plat_imagen_libera(img);
+    EXPECT_GE(c.colores_linea(), 2u);
 }
 
 // The mode's general data row (3) on the example job: the second title
@@ -321,5 +363,262 @@ TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveEnX11)
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     comprueba_obra();
 }
+
+}  // namespace
+
+namespace {
+
+// The column row of the mode: option 1 (a new column) with its defaults
+// accepted and one click at a free place between P1, P2, P4 and P5; the
+// second button, the defaults cancelled (the option ends); option 4 (move)
+// picks the new column and moves it; the mode left with its last row, the
+// floor mode closed.
+GuionSesion pilar_nuevo_y_movido()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_item(-1, 3);
+    g.clic_en_planta(2.75, 2.5).clic_en_planta(8.25, 2.5);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+class TrabexPilares : public TrabexEntradaPilares {
+protected:
+    struct Pilar {
+        std::string ref;
+        double x = 0, y = 0;
+        char arranque = 0;
+        int gpi = -1, gpf = -1;
+        std::vector<double> empotramiento_x;   // per floor, the lowest first
+    };
+    std::vector<Pilar> pilares()
+    {
+        std::vector<Pilar> v;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        if (obra_lee(&vdefObra, NULL))
+            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+                const pilar_t &p = vdefObra.pilar[i];
+                Pilar q;
+                q.ref = p.ref != NULL ? p.ref : "";
+                cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
+                q.arranque = p.cimentacion_o_apeo;
+                q.gpi = p.gpi;
+                q.gpf = p.gpf;
+                for (uint16_t f = 0; f < p.numPlantas; f++) q.empotramiento_x.push_back(p.planta[f].coef[0]);
+                v.push_back(q);
+            }
+        obra_libera(&vdefObra);
+        return v;
+    }
+};
+
+// The switch end to end: in the mode a column is entered and moved, the
+// job is saved on leaving, the floor mode comes back; a second run reopens
+// the job and its group 2 holds the new column, inked where it was moved to.
+TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
+{
+    const auto antes = pilares();
+    ASSERT_EQ(antes.size(), 12u);
+    GuionSesion solo;
+    solo.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s0 = corre(solo, "headless");
+    ASSERT_EQ(s0.codigo, 0);
+    Captura c0(s0);
+    ASSERT_TRUE(c0.leida());
+    ResultadoSesion r = corre(pilar_nuevo_y_movido(), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), 13u);
+    const Pilar &n = despues.back();
+    for (const Pilar &p : antes) EXPECT_NE(p.ref, n.ref);
+    EXPECT_NEAR(n.x, 8.25, 1e-4);
+    EXPECT_NEAR(n.y, 2.5, 1e-4);
+    EXPECT_EQ(n.arranque, 'C');
+    EXPECT_EQ(n.gpi, 0);
+    EXPECT_EQ(n.gpf, 3);
+    for (size_t i = 0; i < antes.size(); i++) {
+        EXPECT_EQ(despues[i].ref, antes[i].ref);
+        EXPECT_EQ(despues[i].x, antes[i].x);
+        EXPECT_EQ(despues[i].y, antes[i].y);
+    }
+
+    ResultadoSesion s = corre(solo, "headless");
+    EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
+    planta_uni_t *pl = lee_grupo_ejemplo(2);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl_pilares(pl)), 13);
+    suelta_grupo_ejemplo(pl);
+    // the floor plan: the new column's outline inked at (8.25, 2.5), the
+    // place it was entered at as it was before
+    Captura c(s);
+    ASSERT_TRUE(c.leida());
+    EXPECT_NE(c.zona(8.25, 2.5), c0.zona(8.25, 2.5));
+    EXPECT_EQ(c.zona(2.75, 2.5), c0.zona(2.75, 2.5));
+}
+
+// The same entry, the window closed while the mode shows the plan: the
+// last picture is the mode's plan with the new column at its new place.
+TEST_F(TrabexPilares, ElPlanoDelModoMuestraElPilarMovido)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_item(-1, 3);
+    g.clic_en_planta(2.75, 2.5).clic_en_planta(8.25, 2.5);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(pilares().size(), 13u);
+    Captura c(r);
+    ASSERT_TRUE(c.leida());
+    EXPECT_TRUE(c.tinta(8.25, 2.5));
+    EXPECT_FALSE(c.tinta(2.75, 2.5));
+}
+
+TEST_F(TrabexPilares, UnPilarNuevoEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    ResultadoSesion r = corre(pilar_nuevo_y_movido(), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), 13u);
+    EXPECT_NEAR(despues.back().x, 8.25, 1e-4);
+    EXPECT_NEAR(despues.back().y, 2.5, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+// The edit option (3) on the first column: its reference typed anew in the
+// column dialog and accepted; the change of reference asked (#1662#): yes
+// keeps it, no discards the whole edit.  The option is ended with the
+// second button and its list cancelled (its one button, the box's first);
+// back in the floor mode, closing the
+// window after a renamed column also asks to save the group brought up to
+// date (answered yes).
+TEST_F(TrabexPilares, EditarUnPilarCambiaSuReferenciaSiSeConfirma)
+{
+    const auto antes = pilares();
+    ASSERT_EQ(antes.size(), 12u);
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si);
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 2);
+        g.clic_en_planta(antes[0].x, antes[0].y).teclas_item(4109, 8, "x1").clic_aceptar(4109);
+        if (si) g.clic_aceptar(-1);
+        else g.clic_cancelar(-1);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        if (si) g.clic_aceptar(-1);
+        ResultadoSesion r = corre(g, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const auto despues = pilares();
+        ASSERT_EQ(despues.size(), 12u);
+        EXPECT_EQ(despues[0].ref, si ? std::string("x1") : antes[0].ref);
+        for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].ref, antes[i].ref);
+        EXPECT_EQ(despues[0].x, antes[0].x);
+    }
+}
+
+// The delete option (5): a column entered at a free place and deleted
+// again leaves the job's twelve columns as they were.
+TEST_F(TrabexPilares, BorrarUnPilarLoQuitaDeLaObra)
+{
+    const auto antes = pilares();
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_item(-1, 4).clic_en_planta(2.75, 2.5);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), antes.size());
+    for (size_t i = 0; i < antes.size(); i++) {
+        EXPECT_EQ(despues[i].ref, antes[i].ref);
+        EXPECT_EQ(despues[i].x, antes[i].x);
+        EXPECT_EQ(despues[i].y, antes[i].y);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fixity option (14) on the first column: its top floor's x typed in
+// the coefficients dialog (0.5) and accepted; the job keeps it, the other
+// floors and columns as they were.
+TEST_F(TrabexPilares, CoeficientesDeEmpotramientoDeUnPilar)
+{
+    const auto antes = pilares();
+    ASSERT_FALSE(antes[0].empotramiento_x.empty());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 13);
+    g.clic_en_planta(antes[0].x, antes[0].y).teclas_item(4112, 8, "0.5").clic_aceptar(4112);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), antes.size());
+    std::vector<double> esperado = antes[0].empotramiento_x;
+    esperado.back() = 0.5;
+    EXPECT_EQ(despues[0].empotramiento_x, esperado);
+    for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].empotramiento_x, antes[i].empotramiento_x);
+}
+
+}  // namespace
+
+namespace {
+
+// New columns one after the other take consecutive references from the
+// one typed in the defaults; one that cannot be advanced within 5
+// characters gives way, after its column, to the job's next default
+// reference.
+class TrabexReferencias : public TrabexPilares {
+protected:
+    void tres_pilares(const char *tecleada, const std::vector<std::string> &esperadas)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).teclas_item(4109, 8, tecleada).clic_aceptar(4109);
+        g.clic_en_planta(2.75, 2.5).clic_en_planta(8.25, 2.5).clic_en_planta(2.75, 7.5);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const auto despues = pilares();
+        ASSERT_EQ(despues.size(), 15u);
+        std::vector<std::string> nuevas;
+        for (size_t i = 12; i < despues.size(); i++) nuevas.push_back(despues[i].ref);
+        EXPECT_EQ(nuevas, esperadas);
+    }
+};
+
+TEST_F(TrabexReferencias, ConsecutivasDesdeUnaQueAcabaEnUno) { tres_pilares("a1", {"a1", "a2", "a3"}); }
+
+TEST_F(TrabexReferencias, SinSitioEnCincoCaracteresLaDeLaObra) { tres_pilares("99999", {"99999", "P13", "P14"}); }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(TrabexMenus, LasFilasDeGrupoYDeObraGrabanOLeenElGrupo)
         {"column dimensioning",
          [&](GuionSesion &g) {
              entra_viga(g);
-             g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 5.0);
+             g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 5.0).clic_aceptar(4109);   // the column edit dialog
          },
          18, 0},
     };

@@ -1,0 +1,61 @@
+// dgcfemp.h - the per-floor coefficients dialog: a pair of values (x, y)
+// per floor for five kinds of data, beside the job's floors in elevation
+// with the floor of the value being edited marked.
+//
+//   kind 0  fixity of one column: the first two coefficients of each of
+//           its floors, 0 to 1
+//   kind 1  buckling of concrete columns of each job floor, above 0 to 99
+//   kind 2  buckling of steel columns of each job floor, above 0 to 99
+//   kind 3  wind band widths of each job floor, 0 to 99.99, negative when
+//           not given (shown blank)
+//   kind 4  buckling of one column: the last two coefficients of each of
+//           its floors, above 0 to 99
+//
+// Dialog 4112 of the mode's resource set: 30 rows at a time, the highest
+// floor at the top (slot e: floor number 4e + 7, x value 4e + 8, y value
+// 4e + 10), a scroll bar (5) over more than 30 rows, the headers of the
+// kind from 127, the column's reference in 4 (3 and 4 hidden without a
+// column), the elevation in 2.  A typed value is taken when it is a number
+// in the kind's range, rounded to hundredths; the cell then shows the
+// stored value.  Kind 3: Up, Down or Enter on a width not given takes the
+// width of the floor above (none there: a beep, the key consumed); its
+// closing checks that each shown direction has no negative width and some
+// width above 0 (#263# for the edited widths, #264# for those on entry
+// when cancelled by the close box) and the dialog stays open otherwise.
+// Kind 4 shows under the rows the effective buckling of the focused floor
+// (the column's coefficient times the job floor's, by the piece's
+// material) when the job floor's is not 1.  On acceptance the pairs go
+// back into their records; otherwise nothing changes.
+//
+// Faults mended:
+//   - A buckling coefficient (kinds 1, 2 and 4) of 0 was accepted and took
+//     away every second-order effect of the columns; only values above 0
+//     are taken, 0 leaves the cell as it was.
+//
+// Not built yet: the kind-0 information line on the job's own coefficient
+// (the job record this tree has holds no such value), the markers drawn
+// in the elevation and the column's extent in it, the shrinking of the
+// dialog to 14 rows or fewer, and the centring of kind 3's rows.
+#pragma once
+
+#include <cstdint>
+
+#include "dialogos.h"
+#include "obra.h"
+
+#define DGCFEMP_DIALOGO 4112
+#define COEF_EMPOTRAMIENTO 0
+#define COEF_PANDEO_HORMIGON 1
+#define COEF_PANDEO_METAL 2
+#define COEF_ANCHO_BANDA 3
+#define COEF_PANDEO_PILAR 4
+
+// Kinds 0 and 4 take the column and plantas NULL; kinds 1 to 3 the job's
+// floors and their count and pilar NULL.  Above 0 when accepted.
+int dgcfemp_dialogo_coeficientes(obra_t *obra, pilar_t *pilar, planta_t *plantas, uint16_t numPlantas, int tipoCoef,
+                                 BOOL visX, BOOL visY);
+// A typed value of the kind: CIERTO with *valor (rounded to hundredths)
+// when texto is a number the kind accepts.
+BOOL dgcfemp_lee_valor(int tipoCoef, const char *texto, double *valor);
+// Tests: the dialog's event routine, run before its own (NULL: none).
+void dgcfemp_pon_observador(dlg_func_t func);

@@ -1,0 +1,534 @@
+// oppilar.cpp - the column operations of the column-entry mode (oppilar.h).
+#define MODULO_FUENTE "oppilar (ENTPIL2)"
+#include "oppilar.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "cotas.h"
+#include "dgcalc.h"
+#include "dgcfemp.h"
+#include "dgedpil.h"
+#include "dlginfo.h"
+#include "entpil.h"
+#include "ep2menu.h"
+#include "escalas.h"
+#include "lsdibujo.h"
+#include "obra.h"
+#include "obracond.h"
+#include "obrapil.h"
+#include "obrapunt.h"
+#include "opcentor.h"
+#include "opesfpil.h"
+#include "sdpilar.h"
+#include "sonido.h"
+#include "veassert.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const s_textos[OPPILAR_NUM_OPCIONES] = {
+    "#274#", "#275#", "#399#", "#414#", "#400#", "#277#", "#401#", "#1149#", "#1224#",
+    "#1244#", "#1042#", "#455#", "#1183#", "#289#", "#668#", "#1161#", "#1672#", "#806#"};
+
+// Picks and clicks: an element is picked within this many pixels of its
+// point; a click within 5 pixels of a base point lands on it.
+const double PIXELS_ELECCION = 12.0;
+const double PIXELS_PUNTO = 5.0;
+
+int s_opcion = 0;              // the operation running, 0 none
+bool s_primera = true;         // its first call still to come
+bool s_cambiada = false;       // an operation changed what results depend on
+pilar_t s_plantilla;           // the new-column template
+bool s_hay_plantilla = false;
+uint16_t s_sel = USHRT_MAX;    // the move's selected element
+bool s_sel_pilar = true;
+int s_resultado = 0;           // what the last pick or click did
+std::vector<int> s_marca_pil, s_marca_pant;
+
+/* ---------------------------------------------------------------- marks */
+
+int &marca(std::vector<int> &v, uint16_t i)
+{
+    if (v.size() <= i) v.resize((size_t)i + 1, 0);
+    return v[i];
+}
+
+void pon_marca_pilar(uint16_t i, int estado) { marca(s_marca_pil, i) = estado; }
+void pon_marca_pantalla(uint16_t i, int estado) { marca(s_marca_pant, i) = estado; }
+
+uint16_t num_pantallas(const obra_t *obra) { return obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0; }
+
+const char *ref_pantalla(const obra_t *obra, uint16_t i) { return obra->pantallas->geoUsada[i].pantUsada.ref; }
+
+// Marks kept for elements the job no longer has are dropped.
+void ajusta_marcas(const obra_t *obra)
+{
+    s_marca_pil.resize(obra->numPilares, 0);
+    s_marca_pant.resize(num_pantallas(obra), 0);
+}
+
+/* ---------------------------------------------------------------- the template */
+
+void libera_plantilla(const obra_t *obra)
+{
+    if (!s_hay_plantilla) return;
+    obra_libera_pilar(&s_plantilla, obra->datosRes.series_perfiles);
+    memset(&s_plantilla, 0, sizeof s_plantilla);
+    s_hay_plantilla = false;
+}
+
+// The defaults dialog on the template; FALSO (the template freed) when
+// cancelled.
+bool pide_plantilla(obra_t *obra)
+{
+    if (dgedpil_edita_pilar(obra, -1, &s_plantilla) != 1) {
+        libera_plantilla(obra);
+        return false;
+    }
+    ASERTO_TEXTO(obra_pilar_valido(obra, &s_plantilla), "obra_pilar_valido(obra, &pilar)");
+    return true;
+}
+
+/* ---------------------------------------------------------------- picks and points */
+
+// The element nearest to p within the pick distance.
+bool elige(obra_t *obra, const punto_t *p, bool solo_pilares, uint16_t *indice, bool *es_pilar)
+{
+    BOOL pil = FALSO;
+    uint16_t i = USHRT_MAX, seg = 0;
+    double d = 0.0;
+    if (!opesfpil_elemento_cercano(obra, -1, p->x, p->y, solo_pilares ? CIERTO : FALSO, FALSO, &pil, &i, &seg, &d,
+                                   NULL, NULL))
+        return false;
+    if (d > esc_PixelsAMetros(PIXELS_ELECCION)) return false;
+    *indice = i;
+    *es_pilar = pil != FALSO;
+    return true;
+}
+
+// The base point a click lands on: an existing one within 5 pixels, else a
+// new one at the click (made only when it can take a column: *nuevo).
+uint16_t punto_de_clic(obra_t *obra, const punto_t *p, bool crear, bool *nuevo)
+{
+    *nuevo = false;
+    cota_ref_t r = cota_punto_nulo();
+    if (cota_punto_cercano(p->x, p->y, esc_PixelsAMetros(PIXELS_PUNTO), ' ', USHRT_MAX, &obra->puntos->PunBase, &r) &&
+        r.base)
+        return r.ind;
+    if (!crear) return USHRT_MAX;
+    *nuevo = true;
+    return sdpilar_punto_xy(obra, p->x, p->y);
+}
+
+void redibuja(void) { ls_dibuja_zona(); }
+
+/* ---------------------------------------------------------------- operations */
+
+// New column: a click.
+// Options 14 and 15 flag the columns whose fixity (or buckling)
+// coefficients differ from 1 at some floor.
+void marca_coeficientes(obra_t *obra, uint16_t i)
+{
+    const pilar_t &pil = obra->pilar[i];
+    const int k = s_opcion == OPPILAR_EMPOTRAMIENTO ? 0 : 2;
+    bool distinto = false;
+    for (uint16_t f = 0; f < pil.numPlantas; f++)
+        if (pil.planta[f].coef[k] != 1.0 || pil.planta[f].coef[k + 1] != 1.0) distinto = true;
+    pon_marca_pilar(i, distinto ? 2 : 0);
+}
+
+void nuevo_pilar_en(obra_t *obra, const punto_t *p)
+{
+    bool nuevo = false;
+    const uint16_t punto = punto_de_clic(obra, p, true, &nuevo);
+    const int ocupado = punto != USHRT_MAX && !nuevo ? obra_pilar_en_punto(obra, punto) : -1;
+    if (ocupado >= 0) {   // a column there: its fixed point from the click
+        pilar_t *pil = &obra->pilar[ocupado];
+        pil->fijacion = oppilar_posicion_punto(obra, p->x, p->y, punto, pil->giro);
+        redibuja();
+        s_resultado = 2;
+        return;
+    }
+    if (punto == USHRT_MAX || !obra_se_puede_introducir_pilar_en_punto(obra, punto)) {
+        ASERTO_TEXTO(!nuevo, "!es_nuevo");
+        sonido_pitido(1);
+        return;
+    }
+    if (!obra_referencia_valida(obra, s_plantilla.ref, CIERTO, -1)) {
+        char *r = obra_referencia_defecto(obra, s_plantilla.ref, 5);
+        cad_libera(s_plantilla.ref);
+        s_plantilla.ref = r;
+    }
+    s_plantilla.fijacion = oppilar_posicion_punto(obra, p->x, p->y, punto, s_plantilla.giro);
+    obra_inserta_pilar(obra, &s_plantilla, punto);
+    char *siguiente = obra_referencia_defecto(obra, s_plantilla.ref, 5);
+    cad_libera(s_plantilla.ref);
+    s_plantilla.ref = siguiente;
+    ajusta_marcas(obra);
+    redibuja();
+    s_resultado = 2;
+}
+
+void edita_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, false, &i, &es_pilar)) return;
+    if (!es_pilar) {
+        ep_no_disponible();   // the shear-wall edit comes with the walls' dialogs
+        return;
+    }
+    pon_marca_pilar(i, 1);
+    const int r = dgedpil_edita_pilar(obra, i, &obra->pilar[i]);
+    pon_marca_pilar(i, 0);
+    if (r == 1) {
+        ASERTO_TEXTO(obra_pilar_valido(obra, &obra->pilar[i]), "obra_pilar_valido(obra, &obra->pilar[pil])");
+        redibuja();
+        s_resultado = 2;
+    }
+}
+
+// Coefficients (options 14 and 15): the picked column's in the dialog.
+void coeficientes_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, true, &i, &es_pilar) || !es_pilar) return;
+    pon_marca_pilar(i, 1);
+    const int r = dgcfemp_dialogo_coeficientes(obra, &obra->pilar[i], NULL, 0,
+                                               s_opcion == OPPILAR_EMPOTRAMIENTO ? COEF_EMPOTRAMIENTO : COEF_PANDEO_PILAR,
+                                               CIERTO, CIERTO);
+    marca_coeficientes(obra, i);
+    if (r > 0) s_resultado = 2;
+}
+
+void borra_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, false, &i, &es_pilar)) return;
+    if (es_pilar) {
+        obra_borra_pilar(obra, i);
+        if (i < s_marca_pil.size()) s_marca_pil.erase(s_marca_pil.begin() + i);
+    } else {
+        obra_borra_pantusada(obra, i);
+        if (i < s_marca_pant.size()) s_marca_pant.erase(s_marca_pant.begin() + i);
+    }
+    redibuja();
+    s_resultado = obra->numPilares == 0 && num_pantallas(obra) == 0 ? 1 : 2;
+}
+
+void suelta_seleccion(void)
+{
+    if (s_sel == USHRT_MAX) return;
+    if (s_sel_pilar) pon_marca_pilar(s_sel, 0);
+    else pon_marca_pantalla(s_sel, 0);
+    s_sel = USHRT_MAX;
+}
+
+void mueve_en(obra_t *obra, const punto_t *p)
+{
+    if (s_sel == USHRT_MAX) {
+        uint16_t i = 0;
+        bool es_pilar = true;
+        if (!elige(obra, p, false, &i, &es_pilar)) return;
+        s_sel = i;
+        s_sel_pilar = es_pilar;
+        if (es_pilar) pon_marca_pilar(i, 1);
+        else pon_marca_pantalla(i, 1);
+        redibuja();
+        return;
+    }
+    bool nuevo = false;
+    const uint16_t punto = punto_de_clic(obra, p, true, &nuevo);
+    if (s_sel_pilar && punto != USHRT_MAX && !nuevo && obra_pilar_en_punto(obra, punto) == s_sel) {
+        pilar_t *pil = &obra->pilar[s_sel];
+        pil->fijacion = oppilar_posicion_punto(obra, p->x, p->y, punto, pil->giro);
+        redibuja();
+        s_resultado = 2;
+        return;
+    }
+    if (punto == USHRT_MAX || !obra_se_puede_introducir_pilar_en_punto(obra, punto)) {
+        ASERTO_TEXTO(!nuevo, "!es_nuevo");
+        sonido_pitido(1);
+        return;
+    }
+    const uint16_t i = s_sel;
+    suelta_seleccion();
+    if (s_sel_pilar) {
+        pilar_t *pil = &obra->pilar[i];
+        pil->fijacion = oppilar_posicion_punto(obra, p->x, p->y, punto, pil->giro);
+        obra_mueve_pilar(obra, i, punto);
+    } else {
+        obra_mueve_pantusada(obra, i, punto);
+    }
+    redibuja();
+    s_resultado = 2;
+}
+
+void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    obra_t *obra = static_cast<obra_t *>(datos);
+    s_resultado = 0;
+    switch (s_opcion) {
+    case OPPILAR_NUEVO_PILAR: nuevo_pilar_en(obra, punto); break;
+    case OPPILAR_EDITA: edita_en(obra, punto); break;
+    case OPPILAR_MUEVE: mueve_en(obra, punto); break;
+    case OPPILAR_BORRA: borra_en(obra, punto); break;
+    case OPPILAR_EMPOTRAMIENTO:
+    case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
+    default: break;
+    }
+}
+
+// The second button goes to the operation, which decides whether it ends.
+bool s_boton2 = false;
+int16_t segundo_boton(rcpOpc *, vplan_salida_t *, void *, void *)
+{
+    s_boton2 = true;
+    return 0;
+}
+
+// The running operation's end: what it holds freed, marks cleared.
+void termina(obra_t *obra)
+{
+    libera_plantilla(obra);
+    suelta_seleccion();
+    if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO) oppilar_desmarca_pilares(obra);
+    s_primera = true;
+}
+
+// The second button of the running operation: 0 goes on, 1 ends it.
+int boton2(obra_t *obra)
+{
+    switch (s_opcion) {
+    case OPPILAR_NUEVO_PILAR:
+        if (pide_plantilla(obra)) return 0;
+        termina(obra);
+        return 1;
+    case OPPILAR_MUEVE:
+        suelta_seleccion();
+        redibuja();
+        return 0;
+    default:
+        termina(obra);
+        return 1;
+    }
+}
+
+bool cambia_estructura(int opcion) { return opcion >= OPPILAR_NUEVO_PILAR && opcion <= OPPILAR_BORRA; }
+
+bool construida(int opcion)
+{
+    return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
+           opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO;
+}
+
+// One event of the running operation, in the operations' terms (2 done, 0
+// go on, 1 ended, -1 cancelled).
+int corre(char tecla, obra_t *obra)
+{
+    const bool fuera = tecla == (char)255;
+    if (s_primera) {
+        s_primera = false;
+        if (fuera) {
+            termina(obra);
+            return -1;
+        }
+        if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO)
+            for (uint16_t i = 0; i < obra->numPilares; i++) marca_coeficientes(obra, i);
+        if (s_opcion == OPPILAR_NUEVO_PILAR) {
+            obra_pilar_defecto(obra, &s_plantilla);
+            s_hay_plantilla = true;
+            if (!pide_plantilla(obra)) {
+                termina(obra);
+                return 1;
+            }
+        }
+        return 0;
+    }
+    s_boton2 = false;
+    s_resultado = 0;
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, fuera ? -1 : 5, obra, NULL, NULL, selecciona,
+                                          segundo_boton, NULL, NULL, NULL, NULL);
+    if (r == -1) {
+        termina(obra);
+        return -1;
+    }
+    if (s_boton2) return boton2(obra);
+    if (r == 2) {
+        if (s_resultado == 1) termina(obra);
+        return s_resultado;
+    }
+    return 0;
+}
+
+}  // namespace
+
+/* ---------------------------------------------------------------- the menu */
+
+void oppilar_opciones_visibles(const obra_t *obra, int16_t visibles[OPPILAR_NUM_OPCIONES])
+{
+    const bool pilares = obra->numPilares > 0, vacia = !pilares && num_pantallas(obra) == 0;
+    for (int k = 0; k < OPPILAR_NUM_OPCIONES; k++) {
+        const int op = k + 1;
+        int16_t v = 1;
+        if (vacia && op > OPPILAR_NUEVA_PANTALLA) v = 0;
+        if (!pilares && (op == OPPILAR_PUNTO_FIJO || op == OPPILAR_COPIA ||
+                         (op >= OPPILAR_EMPOTRAMIENTO && op <= OPPILAR_CARGAS_VERTICALES)))
+            v = 0;
+        if (op == OPPILAR_ARMADO && !(obra->calculada && obra->con_resultados)) v = 0;
+        visibles[k] = v;
+    }
+}
+
+int oppilar_operacion(char tecla, obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return -1;
+    const bool fuera = tecla == (char)255;
+    if (s_opcion == 0) {
+        if (fuera) return -1;
+        int16_t visibles[OPPILAR_NUM_OPCIONES];
+        oppilar_opciones_visibles(obra, visibles);
+        const int op = di_DlogOpcionesVisibles("#290#", OPPILAR_NUM_OPCIONES, const_cast<const char **>(s_textos),
+                                               visibles);
+        if (op == 0) return -1;
+        if (!construida(op)) {
+            ep_no_disponible();
+            return 0;
+        }
+        s_opcion = op;
+        s_primera = true;
+    }
+    if (cambia_estructura(s_opcion) && !dgcalc_confirma_y_borra(obra)) {
+        termina(obra);
+        s_opcion = 0;
+        return fuera ? -1 : 0;
+    }
+    const int r = corre(tecla, obra);
+    if (r == 2 && !cambia_estructura(s_opcion)) s_cambiada = true;
+    if (r == -1) {
+        s_opcion = 0;
+        if (s_cambiada) dgcalc_aviso_calculada(obra);
+        s_cambiada = false;
+        return -1;
+    }
+    if (r == 1) s_opcion = 0;
+    return 0;
+}
+
+int oppilar_opcion_actual(void) { return s_opcion; }
+
+void oppilar_reinicia(void)
+{
+    if (s_hay_plantilla) {
+        // freed without a job: its pieces need none of the job's series
+        obra_libera_pilar(&s_plantilla, NULL);
+        memset(&s_plantilla, 0, sizeof s_plantilla);
+        s_hay_plantilla = false;
+    }
+    s_opcion = 0;
+    s_primera = true;
+    s_cambiada = false;
+    s_sel = USHRT_MAX;
+    s_marca_pil.clear();
+    s_marca_pant.clear();
+}
+
+/* ---------------------------------------------------------------- marking */
+
+void oppilar_desmarca_pilares(obra_t *obra)
+{
+    s_marca_pil.assign(obra->numPilares, 0);
+}
+
+void oppilar_desmarca_pantallas(obra_t *obra)
+{
+    s_marca_pant.assign(num_pantallas(obra), 0);
+}
+
+void oppilar_desmarca_elementos(obra_t *obra)
+{
+    oppilar_desmarca_pilares(obra);
+    oppilar_desmarca_pantallas(obra);
+}
+
+int oppilar_marca_pilar(uint16_t i) { return i < s_marca_pil.size() ? s_marca_pil[i] : 0; }
+int oppilar_marca_pantalla(uint16_t i) { return i < s_marca_pant.size() ? s_marca_pant[i] : 0; }
+
+BOOL oppilar_marca_referencias_repetidas(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return FALSO;
+    const uint16_t np = obra->numPilares, nw = num_pantallas(obra);
+    std::unordered_map<std::string, uint32_t> cuenta;
+    cuenta.reserve((size_t)np + nw);
+    auto texto = [](const char *r) { return std::string(r != NULL ? r : ""); };
+    for (uint16_t i = 0; i < np; i++) cuenta[texto(obra->pilar[i].ref)]++;
+    for (uint16_t i = 0; i < nw; i++) cuenta[texto(ref_pantalla(obra, i))]++;
+    BOOL alguno = FALSO;
+    s_marca_pil.assign(np, 0);
+    s_marca_pant.assign(nw, 0);
+    for (uint16_t i = 0; i < np; i++)
+        if (cuenta[texto(obra->pilar[i].ref)] > 1) s_marca_pil[i] = 2, alguno = CIERTO;
+    for (uint16_t i = 0; i < nw; i++)
+        if (cuenta[texto(ref_pantalla(obra, i))] > 1) s_marca_pant[i] = 2, alguno = CIERTO;
+    return alguno;
+}
+
+BOOL oppilar_marca_referencias_vacias(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return FALSO;
+    const uint16_t np = obra->numPilares, nw = num_pantallas(obra);
+    BOOL alguno = FALSO;
+    s_marca_pil.assign(np, 0);
+    s_marca_pant.assign(nw, 0);
+    auto blanco = [](const char *r) { return r == NULL || cad_es_cadena_en_blanco(r); };
+    for (uint16_t i = 0; i < np; i++)
+        if (blanco(obra->pilar[i].ref)) s_marca_pil[i] = 2, alguno = CIERTO;
+    for (uint16_t i = 0; i < nw; i++)
+        if (blanco(ref_pantalla(obra, i))) s_marca_pant[i] = 2, alguno = CIERTO;
+    return alguno;
+}
+
+/* ---------------------------------------------------------------- position codes */
+
+int oppilar_posicion_punto_tol(const obra_t *obra, double x, double y, uint16_t punto, double angulo,
+                               double t)
+{
+    double px = 0.0, py = 0.0;
+    cota_xy_punto(punto, &obra->puntos->PunBase, &px, &py);
+    const double dx = x - px, dy = y - py;
+    const double u = dx * std::cos(angulo) + dy * std::sin(angulo);
+    const double v = dy * std::cos(angulo) - dx * std::sin(angulo);
+    static const int tabla[3][3] = {{1, 5, 2}, {8, 0, 6}, {3, 7, 4}};
+    const int c = u < -t ? 0 : (u < t ? 1 : 2);
+    const int f = v < -t ? 0 : (v < t ? 1 : 2);
+    return tabla[f][c];
+}
+
+int oppilar_posicion_punto(const obra_t *obra, double x, double y, uint16_t punto, double angulo)
+{
+    return oppilar_posicion_punto_tol(obra, x, y, punto, angulo, esc_PixelsAMetros(PIXELS_PUNTO));
+}
+
+/* ---------------------------------------------------------------- registration */
+
+void oppilar_registra_servicios(void)
+{
+    ep_servicios_t s = *ep_servicios();
+    s.opcion_pilares = oppilar_operacion;
+    ep_registra_servicios(&s);
+    entpil_servicios_t e = *entpil_servicios();
+    e.oppilar_marca_referencias_repetidas = oppilar_marca_referencias_repetidas;
+    e.oppilar_marca_referencias_vacias = oppilar_marca_referencias_vacias;
+    e.oppilar_desmarca_elementos = oppilar_desmarca_elementos;
+    entpil_registra_servicios(&e);
+}

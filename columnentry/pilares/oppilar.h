@@ -1,0 +1,98 @@
+// oppilar.h - the column operations of the column-entry mode: the menu of
+// operations on the job's columns and shear walls run on the plan, and the
+// marking of repeated and blank references the job checks before a
+// calculation.
+//
+// The menu (oppilar_operacion, the mode's column row) asks for one of its
+// eighteen operations with a list box ("#290#"; a job with no column and no
+// shear wall offers only the new column and the new shear wall, one without
+// columns no fixed point, copy, coefficients or loads, and the
+// reinforcement needs a calculated job with results) and runs it on every
+// later event until it ends (the choice is then asked again) or is
+// cancelled (the row ends).  The operations that change the structure (new,
+// edit, move, delete) first ask leave to drop a calculation
+// (dgcalc_confirma_y_borra); refused, the choice is forgotten.
+//
+//   new column   the defaults dialog on the job's default column, then each
+//                click at a free place enters a copy there (its fixed point
+//                from the click) and the template's reference moves on to
+//                the next free one; a click on a column sets its fixed
+//                point; a place that cannot take one beeps; the second
+//                button opens the defaults again (cancelled: the end)
+//   edit         the column edit dialog on the picked column
+//   move         the first pick selects, the next click moves the selected
+//                element there (or, on itself, sets its fixed point); the
+//                second button drops the selection
+//   delete       the picked element deleted; the operation ends with the
+//                last element of the job
+//   coefficients (fixity 14, buckling 15) the columns whose coefficients
+//                differ from 1 at some floor flagged; the picked column's
+//                in the coefficients dialog
+//
+// Position code of a click relative to a column's point: the vector from
+// the column's point to the click in the column's axes, each coordinate
+// against 5 pixels: 0 near the point, 1 to 4 the corners (-,-), (+,-),
+// (-,+), (+,+), 5 to 8 the sides below, right, above and left.
+//
+// Marking states (0 normal, 1 selected, 2 flagged) are kept here, one per
+// column and shear wall of the job, by index.
+//
+// Departures:
+//   - The position code's text takes the vector from the click to the
+//     column's point, while its table and its own example (a click far to
+//     the column's +x and +y gives 4) need the vector from the point to the
+//     click: the table and example are built.
+//   - Repeated references are indexed by their text (one pass) instead of
+//     comparing every pair; the same elements are flagged with the same
+//     states.
+//
+// Not built yet: the new shear wall, the displacements, fixed point, copy,
+// search, references, angle, group range, start, loads and reinforcement
+// operations, and the two forces operations (they say
+// "not available" and the choice is forgotten); the edit of a shear wall;
+// the drawing of the marking states on the plan; the cursor kinds.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+
+#define OPPILAR_NUM_OPCIONES 18
+enum {
+    OPPILAR_NUEVO_PILAR = 1, OPPILAR_NUEVA_PANTALLA, OPPILAR_EDITA, OPPILAR_MUEVE, OPPILAR_BORRA,
+    OPPILAR_DESPLAZAMIENTOS, OPPILAR_PUNTO_FIJO, OPPILAR_COPIA, OPPILAR_BUSCA, OPPILAR_REFERENCIAS,
+    OPPILAR_ANGULO, OPPILAR_GRUPOS, OPPILAR_ARRANQUE, OPPILAR_EMPOTRAMIENTO, OPPILAR_PANDEO, OPPILAR_CARGAS,
+    OPPILAR_CARGAS_VERTICALES, OPPILAR_ARMADO
+};
+
+// The column menu operation with the mode's option protocol: tecla the key
+// of the pass, (char)255 when the row is left; 0 goes on, -1 ended.
+int oppilar_operacion(char tecla, struct obra_t *obra);
+// Which options the menu offers (visibles[k] for option k + 1).
+void oppilar_opciones_visibles(const struct obra_t *obra, int16_t visibles[OPPILAR_NUM_OPCIONES]);
+// The option running (0 none) and the operations forgotten (tests).
+int oppilar_opcion_actual(void);
+void oppilar_reinicia(void);
+
+void oppilar_desmarca_elementos(struct obra_t *obra);
+void oppilar_desmarca_pilares(struct obra_t *obra);
+void oppilar_desmarca_pantallas(struct obra_t *obra);
+// Both leave the flagged elements in state 2 and all others in 0; CIERTO
+// when any is flagged.
+BOOL oppilar_marca_referencias_repetidas(struct obra_t *obra);
+BOOL oppilar_marca_referencias_vacias(struct obra_t *obra);
+int oppilar_marca_pilar(uint16_t pilar);       // its state (0 when never set)
+int oppilar_marca_pantalla(uint16_t pantalla);
+
+// The position code of a click at (x, y) relative to base point punto of a
+// column turned by angulo (radians), with a tolerance of 5 pixels.
+int oppilar_posicion_punto(const struct obra_t *obra, double x, double y, uint16_t punto, double angulo);
+// The same with the tolerance in metres.
+int oppilar_posicion_punto_tol(const struct obra_t *obra, double x, double y, uint16_t punto, double angulo,
+                               double tolerancia);
+
+// Puts the column option in the mode's table and the reference marks in
+// the job's (the tables registered before are kept otherwise).
+void oppilar_registra_servicios(void);

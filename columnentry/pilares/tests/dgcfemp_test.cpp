@@ -1,0 +1,254 @@
+// Tests of the per-floor coefficients dialog: the values each kind takes,
+// the rows and headers it shows, what acceptance and cancel write, the band
+// widths' inheritance and closing check, and the scroll over many floors.
+#include "dgcfemp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bucledlg.h"
+#include "dgedpil.h"
+#include "dialogos.h"
+#include "dlgextns.h"
+#include "obra.h"
+#include "plat_ventana.h"
+#include "prueba_grupos_obra.h"
+#include "prueba_informes.h"
+#include "prueba_obra.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_pilares_obra.h"
+#include "recurgen.h"
+#include "velkmsg.h"
+
+namespace {
+
+// One table for the five kinds: text typed, whether it is taken and the
+// value stored.
+TEST(Dgcfemp, ValoresQueTomaCadaClase)
+{
+    struct {
+        int tipo;
+        const char *texto;
+        bool tomado;
+        double valor;
+    } casos[] = {
+        {COEF_EMPOTRAMIENTO, "0.456", true, 0.46}, {COEF_EMPOTRAMIENTO, "1.2", false, 0},
+        {COEF_EMPOTRAMIENTO, "0", true, 0.0},      {COEF_EMPOTRAMIENTO, "1", true, 1.0},
+        {COEF_EMPOTRAMIENTO, "-0.1", false, 0},    {COEF_PANDEO_HORMIGON, "0", false, 0},
+        {COEF_PANDEO_METAL, "0.004", false, 0},    {COEF_PANDEO_PILAR, "0", false, 0},
+        {COEF_PANDEO_PILAR, "2.5", true, 2.5},     {COEF_PANDEO_HORMIGON, "99", true, 99.0},
+        {COEF_PANDEO_METAL, "99.5", false, 0},     {COEF_ANCHO_BANDA, "99.99", true, 99.99},
+        {COEF_ANCHO_BANDA, "0", true, 0.0},        {COEF_ANCHO_BANDA, "100", false, 0},
+        {COEF_ANCHO_BANDA, "", false, 0},          {COEF_PANDEO_PILAR, "1.5x", false, 0},
+        {COEF_PANDEO_PILAR, "nan", false, 0},      {COEF_ANCHO_BANDA, "12.5 ", true, 12.5},
+    };
+    for (const auto &c : casos) {
+        double v = -7;
+        EXPECT_EQ(dgcfemp_lee_valor(c.tipo, c.texto, &v) != FALSO, c.tomado) << c.tipo << " '" << c.texto << "'";
+        if (c.tomado) EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
+        else EXPECT_EQ(v, -7);
+    }
+}
+
+// What the test does at the dialog's events: one step an event, in turn
+// (a step may end the dialog); a dialog nobody ends is cancelled.
+std::vector<std::function<void(qdlog)>> s_pasos;
+int s_eventos = 0;
+bool s_en_paso = false;   // an event a step hands the dialog itself
+int16_t observador(qdlog d, qevt)
+{
+    if (s_en_paso) return 1;
+    if (++s_eventos > 20000) dlg_TerminaDlog(0);
+    if (!s_pasos.empty()) {
+        auto paso = s_pasos.front();
+        s_pasos.erase(s_pasos.begin());
+        s_en_paso = true;
+        paso(d);
+        s_en_paso = false;
+    }
+    return 1;
+}
+std::function<void(qdlog)> termina(int16_t r)
+{
+    return [r](qdlog) { dlg_TerminaDlog(r); };
+}
+
+std::string teclea(qdlog d, int16_t id, const char *texto)
+{
+    qitem it = dlg_GetItem(d, id);
+    dlg_SetTextoItem(d, it, texto);
+    it->func(d, it, NULL);
+    return dlg_GetTextoItem(it);
+}
+bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
+std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
+// The x and y value items of display slot e, and its floor number.
+int16_t x_de(int e) { return (int16_t)(4 * e + 8); }
+int16_t y_de(int e) { return (int16_t)(4 * e + 10); }
+int16_t planta_de(int e) { return (int16_t)(4 * e + 7); }
+
+class DgcfempDialogo : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        unidad.pon("VELKTEST", "1");
+        obra_crea(&o, CIERTO, FALSO);
+        msg_selecciona_catalogo(nullptr, -1);
+        pantalla_prueba_ventana(1);
+        res_InicRecursos(DGEDPIL_RECURSOS, 1);
+        s_pasos.clear();
+        s_eventos = 0;
+        s_en_paso = false;
+        dgcfemp_pon_observador(observador);
+    }
+    void TearDown() override
+    {
+        dgcfemp_pon_observador(NULL);
+        res_ReiniciaModulo();
+        plat_ventana_reinicia();
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
+    obra_t o{};
+};
+
+// Kind 0 on a column of the floors 2 to 4: its three floors shown, the top
+// one first, under the fixity headers; 0.456 typed into the top floor's x
+// stored as 0.46, 1.2 into its y not taken.  Accepted, the column has
+// them; cancelled, nothing changed.
+TEST_F(DgcfempDialogo, EmpotramientoDeUnPilarAceptadoOCancelado)
+{
+    for (int i = 0; i < 4; i++) prueba_grupo_de_plantas(&o, 1);
+    const uint16_t ip = prueba_pilar_en_grupos(&o, "P7", 1, 4, 1.0, 1.0);
+    pilar_t *p = &o.pilar[ip];
+    for (int16_t fin : {0, 1}) {
+        SCOPED_TRACE(fin);
+        std::vector<std::string> vistos;
+        s_pasos = {[&](qdlog d) {
+                       EXPECT_EQ(texto(d, 4), "P7");
+                       EXPECT_TRUE(oculto(d, 5));   // no scroll bar under 30 floors
+                       for (int e = 0; e < 3; e++) vistos.push_back(texto(d, planta_de(e)));
+                       EXPECT_TRUE(oculto(d, planta_de(3)));
+                       EXPECT_FALSE(oculto(d, 127));
+                       EXPECT_FALSE(oculto(d, 128));
+                       EXPECT_TRUE(oculto(d, 129));   // second headers only from 16 rows
+                       EXPECT_TRUE(oculto(d, 139));
+                       EXPECT_EQ(teclea(d, x_de(0), "0.456"), "0.46");
+                       EXPECT_EQ(teclea(d, y_de(0), "1.2"), "1.00");
+                   },
+                   termina(fin)};
+        EXPECT_EQ(dgcfemp_dialogo_coeficientes(&o, p, NULL, 0, COEF_EMPOTRAMIENTO, CIERTO, CIERTO) > 0, fin == 1);
+        EXPECT_EQ(vistos, (std::vector<std::string>{"4", "3", "2"}));
+        EXPECT_DOUBLE_EQ(p->planta[2].coef[0], fin == 1 ? 0.46 : 1.0);
+        EXPECT_DOUBLE_EQ(p->planta[2].coef[1], 1.0);
+        EXPECT_DOUBLE_EQ(p->planta[0].coef[0], 1.0);
+        EXPECT_DOUBLE_EQ(p->planta[2].coef[2], 1.0);   // the buckling pair untouched
+    }
+}
+
+// Kind 4 shows the effective buckling of the focused floor where the job's
+// coefficient is not 1 (x here, not y); a 0 typed is not taken.
+TEST_F(DgcfempDialogo, PandeoDeUnPilarConElDeLaObra)
+{
+    for (int i = 0; i < 2; i++) prueba_grupo_de_plantas(&o, 1);
+    o.planta[1].coefPilaresHorm[0] = 2.0;
+    o.planta[1].coefPilaresHorm[1] = 1.0;
+    const uint16_t ip = prueba_pilar_en_grupos(&o, "P1", 0, 2, 1.0, 1.0);
+    pilar_t *p = &o.pilar[ip];
+    std::string info;
+    bool y_oculta = false;
+    s_pasos = {[&](qdlog d) {
+                   EXPECT_EQ(teclea(d, x_de(0), "0"), "1.00");
+                   EXPECT_EQ(teclea(d, x_de(0), "1.5"), "1.50");
+                   dlg_SetFoco(d, dlg_GetItem(d, x_de(0)), 0);
+               },
+               [&](qdlog) {}, [&](qdlog d) {
+                   info = texto(d, 146);
+                   y_oculta = oculto(d, 147);
+                   dlg_TerminaDlog(1);
+               }};
+    EXPECT_GT(dgcfemp_dialogo_coeficientes(&o, p, NULL, 0, COEF_PANDEO_PILAR, CIERTO, CIERTO), 0);
+    EXPECT_DOUBLE_EQ(p->planta[1].coef[2], 1.5);
+    EXPECT_NE(info.find("X = 1.50 x 2.00 = 3.00"), std::string::npos) << info;
+    EXPECT_TRUE(y_oculta);
+}
+
+// Kind 3 over the job's floors: a width not given shows blank; Enter on it
+// under a floor with 12.5 takes 12.5, and on the top floor (none above)
+// beeps and stays; acceptance with a direction still blank is refused with
+// #263# and the dialog stays open; a direction not shown is not checked.
+TEST_F(DgcfempDialogo, AnchosDeBandaHeredanYSeComprueban)
+{
+    for (int i = 0; i < 3; i++) prueba_grupo_de_plantas(&o, 1);
+    for (uint16_t f = 0; f < 3; f++) o.planta[f].anchoVientoX = o.planta[f].anchoVientoY = -1.0;
+    o.planta[2].anchoVientoX = 12.5;
+    auto intro = [](qdlog d) {
+        evento_t e{};
+        e.tipo = _EVT_KEYB;
+        e.tecla = 13;
+        e.boton = '0';
+        qevt ev = dlg_EventoActual();
+        *ev = e;
+        return d->func(d, ev);
+    };
+    std::vector<std::string> blancos;
+    int16_t consumido_arriba = 1;
+    std::string heredado;
+    bool abierto = false;
+    const std::string m = mensajes([&] {
+        s_pasos = {[&](qdlog d) {
+                       blancos = {texto(d, x_de(1)), texto(d, y_de(0))};
+                       EXPECT_FALSE(oculto(d, 135));
+                       dlg_SetFoco(d, dlg_GetItem(d, y_de(0)), 0);
+                   },
+                   [&](qdlog d) { consumido_arriba = intro(d); },   // the top floor has none above
+                   [&](qdlog d) { dlg_SetFoco(d, dlg_GetItem(d, x_de(1)), 0); },
+                   [&](qdlog d) {
+                       intro(d);   // floor 2 under floor 3's 12.5
+                       heredado = texto(d, x_de(1));
+                       dlg_TerminaDlog(1);   // y is blank everywhere: refused
+                   },
+                   [&](qdlog) { abierto = true; }, termina(0)};
+        EXPECT_EQ(dgcfemp_dialogo_coeficientes(&o, NULL, o.planta, o.numPlantas, COEF_ANCHO_BANDA, CIERTO, CIERTO), 0);
+    });
+    EXPECT_EQ(blancos, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(consumido_arriba, 0);
+    EXPECT_EQ(heredado, "12.50");
+    EXPECT_TRUE(abierto);
+    EXPECT_NE(m.find(msg_texto(DGEDPIL_RECURSOS, 263)), std::string::npos) << m;
+    EXPECT_DOUBLE_EQ(o.planta[1].anchoVientoX, -1.0);   // cancelled: nothing written
+
+    // with y not shown, x filled on every floor is accepted
+    for (uint16_t f = 0; f < 3; f++) o.planta[f].anchoVientoX = 4.0 + f;
+    s_pasos = {termina(1)};
+    EXPECT_GT(dgcfemp_dialogo_coeficientes(&o, NULL, o.planta, o.numPlantas, COEF_ANCHO_BANDA, CIERTO, FALSO), 0);
+    EXPECT_DOUBLE_EQ(o.planta[2].anchoVientoX, 6.0);
+}
+
+// 31 floors: the scroll bar shows and 30 rows at a time, the top floor
+// first; moving it one down shows floors 30 to 1.
+TEST_F(DgcfempDialogo, TreintaYUnaPlantasSeDesplazan)
+{
+    prueba_grupo_de_plantas(&o, 31);
+    std::vector<std::string> antes, despues;
+    s_pasos = {[&](qdlog d) {
+                   EXPECT_FALSE(oculto(d, 5));
+                   EXPECT_FALSE(oculto(d, 133));   // the second headers from 16 rows
+                   antes = {texto(d, planta_de(0)), texto(d, planta_de(29))};
+                   qitem barra = dlg_GetItem(d, 5);
+                   scr_SetPosicion(d, scr_BarraScroll(barra), 1);
+                   barra->func(d, barra, NULL);
+                   despues = {texto(d, planta_de(0)), texto(d, planta_de(29))};
+               },
+               termina(0)};
+    dgcfemp_dialogo_coeficientes(&o, NULL, o.planta, o.numPlantas, COEF_PANDEO_HORMIGON, CIERTO, CIERTO);
+    EXPECT_EQ(antes, (std::vector<std::string>{"31", "2"}));
+    EXPECT_EQ(despues, (std::vector<std::string>{"30", "1"}));
+}
+
+}  // namespace
