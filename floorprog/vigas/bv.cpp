@@ -279,8 +279,8 @@ static BOOL mismo_grupo_de_abacos(const panyo_t *A, const panyo_t *B, const plan
     for (uint32_t i = 0; !comun && a != NULL && i < arr_GetNumElementos(a); i++)
         for (uint32_t j = 0; !comun && b != NULL && j < arr_GetNumElementos(b); j++)
             comun = arr_GetPuntero(a, i) == arr_GetPuntero(b, j);
-    if (a != NULL) arr_Destruir(a);
-    if (b != NULL) arr_Destruir(b);
+    if (a != NULL) arr_DestruirSiExiste(a);
+    if (b != NULL) arr_DestruirSiExiste(b);
     return comun;
 }
 

@@ -23,6 +23,7 @@
 #include <cstring>
 #include "panyo.h"
 #include "abacos.h"
+#include "bidir.h"
 #include "array.h"
 #include "cadena.h"
 #include "dibplant.h"
@@ -300,6 +301,61 @@ static panyo_t *copia_datos(const panyo_t *pa, planta_uni_t *planta)
 
 static BOOL refresca(panyo_t *pa) { return pa_abaco(pa) && pa_alto_abaco(pa) != 0; }
 
+// Whether a piece of one of the panel's drop-panel outline lines bounds it.
+static BOOL con_linea_de_abaco(const panyo_t *pa)
+{
+    trozo_viga_t **t = pa_trozos_viga(pa);
+    for (uint16_t i = 0; i < pa_num_trozos_viga(pa); i++)
+        if (trv_viga(t[i]) != NULL && vi_tipo(trv_viga(t[i])) == BABACO) return CIERTO;
+    return FALSO;
+}
+
+// The panel becomes a copy of origen's kind and data, keeping what makes it
+// this panel: its identifier, its pieces and contours, its floor.  Its
+// joists, moments and the data of its old kind are let go.
+static void copia_en_panyo(panyo_t *destino, const panyo_t *origen, planta_uni_t *planta)
+{
+    panyo_t *c = pa_copia(origen, planta);
+    if (c == NULL) return;
+    pa_libera_viguetas(destino);
+    pa_libera_momentos(destino);
+    pa_libera_datos_tipo(destino);
+    pa_libera_viguetas(c);   // a joist floor's alignments go with its joists
+    panyo_t guarda = *destino;
+    *destino = *c;
+    destino->id_panyo = guarda.id_panyo;
+    destino->num_trozos_viga = guarda.num_trozos_viga;
+    destino->trozos_viga = guarda.trozos_viga;
+    destino->num_recs = guarda.num_recs;
+    destino->rec_panyo = guarda.rec_panyo;
+    destino->vertices = guarda.vertices;
+    destino->caja_origen = guarda.caja_origen;
+    destino->caja_ancho = guarda.caja_ancho;
+    destino->caja_alto = guarda.caja_alto;
+    destino->orden = guarda.orden;
+    destino->planta = guarda.planta;
+    destino->marca_error = 0;
+    destino->viguetas = l_crear();
+    // c's own pieces and contours (none) go with its shell.
+    mem_free(c->trozos_viga);
+    if (c->rec_panyo != NULL || c->num_recs != 0) pa_libera_array_recs(c->rec_panyo, c->num_recs);
+    mem_free(c);
+}
+
+// Each drop panel is linked again to a waffle that touches it: the first
+// one both touch, else the first touching each.
+static void enlaza_reticulares(panyo_t *pa, panyo_t *nuevo)
+{
+    lista_t *a = paretis_reticulares_contiguos(pa, NULL), *b = paretis_reticulares_contiguos(nuevo, NULL);
+    panyo_t *comun = NULL;
+    for (nodo_lista_t *n = l_primero(a); n != NULL && comun == NULL; n = l_siguiente(n, a))
+        if (l_buscar(l_condicion_igual, l_dato(n), b) != NULL) comun = (panyo_t *)l_dato(n);
+    l_destruir(a);
+    l_destruir(b);
+    pa_asigna_reticular_abaco(pa, comun);
+    pa_asigna_reticular_abaco(nuevo, comun);
+}
+
 // The division itself; *ok FALSO when the slab model could not rebuild a
 // side.
 static panyo_t *divide(trozo_viga_t *trv, panyo_t *pa, planta_uni_t *planta, BOOL *ok)
@@ -323,12 +379,24 @@ static panyo_t *divide(trozo_viga_t *trv, panyo_t *pa, planta_uni_t *planta, BOO
         if (refresca(pa)) dp_dibuja_panyo(pa);
         return NULL;
     }
-    // The drop-panel records that list pa take in the part cut off.
+    // A side of a drop panel that no outline line bounds any more is waffle
+    // slab again, with the data of the waffle the drop panel belongs to;
+    // else both stay drop panels and the part cut off joins pa's records.
     if (pa_abaco(pa)) {
+        panyo_t *reticular = pa_reticular_del_abaco(pa);
+        const BOOL pa_linea = con_linea_de_abaco(pa), nuevo_linea = con_linea_de_abaco(cortado);
+        panyo_t *convertido = NULL;
+        if (reticular != NULL && pa_linea && !nuevo_linea) convertido = cortado;
+        else if (reticular != NULL && !pa_linea && nuevo_linea) convertido = pa;
         array_t *abacos = ab_abacos_de_panyo(pa, planta);
-        for (uint32_t i = 0; abacos != NULL && i < arr_GetNumElementos(abacos); i++)
-            ab_anyade_panyo(cortado, (int)(uintptr_t)arr_GetPuntero(abacos, i), planta);
-        if (abacos != NULL) arr_Destruir(abacos);
+        for (uint32_t i = 0; abacos != NULL && i < arr_GetNumElementos(abacos); i++) {
+            const int n = (int)(uintptr_t)arr_GetPuntero(abacos, i);
+            if (convertido == pa) ab_cambia_panyo(pa, cortado, n, planta);
+            else if (convertido == NULL) ab_anyade_panyo(cortado, n, planta);
+        }
+        if (abacos != NULL) arr_DestruirSiExiste(abacos);
+        if (convertido != NULL) copia_en_panyo(convertido, reticular, planta);
+        else enlaza_reticulares(pa, cortado);
     }
     // Each side gets its joists again.
     for (panyo_t *p : {pa, cortado}) {

@@ -27,9 +27,17 @@
 // each answers FALSO when it could not do its work, and the placement then
 // fails: the caller puts the floor back as it was before the edit.
 //
-// Not done: the conversion of a divided drop panel that loses its outline
-// lines into waffle slab, and the split of drop-panel records by waffle;
-// the part cut off a drop panel joins the records of the divided one.
+// A divided drop panel: the side that no drop-panel outline line bounds
+// any more is waffle slab again, with the data of the waffle the drop
+// panel belonged to (its identifier, pieces and contours kept), and leaves
+// the drop-panel records (when it is the divided panel, the part cut off
+// takes its place there); when both sides keep outline lines the part cut
+// off joins the divided panel's records and each side is linked again to
+// a waffle that borders it (the first one both touch, else the first
+// touching each).
+//
+// Not built yet: the split of a drop-panel record whose panels come to lie
+// in different waffles (a record keeps them all).
 #pragma once
 
 #include <cstdint>
