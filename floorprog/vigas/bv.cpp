@@ -462,7 +462,7 @@ void bv_borra_muro(uint16_t idMuro, obra_t *obra, void *ctx, int16_t conUndo)
             }
             l_destruir(vigas);
             bv_borra_trozos(trozos, pl);
-            arr_Destruir(trozos);
+            arr_DestruirSiExiste(trozos);
             pl_asigna_hayCambios(pl, CIERTO);
             pl_asigna_rehacer_alivigas(pl, 1);
         }
@@ -596,7 +596,7 @@ static BOOL borra_tramo_en_planta(uint16_t idMuro, const punto_t *p1, const punt
         if (tm > std::fmin(ta, tb) && tm < std::fmax(ta, tb)) arr_AnyadirPuntero(trozos, t);
     }
     bv_borra_trozos(trozos, pl);
-    arr_Destruir(trozos);
+    arr_DestruirSiExiste(trozos);
     pl_asigna_hayCambios(pl, CIERTO);
     pl_asigna_rehacer_alivigas(pl, 1);
     return CIERTO;
@@ -955,7 +955,7 @@ int bv_borrar_vigas(char tecla, int opcion, void *p)
         redibuja();
     }
     if (r == CAP_TECLA_ANULAR) s_indicar = CIERTO;
-    arr_Destruir(sel.trozos);
+    arr_DestruirSiExiste(sel.trozos);
     return 1;
 }
 
