@@ -342,6 +342,80 @@ static void copia_en_panyo(panyo_t *destino, const panyo_t *origen, planta_uni_t
     mem_free(c);
 }
 
+// The waffle a drop panel is linked to (NULL for another kind).
+static panyo_t *reticular_de(const panyo_t *pa) { return pa_reticular_abaco_guardado(pa); }
+
+// The drop panels across reticular's drop-panel outline pieces that were
+// linked to another waffle are linked to it, and added to examinar.
+static void reenlaza_abacos(panyo_t *reticular, std::vector<panyo_t *> &examinar)
+{
+    lista_t *l = paretis_abacos_contiguos(reticular, NULL);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        panyo_t *ab = (panyo_t *)l_dato(n);
+        if (reticular_de(ab) == reticular) continue;
+        pa_asigna_reticular_abaco(ab, reticular);
+        examinar.push_back(ab);
+    }
+    l_destruir(l);
+}
+
+// Record n split when some of its drop panels lie in a waffle that is
+// neither its first panel's nor joined to it through drop panels: those of
+// the first panel's waffle keep the record, its outline taken again in
+// that waffle's axes, and the others form a new record with that outline.
+static void parte_registro(int n, planta_uni_t *planta)
+{
+    uint16_t num = 0;
+    panyo_t **panyos = ab_panyos(n, &num, planta);
+    if (num < 2) return;
+    panyo_t *primera = reticular_de(panyos[0]);
+    BOOL distintas = FALSO;
+    for (uint16_t i = 1; i < num; i++) distintas = distintas || reticular_de(panyos[i]) != primera;
+    if (!distintas) return;
+    if (primera == NULL) return;   // left whole: see the head
+    lista_t *unidas = paretis_reticular_completo(primera);
+    BOOL parte = FALSO;
+    for (uint16_t i = 1; i < num && !parte; i++)
+        parte = l_buscar(l_condicion_igual, reticular_de(panyos[i]), unidas) == NULL;
+    l_destruir(unidas);
+    if (!parte) return;
+    lista_t *quedan = l_crear(), *van = l_crear();
+    for (uint16_t i = 0; i < num; i++) l_insertar_cola(panyos[i], reticular_de(panyos[i]) == primera ? quedan : van);
+    const double a = pa_angulo(primera), seno = std::sin(a), coseno = std::cos(a);
+    double x = 0, y = 0;
+    const int16_t pilar = ab_pilar_y_punto(n, &x, &y, planta);
+    lista_t *esquinas = ab_esquinas(n, seno, coseno, planta);
+    ab_asigna_datos(n, pilar, x, y, quedan, esquinas, seno, coseno, planta);
+    ab_crea(pilar, x, y, van, esquinas, seno, coseno, planta);
+    l_destruir_con_datos((void (*)(void *))p_libera, esquinas);
+    l_destruir(quedan);
+    l_destruir(van);
+}
+
+// After pa was divided into pa and nuevo (a waffle or a drop panel, none
+// converted): the drop panels whose waffle may have changed are linked
+// again, and each record that lists them split where its panels now lie in
+// waffles not joined to each other.
+static void reparte_registros(panyo_t *pa, panyo_t *nuevo, planta_uni_t *planta)
+{
+    if (!pa_reticular(nuevo) && !pa_abaco(nuevo)) return;
+    std::vector<panyo_t *> examinar;
+    if (pa_reticular(pa)) {
+        reenlaza_abacos(nuevo, examinar);
+    } else if (reticular_de(pa) == reticular_de(nuevo)) {
+        examinar = {pa, nuevo};
+    } else {
+        for (panyo_t *r : {reticular_de(pa), reticular_de(nuevo)})
+            if (r != NULL) reenlaza_abacos(r, examinar);
+    }
+    for (panyo_t *p : examinar) {
+        array_t *abacos = ab_abacos_de_panyo(p, planta);
+        for (uint32_t i = 0; abacos != NULL && i < arr_GetNumElementos(abacos); i++)
+            parte_registro((int)(uintptr_t)arr_GetPuntero(abacos, i), planta);
+        if (abacos != NULL) arr_DestruirSiExiste(abacos);
+    }
+}
+
 // Each drop panel is linked again to a waffle that touches it: the first
 // one both touch, else the first touching each.
 static void enlaza_reticulares(panyo_t *pa, panyo_t *nuevo)
@@ -397,6 +471,9 @@ static panyo_t *divide(trozo_viga_t *trv, panyo_t *pa, planta_uni_t *planta, BOO
         if (abacos != NULL) arr_DestruirSiExiste(abacos);
         if (convertido != NULL) copia_en_panyo(convertido, reticular, planta);
         else enlaza_reticulares(pa, cortado);
+        if (convertido == NULL) reparte_registros(pa, cortado, planta);
+    } else if (pa_reticular(pa)) {
+        reparte_registros(pa, cortado, planta);
     }
     // Each side gets its joists again.
     for (panyo_t *p : {pa, cortado}) {

@@ -36,8 +36,19 @@
 // a waffle that borders it (the first one both touch, else the first
 // touching each).
 //
-// Not built yet: the split of a drop-panel record whose panels come to lie
-// in different waffles (a record keeps them all).
+// After a division of a waffle or of a drop panel the drop panels whose
+// waffle may have changed are linked again, and a drop-panel record whose
+// panels come to lie in waffles no longer joined through drop panels is
+// split: the panels of its first panel's waffle keep it (its outline taken
+// again in that waffle's axes), the others form a new record with the same
+// column, point and outline.
+//
+// Departure: a record whose panels differ in waffle while its first panel
+// has none is left whole (an assertion "reticular" there would end the
+// program with the user's edits).
+//
+// Not built yet: the notice of a record split to the panel layer (nothing
+// in this version keeps data by drop-panel record number).
 #pragma once
 
 #include <cstdint>

@@ -938,12 +938,15 @@ TEST_F(TrabexEdicion, UnaVigaQueCortaUnAbacoDejaReticularLaParteSinSuContorno)
 
 // A beam entered across the roof at y = 5.5 from the beam x = 5.5 to the
 // edge x = 11, through the drop panel at P5 and its waffle c(1,1): both
-// parts of the drop panel keep outline lines, so both stay drop panels of
-// the one record, each linked to a waffle part that borders it.  The
-// beam's piece inside the drop panel deleted again (the piece between two
-// drop panels of one record): one drop panel as before, the rest of the
-// beam kept.
-TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoDejaDosAbacosDeSuRegistro)
+// parts of the drop panel keep outline lines, so both stay drop panels,
+// each linked to the waffle part that borders it; the two waffle parts are
+// no longer joined through drop panels, so the drop panel's record is
+// split in two with the same column and outline, one drop panel each.
+// The beam's piece inside the drop panel deleted again (a piece between
+// drop panels of two records): they go with their records and their
+// outline lines, the beam is one piece again and goes, and the waffle is
+// whole again.
+TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoYSuReticularParteSuRegistro)
 {
     const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
     const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
@@ -972,23 +975,39 @@ TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoDejaDosAbacosDeSuRegistro)
             if (pa_abaco(pa)) abacos.push_back(pa);
             if (pa_reticular(pa)) reticulares++;
         }
-        EXPECT_EQ(reticulares, 2);
-        ASSERT_EQ(abacos.size(), borra ? 1u : 2u);
-        ASSERT_NE(pl_abacos(pl), nullptr);
-        ASSERT_EQ(arr_GetNumElementos(pl_abacos(pl)), 1u);
-        uint16_t num = 0;
-        panyo_t **en_registro = ab_panyos(1, &num, pl);
-        ASSERT_EQ(num, abacos.size());
-        for (panyo_t *a : abacos) {
-            EXPECT_NE(std::find(en_registro, en_registro + num, a), en_registro + num);
+        EXPECT_EQ(reticulares, borra ? 1 : 2);
+        const uint32_t registros = pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0;
+        ASSERT_EQ(abacos.size(), borra ? 0u : 2u);
+        ASSERT_EQ(registros, borra ? 0u : 2u);
+        std::vector<std::vector<double>> esquinas;
+        for (uint32_t k = 1; k <= registros; k++) {
+            uint16_t num = 0;
+            panyo_t **en_registro = ab_panyos((int)k, &num, pl);
+            ASSERT_EQ(num, 1);
+            EXPECT_NE(std::find(abacos.begin(), abacos.end(), en_registro[0]), abacos.end());
             // the waffle it is linked to borders it
-            panyo_t *r = pa_reticular_abaco_guardado(a);
-            lista_t *junto = paretis_reticulares_contiguos(a, NULL);
-            EXPECT_NE(l_buscar(l_condicion_igual, r, junto), nullptr);
+            panyo_t *w = pa_reticular_abaco_guardado(en_registro[0]);
+            lista_t *junto = paretis_reticulares_contiguos(en_registro[0], NULL);
+            EXPECT_NE(l_buscar(l_condicion_igual, w, junto), nullptr);
             l_destruir(junto);
+            double x = 0, y = 0;
+            EXPECT_NE(ab_pilar_y_punto((int)k, &x, &y, pl), 0);
+            EXPECT_NEAR(x, 5.5, 1e-6);
+            EXPECT_NEAR(y, 5.0, 1e-6);
+            lista_t *e = ab_esquinas((int)k, 0.0, 1.0, pl);
+            std::vector<double> v;
+            for (nodo_lista_t *n = l_primero(e); n != NULL; n = l_siguiente(n, e)) {
+                v.push_back(((const punto_t *)l_dato(n))->x);
+                v.push_back(((const punto_t *)l_dato(n))->y);
+            }
+            l_destruir_con_datos((void (*)(void *))p_libera, e);
+            esquinas.push_back(v);
+        }
+        if (registros == 2) {
+            EXPECT_EQ(esquinas[0], esquinas[1]);
+            EXPECT_FALSE(esquinas[0].empty());
         }
         EXPECT_EQ(viga_entre(pl, 5.5, 5.5, 11.0, 5.5) != nullptr, !borra);
-        EXPECT_NE(viga_entre(pl, borra ? 6.71 : 5.5, 5.5, 11.0, 5.5), nullptr);
         suelta(pl);
         std::filesystem::remove_all(dat);
         std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
