@@ -945,20 +945,35 @@ TEST_F(TrabexEdicion, UnaVigaQueCortaUnAbacoDejaReticularLaParteSinSuContorno)
 // The beam's piece inside the drop panel deleted again (a piece between
 // drop panels of two records): they go with their records and their
 // outline lines, the beam is one piece again and goes, and the waffle is
-// whole again.
+// whole again.  The entry undone instead: the drop panel and its record
+// as they were.
 TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoYSuReticularParteSuRegistro)
 {
     const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
     const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
     std::filesystem::copy(dat, copia, std::filesystem::copy_options::recursive);
-    for (bool borra : {false, true}) {
-        SCOPED_TRACE(borra ? "deleted again" : "entered");
+    struct Caso {
+        const char *que;
+        bool borra, deshaz;
+        size_t abacos;     // drop panels left, each in a record of its own
+        int reticulares;
+        bool viga;         // the beam y = 5.5 from x = 5.5 to 11 is there
+    };
+    const Caso CASOS[] = {
+        {"entered", false, false, 2, 2, true},
+        {"deleted again", true, false, 0, 1, false},
+        {"undone", false, true, 1, 1, false},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        const bool borra = c.borra;
         GuionSesion g;
         g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
         g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
         g.ventana(5.0, 4.0, 7.0, 3.0, 60.0);   // so that the first point is not taken for P5
         g.registro(en_menu(0)).menu(4, 2).clic_en_planta(5.5, 5.5).clic_en_planta(11.0, 5.5);
         if (borra) g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(6.1, 5.5);
+        if (c.deshaz) g.boton_estado(25);
         g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0);
         g.registro(en_menu(1)).menu(3, 34);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
@@ -975,10 +990,10 @@ TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoYSuReticularParteSuRegistro)
             if (pa_abaco(pa)) abacos.push_back(pa);
             if (pa_reticular(pa)) reticulares++;
         }
-        EXPECT_EQ(reticulares, borra ? 1 : 2);
+        EXPECT_EQ(reticulares, c.reticulares);
         const uint32_t registros = pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0;
-        ASSERT_EQ(abacos.size(), borra ? 0u : 2u);
-        ASSERT_EQ(registros, borra ? 0u : 2u);
+        ASSERT_EQ(abacos.size(), c.abacos);
+        ASSERT_EQ(registros, c.abacos);
         std::vector<std::vector<double>> esquinas;
         for (uint32_t k = 1; k <= registros; k++) {
             uint16_t num = 0;
@@ -1007,7 +1022,7 @@ TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoYSuReticularParteSuRegistro)
             EXPECT_EQ(esquinas[0], esquinas[1]);
             EXPECT_FALSE(esquinas[0].empty());
         }
-        EXPECT_EQ(viga_entre(pl, 5.5, 5.5, 11.0, 5.5) != nullptr, !borra);
+        EXPECT_EQ(viga_entre(pl, 5.5, 5.5, 11.0, 5.5) != nullptr, c.viga);
         suelta(pl);
         std::filesystem::remove_all(dat);
         std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
