@@ -650,6 +650,7 @@ static viga_t *une_en_apoyo(apoyo_t *ap, viga_t *vi, lista_t *nuevas, planta_uni
     lista_t *en = ap_vigas_del_apoyo(ap, pl_vigas(planta));
     dibuja(en, planta);
     lista_t *abacos = l_crear();
+    viga_t *resto = NULL;
     if (cruce.size() == 2 && trv_viga(cruce[0]) == trv_viga(cruce[1])) {
         for (trozo_viga_t *t : cruce)
             for (panyo_t *pa : {t->panyo1, t->panyo2})
@@ -661,7 +662,7 @@ static viga_t *une_en_apoyo(apoyo_t *ap, viga_t *vi, lista_t *nuevas, planta_uni
             if (vi_trozo_viga(i, cruzada) == cruce[0]) i0 = i;
             if (vi_trozo_viga(i, cruzada) == cruce[1]) i1 = i;
         }
-        viga_t *resto = dvv_separa_viga(vi_trozo_viga(std::min(i0, i1), cruzada), cruzada);
+        resto = dvv_separa_viga(vi_trozo_viga(std::min(i0, i1), cruzada), cruzada);
         if (resto != NULL) l_insertar_cola(resto, pl_vigas(planta));
     }
     viga_t *a = propios.size() == 2 ? trv_viga(propios[0]) : NULL, *b = propios.size() == 2 ? trv_viga(propios[1]) : NULL;
@@ -675,6 +676,10 @@ static viga_t *une_en_apoyo(apoyo_t *ap, viga_t *vi, lista_t *nuevas, planta_uni
         enc_calcula_encuentro(vi_apoyo_extremo(unida), NULL, 2, pl_vigas(planta), 1, planta);
         if (l_vacia(nuevas)) l_insertar_cola(unida, nuevas);
     }
+    // The two parts of the crossing line meet at the split support: their
+    // outlines there, as the division of a beam makes them.
+    if (resto != NULL && l_buscar(l_condicion_igual, resto, pl_vigas(planta)) != NULL)
+        enc_calcula_encuentro(vi_apoyo_origen(resto), NULL, 2, pl_vigas(planta), 1, planta);
     dibuja(en, planta);
     for (nodo_lista_t *m = l_primero(abacos); m != NULL; m = l_siguiente(m, abacos)) dp_dibuja_panyo((panyo_t *)l_dato(m));
     l_destruir(abacos);

@@ -43,9 +43,14 @@
 // again in that waffle's axes), the others form a new record with the same
 // column, point and outline.
 //
-// Departure: a record whose panels differ in waffle while its first panel
-// has none is left whole (an assertion "reticular" there would end the
-// program with the user's edits).
+// Departures:
+//   - a record whose panels differ in waffle while its first panel has
+//     none is left whole (an assertion "reticular" there would end the
+//     program with the user's edits);
+//   - where the joining pass cuts a drop-panel line at the support a new
+//     beam crosses it, the outlines of the line's two parts are computed
+//     there (the joining pass computes only the joined beam's ends, so the
+//     line's parts had none and could not be drawn).
 //
 // Not built yet: the notice of a record split to the panel layer (nothing
 // in this version keeps data by drop-panel record number).

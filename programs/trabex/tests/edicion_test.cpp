@@ -902,6 +902,9 @@ TEST_F(TrabexEdicion, UnaVigaQueCortaUnAbacoDejaReticularLaParteSinSuContorno)
         ResultadoSesion r = ejecuta(unidad, g, "/G:3");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
+        // every beam is drawn from its end outlines, the parts of a drop-panel
+        // line cut where the beam crosses it too
+        EXPECT_EQ(r.ficheros[MENSAJES].find("No se puede dibujar"), std::string::npos) << r.ficheros[MENSAJES];
         planta_uni_t *pl = lee_grupo(3);
         ASSERT_NE(pl, nullptr);
         EXPECT_EQ(prueba_invariantes_planta(pl), "");
@@ -980,6 +983,9 @@ TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoYSuReticularParteSuRegistro)
         ResultadoSesion r = ejecuta(unidad, g, "/G:3");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
+        // every beam is drawn from its end outlines, the parts of a drop-panel
+        // line cut where the beam crosses it too
+        EXPECT_EQ(r.ficheros[MENSAJES].find("No se puede dibujar"), std::string::npos) << r.ficheros[MENSAJES];
         planta_uni_t *pl = lee_grupo(3);
         ASSERT_NE(pl, nullptr);
         EXPECT_EQ(prueba_invariantes_planta(pl), "");
