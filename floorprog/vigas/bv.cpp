@@ -1,6 +1,8 @@
 // bv.cpp - deleting beam pieces and job walls (bv.h).
 #include "bv.h"
 
+#include "recintos.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -279,8 +281,8 @@ static BOOL mismo_grupo_de_abacos(const panyo_t *A, const panyo_t *B, const plan
     for (uint32_t i = 0; !comun && a != NULL && i < arr_GetNumElementos(a); i++)
         for (uint32_t j = 0; !comun && b != NULL && j < arr_GetNumElementos(b); j++)
             comun = arr_GetPuntero(a, i) == arr_GetPuntero(b, j);
-    if (a != NULL) arr_Destruir(a);
-    if (b != NULL) arr_Destruir(b);
+    if (a != NULL) arr_DestruirSiExiste(a);
+    if (b != NULL) arr_DestruirSiExiste(b);
     return comun;
 }
 
@@ -290,11 +292,28 @@ static BOOL mismo_grupo_de_abacos(const panyo_t *A, const panyo_t *B, const plan
 // that others are displaced to).  When any went, the piece is found again
 // by its midpoint: the piece of the beam nearest to it; NULL when it was a
 // drop panel's own outline piece, or none is found there.
+// The panel on the other side of trv when it lies inside the drop panel on
+// one side: exactly one side a drop panel, both ends of the piece inside
+// the drop panel's outer contour, and that contour holding the other
+// panel's.  NULL otherwise.
+static panyo_t *panyo_dentro_de_abaco(const trozo_viga_t *trv)
+{
+    panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    if (A == NULL || B == NULL || A == B || pa_abaco(A) == pa_abaco(B)) return NULL;
+    if (trv_viga(trv) != NULL && vi_tipo(trv_viga(trv)) == BABACO) return NULL;
+    panyo_t *abaco = pa_abaco(A) ? A : B, *otro = abaco == A ? B : A;
+    const lista_t *ext = pa_contorno_exterior(abaco), *dentro = pa_contorno_exterior(otro);
+    if (ext == NULL || dentro == NULL) return NULL;
+    if (r_punto_dentro(trv_punto_origen(trv), ext) == 0 || r_punto_dentro(trv_punto_extremo(trv), ext) == 0) return NULL;
+    return r_contiene_rec(ext, dentro, CIERTO) ? otro : NULL;
+}
+
 static trozo_viga_t *quita_abacos_del_trozo(trozo_viga_t *trv, planta_uni_t *planta)
 {
     panyo_t *A = trv->panyo1, *B = trv->panyo2;
     const BOOL abA = A != NULL && pa_abaco(A), abB = B != NULL && pa_abaco(B);
     if (!abA && !abB) return trv;
+    if (panyo_dentro_de_abaco(trv) != NULL) return trv;   // the inner panel goes, the drop panel stays
     viga_t *vi = trv_viga(trv);
     if (abA && abB && mismo_grupo_de_abacos(A, B, planta)) {
         uint16_t k = 0;
@@ -462,7 +481,7 @@ void bv_borra_muro(uint16_t idMuro, obra_t *obra, void *ctx, int16_t conUndo)
             }
             l_destruir(vigas);
             bv_borra_trozos(trozos, pl);
-            arr_Destruir(trozos);
+            arr_DestruirSiExiste(trozos);
             pl_asigna_hayCambios(pl, CIERTO);
             pl_asigna_rehacer_alivigas(pl, 1);
         }
@@ -596,7 +615,7 @@ static BOOL borra_tramo_en_planta(uint16_t idMuro, const punto_t *p1, const punt
         if (tm > std::fmin(ta, tb) && tm < std::fmax(ta, tb)) arr_AnyadirPuntero(trozos, t);
     }
     bv_borra_trozos(trozos, pl);
-    arr_Destruir(trozos);
+    arr_DestruirSiExiste(trozos);
     pl_asigna_hayCambios(pl, CIERTO);
     pl_asigna_rehacer_alivigas(pl, 1);
     return CIERTO;
@@ -817,6 +836,14 @@ static int borra_trozo(trozo_viga_t *trv, planta_uni_t **pplanta)
         return 0;
     }
     panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    // A panel inside a drop panel goes into it at once.
+    panyo_t *interior = panyo_dentro_de_abaco(trv);
+    if (interior != NULL) {
+        bv_borra_trozo(planta, trv, interior == A ? B : A, FALSO);
+        pl_asigna_rehacer_alivigas(planta, 1);
+        unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+        return 2;
+    }
     // Two panels of equal data join without a question: side 1 stays.
     if (A != NULL && B != NULL && A != B && !mpa_panyos_iguales(A, B)) {
         s_trozoviga_a_borrar = trv;
@@ -955,7 +982,7 @@ int bv_borrar_vigas(char tecla, int opcion, void *p)
         redibuja();
     }
     if (r == CAP_TECLA_ANULAR) s_indicar = CIERTO;
-    arr_Destruir(sel.trozos);
+    arr_DestruirSiExiste(sel.trozos);
     return 1;
 }
 

@@ -44,11 +44,13 @@
 // floor would have no waffle).
 //
 // During the choice a click on a drop panel of one of the two waffles
-// stands for that waffle.
+// stands for that waffle.  A panel lying inside a drop panel (the piece
+// between them with both ends inside the drop panel's outer contour, which
+// holds the other panel's) is taken out at once into the drop panel, which
+// stays.
 //
-// Not built yet: a panel lying inside a drop panel taken out at once, the
-// slab meshes (their services are not in this version), the hover
-// highlight.
+// Not built yet: the slab meshes (their services are not in this
+// version), the hover highlight.
 #pragma once
 
 #include <cstdint>

@@ -23,6 +23,7 @@
 #include <cstring>
 #include "panyo.h"
 #include "abacos.h"
+#include "bidir.h"
 #include "array.h"
 #include "cadena.h"
 #include "dibplant.h"
@@ -300,6 +301,135 @@ static panyo_t *copia_datos(const panyo_t *pa, planta_uni_t *planta)
 
 static BOOL refresca(panyo_t *pa) { return pa_abaco(pa) && pa_alto_abaco(pa) != 0; }
 
+// Whether a piece of one of the panel's drop-panel outline lines bounds it.
+static BOOL con_linea_de_abaco(const panyo_t *pa)
+{
+    trozo_viga_t **t = pa_trozos_viga(pa);
+    for (uint16_t i = 0; i < pa_num_trozos_viga(pa); i++)
+        if (trv_viga(t[i]) != NULL && vi_tipo(trv_viga(t[i])) == BABACO) return CIERTO;
+    return FALSO;
+}
+
+// The panel becomes a copy of origen's kind and data, keeping what makes it
+// this panel: its identifier, its pieces and contours, its floor.  Its
+// joists, moments and the data of its old kind are let go.
+static void copia_en_panyo(panyo_t *destino, const panyo_t *origen, planta_uni_t *planta)
+{
+    panyo_t *c = pa_copia(origen, planta);
+    if (c == NULL) return;
+    pa_libera_viguetas(destino);
+    pa_libera_momentos(destino);
+    pa_libera_datos_tipo(destino);
+    pa_libera_viguetas(c);   // a joist floor's alignments go with its joists
+    panyo_t guarda = *destino;
+    *destino = *c;
+    destino->id_panyo = guarda.id_panyo;
+    destino->num_trozos_viga = guarda.num_trozos_viga;
+    destino->trozos_viga = guarda.trozos_viga;
+    destino->num_recs = guarda.num_recs;
+    destino->rec_panyo = guarda.rec_panyo;
+    destino->vertices = guarda.vertices;
+    destino->caja_origen = guarda.caja_origen;
+    destino->caja_ancho = guarda.caja_ancho;
+    destino->caja_alto = guarda.caja_alto;
+    destino->orden = guarda.orden;
+    destino->planta = guarda.planta;
+    destino->marca_error = 0;
+    destino->viguetas = l_crear();
+    // c's own pieces and contours (none) go with its shell.
+    mem_free(c->trozos_viga);
+    if (c->rec_panyo != NULL || c->num_recs != 0) pa_libera_array_recs(c->rec_panyo, c->num_recs);
+    mem_free(c);
+}
+
+// The waffle a drop panel is linked to (NULL for another kind).
+static panyo_t *reticular_de(const panyo_t *pa) { return pa_reticular_abaco_guardado(pa); }
+
+// The drop panels across reticular's drop-panel outline pieces that were
+// linked to another waffle are linked to it, and added to examinar.
+static void reenlaza_abacos(panyo_t *reticular, std::vector<panyo_t *> &examinar)
+{
+    lista_t *l = paretis_abacos_contiguos(reticular, NULL);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        panyo_t *ab = (panyo_t *)l_dato(n);
+        if (reticular_de(ab) == reticular) continue;
+        pa_asigna_reticular_abaco(ab, reticular);
+        examinar.push_back(ab);
+    }
+    l_destruir(l);
+}
+
+// Record n split when some of its drop panels lie in a waffle that is
+// neither its first panel's nor joined to it through drop panels: those of
+// the first panel's waffle keep the record, its outline taken again in
+// that waffle's axes, and the others form a new record with that outline.
+static void parte_registro(int n, planta_uni_t *planta)
+{
+    uint16_t num = 0;
+    panyo_t **panyos = ab_panyos(n, &num, planta);
+    if (num < 2) return;
+    panyo_t *primera = reticular_de(panyos[0]);
+    BOOL distintas = FALSO;
+    for (uint16_t i = 1; i < num; i++) distintas = distintas || reticular_de(panyos[i]) != primera;
+    if (!distintas) return;
+    if (primera == NULL) return;   // left whole: see the head
+    lista_t *unidas = paretis_reticular_completo(primera);
+    BOOL parte = FALSO;
+    for (uint16_t i = 1; i < num && !parte; i++)
+        parte = l_buscar(l_condicion_igual, reticular_de(panyos[i]), unidas) == NULL;
+    l_destruir(unidas);
+    if (!parte) return;
+    lista_t *quedan = l_crear(), *van = l_crear();
+    for (uint16_t i = 0; i < num; i++) l_insertar_cola(panyos[i], reticular_de(panyos[i]) == primera ? quedan : van);
+    const double a = pa_angulo(primera), seno = std::sin(a), coseno = std::cos(a);
+    double x = 0, y = 0;
+    const int16_t pilar = ab_pilar_y_punto(n, &x, &y, planta);
+    lista_t *esquinas = ab_esquinas(n, seno, coseno, planta);
+    ab_asigna_datos(n, pilar, x, y, quedan, esquinas, seno, coseno, planta);
+    ab_crea(pilar, x, y, van, esquinas, seno, coseno, planta);
+    l_destruir_con_datos((void (*)(void *))p_libera, esquinas);
+    l_destruir(quedan);
+    l_destruir(van);
+}
+
+// After pa was divided into pa and nuevo (a waffle or a drop panel, none
+// converted): the drop panels whose waffle may have changed are linked
+// again, and each record that lists them split where its panels now lie in
+// waffles not joined to each other.
+static void reparte_registros(panyo_t *pa, panyo_t *nuevo, planta_uni_t *planta)
+{
+    if (!pa_reticular(nuevo) && !pa_abaco(nuevo)) return;
+    std::vector<panyo_t *> examinar;
+    if (pa_reticular(pa)) {
+        reenlaza_abacos(nuevo, examinar);
+    } else if (reticular_de(pa) == reticular_de(nuevo)) {
+        examinar = {pa, nuevo};
+    } else {
+        for (panyo_t *r : {reticular_de(pa), reticular_de(nuevo)})
+            if (r != NULL) reenlaza_abacos(r, examinar);
+    }
+    for (panyo_t *p : examinar) {
+        array_t *abacos = ab_abacos_de_panyo(p, planta);
+        for (uint32_t i = 0; abacos != NULL && i < arr_GetNumElementos(abacos); i++)
+            parte_registro((int)(uintptr_t)arr_GetPuntero(abacos, i), planta);
+        if (abacos != NULL) arr_DestruirSiExiste(abacos);
+    }
+}
+
+// Each drop panel is linked again to a waffle that touches it: the first
+// one both touch, else the first touching each.
+static void enlaza_reticulares(panyo_t *pa, panyo_t *nuevo)
+{
+    lista_t *a = paretis_reticulares_contiguos(pa, NULL), *b = paretis_reticulares_contiguos(nuevo, NULL);
+    panyo_t *comun = NULL;
+    for (nodo_lista_t *n = l_primero(a); n != NULL && comun == NULL; n = l_siguiente(n, a))
+        if (l_buscar(l_condicion_igual, l_dato(n), b) != NULL) comun = (panyo_t *)l_dato(n);
+    l_destruir(a);
+    l_destruir(b);
+    pa_asigna_reticular_abaco(pa, comun);
+    pa_asigna_reticular_abaco(nuevo, comun);
+}
+
 // The division itself; *ok FALSO when the slab model could not rebuild a
 // side.
 static panyo_t *divide(trozo_viga_t *trv, panyo_t *pa, planta_uni_t *planta, BOOL *ok)
@@ -323,12 +453,27 @@ static panyo_t *divide(trozo_viga_t *trv, panyo_t *pa, planta_uni_t *planta, BOO
         if (refresca(pa)) dp_dibuja_panyo(pa);
         return NULL;
     }
-    // The drop-panel records that list pa take in the part cut off.
+    // A side of a drop panel that no outline line bounds any more is waffle
+    // slab again, with the data of the waffle the drop panel belongs to;
+    // else both stay drop panels and the part cut off joins pa's records.
     if (pa_abaco(pa)) {
+        panyo_t *reticular = pa_reticular_del_abaco(pa);
+        const BOOL pa_linea = con_linea_de_abaco(pa), nuevo_linea = con_linea_de_abaco(cortado);
+        panyo_t *convertido = NULL;
+        if (reticular != NULL && pa_linea && !nuevo_linea) convertido = cortado;
+        else if (reticular != NULL && !pa_linea && nuevo_linea) convertido = pa;
         array_t *abacos = ab_abacos_de_panyo(pa, planta);
-        for (uint32_t i = 0; abacos != NULL && i < arr_GetNumElementos(abacos); i++)
-            ab_anyade_panyo(cortado, (int)(uintptr_t)arr_GetPuntero(abacos, i), planta);
-        if (abacos != NULL) arr_Destruir(abacos);
+        for (uint32_t i = 0; abacos != NULL && i < arr_GetNumElementos(abacos); i++) {
+            const int n = (int)(uintptr_t)arr_GetPuntero(abacos, i);
+            if (convertido == pa) ab_cambia_panyo(pa, cortado, n, planta);
+            else if (convertido == NULL) ab_anyade_panyo(cortado, n, planta);
+        }
+        if (abacos != NULL) arr_DestruirSiExiste(abacos);
+        if (convertido != NULL) copia_en_panyo(convertido, reticular, planta);
+        else enlaza_reticulares(pa, cortado);
+        if (convertido == NULL) reparte_registros(pa, cortado, planta);
+    } else if (pa_reticular(pa)) {
+        reparte_registros(pa, cortado, planta);
     }
     // Each side gets its joists again.
     for (panyo_t *p : {pa, cortado}) {
@@ -505,6 +650,7 @@ static viga_t *une_en_apoyo(apoyo_t *ap, viga_t *vi, lista_t *nuevas, planta_uni
     lista_t *en = ap_vigas_del_apoyo(ap, pl_vigas(planta));
     dibuja(en, planta);
     lista_t *abacos = l_crear();
+    viga_t *resto = NULL;
     if (cruce.size() == 2 && trv_viga(cruce[0]) == trv_viga(cruce[1])) {
         for (trozo_viga_t *t : cruce)
             for (panyo_t *pa : {t->panyo1, t->panyo2})
@@ -516,7 +662,7 @@ static viga_t *une_en_apoyo(apoyo_t *ap, viga_t *vi, lista_t *nuevas, planta_uni
             if (vi_trozo_viga(i, cruzada) == cruce[0]) i0 = i;
             if (vi_trozo_viga(i, cruzada) == cruce[1]) i1 = i;
         }
-        viga_t *resto = dvv_separa_viga(vi_trozo_viga(std::min(i0, i1), cruzada), cruzada);
+        resto = dvv_separa_viga(vi_trozo_viga(std::min(i0, i1), cruzada), cruzada);
         if (resto != NULL) l_insertar_cola(resto, pl_vigas(planta));
     }
     viga_t *a = propios.size() == 2 ? trv_viga(propios[0]) : NULL, *b = propios.size() == 2 ? trv_viga(propios[1]) : NULL;
@@ -530,6 +676,10 @@ static viga_t *une_en_apoyo(apoyo_t *ap, viga_t *vi, lista_t *nuevas, planta_uni
         enc_calcula_encuentro(vi_apoyo_extremo(unida), NULL, 2, pl_vigas(planta), 1, planta);
         if (l_vacia(nuevas)) l_insertar_cola(unida, nuevas);
     }
+    // The two parts of the crossing line meet at the split support: their
+    // outlines there, as the division of a beam makes them.
+    if (resto != NULL && l_buscar(l_condicion_igual, resto, pl_vigas(planta)) != NULL)
+        enc_calcula_encuentro(vi_apoyo_origen(resto), NULL, 2, pl_vigas(planta), 1, planta);
     dibuja(en, planta);
     for (nodo_lista_t *m = l_primero(abacos); m != NULL; m = l_siguiente(m, abacos)) dp_dibuja_panyo((panyo_t *)l_dato(m));
     l_destruir(abacos);

@@ -27,9 +27,33 @@
 // each answers FALSO when it could not do its work, and the placement then
 // fails: the caller puts the floor back as it was before the edit.
 //
-// Not done: the conversion of a divided drop panel that loses its outline
-// lines into waffle slab, and the split of drop-panel records by waffle;
-// the part cut off a drop panel joins the records of the divided one.
+// A divided drop panel: the side that no drop-panel outline line bounds
+// any more is waffle slab again, with the data of the waffle the drop
+// panel belonged to (its identifier, pieces and contours kept), and leaves
+// the drop-panel records (when it is the divided panel, the part cut off
+// takes its place there); when both sides keep outline lines the part cut
+// off joins the divided panel's records and each side is linked again to
+// a waffle that borders it (the first one both touch, else the first
+// touching each).
+//
+// After a division of a waffle or of a drop panel the drop panels whose
+// waffle may have changed are linked again, and a drop-panel record whose
+// panels come to lie in waffles no longer joined through drop panels is
+// split: the panels of its first panel's waffle keep it (its outline taken
+// again in that waffle's axes), the others form a new record with the same
+// column, point and outline.
+//
+// Departures:
+//   - a record whose panels differ in waffle while its first panel has
+//     none is left whole (an assertion "reticular" there would end the
+//     program with the user's edits);
+//   - where the joining pass cuts a drop-panel line at the support a new
+//     beam crosses it, the outlines of the line's two parts are computed
+//     there (the joining pass computes only the joined beam's ends, so the
+//     line's parts had none and could not be drawn).
+//
+// Not built yet: the notice of a record split to the panel layer (nothing
+// in this version keeps data by drop-panel record number).
 #pragma once
 
 #include <cstdint>

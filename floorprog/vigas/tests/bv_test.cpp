@@ -8,6 +8,9 @@
 #include "escalas.h"
 #include "mominpa.h"
 #include "mv2.h"
+#include "progvar.h"
+#include "textuni.h"
+#include "velkmsg.h"
 #include "panyo.h"
 #include "prueba_floorprog.h"
 #include "prueba_vigas.h"
@@ -267,6 +270,55 @@ TEST_F(Borrado, UnaPiezaEntrePanyosIgualesSeBorraSinElegir)
         vacia();
     }
     unre_libera();
+}
+
+// A drop panel, the square -2..2 x 0..4, holding a panel inside it, the
+// square -0.5..0.5 x 1.5..2.5 (an opening, or a solid slab): a piece of the
+// inner square picked (its beam number typed) goes at once, the inner
+// panel into the drop panel, which stays with its data; no choice is asked.
+TEST_F(Borrado, UnPanyoDentroDeUnAbacoSeQuitaYElAbacoQueda)
+{
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);   // the reports as the floor program shows them
+    const int16_t eje = progEje;
+    progEje = PUNIDIR;
+    unre_crea();
+    unre_desactiva();
+    for (int32_t tipo : {PANYO_HUECO, PANYO_LOSA}) {
+        SCOPED_TRACE(tipo);
+        apoyo_t *A = apoyo(APO_VIGA, -2, 0), *B = apoyo(APO_VIGA, 2, 0), *C = apoyo(APO_VIGA, 2, 4), *D = apoyo(APO_VIGA, -2, 4);
+        apoyo_t *a = apoyo(APO_VIGA, -0.5, 1.5), *b = apoyo(APO_VIGA, 0.5, 1.5), *c = apoyo(APO_VIGA, 0.5, 2.5),
+                *d = apoyo(APO_VIGA, -0.5, 2.5);
+        viga_t *ab = viga(VPLANA, 0.3, {A, B}), *bc = viga(VPLANA, 0.3, {B, C}), *dc = viga(VPLANA, 0.3, {D, C}),
+               *ad = viga(VPLANA, 0.3, {A, D});
+        viga_t *iab = viga(VPLANA, 0.3, {a, b}), *ibc = viga(VPLANA, 0.3, {b, c}), *idc = viga(VPLANA, 0.3, {d, c}),
+               *iad = viga(VPLANA, 0.3, {a, d});
+        contornos();
+        auto t = [](viga_t *v) { return vi_trozo_viga(0, v); };
+        panyo_t *abaco = panyo(PANYO_ABACO, {{t(ab), LADO_TRV_IZQ}, {t(bc), LADO_TRV_IZQ}, {t(dc), LADO_TRV_DER},
+                                             {t(ad), LADO_TRV_DER}, {t(iab), LADO_TRV_DER}, {t(ibc), LADO_TRV_DER},
+                                             {t(idc), LADO_TRV_IZQ}, {t(iad), LADO_TRV_IZQ}});
+        panyo_t *dentro = panyo(tipo, {{t(iab), LADO_TRV_IZQ}, {t(ibc), LADO_TRV_IZQ}, {t(idc), LADO_TRV_DER},
+                                       {t(iad), LADO_TRV_DER}});
+        ASSERT_TRUE(pa_rehace_recs(abaco, pl_));
+        ASSERT_TRUE(pa_rehace_recs(dentro, pl_));
+        ASSERT_EQ(pa_num_recs(abaco), 2);
+        const uint16_t alto = abaco->alto;
+        int32_t n = 1;
+        for (nodo_lista_t *m = l_primero(pl_vigas(pl_)); m != NULL && l_dato(m) != iab; m = l_siguiente(m, pl_vigas(pl_)))
+            n++;
+        planta_uni_t *pl = pl_;
+        EXPECT_EQ(bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &pl, n), 2);
+        ASSERT_EQ(l_longitud(pl_panyos(pl_)), 1);
+        EXPECT_EQ(l_cabeza(pl_panyos(pl_)), abaco);
+        EXPECT_TRUE(pa_abaco(abaco));
+        EXPECT_EQ(abaco->alto, alto);
+        EXPECT_EQ(l_buscar(l_condicion_igual, iab, pl_vigas(pl_)), nullptr);
+        INVARIANTES_PLANTA(pl_);
+        vacia();
+    }
+    unre_libera();
+    progEje = eje;
+    msg_selecciona_catalogo(NULL, -1);
 }
 
 TEST_F(Borrado, UnPanyoDeUnSoloLadoSeDisuelve)

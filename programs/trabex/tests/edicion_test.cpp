@@ -21,7 +21,9 @@
 #include <tuple>
 #include <vector>
 
+#include "abacos.h"
 #include "apoyo.h"
+#include "bidir.h"
 #include "bigpilar.h"
 #include "cargas.h"
 #include "contorno.h"
@@ -875,6 +877,163 @@ TEST_F(TrabexEdicion, BorrarJuntoAUnAbacoLoQuitaConSuRegistro)
         EXPECT_EQ(reticulares, c.reticulares);
         EXPECT_EQ(l_longitud(pl_panyos(pl)), 5 + c.abacos);
         EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 5.0), nullptr);
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::remove_all(copia);
+}
+
+// A beam entered across the corner of the roof's drop panel at P5, from
+// the beam x = 5.5 at y = 5.9 to the beam y = 5 at x = 6.6 (either way
+// round): the triangle it cuts off at the column has no drop-panel outline
+// line left, so it is waffle slab again with the data of the waffle
+// c(1,1) and leaves the drop panel's record; the rest, still bounded by the
+// outline lines, stays the drop panel, the only panel of its record.
+TEST_F(TrabexEdicion, UnaVigaQueCortaUnAbacoDejaReticularLaParteSinSuContorno)
+{
+    const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
+    const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
+    std::filesystem::copy(dat, copia, std::filesystem::copy_options::recursive);
+    const double TRAMOS[][4] = {{5.5, 5.9, 6.6, 5.0}, {6.6, 5.0, 5.5, 5.9}};
+    for (const auto &t : TRAMOS) {
+        SCOPED_TRACE(t[0]);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+        g.registro(en_menu(0)).menu(4, 2).clic_en_planta(t[0], t[1]).clic_en_planta(t[2], t[3]);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(unidad, g, "/G:3");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        // every beam is drawn from its end outlines, the parts of a drop-panel
+        // line cut where the beam crosses it too
+        EXPECT_EQ(r.ficheros[MENSAJES].find("No se puede dibujar"), std::string::npos) << r.ficheros[MENSAJES];
+        planta_uni_t *pl = lee_grupo(3);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        const panyo_t *esquina = NULL, *abaco = NULL, *reticular = NULL;
+        const punto_t en_esquina{5.85, 5.35}, en_abaco{6.5, 5.7}, en_reticular{8.25, 7.5};
+        for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+            const panyo_t *pa = (const panyo_t *)l_dato(n);
+            if (pa_punto_dentro(&en_esquina, (panyo_t *)pa) != 0) esquina = pa;
+            if (pa_punto_dentro(&en_abaco, (panyo_t *)pa) != 0) abaco = pa;
+            if (pa_punto_dentro(&en_reticular, (panyo_t *)pa) != 0) reticular = pa;
+        }
+        ASSERT_NE(esquina, nullptr);
+        ASSERT_NE(abaco, nullptr);
+        ASSERT_NE(reticular, nullptr);
+        EXPECT_NE(esquina, abaco);
+        EXPECT_TRUE(pa_reticular(esquina));
+        EXPECT_TRUE(pa_abaco(abaco));
+        EXPECT_TRUE(pa_reticular(reticular));
+        EXPECT_STREQ(esquina->nombre_forjado, reticular->nombre_forjado);
+        EXPECT_EQ(esquina->alto, reticular->alto);
+        EXPECT_EQ(memcmp(esquina->reticula, reticular->reticula, sizeof esquina->reticula), 0);
+        ASSERT_NE(pl_abacos(pl), nullptr);
+        ASSERT_EQ(arr_GetNumElementos(pl_abacos(pl)), 1u);
+        uint16_t num = 0;
+        panyo_t **en_registro = ab_panyos(1, &num, pl);
+        ASSERT_EQ(num, 1);
+        EXPECT_EQ(en_registro[0], abaco);
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::remove_all(copia);
+}
+
+// A beam entered across the roof at y = 5.5 from the beam x = 5.5 to the
+// edge x = 11, through the drop panel at P5 and its waffle c(1,1): both
+// parts of the drop panel keep outline lines, so both stay drop panels,
+// each linked to the waffle part that borders it; the two waffle parts are
+// no longer joined through drop panels, so the drop panel's record is
+// split in two with the same column and outline, one drop panel each.
+// The beam's piece inside the drop panel deleted again (a piece between
+// drop panels of two records): they go with their records and their
+// outline lines, the beam is one piece again and goes, and the waffle is
+// whole again.  The entry undone instead: the drop panel and its record
+// as they were.
+TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoYSuReticularParteSuRegistro)
+{
+    const std::filesystem::path dat = unidad.en(DATOS_EJEMPLO);
+    const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
+    std::filesystem::copy(dat, copia, std::filesystem::copy_options::recursive);
+    struct Caso {
+        const char *que;
+        bool borra, deshaz;
+        size_t abacos;     // drop panels left, each in a record of its own
+        int reticulares;
+        bool viga;         // the beam y = 5.5 from x = 5.5 to 11 is there
+    };
+    const Caso CASOS[] = {
+        {"entered", false, false, 2, 2, true},
+        {"deleted again", true, false, 0, 1, false},
+        {"undone", false, true, 1, 1, false},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        const bool borra = c.borra;
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+        g.ventana(5.0, 4.0, 7.0, 3.0, 60.0);   // so that the first point is not taken for P5
+        g.registro(en_menu(0)).menu(4, 2).clic_en_planta(5.5, 5.5).clic_en_planta(11.0, 5.5);
+        if (borra) g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(6.1, 5.5);
+        if (c.deshaz) g.boton_estado(25);
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(unidad, g, "/G:3");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        // every beam is drawn from its end outlines, the parts of a drop-panel
+        // line cut where the beam crosses it too
+        EXPECT_EQ(r.ficheros[MENSAJES].find("No se puede dibujar"), std::string::npos) << r.ficheros[MENSAJES];
+        planta_uni_t *pl = lee_grupo(3);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        std::vector<panyo_t *> abacos;
+        int reticulares = 0;
+        for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+            panyo_t *pa = (panyo_t *)l_dato(n);
+            if (pa_abaco(pa)) abacos.push_back(pa);
+            if (pa_reticular(pa)) reticulares++;
+        }
+        EXPECT_EQ(reticulares, c.reticulares);
+        const uint32_t registros = pl_abacos(pl) != NULL ? arr_GetNumElementos(pl_abacos(pl)) : 0;
+        ASSERT_EQ(abacos.size(), c.abacos);
+        ASSERT_EQ(registros, c.abacos);
+        std::vector<std::vector<double>> esquinas;
+        for (uint32_t k = 1; k <= registros; k++) {
+            uint16_t num = 0;
+            panyo_t **en_registro = ab_panyos((int)k, &num, pl);
+            ASSERT_EQ(num, 1);
+            EXPECT_NE(std::find(abacos.begin(), abacos.end(), en_registro[0]), abacos.end());
+            // the waffle it is linked to borders it
+            panyo_t *w = pa_reticular_abaco_guardado(en_registro[0]);
+            lista_t *junto = paretis_reticulares_contiguos(en_registro[0], NULL);
+            EXPECT_NE(l_buscar(l_condicion_igual, w, junto), nullptr);
+            l_destruir(junto);
+            double x = 0, y = 0;
+            EXPECT_NE(ab_pilar_y_punto((int)k, &x, &y, pl), 0);
+            EXPECT_NEAR(x, 5.5, 1e-6);
+            EXPECT_NEAR(y, 5.0, 1e-6);
+            lista_t *e = ab_esquinas((int)k, 0.0, 1.0, pl);
+            std::vector<double> v;
+            for (nodo_lista_t *n = l_primero(e); n != NULL; n = l_siguiente(n, e)) {
+                v.push_back(((const punto_t *)l_dato(n))->x);
+                v.push_back(((const punto_t *)l_dato(n))->y);
+            }
+            l_destruir_con_datos((void (*)(void *))p_libera, e);
+            esquinas.push_back(v);
+        }
+        if (registros == 2) {
+            EXPECT_EQ(esquinas[0], esquinas[1]);
+            EXPECT_FALSE(esquinas[0].empty());
+        }
+        EXPECT_EQ(viga_entre(pl, 5.5, 5.5, 11.0, 5.5) != nullptr, c.viga);
         suelta(pl);
         std::filesystem::remove_all(dat);
         std::filesystem::copy(copia, dat, std::filesystem::copy_options::recursive);

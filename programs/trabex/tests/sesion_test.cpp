@@ -545,6 +545,31 @@ TEST_F(TrabexSesion, UnaVigaEnUnaObraCalculadaSigueYSeGraba)
     EXPECT_EQ(vigas_nuevas_del_grupo_2(), std::make_pair(1, false));
 }
 
+// The calculated example job: a window dragged across the beam y = 10
+// between x = 0 and 5.5 in the deletion row, the results guard's question
+// answered "no": nothing is deleted, the program goes on (the pieces the
+// window took were let go with the choice, which ended the program), and
+// the job, still calculated, and its groups' files are as they were.
+TEST_F(TrabexSesion, ElBorradoEnVentanaRehusadoPorElCalculoSigue)
+{
+    calcula_ejemplo();
+    const std::map<std::string, std::string> antes = ficheros_ejemplo(unidad);
+    GuionSesion g;
+    g.ventana(1.0, 8.0, 4.0, 4.0, 100.0);
+    g.registro(en_menu(0)).menu(8, 1417);
+    g.clic_en_planta(3.0, 10.4).puntero_en_planta(2.5, 9.6).clic_en_planta(2.5, 9.6).clic_cancelar(-1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::map<std::string, std::string> despues = ficheros_ejemplo(unidad);
+    for (const auto &[nombre, bytes] : antes) {
+        auto d = despues.find(nombre);
+        ASSERT_NE(d, despues.end()) << nombre;
+        EXPECT_TRUE(d->second == bytes) << nombre;
+    }
+}
+
 // After that edit, still unsaved, the calculation row: the old calculation
 // is gone with the edit, and a TRABEX not started from the suite refuses
 // the calculation (no check, no hand-over); the program goes on; the held
