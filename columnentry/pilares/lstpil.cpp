@@ -6,6 +6,7 @@
 
 #include "convers.h"
 #include "dlginfo.h"
+#include "ep2menu.h"
 #include "dlgscrol.h"
 #include "geoobra.h"
 #include "listobra.h"
@@ -317,4 +318,12 @@ void lstmain_menu_listados(obra_t *obra)
         if (r == 1) lstpil_listados(obra);
         else ERROR_INTERNO();
     }
+}
+
+void lstpil_registra_opciones(void)
+{
+    ep_servicios_t s = *ep_servicios();
+    s.listados = lstmain_menu_listados;
+    s.imprime_listados = lstpil_listados_batch;
+    ep_registra_servicios(&s);
 }

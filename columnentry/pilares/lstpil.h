@@ -54,6 +54,10 @@ void lstpil_listados(obra_t *obra);
 BOOL lstpil_listados_batch(obra_t *obra);
 BOOL lstpil_listados_capitulos(obra_t *obra, BOOL batch);
 
+// The listings row of the column-entry mode and its "/P", registered at
+// program start.
+void lstpil_registra_opciones(void);
+
 // ---- the parts
 // The job has columns or used shear walls; it has a wall of kind MURO_HA_SOTANO.
 BOOL lstpil_hay_pilares_o_pantallas(const obra_t *obra);

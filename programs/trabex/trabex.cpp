@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "epobra.h"
+#include "lstpil.h"
 #include "plat_reloj.h"
 #include "plat_ventanas.h"
 #include "uni.h"
@@ -20,5 +21,6 @@ int main(int argc, char **argv)
     if (strcmp(plat_ventanas_inicia(), "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
     atexit(termina_ventanas);
     ep_registra_servicios_obra();   // before any job is read
+    lstpil_registra_opciones();     // the column listings of the column-entry mode
     return win_main(argc, argv, uni_main);
 }
