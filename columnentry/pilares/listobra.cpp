@@ -61,3 +61,33 @@ void listobra_hormigon_pilares(listado_t *l, obra_t *obra)
     }
     agr_libera_grupos(grupos);
 }
+
+void listobra_fila_acero(listado_t *l, uint16_t fila, uint16_t linea, uint16_t etiqueta, uint16_t texto,
+                         const material_t *material)
+{
+    ASERTO_TEXTO(material->indice < DatMater.numAceros, "material->indice < DatMater.numAceros");
+    if (material->indice >= DatMater.numAceros) return;
+    if (etiqueta != 0) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(etiqueta));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, linea, E(texto));
+    char *nombre = obra_nombre_material(material);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 2, linea, nombre != NULL ? nombre : "");
+    cad_libera(nombre);
+    const acero_t *a = &DatMater.acero[material->indice];
+    vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 3, linea, conv_convierte(1, 5, a->fyk * 10), 2);
+    vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 4, linea, a->gamma_s, 2);
+}
+
+void listobra_tabla_aceros_pilares(listado_t *l, obra_t *obra)
+{
+    vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, E(1002));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 1, 0, E(1011));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 2, 0, E(1357));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 0, E(1358));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 1, conv_texto_unidad(5));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1359));
+    listobra_fila_acero(l, 1, 0, 1015, 1003, &obra->acero_barras_pilares);
+    listobra_fila_acero(l, 1, 1, 0, 1004, &obra->acero_estr_pilares);
+    vlist_termina_tabla(l);
+    vlist_escribe_linea(l, " ");
+}

@@ -1,6 +1,7 @@
 // listobra.h - parts of the job data chapter of the column listing: the
 // rows of the columns' concrete in the materials table (floors grouped by
-// the concrete of their columns and shear walls).
+// the concrete of their columns and shear walls) and the table of the
+// columns' bar steels.
 //
 // Written through the listing writer (velklist.h) into a table the caller
 // has started; texts are ENTPIL2 texts.
@@ -18,3 +19,9 @@
 void listobra_fila_hormigon(listado_t *listado, uint16_t fila, uint16_t linea, uint16_t etiqueta,
                             const array_t *plantas, const material_t *material);
 void listobra_hormigon_pilares(listado_t *listado, obra_t *obra);
+
+// One steel line of a steels table: label (0: none) on line 0, text n, the material.
+void listobra_fila_acero(listado_t *listado, uint16_t fila, uint16_t linea, uint16_t etiqueta, uint16_t texto,
+                         const material_t *material);
+// The steels table of the columns: bars and ties, then a blank line.
+void listobra_tabla_aceros_pilares(listado_t *listado, obra_t *obra);

@@ -147,7 +147,7 @@ static void seccion(listado_t *l, obra_t *obra, uint16_t sub, uint16_t texto, vo
 static void lstarm_datos_obra(listado_t *l, obra_t *obra, const char *titulo, uint16_t sub)
 {
     vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
-    seccion(l, obra, sub, 1252, s_servicios.tabla_aceros_pilares);
+    seccion(l, obra, sub, 1252, listobra_tabla_aceros_pilares);
     seccion(l, obra, sub, 1253, s_servicios.tabla_perfiles);
     seccion(l, obra, sub, 1392, s_servicios.materiales_placas);
 }

@@ -50,6 +50,19 @@ protected:
         horm_[1] = {(char *)"HA-30", NULL, 306, 1.35, 300000};
         DatMater.numHorms = 2;
         DatMater.hormigon = horm_;
+        acero_[0] = acero_t{};
+        acero_[0].nombre = (char *)"B 500 S";
+        acero_[0].fyk = 5100;
+        acero_[0].gamma_s = 1.15;
+        acero_[1] = acero_[0];
+        acero_[1].nombre = (char *)"B 400 S";
+        acero_[1].gamma_s = 1.1;
+        DatMater.numAceros = 2;
+        DatMater.acero = acero_;
+        o.acero_barras_pilares = material_t{};
+        o.acero_barras_pilares.tipo = MAT_ACERO;
+        o.acero_estr_pilares = o.acero_barras_pilares;
+        o.acero_estr_pilares.indice = 1;
         for (int i = 0; i < 3; i++) {
             o.planta[i].horm_pilares_y_pantallas = material_t{};
             o.planta[i].horm_pilares_y_pantallas.tipo = MAT_HORMIGON;
@@ -101,6 +114,7 @@ protected:
     int16_t sistema_ = 1;
     datmater_t guardado_{};
     hormigon_t horm_[2]{};
+    acero_t acero_[2]{};
     struct capitulos_t {
         V titulos;
         std::vector<int> marcas;
@@ -183,7 +197,7 @@ TEST_F(Listados, SoloSeNumeranLosCapitulosMarcados)
     std::string l = lee("/PIL.LST");
     EXPECT_EQ(l.rfind("COMPRIMIDO", 0), 0u);
     en_orden(l, {"Edificio de prueba", titulo("1.", 577), titulo("1.1", 902), std::string("1.1.") + E(1252),
-                 std::string("1.1.") + E(1253), std::string("1.1.") + E(1392), titulo("2.", 1503),
+                 E(1015), E(1003), "B 500 S", "1.15", E(1004), "B 400 S", "1.10", std::string("1.1.") + E(1253), std::string("1.1.") + E(1392), titulo("2.", 1503),
                  "MEDICION DE PRUEBA"});
     EXPECT_EQ(l.find(E(901)), std::string::npos);
     EXPECT_EQ(l.find(E(1081)), std::string::npos);
