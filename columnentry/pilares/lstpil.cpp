@@ -278,7 +278,7 @@ BOOL lstpil_listados_capitulos(obra_t *obra, BOOL batch)
     formato_t frt{};
     lstpil_capitulo_t *funciones = NULL;
     lstarm_define_capitulos(&frt, &funciones, obra, batch);
-    if (!batch && !frt_Dialogo(&frt)) {
+    if (!batch && frt_Dialogo(&frt) != 1) {   // 1: accepted, the marks written back
         libera(&frt, funciones);
         obra_cierra_fich_res();
         return FALSO;
