@@ -13,6 +13,7 @@
 #include "epobra.h"
 #include "sismotab.h"
 #include "oppilar.h"
+#include "lstpil.h"
 #include "plat_reloj.h"
 #include "plat_ventanas.h"
 #include "uni.h"
@@ -30,5 +31,6 @@ int main(int argc, char **argv)
                                     dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
     dgdatgen_registra_sismo(&sismo);
     oppilar_registra_servicios();
+    lstpil_registra_opciones();     // the column listings of the column-entry mode
     return win_main(argc, argv, uni_main);
 }

@@ -196,6 +196,22 @@ TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveALaPlanta)
 // import, export and help; export chosen and its file choice cancelled:
 // nothing written, the job as it was, and no "not available" (what the
 // row said before it was built) in the messages.
+// The listings row reaches the column listing: the example job is not
+// calculated, so nothing is offered, and no "not available" box shows.
+TEST_F(TrabexEntradaPilares, LaFilaDeListadosLlegaAlListadoDePilares)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(21, 741);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.LST")));
+    comprueba_obra();
+}
+
 TEST_F(TrabexEntradaPilares, LaFilaDeIntercambioOfreceSuCaja)
 {
     GuionSesion g;

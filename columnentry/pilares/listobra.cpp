@@ -1,0 +1,93 @@
+// listobra.cpp - the columns' concrete rows of the job data chapter (listobra.h).
+#define MODULO_FUENTE "listobra (VU2DAV)"
+#include "listobra.h"
+
+#include "convers.h"
+#include "datmater.h"
+#include "obramat.h"
+#include "veassert.h"
+#include "velkagr.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+
+#define ENTPIL2 "/usr/VELK/Q8W/ENTPIL2"
+
+static const char *E(uint16_t n) { return msg_texto(ENTPIL2, n); }
+
+void listobra_fila_hormigon(listado_t *l, uint16_t fila, uint16_t linea, uint16_t etiqueta, const array_t *plantas,
+                            const material_t *material)
+{
+    ASERTO_TEXTO(material->indice < DatMater.numHorms, "material->indice < DatMater.numHorms");
+    if (material->indice >= DatMater.numHorms) return;
+    if (etiqueta != 0) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, linea, E(etiqueta));
+    char *nombre = obra_nombre_material(material);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, linea, nombre != NULL ? nombre : "");
+    cad_libera(nombre);
+    if (plantas != NULL) {
+        uint16_t lineas = 0;
+        vlist_celda_referencias(l, VELKLIST_IZQUIERDA, fila, 2, linea, plantas, ",", 20, &lineas);
+    } else {
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 2, linea, E(1028));
+    }
+    const hormigon_t *h = &DatMater.hormigon[material->indice];
+    vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 3, linea, conv_convierte(1, 5, h->fck * 10), 2);
+    vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 4, linea, h->gamma_c, 2);
+}
+
+static void *planta(void *obra, uint32_t i) { return &((obra_t *)obra)->planta[i]; }
+
+static BOOL mismo_hormigon(void *, void *representante, void *elemento)
+{
+    const material_t &a = ((planta_t *)representante)->horm_pilares_y_pantallas;
+    const material_t &b = ((planta_t *)elemento)->horm_pilares_y_pantallas;
+    return a.tipo == b.tipo && a.indice == b.indice;
+}
+
+static char *numero_planta(void *, uint32_t i) { return cad_formato("%ld", (long)i + 1); }
+
+void listobra_hormigon_pilares(listado_t *l, obra_t *obra)
+{
+    if (obra->numPlantas == 0) return;
+    array_t *grupos = agr_agrupa(obra, obra->numPlantas, planta, mismo_hormigon, numero_planta);
+    const uint32_t n = arr_GetNumElementos(grupos);
+    if (n == 1) {
+        listobra_fila_hormigon(l, LISTOBRA_FILA_PILARES, 0, 1015, NULL, &obra->planta[0].horm_pilares_y_pantallas);
+    } else {
+        for (uint32_t g = 0; g < n; g++) {
+            const agr_grupo_t *gr = (const agr_grupo_t *)arr_GetPuntero(grupos, g);
+            listobra_fila_hormigon(l, LISTOBRA_FILA_PILARES, (uint16_t)g, g == 0 ? 1015 : 0, gr->textos,
+                                   &((const planta_t *)gr->elemento)->horm_pilares_y_pantallas);
+        }
+    }
+    agr_libera_grupos(grupos);
+}
+
+void listobra_fila_acero(listado_t *l, uint16_t fila, uint16_t linea, uint16_t etiqueta, uint16_t texto,
+                         const material_t *material)
+{
+    ASERTO_TEXTO(material->indice < DatMater.numAceros, "material->indice < DatMater.numAceros");
+    if (material->indice >= DatMater.numAceros) return;
+    if (etiqueta != 0) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(etiqueta));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, linea, E(texto));
+    char *nombre = obra_nombre_material(material);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 2, linea, nombre != NULL ? nombre : "");
+    cad_libera(nombre);
+    const acero_t *a = &DatMater.acero[material->indice];
+    vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 3, linea, conv_convierte(1, 5, a->fyk * 10), 2);
+    vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 4, linea, a->gamma_s, 2);
+}
+
+void listobra_tabla_aceros_pilares(listado_t *l, obra_t *obra)
+{
+    vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, E(1002));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 1, 0, E(1011));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 2, 0, E(1357));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 0, E(1358));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 1, conv_texto_unidad(5));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1359));
+    listobra_fila_acero(l, 1, 0, 1015, 1003, &obra->acero_barras_pilares);
+    listobra_fila_acero(l, 1, 1, 0, 1004, &obra->acero_estr_pilares);
+    vlist_termina_tabla(l);
+    vlist_escribe_linea(l, " ");
+}

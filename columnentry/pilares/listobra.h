@@ -1,0 +1,27 @@
+// listobra.h - parts of the job data chapter of the column listing: the
+// rows of the columns' concrete in the materials table (floors grouped by
+// the concrete of their columns and shear walls) and the table of the
+// columns' bar steels.
+//
+// Written through the listing writer (velklist.h) into a table the caller
+// has started; texts are ENTPIL2 texts.
+#pragma once
+
+#include <cstdint>
+
+#include "obra.h"
+#include "velklist.h"
+
+#define LISTOBRA_FILA_PILARES 3   // the row of the columns' concrete
+
+// One concrete row: label (an ENTPIL2 text, 0: none) on line linea, the
+// floors (elem_CADENA, NULL: text 1028), the material.
+void listobra_fila_hormigon(listado_t *listado, uint16_t fila, uint16_t linea, uint16_t etiqueta,
+                            const array_t *plantas, const material_t *material);
+void listobra_hormigon_pilares(listado_t *listado, obra_t *obra);
+
+// One steel line of a steels table: label (0: none) on line 0, text n, the material.
+void listobra_fila_acero(listado_t *listado, uint16_t fila, uint16_t linea, uint16_t etiqueta, uint16_t texto,
+                         const material_t *material);
+// The steels table of the columns: bars and ties, then a blank line.
+void listobra_tabla_aceros_pilares(listado_t *listado, obra_t *obra);

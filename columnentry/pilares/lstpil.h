@@ -1,0 +1,77 @@
+// lstpil.h - the column listing of a calculated job: the listings menu of
+// the column-entry mode, the list of chapters with their default marks, the
+// chapter dialog, the checks before writing, the listing file (the job's
+// ".LST", shown as its ".ARM") and its display, interactive and in batch.
+//
+// Chapters, in this order (ENTPIL2 titles): 577 job data (sub-chapters 901
+// materials and 902 job data), 1081 reinforcement, 1122 forces per
+// hypothesis, 1123 forces at the starts, 1124 worst-case combinations, 170
+// reinforced-concrete walls, 1503 measurement.  The chapter list is a
+// format record of the dialog engine (formato.h) with a parallel array of
+// writers; both are owned by lstpil_listados_capitulos and freed there.
+// Marked chapters are numbered from 1 over the marked ones only.
+//
+// The chapter bodies that belong to other modules are reached through the
+// slots of lstpil_servicios_t; an empty slot writes the line "Opción no
+// disponible en esta versión" as the chapter's body and the listing goes on.
+//
+// Departure from the routine as first drawn, for a plain fault:
+//   - in batch a missing forces file dropped the job's results behind a box
+//     nobody reads; here batch reports #817# with exit code 4 (the message
+//     goes to the session's messages) and leaves the job as it was.
+#pragma once
+
+#include <cstdint>
+
+#include "formato.h"
+#include "obra.h"
+#include "velklist.h"
+
+typedef void (*lstpil_capitulo_t)(listado_t *listado, obra_t *obra);
+
+// The chapter bodies other modules write (subcapitulo: the number of the
+// table inside its chapter, 1 or 2).
+typedef struct {
+    lstpil_capitulo_t esfuerzos_hipotesis;   // chapter 1122
+    lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
+    lstpil_capitulo_t muros_hormigon;        // chapter 170
+    lstpil_capitulo_t medicion;              // chapter 1503
+    void (*pesimos_pilares)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
+    void (*pesimos_pantallas)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
+    // The walls' rows of the materials table (a table started by the caller).
+    void (*hormigon_muros)(listado_t *listado, obra_t *obra);
+    // The sections of the job data sub-chapter, each under its title.
+    void (*tabla_perfiles)(listado_t *listado, obra_t *obra);
+    void (*materiales_placas)(listado_t *listado, obra_t *obra);
+} lstpil_servicios_t;
+void lstpil_registra_servicios(const lstpil_servicios_t *servicios);   // NULL empties the table
+
+// ---- the entries
+void lstmain_menu_listados(obra_t *obra);
+void lstpil_listados(obra_t *obra);
+// Batch ("/P"): the default chapters; CIERTO when the listing was written.
+BOOL lstpil_listados_batch(obra_t *obra);
+BOOL lstpil_listados_capitulos(obra_t *obra, BOOL batch);
+
+// The listings row of the column-entry mode and its "/P", registered at
+// program start.
+void lstpil_registra_opciones(void);
+
+// ---- the parts
+// The job has columns or used shear walls; it has a wall of kind MURO_HA_SOTANO.
+BOOL lstpil_hay_pilares_o_pantallas(const obra_t *obra);
+BOOL lstarm_hay_muros_hormigon(obra_t *obra);
+// CIERTO when the column forces file (EHP) is in the job's temporary folder.
+BOOL dgcarcim_hay_fichero_ehp(const char *obra);
+// Fills an empty format and an empty writer array (*funciones == NULL).
+void lstarm_define_capitulos(formato_t *frt, lstpil_capitulo_t **funciones, obra_t *obra, BOOL batch);
+// The checks before writing: something marked (#1178# otherwise) and,
+// unless only the last chapter (the measurement) is marked, the forces file
+// (#817#: interactive drops the job's results, batch ends with code 4).
+BOOL lstpil_comprueba_capitulos(const formato_t *frt, obra_t *obra, BOOL batch);
+void lstpil_escribe_listado(const char *fichero, formato_t *frt, lstpil_capitulo_t *funciones, obra_t *obra);
+
+// ---- the chapter writers of the list
+void lstarm_capitulo_obra(listado_t *listado, obra_t *obra);
+void lstarm_capitulo_armados(listado_t *listado, obra_t *obra);
+void lstarm_capitulo_pesimos(listado_t *listado, obra_t *obra);

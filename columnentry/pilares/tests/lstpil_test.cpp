@@ -1,0 +1,329 @@
+// Tests of the column listing: the chapters a job gets and their default
+// marks, the numbering of the marked chapters and sub-chapters in the
+// listing file, the checks before writing (nothing to list, the forces file
+// missing, interactive and in batch) and the files a batch run leaves.
+#include "lstpil.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "convers.h"
+#include "datmater.h"
+#include "geoobra.h"
+#include "murobra.h"
+#include "obtramo.h"
+#include "tipos_prueba.h"
+#include "velkdir.h"
+#include "velkio.h"
+
+namespace {
+
+using V = std::vector<std::string>;
+
+static const char *E(uint16_t n) { return msg_texto("/usr/VELK/Q8W/ENTPIL2", n); }
+
+std::vector<std::string> s_escritos;   // the chapter bodies the slots were asked for
+void medicion(listado_t *l, obra_t *)
+{
+    s_escritos.push_back("medicion");
+    vlist_escribe_linea(l, "MEDICION DE PRUEBA");
+}
+void pesimos_pilares(listado_t *l, obra_t *, uint16_t sub)
+{
+    s_escritos.push_back("pesimos " + std::to_string(sub));
+    vlist_escribe_linea(l, "PESIMOS DE PRUEBA");
+}
+
+class Listados : public ObraTipos {
+protected:
+    void SetUp() override
+    {
+        ObraTipos::SetUp();
+        s_escritos.clear();
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        conv_carga_textos();   // the unit names of the materials table
+        guardado_ = DatMater;
+        memset(&DatMater, 0, sizeof DatMater);
+        horm_[0] = {(char *)"HA-25", NULL, 255, 1.5, 300000};
+        horm_[1] = {(char *)"HA-30", NULL, 306, 1.35, 300000};
+        DatMater.numHorms = 2;
+        DatMater.hormigon = horm_;
+        acero_[0] = acero_t{};
+        acero_[0].nombre = (char *)"B 500 S";
+        acero_[0].fyk = 5100;
+        acero_[0].gamma_s = 1.15;
+        acero_[1] = acero_[0];
+        acero_[1].nombre = (char *)"B 400 S";
+        acero_[1].gamma_s = 1.1;
+        DatMater.numAceros = 2;
+        DatMater.acero = acero_;
+        o.acero_barras_pilares = material_t{};
+        o.acero_barras_pilares.tipo = MAT_ACERO;
+        o.acero_estr_pilares = o.acero_barras_pilares;
+        o.acero_estr_pilares.indice = 1;
+        for (int i = 0; i < 3; i++) {
+            o.planta[i].horm_pilares_y_pantallas = material_t{};
+            o.planta[i].horm_pilares_y_pantallas.tipo = MAT_HORMIGON;
+        }
+        // The job's bar series and column table, for the reinforcement table.
+        o.datosRes.numSeries = 1;
+        o.datosRes.serie = (serie_diametros_t *)mem_calloc(1, sizeof(serie_diametros_t));
+        serie_diametros_t *sd = o.datosRes.serie;
+        const char *nombres[3] = {"R8", "R10", "R12"};
+        sd->numDiams = 3;
+        sd->diam = (diametro_t *)mem_calloc(3, sizeof(diametro_t));
+        for (int i = 0; i < 3; i++) {
+            sd->diam[i].nombre = cad_duplica(nombres[i]);
+            sd->diam[i].utilizable_en_pilares = CIERTO;
+        }
+        for (tabla_armado_t **t : {&o.datosRes.tablaPil, &o.datosRes.tablaPantV, &o.datosRes.tablaPantH}) {
+            *t = (tabla_armado_t *)mem_calloc(1, sizeof(tabla_armado_t));
+            (*t)->clase = t == &o.datosRes.tablaPil ? TABLA_PILARES : TABLA_PANTALLA;
+        }
+        o.calculada = CIERTO;
+        o.titulo_1 = cad_duplica("Edificio de prueba");
+        lstpil_servicios_t s{};
+        s.medicion = medicion;
+        s.pesimos_pilares = pesimos_pilares;
+        lstpil_registra_servicios(&s);
+    }
+    void TearDown() override
+    {
+        lstpil_registra_servicios(NULL);
+        if (o.muros != NULL) {
+            for (uint32_t i = 0; i < arr_GetNumElementos(o.muros); i++) {
+                mem_free(arr_GetPuntero(o.muros, i));
+                arr_SetPuntero(o.muros, i, NULL);
+            }
+            arr_Destruir(o.muros);
+            o.muros = NULL;
+        }
+        cad_libera(o.titulo_1);
+        for (tabla_armado_t *t : {o.datosRes.tablaPil, o.datosRes.tablaPantV, o.datosRes.tablaPantH}) mem_free(t);
+        for (int i = 0; i < 3; i++) cad_libera(o.datosRes.serie->diam[i].nombre);
+        mem_free(o.datosRes.serie->diam);
+        mem_free(o.datosRes.serie);
+        o.datosRes = datosRes_t{};
+        conv_libera_textos();
+        DatMater = guardado_;
+        Internacional.sistema_unidades = sistema_;
+        ObraTipos::TearDown();
+    }
+    int16_t sistema_ = 1;
+    datmater_t guardado_{};
+    hormigon_t horm_[2]{};
+    acero_t acero_[2]{};
+    struct capitulos_t {
+        V titulos;
+        std::vector<int> marcas;
+    };
+    capitulos_t capitulos(BOOL batch)
+    {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, batch);
+        capitulos_t c;
+        for (uint16_t i = 0; i < frt.numCapitulos; i++) {
+            c.titulos.push_back(frt.capitulo[i].titulo);
+            c.marcas.push_back(frt.capitulo[i].marcado);
+            EXPECT_NE(f[i], nullptr);
+        }
+        frt_Libera(&frt);
+        mem_free(f);
+        return c;
+    }
+    void muro(int32_t tipo)
+    {
+        if (o.muros == NULL) o.muros = arr_Crear(0, elem_PUNTERO, 0);
+        muro_t *m = (muro_t *)mem_calloc(1, sizeof(muro_t));
+        m->tipo = tipo;
+        arr_AnyadirPuntero(o.muros, m);
+    }
+    static std::string lee(const char *ruta)
+    {
+        FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
+        std::string b;
+        int c;
+        while ((c = fgetc(f)) != EOF) b.push_back((char)c);
+        lc_fclose(f);
+        return b;
+    }
+    // The texts appear in the listing in this order.
+    static void en_orden(const std::string &listado, const V &textos)
+    {
+        size_t p = 0;
+        for (const std::string &t : textos) {
+            size_t q = listado.find(t, p);
+            ASSERT_NE(q, std::string::npos) << "falta o fuera de orden: " << t;
+            p = q + t.size();
+        }
+    }
+    static std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
+};
+
+TEST_F(Listados, LosCapitulosDependenDeLoQueTieneLaObra)
+{
+    // Only walls: job data, and the concrete walls when one is of concrete.
+    muro(MURO_FABRICA);
+    capitulos_t c = capitulos(FALSO);
+    EXPECT_EQ(c.titulos, V({E(577)}));
+    muro(MURO_HA_SOTANO);
+    c = capitulos(FALSO);
+    EXPECT_EQ(c.titulos, V({E(577), E(170)}));
+    EXPECT_EQ(c.marcas, std::vector<int>({1, 0}));
+
+    // Columns: every chapter; the worst cases marked only in batch.
+    columna({1, 1});
+    c = capitulos(FALSO);
+    EXPECT_EQ(c.titulos, V({E(577), E(1081), E(1122), E(1123), E(1124), E(170), E(1503)}));
+    EXPECT_EQ(c.marcas, std::vector<int>({1, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(capitulos(CIERTO).marcas, std::vector<int>({1, 1, 0, 0, 1, 0, 0}));
+}
+
+TEST_F(Listados, SoloSeNumeranLosCapitulosMarcados)
+{
+    columna({1});
+    formato_t frt{};
+    lstpil_capitulo_t *f = NULL;
+    lstarm_define_capitulos(&frt, &f, &o, FALSO);
+    frt.capitulo[0].subCapitulo[0].marcado = 0;   // no materials: the job data is 1.1
+    frt.capitulo[1].marcado = 0;                  // no reinforcement
+    frt.capitulo[frt.numCapitulos - 1].marcado = 1;
+    lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+    frt_Libera(&frt);
+    mem_free(f);
+    std::string l = lee("/PIL.LST");
+    EXPECT_EQ(l.rfind("COMPRIMIDO", 0), 0u);
+    en_orden(l, {"Edificio de prueba", titulo("1.", 577), titulo("1.1", 902), std::string("1.1.") + E(1252),
+                 E(1015), E(1003), "B 500 S", "1.15", E(1004), "B 400 S", "1.10", std::string("1.1.") + E(1253), std::string("1.1.") + E(1392), titulo("2.", 1503),
+                 "MEDICION DE PRUEBA"});
+    EXPECT_EQ(l.find(E(901)), std::string::npos);
+    EXPECT_EQ(l.find(E(1081)), std::string::npos);
+    EXPECT_EQ(l.find("3. "), std::string::npos);
+    EXPECT_EQ(s_escritos, V({"medicion"}));
+}
+
+TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
+{
+    columna({1});
+    // The column's worst-case sets: one vertex a span and at the start.
+    std::string epp = "\x55";
+    pilar_t *pil = &o.pilar[0];
+    std::vector<prueba_tramo_epp_t> tramos;
+    for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) tramos.push_back({{{10.0 + t, 1.0, -1.0}}, {}});
+    prueba_posiciones_epp_t pos = prueba_epp_columna(epp, {{50, 0, 0}}, tramos);
+    pil->calc->posArranques = pos.arranque;
+    for (uint16_t t = 0; t < pos.tramos.size(); t++) obtramo_calculo(pil, t)->posEnvolventes = pos.tramos[t];
+    escribe_resultado(".EPP", epp);
+    escribe_resultado(".EHP", "");
+    // The batch route up to its display box: the default chapters, the
+    // checks, the file.
+    formato_t frt{};
+    lstpil_capitulo_t *f = NULL;
+    lstarm_define_capitulos(&frt, &f, &o, CIERTO);
+    std::string cajas = prueba_mensajes_test(unidad, [&] {
+        ASSERT_TRUE(lstpil_comprueba_capitulos(&frt, &o, CIERTO));
+        lstpil_escribe_listado("\\OBRAS\\PIL.LST", &frt, f, &o);
+    });
+    frt_Libera(&frt);
+    mem_free(f);
+    EXPECT_EQ(cajas, "");
+    std::string l = lee("\\OBRAS\\PIL.LST");
+    en_orden(l, {titulo("1.", 577), titulo("1.1", 901), E(1002), titulo("1.2", 902), titulo("2.", 1081),
+                 titulo("3.", 1124), "PESIMOS DE PRUEBA"});
+    EXPECT_EQ(l.find("4. "), std::string::npos);
+    EXPECT_EQ(s_escritos, V({"pesimos 1"}));
+    EXPECT_TRUE(o.calculada);
+}
+
+TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
+{
+    columna({1});
+    auto materiales = [&] {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+        frt.capitulo[0].subCapitulo[1].marcado = 0;
+        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+        frt_Libera(&frt);
+        mem_free(f);
+        return lee("/PIL.LST");
+    };
+    // One concrete for every floor: one row, no floor list.
+    std::string l = materiales();
+    en_orden(l, {titulo("1.1", 901), E(1015), "HA-25", E(1028), "1.50"});
+    EXPECT_EQ(l.find("HA-30"), std::string::npos);
+    // Floors 1 and 3 share a concrete, floor 2 has another: two lines.
+    o.planta[1].horm_pilares_y_pantallas.indice = 1;
+    l = materiales();
+    en_orden(l, {E(1015), "HA-25", "1,3", "1.50", "HA-30", "2", "1.35"});
+    EXPECT_EQ(l.find(E(1028)), std::string::npos);
+}
+
+TEST_F(Listados, LasComprobacionesAntesDeEscribir)
+{
+    columna({1});
+    formato_t frt{};
+    lstpil_capitulo_t *f = NULL;
+    lstarm_define_capitulos(&frt, &f, &o, FALSO);
+    auto marca = [&](std::vector<int> m) {
+        for (uint16_t i = 0; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = (int16_t)m[i];
+    };
+    BOOL r = CIERTO;
+    // Nothing marked: the environment's message, the results stay.
+    marca({0, 0, 0, 0, 0, 0});
+    std::string cajas = prueba_mensajes_test(unidad, [&] { r = lstpil_comprueba_capitulos(&frt, &o, FALSO); });
+    EXPECT_FALSE(r);
+    EXPECT_NE(cajas.find(msg_texto("/usr/VELK/BRALDEN/ENTORNO", 1178)), std::string::npos) << cajas;
+    EXPECT_TRUE(o.calculada);
+    // Only the measurement: no forces needed.
+    marca({0, 0, 0, 0, 0, 1});
+    cajas = prueba_mensajes_test(unidad, [&] { r = lstpil_comprueba_capitulos(&frt, &o, FALSO); });
+    EXPECT_TRUE(r);
+    EXPECT_EQ(cajas, "");
+    // Any other chapter without the forces file: batch ends with code 4 and
+    // leaves the job as it was ...
+    marca({0, 1, 0, 0, 0, 1});
+    EXPECT_EXIT(
+        {
+            unidad.pon("VELKTEST", "1");
+            lstpil_comprueba_capitulos(&frt, &o, CIERTO);
+        },
+        ::testing::ExitedWithCode(4), "");
+    EXPECT_TRUE(o.calculada);
+    // ... interactive drops the results after the message.
+    geoObra_t sin_pantallas{};
+    o.pantallas = &sin_pantallas;
+    for (uint16_t i = 0; i < o.numGrupos; i++) o.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    o.calcCim = (decltype(o.calcCim))mem_calloc(1, sizeof(*o.calcCim));
+    cajas = prueba_mensajes_test(unidad, [&] { r = lstpil_comprueba_capitulos(&frt, &o, FALSO); });
+    EXPECT_FALSE(r);
+    EXPECT_NE(cajas.find(E(817)), std::string::npos) << cajas;
+    EXPECT_FALSE(o.calculada);
+    EXPECT_EQ(o.calcCim, nullptr);
+    o.pantallas = NULL;
+    // With the file the check passes.
+    o.calculada = CIERTO;
+    escribe_resultado(".EHP", "");
+    EXPECT_TRUE(lstpil_comprueba_capitulos(&frt, &o, FALSO));
+    frt_Libera(&frt);
+    mem_free(f);
+}
+
+TEST_F(Listados, UnaObraSinNadaQueListarNoAbreNada)
+{
+    std::string cajas = prueba_mensajes_test(unidad, [&] {
+        EXPECT_FALSE(lstpil_listados_batch(&o));
+        lstmain_menu_listados(&o);   // nothing to list: no menu
+        o.calculada = FALSO;
+        columna({1});
+        lstmain_menu_listados(&o);   // not calculated: no menu
+    });
+    EXPECT_EQ(cajas, "");
+    EXPECT_FALSE(vdir_existe_fichero("\\OBRAS\\PIL.LST"));
+}
+
+}   // namespace
