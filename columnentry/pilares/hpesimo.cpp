@@ -13,7 +13,10 @@
 #include "piezas.h"
 #include "pilpesim.h"
 #include "veassert.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 
+#define ENTPIL2 "/usr/VELK/Q8W/ENTPIL2"
 #define CNV_FUERZA 6
 #define CNV_MOMENTO 7
 #define IGUALES(a, b) (std::fabs((a) - (b)) <= 0.00005 + 1e-12)
@@ -170,6 +173,35 @@ void hpesimo_pon_lista(qitem lista, const pesimos_t *pespil, const combs_pilar_t
     m_listaActiva = lista;
     s_pespil = pespil;
     s_lista_combs = lista_combs;
+}
+
+void hpesimo_llena_lista(qdlog dlg, qitem lista, const obra_t *obra, const planta_pilar_t *planta,
+                         const pesimos_t *pespil, const combs_pilar_t *conf, const combs_pilar_t *lam)
+{
+    const pesimos_t *p = NULL;
+    const combs_pilar_t *l = NULL;
+    uint16_t n = 0;
+    hpesimo_selecciona(obra, planta, pespil, conf, lam, &p, &l, &n);
+    m_listaActiva = lista;
+    s_pespil = p;
+    s_lista_combs = l;
+    if (lista == NULL) return;
+    li_DefineLineas(lista, (int16_t)(n > SHRT_MAX ? SHRT_MAX : n), hpesimo_dato_celda, NULL);
+    const BOOL visible = dlg_ItemVisible(lista);
+    if (visible) dlg_OcultaItem(dlg, lista);
+    static const uint16_t textos[3] = {166, 167, 168};
+    static const unsigned short unidades[3] = {CNV_FUERZA, CNV_MOMENTO, CNV_MOMENTO};
+    for (int16_t c = 0; c < 3; c++) {
+        li_SetFuncColumna(lista, c, hpesimo_dibuja_celda);
+        const char *t = msg_texto(ENTPIL2, textos[c]);
+        char *titulo = cad_formato("%s(%s)", t != NULL ? t : "", conv_texto_unidad(unidades[c]));
+        li_CambiaTituloColumna(lista, c, titulo);
+        cad_libera(titulo);
+    }
+    if (visible) {
+        dlg_MuestraItem(dlg, lista);
+        dlg_RedibujaItem(dlg, lista);
+    }
 }
 
 void hpesimo_quita_lista(void)

@@ -63,6 +63,13 @@ int hpesimo_es_pesimo(const obra_t *obra, const planta_pilar_t *planta, const pe
                       const combs_pilar_t *combsAceroConfPil, const combs_pilar_t *combsAceroLamPil);
 
 // ---- the list being shown
+// Makes the piece's list (hpesimo_selecciona) the one shown in list item
+// lista of dlg: its lines, the datum and draw callbacks of the three columns,
+// headings ENTPIL2 166, 167, 168 each with its unit as "%s(%s)"; redrawn when
+// visible.
+void hpesimo_llena_lista(qdlog dlg, qitem lista, const obra_t *obra, const planta_pilar_t *planta,
+                         const pesimos_t *pespil, const combs_pilar_t *combsAceroConfPil,
+                         const combs_pilar_t *combsAceroLamPil);
 void hpesimo_pon_lista(qitem lista, const pesimos_t *pespil, const combs_pilar_t *lista_combs);
 void hpesimo_quita_lista(void);
 void hpesimo_pon_referencia(double N, double Mx, double My);
