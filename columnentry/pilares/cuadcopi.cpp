@@ -6,6 +6,7 @@
 
 #include <cfloat>
 
+#include "dgedarm.h"
 #include "descperf.h"
 #include "descpiez.h"
 #include "dlginfo.h"
@@ -25,42 +26,21 @@
 
 // ---------------------------------------------------------------- records
 
-void cuadcopi_vacia_tramo(obra_t *obra, tramo_result_t *r)
+// The record d given a copy of o, what d owned freed first.
+static void reemplaza(obra_t *obra, tramo_result_t *d, const tramo_result_t *o)
 {
-    const int32_t tipo = r->tipoPil;
-    if (!r->insuficiente) pires_libera_armado(r, obra->datosRes.series_perfiles);
-    *r = tramo_result_t{};
-    r->tipoPil = tipo;
+    dgedarm_libera_armado_tramo(obra, d);
+    dgedarm_copia_armado_tramo(obra, d, o);
 }
 
-static disp_cercos_t *copia_cercos(const disp_cercos_t *o)
+// Copies the model's plate data and results to the column, whose own must
+// be gone.
+static void copia_placa(pilar_t *pilar, const pilar_t *modelo)
 {
-    if (o == NULL) return NULL;
-    disp_cercos_t *d = (disp_cercos_t *)mem_calloc(1, sizeof(disp_cercos_t));
-    dgtestr_CopiaCercos(d, o);
-    return d;
-}
-
-void cuadcopi_copia_tramo(obra_t *obra, tramo_result_t *d, const tramo_result_t *o)
-{
-    *d = *o;
-    d->rr.disp_cercos = NULL;
-    d->rc.disp_cercos = NULL;
-    d->rm.perfil = NULL;
-    if (o->insuficiente) return;
-    switch (o->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
-        d->rr.disp_cercos = copia_cercos(o->rr.disp_cercos);
-        break;
-    case DESCPIEZ_CIRCULO:
-        d->rc.disp_cercos = copia_cercos(o->rc.disp_cercos);
-        break;
-    case DESCPIEZ_METALICA:
-        if (o->rm.perfil != NULL) d->rm.perfil = descperf_copia(o->rm.perfil, obra->datosRes.series_perfiles);
-        break;
-    default:
-        ERROR_INTERNO();
-    }
+    pilar->dat_placa_anclaje = modelo->dat_placa_anclaje != NULL ? datancl_copia(modelo->dat_placa_anclaje) : NULL;
+    if (pilar->result != NULL && modelo->result != NULL)
+        pilar->result->res_placa_anclaje =
+            dgedarm_copia_resultados_placa(modelo->dat_placa_anclaje, modelo->result->res_placa_anclaje);
 }
 
 // The tie layout of a concrete record freed; its bars stay.
@@ -75,116 +55,11 @@ static void libera_cercos(tramo_result_t *r)
     *d = NULL;
 }
 
-static void libera_placa(pilar_t *pilar)
+static void libera_guarda(obra_t *obra, dgedarm_guarda_t *g) { dgedarm_libera_guarda(obra, &g); }
+
+static BOOL restaura_pilar(obra_t *obra, pilar_t *pilar, const dgedarm_guarda_t *g)
 {
-    if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL) {
-        resancl_libera(pilar->dat_placa_anclaje, pilar->result->res_placa_anclaje);
-        pilar->result->res_placa_anclaje = NULL;
-    }
-    if (pilar->dat_placa_anclaje != NULL) datancl_libera(pilar->dat_placa_anclaje);
-    pilar->dat_placa_anclaje = NULL;
-}
-
-static resancl_t *copia_resultados_placa(const datancl_t *datos, const resancl_t *r)
-{
-    if (r == NULL) return NULL;
-    const cuadtipo_servicios_t *s = cuadtipo_servicios();
-    return s->resancl_copia != NULL ? s->resancl_copia(datos, r) : NULL;
-}
-
-// Copies the model's plate data and results to the column, whose own must
-// be gone.
-static void copia_placa(pilar_t *pilar, const pilar_t *modelo)
-{
-    pilar->dat_placa_anclaje = modelo->dat_placa_anclaje != NULL ? datancl_copia(modelo->dat_placa_anclaje) : NULL;
-    if (pilar->result != NULL && modelo->result != NULL)
-        pilar->result->res_placa_anclaje = copia_resultados_placa(modelo->dat_placa_anclaje, modelo->result->res_placa_anclaje);
-}
-
-// ---------------------------------------------------------------- snapshot
-
-namespace {
-typedef struct {
-    uint16_t numPlantas;
-    descpiez_t **piezas;
-    uint16_t numTramos;
-    tramo_result_t *tramos;
-    BOOL con_arranque;
-    tramo_result_t arranque;
-    datancl_t *datos;
-    resancl_t *resultados;
-} guarda_t;
-}   // namespace
-
-static guarda_t *guarda_pilar(obra_t *obra, const pilar_t *pilar)
-{
-    const resancl_t *r = pilar->result != NULL ? pilar->result->res_placa_anclaje : NULL;
-    if (r != NULL && cuadtipo_servicios()->resancl_copia == NULL) return NULL;   // could not be given back
-    guarda_t *g = (guarda_t *)mem_calloc(1, sizeof(guarda_t));
-    g->numPlantas = pilar->numPlantas;
-    g->piezas = (descpiez_t **)mem_calloc(pilar->numPlantas > 0 ? pilar->numPlantas : 1, sizeof(descpiez_t *));
-    for (uint16_t k = 0; k < pilar->numPlantas; k++)
-        g->piezas[k] = descpiez_copia(pilar->planta[k].pieza, obra->datosRes.series_perfiles);
-    g->numTramos = obtramo_num_tramos(pilar);
-    g->tramos = (tramo_result_t *)mem_calloc(g->numTramos > 0 ? g->numTramos : 1, sizeof(tramo_result_t));
-    for (uint16_t t = 0; t < g->numTramos; t++) {
-        const tramo_result_t *o = obtramo_resultado(pilar, t);
-        if (o != NULL) cuadcopi_copia_tramo(obra, &g->tramos[t], o);
-    }
-    if (pilar->result != NULL) {
-        g->con_arranque = CIERTO;
-        cuadcopi_copia_tramo(obra, &g->arranque, &pilar->result->arranque);
-    }
-    g->datos = pilar->dat_placa_anclaje != NULL ? datancl_copia(pilar->dat_placa_anclaje) : NULL;
-    g->resultados = copia_resultados_placa(pilar->dat_placa_anclaje, r);
-    return g;
-}
-
-static void libera_guarda(obra_t *obra, guarda_t *g)
-{
-    if (g == NULL) return;
-    for (uint16_t k = 0; k < g->numPlantas; k++)
-        if (g->piezas[k] != NULL) descpiez_libera(g->piezas[k], obra->datosRes.series_perfiles, 0);
-    mem_free(g->piezas);
-    for (uint16_t t = 0; t < g->numTramos; t++) cuadcopi_vacia_tramo(obra, &g->tramos[t]);
-    mem_free(g->tramos);
-    if (g->con_arranque) cuadcopi_vacia_tramo(obra, &g->arranque);
-    if (g->resultados != NULL) resancl_libera(g->datos, g->resultados);
-    if (g->datos != NULL) datancl_libera(g->datos);
-    mem_free(g);
-}
-
-// Gives the column back what the snapshot holds (the snapshot keeps
-// nothing then).  FALSO, nothing changed, when the column's floors or
-// spans are no longer those of the snapshot.
-static BOOL restaura_pilar(obra_t *obra, pilar_t *pilar, guarda_t *g)
-{
-    if (g->numPlantas != pilar->numPlantas || g->numTramos != obtramo_num_tramos(pilar) ||
-        (g->con_arranque != FALSO) != (pilar->result != NULL))
-        return FALSO;
-    for (uint16_t k = 0; k < g->numPlantas; k++) {
-        descpiez_libera(pilar->planta[k].pieza, obra->datosRes.series_perfiles, 0);
-        pilar->planta[k].pieza = g->piezas[k];
-        g->piezas[k] = NULL;
-    }
-    for (uint16_t t = 0; t < g->numTramos; t++) {
-        tramo_result_t *r = obtramo_resultado(pilar, t);
-        if (r == NULL) continue;
-        cuadcopi_vacia_tramo(obra, r);
-        *r = g->tramos[t];
-        g->tramos[t] = tramo_result_t{};
-    }
-    if (g->con_arranque) {
-        cuadcopi_vacia_tramo(obra, &pilar->result->arranque);
-        pilar->result->arranque = g->arranque;
-        g->arranque = tramo_result_t{};
-    }
-    libera_placa(pilar);
-    pilar->dat_placa_anclaje = g->datos;
-    if (pilar->result != NULL) pilar->result->res_placa_anclaje = g->resultados;
-    g->datos = NULL;
-    g->resultados = NULL;
-    return CIERTO;
+    return dgedarm_restaura_pilar(obra, pilar, g);
 }
 
 // ---------------------------------------------------------------- checks
@@ -253,7 +128,7 @@ void cuadpil_copia_planta(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTip
             if (descpiez_tipo(pilar->planta[0].pieza) != DESCPIEZ_METALICA) {
                 if (pilar->result != NULL) libera_cercos(&pilar->result->arranque);
             } else
-                libera_placa(pilar);
+                dgedarm_libera_placa(pilar);
         }
         const descpiez_t *vieja = pilar->planta[i1].pieza;
         const descpiez_t *origen = modelo->planta[i2].pieza;
@@ -267,7 +142,7 @@ void cuadpil_copia_planta(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTip
         descpiez_libera(pilar->planta[i1].pieza, series, 0);
         pilar->planta[i1].pieza = nueva;
         if (!asignaArmado && primera && i2 == 0 && descpiez_tipo(origen) == DESCPIEZ_METALICA) {
-            libera_placa(pilar);
+            dgedarm_libera_placa(pilar);
             if (modelo->dat_placa_anclaje != NULL) pilar->dat_placa_anclaje = datancl_copia(modelo->dat_placa_anclaje);
         }
     }
@@ -280,20 +155,17 @@ void cuadpil_copia_planta(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTip
         const uint16_t n = registros(pilar, pl, inferiores, d, MAX_REGISTROS);
         const uint16_t m = registros(modelo, pl, inferiores, o, MAX_REGISTROS);
         for (uint16_t k = 0; k < n && k < m; k++) {
-            cuadcopi_vacia_tramo(obra, d[k]);
-            cuadcopi_copia_tramo(obra, d[k], o[k]);
+            reemplaza(obra, d[k], o[k]);
         }
         if (primera && pilar->result != NULL && modelo->result != NULL) {
             if (descpiez_tipo(pilar->planta[0].pieza) != DESCPIEZ_METALICA) {
-                cuadcopi_vacia_tramo(obra, &pilar->result->arranque);
-                cuadcopi_copia_tramo(obra, &pilar->result->arranque, &modelo->result->arranque);
+                reemplaza(obra, &pilar->result->arranque, &modelo->result->arranque);
             } else {
                 ASERTO(asignaGeometria == CIERTO);
                 ASERTO(pilar->dat_placa_anclaje == NULL);
                 ASERTO(pilar->result->res_placa_anclaje == NULL);
-                libera_placa(pilar);
-                cuadcopi_vacia_tramo(obra, &pilar->result->arranque);
-                cuadcopi_copia_tramo(obra, &pilar->result->arranque, &modelo->result->arranque);
+                dgedarm_libera_placa(pilar);
+                reemplaza(obra, &pilar->result->arranque, &modelo->result->arranque);
                 copia_placa(pilar, modelo);
             }
         }
@@ -341,11 +213,10 @@ void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cu
         tramo_result_t *destino = tramo == USHRT_MAX ? (p->result != NULL ? &p->result->arranque : NULL) : obtramo_resultado(p, tramo);
         ASERTO_PUNTERO(destino);
         if (destino == NULL) continue;
-        cuadcopi_vacia_tramo(obra, destino);
-        cuadcopi_copia_tramo(obra, destino, piRes);
+        reemplaza(obra, destino, piRes);
         if ((tramo == USHRT_MAX || tramo == 0) && p->numPlantas > 0 &&
             descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA) {
-            libera_placa(p);
+            dgedarm_libera_placa(p);
             copia_placa(p, modelo);
         }
         if (comprobar) tipo->cumpleArmado[i] = comprueba(obra, calculo, p) ? CIERTO : FALSO;
@@ -468,7 +339,7 @@ static void aviso_planta_distinta(const obra_t *obra, uint16_t pl)
 
 // After a copy that left the column not compliant: CIERTO when the user
 // had it undone (the column restored).
-static BOOL deshace_si_se_pide(obra_t *obra, pilar_t *pilar, guarda_t *g)
+static BOOL deshace_si_se_pide(obra_t *obra, pilar_t *pilar, const dgedarm_guarda_t *g)
 {
     if (di_DlogSiNo("#1591#", pilar->ref) != 1) return FALSO;
     const BOOL restaurado = restaura_pilar(obra, pilar, g);
@@ -504,7 +375,7 @@ void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cu
         di_DlogError("#1653#", 0);
         return;
     }
-    guarda_t *g = guarda_pilar(obra, pilar);
+    dgedarm_guarda_t *g = dgedarm_guarda_pilar(obra, pilar);
     if (g == NULL) return;
     cuadpil_copia_planta(obra, cuadro, idTipoPilar, idPilar, pl, asignaGeometria, asignaArmado);
     BOOL disenyado = FALSO, cumple = FALSO;
@@ -561,7 +432,7 @@ void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cua
                     return;
                 }
     }
-    guarda_t *g = guarda_pilar(obra, pilar);
+    dgedarm_guarda_t *g = dgedarm_guarda_pilar(obra, pilar);
     if (g == NULL) return;
     copia_todas_las_plantas(obra, cuadro, idTipoPilar, idPilar, asignaGeometria, asignaArmado);
     const BOOL cumple = asignaGeometria && !asignaArmado ? redimensiona(obra, calculo, pilar) : comprueba(obra, calculo, pilar);

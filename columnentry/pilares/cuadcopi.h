@@ -16,8 +16,8 @@
 // floor the spans below it and the start record go with the floor.
 //
 // The snapshot of a column (its pieces, span and start records, plate data
-// and plate results) and the copies of span records are made here on the
-// records themselves.  Plate results are copied through the schedule's
+// and plate results) and the copies of span records are the column record
+// services' (dgedarm.h).  Plate results are copied through the schedule's
 // resancl_copia slot; while it is empty an assignment to a steel column
 // that holds plate results is refused, since its undo could not give them
 // back.
@@ -53,9 +53,3 @@ void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cu
 void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t *calculo,
                                uint16_t idTipoPilar, uint16_t idPilar, BOOL asignaGeometria, BOOL asignaArmado);
 void cuadpil_iguala_solapes_planta(obra_t *obra, const tipo_pilar_t *tipoPilar, pilar_t *pilar, uint16_t planta);
-
-// ---- the records (also what the reinforcement dialog spreads)
-// Frees what a span record owns and empties it (its kind kept).
-void cuadcopi_vacia_tramo(obra_t *obra, tramo_result_t *piRes);
-// Copies origen into the empty record destino.
-void cuadcopi_copia_tramo(obra_t *obra, tramo_result_t *destino, const tramo_result_t *origen);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cuadpil.h"
 #include "descperf.h"
 #include "obtramo.h"
 #include "piezas.h"
@@ -16,12 +17,35 @@
 #include "veassert.h"
 #include "velkspy.h"
 
-static cuadtipo_servicios_t s_servicios;
+// The check and the redesign are the column design's; without the forces
+// files there is nothing to check against, so the column does not comply
+// and is left as it is.
+static BOOL comprueba_con_disenyo(obra_t *obra, const cuadtipo_calculo_t *calculo, pilar_t *pilar)
+{
+    if (calculo == NULL) return FALSO;
+    return cuadpil_comprueba_pilar(obra, calculo->fEsf, calculo->fEnv, pilar);
+}
+
+static BOOL redimensiona_con_disenyo(obra_t *obra, const cuadtipo_calculo_t *calculo, pilar_t *pilar)
+{
+    if (calculo == NULL) return FALSO;
+    return cuadpil_redimensiona_pilar(obra, calculo->fEsf, calculo->fEnv, pilar);
+}
+
+static cuadtipo_servicios_t servicios_propios(void)
+{
+    cuadtipo_servicios_t s{};
+    s.comprueba_pilar = comprueba_con_disenyo;
+    s.redimensiona_pilar = redimensiona_con_disenyo;
+    return s;
+}
+
+static cuadtipo_servicios_t s_servicios = servicios_propios();
 
 void cuadtipo_registra_servicios(const cuadtipo_servicios_t *servicios)
 {
     if (servicios == NULL)
-        s_servicios = cuadtipo_servicios_t{};
+        s_servicios = servicios_propios();
     else
         s_servicios = *servicios;
 }

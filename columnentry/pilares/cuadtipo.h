@@ -25,13 +25,15 @@
 // counts and diameters, continuity) are the column's, in type order, which
 // finds the type a scan of every model finds.
 //
-// The compliance check and the redesign of a column, and the comparison of
-// base-plate data and results, belong to other modules: they are reached
-// through the slots of cuadtipo_servicios_t.  An empty check slot makes every
-// column not compliant (its check is not there, so it is never reported as
-// passing); empty plate slots make two steel starts equal only when neither
-// has plate data nor plate results.
-//
+// The compliance check and the redesign of a column are the column
+// design's (cuadpil.h), run with the forces files of cuadtipo_calculo_t (no
+// files: not compliant, not redesigned).  The comparison and copy of
+// base-plate data and results belong to the base-plate module, not in the
+// suite yet: they are reached through the slots of cuadtipo_servicios_t,
+// and empty plate slots make two steel starts equal only when neither has
+// plate data nor plate results.  The table starts with the design in its
+// check slots; registering NULL puts it back.
+
 // As first drawn, the geometry comparison cleared the turn flag of each steel
 // piece, compared and set it back, so that a failed check between the two
 // left a profile turned; here the pieces are compared without touching them
@@ -85,7 +87,7 @@ typedef struct {
     resancl_t *(*resancl_copia)(const datancl_t *datos, const resancl_t *r);
 } cuadtipo_servicios_t;
 
-// Copies the table (NULL empties it).
+// Copies the table (NULL: the design's check and redesign, no plate slots).
 void cuadtipo_registra_servicios(const cuadtipo_servicios_t *servicios);
 const cuadtipo_servicios_t *cuadtipo_servicios(void);
 

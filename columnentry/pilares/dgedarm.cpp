@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "armpilar.h"
+#include "cuadtipo.h"
+#include "descperf.h"
 #include "datmater.h"
 #include "dimenpil.h"
 #include "obramsg.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
+#include "placas.h"
 #include "tablas.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -58,7 +61,6 @@ static disp_cercos_t *copia_cercos(const disp_cercos_t *o)
 
 void dgedarm_copia_armado_tramo(const obra_t *obra, tramo_result_t *destino, const tramo_result_t *origen)
 {
-    (void)obra;
     ASERTO(destino != NULL && origen != NULL);
     if (destino == NULL || origen == NULL) return;
     if (origen->insuficiente) {
@@ -75,8 +77,7 @@ void dgedarm_copia_armado_tramo(const obra_t *obra, tramo_result_t *destino, con
     case DESCPIEZ_RECTANGULO: destino->rr.disp_cercos = copia_cercos(origen->rr.disp_cercos); break;
     case DESCPIEZ_CIRCULO: destino->rc.disp_cercos = copia_cercos(origen->rc.disp_cercos); break;
     case DESCPIEZ_METALICA:
-        // a steel span holds no profile of its own until the steel design is in the suite
-        ASERTO(origen->rm.perfil == NULL);
+        if (origen->rm.perfil != NULL) destino->rm.perfil = descperf_copia(origen->rm.perfil, obra->datosRes.series_perfiles);
         break;
     default: ERROR_INTERNO();
     }
@@ -106,13 +107,29 @@ void dgedarm_inicia_resultados_pilar(const obra_t *obra, pilar_t *pilar)
 
 // ---------------------------------------------------------------- snapshot
 
-static BOOL primera_metalica(const planta_pilar_t *planta, uint16_t numPlantas)
+// A copy of base-plate results, by the base-plate module's copy (the
+// schedule's slot); NULL when there are none.
+resancl_t *dgedarm_copia_resultados_placa(const datancl_t *datos, const resancl_t *r)
 {
-    return numPlantas > 0 && planta[0].pieza != NULL && descpiez_tipo(planta[0].pieza) == DESCPIEZ_METALICA;
+    if (r == NULL) return NULL;
+    const cuadtipo_servicios_t *s = cuadtipo_servicios();
+    return s->resancl_copia != NULL ? s->resancl_copia(datos, r) : NULL;
+}
+
+void dgedarm_libera_placa(pilar_t *pilar)
+{
+    if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL) {
+        resancl_libera(pilar->dat_placa_anclaje, pilar->result->res_placa_anclaje);
+        pilar->result->res_placa_anclaje = NULL;
+    }
+    if (pilar->dat_placa_anclaje != NULL) datancl_libera(pilar->dat_placa_anclaje);
+    pilar->dat_placa_anclaje = NULL;
 }
 
 dgedarm_guarda_t *dgedarm_guarda_pilar(const obra_t *obra, const pilar_t *pilar)
 {
+    const resancl_t *rp = pilar->result != NULL ? pilar->result->res_placa_anclaje : NULL;
+    if (rp != NULL && cuadtipo_servicios()->resancl_copia == NULL) return NULL;   // could not be given back
     dgedarm_guarda_t *g = (dgedarm_guarda_t *)mem_calloc(1, sizeof(dgedarm_guarda_t));
     g->numPlantas = pilar->numPlantas;
     g->planta = (planta_pilar_t *)mem_calloc(pilar->numPlantas > 0 ? pilar->numPlantas : 1, sizeof(planta_pilar_t));
@@ -128,9 +145,12 @@ dgedarm_guarda_t *dgedarm_guarda_pilar(const obra_t *obra, const pilar_t *pilar)
                 dgedarm_copia_armado_tramo(obra, &d.result->tramo[t], &o.result->tramo[t]);
         }
     }
-    if (pilar->result != NULL) dgedarm_copia_armado_tramo(obra, &g->arranque, &pilar->result->arranque);
-    if (primera_metalica(pilar->planta, pilar->numPlantas) && pilar->dat_placa_anclaje != NULL)
-        g->dat_placa_anclaje = datancl_copia(pilar->dat_placa_anclaje);
+    if (pilar->result != NULL) {
+        g->con_arranque = CIERTO;
+        dgedarm_copia_armado_tramo(obra, &g->arranque, &pilar->result->arranque);
+    }
+    if (pilar->dat_placa_anclaje != NULL) g->dat_placa_anclaje = datancl_copia(pilar->dat_placa_anclaje);
+    g->res_placa_anclaje = dgedarm_copia_resultados_placa(pilar->dat_placa_anclaje, rp);
     return g;
 }
 
@@ -138,6 +158,8 @@ BOOL dgedarm_restaura_pilar(const obra_t *obra, pilar_t *pilar, const dgedarm_gu
 {
     ASERTO(g != NULL && g->numPlantas == pilar->numPlantas);
     if (g == NULL || g->numPlantas != pilar->numPlantas) return FALSO;
+    if ((g->con_arranque != FALSO) != (pilar->result != NULL)) return FALSO;
+    if (g->res_placa_anclaje != NULL && cuadtipo_servicios()->resancl_copia == NULL) return FALSO;
     for (uint16_t k = 0; k < pilar->numPlantas; k++) {
         const planta_pilar_t &s = g->planta[k], &p = pilar->planta[k];
         const BOOL iguales = s.tramos.numTramos == p.tramos.numTramos && (s.result == NULL) == (p.result == NULL) &&
@@ -146,10 +168,7 @@ BOOL dgedarm_restaura_pilar(const obra_t *obra, pilar_t *pilar, const dgedarm_gu
         if (!iguales) return FALSO;
     }
     // the snapshot matches: the column takes it
-    if (primera_metalica(pilar->planta, pilar->numPlantas) && pilar->dat_placa_anclaje != NULL) {
-        datancl_libera(pilar->dat_placa_anclaje);
-        pilar->dat_placa_anclaje = NULL;
-    }
+    dgedarm_libera_placa(pilar);
     for (uint16_t k = 0; k < pilar->numPlantas; k++) {
         planta_pilar_t &p = pilar->planta[k];
         const planta_pilar_t &s = g->planta[k];
@@ -173,8 +192,9 @@ BOOL dgedarm_restaura_pilar(const obra_t *obra, pilar_t *pilar, const dgedarm_gu
         vacia(obra, &pilar->result->arranque);
         dgedarm_copia_armado_tramo(obra, &pilar->result->arranque, &g->arranque);
     }
-    if (primera_metalica(pilar->planta, pilar->numPlantas) && g->dat_placa_anclaje != NULL)
-        pilar->dat_placa_anclaje = datancl_copia(g->dat_placa_anclaje);
+    if (g->dat_placa_anclaje != NULL) pilar->dat_placa_anclaje = datancl_copia(g->dat_placa_anclaje);
+    if (pilar->result != NULL)
+        pilar->result->res_placa_anclaje = dgedarm_copia_resultados_placa(g->dat_placa_anclaje, g->res_placa_anclaje);
     return CIERTO;
 }
 
@@ -182,7 +202,6 @@ void dgedarm_libera_guarda(const obra_t *obra, dgedarm_guarda_t **guarda)
 {
     if (guarda == NULL || *guarda == NULL) return;
     dgedarm_guarda_t *g = *guarda;
-    const BOOL metalica = primera_metalica(g->planta, g->numPlantas);
     for (uint16_t k = 0; k < g->numPlantas; k++) {
         planta_pilar_t &p = g->planta[k];
         if (p.result != NULL) {
@@ -192,11 +211,9 @@ void dgedarm_libera_guarda(const obra_t *obra, dgedarm_guarda_t **guarda)
         if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles, 0);
     }
     mem_free(g->planta);
-    if (metalica) {
-        if (g->dat_placa_anclaje != NULL) datancl_libera(g->dat_placa_anclaje);
-    } else {
-        dgedarm_libera_armado_tramo(obra, &g->arranque);
-    }
+    if (g->con_arranque) dgedarm_libera_armado_tramo(obra, &g->arranque);
+    if (g->res_placa_anclaje != NULL) resancl_libera(g->dat_placa_anclaje, g->res_placa_anclaje);
+    if (g->dat_placa_anclaje != NULL) datancl_libera(g->dat_placa_anclaje);
     mem_free(g);
     *guarda = NULL;
 }

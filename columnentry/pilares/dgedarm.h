@@ -11,12 +11,16 @@
 //   numPlantas, planta[numPlantas]  a full copy of the column's floor entries:
 //                                   the piece deep-copied, result->tramo a
 //                                   new array of deep-copied span records
-//   arranque                        the start record, deep-copied
-//   dat_placa_anclaje               a copy of the column's base-plate data,
-//                                   only for a steel first floor
-//   res_placa_anclaje               the same for the base-plate result
-//                                   (never held: the base-plate results are
-//                                   not in the suite, so none is designed)
+//                                   (a steel record's profile copied too)
+//   con_arranque, arranque          whether the column has its result holder,
+//                                   and then its start record, deep-copied
+//   dat_placa_anclaje               a copy of the column's base-plate data
+//   res_placa_anclaje               a copy of its base-plate results, made by
+//                                   the base-plate module's copy (the
+//                                   schedule's resancl_copia slot); a column
+//                                   holding results that cannot be copied
+//                                   gets no snapshot (NULL), since a restore
+//                                   could not give them back
 //
 // Warnings text of a floor: catalog texts of ENTPIL2, brief (the short
 // references one after another) or full (per warning a heading framed by
@@ -42,6 +46,7 @@
 typedef struct dgedarm_guarda_t {
     uint16_t numPlantas;
     planta_pilar_t *planta;
+    BOOL con_arranque;
     tramo_result_t arranque;
     datancl_t *dat_placa_anclaje;
     resancl_t *res_placa_anclaje;
@@ -55,9 +60,15 @@ void dgedarm_copia_armado_tramo(const obra_t *obra, tramo_result_t *destino, con
 void dgedarm_inicia_resultados_pilar(const obra_t *obra, pilar_t *pilar);
 
 dgedarm_guarda_t *dgedarm_guarda_pilar(const obra_t *obra, const pilar_t *pilar);
-// CIERTO when restored; FALSO, nothing changed, for a snapshot of other counts.
+// NULL only for a column holding base-plate results with no copy to keep them.
+// CIERTO when restored; FALSO, nothing changed, for a snapshot of other
+// counts (floors, spans, result holder).
 BOOL dgedarm_restaura_pilar(const obra_t *obra, pilar_t *pilar, const dgedarm_guarda_t *guarda);
 void dgedarm_libera_guarda(const obra_t *obra, dgedarm_guarda_t **guarda);
+// The column's base-plate data and results freed.
+void dgedarm_libera_placa(pilar_t *pilar);
+// A copy of base-plate results (NULL for none, or while no copy is there).
+resancl_t *dgedarm_copia_resultados_placa(const datancl_t *datos, const resancl_t *r);
 
 // New text (cad_libera) with the warnings of job floor `planta` (1..number
 // of floors) of the column, NULL when none or for a steel piece.

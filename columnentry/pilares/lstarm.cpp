@@ -10,7 +10,9 @@
 
 #include "convers.h"
 #include "datmater.h"
+#include "dgedarm.h"
 #include "dgtcomun.h"
+#include "dimenpil.h"
 #include "esfpil.h"
 #include "geoobra.h"
 #include "obtramo.h"
@@ -25,17 +27,56 @@
 
 #define ENTPIL2 "/usr/VELK/Q8W/ENTPIL2"
 
-static lstarm_servicios_t s_servicios;
 static uint16_t s_capitulo = 1;
 static double s_memo[6];
 static BOOL s_hay_memo;
 
 static const char *E(uint16_t n) { return msg_texto(ENTPIL2, n); }
 
+// The check of the column design on the given bars, every vertex looked
+// at, its governing point and that vertex's own forces kept.
+static BOOL comprueba_con_disenyo(planta_pilar_t *planta_inf, planta_pilar_t *planta_sup, pesimos_t *pesimos_inf,
+                                  pesimos_t *pesimos_sup, tramo_result_t *res, tramo_result_t *, obra_t *obra,
+                                  pilar_t *pilar, uint16_t tramo, double esf[6])
+{
+    if (pesimos_inf == NULL || pesimos_inf->vertices.numero == 0) return FALSO;
+    const BOOL rect = res->tipoPil == DESCPIEZ_RECTANGULO;
+    const grupo_arm_t esq = rect ? grupo_arm_t{res->rr.esq.numBarras, res->rr.esq.indDiam}
+                                 : grupo_arm_t{res->rc.barras.numBarras, res->rc.barras.indDiam};
+    const grupo_arm_t cx{res->rr.caraX.numBarras, res->rr.caraX.indDiam};
+    const grupo_arm_t cy{res->rr.caraY.numBarras, res->rr.caraY.indDiam};
+    dimenpil_pesimo_t informe{};
+    dimenpil_comprueba_tramo(planta_inf, planta_sup, pesimos_inf, pesimos_sup, res, obra, pilar, tramo, FALSO, &esq,
+                             &cx, &cy, &informe);
+    esf[0] = informe.Axil_Pesimo;
+    esf[1] = informe.Mx_Pesimo;
+    esf[2] = informe.My_Pesimo;
+    esf[3] = informe.Axil_Referencia;
+    esf[4] = informe.Mx_Referencia;
+    esf[5] = informe.My_Referencia;
+    return CIERTO;
+}
+
+// The brief warnings of the column's floor index indPlanta.
+static char *avisos_con_disenyo(obra_t *obra, pilar_t *pilar, uint16_t indPlanta)
+{
+    return dgedarm_texto_avisos_planta(obra, pilar, (uint16_t)(pilar->primeraPlanta + indPlanta + 1), CIERTO);
+}
+
+static lstarm_servicios_t servicios_propios(void)
+{
+    lstarm_servicios_t s{};
+    s.comprueba_tramo = comprueba_con_disenyo;
+    s.texto_avisos_planta = avisos_con_disenyo;
+    return s;
+}
+
+static lstarm_servicios_t s_servicios = servicios_propios();
+
 void lstarm_registra_servicios(const lstarm_servicios_t *servicios)
 {
     if (servicios == NULL)
-        s_servicios = lstarm_servicios_t{};
+        s_servicios = servicios_propios();
     else
         s_servicios = *servicios;
 }

@@ -11,11 +11,14 @@
 // The governing forces of a span come from the check of its stored bars,
 // run through the span walk of obtramo2 with lstarm_esfuerzos_tramo as the
 // callback; the callback keeps the six forces in a memo the table reads
-// right after.  The check itself, the member check of a steel span, the
-// floor's warnings text, the name of a steel member and the shear-wall
-// results are other modules' and are reached through the slots of
-// lstarm_servicios_t; an empty slot leaves its cells empty (a force never
-// shown that was not computed) or, for the warnings, " ".
+// right after.  The check is the column design's check of a given
+// reinforcement (dimenpil.h) and the floor's warnings are the design's brief
+// warnings text (dgedarm.h): the table of lstarm_servicios_t starts with
+// them, and registering NULL puts them back.  The member check of a steel
+// span, the name of a steel member and the shear-wall results are modules
+// not in the suite yet, reached through the other slots; an empty slot
+// leaves its cells empty (a force never shown that was not computed) or,
+// for the warnings, " ".
 //
 // Departures from the routine as first drawn, each for a plain fault:
 //   - listing never changes the job: the span check runs on a copy of the
@@ -84,7 +87,7 @@ typedef struct {
     void (*cierra_pantallas)(void *fichero);
 } lstarm_servicios_t;
 
-void lstarm_registra_servicios(const lstarm_servicios_t *servicios);   // NULL empties the table
+void lstarm_registra_servicios(const lstarm_servicios_t *servicios);   // NULL: the design's slots only
 
 // The number of the listing's chapter the tables are headed with.
 void lstarm_pon_capitulo(uint16_t capitulo);

@@ -3,6 +3,7 @@
 // and a type assigned to a column for one floor or the whole column, with
 // its refusals, its undo on a failed check and the schedule kept right.
 #include "cuadcopi.h"
+#include "dgedarm.h"
 
 #include <map>
 #include <string>
@@ -323,7 +324,7 @@ TEST_F(Copias, ExtenderElModeloYUnTramoATodoSuTipo)
     }
     EXPECT_NE(huella_tramo(tramo(0, 0)), huella_tramo(&r));   // the model's own record is the caller's
     EXPECT_EQ(flags(c)[0], (std::vector<int16_t>{CIERTO, CIERTO, CIERTO}));
-    cuadcopi_vacia_tramo(&o, &r);
+    dgedarm_libera_armado_tramo(&o, &r);
 }
 
 TEST_F(Copias, ElSolapeMasLargoDeUnaPlantaPasaATodoElTipo)
