@@ -700,6 +700,7 @@ static int16_t item_acero(qdlog d, qitem it, qevt)
     if (sel < 0 || sel >= m_numAcerosParaPilares) return 1;
     const uint16_t indice = m_indAcerosParaPilares[sel];
     for (material_t *m : aceros_obra(m_obra)) cambia(m, indice);
+    hseries_actualiza_tablas(m_obra);   // tables built for the former bar series
     m_activo = it;
     dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
     return 1;
