@@ -66,7 +66,7 @@
 //
 // Not built yet (their buttons say "not available" and change nothing):
 // the steel types dialog (19, 44), the per-floor
-// buckling dialog (38, 42), the additional load-case sets (52), the
+// buckling dialog (38, 42), the
 // combination groups and their editor (55 to 62, 65, 71, 72; and step 3 of
 // the end check, which needs them), the masonry-wall options (75) and its
 // image; the focus tracking of the dialog's event callback (the graph
