@@ -30,6 +30,7 @@
 #include "hseries.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "obcarpil.h"
 #include "obramat.h"
 #include "popupitm.h"
 #include "recurgen.h"
@@ -71,6 +72,7 @@ enum {
     IT_SIN_VIENTO = 27,
     IT_DATOS_VIENTO = 29,
     IT_POPUP_VIENTO = 48,
+    IT_CCE = 52,
     IT_NUM_CCE = 53,
     IT_SISMO = 26,
     IT_SIN_SISMO = 28,
@@ -621,6 +623,25 @@ static void muestra_num_cce(qdlog d)
 
 /* ---------------------------------------------------------------- item actions */
 
+// The additional load-case sets: the job's dialog of the cases (which
+// rebuilds the hypotheses when accepted); m_cambios only when the count or
+// a type changed.
+static std::vector<int> casos_cce(const obra_t *o)
+{
+    std::vector<int> v;
+    if (o->asigCCE == NULL) return v;
+    for (int i = 0; i < o->asigCCE->numCCE && i < MAX_CCE; i++) v.push_back(o->asigCCE->tipoCCE[i]);
+    return v;
+}
+
+static int16_t item_cce(qdlog d, qitem, qevt)
+{
+    const std::vector<int> antes = casos_cce(m_obra);
+    if (obcce_edita_cce(m_obra, NULL, NULL) && casos_cce(m_obra) != antes) m_cambios = CIERTO;
+    muestra_num_cce(d);
+    return 1;
+}
+
 static int16_t item_nombre(qdlog d, qitem it, qevt)
 {
     std::string s = sin_blancos_finales(dlg_GetTextoItem(it));
@@ -700,6 +721,7 @@ static int16_t item_acero(qdlog d, qitem it, qevt)
     if (sel < 0 || sel >= m_numAcerosParaPilares) return 1;
     const uint16_t indice = m_indAcerosParaPilares[sel];
     for (material_t *m : aceros_obra(m_obra)) cambia(m, indice);
+    hseries_actualiza_tablas(m_obra);   // tables built for the former bar series
     m_activo = it;
     dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
     return 1;
@@ -860,7 +882,6 @@ static void prepara(qdlog d)
         case IT_TIPOS_ACERO:
         case IT_PANDEO_H_PLANTAS:
         case IT_PANDEO_A_PLANTAS:
-        case 52:   // additional load-case sets
         case 55:   // combination groups of types 1, 8, 5, 7 and 3
         case 56:
         case 57:
@@ -871,6 +892,7 @@ static void prepara(qdlog d)
             dlg_SetFuncItem(it, item_no_disponible);
             break;
         case IT_DATOS_SISMO: dlg_SetFuncItem(it, item_datos_sismo); break;
+        case IT_CCE: dlg_SetFuncItem(it, item_cce); break;
         default: break;
         }
     }

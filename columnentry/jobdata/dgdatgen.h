@@ -59,13 +59,14 @@
 // suite's own paths have no drive letter, so an empty drive is accepted.
 // Mended: a job whose steel is not among those usable in columns (another
 // code, an older file) shows the range text in 19, never an index of -1.
+// A steel chosen in 18 rebuilds the job's tables that were built for
+// another bar series (hseries_actualiza_tablas).
 // Mended: a wind code outside 0 to 9 read from a job is shown as none and
 // reported once, never used as an index into the names.
 //
 // Not built yet (their buttons say "not available" and change nothing):
-// the steel types dialog (19, 44) and with it the reload of the job's
-// reinforcement tables after a change of steel series, the per-floor
-// buckling dialog (38, 42), the additional load-case sets (52), the
+// the steel types dialog (19, 44), the per-floor
+// buckling dialog (38, 42), the
 // combination groups and their editor (55 to 62, 65, 71, 72; and step 3 of
 // the end check, which needs them), the masonry-wall options (75) and its
 // image; the focus tracking of the dialog's event callback (the graph

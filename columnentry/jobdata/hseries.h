@@ -8,9 +8,16 @@
 // montage, skin bars, stirrups), slab punching, top and bottom steels, and
 // the top and bottom steels of waffle, drop-panel and one-way floors.
 //
-// Not built yet: writing the twelve slots into a job with the reload of
-// the tables whose bar series changed (hseries_aplica_aceros,
-// hseries_actualiza_tablas) and the deep copy and release of a beam series.
+// A job's reinforcement tables are each built for the bar series of the
+// steel they serve.  After a steel change every table whose series no
+// longer matches is freed and built again from the first installed table
+// of the new series; a table that matches is left as it is (whatever the
+// person edited in it stays), and so is a slot without a table (no
+// installed file was found for it when the job was made: there is no
+// series to compare, and a reload would only repeat the warning).
+//
+// A beam series owns its description (NULL only for series 0 of a list:
+// the default text), the names of its five steels and its nine tables.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +30,24 @@
 int16_t hseries_cambia_material(material_t *material, uint16_t indice);
 // The five steels of the series into slots 2 to 6.
 void hseries_carga_slots(int32_t slots[HSERIES_NUM_SLOTS], const serie_vigas_t *serie);
+
+// Writes the twelve slots into the job: 0 and 1 the column steels, 2 to 6
+// series indSerie of the kind (cimentacion: the foundation list), 7 to 9
+// punching, top and bottom slab steels of the kind, 10 and 11 the top and
+// bottom floor steels; then reloads the tables (hseries_actualiza_tablas).
+// A negative slot is left alone.  1 when some index changed; 0, nothing
+// written, for a series beyond the kind's list.
+int16_t hseries_aplica_aceros(obra_t *obra, uint16_t indSerie, const int32_t slots[HSERIES_NUM_SLOTS],
+                              BOOL cimentacion);
+// Every job table and every table of both beam lists whose bar series
+// differs from its steel's is built again for the steel's series.  Returns
+// how many tables were rebuilt.
+uint32_t hseries_actualiza_tablas(obra_t *obra);
+
+// Deep copy of a series into destino (whose former contents are not freed):
+// description (the default text when origen has none), the five steels and
+// the nine tables.
+void hseries_copia_serie(serie_vigas_t *destino, const serie_vigas_t *origen);
+// Frees what a series owns and leaves it empty (the record itself is the
+// caller's).
+void hseries_libera_serie(serie_vigas_t *serie);

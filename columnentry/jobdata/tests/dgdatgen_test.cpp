@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tablas.h"
+#include "tabrec.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -229,6 +232,11 @@ TEST_F(DatosGenerales, ElAceroDeTodosLosUsos)
     lista_series_vigas_t &l = o.datosRes.VigasNormales;
     ASSERT_GE(DatMater.numAceros, 2);
     const uint16_t otro = (uint16_t)(o.acero_barras_pilares.indice == 0 ? 1 : 0);
+    // tables that claim a bar series no steel has must be rebuilt by the choice
+    ASSERT_NE(o.datosRes.tablaLosasSup, nullptr);
+    ASSERT_NE(l.serie[0].tabla[SV_TABLA_INF], nullptr);
+    tabla_pon_series(o.datosRes.tablaLosasSup, 999, 0);
+    tabla_pon_series(l.serie[0].tabla[SV_TABLA_INF], 999, 0);
     guion({[&](qdlog d) {
         EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(d, 18)));
         elige(d, 18, (int16_t)otro);
@@ -251,6 +259,10 @@ TEST_F(DatosGenerales, ElAceroDeTodosLosUsos)
                                         &sv.acero_alma_vigas, &sv.acero_estr_vigas})
                 EXPECT_EQ(m->indice, otro);
         }
+    ASSERT_NE(o.datosRes.tablaLosasSup, nullptr);
+    EXPECT_EQ(tab_serie(o.datosRes.tablaLosasSup), o.acero_sup_losas.serie);
+    ASSERT_NE(l.serie[0].tabla[SV_TABLA_INF], nullptr);
+    EXPECT_EQ(tab_serie(l.serie[0].tabla[SV_TABLA_INF]), l.serie[0].acero_pos_vigas.serie);
 }
 
 // Uses with different steels show the range text instead of the popup, as

@@ -324,6 +324,37 @@ TEST_F(TrabexEntradaPilares, ElVientoDeLosDatosGenerales)
     EXPECT_EQ(lee(), (std::vector<int>{0, 1, 1}));   // cancelled: no wind, as before
 }
 
+// The load-case sets button of the general data opens the job's dialog of
+// the additional cases; a row added there and accepted is in the job saved
+// on leaving the mode, and the dialog's count shows it.
+TEST_F(TrabexEntradaPilares, LosCasosAdicionalesDeLosDatosGenerales)
+{
+    auto lee = [&]() {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        std::vector<int> v;
+        if (obra_lee(&vdefObra, NULL) && vdefObra.asigCCE != NULL)
+            for (int i = 0; i < vdefObra.asigCCE->numCCE; i++) v.push_back(vdefObra.asigCCE->tipoCCE[i]);
+        obra_libera(&vdefObra);
+        return v;
+    };
+    const std::vector<int> antes = lee();
+    ASSERT_LT(antes.size(), 8u);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(3, 726).clic_item(4113, 52).clic_item(3000, 19).clic_aceptar(3000);
+    g.clic_aceptar(4113);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    std::vector<int> esperado = antes;
+    esperado.push_back(-1);   // a new row: the first entry of the types
+    EXPECT_EQ(lee(), esperado) << r.ficheros[MENSAJES];
+}
+
 // A new job from the floor mode's job choice (row 0, "new" in the job
 // file dialog, which a test run opens on the session's folder): the floor
 // program writes that folder to ENTPIL2.NUE and enters the mode, whose
