@@ -17,6 +17,8 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "armpilar.h"
+#include "descpiez.h"
+#include "dimpilmt.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "opccalc.h"
@@ -1245,6 +1247,62 @@ static BOOL disena_circular(span_t &s, const minimos_t &m, const planta_pilar_t 
     return FALSO;
 }
 
+// A steel span: the lightest profile of the member's series that passes
+// (from the smallest or from the member's own), or the independent member
+// itself.  The span keeps a reference to the profile found; with the
+// option, the member found becomes the storey's own.
+static BOOL disena_metalico(const span_t &s, planta_pilar_t *pil, const combs_pilar_t *conf, const combs_pilar_t *lam)
+{
+    tramo_result_t *piRes = s.piRes;
+    array_t *series = s.obra->datosRes.series_perfiles;
+    if (!piRes->insuficiente && piRes->rm.perfil != NULL) perfil_libera_ref(piRes->rm.perfil, series);
+    piRes->rm.perfil = NULL;
+    if (!dimpilmt_servicios_disponibles()) return FALSO;
+    const dimpilmt_servicios_t *sv = dimpilmt_servicios();
+    const opcPil_t *opc = s.obra->datosRes.opcPil;
+    const miembro_metalico_t *m = descpiez_piezamet(pil->pieza);
+    ASERTO_PUNTERO(m);
+    if (m == NULL) return FALSO;
+    const BOOL traspuesta = descpiez_traspuesta(pil->pieza);
+    perfil_t *propio = sv->perfil(m, series);
+    const int32_t tipo_datos = propio != NULL ? propio->tipo_datos_perfil : -1;
+    if (propio != NULL) perfil_libera_ref(propio, series);
+    auto pasa = [&](const miembro_metalico_t *c) {
+        return dimpilmt_comprueba_pieza(c, traspuesta, conf, lam, s.obra, s.Lx, s.Ly, s.h, NULL, FALSO, NULL, NULL,
+                                        NULL, NULL, NULL, NULL);
+    };
+    if (tipo_datos == DESCPERF_INDEPENDIENTE) {
+        if (!pasa(m)) return FALSO;
+        piRes->rm.perfil = sv->perfil(m, series);
+        piRes->insuficiente = FALSO;
+        return CIERTO;
+    }
+    if (tipo_datos != DESCPERF_DE_SERIES) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    uint16_t num = 0;
+    uint16_t *candidatos = sv->perfiles_candidatos(m, series, opc->dimensionar_desde_primer_perfil ? FALSO : CIERTO, &num);
+    miembro_metalico_t *hallado = NULL;
+    for (uint16_t i = 0; i < num && hallado == NULL; i++) {
+        miembro_metalico_t *c = sv->pieza_con_perfil(m, series, candidatos[i]);
+        if (c == NULL) continue;
+        if (pasa(c)) hallado = c;
+        else pzmetstr_libera(c);
+    }
+    if (candidatos != NULL) mem_free(candidatos);
+    if (hallado == NULL) return FALSO;
+    piRes->rm.perfil = sv->perfil(hallado, series);
+    piRes->insuficiente = FALSO;
+    if (opc->perfil_necesario_como_calculo) {
+        descpiez_libera(pil->pieza, series, 0);
+        pil->pieza = descpiez_crea_metalica(hallado, traspuesta);
+    } else {
+        pzmetstr_libera(hallado);
+    }
+    return CIERTO;
+}
+
 void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t *trpil, pesimos_t *trsup,
                                combs_pilar_t *combsAceroConfPil, combs_pilar_t *combsAceroConfSup,
                                combs_pilar_t *combsAceroLamPil, combs_pilar_t *combsAceroLamSup, tramo_result_t *piRes,
@@ -1280,15 +1338,16 @@ void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos
     piRes->tipoPil = tipo_de(pieza);
 
     if (piRes->tipoPil == DESCPIEZ_METALICA) {
-        (void)combsAceroConfPil;
-        (void)combsAceroLamPil;
-        if (pil == NULL) {
-            aviso_interno("No se procesan los arranques en pilares metalicos", 0);
+        if (pil == NULL || (combsAceroConfPil == NULL && combsAceroLamPil == NULL)) {
+            // A span without combined forces is the start reached through
+            // the span callback, or a span whose combinations were not made.
+            if (pil == NULL) aviso_interno("No se procesan los arranques en pilares metalicos", 0);
             marca_insuficiente(piRes);
+            if (pil != NULL) dimenpil_completa_tramo(pil, piRes, obra, pilar, tramo, FALSO, CIERTO, s.ultima, s.canto);
             return;
         }
-        // the steel member checks are not in the suite: no profile is found
-        marca_insuficiente(piRes);
+        ASERTO(trpil == NULL);
+        if (!disena_metalico(s, pil, combsAceroConfPil, combsAceroLamPil)) marca_insuficiente(piRes);
         dimenpil_completa_tramo(pil, piRes, obra, pilar, tramo, FALSO, CIERTO, s.ultima, s.canto);
         return;
     }
