@@ -1398,12 +1398,18 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
     if (progreso == NULL) progreso = propio = prg_crea_grande(0, NULL, titulo != NULL ? titulo : "");
     else prg_incidencia(progreso, FALSO, FALSO, 0, "%s", titulo != NULL ? titulo : "");
     const char *linea = msg_texto("/usr/VELK/Q8W/ENTPIL2", 1018);
+    // the steel spans' tables, filled when a steel span first needs one
+    CoefsComb coefsConf = {}, coefsLam = {};
+    obtramo2_pon_coefs_acero(&coefsConf, &coefsLam);
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
         dimenpil_crea_resultado_pilar(p);
         if (progreso != NULL) prg_mensaje_temporal(progreso, "%s %u (%s)", linea != NULL ? linea : "", (unsigned)(i + 1), p->ref != NULL ? p->ref : "");
         if (fEnv != NULL && fEsf != NULL) dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
     }
+    obtramo2_pon_coefs_acero(NULL, NULL);
+    if (coefsConf.numero > 0) obcmb_libera_coefs_comb(&coefsConf);
+    if (coefsLam.numero > 0) obcmb_libera_coefs_comb(&coefsLam);
     if (fEnv != NULL) lc_fclose(fEnv);
     if (fEsf != NULL) lc_fclose(fEsf);
     if (propio != NULL) prg_fin(propio);
