@@ -19,6 +19,10 @@
 #include "armpilar.h"
 #include "descpiez.h"
 #include "dimpilmt.h"
+#include "datcalc.h"
+#include "obcmbtab.h"
+#include "obrapil.h"
+#include "velkfrnt.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "opccalc.h"
@@ -1386,7 +1390,7 @@ void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimo
     for (int t = n - 1; t >= 0; t--) obtramo2_procesa_tramo(obra, pilar, (uint16_t)t, ficheroEsfuerzos, ficheroPesimos, callback_tramo);
     obtramo2_procesa_arranque(obra, pilar, ficheroPesimos, callback_tramo);
     pilar->result->valor_resultado = 0.5;
-    (void)progreso;   // the base plate of a steel start waits for the base-plate services
+    (void)progreso;
 }
 
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
@@ -1399,18 +1403,118 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
     else prg_incidencia(progreso, FALSO, FALSO, 0, "%s", titulo != NULL ? titulo : "");
     const char *linea = msg_texto("/usr/VELK/Q8W/ENTPIL2", 1018);
     // the steel spans' tables, filled when a steel span first needs one
-    CoefsComb coefsConf = {}, coefsLam = {};
+    CoefsComb coefsConf = {}, coefsLam = {}, coefsHorm = {};
     obtramo2_pon_coefs_acero(&coefsConf, &coefsLam);
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
         dimenpil_crea_resultado_pilar(p);
         if (progreso != NULL) prg_mensaje_temporal(progreso, "%s %u (%s)", linea != NULL ? linea : "", (unsigned)(i + 1), p->ref != NULL ? p->ref : "");
-        if (fEnv != NULL && fEsf != NULL) dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
+        if (fEnv != NULL && fEsf != NULL) {
+            dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
+            if (p->result->res_placa_anclaje == NULL)
+                dimenpil_dimensiona_placa(obra, p, fEsf, &coefsHorm, &coefsLam, NULL, progreso);
+        }
     }
     obtramo2_pon_coefs_acero(NULL, NULL);
+    if (coefsHorm.numero > 0) obcmb_libera_coefs_comb(&coefsHorm);
     if (coefsConf.numero > 0) obcmb_libera_coefs_comb(&coefsConf);
     if (coefsLam.numero > 0) obcmb_libera_coefs_comb(&coefsLam);
     if (fEnv != NULL) lc_fclose(fEnv);
     if (fEsf != NULL) lc_fclose(fEsf);
     if (propio != NULL) prg_fin(propio);
+}
+
+void dimenpil_espesor_cimentacion(const obra_t *obra, const pilar_t *pilar, double *espesor_cimentacion,
+                                  double *longitud_pieza)
+{
+    ASERTO(pilar->numPlantas > 0);
+    double inferior = 0.0, abajo = 0.0, arriba = 0.0, superior = 0.0;
+    obtramo_cotas(obra, pilar, 0, &inferior, &abajo, &arriba, &superior);
+    if (espesor_cimentacion != NULL) *espesor_cimentacion = abajo - inferior;
+    if (longitud_pieza != NULL) *longitud_pieza = arriba - abajo;
+}
+
+BOOL dimenpil_combinaciones_arranque(const obra_t *obra, const pilar_t *pilar, EsfComb *esfHorm, EsfComb *esfLam,
+                                     CoefsComb *coefsHorm, CoefsComb *coefsLam, FILE *ficheroEsfuerzos)
+{
+    *esfHorm = EsfComb{};
+    *esfLam = EsfComb{};
+    const calc_tramo_t *calc = obtramo_calculo(pilar, 0);
+    ASERTO_PUNTERO(calc);
+    ASERTO_PUNTERO(obra->datosCalc);
+    if (calc == NULL || obra->datosCalc == NULL || ficheroEsfuerzos == NULL || calc->numPuntosEsf == 0) return FALSO;
+    const uint16_t nh = obcmb_numHipFrontTotal(obra->datosCalc);
+    std::vector<double> leidos((size_t)nh * 6), base((size_t)nh * 6);
+    if (!fr_lee_valores_punto(nh, 0, 6, calc->numPuntosEsf, calc->posEsfuerzos, leidos.data(), ficheroEsfuerzos))
+        return FALSO;
+    for (uint16_t h = 0; h < nh; h++) {
+        const double *s = &leidos[(size_t)h * 6];
+        double *b = &base[(size_t)h * 6];
+        b[0] = -s[2];
+        b[1] = s[1];
+        b[2] = s[0];
+        b[3] = -s[5];
+        b[4] = s[4];
+        b[5] = -s[3];
+    }
+    if (obtramo2_asegura_coefs_comb(CMB_HORMIGON, coefsHorm))
+        obcmb_esfuerzos_combinados(obra->datosCalc, obra->sismo, 6, base.data(), coefsHorm, esfHorm);
+    if (obtramo2_asegura_coefs_comb(CMB_ACERO_LAM, coefsLam))
+        obcmb_esfuerzos_combinados(obra->datosCalc, obra->sismo, 6, base.data(), coefsLam, esfLam);
+    return CIERTO;
+}
+
+static void libera_esf(EsfComb *e)
+{
+    if (e->numero > 0) obcmb_libera_esf_comb(e);
+}
+
+// The foundation thickness the plate services take: none below 0.01 m.
+static const double *espesor_de(const obra_t *obra, const pilar_t *pilar, double *espesor)
+{
+    dimenpil_espesor_cimentacion(obra, pilar, espesor, NULL);
+    return *espesor < 0.01 ? NULL : espesor;
+}
+
+void dimenpil_dimensiona_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                               CoefsComb *coefsLam, void *funcion, progreso_t *progreso)
+{
+    (void)funcion;
+    ASERTO_PUNTERO(pilar->result);
+    if (pilar->result == NULL) return;
+    ASERTO(pilar->result->res_placa_anclaje == NULL);
+    const dimpilmt_placas_t *pl = dimpilmt_placas();
+    if (pl == NULL) return;
+    array_t *series = obra->datosRes.series_perfiles;
+    const descpiez_t *pieza = pilar->planta[0].pieza;
+    const perfil_t *miembro = obra_armado_pilar(pilar);
+    pl->adapta_perfil(pieza, miembro, series, 1, &pilar->dat_placa_anclaje);
+    double e = 0.0;
+    const double *espesor = espesor_de(obra, pilar, &e);
+    const uint16_t indHorm = obra_indice_hormigon_arranque_pilar(obra, pilar);
+    EsfComb esfHorm{}, esfLam{};
+    dimenpil_combinaciones_arranque(obra, pilar, &esfHorm, &esfLam, coefsHorm, coefsLam, ficheroEsfuerzos);
+    pilar->result->res_placa_anclaje = pl->dimensiona_placa(pieza, miembro, series, 1, pilar->dat_placa_anclaje,
+                                                            obra->configPlacas, espesor, indHorm, &esfHorm,
+                                                            &esfLam, progreso);
+    libera_esf(&esfHorm);
+    libera_esf(&esfLam);
+}
+
+void dimenpil_comprueba_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                              CoefsComb *coefsLam)
+{
+    const dimpilmt_placas_t *pl = dimpilmt_placas();
+    if (pl == NULL || pilar->result == NULL) return;
+    ASERTO(pilar->calc != NULL && pilar->calc->modulo_balasto_base >= 0.0);
+    double e = 0.0;
+    const double *espesor = espesor_de(obra, pilar, &e);
+    const uint16_t indHorm = obra_indice_hormigon_arranque_pilar(obra, pilar);
+    EsfComb esfHorm{}, esfLam{};
+    dimenpil_combinaciones_arranque(obra, pilar, &esfHorm, &esfLam, coefsHorm, coefsLam, ficheroEsfuerzos);
+    pl->comprueba_placa(pilar->planta[0].pieza, obra_armado_pilar(pilar), obra->datosRes.series_perfiles, 1,
+                        pilar->dat_placa_anclaje, pilar->result->res_placa_anclaje, indHorm, espesor, &esfHorm,
+                        &esfLam);
+    libera_esf(&esfHorm);
+    libera_esf(&esfLam);
 }

@@ -82,6 +82,8 @@
 // insuficiente and a column gets no base-plate result.
 #pragma once
 
+#include "obcmbtab.h"
+
 #include <cstdio>
 
 #include "datmater.h"
@@ -229,3 +231,22 @@ void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimo
 // Every column of the job (their result trees created here); progreso
 // NULL: a progress report of its own.
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso);
+
+// ---- the base plate of the column start
+// Span 0 must start in floor -1 or 0: the foundation under it (cota_abajo -
+// cota_inferior) and its piece length (cota_arriba - cota_abajo).
+void dimenpil_espesor_cimentacion(const obra_t *obra, const pilar_t *pilar, double *espesor_cimentacion,
+                                  double *longitud_pieza);
+// The combined forces at the column base with the concrete and the
+// rolled-steel tables (each filled first when empty); FALSO, both empty,
+// when the file cannot give them.
+BOOL dimenpil_combinaciones_arranque(const obra_t *obra, const pilar_t *pilar, EsfComb *esfHorm, EsfComb *esfLam,
+                                     CoefsComb *coefsHorm, CoefsComb *coefsLam, FILE *ficheroEsfuerzos);
+// Dimensions the start's base plate into result->res_placa_anclaje (which
+// must be empty); nothing while the base-plate services are not there.
+// funcion is not used.
+void dimenpil_dimensiona_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                               CoefsComb *coefsLam, void *funcion, progreso_t *progreso);
+// Checks the stored plate against the current base forces.
+void dimenpil_comprueba_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                              CoefsComb *coefsLam);

@@ -11,6 +11,8 @@
 namespace {
 
 dimpilmt_servicios_t s_servicios{};
+dimpilmt_placas_t s_placas{};
+BOOL s_hay_placas = FALSO;
 BOOL s_avisado = FALSO;
 
 BOOL completos(const dimpilmt_servicios_t &s)
@@ -102,3 +104,14 @@ BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, 
     if (relacion != NULL) *relacion = rel;
     return FALSO;
 }
+
+void dimpilmt_registra_placas(const dimpilmt_placas_t *placas)
+{
+    s_placas = placas != NULL ? *placas : dimpilmt_placas_t{};
+    s_hay_placas = placas != NULL && placas->adapta_perfil != NULL && placas->dimensiona_placa != NULL &&
+                           placas->comprueba_placa != NULL
+                       ? CIERTO
+                       : FALSO;
+}
+
+const dimpilmt_placas_t *dimpilmt_placas(void) { return s_hay_placas ? &s_placas : NULL; }

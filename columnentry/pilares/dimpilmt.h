@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "array.h"
+#include "obcmbtab.h"
 #include "obtramo2.h"
 #include "piezas.h"
 #include "plat_base.h"
@@ -74,3 +75,32 @@ BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, 
                               double altura, double *relacion, BOOL mostrar_error, double *Axil_Pesimo,
                               double *Mx_Pesimo, double *My_Pesimo, double *Axil_Referencia, double *Mx_Referencia,
                               double *My_Referencia);
+
+// ---- the base plate of a column start
+struct descpiez_t;
+typedef struct datancl_t datancl_t;
+typedef struct resancl_t resancl_t;
+typedef struct configPlacas_t configPlacas_t;
+typedef struct progreso_t progreso_t;
+
+// The services of the base-plate subsystem, registered by it; an empty
+// table: no plate is dimensioned (the start keeps no plate result).
+typedef struct {
+    // The column's plate data follow its first storey's piece: a steel
+    // piece keeps them adjusted or gets defaults, a concrete one loses them.
+    void (*adapta_perfil)(const struct descpiez_t *pieza, const perfil_t *miembro, array_t *series_perfiles,
+                          int modo, datancl_t **datos);
+    // The plate dimensioned for the base forces; NULL when the data say
+    // there is no plate.  espesor NULL: no foundation under it.
+    resancl_t *(*dimensiona_placa)(const struct descpiez_t *pieza, const perfil_t *miembro, array_t *series_perfiles,
+                                   int modo, const datancl_t *datos, const configPlacas_t *config,
+                                   const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
+                                   const EsfComb *esfLam, progreso_t *progreso);
+    // The stored plate checked against the base forces (verdict in it).
+    void (*comprueba_placa)(const struct descpiez_t *pieza, const perfil_t *miembro, array_t *series_perfiles,
+                            int modo, const datancl_t *datos, resancl_t *resultado, uint16_t indHorm,
+                            const double *espesor, const EsfComb *esfHorm, const EsfComb *esfLam);
+} dimpilmt_placas_t;
+
+void dimpilmt_registra_placas(const dimpilmt_placas_t *placas);   // NULL empties it
+const dimpilmt_placas_t *dimpilmt_placas(void);                   // NULL while empty

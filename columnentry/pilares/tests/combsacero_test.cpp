@@ -12,6 +12,7 @@
 
 #include "datmater.h"
 #include "descpiez.h"
+#include "dimenpil.h"
 #include "dimpilmt.h"
 #include "esfpil.h"
 #include "obtramo.h"
@@ -136,6 +137,104 @@ TEST_F(CombinacionesAcero, ElTramoMetalicoRecibeLasDeSuMaterial)
         obtramo2_libera_datos_tramo(NULL, cc, cl);
     }
     lc_fclose(f);
+}
+
+// ---- the base plate: stand-ins of the plate services that record their calls
+struct llamada_placa_t {
+    const descpiez_t *pieza = nullptr;
+    const perfil_t *miembro = nullptr;
+    bool con_espesor = false;
+    double espesor = 0;
+    uint16_t indHorm = 0;
+    uint16_t numHorm = 0, numLam = 0;
+    double lam0[6] = {};
+};
+std::vector<llamada_placa_t> s_placas;
+int s_adaptadas = 0;
+char s_datos, s_resultado;
+
+void adapta(const descpiez_t *, const perfil_t *, array_t *, int, datancl_t **datos)
+{
+    s_adaptadas++;
+    *datos = reinterpret_cast<datancl_t *>(&s_datos);
+}
+
+resancl_t *dimensiona(const descpiez_t *pieza, const perfil_t *miembro, array_t *, int, const datancl_t *,
+                      const configPlacas_t *, const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
+                      const EsfComb *esfLam, progreso_t *)
+{
+    llamada_placa_t l;
+    l.pieza = pieza;
+    l.miembro = miembro;
+    l.con_espesor = espesor != nullptr;
+    l.espesor = espesor != nullptr ? *espesor : 0;
+    l.indHorm = indHorm;
+    l.numHorm = esfHorm->numero;
+    l.numLam = esfLam->numero;
+    if (esfLam->numero > 0) std::memcpy(l.lam0, esfLam->comb[0].esf, sizeof l.lam0);
+    s_placas.push_back(l);
+    return descpiez_tipo(pieza) == DESCPIEZ_METALICA ? reinterpret_cast<resancl_t *>(&s_resultado) : nullptr;
+}
+
+void comprueba_placa(const descpiez_t *, const perfil_t *, array_t *, int, const datancl_t *, resancl_t *, uint16_t,
+                     const double *, const EsfComb *, const EsfComb *)
+{
+}
+
+// A steel start gets the plate dimensioned with its designed member, the
+// foundation under it and the base forces of both tables; a concrete one
+// gets none.  Base forces of point 0: hypothesis h stores 10 h + k + 1 and
+// enters as (-s2, s1, s0, -s5, s4, -s3); the first rolled row is 1.35 h0 +
+// 1.5 h1, so N = 1.35 x -3 + 1.5 x -13 = -23.55.
+TEST_F(CombinacionesAcero, LaPlacaDelArranqueConSuMiembroYSusFuerzas)
+{
+    const dimpilmt_placas_t placas = {adapta, dimensiona, comprueba_placa};
+    dimpilmt_registra_placas(&placas);
+    s_placas.clear();
+    s_adaptadas = 0;
+    FILE *f = esfpil_abre_fichero_esfuerzos(o.nombre);
+    ASSERT_NE(f, nullptr);
+    static miembro_prueba_t laminado{DATMATER_LAMINADO};
+    pilar_t *p = metalico(&laminado);
+    p->calc->modulo_balasto_base = 0.0;
+    tramo_result_t *r0 = obtramo_resultado(p, 0);
+    r0->tipoPil = DESCPIEZ_METALICA;
+    r0->insuficiente = FALSO;
+    r0->rm.perfil = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
+    pilar_t *h = pilar({1, 1});
+    h->calc->modulo_balasto_base = 0.0;
+    obtramo_calculo(h, 0)->numPuntosEsf = 2;
+    o.horm_forjados.indice = 3;
+
+    double espesor = 0, longitud = 0;
+    dimenpil_espesor_cimentacion(&o, p, &espesor, &longitud);
+    dimenpil_dimensiona_placa(&o, p, f, &conf_, &lam_, NULL, NULL);
+    dimenpil_dimensiona_placa(&o, h, f, &conf_, &lam_, NULL, NULL);
+    lc_fclose(f);
+    EXPECT_EQ(s_adaptadas, 2);
+    ASSERT_EQ(s_placas.size(), 2u);
+    const llamada_placa_t &a = s_placas[0];
+    EXPECT_EQ(a.pieza, p->planta[0].pieza);
+    EXPECT_EQ(a.miembro, r0->rm.perfil);
+    EXPECT_EQ(a.con_espesor, espesor >= 0.01);
+    if (a.con_espesor) {
+        EXPECT_DOUBLE_EQ(a.espesor, espesor);
+    }
+    EXPECT_EQ(a.indHorm, 3);
+    EXPECT_EQ(a.numHorm, 1);   // the concrete table of the test has one row
+    EXPECT_EQ(a.numLam, 3);
+    const double esperado[6] = {1.35 * -3 + 1.5 * -13, 1.35 * 2 + 1.5 * 12, 1.35 * 1 + 1.5 * 11,
+                                1.35 * -6 + 1.5 * -16, 1.35 * 5 + 1.5 * 15, 1.35 * -4 + 1.5 * -14};
+    for (int k = 0; k < 6; k++) EXPECT_NEAR(a.lam0[k], esperado[k], 1e-9) << k;
+    EXPECT_NEAR(a.lam0[0], -23.55, 1e-9);
+    EXPECT_EQ(p->result->res_placa_anclaje, reinterpret_cast<resancl_t *>(&s_resultado));
+    EXPECT_EQ(p->dat_placa_anclaje, reinterpret_cast<datancl_t *>(&s_datos));
+    EXPECT_EQ(s_placas[1].miembro, nullptr);   // a concrete start has no member
+    EXPECT_EQ(h->result->res_placa_anclaje, nullptr);
+    p->result->res_placa_anclaje = NULL;
+    p->dat_placa_anclaje = NULL;
+    h->dat_placa_anclaje = NULL;
+    dimpilmt_registra_placas(NULL);
 }
 
 }  // namespace
