@@ -1518,3 +1518,33 @@ void dimenpil_comprueba_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerz
     libera_esf(&esfHorm);
     libera_esf(&esfLam);
 }
+
+BOOL dimenpil_comprueba_perfil(const miembro_metalico_t *piezamet, const planta_pilar_t *pil,
+                               const combs_pilar_t *combsAceroConfPil, const combs_pilar_t *combsAceroLamPil,
+                               const obra_t *obra, const pilar_t *pilar, uint16_t tramo, double *relacion,
+                               double *Axil_Pesimo, double *Mx_Pesimo, double *My_Pesimo, double *Axil_Referencia,
+                               double *Mx_Referencia, double *My_Referencia)
+{
+    ASERTO_PUNTERO(piezamet);
+    ASERTO_PUNTERO(pil);
+    if (piezamet == NULL || pil == NULL || descpiez_tipo(pil->pieza) != DESCPIEZ_METALICA) return FALSO;
+    if (!dimpilmt_servicios_disponibles()) return FALSO;
+    const dimpilmt_servicios_t *sv = dimpilmt_servicios();
+    const miembro_metalico_t *propio = descpiez_piezamet(pil->pieza);
+    ASERTO(sv->tipo_material(piezamet) == sv->tipo_material(propio));
+    perfil_t *a = sv->perfil(piezamet, obra->datosRes.series_perfiles);
+    perfil_t *b = sv->perfil(propio, obra->datosRes.series_perfiles);
+    const BOOL iguales = a != NULL && b != NULL && a->tipo_datos_perfil == b->tipo_datos_perfil &&
+                                 (a->tipo_datos_perfil != DESCPERF_DE_SERIES || a->indice_serie == b->indice_serie)
+                             ? CIERTO
+                             : FALSO;
+    ASERTO(iguales);
+    if (a != NULL) perfil_libera_ref(a, obra->datosRes.series_perfiles);
+    if (b != NULL) perfil_libera_ref(b, obra->datosRes.series_perfiles);
+    if (!iguales) return FALSO;
+    double Lx = 0.0, Ly = 0.0, h = 0.0;
+    dimenpil_geometria_tramo(obra, pilar, tramo, &Lx, &Ly, &h, NULL, NULL);
+    return dimpilmt_comprueba_pieza(piezamet, descpiez_traspuesta(pil->pieza), combsAceroConfPil, combsAceroLamPil,
+                                    obra, Lx, Ly, h, relacion, FALSO, Axil_Pesimo, Mx_Pesimo, My_Pesimo,
+                                    Axil_Referencia, Mx_Referencia, My_Referencia);
+}

@@ -283,6 +283,29 @@ TEST_F(Metalicos, MiembroIndependienteYConformado)
     }
 }
 
+// Another profile of the series checked on the column's span: the verdict
+// and the ratio of that profile, the column's own member untouched.
+TEST_F(Metalicos, OtroPerfilDeLaSerieEnElTramo)
+{
+    miembro_metalico_t *m = nuevo(2);
+    pilar_t *p = metalico(m);
+    s_demanda = 0.0035;
+    struct {
+        uint16_t perfil;
+        bool pasa;
+        double relacion;
+    } casos[] = {{0, true, 0.875}, {1, false, 1.75}};
+    for (const auto &c : casos) {
+        double rel = -1;
+        EXPECT_EQ(dimenpil_comprueba_perfil(nuevo(c.perfil), &p->planta[0], NULL, &combs_, &o, p, 0, &rel, NULL, NULL,
+                                            NULL, NULL, NULL, NULL) != FALSO,
+                  c.pasa)
+            << c.perfil;
+        EXPECT_DOUBLE_EQ(rel, c.relacion);
+    }
+    EXPECT_EQ(descpiez_piezamet(p->planta[0].pieza), m);
+}
+
 // A steel span given no combined forces, and the steel start, are marked
 // insuficiente; only the start says it is not processed.
 TEST_F(Metalicos, SinCombinacionesOEnElArranque)
