@@ -29,10 +29,11 @@
 // available, so that no job record is read without its parts.  They are
 // reached only while a job is being read or opened, before any edit: the
 // readers of steel sections, old section tables, base plates and their
-// results, and the import of an archived job.  The rest work on records
-// that only those readers make (base plates, steel members, shear-wall
-// results), so a job that reaches them has ended the program while it was
-// read.
+// results, and the import of an archived job: a reader that cannot read
+// its record cannot leave the file where the next record starts.  The rest
+// work on records that only those readers make (plate data and results,
+// shear-wall results), so a job that reaches them has ended the program
+// while it was read.
 //
 // The part that brings a service removes its lines here.
 #include <cstdint>
