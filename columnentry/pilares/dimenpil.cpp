@@ -17,6 +17,12 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "armpilar.h"
+#include "descpiez.h"
+#include "dimpilmt.h"
+#include "datcalc.h"
+#include "obcmbtab.h"
+#include "obrapil.h"
+#include "velkfrnt.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "opccalc.h"
@@ -1245,6 +1251,62 @@ static BOOL disena_circular(span_t &s, const minimos_t &m, const planta_pilar_t 
     return FALSO;
 }
 
+// A steel span: the lightest profile of the member's series that passes
+// (from the smallest or from the member's own), or the independent member
+// itself.  The span keeps a reference to the profile found; with the
+// option, the member found becomes the storey's own.
+static BOOL disena_metalico(const span_t &s, planta_pilar_t *pil, const combs_pilar_t *conf, const combs_pilar_t *lam)
+{
+    tramo_result_t *piRes = s.piRes;
+    array_t *series = s.obra->datosRes.series_perfiles;
+    if (!piRes->insuficiente && piRes->rm.perfil != NULL) perfil_libera_ref(piRes->rm.perfil, series);
+    piRes->rm.perfil = NULL;
+    if (!dimpilmt_servicios_disponibles()) return FALSO;
+    const dimpilmt_servicios_t *sv = dimpilmt_servicios();
+    const opcPil_t *opc = s.obra->datosRes.opcPil;
+    const miembro_metalico_t *m = descpiez_piezamet(pil->pieza);
+    ASERTO_PUNTERO(m);
+    if (m == NULL) return FALSO;
+    const BOOL traspuesta = descpiez_traspuesta(pil->pieza);
+    perfil_t *propio = sv->perfil(m, series);
+    const int32_t tipo_datos = propio != NULL ? propio->tipo_datos_perfil : -1;
+    if (propio != NULL) perfil_libera_ref(propio, series);
+    auto pasa = [&](const miembro_metalico_t *c) {
+        return dimpilmt_comprueba_pieza(c, traspuesta, conf, lam, s.obra, s.Lx, s.Ly, s.h, NULL, FALSO, NULL, NULL,
+                                        NULL, NULL, NULL, NULL);
+    };
+    if (tipo_datos == DESCPERF_INDEPENDIENTE) {
+        if (!pasa(m)) return FALSO;
+        piRes->rm.perfil = sv->perfil(m, series);
+        piRes->insuficiente = FALSO;
+        return CIERTO;
+    }
+    if (tipo_datos != DESCPERF_DE_SERIES) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    uint16_t num = 0;
+    uint16_t *candidatos = sv->perfiles_candidatos(m, series, opc->dimensionar_desde_primer_perfil ? FALSO : CIERTO, &num);
+    miembro_metalico_t *hallado = NULL;
+    for (uint16_t i = 0; i < num && hallado == NULL; i++) {
+        miembro_metalico_t *c = sv->pieza_con_perfil(m, series, candidatos[i]);
+        if (c == NULL) continue;
+        if (pasa(c)) hallado = c;
+        else pzmetstr_libera(c);
+    }
+    if (candidatos != NULL) mem_free(candidatos);
+    if (hallado == NULL) return FALSO;
+    piRes->rm.perfil = sv->perfil(hallado, series);
+    piRes->insuficiente = FALSO;
+    if (opc->perfil_necesario_como_calculo) {
+        descpiez_libera(pil->pieza, series, 0);
+        pil->pieza = descpiez_crea_metalica(hallado, traspuesta);
+    } else {
+        pzmetstr_libera(hallado);
+    }
+    return CIERTO;
+}
+
 void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t *trpil, pesimos_t *trsup,
                                combs_pilar_t *combsAceroConfPil, combs_pilar_t *combsAceroConfSup,
                                combs_pilar_t *combsAceroLamPil, combs_pilar_t *combsAceroLamSup, tramo_result_t *piRes,
@@ -1280,15 +1342,16 @@ void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos
     piRes->tipoPil = tipo_de(pieza);
 
     if (piRes->tipoPil == DESCPIEZ_METALICA) {
-        (void)combsAceroConfPil;
-        (void)combsAceroLamPil;
-        if (pil == NULL) {
-            aviso_interno("No se procesan los arranques en pilares metalicos", 0);
+        if (pil == NULL || (combsAceroConfPil == NULL && combsAceroLamPil == NULL)) {
+            // A span without combined forces is the start reached through
+            // the span callback, or a span whose combinations were not made.
+            if (pil == NULL) aviso_interno("No se procesan los arranques en pilares metalicos", 0);
             marca_insuficiente(piRes);
+            if (pil != NULL) dimenpil_completa_tramo(pil, piRes, obra, pilar, tramo, FALSO, CIERTO, s.ultima, s.canto);
             return;
         }
-        // the steel member checks are not in the suite: no profile is found
-        marca_insuficiente(piRes);
+        ASERTO(trpil == NULL);
+        if (!disena_metalico(s, pil, combsAceroConfPil, combsAceroLamPil)) marca_insuficiente(piRes);
         dimenpil_completa_tramo(pil, piRes, obra, pilar, tramo, FALSO, CIERTO, s.ultima, s.canto);
         return;
     }
@@ -1327,7 +1390,7 @@ void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimo
     for (int t = n - 1; t >= 0; t--) obtramo2_procesa_tramo(obra, pilar, (uint16_t)t, ficheroEsfuerzos, ficheroPesimos, callback_tramo);
     obtramo2_procesa_arranque(obra, pilar, ficheroPesimos, callback_tramo);
     pilar->result->valor_resultado = 0.5;
-    (void)progreso;   // the base plate of a steel start waits for the base-plate services
+    (void)progreso;
 }
 
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
@@ -1339,13 +1402,149 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
     if (progreso == NULL) progreso = propio = prg_crea_grande(0, NULL, titulo != NULL ? titulo : "");
     else prg_incidencia(progreso, FALSO, FALSO, 0, "%s", titulo != NULL ? titulo : "");
     const char *linea = msg_texto("/usr/VELK/Q8W/ENTPIL2", 1018);
+    // the steel spans' tables, filled when a steel span first needs one
+    CoefsComb coefsConf = {}, coefsLam = {}, coefsHorm = {};
+    obtramo2_pon_coefs_acero(&coefsConf, &coefsLam);
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
         dimenpil_crea_resultado_pilar(p);
         if (progreso != NULL) prg_mensaje_temporal(progreso, "%s %u (%s)", linea != NULL ? linea : "", (unsigned)(i + 1), p->ref != NULL ? p->ref : "");
-        if (fEnv != NULL && fEsf != NULL) dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
+        if (fEnv != NULL && fEsf != NULL) {
+            dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
+            if (p->result->res_placa_anclaje == NULL)
+                dimenpil_dimensiona_placa(obra, p, fEsf, &coefsHorm, &coefsLam, NULL, progreso);
+        }
     }
+    obtramo2_pon_coefs_acero(NULL, NULL);
+    if (coefsHorm.numero > 0) obcmb_libera_coefs_comb(&coefsHorm);
+    if (coefsConf.numero > 0) obcmb_libera_coefs_comb(&coefsConf);
+    if (coefsLam.numero > 0) obcmb_libera_coefs_comb(&coefsLam);
     if (fEnv != NULL) lc_fclose(fEnv);
     if (fEsf != NULL) lc_fclose(fEsf);
     if (propio != NULL) prg_fin(propio);
+}
+
+void dimenpil_espesor_cimentacion(const obra_t *obra, const pilar_t *pilar, double *espesor_cimentacion,
+                                  double *longitud_pieza)
+{
+    ASERTO(pilar->numPlantas > 0);
+    double inferior = 0.0, abajo = 0.0, arriba = 0.0, superior = 0.0;
+    obtramo_cotas(obra, pilar, 0, &inferior, &abajo, &arriba, &superior);
+    if (espesor_cimentacion != NULL) *espesor_cimentacion = abajo - inferior;
+    if (longitud_pieza != NULL) *longitud_pieza = arriba - abajo;
+}
+
+BOOL dimenpil_combinaciones_arranque(const obra_t *obra, const pilar_t *pilar, EsfComb *esfHorm, EsfComb *esfLam,
+                                     CoefsComb *coefsHorm, CoefsComb *coefsLam, FILE *ficheroEsfuerzos)
+{
+    *esfHorm = EsfComb{};
+    *esfLam = EsfComb{};
+    const calc_tramo_t *calc = obtramo_calculo(pilar, 0);
+    ASERTO_PUNTERO(calc);
+    ASERTO_PUNTERO(obra->datosCalc);
+    if (calc == NULL || obra->datosCalc == NULL || ficheroEsfuerzos == NULL || calc->numPuntosEsf == 0) return FALSO;
+    const uint16_t nh = obcmb_numHipFrontTotal(obra->datosCalc);
+    std::vector<double> leidos((size_t)nh * 6), base((size_t)nh * 6);
+    if (!fr_lee_valores_punto(nh, 0, 6, calc->numPuntosEsf, calc->posEsfuerzos, leidos.data(), ficheroEsfuerzos))
+        return FALSO;
+    for (uint16_t h = 0; h < nh; h++) {
+        const double *s = &leidos[(size_t)h * 6];
+        double *b = &base[(size_t)h * 6];
+        b[0] = -s[2];
+        b[1] = s[1];
+        b[2] = s[0];
+        b[3] = -s[5];
+        b[4] = s[4];
+        b[5] = -s[3];
+    }
+    if (obtramo2_asegura_coefs_comb(CMB_HORMIGON, coefsHorm))
+        obcmb_esfuerzos_combinados(obra->datosCalc, obra->sismo, 6, base.data(), coefsHorm, esfHorm);
+    if (obtramo2_asegura_coefs_comb(CMB_ACERO_LAM, coefsLam))
+        obcmb_esfuerzos_combinados(obra->datosCalc, obra->sismo, 6, base.data(), coefsLam, esfLam);
+    return CIERTO;
+}
+
+static void libera_esf(EsfComb *e)
+{
+    if (e->numero > 0) obcmb_libera_esf_comb(e);
+}
+
+// The foundation thickness the plate services take: none below 0.01 m.
+static const double *espesor_de(const obra_t *obra, const pilar_t *pilar, double *espesor)
+{
+    dimenpil_espesor_cimentacion(obra, pilar, espesor, NULL);
+    return *espesor < 0.01 ? NULL : espesor;
+}
+
+void dimenpil_dimensiona_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                               CoefsComb *coefsLam, void *funcion, progreso_t *progreso)
+{
+    (void)funcion;
+    ASERTO_PUNTERO(pilar->result);
+    if (pilar->result == NULL) return;
+    ASERTO(pilar->result->res_placa_anclaje == NULL);
+    const dimpilmt_placas_t *pl = dimpilmt_placas();
+    if (pl == NULL) return;
+    array_t *series = obra->datosRes.series_perfiles;
+    const descpiez_t *pieza = pilar->planta[0].pieza;
+    const perfil_t *miembro = obra_armado_pilar(pilar);
+    pl->adapta_perfil(pieza, miembro, series, 1, &pilar->dat_placa_anclaje);
+    double e = 0.0;
+    const double *espesor = espesor_de(obra, pilar, &e);
+    const uint16_t indHorm = obra_indice_hormigon_arranque_pilar(obra, pilar);
+    EsfComb esfHorm{}, esfLam{};
+    dimenpil_combinaciones_arranque(obra, pilar, &esfHorm, &esfLam, coefsHorm, coefsLam, ficheroEsfuerzos);
+    pilar->result->res_placa_anclaje = pl->dimensiona_placa(pieza, miembro, series, 1, pilar->dat_placa_anclaje,
+                                                            obra->configPlacas, espesor, indHorm, &esfHorm,
+                                                            &esfLam, progreso);
+    libera_esf(&esfHorm);
+    libera_esf(&esfLam);
+}
+
+void dimenpil_comprueba_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                              CoefsComb *coefsLam)
+{
+    const dimpilmt_placas_t *pl = dimpilmt_placas();
+    if (pl == NULL || pilar->result == NULL) return;
+    ASERTO(pilar->calc != NULL && pilar->calc->modulo_balasto_base >= 0.0);
+    double e = 0.0;
+    const double *espesor = espesor_de(obra, pilar, &e);
+    const uint16_t indHorm = obra_indice_hormigon_arranque_pilar(obra, pilar);
+    EsfComb esfHorm{}, esfLam{};
+    dimenpil_combinaciones_arranque(obra, pilar, &esfHorm, &esfLam, coefsHorm, coefsLam, ficheroEsfuerzos);
+    pl->comprueba_placa(pilar->planta[0].pieza, obra_armado_pilar(pilar), obra->datosRes.series_perfiles, 1,
+                        pilar->dat_placa_anclaje, pilar->result->res_placa_anclaje, indHorm, espesor, &esfHorm,
+                        &esfLam);
+    libera_esf(&esfHorm);
+    libera_esf(&esfLam);
+}
+
+BOOL dimenpil_comprueba_perfil(const miembro_metalico_t *piezamet, const planta_pilar_t *pil,
+                               const combs_pilar_t *combsAceroConfPil, const combs_pilar_t *combsAceroLamPil,
+                               const obra_t *obra, const pilar_t *pilar, uint16_t tramo, double *relacion,
+                               double *Axil_Pesimo, double *Mx_Pesimo, double *My_Pesimo, double *Axil_Referencia,
+                               double *Mx_Referencia, double *My_Referencia)
+{
+    ASERTO_PUNTERO(piezamet);
+    ASERTO_PUNTERO(pil);
+    if (piezamet == NULL || pil == NULL || descpiez_tipo(pil->pieza) != DESCPIEZ_METALICA) return FALSO;
+    if (!dimpilmt_servicios_disponibles()) return FALSO;
+    const dimpilmt_servicios_t *sv = dimpilmt_servicios();
+    const miembro_metalico_t *propio = descpiez_piezamet(pil->pieza);
+    ASERTO(sv->tipo_material(piezamet) == sv->tipo_material(propio));
+    perfil_t *a = sv->perfil(piezamet, obra->datosRes.series_perfiles);
+    perfil_t *b = sv->perfil(propio, obra->datosRes.series_perfiles);
+    const BOOL iguales = a != NULL && b != NULL && a->tipo_datos_perfil == b->tipo_datos_perfil &&
+                                 (a->tipo_datos_perfil != DESCPERF_DE_SERIES || a->indice_serie == b->indice_serie)
+                             ? CIERTO
+                             : FALSO;
+    ASERTO(iguales);
+    if (a != NULL) perfil_libera_ref(a, obra->datosRes.series_perfiles);
+    if (b != NULL) perfil_libera_ref(b, obra->datosRes.series_perfiles);
+    if (!iguales) return FALSO;
+    double Lx = 0.0, Ly = 0.0, h = 0.0;
+    dimenpil_geometria_tramo(obra, pilar, tramo, &Lx, &Ly, &h, NULL, NULL);
+    return dimpilmt_comprueba_pieza(piezamet, descpiez_traspuesta(pil->pieza), combsAceroConfPil, combsAceroLamPil,
+                                    obra, Lx, Ly, h, relacion, FALSO, Axil_Pesimo, Mx_Pesimo, My_Pesimo,
+                                    Axil_Referencia, Mx_Referencia, My_Referencia);
 }

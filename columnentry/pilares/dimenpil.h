@@ -1,4 +1,4 @@
-// dimenpil.h - the design of concrete columns: the result tree of a column.
+// dimenpil.h - the design of columns: the result tree of a column.
 //
 // A designed column carries a result tree (pilares.h): the column result
 // (the start record arranque, valor_resultado, one span record per span
@@ -77,10 +77,20 @@
 //     of the span keeps a whole stored candidate (bars, ties, transition,
 //     laps) when the symmetric preference ends without a better one.
 //
-// Not built: the steel spans and base plates (the steel member checks and
-// the base-plate services are not in the suite): a steel span is left
-// insuficiente and a column gets no base-plate result.
+// Steel spans (dimpilmt.h): the lightest profile of the member's series
+// that passes the span's combined forces (from the smallest or from the
+// member's own), or the independent member itself; with
+// perfil_necesario_como_calculo the member found becomes the storey's own.
+// The span record keeps a reference to the profile found (rm.perfil, the
+// job file's form), not a copy of the member.  A steel span without
+// combined forces (no tables set for the walk, the steel services not
+// there) is insuficiente.  After a column's spans the design of all columns
+// dimensions its start's base plate through the base-plate services; while
+// they are not there no column gets a base-plate result.
 #pragma once
+
+#include "obcmbtab.h"
+#include "piezas.h"
 
 #include <cstdio>
 
@@ -229,3 +239,33 @@ void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimo
 // Every column of the job (their result trees created here); progreso
 // NULL: a progress report of its own.
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso);
+
+// ---- another profile of a steel column's series
+// The verdict of the member check for piezamet placed on span `tramo` of
+// the column (combined forces of that span); piezamet must match the
+// span's member (same material, both series profiles or both independent).
+// The six report pointers are all given or all NULL.
+BOOL dimenpil_comprueba_perfil(const miembro_metalico_t *piezamet, const planta_pilar_t *pil,
+                               const combs_pilar_t *combsAceroConfPil, const combs_pilar_t *combsAceroLamPil,
+                               const obra_t *obra, const pilar_t *pilar, uint16_t tramo, double *relacion,
+                               double *Axil_Pesimo, double *Mx_Pesimo, double *My_Pesimo, double *Axil_Referencia,
+                               double *Mx_Referencia, double *My_Referencia);
+
+// ---- the base plate of the column start
+// Span 0 must start in floor -1 or 0: the foundation under it (cota_abajo -
+// cota_inferior) and its piece length (cota_arriba - cota_abajo).
+void dimenpil_espesor_cimentacion(const obra_t *obra, const pilar_t *pilar, double *espesor_cimentacion,
+                                  double *longitud_pieza);
+// The combined forces at the column base with the concrete and the
+// rolled-steel tables (each filled first when empty); FALSO, both empty,
+// when the file cannot give them.
+BOOL dimenpil_combinaciones_arranque(const obra_t *obra, const pilar_t *pilar, EsfComb *esfHorm, EsfComb *esfLam,
+                                     CoefsComb *coefsHorm, CoefsComb *coefsLam, FILE *ficheroEsfuerzos);
+// Dimensions the start's base plate into result->res_placa_anclaje (which
+// must be empty); nothing while the base-plate services are not there.
+// funcion is not used.
+void dimenpil_dimensiona_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                               CoefsComb *coefsLam, void *funcion, progreso_t *progreso);
+// Checks the stored plate against the current base forces.
+void dimenpil_comprueba_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuerzos, CoefsComb *coefsHorm,
+                              CoefsComb *coefsLam);

@@ -4,6 +4,18 @@
 #include "obtramo2.h"
 
 #include "obtramo.h"
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "acciones.h"
+#include "datcalc.h"
+#include "datmater.h"
+#include "descpiez.h"
+#include "dimpilmt.h"
+#include "obcmbtab.h"
+#include "velkfrnt.h"
 #include "piezas.h"
 #include "veassert.h"
 #include "velkio.h"
@@ -78,11 +90,107 @@ BOOL obtramo2_lee_pesimos_arranque(obra_t *obra, pilar_t *pilar, FILE *fEnv, pes
 
 // ---------------------------------------------------------------- the data of a span
 
+namespace {
+// The steel tables of the design in progress (obtramo2_pon_coefs_acero).
+CoefsComb *s_coefsConf = NULL;
+CoefsComb *s_coefsLam = NULL;
+}  // namespace
+
+void obtramo2_pon_coefs_acero(CoefsComb *coefsConf, CoefsComb *coefsLam)
+{
+    ASERTO((coefsConf == NULL) == (coefsLam == NULL));
+    s_coefsConf = coefsConf;
+    s_coefsLam = coefsLam;
+}
+
+BOOL obtramo2_asegura_coefs_comb(int tipoComb, CoefsComb *coefs)
+{
+    ASERTO_TEXTO(tipoComb == CMB_HORMIGON || tipoComb == CMB_ACERO_LAM || tipoComb == CMB_ACERO_CON,
+                 "tipoComb == CMB_HORMIGON || tipoComb == CMB_ACERO_LAM || tipoComb == CMB_ACERO_CON");
+    ASERTO_PUNTERO(coefs);
+    if (coefs == NULL) return FALSO;
+    if (coefs->numero == 0) obcmb_crea_coefs_comb(tipoComb, coefs);
+    ASERTO_TEXTO(coefs->numero == 0 || coefs->coef != NULL, "coefsCombAcero->coef != NULL");
+    return coefs->numero > 0 && coefs->coef != NULL ? CIERTO : FALSO;
+}
+
+combs_pilar_t *obtramo2_combs_pilar(const CoefsComb *coefs, FILE *fEsf, const datosCalc_t *datosCalc,
+                                    const datsismo_t *datos, const calc_tramo_t *tramo)
+{
+    ASERTO_PUNTERO(coefs);
+    ASERTO_PUNTERO(fEsf);
+    ASERTO_PUNTERO(datosCalc);
+    ASERTO_PUNTERO(tramo);
+    if (coefs == NULL || fEsf == NULL || datosCalc == NULL || tramo == NULL) return NULL;
+    ASERTO_TEXTO(coefs->numero > 0, "CoefsComb->numero > 0");
+    ASERTO_TEXTO(tramo->numPuntosEsf > 0, "tramo->numPuntosEsf > 0");
+    if (coefs->numero == 0 || tramo->numPuntosEsf == 0) return NULL;
+    const uint16_t nh = obcmb_numHipFrontTotal(datosCalc);
+    uint32_t c = 0;
+    for (uint16_t j = 0; j < coefs->numero; j++) c += obcmb_comb_con_dinamicas(datosCalc, coefs, j) ? 6 : 1;
+    const uint32_t total = c * tramo->numPuntosEsf;
+    ASERTO(total <= USHRT_MAX);
+    if (total > USHRT_MAX) return NULL;
+    combs_pilar_t *r = (combs_pilar_t *)mem_calloc(1, sizeof(combs_pilar_t));
+    r->numCombs = (uint16_t)total;
+    r->comb = (double (*)[6])mem_calloc(total, sizeof(double[6]));
+    r->hay_viento_o_sismo = (uint16_t *)mem_calloc(total, sizeof(uint16_t));
+    std::vector<double> valores((size_t)nh * 6);
+    BOOL bien = CIERTO;
+    for (uint16_t i = 0; i < tramo->numPuntosEsf && bien; i++) {
+        bien = fr_lee_valores_punto(nh, i, 6, tramo->numPuntosEsf, tramo->posEsfuerzos, valores.data(), fEsf);
+        uint32_t k = c * i;
+        for (uint16_t j = 0; j < coefs->numero && bien; j++) {
+            double e[6][6];
+            BOOL marcas[6] = {};
+            const uint16_t n = obcmb_esf6_combinacion(e, marcas, datosCalc, datos, coefs, j, valores.data());
+            bien = n > 0 && k + n <= c * (i + 1u);
+            for (uint16_t m = 0; m < n && bien; m++, k++) {
+                memcpy(r->comb[k], e[m], sizeof e[m]);
+                r->hay_viento_o_sismo[k] = marcas[m] ? 1 : 0;
+            }
+        }
+        if (bien) {
+            ASERTO_TEXTO(k == c * (i + 1u), "i_real == combsReal");
+            bien = k == c * (i + 1u);
+        }
+    }
+    if (!bien) {
+        obtramo2_libera_combs_pilar(r);
+        return NULL;
+    }
+    return r;
+}
+
+// The combined forces of a steel span, into the output of its member's
+// material; none when the design set no tables, the member's material is
+// not known, or the file cannot give them.
+static BOOL combinaciones_acero(obra_t *obra, pilar_t *pilar, uint16_t tramo, uint16_t indPlanta, FILE *fEsf,
+                                combs_pilar_t **combsConf, combs_pilar_t **combsLam)
+{
+    if (combsConf == NULL && combsLam == NULL) return CIERTO;
+    if (s_coefsConf == NULL || fEsf == NULL || obra->datosCalc == NULL) return CIERTO;
+    const dimpilmt_servicios_t *sv = dimpilmt_servicios();
+    if (sv->tipo_material == NULL) return CIERTO;
+    const miembro_metalico_t *m = descpiez_piezamet(pilar->planta[indPlanta].pieza);
+    ASERTO_PUNTERO(m);
+    if (m == NULL) return CIERTO;
+    const BOOL conformado = sv->tipo_material(m) == DATMATER_CONFORMADO ? CIERTO : FALSO;
+    CoefsComb *coefs = conformado ? s_coefsConf : s_coefsLam;
+    combs_pilar_t **salida = conformado ? combsConf : combsLam;
+    if (salida == NULL) return CIERTO;
+    if (!obtramo2_asegura_coefs_comb(conformado ? CMB_ACERO_CON : CMB_ACERO_LAM, coefs)) return CIERTO;
+    const calc_tramo_t *calc = obtramo_calculo(pilar, tramo);
+    ASERTO_PUNTERO(calc);
+    if (calc == NULL) return FALSO;
+    *salida = obtramo2_combs_pilar(coefs, fEsf, obra->datosCalc, obra->sismo, calc);
+    return *salida != NULL ? CIERTO : FALSO;
+}
+
 BOOL obtramo2_datos_tramo(obra_t *obra, pilar_t *pilar, uint16_t tramo, uint16_t indPlanta, FILE *fEsf, FILE *fEnv,
                           pesimos_t **pesimos, pesimos_t **pesimos_sup, combs_pilar_t **combsConf,
                           combs_pilar_t **combsLam)
 {
-    (void)fEsf;
     if (pesimos != NULL) *pesimos = NULL;
     if (pesimos_sup != NULL) *pesimos_sup = NULL;
     if (combsConf != NULL) *combsConf = NULL;
@@ -90,7 +198,7 @@ BOOL obtramo2_datos_tramo(obra_t *obra, pilar_t *pilar, uint16_t tramo, uint16_t
     ASERTO(indPlanta < pilar->numPlantas);
     if (indPlanta >= pilar->numPlantas || pilar->planta[indPlanta].pieza == NULL) return FALSO;
     const int tipo = descpiez_tipo(pilar->planta[indPlanta].pieza);
-    if (tipo == DESCPIEZ_METALICA) return CIERTO;   // the combinations of steel spans are not built yet
+    if (tipo == DESCPIEZ_METALICA) return combinaciones_acero(obra, pilar, tramo, indPlanta, fEsf, combsConf, combsLam);
     if (!es_de_hormigon(tipo)) {
         ERROR_INTERNO();
         return FALSO;

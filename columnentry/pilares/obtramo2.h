@@ -47,6 +47,7 @@
 #include "obra.h"
 #include "pilares.h"
 #include "pilpesim.h"
+#include "obcmbtab.h"
 
 typedef struct combs_pilar_t {
     uint16_t numCombs;
@@ -80,6 +81,22 @@ BOOL obtramo2_datos_tramo(obra_t *obra, pilar_t *pilar, uint16_t tramo, uint16_t
 // Frees whichever is present: a set (lists and record), two combination lists.
 void obtramo2_libera_datos_tramo(pesimos_t *pesimos, combs_pilar_t *combsA, combs_pilar_t *combsB);
 void obtramo2_libera_combs_pilar(combs_pilar_t *combsPilar);
+
+// ---- combined forces of a steel span
+// The steel tables of a design (both or neither): while set, a steel span
+// gets its combined forces from the "EHP" file, in the output of its
+// member's material, the table filled when first needed.  The caller owns
+// the tables and sets NULL, NULL when done.
+void obtramo2_pon_coefs_acero(CoefsComb *coefsConf, CoefsComb *coefsLam);
+// Fills an empty table for tipoComb (CMB_HORMIGON, CMB_ACERO_LAM or
+// CMB_ACERO_CON); CIERTO when it has combinations.
+BOOL obtramo2_asegura_coefs_comb(int tipoComb, CoefsComb *coefs);
+// The combined forces of every force point of a span: c entries a point,
+// in the order of the table's combinations, six for a combination with
+// dynamic hypotheses (worst-case modes 1, 4, 5, 2, 3, 6), one for another.
+// NULL when the file cannot give them.
+combs_pilar_t *obtramo2_combs_pilar(const CoefsComb *coefs, FILE *fEsf, const datosCalc_t *datosCalc,
+                                    const datsismo_t *datos, const calc_tramo_t *tramo);
 
 // ---- the walk
 // Gathers span `tramo` and the span above and calls the callback once.

@@ -16,14 +16,24 @@
 // dropped before an edit, the general data of a new job, the name marks of
 // the job check).
 //
+// The steel member operations and the default and copied plate data work
+// on records TRABEX never builds (a member comes only from a member reader
+// or editor, neither here).  Each says once "Opción no disponible en esta
+// versión" and answers what keeps its caller as it was: a member copy is
+// the member itself (freeing a member does nothing here), two members are
+// equal only when they are the same, a member's section is constant with no
+// extent and no name, a code change leaves it alone, and a column gets no
+// plate data.
+//
 // The others end the program with exit code 4, saying which service is not
 // available, so that no job record is read without its parts.  They are
 // reached only while a job is being read or opened, before any edit: the
 // readers of steel sections, old section tables, base plates and their
-// results, and the import of an archived job.  The rest work on records
-// that only those readers make (base plates, steel members, shear-wall
-// results), so a job that reaches them has ended the program while it was
-// read.
+// results, and the import of an archived job: a reader that cannot read
+// its record cannot leave the file where the next record starts.  The rest
+// work on records that only those readers make (plate data and results,
+// shear-wall results), so a job that reaches them has ended the program
+// while it was read.
 //
 // The part that brings a service removes its lines here.
 #include <cstdint>
@@ -58,6 +68,17 @@
 {
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
+
+// A steel or plate service reached on a record the program never built:
+// said once for each service, then answered quietly.
+#define NO_DISPONIBLE_UNA_VEZ()                                                      \
+    do {                                                                             \
+        static BOOL s_dicho = FALSO;                                                 \
+        if (!s_dicho) {                                                              \
+            s_dicho = CIERTO;                                                        \
+            di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");         \
+        }                                                                            \
+    } while (0)
 
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
                                          void (*mostrar_fichero)(const char *fichero))
@@ -97,14 +118,14 @@ uint16_t datancl_codigo_placa(const datancl_t *dat_placa_anclaje)
 
 datancl_t *datancl_copia(const datancl_t *datos)
 {
-    no_disponible("datancl_copia");
-    return {};
+    NO_DISPONIBLE_UNA_VEZ();
+    return NULL;
 }
 
 datancl_t *datancl_defecto(const struct descpiez_t *pieza)
 {
-    no_disponible("datancl_defecto");
-    return {};
+    NO_DISPONIBLE_UNA_VEZ();
+    return NULL;
 }
 
 void datancl_extension_arranque(const struct descpiez_t *pieza, const void *miembro, struct array_t *series_perfiles,
@@ -170,25 +191,29 @@ perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uin
 void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion,
                                       void *a, int b, double x, double *ancho, double *canto)
 {
-    no_disponible("pzmetcal_propiedades_en_posicion");
+    NO_DISPONIBLE_UNA_VEZ();
+    if (ancho != NULL) *ancho = 0.0;
+    if (canto != NULL) *canto = 0.0;
 }
 
 void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, const void *datos, BOOL traspuesta,
                                       const double *posicion, double *ox, double *oy, double *dx, double *dy)
 {
-    no_disponible("pzmetcal_propiedades_en_posicion");
+    NO_DISPONIBLE_UNA_VEZ();
+    for (double *v : {ox, oy, dx, dy})
+        if (v != NULL) *v = 0.0;
 }
 
 BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro)
 {
-    no_disponible("pzmetopr_seccion_constante");
-    return {};
+    NO_DISPONIBLE_UNA_VEZ();
+    return CIERTO;
 }
 
 char *pzmet_nombre_seccion(const miembro_metalico_t *miembro, const void *materiales)
 {
-    no_disponible("pzmet_nombre_seccion");
-    return {};
+    NO_DISPONIBLE_UNA_VEZ();
+    return NULL;
 }
 
 void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero)
@@ -226,10 +251,11 @@ BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archi
     return {};
 }
 
-// does nothing and every other operation is not available ---
+// ---- steel members: freeing does nothing, so a copy may be the member itself
 miembro_metalico_t *pzmetstr_copia(const miembro_metalico_t *pieza, array_t *series_perfiles)
 {
-    no_disponible("pzmetstr_copia");
+    NO_DISPONIBLE_UNA_VEZ();
+    return const_cast<miembro_metalico_t *>(pieza);
 }
 
 void pzmetstr_libera(miembro_metalico_t *pieza)
@@ -239,7 +265,8 @@ void pzmetstr_libera(miembro_metalico_t *pieza)
 
 BOOL pzmetstr_piezamet_iguales(const miembro_metalico_t *pieza1, const miembro_metalico_t *pieza2)
 {
-    no_disponible("pzmetstr_piezamet_iguales");
+    NO_DISPONIBLE_UNA_VEZ();
+    return pieza1 == pieza2 ? CIERTO : FALSO;
 }
 
 void pzmetstr_graba(const miembro_metalico_t *pieza, array_t *series_perfiles, const double *longitud_pieza,
@@ -255,18 +282,20 @@ miembro_metalico_t *pzmetstr_lee(array_t *series_perfiles, FILE *fichero, const 
 
 void pzmetopr_actualiza_norma_acero(miembro_metalico_t *pieza, BOOL *avisado)
 {
-    no_disponible("pzmetopr_actualiza_norma_acero");
+    NO_DISPONIBLE_UNA_VEZ();
 }
 
 void pzmetopr_actualiza_norma_hormigon(miembro_metalico_t *pieza, BOOL *avisado)
 {
-    no_disponible("pzmetopr_actualiza_norma_hormigon");
+    NO_DISPONIBLE_UNA_VEZ();
 }
 
 void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
                         double *L, double *R, double *B, double *T)
 {
-    no_disponible("pzmetcal_extension");
+    NO_DISPONIBLE_UNA_VEZ();
+    for (double *v : {L, R, B, T})
+        if (v != NULL) *v = 0.0;
 }
 
 

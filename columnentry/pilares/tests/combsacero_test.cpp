@@ -1,0 +1,240 @@
+// Tests of the combined forces of a steel span: every force point of the
+// span read from the "EHP" file and combined with each row of a steel
+// table, worked by hand over a job of two gravity hypotheses and a wind
+// hypothesis with its opposite; the walk's data of a steel span going to
+// the output of its member's material, and none while the design set no
+// tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "datmater.h"
+#include "descpiez.h"
+#include "dimenpil.h"
+#include "dimpilmt.h"
+#include "esfpil.h"
+#include "obtramo.h"
+#include "obtramo2.h"
+#include "pilares_prueba.h"
+#include "prueba_coefcomb.h"
+#include "velkio.h"
+
+namespace {
+
+// Stored value k of solver hypothesis h at force point p.
+double valor(int p, int h, int k) { return 100.0 * p + 10.0 * h + k + 1; }
+
+struct miembro_prueba_t {
+    int material;
+};
+int tipo_material(const miembro_metalico_t *m) { return reinterpret_cast<const miembro_prueba_t *>(m)->material; }
+
+class CombinacionesAcero : public ObraPilares {
+protected:
+    void SetUp() override
+    {
+        ObraPilares::SetUp();
+        d_ = datos_viento();
+        o.datosCalc = d_;
+        // two points of three solver hypotheses, from the file's start
+        std::string b;
+        for (int p = 0; p < 2; p++)
+            for (int h = 0; h < 3; h++)
+                for (int k = 0; k < 6; k++) {
+                    const double v = valor(p, h, k);
+                    b.append(reinterpret_cast<const char *>(&v), sizeof v);
+                }
+        escribe_resultado(".EHP", b);
+        // over the real hypotheses: gravity, gravity + wind, gravity + opposite wind
+        lam_ = tabla({{1.35, 1.5, 0, 0}, {1, 0, 1.5, 0}, {1, 0, 0, 1.5}});
+        conf_ = tabla({{1, 1, 0, 0}});
+    }
+    void TearDown() override
+    {
+        obtramo2_pon_coefs_acero(NULL, NULL);
+        dimpilmt_registra_servicios(NULL);
+        obcmb_libera_coefs_comb(&lam_);
+        obcmb_libera_coefs_comb(&conf_);
+        o.datosCalc = NULL;
+        datcalc_libera(d_);
+        ObraPilares::TearDown();
+    }
+    static CoefsComb tabla(const std::vector<std::vector<double>> &filas)
+    {
+        CoefsComb t = {};
+        t.numero = (uint16_t)filas.size();
+        t.numHipTotal = (uint16_t)filas[0].size();
+        t.coef = (double *)mem_calloc(t.numero * t.numHipTotal, sizeof(double));
+        for (size_t k = 0; k < filas.size(); k++)
+            for (size_t j = 0; j < filas[k].size(); j++) t.coef[k * t.numHipTotal + j] = filas[k][j];
+        return t;
+    }
+    pilar_t *metalico(miembro_prueba_t *m)
+    {
+        pilar_t *p = pilar({1, 1}, true);
+        descpiez_libera(p->planta[0].pieza, NULL, 0);
+        p->planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(m), FALSO);
+        calc_tramo_t *c = obtramo_calculo(p, 0);
+        c->numPuntosEsf = 2;
+        c->posEsfuerzos = 0;
+        return p;
+    }
+    datosCalc_t *d_ = nullptr;
+    CoefsComb lam_{}, conf_{};
+};
+
+TEST_F(CombinacionesAcero, CadaPuntoSeCombinaConCadaFilaDeLaTabla)
+{
+    FILE *f = esfpil_abre_fichero_esfuerzos(o.nombre);
+    ASSERT_NE(f, nullptr);
+    calc_tramo_t tramo{};
+    tramo.numPuntosEsf = 2;
+    combs_pilar_t *c = obtramo2_combs_pilar(&lam_, f, d_, NULL, &tramo);
+    lc_fclose(f);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->numCombs, 6);   // three rows a point, none dynamic
+    // the wind hypothesis is solver hypothesis 2; its opposite takes it with -1
+    const double coef[3][3] = {{1.35, 1.5, 0}, {1, 0, 1.5}, {1, 0, -1.5}};
+    const uint16_t viento[3] = {0, 1, 1};
+    for (int p = 0; p < 2; p++)
+        for (int j = 0; j < 3; j++) {
+            const int e = 3 * p + j;
+            EXPECT_EQ(c->hay_viento_o_sismo[e], viento[j]) << "entrada " << e;
+            for (int k = 0; k < 6; k++) {
+                double esperado = 0;
+                for (int h = 0; h < 3; h++) esperado += coef[j][h] * valor(p, h, k);
+                EXPECT_NEAR(c->comb[e][k], esperado, 1e-9) << "entrada " << e << " valor " << k;
+            }
+        }
+    // e.g. point 1, gravity + opposite wind, N: 101 - 1.5 x 121
+    EXPECT_NEAR(c->comb[5][0], -80.5, 1e-9);
+    obtramo2_libera_combs_pilar(c);
+}
+
+TEST_F(CombinacionesAcero, ElTramoMetalicoRecibeLasDeSuMaterial)
+{
+    static miembro_prueba_t laminado{DATMATER_LAMINADO}, conformado{DATMATER_CONFORMADO};
+    dimpilmt_servicios_t s{};
+    s.tipo_material = tipo_material;
+    dimpilmt_registra_servicios(&s);
+    FILE *f = esfpil_abre_fichero_esfuerzos(o.nombre);
+    ASSERT_NE(f, nullptr);
+    struct {
+        miembro_prueba_t *m;
+        bool tablas;
+        int conf, lam;   // entries expected, -1: none
+    } casos[] = {{&laminado, true, -1, 6}, {&conformado, true, 2, -1}, {&laminado, false, -1, -1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << "material " << c.m->material << " tablas " << c.tablas);
+        pilar_t *p = metalico(c.m);
+        obtramo2_pon_coefs_acero(c.tablas ? &conf_ : NULL, c.tablas ? &lam_ : NULL);
+        combs_pilar_t *cc = reinterpret_cast<combs_pilar_t *>(1), *cl = reinterpret_cast<combs_pilar_t *>(1);
+        EXPECT_TRUE(obtramo2_datos_tramo(&o, p, 0, 0, f, NULL, NULL, NULL, &cc, &cl));
+        EXPECT_EQ(cc == nullptr ? -1 : cc->numCombs, c.conf);
+        EXPECT_EQ(cl == nullptr ? -1 : cl->numCombs, c.lam);
+        obtramo2_libera_datos_tramo(NULL, cc, cl);
+    }
+    lc_fclose(f);
+}
+
+// ---- the base plate: stand-ins of the plate services that record their calls
+struct llamada_placa_t {
+    const descpiez_t *pieza = nullptr;
+    const perfil_t *miembro = nullptr;
+    bool con_espesor = false;
+    double espesor = 0;
+    uint16_t indHorm = 0;
+    uint16_t numHorm = 0, numLam = 0;
+    double lam0[6] = {};
+};
+std::vector<llamada_placa_t> s_placas;
+int s_adaptadas = 0;
+char s_datos, s_resultado;
+
+void adapta(const descpiez_t *, const perfil_t *, array_t *, int, datancl_t **datos)
+{
+    s_adaptadas++;
+    *datos = reinterpret_cast<datancl_t *>(&s_datos);
+}
+
+resancl_t *dimensiona(const descpiez_t *pieza, const perfil_t *miembro, array_t *, int, const datancl_t *,
+                      const configPlacas_t *, const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
+                      const EsfComb *esfLam, progreso_t *)
+{
+    llamada_placa_t l;
+    l.pieza = pieza;
+    l.miembro = miembro;
+    l.con_espesor = espesor != nullptr;
+    l.espesor = espesor != nullptr ? *espesor : 0;
+    l.indHorm = indHorm;
+    l.numHorm = esfHorm->numero;
+    l.numLam = esfLam->numero;
+    if (esfLam->numero > 0) std::memcpy(l.lam0, esfLam->comb[0].esf, sizeof l.lam0);
+    s_placas.push_back(l);
+    return descpiez_tipo(pieza) == DESCPIEZ_METALICA ? reinterpret_cast<resancl_t *>(&s_resultado) : nullptr;
+}
+
+void comprueba_placa(const descpiez_t *, const perfil_t *, array_t *, int, const datancl_t *, resancl_t *, uint16_t,
+                     const double *, const EsfComb *, const EsfComb *)
+{
+}
+
+// A steel start gets the plate dimensioned with its designed member, the
+// foundation under it and the base forces of both tables; a concrete one
+// gets none.  Base forces of point 0: hypothesis h stores 10 h + k + 1 and
+// enters as (-s2, s1, s0, -s5, s4, -s3); the first rolled row is 1.35 h0 +
+// 1.5 h1, so N = 1.35 x -3 + 1.5 x -13 = -23.55.
+TEST_F(CombinacionesAcero, LaPlacaDelArranqueConSuMiembroYSusFuerzas)
+{
+    const dimpilmt_placas_t placas = {adapta, dimensiona, comprueba_placa};
+    dimpilmt_registra_placas(&placas);
+    s_placas.clear();
+    s_adaptadas = 0;
+    FILE *f = esfpil_abre_fichero_esfuerzos(o.nombre);
+    ASSERT_NE(f, nullptr);
+    static miembro_prueba_t laminado{DATMATER_LAMINADO};
+    pilar_t *p = metalico(&laminado);
+    p->calc->modulo_balasto_base = 0.0;
+    tramo_result_t *r0 = obtramo_resultado(p, 0);
+    r0->tipoPil = DESCPIEZ_METALICA;
+    r0->insuficiente = FALSO;
+    r0->rm.perfil = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
+    pilar_t *h = pilar({1, 1});
+    h->calc->modulo_balasto_base = 0.0;
+    obtramo_calculo(h, 0)->numPuntosEsf = 2;
+    o.horm_forjados.indice = 3;
+
+    double espesor = 0, longitud = 0;
+    dimenpil_espesor_cimentacion(&o, p, &espesor, &longitud);
+    dimenpil_dimensiona_placa(&o, p, f, &conf_, &lam_, NULL, NULL);
+    dimenpil_dimensiona_placa(&o, h, f, &conf_, &lam_, NULL, NULL);
+    lc_fclose(f);
+    EXPECT_EQ(s_adaptadas, 2);
+    ASSERT_EQ(s_placas.size(), 2u);
+    const llamada_placa_t &a = s_placas[0];
+    EXPECT_EQ(a.pieza, p->planta[0].pieza);
+    EXPECT_EQ(a.miembro, r0->rm.perfil);
+    EXPECT_EQ(a.con_espesor, espesor >= 0.01);
+    if (a.con_espesor) {
+        EXPECT_DOUBLE_EQ(a.espesor, espesor);
+    }
+    EXPECT_EQ(a.indHorm, 3);
+    EXPECT_EQ(a.numHorm, 1);   // the concrete table of the test has one row
+    EXPECT_EQ(a.numLam, 3);
+    const double esperado[6] = {1.35 * -3 + 1.5 * -13, 1.35 * 2 + 1.5 * 12, 1.35 * 1 + 1.5 * 11,
+                                1.35 * -6 + 1.5 * -16, 1.35 * 5 + 1.5 * 15, 1.35 * -4 + 1.5 * -14};
+    for (int k = 0; k < 6; k++) EXPECT_NEAR(a.lam0[k], esperado[k], 1e-9) << k;
+    EXPECT_NEAR(a.lam0[0], -23.55, 1e-9);
+    EXPECT_EQ(p->result->res_placa_anclaje, reinterpret_cast<resancl_t *>(&s_resultado));
+    EXPECT_EQ(p->dat_placa_anclaje, reinterpret_cast<datancl_t *>(&s_datos));
+    EXPECT_EQ(s_placas[1].miembro, nullptr);   // a concrete start has no member
+    EXPECT_EQ(h->result->res_placa_anclaje, nullptr);
+    p->result->res_placa_anclaje = NULL;
+    p->dat_placa_anclaje = NULL;
+    h->dat_placa_anclaje = NULL;
+    dimpilmt_registra_placas(NULL);
+}
+
+}  // namespace
