@@ -3,7 +3,8 @@
 // table, ep2menu.h), which runs the sizing command (row 11) and the duct
 // calculation listing (row 18: ARBOL.TXT in the current folder, with flows
 // and velocities when the installation is complete); the other duct rows
-// (vertical and horizontal ducts, fans, diffusers, elbows and branches,
+// (vertical ducts, row 6, run their command; horizontal ducts, fans,
+// diffusers, elbows and branches,
 // losses, 3D surfaces) are not built and say "not available".
 #pragma once
 

@@ -1,11 +1,13 @@
 // TRABEX's column-entry mode on a duct job, driven by recorded sessions:
 // the sizing row (11) with its box accepted (fresh sections) and the duct
-// calculation listing row (18), then the mode left and the window closed.
+// calculation listing row (18); the vertical-duct row (6) placing,
+// re-fixing and deleting ducts; then the mode left and the window closed.
 // The job written by the mode and ARBOL.TXT are read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cotas.h"
 #include "entpil.h"
@@ -119,6 +121,27 @@ protected:
         return bien;
     }
 
+    // The job file's vertical ducts: their points' coordinates and fixing kinds.
+    struct Vertical {
+        double x, y;
+        int32_t fijacion;
+    };
+    std::vector<Vertical> verticales()
+    {
+        std::vector<Vertical> v;
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        if (obra_lee(&o, NULL))
+            for (uint16_t i = 0; i < o.numConductosVert; i++) {
+                Vertical c{0, 0, o.conductoVert[i].fijacion};
+                cota_xy_punto(o.conductoVert[i].punto, &o.puntos->PunBase, &c.x, &c.y);
+                v.push_back(c);
+            }
+        obra_libera(&o);
+        return v;
+    }
+
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
@@ -190,6 +213,50 @@ TEST_F(TrabexConductos, DimensionaYListaLaRedEnX11)
     ASSERT_TRUE(seccion(&ancho, &alto));
     EXPECT_GE(alto, 0.2 - 1e-9);
     EXPECT_NE(arbol().find("Q= 1000.00"), std::string::npos);
+}
+
+// The vertical-duct row: "new" chosen in its box, a duct placed on a fresh
+// point at (2, 3), a click up and to the right of the fan's duct at (0, 0)
+// (6 pixels each way, inside the snap window) re-fixes that duct instead
+// of placing another; then the row again, "delete" (the fourth option) and
+// a click near the fan's duct, which goes.
+GuionSesion verticales_nuevo_y_borra(bool borra)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0);
+    g.clic_en_planta(2.0, 3.0).clic_en_planta(0.2, 0.2);
+    if (borra) g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 3).clic_en_planta(0.05, 0.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, ConductosVerticalesNuevoAjusteYBorrado)
+{
+    struct Caso {
+        bool borra;
+        std::vector<Vertical> esperados;
+    };
+    const Caso CASOS[] = {
+        {false, {{0.0, 0.0, 1}, {2.0, 3.0, 0}}},
+        {true, {{2.0, 3.0, 0}}},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.borra);
+        escribe_obra();
+        ResultadoSesion r = corre(verticales_nuevo_y_borra(c.borra), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        const std::vector<Vertical> v = verticales();
+        ASSERT_EQ(v.size(), c.esperados.size()) << r.ficheros[MENSAJES];
+        for (size_t i = 0; i < v.size(); i++) {
+            EXPECT_NEAR(v[i].x, c.esperados[i].x, 0.02) << i;
+            EXPECT_NEAR(v[i].y, c.esperados[i].y, 0.02) << i;
+            EXPECT_EQ(v[i].fijacion, c.esperados[i].fijacion) << i;
+        }
+    }
 }
 
 }  // namespace
