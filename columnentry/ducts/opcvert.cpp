@@ -148,8 +148,9 @@ static int opcvert_nuevo(char tecla, obra_t *obra)
         return -1;
     }
     if (tecla == '2') {
-        ep_no_disponible();   // the data dialog reopened
-        return 0;
+        ep_no_disponible();   // the data dialog reopened: as if cancelled
+        libera_plantilla();
+        return 1;
     }
     if (!hay_punto(tecla)) return 0;
     double dx, dy;
@@ -218,6 +219,14 @@ static int opcvert_borra(char tecla, obra_t *obra)
     uint16_t c;
     const int r = opcvert_elige(tecla, obra, &c, NULL, NULL);
     if (r != 2) return r;
+    // the job's delete frees the floor sections but not their elements
+    conductoVert_t *d = &obra->conductoVert[c];
+    for (uint16_t t = 0; d->planta != NULL && t < d->numPlantas; t++)
+        for (int k = 0; k < 2; k++) {
+            mem_free(d->planta[t].valor[k].valor);
+            d->planta[t].valor[k].tipo = 0;
+            d->planta[t].valor[k].valor = NULL;
+        }
     obra_borra_conducto(obra, c);
     ente_dibuja_zona();
     return obra->numConductosVert == 0 ? 1 : 2;

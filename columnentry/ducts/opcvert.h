@@ -19,8 +19,13 @@
 // Not built (later pieces): the vertical-duct data dialog (new takes the
 // job's default duct, edit changes nothing) and the offset dialog of the
 // fixing (no offset applies); each says "not available" and the command
-// goes on.  The duct's own drawing is not built: the drawing zone is
-// redrawn whole after a change.
+// goes on; the end button in "new", which reopens the data dialog, takes
+// its absence as a cancel and brings the option box back.  The duct's own
+// drawing is not built: the drawing zone is redrawn whole after a change.
+//
+// Delete: the job's duct delete frees a duct's floor sections and leaves
+// their fan, diffuser, elbow or branch values allocated; the command frees
+// them first, so nothing is lost track of.
 #pragma once
 
 #include <cstdint>

@@ -218,16 +218,17 @@ TEST_F(TrabexConductos, DimensionaYListaLaRedEnX11)
 // The vertical-duct row: "new" chosen in its box, a duct placed on a fresh
 // point at (2, 3), a click up and to the right of the fan's duct at (0, 0)
 // (6 pixels each way, inside the snap window) re-fixes that duct instead
-// of placing another; then the row again, "delete" (the fourth option) and
-// a click near the fan's duct, which goes.
+// of placing another; then the end button (back to the box, the data
+// dialog being absent), "delete" (the fourth option) and a click near the
+// fan's duct, which goes.
 GuionSesion verticales_nuevo_y_borra(bool borra)
 {
     GuionSesion g;
-    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0);
     g.clic_en_planta(2.0, 3.0).clic_en_planta(0.2, 0.2);
-    if (borra) g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 3).clic_en_planta(0.05, 0.0);
+    if (borra) g.clic(100, 100, '2').clic_item(-1, 3).clic_en_planta(0.05, 0.0);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
@@ -250,7 +251,9 @@ TEST_F(TrabexConductos, ConductosVerticalesNuevoAjusteYBorrado)
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
         const std::vector<Vertical> v = verticales();
-        ASSERT_EQ(v.size(), c.esperados.size()) << r.ficheros[MENSAJES];
+        std::string hay;
+        for (const Vertical &d : v) hay += std::to_string(d.x) + "," + std::to_string(d.y) + ":" + std::to_string(d.fijacion) + " ";
+        ASSERT_EQ(v.size(), c.esperados.size()) << hay << r.ficheros[MENSAJES];
         for (size_t i = 0; i < v.size(); i++) {
             EXPECT_NEAR(v[i].x, c.esperados[i].x, 0.02) << i;
             EXPECT_NEAR(v[i].y, c.esperados[i].y, 0.02) << i;
