@@ -5,6 +5,7 @@
 #include "dimens.h"
 #include "ep2menu.h"
 #include "obra.h"
+#include "opchorz.h"
 #include "opcvert.h"
 
 // The listing row: the installation built (a refused one has said so),
@@ -22,6 +23,7 @@ static void listado(obra_t *obra)
 int cond_opcion_conductos(int fila, char tecla, obra_t *obra)
 {
     if (fila == 6) return opcvert_opcion(tecla, obra);
+    if (fila == 7) return opchorz_opcion(tecla, obra);
     if (tecla == (char)255) return -1;   // cancelled before it started
     switch (fila) {
     case 11: dimens_opcion(obra); break;

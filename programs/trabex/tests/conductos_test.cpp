@@ -142,6 +142,30 @@ protected:
         return v;
     }
 
+    // The group's horizontal ducts as the job file holds them: their ends'
+    // coordinates and widths.
+    struct Horizontal {
+        double ax, ay, bx, by, ancho;
+    };
+    std::vector<Horizontal> horizontales()
+    {
+        std::vector<Horizontal> v;
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        if (obra_lee(&o, NULL) && o.puntos->numAsoc > 1)
+            for (uint16_t k = 0; k < o.puntos->SegAsoc[1].numero; k++) {
+                const cota_segmento_t &s = o.puntos->SegAsoc[1].lista[k];
+                Horizontal h{};
+                cota_xy_punto_asoc(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
+                cota_xy_punto_asoc(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
+                if (s.datos != NULL) h.ancho = ((const cond_seccion_horz_t *)s.datos)->dim[0];
+                v.push_back(h);
+            }
+        obra_libera(&o);
+        return v;
+    }
+
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
@@ -259,6 +283,42 @@ TEST_F(TrabexConductos, ConductosVerticalesNuevoAjusteYBorrado)
             EXPECT_NEAR(v[i].y, c.esperados[i].y, 0.02) << i;
             EXPECT_EQ(v[i].fijacion, c.esperados[i].fijacion) << i;
         }
+    }
+}
+
+// The horizontal-duct row: the group chosen in its dialog, "new" in the
+// box, a duct from the fan's point (0, 0) to a fresh point at (0, 3); with
+// borra, the end button back to the box, "delete" (the third option) and a
+// click beside the first duct, which goes.
+GuionSesion horizontales_nuevo_y_borra(bool borra)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 0).clic_en_planta(0.0, 0.0).clic_en_planta(0.0, 3.0);
+    if (borra) g.clic(100, 100, '2').clic_item(-1, 2).clic_en_planta(2.0, 0.1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, ConductosHorizontalesNuevoYBorrado)
+{
+    for (bool borra : {false, true}) {
+        SCOPED_TRACE(borra);
+        escribe_obra();
+        ResultadoSesion r = corre(horizontales_nuevo_y_borra(borra), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        const std::vector<Horizontal> v = horizontales();
+        ASSERT_EQ(v.size(), borra ? 1u : 2u) << r.ficheros[MENSAJES];
+        const Horizontal &n = v.back();   // the new duct, the default section
+        EXPECT_NEAR(n.ax, 0.0, 0.02);
+        EXPECT_NEAR(n.ay, 0.0, 0.02);
+        EXPECT_NEAR(n.bx, 0.0, 0.02);
+        EXPECT_NEAR(n.by, 3.0, 0.02);
+        EXPECT_DOUBLE_EQ(n.ancho, 0.1);
     }
 }
 
