@@ -3,8 +3,8 @@
 // table, ep2menu.h), which runs the sizing command (row 11) and the duct
 // calculation listing (row 18: ARBOL.TXT in the current folder, with flows
 // and velocities when the installation is complete); the other duct rows
-// (vertical ducts, row 6, and horizontal ducts, row 7, run their commands;
-// fans, diffusers, elbows and branches, losses, 3D surfaces) are not built
+// (vertical ducts, row 6, horizontal ducts, row 7, and fans, row 8, run
+// their commands; diffusers, elbows and branches, losses, 3D surfaces) are not built
 // and say "not available".
 #pragma once
 

@@ -166,6 +166,23 @@ protected:
         return v;
     }
 
+    // The fan's duct's foot as the job file holds it: its element's kind
+    // (0 none, 1 a fan) and the fan's flow.
+    bool ventilador(int32_t *tipo, double *caudal)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool bien = obra_lee(&o, NULL) && o.numConductosVert == 1 && o.conductoVert[0].numPlantas > 0;
+        if (bien) {
+            *tipo = o.conductoVert[0].planta[0].valor[0].tipo;
+            const valor_tipado_t *v = (const valor_tipado_t *)o.conductoVert[0].planta[0].valor[0].valor;
+            *caudal = v != NULL ? v->real[0] : 0.0;
+        }
+        obra_libera(&o);
+        return bien;
+    }
+
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
@@ -319,6 +336,42 @@ TEST_F(TrabexConductos, ConductosHorizontalesNuevoYBorrado)
         EXPECT_NEAR(n.bx, 0.0, 0.02);
         EXPECT_NEAR(n.by, 3.0, 0.02);
         EXPECT_DOUBLE_EQ(n.ancho, 0.1);
+    }
+}
+
+// The fan row: "delete" (the third option) and a click at the fan's node
+// at the duct's foot; with pon, the box that comes back (no fan left),
+// "new" and a click there again: the default fan goes in.
+GuionSesion ventilador_borra_y_pon(bool pon)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(8, 731).clic_item(-1, 2).clic_en_planta(0.0, 0.0);
+    if (pon) g.clic_item(-1, 0).clic_en_planta(0.0, 0.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, VentiladorBorradoYPuesto)
+{
+    struct Caso {
+        bool pon;
+        int32_t tipo;
+        double caudal;
+    } const CASOS[] = {{false, 0, 0.0}, {true, 1, 100.0}};
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.pon);
+        escribe_obra();
+        ResultadoSesion r = corre(ventilador_borra_y_pon(c.pon), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        int32_t tipo = -1;
+        double caudal = -1;
+        ASSERT_TRUE(ventilador(&tipo, &caudal));
+        EXPECT_EQ(tipo, c.tipo) << r.ficheros[MENSAJES];
+        EXPECT_DOUBLE_EQ(caudal, c.caudal);
     }
 }
 
