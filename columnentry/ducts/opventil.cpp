@@ -29,15 +29,6 @@ static void libera(void)
     s_hayInst = FALSO;
 }
 
-// The oblique view's projection of a node.
-static void proyecta(cond_nudo_t nudo, const obra_t *obra, double *u, double *v)
-{
-    double x, y, z;
-    arbobra_posicion_nudo(nudo, obra, &x, &y, &z);
-    *u = x + y;
-    *v = z + y / 2.0;
-}
-
 static BOOL hay_punto(char tecla) { return tecla == '1' && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO; }
 
 // Puts (or with quitar takes away) the fan at the node on every level of
@@ -76,7 +67,7 @@ static BOOL opventil_elige(obra_t *obra, cond_nudo_t *nudo)
     double d2 = DBL_MAX;
     BOOL hay = FALSO;
     for (uint16_t i = 0; i < s_inst.numArboles; i++)
-        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_VENTILADOR, p.x, p.y, s_inst.arbol[i], obra, proyecta, &d2, nudo,
+        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_VENTILADOR, p.x, p.y, s_inst.arbol[i], obra, arbobra_proyecta_oblicua, &d2, nudo,
                                      CIERTO))
             hay = CIERTO;
     return hay;
@@ -112,8 +103,8 @@ static int opventil_nuevo(char tecla, obra_t *obra)
     for (uint16_t i = 0; i < s_inst.numArboles; i++) {
         cond_arbol_t *a = s_inst.arbol[i];
         if (a->rama.seccion.elem_origen.tipo == ELEM_VENTILADOR) continue;
-        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, proyecta, &d2, &nudo, CIERTO)) hay = CIERTO;
-        if (arbobra_hoja_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, proyecta, &d2, &nudo, CIERTO)) hay = CIERTO;
+        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, CIERTO)) hay = CIERTO;
+        if (arbobra_hoja_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, CIERTO)) hay = CIERTO;
     }
     if (!hay) return 0;
     opventil_aplica_en_grupo(FALSO, &s_ventilador, nudo, obra);

@@ -183,6 +183,27 @@ protected:
         return bien;
     }
 
+    // The horizontal duct's end element as the job file holds it: its kind
+    // (0 none, 2 a diffuser) and its flow.
+    bool difusor(int32_t *tipo, double *caudal)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool bien = obra_lee(&o, NULL) && o.puntos->numAsoc > 1 && o.puntos->SegAsoc[1].numero == 1;
+        if (bien) {
+            const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[0].datos;
+            bien = h != NULL;
+            if (bien) {
+                *tipo = h->valor[1].tipo;
+                const valor_tipado_t *v = (const valor_tipado_t *)h->valor[1].valor;
+                *caudal = v != NULL ? v->real[0] : 0.0;
+            }
+        }
+        obra_libera(&o);
+        return bien;
+    }
+
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
@@ -373,6 +394,65 @@ TEST_F(TrabexConductos, VentiladorBorradoYPuesto)
         EXPECT_EQ(tipo, c.tipo) << r.ficheros[MENSAJES];
         EXPECT_DOUBLE_EQ(caudal, c.caudal);
     }
+}
+
+// The diffuser row: "delete" (the third option) and a click at the
+// diffuser's node at the far end of the horizontal duct, drawn at (4, 3) in
+// the 3D view; with pon, the box that comes back (no diffuser left), "new"
+// and a click there again: the default diffuser goes in.
+GuionSesion difusor_borra_y_pon(bool pon)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(9, 732).clic_item(-1, 2).clic_en_planta(4.0, 3.0);
+    if (pon) g.clic_item(-1, 0).clic_en_planta(4.0, 3.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, DifusorBorradoYPuesto)
+{
+    struct Caso {
+        bool pon;
+        int32_t tipo;
+        double caudal;
+    } const CASOS[] = {{false, 0, 0.0}, {true, 2, 1.0}};
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.pon);
+        escribe_obra();
+        ResultadoSesion r = corre(difusor_borra_y_pon(c.pon), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        int32_t tipo = -1;
+        double caudal = -1;
+        ASSERT_TRUE(difusor(&tipo, &caudal));
+        EXPECT_EQ(tipo, c.tipo) << r.ficheros[MENSAJES];
+        EXPECT_DOUBLE_EQ(caudal, c.caudal);
+    }
+}
+
+// The elbows-and-branches row on the job: its installation computed, the
+// junction at the duct's turn offered, a pick that says the fitting's
+// dialog is not there; the job's ducts unchanged.
+TEST_F(TrabexConductos, CodosYDerivaciones)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(0.0, 3.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    int32_t tipo = -1;
+    double caudal = -1;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_DOUBLE_EQ(caudal, 1000.0);
 }
 
 }  // namespace
