@@ -11,7 +11,9 @@
 #include "ep2menu.h"
 #include "escalas.h"
 #include "obracond.h"
+#include "lsdibujo.h"
 #include "obrapunt.h"
+#include "odib.h"
 #include "sonido.h"
 #include "obra.h"
 #include "veassert.h"
@@ -258,6 +260,10 @@ int opcvert_opcion(char tecla, obra_t *obra)
 {
     if (s_activa < 0) {
         if (tecla == (char)255) return -1;
+        if (odib_vista() != 0) {   // the plan of the whole job
+            odib_quita_vista();
+            ls_ventana_total();
+        }
         s_activa = opcvert_menu(obra);
         if (s_activa <= 0) {
             s_activa = -1;
