@@ -481,4 +481,30 @@ TEST_F(TrabexConductos, PerdidasAlDifusor)
     EXPECT_DOUBLE_EQ(caudal, 1000.0);
 }
 
+// The duct rows' sessions under X11: a vertical duct placed and the fan's
+// deleted, a horizontal duct entered, the diffuser put back.
+TEST_F(TrabexConductos, FilasDeConductosEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    ResultadoSesion r = corre(verticales_nuevo_y_borra(true), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NEAR(v[0].x, 2.0, 0.02);
+    escribe_obra();
+    r = corre(horizontales_nuevo_y_borra(false), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(horizontales().size(), 2u);
+    escribe_obra();
+    r = corre(difusor_borra_y_pon(true), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    int32_t tipo = -1;
+    double caudal = -1;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_DOUBLE_EQ(caudal, 1.0);
+}
+
 }  // namespace
