@@ -6,6 +6,7 @@
 
 #include "arbobra.h"
 #include "condarb.h"
+#include "dgventil.h"
 #include "dlginfo.h"
 #include "entestad.h"
 #include "ep2menu.h"
@@ -85,14 +86,18 @@ static int opventil_nuevo(char tecla, obra_t *obra)
         obra_ventilador_defecto(&v);
         s_ventilador.modo = (int16_t)v.valor;
         s_ventilador.caudal = v.caudal;
-        ep_no_disponible();   // the fan dialog: the default fan is placed
+        if (!dgventil_dialogo(&s_ventilador)) return 1;
         s_pedirPlantilla = FALSO;
         return 0;
     }
-    if (tecla == (char)255 || tecla == '2') {
-        if (tecla == '2') ep_no_disponible();   // the fan dialog reopened: as if cancelled
+    if (tecla == '2') {
+        if (dgventil_dialogo(&s_ventilador)) return 0;
         s_pedirPlantilla = CIERTO;
-        return tecla == '2' ? 1 : -1;
+        return 1;
+    }
+    if (tecla == (char)255) {
+        s_pedirPlantilla = CIERTO;
+        return -1;
     }
     if (!hay_punto(tecla)) return 0;
     const punto_t p = ente_punto_pulsacion();
@@ -119,8 +124,15 @@ static int opventil_edita(char tecla, obra_t *obra)
     if (tecla == '2') return 1;
     cond_nudo_t nudo;
     if (!hay_punto(tecla) || !opventil_elige(obra, &nudo)) return 0;
-    ep_no_disponible();   // the fan dialog
-    return 0;
+    cond_arbol_t *a = cond_busca_arbol_nudo(nudo, &s_inst, NULL);
+    ASERTO_TEXTO(a != NULL, "arbol != NULL");
+    if (a == NULL) return 0;
+    a = cond_raiz(a);
+    ASERTO_TEXTO(a->rama.seccion.elem_origen.tipo == ELEM_VENTILADOR, "rama->seccion.elem_origen.tipo == ELEM_VENTILADOR");
+    cond_dat_ventilador_t v = a->rama.seccion.elem_origen.datos.ventilador;
+    if (!dgventil_dialogo(&v)) return 0;
+    opventil_aplica_en_grupo(FALSO, &v, nudo, obra);
+    return 2;
 }
 
 static int opventil_borra(char tecla, obra_t *obra)

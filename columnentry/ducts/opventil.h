@@ -16,9 +16,10 @@
 // level of the picked node's group and written back to the job's section
 // record (arbobra_graba_elemento).
 //
-// Not built (later pieces): the fan dialog (a new fan takes the default
-// data, edit changes nothing) and the fan's symbol in the view: the
-// drawing zone is redrawn whole after a change.
+// New and edit open the fan dialog (dgventil.h).
+//
+// Not built (a later piece): the fan's symbol in the view: the drawing
+// zone is redrawn whole after a change.
 #pragma once
 
 struct obra_t;

@@ -168,7 +168,7 @@ protected:
 
     // The fan's duct's foot as the job file holds it: its element's kind
     // (0 none, 1 a fan) and the fan's flow.
-    bool ventilador(int32_t *tipo, double *caudal)
+    bool ventilador(int32_t *tipo, double *caudal, int *modo = nullptr)
     {
         obra_t o;
         obra_crea(&o, FALSO, CIERTO);
@@ -178,6 +178,7 @@ protected:
             *tipo = o.conductoVert[0].planta[0].valor[0].tipo;
             const valor_tipado_t *v = (const valor_tipado_t *)o.conductoVert[0].planta[0].valor[0].valor;
             *caudal = v != NULL ? v->real[0] : 0.0;
+            if (modo != nullptr) *modo = v != NULL ? v->entero[0] : -1;
         }
         obra_libera(&o);
         return bien;
@@ -362,14 +363,15 @@ TEST_F(TrabexConductos, ConductosHorizontalesNuevoYBorrado)
 
 // The fan row: "delete" (the third option) and a click at the fan's node
 // at the duct's foot; with pon, the box that comes back (no fan left),
-// "new" and a click there again: the default fan goes in.
+// "new", the fan dialog with its second mode chosen and accepted, and a
+// click there again: the fan goes in with the default flow and mode 0.
 GuionSesion ventilador_borra_y_pon(bool pon)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(8, 731).clic_item(-1, 2).clic_en_planta(0.0, 0.0);
-    if (pon) g.clic_item(-1, 0).clic_en_planta(0.0, 0.0);
+    if (pon) g.clic_item(-1, 0).clic_item(4121, 3).clic_aceptar(4121).clic_en_planta(0.0, 0.0);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
@@ -381,7 +383,8 @@ TEST_F(TrabexConductos, VentiladorBorradoYPuesto)
         bool pon;
         int32_t tipo;
         double caudal;
-    } const CASOS[] = {{false, 0, 0.0}, {true, 1, 100.0}};
+        int modo;
+    } const CASOS[] = {{false, 0, 0.0, -1}, {true, 1, 100.0, 0}};
     for (const Caso &c : CASOS) {
         SCOPED_TRACE(c.pon);
         escribe_obra();
@@ -390,9 +393,11 @@ TEST_F(TrabexConductos, VentiladorBorradoYPuesto)
         EXPECT_EQ(r.ficheros[ERRORES], "");
         int32_t tipo = -1;
         double caudal = -1;
-        ASSERT_TRUE(ventilador(&tipo, &caudal));
+        int modo = -1;
+        ASSERT_TRUE(ventilador(&tipo, &caudal, &modo));
         EXPECT_EQ(tipo, c.tipo) << r.ficheros[MENSAJES];
         EXPECT_DOUBLE_EQ(caudal, c.caudal);
+        EXPECT_EQ(modo, c.modo);
     }
 }
 
