@@ -6,6 +6,7 @@
 
 #include "arbobra.h"
 #include "condarb.h"
+#include "dgdifus.h"
 #include "dlginfo.h"
 #include "entestad.h"
 #include "ep2menu.h"
@@ -89,14 +90,18 @@ static int opdifus_nuevo(char tecla, obra_t *obra)
         obra_datos_ventilador_defecto(&d);
         s_difusor = cond_dat_difusor_t{};
         s_difusor.caudal = d.valor;
-        ep_no_disponible();   // the diffuser dialog: the default diffuser is placed
+        if (!dgdifus_dialogo(&s_difusor)) return 1;
         s_pedirPlantilla = FALSO;
         return 0;
     }
-    if (tecla == (char)255 || tecla == '2') {
-        if (tecla == '2') ep_no_disponible();   // the dialog reopened: as if cancelled
+    if (tecla == '2') {
+        if (dgdifus_dialogo(&s_difusor)) return 0;
         s_pedirPlantilla = CIERTO;
-        return tecla == '2' ? 1 : -1;
+        return 1;
+    }
+    if (tecla == (char)255) {
+        s_pedirPlantilla = CIERTO;
+        return -1;
     }
     cond_nudo_t nudo{};
     if (!hay_punto(tecla) || !elige_extremo(obra, ELEM_NINGUNO, CIERTO, &nudo)) return 0;
@@ -113,8 +118,15 @@ static int opdifus_edita_o_borra(char tecla, obra_t *obra, BOOL borra)
     cond_nudo_t nudo{};
     if (!hay_punto(tecla) || !elige_extremo(obra, ELEM_DIFUSOR, FALSO, &nudo)) return 0;
     if (!borra) {
-        ep_no_disponible();   // the diffuser dialog
-        return 0;
+        cond_arbol_t *a = cond_busca_arbol_nudo(nudo, &s_inst, NULL);
+        if (a != NULL) a = cond_busca_rama_nudo(nudo, cond_raiz(a));
+        ASERTO_TEXTO(a != NULL, "arbol != NULL");
+        if (a == NULL) return 0;
+        const BOOL origen = a->padre == NULL && cond_mismo_nudo(nudo, a->rama.inic);
+        cond_dat_difusor_t v = origen ? a->rama.seccion.elem_origen.datos.difusor : a->rama.seccion.elem_extremo.datos.difusor;
+        if (!dgdifus_dialogo(&v)) return 0;
+        opdifus_aplica_en_grupo(FALSO, &v, nudo, obra);
+        return 2;
     }
     opdifus_aplica_en_grupo(CIERTO, NULL, nudo, obra);
     return cond_hay_difusores(&s_inst) ? 2 : 1;

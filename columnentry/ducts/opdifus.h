@@ -19,10 +19,11 @@
 // as the installation says) and says "#423#" when no branch ends in an
 // elbow or a branch fitting.
 //
-// Not built (later pieces): the diffuser, elbow and branch dialogs (a new
-// diffuser takes the default data; editing picks and says "not
-// available") and the symbols in the view: the drawing zone is redrawn
-// whole after a change.
+// New and edit open the diffuser dialog (dgdifus.h).
+//
+// Not built: the elbow and branch dialogs (a pick in the elements command
+// says "not available") and the symbols in the view: the drawing zone is
+// redrawn whole after a change.
 #pragma once
 
 struct obra_t;

@@ -403,15 +403,16 @@ TEST_F(TrabexConductos, VentiladorBorradoYPuesto)
 
 // The diffuser row: "delete" (the third option) and a click at the
 // diffuser's node at the far end of the horizontal duct, drawn at (4, 3) in
-// the 3D view; with pon, the box that comes back (no diffuser left), "new"
-// and a click there again: the default diffuser goes in.
+// the 3D view; with pon, the box that comes back (no diffuser left), "new",
+// the diffuser dialog accepted and a click there again: the default
+// diffuser goes in.
 GuionSesion difusor_borra_y_pon(bool pon)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(9, 732).clic_item(-1, 2).clic_en_planta(4.0, 3.0);
-    if (pon) g.clic_item(-1, 0).clic_en_planta(4.0, 3.0);
+    if (pon) g.clic_item(-1, 0).clic_aceptar(4122).clic_en_planta(4.0, 3.0);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
