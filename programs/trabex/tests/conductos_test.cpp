@@ -513,4 +513,25 @@ TEST_F(TrabexConductos, FilasDeConductosEnX11)
     EXPECT_DOUBLE_EQ(caudal, 1.0);
 }
 
+// The diffuser row's edit (its second option): the diffuser picked at
+// (4, 3), its flow typed in the dialog and accepted, written to the job.
+TEST_F(TrabexConductos, DifusorEditado)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(9, 732).clic_item(-1, 1).clic_en_planta(4.0, 3.0);
+    g.teclas_item(4122, 3, "500").clic_aceptar(4122);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    int32_t tipo = -1;
+    double caudal = -1;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_DOUBLE_EQ(caudal, 500.0);
+}
+
 }  // namespace
