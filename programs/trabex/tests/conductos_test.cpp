@@ -325,6 +325,27 @@ TEST_F(TrabexConductos, ConductosVerticalesNuevoAjusteYBorrado)
     }
 }
 
+// The vertical-duct row's move (its third option): the fan's duct picked
+// near its point, then a click at a fresh point at (5, 4): the duct stands
+// there, centred on it (the click is the point itself).
+TEST_F(TrabexConductos, ConductoVerticalMovido)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 2).clic_en_planta(0.05, 0.05).clic_en_planta(5.0, 4.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NEAR(v[0].x, 5.0, 0.02);
+    EXPECT_NEAR(v[0].y, 4.0, 0.02);
+    EXPECT_EQ(v[0].fijacion, 0);
+}
+
 // The horizontal-duct row: the group chosen in its dialog, "new" in the
 // box, a duct from the fan's point (0, 0) to a fresh point at (0, 3); with
 // borra, the end button back to the box, "delete" (the third option) and a
