@@ -718,3 +718,11 @@ void arbobra_escribe_arbol_txt(const obra_t *obra, const cond_instalacion_t *ins
     arbobra_escribe_arbol(obra, inst, con_datos, f);
     lc_fclose(f);
 }
+
+void arbobra_proyecta_oblicua(cond_nudo_t nudo, const obra_t *obra, double *u, double *v)
+{
+    double x, y, z;
+    arbobra_posicion_nudo(nudo, obra, &x, &y, &z);
+    *u = x + y;
+    *v = z + y / 2.0;
+}

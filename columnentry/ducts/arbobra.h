@@ -64,6 +64,8 @@ uint16_t arbobra_asoc_de_nivel(const struct obra_t *obra, uint16_t nivel);
 // compared by squared screen distance; only a strictly nearer one replaces
 // *nudo_cercano and *dist2.
 typedef void (*arbobra_proyecta_t)(cond_nudo_t nudo, const struct obra_t *obra, double *u, double *v);
+// The 3D view's projection of a node: (x + y, z + y/2).
+void arbobra_proyecta_oblicua(cond_nudo_t nudo, const struct obra_t *obra, double *u, double *v);
 BOOL arbobra_raiz_mas_cercana(BOOL filtrar, uint32_t tipo, double px, double py, cond_arbol_t *arbol,
                               const struct obra_t *obra, arbobra_proyecta_t proyecta, double *dist2,
                               cond_nudo_t *nudo_cercano, BOOL comprobar_repetidos);

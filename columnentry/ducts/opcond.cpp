@@ -5,6 +5,11 @@
 #include "dimens.h"
 #include "ep2menu.h"
 #include "obra.h"
+#include "opchorz.h"
+#include "opcvert.h"
+#include "opdifus.h"
+#include "opventil.h"
+#include "perdidas.h"
 
 // The listing row: the installation built (a refused one has said so),
 // calculated when complete, listed and freed.
@@ -20,6 +25,12 @@ static void listado(obra_t *obra)
 
 int cond_opcion_conductos(int fila, char tecla, obra_t *obra)
 {
+    if (fila == 6) return opcvert_opcion(tecla, obra);
+    if (fila == 7) return opchorz_opcion(tecla, obra);
+    if (fila == 8) return opventil_opcion(tecla, obra);
+    if (fila == 9) return opdifus_opcion(tecla, obra);
+    if (fila == 10) return opdifus_opcion_elementos(tecla, obra);
+    if (fila == 12) return perdidas_opcion(tecla, obra);
     if (tecla == (char)255) return -1;   // cancelled before it started
     switch (fila) {
     case 11: dimens_opcion(obra); break;

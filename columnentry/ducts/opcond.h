@@ -3,8 +3,10 @@
 // table, ep2menu.h), which runs the sizing command (row 11) and the duct
 // calculation listing (row 18: ARBOL.TXT in the current folder, with flows
 // and velocities when the installation is complete); the other duct rows
-// (vertical and horizontal ducts, fans, diffusers, elbows and branches,
-// losses, 3D surfaces) are not built and say "not available".
+// (vertical ducts, row 6, horizontal ducts, row 7, fans, row 8,
+// diffusers, row 9, elbows and branches, row 10, losses along a path, row
+// 12, run their commands; the 3D surfaces, row 19, need the 3D viewer, not
+// built, and say "not available").
 #pragma once
 
 struct obra_t;

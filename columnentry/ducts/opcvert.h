@@ -1,13 +1,45 @@
-// opcvert.h - the vertical ducts of the job: what the duct commands share
-// about the horizontal ducts that meet a duct's point.
+// opcvert.h - the vertical-duct command of the column-entry mode: new,
+// edit, move, delete and re-fix the job's vertical ducts in the plan view,
+// and what the duct commands share about the horizontal ducts that meet a
+// duct's point.
 //
-// Not built: the vertical-duct command itself (new, edit, move, delete and
-// fixing in the plan view).
+// opcvert_opcion is an option function: called once per event with its
+// key code ('1' a point, '2' the end button, '4' ignored, 255 the cancel
+// the environment gives when it aborts the option).  The active
+// sub-operation, the new-duct template, the duct being moved and the
+// fixing choice live for the whole run.  The option box: "#417#" with
+// "#412#" (new), "#399#" (edit), "#414#" (move), "#400#" (delete), "#401#"
+// (fixing); only the first while the job has no vertical duct.
+//
+// Fixing kind from a click offset (dx, dy) and the duct's turn a:
+// u = dx cos a + dy sin a, v = -dx sin a + dy cos a, t = 5 pixels in
+// metres; v > t: 1 (u > t), 2 (u <= -t), else 5; v <= -t: 3, 4, else 7;
+// otherwise 8, 6, else 0.
+//
+// Not built (later pieces): the vertical-duct data dialog (new takes the
+// job's default duct, edit changes nothing) and the offset dialog of the
+// fixing (no offset applies); each says "not available" and the command
+// goes on; the end button in "new", which reopens the data dialog, takes
+// its absence as a cancel and brings the option box back.  The duct's own
+// drawing is not built: the drawing zone is redrawn whole after a change.
+//
+// Delete: the job's duct delete frees a duct's floor sections and leaves
+// their fan, diffuser, elbow or branch values allocated; the command frees
+// them first, so nothing is lost track of.
 #pragma once
 
 #include <cstdint>
 
 struct obra_t;
+
+// The option function: 0 go on, -1 the command has ended.
+int opcvert_opcion(char tecla, struct obra_t *obra);
+// The fixing kind 0..8 of a click offset (dx, dy) for a duct turned by
+// giro, t the tolerance in metres.
+int32_t opcvert_tipo_ajuste(double dx, double dy, double giro, double t);
+// The duct whose section centre at its first floor is nearest (x, y),
+// the lower index on a tie; -1 without ducts.
+int opcvert_mas_proximo(const struct obra_t *obra, double x, double y);
 
 // For every horizontal duct of the group's set starting at the point, its
 // origin element is cleared; otherwise, for one ending there, its end

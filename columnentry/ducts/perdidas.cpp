@@ -1,9 +1,18 @@
 // perdidas.cpp - pressure losses along a duct path (perdidas.h).
 #include "perdidas.h"
 
+#include <cfloat>
 #include <vector>
 
+#include "arbobra.h"
+#include "entestad.h"
+#include "ep2menu.h"
+#include "odib.h"
+#include "sonido.h"
+#include "veassert.h"
 #include "velkspy.h"
+
+#define MODULO_FUENTE "perdidas.cpp (ENTPIL2)"
 
 uint16_t perdidas_camino(cond_nudo_t nudo, cond_instalacion_t *inst, cond_datos_tramo_t **tramos)
 {
@@ -34,4 +43,56 @@ void perdidas_acumula(uint16_t n, const cond_datos_tramo_t *t, double *longitude
         pe[i] = pt[i] + t[i].recuperacion;
         previa = pe[i];
     }
+}
+
+/* ---------------------------------------------------------------- the command */
+
+static BOOL s_construir = CIERTO;
+static cond_instalacion_t s_inst;
+
+static void termina(void)
+{
+    if (!s_construir) cond_libera_instalacion(&s_inst);
+    s_construir = CIERTO;
+}
+
+int perdidas_opcion(char tecla, obra_t *obra)
+{
+    if (s_construir) {
+        if (tecla == (char)255) return -1;
+        if (!arbobra_instalacion_calculada(obra, &s_inst)) return -1;
+        odib_vista_3d(obra, odib_vista() == 0 ? 0 : odib_grupo_vista());
+        ente_dibuja_zona();
+        s_construir = FALSO;
+        return 0;
+    }
+    if (tecla == (char)255 || tecla == '2') {
+        termina();
+        return -1;
+    }
+    if (tecla != '1' || ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return 0;
+    const punto_t p = ente_punto_pulsacion();
+    sonido_pitido(SONIDO_DEFECTO);
+    double d2 = DBL_MAX;
+    cond_nudo_t nudo{};
+    BOOL hay = FALSO;
+    for (uint16_t i = 0; i < s_inst.numArboles; i++) {
+        cond_arbol_t *a = s_inst.arbol[i];
+        if (arbobra_raiz_mas_cercana(FALSO, 0, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, FALSO))
+            hay = CIERTO;
+        if (arbobra_hoja_mas_cercana(FALSO, 0, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, FALSO))
+            hay = CIERTO;
+    }
+    ASERTO(hay);
+    if (!hay) return 0;
+    cond_datos_tramo_t *tramos = NULL;
+    const uint16_t n = perdidas_camino(nudo, &s_inst, &tramos);
+    ASERTO_TEXTO(n > 0, "ntramos > 0");
+    if (n > 0) {
+        std::vector<double> l(n), v(n), po(n), pt(n), pe(n);
+        perdidas_acumula(n, tramos, l.data(), v.data(), po.data(), pt.data(), pe.data());
+        ep_no_disponible();   // the graphs' dialog
+    }
+    mem_free(tramos);
+    return 0;
 }

@@ -9,13 +9,26 @@
 // first) + its perdida_singular; perdidas_tramo = perdidas_origen + its
 // perdida_rozamiento; perdidas_extremo = perdidas_tramo + its recuperacion.
 //
-// Not built: the pressure-losses command with its pick in the 3D view and
-// the graphs' dialog (4701).
+// The command (perdidas_opcion, an option function called once per event:
+// '1' a point, '2' the end button, 255 the environment's cancel) builds
+// and computes the installation at its start (#215#, #216# as the
+// installation says; the command ends), shows the 3D view up to the
+// view's group, and for each pick of the nearest root origin or leaf end
+// (screen distance of the projected nodes) builds the path and its
+// losses.  The end button or a cancel frees the installation and ends.
+//
+// Not built: the graphs' dialog (4701): a pick says "not available" in its
+// place and the command waits for the next pick.
 #pragma once
 
 #include <cstdint>
 
 #include "condarb.h"
+
+struct obra_t;
+
+// The option function: 0 go on, -1 the command has ended.
+int perdidas_opcion(char tecla, struct obra_t *obra);
 
 // The computed data of the path's sections (a new array, mem_free), or 0
 // and NULL when no tree holds the node.

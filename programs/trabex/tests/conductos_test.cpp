@@ -1,11 +1,13 @@
 // TRABEX's column-entry mode on a duct job, driven by recorded sessions:
 // the sizing row (11) with its box accepted (fresh sections) and the duct
-// calculation listing row (18), then the mode left and the window closed.
+// calculation listing row (18); the vertical-duct row (6) placing,
+// re-fixing and deleting ducts; then the mode left and the window closed.
 // The job written by the mode and ARBOL.TXT are read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cotas.h"
 #include "entpil.h"
@@ -119,6 +121,90 @@ protected:
         return bien;
     }
 
+    // The job file's vertical ducts: their points' coordinates and fixing kinds.
+    struct Vertical {
+        double x, y;
+        int32_t fijacion;
+    };
+    std::vector<Vertical> verticales()
+    {
+        std::vector<Vertical> v;
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        if (obra_lee(&o, NULL))
+            for (uint16_t i = 0; i < o.numConductosVert; i++) {
+                Vertical c{0, 0, o.conductoVert[i].fijacion};
+                cota_xy_punto(o.conductoVert[i].punto, &o.puntos->PunBase, &c.x, &c.y);
+                v.push_back(c);
+            }
+        obra_libera(&o);
+        return v;
+    }
+
+    // The group's horizontal ducts as the job file holds them: their ends'
+    // coordinates and widths.
+    struct Horizontal {
+        double ax, ay, bx, by, ancho;
+    };
+    std::vector<Horizontal> horizontales()
+    {
+        std::vector<Horizontal> v;
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        if (obra_lee(&o, NULL) && o.puntos->numAsoc > 1)
+            for (uint16_t k = 0; k < o.puntos->SegAsoc[1].numero; k++) {
+                const cota_segmento_t &s = o.puntos->SegAsoc[1].lista[k];
+                Horizontal h{};
+                cota_xy_punto_asoc(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
+                cota_xy_punto_asoc(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
+                if (s.datos != NULL) h.ancho = ((const cond_seccion_horz_t *)s.datos)->dim[0];
+                v.push_back(h);
+            }
+        obra_libera(&o);
+        return v;
+    }
+
+    // The fan's duct's foot as the job file holds it: its element's kind
+    // (0 none, 1 a fan) and the fan's flow.
+    bool ventilador(int32_t *tipo, double *caudal, int *modo = nullptr)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool bien = obra_lee(&o, NULL) && o.numConductosVert == 1 && o.conductoVert[0].numPlantas > 0;
+        if (bien) {
+            *tipo = o.conductoVert[0].planta[0].valor[0].tipo;
+            const valor_tipado_t *v = (const valor_tipado_t *)o.conductoVert[0].planta[0].valor[0].valor;
+            *caudal = v != NULL ? v->real[0] : 0.0;
+            if (modo != nullptr) *modo = v != NULL ? v->entero[0] : -1;
+        }
+        obra_libera(&o);
+        return bien;
+    }
+
+    // The horizontal duct's end element as the job file holds it: its kind
+    // (0 none, 2 a diffuser) and its flow.
+    bool difusor(int32_t *tipo, double *caudal)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool bien = obra_lee(&o, NULL) && o.puntos->numAsoc > 1 && o.puntos->SegAsoc[1].numero == 1;
+        if (bien) {
+            const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[0].datos;
+            bien = h != NULL;
+            if (bien) {
+                *tipo = h->valor[1].tipo;
+                const valor_tipado_t *v = (const valor_tipado_t *)h->valor[1].valor;
+                *caudal = v != NULL ? v->real[0] : 0.0;
+            }
+        }
+        obra_libera(&o);
+        return bien;
+    }
+
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
@@ -190,6 +276,283 @@ TEST_F(TrabexConductos, DimensionaYListaLaRedEnX11)
     ASSERT_TRUE(seccion(&ancho, &alto));
     EXPECT_GE(alto, 0.2 - 1e-9);
     EXPECT_NE(arbol().find("Q= 1000.00"), std::string::npos);
+}
+
+// The vertical-duct row: "new" chosen in its box, a duct placed on a fresh
+// point at (2, 3), a click up and to the right of the fan's duct at (0, 0)
+// (6 pixels each way, inside the snap window) re-fixes that duct instead
+// of placing another; then the end button (back to the box, the data
+// dialog being absent), "delete" (the fourth option) and a click near the
+// fan's duct, which goes.
+GuionSesion verticales_nuevo_y_borra(bool borra)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0);
+    g.clic_en_planta(2.0, 3.0).clic_en_planta(0.2, 0.2);
+    if (borra) g.clic(100, 100, '2').clic_item(-1, 3).clic_en_planta(0.05, 0.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, ConductosVerticalesNuevoAjusteYBorrado)
+{
+    struct Caso {
+        bool borra;
+        std::vector<Vertical> esperados;
+    };
+    const Caso CASOS[] = {
+        {false, {{0.0, 0.0, 1}, {2.0, 3.0, 0}}},
+        {true, {{2.0, 3.0, 0}}},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.borra);
+        escribe_obra();
+        ResultadoSesion r = corre(verticales_nuevo_y_borra(c.borra), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        const std::vector<Vertical> v = verticales();
+        std::string hay;
+        for (const Vertical &d : v) hay += std::to_string(d.x) + "," + std::to_string(d.y) + ":" + std::to_string(d.fijacion) + " ";
+        ASSERT_EQ(v.size(), c.esperados.size()) << hay << r.ficheros[MENSAJES];
+        for (size_t i = 0; i < v.size(); i++) {
+            EXPECT_NEAR(v[i].x, c.esperados[i].x, 0.02) << i;
+            EXPECT_NEAR(v[i].y, c.esperados[i].y, 0.02) << i;
+            EXPECT_EQ(v[i].fijacion, c.esperados[i].fijacion) << i;
+        }
+    }
+}
+
+// The vertical-duct row's move (its third option): the fan's duct picked
+// near its point, then a click at a fresh point at (5, 4): the duct stands
+// there, centred on it (the click is the point itself).
+TEST_F(TrabexConductos, ConductoVerticalMovido)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 2).clic_en_planta(0.05, 0.05).clic_en_planta(5.0, 4.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NEAR(v[0].x, 5.0, 0.02);
+    EXPECT_NEAR(v[0].y, 4.0, 0.02);
+    EXPECT_EQ(v[0].fijacion, 0);
+}
+
+// The horizontal-duct row: the group chosen in its dialog, "new" in the
+// box, a duct from the fan's point (0, 0) to a fresh point at (0, 3); with
+// borra, the end button back to the box, "delete" (the third option) and a
+// click beside the first duct, which goes.
+GuionSesion horizontales_nuevo_y_borra(bool borra)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 0).clic_en_planta(0.0, 0.0).clic_en_planta(0.0, 3.0);
+    if (borra) g.clic(100, 100, '2').clic_item(-1, 2).clic_en_planta(2.0, 0.1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, ConductosHorizontalesNuevoYBorrado)
+{
+    for (bool borra : {false, true}) {
+        SCOPED_TRACE(borra);
+        escribe_obra();
+        ResultadoSesion r = corre(horizontales_nuevo_y_borra(borra), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        const std::vector<Horizontal> v = horizontales();
+        ASSERT_EQ(v.size(), borra ? 1u : 2u) << r.ficheros[MENSAJES];
+        const Horizontal &n = v.back();   // the new duct, the default section
+        EXPECT_NEAR(n.ax, 0.0, 0.02);
+        EXPECT_NEAR(n.ay, 0.0, 0.02);
+        EXPECT_NEAR(n.bx, 0.0, 0.02);
+        EXPECT_NEAR(n.by, 3.0, 0.02);
+        EXPECT_DOUBLE_EQ(n.ancho, 0.1);
+    }
+}
+
+// The fan row: "delete" (the third option) and a click at the fan's node
+// at the duct's foot; with pon, the box that comes back (no fan left),
+// "new", the fan dialog with its second mode chosen and accepted, and a
+// click there again: the fan goes in with the default flow and mode 0.
+GuionSesion ventilador_borra_y_pon(bool pon)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(8, 731).clic_item(-1, 2).clic_en_planta(0.0, 0.0);
+    if (pon) g.clic_item(-1, 0).clic_item(4121, 3).clic_aceptar(4121).clic_en_planta(0.0, 0.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, VentiladorBorradoYPuesto)
+{
+    struct Caso {
+        bool pon;
+        int32_t tipo;
+        double caudal;
+        int modo;
+    } const CASOS[] = {{false, 0, 0.0, -1}, {true, 1, 100.0, 0}};
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.pon);
+        escribe_obra();
+        ResultadoSesion r = corre(ventilador_borra_y_pon(c.pon), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        int32_t tipo = -1;
+        double caudal = -1;
+        int modo = -1;
+        ASSERT_TRUE(ventilador(&tipo, &caudal, &modo));
+        EXPECT_EQ(tipo, c.tipo) << r.ficheros[MENSAJES];
+        EXPECT_DOUBLE_EQ(caudal, c.caudal);
+        EXPECT_EQ(modo, c.modo);
+    }
+}
+
+// The diffuser row: "delete" (the third option) and a click at the
+// diffuser's node at the far end of the horizontal duct, drawn at (4, 3) in
+// the 3D view; with pon, the box that comes back (no diffuser left), "new",
+// the diffuser dialog accepted and a click there again: the default
+// diffuser goes in.
+GuionSesion difusor_borra_y_pon(bool pon)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(9, 732).clic_item(-1, 2).clic_en_planta(4.0, 3.0);
+    if (pon) g.clic_item(-1, 0).clic_aceptar(4122).clic_en_planta(4.0, 3.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, DifusorBorradoYPuesto)
+{
+    struct Caso {
+        bool pon;
+        int32_t tipo;
+        double caudal;
+    } const CASOS[] = {{false, 0, 0.0}, {true, 2, 1.0}};
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.pon);
+        escribe_obra();
+        ResultadoSesion r = corre(difusor_borra_y_pon(c.pon), "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        int32_t tipo = -1;
+        double caudal = -1;
+        ASSERT_TRUE(difusor(&tipo, &caudal));
+        EXPECT_EQ(tipo, c.tipo) << r.ficheros[MENSAJES];
+        EXPECT_DOUBLE_EQ(caudal, c.caudal);
+    }
+}
+
+// The elbows-and-branches row on the job: its installation computed, the
+// junction at the duct's turn offered, a pick that says the fitting's
+// dialog is not there; the job's ducts unchanged.
+TEST_F(TrabexConductos, CodosYDerivaciones)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(0.0, 3.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    int32_t tipo = -1;
+    double caudal = -1;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_DOUBLE_EQ(caudal, 1000.0);
+}
+
+// The losses row on the job: the installation computed, a pick at the
+// diffuser (drawn at (4, 3) in the 3D view) says the graphs' dialog is not
+// there, the end button ends the row.  The job's ducts unchanged.
+TEST_F(TrabexConductos, PerdidasAlDifusor)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(12, 735).clic_en_planta(4.0, 3.0).clic(100, 100, '2');
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    size_t veces = 0;
+    for (size_t k = r.ficheros[MENSAJES].find(NO_DISPONIBLE); k != std::string::npos;
+         k = r.ficheros[MENSAJES].find(NO_DISPONIBLE, k + 1))
+        veces++;
+    EXPECT_EQ(veces, 1u) << r.ficheros[MENSAJES];
+    int32_t tipo = -1;
+    double caudal = -1;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_DOUBLE_EQ(caudal, 1000.0);
+}
+
+// The duct rows' sessions under X11: a vertical duct placed and the fan's
+// deleted, a horizontal duct entered, the diffuser put back.
+TEST_F(TrabexConductos, FilasDeConductosEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    ResultadoSesion r = corre(verticales_nuevo_y_borra(true), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NEAR(v[0].x, 2.0, 0.02);
+    escribe_obra();
+    r = corre(horizontales_nuevo_y_borra(false), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(horizontales().size(), 2u);
+    escribe_obra();
+    r = corre(difusor_borra_y_pon(true), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    int32_t tipo = -1;
+    double caudal = -1;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_DOUBLE_EQ(caudal, 1.0);
+}
+
+// The diffuser row's edit (its second option): the diffuser picked at
+// (4, 3), its flow typed in the dialog and accepted, written to the job.
+TEST_F(TrabexConductos, DifusorEditado)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(9, 732).clic_item(-1, 1).clic_en_planta(4.0, 3.0);
+    g.teclas_item(4122, 3, "500").clic_aceptar(4122);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    int32_t tipo = -1;
+    double caudal = -1;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);
+    EXPECT_DOUBLE_EQ(caudal, 500.0);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// opchorz.h - the horizontal-duct command of the column-entry mode: new
+// and delete of the horizontal ducts of a group in its group view.  A duct
+// is a segment of the group's point set carrying a cond_seccion_horz_t
+// (cotacond.h); the same segment stands for the duct at every floor of the
+// group.
+//
+// opchorz_opcion is an option function, called once per event ('1' a
+// point, '2' the end button, '4' ignored, 255 the environment's cancel).
+// Outside the group view the group is asked for first (cancelled: the
+// command ends).  The option box: "#402#" with "#398#" (new), "#399#"
+// (edit), "#400#" (delete), "#401#" (fixing); only the first while the
+// group has no duct.  New takes two points of the group's set (found
+// within the snap aperture or created there) for each duct; the end button
+// forgets a first point (deleting it when this command made it), and
+// without one brings the box back; a cancel does the same and ends.  The
+// ends of the group's ducts at both points lose their elements.  Delete
+// takes the duct nearest the click and brings the box back when the group
+// has none left.
+//
+// Not built (later pieces): the section dialog (new ducts take the job's
+// default section; edit changes nothing and says so), the fixing and the
+// rubber line, and the split of the group's ducts at crossings; the duct's
+// own drawing: the drawing zone is redrawn whole after a change.
+#pragma once
+
+struct obra_t;
+
+// The option function: 0 go on, -1 the command has ended.
+int opchorz_opcion(char tecla, struct obra_t *obra);
