@@ -16,6 +16,7 @@
 #include "datmater.h"
 #include "dimenpil.h"
 #include "obramsg.h"
+#include "plat_proceso.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
@@ -396,4 +397,34 @@ uint16_t dgedarm_posicion_diametro(const tab_diametros_pil_t *diametros, uint16_
     for (uint16_t i = 0; diametros != NULL && i < diametros->numDiams; i++)
         if (diametros->diam[i].indDiam == indDiam) return i;
     return USHRT_MAX;
+}
+
+BOOL dgedarm_unifica_solapes_tramo(const char *ref, tramo_result_t *r, int32_t tramo)
+{
+    ASERTO_PUNTERO(r);
+    if (r == NULL || r->insuficiente || r->tipoPil != DESCPIEZ_RECTANGULO) return CIERTO;
+    grupo_barras_t *g[3] = {&r->rr.esq, &r->rr.caraX, &r->rr.caraY};
+    static const char *const nombres[3] = {"Esquina", "Cara X", "Cara Y"};
+    static const int pares[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const bool prueba = plat_entorno_definido("ENPRUEBA") != 0;
+    BOOL resuelto = CIERTO;
+    for (const grupo_barras_t *x : g)
+        if (x->numBarras > 0 && x->solape == -1.0) resuelto = FALSO;
+    for (const auto &p : pares) {
+        grupo_barras_t *a = g[p[0]], *b = g[p[1]];
+        if (a->numBarras == 0 || b->numBarras == 0 || a->indDiam != b->indDiam || a->solape == b->solape) continue;
+        if (a->solape == -1.0 || b->solape == -1.0) continue;
+        if (prueba) {
+            if (tramo < 0)
+                aviso_interno("Longitudes de solape diferentes en el pilar %s, arranque, %s=%g, %s=%g", FALSO,
+                              ref != NULL ? ref : "", nombres[p[0]], a->solape, nombres[p[1]], b->solape);
+            else
+                aviso_interno("Longitudes de solape diferentes en el pilar %s, tramo %hu, %s=%g, %s=%g", FALSO,
+                              ref != NULL ? ref : "", (unsigned short)tramo, nombres[p[0]], a->solape, nombres[p[1]],
+                              b->solape);
+            continue;
+        }
+        a->solape = b->solape = std::max(a->solape, b->solape);
+    }
+    return resuelto;
 }

@@ -171,4 +171,47 @@ TEST_F(Registros, ListasDeDiametros)
     EXPECT_EQ(dgedarm_posicion_diametro(&tabla_.diamPil, fuera), USHRT_MAX);
 }
 
+// Laps of one record made equal: each case the corner, X-face and Y-face
+// groups (bars, diameter, lap) before and the laps after, and whether the
+// record came out settled.  A lap still to compute (-1.0) is never taken
+// for the larger one.
+TEST(UnificaSolapes, GruposDelMismoDiametroTomanElMayor)
+{
+    struct G {
+        BYTE n, d;
+        double s;
+    };
+    struct {
+        G esq, x, y;
+        double esq2, x2, y2;
+        bool resuelto;
+    } casos[] = {
+        {{4, 2, 0.50}, {2, 2, 0.60}, {2, 3, 0.40}, 0.60, 0.60, 0.40, true},
+        {{4, 2, 0.50}, {2, 3, 0.60}, {2, 2, 0.70}, 0.70, 0.60, 0.70, true},
+        {{4, 2, 0.50}, {2, 2, 0.60}, {2, 2, 0.80}, 0.80, 0.80, 0.80, true},
+        {{4, 2, 3.10}, {0, 0, 0.0}, {2, 2, 0.40}, 3.10, 0.0, 3.10, true},   // no X-face bars: not compared
+        {{4, 2, 0.50}, {2, 2, -1.0}, {2, 3, 0.40}, 0.50, -1.0, 0.40, false},
+        {{4, 2, -1.0}, {2, 2, -1.0}, {0, 0, 0.0}, -1.0, -1.0, 0.0, false},
+        {{4, 2, 0.50}, {0, 0, -1.0}, {2, 3, 0.40}, 0.50, -1.0, 0.40, true},   // no bars: its lap means nothing
+        {{4, 2, -0.025}, {2, 2, 0.30}, {0, 0, 0.0}, 0.30, 0.30, 0.0, true},
+    };
+    for (const auto &c : casos) {
+        tramo_result_t r{};
+        r.tipoPil = DESCPIEZ_RECTANGULO;
+        r.rr.esq = {c.esq.n, c.esq.d, c.esq.s};
+        r.rr.caraX = {c.x.n, c.x.d, c.x.s};
+        r.rr.caraY = {c.y.n, c.y.d, c.y.s};
+        EXPECT_EQ(dgedarm_unifica_solapes_tramo("P1", &r, 3) != FALSO, c.resuelto) << c.esq.s << " " << c.x.s;
+        EXPECT_EQ(r.rr.esq.solape, c.esq2) << c.esq.s << " " << c.x.s;
+        EXPECT_EQ(r.rr.caraX.solape, c.x2) << c.esq.s << " " << c.x.s;
+        EXPECT_EQ(r.rr.caraY.solape, c.y2) << c.esq.s << " " << c.x.s;
+    }
+    // an insuficiente or circular record is left alone
+    tramo_result_t c{};
+    c.tipoPil = DESCPIEZ_CIRCULO;
+    c.rc.barras = {8, 2, -1.0};
+    EXPECT_TRUE(dgedarm_unifica_solapes_tramo("P1", &c, -1));
+    EXPECT_EQ(c.rc.barras.solape, -1.0);
+}
+
 }  // namespace
