@@ -4,7 +4,9 @@
 #include "dgedarm.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -427,4 +429,48 @@ BOOL dgedarm_unifica_solapes_tramo(const char *ref, tramo_result_t *r, int32_t t
         a->solape = b->solape = std::max(a->solape, b->solape);
     }
     return resuelto;
+}
+
+BOOL dgedarm_lee_num_barras(const char *texto, BOOL circular, uint16_t actual, uint16_t *n)
+{
+    if (texto == NULL || n == NULL) return FALSO;
+    char *resto = NULL;
+    errno = 0;
+    const long v = strtol(texto, &resto, 10);
+    if (resto == texto || errno != 0) return FALSO;
+    while (*resto == ' ') resto++;
+    if (*resto != '\0' || v < 0 || v > 99 || v % 2 != 0 || v == (long)actual) return FALSO;
+    if (circular && v < 6) return FALSO;
+    *n = (uint16_t)v;
+    return CIERTO;
+}
+
+void dgedarm_pon_num_barras(tramo_result_t *r, int grupo, uint16_t n, BYTE primerDiam)
+{
+    ASERTO_PUNTERO(r);
+    if (r == NULL || n > 99) return;
+    grupo_barras_t *g = NULL;
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        ASERTO_TEXTO(grupo == 0 && n >= 6, "grupo == 0 && n >= 6");
+        if (grupo != 0 || n < 6) return;
+        g = &r->rc.barras;
+    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+        if (grupo != 0 && grupo != 1) {
+            ERROR_INTERNO();
+            return;
+        }
+        g = grupo == 0 ? &r->rr.caraX : &r->rr.caraY;
+    } else {
+        ERROR_INTERNO();
+        return;
+    }
+    if (g->numBarras == 0 && n > 0) g->indDiam = primerDiam;
+    g->numBarras = (BYTE)n;
+    if (n == 0) g->indDiam = 0, g->solape = 0.0;
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        r->rc.barras.solape = -1.0;
+        return;
+    }
+    for (grupo_barras_t *x : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
+        if (x->numBarras > 0) x->solape = -1.0;
 }

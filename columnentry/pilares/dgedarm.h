@@ -38,7 +38,9 @@
 //   - the unifying of the laps of a record took a lap still to compute for
 //     the larger one and could save it; a lap still to compute (-1.0, the
 //     one marker) is never unified: the record is reported unsettled, for
-//     the check to compute its laps first.
+//     the check to compute its laps first;
+//   - a bar count of 2 or 4 was taken for a circular record, below the six
+//     bars its layout needs; a circular record takes no fewer than 6 bars.
 #pragma once
 
 #include <cstdint>
@@ -92,6 +94,16 @@ void dgedarm_lineas_tramos_planta(const obra_t *obra, const pilar_t *pilar, uint
 // for the larger: its laps must be computed first.  Other records are left
 // alone (CIERTO).
 BOOL dgedarm_unifica_solapes_tramo(const char *ref, tramo_result_t *r, int32_t tramo);
+
+// A bar count typed into a reinforcement row: CIERTO and *n for an even
+// number from 0 to 99 other than the stored one; a circular record's bars
+// (circular) take at least 6.
+BOOL dgedarm_lee_num_barras(const char *texto, BOOL circular, uint16_t actual, uint16_t *n);
+// A taken bar count set into group `grupo` of the record (0 the X faces or
+// the bars of a circular record, 1 the Y faces): a group that had no bars
+// takes diameter primerDiam, one set to 0 gets diameter 0 and lap 0; every
+// lap of the record's groups with bars is then still to compute (-1.0).
+void dgedarm_pon_num_barras(tramo_result_t *r, int grupo, uint16_t n, BYTE primerDiam);
 
 // The table's bar diameter indices in table order (new array, mem_free);
 // with incluir, indDiam added when absent and the list sorted.
