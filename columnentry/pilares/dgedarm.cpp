@@ -4,7 +4,9 @@
 #include "dgedarm.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -16,6 +18,7 @@
 #include "datmater.h"
 #include "dimenpil.h"
 #include "obramsg.h"
+#include "plat_proceso.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
@@ -396,4 +399,78 @@ uint16_t dgedarm_posicion_diametro(const tab_diametros_pil_t *diametros, uint16_
     for (uint16_t i = 0; diametros != NULL && i < diametros->numDiams; i++)
         if (diametros->diam[i].indDiam == indDiam) return i;
     return USHRT_MAX;
+}
+
+BOOL dgedarm_unifica_solapes_tramo(const char *ref, tramo_result_t *r, int32_t tramo)
+{
+    ASERTO_PUNTERO(r);
+    if (r == NULL || r->insuficiente || r->tipoPil != DESCPIEZ_RECTANGULO) return CIERTO;
+    grupo_barras_t *g[3] = {&r->rr.esq, &r->rr.caraX, &r->rr.caraY};
+    static const char *const nombres[3] = {"Esquina", "Cara X", "Cara Y"};
+    static const int pares[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const bool prueba = plat_entorno_definido("ENPRUEBA") != 0;
+    BOOL resuelto = CIERTO;
+    for (const grupo_barras_t *x : g)
+        if (x->numBarras > 0 && x->solape == -1.0) resuelto = FALSO;
+    for (const auto &p : pares) {
+        grupo_barras_t *a = g[p[0]], *b = g[p[1]];
+        if (a->numBarras == 0 || b->numBarras == 0 || a->indDiam != b->indDiam || a->solape == b->solape) continue;
+        if (a->solape == -1.0 || b->solape == -1.0) continue;
+        if (prueba) {
+            if (tramo < 0)
+                aviso_interno("Longitudes de solape diferentes en el pilar %s, arranque, %s=%g, %s=%g", FALSO,
+                              ref != NULL ? ref : "", nombres[p[0]], a->solape, nombres[p[1]], b->solape);
+            else
+                aviso_interno("Longitudes de solape diferentes en el pilar %s, tramo %hu, %s=%g, %s=%g", FALSO,
+                              ref != NULL ? ref : "", (unsigned short)tramo, nombres[p[0]], a->solape, nombres[p[1]],
+                              b->solape);
+            continue;
+        }
+        a->solape = b->solape = std::max(a->solape, b->solape);
+    }
+    return resuelto;
+}
+
+BOOL dgedarm_lee_num_barras(const char *texto, BOOL circular, uint16_t actual, uint16_t *n)
+{
+    if (texto == NULL || n == NULL) return FALSO;
+    char *resto = NULL;
+    errno = 0;
+    const long v = strtol(texto, &resto, 10);
+    if (resto == texto || errno != 0) return FALSO;
+    while (*resto == ' ') resto++;
+    if (*resto != '\0' || v < 0 || v > 99 || v % 2 != 0 || v == (long)actual) return FALSO;
+    if (circular && v < 6) return FALSO;
+    *n = (uint16_t)v;
+    return CIERTO;
+}
+
+void dgedarm_pon_num_barras(tramo_result_t *r, int grupo, uint16_t n, BYTE primerDiam)
+{
+    ASERTO_PUNTERO(r);
+    if (r == NULL || n > 99) return;
+    grupo_barras_t *g = NULL;
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        ASERTO_TEXTO(grupo == 0 && n >= 6, "grupo == 0 && n >= 6");
+        if (grupo != 0 || n < 6) return;
+        g = &r->rc.barras;
+    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+        if (grupo != 0 && grupo != 1) {
+            ERROR_INTERNO();
+            return;
+        }
+        g = grupo == 0 ? &r->rr.caraX : &r->rr.caraY;
+    } else {
+        ERROR_INTERNO();
+        return;
+    }
+    if (g->numBarras == 0 && n > 0) g->indDiam = primerDiam;
+    g->numBarras = (BYTE)n;
+    if (n == 0) g->indDiam = 0, g->solape = 0.0;
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        r->rc.barras.solape = -1.0;
+        return;
+    }
+    for (grupo_barras_t *x : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
+        if (x->numBarras > 0) x->solape = -1.0;
 }

@@ -34,7 +34,13 @@
 //     snapshot matched the column; a snapshot whose floor or span counts
 //     differ is refused (FALSO) and the column is left exactly as it was;
 //   - the heading and detail of the very elongated section use texts 1896
-//     and 1897, since 1035 and 1036 of the catalog are the job reader's.
+//     and 1897, since 1035 and 1036 of the catalog are the job reader's;
+//   - the unifying of the laps of a record took a lap still to compute for
+//     the larger one and could save it; a lap still to compute (-1.0, the
+//     one marker) is never unified: the record is reported unsettled, for
+//     the check to compute its laps first;
+//   - a bar count of 2 or 4 was taken for a circular record, below the six
+//     bars its layout needs; a circular record takes no fewer than 6 bars.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +84,26 @@ char *dgedarm_texto_avisos_planta(const obra_t *obra, const pilar_t *pilar, uint
 // the format applied to the span's lower and upper level.
 void dgedarm_lineas_tramos_planta(const obra_t *obra, const pilar_t *pilar, uint16_t indPlanta, char ***lineas,
                                   int32_t *numLineas, const char *formato, uint16_t *numTramos);
+
+// Laps of one rectangular span record (tramo from 0, -1 the start) made
+// equal between groups with bars of the same diameter: corners with X
+// faces, corners with Y faces, X faces with Y faces, each pair given the
+// larger lap; with ENPRUEBA set a differing pair is reported (internal
+// warning with the column reference) and left as it is.  FALSO when a
+// group with bars has a lap still to compute (-1.0), which is never taken
+// for the larger: its laps must be computed first.  Other records are left
+// alone (CIERTO).
+BOOL dgedarm_unifica_solapes_tramo(const char *ref, tramo_result_t *r, int32_t tramo);
+
+// A bar count typed into a reinforcement row: CIERTO and *n for an even
+// number from 0 to 99 other than the stored one; a circular record's bars
+// (circular) take at least 6.
+BOOL dgedarm_lee_num_barras(const char *texto, BOOL circular, uint16_t actual, uint16_t *n);
+// A taken bar count set into group `grupo` of the record (0 the X faces or
+// the bars of a circular record, 1 the Y faces): a group that had no bars
+// takes diameter primerDiam, one set to 0 gets diameter 0 and lap 0; every
+// lap of the record's groups with bars is then still to compute (-1.0).
+void dgedarm_pon_num_barras(tramo_result_t *r, int grupo, uint16_t n, BYTE primerDiam);
 
 // The table's bar diameter indices in table order (new array, mem_free);
 // with incluir, indDiam added when absent and the list sorted.

@@ -171,4 +171,101 @@ TEST_F(Registros, ListasDeDiametros)
     EXPECT_EQ(dgedarm_posicion_diametro(&tabla_.diamPil, fuera), USHRT_MAX);
 }
 
+// Laps of one record made equal: each case the corner, X-face and Y-face
+// groups (bars, diameter, lap) before and the laps after, and whether the
+// record came out settled.  A lap still to compute (-1.0) is never taken
+// for the larger one.
+TEST(UnificaSolapes, GruposDelMismoDiametroTomanElMayor)
+{
+    struct G {
+        BYTE n, d;
+        double s;
+    };
+    struct {
+        G esq, x, y;
+        double esq2, x2, y2;
+        bool resuelto;
+    } casos[] = {
+        {{4, 2, 0.50}, {2, 2, 0.60}, {2, 3, 0.40}, 0.60, 0.60, 0.40, true},
+        {{4, 2, 0.50}, {2, 3, 0.60}, {2, 2, 0.70}, 0.70, 0.60, 0.70, true},
+        {{4, 2, 0.50}, {2, 2, 0.60}, {2, 2, 0.80}, 0.80, 0.80, 0.80, true},
+        {{4, 2, 3.10}, {0, 0, 0.0}, {2, 2, 0.40}, 3.10, 0.0, 3.10, true},   // no X-face bars: not compared
+        {{4, 2, 0.50}, {2, 2, -1.0}, {2, 3, 0.40}, 0.50, -1.0, 0.40, false},
+        {{4, 2, -1.0}, {2, 2, -1.0}, {0, 0, 0.0}, -1.0, -1.0, 0.0, false},
+        {{4, 2, 0.50}, {0, 0, -1.0}, {2, 3, 0.40}, 0.50, -1.0, 0.40, true},   // no bars: its lap means nothing
+        {{4, 2, -0.025}, {2, 2, 0.30}, {0, 0, 0.0}, 0.30, 0.30, 0.0, true},
+    };
+    for (const auto &c : casos) {
+        tramo_result_t r{};
+        r.tipoPil = DESCPIEZ_RECTANGULO;
+        r.rr.esq = {c.esq.n, c.esq.d, c.esq.s};
+        r.rr.caraX = {c.x.n, c.x.d, c.x.s};
+        r.rr.caraY = {c.y.n, c.y.d, c.y.s};
+        EXPECT_EQ(dgedarm_unifica_solapes_tramo("P1", &r, 3) != FALSO, c.resuelto) << c.esq.s << " " << c.x.s;
+        EXPECT_EQ(r.rr.esq.solape, c.esq2) << c.esq.s << " " << c.x.s;
+        EXPECT_EQ(r.rr.caraX.solape, c.x2) << c.esq.s << " " << c.x.s;
+        EXPECT_EQ(r.rr.caraY.solape, c.y2) << c.esq.s << " " << c.x.s;
+    }
+    // an insuficiente or circular record is left alone
+    tramo_result_t c{};
+    c.tipoPil = DESCPIEZ_CIRCULO;
+    c.rc.barras = {8, 2, -1.0};
+    EXPECT_TRUE(dgedarm_unifica_solapes_tramo("P1", &c, -1));
+    EXPECT_EQ(c.rc.barras.solape, -1.0);
+}
+
+// Bar counts typed into a row: even, 0 to 99, not the stored one; a
+// circular record needs at least 6 bars.
+TEST(NumeroDeBarras, CuentasQueSeToman)
+{
+    struct {
+        const char *texto;
+        bool circular;
+        uint16_t actual;
+        bool tomado;
+        uint16_t n;
+    } casos[] = {
+        {"4", false, 2, true, 4},   {"3", false, 2, false, 0},  {"0", false, 2, true, 0},
+        {"98", false, 2, true, 98}, {"99", false, 2, false, 0}, {"100", false, 2, false, 0},
+        {"2", false, 2, false, 0},  {"-2", false, 2, false, 0}, {"4x", false, 2, false, 0},
+        {"", false, 2, false, 0},   {"0", true, 8, false, 0},   {"2", true, 8, false, 0},
+        {"4", true, 8, false, 0},   {"6", true, 8, true, 6},    {"10", true, 8, true, 10},
+    };
+    for (const auto &c : casos) {
+        uint16_t n = 77;
+        EXPECT_EQ(dgedarm_lee_num_barras(c.texto, c.circular, c.actual, &n) != FALSO, c.tomado) << c.texto;
+        EXPECT_EQ(n, c.tomado ? c.n : 77) << c.texto;
+    }
+}
+
+// Face bars set to 0 lose their diameter and lap; set back to 2 they take
+// the first diameter, and every lap of the record is still to compute.
+TEST(NumeroDeBarras, GrupoAVaciarYAVolver)
+{
+    tramo_result_t r{};
+    r.tipoPil = DESCPIEZ_RECTANGULO;
+    r.rr.esq = {4, 3, 0.60};
+    r.rr.caraX = {2, 3, 0.60};
+    r.rr.caraY = {2, 4, 0.70};
+    dgedarm_pon_num_barras(&r, 0, 0, 1);
+    EXPECT_EQ(r.rr.caraX.numBarras, 0);
+    EXPECT_EQ(r.rr.caraX.indDiam, 0);
+    EXPECT_EQ(r.rr.caraX.solape, 0.0);
+    EXPECT_EQ(r.rr.esq.solape, -1.0);
+    EXPECT_EQ(r.rr.caraY.solape, -1.0);
+    dgedarm_pon_num_barras(&r, 0, 2, 1);
+    EXPECT_EQ(r.rr.caraX.numBarras, 2);
+    EXPECT_EQ(r.rr.caraX.indDiam, 1);
+    EXPECT_EQ(r.rr.caraX.solape, -1.0);
+    EXPECT_EQ(r.rr.caraY.indDiam, 4);   // the other face keeps its diameter
+
+    tramo_result_t c{};
+    c.tipoPil = DESCPIEZ_CIRCULO;
+    c.rc.barras = {8, 2, 0.50};
+    dgedarm_pon_num_barras(&c, 0, 6, 1);
+    EXPECT_EQ(c.rc.barras.numBarras, 6);
+    EXPECT_EQ(c.rc.barras.indDiam, 2);
+    EXPECT_EQ(c.rc.barras.solape, -1.0);
+}
+
 }  // namespace
