@@ -116,6 +116,14 @@ void datcalc_libera(datosCalc_t *d)
 }
 asigCCE_t *asigcce_crea_defecto(void) { return nuevo<asigCCE_t>(); }
 void asigcce_libera(asigCCE_t *a) { libera(a); }
+// The kind of case i as stored, and a kind's name as its number.
+int asigcce_tipo(const asigCCE_t *a, int i) { return a != NULL && i >= 0 && i < MAX_CCE ? a->tipoCCE[i] : -1; }
+const char *asigcce_nombre_tipo(int tipo)
+{
+    static char s[16];
+    snprintf(s, sizeof s, "%d", tipo);
+    return s;
+}
 
 
 configPlacas_t *configpl_crea(void) { return nuevo<configPlacas_t>(); }

@@ -265,3 +265,17 @@ void opesfpil_listado_desplazamientos(obra_t *obra, uint16_t pil)
     if (ruta != NULL) cad_libera(ruta);
     if (nombre != NULL) cad_libera(nombre);
 }
+
+/* ---------------------------------------------------------------- loads */
+
+#include "dgcarvpi.h"
+#include "ep2menu.h"
+
+int16_t opesfpil_dialogo_cargas(obra_t *obra, uint16_t pil, BOOL horizontales)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || pil >= obra->numPilares) return 0;
+    if (!horizontales) return dgcarvpi_dialogo(obra, &obra->pilar[pil]);
+    ep_no_disponible();   // the horizontal loads dialog is not built yet
+    return 0;
+}

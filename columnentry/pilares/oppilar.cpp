@@ -21,6 +21,7 @@
 #include "obra.h"
 #include "obracond.h"
 #include "obrapil.h"
+#include "obcarpil.h"
 #include "obrapunt.h"
 #include "opcentor.h"
 #include "opesfpil.h"
@@ -207,6 +208,37 @@ void coeficientes_en(obra_t *obra, const punto_t *p)
     if (r > 0) s_resultado = 2;
 }
 
+// Vertical loads (option 17): a column is flagged while it has any.
+void marca_cargas(obra_t *obra, uint16_t i) { pon_marca_pilar(i, obra->pilar[i].numCargasVert > 0 ? 2 : 0); }
+
+int num_cce(const obra_t *obra) { return obra->asigCCE != NULL ? (int)(signed char)obra->asigCCE->numCCE : 0; }
+
+// The first call: the job needs an additional load case, which the
+// load-case editor may give it; FALSO (after the warning) when it has none.
+bool prepara_cargas(obra_t *obra)
+{
+    if (num_cce(obra) == 0) obcce_edita_cce(obra, NULL, NULL);
+    if (num_cce(obra) == 0) {
+        di_DlogInfo("#1162#");
+        return false;
+    }
+    for (uint16_t i = 0; i < obra->numPilares; i++) marca_cargas(obra, i);
+    return true;
+}
+
+void cargas_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, true, &i, &es_pilar) || !es_pilar) return;
+    pon_marca_pilar(i, 1);
+    redibuja();
+    const int16_t r = opesfpil_dialogo_cargas(obra, i, FALSO);
+    marca_cargas(obra, i);
+    redibuja();
+    if (r > 0) s_resultado = 2;
+}
+
 void borra_en(obra_t *obra, const punto_t *p)
 {
     uint16_t i = 0;
@@ -282,6 +314,7 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_BORRA: borra_en(obra, punto); break;
     case OPPILAR_EMPOTRAMIENTO:
     case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
+    case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
     default: break;
     }
 }
@@ -299,7 +332,8 @@ void termina(obra_t *obra)
 {
     libera_plantilla(obra);
     suelta_seleccion();
-    if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO) oppilar_desmarca_pilares(obra);
+    if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO || s_opcion == OPPILAR_CARGAS_VERTICALES)
+        oppilar_desmarca_pilares(obra);
     s_primera = true;
 }
 
@@ -326,7 +360,8 @@ bool cambia_estructura(int opcion) { return opcion >= OPPILAR_NUEVO_PILAR && opc
 bool construida(int opcion)
 {
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
-           opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO;
+           opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
+           opcion == OPPILAR_CARGAS_VERTICALES;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -342,6 +377,10 @@ int corre(char tecla, obra_t *obra)
         }
         if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO)
             for (uint16_t i = 0; i < obra->numPilares; i++) marca_coeficientes(obra, i);
+        if (s_opcion == OPPILAR_CARGAS_VERTICALES && !prepara_cargas(obra)) {
+            termina(obra);
+            return 1;
+        }
         if (s_opcion == OPPILAR_NUEVO_PILAR) {
             obra_pilar_defecto(obra, &s_plantilla);
             s_hay_plantilla = true;

@@ -6,7 +6,9 @@
 // saved first).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,6 +29,8 @@
 #include "velkconf.h"
 #include "velkstr.h"
 #include "cotas.h"
+#include "convers.h"
+#include "obcarpil.h"
 
 namespace {
 
@@ -442,7 +446,9 @@ protected:
         char arranque = 0;
         int gpi = -1, gpf = -1;
         std::vector<double> empotramiento_x;   // per floor, the lowest first
+        std::vector<std::string> cargas_vert;  // "case/kind=value", internal units
     };
+    int casos_adicionales = 0;                 // of the job, as last read
     std::vector<Pilar> pilares()
     {
         std::vector<Pilar> v;
@@ -459,8 +465,15 @@ protected:
                 q.gpi = p.gpi;
                 q.gpf = p.gpf;
                 for (uint16_t f = 0; f < p.numPlantas; f++) q.empotramiento_x.push_back(p.planta[f].coef[0]);
+                const auto *c = static_cast<const carga_vert_pilar_t *>(p.cargaVert);
+                for (uint16_t k = 0; k < p.numCargasVert; k++) {
+                    char b[64];
+                    snprintf(b, sizeof b, "%u/%d=%g", (unsigned)c[k].cce, (int)c[k].tipo, c[k].valor);
+                    q.cargas_vert.push_back(b);
+                }
                 v.push_back(q);
             }
+        casos_adicionales = vdefObra.asigCCE != NULL ? (signed char)vdefObra.asigCCE->numCCE : 0;
         obra_libera(&vdefObra);
         return v;
     }
@@ -667,5 +680,59 @@ protected:
 TEST_F(TrabexReferencias, ConsecutivasDesdeUnaQueAcabaEnUno) { tres_pilares("a1", {"a1", "a2", "a3"}); }
 
 TEST_F(TrabexReferencias, SinSitioEnCincoCaracteresLaDeLaObra) { tres_pilares("99999", {"99999", "P13", "P14"}); }
+
+}  // namespace
+
+namespace {
+
+// Keys typed into the cell being edited of list item i of dialog d: the
+// list's edit control inside its cells' window.
+std::string teclas_celda(int16_t d, int16_t i, const std::string &texto)
+{
+    std::string r;
+    const std::string camino = "4\t" + std::to_string(i + 1000) + "\t100\t101\t100";
+    auto tecla = [&](uint32_t vk) {
+        r += "t\t" + std::to_string(d) + "\t" + camino + "\t256\t" + std::to_string(vk) + "\t1\t0\t0\t\n";
+        r += "t\t" + std::to_string(d) + "\t" + camino + "\t257\t" + std::to_string(vk) + "\t3221225473\t0\t0\t\n";
+    };
+    for (unsigned char c : texto) tecla(c == '.' ? 0xBE : c);
+    tecla(13);
+    return r;
+}
+
+// The vertical-loads option (17) on the first column: 25 typed as the N
+// of the first additional load case and accepted; the job keeps that one
+// entry, in internal units, and the other columns' loads as they were.
+TEST_F(TrabexPilares, CargasVerticalesDeUnPilar)
+{
+    const auto antes = pilares();
+    ASSERT_GT(casos_adicionales, 0);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 16);
+    g.clic_en_planta(antes[0].x, antes[0].y).clic_celdas(4203, 2, 25, 1, 100, 100);
+    g.registro(teclas_celda(4203, 2, "25")).clic_aceptar(4203);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), antes.size());
+    std::vector<std::string> esperadas = antes[0].cargas_vert;
+    char b[64];
+    snprintf(b, sizeof b, "0/%d=%g", CARGA_N, conv_convierte(0, 1, 25.0));
+    esperadas.erase(std::remove_if(esperadas.begin(), esperadas.end(),
+                                   [](const std::string &e) { return e.rfind("0/1=", 0) == 0; }),
+                    esperadas.end());
+    esperadas.push_back(b);
+    auto ordena = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(ordena(despues[0].cargas_vert), ordena(esperadas));
+    for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].cargas_vert, antes[i].cargas_vert);
+}
 
 }  // namespace
