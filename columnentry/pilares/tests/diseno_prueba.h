@@ -32,7 +32,8 @@ protected:
         Base::SetUp();
         const std::filesystem::path cfg = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/DATMATER.N01";
         std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"));
-        std::filesystem::copy_file(cfg, unidad.en("usr/VELK/CONFIG/DATMATER.N01"));
+        std::filesystem::copy_file(cfg, unidad.en("usr/VELK/CONFIG/DATMATER.N01"),
+                                   std::filesystem::copy_options::overwrite_existing);   // set up again in a test
         dmater_lee_datmater(1, 1);
         ASSERT_TRUE(elige_materiales());
         o.normaHorm = 1;
@@ -69,10 +70,16 @@ protected:
         o.datosRes.tablaPil = NULL;
         o.datosRes.opcPil = NULL;
         opccalc_libera_opcpil(opc_);
+        opc_ = NULL;
         for (pesimos_t *p : pesimos_) {
             if (p->vertices.lista != NULL) mem_free(p->vertices.lista);
             delete p;
         }
+        pesimos_.clear();
+        listaR_.clear();
+        listaC_.clear();
+        diam_.clear();
+        tabla_ = tabla_armado_t{};
         dmater_libera();
         Base::TearDown();
     }
@@ -144,6 +151,10 @@ protected:
     {
         for (uint16_t i = 0; i < o.numPilares; i++) {
             pilar_t *p = &o.pilar[i];
+            if (p->gpi == 0 && p->gpf == 0) {   // groups of one floor: the column's own
+                p->gpi = p->primeraPlanta;
+                p->gpf = (uint16_t)(p->primeraPlanta + p->numPlantas);
+            }
             pires_libera(p->result, NULL, NULL);
             p->result = NULL;
             for (uint16_t k = 0; k < p->numPlantas; k++) {
