@@ -9,7 +9,6 @@
 #include "cuadcopi.h"
 #include "dgedarm.h"
 
-#include <map>
 #include <set>
 #include <string>
 
