@@ -202,9 +202,9 @@ TEST_F(Copias, DeshacerTrasNoCumplirDejaPilarYCuadroComoEstaban)
     const uint16_t p = columna({1, 1});
     disena_todo();
     tramo(p, 0)->rr.esq.indDiam = (BYTE)diams[2];   // another type
-    acorta(0);   // the model's laps short: the copy keeps its own longer ones
-    acorta(1);
     crea();
+    acorta(0);   // the model's laps short (after the schedule's check, which
+    acorta(1);   // would put them right): the copy keeps its own longer ones
     carga({p});   // its check fails: far more than the model's bars carry
     const std::string antes = huellas();
     const auto tipos_antes = tipos(c);
