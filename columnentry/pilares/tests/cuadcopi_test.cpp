@@ -2,46 +2,24 @@
 // spread to its type, the longest lap given to every column of the type,
 // and a type assigned to a column for one floor or the whole column, with
 // its refusals, its undo on a failed check and the schedule kept right.
+// The columns are designed from their forces files and checked by the
+// design itself: a column fails its check when its corner laps are shorter
+// than the design asks (the failed check keeps the laps it computed) or
+// when its forces are far above what its bars carry.
 #include "cuadcopi.h"
 #include "dgedarm.h"
 
-#include <map>
+#include <set>
 #include <string>
 
 #include "../../../job/tests/cajas_obra.h"
+#include "diseno_prueba.h"
+#include "esfpil.h"
+#include "linmens.h"
 #include "obranom.h"
 #include "tipos_prueba.h"
 
 namespace {
-
-// The compliance check and the redesign as the test sets them: columns
-// listed in s_falla do not comply, and their check lengthens their corner
-// laps (a failing check keeps the laps it computed) or, with s_cambia_estribos,
-// designs their ties again.
-std::map<uint16_t, bool> s_falla;
-bool s_cambia_estribos;
-int s_comprobados, s_redisenyados;
-
-BOOL comprueba(obra_t *obra, const cuadtipo_calculo_t *, pilar_t *pilar)
-{
-    s_comprobados++;
-    const uint16_t i = (uint16_t)(pilar - obra->pilar);
-    if (!s_falla[i]) return CIERTO;
-    for (uint16_t t = 0; t < obtramo_num_tramos(pilar); t++) {
-        tramo_result_t *r = obtramo_resultado(pilar, t);
-        if (s_cambia_estribos)
-            r->rr.estrR.separacion = 0.10;
-        else
-            r->rr.esq.solape += 0.2;
-    }
-    return FALSO;
-}
-
-BOOL redimensiona(obra_t *, const cuadtipo_calculo_t *, pilar_t *)
-{
-    s_redisenyados++;
-    return CIERTO;
-}
 
 // Boxes answered at their first event with the next key of s_teclas (Enter
 // when none is left: the first button, yes); the text of each box kept.
@@ -67,35 +45,64 @@ std::string cajas()
     return r;
 }
 
-class Copias : public ObraTipos {
+class Copias : public ObraDisenoSobre<ObraTipos> {
 protected:
     void SetUp() override
     {
-        ObraTipos::SetUp();
+        ObraDisenoSobre<ObraTipos>::SetUp();
+        cuadtipo_registra_servicios(NULL);
+        lm_MensajeColor("", 15, 1);
+        opc_->continuidad_area = opc_->continuidad_diametro_esquinas = 0;
+        opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
+        opc_->longitud_maxima_unir = 0.0;
+        entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
         ventanas_arranca();
         msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", 1);   // the boxes' texts
         di_PonObservador(responde, nullptr);
         s_teclas.clear();
         s_cajas.clear();
         s_ultima = nullptr;
-        s_falla.clear();
-        s_cambia_estribos = false;
-        s_comprobados = s_redisenyados = 0;
-        cuadtipo_servicios_t s{};
-        s.comprueba_pilar = comprueba;
-        s.redimensiona_pilar = redimensiona;
-        cuadtipo_registra_servicios(&s);
     }
     void TearDown() override
     {
         cuadpil_libera(&c);
+        cierra();
         ventanas_para();
-        ObraTipos::TearDown();
+        ObraDisenoSobre<ObraTipos>::TearDown();
     }
-    void crea()
+    // The job's columns designed from light forces (one set a span), the
+    // forces files opened for the checks.
+    void disena_todo() { disena_columnas(esfuerzos({})); abre(); }
+    // The forces files written again, the columns listed carrying far more
+    // than their designed bars.
+    void carga(std::set<uint16_t> pesados) { escribe_esfuerzos(esfuerzos(pesados)); abre(); }
+    std::vector<std::vector<sets_t>> esfuerzos(const std::set<uint16_t> &pesados)
     {
-        cuadpil_crea(&o, NULL, &c);
-        s_comprobados = 0;
+        std::vector<std::vector<sets_t>> r;
+        for (uint16_t p = 0; p < o.numPilares; p++)
+            r.push_back(std::vector<sets_t>(obtramo_num_tramos(&o.pilar[p]),
+                                            pesados.count(p) ? sets_t{{400, 20, 20}} : sets_t{{4, 0.2, 0.1}}));
+        return r;
+    }
+    void abre()
+    {
+        cierra();
+        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
+        calc = {fEsf, fEnv, NULL, NULL, NULL};
+    }
+    void cierra()
+    {
+        if (fEnv != NULL) lc_fclose(fEnv);
+        if (fEsf != NULL) lc_fclose(fEsf);
+        fEnv = fEsf = NULL;
+    }
+    // The corner lap of a column's lower span (whose bars lap on those of
+    // the span above) set short of what the design asks.
+    void acorta(uint16_t p) { tramo(p, 0)->rr.esq.solape = 0.16; }
+    void crea(bool comprobando = true)
+    {
+        cuadpil_crea(&o, comprobando ? &calc : NULL, &c);
         comprueba_reglas(c);
     }
     void pieza(uint16_t p, uint16_t k, descpiez_t *nueva)
@@ -111,19 +118,22 @@ protected:
         return h;
     }
     cuadro_pilares_t c{};
+    FILE *fEnv = NULL, *fEsf = NULL;
+    cuadtipo_calculo_t calc{};
 };
 
 TEST_F(Copias, AsignarAUnPilarSuPropioTipoNoHaceNada)
 {
     columna({1});
     columna({1});
+    disena_todo();
     crea();
+    carga({1});   // checked, column 1 would fail and ask to undo
     const std::string antes = huellas();
-    cuadpil_asigna_tipo_pilar(&o, &c, NULL, 0, 1, CIERTO, CIERTO);
-    cuadpil_asigna_tipo_planta(&o, &c, NULL, 0, 1, 0, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, 1, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, 1, 0, CIERTO, CIERTO);
     EXPECT_EQ(huellas(), antes);
     EXPECT_EQ(cajas(), "");
-    EXPECT_EQ(s_comprobados, 0);
 }
 
 // Assignments refused: the box shown, the job and the schedule unchanged.
@@ -154,19 +164,21 @@ TEST_F(Copias, LasAsignacionesRehusadasNoCambianNada)
         if (k.circular) {
             pieza(p, 0, descpiez_crea_circulo(0.40));
             for (tramo_result_t *r : {tramo(p, 0), &o.pilar[p].result->arranque}) {
+                dgedarm_libera_armado_tramo(&o, r);
                 *r = tramo_result_t{};
                 r->tipoPil = DESCPIEZ_CIRCULO;
                 r->rc.barras = {6, 2, 0.5};
                 r->rc.estrC = {1, 0, 0.2};
             }
         }
-        crea();
+        crea(false);
+        carga({p});   // a check would fail and ask to undo: a second box
         const std::string antes = huellas();
         const auto tipos_antes = tipos(c);
         if (k.una_planta)
-            cuadpil_asigna_tipo_planta(&o, &c, NULL, 0, p, 0, k.geometria, k.armado);
+            cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, p, 0, k.geometria, k.armado);
         else
-            cuadpil_asigna_tipo_pilar(&o, &c, NULL, 0, p, k.geometria, k.armado);
+            cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, k.geometria, k.armado);
         EXPECT_EQ(huellas(), antes);
         EXPECT_EQ(tipos(c), tipos_antes);
         ASSERT_EQ(s_cajas.size(), 1u);
@@ -177,7 +189,6 @@ TEST_F(Copias, LasAsignacionesRehusadasNoCambianNada)
             cad_libera(n);
         }
         EXPECT_NE(s_cajas[0].find(esperado), std::string::npos) << s_cajas[0] << " / " << esperado;
-        EXPECT_EQ(s_comprobados, 0);
         cuadpil_libera(&c);
         TearDown();
         SetUp();
@@ -189,38 +200,50 @@ TEST_F(Copias, DeshacerTrasNoCumplirDejaPilarYCuadroComoEstaban)
     columna({1, 1});
     columna({1, 1});
     const uint16_t p = columna({1, 1});
-    tramo(p, 0)->rr.esq.indDiam = 4;   // another type
+    disena_todo();
+    tramo(p, 0)->rr.esq.indDiam = (BYTE)diams[2];   // another type
     crea();
-    s_falla[p] = true;   // its check fails and lengthens its laps
+    acorta(0);   // the model's laps short (after the schedule's check, which
+    acorta(1);   // would put them right): the copy keeps its own longer ones
+    carga({p});   // its check fails: far more than the model's bars carry
     const std::string antes = huellas();
     const auto tipos_antes = tipos(c);
     s_teclas = {PLAT_VK_RETURN};   // yes: undo
-    cuadpil_asigna_tipo_pilar(&o, &c, NULL, 0, p, FALSO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, FALSO, CIERTO);
+    ASSERT_EQ(s_cajas.size(), 1u);
     EXPECT_NE(s_cajas[0].find("P3"), std::string::npos);   // the question names the column
     EXPECT_EQ(huellas(), antes);   // the model's laps too
     EXPECT_EQ(tipos(c), tipos_antes);
     // One floor, the same.
     s_teclas = {PLAT_VK_RETURN};   // yes: undo
-    cuadpil_asigna_tipo_planta(&o, &c, NULL, 0, p, 1, FALSO, CIERTO);
+    cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, p, 1, FALSO, CIERTO);
+    EXPECT_EQ(s_cajas.size(), 2u);
     EXPECT_EQ(huellas(), antes);
     EXPECT_EQ(tipos(c), tipos_antes);
 }
 
 TEST_F(Copias, SinDeshacerElSolapeMasLargoPasaATodoElTipo)
 {
-    columna({1});
-    columna({1});
-    const uint16_t p = columna({1});
-    tramo(p, 0)->rr.esq.indDiam = 4;
+    columna({1, 1});
+    columna({1, 1});
+    const uint16_t p = columna({1, 1});
+    disena_todo();
+    const BYTE diam = tramo(0, 0)->rr.esq.indDiam;
+    const double solape = tramo(0, 0)->rr.esq.solape;   // the lap the design asks
+    ASSERT_GT(solape, 0.20);
+    tramo(p, 0)->rr.esq.indDiam = (BYTE)diams[2];
     crea();
-    s_falla[p] = true;
+    acorta(0);   // the model's laps short (after the schedule's check, which
+    acorta(1);   // would put them right): the copy keeps its own longer ones
+    carga({p});   // its check fails
     s_teclas = {PLAT_VK_ESCAPE};   // no: keep it
-    cuadpil_asigna_tipo_pilar(&o, &c, NULL, 0, p, FALSO, CIERTO);
-    // The column keeps the model's bars with its longer lap, which the
-    // model and the other column of the type now take too: one type.
+    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, FALSO, CIERTO);
+    ASSERT_EQ(s_cajas.size(), 1u);   // the undo question
+    // The column keeps the model's bars with the lap its check computed,
+    // which the model and the other column of the type now take too: one type.
     for (uint16_t i = 0; i < 3; i++) {
-        EXPECT_EQ(tramo(i, 0)->rr.esq.indDiam, 2) << i;
-        EXPECT_NEAR(tramo(i, 0)->rr.esq.solape, 0.70, 1e-9) << i;
+        EXPECT_EQ(tramo(i, 0)->rr.esq.indDiam, diam) << i;
+        EXPECT_NEAR(tramo(i, 0)->rr.esq.solape, solape, 1e-9) << i;
     }
     EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 2}}));
     EXPECT_EQ(flags(c)[0][2], FALSO);
@@ -229,14 +252,14 @@ TEST_F(Copias, SinDeshacerElSolapeMasLargoPasaATodoElTipo)
 
 TEST_F(Copias, NoQuedarIgualAlModeloDejaElPilarComoEstaba)
 {
-    columna({1});
-    const uint16_t p = columna({1}, 0, 0.40);
+    columna({1, 1});
+    const uint16_t p = columna({1, 1}, 0, 0.40);
+    disena_todo();
     crea();
-    s_falla[p] = true;
-    s_cambia_estribos = true;   // the failed check designs its ties again
+    acorta(0);   // the model's lap short: the copy's check fails and keeps the lap it computed
     const std::string antes = huellas();
     const auto tipos_antes = tipos(c);
-    cuadpil_asigna_tipo_pilar(&o, &c, NULL, 0, p, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, CIERTO, CIERTO);
     ASSERT_EQ(s_cajas.size(), 1u);
     EXPECT_NE(s_cajas[0].find(msg_texto("/usr/VELK/Q8W/ENTPIL2", 1621)), std::string::npos);
     EXPECT_EQ(huellas(), antes);
@@ -249,80 +272,109 @@ TEST_F(Copias, AsignarElTipoEnteroLoUneAlTipoDelModelo)
     columna({1, 1});
     columna({1, 1});
     const uint16_t p = columna({1, 1}, 0, 0.40);
-    tramo(p, 1)->rr.esq.indDiam = 4;
+    disena_todo();
+    tramo(p, 1)->rr.esq.indDiam = (BYTE)diams[2];
     crea();
     ASSERT_EQ(c.numTiposPilares, 2);
-    cuadpil_asigna_tipo_pilar(&o, &c, NULL, 0, p, CIERTO, CIERTO);
-    EXPECT_EQ(cajas(), "");
+    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, CIERTO, CIERTO);
+    EXPECT_EQ(cajas(), "");   // it complies: no question
     EXPECT_EQ(huella_pilar(p), huella_pilar(0));
     EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 2}}));
-    EXPECT_EQ(s_comprobados, 1);
-    EXPECT_EQ(s_redisenyados, 0);
-    // The pieces alone: the column is designed again, not checked.
+    EXPECT_EQ(flags(c)[0][2], CIERTO);
+    // The pieces alone: the column is designed again from its forces (its
+    // hand-made bars give way to the model's designed ones), not checked.
     const uint16_t q = columna({1, 1}, 0, 0.45);
+    carga({});
     cuadpil_anyade_pilar(&o, &c, q, CIERTO);
-    cuadpil_asigna_tipo_pilar(&o, &c, NULL, 0, q, CIERTO, FALSO);
-    EXPECT_EQ(s_redisenyados, 1);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, q, CIERTO, FALSO);
+    EXPECT_EQ(cajas(), "");
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[0].pieza), 0.30, 1e-9);
+    EXPECT_EQ(huella_pilar(q), huella_pilar(0));
     comprueba_reglas(c);
 }
 
 TEST_F(Copias, LaPiezaDeUnaPlantaAjustaLasDemasYRedisenyaElPilar)
 {
     columna({1, 1, 1}, 0, 0.40);   // the model: 0.40 wide
-    tramo(0, 1)->rr.esq.indDiam = 4;
     const uint16_t p = columna({1, 1, 1});
+    disena_todo();
+    const BYTE diam = tramo(p, 2)->rr.esq.indDiam;
+    const double solape = tramo(p, 2)->rr.esq.solape;   // what the design gives the top span
+    tramo(0, 1)->rr.esq.indDiam = (BYTE)diams[2];
     crea();
+    tramo(p, 2)->rr.esq.solape = 0.90;   // stale: a redesign puts it back
     // Only the bottom floor's piece: no other floor has to change, the
     // column is still designed again.
-    cuadpil_asigna_tipo_planta(&o, &c, NULL, 0, p, 0, CIERTO, FALSO);
-    EXPECT_EQ(s_redisenyados, 1);
-    EXPECT_EQ(s_comprobados, 0);
+    cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, p, 0, CIERTO, FALSO);
+    EXPECT_EQ(cajas(), "");
+    EXPECT_NEAR(tramo(p, 2)->rr.esq.solape, solape, 1e-9);
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[p].planta[0].pieza), 0.40, 1e-9);
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[p].planta[1].pieza), 0.30, 1e-9);
     EXPECT_EQ(tramo(p, 0)->rr.esq.numBarras, 4);   // the start keeps its bars
     // The middle floor with its bars on a column of 0.30: the floor below
-    // grows, the column is designed again and the floor copied once more.
+    // grows, the column is designed again (its hand-made top span too) and
+    // the floor copied once more.
     const uint16_t q = columna({1, 1, 1});
+    carga({});
     cuadpil_anyade_pilar(&o, &c, q, CIERTO);
-    cuadpil_asigna_tipo_planta(&o, &c, NULL, cuadpil_tipo_de_pilar(&c, 0), q, 1, CIERTO, CIERTO);
-    EXPECT_EQ(s_redisenyados, 2);
-    EXPECT_EQ(s_comprobados, 0);
+    cuadpil_asigna_tipo_planta(&o, &c, &calc, cuadpil_tipo_de_pilar(&c, 0), q, 1, CIERTO, CIERTO);
+    EXPECT_EQ(cajas(), "");
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[0].pieza), 0.40, 1e-9);
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[1].pieza), 0.40, 1e-9);
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[2].pieza), 0.30, 1e-9);
-    EXPECT_EQ(tramo(q, 1)->rr.esq.indDiam, 4);
+    EXPECT_EQ(tramo(q, 1)->rr.esq.indDiam, diams[2]);
+    EXPECT_EQ(tramo(q, 2)->rr.esq.indDiam, diam);
+    EXPECT_NEAR(tramo(q, 2)->rr.esq.solape, solape, 1e-9);
     comprueba_reglas(c);
+}
+
+// A rectangle's bars, ties and tie layout as text (the design's check
+// rewrites records field by field, so their padding is no measure).
+static std::string armado(const tramo_result_t *r)
+{
+    std::string h;
+    for (const grupo_barras_t &g : {r->rr.esq, r->rr.caraX, r->rr.caraY})
+        h += std::to_string(g.numBarras) + "/" + std::to_string(g.indDiam) + "/" + std::to_string(g.solape) + " ";
+    h += std::to_string(r->rr.estrR.indDiam) + "/" + std::to_string(r->rr.estrR.separacion) + " " +
+         std::to_string(r->insuficiente) + std::to_string(r->continua);
+    if (const disp_cercos_t *d = r->rr.disp_cercos)
+        for (uint8_t i = 0; i < d->numCercos; i++) h += "|" + std::string((const char *)d->cerco[i].barra, d->cerco[i].numBarras);
+    return h;
 }
 
 TEST_F(Copias, ExtenderElModeloYUnTramoATodoSuTipo)
 {
     for (int i = 0; i < 3; i++) columna({1, 1});
+    disena_todo();
     crea();
     ASSERT_EQ(c.numTiposPilares, 1);
-    // The model edited: its bars and a tie layout go to the others.
-    tramo(0, 1)->rr.esq.indDiam = 4;
+    // The model edited: its bars and a tie layout go to the others (laps
+    // long enough for the larger bars).
+    tramo(0, 1)->rr.esq.indDiam = (BYTE)diams[2];
+    tramo(0, 1)->rr.esq.solape = 1.5;
+    tabla_libera_disp_cercos(tramo(0, 1)->rr.disp_cercos);
     tramo(0, 1)->rr.disp_cercos = cercos({1, 2, 3, 4});
-    s_falla[2] = true;
-    cuadpil_iguala_tipo(&o, &c, NULL, 0, 0, CIERTO);
+    carga({2});   // column 2 carries far more than the bars
+    cuadpil_iguala_tipo(&o, &c, &calc, 0, 0, CIERTO);
     EXPECT_EQ(huella_pilar(1), huella_pilar(0));
+    EXPECT_EQ(huella_pilar(2), huella_pilar(0));   // a failed check leaves the copy as copied
     EXPECT_EQ(flags(c)[0], (std::vector<int16_t>{CIERTO, CIERTO, FALSO}));   // the model's flag is the caller's
-    cuadpil_comprueba_tipo(&o, &c, NULL, 0);
+    cuadpil_comprueba_tipo(&o, &c, &calc, 0);
     EXPECT_EQ(flags(c)[0], (std::vector<int16_t>{CIERTO, CIERTO, FALSO}));
     // One span record, and the start.
-    s_falla.clear();
+    carga({});
     tramo_result_t r{};
     r.tipoPil = DESCPIEZ_RECTANGULO;
-    r.rr.esq = {4, 1, 0.3};
-    r.rr.estrR = {1, 0, 0.1};
+    r.rr.esq = {4, (BYTE)diams[1], 1.5};
+    r.rr.estrR = {1, (BYTE)diams[0], 0.1};
     r.rr.disp_cercos = cercos({1, 3});
-    cuadpil_copia_tramo_a_tipo(&o, &c, NULL, 0, 0, &r, 0, CIERTO);
-    cuadpil_copia_tramo_a_tipo(&o, &c, NULL, 0, USHRT_MAX, &r, 0, FALSO);
+    cuadpil_copia_tramo_a_tipo(&o, &c, &calc, 0, 0, &r, 0, CIERTO);
+    cuadpil_copia_tramo_a_tipo(&o, &c, &calc, 0, USHRT_MAX, &r, 0, FALSO);
     for (uint16_t i = 1; i < 3; i++) {
-        EXPECT_EQ(huella_tramo(tramo(i, 0)), huella_tramo(&r)) << i;
-        EXPECT_EQ(huella_tramo(&o.pilar[i].result->arranque), huella_tramo(&r)) << i;
+        EXPECT_EQ(armado(tramo(i, 0)), armado(&r)) << i;
+        EXPECT_EQ(armado(&o.pilar[i].result->arranque), armado(&r)) << i;
     }
-    EXPECT_NE(huella_tramo(tramo(0, 0)), huella_tramo(&r));   // the model's own record is the caller's
+    EXPECT_NE(armado(tramo(0, 0)), armado(&r));   // the model's own record is the caller's
     EXPECT_EQ(flags(c)[0], (std::vector<int16_t>{CIERTO, CIERTO, CIERTO}));
     dgedarm_libera_armado_tramo(&o, &r);
 }
@@ -331,7 +383,7 @@ TEST_F(Copias, ElSolapeMasLargoDeUnaPlantaPasaATodoElTipo)
 {
     for (int i = 0; i < 3; i++) columna({1, 1});
     for (uint16_t i = 0; i < 3; i++) tramo(i, 1)->rr.caraX = {2, 1, 0.5};
-    crea();
+    crea(false);
     // Column 1's check asked for a longer face lap at floor 2, and a corner
     // lap shorter than the model's.
     tramo(1, 1)->rr.caraX.solape = 0.65;

@@ -3,8 +3,12 @@
 // rules after every operation.
 #include "cuadtipo.h"
 
+#include <cstring>
 #include <functional>
 
+#include "diseno_prueba.h"
+#include "esfpil.h"
+#include "linmens.h"
 #include "tipos_prueba.h"
 
 namespace {
@@ -23,13 +27,6 @@ protected:
     }
     cuadro_pilares_t c{};
 };
-
-static int s_comprobados;
-static BOOL cumple_si_par(obra_t *obra, const cuadtipo_calculo_t *, pilar_t *pilar)
-{
-    s_comprobados++;
-    return (pilar - obra->pilar) % 2 == 0 ? CIERTO : FALSO;
-}
 
 TEST_F(Cuadro, UnaObraSinPilaresNoTieneTiposYSeLibera)
 {
@@ -118,24 +115,87 @@ TEST_F(Cuadro, OtrasPlantasUnTipoAparte)
     EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0}, {1}, {2}}));
 }
 
-TEST_F(Cuadro, SeCreaEnOrdenDeObraYLaComprobacionFijaLasMarcas)
+// The schedule on a job designed from its forces files: the flags come from
+// the design's own check of each column against its forces.
+class CuadroDisenado : public ObraDiseno {
+protected:
+    void SetUp() override
+    {
+        ObraDiseno::SetUp();
+        cuadtipo_registra_servicios(NULL);
+        lm_MensajeColor("", 15, 1);
+        opc_->continuidad_area = opc_->continuidad_diametro_esquinas = 0;
+        opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
+        opc_->longitud_maxima_unir = 0.0;
+        entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
+    }
+    void TearDown() override
+    {
+        cuadpil_libera(&c);
+        cierra();
+        ObraDiseno::TearDown();
+    }
+    void abre()
+    {
+        cierra();
+        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
+    }
+    void cierra()
+    {
+        if (fEnv != NULL) lc_fclose(fEnv);
+        if (fEsf != NULL) lc_fclose(fEsf);
+        fEnv = fEsf = NULL;
+    }
+    static std::vector<std::vector<uint16_t>> tipos(const cuadro_pilares_t &c)
+    {
+        std::vector<std::vector<uint16_t>> r;
+        for (uint16_t t = 0; t < c.numTiposPilares; t++)
+            r.emplace_back(c.tipoPilar[t].indPilar, c.tipoPilar[t].indPilar + c.tipoPilar[t].numPilaresTipo);
+        return r;
+    }
+    static std::vector<std::vector<int16_t>> flags(const cuadro_pilares_t &c)
+    {
+        std::vector<std::vector<int16_t>> r;
+        for (uint16_t t = 0; t < c.numTiposPilares; t++)
+            r.emplace_back(c.tipoPilar[t].cumpleArmado, c.tipoPilar[t].cumpleArmado + c.tipoPilar[t].numPilaresTipo);
+        return r;
+    }
+    cuadro_pilares_t c{};
+    FILE *fEnv = NULL, *fEsf = NULL;
+};
+
+TEST_F(CuadroDisenado, SeCreaEnOrdenDeObraYLaComprobacionFijaLasMarcas)
 {
-    for (int i = 0; i < 3; i++) columna({1, 1});
-    columna({1, 1}, 0, 0.40);
-    columna({1, 1});
-    obtramo_resultado(&o.pilar[4], 1)->insuficiente = CIERTO;   // its own type, never compliant
-    cuadtipo_servicios_t s{};
-    s.comprueba_pilar = cumple_si_par;
-    cuadtipo_registra_servicios(&s);
-    s_comprobados = 0;
-    crea();
+    const sets_t ligero = {{4, 0.2, 0.1}};
+    std::vector<pilar_t *> cols;
+    for (int i = 0; i < 5; i++) cols.push_back(columna({1, 1}));
+    descpiez_libera(cols[3]->planta[0].pieza, NULL, 0);
+    cols[3]->planta[0].pieza = descpiez_crea_rectangulo(0.40, 0.30);
+    disena_obra(cols, std::vector<std::vector<sets_t>>(5, {ligero, ligero}));
+    for (uint16_t p = 0; p < 5; p++) ASSERT_FALSE(obtramo_resultado(&o.pilar[p], 0)->insuficiente) << p;
+    // column 1 now carries far more than its designed bars; column 4 is
+    // insufficient (its own type, never compliant, never checked)
+    const sets_t pesado = {{400, 20, 20}};
+    escribe_esfuerzos({{ligero, ligero}, {pesado, pesado}, {ligero, ligero}, {ligero, ligero}, {ligero, ligero}});
+    abre();
+    tramo_result_t *ins = obtramo_resultado(&o.pilar[4], 1);
+    ins->insuficiente = CIERTO;
+    const tramo_result_t antes = *ins;
+    const cuadtipo_calculo_t calculo{fEsf, fEnv, NULL, NULL, NULL};
+    cuadpil_crea(&o, &calculo, &c);
     EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 2}, {3}, {4}}));
-    EXPECT_EQ(flags(c), (std::vector<std::vector<int16_t>>{{CIERTO, FALSO, CIERTO}, {FALSO}, {FALSO}}));
-    EXPECT_EQ(s_comprobados, 4);   // not the insufficient column
+    EXPECT_EQ(flags(c), (std::vector<std::vector<int16_t>>{{CIERTO, FALSO, CIERTO}, {CIERTO}, {FALSO}}));
+    EXPECT_EQ(memcmp(ins, &antes, sizeof antes), 0);
     EXPECT_EQ(cuadpil_tipo_de_pilar(&c, 3), 1);
     EXPECT_EQ(cuadpil_tipo_de_pilar(&c, 9), USHRT_MAX);
     EXPECT_TRUE(cuadpil_es_pilar_tipo(&c, 0, 0));
     EXPECT_FALSE(cuadpil_es_pilar_tipo(&c, 0, 1));
+    // without forces files nothing is checked and no column complies
+    cuadpil_libera(&c);
+    cuadpil_crea(&o, NULL, &c);
+    EXPECT_EQ(flags(c), (std::vector<std::vector<int16_t>>{{FALSO, FALSO, FALSO}, {FALSO}, {FALSO}}));
+    ins->insuficiente = FALSO;   // its designed ties are freed with a designed span
 }
 
 TEST_F(Cuadro, SinComprobacionNingunPilarCumple)

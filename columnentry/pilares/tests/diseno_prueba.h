@@ -3,7 +3,9 @@
 // and a concrete that go together, the code's column options, a small
 // column table built by hand and buckling coefficients of 1, worst-case
 // sets written in memory, and a job of one column designed from its result
-// files (disena).
+// files (disena), or several columns designed together in the job's own
+// column array (disena_obra), their forces files written again when a test
+// changes a column's forces after its design (escribe_esfuerzos).
 #pragma once
 
 #include <filesystem>
@@ -17,14 +19,21 @@
 #include "pilares_prueba.h"
 #include "tabrec.h"
 
-class ObraDiseno : public ObraPilares {
+// Over any job fixture built on ObraPilares (the column tests' job, or the
+// schedule's, whose columns live in the job's own column array).
+template <class Base>
+class ObraDisenoSobre : public Base {
 protected:
+    using Base::o;
+    using Base::unidad;
+    using Base::escribe_resultado;
     void SetUp() override
     {
-        ObraPilares::SetUp();
+        Base::SetUp();
         const std::filesystem::path cfg = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/DATMATER.N01";
         std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"));
-        std::filesystem::copy_file(cfg, unidad.en("usr/VELK/CONFIG/DATMATER.N01"));
+        std::filesystem::copy_file(cfg, unidad.en("usr/VELK/CONFIG/DATMATER.N01"),
+                                   std::filesystem::copy_options::overwrite_existing);   // set up again in a test
         dmater_lee_datmater(1, 1);
         ASSERT_TRUE(elige_materiales());
         o.normaHorm = 1;
@@ -49,24 +58,30 @@ protected:
     }
     void TearDown() override
     {
-        o.pilar = NULL;
-        o.numPilares = 0;
+        if (!obra_.empty()) {   // the columns back to their owner, the array freed
+            for (size_t i = 0; i < obra_.size(); i++) *obra_[i] = o.pilar[i];
+            mem_free(o.pilar);
+            obra_.clear();
+        }
+        if (prestados_) {   // the job only borrowed the fixture's columns
+            o.pilar = NULL;
+            o.numPilares = 0;
+        }
         o.datosRes.tablaPil = NULL;
         o.datosRes.opcPil = NULL;
         opccalc_libera_opcpil(opc_);
+        opc_ = NULL;
         for (pesimos_t *p : pesimos_) {
             if (p->vertices.lista != NULL) mem_free(p->vertices.lista);
             delete p;
         }
+        pesimos_.clear();
+        listaR_.clear();
+        listaC_.clear();
+        diam_.clear();
+        tabla_ = tabla_armado_t{};
         dmater_libera();
-        ObraPilares::TearDown();
-    }
-    // A column from pilares_prueba.h with buckling coefficients of 1.
-    pilar_t *columna(std::vector<uint16_t> tramos)
-    {
-        pilar_t *p = pilar(tramos);
-        for (uint16_t k = 0; k < p->numPlantas; k++) p->planta[k].coef[2] = p->planta[k].coef[3] = 1.0;
-        return p;
+        Base::TearDown();
     }
     // A worst-case set of (N, Mx, My) vertices, freed with the fixture.
     pesimos_t *conjunto(std::vector<std::array<double, 3>> v)
@@ -112,10 +127,60 @@ protected:
         escribe_resultado(".EHP", "");
         o.pilar = p;
         o.numPilares = 1;
+        prestados_ = true;
         progreso_t *prg = prg_crea(0, NULL, "prueba", 25, 80, FALSO, CIERTO, NULL,
                                    FALSO, FALSO);
         dimenpil_dimensiona_pilares(&o, prg);
         prg_fin(prg);
+    }
+    // Columns designed together: they move into the job's column array (the
+    // schedule and the listing name columns by their index there), sets[i]
+    // gives column i one set a span bottom up, its start taking the first.
+    void disena_obra(const std::vector<pilar_t *> &cols, const std::vector<std::vector<sets_t>> &sets)
+    {
+        obra_ = cols;
+        prestados_ = true;
+        o.pilar = (pilar_t *)mem_calloc(cols.size(), sizeof(pilar_t));
+        for (size_t i = 0; i < cols.size(); i++) o.pilar[i] = *cols[i];
+        o.numPilares = (uint16_t)cols.size();
+        disena_columnas(sets);
+    }
+    // The columns already in the job's array designed (buckling coefficients
+    // of 1, the trees made again by the design), sets as for disena_obra.
+    void disena_columnas(const std::vector<std::vector<sets_t>> &sets)
+    {
+        for (uint16_t i = 0; i < o.numPilares; i++) {
+            pilar_t *p = &o.pilar[i];
+            if (p->gpi == 0 && p->gpf == 0) {   // groups of one floor: the column's own
+                p->gpi = p->primeraPlanta;
+                p->gpf = (uint16_t)(p->primeraPlanta + p->numPlantas);
+            }
+            pires_libera(p->result, NULL, NULL);
+            p->result = NULL;
+            for (uint16_t k = 0; k < p->numPlantas; k++) {
+                pires_libera_planta(p->planta[k].result, NULL);
+                p->planta[k].result = NULL;
+                p->planta[k].coef[2] = p->planta[k].coef[3] = 1.0;
+            }
+        }
+        escribe_esfuerzos(sets);
+        progreso_t *prg = prg_crea(0, NULL, "prueba", 25, 80, FALSO, CIERTO, NULL, FALSO, FALSO);
+        dimenpil_dimensiona_pilares(&o, prg);
+        prg_fin(prg);
+    }
+    // The forces files of the job's columns written again (same shape of sets).
+    void escribe_esfuerzos(const std::vector<std::vector<sets_t>> &sets)
+    {
+        std::string bytes;
+        for (uint16_t i = 0; i < o.numPilares; i++) {
+            std::vector<prueba_tramo_epp_t> t;
+            for (const sets_t &s : sets[i]) t.push_back({conj(s), {}});
+            prueba_posiciones_epp_t pos = prueba_epp_columna(bytes, conj(sets[i][0]), t);
+            o.pilar[i].calc->posArranques = pos.arranque;
+            for (uint16_t k = 0; k < pos.tramos.size(); k++) obtramo_calculo(&o.pilar[i], k)->posEnvolventes = pos.tramos[k];
+        }
+        escribe_resultado(".EPP", bytes);
+        escribe_resultado(".EHP", "");
     }
     static prueba_conjunto_t conj(const sets_t &s)
     {
@@ -153,4 +218,17 @@ private:
         return false;
     }
     std::vector<pesimos_t *> pesimos_;
+    std::vector<pilar_t *> obra_;   // the columns moved into o.pilar by disena_obra
+    bool prestados_ = false;        // o.pilar holds the fixture's columns, not its own array
+};
+
+class ObraDiseno : public ObraDisenoSobre<ObraPilares> {
+protected:
+    // A column from pilares_prueba.h with buckling coefficients of 1.
+    pilar_t *columna(std::vector<uint16_t> tramos)
+    {
+        pilar_t *p = pilar(tramos);
+        for (uint16_t k = 0; k < p->numPlantas; k++) p->planta[k].coef[2] = p->planta[k].coef[3] = 1.0;
+        return p;
+    }
 };
