@@ -11,6 +11,7 @@
 #include "convers.h"
 #include "datmater.h"
 #include "geoobra.h"
+#include "lstarm.h"
 #include "murobra.h"
 #include "obtramo.h"
 #include "tipos_prueba.h"
@@ -218,6 +219,10 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     for (uint16_t t = 0; t < pos.tramos.size(); t++) obtramo_calculo(pil, t)->posEnvolventes = pos.tramos[t];
     escribe_resultado(".EPP", epp);
     escribe_resultado(".EHP", "");
+    // The forces file holds no points: the reinforcement table is written
+    // without the span check (its slot emptied), so no cell reads forces.
+    lstarm_servicios_t sin_comprobacion{};
+    lstarm_registra_servicios(&sin_comprobacion);
     // The batch route up to its display box: the default chapters, the
     // checks, the file.
     formato_t frt{};
@@ -227,6 +232,7 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
         ASSERT_TRUE(lstpil_comprueba_capitulos(&frt, &o, CIERTO));
         lstpil_escribe_listado("\\OBRAS\\PIL.LST", &frt, f, &o);
     });
+    lstarm_registra_servicios(NULL);   // the design's check again
     frt_Libera(&frt);
     mem_free(f);
     EXPECT_EQ(cajas, "");
