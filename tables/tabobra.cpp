@@ -15,6 +15,9 @@
 //   four lists, each a u16 count and its entries (sizes in cm), the tie
 //   entries followed by their layout: byte ties, per tie byte bars and
 //   that many bar bytes.
+// The entries of a list table are put together in memory and written, or
+// read, as one block (type marks included in a debug file), the same bytes
+// as value by value.
 //
 // Departures:
 //   - A broken entry rule or an index beyond its list in the job file is
