@@ -181,6 +181,11 @@ void bin_graba_tipo(char letra, FILE *fichero)
     if (modo_debug(fichero)) escribe_octeto(fichero, (uint8_t)letra);
 }
 
+BOOL bin_modo_debug(FILE *fichero)
+{
+    return modo_debug(fichero);
+}
+
 void bin_comprueba_tipo(char letra, FILE *fichero)
 {
     if (!modo_debug(fichero)) return;

@@ -67,6 +67,9 @@ BOOL bin_lee_modo_debug(FILE *fichero);
 void bin_graba_modo_debug(FILE *fichero);
 void bin_graba_tipo(char letra, FILE *fichero);       // only in debug mode
 void bin_comprueba_tipo(char letra, FILE *fichero);   // only in debug mode; stops on a mismatch
+// Whether the stream's values carry their type letters (for callers that
+// put a block of typed values together in memory and write or read it at once).
+BOOL bin_modo_debug(FILE *fichero);
 
 // --- typed values: write, read, both directions (grabar CIERTO writes) ---
 void bin_graba_ushort(uint16_t valor, FILE *fichero);

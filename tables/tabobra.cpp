@@ -15,6 +15,9 @@
 //   four lists, each a u16 count and its entries (sizes in cm), the tie
 //   entries followed by their layout: byte ties, per tie byte bars and
 //   that many bar bytes.
+// The entries of a list table are put together in memory and written, or
+// read, as one block (type marks included in a debug file), the same bytes
+// as value by value.
 //
 // Departures:
 //   - A broken entry rule or an index beyond its list in the job file is
@@ -43,6 +46,7 @@
 #include <initializer_list>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "datmater.h"
 #include "tabfich.h"
@@ -75,9 +79,8 @@ static uint16_t milesimas_limitadas(double m, int aviso)
     }
     return (uint16_t)r;
 }
-static double lee_milesimas_limitadas(FILE *f, int aviso)
+static double milesimas_leidas(uint16_t v, int aviso)
 {
-    uint16_t v = bin_lee_ushort(f);
     if (v > 9999) {
         aviso_limite(aviso);
         v = 9999;
@@ -110,6 +113,102 @@ static int aviso_de(const tabla_armado_t *t)
     default: return 942;
     }
 }
+
+// ---------------------------------------------------------------- entry blocks
+
+// Bytes of a stored entry of each kind, and the values it holds (with the
+// stream's type letters, one byte more each).
+static const unsigned s_tam[] = {0, 0, 10, 10, 10, 6, 10, 0, 18, 38, 38, 16, 0};
+static const unsigned s_valores[] = {0, 0, 6, 6, 8, 4, 8, 0, 4, 10, 10, 10, 0};
+
+// The entries of a list are put together in memory and written, or read, in
+// one go: the same bytes as value by value, type letters included when the
+// stream carries them.
+struct bloque_graba_t {
+    std::vector<uint8_t> m;
+    size_t p = 0;
+    bool letras;
+    bloque_graba_t(FILE *f, size_t bytes, size_t valores) : letras(bin_modo_debug(f) != FALSO)
+    {
+        m.resize(bytes + (letras ? valores : 0));
+    }
+    void u16(uint16_t v)
+    {
+        if (letras) m[p++] = 'u';
+        m[p] = (uint8_t)v;
+        m[p + 1] = (uint8_t)(v >> 8);
+        p += 2;
+    }
+    void byte(uint8_t v)
+    {
+        if (letras) m[p++] = 'b';
+        m[p++] = v;
+    }
+    void real(double v)
+    {
+        if (letras) m[p++] = 'd';
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        for (int i = 0; i < 8; i++) m[p + i] = (uint8_t)(b >> (8 * i));
+        p += 8;
+    }
+    void barras(tab_barras_t g)
+    {
+        byte(g.numBarras);
+        byte(g.indDiam);
+    }
+    void vuelca(FILE *f) const
+    {
+        ASERTO(p == m.size());
+        if (p > 0) lc_fwrite(m.data(), 1, p, f, MODULO_FUENTE, __LINE__);
+    }
+};
+
+// Reads n bytes at once (the caller has checked them against the file) and
+// hands out the values; a type letter that does not match is the read error.
+struct bloque_lee_t {
+    FILE *f;
+    std::vector<uint8_t> m;
+    size_t p = 0;
+    bool letras;
+    bloque_lee_t(FILE *fichero, size_t n) : f(fichero), m(n), letras(bin_modo_debug(fichero) != FALSO)
+    {
+        if (n > 0) lc_fread(m.data(), 1, n, f, MODULO_FUENTE, __LINE__);
+    }
+    void letra(char c)
+    {
+        if (letras && m[p++] != (uint8_t)c) vio_error_lectura(f);
+    }
+    uint16_t u16()
+    {
+        letra('u');
+        const uint16_t v = (uint16_t)(m[p] | (m[p + 1] << 8));
+        p += 2;
+        return v;
+    }
+    uint8_t byte()
+    {
+        letra('b');
+        return m[p++];
+    }
+    double real()
+    {
+        letra('d');
+        uint64_t b = 0;
+        for (int i = 0; i < 8; i++) b |= (uint64_t)m[p + i] << (8 * i);
+        p += 8;
+        double v;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    }
+    tab_barras_t barras()
+    {
+        tab_barras_t g;
+        g.numBarras = byte();
+        g.indDiam = byte();
+        return g;
+    }
+};
 
 // ---------------------------------------------------------------- pieces
 
@@ -217,102 +316,107 @@ static void graba_entradas(FILE *f, const tabla_armado_t *t)
     ASERTO(t->numEntradas > 0);
     bin_graba_ushort(t->numEntradas, f);
     const int aviso = aviso_de(t);
+    bloque_graba_t o(f, (size_t)t->numEntradas * s_tam[t->clase], (size_t)t->numEntradas * s_valores[t->clase]);
     for (uint16_t i = 0; i < t->numEntradas; i++) {
         switch (t->clase) {
         case TABLA_LOSAS:
         case TABLA_PANTALLA: {
             const tab_ent_losas_t *e = &t->lista.losas[i];
-            bin_graba_ushort(e->base.cada, f);
-            bin_graba_byte(e->base.indDiam, f);
-            bin_graba_ushort(e->ref.cada, f);
-            bin_graba_byte(e->ref.indDiam, f);
-            bin_graba_ushort(milesimas_limitadas(e->cantoMin, aviso), f);
-            bin_graba_ushort(milesimas_limitadas(e->cantoMax, aviso), f);
+            o.u16(e->base.cada);
+            o.byte(e->base.indDiam);
+            o.u16(e->ref.cada);
+            o.byte(e->ref.indDiam);
+            o.u16(milesimas_limitadas(e->cantoMin, aviso));
+            o.u16(milesimas_limitadas(e->cantoMax, aviso));
             break;
         }
         case TABLA_RETI:
         case TABLA_UNIDIR: {
             const tab_ent_reti_t *e = &t->lista.reti[i];
-            graba_barras(e->base, f);
-            graba_barras(e->ref1, f);
-            graba_barras(e->ref2, f);
+            o.barras(e->base);
+            o.barras(e->ref1);
+            o.barras(e->ref2);
             // one warning for the entry, whichever of its sizes is cut
             const bool corta = std::floor(e->cantoMin * 1000 + 0.5) >= 10000 || std::floor(e->cantoMax * 1000 + 0.5) >= 10000;
             if (corta) {
                 aviso_limite(aviso);
             }
-            bin_graba_ushort(corta && std::floor(e->cantoMin * 1000 + 0.5) >= 10000 ? 9999 : a_u16(e->cantoMin, 1000), f);
-            bin_graba_ushort(corta && std::floor(e->cantoMax * 1000 + 0.5) >= 10000 ? 9999 : a_u16(e->cantoMax, 1000), f);
+            o.u16(corta && std::floor(e->cantoMin * 1000 + 0.5) >= 10000 ? 9999 : a_u16(e->cantoMin, 1000));
+            o.u16(corta && std::floor(e->cantoMax * 1000 + 0.5) >= 10000 ? 9999 : a_u16(e->cantoMax, 1000));
             break;
         }
         case TABLA_ABACOS: {
             const tab_ent_abacos_t *e = &t->lista.abacos[i];
-            graba_barras(e->base, f);
-            bin_graba_ushort(milesimas_limitadas(e->cantoMin, aviso), f);
-            bin_graba_ushort(milesimas_limitadas(e->cantoMax, aviso), f);
+            o.barras(e->base);
+            o.u16(milesimas_limitadas(e->cantoMin, aviso));
+            o.u16(milesimas_limitadas(e->cantoMax, aviso));
             break;
         }
         case TABLA_VIGAS_INF:
         case TABLA_VIGAS_SUP: {
             const tab_ent_vigas_t *e = &t->lista.vigas[i];
-            graba_barras(e->base, f);
-            graba_barras(e->ref1, f);
-            graba_barras(e->ref2, f);
-            bin_graba_double(e->anchoMin, f);
-            bin_graba_double(e->anchoMax, f);
-            bin_graba_double(e->cantoMin, f);
-            bin_graba_double(e->cantoMax, f);
+            o.barras(e->base);
+            o.barras(e->ref1);
+            o.barras(e->ref2);
+            o.real(e->anchoMin);
+            o.real(e->anchoMax);
+            o.real(e->cantoMin);
+            o.real(e->cantoMax);
             break;
         }
         case TABLA_VIGAS_ESTR: {
             const tab_ent_estr_t *e = &t->lista.estr[i];
-            bin_graba_byte(e->cercos.veces, f);
-            bin_graba_byte(e->cercos.numero, f);
-            bin_graba_byte(e->ramas.veces, f);
-            bin_graba_byte(e->ramas.numero, f);
-            bin_graba_ushort(e->indDiam, f);
+            o.byte(e->cercos.veces);
+            o.byte(e->cercos.numero);
+            o.byte(e->ramas.veces);
+            o.byte(e->ramas.numero);
+            o.u16(e->indDiam);
             for (double v : {e->separacion, e->anchoMin, e->anchoMax, e->cantoMin, e->cantoMax})
-                bin_graba_ushort(a_u16(v, 1000), f);
+                o.u16(a_u16(v, 1000));
             break;
         }
         case TABLA_MONTAJE: {
             const tab_ent_mon_t *e = &t->lista.mon[i];
-            graba_barras(e->barras, f);
-            bin_graba_double(e->anchoMin, f);
-            bin_graba_double(e->anchoMax, f);
+            o.barras(e->barras);
+            o.real(e->anchoMin);
+            o.real(e->anchoMax);
             break;
         }
         default: break;
         }
     }
+    o.vuelca(f);
 }
 
 static void lee_entradas(FILE *f, tabla_armado_t *t)
 {
-    static const unsigned tam[] = {0, 0, 10, 10, 10, 6, 10, 0, 18, 38, 38, 16, 0};
-    t->numEntradas = lee_cuenta(f, tam[t->clase]);
+    t->numEntradas = lee_cuenta(f, s_tam[t->clase]);
     t->lista.v = mem_calloc(t->numEntradas, tab_tam_entrada(t->clase));
     const int aviso = aviso_de(t);
+    const bool letras = bin_modo_debug(f) != FALSO;
+    const size_t bytes = (size_t)t->numEntradas * (s_tam[t->clase] + (letras ? s_valores[t->clase] : 0));
+    if (letras) rest_exige(f, bytes);
+    bloque_lee_t l(f, bytes);
     for (uint16_t i = 0; i < t->numEntradas; i++) {
         switch (t->clase) {
         case TABLA_LOSAS:
         case TABLA_PANTALLA: {
             tab_ent_losas_t *e = &t->lista.losas[i];
-            e->base.cada = bin_lee_ushort(f);
-            e->base.indDiam = bin_lee_byte(f);
-            e->ref.cada = bin_lee_ushort(f);
-            e->ref.indDiam = bin_lee_byte(f);
-            e->cantoMin = lee_milesimas_limitadas(f, aviso);
-            e->cantoMax = lee_milesimas_limitadas(f, aviso);
+            e->base.cada = l.u16();
+            e->base.indDiam = l.byte();
+            e->ref.cada = l.u16();
+            e->ref.indDiam = l.byte();
+            e->cantoMin = milesimas_leidas(l.u16(), aviso);
+            e->cantoMax = milesimas_leidas(l.u16(), aviso);
             break;
         }
         case TABLA_RETI:
         case TABLA_UNIDIR: {
             tab_ent_reti_t *e = &t->lista.reti[i];
-            e->base = lee_barras(f);
-            e->ref1 = lee_barras(f);
-            e->ref2 = lee_barras(f);
-            uint16_t a = bin_lee_ushort(f), b = bin_lee_ushort(f);
+            e->base = l.barras();
+            e->ref1 = l.barras();
+            e->ref2 = l.barras();
+            uint16_t a = l.u16(), b = l.u16();
             if (a > 9999 || b > 9999) {
                 aviso_limite(aviso);
             }
@@ -322,42 +426,42 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
         }
         case TABLA_ABACOS: {
             tab_ent_abacos_t *e = &t->lista.abacos[i];
-            e->base = lee_barras(f);
-            e->cantoMin = lee_milesimas_limitadas(f, aviso);
-            e->cantoMax = lee_milesimas_limitadas(f, aviso);
+            e->base = l.barras();
+            e->cantoMin = milesimas_leidas(l.u16(), aviso);
+            e->cantoMax = milesimas_leidas(l.u16(), aviso);
             break;
         }
         case TABLA_VIGAS_INF:
         case TABLA_VIGAS_SUP: {
             tab_ent_vigas_t *e = &t->lista.vigas[i];
-            e->base = lee_barras(f);
-            e->ref1 = lee_barras(f);
-            e->ref2 = lee_barras(f);
-            e->anchoMin = bin_lee_double(f);
-            e->anchoMax = bin_lee_double(f);
-            e->cantoMin = bin_lee_double(f);
-            e->cantoMax = bin_lee_double(f);
+            e->base = l.barras();
+            e->ref1 = l.barras();
+            e->ref2 = l.barras();
+            e->anchoMin = l.real();
+            e->anchoMax = l.real();
+            e->cantoMin = l.real();
+            e->cantoMax = l.real();
             break;
         }
         case TABLA_VIGAS_ESTR: {
             tab_ent_estr_t *e = &t->lista.estr[i];
-            e->cercos.veces = bin_lee_byte(f);
-            e->cercos.numero = bin_lee_byte(f);
-            e->ramas.veces = bin_lee_byte(f);
-            e->ramas.numero = bin_lee_byte(f);
-            e->indDiam = bin_lee_ushort(f);
-            e->separacion = bin_lee_ushort(f) / 1000.0;
-            e->anchoMin = bin_lee_ushort(f) / 1000.0;
-            e->anchoMax = bin_lee_ushort(f) / 1000.0;
-            e->cantoMin = bin_lee_ushort(f) / 1000.0;
-            e->cantoMax = bin_lee_ushort(f) / 1000.0;
+            e->cercos.veces = l.byte();
+            e->cercos.numero = l.byte();
+            e->ramas.veces = l.byte();
+            e->ramas.numero = l.byte();
+            e->indDiam = l.u16();
+            e->separacion = l.u16() / 1000.0;
+            e->anchoMin = l.u16() / 1000.0;
+            e->anchoMax = l.u16() / 1000.0;
+            e->cantoMin = l.u16() / 1000.0;
+            e->cantoMax = l.u16() / 1000.0;
             break;
         }
         case TABLA_MONTAJE: {
             tab_ent_mon_t *e = &t->lista.mon[i];
-            e->barras = lee_barras(f);
-            e->anchoMin = bin_lee_double(f);
-            e->anchoMax = bin_lee_double(f);
+            e->barras = l.barras();
+            e->anchoMin = l.real();
+            e->anchoMax = l.real();
             break;
         }
         default: break;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "tabarmlo.h"
 #include "tabfich.h"
 #include "tablas.h"
+#include "velkbin.h"
 #include "velkio.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -310,6 +312,75 @@ TEST_F(Tablas, CopiaDeLaObraEnBytes)
                                      [&](FILE *f) { return tabla_lee_pilares(f, s, s); }, &bytes);
     EXPECT_EQ(n, nullptr);
     EXPECT_EQ(bytes, std::string("\xfe\xff", 2));
+}
+
+// A job file written with type marks: the entries of a list carry a mark
+// before every value, as value-by-value writing gave them, read back equal;
+// a wrong mark among the entries is the read error.
+TEST_F(Tablas, CopiaDeLaObraConMarcasDeTipo)
+{
+    UnidadPrueba::escribe(config("LOSS0100.N01"),
+                          "Ab\r\n1; Numero de diametros\r\n2\r\n1; Numero de entradas\r\n2 200, 0 0, 450, 10000\r\n");
+    tabla_armado_t *losas = tablosas_carga_primera_losas(1, 0, s, 'S', FALSO);
+    tabla_armado_t *vigas = tablosas_carga_primera_vigas_sup(1, 0, s, CIERTO, CIERTO, CIERTO);
+    ASSERT_NE(losas, nullptr);
+    ASSERT_NE(vigas, nullptr);
+    vigas->numEntradas = 1;
+    const uint8_t d = (uint8_t)vigas->diametros.indDiam[0];   // a diameter of the table's own
+    vigas->lista.vigas[0] = {{3, d}, {2, d}, {0, 0}, 0.25, 0.5, 0.3, 0.75};
+    auto real = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        std::string r = "d";
+        for (int i = 0; i < 8; i++) r += (char)(uint8_t)(b >> (8 * i));
+        return r;
+    };
+    struct caso_t {
+        tabla_armado_t *t;
+        std::function<void(FILE *)> graba;
+        std::function<tabla_armado_t *(FILE *)> lee;
+        std::string entradas;   // the count and the entries, marked
+        size_t marca;           // where in them the mark of the first entry's second value stands
+    };
+    const std::vector<caso_t> casos = {
+        {losas, [&](FILE *f) { tabla_graba_losas(f, losas, s, 'S', 0); }, [&](FILE *f) { return tabla_lee_losas(f, s, 'S', 0); },
+         std::string("u\1\0" "u\xc8\0" "b\2" "u\0\0" "b\0" "u\xc2\1" "u\x0f\x27", 19), 6},
+        {vigas, [&](FILE *f) { tabla_graba_vigas(f, vigas, s, 'S', 1, 1, CIERTO); },
+         [&](FILE *f) { return tabla_lee_vigas(f, s, 'S', 1, 1, CIERTO); },
+         std::string("u\1\0" "b\3b", 6) + (char)d + std::string("b\2b", 3) + (char)d + std::string("b\0b\0", 4) + real(0.25) + real(0.5) + real(0.3) + real(0.75), 5},
+    };
+    const std::string ruta = unidad.en("job.bin");
+    for (const caso_t &c : casos) {
+        FILE *f = fopen(ruta.c_str(), "w+b");
+        fputc(1, f);
+        rewind(f);
+        ASSERT_TRUE(bin_lee_modo_debug(f));   // the stream now carries marks
+        c.graba(f);
+        bin_olvida_fichero(f);
+        fclose(f);
+        const std::string bytes = lee_bytes(ruta);
+        ASSERT_GT(bytes.size(), c.entradas.size());
+        EXPECT_EQ(bytes.substr(bytes.size() - c.entradas.size()), c.entradas);
+        auto lee = [&](const std::string &b) {
+            UnidadPrueba::escribe(ruta, b);
+            FILE *g = lc_fopen("/job.bin", "rb", "tablas_test", __LINE__);
+            EXPECT_TRUE(bin_lee_modo_debug(g));
+            tabla_armado_t *t = c.lee(g);
+            bin_olvida_fichero(g);
+            lc_fclose(g);
+            return t;
+        };
+        tabla_armado_t *u = lee(bytes);
+        ASSERT_NE(u, nullptr);
+        u->diametros.serie = c.t->diametros.serie;
+        EXPECT_TRUE(tab_iguales(c.t, u));
+        tab_libera(u);
+        std::string mal = bytes;
+        mal[bytes.size() - c.entradas.size() + c.marca] = 'd';
+        EXPECT_EXIT(lee(mal), testing::ExitedWithCode(4), "Error leyendo fichero .*job.bin");
+    }
+    tab_libera(vigas);
+    tab_libera(losas);
 }
 
 // Every kind written into the job file reads back equal, and a size in
