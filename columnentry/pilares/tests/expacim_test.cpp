@@ -160,14 +160,13 @@ TEST_F(Exportacion, ElFicheroLlevaLaCabeceraYElArranqueConSusSignos)
     esperado += std::string(2, '\0') + std::string(1, '\0');   // no circular bars, no plate
     for (double v : {10.0, -4.0, -5.0, 3.0, -2.0, 0.5}) esperado += f64(v);
     const std::string leido = lee(fichero("exp"));
-    // the position within rounding: compare the doubles apart
     ASSERT_EQ(leido.size(), esperado.size());
     EXPECT_EQ(leido, esperado);
     EXPECT_EQ(lee(fichero("cim")), "CIMEXPOEdificio Norte");
     EXPECT_EQ(cajas_vistas(), 0);
 }
 
-TEST_F(Exportacion, LosCodigosSinArmadoExportanParesVaciosYUnColumnaAlzadaNoVa)
+TEST_F(Exportacion, LosCodigosSinArmadoExportanParesVaciosYUnPilarAlzadoNoVa)
 {
     pilar_t *p = disenada("P1");
     pilar_t *alzado = columna({1, 1});
