@@ -29,6 +29,7 @@
 #define EXPACIM_CATALOGO_CIM "/usr/VELK/GRUNDEL/PROGRAMA/GRUND"
 #define EXPACIM_CATALOGO "/usr/VELK/Q8W/ENTPIL2"
 #define EXPACIM_TEXTO_SIN_RESULTADOS 2561
+#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 BOOL expacim_norma_horm_a_exportar(int32_t normaHorm, int32_t *normaHormAExportar)
 {
@@ -60,13 +61,13 @@ static char *s_copia(const char *c)
     return r;
 }
 
-static void s_libera_pilar(pilarExportacion *p)
+void expacim_libera_pilar(pilarExportacion *p)
 {
-    mem_free(p->referencia);
+    if (p->referencia != NULL) mem_free(p->referencia);
     if (p->datosPlaca != NULL) datancl_libera(p->datosPlaca);
     double **a[6] = {&p->axiles, &p->momentosX, &p->momentosY, &p->cortantesX, &p->cortantesY, &p->torsores};
     for (double **v : a) {
-        mem_free(*v);
+        if (*v != NULL) mem_free(*v);
         *v = NULL;
     }
     memset(p, 0, sizeof *p);
@@ -75,10 +76,8 @@ static void s_libera_pilar(pilarExportacion *p)
 void expacim_libera(obraExportacion *e)
 {
     if (e == NULL) return;
-    mem_free(e->comentario);
-    mem_free(e->tipoHipotesis);
-    for (uint32_t i = 0; i < e->numPilares; i++) s_libera_pilar(&e->pilares[i]);
-    mem_free(e->pilares);
+    if (e->comentario != NULL) mem_free(e->comentario);
+    if (e->tipoHipotesis != NULL) mem_free(e->tipoHipotesis);
     memset(e, 0, sizeof *e);
 }
 
@@ -93,10 +92,12 @@ static void s_par(expacim_barras_t *par, const grupo_barras_t *g)
     par->numBarras = g->numBarras;
 }
 
-BOOL expacim_recoge(obra_t *obra, obraExportacion *e)
+BOOL expacim_recoge(obra_t *obra, obraExportacion *e, pilarExportacion **pilares, uint32_t *numPilares)
 {
     ASERTO_PUNTERO(obra);
     memset(e, 0, sizeof *e);
+    *pilares = NULL;
+    *numPilares = 0;
     if (!obra_comprueba_resultados(obra, CIERTO)) return FALSO;
 
     // Every founded column must have been designed before anything is gathered.
@@ -135,7 +136,7 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e)
     uint32_t cuantos = 0;
     for (uint16_t i = 0; i < obra->numPilares; i++)
         if (s_exportado(&obra->pilar[i])) cuantos++;
-    e->pilares = (pilarExportacion *)mem_calloc(cuantos > 0 ? cuantos : 1, sizeof(pilarExportacion));
+    *pilares = (pilarExportacion *)mem_calloc(cuantos > 0 ? cuantos : 1, sizeof(pilarExportacion));
     if (obra->numPilares == 0) return CIERTO;
 
     FILE *f = esfpil_abre_fichero_esfuerzos(obra->nombre);
@@ -147,7 +148,7 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e)
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         const pilar_t *p = &obra->pilar[i];
         if (!s_exportado(p)) continue;
-        pilarExportacion *r = &e->pilares[e->numPilares++];
+        pilarExportacion *r = &(*pilares)[(*numPilares)++];
         const tramo_result_t *a = &p->result->arranque;
         const descpiez_t *pieza = p->planta[0].pieza;
         r->tipoPieza = descpiez_tipo(pieza);
@@ -200,97 +201,38 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e)
     return CIERTO;
 }
 
-// ---- the file
-static void s_u8(FILE *f, unsigned v) { fputc((int)(v & 0xFF), f); }
-static void s_u16(FILE *f, unsigned v)
-{
-    s_u8(f, v);
-    s_u8(f, v >> 8);
-}
-static void s_u32(FILE *f, uint32_t v)
-{
-    s_u16(f, v & 0xFFFF);
-    s_u16(f, v >> 16);
-}
-static void s_f64(FILE *f, double d)
-{
-    uint64_t b;
-    memcpy(&b, &d, 8);
-    s_u32(f, (uint32_t)b);
-    s_u32(f, (uint32_t)(b >> 32));
-}
-static void s_cad(FILE *f, const char *c)
-{
-    const size_t n = c != NULL ? strlen(c) : 0;
-    s_u16(f, (unsigned)n);
-    if (n > 0) fwrite(c, 1, n, f);
-}
+static expacim_servicios_t s_servicios;
 
-BOOL expacim_escribe(const char *base, const obraExportacion *e)
+void expacim_registra_servicios(const expacim_servicios_t *servicios)
 {
-    ASERTO_TEXTO(base != NULL, "(nombreFicheroExportacionSinExtension) != NULL");
-    if (base == NULL) return FALSO;
-    char *exp = vdir_cambia_extension(base, "exp");
-    char *tmp = NULL;
-    FILE *f = fich_abre_temporal(exp, "wb", &tmp);
-    s_u16(f, 1);
-    s_u8(f, 0);
-    s_cad(f, e->comentario);
-    s_u16(f, (unsigned)e->normaHorm);
-    s_u16(f, (unsigned)e->normaAceroConf);
-    s_u16(f, (unsigned)e->normaAceroLam);
-    s_u16(f, e->numHipotesis);
-    for (uint16_t h = 0; h < e->numHipotesis; h++) s_u16(f, e->tipoHipotesis[h]);
-    s_u16(f, e->indHormCimentacion);
-    s_u16(f, e->indAceroBarras);
-    s_u32(f, e->numPilares);
-    for (uint32_t i = 0; i < e->numPilares; i++) {
-        const pilarExportacion *p = &e->pilares[i];
-        s_cad(f, p->referencia);
-        s_u16(f, (unsigned)p->tipoPieza);
-        s_f64(f, p->x);
-        s_f64(f, p->y);
-        s_f64(f, p->angulo);
-        s_u16(f, (unsigned)p->fijacion);
-        const expacim_barras_t *pares[4] = {&p->armEsquinas, &p->armCaraX, &p->armCaraY, &p->armCircular};
-        for (const expacim_barras_t *b : pares) {
-            s_u8(f, b->indDiam);
-            s_u8(f, b->numBarras);
-        }
-        s_u8(f, p->datosPlaca != NULL ? 1 : 0);
-        if (p->datosPlaca != NULL) datancl_graba(p->datosPlaca, f);
-        for (uint16_t h = 0; h < e->numHipotesis; h++) {
-            const double v[6] = {p->axiles[h], p->momentosX[h], p->momentosY[h],
-                                 p->cortantesX[h], p->cortantesY[h], p->torsores[h]};
-            for (double x : v) s_f64(f, x);
-        }
-    }
-    const BOOL ok = ferror(f) == 0;
-    fich_cierra_sustituyendo(f, tmp, exp);
-    cad_libera(tmp);
-    cad_libera(exp);
-
-    char *cim = vdir_cambia_extension(base, "cim");
-    if (!vdir_existe_fichero(cim)) {
-        char *t2 = NULL;
-        FILE *g = fich_abre_temporal(cim, "wb", &t2);
-        fputs("CIMEXPO", g);
-        if (e->comentario != NULL) fputs(e->comentario, g);
-        fich_cierra_sustituyendo(g, t2, cim);
-        cad_libera(t2);
-    }
-    cad_libera(cim);
-    return ok;
+    if (servicios != NULL)
+        s_servicios = *servicios;
+    else
+        memset(&s_servicios, 0, sizeof s_servicios);
 }
 
 BOOL expacim_exporta(obra_t *obra)
 {
     ASERTO_PUNTERO(obra);
     obraExportacion e;
-    if (!expacim_recoge(obra, &e)) return FALSO;
-    char *base = vdir_cambia_extension(obra->nombre, "");
-    const BOOL ok = expacim_escribe(base, &e);
-    cad_libera(base);
+    pilarExportacion *pilares = NULL;
+    uint32_t num = 0;
+    if (!expacim_recoge(obra, &e, &pilares, &num)) return FALSO;
+    BOOL ok = FALSO;
+    if (s_servicios.exporcim_exporta == NULL) {
+        di_DlogInfo("%s", NO_DISPONIBLE);
+    } else {
+        char *base = vdir_cambia_extension(obra->nombre, "");
+        ok = s_servicios.exporcim_exporta(base, &e, obra->datosRes.series_perfiles, pilares, num);
+        cad_libera(base);
+    }
+    if (s_servicios.exporcim_libera_obra_exportacion != NULL)
+        s_servicios.exporcim_libera_obra_exportacion(&e);
     expacim_libera(&e);
+    for (uint32_t i = 0; i < num; i++) {
+        if (s_servicios.exporcim_libera_pilar != NULL) s_servicios.exporcim_libera_pilar(&pilares[i]);
+        expacim_libera_pilar(&pilares[i]);
+    }
+    mem_free(pilares);
     return ok;
 }

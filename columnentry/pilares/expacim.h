@@ -12,23 +12,18 @@
 // Concrete codes: 1, 2 and 5 go as they are; 3 and 4 go as 1 after a
 // warning; 6 and 7 go as 1 after a warning and without start reinforcement.
 //
-// The exchange file "<job without extension>.exp" is replaced crash-safely
-// (a temporary file renamed over it).  Layout, little-endian, fixed width:
-//   u16 1; u8 0 (no profile series follows);
-//   header: u16 length + bytes of comentario; u16 normaHorm,
-//     normaAceroConf, normaAceroLam; u16 numHipotesis; numHipotesis x u16
-//     natures; u16 indHormCimentacion, indAceroBarras;
-//   u32 number of columns; per column: u16 length + bytes of the reference,
-//     u16 section kind, f64 x, y, angulo, u16 fijacion, 8 bytes of the four
-//     reinforcement pairs {indDiam, numBarras} (corners, x faces, y faces,
-//     circular), u8 1 when plate data follow (steel columns) then the
-//     plate data as the plate module stores them, and numHipotesis x 6 f64
-//     (per hypothesis N, Mx, My, Qx, Qy, T).
-// "<job>.cim" is written ("CIMEXPO" and the comment) only when missing.
+// The records go to the foundation program's exchange writer, a later
+// subsystem reached through the slots of expacim_registra_servicios: the
+// writer gets the job's name without extension, the header, the job's
+// steel-profile series and the column records, then its two free functions
+// (when registered) empty the header and every record; the export frees
+// whatever they leave, and the array itself.  With the writer's slot empty the
+// export says "Opcion no disponible en esta version", hands nothing over
+// and answers FALSO.
 //
 // Mended on purpose: a founded column without design results made the
 // export stop on an assertion (a job calculated but not designed); now the
-// export is refused with a box naming the column, nothing is written and
+// export is refused with a box naming the column, nothing is handed over and
 // the answer is FALSO, so the floor program does not start the foundation
 // program on a partial export.
 #pragma once
@@ -39,6 +34,7 @@
 
 struct obra_t;
 struct datancl_t;
+struct array_t;
 
 typedef struct {
     BYTE indDiam;
@@ -61,20 +57,30 @@ typedef struct {
     uint16_t numHipotesis;
     uint16_t *tipoHipotesis;
     uint16_t indHormCimentacion, indAceroBarras;
-    uint32_t numPilares;
-    pilarExportacion *pilares;
 } obraExportacion;
+
+// The slots of the exchange writer; an empty slot means "not there".
+typedef struct {
+    BOOL (*exporcim_exporta)(const char *nombre, obraExportacion *obra, struct array_t *series,
+                             pilarExportacion *pilares, uint32_t numPilares);
+    void (*exporcim_libera_obra_exportacion)(obraExportacion *obra);
+    void (*exporcim_libera_pilar)(pilarExportacion *pilar);
+} expacim_servicios_t;
+
+void expacim_registra_servicios(const expacim_servicios_t *servicios);   // copied; NULL empties every slot
 
 // Stores the code to export; CIERTO when start reinforcement may go.
 BOOL expacim_norma_horm_a_exportar(int32_t normaHorm, int32_t *normaHormAExportar);
 
-// Gathers the export of a calculated job; FALSO (nothing gathered, the
-// record empty) when the result files are incomplete or a founded column
-// has no design results.
-BOOL expacim_recoge(struct obra_t *obra, obraExportacion *exp);
+// Gathers the export of a calculated job: the header and the heap array of
+// *numPilares column records (owned by the caller).  FALSO (nothing
+// gathered, the header empty, no array) when the result files are
+// incomplete or a founded column has no design results.
+BOOL expacim_recoge(struct obra_t *obra, obraExportacion *exp, pilarExportacion **pilares, uint32_t *numPilares);
+// Empty the header, free one record's contents (the record itself stays).
 void expacim_libera(obraExportacion *exp);
-// Writes the exchange files next to nombreSinExtension.
-BOOL expacim_escribe(const char *nombreSinExtension, const obraExportacion *exp);
+void expacim_libera_pilar(pilarExportacion *pilar);
 
-// The whole export: CIERTO when the exchange files were written.
+// The whole export: CIERTO when the writer took the records and wrote the
+// exchange files; FALSO when refused or when the writer is not there.
 BOOL expacim_exporta(struct obra_t *obra);

@@ -1,10 +1,10 @@
 // Tests of the export of the founded columns' starts: the concrete codes and
-// their warnings, the exchange file of a designed job compared byte for
-// byte with the bytes built here (the sign table of the base forces, a
-// column above the foundation left out, the reinforcement pairs, the face
-// without bars), the codes that forbid start reinforcement, a job without
-// columns, the comment file kept when it exists, and a founded column
-// without design results refused by name with nothing written.
+// their warnings, the records the exchange writer is handed for a designed
+// job compared field by field (the sign table of the base forces, a column
+// above the foundation left out, the reinforcement pairs, the face without
+// bars), the codes that forbid start reinforcement, a job without columns,
+// the writer missing ("not available", nothing handed over) and a founded
+// column without design results refused by name with nothing handed over.
 #include "expacim.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +17,10 @@
 #include "cotas.h"
 #include "datcalc.h"
 #include "diseno_prueba.h"
+#include "prueba_exporcim.h"
 #include "cajas_obra.h"
 
 namespace {
-
-std::string le16(unsigned v) { return std::string{(char)(v & 0xFF), (char)((v >> 8) & 0xFF)}; }
-std::string le32(uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
-std::string cad(const std::string &s) { return le16((unsigned)s.size()) + s; }
-
-std::string lee(const std::filesystem::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // The foundation program's catalog of the build's drive, on the test's drive.
 void instala_catalogo_cimentacion(UnidadPrueba &unidad)
@@ -97,9 +86,11 @@ protected:
         const cota_ref_t nulo = cota_punto_nulo();
         cota_anyade_coord(&nulo, 2.0, &nulo, 3.0, NULL, NULL, &o.puntos->PunBase, 0);
         entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {0, 0});
+        prueba_exporcim_registra();
     }
     void TearDown() override
     {
+        prueba_exporcim_quita();
         ventanas_para();
         cota_vacia_puntos(o.puntos, NULL, NULL);
         mem_free(o.puntos);
@@ -126,20 +117,21 @@ protected:
         escribe_resultado(".EHP", prueba_ehp({{{10, 4, 5, -3, 2, 0.5}}, {{1, 1, 1, 1, 1, 1}}}));
     }
     std::filesystem::path fichero(const char *ext) { return unidad.en(std::string("OBRAS/PIL.") + ext); }
-    std::string cabecera(unsigned norma, uint32_t pilares)
+    // The header every test job hands over, with its concrete code.
+    void cabecera(const ExportacionRecibida &r, int32_t norma)
     {
-        return le16(1) + std::string(1, '\0') + cad("Edificio Norte") + le16(norma) + le16(3) + le16(4) + le16(1) +
-               le16(1) + le16(horm + 1u) + le16(acero) + le32(pilares);
+        EXPECT_EQ(r.comentario, "Edificio Norte");
+        EXPECT_EQ(r.normaHorm, norma);
+        EXPECT_EQ(r.normaAceroConf, 3);
+        EXPECT_EQ(r.normaAceroLam, 4);
+        EXPECT_EQ(r.tipoHipotesis, std::vector<uint16_t>{1});
+        EXPECT_EQ(r.indHormCimentacion, horm + 1u);
+        EXPECT_EQ(r.indAceroBarras, acero);
     }
-    static std::string f64(double d)
-    {
-        uint64_t b;
-        std::memcpy(&b, &d, 8);
-        return le32((uint32_t)b) + le32((uint32_t)(b >> 32));
-    }
+    static bool vacio(const expacim_barras_t &b) { return b.indDiam == 0 && b.numBarras == 0; }
 };
 
-TEST_F(Exportacion, ElFicheroLlevaLaCabeceraYElArranqueConSusSignos)
+TEST_F(Exportacion, LosRegistrosLlevanLaCabeceraYElArranqueConSusSignos)
 {
     pilar_t *p = disenada("P7");
     ASSERT_NE(p->result, nullptr);
@@ -152,18 +144,47 @@ TEST_F(Exportacion, ElFicheroLlevaLaCabeceraYElArranqueConSusSignos)
     const armado_rect_t &rr = p->result->arranque.rr;
 
     ASSERT_TRUE(expacim_exporta(&o));
-    const double x = 2.0 - 0.2, y = 3.0 + 0.1;
-    std::string esperado = cabecera(1, 1) + cad("P7") + le16(0) + f64(x) + f64(y) + f64(M_PI / 2) + le16(3);
-    esperado += std::string{(char)rr.esq.indDiam, 4};
-    esperado += rr.caraX.numBarras > 0 ? std::string{(char)rr.caraX.indDiam, (char)rr.caraX.numBarras} : std::string(2, '\0');
-    esperado += rr.caraY.numBarras > 0 ? std::string{(char)rr.caraY.indDiam, (char)rr.caraY.numBarras} : std::string(2, '\0');
-    esperado += std::string(2, '\0') + std::string(1, '\0');   // no circular bars, no plate
-    for (double v : {10.0, -4.0, -5.0, 3.0, -2.0, 0.5}) esperado += f64(v);
-    const std::string leido = lee(fichero("exp"));
-    ASSERT_EQ(leido.size(), esperado.size());
-    EXPECT_EQ(leido, esperado);
-    EXPECT_EQ(lee(fichero("cim")), "CIMEXPOEdificio Norte");
+    const RegistroExporcim &reg = prueba_exporcim();
+    ASSERT_EQ(reg.entregas.size(), 1u);
+    const ExportacionRecibida &r = reg.entregas[0];
+    EXPECT_EQ(r.nombre, "\\OBRAS\\PIL");   // the job's path without its extension
+    cabecera(r, 1);
+    ASSERT_EQ(r.pilares.size(), 1u);
+    const PilarRecibido &c = r.pilares[0];
+    EXPECT_EQ(c.referencia, "P7");
+    EXPECT_EQ(c.tipoPieza, DESCPIEZ_RECTANGULO);
+    EXPECT_NEAR(c.x, 2.0 - 0.2, 1e-12);
+    EXPECT_NEAR(c.y, 3.0 + 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(c.angulo, M_PI / 2);
+    EXPECT_EQ(c.fijacion, 3);
+    EXPECT_EQ(c.armEsquinas.indDiam, rr.esq.indDiam);
+    EXPECT_EQ(c.armEsquinas.numBarras, 4);
+    EXPECT_EQ(c.armCaraX.numBarras, rr.caraX.numBarras);
+    EXPECT_EQ(c.armCaraX.indDiam, rr.caraX.numBarras > 0 ? rr.caraX.indDiam : 0);
+    EXPECT_EQ(c.armCaraY.numBarras, rr.caraY.numBarras);
+    EXPECT_EQ(c.armCaraY.indDiam, rr.caraY.numBarras > 0 ? rr.caraY.indDiam : 0);
+    EXPECT_TRUE(vacio(c.armCircular));
+    EXPECT_FALSE(c.conPlaca);
+    // stored N, Qy, -Qx, T, Mx, My = 10, 2, 3, 0.5, 4, 5
+    EXPECT_EQ(c.axiles, std::vector<double>{10.0});
+    EXPECT_EQ(c.cortantesX, std::vector<double>{3.0});
+    EXPECT_EQ(c.cortantesY, std::vector<double>{-2.0});
+    EXPECT_EQ(c.torsores, std::vector<double>{0.5});
+    EXPECT_EQ(c.momentosX, std::vector<double>{-4.0});
+    EXPECT_EQ(c.momentosY, std::vector<double>{-5.0});
+    EXPECT_EQ(reg.cabecerasLiberadas, 1);
+    EXPECT_EQ(reg.pilaresLiberados, 1);
     EXPECT_EQ(cajas_vistas(), 0);
+}
+
+TEST_F(Exportacion, LaRespuestaDelEscritorEsLaDeLaExportacion)
+{
+    disenada("P2");
+    fuerzas();
+    prueba_exporcim().respuesta = FALSO;
+    EXPECT_FALSE(expacim_exporta(&o));
+    EXPECT_EQ(prueba_exporcim().entregas.size(), 1u);
+    EXPECT_EQ(prueba_exporcim().pilaresLiberados, 1);
 }
 
 TEST_F(Exportacion, LosCodigosSinArmadoExportanParesVaciosYUnPilarAlzadoNoVa)
@@ -177,16 +198,18 @@ TEST_F(Exportacion, LosCodigosSinArmadoExportanParesVaciosYUnPilarAlzadoNoVa)
     o.numPilares = 2;
     o.normaHorm = 6;
     fuerzas();
-    UnidadPrueba::escribe(fichero("cim"), "viejo");
     cajas_teclas() = {PLAT_VK_RETURN};
     ASSERT_TRUE(expacim_exporta(&o));
-    const std::string leido = lee(fichero("exp"));
-    const std::string cab = cabecera(1, 1);
-    ASSERT_GT(leido.size(), cab.size());
-    EXPECT_EQ(leido.substr(0, cab.size()), cab);
-    const size_t pares = cab.size() + 4 + 2 + 24 + 2;
-    EXPECT_EQ(leido.substr(pares, 9), std::string(9, '\0'));   // four empty pairs and no plate
-    EXPECT_EQ(lee(fichero("cim")), "viejo");
+    ASSERT_EQ(prueba_exporcim().entregas.size(), 1u);
+    const ExportacionRecibida &r = prueba_exporcim().entregas[0];
+    cabecera(r, 1);
+    ASSERT_EQ(r.pilares.size(), 1u);
+    const PilarRecibido &c = r.pilares[0];
+    EXPECT_EQ(c.referencia, "P1");
+    for (const expacim_barras_t *b : {&c.armEsquinas, &c.armCaraX, &c.armCaraY, &c.armCircular})
+        EXPECT_TRUE(vacio(*b));
+    EXPECT_FALSE(c.conPlaca);
+    EXPECT_EQ(c.axiles, std::vector<double>{10.0});
     EXPECT_EQ(cajas_vistas(), 1);   // the code's warning
     o.pilar = p;
     o.numPilares = 1;
@@ -205,7 +228,31 @@ TEST_F(Exportacion, UnaObraSinPilaresExportaSoloLaCabecera)
     mem_free(o.pantallas);
     o.pantallas = NULL;
     ASSERT_TRUE(r);
-    EXPECT_EQ(lee(fichero("exp")), cabecera(1, 0));
+    ASSERT_EQ(prueba_exporcim().entregas.size(), 1u);
+    cabecera(prueba_exporcim().entregas[0], 1);
+    EXPECT_TRUE(prueba_exporcim().entregas[0].pilares.empty());
+    EXPECT_EQ(prueba_exporcim().cabecerasLiberadas, 1);
+    EXPECT_EQ(prueba_exporcim().pilaresLiberados, 0);
+}
+
+TEST_F(Exportacion, SinEscritorDiceNoDisponibleYNoEntregaNada)
+{
+    disenada("P3");
+    fuerzas();
+    prueba_exporcim_quita();
+    std::string texto;
+    cajas_funcion() = [&texto](qdlog d) {
+        for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+            if (const char *t = di_TextoDeItem(it); t != nullptr) texto += t;
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    };
+    EXPECT_FALSE(expacim_exporta(&o));
+    cajas_funcion() = nullptr;
+    EXPECT_TRUE(prueba_exporcim().entregas.empty());
+    EXPECT_EQ(cajas_vistas(), 1);
+    EXPECT_NE(texto.find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos) << texto;
+    EXPECT_FALSE(std::filesystem::exists(fichero("exp")));
+    EXPECT_FALSE(std::filesystem::exists(fichero("cim")));
 }
 
 TEST_F(Exportacion, UnPilarSinDimensionarSeRehusaPorSuNombreSinEscribir)
@@ -217,6 +264,7 @@ TEST_F(Exportacion, UnPilarSinDimensionarSeRehusaPorSuNombreSinEscribir)
     cajas_teclas() = {PLAT_VK_RETURN};
     EXPECT_FALSE(expacim_exporta(&o));
     p->result = guardado;
+    EXPECT_TRUE(prueba_exporcim().entregas.empty());
     EXPECT_FALSE(std::filesystem::exists(fichero("exp")));
     EXPECT_FALSE(std::filesystem::exists(fichero("cim")));
     EXPECT_EQ(cajas_vistas(), 1);

@@ -1,6 +1,7 @@
 // TRABEX's foundations row on the calculated example job whose columns
 // were never designed, started by the launcher: the export of the column
-// starts is refused with the box that names a column, no exchange file is
+// starts is refused with the box that names a column before the exchange
+// writer (not in this program: "not available") is reached, nothing is
 // written and the program does not hand over to the foundation program.
 #include <gtest/gtest.h>
 
@@ -89,6 +90,7 @@ TEST_F(TrabexCimentacion, UnaObraSinDimensionarNoSeExportaNiSeEntrega)
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("El pilar " + primera_ref + " no esta dimensionado"), std::string::npos)
         << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_FALSE(hay_exportacion(dat));
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
 }
