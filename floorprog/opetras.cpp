@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "dlginfo.h"
+#include "expacim.h"
 #include "fin.h"
 #include "nexttmp.h"
 #include "obra.h"
@@ -311,7 +312,7 @@ int ope_cimentacion(char tecla, int opcion, void *planta)
     planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
     if (pl == NULL || !caja("#766#", CIERTO)) return -1;
     if (vdefObra.calculada) {
-        if (!cpil_exporta_arranques_cimentacion(&vdefObra)) return -1;
+        if (!expacim_exporta(&vdefObra)) return -1;
     } else {
         char *nomfich = uni_fichero_de_obra(".CIM");
         BOOL existe = nomfich != NULL && vdir_existe_fichero(nomfich);

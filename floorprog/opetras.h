@@ -77,11 +77,6 @@ int16_t ope_pasa_a_programa(const char *programa, struct planta_uni_t *planta, i
 // OPE_OBRA_Q8E with the job name.  FALSO when it does not fit tam.
 BOOL ope_fichero_obra(char *ruta, size_t tam);
 
-// The columns' starts exported for the foundation program (the column
-// services): FALSO, said to the user, when they could not be.
-struct obra_t;
-BOOL cpil_exporta_arranques_cimentacion(struct obra_t *obra);
-
 #define OPE_CATALOGO_ENTORNO "/usr/VELK/BRALDEN/ENTORNO"
 
 // The foundations command (set A menu 1 row 19).

@@ -228,7 +228,7 @@ OPCION(rlo_op_refuerzos_forjado)
 
 BOOL prueba_fp_arranques = CIERTO;
 int prueba_fp_arranques_exportados = 0;
-BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
+BOOL expacim_exporta(struct obra_t *)
 {
     prueba_fp_arranques_exportados++;
     return prueba_fp_arranques;

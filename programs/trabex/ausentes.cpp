@@ -66,13 +66,6 @@ BOOL lc_comprueba_version_ls(const char *, int) { return FALSO; }
 // come have no slot filled in its table (ep_registra_servicios), and an
 // empty slot says "Opcion no disponible en esta version" and changes nothing.
 
-// ---- the columns' starts for the foundation program: not exported
-BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-
 // ---- the floor plan drawing: the references, labels and plans it lacks
 void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}

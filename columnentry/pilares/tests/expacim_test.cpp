@@ -1,0 +1,274 @@
+// Tests of the export of the founded columns' starts: the concrete codes and
+// their warnings, the records the exchange writer is handed for a designed
+// job compared field by field (the sign table of the base forces, a column
+// above the foundation left out, the reinforcement pairs, the face without
+// bars), the codes that forbid start reinforcement, a job without columns,
+// the writer missing ("not available", nothing handed over) and a founded
+// column without design results refused by name with nothing handed over.
+#include "expacim.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cotas.h"
+#include "datcalc.h"
+#include "diseno_prueba.h"
+#include "prueba_exporcim.h"
+#include "cajas_obra.h"
+
+namespace {
+
+// The foundation program's catalog of the build's drive, on the test's drive.
+void instala_catalogo_cimentacion(UnidadPrueba &unidad)
+{
+    const std::filesystem::path c =
+        std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/GRUNDEL/PROGRAMA/GRUND.t01";
+    std::filesystem::create_directories(unidad.en("usr/VELK/GRUNDEL/PROGRAMA"));
+    std::filesystem::copy_file(c, unidad.en("usr/VELK/GRUNDEL/PROGRAMA/GRUND.t01"));
+}
+
+class NormaExportada : public ObraPilares {
+protected:
+    void SetUp() override
+    {
+        ObraPilares::SetUp();
+        instala_catalogo_cimentacion(unidad);
+        ventanas_arranca();
+    }
+    void TearDown() override
+    {
+        ventanas_para();
+        ObraPilares::TearDown();
+    }
+};
+
+TEST_F(NormaExportada, CadaCodigoDaElSuyoOElUnoYDiceSiVaElArmado)
+{
+    struct {
+        int32_t norma, exportada;
+        bool armado;
+        int cajas;
+    } casos[] = {{1, 1, true, 0}, {2, 2, true, 0}, {5, 5, true, 0}, {3, 1, true, 1},
+                 {4, 1, true, 1}, {6, 1, false, 1}, {7, 1, false, 1}};
+    for (const auto &c : casos) {
+        cajas_vistas() = 0;
+        cajas_teclas() = {PLAT_VK_RETURN};
+        int32_t n = -1;
+        EXPECT_EQ(expacim_norma_horm_a_exportar(c.norma, &n) != 0, c.armado) << c.norma;
+        EXPECT_EQ(n, c.exportada) << c.norma;
+        EXPECT_EQ(cajas_vistas(), c.cajas) << c.norma;
+    }
+}
+
+class Exportacion : public ObraDiseno {
+protected:
+    void SetUp() override
+    {
+        ObraDiseno::SetUp();
+        instala_catalogo_cimentacion(unidad);
+        ventanas_arranca();
+        o.con_estructura = CIERTO;
+        o.calculada = CIERTO;
+        o.titulo_1 = cad_duplica("Edificio");
+        o.titulo_2 = cad_duplica("Norte");
+        o.normaAceroConf = 3;
+        o.normaAceroLam = 4;
+        o.horm_forjados_cimentacion.indice = (uint16_t)(horm + 1);
+        o.acero_barras_pilares.tipo = MAT_ACERO;
+        o.datosCalc = datcalc_crea();
+        datcalc_anyade_hipotesis(o.datosCalc, 0, 1., 0., FALSO, 0.);
+        o.puntos = (cota_puntos_t *)mem_calloc(1, sizeof(cota_puntos_t));
+        cota_inicia_puntos(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        const cota_ref_t nulo = cota_punto_nulo();
+        cota_anyade_coord(&nulo, 2.0, &nulo, 3.0, NULL, NULL, &o.puntos->PunBase, 0);
+        entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {0, 0});
+        prueba_exporcim_registra();
+    }
+    void TearDown() override
+    {
+        prueba_exporcim_quita();
+        ventanas_para();
+        cota_vacia_puntos(o.puntos, NULL, NULL);
+        mem_free(o.puntos);
+        datcalc_libera(o.datosCalc);
+        cad_libera(o.titulo_1);
+        cad_libera(o.titulo_2);
+        ObraDiseno::TearDown();
+    }
+    // A column designed with one light set a span; its lowest span has two
+    // force points whose stored values of the one hypothesis are these.
+    pilar_t *disenada(const char *ref)
+    {
+        pilar_t *p = columna({1, 1});
+        cad_libera(p->ref);
+        p->ref = cad_duplica(ref);
+        disena(p, {{4, 0.2, 0.1}}, {{{4, 0.2, 0.1}}, {{4, 0.2, 0.1}}});
+        obtramo_calculo(p, 0)->numPuntosEsf = 2;
+        obtramo_calculo(p, 0)->posEsfuerzos = 0;
+        return p;
+    }
+    void fuerzas()
+    {
+        // stored as N, Qy, -Qx, T, Mx, My = 10, 2, 3, 0.5, 4, 5
+        escribe_resultado(".EHP", prueba_ehp({{{10, 4, 5, -3, 2, 0.5}}, {{1, 1, 1, 1, 1, 1}}}));
+    }
+    std::filesystem::path fichero(const char *ext) { return unidad.en(std::string("OBRAS/PIL.") + ext); }
+    // The header every test job hands over, with its concrete code.
+    void cabecera(const ExportacionRecibida &r, int32_t norma)
+    {
+        EXPECT_EQ(r.comentario, "Edificio Norte");
+        EXPECT_EQ(r.normaHorm, norma);
+        EXPECT_EQ(r.normaAceroConf, 3);
+        EXPECT_EQ(r.normaAceroLam, 4);
+        EXPECT_EQ(r.tipoHipotesis, std::vector<uint16_t>{1});
+        EXPECT_EQ(r.indHormCimentacion, horm + 1u);
+        EXPECT_EQ(r.indAceroBarras, acero);
+    }
+    static bool vacio(const expacim_barras_t &b) { return b.indDiam == 0 && b.numBarras == 0; }
+};
+
+TEST_F(Exportacion, LosRegistrosLlevanLaCabeceraYElArranqueConSusSignos)
+{
+    pilar_t *p = disenada("P7");
+    ASSERT_NE(p->result, nullptr);
+    ASSERT_FALSE(p->result->arranque.insuficiente);
+    p->giro = M_PI / 2;
+    p->desplazamiento_x = 0.1;
+    p->desplazamiento_y = 0.2;
+    p->fijacion = 3;
+    fuerzas();
+    const armado_rect_t &rr = p->result->arranque.rr;
+
+    ASSERT_TRUE(expacim_exporta(&o));
+    const RegistroExporcim &reg = prueba_exporcim();
+    ASSERT_EQ(reg.entregas.size(), 1u);
+    const ExportacionRecibida &r = reg.entregas[0];
+    EXPECT_EQ(r.nombre, "\\OBRAS\\PIL");   // the job's path without its extension
+    cabecera(r, 1);
+    ASSERT_EQ(r.pilares.size(), 1u);
+    const PilarRecibido &c = r.pilares[0];
+    EXPECT_EQ(c.referencia, "P7");
+    EXPECT_EQ(c.tipoPieza, DESCPIEZ_RECTANGULO);
+    EXPECT_NEAR(c.x, 2.0 - 0.2, 1e-12);
+    EXPECT_NEAR(c.y, 3.0 + 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(c.angulo, M_PI / 2);
+    EXPECT_EQ(c.fijacion, 3);
+    EXPECT_EQ(c.armEsquinas.indDiam, rr.esq.indDiam);
+    EXPECT_EQ(c.armEsquinas.numBarras, 4);
+    EXPECT_EQ(c.armCaraX.numBarras, rr.caraX.numBarras);
+    EXPECT_EQ(c.armCaraX.indDiam, rr.caraX.numBarras > 0 ? rr.caraX.indDiam : 0);
+    EXPECT_EQ(c.armCaraY.numBarras, rr.caraY.numBarras);
+    EXPECT_EQ(c.armCaraY.indDiam, rr.caraY.numBarras > 0 ? rr.caraY.indDiam : 0);
+    EXPECT_TRUE(vacio(c.armCircular));
+    EXPECT_FALSE(c.conPlaca);
+    // stored N, Qy, -Qx, T, Mx, My = 10, 2, 3, 0.5, 4, 5
+    EXPECT_EQ(c.axiles, std::vector<double>{10.0});
+    EXPECT_EQ(c.cortantesX, std::vector<double>{3.0});
+    EXPECT_EQ(c.cortantesY, std::vector<double>{-2.0});
+    EXPECT_EQ(c.torsores, std::vector<double>{0.5});
+    EXPECT_EQ(c.momentosX, std::vector<double>{-4.0});
+    EXPECT_EQ(c.momentosY, std::vector<double>{-5.0});
+    EXPECT_EQ(reg.cabecerasLiberadas, 1);
+    EXPECT_EQ(reg.pilaresLiberados, 1);
+    EXPECT_EQ(cajas_vistas(), 0);
+}
+
+TEST_F(Exportacion, LaRespuestaDelEscritorEsLaDeLaExportacion)
+{
+    disenada("P2");
+    fuerzas();
+    prueba_exporcim().respuesta = FALSO;
+    EXPECT_FALSE(expacim_exporta(&o));
+    EXPECT_EQ(prueba_exporcim().entregas.size(), 1u);
+    EXPECT_EQ(prueba_exporcim().pilaresLiberados, 1);
+}
+
+TEST_F(Exportacion, LosCodigosSinArmadoExportanParesVaciosYUnPilarAlzadoNoVa)
+{
+    pilar_t *p = disenada("P1");
+    pilar_t *alzado = columna({1, 1});
+    alzado->gpi = 1;
+    alzado->cimentacion_o_apeo = 'A';
+    pilar_t tabla[2] = {*p, *alzado};
+    o.pilar = tabla;
+    o.numPilares = 2;
+    o.normaHorm = 6;
+    fuerzas();
+    cajas_teclas() = {PLAT_VK_RETURN};
+    ASSERT_TRUE(expacim_exporta(&o));
+    ASSERT_EQ(prueba_exporcim().entregas.size(), 1u);
+    const ExportacionRecibida &r = prueba_exporcim().entregas[0];
+    cabecera(r, 1);
+    ASSERT_EQ(r.pilares.size(), 1u);
+    const PilarRecibido &c = r.pilares[0];
+    EXPECT_EQ(c.referencia, "P1");
+    for (const expacim_barras_t *b : {&c.armEsquinas, &c.armCaraX, &c.armCaraY, &c.armCircular})
+        EXPECT_TRUE(vacio(*b));
+    EXPECT_FALSE(c.conPlaca);
+    EXPECT_EQ(c.axiles, std::vector<double>{10.0});
+    EXPECT_EQ(cajas_vistas(), 1);   // the code's warning
+    o.pilar = p;
+    o.numPilares = 1;
+}
+
+TEST_F(Exportacion, UnaObraSinPilaresExportaSoloLaCabecera)
+{
+    escribe_resultado(".DEP", "");
+    escribe_resultado(".EPG", "");
+    o.pilar = NULL;
+    o.numPilares = 0;
+    o.pantallas = (geoObra_t *)mem_calloc(1, sizeof(geoObra_t));
+    o.pantallas->numGeoUsadas = 1;
+    const BOOL r = expacim_exporta(&o);
+    o.pantallas->numGeoUsadas = 0;
+    mem_free(o.pantallas);
+    o.pantallas = NULL;
+    ASSERT_TRUE(r);
+    ASSERT_EQ(prueba_exporcim().entregas.size(), 1u);
+    cabecera(prueba_exporcim().entregas[0], 1);
+    EXPECT_TRUE(prueba_exporcim().entregas[0].pilares.empty());
+    EXPECT_EQ(prueba_exporcim().cabecerasLiberadas, 1);
+    EXPECT_EQ(prueba_exporcim().pilaresLiberados, 0);
+}
+
+TEST_F(Exportacion, SinEscritorDiceNoDisponibleYNoEntregaNada)
+{
+    disenada("P3");
+    fuerzas();
+    prueba_exporcim_quita();
+    std::string texto;
+    cajas_funcion() = [&texto](qdlog d) {
+        for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+            if (const char *t = di_TextoDeItem(it); t != nullptr) texto += t;
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    };
+    EXPECT_FALSE(expacim_exporta(&o));
+    cajas_funcion() = nullptr;
+    EXPECT_TRUE(prueba_exporcim().entregas.empty());
+    EXPECT_EQ(cajas_vistas(), 1);
+    EXPECT_NE(texto.find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos) << texto;
+    EXPECT_FALSE(std::filesystem::exists(fichero("exp")));
+    EXPECT_FALSE(std::filesystem::exists(fichero("cim")));
+}
+
+TEST_F(Exportacion, UnPilarSinDimensionarSeRehusaPorSuNombreSinEscribir)
+{
+    pilar_t *p = disenada("P9");
+    fuerzas();
+    result_pilar_t *guardado = p->result;
+    p->result = NULL;
+    cajas_teclas() = {PLAT_VK_RETURN};
+    EXPECT_FALSE(expacim_exporta(&o));
+    p->result = guardado;
+    EXPECT_TRUE(prueba_exporcim().entregas.empty());
+    EXPECT_FALSE(std::filesystem::exists(fichero("exp")));
+    EXPECT_FALSE(std::filesystem::exists(fichero("cim")));
+    EXPECT_EQ(cajas_vistas(), 1);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);   // no "missing text" report
+}
+
+}   // namespace
