@@ -8,10 +8,12 @@
 
 #include "cotas.h"
 #include "dlginfo.h"
+#include "entestad.h"
 #include "diamequi.h"
 #include "fopcion.h"
 #include "obra.h"
 #include "obracond.h"
+#include "odib.h"
 #include "veassert.h"
 #include "velkio.h"
 #include "velkmsg.h"
@@ -725,4 +727,18 @@ void arbobra_proyecta_oblicua(cond_nudo_t nudo, const obra_t *obra, double *u, d
     arbobra_posicion_nudo(nudo, obra, &x, &y, &z);
     *u = x + y;
     *v = z + y / 2.0;
+}
+
+int16_t arbobra_caja_vista_3d(obra_t *obra, cond_instalacion_t *inst, BOOL *hayInst, const char *titulo,
+                              const char *nuevo, BOOL (*conElementos)(const cond_instalacion_t *inst))
+{
+    if (!arbobra_construye_instalacion(obra, inst)) return -1;
+    *hayInst = CIERTO;
+    odib_vista_3d(obra, odib_vista() == 0 ? 0 : odib_grupo_vista());
+    ente_dibuja_zona();
+    const char *textos[3] = {nuevo, "#399#", "#400#"};
+    const int16_t hay = conElementos(inst) ? 1 : 0;
+    const int16_t visibles[3] = {1, hay, hay};
+    const int16_t opcion = di_DlogOpcionesVisibles(titulo, 3, textos, visibles);
+    return opcion > 0 ? opcion : -1;
 }

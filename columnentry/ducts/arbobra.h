@@ -66,6 +66,13 @@ uint16_t arbobra_asoc_de_nivel(const struct obra_t *obra, uint16_t nivel);
 typedef void (*arbobra_proyecta_t)(cond_nudo_t nudo, const struct obra_t *obra, double *u, double *v);
 // The 3D view's projection of a node: (x + y, z + y/2).
 void arbobra_proyecta_oblicua(cond_nudo_t nudo, const struct obra_t *obra, double *u, double *v);
+// The option box of a command on the installation in the 3D view: the
+// installation built into inst (*hayInst set), the view turned to 3D on the
+// current group and the box titulo shown with nuevo, "#399#" and "#400#",
+// the last two only while conElementos holds.  The option chosen (1 to 3),
+// or -1 when the installation cannot be built or the box is cancelled.
+int16_t arbobra_caja_vista_3d(struct obra_t *obra, cond_instalacion_t *inst, BOOL *hayInst, const char *titulo,
+                              const char *nuevo, BOOL (*conElementos)(const cond_instalacion_t *inst));
 BOOL arbobra_raiz_mas_cercana(BOOL filtrar, uint32_t tipo, double px, double py, cond_arbol_t *arbol,
                               const struct obra_t *obra, arbobra_proyecta_t proyecta, double *dist2,
                               cond_nudo_t *nudo_cercano, BOOL comprobar_repetidos);

@@ -150,14 +150,7 @@ int opventil_opcion(char tecla, obra_t *obra)
     if (s_activa < 0) {
         if (tecla == (char)255) return -1;
         libera();
-        if (!arbobra_construye_instalacion(obra, &s_inst)) return -1;
-        s_hayInst = CIERTO;
-        odib_vista_3d(obra, odib_vista() == 0 ? 0 : odib_grupo_vista());
-        ente_dibuja_zona();
-        const char *textos[3] = {"#313#", "#399#", "#400#"};
-        const int16_t hay = cond_hay_ventilador(&s_inst) ? 1 : 0;
-        const int16_t visibles[3] = {1, hay, hay};
-        s_activa = di_DlogOpcionesVisibles("#314#", 3, textos, visibles);
+        s_activa = arbobra_caja_vista_3d(obra, &s_inst, &s_hayInst, "#314#", "#313#", cond_hay_ventilador);
         if (s_activa <= 0) {
             s_activa = -1;
             libera();
