@@ -267,6 +267,31 @@ void dgtcomun_gestiona_seleccion_tabla(qdlog dlg, qitem item, int16_t idExistent
     }
 }
 
+BOOL dgtcomun_gestiona_grupo_tabla(qdlog dlg, qitem item, const dgtcomun_ids_t *ids,
+                                   tabla_armado_t *(*tabla)(const void *ctx), const void *ctx, void *datos,
+                                   dgtcomun_selecciona_t selecciona, dgtcomun_prepara_t prepara,
+                                   dgtcomun_lista_t lista, dgtcomun_guarda_t guarda, const uint16_t *indTablas,
+                                   uint16_t numTablas, BOOL *modificada, const char *textoSinEntradas)
+{
+    tabla_armado_t *t = tabla(ctx);
+    if (t == NULL || item == NULL) return FALSO;
+    char titulo[DGTCOMUN_LONG_TITULO + 1];
+    snprintf(titulo, sizeof titulo, "%s", t->nombre != NULL ? t->nombre : "");
+    uint16_t num = t->numTabla;
+    dgtcomun_gestiona_seleccion_tabla(dlg, item, ids->existente, ids->nueva, ids->popup, ids->titulo, ids->guardar,
+                                      titulo, &num, t->numEntradas, datos, selecciona, prepara, lista, guarda,
+                                      indTablas, numTablas, modificada, textoSinEntradas);
+    t = tabla(ctx);
+    if (t == NULL) return FALSO;
+    if (item->id == ids->titulo) {
+        if (t->nombre != NULL) cad_libera(t->nombre);
+        t->nombre = cad_duplica(titulo);
+    }
+    const BOOL rehacer = num != t->numTabla && item->id != ids->popup ? CIERTO : FALSO;
+    t->numTabla = num;
+    return rehacer;
+}
+
 int16_t dgtcomun_pregunta_guardar(BOOL modificada)
 {
     if (!modificada) return 1;

@@ -80,6 +80,16 @@ void dgtcomun_gestiona_seleccion_tabla(qdlog dlg, qitem item, int16_t idExistent
                                        dgtcomun_prepara_t prepara, dgtcomun_lista_t lista,
                                        dgtcomun_guarda_t guarda, const uint16_t *indTablas, uint16_t numTablas,
                                        BOOL *modificada, const char *textoSinEntradas);
+// The group's callback over the job's table that tabla(ctx) answers (a
+// load may put another table there): the title and number taken from the
+// table, the callback above run, the title typed written into the table
+// and its number set.  CIERTO when the table's number changed on an item
+// other than the pop-up, for the editor to make its lines again.
+BOOL dgtcomun_gestiona_grupo_tabla(qdlog dlg, qitem item, const dgtcomun_ids_t *ids,
+                                   tabla_armado_t *(*tabla)(const void *ctx), const void *ctx, void *datos,
+                                   dgtcomun_selecciona_t selecciona, dgtcomun_prepara_t prepara,
+                                   dgtcomun_lista_t lista, dgtcomun_guarda_t guarda, const uint16_t *indTablas,
+                                   uint16_t numTablas, BOOL *modificada, const char *textoSinEntradas);
 // The module's m_antTabla (tests).
 uint16_t dgtcomun_tabla_anterior(void);
 

@@ -33,12 +33,17 @@ static dgtlista_t *s_e = NULL;
 
 #define TXT(i) msg_texto_grupo((i), MODULO_FUENTE, __LINE__)
 
+static tabla_armado_t *tabla_de(const void *e);
+
 tabla_armado_t *dgtlista_tabla(const dgtlista_t *e)
 {
     if (e == NULL) return NULL;
     tabla_armado_t **slot = dgtcomun_tabla_tipo(e->datosRes, e->tipo, USHRT_MAX);
     return slot != NULL ? *slot : NULL;
 }
+
+// The table of an editor, as the selection group asks for it.
+static tabla_armado_t *tabla_de(const void *e) { return dgtlista_tabla((const dgtlista_t *)e); }
 
 uint8_t dgtlista_primer_diametro(const dgtlista_t *e)
 {
@@ -192,20 +197,11 @@ int16_t dgtlista_item(dgtlista_t *e, qdlog dlg, qitem it)
     if (it == NULL || t == NULL) return 1;
     const int16_t id = it->id;
     if (id >= ID_EXISTENTE && id <= ID_GUARDAR) {
-        char titulo[DGTCOMUN_LONG_TITULO + 1];
-        snprintf(titulo, sizeof titulo, "%s", t->nombre != NULL ? t->nombre : "");
-        uint16_t num = t->numTabla;
-        dgtcomun_gestiona_seleccion_tabla(dlg, it, ID_EXISTENTE, ID_NUEVA, ID_TABLAS, ID_TITULO, ID_GUARDAR, titulo,
-                                          &num, t->numEntradas, e->datosRes, carga_tabla, valida_y_guarda,
-                                          llena_tablas, numero_libre, *e->indTablas, *e->numTablas, e->modificada,
-                                          TXT(e->tSinLineas));
-        t = dgtlista_tabla(e);
-        if (id == ID_TITULO) {
-            if (t->nombre != NULL) cad_libera(t->nombre);
-            t->nombre = cad_duplica(titulo);
-        }
-        if (num != t->numTabla && id != ID_TABLAS) redefine(0);
-        t->numTabla = num;
+        static const dgtcomun_ids_t ids = {ID_EXISTENTE, ID_NUEVA, ID_TABLAS, ID_TITULO, ID_GUARDAR};
+        if (dgtcomun_gestiona_grupo_tabla(dlg, it, &ids, tabla_de, e,
+                                          e->datosRes, carga_tabla, valida_y_guarda, llena_tablas, numero_libre,
+                                          *e->indTablas, *e->numTablas, e->modificada, TXT(e->tSinLineas)))
+            redefine(0);
     } else if (id == e->idMas || id == e->idMenos || id == e->idCopia) {
         *e->modificada = CIERTO;
         const int16_t lin = h_LineaEdListaItem(item(e->idLista));

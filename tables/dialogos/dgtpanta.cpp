@@ -439,20 +439,11 @@ int16_t dgtpanta_item(qdlog dlg, qitem it, qevt)
     if (it == NULL || t == NULL) return 1;
     const int16_t id = it->id;
     if (id >= ID_EXISTENTE && id <= ID_GUARDAR) {
-        char titulo[DGTCOMUN_LONG_TITULO + 1];
-        snprintf(titulo, sizeof titulo, "%s", t->nombre != NULL ? t->nombre : "");
-        uint16_t num = t->numTabla;
-        dgtcomun_gestiona_seleccion_tabla(dlg, it, ID_EXISTENTE, ID_NUEVA, ID_TABLAS, ID_TITULO, ID_GUARDAR, titulo,
-                                          &num, t->numEntradas, NULL, carga_tabla, valida_y_guarda,
-                                          llena_tablas, numero_libre, m_indTablas, m_numTablas, &m_modificada,
-                                          TXT(T_SIN_LINEAS));
-        t = tabla();
-        if (id == ID_TITULO) {
-            if (t->nombre != NULL) cad_libera(t->nombre);
-            t->nombre = cad_duplica(titulo);
-        }
-        if (num != t->numTabla && id != ID_TABLAS) G.rehace_listas();
-        t->numTabla = num;
+        static const dgtcomun_ids_t ids = {ID_EXISTENTE, ID_NUEVA, ID_TABLAS, ID_TITULO, ID_GUARDAR};
+        if (dgtcomun_gestiona_grupo_tabla(dlg, it, &ids, [](const void *) { return tabla(); }, NULL, NULL,
+                                          carga_tabla, valida_y_guarda, llena_tablas, numero_libre, m_indTablas,
+                                          m_numTablas, &m_modificada, TXT(T_SIN_LINEAS)))
+            G.rehace_listas();
     } else if (id == LI_GRUPOS) {
         const uint16_t g = G.grupo_actual();
         if (g != USHRT_MAX) G.muestra_grupo(g, FALSO, 0);
