@@ -1,7 +1,8 @@
 // The columns of the calculated example job designed from TRABEX: the job
 // made calculated with the solver's worst-case sets written by the test
 // writer of that file, then in one recorded session the calculation row's
-// re-reinforcement option designs every column, the column-entry mode's
+// re-reinforcement option designs every column (one in biaxial bending
+// checked by the section's equilibrium), the column-entry mode's
 // listings row writes the column listing, and its rows of the results,
 // plans (the column schedule as a plot file and as DXF), foundations (the
 // column starts' export) and the rest of the calculated job's rows, which
@@ -18,6 +19,8 @@
 #include "menutext.h"
 #include "obramat.h"
 #include "obtramo.h"
+#include "armpilar.h"
+#include "dimenpil.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -37,6 +40,9 @@ int veces(const std::string &texto, const std::string &que)
 // The forces of the fixture, in tonnes and metre-tonnes: the first column
 // (P1) heavily loaded, the others in compression with small moments.
 const double N_CARGADO = 100.0, N_LIGERO = 5.0, M_PEQUENYO = 0.1;
+// The third column (P3) in biaxial bending, its bars checked by the
+// section's own equilibrium at those forces.
+const double N_FLEXION = 10.0, M_FLEXION = 4.0;
 
 class TrabexObraCalculada : public UnidadEjemplo {
 protected:
@@ -81,6 +87,7 @@ GuionSesion disena_y_lista()
 TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
 {
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
+        if (p == 2) return prueba_conjunto_t{{N_FLEXION, M_FLEXION, M_FLEXION}};
         return prueba_conjunto_t{{p == 0 ? N_CARGADO : N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
     }));
     ResultadoSesion r = corre(disena_y_lista());
@@ -135,6 +142,34 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
                     EXPECT_TRUE(tr.insuficiente) << k;
                     continue;
                 }
+                if (i == 2) {
+                    uint16_t indHorm = 0, indAcero = 0, indHorSup = 0;
+                    dimenpil_materiales_tramo(&vdefObra, &p, obtramo_indice(&p, k, t), &indHorm, &indAcero, &indHorSup);
+                    auto resiste = [&](const tramo_result_t &armado) {
+                        pos_barras_t pos{};
+                        armpilar_posicion_barras(&p.planta[k], &armado, serie, dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(&vdefObra)), NULL,
+                                                 vdefObra.datosRes.opcPil->recubrimiento_geometrico_estribos, FALSO, &pos);
+                        const int r = armpilar_seccion_resiste(N_FLEXION, M_FLEXION, M_FLEXION, indHorm, indAcero, &p.planta[k], &pos,
+                                                               NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+                        sechorm_libera_pos_barras(&pos);
+                        return r != 0;
+                    };
+                    // four corner bars of 20 mm, ties of 6 mm at 15 x 20 mm;
+                    // they carry the span's forces, the next smaller bars
+                    // of the table (16 mm) do not
+                    EXPECT_FALSE(tr.insuficiente) << k;
+                    EXPECT_EQ(tr.rr.esq.numBarras, 4);
+                    EXPECT_EQ(mm(tr.rr.esq.indDiam), 20);
+                    EXPECT_EQ(tr.rr.caraX.numBarras + tr.rr.caraY.numBarras, 0);
+                    EXPECT_EQ(mm(tr.rr.estrR.indDiam), 6);
+                    EXPECT_NEAR(tr.rr.estrR.separacion, 0.30, 1e-9);
+                    EXPECT_TRUE(resiste(tr)) << k;
+                    tramo_result_t menor = tr;
+                    for (BYTE d = 0; d < serie->numDiams; d++)
+                        if (mm(d) == 16) menor.rr.esq.indDiam = d;
+                    EXPECT_FALSE(resiste(menor)) << k;
+                    continue;
+                }
                 ASSERT_FALSE(tr.insuficiente) << k;
                 EXPECT_EQ(tr.rr.esq.numBarras, 4);
                 EXPECT_EQ(mm(tr.rr.esq.indDiam), 12);
@@ -148,14 +183,14 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
 
     // The column listing: every column by its reference, the loaded one's
     // four spans insufficient with the moment of its minimum eccentricity
-    // (0.02 m x 100 t = 2.00 m t) and the others' ties, 6 mm at 18 cm.
+    // (0.02 m x 100 t = 2.00 m t) and the light ones' ties, 6 mm at 18 cm.
     const std::filesystem::path lst = dat.parent_path() / "EJEMPLO.LST";
     ASSERT_TRUE(std::filesystem::exists(lst));
     const std::string listado = UnidadPrueba::lee(lst);
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) EXPECT_NE(listado.find(vdefObra.pilar[i].ref), std::string::npos);
     EXPECT_EQ(veces(listado, "Insuficiente"), 4);
     EXPECT_GE(veces(listado, "  2.00"), 3);
-    EXPECT_EQ(veces(listado, "6c/18"), 4 * 11);
+    EXPECT_EQ(veces(listado, "6c/18"), 4 * 10);
 }
 
 }  // namespace
