@@ -62,18 +62,24 @@ void BM_GrabarEspectros(benchmark::State &estado)
 }
 BENCHMARK(BM_GrabarEspectros)->Unit(benchmark::kMillisecond);
 
-void BM_LeerEspectros(benchmark::State &estado)
+// Reads the library written once at the start, as many times as asked.
+template <graba_t graba, typename Lee> void BM_Leer(benchmark::State &estado, const char *ruta, Lee lee)
 {
     unidad();
     array_t *nombres, *curvas;
     biblioteca(&nombres, &curvas);
-    dgsisdin_graba_espectros("\\BENCH\\ESPECTRO", nombres, curvas);
+    graba(ruta, nombres, curvas);
     libera(nombres, curvas);
     for (auto _ : estado) {
         array_t *n = NULL, *c = NULL;
-        if (!dgsisdin_lee_espectros("\\BENCH\\ESPECTRO", &n, &c)) estado.SkipWithError("no se lee");
+        if (!lee(ruta, &n, &c)) estado.SkipWithError("no se lee");
         libera(n, c);
     }
+}
+
+void BM_LeerEspectros(benchmark::State &estado)
+{
+    BM_Leer<dgsisdin_graba_espectros>(estado, "\\BENCH\\ESPECTRO", dgsisdin_lee_espectros);
 }
 BENCHMARK(BM_LeerEspectros)->Unit(benchmark::kMillisecond);
 
@@ -85,17 +91,10 @@ BENCHMARK(BM_GrabarCurvas)->Unit(benchmark::kMillisecond);
 
 void BM_LeerCurvas(benchmark::State &estado)
 {
-    unidad();
-    array_t *nombres, *curvas;
-    biblioteca(&nombres, &curvas);
-    dgvi_gen_graba_curvas("\\BENCH\\CURVAS", nombres, curvas);
-    libera(nombres, curvas);
-    for (auto _ : estado) {
-        array_t *n = NULL, *c = NULL;
+    BM_Leer<dgvi_gen_graba_curvas>(estado, "\\BENCH\\CURVAS", [](const char *r, array_t **n, array_t **c) {
         BOOL danado = FALSO;
-        if (!dgvi_gen_lee_curvas("\\BENCH\\CURVAS", &n, &c, &danado) || danado) estado.SkipWithError("no se lee");
-        libera(n, c);
-    }
+        return dgvi_gen_lee_curvas(r, n, c, &danado) && !danado;
+    });
 }
 BENCHMARK(BM_LeerCurvas)->Unit(benchmark::kMillisecond);
 
