@@ -14,7 +14,8 @@
 //     (58.1645 t) delta = 10 over 1.40758 t.m: 14.0758 t.m (138 kN.m,
 //     where the added eccentricity of slenderness 22 gave some 63 kN.m).
 // And the Italian computation's saved result, which a change of concrete
-// or of length rule computes again.
+// or of length rule computes again; the section check as the equilibrium
+// gives it, and code 1's squash load found by bisection.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,16 +30,12 @@
 
 namespace {
 
-class Aci : public ObraPilares {
+class Secciones : public ObraPilares {
 protected:
     void SetUp() override
     {
         ObraPilares::SetUp();
-        const std::filesystem::path cfg = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/DATMATER.N06";
-        std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"));
-        std::filesystem::copy_file(cfg, unidad.en("usr/VELK/CONFIG/DATMATER.N06"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        dmater_lee_datmater(6, 1);
+        lee(NORMA_ACI);
         ASSERT_EQ(DatMater.normaHorm, NORMA_ACI);
         ASSERT_NEAR(dmater_fck(horm), 2854.23, 0.01);
         ASSERT_NEAR(dmater_fyk(acero), 42813.5, 0.1);
@@ -47,9 +44,20 @@ protected:
     void TearDown() override
     {
         for (planta_pilar_t &p : piezas_) descpiez_libera(p.pieza, NULL, 0);
+        DatMater.normaHorm = NORMA_ACI;
         for (pos_barras_t &p : barras_) sechorm_libera_pos_barras(&p);
         dmater_libera();
         ObraPilares::TearDown();
+    }
+    // The build's materials file of a code.
+    void lee(int norma)
+    {
+        const std::string f = "DATMATER.N0" + std::to_string(norma);
+        std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"));
+        std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG" / f,
+                                   unidad.en("usr/VELK/CONFIG/" + f), std::filesystem::copy_options::overwrite_existing);
+        dmater_libera();
+        dmater_lee_datmater(norma, 1);
     }
     // A section with n bars #6 laid out as the design lays them (ties #3, cover 2.5 cm).
     const planta_pilar_t *seccion(descpiez_t *pieza, int n, const pos_barras_t **pos)
@@ -73,13 +81,13 @@ protected:
         double a = 0, c = 0;
         return armpilar_seccion_resiste(N, 0.0, 0.0, horm, acero, pl, pos, NULL, NULL, NULL, NULL, &a, &c, cociente) != 0;
     }
-    const uint16_t horm = 2, acero = 1;
-    const BYTE barra = 3;   // #6
+    uint16_t horm = 2, acero = 1;
+    BYTE barra = 3;   // #6
     std::list<planta_pilar_t> piezas_;
     std::list<pos_barras_t> barras_;
 };
 
-TEST_F(Aci, LaCompresionSeLimitaAlMaximoDeLaNorma)
+TEST_F(Secciones, LaCompresionSeLimitaAlMaximoDeLaNorma)
 {
     struct Caso {
         const char *que;
@@ -113,7 +121,7 @@ TEST_F(Aci, LaCompresionSeLimitaAlMaximoDeLaNorma)
     }
 }
 
-TEST_F(Aci, ElMomentoSeAmplificaComoLoHaceLaNorma)
+TEST_F(Secciones, ElMomentoSeAmplificaComoLoHaceLaNorma)
 {
     const pos_barras_t *pos;
     const planta_pilar_t *pl = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &pos);
@@ -162,7 +170,7 @@ TEST_F(Aci, ElMomentoSeAmplificaComoLoHaceLaNorma)
     }
 }
 
-TEST_F(Aci, ElCalculoItalianoGuardadoSeRehaceConOtroHormigonOLongitud)
+TEST_F(Secciones, ElCalculoItalianoGuardadoSeRehaceConOtroHormigonOLongitud)
 {
     const pos_barras_t *pos;
     const planta_pilar_t *pl = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &pos);
@@ -187,6 +195,62 @@ TEST_F(Aci, ElCalculoItalianoGuardadoSeRehaceConOtroHormigonOLongitud)
         EXPECT_NEAR(Mx, 1 / (1 - 10.0 / ncx), 1e-12);   // the moment of this concrete and length
     }
     DatMater.normaHorm = NORMA_ACI;
+}
+
+// The section check is the equilibrium's verdict with the fixed arguments
+// (a column, factor 1, bars); under code 1 a bisection on N finds the squash
+// load worked by hand from the materials: the concrete's plateau stress over
+// the whole section plus the bars at the shortening 0.002.
+TEST_F(Secciones, LaSeccionEsLaDelEquilibrioYSuCompresionPura)
+{
+    lee(1);
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    horm = 0;
+    for (acero = 0; acero < DatMater.numAceros && !DatMater.mat_acero[acero].hormigon[horm].compatibilidad; acero++) {
+    }
+    ASSERT_LT(acero, DatMater.numAceros);
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(acero);
+    for (barra = 0; barra < serie->numDiams && serie->diam[barra].diametro_mm < 16; barra++) {
+    }
+    ASSERT_LT(barra, serie->numDiams);
+    const pos_barras_t *posR, *posC;
+    const planta_pilar_t *rect = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &posR);
+    const planta_pilar_t *circ = seccion(descpiez_crea_circulo(0.40), 6, &posC);
+    for (double N : {-20.0, 10.0, 60.0, 150.0})
+        for (double M : {0.0, 2.0, 8.0}) {
+            SCOPED_TRACE(testing::Message() << "N " << N << " M " << M);
+            double a1, c1, a2, c2, q1 = -1, q2 = -2, r, sv, t, u, t2, u2;
+            EXPECT_EQ(armpilar_seccion_resiste(N, M, 0.6 * M, horm, acero, rect, posR, &r, &sv, &t, &u, &a1, &c1, &q1),
+                      sechorm_equilibrio_rectangular(N, M, 0.6 * M, horm, 1, 1.0, 1, acero, DatMater.tipo_norma, 0.30,
+                                                     0.30, posR, &t2, &u2, NULL, NULL, &c2, &a2, &q2));
+            EXPECT_EQ(q1, q2);
+            EXPECT_EQ(a1, a2);   // the elongation ratio is the equilibrium's, not its shortening ratio
+            EXPECT_EQ(c1, c2);
+            q1 = -1, q2 = -2;
+            EXPECT_EQ(armpilar_seccion_resiste(N, M, 0.6 * M, horm, acero, circ, posC, &r, &sv, &t, &u, &a1, &c1, &q1),
+                      sechorm_equilibrio_circular(N, M, 0.6 * M, horm, 1, 1.0, 1, acero, DatMater.tipo_norma, 0.40, posC,
+                                                  &t2, &u2, &c2, &a2, &q2));
+            EXPECT_EQ(r, 0.0);
+            EXPECT_EQ(sv, 1.0);
+            EXPECT_EQ(q1, q2);
+            EXPECT_EQ(a1, a2);
+        }
+    // squash load of the 0.30 x 0.30 section with 4 bars
+    const hormigon_t &h = DatMater.hormigon[horm];
+    const acero_t &a = DatMater.acero[acero];
+    const double meseta = 10 * DatMater.coefMultFcd_parabola_rect * h.fck / h.gamma_c *
+                          DatMater.coefReductor_resistencia_horm_pilares;   // t/m2
+    const double fyd = 10 * a.fyk / a.gamma_s, Es = 10 * a.Es;
+    const double As = 4 * serie->diam[barra].area_m2;
+    const double Nu = meseta * 0.09 + As * std::min(fyd, 0.002 * Es);
+    double bajo = 0.0, alto = 1000.0;
+    ASSERT_TRUE(resiste(rect, posR, bajo));
+    ASSERT_FALSE(resiste(rect, posR, alto));
+    for (int i = 0; i < 60; i++) {
+        const double m = (bajo + alto) / 2;
+        (resiste(rect, posR, m) ? bajo : alto) = m;
+    }
+    EXPECT_NEAR(bajo, Nu, 0.01 * Nu);
 }
 
 }  // namespace
