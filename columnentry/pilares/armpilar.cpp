@@ -489,8 +489,9 @@ BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, B
 
 // ---------------------------------------------------------------- second order
 
-// The Italian computation of the last height and depths: run again only
-// when one of them changes; a slenderness failure forgets it.
+// The Italian computation of the last height, depths, concrete modulus and
+// length rule: run again only when one of them changes; a slenderness
+// failure forgets it.
 static struct {
     double h = -1.0, cx = 0.0, cy = 0.0, Ec = 0.0;
     BOOL l0_doble = FALSO;
