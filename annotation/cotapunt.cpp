@@ -273,6 +273,7 @@ struct marco_t {
     int fase;
     double x, y;        // the result being built
     double x1, y1;      // first end of an aligned point
+    bool sust;          // the moved point still stands for its replacement below
 };
 
 }  // namespace
@@ -282,17 +283,26 @@ static const cota_lista_puntos_t *set_de(cota_ref_t r, const cota_lista_puntos_t
     return r.base && s->PunBase != NULL ? s->PunBase : s;
 }
 
-static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, double *py)
+// With a moved point M (M.ind != USHRT_MAX) every reference to it reads its
+// replacement N instead; below N, M is itself again.
+static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, double *py, cota_ref_t M, cota_ref_t N)
 {
     ASERTO(px != NULL || py != NULL);
     ASERTO_PUNTERO(s);
     if (s == NULL || (px == NULL && py == NULL)) return FALSO;
+    const bool con_m = M.ind != USHRT_MAX;
+    if (con_m) {
+        ASERTO(N.ind != USHRT_MAX);
+        if (M.base) ASERTO(N.base);
+    } else {
+        ASERTO(N.ind == USHRT_MAX);
+    }
     const size_t limite = (size_t)s->numero + (s->PunBase != NULL ? s->PunBase->numero : 0) + 2;
     std::vector<marco_t> pila;
-    pila.push_back({s, ind, px != NULL, py != NULL, 0, 0.0, 0.0, 0.0, 0.0});
+    pila.push_back({s, ind, px != NULL, py != NULL, 0, 0.0, 0.0, 0.0, 0.0, con_m});
     double rx = 0.0, ry = 0.0;   // the result of the frame just finished
-    auto hijo = [&](cota_ref_t r, const cota_lista_puntos_t *en, bool qx, bool qy) {
-        pila.push_back({set_de(r, en), r.ind, qx, qy, 0, 0.0, 0.0, 0.0, 0.0});
+    auto hijo = [&](cota_ref_t r, const cota_lista_puntos_t *en, bool qx, bool qy, bool sust) {
+        pila.push_back({set_de(r, en), r.ind, qx, qy, 0, 0.0, 0.0, 0.0, 0.0, sust});
     };
     while (!pila.empty()) {
         if (pila.size() > limite) {
@@ -300,6 +310,11 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
             return FALSO;
         }
         marco_t &m = pila.back();
+        if (m.fase == 0 && m.sust && m.ind == M.ind && (M.base ? m.s->PunBase == NULL : m.s->PunBase != NULL)) {
+            m.ind = N.ind;
+            m.s = set_de(N, m.s);
+            m.sust = false;
+        }
         bool fin = false;
         if (m.ind == USHRT_MAX) {
             ASERTO(m.s->PunBase == NULL);
@@ -316,7 +331,7 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                 if (m.qx && m.qy && cota_mismo_punto(p->coord.puntox, p->coord.puntoy)) {
                     if (m.fase == 0) {
                         m.fase = 3;
-                        hijo(p->coord.puntox, en, true, true);
+                        hijo(p->coord.puntox, en, true, true, m.sust);
                     } else {
                         m.x = rx + p->coord.incrx;
                         m.y = ry + p->coord.incry;
@@ -324,12 +339,12 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                     }
                 } else if (m.fase == 0) {
                     m.fase = 1;
-                    if (m.qx) hijo(p->coord.puntox, en, true, false);
+                    if (m.qx) hijo(p->coord.puntox, en, true, false, m.sust);
                     else rx = 0.0;
                 } else if (m.fase == 1) {
                     m.x = rx + p->coord.incrx;
                     m.fase = 2;
-                    if (m.qy) hijo(p->coord.puntoy, en, false, true);
+                    if (m.qy) hijo(p->coord.puntoy, en, false, true, m.sust);
                     else ry = 0.0;
                 } else {
                     m.y = ry + p->coord.incry;
@@ -340,12 +355,12 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                 if (m.fase == 0) {
                     ASERTO(!cota_mismo_punto(p->alin.punto1, p->alin.punto2));
                     m.fase = 1;
-                    hijo(p->alin.punto1, en, true, true);
+                    hijo(p->alin.punto1, en, true, true, m.sust);
                 } else if (m.fase == 1) {
                     m.x1 = rx;
                     m.y1 = ry;
                     m.fase = 2;
-                    hijo(p->alin.punto2, en, true, true);
+                    hijo(p->alin.punto2, en, true, true, m.sust);
                 } else {
                     const double L = std::hypot(rx - m.x1, ry - m.y1);
                     const double t = L > 0.0 ? p->alin.incr / L : 0.0;
@@ -361,7 +376,7 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                 else ASERTO(!m.qy);
                 if (m.fase == 0) {
                     m.fase = 1;
-                    if (h ? m.qy : m.qx) hijo(p->horver.punto, en, !h, h);
+                    if (h ? m.qy : m.qx) hijo(p->horver.punto, en, !h, h, m.sust);
                     else rx = ry = 0.0;
                 } else {
                     if (h) m.y = ry + p->horver.incr;
@@ -389,6 +404,12 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
 
 void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
 {
+    cota_xy_punto_sust(ind, puntos, x, y, cota_punto_nulo(), cota_punto_nulo());
+}
+
+void cota_xy_punto_sust(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y, cota_ref_t movido,
+                        cota_ref_t nuevo)
+{
     // An 'H' line has no x and a 'V' line no y: only what it carries is given.
     if (puntos != NULL && ind < puntos->numero && puntos->lista[ind].tipo == COTA_HORVER) {
         if (puntos->lista[ind].horver.HoV == 'H') {
@@ -400,7 +421,7 @@ void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, d
         }
         if (x == NULL && y == NULL) return;
     }
-    evalua(ind, puntos, x, y);
+    evalua(ind, puntos, x, y, movido, nuevo);
 }
 
 void cota_xy_punto_asoc(cota_ref_t r, const cota_lista_puntos_t *puntos, double *x, double *y)
@@ -743,4 +764,67 @@ void cota_copia_geo(geo_t *n, const geo_t *o)
     n->z = o->numNiveles > 0 ? (double *)mem_calloc(o->numNiveles, sizeof(double)) : NULL;
     if (n->z != NULL && o->z != NULL) memcpy(n->z, o->z, (size_t)o->numNiveles * sizeof(double));
     cgeo_reenlaza(n);
+}
+
+/* ---------------------------------------------------------------- move */
+
+void cota_mueve_geo(geo_t *n, geo_t *o, void *captura, void *datos_app, void *argumento)
+{
+    ASERTO(n != o);
+    if (n == o) return;
+    *n = *o;   // the lists change owner
+    n->pdatos = NULL;
+    if (o->pdatos != NULL) {
+        ASERTO(o->ganchos != NULL && o->ganchos->pon != NULL);
+        if (o->ganchos != NULL && o->ganchos->pon != NULL) o->ganchos->pon(&n->pdatos, o->pdatos);
+    }
+    n->captura = captura;
+    n->datos_app = datos_app;
+    cgeo_reenlaza(n);
+    cota_inicia_puntos(o, n->tipo, n->ganchos, n->PunBase.ganchos, n->SegBase.ganchos, o->captura, o->datos_app,
+                       argumento);
+}
+
+/* ---------------------------------------------------------------- entry at a place */
+
+BOOL cota_entra_punto(double x, double y, double tol, void *datos, uint16_t numAsoc, uint16_t asoc, BOOL *asocArray,
+                      cota_lista_puntos_t *puntos, cota_ref_t *resultado)
+{
+    if (cota_punto_cercano(x, y, tol, ' ', asoc, puntos, resultado)) return FALSO;
+    *resultado = cota_crea_punto_xy(&x, &y, tol, datos, numAsoc, asoc, asocArray, puntos);
+    return CIERTO;
+}
+
+BOOL cota_entra_horver(double x, double y, double tol, char HoV, void *datos, uint16_t numAsoc, uint16_t asoc,
+                       BOOL *asocArray, cota_lista_puntos_t *puntos, cota_ref_t *resultado)
+{
+    if (HoV != 'H') {
+        ASERTO(HoV == 'V');
+        HoV = 'V';
+    }
+    if (cota_punto_cercano(x, y, tol, HoV, asoc, puntos, resultado)) return FALSO;
+    *resultado = HoV == 'H' ? cota_crea_punto_xy(NULL, &y, tol, datos, numAsoc, asoc, asocArray, puntos)
+                            : cota_crea_punto_xy(&x, NULL, tol, datos, numAsoc, asoc, asocArray, puntos);
+    return CIERTO;
+}
+
+uint16_t cota_num_base_en_asoc(const cota_lista_puntos_t *puntos, uint16_t asoc)
+{
+    ASERTO_PUNTERO(puntos->PunBase);
+    if (puntos->PunBase == NULL) return 0;
+    const cota_lista_puntos_t *b = puntos->PunBase;
+    uint16_t n = 0;
+    for (uint16_t i = 0; i < b->numero; i++) {
+        ASERTO_PUNTERO(b->lista[i].asoc);
+        if (b->lista[i].asoc != NULL && b->lista[i].asoc[asoc]) n++;
+    }
+    return n;
+}
+
+uint16_t cota_asoc_nivel(uint16_t nivel, const geo_t *geo)
+{
+    uint16_t i = 0;
+    while (i < geo->numAsoc && !(geo->PunAsoc[i].primerNivel <= nivel && nivel <= geo->PunAsoc[i].ultimoNivel)) i++;
+    ASERTO(i < geo->numAsoc);
+    return i < geo->numAsoc ? i : 0;
 }
