@@ -17,12 +17,7 @@
 
 /* ---------------------------------------------------------------- data hooks */
 
-static void libera_datos(const cota_ganchos_t *g, void *datos)
-{
-    if (datos == NULL) return;
-    ASERTO(g != NULL && g->libera != NULL);
-    if (g != NULL && g->libera != NULL) g->libera(datos);
-}
+static void libera_datos(const cota_ganchos_t *g, void *datos) { cfunc_libera_datos(g, datos); }
 
 /* ---------------------------------------------------------------- sets */
 
@@ -64,10 +59,7 @@ void cota_inicia_puntos(cota_puntos_t *p, int32_t tipo, const cota_ganchos_t *ga
     p->tipo = tipo;
     p->ganchos = ganchos_geo;
     p->pdatos = NULL;
-    if (ganchos_geo != NULL) {
-        ASERTO(ganchos_geo->crea != NULL);
-        if (ganchos_geo->crea != NULL) ganchos_geo->crea(&p->pdatos, argumento);
-    }
+    cfunc_inic_datos(ganchos_geo, &p->pdatos, argumento);
     inicia_lista(&p->PunBase, NULL);
     p->PunBase.ganchos = ganchos_puntos;
     p->SegBase.ganchos = ganchos_segmentos;
@@ -719,8 +711,7 @@ static void *copia_datos(const cota_ganchos_t *t, const void *datos)
 {
     if (datos == NULL) return NULL;
     void *d = NULL;
-    ASERTO(t != NULL && t->copia != NULL);
-    if (t != NULL && t->copia != NULL) t->copia(&d, datos);
+    cfunc_copia_datos(t, &d, datos);
     return d;
 }
 
@@ -774,10 +765,7 @@ void cota_mueve_geo(geo_t *n, geo_t *o, void *captura, void *datos_app, void *ar
     if (n == o) return;
     *n = *o;   // the lists change owner
     n->pdatos = NULL;
-    if (o->pdatos != NULL) {
-        ASERTO(o->ganchos != NULL && o->ganchos->pon != NULL);
-        if (o->ganchos != NULL && o->ganchos->pon != NULL) o->ganchos->pon(&n->pdatos, o->pdatos);
-    }
+    if (o->pdatos != NULL) cfunc_asigna_datos(o->ganchos, &n->pdatos, o->pdatos);
     n->captura = captura;
     n->datos_app = datos_app;
     cgeo_reenlaza(n);
@@ -827,4 +815,75 @@ uint16_t cota_asoc_nivel(uint16_t nivel, const geo_t *geo)
     while (i < geo->numAsoc && !(geo->PunAsoc[i].primerNivel <= nivel && nivel <= geo->PunAsoc[i].ultimoNivel)) i++;
     ASERTO(i < geo->numAsoc);
     return i < geo->numAsoc ? i : 0;
+}
+
+/* ---------------------------------------------------------------- set operations and accessors */
+
+cota_lista_puntos_t *cota_puntos_geo(BOOL de_base, uint16_t asoc, geo_t *geo)
+{
+    if (de_base) return &geo->PunBase;
+    ASERTO(asoc < geo->numAsoc);
+    return asoc < geo->numAsoc ? &geo->PunAsoc[asoc] : NULL;
+}
+
+void cota_comprueba_ref(cota_ref_t r, const cota_lista_puntos_t *puntos)
+{
+    const cota_lista_puntos_t *s = r.base && puntos->PunBase != NULL ? puntos->PunBase : puntos;
+    ASERTO(r.ind < s->numero);
+}
+
+void cota_inic_puntos(cota_lista_puntos_t *puntos, cota_lista_puntos_t *base) { inicia_lista(puntos, base); }
+
+void cota_libera_puntos(cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc)
+{
+    for (uint16_t i = 0; i < puntos->numero; i++) {
+        cfunc_libera_datos(puntos->ganchos, puntos->lista[i].datos);
+        puntos->lista[i].datos = NULL;
+        cota_libera_asoc(&puntos->lista[i].asoc, de_base, numAsoc);
+    }
+    libera_lista(puntos);
+    inicia_lista(puntos, puntos->PunBase);
+}
+
+void cota_copia_puntos(cota_lista_puntos_t *nuevo, const cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc,
+                       cota_lista_puntos_t *base)
+{
+    copia_lista(nuevo, puntos, de_base, numAsoc, base);
+}
+
+void cota_libera_asoc(BOOL **asoc, BOOL de_base, uint16_t numAsoc)
+{
+    if (de_base && numAsoc > 0) {
+        ASERTO_PUNTERO(*asoc);
+    } else {
+        ASERTO(*asoc == NULL);
+    }
+    if (*asoc != NULL) mem_free(*asoc);
+    *asoc = NULL;
+}
+
+uint16_t cota_anyade_h(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc)
+{
+    return cota_anyade_horver(punto, incr, 'H', datos, asoc, puntos, numAsoc);
+}
+
+uint16_t cota_anyade_v(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc)
+{
+    return cota_anyade_horver(punto, incr, 'V', datos, asoc, puntos, numAsoc);
+}
+
+void cota_inic_segs(cota_segmentos_t *segmentos, cota_lista_puntos_t *puntos)
+{
+    segmentos->numero = 0;
+    segmentos->lista = NULL;
+    segmentos->puntos = puntos;
+}
+
+void cota_libera_segs(cota_segmentos_t *segmentos, BOOL, uint16_t) { libera_segs(segmentos); }
+
+void cota_copia_segs(cota_segmentos_t *nuevo, const cota_segmentos_t *segmentos, BOOL de_base, uint16_t numAsoc)
+{
+    copia_segs(nuevo, segmentos, de_base, numAsoc);
 }

@@ -65,17 +65,31 @@ static inline BOOL cota_mismo_punto(cota_ref_t a, cota_ref_t b)
 }
 
 // The nine data hooks of an owner, in this slot order; a NULL slot is empty.
+// The model calls them only through the cfunc_ wrappers below.
 typedef struct {
-    BOOL (*crea)(void **destino, void *argumento);         // the data of a geometry
+    BOOL (*inic_datos)(void **destino, void *argumento);   // the data of a geometry
     void (*vacio_2)(void);
-    void (*pon)(void **hueco, void *datos);                 // takes the caller's data
-    void (*copia)(void **destino, const void *origen);
-    void (*libera)(void *datos);
-    void (*lee)(void **hueco, FILE *fichero);
-    void (*graba)(const void *datos, FILE *fichero);
+    void (*asigna_datos)(void **hueco, void *datos);        // takes the caller's data
+    void (*copia_datos)(void **destino, const void *origen);
+    void (*libera_datos)(void *datos);
+    void (*lee_datos)(void **hueco, FILE *fichero);
+    void (*graba_datos)(const void *datos, FILE *fichero);
     void (*vacio_8)(void);
-    void *(*interpola)(double t, const void *datos1, const void *datos2, const void *datos_geo);
+    void *(*interpola_datos)(double t, const void *datos1, const void *datos2, const void *datos_geo);
 } cota_ganchos_t;
+
+// The hooks called through a table that may be NULL (no data): without a
+// table (or without the optional asigna_datos / copia_datos slot) the
+// element gets no data, and data given are reported; freeing no data does
+// nothing.
+void cfunc_inic_datos(const cota_ganchos_t *pfunc, void **pdatos, void *argumento);
+void cfunc_asigna_datos(const cota_ganchos_t *pfunc, void **pdatos, void *psrc);
+void cfunc_copia_datos(const cota_ganchos_t *pfunc, void **pdatos, const void *psrc);
+void cfunc_libera_datos(const cota_ganchos_t *pfunc, void *pdatos);
+void cfunc_lee_datos(const cota_ganchos_t *pfunc, void **pdatos, FILE *fichero, uint16_t version);
+void cfunc_graba_datos(const cota_ganchos_t *pfunc, const void *pdatos, FILE *fichero);
+void *cfunc_interpola_datos(const cota_ganchos_t *pfunc, double t, const void *pdatos1, const void *pdatos2,
+                            const void *datos_geo);
 
 // A point.
 typedef struct {
@@ -162,6 +176,28 @@ void cota_mueve_geo(geo_t *nueva, geo_t *geo, void *captura, void *datos_app, vo
 // Re-links the job's geometry after the job record obra moved.
 void cota_reasigna_obra(cota_puntos_t *puntos, void *obra);
 
+/* ---------------------------------------------------------------- sets */
+
+// The base point set (de_base) or associated set asoc.
+cota_lista_puntos_t *cota_puntos_geo(BOOL de_base, uint16_t asoc, geo_t *geo);
+// Reports a reference that names no point of the set it is read in.
+void cota_comprueba_ref(cota_ref_t referencia, const cota_lista_puntos_t *puntos);
+// An empty set linked to base (NULL for the base set), levels USHRT_MAX;
+// its table is left as it was.
+void cota_inic_puntos(cota_lista_puntos_t *puntos, cota_lista_puntos_t *base);
+// Frees every point's data and flags and the list; the set stays linked.
+void cota_libera_puntos(cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc);
+// A deep copy linked to base.
+void cota_copia_puntos(cota_lista_puntos_t *nuevo, const cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc,
+                       cota_lista_puntos_t *base);
+// Frees a membership array (one a base element has while numAsoc > 0) and
+// clears the pointer: for an array made for a point that was not created.
+void cota_libera_asoc(BOOL **asoc, BOOL de_base, uint16_t numAsoc);
+void cota_inic_segs(cota_segmentos_t *segmentos, cota_lista_puntos_t *puntos);
+void cota_libera_segs(cota_segmentos_t *segmentos, BOOL de_base, uint16_t numAsoc);
+// A deep copy; the caller links its points.
+void cota_copia_segs(cota_segmentos_t *nuevo, const cota_segmentos_t *segmentos, BOOL de_base, uint16_t numAsoc);
+
 /* ---------------------------------------------------------------- associated sets and levels */
 
 // Inserts an associated set of numNiveles levels after asocs_abajo sets;
@@ -213,6 +249,10 @@ uint16_t cota_anyade_alin(cota_ref_t punto1, cota_ref_t punto2, double incr, voi
                           cota_lista_puntos_t *puntos, uint16_t numAsoc);
 uint16_t cota_anyade_horver(cota_ref_t punto, double incr, char HoV, void *datos, BOOL *asoc,
                             cota_lista_puntos_t *puntos, uint16_t numAsoc);
+uint16_t cota_anyade_h(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc);
+uint16_t cota_anyade_v(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc);
 // A membership array of numAsoc flags set to valor (NULL for none).
 BOOL *cota_crea_asoc(BOOL valor, uint16_t numAsoc);
 // The nearest point within tolerancia (a square window) of kind ' ' (points

@@ -27,12 +27,7 @@
 
 BOOL cota_mismo_punto_ind(uint16_t ind, BOOL base, cota_ref_t r) { return cota_mismo_punto(cota_ref(ind, base), r); }
 
-static void libera_datos(const cota_ganchos_t *g, void *datos)
-{
-    if (datos == NULL) return;
-    ASERTO(g != NULL && g->libera != NULL);
-    if (g != NULL && g->libera != NULL) g->libera(datos);
-}
+static void libera_datos(const cota_ganchos_t *g, void *datos) { cfunc_libera_datos(g, datos); }
 
 /* ---------------------------------------------------------------- removal */
 
@@ -344,8 +339,7 @@ uint16_t cota_anyade_seg(cota_ref_t origen, cota_ref_t extremo, void *datos, BOO
     q->extremo = extremo;
     q->asoc = asoc;
     q->datos = NULL;
-    if (s->ganchos != NULL && s->ganchos->pon != NULL) s->ganchos->pon(&q->datos, datos);
-    else ASERTO(datos == NULL);
+    cfunc_asigna_datos(s->ganchos, &q->datos, datos);
     return s->numero++;
 }
 
@@ -454,7 +448,7 @@ void cota_desasocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
         cota_xy_punto(punto, &g->PunBase, &x, &y);
         void *datos = NULL;
         const cota_ganchos_t *t = g->PunBase.ganchos;
-        if (p->datos != NULL && t != NULL && t->copia != NULL) t->copia(&datos, p->datos);
+        if (p->datos != NULL) cfunc_copia_datos(t, &datos, p->datos);
         const cota_ref_t n = cota_crea_punto_xy(&x, &y, COTA_TOL_ASOCIA, datos, g->numAsoc, asoc, NULL, &g->PunAsoc[asoc]);
         if (n.ind != USHRT_MAX) cota_cambia_punto(P, n, FALSO, g->numAsoc, &g->SegAsoc[asoc]);
         return;
@@ -661,10 +655,7 @@ void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t pun
     if (j == USHRT_MAX) return;
     s->lista[seg].extremo = punto;
     const void *datos = s->lista[seg].datos;
-    if (s->lista[j].datos == NULL && datos != NULL) {
-        ASERTO(s->ganchos != NULL && s->ganchos->copia != NULL);
-        if (s->ganchos != NULL && s->ganchos->copia != NULL) s->ganchos->copia(&s->lista[j].datos, datos);
-    }
+    if (s->lista[j].datos == NULL && datos != NULL) cfunc_copia_datos(s->ganchos, &s->lista[j].datos, datos);
 }
 
 /* ---------------------------------------------------------------- nearest segment and entry */
@@ -757,8 +748,8 @@ void *cota_interpola_datos(double x, double y, cota_ref_t p1, cota_ref_t p2, con
         ASERTO(ps->ganchos == NULL);
         return NULL;
     }
-    ASERTO(d2 != NULL && ps->ganchos != NULL && ps->ganchos->interpola != NULL);
-    if (d2 == NULL || ps->ganchos == NULL || ps->ganchos->interpola == NULL) return NULL;
+    ASERTO(d2 != NULL);
+    if (d2 == NULL) return NULL;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cota_xy_punto_asoc(p1, ps, &x1, &y1);
     cota_xy_punto_asoc(p2, ps, &x2, &y2);
@@ -767,7 +758,7 @@ void *cota_interpola_datos(double x, double y, cota_ref_t p1, cota_ref_t p2, con
     ASERTO(t > 0. && t < 1.);
     ASERTO(fabs(x - x3) < 0.01);
     ASERTO(fabs(y - y3) < 0.01);
-    return ps->ganchos->interpola(t, d1, d2, datos_geo);
+    return cfunc_interpola_datos(ps->ganchos, t, d1, d2, datos_geo);
 }
 
 #define COTA_EPS_CORTE 0.0001

@@ -290,4 +290,49 @@ TEST(SegmentosCota, UnPuntoHechoEnUnCruceRecibeLosDatosInterpolados)
     cota_vacia_puntos(&g, NULL, NULL);
 }
 
+TEST(DatosCota, LosGanchosSinTablaNoDanDatosYLosQueFaltanSeAvisan)
+{
+    void *d = (void *)1;
+    cfunc_inic_datos(NULL, &d, NULL);
+    EXPECT_EQ(d, nullptr);
+    d = (void *)1;
+    cfunc_copia_datos(NULL, &d, NULL);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(cfunc_interpola_datos(NULL, 0.5, NULL, NULL, NULL), nullptr);
+    FILE *f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    fputs("abc", f);
+    rewind(f);
+    cfunc_lee_datos(NULL, &d, f, 3);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(ftell(f), 0);   // nothing read
+    cfunc_graba_datos(NULL, NULL, f);
+    EXPECT_EQ(ftell(f), 0);   // nothing written
+    fclose(f);
+    // A table without copia_datos: an element without data copies to none,
+    // one with data is reported.
+    const cota_ganchos_t SIN_COPIA = {NULL, NULL, pon, NULL, libera, NULL, NULL, NULL, NULL};
+    cfunc_copia_datos(&SIN_COPIA, &d, NULL);
+    EXPECT_EQ(d, nullptr);
+    double v = 1;
+    EXPECT_EXIT(cfunc_copia_datos(&SIN_COPIA, &d, &v), testing::ExitedWithCode(4), "");
+    EXPECT_EXIT(cfunc_libera_datos(NULL, &v), testing::ExitedWithCode(4), "");
+}
+
+TEST(DatosCota, UnPuntoQueYaEstabaDejaSuArrayAlQueLlama)
+{
+    geo_t g;
+    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inserta_asoc(0, 1, &g, 1);
+    cota_ref_t r;
+    BOOL *a = cota_crea_asoc(FALSO, g.numAsoc);
+    EXPECT_TRUE(cota_entra_punto(1, 1, 0, NULL, g.numAsoc, USHRT_MAX, a, &g.PunBase, &r));
+    a = cota_crea_asoc(FALSO, g.numAsoc);
+    EXPECT_FALSE(cota_entra_punto(1, 1, 0, NULL, g.numAsoc, USHRT_MAX, a, &g.PunBase, &r));
+    cota_libera_asoc(&a, CIERTO, g.numAsoc);   // the leak checker sees it freed
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(g.PunBase.numero, 1);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
 }  // namespace
