@@ -1,5 +1,7 @@
-// cotapunt.cpp - a dimension geometry: its lifecycle, its associated sets
-// and levels, and the coordinates of its points (records in cotas.h).
+// cotapunt.cpp - a dimension geometry: its lifecycle (made, freed, copied,
+// moved into another record), its associated sets and levels, the
+// coordinates of its points (also as if one point stood for another), and
+// the points entered at a place (records in cotas.h).
 //
 // Every list is allocated to its exact size and is NULL when empty; the
 // associated sets always tile the level array; nothing is cached, so a

@@ -328,7 +328,8 @@ void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t pun
 BOOL cota_seg_cercano(double x, double y, double tolerancia, BOOL de_base, uint16_t asoc, const geo_t *geo,
                       const cota_ref_t *excluido, cota_ref_t *segmento, double *distancia, double *posicion);
 // The point at (x, y) (FALSO), else one made on the nearest segment,
-// splitting it, or a free one (CIERTO).
+// splitting it, or a free one (CIERTO).  A full set makes nothing: FALSO
+// with the null reference, the caller keeping datos and asocArray.
 BOOL cota_entra_punto_seg(double x, double y, double tolerancia, void *datos, BOOL de_base, uint16_t asoc,
                           BOOL *asocArray, geo_t *geo, const cota_ref_t *excluido, cota_ref_t *resultado);
 // Splits the set's segments where they cross and where its free points lie

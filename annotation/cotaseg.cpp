@@ -1,6 +1,9 @@
 // cotaseg.cpp - deleting points of a dimension geometry with their
-// dependants kept in place, the segments that follow the points, and base
-// points joining and leaving associated sets.
+// dependants kept in place, checking a replacement, moving a set's origin,
+// the segments that follow the points (a deleted point detached from its
+// segments, segments split at points and crossings, the nearest segment,
+// the data of a point made inside one), and base points joining and
+// leaving associated sets.
 //
 // Deleting an 'H' line on which a point depends by x (or a 'V' line on
 // which one depends by y) would put the dependant 1e8 away: it is
@@ -718,13 +721,13 @@ BOOL cota_entra_punto_seg(double x, double y, double tol, void *datos, BOOL de_b
         cota_segmentos_t *SS = sr.base ? &g->SegBase : &g->SegAsoc[asoc];
         const cota_segmento_t q = SS->lista[sr.ind];
         BOOL *a = cota_copia_asoc(q.asoc, sr.base, g->numAsoc);
-        if (asocArray != NULL) mem_free(asocArray);
         const uint16_t i = cota_anyade_alin(q.origen, q.extremo, pos, datos, a, SS->puntos, g->numAsoc);
-        if (i == USHRT_MAX) {
+        if (i == USHRT_MAX) {   // a full set: nothing made, the caller keeps its data and array
             if (a != NULL) mem_free(a);
             *resultado = cota_punto_nulo();
             return FALSO;
         }
+        if (asocArray != NULL) mem_free(asocArray);
         *resultado = cota_ref(i, sr.base);
         cota_parte_seg(sr.ind, sr.base, g->numAsoc, *resultado, SS);
         return CIERTO;

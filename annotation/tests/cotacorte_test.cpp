@@ -290,6 +290,27 @@ TEST(SegmentosCota, UnPuntoHechoEnUnCruceRecibeLosDatosInterpolados)
     cota_vacia_puntos(&g, NULL, NULL);
 }
 
+TEST(SegmentosCota, UnConjuntoAsociadoSeParteEnSusPropiosPuntos)
+{
+    geo_t g;
+    puntos_libres(&g, {});
+    cota_inserta_asoc(0, 1, &g, 1);
+    cota_lista_puntos_t *a = &g.PunAsoc[0];
+    for (Pt p : std::vector<Pt>{{0, 0}, {2, 2}, {0, 2}, {2, 0}}) cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, NULL, a, 1);
+    cota_anyade_seg(cota_ref(0, FALSO), cota_ref(1, FALSO), valor(1), FALSO, NULL, &g.SegAsoc[0]);
+    cota_anyade_seg(cota_ref(2, FALSO), cota_ref(3, FALSO), valor(2), FALSO, NULL, &g.SegAsoc[0]);
+    EXPECT_TRUE(cota_corta_segs(FALSO, 0, &g));
+    EXPECT_EQ(segmentos(&g.SegAsoc[0]),
+              (std::vector<std::string>{"(0,0)-(1,1):1", "(0,2)-(1,1):2", "(1,1)-(2,0):2", "(1,1)-(2,2):1"}));
+    EXPECT_EQ(a->numero, 5);
+    EXPECT_EQ(g.PunBase.numero, 0);
+    for (uint16_t i = 0; i < g.SegAsoc[0].numero; i++) {
+        EXPECT_FALSE(g.SegAsoc[0].lista[i].origen.base);
+        EXPECT_FALSE(g.SegAsoc[0].lista[i].extremo.base);
+    }
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
 TEST(DatosCota, LosGanchosSinTablaNoDanDatosYLosQueFaltanSeAvisan)
 {
     void *d = (void *)1;
