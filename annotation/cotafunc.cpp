@@ -1,8 +1,10 @@
 // cotafunc.cpp - the data hooks of a dimension geometry called through a
 // table that may be absent (cotas.h).
 //
-// The read hook takes no version (the tables of the job and of the walls
-// read one layout): the version is accepted here and not handed on.
+// The read hook takes no version and the write hook gives no result (the
+// tables of the job, the ducts and the walls are written that way): the
+// version is accepted here and not handed on.  Freeing no data calls
+// nothing, so a table without a free slot serves elements without data.
 #define MODULO_FUENTE "cotafunc (COTAS)"
 
 #include "cotas.h"
@@ -42,8 +44,9 @@ void cfunc_libera_datos(const cota_ganchos_t *pfunc, void *pdatos)
         ASERTO(pdatos == NULL);
         return;
     }
+    if (pdatos == NULL) return;   // no data: nothing to free, whatever the table holds
     ASERTO_PUNTERO(pfunc->libera_datos);
-    if (pdatos != NULL && pfunc->libera_datos != NULL) pfunc->libera_datos(pdatos);
+    if (pfunc->libera_datos != NULL) pfunc->libera_datos(pdatos);
 }
 
 void cfunc_lee_datos(const cota_ganchos_t *pfunc, void **pdatos, FILE *fichero, uint16_t)
