@@ -7,6 +7,7 @@
 #include "dobr.h"
 #include "entpil.h"
 #include "opcond.h"
+#include "opcont.h"
 
 void ep_registra_servicios_obra(void)
 {
@@ -19,4 +20,6 @@ void ep_registra_servicios_obra(void)
     entpil_registra_servicios(&s);
     // the duct rows of the mode's menu
     cond_registra_opciones();
+    // the contour and setting-out line rows
+    opcont_registra_opciones();
 }

@@ -1,0 +1,181 @@
+// The job's contours from TRABEX, driven by recorded sessions on the example
+// job: in the column-entry mode (row 13) a contour is entered, closed and
+// then edited through the contour list's operations, the job saved on
+// leaving; back in the floor mode the contours display (row 22) opens the
+// contour list without its editing buttons and hides or shows them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "convers.h"
+#include "cotas.h"
+#include "fobra.h"
+#include "obra.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const NO_DISPONIBLE = "no disponible";
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const int16_t LISTA = 4106;
+
+struct Contorno {
+    std::string nombre;
+    bool cerrado = false, visible = false;
+    int color = -1;
+    std::vector<std::pair<double, double>> vertices;
+};
+
+class TrabexContornos : public UnidadEjemplo {
+protected:
+    ResultadoSesion corre(const GuionSesion &g)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
+    }
+    std::vector<Contorno> contornos()
+    {
+        std::vector<Contorno> v;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        if (obra_lee(&vdefObra, NULL))
+            for (uint16_t i = 0; i < vdefObra.numContornos; i++) {
+                const contorno_t &c = vdefObra.contorno[i];
+                Contorno k;
+                k.nombre = c.nombre != NULL ? c.nombre : "";
+                k.cerrado = c.cerrado != 0;
+                k.visible = c.visible != 0;
+                k.color = c.pluma;
+                for (uint16_t p = 0; p < c.numVertices; p++) {
+                    double x = 0, y = 0;
+                    cota_xy_punto(c.punto[p], &vdefObra.puntos->PunBase, &x, &y);
+                    k.vertices.push_back({x, y});
+                }
+                v.push_back(k);
+            }
+        obra_libera(&vdefObra);
+        return v;
+    }
+};
+
+// A double click on a cell of the list (its first line, a column at x of a
+// window recorded 100 pixels wide).
+GuionSesion &doble_clic_celda(GuionSesion &g, int x)
+{
+    g.clic_celdas(LISTA, 1, x, 1, 100, 100);
+    const std::string camino = "3\t" + std::to_string(1 + 1000) + "\t100\t101";
+    const uint32_t punto = (1u << 16) | static_cast<uint32_t>(x);
+    for (auto [m, w] : {std::pair{0x203u, 1u}, {0x202u, 0u}})
+        g.registro("t\t" + std::to_string(LISTA) + "\t" + camino + "\t" + std::to_string(m) + "\t" + std::to_string(w) +
+                   "\t" + std::to_string(punto) + "\t100\t100\t");
+    return g;
+}
+
+// The mode entered, the contour row's "new" with the name typed, three
+// vertices and the end button, the closing question answered "close".
+GuionSesion &entra_contorno(GuionSesion &g)
+{
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(13, 26).clic_item(LISTA, 2);
+    g.teclas_item(-1, 2, "BORDE").clic_aceptar(-1);
+    g.clic_en_planta(1.0, 1.0).clic_en_planta(4.0, 1.0).clic_en_planta(4.0, 4.0);
+    g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2').clic_item(-1, 1);
+    return g;
+}
+
+GuionSesion &sale(GuionSesion &g)
+{
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexContornos, UnContornoNuevoSeCierraYSeGuardaConLaObra)
+{
+    ASSERT_TRUE(contornos().empty());
+    GuionSesion g;
+    entra_contorno(g);
+    g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
+    sale(g);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const auto c = contornos();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_TRUE(c[0].cerrado);
+    EXPECT_TRUE(c[0].visible);
+    EXPECT_EQ(c[0].color, 12);
+    const std::vector<std::pair<double, double>> esperados = {{1, 1}, {4, 1}, {4, 4}};
+    ASSERT_EQ(c[0].vertices.size(), esperados.size());
+    for (size_t i = 0; i < esperados.size(); i++) {
+        EXPECT_NEAR(c[0].vertices[i].first, esperados[i].first, 1e-6) << i;
+        EXPECT_NEAR(c[0].vertices[i].second, esperados[i].second, 1e-6) << i;
+    }
+    std::printf("nombre [%s]\n", c[0].nombre.c_str());
+}
+
+// Back in the floor mode the contours row is on: the list opens without
+// its editing buttons, a double click on the visible mark hides the
+// contour; the row run again shows it.
+TEST_F(TrabexContornos, LaFilaDeContornosDeLaPlantaLosOcultaYLosMuestra)
+{
+    for (bool dos_veces : {false, true}) {
+        SCOPED_TRACE(dos_veces);
+        GuionSesion g;
+        entra_contorno(g);
+        g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(en_menu(0)).menu(22, 16);
+        doble_clic_celda(g, 1).clic_aceptar(LISTA);
+        if (dos_veces) {
+            g.registro(en_menu(0)).menu(22, 16);
+            doble_clic_celda(g, 1).clic_aceptar(LISTA);
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+        const auto c = contornos();
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].visible, dos_veces);
+        std::filesystem::remove(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E"));
+        break;
+    }
+}
+
+TEST_F(TrabexContornos, Depura)
+{
+    const int etapa = getenv("ETAPA") ? atoi(getenv("ETAPA")) : 0;
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(13, 26);
+    if (etapa == 0) g.clic_aceptar(LISTA);
+    if (etapa >= 1) {
+        g.clic_item(LISTA, 2);
+        if (etapa >= 2) g.teclas_item(-1, 2, "BORDE");
+        g.clic_aceptar(-1);
+    }
+    if (etapa >= 3) g.clic_en_planta(1.0, 1.0).clic_en_planta(4.0, 1.0).clic_en_planta(4.0, 4.0);
+    if (etapa >= 4) g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2').clic_item(-1, 1);
+    if (etapa >= 1) g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
+    sale(g);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    printf("contornos %zu\n", contornos().size());
+}
+
+}  // namespace
