@@ -86,14 +86,15 @@ GuionSesion &doble_clic_celda(GuionSesion &g, int x)
 }
 
 // The mode entered, the contour row's "new" with the name typed, three
-// vertices and the end button, the closing question answered "close".
+// vertices and the end button, the closing question answered "close" (its
+// second button: item 3 after the icon and the text).
 GuionSesion &entra_contorno(GuionSesion &g)
 {
     g.registro(en_menu(0)).menu(3, 312);
     g.registro(en_menu(0)).menu(13, 26).clic_item(LISTA, 2);
     g.teclas_item(-1, 2, "BORDE").clic_aceptar(-1);
     g.clic_en_planta(1.0, 1.0).clic_en_planta(4.0, 1.0).clic_en_planta(4.0, 4.0);
-    g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2').clic_item(-1, 1);
+    g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2').clic_item(-1, 3);
     return g;
 }
 
@@ -125,57 +126,81 @@ TEST_F(TrabexContornos, UnContornoNuevoSeCierraYSeGuardaConLaObra)
         EXPECT_NEAR(c[0].vertices[i].first, esperados[i].first, 1e-6) << i;
         EXPECT_NEAR(c[0].vertices[i].second, esperados[i].second, 1e-6) << i;
     }
-    std::printf("nombre [%s]\n", c[0].nombre.c_str());
+    EXPECT_EQ(c[0].nombre, "borde");   // the keys typed, without shift
 }
 
 // Back in the floor mode the contours row is on: the list opens without
-// its editing buttons, a double click on the visible mark hides the
-// contour; the row run again shows it.
+// its editing buttons and a double click on the visible mark hides the
+// contour, which the job keeps; a second run on the saved job shows it
+// again the same way.
 TEST_F(TrabexContornos, LaFilaDeContornosDeLaPlantaLosOcultaYLosMuestra)
 {
-    for (bool dos_veces : {false, true}) {
-        SCOPED_TRACE(dos_veces);
-        GuionSesion g;
-        entra_contorno(g);
-        g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
-        g.registro(en_menu(0)).menu(30, 745);
-        g.registro(en_menu(0)).menu(22, 16);
-        doble_clic_celda(g, 1).clic_aceptar(LISTA);
-        if (dos_veces) {
-            g.registro(en_menu(0)).menu(22, 16);
-            doble_clic_celda(g, 1).clic_aceptar(LISTA);
-        }
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre(g);
-        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-        EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
-        const auto c = contornos();
-        ASSERT_EQ(c.size(), 1u);
-        EXPECT_EQ(c[0].visible, dos_veces);
-        std::filesystem::remove(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E"));
-        break;
-    }
+    GuionSesion g;
+    entra_contorno(g);
+    g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(en_menu(0)).menu(22, 16);
+    doble_clic_celda(g, 1).clic_aceptar(LISTA);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    auto c = contornos();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_FALSE(c[0].visible);
+
+    GuionSesion h;
+    h.registro(en_menu(0)).menu(22, 16);
+    doble_clic_celda(h, 1).clic_aceptar(LISTA);
+    h.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    r = corre(h);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    c = contornos();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_TRUE(c[0].visible);
 }
 
-TEST_F(TrabexContornos, Depura)
+// The list's editing operations on the contour entered: a vertex inserted
+// on a side, one moved, one deleted, one inserted by side and point; a
+// second run deletes the contour marked by a side, answering the question
+// with its first button.
+TEST_F(TrabexContornos, LasOperacionesDeLaListaEditanElContorno)
 {
-    const int etapa = getenv("ETAPA") ? atoi(getenv("ETAPA")) : 0;
     GuionSesion g;
-    g.registro(en_menu(0)).menu(3, 312);
-    g.registro(en_menu(0)).menu(13, 26);
-    if (etapa == 0) g.clic_aceptar(LISTA);
-    if (etapa >= 1) {
-        g.clic_item(LISTA, 2);
-        if (etapa >= 2) g.teclas_item(-1, 2, "BORDE");
-        g.clic_aceptar(-1);
-    }
-    if (etapa >= 3) g.clic_en_planta(1.0, 1.0).clic_en_planta(4.0, 1.0).clic_en_planta(4.0, 4.0);
-    if (etapa >= 4) g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2').clic_item(-1, 1);
-    if (etapa >= 1) g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
+    entra_contorno(g);
+    g.puntero_en_planta(6.0, 6.0).clic_item(LISTA, 5);
+    g.clic_en_planta(2.5, 1.2).puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0).clic_item(LISTA, 6);
+    g.clic_en_planta(4.0, 4.0).clic_en_planta(5.0, 5.0).puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0).clic_item(LISTA, 7);
+    g.clic_en_planta(2.5, 1.1).puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0).clic_item(LISTA, 4);
+    g.clic_en_planta(3.0, 3.1).clic_en_planta(2.0, 4.0).puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0);
+    g.clic_aceptar(LISTA);
     sale(g);
     ResultadoSesion r = corre(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    printf("contornos %zu\n", contornos().size());
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    auto c = contornos();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_TRUE(c[0].cerrado);
+    const std::vector<std::pair<double, double>> esperados = {{1, 1}, {4, 1}, {5, 5}, {2, 4}};
+    ASSERT_EQ(c[0].vertices.size(), esperados.size());
+    for (size_t i = 0; i < esperados.size(); i++) {
+        EXPECT_NEAR(c[0].vertices[i].first, esperados[i].first, 1e-6) << i;
+        EXPECT_NEAR(c[0].vertices[i].second, esperados[i].second, 1e-6) << i;
+    }
+
+    GuionSesion h;
+    h.registro(en_menu(0)).menu(3, 312);
+    h.registro(en_menu(0)).menu(13, 26).clic_item(LISTA, 3);
+    h.clic_en_planta(3.0, 1.1).puntero_en_planta(6.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+    h.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
+    sale(h);
+    r = corre(h);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_TRUE(contornos().empty());
 }
 
 }  // namespace
