@@ -261,6 +261,7 @@ void opcont_registra_opciones(void)
 {
     ep_servicios_t s = *ep_servicios();
     s.opcion_contornos = opcont_opcion_menu;
+    s.opcion_lineas_replanteo = oplinrep_opcion;
     ep_registra_servicios(&s);
 }
 

@@ -14,111 +14,25 @@
 #include <utility>
 #include <vector>
 
-#include "bucledlg.h"
-#include "dialogos.h"
-#include "dlginfo.h"
-#include "entestad.h"
-#include "ep2menu.h"
-#include "escalas.h"
 #include "listaitm.h"
-#include "obra.h"
 #include "obrapunt.h"
-#include "prueba_grupos_obra.h"
-#include "prueba_obra.h"
-#include "prueba_pantalla_planta.h"
-#include "recurgen.h"
-#include "velkmsg.h"
+#include "prueba_opcion_plano.h"
 
 namespace {
 
-// What the test does at the events of the dialogs and boxes: one step a
-// dialog, run at its first event.
-std::vector<std::function<void(qdlog)>> s_pasos;
-std::vector<std::string> s_titulos;
-qdlog s_ultimo = nullptr;
-int s_eventos = 0;
-int16_t observador(qdlog d, qevt)
-{
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);   // a dialog nobody answers
-    if (d == s_ultimo) return 1;
-    s_ultimo = d;
-    s_titulos.push_back(d->titulo != NULL ? d->titulo : "");
-    if (s_pasos.empty()) {
-        dlg_TerminaDlog(0);
-        return 1;
-    }
-    auto paso = s_pasos.front();
-    s_pasos.erase(s_pasos.begin());
-    paso(d);
-    return 1;
-}
-
-punto_t s_punto = {0, 0};
-int16_t zona() { return ENTE_ZONA_DIBUJO; }
-void punto(punto_t *p) { *p = s_punto; }
-
-// Steps.
-std::function<void(qdlog)> termina(int16_t r)
-{
-    return [r](qdlog) { dlg_TerminaDlog(r); };
-}
-std::function<void(qdlog)> pulsa(int16_t id)
-{
-    return [id](qdlog d) { dlg_PulsaBoton(d, id, NULL); };
-}
-// The name box: the text typed and accepted.
-std::function<void(qdlog)> nombre(const char *t)
-{
-    return [t](qdlog d) {
-        dlg_SetTextoItem(d, dlg_GetItem(d, 2), t);
-        dlg_TerminaDlog(1);
-    };
-}
-// A button of a box of three (items 2, 3, 4 after the icon and the text).
-std::function<void(qdlog)> boton(int k)
-{
-    return [k](qdlog d) {
-        if (k == 0) dlg_TerminaDlog(1);
-        else if (k == 2) dlg_TerminaDlog(0);
-        else dlg_PulsaBoton(d, (int16_t)(2 + k), NULL);
-    };
-}
-
-class OpcionContornos : public PruebaObra {
+class OpcionContornos : public PruebaOpcionPlano {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        obra_crea(&o, CIERTO, CIERTO);
-        prueba_grupo_de_plantas(&o, 1);
-        prueba_grupo_de_plantas(&o, 1);
-        pantalla_planta_abre(&pantalla_);
-        const punto_t a{-1, -1}, b{19, 14};
-        esc_CambiaVentanaPantalla(&a, &b);
-        res_InicRecursos(EP_RECURSOS, 1);
-        ente_shell_t sh = {};
-        sh.zona_pulsacion = zona;
-        sh.punto_pulsacion = punto;
-        ente_registra(&sh);
-        s_pasos.clear();
-        s_titulos.clear();
-        s_ultimo = nullptr;
-        s_eventos = 0;
+        PruebaOpcionPlano::SetUp();
         opcont_pon_observador(observador);
-        di_PonObservador(observador, nullptr);
         opcont_reinicia();
     }
     void TearDown() override
     {
         opcont_reinicia();
         opcont_pon_observador(NULL);
-        di_PonObservador(nullptr, nullptr);
-        ente_reinicia();
-        res_ReiniciaModulo();
-        msg_selecciona_catalogo(nullptr, -1);
-        pantalla_planta_cierra(&pantalla_);
-        obra_libera(&o);
-        PruebaObra::TearDown();
+        PruebaOpcionPlano::TearDown();
     }
     uint16_t contorno(std::initializer_list<std::pair<double, double>> v, bool cerrado, const char *n = "C")
     {
@@ -151,8 +65,6 @@ protected:
         EXPECT_EQ(evento(tecla, x, y), 0);
         return opcont_opcion_activa();
     }
-    obra_t o{};
-    pantalla_planta_t pantalla_{};
 };
 
 using V = std::vector<std::pair<double, double>>;
