@@ -203,4 +203,43 @@ TEST_F(TrabexContornos, LasOperacionesDeLaListaEditanElContorno)
     EXPECT_TRUE(contornos().empty());
 }
 
+// The setting-out lines row (14): a horizontal and a vertical line entered
+// with their names, the vertical one moved, the horizontal one deleted;
+// the job keeps the vertical line at its new place.
+TEST_F(TrabexContornos, LasLineasDeReplanteoSeEntranMuevenYBorran)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(14, 736).clic_item(-1, 0);
+    g.clic_en_planta(1.0, 2.0).teclas_item(-1, 2, "H1").clic_aceptar(-1);
+    g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0).clic_item(-1, 1);
+    g.clic_en_planta(3.0, 1.0).teclas_item(-1, 2, "V1").clic_aceptar(-1);
+    g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0).clic_item(-1, 3);
+    g.clic_en_planta(3.1, 5.0).clic_en_planta(7.0, 5.0);
+    g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0).clic_item(-1, 4);
+    g.clic_en_planta(1.0, 2.1);
+    g.puntero_en_planta(6.0, 6.0).clic(1, 1, '2');
+    g.puntero_en_planta(6.0, 6.0).clic_aceptar(-1);   // the box's one button cancels it
+    sale(g);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_EQ(vdefObra.numLineasRepl, 1);
+    const cota_lista_puntos_t *pb = &vdefObra.puntos->PunBase;
+    const uint16_t p = vdefObra.lineaRepl[0].punto;
+    EXPECT_STREQ(vdefObra.lineaRepl[0].nombre, "v1");
+    EXPECT_EQ(pb->lista[p].horver.HoV, 'V');
+    double x = 0;
+    cota_xy_punto(p, pb, &x, NULL);
+    EXPECT_NEAR(x, 7.0, 1e-6);
+    obra_libera(&vdefObra);
+}
+
 }  // namespace
