@@ -1,6 +1,7 @@
 // epobra.cpp - the column-entry mode's services to the job (epobra.h).
 #include "epobra.h"
 
+#include "chkobras.h"
 #include "cotacond.h"
 #include "dgcalc.h"
 #include "dgdatgen.h"
@@ -22,4 +23,6 @@ void ep_registra_servicios_obra(void)
     cond_registra_opciones();
     // the contour and setting-out line rows
     opcont_registra_opciones();
+    // the check scripts of "/S"
+    chk_registra_servicios();
 }
