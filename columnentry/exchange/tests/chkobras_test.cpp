@@ -90,6 +90,20 @@ TEST_F(Scripts, ImportaExportaYLiberaConUnScriptAnidado)
     EXPECT_EQ(lista.numObras, 0);   // the last slot freed: the empty ones below go too
 }
 
+// The mode's "/S" runs the script through its table on a list of its own,
+// freed at the end.
+TEST_F(Scripts, ElModoEjecutaElScriptPorSuServicio)
+{
+    escribe("T.SCR", "IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/A.TXT\n*\nEXPORTA OBRA\nOBRA\n0\nNOMBRE\n/C.TXT\n*\nFIN\n");
+    const ep_servicios_t antes = *ep_servicios();
+    chk_registra_servicios();
+    ASSERT_NE(ep_servicios()->ejecuta_script, nullptr);
+    const auto cajas = prueba_informes([] { ep_servicios()->ejecuta_script(NULL, "/T"); });
+    ep_registra_servicios(&antes);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_NE(UnidadPrueba::lee(unidad.en("C.TXT")).find("~OBRA|Prueba|"), std::string::npos);
+}
+
 TEST_F(Scripts, LasLineasQueTerminanElScript)
 {
     const std::string largo(3000, 'X');
