@@ -17,6 +17,7 @@
 #include "obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "servidor_x_prueba.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -36,7 +37,7 @@ struct Contorno {
 
 class TrabexContornos : public UnidadEjemplo {
 protected:
-    ResultadoSesion corre(const GuionSesion &g)
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
@@ -44,7 +45,7 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
     }
     std::vector<Contorno> contornos()
     {
@@ -127,6 +128,24 @@ TEST_F(TrabexContornos, UnContornoNuevoSeCierraYSeGuardaConLaObra)
         EXPECT_NEAR(c[0].vertices[i].second, esperados[i].second, 1e-6) << i;
     }
     EXPECT_EQ(c[0].nombre, "borde");   // the keys typed, without shift
+}
+
+// The same entry on an X server: the contour kept as entered.
+TEST_F(TrabexContornos, UnContornoNuevoEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    GuionSesion g;
+    entra_contorno(g);
+    g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);
+    sale(g);
+    ResultadoSesion r = corre(g, "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const auto c = contornos();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_TRUE(c[0].cerrado);
+    EXPECT_EQ(c[0].vertices.size(), 3u);
 }
 
 // Back in the floor mode the contours row is on: the list opens without
