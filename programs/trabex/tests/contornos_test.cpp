@@ -5,7 +5,9 @@
 // contour list without its editing buttons and hides or shows them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "cotas.h"
 #include "fobra.h"
 #include "obra.h"
+#include "plat_png.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
@@ -27,6 +30,42 @@ namespace {
 const char *const NO_DISPONIBLE = "no disponible";
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const int16_t LISTA = 4106;
+
+// The last picture of a run and the drawing zone's mapping: the pixels
+// around a model point (a square of some 0.1 m).
+class Captura {
+public:
+    explicit Captura(ResultadoSesion &r)
+    {
+        if (!r.ficheros.count(CONF_CAPTURA_PNG) || !r.ficheros.count(CONF_CAPTURA_ZONAS)) return;
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        std::string n;
+        int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph;
+        if (!(z >> n >> mx >> my >> mw >> mh >> n >> lx >> ly >> lw >> lh)) return;
+        if (!(z >> n >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> n >> cx_ >> cy_ >> ancho_ >> alto_)) return;
+        img_ = plat_png_lee(CONF_CAPTURA_PNG);
+    }
+    ~Captura()
+    {
+        if (img_ != nullptr) plat_imagen_libera(img_);
+    }
+    bool leida() const { return img_ != nullptr; }
+    std::vector<uint32_t> zona(double x, double y) const
+    {
+        std::vector<uint32_t> v;
+        const int i0 = cx_ + (int)std::lround(x0_ + x * ppm_), j0 = cy_ + alto_ - 1 - (int)std::lround(y0_ + y * ppm_);
+        const int r = std::max(2, (int)std::lround(0.05 * ppm_));
+        for (int j = j0 - r; j <= j0 + r; j++)
+            for (int i = i0 - r; i <= i0 + r; i++)
+                v.push_back(i >= 0 && j >= 0 && i < img_->ancho && j < img_->alto ? img_->pixeles[j * img_->ancho + i] : 0);
+        return v;
+    }
+
+private:
+    plat_imagen_t *img_ = nullptr;
+    int cx_ = 0, cy_ = 0, ancho_ = 0, alto_ = 0;
+    double x0_ = 0, y0_ = 0, ppm_ = 0;
+};
 
 struct Contorno {
     std::string nombre;
@@ -45,7 +84,9 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        entorno.pon(CONF_CAPTURA, "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"},
+                                       {ERRORES, MENSAJES, CONF_CAPTURA_ZONAS, CONF_CAPTURA_PNG}, ventanas);
     }
     std::vector<Contorno> contornos()
     {
@@ -151,7 +192,8 @@ TEST_F(TrabexContornos, UnContornoNuevoEnX11)
 // Back in the floor mode the contours row is on: the list opens without
 // its editing buttons and a double click on the visible mark hides the
 // contour, which the job keeps; a second run on the saved job shows it
-// again the same way.
+// again the same way.  The floor plan's last picture shows the contour's
+// side only in the second run; away from it both pictures agree.
 TEST_F(TrabexContornos, LaFilaDeContornosDeLaPlantaLosOcultaYLosMuestra)
 {
     GuionSesion g;
@@ -172,11 +214,16 @@ TEST_F(TrabexContornos, LaFilaDeContornosDeLaPlantaLosOcultaYLosMuestra)
     h.registro(en_menu(0)).menu(22, 16);
     doble_clic_celda(h, 1).clic_aceptar(LISTA);
     h.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    r = corre(h);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    Captura oculto(r);
+    ResultadoSesion r2 = corre(h);
+    EXPECT_EQ(r2.codigo, 0) << r2.ficheros[ERRORES] << r2.ficheros[MENSAJES];
     c = contornos();
     ASSERT_EQ(c.size(), 1u);
     EXPECT_TRUE(c[0].visible);
+    Captura visto(r2);
+    ASSERT_TRUE(oculto.leida() && visto.leida());
+    EXPECT_NE(visto.zona(2.5, 1.0), oculto.zona(2.5, 1.0));   // the side from (1, 1) to (4, 1)
+    EXPECT_EQ(visto.zona(3.0, 2.0), oculto.zona(3.0, 2.0));   // inside, off every side
 }
 
 // The list's editing operations on the contour entered: a vertex inserted
