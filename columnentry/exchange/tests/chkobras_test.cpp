@@ -132,6 +132,16 @@ TEST_F(Scripts, LasLineasQueTerminanElScript)
     }
 }
 
+TEST_F(Scripts, SystemEjecutaLaLineaConElInterpreteDeOrdenes)
+{
+    const std::string hecho = unidad.en("HECHO.TXT").string();
+    bool bien = false;
+    const auto cajas = corre("SYSTEM\nCOMANDO\necho hecho > '" + hecho + "'\n*\nFIN\n", &bien);
+    EXPECT_TRUE(bien);
+    EXPECT_TRUE(cajas.empty());
+    EXPECT_EQ(UnidadPrueba::lee(hecho), "hecho\n");
+}
+
 TEST_F(Scripts, UnScriptQueSeLlamaASiMismoSeRehusaYSigue)
 {
     bool bien = false;
