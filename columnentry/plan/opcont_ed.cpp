@@ -26,6 +26,9 @@
 #include "velkmsg.h"
 #include "velkref.h"
 #include "velkstr.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 
 #define PIXELS_PUNTO 5.0
 #define ANCHO_NOMBRE 30
@@ -46,6 +49,41 @@ BOOL s_verticeElegido = FALSO;
 uint16_t s_vertice = USHRT_MAX;
 // Delete: the marks.
 std::vector<bool> s_marcas;
+// Rubber lines: from each anchor to the pointer of the last event, drawn in
+// exclusive-or on the current channel (s_goma: drawn and to be erased).
+std::vector<punto_t> s_anclas;
+bool s_goma = false;
+punto_t s_hasta = {0.0, 0.0};
+
+void traza_goma(punto_t hasta)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s == NULL) return;
+    vplan_modo_xor(s, CIERTO);
+    for (const punto_t &a : s_anclas) vplan_linea(s, a.x, a.y, hasta.x, hasta.y);
+    vplan_modo_xor(s, FALSO);
+}
+
+void borra_goma(void)
+{
+    if (s_goma) traza_goma(s_hasta);
+    s_goma = false;
+}
+
+void pon_goma(void)
+{
+    if (s_anclas.empty() || ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return;
+    s_hasta = ente_punto_pulsacion();
+    traza_goma(s_hasta);
+    s_goma = true;
+}
+
+void ancla_en_vertice(const obra_t *obra, uint16_t c, uint16_t v)
+{
+    punto_t p = {0.0, 0.0};
+    obra_xy_vertice_contorno(obra, c, v, &p.x, &p.y);
+    s_anclas.push_back(p);
+}
 
 bool es_evento_de_punto(char tecla)
 {
@@ -166,10 +204,15 @@ void deshace_vertice(obra_t *obra)
     obra_xy_vertice_contorno(obra, c, 0, &x0, &y0);
     const uint16_t antes = obra->numContornos;
     obra_borra_vertice_contorno(obra, c, (uint16_t)(n - 1));
+    s_anclas.clear();
+    if (obra->numContornos == antes && n > 1) ancla_en_vertice(obra, c, (uint16_t)(n - 2));
     if (obra->numContornos != antes) {   // it went with its last vertex: again, with the same name
         obra_inserta_contorno(obra, nombre.c_str());
         ASERTO_TEXTO(ultimo(obra) == c, "ncont == (short)obra->numContornos");
-        if (n == 2) obra_anyade_vertice_contorno(obra, ultimo(obra), sdpilar_punto_xy(obra, x0, y0));
+        if (n == 2) {
+            obra_anyade_vertice_contorno(obra, ultimo(obra), sdpilar_punto_xy(obra, x0, y0));
+            ancla_en_vertice(obra, ultimo(obra), 0);
+        }
     }
     redibuja();
 }
@@ -179,8 +222,14 @@ void anyade_vertice(obra_t *obra)
     bool nuevo = false;
     const uint16_t p = punto_de_clic(obra, ente_punto_pulsacion(), &nuevo);
     if (p == USHRT_MAX) return;
-    if (obra_anyade_vertice_contorno(obra, ultimo(obra), p)) redibuja();
-    else suelta_si_libre(obra, p, nuevo);
+    const uint16_t c = ultimo(obra);
+    if (obra_anyade_vertice_contorno(obra, c, p)) {
+        redibuja();
+        s_anclas.clear();
+        ancla_en_vertice(obra, c, (uint16_t)(obra->contorno[c].numVertices - 1));
+    } else {
+        suelta_si_libre(obra, p, nuevo);
+    }
 }
 
 /* ---------------------------------------------------------------- deletion of contours */
@@ -189,7 +238,7 @@ void desmarca_todos(void) { s_marcas.assign(s_marcas.size(), false); }
 
 }  // namespace
 
-int opcont_nuevo(char tecla, obra_t *obra)
+static int opcont_nuevo_evento(char tecla, obra_t *obra)
 {
     if (s_pedirNombre) {
         if (tecla == CANCELA) return -1;
@@ -292,7 +341,7 @@ int opcont_inserta_vertice_en_lado(char tecla, obra_t *obra)
     return 2;
 }
 
-int opcont_inserta_vertice(char tecla, obra_t *obra)
+static int opcont_inserta_vertice_evento(char tecla, obra_t *obra)
 {
     ASERTO_TEXTO(obra->numContornos > 0, "obra->numContornos > 0");
     if (tecla == CANCELA) {
@@ -303,6 +352,7 @@ int opcont_inserta_vertice(char tecla, obra_t *obra)
     if (tecla == '2') {
         if (!s_ladoElegido) return 1;
         s_ladoElegido = FALSO;
+        s_anclas.clear();
         return 0;
     }
     if (!s_ladoElegido) {
@@ -315,6 +365,7 @@ int opcont_inserta_vertice(char tecla, obra_t *obra)
         const contorno_t *k = &obra->contorno[c];
         s_contorno = c;
         s_posicion = (uint16_t)(lado + 1);
+        s_anclas.clear();
         double x, y;
         if (!k->cerrado) {
             obra_xy_vertice_contorno(obra, c, (uint16_t)(lado + 1), &x, &y);
@@ -322,10 +373,17 @@ int opcont_inserta_vertice(char tecla, obra_t *obra)
             obra_xy_vertice_contorno(obra, c, 0, &x, &y);
             if (lado == 0 && xp == x && yp == y) s_posicion = 0;
         }
+        if (s_posicion == k->numVertices) ancla_en_vertice(obra, c, (uint16_t)(k->numVertices - 1));
+        else if (s_posicion == 0) ancla_en_vertice(obra, c, 0);
+        else {
+            ancla_en_vertice(obra, c, lado);
+            ancla_en_vertice(obra, c, opcont2_vertice_siguiente(obra, c, lado));
+        }
         s_ladoElegido = CIERTO;
         return 0;
     }
     s_ladoElegido = FALSO;
+    s_anclas.clear();
     if (s_contorno >= obra->numContornos) return 0;
     bool nuevo = false;
     const uint16_t p = punto_de_clic(obra, ente_punto_pulsacion(), &nuevo);
@@ -338,7 +396,7 @@ int opcont_inserta_vertice(char tecla, obra_t *obra)
     return 2;
 }
 
-int opcont_mueve_vertice(char tecla, obra_t *obra)
+static int opcont_mueve_vertice_evento(char tecla, obra_t *obra)
 {
     ASERTO_TEXTO(obra->numContornos > 0, "obra->numContornos > 0");
     if (tecla == CANCELA) {
@@ -349,6 +407,7 @@ int opcont_mueve_vertice(char tecla, obra_t *obra)
     if (tecla == '2') {
         if (!s_verticeElegido) return 1;
         s_verticeElegido = FALSO;
+        s_anclas.clear();
         return 0;
     }
     const punto_t q = ente_punto_pulsacion();
@@ -366,9 +425,13 @@ int opcont_mueve_vertice(char tecla, obra_t *obra)
         s_contorno = c;
         s_vertice = v;
         s_verticeElegido = CIERTO;
+        s_anclas.clear();
+        for (uint16_t w : {opcont_vertice_anterior(obra, c, v), opcont2_vertice_siguiente(obra, c, v)})
+            if (w != USHRT_MAX) ancla_en_vertice(obra, c, w);
         return 0;
     }
     s_verticeElegido = FALSO;
+    s_anclas.clear();
     if (s_contorno >= obra->numContornos || s_vertice >= obra->contorno[s_contorno].numVertices) return 0;
     bool nuevo = false;
     const uint16_t p = punto_de_clic(obra, q, &nuevo);
@@ -407,6 +470,35 @@ int opcont_borra_vertice(char tecla, obra_t *obra)
     return opcont_hay_visibles(obra) ? 2 : 1;
 }
 
+// The sub-operations with rubber lines: the line of the last event erased
+// first, drawn again to the pointer while the sub-operation goes on.
+int opcont_nuevo(char tecla, obra_t *obra)
+{
+    borra_goma();
+    const int r = opcont_nuevo_evento(tecla, obra);
+    if (r == 0) pon_goma();
+    else s_anclas.clear();
+    return r;
+}
+
+int opcont_inserta_vertice(char tecla, obra_t *obra)
+{
+    borra_goma();
+    const int r = opcont_inserta_vertice_evento(tecla, obra);
+    if (r == 0) pon_goma();
+    else s_anclas.clear();
+    return r;
+}
+
+int opcont_mueve_vertice(char tecla, obra_t *obra)
+{
+    borra_goma();
+    const int r = opcont_mueve_vertice_evento(tecla, obra);
+    if (r == 0) pon_goma();
+    else s_anclas.clear();
+    return r;
+}
+
 BOOL opcont_marcado(uint16_t contorno) { return contorno < s_marcas.size() && s_marcas[contorno] ? CIERTO : FALSO; }
 
 const char *opcont_nombre_defecto(void) { return s_nombreDefecto; }
@@ -420,4 +512,6 @@ void opcont_ed_reinicia(void)
     s_contorno = USHRT_MAX;
     s_vertice = USHRT_MAX;
     s_marcas.clear();
+    s_anclas.clear();
+    s_goma = false;
 }

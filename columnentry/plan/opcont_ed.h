@@ -24,10 +24,17 @@
 // sides; the end button asks 411 (title 410) to delete them (408), unmark
 // them (409) or go on.
 //
-// Not built yet: the rubber lines from the anchors while the pointer moves,
-// the snap of the pointer to the job's point set, distances typed in the
-// status line, the origin of relative input, and the drawing of the marks
-// of contours chosen for deletion (the drawing area is redrawn instead).
+// Rubber lines: while a new contour is entered (from its last vertex), and
+// while a picked side waits for its new vertex or a picked vertex for its
+// new place (from the neighbouring vertices), each event erases the line
+// drawn at the last one and draws it to the pointer, in exclusive-or on
+// the current output channel; none is left once the sub-operation ends or
+// its anchors go.
+//
+// Not built yet: the snap of the pointer to the job's point set, distances
+// typed in the status line, the origin of relative input, and the drawing
+// of the marks of contours chosen for deletion (the drawing area is
+// redrawn instead).
 #pragma once
 
 #include <cstdint>

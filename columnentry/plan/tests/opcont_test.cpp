@@ -16,6 +16,7 @@
 
 #include "listaitm.h"
 #include "obrapunt.h"
+#include "prueba_dispositivo.h"
 #include "prueba_opcion_plano.h"
 
 namespace {
@@ -259,6 +260,46 @@ TEST_F(OpcionContornos, BorrarContornosMarcados)
     ASSERT_EQ(o.numContornos, 1);
     EXPECT_STREQ(o.contorno[0].nombre, "B");
     EXPECT_EQ(evento((char)255), OPCONT_FINALIZAR);
+}
+
+// The rubber line from the last vertex follows the pointer: each event
+// erases the line of the one before (the same line again, in exclusive-or)
+// and draws the new one; the cancel erases the last and draws none.
+TEST_F(OpcionContornos, LaLineaElasticaSigueAlPunteroYNoDejaRastro)
+{
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre();
+    s_pasos = {pulsa(2), nombre("A")};
+    evento('0');
+    d.llamadas.clear();
+    evento('1', 1, 1);
+    evento('0', 2, 2);
+    evento('0', 3, 3);
+    evento((char)255);
+    std::vector<std::string> lineas;
+    for (const std::string &l : d.llamadas)
+        if (l.rfind("linea", 0) == 0) lineas.push_back(l);
+    const std::vector<std::string> esperadas = {"linea 1 1 1 1", "linea 1 1 1 1", "linea 1 1 2 2",
+                                                "linea 1 1 2 2", "linea 1 1 3 3", "linea 1 1 3 3"};
+    EXPECT_EQ(lineas, esperadas) << d.todas();
+
+    // moving a vertex: one line from each neighbour, gone with the move
+    contorno({{0, 0}, {10, 0}, {10, 10}}, false);
+    s_pasos = {pulsa(6)};
+    evento('0');
+    evento('1', 10, 0);
+    d.llamadas.clear();
+    evento('0', 5, 5);
+    evento('1', 6, 6);
+    lineas.clear();
+    for (const std::string &l : d.llamadas)
+        if (l.rfind("linea", 0) == 0) lineas.push_back(l);
+    const std::vector<std::string> dos = {"linea 0 0 10 0", "linea 10 10 10 0", "linea 0 0 5 5", "linea 10 10 5 5",
+                                          "linea 0 0 5 5", "linea 10 10 5 5"};
+    EXPECT_EQ(lineas, dos) << d.todas();
+    EXPECT_EQ(vertices(0), (V{{0, 0}, {6, 6}, {10, 10}}));
+    evento((char)255);
+    vplan_destruye_salida(s);
 }
 
 }  // namespace
