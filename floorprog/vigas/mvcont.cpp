@@ -13,6 +13,7 @@
 #include "obra.h"
 #include "odib.h"
 #include "opciones.h"
+#include "planta.h"
 
 static BOOL s_hayContornosVisibles = FALSO;
 
@@ -28,13 +29,14 @@ static void marca_fila(char marca)
     o->texto[0] = marca;
 }
 
-int mv_op_contornos(char, int opcion, void *)
+int mv_op_contornos(char, int opcion, void *planta)
 {
     if (opcion == -1) return -1;
     dp_dibuja_contornos_obra();   // erased: they are drawn in exclusive-or
     const BOOL antes = intcont_hay_contornos_visibles(&vdefObra);
     BOOL hay = FALSO;
     intcont_visibilidad_contornos(&vdefObra, &hay);
+    if (planta != NULL) pl_asigna_hayCambios(static_cast<planta_uni_t *>(planta), 1);
     if (hay != antes) def_marca_cambiado();
     s_hayContornosVisibles = hay;
     if (!hay) {

@@ -10,11 +10,12 @@
 // decides the row's mark (character 175 shown, a blank hidden, as the first
 // character of the row's text), whether the line capture of the beam entry
 // offers the contours' sides, and, when nothing is shown, the line capture
-// is switched off unless DXF templates are loaded.  A change of visibility
-// marks the floor mode's variable parameters as changed.
+// is switched off unless DXF templates are loaded.  The floor shown is
+// marked as changed; a change of visibility marks the floor mode's
+// variable parameters as changed too.
 //
 // Not built yet: handing over to the menu option that was active before
-// the row (the row always ends with -1), and marking the floor as changed.
+// the row (the row always ends with -1).
 #pragma once
 
 #include "plat_base.h"
