@@ -1,6 +1,7 @@
 // prueba_floorprog.cpp - the floor program's neighbours in its tests
 // (prueba_floorprog.h).
 #include "prueba_floorprog.h"
+#include "mvcont.h"
 #include "dsvdlg.h"
 
 #include "apoyo.h"
@@ -32,7 +33,6 @@
 #include "trozovig.h"
 
 std::vector<std::string> prueba_fp_llamadas;
-BOOL prueba_fp_contornos_visibles = FALSO;
 int16_t prueba_fp_modo_pilares = -1;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
@@ -44,7 +44,7 @@ void prueba_fp_reinicia(void)
     prueba_fp_rayado_respuesta = 1;
     prueba_fp_textos_fus = prueba_fp_textos_fus_t();
     prueba_fp_registra_dibujos_fus();
-    prueba_fp_contornos_visibles = FALSO;
+    mv_pon_contornos_visibles(FALSO);
     prueba_fp_modo_pilares = -1;
     iniu_pon_entrada_pilares(prueba_fp_entrada_pilares);
     prueba_fp_version_losas = FALSO;
@@ -212,7 +212,6 @@ bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa)
     }
 
 OPCION(dgo_op_datos_generales)
-OPCION(mv_op_contornos)
 OPCION(rvi_op_resultados_vigas)
 OPCION(rvi_op_servicio_vigas)
 OPCION(rvi_op_alineaciones)
@@ -254,7 +253,6 @@ BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
 BOOL pln_compone_planos(int16_t, struct planta_uni_t *) { return FALSO; }
 
-BOOL mv_hay_contornos_visibles(void) { return prueba_fp_contornos_visibles; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }
 BOOL prt_obra_tiene_porticos(void) { return prueba_fp_porticos; }
 

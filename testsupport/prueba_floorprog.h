@@ -18,7 +18,6 @@
 typedef struct panyo_t panyo_t;
 
 extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
-extern BOOL prueba_fp_contornos_visibles;
 // The column-entry mode's entry recorded in iniu_pasa_a_pilares's place
 // (iniu_pon_entrada_pilares, by prueba_fp_reinicia): each call's options;
 // the exit callback is called with prueba_fp_modo_pilares when it is 0 or

@@ -486,18 +486,22 @@ static BOOL hay_referencia(const obra_t *obra, const std::string &ref)
     return FALSO;
 }
 
-static void crea_pilar(obra_t *obra, const pilar_imp_t &pi)
+// plantilla: the job's default column, made once for the whole import (a
+// default reference is worked out only for a column that needs one).
+static void crea_pilar(obra_t *obra, const pilar_imp_t &pi, const pilar_t *plantilla, sdpilar_indice_t *ind)
 {
     if (!pi.ref.empty() && hay_referencia(obra, pi.ref)) return;
-    const uint16_t punto = sdpilar_punto_xy(obra, pi.x, pi.y);
+    const uint16_t punto = sdpilar_punto_xy_indice(obra, ind, pi.x, pi.y);
     if (punto == USHRT_MAX || obra_pilar_en_punto(obra, punto) >= 0 ||
         !obra_se_puede_introducir_pilar_en_punto(obra, punto))
         return;
     array_t *series = obra->datosRes.series_perfiles;
     pilar_t p;
-    obra_pilar_defecto(obra, &p);
     // a reference a shear wall already has gives way to the next free one
-    if (!pi.ref.empty() && obra_referencia_valida(obra, pi.ref.c_str(), CIERTO, -1)) {
+    const bool valida = !pi.ref.empty() && obra_referencia_valida(obra, pi.ref.c_str(), CIERTO, -1);
+    if (valida) obra_copia_pilar(obra, &p, plantilla);
+    else obra_pilar_defecto(obra, &p);
+    if (valida) {
         cad_libera(p.ref);
         p.ref = cad_duplica(pi.ref.c_str());
     }
@@ -550,9 +554,13 @@ static BOOL imp_exp_crea_en_obra(obra_t *obra, const datos_importados *di)
     obra_pon_cota_cimentacion(obra, di->cotaCim);
     obra_actualiza_niveles(obra);
 
+    pilar_t plantilla;
+    obra_pilar_defecto(obra, &plantilla);
+    sdpilar_indice_t *ind = sdpilar_crea_indice(obra);
     for (int con_ref = 1; con_ref >= 0; con_ref--)
         for (const pilar_imp_t &p : di->pilar)
-            if (p.ref.empty() != (con_ref == 1)) crea_pilar(obra, p);
+            if (p.ref.empty() != (con_ref == 1)) crea_pilar(obra, p, &plantilla, ind);
+    obra_libera_pilar(&plantilla, obra->datosRes.series_perfiles);
 
     const uint16_t nvis = (uint16_t)(obra->numGrupos + 1);
     for (const contorno_imp_t &c : di->contorno) {
@@ -565,17 +573,20 @@ static BOOL imp_exp_crea_en_obra(obra_t *obra, const datos_importados *di)
         oc->visible = c.visible;
         oc->pluma = (int16_t)(c.color - 1);
         copia_visibilidad(oc->visible_en_grupos, c.visible_en_grupos, nvis);
-        for (const auto &v : c.vertice) obra_anyade_vertice_contorno(obra, i, sdpilar_punto_xy(obra, v.first, v.second));
+        for (const auto &v : c.vertice)
+            obra_anyade_vertice_contorno(obra, i, sdpilar_punto_xy_indice(obra, ind, v.first, v.second));
     }
     for (const linea_imp_t &l : di->linea) {
         std::string nombre = l.nombre;
         if (nombre.empty()) nombre_corriente(s_nombre_linea, &nombre);
-        const uint16_t punto = l.direccion == 'H' ? sdpilar_punto_h(obra, l.posicion) : sdpilar_punto_v(obra, l.posicion);
+        const uint16_t punto = l.direccion == 'H' ? sdpilar_punto_h_indice(obra, ind, l.posicion)
+                                                    : sdpilar_punto_v_indice(obra, ind, l.posicion);
         if (!obra_inserta_linea_replanteo(obra, nombre.c_str(), punto)) continue;   // a line stands there
         lineaRepl_t *ol = &obra->lineaRepl[obra->numLineasRepl - 1];
         ol->visible = l.visible;
         copia_visibilidad(ol->visible_en_grupos, l.visible_en_grupos, nvis);
     }
+    sdpilar_libera_indice(ind);
     return CIERTO;
 }
 

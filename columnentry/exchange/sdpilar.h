@@ -8,13 +8,26 @@
 // origin, with an association array of one entry a level, all clear.  The
 // result is the base point's index.
 //
+// A reader that adds many points looks them up through an index of the
+// job's base points (sdpilar_crea_indice), which gives the same point as
+// the lookups above as long as every point is added through it and none is
+// removed meanwhile.
+//
 // Not built yet: the rest of the old-job reader's column module.
 #pragma once
 
 #include <cstdint>
 
 struct obra_t;
+struct sdpilar_indice_t;
 
 uint16_t sdpilar_punto_xy(struct obra_t *obra, double x, double y);
 uint16_t sdpilar_punto_h(struct obra_t *obra, double y);
 uint16_t sdpilar_punto_v(struct obra_t *obra, double x);
+
+sdpilar_indice_t *sdpilar_crea_indice(const struct obra_t *obra);
+void sdpilar_libera_indice(sdpilar_indice_t *indice);
+// As the lookups above; with a NULL index they are the lookups above.
+uint16_t sdpilar_punto_xy_indice(struct obra_t *obra, sdpilar_indice_t *indice, double x, double y);
+uint16_t sdpilar_punto_h_indice(struct obra_t *obra, sdpilar_indice_t *indice, double y);
+uint16_t sdpilar_punto_v_indice(struct obra_t *obra, sdpilar_indice_t *indice, double x);

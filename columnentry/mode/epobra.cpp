@@ -1,12 +1,14 @@
 // epobra.cpp - the column-entry mode's services to the job (epobra.h).
 #include "epobra.h"
 
+#include "chkobras.h"
 #include "cotacond.h"
 #include "dgcalc.h"
 #include "dgdatgen.h"
 #include "dobr.h"
 #include "entpil.h"
 #include "opcond.h"
+#include "opcont.h"
 
 void ep_registra_servicios_obra(void)
 {
@@ -19,4 +21,8 @@ void ep_registra_servicios_obra(void)
     entpil_registra_servicios(&s);
     // the duct rows of the mode's menu
     cond_registra_opciones();
+    // the contour and setting-out line rows
+    opcont_registra_opciones();
+    // the check scripts of "/S"
+    chk_registra_servicios();
 }

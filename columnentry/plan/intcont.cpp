@@ -8,6 +8,16 @@
 #include "obrapunt.h"
 #include "opcont.h"
 #include "opcont2.h"
+#include "veassert.h"
+
+int intcont_visibilidad_contornos(obra_t *obra, BOOL *hay_visibles)
+{
+    // the point key: the list opens at once, without its editing buttons
+    const int res = opcont_opcion('1', obra, FALSO);
+    ASERTO_TEXTO(res == OPCONT_FINALIZAR, "res == FINALIZAR");
+    if (hay_visibles != NULL) *hay_visibles = opcont_hay_visibles(obra) ? CIERTO : FALSO;
+    return OPCONT_FINALIZAR;
+}
 
 BOOL intcont_hay_contornos_visibles(const obra_t *obra) { return opcont_hay_visibles(obra); }
 

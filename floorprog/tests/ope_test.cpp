@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mvcont.h"
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -584,12 +586,12 @@ TEST_F(OpeGrupos, MarcaDeLaFilaDeContornos)
     fila.texto = msg_copia_texto(UNI_RECURSOS_UNIDIR, 16, 0);
     ASSERT_NE(fila.texto, nullptr);
     for (BOOL visibles : {CIERTO, FALSO}) {
-        prueba_fp_contornos_visibles = visibles;
+        mv_pon_contornos_visibles(visibles);
         iniu_menus_obra_cargada();
         EXPECT_EQ(static_cast<unsigned char>(fila.texto[0]), visibles ? CAR_MARCA_CONTORNOS : ' ');
     }
     fila.texto[0] = '\0';
-    prueba_fp_contornos_visibles = CIERTO;
+    mv_pon_contornos_visibles(CIERTO);
     iniu_menus_obra_cargada();
     EXPECT_EQ(fila.texto[0], '\0');
     vdefObra.numContornos = 0;

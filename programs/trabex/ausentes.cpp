@@ -43,7 +43,6 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
 
 // ---- menu rows of parts still to come
 OPCION_AUSENTE(dgo_op_datos_generales)
-OPCION_AUSENTE(mv_op_contornos)
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
 OPCION_AUSENTE(rvi_op_alineaciones)
@@ -81,7 +80,6 @@ BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
 }
 
 // ---- queries whose answer leaves every row as it is
-BOOL mv_hay_contornos_visibles(void) { return FALSO; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
 BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 

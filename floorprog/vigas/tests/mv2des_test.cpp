@@ -10,6 +10,7 @@
 
 #include "../../tests/cajas_dialogo.h"
 #include "apoyo.h"
+#include "mvcont.h"
 #include "prueba_pantalla_planta.h"
 #include "bigpilar.h"
 #include "escalas.h"
@@ -517,7 +518,7 @@ protected:
         cajas_abre();
         ls_pon_capturas_disponibles(CIERTO);
         ls_capturas_on();
-        prueba_fp_contornos_visibles = CIERTO;
+        mv_pon_contornos_visibles(CIERTO);
         obra_inserta_contorno(&vdefObra, "C");
         const uint16_t c = (uint16_t)(vdefObra.numContornos - 1);
         ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 3.0, 2.6)));
@@ -525,7 +526,7 @@ protected:
     }
     void TearDown() override
     {
-        prueba_fp_contornos_visibles = FALSO;
+        mv_pon_contornos_visibles(FALSO);
         ls_pon_capturas_disponibles(FALSO);
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
@@ -575,7 +576,7 @@ TEST_F(AjustarALinea, SinLineaCercaNoHaceNada)
     // On P1-A-P2 (y = 0): the contour lies beyond the snap distance.
     ASSERT_LT(esc_PixelsAMetros(15) + 0.3, 2.6);
     EXPECT_FALSE(ajusta(4.5, 0.05));
-    prueba_fp_contornos_visibles = FALSO;
+    mv_pon_contornos_visibles(FALSO);
     EXPECT_FALSE(ajusta(4.5, 2.55));
     EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
     EXPECT_FALSE(unre_posible_UNDO());

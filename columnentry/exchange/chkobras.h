@@ -1,0 +1,59 @@
+// chkobras.h - check scripts of the column-entry mode, for regression runs
+// ("/S" of the mode).
+//
+// A script is a text file of commands, each its command line, its argument
+// lines (a keyword line, then its value line) and a line "*"; "REM..." (a
+// line of more than 3 characters) is a comment, "FIN" ends the script.
+// Lines are compared whole after trailing blanks are removed.  The jobs a
+// script works on live in numbered slots of a job list (chk_lista_obras_t)
+// that the run owns; slots are made on demand.  The script is always the
+// given name with its extension replaced by "SCR".
+//
+// Commands: "LEE OBRA" (OBRA n, NOMBRE job): the job read into empty slot
+// n; "IMPORTA OBRA" (OBRA n, NOMBRE file): an interchange file imported
+// into slot n (a new job named as the file when the slot is empty);
+// "EXPORTA OBRA" (OBRA n, NOMBRE file); "LIBERA OBRA" (OBRA n): the slot
+// emptied, empty slots at the end of the list dropped; "SYSTEM" (COMANDO
+// line): the line run by the system's command interpreter; "EJECUTA
+// SCRIPT" (NOMBRE name): another script on the same job list.  A job that
+// cannot be read, a failed import, a refused export and a command that
+// cannot be started end the program with exit code 4.
+//
+// Faults mended:
+//   - A line of 2048 characters or more ended the program in the line
+//     reader; here the script ends with a warning naming the file and the
+//     line.
+//   - Slot numbers read with "%hu" wrapped (70000 became 4464); here a value
+//     beyond 65535, or no number at all, is refused with the warning of a
+//     wrong line and the script ends.
+//   - "EJECUTA SCRIPT" could run a script that is already running, for
+//     ever; here that is refused with a warning and the script goes on.
+//   - After "Se esperaba ..." the script read on out of step; here it ends.
+//
+// Not built yet: the commands that compare or check the forces at the
+// column starts ("COMPARA ARRANQUES ...", "COMPRUEBA VALORES ESFUERZOS
+// ARRANQUES OBRA") and "NUMERO HIPOTESIS", which need the column force
+// file and the calculation data of later parts: their argument lines are
+// read and the command says "not available".
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+
+typedef struct {
+    uint16_t numObras;
+    struct obra_t **obra;   // numObras slots, NULL when empty
+} chk_lista_obras_t;
+
+// The whole run: an empty list, the script, every job left freed.
+void chk_ejecuta_script(const char *fichero);
+// The mode's service (the job of the mode is not used).
+void chk_ejecuta_script_obra(struct obra_t *obra, const char *fichero);
+// One script on the list; FALSO when it ended on an error or warning.
+BOOL chk_lee_script(const char *fichero, chk_lista_obras_t *lista);
+void chk_libera_lista(chk_lista_obras_t *lista);
+// The mode's "/S" into its table.
+void chk_registra_servicios(void);
