@@ -74,6 +74,9 @@ int16_t csm_limites(struct vplan_salida_t *salida, const cosmetica_t *cosmetica,
 // Drops details whose plot file is missing ("#1730#" each), resets a
 // missing default detail; 1 when anything changed.
 int16_t csm_filtra_detalles(cosmetica_t *cosmetica);
+// The preparation of a record for editing: csm_filtra_detalles into
+// *cambiosAlFiltrar (the extents of the placed details are not built).
+void csm_prepara_edicion(cosmetica_t *cosmetica, int16_t *cambiosAlFiltrar);
 // 1 when a detail's file equals "/" + nombre + ".fpl", ignoring case.
 int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre);
 

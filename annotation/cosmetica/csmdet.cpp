@@ -96,6 +96,13 @@ int16_t csm_filtra_detalles(cosmetica_t *cosmetica)
     return cambiada;
 }
 
+void csm_prepara_edicion(cosmetica_t *cosmetica, int16_t *cambiosAlFiltrar)
+{
+    ASERTO_TEXTO(cosmetica != NULL, "(cosmetica) != NULL");
+    const int16_t cambios = csm_filtra_detalles(cosmetica);
+    if (cambiosAlFiltrar != NULL) *cambiosAlFiltrar = cambios;
+}
+
 int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre)
 {
     ASERTO_PUNTERO(cosmetica);

@@ -116,6 +116,7 @@ void csm_registra_entorno(void)
     t.dibuja_pantalla = csm_dibuja_pantalla;
     t.limites = csm_limites;
     t.filtra_detalles = csm_filtra_detalles;
+    t.prepara_edicion = csm_prepara_edicion;
     t.usa_detalle = csm_usa_detalle;
     t.nombre_detalle_valido = csm_nombre_detalle_valido;
     t.valida_valor_cota = csm_valida_valor_cota;
