@@ -25,6 +25,7 @@
 #include "bibdet.h"
 #include "cosmetic.h"
 #include "csmserv.h"
+#include "dgcsm.h"
 #include "dlginfo.h"
 #include "rcpopc.h"
 #include "velkdgen.h"
@@ -134,6 +135,7 @@ inline void registra()
     t.filtra_detalles = filtra_contado;
     t.detalle_fuera_de_rango = fuera_de_rango_prueba;
     csm_registra_servicios(&t);
+    dgcsm_PonEligeBiblioteca(dgbib_EligeDetalle);
 }
 }   // namespace fcsm
 

@@ -24,7 +24,6 @@
 #include "pmom.h"
 #include "plat_base.h"
 #include "gp.h"
-#include "bibdet.h"
 #include "ptv.h"
 #include "raypil.h"
 
@@ -170,13 +169,5 @@ BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
 int raypil_rayado(vplan_salida_t *, const contPant_t *, const contPant_t *, uint16_t, uint16_t, uint16_t, double,
                   double, double, raypil_linea_t, int32_t)
 {
-    return 0;
-}
-
-// ---- the detail library's chooser (the plans' detail library): the box
-// says it is not there and the detail in use stays as it was
-int16_t dgbib_EligeDetalle(char *)
-{
-    caja_no_disponible();
     return 0;
 }
