@@ -4,7 +4,7 @@
 // before the annotation editing's changes were folded into them, so a
 // group whose annotations alone changed was not saved and its changes
 // were lost (and the group's release then failed its check); the fold
-// comes first.
+// comes first, and the question about changed groups folds them too.
 #include "ope.h"
 
 #include <climits>
@@ -334,20 +334,25 @@ static void rehace_alineaciones(planta_uni_t *planta)
     alvi_actualiza(pl_vigas(planta), a, NULL, planta);
 }
 
+// The annotation editing's changes on the current floor marked as the
+// floor's; the editing goes on.
+static void recoge_cambios_cosmetica(planta_uni_t *planta)
+{
+    if (!s_cosmeticaActivada || planta == NULL || planta != ope_GrupoActual) return;
+    int16_t cambiada = 0;
+    termina_cosmetica(&cambiada);
+    if (cambiada) pl_asigna_hayCambios(planta, 1);
+    comienza_cosmetica(planta);
+}
+
 int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar)
 {
     ASERTO_PUNTERO(planta);
     s_noEscrito = FALSO;
     if (planta == NULL) return 0;
-    if (s_cosmeticaActivada && planta == ope_GrupoActual && !pln_dibujando_plantas()) {
-        // the annotations' changes count as the floor's (before the test of
-        // changes: a floor whose annotations alone changed is saved too);
-        // the editing goes on
-        int16_t cambiada = 0;
-        termina_cosmetica(&cambiada);
-        if (cambiada) pl_asigna_hayCambios(planta, 1);
-        comienza_cosmetica(planta);
-    }
+    // the annotations' changes count as the floor's (before the test of
+    // changes: a floor whose annotations alone changed is saved too)
+    if (!pln_dibujando_plantas()) recoge_cambios_cosmetica(planta);
     if (soloSiCambios) {
         ASERTO(ope_GrupoActual == planta);
         if (!pl_hayCambios(planta)) return 1;
@@ -483,6 +488,7 @@ static uint16_t siguiente_cambiado(uint16_t desde)
 void ope_pregunta_grupos_cambiados(BOOL preguntar, planta_uni_t *planta)
 {
     (void)planta;
+    recoge_cambios_cosmetica(ope_GrupoActual);
     uint16_t n = 0;
     for (uint32_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = ple_grupo_numero_bas(static_cast<uint16_t>(g));
