@@ -51,8 +51,7 @@ typedef void (*csm_dlg_detalle_t)(char **nombre, uint16_t *divEscala, double x1,
 typedef void (*csm_dlg_texto_t)(int16_t *pluma, int16_t *tamanyo, char **texto);
 
 // Fills the environment's table of annotation services with the ones
-// built (the extents of a placed detail are not built: that slot stays
-// empty).
+// built.
 void csm_registra_entorno(void);
 // The annotation menu (csmmenu.h): editaDefecto is its question, the five
 // dialogs go to every kind's edit operation, tam to every operation.
@@ -75,7 +74,7 @@ int16_t csm_limites(struct vplan_salida_t *salida, const cosmetica_t *cosmetica,
 // missing default detail; 1 when anything changed.
 int16_t csm_filtra_detalles(cosmetica_t *cosmetica);
 // The preparation of a record for editing: csm_filtra_detalles into
-// *cambiosAlFiltrar (the extents of the placed details are not built).
+// *cambiosAlFiltrar, then the extents of every detail.
 void csm_prepara_edicion(cosmetica_t *cosmetica, int16_t *cambiosAlFiltrar);
 // 1 when a detail's file equals "/" + nombre + ".fpl", ignoring case.
 int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre);

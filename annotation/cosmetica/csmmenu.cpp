@@ -1,9 +1,6 @@
 // csmmenu.cpp - the annotation menu (csmmenu.h), and the annotations as
 // the environment reaches them: the services put in the environment's
 // table when the program starts.
-//
-// Not built: the extents of a placed detail's plot file (its slot stays
-// empty: no detail is found out of range).
 #define MODULO_FUENTE "csmmenu (COSMETIC)"
 
 #include "csmmenu.h"
@@ -117,6 +114,7 @@ void csm_registra_entorno(void)
     t.limites = csm_limites;
     t.filtra_detalles = csm_filtra_detalles;
     t.prepara_edicion = csm_prepara_edicion;
+    t.detalle_fuera_de_rango = csm_detalle_fuera_de_rango;
     t.usa_detalle = csm_usa_detalle;
     t.nombre_detalle_valido = csm_nombre_detalle_valido;
     t.valida_valor_cota = csm_valida_valor_cota;

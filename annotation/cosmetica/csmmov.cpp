@@ -173,6 +173,18 @@ BOOL csm_mueve_texto(const cosmetica_t *cosmetica, csm_punto_t c, int16_t final)
     return CIERTO;
 }
 
+// The detail placed at its p1 in the direction p1->hacia out of the range
+// ("#1895#").
+static bool detalle_fuera(const csm_detalle_t *d, csm_punto_t hacia)
+{
+    const csm_detalle_t dir{d->p1, hacia, NULL, 0, NULL};
+    double cs = 1, sn = 0;
+    csm_direccion_detalle(&dir, &cs, &sn);
+    if (!csm_detalle_fuera_de_rango(d->nombre, d->escala, cs, sn, d->p1.x, d->p1.y)) return false;
+    di_DlogInfoEntorno("#1895#");
+    return true;
+}
+
 BOOL csm_mueve_detalle(csm_punto_t c, int16_t final)
 {
     ASERTO_TEXTO(ent_actual != NULL, "ent_actual");
@@ -184,10 +196,11 @@ BOOL csm_mueve_detalle(csm_punto_t c, int16_t final)
         desplaza(&d->p2, c.x - ptoAnt.x, c.y - ptoAnt.y);
         ptoAnt = c;
         if (final && (fuera_con_aviso(d->p1) || fuera_con_aviso(d->p2))) return FALSO;
+        if (final && !coinciden(d->p1, d->p2) && detalle_fuera(d, d->p2)) return FALSO;
         break;
     case 2:
     case 5:
-        if (final && fuera_con_aviso(c)) return FALSO;
+        if (final && (fuera_con_aviso(c) || (!coinciden(d->p1, c) && detalle_fuera(d, c)))) return FALSO;
         d->p2 = c;
         break;
     default: ERROR_INTERNO(); return FALSO;
@@ -362,6 +375,7 @@ static int16_t mover_suelta(rcpOpc *, vplan_salida_t *salida, void *datos, void 
         if (o->limites != NULL) mem_free(o->limites);
         o->limites = NULL;
         a->limites = NULL;
+        csm_calcula_limites_detalle(a);   // the grabbed detail takes these on the drop
     }
     csm_dibuja_xor(salida, ent_actual, tam, 0);
     devuelve_campos();

@@ -17,8 +17,7 @@
 // extents record while new extents were made for the copy, so the old
 // record was freed through one and used through the other; the grabbed
 // detail's record is freed exactly once, and the grabbed detail takes the
-// new one (while placed extents are not built, none: they are made again
-// when asked).  The shared text and name are never freed by the copy.
+// new one, made for its new placement.  The shared text and name are never freed by the copy.
 #pragma once
 
 #include <cstdint>

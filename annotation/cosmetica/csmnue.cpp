@@ -248,7 +248,14 @@ static int16_t detalle_segundo(rcpOpc *rcp, vplan_salida_t *salida, void *datos,
     if (coinciden(cp(q), cp(p), 0.0001)) return 0;
     cosmetica_t *c = csm_cosmetica_de(datos);
     if (c == NULL) return 0;
+    double cs = 1, sn = 0;
+    mt_parametros_segmento(q->x, q->y, p->x, p->y, NULL, &cs, &sn, MODULO_FUENTE, __LINE__);
+    if (csm_detalle_fuera_de_rango(c->defecto.detalle_nombre, c->defecto.detalle_escala, cs, sn, q->x, q->y)) {
+        di_DlogInfoEntorno("#1895#");
+        return 0;
+    }
     csm_entidad_t *e = csm_anyade_detalle(cp(q), cp(p), c->defecto.detalle_nombre, c->defecto.detalle_escala, c);
+    csm_calcula_limites_detalle((csm_detalle_t *)e->datos);
     csm_dibuja_xor(salida, e, csm_tam_opcion(datosOpc, TIPO_DXF), 0);
     csm_mensaje(1714);
     return 1;

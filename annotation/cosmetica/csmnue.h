@@ -28,9 +28,6 @@
 // maximum (3 m, 1 cm, 0 mm) are taken as that maximum, so a damaged or odd
 // stored count can neither overrun them nor propose what the validator
 // refuses.
-//
-// Not built: the extents of a placed detail's plot file (see csmdet.h): a
-// new detail is checked by its insertion and direction points only.
 #pragma once
 
 #include "cosmetic.h"

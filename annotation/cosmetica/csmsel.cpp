@@ -303,6 +303,7 @@ void csm_asigna_seleccionadas(vplan_salida_t *salida, cosmetica_t *cosmetica, do
             x->escala = d.detalle_escala;
             if (x->limites != NULL) mem_free(x->limites);
             x->limites = NULL;
+            csm_calcula_limites_detalle(x);
             break;
         }
         case CSM_ARCO: ((csm_arco_t *)e->datos)->grosor = d.arco_grosor; break;
@@ -381,6 +382,15 @@ static void asignar_selecciona(rcpOpc *, vplan_salida_t *salida, void *datos, vo
     if (e == NULL) {
         di_DlogInfoEntorno("#1669#");
         return;
+    }
+    if (e->tipo == CSM_DETALLE) {
+        const csm_detalle_t *x = (const csm_detalle_t *)e->datos;
+        double cs = 1, sn = 0;
+        csm_direccion_detalle(x, &cs, &sn);
+        if (csm_detalle_fuera_de_rango(c->defecto.detalle_nombre, c->defecto.detalle_escala, cs, sn, x->p1.x, x->p1.y)) {
+            di_DlogInfoEntorno("#1895#");
+            return;
+        }
     }
     csm_marca(salida, c, e, 1, e->tipo == CSM_DETALLE ? 5 : 0, 1);
 }
@@ -482,6 +492,7 @@ static void edita_campos(csm_entidad_t *e, const DatoEdicion_t *d)
         if (d->detalle != NULL) d->detalle(&x->nombre, &x->escala, x->p1.x, x->p1.y, x->p2.x, x->p2.y);
         if (x->limites != NULL) mem_free(x->limites);
         x->limites = NULL;
+        csm_calcula_limites_detalle(x);
         break;
     }
     case CSM_ARCO: {

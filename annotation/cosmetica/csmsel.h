@@ -16,12 +16,8 @@
 //
 // Faults mended: erase and assign failed on a detail whose extents were
 // never computed ("dxf->limites"); such a detail is erased and restyled
-// like any other (its extents are computed when they are there to be
-// computed).  Erase removes the selected annotations in one pass keeping
+// like any other (its extents are made again when asked).  Erase removes the selected annotations in one pass keeping
 // the order of the rest, not one at a time.
-// Not built: assign's refusal of a detail that the default detail file
-// would take out of the working range ("#1895#"): the extents of a placed
-// detail's plot file are not built (csmdet.h).
 #pragma once
 
 #include <cstdint>

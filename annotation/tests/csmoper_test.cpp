@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <filesystem>
 #include <string>
 
 #include "csmdet.h"
@@ -19,7 +20,10 @@
 #include "prueba_salidas.h"
 #include "rcpmueve.h"
 #include "rcpopc.h"
+#include "velkconf.h"
+#include "vplan_primitivas.h"
 #include "velkdgen.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -300,23 +304,39 @@ TEST_F(Operaciones, UnTextoQueTaparíaSuPuntoNoSeSuelta)
     EXPECT_STREQ(datos<csm_texto_punto_t>(0)->texto, "ABCD");
 }
 
-TEST_F(Operaciones, UnDetalleMovidoDejaSusLimitesUnaSolaVez)
+TEST_F(Operaciones, UnDetalleMovidoTieneLosLimitesDeSuNuevoSitio)
 {
-    csm_anyade_detalle({0, 0}, {2, 0}, "/VIGA.FPL", 50, c);
+    // the detail's plot file: a circle of radius 1 about its origin
+    char ruta[VELK_MAX_PATH], sistema[VELK_MAX_PATH];
+    csm_ruta_detalle("/CIRCULO.FPL", ruta);
+    vdir_ruta_sistema(ruta, sistema);
+    std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
+    vplan_salida_t *p = vplan_crea_salida_fpl(ruta);
+    vplan_circulo(p, 0, 0, 1);
+    vplan_cierra_salida(p);
+    csm_anyade_detalle({0, 0}, {2, 0}, "/CIRCULO.FPL", 1, c);
     csm_detalle_t *x = datos<csm_detalle_t>(0);
-    x->limites = (csm_limites_t *)mem_calloc(1, sizeof(csm_limites_t));
-    x->limites->calculados = CIERTO;
+    csm_calcula_limites_detalle(x);
+    ASSERT_NE(x->limites, nullptr);
     tipo_y_opcion(CSM_DETALLE, 1);
     rcpOpc *r = csm_opcion_mover(1, 0.1);
     empieza(r);
-    clic(r, 0.02, 0.02);   // by its insertion point: translated
-    clic(r, 1, 1);
+    clic(r, 0.02, 0.02);    // by its insertion point: translated
+    clic(r, 10, 299.5);     // the points in range, the circle not: refused
+    EXPECT_TRUE(rcpmueve_HaySeleccion(r));
+    EXPECT_NE(mensajes().find("msg1895"), std::string::npos);
+    clic(r, 10, 1);
     termina(r);
     rcpopc_Libera(&r);
-    EXPECT_DOUBLE_EQ(x->p1.x, 0.98);
-    EXPECT_DOUBLE_EQ(x->p2.x, 2.98);
-    EXPECT_EQ(x->limites, nullptr);   // the old extents freed once (the sanitizer sees a second free)
-    EXPECT_STREQ(x->nombre, "/VIGA.FPL");
+    EXPECT_NEAR(x->p1.x, 9.98, 1e-9);
+    EXPECT_NEAR(x->p2.x, 11.98, 1e-9);
+    // the old extents freed once (the sanitizer sees a second free or a use
+    // after it), the new ones those of the new place
+    ASSERT_NE(x->limites, nullptr);
+    EXPECT_TRUE(x->limites->calculados);
+    EXPECT_NEAR(x->limites->xmin, 8.98, 1e-3);
+    EXPECT_NEAR(x->limites->ymax, 1.98, 1e-3);
+    EXPECT_STREQ(x->nombre, "/CIRCULO.FPL");
 }
 
 TEST_F(Operaciones, MoverLaLineaDeUnaCotaFijaSuLongitud)
