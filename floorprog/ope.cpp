@@ -65,6 +65,7 @@ static ope_pregunta_t s_pregunta = NULL;
 static BYTE s_cosmeticaActivada = 0;      // the annotation editing runs on the current floor
 
 static struct cosmetica_t *s_cosmeticaEditada = NULL;   // the record handed to the environment
+static BOOL s_cosmeticaArrancada = FALSO;                // the editing was switched on at the first group
 
 // The floor's annotations are handed to the environment's annotation
 // editing (the status line's annotation button) while the floor is the
@@ -109,6 +110,7 @@ void ope_reinicia(void)
     s_siNo = NULL;
     s_cosmeticaActivada = 0;
     s_cosmeticaEditada = NULL;
+    s_cosmeticaArrancada = FALSO;
 }
 
 static BOOL grupo_valido(uint16_t n) { return n != USHRT_MAX && n <= vdefObra.numGrupos; }
@@ -206,7 +208,12 @@ void ope_fija_grupo_actual(uint16_t nGrupo, planta_uni_t *planta)
     // The annotation editing runs from the first group shown in the
     // environment that edits annotations (the plans environment switches it
     // off and on around its work).
-    if (!s_cosmeticaActivada && ls_edicion_csm_registrada()) s_cosmeticaActivada = 1;
+    // Once only: a group shown while the plans environment has it off
+    // leaves it off for the plans environment to switch on again.
+    if (!s_cosmeticaArrancada && !s_cosmeticaActivada && ls_edicion_csm_registrada()) {
+        s_cosmeticaActivada = 1;
+        s_cosmeticaArrancada = CIERTO;
+    }
     if (s_cosmeticaActivada && planta != NULL) comienza_cosmetica(planta);
     ope_GrupoActual = planta;
     estGen = planta;
