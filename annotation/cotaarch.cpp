@@ -66,8 +66,8 @@ static void graba_flags(const BOOL *asoc, uint16_t n, FILE *f)
 static void graba_datos(const cota_ganchos_t *g, const void *datos, FILE *f)
 {
     if (datos == NULL) return;
-    ASERTO(g != NULL && g->graba != NULL);
-    if (g != NULL && g->graba != NULL) g->graba(datos, f);
+    ASERTO(g != NULL && g->graba_datos != NULL);
+    if (g != NULL && g->graba_datos != NULL) g->graba_datos(datos, f);
 }
 
 static void graba_conjunto(const cota_segmentos_t *s, const cota_lista_puntos_t *p, uint16_t N, FILE *f)
@@ -112,7 +112,7 @@ static void graba_conjunto(const cota_segmentos_t *s, const cota_lista_puntos_t 
 
 // The reader reads data for every record of a set whose table reads: each
 // of them must have some, or every later value would shift.
-static BOOL lee_datos_de_todos(const cota_ganchos_t *t) { return t != NULL && t->lee != NULL ? CIERTO : FALSO; }
+static BOOL lee_datos_de_todos(const cota_ganchos_t *t) { return t != NULL && t->lee_datos != NULL ? CIERTO : FALSO; }
 
 static BOOL conjunto_completo(const cota_segmentos_t *s, const cota_lista_puntos_t *p, const char *que)
 {
@@ -189,7 +189,7 @@ static BOOL *lee_flags(BOOL de_base, uint16_t N, FILE *f)
 static void *lee_datos(const cota_ganchos_t *g, FILE *f)
 {
     void *d = NULL;
-    if (g != NULL && g->lee != NULL) g->lee(&d, f);
+    if (g != NULL && g->lee_datos != NULL) g->lee_datos(&d, f);
     return d;
 }
 
@@ -290,5 +290,5 @@ void cota_lee_puntos(cota_puntos_t *g, FILE *f, uint16_t)
     for (uint16_t i = 0; i < N; i++)
         if (!cota_refs_sin_ciclo(&g->PunAsoc[i])) vio_error_lectura(f);
     // The geometry's data are made at its creation and read into.
-    if (g->ganchos != NULL && g->ganchos->lee != NULL) g->ganchos->lee(&g->pdatos, f);
+    if (g->ganchos != NULL && g->ganchos->lee_datos != NULL) g->ganchos->lee_datos(&g->pdatos, f);
 }

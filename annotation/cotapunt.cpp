@@ -1,5 +1,7 @@
-// cotapunt.cpp - a dimension geometry: its lifecycle, its associated sets
-// and levels, and the coordinates of its points (records in cotas.h).
+// cotapunt.cpp - a dimension geometry: its lifecycle (made, freed, copied,
+// moved into another record), its associated sets and levels, the
+// coordinates of its points (also as if one point stood for another), and
+// the points entered at a place (records in cotas.h).
 //
 // Every list is allocated to its exact size and is NULL when empty; the
 // associated sets always tile the level array; nothing is cached, so a
@@ -17,12 +19,7 @@
 
 /* ---------------------------------------------------------------- data hooks */
 
-static void libera_datos(const cota_ganchos_t *g, void *datos)
-{
-    if (datos == NULL) return;
-    ASERTO(g != NULL && g->libera != NULL);
-    if (g != NULL && g->libera != NULL) g->libera(datos);
-}
+static void libera_datos(const cota_ganchos_t *g, void *datos) { cfunc_libera_datos(g, datos); }
 
 /* ---------------------------------------------------------------- sets */
 
@@ -64,10 +61,7 @@ void cota_inicia_puntos(cota_puntos_t *p, int32_t tipo, const cota_ganchos_t *ga
     p->tipo = tipo;
     p->ganchos = ganchos_geo;
     p->pdatos = NULL;
-    if (ganchos_geo != NULL) {
-        ASERTO(ganchos_geo->crea != NULL);
-        if (ganchos_geo->crea != NULL) ganchos_geo->crea(&p->pdatos, argumento);
-    }
+    cfunc_inic_datos(ganchos_geo, &p->pdatos, argumento);
     inicia_lista(&p->PunBase, NULL);
     p->PunBase.ganchos = ganchos_puntos;
     p->SegBase.ganchos = ganchos_segmentos;
@@ -273,6 +267,7 @@ struct marco_t {
     int fase;
     double x, y;        // the result being built
     double x1, y1;      // first end of an aligned point
+    bool sust;          // the moved point still stands for its replacement below
 };
 
 }  // namespace
@@ -282,17 +277,26 @@ static const cota_lista_puntos_t *set_de(cota_ref_t r, const cota_lista_puntos_t
     return r.base && s->PunBase != NULL ? s->PunBase : s;
 }
 
-static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, double *py)
+// With a moved point M (M.ind != USHRT_MAX) every reference to it reads its
+// replacement N instead; below N, M is itself again.
+static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, double *py, cota_ref_t M, cota_ref_t N)
 {
     ASERTO(px != NULL || py != NULL);
     ASERTO_PUNTERO(s);
     if (s == NULL || (px == NULL && py == NULL)) return FALSO;
+    const bool con_m = M.ind != USHRT_MAX;
+    if (con_m) {
+        ASERTO(N.ind != USHRT_MAX);
+        if (M.base) ASERTO(N.base);
+    } else {
+        ASERTO(N.ind == USHRT_MAX);
+    }
     const size_t limite = (size_t)s->numero + (s->PunBase != NULL ? s->PunBase->numero : 0) + 2;
     std::vector<marco_t> pila;
-    pila.push_back({s, ind, px != NULL, py != NULL, 0, 0.0, 0.0, 0.0, 0.0});
+    pila.push_back({s, ind, px != NULL, py != NULL, 0, 0.0, 0.0, 0.0, 0.0, con_m});
     double rx = 0.0, ry = 0.0;   // the result of the frame just finished
-    auto hijo = [&](cota_ref_t r, const cota_lista_puntos_t *en, bool qx, bool qy) {
-        pila.push_back({set_de(r, en), r.ind, qx, qy, 0, 0.0, 0.0, 0.0, 0.0});
+    auto hijo = [&](cota_ref_t r, const cota_lista_puntos_t *en, bool qx, bool qy, bool sust) {
+        pila.push_back({set_de(r, en), r.ind, qx, qy, 0, 0.0, 0.0, 0.0, 0.0, sust});
     };
     while (!pila.empty()) {
         if (pila.size() > limite) {
@@ -300,6 +304,11 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
             return FALSO;
         }
         marco_t &m = pila.back();
+        if (m.fase == 0 && m.sust && m.ind == M.ind && (M.base ? m.s->PunBase == NULL : m.s->PunBase != NULL)) {
+            m.ind = N.ind;
+            m.s = set_de(N, m.s);
+            m.sust = false;
+        }
         bool fin = false;
         if (m.ind == USHRT_MAX) {
             ASERTO(m.s->PunBase == NULL);
@@ -316,7 +325,7 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                 if (m.qx && m.qy && cota_mismo_punto(p->coord.puntox, p->coord.puntoy)) {
                     if (m.fase == 0) {
                         m.fase = 3;
-                        hijo(p->coord.puntox, en, true, true);
+                        hijo(p->coord.puntox, en, true, true, m.sust);
                     } else {
                         m.x = rx + p->coord.incrx;
                         m.y = ry + p->coord.incry;
@@ -324,12 +333,12 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                     }
                 } else if (m.fase == 0) {
                     m.fase = 1;
-                    if (m.qx) hijo(p->coord.puntox, en, true, false);
+                    if (m.qx) hijo(p->coord.puntox, en, true, false, m.sust);
                     else rx = 0.0;
                 } else if (m.fase == 1) {
                     m.x = rx + p->coord.incrx;
                     m.fase = 2;
-                    if (m.qy) hijo(p->coord.puntoy, en, false, true);
+                    if (m.qy) hijo(p->coord.puntoy, en, false, true, m.sust);
                     else ry = 0.0;
                 } else {
                     m.y = ry + p->coord.incry;
@@ -340,12 +349,12 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                 if (m.fase == 0) {
                     ASERTO(!cota_mismo_punto(p->alin.punto1, p->alin.punto2));
                     m.fase = 1;
-                    hijo(p->alin.punto1, en, true, true);
+                    hijo(p->alin.punto1, en, true, true, m.sust);
                 } else if (m.fase == 1) {
                     m.x1 = rx;
                     m.y1 = ry;
                     m.fase = 2;
-                    hijo(p->alin.punto2, en, true, true);
+                    hijo(p->alin.punto2, en, true, true, m.sust);
                 } else {
                     const double L = std::hypot(rx - m.x1, ry - m.y1);
                     const double t = L > 0.0 ? p->alin.incr / L : 0.0;
@@ -361,7 +370,7 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
                 else ASERTO(!m.qy);
                 if (m.fase == 0) {
                     m.fase = 1;
-                    if (h ? m.qy : m.qx) hijo(p->horver.punto, en, !h, h);
+                    if (h ? m.qy : m.qx) hijo(p->horver.punto, en, !h, h, m.sust);
                     else rx = ry = 0.0;
                 } else {
                     if (h) m.y = ry + p->horver.incr;
@@ -389,6 +398,12 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
 
 void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
 {
+    cota_xy_punto_sust(ind, puntos, x, y, cota_punto_nulo(), cota_punto_nulo());
+}
+
+void cota_xy_punto_sust(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y, cota_ref_t movido,
+                        cota_ref_t nuevo)
+{
     // An 'H' line has no x and a 'V' line no y: only what it carries is given.
     if (puntos != NULL && ind < puntos->numero && puntos->lista[ind].tipo == COTA_HORVER) {
         if (puntos->lista[ind].horver.HoV == 'H') {
@@ -400,7 +415,7 @@ void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, d
         }
         if (x == NULL && y == NULL) return;
     }
-    evalua(ind, puntos, x, y);
+    evalua(ind, puntos, x, y, movido, nuevo);
 }
 
 void cota_xy_punto_asoc(cota_ref_t r, const cota_lista_puntos_t *puntos, double *x, double *y)
@@ -698,8 +713,7 @@ static void *copia_datos(const cota_ganchos_t *t, const void *datos)
 {
     if (datos == NULL) return NULL;
     void *d = NULL;
-    ASERTO(t != NULL && t->copia != NULL);
-    if (t != NULL && t->copia != NULL) t->copia(&d, datos);
+    cfunc_copia_datos(t, &d, datos);
     return d;
 }
 
@@ -743,4 +757,135 @@ void cota_copia_geo(geo_t *n, const geo_t *o)
     n->z = o->numNiveles > 0 ? (double *)mem_calloc(o->numNiveles, sizeof(double)) : NULL;
     if (n->z != NULL && o->z != NULL) memcpy(n->z, o->z, (size_t)o->numNiveles * sizeof(double));
     cgeo_reenlaza(n);
+}
+
+/* ---------------------------------------------------------------- move */
+
+void cota_mueve_geo(geo_t *n, geo_t *o, void *captura, void *datos_app, void *argumento)
+{
+    ASERTO(n != o);
+    if (n == o) return;
+    *n = *o;   // the lists change owner
+    n->pdatos = NULL;
+    if (o->pdatos != NULL) cfunc_asigna_datos(o->ganchos, &n->pdatos, o->pdatos);
+    n->captura = captura;
+    n->datos_app = datos_app;
+    cgeo_reenlaza(n);
+    cota_inicia_puntos(o, n->tipo, n->ganchos, n->PunBase.ganchos, n->SegBase.ganchos, o->captura, o->datos_app,
+                       argumento);
+}
+
+/* ---------------------------------------------------------------- entry at a place */
+
+BOOL cota_entra_punto(double x, double y, double tol, void *datos, uint16_t numAsoc, uint16_t asoc, BOOL *asocArray,
+                      cota_lista_puntos_t *puntos, cota_ref_t *resultado)
+{
+    if (cota_punto_cercano(x, y, tol, ' ', asoc, puntos, resultado)) return FALSO;
+    *resultado = cota_crea_punto_xy(&x, &y, tol, datos, numAsoc, asoc, asocArray, puntos);
+    return CIERTO;
+}
+
+BOOL cota_entra_horver(double x, double y, double tol, char HoV, void *datos, uint16_t numAsoc, uint16_t asoc,
+                       BOOL *asocArray, cota_lista_puntos_t *puntos, cota_ref_t *resultado)
+{
+    if (HoV != 'H') {
+        ASERTO(HoV == 'V');
+        HoV = 'V';
+    }
+    if (cota_punto_cercano(x, y, tol, HoV, asoc, puntos, resultado)) return FALSO;
+    *resultado = HoV == 'H' ? cota_crea_punto_xy(NULL, &y, tol, datos, numAsoc, asoc, asocArray, puntos)
+                            : cota_crea_punto_xy(&x, NULL, tol, datos, numAsoc, asoc, asocArray, puntos);
+    return CIERTO;
+}
+
+uint16_t cota_num_base_en_asoc(const cota_lista_puntos_t *puntos, uint16_t asoc)
+{
+    ASERTO_PUNTERO(puntos->PunBase);
+    if (puntos->PunBase == NULL) return 0;
+    const cota_lista_puntos_t *b = puntos->PunBase;
+    uint16_t n = 0;
+    for (uint16_t i = 0; i < b->numero; i++) {
+        ASERTO_PUNTERO(b->lista[i].asoc);
+        if (b->lista[i].asoc != NULL && b->lista[i].asoc[asoc]) n++;
+    }
+    return n;
+}
+
+uint16_t cota_asoc_nivel(uint16_t nivel, const geo_t *geo)
+{
+    uint16_t i = 0;
+    while (i < geo->numAsoc && !(geo->PunAsoc[i].primerNivel <= nivel && nivel <= geo->PunAsoc[i].ultimoNivel)) i++;
+    ASERTO(i < geo->numAsoc);
+    return i < geo->numAsoc ? i : 0;
+}
+
+/* ---------------------------------------------------------------- set operations and accessors */
+
+cota_lista_puntos_t *cota_puntos_geo(BOOL de_base, uint16_t asoc, geo_t *geo)
+{
+    if (de_base) return &geo->PunBase;
+    ASERTO(asoc < geo->numAsoc);
+    return asoc < geo->numAsoc ? &geo->PunAsoc[asoc] : NULL;
+}
+
+void cota_comprueba_ref(cota_ref_t r, const cota_lista_puntos_t *puntos)
+{
+    const cota_lista_puntos_t *s = r.base && puntos->PunBase != NULL ? puntos->PunBase : puntos;
+    ASERTO(r.ind < s->numero);
+}
+
+void cota_inic_puntos(cota_lista_puntos_t *puntos, cota_lista_puntos_t *base) { inicia_lista(puntos, base); }
+
+void cota_libera_puntos(cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc)
+{
+    for (uint16_t i = 0; i < puntos->numero; i++) {
+        cfunc_libera_datos(puntos->ganchos, puntos->lista[i].datos);
+        puntos->lista[i].datos = NULL;
+        cota_libera_asoc(&puntos->lista[i].asoc, de_base, numAsoc);
+    }
+    libera_lista(puntos);
+    inicia_lista(puntos, puntos->PunBase);
+}
+
+void cota_copia_puntos(cota_lista_puntos_t *nuevo, const cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc,
+                       cota_lista_puntos_t *base)
+{
+    copia_lista(nuevo, puntos, de_base, numAsoc, base);
+}
+
+void cota_libera_asoc(BOOL **asoc, BOOL de_base, uint16_t numAsoc)
+{
+    if (de_base && numAsoc > 0) {
+        ASERTO_PUNTERO(*asoc);
+    } else {
+        ASERTO(*asoc == NULL);
+    }
+    if (*asoc != NULL) mem_free(*asoc);
+    *asoc = NULL;
+}
+
+uint16_t cota_anyade_h(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc)
+{
+    return cota_anyade_horver(punto, incr, 'H', datos, asoc, puntos, numAsoc);
+}
+
+uint16_t cota_anyade_v(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc)
+{
+    return cota_anyade_horver(punto, incr, 'V', datos, asoc, puntos, numAsoc);
+}
+
+void cota_inic_segs(cota_segmentos_t *segmentos, cota_lista_puntos_t *puntos)
+{
+    segmentos->numero = 0;
+    segmentos->lista = NULL;
+    segmentos->puntos = puntos;
+}
+
+void cota_libera_segs(cota_segmentos_t *segmentos, BOOL, uint16_t) { libera_segs(segmentos); }
+
+void cota_copia_segs(cota_segmentos_t *nuevo, const cota_segmentos_t *segmentos, BOOL de_base, uint16_t numAsoc)
+{
+    copia_segs(nuevo, segmentos, de_base, numAsoc);
 }

@@ -65,17 +65,31 @@ static inline BOOL cota_mismo_punto(cota_ref_t a, cota_ref_t b)
 }
 
 // The nine data hooks of an owner, in this slot order; a NULL slot is empty.
+// The model calls them only through the cfunc_ wrappers below.
 typedef struct {
-    BOOL (*crea)(void **destino, void *argumento);         // the data of a geometry
+    BOOL (*inic_datos)(void **destino, void *argumento);   // the data of a geometry
     void (*vacio_2)(void);
-    void (*pon)(void **hueco, void *datos);                 // takes the caller's data
-    void (*copia)(void **destino, const void *origen);
-    void (*libera)(void *datos);
-    void (*lee)(void **hueco, FILE *fichero);
-    void (*graba)(const void *datos, FILE *fichero);
+    void (*asigna_datos)(void **hueco, void *datos);        // takes the caller's data
+    void (*copia_datos)(void **destino, const void *origen);
+    void (*libera_datos)(void *datos);
+    void (*lee_datos)(void **hueco, FILE *fichero);
+    void (*graba_datos)(const void *datos, FILE *fichero);
     void (*vacio_8)(void);
-    void *(*interpola)(double t, const void *datos1, const void *datos2, const void *datos_geo);
+    void *(*interpola_datos)(double t, const void *datos1, const void *datos2, const void *datos_geo);
 } cota_ganchos_t;
+
+// The hooks called through a table that may be NULL (no data): without a
+// table (or without the optional asigna_datos / copia_datos slot) the
+// element gets no data, and data given are reported; freeing no data does
+// nothing.
+void cfunc_inic_datos(const cota_ganchos_t *pfunc, void **pdatos, void *argumento);
+void cfunc_asigna_datos(const cota_ganchos_t *pfunc, void **pdatos, void *psrc);
+void cfunc_copia_datos(const cota_ganchos_t *pfunc, void **pdatos, const void *psrc);
+void cfunc_libera_datos(const cota_ganchos_t *pfunc, void *pdatos);
+void cfunc_lee_datos(const cota_ganchos_t *pfunc, void **pdatos, FILE *fichero, uint16_t version);
+void cfunc_graba_datos(const cota_ganchos_t *pfunc, const void *pdatos, FILE *fichero);
+void *cfunc_interpola_datos(const cota_ganchos_t *pfunc, double t, const void *pdatos1, const void *pdatos2,
+                            const void *datos_geo);
 
 // A point.
 typedef struct {
@@ -155,8 +169,34 @@ void cgeo_reenlaza(geo_t *geo);   // after the record moved in memory
 // A deep copy of geo into an uninitialised record (data through copia).
 void cota_copia_geo(geo_t *nueva, const geo_t *geo);
 BOOL *cota_copia_asoc(const BOOL *asoc, BOOL de_base, uint16_t numAsoc);
+// Moves geo's contents into nueva (another record: lists change owner, the
+// data go through pon), which takes captura and datos_app; geo is left an
+// empty geometry of its kind and tables, its data made with argumento.
+void cota_mueve_geo(geo_t *nueva, geo_t *geo, void *captura, void *datos_app, void *argumento);
 // Re-links the job's geometry after the job record obra moved.
 void cota_reasigna_obra(cota_puntos_t *puntos, void *obra);
+
+/* ---------------------------------------------------------------- sets */
+
+// The base point set (de_base) or associated set asoc.
+cota_lista_puntos_t *cota_puntos_geo(BOOL de_base, uint16_t asoc, geo_t *geo);
+// Reports a reference that names no point of the set it is read in.
+void cota_comprueba_ref(cota_ref_t referencia, const cota_lista_puntos_t *puntos);
+// An empty set linked to base (NULL for the base set), levels USHRT_MAX;
+// its table is left as it was.
+void cota_inic_puntos(cota_lista_puntos_t *puntos, cota_lista_puntos_t *base);
+// Frees every point's data and flags and the list; the set stays linked.
+void cota_libera_puntos(cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc);
+// A deep copy linked to base.
+void cota_copia_puntos(cota_lista_puntos_t *nuevo, const cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc,
+                       cota_lista_puntos_t *base);
+// Frees a membership array (one a base element has while numAsoc > 0) and
+// clears the pointer: for an array made for a point that was not created.
+void cota_libera_asoc(BOOL **asoc, BOOL de_base, uint16_t numAsoc);
+void cota_inic_segs(cota_segmentos_t *segmentos, cota_lista_puntos_t *puntos);
+void cota_libera_segs(cota_segmentos_t *segmentos, BOOL de_base, uint16_t numAsoc);
+// A deep copy; the caller links its points.
+void cota_copia_segs(cota_segmentos_t *nuevo, const cota_segmentos_t *segmentos, BOOL de_base, uint16_t numAsoc);
 
 /* ---------------------------------------------------------------- associated sets and levels */
 
@@ -167,6 +207,8 @@ void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t 
 void cota_borra_asoc(uint16_t asoc, cota_puntos_t *puntos);
 void cota_suma_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n);
 void cota_resta_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n);
+// The first associated set whose levels hold nivel (reported, and 0, when none).
+uint16_t cota_asoc_nivel(uint16_t nivel, const geo_t *geo);
 // A base point joins / leaves associated set asoc, the set's geometry kept
 // in place (a point of the set at its place merges into it; a segment end
 // of the set at it is left a point of the set of its own).
@@ -187,6 +229,11 @@ void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, d
 // The same for a reference read in that set (a base reference read in an
 // associated set names a base point).
 void cota_xy_punto_asoc(cota_ref_t referencia, const cota_lista_puntos_t *puntos, double *x, double *y);
+// The same with every reference to point movido read as nuevo (a base
+// movido needs a base nuevo); below nuevo, movido is itself again.  With
+// movido the null reference, nuevo is the null reference too.
+void cota_xy_punto_sust(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y, cota_ref_t movido,
+                        cota_ref_t nuevo);
 // CIERTO when a reference of the set, followed within the set, never comes
 // back to where it started (the reader refuses a block with a cycle).
 BOOL cota_refs_sin_ciclo(const cota_lista_puntos_t *puntos);
@@ -202,6 +249,10 @@ uint16_t cota_anyade_alin(cota_ref_t punto1, cota_ref_t punto2, double incr, voi
                           cota_lista_puntos_t *puntos, uint16_t numAsoc);
 uint16_t cota_anyade_horver(cota_ref_t punto, double incr, char HoV, void *datos, BOOL *asoc,
                             cota_lista_puntos_t *puntos, uint16_t numAsoc);
+uint16_t cota_anyade_h(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc);
+uint16_t cota_anyade_v(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+                       uint16_t numAsoc);
 // A membership array of numAsoc flags set to valor (NULL for none).
 BOOL *cota_crea_asoc(BOOL valor, uint16_t numAsoc);
 // The nearest point within tolerancia (a square window) of kind ' ' (points
@@ -213,6 +264,16 @@ BOOL cota_punto_cercano(double x, double y, double tolerancia, char tipo, uint16
 // nearest points the set sees.
 cota_ref_t cota_crea_punto_xy(const double *x, const double *y, double tolerancia, void *datos, uint16_t numAsoc,
                               uint16_t asoc, BOOL *asocArray, cota_lista_puntos_t *puntos);
+
+// The point at (x, y) within tol (FALSO: found, the caller keeps datos and
+// asocArray), else a new one made there that takes them (CIERTO).
+BOOL cota_entra_punto(double x, double y, double tolerancia, void *datos, uint16_t numAsoc, uint16_t asoc,
+                      BOOL *asocArray, cota_lista_puntos_t *puntos, cota_ref_t *resultado);
+// The same for an 'H' line at y or a 'V' line at x.
+BOOL cota_entra_horver(double x, double y, double tolerancia, char HoV, void *datos, uint16_t numAsoc, uint16_t asoc,
+                       BOOL *asocArray, cota_lista_puntos_t *puntos, cota_ref_t *resultado);
+// The base points that belong to set asoc (puntos is that associated set).
+uint16_t cota_num_base_en_asoc(const cota_lista_puntos_t *puntos, uint16_t asoc);
 
 /* ---------------------------------------------------------------- deletion */
 
@@ -229,6 +290,12 @@ void cota_borra_punto_geo(cota_ref_t punto, uint16_t asoc, cota_puntos_t *puntos
 // Deletes the point when no segment it can be seen from ends at it (a base
 // point: no base segment and no segment of any set); CIERTO when deleted.
 BOOL cota_borra_punto_sin_segs(cota_ref_t referencia, uint16_t asoc, cota_puntos_t *puntos);
+// CIERTO when putting nuevo in viejo's place leaves every aligned point
+// with two ends apart and strictly inside them (a base viejo: every set;
+// else set asoc alone).
+BOOL cota_cambio_valido(cota_ref_t viejo, cota_ref_t nuevo, uint16_t asoc, const geo_t *geo);
+// The set's points expressed from a new origin at (dx, dy).
+void cota_traslada_origen(double dx, double dy, cota_lista_puntos_t *puntos);
 // Shortens chains of points that refer to another with a zero offset.
 void cota_simplifica_referencias(cota_puntos_t *puntos);
 
@@ -248,6 +315,29 @@ uint16_t cota_anyade_seg(cota_ref_t origen, cota_ref_t extremo, void *datos, BOO
 // The new point takes the old one's place in the set's aligned points and
 // segment ends; segments left with both ends at it go.
 void cota_cambia_punto(cota_ref_t viejo, cota_ref_t nuevo, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos);
+// Later segments joining the same two points as an earlier one go.
+void cota_quita_segs_repetidos(BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos);
+// Deletes a point after detaching it from the segments that see it: two
+// collinear segments through it become one, the others go.
+void cota_borra_punto_y_segs(cota_ref_t punto, uint16_t asoc, cota_puntos_t *puntos);
+// Splits segment seg at punto: punto..old end added (or found), seg ends at punto.
+void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t punto, cota_segmentos_t *segmentos);
+// The segment nearest (x, y) within tol (an associated set's own first, then
+// the base segments of that set), segments ending at excluido skipped
+// (NULL: none); distancia and posicion (from its origin) may be NULL.
+BOOL cota_seg_cercano(double x, double y, double tolerancia, BOOL de_base, uint16_t asoc, const geo_t *geo,
+                      const cota_ref_t *excluido, cota_ref_t *segmento, double *distancia, double *posicion);
+// The point at (x, y) (FALSO), else one made on the nearest segment,
+// splitting it, or a free one (CIERTO).  A full set makes nothing: FALSO
+// with the null reference, the caller keeping datos and asocArray.
+BOOL cota_entra_punto_seg(double x, double y, double tolerancia, void *datos, BOOL de_base, uint16_t asoc,
+                          BOOL *asocArray, geo_t *geo, const cota_ref_t *excluido, cota_ref_t *resultado);
+// Splits the set's segments where they cross and where its free points lie
+// inside them; CIERTO when anything was split.
+BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *geo);
+// The data of a point at (x, y) strictly inside the segment from punto1 to punto2.
+void *cota_interpola_datos(double x, double y, cota_ref_t punto1, cota_ref_t punto2,
+                           const cota_lista_puntos_t *puntos, const void *datos_geo);
 
 /* ---------------------------------------------------------------- stored form */
 

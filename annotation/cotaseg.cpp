@@ -1,6 +1,9 @@
 // cotaseg.cpp - deleting points of a dimension geometry with their
-// dependants kept in place, the segments that follow the points, and base
-// points joining and leaving associated sets.
+// dependants kept in place, checking a replacement, moving a set's origin,
+// the segments that follow the points (a deleted point detached from its
+// segments, segments split at points and crossings, the nearest segment,
+// the data of a point made inside one), and base points joining and
+// leaving associated sets.
 //
 // Deleting an 'H' line on which a point depends by x (or a 'V' line on
 // which one depends by y) would put the dependant 1e8 away: it is
@@ -11,26 +14,23 @@
 // it; another base point of the set at the same place (two elements put
 // on one spot) is left as it is, a point of its own.
 //
-// Not built yet: detaching a point from its segments (joining collinear
-// ones), splitting and crossing segments, the nearest segment and the data
-// of a point made inside a segment.
+// Splitting where segments cross stops on a cut whose point turns out to be
+// one of the segment's own ends (reported), rather than trying it again.
 #define MODULO_FUENTE "cotaseg.cpp (COTAS)"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "cotas.h"
 #include "veassert.h"
+#include "velkmath.h"
 #include "velkspy.h"
 
 BOOL cota_mismo_punto_ind(uint16_t ind, BOOL base, cota_ref_t r) { return cota_mismo_punto(cota_ref(ind, base), r); }
 
-static void libera_datos(const cota_ganchos_t *g, void *datos)
-{
-    if (datos == NULL) return;
-    ASERTO(g != NULL && g->libera != NULL);
-    if (g != NULL && g->libera != NULL) g->libera(datos);
-}
+static void libera_datos(const cota_ganchos_t *g, void *datos) { cfunc_libera_datos(g, datos); }
 
 /* ---------------------------------------------------------------- removal */
 
@@ -342,8 +342,7 @@ uint16_t cota_anyade_seg(cota_ref_t origen, cota_ref_t extremo, void *datos, BOO
     q->extremo = extremo;
     q->asoc = asoc;
     q->datos = NULL;
-    if (s->ganchos != NULL && s->ganchos->pon != NULL) s->ganchos->pon(&q->datos, datos);
-    else ASERTO(datos == NULL);
+    cfunc_asigna_datos(s->ganchos, &q->datos, datos);
     return s->numero++;
 }
 
@@ -452,7 +451,7 @@ void cota_desasocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
         cota_xy_punto(punto, &g->PunBase, &x, &y);
         void *datos = NULL;
         const cota_ganchos_t *t = g->PunBase.ganchos;
-        if (p->datos != NULL && t != NULL && t->copia != NULL) t->copia(&datos, p->datos);
+        if (p->datos != NULL) cfunc_copia_datos(t, &datos, p->datos);
         const cota_ref_t n = cota_crea_punto_xy(&x, &y, COTA_TOL_ASOCIA, datos, g->numAsoc, asoc, NULL, &g->PunAsoc[asoc]);
         if (n.ind != USHRT_MAX) cota_cambia_punto(P, n, FALSO, g->numAsoc, &g->SegAsoc[asoc]);
         return;
@@ -492,4 +491,357 @@ void cota_cambia_rango(uint16_t punto, uint16_t oi, uint16_t of, uint16_t ni, ui
     if (of < nf) cota_asocia_rango(punto, (uint16_t)(of + 1), nf, g);
     if (oi < ni) cota_desasocia_rango(punto, oi, (uint16_t)(ni - 1), g);
     if (nf < of) cota_desasocia_rango(punto, (uint16_t)(nf + 1), of, g);
+}
+
+/* ---------------------------------------------------------------- replacement and origin */
+
+static BOOL cambio_valido_en(cota_ref_t viejo, cota_ref_t nuevo, const cota_lista_puntos_t *s)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        const cota_punto_t *q = &s->lista[i];
+        if (q->tipo == COTA_COORD || q->tipo == COTA_HORVER) continue;
+        if (q->tipo != COTA_ALIN) {
+            ASERTO_TEXTO(FALSO, "PunAsoc->lista[i].tipo == COTA_ALIN");
+            continue;
+        }
+        const cota_ref_t a = q->alin.punto1, b = q->alin.punto2;
+        if ((cota_mismo_punto(a, viejo) && cota_mismo_punto(b, nuevo)) ||
+            (cota_mismo_punto(a, nuevo) && cota_mismo_punto(b, viejo)))
+            return FALSO;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        const cota_lista_puntos_t *sa = a.base && s->PunBase != NULL ? s->PunBase : s;
+        const cota_lista_puntos_t *sb = b.base && s->PunBase != NULL ? s->PunBase : s;
+        cota_xy_punto_sust(a.ind, sa, &x1, &y1, viejo, nuevo);
+        cota_xy_punto_sust(b.ind, sb, &x2, &y2, viejo, nuevo);
+        if (std::hypot(x2 - x1, y2 - y1) <= q->alin.incr) return FALSO;
+    }
+    return CIERTO;
+}
+
+BOOL cota_cambio_valido(cota_ref_t viejo, cota_ref_t nuevo, uint16_t asoc, const geo_t *g)
+{
+    if (viejo.base) {
+        ASERTO(nuevo.base);
+        if (!cambio_valido_en(viejo, nuevo, &g->PunBase)) return FALSO;
+        for (uint16_t a = 0; a < g->numAsoc; a++)
+            if (!cambio_valido_en(viejo, nuevo, &g->PunAsoc[a])) return FALSO;
+        return CIERTO;
+    }
+    ASERTO(asoc < g->numAsoc);
+    if (asoc >= g->numAsoc) return FALSO;
+    return cambio_valido_en(viejo, nuevo, &g->PunAsoc[asoc]);
+}
+
+void cota_traslada_origen(double dx, double dy, cota_lista_puntos_t *s)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        cota_punto_t *q = &s->lista[i];
+        switch (q->tipo) {
+        case COTA_COORD:
+            if (q->coord.puntox.ind == USHRT_MAX) q->coord.incrx -= dx;
+            if (q->coord.puntoy.ind == USHRT_MAX) q->coord.incry -= dy;
+            break;
+        case COTA_ALIN:
+            ASERTO(s->lista[i].alin.punto1.ind != USHRT_MAX);
+            ASERTO(s->lista[i].alin.punto2.ind != USHRT_MAX);
+            break;
+        case COTA_HORVER:
+            if (q->horver.punto.ind == USHRT_MAX) q->horver.incr -= q->horver.HoV == 'H' ? dy : dx;
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+    }
+}
+
+/* ---------------------------------------------------------------- segment upkeep */
+
+void cota_quita_segs_repetidos(BOOL de_base, uint16_t numAsoc, cota_segmentos_t *s)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        for (uint16_t j = (uint16_t)(i + 1); j < s->numero;) {
+            const cota_segmento_t *a = &s->lista[i], *b = &s->lista[j];
+            const bool igual = (cota_mismo_punto(a->origen, b->origen) && cota_mismo_punto(a->extremo, b->extremo)) ||
+                               (cota_mismo_punto(a->origen, b->extremo) && cota_mismo_punto(a->extremo, b->origen));
+            if (igual) cota_borra_segmento(j, de_base, numAsoc, s);   // the one now at j is looked at again
+            else j++;
+        }
+    }
+}
+
+// Removes segment k of s and keeps the collected indices in step: the last
+// segment takes k's place.
+static void quita_recogido(std::vector<uint16_t> &v, size_t pos, BOOL de_base, uint16_t numAsoc,
+                           cota_segmentos_t *s)
+{
+    const uint16_t k = v[pos], ultimo = (uint16_t)(s->numero - 1);
+    v.erase(v.begin() + (std::ptrdiff_t)pos);
+    cota_borra_segmento(k, de_base, numAsoc, s);
+    for (uint16_t &e : v)
+        if (e == ultimo) e = k;
+}
+
+// P detached from the segments of s: two collinear segments through it
+// become one, the rest go.
+static void desengancha(cota_ref_t P, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *s)
+{
+    std::vector<uint16_t> v;
+    for (uint16_t i = 0; i < s->numero; i++)
+        if (cota_mismo_punto(s->lista[i].origen, P) || cota_mismo_punto(s->lista[i].extremo, P)) v.push_back(i);
+    if (v.empty()) return;
+    const cota_lista_puntos_t *ps = s->puntos;
+    const cota_lista_puntos_t *en = P.base && ps->PunBase != NULL ? ps->PunBase : ps;
+    ASERTO(P.ind < en->numero && en->lista[P.ind].tipo != COTA_HORVER);
+    if (P.ind >= en->numero || en->lista[P.ind].tipo == COTA_HORVER) return;
+    double px = 0, py = 0;
+    cota_xy_punto_asoc(P, ps, &px, &py);
+    auto otro = [&](uint16_t k) {
+        const cota_segmento_t &q = s->lista[k];
+        return cota_mismo_punto(q.origen, P) ? q.extremo : q.origen;
+    };
+    auto vector = [&](uint16_t k, double *vx, double *vy) {
+        double x = 0, y = 0;
+        cota_xy_punto_asoc(otro(k), ps, &x, &y);
+        *vx = x - px;
+        *vy = y - py;
+    };
+    do {
+        for (size_t n = v.size(); n-- > 0;) {
+            double vx, vy;
+            vector(v[n], &vx, &vy);
+            bool colineal = false;
+            for (size_t m = 0; m < v.size() && !colineal; m++) {
+                if (m == n) continue;
+                double wx, wy;
+                vector(v[m], &wx, &wy);
+                colineal = std::fabs(vx * wy - wx * vy) < 1e-7;
+            }
+            if (!colineal) quita_recogido(v, n, de_base, numAsoc, s);
+        }
+        if (v.size() > 2) quita_recogido(v, v.size() - 1, de_base, numAsoc, s);
+    } while (v.size() > 2);
+    if (v.size() == 2) {
+        const cota_ref_t lejos = otro(v[1]);
+        cota_segmento_t *q = &s->lista[v[0]];
+        if (cota_mismo_punto(q->origen, P)) q->origen = lejos;
+        else q->extremo = lejos;
+        quita_recogido(v, 1, de_base, numAsoc, s);
+    } else if (v.size() == 1) {
+        quita_recogido(v, 0, de_base, numAsoc, s);
+    }
+}
+
+void cota_borra_punto_y_segs(cota_ref_t P, uint16_t asoc, cota_puntos_t *g)
+{
+    if (P.base) {
+        ASERTO(P.ind < g->PunBase.numero);
+        if (P.ind >= g->PunBase.numero) return;
+        desengancha(P, CIERTO, g->numAsoc, &g->SegBase);
+        for (uint16_t a = 0; a < g->numAsoc; a++) desengancha(P, FALSO, g->numAsoc, &g->SegAsoc[a]);
+    } else {
+        ASERTO(asoc < g->numAsoc);
+        if (asoc >= g->numAsoc) return;
+        ASERTO(P.ind < g->PunAsoc[asoc].numero);
+        if (P.ind >= g->PunAsoc[asoc].numero) return;
+        desengancha(P, FALSO, g->numAsoc, &g->SegAsoc[asoc]);
+    }
+    cota_borra_punto_geo(P, asoc, g);
+}
+
+void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t punto, cota_segmentos_t *s)
+{
+    ASERTO(seg < s->numero);
+    if (seg >= s->numero) return;
+    BOOL *asoc = cota_copia_asoc(s->lista[seg].asoc, de_base, numAsoc);
+    const uint16_t antes = s->numero;
+    const uint16_t j = cota_anyade_seg(punto, s->lista[seg].extremo, NULL, de_base, asoc, s);
+    if (s->numero == antes && asoc != NULL) mem_free(asoc);   // found: the array stays ours
+    if (j == USHRT_MAX) return;
+    s->lista[seg].extremo = punto;
+    const void *datos = s->lista[seg].datos;
+    if (s->lista[j].datos == NULL && datos != NULL) cfunc_copia_datos(s->ganchos, &s->lista[j].datos, datos);
+}
+
+/* ---------------------------------------------------------------- nearest segment and entry */
+
+static void busca_en(double x, double y, double tol, const cota_segmentos_t *s, BOOL es_base, uint16_t filtro,
+                     const cota_ref_t *excluido, double *mejor, cota_ref_t *res, double *pos)
+{
+    for (uint16_t i = 0; i < s->numero; i++) {
+        const cota_segmento_t &q = s->lista[i];
+        if (filtro != USHRT_MAX && (q.asoc == NULL || !q.asoc[filtro])) continue;
+        if (excluido != NULL && (cota_mismo_punto(q.origen, *excluido) || cota_mismo_punto(q.extremo, *excluido)))
+            continue;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cota_xy_punto_asoc(q.origen, s->puntos, &x1, &y1);
+        cota_xy_punto_asoc(q.extremo, s->puntos, &x2, &y2);
+        if ((x < x1 - tol && x < x2 - tol) || (x > x1 + tol && x > x2 + tol)) continue;
+        if ((y < y1 - tol && y < y2 - tol) || (y > y1 + tol && y > y2 + tol)) continue;
+        const double dx = x2 - x1, dy = y2 - y1, d2 = dx * dx + dy * dy;
+        double t = 0.5;
+        if (d2 > 1e-9) t = std::clamp(((x - x1) * dx + (y - y1) * dy) / d2, 0.0, 1.0);
+        const double D = std::hypot(x1 + t * dx - x, y1 + t * dy - y);
+        if (D <= tol && D < *mejor) {
+            *mejor = D;
+            *res = cota_ref(i, es_base);
+            *pos = t * std::sqrt(d2);
+        }
+    }
+}
+
+BOOL cota_seg_cercano(double x, double y, double tol, BOOL de_base, uint16_t asoc, const geo_t *g,
+                      const cota_ref_t *excluido, cota_ref_t *segmento, double *distancia, double *posicion)
+{
+    double mejor = 1.7976931348623157e308, pos = 0;
+    cota_ref_t res = cota_ref(USHRT_MAX, CIERTO);
+    if (!de_base) {
+        ASERTO(asoc < g->numAsoc);
+        if (asoc >= g->numAsoc) return FALSO;
+        busca_en(x, y, tol, &g->SegAsoc[asoc], FALSO, USHRT_MAX, excluido, &mejor, &res, &pos);
+        busca_en(x, y, tol, &g->SegBase, CIERTO, asoc, excluido, &mejor, &res, &pos);
+    } else {
+        busca_en(x, y, tol, &g->SegBase, CIERTO, USHRT_MAX, excluido, &mejor, &res, &pos);
+    }
+    *segmento = res;
+    if (res.ind == USHRT_MAX) return FALSO;
+    if (distancia != NULL) *distancia = mejor;
+    if (posicion != NULL) *posicion = pos;
+    return CIERTO;
+}
+
+BOOL cota_entra_punto_seg(double x, double y, double tol, void *datos, BOOL de_base, uint16_t asoc, BOOL *asocArray,
+                          geo_t *g, const cota_ref_t *excluido, cota_ref_t *resultado)
+{
+    cota_segmentos_t *S = cota_segmentos(de_base, asoc, g);
+    if (S == NULL) return FALSO;
+    cota_lista_puntos_t *P = S->puntos;
+    if (cota_punto_cercano(x, y, tol, ' ', asoc, P, resultado)) return FALSO;
+    cota_ref_t sr;
+    double pos = 0;
+    if (cota_seg_cercano(x, y, tol, de_base, asoc, g, excluido, &sr, NULL, &pos)) {
+        cota_segmentos_t *SS = sr.base ? &g->SegBase : &g->SegAsoc[asoc];
+        const cota_segmento_t q = SS->lista[sr.ind];
+        BOOL *a = cota_copia_asoc(q.asoc, sr.base, g->numAsoc);
+        const uint16_t i = cota_anyade_alin(q.origen, q.extremo, pos, datos, a, SS->puntos, g->numAsoc);
+        if (i == USHRT_MAX) {   // a full set: nothing made, the caller keeps its data and array
+            if (a != NULL) mem_free(a);
+            *resultado = cota_punto_nulo();
+            return FALSO;
+        }
+        if (asocArray != NULL) mem_free(asocArray);
+        *resultado = cota_ref(i, sr.base);
+        cota_parte_seg(sr.ind, sr.base, g->numAsoc, *resultado, SS);
+        return CIERTO;
+    }
+    *resultado = cota_crea_punto_xy(&x, &y, tol, datos, g->numAsoc, asoc, asocArray, P);
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- crossings */
+
+void *cota_interpola_datos(double x, double y, cota_ref_t p1, cota_ref_t p2, const cota_lista_puntos_t *ps,
+                           const void *datos_geo)
+{
+    const cota_lista_puntos_t *s1 = p1.base && ps->PunBase != NULL ? ps->PunBase : ps;
+    const cota_lista_puntos_t *s2 = p2.base && ps->PunBase != NULL ? ps->PunBase : ps;
+    ASERTO(p1.ind < s1->numero && p2.ind < s2->numero);
+    if (p1.ind >= s1->numero || p2.ind >= s2->numero) return NULL;
+    const void *d1 = s1->lista[p1.ind].datos, *d2 = s2->lista[p2.ind].datos;
+    if (d1 == NULL) {
+        ASERTO(d2 == NULL);
+        ASERTO(ps->ganchos == NULL);
+        return NULL;
+    }
+    ASERTO(d2 != NULL);
+    if (d2 == NULL) return NULL;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cota_xy_punto_asoc(p1, ps, &x1, &y1);
+    cota_xy_punto_asoc(p2, ps, &x2, &y2);
+    double t = 0, x3 = 0, y3 = 0;
+    mt_posicion_punto_recta(x, y, x1, y1, x2, y2, &t, NULL, &x3, &y3);
+    ASERTO(t > 0. && t < 1.);
+    ASERTO(fabs(x - x3) < 0.01);
+    ASERTO(fabs(y - y3) < 0.01);
+    return cfunc_interpola_datos(ps->ganchos, t, d1, d2, datos_geo);
+}
+
+#define COTA_EPS_CORTE 0.0001
+
+// Segment q of s split at (x, y): the point there found or made (with the
+// data interpolated between q's ends).  FALSO when q cannot be split there
+// (the point found is one of q's ends), so the caller moves on.
+static bool parte_en(uint16_t q, double x, double y, BOOL de_base, uint16_t asoc, geo_t *g, cota_segmentos_t *s)
+{
+    const cota_ref_t p1 = s->lista[q].origen, p2 = s->lista[q].extremo;
+    void *datos = cota_interpola_datos(x, y, p1, p2, s->puntos, g->pdatos);
+    BOOL *a = cota_copia_asoc(s->lista[q].asoc, de_base, g->numAsoc);
+    cota_ref_t p;
+    if (!cota_entra_punto_seg(x, y, COTA_EPS_CORTE, datos, de_base, asoc, a, g, NULL, &p)) {
+        if (a != NULL) mem_free(a);
+        libera_datos(s->puntos->ganchos, datos);
+        if (p.ind == USHRT_MAX) return false;
+    }
+    ASERTO(!cota_mismo_punto(p, p1));
+    ASERTO(!cota_mismo_punto(p, p2));
+    if (cota_mismo_punto(p, p1) || cota_mismo_punto(p, p2)) return false;
+    if (cota_mismo_punto(s->lista[q].origen, p1) && cota_mismo_punto(s->lista[q].extremo, p2)) {
+        double x3 = 0, y3 = 0;
+        cota_xy_punto_asoc(p, s->puntos, &x3, &y3);
+        const double Eps = COTA_EPS_CORTE;
+        ASERTO(fabs(x3 - x) < Eps);
+        ASERTO(fabs(y3 - y) < Eps);
+        cota_parte_seg(q, de_base, g->numAsoc, p, s);
+    }
+    return true;
+}
+
+static segmento_t tramo(const cota_segmentos_t *s, uint16_t i)
+{
+    segmento_t t;
+    memset(&t, 0, sizeof t);
+    cota_xy_punto_asoc(s->lista[i].origen, s->puntos, &t.x1, &t.y1);
+    cota_xy_punto_asoc(s->lista[i].extremo, s->puntos, &t.x2, &t.y2);
+    return t;
+}
+
+BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *g)
+{
+    cota_segmentos_t *s = cota_segmentos(de_base, asoc, g);
+    if (s == NULL) return FALSO;
+    const BOOL propia = s->puntos->PunBase == NULL ? CIERTO : FALSO;
+    BOOL partido = FALSO;
+    for (uint16_t q = 0; q < s->numero; q++) {
+        bool otra_vez = true;
+        while (otra_vez) {
+            otra_vez = false;
+            for (uint16_t r = (uint16_t)(q + 1); r < s->numero;) {
+                segmento_t a = tramo(s, q), b = tramo(s, r);
+                mt_corta_segmentos_sin_extremos(&a, &b);
+                if (a.numcortes > 0 && parte_en(q, a.x3, a.y3, de_base, asoc, g, s)) {
+                    partido = CIERTO;
+                    r = (uint16_t)(q + 1);
+                } else if (b.numcortes > 0 && parte_en(r, b.x3, b.y3, de_base, asoc, g, s)) {
+                    partido = CIERTO;
+                } else {
+                    r++;
+                }
+            }
+            // A free point of the set lying inside q splits it.
+            const segmento_t a = tramo(s, q);
+            const cota_lista_puntos_t *ps = s->puntos;
+            for (uint16_t i = 0; i < ps->numero; i++) {
+                if (ps->lista[i].tipo == COTA_HORVER || cota_punto_en_segs(cota_ref(i, propia), s)) continue;
+                double x = 0, y = 0, t = 0, n = 0;
+                cota_xy_punto(i, ps, &x, &y);
+                if (a.x1 == a.x2 && a.y1 == a.y2) break;
+                mt_posicion_punto_recta(x, y, a.x1, a.y1, a.x2, a.y2, &t, &n, NULL, NULL);
+                if (std::fabs(n) > COTA_EPS_CORTE || t <= COTA_EPS_CORTE || t >= 1 - COTA_EPS_CORTE) continue;
+                if (parte_en(q, x, y, de_base, asoc, g, s)) {
+                    partido = CIERTO;
+                    otra_vez = true;
+                }
+                break;
+            }
+        }
+    }
+    return partido;
 }

@@ -9,6 +9,7 @@
 #include "dgcfampl.h"
 
 #include "dgefcsgn.h"
+#include "gammaz.h"
 
 #include <cstdio>
 #include <cstring>
@@ -203,7 +204,7 @@ static int16_t item(qdlog dlg, qitem it, qevt)
         break;
     }
     case IT_BARRA: llena_filas(dlg); break;
-    case IT_LISTADO: di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n"); break;   // the gamma-Z listing
+    case IT_LISTADO: gammaz_listado(s_amp.d, s_amp.sismo, s_amp.path); break;
     default: return 4;
     }
     return 0;

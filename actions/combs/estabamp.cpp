@@ -13,6 +13,9 @@
 //   hypotheses were asserted before the fixed arrays were filled: the
 //   maximum table is refused with a warning naming the limit, left
 //   untouched, and 0 entries are answered.
+// - The largest factors started from 0, so a hypothesis that no concrete
+//   combination amplifies kept 0 and failed the check that every factor is
+//   at least 1: they start from 1, the factor of a hypothesis left as it is.
 // An unstable combination (theta >= 1) ends the program with the warning
 // "#908#" and exit code 2, as the user must change the structure.
 #define MODULO_FUENTE "estabamp (COMBS)"
@@ -104,7 +107,7 @@ uint16_t obcmb_factores_ampl_maximos(const datosCalc_t *d, const datsismo_t *sis
         obcmb_libera_coefs_comb(&t);
         return 0;
     }
-    for (unsigned i = 0; i < n; i++) maximo[i] = 0.;
+    for (unsigned i = 0; i < n; i++) maximo[i] = 1.;   // a hypothesis left as it is: 1
     const uint16_t S = d->numHipotesisRealEstaticas, D = obcmb_numHipRealDinamicas(d);
     for (uint16_t k = 0; k < t.numero; k++) {
         double factor[NUM_MAX_HIP_FRONT_TOTAL] = {};

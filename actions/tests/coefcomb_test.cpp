@@ -488,3 +488,19 @@ TEST_F(Amplificacion, LosMaximosRecorrenLasCombinacionesDeHormigon)
     datcalc_libera(d);
     datsismo_libera(&s);
 }
+
+// A horizontal hypothesis that no concrete combination takes keeps the
+// factor 1 (it was left at 0, below the factor's own floor, and ended the
+// program on the check that follows).
+TEST_F(Amplificacion, UnaHipotesisQueNingunaCombinacionTomaTieneMaximoUno)
+{
+    datosCalc_t *d = datos_viento();
+    resultados_estab(d->estab_global, {{0.1}, {0.2}});
+    escribe_libreria("11200000", CMB_HORMIGON, {{1.35, 1.5, 0., 0.}});
+    grupocmb_inicia(d, 1, 1, 1, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    double maximo[NUM_MAX_HIP_AMPLIAR];
+    ASSERT_EQ(obcmb_factores_ampl_maximos(d, nullptr, maximo), 1);
+    EXPECT_EQ(maximo[0], 1.);
+    cmb_Cierra();
+    datcalc_libera(d);
+}

@@ -15,6 +15,7 @@
 #include "dgefcsgn.h"
 #include "dgsisnsr.h"
 #include "dlgextns.h"
+#include "dlgscrol.h"
 #include "prueba_coefcomb.h"
 #include "prueba_dialogos_sismo.h"
 
@@ -233,4 +234,39 @@ TEST_F(EfectosSegundoOrden, SinResultadosSinHorizontalesOSinAmplificacionSoloHay
     datosCalc_t *unos = trabajo_viento(0., 0.);
     EXPECT_EQ(abre(unos), (std::vector<std::string>{"865", "877"}));
     datcalc_libera(unos);
+}
+
+// The listing button writes the gamma-Z listing into the temporary file,
+// shows it in the listing box and deletes the file.
+static std::string s_listado_visto;
+
+TEST_F(EfectosSegundoOrden, ElBotonDeListadoMuestraElListadoGammaZ)
+{
+    datosCalc_t *d = trabajo_viento(0.1, 0.2);
+    d->estab_global->momentos.viento[0] = 100.;
+    vdir_crea_ruta("\\usr\\VELK\\TEMPORAL\\LISTADO.TMP", FALSO);
+    s_listado_visto.clear();
+    di_PonObservadorListado([](qdlog, qevt) -> int16_t {
+        if (s_listado_visto.empty()) {
+            FILE *f = lc_fopen_si_existe("\\usr\\VELK\\TEMPORAL\\LISTADO.TMP", "rb");
+            if (f != NULL) {
+                for (int c; (c = fgetc(f)) != EOF;) s_listado_visto.push_back((char)c);
+                lc_fclose(f);
+            }
+        }
+        return 1;
+    });
+    corre({[&] {
+              pulsa(42);
+              dlg_TerminaDlog(1);
+          }},
+          [&] {
+              dgcfampl_dialogo(d, nullptr, "/LISTADO.TXT");
+              return (int16_t)0;
+          });
+    di_PonObservadorListado(NULL);
+    EXPECT_NE(s_listado_visto.find("COEFICIENTE GAMMA Z"), std::string::npos) << s_listado_visto;
+    EXPECT_NE(s_listado_visto.find("1.770"), std::string::npos) << s_listado_visto;
+    EXPECT_FALSE(vdir_existe_fichero("\\usr\\VELK\\TEMPORAL\\LISTADO.TMP"));
+    datcalc_libera(d);
 }

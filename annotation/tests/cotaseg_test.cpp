@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -311,6 +312,143 @@ TEST(PuntosCota, UnaCopiaNoComparteNadaConSuOrigen)
     c.PunBase.lista[0].coord.incrx = 10;
     igual(posiciones(&g.PunAsoc[0]), antes, "origen");
     cota_vacia_puntos(&c, NULL, NULL);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+// Geometry data: a heap int, made with the argument's value.
+BOOL crea_geo(void **destino, void *argumento)
+{
+    int *d = (int *)mem_calloc(1, sizeof(int));
+    *d = (int)(intptr_t)argumento;
+    *destino = d;
+    return CIERTO;
+}
+void pon_geo(void **hueco, void *datos) { *hueco = datos; }
+void libera_geo(void *datos) { mem_free(datos); }
+const cota_ganchos_t GEO = {crea_geo, NULL, pon_geo, NULL, libera_geo, NULL, NULL, NULL, NULL};
+int s_captura_a, s_captura_b;
+
+TEST(PuntosCota, MoverUnaGeometriaDejaElOrigenVacioConSuTipoYSusTablas)
+{
+    geo_t g, n;
+    cota_inicia_puntos(&g, 3, &GEO, NULL, NULL, &s_captura_a, &s_captura_a, (void *)7);
+    const cota_ref_t r = NULO;
+    cota_anyade_coord(&r, 1, &r, 2, NULL, NULL, &g.PunBase, 0);
+    cota_inserta_asoc(0, 2, &g, 1);
+    void *datos = g.pdatos;
+    cota_mueve_geo(&n, &g, &s_captura_b, &s_captura_b, (void *)9);
+    EXPECT_EQ(n.pdatos, datos);
+    EXPECT_EQ(n.tipo, 3);
+    EXPECT_EQ(n.PunBase.numero, 1);
+    EXPECT_EQ(n.numAsoc, 1);
+    EXPECT_EQ(n.numNiveles, 2);
+    EXPECT_EQ(n.PunAsoc[0].PunBase, &n.PunBase);
+    EXPECT_EQ(n.SegBase.puntos, &n.PunBase);
+    EXPECT_EQ(n.captura, &s_captura_b);
+    EXPECT_EQ(g.tipo, 3);
+    EXPECT_EQ(g.ganchos, &GEO);
+    EXPECT_EQ(g.PunBase.numero, 0);
+    EXPECT_EQ(g.numAsoc, 0);
+    EXPECT_EQ(g.numNiveles, 0);
+    EXPECT_EQ(g.PunAsoc, nullptr);
+    EXPECT_EQ(g.captura, &s_captura_a);
+    ASSERT_NE(g.pdatos, nullptr);
+    EXPECT_EQ(*(int *)g.pdatos, 9);
+    double x = 0, y = 0;
+    cota_xy_punto(0, &n.PunBase, &x, &y);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 2);
+    cota_vacia_puntos(&g, &s_captura_a, &s_captura_a);
+    cota_vacia_puntos(&n, &s_captura_b, &s_captura_b);
+}
+
+TEST(PuntosCota, EntrarUnPuntoOUnaLinea)
+{
+    geo_t g;
+    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_lista_puntos_t *b = &g.PunBase;
+    cota_ref_t r;
+    EXPECT_TRUE(cota_entra_punto(1, 2, 0, NULL, 0, USHRT_MAX, NULL, b, &r));
+    EXPECT_TRUE(cota_mismo_punto(r, B(0)));
+    EXPECT_FALSE(cota_entra_punto(1, 2, 0, NULL, 0, USHRT_MAX, NULL, b, &r));   // exactly there
+    EXPECT_TRUE(cota_mismo_punto(r, B(0)));
+    EXPECT_TRUE(cota_entra_punto(1, 2.0001, 0, NULL, 0, USHRT_MAX, NULL, b, &r));   // tolerance 0: only there
+    EXPECT_EQ(r.ind, 1);
+    EXPECT_FALSE(cota_entra_punto(1.05, 2.05, 0.1, NULL, 0, USHRT_MAX, NULL, b, &r));
+    EXPECT_EQ(r.ind, 1);   // the nearer of the two
+    // Lines: an 'H' line carries y only, found again by its y whatever the x.
+    EXPECT_TRUE(cota_entra_horver(5, 3, 0.01, 'H', NULL, 0, USHRT_MAX, NULL, b, &r));
+    ASSERT_EQ(r.ind, 2);
+    EXPECT_EQ(b->lista[2].tipo, COTA_HORVER);
+    EXPECT_EQ(b->lista[2].horver.HoV, 'H');
+    EXPECT_EQ(pos(b, 2).y, 3);
+    EXPECT_FALSE(cota_entra_horver(-40, 3.005, 0.01, 'H', NULL, 0, USHRT_MAX, NULL, b, &r));
+    EXPECT_EQ(r.ind, 2);
+    EXPECT_TRUE(cota_entra_horver(7, 3, 0.01, 'V', NULL, 0, USHRT_MAX, NULL, b, &r));
+    EXPECT_EQ(b->lista[r.ind].horver.HoV, 'V');
+    EXPECT_EQ(pos(b, r.ind).x, 7);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(PuntosCota, PuntosBaseDeUnConjuntoYConjuntoDeUnNivel)
+{
+    geo_t g;
+    llena(&g);
+    EXPECT_EQ(cota_num_base_en_asoc(&g.PunAsoc[0], 0), 5);   // all but b3 and b5
+    cota_inserta_asoc(1, 3, &g, 1);
+    cota_inserta_asoc(2, 2, &g, 1);
+    EXPECT_EQ(cota_num_base_en_asoc(&g.PunAsoc[1], 1), 0);
+    const uint16_t esperado[] = {0, 1, 1, 1, 2, 2};
+    for (uint16_t nivel = 0; nivel < 6; nivel++) EXPECT_EQ(cota_asoc_nivel(nivel, &g), esperado[nivel]) << nivel;
+    EXPECT_EXIT(cota_asoc_nivel(6, &g), testing::ExitedWithCode(4), "");
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(PuntosCota, ValidezDeSustituirUnPuntoPorOtro)
+{
+    geo_t g;
+    llena(&g);
+    const uint16_t N = g.numAsoc;
+    cota_lista_puntos_t *b = &g.PunBase;
+    cota_anyade_coord(&NULO, 2, &NULO, 2, NULL, cota_crea_asoc(CIERTO, N), b, N);   // b7, 1 from b0
+    cota_anyade_coord(&NULO, 1, &NULO, 4, NULL, cota_crea_asoc(CIERTO, N), b, N);   // b8, 2 from b0
+    cota_anyade_coord(&NULO, 5, &NULO, 5, NULL, cota_crea_asoc(CIERTO, N), b, N);   // b9
+    cota_anyade_coord(&NULO, 2, &NULO, 3, NULL, cota_crea_asoc(CIERTO, N), b, N);   // b10, 1 from b7
+    cota_anyade_alin(B(7), B(8), 2, NULL, NULL, &g.PunAsoc[0], N);                    // a3
+    struct Caso {
+        uint16_t viejo, nuevo;
+        BOOL valido;
+        const char *que;
+    } casos[] = {
+        {1, 7, FALSO, "b2 (1 from b0 towards b1) would reach its end exactly"},
+        {1, 8, CIERTO, "b2 inside b0-b8, a1 inside a0-b0"},
+        {0, 1, FALSO, "b2 would have both ends at b1"},
+        {0, 9, CIERTO, "a0 hangs from b1 and b1 from b0: a0-b9 keeps its length"},
+        {8, 10, FALSO, "the set's a3 (2 from b7 towards b8) past b7-b10"},
+        {8, 9, CIERTO, "a3 inside b7-b9"},
+        {6, 7, CIERTO, "no aligned point ends at b6"},
+    };
+    const std::vector<Pos> antes = posiciones(b);
+    for (const Caso &c : casos)
+        EXPECT_EQ(cota_cambio_valido(B(c.viejo), B(c.nuevo), USHRT_MAX, &g), c.valido) << c.que;
+    igual(posiciones(b), antes, "nothing changed");
+    // The set's own aligned point alone for a point of the set.
+    EXPECT_TRUE(cota_cambio_valido(A(2), A(0), 0, &g));
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(PuntosCota, UnOrigenNuevoBajaTodasLasCoordenadas)
+{
+    geo_t g;
+    llena(&g);
+    cota_anyade_horver(NULO, 3, 'V', NULL, cota_crea_asoc(FALSO, 1), &g.PunBase, 1);   // a line on the origin
+    std::vector<Pos> esperado = posiciones(&g.PunBase);
+    for (Pos &p : esperado) {
+        p.x -= 1;
+        p.y -= 2;
+    }
+    cota_traslada_origen(1, 2, &g.PunBase);
+    igual(posiciones(&g.PunBase), esperado, "base");
     cota_vacia_puntos(&g, NULL, NULL);
 }
 

@@ -489,10 +489,12 @@ BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, B
 
 // ---------------------------------------------------------------- second order
 
-// The Italian computation of the last height and depths: run again only
-// when one of them changes; a slenderness failure forgets it.
+// The Italian computation of the last height, depths, concrete modulus and
+// length rule: run again only when one of them changes; a slenderness
+// failure forgets it.
 static struct {
-    double h = -1.0, cx = 0.0, cy = 0.0;
+    double h = -1.0, cx = 0.0, cy = 0.0, Ec = 0.0;
+    BOOL l0_doble = FALSO;
     double omega = 1.0, Ncr_x = 0.0, Ncr_y = 0.0;
 } s_italia;
 
@@ -508,6 +510,35 @@ static BOOL limita(double *lambda, double maxima)
     return FALSO;
 }
 
+BOOL armpilar_magnifica_momento_aci(double N, double canto, double l, double Ig, double Ec, double *M)
+{
+    ASERTO_TEXTO(DatMater.normaHorm == NORMA_ACI || DatMater.normaHorm == NORMA_ACI_CHILE,
+                 "DatMater.normaHorm == NORMA_ACI || DatMater.normaHorm == NORMA_ACI_CHILE");
+    if (N <= 0.0 || l <= 0.0) return CIERTO;
+    const double EI = 0.4 * (Ec * 10.0) * Ig / (1.0 + ARMPILAR_BETA_D_ACI);
+    const double Pc = PI * PI * EI / (l * l);
+    const double M2min = N * (0.0152 + 0.03 * canto);
+    const double M2 = *M > M2min ? *M : M2min;
+    if (N >= 0.75 * Pc) {   // at or past the buckling load: no finite magnifier
+        *M = 1000.0 * M2;
+        return FALSO;
+    }
+    double delta = ARMPILAR_CM_ACI / (1.0 - N / (0.75 * Pc));
+    if (delta < 1.0) delta = 1.0;
+    *M = delta * M2;
+    return CIERTO;
+}
+
+double armpilar_axil_maximo_aci(const planta_pilar_t *planta, const pos_barras_t *posBarras, uint16_t indHorm,
+                                uint16_t indAcero)
+{
+    double Ast = 0.0;
+    for (uint16_t i = 0; posBarras != NULL && i < posBarras->numero; i++) Ast += posBarras->barra[i].area;
+    const double Ag = armpilar_area_seccion(planta);
+    const double P0 = 0.85 * dmater_fck(indHorm) * (Ag - Ast) + dmater_fyk(indAcero) * Ast;
+    return 0.80 * 0.70 * P0;
+}
+
 int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My, const planta_pilar_t *planta,
                                    double lx, double ly, double h, double Ec, uint16_t indHorm, uint16_t indAcero,
                                    BOOL l0_doble)
@@ -515,6 +546,9 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
     ASERTO_TEXTO(lx >= 0., "altura_pandeo_x >= 0.");
     ASERTO_TEXTO(ly >= 0., "altura_pandeo_y >= 0.");
     ASERTO_TEXTO(h >= 0., "altura >= 0.");
+    if (!(lx >= 0.)) lx = 0.0;
+    if (!(ly >= 0.)) ly = 0.0;
+    if (!(h >= 0.)) h = 0.0;
     *N2 = N;
     int resultado = 1;
     if (N <= 0) return resultado;
@@ -528,8 +562,20 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
     const double maxima = norma >= 1 && norma <= 7 ? armpilar_esbeltez_maxima(norma) : 100.0;
     double lambda_x, lambda_y, i_y, i_x;
     switch (norma) {
-    case 1: case 6: case 7: {
-        const double L = norma == 1 ? 35.0 : 22.0;
+    case 6: case 7: {
+        armpilar_esbelteces(planta, lx, ly, &lambda_x, &lambda_y, &i_y, &i_x);
+        if (lambda_x <= 22 && lambda_y <= 22) break;
+        if (!limita(&lambda_x, maxima)) resultado = 0;
+        if (!limita(&lambda_y, maxima)) resultado = 0;
+        double cx, cy;
+        armpilar_cantos_equivalentes(planta, &cx, &cy);
+        const double A = armpilar_area_seccion(planta);
+        if (lambda_x > 22 && !armpilar_magnifica_momento_aci(N, cx, lx, A * i_x * i_x, Ec, Mx)) resultado = 0;
+        if (lambda_y > 22 && !armpilar_magnifica_momento_aci(N, cy, ly, A * i_y * i_y, Ec, My)) resultado = 0;
+        break;
+    }
+    case 1: {
+        const double L = 35.0;
         armpilar_esbelteces(planta, lx, ly, &lambda_x, &lambda_y, &i_y, &i_x);
         if (lambda_x <= L && lambda_y <= L) break;
         if (!limita(&lambda_x, maxima)) resultado = 0;
@@ -612,7 +658,8 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
     case 4: {
         double cx, cy;
         armpilar_cantos_equivalentes(planta, &cx, &cy);
-        if (h != s_italia.h || cx != s_italia.cx || cy != s_italia.cy) {
+        if (h != s_italia.h || cx != s_italia.cx || cy != s_italia.cy || Ec != s_italia.Ec ||
+            (l0_doble ? CIERTO : FALSO) != s_italia.l0_doble) {
             s_calculos_italia++;
             double omega, ncx, ncy;
             const BOOL ok = armpilar_pandeo_norma_italiana(cx, cy, h, Ec, l0_doble, &omega, &ncx, &ncy);
@@ -623,6 +670,8 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
                 s_italia.h = h;
                 s_italia.cx = cx;
                 s_italia.cy = cy;
+                s_italia.Ec = Ec;
+                s_italia.l0_doble = l0_doble ? CIERTO : FALSO;
             } else {
                 resultado = 0;
                 s_italia.h = -1.0;
@@ -678,12 +727,14 @@ int armpilar_seccion_resiste(double N, double Mx, double My, uint16_t indHorm, u
                              double *t, double *u, double *rel_alarg_max_barra, double *rel_acort_max_barra,
                              double *cociente)
 {
+    int resiste = 0;
     switch (tipo_pieza(planta)) {
     case DESCPIEZ_RECTANGULO:
-        return sechorm_equilibrio_rectangular(N, Mx, My, indHorm, 1, 1.0, 1, indAcero, DatMater.tipo_norma,
-                                              descpiez_hdim_x(planta->pieza), descpiez_hdim_y(planta->pieza),
-                                              posBarras, r, s, t, u, rel_acort_max_barra, rel_alarg_max_barra,
-                                              cociente);
+        resiste = sechorm_equilibrio_rectangular(N, Mx, My, indHorm, 1, 1.0, 1, indAcero, DatMater.tipo_norma,
+                                                 descpiez_hdim_x(planta->pieza), descpiez_hdim_y(planta->pieza),
+                                                 posBarras, r, s, t, u, rel_acort_max_barra, rel_alarg_max_barra,
+                                                 cociente);
+        break;
     case DESCPIEZ_CIRCULO:
         if (r != NULL) {
             ASERTO_TEXTO(s != NULL, "s");
@@ -692,11 +743,20 @@ int armpilar_seccion_resiste(double N, double Mx, double My, uint16_t indHorm, u
         } else {
             ASERTO_TEXTO(s == NULL, "s == NULL");
         }
-        return sechorm_equilibrio_circular(N, Mx, My, indHorm, 1, 1.0, 1, indAcero, DatMater.tipo_norma,
-                                           descpiez_hdiam(planta->pieza), posBarras, t, u, rel_acort_max_barra,
-                                           rel_alarg_max_barra, cociente);
+        resiste = sechorm_equilibrio_circular(N, Mx, My, indHorm, 1, 1.0, 1, indAcero, DatMater.tipo_norma,
+                                              descpiez_hdiam(planta->pieza), posBarras, t, u, rel_acort_max_barra,
+                                              rel_alarg_max_barra, cociente);
+        break;
     default: ERROR_INTERNO(); return 0;
     }
+    if (DatMater.normaHorm == NORMA_ACI || DatMater.normaHorm == NORMA_ACI_CHILE) {
+        const double maximo = armpilar_axil_maximo_aci(planta, posBarras, indHorm, indAcero);
+        if (N > maximo) {
+            if (cociente != NULL && maximo > 0.0 && N / maximo > *cociente) *cociente = N / maximo;
+            resiste = 0;
+        }
+    }
+    return resiste;
 }
 
 int armpilar_comprueba_esfuerzos(double N, double Mx, double My, double *N1, double *N2, double *Mxd, double *Myd,

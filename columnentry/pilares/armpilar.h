@@ -52,8 +52,29 @@
 //
 // The second-order step of each code, the resistance of the reinforced
 // section (the section equilibrium of sechorm.h) and the whole check of one
-// force triple.  The Italian code's computation is kept for the last height
-// and depths (module state; a slenderness failure forgets it).
+// force triple.  The Italian code's computation is kept for the last height,
+// depths, concrete modulus and length rule (module state; a slenderness
+// failure forgets it).
+// Mended on purpose as well:
+//   - the Italian computation was kept for the height and depths alone, so
+//     another concrete (Ec) or length rule (l0_doble) reused a stale omega
+//     and critical loads: it is keyed on all five inputs;
+//   - code 5 multiplies the moment by 1 + the creep ratio (multiplied by
+//     the added ratio itself, a moment just past slenderness 80 dropped to
+//     almost nothing);
+//   - codes 6 and 7 (ACI) took the European added eccentricity above
+//     slenderness 22, far below the code's moment magnifier near buckling
+//     (unsafe): above 22 the moments are magnified as the code does,
+//     delta = Cm / (1 - N / (0.75 Pc)) >= 1, Pc = pi^2 EI / l0^2,
+//     EI = 0.4 Ec Ig / (1 + beta_d), over M2 = max(M, N (0.0152 + 0.03 h));
+//     the check of one triple has no end moments nor sustained share, so
+//     Cm = 1 and beta_d = 0.6 (ARMPILAR_CM_ACI, ARMPILAR_BETA_D_ACI); at or
+//     past 0.75 Pc it is a slenderness failure (moment times 1000);
+//   - codes 6 and 7 had no cap on the axial force: the section resists no
+//     more than 0.80 phi P0, P0 = 0.85 fck (Ag - Ast) + fyk Ast, phi = 0.70
+//     (the equilibrium's own factor); the section check has no spiral data,
+//     so circular sections take the tied rule too;
+//   - after an Ignore on the length assertions a negative length is 0.
 #pragma once
 
 #include <cstdint>
@@ -120,6 +141,16 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
                                    BOOL l0_doble);
 // How many times the Italian computation has run (for the tests of its cache).
 int armpilar_calculos_norma_italiana(void);
+// Codes 6 and 7: the moment M (t.m) of axial force N (t) in the direction
+// of depth `canto` (m), buckling length l (m), second moment of area Ig
+// (m4), Ec in kp/cm2, magnified in place; FALSO at or past 0.75 Pc.
+#define ARMPILAR_CM_ACI 1.0
+#define ARMPILAR_BETA_D_ACI 0.6
+BOOL armpilar_magnifica_momento_aci(double N, double canto, double l, double Ig, double Ec, double *M);
+// Codes 6 and 7: the largest design axial force (t) of the section with
+// its bars, 0.80 x 0.70 x P0.
+double armpilar_axil_maximo_aci(const planta_pilar_t *planta, const pos_barras_t *posBarras, uint16_t indHorm,
+                                uint16_t indAcero);
 // Non-zero when the section with its bars resists (N, Mx, My); the optional
 // outputs are the section equilibrium's.
 int armpilar_seccion_resiste(double N, double Mx, double My, uint16_t indHorm, uint16_t indAcero,

@@ -368,6 +368,9 @@ void dimenpil_geometria_tramo(const obra_t *obra, const pilar_t *pilar, uint16_t
     if (altura != NULL) {
         double Lx = 0, Ly = 0, L = 0;
         obtramo_longitudes_pandeo(obra, pilar, t, &Lx, &Ly, &L);
+        if (L < 0.0) {   // the support zone stands above the span's own top: no height of its own
+            Lx = Ly = L = 0.0;
+        }
         *altura_pandeo_x = Lx;
         *altura_pandeo_y = Ly;
         *altura = L;

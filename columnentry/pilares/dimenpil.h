@@ -21,6 +21,12 @@
 //     column options reduce it), never below 10 diameters nor 0.15 m; at
 //     the top span the rise above the top floor's upper face, -0.025 when
 //     the bars stop 2.5 cm below it.
+// Span geometry: the buckling lengths and height come from the span walk of
+// the job (obtramo.h).  A start-group span whose support zone stands above
+// its own top (a support left unassigned, read as 0, under spans below the
+// start floor's level) came out with a negative height, and the section
+// check stopped the program on it; such a span has height and buckling
+// lengths 0, so it gets no second-order moment.
 // The room rule as first drawn takes the room of a narrow upper face as an unsigned byte, so a
 // negative room kept additional bars that cannot fit; here a negative room
 // is 0.

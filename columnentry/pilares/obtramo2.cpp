@@ -5,6 +5,8 @@
 
 #include "obtramo.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -34,10 +36,19 @@ static void libera_pesimos(pesimos_t **p)
 }
 
 // Positions the file at a stored byte offset when it lies inside the file.
+// The size comes from the file itself, so that the stream's buffer is kept
+// (a seek to the end throws it away, and the walk reads sets one after the
+// other).
 static BOOL posiciona(FILE *f, int32_t pos)
 {
-    lc_fseek(f, 0, SEEK_END);
-    const int32_t tam = lc_ftell(f);
+    struct stat st;
+    int64_t tam = -1;
+    if (f != NULL && fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) {
+        tam = (int64_t)st.st_size;
+    } else {   // not a plain file: measured by seeking
+        lc_fseek(f, 0, SEEK_END);
+        tam = lc_ftell(f);
+    }
     if (pos < 0 || pos > tam) {
         aviso_interno("El fichero de p\x82simos %s no llega a la posici\xA2n %ld", FALSO, vio_nombre_fichero(f, NULL),
                       (long)pos);

@@ -34,10 +34,13 @@
 // then calls no callback for that span and answers FALSO, and the caller
 // leaves the column unresolved and goes on.
 //
-// Not built yet: the combined forces of steel spans (obtramo2_combs_pilar
-// and obtramo2_asegura_coefs_comb stand on the combination service, which
-// is not in the suite yet); a steel span is walked with no combinations,
-// and the walk takes no combination tables.
+// The combined forces of a steel span come from the tables the design sets
+// for its run (obtramo2_pon_coefs_acero): every force point of the span in
+// the EHP file combined by obtramo2_combs_pilar; without tables, or while
+// the member's material is not known, a steel span is walked with none.
+// The file's size is taken from the file itself, not by seeking to its
+// end, so that walking a column's sets one after the other stays within
+// the stream's buffer.
 #pragma once
 
 #include <climits>

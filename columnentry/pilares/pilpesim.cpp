@@ -4,15 +4,21 @@
 
 #include "pilpesim.h"
 
+#include <sys/stat.h>
+
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkspy.h"
 
 // Bytes left in the file from the current position.
+// The size comes from the file itself where it can, so that the stream's
+// buffer is kept (a seek to the end throws it away).
 static int64_t bytes_restantes(FILE *fichero)
 {
     const int32_t actual = lc_ftell(fichero);
+    struct stat st;
+    if (fstat(fileno(fichero), &st) == 0 && S_ISREG(st.st_mode)) return (int64_t)st.st_size - actual;
     lc_fseek(fichero, 0, SEEK_END);
     const int32_t fin = lc_ftell(fichero);
     lc_fseek(fichero, actual, SEEK_SET);

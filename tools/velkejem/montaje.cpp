@@ -21,17 +21,8 @@
 
 uint16_t mon_punto_absoluto(cota_puntos_t *p, double x, double y)
 {
-    const uint16_t n = p->PunBase.numero;
-    p->PunBase.lista = (cota_punto_t *)mem_realloc(p->PunBase.lista, (n + 1) * sizeof(cota_punto_t));
-    cota_punto_t *q = &p->PunBase.lista[n];
-    memset(q, 0, sizeof *q);
-    q->tipo = COTA_COORD;
-    q->coord.puntox = q->coord.puntoy = cota_punto_nulo();
-    q->coord.incrx = x;
-    q->coord.incry = y;
-    q->asoc = p->numAsoc > 0 ? (BOOL *)mem_calloc(p->numAsoc, sizeof(BOOL)) : NULL;
-    p->PunBase.numero++;
-    return n;
+    const cota_ref_t nulo = cota_punto_nulo();
+    return cota_anyade_coord(&nulo, x, &nulo, y, NULL, cota_crea_asoc(FALSO, p->numAsoc), &p->PunBase, p->numAsoc);
 }
 
 void mon_pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto)

@@ -1,0 +1,359 @@
+// Segments of a dimension geometry kept in step with their points: a point
+// deleted takes its segments with it or joins the two collinear ones that
+// met there; segments split where points are put on them and where they
+// cross; the nearest segment; the data a point made inside a segment gets.
+// The data hooks below own heap values, so the leak checker sees any datum
+// or membership array lost on the way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cotas.h"
+#include "velkspy.h"
+
+namespace {
+
+const cota_ref_t NULO = cota_punto_nulo();
+cota_ref_t B(uint16_t i) { return cota_ref(i, CIERTO); }
+
+// A datum is one heap double.
+double *valor(double v)
+{
+    double *d = (double *)mem_calloc(1, sizeof(double));
+    *d = v;
+    return d;
+}
+void pon(void **hueco, void *datos) { *hueco = datos; }
+void copia(void **destino, const void *origen) { *destino = valor(*(const double *)origen); }
+void libera(void *datos) { mem_free(datos); }
+void *interpola(double t, const void *a, const void *b, const void *)
+{
+    return valor(*(const double *)a + t * (*(const double *)b - *(const double *)a));
+}
+const cota_ganchos_t DATOS = {NULL, NULL, pon, copia, libera, NULL, NULL, NULL, interpola};
+
+struct Pt {
+    double x, y;
+};
+
+// A geometry of free base points at the given places (no associated set).
+void puntos_libres(geo_t *g, const std::vector<Pt> &pts, const cota_ganchos_t *tabla_puntos = NULL)
+{
+    cota_inicia_puntos(g, 0, NULL, tabla_puntos, &DATOS, NULL, NULL, NULL);
+    for (size_t i = 0; i < pts.size(); i++)
+        cota_anyade_coord(&NULO, pts[i].x, &NULO, pts[i].y, tabla_puntos != NULL ? valor(10.0 * (double)i) : NULL,
+                          NULL, &g->PunBase, 0);
+}
+
+Pt donde(cota_ref_t r, const cota_lista_puntos_t *s)
+{
+    Pt p{0, 0};
+    cota_xy_punto_asoc(r, s, &p.x, &p.y);
+    return p;
+}
+
+// The segments of a set as "(x1,y1)-(x2,y2):datum", ends in order of
+// place, the whole list sorted: independent of indices and directions.
+std::vector<std::string> segmentos(const cota_segmentos_t *s)
+{
+    std::vector<std::string> v;
+    for (uint16_t i = 0; i < s->numero; i++) {
+        Pt a = donde(s->lista[i].origen, s->puntos), b = donde(s->lista[i].extremo, s->puntos);
+        if (b.x < a.x || (b.x == a.x && b.y < a.y)) std::swap(a, b);
+        char t[96];
+        snprintf(t, sizeof t, "(%g,%g)-(%g,%g):%g", a.x + 0.0, a.y + 0.0, b.x + 0.0, b.y + 0.0,
+                 s->lista[i].datos != NULL ? *(const double *)s->lista[i].datos : -1.0);
+        v.push_back(t);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+void seg(geo_t *g, uint16_t a, uint16_t b, double datum) { cota_anyade_seg(B(a), B(b), valor(datum), CIERTO, NULL, &g->SegBase); }
+
+TEST(SegmentosCota, BorrarUnPuntoSeLlevaOJuntaSusSegmentos)
+{
+    // A (0,0) b0, P (1,0) b1, B (2,0) b2, C (1,1) b3, D (1,-1) b4; P is deleted.
+    const std::vector<Pt> pts = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {1, -1}};
+    struct Caso {
+        const char *que;
+        std::vector<std::vector<double>> segs;   // {end, end, datum}
+        std::vector<std::string> quedan;
+    } casos[] = {
+        {"recta de dos", {{0, 1, 1}, {1, 2, 2}}, {"(0,0)-(2,0):1"}},
+        {"recta de dos, la segunda primero", {{2, 1, 2}, {1, 0, 1}}, {"(0,0)-(2,0):2"}},
+        {"en angulo recto", {{0, 1, 1}, {1, 3, 2}}, {}},
+        {"un solo segmento", {{1, 3, 1}}, {}},
+        {"recta y perpendicular", {{0, 1, 1}, {1, 2, 2}, {1, 3, 3}}, {"(0,0)-(2,0):1"}},
+        {"perpendicular primero", {{1, 3, 3}, {0, 1, 1}, {1, 2, 2}}, {"(0,0)-(2,0):1"}},
+        {"cruce de dos rectas", {{0, 1, 1}, {1, 2, 2}, {3, 1, 3}, {1, 4, 4}}, {"(0,0)-(2,0):1"}},
+        {"cruce, la vertical primero", {{3, 1, 3}, {1, 4, 4}, {0, 1, 1}, {1, 2, 2}}, {"(1,-1)-(1,1):3"}},
+        {"segmento que no lo toca", {{0, 2, 7}, {3, 4, 8}}, {"(0,0)-(2,0):7", "(1,-1)-(1,1):8"}},
+    };
+    for (const Caso &c : casos) {
+        geo_t g;
+        puntos_libres(&g, pts);
+        for (const auto &s : c.segs) seg(&g, (uint16_t)s[0], (uint16_t)s[1], s[2]);
+        cota_borra_punto_y_segs(B(1), USHRT_MAX, &g);
+        EXPECT_EQ(g.PunBase.numero, 4) << c.que;
+        EXPECT_EQ(segmentos(&g.SegBase), c.quedan) << c.que;
+        cota_vacia_puntos(&g, NULL, NULL);
+    }
+}
+
+TEST(SegmentosCota, BorrarUnPuntoBaseLoQuitaDeLosSegmentosDeCadaConjunto)
+{
+    geo_t g;
+    puntos_libres(&g, {});
+    cota_inserta_asoc(0, 1, &g, 1);
+    const uint16_t N = g.numAsoc;
+    for (Pt p : std::vector<Pt>{{0, 0}, {1, 0}, {2, 0}})
+        cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, cota_crea_asoc(CIERTO, N), &g.PunBase, N);
+    // The set's own segments run through the base point b1.
+    cota_segmentos_t *s = &g.SegAsoc[0];
+    cota_anyade_seg(B(0), B(1), valor(1), FALSO, NULL, s);
+    cota_anyade_seg(B(1), B(2), valor(2), FALSO, NULL, s);
+    cota_anyade_seg(B(0), B(2), valor(3), CIERTO, cota_crea_asoc(CIERTO, N), &g.SegBase);
+    cota_borra_punto_y_segs(B(1), USHRT_MAX, &g);
+    EXPECT_EQ(segmentos(s), (std::vector<std::string>{"(0,0)-(2,0):1"}));
+    EXPECT_EQ(segmentos(&g.SegBase), (std::vector<std::string>{"(0,0)-(2,0):3"}));
+    EXPECT_TRUE(cota_mismo_punto(s->lista[0].extremo, B(1)) || cota_mismo_punto(s->lista[0].origen, B(1)));
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(SegmentosCota, SegmentosRepetidosYQuitarElPrimero)
+{
+    geo_t g;
+    puntos_libres(&g, {{0, 0}, {1, 0}, {2, 0}});
+    // Written straight into the list: the adder would refuse the repeats.
+    cota_segmentos_t *s = &g.SegBase;
+    const uint16_t pares[][2] = {{0, 1}, {1, 2}, {1, 0}, {0, 1}, {2, 1}, {0, 2}};
+    s->lista = (cota_segmento_t *)mem_calloc(6, sizeof(cota_segmento_t));
+    s->numero = 6;
+    for (uint16_t i = 0; i < 6; i++) s->lista[i] = {B(pares[i][0]), B(pares[i][1]), NULL, valor(i)};
+    cota_quita_segs_repetidos(CIERTO, 0, s);
+    EXPECT_EQ(segmentos(s), (std::vector<std::string>{"(0,0)-(1,0):0", "(0,0)-(2,0):5", "(1,0)-(2,0):1"}));
+    // Removing segment 0 of three moves the last one into its place.
+    cota_borra_segmento(0, CIERTO, 0, s);
+    ASSERT_EQ(s->numero, 2);
+    EXPECT_EQ(*(double *)s->lista[0].datos, 5);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(SegmentosCota, ElSegmentoMasCercano)
+{
+    // s0 (0,0)-(2,0), s1 (0,1)-(2,1), s2 degenerate at (5,5): b4 sits on b3.
+    geo_t g;
+    puntos_libres(&g, {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {5, 5}});
+    const cota_ref_t r = B(4);
+    cota_anyade_coord(&r, 0, &r, 0, NULL, NULL, &g.PunBase, 0);
+    seg(&g, 0, 1, 0);
+    seg(&g, 2, 3, 1);
+    seg(&g, 4, 5, 2);
+    struct Caso {
+        double x, y, tol;
+        uint16_t seg;   // USHRT_MAX: none
+        double dist, pos;
+    } casos[] = {
+        {1, 0.1, 0.2, 0, 0.1, 1},          // above s0
+        {0.5, 0.5, 0.5, 0, 0.5, 0.5},      // half way: equal distance, the first met
+        {1.5, 0.75, 0.3, 1, 0.25, 1.5},    // nearer s1
+        {2.15, 0, 0.2, 0, 0.15, 2},        // past the end, within the tolerance
+        {2.3, 0, 0.2, USHRT_MAX, 0, 0},    // on the line but beyond the end
+        {5, 5.05, 0.1, 2, 0.05, 0},        // degenerate: measured from its middle
+        {1, 3, 0.5, USHRT_MAX, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        cota_ref_t s;
+        double d = -1, p = -1;
+        const BOOL hay = cota_seg_cercano(c.x, c.y, c.tol, CIERTO, USHRT_MAX, &g, NULL, &s, &d, &p);
+        EXPECT_EQ(hay, c.seg != USHRT_MAX) << c.x << "," << c.y;
+        EXPECT_EQ(s.ind, c.seg) << c.x << "," << c.y;
+        if (!hay) continue;
+        EXPECT_TRUE(s.base);
+        EXPECT_NEAR(d, c.dist, 1e-12) << c.x << "," << c.y;
+        EXPECT_NEAR(p, c.pos, 1e-12) << c.x << "," << c.y;
+    }
+    // A segment ending at the excluded point is not a candidate.
+    cota_ref_t s;
+    const cota_ref_t fuera = B(0);
+    EXPECT_TRUE(cota_seg_cercano(1, 0.4, 0.6, CIERTO, USHRT_MAX, &g, &fuera, &s, NULL, NULL));
+    EXPECT_EQ(s.ind, 1);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(SegmentosCota, UnConjuntoBuscaEnLosSuyosYLuegoEnLosBaseQueLeTocan)
+{
+    geo_t g;
+    puntos_libres(&g, {});
+    cota_inserta_asoc(0, 1, &g, 1);
+    cota_inserta_asoc(1, 1, &g, 1);
+    const uint16_t N = g.numAsoc;
+    for (Pt p : std::vector<Pt>{{0, 0}, {2, 0}, {0, 1}, {2, 1}})
+        cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, cota_crea_asoc(CIERTO, N), &g.PunBase, N);
+    // Base s0 on y = 0 belongs to set 1 only; set 0 has its own on y = 1.
+    BOOL *solo1 = cota_crea_asoc(FALSO, N);
+    solo1[1] = CIERTO;
+    cota_anyade_seg(B(0), B(1), valor(0), CIERTO, solo1, &g.SegBase);
+    cota_anyade_seg(B(2), B(3), valor(1), FALSO, NULL, &g.SegAsoc[0]);
+    cota_ref_t s;
+    EXPECT_TRUE(cota_seg_cercano(1, 0.1, 2, FALSO, 0, &g, NULL, &s, NULL, NULL));
+    EXPECT_FALSE(s.base);   // set 0's own, though the base one is nearer
+    EXPECT_TRUE(cota_seg_cercano(1, 0.1, 2, FALSO, 1, &g, NULL, &s, NULL, NULL));
+    EXPECT_TRUE(s.base);
+    EXPECT_EQ(s.ind, 0);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(SegmentosCota, EntrarUnPuntoLoEncuentraLoPoneEnUnSegmentoOLoDejaLibre)
+{
+    geo_t g;
+    puntos_libres(&g, {{0, 0}, {2, 0}});
+    seg(&g, 0, 1, 7);
+    cota_ref_t r;
+    // At an existing point: found.
+    EXPECT_FALSE(cota_entra_punto_seg(2.05, 0, 0.1, NULL, CIERTO, USHRT_MAX, NULL, &g, NULL, &r));
+    EXPECT_TRUE(cota_mismo_punto(r, B(1)));
+    // Near the segment: an aligned point on it, the segment split, both halves with its datum.
+    EXPECT_TRUE(cota_entra_punto_seg(0.5, 0.05, 0.1, NULL, CIERTO, USHRT_MAX, NULL, &g, NULL, &r));
+    EXPECT_TRUE(cota_mismo_punto(r, B(2)));
+    EXPECT_EQ(g.PunBase.lista[2].tipo, COTA_ALIN);
+    const Pt p = donde(r, &g.PunBase);
+    EXPECT_NEAR(p.x, 0.5, 1e-12);
+    EXPECT_NEAR(p.y, 0, 1e-12);
+    EXPECT_EQ(segmentos(&g.SegBase), (std::vector<std::string>{"(0,0)-(0.5,0):7", "(0.5,0)-(2,0):7"}));
+    // Elsewhere: a free point.
+    EXPECT_TRUE(cota_entra_punto_seg(1, 3, 0.1, NULL, CIERTO, USHRT_MAX, NULL, &g, NULL, &r));
+    EXPECT_EQ(g.SegBase.numero, 2);
+    const Pt q = donde(r, &g.PunBase);
+    EXPECT_NEAR(q.x, 1, 1e-12);
+    EXPECT_NEAR(q.y, 3, 1e-12);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(SegmentosCota, PartirPorCrucesYPorPuntosLibres)
+{
+    struct Caso {
+        const char *que;
+        std::vector<Pt> pts;
+        std::vector<std::vector<double>> segs;
+        bool parte;
+        std::vector<std::string> quedan;
+        uint16_t puntos;   // points after
+    } casos[] = {
+        {"en X", {{0, 0}, {2, 2}, {0, 2}, {2, 0}}, {{0, 1, 1}, {2, 3, 2}}, true,
+         {"(0,0)-(1,1):1", "(0,2)-(1,1):2", "(1,1)-(2,0):2", "(1,1)-(2,2):1"}, 5},
+        {"extremo comun", {{0, 0}, {1, 0}, {1, 1}}, {{0, 1, 1}, {1, 2, 2}}, false,
+         {"(0,0)-(1,0):1", "(1,0)-(1,1):2"}, 3},
+        {"punto libre dentro", {{0, 0}, {2, 0}, {0.5, 0}}, {{0, 1, 1}}, true, {"(0,0)-(0.5,0):1", "(0.5,0)-(2,0):1"}, 3},
+        {"en T", {{0, 0}, {2, 0}, {1, 0}, {1, 1}}, {{0, 1, 1}, {2, 3, 2}}, true,
+         {"(0,0)-(1,0):1", "(1,0)-(1,1):2", "(1,0)-(2,0):1"}, 4},
+        {"dos cruces en una", {{0, 0}, {3, 0}, {1, -1}, {1, 1}, {2, -1}, {2, 1}}, {{0, 1, 1}, {2, 3, 2}, {4, 5, 3}}, true,
+         {"(0,0)-(1,0):1", "(1,-1)-(1,0):2", "(1,0)-(1,1):2", "(1,0)-(2,0):1", "(2,-1)-(2,0):3", "(2,0)-(2,1):3",
+          "(2,0)-(3,0):1"},
+         8},
+        {"paralelos", {{0, 0}, {2, 0}, {0, 1}, {2, 1}}, {{0, 1, 1}, {2, 3, 2}}, false,
+         {"(0,0)-(2,0):1", "(0,1)-(2,1):2"}, 4},
+    };
+    for (const Caso &c : casos) {
+        geo_t g;
+        puntos_libres(&g, c.pts);
+        for (const auto &s : c.segs) seg(&g, (uint16_t)s[0], (uint16_t)s[1], s[2]);
+        EXPECT_EQ(cota_corta_segs(CIERTO, USHRT_MAX, &g), c.parte ? CIERTO : FALSO) << c.que;
+        EXPECT_EQ(segmentos(&g.SegBase), c.quedan) << c.que;
+        EXPECT_EQ(g.PunBase.numero, c.puntos) << c.que;
+        EXPECT_FALSE(cota_corta_segs(CIERTO, USHRT_MAX, &g)) << c.que << ": nothing left to split";
+        cota_vacia_puntos(&g, NULL, NULL);
+    }
+}
+
+TEST(SegmentosCota, UnPuntoHechoEnUnCruceRecibeLosDatosInterpolados)
+{
+    // Point data: b0 (0,0) 0, b1 (2,2) 10, b2 (0,2) 20, b3 (2,0) 30.
+    geo_t g;
+    puntos_libres(&g, {{0, 0}, {2, 2}, {0, 2}, {2, 0}}, &DATOS);
+    seg(&g, 0, 1, 1);
+    seg(&g, 2, 3, 2);
+    EXPECT_TRUE(cota_corta_segs(CIERTO, USHRT_MAX, &g));
+    ASSERT_EQ(g.PunBase.numero, 5);
+    ASSERT_NE(g.PunBase.lista[4].datos, nullptr);
+    EXPECT_NEAR(*(double *)g.PunBase.lista[4].datos, 5, 1e-9);   // half way from b0 to b1
+    // Between points without data there are none.
+    geo_t h;
+    puntos_libres(&h, {{0, 0}, {2, 0}});
+    EXPECT_EQ(cota_interpola_datos(1, 0, B(0), B(1), &h.PunBase, NULL), nullptr);
+    cota_vacia_puntos(&h, NULL, NULL);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(SegmentosCota, UnConjuntoAsociadoSeParteEnSusPropiosPuntos)
+{
+    geo_t g;
+    puntos_libres(&g, {});
+    cota_inserta_asoc(0, 1, &g, 1);
+    cota_lista_puntos_t *a = &g.PunAsoc[0];
+    for (Pt p : std::vector<Pt>{{0, 0}, {2, 2}, {0, 2}, {2, 0}}) cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, NULL, a, 1);
+    cota_anyade_seg(cota_ref(0, FALSO), cota_ref(1, FALSO), valor(1), FALSO, NULL, &g.SegAsoc[0]);
+    cota_anyade_seg(cota_ref(2, FALSO), cota_ref(3, FALSO), valor(2), FALSO, NULL, &g.SegAsoc[0]);
+    EXPECT_TRUE(cota_corta_segs(FALSO, 0, &g));
+    EXPECT_EQ(segmentos(&g.SegAsoc[0]),
+              (std::vector<std::string>{"(0,0)-(1,1):1", "(0,2)-(1,1):2", "(1,1)-(2,0):2", "(1,1)-(2,2):1"}));
+    EXPECT_EQ(a->numero, 5);
+    EXPECT_EQ(g.PunBase.numero, 0);
+    for (uint16_t i = 0; i < g.SegAsoc[0].numero; i++) {
+        EXPECT_FALSE(g.SegAsoc[0].lista[i].origen.base);
+        EXPECT_FALSE(g.SegAsoc[0].lista[i].extremo.base);
+    }
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+TEST(DatosCota, LosGanchosSinTablaNoDanDatosYLosQueFaltanSeAvisan)
+{
+    void *d = (void *)1;
+    cfunc_inic_datos(NULL, &d, NULL);
+    EXPECT_EQ(d, nullptr);
+    d = (void *)1;
+    cfunc_copia_datos(NULL, &d, NULL);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(cfunc_interpola_datos(NULL, 0.5, NULL, NULL, NULL), nullptr);
+    FILE *f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    fputs("abc", f);
+    rewind(f);
+    cfunc_lee_datos(NULL, &d, f, 3);
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(ftell(f), 0);   // nothing read
+    cfunc_graba_datos(NULL, NULL, f);
+    EXPECT_EQ(ftell(f), 0);   // nothing written
+    fclose(f);
+    // A table without copia_datos: an element without data copies to none,
+    // one with data is reported.
+    const cota_ganchos_t SIN_COPIA = {NULL, NULL, pon, NULL, libera, NULL, NULL, NULL, NULL};
+    cfunc_copia_datos(&SIN_COPIA, &d, NULL);
+    EXPECT_EQ(d, nullptr);
+    double v = 1;
+    EXPECT_EXIT(cfunc_copia_datos(&SIN_COPIA, &d, &v), testing::ExitedWithCode(4), "");
+    EXPECT_EXIT(cfunc_libera_datos(NULL, &v), testing::ExitedWithCode(4), "");
+}
+
+TEST(DatosCota, UnPuntoQueYaEstabaDejaSuArrayAlQueLlama)
+{
+    geo_t g;
+    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inserta_asoc(0, 1, &g, 1);
+    cota_ref_t r;
+    BOOL *a = cota_crea_asoc(FALSO, g.numAsoc);
+    EXPECT_TRUE(cota_entra_punto(1, 1, 0, NULL, g.numAsoc, USHRT_MAX, a, &g.PunBase, &r));
+    a = cota_crea_asoc(FALSO, g.numAsoc);
+    EXPECT_FALSE(cota_entra_punto(1, 1, 0, NULL, g.numAsoc, USHRT_MAX, a, &g.PunBase, &r));
+    cota_libera_asoc(&a, CIERTO, g.numAsoc);   // the leak checker sees it freed
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(g.PunBase.numero, 1);
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The job's dimension geometry at 20,000 base points in 20 chains of
+// 1,000 points each defined from the one before, 5,000 segments (the first
+// 250 links of each chain) and 30 associated sets: the geometry written
+// and read back, and 1,000 points deleted with their segments.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "cotas.h"
+#include "velkbin.h"
+#include "velkspy.h"
+
+namespace {
+
+const uint16_t CADENAS = 20, LARGO = 1000, SEGS_CADENA = 250, ASOCS = 30;
+
+// A segment datum: one heap u16, as the job keeps a record per segment.
+uint16_t *dato(uint16_t v)
+{
+    uint16_t *d = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
+    *d = v;
+    return d;
+}
+void pon(void **hueco, void *d) { *hueco = d; }
+void copia(void **destino, const void *d) { *destino = dato(*(const uint16_t *)d); }
+void libera(void *d) { mem_free(d); }
+void lee(void **hueco, FILE *f) { *hueco = dato(bin_lee_ushort(f)); }
+void graba(const void *d, FILE *f) { bin_graba_ushort(*(const uint16_t *)d, f); }
+const cota_ganchos_t SEGMENTOS = {NULL, NULL, pon, copia, libera, lee, graba, NULL, NULL};
+
+void llena(geo_t *g)
+{
+    cota_inicia_puntos(g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
+    for (uint16_t a = 0; a < ASOCS; a++) cota_inserta_asoc(a, 1, g, 1);
+    const cota_ref_t nulo = cota_punto_nulo();
+    for (uint16_t c = 0; c < CADENAS; c++) {
+        const uint16_t primero = g->PunBase.numero;
+        cota_anyade_coord(&nulo, 0, &nulo, 3.0 * c, NULL, cota_crea_asoc(CIERTO, ASOCS), &g->PunBase, ASOCS);
+        for (uint16_t i = 1; i < LARGO; i++) {
+            const cota_ref_t r = cota_ref((uint16_t)(primero + i - 1), CIERTO);
+            cota_anyade_coord(&r, 0.25, &r, (i % 2) ? 0.1 : -0.1, NULL, cota_crea_asoc(CIERTO, ASOCS), &g->PunBase,
+                              ASOCS);
+        }
+        for (uint16_t i = 0; i < SEGS_CADENA; i++)
+            cota_anyade_seg(cota_ref((uint16_t)(primero + i), CIERTO), cota_ref((uint16_t)(primero + i + 1), CIERTO),
+                            dato(i), CIERTO, cota_crea_asoc(CIERTO, ASOCS), &g->SegBase);
+    }
+}
+
+void BM_Escribir(benchmark::State &state)
+{
+    geo_t g;
+    llena(&g);
+    for (auto _ : state) {
+        FILE *f = tmpfile();
+        cota_graba_puntos(&g, f);
+        benchmark::DoNotOptimize(ftell(f));
+        fclose(f);
+    }
+    cota_vacia_puntos(&g, NULL, NULL);
+}
+BENCHMARK(BM_Escribir)->Unit(benchmark::kMillisecond);
+
+void BM_Leer(benchmark::State &state)
+{
+    geo_t g;
+    llena(&g);
+    FILE *f = tmpfile();
+    cota_graba_puntos(&g, f);
+    cota_vacia_puntos(&g, NULL, NULL);
+    for (auto _ : state) {
+        rewind(f);
+        cota_inicia_puntos(&g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
+        cota_lee_puntos(&g, f, 0);
+        benchmark::DoNotOptimize(g.PunBase.numero);
+        state.PauseTiming();
+        cota_vacia_puntos(&g, NULL, NULL);
+        state.ResumeTiming();
+    }
+    fclose(f);
+}
+BENCHMARK(BM_Leer)->Unit(benchmark::kMillisecond);
+
+// Every twentieth point of the geometry, from the last down, so that the
+// deleted ones sit inside chains and inside runs of segments.
+void BM_Borrar1000(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        geo_t g;
+        llena(&g);
+        state.ResumeTiming();
+        for (int k = 0; k < 1000; k++) {
+            const uint16_t i = (uint16_t)(CADENAS * LARGO - 1 - k * 20);
+            cota_borra_punto_y_segs(cota_ref(i, CIERTO), USHRT_MAX, &g);
+        }
+        benchmark::DoNotOptimize(g.PunBase.numero);
+        state.PauseTiming();
+        cota_vacia_puntos(&g, NULL, NULL);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Borrar1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

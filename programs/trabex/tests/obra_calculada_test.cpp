@@ -1,0 +1,196 @@
+// The columns of the calculated example job designed from TRABEX: the job
+// made calculated with the solver's worst-case sets written by the test
+// writer of that file, then in one recorded session the calculation row's
+// re-reinforcement option designs every column (one in biaxial bending
+// checked by the section's equilibrium), the column-entry mode's
+// listings row writes the column listing, and its rows of the results,
+// plans (the column schedule as a plot file and as DXF), foundations (the
+// column starts' export) and the rest of the calculated job's rows, which
+// belong to parts still to come, each say "not available".  The designed
+// bars are checked against figures worked by hand from the code's rules.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datmater.h"
+#include "menutext.h"
+#include "obramat.h"
+#include "obtramo.h"
+#include "armpilar.h"
+#include "dimenpil.h"
+#include "prueba_ejemplo_calculado.h"
+#include "prueba_sesion.h"
+#include "unidad_trabex.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
+
+int veces(const std::string &texto, const std::string &que)
+{
+    int n = 0;
+    for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + 1)) n++;
+    return n;
+}
+
+// The forces of the fixture, in tonnes and metre-tonnes: the first column
+// (P1) heavily loaded, the others in compression with small moments.
+const double N_CARGADO = 100.0, N_LIGERO = 5.0, M_PEQUENYO = 0.1;
+// The third column (P3) in biaxial bending, its bars checked by the
+// section's own equilibrium at those forces.
+const double N_FLEXION = 10.0, M_FLEXION = 4.0;
+
+class TrabexObraCalculada : public UnidadEjemplo {
+protected:
+    ResultadoSesion corre(const GuionSesion &g)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
+                                       {ERRORES, MENSAJES});
+    }
+    void TearDown() override
+    {
+        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
+        UnidadEjemplo::TearDown();
+    }
+};
+
+// The session: the calculation row of the floor mode's second menu and its
+// re-reinforcement option (the second of those offered on this job); into
+// the column-entry mode; its listings row, the column listing chosen, its
+// chapters accepted as they come, the listing's box and the listings box
+// closed; the rows of the calculated job's results, plans, foundations,
+// 3D view and slab listing; out of the mode and the window closed.
+GuionSesion disena_y_lista()
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
+    for (auto [fila, texto] : std::vector<std::pair<int, int>>{
+             {24, 749}, {25, 748}, {26, 746}, {27, MENU_TEXTO_FIJO}, {28, 1596}, {29, MENU_TEXTO_FIJO}})
+        g.registro(en_menu(0)).menu(fila, texto);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
+        if (p == 2) return prueba_conjunto_t{{N_FLEXION, M_FLEXION, M_FLEXION}};
+        return prueba_conjunto_t{{p == 0 ? N_CARGADO : N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
+    }));
+    ResultadoSesion r = corre(disena_y_lista());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    // The job as saved: calculated, with the design results of every span.
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    // results of a column (and of a shear wall, a row offered only when the
+    // job has one in use), the plans with the column schedule, the
+    // foundations export, the 3D view, the slab listing: parts still to come
+    const bool pantallas = vdefObra.pantallas != NULL && vdefObra.pantallas->numGeoUsadas > 0;
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 6 : 5) << r.ficheros[MENSAJES];
+    EXPECT_TRUE(vdefObra.calculada);
+    EXPECT_TRUE(vdefObra.con_resultados);
+    ASSERT_EQ(vdefObra.numPilares, 12);
+    dmater_lee_datmater(vdefObra.normaHorm, 1);
+    const uint16_t acero = obra_indice_acero_barras_pilares(&vdefObra);
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(acero);
+    ASSERT_NE(serie, nullptr);
+    auto mm = [&](BYTE ind) { return ind < serie->numDiams ? (int)serie->diam[ind].diametro_mm : -1; };
+
+    // By hand, for a 0.30 x 0.30 column of HA-25 (fcd = 0.9 x 254.84 / 1.5
+    // = 152.9 kp/cm2) and B 400 S (fyd = 4077.47 / 1.15 = 3545.6 kp/cm2):
+    const double Ac = 900.0, fcd = 0.9 * 254.84 / 1.5, fyd = 4077.47 / 1.15;   // cm2, kp/cm2
+    // the light column: the largest of the code's minimums, 0.004 Ac =
+    // 3.60 cm2, 2 x 0.05 Ac fcd / fyd = 3.88 cm2, 0.1 N / (0.85 fcd) = 3.85
+    // cm2 and 0.1 N / fyd = 0.14 cm2, is 3.88 cm2: four corner bars of 12 mm
+    // (4.52 cm2; 10 mm gives 3.14), ties of 6 mm at 15 x 12 mm = 0.18 m.
+    const double minimo = std::max({0.004 * Ac, 2 * 0.05 * Ac * fcd / fyd, 0.1 * N_LIGERO * 1000 / (0.85 * fcd),
+                                    0.1 * N_LIGERO * 1000 / fyd});
+    EXPECT_NEAR(minimo, 3.88, 0.01);
+    EXPECT_GT(4 * M_PI * 1.2 * 1.2 / 4, minimo);
+    EXPECT_LT(4 * M_PI * 1.0 * 1.0 / 4, minimo);
+    // the loaded column: 0.1 N / (0.85 fcd) = 76.9 cm2 is above the largest
+    // the code allows, 0.04 Ac = 36 cm2: no reinforcement suffices.
+    EXPECT_GT(0.1 * N_CARGADO * 1000 / (0.85 * fcd), 0.04 * Ac);
+
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &p = vdefObra.pilar[i];
+        SCOPED_TRACE(p.ref != NULL ? p.ref : "");
+        ASSERT_NE(p.result, nullptr);
+        EXPECT_EQ(p.result->valor_resultado, 0.5);   // the design finished the column
+        for (uint16_t k = 0; k < p.numPlantas; k++) {
+            const result_pilar_t *rp = p.planta[k].result;
+            ASSERT_NE(rp, nullptr) << k;
+            for (uint16_t t = 0; t < rp->numTramos; t++) {
+                const tramo_result_t &tr = rp->tramo[t];
+                if (i == 0) {
+                    EXPECT_TRUE(tr.insuficiente) << k;
+                    continue;
+                }
+                if (i == 2) {
+                    uint16_t indHorm = 0, indAcero = 0, indHorSup = 0;
+                    dimenpil_materiales_tramo(&vdefObra, &p, obtramo_indice(&p, k, t), &indHorm, &indAcero, &indHorSup);
+                    auto resiste = [&](const tramo_result_t &armado) {
+                        pos_barras_t pos{};
+                        armpilar_posicion_barras(&p.planta[k], &armado, serie, dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(&vdefObra)), NULL,
+                                                 vdefObra.datosRes.opcPil->recubrimiento_geometrico_estribos, FALSO, &pos);
+                        const int r = armpilar_seccion_resiste(N_FLEXION, M_FLEXION, M_FLEXION, indHorm, indAcero, &p.planta[k], &pos,
+                                                               NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+                        sechorm_libera_pos_barras(&pos);
+                        return r != 0;
+                    };
+                    // four corner bars of 20 mm, ties of 6 mm at 15 x 20 mm;
+                    // they carry the span's forces, the next smaller bars
+                    // of the table (16 mm) do not
+                    EXPECT_FALSE(tr.insuficiente) << k;
+                    EXPECT_EQ(tr.rr.esq.numBarras, 4);
+                    EXPECT_EQ(mm(tr.rr.esq.indDiam), 20);
+                    EXPECT_EQ(tr.rr.caraX.numBarras + tr.rr.caraY.numBarras, 0);
+                    EXPECT_EQ(mm(tr.rr.estrR.indDiam), 6);
+                    EXPECT_NEAR(tr.rr.estrR.separacion, 0.30, 1e-9);
+                    EXPECT_TRUE(resiste(tr)) << k;
+                    tramo_result_t menor = tr;
+                    for (BYTE d = 0; d < serie->numDiams; d++)
+                        if (mm(d) == 16) menor.rr.esq.indDiam = d;
+                    EXPECT_FALSE(resiste(menor)) << k;
+                    continue;
+                }
+                ASSERT_FALSE(tr.insuficiente) << k;
+                EXPECT_EQ(tr.rr.esq.numBarras, 4);
+                EXPECT_EQ(mm(tr.rr.esq.indDiam), 12);
+                EXPECT_EQ(tr.rr.caraX.numBarras, 0);
+                EXPECT_EQ(tr.rr.caraY.numBarras, 0);
+                EXPECT_EQ(mm(tr.rr.estrR.indDiam), 6);
+                EXPECT_NEAR(tr.rr.estrR.separacion, 0.18, 1e-9);
+            }
+        }
+    }
+
+    // The column listing: every column by its reference, the loaded one's
+    // four spans insufficient with the moment of its minimum eccentricity
+    // (0.02 m x 100 t = 2.00 m t) and the light ones' ties, 6 mm at 18 cm.
+    const std::filesystem::path lst = dat.parent_path() / "EJEMPLO.LST";
+    ASSERT_TRUE(std::filesystem::exists(lst));
+    const std::string listado = UnidadPrueba::lee(lst);
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) EXPECT_NE(listado.find(vdefObra.pilar[i].ref), std::string::npos);
+    EXPECT_EQ(veces(listado, "Insuficiente"), 4);
+    EXPECT_GE(veces(listado, "  2.00"), 3);
+    EXPECT_EQ(veces(listado, "6c/18"), 4 * 10);
+}
+
+}  // namespace

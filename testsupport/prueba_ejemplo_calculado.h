@@ -1,0 +1,88 @@
+// prueba_ejemplo_calculado.h - the example job on a program test's drive
+// made a calculated one, as the solver leaves it for the column design: the
+// calculation records of the job, its foundation, its groups and its
+// columns, and the result files named as the job in its temporary folder.
+// The worst-case sets file (EPP) holds for every column the set of its
+// start and one set a span, bottom up, laid out by the test writer of that
+// file (prueba_resultados.h), each span's calculation entry pointing at its
+// set, and every storey span unbraced in the job braced at its top by a
+// floor 0.30 m deep (the support zones the calculation assigns); the forces per hypothesis (EHP) and the shear walls' files (DEP,
+// EPG) are there and empty.  Header only; the caller links the job's
+// libraries.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fobra.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "obtramo.h"
+#include "pilares.h"
+#include "prueba_resultados.h"
+#include "prueba_unidad.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+// The set of one span of a column (its index in the job, the span's index
+// along the column from 0, the column's span count); the start takes the
+// set of span 0.
+typedef std::function<prueba_conjunto_t(uint16_t pilar, uint16_t tramo, uint16_t tramos)> prueba_pesimos_ejemplo_t;
+
+// The job named nombre (a suite path) read, made calculated with the sets
+// given and written back; FALSO when the job cannot be read.
+inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejemplo_t &pesimos)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(nombre);
+    if (!obra_lee(&vdefObra, NULL)) {
+        obra_libera(&vdefObra);
+        return false;
+    }
+    vdefObra.calculada = CIERTO;
+    vdefObra.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    for (uint16_t i = 0; i < vdefObra.numGrupos; i++)
+        vdefObra.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    std::string epp;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        pilar_t &p = vdefObra.pilar[i];
+        if (p.result != NULL) pires_libera(p.result, p.dat_placa_anclaje, NULL);
+        p.result = NULL;
+        p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
+        for (uint16_t k = 0; k < p.numPlantas; k++) {
+            if (p.planta[k].result != NULL) pires_libera_planta(p.planta[k].result, NULL);
+            p.planta[k].result = NULL;
+            p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
+            for (uint16_t t = 0; t < p.planta[k].tramos.numTramos; t++) {
+                tramo_pilar_t &z = p.planta[k].tramos.tramo[t];
+                if (z.cota_inferior == TRAMO_COTA_SIN_ASIGNAR || z.cota_superior - z.cota_inferior < 0.01) {
+                    z.cota_inferior = -0.30;
+                    z.cota_superior = 0.0;
+                }
+            }
+        }
+        const uint16_t n = obtramo_num_tramos(&p);
+        std::vector<prueba_tramo_epp_t> tramos;
+        for (uint16_t t = 0; t < n; t++) tramos.push_back({pesimos(i, t, n), {}});
+        const prueba_posiciones_epp_t pos = prueba_epp_columna(epp, pesimos(i, 0, n), tramos);
+        p.calc->posArranques = pos.arranque;
+        for (uint16_t t = 0; t < n; t++) obtramo_calculo(&p, t)->posEnvolventes = pos.tramos[t];
+    }
+    obra_graba(&vdefObra);
+    for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG"}) {
+        char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ext);
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
+        UnidadPrueba::escribe(sis, std::string(ext) == ".EPP" ? epp : "");
+        cad_libera(ruta);
+    }
+    obra_libera(&vdefObra);
+    return true;
+}
