@@ -51,9 +51,13 @@ typedef void (*csm_dlg_detalle_t)(char **nombre, uint16_t *divEscala, double x1,
 typedef void (*csm_dlg_texto_t)(int16_t *pluma, int16_t *tamanyo, char **texto);
 
 // Fills the environment's table of annotation services with the ones
-// built (the menu of the annotation options and the extents of a placed
-// detail are not built: their slots stay empty).
+// built.
 void csm_registra_entorno(void);
+// The annotation menu (csmmenu.h): editaDefecto is its question, the five
+// dialogs go to every kind's edit operation, tam to every operation.
+struct rcpOpc *csm_crea_menu(csm_edita_defecto_t OnMostrarMenu, double tam, csm_dlg_pluma_t edita_arco,
+                             csm_dlg_cota_t edita_cota, csm_dlg_detalle_t edita_detalle, csm_dlg_pluma_t edita_linea,
+                             csm_dlg_texto_t edita_texto);
 
 /* ---------------------------------------------------------------- drawing and extents */
 
@@ -69,6 +73,9 @@ int16_t csm_limites(struct vplan_salida_t *salida, const cosmetica_t *cosmetica,
 // Drops details whose plot file is missing ("#1730#" each), resets a
 // missing default detail; 1 when anything changed.
 int16_t csm_filtra_detalles(cosmetica_t *cosmetica);
+// The preparation of a record for editing: csm_filtra_detalles into
+// *cambiosAlFiltrar, then the extents of every detail.
+void csm_prepara_edicion(cosmetica_t *cosmetica, int16_t *cambiosAlFiltrar);
 // 1 when a detail's file equals "/" + nombre + ".fpl", ignoring case.
 int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre);
 

@@ -27,6 +27,9 @@ typedef struct csm_servicios_t {
     int16_t (*detalle_fuera_de_rango)(const char *nombre, uint16_t escala, double coseno, double seno, double x,
                                       double y);
     int16_t (*filtra_detalles)(cosmetica_t *cosmetica);
+    // the preparation of a record when its editing starts (*cambiada set
+    // when it changed the record)
+    void (*prepara_edicion)(cosmetica_t *cosmetica, int16_t *cambiada);
     int16_t (*usa_detalle)(const cosmetica_t *cosmetica, const char *nombre);
     // a detail name that stays below the detail folder
     BOOL (*nombre_detalle_valido)(const char *nombre);

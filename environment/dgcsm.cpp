@@ -346,6 +346,10 @@ void dgcsm_DlogDetalle(char **nombre, uint16_t *divEscala, double x1, double y1,
 
 /* ---------------------------------------------------------------- the detail chooser */
 
+static dgcsm_elige_biblioteca_t s_eligeBiblioteca = NULL;
+
+void dgcsm_PonEligeBiblioteca(dgcsm_elige_biblioteca_t elige) { s_eligeBiblioteca = elige; }
+
 int16_t dgcsm_EligeDetalle(char **nombre)
 {
     ASERTO_PUNTERO(nombre);
@@ -354,7 +358,11 @@ int16_t dgcsm_EligeDetalle(char **nombre)
     if (nombre == NULL || *nombre == NULL || strlen(*nombre) >= VELK_MAX_PATH) return 0;
     char buffer[VELK_MAX_PATH];
     snprintf(buffer, sizeof buffer, "%s", *nombre);
-    if (!dgbib_EligeDetalle(buffer)) return 0;
+    if (s_eligeBiblioteca == NULL) {
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        return 0;
+    }
+    if (!s_eligeBiblioteca(buffer)) return 0;
     buffer[sizeof buffer - 1] = '\0';
     if (cad_cadenas_compara(buffer, *nombre) == 0) return 0;
     // A name that would leave the detail folder is not taken.

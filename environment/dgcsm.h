@@ -60,6 +60,12 @@ void dgcsm_PonFuncionDialogo(int16_t (*func)(struct dialogo_t *, struct evento_t
 // Picks a detail from the library; 1 and *nombre replaced when it differs
 // (ignoring case).  The current folder is kept.
 int16_t dgcsm_EligeDetalle(char **nombre);
+// The detail library's own chooser (a buffer of VELK_MAX_PATH bytes with
+// the name in use, replaced on a choice; non-zero when one was made),
+// registered by the program that has the detail library.  None: the
+// chooser says "Opción no disponible en esta versión" and nothing changes.
+typedef int16_t (*dgcsm_elige_biblioteca_t)(char *buffer);
+void dgcsm_PonEligeBiblioteca(dgcsm_elige_biblioteca_t elige);
 
 /* ---------------------------------------------------------------- entity dialogs */
 

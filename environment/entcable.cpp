@@ -7,6 +7,7 @@
 #include "atrib.h"
 #include "bucledlg.h"
 #include "calc2.h"
+#include "csmserv.h"
 #include "cfgentor.h"
 #include "dxccapt.h"
 #include "dxcfich.h"
@@ -24,6 +25,7 @@
 #include "entprox.h"
 #include "escalas.h"
 #include "linestat.h"
+#include "lscsm.h"
 #include "menutext.h"
 #include "mmzoom.h"
 #include "primitiv.h"
@@ -245,6 +247,15 @@ void entc_actualiza_plantillas(void)
 #define LLENA(campo, funcion) \
     if (t.campo == NULL) t.campo = funcion
 
+// The annotation editing's preparation of a record, through the
+// annotation services.
+static void prepara_csm(cosmetica_t *cosmetica, int16_t *cambiada)
+{
+    if (csm_servicios()->prepara_edicion != NULL) csm_servicios()->prepara_edicion(cosmetica, cambiada);
+}
+
+static void registra_edicion_csm(void) { ls_registra_edicion_csm(prepara_csm); }
+
 void entc_conecta(void)
 {
     entx_ganchos_t t = *entx_ganchos();
@@ -276,6 +287,18 @@ void entc_conecta(void)
     LLENA(ses_SesionVentanas, ses_SesionVentanas);
     LLENA(ses_SesionMenu, sesion_menu);
     LLENA(ses_SesionLinStat, sesion_linea_estado);
+    // The status line's annotation editing, once the annotation services
+    // are registered (their menu is what the entry mode feeds).
+    if (csm_servicios()->crea_menu != NULL) {
+        LLENA(ls_evento_csm, ls_evento_csm_entorno);
+        LLENA(ls_boton_csm, ls_boton_csm);
+        LLENA(ls_editando_csm, ls_editando_csm);
+        LLENA(ls_registra_edicion_csm, registra_edicion_csm);
+        LLENA(ls_actualiza_detalles_csm, ls_actualiza_detalles_edicion_csm);
+        LLENA(ls_libera_csm, ls_libera_csm);
+        LLENA(ls_dibuja_csm, ls_dibuja_csm);
+        LLENA(ls_limites_csm, ls_limites_csm);
+    }
     entx_registra(&t);
 
     ente_shell_t s = *ente_tabla();

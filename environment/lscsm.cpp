@@ -107,6 +107,7 @@ void ls_termina_edicion_csm(cosmetica_t *cosmetica, int16_t *modificada)
 
 void ls_comprueba_fin_csm(void) { ASERTO_TEXTO(lsv_datos_cosmetica == NULL, "lsv_datos_cosmetica == NULL"); }
 BOOL ls_editando_csm(void) { return lsv_datos_cosmetica != NULL ? CIERTO : FALSO; }
+BOOL ls_edicion_csm_registrada(void) { return s_func_prepara_edicion != NULL ? CIERTO : FALSO; }
 
 cosmetica_t *ls_datos_csm(void)
 {

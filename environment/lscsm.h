@@ -44,6 +44,8 @@ void ls_comienza_edicion_csm(cosmetica_t *cosmetica);
 void ls_termina_edicion_csm(cosmetica_t *cosmetica, int16_t *modificada);
 void ls_comprueba_fin_csm(void);           // asserts nothing is edited
 BOOL ls_editando_csm(void);
+// CIERTO once ls_registra_edicion_csm ran (until ls_libera_csm).
+BOOL ls_edicion_csm_registrada(void);
 cosmetica_t *ls_datos_csm(void);
 void ls_marca_modificada_csm(void);
 

@@ -1,4 +1,10 @@
 // ope.cpp - the current floor group of the floor-entry mode (ope.h).
+//
+// Fault mended: saving only a changed floor tested the floor's changes
+// before the annotation editing's changes were folded into them, so a
+// group whose annotations alone changed was not saved and its changes
+// were lost (and the group's release then failed its check); the fold
+// comes first, and the question about changed groups folds them too.
 #include "ope.h"
 
 #include <climits>
@@ -19,6 +25,7 @@
 #include "entorno.h"
 #include "fichplan.h"
 #include "iniu.h"
+#include "lscsm.h"
 #include "mc.h"
 #include "mensajes.h"
 #include "murgrup.h"
@@ -57,11 +64,30 @@ static BOOL s_noEscrito = FALSO;          // the last save could not write a fil
 static ope_pregunta_t s_pregunta = NULL;
 static BYTE s_cosmeticaActivada = 0;      // the annotation editing runs on the current floor
 
-// The annotation editing itself comes with the annotation editor, which
-// this version does not have: starting it on a floor does nothing and
-// stopping it finds no change.
-static void comienza_cosmetica(planta_uni_t *) {}
-static void termina_cosmetica(int16_t *cambiada) { *cambiada = 0; }
+static struct cosmetica_t *s_cosmeticaEditada = NULL;   // the record handed to the environment
+static BOOL s_cosmeticaArrancada = FALSO;                // the editing was switched on at the first group
+
+// The floor's annotations are handed to the environment's annotation
+// editing (the status line's annotation button) while the floor is the
+// current group, and taken back before it is saved, replaced or left.
+// Nothing is handed while the environment has no annotation editing
+// registered (before it starts, in programs without it).
+static void comienza_cosmetica(planta_uni_t *planta)
+{
+    if (s_cosmeticaEditada != NULL || planta == NULL || !ls_edicion_csm_registrada()) return;
+    struct cosmetica_t *c = pl_cosmetica(planta);
+    if (c == NULL) return;
+    ls_comienza_edicion_csm(c);
+    s_cosmeticaEditada = c;
+}
+
+static void termina_cosmetica(int16_t *cambiada)
+{
+    *cambiada = 0;
+    if (s_cosmeticaEditada == NULL) return;
+    ls_termina_edicion_csm(s_cosmeticaEditada, cambiada);
+    s_cosmeticaEditada = NULL;
+}
 
 void ope_pon_pregunta(ope_pregunta_t pregunta) { s_pregunta = pregunta; }
 static ope_si_no_t s_siNo = NULL;
@@ -83,6 +109,8 @@ void ope_reinicia(void)
     s_pregunta = NULL;
     s_siNo = NULL;
     s_cosmeticaActivada = 0;
+    s_cosmeticaEditada = NULL;
+    s_cosmeticaArrancada = FALSO;
 }
 
 static BOOL grupo_valido(uint16_t n) { return n != USHRT_MAX && n <= vdefObra.numGrupos; }
@@ -177,6 +205,15 @@ void ope_fija_grupo_actual(uint16_t nGrupo, planta_uni_t *planta)
 {
     ASERTO_TEXTO(grupo_valido(nGrupo), "nGrupo != USHRT_MAX && nGrupo <= vdefObra.numGrupos");
     ope_libera_grupo_actual(CIERTO);
+    // The annotation editing runs from the first group shown in the
+    // environment that edits annotations (the plans environment switches it
+    // off and on around its work).
+    // Once only: a group shown while the plans environment has it off
+    // leaves it off for the plans environment to switch on again.
+    if (!s_cosmeticaArrancada && !s_cosmeticaActivada && ls_edicion_csm_registrada()) {
+        s_cosmeticaActivada = 1;
+        s_cosmeticaArrancada = CIERTO;
+    }
     if (s_cosmeticaActivada && planta != NULL) comienza_cosmetica(planta);
     ope_GrupoActual = planta;
     estGen = planta;
@@ -304,23 +341,30 @@ static void rehace_alineaciones(planta_uni_t *planta)
     alvi_actualiza(pl_vigas(planta), a, NULL, planta);
 }
 
+// The annotation editing's changes on the current floor marked as the
+// floor's; the editing goes on.
+static void recoge_cambios_cosmetica(planta_uni_t *planta)
+{
+    if (!s_cosmeticaActivada || planta == NULL || planta != ope_GrupoActual) return;
+    int16_t cambiada = 0;
+    termina_cosmetica(&cambiada);
+    if (cambiada) pl_asigna_hayCambios(planta, 1);
+    comienza_cosmetica(planta);
+}
+
 int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar)
 {
     ASERTO_PUNTERO(planta);
     s_noEscrito = FALSO;
     if (planta == NULL) return 0;
+    // the annotations' changes count as the floor's (before the test of
+    // changes: a floor whose annotations alone changed is saved too)
+    if (!pln_dibujando_plantas()) recoge_cambios_cosmetica(planta);
     if (soloSiCambios) {
         ASERTO(ope_GrupoActual == planta);
         if (!pl_hayCambios(planta)) return 1;
     }
     if (pln_dibujando_plantas()) return 1;
-    if (s_cosmeticaActivada && planta == ope_GrupoActual) {
-        // the annotations' changes count as the floor's; the editing goes on
-        int16_t cambiada = 0;
-        termina_cosmetica(&cambiada);
-        if (cambiada) pl_asigna_hayCambios(planta, 1);
-        comienza_cosmetica(planta);
-    }
     cur_Espera();
     // Alignments marked stale are rebuilt before the floor is written (the
     // mark is not stored: a floor read back would keep them as they are).
@@ -451,6 +495,7 @@ static uint16_t siguiente_cambiado(uint16_t desde)
 void ope_pregunta_grupos_cambiados(BOOL preguntar, planta_uni_t *planta)
 {
     (void)planta;
+    recoge_cambios_cosmetica(ope_GrupoActual);
     uint16_t n = 0;
     for (uint32_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = ple_grupo_numero_bas(static_cast<uint16_t>(g));

@@ -15,7 +15,10 @@
 #include "velkdir.h"
 #include "velkmath.h"
 #include "velkstr.h"
+#include "velkmath_envolvente.h"
+#include "velkspy.h"
 #include "vplan.h"
+#include "vplan_plano.h"
 
 BOOL csm_fuera_de_rango(double x, double y)
 {
@@ -94,6 +97,72 @@ int16_t csm_filtra_detalles(cosmetica_t *cosmetica)
         cambiada = 1;
     }
     return cambiada;
+}
+
+/* ---------------------------------------------------------------- placed extents */
+
+// The extents of a detail's plot file placed at (x, y) in direction
+// (coseno, seno) at 1:escala; FALSO when the file cannot be read or holds
+// nothing.
+static BOOL limites_colocado(const char *nombre, uint16_t escala, double coseno, double seno, double x, double y,
+                             csm_limites_t *l)
+{
+    if (nombre == NULL || !csm_nombre_detalle_valido(nombre)) return FALSO;
+    char ruta[VELK_MAX_PATH];
+    csm_ruta_detalle(nombre, ruta);
+    if (!vdir_existe_fichero(ruta)) return FALSO;
+    envolvente_t pol;
+    mt_envolvente_inicializa(&pol);
+    const uint16_t leido = vplan_limites_plano_transformado(ruta, -1, 0, NULL, NULL, &pol, 1, 0, NULL, x, y, coseno,
+                                                            seno, escala > 0 ? (double)escala : 1.0);
+    const bool vacio = pol.xmin > pol.xmax || pol.ymin > pol.ymax;
+    l->xmin = pol.xmin / 10000.0;
+    l->ymin = pol.ymin / 10000.0;
+    l->xmax = pol.xmax / 10000.0;
+    l->ymax = pol.ymax / 10000.0;
+    mt_envolvente_libera(&pol);
+    return leido && !vacio ? CIERTO : FALSO;
+}
+
+int16_t csm_detalle_fuera_de_rango(const char *nombre, uint16_t escala, double coseno, double seno, double x,
+                                   double y)
+{
+    csm_limites_t l{};
+    if (!limites_colocado(nombre, escala, coseno, seno, x, y, &l)) return 0;   // nothing placed: nothing out
+    return csm_fuera_de_rango(l.xmin, l.ymin) || csm_fuera_de_rango(l.xmax, l.ymax) ? 1 : 0;
+}
+
+void csm_direccion_detalle(const csm_detalle_t *d, double *coseno, double *seno)
+{
+    const double dx = d->p2.x - d->p1.x, dy = d->p2.y - d->p1.y, l = std::sqrt(dx * dx + dy * dy);
+    *coseno = l > 0 ? dx / l : 1.0;
+    *seno = l > 0 ? dy / l : 0.0;
+}
+
+void csm_calcula_limites_detalle(csm_detalle_t *detalle)
+{
+    ASERTO_PUNTERO(detalle);
+    if (detalle == NULL || detalle->limites != NULL) return;
+    detalle->limites = (csm_limites_t *)mem_calloc(1, sizeof(csm_limites_t));
+    double c = 1, s = 0;
+    csm_direccion_detalle(detalle, &c, &s);
+    csm_limites_t l{};
+    if (!limites_colocado(detalle->nombre, detalle->escala, c, s, detalle->p1.x, detalle->p1.y, &l)) return;
+    *detalle->limites = l;
+    detalle->limites->calculados = CIERTO;
+}
+
+void csm_prepara_edicion(cosmetica_t *cosmetica, int16_t *cambiosAlFiltrar)
+{
+    ASERTO_TEXTO(cosmetica != NULL, "(cosmetica) != NULL");
+    if (cosmetica == NULL) return;
+    const int16_t cambios = csm_filtra_detalles(cosmetica);
+    if (cambiosAlFiltrar != NULL) *cambiosAlFiltrar = cambios;
+    const uint32_t n = csm_num_entidades(cosmetica);
+    for (uint32_t i = 0; i < n; i++) {
+        csm_entidad_t *e = csm_entidad(cosmetica, i);
+        if (e->tipo == CSM_DETALLE) csm_calcula_limites_detalle((csm_detalle_t *)e->datos);
+    }
 }
 
 int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre)

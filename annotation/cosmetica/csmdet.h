@@ -23,10 +23,12 @@
 // kept: the environment's detail chooser names details so.  The filter compacts the array in one
 // pass, keeping the order, and asks whether each distinct file exists once.
 //
-// Not built: the extents of a placed detail's plot file
-// (csm_calcula_limites_detalle, csm_detalle_fuera_de_rango, and so the
-// detail corners of csm_limites): the plot-file extents service of the
-// output channels does not exist yet; a detail's limites stay NULL.
+// Extents of a placed detail: its plot file's contents placed at p1 in the
+// direction p1->p2 at 1:escala (the plot-file extents of the output
+// channels, in 1/10000 of a unit), kept in the detail's limites once asked
+// and until a move, an assign or an edit frees them.  A file that cannot
+// be read leaves empty extents (calculados FALSO), places nothing out of
+// the range and is drawn as its marker.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,14 @@ BOOL csm_nombre_detalle_valido(const char *nombre);
 void csm_ruta_detalle(const char *nombre, char *ruta);
 // csm_filtra_detalles (anotac.h) also drops a detail whose name is not a
 // plain one, and clears such a default detail name.
+// 1 when the detail file placed so has a corner of its extents out of the
+// working range (declared in anotac.h too, for the environment's table).
+int16_t csm_detalle_fuera_de_rango(const char *nombre, uint16_t escala, double coseno, double seno, double x,
+                                   double y);
+// The detail's limites made when it has none (empty when its file cannot be read).
+void csm_calcula_limites_detalle(csm_detalle_t *detalle);
+// The unit direction p1->p2 of a detail ((1, 0) when they coincide).
+void csm_direccion_detalle(const csm_detalle_t *detalle, double *coseno, double *seno);
 // The nearest annotation (of kind *tipo when given), with its zone.
 csm_entidad_t *csm_mas_cercana(csm_punto_t punto, const cosmetica_t *cosmetica, const int *tipo,
                                int16_t *zonaMasCercana, double tolerancia);

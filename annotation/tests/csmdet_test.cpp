@@ -13,7 +13,9 @@
 #include "prueba_salidas.h"
 #include "velkconf.h"
 #include "velkdir.h"
+#include "velkspy.h"
 #include "velkstr.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -209,6 +211,69 @@ TEST_F(Detalles, LaMasCercanaConSuZona)
         EXPECT_EQ(zona, a.zona) << a.p.x;
     }
     csm_libera(dd);
+}
+
+}  // namespace
+
+namespace {
+
+// A detail whose plot file is a circle of radius 1 about its origin.
+class DetallesColocados : public Limites {
+protected:
+    void circulo(const std::string &nombre)
+    {
+        char ruta[VELK_MAX_PATH];
+        csm_ruta_detalle(nombre.c_str(), ruta);
+        char sistema[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sistema);
+        std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
+        vplan_salida_t *p = vplan_crea_salida_fpl(ruta);
+        vplan_circulo(p, 0, 0, 1);
+        vplan_cierra_salida(p);
+    }
+};
+
+TEST_F(DetallesColocados, LosLimitesDeUnDetalleSonLosDeSuFicheroColocado)
+{
+    circulo("/CIRCULO.FPL");
+    csm_entidad_t *e = csm_anyade_detalle({10, 5}, {10, 8}, "/CIRCULO.FPL", 2, c);   // turned a quarter, at 1:2
+    csm_entidad_t *sin = csm_anyade_detalle({0, 0}, {1, 0}, "/NOESTA.FPL", 1, c);
+    int16_t cambios = -1;
+    csm_prepara_edicion(c, &cambios);   // the missing one goes, the other gets its extents
+    EXPECT_EQ(cambios, 1);
+    ASSERT_EQ(csm_num_entidades(c), 1u);
+    (void)sin;
+    const csm_limites_t *l = ((const csm_detalle_t *)e->datos)->limites;
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->calculados);
+    EXPECT_NEAR(l->xmin, 9.5, 1e-3);
+    EXPECT_NEAR(l->xmax, 10.5, 1e-3);
+    EXPECT_NEAR(l->ymin, 4.5, 1e-3);
+    EXPECT_NEAR(l->ymax, 5.5, 1e-3);
+    double x1, y1, x2, y2;
+    ASSERT_EQ(csm_limites(s, c, &x1, &y1, &x2, &y2, 0), 1);
+    EXPECT_NEAR(x1, 9.5, 1e-3);
+    EXPECT_NEAR(y2, 5.5, 1e-3);   // the corners and p1: the direction point is not enclosed
+}
+
+TEST_F(DetallesColocados, UnDetalleColocadoFueraDelRangoSeDetecta)
+{
+    circulo("/CIRCULO.FPL");
+    struct {
+        double x, y;
+        uint16_t escala;
+        bool fuera;
+    } casos[] = {{299.0, 0, 1, false}, {299.5, 0, 1, true}, {299.5, 0, 2, false}, {0, -299.5, 1, true}};
+    for (auto k : casos)
+        EXPECT_EQ(csm_detalle_fuera_de_rango("/CIRCULO.FPL", k.escala, 1, 0, k.x, k.y) != 0, k.fuera) << k.x << " " << k.y;
+    // a file that cannot be read places nothing out of range and keeps empty extents
+    EXPECT_EQ(csm_detalle_fuera_de_rango("/NOESTA.FPL", 1, 1, 0, 299.9, 0), 0);
+    csm_detalle_t d{{0, 0}, {1, 0}, cad_duplica("/NOESTA.FPL"), 1, NULL};
+    csm_calcula_limites_detalle(&d);
+    ASSERT_NE(d.limites, nullptr);
+    EXPECT_FALSE(d.limites->calculados);
+    mem_free(d.limites);
+    cad_libera(d.nombre);
 }
 
 }  // namespace

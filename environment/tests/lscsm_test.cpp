@@ -244,6 +244,8 @@ TEST_F(Anotaciones, DibujoYLimitesSoloConAnotacionesVisibles)
     EXPECT_EQ(fcsm::estado().dibujos, 0);
     EXPECT_EQ(ls_limites_csm(vplan_salida_actual(), &x1, &y1, &x2, &y2, 1), 0);
     ls_csm_visibles_on();
+    const int alMostrar = fcsm::estado().dibujos;   // shown: the status line's hook may draw them at once
+    EXPECT_LE(alMostrar, 1);
     EXPECT_EQ(ls_limites_csm(vplan_salida_actual(), &x1, &y1, &x2, &y2, 1), 1);
     EXPECT_DOUBLE_EQ(x1, -1.0);
     EXPECT_DOUBLE_EQ(y2, 6.0);
@@ -256,7 +258,7 @@ TEST_F(Anotaciones, DibujoYLimitesSoloConAnotacionesVisibles)
     ls_dibuja_csm(vplan_salida_actual());
     ls_termina_edicion_csm(vista, &modificada);
     EXPECT_EQ(modificada, 1);
-    EXPECT_EQ(fcsm::estado().dibujos, 2);
+    EXPECT_EQ(fcsm::estado().dibujos, alMostrar + 2);
 }
 
 TEST_F(Anotaciones, DetalleEnUsoYDetallesCambiados)

@@ -1,8 +1,9 @@
 // prueba_anotac.h - the annotation services for the environment's tests:
 // the real ones of the annotation library registered in the environment's
-// table, with the tests' stand-ins of the services not built yet (the menu
-// of the annotation options, the extents of a placed detail) and of the
-// detail library's pick.
+// table, with the detail library's pick (a later part's) and, for the
+// tests of the status line's event plumbing, a recording receiver in the
+// menu's slot (the real menu is tested in the annotation library and from
+// TRABEX).
 //
 // Include it in exactly one file of a test program.  fcsm::registra() puts
 // the services in the table; the drawing and the details check are
@@ -25,6 +26,7 @@
 #include "bibdet.h"
 #include "cosmetic.h"
 #include "csmserv.h"
+#include "dgcsm.h"
 #include "dlginfo.h"
 #include "rcpopc.h"
 #include "velkdgen.h"
@@ -47,7 +49,6 @@ struct estado_t {
     int16_t tipoDefecto = -1;        // kind handed back by the defaults entry
     int dibujos = 0;
     int revisiones = 0;
-    int16_t detalleExcede = 0;
     std::string detalleElegido;      // the library's pick; empty: cancelled
     std::vector<cosmetica_t *> registros;
 };
@@ -118,11 +119,6 @@ static int16_t filtra_contado(cosmetica_t *c)
     return csm_filtra_detalles(c);
 }
 
-static int16_t fuera_de_rango_prueba(const char *, uint16_t, double, double, double, double)
-{
-    return fcsm::estado().detalleExcede;
-}
-
 namespace fcsm {
 inline void registra()
 {
@@ -132,8 +128,8 @@ inline void registra()
     t.crea_menu = menu_prueba;
     t.dibuja_pantalla = dibuja_contado;
     t.filtra_detalles = filtra_contado;
-    t.detalle_fuera_de_rango = fuera_de_rango_prueba;
     csm_registra_servicios(&t);
+    dgcsm_PonEligeBiblioteca(dgbib_EligeDetalle);
 }
 }   // namespace fcsm
 
