@@ -37,6 +37,9 @@
 //     writes it with "\r\n"), so the folder keeps no carriage return.
 //   - The title is built bounded: a first title of 69 characters or more
 //     is cut, never overrun.
+//   - "/S" left with 1 (a script run done) when the script could not run;
+//     here a script not run leaves with 0, as "/L" does when the job could
+//     not be brought over.
 //
 // "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
 // folder of ENTPIL2.NUE; the name accepted becomes the job's path there.
@@ -50,7 +53,7 @@
 // the job choice, floors and groups, ducts,
 // contours, setting-out lines, dimension points, results, listings,
 // plans, foundations, the 3D view and the slab listing.  Not built either:
-// the mode's own output channel with its six layers, the registration of
+// the registration of
 // the plans environment's functions, the update of the job's tables after
 // opening the last job, and the freeing of the job's combinations and
 // materials record at the end.
