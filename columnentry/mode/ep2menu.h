@@ -113,6 +113,8 @@ typedef struct {
     void (*vista_3d)(int a, int b);
     // The plans environment run from the mode.
     void (*planos)(struct obra_t *obra);
+    // The plot file path of a plan name for the job (a new string).
+    char *(*nombre_fichero_fpl)(const char *nombre, const struct obra_t *obra);
     // The parts of the mode still to come.
     BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
     BOOL (*elige_antigua)(struct obra_t *obra);
