@@ -17,6 +17,7 @@
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
 #include "prueba_pantalla_planta.h"
+#include "punto.h"
 #include "velkconf.h"
 #include "velkspy.h"
 #include "vplpanta.h"
@@ -84,6 +85,7 @@ void dibuja(benchmark::State &state, int16_t vista)
         pantalla_planta_blanco();
         odib_dibuja_obra(s, &p.o, ODIB_ZONA_DIBUJO);
     }
+    state.counters["pixeles"] = pantalla_planta_tinta(-10, -10, 260, 210);   // what the drawing inked
     odib_quita_vista();
 }
 
