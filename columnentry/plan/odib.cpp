@@ -395,6 +395,60 @@ void odib_dibuja_conducto_vertical(vplan_salida_t *salida, const obra_t *obra, u
     vplan_modo_xor(salida, FALSO);
 }
 
+/* ---------------------------------------------------------------- horizontal ducts */
+
+// The duct record of a segment of group g's set, NULL when it has none.
+static const cond_seccion_horz_t *conducto_horizontal(const obra_t *obra, uint16_t seg, uint16_t g)
+{
+    if (!obra->con_conductos || obra->puntos == NULL || g >= obra->puntos->numAsoc) return NULL;
+    const cota_segmentos_t *s = &obra->puntos->SegAsoc[g];
+    if (seg >= s->numero) return NULL;
+    return static_cast<const cond_seccion_horz_t *>(s->lista[seg].datos);
+}
+
+static void extremos(const obra_t *obra, uint16_t seg, uint16_t g, double *ax, double *ay, double *bx, double *by)
+{
+    const cota_segmento_t *k = &obra->puntos->SegAsoc[g].lista[seg];
+    const cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[g];
+    *ax = *ay = *bx = *by = 0.0;
+    cota_xy_punto_asoc(k->origen, pts, ax, ay);
+    cota_xy_punto_asoc(k->extremo, pts, bx, by);
+}
+
+void odib_dibuja_conducto_horizontal(vplan_salida_t *salida, const obra_t *obra, uint16_t seg, uint16_t grupo, int16_t)
+{
+    ASERTO_TEXTO(s_vista == ODIB_VISTA_GRUPO, "cvis_vista() == VISTA_GRUPO");
+    if (!en_pantalla(salida) || s_vista != ODIB_VISTA_GRUPO || conducto_horizontal(obra, seg, grupo) == NULL) return;
+    double ax, ay, bx, by;
+    extremos(obra, seg, grupo, &ax, &ay, &bx, &by);
+    pon_capa(salida, ODIB_CAPA_COND_HORZ);
+    vplan_linea(salida, ax, ay, bx, by);
+}
+
+void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *obra, uint16_t seg, uint16_t grupo,
+                                        int16_t)
+{
+    const cond_seccion_horz_t *h = conducto_horizontal(obra, seg, grupo);
+    if (!en_pantalla(salida) || h == NULL) return;
+    double ax, ay, bx, by;
+    extremos(obra, seg, grupo, &ax, &ay, &bx, &by);
+    const cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[grupo];
+    vplan_pon_color(salida, 1);
+    bool primero = true;
+    double pax = 0, pay = 0, pbx = 0, pby = 0;   // the ends projected at the first level
+    for (uint32_t n = pts->primerNivel; n <= pts->ultimoNivel && n < obra->puntos->numNiveles; n++) {
+        const double z = obra->puntos->z != NULL ? obra->puntos->z[n] : 0.0;
+        const double x1 = ax + ay, y1 = z + ay / 2, x2 = bx + by, y2 = z + by / 2;
+        vplan_linea(salida, x1, y1, x2, y2);
+        if (primero) pax = x1, pay = y1, pbx = x2, pby = y2, primero = false;
+    }
+    if (primero) return;
+    ASERTO_TEXTO(!(h->valor[0].tipo == ELEM_VENTILADOR && h->valor[1].tipo == ELEM_VENTILADOR),
+                 "condHorz->seccion.elem_extremo.tipo != ELEM_VENTILADOR");
+    simbolo_extremo(salida, h->valor[0].tipo, h->valor[0].valor, pax, pay, pbx, pby);
+    simbolo_extremo(salida, h->valor[1].tipo, h->valor[1].valor, pbx, pby, pax, pay);
+}
+
 void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
 {
     if (!en_pantalla(salida)) return;
@@ -405,6 +459,16 @@ void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
     }
     for (uint16_t i = 0; i < obra->numPilares; i++) odib_dibuja_pilar(salida, obra, i, zona);
     for (uint16_t i = 0; i < obra->numConductosVert; i++) odib_dibuja_conducto_vertical(salida, obra, i, zona);
+    if (obra->con_conductos && obra->puntos != NULL) {
+        if (s_vista == ODIB_VISTA_GRUPO && s_grupo < obra->puntos->numAsoc) {
+            for (uint16_t k = 0; k < obra->puntos->SegAsoc[s_grupo].numero; k++)
+                odib_dibuja_conducto_horizontal(salida, obra, k, s_grupo, zona);
+        } else if (s_vista == ODIB_VISTA_3D) {
+            for (uint16_t g = 1; g <= obra->numGrupos && g < obra->puntos->numAsoc; g++)
+                for (uint16_t k = 0; k < obra->puntos->SegAsoc[g].numero; k++)
+                    odib_dibuja_conducto_horizontal_3d(salida, obra, k, g, zona);
+        }
+    }
 }
 
 /* ---------------------------------------------------------------- extents */

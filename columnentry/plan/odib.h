@@ -39,7 +39,13 @@
 // element (last floor's end): a fan a stem of 0.3 m with its head pointing
 // in (mode set) or out, colour 4; a diffuser a circle of 0.2 m, colour 5.
 //
-// Not built yet: shear walls, horizontal ducts, selection and search marks,
+// Horizontal ducts (the segments of a group's set that carry a duct record,
+// in a job with ducts): in the group view the segments of its group on
+// COND_HORZ, in the drawing's own mode; in the 3D view every group's, once
+// a level of the group's set, with the symbols of its end elements at the
+// first level.
+//
+// Not built yet: shear walls, selection and search marks,
 // steel profiles (a piece is drawn by its corners), the dimension layers
 // COTAS and COTASEG of the output, and the text height taken from the
 // screen font.
@@ -89,6 +95,10 @@ void odib_dibuja_contorno(struct vplan_salida_t *salida, const struct obra_t *ob
 void odib_dibuja_linea_replanteo(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t linea);
 void odib_dibuja_conducto_vertical(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t conducto,
                                    int16_t zona);
+void odib_dibuja_conducto_horizontal(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t segmento,
+                                     uint16_t grupo, int16_t zona);
+void odib_dibuja_conducto_horizontal_3d(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t segmento,
+                                        uint16_t grupo, int16_t zona);
 // The symbols at end (x1, y1) of a duct whose other end is (x2, y2).
 void odib_simbolo_ventilador(struct vplan_salida_t *salida, double x1, double y1, double x2, double y2,
                              BOOL hacia_dentro);

@@ -8,6 +8,9 @@
 
 #include "arbobra.h"
 #include "condarb.h"
+#include "cotacond.h"
+#include "cotas.h"
+#include "obragrup.h"
 #include "linmens.h"
 #include "obra.h"
 #include "obracond.h"
@@ -237,6 +240,38 @@ TEST_F(Plano, LosConductosVerticalesEn3DConSusSimbolos)
         odib_quita_vista();
         ventana(0, 0, 20, 20);
     }
+}
+
+// A horizontal duct of group 1 from (2, 2) to (8, 2): in the plan of group
+// 1 its line, in that of group 2 nothing; in the 3D view the line at the
+// group's level (3 m), projected to (4..10, 4), with the diffuser at its
+// far end.
+TEST_F(Plano, LosConductosHorizontales)
+{
+    cotacond_pon_ganchos(o.puntos);
+    const uint16_t a = prueba_anyade_punto(o.puntos, 2, 2), b = prueba_anyade_punto(o.puntos, 8, 2);
+    cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+    obra_seccion_horz_defecto(h);
+    cond_elemento_t e{};
+    e.tipo = ELEM_DIFUSOR;
+    arbobra_valor_de_elemento(&e, &h->valor[1].tipo, &h->valor[1].valor);
+    ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]), USHRT_MAX);
+    obra_actualiza_niveles(&o);
+    pantalla_planta_blanco();
+    odib_vista_grupo(&o, 1);
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(4, 1.9, 6, 2.1), 0);
+    pantalla_planta_blanco();
+    odib_vista_grupo(&o, 2);
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_vista_3d(&o, 2);
+    ventana(0, 0, 12, 12);
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(6, 3.95, 8, 4.05), 0) << "la linea al nivel del grupo";
+    EXPECT_EQ(tinta(6, 2.8, 8, 3.2), 0) << "no en planta";
+    EXPECT_GT(tinta(10.15, 3.95, 10.25, 4.05), 0) << "el difusor";
 }
 
 }  // namespace
