@@ -3,8 +3,8 @@
 // setting-out lines and 500 vertical ducts.  Times the whole-job drawing in
 // each view (the plan of the whole job, the plan of group 25, the 3D view
 // up to the top group; aim: under 100 ms each) and the extents of the
-// drawing (aim: under 20 ms).  The job's 300 shear walls of the issue are
-// not in it: the plan does not draw shear walls yet.
+// drawing (aim: under 20 ms).  The job has no shear walls: the plan does
+// not draw them yet.
 #include <benchmark/benchmark.h>
 
 #include "banco_unidad.h"
