@@ -16,6 +16,7 @@
 #include "obracond.h"
 #include "obragrup.h"
 #include "obrapil.h"
+#include "piezas.h"
 #include "velkmsg.h"
 #include "vplpanta.h"
 #include "veassert.h"
@@ -211,7 +212,16 @@ void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, i
             double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
             obra_esquinas_pilar_planta(obra, i, planta, x, y);
             vplan_pon_color(salida, color_planta(p, planta, zona));
-            for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+            const descpiez_t *pz = p->planta[planta - p->primeraPlanta].pieza;
+            if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
+                // a circle of the diameter around the section's centre
+                double cx, cy, l = 0, r = 0, b = 0, t = 0;
+                obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
+                descpiez_extension(pz, NULL, &l, &r, &b, &t);
+                vplan_circulo(salida, cx, cy, (std::fabs(l) + std::fabs(r)) / 2);
+            } else {
+                for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+            }
             if (zona == ODIB_ZONA_DIBUJO) referencia(salida, obra, i, planta, x, y);
         }
     }

@@ -9,7 +9,7 @@
 // above in colour 2 at its top, 1 between), elsewhere not; in the 3D view
 // as a line from the level of gpi to that of gpf, projected (x + y, z + y/2).
 // Its reference sits beyond the section's corner on the side away from its
-// centre.  A contour with at least two vertices, visible (and in the group
+// centre.  A round piece is drawn as its circle, any other by its corners.  A contour with at least two vertices, visible (and in the group
 // view visible in the group) is drawn side by side, closing side only when
 // closed.  Every element is drawn in exclusive-or inside a save and restore
 // of the attributes: drawing it again removes it.
@@ -46,7 +46,7 @@
 // first level.
 //
 // Not built yet: shear walls, selection and search marks,
-// steel profiles (a piece is drawn by its corners), the dimension layers
+// steel profiles (drawn by their corners), the dimension layers
 // COTAS and COTASEG of the output, and the text height taken from the
 // screen font.
 #pragma once

@@ -14,6 +14,8 @@
 #include "linmens.h"
 #include "obra.h"
 #include "obracond.h"
+#include "obrapil.h"
+#include "piezas.h"
 #include "obrapunt.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
@@ -272,6 +274,26 @@ TEST_F(Plano, LosConductosHorizontales)
     EXPECT_GT(tinta(6, 3.95, 8, 4.05), 0) << "la linea al nivel del grupo";
     EXPECT_EQ(tinta(6, 2.8, 8, 3.2), 0) << "no en planta";
     EXPECT_GT(tinta(10.15, 3.95, 10.25, 4.05), 0) << "el difusor";
+}
+
+// A round column is its circle of the diameter around its centre, not its
+// bounding square.
+TEST_F(Plano, UnPilarCircularEsSuCirculo)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    for (uint16_t k = 0; k < p.numPlantas; k++) {
+        descpiez_libera(p.planta[k].pieza, NULL, 0);
+        p.planta[k].pieza = descpiez_crea_circulo(2.0);
+    }
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
+    obra_libera_pilar(&p, NULL);
+    pantalla_planta_blanco();
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(10.9, 9.9, 11.1, 10.1), 0) << "el circulo";
+    EXPECT_EQ(tinta(10.8, 10.8, 10.95, 10.95), 0) << "la esquina del cuadrado";
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(8, 8, 12, 12), 0);
 }
 
 }  // namespace
