@@ -9,10 +9,11 @@
 // above in colour 2 at its top, 1 between), elsewhere not; in the 3D view
 // as a line from the level of gpi to that of gpf, projected (x + y, z + y/2).
 // Its reference sits beyond the section's corner on the side away from its
-// centre.  A round piece is drawn as its circle, any other by its corners.  A contour with at least two vertices, visible (and in the group
-// view visible in the group) is drawn side by side, closing side only when
-// closed.  Every element is drawn in exclusive-or inside a save and restore
-// of the attributes: drawing it again removes it.
+// centre.  A round piece is drawn as its circle, any other by its
+// corners.  A contour with at least two vertices, visible (and in the
+// group view visible in the group) is drawn side by side, closing side only
+// when closed.  Every element is drawn in exclusive-or: drawing it again
+// removes it.
 //
 // Extents: the base points (and the origin while dimension points are
 // shown, outside the 3D view), the columns' pieces, the visible contours;
