@@ -25,6 +25,7 @@
 #include "contviga.h"
 #include "micono.h"
 #include "planfpx.h"
+#include "prueba_fuentes.h"
 #include "planta.h"
 #include "poligon.h"
 #include "prueba_fpl.h"
@@ -92,19 +93,6 @@ inline planta_uni_t *prueba_planta_dibujable(uint16_t g, BOOL con_panyo)
 }
 
 /* ---------------------------------------------------------------- the drive */
-
-// The plot fonts of the built drive (\usr\VELK\PLANOS) into the test's drive
-// folder raiz_c (its C folder): text lengths are measured in them.
-inline void prueba_instala_fuentes(const std::filesystem::path &raiz_c)
-{
-    std::error_code ec;
-    const std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS";
-    const std::filesystem::path dst = raiz_c / "usr" / "VELK" / "PLANOS";
-    std::filesystem::create_directories(dst, ec);
-    for (const auto &e : std::filesystem::directory_iterator(org, ec))
-        std::filesystem::copy_file(e.path(), dst / e.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing, ec);
-}
 
 /* ---------------------------------------------------------------- plan types */
 

@@ -10,8 +10,10 @@
 // group limite + 1.  An option past the listed groups is a fault of the
 // caller, reported, and gives USHRT_MAX.
 //
-// Not built yet: the pop-ups themselves (comundlg_llena_popup_grupos,
-// comundlg_selecciona_grupo, comundlg_llena_popup_plantas).
+// The pop-ups' entries are the names cut and padded to 25 characters
+// (the foundation's name for 0), at most 8 rows shown; a pop-up of fewer
+// than two entries is shown as its text item naming the group instead.
+// The floor pop-up lists floors top first (floor 0 the foundation).
 #pragma once
 
 #include <cstdint>
@@ -19,5 +21,19 @@
 
 struct obra_t;
 
+struct dialogo_t;
+
+#define COMUNDLG_ANCHO_ENTRADA 25
+
+// Groups inic..fin (inic > 0), the foundation first when asked; the
+// first entry selected.
+void comundlg_llena_popup_grupos(struct dialogo_t *dialogo, int16_t popup, const struct obra_t *obra, uint16_t inic,
+                                 uint16_t fin, BOOL sin_filtro, BOOL con_cimentacion);
+// Shows the pop-up (or the text item in its place) at the group's entry.
+void comundlg_selecciona_grupo(struct dialogo_t *dialogo, int16_t texto, int16_t popup, const struct obra_t *obra,
+                               uint16_t inic, uint16_t grupo, BOOL sin_filtro, BOOL con_cimentacion);
+// Floors ultima..primera, top first; the active floor selected.
+void comundlg_llena_popup_plantas(struct dialogo_t *dialogo, int16_t popup, const struct obra_t *obra,
+                                  uint16_t primera, uint16_t ultima, uint16_t activa);
 uint16_t comundlg_grupo_de_opcion(const struct obra_t *obra, uint16_t limite, int16_t opcion, BOOL sin_filtro,
                                   BOOL con_cimentacion);

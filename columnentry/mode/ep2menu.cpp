@@ -296,13 +296,13 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
     }
     if (op.script != NULL) {
         ASERTO_TEXTO(!op.spawner, "!spawner");
-        if (s->ejecuta_script != NULL)
-            s->ejecuta_script(obra, op.script);
-        else
-            ep_no_disponible();
+        // a script that could not run is not a run done
+        const BOOL hecho = s->ejecuta_script != NULL;
+        if (hecho) s->ejecuta_script(obra, op.script);
+        else ep_no_disponible();
         ep_libera_opciones(&op);
         ep_libera(obra);
-        return finaliza(1);
+        return finaliza(hecho ? 1 : 0);
     }
     if (!op.spawner && op.ruta == NULL && obra_abre_ultima_obra(obra, NULL)) {
         pon_obra(obra);

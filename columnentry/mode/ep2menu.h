@@ -37,6 +37,9 @@
 //     writes it with "\r\n"), so the folder keeps no carriage return.
 //   - The title is built bounded: a first title of 69 characters or more
 //     is cut, never overrun.
+//   - "/S" left with 1 (a script run done) when the script could not run;
+//     here a script not run leaves with 0, as "/L" does when the job could
+//     not be brought over.
 //
 // "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
 // folder of ENTPIL2.NUE; the name accepted becomes the job's path there.
@@ -50,7 +53,7 @@
 // the job choice, floors and groups, ducts,
 // contours, setting-out lines, dimension points, results, listings,
 // plans, foundations, the 3D view and the slab listing.  Not built either:
-// the mode's own output channel with its six layers, the registration of
+// the registration of
 // the plans environment's functions, the update of the job's tables after
 // opening the last job, and the freeing of the job's combinations and
 // materials record at the end.
@@ -110,6 +113,8 @@ typedef struct {
     void (*vista_3d)(int a, int b);
     // The plans environment run from the mode.
     void (*planos)(struct obra_t *obra);
+    // The plot file path of a plan name for the job (a new string).
+    char *(*nombre_fichero_fpl)(const char *nombre, const struct obra_t *obra);
     // The parts of the mode still to come.
     BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
     BOOL (*elige_antigua)(struct obra_t *obra);

@@ -7,12 +7,14 @@
 #include "dgdatgen.h"
 #include "dobr.h"
 #include "entpil.h"
+#include "odib.h"
 #include "opcond.h"
 #include "opcont.h"
 
 void ep_registra_servicios_obra(void)
 {
     entpil_servicios_t s = {};
+    s.odib_abre_salida = odib_abre_salida;
     s.dgcalc_borra_calculo = dgcalc_borra_calculo;
     s.dobr_guarda_altura_total = dobr_guarda_altura_total;
     s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;

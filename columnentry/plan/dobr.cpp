@@ -162,6 +162,39 @@ void dobr_linea(double x1, double y1, double x2, double y2, BOOL grueso)
     dobr_linea_pixels(a, b, c, d, grueso);
 }
 
+void dobr_linea_flechas(double x1, double y1, double x2, double y2, int16_t tam, int16_t tipoPunta)
+{
+    ASERTO_TEXTO(tipoPunta == DOBR_PUNTA_INICIO || tipoPunta == DOBR_PUNTA_FINAL || tipoPunta == DOBR_AMBAS_PUNTAS,
+                 "tipoPunta == DOBR_PUNTA_INICIO || tipoPunta == DOBR_PUNTA_FINAL || tipoPunta == DOBR_AMBAS_PUNTAS");
+    int16_t a, b, c, d;
+    dobr_punto_a_pixel(x1, y1, &a, &b);
+    dobr_punto_a_pixel(x2, y2, &c, &d);
+    dobr_linea_pixels(a, b, c, d, FALSO);
+    const double l = std::hypot(x2 - x1, y2 - y1);
+    const double co = l > 0.0 ? (x2 - x1) / l : 1.0, se = l > 0.0 ? (y2 - y1) / l : 0.0;
+    // (u, v) turned by the direction, heights upwards: window rows the other way
+    auto punta = [&](int16_t px, int16_t py, double u, double v) {
+        const double rx = u * co - v * se, ry = u * se + v * co;
+        dobr_linea_pixels(px, py, (int16_t)std::lround(px + rx), (int16_t)std::lround(py - ry), FALSO);
+    };
+    if (tipoPunta == DOBR_PUNTA_INICIO || tipoPunta == DOBR_AMBAS_PUNTAS) {
+        punta(a, b, tam, tam);
+        punta(a, b, tam, -tam);
+    }
+    if (tipoPunta == DOBR_PUNTA_FINAL || tipoPunta == DOBR_AMBAS_PUNTAS) {
+        punta(c, d, -tam, tam);
+        punta(c, d, -tam, -tam);
+    }
+}
+
+void dobr_flecha_doble_xor(double x1, double y1, double x2, double y2)
+{
+    gguardar();
+    gmodo_xor();
+    dobr_linea_flechas(x1, y1, x2, y2, 3, DOBR_AMBAS_PUNTAS);
+    greponer();
+}
+
 void dobr_llave(const obra_t *obra, uint16_t planta_inicial, uint16_t planta_final, double x, BOOL hacia_la_izquierda)
 {
     ASERTO_TEXTO(planta_inicial < planta_final, "plInic < plFin");
@@ -253,6 +286,36 @@ void dobr_marca_planta_item(vplan_salida_t *, const obra_t *obra, double w, uint
 {
     en_dialogo_t en;
     linea_planta(obra, w, planta, color);
+}
+
+void dobr_marca_planta(const obra_t *obra, double w, uint16_t planta, int16_t color)
+{
+    linea_planta(obra, w, planta, color);
+}
+
+void dobr_marca_tramo(const obra_t *obra, double w, uint16_t planta, int16_t color)
+{
+    ASERTO_TEXTO(planta > 0, "planta > 0");
+    if (planta == 0 || planta > obra->numPlantas) return;
+    const int16_t antes = gcolor_actual();
+    gcolor(color);
+    const double b = dobr_cota_acumulada(obra, (uint16_t)(planta - 1)), t = dobr_cota_acumulada(obra, planta);
+    dobr_linea(0.75, b, 0.75, t, CIERTO);
+    dobr_linea(w + 0.75, b, w + 0.75, t, CIERTO);
+    gcolor(antes);
+}
+
+void dobr_marca_tramo_item(vplan_salida_t *, const obra_t *obra, double w, uint16_t planta, int16_t color)
+{
+    en_dialogo_t en;
+    dobr_marca_tramo(obra, w, planta, color);
+}
+
+void dobr_marca_grupo(const obra_t *obra, double w, uint16_t grupo)
+{
+    if (grupo == 0 || grupo > obra->numGrupos) return;
+    const uint16_t ultima = (uint16_t)(obra_primera_planta_grupo(obra, grupo) + obra->grupo[grupo - 1].numPlantas - 1);
+    linea_planta(obra, w, ultima, 7);
 }
 
 void dobr_marca_grupo_item(vplan_salida_t *, const obra_t *obra, double w, uint16_t grupo, int16_t color)

@@ -24,10 +24,11 @@
 // recomputed level with: each positive seismic reference height gets the
 // change, one that would no longer be positive becomes -1.
 //
-// Not built yet: the storey and group
-// marks outside a dialog (dobr_marca_planta, dobr_marca_tramo,
-// dobr_marca_grupo, dobr_marca_tramo_item) and the arrowed lines
-// (dobr_linea_flechas, dobr_flecha_doble_xor).
+// The marks without "_item" draw where the caller stands (inside the
+// painting of the item); those with "_item" reach the item of the last
+// diagram from outside its painting.  A mark restores the current colour.
+// Arrowed lines: heads of `tam` pixels along the line's direction, at the
+// start, the end or both.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +62,14 @@ void dobr_dibuja_pilar(const struct obra_t *obra, uint16_t grupo_inicial, uint16
                        double w, int16_t color, BOOL contorno_xor, BOOL con_marca);
 void dobr_llave(const struct obra_t *obra, uint16_t planta_inicial, uint16_t planta_final, double x,
                 BOOL hacia_la_izquierda);
+// The floor line of floor planta (0.75 to w + 0.75) in the colour.
+void dobr_marca_planta(const struct obra_t *obra, double w, uint16_t planta, int16_t color);
+// The two side lines of the storey below floor planta (planta > 0).
+void dobr_marca_tramo(const struct obra_t *obra, double w, uint16_t planta, int16_t color);
+void dobr_marca_tramo_item(struct vplan_salida_t *salida, const struct obra_t *obra, double w, uint16_t planta,
+                           int16_t color);
+// The top floor line of a group above 0 in colour 7; nothing for group 0.
+void dobr_marca_grupo(const struct obra_t *obra, double w, uint16_t grupo);
 void dobr_marca_planta_item(struct vplan_salida_t *salida, const struct obra_t *obra, double w, uint16_t planta,
                             int16_t color);
 // The floor lines of every floor of the group (floor 0 for group 0).
@@ -68,6 +77,13 @@ void dobr_marca_grupo_item(struct vplan_salida_t *salida, const struct obra_t *o
                            int16_t color);
 void dobr_linea(double x1, double y1, double x2, double y2, BOOL grueso);
 void dobr_linea_pixels(int16_t x1, int16_t y1, int16_t x2, int16_t y2, BOOL grueso);   // window rows from the top
+
+#define DOBR_PUNTA_INICIO 0
+#define DOBR_PUNTA_FINAL 1
+#define DOBR_AMBAS_PUNTAS 2
+void dobr_linea_flechas(double x1, double y1, double x2, double y2, int16_t tam, int16_t tipoPunta);
+// Both heads, size 3, in exclusive-or.
+void dobr_flecha_doble_xor(double x1, double y1, double x2, double y2);
 // Where a point of the last diagram lies in the dialog (window rows from
 // the top), and the height at a row of it.
 void dobr_punto_a_pixel(double x, double y, int16_t *px, int16_t *py);

@@ -5,12 +5,20 @@
 #include <climits>
 #include <cmath>
 
+#include "arbobra.h"
+#include "condarb.h"
 #include "cotas.h"
 #include "dgselgr.h"
+#include "escalas.h"
+#include "linmens.h"
 #include "lsdibujo.h"
 #include "obra.h"
+#include "obracond.h"
 #include "obragrup.h"
 #include "obrapil.h"
+#include "piezas.h"
+#include "velkmsg.h"
+#include "vplpanta.h"
 #include "veassert.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
@@ -28,8 +36,11 @@ static BOOL s_puntos_visibles = FALSO;
 
 int16_t odib_vista(void) { return s_vista; }
 uint16_t odib_grupo_vista(void) { return s_grupo; }
+static BOOL s_linea_avisada = FALSO;
+
 void odib_quita_vista(void)
 {
+    s_linea_avisada = FALSO;   // a job opened anew says it again
     s_vista = 0;
     s_grupo = USHRT_MAX;
 }
@@ -59,6 +70,56 @@ int16_t odib_elige_vista(obra_t *obra, BOOL de_grupo)
     s_grupo = grupo;
     if (cambia) ls_ventana_total();
     return 1;
+}
+
+/* ---------------------------------------------------------------- the mode's output */
+
+namespace {
+struct capa_def_t {
+    const char *nombre;
+    BYTE pluma, color, tipo_linea;
+};
+const capa_def_t s_defs[ODIB_NUM_CAPAS] = {
+    {"PILARES", 1, 1, 0},   {"CONTORNOS", 1, 1, 0}, {"LINEAS_REF", 1, 2, 6},
+    {"PANTALLAS", 1, 1, 0}, {"COND_VERT", 2, 1, 0}, {"COND_HORZ", 4, 2, 0},
+};
+BYTE s_capas[ODIB_NUM_CAPAS] = {0, 0, 0, 0, 0, 0};
+const vplan_salida_t *s_salida_capas = NULL;   // the output the layers were defined on
+}   // namespace
+
+vplan_salida_t *odib_abre_salida(void)
+{
+    vplan_salida_t *s = vplpanta_abre(1);
+    if (s == NULL) return NULL;
+    for (int k = 0; k < ODIB_NUM_CAPAS; k++)
+        s_capas[k] = vplan_define_capa(s, 255, s_defs[k].nombre, s_defs[k].pluma, s_defs[k].color, s_defs[k].tipo_linea, 0);
+    s_salida_capas = s;
+    vplan_atributos(s, VPLAN_NOCAMBIAR, s_capas[ODIB_CAPA_PILARES], VPLAN_PORCAPA, VPLAN_PORCAPA, VPLAN_PORCAPA,
+                    VPLAN_PORCAPA);
+    return s;
+}
+
+BYTE odib_capa(int16_t capa) { return capa >= 0 && capa < ODIB_NUM_CAPAS ? s_capas[capa] : 0; }
+
+// An element's layer: on the mode's own output its layer, with pen, colour
+// and line type as the layer gives them; on another output (the
+// environment's) those values set one by one.
+static void pon_capa(vplan_salida_t *salida, int16_t capa)
+{
+    if (salida == s_salida_capas && salida != NULL) {
+        vplan_atributos(salida, VPLAN_NOCAMBIAR, s_capas[capa], VPLAN_PORCAPA, VPLAN_PORCAPA, VPLAN_PORCAPA, VPLAN_PORCAPA);
+        return;
+    }
+    vplan_pon_pluma(salida, s_defs[capa].pluma);
+    vplan_pon_color(salida, s_defs[capa].color);
+    vplan_pon_tipo_linea(salida, s_defs[capa].tipo_linea);
+}
+
+void odib_cierra_salida(vplan_salida_t *salida)
+{
+    if (salida == NULL) return;
+    if (salida == s_salida_capas) s_salida_capas = NULL;
+    vplan_cierra_salida(salida);
 }
 
 /* ---------------------------------------------------------------- columns */
@@ -136,6 +197,7 @@ void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, i
     ASERTO_TEXTO(i < obra->numPilares, "pilar < obra->numPilares");
     if (!en_pantalla(salida) || i >= obra->numPilares) return;
     const pilar_t *p = &obra->pilar[i];
+    pon_capa(salida, ODIB_CAPA_PILARES);
     vplan_modo_xor(salida, CIERTO);
     if (s_vista == ODIB_VISTA_3D) {
         double x, y;
@@ -150,7 +212,16 @@ void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, i
             double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
             obra_esquinas_pilar_planta(obra, i, planta, x, y);
             vplan_pon_color(salida, color_planta(p, planta, zona));
-            for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+            const descpiez_t *pz = p->planta[planta - p->primeraPlanta].pieza;
+            if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
+                // a circle of the diameter around the section's centre
+                double cx, cy, l = 0, r = 0, b = 0, t = 0;
+                obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
+                descpiez_extension(pz, NULL, &l, &r, &b, &t);
+                vplan_circulo(salida, cx, cy, (std::fabs(l) + std::fabs(r)) / 2);
+            } else {
+                for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+            }
             if (zona == ODIB_ZONA_DIBUJO) referencia(salida, obra, i, planta, x, y);
         }
     }
@@ -168,6 +239,7 @@ void odib_dibuja_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c
     if (s_vista == ODIB_VISTA_GRUPO &&
         (s_grupo == USHRT_MAX || s_grupo > obra->numGrupos || k->visible_en_grupos == NULL || !k->visible_en_grupos[s_grupo]))
         return;
+    pon_capa(salida, ODIB_CAPA_CONTORNOS);
     vplan_modo_xor(salida, CIERTO);
     vplan_pon_color(salida, 1);
     const uint16_t n = k->numVertices;
@@ -187,11 +259,226 @@ int16_t odib_dibuja_contornos(vplan_salida_t *salida, const obra_t *obra, int16_
     return 0;
 }
 
+/* ---------------------------------------------------------------- setting-out lines */
+
+// Said once on the prompt line: a setting-out line whose point is not a
+// horizontal-or-vertical one, which is skipped.
+static void avisa_linea(const lineaRepl_t *l)
+{
+    if (s_linea_avisada) return;
+    s_linea_avisada = CIERTO;
+    lm_Mensaje(msg_texto_actual(ODIB_MSG_LINEA_SIN_DIRECCION), l->nombre != NULL ? l->nombre : "");
+}
+
+void odib_dibuja_linea_replanteo(vplan_salida_t *salida, const obra_t *obra, uint16_t i)
+{
+    ASERTO_TEXTO(i < obra->numLineasRepl, "linea < obra->numLineasRepl");
+    if (!en_pantalla(salida) || i >= obra->numLineasRepl) return;
+    const lineaRepl_t *l = &obra->lineaRepl[i];
+    if (s_vista == ODIB_VISTA_GRUPO &&
+        (s_grupo > obra->numGrupos || l->visible_en_grupos == NULL || !l->visible_en_grupos[s_grupo]))
+        return;
+    if (obra->puntos == NULL || l->punto >= obra->puntos->PunBase.numero ||
+        obra->puntos->PunBase.lista[l->punto].tipo != COTA_HORVER) {
+        avisa_linea(l);
+        return;
+    }
+    const char hov = obra->puntos->PunBase.lista[l->punto].horver.HoV;
+    double x = 0.0, y = 0.0;   // a line carries only its one coordinate
+    if (hov == 'H') cota_xy_punto(l->punto, &obra->puntos->PunBase, NULL, &y);
+    else cota_xy_punto(l->punto, &obra->puntos->PunBase, &x, NULL);
+    double xmin, ymin, xmax, ymax;
+    esc_GetVentanaMetros(&xmin, &ymin, &xmax, &ymax);
+    double x1, y1, x2, y2;
+    if (hov == 'H') {
+        if (y < ymin || y > ymax) return;
+        x1 = xmin, x2 = xmax, y1 = y2 = y;
+    } else {
+        if (x < xmin || x > xmax) return;
+        y1 = ymin, y2 = ymax, x1 = x2 = x;
+    }
+    pon_capa(salida, ODIB_CAPA_LINEAS_REF);
+    vplan_modo_xor(salida, CIERTO);
+    vplan_linea(salida, x1, y1, x2, y2);
+    if (l->nombre != NULL && l->nombre[0] != '\0') {
+        // near the end at the window's lower left, inside it
+        const double h = ALTO_TEXTO;
+        vplan_texto(salida, l->nombre, hov == 'H' ? x1 + h : x1 + HUECO_TEXTO, hov == 'H' ? y1 + HUECO_TEXTO : y1 + h, 7,
+                    h, 0.8 * h, 1.0, 0.0, 0);
+    }
+    vplan_modo_xor(salida, FALSO);
+}
+
+/* ---------------------------------------------------------------- vertical ducts */
+
+void odib_simbolo_ventilador(vplan_salida_t *salida, double x1, double y1, double x2, double y2, BOOL hacia_dentro)
+{
+    double ux = x2 - x1, uy = y2 - y1;
+    const double l = std::hypot(ux, uy);
+    if (l > 0.0) {
+        ux /= l;
+        uy /= l;
+    } else {
+        ux = 1.0;
+        uy = 0.0;
+    }
+    const double nx = -uy, ny = ux;
+    pon_capa(salida, ODIB_CAPA_COND_VERT);
+    vplan_pon_color(salida, 4);
+    vplan_linea(salida, x1 - 0.3 * ux, y1 - 0.3 * uy, x1, y1);
+    if (hacia_dentro) {
+        for (int s = -1; s <= 1; s += 2)
+            vplan_linea(salida, x1 - 0.1 * ux + s * 0.05 * nx, y1 - 0.1 * uy + s * 0.05 * ny, x1, y1);
+    } else {
+        for (int s = -1; s <= 1; s += 2)
+            vplan_linea(salida, x1 - 0.2 * ux + s * 0.05 * nx, y1 - 0.2 * uy + s * 0.05 * ny, x1 - 0.3 * ux,
+                        y1 - 0.3 * uy);
+    }
+}
+
+void odib_simbolo_difusor(vplan_salida_t *salida, double x, double y)
+{
+    pon_capa(salida, ODIB_CAPA_COND_VERT);
+    vplan_pon_color(salida, 5);
+    vplan_circulo(salida, x, y, 0.2);
+}
+
+// The floor at which a duct shows in the current plan view, -1 when it does not.
+static int32_t planta_conducto_en_vista(const obra_t *obra, const conductoVert_t *c)
+{
+    if (c->numPlantas == 0 || c->planta == NULL) return -1;
+    if (s_vista != ODIB_VISTA_GRUPO) return c->primeraPlanta;
+    const uint16_t g = s_grupo;
+    if (g == USHRT_MAX) return -1;
+    if (g == c->gpi) return c->primeraPlanta;
+    if (g > c->gpi && g <= c->gpf) {
+        const uint16_t f = obra_primera_planta_grupo(obra, g);
+        const int32_t p = f > c->primeraPlanta ? f - 1 : c->primeraPlanta;
+        return p < c->primeraPlanta + c->numPlantas ? p : -1;
+    }
+    return -1;
+}
+
+static void simbolo_extremo(vplan_salida_t *salida, int32_t tipo, const void *valor, double x, double y, double ox,
+                            double oy)
+{
+    cond_elemento_t e{};
+    arbobra_elemento_de_valor(tipo, valor, &e);
+    if (e.tipo == ELEM_VENTILADOR) odib_simbolo_ventilador(salida, x, y, ox, oy, e.datos.ventilador.modo != 0);
+    else if (e.tipo == ELEM_DIFUSOR) odib_simbolo_difusor(salida, x, y);
+}
+
+void odib_dibuja_conducto_vertical(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t)
+{
+    ASERTO_TEXTO(i < obra->numConductosVert, "conducto < obra->numConductosVert");
+    if (!en_pantalla(salida) || i >= obra->numConductosVert) return;
+    const conductoVert_t *c = &obra->conductoVert[i];
+    if (c->numPlantas == 0 || c->planta == NULL) return;
+    pon_capa(salida, ODIB_CAPA_COND_VERT);
+    vplan_modo_xor(salida, CIERTO);
+    if (s_vista == ODIB_VISTA_3D) {
+        double x, y;
+        xy(obra, c->punto, &x, &y);
+        const double z1 = obra_cota_grupo(obra, c->gpi), z2 = obra_cota_grupo(obra, c->gpf);
+        const double ax = x + y, ay = z1 + y / 2, bx = x + y, by = z2 + y / 2;
+        vplan_linea(salida, ax, ay, bx, by);
+        const planta_conducto_t *abajo = &c->planta[0], *arriba = &c->planta[c->numPlantas - 1];
+        simbolo_extremo(salida, abajo->valor[0].tipo, abajo->valor[0].valor, ax, ay, bx, by);
+        simbolo_extremo(salida, arriba->valor[1].tipo, arriba->valor[1].valor, bx, by, ax, ay);
+    } else {
+        const int32_t f = planta_conducto_en_vista(obra, c);
+        if (f >= 0) {
+            const uint16_t planta = (uint16_t)f;
+            const planta_conducto_t *pl = &c->planta[obra_indice_planta_conducto(c, planta)];
+            if (pl->tipo == COND_CIRCULAR) {
+                double x, y;
+                obra_centro_conducto_planta(obra, i, planta, &x, &y);
+                vplan_circulo(salida, x, y, pl->dim[0] / 2);
+            } else {
+                ASERTO_TEXTO(pl->tipo == COND_RECTANGULAR, "tipoConductoVert == COND_RECTANGULAR");
+                double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
+                obra_esquinas_conducto_planta(obra, i, planta, x, y);
+                for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+            }
+        }
+    }
+    vplan_modo_xor(salida, FALSO);
+}
+
+/* ---------------------------------------------------------------- horizontal ducts */
+
+// The duct record of a segment of group g's set, NULL when it has none.
+static const cond_seccion_horz_t *conducto_horizontal(const obra_t *obra, uint16_t seg, uint16_t g)
+{
+    if (!obra->con_conductos || obra->puntos == NULL || g >= obra->puntos->numAsoc) return NULL;
+    const cota_segmentos_t *s = &obra->puntos->SegAsoc[g];
+    if (seg >= s->numero) return NULL;
+    return static_cast<const cond_seccion_horz_t *>(s->lista[seg].datos);
+}
+
+static void extremos(const obra_t *obra, uint16_t seg, uint16_t g, double *ax, double *ay, double *bx, double *by)
+{
+    const cota_segmento_t *k = &obra->puntos->SegAsoc[g].lista[seg];
+    const cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[g];
+    *ax = *ay = *bx = *by = 0.0;
+    cota_xy_punto_asoc(k->origen, pts, ax, ay);
+    cota_xy_punto_asoc(k->extremo, pts, bx, by);
+}
+
+void odib_dibuja_conducto_horizontal(vplan_salida_t *salida, const obra_t *obra, uint16_t seg, uint16_t grupo, int16_t)
+{
+    ASERTO_TEXTO(s_vista == ODIB_VISTA_GRUPO, "cvis_vista() == VISTA_GRUPO");
+    if (!en_pantalla(salida) || s_vista != ODIB_VISTA_GRUPO || conducto_horizontal(obra, seg, grupo) == NULL) return;
+    double ax, ay, bx, by;
+    extremos(obra, seg, grupo, &ax, &ay, &bx, &by);
+    pon_capa(salida, ODIB_CAPA_COND_HORZ);
+    vplan_linea(salida, ax, ay, bx, by);
+}
+
+void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *obra, uint16_t seg, uint16_t grupo,
+                                        int16_t)
+{
+    const cond_seccion_horz_t *h = conducto_horizontal(obra, seg, grupo);
+    if (!en_pantalla(salida) || h == NULL) return;
+    double ax, ay, bx, by;
+    extremos(obra, seg, grupo, &ax, &ay, &bx, &by);
+    const cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[grupo];
+    vplan_pon_color(salida, 1);
+    bool primero = true;
+    double pax = 0, pay = 0, pbx = 0, pby = 0;   // the ends projected at the first level
+    for (uint32_t n = pts->primerNivel; n <= pts->ultimoNivel && n < obra->puntos->numNiveles; n++) {
+        const double z = obra->puntos->z != NULL ? obra->puntos->z[n] : 0.0;
+        const double x1 = ax + ay, y1 = z + ay / 2, x2 = bx + by, y2 = z + by / 2;
+        vplan_linea(salida, x1, y1, x2, y2);
+        if (primero) pax = x1, pay = y1, pbx = x2, pby = y2, primero = false;
+    }
+    if (primero) return;
+    ASERTO_TEXTO(!(h->valor[0].tipo == ELEM_VENTILADOR && h->valor[1].tipo == ELEM_VENTILADOR),
+                 "condHorz->seccion.elem_extremo.tipo != ELEM_VENTILADOR");
+    simbolo_extremo(salida, h->valor[0].tipo, h->valor[0].valor, pax, pay, pbx, pby);
+    simbolo_extremo(salida, h->valor[1].tipo, h->valor[1].valor, pbx, pby, pax, pay);
+}
+
 void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
 {
     if (!en_pantalla(salida)) return;
-    if (s_vista != ODIB_VISTA_3D) odib_dibuja_contornos(salida, obra, zona);
+    if (s_vista != ODIB_VISTA_3D) {
+        if (zona == ODIB_ZONA_DIBUJO)
+            for (uint16_t i = 0; i < obra->numLineasRepl; i++) odib_dibuja_linea_replanteo(salida, obra, i);
+        odib_dibuja_contornos(salida, obra, zona);
+    }
     for (uint16_t i = 0; i < obra->numPilares; i++) odib_dibuja_pilar(salida, obra, i, zona);
+    for (uint16_t i = 0; i < obra->numConductosVert; i++) odib_dibuja_conducto_vertical(salida, obra, i, zona);
+    if (obra->con_conductos && obra->puntos != NULL) {
+        if (s_vista == ODIB_VISTA_GRUPO && s_grupo < obra->puntos->numAsoc) {
+            for (uint16_t k = 0; k < obra->puntos->SegAsoc[s_grupo].numero; k++)
+                odib_dibuja_conducto_horizontal(salida, obra, k, s_grupo, zona);
+        } else if (s_vista == ODIB_VISTA_3D) {
+            for (uint16_t g = 1; g <= obra->numGrupos && g < obra->puntos->numAsoc; g++)
+                for (uint16_t k = 0; k < obra->puntos->SegAsoc[g].numero; k++)
+                    odib_dibuja_conducto_horizontal_3d(salida, obra, k, g, zona);
+        }
+    }
 }
 
 /* ---------------------------------------------------------------- extents */
@@ -235,8 +522,11 @@ int16_t odib_limites_obra(const obra_t *obra, double *xmin, double *ymin, double
     if (obra->puntos != NULL) {
         const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
         for (uint16_t i = 0; i < pb->numero; i++) {
+            // a horizontal or vertical line gives only its one coordinate
             double x = 1e8, y = 1e8;
-            cota_xy_punto(i, pb, &x, &y);
+            const bool linea = pb->lista[i].tipo == COTA_HORVER;
+            const bool h = linea && pb->lista[i].horver.HoV == 'H';
+            cota_xy_punto(i, pb, linea && h ? NULL : &x, linea && !h ? NULL : &y);
             if (!tres_d) c.suma(x, y);
         }
         if (s_puntos_visibles && !tres_d && pb->numero > 0) c.suma(0.0, 0.0);

@@ -9,20 +9,47 @@
 // above in colour 2 at its top, 1 between), elsewhere not; in the 3D view
 // as a line from the level of gpi to that of gpf, projected (x + y, z + y/2).
 // Its reference sits beyond the section's corner on the side away from its
-// centre.  A contour with at least two vertices, visible (and in the group
-// view visible in the group) is drawn side by side, closing side only when
-// closed.  Every element is drawn in exclusive-or inside a save and restore
-// of the attributes: drawing it again removes it.
+// centre.  A round piece is drawn as its circle, any other by its
+// corners.  A contour with at least two vertices, visible (and in the
+// group view visible in the group) is drawn side by side, closing side only
+// when closed.  Every element is drawn in exclusive-or: drawing it again
+// removes it.
 //
 // Extents: the base points (and the origin while dimension points are
 // shown, outside the 3D view), the columns' pieces, the visible contours;
 // with margin a tenth of each axis, at least 1 on each side; an axis that
 // got nothing spans -1..1.  Nothing found: 0, the outputs untouched.
 //
-// Not built yet: the layers of the mode's own output (odib_abre_salida):
-// the plan is drawn on the channel the environment hands over; shear walls,
-// setting-out lines, ducts, selection marks, steel profiles (a piece is
-// drawn by its corners) and the text height taken from the screen font.
+// The mode's own output (odib_abre_salida, a screen output of the drawing
+// zone) has six layers: PILARES, CONTORNOS, LINEAS_REF (colour 2, line type
+// 6), PANTALLAS, COND_VERT (pen 2), COND_HORZ (pen 4, colour 2); drawn on
+// it an element takes its layer with everything by layer, on another
+// output (the environment's) the layer's pen, colour and line type.
+//
+// Setting-out lines (drawing zone only, not in the 3D view, in the group
+// view only where visible in the group): on a horizontal-or-vertical point,
+// the line across the visible window and its name near the window's lower
+// left; a line off the window draws nothing.  A line whose point is of
+// another kind is skipped, and said once on the prompt line (the program
+// would otherwise draw from a point that has no direction).
+//
+// Vertical ducts (COND_VERT): in plan their section (a circle of the
+// diameter, or the four corners) at the floor the view shows, as columns
+// are; in the 3D view the line from the level of gpi to that of gpf with
+// the symbols of the bottom element (first floor's origin) and the top
+// element (last floor's end): a fan a stem of 0.3 m with its head pointing
+// in (mode set) or out, colour 4; a diffuser a circle of 0.2 m, colour 5.
+//
+// Horizontal ducts (the segments of a group's set that carry a duct record,
+// in a job with ducts): in the group view the segments of its group on
+// COND_HORZ, in the drawing's own mode; in the 3D view every group's, once
+// a level of the group's set, with the symbols of its end elements at the
+// first level.
+//
+// Not built yet: shear walls, selection and search marks,
+// steel profiles (drawn by their corners), the dimension layers
+// COTAS and COTASEG of the output, and the text height taken from the
+// screen font.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +62,23 @@ struct vplan_salida_t;
 #define ODIB_VISTA_3D 2
 #define ODIB_ZONA_DIBUJO 1
 #define ODIB_ZONA_MAPA 2
+
+#define ODIB_CAPA_PILARES 0
+#define ODIB_CAPA_CONTORNOS 1
+#define ODIB_CAPA_LINEAS_REF 2
+#define ODIB_CAPA_PANTALLAS 3
+#define ODIB_CAPA_COND_VERT 4
+#define ODIB_CAPA_COND_HORZ 5
+#define ODIB_NUM_CAPAS 6
+
+// ENTPIL2 text of the prompt line for a setting-out line without direction.
+#define ODIB_MSG_LINEA_SIN_DIRECCION 2571
+
+// The plan output with its six layers (closed with odib_cierra_salida or
+// vplan_cierra_salida), and the layer numbers it got.
+struct vplan_salida_t *odib_abre_salida(void);
+void odib_cierra_salida(struct vplan_salida_t *salida);
+BYTE odib_capa(int16_t capa);
 
 int16_t odib_vista(void);          // 0, ODIB_VISTA_GRUPO or ODIB_VISTA_3D
 uint16_t odib_grupo_vista(void);   // the view's group (USHRT_MAX: none)
@@ -49,6 +93,17 @@ void odib_pon_puntos_visibles(BOOL visibles);
 void odib_dibuja_obra(struct vplan_salida_t *salida, struct obra_t *obra, int16_t zona);
 void odib_dibuja_pilar(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar, int16_t zona);
 void odib_dibuja_contorno(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t contorno, int16_t zona);
+void odib_dibuja_linea_replanteo(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t linea);
+void odib_dibuja_conducto_vertical(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t conducto,
+                                   int16_t zona);
+void odib_dibuja_conducto_horizontal(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t segmento,
+                                     uint16_t grupo, int16_t zona);
+void odib_dibuja_conducto_horizontal_3d(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t segmento,
+                                        uint16_t grupo, int16_t zona);
+// The symbols at end (x1, y1) of a duct whose other end is (x2, y2).
+void odib_simbolo_ventilador(struct vplan_salida_t *salida, double x1, double y1, double x2, double y2,
+                             BOOL hacia_dentro);
+void odib_simbolo_difusor(struct vplan_salida_t *salida, double x, double y);
 // The floor program's overlay of the job's contours on the floor plan.
 int16_t odib_dibuja_contornos(struct vplan_salida_t *salida, const struct obra_t *obra, int16_t zona);
 

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "prueba_obra.h"
+
 #include <climits>
 
 #include "obra.h"
 
 namespace {
 
+// The module reads the job's names: its tests stand on the test job's drive.
+class Comundlg : public PruebaObra {};
+
 // Groups of 1, 2, 1, 1, 3 and 1 floors: the single-floor ones are 1, 3, 4, 6.
-TEST(Comundlg, GrupoDeCadaOpcion)
+TEST_F(Comundlg, GrupoDeCadaOpcion)
 {
     grupo_t grupos[6] = {};
     const uint16_t plantas[6] = {1, 2, 1, 1, 3, 1};

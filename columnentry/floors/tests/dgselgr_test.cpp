@@ -1,6 +1,12 @@
-// Tests of the group choice dialog: the pop-up's entries, and the answers
-// of the dialog accepted, cancelled and refused.
+// Tests of the group choices: the group choice dialog (the pop-up's
+// entries, the answers accepted, cancelled and refused, the elevation and
+// its marks), the start and end group pop-ups and the visible-groups
+// dialog.
 #include "dgselgr.h"
+#include "comundlg.h"
+#include "dgvisgr.h"
+#include "menures.h"
+#include "popupitm.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +20,8 @@
 #include "dlgevt.h"
 #include "dobr.h"
 #include "dxcolor.h"
+#include "atrib.h"
+#include "listaitm.h"
 #include "plat_dibujo.h"
 #include "fuentes.h"
 #include "obra.h"
@@ -392,6 +400,281 @@ TEST_F(Dgselgr, LaBarraDeUnPilarSobreElAlzado)
         EXPECT_EQ(s_fallos_pilar, std::vector<std::string>{});
         EXPECT_GE(s_eventos_pilar, 3);
     }
+}
+
+
+// The elevation's marks drawn over dialog 4118's diagram (width 4): the
+// storey of floor 3 (between 6 and 9 m) marked on its two sides, floor 1's
+// line and group 2's top line (floor 3) in 7; an arrow both ways from
+// (1, 1) to (4, 1) with its heads, drawn twice in exclusive-or it is gone.
+std::vector<std::string> s_fallos_marcas;
+int s_eventos_marcas;
+const obra_t *s_obra_marcas;
+
+int16_t mira_marcas(qdlog d, qevt)
+{
+    if (++s_eventos_marcas == 1) dlg_RedibujaItem(d, dlg_GetItem(d, 2));
+    if (s_eventos_marcas != 3) return 1;
+    const obra_t *o = s_obra_marcas;
+    const plat_color_t fondo = pal_Color(0), cinco = pal_Color(5), siete = pal_Color(7);
+    auto v = [&](double x, double y, int dx = 0, int dy = 0) {
+        auto p = en(x, y);
+        return pixel(d, p.first + dx, p.second + dy);
+    };
+    auto falla = [](std::string que) { s_fallos_marcas.push_back(que); };
+    dobr_marca_tramo_item(NULL, o, 4.0, 3, 5);
+    if (v(0.75, 7.5) != cinco) falla("lado izquierdo del tramo");
+    if (v(4.75, 7.5) != cinco) falla("lado derecho del tramo");
+    if (v(0.75, 4.5) == cinco) falla("el tramo de abajo no va marcado");
+    {
+        // outside a dialog's painting the plain marks need the dialog's window
+        plat_hwnd_t antes;
+        plat_dc_t *dc;
+        bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+        gcolor(3);
+        dobr_marca_planta(o, 4.0, 1, 5);
+        if (gcolor_actual() != 3) falla("el color no se repone");
+        dobr_marca_grupo(o, 4.0, 2);   // its top floor is 3
+        dobr_marca_grupo(o, 4.0, 0);   // nothing
+        gmodo_normal();
+        gcolor(7);
+        dobr_linea_flechas(1.0, 1.0, 4.0, 1.0, 4, DOBR_AMBAS_PUNTAS);
+        bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+    }
+    if (v(2.75, 3.0) != cinco) falla("linea de la planta 1");
+    if (v(2.75, 9.0) != siete) falla("linea de cubierta del grupo 2");
+    if (v(2.0, 1.0) != siete) falla("linea con flechas");
+    if (v(1.0, 1.0, 2, -2) != siete) falla("punta del inicio, arriba");
+    if (v(1.0, 1.0, 2, 2) != siete) falla("punta del inicio, abajo");
+    if (v(4.0, 1.0, -2, -2) != siete) falla("punta del final, arriba");
+    if (v(4.0, 1.0, -2, 2) != siete) falla("punta del final, abajo");
+    if (v(1.0, 1.0, -2, -2) != fondo) falla("punta hacia fuera");
+    {
+        plat_hwnd_t antes;
+        plat_dc_t *dc;
+        bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+        const plat_color_t a = plat_dc_lee_pixel(bucle_GetHDC(), en(2.0, 2.0).first, en(2.0, 2.0).second);
+        dobr_flecha_doble_xor(1.0, 2.0, 4.0, 2.0);
+        const plat_color_t b = plat_dc_lee_pixel(bucle_GetHDC(), en(2.0, 2.0).first, en(2.0, 2.0).second);
+        const plat_color_t pb = plat_dc_lee_pixel(bucle_GetHDC(), en(1.0, 2.0).first + 2, en(1.0, 2.0).second - 2);
+        dobr_flecha_doble_xor(1.0, 2.0, 4.0, 2.0);
+        const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), en(2.0, 2.0).first, en(2.0, 2.0).second);
+        const plat_color_t pc = plat_dc_lee_pixel(bucle_GetHDC(), en(1.0, 2.0).first + 2, en(1.0, 2.0).second - 2);
+        bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+        if (a != fondo || b == fondo) falla("la flecha en o exclusivo no se ve");
+        if (pb == fondo) falla("la punta de 3 de la flecha doble");
+        if (c != fondo || pc != fondo) falla("dos veces la flecha se borra");
+    }
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+TEST_F(Dgselgr, LasMarcasDeTramoPlantaGrupoYLasFlechas)
+{
+    dgselgr_pon_observador(NULL);
+    s_obra_marcas = &o;
+    s_fallos_marcas.clear();
+    s_eventos_marcas = 0;
+    qdlog d = res_LeeDialogo(DGSELGR_RECURSOS, DGSELGR_DIALOGO, -2);
+    ASSERT_NE(d, nullptr);
+    dlg_GetItem(d, 2)->datos = reinterpret_cast<void *>(+[](qdlog dl, qitem) {
+        dobr_dibuja_alzado(NULL, dl, s_obra_marcas, 4.0, 2, CIERTO, FALSO);
+    });
+    dlg_SetFuncDlog(d, mira_marcas);
+    dlg_EjecutaDlogFunc(d, [](qdlog, int16_t) -> int16_t { return 1; });
+    dlg_LiberaDlog(d);
+    EXPECT_EQ(s_fallos_marcas, std::vector<std::string>{});
+    EXPECT_GE(s_eventos_marcas, 3);
+}
+
+// ---------------------------------------------------------------- the group pop-ups
+
+// The pop-up (item 5) and the text (item 4) of dialog 4118 stand for a
+// start-group choice; the job's groups are 1 (one floor), 2 (two floors)
+// and 3 (one floor, "Cubierta").
+std::vector<std::string> entradas(qdlog d, int16_t id)
+{
+    std::vector<std::string> r;
+    qmenu m = static_cast<qmenu>(dlg_GetDatosItem(dlg_GetItem(d, id)));
+    for (int16_t k = 0; m != NULL && k < m->nitems; k++) {
+        std::string t = mnu_GetTextoOpcion(m, k);
+        r.push_back(t);
+    }
+    return r;
+}
+
+std::string a25(std::string t)
+{
+    t.resize(25, ' ');
+    return t;
+}
+
+TEST_F(Dgselgr, LosPopupsDeGruposYPlantas)
+{
+    qdlog d = res_LeeDialogo(DGSELGR_RECURSOS, DGSELGR_DIALOGO, -2);
+    ASSERT_NE(d, nullptr);
+    char *cim = obra_nombre_cimentacion(&o);
+    char *g1 = obra_nombre_grupo(&o, 1);
+    char *g2 = obra_nombre_grupo(&o, 2);
+    const std::string c = a25(cim), n1 = a25(g1), n2 = a25(g2), n3 = a25("Cubierta");
+    cad_libera(cim);
+    cad_libera(g1);
+    cad_libera(g2);
+
+    // start group with the foundation: the foundation first, single-floor groups
+    comundlg_llena_popup_grupos(d, 5, &o, 1, 3, FALSO, CIERTO);
+    EXPECT_EQ(entradas(d, 5), (std::vector<std::string>{c, n1, n3}));
+    EXPECT_EQ(pop_GetSeleccion(d, 5), 0);
+    comundlg_selecciona_grupo(d, 4, 5, &o, 1, 3, FALSO, CIERTO);
+    EXPECT_EQ(pop_GetSeleccion(d, 5), 2);
+    EXPECT_EQ(comundlg_grupo_de_opcion(&o, 0, 2, FALSO, CIERTO), 3);
+    comundlg_selecciona_grupo(d, 4, 5, &o, 1, 0, FALSO, CIERTO);
+    EXPECT_EQ(pop_GetSeleccion(d, 5), 0);
+    EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(d, 5)));
+    EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(d, 4)));
+
+    // every group, no foundation: group 2 is the second entry
+    comundlg_llena_popup_grupos(d, 5, &o, 1, 3, CIERTO, FALSO);
+    EXPECT_EQ(entradas(d, 5), (std::vector<std::string>{n1, n2, n3}));
+    comundlg_selecciona_grupo(d, 4, 5, &o, 1, 2, CIERTO, FALSO);
+    EXPECT_EQ(pop_GetSeleccion(d, 5), 1);
+
+    // an end group above group 2: one entry, shown as the text in its place
+    comundlg_llena_popup_grupos(d, 5, &o, 3, 3, FALSO, FALSO);
+    EXPECT_EQ(entradas(d, 5), (std::vector<std::string>{n3}));
+    comundlg_selecciona_grupo(d, 4, 5, &o, 3, 3, FALSO, FALSO);
+    EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(d, 5)));
+    EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(d, 4)));
+    EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 4)), "Cubierta");
+
+    // floors 1..4 top first, floor 2 active; from the foundation up to 1
+    comundlg_llena_popup_plantas(d, 5, &o, 1, 4, 2);
+    const std::vector<std::string> pl = entradas(d, 5);
+    ASSERT_EQ(pl.size(), 4u);
+    char *p4 = obra_nombre_planta(&o, 4);
+    EXPECT_EQ(pl[0], a25(p4));
+    cad_libera(p4);
+    EXPECT_EQ(pop_GetSeleccion(d, 5), 2);
+    comundlg_llena_popup_plantas(d, 5, &o, 0, 1, 0);
+    EXPECT_EQ(entradas(d, 5).back(), c);
+    EXPECT_EQ(pop_GetSeleccion(d, 5), 1);
+
+    // a long name is cut to 25
+    obra_pon_nombre_grupo_o_planta(&o, 3, "Un nombre de grupo mucho mas largo que veinticinco");
+    comundlg_llena_popup_grupos(d, 5, &o, 3, 3, FALSO, FALSO);
+    EXPECT_EQ(entradas(d, 5), (std::vector<std::string>{"Un nombre de grupo mucho "}));
+    dlg_LiberaDlog(d);
+}
+
+// ---------------------------------------------------------------- the visible groups
+
+std::vector<std::function<void(qdlog)>> s_pasos_vis;
+std::vector<std::string> s_lineas_vis;
+int16_t observador_vis(qdlog d, qevt)
+{
+    if (++s_eventos > 20000) dlg_TerminaDlog(0);
+    if (!s_pasos_vis.empty()) {
+        auto paso = s_pasos_vis.front();
+        s_pasos_vis.erase(s_pasos_vis.begin());
+        paso(d);
+    }
+    return 1;
+}
+
+// The list's lines as the dialog shows them (mark, number, name).
+std::vector<std::string> lineas(qdlog d)
+{
+    qitem l = dlg_GetItem(d, 2);
+    std::vector<std::string> r;
+    for (int16_t k = 0; k < li_GetNumLineas(l); k++) {
+        std::string t;
+        for (int16_t c = 0; c < 3; c++) t += std::string(li_TextoCelda(l, k, c)) + (c < 2 ? "|" : "");
+        r.push_back(t);
+    }
+    return r;
+}
+
+void pon_campo(qdlog d, int16_t id, const char *t)
+{
+    qitem it = dlg_GetItem(d, id);
+    plat_ventana_pon_texto(it->hWControl, t);
+    dlg_AceptaTextoEdicion(d, it, NULL);
+}
+
+std::string campo(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
+
+TEST_F(Dgselgr, ElDialogoDeGruposVisibles)
+{
+    dgselgr_pon_observador(NULL);
+    dgvisgr_pon_observador(observador_vis);
+    char *cim = obra_nombre_cimentacion(&o);
+    char *g1 = obra_nombre_grupo(&o, 1);
+    char *g2 = obra_nombre_grupo(&o, 2);
+    const std::string c = cim, n1 = g1, n2 = g2;
+    cad_libera(cim);
+    cad_libera(g1);
+    cad_libera(g2);
+    static std::vector<std::string> vistas;
+    static std::string desde, hasta;
+    auto mira = [](qdlog d) { vistas = lineas(d); };
+    auto doble = [](int16_t lin) {
+        return [lin](qdlog d) {
+            qitem l = dlg_GetItem(d, 2);
+            li_SetCeldaActual(l, lin, 0);
+            plat_mensaje_envia(li_Lista(l)->edtext, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+        };
+    };
+    auto boton = [](int16_t id) { return [id](qdlog d) { dlg_PulsaBoton(d, id, NULL); }; };
+    auto termina = [](int16_t r) { return [r](qdlog) { dlg_TerminaDlog(r); }; };
+    const std::string si = "\xFB";
+    struct caso_t {
+        const char *que;
+        BOOL cimentacion;
+        std::vector<int16_t> antes;   // indices 0..3
+        std::vector<std::function<void(qdlog)>> pasos;
+        BOOL aceptado;
+        std::vector<int16_t> despues;
+    } casos[] = {
+        {"Intro en la cubierta y en la cimentacion", CIERTO, {0, 1, 0, 0},
+         {[](qdlog) {}, doble(0), doble(3), [](qdlog) {}, termina(1)}, CIERTO, {1, 1, 0, 1}},
+        {"cancelado no cambia nada", CIERTO, {0, 1, 0, 0}, {[](qdlog) {}, doble(0), termina(0)}, FALSO, {0, 1, 0, 0}},
+        {"todos, sin cimentacion: el indice 0 queda", FALSO, {7, 0, 0, 0}, {boton(5), termina(1)}, CIERTO, {7, 1, 1, 1}},
+        {"ninguno", CIERTO, {1, 1, 1, 1}, {boton(6), termina(1)}, CIERTO, {0, 0, 0, 0}},
+        {"intervalo 3 a 2 en cualquier orden", FALSO, {0, 0, 0, 0},
+         {[](qdlog d) { pon_campo(d, 8, "3"); }, [](qdlog d) { pon_campo(d, 9, "2"); }, boton(7), termina(1)}, CIERTO,
+         {0, 0, 1, 1}},
+        {"un extremo fuera de los grupos se repone", FALSO, {0, 0, 0, 0},
+         {[](qdlog d) { pon_campo(d, 8, "9"); }, [](qdlog d) { pon_campo(d, 9, "x"); },
+          [](qdlog d) {
+              desde = campo(d, 8);
+              hasta = campo(d, 9);
+          },
+          boton(7), termina(1)},
+         CIERTO, {0, 1, 1, 1}},
+    };
+    for (const caso_t &k : casos) {
+        SCOPED_TRACE(k.que);
+        std::vector<int16_t> f = k.antes;
+        vistas.clear();
+        desde.clear();
+        hasta.clear();
+        s_pasos_vis = {mira};
+        for (auto &p : k.pasos) s_pasos_vis.push_back(p);
+        s_eventos = 0;
+        EXPECT_EQ(dgvisgr_grupos_visibles(&o, f.data(), k.cimentacion), k.aceptado);
+        EXPECT_EQ(f, k.despues);
+        EXPECT_TRUE(s_pasos_vis.empty());
+        // a cell of a blank shows no text
+        const std::string m1 = k.antes[1] ? si : "", m2 = k.antes[2] ? si : "", m3 = k.antes[3] ? si : "";
+        std::vector<std::string> esperadas = {m3 + "|3|Cubierta", m2 + "|2|" + n2, m1 + "|1|" + n1};
+        if (k.cimentacion) esperadas.push_back((k.antes[0] ? si : "") + "|0|" + c);
+        EXPECT_EQ(vistas, esperadas);
+        if (std::string(k.que).rfind("un extremo", 0) == 0) {
+            EXPECT_EQ(desde, " 1");
+            EXPECT_EQ(hasta, " 3");
+        }
+    }
+    dgvisgr_pon_observador(NULL);
 }
 
 }  // namespace

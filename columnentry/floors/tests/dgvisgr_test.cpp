@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "prueba_obra.h"
+
 #include <string>
 #include <vector>
 
 namespace {
 
-TEST(Dgvisgr, TextoDeLosGruposVisibles)
+// The module reads the job's names: its tests stand on the test job's drive.
+class Dgvisgr : public PruebaObra {};
+
+TEST_F(Dgvisgr, TextoDeLosGruposVisibles)
 {
     const std::vector<int> salteados = {1, 2, 3, 5, 6, 9}, finales = {9, 10}, ninguno = {};
     struct Caso {

@@ -2,6 +2,7 @@
 // calculation dropped, the warning after an edit, and the check of the
 // result files of columns and shear walls.
 #include "dgcalc.h"
+#include "odib.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,8 @@ TEST_F(Dgcalc, BorrarElCalculoQuitaSoloLoQueHay)
     }
 }
 
-// The program registers the drop and the remembered top level in the job's
-// table; the plan output is not there yet.
+// The program registers the drop, the remembered top level and the plan
+// output in the job's table.
 TEST_F(Dgcalc, ElModoDaSusServiciosALaObra)
 {
     ep_registra_servicios_obra();
@@ -163,7 +164,7 @@ TEST_F(Dgcalc, ElModoDaSusServiciosALaObra)
     EXPECT_EQ(s->dgcalc_borra_calculo, &dgcalc_borra_calculo);
     EXPECT_EQ(s->dobr_guarda_altura_total, &dobr_guarda_altura_total);
     EXPECT_EQ(s->dobr_actualiza_altura_total, &dobr_actualiza_altura_total);
-    EXPECT_EQ(s->odib_abre_salida, nullptr);
+    EXPECT_EQ(s->odib_abre_salida, &odib_abre_salida);
     // a norm change of a calculated job drops it through the table
     calcula();
     (void)obra_pon_norma_hormigon_prueba((int32_t)(o.normaHorm + 1), &o);

@@ -19,6 +19,14 @@
 #include "obra.h"
 #include "prueba_obra.h"
 #include "velkstr.h"
+#include "atrib.h"
+#include "escalas.h"
+#include "lsx.h"
+#include "primitiv.h"
+#include "vplpanta.h"
+#include "dxcolor.h"
+#include "zonas.h"
+#include "plat_ventana.h"
 
 namespace {
 
@@ -108,6 +116,77 @@ TEST_F(Ep2menu, SinTipoDeObraElProgramaTerminaConCodigo4)
 {
     const char *args[] = {"/P"};
     EXPECT_EXIT(ep_inicia_entpil2(&vdefObra, 1, args, nullptr), testing::ExitedWithCode(4), "");
+}
+
+// The batch starts end through the exit callback with their code: "/NUEVA"
+// without ENTPIL2.NUE says so and leaves with 0, writing nothing; "/L" and
+// "/S", whose work this program cannot do yet, say "not available" and
+// leave with 0 (nothing done, not a run done); "/E" opens the mode and
+// does not leave.
+int s_codigo_fin = -1;
+int s_llamadas_fin = 0;
+int recoge_fin(int codigo)
+{
+    s_codigo_fin = codigo;
+    s_llamadas_fin++;
+    return codigo;
+}
+
+TEST_F(Ep2menu, LosArranquesEnLoteTerminanConSuCodigo)
+{
+    std::filesystem::remove(unidad.en("usr/VELK/Q8W/entpil2.nue"));
+    // the mode draws its plan on the environment's screen output
+    plat_rect_t cli;
+    plat_ventana_rect_cliente(bucle_GetVentanaPrincipal(), &cli);
+    d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+    d_DefineZonas(0, nullptr);
+    pal_CreaCache();
+    col_LeeColores(CIERTO);
+    plat_hwnd_t h_antes = nullptr;
+    plat_dc_t *dc_antes = nullptr;
+    bucle_ActivaVentana(bucle_GetVentanaPrincipal(), nullptr, &h_antes, &dc_antes);
+    ginicializa();
+    tinicializa();
+    esc_Reinicia();
+    esc_Inicializa();
+    lsx_Inicia();
+    vplpanta_abre_entorno(1);
+    struct caso_t {
+        const char *que;
+        std::vector<const char *> args;
+        int llamadas, codigo, cajas;
+    } casos[] = {
+        {"nueva sin ENTPIL2.NUE", {"/NUEVA"}, 1, 0, 1},
+        {"obra antigua en lote", {"/E", "/L:VIEJA"}, 1, 0, 1},
+        {"guion", {"/E", "/S:prueba1"}, 1, 0, 1},
+        {"el modo sin lote", {"/E"}, 0, -1, 0},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        s_codigo_fin = -1;
+        s_llamadas_fin = 0;
+        cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_RETURN};
+        const int antes = cajas_vistas();
+        obra_t o{};
+        ep_inicia_entpil2(&o, (int)c.args.size(), c.args.data(), recoge_fin);
+        EXPECT_EQ(s_llamadas_fin, c.llamadas);
+        EXPECT_EQ(s_codigo_fin, c.codigo);
+        EXPECT_EQ(cajas_vistas() - antes, c.cajas);
+        if (c.llamadas == 0) {
+            EXPECT_TRUE(ep_en_marcha());
+            ep_salir(&o, FALSO, CIERTO);
+            EXPECT_EQ(s_llamadas_fin, 1);
+            EXPECT_EQ(s_codigo_fin, 0);
+        }
+        EXPECT_FALSE(ep_en_marcha());
+        cajas_teclas().clear();
+    }
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/entpil2.nue")));
+    vplpanta_cierra_entorno();
+    esc_Reinicia();
+    prm_Reinicia();
+    atr_Reinicia();
+    bucle_RestauraVentana(bucle_GetVentanaPrincipal(), nullptr, h_antes, dc_antes);
 }
 
 TEST_F(Ep2menu, ElTituloLlevaElTituloYLaRutaAbreviadaSiNoCaben)

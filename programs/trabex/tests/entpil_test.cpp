@@ -21,6 +21,7 @@
 #include "grupo_ejemplo.h"
 #include "listas.h"
 #include "obra.h"
+#include "obrapunt.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -733,6 +734,35 @@ TEST_F(TrabexPilares, CargasVerticalesDeUnPilar)
     };
     EXPECT_EQ(ordena(despues[0].cargas_vert), ordena(esperadas));
     for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].cargas_vert, antes[i].cargas_vert);
+}
+
+// The mode's plan shows the job's setting-out lines: a vertical line "R1"
+// at x = 8.25, between the columns, written into the example job, is
+// inked along its height in the last picture; the background between the
+// other columns stays clear.
+TEST_F(TrabexEntradaPilares, ElPlanoMuestraLasLineasDeReplanteo)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    cota_lista_puntos_t *pb = &vdefObra.puntos->PunBase;
+    const uint16_t n = vdefObra.puntos->numAsoc;
+    const uint16_t p = cota_anyade_horver(cota_punto_nulo(), 8.25, 'V', NULL, cota_crea_asoc(FALSO, n), pb, n);
+    ASSERT_TRUE(obra_inserta_linea_replanteo(&vdefObra, "R1", p));
+    obra_graba(&vdefObra);
+    obra_libera(&vdefObra);
+
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    Captura c(r);
+    ASSERT_TRUE(c.leida());
+    for (double y : {2.5, 7.5, 12.5}) EXPECT_TRUE(c.tinta(8.25, y)) << y;
+    EXPECT_FALSE(c.tinta(2.75, 7.5));
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// Tests of the floor-plan hook of the mode's plans: the plan file of the
+// built-in sample at the scale divisor, the contour sets of a setting-out
+// file, the small rectangle without a first set, the sample measurement
+// bars, and damaged setting-out files refused whole.
+#include "ep2planos.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cajas_obra.h"
+#include "ep2menu.h"
+#include "obra.h"
+#include "prueba_fpl.h"
+#include "prueba_obra.h"
+#include "recurgen.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const PLANO = "/usr/VELK/TEMPORAL/PLANO1.FPL";
+
+char *ruta_plano(const char *nombre, const obra_t *)
+{
+    EXPECT_STREQ(nombre, "PLANO1");
+    return cad_duplica(PLANO);
+}
+
+class Ep2planos : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W",
+                              unidad.en("usr/VELK/Q8W"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+        ventanas_arranca();
+        res_InicRecursos(EP_RECURSOS, 1);   // the mode's set, with its catalog
+        antes_ = *ep_servicios();
+        ep_servicios_t s = antes_;
+        s.nombre_fichero_fpl = ruta_plano;
+        ep_registra_servicios(&s);
+        obra_crea(&o, CIERTO, FALSO);
+        msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", 1);
+        ASSERT_NE(std::string(msg_texto_actual(EP_MSG_REPLANTEO_MAL)).find("%s"), std::string::npos);
+    }
+    void TearDown() override
+    {
+        ep_libera_contornos(&c1);
+        ep_libera_contornos(&c2);
+        obra_libera(&o);
+        ep_registra_servicios(&antes_);
+        ventanas_para();
+        msg_selecciona_catalogo(nullptr, -1);
+        PruebaObra::TearDown();
+    }
+    void replanteo(const std::string &texto) { UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/REPLANT.TMP"), texto); }
+    ep_servicios_t antes_{};
+    obra_t o{};
+    ep_contornos_t c1{}, c2{};
+};
+
+// Without REPLANT.TMP: the 20 sides of the four sample contours at the
+// divisor on layer 0 "TCPUMAIN" (pen 2), the second set empty, and the
+// three sample bars.
+TEST_F(Ep2planos, SinFicheroDeReplanteoLaMuestraALaEscala)
+{
+    int32_t n = 0;
+    ep_medicion_t *m = nullptr;
+    c2.numContornos = 99;
+    EXPECT_TRUE(ep_plano_grupo("PLANO1", &o, 50.0, &n, &m, &c1, &c2));
+    ASSERT_EQ(n, 3);
+    for (int i = 0; i < 3; i++) {
+        const int16_t e[7] = {(int16_t)(2 * i), (int16_t)i, (int16_t)(100 * i), (int16_t)(10 * i), 0, (int16_t)(i % 2), 0};
+        for (int k = 0; k < 7; k++) EXPECT_EQ(m[i].valor[k], e[k]) << i << " " << k;
+    }
+    ep_libera_mediciones(m);
+    ASSERT_EQ(c1.numContornos, 4);
+    EXPECT_EQ(c1.contorno[0].tipo, 1);
+    EXPECT_EQ(c1.contorno[0].numVertices, 8);
+    EXPECT_EQ(c1.contorno[3].tipo, 0);
+    EXPECT_DOUBLE_EQ(c1.contorno[2].vertice[1].x, 7.0);
+    EXPECT_EQ(c2.numContornos, 0);
+    const prueba_fpl_t f = prueba_lee_fpl(PLANO);
+    EXPECT_TRUE(f.completo);
+    EXPECT_EQ(f.capas.at(0), "TCPUMAIN");
+    EXPECT_EQ(f.pluma_capa.at(0), 2);
+    ASSERT_EQ(f.lineas.size(), 20u);
+    EXPECT_EQ(f.lineas_de(0), 20);
+    const std::array<double, 5> primera = {1.5 / 50, -0.1 / 50, 3.0 / 50, -0.1 / 50, 0};
+    const std::array<double, 5> cierre = {1.4 / 50, 7.0 / 50, 1.5 / 50, -0.1 / 50, 0};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_NEAR(f.lineas[0][k], primera[k], 1e-6) << k;
+        EXPECT_NEAR(f.lineas[7][k], cierre[k], 1e-6) << k;
+    }
+}
+
+// The file as the plans environment writes it: a first set of none and a
+// second of one hole; nothing drawn, the second set handed back.  With no
+// first set asked for, the small rectangle.
+TEST_F(Ep2planos, LosConjuntosDelFicheroDeReplanteo)
+{
+    replanteo("0;\t num contornos\n"
+              "1;\t num contornos\n"
+              "3, HUECO\n"
+              "1      , 2      ,  5, ESQ_pilar\n"
+              "4.5    , 2      ,  0, viga\n"
+              "4.5    , 6.25   , -1, CARA_pilar\n");
+    EXPECT_TRUE(ep_plano_grupo("PLANO1", &o, 1.0, nullptr, nullptr, &c1, &c2));
+    EXPECT_EQ(c1.numContornos, 0);
+    ASSERT_EQ(c2.numContornos, 1);
+    const ep_contorno_t &h = c2.contorno[0];
+    EXPECT_EQ(h.tipo, 0);
+    ASSERT_EQ(h.numVertices, 3);
+    EXPECT_DOUBLE_EQ(h.vertice[0].x, 1.0);
+    EXPECT_EQ(h.vertice[0].tipo, EP_VERTICE_ESQ_PILAR);
+    EXPECT_EQ(h.vertice[0].valor, 5);
+    EXPECT_EQ(h.vertice[1].tipo, EP_VERTICE_VIGA);
+    EXPECT_DOUBLE_EQ(h.vertice[2].y, 6.25);
+    EXPECT_EQ(h.vertice[2].tipo, EP_VERTICE_CARA_PILAR);
+    EXPECT_EQ(h.vertice[2].valor, -1);
+    EXPECT_EQ(prueba_lee_fpl(PLANO).lineas.size(), 0u);
+
+    ep_libera_contornos(&c2);
+    EXPECT_TRUE(ep_plano_grupo("PLANO1", &o, 1.0, nullptr, nullptr, nullptr, &c2));
+    const prueba_fpl_t f = prueba_lee_fpl(PLANO);
+    ASSERT_EQ(f.lineas.size(), 4u);
+    for (const auto &l : f.lineas)
+        for (int k = 0; k < 4; k++) EXPECT_TRUE(std::abs(l[k] - 0.1) < 1e-9 || std::abs(l[k] - 0.15) < 1e-9) << l[k];
+    EXPECT_EQ(c2.numContornos, 1);
+}
+
+// A damaged file: said once (naming the file), no contour of either set.
+TEST_F(Ep2planos, UnFicheroDeReplanteoDanyadoNoDaContornos)
+{
+    struct caso_t {
+        const char *que, *texto;
+    } casos[] = {
+        {"mas corto que sus cuentas", "1;\n4, CONTORNO\n0, 0, 0, viga\n1, 0, 0, viga\n"},
+        {"vertice de otra clase", "1;\n1, CONTORNO\n0, 0, 0, pilar\n0;\n"},
+        {"contorno de otra clase", "1;\n1, AGUJERO\n0, 0, 0, viga\n0;\n"},
+        {"cuenta que el fichero no cabe", "1;\n2000000000, CONTORNO\n0, 0, 0, viga\n0;\n"},
+        {"cuenta negativa", "-1;\n0;\n"},
+        {"valor que no es numero", "1;\n1, CONTORNO\nx, 0, 0, viga\n0;\n"},
+        {"sin segundo conjunto", "0;\n"},
+        {"vacio", ""},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        replanteo(c.texto);
+        cajas_teclas() = {PLAT_VK_RETURN};
+        const int antes = cajas_vistas();
+        EXPECT_FALSE(ep_plano_grupo("PLANO1", &o, 1.0, nullptr, nullptr, &c1, &c2));
+        EXPECT_EQ(cajas_vistas() - antes, 1);
+        EXPECT_EQ(c1.numContornos, 0);
+        EXPECT_EQ(c1.contorno, nullptr);
+        EXPECT_EQ(c2.numContornos, 0);
+        cajas_teclas().clear();
+    }
+}
+
+// Without the construction drawings' path there is no plan file: said
+// "not available", the sets still handed back.
+TEST_F(Ep2planos, SinLaRutaDelPlanoNoSeDibujaNada)
+{
+    ep_servicios_t s = *ep_servicios();
+    s.nombre_fichero_fpl = nullptr;
+    ep_registra_servicios(&s);
+    cajas_teclas() = {PLAT_VK_RETURN};
+    const int antes = cajas_vistas();
+    EXPECT_TRUE(ep_plano_grupo("PLANO1", &o, 1.0, nullptr, nullptr, &c1, &c2));
+    EXPECT_EQ(cajas_vistas() - antes, 1);
+    EXPECT_EQ(c1.numContornos, 4);
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/PLANO1.FPL")));
+}
+
+// A measurement count without its array is the caller's fault, reported.
+TEST_F(Ep2planos, UnaCuentaDeMedicionesSinSuListaSeAvisa)
+{
+    int32_t n = 0;
+    EXPECT_EXIT(ep_plano_grupo("PLANO1", &o, 1.0, &n, nullptr, nullptr, nullptr), testing::ExitedWithCode(4), "");
+}
+
+}  // namespace

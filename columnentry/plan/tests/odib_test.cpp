@@ -1,0 +1,299 @@
+// Tests of the job's plan on screen: the mode's output and its layers, the
+// setting-out lines across the window, and the vertical ducts in plan and
+// in the 3D view with their end symbols; drawn twice, each leaves the
+// screen as it was.
+#include "odib.h"
+
+#include <gtest/gtest.h>
+
+#include "arbobra.h"
+#include "condarb.h"
+#include "cotacond.h"
+#include "cotas.h"
+#include "obragrup.h"
+#include "linmens.h"
+#include "obra.h"
+#include "obracond.h"
+#include "obrapil.h"
+#include "piezas.h"
+#include "obrapunt.h"
+#include "prueba_grupos_obra.h"
+#include "prueba_obra.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_fuentes.h"
+#include "punto.h"
+#include "velkspy.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+class Plano : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        obra_crea(&o, CIERTO, CIERTO);
+        prueba_grupo_de_plantas(&o, 1);   // group 1 at 3 m
+        prueba_grupo_de_plantas(&o, 1);   // group 2 at 6 m
+        msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", 1);   // the prompt line's texts
+        prueba_instala_fuentes(unidad.actual());   // the lines' names
+        pantalla_planta_abre(&pantalla_);
+        salida_ = vplpanta_pantalla_entorno();
+        ventana(0, 0, 20, 20);
+    }
+    void TearDown() override
+    {
+        odib_quita_vista();
+        for (uint16_t i = 0; i < o.numConductosVert; i++)
+            for (uint16_t k = 0; k < o.conductoVert[i].numPlantas; k++)
+                for (auto &v : o.conductoVert[i].planta[k].valor)
+                    if (v.valor != nullptr) {
+                        mem_free(v.valor);
+                        v.valor = nullptr;
+                        v.tipo = 0;
+                    }
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(nullptr, -1);
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    void ventana(double x0, double y0, double x1, double y1)
+    {
+        punto_t a = {x0, y0}, b = {x1, y1};
+        esc_CambiaVentanaPantalla(&a, &b);
+        vplpanta_cambia_ventana_pant(salida_, ZONA_PANTALLA);
+    }
+    static int tinta(double x0, double y0, double x1, double y1) { return pantalla_planta_tinta(x0, y0, x1, y1); }
+    void linea(const char *nombre, double c, char direccion)
+    {
+        const uint16_t p = prueba_anyade_punto(o.puntos, direccion == 'H' ? 0 : c, direccion == 'H' ? c : 0, COTA_HORVER,
+                                               direccion);
+        ASSERT_TRUE(obra_inserta_linea_replanteo(&o, nombre, p));
+    }
+    // A duct on a point, from the foundation to group 2.
+    uint16_t conducto(double x, double y, int32_t tipo, double d0, double d1)
+    {
+        conductoVert_t c;
+        obra_conducto_defecto(&o, &c);
+        for (uint16_t k = 0; k < c.numPlantas; k++) {
+            c.planta[k].tipo = tipo;
+            c.planta[k].dim[0] = d0;
+            c.planta[k].dim[1] = d1;
+        }
+        const uint16_t i = obra_inserta_conducto(&o, &c, prueba_anyade_punto(o.puntos, x, y));
+        mem_free(c.planta);
+        return i;
+    }
+    void elemento(uint16_t i, bool arriba, uint32_t tipo, int16_t modo)
+    {
+        conductoVert_t *c = &o.conductoVert[i];
+        planta_conducto_t *pl = &c->planta[arriba ? c->numPlantas - 1 : 0];
+        auto &v = pl->valor[arriba ? 1 : 0];
+        if (v.valor != nullptr) mem_free(v.valor);
+        v.valor = nullptr;
+        cond_elemento_t e{};
+        e.tipo = tipo;
+        if (tipo == ELEM_VENTILADOR) e.datos.ventilador.modo = modo;
+        arbobra_valor_de_elemento(&e, &pl->valor[arriba ? 1 : 0].tipo, &pl->valor[arriba ? 1 : 0].valor);
+    }
+    obra_t o{};
+    pantalla_planta_t pantalla_;
+    vplan_salida_t *salida_ = nullptr;
+};
+
+// The mode's own output: six layers, one after the other, the last the
+// highest of the output; the name check of the job closes what it opened.
+TEST_F(Plano, LaSalidaDelModoTieneSusSeisCapas)
+{
+    vplan_salida_t *s = odib_abre_salida();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(vplan_salida(s), SALIDA_PANTALLA);
+    for (int k = 1; k < ODIB_NUM_CAPAS; k++) EXPECT_EQ(odib_capa(k), odib_capa(k - 1) + 1) << k;
+    EXPECT_EQ(s->m_CapaMasAlta, odib_capa(ODIB_CAPA_COND_HORZ));
+    // drawn on it, a line is inked as on the environment's output
+    pantalla_planta_blanco();
+    linea("A", 5, 'V');
+    odib_dibuja_linea_replanteo(s, &o, 0);
+    EXPECT_GT(tinta(4.9, 8, 5.1, 12), 0);
+    odib_cierra_salida(s);
+}
+
+TEST_F(Plano, LasLineasDeReplanteoCruzanLaVentana)
+{
+    linea("A", 5, 'V');
+    linea("B", 8, 'H');
+    linea("FUERA", 30, 'V');
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(4.9, 1, 5.1, 3), 0) << "vertical, abajo";
+    EXPECT_GT(tinta(4.9, 11, 5.1, 13), 0) << "vertical, arriba";
+    EXPECT_GT(tinta(8, 7.9, 12, 8.1), 0) << "horizontal";
+    EXPECT_EQ(tinta(8, 9, 12, 12), 0) << "nada entre ellas";
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0) << "dos veces se borra";
+    // not in the overview zone, nor in the 3D view, nor in a group where hidden
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_MAPA);
+    vplpanta_activa_zona(salida_, ZONA_PANTALLA);
+    EXPECT_EQ(tinta(4.9, 1, 5.1, 3), 0);
+    odib_vista_3d(&o, 2);
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_vista_grupo(&o, 1);
+    o.lineaRepl[0].visible_en_grupos[1] = FALSO;
+    odib_dibuja_linea_replanteo(salida_, &o, 0);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_dibuja_linea_replanteo(salida_, &o, 1);
+    EXPECT_GT(tinta(8, 7.9, 12, 8.1), 0);
+}
+
+// A line standing on a point of another kind is skipped, and said once.
+TEST_F(Plano, UnaLineaSinDireccionSeAvisaUnaVezYNoSeDibuja)
+{
+    // as a damaged job would hold it: the line on a point of coordinates
+    linea("MAL", 5, 'V');
+    o.lineaRepl[0].punto = prueba_anyade_punto(o.puntos, 5, 5);
+    pantalla_planta_blanco();
+    lm_Mensaje("%s", "");
+    odib_dibuja_linea_replanteo(salida_, &o, 0);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    char *m = nullptr;
+    int16_t t, f;
+    lm_GetMensaje(&m, &t, &f);
+    ASSERT_NE(m, nullptr);
+    EXPECT_NE(std::string(m).find("MAL"), std::string::npos) << m;
+    cad_libera(m);
+    m = nullptr;
+    lm_Mensaje("%s", "");
+    odib_dibuja_linea_replanteo(salida_, &o, 0);
+    lm_GetMensaje(&m, &t, &f);
+    EXPECT_STREQ(m != nullptr ? m : "", "");
+    if (m != nullptr) cad_libera(m);
+}
+
+// In plan a circular duct is its circle of the diameter, a rectangular one
+// its outline; in the group view only in the groups it rises through.
+TEST_F(Plano, LosConductosVerticalesEnPlanta)
+{
+    conducto(10, 10, COND_CIRCULAR, 2.0, 0.0);
+    conducto(4, 4, COND_RECTANGULAR, 2.0, 1.0);
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(10.9, 9.9, 11.1, 10.1), 0) << "circulo";
+    EXPECT_EQ(tinta(9.7, 9.7, 10.3, 10.3), 0) << "dentro del circulo";
+    EXPECT_EQ(tinta(11.3, 9.9, 11.5, 10.1), 0) << "fuera del circulo";
+    EXPECT_GT(tinta(2.9, 3.0, 3.1, 4.0), 0) << "lado izquierdo del rectangulo";
+    EXPECT_GT(tinta(3.5, 4.4, 4.5, 4.6), 0) << "lado superior del rectangulo";
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    for (uint16_t g : {1, 2}) {
+        odib_vista_grupo(&o, g);
+        odib_dibuja_conducto_vertical(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+        EXPECT_GT(tinta(10.9, 9.9, 11.1, 10.1), 0) << g;
+        odib_dibuja_conducto_vertical(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    }
+    o.conductoVert[0].gpf = 1;   // now it ends below group 2
+    o.conductoVert[0].numPlantas = 1;
+    odib_vista_grupo(&o, 2);
+    odib_dibuja_conducto_vertical(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    o.conductoVert[0].gpf = 2;
+    o.conductoVert[0].numPlantas = 2;
+}
+
+// In the 3D view a duct from the foundation to group 2 at (2, 0) is the
+// line from (2, 0) to (2, 6); a fan on top points in or out by the top
+// element's mode (not the bottom one's); a diffuser at the foot is its
+// 0.2 m circle.
+TEST_F(Plano, LosConductosVerticalesEn3DConSusSimbolos)
+{
+    struct caso_t {
+        const char *que;
+        int16_t modo_arriba, modo_abajo;
+        bool hacia_dentro;
+    } casos[] = {
+        {"hacia dentro", 1, 0, true},
+        {"hacia fuera", 0, 1, false},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        const uint16_t i = conducto(2, 0, COND_CIRCULAR, 0.3, 0.0);
+        elemento(i, true, ELEM_VENTILADOR, c.modo_arriba);
+        elemento(i, false, ELEM_VENTILADOR, c.modo_abajo);
+        odib_vista_3d(&o, 2);
+        ventana(0, 4, 4, 8);
+        pantalla_planta_blanco();
+        odib_dibuja_conducto_vertical(salida_, &o, i, ODIB_ZONA_DIBUJO);
+        EXPECT_GT(tinta(1.99, 5.0, 2.01, 5.5), 0) << "linea";
+        EXPECT_GT(tinta(1.99, 6.15, 2.01, 6.25), 0) << "tallo del ventilador";
+        EXPECT_EQ(tinta(2.035, 6.08, 2.055, 6.10) > 0, c.hacia_dentro) << "punta junto al extremo";
+        EXPECT_EQ(tinta(2.035, 6.20, 2.055, 6.22) > 0, !c.hacia_dentro) << "punta hacia fuera";
+        odib_dibuja_conducto_vertical(salida_, &o, i, ODIB_ZONA_DIBUJO);
+        EXPECT_EQ(tinta(0, 4, 4, 8), 0);
+        // a diffuser at its foot
+        elemento(i, false, ELEM_DIFUSOR, 0);
+        ventana(0, -2, 4, 2);
+        pantalla_planta_blanco();
+        odib_dibuja_conducto_vertical(salida_, &o, i, ODIB_ZONA_DIBUJO);
+        EXPECT_GT(tinta(2.19, -0.01, 2.21, 0.01), 0) << "difusor";
+        EXPECT_EQ(tinta(2.25, -0.05, 2.35, 0.05), 0);
+        odib_quita_vista();
+        ventana(0, 0, 20, 20);
+    }
+}
+
+// A horizontal duct of group 1 from (2, 2) to (8, 2): in the plan of group
+// 1 its line, in that of group 2 nothing; in the 3D view the line at the
+// group's level (3 m), projected to (4..10, 4), with the diffuser at its
+// far end.
+TEST_F(Plano, LosConductosHorizontales)
+{
+    cotacond_pon_ganchos(o.puntos);
+    const uint16_t a = prueba_anyade_punto(o.puntos, 2, 2), b = prueba_anyade_punto(o.puntos, 8, 2);
+    cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+    obra_seccion_horz_defecto(h);
+    cond_elemento_t e{};
+    e.tipo = ELEM_DIFUSOR;
+    arbobra_valor_de_elemento(&e, &h->valor[1].tipo, &h->valor[1].valor);
+    ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]), USHRT_MAX);
+    obra_actualiza_niveles(&o);
+    pantalla_planta_blanco();
+    odib_vista_grupo(&o, 1);
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(4, 1.9, 6, 2.1), 0);
+    pantalla_planta_blanco();
+    odib_vista_grupo(&o, 2);
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_vista_3d(&o, 2);
+    ventana(0, 0, 12, 12);
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(6, 3.95, 8, 4.05), 0) << "la linea al nivel del grupo";
+    EXPECT_EQ(tinta(6, 2.8, 8, 3.2), 0) << "no en planta";
+    EXPECT_GT(tinta(10.15, 3.95, 10.25, 4.05), 0) << "el difusor";
+}
+
+// A round column is its circle of the diameter around its centre, not its
+// bounding square.
+TEST_F(Plano, UnPilarCircularEsSuCirculo)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    for (uint16_t k = 0; k < p.numPlantas; k++) {
+        descpiez_libera(p.planta[k].pieza, NULL, 0);
+        p.planta[k].pieza = descpiez_crea_circulo(2.0);
+    }
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
+    obra_libera_pilar(&p, NULL);
+    pantalla_planta_blanco();
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(10.9, 9.9, 11.1, 10.1), 0) << "el circulo";
+    EXPECT_EQ(tinta(10.8, 10.8, 10.95, 10.95), 0) << "la esquina del cuadrado";
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(8, 8, 12, 12), 0);
+}
+
+}  // namespace
