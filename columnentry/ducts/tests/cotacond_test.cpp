@@ -171,13 +171,13 @@ TEST_F(CotaCond, LosGanchosCopianYLiberanElRegistroEntero)
 {
     cond_seccion_horz_t *s = ejemplo();
     void *c = NULL;
-    cotacond_ganchos.copia(&c, s);
+    cotacond_ganchos.copia_datos(&c, s);
     cond_seccion_horz_t *k = (cond_seccion_horz_t *)c;
     ASSERT_NE(k->valor[0].valor, s->valor[0].valor);
     ((valor_tipado_t *)s->valor[0].valor)->real[0] = 5.0;
     EXPECT_EQ(((valor_tipado_t *)k->valor[0].valor)->real[0], 1000.0);
-    cotacond_ganchos.libera(s);
-    cotacond_ganchos.libera(k);
+    cotacond_ganchos.libera_datos(s);
+    cotacond_ganchos.libera_datos(k);
 }
 
 // A job with the hooks of the mode's services keeps its horizontal ducts
