@@ -294,7 +294,12 @@ static uint16_t carga(qdlog, void *, uint16_t posicion, BOOL preguntar)
     ASERTO(posicion < m_numTablas);
     if (posicion >= m_numTablas) return USHRT_MAX;
     const uint16_t numero = m_tablaDesc[posicion];
-    // read first: a file that cannot be read leaves the series its table
+    // read first: a file gone since the pop-up was filled, or one that cannot
+    // be read, leaves the series its table
+    char *f = nombre_fichero(numero, NULL);
+    const BOOL existe = f != NULL && vdir_existe_fichero(f);
+    if (f != NULL) cad_libera(f);
+    if (!existe) return USHRT_MAX;
     tabla_armado_t *nueva = tablamon_carga(numero, m_norma, tab_serie(t), barras(), tab_serie_estr(t), estribos(),
                                            m_portaEstribos, cimentacion(), FALSO);
     if (nueva == NULL) return USHRT_MAX;

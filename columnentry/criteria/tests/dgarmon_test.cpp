@@ -250,13 +250,17 @@ TEST_F(Montaje, FilaActualYBotones)
 }
 
 // Installed tables: the pop-up lists the files of the series and code by
-// their names; loading another one puts its rows in the series, and Cancel
-// afterwards gives back the table of entry.
+// their names; a file gone since then leaves the series its table;
+// loading another one puts its rows in the series, and Cancel afterwards
+// gives back the table of entry.
 TEST_F(Montaje, CancelarTrasCargarOtraRestaura)
 {
     sin_instaladas();
     instala(3, "Tres", {{2, s_d10, 0.20, 0.30}});
     instala(7, "Siete", {{4, s_d12, 0.40, 0.60}, {2, s_d12, 0.20, 0.40}});
+    instala(9, "Ida", {{2, s_d10, 0.20, 0.30}});
+    static std::string s_ida;
+    s_ida = fichero(9);
     (*s_slot)->numTabla = 3;
     tab_libera(original_);
     original_ = tab_copia(*s_slot);
@@ -266,8 +270,17 @@ TEST_F(Montaje, CancelarTrasCargarOtraRestaura)
                   uint16_t n = 0;
                   const uint16_t *t = dgarmon_tablas(&n);
                   v.push_back(n);
-                  v.push_back(n == 2 ? t[0] * 10 + t[1] : -1);
+                  v.push_back(n == 3 ? t[0] * 100 + t[1] * 10 + t[2] : -1);
                   v.push_back(pop_GetSeleccion(D(), 3));
+                  std::filesystem::remove(s_ida);   // gone since the pop-up was filled
+                  pop_SetSeleccion(D(), 3, 2);
+                  pulsa(3);
+                  v.push_back((*s_slot)->numTabla);
+                  v.push_back((*s_slot)->numEntradas);
+                  v.push_back(pop_GetSeleccion(D(), 3));
+              },
+                     [] {},
+                     [] {
                   pop_SetSeleccion(D(), 3, 1);
                   pulsa(3);
                   v.push_back((*s_slot)->numTabla);
@@ -277,7 +290,7 @@ TEST_F(Montaje, CancelarTrasCargarOtraRestaura)
                   dlg_TerminaDlog(0);
               }}),
               0);
-    EXPECT_EQ(v, (std::vector<int>{2, 37, 0, 7, 2, 1, 2}));
+    EXPECT_EQ(v, (std::vector<int>{3, 379, 0, 3, 2, 0, 7, 2, 1, 2}));
     EXPECT_TRUE(tab_iguales(*s_slot, original_));
     EXPECT_EQ((*s_slot)->numTabla, 3);
 }
