@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "dgarmon (ENTPIL2)"
 
 #include "dgarmon.h"
+#include "critdisp.h"
 
 #include <algorithm>
 #include <climits>
@@ -550,6 +551,7 @@ int16_t dgarmon_tabla(datosRes_t *datos, uint16_t indSerie, BOOL portaEstribos, 
             antes = item(id);
         }
         dlg_SetFuncDib(m_dlg, dibujo_dialogo);
+        if (critdisp_observador() != NULL) dlg_SetFuncDlog(m_dlg, critdisp_observador());
         r = dlg_EjecutaDlogFunc(m_dlg, cierre);
     }
     h = hueco();
