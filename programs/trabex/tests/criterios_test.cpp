@@ -12,6 +12,7 @@
 
 #include "fobra.h"
 #include "obra.h"
+#include "obramat.h"
 #include "opccalc.h"
 #include "plat_entrada.h"
 #include "prueba_sesion.h"
@@ -38,7 +39,7 @@ protected:
         obra_crea(&vdefObra, CIERTO, CIERTO);
         vdefObra.nombre = cad_duplica(EJEMPLO);
         ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-        if (getenv("NORMA") == nullptr) vdefObra.normaHorm = 5;
+        obra_cambia_norma_hormigon(&vdefObra, 5);   // its materials and tables those of the code
         ASSERT_NE(vdefObra.datosRes.opcVigas, nullptr);
         vdefObra.datosRes.opcVigas->crit_numeracion_losas = CRITNUML_NO_INCLUIR_GRUPO;
         obra_graba(&vdefObra);
@@ -67,36 +68,23 @@ protected:
     // The job options row, group 14 (the slab options page): row 5 the
     // covers of normal slabs (dialog 603: 4.5 top, 3.5 bottom), row 12 the
     // slab numbering (dialog 3006: with the group, separator "-"), the page
-    // left, "#381#" answered yes; then the program left.
+    // left (its only button), "#381#" answered yes; then the program left.
     static GuionSesion sesion()
     {
         GuionSesion g;
         g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
-        if (getenv("MIN") != nullptr) {
-            g.registro(en_menu(1)).menu(23, 54).clic_aceptar(-1);
-            g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-            return g;
-        }
         g.registro(en_menu(1)).menu(23, 54).clic_item(-1, 14);
-        if (getenv("PASO") == nullptr || atoi(getenv("PASO")) >= 0) {
         g.clic_item(-1, 4);
-        if (getenv("PASO") == nullptr || atoi(getenv("PASO")) >= -1) {
         teclea(g, 603, 8, "4.5", 9);
         teclea(g, 603, 9, "3.5", 8);
-        }
         g.clic_aceptar(603);
-        }
-        if (getenv("PASO") == nullptr || atoi(getenv("PASO")) >= 1) g.clic_item(-1, 11);
-        if (getenv("PASO") == nullptr || atoi(getenv("PASO")) >= 2) g.clic_item(3006, 3);
-        if (getenv("PASO") == nullptr || atoi(getenv("PASO")) >= 3) teclea(g, 3006, 8, "-", 3);
-        if (getenv("PASO") == nullptr || atoi(getenv("PASO")) >= 4) g.clic_aceptar(3006);
-        if (getenv("PASO") != nullptr && atoi(getenv("PASO")) >= 1 && atoi(getenv("PASO")) < 4) g.clic_cancelar(3006);
+        g.clic_item(-1, 11);
+        g.clic_item(3006, 3);
+        teclea(g, 3006, 8, "-", 3);
+        g.clic_aceptar(3006);
         g.clic_aceptar(-1);   // the page's only button, its cancel
-        if (getenv("PASO") == nullptr || atoi(getenv("PASO")) >= 4) g.clic_aceptar(-1);
-        for (int i = 0; getenv("GRUPOS") != nullptr && i < atoi(getenv("GRUPOS")); i++) g.clic_aceptar(-1);
-        g.registro(fuera_de_menus()).cierra();
-        if (getenv("FIN") == nullptr || atoi(getenv("FIN")) >= 1) g.clic_aceptar(-1);
-        if (getenv("FIN") != nullptr && atoi(getenv("FIN")) >= 2) g.clic_aceptar(-1);
+        g.clic_aceptar(-1);   // "#381#": yes
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return g;
     }
     void comprueba(ResultadoSesion r)
@@ -118,6 +106,13 @@ protected:
         EXPECT_EQ(def->crit_numeracion_losas, CRITNUML_INCLUIR_GRUPO);
         EXPECT_STREQ(def->separador_numeracion_losas, "-");
         opccalc_libera_opcvigas(def);
+        // the job's own beam options, as the program stored them
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        EXPECT_EQ(vdefObra.datosRes.opcVigas->crit_numeracion_losas, CRITNUML_INCLUIR_GRUPO);
+        EXPECT_STREQ(vdefObra.datosRes.opcVigas->separador_numeracion_losas, "-");
+        obra_libera(&vdefObra);
     }
 };
 
@@ -130,6 +125,7 @@ TEST_F(TrabexCriterios, OpcionesDeLosasDesdeLasOpcionesDeLaObraEnX11)
 {
     ServidorX x;
     if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     comprueba(corre(sesion(), "x11"));
 }
 
