@@ -419,4 +419,41 @@ TEST_F(Montaje, PortaestribosEnSuHueco)
     EXPECT_TRUE(tab_iguales(*s_slot, original_));
 }
 
+// The diameters button: the 10 mm bar taken off the table (Yes to the
+// question on diameters the rows use) deletes its row, keeps the other,
+// refills the label of the button and marks the table modified.
+TEST_F(Montaje, DiametroQuitadoBorraSusFilas)
+{
+    static std::vector<int> v;
+    static std::string rotulo;
+    v.clear();
+    cajas_botones = {0};   // Yes
+    EXPECT_EQ(edita({[] { pulsa(22); },
+                     [] {
+                         // not a column: a row for every bar diameter of the series
+                         qitem c = I((int16_t)(2 + 6 * s_d10));
+                         dlg_MarcaItem(c, FALSO);
+                         dgestmin_item(D(), c, nullptr);
+                         GuionPrueba::clic_id(0);
+                     },
+                     [] {},
+                     [] {},
+                     [] {
+                         v.push_back(D() != nullptr && D()->id == DGARMON_DIALOGO);
+                         v.push_back(dgarmon_modificada());
+                         v.push_back((*s_slot)->numEntradas);
+                         v.push_back(linea_de(2, s_d12));
+                         v.push_back(dtmin_PosDiametro(&(*s_slot)->diamPil, s_d10) == USHRT_MAX);
+                         rotulo = dlg_GetTextoItem(I(22));
+                         dlg_TerminaDlog(0);
+                     }}),
+              0);
+    EXPECT_EQ(v, (std::vector<int>{1, 1, 1, 0, 1}));
+    const std::string cabecera = msg_texto(TAB_CATALOGO, 371);
+    EXPECT_EQ(rotulo.compare(0, cabecera.size(), cabecera), 0) << rotulo;
+    EXPECT_EQ(rotulo.find(barras()->diam[s_d10].nombre, cabecera.size()), std::string::npos) << rotulo;
+    EXPECT_NE(rotulo.find(barras()->diam[s_d12].nombre, cabecera.size()), std::string::npos) << rotulo;
+    EXPECT_TRUE(tab_iguales(*s_slot, original_)) << "cancel gives the table of entry back";
+}
+
 }   // namespace
