@@ -7,6 +7,18 @@
 #include <cstdio>
 
 #include "dgarjac.h"
+#include "dgarmon.h"
+#include "dgtabaco.h"
+#include "dgtablo.h"
+#include "dgtarpi.h"
+#include "dgtcomun.h"
+#include "dgtpanta.h"
+#include "dgtpiel.h"
+#include "dgtreti.h"
+#include "dgtuni.h"
+#include "dgtvest.h"
+#include "dgtviga.h"
+#include "tabpant.h"
 #include "dgcrit.h"
 #include "dgcritdi.h"
 #include "dgerrvig.h"
@@ -639,4 +651,163 @@ void critdisp_longitud_barras_mermas(int norma)
         case 2: ep_no_disponible(); break;
         }
     }
+}
+
+/* ---------------------------------------------------------------- table pages */
+
+static BOOL hay_tabla(obra_t *obra, int16_t tipo, uint16_t indSerie)
+{
+    tabla_armado_t **t = dgtcomun_tabla_tipo(&obra->datosRes, tipo, indSerie);
+    return t != NULL && *t != NULL;
+}
+
+// The kind of a normal/foundation pair.
+static int16_t tipo_de(int16_t normal, BOOL esCimentacion) { return (int16_t)(esCimentacion ? normal + 1 : normal); }
+
+static BOOL serie_valida(obra_t *obra, uint16_t indSerie, BOOL esCimentacion)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return FALSO;
+    const lista_series_vigas_t &l = esCimentacion ? obra->datosRes.VigasCimentacion : obra->datosRes.VigasNormales;
+    ASERTO(indSerie < l.numSeries);
+    return indSerie < l.numSeries && l.serie != NULL ? CIERTO : FALSO;
+}
+
+void critdisp_tablas_pilares(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    datosRes_t *d = &obra->datosRes;
+    const char *filas[3] = {"#898#", "#899#", "#900#"};
+    for (;;) {
+        switch (fila_elegida("#793#", 3, filas)) {
+        case 0: return;
+        case 1:
+            if (d->tablaPil != NULL) (void)dgtarpi_edita(d, obra->normaHorm);
+            break;
+        case 2:
+            if (d->tablaPantH != NULL) (void)dgtpanta_edita(&d->tablaPantH, obra->normaHorm, TABPANT_PANTALLAS);
+            break;
+        case 3:
+            if (d->tablaPantV != NULL) (void)dgtpanta_edita(&d->tablaPantV, obra->normaHorm, TABPANT_PANTALLAS);
+            break;
+        }
+    }
+}
+
+static void edita_forjado(obra_t *obra, int16_t tipo)
+{
+    if (!hay_tabla(obra, tipo, USHRT_MAX)) return;
+    datosRes_t *d = &obra->datosRes;
+    switch (tipo) {
+    case TABLA_ARM_RETI_INF:
+    case TABLA_ARM_RETI_SUP: (void)dgtreti_edita(d, obra->normaHorm, tipo); break;
+    case TABLA_ARM_ABACOS_INF:
+    case TABLA_ARM_ABACOS_SUP: (void)dgtabaco_edita(d, obra->normaHorm, tipo); break;
+    case TABLA_UNIDIRECCIONAL_SUP: (void)dgtuni_edita(d, obra->normaHorm, tipo); break;
+    default: ERROR_INTERNO();
+    }
+}
+
+void critdisp_tablas_superiores_forjados(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    const char *filas[3] = {"#756#", "#757#", "#758#"};
+    const int16_t tipos[3] = {TABLA_ARM_RETI_SUP, TABLA_ARM_ABACOS_SUP, TABLA_UNIDIRECCIONAL_SUP};
+    for (;;) {
+        const int16_t f = fila_elegida("#755#", 3, filas);
+        if (f == 0) return;
+        edita_forjado(obra, tipos[f - 1]);
+    }
+}
+
+void critdisp_tablas_inferiores_forjados(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    const char *filas[2] = {"#756#", "#757#"};
+    const int16_t tipos[2] = {TABLA_ARM_RETI_INF, TABLA_ARM_ABACOS_INF};
+    for (;;) {
+        const int16_t f = fila_elegida("#759#", 2, filas);
+        if (f == 0) return;
+        edita_forjado(obra, tipos[f - 1]);
+    }
+}
+
+static void edita_viga(obra_t *obra, int16_t tipo, uint16_t indSerie)
+{
+    if (hay_tabla(obra, tipo, indSerie)) (void)dgtviga_edita(&obra->datosRes, obra->normaHorm, tipo, indSerie);
+}
+
+void critdisp_tablas_vigas(obra_t *obra, uint16_t indSerie, BOOL esCimentacion)
+{
+    if (!serie_valida(obra, indSerie, esCimentacion)) return;
+    const char *filas[4] = {"#761#", "#762#", "#763#", "#764#"};
+    const int16_t tipos[4] = {TABLA_ARM_VIGAS_SUP_CM_RECTA_NORMALES, TABLA_ARM_VIGAS_SUP_SM_RECTA_NORMALES,
+                              TABLA_ARM_VIGAS_SUP_CM_PATILLA_NORMALES, TABLA_ARM_VIGAS_SUP_SM_PATILLA_NORMALES};
+    for (;;) {
+        const int16_t f = fila_elegida(esCimentacion ? "#1647#" : "#760#", 4, filas);
+        if (f == 0) return;
+        edita_viga(obra, tipo_de(tipos[f - 1], esCimentacion), indSerie);
+    }
+}
+
+void critdisp_tablas_montaje(obra_t *obra, uint16_t indSerie, BOOL esCimentacion)
+{
+    if (!serie_valida(obra, indSerie, esCimentacion)) return;
+    const char *filas[2] = {"#753#", "#754#"};
+    for (;;) {
+        const int16_t f = fila_elegida(esCimentacion ? "#1649#" : "#752#", 2, filas);
+        if (f == 0) return;
+        const BOOL porta = f == 2;
+        if (hay_tabla(obra, tipo_de(porta ? TABLA_ARM_PORTAESTRIBOS_NORMALES : TABLA_ARM_MONTAJE_NORMALES,
+                                    esCimentacion),
+                      indSerie))
+            (void)dgarmon_tabla(&obra->datosRes, indSerie, porta, obra->normaHorm, esCimentacion);
+    }
+}
+
+void critdisp_tablas_inferiores_vigas(obra_t *obra, uint16_t indSerie, BOOL esCimentacion)
+{
+    if (serie_valida(obra, indSerie, esCimentacion))
+        edita_viga(obra, tipo_de(TABLA_ARM_VIGAS_INF_NORMALES, esCimentacion), indSerie);
+}
+
+void critdisp_tablas_estribos(obra_t *obra, uint16_t indSerie, BOOL esCimentacion)
+{
+    if (!serie_valida(obra, indSerie, esCimentacion)) return;
+    const int16_t tipo = tipo_de(TABLA_ESTR_VIGAS_NORMALES, esCimentacion);
+    if (hay_tabla(obra, tipo, indSerie)) (void)dgtvest_edita(&obra->datosRes, obra->normaHorm, tipo, indSerie);
+}
+
+void critdisp_tablas_piel(obra_t *obra, uint16_t indSerie, BOOL esCimentacion)
+{
+    if (!serie_valida(obra, indSerie, esCimentacion)) return;
+    const int16_t tipo = tipo_de(TABLA_ARM_PIEL_NORMALES, esCimentacion);
+    if (hay_tabla(obra, tipo, indSerie)) (void)dgtpiel_edita(&obra->datosRes, obra->normaHorm, tipo, indSerie);
+}
+
+void critdisp_tablas_punzonamiento(obra_t *obra, BOOL esCimentacion)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    const int16_t tipo = tipo_de(TABLA_ARM_PUNZONAMIENTO_NORMALES, esCimentacion);
+    if (hay_tabla(obra, tipo, USHRT_MAX)) (void)dgtpiel_edita(&obra->datosRes, obra->normaHorm, tipo, USHRT_MAX);
+}
+
+static void edita_losas(obra_t *obra, int16_t tipo)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra != NULL && hay_tabla(obra, tipo, USHRT_MAX)) (void)dgtablo_edita(&obra->datosRes, obra->normaHorm, tipo);
+}
+
+void critdisp_tablas_losas_superiores(obra_t *obra, BOOL esCimentacion)
+{
+    edita_losas(obra, tipo_de(TABLA_ARM_LOSAS_SUP_NORMALES, esCimentacion));
+}
+
+void critdisp_tablas_losas_inferiores(obra_t *obra, BOOL esCimentacion)
+{
+    edita_losas(obra, tipo_de(TABLA_ARM_LOSAS_INF_NORMALES, esCimentacion));
 }

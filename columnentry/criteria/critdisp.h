@@ -34,9 +34,14 @@
 // dialog is cancelled changes nothing; an accepted one writes the job's
 // record and compares the values it edits.  Each page answers `cambios`.
 //
-// Not built yet: the table pages and buttons (critdisp_tablas_*), and the
-// waste-percentage row of the bar-length page, which comes with the plans'
-// quantities (until then it says "not available").
+// Table pages and buttons (critdisp_tablas_*): an options box of the job's
+// tables of one family, or the editor of one table; each editor keeps or
+// gives back the job's table itself, so they answer nothing.  A row whose
+// table the job does not have opens nothing.  The kind of a beam series'
+// table is the normal one, or its foundation twin with esCimentacion.
+//
+// Not built yet: the waste-percentage row of the bar-length page, which
+// comes with the plans' quantities (until then it says "not available").
 #pragma once
 
 #include "dialogos.h"
@@ -124,6 +129,27 @@ BOOL critdisp_longitudes_minimas_losas(tablaArm_t *tablaArm);
 // D0 + D1 + D2 > 1: 161, D1 + 2 D2 > 1: 162; floor catalog); a result of 0
 // or less closes at once.
 int16_t critdisp_comprueba_longitudes_minimas(qdlog dialogo, int16_t resultado);
+
+// --- table pages ---
+// "#793#": the column table and the horizontal and vertical wall tables.
+void critdisp_tablas_pilares(struct obra_t *obra);
+// "#755#": waffle, drop-panel and one-way top tables; "#759#": waffle and
+// drop-panel bottom tables.
+void critdisp_tablas_superiores_forjados(struct obra_t *obra);
+void critdisp_tablas_inferiores_forjados(struct obra_t *obra);
+// "#760#" ("#1647#" foundation): the four top-bar tables of the series.
+void critdisp_tablas_vigas(struct obra_t *obra, uint16_t indSerie, BOOL esCimentacion);
+// "#752#" ("#1649#" foundation): the montage and stirrup-holder tables of
+// the series (dgarmon.h).
+void critdisp_tablas_montaje(struct obra_t *obra, uint16_t indSerie, BOOL esCimentacion);
+// One table each: bottom bars, stirrups and skin bars of the series; the
+// punching and the two slab tables.
+void critdisp_tablas_inferiores_vigas(struct obra_t *obra, uint16_t indSerie, BOOL esCimentacion);
+void critdisp_tablas_estribos(struct obra_t *obra, uint16_t indSerie, BOOL esCimentacion);
+void critdisp_tablas_piel(struct obra_t *obra, uint16_t indSerie, BOOL esCimentacion);
+void critdisp_tablas_punzonamiento(struct obra_t *obra, BOOL esCimentacion);
+void critdisp_tablas_losas_superiores(struct obra_t *obra, BOOL esCimentacion);
+void critdisp_tablas_losas_inferiores(struct obra_t *obra, BOOL esCimentacion);
 
 // --- tests ---
 // The event function every criteria dialog runs with (NULL: none).

@@ -26,6 +26,7 @@
 #define IT_CONEXION 7
 #define IT_SIN_DIVIDIR 11
 #define IT_DIVIDIR 12
+#define IT_ESQUEMA 13
 
 static obra_t *s_obra;
 static double s_maxima, s_maxima_inicial, s_conexion;
@@ -68,6 +69,30 @@ static int16_t fin(qdlog, int16_t resultado)
     return 1;
 }
 
+// Two columns crossing two floors, a beam framing into the right face of
+// the right one (a connection), the faces of the left one drawn double
+// between the floors (proportions of the item).
+static void dibuja_union(qdlog, qitem it)
+{
+    const rect16_t r = it->ritem;
+    const int W = r.right - r.left, H = r.bottom - r.top;
+    const int16_t tinta = gcolor_actual();
+    d_RellenaRectangulo(15, r.left, r.top, (int16_t)W, (int16_t)H);
+    auto X = [&](double f) { return (int16_t)(r.left + f * W); };
+    auto Y = [&](double f) { return (int16_t)(r.top + f * H); };
+    gcolor(9);
+    for (double x : {0.20, 0.30, 0.70, 0.80}) d_linea(X(x), Y(0.0), X(x), Y(1.0));
+    for (double y : {0.10, 0.20, 0.80, 0.90}) d_linea(X(0.0), Y(y), X(1.0), Y(y));
+    d_linea(X(0.80), Y(0.45), X(1.0), Y(0.45));
+    d_linea(X(0.80), Y(0.55), X(1.0), Y(0.55));
+    gcolor(12);
+    for (int k = 1; k <= 2; k++) {
+        d_linea((int16_t)(X(0.20) + k), Y(0.20), (int16_t)(X(0.20) + k), Y(0.80));
+        d_linea((int16_t)(X(0.30) - k), Y(0.20), (int16_t)(X(0.30) - k), Y(0.80));
+    }
+    gcolor(tinta);
+}
+
 int16_t dgcritdi_union_tramos(obra_t *obra, BOOL *dividir, double *maxima, double *conexion)
 {
     ASERTO(dividir != NULL && maxima != NULL && conexion != NULL);
@@ -82,6 +107,7 @@ int16_t dgcritdi_union_tramos(obra_t *obra, BOOL *dividir, double *maxima, doubl
     escribe(d, IT_CONEXION, s_conexion);
     dlg_SetFuncItem(dlg_GetItem(d, IT_MAXIMA), item_longitud);
     dlg_SetFuncItem(dlg_GetItem(d, IT_CONEXION), item_longitud);
+    dlg_SetDibujoUserItem(dlg_GetItem(d, IT_ESQUEMA), dibuja_union, FALSO);
     if (critdisp_observador() != NULL) dlg_SetFuncDlog(d, critdisp_observador());
     const int16_t r = dlg_EjecutaDlogFunc(d, fin);
     const int16_t radio = r == 1 ? dlg_RadioMarcado(d, 0) : -1;

@@ -9,7 +9,9 @@
 // length the job's calculation is dropped after the question of the
 // calculated state (refused: the dialog stays open), and every column's
 // pieces with it, to be made again with the new length.  The values go
-// back only on acceptance.
+// back only on acceptance.  Item 13 a sketch: two columns crossing two
+// floors, a beam framing into the right one, the left one's faces between
+// the floors drawn double (colour 12).
 //
 // Dialog 4026, the ties of columns: check box 2 ties through the floor slab,
 // 3 and 4 extra ties at the head and at the foot, each with its spacing (5
@@ -18,8 +20,6 @@
 // and 20 while either is); item 21 a sketch of a column between two slabs
 // with its ties.  The lengths are whole centimetres from entry (0.074 m is
 // 7 cm and goes back as 0.07 m); a refused entry shows the last value again.
-//
-// Not built yet: the sketch of dialog 4027.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "dialogos.h"
 #include "dlgextns.h"
 #include "dlginfo.h"
+#include "zonas.h"
 #include "ep2menu.h"
 #include "herram.h"
 #include "herrplan.h"
@@ -182,7 +183,22 @@ int16_t dgerrvig_errores_vigas(errvigas_t *errvigas)
         if (it->tipo == _UserItem && id != IT_SCROLL) dlg_SetDibujoUserItem(it, dibuja_caja, CIERTO);
     }
     llena_filas(d);
-    // the boxes two cells right of the names, each right of the previous
+    // the widest name (at most 45 characters) sets the names' column; the
+    // boxes two cells right of it, each right of the previous
+    // (trailing blanks are not shown)
+    size_t ancho = 1;
+    for (uint16_t i = 0; i < n; i++) {
+        const char *t = m_errvigas_dlg->error[i].nombre;
+        size_t l = std::min(strlen(t), (size_t)DGERRVIG_ANCHO_NOMBRE);
+        while (l > 0 && t[l - 1] == ' ') l--;
+        ancho = std::max(ancho, l);
+    }
+    dlg_SeleccionaFuente(d);
+    const int16_t celda = (int16_t)d_FONTX();
+    for (int16_t r = 0; r < DGERRVIG_NUM_FILAS; r++) {
+        qitem nombre = dlg_GetItem(d, item_nombre(r));
+        nombre->ritem.right = (int16_t)(nombre->ritem.left + (int16_t)ancho * celda);
+    }
     for (int16_t r = 0; r < DGERRVIG_NUM_FILAS; r++) {
         dlg_ColocaItemDerecha(d, dlg_GetItem(d, (int16_t)(item_nombre(r) + 1)), dlg_GetItem(d, item_nombre(r)), 2);
         for (int16_t c = 2; c <= 3; c++)
@@ -192,12 +208,24 @@ int16_t dgerrvig_errores_vigas(errvigas_t *errvigas)
     qitem barra = dlg_GetItem(d, IT_SCROLL);
     dlg_ColocaItemDerecha(d, barra, dlg_GetItem(d, (int16_t)(item_nombre(0) + 3)), 1);
     dlg_AlineaItem(d, dlg_GetItem(d, 0), barra, 0, FALSO);
+    // the help button on the first character row, at the column of the first box
+    {
+        int16_t f, c, alto, anchoCeldas;
+        res_RectACelda(dlg_GetItem(d, (int16_t)(DGERRVIG_PRIMER_ITEM + 2)), &f, &c, &alto, &anchoCeldas);
+        dlg_MueveItemACelda(d, dlg_GetItem(d, DGERRVIG_AYUDA), 0, c);
+    }
     if (n < DGERRVIG_NUM_FILAS) {
         dlg_MuestraItems(d, item_nombre((int16_t)n), DGERRVIG_ULTIMO_ITEM, FALSO);
         qitem ultimo = dlg_GetItem(d, item_nombre((int16_t)(n - 1)));
         qitem cancelar = dlg_GetItem(d, 1), aceptar = dlg_GetItem(d, 0);
         dlg_ColocaItemDebajo(d, cancelar, ultimo, 1);
         dlg_ColocaItemDerecha(d, aceptar, cancelar, 2);
+    }
+    // the dialog sized to its visible items and centred
+    {
+        int16_t w, h, at;
+        dlg_TamanyoDlog(d, &w, &h, &at, FALSO);
+        dlg_DimensionaDlog(d, NULL, w, h, at);
     }
     scr_CreaBarraScroll(d, barra, (int16_t)n, DGERRVIG_NUM_FILAS);
     if (critdisp_observador() != NULL) dlg_SetFuncDlog(d, critdisp_observador());

@@ -4,9 +4,11 @@
 // rows at a time (item 2 scrolls them), each row a name (items 3 + 4r, cut
 // at 45 characters; the whole name is the help of its boxes) and three
 // boxes (4 + 4r no error, 5 + 4r light, 6 + 4r serious) of which the one of
-// the kind's severity is filled.  With fewer than 9 kinds the rows beyond
-// them are hidden and the buttons come up under the last one.  Item 39
-// explains the dialog ("#1622#").  The severities are a working copy:
+// the kind's severity is filled (colours 2, 14, 4).  The widest name sets
+// the names' column, the boxes two cells right of it.  With fewer than 9
+// kinds the rows beyond them are hidden and the buttons come up under the
+// last one; the dialog is sized to what it shows and centred.  Item 39, on
+// the first row above the first boxes, explains the dialog ("#1622#").  The severities are a working copy:
 // acceptance asks "#1589#" for every kind 3, 32 or 33 that is not serious
 // (no: back to the dialog), then assigns them to the job by error kind.
 //

@@ -6,7 +6,9 @@
 
 #include "../../../job/tests/cajas_obra.h"
 #include "../../jobdata/tests/guion.h"
+#include "../../../environment/tests/prueba_pixeles.h"
 #include "coefpil.h"
+#include "dxcolor.h"
 #include "critdisp.h"
 #include "dgcrit.h"
 #include "dgcritdi.h"
@@ -349,6 +351,95 @@ TEST_F(Columnas, RefuerzoDeEstribos)
     EXPECT_EQ(o->separacion_refuerzo_cabeza, 0.07);
     opccalc_libera_opcpil(o);
     opccalc_libera_opcpil(d);
+}
+
+// The sketch of dialog 4026 follows its three boxes: ties every 4 pixels
+// in the head zone (below a slab) with the head box, every 8 without; the
+// same in the foot zone (above a slab) with the foot box; ties inside the
+// slabs only with the slab box.
+TEST_F(Columnas, EsquemaDeEstribos)
+{
+    struct {
+        bool forjado, cabeza, pie;
+    } casos[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
+                 {true, true, true}};
+    opcPil_t *o = opccalc_opcpil_defecto(1), *d = opccalc_opcpil_defecto(1);
+    for (const auto &c : casos) {
+        o->estribos_en_forjado = c.forjado;
+        o->refuerzo_estribos_cabeza = c.cabeza;
+        o->refuerzo_estribos_pie = c.pie;
+        int cabeza = -1, pie = -1, losa = -1, zona = 0;
+        guion({[&](qdlog q) {
+            VistaDialogo v(q);
+            const rect16_t r = dlg_GetItem(q, 21)->ritem;
+            const int H = r.bottom - r.top, W = r.right - r.left, x = r.left + W / 2;
+            zona = (int)(0.15 * H);
+            auto filas = [&](int y0, int y1) {
+                int n = 0;
+                for (int y = y0; y < y1; y++) n += v.en(x, y) == pal_Color(7);
+                return n;
+            };
+            const int sup = r.top + (int)(0.18 * H), inf = r.top + (int)(0.82 * H);
+            // the head zone starts at the slab's lower face, at its upper one with the slab box
+            const int desde = c.forjado ? r.top + (int)(0.10 * H) : sup;
+            cabeza = filas(desde + 1, desde + 1 + zona);
+            pie = filas(inf - zona, inf);
+            losa = filas(r.top + (int)(0.10 * H) + 1, sup);
+            dlg_TerminaDlog(0);
+        }});
+        EXPECT_EQ(critdisp_estribos_pilares(o, d), 0);
+        const std::string k = std::to_string(c.forjado) + std::to_string(c.cabeza) + std::to_string(c.pie);
+        ASSERT_GT(zona, 16) << k;
+        if (c.cabeza) {
+            EXPECT_GE(cabeza, zona / 4 - 2) << k;
+        } else {
+            EXPECT_LE(cabeza, zona / 8 + 1) << k;
+        }
+        if (c.pie) {
+            EXPECT_GE(pie, zona / 4 - 2) << k;
+        } else {
+            EXPECT_LE(pie, zona / 8 + 1) << k;
+        }
+        if (c.forjado) {
+            EXPECT_GT(losa, 0) << k;
+        } else {
+            EXPECT_EQ(losa, 0) << k;
+        }
+    }
+    opccalc_libera_opcpil(o);
+    opccalc_libera_opcpil(d);
+}
+
+// The sketch of dialog 4027: the left column's faces drawn double in colour
+// 12 between the floors, the right column's single in colour 9, the beam
+// framing into its right face.
+TEST_F(Columnas, EsquemaDeUnionDeTramos)
+{
+    int izq = 0, der = 0, viga = 0, fuera = 0;
+    guion({[&](qdlog q) {
+        VistaDialogo v(q);
+        const rect16_t r = dlg_GetItem(q, 13)->ritem;
+        const int W = r.right - r.left, H = r.bottom - r.top;
+        auto X = [&](double f) { return r.left + (int)(f * W); };
+        auto Y = [&](double f) { return r.top + (int)(f * H); };
+        const rect16_t a = {(int16_t)X(0.20), (int16_t)Y(0.3), (int16_t)(X(0.30) + 1), (int16_t)Y(0.7)};
+        const rect16_t b = {(int16_t)X(0.70), (int16_t)Y(0.3), (int16_t)(X(0.80) + 1), (int16_t)Y(0.7)};
+        const rect16_t e = {(int16_t)(X(0.80) + 2), (int16_t)Y(0.44), (int16_t)r.right, (int16_t)Y(0.56)};
+        const rect16_t f = {(int16_t)(X(0.80) + 2), (int16_t)Y(0.25), (int16_t)r.right, (int16_t)Y(0.40)};
+        izq = v.cuenta(a, pal_Color(12));
+        der = v.cuenta(b, pal_Color(12)) * 1000 + v.cuenta(b, pal_Color(9));
+        viga = v.cuenta(e, pal_Color(9));
+        fuera = v.cuenta(f, pal_Color(9));
+        dlg_TerminaDlog(0);
+    }});
+    BOOL dividir = 0;
+    double maxima = 8, conexion = 4;
+    EXPECT_EQ(dgcritdi_union_tramos(nullptr, &dividir, &maxima, &conexion), 0);
+    EXPECT_GT(izq, 0);
+    EXPECT_GT(der, 0);
+    EXPECT_LT(der, 1000) << "no double faces on the right column";
+    EXPECT_GT(viga, 0);
+    EXPECT_EQ(fuera, 0);
 }
 
 }   // namespace

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../../../environment/tests/prueba_pixeles.h"
 #include "../../jobdata/tests/guion.h"
+#include "dxcolor.h"
+#include "recurgen.h"
+#include "zonas.h"
 #include "ayuda.h"
 #include "dlgextns.h"
 #include "errvig.h"
@@ -161,6 +165,69 @@ TEST_F(Errores, NombresLargos)
     std::string corto = nombre.substr(0, 45);
     while (!corto.empty() && corto.back() == ' ') corto.pop_back();   // the item keeps no trailing blank
     EXPECT_EQ(fila, corto);
+}
+
+// The layout: the boxes two cells right of the widest name, the help
+// button on the first row above the first boxes, the dialog as tall as
+// what it shows (5 kinds shorter than 12, both centred); each row's marked
+// box filled with its severity's colour (2 none, 14 light, 4 serious), the
+// other boxes not.
+TEST_F(Errores, DisposicionYColores)
+{
+    struct medida_t {
+        int ancho_nombres = 0, caja = 0, nombre = 0, celda = 0;
+        int ayuda_fila = -1, ayuda_x = -1, caja_x = -2, alto = 0, centro = 0, centro_ventana = 0;
+        std::vector<int> rellenos;
+    };
+    auto mide = [&](uint16_t n) {
+        medida_t m;
+        guion({[&](qdlog d) {
+            // severities: position 0 none, 1 light, 2 serious
+            clic(d, 4);
+            clic(d, 5 + 4);
+            VistaDialogo v(d);
+            dlg_SeleccionaFuente(d);
+            m.celda = d_FONTX();
+            for (int16_t r = 0; r < std::min<int>(n, 9); r++)
+                m.ancho_nombres = std::max<int>(m.ancho_nombres, (int)strlen(dlg_GetTextoItem(dlg_GetItem(d, 3 + 4 * r))));
+            m.nombre = dlg_GetItem(d, 3)->ritem.left;
+            m.caja = dlg_GetItem(d, 4)->ritem.left;
+            int16_t f, c, alto, ancho;
+            res_RectACelda(dlg_GetItem(d, 39), &f, &c, &alto, &ancho);
+            m.ayuda_fila = f;
+            m.ayuda_x = c;
+            res_RectACelda(dlg_GetItem(d, 5), &f, &c, &alto, &ancho);
+            m.caja_x = c;
+            m.alto = d->rect.bottom - d->rect.top;
+            m.centro = (d->rect.top + d->rect.bottom) / 2;
+            for (int16_t r = 0; r < 3; r++)
+                for (int16_t c = 1; c <= 3; c++) {
+                    const rect16_t b = dlg_GetItem(d, (int16_t)(3 + 4 * r + c))->ritem;
+                    const rect16_t dentro = {(int16_t)(b.left + 4), (int16_t)(b.top + 4), (int16_t)(b.right - 4),
+                                             (int16_t)(b.bottom - 4)};
+                    int color = -1;
+                    for (int k : {2, 14, 4, 0})
+                        if (v.cuenta(dentro, pal_Color((int16_t)k)) == (dentro.right - dentro.left) * (dentro.bottom - dentro.top))
+                            color = k;
+                    m.rellenos.push_back(color);
+                }
+            dlg_TerminaDlog(0);
+        }});
+        EXPECT_EQ(dgerrvig_errores_vigas(&e), 0);
+        return m;
+    };
+    lista(5);
+    const medida_t cinco = mide(5);
+    EXPECT_EQ(cinco.caja - cinco.nombre, (cinco.ancho_nombres + 2) * cinco.celda + 1);
+    EXPECT_EQ(cinco.ayuda_x, cinco.caja_x);
+    EXPECT_EQ(cinco.ayuda_fila, 0);
+    EXPECT_EQ(cinco.rellenos, (std::vector<int>{2, 0, 0, 0, 14, 0, 0, 0, 4}));
+    mem_free(e.error);
+    e = {0, NULL};
+    lista(12);
+    const medida_t doce = mide(12);
+    EXPECT_GT(doce.alto, cinco.alto + 3 * 14);
+    EXPECT_LE(std::abs(doce.centro - cinco.centro), 2);
 }
 
 }   // namespace
