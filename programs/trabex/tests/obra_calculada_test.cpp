@@ -215,4 +215,30 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     EXPECT_EQ(veces(listado, "6c/18"), 4 * 10);
 }
 
+// The example job holds what a real one holds before a calculation: a
+// combination group of the installed library chosen for every use.  Out of
+// a test run (where that check is made), TRABEX started (its start notice
+// accepted) enters the column-entry mode and leaves it, which checks the
+// job as a calculation would, without a box to answer: the recorded
+// session ends the program with exit code 0 (an unanswered box would end
+// its replay with 3).
+class TrabexObraEjemplo : public UnidadEjemplo {};
+
+TEST_F(TrabexObraEjemplo, SaleDelModoDePilaresFueraDeUnaPruebaSinAvisos)
+{
+    GuionSesion g;
+    g.clic_aceptar(5000);
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", nullptr);
+    const char *const errores = "\\usr\\VELK\\BRALDEN\\ERRORES.LST";
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
+                                                {errores});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[errores];
+    EXPECT_EQ(r.ficheros[errores], "");
+}
+
 }  // namespace
