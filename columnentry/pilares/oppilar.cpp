@@ -49,6 +49,7 @@ bool s_hay_plantilla = false;
 uint16_t s_sel = USHRT_MAX;    // the move's selected element
 bool s_sel_pilar = true;
 int s_resultado = 0;           // what the last pick or click did
+bool s_esf_primera = true;     // the forces of a column: its first call still to come
 std::vector<int> s_marca_pil, s_marca_pant;
 
 /* ---------------------------------------------------------------- marks */
@@ -466,6 +467,7 @@ int oppilar_opcion_actual(void) { return s_opcion; }
 
 void oppilar_reinicia(void)
 {
+    s_esf_primera = true;
     if (s_hay_plantilla) {
         // freed without a job: its pieces need none of the job's series
         obra_libera_pilar(&s_plantilla, NULL);
@@ -541,8 +543,6 @@ BOOL oppilar_marca_referencias_vacias(obra_t *obra)
 
 namespace {
 
-bool s_esf_primera = true;   // the forces operation's first call still to come
-
 void esfuerzos_en(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     obra_t *obra = static_cast<obra_t *>(datos);
@@ -573,7 +573,7 @@ int oppilar_esfuerzos_pilar(char tecla, obra_t *obra)
     }
     const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, fuera ? -1 : 5, obra, NULL, NULL, esfuerzos_en,
                                           NULL, NULL, NULL, NULL, NULL);
-    if (r == -1 || fuera) {
+    if (r == -1 || r == 1 || fuera) {   // cancelled, ended by the end key, or left
         oppilar_desmarca_pilares(obra);
         s_esf_primera = true;
         return -1;
