@@ -215,6 +215,37 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     EXPECT_EQ(veces(listado, "6c/18"), 4 * 10);
 }
 
+// The column results row of a calculated job whose worst-case file is
+// gone: the missing-results message, the row ends (a click on a column
+// then opens nothing) and the job is left without its calculation.
+TEST_F(TrabexObraCalculada, SinFicherosDeResultadosLaFilaDeResultadosLoDiceYTermina)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
+    }));
+    conf_lee_internacional(NULL);
+    char *epp = opath_fichero_obra_tmp(EJEMPLO, ".EPP");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(epp, sis, sizeof sis);
+    cad_libera(epp);
+    ASSERT_TRUE(std::filesystem::remove(sis));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(24, 749);
+    g.clic_en_planta(X_P2, Y_FILA_1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], "Faltan ficheros de resultados de la obra"), 1) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_FALSE(vdefObra.calculada);
+}
+
 // The example job holds what a real one holds before a calculation: a
 // combination group of the installed library chosen for every use.  Out of
 // a test run (where that check is made), TRABEX started (its start notice
