@@ -33,6 +33,11 @@
 //                #1162# and the end); the columns with vertical loads
 //                flagged; the picked column's in the vertical-loads dialog
 //
+// The forces of a column (the mode's column results row, on a calculated
+// job): the job's result files checked first (missing: their message, the
+// calculation dropped, the row ended); each picked column marked while its
+// forces dialog is open.
+//
 // Position code of a click relative to a column's point: the vector from
 // the column's point to the click in the column's axes, each coordinate
 // against 5 pixels: 0 near the point, 1 to 4 the corners (-,-), (+,-),
