@@ -6,9 +6,11 @@
 // start and one set a span, bottom up, laid out by the test writer of that
 // file (prueba_resultados.h), each span's calculation entry pointing at its
 // set, and every storey span unbraced in the job braced at its top by a
-// floor 0.30 m deep (the support zones the calculation assigns); the forces per hypothesis (EHP) and the shear walls' files (DEP,
-// EPG) are there and empty.  Header only; the caller links the job's
-// libraries.
+// floor 0.30 m deep (the support zones the calculation assigns).  The
+// forces per hypothesis (EHP) give every span two force points (its bottom
+// and top) with every force 0 in every hypothesis of the solver; the shear
+// walls' files (DEP, EPG) are there and empty.  Header only; the caller
+// links the job's libraries.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "datcalc.h"
 #include "fobra.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -50,6 +53,9 @@ inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejem
     for (uint16_t i = 0; i < vdefObra.numGrupos; i++)
         vdefObra.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     std::string epp;
+    // the EHP's point blocks: every hypothesis of the solver, six values
+    const uint16_t hipotesis = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    int32_t puntos_ehp = 0;
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
         pilar_t &p = vdefObra.pilar[i];
         if (p.result != NULL) pires_libera(p.result, p.dat_placa_anclaje, NULL);
@@ -72,15 +78,23 @@ inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejem
         for (uint16_t t = 0; t < n; t++) tramos.push_back({pesimos(i, t, n), {}});
         const prueba_posiciones_epp_t pos = prueba_epp_columna(epp, pesimos(i, 0, n), tramos);
         p.calc->posArranques = pos.arranque;
-        for (uint16_t t = 0; t < n; t++) obtramo_calculo(&p, t)->posEnvolventes = pos.tramos[t];
+        for (uint16_t t = 0; t < n; t++) {
+            calc_tramo_t *c = obtramo_calculo(&p, t);
+            c->posEnvolventes = pos.tramos[t];
+            c->numPuntosEsf = 2;
+            c->posEsfuerzos = 6 * puntos_ehp;
+            puntos_ehp += 2;
+        }
     }
+    const std::string ehp(sizeof(double) * 6 * (size_t)hipotesis * (size_t)puntos_ehp, '\0');
     obra_graba(&vdefObra);
     for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG"}) {
         char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ext);
         char sis[VELK_MAX_PATH];
         vdir_ruta_sistema(ruta, sis, sizeof sis);
         std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
-        UnidadPrueba::escribe(sis, std::string(ext) == ".EPP" ? epp : "");
+        const std::string e(ext);
+        UnidadPrueba::escribe(sis, e == ".EPP" ? epp : e == ".EHP" ? ehp : "");
         cad_libera(ruta);
     }
     obra_libera(&vdefObra);

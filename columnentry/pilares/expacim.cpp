@@ -10,6 +10,7 @@
 #include "datcalc.h"
 #include "dgcalc.h"
 #include "dlginfo.h"
+#include "ep2menu.h"
 #include "esfpil.h"
 #include "obcmbtab.h"
 #include "obra.h"
@@ -235,4 +236,26 @@ BOOL expacim_exporta(obra_t *obra)
     }
     mem_free(pilares);
     return ok;
+}
+
+// The mode's foundations row, offered on any open job: the export, its
+// answer shown by its own boxes; a job not calculated has no results to
+// export, which its message says (the export itself asserts a calculated
+// job).
+static void exporta_desde_el_modo(obra_t *obra)
+{
+    if (!obra->calculada) {
+        char *t = msg_expande("#817#");
+        di_DlogError("%s", 0, t);
+        cad_libera(t);
+        return;
+    }
+    (void)expacim_exporta(obra);
+}
+
+void expacim_registra_opcion(void)
+{
+    ep_servicios_t s = *ep_servicios();
+    s.exporta_cimentacion = exporta_desde_el_modo;
+    ep_registra_servicios(&s);
 }

@@ -26,6 +26,10 @@
 // export is refused with a box naming the column, nothing is handed over and
 // the answer is FALSO, so the floor program does not start the foundation
 // program on a partial export.
+//   The column-entry mode offers its foundations row on any open job, while
+//   the export asserts a calculated one: from the row, a job not calculated
+//   gets the missing-results message (#817#) and nothing else, instead of
+//   an internal error.
 #pragma once
 
 #include <cstdint>
@@ -84,3 +88,6 @@ void expacim_libera_pilar(pilarExportacion *pilar);
 // The whole export: CIERTO when the writer took the records and wrote the
 // exchange files; FALSO when refused or when the writer is not there.
 BOOL expacim_exporta(struct obra_t *obra);
+// Puts the export in the column-entry mode's foundations row (the mode's
+// other slots are kept).
+void expacim_registra_opcion(void);

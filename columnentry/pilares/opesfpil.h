@@ -54,6 +54,9 @@ uint16_t opesfpil_cotas_tramos(const struct obra_t *obra, uint16_t pil, double *
 BOOL opesfpil_escribe_desplazamientos(struct obra_t *obra, uint16_t pil, const char *ruta);
 // The listing written, shown and deleted.
 void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t pil);
+// The forces dialog of column pil (not built yet: the program answers
+// "not available").
+void opesfpil_dialogo_esfuerzos(struct obra_t *obra, uint16_t pil);
 // The loads dialog of column pil: its vertical loads per additional load
 // case (horizontales FALSO) or its horizontal loads (not built yet: "not
 // available", nothing changed); non-zero when accepted.

@@ -49,6 +49,7 @@ bool s_hay_plantilla = false;
 uint16_t s_sel = USHRT_MAX;    // the move's selected element
 bool s_sel_pilar = true;
 int s_resultado = 0;           // what the last pick or click did
+bool s_esf_primera = true;     // the forces of a column: its first call still to come
 std::vector<int> s_marca_pil, s_marca_pant;
 
 /* ---------------------------------------------------------------- marks */
@@ -466,6 +467,7 @@ int oppilar_opcion_actual(void) { return s_opcion; }
 
 void oppilar_reinicia(void)
 {
+    s_esf_primera = true;
     if (s_hay_plantilla) {
         // freed without a job: its pieces need none of the job's series
         obra_libera_pilar(&s_plantilla, NULL);
@@ -537,6 +539,48 @@ BOOL oppilar_marca_referencias_vacias(obra_t *obra)
     return alguno;
 }
 
+/* ---------------------------------------------------------------- forces of a column */
+
+namespace {
+
+void esfuerzos_en(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    obra_t *obra = static_cast<obra_t *>(datos);
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, punto, true, &i, &es_pilar)) return;
+    ASERTO_TEXTO(es_pilar, "es_pilar");
+    if (!es_pilar) return;
+    pon_marca_pilar(i, 1);
+    opesfpil_dialogo_esfuerzos(obra, i);
+    pon_marca_pilar(i, 0);
+}
+
+}  // namespace
+
+int oppilar_esfuerzos_pilar(char tecla, obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return -1;
+    ASERTO_TEXTO(obra->calculada, "obra->calculada");
+    const bool fuera = tecla == (char)255;
+    if (s_esf_primera) {
+        if (fuera) return -1;
+        if (!obra_comprueba_resultados(obra, CIERTO)) return -1;
+        s_esf_primera = false;
+        ajusta_marcas(obra);
+        return 0;
+    }
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, fuera ? -1 : 5, obra, NULL, NULL, esfuerzos_en,
+                                          NULL, NULL, NULL, NULL, NULL);
+    if (r == -1 || r == 1 || fuera) {   // cancelled, ended by the end key, or left
+        oppilar_desmarca_pilares(obra);
+        s_esf_primera = true;
+        return -1;
+    }
+    return 0;
+}
+
 /* ---------------------------------------------------------------- position codes */
 
 int oppilar_posicion_punto_tol(const obra_t *obra, double x, double y, uint16_t punto, double angulo,
@@ -564,6 +608,7 @@ void oppilar_registra_servicios(void)
 {
     ep_servicios_t s = *ep_servicios();
     s.opcion_pilares = oppilar_operacion;
+    s.opcion_resultados_pilar = oppilar_esfuerzos_pilar;
     ep_registra_servicios(&s);
     entpil_servicios_t e = *entpil_servicios();
     e.oppilar_marca_referencias_repetidas = oppilar_marca_referencias_repetidas;

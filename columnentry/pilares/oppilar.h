@@ -33,6 +33,11 @@
 //                #1162# and the end); the columns with vertical loads
 //                flagged; the picked column's in the vertical-loads dialog
 //
+// The forces of a column (the mode's column results row, on a calculated
+// job): the job's result files checked first (missing: their message, the
+// calculation dropped, the row ended); each picked column marked while its
+// forces dialog is open.
+//
 // Position code of a click relative to a column's point: the vector from
 // the column's point to the click in the column's axes, each coordinate
 // against 5 pixels: 0 near the point, 1 to 4 the corners (-,-), (+,-),
@@ -52,8 +57,9 @@
 //
 // Not built yet: the new shear wall, the displacements, fixed point, copy,
 // search, references, angle, group range, start, horizontal loads (16)
-// and reinforcement operations, and the two forces operations (they say
-// "not available" and the choice is forgotten); the edit of a shear wall;
+// and reinforcement operations (they say "not available" and the choice
+// is forgotten); the forces of a shear wall; the forces dialog the forces
+// of a column opens (it says "not available"); the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
 
@@ -97,6 +103,12 @@ int oppilar_posicion_punto(const struct obra_t *obra, double x, double y, uint16
 int oppilar_posicion_punto_tol(const struct obra_t *obra, double x, double y, uint16_t punto, double angulo,
                                double tolerancia);
 
-// Puts the column option in the mode's table and the reference marks in
+// The forces of a column (the mode's column results row of a calculated
+// job), with the option protocol: on the first pass the job's result files
+// must be there (else their message and -1); then each picked column is
+// marked while the column forces dialog shows it.  Cancelled or left: -1.
+int oppilar_esfuerzos_pilar(char tecla, struct obra_t *obra);
+
+// Puts the column option and the column results in the mode's table and the reference marks in
 // the job's (the tables registered before are kept otherwise).
 void oppilar_registra_servicios(void);

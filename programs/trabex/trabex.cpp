@@ -11,6 +11,7 @@
 #include "dgnormv.h"
 #include "dgsismo.h"
 #include "epobra.h"
+#include "expacim.h"
 #include "sismotab.h"
 #include "oppilar.h"
 #include "lstpil.h"
@@ -32,5 +33,6 @@ int main(int argc, char **argv)
     dgdatgen_registra_sismo(&sismo);
     oppilar_registra_servicios();
     lstpil_registra_opciones();     // the column listings of the column-entry mode
+    expacim_registra_opcion();      // the export of the column starts from the mode
     return win_main(argc, argv, uni_main);
 }

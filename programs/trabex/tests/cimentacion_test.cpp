@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fobra.h"
+#include "menutext.h"
 #include "obra.h"
 #include "obrafich.h"
 #include "obrapath.h"
@@ -93,6 +94,27 @@ TEST_F(TrabexCimentacion, UnaObraSinDimensionarNoSeExportaNiSeEntrega)
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_FALSE(hay_exportacion(dat));
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
+}
+
+// The column-entry mode's foundations row on the example job as installed,
+// not calculated: the missing-results message and nothing else (the export
+// itself needs a calculated job), nothing exported.  (That the job's files
+// stay as leaving the mode writes them is the menu walk's check.)
+TEST_F(TrabexCimentacion, LaFilaDelModoSinCalculoDiceQueFaltanResultados)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(27, MENU_TEXTO_FIJO);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    EntornoPrueba filas("MENUPRUEBA", "1");
+    ResultadoSesion r = ejecuta(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_NE(r.ficheros[MENSAJES].find("Faltan ficheros de resultados de la obra"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(hay_exportacion(dat));
 }
 
 }   // namespace

@@ -3,13 +3,17 @@
 // writer of that file, then in one recorded session the calculation row's
 // re-reinforcement option designs every column (one in biaxial bending
 // checked by the section's equilibrium), the column-entry mode's
-// listings row writes the column listing, and its rows of the results,
-// plans (the column schedule as a plot file and as DXF), foundations (the
-// column starts' export) and the rest of the calculated job's rows, which
-// belong to parts still to come, each say "not available".  The designed
-// bars are checked against figures worked by hand from the code's rules.
+// listings row writes the column listing, its column results row picks two
+// columns (each opens the column forces dialog, which is still to come:
+// "not available"), its foundations row gathers the export of every
+// founded column, now designed (the foundation program's exchange writer
+// is still to come: "not available", nothing written), and its rows of the
+// plans and the rest of the calculated job's rows, which belong to parts
+// still to come, each say "not available".  The designed bars are checked
+// against figures worked by hand from the code's rules.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -64,20 +68,28 @@ protected:
     }
 };
 
+// The columns the results row picks: P2 and P3 (the example job's grid
+// has its first row of columns at y = 0, 5.5 m apart).
+const double X_P2 = 5.5, X_P3 = 11.0, Y_FILA_1 = 0.0;
+
 // The session: the calculation row of the floor mode's second menu and its
 // re-reinforcement option (the second of those offered on this job); into
 // the column-entry mode; its listings row, the column listing chosen, its
 // chapters accepted as they come, the listing's box and the listings box
-// closed; the rows of the calculated job's results, plans, foundations,
-// 3D view and slab listing; out of the mode and the window closed.
+// closed; the column results row with a click on P2, one on an empty
+// place and one on P3; the rows of the shear-wall results, plans,
+// foundations, 3D view and slab listing; out of the mode and the window
+// closed.
 GuionSesion disena_y_lista()
 {
     GuionSesion g;
     g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
     g.registro(en_menu(0)).menu(3, 312);
     g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(24, 749);
+    g.clic_en_planta(X_P2, Y_FILA_1).clic_en_planta(2.75, 2.5).clic_en_planta(X_P3, Y_FILA_1);
     for (auto [fila, texto] : std::vector<std::pair<int, int>>{
-             {24, 749}, {25, 748}, {26, 746}, {27, MENU_TEXTO_FIJO}, {28, 1596}, {29, MENU_TEXTO_FIJO}})
+             {25, 748}, {26, 746}, {27, MENU_TEXTO_FIJO}, {28, 1596}, {29, MENU_TEXTO_FIJO}})
         g.registro(en_menu(0)).menu(fila, texto);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
@@ -98,11 +110,21 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     obra_crea(&vdefObra, CIERTO, CIERTO);
     vdefObra.nombre = cad_duplica(EJEMPLO);
     ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    // results of a column (and of a shear wall, a row offered only when the
-    // job has one in use), the plans with the column schedule, the
-    // foundations export, the 3D view, the slab listing: parts still to come
+    // the forces dialog of each of the two columns picked (the empty place
+    // picks none), the results of a shear wall (a row offered only when the
+    // job has one in use), the plans, the foundation program's exchange
+    // writer, the 3D view, the slab listing: parts still to come
     const bool pantallas = vdefObra.pantallas != NULL && vdefObra.pantallas->numGeoUsadas > 0;
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 6 : 5) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 7 : 6) << r.ficheros[MENSAJES];
+    // the export found every founded column designed: no refusal, and
+    // nothing written for the foundation program
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no esta dimensionado"), std::string::npos) << r.ficheros[MENSAJES];
+    for (auto &e : std::filesystem::directory_iterator(dat.parent_path())) {
+        std::string ext = e.path().extension().string();
+        for (char &c : ext) c = (char)std::toupper((unsigned char)c);
+        EXPECT_NE(ext, ".EXP") << e.path();
+        EXPECT_NE(ext, ".CIM") << e.path();
+    }
     EXPECT_TRUE(vdefObra.calculada);
     EXPECT_TRUE(vdefObra.con_resultados);
     ASSERT_EQ(vdefObra.numPilares, 12);
@@ -191,6 +213,63 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     EXPECT_EQ(veces(listado, "Insuficiente"), 4);
     EXPECT_GE(veces(listado, "  2.00"), 3);
     EXPECT_EQ(veces(listado, "6c/18"), 4 * 10);
+}
+
+// The column results row of a calculated job whose worst-case file is
+// gone: the missing-results message, the row ends (a click on a column
+// then opens nothing) and the job is left without its calculation.
+TEST_F(TrabexObraCalculada, SinFicherosDeResultadosLaFilaDeResultadosLoDiceYTermina)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
+    }));
+    conf_lee_internacional(NULL);
+    char *epp = opath_fichero_obra_tmp(EJEMPLO, ".EPP");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(epp, sis, sizeof sis);
+    cad_libera(epp);
+    ASSERT_TRUE(std::filesystem::remove(sis));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(24, 749);
+    g.clic_en_planta(X_P2, Y_FILA_1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], "Faltan ficheros de resultados de la obra"), 1) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_FALSE(vdefObra.calculada);
+}
+
+// The example job holds what a real one holds before a calculation: a
+// combination group of the installed library chosen for every use.  Out of
+// a test run (where that check is made), TRABEX started (its start notice
+// accepted) enters the column-entry mode and leaves it, which checks the
+// job as a calculation would, without a box to answer: the recorded
+// session ends the program with exit code 0 (an unanswered box would end
+// its replay with 3).
+class TrabexObraEjemplo : public UnidadEjemplo {};
+
+TEST_F(TrabexObraEjemplo, SaleDelModoDePilaresFueraDeUnaPruebaSinAvisos)
+{
+    GuionSesion g;
+    g.clic_aceptar(5000);
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", nullptr);
+    const char *const errores = "\\usr\\VELK\\BRALDEN\\ERRORES.LST";
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
+                                                {errores});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[errores];
+    EXPECT_EQ(r.ficheros[errores], "");
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ const Fila FILAS[] = {
     {"P0", 23, FIJO, nullptr, SIN_CAMBIO},
     {"P0", 24, 749, nullptr, SIN_CAMBIO},   // results rows: off on a job not calculated
     {"P0", 25, 748, nullptr, SIN_CAMBIO},
-    {"P0", 26, 746, nullptr, AUSENTE},
-    {"P0", 27, FIJO, nullptr, AUSENTE},
+    {"P0", 26, 746, nullptr, AUSENTE},      // the plans environment
+    {"P0", 27, FIJO, nullptr, SIN_CAMBIO},  // foundations: no results to export, said
     {"P0", 28, 1596, nullptr, AUSENTE},
     {"P0", 29, FIJO, nullptr, SIN_CAMBIO},
     {"P0", 30, 745, nullptr, SIN_CAMBIO},   // leaves the mode itself
