@@ -4,8 +4,9 @@
 // dialog is up and drawn), one cell is edited and the table validated, then
 // the editor is left with Cancel.  Each step is its own benchmark, timed by
 // hand within one run of the editor.  Aims: each step at 5,000 lines under
-// 20 ms; growth from 1,000 to 16,000 lines no worse than n log n (a fitted
-// exponent of about 1.1 at most over this range).
+// 20 ms; growth from 1,000 to 16,000 lines no worse than n log n (over this
+// range n log n fits an exponent of about 1.12).  Opening costs about the
+// same at any size: the dialog's making and first drawing.
 //
 // The tables are as hard for the checks as each allows: the grouped tables
 // have 20 groups whose lines share the group's ratio with depth ranges
