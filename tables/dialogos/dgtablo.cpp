@@ -346,9 +346,9 @@ BOOL dgtablo_valida(void)
             desde.push_back(linea(e)->cantoMin);
             hasta.push_back(linea(e)->cantoMax);
         }
+        auto menor = [&](uint16_t a, uint16_t b) { return dgtcomun_menor_real(c[a], c[b]); };
         uint16_t pi, pj;
-        dgtcomun_primer_par_solapado((uint16_t)(fin - inic), [&](uint16_t a, uint16_t b) { return dgtcomun_menor_real(c[a], c[b]); },
-                                     desde.data(), hasta.data(), &pi, &pj);
+        dgtcomun_primer_par_solapado((uint16_t)(fin - inic), menor, desde.data(), hasta.data(), &pi, &pj);
         for (uint16_t e = inic; e < fin; e++) {
             const tab_ent_losas_t *le = linea(e);
             const int ne = e - inic + 1;

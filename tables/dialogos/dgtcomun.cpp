@@ -520,7 +520,8 @@ BOOL dgtcomun_primer_par_solapado(uint16_t n, const dgtcomun_relacion_t &menor, 
         uint32_t primero = UINT32_MAX;
         for (size_t q = clase.size(); q-- > 0;) {
             const uint16_t i = clase[q];
-            const size_t hasta_i = (size_t)(std::upper_bound(inicios.begin(), inicios.end(), hasta[i]) - inicios.begin());
+            const size_t hasta_i =
+                (size_t)(std::upper_bound(inicios.begin(), inicios.end(), hasta[i]) - inicios.begin());
             double m = -std::numeric_limits<double>::infinity();
             for (size_t x = hasta_i; x > 0; x -= x & (~x + 1)) m = std::max(m, maximo[x]);
             if (m >= desde[i]) primero = i;

@@ -165,8 +165,9 @@ BOOL dgtuni_primer_par_igual(const datosRes_t *datosRes, int16_t tipo, const tab
     std::vector<uint32_t> cadena(n);
     uint32_t k = 0;
     for (uint16_t q = 0; q < n; q++) {
-        if (q > 0 && !(barras(orden[q - 1], orden[q]) == 0 && std::fabs(l[orden[q]].cantoMin - l[orden[q - 1]].cantoMin) < TOLERANCIA))
-            k++;
+        const BOOL sigue = q > 0 && barras(orden[q - 1], orden[q]) == 0 &&
+                           std::fabs(l[orden[q]].cantoMin - l[orden[q - 1]].cantoMin) < TOLERANCIA;
+        if (q > 0 && !sigue) k++;
         cadena[orden[q]] = k;
     }
     auto menor = [&](uint16_t a, uint16_t b) {
