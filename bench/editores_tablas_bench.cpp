@@ -233,7 +233,7 @@ int16_t cierra_caja(qdlog d, qevt)
     return 1;
 }
 
-std::map<std::string, std::map<int64_t, double>> s_medias;   // benchmark, lines: mean ms
+std::map<std::string, std::map<int64_t, double>> s_medianas;   // editor and step, lines: median ms
 std::map<std::string, std::string> s_avisos;
 
 const char *PASOS[] = {"abrir", "editar", "validar"};
@@ -242,14 +242,12 @@ void banco(benchmark::State &st, const editor_t *e, int paso)
 {
     const uint16_t n = (uint16_t)st.range(0);
     e->llena(*slot(e->tipo), n);
-    double total = 0;
-    int veces = 0;
+    std::vector<double> tiempos;
     for (auto _ : st) {
         const pasos_t p = corre(*e);
         const double t = paso == 0 ? p.abrir : paso == 1 ? p.editar : p.validar;
         st.SetIterationTime(t / 1000);
-        total += t;
-        veces++;
+        tiempos.push_back(t);
         if (!p.cambiada) s_avisos[e->nombre] = "the edit changed nothing";
         if (cajas_mostradas.size() > 1 || (cajas_mostradas.size() == 1 && e->tipo != TABLA_ARM_ABACOS_SUP))
             s_avisos[e->nombre] = "boxes shown: " + cajas_mostradas.front();
@@ -257,7 +255,8 @@ void banco(benchmark::State &st, const editor_t *e, int paso)
         if (!p.valida && e->tipo != TABLA_ARM_ABACOS_SUP) s_avisos[e->nombre] = "the table was refused";
     }
     st.SetComplexityN(n);
-    s_medias[std::string(e->nombre) + " " + PASOS[paso]][n] = total / std::max(veces, 1);
+    std::sort(tiempos.begin(), tiempos.end());
+    if (!tiempos.empty()) s_medianas[std::string(e->nombre) + " " + PASOS[paso]][n] = tiempos[tiempos.size() / 2];
 }
 
 }  // namespace
@@ -293,15 +292,15 @@ int main(int argc, char **argv)
                 ->Arg(5000)
                 ->Arg(8000)
                 ->Arg(16000)
-                ->Iterations(5)
+                ->Iterations(9)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
     const int r = crec_main(argc, argv, "time per step of the editor against the table's lines");
 
     int fallados = 0, medidos = 0;
-    std::printf("\nAim: each step at 5,000 lines under 20 ms\n");
-    for (const auto &[nombre, m] : s_medias) {
+    std::printf("\nAim: each step at 5,000 lines under 20 ms (the median of its runs)\n");
+    for (const auto &[nombre, m] : s_medianas) {
         const auto c = m.find(5000);
         if (c == m.end()) continue;
         medidos++;
