@@ -1,7 +1,8 @@
 // dgtcomun.h - what every reinforcement table dialog shares: the kinds of
 // table and the diameters of each, the group of five items that picks an
 // installed table or makes the one shown a new one, the save question, the
-// diameter texts and pop-ups, and a few small list functions.
+// diameter texts and pop-ups, a few small list functions and the search of
+// the first equal pair that the editors' checks refuse.
 //
 // Table kinds (TABLA_ARM_*, 0 to 32): every kind names one slot of the
 // job's results record; kinds 15 to 32 live in the beam series, odd kinds
