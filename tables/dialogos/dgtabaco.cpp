@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "convers.h"
 #include "dgt.h"
@@ -122,6 +123,13 @@ BOOL dgtabaco_valida(void)
 {
     tabla_armado_t *t = dgtlista_tabla(&m_editor);
     if (t == NULL) return FALSO;
+    // Lines of base ratios equal within the precision.
+    std::vector<double> c(t->numEntradas);
+    for (uint16_t i = 0; i < t->numEntradas; i++) c[i] = cuantia(t->lista.abacos[i]);
+    auto menor = [&](uint16_t a, uint16_t b) { return dgtcomun_menor_real(c[a], c[b]); };
+    auto igual = [&](uint16_t a, uint16_t b) { return prec_son_iguales(c[a], c[b]) != FALSO; };
+    uint16_t pi, pj;
+    dgtcomun_primer_par_igual(t->numEntradas, menor, igual, igual, &pi, &pj);
     for (uint16_t i = 0; i < t->numEntradas; i++) {
         const tab_ent_abacos_t &e = t->lista.abacos[i];
         if (e.base.numBarras == 0) {
@@ -132,11 +140,10 @@ BOOL dgtabaco_valida(void)
             di_DlogError(TXT(T_CANTOS), 0, i + 1);
             return FALSO;
         }
-        for (uint16_t j = (uint16_t)(i + 1); j < t->numEntradas; j++)
-            if (prec_son_iguales(cuantia(e), cuantia(t->lista.abacos[j]))) {
-                di_DlogError(TXT(T_IGUALES), 0, i + 1, j + 1);
-                return FALSO;
-            }
+        if (pi == i) {
+            di_DlogError(TXT(T_IGUALES), 0, i + 1, pj + 1);
+            return FALSO;
+        }
     }
     return CIERTO;
 }

@@ -322,39 +322,36 @@ BOOL dgtablo_valida(void)
             return FALSO;
         }
     }
-    // Equal base ratios: the first pair in (i, j) order, found by sorting.
+    // Equal base ratios between groups.
     {
-        std::vector<uint16_t> orden(numArmBase);
-        for (uint16_t g = 0; g < numArmBase; g++) orden[g] = g;
         std::vector<double> c(numArmBase);
-        for (uint16_t g = 0; g < numArmBase; g++) {
-            tab_cada_t p = {armBase[g].cada, armBase[g].indDiam};
-            c[g] = cuantia(p);
-        }
-        std::stable_sort(orden.begin(), orden.end(), [&](uint16_t a, uint16_t b) { return c[a] < c[b]; });
-        uint16_t mi = USHRT_MAX, mj = USHRT_MAX;
-        for (size_t k = 0; k < orden.size();) {
-            size_t f = k + 1;
-            while (f < orden.size() && c[orden[f]] == c[orden[k]]) f++;
-            if (f - k > 1) {
-                // within a run of equals, the lowest two indices are its first pair
-                uint16_t a = orden[k], b = orden[k + 1];
-                if (a < mi || (a == mi && b < mj)) {
-                    mi = a;
-                    mj = b;
-                }
-            }
-            k = f;
-        }
-        if (mi != USHRT_MAX) {
-            di_DlogError(TXT(T_GRUPOS_IGUALES), 0, mi + 1, mj + 1);
+        for (uint16_t g = 0; g < numArmBase; g++) c[g] = cuantia(tab_cada_t{armBase[g].cada, armBase[g].indDiam});
+        auto menor = [&](uint16_t a, uint16_t b) { return dgtcomun_menor_real(c[a], c[b]); };
+        auto igual = [&](uint16_t a, uint16_t b) { return c[a] == c[b]; };
+        uint16_t gi, gj;
+        if (dgtcomun_primer_par_igual(numArmBase, menor, igual, igual, &gi, &gj)) {
+            di_DlogError(TXT(T_GRUPOS_IGUALES), 0, gi + 1, gj + 1);
             return FALSO;
         }
     }
+    // Within each group: lines of equal ratio whose depth ranges meet.
+    std::vector<double> c, desde, hasta;
     for (uint16_t g = 0; g < numArmBase; g++) {
-        for (uint16_t e = armBase[g].inic; e < armBase[g].fin; e++) {
+        const uint16_t inic = armBase[g].inic, fin = armBase[g].fin;
+        c.clear();
+        desde.clear();
+        hasta.clear();
+        for (uint16_t e = inic; e < fin; e++) {
+            c.push_back(cuantia(linea(e)->ref));
+            desde.push_back(linea(e)->cantoMin);
+            hasta.push_back(linea(e)->cantoMax);
+        }
+        auto menor = [&](uint16_t a, uint16_t b) { return dgtcomun_menor_real(c[a], c[b]); };
+        uint16_t pi, pj;
+        dgtcomun_primer_par_solapado((uint16_t)(fin - inic), menor, desde.data(), hasta.data(), &pi, &pj);
+        for (uint16_t e = inic; e < fin; e++) {
             const tab_ent_losas_t *le = linea(e);
-            const int ne = e - armBase[g].inic + 1;
+            const int ne = e - inic + 1;
             if (le->ref.cada == 0 || le->ref.indDiam == SIN_DIAMETRO) {
                 di_DlogError(TXT(T_LINEA_SIN_REFUERZO), 0, ne);
                 return FALSO;
@@ -363,13 +360,9 @@ BOOL dgtablo_valida(void)
                 di_DlogError(TXT(T_CANTOS), 0, g + 1, ne);
                 return FALSO;
             }
-            for (uint16_t f = (uint16_t)(e + 1); f < armBase[g].fin; f++) {
-                const tab_ent_losas_t *lf = linea(f);
-                if (cuantia(le->ref) == cuantia(lf->ref) && le->cantoMin <= lf->cantoMax &&
-                    le->cantoMax >= lf->cantoMin) {
-                    di_DlogError(TXT(T_LINEAS_IGUALES), 0, g + 1, ne, f - armBase[g].inic + 1);
-                    return FALSO;
-                }
+            if (pi == e - inic) {
+                di_DlogError(TXT(T_LINEAS_IGUALES), 0, g + 1, ne, pj + 1);
+                return FALSO;
             }
         }
     }

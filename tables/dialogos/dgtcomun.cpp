@@ -7,7 +7,10 @@
 #include "tablasob.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numeric>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -449,6 +452,91 @@ void dgtcomun_texto_numero(double x, char *buffer)
         snprintf(buffer, 4, "%2.0f", x);
     else
         snprintf(buffer, 4, "??");
+}
+
+// ---------------------------------------------------------------- equal pairs
+
+// The lines in the order of their keys, ties in line order.
+static std::vector<uint16_t> en_orden(uint16_t n, const dgtcomun_relacion_t &menor)
+{
+    std::vector<uint16_t> orden(n);
+    std::iota(orden.begin(), orden.end(), (uint16_t)0);
+    std::stable_sort(orden.begin(), orden.end(), [&](uint16_t a, uint16_t b) { return menor(a, b); });
+    return orden;
+}
+
+BOOL dgtcomun_primer_par_igual(uint16_t n, const dgtcomun_relacion_t &menor, const dgtcomun_relacion_t &cerca,
+                               const dgtcomun_relacion_t &igual, uint16_t *pi, uint16_t *pj)
+{
+    *pi = *pj = USHRT_MAX;
+    const std::vector<uint16_t> orden = en_orden(n, menor);
+    std::vector<uint16_t> pos(n);
+    for (uint16_t k = 0; k < n; k++) pos[orden[k]] = k;
+    // Lines in order: the first with an equal after it is the pair's first.
+    // An equal before it would have been found with that line, so before the
+    // pair is found every line visited is near but not equal.
+    for (uint16_t i = 0; i < n; i++) {
+        uint32_t j = UINT32_MAX;
+        auto mira = [&](uint16_t k) {
+            if (k > i && k < j && igual(i, k)) j = k;
+        };
+        for (uint16_t q = pos[i]; q-- > 0 && cerca(i, orden[q]);) mira(orden[q]);
+        for (uint32_t q = pos[i] + 1u; q < n && cerca(i, orden[q]); q++) mira(orden[q]);
+        if (j != UINT32_MAX) {
+            *pi = i;
+            *pj = (uint16_t)j;
+            return CIERTO;
+        }
+    }
+    return FALSO;
+}
+
+BOOL dgtcomun_primer_par_solapado(uint16_t n, const dgtcomun_relacion_t &menor, const double *desde,
+                                  const double *hasta, uint16_t *pi, uint16_t *pj)
+{
+    *pi = *pj = USHRT_MAX;
+    auto se_tocan = [&](uint16_t a, uint16_t b) { return desde[a] <= hasta[b] && hasta[a] >= desde[b]; };
+    const std::vector<uint16_t> orden = en_orden(n, menor);
+    std::vector<uint16_t> clase;
+    std::vector<double> inicios, maximo;
+    for (uint32_t k = 0; k < n;) {
+        // one run of equal keys, in line order; a NaN end meets nothing
+        uint32_t f = k + 1;
+        while (f < n && !menor(orden[k], orden[f])) f++;
+        clase.clear();
+        for (uint32_t q = k; q < f; q++)
+            if (!std::isnan(desde[orden[q]]) && !std::isnan(hasta[orden[q]])) clase.push_back(orden[q]);
+        k = f;
+        if (clase.size() < 2) continue;
+        // From the last line back: the lines after i sit in a tree of maxima
+        // of their upper ends over their lower ends, and i meets one of them
+        // when the largest upper end among those starting at or before its
+        // own upper end reaches its lower end.
+        inicios.clear();
+        for (uint16_t l : clase) inicios.push_back(desde[l]);
+        std::sort(inicios.begin(), inicios.end());
+        inicios.erase(std::unique(inicios.begin(), inicios.end()), inicios.end());
+        maximo.assign(inicios.size() + 1, -std::numeric_limits<double>::infinity());
+        uint32_t primero = UINT32_MAX;
+        for (size_t q = clase.size(); q-- > 0;) {
+            const uint16_t i = clase[q];
+            const size_t hasta_i =
+                (size_t)(std::upper_bound(inicios.begin(), inicios.end(), hasta[i]) - inicios.begin());
+            double m = -std::numeric_limits<double>::infinity();
+            for (size_t x = hasta_i; x > 0; x -= x & (~x + 1)) m = std::max(m, maximo[x]);
+            if (m >= desde[i]) primero = i;
+            const size_t p = (size_t)(std::lower_bound(inicios.begin(), inicios.end(), desde[i]) - inicios.begin()) + 1;
+            for (size_t x = p; x < maximo.size(); x += x & (~x + 1)) maximo[x] = std::max(maximo[x], hasta[i]);
+        }
+        if (primero == UINT32_MAX || primero > *pi) continue;
+        for (uint16_t l : clase)
+            if (l > primero && se_tocan((uint16_t)primero, l)) {
+                *pi = (uint16_t)primero;
+                *pj = l;
+                break;
+            }
+    }
+    return *pi != USHRT_MAX ? CIERTO : FALSO;
 }
 
 void dgtcomun_pinta_celda(qlista l, int16_t lin, int16_t col, const rect16_t *r, int16_t fondo, int16_t texto)

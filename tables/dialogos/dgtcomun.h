@@ -1,7 +1,8 @@
 // dgtcomun.h - what every reinforcement table dialog shares: the kinds of
 // table and the diameters of each, the group of five items that picks an
 // installed table or makes the one shown a new one, the save question, the
-// diameter texts and pop-ups, and a few small list functions.
+// diameter texts and pop-ups, a few small list functions and the search of
+// the first equal pair that the editors' checks refuse.
 //
 // Table kinds (TABLA_ARM_*, 0 to 32): every kind names one slot of the
 // job's results record; kinds 15 to 32 live in the beam series, odd kinds
@@ -33,6 +34,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 
 #include "dialogos.h"
 #include "obra.h"
@@ -124,4 +126,29 @@ uint16_t *dgtcomun_aceros_para_pilares(const datmater_t *materiales, uint16_t *n
 int16_t dgtcomun_columna_edicion(qdlog dlg, qitem lista);
 // " 7" for 0 <= x < 100, else "??" (buffer of 4 at least).
 void dgtcomun_texto_numero(double x, char *buffer);
+
+// --- equal pairs of the validations ---
+// The editors' checks refuse the first pair of lines (or groups) i < j that
+// a scan of every pair, i ascending and then j ascending, finds equal.  These
+// find that same pair by sorting, in n log n for tables without a pathology
+// (see below); FALSO and *pi = *pj = USHRT_MAX when no pair is equal.
+//
+// dgtcomun_primer_par_igual: `menor` is a strict weak order of the compared
+// keys (a line's equals then lie next to it); `igual(i, j)` is the check's own
+// equality, exact or within a tolerance; `cerca` is one no stricter, holding
+// between a line and every line ordered between it and one of its equals (the
+// same as `igual` for one key, exact or within a tolerance).  Lines ordered
+// next to a line are visited while `cerca` holds: more visits than equals
+// happen only where `cerca` is looser than `igual`.
+typedef std::function<bool(uint16_t, uint16_t)> dgtcomun_relacion_t;
+BOOL dgtcomun_primer_par_igual(uint16_t n, const dgtcomun_relacion_t &menor, const dgtcomun_relacion_t &cerca,
+                               const dgtcomun_relacion_t &igual, uint16_t *pi, uint16_t *pj);
+// Keys equal under `menor` (exact keys: neither is less) and closed
+// intervals that meet: desde[i] <= hasta[j] && hasta[i] >= desde[j], taken as
+// written (an interval with desde > hasta meets one that holds its two ends;
+// a NaN end meets none).
+BOOL dgtcomun_primer_par_solapado(uint16_t n, const dgtcomun_relacion_t &menor, const double *desde,
+                                  const double *hasta, uint16_t *pi, uint16_t *pj);
+// A strict weak order of reals with every NaN after every number.
+inline bool dgtcomun_menor_real(double a, double b) { return a == a && (b != b || a < b); }
 

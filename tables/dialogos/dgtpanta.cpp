@@ -320,18 +320,28 @@ BOOL dgtpanta_valida(void)
             }
         *g = *l = 0;
     };
-    for (uint16_t i = 0; i < t->numEntradas; i++)
-        for (uint16_t j = (uint16_t)(i + 1); j < t->numEntradas; j++) {
-            const tab_ent_losas_t *a = linea(i), *b = linea(j);
-            if (cuantia(a->base) == cuantia(b->base) && cuantia(a->ref) == cuantia(b->ref) &&
-                a->cantoMin <= b->cantoMax && a->cantoMax >= b->cantoMin) {
-                int gi, li, gj, lj;
-                grupo_de(i, &gi, &li);
-                grupo_de(j, &gj, &lj);
-                di_DlogError(TXT(T_LINEAS_IGUALES), 0, gi, li, gj, lj);
-                return FALSO;
-            }
-        }
+    const uint16_t n = t->numEntradas;
+    std::vector<double> cBase(n), cRef(n), desde(n), hasta(n);
+    for (uint16_t i = 0; i < n; i++) {
+        const tab_ent_losas_t *a = linea(i);
+        cBase[i] = cuantia(a->base);
+        cRef[i] = cuantia(a->ref);
+        desde[i] = a->cantoMin;
+        hasta[i] = a->cantoMax;
+    }
+    auto menor = [&](uint16_t a, uint16_t b) {
+        if (dgtcomun_menor_real(cBase[a], cBase[b])) return true;
+        if (dgtcomun_menor_real(cBase[b], cBase[a])) return false;
+        return dgtcomun_menor_real(cRef[a], cRef[b]);
+    };
+    uint16_t i, j;
+    if (dgtcomun_primer_par_solapado(n, menor, desde.data(), hasta.data(), &i, &j)) {
+        int gi, li, gj, lj;
+        grupo_de(i, &gi, &li);
+        grupo_de(j, &gj, &lj);
+        di_DlogError(TXT(T_LINEAS_IGUALES), 0, gi, li, gj, lj);
+        return FALSO;
+    }
     return CIERTO;
 }
 

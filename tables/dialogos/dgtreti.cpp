@@ -273,26 +273,6 @@ static void doble_clic(qdlog dlg, qitem lista, int16_t lin, int16_t col)
 
 // ---------------------------------------------------------------- validation
 
-// The first pair (i, j), i < j, in the order a scan of every pair finds it,
-// whose keys are exactly equal; USHRT_MAX when none.  Sorted: a run of equal
-// keys gives its two lowest indices, and the run with the lowest is first.
-static void primer_par_igual(const std::vector<double> &c, uint16_t *pi, uint16_t *pj)
-{
-    std::vector<uint16_t> orden(c.size());
-    for (size_t k = 0; k < c.size(); k++) orden[k] = (uint16_t)k;
-    std::stable_sort(orden.begin(), orden.end(), [&](uint16_t a, uint16_t b) { return c[a] < c[b]; });
-    *pi = *pj = USHRT_MAX;
-    for (size_t k = 0; k < orden.size();) {
-        size_t f = k + 1;
-        while (f < orden.size() && c[orden[f]] == c[orden[k]]) f++;
-        if (f - k > 1 && orden[k] < *pi) {
-            *pi = orden[k];
-            *pj = orden[k + 1];
-        }
-        k = f;
-    }
-}
-
 BOOL dgtreti_valida(void)
 {
     if (tabla() == NULL) return FALSO;
@@ -301,21 +281,27 @@ BOOL dgtreti_valida(void)
             G.inserta_linea(m_armBase[g].fin, marcador(m_armBase[g]));
             G.desplaza_grupos(g, 1, CIERTO);
         }
-    for (uint16_t i = 0; i < numArmBase; i++)
-        for (uint16_t j = (uint16_t)(i + 1); j < numArmBase; j++) {
-            const tab_barras_t a = {m_armBase[i].numBarras, m_armBase[i].indDiam};
-            const tab_barras_t b = {m_armBase[j].numBarras, m_armBase[j].indDiam};
-            if (prec_son_iguales(cuantia(a), cuantia(b))) {
-                di_DlogError(TXT(T_GRUPOS_IGUALES), 0, i + 1, j + 1);
-                return FALSO;
-            }
+    // Groups of base ratios equal within the precision.
+    {
+        std::vector<double> c(numArmBase);
+        for (uint16_t g = 0; g < numArmBase; g++) c[g] = cuantia(tab_barras_t{m_armBase[g].numBarras, m_armBase[g].indDiam});
+        auto menor = [&](uint16_t a, uint16_t b) { return dgtcomun_menor_real(c[a], c[b]); };
+        auto igual = [&](uint16_t a, uint16_t b) { return prec_son_iguales(c[a], c[b]) != FALSO; };
+        uint16_t gi, gj;
+        if (dgtcomun_primer_par_igual(numArmBase, menor, igual, igual, &gi, &gj)) {
+            di_DlogError(TXT(T_GRUPOS_IGUALES), 0, gi + 1, gj + 1);
+            return FALSO;
         }
+    }
     for (uint16_t g = 0; g < numArmBase; g++) {
         const uint16_t inic = m_armBase[g].inic, fin = m_armBase[g].fin;
         std::vector<double> c;
         for (uint16_t e = inic; e < fin; e++) c.push_back(refuerzo(linea(e)));
-        uint16_t pi = 0, pj = 0;
-        primer_par_igual(c, &pi, &pj);
+        // lines of exactly equal reinforcement within the group
+        uint16_t pi, pj;
+        auto menor = [&](uint16_t a, uint16_t b) { return dgtcomun_menor_real(c[a], c[b]); };
+        auto igual = [&](uint16_t a, uint16_t b) { return c[a] == c[b]; };
+        dgtcomun_primer_par_igual((uint16_t)c.size(), menor, igual, igual, &pi, &pj);
         for (uint16_t e = inic; e < fin; e++) {
             const tab_ent_reti_t *le = linea(e);
             const int ne = e - inic + 1;

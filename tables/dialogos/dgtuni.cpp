@@ -5,7 +5,9 @@
 
 #include <climits>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "dgt.h"
 #include "dgtlista.h"
@@ -123,10 +125,68 @@ static void doble_clic(qdlog dlg, qitem lista, int16_t lin, int16_t col)
     dgtlista_elige_diametro(&m_editor, dlg, lista, p->numBarras, &p->indDiam);
 }
 
+// Identical lines: the one-way order says so when every count and diameter
+// is the same and both depths agree within its tolerance (the areas of equal
+// bars are equal).
+#define TOLERANCIA 1e-12
+
+// The bar counts and diameters of a line, in the order of the one-way sort.
+static void barras_de(const tab_ent_reti_t &e, int v[6])
+{
+    const tab_barras_t p[3] = {e.base, e.ref1, e.ref2};
+    for (int k = 0; k < 3; k++) {
+        v[2 * k] = p[k].numBarras;
+        v[2 * k + 1] = p[k].indDiam;
+    }
+}
+
+BOOL dgtuni_primer_par_igual(const datosRes_t *datosRes, int16_t tipo, const tabla_armado_t *t, uint16_t *pi,
+                             uint16_t *pj)
+{
+    const uint16_t n = t->numEntradas;
+    const tab_ent_reti_t *l = t->lista.reti;
+    auto barras = [&](uint16_t a, uint16_t b) {   // <0, 0, >0
+        int va[6], vb[6];
+        barras_de(l[a], va);
+        barras_de(l[b], vb);
+        for (int k = 0; k < 6; k++)
+            if (va[k] != vb[k]) return va[k] < vb[k] ? -1 : 1;
+        return 0;
+    };
+    // Minimum depths in chains of steps below the tolerance, one number a
+    // chain within each set of bars (a NaN alone): two lines of different
+    // chains are never equal.
+    std::vector<uint16_t> orden(n);
+    for (uint16_t i = 0; i < n; i++) orden[i] = i;
+    std::sort(orden.begin(), orden.end(), [&](uint16_t a, uint16_t b) {
+        const int o = barras(a, b);
+        return o != 0 ? o < 0 : dgtcomun_menor_real(l[a].cantoMin, l[b].cantoMin);
+    });
+    std::vector<uint32_t> cadena(n);
+    uint32_t k = 0;
+    for (uint16_t q = 0; q < n; q++) {
+        const BOOL sigue = q > 0 && barras(orden[q - 1], orden[q]) == 0 &&
+                           std::fabs(l[orden[q]].cantoMin - l[orden[q - 1]].cantoMin) < TOLERANCIA;
+        if (q > 0 && !sigue) k++;
+        cadena[orden[q]] = k;
+    }
+    auto menor = [&](uint16_t a, uint16_t b) {
+        if (cadena[a] != cadena[b]) return cadena[a] < cadena[b];
+        return dgtcomun_menor_real(l[a].cantoMax, l[b].cantoMax);
+    };
+    auto cerca = [&](uint16_t a, uint16_t b) {
+        return cadena[a] == cadena[b] && std::fabs(l[a].cantoMax - l[b].cantoMax) < 1000 * TOLERANCIA;
+    };
+    auto igual = [&](uint16_t a, uint16_t b) { return dgt_compara_entradas(datosRes, tipo, t, &l[a], &l[b]) == 0; };
+    return dgtcomun_primer_par_igual(n, menor, cerca, igual, pi, pj);
+}
+
 BOOL dgtuni_valida(void)
 {
     tabla_armado_t *t = dgtlista_tabla(&m_editor);
     if (t == NULL) return FALSO;
+    uint16_t pi, pj;
+    dgtuni_primer_par_igual(m_editor.datosRes, m_editor.tipo, t, &pi, &pj);
     for (uint16_t i = 0; i < t->numEntradas; i++) {
         const tab_ent_reti_t &e = t->lista.reti[i];
         if (e.base.numBarras == 0 && e.ref1.numBarras == 0 && e.ref2.numBarras == 0) {
@@ -141,11 +201,10 @@ BOOL dgtuni_valida(void)
             di_DlogError(TXT(T_CANTOS), 0, i + 1);
             return FALSO;
         }
-        for (uint16_t j = (uint16_t)(i + 1); j < t->numEntradas; j++)
-            if (dgt_compara_entradas(m_editor.datosRes, m_editor.tipo, t, &e, &t->lista.reti[j]) == 0) {
-                di_DlogError(TXT(T_IGUALES), 0, i + 1, j + 1);
-                return FALSO;
-            }
+        if (pi == i) {
+            di_DlogError(TXT(T_IGUALES), 0, i + 1, pj + 1);
+            return FALSO;
+        }
     }
     return CIERTO;
 }

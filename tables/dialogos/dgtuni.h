@@ -32,3 +32,7 @@ const char *dgtuni_celda(int16_t lin, int16_t col);
 void dgtuni_cambia_celda(int16_t lin, int16_t col, const char *texto);
 int16_t dgtuni_item(qdlog dlg, qitem item, qevt evt);
 BOOL dgtuni_valida(void);
+// The first pair of identical lines i < j in (i, j) order, found by sorting;
+// FALSO and USHRT_MAX when none.
+BOOL dgtuni_primer_par_igual(const datosRes_t *datosRes, int16_t tipo, const tabla_armado_t *t, uint16_t *pi,
+                             uint16_t *pj);

@@ -432,3 +432,75 @@ TEST_F(Losas, RadiosDeLaSeleccion)
 }
 
 }  // namespace
+
+namespace {
+
+// The reference: the depth and equal-pair checks as a scan of every pair of
+// the table as the editor holds it (groups, then the lines of each group);
+// "" when none fails.
+std::string por_pares_losas()
+{
+    auto cuantia = [](tab_cada_t p) { return dgtcomun_area_diametro(s_datos, TIPO, p.indDiam, USHRT_MAX) / p.cada; };
+    const tab_ent_losas_t *l = tabla()->lista.losas;
+    const uint16_t n = dgtablo_num_grupos();
+    for (uint16_t g = 0; g < n; g++)
+        for (uint16_t h = (uint16_t)(g + 1); h < n; h++) {
+            const dgtablo_grupo_t *a = dgtablo_grupo(g), *b = dgtablo_grupo(h);
+            if (cuantia({a->cada, a->indDiam}) == cuantia({b->cada, b->indDiam}))
+                return texto_con(618, g + 1, h + 1);
+        }
+    for (uint16_t g = 0; g < n; g++) {
+        const dgtablo_grupo_t *gr = dgtablo_grupo(g);
+        for (uint16_t e = gr->inic; e < gr->fin; e++) {
+            if (l[e].cantoMin > l[e].cantoMax) return texto_con(616, g + 1, e - gr->inic + 1);
+            for (uint16_t f = (uint16_t)(e + 1); f < gr->fin; f++)
+                if (cuantia(l[e].ref) == cuantia(l[f].ref) && l[e].cantoMin <= l[f].cantoMax &&
+                    l[e].cantoMax >= l[f].cantoMin)
+                    return texto_con(617, g + 1, e - gr->inic + 1, f - gr->inic + 1);
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+// The validation names the first equal lines the scan of every pair names.
+TEST_F(Losas, ParesIgualesComoLaComparacionDeTodosLosPares)
+{
+    const struct {
+        const char *nombre;
+        std::vector<tab_ent_losas_t> v;
+        bool rechazada;
+    } casos[] = {
+        {"misma cuantia, cantos apartados",
+         {ent(200, 3, 200, 2, 0, 0.2), ent(200, 3, 200, 2, 0.3, 0.5), ent(200, 3, 200, 2, 0.6, 9.999),
+          ent(150, 3, 150, 3, 0, 0.2), ent(150, 3, 150, 3, 0.25, 9.999)},
+         false},
+        {"varios pares en un grupo",
+         {ent(200, 3, 200, 2, 0, 0.2), ent(200, 3, 200, 2, 0.3, 0.5), ent(200, 3, 200, 2, 0.5, 0.6),
+          ent(200, 3, 200, 2, 0.1, 0.25), ent(200, 3, 150, 2, 0.1, 0.25), ent(150, 3, 150, 3, 0, 0.2),
+          ent(150, 3, 150, 3, 0.1, 9.999)},
+         true},
+        {"un extremo compartido en el segundo grupo",
+         {ent(200, 3, 200, 2, 0, 0.2), ent(200, 3, 200, 2, 0.3, 0.4), ent(150, 3, 150, 3, 0, 0.2),
+          ent(150, 3, 150, 3, 0.2, 9.999)},
+         true},
+        {"cantos invertidos dentro de otra linea", {ent(200, 3, 200, 2, 0.1, 0.4), ent(200, 3, 200, 2, 0.35, 0.3)}, true},
+        {"cantos invertidos sin pareja", {ent(200, 3, 200, 2, 0.1, 0.2), ent(200, 3, 200, 2, 0.35, 0.3)}, true},
+    };
+    for (const auto &c : casos) {
+        tabla_armado_t **slot = dgtcomun_tabla_tipo(datos(), TIPO, USHRT_MAX);
+        tab_libera(*slot);
+        *slot = losas(c.v, 0, "Pares");
+        cajas_mostradas.clear();
+        static BOOL valida;
+        static std::string esperado;
+        edita({[] {
+            esperado = por_pares_losas();
+            valida = dgtablo_valida();
+            dlg_TerminaDlog(0);
+        }});
+        EXPECT_EQ(!esperado.empty(), c.rechazada) << c.nombre;
+        espera_rechazo(valida, esperado, c.nombre);
+    }
+}

@@ -5,8 +5,13 @@
 #include "dgtabaco.h"
 #include "dgtuni.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "prueba_editores.h"
 
+#include "convers.h"
 #include "datmater.h"
 #include "listaitm.h"
 #include "tabgen.h"
@@ -163,6 +168,124 @@ TEST_F(Unidireccionales, AceptarSinCambiosValida)
     EXPECT_LT(dgt_compara_entradas(datos(), TABLA_UNIDIRECCIONAL_SUP, tabla(), &b, &a), 0);
 }
 
+// The one-way lines' search of identical lines against the scan of every
+// pair with the one-way order: a table of cases and random tables whose
+// depths step below, at and above the order's tolerance (1e-12), NaN too.
+TEST_F(Unidireccionales, LineasIgualesComoLaComparacionDeTodosLosPares)
+{
+    tabla_armado_t *t = tab_copia(tabla());
+    auto con = [&](const std::vector<tab_ent_reti_t> &v) {
+        mem_free(t->lista.v);
+        t->lista.v = mem_calloc(std::max<size_t>(v.size(), 1), sizeof(tab_ent_reti_t));
+        t->numEntradas = (uint16_t)v.size();
+        for (size_t i = 0; i < v.size(); i++) t->lista.reti[i] = v[i];
+    };
+    auto por_pares = [&] {
+        for (uint16_t i = 0; i < t->numEntradas; i++)
+            for (uint16_t j = (uint16_t)(i + 1); j < t->numEntradas; j++)
+                if (dgt_compara_entradas(datos(), TABLA_UNIDIRECCIONAL_SUP, t, &t->lista.reti[i], &t->lista.reti[j]) == 0)
+                    return std::pair<int, int>(i, j);
+        return std::pair<int, int>(USHRT_MAX, USHRT_MAX);
+    };
+    auto ordenado = [&] {
+        uint16_t i, j;
+        const BOOL r = dgtuni_primer_par_igual(datos(), TABLA_UNIDIRECCIONAL_SUP, t, &i, &j);
+        EXPECT_EQ(r != FALSO, i != USHRT_MAX);
+        return std::pair<int, int>(i, j);
+    };
+    auto u = [](tab_barras_t b, tab_barras_t r1, double mn, double mx) {
+        tab_ent_reti_t e = uni(b, r1, {0, 0});
+        e.cantoMin = mn;
+        e.cantoMax = mx;
+        return e;
+    };
+    const double NaN = std::nan("");
+    const struct {
+        const char *nombre;
+        std::vector<tab_ent_reti_t> v;
+        std::pair<int, int> par;
+    } casos[] = {
+        {"sin lineas", {}, {USHRT_MAX, USHRT_MAX}},
+        {"distintas barras", {u({2, 1}, {0, 0}, 0, 9.999), u({2, 2}, {0, 0}, 0, 9.999), u({3, 1}, {0, 0}, 0, 9.999)},
+         {USHRT_MAX, USHRT_MAX}},
+        {"el par de i menor", {u({2, 1}, {0, 0}, 0, 9.999), u({3, 1}, {0, 0}, 0, 9.999), u({3, 1}, {0, 0}, 0, 9.999),
+                               u({2, 1}, {0, 0}, 0, 9.999)},
+         {0, 3}},
+        {"cantos dentro de la tolerancia", {u({2, 1}, {1, 2}, 0.1, 0.3), u({2, 1}, {1, 2}, 0.1 + 5e-13, 0.3 - 5e-13)}, {0, 1}},
+        {"cantos fuera de la tolerancia", {u({2, 1}, {1, 2}, 0.1, 0.3), u({2, 1}, {1, 2}, 0.1 + 2e-12, 0.3)},
+         {USHRT_MAX, USHRT_MAX}},
+        {"entre dos iguales, una distinta",
+         {u({2, 1}, {0, 0}, 0.1, 0.3), u({2, 1}, {0, 0}, 0.1 + 4e-13, 0.2), u({2, 1}, {0, 0}, 0.1 + 8e-13, 0.3)}, {0, 2}},
+        {"minimos NaN", {u({2, 1}, {0, 0}, NaN, 0.3), u({2, 1}, {0, 0}, NaN, 0.3)}, {USHRT_MAX, USHRT_MAX}},
+    };
+    for (const auto &c : casos) {
+        con(c.v);
+        EXPECT_EQ(por_pares(), c.par) << c.nombre;
+        EXPECT_EQ(ordenado(), c.par) << c.nombre;
+    }
+    std::mt19937 azar(78);
+    const double minimos[] = {0.0, 0.1, 0.1 + 6e-13, 0.1 + 12e-13, 0.2, NaN};
+    const double maximos[] = {0.3, 0.3 + 6e-13, 0.3 + 12e-13, 9.999};
+    for (int k = 0; k < 2000; k++) {
+        std::vector<tab_ent_reti_t> v(azar() % 30);
+        for (tab_ent_reti_t &e : v) {
+            const uint8_t d = (uint8_t)(1 + azar() % 2);
+            e = u({(uint8_t)(1 + azar() % 2), d}, {(uint8_t)(azar() % 2), d}, minimos[azar() % 6], maximos[azar() % 4]);
+        }
+        con(v);
+        ASSERT_EQ(ordenado(), por_pares()) << k;
+    }
+    tab_libera(t);
+}
+
+// Through the editor: the first failure of the scan of every pair, each
+// line's own checks before its pairs.
+TEST_F(Unidireccionales, ValidacionComoLaComparacionDeTodosLosPares)
+{
+    const struct {
+        const char *nombre;
+        std::vector<tab_ent_reti_t> v;
+        bool rechazada;
+    } casos[] = {
+        {"sin pares", {uni({2, 1}, {1, 2}, {0, 0}), uni({2, 2}, {0, 0}, {0, 0}), uni({3, 1}, {0, 0}, {0, 0})}, false},
+        {"varios pares", {uni({2, 1}, {1, 2}, {0, 0}), uni({3, 1}, {0, 0}, {0, 0}), uni({2, 1}, {1, 2}, {0, 0}),
+                          uni({3, 1}, {0, 0}, {0, 0}), uni({4, 1}, {0, 0}, {0, 0})},
+         true},
+        // the first line's bars taken away once the editor runs (the writer refuses such a table)
+        {"una linea sin barras antes del par", {uni({2, 2}, {0, 0}, {0, 0}), uni({3, 1}, {0, 0}, {0, 0}),
+                                                uni({3, 1}, {0, 0}, {0, 0})},
+         true},
+    };
+    for (const auto &c : casos) {
+        pon(TABLA_UNIDIRECCIONAL_SUP, TABLA_UNIDIR, 'S', c.v, false);
+        cajas_mostradas.clear();
+        static BOOL valida, sin_barras;
+        static std::string esperado;
+        sin_barras = std::string(c.nombre).find("sin barras") != std::string::npos;
+        edita({[] {
+            esperado.clear();
+            const tabla_armado_t *t = tabla();
+            if (sin_barras) t->lista.reti[0].base = {0, 0};
+            const tab_ent_reti_t *l = t->lista.reti;
+            for (uint16_t i = 0; i < t->numEntradas && esperado.empty(); i++) {
+                if (l[i].base.numBarras == 0 && l[i].ref1.numBarras == 0 && l[i].ref2.numBarras == 0) {
+                    esperado = texto_con(824, i + 1);
+                    break;
+                }
+                for (uint16_t j = (uint16_t)(i + 1); j < t->numEntradas; j++)
+                    if (dgt_compara_entradas(s_datos, s_tipo, t, &l[i], &l[j]) == 0) {
+                        esperado = texto_con(822, i + 1, j + 1);
+                        break;
+                    }
+            }
+            valida = dgtuni_valida();
+            dlg_TerminaDlog(0);
+        }});
+        EXPECT_EQ(!esperado.empty(), c.rechazada) << c.nombre;
+        espera_rechazo(valida, esperado, c.nombre);
+    }
+}
+
 class Abacos : public UnaLista {
 protected:
     void SetUp() override
@@ -261,3 +384,60 @@ TEST_F(Abacos, AceptarEscribe)
 }
 
 }  // namespace
+
+// Through the editor: the first lines of base ratios equal within the
+// precision, as the scan of every pair finds them; bars of two diameters
+// whose ratios differ by less than the precision are equal.
+TEST_F(Abacos, ParesIgualesComoLaComparacionDeTodosLosPares)
+{
+    // two counts of different diameters within the precision, and one apart from both
+    auto cuantia = [&](tab_barras_t b) { return b.numBarras * dgtcomun_area_diametro(datos(), s_tipo, b.indDiam, USHRT_MAX); };
+    tab_barras_t a = {0, 0}, b = {0, 0};
+    for (uint8_t n1 = 1; n1 < 255 && a.numBarras == 0; n1++)
+        for (uint8_t n2 = 1; n2 < 255 && a.numBarras == 0; n2++)
+            if (cuantia({n1, 1}) != cuantia({n2, 3}) && prec_son_iguales(cuantia({n1, 1}), cuantia({n2, 3}))) {
+                a = {n1, 1};
+                b = {n2, 3};
+            }
+    ASSERT_NE(a.numBarras, 0);
+    const struct {
+        const char *nombre;
+        std::vector<tab_ent_abacos_t> v;
+        bool rechazada;
+    } casos[] = {
+        {"sin pares", {aba({3, 2}, 0.2, 0.5), aba({2, 1}, 0, 9.999), aba(a, 0, 9.999)}, false},
+        {"barras distintas dentro de la precision", {aba({3, 2}, 0.2, 0.5), aba(a, 0, 9.999), aba({2, 1}, 0, 0.3), aba(b, 0.5, 9.999)},
+         true},
+        {"varios pares", {aba({2, 1}, 0, 0.3), aba({3, 2}, 0.2, 0.5), aba({3, 2}, 0.5, 0.6), aba({2, 1}, 0.3, 9.999)}, true},
+        {"cantos iguales antes del par", {aba({4, 1}, 0.3, 0.3), aba({2, 1}, 0, 0.3), aba({2, 1}, 0.3, 9.999)}, true},
+    };
+    for (const auto &c : casos) {
+        pon(TABLA_ARM_ABACOS_SUP, TABLA_ABACOS, 'S', c.v, false);
+        cajas_mostradas.clear();
+        static BOOL valida;
+        static std::string esperado;
+        edita({[] {
+            esperado.clear();
+            const tabla_armado_t *t = tabla();
+            const tab_ent_abacos_t *l = t->lista.abacos;
+            auto q = [](const tab_ent_abacos_t &e) {
+                return e.base.numBarras * dgtcomun_area_diametro(s_datos, s_tipo, e.base.indDiam, USHRT_MAX);
+            };
+            for (uint16_t i = 0; i < t->numEntradas && esperado.empty(); i++) {
+                if (l[i].cantoMin >= l[i].cantoMax) {
+                    esperado = texto_con(792, i + 1);
+                    break;
+                }
+                for (uint16_t j = (uint16_t)(i + 1); j < t->numEntradas; j++)
+                    if (prec_son_iguales(q(l[i]), q(l[j]))) {
+                        esperado = texto_con(794, i + 1, j + 1);
+                        break;
+                    }
+            }
+            valida = dgtabaco_valida();
+            dlg_TerminaDlog(0);
+        }});
+        EXPECT_EQ(!esperado.empty(), c.rechazada) << c.nombre;
+        espera_rechazo(valida, esperado, c.nombre);
+    }
+}

@@ -203,3 +203,84 @@ TEST_F(Pantallas, AceptarYEscaleras)
 }
 
 }  // namespace
+
+namespace {
+
+// The reference: the thickness and equal-pair checks as a scan of every
+// pair of the table as the editor holds it (each line's own checks first,
+// then the pairs over the whole table); "" when none fails.
+std::string por_pares_pantallas(const datosRes_t *datos)
+{
+    auto cuantia = [&](tab_cada_t p) {
+        return dgtcomun_area_diametro(datos, TABLA_ARM_PANTALLAS_V, p.indDiam, USHRT_MAX) / p.cada;
+    };
+    const tabla_armado_t *t = tabla();
+    const tab_ent_losas_t *l = t->lista.losas;
+    const uint16_t n = dgtpanta_num_grupos();
+    auto grupo_de = [&](uint16_t i, int *g, int *li) {
+        for (uint16_t k = 0; k < n; k++)
+            if (i >= dgtpanta_grupo(k)->inic && i < dgtpanta_grupo(k)->fin) {
+                *g = k + 1;
+                *li = i - dgtpanta_grupo(k)->inic + 1;
+            }
+    };
+    for (uint16_t i = 0; i < t->numEntradas; i++)
+        if (l[i].cantoMin > l[i].cantoMax) {
+            int g = 0, li = 0;
+            grupo_de(i, &g, &li);
+            return texto_con(910, li, g);
+        }
+    for (uint16_t i = 0; i < t->numEntradas; i++)
+        for (uint16_t j = (uint16_t)(i + 1); j < t->numEntradas; j++)
+            if (cuantia(l[i].base) == cuantia(l[j].base) && cuantia(l[i].ref) == cuantia(l[j].ref) &&
+                l[i].cantoMin <= l[j].cantoMax && l[i].cantoMax >= l[j].cantoMin) {
+                int gi = 0, li = 0, gj = 0, lj = 0;
+                grupo_de(i, &gi, &li);
+                grupo_de(j, &gj, &lj);
+                return texto_con(911, gi, li, gj, lj);
+            }
+    return "";
+}
+
+}  // namespace
+
+// The validation names the first equal lines of the whole table the scan of
+// every pair names.
+TEST_F(Pantallas, ParesIgualesComoLaComparacionDeTodosLosPares)
+{
+    const struct {
+        const char *nombre;
+        std::vector<tab_ent_losas_t> v;
+        bool rechazada;
+    } casos[] = {
+        {"sin pares",
+         {ent(200, 3, 200, 3, 0, 0.2), ent(200, 3, 200, 3, 0.25, 0.4), ent(200, 3, 200, 5, 0.1, 0.3),
+          ent(150, 3, 150, 5, 0, 9.999)},
+         false},
+        {"varios pares en dos grupos",
+         {ent(200, 3, 200, 3, 0, 0.2), ent(200, 3, 200, 3, 0.3, 0.5), ent(200, 3, 200, 3, 0.5, 0.6),
+          ent(150, 3, 150, 5, 0, 0.3), ent(150, 3, 150, 5, 0.2, 0.4)},
+         true},
+        {"un extremo compartido en el ultimo grupo",
+         {ent(200, 3, 200, 3, 0, 0.2), ent(150, 3, 150, 5, 0, 0.3), ent(150, 3, 150, 5, 0.3, 9.999)},
+         true},
+        {"espesores invertidos dentro de otra linea",
+         {ent(200, 3, 200, 3, 0.1, 0.4), ent(200, 3, 200, 3, 0.35, 0.3)},
+         true},
+    };
+    for (const auto &c : casos) {
+        pon(c.v, false);
+        cajas_mostradas.clear();
+        static BOOL valida;
+        static std::string esperado;
+        static const datosRes_t *d;
+        d = datos();
+        edita({[] {
+            esperado = por_pares_pantallas(d);
+            valida = dgtpanta_valida();
+            dlg_TerminaDlog(0);
+        }});
+        EXPECT_EQ(!esperado.empty(), c.rechazada) << c.nombre;
+        espera_rechazo(valida, esperado, c.nombre);
+    }
+}

@@ -217,3 +217,78 @@ TEST_F(Reticulares, AceptarConservaYEscribe)
 }
 
 }  // namespace
+
+namespace {
+
+// The reference: the line checks as a scan of every pair of the table as
+// the editor holds it (groups of base ratios within the precision, then
+// the lines of each group of exactly equal reinforcement); "" when none
+// fails.
+std::string por_pares_reticulares()
+{
+    auto cuantia = [](tab_barras_t p) {
+        return p.numBarras == 0 ? 0.0 : p.numBarras * dgtcomun_area_diametro(s_datos, TIPO, p.indDiam, USHRT_MAX);
+    };
+    const tab_ent_reti_t *l = tabla()->lista.reti;
+    const uint16_t n = dgtreti_num_grupos();
+    for (uint16_t g = 0; g < n; g++)
+        for (uint16_t h = (uint16_t)(g + 1); h < n; h++) {
+            const dgtreti_grupo_t *a = dgtreti_grupo(g), *b = dgtreti_grupo(h);
+            if (prec_son_iguales(cuantia({a->numBarras, a->indDiam}), cuantia({b->numBarras, b->indDiam})))
+                return texto_con(613, g + 1, h + 1);
+        }
+    for (uint16_t g = 0; g < n; g++) {
+        const dgtreti_grupo_t *gr = dgtreti_grupo(g);
+        for (uint16_t e = gr->inic; e < gr->fin; e++) {
+            const int ne = e - gr->inic + 1;
+            if (l[e].ref1.numBarras == 0) return texto_con(619, g + 1, ne);
+            if (l[e].cantoMin > l[e].cantoMax) return texto_con(616, g + 1, ne);
+            for (uint16_t f = (uint16_t)(e + 1); f < gr->fin; f++)
+                if (cuantia(l[e].ref1) + cuantia(l[e].ref2) == cuantia(l[f].ref1) + cuantia(l[f].ref2))
+                    return texto_con(617, g + 1, ne, f - gr->inic + 1);
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+// The validation names the first equal lines the scan of every pair names:
+// equal reinforcement from different bars (2 of a diameter and 1 + 1 of it)
+// included.
+TEST_F(Reticulares, ParesIgualesComoLaComparacionDeTodosLosPares)
+{
+    const struct {
+        const char *nombre;
+        std::vector<tab_ent_reti_t> v;
+        bool rechazada;
+    } casos[] = {
+        {"sin pares",
+         {ent({2, 2}, {2, 1}, {0, 0}, 0, 0.3), ent({2, 2}, {3, 1}, {0, 0}, 0, 0.3), ent({2, 2}, {2, 2}, {0, 0}, 0.3, 9.999),
+          ent({4, 3}, {2, 1}, {0, 0}, 0, 9.999)},
+         false},
+        {"barras distintas, mismo refuerzo",
+         {ent({2, 2}, {2, 1}, {0, 0}, 0, 0.3), ent({2, 2}, {3, 2}, {0, 0}, 0, 0.3), ent({2, 2}, {1, 1}, {1, 1}, 0.3, 9.999)},
+         true},
+        {"varios pares en dos grupos",
+         {ent({4, 3}, {3, 2}, {0, 0}, 0, 0.2), ent({4, 3}, {3, 2}, {0, 0}, 0.2, 9.999), ent({2, 2}, {2, 1}, {0, 0}, 0, 0.3),
+          ent({2, 2}, {5, 1}, {0, 0}, 0, 0.3), ent({2, 2}, {1, 1}, {1, 1}, 0.3, 0.5), ent({2, 2}, {5, 1}, {0, 0}, 0.5, 9.999)},
+         true},
+        {"cantos invertidos antes del par",
+         {ent({2, 2}, {2, 1}, {0, 0}, 0.5, 0.3), ent({2, 2}, {3, 1}, {0, 0}, 0, 0.3), ent({2, 2}, {3, 1}, {0, 0}, 0.3, 9.999)},
+         true},
+    };
+    for (const auto &c : casos) {
+        pon(c.v, false);
+        cajas_mostradas.clear();
+        static BOOL valida;
+        static std::string esperado;
+        edita({[] {
+            esperado = por_pares_reticulares();
+            valida = dgtreti_valida();
+            dlg_TerminaDlog(0);
+        }});
+        EXPECT_EQ(!esperado.empty(), c.rechazada) << c.nombre;
+        espera_rechazo(valida, esperado, c.nombre);
+    }
+}

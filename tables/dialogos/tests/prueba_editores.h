@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,15 @@ inline int16_t cajas_boton_responde(qdlog d, qevt)
     }
     if (k < botones.size()) GuionPrueba::clic_item(botones[k]);
     return 1;
+}
+
+// Catalog text n with its numbers put in, as a box shows it.
+template <class... A>
+std::string texto_con(uint16_t n, A... numeros)
+{
+    char b[512];
+    snprintf(b, sizeof b, msg_texto(TAB_CATALOGO, n), numeros...);
+    return b;
 }
 
 class PruebaEditores : public PruebaObra {
@@ -96,6 +106,17 @@ protected:
         for (const std::string &c : cajas_mostradas)
             if (c.find(t) != std::string::npos) k++;
         return k;
+    }
+
+    // The validation's answer against the text expected ("" when valid):
+    // exactly that one box, or none.
+    static void espera_rechazo(BOOL valida, const std::string &esperado, const char *nombre)
+    {
+        EXPECT_EQ(valida != FALSO, esperado.empty()) << nombre;
+        ASSERT_EQ(cajas_mostradas.size(), esperado.empty() ? 0u : 1u) << nombre;
+        if (!esperado.empty()) {
+            EXPECT_NE(cajas_mostradas[0].find(esperado), std::string::npos) << nombre << ": " << cajas_mostradas[0];
+        }
     }
 
     static std::string lee(const std::string &ruta)
