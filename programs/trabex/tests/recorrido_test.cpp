@@ -155,8 +155,8 @@ const Fila FILAS[] = {
     {"P0", 10, 733, nullptr, SIN_CAMBIO},
     {"P0", 11, 734, nullptr, SIN_CAMBIO},
     {"P0", 12, 735, nullptr, SIN_CAMBIO},
-    {"P0", 13, 26, nullptr, AUSENTE},
-    {"P0", 14, 736, nullptr, AUSENTE},
+    {"P0", 13, 26, [](GuionSesion &g) { g.clic_aceptar(4106); }, SIN_CAMBIO},   // the contour list, closed
+    {"P0", 14, 736, CAJA, SIN_CAMBIO},                                          // the setting-out lines' options
     {"P0", 15, FIJO, nullptr, SIN_CAMBIO},
     {"P0", 16, 737, cancela(-1), SIN_CAMBIO},   // the view choice
     {"P0", 17, 738, nullptr, AUSENTE},
