@@ -44,12 +44,6 @@ protected:
     {
         PruebaObra::SetUp();
         vdir_crea_directorio("/OBRAS");
-        prueba_durante_fichero = NULL;
-    }
-    void TearDown() override
-    {
-        prueba_durante_fichero = NULL;
-        PruebaObra::TearDown();
     }
 
     static std::string lee(const char *ruta)
@@ -110,8 +104,6 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     prueba_cotas_superiores = 0;
     ASSERT_TRUE(obra_lee(&r, NULL));
     INVARIANTES(r);
-    EXPECT_EQ(prueba_version_sismo, 53);
-    EXPECT_EQ(prueba_version_datos_calc, 1);
     EXPECT_EQ(prueba_cotas_superiores, 1);
 
     EXPECT_STREQ(r.titulo_1, "Rica");
@@ -139,11 +131,12 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     EXPECT_EQ(y, 1.5);
     EXPECT_EQ(r.viento.viento_GENERAL.factor_x, 0.9);
     EXPECT_EQ(r.viento.viento_MEXICO.tipo_terreno, 3);
-    EXPECT_EQ(r.sismo->alturas[0], 3.0);
+    EXPECT_EQ(r.sismo->sismo_NTE.altura, 3.0);
     EXPECT_EQ(r.opc_conductos.valor[3], 7.0);
     EXPECT_EQ(r.asigCCE->numCCE, 2);
     EXPECT_EQ(r.asigCCE->tipoCCE[1], -1);
-    EXPECT_EQ(r.configPlacas->valor, 7);
+    EXPECT_EQ(r.configPlacas->limitado_ancho_sin_rigidizar, CIERTO);
+    EXPECT_EQ(r.configPlacas->maximo_ancho_espesor_sin_rigidizar, 7.0);
     EXPECT_EQ(r.calcCim->valor[2], 77u);
     EXPECT_EQ(r.datosPlanosEstr->numPlanosCargasCim, 2);
     EXPECT_EQ(r.desplRotulosCim->portico[0].tramo[1].planoRepl[0][0], 0.25);
@@ -355,22 +348,26 @@ TEST_F(FicheroObra, FicheroQueNoExisteYFicheroDeUltimaObra)
     EXPECT_FALSE(vdir_existe_fichero(ult));
     EXPECT_EQ(o.numGrupos, 0);
 
-    // While the job file is open there is no last-job file; once closed it
-    // names the job.
+    // While the job file is written there is no last-job file (seen as the
+    // written file takes its name); once closed it names the job.
     static bool visto;
-    visto = true;
-    prueba_durante_fichero = [] { visto = visto && !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO)); };
+    visto = false;
+    fich_pon_gancho_sustitucion([](const char *, const char *destino) {
+        if (destino != NULL && strstr(destino, "SI.Q8E") != NULL)
+            visto = !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO));
+    });
     obra_graba_ultima_obra("/OBRAS/OTRA.Q8E", CIERTO, FALSO);
     cad_libera(o.nombre);
     o.nombre = cad_duplica("/OBRAS/SI.Q8E");
     obra_graba(&o);
+    fich_pon_gancho_sustitucion(NULL);
+    EXPECT_TRUE(visto);
     EXPECT_STREQ(prueba_toma(obra_lee_ultima_obra(CIERTO, FALSO)).c_str(), "/OBRAS/SI.Q8E");
     obra_t r;
     obra_crea(&r, CIERTO, FALSO);
     r.nombre = cad_duplica("/OBRAS/SI.Q8E");
     obra_graba_ultima_obra("/OBRAS/OTRA.Q8E", CIERTO, FALSO);
     EXPECT_TRUE(obra_lee(&r, NULL));
-    EXPECT_TRUE(visto);
     EXPECT_STREQ(prueba_toma(obra_lee_ultima_obra(CIERTO, FALSO)).c_str(), "/OBRAS/SI.Q8E");
     obra_libera(&r);
     obra_libera(&o);

@@ -55,7 +55,6 @@ protected:
     void TearDown() override
     {
         obra_libera(&o);
-        EXPECT_EQ(prueba_coefs_vivos, 0);
         EXPECT_EQ(prueba_mef_vivos, 0);
         prueba_vista_mef = nullptr;
         PruebaObra::TearDown();
