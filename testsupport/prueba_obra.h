@@ -114,19 +114,15 @@ struct descpiez_t {
 // (the behaviour factor, the x coefficient), so that a copy shows.
 inline datsismo_grupo_t *prueba_sismo_grupo(double valor)
 {
-    datsismo_t *s = datsismo_crea();
-    datsismo_grupo_t *g = datsismo_crea_grupo(s);
-    datsismo_libera(&s);
-    g->coef_comportamiento = valor;
-    return g;
+    datsismo_grupo_t g{};
+    g.coef_comportamiento = valor;
+    return datsismo_duplica_grupo(&g);
 }
 inline datsismo_planta_t *prueba_sismo_planta(double valor)
 {
-    datsismo_t *s = datsismo_crea();
-    datsismo_planta_t *p = datsismo_crea_planta(s);
-    datsismo_libera(&s);
-    p->coef_x = valor;
-    return p;
+    datsismo_planta_t p{};
+    p.coef_x = valor;
+    return datsismo_duplica_planta(&p);
 }
 
 // A real earth-pressure law of one situation in load case 0 whose levels
@@ -390,3 +386,6 @@ private:
 // The calls that remember the top level and that convert old profile
 // tables (prueba_obra.cpp).
 extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
+// Called while the job's profile series are read or written (the job file
+// open).
+extern void (*prueba_durante_fichero)(void);

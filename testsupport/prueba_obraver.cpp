@@ -161,7 +161,15 @@ static prueba_calcver::Calc calc_de(const datosCalc_t *d)
     for (int k = 0; k < 5; k++) c.grupos[k] = g[k];
     c.sismo = d->conHipotesisSismo ? 1 : 0;
     const estab_global_t *e = d->estab_global;
-    if (e != NULL) {
+    // Before 4 the wind had no displacement factor, and so no place in the
+    // global stability.
+    if (e != NULL && s_version < 4 && e->numHipotesisViento > 0) {
+        prueba_calcver::Estab &x = c.estab;
+        x.grav.assign(e->hipGravitatoria, e->hipGravitatoria + e->numHipotesisGravitatoria);
+        x.modos.assign(e->modo, e->modo + e->numModosAmplificar);
+        x.factor_din.assign(e->factorDesplazamientosDinamicas,
+                            e->factorDesplazamientosDinamicas + e->numHipotesisDinamicas);
+    } else if (e != NULL) {
         prueba_calcver::Estab &x = c.estab;
         x.grav.assign(e->hipGravitatoria, e->hipGravitatoria + e->numHipotesisGravitatoria);
         x.modos.assign(e->modo, e->modo + e->numModosAmplificar);

@@ -270,6 +270,7 @@ const std::vector<Caso> &casos()
         // The static RSA code cannot be calculated: the box names it.
         {"norma sismica",
          [](Comprobaciones *t) {
+             t->avisos_sin_parar();   // the seismic warnings are the basic library's
              t->o.sismo->sismo = SIS_ESTAT_RSA;
              t->o.sismo->sismo_x = CIERTO;
          },
@@ -277,6 +278,7 @@ const std::vector<Caso> &casos()
         // NCSE-94 with a basic acceleration of its own out of range.
         {"datos sismicos",
          [](Comprobaciones *t) {
+             t->avisos_sin_parar();
              t->o.sismo->sismo = SIS_NCSE94;
              t->o.sismo->sismo_x = CIERTO;
              t->o.sismo->sismo_NCSE.datos_por_localidad = FALSO;

@@ -44,6 +44,12 @@ protected:
     {
         PruebaObra::SetUp();
         vdir_crea_directorio("/OBRAS");
+        prueba_durante_fichero = NULL;
+    }
+    void TearDown() override
+    {
+        prueba_durante_fichero = NULL;
+        PruebaObra::TearDown();
     }
 
     static std::string lee(const char *ruta)
@@ -283,10 +289,16 @@ TEST_F(FicheroObra, CadaPrefijoDelFicheroSeRechazaSinLeerMasAlla)
 }
 
 // The bytes that follow B13 in a job without structure: the bar series.
+// From the last value of B11 (so that no other block's tail matches) to the
+// first series of B18.
 static std::string tras_b13(const obra_t &o)
 {
     const serie_diametros_t &s = o.datosRes.serie[0];
-    return u16(0) + u16(0) + u16(o.datosRes.numSeries) + u16(s.numDiams) + cadena(s.diam[0].nombre);
+    const size_t n = sizeof o.opc_conductos.valor / sizeof o.opc_conductos.valor[0];
+    char d[8];
+    memcpy(d, &o.opc_conductos.valor[n - 1], 8);
+    return std::string(d, 8) + u16(0) + u16(0) + u16(o.datosRes.numSeries) + u16(s.numDiams) +
+           cadena(s.diam[0].nombre);
 }
 
 TEST_F(FicheroObra, SinEstructuraNoHayDatosDePlanosNiRotulosNiDatosDeCalculo)
@@ -348,26 +360,23 @@ TEST_F(FicheroObra, FicheroQueNoExisteYFicheroDeUltimaObra)
     EXPECT_FALSE(vdir_existe_fichero(ult));
     EXPECT_EQ(o.numGrupos, 0);
 
-    // While the job file is written there is no last-job file (seen as the
-    // written file takes its name); once closed it names the job.
+    // While the job file is open there is no last-job file; once closed it
+    // names the job.
     static bool visto;
-    visto = false;
-    fich_pon_gancho_sustitucion([](const char *, const char *destino) {
-        if (destino != NULL && strstr(destino, "SI.Q8E") != NULL)
-            visto = !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO));
-    });
+    visto = true;
+    prueba_durante_fichero = [] { visto = visto && !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO)); };
     obra_graba_ultima_obra("/OBRAS/OTRA.Q8E", CIERTO, FALSO);
     cad_libera(o.nombre);
     o.nombre = cad_duplica("/OBRAS/SI.Q8E");
     obra_graba(&o);
-    fich_pon_gancho_sustitucion(NULL);
-    EXPECT_TRUE(visto);
     EXPECT_STREQ(prueba_toma(obra_lee_ultima_obra(CIERTO, FALSO)).c_str(), "/OBRAS/SI.Q8E");
     obra_t r;
     obra_crea(&r, CIERTO, FALSO);
     r.nombre = cad_duplica("/OBRAS/SI.Q8E");
     obra_graba_ultima_obra("/OBRAS/OTRA.Q8E", CIERTO, FALSO);
     EXPECT_TRUE(obra_lee(&r, NULL));
+    EXPECT_TRUE(visto);
+    prueba_durante_fichero = NULL;
     EXPECT_STREQ(prueba_toma(obra_lee_ultima_obra(CIERTO, FALSO)).c_str(), "/OBRAS/SI.Q8E");
     obra_libera(&r);
     obra_libera(&o);

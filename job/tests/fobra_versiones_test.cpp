@@ -1353,11 +1353,13 @@ const std::vector<Puerta> &puertas()
              desmarca_series(&e->datosRes.VigasNormales, SV_TABLA_ESTRIBOS);
              desmarca_series(&e->datosRes.VigasCimentacion, SV_TABLA_ESTRIBOS);
          }},
-        {3, "estabilidad global de los datos de calculo", [](obra_t *e, const obra_t *) {
-             estab_global_t *g = e->datosCalc->estab_global;
-             if (g->hipGravitatoria != nullptr) mem_free(g->hipGravitatoria);
-             g->hipGravitatoria = nullptr;
-             g->numHipotesisGravitatoria = 0;
+        // Before 2 the calculation data hold no global stability: the
+        // reader rebuilds it from the hypotheses, which differs from the
+        // stored state, and so drops the calculation.
+        {2, "estabilidad global de los datos de calculo",
+         [](obra_t *e, const obra_t *) {
+             if (e->con_resultados) obra_libera_resultados(e);
+             if (e->calculada) obra_libera_calculo(e);
          }},
         {4, "W7 estabilidad global del viento",
          [](obra_t *e, const obra_t *) {
@@ -1648,6 +1650,14 @@ protected:
     // the reader refuses (it ends the program) fails only this case.
     void comprueba(uint16_t version, int clase, BOOL debug = FALSO)
     {
+        // The calculation data of version 2 carry a global-stability block
+        // of a form no reader knows: the file is refused naming both.
+        if (version == 2) {
+            EXPECT_EXIT(ida_y_vuelta(version, clase, debug), ::testing::ExitedWithCode(4),
+                        "version 2 con estabilidad global de version 2")
+                << "clase " << clase;
+            return;
+        }
         EXPECT_EXIT(
             {
                 std::string r = ida_y_vuelta(version, clase, debug);

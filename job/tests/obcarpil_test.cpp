@@ -5,6 +5,7 @@
 #include "muros_prueba.h"
 
 #include "cajas_obra.h"
+#include "prueba_guion.h"
 #include "cce_falso.h"
 #include "obcarpil.h"
 #include "plat_caja.h"
@@ -134,28 +135,26 @@ TEST_F(CargasPilares, ElDialogoBorraConLasFuncionesDeLaObra)
     pon_vert(1, 2, CARGA_N, 7);
     for (int16_t fin : {0, 1}) {
         SCOPED_TRACE(fin);
-        static int16_t s_fin;
-        static int s_vistas;
-        s_fin = fin;
-        s_vistas = 0;
-        cajas_funcion() = [](qdlog) {
-            if (s_vistas++ == 0) {   // the dialog: the last row goes
-                qitem quita = dlg_GetItem(dlg_GetDlogPtr(), 20);
-                quita->func(dlg_GetDlogPtr(), quita, nullptr);
-                dlg_TerminaDlog(s_fin);
-            } else {   // the question about case 3 in use: yes
-                dlg_TerminaDlog(1);
-            }
-        };
+        cajas_vistas() = 0;
+        cajas_funcion() = [](qdlog) { dlg_TerminaDlog(1); };   // yes to the question about case 3
         plat_caja_reinicia();
-        EXPECT_EQ(obcce_edita_cce(&o, NULL, NULL), fin == 1 ? CIERTO : FALSO);
-        cajas_funcion() = nullptr;
-        EXPECT_EQ(s_vistas, fin == 1 ? 2 : 1);
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        guion.paso([fin] {
+            qitem quita = dlg_GetItem(dlg_GetDlogPtr(), 20);   // the last row goes
+            quita->func(dlg_GetDlogPtr(), quita, nullptr);
+            dlg_TerminaDlog(fin);
+        });
+        const BOOL r = obcce_edita_cce(&o, NULL, NULL);
+        guion.quita();
+        EXPECT_EQ(r, fin == 1 ? CIERTO : FALSO);
+        EXPECT_EQ(cajas_vistas(), fin == 1 ? 1 : 0);
         EXPECT_EQ(o.asigCCE->numCCE, fin == 1 ? 2 : 3);
         EXPECT_EQ(o.pilar[1].numCargasVert, fin == 1 ? 0 : 1) << "the load of case 3 goes with it";
         ASSERT_EQ(o.pilar[0].numCargasVert, 1);
         EXPECT_EQ(vert(0)[0].cce, 1);
         EXPECT_EQ(prueba_preguntas_cce, 0) << "no law uses the case";
     }
+    cajas_funcion() = nullptr;
     plat_caja_reinicia();
 }

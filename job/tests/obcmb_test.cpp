@@ -74,15 +74,18 @@ TEST_F(ObraHipotesis, HipotesisDeViento)
         std::vector<double> w = coefs(3);
         ASSERT_EQ(w.size(), c.esperadas.size()) << c.codigo;
         for (size_t i = 0; i < w.size(); i++) EXPECT_NEAR(w[i], c.esperadas[i], 1e-12) << c.codigo << " " << i;
-        // Every wind hypothesis enters the global stability with its factor.
+        // Every wind solver hypothesis enters the global stability once,
+        // with its factor.
         const estab_global_t *e = o.datosCalc->estab_global;
         ASSERT_NE(e, nullptr);
+        std::vector<uint16_t> frentes;
         const uint16_t p = obcmb_primera_hipotesis(o.datosCalc, 3);
-        ASSERT_EQ(e->numHipotesisViento, w.size()) << c.codigo;
-        for (uint16_t i = 0; i < e->numHipotesisViento; i++) {
-            EXPECT_EQ(e->hipViento[i], o.datosCalc->indiceH[p + i]) << c.codigo;
+        for (size_t i = 0; i < w.size(); i++)
+            if (frentes.empty() || frentes.back() != o.datosCalc->indiceH[p + i])
+                frentes.push_back(o.datosCalc->indiceH[p + i]);
+        EXPECT_EQ(std::vector<uint16_t>(e->hipViento, e->hipViento + e->numHipotesisViento), frentes) << c.codigo;
+        for (uint16_t i = 0; i < e->numHipotesisViento; i++)
             EXPECT_EQ(e->factorDesplazamientosViento[i], 1.5) << c.codigo;
-        }
         EXPECT_EQ(coefs(1).size(), 1u);
     }
 }

@@ -235,3 +235,17 @@ TEST_F(Obra, SeBorranLosFicherosDeCalculoQueExisten)
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.LST")));
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/OTRA.EHP")));
 }
+
+// A named job frees its earth-pressure laws with its walls (the program
+// used to end at the check that an empty job holds none).
+TEST_F(Obra, LiberarUnaObraConNombreQuitaSusLeyesDeEmpuje)
+{
+    obra_t o;
+    obra_crea(&o, CIERTO, FALSO);
+    o.nombre = cad_duplica("/OBRAS/E.Q8E");
+    o.titulo_1 = cad_duplica("E");
+    for (int i = 0; i < 2; i++) arr_AnyadirPuntero(o.empujes_terreno, prueba_ley_empuje(0.0, 2.0));
+    obra_libera(&o);
+    EXPECT_EQ(o.empujes_terreno, nullptr);
+    EXPECT_EQ(o.nombre, nullptr);
+}

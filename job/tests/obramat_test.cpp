@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "datmater.h"
+#include "obcmb.h"
 #include "obra_fixture.h"
 #include "obramat.h"
 #include "velkspy.h"
@@ -252,6 +253,7 @@ TEST_F(ObraMateriales, LaNormaDePruebaEligeLosGruposDeHormigon)
     EXPECT_EQ(prueba_descalculos, 1);
     EXPECT_EQ(o.calculada, FALSO);
     prueba_grupos_cmb(CMB_HORMIGON, 2);
+    obcmb_abre_grupos(&o, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);   // the library read again
     EXPECT_TRUE(obra_pon_norma_hormigon_prueba(2, &o));
     EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 1);
     EXPECT_EQ(o.datosCalc->grupoCmbDesplazam, 1);

@@ -80,7 +80,7 @@ TEST_F(ObraNombres, NombresPorDefectoDePlantasGruposYCimentacion)
     EXPECT_EQ(prueba_toma(obra_nombre_grupo(&o, 2)), "Plantas 2 a 4");
     EXPECT_EQ(prueba_toma(obra_nombre_grupo(&o, 3)), "Planta 5");
     EXPECT_EQ(prueba_toma(obra_nombre_grupo_o_cimentacion(&o, 0)), "Cimentacion");
-    EXPECT_EQ(prueba_toma(obra_nombre_hipotesis(&o, 2)), "H2");
+    EXPECT_EQ(prueba_toma(obra_nombre_hipotesis(&o, 1)), "Sobrecargas de uso");   // one of its nature: no number
     libera();
 
     crea(FALSO);   // a duct-only job has the other texts
