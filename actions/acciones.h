@@ -5,8 +5,7 @@
 // holds them and reads the fields below.  Only the wind record is laid out
 // whole here: it lives inside the job record and the job file stores it
 // field by field.  The operations are declared here and defined in this
-// folder (sismo/, combs/); the job's own
-// tests link the stand-ins of testsupport/prueba_acciones.cpp instead.
+// folder (sismo/, combs/), which the job links.
 //
 // viento_t, in field order (32-bit values are stored as u16 in the job
 // file): viento (code 0 none .. 9), viento_x, viento_y (BOOL), coef_mas_x,
@@ -178,9 +177,9 @@ BOOL grupocmb_actualiza(datosCalc_t *datosCalc, BOOL desplazam, BOOL hormigon, B
                         BOOL cimentacT);
 
 // --- the job file and the other services the job reaches ---
-typedef struct coefs_comb_t coefs_comb_t;   // combination coefficients over the solver hypotheses
-void obcmb_crea_coefs_comb_front(int modo, const datosCalc_t *datosCalc, const datsismo_t *sismo, coefs_comb_t **coefs);
-void obcmb_libera_coefs_comb(coefs_comb_t **coefs);
+// Combination coefficients over the solver hypotheses (CoefsComb of
+// combs/obcmbtab.h, which builds and frees them).
+typedef struct coefs_comb_t coefs_comb_t;
 // The seismic record in the job file (its own u16 version from job version
 // 46; at most 53).
 datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero);

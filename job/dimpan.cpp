@@ -6,6 +6,7 @@
 
 #include "armado2d.h"
 #include "lpant.h"
+#include "obcmbtab.h"
 #include "obramsg.h"
 #include "pantmef.h"
 #include "veassert.h"
@@ -51,8 +52,8 @@ void dimpan_dimensiona(obra_t *obra, progreso_t *progreso, dimpan_printf_t func_
     if (progreso != NULL) func_printf = NULL;
 
     FILE *f = lpant_abre(obra);
-    coefs_comb_t *coefs = NULL;
-    obcmb_crea_coefs_comb_front(1, obra->datosCalc, obra->sismo, &coefs);
+    CoefsComb coefs = {};
+    obcmb_crea_coefs_comb_front(CMB_HORMIGON, obra->datosCalc, obra->sismo, &coefs);
 
     char *cabecera = obramsg_texto("#1195#");
     if (progreso != NULL) prg_incidencia(progreso, FALSO, FALSO, 0, "%s", cabecera);
@@ -67,7 +68,7 @@ void dimpan_dimensiona(obra_t *obra, progreso_t *progreso, dimpan_printf_t func_
         const char *ref = u->pantUsada.ref != NULL ? u->pantUsada.ref : "";
         if (progreso != NULL) prg_mensaje_temporal(progreso, "%s %u (%s)", etiqueta, (unsigned)(i + 1), ref);
         else if (func_printf != NULL) func_printf("%s %u (%s)", etiqueta, (unsigned)(i + 1), ref);
-        dimpan_dimensiona_pantalla(obra, i, f, coefs);
+        dimpan_dimensiona_pantalla(obra, i, f, &coefs);
     }
     msg_libera(etiqueta);
 

@@ -1,5 +1,9 @@
 // obra.cpp - the job record: creation with its defaults, freeing, and the
 // drop of calculation data and results.
+//
+// Mended: freeing a named job freed its walls but not its earth-pressure
+// laws, so that a job read with laws ended the program at the check that
+// an empty job holds none; the laws now go with the walls.
 #define MODULO_FUENTE "obra (ENTPIL2)"
 
 #include "obra.h"
@@ -9,6 +13,7 @@
 #include "acerolam.h"
 #include "cpant.h"
 #include "datmater.h"
+#include "empter.h"
 #include "entpil.h"
 #include "murobra.h"
 #include "obcmb.h"
@@ -242,6 +247,8 @@ void obra_libera(obra_t *obra)
         if (obra->calculada) obra_libera_calculo(obra);
         if (obra->con_resultados) obra_libera_resultados(obra);
         mur_libera_muros_obra(obra);   // walls (murobra.h), while the groups still stand
+        empujes_libera(obra->empujes_terreno);   // and the earth-pressure laws they use
+        obra->empujes_terreno = arr_Crear(0, elem_PUNTERO, 0);
         cad_libera(obra->nombre);
         obra->nombre = NULL;
         ASERTO_PUNTERO(obra->titulo_1);

@@ -55,8 +55,9 @@ struct Calc {
     Estab estab;
 };
 
-// The stability block of a calculation-data block of version v.
-inline void estab_de(Flujo &f, const Estab &e, unsigned v)
+// The stability block of a calculation-data block of version v (any
+// stream with Flujo's methods).
+template <typename F> inline void estab_de(F &f, const Estab &e, unsigned v)
 {
     if (v >= 55) f.u16(55);
     f.u16((unsigned)e.grav.size());
@@ -83,10 +84,10 @@ inline void estab_de(Flujo &f, const Estab &e, unsigned v)
     }
 }
 
-// The calculation-data block of version v (with its word when v >= 56).
-inline std::string bloque(const Calc &c, unsigned v)
+// The calculation-data block of version v (with its word when v >= 56),
+// onto f.
+template <typename F> inline void bloque_en(F &f, const Calc &c, unsigned v)
 {
-    Flujo f;
     if (v >= 56) f.u16(v);
     f.u16(c.F);
     if (v >= 12) f.u16(c.modos);
@@ -117,6 +118,12 @@ inline std::string bloque(const Calc &c, unsigned v)
     if (v >= 38) f.u16(c.grupos[4]);
     f.u16(c.sismo);
     if (v >= 2) estab_de(f, c.estab, v);
+}
+
+inline std::string bloque(const Calc &c, unsigned v)
+{
+    Flujo f;
+    bloque_en(f, c, v);
     return f.s;
 }
 

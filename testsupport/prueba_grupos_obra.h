@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "acciones.h"
 #include "obra.h"
 #include "obragrup.h"
 
@@ -19,9 +20,13 @@ inline void prueba_grupo_de_plantas(obra_t *o, uint16_t n, double altura = 3.0, 
         p.horm_adicional = o->horm_adicional;
         p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
         p.anchoVientoX = p.anchoVientoY = -1.0;
+        p.sismo = datsismo_crea_planta(o->sismo);   // the insertion copies it
         obra_inserta_planta(o, o->numPlantas, &p);
+        datsismo_libera_planta(&p.sismo);
     }
     grupo_t g{};
     g.numPlantas = n;
+    g.sismo = datsismo_crea_grupo(o->sismo);
     obra_inserta_grupo(o, o->numGrupos, &g);
+    datsismo_libera_grupo(&g.sismo);
 }

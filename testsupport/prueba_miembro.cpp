@@ -1,4 +1,4 @@
-// prueba_miembro.cpp - the stand-in of the steel member record.
+// prueba_miembro.cpp - the stand-in of the steel member record (pzmet*: services not built yet).
 #include "prueba_miembro.h"
 
 #include "piezas.h"

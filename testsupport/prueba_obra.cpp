@@ -2,6 +2,10 @@
 #include "prueba_obra.h"
 
 #include <cstring>
+#include <map>
+#include <string>
+
+#include "prueba_grupos_cmb.h"
 
 #include <cstdio>
 #include <map>
@@ -22,15 +26,32 @@ int prueba_obra_vivos(void) { return s_vivos; }
 void prueba_obra_nace(void) { s_vivos++; }
 void prueba_obra_muere(void) { s_vivos--; }
 
-// The fixture's state of the combination stand-ins (prueba_acciones.cpp),
-// here so that a test on the real services does not pull those in.
-std::vector<prueba_hipotesis_t> prueba_hipotesis;
-static int s_grupos_cmb[9] = {0};
-void prueba_grupos_cmb(int tipo, int n)
+// --- combination groups: real group files on the test's drive ---
+static std::map<std::string, std::map<int, int>> s_grupos_cmb;
+void prueba_grupos_cmb_reinicia(void) { s_grupos_cmb.clear(); }
+void prueba_grupos_cmb(int tipo, int n, const char *clave)
 {
-    if (tipo >= 0 && tipo < 9) s_grupos_cmb[tipo] = n;
+    std::map<int, int> &usos = s_grupos_cmb[clave];
+    usos[tipo] = n;
+    int hipotesis = 0;
+    for (const char *c = clave; *c != '\0'; c++) hipotesis += *c >= 'A' ? *c - 'A' + 10 : *c - '0';
+    std::vector<Grupo> grupos;
+    static std::vector<std::string> nombres;
+    nombres.clear();
+    nombres.reserve(64);
+    for (const auto &u : usos)
+        for (int i = 0; i < u.second; i++) nombres.push_back("Uso " + std::to_string(u.first) + " grupo " + std::to_string(i + 1));
+    size_t k = 0;
+    for (const auto &u : usos)
+        for (int i = 0; i < u.second; i++) {
+            Grupo g;
+            g.nombre = nombres[k++].c_str();
+            g.usos.assign(MCA_NUMNORMAS, (uint16_t)(1u << u.first));
+            g.combs.push_back(Comb{"Combinacion", std::vector<std::pair<int16_t, int16_t>>((size_t)hipotesis, {1000, 1000})});
+            grupos.push_back(g);
+        }
+    escribe_cmb(clave, fichero_grupos(MCA_NUMNORMAS, grupos));
 }
-int prueba_grupos_cmb_de(int tipo) { return tipo >= 0 && tipo < 9 ? s_grupos_cmb[tipo] : 0; }
 
 template <typename T> static T *nuevo(void)
 {
@@ -224,6 +245,7 @@ void (*prueba_durante_fichero)(void) = NULL;
 // count and a name each (the series are their names).
 array_t *serperf_lee_series(FILE *f)
 {
+    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
     if (!bin_lee_bool(f)) return NULL;
     uint32_t n = bin_lee_ulong(f);
     rest_exige(f, 2u * (uint64_t)n);
@@ -233,6 +255,7 @@ array_t *serperf_lee_series(FILE *f)
 }
 void serperf_graba_series(const array_t *series, FILE *f)
 {
+    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
     bin_graba_bool(series != NULL ? CIERTO : FALSO, f);
     if (series == NULL) return;
     uint32_t n = arr_GetNumElementos(series);

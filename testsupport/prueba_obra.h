@@ -1,20 +1,17 @@
 // prueba_obra.h - the job record in tests: the fakes of the subsystems the
 // job record holds but does not own, and the check of its invariants.
 //
+// The seismic record, the calculation data, the combination library, the
+// additional load cases, the base-plate configuration and the masonry-wall
+// options are the real ones (velk_actions, velk_steel,
+// velk_columnentry_muros, which the job links).
+//
 // Fakes (prueba_obra.cpp, library velk_prueba_obra; link it in place of the
 // real subsystems, which the job library never stands in for):
-//   - seismic records (actions/acciones.h): a job record with two heights,
-//     both -1.0 (unset) when made; group and floor records with one value
-//     that their copies keep;
-//   - combination data: made with one hypothesis in indiceH and coefH and
-//     an own global-stability record, so that a caller that replaces them
-//     shows; frees its members; additional load cases with none;
 //   - point set (annotation/cotas.h): the real one of velk_annotation for
 //     what that library has (lifecycle, associations and levels,
 //     coordinates, segment sets, the stored block);
-//   - base plates (steel/placas.h): a configuration and plate data that
-//     are plain blocks;
-//   - hypothesis names: "H" + the number;
+//   - base plates (steel/placas.h): plate data that are plain blocks;
 //   - column pieces (steel/piezas.h): rectangles and circles with their
 //     extents, and steel members (prueba_pieza_metalica) with given extents.
 //   - (the reinforcement tables and the slab options are the real ones,
@@ -25,12 +22,8 @@
 //     prueba_anyade_punto (an absolute point, or a line carrying its one
 //     coordinate), prueba_anyade_segmento, prueba_punto_asociado;
 //     prueba_geo_pantalla builds a shear-wall type;
-//   - hypotheses (acciones.h): kept in nature order in indiceH / coefH,
-//     every call of datcalc_anyade_hipotesis logged in prueba_hipotesis; a set
-//     number of groups per kind (prueba_grupos_cmb); the seismic record
-//     says whether it is automatic and how many hypotheses it adds;
 //   - base plates: prueba_margen_placa beyond the piece on every side;
-//   - masonry-wall options, wall reinforcement: plain blocks;
+//   - wall reinforcement: plain blocks;
 //   - the default column reference "P1".
 //   prueba_obra_vivos() counts the fake records alive, so that a test can
 //   see a freed job hold none.
@@ -60,43 +53,38 @@
 #include "tabarmlo.h"
 #include "tabrec.h"
 #include "velkfile.h"
+#include "velkspy.h"
+#include "velkstr.h"
 #include "velkconf.h"
 
 #include "acciones.h"
+#include "combinac.h"
+#include "configpl.h"
 #include "cotas.h"
+#include "datsismo.h"
+#include "empujter.h"
+#include "opmurfab.h"
 #include "obra.h"
 #include "piezas.h"
 #include "placas.h"
 
-struct datsismo_t {
-    double alturas[2];
-    bool automatico;
-    bool dinamico;    // a spectral code
-    int hipotesis;    // seismic hypotheses it adds
-};
-struct opcMurFab_t {
-    int32_t norma;
-};
-struct prueba_hipotesis_t {
-    int naturaleza;
-    double coef1, coef2;
-    bool estab_global;
-    double factor;
-};
-extern std::vector<prueba_hipotesis_t> prueba_hipotesis;
 extern double prueba_margen_placa;
 // The stored slab options of code norma take a longest bar of
 // longitud_maxima; the options as last stored; writes since the start.
 void prueba_opciones_losas(int32_t norma, double longitud_maxima);
 tablaArm_t prueba_opciones_losas_guardadas(int32_t norma);
 int prueba_grabaciones_opciones_losas(void);
-void prueba_grupos_cmb(int tipo, int n);
+// The combination library of the test's drive holds n groups of use tipo
+// (under every code) in the group file of the hypothesis counts clave (the
+// new job's by default); the groups of the other uses stay.  The file is
+// read when the job next opens its library.
+void prueba_grupos_cmb(int tipo, int n, const char *clave = "11000000");
+void prueba_grupos_cmb_reinicia(void);
 // A group chosen for every one of the five combination types.
 inline void prueba_todos_los_grupos(datosCalc_t *d)
 {
     d->grupoCmbDesplazam = d->grupoCmbHormigon = d->grupoCmbAceroCon = d->grupoCmbAceroLam = d->grupoCmbCimentacT = 1;
 }
-bool prueba_libreria_cmb_abierta(void);
 uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
 // A segment of association asoc (USHRT_MAX: the base) between two references.
 uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
@@ -111,15 +99,6 @@ void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, con
 // at the origin.  The floor model's count of walls is the caller's to update.
 void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x2, double y, uint16_t gpi,
                            uint16_t gpf);
-struct datsismo_grupo_t {
-    int valor;
-};
-struct datsismo_planta_t {
-    int valor;
-};
-struct configPlacas_t {
-    int valor;
-};
 struct datancl_t {
     int valor;                     // the plate's kind field
     bool anclaje;                  // it has an anchorage record (prueba_pilar.h)
@@ -131,12 +110,38 @@ struct descpiez_t {
     double L, R, B, T;   // extents about the reference point
 };
 
+// Real group and floor seismic records marked with a value of their own
+// (the behaviour factor, the x coefficient), so that a copy shows.
+inline datsismo_grupo_t *prueba_sismo_grupo(double valor)
+{
+    datsismo_grupo_t g{};
+    g.coef_comportamiento = valor;
+    return datsismo_duplica_grupo(&g);
+}
+inline datsismo_planta_t *prueba_sismo_planta(double valor)
+{
+    datsismo_planta_t p{};
+    p.coef_x = valor;
+    return datsismo_duplica_planta(&p);
+}
+
+// A real earth-pressure law of one situation in load case 0 whose levels
+// run from abajo (the rock) to arriba (the fill).
+inline empuje_terreno_t *prueba_ley_empuje(double abajo, double arriba)
+{
+    empuje_terreno_t *e = (empuje_terreno_t *)mem_calloc(1, sizeof(empuje_terreno_t));
+    e->nombre = cad_duplica("Ley");
+    e->situacion1 = empter_crea_situacion(1);
+    e->situacion1->conRoca = e->situacion1->conRelleno = CIERTO;
+    e->situacion1->cotaRoca = abajo;
+    e->situacion1->cotaRelleno = arriba;
+    return e;
+}
+
 // Fake records alive now.
 int prueba_obra_vivos(void);
 descpiez_t *prueba_pieza_metalica(double L, double R, double B, double T);
 datancl_t *prueba_placa(void);
-datsismo_grupo_t *prueba_sismo_grupo(int valor);
-datsismo_planta_t *prueba_sismo_planta(int valor);
 
 // The invariants of a dimension geometry: lists present exactly when they
 // hold something, the links inside the record, membership arrays exactly on
@@ -360,7 +365,7 @@ protected:
         internacional_ = Internacional;
         Internacional.idioma = 1;
         dmater_libera();
-        prueba_hipotesis.clear();
+        prueba_grupos_cmb_reinicia();
         prueba_registra_servicios_entpil();
     }
     void TearDown() override
@@ -368,7 +373,7 @@ protected:
         dmater_libera();
         Internacional = internacional_;
         fich_pon_gancho_sustitucion(NULL);
-        for (int t = 0; t <= 8; t++) prueba_grupos_cmb(t, 0);
+        cmb_Cierra();
         EXPECT_EQ(prueba_obra_vivos(), 0);
         entpil_registra_servicios(NULL);
         PruebaRegistro::TearDown();
@@ -378,11 +383,9 @@ private:
     internacional_t internacional_{};
 };
 
-// The fakes of the records the main job file holds (prueba_obra.cpp): the
-// version each versioned reader last used (its own, or the job file's for
-// older files), the calls that remember
-// the top level and that convert old profile tables.
-extern uint16_t prueba_version_sismo, prueba_version_datos_calc;
+// The calls that remember the top level and that convert old profile
+// tables (prueba_obra.cpp).
 extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
-// Called while the job's seismic record is read or written (the job file open).
+// Called while the job's profile series are read or written (the job file
+// open).
 extern void (*prueba_durante_fichero)(void);

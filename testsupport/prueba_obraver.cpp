@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <unistd.h>
 #include <vector>
 
 #include "arrayfich.h"
@@ -29,7 +28,9 @@
 #include "opccalc.h"
 #include "opcpanyo.h"
 #include "pilares.h"
+#include "prueba_calcver.h"
 #include "prueba_pilar.h"
+#include "prueba_sismover.h"
 #include "piezas.h"
 #include "placas.h"
 #include "tablas.h"
@@ -71,61 +72,131 @@ static void f64s(const double *v, int n)
 // Records of other subsystems
 // ---------------------------------------------------------------------------
 
-// Writes a record through its own writer, which starts it with its own u16
-// version, and takes that version out again: the form of the job files
-// that predate the record's own version.
-// final: bytes to drop at the record's end as well.
-template <typename F> static void sin_version_propia(F graba, long final = 0)
-{
-    fflush(s_f);
-    long antes = ftell(s_f);
-    graba();
-    fflush(s_f);
-    long despues = ftell(s_f);
-    long quitar = s_debug ? 3 : 2;
-    ASERTO(despues - antes >= quitar + final);
-    std::vector<unsigned char> resto((size_t)(despues - antes - quitar - final));
-    fseek(s_f, antes + quitar, SEEK_SET);
-    if (!resto.empty()) lc_fread(resto.data(), resto.size(), 1, s_f, MODULO_FUENTE, __LINE__);
-    fseek(s_f, antes, SEEK_SET);
-    if (!resto.empty()) lc_fwrite(resto.data(), resto.size(), 1, s_f, MODULO_FUENTE, __LINE__);
-    fflush(s_f);
-    ASERTO(ftruncate(fileno(s_f), antes + (long)resto.size()) == 0);
-    fseek(s_f, 0, SEEK_END);
-}
+// The records of the seismic and calculation data, laid out by the
+// versioned writers of the tests of their readers (prueba_sismover.h,
+// prueba_calcver.h) through this file's typed output, so that a debug file
+// carries its type letters.
+struct FlujoObra {
+    FlujoObra &u16(uint32_t v)
+    {
+        bin_graba_ushort((uint16_t)v, s_f);
+        return *this;
+    }
+    FlujoObra &b(BOOL v)
+    {
+        bin_graba_bool(v ? CIERTO : FALSO, s_f);
+        return *this;
+    }
+    FlujoObra &d(double v)
+    {
+        bin_graba_double(v, s_f);
+        return *this;
+    }
+    FlujoObra &cad(const char *t)
+    {
+        bin_graba_cadena(t, s_f);
+        return *this;
+    }
+    FlujoObra &puntos(array_t *a)
+    {
+        arr_GrabarPunto2D(a, s_f);
+        return *this;
+    }
+};
 
-// Seismic records: their own version from 46.
+// Seismic records: their own version from 46 (the record's at most 53).
 static void sismo(const datsismo_t *d)
 {
-    if (V(46)) datsismo_graba(d, s_f);
-    else sin_version_propia([&] { datsismo_graba(d, s_f); });
+    FlujoObra f;
+    prueba_sismover::graba_en(f, d, s_version < Version_actual_sismo ? s_version : Version_actual_sismo);
 }
 static void sismo_grupo(const datsismo_grupo_t *d)
 {
-    if (V(46)) datsismo_graba_grupo(d, s_f);
-    else sin_version_propia([&] { datsismo_graba_grupo(d, s_f); });
+    FlujoObra f;
+    prueba_sismover::graba_grupo_en(f, d, s_version);
 }
 static void sismo_planta(const datsismo_planta_t *d)
 {
-    if (V(46)) datsismo_graba_planta(d, s_f);
-    else sin_version_propia([&] { datsismo_graba_planta(d, s_f); });
+    FlujoObra f;
+    prueba_sismover::graba_planta_en(f, d, s_version);
 }
 
-// Calculation data: their own version from 56; files up to 2 do not hold
-// the global-stability list, the last part of the record (a u16 count and
-// the hypotheses).
+// The calculation data as the versioned writer takes them.
+static prueba_calcver::Calc calc_de(const datosCalc_t *d)
+{
+    prueba_calcver::Calc c;
+    c.F = d->numHipotesisFrontEstaticas;
+    c.modos = d->numModos;
+    c.S = d->numHipotesisRealEstaticas;
+    c.dirs = d->numDireccionesDinamicas;
+    c.porDir = d->numHipotesisDinamDireccion;
+    for (int k = 0; k < 5; k++) c.tipos[k] = d->numTipos[k];
+    c.indice.assign(d->indiceH, d->indiceH + c.S);
+    c.coef.assign(d->coefH, d->coefH + c.S);
+    const coefParticipacion_t *p = d->coefParticipacion_calculados ? d->coefParticipacion : NULL;
+    c.participacion = p != NULL;
+    if (p != NULL) {
+        const unsigned D = (unsigned)c.dirs * c.porDir;
+        c.hip.resize(D);
+        for (unsigned i = 0; i < D; i++)
+            for (uint16_t m = 0; m < c.modos; m++) {
+                const coefpart_modo_t &x = p->hip[i].modo[m];
+                c.hip[i].push_back({x.redDuct, x.redDesplaz, x.aceleracionModo, x.coefModo, x.coefModo});
+            }
+        for (uint16_t m = 0; m < c.modos; m++) {
+            const coefpart_datos_modo_t &x = p->datos_modo[m];
+            prueba_calcver::Modo q;
+            q.periodo = x.periodo;
+            q.Lx = x.Lx;
+            q.Ly = x.Ly;
+            q.Lgz = x.Lgz;
+            q.Mx = x.Mx;
+            q.My = x.My;
+            q.corr.assign(x.coef_simultaneidad_modo, x.coef_simultaneidad_modo + m + 1);
+            c.modo.push_back(q);
+        }
+    }
+    const uint16_t g[5] = {d->grupoCmbDesplazam, d->grupoCmbHormigon, d->grupoCmbAceroCon, d->grupoCmbAceroLam,
+                           d->grupoCmbCimentacT};
+    for (int k = 0; k < 5; k++) c.grupos[k] = g[k];
+    c.sismo = d->conHipotesisSismo ? 1 : 0;
+    const estab_global_t *e = d->estab_global;
+    // Before 4 the wind had no displacement factor, and so no place in the
+    // global stability.
+    if (e != NULL && s_version < 4 && e->numHipotesisViento > 0) {
+        prueba_calcver::Estab &x = c.estab;
+        x.grav.assign(e->hipGravitatoria, e->hipGravitatoria + e->numHipotesisGravitatoria);
+        x.modos.assign(e->modo, e->modo + e->numModosAmplificar);
+        x.factor_din.assign(e->factorDesplazamientosDinamicas,
+                            e->factorDesplazamientosDinamicas + e->numHipotesisDinamicas);
+    } else if (e != NULL) {
+        prueba_calcver::Estab &x = c.estab;
+        x.grav.assign(e->hipGravitatoria, e->hipGravitatoria + e->numHipotesisGravitatoria);
+        x.modos.assign(e->modo, e->modo + e->numModosAmplificar);
+        x.viento.assign(e->hipViento, e->hipViento + e->numHipotesisViento);
+        x.factor_viento.assign(e->factorDesplazamientosViento,
+                               e->factorDesplazamientosViento + e->numHipotesisViento);
+        x.factor_din.assign(e->factorDesplazamientosDinamicas,
+                            e->factorDesplazamientosDinamicas + e->numHipotesisDinamicas);
+        x.resultados = e->hay_resultados && e->relacionMomentos.gravitatoria != NULL;
+        if (x.resultados) {
+            x.mom_viento.assign(e->momentos.viento, e->momentos.viento + e->numHipotesisViento);
+            x.mom_modo.assign(e->momentos.modoAmpl, e->momentos.modoAmpl + e->numModosAmplificar);
+            for (uint16_t k = 0; k < e->numHipotesisGravitatoria; k++) {
+                const estab_relacion_t &r = e->relacionMomentos.gravitatoria[k];
+                x.rel_viento.emplace_back(r.viento, r.viento + e->numHipotesisViento);
+                x.rel_modo.emplace_back(r.modoAmpl, r.modoAmpl + e->numModosAmplificar);
+            }
+        }
+    }
+    return c;
+}
+
+// Calculation data: their own version from 56 (the block's at most 57).
 static void datos_calc(const datosCalc_t *d)
 {
-    if (V(56)) {
-        datcalc_graba(d, s_f);
-        return;
-    }
-    long lista = 0;
-    if (!V(3)) {
-        long n = d->estab_global != NULL ? d->estab_global->numHipotesisGravitatoria : 0;
-        lista = (2 + 2 * n) + (s_debug ? 1 + n : 0);
-    }
-    sin_version_propia([&] { datcalc_graba(d, s_f); }, lista);
+    FlujoObra f;
+    prueba_calcver::bloque_en(f, calc_de(d), s_version < VERSION_ACTUAL_DATOS_CALC ? s_version : VERSION_ACTUAL_DATOS_CALC);
 }
 
 // The old profile tables that files before 40 hold at the place of the

@@ -1,4 +1,7 @@
-// prueba_pilar.cpp - fakes of the file forms the column records use.
+// prueba_pilar.cpp - fakes of the file forms the column records use: the
+// base plates and their results (datancl_*, resancl_*, services not built
+// yet) and the pieces and profile references of the steel library, which
+// the job's tests still take from here.
 #define MODULO_FUENTE "prueba_pilar (PRUEBAS)"
 
 #include "prueba_pilar.h"

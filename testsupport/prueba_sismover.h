@@ -14,6 +14,11 @@
 //   49  CFE                          50  NCSE-94 locality flag, ab and K
 //   51  level of RSA, CIRSOC, NCh433 and CFE
 //   52  level of the user spectrum   53  NSR
+// The group record (flag and behaviour factor) and the floor record (two
+// coefficients; from 6 with the eccentricities) take their own version 46
+// from 46.  The writers take any stream with the methods of Flujo (u16, b,
+// d, a string and a point array), so that a job file's writer can lay the
+// same fields through its own typed output.
 #pragma once
 
 #include <cstdint>
@@ -46,12 +51,30 @@ struct Flujo {
         s.append(c, 8);
         return *this;
     }
+    // A u16 length and the characters.
+    Flujo &cad(const char *t)
+    {
+        u16((uint32_t)strlen(t));
+        s.append(t);
+        return *this;
+    }
+    // A u32 count and the points (t, y).
+    Flujo &puntos(array_t *a)
+    {
+        const uint32_t n = a != NULL ? arr_GetNumElementos(a) : 0;
+        u16(n & 0xFFFF).u16(n >> 16);
+        for (uint32_t k = 0; k < n; k++) {
+            double t, y;
+            arr_GetPunto2D(a, k, &t, &y);
+            d(t).d(y);
+        }
+        return *this;
+    }
 };
 
-// Bytes of the record r as version v stores them.
-inline std::string graba(const datsismo_t *r, uint16_t v)
+// The record r as version v stores it, onto f.
+template <typename F> inline void graba_en(F &f, const datsismo_t *r, uint16_t v)
 {
-    Flujo f;
     if (v >= 46) f.u16(v);
     f.u16((uint32_t)r->sismo).d(r->coef_permanencia_sobrecarga);
     if (v >= 48) f.d(r->coef_permanencia_nieve);
@@ -77,19 +100,16 @@ inline std::string graba(const datsismo_t *r, uint16_t v)
         if (v >= 52) f.u16(e.nivel_ductilidad);
         f.u16(e.numModos);
         const uint32_t np = e.puntos_espectro != NULL ? arr_GetNumElementos(e.puntos_espectro) : 0;
-        if (v < 48) f.u16(np);
-        else {
-            f.b(e.nombre_espectro != NULL);
-            if (e.nombre_espectro != NULL) {
-                f.u16((uint32_t)strlen(e.nombre_espectro));
-                f.s.append(e.nombre_espectro);
-                f.u16(np & 0xFFFF).u16(np >> 16);
+        if (v < 48) {
+            f.u16(np);
+            for (uint32_t k = 0; k < np; k++) {
+                double t, y;
+                arr_GetPunto2D(e.puntos_espectro, k, &t, &y);
+                f.d(t).d(y);
             }
-        }
-        for (uint32_t k = 0; k < np && (v < 48 || e.nombre_espectro != NULL); k++) {
-            double t, y;
-            arr_GetPunto2D(e.puntos_espectro, k, &t, &y);
-            f.d(t).d(y);
+        } else {
+            f.b(e.nombre_espectro != NULL);
+            if (e.nombre_espectro != NULL) f.cad(e.nombre_espectro).puntos(e.puntos_espectro);
         }
     }
     if (v >= 15) {
@@ -119,7 +139,30 @@ inline std::string graba(const datsismo_t *r, uint16_t v)
         f.u16(s.grupo).u16(s.zona_sismica).u16(s.terreno).b(s.tramo_inicial).d(s.coef_disipacion_energia)
             .u16(s.numModos).u16(s.nivel_ductilidad);
     }
+}
+
+// Bytes of the record r as version v stores it.
+inline std::string graba(const datsismo_t *r, uint16_t v)
+{
+    Flujo f;
+    graba_en(f, r, v);
     return f.s;
+}
+
+// A group and a floor record as a job file of version v stores them.
+template <typename F> inline void graba_grupo_en(F &f, const datsismo_grupo_t *g, uint16_t v)
+{
+    if (v >= 46) f.u16(46);
+    f.u16((uint32_t)g->flag_nte).d(g->coef_comportamiento);
+}
+template <typename F> inline void graba_planta_en(F &f, const datsismo_planta_t *p, uint16_t v)
+{
+    if (v >= 46) f.u16(46);
+    if (v < 6) {
+        f.d(p->coef_x).d(p->coef_y);
+        return;
+    }
+    f.d(p->coef_x).d(p->excent1_x).d(p->excent2_x).d(p->coef_y).d(p->excent1_y).d(p->excent2_y);
 }
 
 // The record the reader makes of graba(r, v): r where v stores a field, the

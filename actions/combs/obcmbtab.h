@@ -29,8 +29,9 @@
 #define NUM_MAX_HIP_AMPLIAR 40
 
 // Coefficient of hypothesis j in combination k at k * numHipTotal + j;
-// coef is NULL exactly when numero is 0.
-typedef struct {
+// coef is NULL exactly when numero is 0.  The job's callers name it
+// coefs_comb_t (acciones.h).
+typedef struct coefs_comb_t {
     uint16_t numero;
     double *coef;
     uint16_t numHipTotal;

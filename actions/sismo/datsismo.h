@@ -42,11 +42,6 @@
 // its six doubles (below version 6 two doubles, coef_x and coef_y).  Records
 // of job files older than 46 carry no version of their own: the job file's
 // stands for it.
-//
-// Not built yet: the job library does not link this one, so the job's own
-// tests still run on the stand-in records of testsupport/prueba_acciones.cpp
-// (which also stands in for the combination services); the programs link
-// the real record.
 #pragma once
 
 #include <cstdint>

@@ -60,8 +60,6 @@ public:
         s.oppilar_marca_referencias_vacias = prueba_chk_marca_vacias;
         s.oppilar_desmarca_elementos = prueba_chk_desmarca;
         entpil_registra_servicios(&s);
-        prueba_chk_norma_sismo_mal = prueba_chk_datos_sismo_mal = FALSO;
-        prueba_chk_niveles_empujes.clear();
         s_llamadas_muros = 0;
         s_respuesta_muros = CIERTO;
         nueva();
@@ -77,8 +75,6 @@ public:
         for (auto [h, a] : incompatibles_) DatMater.mat_acero[a].hormigon[h].compatibilidad = 1;
         incompatibles_.clear();
         mur_libera_muros_obra(&o);
-        for (uint32_t i = 0; i < arr_GetNumElementos(o.empujes_terreno); i++) arr_SetPuntero(o.empujes_terreno, i, NULL);
-        arr_Reducir(o.empujes_terreno, 0);
         obra_libera(&o);
     }
     // A named job of three one-floor groups, every combination group chosen.
@@ -130,11 +126,20 @@ public:
         cad_libera(m->referencia);
         m->referencia = cad_duplica(ref);
         m->empujes->indEmpujeIzq = empuje;
-        // The laws are only counted here; their levels are the stand-in's.
+        // Laws missing up to the index, within the first floor (niveles
+        // sets them).
         while (empuje != EMPMU_NINGUNO && arr_GetNumElementos(o.empujes_terreno) <= empuje)
-            arr_AnyadirPuntero(o.empujes_terreno, &o);
+            arr_AnyadirPuntero(o.empujes_terreno,
+                               prueba_ley_empuje(obra_cota_planta(&o, 0), obra_cota_planta(&o, 1)));
         arr_AnyadirPuntero(o.muros, m);
         return m;
+    }
+    // The levels of law i.
+    void niveles(uint32_t i, double abajo, double arriba)
+    {
+        empuje_terreno_t *e = (empuje_terreno_t *)arr_GetPuntero(o.empujes_terreno, i);
+        e->situacion1->cotaRoca = abajo;
+        e->situacion1->cotaRelleno = arriba;
     }
     // The messages that f shows: the one-button boxes of the test run and
     // the warnings of the basic library (answered), each after "MENSAJE:".
@@ -262,16 +267,30 @@ const std::vector<Caso> &casos()
              for (uint16_t p = 0; p < t->o.numPlantas; p++) t->o.planta[p].anchoVientoX = 0.0;
          },
          [] { return entpil2(1620); }, {0, 1, 2, 3, 4}, NULL},
-        {"norma sismica", [](Comprobaciones *) { prueba_chk_norma_sismo_mal = CIERTO; }, [] { return std::string(); },
-         {0, 1, 2, 3, 4}, NULL},
-        {"datos sismicos", [](Comprobaciones *) { prueba_chk_datos_sismo_mal = CIERTO; }, [] { return std::string(); },
-         {0, 1, 2, 3, 4}, NULL},
+        // The static RSA code cannot be calculated: the box names it.
+        {"norma sismica",
+         [](Comprobaciones *t) {
+             t->avisos_sin_parar();   // the seismic warnings are the basic library's
+             t->o.sismo->sismo = SIS_ESTAT_RSA;
+             t->o.sismo->sismo_x = CIERTO;
+         },
+         [] { return cabeza(SISMO_CATALOGO, 55); }, {0, 1, 2, 3, 4}, NULL},
+        // NCSE-94 with a basic acceleration of its own out of range.
+        {"datos sismicos",
+         [](Comprobaciones *t) {
+             t->avisos_sin_parar();
+             t->o.sismo->sismo = SIS_NCSE94;
+             t->o.sismo->sismo_x = CIERTO;
+             t->o.sismo->sismo_NCSE.datos_por_localidad = FALSO;
+             t->o.sismo->sismo_NCSE.ab = 0.0;
+         },
+         [] { return cabeza(SISMO_CATALOGO, 196); }, {0, 1, 2, 3, 4}, NULL},
         {"pilares contra muros", [](Comprobaciones *) { s_respuesta_muros = FALSO; }, [] { return std::string(); },
          {0, 2}, NULL},
         {"empuje 0.0002 m sobre el muro",
          [](Comprobaciones *t) {
              t->muro("M1", 0);
-             prueba_chk_niveles_empujes = {{obra_cota_planta(&t->o, 0), obra_cota_planta(&t->o, 1) + 0.0002}};
+             t->niveles(0, obra_cota_planta(&t->o, 0), obra_cota_planta(&t->o, 1) + 0.0002);
          },
          [] { return entpil2(1761); }, {0, 2}, "M1"},
     };
@@ -415,7 +434,7 @@ TEST_F(Comprobaciones, DosMurosConEmpujesFuera)
     muro("M1", 0);
     muro("M2", 0);
     muro("M3", EMPMU_NINGUNO);
-    prueba_chk_niveles_empujes = {{obra_cota_planta(&o, 0) - 0.0002, obra_cota_planta(&o, 1)}};
+    niveles(0, obra_cota_planta(&o, 0) - 0.0002, obra_cota_planta(&o, 1));
     BOOL fallo = FALSO;
     std::string m = corre(2, &fallo);
     EXPECT_TRUE(fallo);
@@ -423,7 +442,7 @@ TEST_F(Comprobaciones, DosMurosConEmpujesFuera)
     EXPECT_NE(m.find("M1"), std::string::npos) << m;
     EXPECT_NE(m.find("M2"), std::string::npos) << m;
     EXPECT_EQ(m.find("M3"), std::string::npos) << m;
-    prueba_chk_niveles_empujes = {{obra_cota_planta(&o, 0) - 0.00005, obra_cota_planta(&o, 1) + 0.00005}};
+    niveles(0, obra_cota_planta(&o, 0) - 0.00005, obra_cota_planta(&o, 1) + 0.00005);
     EXPECT_EQ(corre(2, &fallo), "");
     EXPECT_FALSE(fallo);
 }

@@ -98,17 +98,10 @@ protected:
     }
     void pon_empujes(int n)
     {
-        for (int i = 0; i < n; i++) arr_AnyadirPuntero(o.empujes_terreno, &o);   // laws are only counted here
+        for (int i = 0; i < n; i++) arr_AnyadirPuntero(o.empujes_terreno, prueba_ley_empuje(0.0, 1.0));
     }
 };
 
-// The laws of the tests are stand-ins: the job must not free them.
-#define SIN_EMPUJES() arr_Reducir_punteros_vacios(o.empujes_terreno)
-static void arr_Reducir_punteros_vacios(array_t *a)
-{
-    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) arr_SetPuntero(a, i, NULL);
-    arr_Reducir(a, 0);
-}
 
 TEST_F(FicheroMuros, BytesDelFormato10)
 {
@@ -139,7 +132,6 @@ TEST_F(FicheroMuros, BytesDelFormato10)
     EXPECT_FALSE(existe(FMUR_TEMPORAL));
     EXPECT_EQ(lee_bytes(FMUR_COPIA), esperado) << "the file replaced stays as the backup";
     vacia();
-    SIN_EMPUJES();
 }
 
 TEST_F(FicheroMuros, FormatosAnteriores)
@@ -195,7 +187,6 @@ TEST_F(FicheroMuros, FormatosAnteriores)
         EXPECT_EQ(lee_bytes(FMUR_FICHERO)[0], 10);
         vacia();
     }
-    SIN_EMPUJES();
 }
 
 TEST_F(FicheroMuros, EscribirYLeerDaLosMismosMuros)
@@ -273,7 +264,6 @@ TEST_F(FicheroMuros, FicherosDanyadosSeRechazan)
             lee(f),
             testing::ExitedWithCode(4), "MUROS.DAT");
     }
-    SIN_EMPUJES();
     con_informes_ = true;
 }
 
@@ -286,7 +276,6 @@ TEST_P(PrefijosMuros, CadaPrefijoSeRechazaSinLeerMasAlla)
     std::string bueno = prueba_fichero_muros(10, {sotano(), fabrica()});
     for (size_t n = 1 + (size_t)GetParam(); n < bueno.size(); n += 8)
         EXPECT_EXIT(lee(bueno.substr(0, n)), testing::ExitedWithCode(4), "MUROS.DAT") << n;
-    SIN_EMPUJES();
     con_informes_ = true;
 }
 

@@ -117,7 +117,6 @@ protected:
     {
         PruebaObra::SetUp();
         vdir_crea_directorio("/OBRAS");
-        prueba_durante_fichero = NULL;
     }
 
     static std::string lee(const char *ruta)

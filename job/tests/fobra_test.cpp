@@ -110,8 +110,6 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     prueba_cotas_superiores = 0;
     ASSERT_TRUE(obra_lee(&r, NULL));
     INVARIANTES(r);
-    EXPECT_EQ(prueba_version_sismo, 53);
-    EXPECT_EQ(prueba_version_datos_calc, 1);
     EXPECT_EQ(prueba_cotas_superiores, 1);
 
     EXPECT_STREQ(r.titulo_1, "Rica");
@@ -139,11 +137,12 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     EXPECT_EQ(y, 1.5);
     EXPECT_EQ(r.viento.viento_GENERAL.factor_x, 0.9);
     EXPECT_EQ(r.viento.viento_MEXICO.tipo_terreno, 3);
-    EXPECT_EQ(r.sismo->alturas[0], 3.0);
+    EXPECT_EQ(r.sismo->sismo_NTE.altura, 3.0);
     EXPECT_EQ(r.opc_conductos.valor[3], 7.0);
     EXPECT_EQ(r.asigCCE->numCCE, 2);
     EXPECT_EQ(r.asigCCE->tipoCCE[1], -1);
-    EXPECT_EQ(r.configPlacas->valor, 7);
+    EXPECT_EQ(r.configPlacas->limitado_ancho_sin_rigidizar, CIERTO);
+    EXPECT_EQ(r.configPlacas->maximo_ancho_espesor_sin_rigidizar, 7.0);
     EXPECT_EQ(r.calcCim->valor[2], 77u);
     EXPECT_EQ(r.datosPlanosEstr->numPlanosCargasCim, 2);
     EXPECT_EQ(r.desplRotulosCim->portico[0].tramo[1].planoRepl[0][0], 0.25);
@@ -290,10 +289,16 @@ TEST_F(FicheroObra, CadaPrefijoDelFicheroSeRechazaSinLeerMasAlla)
 }
 
 // The bytes that follow B13 in a job without structure: the bar series.
+// From the last value of B11 (so that no other block's tail matches) to the
+// first series of B18.
 static std::string tras_b13(const obra_t &o)
 {
     const serie_diametros_t &s = o.datosRes.serie[0];
-    return u16(0) + u16(0) + u16(o.datosRes.numSeries) + u16(s.numDiams) + cadena(s.diam[0].nombre);
+    const size_t n = sizeof o.opc_conductos.valor / sizeof o.opc_conductos.valor[0];
+    char d[8];
+    memcpy(d, &o.opc_conductos.valor[n - 1], 8);
+    return std::string(d, 8) + u16(0) + u16(0) + u16(o.datosRes.numSeries) + u16(s.numDiams) +
+           cadena(s.diam[0].nombre);
 }
 
 TEST_F(FicheroObra, SinEstructuraNoHayDatosDePlanosNiRotulosNiDatosDeCalculo)
@@ -371,6 +376,7 @@ TEST_F(FicheroObra, FicheroQueNoExisteYFicheroDeUltimaObra)
     obra_graba_ultima_obra("/OBRAS/OTRA.Q8E", CIERTO, FALSO);
     EXPECT_TRUE(obra_lee(&r, NULL));
     EXPECT_TRUE(visto);
+    prueba_durante_fichero = NULL;
     EXPECT_STREQ(prueba_toma(obra_lee_ultima_obra(CIERTO, FALSO)).c_str(), "/OBRAS/SI.Q8E");
     obra_libera(&r);
     obra_libera(&o);

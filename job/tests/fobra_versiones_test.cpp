@@ -717,8 +717,9 @@ std::string compara_obras(const obra_t *a, const obra_t *b)
             d.igual("datosCalc.estab_global.n", x.estab_global->numHipotesisGravitatoria,
                     y.estab_global->numHipotesisGravitatoria);
     }
-    d.igual("sismo.alturas[0]", a->sismo->alturas[0], b->sismo->alturas[0]);
-    d.igual("sismo.alturas[1]", a->sismo->alturas[1], b->sismo->alturas[1]);
+    d.igual("sismo.sismo", a->sismo->sismo, b->sismo->sismo);
+    d.igual("sismo.sismo_NTE.altura", a->sismo->sismo_NTE.altura, b->sismo->sismo_NTE.altura);
+    d.igual("sismo.sismo_italia.altura", a->sismo->sismo_italia.altura, b->sismo->sismo_italia.altura);
     d.igual("asigCCE.numCCE", (int)a->asigCCE->numCCE, (int)b->asigCCE->numCCE);
     for (int i = 0; i < a->asigCCE->numCCE && a->asigCCE->numCCE == b->asigCCE->numCCE; i++) {
         d.igual(n("asigCCE.tipoCCE", i), (int)a->asigCCE->tipoCCE[i], (int)b->asigCCE->tipoCCE[i]);
@@ -726,10 +727,11 @@ std::string compara_obras(const obra_t *a, const obra_t *b)
     }
     d.presente("configPlacas", a->configPlacas, b->configPlacas);
     if (a->configPlacas != nullptr && b->configPlacas != nullptr)
-        d.igual("configPlacas", a->configPlacas->valor, b->configPlacas->valor);
+        d.igual("configPlacas", a->configPlacas->maximo_ancho_espesor_sin_rigidizar,
+                b->configPlacas->maximo_ancho_espesor_sin_rigidizar);
     d.presente("opcMurFab", a->datosRes.opcMurFab, b->datosRes.opcMurFab);
     if (a->datosRes.opcMurFab != nullptr && b->datosRes.opcMurFab != nullptr)
-        d.igual("opcMurFab", a->datosRes.opcMurFab->norma, b->datosRes.opcMurFab->norma);
+        d.igual("opcMurFab", a->datosRes.opcMurFab->tension_calculo, b->datosRes.opcMurFab->tension_calculo);
     d.igual("empujes_terreno", arr_GetNumElementos(a->empujes_terreno), arr_GetNumElementos(b->empujes_terreno));
     compara_series(d, a, b);
     compara_opcpil(d, a->datosRes.opcPil, b->datosRes.opcPil);
@@ -747,7 +749,8 @@ std::string compara_obras(const obra_t *a, const obra_t *b)
         d.presente(q + ".calc", x.calc, y.calc);
         if (x.calc != nullptr && y.calc != nullptr) d.igual(q + ".calc.valor16", x.calc->valor16, y.calc->valor16);
         d.presente(q + ".sismo", x.sismo, y.sismo);
-        if (x.sismo != nullptr && y.sismo != nullptr) d.igual(q + ".sismo", x.sismo->valor, y.sismo->valor);
+        if (x.sismo != nullptr && y.sismo != nullptr)
+            d.igual(q + ".sismo", x.sismo->coef_comportamiento, y.sismo->coef_comportamiento);
         compara_desrot(d, q + ".desplRotulos", x.desplRotulos, y.desplRotulos, repl);
     }
     d.igual("numPlantas", a->numPlantas, b->numPlantas);
@@ -765,7 +768,7 @@ std::string compara_obras(const obra_t *a, const obra_t *b)
         d.igual(q + ".anchoVientoX", x.anchoVientoX, y.anchoVientoX);
         d.igual(q + ".anchoVientoY", x.anchoVientoY, y.anchoVientoY);
         d.presente(q + ".sismo", x.sismo, y.sismo);
-        if (x.sismo != nullptr && y.sismo != nullptr) d.igual(q + ".sismo", x.sismo->valor, y.sismo->valor);
+        if (x.sismo != nullptr && y.sismo != nullptr) d.igual(q + ".sismo", x.sismo->coef_x, y.sismo->coef_x);
     }
     // Points and their memberships.
     d.igual("puntos", a->puntos->PunBase.numero, b->puntos->PunBase.numero);
@@ -1053,14 +1056,15 @@ void construye(obra_t *o, int clase, uint16_t version)
     dr->VigasCimentacion.serie[0].valor = 9;
     pon_cadena(&dr->VigasCimentacion.serie[0].descripcion, "Cimentacion");
     dr->VigasNormales.serie[0].valor = 8;
-    o->configPlacas->valor = 41;
-    o->datosRes.opcMurFab->norma = 57;
-    o->sismo->alturas[0] = 3.5;
+    o->configPlacas->limitado_ancho_sin_rigidizar = CIERTO;
+    o->configPlacas->maximo_ancho_espesor_sin_rigidizar = 12.5;
+    o->datosRes.opcMurFab->tension_calculo = 157.0;
+    o->sismo->sismo_NTE.altura = 3.5;
     o->asigCCE->numCCE = 1;
     o->asigCCE->tipoCCE[0] = 2;
     o->asigCCE->hipFront[0] = 4;
-    for (uint16_t g = 0; g < o->numGrupos; g++) o->grupo[g].sismo->valor = 10 + g;
-    for (uint16_t p = 0; p < o->numPlantas; p++) o->planta[p].sismo->valor = 20 + p;
+    for (uint16_t g = 0; g < o->numGrupos; g++) o->grupo[g].sismo->coef_comportamiento = 10 + g;
+    for (uint16_t p = 0; p < o->numPlantas; p++) o->planta[p].sismo->coef_x = 20 + p;
 
     // The levels follow the foundation level, the hypotheses the actions.
     obra_actualiza_niveles(o);
@@ -1349,11 +1353,13 @@ const std::vector<Puerta> &puertas()
              desmarca_series(&e->datosRes.VigasNormales, SV_TABLA_ESTRIBOS);
              desmarca_series(&e->datosRes.VigasCimentacion, SV_TABLA_ESTRIBOS);
          }},
-        {3, "estabilidad global de los datos de calculo", [](obra_t *e, const obra_t *) {
-             estab_global_t *g = e->datosCalc->estab_global;
-             if (g->hipGravitatoria != nullptr) mem_free(g->hipGravitatoria);
-             g->hipGravitatoria = nullptr;
-             g->numHipotesisGravitatoria = 0;
+        // Before 2 the calculation data hold no global stability: the
+        // reader rebuilds it from the hypotheses, which differs from the
+        // stored state, and so drops the calculation.
+        {2, "estabilidad global de los datos de calculo",
+         [](obra_t *e, const obra_t *) {
+             if (e->con_resultados) obra_libera_resultados(e);
+             if (e->calculada) obra_libera_calculo(e);
          }},
         {4, "W7 estabilidad global del viento",
          [](obra_t *e, const obra_t *) {
@@ -1535,7 +1541,8 @@ const std::vector<Puerta> &puertas()
              }
          }},
         {41, "configuracion de placas", [](obra_t *e, const obra_t *b) {
-             e->configPlacas->valor = b->configPlacas->valor;
+             configpl_libera(e->configPlacas);
+             e->configPlacas = configpl_copia(b->configPlacas);
          }},
         {42, "datos y resultado de placas", [](obra_t *e, const obra_t *) {
              for (uint16_t i = 0; i < e->numPilares; i++) {
@@ -1598,7 +1605,7 @@ const std::vector<Puerta> &puertas()
                  q->coefs_armados_en_forjados_usuales[0].coef_Canto_de_TramoExterior;
          }},
         {57, "opciones de muros de fabrica", [](obra_t *e, const obra_t *b) {
-             e->datosRes.opcMurFab->norma = b->datosRes.opcMurFab->norma;
+             *e->datosRes.opcMurFab = *b->datosRes.opcMurFab;
          }},
         {58, "P16", [](obra_t *e, const obra_t *b) {
              e->datosRes.opcPil->porcentaje_area_armado2d = b->datosRes.opcPil->porcentaje_area_armado2d;
@@ -1643,6 +1650,14 @@ protected:
     // the reader refuses (it ends the program) fails only this case.
     void comprueba(uint16_t version, int clase, BOOL debug = FALSO)
     {
+        // The calculation data of version 2 carry a global-stability block
+        // of a form no reader knows: the file is refused naming both.
+        if (version == 2) {
+            EXPECT_EXIT(ida_y_vuelta(version, clase, debug), ::testing::ExitedWithCode(4),
+                        "version 2 con estabilidad global de version 2")
+                << "clase " << clase;
+            return;
+        }
         EXPECT_EXIT(
             {
                 std::string r = ida_y_vuelta(version, clase, debug);
@@ -1678,12 +1693,6 @@ protected:
         std::string r;
         if (!obra_lee(&l, NULL)) r = "no leido\n";
         else r = compara_obras(&l, &e);
-        // The seismic and calculation-data readers get the job file's
-        // version while the file has none of theirs.
-        if (prueba_version_sismo != (version < 46 ? version : 53))
-            r += "version del sismo " + std::to_string(prueba_version_sismo) + "\n";
-        if (prueba_version_datos_calc != (version < 56 ? version : 1))
-            r += "version de los datos de calculo " + std::to_string(prueba_version_datos_calc) + "\n";
         std::string inv = prueba_invariantes_obra(&l);
         if (!inv.empty()) r += "invariantes: " + inv;
         obra_libera(&l);

@@ -338,11 +338,13 @@ TEST_F(ObraPantallas, LosTiposSiguenALasPlantasYGruposDeLaObra)
         p.altura = h;
         p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
         p.horm_adicional = o.horm_adicional;
+        p.sismo = prueba_sismo_planta(0);   // the insertion copies it
         return p;
     };
     // 1. a floor inside group 2, below its third floor
     planta_t p = planta(2.5);
     obra_inserta_planta(&o, 3, &p);
+    datsismo_libera_planta(&p.sismo);
     obra_suma_plantas_grupo(&o, 2, 1);
     INVARIANTES(o);
     EXPECT_EQ(izq(b, 0), (std::vector<uint16_t>{200, 201, 202, 202, 203, 204}));
@@ -351,9 +353,12 @@ TEST_F(ObraPantallas, LosTiposSiguenALasPlantasYGruposDeLaObra)
     for (uint16_t abajo : {3, 1}) {
         p = planta(3.0);
         obra_inserta_planta(&o, obra_primera_planta_grupo(&o, abajo) + obra_numplantas_grupo(&o, abajo) - 1, &p);
+        datsismo_libera_planta(&p.sismo);
         grupo_t g{};
         g.numPlantas = 1;
+        g.sismo = prueba_sismo_grupo(0);   // the insertion copies it
         obra_inserta_grupo(&o, abajo, &g);
+        datsismo_libera_grupo(&g.sismo);
         obra_renumera_grupos(&o, 1, 1, abajo);
         INVARIANTES(o);
     }

@@ -1,8 +1,11 @@
 // Tests of the column loads per load case and of deleting a load case:
 // removal and renumbering of column loads and of the walls' pressure
-// indices, and the questions asked.
+// indices, and the questions asked (the columns' through the real
+// question box, the laws' through their stand-in).
 #include "muros_prueba.h"
 
+#include "cajas_obra.h"
+#include "prueba_guion.h"
 #include "cce_falso.h"
 #include "obcarpil.h"
 #include "plat_caja.h"
@@ -18,9 +21,11 @@ protected:
         prueba_cce_de_empujes.clear();
         o.pilar = (pilar_t *)mem_calloc(2, sizeof(pilar_t));
         o.numPilares = 2;
+        ventanas_arranca();
     }
     void TearDown() override
     {
+        ventanas_para();
         for (uint16_t i = 0; i < o.numPilares; i++) {
             if (o.pilar[i].cargaVert != NULL) mem_free(o.pilar[i].cargaVert);
             if (o.pilar[i].cargaHorz != NULL) mem_free(o.pilar[i].cargaHorz);
@@ -77,17 +82,22 @@ TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
     pon_horz(1, 2);
     // Laws 0 (case 0), 1 (case 2) and 2 (case 0); a wall with laws 1 and 2.
     prueba_cce_de_empujes = {0, 2, 0};
-    for (int i = 0; i < 3; i++) arr_AnyadirPuntero(o.empujes_terreno, &o);
+    for (int i = 0; i < 3; i++) arr_AnyadirPuntero(o.empujes_terreno, prueba_ley_empuje(0.0, 1.0));
     muro_t *m = muro(0, 1);
     m->empujes->indEmpujeIzq = 1;
     m->empujes->indEmpujeDer = 2;
 
     plat_caja_reinicia();
+    cajas_teclas() = {PLAT_VK_RETURN};
     EXPECT_TRUE(obcce_se_puede_borrar_cce(0, 1, FALSO, &o));
-    EXPECT_EQ(prueba_preguntas_cce, 2) << "one question for the columns, one for the laws";
+    EXPECT_EQ(cajas_vistas(), 1) << "one question for the columns";
+    EXPECT_EQ(prueba_preguntas_cce, 1) << "one for the laws";
     EXPECT_EQ(plat_caja_num_mostradas(), 1) << "the information box";
     obcce_borra_cce(0, &o);
-    for (int i = 0; i < 2; i++) arr_BorrarPuntero(o.empujes_terreno, 0);   // what the laws' module does
+    for (int i = 0; i < 2; i++) {   // what the laws' module does
+        empter_libera((empuje_terreno_t *)arr_GetPuntero(o.empujes_terreno, 0));
+        arr_BorrarPuntero(o.empujes_terreno, 0);
+    }
 
     ASSERT_EQ(o.pilar[0].numCargasVert, 1);
     EXPECT_EQ(vert(0)[0].cce, 0);
@@ -102,28 +112,49 @@ TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
     // A refused question changes nothing; an unused case asks nothing.
     prueba_respuesta_cce = FALSO;
     prueba_preguntas_cce = 0;
+    cajas_vistas() = 0;
+    cajas_teclas() = {PLAT_VK_ESCAPE};
     EXPECT_FALSE(obcce_se_puede_borrar_cce(1, 1, CIERTO, &o));
+    EXPECT_EQ(cajas_vistas(), 1);
+    EXPECT_EQ(prueba_preguntas_cce, 0) << "the columns' no stops the laws' question";
     o.asigCCE->numCCE = 4;
     plat_caja_reinicia();
+    cajas_vistas() = 0;
     EXPECT_TRUE(obcce_se_puede_borrar_cce(3, 1, FALSO, &o));
-    EXPECT_EQ(prueba_preguntas_cce, 1);
+    EXPECT_EQ(cajas_vistas(), 0);
+    EXPECT_EQ(prueba_preguntas_cce, 0);
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
     plat_caja_reinicia();
-    m->empujes->indEmpujeIzq = EMPMU_NINGUNO;   // the stand-in laws go
-    arr_SetPuntero(o.empujes_terreno, 0, NULL);
-    arr_Reducir(o.empujes_terreno, 0);
 }
 
+// The cases dialog (its last row removed, then accepted or cancelled) asks
+// and deletes through the job's functions.
 TEST_F(CargasPilares, ElDialogoBorraConLasFuncionesDeLaObra)
 {
     pon_vert(0, 1, CARGA_N, 10);
-    prueba_cce_dialogo_borra = -1;
-    EXPECT_FALSE(obcce_edita_cce(&o, NULL, NULL));
-    prueba_cce_dialogo_borra = 0;
+    pon_vert(1, 2, CARGA_N, 7);
+    for (int16_t fin : {0, 1}) {
+        SCOPED_TRACE(fin);
+        cajas_vistas() = 0;
+        cajas_funcion() = [](qdlog) { dlg_TerminaDlog(1); };   // yes to the question about case 3
+        plat_caja_reinicia();
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        guion.paso([fin] {
+            qitem quita = dlg_GetItem(dlg_GetDlogPtr(), 20);   // the last row goes
+            quita->func(dlg_GetDlogPtr(), quita, nullptr);
+            dlg_TerminaDlog(fin);
+        });
+        const BOOL r = obcce_edita_cce(&o, NULL, NULL);
+        guion.quita();
+        EXPECT_EQ(r, fin == 1 ? CIERTO : FALSO);
+        EXPECT_EQ(cajas_vistas(), fin == 1 ? 1 : 0);
+        EXPECT_EQ(o.asigCCE->numCCE, fin == 1 ? 2 : 3);
+        EXPECT_EQ(o.pilar[1].numCargasVert, fin == 1 ? 0 : 1) << "the load of case 3 goes with it";
+        ASSERT_EQ(o.pilar[0].numCargasVert, 1);
+        EXPECT_EQ(vert(0)[0].cce, 1);
+        EXPECT_EQ(prueba_preguntas_cce, 0) << "no law uses the case";
+    }
+    cajas_funcion() = nullptr;
     plat_caja_reinicia();
-    EXPECT_TRUE(obcce_edita_cce(&o, NULL, NULL));
-    EXPECT_EQ(vert(0)[0].cce, 0) << "case 1 became case 0";
-    EXPECT_EQ(prueba_preguntas_cce, 0) << "case 0 was used by nothing";
-    plat_caja_reinicia();
-    prueba_cce_dialogo_borra = -1;
 }

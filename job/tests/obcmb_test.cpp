@@ -40,7 +40,7 @@ TEST_F(ObraHipotesis, UnaObraNuevaTieneUnaHipotesisDeCadaGravitatoria)
     EXPECT_EQ(coefs(1), std::vector<double>{1.0});
     EXPECT_EQ(coefs(2), std::vector<double>{1.0});
     EXPECT_TRUE(coefs(3).empty());
-    EXPECT_TRUE(prueba_libreria_cmb_abierta());
+    EXPECT_TRUE(cmb_Abierto());
 }
 
 TEST_F(ObraHipotesis, HipotesisDeViento)
@@ -70,15 +70,22 @@ TEST_F(ObraHipotesis, HipotesisDeViento)
         v.viento_BRASIL.factor_topografico_mas_x = v.viento_PARAGUAY.factor_topografico_mas_x = c.topo_mas_x;
         v.con_factor_desplazamientos = CIERTO;
         v.factor_desplazamientos = 1.5;
-        prueba_hipotesis.clear();
         obcmb_rehace_hipotesis(&o);
         std::vector<double> w = coefs(3);
         ASSERT_EQ(w.size(), c.esperadas.size()) << c.codigo;
         for (size_t i = 0; i < w.size(); i++) EXPECT_NEAR(w[i], c.esperadas[i], 1e-12) << c.codigo << " " << i;
-        for (const prueba_hipotesis_t &h : prueba_hipotesis)
-            if (h.naturaleza == 2) {
-                EXPECT_TRUE(h.estab_global && h.factor == 1.5);
-            }
+        // Every wind solver hypothesis enters the global stability once,
+        // with its factor.
+        const estab_global_t *e = o.datosCalc->estab_global;
+        ASSERT_NE(e, nullptr);
+        std::vector<uint16_t> frentes;
+        const uint16_t p = obcmb_primera_hipotesis(o.datosCalc, 3);
+        for (size_t i = 0; i < w.size(); i++)
+            if (frentes.empty() || frentes.back() != o.datosCalc->indiceH[p + i])
+                frentes.push_back(o.datosCalc->indiceH[p + i]);
+        EXPECT_EQ(std::vector<uint16_t>(e->hipViento, e->hipViento + e->numHipotesisViento), frentes) << c.codigo;
+        for (uint16_t i = 0; i < e->numHipotesisViento; i++)
+            EXPECT_EQ(e->factorDesplazamientosViento[i], 1.5) << c.codigo;
         EXPECT_EQ(coefs(1).size(), 1u);
     }
 }
@@ -89,8 +96,8 @@ TEST_F(ObraHipotesis, CasosAdicionales)
     a->numCCE = 5;
     const signed char naturalezas[5] = {-1, 2, 2, 0, -2};
     for (int i = 0; i < 5; i++) a->tipoCCE[i] = naturalezas[i];
-    o.sismo->automatico = true;
-    o.sismo->hipotesis = 2;
+    o.sismo->sismo = SIS_NTE;   // static, one hypothesis a direction
+    o.sismo->sismo_x = o.sismo->sismo_y = CIERTO;
     obcmb_rehace_hipotesis(&o);
     EXPECT_EQ(coefs(2).size(), 3u);   // the gravity one and one a case
     EXPECT_EQ(coefs(4).size(), 2u);   // seismic
@@ -110,6 +117,7 @@ TEST_F(ObraHipotesis, CasosAdicionales)
 TEST_F(ObraHipotesis, SinCambiosSeConservanLosGruposYElCalculo)
 {
     prueba_grupos_cmb(CMB_HORMIGON, 3);
+    obcmb_abre_grupos(&o, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
     o.datosCalc->grupoCmbHormigon = 2;
     o.calculada = CIERTO;
     o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
@@ -124,5 +132,4 @@ TEST_F(ObraHipotesis, SinCambiosSeConservanLosGruposYElCalculo)
     EXPECT_EQ(o.calculada, FALSO);
     EXPECT_EQ(o.calcCim, nullptr);
     EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 0);
-    prueba_grupos_cmb(CMB_HORMIGON, 0);
 }

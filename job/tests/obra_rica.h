@@ -49,8 +49,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     arr_AnyadirPunto2D(v->viento_GENERAL.puntos_curva_presiones, 10.0, 1.5);
     v->viento_GENERAL.factor_x = 0.9;
     v->viento_MEXICO.tipo_terreno = 3;
-    o->sismo->alturas[0] = 3.0;
-    o->sismo->hipotesis = 2;
+    o->sismo->sismo_NTE.altura = 3.0;
     o->coefPilaresHorm[1] = 0.8;
     o->opc_conductos.tipo = 1;
     o->opc_conductos.valor[3] = 7.0;
@@ -58,7 +57,8 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     o->asigCCE->tipoCCE[0] = 1;
     o->asigCCE->tipoCCE[1] = -1;
     o->asigCCE->hipFront[1] = 4;
-    o->configPlacas->valor = 7;
+    o->configPlacas->limitado_ancho_sin_rigidizar = CIERTO;
+    o->configPlacas->maximo_ancho_espesor_sin_rigidizar = 7.0;
     o->datosPlanosEstr->numPlanosCargasCim = 2;
     desrot_cambia_num_planos(o, 1);
     desrot_inserta_portico(o, 0, 0, 2);

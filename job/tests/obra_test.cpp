@@ -146,12 +146,12 @@ TEST_F(Obra, LiberarUnaObraConNombreCalculadaQuitaCalculoYResultados)
     o.numGrupos = 1;
     o.grupo = (grupo_t *)mem_calloc(1, sizeof(grupo_t));
     o.grupo[0].numPlantas = 1;
-    o.grupo[0].sismo = prueba_sismo_grupo(1);
+    o.grupo[0].sismo = datsismo_crea_grupo(o.sismo);
     o.grupo[0].desplRotulos = desrot_crea();
     o.numPlantas = 1;
     o.planta = (planta_t *)mem_calloc(1, sizeof(planta_t));
     o.planta[0].altura = 3.0;
-    o.planta[0].sismo = prueba_sismo_planta(1);
+    o.planta[0].sismo = datsismo_crea_planta(o.sismo);
     o.planta[0].nombrePlanta = cad_duplica("Baja");
     obra_material_defecto(&o.planta[0].horm_pilares_y_pantallas, MAT_HORMIGON);
     obra_material_defecto(&o.planta[0].horm_adicional, MAT_HORMIGON);
@@ -199,13 +199,13 @@ TEST_F(Obra, LosNivelesSiguenLaCotaDeCimentacionYMuevenLasAlturasDelSismo)
 {
     obra_t o;
     obra_crea(&o, CIERTO, FALSO);
-    obra_sismo(&o)->alturas[0] = 10.0;   // a set height follows the top level
+    obra_sismo(&o)->sismo_NTE.altura = 10.0;   // a set height follows the top level
     obra_pon_cota_cimentacion(&o, 1.5);
     obra_actualiza_niveles(&o);
     EXPECT_EQ(o.puntos->z[0], 1.5);
     EXPECT_EQ(o.puntos->nivelesCalculados, CIERTO);
-    EXPECT_DOUBLE_EQ(obra_sismo(&o)->alturas[0], 11.5);
-    EXPECT_EQ(obra_sismo(&o)->alturas[1], -1.0);
+    EXPECT_DOUBLE_EQ(obra_sismo(&o)->sismo_NTE.altura, 11.5);
+    EXPECT_EQ(obra_sismo(&o)->sismo_italia.altura, -1.0);
     EXPECT_EQ(obra_cota_planta(&o, 0), 1.5);
     EXPECT_EQ(prueba_invariantes_obra(&o), "");
     obra_pon_cota_cimentacion(&o, 0.0);
@@ -234,4 +234,18 @@ TEST_F(Obra, SeBorranLosFicherosDeCalculoQueExisten)
     EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.DPP")));
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.LST")));
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/OTRA.EHP")));
+}
+
+// A named job frees its earth-pressure laws with its walls (the program
+// used to end at the check that an empty job holds none).
+TEST_F(Obra, LiberarUnaObraConNombreQuitaSusLeyesDeEmpuje)
+{
+    obra_t o;
+    obra_crea(&o, CIERTO, FALSO);
+    o.nombre = cad_duplica("/OBRAS/E.Q8E");
+    o.titulo_1 = cad_duplica("E");
+    for (int i = 0; i < 2; i++) arr_AnyadirPuntero(o.empujes_terreno, prueba_ley_empuje(0.0, 2.0));
+    obra_libera(&o);
+    EXPECT_EQ(o.empujes_terreno, nullptr);
+    EXPECT_EQ(o.nombre, nullptr);
 }

@@ -10,10 +10,22 @@
 #include <cstring>
 
 #include "datmater.h"
+#include "obcmb.h"
 #include "obra_fixture.h"
 #include "obramat.h"
 #include "velkspy.h"
 #include "velkstr.h"
+
+// The masonry-wall options are those of code norma's file.
+static bool opciones_muros_de(const opcMurFab_t *o, int32_t norma)
+{
+    opcMurFab_t *e = opmurfab_lee(norma);
+    const bool igual = o != nullptr && o->modulo_elasticidad == e->modulo_elasticidad &&
+                       o->coef_poisson == e->coef_poisson && o->peso_especifico == e->peso_especifico &&
+                       o->tension_calculo == e->tension_calculo;
+    opmurfab_libera(e);
+    return igual;
+}
 
 class ObraMateriales : public PruebaObra {
 protected:
@@ -117,7 +129,7 @@ TEST_F(ObraMateriales, CadaTablaSeHaceConLaSerieDeSuMaterial)
     EXPECT_NE(d.opcPil, nullptr);
     EXPECT_NE(d.opcVigas, nullptr);
     EXPECT_NE(d.opcPanyos, nullptr);
-    EXPECT_EQ(d.opcMurFab->norma, o.normaHorm);
+    EXPECT_TRUE(opciones_muros_de(d.opcMurFab, o.normaHorm));
     EXPECT_EQ(obra_momentos_minimos_obra(&o), &d.opcPanyos->momentos_minimos_obra);
     // A job without panel options (or none at all) has no minimum moments.
     opcPanyos_t *opc = o.datosRes.opcPanyos;
@@ -176,7 +188,7 @@ TEST_F(ObraMateriales, CambiarLaNormaDeHormigonDaLosDefectosDeLaNuevaATodo)
                 EXPECT_STREQ(m->nombre, DatMater.acero[DatMater.aceroDefecto].nombre);
             }
         EXPECT_EQ(o.datosRes.numSeries, DatMater.numSeries);
-        EXPECT_EQ(o.datosRes.opcMurFab->norma, norma);
+        EXPECT_TRUE(opciones_muros_de(o.datosRes.opcMurFab, norma)) << norma;
     }
 }
 
@@ -192,8 +204,6 @@ TEST_F(ObraMateriales, ElCambioDeNormaEligeLosGruposDeCombinacionUnicos)
     EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 1);
     EXPECT_EQ(o.datosCalc->grupoCmbDesplazam, 0);   // cleared, more than one to choose from
     EXPECT_EQ(o.datosCalc->grupoCmbAceroCon, 2);   // governed by the cold-formed steel code
-    prueba_grupos_cmb(CMB_HORMIGON, 0);
-    prueba_grupos_cmb(CMB_DESPLAZAM, 0);
 }
 
 TEST_F(ObraMateriales, LaDescripcionPorDefectoDeLaSerieCeroNoSeGuarda)
@@ -243,6 +253,7 @@ TEST_F(ObraMateriales, LaNormaDePruebaEligeLosGruposDeHormigon)
     EXPECT_EQ(prueba_descalculos, 1);
     EXPECT_EQ(o.calculada, FALSO);
     prueba_grupos_cmb(CMB_HORMIGON, 2);
+    obcmb_abre_grupos(&o, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);   // the library read again
     EXPECT_TRUE(obra_pon_norma_hormigon_prueba(2, &o));
     EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 1);
     EXPECT_EQ(o.datosCalc->grupoCmbDesplazam, 1);

@@ -20,14 +20,14 @@ static void anyade_grupo(obra_t *o, uint16_t n)
     grupo_t *g = &o->grupo[o->numGrupos];
     *g = grupo_t{};
     g->numPlantas = n;
-    g->sismo = prueba_sismo_grupo(0);
+    g->sismo = datsismo_crea_grupo(o->sismo);
     g->desplRotulos = desrot_crea();
     o->planta = (planta_t *)mem_realloc(o->planta, (o->numPlantas + n) * sizeof(planta_t));
     for (uint16_t i = 0; i < n; i++) {
         planta_t *p = &o->planta[o->numPlantas + i];
         *p = planta_t{};
         p->altura = 3.0;
-        p->sismo = prueba_sismo_planta(0);
+        p->sismo = datsismo_crea_planta(o->sismo);
         obra_material_defecto(&p->horm_pilares_y_pantallas, MAT_HORMIGON);
         obra_material_defecto(&p->horm_adicional, MAT_HORMIGON);
     }
@@ -80,7 +80,7 @@ TEST_F(ObraNombres, NombresPorDefectoDePlantasGruposYCimentacion)
     EXPECT_EQ(prueba_toma(obra_nombre_grupo(&o, 2)), "Plantas 2 a 4");
     EXPECT_EQ(prueba_toma(obra_nombre_grupo(&o, 3)), "Planta 5");
     EXPECT_EQ(prueba_toma(obra_nombre_grupo_o_cimentacion(&o, 0)), "Cimentacion");
-    EXPECT_EQ(prueba_toma(obra_nombre_hipotesis(&o, 2)), "H2");
+    EXPECT_EQ(prueba_toma(obra_nombre_hipotesis(&o, 1)), "Sobrecargas de uso");   // one of its nature: no number
     libera();
 
     crea(FALSO);   // a duct-only job has the other texts

@@ -42,6 +42,8 @@ protected:
     void SetUp() override
     {
         PruebaObra::SetUp();
+        // A calculated job has its concrete combinations: one group of them.
+        prueba_grupos_cmb(CMB_HORMIGON, 1);
         prueba_obra_grupos(&o, {1, 1, 1, 1});
         o.nombre = cad_duplica("/OBRAS/P.Q8E");
         o.titulo_1 = cad_duplica("P");
@@ -55,7 +57,6 @@ protected:
     void TearDown() override
     {
         obra_libera(&o);
-        EXPECT_EQ(prueba_coefs_vivos, 0);
         EXPECT_EQ(prueba_mef_vivos, 0);
         prueba_vista_mef = nullptr;
         PruebaObra::TearDown();

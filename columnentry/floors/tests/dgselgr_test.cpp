@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "prueba_grupos_obra.h"
 #include "prueba_pantalla_planta.h"
 
 #include <functional>
@@ -56,18 +57,7 @@ protected:
         PruebaObra::SetUp();
         obra_crea(&o, CIERTO, CIERTO);
         for (uint16_t n : {1, 2, 1}) {   // three groups, the second of two floors
-            for (uint16_t i = 0; i < n; i++) {
-                planta_t p{};
-                p.altura = 3.0;
-                p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
-                p.horm_adicional = o.horm_adicional;
-                p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-                p.anchoVientoX = p.anchoVientoY = -1.0;
-                obra_inserta_planta(&o, o.numPlantas, &p);
-            }
-            grupo_t g{};
-            g.numPlantas = n;
-            obra_inserta_grupo(&o, o.numGrupos, &g);
+            prueba_grupo_de_plantas(&o, n);
         }
         obra_pon_nombre_grupo_o_planta(&o, 3, "Cubierta");
         msg_selecciona_catalogo(nullptr, -1);

@@ -76,18 +76,18 @@ TEST_F(Alzado, LasAlturasDelSismoSiguenALaCubierta)
 {
     plantas({3.0, 3.0});
     ASSERT_NE(o.sismo, nullptr);
-    o.sismo->alturas[0] = 5.0;
-    o.sismo->alturas[1] = -1.0;
+    o.sismo->sismo_NTE.altura = 5.0;
+    o.sismo->sismo_italia.altura = -1.0;
     dobr_guarda_altura_total(&o);
     o.planta[1].altura = 3.5;
     dobr_actualiza_altura_total(&o);
-    EXPECT_DOUBLE_EQ(o.sismo->alturas[0], 5.5);
-    EXPECT_DOUBLE_EQ(o.sismo->alturas[1], -1.0);
+    EXPECT_DOUBLE_EQ(o.sismo->sismo_NTE.altura, 5.5);
+    EXPECT_DOUBLE_EQ(o.sismo->sismo_italia.altura, -1.0);
     dobr_actualiza_altura_total(&o);   // no change since: nothing moves
-    EXPECT_DOUBLE_EQ(o.sismo->alturas[0], 5.5);
+    EXPECT_DOUBLE_EQ(o.sismo->sismo_NTE.altura, 5.5);
     o.planta[1].altura = -3.0;
     dobr_actualiza_altura_total(&o);
-    EXPECT_DOUBLE_EQ(o.sismo->alturas[0], -1.0);
+    EXPECT_DOUBLE_EQ(o.sismo->sismo_NTE.altura, -1.0);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // chkobra_falso.h - what the job tests set of the services the checks
-// before calculation, the job switch and the restore call in later
-// subsystems (chkobra_falso.cpp, selobra_falso.cpp).
-//
-// Every stand-in is a weak definition of a service no library of the
-// project defines yet: the subsystem's own, once it is linked, takes its
-// place.  Each call of a check is logged in prueba_chk_llamadas with its
-// name.
+// before calculation, the job switch and the restore call in the
+// column-entry mode (registered in the job's table of services) and of the
+// archive import, a service not built yet (chkobra_falso.cpp,
+// selobra_falso.cpp).  Each call of a recorder is logged in
+// prueba_chk_llamadas with its name.
 #pragma once
 
 #include <string>
@@ -23,10 +21,6 @@ struct vplan_salida_t *prueba_chk_abre_salida(void);
 BOOL prueba_chk_marca_repetidas(struct obra_t *obra);
 BOOL prueba_chk_marca_vacias(struct obra_t *obra);
 void prueba_chk_desmarca(struct obra_t *obra);
-extern BOOL prueba_chk_norma_sismo_mal;     // the seismic code cannot be calculated
-extern BOOL prueba_chk_datos_sismo_mal;     // the seismic data are wrong
-// Levels spanned by each earth-pressure law, by index (lowest, highest).
-extern std::vector<std::pair<double, double>> prueba_chk_niveles_empujes;
 
 // The general data dialog of a new job: accepted with this name (none: cancelled).
 extern std::string prueba_dgdatgen_nombre;

@@ -1,7 +1,8 @@
-// pantmef_falso.cpp - the shear-wall leg design fills every reinforcement
-// record it is given (a fixed layout, the leg's x2 as its first horizontal
-// spacing) and records the call; the view hands its arguments to the test;
-// nodes, triangles and coefficient tables are counted while alive.
+// pantmef_falso.cpp - stand-ins of services of the shear-wall subsystem not
+// built yet: the leg design fills every reinforcement record it is given
+// (a fixed layout, the leg's x2 as its first horizontal spacing) and
+// records the call; the view hands its arguments to the test; nodes and
+// triangles are counted while alive.
 #include "pantmef_falso.h"
 
 #include <cstdio>
@@ -11,7 +12,6 @@
 
 std::vector<std::string> prueba_armp_llamadas;
 std::function<void(const char *, array_t *, array_t *, array_t *, array_t *, double, double)> prueba_vista_mef;
-int prueba_coefs_vivos = 0;
 int prueba_mef_vivos = 0;
 
 void armp_dimensiona_lado(datosPant_t *d, obra_t *, coefs_comb_t *coefs)
@@ -33,7 +33,7 @@ void armp_dimensiona_lado(datosPant_t *d, obra_t *, coefs_comb_t *coefs)
     char buf[128];
     snprintf(buf, sizeof buf, "%g %u %s %s %d%s", d->x2, (unsigned)d->numPlantas,
              d->datosPlanta[0].desp != NULL ? "desp" : "-", d->datosPlanta[0].esf != NULL ? "esf" : "-", armados,
-             coefs != NULL && coefs->modo == 1 ? "" : " sin-coefs");
+             coefs != NULL ? "" : " sin-coefs");
     prueba_armp_llamadas.push_back(buf);
 }
 
@@ -81,25 +81,4 @@ void esftrian_libera_triangulo(void *p)
 {
     mem_free(p);
     prueba_mef_vivos--;
-}
-
-// The solver hypotheses' combination coefficients: a marked block.
-void obcmb_crea_coefs_comb_front(int modo, const datosCalc_t *, const datsismo_t *, coefs_comb_t **coefs)
-{
-    *coefs = (coefs_comb_t *)mem_calloc(1, sizeof(coefs_comb_t));
-    (*coefs)->modo = modo;
-    prueba_coefs_vivos++;
-}
-
-void obcmb_libera_coefs_comb(coefs_comb_t **coefs)
-{
-    if (*coefs == NULL) return;
-    mem_free(*coefs);
-    *coefs = NULL;
-    prueba_coefs_vivos--;
-}
-
-uint16_t obcmb_numHipRealTotal(const datosCalc_t *datosCalc)
-{
-    return datosCalc != NULL ? datosCalc->numHipotesisRealEstaticas : 0;
 }

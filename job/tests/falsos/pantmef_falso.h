@@ -1,6 +1,6 @@
 // pantmef_falso.h - what the job tests see of the shear-wall leg design,
-// the 2D results view, the mesh records and the combination coefficients
-// (pantmef_falso.cpp).
+// the 2D results view and the mesh records (pantmef_falso.cpp): stand-ins
+// of services not built yet.
 #pragma once
 
 #include <functional>
@@ -22,9 +22,6 @@ struct triangulo_mef_t {
     uint32_t nudos[3];
 };
 
-struct coefs_comb_t {
-    int modo;
-};
 
 // One line a design call: "x2 numPlantas desp|- esf|- armados".
 extern std::vector<std::string> prueba_armp_llamadas;
@@ -32,5 +29,4 @@ extern std::vector<std::string> prueba_armp_llamadas;
 extern std::function<void(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores,
                           array_t *nombres, double coseno, double seno)>
     prueba_vista_mef;
-extern int prueba_coefs_vivos;     // coefficient tables alive
 extern int prueba_mef_vivos;       // nodes and triangles alive

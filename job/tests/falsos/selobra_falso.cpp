@@ -1,7 +1,7 @@
 // selobra_falso.cpp - the general data dialog's recorder (registered in
 // the job's table of services by the job switch's tests) and a stand-in of
-// the archive import (weak: the real one takes its place once linked), for
-// the tests of the job switch and the restore.  The main job file's
+// the archive import, a service not built yet, for the tests of the job
+// switch and the restore.  The main job file's
 // reader and writer are the job library's own: the tests read and write
 // real job files.
 #include "chkobra_falso.h"
@@ -43,11 +43,4 @@ DEBIL BOOL importa_obra_archivo(struct obra_t *obra, BOOL, const char *ruta_arch
     for (int g = 0; g < prueba_importa_grupos; g++) prueba_grupo_de_plantas(obra, 1);
     if (obra->titulo_1 == NULL) obra->titulo_1 = cad_duplica(obra->nombre);
     return CIERTO;
-}
-
-DEBIL void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
-{
-    prueba_chk_llamadas.push_back("reasigna");
-    (void)obra;
-    cgeo_reenlaza(puntos);
 }
