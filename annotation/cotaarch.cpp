@@ -30,7 +30,9 @@
 // associated set, a zero level count, a repeated point count that differs
 // from the first, or a reference to no point of the file, stop the read
 // with the read error naming the file; the model would otherwise be
-// handed references it cannot evaluate.
+// handed references it cannot evaluate.  Segments stored in a set whose
+// owner keeps no segment data (no hook table) were an internal error that
+// ended the program on a damaged file: they stop the read the same way.
 #define MODULO_FUENTE "cotaarch.cpp (COTAS)"
 
 #include <cstring>
@@ -210,7 +212,7 @@ static void lee_conjunto(cota_segmentos_t *s, cota_lista_puntos_t *p, uint16_t N
     const uint16_t S = bin_lee_ushort(f);
     if (S > 0) {
         ASERTO(s->lista == NULL);
-        ASERTO(s->ganchos != NULL);
+        if (s->ganchos == NULL) vio_error_lectura(f);   // segments where the owner keeps none: damaged
         rest_exige(f, (uint64_t)S * BYTES_MIN_SEGMENTO);
         s->lista = (cota_segmento_t *)mem_calloc(S, sizeof(cota_segmento_t));
         for (uint16_t i = 0; i < S; i++) {

@@ -17,6 +17,7 @@
 #include "obranom.h"
 #include "menutext.h"
 #include "obra.h"
+#include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
 #include "velkstr.h"
 #include "atrib.h"
@@ -248,22 +249,6 @@ std::vector<int> filas(uint8_t estado)
     return v;
 }
 
-void anyade_grupo(obra_t *o, uint16_t plantas)
-{
-    for (uint16_t i = 0; i < plantas; i++) {
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
-        p.horm_adicional = o->horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        obra_inserta_planta(o, o->numPlantas, &p);
-    }
-    grupo_t g{};
-    g.numPlantas = plantas;
-    obra_inserta_grupo(o, o->numGrupos, &g);
-}
-
 TEST_F(Ep2menu, LasFilasSeOcultanPorTipoDeObraYPrueba)
 {
     struct Caso {
@@ -324,7 +309,7 @@ TEST_F(Ep2menu, LasFilasSeActivanPorElEstadoDeLaObra)
         ep_crea_menus(CIERTO, CIERTO);
         obra_t o;
         obra_crea(&o, CIERTO, CIERTO);
-        for (uint16_t n : c.grupos) anyade_grupo(&o, n);
+        for (uint16_t n : c.grupos) prueba_grupo_de_plantas(&o, n);
         if (c.nombre_obra) {
             o.nombre = cad_duplica("\\OBRA.Q8E");
             o.titulo_1 = cad_duplica("Obra");
