@@ -12,6 +12,7 @@
 #include "cotas.h"
 #include "dgcalc.h"
 #include "dgcfemp.h"
+#include "angpilar.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
 #include "entpil.h"
@@ -25,6 +26,7 @@
 #include "obrapunt.h"
 #include "opcentor.h"
 #include "opesfpil.h"
+#include "pilcimen.h"
 #include "sdpilar.h"
 #include "sonido.h"
 #include "veassert.h"
@@ -303,6 +305,22 @@ void mueve_en(obra_t *obra, const punto_t *p)
     s_resultado = 2;
 }
 
+// Angle and start: a pick hands the element to its tool.
+void herramienta_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, false, &i, &es_pilar)) return;
+    sonido_pitido(0);
+    s_resultado = s_opcion == OPPILAR_ANGULO ? angpilar_elegido(obra, i, es_pilar ? CIERTO : FALSO)
+                                             : pilcimen_elegido(obra, i, es_pilar ? CIERTO : FALSO);
+}
+
+bool pregunta_herramienta(obra_t *obra)
+{
+    return (s_opcion == OPPILAR_ANGULO ? angpilar_pregunta(obra) : pilcimen_empieza(obra)) != FALSO;
+}
+
 void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     obra_t *obra = static_cast<obra_t *>(datos);
@@ -315,6 +333,8 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_EMPOTRAMIENTO:
     case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
     case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
+    case OPPILAR_ANGULO:
+    case OPPILAR_ARRANQUE: herramienta_en(obra, punto); break;
     default: break;
     }
 }
@@ -334,6 +354,8 @@ void termina(obra_t *obra)
     suelta_seleccion();
     if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO || s_opcion == OPPILAR_CARGAS_VERTICALES)
         oppilar_desmarca_pilares(obra);
+    if (s_opcion == OPPILAR_ANGULO) angpilar_termina(obra);
+    if (s_opcion == OPPILAR_ARRANQUE) pilcimen_termina(obra);
     s_primera = true;
 }
 
@@ -349,6 +371,11 @@ int boton2(obra_t *obra)
         suelta_seleccion();
         redibuja();
         return 0;
+    case OPPILAR_ANGULO:
+    case OPPILAR_ARRANQUE:   // the box again
+        if (pregunta_herramienta(obra)) return 0;
+        termina(obra);
+        return 1;
     default:
         termina(obra);
         return 1;
@@ -361,7 +388,7 @@ bool construida(int opcion)
 {
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
-           opcion == OPPILAR_CARGAS_VERTICALES;
+           opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO || opcion == OPPILAR_ARRANQUE;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -378,6 +405,10 @@ int corre(char tecla, obra_t *obra)
         if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO)
             for (uint16_t i = 0; i < obra->numPilares; i++) marca_coeficientes(obra, i);
         if (s_opcion == OPPILAR_CARGAS_VERTICALES && !prepara_cargas(obra)) {
+            termina(obra);
+            return 1;
+        }
+        if ((s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE) && !pregunta_herramienta(obra)) {
             termina(obra);
             return 1;
         }
@@ -497,6 +528,9 @@ void oppilar_desmarca_elementos(obra_t *obra)
     oppilar_desmarca_pilares(obra);
     oppilar_desmarca_pantallas(obra);
 }
+
+void oppilar_pon_marca_pilar(uint16_t i, int estado) { pon_marca_pilar(i, estado); }
+void oppilar_pon_marca_pantalla(uint16_t i, int estado) { pon_marca_pantalla(i, estado); }
 
 int oppilar_marca_pilar(uint16_t i) { return i < s_marca_pil.size() ? s_marca_pil[i] : 0; }
 int oppilar_marca_pantalla(uint16_t i) { return i < s_marca_pant.size() ? s_marca_pant[i] : 0; }

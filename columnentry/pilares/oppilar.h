@@ -28,6 +28,10 @@
 //   coefficients (fixity 14, buckling 15) the columns whose coefficients
 //                differ from 1 at some floor flagged; the picked column's
 //                in the coefficients dialog
+//   angle (11)   the angle box (angpilar.h), then each pick assigns its
+//                angle or, in query mode, opens the box on it; the second
+//                button opens the box again
+//   start (13)   the same with the foundation-or-transfer box (pilcimen.h)
 //   vertical loads (17) the job needs an additional load case (the
 //                load-case editor runs when it has none; still none:
 //                #1162# and the end); the columns with vertical loads
@@ -51,7 +55,7 @@
 //     states.
 //
 // Not built yet: the new shear wall, the displacements, fixed point, copy,
-// search, references, angle, group range, start, horizontal loads (16)
+// search, references, group range, horizontal loads (16)
 // and reinforcement operations, and the two forces operations (they say
 // "not available" and the choice is forgotten); the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
@@ -88,6 +92,8 @@ void oppilar_desmarca_pantallas(struct obra_t *obra);
 BOOL oppilar_marca_referencias_repetidas(struct obra_t *obra);
 BOOL oppilar_marca_referencias_vacias(struct obra_t *obra);
 int oppilar_marca_pilar(uint16_t pilar);       // its state (0 when never set)
+void oppilar_pon_marca_pilar(uint16_t pilar, int estado);
+void oppilar_pon_marca_pantalla(uint16_t pantalla, int estado);
 int oppilar_marca_pantalla(uint16_t pantalla);
 
 // The position code of a click at (x, y) relative to base point punto of a

@@ -1,0 +1,145 @@
+// TRABEX's column tools in the column-entry mode, driven by recorded
+// sessions on the example job: the angle and the start (foundation or
+// transfer) of the column row, each checked on the job read back from the
+// drive and on the messages the run logged.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cotas.h"
+#include "fobra.h"
+#include "obra.h"
+#include "obrapunt.h"
+#include "plat_entrada.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const double GRADO = M_PI / 180.0;
+
+struct Pilar {
+    std::string ref;
+    double x = 0, y = 0, giro = 0;
+    char arranque = 0;
+};
+
+class TrabexHerramientasPilares : public UnidadEjemplo {
+protected:
+    ResultadoSesion corre(const GuionSesion &g)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
+    }
+    std::vector<Pilar> pilares()
+    {
+        std::vector<Pilar> v;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        if (obra_lee(&vdefObra, NULL))
+            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+                const pilar_t &p = vdefObra.pilar[i];
+                Pilar q;
+                q.ref = p.ref != NULL ? p.ref : "";
+                cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
+                q.giro = p.giro;
+                q.arranque = p.cimentacion_o_apeo;
+                v.push_back(q);
+            }
+        obra_libera(&vdefObra);
+        return v;
+    }
+    // The column row's option k (1 on) chosen in the mode on group 2.
+    static void entra(GuionSesion &g, int opcion)
+    {
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, opcion - 1);
+    }
+    // The tool's box cancelled from the second button, the option list
+    // closed, the mode left and the program closed (saving the group the
+    // mode brought up to date when a column's outline changed).
+    static void sale(GuionSesion &g, bool guarda_grupo = false)
+    {
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(-1).clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        if (guarda_grupo) g.clic_aceptar(-1);
+    }
+    static void escribe_angulo(GuionSesion &g, const char *texto)
+    {
+        g.tecla_item(-1, 2, PLAT_VK_END);
+        for (int i = 0; i < 8; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
+        g.teclas_item(-1, 2, texto);
+    }
+};
+
+// The angle (11): 30 degrees assigned to the first column; the box opened
+// again from the second button shows that angle, a typed 91 (beyond the
+// limit of a job without shear walls) gives the field back its 30, which
+// the second column then takes.  The other columns keep theirs.
+TEST_F(TrabexHerramientasPilares, ElAnguloSeAsignaAlPilarElegido)
+{
+    const auto antes = pilares();
+    ASSERT_GE(antes.size(), 3u);
+    GuionSesion g;
+    entra(g, 11);
+    escribe_angulo(g, "30");
+    g.clic_aceptar(-1).clic_en_planta(antes[0].x, antes[0].y);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2');
+    escribe_angulo(g, "91");
+    g.clic_aceptar(-1).clic_en_planta(antes[1].x, antes[1].y);
+    sale(g, true);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), antes.size());
+    EXPECT_NEAR(despues[0].giro, 30 * GRADO, 1e-9);
+    EXPECT_NEAR(despues[1].giro, 30 * GRADO, 1e-9);
+    for (size_t i = 2; i < antes.size(); i++) EXPECT_EQ(despues[i].giro, antes[i].giro) << antes[i].ref;
+}
+
+// The start (13): a query for transfer columns in a job whose columns all
+// start on the foundation reports that none was found and changes
+// nothing; the transfer assigned to the first column is stored.
+TEST_F(TrabexHerramientasPilares, ElArranqueSeConsultaYSeAsigna)
+{
+    const auto antes = pilares();
+    ASSERT_GE(antes.size(), 2u);
+    for (const auto &p : antes) ASSERT_EQ(p.arranque, 'C') << p.ref;
+    struct Caso {
+        bool asigna;
+    };
+    for (Caso c : {Caso{false}, Caso{true}}) {
+        SCOPED_TRACE(c.asigna);
+        GuionSesion g;
+        entra(g, 13);
+        g.clic_item(-1, 1);   // transfer
+        if (c.asigna) g.clic_aceptar(-1).clic_en_planta(antes[0].x, antes[0].y);
+        else g.clic_item(-1, 3);
+        sale(g);
+        ResultadoSesion r = corre(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const std::string &m = r.ficheros[MENSAJES];
+        const bool aviso = m.find("No se ha encontrado ning") != std::string::npos && m.find("n pilar.") != std::string::npos;
+        EXPECT_EQ(aviso, !c.asigna) << r.ficheros[MENSAJES];
+        const auto despues = pilares();
+        ASSERT_EQ(despues.size(), antes.size());
+        EXPECT_EQ(despues[0].arranque, c.asigna ? 'A' : 'C');
+        for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].arranque, 'C') << antes[i].ref;
+    }
+}
+
+}  // namespace
