@@ -13,6 +13,7 @@
 #include "dgcalc.h"
 #include "dgcfemp.h"
 #include "angpilar.h"
+#include "copiapil.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
 #include "entpil.h"
@@ -316,6 +317,16 @@ void herramienta_en(obra_t *obra, const punto_t *p)
                                              : pilcimen_elegido(obra, i, es_pilar ? CIERTO : FALSO);
 }
 
+// Copy: columns only.
+void copia_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, true, &i, &es_pilar) || !es_pilar) return;
+    sonido_pitido(0);
+    s_resultado = copiapil_elegido(obra, i);
+}
+
 bool pregunta_herramienta(obra_t *obra)
 {
     return (s_opcion == OPPILAR_ANGULO ? angpilar_pregunta(obra) : pilcimen_empieza(obra)) != FALSO;
@@ -335,6 +346,7 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
     case OPPILAR_ANGULO:
     case OPPILAR_ARRANQUE: herramienta_en(obra, punto); break;
+    case OPPILAR_COPIA: copia_en(obra, punto); break;
     default: break;
     }
 }
@@ -356,6 +368,7 @@ void termina(obra_t *obra)
         oppilar_desmarca_pilares(obra);
     if (s_opcion == OPPILAR_ANGULO) angpilar_termina(obra);
     if (s_opcion == OPPILAR_ARRANQUE) pilcimen_termina(obra);
+    if (s_opcion == OPPILAR_COPIA) copiapil_termina(obra);
     s_primera = true;
 }
 
@@ -371,6 +384,10 @@ int boton2(obra_t *obra)
         suelta_seleccion();
         redibuja();
         return 0;
+    case OPPILAR_COPIA:
+        if (copiapil_boton_fin(obra) == 0) return 0;
+        termina(obra);
+        return 1;
     case OPPILAR_ANGULO:
     case OPPILAR_ARRANQUE:   // the box again
         if (pregunta_herramienta(obra)) return 0;
@@ -388,7 +405,8 @@ bool construida(int opcion)
 {
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
-           opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO || opcion == OPPILAR_ARRANQUE;
+           opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO || opcion == OPPILAR_ARRANQUE ||
+           opcion == OPPILAR_COPIA;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0

@@ -32,6 +32,7 @@
 //                angle or, in query mode, opens the box on it; the second
 //                button opens the box again
 //   start (13)   the same with the foundation-or-transfer box (pilcimen.h)
+//   copy (8)     a column's data copied onto picked columns (copiapil.h)
 //   vertical loads (17) the job needs an additional load case (the
 //                load-case editor runs when it has none; still none:
 //                #1162# and the end); the columns with vertical loads
@@ -54,7 +55,7 @@
 //     comparing every pair; the same elements are flagged with the same
 //     states.
 //
-// Not built yet: the new shear wall, the displacements, fixed point, copy,
+// Not built yet: the new shear wall, the displacements, fixed point,
 // search, references, group range, horizontal loads (16)
 // and reinforcement operations, and the two forces operations (they say
 // "not available" and the choice is forgotten); the edit of a shear wall;

@@ -29,6 +29,7 @@ struct Pilar {
     std::string ref;
     double x = 0, y = 0, giro = 0;
     char arranque = 0;
+    std::vector<double> empotramiento_x;   // per floor, the lowest first
 };
 
 class TrabexHerramientasPilares : public UnidadEjemplo {
@@ -57,6 +58,7 @@ protected:
                 cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
                 q.giro = p.giro;
                 q.arranque = p.cimentacion_o_apeo;
+                for (uint16_t f = 0; f < p.numPlantas; f++) q.empotramiento_x.push_back(p.planta[f].coef[0]);
                 v.push_back(q);
             }
         obra_libera(&vdefObra);
@@ -139,6 +141,48 @@ TEST_F(TrabexHerramientasPilares, ElArranqueSeConsultaYSeAsigna)
         ASSERT_EQ(despues.size(), antes.size());
         EXPECT_EQ(despues[0].arranque, c.asigna ? 'A' : 'C');
         for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].arranque, 'C') << antes[i].ref;
+    }
+}
+
+// The copy (8): the first column's top-floor fixity set to 0.5 (option
+// 14) and its angle to 30 degrees (option 11); then the first column is
+// picked as the copy's source and the second column takes what the copy
+// dialog selects: everything (its fixity follows, the angle too), or only
+// the angle (item 3 cleared: the fixity stays), the two runs one after
+// the other on the same job.  The other columns keep theirs.
+TEST_F(TrabexHerramientasPilares, LaCopiaLlevaLoElegidoAlOtroPilar)
+{
+    const auto antes = pilares();
+    ASSERT_GE(antes.size(), 3u);
+    ASSERT_FALSE(antes[1].empotramiento_x.empty());
+    for (bool todo : {false, true}) {
+        SCOPED_TRACE(todo);
+        GuionSesion g;
+        entra(g, 14);
+        g.clic_en_planta(antes[0].x, antes[0].y).teclas_item(4112, 8, "0.5").clic_aceptar(4112);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_item(-1, 10);
+        escribe_angulo(g, "30");
+        g.clic_aceptar(-1).clic_en_planta(antes[0].x, antes[0].y);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(-1);
+        g.clic_item(-1, 7).clic_en_planta(antes[0].x, antes[0].y);
+        if (!todo) g.clic_item(4180, 3);
+        g.clic_aceptar(4180).clic_en_planta(antes[1].x, antes[1].y);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4180).clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);
+        ResultadoSesion r = corre(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const auto despues = pilares();
+        ASSERT_EQ(despues.size(), antes.size());
+        std::vector<double> p1 = antes[0].empotramiento_x;
+        p1.back() = 0.5;
+        EXPECT_EQ(despues[0].empotramiento_x, p1);
+        EXPECT_NEAR(despues[1].giro, 30 * GRADO, 1e-9);
+        EXPECT_EQ(despues[1].empotramiento_x, todo ? p1 : antes[1].empotramiento_x);
+        for (size_t i = 2; i < antes.size(); i++) {
+            EXPECT_EQ(despues[i].empotramiento_x, antes[i].empotramiento_x) << antes[i].ref;
+            EXPECT_EQ(despues[i].giro, antes[i].giro) << antes[i].ref;
+        }
     }
 }
 
