@@ -27,6 +27,7 @@
 #include "obrapunt.h"
 #include "opcentor.h"
 #include "opesfpil.h"
+#include "opgpigpf.h"
 #include "pilcimen.h"
 #include "sdpilar.h"
 #include "sonido.h"
@@ -313,8 +314,10 @@ void herramienta_en(obra_t *obra, const punto_t *p)
     bool es_pilar = true;
     if (!elige(obra, p, false, &i, &es_pilar)) return;
     sonido_pitido(0);
-    s_resultado = s_opcion == OPPILAR_ANGULO ? angpilar_elegido(obra, i, es_pilar ? CIERTO : FALSO)
-                                             : pilcimen_elegido(obra, i, es_pilar ? CIERTO : FALSO);
+    const BOOL pil = es_pilar ? CIERTO : FALSO;
+    s_resultado = s_opcion == OPPILAR_ANGULO  ? angpilar_elegido(obra, i, pil)
+                  : s_opcion == OPPILAR_GRUPOS ? opgpigpf_elegido(obra, i, pil)
+                                               : pilcimen_elegido(obra, i, pil);
 }
 
 // Copy: columns only.
@@ -329,6 +332,7 @@ void copia_en(obra_t *obra, const punto_t *p)
 
 bool pregunta_herramienta(obra_t *obra)
 {
+    if (s_opcion == OPPILAR_GRUPOS) return opgpigpf_pregunta(obra) != FALSO;
     return (s_opcion == OPPILAR_ANGULO ? angpilar_pregunta(obra) : pilcimen_empieza(obra)) != FALSO;
 }
 
@@ -345,7 +349,8 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
     case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
     case OPPILAR_ANGULO:
-    case OPPILAR_ARRANQUE: herramienta_en(obra, punto); break;
+    case OPPILAR_ARRANQUE:
+    case OPPILAR_GRUPOS: herramienta_en(obra, punto); break;
     case OPPILAR_COPIA: copia_en(obra, punto); break;
     default: break;
     }
@@ -369,6 +374,7 @@ void termina(obra_t *obra)
     if (s_opcion == OPPILAR_ANGULO) angpilar_termina(obra);
     if (s_opcion == OPPILAR_ARRANQUE) pilcimen_termina(obra);
     if (s_opcion == OPPILAR_COPIA) copiapil_termina(obra);
+    if (s_opcion == OPPILAR_GRUPOS) opgpigpf_termina(obra);
     s_primera = true;
 }
 
@@ -389,6 +395,7 @@ int boton2(obra_t *obra)
         termina(obra);
         return 1;
     case OPPILAR_ANGULO:
+    case OPPILAR_GRUPOS:
     case OPPILAR_ARRANQUE:   // the box again
         if (pregunta_herramienta(obra)) return 0;
         termina(obra);
@@ -406,7 +413,7 @@ bool construida(int opcion)
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
            opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO || opcion == OPPILAR_ARRANQUE ||
-           opcion == OPPILAR_COPIA;
+           opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -426,7 +433,8 @@ int corre(char tecla, obra_t *obra)
             termina(obra);
             return 1;
         }
-        if ((s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE) && !pregunta_herramienta(obra)) {
+        if ((s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE || s_opcion == OPPILAR_GRUPOS) &&
+            !pregunta_herramienta(obra)) {
             termina(obra);
             return 1;
         }

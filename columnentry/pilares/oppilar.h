@@ -32,6 +32,8 @@
 //                angle or, in query mode, opens the box on it; the second
 //                button opens the box again
 //   start (13)   the same with the foundation-or-transfer box (pilcimen.h)
+//   group range (12) the same with the first/last group dialog
+//                (opgpigpf.h)
 //   copy (8)     a column's data copied onto picked columns (copiapil.h)
 //   vertical loads (17) the job needs an additional load case (the
 //                load-case editor runs when it has none; still none:
@@ -56,7 +58,7 @@
 //     states.
 //
 // Not built yet: the new shear wall, the displacements, fixed point,
-// search, references, group range, horizontal loads (16)
+// search, references, horizontal loads (16)
 // and reinforcement operations, and the two forces operations (they say
 // "not available" and the choice is forgotten); the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.

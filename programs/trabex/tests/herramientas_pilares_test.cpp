@@ -12,6 +12,7 @@
 #include "cotas.h"
 #include "fobra.h"
 #include "obra.h"
+#include "obragrup.h"
 #include "obrapunt.h"
 #include "plat_entrada.h"
 #include "prueba_sesion.h"
@@ -29,6 +30,7 @@ struct Pilar {
     std::string ref;
     double x = 0, y = 0, giro = 0;
     char arranque = 0;
+    int gpi = -1, gpf = -1;
     std::vector<double> empotramiento_x;   // per floor, the lowest first
 };
 
@@ -44,13 +46,19 @@ protected:
         entorno.pon("MENUPRUEBA", "1");
         return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
     }
+    std::vector<bool> una_planta;   // per group of the job read last, 0 the foundation
     std::vector<Pilar> pilares()
     {
         std::vector<Pilar> v;
         conf_lee_internacional(NULL);
         obra_crea(&vdefObra, CIERTO, FALSO);
         vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL))
+        if (obra_lee(&vdefObra, NULL)) {
+            una_planta.clear();
+            for (uint16_t k = 0; k <= vdefObra.numGrupos; k++)
+                una_planta.push_back(k > 0 && obra_numplantas_grupo(&vdefObra, k) == 1);
+        }
+        if (vdefObra.numPilares > 0)
             for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
                 const pilar_t &p = vdefObra.pilar[i];
                 Pilar q;
@@ -58,6 +66,8 @@ protected:
                 cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
                 q.giro = p.giro;
                 q.arranque = p.cimentacion_o_apeo;
+                q.gpi = p.gpi;
+                q.gpf = p.gpf;
                 for (uint16_t f = 0; f < p.numPlantas; f++) q.empotramiento_x.push_back(p.planta[f].coef[0]);
                 v.push_back(q);
             }
@@ -73,9 +83,9 @@ protected:
     // The tool's box cancelled from the second button, the option list
     // closed, the mode left and the program closed (saving the group the
     // mode brought up to date when a column's outline changed).
-    static void sale(GuionSesion &g, bool guarda_grupo = false)
+    static void sale(GuionSesion &g, bool guarda_grupo = false, int16_t dialogo = -1)
     {
-        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(-1).clic_aceptar(-1);
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(dialogo).clic_aceptar(-1);
         g.registro(en_menu(0)).menu(30, 745);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         if (guarda_grupo) g.clic_aceptar(-1);
@@ -182,6 +192,51 @@ TEST_F(TrabexHerramientasPilares, LaCopiaLlevaLoElegidoAlOtroPilar)
         for (size_t i = 2; i < antes.size(); i++) {
             EXPECT_EQ(despues[i].empotramiento_x, antes[i].empotramiento_x) << antes[i].ref;
             EXPECT_EQ(despues[i].giro, antes[i].giro) << antes[i].ref;
+        }
+    }
+}
+
+// The group range (12): with the last end unmarked, the first group's
+// pop-up (the foundation, then the groups of one floor) gives its second
+// entry, the lowest one-floor group, and the first column, picked, starts
+// there on a transfer; the others keep their range.  With neither end
+// marked, assign is refused with #934# and the dialog stays until it is
+// cancelled; nothing changes.
+TEST_F(TrabexHerramientasPilares, LosGruposInicialYFinal)
+{
+    const auto antes = pilares();
+    ASSERT_GE(antes.size(), 2u);
+    uint16_t primero = 0;
+    for (size_t g = 1; g < una_planta.size() && primero == 0; g++)
+        if (una_planta[g]) primero = (uint16_t)g;
+    ASSERT_GT(primero, 0);
+    ASSERT_LT(primero, antes[0].gpf);
+    ASSERT_EQ(antes[0].gpi, 0);
+    for (bool asigna : {false, true}) {
+        SCOPED_TRACE(asigna);
+        GuionSesion g;
+        entra(g, 12);
+        if (asigna) {
+            g.clic_item(4169, 5).elige_popup(4169, 6, 1).clic_aceptar(4169);
+            g.clic_en_planta(antes[0].x, antes[0].y);
+            sale(g, true, 4169);
+        } else {
+            g.clic_item(4169, 4).clic_item(4169, 5).clic_aceptar(4169).clic_cancelar(4169).clic_aceptar(-1);
+            g.registro(en_menu(0)).menu(30, 745);
+            g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        }
+        ResultadoSesion r = corre(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("Marque el grupo inicial") != std::string::npos, !asigna)
+            << r.ficheros[MENSAJES];
+        const auto despues = pilares();
+        ASSERT_EQ(despues.size(), antes.size());
+        EXPECT_EQ(despues[0].gpi, asigna ? primero : 0);
+        EXPECT_EQ(despues[0].gpf, antes[0].gpf);
+        EXPECT_EQ(despues[0].arranque, asigna ? 'A' : 'C');
+        for (size_t i = 1; i < antes.size(); i++) {
+            EXPECT_EQ(despues[i].gpi, antes[i].gpi) << antes[i].ref;
+            EXPECT_EQ(despues[i].gpf, antes[i].gpf) << antes[i].ref;
         }
     }
 }
