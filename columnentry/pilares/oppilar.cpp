@@ -13,6 +13,7 @@
 #include "dgcalc.h"
 #include "dgcfemp.h"
 #include "angpilar.h"
+#include "buscapil.h"
 #include "copiapil.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
@@ -315,7 +316,8 @@ void herramienta_en(obra_t *obra, const punto_t *p)
     if (!elige(obra, p, false, &i, &es_pilar)) return;
     sonido_pitido(0);
     const BOOL pil = es_pilar ? CIERTO : FALSO;
-    s_resultado = s_opcion == OPPILAR_ANGULO  ? angpilar_elegido(obra, i, pil)
+    s_resultado = s_opcion == OPPILAR_BUSCA    ? buscapil_elegido(obra, i, pil)
+                  : s_opcion == OPPILAR_ANGULO  ? angpilar_elegido(obra, i, pil)
                   : s_opcion == OPPILAR_GRUPOS ? opgpigpf_elegido(obra, i, pil)
                                                : pilcimen_elegido(obra, i, pil);
 }
@@ -333,6 +335,7 @@ void copia_en(obra_t *obra, const punto_t *p)
 bool pregunta_herramienta(obra_t *obra)
 {
     if (s_opcion == OPPILAR_GRUPOS) return opgpigpf_pregunta(obra) != FALSO;
+    if (s_opcion == OPPILAR_BUSCA) return buscapil_pregunta(obra) != FALSO;
     return (s_opcion == OPPILAR_ANGULO ? angpilar_pregunta(obra) : pilcimen_empieza(obra)) != FALSO;
 }
 
@@ -350,7 +353,8 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
     case OPPILAR_ANGULO:
     case OPPILAR_ARRANQUE:
-    case OPPILAR_GRUPOS: herramienta_en(obra, punto); break;
+    case OPPILAR_GRUPOS:
+    case OPPILAR_BUSCA: herramienta_en(obra, punto); break;
     case OPPILAR_COPIA: copia_en(obra, punto); break;
     default: break;
     }
@@ -375,6 +379,7 @@ void termina(obra_t *obra)
     if (s_opcion == OPPILAR_ARRANQUE) pilcimen_termina(obra);
     if (s_opcion == OPPILAR_COPIA) copiapil_termina(obra);
     if (s_opcion == OPPILAR_GRUPOS) opgpigpf_termina(obra);
+    if (s_opcion == OPPILAR_BUSCA) buscapil_termina(obra);
     s_primera = true;
 }
 
@@ -389,6 +394,9 @@ int boton2(obra_t *obra)
     case OPPILAR_MUEVE:
         suelta_seleccion();
         redibuja();
+        return 0;
+    case OPPILAR_BUSCA:   // the dialog at the next event
+        buscapil_fin_boton();
         return 0;
     case OPPILAR_COPIA:
         if (copiapil_boton_fin(obra) == 0) return 0;
@@ -413,7 +421,7 @@ bool construida(int opcion)
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
            opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO || opcion == OPPILAR_ARRANQUE ||
-           opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS;
+           opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -433,7 +441,8 @@ int corre(char tecla, obra_t *obra)
             termina(obra);
             return 1;
         }
-        if ((s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE || s_opcion == OPPILAR_GRUPOS) &&
+        if ((s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE || s_opcion == OPPILAR_GRUPOS ||
+             s_opcion == OPPILAR_BUSCA) &&
             !pregunta_herramienta(obra)) {
             termina(obra);
             return 1;
@@ -447,6 +456,11 @@ int corre(char tecla, obra_t *obra)
             }
         }
         return 0;
+    }
+    if (s_opcion == OPPILAR_BUSCA && buscapil_pide_dialogo() && !fuera) {
+        if (buscapil_pregunta(obra)) return 0;
+        termina(obra);
+        return 1;
     }
     s_boton2 = false;
     s_resultado = 0;

@@ -32,6 +32,9 @@
 //                angle or, in query mode, opens the box on it; the second
 //                button opens the box again
 //   start (13)   the same with the foundation-or-transfer box (pilcimen.h)
+//   search (9)   the search dialog (buscapil.h), then a pick marks the
+//                picked element's reference and the dialog comes again at
+//                the next event (after the second button too)
 //   group range (12) the same with the first/last group dialog
 //                (opgpigpf.h)
 //   copy (8)     a column's data copied onto picked columns (copiapil.h)
@@ -58,7 +61,7 @@
 //     states.
 //
 // Not built yet: the new shear wall, the displacements, fixed point,
-// search, references, horizontal loads (16)
+// references, horizontal loads (16)
 // and reinforcement operations, and the two forces operations (they say
 // "not available" and the choice is forgotten); the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.

@@ -241,4 +241,29 @@ TEST_F(TrabexHerramientasPilares, LosGruposInicialYFinal)
     }
 }
 
+// The search (9): a cell of the grid chosen (it accepts at once), a
+// column picked, the dialog again at the next event, cancelled, the
+// option list closed.  The session runs through every step (the dialog
+// comes back when the script expects it) and the job is as it was.
+TEST_F(TrabexHerramientasPilares, LaBusquedaVuelveAlDialogoTrasElegir)
+{
+    const auto antes = pilares();
+    ASSERT_GE(antes.size(), 2u);
+    GuionSesion g;
+    entra(g, 9);
+    g.clic_item(4186, 6).clic_en_planta(antes[0].x, antes[0].y);
+    g.puntero_en_planta(5.0, 6.0).clic_cancelar(4186).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    const auto despues = pilares();
+    ASSERT_EQ(despues.size(), antes.size());
+    for (size_t i = 0; i < antes.size(); i++) {
+        EXPECT_EQ(despues[i].ref, antes[i].ref);
+        EXPECT_EQ(despues[i].giro, antes[i].giro);
+    }
+}
+
 }  // namespace
