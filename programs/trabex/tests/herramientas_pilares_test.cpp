@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "plat_entrada.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "servidor_x_prueba.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -36,7 +38,7 @@ struct Pilar {
 
 class TrabexHerramientasPilares : public UnidadEjemplo {
 protected:
-    ResultadoSesion corre(const GuionSesion &g)
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
@@ -44,7 +46,7 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
     }
     std::vector<bool> una_planta;   // per group of the job read last, 0 the foundation
     std::vector<Pilar> pilares()
@@ -102,8 +104,17 @@ protected:
 // again from the second button shows that angle, a typed 91 (beyond the
 // limit of a job without shear walls) gives the field back its 30, which
 // the second column then takes.  The other columns keep theirs.
-TEST_F(TrabexHerramientasPilares, ElAnguloSeAsignaAlPilarElegido)
+class TrabexAngulo : public TrabexHerramientasPilares, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
 {
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
     const auto antes = pilares();
     ASSERT_GE(antes.size(), 3u);
     GuionSesion g;
@@ -114,7 +125,7 @@ TEST_F(TrabexHerramientasPilares, ElAnguloSeAsignaAlPilarElegido)
     escribe_angulo(g, "91");
     g.clic_aceptar(-1).clic_en_planta(antes[1].x, antes[1].y);
     sale(g, true);
-    ResultadoSesion r = corre(g);
+    ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const auto despues = pilares();
     ASSERT_EQ(despues.size(), antes.size());
@@ -122,6 +133,8 @@ TEST_F(TrabexHerramientasPilares, ElAnguloSeAsignaAlPilarElegido)
     EXPECT_NEAR(despues[1].giro, 30 * GRADO, 1e-9);
     for (size_t i = 2; i < antes.size(); i++) EXPECT_EQ(despues[i].giro, antes[i].giro) << antes[i].ref;
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexAngulo, ::testing::Values("headless", "x11"));
 
 // The start (13): a query for transfer columns in a job whose columns all
 // start on the foundation reports that none was found and changes
