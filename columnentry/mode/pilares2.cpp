@@ -1,6 +1,85 @@
 // pilares2.cpp - the columns of the job in the column-entry mode (pilares2.h).
+#define MODULO_FUENTE "pilares2 (ENTPIL2)"
 #include "pilares2.h"
+
+#include "obra.h"
+#include "obragrup.h"
+#include "obrapil.h"
+#include "piezas.h"
+#include "veassert.h"
+#include "velkspy.h"
+#include "velkstr.h"
 
 // The fallback of the job's free-reference search in a job with no column
 // or shear wall yet.
 const char *pilar_ref_defecto(void) { return "P1"; }
+
+namespace {
+
+void libera_plantas(obra_t *obra, pilar_t *p)
+{
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        if (p->planta[k].pieza != NULL) descpiez_libera(p->planta[k].pieza, obra->datosRes.series_perfiles, 0);
+        mem_free(p->planta[k].tramos.tramo);
+    }
+    mem_free(p->planta);
+    p->planta = NULL;
+    p->numPlantas = 0;
+}
+
+void planta_defecto(planta_pilar_t *s)
+{
+    s->pieza = descpiez_crea_rectangulo(0.30, 0.30);
+    s->coef[0] = s->coef[1] = s->coef[2] = s->coef[3] = 1.0;
+    s->tramos.numTramos = 1;
+    s->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+    s->tramos.tramo[0].cota_inferior = s->tramos.tramo[0].cota_superior = TRAMO_COTA_SIN_ASIGNAR;
+    s->tramos.tramo[0].tipo_tramo = TRAMO_PILAR_SIN_ASIGNAR;
+}
+
+}  // namespace
+
+void pilar_inicializa(obra_t *obra, pilar_t *p, const char *ref, uint16_t punto, double desplazamiento_x,
+                      double desplazamiento_y, int32_t fijacion, double angulo, uint16_t gpi, uint16_t gpf,
+                      char cimentacion_o_apeo)
+{
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(p);
+    ASERTO(gpi < gpf && gpf <= obra->numGrupos);
+    ASERTO_PUNTERO(obra->datosPlanosEstr);
+    obra_pilar_defecto(obra, p);
+    if (ref != NULL) {
+        cad_libera(p->ref);
+        p->ref = cad_duplica(ref);
+    }
+    p->punto = punto;
+    p->desplazamiento_x = desplazamiento_x;
+    p->desplazamiento_y = desplazamiento_y;
+    p->fijacion = fijacion;
+    p->giro = angulo;
+    p->cimentacion_o_apeo = cimentacion_o_apeo;
+    libera_plantas(obra, p);
+    p->gpi = gpi;
+    p->gpf = gpf;
+    obra_plantas_de_grupos(obra, gpi, gpf, &p->primeraPlanta, &p->numPlantas);
+    if (p->numPlantas > 0) p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+    for (uint16_t k = 0; k < p->numPlantas; k++) planta_defecto(&p->planta[k]);
+}
+
+void pilar_pon_pieza_rectangular(obra_t *obra, pilar_t *p, uint16_t indPlanta, double ancho_x, double ancho_y)
+{
+    ASERTO(indPlanta < p->numPlantas);
+    if (indPlanta >= p->numPlantas) return;
+    descpiez_t *&pz = p->planta[indPlanta].pieza;
+    if (pz != NULL) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
+    pz = descpiez_crea_rectangulo(ancho_x, ancho_y);
+}
+
+void pilar_pon_pieza_circular(obra_t *obra, pilar_t *p, uint16_t indPlanta, double diametro)
+{
+    ASERTO(indPlanta < p->numPlantas);
+    if (indPlanta >= p->numPlantas) return;
+    descpiez_t *&pz = p->planta[indPlanta].pieza;
+    if (pz != NULL) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
+    pz = descpiez_crea_circulo(diametro);
+}

@@ -12,6 +12,9 @@
 #include "cotas.h"
 #include "dgcalc.h"
 #include "dgcfemp.h"
+#include "angpilar.h"
+#include "buscapil.h"
+#include "copiapil.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
 #include "entpil.h"
@@ -25,6 +28,8 @@
 #include "obrapunt.h"
 #include "opcentor.h"
 #include "opesfpil.h"
+#include "opgpigpf.h"
+#include "pilcimen.h"
 #include "sdpilar.h"
 #include "sonido.h"
 #include "veassert.h"
@@ -304,6 +309,37 @@ void mueve_en(obra_t *obra, const punto_t *p)
     s_resultado = 2;
 }
 
+// Angle and start: a pick hands the element to its tool.
+void herramienta_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, false, &i, &es_pilar)) return;
+    sonido_pitido(0);
+    const BOOL pil = es_pilar ? CIERTO : FALSO;
+    s_resultado = s_opcion == OPPILAR_BUSCA    ? buscapil_elegido(obra, i, pil)
+                  : s_opcion == OPPILAR_ANGULO  ? angpilar_elegido(obra, i, pil)
+                  : s_opcion == OPPILAR_GRUPOS ? opgpigpf_elegido(obra, i, pil)
+                                               : pilcimen_elegido(obra, i, pil);
+}
+
+// Copy: columns only.
+void copia_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, true, &i, &es_pilar) || !es_pilar) return;
+    sonido_pitido(0);
+    s_resultado = copiapil_elegido(obra, i);
+}
+
+bool pregunta_herramienta(obra_t *obra)
+{
+    if (s_opcion == OPPILAR_GRUPOS) return opgpigpf_pregunta(obra) != FALSO;
+    if (s_opcion == OPPILAR_BUSCA) return buscapil_pregunta(obra) != FALSO;
+    return (s_opcion == OPPILAR_ANGULO ? angpilar_pregunta(obra) : pilcimen_empieza(obra)) != FALSO;
+}
+
 void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     obra_t *obra = static_cast<obra_t *>(datos);
@@ -316,6 +352,11 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_EMPOTRAMIENTO:
     case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
     case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
+    case OPPILAR_ANGULO:
+    case OPPILAR_ARRANQUE:
+    case OPPILAR_GRUPOS:
+    case OPPILAR_BUSCA: herramienta_en(obra, punto); break;
+    case OPPILAR_COPIA: copia_en(obra, punto); break;
     default: break;
     }
 }
@@ -335,6 +376,11 @@ void termina(obra_t *obra)
     suelta_seleccion();
     if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO || s_opcion == OPPILAR_CARGAS_VERTICALES)
         oppilar_desmarca_pilares(obra);
+    if (s_opcion == OPPILAR_ANGULO) angpilar_termina(obra);
+    if (s_opcion == OPPILAR_ARRANQUE) pilcimen_termina(obra);
+    if (s_opcion == OPPILAR_COPIA) copiapil_termina(obra);
+    if (s_opcion == OPPILAR_GRUPOS) opgpigpf_termina(obra);
+    if (s_opcion == OPPILAR_BUSCA) buscapil_termina(obra);
     s_primera = true;
 }
 
@@ -350,6 +396,19 @@ int boton2(obra_t *obra)
         suelta_seleccion();
         redibuja();
         return 0;
+    case OPPILAR_BUSCA:   // the dialog at the next event
+        buscapil_fin_boton();
+        return 0;
+    case OPPILAR_COPIA:
+        if (copiapil_boton_fin(obra) == 0) return 0;
+        termina(obra);
+        return 1;
+    case OPPILAR_ANGULO:
+    case OPPILAR_GRUPOS:
+    case OPPILAR_ARRANQUE:   // the box again
+        if (pregunta_herramienta(obra)) return 0;
+        termina(obra);
+        return 1;
     default:
         termina(obra);
         return 1;
@@ -362,7 +421,8 @@ bool construida(int opcion)
 {
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
-           opcion == OPPILAR_CARGAS_VERTICALES;
+           opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO || opcion == OPPILAR_ARRANQUE ||
+           opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -382,6 +442,12 @@ int corre(char tecla, obra_t *obra)
             termina(obra);
             return 1;
         }
+        if ((s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE || s_opcion == OPPILAR_GRUPOS ||
+             s_opcion == OPPILAR_BUSCA) &&
+            !pregunta_herramienta(obra)) {
+            termina(obra);
+            return 1;
+        }
         if (s_opcion == OPPILAR_NUEVO_PILAR) {
             obra_pilar_defecto(obra, &s_plantilla);
             s_hay_plantilla = true;
@@ -391,6 +457,11 @@ int corre(char tecla, obra_t *obra)
             }
         }
         return 0;
+    }
+    if (s_opcion == OPPILAR_BUSCA && buscapil_pide_dialogo() && !fuera) {
+        if (buscapil_pregunta(obra)) return 0;
+        termina(obra);
+        return 1;
     }
     s_boton2 = false;
     s_resultado = 0;
@@ -499,6 +570,9 @@ void oppilar_desmarca_elementos(obra_t *obra)
     oppilar_desmarca_pilares(obra);
     oppilar_desmarca_pantallas(obra);
 }
+
+void oppilar_pon_marca_pilar(uint16_t i, int estado) { pon_marca_pilar(i, estado); }
+void oppilar_pon_marca_pantalla(uint16_t i, int estado) { pon_marca_pantalla(i, estado); }
 
 int oppilar_marca_pilar(uint16_t i) { return i < s_marca_pil.size() ? s_marca_pil[i] : 0; }
 int oppilar_marca_pantalla(uint16_t i) { return i < s_marca_pant.size() ? s_marca_pant[i] : 0; }

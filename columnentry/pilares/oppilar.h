@@ -28,6 +28,16 @@
 //   coefficients (fixity 14, buckling 15) the columns whose coefficients
 //                differ from 1 at some floor flagged; the picked column's
 //                in the coefficients dialog
+//   angle (11)   the angle box (angpilar.h), then each pick assigns its
+//                angle or, in query mode, opens the box on it; the second
+//                button opens the box again
+//   start (13)   the same with the foundation-or-transfer box (pilcimen.h)
+//   search (9)   the search dialog (buscapil.h), then a pick marks the
+//                picked element's reference and the dialog comes again at
+//                the next event (after the second button too)
+//   group range (12) the same with the first/last group dialog
+//                (opgpigpf.h)
+//   copy (8)     a column's data copied onto picked columns (copiapil.h)
 //   vertical loads (17) the job needs an additional load case (the
 //                load-case editor runs when it has none; still none:
 //                #1162# and the end); the columns with vertical loads
@@ -55,11 +65,11 @@
 //     comparing every pair; the same elements are flagged with the same
 //     states.
 //
-// Not built yet: the new shear wall, the displacements, fixed point, copy,
-// search, references, angle, group range, start, horizontal loads (16)
-// and reinforcement operations (they say "not available" and the choice
-// is forgotten); the forces of a shear wall; the forces dialog the forces
-// of a column opens (it says "not available"); the edit of a shear wall;
+// Not built yet: the new shear wall, the displacements, fixed point,
+// references, horizontal loads (16) and reinforcement operations (they say
+// "not available" and the choice is forgotten); the forces of a shear wall;
+// the forces dialog the forces of a column opens (it says "not available");
+// the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
 
@@ -94,6 +104,8 @@ void oppilar_desmarca_pantallas(struct obra_t *obra);
 BOOL oppilar_marca_referencias_repetidas(struct obra_t *obra);
 BOOL oppilar_marca_referencias_vacias(struct obra_t *obra);
 int oppilar_marca_pilar(uint16_t pilar);       // its state (0 when never set)
+void oppilar_pon_marca_pilar(uint16_t pilar, int estado);
+void oppilar_pon_marca_pantalla(uint16_t pantalla, int estado);
 int oppilar_marca_pantalla(uint16_t pantalla);
 
 // The position code of a click at (x, y) relative to base point punto of a

@@ -1,0 +1,53 @@
+// buscapil.h - the search of columns and shear walls by reference: the
+// sorted name list, the search dialog (4186 of the mode's resource set)
+// and the search operation of the column menu (oppilar.h).
+//
+// The list holds the columns' references in job order, then the used
+// shear walls' names, sorted shorter first and, for names of one length,
+// without regard to case ("p1", "P2", "P10").  The dialog opens on the
+// name given when the list holds it exactly (case counts), else on the
+// first name.
+//
+// Dialog items: 0 accept, 1 cancel, 2 a label, 3 the reference typed (a
+// text that is no name of the list gives the field back the current
+// one), 4 the area of the grid; the grid's cells are buttons numbered from
+// 5 on, one per name, up to nine rows of as many cells as fit the area;
+// a click on a cell takes its name and accepts.
+//
+// The operation: the dialog (cancelled: everything unmarked, the option
+// box again); every element of the chosen reference marked 1; a pick
+// takes the picked element's reference, marks by it and opens the dialog
+// at the next event; the second button asks again at the next event and
+// keeps the reference.  Marking by a reference sets 1 where it matches,
+// and 0 only where the state was 1; " " clears every mark.
+//
+// Not built: the grid's scroll bar (only the first nine rows of cells are
+// shown) and the highlight of the current cell.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+
+#define BUSCAPIL_DIALOGO 4186
+
+// Shorter first; equal lengths without regard to case.
+int buscapil_compara_nombres(const char *a, const char *b);
+// The job's names, sorted (copies).
+void buscapil_nombres(const struct obra_t *obra, char ***nombres, uint16_t *num);
+void buscapil_libera_nombres(char **nombres, uint16_t num);
+// The position of nombre in the sorted list, exactly; -1 when absent.
+int buscapil_busca_nombre(char *const *nombres, uint16_t num, const char *nombre);
+// The dialog on *nombre; accepted (CIERTO): *nombre a new copy of the name
+// chosen (the old one freed) and *indice its position.
+BOOL buscapil_lista_nombres(struct obra_t *obra, char **nombre, int16_t *indice);
+void buscapil_marca_por_referencia(struct obra_t *obra, const char *ref);
+
+// The operation.
+BOOL buscapil_pregunta(struct obra_t *obra);
+BOOL buscapil_pide_dialogo(void);   // the dialog is due at this event
+int buscapil_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
+void buscapil_fin_boton(void);
+void buscapil_termina(struct obra_t *obra);

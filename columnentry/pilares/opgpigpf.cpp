@@ -1,0 +1,162 @@
+// opgpigpf.cpp - the group range of columns and shear walls (opgpigpf.h).
+#define MODULO_FUENTE "opgpigpf (ENTPIL2)"
+#include "opgpigpf.h"
+
+#include "dgcalc.h"
+#include "dgedpil.h"
+#include "dggpigpf.h"
+#include "ep2menu.h"
+#include "geoobra.h"
+#include "lsdibujo.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "oppilar.h"
+#include "pilcimen.h"
+#include "sonido.h"
+#include "veassert.h"
+
+namespace {
+
+bool s_primera = true;
+uint16_t s_gpi = 0, s_gpf = 0;
+BOOL s_bgpi = CIERTO, s_bgpf = CIERTO;
+int s_modo = 0;   // 0 assign, 1 query
+
+uint16_t num_pantallas(const obra_t *obra) { return obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0; }
+
+void rango_de(const obra_t *obra, uint16_t i, bool es_pilar, uint16_t *gpi, uint16_t *gpf)
+{
+    if (es_pilar) {
+        *gpi = obra->pilar[i].gpi;
+        *gpf = obra->pilar[i].gpf;
+        return;
+    }
+    const pantalla_t *p = geo_pantalla_usada(obra->pantallas, i);
+    *gpi = p != NULL ? p->gpi : 0;
+    *gpf = p != NULL ? p->gpf : 0;
+}
+
+int estado(const obra_t *obra, uint16_t gpi, uint16_t gpf, bool *hallado)
+{
+    const uint16_t n = obra->numGrupos;
+    if (s_bgpi && s_bgpf) {
+        if (gpi == s_gpi && gpf == s_gpf) return *hallado = true, 1;
+        return gpi == 0 && gpf == n ? 3 : 2;
+    }
+    if (s_bgpi) {
+        if (gpi == s_gpi) return *hallado = true, 1;
+        return gpi == 0 ? 3 : 2;
+    }
+    if (s_bgpf) {
+        if (gpf == s_gpf) return *hallado = true, 1;
+        return gpf == n ? 3 : 2;
+    }
+    return 0;
+}
+
+void marca(obra_t *obra, bool ninguno, BOOL *hay_pil, BOOL *hay_pant)
+{
+    for (uint16_t i = 0; i < obra->numPilares; i++) {
+        bool h = false;
+        oppilar_pon_marca_pilar(i, ninguno ? 0 : estado(obra, obra->pilar[i].gpi, obra->pilar[i].gpf, &h));
+        if (h && hay_pil != NULL) *hay_pil = CIERTO;
+    }
+    for (uint16_t i = 0; i < num_pantallas(obra); i++) {
+        uint16_t a = 0, b = 0;
+        rango_de(obra, i, false, &a, &b);
+        bool h = false;
+        oppilar_pon_marca_pantalla(i, ninguno ? 0 : estado(obra, a, b, &h));
+        if (h && hay_pant != NULL) *hay_pant = CIERTO;
+    }
+    ls_dibuja_zona();
+}
+
+bool una_planta(const obra_t *obra, uint16_t g) { return g >= 1 && g <= obra->numGrupos && obra_numplantas_grupo(obra, g) == 1; }
+
+// The dialog and what its answer does; FALSO when cancelled.
+bool dialogo(obra_t *obra)
+{
+    const int r = dggpigpf_dialogo(obra, &s_gpi, &s_gpf, &s_bgpi, &s_bgpf);
+    if (r == 2) {
+        s_primera = true;
+        marca(obra, true, NULL, NULL);
+        return false;
+    }
+    s_modo = r;
+    BOOL pil = FALSO, pant = FALSO;
+    marca(obra, false, &pil, &pant);
+    if (r == 1) pilcimen_avisa_no_encontrados(obra->numPilares, num_pantallas(obra), pil, pant);
+    return true;
+}
+
+}  // namespace
+
+BOOL opgpigpf_aplica(obra_t *obra, BOOL es_pilar, uint16_t indice, uint16_t gpi, uint16_t gpf, BOOL con_gpi,
+                     BOOL con_gpf)
+{
+    ASERTO_PUNTERO(obra);
+    if (!es_pilar) {
+        ep_no_disponible();
+        return CIERTO;
+    }
+    pilar_t *p = &obra->pilar[indice];
+    const uint16_t n = obra->numGrupos;
+    if (con_gpi && con_gpf) {
+        if (!(gpi < gpf && gpi < n && gpf <= n && una_planta(obra, gpf))) return FALSO;
+    } else if (con_gpi) {
+        if (!(gpi < p->gpf)) return FALSO;
+    } else if (con_gpf) {
+        if (!(gpf > p->gpi && gpf <= n && una_planta(obra, gpf))) return FALSO;
+    } else {
+        return FALSO;
+    }
+    if (con_gpi && p->gpi == 0 && gpi >= 1) p->cimentacion_o_apeo = 'A';
+    dgedpil_cambia_grupos_pilar(obra, p, con_gpi ? gpi : p->gpi, con_gpf ? gpf : p->gpf);
+    oppilar_pon_marca_pilar(indice, 1);
+    ls_dibuja_zona();
+    return CIERTO;
+}
+
+BOOL opgpigpf_pregunta(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (s_primera) {
+        s_primera = false;
+        s_gpi = 0;
+        s_gpf = 0;
+        for (uint16_t g = obra->numGrupos; g >= 1 && s_gpf == 0; g--)
+            if (una_planta(obra, g)) s_gpf = g;
+        if (s_gpf == 0) s_gpf = obra->numGrupos;   // the dialog needs a last group
+        const BOOL bi = s_bgpi, bf = s_bgpf;
+        s_bgpi = s_bgpf = CIERTO;
+        marca(obra, false, NULL, NULL);
+        s_bgpi = bi;
+        s_bgpf = bf;
+    }
+    return dialogo(obra) ? CIERTO : FALSO;
+}
+
+int opgpigpf_elegido(obra_t *obra, uint16_t indice, BOOL es_pilar)
+{
+    ASERTO_PUNTERO(obra);
+    if (s_modo == 0) {
+        if (!dgcalc_confirma_y_borra(obra)) {
+            s_primera = true;
+            marca(obra, true, NULL, NULL);
+            return 1;
+        }
+        if (!opgpigpf_aplica(obra, es_pilar, indice, s_gpi, s_gpf, s_bgpi, s_bgpf)) sonido_pitido(0);
+        return 2;
+    }
+    rango_de(obra, indice, es_pilar != FALSO, &s_gpi, &s_gpf);
+    if (s_gpi + 1u > obra->numGrupos) s_gpi = (uint16_t)(obra->numGrupos - 1);
+    marca(obra, false, NULL, NULL);
+    dialogo(obra);
+    return 2;
+}
+
+void opgpigpf_termina(obra_t *obra)
+{
+    s_primera = true;
+    marca(obra, true, NULL, NULL);
+}

@@ -1,0 +1,44 @@
+// pilcimen.h - where columns and shear walls start: on the foundation ('C')
+// or on a transfer ('A'), with the box, the marks and the assignment run by
+// the start operation of the column menu (oppilar.h); and the report of a
+// query that found nothing, which the angle operation shares.
+//
+// The box ("#1181#", question kind) offers the two values as radio options
+// ("#1692#" 'C', "#1691#" 'A', the one chosen last marked) and the buttons
+// "#1043#" (assign, 0), "#1044#" (query, 1) and cancel (2, the value 127).
+// Marks by a value: 1 where an element's start equals it, 2 elsewhere; 127
+// clears them.
+//
+// The report: with both columns and shear walls in the job, nothing found
+// gives "#1510#.", no column "#1511#.", no shear wall "#1512#."; with only
+// one kind, "#1511#." or "#1512#." for that kind.
+//
+// Not built: the hiding of the dimension points while the box is open (the
+// display switch it toggles is not in the mode yet).
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+
+#define PILCIMEN_NINGUNO 127
+
+void pilcimen_avisa_no_encontrados(int numPilares, int numPantallas, BOOL hay_pilares, BOOL hay_pantallas);
+// The box; *valor in: the last value chosen, out: the value (127 on
+// cancel); returns the button.
+int pilcimen_dialogo(char *valor);
+void pilcimen_marca_por_valor(struct obra_t *obra, char valor, BOOL *hay_pilares, BOOL *hay_pantallas);
+// Runs the box and marks by its answer, reporting after a query; returns
+// the button and the value in *valor.
+int pilcimen_pregunta(struct obra_t *obra, char *valor);
+void pilcimen_asigna(struct obra_t *obra, uint16_t indice, BOOL es_pilar, char valor);
+
+// The start operation of the column menu: the box (FALSO when cancelled,
+// everything unmarked); a pick then assigns the value (2) or, in query
+// mode, opens the box again (2); the end unmarks everything.  The value
+// chosen last is kept across uses.
+BOOL pilcimen_empieza(struct obra_t *obra);
+int pilcimen_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
+void pilcimen_termina(struct obra_t *obra);
