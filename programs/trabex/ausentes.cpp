@@ -107,9 +107,8 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 // column checks say they are not available and let the calculation go on.
 #include "opecalc.h"
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
-// The forces listings of the columns: no results can be present (above),
-// so they are never reached; said when they are.
-void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
+// The columns' check after the calculation: no results can be present
+// (above), so it is never reached.
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 {
