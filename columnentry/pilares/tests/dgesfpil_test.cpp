@@ -19,6 +19,7 @@
 
 #include "bucledlg.h"
 #include "convers.h"
+#include "ctlcompu.h"
 #include "datcalc.h"
 #include "dialogos.h"
 #include "dlgextns.h"
@@ -183,7 +184,7 @@ protected:
         if (!unidades) conv_inicia();
         unidades = true;
         Internacional.sistema_unidades = 1;   // put back by the fixture
-        pantalla_prueba_ventana(1);
+        pantalla_planta_abre(&pantalla);   // the drawing's scales need the screen's
         res_InicRecursos("/usr/VELK/Q8W/ENTPIL2", 1);
         s_pasos.clear();
         s_eventos = 0;
@@ -202,7 +203,7 @@ protected:
         o.numPilares = 0;
         if (o.datosCalc != NULL) datcalc_libera(o.datosCalc);
         res_ReiniciaModulo();
-        plat_ventana_reinicia();
+        pantalla_planta_cierra(&pantalla);
         ObraPilares::TearDown();
     }
     // n static hypotheses: real h reads front hypothesis (h + 1) % n times
@@ -242,6 +243,7 @@ protected:
         for (const auto &s : nombres) punteros.push_back(s.c_str());
         datos = {&o, 0, 2, -0.5, z1, z2, numEsf, posEsf, plantas, (uint16_t)punteros.size(), punteros.data(), f, NULL};
     }
+    pantalla_planta_t pantalla{};
     pilar_t *p = NULL;
     FILE *f = NULL;
     double z1[3] = {0.0, 3.5, 6.0}, z2[2] = {3.0, 6.0};
@@ -416,6 +418,7 @@ TEST_F(DgesfpilDialogo, ElCursorMuestraLosValores)
     s_pasos = {[&](qdlog d) {
                    antes = oculto(d, 8);
                    qitem it = dlg_GetItem(d, 1);
+                   ctl_DibujaUserItemEscala(d, it);   // the window the pointer is read in
                    evento_t e{};
                    e.tipo = _EVT_MOUSE;
                    e.boton = '0';
@@ -428,9 +431,22 @@ TEST_F(DgesfpilDialogo, ElCursorMuestraLosValores)
                [](qdlog) { dlg_TerminaDlog(0); }};
     dgesfpil_dialogo(&datos);
     EXPECT_TRUE(antes);
+    // the middle of the window from -0.5 to 6: level 2.75 of span 0 on floor 1,
+    // between its points 1 (1.5) and 2 (3.0), within a pixel
+    double z = 0.0;
+    int planta = 0;
+    ASSERT_EQ(sscanf(cota.c_str(), "Cota (m):%lf Planta:%d", &z, &planta), 2) << cota;
+    EXPECT_NEAR(z, 2.75, 0.05);
+    EXPECT_EQ(planta, 1);
+    const double t = (z - 1.5) / 1.5;
+    const prueba_esf_t a = esf(1, 1), b = esf(2, 1);
+    const double esperado[6] = {a.N + t * (b.N - a.N),    a.Mx + t * (b.Mx - a.Mx), a.My + t * (b.My - a.My),
+                                a.Qx + t * (b.Qx - a.Qx), a.Qy + t * (b.Qy - a.Qy), a.T + t * (b.T - a.T)};
     ASSERT_EQ(valores.size(), 6u);
-    for (const auto &v : valores) EXPECT_FALSE(v.empty());
-    EXPECT_NE(cota.find("Planta:"), std::string::npos) << cota;
+    for (int k = 0; k < 6; k++) {
+        const unsigned short u = (k == 0 || k == 3 || k == 4) ? 6 : 7;
+        EXPECT_NEAR(atof(valores[(size_t)k].c_str()), conv_convierte(1, u, esperado[k]), 0.011) << k;
+    }
 }
 
 }  // namespace
