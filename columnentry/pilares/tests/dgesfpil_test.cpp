@@ -24,6 +24,9 @@
 #include "dialogos.h"
 #include "dlgextns.h"
 #include "esfpil.h"
+#include "obranom.h"
+#include "obtramo.h"
+#include "opesfpil.h"
 #include "pilares_prueba.h"
 #include "plat_ventana.h"
 #include "prueba_informes.h"
@@ -447,6 +450,50 @@ TEST_F(DgesfpilDialogo, ElCursorMuestraLosValores)
         const unsigned short u = (k == 0 || k == 3 || k == 4) ? 6 : 7;
         EXPECT_NEAR(atof(valores[(size_t)k].c_str()), conv_convierte(1, u, esperado[k]), 0.011) << k;
     }
+}
+
+// From the job: the column's three spans (floors 1, 1, 2 of 3 m each) with
+// their force points, the job's hypothesis names, the result files opened;
+// the pointer near the head reads the last span on floor 2.
+TEST_F(DgesfpilDialogo, LosEsfuerzosDeUnPilarDeLaObra)
+{
+    o.con_estructura = CIERTO;
+    o.datosCalc->numTipos[0] = 3;   // three permanent loads, named after their nature
+    for (uint16_t t = 0; t < 3; t++) {
+        calc_tramo_t *c = obtramo_calculo(p, t);
+        ASSERT_NE(c, nullptr);
+        c->numPuntosEsf = 2;
+        c->posEsfuerzos = 6 * t;   // spans sharing the file's points
+    }
+    escribe_resultado(".EPP", "");
+    std::string titulo, hip, cota;
+    s_pasos = {[&](qdlog d) {
+                   titulo = d->titulo != NULL ? d->titulo : "";
+                   hip = texto(d, 32);
+                   EXPECT_TRUE(oculto(d, 35));   // three hypotheses
+                   qitem it = dlg_GetItem(d, 1);
+                   ctl_DibujaUserItemEscala(d, it);
+                   evento_t e{};
+                   e.tipo = _EVT_MOUSE;
+                   e.boton = '0';
+                   const int x = (it->ritem.left + it->ritem.right) / 2, y = it->ritem.top + 2;
+                   e.posicion = (uint32_t)(x & 0xFFFF) | ((uint32_t)y << 16);
+                   it->func(d, it, &e);
+                   cota = texto(d, 67);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    char *n0 = obra_nombre_hipotesis(&o, 0);
+    const std::string esperado = n0;
+    cad_libera(n0);
+    opesfpil_dialogo_esfuerzos(&o, 0);
+    EXPECT_EQ(titulo, "Esfuerzos del pilar P7");
+    EXPECT_EQ(hip, esperado);
+    double z = 0.0;
+    int planta = 0;
+    ASSERT_EQ(sscanf(cota.c_str(), "Cota (m):%lf Planta:%d", &z, &planta), 2) << cota;
+    EXPECT_DOUBLE_EQ(z, 6.0);   // above the last span's top snaps onto it
+    EXPECT_EQ(planta, 2);
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/DGESFPIL.TXT")));
 }
 
 }  // namespace
