@@ -6,7 +6,6 @@
 // an element's group range, the distance to a shear wall, the span levels
 // of a column, its displacement listing and its vertical-loads dialog.
 // Its forces dialog runs from dgesfpil.cpp (dgesfpil.h).
-// Not built yet: its horizontal-loads dialog.
 //
 // The displacement listing reads the job's DPP file (a 16-bit version 0,
 // then per column, in job order, three doubles per level bottom-up, one
@@ -58,6 +57,6 @@ void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t pil);
 // The forces dialog of column pil (dgesfpil.h) on the job's result files.
 void opesfpil_dialogo_esfuerzos(struct obra_t *obra, uint16_t pil);
 // The loads dialog of column pil: its vertical loads per additional load
-// case (horizontales FALSO) or its horizontal loads (not built yet: "not
-// available", nothing changed); non-zero when accepted.
+// case (horizontales FALSO) or its horizontal loads (dgcarpil.h); non-zero
+// when accepted.
 int16_t opesfpil_dialogo_cargas(struct obra_t *obra, uint16_t pil, BOOL horizontales);

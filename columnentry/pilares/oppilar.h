@@ -28,10 +28,11 @@
 //   coefficients (fixity 14, buckling 15) the columns whose coefficients
 //                differ from 1 at some floor flagged; the picked column's
 //                in the coefficients dialog
-//   vertical loads (17) the job needs an additional load case (the
-//                load-case editor runs when it has none; still none:
-//                #1162# and the end); the columns with vertical loads
-//                flagged; the picked column's in the vertical-loads dialog
+//   loads (16 horizontal, 17 vertical) the job needs an additional load
+//                case (the load-case editor runs when it has none; still
+//                none: #1162# and the end); the columns with loads of the
+//                kind flagged; the picked column's in the horizontal-loads
+//                (dgcarpil.h) or vertical-loads dialog
 //
 // Position code of a click relative to a column's point: the vector from
 // the column's point to the click in the column's axes, each coordinate
@@ -51,8 +52,7 @@
 //     states.
 //
 // Not built yet: the new shear wall, the displacements, fixed point, copy,
-// search, references, angle, group range, start, horizontal loads (16)
-// and reinforcement operations, and the two forces operations (they say
+// search, references, angle, group range, start and reinforcement operations, and the two forces operations (they say
 // "not available" and the choice is forgotten); the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
