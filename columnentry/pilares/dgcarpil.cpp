@@ -106,7 +106,8 @@ void rellena_fila(qdlog dlg, int fila)
     char t[40];
     snprintf(t, sizeof t, "%.2f", fabs(v));
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, id_de(fila, K_VALOR)), t);
-    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, id_de(fila, K_SENTIDO)), v >= 0 ? "->" : "<-");
+    // a reversed sense shows on a value still 0 (-0), so the value typed next takes it
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, id_de(fila, K_SENTIDO)), std::signbit(v) ? "<-" : "->");
     redibuja(dlg, id_de(fila, K_DIRECCION));
     redibuja(dlg, id_de(fila, K_TIPO));
 }

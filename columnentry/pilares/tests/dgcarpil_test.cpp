@@ -17,11 +17,13 @@
 #include "asigcce.h"
 #include "bucledlg.h"
 #include "convers.h"
+#include "ctlcompu.h"
 #include "dialogos.h"
 #include "dlgextns.h"
 #include "pilares_prueba.h"
 #include "plat_ventana.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
 #include "recurgen.h"
 
 namespace {
@@ -59,17 +61,14 @@ TEST(DgcarpilComprobacion, LaPrimeraCargaQueNoSePuedeAceptar)
 
 std::vector<std::function<void(qdlog)>> s_pasos;
 int s_eventos = 0;
-bool s_en_paso = false;
+// A step that opens a chooser hands the chooser's first event to the next step.
 int16_t observador(qdlog d, qevt)
 {
-    if (s_en_paso) return 1;
     if (++s_eventos > 20000) dlg_TerminaDlog(0);
     if (!s_pasos.empty()) {
         auto paso = s_pasos.front();
         s_pasos.erase(s_pasos.begin());
-        s_en_paso = true;
         paso(d);
-        s_en_paso = false;
     }
     return 1;
 }
@@ -101,6 +100,7 @@ protected:
         if (!unidades) conv_inicia();
         unidades = true;
         Internacional.sistema_unidades = 1;   // put back by the fixture
+        prueba_instala_fuentes(unidad.actual());   // the elevation writes its levels
         pantalla_planta_abre(&pantalla);
         res_InicRecursos("/usr/VELK/Q8W/ENTPIL2", 1);
         o.asigCCE = asigcce_crea(2);
@@ -108,7 +108,6 @@ protected:
         o.asigCCE->tipoCCE[1] = 2;
         s_pasos.clear();
         s_eventos = 0;
-        s_en_paso = false;
         dgcarpil_pon_observador(observador);
         p = pilar({1, 1});
     }
@@ -219,30 +218,41 @@ TEST_F(DgcarpilDialogo, SieteCargasDesplazanLasFilasYBorrarLasQuita)
 }
 
 // The kind picture opens the kind chooser: choosing the uniform kind shows
-// the two levels; accepted with its levels both at the bottom it is
-// refused (#1172#), with an end level it is taken.  The job's case count
-// is kept on acceptance.
-TEST_F(DgcarpilDialogo, ElTipoSeEligeYUnaUniformeNecesitaDosCotas)
+// the two levels; an end level equal to the start (or a start equal to the
+// end) is not taken; with an end of 4 m it is accepted.  The job's case
+// count is kept on acceptance.
+TEST_F(DgcarpilDialogo, ElTipoSeEligeYLasCotasDeUnaUniformeDifieren)
 {
     bool desde_visible = false;
+    std::vector<std::string> vistos;
     s_pasos = {[&](qdlog d) {
                    clic(d, 3);
                    teclea(d, id_de(0, 5), "3");
                    clic(d, id_de(0, 1));   // the chooser runs; its first event:
                },
-               [](qdlog d) { clic(d, 1); },   // the uniform kind
-               [&](qdlog d) { desde_visible = !oculto(d, id_de(0, 7)) && !oculto(d, id_de(0, 11)); },
-               [](qdlog) { dlg_TerminaDlog(1); },
-               [&](qdlog d) { teclea(d, id_de(0, 11), "4"); },
+               [](qdlog d) {
+                   ctl_DibujaUserItemEscala(d, dlg_GetItem(d, 1));
+                   clic(d, 1);   // the uniform kind
+               },
+               [&](qdlog d) {
+                   desde_visible = !oculto(d, id_de(0, 7)) && !oculto(d, id_de(0, 11)) && oculto(d, id_de(0, 9));
+                   teclea(d, id_de(0, 11), "-0.5");
+                   vistos.push_back(texto(d, id_de(0, 11)));
+                   teclea(d, id_de(0, 7), "0");
+                   vistos.push_back(texto(d, id_de(0, 7)));
+                   teclea(d, id_de(0, 11), "4");
+                   vistos.push_back(texto(d, id_de(0, 11)));
+                   teclea(d, id_de(0, 5), "2.5");   // per length now
+                   vistos.push_back(texto(d, id_de(0, 5)));
+               },
                [](qdlog) { dlg_TerminaDlog(1); }};
-    int16_t r = -1;
-    const std::string m = mensajes([&] { r = edita(); });
-    EXPECT_EQ(r, 1);
+    EXPECT_EQ(edita(), 1);
     EXPECT_TRUE(desde_visible);
-    EXPECT_NE(m.find("Una carga uniforme empieza y acaba en la misma cota."), std::string::npos) << m;
+    EXPECT_EQ(vistos, (std::vector<std::string>{"0", "-0.5", "4", "2.50"}));
     const auto c = cargas();
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].forma, CARGA_UNIFORME);
+    EXPECT_DOUBLE_EQ(c[0].valor, conv_convierte(0, 2, 2.5));
     EXPECT_DOUBLE_EQ(c[0].cota1, -0.5);
     EXPECT_DOUBLE_EQ(c[0].cota2, 4.0);
     EXPECT_EQ(o.asigCCE->numCCE, 2);
