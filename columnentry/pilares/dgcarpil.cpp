@@ -446,9 +446,15 @@ int16_t evento(qdlog dlg, qevt evt)
     return 1;
 }
 
-int16_t comprueba(qdlog, int16_t resultado)
+int16_t comprueba(qdlog dlg, int16_t resultado)
 {
     if (resultado <= 0) return 1;
+    // what is still being typed into a row's edits is taken first
+    for (int f = 0; f < DGCARPIL_VISIBLES; f++)
+        for (int k : {K_VALOR, K_DESDE, K_COTA, K_HASTA}) {
+            qitem it = dlg_GetItem(dlg, id_de(f, k));
+            if (dlg_ItemVisible(it) && carga_de(dlg, id_de(f, k)) < m_carga.size()) cambia_fila(dlg, it, NULL);
+        }
     int texto = 0;
     const int q = dgcarpil_comprueba_cargas(m_carga.data(), (uint16_t)m_carga.size(), m_zmin, m_zmax, &texto);
     if (q < 0) return 1;
