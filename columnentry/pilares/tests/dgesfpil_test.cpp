@@ -496,4 +496,22 @@ TEST_F(DgesfpilDialogo, LosEsfuerzosDeUnPilarDeLaObra)
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/DGESFPIL.TXT")));
 }
 
+// The worst-case buttons of the start and of the span say their dialog is
+// not available yet and the forces dialog goes on.
+TEST_F(DgesfpilDialogo, LosPesimosDicenQueNoEstanDisponibles)
+{
+    bool sigue = false;
+    s_pasos = {[&](qdlog d) {
+                   pulsa(d, 46);
+                   pulsa(d, 47);
+                   sigue = texto(d, 32) == "H1";
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    const std::string m = prueba_mensajes_test(unidad, [&] { dgesfpil_dialogo(&datos); });
+    EXPECT_TRUE(sigue);
+    size_t n = 0;
+    for (size_t p = m.find("no disponible"); p != std::string::npos; p = m.find("no disponible", p + 1)) n++;
+    EXPECT_EQ(n, 2u) << m;
+}
+
 }  // namespace
