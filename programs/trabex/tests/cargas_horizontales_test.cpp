@@ -2,11 +2,13 @@
 // the example job picked, a new horizontal load added in the loads dialog,
 // its value typed with the sense reversed, accepted and the job saved on
 // leaving the mode; the job read back holds that load and nothing else
-// changed in the other columns' loads.
+// changed in the other columns' loads.  Headless and, where an X server
+// can be started, on X11.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "servidor_x_prueba.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -26,9 +29,9 @@ namespace {
 
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 
-class TrabexCargasHorizontales : public UnidadEjemplo {
+class TrabexCargasHorizontales : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
-    ResultadoSesion corre(const GuionSesion &g)
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
@@ -36,7 +39,7 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
     }
     struct Pilar {
         double x = 0, y = 0, base = 0;
@@ -67,8 +70,14 @@ protected:
     }
 };
 
-TEST_F(TrabexCargasHorizontales, UnaCargaPuntualNuevaSeGuardaConLaObra)
+TEST_P(TrabexCargasHorizontales, UnaCargaPuntualNuevaSeGuardaConLaObra)
 {
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) GTEST_SKIP() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
     const auto antes = pilares();
     ASSERT_FALSE(antes.empty());
     const int16_t valor = DGCARPIL_PRIMER_CONTROL + 5, sentido = DGCARPIL_PRIMER_CONTROL + 13;
@@ -85,7 +94,7 @@ TEST_F(TrabexCargasHorizontales, UnaCargaPuntualNuevaSeGuardaConLaObra)
     g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g);
+    ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     const auto despues = pilares();
@@ -97,5 +106,7 @@ TEST_F(TrabexCargasHorizontales, UnaCargaPuntualNuevaSeGuardaConLaObra)
     EXPECT_EQ(n.rfind(esperado, 0), 0u) << n;
     for (size_t i = 1; i < antes.size(); i++) EXPECT_EQ(despues[i].cargas, antes[i].cargas);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexCargasHorizontales, ::testing::Values("headless", "x11"));
 
 }  // namespace
