@@ -1,22 +1,41 @@
-// dgesfpil.cpp - the column forces dialog's settings (dgesfpil.h).
+// dgesfpil.cpp - the column forces dialog and its settings (dgesfpil.h).
 #define MODULO_FUENTE "dgesfpil (ENTPIL2)"
 #include "dgesfpil.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bucledlg.h"
+#include "convers.h"
+#include "ctlcompu.h"
+#include "datcalc.h"
+#include "dlgextns.h"
 #include "dlginfo.h"
+#include "elcolor.h"
+#include "esfpil.h"
+#include "herram.h"
+#include "obra.h"
 #include "obramsg.h"
+#include "obranom.h"
+#include "obrapil.h"
+#include "obtramo.h"
+#include "opesfpil.h"
+#include "recurgen.h"
 #include "veassert.h"
 #include "velkfile.h"
 #include "velkio.h"
 #include "velkmsg.h"
+#include "velkspy.h"
 #include "velkstr.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -158,27 +177,6 @@ int dgesfpil_num_visibles(void)
 
 /* ---------------------------------------------------------------- the forces dialog */
 
-#include <cfloat>
-#include <functional>
-
-#include "bucledlg.h"
-#include "convers.h"
-#include "ctlcompu.h"
-#include "datcalc.h"
-#include "dlgextns.h"
-#include "elcolor.h"
-#include "esfpil.h"
-#include "herram.h"
-#include "velkspy.h"
-#include "obra.h"
-#include "obranom.h"
-#include "obrapil.h"
-#include "obtramo.h"
-#include "opesfpil.h"
-#include "recurgen.h"
-#include "vplan_atributos.h"
-#include "vplan_primitivas.h"
-
 #define DGESFPIL_RECURSOS "/usr/VELK/Q8W/ENTPIL2"
 #define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
@@ -228,7 +226,7 @@ double nivel_punto(const dgesfpil_datos_t *d, uint16_t t, uint16_t j)
     return d->z1[t] + j * (d->z2[t] - d->z1[t]) / (d->numEsf[t] - 1);
 }
 
-// The level of the cursor from the pointed level; *tramo its span.
+// Unit kind of component k: forces (N, Qx, Qy) 6, moments 7.
 uint16_t unidad(int k) { return (k == 0 || k == 3 || k == 4) ? 6 : 7; }
 
 }  // namespace

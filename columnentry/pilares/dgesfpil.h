@@ -34,7 +34,7 @@
 // Departures: the cursor and the selected span's mark are drawn with the
 // rest of the drawing, the item redrawn when they change, not in
 // exclusive-or mode; the drawing's window keeps the scaled item's 10 %
-// margin (ctlcompu.h).
+// margin (ctlcompu.h) and its tick is a thirtieth of its width.
 //
 // Not built yet: the worst-case buttons (46 the start, 47 the span) say
 // "not available", as do the span's reinforcement and dimension texts
