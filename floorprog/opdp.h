@@ -39,12 +39,10 @@ int opdp_esfuerzos_pilar(char tecla, int opcion, void *planta);
 // One pick; CIERTO when an element was found.
 BOOL opdp_pulsa_esfuerzos(const struct punto_t *p, struct planta_uni_t *planta, BOOL soloPilares);
 
-// ---- the results search and views of the columns subsystem: the column
-// or shear wall nearest to a point (opesfpil.h); the forces dialog and the
+// ---- the results search and views of the columns subsystem (opesfpil.h):
+// the column or shear wall nearest to a point, the forces dialog and the
 // displacement listing of a column (0-based)
 #include "opesfpil.h"
-void opesfpil_dialogo_esfuerzos(struct obra_t *obra, uint16_t indice);
-void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t indice);
 
 // ---- the column services of the column-entry mode
 // The reinforcement editing of a calculated job's column line (0-based):

@@ -268,14 +268,18 @@ void opesfpil_listado_desplazamientos(obra_t *obra, uint16_t pil)
 
 /* ---------------------------------------------------------------- loads */
 
+#include "dgcarpil.h"
 #include "dgcarvpi.h"
-#include "ep2menu.h"
 
 int16_t opesfpil_dialogo_cargas(obra_t *obra, uint16_t pil, BOOL horizontales)
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL || pil >= obra->numPilares) return 0;
     if (!horizontales) return dgcarvpi_dialogo(obra, &obra->pilar[pil]);
-    ep_no_disponible();   // the horizontal loads dialog is not built yet
-    return 0;
+    double z0 = 0.0, *cotas = NULL, *cotas2 = NULL;
+    const uint16_t n = opesfpil_cotas_tramos(obra, pil, &z0, &cotas, &cotas2);
+    const int16_t r = n > 0 ? dgcarpil_edita_cargas(obra, &obra->pilar[pil], n, z0, cotas, cotas2) : 0;
+    mem_free(cotas);
+    mem_free(cotas2);
+    return r;
 }

@@ -5,7 +5,7 @@
 // Built: the nearest element (opesfpil_elemento_cercano), the floor test of
 // an element's group range, the distance to a shear wall, the span levels
 // of a column, its displacement listing and its vertical-loads dialog.
-// Not built yet: its forces dialog and its horizontal-loads dialog.
+// Its forces dialog runs from dgesfpil.cpp (dgesfpil.h).
 //
 // The displacement listing reads the job's DPP file (a 16-bit version 0,
 // then per column, in job order, three doubles per level bottom-up, one
@@ -54,10 +54,9 @@ uint16_t opesfpil_cotas_tramos(const struct obra_t *obra, uint16_t pil, double *
 BOOL opesfpil_escribe_desplazamientos(struct obra_t *obra, uint16_t pil, const char *ruta);
 // The listing written, shown and deleted.
 void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t pil);
-// The forces dialog of column pil (not built yet: the program answers
-// "not available").
+// The forces dialog of column pil (dgesfpil.h) on the job's result files.
 void opesfpil_dialogo_esfuerzos(struct obra_t *obra, uint16_t pil);
 // The loads dialog of column pil: its vertical loads per additional load
-// case (horizontales FALSO) or its horizontal loads (not built yet: "not
-// available", nothing changed); non-zero when accepted.
+// case (horizontales FALSO) or its horizontal loads (dgcarpil.h); non-zero
+// when accepted.
 int16_t opesfpil_dialogo_cargas(struct obra_t *obra, uint16_t pil, BOOL horizontales);

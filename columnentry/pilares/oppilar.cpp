@@ -214,8 +214,13 @@ void coeficientes_en(obra_t *obra, const punto_t *p)
     if (r > 0) s_resultado = 2;
 }
 
-// Vertical loads (option 17): a column is flagged while it has any.
-void marca_cargas(obra_t *obra, uint16_t i) { pon_marca_pilar(i, obra->pilar[i].numCargasVert > 0 ? 2 : 0); }
+// Loads (options 16 horizontal, 17 vertical): a column is flagged while it
+// has any of the kind.
+void marca_cargas(obra_t *obra, uint16_t i)
+{
+    const pilar_t *p = &obra->pilar[i];
+    pon_marca_pilar(i, (s_opcion == OPPILAR_CARGAS ? p->numCargasHorz : p->numCargasVert) > 0 ? 2 : 0);
+}
 
 int num_cce(const obra_t *obra) { return obra->asigCCE != NULL ? (int)(signed char)obra->asigCCE->numCCE : 0; }
 
@@ -239,7 +244,7 @@ void cargas_en(obra_t *obra, const punto_t *p)
     if (!elige(obra, p, true, &i, &es_pilar) || !es_pilar) return;
     pon_marca_pilar(i, 1);
     redibuja();
-    const int16_t r = opesfpil_dialogo_cargas(obra, i, FALSO);
+    const int16_t r = opesfpil_dialogo_cargas(obra, i, s_opcion == OPPILAR_CARGAS ? CIERTO : FALSO);
     marca_cargas(obra, i);
     redibuja();
     if (r > 0) s_resultado = 2;
@@ -351,6 +356,7 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_BORRA: borra_en(obra, punto); break;
     case OPPILAR_EMPOTRAMIENTO:
     case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
+    case OPPILAR_CARGAS:
     case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
     case OPPILAR_ANGULO:
     case OPPILAR_ARRANQUE:
@@ -374,7 +380,8 @@ void termina(obra_t *obra)
 {
     libera_plantilla(obra);
     suelta_seleccion();
-    if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO || s_opcion == OPPILAR_CARGAS_VERTICALES)
+    if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO || s_opcion == OPPILAR_CARGAS ||
+        s_opcion == OPPILAR_CARGAS_VERTICALES)
         oppilar_desmarca_pilares(obra);
     if (s_opcion == OPPILAR_ANGULO) angpilar_termina(obra);
     if (s_opcion == OPPILAR_ARRANQUE) pilcimen_termina(obra);
@@ -421,8 +428,8 @@ bool construida(int opcion)
 {
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
-           opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO || opcion == OPPILAR_ARRANQUE ||
-           opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA;
+           opcion == OPPILAR_CARGAS || opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO ||
+           opcion == OPPILAR_ARRANQUE || opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA;
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -438,7 +445,7 @@ int corre(char tecla, obra_t *obra)
         }
         if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO)
             for (uint16_t i = 0; i < obra->numPilares; i++) marca_coeficientes(obra, i);
-        if (s_opcion == OPPILAR_CARGAS_VERTICALES && !prepara_cargas(obra)) {
+        if ((s_opcion == OPPILAR_CARGAS || s_opcion == OPPILAR_CARGAS_VERTICALES) && !prepara_cargas(obra)) {
             termina(obra);
             return 1;
         }

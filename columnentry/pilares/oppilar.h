@@ -38,10 +38,11 @@
 //   group range (12) the same with the first/last group dialog
 //                (opgpigpf.h)
 //   copy (8)     a column's data copied onto picked columns (copiapil.h)
-//   vertical loads (17) the job needs an additional load case (the
-//                load-case editor runs when it has none; still none:
-//                #1162# and the end); the columns with vertical loads
-//                flagged; the picked column's in the vertical-loads dialog
+//   loads (16 horizontal, 17 vertical) the job needs an additional load
+//                case (the load-case editor runs when it has none; still
+//                none: #1162# and the end); the columns with loads of the
+//                kind flagged; the picked column's in the horizontal-loads
+//                (dgcarpil.h) or vertical-loads dialog
 //
 // The forces of a column (the mode's column results row, on a calculated
 // job): the job's result files checked first (missing: their message, the
@@ -66,10 +67,8 @@
 //     states.
 //
 // Not built yet: the new shear wall, the displacements, fixed point,
-// references, horizontal loads (16) and reinforcement operations (they say
-// "not available" and the choice is forgotten); the forces of a shear wall;
-// the forces dialog the forces of a column opens (it says "not available");
-// the edit of a shear wall;
+// references and reinforcement operations (they say "not available" and the
+// choice is forgotten); the forces of a shear wall; the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
 

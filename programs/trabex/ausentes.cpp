@@ -107,9 +107,8 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 // column checks say they are not available and let the calculation go on.
 #include "opecalc.h"
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
-// The forces dialog of a column, reached from the column results of both
-// modes on a calculated job: the box of a part still to come.
-void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { caja_no_disponible(); }
+// The columns' check after the calculation: no results can be present
+// (above), so it is never reached.
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 {

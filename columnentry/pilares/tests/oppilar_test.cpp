@@ -20,10 +20,6 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-// The forces dialog the forces operation opens is not built yet; this test
-// link has no answer for it (TRABEX's says "not available").
-void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) {}
-
 namespace {
 
 class Oppilar : public PruebaObra {
