@@ -444,18 +444,20 @@ void selport_termina(void)
     s_avisado = FALSO;
 }
 
-static void lanza(int16_t prog)
+static BOOL hay_composicion(int16_t prog)
 {
-    selport_graba(s_tipopl, prog, &vdefObra);
+    const selport_plano_slot_t plano =
+        prog == PRG_TRABEX_ETIQUETAS ? s_servicios.pln_plano_etiq_vigas : s_servicios.pln_plano_envol_vigas;
+    return s_servicios.impr_lanza_planos != NULL && plano != NULL;
+}
+
+// The composition of the plan of tipopl through the plans environment.
+static void compone(tipopl_t *tipopl, int16_t prog)
+{
     const selport_servicios_t &sv = s_servicios;
-    const selport_plano_slot_t plano = prog == PRG_TRABEX_ETIQUETAS ? sv.pln_plano_etiq_vigas : sv.pln_plano_envol_vigas;
-    if (sv.impr_lanza_planos == NULL || plano == NULL) {
-        selport_no_disponible();
-        return;
-    }
     selport_fnc_t fnc{};
     fnc.prog = prog;
-    fnc.plano = plano;
+    fnc.plano = prog == PRG_TRABEX_ETIQUETAS ? sv.pln_plano_etiq_vigas : sv.pln_plano_envol_vigas;
     if (prog == PRG_TRABEX_ETIQUETAS) {
         fnc.numero_vigas_portico_grupo = etiplano_numero_vigas_portico_grupo;
         fnc.numero_vigas_grupo = etiplano_numero_vigas_grupo;
@@ -466,12 +468,34 @@ static void lanza(int16_t prog)
     }
     char *carpetaDatos = opath_fichero_dat(uni_nombreObra, NULL);
     char *carpetaObra = opath_fichero_q8p(uni_nombreObra, NULL);
-    plano_vigas_t *p = s_tipopl->plano;
+    plano_vigas_t *p = tipopl->plano;
     void *parte = prog == PRG_TRABEX_ETIQUETAS ? static_cast<void *>(&p->etiq) : static_cast<void *>(&p->envol);
     sv.impr_lanza_planos(prog == PRG_TRABEX_ETIQUETAS ? "ETIQ" : "ENVOL", prog, carpetaDatos != NULL ? carpetaDatos : "",
                          carpetaObra != NULL ? carpetaObra : "", &fnc, parte);
     if (carpetaDatos != NULL) cad_libera(carpetaDatos);
     if (carpetaObra != NULL) cad_libera(carpetaObra);
+}
+
+static void lanza(int16_t prog)
+{
+    selport_graba(s_tipopl, prog, &vdefObra);
+    if (!hay_composicion(prog)) {
+        selport_no_disponible();
+        return;
+    }
+    compone(s_tipopl, prog);
+}
+
+BOOL selport_compone_todas(int16_t prog)
+{
+    ASERTO_TEXTO(prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS,
+                 "prog == PRG_TRABEX_ENVOLVENTES || prog == PRG_TRABEX_ETIQUETAS");
+    if ((prog != PRG_TRABEX_ENVOLVENTES && prog != PRG_TRABEX_ETIQUETAS) || !hay_composicion(prog)) return FALSO;
+    tipopl_t t{};
+    selport_inicia(&t, prog, (uint16_t)(vdefObra.numGrupos + 1), 0);
+    compone(&t, prog);
+    selport_libera_tipo_plano(&t);
+    return CIERTO;
 }
 
 int16_t selport_opcion(int16_t tecla, int16_t evento, int16_t prog)

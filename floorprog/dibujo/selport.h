@@ -180,5 +180,9 @@ int16_t selport_opcion(int16_t tecla, int16_t evento, int16_t prog);
 int16_t selport_elige_porticos(int16_t tecla, grupos_seleccion_t *grupos, uint16_t grupoSelec);
 void selport_marca_seleccion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 void selport_termina(void);
+// The sheets of every beam line of every group composed in one go (the
+// shell's test run), nothing stored; FALSO, nothing done, while the plans
+// environment's run or the plan slot is not there.
+BOOL selport_compone_todas(int16_t prog);
 // The plan type of the command under way (NULL outside it).
 tipopl_t *selport_tipo_plano(void);

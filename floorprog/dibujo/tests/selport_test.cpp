@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "recurgen.h"
 #include "../../../dialog/tests/prueba_guion.h"
 #include "uni.h"
+#include "testce.h"
 #include "textuni.h"
 #include "vdefobra.h"
 
@@ -562,6 +564,57 @@ TEST_F(Selport, SinServiciosNoDisponible)
     EXPECT_NE(t2.find("no disponible"), std::string::npos);
     selport_libera_grupos(&env.grupos);
     selport_termina();
+}
+
+}  // namespace
+
+namespace {
+
+// The shell's test options LIST_ETIQUETAS and LIST_ENVOLVENTES compose the
+// sheets of every beam line of every group through the plans environment,
+// storing nothing; without it they keep their message.
+TEST_F(Selport, OpcionesDePruebaDelPrograma)
+{
+    alineaciones(1, 2, 2);
+    alineaciones(2, 1, 3);
+    etiq_servicios_t e{};
+    e.vig_abre_fichero_porticos = abre_porticos;
+    e.vig_cierra_fichero_porticos = cierra_porticos;
+    etiq_registra_servicios(&e);
+    detv_registra_relleno(relleno, nullptr);
+    fpe_abre(&vdefObra, "wb", FALSO, CIERTO);
+    fpe_cierra(FALSO);
+    planta_uni_t *pl = ope_GrupoActual;
+    struct caso {
+        const char *opcion;
+        bool servicios;
+        std::vector<std::string> lanzados;
+        bool aviso;
+    } casos[] = {
+        {"LIST_ETIQ_ENV:LIST_ETIQUETAS", true, {"lanza ETIQ 13", "dibujos 7"}, false},
+        {"LIST_ETIQ_ENV:LIST_ENVOLVENTES", true, {"lanza ENVOL 12"}, false},
+        {"LIST_ETIQ_ENV", true, {"lanza ETIQ 13", "dibujos 7", "lanza ENVOL 12"}, false},
+        {"LIST_ETIQ_ENV", false, {}, true},
+        {"L:ARMVIG", true, {}, true},
+    };
+    for (const caso &c : casos) {
+        prueba_pv_reinicia();
+        if (c.servicios) prueba_pv_registra(resultados());
+        s_log.clear();
+        testce_inicia();
+        ASSERT_TRUE(testce_lee_opcion(c.opcion)) << c.opcion;
+        std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+        std::vector<std::string> lanzados;
+        for (const std::string &l : prueba_pv_registro)
+            if (l.rfind("lanza", 0) == 0 || l.rfind("dibujos", 0) == 0) lanzados.push_back(l);
+        EXPECT_EQ(lanzados, c.lanzados) << c.opcion;
+        EXPECT_EQ(cajas.size(), c.aviso ? 1u : 0u) << c.opcion;
+        EXPECT_EQ(prueba_pv_escrituras, 0) << c.opcion;
+        if (c.opcion == std::string("LIST_ETIQ_ENV:LIST_ENVOLVENTES")) {
+            EXPECT_EQ(std::count(s_log.begin(), s_log.end(), std::string("envolvente 1 portico 21 elementos 9")), 1);
+        }
+    }
+    testce_inicia();
 }
 
 }  // namespace
