@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -615,6 +616,41 @@ TEST_F(Selport, OpcionesDePruebaDelPrograma)
         }
     }
     testce_inicia();
+}
+
+}  // namespace
+
+namespace {
+
+// A chosen beam line whose alignment is no longer in its group is reported
+// and left out of its sheet; the others are drawn, the files still opened
+// on the first drawing and closed after the last.
+TEST_F(Selport, AlineacionQueYaNoEstaSeDejaFuera)
+{
+    alineaciones(1, 2);
+    selport_servicios_t s = resultados();
+    selport_registra_servicios(&s);
+    fpe_abre(&vdefObra, "wb", FALSO, CIERTO);
+    fpe_cierra(FALSO);
+    pl_envol_vigas_t env{};
+    env.escala = SELPORT_ESCALA_ENVOLVENTES;
+    selport_inicia_grupos(&env.grupos, grupos());
+    std::vector<uint16_t> lista = {2, 5};   // 5: not in the group any more
+    selport_ninguno(&env.grupos.grupo[1]);
+    env.grupos.grupo[1].tipo_seleccion = SEL_GRUPO_VARIOS;
+    env.grupos.grupo[1].nElementos = 2;
+    env.grupos.grupo[1].elementos = static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)));
+    memcpy(env.grupos.grupo[1].elementos, lista.data(), 2 * sizeof(uint16_t));
+    const auto informes = prueba_informes([&] {
+        for (int16_t i = 0; i < 2; i++) {
+            vplan_salida_t *sal = prueba_pv::abre_dibujo();
+            envplano_dibuja_envolventes_portico(&env, 1, i, i == 0, i == 1);
+            prueba_pv::cierra_dibujo(sal);
+        }
+    });
+    EXPECT_EQ(informes.size(), 1u);
+    EXPECT_EQ(s_log, (std::vector<std::string>{"envolvente 2 portico 12 elementos 9"}));
+    selport_libera_grupos(&env.grupos);
 }
 
 }  // namespace
