@@ -26,8 +26,9 @@
 // slots and the beam results' picking, highlight and envelope drawing are
 // later subsystems' services, reached through selport_registra_servicios;
 // an empty slot is a service not there: the command says once "Opción no
-// disponible en esta versión" and goes on without it (a choice accepted is
-// still kept; it is written when the file service is there).
+// disponible en esta versión" and goes on without it (an accepted choice is
+// written before the composition is launched, so it is kept even while the
+// run is not there).
 //
 // Departures, faults mended:
 //   - a stored choice was checked only for numbers above the group's count;

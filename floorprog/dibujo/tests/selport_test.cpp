@@ -654,3 +654,39 @@ TEST_F(Selport, AlineacionQueYaNoEstaSeDejaFuera)
 }
 
 }  // namespace
+
+namespace {
+
+// With the plan-type file but without the composition run, an accepted
+// choice is still written; the run answers "not available" once.
+TEST_F(Selport, SinComposicionLaEleccionSeGuarda)
+{
+    alineaciones(2, 3);
+    prueba_pv_registra(resultados());
+    selport_servicios_t s = *selport_servicios();
+    s.impr_lanza_planos = nullptr;
+    selport_registra_servicios(&s);
+    std::string t;
+    auto lee_caja = [&t] {
+        qdlog d = dlg_GetDlogPtr();
+        for (qitem it = d != nullptr ? d->primerItem : nullptr; it != nullptr; it = it->siguiente) {
+            const char *x = di_TextoDeItem(it);
+            if (x != nullptr) t += std::string(x) + "\n";
+        }
+        dlg_TerminaDlog(1);
+    };
+    EXPECT_EQ(con_dialogo({acepta, lee_caja, lee_caja}, PRG_TRABEX_ENVOLVENTES), -1);
+    EXPECT_EQ(prueba_pv_escrituras, 1);
+    EXPECT_TRUE(prueba_pv_registro.empty());
+    const size_t p = t.find("no disponible");
+    EXPECT_NE(p, std::string::npos) << t;
+    EXPECT_EQ(t.find("no disponible", p + 1), std::string::npos) << t;
+    // read back as written: group 2 every beam line
+    tipopl_t leido{};
+    EXPECT_TRUE(selport_lee(&leido, PRG_TRABEX_ENVOLVENTES, &vdefObra));
+    EXPECT_EQ(leido.plano->envol.grupos.grupo[2].tipo_seleccion, SEL_GRUPO_TODOS);
+    EXPECT_EQ(leido.plano->envol.grupos.grupo[2].nElementos, 3);
+    selport_libera_tipo_plano(&leido);
+}
+
+}  // namespace
