@@ -3,6 +3,7 @@
 
 #include "testce.h"
 
+#include "selport.h"
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -367,7 +368,12 @@ BOOL testce_genera_alveoplacas(planta_uni_t **, uint16_t)
 BOOL testce_listados(planta_uni_t **)
 {
     if (!alguna_entre(10, 25)) return FALSO;
-    no_disponible("listados");
+    // the label and envelope sheets of every beam line, when the plans
+    // environment is there to compose them
+    BOOL compuestas = CIERTO;
+    if (s_opciones[24]) compuestas = selport_compone_todas(PRG_TRABEX_ETIQUETAS) && compuestas;
+    if (s_opciones[25]) compuestas = selport_compone_todas(PRG_TRABEX_ENVOLVENTES) && compuestas;
+    if (alguna_entre(10, 23) || !compuestas) no_disponible("listados");
     return FALSO;
 }
 

@@ -22,7 +22,11 @@
 // beam-piece side checks, the saves of the BORRAR0..3 switches and the
 // drawing of the references (REFERENCIAS) and the waffle domes (DIBCAS) on
 // the current output; the edge segments of the beam alignments (FILOS) and
-// the waffle generation of ABACOS say they are not available.  The dialog pass (VACIO) opens the
+// the waffle generation of ABACOS say they are not available.  The listings
+// pass composes the label (LIST_ETIQUETAS) and envelope (LIST_ENVOLVENTES)
+// sheets of every beam line of every group when the plans environment is
+// there (selport.h), and says it is not available otherwise and for the
+// other listings.  The dialog pass (VACIO) opens the
 // variable parameters, the slab-panel groups of the options menu (minimum
 // quantities, hollow-core quantity, both usual-floor coefficient sets,
 // minimum moments), the compact minimum-moment dialog, the deflection

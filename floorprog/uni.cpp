@@ -1,6 +1,7 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
 #include "uni.h"
 #include "dibcaset.h"
+#include "selport.h"
 #include "ligulos.h"
 #include "dgcoemp.h"
 #include "dgmomin.h"
@@ -602,6 +603,7 @@ int uni_main(int argc, char **argv)
     rpb_registra_en_exportacion();   // and in the group's export file
     optrm_registra_en_planos();   // panel labels in them
     dibcaset_registra();          // the waffle domes, on the plan and in them
+    selport_registra();           // the beam lines being picked for envelope and label sheets
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     ligulos_registra_capa();      // the equalization lines of the operation's state
     ds_registra();                // the section lines: floor drawing, floor plan drawings, references

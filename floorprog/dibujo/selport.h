@@ -1,0 +1,189 @@
+// selport.h - the beam lines (frames) of every floor group whose envelope
+// sheets (one drawing per beam line) or label sheets (one drawing per beam)
+// are composed: the choice kept per group in a plan record of the job's
+// plan type, edited in a dialog (dgselpor.h) and by picking beam lines on
+// the floor plan, stored with the job, and the composition launched.
+//
+// Records:
+//   seleccion_en_grupo_t  the choice of one group: stored as u16, i32, u16
+//                         and, for SEL_GRUPO_VARIOS, nElementos u16 numbers
+//                         (1-based positions in the group's alignment list,
+//                         in picking order); the array is owned, NULL for
+//                         the other kinds; a group without alignments is
+//                         SEL_GRUPO_NINGUNO with 0 elements.
+//   grupos_seleccion_t    nGrupos (the job's groups plus the foundation 0)
+//                         and one choice each, index = group number; owns
+//                         the array.
+//   pl_envol_vigas_t, pl_etiq_vigas_t   the plan's own parts of kinds 18, 19.
+//   tipopl_t              a plan type holding one plan record (or none).
+//   selport_fnc_t         the callback table handed to the plans environment.
+//
+// Module state (one command at a time): the plan type being worked on, the
+// last dialog result, the group being picked, the alignments picked so far,
+// the dialog switch (initially on) and the idle switch (initially on).
+//
+// The plan-type file, the composition run, the construction drawings' plan
+// slots and the beam results' picking, highlight and envelope drawing are
+// later subsystems' services, reached through selport_registra_servicios;
+// an empty slot is a service not there: the command says once "Opción no
+// disponible en esta versión" and goes on without it (an accepted choice is
+// written before the composition is launched, so it is kept even while the
+// run is not there).
+//
+// Departures, faults mended:
+//   - a stored choice was checked only for numbers above the group's count;
+//     here a number 0, a number twice, a count other than nElementos, a kind
+//     outside 0..2 or a flag other than 0 or 1 also make it misfit, and a
+//     misfit choice is replaced by a fresh one (0 would index before the
+//     list);
+//   - a beam line whose alignment cannot be found in its group is left out
+//     of the sheet with a report instead of being read through;
+//   - an empty service slot is never called through.
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+#include "servplan.h"
+
+struct obra_t;
+struct planta_uni_t;
+struct array_t;
+struct aliviga_t;
+
+#define PRG_TRABEX_ENVOLVENTES 12
+#define PRG_TRABEX_ETIQUETAS 13
+
+#define SEL_GRUPO_TODOS 0
+#define SEL_GRUPO_NINGUNO 1
+#define SEL_GRUPO_VARIOS 2
+
+#define SELPORT_ESCALA_ENVOLVENTES 100
+#define SELPORT_ESCALA_ETIQUETAS 75
+#define SELPORT_MAX_CABECERA 80
+
+typedef struct seleccion_en_grupo_t {
+    uint16_t esPosibleSeleccionar;
+    int32_t tipo_seleccion;
+    uint16_t nElementos;
+    uint16_t *elementos;
+} seleccion_en_grupo_t;
+
+typedef struct grupos_seleccion_t {
+    uint16_t nGrupos;
+    seleccion_en_grupo_t *grupo;
+} grupos_seleccion_t;
+
+typedef struct pl_envol_vigas_t {
+    int32_t escala;
+    grupos_seleccion_t grupos;
+} pl_envol_vigas_t;
+
+typedef struct pl_etiq_vigas_t {
+    int32_t escala;
+    grupos_seleccion_t grupos;
+    int16_t porPlanta;
+    char cabeceraEtiqueta[SELPORT_MAX_CABECERA + 1];
+} pl_etiq_vigas_t;
+
+typedef struct plano_vigas_t {
+    int16_t tipo;                      // PLANO_ENVOL_VIGAS or PLANO_ETIQ_VIGAS
+    pl_envol_vigas_t envol;
+    pl_etiq_vigas_t etiq;
+} plano_vigas_t;
+
+typedef struct tipopl_t {
+    int16_t nPlanos;                   // 0 or 1
+    plano_vigas_t *plano;
+} tipopl_t;
+
+/* ---------------------------------------------------------------- callbacks of a run */
+
+typedef struct selport_fnc_t selport_fnc_t;
+// The plan slot of the construction drawings: runs the sheets of the plan
+// through the drawing slots of the table.
+typedef int16_t (*selport_plano_slot_t)(void *plano, const selport_fnc_t *fnc);
+
+struct selport_fnc_t {
+    int16_t prog;
+    selport_plano_slot_t plano;
+    void (*dibuja_envolventes)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
+                               BOOL ultimo);
+    int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
+    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
+    void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
+    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
+                                          int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
+                                          int16_t viga, BOOL primero, BOOL ultimo);
+};
+
+/* ---------------------------------------------------------------- services */
+
+typedef struct selport_servicios_t {
+    // plans environment: the plan-type file of a program kind (new string),
+    // its reading (CIERTO when read; nPlanos 0 when there is none) and writing
+    char *(*tpl_nombre_fichero)(int16_t prog);
+    BOOL (*tpl_lee_tipo_plano)(tipopl_t *tipopl, const char *fichero, const char *carpeta, int32_t nGrupos,
+                               int32_t nPlantas);
+    BOOL (*tpl_graba_tipo_plano)(const tipopl_t *tipopl, const char *fichero, const char *carpeta);
+    // plans environment: the composition of the plans of a program kind
+    int16_t (*impr_lanza_planos)(const char *nombre, int16_t prog, const char *carpetaDatos,
+                                 const char *carpetaObra, const selport_fnc_t *fnc, void *plano);
+    // construction drawings: the plan slots of envelope and label sheets
+    selport_plano_slot_t pln_plano_envol_vigas;
+    selport_plano_slot_t pln_plano_etiq_vigas;
+    // beam results: an alignment highlighted (again: removed), the picking
+    // step (1 when the user ends it; each pick toggles an alignment in the
+    // list and its highlight), the envelope sheet of one alignment
+    void (*alvi_marca_alineacion)(struct aliviga_t *alvi, struct planta_uni_t *planta);
+    int16_t (*alvi_elige_alineaciones)(int16_t tecla, struct array_t *lista, struct planta_uni_t *planta);
+    void (*dibenv_dibuja_envolvente)(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
+                                     const pl_envol_vigas_t *plano, struct planta_uni_t *planta);
+} selport_servicios_t;
+
+void selport_registra_servicios(const selport_servicios_t *servicios);   // copied; NULL empties every slot
+const selport_servicios_t *selport_servicios(void);
+// Fills the floor drawing's overlay of the picked beam lines.
+void selport_registra(void);
+// Says once per command that a service is not there.
+void selport_no_disponible(void);
+// The alignment of number numero (1-based) of group g, g made current; NULL
+// (reported) when the group has no such alignment.
+struct aliviga_t *selport_alineacion(int16_t grupo, uint16_t numero, struct planta_uni_t **planta);
+
+/* ---------------------------------------------------------------- the choice */
+
+// The number of beam alignments of group g (the group is made current and
+// the one current before made current again).
+uint16_t selport_num_alineaciones(uint16_t grupo);
+void selport_inicia_grupos(grupos_seleccion_t *grupos, uint16_t nGrupos);
+void selport_libera_grupos(grupos_seleccion_t *grupos);
+void selport_inicia(tipopl_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala);
+void selport_libera_tipo_plano(tipopl_t *tipopl);
+grupos_seleccion_t *selport_grupos_de(plano_vigas_t *plano);
+BOOL selport_grupo_valido(const seleccion_en_grupo_t *seleccion, uint16_t nAlineaciones);
+BOOL selport_plano_valido(plano_vigas_t *plano, uint16_t nGrupos);
+// A misfit stored choice replaced by a fresh one (CIERTO when it was kept).
+BOOL selport_valida(tipopl_t *tipopl, int16_t prog, uint16_t nGrupos, int32_t escala);
+// 1-based alignment number of the indPortico-th chosen beam line; 0 when none.
+uint16_t selport_numero_alineacion(const seleccion_en_grupo_t *seleccion, int16_t indPortico);
+// Every beam line / none of a group.
+void selport_todos(seleccion_en_grupo_t *seleccion, uint16_t nAlineaciones);
+void selport_ninguno(seleccion_en_grupo_t *seleccion);
+
+BOOL selport_lee(tipopl_t *tipopl, int16_t prog, struct obra_t *obra);
+BOOL selport_graba(const tipopl_t *tipopl, int16_t prog, struct obra_t *obra);
+
+/* ---------------------------------------------------------------- the command */
+
+// -1 when the command has finished, 0 while a picking goes on, 2 when a
+// picking has just ended (the next call shows the dialog again).
+int16_t selport_opcion(int16_t tecla, int16_t evento, int16_t prog);
+int16_t selport_elige_porticos(int16_t tecla, grupos_seleccion_t *grupos, uint16_t grupoSelec);
+void selport_marca_seleccion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
+void selport_termina(void);
+// The sheets of every beam line of every group composed in one go (the
+// shell's test run), nothing stored; FALSO, nothing done, while the plans
+// environment's run or the plan slot is not there.
+BOOL selport_compone_todas(int16_t prog);
+// The plan type of the command under way (NULL outside it).
+tipopl_t *selport_tipo_plano(void);
