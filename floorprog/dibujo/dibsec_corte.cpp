@@ -3,6 +3,7 @@
 // the gaps between them.
 #include "dibsec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -114,10 +115,10 @@ struct corte_t {
             p.sup = s, p.inf = i;
             p.tipo = es_muro(tipoVi) ? 6 : 0;
             if (esAla) {
-                double desc = 0;
-                const double dd = vi_descuelgue(pl, vi, &desc);
-                if (tipoVi != 8 && tipoVi != 30 && !vi_es_viga_cimentacion(vi, pl->obra)) p.inf += dd;
-                else p.sup -= dd, p.tipo = 0;
+                double d = 0;
+                vi_descuelgue(pl, vi, &d);
+                if (tipoVi != 8 && tipoVi != 30 && !vi_es_viga_cimentacion(vi, pl->obra)) p.inf += d;
+                else p.sup -= d, p.tipo = 0;
             }
             sube(p.sup, p.inf);
         }
@@ -214,8 +215,32 @@ struct corte_t {
                 c1 = c2 = punto_t{(c1.x + c2.x) / 2, (c1.y + c2.y) / 2};
                 estado = 2;
             }
+            if (alas(vi, c1, c2, estado, enOrgExt)) return;
         }
         anyade(c1, c2, estado, vi, NULL, enOrgExt, FALSO, 0);
+    }
+
+    // A downstand or foundation beam, or the base of a wall with its
+    // foundation, whose web is narrower than the beam: the flanges and the
+    // web as pieces of their own, across the web's side lines (the beam's
+    // special points 1-2 on the left, 3-4 on the right).
+    bool alas(viga_t *vi, punto_t c1, const punto_t &c2, int8_t estado, int8_t enOrgExt)
+    {
+        const int t = vi_tipo(vi);
+        if (t != VCIMENTACION && t != VT_CANTOF && t != VT_INV_CANTOF &&
+            !(t == VMURO_OBRA && pl->obra != NULL && vi_es_viga_base_de_muro(vi, pl->obra)))
+            return false;
+        double d = 0;
+        if (std::fabs(vi_descuelgue(pl, vi, &d) - vi_ancho(vi)) < 1e-9) return false;
+        const punto_t *e = vi_puntos_esp(vi);
+        if (e == NULL || vi_num_puntos_esp(vi) != 4) return false;
+        punto_t wl, wr;
+        const bool hl = vi_ala_izquierda(vi) > 0 && corte(ls->org, ls->ext, 1, e[0], e[1], 1, &wl);
+        const bool hr = vi_ala_derecha(vi) > 0 && corte(ls->org, ls->ext, 1, e[2], e[3], 1, &wr);
+        if (hl) anyade(c1, wl, estado, vi, NULL, enOrgExt, CIERTO, 0), c1 = wl;
+        if (hr) anyade(c1, wr, estado, vi, NULL, enOrgExt, FALSO, 0), c1 = wr;
+        anyade(c1, c2, estado, vi, NULL, enOrgExt, hr ? CIERTO : FALSO, 0);
+        return true;
     }
 
     bool sobre(const punto_t &p, const pieza_sec_t &q) const
@@ -239,7 +264,154 @@ struct corte_t {
                 piezas.insert(piezas.begin() + (long)k + 1, resto);
             }
         }
-        for (pieza_sec_t &p : piezas) p.estado = 2;
+        // A partial piece first or last is taken as it stands; a piece
+        // reaching out of its beam's support followed by one reaching back
+        // from a beam met at that support are joined.
+        if (!piezas.empty() && piezas.front().estado == 1) piezas.front().estado = 2;
+        for (size_t k = 0; k < piezas.size(); k++) {
+            pieza_sec_t &c = piezas[k];
+            if (c.estado != 0) continue;
+            if (k + 1 == piezas.size()) {
+                c.estado = 2;
+                break;
+            }
+            pieza_sec_t &n = piezas[k + 1];
+            if (n.estado != 1) continue;
+            ASERTO_TEXTO(c.enOrgExt > 0 && n.enOrgExt > 0, "cpl->enOrgExt > 0 && ppl->enOrgExt > 0");
+            if (!(c.enOrgExt > 0 && n.enOrgExt > 0) || !apoyo_comun(c, n)) continue;
+            if (sobre(c.b, n)) n.a = c.b;
+            else if (sobre(n.a, c)) c.b = n.a;
+            else {
+                n.a = c.a;
+                n.estado = 2;
+                piezas.erase(piezas.begin() + (long)k);
+                continue;
+            }
+            c.estado = n.estado = 2;
+        }
+    }
+
+    // The support a partial piece reaches toward is a beam.
+    static bool en_apoyo_viga(const pieza_sec_t &p)
+    {
+        if (p.viga == NULL || p.enOrgExt == 0) return false;
+        const int t = ap_tipo(p.enOrgExt == 1 ? vi_apoyo_origen(p.viga) : vi_apoyo_extremo(p.viga));
+        return t == APO_VIGA || t == APO_VIGA_D1 || t == APO_VIGA_D2;
+    }
+
+    // The support at a beam's origin (or end) is the column of c or n.
+    static bool apoyo_en_pilar(apoyo_t *ap, const pieza_sec_t &p)
+    {
+        return ap != NULL && ap_tipo(ap) == APO_PILAR && p.tipo == 2 && p.viga == NULL && p.pilar != NULL &&
+               ap_elemento(ap) == (const void *)p.pilar;
+    }
+
+    // Beams the line runs along inside the gap g0-g1 between c and n: the
+    // parts of the gap inside each, in order along the line.
+    std::vector<pieza_sec_t> a_lo_largo(const punto_t &g0, const punto_t &g1, const pieza_sec_t &c,
+                                        const pieza_sec_t &n)
+    {
+        struct hallada_t {
+            double en;
+            punto_t a, b;
+            viga_t *vi;
+        };
+        std::vector<hallada_t> h;
+        if (p_igual(&g0, &g1)) return {};
+        const double gx = g1.x - g0.x, gy = g1.y - g0.y;
+        auto lado = [&](const punto_t &q) { return gx * (q.y - g0.y) - gy * (q.x - g0.x); };
+        for (viga_t *vi : candidatas(g0, g1)) {
+            if (vi == c.viga || vi == n.viga || vi_ancho(vi) < 0.005) continue;
+            punto_t *o[4], *e[4];
+            vi_extremos_lados(vi, o, e);
+            if (o[0] == NULL || o[1] == NULL || e[0] == NULL || e[1] == NULL) continue;
+            if (!(lado(*o[0]) * lado(*o[1]) < 0) && !(lado(*e[0]) * lado(*e[1]) < 0)) continue;
+            const punto_t m1 = {(o[0]->x + e[0]->x) / 2, (o[0]->y + e[0]->y) / 2};
+            const punto_t m2 = {(o[1]->x + e[1]->x) / 2, (o[1]->y + e[1]->y) / 2};
+            punto_t x;
+            if (!corte(m1, m2, 0, g0, g1, 0, &x)) continue;
+            // The beam's length between its origin and end edges, square to
+            // its sides through the corner reaching further out.
+            const double lx = e[0]->x - o[0]->x, ly = e[0]->y - o[0]->y, ll = std::hypot(lx, ly);
+            if (ll < p_EPS) continue;
+            const double ux = lx / ll, uy = ly / ll;
+            auto en = [&](const punto_t &q) { return q.x * ux + q.y * uy; };
+            const double so = std::min(en(*o[0]), en(*o[1])), se = std::max(en(*e[0]), en(*e[1]));
+            const double t0 = en(g0), t1 = en(g1);
+            if (std::fabs(t1 - t0) < 1e-12) continue;
+            auto punto_en = [&](double t) {
+                const double f = std::clamp((t - t0) / (t1 - t0), 0.0, 1.0);
+                return punto_t{g0.x + f * gx, g0.y + f * gy};
+            };
+            punto_t a = punto_en(so), b = punto_en(se);
+            apoyo_t *apO = vi_apoyo_origen(vi), *apE = vi_apoyo_extremo(vi);
+            if (apoyo_en_pilar(apO, c) || apoyo_en_pilar(apE, c)) (eje.de(a) < eje.de(b) ? a : b) = g0;
+            if (apoyo_en_pilar(apO, n) || apoyo_en_pilar(apE, n)) (eje.de(a) < eje.de(b) ? b : a) = g1;
+            if (eje.de(a) > eje.de(b)) std::swap(a, b);
+            if (p_igual(&a, &b)) continue;
+            h.push_back({eje.de(x), a, b, vi});
+        }
+        std::stable_sort(h.begin(), h.end(), [](const hallada_t &p, const hallada_t &q) { return p.en < q.en; });
+        std::vector<pieza_sec_t> r;
+        for (const hallada_t &q : h) {
+            pieza_sec_t p = {};
+            p.a = q.a, p.b = q.b, p.viga = q.vi, p.estado = 2, p.longitudinal = 1;
+            double s = 0, i = 0, d = 0, cf = 0;
+            vi_cotas_bas(pl, q.vi, &s, &i, &d, &cf);
+            p.sup = s, p.inf = i;
+            p.tipo = es_muro(vi_tipo(q.vi)) ? 6 : 0;
+            sube(p.sup, p.inf);
+            r.push_back(p);
+        }
+        return r;
+    }
+
+    // The beams that may lie in the gap g0-g1.
+    std::vector<viga_t *> candidatas(const punto_t &, const punto_t &)
+    {
+        std::vector<viga_t *> r;
+        lista_t *lv = pl_vigas(pl);
+        for (nodo_lista_t *m = l_primero(lv); m != NULL; m = l_siguiente(m, lv)) r.push_back(static_cast<viga_t *>(l_dato(m)));
+        return r;
+    }
+
+    // Third pass: the lengthwise beams in the gaps between pieces.
+    void longitudinales()
+    {
+        for (size_t k = 0; k + 1 < piezas.size(); k++) {
+            const bool pc = piezas[k].estado == 0 && en_apoyo_viga(piezas[k]);
+            const bool pn = piezas[k + 1].estado == 1 && en_apoyo_viga(piezas[k + 1]);
+            const punto_t g0 = pc ? piezas[k].a : piezas[k].b, g1 = pn ? piezas[k + 1].b : piezas[k + 1].a;
+            std::vector<pieza_sec_t> l = a_lo_largo(g0, g1, piezas[k], piezas[k + 1]);
+            if (l.empty()) continue;
+            const punto_t primero = l.front().a, ultimo = l.back().b;
+            piezas.insert(piezas.begin() + (long)k + 1, l.begin(), l.end());
+            size_t sig = k + 1 + l.size();
+            if (pn) {
+                pieza_sec_t &n = piezas[sig];
+                if (eje.de(n.b) > eje.de(ultimo) + p_EPS) n.a = ultimo, n.estado = 2;
+                else piezas.erase(piezas.begin() + (long)sig);
+            }
+            if (pc) {
+                pieza_sec_t &c = piezas[k];
+                if (eje.de(primero) > eje.de(c.a) + p_EPS) c.b = primero, c.estado = 2;
+                else piezas.erase(piezas.begin() + (long)k), sig--;
+            }
+            k = sig - 1;
+        }
+    }
+
+    // n's beam meets at the support of c's beam that c reaches toward.
+    bool apoyo_comun(const pieza_sec_t &c, const pieza_sec_t &n) const
+    {
+        if (c.viga == NULL || n.viga == NULL) return false;
+        apoyo_t *ap = c.enOrgExt == 1 ? vi_apoyo_origen(c.viga) : vi_apoyo_extremo(c.viga);
+        if (ap == NULL) return false;
+        lista_t *l = ap_vigas_del_apoyo(ap, pl_vigas(pl));
+        bool hay = false;
+        for (nodo_lista_t *m = l_primero(l); m != NULL && !hay; m = l_siguiente(m, l)) hay = l_dato(m) == n.viga;
+        l_destruir(l);
+        return hay;
     }
 
     void a_puntos(lista_t *lista)
@@ -359,6 +531,7 @@ datos_seccion_t *ds_corta_planta(planta_uni_t *planta, linsec_t *ls, lista_t *li
     }
     if (c.piezas.empty()) return NULL;
     c.repara();
+    c.longitudinales();
     return c.tramos();
 }
 
