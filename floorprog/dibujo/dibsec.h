@@ -38,10 +38,8 @@
 // The name typed in the dialog is taken to the first free one at or after
 // it when the dialog is accepted.
 //
-// Not built yet: the flanges of downstand beams in the cut, the joins of
-// partial pieces at a shared support and the lengthwise beams in the gaps
-// (a partial piece is completed as it stands), the wall levels carried
-// along a run of walls and the wall hatch, the dimensions of depths and
+// Not built yet: the wall levels carried along a run of walls and the
+// wall hatch, the dimensions of depths and
 // steps (estilo 2 and -1 draw as 1 and 0), the setting-out lines and their
 // dimension drawing (a dimension chain is drawn as its line with a stroke
 // across at each crossing), the beam-edge display of DEBUG_FILOS, the rib
