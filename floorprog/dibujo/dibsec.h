@@ -43,7 +43,7 @@
 // steps (estilo 2 and -1 draw as 1 and 0), the setting-out lines and their
 // dimension drawing (a dimension chain is drawn as its line with a stroke
 // across at each crossing), the beam-edge display of DEBUG_FILOS, the rib
-// search display of DIBSECVT, the box index of the cut.
+// search display of DIBSECVT.
 #pragma once
 
 #include <cstdint>
@@ -134,6 +134,25 @@ datos_seccion_t *ds_corta_planta(struct planta_uni_t *planta, linsec_t *ls, stru
 struct panyo_t *ds_panyo_en_punto(const punto_t *punto, struct lista_t *panyos, tramo_sec_t *tramo,
                                   double longitud, struct planta_uni_t *planta);
 void ds_une_tramos(datos_seccion_t *ds);
+// A pass that cuts many lines of one floor without changing it opens the
+// box index of its columns, beams and panels around it (the brackets nest;
+// the index is built on opening, so a floor changed between passes is
+// never read stale); inside, each cut looks only at the elements near its
+// line and puts its pieces in order with one stable sort.  Same stretches
+// in the same order as the walk of every element.
+BOOL ds_abre_indice(struct planta_uni_t *planta);   // FALSO: not opened (no floor, or another's open)
+void ds_cierra_indice(void);
+struct ds_indice_abierto_t {
+    BOOL abierto;
+    explicit ds_indice_abierto_t(struct planta_uni_t *planta) : abierto(ds_abre_indice(planta)) {}
+    ~ds_indice_abierto_t() { if (abierto) ds_cierra_indice(); }
+    ds_indice_abierto_t(const ds_indice_abierto_t &) = delete;
+    ds_indice_abierto_t &operator=(const ds_indice_abierto_t &) = delete;
+};
+// CIERTO: every cut walks every element and inserts each piece by a walk of
+// its list, index or not (the reference the index is checked against);
+// returns the previous setting.
+BOOL ds_corte_de_referencia(BOOL si);
 void ds_libera_corte(datos_seccion_t *ds);
 // The crossing lists (lists of punto_cota_t *) freed: every list and entry.
 void ds_libera_puntos(struct lista_t *listas);

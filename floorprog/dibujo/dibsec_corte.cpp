@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "apoyo.h"
@@ -14,6 +15,7 @@
 #include "murobra.h"
 #include "obra.h"
 #include "panyo.h"
+#include "poligon.h"
 #include "pantuni.h"
 #include "planta.h"
 #include "veassert.h"
@@ -26,6 +28,129 @@
 #define MODULO_FUENTE "dibsec"
 
 namespace {
+
+// ---- the box index of a floor's columns, beams and panels
+
+struct caja_t {
+    double x0, y0, x1, y1;
+};
+
+// A grid of square cells over the elements' boxes; each cell lists the
+// elements whose box meets it.  A query gives indices in list order.
+struct rejilla_t {
+    std::vector<caja_t> cajas;
+    double x0 = 0, y0 = 0, lado = 1;
+    int nx = 0, ny = 0;
+    std::vector<std::vector<uint32_t>> celdas;
+    mutable std::vector<uint32_t> sello;
+    mutable uint32_t vuelta = 0;
+
+    int cx(double x) const { return std::clamp((int)std::floor((x - x0) / lado), 0, nx - 1); }
+    int cy(double y) const { return std::clamp((int)std::floor((y - y0) / lado), 0, ny - 1); }
+
+    void construye()
+    {
+        celdas.clear();
+        nx = ny = 0;
+        if (cajas.empty()) return;
+        double x1 = -1e300, y1 = -1e300;
+        x0 = y0 = 1e300;
+        for (const caja_t &c : cajas)
+            x0 = std::min(x0, c.x0), y0 = std::min(y0, c.y0), x1 = std::max(x1, c.x1), y1 = std::max(y1, c.y1);
+        const double w = std::max(x1 - x0, 1e-3), h = std::max(y1 - y0, 1e-3);
+        lado = std::max(std::sqrt(w * h / (double)cajas.size()), std::max(w, h) / 2048.0);
+        nx = std::max(1, (int)std::ceil(w / lado)), ny = std::max(1, (int)std::ceil(h / lado));
+        celdas.assign((size_t)nx * (size_t)ny, {});
+        for (uint32_t i = 0; i < cajas.size(); i++) {
+            const caja_t &c = cajas[i];
+            for (int j = cy(c.y0); j <= cy(c.y1); j++)
+                for (int k = cx(c.x0); k <= cx(c.x1); k++) celdas[(size_t)j * (size_t)nx + (size_t)k].push_back(i);
+        }
+        sello.assign(cajas.size(), 0);
+        vuelta = 0;
+    }
+
+    void pon(int k, int j, const caja_t &b, std::vector<uint32_t> &r) const
+    {
+        for (uint32_t i : celdas[(size_t)j * (size_t)nx + (size_t)k]) {
+            if (sello[i] == vuelta) continue;
+            const caja_t &c = cajas[i];
+            if (c.x0 <= b.x1 && c.x1 >= b.x0 && c.y0 <= b.y1 && c.y1 >= b.y0) sello[i] = vuelta, r.push_back(i);
+        }
+    }
+
+    // The elements whose box may meet the segment a-b (each cell the
+    // segment goes through, widened by a margin), in list order.
+    std::vector<uint32_t> segmento(const punto_t &a, const punto_t &b) const
+    {
+        std::vector<uint32_t> r;
+        if (nx == 0) return r;
+        if (++vuelta == 0) std::fill(sello.begin(), sello.end(), 0), vuelta = 1;
+        const double m = 1e-3;
+        const double xa = std::min(a.x, b.x), xb = std::max(a.x, b.x);
+        for (int k = cx(xa - m); k <= cx(xb + m); k++) {
+            // the part of the segment over this column of cells
+            const double s0 = std::max(xa, x0 + k * lado) - m, s1 = std::min(xb, x0 + (k + 1) * lado) + m;
+            double ya, yb;
+            if (std::fabs(b.x - a.x) < 1e-12) ya = std::min(a.y, b.y), yb = std::max(a.y, b.y);
+            else {
+                const double t0 = std::clamp((s0 - a.x) / (b.x - a.x), 0.0, 1.0);
+                const double t1 = std::clamp((s1 - a.x) / (b.x - a.x), 0.0, 1.0);
+                ya = std::min(a.y + t0 * (b.y - a.y), a.y + t1 * (b.y - a.y));
+                yb = std::max(a.y + t0 * (b.y - a.y), a.y + t1 * (b.y - a.y));
+            }
+            const caja_t tira = {s0, ya - m, s1, yb + m};
+            for (int j = cy(ya - m); j <= cy(yb + m); j++) pon(k, j, tira, r);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+struct indice_t {
+    const planta_uni_t *pl = NULL;
+    int abiertos = 0;
+    std::vector<bigpilar_t *> pilares;
+    std::vector<viga_t *> vigas;
+    std::vector<panyo_t *> panyos;
+    rejilla_t rp, rv, rpa;
+};
+
+indice_t s_indice;
+BOOL s_referencia = FALSO;
+
+const indice_t *indice_de(const planta_uni_t *pl)
+{
+    return !s_referencia && s_indice.abiertos > 0 && s_indice.pl == pl ? &s_indice : NULL;
+}
+
+caja_t caja_pilar(const bigpilar_t *bp)
+{
+    caja_t c = {1e300, 1e300, -1e300, -1e300};
+    if (bp_es_circ(bp)) {
+        const double r = bp_radio(bp);
+        return caja_t{bp->centro.x - r, bp->centro.y - r, bp->centro.x + r, bp->centro.y + r};
+    }
+    for (int32_t i = 1; bp->poligono != NULL && i <= pg_caras(bp->poligono); i++) {
+        const punto_t *v = pg_vertice(i, bp->poligono);
+        c.x0 = std::min(c.x0, v->x), c.y0 = std::min(c.y0, v->y);
+        c.x1 = std::max(c.x1, v->x), c.y1 = std::max(c.y1, v->y);
+    }
+    return c;
+}
+
+caja_t caja_viga(const viga_t *vi)
+{
+    caja_t c = {1e300, 1e300, -1e300, -1e300};
+    punto_t *o[4], *e[4];
+    vi_extremos_lados(vi, o, e);
+    for (const punto_t *p : {o[0], o[1], e[0], e[1]})
+        if (p != NULL) {
+            c.x0 = std::min(c.x0, p->x), c.y0 = std::min(c.y0, p->y);
+            c.x1 = std::max(c.x1, p->x), c.y1 = std::max(c.y1, p->y);
+        }
+    return c;
+}
 
 // A piece of the cut while it is being built.
 struct pieza_sec_t {
@@ -122,6 +247,20 @@ struct corte_t {
             }
             sube(p.sup, p.inf);
         }
+        if (!s_referencia) {
+            // Kept in the order found; put in place by one stable sort once
+            // every piece is in (ordenar), which gives the same order.
+            const double x = eje.de(p.a), tol = 3 * p_EPS;
+            if (p.tipo != 2)
+                for (auto it = porA.lower_bound(x - tol); it != porA.end() && it->first <= x + tol; ++it) {
+                    const pieza_sec_t &q = piezas[it->second];
+                    if ((p_igual(&q.a, &p.a) && p_igual(&q.b, &p.b)) || (p_igual(&q.a, &p.b) && p_igual(&q.b, &p.a)))
+                        return;
+                }
+            porA.emplace(x, piezas.size());
+            piezas.push_back(p);
+            return;
+        }
         // Insertion: a beam or wall piece over the same ends as one already
         // there is dropped; else before the first piece that lies beyond it.
         if (p.tipo != 2)
@@ -134,15 +273,35 @@ struct corte_t {
         piezas.insert(piezas.begin() + (long)k, p);
     }
 
+    std::multimap<double, size_t> porA;   // pieces by the axis coordinate of a
+
+    // Stable sort by each piece's reference point along the line: a piece
+    // goes after every one found before it whose point does not lie beyond
+    // its own, as the walk of the list put it.
+    void ordenar()
+    {
+        if (s_referencia) return;
+        std::stable_sort(piezas.begin(), piezas.end(), [this](const pieza_sec_t &p, const pieza_sec_t &q) {
+            return eje.de(referencia(p)) < eje.de(referencia(q));
+        });
+    }
+
+    void columna(bigpilar_t *bp)
+    {
+        std::vector<punto_t> c = cruces(bp, 0);
+        if (c.size() == 1) c = cruces(bp, 1);
+        if (c.size() == 2) anyade(c[0], c[1], 2, NULL, bp, 0, FALSO, 0);
+    }
+
     void columnas()
     {
-        lista_t *pilares = pl_pilares(pl);
-        for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
-            bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(n));
-            std::vector<punto_t> c = cruces(bp, 0);
-            if (c.size() == 1) c = cruces(bp, 1);
-            if (c.size() == 2) anyade(c[0], c[1], 2, NULL, bp, 0, FALSO, 0);
+        if (const indice_t *ix = indice_de(pl)) {
+            for (uint32_t i : ix->rp.segmento(ls->org, ls->ext)) columna(ix->pilares[i]);
+            return;
         }
+        lista_t *pilares = pl_pilares(pl);
+        for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares))
+            columna(static_cast<bigpilar_t *>(l_dato(n)));
     }
 
     // The distinct crossings of the outline, the two outermost when more.
@@ -171,6 +330,10 @@ struct corte_t {
 
     void vigas()
     {
+        if (const indice_t *ix = indice_de(pl)) {
+            for (uint32_t i : ix->rv.segmento(ls->org, ls->ext)) viga(ix->vigas[i]);
+            return;
+        }
         lista_t *lv = pl_vigas(pl);
         for (nodo_lista_t *n = l_primero(lv); n != NULL; n = l_siguiente(n, lv)) viga(static_cast<viga_t *>(l_dato(n)));
     }
@@ -367,9 +530,13 @@ struct corte_t {
     }
 
     // The beams that may lie in the gap g0-g1.
-    std::vector<viga_t *> candidatas(const punto_t &, const punto_t &)
+    std::vector<viga_t *> candidatas(const punto_t &g0, const punto_t &g1)
     {
         std::vector<viga_t *> r;
+        if (const indice_t *ix = indice_de(pl)) {
+            for (uint32_t i : ix->rv.segmento(g0, g1)) r.push_back(ix->vigas[i]);
+            return r;
+        }
         lista_t *lv = pl_vigas(pl);
         for (nodo_lista_t *m = l_primero(lv); m != NULL; m = l_siguiente(m, lv)) r.push_back(static_cast<viga_t *>(l_dato(m)));
         return r;
@@ -505,14 +672,23 @@ panyo_t *ds_panyo_en_punto(const punto_t *punto, lista_t *panyos, tramo_sec_t *t
     *tramo = tramo_sec_t{};
     tramo->longitud = longitud;
     tramo->tipo = TS_VACIO;
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
-        panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
-        if (!pa_punto_dentro(punto, pa)) continue;
-        if (pa_hueco(pa)) return NULL;
+    auto prueba = [&](panyo_t *pa) {
+        if (!pa_punto_dentro(punto, pa)) return false;
+        if (pa_hueco(pa)) return true;
         double s = 0, i = 0;
         pa_cotas_caras(planta, pa, &s, &i);
         tramo->sup = s, tramo->inf = i, tramo->tipo = TS_FORJADO;
-        return pa;
+        return true;
+    };
+    const indice_t *ix = indice_de(planta);
+    if (ix != NULL && panyos == pl_panyos(planta)) {
+        for (uint32_t k : ix->rpa.segmento(*punto, *punto))
+            if (prueba(ix->panyos[k])) return tramo->tipo == TS_FORJADO ? ix->panyos[k] : NULL;
+        return NULL;
+    }
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
+        if (prueba(pa)) return tramo->tipo == TS_FORJADO ? pa : NULL;
     }
     return NULL;
 }
@@ -522,9 +698,10 @@ datos_seccion_t *ds_corta_planta(planta_uni_t *planta, linsec_t *ls, lista_t *li
 {
     ASERTO_TEXTO(ls != NULL, "ls");
     if (ls == NULL || planta == NULL || ds_linea_nula(ls)) return NULL;
-    corte_t c{planta, ls, eje_de(ls), {}, maxSup, minInf};
+    corte_t c{planta, ls, eje_de(ls), {}, maxSup, minInf, {}};
     c.columnas();
     c.vigas();
+    c.ordenar();
     if (listaPuntos != NULL) {
         c.a_puntos(listaPuntos);
         return NULL;
@@ -570,4 +747,46 @@ void ds_libera_puntos(lista_t *listas)
     for (nodo_lista_t *n = l_primero(listas); n != NULL; n = l_siguiente(n, listas))
         l_destruir_con_datos(l_liberar_elemento, static_cast<lista_t *>(l_dato(n)));
     l_destruir(listas);
+}
+
+BOOL ds_abre_indice(planta_uni_t *planta)
+{
+    if (planta == NULL) return FALSO;
+    if (s_indice.abiertos > 0) {
+        if (s_indice.pl != planta) return FALSO;
+        s_indice.abiertos++;
+        return CIERTO;
+    }
+    indice_t &ix = s_indice;
+    ix = indice_t{};
+    ix.pl = planta, ix.abiertos = 1;
+    lista_t *lp = pl_pilares(planta), *lv = pl_vigas(planta), *lpa = pl_panyos(planta);
+    for (nodo_lista_t *n = l_primero(lp); n != NULL; n = l_siguiente(n, lp)) {
+        bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(n));
+        ix.pilares.push_back(bp), ix.rp.cajas.push_back(caja_pilar(bp));
+    }
+    for (nodo_lista_t *n = l_primero(lv); n != NULL; n = l_siguiente(n, lv)) {
+        viga_t *vi = static_cast<viga_t *>(l_dato(n));
+        ix.vigas.push_back(vi), ix.rv.cajas.push_back(caja_viga(vi));
+    }
+    for (nodo_lista_t *n = l_primero(lpa); n != NULL; n = l_siguiente(n, lpa)) {
+        panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
+        punto_t mn = {1e300, 1e300}, mx = {-1e300, -1e300};
+        if (pa_contorno_exterior(pa) != NULL) pa_caja(pa, &mn, &mx);
+        ix.panyos.push_back(pa), ix.rpa.cajas.push_back(caja_t{mn.x, mn.y, mx.x, mx.y});
+    }
+    ix.rp.construye(), ix.rv.construye(), ix.rpa.construye();
+    return CIERTO;
+}
+
+void ds_cierra_indice(void)
+{
+    if (s_indice.abiertos > 0 && --s_indice.abiertos == 0) s_indice = indice_t{};
+}
+
+BOOL ds_corte_de_referencia(BOOL si)
+{
+    const BOOL antes = s_referencia;
+    s_referencia = si;
+    return antes;
 }

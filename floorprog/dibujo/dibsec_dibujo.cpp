@@ -341,6 +341,7 @@ void ds_dibuja_secciones(vplan_salida_t *salida, planta_uni_t *planta, int16_t e
         ASERTO_TEXTO(divEscala_plano == 1, "divEscala_plano == 1");
         inicia_xor(1);
     }
+    ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls != NULL && ls->tipo >= 0) ds_dibuja_seccion(ls, planta, enPlano, divEscala_plano);
@@ -394,6 +395,7 @@ void ds_muestra_lineas(vplan_salida_t *salida, planta_uni_t *planta)
                  "vplan_salida(salida) == SALIDA_PANTALLA");
     if (planta == NULL) return;
     inicia_xor(9);
+    ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls != NULL) ds_dibuja_linea(ls, 1, planta);
@@ -415,6 +417,7 @@ BOOL ds_limites(vplan_salida_t *salida, double *izq, double *der, double *inf, d
         *inf = std::min(*inf, p.y), *sup = std::max(*sup, p.y);
         hay = CIERTO;
     };
+    ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls == NULL || ls->tipo != LS_SECCION_SITUADA || ds_linea_nula(ls)) continue;

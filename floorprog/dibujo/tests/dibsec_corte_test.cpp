@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "listas.h"
+#include "panyo.h"
 #include "planta.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
@@ -164,6 +166,76 @@ TEST_F(CorteDeVigas, VigaALoLargoEnElHueco)
     compara(tramos(linea(1, 2.5, 8, 2.5)), {borde0, v, {TS_VIGA, 4.7, 0, -0.5, 1}, v, borde1}, "a lo largo");
     compara(tramos(linea(8, 2.5, 1, 2.5)), {borde0, v, {TS_VIGA, 4.7, 0, -0.5, 1}, v, borde1}, "al reves");
     compara(tramos(linea(1, 1, 8, 1)), {borde0, v, {TS_FORJADO, 4.7, 0, -0.3, 0}, v, borde1}, "al lado");
+}
+
+// A grid floor (beams every 5 m both ways, of three widths, columns at every
+// other crossing, a slab panel in every bay, one of them an opening) cut by
+// 300 lines of every slope, some ending inside elements: with the box index
+// open the cut gives the same stretches, levels and crossing points in the
+// same order as the walk of every element with its ordered insertion.
+TEST_F(CorteDeVigas, ElIndiceDaLosMismosTramosQueElRecorrido)
+{
+    const int N = 6;
+    for (int i = 0; i <= N; i++) {
+        const double a = 5.0 * i, w = 0.2 + 0.1 * (i % 3);
+        viga(VT_CANTOF, w, {apoyo(APO_NADA, a, -0.5), apoyo(APO_NADA, a, 5.0 * N + 0.5)}, 0.3 + 0.1 * (i % 2));
+        viga(VT_CANTOF, w, {apoyo(APO_NADA, -0.5, a), apoyo(APO_NADA, 5.0 * N + 0.5, a)}, 0.3);
+    }
+    viga(VT_CANTOF, 0.4, {apoyo(APO_VIGA, 5, 7.5), apoyo(APO_VIGA, 10, 7.5)}, 0.6);   // lengthwise in a bay
+    for (int i = 0; i <= N; i += 2)
+        for (int j = 0; j <= N; j += 2) pilar_de_obra(5.0 * i, 5.0 * j, 0.4);
+    for (int i = 0; i < N; i++)
+        for (int j = 0; j < N; j++) {
+            panyo_t *pa = panyo_cuadrado(i == 2 && j == 3 ? PANYO_HUECO : PANYO_LOSA, 5.0 * i, 5.0 * j, 5.0 * i + 5,
+                                         5.0 * j + 5);
+            pa->alto = 25;
+        }
+    prueba_contornos_vigas(pl);
+    uint32_t semilla = 12345;
+    auto azar = [&](double hasta) {
+        semilla = semilla * 1664525u + 1013904223u;
+        return hasta * (double)(semilla >> 8) / (double)(1u << 24);
+    };
+    auto corte = [&](linsec_t *ls) {
+        std::vector<double> r;
+        datos_seccion_t *ds = ds_corta_planta(pl, ls, NULL, NULL, NULL);
+        for (int i = 0; ds != NULL && i < ds->numTramos; i++) {
+            const tramo_sec_t &t = ds->tramos[i];
+            r.insert(r.end(), {(double)t.tipo, t.longitud, t.sup, t.inf, (double)t.longitudinal});
+        }
+        ds_libera_corte(ds);
+        lista_t *listas = l_crear();
+        ds_corta_planta(pl, ls, listas, NULL, NULL);
+        for (nodo_lista_t *n = l_primero(listas); n != NULL; n = l_siguiente(n, listas)) {
+            lista_t *l = static_cast<lista_t *>(l_dato(n));
+            for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) {
+                const punto_cota_t *e = static_cast<const punto_cota_t *>(l_dato(m));
+                r.insert(r.end(), {e->punto.x, e->punto.y, (double)e->marca});
+            }
+        }
+        ds_libera_puntos(listas);
+        return r;
+    };
+    int conCorte = 0;
+    for (int k = 0; k < 300; k++) {
+        const double L = 5.0 * N + 2;
+        punto_t a = {azar(L) - 1, azar(L) - 1}, b = {azar(L) - 1, azar(L) - 1};
+        if (k % 4 == 0) b.y = a.y;                    // horizontal
+        if (k % 4 == 1) b.x = a.x;                    // vertical
+        if (k % 10 == 2) a = {5.0 * (k % N), 0.1};   // starting inside a column or beam
+        if (k % 10 == 3) a.y = b.y = 7.5;            // along the lengthwise beam
+        linsec_t *ls = linea(a.x, a.y, b.x, b.y);
+        ds_corte_de_referencia(CIERTO);
+        const std::vector<double> referencia = corte(ls);
+        ds_corte_de_referencia(FALSO);
+        ASSERT_TRUE(ds_abre_indice(pl));
+        const std::vector<double> conIndice = corte(ls);
+        ds_cierra_indice();
+        ASSERT_EQ(conIndice.size(), referencia.size()) << k;
+        for (size_t i = 0; i < referencia.size(); i++) ASSERT_EQ(conIndice[i], referencia[i]) << k << " " << i;
+        conCorte += referencia.empty() ? 0 : 1;
+    }
+    EXPECT_GT(conCorte, 250);
 }
 
 }   // namespace
