@@ -38,8 +38,7 @@
 // The name typed in the dialog is taken to the first free one at or after
 // it when the dialog is accepted.
 //
-// Not built yet: the wall levels carried along a run of walls and the
-// wall hatch, the dimensions of depths and
+// Not built yet: the wall hatch, the dimensions of depths and
 // steps (estilo 2 and -1 draw as 1 and 0), the setting-out lines and their
 // dimension drawing (a dimension chain is drawn as its line with a stroke
 // across at each crossing), the beam-edge display of DEBUG_FILOS, the rib

@@ -213,6 +213,34 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
         for (const tramo_sec_t *o : {&t[i - 1], &t[i + 1]})
             if (o->tipo == TS_VIGA && o->longitudinal) c.sup = std::max(c.sup, o->sup), c.inf = std::min(c.inf, o->inf);
     }
+    // a wall that goes on below (above) takes the lowest bottom (highest
+    // top) of the walls of its run of walls and columns and of the beams
+    // just before and after the run, carried along the run
+    for (size_t i = 1; i + 1 < t.size();) {
+        if (!pilar_o_muro(t[i].tipo)) {
+            i++;
+            continue;
+        }
+        size_t fin = i;
+        while (fin + 1 < t.size() - 1 && pilar_o_muro(t[fin + 1].tipo)) fin++;
+        bool hay = false;
+        double s = 0, f = 0;
+        auto une = [&](const tramo_sec_t &o) {
+            s = hay ? std::max(s, o.sup) : o.sup, f = hay ? std::min(f, o.inf) : o.inf;
+            hay = true;
+        };
+        for (size_t k = i; k <= fin; k++)
+            if (t[k].tipo == TS_MURO) une(t[k]);
+        if (hay && t[i - 1].tipo == TS_VIGA) une(t[i - 1]);
+        if (hay && t[fin + 1].tipo == TS_VIGA) une(t[fin + 1]);
+        for (size_t k = i; k <= fin; k++) {
+            tramo_sec_t &w = t[k];
+            if (w.tipo != TS_MURO) continue;
+            if (w.sigueAbajo) w.inf = f;
+            if (w.sigueArriba) w.sup = s;
+        }
+        i = fin + 1;
+    }
     const bool interrumpe = ls->estilo <= 0;
     double x = 0, inicioNombre = 0;
     bool primero = true;
