@@ -13,10 +13,14 @@
 // along a line), dibsec_nervios.cpp (the rib profile of a slab stretch),
 // dibsec_dibujo.cpp (the drawing of a cut, the screen display, extents).
 //
-// The cut: every column, beam and panel of the floor is tested against the
-// line; the pieces found are put in order along the line's dominant axis (x
-// when |dx| > |dy|, else y), whatever the order of its two points, and the
-// gaps between them are filled from the panel under their midpoint.
+// The cut: the columns, beams and panels of the floor are tested against
+// the line (only those near it while a pass over many lines holds the box
+// index open); the pieces found, a downstand or foundation beam's flanges
+// and web each one, are put in order along the line's dominant axis (x when
+// |dx| > |dy|, else y), whatever the order of its two points; partial
+// pieces are completed against a column beside them or joined to a beam
+// met at the same support, beams the line runs along fill their part of a
+// gap, and the other gaps are filled from the panel under their midpoint.
 //
 // Faults mended:
 //   - a name is at most 3 characters wherever it is set (typed, proposed,
