@@ -538,7 +538,8 @@ struct corte_t {
             return r;
         }
         lista_t *lv = pl_vigas(pl);
-        for (nodo_lista_t *m = l_primero(lv); m != NULL; m = l_siguiente(m, lv)) r.push_back(static_cast<viga_t *>(l_dato(m)));
+        for (nodo_lista_t *m = l_primero(lv); m != NULL; m = l_siguiente(m, lv))
+            r.push_back(static_cast<viga_t *>(l_dato(m)));
         return r;
     }
 

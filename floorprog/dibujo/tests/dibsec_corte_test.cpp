@@ -103,14 +103,16 @@ TEST_F(CorteDeVigas, AlasDeVigasDescolgadasYDeCimentacion)
         PruebaPlanta::TearDown();
         PruebaPlanta::SetUp();
         pl = planta();
-        viga_t *vi = c.alas ? viga_con_alas(c.tipo) : viga(c.tipo, 0.3, {apoyo(APO_NADA, 2, -1), apoyo(APO_NADA, 2, 6)}, 0.5);
+        viga_t *vi = c.alas ? viga_con_alas(c.tipo)
+                            : viga(c.tipo, 0.3, {apoyo(APO_NADA, 2, -1), apoyo(APO_NADA, 2, 6)}, 0.5);
         prueba_contornos_vigas(pl);
         double s = 0, i = 0, d = 0, cf = 0;
         vi_cotas_bas(pl, vi, &s, &i, &d, &cf);
         const double h = 0.2;   // the downstand
         std::vector<Tramo> e;
         if (!c.alas) e = {{TS_VIGA, 0.3, s, i, 0}};
-        else if (c.tipo == VT_CANTOF) e = {{TS_VIGA, 0.2, s, i + h, 0}, {TS_VIGA, 0.3, s, i, 0}, {TS_VIGA, 0.1, s, i + h, 0}};
+        else if (c.tipo == VT_CANTOF)
+            e = {{TS_VIGA, 0.2, s, i + h, 0}, {TS_VIGA, 0.3, s, i, 0}, {TS_VIGA, 0.1, s, i + h, 0}};
         else e = {{TS_VIGA, 0.2, s - h, i, 0}, {TS_VIGA, 0.3, s, i, 0}, {TS_VIGA, 0.1, s - h, i, 0}};
         compara(tramos(linea(1, 2.5, 3, 2.5)), e, c.alas ? "con alas" : "sin alas");
         compara(tramos(linea(3, 2.5, 1, 2.5)), e, "de derecha a izquierda");
