@@ -6,6 +6,7 @@
 #include "array.h"
 #include "velkspy.h"
 #include "planta.h"
+#include "refbroch.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -153,5 +154,25 @@ void lsec_lee(FILE *fichero, uint16_t formato, planta_uni_t *pl)
     }
     if (fuera > 0)
         aviso_interno("Lineas de seccion: %d con tipo, estilo u orientacion fuera de sus valores", FALSO, fuera);
+    // A placed section under a name that an earlier line has takes the first
+    // name after it that no line has, or none when the names give out.
+    auto usado = [&](const char *ref, uint16_t hasta) {
+        for (uint16_t j = 0; j < hasta; j++)
+            if (strncmp(((const linea_sec_t *)arr_GetPuntero(lineas, j))->ref, ref, 4) == 0) return true;
+        return false;
+    };
+    int repetidos = 0;
+    for (uint16_t i = 0; i < n; i++) {
+        linea_sec_t *l = (linea_sec_t *)arr_GetPuntero(lineas, i);
+        if (l->tipo != LS_SECCION_SITUADA || l->ref[0] == '\0' || !usado(l->ref, i)) continue;
+        repetidos++;
+        char r[4];
+        memcpy(r, l->ref, 4);
+        bool libre = false;
+        while (!libre && rb_incrementa_referencia(r, 3)) libre = !usado(r, n);
+        if (libre) memcpy(l->ref, r, 4);
+        else memset(l->ref, 0, 4);
+    }
+    if (repetidos > 0) aviso_interno("Lineas de seccion: %d secciones con un nombre ya usado", FALSO, repetidos);
     if (pl != NULL) pl_asigna_lineasSec(lineas, pl);
 }

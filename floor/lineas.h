@@ -22,7 +22,11 @@
 //   - kinds outside their values (tipo -1..1, estilo -1..2, orientacion
 //     0..2), which no drawing can take, are reported once per block and read
 //     as the nearest kind: a negative tipo a dimension line, a larger one a
-//     folded section, estilo 0, orientacion 2 (along the line).
+//     folded section, estilo 0, orientacion 2 (along the line);
+//   - a placed section whose name an earlier line of the block already has
+//     (the older program could place one so) is reported once per block and
+//     takes the first name after it that no line has, or no name when the
+//     names give out: no two placed sections are read under one name.
 #pragma once
 
 #include <cstdint>

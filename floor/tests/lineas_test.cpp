@@ -169,9 +169,10 @@ TEST_F(Lineas, LineasDeSeccionConTiposFueraDeSusValores)
                           {1, 0, 3, 1, 0, 2},     {-128, 127, 255, -1, 0, 2}};
     for (const Caso &c : casos) {
         const bool fuera = c.tipo != c.tipoLeido || c.estilo != c.estiloLeido || c.orientacion != c.orientacionLeida;
-        const std::string dos = LineaSec(74, c.tipo, "A\0\0\0", 0, c.estilo, c.orientacion);
+        const std::string dos = LineaSec(74, c.tipo, "A\0\0\0", 0, c.estilo, c.orientacion) +
+                                LineaSec(74, c.tipo, "B\0\0\0", 0, c.estilo, c.orientacion);
         auto cajas = prueba_informes(
-            [&] { Lee(std::string("\2\0", 2) + dos + dos, [&](FILE *f) { lsec_lee(f, 74, pl); }); });
+            [&] { Lee(std::string("\2\0", 2) + dos, [&](FILE *f) { lsec_lee(f, 74, pl); }); });
         ASSERT_EQ(cajas.size(), fuera ? 1u : 0u) << (int)c.tipo << " " << (int)c.estilo << " " << (int)c.orientacion;
         for (uint32_t i = 0; i < 2; i++) {
             const linea_sec_t *l = (const linea_sec_t *)arr_GetPuntero(pl->lineasSec, i);
@@ -179,6 +180,35 @@ TEST_F(Lineas, LineasDeSeccionConTiposFueraDeSusValores)
             EXPECT_EQ(l->estilo, c.estiloLeido);
             EXPECT_EQ(l->orientacion, c.orientacionLeida);
         }
+        lsec_libera(pl);
+    }
+}
+
+// Placed sections stored under one name (the older program could place a
+// second one so): the later ones take the next names no line has, or none
+// when the names give out; one report a block.  Dimension lines and folded
+// sections keep theirs.
+TEST_F(Lineas, SeccionesConUnNombreYaUsadoSeRenombranAlLeer)
+{
+    planta_uni_t *pl = planta();
+    struct Caso {
+        std::vector<std::pair<int8_t, std::string>> leidas;   // kind and name
+        std::vector<std::string> nombres;
+        size_t avisos;
+    };
+    const Caso casos[] = {
+        {{{0, "A"}, {0, "A"}, {0, "B"}}, {"A", "C", "B"}, 1},
+        {{{0, "A"}, {0, "B"}, {-1, ""}}, {"A", "B", ""}, 0},
+        {{{1, "A"}, {0, "A"}, {0, "A"}}, {"A", "B", "C"}, 1},
+        {{{0, "ZZZ"}, {0, "ZZZ"}}, {"ZZZ", ""}, 1},
+    };
+    for (const Caso &c : casos) {
+        std::string b = std::string(1, (char)c.leidas.size()) + std::string(1, '\0');
+        for (auto &[tipo, ref] : c.leidas) b += LineaSec(74, tipo, (ref + std::string(4, '\0')).c_str(), 0, 0, 0);
+        auto cajas = prueba_informes([&] { Lee(b, [&](FILE *f) { lsec_lee(f, 74, pl); }); });
+        EXPECT_EQ(cajas.size(), c.avisos) << c.nombres[1];
+        for (uint32_t i = 0; i < c.nombres.size(); i++)
+            EXPECT_STREQ(((const linea_sec_t *)arr_GetPuntero(pl->lineasSec, i))->ref, c.nombres[i].c_str()) << i;
         lsec_libera(pl);
     }
 }

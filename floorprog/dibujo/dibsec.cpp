@@ -115,6 +115,7 @@ void ds_pon_puntos(int indice, const punto_t *primero, const punto_t *segundo, p
 
 void ds_puntos_cotas(planta_uni_t *planta, lista_t *lista)
 {
+    ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls != NULL && ls->tipo < 0 && !ds_linea_nula(ls)) ds_corta_planta(planta, ls, lista, NULL, NULL);

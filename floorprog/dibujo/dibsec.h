@@ -13,10 +13,14 @@
 // along a line), dibsec_nervios.cpp (the rib profile of a slab stretch),
 // dibsec_dibujo.cpp (the drawing of a cut, the screen display, extents).
 //
-// The cut: every column, beam and panel of the floor is tested against the
-// line; the pieces found are put in order along the line's dominant axis (x
-// when |dx| > |dy|, else y), whatever the order of its two points, and the
-// gaps between them are filled from the panel under their midpoint.
+// The cut: the columns, beams and panels of the floor are tested against
+// the line (only those near it while a pass over many lines holds the box
+// index open); the pieces found, a downstand or foundation beam's flanges
+// and web each one, are put in order along the line's dominant axis (x when
+// |dx| > |dy|, else y), whatever the order of its two points; partial
+// pieces are completed against a column beside them or joined to a beam
+// met at the same support, beams the line runs along fill their part of a
+// gap, and the other gaps are filled from the panel under their midpoint.
 //
 // Faults mended:
 //   - a name is at most 3 characters wherever it is set (typed, proposed,
@@ -38,14 +42,11 @@
 // The name typed in the dialog is taken to the first free one at or after
 // it when the dialog is accepted.
 //
-// Not built yet: the flanges of downstand beams in the cut, the joins of
-// partial pieces at a shared support and the lengthwise beams in the gaps
-// (a partial piece is completed as it stands), the wall levels carried
-// along a run of walls and the wall hatch, the dimensions of depths and
+// Not built yet: the wall hatch, the dimensions of depths and
 // steps (estilo 2 and -1 draw as 1 and 0), the setting-out lines and their
 // dimension drawing (a dimension chain is drawn as its line with a stroke
 // across at each crossing), the beam-edge display of DEBUG_FILOS, the rib
-// search display of DIBSECVT, the box index of the cut.
+// search display of DIBSECVT.
 #pragma once
 
 #include <cstdint>
@@ -136,6 +137,25 @@ datos_seccion_t *ds_corta_planta(struct planta_uni_t *planta, linsec_t *ls, stru
 struct panyo_t *ds_panyo_en_punto(const punto_t *punto, struct lista_t *panyos, tramo_sec_t *tramo,
                                   double longitud, struct planta_uni_t *planta);
 void ds_une_tramos(datos_seccion_t *ds);
+// A pass that cuts many lines of one floor without changing it opens the
+// box index of its columns, beams and panels around it (the brackets nest;
+// the index is built on opening, so a floor changed between passes is
+// never read stale); inside, each cut looks only at the elements near its
+// line and puts its pieces in order with one stable sort.  Same stretches
+// in the same order as the walk of every element.
+BOOL ds_abre_indice(struct planta_uni_t *planta);   // FALSO: not opened (no floor, or another's open)
+void ds_cierra_indice(void);
+struct ds_indice_abierto_t {
+    BOOL abierto;
+    explicit ds_indice_abierto_t(struct planta_uni_t *planta) : abierto(ds_abre_indice(planta)) {}
+    ~ds_indice_abierto_t() { if (abierto) ds_cierra_indice(); }
+    ds_indice_abierto_t(const ds_indice_abierto_t &) = delete;
+    ds_indice_abierto_t &operator=(const ds_indice_abierto_t &) = delete;
+};
+// CIERTO: every cut walks every element and inserts each piece by a walk of
+// its list, index or not (the reference the index is checked against);
+// returns the previous setting.
+BOOL ds_corte_de_referencia(BOOL si);
 void ds_libera_corte(datos_seccion_t *ds);
 // The crossing lists (lists of punto_cota_t *) freed: every list and entry.
 void ds_libera_puntos(struct lista_t *listas);

@@ -213,6 +213,34 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
         for (const tramo_sec_t *o : {&t[i - 1], &t[i + 1]})
             if (o->tipo == TS_VIGA && o->longitudinal) c.sup = std::max(c.sup, o->sup), c.inf = std::min(c.inf, o->inf);
     }
+    // a wall that goes on below (above) takes the lowest bottom (highest
+    // top) of the walls of its run of walls and columns and of the beams
+    // just before and after the run, carried along the run
+    for (size_t i = 1; i + 1 < t.size();) {
+        if (!pilar_o_muro(t[i].tipo)) {
+            i++;
+            continue;
+        }
+        size_t fin = i;
+        while (fin + 1 < t.size() - 1 && pilar_o_muro(t[fin + 1].tipo)) fin++;
+        bool hay = false;
+        double s = 0, f = 0;
+        auto une = [&](const tramo_sec_t &o) {
+            s = hay ? std::max(s, o.sup) : o.sup, f = hay ? std::min(f, o.inf) : o.inf;
+            hay = true;
+        };
+        for (size_t k = i; k <= fin; k++)
+            if (t[k].tipo == TS_MURO) une(t[k]);
+        if (hay && t[i - 1].tipo == TS_VIGA) une(t[i - 1]);
+        if (hay && t[fin + 1].tipo == TS_VIGA) une(t[fin + 1]);
+        for (size_t k = i; k <= fin; k++) {
+            tramo_sec_t &w = t[k];
+            if (w.tipo != TS_MURO) continue;
+            if (w.sigueAbajo) w.inf = f;
+            if (w.sigueArriba) w.sup = s;
+        }
+        i = fin + 1;
+    }
     const bool interrumpe = ls->estilo <= 0;
     double x = 0, inicioNombre = 0;
     bool primero = true;
@@ -341,6 +369,7 @@ void ds_dibuja_secciones(vplan_salida_t *salida, planta_uni_t *planta, int16_t e
         ASERTO_TEXTO(divEscala_plano == 1, "divEscala_plano == 1");
         inicia_xor(1);
     }
+    ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls != NULL && ls->tipo >= 0) ds_dibuja_seccion(ls, planta, enPlano, divEscala_plano);
@@ -394,6 +423,7 @@ void ds_muestra_lineas(vplan_salida_t *salida, planta_uni_t *planta)
                  "vplan_salida(salida) == SALIDA_PANTALLA");
     if (planta == NULL) return;
     inicia_xor(9);
+    ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls != NULL) ds_dibuja_linea(ls, 1, planta);
@@ -415,6 +445,7 @@ BOOL ds_limites(vplan_salida_t *salida, double *izq, double *der, double *inf, d
         *inf = std::min(*inf, p.y), *sup = std::max(*sup, p.y);
         hay = CIERTO;
     };
+    ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls == NULL || ls->tipo != LS_SECCION_SITUADA || ds_linea_nula(ls)) continue;

@@ -299,6 +299,37 @@ TEST_F(SeccionesPlanta, PilarQueAcabaConLineas)
     EXPECT_FALSE(tiene_punto(4.49, 2.7));
 }
 
+// Two walls side by side after a 0.50 deep beam, both going on below, one
+// 0.20 and one 0.30 deep: both are drawn down to the beam's bottom and 0.4
+// beyond, their break lines at -0.90, none at their own depths.  A wall
+// that stops keeps its own bottom.
+TEST_F(SeccionesPlanta, MurosSeguidosLlevanSusNivelesAlLargoDelTramo)
+{
+    for (int16_t sigue : {1, 0}) {
+        pu_libera_listas();
+        linsec_t *ls = linea(0, 0, 2, 0);
+        tramo_sec_t t[4] = {};
+        t[0] = {0.3, 0, -0.5, TS_VIGA, 0, NULL, 0, 0, 0};
+        t[1] = {0.2, 0, -0.2, TS_MURO, 0, NULL, sigue, 0, 0};
+        t[2] = {0.2, 0, -0.3, TS_MURO, 0, NULL, sigue, 0, 0};
+        t[3] = {1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0};
+        datos_seccion_t ds = {{0, 0}, {1.7, 0}, 0, 0, 1, 4, t};
+        ds_dibuja_corte(&ds, ls, 1, 50);
+        auto hay_nivel = [](double z) {
+            for (auto &g : segmentos())
+                if (std::fabs(g[1] - z) < 1e-9 || std::fabs(g[3] - z) < 1e-9) return true;
+            return false;
+        };
+        // the break line's zig-zag reaches 0.2 past it: -1.1 for a line at
+        // -0.9; the walls on their own would be broken at -0.6 and -0.7
+        EXPECT_EQ(hay_nivel(-1.1), sigue == 1);
+        EXPECT_FALSE(hay_nivel(-0.6));
+        EXPECT_FALSE(hay_nivel(-0.8));
+        EXPECT_EQ(hay_nivel(-0.2), sigue == 0);
+        EXPECT_TRUE(cubre(-0.5, 0, 0.3));   // the beam's bottom
+    }
+}
+
 // A named horizontal section of a diagonal line is drawn horizontally from
 // its point, with its name at both ends of the drawing and at both marks.
 TEST_F(SeccionesPlanta, SeccionSituadaHorizontalDeUnaDiagonal)
