@@ -593,7 +593,12 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
             dlg_OcultaItem(dlg, item);
             return;
         }
-        // the plate's sides need the base-plate results of a later layer
+        // without plate results the plate fails; the sides of a plate with
+        // results are read by the base-plate layer, not in the suite yet
+        if (pilar->result->res_placa_anclaje != NULL) {
+            dlg_OcultaItem(dlg, item);
+            return;
+        }
         snprintf(t, sizeof t, "%s", msg_texto_grupo(4, __FILE__, __LINE__));
         break;
     default: ERROR_INTERNO(); return;

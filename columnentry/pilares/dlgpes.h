@@ -30,7 +30,8 @@
 // obtramo2_procesa_arranque as it stands; the dialog's result is kept in
 // dlgpes_ultimo_resultado.
 //
-// Not built yet: the drawings of items 5 (section with bars and neutral
+// Not built yet: the plate's sides in the reinforcement text of a steel
+// start with plate results (the item is hidden then); the drawings of items 5 (section with bars and neutral
 // axis), 6 (strain and stress diagrams) and 7 (envelope view): the user
 // items are left blank.
 #pragma once
