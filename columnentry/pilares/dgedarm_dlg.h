@@ -29,6 +29,12 @@
 // open.  Cancel puts the snapshot taken on entry back and places the
 // column again in the schedule.
 //
+// Mended on purpose: a reset lap was the largest double, which the check
+// takes for long enough and which could then be saved or unified as the
+// larger lap; here a reset lap is -1.0 (still to compute), and when the
+// check fails only for it the check runs again on the laps it computed,
+// so no record keeps a lap still to compute after a passing check.
+//
 // The forces files and coefficient sets are the entry's, handed in with
 // dgedarm_pon_calculo before the dialog runs.
 //

@@ -142,6 +142,14 @@ TEST_F(Pesimos, LasFilasSonLasDeLaComprobacionDeLaSeccion)
     ASSERT_TRUE(dlgpes_recalcula_fila(NULL, 2, 10, 11, 12));
     double c, s, d1, d2;
     ASSERT_TRUE(dlgpes_resultado(&c, &s, &d1, &d2));
+    double a1, mx1, my1, r, t, u, v, al, ac, co;
+    dlgpes_esfuerzos_combinacion(&o, p, 0, &p->planta[0], inf, NULL, NULL, horm, acero, 2, &a1, &mx1, &my1, NULL, NULL,
+                                 NULL);
+    ASSERT_NE(armpilar_seccion_resiste(a1, mx1, my1, horm, acero, &p->planta[0], &pos, &r, &t, &u, &v, &al, &ac, &co), 0);
+    EXPECT_EQ(c, r);   // the equilibrium's direction and corner strains
+    EXPECT_EQ(s, t);
+    EXPECT_EQ(d1, u);
+    EXPECT_EQ(d2, v);
     EXPECT_NEAR(c * c + s * s, 1.0, 1e-6);
     EXPECT_LT(d1, d2);
     sechorm_libera_pos_barras(&pos);
@@ -166,6 +174,16 @@ TEST_F(Pesimos, LaPiezaDelPesimoYUnaSegundaPreparacion)
     double N2;
     dlgpes_referencia(&N2, NULL, NULL);
     EXPECT_EQ(N2, N);
+    // the upper piece examined: its rows are those of the set above, with
+    // the span above's lengths
+    dlgpes_selecciona_superior(NULL, NULL, NULL, 10, 11, 12);
+    EXPECT_TRUE(dlgpes_examina_superior());
+    dlgpes_recalcula_fila(NULL, 1, 10, 11, 12);
+    double a1, mx1, my1, b1, b2, b3;
+    ASSERT_TRUE(dlgpes_esfuerzos_combinacion(&o, p, 1, &p->planta[1], sup, NULL, NULL, horm, acero, 1, &a1, &mx1, &my1,
+                                             &b1, &b2, &b3));
+    EXPECT_DOUBLE_EQ(a1, pesado[1][0]);
+    EXPECT_GE(my1, pesado[1][2]);
     dlgpes_termina(FALSO);
     // the heavy set below: the lower piece holds it
     EXPECT_TRUE(dlgpes_prepara(&p->planta[0], &p->planta[1], otro, conjunto(ligero), NULL, NULL, NULL, NULL, res(p, 0),
