@@ -15,6 +15,9 @@
 #include "dgedpil.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
+#include "esfpil.h"
+#include "velkio.h"
+#include "linmens.h"
 #include "fobra.h"
 #include "listaitm.h"
 #include "menures.h"
@@ -499,4 +502,61 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     m_obra = NULL;
     m_cuadro = NULL;
     if (resultado != NULL) *resultado = r > 0 ? r : 0;
+}
+
+int16_t dgedarm_edita_armado_pilar(obra_t *obra, uint16_t glpilar, uint16_t **modificados)
+{
+    if (modificados != NULL) {
+        ASERTO_TEXTO(*modificados == NULL, "*modificados == NULL");
+        *modificados = NULL;
+    }
+    ASERTO(obra != NULL && glpilar < obra->numPilares);
+    if (obra == NULL || glpilar >= obra->numPilares) return 0;
+    dgedarm_vacia_guardados();
+    cuadtipo_calculo_t calculo{};
+    calculo.fEsf = esfpil_abre_fichero_esfuerzos(obra->nombre);
+    calculo.fEnv = esfpil_abre_fichero_pesimos(obra->nombre);
+    const cuadtipo_calculo_t anterior = m_calculo;
+    dgedarm_pon_calculo(&calculo);
+    cuadro_pilares_t cuadro{};
+    cuadpil_crea(obra, &calculo, &cuadro);
+    uint16_t actual = glpilar;
+    for (;;) {
+        int16_t resultado = 0;
+        uint16_t tipo = 0;
+        dgedarm_ejecuta(obra, actual, &cuadro, &resultado, &tipo, 1);
+        if (resultado != 2) break;
+        // the schedule dialog belongs to a later version: back to the column
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        // the columns of the schedule that do not comply, none insuficiente
+        std::string lista;
+        uint16_t ultimo = USHRT_MAX;
+        for (uint16_t i = 0; i < cuadro.numTiposPilares; i++) {
+            const tipo_pilar_t *t = &cuadro.tipoPilar[i];
+            for (uint16_t k = 0; k < t->numPilaresTipo; k++) {
+                const pilar_t *pl = &obra->pilar[t->indPilar[k]];
+                if (t->cumpleArmado[k] || cuadpil_pilar_insuficiente(pl)) continue;
+                lista += std::string("\n") + (pl->ref != NULL ? pl->ref : "");
+                ultimo = t->indPilar[k];
+            }
+        }
+        if (ultimo != USHRT_MAX) {
+            char *t = msg_expande_catalogo(ENTPIL2, "#1563#");
+            di_DlogError("%s%s", 0, t != NULL ? t : "", lista.c_str());
+            msg_libera(t);
+            actual = ultimo;
+        }
+    }
+    cuadpil_libera(&cuadro);
+    if (calculo.fEnv != NULL) lc_fclose(calculo.fEnv);
+    if (calculo.fEsf != NULL) lc_fclose(calculo.fEsf);
+    m_calculo = anterior;
+    uint16_t n = 0;
+    const uint16_t *g = dgedarm_pilares_guardados(&n);
+    if (modificados != NULL && n > 0) {
+        *modificados = (uint16_t *)mem_calloc(n, sizeof(uint16_t));
+        for (uint16_t i = 0; i < n; i++) (*modificados)[i] = g[i];
+    }
+    dgedarm_vacia_guardados();
+    return (int16_t)n;
 }

@@ -43,7 +43,7 @@
 // column's change to its type, the tie diameter and spacing edits, the
 // stored-diameter question (text 1557), the steel profile, base plate,
 // warnings, lap and enlarged-section items, the schedule dialog (result
-// 2), images of the marks, and the entry dgedarm_edita_armado_pilar.
+// 2) and the images of the marks.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +53,16 @@
 #include "obra.h"
 
 #define DGEDARM_DIALOGO 4173
+
+// The reinforcement editing of a calculated job's column (0-based, in the
+// job's column array), opened on the job's result files with the schedule
+// built for the run: the number of columns whose changes were kept, their
+// indices in *modificados (which must be NULL; the caller frees it with
+// mem_free; a column kept twice is listed twice), none when modificados is
+// NULL.  The schedule dialog asked for (result 2) is not in this version:
+// the notice is given and the dialog opens again, after the report of the
+// columns that do not comply (#1563#) on the last of them.
+int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
 
 void dgedarm_pon_calculo(const cuadtipo_calculo_t *calculo);
 // Runs the dialog on column idPilar; *resultado 0 (cancelled), 1 accepted;
