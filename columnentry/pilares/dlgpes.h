@@ -31,9 +31,9 @@
 // dlgpes_ultimo_resultado.
 //
 // Not built yet: the plate's sides in the reinforcement text of a steel
-// start with plate results (the item is hidden then); the drawings of items 5 (section with bars and neutral
-// axis), 6 (strain and stress diagrams) and 7 (envelope view): the user
-// items are left blank.
+// start with plate results (the item is hidden then); the drawings of
+// items 5 (section with bars and neutral axis), 6 (strain and stress
+// diagrams) and 7 (envelope view), left blank; the help text of item 5.
 #pragma once
 
 #include <cstdint>
