@@ -45,10 +45,8 @@ BOOL opdp_pulsa_esfuerzos(const struct punto_t *p, struct planta_uni_t *planta, 
 #include "opesfpil.h"
 
 // ---- the column services of the column-entry mode
-// The reinforcement editing of a calculated job's column line (0-based):
-// the number of column lines changed, their 0-based indices in *modificados
-// (the caller frees it with mem_free).
-int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
+// The reinforcement editing of a calculated job's column line (0-based).
+#include "dgedarm_dlg.h"
 // Whether the job's columns may be edited (the results given up when
 // asked): dgcalc_confirma_y_borra of the column-entry mode.
 #include "dgcalc.h"

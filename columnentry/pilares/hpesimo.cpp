@@ -40,6 +40,11 @@ static int familia(const descpiez_t *pieza)
     return DATMATER_LAMINADO;
 }
 
+int hpesimo_familia_pieza(const planta_pilar_t *planta)
+{
+    return planta != NULL && planta->pieza != NULL ? familia(planta->pieza) : DATMATER_LAMINADO;
+}
+
 void hpesimo_selecciona(const obra_t *obra, const planta_pilar_t *planta, const pesimos_t *pespil,
                         const combs_pilar_t *conf, const combs_pilar_t *lam, const pesimos_t **pesimos_sel,
                         const combs_pilar_t **lista_sel, uint16_t *numero)

@@ -39,6 +39,9 @@
 typedef int (*hpesimo_familia_t)(const miembro_metalico_t *miembro);
 void hpesimo_registra_familia(hpesimo_familia_t familia);   // NULL: none
 
+// The steel family a steel piece's member is taken for (rolled without the
+// slot or for a family outside the three).
+int hpesimo_familia_pieza(const planta_pilar_t *planta);
 // The list of the span's piece: concrete: the set, no combinations, its
 // vertex count; steel: no set, the list of the member's family, its count.
 // A list the piece cannot go with is reported and not selected.

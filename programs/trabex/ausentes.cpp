@@ -125,16 +125,6 @@ BOOL obra_elige_obra_antigua(char **, char **, BOOL *)
 }
 BOOL obra_comprueba_nombre_antigua(const char *) { return FALSO; }
 
-// ---- the column editing of the column-entry mode: not available, nothing
-// changed
-#include "opdp.h"
-int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificados)
-{
-    *modificados = NULL;
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
-
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
 

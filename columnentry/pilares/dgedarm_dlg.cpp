@@ -1,0 +1,562 @@
+// dgedarm_dlg.cpp - the reinforcement dialog of one column (dgedarm_dlg.h).
+#define MODULO_FUENTE "dgedarm (ENTPIL2)"
+#include "dgedarm_dlg.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bucledlg.h"
+#include "cuadpil.h"
+#include "datmater.h"
+#include "dgedarm.h"
+#include "dgedpil.h"
+#include "dlginfo.h"
+#include "dlgpes.h"
+#include "esfpil.h"
+#include "velkio.h"
+#include "linmens.h"
+#include "fobra.h"
+#include "listaitm.h"
+#include "menures.h"
+#include "obramat.h"
+#include "obtramo.h"
+#include "obtramo2.h"
+#include "piezas.h"
+#include "popupitm.h"
+#include "recurgen.h"
+#include "veassert.h"
+#include "velkspy.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+
+namespace {
+
+#define ENTPIL2 DGEDPIL_RECURSOS
+#define FILAS 9
+#define ITEMS_FILA 18
+#define ID_FILAS 99
+#define ID_LISTA 5
+#define ID_DIAGRAMAS 6
+#define ID_AXIL1 271
+#define ID_AXIL2 272
+#define ID_ESFUERZOS 273
+#define A_CALCULAR (-1.0)
+
+enum { NO_CUMPLE = 0, CUMPLE = 1, INSUFICIENTE = 2 };
+
+cuadtipo_calculo_t m_calculo{};
+obra_t *m_obra = NULL;
+pilar_t *m_pilarEd = NULL;
+uint16_t m_idPilar = 0;
+cuadro_pilares_t *m_cuadro = NULL;
+std::vector<int> m_cumple;   // one a span
+int m_cumpleArranque = CUMPLE;
+BOOL m_modificado = FALSO;
+int16_t m_modo = 1;
+int m_plantaActiva = -2;     // the column's floor index, -1 the start, -2 none
+std::vector<uint16_t> m_guardados;
+dlg_func_t m_observador = NULL;
+
+const serie_diametros_t *serie_barras(void)
+{
+    return dmater_serie_diametros_acero(obra_indice_acero_barras_pilares(m_obra));
+}
+const tab_diametros_pil_t *diametros_tabla(void)
+{
+    return m_obra->datosRes.tablaPil != NULL ? &m_obra->datosRes.tablaPil->diamPil : NULL;
+}
+
+int16_t id_de(int fila, int desp) { return (int16_t)(ID_FILAS + ITEMS_FILA * fila + desp); }
+qitem item_de(qdlog dlg, int fila, int desp) { return dlg_GetItem(dlg, id_de(fila, desp)); }
+
+// The column's floor of row r (-1 the start, -2 none).
+int planta_de_fila(int r)
+{
+    const int n = m_pilarEd->numPlantas;
+    if (r < n) return n - 1 - r;
+    return r == n ? -1 : -2;
+}
+// The global span shown for floor k (its top span); USHRT_MAX the start.
+uint16_t tramo_de_planta(int k)
+{
+    if (k < 0) return OBTRAMO2_ARRANQUE;
+    const uint16_t n = m_pilarEd->planta[k].tramos.numTramos;
+    return obtramo_indice(m_pilarEd, k, (uint16_t)(n - 1));
+}
+tramo_result_t *registro(uint16_t t)
+{
+    if (t == OBTRAMO2_ARRANQUE) return &m_pilarEd->result->arranque;
+    return obtramo_resultado(m_pilarEd, t);
+}
+int &cumple_de(uint16_t t) { return t == OBTRAMO2_ARRANQUE ? m_cumpleArranque : m_cumple[t]; }
+
+BOOL comprueba_tramo(uint16_t t, BOOL edicion)
+{
+    double valor = 0.0;
+    if (m_calculo.fEsf == NULL || m_calculo.fEnv == NULL) return FALSO;
+    return edicion ? cuadpil_comprueba_tramo_edicion(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd, t, &valor)
+                   : cuadpil_comprueba_tramo(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd, t, &valor);
+}
+
+BOOL cumple_en_cuadro(void)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    if (tp == USHRT_MAX) return FALSO;
+    const tipo_pilar_t *tipo = &m_cuadro->tipoPilar[tp];
+    for (uint16_t i = 0; i < tipo->numPilaresTipo; i++)
+        if (tipo->indPilar[i] == m_idPilar) return tipo->cumpleArmado[i] ? CIERTO : FALSO;
+    return FALSO;
+}
+
+void calcula_cumple(void)
+{
+    const uint16_t n = obtramo_num_tramos(m_pilarEd);
+    const BOOL cumple = cumple_en_cuadro();
+    m_cumple.assign(n, CUMPLE);
+    for (uint16_t t = 0; t < n; t++) {
+        const tramo_result_t *r = registro(t);
+        if (r == NULL || r->insuficiente) m_cumple[t] = INSUFICIENTE;
+        else if (!cumple && !comprueba_tramo(t, FALSO)) m_cumple[t] = NO_CUMPLE;
+    }
+    const tramo_result_t *a = &m_pilarEd->result->arranque;
+    if (a->tipoPil == DESCPIEZ_METALICA) m_cumpleArranque = CUMPLE;
+    else if (a->insuficiente) m_cumpleArranque = INSUFICIENTE;
+    else m_cumpleArranque = cumple || comprueba_tramo(OBTRAMO2_ARRANQUE, FALSO) ? CUMPLE : NO_CUMPLE;
+}
+
+// The table's diameters into a pop-up, the record's one selected.
+void llena_diametros(qdlog dlg, int fila, int desp, BYTE indDiam)
+{
+    const tab_diametros_pil_t *td = diametros_tabla();
+    uint16_t n = 0;
+    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, indDiam, &n, FALSO) : NULL;
+    qmenu m = mnu_CreaMenu((int16_t)(n > 0 ? n : 1));
+    int16_t sel = 0;
+    for (uint16_t i = 0; i < n; i++) {
+        const char *nombre = dmater_nombre_diametro(serie_barras(), lista[i]);
+        mnu_SetOpcion(m, (int16_t)i, nombre != NULL ? nombre : "", 1);
+        if (lista[i] == indDiam) sel = (int16_t)i;
+    }
+    if (n == 0) mnu_SetOpcion(m, 0, "", 1);
+    qitem it = item_de(dlg, fila, desp);
+    pop_AsignaMenu(dlg, it, m);
+    pop_SetSeleccion(dlg, id_de(fila, desp), sel);
+    dlg_MuestraItem(dlg, it);
+    if (lista != NULL) mem_free(lista);
+}
+
+// The diameter index of the pop-up's entry (USHRT_MAX: none).
+uint16_t diametro_elegido(qdlog dlg, int fila, int desp)
+{
+    const tab_diametros_pil_t *td = diametros_tabla();
+    const int16_t sel = pop_GetSeleccion(dlg, id_de(fila, desp));
+    uint16_t n = 0;
+    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, 0, &n, FALSO) : NULL;
+    const uint16_t d = sel >= 0 && sel < n ? lista[sel] : USHRT_MAX;
+    if (lista != NULL) mem_free(lista);
+    return d;
+}
+
+void pon_numero(qdlog dlg, int fila, int desp, int n)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%d", n);
+    qitem it = item_de(dlg, fila, desp);
+    dlg_SetTextoItem(dlg, it, t);
+    dlg_MuestraItem(dlg, it);
+}
+
+void llena_fila(qdlog dlg, int fila)
+{
+    for (int d = 0; d < ITEMS_FILA; d++) dlg_OcultaItem(dlg, item_de(dlg, fila, d));
+    const int k = planta_de_fila(fila);
+    if (k == -2) return;
+    const uint16_t t = tramo_de_planta(k);
+    const tramo_result_t *r = registro(t);
+    if (r == NULL) return;
+    const int valor = cumple_de(t);
+    if (valor == NO_CUMPLE) {
+        qitem marca = item_de(dlg, fila, 14);
+        dlg_SetTextoItem(dlg, marca, msg_texto(ENTPIL2, 1593));
+        dlg_MuestraItem(dlg, marca);
+    }
+    if (r->tipoPil == DESCPIEZ_METALICA) return;
+    if (r->insuficiente) {
+        dlg_MuestraItem(dlg, item_de(dlg, fila, 16));
+        return;
+    }
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        pon_numero(dlg, fila, 3, r->rc.barras.numBarras);
+        llena_diametros(dlg, fila, 4, r->rc.barras.indDiam);
+    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+        pon_numero(dlg, fila, 0, r->rr.esq.numBarras);
+        llena_diametros(dlg, fila, 1, r->rr.esq.indDiam);
+        dlg_MuestraItem(dlg, item_de(dlg, fila, 2));
+        pon_numero(dlg, fila, 3, r->rr.caraX.numBarras);
+        if (r->rr.caraX.numBarras > 0) llena_diametros(dlg, fila, 4, r->rr.caraX.indDiam);
+        dlg_MuestraItem(dlg, item_de(dlg, fila, 5));
+        pon_numero(dlg, fila, 6, r->rr.caraY.numBarras);
+        if (r->rr.caraY.numBarras > 0) llena_diametros(dlg, fila, 7, r->rr.caraY.indDiam);
+    } else {
+        ERROR_INTERNO();
+        return;
+    }
+    const grupo_estribos_t &e = r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR;
+    pon_numero(dlg, fila, 9, (int)std::floor(e.separacion * 100.0 + 0.5));
+    dlg_HabilitaItem(item_de(dlg, fila, 9), FALSO);   // the spacing edit is not offered yet
+}
+
+void llena_filas(qdlog dlg)
+{
+    for (int f = 0; f < FILAS; f++) llena_fila(dlg, f);
+}
+
+// The worst cases of floor k's shown span in the panel.
+void activa_planta(qdlog dlg, int k)
+{
+    if (k == m_plantaActiva) return;
+    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
+    m_plantaActiva = k;
+    if (m_modo != 1 || m_calculo.fEsf == NULL || m_calculo.fEnv == NULL) return;
+    const uint16_t t = tramo_de_planta(k);
+    pesimos_t *pes = NULL, *pesSup = NULL;
+    combs_pilar_t *conf = NULL, *lam = NULL;
+    planta_pilar_t *pil = NULL, *sup = NULL;
+    tramo_result_t *res = registro(t), *resSup = NULL;
+    BOOL ok;
+    if (k < 0) {
+        if (descpiez_tipo(m_pilarEd->planta[0].pieza) == DESCPIEZ_METALICA) return;
+        ok = obtramo2_lee_pesimos_arranque(m_obra, m_pilarEd, m_calculo.fEnv, &pesSup);
+        sup = &m_pilarEd->planta[0];
+    } else {
+        const bool hay_superior = t + 1 < obtramo_num_tramos(m_pilarEd);
+        ok = obtramo2_datos_tramo(m_obra, m_pilarEd, t, (uint16_t)k, m_calculo.fEsf, m_calculo.fEnv, &pes,
+                                  hay_superior ? &pesSup : NULL, &conf, &lam);
+        pil = &m_pilarEd->planta[k];
+        if (hay_superior) {
+            sup = obtramo_planta_pilar(m_pilarEd, (uint16_t)(t + 1));
+            resSup = registro((uint16_t)(t + 1));
+        }
+    }
+    if (!ok) return;
+    const BOOL inferior =
+        dlgpes_prepara(pil, sup, pes, pesSup, conf, NULL, lam, NULL, res, resSup, m_obra, m_pilarEd, t);
+    if (!dlgpes_preparado()) {
+        obtramo2_libera_datos_tramo(pes, conf, lam);
+        obtramo2_libera_datos_tramo(pesSup, NULL, NULL);
+        return;
+    }
+    qitem lista = dlg_GetItem(dlg, ID_LISTA), diag = dlg_GetItem(dlg, ID_DIAGRAMAS);
+    dlg_MuestraItem(dlg, lista);
+    if (inferior || sup == NULL) {
+        dlgpes_selecciona_inferior(dlg, lista, diag, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
+        dlg_MarcaRadioId(dlg, 265);
+    } else {
+        dlgpes_selecciona_superior(dlg, lista, diag, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
+        dlg_MarcaRadioId(dlg, 266);
+    }
+    const bool dos = pil != NULL && sup != NULL && descpiez_tipo(pil->pieza) != DESCPIEZ_METALICA;
+    for (int16_t id : {265, 266}) {
+        if (dos) dlg_MuestraItem(dlg, dlg_GetItem(dlg, id));
+        else dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+    }
+}
+
+void anula_solapes(tramo_result_t *r)
+{
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        r->rc.barras.solape = A_CALCULAR;
+        return;
+    }
+    for (grupo_barras_t *g : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
+        if (g->numBarras > 0) g->solape = A_CALCULAR;
+}
+
+bool con_solapes_a_calcular(const tramo_result_t *r)
+{
+    if (r->tipoPil == DESCPIEZ_CIRCULO) return r->rc.barras.numBarras > 0 && r->rc.barras.solape == A_CALCULAR;
+    for (const grupo_barras_t *g : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
+        if (g->numBarras > 0 && g->solape == A_CALCULAR) return true;
+    return false;
+}
+
+// A significant change of span t's record, checked at once.
+void cambio_significativo(qdlog dlg, int fila, uint16_t t)
+{
+    tramo_result_t *r = registro(t);
+    ASERTO(r != NULL && !r->insuficiente);
+    // Laps still to compute fail the check's lap test, which leaves the
+    // computed laps in the record: a second check then judges the bars.
+    const bool a_calcular = con_solapes_a_calcular(r);
+    BOOL ok = comprueba_tramo(t, CIERTO);
+    if (!ok && a_calcular && !con_solapes_a_calcular(r)) ok = comprueba_tramo(t, CIERTO);
+    cumple_de(t) = ok ? CUMPLE : NO_CUMPLE;
+    if (!ok) di_DlogError("%s", 0, msg_texto_grupo(4, __FILE__, __LINE__));
+    m_modificado = CIERTO;
+    llena_fila(dlg, fila);
+}
+
+void edita_fila(qdlog dlg, int16_t id)
+{
+    const int fila = (id - ID_FILAS) / ITEMS_FILA, desp = (id - ID_FILAS) % ITEMS_FILA;
+    const int k = planta_de_fila(fila);
+    if (k == -2) return;
+    if (desp == 0) return;   // a label
+    activa_planta(dlg, k);
+    const uint16_t t = tramo_de_planta(k);
+    tramo_result_t *r = registro(t);
+    if (r == NULL || r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
+    const bool circ = r->tipoPil == DESCPIEZ_CIRCULO;
+    switch (desp) {
+    case 3:
+    case 6: {
+        if (circ && desp == 6) return;
+        grupo_barras_t *g = circ ? &r->rc.barras : desp == 3 ? &r->rr.caraX : &r->rr.caraY;
+        uint16_t n = 0;
+        const char *texto = dlg_GetTextoItem(item_de(dlg, fila, desp));
+        const tab_diametros_pil_t *td = diametros_tabla();
+        if (!dgedarm_lee_num_barras(texto, circ ? CIERTO : FALSO, g->numBarras, &n) || td == NULL ||
+            td->numDiams == 0) {
+            pon_numero(dlg, fila, desp, g->numBarras);
+            return;
+        }
+        dgedarm_pon_num_barras(r, desp == 3 ? 0 : 1, n, (BYTE)td->diam[0].indDiam);
+        cambio_significativo(dlg, fila, t);
+        break;
+    }
+    case 1:
+    case 4:
+    case 7: {
+        if (circ && desp != 4) return;
+        grupo_barras_t *g = circ ? &r->rc.barras : desp == 1 ? &r->rr.esq : desp == 4 ? &r->rr.caraX : &r->rr.caraY;
+        const uint16_t d = diametro_elegido(dlg, fila, desp);
+        if (d == USHRT_MAX || d == g->indDiam || g->numBarras == 0) return;
+        g->indDiam = (BYTE)d;
+        anula_solapes(r);
+        cambio_significativo(dlg, fila, t);
+        break;
+    }
+    default: break;
+    }
+}
+
+int16_t item_dialogo(qdlog dlg, qitem it, qevt)
+{
+    const int16_t id = dlg_GetIdItem(it);
+    if (id >= ID_FILAS && id < ID_FILAS + FILAS * ITEMS_FILA) {
+        if (m_modo == 1) edita_fila(dlg, id);
+        return 1;
+    }
+    switch (id) {
+    case ID_LISTA: {
+        qlista l = li_Lista(it);
+        if (m_modo == 1 && dlgpes_preparado() && l != NULL && l->edlin >= 0 && l->edlin != dlgpes_fila_actual())
+            dlgpes_recalcula_fila(dlg, l->edlin, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
+        break;
+    }
+    case 265: dlgpes_selecciona_inferior(dlg, dlg_GetItem(dlg, ID_LISTA), dlg_GetItem(dlg, ID_DIAGRAMAS), ID_AXIL1,
+                                         ID_AXIL2, ID_ESFUERZOS);
+        break;
+    case 266: dlgpes_selecciona_superior(dlg, dlg_GetItem(dlg, ID_LISTA), dlg_GetItem(dlg, ID_DIAGRAMAS), ID_AXIL1,
+                                         ID_AXIL2, ID_ESFUERZOS);
+        break;
+    case ID_AXIL1:
+    case ID_AXIL2: dlgpes_elige_axil(dlg, it, ID_AXIL1, ID_AXIL2); break;
+    case 276: dlg_TerminaDlog(2); break;
+    default: break;
+    }
+    return 1;
+}
+
+int16_t evento_dialogo(qdlog dlg, qevt evt)
+{
+    if (m_observador != NULL && m_observador(dlg, evt) == 0) return 0;
+    return 1;
+}
+
+// Laps unified and the spans that do not comply reported; CIERTO when none.
+BOOL solapes_y_problemas(void)
+{
+    std::vector<std::string> lineas;
+    const char *ref = m_pilarEd->ref != NULL ? m_pilarEd->ref : "";
+    const uint16_t n = obtramo_num_tramos(m_pilarEd);
+    for (uint16_t t = 0; t < n; t++) {
+        tramo_result_t *r = registro(t);
+        if (r != NULL && !r->insuficiente) dgedarm_unifica_solapes_tramo(ref, r, t);
+        if (m_cumple[t] == CUMPLE) continue;
+        int ip = 0;
+        uint16_t tr = 0;
+        obtramo_planta_y_tramo(m_pilarEd, t, &ip, &tr);
+        char *l = cad_formato(msg_texto_grupo(7, __FILE__, __LINE__), (int)tr + 1,
+                              (int)m_pilarEd->primeraPlanta + ip + 1);
+        lineas.push_back(l);
+        cad_libera(l);
+    }
+    if (m_cumpleArranque != INSUFICIENTE) {
+        tramo_result_t *a = &m_pilarEd->result->arranque;
+        if (!a->insuficiente) dgedarm_unifica_solapes_tramo(ref, a, -1);
+        if (a->tipoPil != DESCPIEZ_METALICA && m_cumpleArranque != CUMPLE) lineas.push_back(msg_texto(ENTPIL2, 1582));
+    }
+    if (lineas.empty()) return CIERTO;
+    std::string texto = msg_texto_grupo(lineas.size() == 1 ? 6 : 5, __FILE__, __LINE__);
+    for (const std::string &l : lineas) texto += "\n" + l;
+    di_DlogError("%s", 0, texto.c_str());
+    return FALSO;
+}
+
+int16_t fin_dialogo(qdlog dlg, int16_t resultado)
+{
+    if (resultado <= 0) return 1;
+    if (!dlg_ItemVisible(dlg_GetItem(dlg, 0))) return 0;   // view mode
+    const BOOL sin_problemas = solapes_y_problemas();
+    cuadpil_pon_cumple(m_cuadro, m_idPilar, sin_problemas);
+    if (!m_modificado) return 1;
+    if (di_DlogSiNo("%s", msg_texto_grupo(2, __FILE__, __LINE__)) != 1) return 0;
+    m_guardados.push_back(m_idPilar);
+    return 1;
+}
+
+}  // namespace
+
+void dgedarm_pon_calculo(const cuadtipo_calculo_t *calculo)
+{
+    m_calculo = calculo != NULL ? *calculo : cuadtipo_calculo_t{};
+}
+
+const uint16_t *dgedarm_pilares_guardados(uint16_t *numero)
+{
+    if (numero != NULL) *numero = (uint16_t)m_guardados.size();
+    return m_guardados.empty() ? NULL : m_guardados.data();
+}
+
+void dgedarm_vacia_guardados(void) { m_guardados.clear(); }
+
+void dgedarm_pon_observador(dlg_func_t func) { m_observador = func; }
+
+void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, int16_t *resultado, uint16_t *idTipo,
+                     int16_t modo)
+{
+    if (resultado != NULL) *resultado = 0;
+    ASERTO(obra != NULL && cuadro != NULL && idPilar < obra->numPilares);
+    if (obra == NULL || cuadro == NULL || idPilar >= obra->numPilares) return;
+    ASERTO_TEXTO(obra->datosRes.tablaPil != NULL, "obra->datosRes.tablaPil != NULL");
+    pilar_t *pilar = &obra->pilar[idPilar];
+    if (pilar->result == NULL || obra->datosRes.tablaPil == NULL) return;
+    m_obra = obra;
+    m_pilarEd = pilar;
+    m_idPilar = idPilar;
+    m_cuadro = cuadro;
+    m_modo = modo;
+    m_modificado = FALSO;
+    m_plantaActiva = -2;
+    const uint16_t tipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
+    if (idTipo != NULL) *idTipo = tipo;
+    calcula_cumple();
+    dgedarm_guarda_t *guarda = dgedarm_guarda_pilar(obra, pilar);
+
+    static const uint16_t textos[11] = {283, 843, 844, 845, 846, 847, 848, 849, 1557, 1579, 1580};
+    msg_inic_textos(ENTPIL2, 11, textos);
+    qdlog dlg = res_LeeDialogo(ENTPIL2, DGEDARM_DIALOGO, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    int16_t r = 0;
+    if (dlg != NULL) {
+        for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_dialogo);
+        dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 3), pilar->ref != NULL ? pilar->ref : "");
+        for (int16_t id = 4; id <= 98; id++)
+            if (id != ID_DIAGRAMAS) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+        dlg_OcultaItem(dlg, dlg_GetItem(dlg, ID_DIAGRAMAS));
+        dlg_HabilitaItem(dlg_GetItem(dlg, ID_DIAGRAMAS), FALSO);
+        for (int16_t id = 261; id <= 278; id++)
+            if (id != 276) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+        llena_filas(dlg);
+        if (modo != 1) {
+            dlg_OcultaItem(dlg, dlg_GetItem(dlg, 0));
+            dlg_OcultaItem(dlg, dlg_GetItem(dlg, 276));
+            for (int f = 0; f < FILAS; f++)
+                for (int d = 0; d < ITEMS_FILA; d++) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
+        } else {
+            activa_planta(dlg, pilar->numPlantas - 1);
+        }
+        dlg_SetFuncDlog(dlg, evento_dialogo);
+        r = dlg_EjecutaDlogFunc(dlg, fin_dialogo);
+        dlg_LiberaDlog(dlg);
+    }
+    msg_fin_textos();
+    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
+    if (r <= 0 && m_modificado && guarda != NULL) {
+        dgedarm_restaura_pilar(obra, pilar, guarda);
+        BOOL cumple = FALSO;
+        if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+            cumple = cuadpil_comprueba_pilar(obra, m_calculo.fEsf, m_calculo.fEnv, pilar);
+        cuadpil_recoloca_pilar(obra, cuadro, tipo, idPilar, cumple);
+    } else if (r > 0 && m_modificado) {
+        obra_graba(obra);
+    }
+    if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
+    dgedarm_libera_guarda(obra, &guarda);
+    m_cumple.clear();
+    m_pilarEd = NULL;
+    m_obra = NULL;
+    m_cuadro = NULL;
+    if (resultado != NULL) *resultado = r > 0 ? r : 0;
+}
+
+int16_t dgedarm_edita_armado_pilar(obra_t *obra, uint16_t glpilar, uint16_t **modificados)
+{
+    if (modificados != NULL) {
+        ASERTO_TEXTO(*modificados == NULL, "*modificados == NULL");
+        *modificados = NULL;
+    }
+    ASERTO(obra != NULL && glpilar < obra->numPilares);
+    if (obra == NULL || glpilar >= obra->numPilares) return 0;
+    dgedarm_vacia_guardados();
+    cuadtipo_calculo_t calculo{};
+    calculo.fEsf = esfpil_abre_fichero_esfuerzos(obra->nombre);
+    calculo.fEnv = esfpil_abre_fichero_pesimos(obra->nombre);
+    const cuadtipo_calculo_t anterior = m_calculo;
+    dgedarm_pon_calculo(&calculo);
+    cuadro_pilares_t cuadro{};
+    cuadpil_crea(obra, &calculo, &cuadro);
+    uint16_t actual = glpilar;
+    for (;;) {
+        int16_t resultado = 0;
+        uint16_t tipo = 0;
+        dgedarm_ejecuta(obra, actual, &cuadro, &resultado, &tipo, 1);
+        if (resultado != 2) break;
+        // the schedule dialog belongs to a later version: back to the column
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        // the columns of the schedule that do not comply, none insuficiente
+        std::string lista;
+        uint16_t ultimo = USHRT_MAX;
+        for (uint16_t i = 0; i < cuadro.numTiposPilares; i++) {
+            const tipo_pilar_t *t = &cuadro.tipoPilar[i];
+            for (uint16_t k = 0; k < t->numPilaresTipo; k++) {
+                const pilar_t *pl = &obra->pilar[t->indPilar[k]];
+                if (t->cumpleArmado[k] || cuadpil_pilar_insuficiente(pl)) continue;
+                lista += std::string("\n") + (pl->ref != NULL ? pl->ref : "");
+                ultimo = t->indPilar[k];
+            }
+        }
+        if (ultimo != USHRT_MAX) {
+            char *t = msg_expande_catalogo(ENTPIL2, "#1563#");
+            di_DlogError("%s%s", 0, t != NULL ? t : "", lista.c_str());
+            msg_libera(t);
+            actual = ultimo;
+        }
+    }
+    cuadpil_libera(&cuadro);
+    if (calculo.fEnv != NULL) lc_fclose(calculo.fEnv);
+    if (calculo.fEsf != NULL) lc_fclose(calculo.fEsf);
+    m_calculo = anterior;
+    uint16_t n = 0;
+    const uint16_t *g = dgedarm_pilares_guardados(&n);
+    if (modificados != NULL && n > 0) {
+        *modificados = (uint16_t *)mem_calloc(n, sizeof(uint16_t));
+        for (uint16_t i = 0; i < n; i++) (*modificados)[i] = g[i];
+    }
+    dgedarm_vacia_guardados();
+    return (int16_t)n;
+}

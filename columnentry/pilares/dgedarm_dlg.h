@@ -1,0 +1,76 @@
+// dgedarm_dlg.h - the reinforcement dialog of one column of a calculated
+// job (dialog 4173 of ENTPIL2): a row per floor of the column, the top
+// floor first, each with the floor's top span record, and the start row
+// under the lowest floor; the worst cases of the active span examined by
+// the worst-case panel (dlgpes.h); a change of bar numbers or diameters is
+// checked at once against the column's forces and marks the span.
+//
+// Rows: 9 rows of 18 items from id 99 (row r: 99 + 18 r ...), row r the
+// column's floor numPlantas - 1 - r, row numPlantas the start (visible
+// while the column has at most 8 floors).  Offsets: 0 corner count, 1
+// corner diameter, 3 and 4 face-X count and diameter (the bars of a
+// circle), 6 and 7 face-Y count and diameter, 9 tie spacing (cm, shown),
+// 14 the mark of a span that does not comply (text 1593), 16 the mark of
+// an insuficiente record.
+//
+// Compliance per span (m_cumple): 0 does not comply, 1 complies, 2
+// insuficiente; and one value for the start.  A column whose schedule flag
+// says it complies opens with every non-insuficiente span at 1 unchecked;
+// otherwise each span is checked.
+//
+// A significant change (bar count or diameter) resets the record's laps to
+// "still to compute" (-1.0) and checks the span in edit mode
+// (cuadpil_comprueba_tramo_edicion, which computes them); a span that
+// fails shows group text 4 in an error box and its mark.  Accepting unifies
+// the laps of every span, lists the spans that do not comply (group texts
+// 5, 6 and 7; the start with text 1582), sets the column's flag in the
+// schedule, and with changes asks group text 2: yes keeps them (the job is
+// written, the column appended to the saved list), no keeps the dialog
+// open.  Cancel puts the snapshot taken on entry back and places the
+// column again in the schedule.
+//
+// Mended on purpose: a reset lap was the largest double, which the check
+// takes for long enough and which could then be saved or unified as the
+// larger lap; here a reset lap is -1.0 (still to compute), and when the
+// check fails only for it the check runs again on the laps it computed,
+// so no record keeps a lap still to compute after a passing check.
+//
+// The forces files and coefficient sets are the entry's, handed in with
+// dgedarm_pon_calculo before the dialog runs.
+//
+// Not built yet: the piece rows (ids 9 to 96), scrolling, moving between
+// columns (items 3, 7, 8, 275), the type list and spreading a model
+// column's change to its type, the tie diameter and spacing edits, the
+// stored-diameter question (text 1557), the steel profile, base plate,
+// warnings, lap and enlarged-section items, the schedule dialog (result
+// 2) and the images of the marks.
+#pragma once
+
+#include <cstdint>
+
+#include "cuadtipo.h"
+#include "dialogos.h"
+#include "obra.h"
+
+#define DGEDARM_DIALOGO 4173
+
+// The reinforcement editing of a calculated job's column (0-based, in the
+// job's column array), opened on the job's result files with the schedule
+// built for the run: the number of columns whose changes were kept, their
+// indices in *modificados (which must be NULL; the caller frees it with
+// mem_free; a column kept twice is listed twice), none when modificados is
+// NULL.  The schedule dialog asked for (result 2) is not in this version:
+// the notice is given and the dialog opens again, after the report of the
+// columns that do not comply (#1563#) on the last of them.
+int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
+
+void dgedarm_pon_calculo(const cuadtipo_calculo_t *calculo);
+// Runs the dialog on column idPilar; *resultado 0 (cancelled), 1 accepted;
+// *idTipo the column's type.  modo 1 design, 0 view.
+void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, int16_t *resultado, uint16_t *idTipo,
+                     int16_t modo);
+// The columns whose changes were kept (in order, a column once per keep).
+const uint16_t *dgedarm_pilares_guardados(uint16_t *numero);
+void dgedarm_vacia_guardados(void);
+// Tests: an event watcher of the dialog (0 consumes the event).
+void dgedarm_pon_observador(dlg_func_t func);

@@ -1,0 +1,287 @@
+// Tests of the reinforcement dialog of one column on a designed job, driven
+// by the dialog's events: the rows show the designed records, an edited
+// reinforcement that passes and one that fails are checked at once (the
+// mark, the error box), refused counts leave the record, Cancel puts the
+// column back as it was, and accepting with changes asks and keeps them.
+#include "dgedarm_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bucledlg.h"
+#include "convers.h"
+#include "cuadpil.h"
+#include "dgedpil.h"
+#include "dialogos.h"
+#include "diseno_prueba.h"
+#include "dlginfo.h"
+#include "dlgpes.h"
+#include "esfpil.h"
+#include "linmens.h"
+#include "listaitm.h"
+#include "obtramo.h"
+#include "plat_entrada.h"
+#include "plat_ventana.h"
+#include "popupitm.h"
+#include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
+#include "velkconf.h"
+#include "velkio.h"
+#include "velkmsg.h"
+
+namespace {
+
+std::vector<std::function<void(qdlog)>> s_pasos;
+int s_eventos = 0;
+bool s_en_paso = false;
+int16_t observador(qdlog d, qevt)
+{
+    if (s_en_paso) return 1;
+    if (++s_eventos > 20000) dlg_TerminaDlog(0);
+    if (!s_pasos.empty()) {
+        auto paso = s_pasos.front();
+        s_pasos.erase(s_pasos.begin());
+        s_en_paso = true;
+        paso(d);
+        s_en_paso = false;
+    }
+    return 1;
+}
+// The question boxes: answered at their first event (0 yes, 1 no).
+std::vector<int16_t> s_respuestas;
+int s_preguntas = 0;
+qdlog s_caja = nullptr;
+int16_t responde(qdlog d, qevt)
+{
+    if (d == s_caja) return 1;
+    s_caja = d;
+    s_preguntas++;
+    const int16_t r = s_respuestas.empty() ? 1 : s_respuestas.front();
+    if (!s_respuestas.empty()) s_respuestas.erase(s_respuestas.begin());
+    plat_entrada_tecla(r == 0 ? PLAT_VK_RETURN : PLAT_VK_ESCAPE);
+    return 1;
+}
+BOOL sin_bloqueo() { return FALSO; }
+int16_t fila0(int desp) { return (int16_t)(99 + desp); }   // the top floor's row
+std::string teclea(qdlog d, int16_t id, const char *texto)
+{
+    qitem it = dlg_GetItem(d, id);
+    dlg_SetTextoItem(d, it, texto);
+    it->func(d, it, NULL);
+    return dlg_GetTextoItem(it);
+}
+void elige(qdlog d, int16_t id, int16_t entrada)
+{
+    pop_SetSeleccion(d, id, entrada);
+    qitem it = dlg_GetItem(d, id);
+    it->func(d, it, NULL);
+}
+bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
+std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
+
+class ArmadoPilar : public ObraDiseno {
+protected:
+    void SetUp() override
+    {
+        ObraDiseno::SetUp();
+        unidad.pon("VELKTEST", "1");
+        msg_selecciona_catalogo(nullptr, -1);
+        pantalla_prueba_ventana(1);
+        res_InicRecursos(DGEDPIL_RECURSOS, 1);
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        conv_carga_textos();
+        cuadtipo_registra_servicios(NULL);
+        lm_MensajeColor("", 15, 1);
+        opc_->continuidad_area = opc_->continuidad_diametro_esquinas = 0;
+        opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
+        opc_->longitud_maxima_unir = 0.0;
+        s_pasos.clear();
+        s_eventos = 0;
+        s_respuestas.clear();
+        s_preguntas = 0;
+        s_caja = nullptr;
+        dgedarm_pon_observador(observador);
+        di_PonObservador(responde, nullptr);
+        plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        dgedarm_vacia_guardados();
+        // a weak entry the forces refuse, a strong one they take
+        entrada_r({4, (uint8_t)diams[0]}, {0, 0}, {0, 0});
+        entrada_r({4, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]});
+        p = columna({1, 1});
+        disena(p, pesado, {pesado, pesado});
+        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
+        calculo = {fEsf, fEnv, NULL, NULL, NULL};
+        dgedarm_pon_calculo(&calculo);
+        cuadpil_crea(&o, &calculo, &c);
+    }
+    void TearDown() override
+    {
+        dgedarm_pon_calculo(NULL);
+        dgedarm_pon_observador(NULL);
+        di_PonObservador(nullptr, nullptr);
+        cuadpil_libera(&c);
+        if (fEnv != NULL) lc_fclose(fEnv);
+        if (fEsf != NULL) lc_fclose(fEsf);
+        conv_libera_textos();
+        Internacional.sistema_unidades = sistema_;
+        res_ReiniciaModulo();
+        plat_ventana_reinicia();
+        o.pilar = NULL;
+        o.numPilares = 0;
+        ObraDiseno::TearDown();
+    }
+    tramo_result_t *arriba() { return obtramo_resultado(p, 1); }
+    int16_t ejecuta()
+    {
+        int16_t r = -1;
+        uint16_t tipo = 0;
+        dgedarm_ejecuta(&o, 0, &c, &r, &tipo, 1);
+        return r;
+    }
+    bool cumple_en_cuadro() { return c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)].cumpleArmado[0] != 0; }
+    std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
+
+    const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
+    pilar_t *p = nullptr;
+    cuadro_pilares_t c{};
+    FILE *fEnv = NULL, *fEsf = NULL;
+    cuadtipo_calculo_t calculo{};
+    int32_t sistema_ = 1;
+};
+
+// The top floor's row shows its record; two more face-X bars pass the
+// check at once (no mark, the laps computed again); an odd count and 100
+// are refused.  Cancel puts the designed record back.  Accepting untouched
+// closes without a question and keeps the column compliant.
+TEST_F(ArmadoPilar, UnArmadoQueCumpleSeCompruebaAlMomento)
+{
+    ASSERT_FALSE(arriba()->insuficiente);
+    ASSERT_EQ(arriba()->rr.caraX.numBarras, 2);
+    ASSERT_TRUE(cumple_en_cuadro());
+    const double solape = arriba()->rr.caraX.solape;
+    bool lista = false;
+    double solape_editado = 0.0;
+    s_pasos = {[&](qdlog d) {
+                   EXPECT_EQ(texto(d, 3), "P7");
+                   EXPECT_EQ(texto(d, fila0(0)), "4");
+                   EXPECT_EQ(texto(d, fila0(3)), "2");
+                   EXPECT_EQ(pop_GetSeleccion(d, fila0(1)), 3);   // diams[3] in the table
+                   EXPECT_TRUE(oculto(d, fila0(14)));
+                   EXPECT_FALSE(oculto(d, 99 + 18 * 2));   // the start row under the lowest floor
+                   lista = dlgpes_preparado() && li_GetNumLineas(dlg_GetItem(d, 5)) == 2;
+                   EXPECT_EQ(teclea(d, fila0(3), "3"), "2");
+                   EXPECT_EQ(teclea(d, fila0(3), "100"), "2");
+                   EXPECT_EQ(arriba()->rr.caraX.numBarras, 2);
+                   EXPECT_EQ(teclea(d, fila0(3), "4"), "4");
+                   EXPECT_EQ(arriba()->rr.caraX.numBarras, 4);
+                   EXPECT_TRUE(oculto(d, fila0(14)));
+                   solape_editado = arriba()->rr.caraX.solape;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(cajas, "") << cajas;
+    EXPECT_TRUE(lista);
+    EXPECT_GT(solape_editado, 0.0);   // not left "still to compute"
+    EXPECT_EQ(s_preguntas, 0);
+    EXPECT_EQ(arriba()->rr.caraX.numBarras, 2);
+    EXPECT_EQ(arriba()->rr.caraX.solape, solape);
+    EXPECT_TRUE(cumple_en_cuadro());
+
+    s_pasos = {[](qdlog) { dlg_TerminaDlog(1); }};
+    EXPECT_EQ(ejecuta(), 1);
+    EXPECT_EQ(s_preguntas, 0);
+    uint16_t n = 7;
+    dgedarm_pilares_guardados(&n);
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(cumple_en_cuadro());
+}
+
+// Cutting the top span down to the weak entry (4 bars of the smallest
+// diameter) fails the check at once: the error box and the mark.  Accepting
+// reports the span and, the question answered no, stays open; Cancel puts
+// the column back exactly as it was.
+TEST_F(ArmadoPilar, UnArmadoQueNoCumpleSeMarcaYCancelarLoDevuelve)
+{
+    const tramo_result_t antes = *arriba();
+    bool marca = false;
+    int cierres = 0;
+    s_pasos = {[&](qdlog d) {
+                   teclea(d, fila0(3), "0");
+                   teclea(d, fila0(6), "0");
+                   EXPECT_TRUE(oculto(d, fila0(4)));
+                   EXPECT_EQ(arriba()->rr.caraX.numBarras, 0);
+                   EXPECT_EQ(arriba()->rr.caraX.solape, 0.0);
+                   elige(d, fila0(1), 0);   // diams[0]
+                   EXPECT_EQ(arriba()->rr.esq.indDiam, diams[0]);
+                   marca = !oculto(d, fila0(14)) && texto(d, fila0(14)) == msg_texto(DGEDPIL_RECURSOS, 1593);
+               },
+               [](qdlog) { dlg_TerminaDlog(1); },
+               [&](qdlog) {
+                   cierres++;
+                   dlg_TerminaDlog(0);
+               }};
+    s_respuestas = {1};   // do not keep: the dialog stays open
+    std::string cajas;
+    int16_t r = -1;
+    cajas = mensajes([&] { r = ejecuta(); });
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(marca);
+    EXPECT_EQ(cierres, 1);
+    EXPECT_EQ(s_preguntas, 1);
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 846)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 848)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("Tramo 1 de la planta 2"), std::string::npos) << cajas;
+    uint16_t n = 7;
+    dgedarm_pilares_guardados(&n);
+    EXPECT_EQ(n, 0);
+    // the snapshot back: the bars and laps as designed
+    const tramo_result_t *r1 = arriba();
+    EXPECT_EQ(r1->rr.esq.numBarras, antes.rr.esq.numBarras);
+    EXPECT_EQ(r1->rr.esq.indDiam, antes.rr.esq.indDiam);
+    EXPECT_EQ(r1->rr.esq.solape, antes.rr.esq.solape);
+    EXPECT_EQ(r1->rr.caraX.numBarras, antes.rr.caraX.numBarras);
+    EXPECT_EQ(r1->rr.caraX.indDiam, antes.rr.caraX.indDiam);
+    EXPECT_EQ(r1->rr.caraX.solape, antes.rr.caraX.solape);
+    EXPECT_EQ(r1->rr.caraY.numBarras, antes.rr.caraY.numBarras);
+    EXPECT_EQ(r1->rr.estrR.separacion, antes.rr.estrR.separacion);
+    EXPECT_FALSE(r1->insuficiente);
+    EXPECT_TRUE(cumple_en_cuadro());
+}
+
+}  // namespace
+
+namespace {
+
+// The entry on the job's result files: the schedule asked for is not in
+// this version (the notice, the dialog again); Cancel hands back no column.
+TEST_F(ArmadoPilar, LaEntradaSobreLosFicherosDeLaObra)
+{
+    int dialogos = 0;
+    s_pasos = {[&](qdlog d) {
+                   dialogos++;
+                   qitem it = dlg_GetItem(d, 276);
+                   it->func(d, it, NULL);
+               },
+               [&](qdlog d) {
+                   dialogos++;
+                   EXPECT_EQ(texto(d, 3), "P7");
+                   dlg_TerminaDlog(0);
+               }};
+    uint16_t *modificados = NULL;
+    int16_t n = -1;
+    std::string cajas = mensajes([&] { n = dgedarm_edita_armado_pilar(&o, 0, &modificados); });
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(modificados, nullptr);
+    EXPECT_GE(dialogos, 2);
+    EXPECT_NE(cajas.find("no disponible en esta versi"), std::string::npos) << cajas;
+    EXPECT_TRUE(cumple_en_cuadro());
+}
+
+}  // namespace
