@@ -2,6 +2,9 @@
 #define MODULO_FUENTE "dgesfpil (ENTPIL2)"
 #include "dgesfpil.h"
 
+#include "dlgpes.h"
+#include "obtramo2.h"
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -178,7 +181,6 @@ int dgesfpil_num_visibles(void)
 /* ---------------------------------------------------------------- the forces dialog */
 
 #define DGESFPIL_RECURSOS "/usr/VELK/Q8W/ENTPIL2"
-#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 namespace {
 
@@ -578,7 +580,12 @@ int16_t item(qdlog dlg, qitem it, qevt ev)
         refresca_modos(dlg);
         redibuja(dlg);
     } else if (id == IT_PES_ARRANQUE || id == IT_PES_TRAMO) {
-        di_DlogInfo("%s", NO_DISPONIBLE);
+        // The worst cases of the start or of the chosen span, in their own
+        // dialog over the job's worst-case file.
+        obra_t *o = m_datos->obra;
+        pilar_t *p = &o->pilar[m_datos->pilar];
+        if (id == IT_PES_ARRANQUE) obtramo2_procesa_arranque(o, p, m_datos->fPes, dlgpes_dialogo_pesimos);
+        else obtramo2_procesa_tramo(o, p, (uint16_t)m_tramoSel, m_datos->fEsf, m_datos->fPes, dlgpes_dialogo_pesimos);
     }
     return 1;
 }
@@ -624,6 +631,8 @@ void dgesfpil_dialogo(const dgesfpil_datos_t *datos)
         h_MarcoUserItem(dlg_GetItem(dlg, IT_DIBUJO), H_MARCO_HUNDIDO, 2);
         dlg_MuestraItems(dlg, IT_VALOR, IT_VALOR + 5, FALSO);
         dlg_MuestraItems(dlg, IT_COTA, IT_DIMENSIONES, FALSO);
+        // Without the worst-case file there are no worst cases to show.
+        dlg_MuestraItems(dlg, IT_PES_ARRANQUE, IT_PES_TRAMO, datos->fPes != NULL ? CIERTO : FALSO);
         qitem barra = dlg_GetItem(dlg, IT_SCROLL_HIP);
         scr_CreaBarraScroll(dlg, barra, (int16_t)datos->numHipotesis, DGESFPIL_HIP_PAGINA);
         dlg_VisibilidadItem(barra, datos->numHipotesis > DGESFPIL_HIP_PAGINA);

@@ -36,9 +36,10 @@
 // exclusive-or mode; the drawing's window keeps the scaled item's 10 %
 // margin (ctlcompu.h) and its tick is a thirtieth of its width.
 //
-// Not built yet: the worst-case buttons (46 the start, 47 the span) say
-// "not available", as do the span's reinforcement and dimension texts
-// (items 68, 69, left hidden), since the worst-case dialog is still to come.
+// The worst-case buttons (46 the start, 47 the span) open the worst-case
+// dialog (dlgpes.h) through the walk over the job's worst-case file; without
+// that file they are hidden.  Not built yet: the span's reinforcement and
+// dimension texts (items 68, 69, left hidden).
 #pragma once
 
 #include <cstdint>

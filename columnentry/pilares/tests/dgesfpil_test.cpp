@@ -496,22 +496,20 @@ TEST_F(DgesfpilDialogo, LosEsfuerzosDeUnPilarDeLaObra)
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/DGESFPIL.TXT")));
 }
 
-// The worst-case buttons of the start and of the span say their dialog is
-// not available yet and the forces dialog goes on.
-TEST_F(DgesfpilDialogo, LosPesimosDicenQueNoEstanDisponibles)
+// Without the job's worst-case file the worst-case buttons of the start
+// and of the span are hidden: there is nothing for them to show.
+TEST_F(DgesfpilDialogo, SinFicheroDePesimosSusBotonesNoSeMuestran)
 {
-    bool sigue = false;
+    bool ocultos = false, sigue = false;
     s_pasos = {[&](qdlog d) {
-                   pulsa(d, 46);
-                   pulsa(d, 47);
+                   ocultos = oculto(d, 46) && oculto(d, 47);
                    sigue = texto(d, 32) == "H1";
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
-    const std::string m = prueba_mensajes_test(unidad, [&] { dgesfpil_dialogo(&datos); });
+    ASSERT_EQ(datos.fPes, nullptr);
+    dgesfpil_dialogo(&datos);
+    EXPECT_TRUE(ocultos);
     EXPECT_TRUE(sigue);
-    size_t n = 0;
-    for (size_t p = m.find("no disponible"); p != std::string::npos; p = m.find("no disponible", p + 1)) n++;
-    EXPECT_EQ(n, 2u) << m;
 }
 
 }  // namespace
