@@ -335,7 +335,7 @@ TEST_F(Ep2menu, LasFilasSeActivanPorElEstadoDeLaObra)
     ep_crea_menus(CIERTO, FALSO);
     obra_t o;
     obra_crea(&o, CIERTO, FALSO);
-    anyade_grupo(&o, 1);
+    prueba_grupo_de_plantas(&o, 1);
     o.nombre = cad_duplica("\\OBRA.Q8E");
     o.titulo_1 = cad_duplica("Obra");
     ep_actualiza_menu(&o);
