@@ -65,6 +65,7 @@
 #include "planta.h"
 #include "progvar.h"
 #include "undoredo.h"
+#include "textuni.h"
 #include "vdefobra.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -285,6 +286,18 @@ uint16_t uni_grupo_inicial(uint16_t grupo, uint16_t numGrupos, BOOL grupo0Vacio)
 static void muestra_fichero(const char *fichero)
 {
     di_DlogEditScrollFich(NULL, NULL, fichero, fichero);
+}
+
+BOOL uni_obra_legible(const char *nombre)
+{
+    char *ruta = vdef_nombre_fichero_obra(nombre);
+    const BOOL legible = ruta != NULL && obra_es_fichero_obra(ruta, 0, NULL);
+    if (!legible) {
+        di_DlogError(tu_clave_mensaje(238), 0, ruta != NULL ? ruta : "");
+        obra_graba_ultima_obra(NULL, CIERTO, FALSO);
+    }
+    if (ruta != NULL) cad_libera(ruta);
+    return legible;
 }
 
 void uni_abre_obra(uint16_t *grupoInicial)
@@ -548,10 +561,12 @@ int uni_main(int argc, char **argv)
     // 2. started by the suite?
     int16_t dosPuntos = 0;
     uni_lanzadoPorSuite = uni_lanzado_por_suite(argc, argv, &dosPuntos) ? 1 : 0;
+    BOOL deUltima = FALSO;   // the job name is the last job's
     if (uni_lanzadoPorSuite) {
         char *ultima = obra_lee_ultima_obra(CIERTO, FALSO);
         if (ultima != NULL) {
             s_nombreObra = nombre_base(ultima);
+            deUltima = CIERTO;
             cad_libera(ultima);
         }
     } else {
@@ -617,6 +632,7 @@ int uni_main(int argc, char **argv)
         char *ultima = obra_lee_ultima_obra(CIERTO, FALSO);
         if (ultima != NULL) {
             s_nombreObra = nombre_base(ultima);
+            deUltima = CIERTO;
             cad_libera(ultima);
         }
     }
@@ -640,6 +656,10 @@ int uni_main(int argc, char **argv)
     // 19. the job
     uint16_t grupo = o.grupoInicial;
     BOOL hayObra = uni_nombreObra[0] != '\0';
+    if (hayObra && deUltima && !uni_obra_legible(uni_nombreObra)) {   // gone or damaged since the last run
+        uni_nombreObra[0] = '\0';
+        hayObra = FALSO;
+    }
     if (hayObra) {
         if (o.sts) {
             char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);

@@ -361,6 +361,31 @@ TEST_F(TrabexArranque, SinNombreDeObraElMensajeYNingunFicheroDeObra)
     EXPECT_NE(r.ficheros[MENSAJES].find("demasiado largo"), std::string::npos) << r.ficheros[MENSAJES];
 }
 
+// A suite's start on its last job whose file is gone, or is no job file,
+// since the last run: the message naming it, the last-job file forgotten,
+// and the program goes on with no job open, to the user's end.
+TEST_F(TrabexArranque, UltimaObraIlegibleArrancaSinObra)
+{
+    const std::filesystem::path q8e = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E");
+    const std::filesystem::path ult = unidad.en("usr/VELK/Q8W/ENTPIL2.ULT");
+    for (const bool borrada : {true, false}) {
+        SCOPED_TRACE(borrada ? "borrada" : "danyada");
+        if (borrada)
+            std::filesystem::remove(q8e);
+        else
+            UnidadPrueba::escribe(q8e.string(), "esto no es una obra");
+        obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        ResultadoSesion r = ejecuta({"/:x", "1", "/U"});
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+        EXPECT_NE(r.ficheros[MENSAJES].find("No se ha podido leer la obra"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_NE(r.ficheros[MENSAJES].find("PRUEBA.Q8E"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_FALSE(std::filesystem::exists(ult));
+        EXPECT_EQ(std::filesystem::exists(q8e), !borrada);   // nothing written for a job never opened
+        EXPECT_FALSE(std::filesystem::exists(grupo(0, "PL$")));
+    }
+}
+
 // programa.cfg replaces the command line, even one with a job, and is moved aside.
 TEST_F(TrabexArranque, ProgramaCfgSustituyeLaLineaDeOrden)
 {
