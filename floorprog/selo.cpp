@@ -166,7 +166,11 @@ int16_t selo_reabre_obra(BOOL reescribir, uint16_t grupo)
         return 1;
     }
     uint16_t g = grupo;
-    uni_abre_obra(&g);
+    if (!uni_abre_obra(&g)) {
+        iniu_menus_sin_obra();
+        mainobra = NULL;
+        return 1;
+    }
     iniu_menus_obra_cargada();
     ASERTO_TEXTO(g <= vdefObra.numGrupos, "ngr <= obNgr");
     if (g > vdefObra.numGrupos) g = vdefObra.numGrupos;

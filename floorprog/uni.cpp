@@ -300,14 +300,16 @@ BOOL uni_obra_legible(const char *nombre)
     return legible;
 }
 
-void uni_abre_obra(uint16_t *grupoInicial)
+BOOL uni_abre_obra(uint16_t *grupoInicial)
 {
     ASERTO_TEXTO(mainobra == NULL, "mainobra == NULL");
     mens_pon_textos("#1437#", NULL, 7, 11);
     mainobra = vdef_abre_obra(uni_nombreObra, NULL, muestra_fichero, obra_valida_obra);
-    if (mainobra == NULL) {
+    if (mainobra == NULL) {   // refused (said so): the program goes on with no job
         met_fin_mensaje();
-        pln_fin_destruir_y_salir(4);
+        uni_nombreObra[0] = '\0';
+        obra_graba_ultima_obra(NULL, CIERTO, FALSO);
+        return FALSO;
     }
     // the groups new inclined beams join: the first pair of one-floor groups
     uint16_t ini = 0, fin = 0;
@@ -323,6 +325,7 @@ void uni_abre_obra(uint16_t *grupoInicial)
         planta_uni_t *pl = ple_grupo_numero(static_cast<uint16_t>(g));
         if (pl != NULL) vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);
     }
+    return CIERTO;
 }
 
 void uni_grupos_vigas_inclinadas(uint16_t numGrupos, uint16_t (*numPlantas)(uint16_t), uint16_t *ini, uint16_t *fin)
@@ -666,7 +669,9 @@ int uni_main(int argc, char **argv)
             gma_recupera_sts(ruta);
             if (ruta != NULL) cad_libera(ruta);
         }
-        uni_abre_obra(&grupo);
+        hayObra = uni_abre_obra(&grupo);
+    }
+    if (hayObra) {
         iniu_menus_obra_cargada();
     } else {
         mainobra = NULL;

@@ -34,7 +34,7 @@
 //     column-entry mode or another job) whose file is gone or is no job
 //     file ended the program with exit code 4 after "#238#"; here "#238#"
 //     names it, the last-job file is forgotten and the program goes on
-//     with no job open.
+//     with no job open; the same for a job refused while it is read.
 //
 // Not built yet: the frame error file of the beam frame module around the
 // test passes (the frame editor comes later); the composition and printing
@@ -88,7 +88,9 @@ int uni_main(int argc, char **argv);
 BOOL uni_lanzado_por_suite(int argc, char **argv, int16_t *dosPuntos);
 // Copies the job name into uni_nombreObra; FALSO (nothing copied) when it does not fit.
 BOOL uni_pon_nombre_obra(const char *nombre);
-void uni_abre_obra(uint16_t *grupoInicial);
+// Opens the job of uni_nombreObra; FALSO, with no job open, when the job
+// was refused.
+BOOL uni_abre_obra(uint16_t *grupoInicial);
 // CIERTO when the job file of the job name nombre is there and is a job
 // file; otherwise "#238#" naming it and the last-job file forgotten.
 BOOL uni_obra_legible(const char *nombre);
