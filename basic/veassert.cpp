@@ -14,7 +14,8 @@
 //                     neither writes a record within the record nor, in a
 //                     test run, ends the program before the record is out
 //   s_FuncPtr_...     the graphic handler slot, filled once by the dialog engine
-//   s_gancho_salida   the end hook (fuzz drivers only; NULL in every program)
+//   s_gancho_salida   the end hook (fuzz drivers; in a program only while an
+//                     installed reinforcement table is read)
 //
 // The log is opened with the standard library, never through the tracked
 // file layer, so that a report does not depend on it.  Records are written
@@ -254,6 +255,8 @@ void error_registra_gancho_salida(error_gancho_salida_t gancho)
 {
     s_gancho_salida = gancho;
 }
+
+error_gancho_salida_t error_gancho_salida(void) { return s_gancho_salida; }
 
 void error_llama_gancho_salida(int codigo)
 {

@@ -46,9 +46,12 @@ char *error_texto(const char *expresion, const char *fichero_fuente, int linea,
 // calls it with the exit code before the program ends.  A hook that does not
 // return (the fuzz drivers' throw back into their loop, fuzz/fz_gancho.cpp)
 // turns the end into a return from the read it stopped; no program registers
-// one, so a program's end never changes.  NULL removes it.
+// one for good, so a program's end never changes; the installed-table
+// reader sets one only for the length of one read, and puts back the one
+// it found.  NULL removes it.
 typedef void (*error_gancho_salida_t)(int codigo);
 void error_registra_gancho_salida(error_gancho_salida_t gancho);
+error_gancho_salida_t error_gancho_salida(void);   // the hook now (NULL: none)
 void error_llama_gancho_salida(int codigo);
 // CIERTO while a log record is being built; a warning raised from inside it
 // is dropped (it would write a record within the record).

@@ -1,4 +1,9 @@
 // linmens.cpp - the message line: kept text, painting, two-part lines.
+//
+// Fault mended: asking for the kept text of a line never written was an
+// assertion (the end of the program) and answered nothing; a caller that
+// saves the line around its own messages (the column checks) does so at any
+// time, so it gets the empty text and the colours of a first message.
 #define MODULO_FUENTE "linmens (DIALOGOS)"
 
 #include "linmens.h"
@@ -190,9 +195,7 @@ void lm_GetMensaje(char **msj, int16_t *fcol, int16_t *bcol)
     ASERTO_TEXTO(msj != NULL && fcol != NULL && bcol != NULL, "msj != NULL && fcolMsj != NULL && bcolMsj != NULL");
     if (msj == NULL || fcol == NULL || bcol == NULL) return;
     ASERTO(*msj == NULL);
-    ASERTO(s_pBufMsj != NULL);
-    if (s_pBufMsj == NULL) return;
-    *msj = cad_duplica(s_pBufMsj);
+    *msj = cad_duplica(s_pBufMsj != NULL ? s_pBufMsj : "");   // a line never written is empty
     *fcol = s_tintaMsj;
     *bcol = s_fondoMsj;
 }

@@ -20,7 +20,8 @@ void lm_MensajeColor(const char *texto, int16_t tinta, int16_t fondo);
 void lm_ColorTexto(int16_t color);
 void lm_ColorFondo(int16_t color);
 void lm_Mensaje2(const char *men1, const char *men2, BOOL alinear);
-// A new copy of the kept text (the caller frees it with cad_libera) and its colours.
+// A new copy of the kept text (the caller frees it with cad_libera) and its
+// colours; before the first message, the empty text.
 void lm_GetMensaje(char **msj, int16_t *fcol, int16_t *bcol);
 void lm_Redibuja(void);
 int16_t lm_Ancho(void);

@@ -35,7 +35,12 @@
 //     one to another job's name; here a name of 12 characters or more is
 //     refused as a job that cannot be read (#238#, exit code 4), and the
 //     "SD" test reads the 7th and 8th characters only of names of at least
-//     8, never past the end of a shorter one.
+//     8, never past the end of a shorter one;
+//   - a job holding a record whose reader this program does not have (a
+//     later part's, which ended the program) is refused: the reader throws
+//     vdef_obra_rehusada_t, the job record is made empty again, "#238#"
+//     names the job and the opening answers NULL; the program goes on with
+//     no job.
 #pragma once
 
 #include <cstdint>
@@ -70,9 +75,15 @@ typedef void (*vdef_recarga_tablas_t)(struct obra_t *obra);
 // New string: the start path when one is set, else the job file of nombre
 // in the suite's jobs folder.
 char *vdef_nombre_fichero_obra(const char *nombre);
+// What a reader of the job file throws for a record this program cannot
+// read (it has said so): the job is refused, never half read.
+struct vdef_obra_rehusada_t {
+    const char *servicio;
+};
 // Reads the job ruta into vdefObra with DATOS.OBR (written when missing);
-// a job that cannot be read ends the program with exit code 4.  Returns
-// the job summary record (the caller frees it with obu_libera).
+// a job that cannot be read ends the program with exit code 4, a refused
+// one answers NULL (vdefObra empty).  Returns the job summary record (the
+// caller frees it with obu_libera).
 struct obra_uni_t *vdef_lee_obra(const char *ruta, struct progreso_t *progreso, obra_mostrar_fichero_t mensaje,
                                  vdef_recarga_tablas_t recarga_tablas);
 // Opens the job at start: reads it, gives every group its floor-group

@@ -156,16 +156,21 @@ int16_t selo_reabre_obra(BOOL reescribir, uint16_t grupo)
 {
     char *ruta = obra_lee_ultima_obra(CIERTO, FALSO);
     char *base = ruta != NULL ? vdir_nombre_base(ruta) : NULL;
-    const BOOL conNombre = base != NULL && base[0] != '\0' && uni_pon_nombre_obra(base);
+    const BOOL conNombre = base != NULL && base[0] != '\0' && uni_pon_nombre_obra(base) && uni_obra_legible(base);
     cad_libera(base);
     cad_libera(ruta);
     if (!conNombre) {
+        uni_nombreObra[0] = '\0';
         iniu_menus_sin_obra();
         mainobra = NULL;
         return 1;
     }
     uint16_t g = grupo;
-    uni_abre_obra(&g);
+    if (!uni_abre_obra(&g)) {
+        iniu_menus_sin_obra();
+        mainobra = NULL;
+        return 1;
+    }
     iniu_menus_obra_cargada();
     ASERTO_TEXTO(g <= vdefObra.numGrupos, "ngr <= obNgr");
     if (g > vdefObra.numGrupos) g = vdefObra.numGrupos;

@@ -66,6 +66,7 @@
 #include "planta.h"
 #include "progvar.h"
 #include "undoredo.h"
+#include "textuni.h"
 #include "vdefobra.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -288,14 +289,28 @@ static void muestra_fichero(const char *fichero)
     di_DlogEditScrollFich(NULL, NULL, fichero, fichero);
 }
 
-void uni_abre_obra(uint16_t *grupoInicial)
+BOOL uni_obra_legible(const char *nombre)
+{
+    char *ruta = vdef_nombre_fichero_obra(nombre);
+    const BOOL legible = ruta != NULL && obra_es_fichero_obra(ruta, 0, NULL);
+    if (!legible) {
+        di_DlogError(tu_clave_mensaje(238), 0, ruta != NULL ? ruta : "");
+        obra_graba_ultima_obra(NULL, CIERTO, FALSO);
+    }
+    if (ruta != NULL) cad_libera(ruta);
+    return legible;
+}
+
+BOOL uni_abre_obra(uint16_t *grupoInicial)
 {
     ASERTO_TEXTO(mainobra == NULL, "mainobra == NULL");
     mens_pon_textos("#1437#", NULL, 7, 11);
     mainobra = vdef_abre_obra(uni_nombreObra, NULL, muestra_fichero, obra_valida_obra);
-    if (mainobra == NULL) {
+    if (mainobra == NULL) {   // refused (said so): the program goes on with no job
         met_fin_mensaje();
-        pln_fin_destruir_y_salir(4);
+        uni_nombreObra[0] = '\0';
+        obra_graba_ultima_obra(NULL, CIERTO, FALSO);
+        return FALSO;
     }
     // the groups new inclined beams join: the first pair of one-floor groups
     uint16_t ini = 0, fin = 0;
@@ -311,6 +326,7 @@ void uni_abre_obra(uint16_t *grupoInicial)
         planta_uni_t *pl = ple_grupo_numero(static_cast<uint16_t>(g));
         if (pl != NULL) vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);
     }
+    return CIERTO;
 }
 
 void uni_grupos_vigas_inclinadas(uint16_t numGrupos, uint16_t (*numPlantas)(uint16_t), uint16_t *ini, uint16_t *fin)
@@ -549,10 +565,12 @@ int uni_main(int argc, char **argv)
     // 2. started by the suite?
     int16_t dosPuntos = 0;
     uni_lanzadoPorSuite = uni_lanzado_por_suite(argc, argv, &dosPuntos) ? 1 : 0;
+    BOOL deUltima = FALSO;   // the job name is the last job's
     if (uni_lanzadoPorSuite) {
         char *ultima = obra_lee_ultima_obra(CIERTO, FALSO);
         if (ultima != NULL) {
             s_nombreObra = nombre_base(ultima);
+            deUltima = CIERTO;
             cad_libera(ultima);
         }
     } else {
@@ -619,6 +637,7 @@ int uni_main(int argc, char **argv)
         char *ultima = obra_lee_ultima_obra(CIERTO, FALSO);
         if (ultima != NULL) {
             s_nombreObra = nombre_base(ultima);
+            deUltima = CIERTO;
             cad_libera(ultima);
         }
     }
@@ -642,13 +661,19 @@ int uni_main(int argc, char **argv)
     // 19. the job
     uint16_t grupo = o.grupoInicial;
     BOOL hayObra = uni_nombreObra[0] != '\0';
+    if (hayObra && deUltima && !uni_obra_legible(uni_nombreObra)) {   // gone or damaged since the last run
+        uni_nombreObra[0] = '\0';
+        hayObra = FALSO;
+    }
     if (hayObra) {
         if (o.sts) {
             char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
             gma_recupera_sts(ruta);
             if (ruta != NULL) cad_libera(ruta);
         }
-        uni_abre_obra(&grupo);
+        hayObra = uni_abre_obra(&grupo);
+    }
+    if (hayObra) {
         iniu_menus_obra_cargada();
     } else {
         mainobra = NULL;

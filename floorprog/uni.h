@@ -29,7 +29,12 @@
 //   - while a group's pending beam depth is applied it is published as the
 //     floor's default slab depth and then put back to 0; here it is put
 //     back to the group's own slab depth, which the check on saving and
-//     every later beam level of the group read.
+//     every later beam level of the group read;
+//   - a last job (a suite's start, "/U", the job opened again after the
+//     column-entry mode or another job) whose file is gone or is no job
+//     file ended the program with exit code 4 after "#238#"; here "#238#"
+//     names it, the last-job file is forgotten and the program goes on
+//     with no job open; the same for a job refused while it is read.
 //
 // Not built yet: the frame error file of the beam frame module around the
 // test passes (the frame editor comes later); the composition and printing
@@ -83,7 +88,12 @@ int uni_main(int argc, char **argv);
 BOOL uni_lanzado_por_suite(int argc, char **argv, int16_t *dosPuntos);
 // Copies the job name into uni_nombreObra; FALSO (nothing copied) when it does not fit.
 BOOL uni_pon_nombre_obra(const char *nombre);
-void uni_abre_obra(uint16_t *grupoInicial);
+// Opens the job of uni_nombreObra; FALSO, with no job open, when the job
+// was refused.
+BOOL uni_abre_obra(uint16_t *grupoInicial);
+// CIERTO when the job file of the job name nombre is there and is a job
+// file; otherwise "#238#" naming it and the last-job file forgotten.
+BOOL uni_obra_legible(const char *nombre);
 // Writes the job data file of mainobra into the open job's data folder.
 void uni_graba_datos_obra(void);
 // The path of the file named as the job with extension (".CIM") in the

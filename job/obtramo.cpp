@@ -1,5 +1,11 @@
 // obtramo.cpp - spans of a column: numbering, levels, buckling lengths and
 // the usable bar length of a floor.
+//
+// Fault mended: the buckling walk takes the top of the length from the
+// span and its bottom from the zone below; for a start-group span lying
+// below an unassigned base zone (read at the floor's level) that gave a
+// negative height and lengths, which the listings printed: such a span has
+// no height of its own, so its height and both lengths are 0.
 #define MODULO_FUENTE "obtramo (ENTPIL2)"
 
 #include "obtramo.h"
@@ -258,9 +264,11 @@ void obtramo_longitudes_pandeo(const obra_t *obra, const pilar_t *pilar, uint16_
         if (u == 0 || cb - ci >= ESPESOR_ARRIOSTRA) break;
     }
     double l = arriba - abajo;
+    double cxl = cx * l, cyl = cy * l;
+    if (l < 0.0) l = cxl = cyl = 0.0;   // the zone below stands above the span's top: no height of its own
     if (L != NULL) *L = l;
-    if (Lx != NULL) *Lx = cx * l;
-    if (Ly != NULL) *Ly = cy * l;
+    if (Lx != NULL) *Lx = cxl;
+    if (Ly != NULL) *Ly = cyl;
 }
 
 // ---------------------------------------------------------------- bar length

@@ -22,6 +22,7 @@
 #define MAX_BARRAS_PILA 64
 
 static int s_pasos = 0;
+static BOOL s_avisar = CIERTO;   // warn when the step cap ends the iteration
 
 void sechorm_libera_pos_barras(pos_barras_t *posBarras)
 {
@@ -34,6 +35,13 @@ void sechorm_libera_pos_barras(pos_barras_t *posBarras)
 }
 
 int sechorm_pasos_ultimo_equilibrio(void) { return s_pasos; }
+
+BOOL sechorm_avisa_sin_equilibrio(BOOL avisar)
+{
+    const BOOL previo = s_avisar;
+    s_avisar = avisar;
+    return previo;
+}
 
 /* ---------------------------------------------------------------- the concrete law */
 
@@ -613,7 +621,9 @@ static int s_itera(const seccion_t *s, int np, const double obj[3], double D[3],
                 s_traza_lados(s);
                 s_traza_barras(s);
             }
-            if (np == 3)
+            if (!s_avisar) {
+                // silent: the caller takes it as a section that does not resist
+            } else if (np == 3)
                 aviso_interno("No se consigue el equilibrio en el pilar rectangular\n"
                               "Axil Calculo = %lf, Axil Equilibrio = %lf, diferencia = %lf\n"
                               "Mx Calculo   = %lf, Mx Equilibrio   = %lf, diferencia = %lf\n"

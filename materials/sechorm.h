@@ -44,6 +44,12 @@
 //     a plane already at the limit whose step still points out of it is
 //     that answer, result 0 and utilisation 1 without a message, within a
 //     few steps.
+//   - specified: no equilibrium within 500 steps always warns ("No se
+//     consigue el equilibrio ..."); a caller that only asks whether the
+//     section resists (the column design, over thousands of sections,
+//     where the answer is "does not resist") turns the warning off with
+//     sechorm_avisa_sin_equilibrio, since the design showed one box a
+//     section; the warning stays on for every other caller.
 #pragma once
 
 #include <cstdint>
@@ -94,3 +100,6 @@ int sechorm_equilibrio_circular(double n, double mx, double my, uint16_t indHorm
                                 double *rel_acort_max_barra, double *rel_alarg_max_barra, double *aprovechamiento);
 // Newton steps of the last equilibrium (for the benchmark).
 int sechorm_pasos_ultimo_equilibrio(void);
+// Whether no equilibrium within the step cap warns (CIERTO at the start);
+// answers the previous setting, which the caller puts back.
+BOOL sechorm_avisa_sin_equilibrio(BOOL avisar);

@@ -227,6 +227,7 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
     }
     tabla_armado_t *inst = carga_instalada(c, t, norma, nombre);
     cad_libera(nombre);
+    if (inst == NULL) return;   // the installed file cannot be read (reported): the job keeps its table
     if (getenv("DEBUGTABLAS") != NULL && c.dump != NULL) {
         char fich[64], obra[64];
         snprintf(fich, sizeof fich, "\\tablas\\%sfich", c.dump);

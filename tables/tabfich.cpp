@@ -25,7 +25,13 @@
 //     the bar and the minimum tie diameter, where it named none;
 //   - the texts 818 / 819 (reading with / without validation) and the
 //     report of a tie diameter outside the table's list are two flags,
-//     where one flag did both.
+//     where one flag did both;
+//   - an installed file that is missing, short or damaged when it is
+//     loaded is refused with a warning naming it and the load answers NULL
+//     (the caller keeps the table it had), where the read error ended the
+//     program: a file listed by a pop-up may be gone or damaged when it is
+//     chosen (a title that cannot be read is no title).  A test run still
+//     ends on the warning, as it does on any.
 #define MODULO_FUENTE "tabfich (ENTPIL2)"
 
 #include "tabfich.h"
@@ -36,6 +42,9 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+
+#include "plat_proceso.h"
+#include "velkconf.h"
 
 #include "datmater.h"
 #include "estrmin.h"
@@ -711,10 +720,15 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
     }
 }
 
+// The table being read by tabf_carga, freed there when the read is refused
+// half way (NULL outside that read).
+static tabla_armado_t *s_leyendo = NULL;
+
 tabla_armado_t *tabf_lee_texto(FILE *f, int clase, char tipo, int opciones, const serie_diametros_t *barras,
                                uint16_t serie_estr, const serie_diametros_t *estribos, BOOL *corregida)
 {
     tabla_armado_t *t = tab_nueva(clase, tipo, opciones);
+    s_leyendo = t;
     if (corregida != NULL) *corregida = FALSO;
     t->nombre = txt_lee_linea_copia(f);
     if (clase == TABLA_PILARES) {
@@ -923,14 +937,68 @@ BOOL tabf_guarda_como(const tabla_armado_t *t, int clase, char tipo, int opcione
     return bien;
 }
 
+namespace {
+struct lectura_rehusada_t {
+    int codigo;
+};
+}  // namespace
+
+// The end hook while an installed file is read: the read error (already
+// reported, naming the file) comes back to lee_instalada as a refusal.  A
+// test run ends as it does on any warning.
+static void rehusa_lectura(int codigo)
+{
+    if (plat_entorno_definido(CONF_VELKTEST) && !plat_entorno_definido(CONF_PARARTEST)) return;
+    throw lectura_rehusada_t{codigo};
+}
+
+// Runs lee over an installed file with its read error turned into a
+// refusal: FALSO once the error has been reported (naming the file).
+template <class F> static bool lectura_rehusable(F lee)
+{
+    const error_gancho_salida_t previo = error_gancho_salida();
+    error_registra_gancho_salida(rehusa_lectura);
+    bool bien = true;
+    try {
+        lee();
+    } catch (const lectura_rehusada_t &) {
+        bien = false;
+    }
+    error_registra_gancho_salida(previo);
+    return bien;
+}
+
+// The text form of the open installed file f, or NULL once its read error
+// has been reported; what the read had built is freed.
+static tabla_armado_t *lee_instalada(FILE *f, int clase, char tipo, int opciones, const serie_diametros_t *barras,
+                                     uint16_t serie_estr, const serie_diametros_t *estribos, BOOL *corregida)
+{
+    tabla_armado_t *t = NULL;
+    if (!lectura_rehusable([&] { t = tabf_lee_texto(f, clase, tipo, opciones, barras, serie_estr, estribos, corregida); })) {
+        tab_libera(s_leyendo);
+        t = NULL;
+    }
+    s_leyendo = NULL;
+    return t;
+}
+
 tabla_armado_t *tabf_carga(int clase, char tipo, int opciones, uint16_t numero, int32_t norma, uint16_t serie,
                            const serie_diametros_t *barras, uint16_t serie_estr, const serie_diametros_t *estribos)
 {
     char *nombre = tabf_nombre_fichero(clase, tipo, opciones, numero, norma, serie, serie_estr);
-    FILE *f = lc_fopen(nombre, "rb", MODULO_FUENTE, __LINE__);
+    FILE *f = nombre != NULL ? lc_fopen_si_existe(nombre, "rb") : NULL;
+    if (f == NULL) {
+        aviso_interno("No se puede leer la tabla de armado '%s'", FALSO, nombre != NULL ? nombre : "");
+        if (nombre != NULL) cad_libera(nombre);
+        return NULL;
+    }
     BOOL corregida = FALSO;
-    tabla_armado_t *t = tabf_lee_texto(f, clase, tipo, opciones, barras, serie_estr, estribos, &corregida);
+    tabla_armado_t *t = lee_instalada(f, clase, tipo, opciones, barras, serie_estr, estribos, &corregida);
     lc_fclose(f);
+    if (t == NULL) {
+        cad_libera(nombre);
+        return NULL;
+    }
     t->numTabla = numero;
     pon_series(t, serie, serie_estr);
     if (corregida && clase == TABLA_PILARES && !escribe_entera(t, nombre, barras, estribos))
@@ -958,8 +1026,10 @@ tabla_armado_t *tabf_carga_primera(int clase, char tipo, int opciones, int32_t n
 char *tabf_titulo(const char *fichero)
 {
     if (fichero == NULL || !vdir_existe_fichero(fichero)) return NULL;
-    FILE *f = lc_fopen(fichero, "rb", MODULO_FUENTE, __LINE__);
-    char *t = txt_lee_linea_copia(f);
+    FILE *f = lc_fopen_si_existe(fichero, "rb");
+    if (f == NULL) return NULL;
+    char *t = NULL;
+    if (!lectura_rehusable([&] { t = txt_lee_linea_copia(f); })) t = NULL;
     lc_fclose(f);
     return t;
 }

@@ -33,12 +33,14 @@ tabla_armado_t *tabf_lee_texto(FILE *f, int clase, char tipo, int opciones, cons
                                uint16_t serie_estr, const serie_diametros_t *estribos, BOOL *corregida);
 void tabf_graba_texto(FILE *f, const tabla_armado_t *t, const serie_diametros_t *barras,
                      const serie_diametros_t *estribos);
-// Loads installed table numero (its file must exist); a column table that
-// needed corrections is written back at once (when the folder cannot be
-// written, a warning and the corrected table is kept in memory).
+// Loads installed table numero; a column table that needed corrections is
+// written back at once (when the folder cannot be written, a warning and
+// the corrected table is kept in memory).  NULL after a warning naming the
+// file when it is missing or cannot be read.
 tabla_armado_t *tabf_carga(int clase, char tipo, int opciones, uint16_t numero, int32_t norma, uint16_t serie,
                           const serie_diametros_t *barras, uint16_t serie_estr, const serie_diametros_t *estribos);
-// The first existing table 0..99, or NULL after the kind's warning.
+// The first existing table 0..99, or NULL after the kind's warning (or
+// after the read warning when that file cannot be read).
 tabla_armado_t *tabf_carga_primera(int clase, char tipo, int opciones, int32_t norma, uint16_t serie,
                                   const serie_diametros_t *barras, uint16_t serie_estr,
                                   const serie_diametros_t *estribos);
@@ -51,7 +53,7 @@ BOOL tabf_guarda(const tabla_armado_t *t, uint16_t numero, int32_t norma, const 
 // kind of the same record, as the dialogs do).
 BOOL tabf_guarda_como(const tabla_armado_t *t, int clase, char tipo, int opciones, uint16_t numero, int32_t norma,
                       const serie_diametros_t *barras, const serie_diametros_t *estribos);
-// Its title, or NULL when the file does not exist.
+// Its title, or NULL when the file does not exist or cannot be read.
 char *tabf_titulo(const char *fichero);
 // ------------------------------------------------------------ checks
 // Reports every diameter an entry uses that is not among the table's own

@@ -1,5 +1,11 @@
 // armpilar.cpp - the bars of a column span in its section and their
 // continuity (see armpilar.h).
+//
+// Fault mended: the section equilibrium warns when it finds no equilibrium
+// within its step cap, which the check of forces takes as "does not
+// resist"; the check runs over every worst-case set of every span of the
+// design, so it asks for the answer without the warning (one box a section
+// before, hundreds in one design under code 3).
 #define MODULO_FUENTE "armpilar (PILARES)"
 
 #include "armpilar.h"
@@ -786,15 +792,19 @@ int armpilar_comprueba_esfuerzos(double N, double Mx, double My, double *N1, dou
     ASERTO_TEXTO(*N2 >= *N1, "*axil2 >= *axil1");
     const BOOL esbelto = so == 0;
     if (esbelto && !seguir) return 2;
-    if (!armpilar_seccion_resiste(*N1, *Mxd, *Myd, indHorm, indAcero, planta, posBarras, NULL, NULL, NULL, NULL,
-                                  rel_alarg_max_barra, rel_acort_max_barra, cociente1))
-        return esbelto ? 2 : 1;
+    const BOOL avisar = sechorm_avisa_sin_equilibrio(FALSO);
+    const int resiste1 = armpilar_seccion_resiste(*N1, *Mxd, *Myd, indHorm, indAcero, planta, posBarras, NULL, NULL,
+                                                  NULL, NULL, rel_alarg_max_barra, rel_acort_max_barra, cociente1);
+    double alarg = 0.0, acort = 0.0;
+    const int resiste2 = !resiste1 || esbelto || *N2 == *N1
+                             ? 1
+                             : armpilar_seccion_resiste(*N2, *Mxd, *Myd, indHorm, indAcero, planta, posBarras, NULL,
+                                                        NULL, NULL, NULL, &alarg, &acort, cociente2);
+    (void)sechorm_avisa_sin_equilibrio(avisar);
+    if (!resiste1) return esbelto ? 2 : 1;
     if (esbelto) return 2;
     if (*N2 == *N1) return 0;
-    double alarg = 0.0, acort = 0.0;
-    if (!armpilar_seccion_resiste(*N2, *Mxd, *Myd, indHorm, indAcero, planta, posBarras, NULL, NULL, NULL, NULL,
-                                  &alarg, &acort, cociente2))
-        return 1;
+    if (!resiste2) return 1;
     if (alarg > *rel_alarg_max_barra) *rel_alarg_max_barra = alarg;
     if (acort > *rel_acort_max_barra) *rel_acort_max_barra = acort;
     return 0;

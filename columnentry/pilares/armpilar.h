@@ -159,7 +159,8 @@ int armpilar_seccion_resiste(double N, double Mx, double My, uint16_t indHorm, u
                              double *cociente);
 // 0 the section resists the triple with the code's steps, 1 it does not, 2
 // the slenderness limits are exceeded (with seguir the section is still
-// checked so that the strain ratios are filled).
+// checked so that the strain ratios are filled).  A section without
+// equilibrium is "does not resist", without the equilibrium's warning.
 int armpilar_comprueba_esfuerzos(double N, double Mx, double My, double *N1, double *N2, double *Mxd, double *Myd,
                                  const planta_pilar_t *planta, double lx, double ly, double h, uint16_t indHorm,
                                  uint16_t indAcero, int16_t l0_doble, int16_t seguir, const pos_barras_t *posBarras,

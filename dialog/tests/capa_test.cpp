@@ -575,6 +575,20 @@ TEST_F(Capa, LineaDeMensajes)
     d_DefineTamanyo(640, 480);
     d_DefineZonas(1, nullptr);
     ASSERT_EQ(lm_Ancho(), 80);
+    // a line never written: the empty text in the first colours, no report
+    lm_Libera();
+    {
+        const int cajas = plat_caja_num_mostradas();
+        char *t = nullptr;
+        int16_t f = -1, b = -1;
+        lm_GetMensaje(&t, &f, &b);
+        ASSERT_NE(t, nullptr);
+        EXPECT_STREQ(t, "");
+        EXPECT_EQ(f, 7);
+        EXPECT_EQ(b, 0);
+        cad_libera(t);
+        EXPECT_EQ(plat_caja_num_mostradas(), cajas);
+    }
     lm_Mensaje2("123456789", "abcdefg", CIERTO);
     std::string m = mensaje();
     ASSERT_EQ(m.size(), 80u);

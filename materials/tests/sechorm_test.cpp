@@ -610,4 +610,35 @@ TEST_F(Secciones, LiberaPosBarras)
     EXPECT_EQ(p.barra, nullptr);
 }
 
+
+// Under code 3 a section well beyond its capacity may run the whole step
+// cap: that warns, unless the caller turned the warning off (the column
+// design, which only asks whether it resists); the answer is the same.
+TEST_F(Secciones, SinEquilibrioAvisaSalvoQueSeApague)
+{
+    const double X = 0.3, Y = 0.4;
+    Seccion s = dos_capas(X, 0.15, 2, 0.0002);
+    pos_barras_t p = s.pos();
+    DatMater.normaHorm = 3;
+    for (const BOOL avisar : {CIERTO, FALSO}) {
+        SCOPED_TRACE(avisar);
+        const BOOL previo = sechorm_avisa_sin_equilibrio(avisar);
+        EXPECT_EQ(previo, CIERTO);
+        const int antes = plat_caja_num_mostradas();
+        double ap = 0;
+        EXPECT_EQ(sechorm_equilibrio_rectangular(273.9, 1.7, 3.1, 0, 1, 1.0, BARR_BARRAS, 0, 0, X, Y, &p, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, &ap),
+                  0);
+        EXPECT_GT(sechorm_pasos_ultimo_equilibrio(), 500);
+        EXPECT_DOUBLE_EQ(ap, 1.);
+        ASSERT_EQ(plat_caja_num_mostradas() - antes, avisar ? 1 : 0);
+        if (avisar) {
+            const std::string texto = plat_caja_mostrada(antes)->texto;
+            EXPECT_NE(texto.find("No se consigue el equilibrio en el pilar rectangular"), std::string::npos) << texto;
+        }
+        EXPECT_EQ(sechorm_avisa_sin_equilibrio(previo), avisar);
+    }
+    DatMater.normaHorm = 1;
+}
+
 }  // namespace

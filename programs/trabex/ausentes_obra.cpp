@@ -25,15 +25,22 @@
 // extent and no name, a code change leaves it alone, and a column gets no
 // plate data.
 //
+// The readers of steel members, base-plate data and plate results meet
+// their records only while a job file is read; the file gives no length to
+// step over a record, so a reader that cannot read it cannot leave the
+// file where the next record starts.  Each says "Opción no disponible en
+// esta versión" and refuses the whole job (vdef_obra_rehusada_t, caught by
+// the job's opening, which names the job and goes on with no job open),
+// where it ended the program with exit code 4 and the job could not be
+// opened at all.
+//
 // The others end the program with exit code 4, saying which service is not
 // available, so that no job record is read without its parts.  They are
 // reached only while a job is being read or opened, before any edit: the
-// readers of steel sections, old section tables, base plates and their
-// results, and the import of an archived job: a reader that cannot read
-// its record cannot leave the file where the next record starts.  The rest
-// work on records that only those readers make (plate data and results,
-// shear-wall results), so a job that reaches them has ended the program
-// while it was read.
+// readers of old section tables and the import of an archived job.  The
+// rest work on records that only those readers make (plate data and
+// results, shear-wall results), so a job that reaches them has been
+// refused or has ended the program while it was read.
 //
 // The part that brings a service removes its lines here.
 #include <cstdint>
@@ -60,6 +67,7 @@
 #include "vtipoant.h"
 #include "lps.h"
 #include "rpa.h"
+#include "vdefobra.h"
 #include "veassert.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -67,6 +75,14 @@
 [[noreturn]] static void no_disponible(const char *servicio)
 {
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
+}
+
+// A reader of a record of the job file this program cannot read: said,
+// and the job refused.
+[[noreturn]] static void rehusa_obra(const char *servicio)
+{
+    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    throw vdef_obra_rehusada_t{servicio};
 }
 
 // A steel or plate service reached on a record the program never built:
@@ -142,14 +158,12 @@ void datancl_graba(const datancl_t *datos, FILE *fichero)
 
 datancl_t *datancl_lee(FILE *fichero)
 {
-    no_disponible("datancl_lee");
-    return {};
+    rehusa_obra("datancl_lee");
 }
 
 datancl_antiguo_t *datancl_lee_antiguo(FILE *fichero)
 {
-    no_disponible("datancl_lee_antiguo");
-    return {};
+    rehusa_obra("datancl_lee_antiguo");
 }
 
 void datancl_libera(datancl_t *datos)
@@ -223,14 +237,12 @@ void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fic
 
 resancl_t *resancl_lee(const datancl_t *datos, FILE *fichero)
 {
-    no_disponible("resancl_lee");
-    return {};
+    rehusa_obra("resancl_lee");
 }
 
 resancl_antiguo_t *resancl_lee_antiguo(FILE *fichero)
 {
-    no_disponible("resancl_lee_antiguo");
-    return {};
+    rehusa_obra("resancl_lee_antiguo");
 }
 
 void resancl_libera(const datancl_t *datos, resancl_t *resultado)
@@ -277,7 +289,7 @@ void pzmetstr_graba(const miembro_metalico_t *pieza, array_t *series_perfiles, c
 
 miembro_metalico_t *pzmetstr_lee(array_t *series_perfiles, FILE *fichero, const double *longitud_pieza)
 {
-    no_disponible("pzmetstr_lee");
+    rehusa_obra("pzmetstr_lee");
 }
 
 void pzmetopr_actualiza_norma_acero(miembro_metalico_t *pieza, BOOL *avisado)

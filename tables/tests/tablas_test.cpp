@@ -1,6 +1,7 @@
 // The reinforcement tables: installed files of every kind and code, their
 // text and job-file forms, the search for the first table, the comparison
 // with the installed tables, the wall check and the slab options.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -469,15 +470,39 @@ TEST_F(Tablas, CopiasDanyadasSeRechazan)
     EXPECT_EXIT(lee(enorme), testing::ExitedWithCode(4), "");
 }
 
+// A short or damaged installed file is refused with the read error naming
+// it, and the load answers no table: the program goes on.
 TEST_F(Tablas, FicheroDeTextoCortoSeRechaza)
 {
     const std::string bueno = lee_bytes(config("VINF0100.N01"));
-    for (size_t n : {bueno.size() / 3, bueno.size() / 2, bueno.size() - 8}) {
+    for (size_t n : {size_t(0), bueno.size() / 3, bueno.size() / 2, bueno.size() - 8}) {
         UnidadPrueba::escribe(config("VINF0100.N01"), bueno.substr(0, n));
-        EXPECT_EXIT(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "") << n;
+        const int antes = plat_caja_num_mostradas();
+        EXPECT_EQ(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), nullptr) << n;
+        ASSERT_EQ(plat_caja_num_mostradas(), antes + 1) << n;
+        EXPECT_THAT(plat_caja_mostrada(antes)->texto, testing::MatchesRegex("Error leyendo fichero .*VINF0100.N01.*")) << n;
     }
     UnidadPrueba::escribe(config("VINF0100.N01"), "T\r\n1; Numero de diametros\r\n3\r\n60000; Numero de entradas\r\n");
-    EXPECT_EXIT(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "");
+    EXPECT_EQ(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), nullptr);
+    // the title of a pop-up row: none, never the end of the program
+    char *nombre = tablosas_nombre_fichero_vigas_inf(0, 1, 0, FALSO);
+    UnidadPrueba::escribe(config("VINF0100.N01"), "");
+    EXPECT_EQ(tabf_titulo(nombre), nullptr);
+    // gone between the listing and the load
+    fs::remove(config("VINF0100.N01"));
+    const int antes = plat_caja_num_mostradas();
+    EXPECT_EQ(tablosas_carga_vigas_inf(0, 1, 0, s, FALSO), nullptr);
+    ASSERT_EQ(plat_caja_num_mostradas(), antes + 1);
+    EXPECT_THAT(plat_caja_mostrada(antes)->texto, testing::HasSubstr("VINF0100.N01"));
+    EXPECT_EQ(tabf_titulo(nombre), nullptr);
+    cad_libera(nombre);
+    // the loads after a refusal read as before
+    UnidadPrueba::escribe(config("VINF0100.N01"), bueno);
+    tabla_armado_t *t = tablosas_carga_vigas_inf(0, 1, 0, s, FALSO);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(t->numEntradas, 0);
+    tab_libera(t);
+    EXPECT_EQ(vio_num_registrados(), 0);
 }
 
 TEST_F(Tablas, ComparacionConLasInstaladas)
@@ -763,37 +788,43 @@ TEST_F(Tablas, FicherosDanyadosSeRechazan)
     struct {
         const char *que, *fichero;
         std::string texto;
-        std::function<void()> carga;
+        std::function<tabla_armado_t *()> carga;
     } casos[] = {
         {"0 entradas", "LOSI0100.N01", "T\n1; Numero de diametros\n2\n0; Numero de entradas\n",
-         [&] { tablosas_carga_losas(0, 1, 0, s, 'I', FALSO); }},
+         [&] { return tablosas_carga_losas(0, 1, 0, s, 'I', FALSO); }},
         {"mas entradas que lineas", "LOSI0100.N01", "T\n1; Numero de diametros\n2\n3; Numero de entradas\n2 200, 0 0, 0, 300\n",
-         [&] { tablosas_carga_losas(0, 1, 0, s, 'I', FALSO); }},
+         [&] { return tablosas_carga_losas(0, 1, 0, s, 'I', FALSO); }},
         {"0 diametros", "RETI0100.N01", "T\n0; Numero de diametros\n1; Numero de entradas\n 0 0,  2 3,  0 0, 250, 350\n",
-         [&] { tablosas_carga_reti(0, 1, 0, s, 'I'); }},
+         [&] { return tablosas_carga_reti(0, 1, 0, s, 'I'); }},
         {"diametro fuera de la serie", "ABAS0100.N01", "T\n1; Numero de diametros\n" + std::to_string(s->numDiams) +
                                                            "\n1; Numero de entradas\n 4 4,  200, 800\n",
-         [&] { tablosas_carga_abacos(0, 1, 0, s, 'S'); }},
+         [&] { return tablosas_carga_abacos(0, 1, 0, s, 'S'); }},
         {"byte por encima de 255", "VINF0100.N01", "T\n1; Numero de diametros\n3\n1; Numero de entradas\n259 3,  0 0,  0 0,  20, 40, 30, 60\n",
-         [&] { tablosas_carga_vigas_inf(0, 1, 0, s, FALSO); }},
+         [&] { return tablosas_carga_vigas_inf(0, 1, 0, s, FALSO); }},
         {"estribo fuera de la serie", "MP010100.N01", "T\n1; Numero de diametros estribos\n300\n1; Numero de diametros\n3, 0, 20\n1; Numero de entradas\n 2 3,  20, 40\n",
-         [&] { tablamon_carga(0, 1, 0, s, 0, s, CIERTO, FALSO, FALSO); }},
+         [&] { return tablamon_carga(0, 1, 0, s, 0, s, CIERTO, FALSO, FALSO); }},
         {"pilares sin circulares", "AP010100.N01", cambia(col, "1; Numero de entradas para pilares circulares", "0; Numero de entradas para pilares circulares"),
-         [&] { tabpil_crea(1, 0, s, 0, s); }},
-        {"cerco de una barra", "AP010100.N01", cambia(col, "1, 5 1 2 3 4 1", "1, 1 1"), [&] { tabpil_crea(1, 0, s, 0, s); }},
+         [&] { return tabpil_crea(1, 0, s, 0, s); }},
+        {"cerco de una barra", "AP010100.N01", cambia(col, "1, 5 1 2 3 4 1", "1, 1 1"), [&] { return tabpil_crea(1, 0, s, 0, s); }},
         {"barra fuera del total", "AP010100.N01", cambia(col, "1, 5 1 2 3 4 1", "1, 5 1 2 3 9 1"),
-         [&] { tabpil_crea(1, 0, s, 0, s); }},
+         [&] { return tabpil_crea(1, 0, s, 0, s); }},
         {"mas de 255 barras", "AP010100.N01", cambia(col, " 4,  2,  2,   40,999", " 4,200,200,   40,999"),
-         [&] { tabpil_crea(1, 0, s, 0, s); }},
+         [&] { return tabpil_crea(1, 0, s, 0, s); }},
         {"pilares que pierden todas sus entradas", "AP010100.N01",
          cambia(cambia(cambia(col, " 4 3,  0 0,  0 0,   25, 40", " 4 9,  0 0,  0 0,   25, 40"), " 4 5,  0 0", " 4 9,  0 0"),
                 " 4 5,  2 3,  2 3", " 4 9,  2 3,  2 3"),
-         [&] { tabpil_crea(1, 0, s, 0, s); }},
+         [&] { return tabpil_crea(1, 0, s, 0, s); }},
     };
     for (const auto &c : casos) {
         UnidadPrueba::escribe(config(c.fichero), c.texto);
-        EXPECT_EXIT(c.carga(), testing::ExitedWithCode(4), std::string("Error leyendo fichero .*") + c.fichero) << c.que;
+        const int antes = plat_caja_num_mostradas();
+        EXPECT_EQ(c.carga(), nullptr) << c.que;
+        ASSERT_EQ(plat_caja_num_mostradas(), antes + 1) << c.que;
+        EXPECT_THAT(plat_caja_mostrada(antes)->texto,
+                    testing::MatchesRegex(std::string("Error leyendo fichero .*") + c.fichero + ".*"))
+            << c.que;
     }
+    EXPECT_EQ(vio_num_registrados(), 0);
 }
 
 // A writer checks every entry before its first byte: a wrong table leaves

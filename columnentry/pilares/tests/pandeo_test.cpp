@@ -1,6 +1,7 @@
-// Tests of the buckling lengths the design takes for a column that starts
-// above the foundation: a start-group span whose support zone was left at
-// the floor's level (unassigned) while the span itself lies below it.
+// Tests of the buckling lengths the span walk gives and the design takes
+// for a column that starts above the foundation: a start-group span whose
+// support zone was left at the floor's level (unassigned) while the span
+// itself lies below it.
 #include <gtest/gtest.h>
 
 #include "diseno_prueba.h"
@@ -48,6 +49,13 @@ TEST_F(PandeoArranqueAlto, ElTramoBajoSuApoyoNoTieneAlturaYLosDemasLaSuya)
         SCOPED_TRACE(k.tramo);
         double Lx = -1, Ly = -1, h = -1;
         dimenpil_geometria_tramo(&o, p, k.tramo, &Lx, &Ly, &h, NULL, NULL);
+        EXPECT_NEAR(h, k.L, 1e-12);
+        EXPECT_NEAR(Lx, k.L, 1e-12);
+        EXPECT_NEAR(Ly, k.L, 1e-12);
+        if (k.tramo == OBTRAMO2_ARRANQUE) continue;
+        // the span walk itself, which the listings print
+        Lx = Ly = h = -1;
+        obtramo_longitudes_pandeo(&o, p, k.tramo, &Lx, &Ly, &h);
         EXPECT_NEAR(h, k.L, 1e-12);
         EXPECT_NEAR(Lx, k.L, 1e-12);
         EXPECT_NEAR(Ly, k.L, 1e-12);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -43,6 +44,7 @@ namespace {
 
 const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
 const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
 
 class TrabexArranque : public UnidadTrabex {
 protected:
@@ -87,7 +89,7 @@ protected:
         UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, args, {MENSAJES});
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, args, {MENSAJES, ERRORES});
     }
 };
 
@@ -359,6 +361,59 @@ TEST_F(TrabexArranque, SinNombreDeObraElMensajeYNingunFicheroDeObra)
     r = ejecuta({std::string(80, 'P')});
     EXPECT_EQ(r.codigo, 4);
     EXPECT_NE(r.ficheros[MENSAJES].find("demasiado largo"), std::string::npos) << r.ficheros[MENSAJES];
+}
+
+// A suite's start on its last job whose file is gone, or is no job file,
+// since the last run: the message naming it, the last-job file forgotten,
+// and the program goes on with no job open, to the user's end.
+TEST_F(TrabexArranque, UltimaObraIlegibleArrancaSinObra)
+{
+    const std::filesystem::path q8e = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E");
+    const std::filesystem::path ult = unidad.en("usr/VELK/Q8W/ENTPIL2.ULT");
+    for (const bool borrada : {true, false}) {
+        SCOPED_TRACE(borrada ? "borrada" : "danyada");
+        if (borrada)
+            std::filesystem::remove(q8e);
+        else
+            UnidadPrueba::escribe(q8e.string(), "esto no es una obra");
+        obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        ResultadoSesion r = ejecuta({"/:x", "1", "/U"});
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+        EXPECT_NE(r.ficheros[MENSAJES].find("No se ha podido leer la obra"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_NE(r.ficheros[MENSAJES].find("PRUEBA.Q8E"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_FALSE(std::filesystem::exists(ult));
+        EXPECT_EQ(std::filesystem::exists(q8e), !borrada);   // nothing written for a job never opened
+        EXPECT_FALSE(std::filesystem::exists(grupo(0, "PL$")));
+    }
+}
+
+// A job whose first column is a steel member, which this version cannot
+// read (the file gives no length to step over it): the job is refused with
+// the message naming it, the program goes on with no job open to the
+// user's end, and the job's files are left as they were.
+TEST_F(TrabexArranque, ObraConPilarMetalicoSeRehusaYElProgramaSigue)
+{
+    const std::filesystem::path q8e = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E");
+    std::string b = UnidadPrueba::lee(q8e.string());
+    // the first rectangular piece: version 1, kind 0, two widths in metres
+    size_t en = std::string::npos;
+    for (size_t i = 0; i + 19 <= b.size() && en == std::string::npos; i++) {
+        if (b[i] != 1 || b[i + 1] != 0 || b[i + 2] != 0) continue;
+        double x, y;
+        memcpy(&x, &b[i + 3], 8);
+        memcpy(&y, &b[i + 11], 8);
+        if (x >= 0.1 && x <= 2.0 && y >= 0.1 && y <= 2.0) en = i;
+    }
+    ASSERT_NE(en, std::string::npos);
+    b[en + 1] = 2;   // a steel member
+    UnidadPrueba::escribe(q8e.string(), b);
+    ResultadoSesion r = ejecuta({"PRUEBA"});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no disponible en esta versi"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("No se ha podido leer la obra"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(q8e.string()), b);
+    EXPECT_FALSE(std::filesystem::exists(grupo(0, "PL$")));
 }
 
 // programa.cfg replaces the command line, even one with a job, and is moved aside.

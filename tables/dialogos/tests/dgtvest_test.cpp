@@ -13,6 +13,7 @@
 #include "listaitm.h"
 #include "tablosas.h"
 #include "tabgen.h"
+#include "plat_caja.h"
 #include "popupitm.h"
 #include "velkdir.h"
 #include "velkstr.h"
@@ -201,9 +202,10 @@ TEST_F(Estribos, TablaSoloDeLaObraYFiltro)
     }
 }
 
-// Another installed table chosen in the pop-up whose file is gone: nothing
-// is read and the job keeps its table (the slot is never left empty); OK
-// then keeps it as it was.
+// Another installed table chosen in the pop-up whose file is gone or
+// damaged since the pop-up was filled: nothing is taken (a damaged file is
+// refused with a box naming it) and the job keeps its table (the slot is
+// never left empty); OK then keeps it as it was.
 TEST_F(Estribos, TablaQueNoSePuedeLeerNoQuitaLaDeLaObra)
 {
     for (uint16_t i = 0; i < TAB_MAX_TABLAS; i++) {
@@ -217,27 +219,46 @@ TEST_F(Estribos, TablaQueNoSePuedeLeerNoQuitaLaDeLaObra)
     tabla_armado_t *otra = tab_copia(tabla());
     if (otra->nombre != nullptr) cad_libera(otra->nombre);
     otra->nombre = cad_duplica("Otra de estribos");
-    ASSERT_TRUE(tablosas_guarda_estribos(1, norma(), otra, s, FALSO));
-    tab_libera(otra);
     tab_libera(original_);
     original_ = tab_copia(tabla());
-    static std::string borrado;
+    static std::string ruta;
     char *f = fichero(1);
-    borrado = ruta_drive(f);
+    ruta = ruta_drive(f);
     cad_libera(f);
-    static std::vector<int> v;
-    v.clear();
-    EXPECT_EQ(edita({[] {
-                         std::remove(borrado.c_str());
-                         pop_SetSeleccion(D(), 4, 1);
-                         boton(4);
-                         v.push_back(*s_slot != nullptr);
-                         v.push_back(*s_slot != nullptr ? (*s_slot)->numTabla : -1);
-                         dlg_TerminaDlog(1);
-                     }}),
-              1);
-    EXPECT_EQ(v, (std::vector<int>{1, 0}));
-    EXPECT_TRUE(tab_iguales(tabla(), original_));
+    static const std::string *cambio;
+    const std::string danyado = "Otra de estribos\r\n1; Numero de diametros\r\n";
+    for (const std::string &c : {std::string(), danyado}) {
+        SCOPED_TRACE(c.empty() ? "borrado" : "danyado");
+        ASSERT_TRUE(tablosas_guarda_estribos(1, norma(), otra, s, FALSO));
+        cambio = &c;
+        cajas_mostradas.clear();
+        const int antes = plat_caja_num_mostradas();
+        static std::vector<int> v;
+        v.clear();
+        EXPECT_EQ(edita({[] {
+                             if (cambio->empty())
+                                 std::remove(ruta.c_str());
+                             else
+                                 UnidadPrueba::escribe(ruta, *cambio);
+                             pop_SetSeleccion(D(), 4, 1);
+                             boton(4);
+                             v.push_back(*s_slot != nullptr);
+                             v.push_back(*s_slot != nullptr ? (*s_slot)->numTabla : -1);
+                             dlg_TerminaDlog(1);
+                         }}),
+                  1);
+        EXPECT_EQ(v, (std::vector<int>{1, 0}));
+        EXPECT_TRUE(tab_iguales(tabla(), original_));
+        EXPECT_TRUE(cajas_mostradas.empty());
+        EXPECT_EQ(plat_caja_num_mostradas() - antes, c.empty() ? 0 : 1);
+        if (!c.empty() && plat_caja_num_mostradas() > antes) {
+            const std::string texto = plat_caja_mostrada(antes)->texto;
+            const std::string base = ruta.substr(ruta.find_last_of('/') + 1);
+            EXPECT_NE(texto.find("Error leyendo fichero"), std::string::npos) << texto;
+            EXPECT_NE(texto.find(base), std::string::npos) << base << ": " << texto;
+        }
+    }
+    tab_libera(otra);
 }
 
 }   // namespace
