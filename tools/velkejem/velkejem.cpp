@@ -14,8 +14,9 @@
 // window, the drawing zone and its scales, the floor's load services),
 // since the drop-panel generator searches within pixels of the screen; the
 // group is fitted on the screen as the program shows a group it opens.
-// Each group is then read back as the program opens it, and written again
-// as read when the reading changed it.
+// Each group is then read back as the program's group choice opens it
+// (its shear walls made from the job's), and written again as read when
+// the reading changed it.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
 //
@@ -49,8 +50,13 @@
 //     none uses yet, for a panel given another floor type;
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
-//   - no shear wall yet (the floors' shear walls are made again from the
-//     job's on every load).
+//   - one shear wall, P13 (the job's next reference), 0.25 thick, from the
+//     foundation to the roof: straight, one leg, from (2.75, 1) to
+//     (2.75, 4), in the middle of bay c(0,0) along its joists, clear of
+//     every beam; each group's floor holds its screen (two parts and their
+//     beam, ahead of the other beams), made again from the job's wall
+//     whenever the group is read as the program's group choice reads it,
+//     and stored with the group.
 #define MODULO_FUENTE "velkejem"
 
 #include <cmath>
@@ -91,6 +97,7 @@
 #include "tipoforj.h"
 #include "trozovig.h"
 #include "uni.h"
+#include "vdefobra.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -106,6 +113,7 @@ const double Y[4] = {0.0, 5.0, 10.0, 15.0};
 const uint16_t GRUPOS = 3;                           // above the foundation
 const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
 const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
+const double MURO[2][2] = {{2.75, 1.0}, {2.75, 4.0}};   // the shear wall's ends, in bay c(0,0)
 const char *const TIPO_UNIDIR_OTRO = "T25";          // the other one, 0.25 deep, used by no panel
 
 void crea_obra(obra_t *obra, const char *nombre)
@@ -148,6 +156,7 @@ void crea_obra(obra_t *obra, const char *nombre)
             mon_pon_pilar(obra, &c, punto);
             obra_libera_pilar(&c, NULL);
         }
+    mon_pon_pantalla(obra, MURO[0][0], MURO[0][1], MURO[1][0], MURO[1][1], 0.25, 0, GRUPOS);
 }
 
 // A flat beam of one piece between two columns, at the columns' supports
@@ -318,6 +327,7 @@ BOOL escribe(const char *nombre)
     vdir_crea_directorios_de_fichero(nombre);
     crea_obra(&vdefObra, nombre);
     obra_graba(&vdefObra);
+    vdef_actualiza_num_pantallas();   // as opening the job counts them: the floors' reader makes them again
     BOOL bien = CIERTO;
     for (auto [nombre, canto] : {std::pair{TIPO_UNIDIR, 30}, {TIPO_UNIDIR_OTRO, 25}}) {
         char *tipo = tfo_crea_defecto(nombre, 12, 70, canto);   // in the job's data folder
@@ -336,7 +346,9 @@ BOOL escribe(const char *nombre)
     // changes (beam ends put back on the reader's tenth of a millimetre) is
     // written again as read, so that the program opens the job unchanged.
     for (uint16_t g = 0; bien && g <= vdefObra.numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;   // as the program's group choice reads it: its shear walls made again
         planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
         if (pl != NULL && pl_hayCambios(pl)) {
             // the first writing is no earlier version of the job to keep
             char *pln = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
