@@ -68,6 +68,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -82,6 +83,8 @@
 #include "fobra.h"
 #include "montaje.h"
 #include "fichplan.h"
+#include "genpanun.h"
+#include "pantuni.h"
 #include "linestun.h"
 #include "obcmb.h"
 #include "obra.h"
@@ -113,7 +116,7 @@ const double Y[4] = {0.0, 5.0, 10.0, 15.0};
 const uint16_t GRUPOS = 3;                           // above the foundation
 const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
 const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
-const double MURO[2][2] = {{2.75, 1.0}, {2.75, 4.0}};   // the shear wall's ends, in bay c(0,0)
+const double MURO[2][2] = {{6.0, 15.0}, {10.5, 15.0}};   // the shear wall's ends, on the facade y = 15 between P11 and P12
 const char *const TIPO_UNIDIR_OTRO = "T25";          // the other one, 0.25 deep, used by no panel
 
 void crea_obra(obra_t *obra, const char *nombre)
@@ -195,9 +198,13 @@ struct celda_t {
 // The panel of cell (i, j) on its four pieces, each piece taking it on the
 // side the cell lies on; its outline recognised from the pieces.
 panyo_t *panyo(planta_uni_t *pl, trozo_viga_t *const tx[4][2], trozo_viga_t *const ty[3][3], int i, int j,
-               const celda_t &c)
+               const celda_t &c, const std::vector<trozo_viga_t *> &muro)
 {
-    trozo_viga_t *const lados[4] = {tx[j][i], ty[i + 1][j], tx[j + 1][i], ty[i][j]};
+    std::vector<trozo_viga_t *> lados = {tx[j][i], ty[i + 1][j], tx[j + 1][i], ty[i][j]};
+    if (!muro.empty() && j == 2 && i == 1) {   // the facade y = 15 of c(1,2): the shear wall between two beams
+        lados.erase(lados.begin() + 2);
+        lados.insert(lados.begin() + 2, muro.begin(), muro.end());
+    }
     const punto_t centro{(X[i] + X[i + 1]) / 2, (Y[j] + Y[j + 1]) / 2};
     lista_t *l = l_crear();
     for (trozo_viga_t *t : lados) l_insertar_unico(t, l);
@@ -255,11 +262,35 @@ planta_uni_t *planta(uint16_t grupo)
     // x = X[i] from Y[j]
     trozo_viga_t *tx[4][2], *ty[3][3];
     apoyo_t *A[4][3] = {};
+    // The shear wall's screen first, as the program makes it in a floor
+    // without beams: its two parts and its beam; the facade's beams from
+    // P11 and P12 end at its parts, on the wall beam's own supports.
+    std::vector<trozo_viga_t *> muro;
+    apoyo_t *apMuro[2] = {NULL, NULL};
+    mon_contornos(pl);   // the columns' outlines, which the wall's beam is laid against
+    pau_generar_pantallas_de_grupo(vdef_num_pantallas(), grupo, pl, NULL);
+    if (!l_vacia(pl->pantallas)) {
+        const pantalla_uni_t *pu = (const pantalla_uni_t *)l_cabeza(pl->pantallas);
+        viga_t *vm = pu->vigas[0];
+        trozo_viga_t *t = vi_trozo_viga(0, vm);
+        const BOOL alReves = ap_punto(t->apOrg)->x > ap_punto(t->apExt)->x;
+        apMuro[0] = alReves ? t->apExt : t->apOrg;
+        apMuro[1] = alReves ? t->apOrg : t->apExt;
+    }
     // edge beams dropped, 0.30 x 0.50 (the slab stops at them, and beside the
     // stair opening they have no slab to take a depth from); inner beams flat
     for (int j = 0; j < 4; j++)
         for (int i = 0; i < 2; i++) {
             const BOOL borde = j == 0 || j == 3;
+            if (j == 3 && i == 1 && apMuro[0] != NULL) {
+                trozo_viga_t *t = vi_trozo_viga(0, ((const pantalla_uni_t *)l_cabeza(pl->pantallas))->vigas[0]);
+                bigpilar_t *partes[2] = {(bigpilar_t *)ap_elemento(apMuro[0]), (bigpilar_t *)ap_elemento(apMuro[1])};
+                trozo_viga_t *a = viga(pl, 0.30, 0.50, P[j][i], partes[0], &A[j][i], &apMuro[0]);
+                trozo_viga_t *b = viga(pl, 0.30, 0.50, partes[1], P[j][i + 1], &apMuro[1], &A[j][i + 1]);
+                muro = {b, t, a};   // from P12 back to P11, as the panel's other sides run
+                tx[j][i] = a;
+                continue;
+            }
             tx[j][i] = viga(pl, borde ? 0.30 : 0.50, borde ? 0.50 : 0.0, P[j][i], P[j][i + 1], &A[j][i], &A[j][i + 1]);
         }
     for (int i = 0; i < 3; i++)
@@ -275,7 +306,7 @@ planta_uni_t *planta(uint16_t grupo)
             if (grupo == 2 && i == 1 && j == 1) c = celda_t{PANYO_LOSA, 0.01, 0.0, 0.25, NULL};
             if (grupo == 2 && i == 0 && j == 2) c = celda_t{PANYO_HUECO, 0.0, 0.0, 0.0, NULL};
             if (grupo == 3 && i == 1 && j == 1) c = celda_t{PANYO_RETICULAR, 0.03, 0.0, 0.30, "R8030"};
-            panyo(pl, tx, ty, i, j, c);
+            panyo(pl, tx, ty, i, j, c, muro);
         }
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
         pa_rehace_recs((panyo_t *)l_dato(n), pl);
