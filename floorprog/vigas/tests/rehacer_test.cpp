@@ -426,9 +426,9 @@ TEST_F(PantallasDeGrupo, DosPartesYUnTramo)
     }
 }
 
-// A floor saved with its shear wall reads back with the same wall: the
-// file's shear-wall beam is matched with the one generated from the job
-// (neither a second wall beam nor a plain beam is left).
+// A floor saved with its shear wall reads back with the same wall, and
+// unchanged: the file's shear-wall beam is matched with the one generated
+// from the job (neither a second wall beam nor a plain beam is left).
 TEST_F(PantallasDeGrupo, LaPantallaGuardadaSeEmparejaConLaGenerada)
 {
     viga(VPLANA, 0.30, {P(1), P(2)});
@@ -446,6 +446,7 @@ TEST_F(PantallasDeGrupo, LaPantallaGuardadaSeEmparejaConLaGenerada)
     ASSERT_NE(otra, nullptr);
     INVARIANTES_PLANTA(otra);
     EXPECT_EQ(pasarAEntradaPilares, 0);
+    EXPECT_EQ(pl_hayCambios(otra), 0);
     ASSERT_EQ(l_longitud(otra->vigas), 2);
     EXPECT_EQ(vi_tipo(viga_n(otra, 1)), VPIL_PANTALLA);
     EXPECT_EQ(vi_tipo(viga_n(otra, 2)), VPLANA);
