@@ -29,7 +29,8 @@
 //   y=0   P1 ------- P2 ------- P3       x = 0, 5.5, 11
 //
 //   - every group above the foundation: a flat beam of one piece between
-//     each two neighbouring columns (17), in this order: the lines y = 0, 5,
+//     each two neighbouring columns (17, but P11-P12: see the shear wall),
+//     in this order: the lines y = 0, 5,
 //     10, 15 (edge, main, main, edge) from x = 0, then the lines x = 0, 5.5,
 //     11 (edge, main, edge) from y = 0; main beams 0.50 wide, edge beams
 //     0.30; the beams meeting at a column share its support;
@@ -51,12 +52,15 @@
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
 //   - one shear wall, P13 (the job's next reference), 0.25 thick, from the
-//     foundation to the roof: straight, one leg, from (2.75, 1) to
-//     (2.75, 4), in the middle of bay c(0,0) along its joists, clear of
-//     every beam; each group's floor holds its screen (two parts and their
-//     beam, ahead of the other beams), made again from the job's wall
-//     whenever the group is read as the program's group choice reads it,
-//     and stored with the group.
+//     foundation to the roof: straight, one leg, on the facade y = 15 from
+//     (6, 15) to (10.5, 15), between P11 and P12, clear of their outlines.
+//     Each group's floor holds its screen (two parts and their beam, ahead
+//     of the other beams), made as the program makes it in a floor without
+//     beams; above the foundation the facade's two beams from P11 and P12
+//     end at its parts (18 beams, the wall's beam one more) and c(1,2)'s
+//     panel is closed by the wall.  The floors' shear walls are made again
+//     from the job's whenever a group is read as the program's group
+//     choice reads it, and matched with the stored ones.
 #define MODULO_FUENTE "velkejem"
 
 #include <cmath>
