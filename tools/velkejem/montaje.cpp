@@ -9,6 +9,7 @@
 
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "velkstr.h"
 #include "cotas.h"
 #include "cpant.h"
 #include "geoobra.h"
@@ -40,7 +41,7 @@ void mon_pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto)
     for (uint16_t a = p->gpi; a <= p->gpf && a < obra->puntos->numAsoc; a++) asoc[a] = CIERTO;
 }
 
-uint16_t mon_pon_pantalla(obra_t *obra, double x1, double y1, double x2, double y2, double espesor, uint16_t gpi,
+uint16_t mon_pon_pantalla(obra_t *obra, const char *nombre, double x1, double y1, double x2, double y2, double espesor, uint16_t gpi,
                           uint16_t gpf)
 {
     void *d = NULL;
@@ -48,6 +49,8 @@ uint16_t mon_pon_pantalla(obra_t *obra, double x1, double y1, double x2, double 
     pantalla_t *pt = (pantalla_t *)d;
     pt->gpi = gpi;
     pt->gpf = gpf;
+    cad_libera(pt->nombre);
+    pt->nombre = cad_duplica(nombre);
     obra_plantas_de_grupos(obra, gpi, gpf, &pt->primeraPlanta, &pt->numPlantas);
     geo_t g;
     cota_inicia_puntos(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);

@@ -31,8 +31,9 @@ void mon_pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto);
 // the column entry leaves it: a new wall type (its two base points
 // relative to the wall's start, one segment carrying the leg's widths a
 // floor) used once, on a new base point at (x1, y1) and under the job's
-// next default reference.  Its index among the used walls.
-uint16_t mon_pon_pantalla(obra_t *obra, double x1, double y1, double x2, double y2, double espesor, uint16_t gpi,
+// next default reference; the type is named nombre.  Its index among the
+// used walls.
+uint16_t mon_pon_pantalla(obra_t *obra, const char *nombre, double x1, double y1, double x2, double y2, double espesor, uint16_t gpi,
                           uint16_t gpf);
 // What the floor program holds before it saves a group: the columns'
 // outlines from their sections and every beam end outlined by the

@@ -163,7 +163,7 @@ void crea_obra(obra_t *obra, const char *nombre)
             mon_pon_pilar(obra, &c, punto);
             obra_libera_pilar(&c, NULL);
         }
-    mon_pon_pantalla(obra, MURO[0][0], MURO[0][1], MURO[1][0], MURO[1][1], 0.25, 0, GRUPOS);
+    mon_pon_pantalla(obra, "M1", MURO[0][0], MURO[0][1], MURO[1][0], MURO[1][1], 0.25, 0, GRUPOS);
 }
 
 // A flat beam of one piece between two columns, at the columns' supports
@@ -261,11 +261,6 @@ planta_uni_t *planta(uint16_t grupo)
             P[j][i] = bp_crea(NULL, (uint16_t)(j * 3 + i + 1), (int16_t)grupo);
             l_insertar_cola(P[j][i], pl->pilares);
         }
-    if (grupo == 0) return pl;
-    // tx[j][i]: the span of line y = Y[j] from X[i]; ty[i][j]: that of line
-    // x = X[i] from Y[j]
-    trozo_viga_t *tx[4][2], *ty[3][3];
-    apoyo_t *A[4][3] = {};
     // The shear wall's screen first, as the program makes it in a floor
     // without beams: its two parts and its beam; the facade's beams from
     // P11 and P12 end at its parts, on the wall beam's own supports.
@@ -281,6 +276,11 @@ planta_uni_t *planta(uint16_t grupo)
         apMuro[0] = alReves ? t->apExt : t->apOrg;
         apMuro[1] = alReves ? t->apOrg : t->apExt;
     }
+    if (grupo == 0) return pl;
+    // tx[j][i]: the span of line y = Y[j] from X[i]; ty[i][j]: that of line
+    // x = X[i] from Y[j]
+    trozo_viga_t *tx[4][2], *ty[3][3];
+    apoyo_t *A[4][3] = {};
     // edge beams dropped, 0.30 x 0.50 (the slab stops at them, and beside the
     // stair opening they have no slab to take a depth from); inner beams flat
     for (int j = 0; j < 4; j++)
