@@ -1474,6 +1474,9 @@ static void empareja_vigas_de_pantallas(lectura_t &L, std::vector<viga_t *> &del
             vta_libera(L.tiposAntiguos[k]);
             L.tiposAntiguos[k] = NULL;
         }
+        // A generated beam that only takes the place of its equal in the
+        // file repairs nothing: the floor reads unchanged.
+        const BOOL cambia = !igual || vi->num_trozos_viga >= 2;
         if (vi->num_trozos_viga < 2) {
             // The generated beam takes the file beam's place.
             if (igual) {
@@ -1513,7 +1516,7 @@ static void empareja_vigas_de_pantallas(lectura_t &L, std::vector<viga_t *> &del
             movidas.insert(vi);
             if (!igual) L.rehacer.push_back(vi);
         }
-        s_hayCambios_en_lectura = CIERTO;
+        if (cambia) s_hayCambios_en_lectura = CIERTO;
     }
 }
 

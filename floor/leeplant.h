@@ -93,6 +93,10 @@
 //     generated part of the same wall at the same place, so that the
 //     supports on it are column supports of that part (and not the free
 //     ends of a deleted column);
+//   - a generated shear-wall beam that takes the place of its equal in the
+//     file (same end points, same width, one piece) repairs nothing and
+//     leaves the floor unchanged, where every match marked it changed (a
+//     floor with a shear wall read changed on every load);
 //   - the generated beams' pieces without panels are kept among the
 //     floor's pieces without panel, as every other piece is;
 //   - the slot for pieces inside panels (files before 23) is handed the

@@ -248,6 +248,16 @@ static void quita_panyo(panyo_t *pa, planta_uni_t *pl)
     pa_libera(pa);
 }
 
+// Every panel on either side of vi's pieces leaves the floor.
+static void quita_panyos_de_viga(viga_t *vi, planta_uni_t *pl)
+{
+    std::vector<panyo_t *> panyos;
+    for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
+        for (panyo_t *pa : {vi->trozos_viga[k]->panyo1, vi->trozos_viga[k]->panyo2})
+            if (pa != NULL && std::find(panyos.begin(), panyos.end(), pa) == panyos.end()) panyos.push_back(pa);
+    for (panyo_t *pa : panyos) quita_panyo(pa, pl);
+}
+
 static void avisa_conflicto(int32_t r, viga_t *vi, uint16_t ngr, planta_uni_t *pl)
 {
     int32_t i = 0;
@@ -256,6 +266,41 @@ static void avisa_conflicto(int32_t r, viga_t *vi, uint16_t ngr, planta_uni_t *p
     const char *nombre = bp != NULL && bp_nombre(bp) != NULL ? bp_nombre(bp) : "";
     if (r > 0) di_DlogInfo("#278#", nombre, (int)r, (int)ngr);
     else di_DlogInfo("#279#", nombre, (int)ngr);
+}
+
+// The new shear-wall beam vi, kept out of the floor by a conflict, goes:
+// out of its wall record (and its span's count), out of its supports (a
+// support left with no piece is freed), and freed.
+static void descarta_viga_de_pantalla(viga_t *vi, planta_uni_t *pl)
+{
+    pantalla_uni_t *pu = paun_pantalla_de_viga(vi, pl_pantallas(pl), NULL);
+    if (pu != NULL) {
+        int16_t j = 0;
+        while (j < pu->nvigas && pu->vigas[j] != vi) j++;
+        int32_t hasta = 0;
+        for (int16_t s = 0; s < pu->ndatos; s++) {
+            hasta += pu->datos[s];
+            if (j < hasta) {
+                pu->datos[s]--;
+                break;
+            }
+        }
+        for (int16_t k = j; k + 1 < pu->nvigas; k++) pu->vigas[k] = pu->vigas[k + 1];
+        if (--pu->nvigas == 0) {
+            mem_free(pu->vigas);
+            pu->vigas = NULL;
+        }
+    }
+    for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
+        trozo_viga_t *t = vi->trozos_viga[k];
+        nodo_lista_t *s = l_buscar(l_condicion_igual, t, pl_sinPanyo(pl));
+        if (s != NULL) l_extraer(s, pl_sinPanyo(pl));
+        apoyo_t *o = t->apOrg, *e = t->apExt;
+        trv_quita_de_apoyo(t, &o, NULL, NULL, NULL, FALSO, pl);
+        trv_quita_de_apoyo(t, &e, NULL, NULL, NULL, FALSO, pl);
+        t->apOrg = t->apExt = NULL;
+    }
+    vi_libera(vi);
 }
 
 int16_t paun_anadir_vigas_de_pantallas_nuevas(planta_uni_t *pl, lista_t *vigas, uint16_t ngr)
@@ -277,11 +322,7 @@ int16_t paun_anadir_vigas_de_pantallas_nuevas(planta_uni_t *pl, lista_t *vigas, 
             }
         }
         if (!conflicto || analisis()) {
-            std::vector<panyo_t *> panyos;
-            for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
-                for (panyo_t *pa : {vi->trozos_viga[k]->panyo1, vi->trozos_viga[k]->panyo2})
-                    if (pa != NULL && std::find(panyos.begin(), panyos.end(), pa) == panyos.end()) panyos.push_back(pa);
-            for (panyo_t *pa : panyos) quita_panyo(pa, pl);
+            quita_panyos_de_viga(vi, pl);
             for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
                 nodo_lista_t *s = l_buscar(l_condicion_igual, vi->trozos_viga[k], pl_sinPanyo(pl));
                 if (s != NULL) l_extraer(s, pl_sinPanyo(pl));
@@ -301,6 +342,11 @@ int16_t paun_anadir_vigas_de_pantallas_nuevas(planta_uni_t *pl, lista_t *vigas, 
         pl_libera_alivigas(pl);
         pl_asigna_hayCambios(pl, 1);
         pl_asigna_rehacer_alivigas(pl, 1);
+    } else {
+        // Out of the floor, the beams had no owner: the panels made with
+        // them go, then the beams themselves.
+        for (viga_t *vi : sacadas) quita_panyos_de_viga(vi, pl);
+        for (viga_t *vi : sacadas) descarta_viga_de_pantalla(vi, pl);
     }
     return conflicto && !analisis() ? CIERTO : FALSO;
 }

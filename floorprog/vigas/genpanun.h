@@ -18,6 +18,11 @@
 // takes the beams near it from a spatial index of boxes (cajasvig.h), in
 // list order, so it finds the beam the plain scan finds.
 //
+// Mended: on a conflict the new shear-wall beams stay out of the floor's
+// beam list as the design says, where nothing then owned them (they were
+// lost); they are freed with the panels made with them and leave their wall
+// records, so that a record's beams are always beams of the floor.
+//
 // Departure: the floor's beam alignments are marked to be rebuilt (the
 // floor model rebuilds marked alignments) where the design rebuilds them
 // at once through the beam results, not part of this library.
@@ -45,7 +50,8 @@ void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t ngr, struct 
 struct pantalla_uni_t *pau_genera_pantalla(uint16_t ind, uint16_t ngr, struct planta_uni_t *pl);
 // CIERTO when a beam of vigas (new shear-wall beams in the floor) conflicts
 // with the floor's beams and the placing stopped (catalog messages 278 and
-// 279, the beams left out of the floor's panels).
+// 279): the beams of vigas are then freed, out of the floor and of their
+// wall records.
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *pl, lista_t *vigas, uint16_t ngr);
 // The contours of a plan contour set as new point lists (*n of them, a new
 // array, NULL when none); frees the set's contents.

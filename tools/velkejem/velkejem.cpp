@@ -14,8 +14,9 @@
 // window, the drawing zone and its scales, the floor's load services),
 // since the drop-panel generator searches within pixels of the screen; the
 // group is fitted on the screen as the program shows a group it opens.
-// Each group is then read back as the program opens it, and written again
-// as read when the reading changed it.
+// Each group is then read back as the program's group choice opens it
+// (its shear walls, were there any, made from the job's), and written
+// again as read when the reading changed it.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
 //
@@ -94,6 +95,7 @@
 #include "tipoforj.h"
 #include "trozovig.h"
 #include "uni.h"
+#include "vdefobra.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -378,6 +380,7 @@ BOOL escribe(const char *nombre)
     vdir_crea_directorios_de_fichero(nombre);
     crea_obra(&vdefObra, nombre);
     obra_graba(&vdefObra);
+    vdef_actualiza_num_pantallas();   // as opening the job counts its shear walls
     BOOL bien = CIERTO;
     for (auto [nombre, canto] : {std::pair{TIPO_UNIDIR, 30}, {TIPO_UNIDIR_OTRO, 25}}) {
         char *tipo = tfo_crea_defecto(nombre, 12, 70, canto);   // in the job's data folder
@@ -396,7 +399,9 @@ BOOL escribe(const char *nombre)
     // changes (beam ends put back on the reader's tenth of a millimetre) is
     // written again as read, so that the program opens the job unchanged.
     for (uint16_t g = 0; bien && g <= vdefObra.numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;   // as the program's group choice reads it
         planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
         if (pl != NULL && pl_hayCambios(pl)) {
             // the first writing is no earlier version of the job to keep
             char *pln = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);

@@ -7,13 +7,18 @@
 // JOB is the job's name in the suite's jobs folder (EJEMPLO for the example
 // job \USR\VELK\Q8W\DATOS\EJEMPLO.Q8E), on the drive VELK_RAIZ names.  The
 // job is opened as the floor program opens it (which writes its DATOS.OBR,
-// and an empty floor for a group without a file, when they are missing).
-// One line a group:
+// and an empty floor for a group without a file, when they are missing),
+// and each group is read as the program's group choice reads it: the
+// floor's shear walls made again from the job's (a plain read would turn
+// their stored beams into plain beams).  The first line counts the job's
+// shear walls, then one line a group:
 //
-//   grupo 2: 12 pilares, 7 vigas, 17 tramos, 6 panyos (4 unidireccionales,
-//   1 losas, 0 reticulares, 0 abacos, 1 huecos, 0 alveoplacas), 0
-//   viguetas, cargas 1 puntuales, 1 lineales, 1 superficiales, comprobada
+//   grupo 2: 12 pilares, 7 vigas, 17 tramos, 1 pantallas, 6 panyos (4
+//   unidireccionales, 1 losas, 0 reticulares, 0 abacos, 1 huecos, 0
+//   alveoplacas), 0 viguetas, cargas 1 puntuales, 1 lineales, 1
+//   superficiales, comprobada
 //
+// (the columns count the shear walls' parts, the beams their beams)
 // (on one line; the joists are those of the one-way panels; "comprobada" or "con errores" is the check's answer, after
 // the check's messages: it runs as in a test run, its boxes logged in the
 // test log MENSAJES.LST and printed from there, since no screen is opened).
@@ -24,6 +29,7 @@
 #include <string>
 
 #include "compplan.h"
+#include "confgce.h"
 #include "datosobr.h"
 #include "fichplan.h"
 #include "fobra.h"
@@ -32,6 +38,7 @@
 #include "planta.h"
 #include "progvar.h"
 #include "textuni.h"
+#include "uni.h"
 #include "vdefobra.h"
 #include "velkconf.h"
 #include "velkio.h"
@@ -83,11 +90,18 @@ int main(int argc, char **argv)
     msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, (int16_t)(Internacional.idioma > 0 ? Internacional.idioma : 1));
     obra_crea(&vdefObra, CIERTO, CIERTO);
     obra_uni_t *ob = vdef_abre_obra(nombre, NULL, NULL, NULL);   // a job that cannot be read ends here
-    std::printf("obra %s: %u grupos, %u plantas, %u pilares\n", nombre, (unsigned)vdefObra.numGrupos,
-                (unsigned)vdefObra.numPlantas, (unsigned)vdefObra.numPilares);
+    // The floor program's floor-loading services, mode and current beam,
+    // which make the floors' shear walls.
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    confgce_crea(Internacional.norma);
+    std::printf("obra %s: %u grupos, %u plantas, %u pilares, %u pantallas\n", nombre, (unsigned)vdefObra.numGrupos,
+                (unsigned)vdefObra.numPlantas, (unsigned)vdefObra.numPilares, (unsigned)obra_num_pantallas(&vdefObra));
     int codigo = 0;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
         planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
         if (pl == NULL) {
             std::printf("grupo %u: no se puede leer\n", (unsigned)g);
             codigo = 1;
@@ -103,9 +117,11 @@ int main(int argc, char **argv)
         }
         const long antes = tamanyo_registro();
         const BOOL bien = fpl_comprueba_planta(pl, FALSO, FALSO, NULL, NULL, FALSO);
-        std::printf("grupo %u: %d pilares, %d vigas, %u tramos, %d panyos (%u unidireccionales, %u losas, %u reticulares, "
-                    "%u abacos, %u huecos, %u alveoplacas), %u viguetas, cargas %d puntuales, %d lineales, %d superficiales, %s\n",
-                    (unsigned)g, l_longitud(pl_pilares(pl)), l_longitud(pl_vigas(pl)), tramos, l_longitud(pl_panyos(pl)),
+        std::printf("grupo %u: %d pilares, %d vigas, %u tramos, %d pantallas, %d panyos (%u unidireccionales, %u losas, "
+                    "%u reticulares, %u abacos, %u huecos, %u alveoplacas), %u viguetas, cargas %d puntuales, %d lineales, "
+                    "%d superficiales, %s\n",
+                    (unsigned)g, l_longitud(pl_pilares(pl)), l_longitud(pl_vigas(pl)), tramos,
+                    l_longitud(pl_pantallas(pl)), l_longitud(pl_panyos(pl)),
                     tipos[PANYO_UNIDIR], tipos[PANYO_LOSA] + tipos[PANYO_LOSA_CIMENTACION], tipos[PANYO_RETICULAR],
                     tipos[PANYO_ABACO], tipos[PANYO_HUECO], tipos[PANYO_ALVEOPLACA], viguetas, l_longitud(pl_cargasp(pl)),
                     l_longitud(pl_cargasl(pl)), l_longitud(pl_cargass(pl)), bien ? "comprobada" : "con errores");
@@ -115,5 +131,6 @@ int main(int argc, char **argv)
     }
     if (ob != NULL) obu_libera(ob);
     obra_libera(&vdefObra);
+    confgce_libera();
     return codigo;
 }

@@ -426,9 +426,9 @@ TEST_F(PantallasDeGrupo, DosPartesYUnTramo)
     }
 }
 
-// A floor saved with its shear wall reads back with the same wall: the
-// file's shear-wall beam is matched with the one generated from the job
-// (neither a second wall beam nor a plain beam is left).
+// A floor saved with its shear wall reads back with the same wall, and
+// unchanged: the file's shear-wall beam is matched with the one generated
+// from the job (neither a second wall beam nor a plain beam is left).
 TEST_F(PantallasDeGrupo, LaPantallaGuardadaSeEmparejaConLaGenerada)
 {
     viga(VPLANA, 0.30, {P(1), P(2)});
@@ -446,6 +446,7 @@ TEST_F(PantallasDeGrupo, LaPantallaGuardadaSeEmparejaConLaGenerada)
     ASSERT_NE(otra, nullptr);
     INVARIANTES_PLANTA(otra);
     EXPECT_EQ(pasarAEntradaPilares, 0);
+    EXPECT_EQ(pl_hayCambios(otra), 0);
     ASSERT_EQ(l_longitud(otra->vigas), 2);
     EXPECT_EQ(vi_tipo(viga_n(otra, 1)), VPIL_PANTALLA);
     EXPECT_EQ(vi_tipo(viga_n(otra, 2)), VPLANA);
@@ -456,25 +457,51 @@ TEST_F(PantallasDeGrupo, LaPantallaGuardadaSeEmparejaConLaGenerada)
     EXPECT_EQ(l_longitud(otra->pilares), PRUEBA_TRABEX_PILARES + 2);
 }
 
-// A floor beam crossing the new shear-wall beam stops the placing: message
-// 278 with the wall, the beam's place in the floor and the group.
+// A floor beam crossing the new shear-wall beam or running along it stops
+// the placing (278, with the beam's place in the floor); the wall's
+// beams stay out of the floor and its record lists none (they were lost
+// before: held by the record alone, never freed).
 TEST_F(PantallasDeGrupo, VigaQueCruzaLaPantallaDetieneLaColocacion)
 {
-    viga(VPLANA, 0.30, {P(1), P(2)});
-    viga(VPLANA, 0.30, {apoyo(APO_NADA, 3, 1), apoyo(APO_NADA, 3, 4)});
-    escribe();
-    pantalla(1.0, 5.0, 2.5);
-    planta_uni_t *pl = nullptr;
-    const std::string m = prueba_mensajes_test(unidad, [&] { pl = lee(); });
-    ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(pasarAEntradaPilares, 1);
-    const pantalla_uni_t *pu = (const pantalla_uni_t *)l_cabeza(pl->pantallas);
-    ASSERT_NE(pu, nullptr);
-    const std::string texto = std::string("La pantalla ") + bp_nombre(pu->pilares[0]) + " cruza la viga 3 de la planta del grupo 1";
-    EXPECT_THAT(m, testing::HasSubstr(texto)) << m;   // the wall's beam is the first
-    EXPECT_EQ(viga_de_pantalla(pl), nullptr) << "the wall's beams stay out of the floor";
-    // The wall's beams left out belong to its record now.
-    for (int16_t i = 0; i < pu->nvigas; i++) l_insertar_cola(pu->vigas[i], pl->vigas);
+    struct caso {
+        const char *nombre;
+        double x0, y0, x1, y1;   // the second floor beam
+        const char *mensaje;      // after the wall's name
+    } casos[] = {
+        {"cruza", 3, 1, 3, 4, " cruza la viga 3 de la planta del grupo 1"},
+        {"a lo largo", 0.5, 2.5, 5.5, 2.5, " cruza la viga 3 de la planta del grupo 1"},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        obra_libera(&vdefObra);
+        prueba_trabex_crea_obra(&vdefObra, OBRA);
+        vdef_actualiza_num_pantallas();
+        pasarAEntradaPilares = 0;
+        planta();
+        lista_t *cs = pilares_grupo();
+        for (nodo_lista_t *n = l_primero(cs); n != NULL; n = l_siguiente(n, cs)) l_insertar_cola(l_dato(n), pl_->pilares);
+        l_destruir(cs);
+        viga(VPLANA, 0.30, {P(1), P(2)});
+        viga(VPLANA, 0.30, {apoyo(APO_NADA, c.x0, c.y0), apoyo(APO_NADA, c.x1, c.y1)});
+        escribe();
+        pantalla(1.0, 5.0, 2.5);
+        planta_uni_t *pl = nullptr;
+        const std::string m = prueba_mensajes_test(unidad, [&] { pl = lee(); });
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(pasarAEntradaPilares, 1);
+        const pantalla_uni_t *pu = (const pantalla_uni_t *)l_cabeza(pl->pantallas);
+        ASSERT_NE(pu, nullptr);
+        EXPECT_THAT(m, testing::HasSubstr(std::string("La pantalla ") + bp_nombre(pu->pilares[0]) + c.mensaje)) << m;
+        EXPECT_EQ(viga_de_pantalla(pl), nullptr) << "the wall's beams stay out of the floor";
+        EXPECT_EQ(pu->nvigas, 0);
+        EXPECT_EQ(pu->vigas, nullptr);
+        ASSERT_EQ(pu->ndatos, 1);
+        EXPECT_EQ(pu->datos[0], 0);
+        EXPECT_EQ(l_longitud(pl->vigas), 2);
+        INVARIANTES_PLANTA(pl);
+        pl_borra(pl);
+        leidas_.clear();
+    }
     // With ANAPANT_MACH the placing goes on.
     setenv("ANAPANT_MACH", "1", 1);
     pau_lee_entorno();
