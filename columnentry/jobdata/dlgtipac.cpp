@@ -7,6 +7,7 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "datmater.h"
+#include "dgserie.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
 #include "ep2menu.h"
@@ -246,7 +247,20 @@ static int16_t item_serie(qdlog d, qitem, qevt)
     return 1;
 }
 
-// The criteria pages and the beam series list are not in this program yet.
+// Item 7: the beam series list of the active kind; then series 0 of that
+// kind is the chosen one again.
+static int16_t item_barras(qdlog d, qitem, qevt)
+{
+    dgserie_series(m_obra, (uint16_t)m_nombres.size(), m_nombres.data(), m_pestana == 1);
+    m_serie[m_pestana] = 0;
+    llena_series(d);
+    const lista_series_vigas_t *l = lista(m_pestana);
+    if (l->serie != NULL) hseries_carga_slots(m_slots[m_pestana], &l->serie[0]);
+    muestra_slots(d, 2, m_pestana == 0 ? NUM_SLOTS - 1 : NUM_SLOTS - 3);
+    return 1;
+}
+
+// The criteria pages are not in this program yet.
 static int16_t item_no_disponible(qdlog, qitem, qevt)
 {
     di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
@@ -265,7 +279,6 @@ static void prepara(qdlog d)
 {
     dlg_OcultaItem(d, dlg_GetItem(d, IT_ACEROS));
     dlg_OcultaItem(d, dlg_GetItem(d, IT_ACEROS_PILARES));
-    dlg_OcultaItem(d, dlg_GetItem(d, IT_BARRAS));
     const char *pestanas[2] = {msg_texto(EP_RECURSOS, 1617), msg_texto(EP_RECURSOS, 1618)};
     qitem tab = dlg_GetItem(d, IT_PESTANAS);
     h_LlenaPopUp(d, tab, pestanas, 2, 0, ANCHO_PESTANA, 2);
@@ -280,7 +293,7 @@ static void prepara(qdlog d)
     dlg_OcultaItem(d, dlg_GetItem(d, IT_ETIQUETA));
     dlg_SetFuncItem(dlg_GetItem(d, IT_SERIES), item_serie);
     for (int k = 0; k < NUM_SLOTS; k++) dlg_SetFuncItem(dlg_GetItem(d, (int16_t)(IT_PRIMER_SLOT + k)), item_slot);
-    dlg_SetFuncItem(dlg_GetItem(d, IT_BARRAS), item_no_disponible);
+    dlg_SetFuncItem(dlg_GetItem(d, IT_BARRAS), item_barras);
     dlg_SetFuncItem(dlg_GetItem(d, IT_CRITERIO_LONGITUD), item_no_disponible);
     for (int16_t id = IT_PRIMER_CRITERIO; id <= IT_ULTIMO_CRITERIO; id++)
         dlg_SetFuncItem(dlg_GetItem(d, id), item_no_disponible);

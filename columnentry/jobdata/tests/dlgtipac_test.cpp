@@ -14,6 +14,8 @@
 #include "convers.h"
 #include "datmater.h"
 #include "dgdatgen.h"
+#include "dgserie.h"
+#include "listaitm.h"
 #include "guion.h"
 #include "hseries.h"
 #include "obra.h"
@@ -34,6 +36,7 @@ protected:
         PruebaGuion::SetUp();
         std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
         dlgtipac_pon_observador(guion_responde);
+        dgserie_pon_observador(guion_responde);
         dgdatgen_pon_observador(guion_responde);
         conv_carga_textos();
         obra_crea(&o, CIERTO, FALSO);
@@ -46,6 +49,7 @@ protected:
     void TearDown() override
     {
         dlgtipac_pon_observador(nullptr);
+        dgserie_pon_observador(nullptr);
         dgdatgen_pon_observador(nullptr);
         conv_libera_textos();
         obra_libera(&o);
@@ -262,6 +266,93 @@ TEST_F(TiposAcero, DesdeLosDatosGenerales)
            }});
     EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
     EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), (std::vector<uint16_t>{0, 2, 2, 2, 2}));
+}
+
+// The beam series list: with one series delete only says #327#; add
+// appends a series of colour 7 with the default name and selects series 0;
+// copy duplicates the current one; delete removes it; a rename is stored.
+TEST_F(TiposAcero, ListaDeSeries)
+{
+    lista_series_vigas_t &l = o.datosRes.VigasNormales;
+    obra_pon_descripcion_serie(&l, 0, "Principal");
+    std::vector<const char *> nombres;
+    for (uint16_t i = 0; i < DatMater.numAceros; i++) nombres.push_back(DatMater.acero[i].nombre);
+    std::vector<std::string> avisos, lineas;
+    int16_t actual = -1;
+    guion({[&](qdlog d) {
+               pulsa(d, 3);   // delete the only one
+               pulsa(d, 2);   // add
+               pulsa(d, 4);   // copy series 0
+               qitem it = dlg_GetItem(d, 1);
+               actual = li_Lista(it)->edlin;
+               for (int16_t k = 0; k < li_GetNumLineas(it); k++)
+                   lineas.push_back(static_cast<const char *>(li_Lista(it)->funcDato(1, k, 0)));
+               li_Lista(it)->funcCambio(1, 1, 0, (void *)"Zunchos  ");
+               li_SetCeldaActual(it, 2, 0);
+               it->func(d, it, nullptr);
+               pulsa(d, 3);   // delete the copy
+               dlg_TerminaDlog(1);
+           },
+           aviso(&avisos)});
+    dgserie_series(&o, (uint16_t)nombres.size(), nombres.data(), FALSO);
+    EXPECT_EQ(avisos, std::vector<std::string>{msg_texto(EP_RECURSOS, 327)});
+    EXPECT_EQ(actual, 0);
+    ASSERT_EQ(lineas.size(), 3u);
+    EXPECT_EQ(lineas[0].size(), 45u);
+    EXPECT_EQ(lineas[0].substr(0, 10), "Principal ");
+    EXPECT_EQ(lineas[2].substr(0, 10), "Principal ");
+    ASSERT_EQ(l.numSeries, 2);
+    EXPECT_STREQ(l.serie[0].descripcion, "Principal");
+    EXPECT_STREQ(l.serie[1].descripcion, "Zunchos");
+    EXPECT_EQ(l.serie[1].valor, DGSERIE_COLOR_NUEVA);
+    EXPECT_NE(l.serie[1].tabla[SV_TABLA_INF], nullptr);
+    EXPECT_EQ(o.datosRes.VigasCimentacion.numSeries, 1);
+}
+
+// The steels of a series: A, A, A, B, A with C chosen for the top bars give
+// C, C, C, B, A, shown as C, Idem, Idem, B, A and written into the job.
+TEST_F(TiposAcero, AcerosDeUnaSerie)
+{
+    pon_cinco(o.datosRes.VigasNormales.serie[0], {0, 0, 0, 1, 0});
+    std::vector<const char *> nombres;
+    for (uint16_t i = 0; i < DatMater.numAceros; i++) nombres.push_back(DatMater.acero[i].nombre);
+    std::vector<std::string> textos;
+    guion({[&](qdlog d) {
+        qitem pop = dlg_GetItem(d, 18);
+        for (int k = 0; k < 2; k++) plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+        pulsa(d, 5);
+        for (int16_t id = 5; id <= 9; id++) textos.push_back(texto(d, id));
+        dlg_TerminaDlog(1);
+    }});
+    dgserie_series(&o, (uint16_t)nombres.size(), nombres.data(), FALSO);
+    const serie_vigas_t &s = o.datosRes.VigasNormales.serie[0];
+    EXPECT_EQ(cinco(s), (std::vector<uint16_t>{2, 2, 2, 1, 0}));
+    EXPECT_STREQ(s.acero_neg_vigas.nombre, DatMater.acero[2].nombre);
+    EXPECT_EQ(textos, (std::vector<std::string>{nombres[2], "Idem", "Idem", nombres[1], nombres[0]}));
+}
+
+// Button 7 of the steel types opens the series of the active kind; a series
+// added there makes the series pop-up appear on return.
+TEST_F(TiposAcero, LaListaDeSeriesDesdeLosTiposDeAcero)
+{
+    bool antes = true, despues = false;
+    guion({[&](qdlog d) {
+               antes = dlg_ItemVisible(dlg_GetItem(d, 6));
+               pestana(d, 1);
+               pulsa(d, 7);
+               despues = dlg_ItemVisible(dlg_GetItem(d, 6));
+               dlg_TerminaDlog(1);
+           },
+           [&](qdlog d) {
+               pulsa(d, 2);
+               dlg_TerminaDlog(1);
+           }});
+    corre();
+    EXPECT_FALSE(antes);
+    EXPECT_TRUE(despues);
+    EXPECT_EQ(o.datosRes.VigasCimentacion.numSeries, 2);
+    EXPECT_EQ(o.datosRes.VigasNormales.numSeries, 1);
 }
 
 }   // namespace
