@@ -187,8 +187,10 @@ static int16_t item_slot(qdlog d, qitem it, qevt)
         if (m_nombresPilar.empty()) return 1;
         // a steel not usable in columns (another code, an older file): the
         // list opens without a selection
-        h_LlenaPopUp(d, pop, m_nombresPilar.data(), (int16_t)m_nombresPilar.size(), (int16_t)posicion_pilar(s[0]),
-                     ANCHO_POPUP, FILAS_POPUP);
+        const int pos = posicion_pilar(s[0]);
+        h_LlenaPopUp(d, pop, m_nombresPilar.data(), (int16_t)m_nombresPilar.size(), (int16_t)pos, ANCHO_POPUP,
+                     FILAS_POPUP);
+        if (pos < 0) pop_SetSeleccion(d, IT_ACEROS_PILARES, -1);
     } else {
         h_LlenaPopUp(d, pop, m_nombres.data(), (int16_t)m_nombres.size(), (int16_t)s[k], ANCHO_POPUP, FILAS_POPUP);
     }

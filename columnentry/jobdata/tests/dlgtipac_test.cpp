@@ -195,6 +195,32 @@ TEST_F(TiposAcero, BarrasDePilaresEnLasDosPestanasYNadaSinEleccion)
     EXPECT_EQ(fila_cim[1], "Idem");
 }
 
+// A column steel that is not among those usable in columns (another code,
+// an older file): slot 0's list opens without a selection and a choice
+// from it takes a steel of the list, both tabs with it; never a position
+// of -1.
+TEST_F(TiposAcero, AceroDePilaresQueNoSirveParaPilares)
+{
+    hseries_cambia_material(&o.acero_barras_pilares, 1);
+    const std::vector<uint16_t> pilares = {0, 2};
+    int16_t seleccion = 5;
+    std::string cim;
+    guion({[&](qdlog d) {
+        qitem pop = dlg_GetItem(d, 8);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_ESCAPE, 0);
+        pulsa(d, 11);
+        seleccion = pop_GetSeleccion(d, 8);
+        elige(d, 0, 0, 1);
+        pestana(d, 1);
+        cim = texto(d, 11);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dlgtipac_tipos_acero(&o, 2, pilares.data()), 1);
+    EXPECT_EQ(seleccion, -1);
+    EXPECT_TRUE(o.acero_barras_pilares.indice == 0 || o.acero_barras_pilares.indice == 2) << o.acero_barras_pilares.indice;
+    EXPECT_EQ(cim, DatMater.acero[o.acero_barras_pilares.indice].nombre);
+}
+
 // Each kind keeps its own chosen series: the series popup shows only for a
 // kind of several series; the foundation tab hides the floor slots, which
 // keep the normal values; a choice on one tab leaves the other's series
@@ -265,6 +291,24 @@ TEST_F(TiposAcero, DesdeLosDatosGenerales)
                dlg_TerminaDlog(1);
            }});
     EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), (std::vector<uint16_t>{0, 2, 2, 2, 2}));
+
+    // the uses now differ: the range button 19 shows and opens the same dialog
+    bool rango = false;
+    titulo.clear();
+    guion({[&](qdlog d) {
+               rango = dlg_ItemVisible(dlg_GetItem(d, 19));
+               qitem b = dlg_GetItem(d, 19);
+               b->func(d, b, nullptr);
+               dlg_TerminaDlog(1);
+           },
+           [&](qdlog d) {
+               titulo = d->titulo != nullptr ? d->titulo : "";
+               dlg_TerminaDlog(1);
+           }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_TRUE(rango);
+    EXPECT_EQ(titulo, "Tipos de acero");
     EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), (std::vector<uint16_t>{0, 2, 2, 2, 2}));
 }
 
