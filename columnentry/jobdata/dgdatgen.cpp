@@ -19,6 +19,7 @@
 #include "dgmatpl.h"
 #include "dgnorma.h"
 #include "dgopcond.h"
+#include "dlgtipac.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
 #include "convers.h"
@@ -844,6 +845,15 @@ static int16_t fin(qdlog d, int16_t resultado)
     return 1;
 }
 
+// Items 19 and 44: the steel of each use (dlgtipac.h), written into the job
+// as it is chosen.
+static int16_t item_tipos_acero(qdlog d, qitem, qevt)
+{
+    if (dlgtipac_tipos_acero(m_obra, m_numAcerosParaPilares, m_indAcerosParaPilares)) m_cambios = CIERTO;
+    muestra_aceros(d);
+    return 1;
+}
+
 // The buttons whose dialogs are not in this program yet: said, nothing changed.
 static int16_t item_no_disponible(qdlog, qitem, qevt)
 {
@@ -879,7 +889,7 @@ static void prepara(qdlog d)
         case IT_DATOS_VIENTO: dlg_SetFuncItem(it, item_datos_viento); break;
         case IT_SISMO: dlg_SetFuncItem(it, item_sismo); break;
         case IT_RANGO_ACERO:
-        case IT_TIPOS_ACERO:
+        case IT_TIPOS_ACERO: dlg_SetFuncItem(it, item_tipos_acero); break;
         case IT_PANDEO_H_PLANTAS:
         case IT_PANDEO_A_PLANTAS:
         case 55:   // combination groups of types 1, 8, 5, 7 and 3

@@ -24,7 +24,7 @@
 //                per-floor dialog (dgmatpl.h)
 //   18           the reinforcing steel of every use of the job (steels
 //                with a bar usable in columns); 19 the range when the uses
-//                differ
+//                differ; 19 and 44 open the steel of each use (dlgtipac.h)
 //   21, 64       cold-formed and rolled steels of columns
 //   35, 36, 39, 40  buckling coefficients X and Y of concrete and steel
 //                columns on every floor, 0 to 99.99; 37 / 41 their range
@@ -65,8 +65,7 @@
 // reported once, never used as an index into the names.
 //
 // Not built yet (their buttons say "not available" and change nothing):
-// the steel types dialog (19, 44), the per-floor
-// buckling dialog (38, 42), the
+// the per-floor buckling dialog (38, 42), the
 // combination groups and their editor (55 to 62, 65, 71, 72; and step 3 of
 // the end check, which needs them), the masonry-wall options (75) and its
 // image; the focus tracking of the dialog's event callback (the graph

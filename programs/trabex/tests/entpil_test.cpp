@@ -300,6 +300,52 @@ TEST_F(TrabexEntradaPilares, LaFilaDeDatosGeneralesCambiaElTitulo)
     comprueba_obra();
 }
 
+// The steel types button (44) of the mode's general data row: the bottom
+// floor steel (slot button 22, the last slot, so no other use follows it)
+// picked from the list of every steel and accepted; the job saved on
+// leaving the mode holds it, every other steel as it was; headless and on
+// X11.
+TEST_F(TrabexEntradaPilares, LosTiposDeAceroDeLosDatosGenerales)
+{
+    auto lee = [&]() {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        std::vector<int> v;
+        if (obra_lee(&vdefObra, NULL))
+            v = {vdefObra.acero_inf_forjados.indice, vdefObra.acero_sup_forjados.indice,
+                 vdefObra.acero_barras_pilares.indice, vdefObra.acero_inf_losas.indice,
+                 vdefObra.datosRes.VigasNormales.serie[0].acero_estr_vigas.indice};
+        obra_libera(&vdefObra);
+        return v;
+    };
+    for (const char *ventanas : {"headless", "x11"}) {
+        SCOPED_TRACE(ventanas);
+        ServidorX x;
+        std::unique_ptr<EntornoPrueba> pantalla;
+        if (std::string(ventanas) == "x11") {
+            ASSERT_TRUE(x.arranca()) << x.error();
+            pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+        }
+        const std::vector<int> antes = lee();
+        ASSERT_EQ(antes.size(), 5u);
+        const int nuevo = antes[0] == 0 ? 1 : 0;   // the second run puts it back
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(3, 726).clic_item(4113, 44);
+        g.clic_item(4114, 22).elige_popup(4114, 1, nuevo).clic_aceptar(4114).clic_aceptar(4113);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, ventanas);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        std::vector<int> esperado = antes;
+        esperado[0] = nuevo;
+        EXPECT_EQ(lee(), esperado);
+    }
+}
+
 // The wind button of the general data: code 1 picked from its list opens
 // that code's data dialog (the actions' own), which refuses without a
 // width exposed to the wind and is then cancelled: the job saved on leaving

@@ -1,0 +1,47 @@
+// dlgtipac.h - the steel types of a job: the reinforcing steel of every use
+// on two tabs, normal elements and foundation.
+//
+// Dialog 4114 of the column-entry resources shows twelve slots a tab (the
+// slot order of hseries.h) as the buttons 11 to 22; a slot shows its
+// steel's name, or "Idem" when it holds the steel of the slot above (11
+// always shows the name).  A click drops the steels in the button's place
+// (the hidden pop-up 8 of the steels usable in columns for slot 0, pop-up
+// 1 of every steel otherwise); the choice replaces the slot and the run of
+// following slots that held the slot's old steel.  Slot 0 works on both
+// tabs over the leading run equal to it (as positions in the list of steels
+// usable in columns), slot 1 on both tabs each with its own run, the others
+// on the active tab only.  Slots 0, 1, 10 and 11 are shared by both tabs;
+// 21 and 22 are hidden on the foundation tab.  Pop-up 3 picks the tab
+// (texts 1617, 1618), pop-up 6 the beam series of the active kind (shown
+// with label 5 only when the kind has more than one series); each kind
+// keeps its own chosen series.  User item 4 draws the clicked slot's steel
+// against the slot's concrete, label 9 beside it.
+//
+// Every choice is written into the job at once (hseries_aplica_aceros,
+// foundation then normal, each on its kind's chosen series), and again at
+// the end: the dialog has no cancel.
+//
+// Module state: the job, the tab, the chosen series of each kind, the two
+// slot arrays and the steel names, from entry to return (none owned
+// beyond the call).
+//
+// Not built yet (their buttons say "not available" and change nothing):
+// the criteria pages of buttons 10 and 23 to 42, the beam series list of
+// button 7, the retitling of labels 45 to 52 and the help texts of the
+// tabs, the buttons' images, the focus tracking of the graph (it follows
+// the clicked slot instead).
+#pragma once
+
+#include <cstdint>
+#include "dialogos.h"
+
+struct obra_t;
+
+#define DLGTIPAC_DIALOGO 4114
+
+// 1 when some steel index of the job changed, else 0.  indAcUtPilar lists
+// the numIndAcUtPilar steels usable in columns.
+int16_t dlgtipac_tipos_acero(struct obra_t *obra, uint16_t numIndAcUtPilar, const uint16_t *indAcUtPilar);
+
+// --- tests ---
+void dlgtipac_pon_observador(dlg_func_t func);   // called at every event of the running dialog

@@ -1,0 +1,402 @@
+// Tests of the steel types of a job driven item by item: the "Idem"
+// cascades of the slots, slot 0 through the steels usable in columns on
+// both tabs, the beam series chosen per tab, the foundation tab's hidden
+// slots, the buttons not built yet, and the dialog reached from the
+// general data.
+#include "dlgtipac.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "convers.h"
+#include "datmater.h"
+#include "dgdatgen.h"
+#include "dgserie.h"
+#include "listaitm.h"
+#include "guion.h"
+#include "hseries.h"
+#include "obra.h"
+#include "obramat.h"
+#include "plat_entrada.h"
+#include "plat_ventana.h"
+#include "popupitm.h"
+#include "prueba_grupos_obra.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+class TiposAcero : public PruebaGuion {
+protected:
+    void SetUp() override
+    {
+        PruebaGuion::SetUp();
+        std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
+        dlgtipac_pon_observador(guion_responde);
+        dgserie_pon_observador(guion_responde);
+        dgdatgen_pon_observador(guion_responde);
+        conv_carga_textos();
+        obra_crea(&o, CIERTO, FALSO);
+        prueba_grupo_de_plantas(&o, 1);
+        o.nombre = cad_duplica("\\usr\\VELK\\Q8W\\DATOS\\CASA.Q8E");
+        o.titulo_1 = cad_duplica("Casa");
+        ASSERT_GE(DatMater.numAceros, 3);
+        for (uint16_t i = 0; i < DatMater.numAceros; i++) todos.push_back(i);
+    }
+    void TearDown() override
+    {
+        dlgtipac_pon_observador(nullptr);
+        dgserie_pon_observador(nullptr);
+        dgdatgen_pon_observador(nullptr);
+        conv_libera_textos();
+        obra_libera(&o);
+        PruebaGuion::TearDown();
+    }
+    static std::string texto(qdlog d, int16_t id)
+    {
+        const char *t = dlg_GetTextoItem(dlg_GetItem(d, id));
+        return t != nullptr ? t : "";
+    }
+    // Slot k's button clicked and its list moved from entry desde to hasta
+    // (hasta -1: closed without a choice).
+    static void elige(qdlog d, int slot, int desde, int hasta)
+    {
+        qitem pop = dlg_GetItem(d, slot == 0 ? 8 : 1);
+        if (hasta < 0) {
+            plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_ESCAPE, 0);
+        } else {
+            for (int k = desde; k < hasta; k++) plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+            for (int k = hasta; k < desde; k++) plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_UP, 0);
+            plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+        }
+        qitem it = dlg_GetItem(d, (int16_t)(11 + slot));
+        it->func(d, it, nullptr);
+    }
+    static void pulsa(qdlog d, int16_t id)
+    {
+        qitem it = dlg_GetItem(d, id);
+        it->func(d, it, nullptr);
+    }
+    static void pestana(qdlog d, int16_t t)
+    {
+        pop_SetSeleccion(d, 3, t);
+        qitem it = dlg_GetItem(d, 3);
+        it->func(d, it, nullptr);
+    }
+    static void serie(qdlog d, int16_t s)
+    {
+        pop_SetSeleccion(d, 6, s);
+        qitem it = dlg_GetItem(d, 6);
+        it->func(d, it, nullptr);
+    }
+    // The five steels of a series: top, bottom, montage, skin, stirrups.
+    static std::vector<uint16_t> cinco(const serie_vigas_t &s)
+    {
+        return {s.acero_neg_vigas.indice, s.acero_pos_vigas.indice, s.acero_montaje_vigas.indice,
+                s.acero_alma_vigas.indice, s.acero_estr_vigas.indice};
+    }
+    static void pon_cinco(serie_vigas_t &s, std::vector<uint16_t> v)
+    {
+        material_t *m[] = {&s.acero_neg_vigas, &s.acero_pos_vigas, &s.acero_montaje_vigas, &s.acero_alma_vigas,
+                           &s.acero_estr_vigas};
+        for (int k = 0; k < 5; k++) hseries_cambia_material(m[k], v[(size_t)k]);
+    }
+    // A second series appended to a list, a copy of its first.
+    static void otra_serie(lista_series_vigas_t &l)
+    {
+        l.serie = (serie_vigas_t *)mem_realloc(l.serie, (l.numSeries + 1u) * sizeof(serie_vigas_t));
+        hseries_copia_serie(&l.serie[l.numSeries], &l.serie[0]);
+        l.numSeries++;
+    }
+    int16_t corre() { return dlgtipac_tipos_acero(&o, (uint16_t)todos.size(), todos.data()); }
+    obra_t o;
+    std::vector<uint16_t> todos;
+};
+
+// Slot 2 over five equal steels changes all five; with the montage steel
+// different only the top and bottom ones; the rows below show "Idem", slot
+// 11 never does.  The job holds the choice at once and after the end.
+TEST_F(TiposAcero, CascadasDelArmadoDeVigas)
+{
+    struct Caso {
+        std::vector<uint16_t> antes, despues;
+        std::vector<std::string> filas;   // items 13 to 17
+    };
+    const Caso casos[] = {
+        {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {"A", "Idem", "Idem", "Idem", "Idem"}},
+        {{0, 0, 2, 0, 0}, {1, 1, 2, 0, 0}, {"A", "Idem", "C", "B", "Idem"}},
+    };
+    const std::string N[] = {DatMater.acero[1].nombre, DatMater.acero[2].nombre, DatMater.acero[0].nombre};
+    hseries_cambia_material(&o.acero_estr_pilares, 2);   // slot 2 never "Idem" of the ties
+    for (const Caso &c : casos) {
+        pon_cinco(o.datosRes.VigasNormales.serie[0], c.antes);
+        const std::vector<uint16_t> cim = cinco(o.datosRes.VigasCimentacion.serie[0]);
+        std::vector<std::string> filas;
+        std::vector<uint16_t> durante;
+        std::string primera;
+        guion({[&](qdlog d) {
+            elige(d, 2, 0, 1);
+            durante = cinco(o.datosRes.VigasNormales.serie[0]);
+            for (int16_t id = 13; id <= 17; id++) filas.push_back(texto(d, id));
+            primera = texto(d, 11);
+            dlg_TerminaDlog(1);
+        }});
+        EXPECT_EQ(corre(), 1);
+        EXPECT_EQ(durante, c.despues);
+        EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), c.despues);
+        EXPECT_EQ(cinco(o.datosRes.VigasCimentacion.serie[0]), cim) << "the foundation tab is not touched";
+        EXPECT_EQ(primera, DatMater.acero[o.acero_barras_pilares.indice].nombre);
+        ASSERT_EQ(filas.size(), 5u);
+        for (size_t k = 0; k < 5; k++) {
+            const std::string &e = c.filas[k];
+            EXPECT_EQ(filas[k], e == "A" ? N[0] : e == "B" ? N[2] : e == "C" ? N[1] : e) << k;
+        }
+        EXPECT_STREQ(o.datosRes.VigasNormales.serie[0].acero_neg_vigas.nombre, DatMater.acero[1].nombre);
+    }
+}
+
+// Slot 0 picks from the steels usable in columns (positions in that list)
+// and works on both tabs, carrying the ties along while they were equal;
+// a list closed without a choice and the buttons not built yet change
+// nothing and the dialog answers 0.
+TEST_F(TiposAcero, BarrasDePilaresEnLasDosPestanasYNadaSinEleccion)
+{
+    hseries_cambia_material(&o.acero_barras_pilares, 0);
+    hseries_cambia_material(&o.acero_estr_pilares, 0);
+    const std::vector<uint16_t> pilares = {0, 2};   // steel 1 not usable in columns
+    std::vector<std::string> avisos;
+    std::string fila_cim[2];
+    guion({[&](qdlog d) {
+               elige(d, 0, 0, -1);
+               elige(d, 5, o.datosRes.VigasNormales.serie[0].acero_alma_vigas.indice, -1);
+               pulsa(d, 24);
+               dlg_TerminaDlog(1);
+           },
+           aviso(&avisos)});
+    EXPECT_EQ(dlgtipac_tipos_acero(&o, 2, pilares.data()), 0);
+    EXPECT_EQ(avisos, std::vector<std::string>{"Opci\xA2n no disponible en esta versi\xA2n"});
+    EXPECT_EQ(o.acero_barras_pilares.indice, 0);
+
+    guion({[&](qdlog d) {
+        elige(d, 0, 0, 1);   // position 1 of the column list: steel 2
+        pestana(d, 1);
+        fila_cim[0] = texto(d, 11);
+        fila_cim[1] = texto(d, 12);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dlgtipac_tipos_acero(&o, 2, pilares.data()), 1);
+    EXPECT_EQ(o.acero_barras_pilares.indice, 2);
+    EXPECT_EQ(o.acero_estr_pilares.indice, 2);
+    EXPECT_STREQ(o.acero_barras_pilares.nombre, DatMater.acero[2].nombre);
+    EXPECT_EQ(fila_cim[0], DatMater.acero[2].nombre);
+    EXPECT_EQ(fila_cim[1], "Idem");
+}
+
+// A column steel that is not among those usable in columns (another code,
+// an older file): slot 0's list opens without a selection and a choice
+// from it takes a steel of the list, both tabs with it; never a position
+// of -1.
+TEST_F(TiposAcero, AceroDePilaresQueNoSirveParaPilares)
+{
+    hseries_cambia_material(&o.acero_barras_pilares, 1);
+    const std::vector<uint16_t> pilares = {0, 2};
+    int16_t seleccion = 5;
+    std::string cim;
+    guion({[&](qdlog d) {
+        qitem pop = dlg_GetItem(d, 8);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_ESCAPE, 0);
+        pulsa(d, 11);
+        seleccion = pop_GetSeleccion(d, 8);
+        elige(d, 0, 0, 1);
+        pestana(d, 1);
+        cim = texto(d, 11);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dlgtipac_tipos_acero(&o, 2, pilares.data()), 1);
+    EXPECT_EQ(seleccion, -1);
+    EXPECT_TRUE(o.acero_barras_pilares.indice == 0 || o.acero_barras_pilares.indice == 2) << o.acero_barras_pilares.indice;
+    EXPECT_EQ(cim, DatMater.acero[o.acero_barras_pilares.indice].nombre);
+}
+
+// Each kind keeps its own chosen series: the series popup shows only for a
+// kind of several series; the foundation tab hides the floor slots, which
+// keep the normal values; a choice on one tab leaves the other's series
+// alone.
+TEST_F(TiposAcero, SeriesPorPestanaYFilasOcultas)
+{
+    otra_serie(o.datosRes.VigasNormales);
+    pon_cinco(o.datosRes.VigasNormales.serie[0], {0, 0, 0, 0, 0});
+    pon_cinco(o.datosRes.VigasNormales.serie[1], {0, 0, 0, 0, 0});
+    pon_cinco(o.datosRes.VigasCimentacion.serie[0], {0, 0, 0, 0, 0});
+    hseries_cambia_material(&o.acero_sup_forjados, 0);
+    hseries_cambia_material(&o.acero_inf_forjados, 0);
+    bool serie_normal = false, serie_cim = true, forjados_normal = false, forjados_cim = true;
+    guion({[&](qdlog d) {
+        serie_normal = dlg_ItemVisible(dlg_GetItem(d, 6));
+        forjados_normal = dlg_ItemVisible(dlg_GetItem(d, 21)) && dlg_ItemVisible(dlg_GetItem(d, 22));
+        serie(d, 1);
+        elige(d, 2, 0, 1);        // normal series 1, top bars: steel 1
+        pestana(d, 1);
+        serie_cim = dlg_ItemVisible(dlg_GetItem(d, 6));
+        forjados_cim = dlg_ItemVisible(dlg_GetItem(d, 21)) || dlg_ItemVisible(dlg_GetItem(d, 22));
+        elige(d, 6, 0, 2);        // foundation series 0, stirrups: steel 2
+        pestana(d, 0);
+        elige(d, 10, 0, 2);       // floor top steel: steel 2, on both tabs
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(corre(), 1);
+    EXPECT_TRUE(serie_normal);
+    EXPECT_FALSE(serie_cim);
+    EXPECT_TRUE(forjados_normal);
+    EXPECT_FALSE(forjados_cim);
+    EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), (std::vector<uint16_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[1]), (std::vector<uint16_t>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(cinco(o.datosRes.VigasCimentacion.serie[0]), (std::vector<uint16_t>{0, 0, 0, 0, 2}));
+    EXPECT_EQ(o.acero_sup_forjados.indice, 2);
+    EXPECT_EQ(o.acero_inf_forjados.indice, 2);
+}
+
+// From the general data: button 44 opens the steel types; a choice there
+// is in the job and the general data's steel follows; with nothing chosen
+// the job stays as it was.
+TEST_F(TiposAcero, DesdeLosDatosGenerales)
+{
+    pon_cinco(o.datosRes.VigasNormales.serie[0], {0, 0, 0, 0, 0});
+    std::vector<uint16_t> antes = cinco(o.datosRes.VigasNormales.serie[0]);
+    std::string titulo;
+    guion({[&](qdlog d) {
+               qitem b = dlg_GetItem(d, 44);
+               b->func(d, b, nullptr);
+               dlg_TerminaDlog(1);
+           },
+           [&](qdlog d) {
+               titulo = d->titulo != nullptr ? d->titulo : "";
+               dlg_TerminaDlog(1);
+           }});
+    o.calculada = FALSO;
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(titulo, "Tipos de acero");
+    EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), antes);
+
+    guion({[&](qdlog d) {
+               qitem b = dlg_GetItem(d, 44);
+               b->func(d, b, nullptr);
+               dlg_TerminaDlog(1);
+           },
+           [&](qdlog d) {
+               elige(d, 3, 0, 2);
+               dlg_TerminaDlog(1);
+           }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), (std::vector<uint16_t>{0, 2, 2, 2, 2}));
+
+    // the uses now differ: the range button 19 shows and opens the same dialog
+    bool rango = false;
+    titulo.clear();
+    guion({[&](qdlog d) {
+               rango = dlg_ItemVisible(dlg_GetItem(d, 19));
+               qitem b = dlg_GetItem(d, 19);
+               b->func(d, b, nullptr);
+               dlg_TerminaDlog(1);
+           },
+           [&](qdlog d) {
+               titulo = d->titulo != nullptr ? d->titulo : "";
+               dlg_TerminaDlog(1);
+           }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_TRUE(rango);
+    EXPECT_EQ(titulo, "Tipos de acero");
+    EXPECT_EQ(cinco(o.datosRes.VigasNormales.serie[0]), (std::vector<uint16_t>{0, 2, 2, 2, 2}));
+}
+
+// The beam series list: with one series delete only says #327#; add
+// appends a series of colour 7 with the default name and selects series 0;
+// copy duplicates the current one; delete removes it; a rename is stored.
+TEST_F(TiposAcero, ListaDeSeries)
+{
+    lista_series_vigas_t &l = o.datosRes.VigasNormales;
+    obra_pon_descripcion_serie(&l, 0, "Principal");
+    std::vector<const char *> nombres;
+    for (uint16_t i = 0; i < DatMater.numAceros; i++) nombres.push_back(DatMater.acero[i].nombre);
+    std::vector<std::string> avisos, lineas;
+    int16_t actual = -1;
+    guion({[&](qdlog d) {
+               pulsa(d, 3);   // delete the only one
+               pulsa(d, 2);   // add
+               pulsa(d, 4);   // copy series 0
+               qitem it = dlg_GetItem(d, 1);
+               actual = li_Lista(it)->edlin;
+               for (int16_t k = 0; k < li_GetNumLineas(it); k++)
+                   lineas.push_back(static_cast<const char *>(li_Lista(it)->funcDato(1, k, 0)));
+               li_Lista(it)->funcCambio(1, 1, 0, (void *)"Zunchos  ");
+               li_SetCeldaActual(it, 2, 0);
+               it->func(d, it, nullptr);
+               pulsa(d, 3);   // delete the copy
+               dlg_TerminaDlog(1);
+           },
+           aviso(&avisos)});
+    dgserie_series(&o, (uint16_t)nombres.size(), nombres.data(), FALSO);
+    EXPECT_EQ(avisos, std::vector<std::string>{msg_texto(EP_RECURSOS, 327)});
+    EXPECT_EQ(actual, 0);
+    ASSERT_EQ(lineas.size(), 3u);
+    EXPECT_EQ(lineas[0].size(), 45u);
+    EXPECT_EQ(lineas[0].substr(0, 10), "Principal ");
+    EXPECT_EQ(lineas[2].substr(0, 10), "Principal ");
+    ASSERT_EQ(l.numSeries, 2);
+    EXPECT_STREQ(l.serie[0].descripcion, "Principal");
+    EXPECT_STREQ(l.serie[1].descripcion, "Zunchos");
+    EXPECT_EQ(l.serie[1].valor, DGSERIE_COLOR_NUEVA);
+    EXPECT_NE(l.serie[1].tabla[SV_TABLA_INF], nullptr);
+    EXPECT_EQ(o.datosRes.VigasCimentacion.numSeries, 1);
+}
+
+// The steels of a series: A, A, A, B, A with C chosen for the top bars give
+// C, C, C, B, A, shown as C, Idem, Idem, B, A and written into the job.
+TEST_F(TiposAcero, AcerosDeUnaSerie)
+{
+    pon_cinco(o.datosRes.VigasNormales.serie[0], {0, 0, 0, 1, 0});
+    std::vector<const char *> nombres;
+    for (uint16_t i = 0; i < DatMater.numAceros; i++) nombres.push_back(DatMater.acero[i].nombre);
+    std::vector<std::string> textos;
+    guion({[&](qdlog d) {
+        qitem pop = dlg_GetItem(d, 18);
+        for (int k = 0; k < 2; k++) plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+        plat_mensaje_publica(pop->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+        pulsa(d, 5);
+        for (int16_t id = 5; id <= 9; id++) textos.push_back(texto(d, id));
+        dlg_TerminaDlog(1);
+    }});
+    dgserie_series(&o, (uint16_t)nombres.size(), nombres.data(), FALSO);
+    const serie_vigas_t &s = o.datosRes.VigasNormales.serie[0];
+    EXPECT_EQ(cinco(s), (std::vector<uint16_t>{2, 2, 2, 1, 0}));
+    EXPECT_STREQ(s.acero_neg_vigas.nombre, DatMater.acero[2].nombre);
+    EXPECT_EQ(textos, (std::vector<std::string>{nombres[2], "Idem", "Idem", nombres[1], nombres[0]}));
+}
+
+// Button 7 of the steel types opens the series of the active kind; a series
+// added there makes the series pop-up appear on return.
+TEST_F(TiposAcero, LaListaDeSeriesDesdeLosTiposDeAcero)
+{
+    bool antes = true, despues = false;
+    guion({[&](qdlog d) {
+               antes = dlg_ItemVisible(dlg_GetItem(d, 6));
+               pestana(d, 1);
+               pulsa(d, 7);
+               despues = dlg_ItemVisible(dlg_GetItem(d, 6));
+               dlg_TerminaDlog(1);
+           },
+           [&](qdlog d) {
+               pulsa(d, 2);
+               dlg_TerminaDlog(1);
+           }});
+    corre();
+    EXPECT_FALSE(antes);
+    EXPECT_TRUE(despues);
+    EXPECT_EQ(o.datosRes.VigasCimentacion.numSeries, 2);
+    EXPECT_EQ(o.datosRes.VigasNormales.numSeries, 1);
+}
+
+}   // namespace
