@@ -87,7 +87,8 @@ GuionSesion disena_y_lista()
     g.registro(en_menu(0)).menu(3, 312);
     g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
     g.registro(en_menu(0)).menu(24, 749);
-    g.clic_en_planta(X_P2, Y_FILA_1).clic_en_planta(2.75, 2.5).clic_en_planta(X_P3, Y_FILA_1);
+    g.clic_en_planta(X_P2, Y_FILA_1).clic_aceptar(4126);
+    g.clic_en_planta(2.75, 2.5).clic_en_planta(X_P3, Y_FILA_1).clic_aceptar(4126);
     for (auto [fila, texto] : std::vector<std::pair<int, int>>{
              {25, 748}, {26, 746}, {27, MENU_TEXTO_FIJO}, {28, 1596}, {29, MENU_TEXTO_FIJO}})
         g.registro(en_menu(0)).menu(fila, texto);
@@ -110,12 +111,13 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     obra_crea(&vdefObra, CIERTO, CIERTO);
     vdefObra.nombre = cad_duplica(EJEMPLO);
     ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    // the forces dialog of each of the two columns picked (the empty place
-    // picks none), the results of a shear wall (a row offered only when the
-    // job has one in use), the plans, the foundation program's exchange
-    // writer, the 3D view, the slab listing: parts still to come
+    // the forces dialog opened (and closed) for each of the two columns
+    // picked, the empty place picking none; the results of a shear wall (a
+    // row offered only when the job has one in use), the plans, the
+    // foundation program's exchange writer, the 3D view, the slab listing:
+    // parts still to come
     const bool pantallas = vdefObra.pantallas != NULL && vdefObra.pantallas->numGeoUsadas > 0;
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 7 : 6) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 5 : 4) << r.ficheros[MENSAJES];
     // the export found every founded column designed: no refusal, and
     // nothing written for the foundation program
     EXPECT_EQ(r.ficheros[MENSAJES].find("no esta dimensionado"), std::string::npos) << r.ficheros[MENSAJES];
