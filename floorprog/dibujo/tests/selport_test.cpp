@@ -285,7 +285,7 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
 
 // The list text: numbers joined by ", " and the last two by the language's
 // "and"; more than 20 characters shows 18 and "..".
-TEST(SelportDialogo, TextoDeLaLista)
+TEST_F(Selport, TextoDeLaLista)
 {
     std::vector<uint16_t> dos = {3, 12}, veinte = {1, 2, 3, 4, 5, 6, 7}, largo = {10, 11, 12, 13, 14, 15};
     struct caso {
