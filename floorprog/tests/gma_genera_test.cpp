@@ -13,6 +13,7 @@
 #include "bigpilar.h"
 #include "bv.h"
 #include "cajas_dialogo.h"
+#include "datcalc.h"
 #include "divvigas.h"
 #include "entrviga.h"
 #include "fmuros.h"
@@ -385,9 +386,14 @@ TEST_F(GeneraMuros, ConMurosSeDejaElCalculoYCadaNaturalezaTieneUnaHipotesis)
     // the job is read again when the generation deletes floors: its
     // counts are looked up after each run
     auto tipos = [] { return vdefObra.datosCalc->numTipos; };
+    // two hypotheses of the second nature and one of the fourth, none of
+    // the others
+    datosCalc_t *d = vdefObra.datosCalc;
+    obcmb_vacia_datos_calc(d);
+    datcalc_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(d, 3, 1., 0., FALSO, 0.);
     uint16_t *n = tipos();
-    const uint16_t antes[5] = {n[0], n[1], n[2], n[3], n[4]};
-    n[0] = 0, n[1] = 2, n[2] = 0, n[3] = 1, n[4] = 0;
     EXPECT_EQ(genera(), 0);   // refused: the foundation has a beam
     EXPECT_EQ(std::vector<uint16_t>(n, n + 5), (std::vector<uint16_t>{0, 2, 0, 1, 0}));
     cimentacion_sin_vigas();
@@ -405,7 +411,6 @@ TEST_F(GeneraMuros, ConMurosSeDejaElCalculoYCadaNaturalezaTieneUnaHipotesis)
     // without a hypothesis
     n = tipos();
     for (int i = 0; i < 5; i++) EXPECT_GE(n[i], 1) << i;
-    for (int i = 0; i < 5; i++) n[i] = antes[i];
 }
 
 // The copies the generation left put the job back byte for byte.
