@@ -386,6 +386,3 @@ private:
 // The calls that remember the top level and that convert old profile
 // tables (prueba_obra.cpp).
 extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
-// Called while the job's profile series are read or written (the job file
-// open).
-extern void (*prueba_durante_fichero)(void);
