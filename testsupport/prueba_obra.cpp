@@ -239,6 +239,8 @@ bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc)
 
 int prueba_cotas_superiores = 0, prueba_conversiones_perfiles = 0;
 
+// The profile series are the steel library's own (serperf.h).  The
+// converter of old profile tables belongs to a subsystem not built yet.
 // Old profile tables: u16 count of tables (none: NULL).
 struct tablas_perfiles_antiguas_t {
     uint16_t n;
