@@ -239,30 +239,8 @@ bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc)
 
 int prueba_cotas_superiores = 0, prueba_conversiones_perfiles = 0;
 
-void (*prueba_durante_fichero)(void) = NULL;
-
-// Profile series: as the job file holds them, a presence byte, then a u32
-// count and a name each (the series are their names).
-array_t *serperf_lee_series(FILE *f)
-{
-    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
-    if (!bin_lee_bool(f)) return NULL;
-    uint32_t n = bin_lee_ulong(f);
-    rest_exige(f, 2u * (uint64_t)n);
-    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
-    for (uint32_t i = 0; i < n; i++) arr_AnyadirPuntero(a, bin_lee_cadena(f));
-    return a;
-}
-void serperf_graba_series(const array_t *series, FILE *f)
-{
-    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
-    bin_graba_bool(series != NULL ? CIERTO : FALSO, f);
-    if (series == NULL) return;
-    uint32_t n = arr_GetNumElementos(series);
-    bin_graba_ulong(n, f);
-    for (uint32_t i = 0; i < n; i++) bin_graba_cadena((const char *)arr_GetPuntero(series, i), f);
-}
-void serperf_libera(void *serie) { cad_libera((char *)serie); }
+// The profile series are the steel library's own (serperf.h).  The
+// converter of old profile tables belongs to a subsystem not built yet.
 // Old profile tables: u16 count of tables (none: NULL).
 struct tablas_perfiles_antiguas_t {
     uint16_t n;

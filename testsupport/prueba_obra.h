@@ -2,8 +2,8 @@
 // job record holds but does not own, and the check of its invariants.
 //
 // The seismic record, the calculation data, the combination library, the
-// additional load cases, the base-plate configuration and the masonry-wall
-// options are the real ones (velk_actions, velk_steel,
+// additional load cases, the base-plate configuration, the profile series
+// and the masonry-wall options are the real ones (velk_actions, velk_steel,
 // velk_columnentry_muros, which the job links).
 //
 // Fakes (prueba_obra.cpp, library velk_prueba_obra; link it in place of the
@@ -386,6 +386,3 @@ private:
 // The calls that remember the top level and that convert old profile
 // tables (prueba_obra.cpp).
 extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
-// Called while the job's profile series are read or written (the job file
-// open).
-extern void (*prueba_durante_fichero)(void);

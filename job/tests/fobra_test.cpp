@@ -24,6 +24,7 @@
 #include "obramat.h"
 #include "obrapath.h"
 #include "prueba_datos.h"
+#include "velkbin.h"
 #include "velkdir.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -44,12 +45,6 @@ protected:
     {
         PruebaObra::SetUp();
         vdir_crea_directorio("/OBRAS");
-        prueba_durante_fichero = NULL;
-    }
-    void TearDown() override
-    {
-        prueba_durante_fichero = NULL;
-        PruebaObra::TearDown();
     }
 
     static std::string lee(const char *ruta)
@@ -361,25 +356,58 @@ TEST_F(FicheroObra, FicheroQueNoExisteYFicheroDeUltimaObra)
     EXPECT_EQ(o.numGrupos, 0);
 
     // While the job file is open there is no last-job file; once closed it
-    // names the job.
+    // names the job.  The job's point set is prepared by the column-entry
+    // service; here that service gives the set data of its own, written and
+    // read with the job file open, and each look whether a last-job file is
+    // there.
     static bool visto;
+    static int miradas;
     visto = true;
-    prueba_durante_fichero = [] { visto = visto && !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO)); };
+    miradas = 0;
+    static const cota_ganchos_t ganchos = [] {
+        cota_ganchos_t g{};
+        g.libera_datos = [](void *d) { mem_free(d); };
+        g.graba_datos = [](const void *d, FILE *f) {
+            miradas++;
+            visto = visto && !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO));
+            bin_graba_ushort(*(const uint16_t *)d, f);
+        };
+        g.lee_datos = [](void **d, FILE *f) {
+            miradas++;
+            visto = visto && !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO));
+            if (*d == NULL) *d = mem_calloc(1, sizeof(uint16_t));
+            *(uint16_t *)*d = bin_lee_ushort(f);
+        };
+        return g;
+    }();
+    entpil_servicios_t s = *entpil_servicios();
+    s.cotacond_prepara_puntos = [](geo_t *puntos, uint16_t) {
+        puntos->ganchos = &ganchos;
+        if (puntos->pdatos == NULL) puntos->pdatos = mem_calloc(1, sizeof(uint16_t));
+    };
+    entpil_registra_servicios(&s);
+    obra_t w;
+    obra_crea(&w, CIERTO, FALSO);
+    *(uint16_t *)w.puntos->pdatos = 77;
     obra_graba_ultima_obra("/OBRAS/OTRA.Q8E", CIERTO, FALSO);
-    cad_libera(o.nombre);
-    o.nombre = cad_duplica("/OBRAS/SI.Q8E");
-    obra_graba(&o);
+    w.nombre = cad_duplica("/OBRAS/SI.Q8E");
+    w.titulo_1 = cad_duplica("SI");
+    obra_graba(&w);
+    EXPECT_EQ(miradas, 1);
     EXPECT_STREQ(prueba_toma(obra_lee_ultima_obra(CIERTO, FALSO)).c_str(), "/OBRAS/SI.Q8E");
     obra_t r;
     obra_crea(&r, CIERTO, FALSO);
     r.nombre = cad_duplica("/OBRAS/SI.Q8E");
     obra_graba_ultima_obra("/OBRAS/OTRA.Q8E", CIERTO, FALSO);
     EXPECT_TRUE(obra_lee(&r, NULL));
+    EXPECT_EQ(miradas, 2);
+    EXPECT_EQ(*(const uint16_t *)r.puntos->pdatos, 77);
     EXPECT_TRUE(visto);
-    prueba_durante_fichero = NULL;
     EXPECT_STREQ(prueba_toma(obra_lee_ultima_obra(CIERTO, FALSO)).c_str(), "/OBRAS/SI.Q8E");
     obra_libera(&r);
+    obra_libera(&w);
     obra_libera(&o);
+    prueba_registra_servicios_entpil();
 }
 
 TEST_F(FicheroObra, MaterialFueraDeLaNormaTomaElDeDefectoConAviso)
