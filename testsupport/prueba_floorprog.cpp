@@ -66,6 +66,37 @@ void prueba_fp_reinicia(void)
     prueba_fp_pilares_editados.clear();
     prueba_fp_armados_modificados.clear();
     prueba_fp_pilar_cambia = FALSO;
+    prueba_fp_elemento_hallado = FALSO;
+    prueba_fp_elemento_es_pilar = CIERTO;
+    prueba_fp_elemento_indice = 0;
+    prueba_fp_plantas_buscadas.clear();
+    prueba_fp_esfuerzos_listados.clear();
+}
+
+BOOL prueba_fp_elemento_hallado = FALSO, prueba_fp_elemento_es_pilar = CIERTO;
+uint16_t prueba_fp_elemento_indice = 0;
+std::vector<int16_t> prueba_fp_plantas_buscadas;
+std::vector<std::string> prueba_fp_esfuerzos_listados;
+BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t planta, double x, double y, BOOL, BOOL,
+                                BOOL *esPilar, uint16_t *indice, uint16_t *segmento, double *distancia, double *xPunto,
+                                double *yPunto)
+{
+    prueba_fp_plantas_buscadas.push_back(planta);
+    *esPilar = prueba_fp_elemento_es_pilar;
+    *indice = prueba_fp_elemento_indice;
+    if (segmento != NULL) *segmento = 0;
+    if (distancia != NULL) *distancia = 0.0;
+    if (xPunto != NULL) *xPunto = x;
+    if (yPunto != NULL) *yPunto = y;
+    return prueba_fp_elemento_hallado;
+}
+void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t i)
+{
+    prueba_fp_esfuerzos_listados.push_back("1:" + std::to_string(i));
+}
+void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t i)
+{
+    prueba_fp_esfuerzos_listados.push_back("2:" + std::to_string(i));
 }
 
 std::string prueba_fp_obra_sismo;

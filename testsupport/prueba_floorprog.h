@@ -85,6 +85,14 @@ extern std::vector<std::string> prueba_fp_antiguas_comprobadas;
 extern std::vector<uint16_t> prueba_fp_pilares_editados;
 extern std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
 extern BOOL prueba_fp_pilar_cambia;
+// The results search of the envelopes' picks: found (FALSO), a column or
+// not, the index it gives; the floors searched and the columns shown
+// ("1:n" the forces dialog, "2:n" the displacement listing).
+extern BOOL prueba_fp_elemento_hallado, prueba_fp_elemento_es_pilar;
+extern uint16_t prueba_fp_elemento_indice;
+extern std::vector<int16_t> prueba_fp_plantas_buscadas;
+extern std::vector<std::string> prueba_fp_esfuerzos_listados;
+
 // The slab programs' version check of a job's slab files: answers
 // prueba_fp_version_losas (FALSO) and records the job and kind asked.
 extern BOOL prueba_fp_version_losas;

@@ -41,14 +41,6 @@
 #include "progvar.h"
 #include "iniu.h"
 #include "prueba_floorprog.h"
-#include "dgesfpil.h"
-#include "dlgscrol.h"
-#include "convers.h"
-#include "recurgen.h"
-#include "obtramo.h"
-#include "pilares.h"
-#include "datcalc.h"
-#include "obrapil.h"
 #include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
 #include "prueba_dep.h"
@@ -1100,152 +1092,42 @@ TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
     vdefObra.pilar[1].gpi = gpi1, vdefObra.pilar[1].gpf = gpf1;
 }
 
-// What the picks of the envelopes open: the forces dialog (its id and
-// title, ended at once) and the displacement listing box (its title and
-// the listing file it shows).
-struct Vistos {
-    std::vector<std::string> dialogos, listados;
-};
-Vistos s_vistos;
-int16_t esfuerzos_abierto(qdlog d, qevt)
+// The envelopes' picks: nothing for a job without results; the column
+// found on the group's last floor highlighted while its view runs, the
+// forces dialog for a column or shear wall pick, the displacement listing
+// for a column pick; a pick on nothing shows nothing.
+TEST_F(Dimensiona, EsfuerzosDelPilarBajoLaPulsacion)
 {
-    s_vistos.dialogos.push_back(std::to_string(d->id) + ":" + (d->titulo != NULL ? d->titulo : ""));
-    dlg_TerminaDlog(0);
-    return 0;
-}
-std::string s_listado;   // the suite path of the listing file
-int16_t listado_abierto(qdlog d, qevt)
-{
-    char sis[VELK_MAX_PATH];
-    vdir_ruta_sistema(s_listado.c_str(), sis, sizeof sis);
-    s_vistos.listados.push_back(std::string(d->titulo != NULL ? d->titulo : "") + "\n" +
-                                (std::filesystem::exists(sis) ? UnidadPrueba::lee(sis) : "(no existe)"));
-    dlg_TerminaDlog(0);
-    return 0;
-}
-
-// The job made calculated as the solver leaves it for the columns: every
-// span of every column two force points, all forces 0 (EHP), every level
-// of every column its displacements (DPP, version 0, three values a level),
-// the shear walls' files there and empty.
-void obra_con_resultados_de_pilares(void)
-{
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    const punto_t p = {0.1, 0.1};
+    prueba_fp_elemento_hallado = CIERTO;
+    prueba_fp_elemento_indice = 2;
+    EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
+    EXPECT_TRUE(prueba_fp_plantas_buscadas.empty());
     vdefObra.calculada = CIERTO;
-    const uint16_t numHip = obcmb_numHipFrontTotal(vdefObra.datosCalc);
-    int32_t puntos = 0, niveles = 0;
-    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
-        pilar_t &p = vdefObra.pilar[i];
-        if (p.calc == NULL) p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
-        for (uint16_t k = 0; k < p.numPlantas; k++)
-            if (p.planta[k].calc == NULL) p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
-        const uint16_t n = obtramo_num_tramos(&p);
-        for (uint16_t t = 0; t < n; t++) {
-            calc_tramo_t *c = obtramo_calculo(&p, t);
-            c->numPuntosEsf = 2;
-            c->posEsfuerzos = 6 * puntos;
-            puntos += 2;
-        }
-        niveles += n + 1;
-    }
-    const std::string ehp(sizeof(double) * 6 * (size_t)numHip * (size_t)puntos, '\0');
-    const std::string dpp = std::string(2, '\0') + std::string(24 * (size_t)niveles, '\0');
-    for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG", ".DPP"}) {
-        char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ext);
-        char sis[VELK_MAX_PATH];
-        vdir_ruta_sistema(ruta, sis, sizeof sis);
-        std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
-        const std::string e(ext);
-        UnidadPrueba::escribe(sis, e == ".EHP" ? ehp : e == ".DPP" ? dpp : "");
-        cad_libera(ruta);
-    }
-}
-
-class EsfuerzosPulsados : public Dimensiona {
-protected:
-    void SetUp() override
-    {
-        Dimensiona::SetUp();
-        static bool unidades = false;   // the units' texts, as the program reads them at start
-        if (!unidades) conv_inicia();
-        unidades = true;
-        pantalla_planta_abre(&pantalla);
-        res_InicRecursos("/usr/VELK/BRALDEN/UNIDIR", 1);   // the floor mode's set, as the program opens it
-        s_vistos = Vistos();
-        dgesfpil_pon_observador(esfuerzos_abierto);
-        di_PonObservadorListado(listado_abierto);
-        char *ruta = opath_fichero_tmp(vdefObra.nombre, "LISTADO.TMP");
-        s_listado = ruta;
-        cad_libera(ruta);
-    }
-    void TearDown() override
-    {
-        dgesfpil_pon_observador(NULL);
-        di_PonObservadorListado(NULL);
-        res_ReiniciaModulo();
-        pantalla_planta_cierra(&pantalla);
-        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {   // the calculation released, as a new entry leaves it
-            pilar_t &p = vdefObra.pilar[i];
-            pilcalc_libera(p.calc);
-            p.calc = NULL;
-            for (uint16_t k = 0; k < p.numPlantas; k++) {
-                pilcalc_libera(p.planta[k].calc);
-                p.planta[k].calc = NULL;
-            }
-        }
-        vdefObra.calculada = FALSO;
-        Dimensiona::TearDown();
-    }
-    pantalla_planta_t pantalla{};
-};
-
-// The envelopes' picks: nothing for a job without results; with them the
-// column nearest on the group's last floor, its forces dialog for a column
-// or shear wall pick, its displacement listing for a column pick; a job
-// without columns shows nothing.
-TEST_F(EsfuerzosPulsados, EsfuerzosDelPilarBajoLaPulsacion)
-{
-    ASSERT_GE(vdefObra.numPilares, 1);
-    const uint16_t i = 0;
-    double x = 0, y = 0;
-    const uint16_t ultima = vdef_ultima_planta_grupo(ope_nGrupoActual);
-    uint16_t ind = 0;
-    ASSERT_TRUE(opesfpil_planta_en_grupos(&vdefObra, ultima, vdefObra.pilar[i].gpi, vdefObra.pilar[i].gpf, &ind));
-    obra_centro_pilar_planta(&vdefObra, i, ind, &x, &y);
-    const punto_t p = {x, y};
-    const std::string ref = vdefObra.pilar[i].ref != NULL ? vdefObra.pilar[i].ref : "";
-    ASSERT_FALSE(ref.empty());
-
-    EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));   // not calculated
-    EXPECT_TRUE(s_vistos.dialogos.empty());
-    obra_con_resultados_de_pilares();
+    prueba_fp_pon_resultados_pilares(CIERTO);
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
-    EXPECT_EQ(s_vistos.dialogos, std::vector<std::string>{"4126:Esfuerzos del pilar " + ref});
-    EXPECT_TRUE(s_vistos.listados.empty());
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
-    EXPECT_EQ(s_vistos.dialogos.size(), 1u);
-    ASSERT_EQ(s_vistos.listados.size(), 1u);
-    EXPECT_NE(s_vistos.listados[0].find(ref), std::string::npos) << s_vistos.listados[0];
-    char sis[VELK_MAX_PATH];
-    vdir_ruta_sistema(s_listado.c_str(), sis, sizeof sis);
-    EXPECT_FALSE(std::filesystem::exists(sis)) << "the listing file is removed";
-
-    const uint16_t columnas = vdefObra.numPilares;
-    vdefObra.numPilares = 0;
+    prueba_fp_elemento_hallado = FALSO;
     EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
-    vdefObra.numPilares = columnas;
-    EXPECT_EQ(s_vistos.dialogos.size(), 1u);
-    EXPECT_EQ(s_vistos.listados.size(), 1u);
+    const int16_t ultima = (int16_t)vdef_ultima_planta_grupo(ope_nGrupoActual);
+    EXPECT_EQ(prueba_fp_plantas_buscadas, (std::vector<int16_t>{ultima, ultima, ultima}));
+    EXPECT_EQ(prueba_fp_esfuerzos_listados, (std::vector<std::string>{"1:2", "2:2"}));
+    vdefObra.calculada = FALSO;
+    pantalla_planta_cierra(&pantalla);
 }
 
 // The envelopes' pick of a shear wall: the floor's wall whose first column
 // has the index found is highlighted while the wall's view runs (its pixels
 // changed, then given back), the view named by the job's wall and the side
-// found, no column's forces dialog nor listing; where only columns are
-// asked for, the wall is passed over.
-TEST_F(EsfuerzosPulsados, EsfuerzosDeLaPantallaBajoLaPulsacion)
+// found; a wall found where only columns are asked for is an internal
+// error and shows nothing.
+TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
 {
-    // The job's wall M1, 3 m along y = 20 on groups 0 to 2 (its outline from
-    // the origin), with its results.
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    // The job's wall M1, 3 m along y = 20 on groups 0 to 2, with its results.
     void *d = NULL;
     cpant_crea_pantalla(&d, &vdefObra);
     pantalla_t *pt = (pantalla_t *)d;
@@ -1261,7 +1143,7 @@ TEST_F(EsfuerzosPulsados, EsfuerzosDeLaPantallaBajoLaPulsacion)
     geoUsada_t u;
     obra_pantusada_defecto(&vdefObra, &u);
     u.geoTipo = tipo;
-    const uint16_t i = obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 0, 0));
+    const uint16_t i = obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 20, 20));
     obra_libera_geousada(&vdefObra, &u);
     cad_libera(vdefObra.pantallas->geoUsada[i].pantUsada.ref);
     vdefObra.pantallas->geoUsada[i].pantUsada.ref = cad_duplica("M1");
@@ -1307,6 +1189,9 @@ TEST_F(EsfuerzosPulsados, EsfuerzosDeLaPantallaBajoLaPulsacion)
     vdefObra.calculada = CIERTO;
     vdefObra.con_resultados = CIERTO;
     prueba_fp_pon_resultados_pilares(CIERTO);
+    prueba_fp_elemento_hallado = CIERTO;
+    prueba_fp_elemento_es_pilar = FALSO;
+    prueba_fp_elemento_indice = i;
     std::vector<std::string> vistas;
     int durante = -1;
     prueba_vista_mef = [&](const char *titulo, array_t *, array_t *, array_t *, array_t *, double, double) {
@@ -1319,16 +1204,14 @@ TEST_F(EsfuerzosPulsados, EsfuerzosDeLaPantallaBajoLaPulsacion)
     EXPECT_NE(vistas[0].find("M1"), std::string::npos) << vistas[0];
     EXPECT_GT(durante, 0) << "highlighted while the view runs";
     EXPECT_EQ(tinta(), 0) << "the highlight is removed";
-    EXPECT_TRUE(s_vistos.dialogos.empty());
-    EXPECT_TRUE(s_vistos.listados.empty());
+    EXPECT_TRUE(prueba_fp_esfuerzos_listados.empty());
 
-    // Columns only: the wall is passed over for the nearest column, whose
-    // listing is shown; the wall's view is not run again.
-    obra_con_resultados_de_pilares();
-    EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, pl, CIERTO));
+    // Columns only: the wall found is reported, nothing shown.
+    unidad.quita("VELKTEST");
+    const auto informes = prueba_informes([&] { EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, pl, CIERTO)); });
+    unidad.pon("VELKTEST", "1");
+    EXPECT_EQ(informes.size(), 1u);
     EXPECT_EQ(vistas.size(), 1u);
-    EXPECT_EQ(s_vistos.listados.size(), 1u);
-    EXPECT_TRUE(s_vistos.dialogos.empty());
     EXPECT_EQ(tinta(), 0);
 
     prueba_vista_mef = nullptr;
@@ -1341,6 +1224,7 @@ TEST_F(EsfuerzosPulsados, EsfuerzosDeLaPantallaBajoLaPulsacion)
     l_extraer(l_buscar(l_condicion_igual, paun, pl_pantallas(pl)), pl_pantallas(pl));
     l_extraer(l_buscar(l_condicion_igual, paun->pilares[0], pl_pilares(pl)), pl_pilares(pl));
     paun_libera(paun, CIERTO);
+    pantalla_planta_cierra(&pantalla);
 }
 
 // ---- choosing another job, a new or an old one
