@@ -11,11 +11,13 @@
 
 #include "acciones.h"
 #include "combinac.h"
+#include "convers.h"
 #include "dgcfampl.h"
 #include "dgefcsgn.h"
 #include "dgsisnsr.h"
 #include "dlgextns.h"
 #include "dlgscrol.h"
+#include "liscpart.h"
 #include "prueba_coefcomb.h"
 #include "prueba_dialogos_sismo.h"
 
@@ -269,4 +271,36 @@ TEST_F(EfectosSegundoOrden, ElBotonDeListadoMuestraElListadoGammaZ)
     EXPECT_NE(s_listado_visto.find("1.770"), std::string::npos) << s_listado_visto;
     EXPECT_FALSE(vdir_existe_fichero("\\usr\\VELK\\TEMPORAL\\LISTADO.TMP"));
     datcalc_libera(d);
+}
+
+// The modal participation listing likewise: written into its temporary
+// file, shown in the listing box and deleted.
+TEST_F(EfectosSegundoOrden, ElListadoDeParticipacionSeMuestraYSuFicheroSeBorra)
+{
+    datsismo_t *s = nullptr;
+    datosCalc_t *d = datos_dinamicos(&s, FALSO, 2);
+    const auto unidades = Internacional.sistema_unidades;
+    Internacional.sistema_unidades = 1;
+    conv_carga_textos();
+    vdir_crea_ruta(LISCPART_FICHERO, FALSO);
+    s_listado_visto.clear();
+    di_PonObservadorListado([](qdlog, qevt) -> int16_t {
+        if (s_listado_visto.empty()) {
+            FILE *f = lc_fopen_si_existe(LISCPART_FICHERO, "rb");
+            if (f != NULL) {
+                for (int c; (c = fgetc(f)) != EOF;) s_listado_visto.push_back((char)c);
+                lc_fclose(f);
+            }
+        }
+        return 1;
+    });
+    liscpart_listado(d->coefParticipacion, s, FALSO, "Obra de prueba", NULL, "/LISTADO.TXT");
+    di_PonObservadorListado(NULL);
+    EXPECT_NE(s_listado_visto.find("Obra de prueba"), std::string::npos) << s_listado_visto;
+    EXPECT_NE(s_listado_visto.find("COEFICIENTES DE PARTICIPACION"), std::string::npos) << s_listado_visto;
+    EXPECT_FALSE(vdir_existe_fichero(LISCPART_FICHERO));
+    conv_libera_textos();
+    Internacional.sistema_unidades = unidades;
+    datcalc_libera(d);
+    datsismo_libera(&s);
 }

@@ -8,7 +8,6 @@
 #include "convers.h"
 #include "datcalc.h"
 #include "datsismo.h"
-#include "dlgscrol.h"
 #include "liscpart.h"
 #include "prueba_acciones.h"
 #include "sismocal.h"
@@ -119,28 +118,3 @@ TEST_F(Participacion, LasColumnasSiguenLasDireccionesDelSismo)
     }
 }
 
-// The listing written into the temporary file, shown in the listing box
-// (what the box holds is read while it is open) and deleted.
-static std::string s_visto;
-
-TEST_F(Participacion, ElListadoSeMuestraYSuFicheroSeBorra)
-{
-    Caso k(FALSO, 2);
-    vdir_crea_ruta(LISCPART_FICHERO, FALSO);
-    s_visto.clear();
-    di_PonObservadorListado([](qdlog, qevt) -> int16_t {
-        if (s_visto.empty()) {
-            FILE *f = lc_fopen_si_existe(LISCPART_FICHERO, "rb");
-            if (f != NULL) {
-                for (int c; (c = fgetc(f)) != EOF;) s_visto.push_back((char)c);
-                lc_fclose(f);
-            }
-        }
-        return 1;
-    });
-    liscpart_listado(k.d->coefParticipacion, k.s, FALSO, "Obra", NULL, "/LISCPART.TXT");
-    di_PonObservadorListado(NULL);
-    EXPECT_NE(s_visto.find("Hipotesis X(1)"), std::string::npos) << s_visto;
-    EXPECT_NE(s_visto.find("Obra"), std::string::npos) << s_visto;
-    EXPECT_FALSE(vdir_existe_fichero(LISCPART_FICHERO));
-}
