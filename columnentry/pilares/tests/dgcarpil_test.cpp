@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "genusfon.h"
 #include "asigcce.h"
 #include "bucledlg.h"
 #include "convers.h"
@@ -121,6 +122,7 @@ protected:
         o.asigCCE = NULL;
         res_ReiniciaModulo();
         pantalla_planta_cierra(&pantalla);
+        gen_Termina();   // the glyph files are on this test's drive
         ObraPilares::TearDown();
     }
     int16_t edita() { return dgcarpil_edita_cargas(&o, p, 2, -0.5, cotas, NULL); }

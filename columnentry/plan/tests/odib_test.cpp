@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "genusfon.h"
 #include "arbobra.h"
 #include "condarb.h"
 #include "cotacond.h"
@@ -58,6 +59,7 @@ protected:
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(nullptr, -1);
         obra_libera(&o);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaObra::TearDown();
     }
     void ventana(double x0, double y0, double x1, double y1)
