@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "combinac.h"
 #include "datosobr.h"
 #include "fobra.h"
 #include "fz_gancho.h"
@@ -48,6 +49,7 @@ inline obra_uni_t *fz_obra_abre(void)
 inline void fz_obra_limpia(void)
 {
     obra_olvida_fichero();
+    cmb_Cierra();   // the job's combination library, opened by obra_crea, before its file is taken back
 }
 
 inline void fz_obra_cierra(obra_uni_t *ob)
