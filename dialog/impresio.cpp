@@ -562,6 +562,12 @@ BOOL im_ComprimeSiNoCabe(vimpr_salida_t *salida, int16_t ancho)
     return CIERTO;
 }
 
+int16_t im_ColumnasMinimas(vimpr_salida_t *salida, int16_t columnas)
+{
+    if (im_EsComprimido()) return hay_trabajo() && s_continuar ? 1 : 0;
+    return im_ComprimeSiNoCabe(salida, columnas) ? 1 : 0;
+}
+
 BOOL im_EsComprimido(void) { return IMA_COMPRIMIDO; }
 
 BOOL im_Negrita(vimpr_salida_t *salida)

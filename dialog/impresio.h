@@ -80,6 +80,9 @@ void im_GetSangria(int16_t *ancho, int16_t *nivel);   // either may be NULL
 BOOL im_Comprime(vimpr_salida_t *salida);
 BOOL im_Descomprime(vimpr_salida_t *salida);
 BOOL im_ComprimeSiNoCabe(vimpr_salida_t *salida, int16_t ancho);
+// A listing that needs `columnas` printable columns: compressed type when
+// the page has fewer (unless NOCOMPRESION is set); nonzero to go on.
+int16_t im_ColumnasMinimas(vimpr_salida_t *salida, int16_t columnas);
 BOOL im_EsComprimido(void);
 BOOL im_Negrita(vimpr_salida_t *salida);
 BOOL im_FinNegrita(vimpr_salida_t *salida);

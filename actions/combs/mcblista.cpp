@@ -197,9 +197,11 @@ int mcbl_Imprime(qdlog, int tipo, const char *texto)
     if (tipo == 0) {
         vimpr_datos_t datos;
         vimpr_datos_defecto(&datos);
-        if (datos.colsLinea < 130) datos.colsLinea = 130;   // the listing's lines
         s_salida = vimpr_abre_salida(texto, &datos);
-        if (s_salida == NULL || !im_ComienzaImpresion(s_salida, &datos, NULL)) return 0;
+        // the listing's 130 columns: compressed type on a narrower page
+        if (s_salida == NULL || !im_ComienzaImpresion(s_salida, &datos, NULL) ||
+            im_ColumnasMinimas(s_salida, 130) == 0)
+            return 0;
         s_pendiente = CIERTO;
         return 1;
     }

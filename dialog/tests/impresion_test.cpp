@@ -274,6 +274,34 @@ TEST_F(Impresion, ListadoEnFichero)
     EXPECT_FALSE(im_HayTrabajo());
 }
 
+// A listing asking for its columns: compressed type only on a page with
+// fewer printable columns (margins counted), never with NOCOMPRESION set,
+// and no job to go on without a job.
+TEST_F(Impresion, ColumnasMinimasDeUnListado)
+{
+    struct {
+        uint16_t cols, margenIzq;
+        int16_t pedidas;
+        bool sin_compresion, comprimido;
+    } casos[] = {
+        {80, 0, 130, false, true},  {136, 0, 130, false, false}, {136, 10, 130, false, true},
+        {130, 0, 130, false, false}, {80, 0, 130, true, false},
+    };
+    for (auto c : casos) {
+        if (c.sin_compresion) unidad.pon("NOCOMPRESION", "1");
+        else unidad.quita("NOCOMPRESION");
+        vimpr_salida_t *s = fichero();
+        vimpr_datos_t d = {66, c.cols, 0, 0, c.margenIzq, 0};
+        ASSERT_TRUE(im_ComienzaImpresion(s, &d, nullptr));
+        EXPECT_EQ(im_ColumnasMinimas(s, c.pedidas), 1) << c.cols;
+        EXPECT_EQ(im_EsComprimido() != FALSO, c.comprimido) << c.cols << " " << c.margenIzq;
+        EXPECT_EQ(im_ColumnasMinimas(s, c.pedidas), 1) << "asked twice";
+        EXPECT_TRUE(im_FinImpresion(nullptr));
+    }
+    unidad.quita("NOCOMPRESION");
+    EXPECT_EQ(im_ColumnasMinimas(nullptr, 130), 0);
+}
+
 /* ---------------------------------------------------------------- the virtual printer */
 
 class Impresora : public Impresion {
