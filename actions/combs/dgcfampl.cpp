@@ -23,6 +23,7 @@
 #include "zonas.h"
 #include "recurgen.h"
 #include "rssismo.h"
+#include "utildlg.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -241,6 +242,21 @@ static void muestra_dialogo(CoefsComb *sin, CoefsComb *con)
     else dlg_OcultaItem(dlg, barra);
     dlg_MuestraItems(dlg, IT_ANTERIOR, IT_ANTERIOR, FALSO);
     dlg_MuestraItems(dlg, IT_SIGUIENTE, IT_SIGUIENTE, sin->numero > 1 ? CIERTO : FALSO);
+    if (s_amp.n < FILAS) {
+        // the frame fitted to the rows shown, the buttons one row below it,
+        // the dialog sized to what is shown and centred
+        qitem marco = dlg_GetItem(dlg, IT_MARCO);
+        int16_t f, c, alto, ancho;
+        dlg_SeleccionaFuente(dlg);
+        res_RectACelda(marco, &f, &c, &alto, &ancho);
+        res_CeldaARect(&marco->ritem, marco->tipo, f, c, (int16_t)(s_amp.n > 0 ? s_amp.n : 1), ancho);
+        dlg_MueveVentanaItem(marco);
+        dlg_ColocaItemDebajo(dlg, dlg_GetItem(dlg, 0), marco, 1);
+        dlg_ColocaItemDebajo(dlg, dlg_GetItem(dlg, IT_LISTADO), marco, 1);
+        int16_t w, h, at;
+        dlg_TamanyoDlog(dlg, &w, &h, &at, FALSO);
+        dlg_DimensionaDlog(dlg, NULL, w, h, at);
+    }
     llena_filas(dlg);
     dlg_EjecutaDlogSinCentrar(dlg);
     dlg_LiberaDlog(dlg);

@@ -6,6 +6,7 @@
 // without any amplified combination.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "liscpart.h"
 #include "prueba_coefcomb.h"
 #include "prueba_dialogos_sismo.h"
+#include "recurgen.h"
 
 namespace {
 
@@ -141,14 +143,29 @@ TEST_F(EfectosSegundoOrden, LasCombinacionesAmplificadasDeUnaObraConViento)
     dgcfampl_texto_valor(0., 0., t, sizeof t);
     EXPECT_STREQ(t, " 0.000");
 
-    // The dialog: 4 rows, the others hidden; previous hidden on the first,
-    // next on the last.
+    // The dialog: 4 rows, the others hidden, the frame fitted to them with
+    // the buttons one row below, the dialog sized and centred; previous
+    // hidden on the first, next on the last.
     std::vector<std::string> vistos;
     std::vector<bool> botones;
+    std::vector<int16_t> filas;
+    int centro = 99;
+    bool bajo = false;
+    auto celda = [](int16_t id, bool alto_de) {
+        int16_t f, c, a, w;
+        dlg_SeleccionaFuente(dlg());
+        res_RectACelda(it(id), &f, &c, &a, &w);
+        return alto_de ? a : f;
+    };
+    auto fila = [&](int16_t id) { return celda(id, false); };
+    auto alto = [&](int16_t id) { return celda(id, true); };
     corre({[&] {
                for (int16_t id : {25, 26, 27, 28}) vistos.push_back(texto(id));
                vistos.push_back(texto(3));
                botones = {visible(1), visible(2), visible(10), visible(11), visible(29), visible(41)};
+               filas = {fila(40), alto(40), fila(0), fila(42)};
+               centro = (dlg()->rect.left + dlg()->rect.right) / 2 - d_XSIZE() / 2;
+               bajo = dlg()->rect.bottom - dlg()->rect.top < d_YSIZE() / 2;
                GuionPrueba::clic_id(2);   // the next button's picture
            },
            [&] {
@@ -172,6 +189,9 @@ TEST_F(EfectosSegundoOrden, LasCombinacionesAmplificadasDeUnaObraConViento)
     EXPECT_EQ(vistos[6], " 1.500x1.1111=  1.667");
     EXPECT_EQ(vistos[7], "2");
     EXPECT_EQ(botones, (std::vector<bool>{false, true, true, false, false, false, true, false}));
+    EXPECT_EQ(filas, (std::vector<int16_t>{2, 4, 7, 7}));
+    EXPECT_LE(std::abs(centro), 1);
+    EXPECT_TRUE(bajo);
     datcalc_libera(d);
 }
 
