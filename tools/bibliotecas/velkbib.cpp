@@ -9,6 +9,11 @@
 // velkbib DRIVE CAS - writes the dome R8025 of the waffle library
 // \usr\VELK\RETICULA\DATOS (removable, 80 x 80, depth 25 with a 5 cm
 // topping), beside the domes data/reticula installs as they stand.
+// velkbib DRIVE CMB SOURCE - writes the combination group file of a
+// hypothesis set, \usr\VELK\BRALDEN\COMBS\<key>.CMB, from its source
+// data/combinaciones/<key>.txt (format in data/combinaciones/LEEME.txt):
+// the groups with the uses they serve under each code, the combinations and
+// the favourable/unfavourable coefficient of every hypothesis.
 // The values are plausible figures of our own, scaled with the depth.
 // Every file is read back with the suite's reader.  Exit 0, or 4 after a
 // message.
@@ -18,9 +23,19 @@
 #include <string>
 #include <utility>
 
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "acciones.h"
 #include "alvfab.h"
 #include "alveopla.h"
 #include "caseton.h"
+#include "combinac.h"
+#include "mcaedit.h"
 #include "tipforja.h"
 #include "velkio.h"
 #include "velkdir.h"
@@ -190,11 +205,179 @@ int casetones(void)
     return bien ? 0 : falla("el caseton R8025 no se lee como se escribio");
 }
 
+// --- combination group files ---
+
+struct comb_fuente_t {
+    std::string nombre;
+    std::vector<std::pair<double, double>> pares;
+};
+struct grupo_fuente_t {
+    std::string nombre;
+    std::vector<std::pair<int, int>> usos;   // (use, code 1..)
+    std::vector<comb_fuente_t> combs;
+};
+
+// The uses a source names, with their values.
+int uso_de(const std::string &n)
+{
+    static const std::pair<const char *, int> usos[] = {
+        {"HORMIGON", CMB_HORMIGON}, {"CIMENTACE", CMB_CIMENTACE}, {"CIMENTACT", CMB_CIMENTACT},
+        {"GENERICOS", CMB_GENERICOS}, {"DESPLAZAM", CMB_DESPLAZAM}, {"HORMVC", CMB_HORMVC},
+        {"ACERO_LAM", CMB_ACERO_LAM}, {"ACERO_CON", CMB_ACERO_CON}};
+    for (const auto &[nombre, valor] : usos)
+        if (n == nombre) return valor;
+    return -1;
+}
+
+// A quoted name at the start of s (moved past it); empty and FALSO when
+// there is none.
+bool nombre_entre_comillas(std::string &s, std::string &nombre)
+{
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos || s[a] != '"') return false;
+    const size_t b = s.find('"', a + 1);
+    if (b == std::string::npos) return false;
+    nombre = s.substr(a + 1, b - a - 1);
+    s = s.substr(b + 1);
+    return true;
+}
+
+int combinaciones(const char *fuente)
+{
+    const std::string base = std::filesystem::path(fuente).stem().string();
+    signed char clave[MCA_TAMTIPOSHP];
+    if (base.size() != MCA_TAMTIPOSHP || !mca_ClaveDeNombre(base.c_str(), clave))
+        return falla(std::string(fuente) + ": el nombre no es la clave de un conjunto de hipotesis");
+    const int32_t nh = mca_NumHipotesis(clave);
+    std::ifstream in(fuente);
+    if (!in) return falla(std::string("no se puede leer ") + fuente);
+    std::vector<grupo_fuente_t> grupos;
+    std::string linea;
+    for (int n = 1; std::getline(in, linea); n++) {
+        const std::string donde = std::string(fuente) + ":" + std::to_string(n) + ": ";
+        const size_t c = linea.find(';');
+        if (c != std::string::npos) linea.resize(c);
+        while (!linea.empty() && std::isspace((unsigned char)linea.back())) linea.pop_back();
+        std::istringstream ls(linea);
+        std::string orden;
+        if (!(ls >> orden)) continue;
+        std::string resto = linea.substr(linea.find(orden) + orden.size());
+        if (orden == "GRUPO") {
+            grupo_fuente_t g;
+            if (!nombre_entre_comillas(resto, g.nombre) || g.nombre.size() >= MCA_TAM_NOMBRE_GRUPO ||
+                resto.find_first_not_of(" \t") != std::string::npos)
+                return falla(donde + "GRUPO \"nombre\" (hasta 39 caracteres)");
+            grupos.push_back(g);
+        } else if (orden == "USO") {
+            std::string u;
+            ls >> u;
+            const int uso = uso_de(u);
+            if (grupos.empty() || uso < 0) return falla(donde + "USO <uso> <normas> dentro de un grupo");
+            int norma, vistas = 0;
+            while (ls >> norma) {
+                const int maximo = uso == CMB_ACERO_LAM ? NUMMAXNORMAS_ACEROLAM
+                                   : uso == CMB_ACERO_CON ? NUMMAXNORMAS_ACEROCONF : NUMMAXNORMAS_HORM;
+                if (norma < 1 || norma > maximo) return falla(donde + "norma fuera de 1.." + std::to_string(maximo));
+                grupos.back().usos.push_back({uso, norma});
+                vistas++;
+            }
+            if (!ls.eof() || vistas == 0) return falla(donde + "USO <uso> <normas> (numeros)");
+        } else if (orden == "COMB") {
+            comb_fuente_t cb;
+            if (grupos.empty() || !nombre_entre_comillas(resto, cb.nombre) || cb.nombre.size() >= MCA_TAM_NOMBRE_COMB)
+                return falla(donde + "COMB \"nombre\" (hasta 29 caracteres) dentro de un grupo");
+            std::istringstream ps(resto);
+            std::string par;
+            while (ps >> par) {
+                const size_t barra = par.find('/');
+                char *fin1 = nullptr, *fin2 = nullptr;
+                const std::string a = par.substr(0, barra), b = barra == std::string::npos ? "" : par.substr(barra + 1);
+                const double x = std::strtod(a.c_str(), &fin1), y = std::strtod(b.c_str(), &fin2);
+                if (barra == std::string::npos || a.empty() || b.empty() || *fin1 != '\0' || *fin2 != '\0')
+                    return falla(donde + "coeficiente \"" + par + "\": favorable/desfavorable");
+                cb.pares.push_back({x, y});
+            }
+            if ((int32_t)cb.pares.size() != nh)
+                return falla(donde + std::to_string(cb.pares.size()) + " coeficientes para " + std::to_string(nh) +
+                             " hipotesis");
+            grupos.back().combs.push_back(cb);
+        } else {
+            return falla(donde + "orden desconocida: " + orden);
+        }
+    }
+    if (grupos.empty()) return falla(std::string(fuente) + ": ningun grupo");
+
+    fichGrups *f = mca_Crea();
+    if (!mca_CreaFichero(f, clave)) {
+        mca_Libera(f);
+        return falla(std::string("no se puede crear el fichero de ") + base);
+    }
+    bool bien = true;
+    for (size_t g = 0; g < grupos.size() && bien; g++) {
+        mca_NuevoGrupo(f, grupos[g].nombre.c_str());
+        bien = f->numGrupos == (int16_t)(g + 1);
+        for (auto [uso, norma] : grupos[g].usos)
+            mca_MarcaUso(f, (int32_t)g, norma - 1, norma - 1, norma - 1, uso, CIERTO);
+        for (size_t k = 0; k < grupos[g].combs.size() && bien; k++) {
+            bien = mca_NuevaComb(f, (int32_t)g, grupos[g].combs[k].nombre.c_str(), CIERTO) == MCA_BIEN;
+            for (int32_t h = 0; h < nh && bien; h++) {
+                const double a = grupos[g].combs[k].pares[(size_t)h].first, b = grupos[g].combs[k].pares[(size_t)h].second;
+                bien = mca_SetCoef(f, (int32_t)g, (int32_t)k, h, &a, &b, CIERTO) == MCA_BIEN;
+            }
+        }
+    }
+    bien = mca_Reset(f) && bien;
+    mca_Libera(f);
+    if (!bien) return falla(base + ": un grupo no cabe o un coeficiente esta fuera de rango");
+
+    // Read back through the combination module, every use under every code
+    // it was marked for: its groups and, for the first, its combinations.
+    const int16_t tipos[5] = {clave[0], clave[1], clave[2], clave[3], clave[4]};
+    for (size_t g = 0; g < grupos.size(); g++)
+        for (auto [uso, norma] : grupos[g].usos) {
+            signed char usos[MCA_TAMTIPOSUSO] = {0};
+            usos[uso] = 1;
+            const int32_t i = norma - 1;
+            cmb_Abre(NULL, NULL, usos, uso == CMB_ACERO_LAM || uso == CMB_ACERO_CON ? 0 : i, uso == CMB_ACERO_LAM ? i : 0,
+                     uso == CMB_ACERO_CON ? i : 0);
+            uint16_t elegidos[16] = {0};
+            int32_t propio = 0;
+            for (size_t k = 0; k <= g; k++)
+                for (auto [u, n] : grupos[k].usos)
+                    if (u == uso && n == norma) {
+                        propio++;
+                        break;
+                    }
+            elegidos[uso] = (uint16_t)propio;
+            bool leido = cmb_Lee(tipos, elegidos) >= 0 && cmb_GetNCombsCom(uso) == (int32_t)grupos[g].combs.size();
+            for (int32_t k = 0; leido && k < (int32_t)grupos[g].combs.size(); k++)
+                for (int32_t h = 0; h < nh; h++) {
+                    const auto [a, b] = grupos[g].combs[(size_t)k].pares[(size_t)h];
+                    if (std::fabs(cmb_GetCoefCom1(uso, k, h) - a) > 0.0005 || std::fabs(cmb_GetCoefCom2(uso, k, h) - b) > 0.0005)
+                        leido = false;
+                }
+            char nombre[MCA_TAM_NOMBRE_GRUPO + 1] = {0};
+            cmb_GetNombreGrupo(uso, propio, (int32_t)sizeof nombre, nombre);
+            cmb_Cierra();
+            std::string leido_nombre = nombre;
+            while (!leido_nombre.empty() && leido_nombre.back() == ' ') leido_nombre.pop_back();
+            if (!leido || leido_nombre != grupos[g].nombre)
+                return falla(base + ": el grupo \"" + grupos[g].nombre + "\" no se lee como se escribio");
+        }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA|TFO|CAS");
+    if (argc == 4 && std::string(argv[2]) == "CMB") {
+        setenv("VELK_RAIZ", argv[1], 1);
+        setenv("VELKTEST", "1", 1);
+        unsetenv("VELK_UNIDAD_C");
+        return combinaciones(argv[3]);
+    }
+    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA|TFO|CAS, velkbib UNIDAD CMB FUENTE");
     if (std::string(argv[2]) == "CAS") {
         setenv("VELK_RAIZ", argv[1], 1);
         setenv("VELKTEST", "1", 1);

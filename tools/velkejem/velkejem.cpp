@@ -80,7 +80,6 @@
 #include "linestun.h"
 #include "acciones.h"
 #include "datcalc.h"
-#include "mcaedit.h"
 #include "obcmb.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -112,51 +111,6 @@ const uint16_t GRUPOS = 3;                           // above the foundation
 const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
 const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
 const char *const TIPO_UNIDIR_OTRO = "T25";          // the other one, 0.25 deep, used by no panel
-
-// The combination library's file for the job's hypothesis set (the key:
-// the count of each hypothesis type) made when the installation has none:
-// one group for every use under the job's codes, one combination of the
-// permanent and the variable loads, each hypothesis between a favourable
-// and an unfavourable coefficient: for the ultimate uses (concrete, both
-// steels) 1.00/1.35 the first type and 0/1.50 the others, for the
-// displacements and the foundation stresses 1/1 and 0/1.
-void biblioteca_combinaciones(const obra_t *obra)
-{
-    const datosCalc_t *d = obra->datosCalc;
-    signed char clave[MCA_TAMTIPOSHP] = {};
-    for (int i = 0; i < MCA_NTIPOSHP; i++) clave[i] = (signed char)d->numTipos[i];
-    clave[3] = (signed char)(clave[3] + obcmb_numHipRealDinamicas(d));
-    char ruta[VELK_MAX_PATH];
-    if (!mca_NombreFichero(clave, ruta, sizeof ruta) || vdir_existe_fichero(ruta)) return;
-    vdir_crea_directorios_de_fichero(ruta);
-    fichGrups *f = mca_Crea();
-    if (!mca_CreaFichero(f, clave)) {
-        mca_Libera(f);
-        return;
-    }
-    const int32_t nh = mca_NumHipotesis(clave);
-    const struct {
-        const char *nombre;
-        int usos[3];
-        double permanente, variable;
-    } grupos[2] = {{"Estados limite ultimos", {CMB_HORMIGON, CMB_ACERO_LAM, CMB_ACERO_CON}, 1.35, 1.50},
-                   {"Desplazamientos y tensiones", {CMB_DESPLAZAM, CMB_CIMENTACT, -1}, 1.0, 1.0}};
-    for (int g = 0; g < 2; g++) {
-        mca_NuevoGrupo(f, grupos[g].nombre);
-        for (int u : grupos[g].usos)
-            if (u >= 0) mca_MarcaUso(f, g, obra->normaHorm - 1, obra->normaAceroLam - 1, obra->normaAceroConf - 1, u, CIERTO);
-        mca_NuevaComb(f, g, "Permanentes y variables", FALSO);
-        int32_t h = 0;
-        for (int t = 0; t < MCA_TAMTIPOSHP; t++)
-            for (int k = 0; k < clave[t]; k++, h++) {
-                const double favorable = t == 0 ? 1.0 : 0.0;
-                const double desfavorable = t == 0 ? grupos[g].permanente : grupos[g].variable;
-                if (h < nh) mca_SetCoef(f, g, 0, h, &favorable, &desfavorable, FALSO);
-            }
-    }
-    mca_Reset(f);
-    mca_Libera(f);
-}
 
 void crea_obra(obra_t *obra, const char *nombre)
 {
@@ -190,9 +144,7 @@ void crea_obra(obra_t *obra, const char *nombre)
     obcmb_rehace_hipotesis(obra);
     // The combination groups of every use chosen, as the user chooses them
     // in the general data before a calculation: the first group of the
-    // combination library for the job's hypotheses and codes (the library
-    // gets one when it has none for them).
-    biblioteca_combinaciones(obra);
+    // installed combination library for the job's hypotheses and codes.
     obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
     datosCalc_t *dc = obra->datosCalc;
     for (auto [tipo, grupo] : {std::pair{CMB_DESPLAZAM, &dc->grupoCmbDesplazam}, {CMB_HORMIGON, &dc->grupoCmbHormigon},
@@ -379,6 +331,13 @@ BOOL escribe(const char *nombre)
 {
     vdir_crea_directorios_de_fichero(nombre);
     crea_obra(&vdefObra, nombre);
+    const datosCalc_t *dc = vdefObra.datosCalc;
+    if (dc->grupoCmbHormigon == 0 || dc->grupoCmbDesplazam == 0 || dc->grupoCmbCimentacT == 0 ||
+        dc->grupoCmbAceroLam == 0 || dc->grupoCmbAceroCon == 0) {
+        std::fprintf(stderr, "velkejem: la biblioteca de combinaciones instalada no tiene grupos para la obra\n");
+        obra_libera(&vdefObra);
+        return FALSO;
+    }
     obra_graba(&vdefObra);
     vdef_actualiza_num_pantallas();   // as opening the job counts its shear walls
     BOOL bien = CIERTO;
