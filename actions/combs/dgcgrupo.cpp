@@ -116,6 +116,10 @@ static uint16_t texto_uso(int32_t uso)
     }
 }
 
+static dlg_func_t s_observador = NULL;
+
+void dgc_pon_observador(dlg_func_t func) { s_observador = func; }
+
 int16_t dgc_EligeGrupo(const char *const *txtHip, int32_t numHip, int32_t uso, uint16_t grupos[16],
                        const int16_t flags[11], int16_t *cambiado)
 {
@@ -154,6 +158,7 @@ int16_t dgc_EligeGrupo(const char *const *txtHip, int32_t numHip, int32_t uso, u
 #pragma GCC diagnostic pop
         dlg_SetTitulo(dlg, titulo);
         dlg_SetFuncDib(dlg, al_dibujar);
+        if (s_observador != NULL) dlg_SetFuncDlog(dlg, s_observador);
         r = dlg_EjecutaDlog(dlg);
         dlg_LiberaDlog(dlg);
     }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "dialogos.h"
 #include "plat_base.h"
 
 #define DGC_DIALOGO_GRUPO 1003
@@ -22,3 +23,6 @@
 // the user accepted, 0 when cancelled.
 int16_t dgc_EligeGrupo(const char *const *txtHip, int32_t numHip, int32_t uso, uint16_t grupos[16],
                        const int16_t flags[11], int16_t *cambiado);
+// An event function given to the dialog while it runs (NULL: none), as the
+// callers' tests answer it.
+void dgc_pon_observador(dlg_func_t func);

@@ -14,8 +14,10 @@
 #include "asigcce.h"
 #include "bucledlg.h"
 #include "chkobra.h"
+#include "combinac.h"
 #include "datmater.h"
 #include "dgcalc.h"
+#include "dgcgrupo.h"
 #include "dgmatpl.h"
 #include "dgnorma.h"
 #include "dgopcond.h"
@@ -32,6 +34,7 @@
 #include "obra.h"
 #include "obrafich.h"
 #include "obcarpil.h"
+#include "obcmb.h"
 #include "obramat.h"
 #include "popupitm.h"
 #include "recurgen.h"
@@ -42,6 +45,7 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "utildlg.h"
 
 #define MODULO_FUENTE "dgdatgen.cpp (ENTPIL2)"
 
@@ -87,6 +91,7 @@ enum {
     IT_HORM_CIMENTACION = 70,
     IT_RANGO_MUROS = 73,
     IT_PLANTAS_MUROS = 74,
+    IT_EDITOR_COMBINACIONES = 65,
 };
 
 #define MAX_NOMBRE 8
@@ -126,6 +131,9 @@ static dgdatgen_sismo_t s_sismo = {};
 void dgdatgen_registra_sismo(const dgdatgen_sismo_t *sismo) { s_sismo = sismo != NULL ? *sismo : dgdatgen_sismo_t{}; }
 
 void dgdatgen_pon_observador(dlg_func_t func) { s_observador = func; }
+
+static void refresca_grupos(qdlog d);
+static void muestra_sismo(qdlog d);
 
 /* ---------------------------------------------------------------- texts */
 
@@ -523,6 +531,7 @@ static int16_t item_datos_viento(qdlog d, qitem, qevt)
     if (!codigo_viento_valido(m_obra->viento.viento) || m_obra->viento.viento == 0) return 1;
     if (s_dialogo_viento(m_obra, FALSO)) m_cambios = CIERTO;
     muestra_viento(d);
+    refresca_grupos(d);
     return 1;
 }
 
@@ -544,6 +553,8 @@ static int16_t item_viento(qdlog d, qitem, qevt)
     if (!m_obra->viento.viento_x && !m_obra->viento.viento_y) m_obra->viento.viento_x = m_obra->viento.viento_y = CIERTO;
     if (sel != 0) s_dialogo_viento(m_obra, CIERTO);   // cancelled: no wind
     muestra_viento(d);
+    muestra_sismo(d);
+    refresca_grupos(d);
     return 1;
 }
 
@@ -585,6 +596,7 @@ static int16_t item_datos_sismo(qdlog d, qitem, qevt)
     }
     datos_sismo(FALSO);
     muestra_sismo(d);
+    refresca_grupos(d);
     return 1;
 }
 
@@ -612,6 +624,7 @@ static int16_t item_sismo(qdlog d, qitem, qevt)
     m_cambios = CIERTO;
     if (sel != 0) datos_sismo(CIERTO);
     muestra_sismo(d);
+    refresca_grupos(d);
     return 1;
 }
 
@@ -640,6 +653,7 @@ static int16_t item_cce(qdlog d, qitem, qevt)
     const std::vector<int> antes = casos_cce(m_obra);
     if (obcce_edita_cce(m_obra, NULL, NULL) && casos_cce(m_obra) != antes) m_cambios = CIERTO;
     muestra_num_cce(d);
+    refresca_grupos(d);
     return 1;
 }
 
@@ -681,6 +695,7 @@ static int16_t item_normas(qdlog d, qitem, qevt)
     crea_aceros_para_pilares();
     muestra_normas(d);
     llena_materiales(d);
+    refresca_grupos(d);
     m_cambios = CIERTO;
     return 1;
 }
@@ -822,6 +837,145 @@ static void avisa_sin_acciones(void)
 
 // The edits still being typed when the dialog is accepted are taken as if
 // their items had been left.
+/* ---------------------------------------------------------------- combination groups */
+
+// The five combination types whose group the job chooses, in the order of
+// the end check, with their button and the item of the group's name.
+static const struct {
+    int tipo;
+    int16_t boton, nombre;
+} s_grupos[5] = {{CMB_HORMIGON, 55, 58}, {CMB_ACERO_CON, 56, 59}, {CMB_ACERO_LAM, 62, 61},
+                 {CMB_DESPLAZAM, 57, 60}, {CMB_CIMENTACT, 71, 72}};
+#define MAX_NOMBRE_GRUPO 27
+
+// The field of the calculation data holding the group of a type.
+static uint16_t *grupo_elegido(int tipo)
+{
+    datosCalc_t *c = m_obra->datosCalc;
+    switch (tipo) {
+    case CMB_HORMIGON: return &c->grupoCmbHormigon;
+    case CMB_ACERO_CON: return &c->grupoCmbAceroCon;
+    case CMB_ACERO_LAM: return &c->grupoCmbAceroLam;
+    case CMB_DESPLAZAM: return &c->grupoCmbDesplazam;
+    case CMB_CIMENTACT: return &c->grupoCmbCimentacT;
+    default: ERROR_INTERNO(); return &c->grupoCmbHormigon;
+    }
+}
+
+static int16_t fila_de(qdlog d, qitem it)
+{
+    int16_t f, c, alto, ancho;
+    dlg_SeleccionaFuente(d);
+    res_RectACelda(it, &f, &c, &alto, &ancho);
+    return f;
+}
+
+// Each type's button and group name: enabled with the group's name when
+// the library has groups for it (the editor's button hidden when it sits on
+// the button's row), greyed with the editor's button beside it otherwise.
+static void muestra_grupos(qdlog d)
+{
+    qitem editor = dlg_GetItem(d, IT_EDITOR_COMBINACIONES);
+    if (editor != NULL) dlg_MuestraItem(d, editor);
+    for (const auto &g : s_grupos) {
+        qitem boton = dlg_GetItem(d, g.boton), nombre = dlg_GetItem(d, g.nombre);
+        if (boton == NULL || nombre == NULL) continue;
+        if (m_obra->datosCalc != NULL && grupocmb_num_grupos(g.tipo) > 0) {
+            boton->color = 1;
+            dlg_HabilitaItem(boton, CIERTO);
+            char *t = grupocmb_nombre_grupo(g.tipo, *grupo_elegido(g.tipo));
+            std::string texto = sin_blancos_finales(t);
+            cad_libera(t);
+            if (texto.size() > MAX_NOMBRE_GRUPO) texto.resize(MAX_NOMBRE_GRUPO);
+            dlg_SetTextoItem(d, nombre, texto.c_str());
+            dlg_MuestraItem(d, nombre);
+            if (editor != NULL && fila_de(d, editor) == fila_de(d, boton)) dlg_OcultaItem(d, editor);
+        } else {
+            boton->color = 8;
+            dlg_HabilitaItem(boton, FALSO);
+            dlg_OcultaItem(d, nombre);
+            if (editor != NULL) {
+                dlg_ColocaItemDerecha(d, editor, boton, 1);
+                dlg_MuestraItem(d, editor);
+            }
+        }
+        dlg_RedibujaItem(d, boton);
+    }
+}
+
+// The job's hypotheses worked out again (a change drops the calculation)
+// and the groups shown.
+static void refresca_grupos(qdlog d)
+{
+    // (a wind code the job cannot hold, shown as none, makes no hypotheses)
+    if (m_obra->datosCalc != NULL && codigo_viento_valido(m_obra->viento.viento)) obcmb_rehace_hipotesis(m_obra);
+    muestra_grupos(d);
+}
+
+// The group choice of one type on the job's hypotheses; when the library
+// changed inside it every type's choice is brought within the library.
+// FALSO when the user cancelled.
+static BOOL elige_grupo(qdlog d, int tipo)
+{
+    datosCalc_t *c = m_obra->datosCalc;
+    if (c == NULL) return FALSO;
+    const uint16_t n = obcmb_numHipRealTotal(c);
+    std::vector<char *> nombres(n);
+    for (uint16_t h = 0; h < n; h++) nombres[h] = obcmb_nombre_hipotesis(c, h);
+    uint16_t grupos[16] = {0};
+    for (const auto &g : s_grupos) grupos[g.tipo] = *grupo_elegido(g.tipo);
+    const int16_t opciones[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    int16_t cambiado = 0;
+    const int16_t r = dgc_EligeGrupo(nombres.data(), n, tipo, grupos, opciones, &cambiado);
+    for (char *t : nombres) cad_libera(t);
+    if (r == 1 && *grupo_elegido(tipo) != grupos[tipo]) {
+        *grupo_elegido(tipo) = grupos[tipo];
+        m_cambios = CIERTO;
+    }
+    if (cambiado)
+        for (const auto &g : s_grupos) grupocmb_ajusta_grupo(g.tipo, grupo_elegido(g.tipo));
+    muestra_grupos(d);
+    return r == 1 ? CIERTO : FALSO;
+}
+
+// Buttons 55, 56, 57, 62 and 71.
+static int16_t item_grupo(qdlog d, qitem it, qevt)
+{
+    for (const auto &g : s_grupos)
+        if (g.boton == it->id) elige_grupo(d, g.tipo);
+    return 1;
+}
+
+// Button 65: the combinations editor, then the groups again.
+static int16_t item_editor_combinaciones(qdlog d, qitem, qevt)
+{
+    const int16_t opciones[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    if (cmb_EditaGrupos(opciones) != 0)
+        for (const auto &g : s_grupos) grupocmb_ajusta_grupo(g.tipo, grupo_elegido(g.tipo));
+    refresca_grupos(d);
+    return 1;
+}
+
+// The end check's step: each type without a group chooses one (a cancelled
+// choice refuses), a type the library has no group for refuses (#280#).
+static BOOL comprueba_grupos(qdlog d)
+{
+    if (m_obra->datosCalc == NULL) return CIERTO;
+    for (const auto &g : s_grupos) {
+        BOOL bien = CIERTO;
+        if (*grupo_elegido(g.tipo) == 0) {
+            if (grupocmb_num_grupos(g.tipo) > 0) bien = elige_grupo(d, g.tipo) && *grupo_elegido(g.tipo) != 0;
+            else {
+                di_DlogInfo("%s", TEXTO(17));
+                bien = FALSO;
+            }
+        }
+        muestra_grupos(d);
+        if (!bien) return FALSO;
+    }
+    return CIERTO;
+}
+
 static void toma_ediciones(qdlog d)
 {
     qitem nombre = dlg_GetItem(d, IT_NOMBRE);
@@ -840,6 +994,7 @@ static int16_t fin(qdlog d, int16_t resultado)
         di_DlogInfo("%s", TEXTO(16));
         return 0;
     }
+    if (!comprueba_grupos(d)) return 0;
     if (obra_comprueba_materiales(m_obra)) return 0;
     avisa_sin_acciones();
     return 1;
@@ -890,14 +1045,14 @@ static void prepara(qdlog d)
         case IT_SISMO: dlg_SetFuncItem(it, item_sismo); break;
         case IT_RANGO_ACERO:
         case IT_TIPOS_ACERO: dlg_SetFuncItem(it, item_tipos_acero); break;
-        case IT_PANDEO_H_PLANTAS:
-        case IT_PANDEO_A_PLANTAS:
         case 55:   // combination groups of types 1, 8, 5, 7 and 3
         case 56:
         case 57:
         case 62:
-        case 71:
-        case 65:   // the combinations editor
+        case 71: dlg_SetFuncItem(it, item_grupo); break;
+        case IT_EDITOR_COMBINACIONES: dlg_SetFuncItem(it, item_editor_combinaciones); break;
+        case IT_PANDEO_H_PLANTAS:
+        case IT_PANDEO_A_PLANTAS:
         case 75:   // masonry-wall options
             dlg_SetFuncItem(it, item_no_disponible);
             break;
@@ -924,6 +1079,7 @@ static void prepara(qdlog d)
     muestra_sismo(d);
     dlg_OcultaItem(d, dlg_GetItem(d, IT_POPUP_SISMO));
     muestra_num_cce(d);
+    muestra_grupos(d);
 }
 
 static int16_t dialogo(void)

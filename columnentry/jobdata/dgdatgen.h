@@ -41,6 +41,16 @@
 //                seismic action.  Not while a load-case set of seismic
 //                exists (#954#).
 //   53           the number of additional load-case sets
+//   55, 56, 57, 62, 71  the combination group of types 1, 8, 5, 7 and 3
+//                (concrete, cold-formed steel, displacements, rolled steel,
+//                foundation stresses), chosen in the group dialog on the
+//                job's hypotheses; 58, 59, 60, 61, 72 the group's name
+//                (cut to 27); a type the library has no group for greys
+//                its button and shows 65 beside it.  The groups are shown
+//                again, the job's hypotheses worked out first, after the
+//                codes, wind, seismic and load-case sets change.
+//   65           the combinations editor; the choices kept within the
+//                library afterwards
 // The texts of group 21 (dgdatgen_textos) are pushed while it runs.
 // m_cambios is set by a material, code or steel that really changed; an
 // accepted dialog with changes warns on a calculated job and drops its
@@ -49,7 +59,9 @@
 // The end check (acceptance only; a refusal keeps the dialog open): a new
 // name must not be empty (278), hold no point (1655), name the open job
 // (1759) nor be an invalid 8-character base name; an existing file asks
-// (ENTORNO #664#); both titles empty refuse (279); an incompatible
+// (ENTORNO #664#); both titles empty refuse (279); each type without a
+// group opens its choice (cancelled: refused), a type the library has no
+// group for refuses (280); an incompatible
 // concrete and steel refuse (the job's own message); codes 6 and 7
 // without wind or seismic actions inform (1740).
 //
@@ -65,10 +77,8 @@
 // reported once, never used as an index into the names.
 //
 // Not built yet (their buttons say "not available" and change nothing):
-// the per-floor buckling dialog (38, 42), the
-// combination groups and their editor (55 to 62, 65, 71, 72; and step 3 of
-// the end check, which needs them), the masonry-wall options (75) and its
-// image; the focus tracking of the dialog's event callback (the graph
+// the per-floor buckling dialog (38, 42), the masonry-wall options (75) and
+// its image; the focus tracking of the dialog's event callback (the graph
 // follows the material popups' choices instead).
 //
 // The wind data dialogs are the actions' (the dispatch on the code, which

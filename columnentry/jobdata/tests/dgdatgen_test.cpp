@@ -18,6 +18,7 @@
 #include "convers.h"
 #include "asigcce.h"
 #include "datmater.h"
+#include "dgcgrupo.h"
 #include "dgmatpl.h"
 #include "dgnorma.h"
 #include "dlgextns.h"
@@ -26,6 +27,8 @@
 #include "dlgevt.h"
 #include "dxcolor.h"
 #include "grafmat.h"
+#include "listaitm.h"
+#include "obcmb.h"
 #include "guion.h"
 #include "acero.h"
 #include "plat_dibujo.h"
@@ -55,11 +58,17 @@ protected:
         dgmatpl_pon_observador(guion_responde);
         dgopcond_pon_observador(guion_responde);
         conv_carga_textos();   // the stress unit of the graph labels
+        // one group of every combination type in the library of the new
+        // job's hypotheses: each chosen at once, so the end check passes
+        for (int tipo : {CMB_HORMIGON, CMB_ACERO_CON, CMB_ACERO_LAM, CMB_DESPLAZAM, CMB_CIMENTACT})
+            for (const char *clave : {"11000000", "11400000"}) prueba_grupos_cmb(tipo, 1, clave);
         obra_crea(&o, CIERTO, FALSO);
+        dgc_pon_observador(guion_responde);
     }
     void TearDown() override
     {
         dgdatgen_pon_observador(nullptr);
+        dgc_pon_observador(nullptr);
         dgnorma_pon_observador(nullptr);
         dgmatpl_pon_observador(nullptr);
         dgopcond_pon_observador(nullptr);
@@ -702,6 +711,10 @@ int16_t viento_registrado(obra_t *obra, BOOL cancelaResetea)
 {
     s_viento_codigos.push_back(obra->viento.viento);
     if (!s_viento_acepta && cancelaResetea) obra->viento.viento = 0;
+    // accepted data load both directions both ways, as the codes' dialogs
+    // give them
+    if (s_viento_acepta && obra->viento.viento != 0)
+        obra->viento.coef_mas_x = obra->viento.coef_menos_x = obra->viento.coef_mas_y = obra->viento.coef_menos_y = 1.0;
     return s_viento_acepta;
 }
 
@@ -877,3 +890,96 @@ TEST_F(Sismo, TipoNuevoConSusDatosYBloqueo)
 }
 
 }  // namespace
+
+namespace {
+
+// The library of the job's hypotheses made again with n groups of each
+// type (0: none) and opened by the job, every choice as the job keeps it.
+void biblioteca(obra_t *o, int hormigon, int conformado, int laminado, int desplazamientos, int cimentacion)
+{
+    prueba_grupos_cmb_reinicia();
+    const int n[5] = {hormigon, conformado, laminado, desplazamientos, cimentacion};
+    const int tipos[5] = {CMB_HORMIGON, CMB_ACERO_CON, CMB_ACERO_LAM, CMB_DESPLAZAM, CMB_CIMENTACT};
+    for (int k = 0; k < 5; k++) prueba_grupos_cmb(tipos[k], n[k]);
+    obcmb_abre_grupos(o, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+}
+
+// A line of the group dialog's list of groups chosen and accepted.
+Accion grupo(int16_t linea)
+{
+    return [=](qdlog d) {
+        qitem lista = dlg_GetItem(d, 2);
+        li_SetCeldaActual(lista, linea, 0);
+        lista->func(d, lista, nullptr);
+        dlg_TerminaDlog(1);
+    };
+}
+
+}  // namespace
+
+// The groups of the five types: a type with one group has it chosen and
+// its name shown; with two and none chosen the no-group text; a type the
+// library has nothing for greys its button, hides its name and shows the
+// editor's button beside it.  A button opens the group dialog, whose
+// choice goes into the job and its name into the dialog.
+TEST_F(DatosGenerales, GruposDeCombinaciones)
+{
+    existente(1);
+    biblioteca(&o, 2, 1, 1, 1, 0);
+    o.datosCalc->grupoCmbHormigon = 0;
+    ASSERT_EQ(o.datosCalc->grupoCmbAceroCon, 1);
+    std::vector<std::string> nombres, despues;
+    bool cimentacion_activa = true, nombre_visible = true, editor_visible = false;
+    int16_t fila_editor = -1, fila_boton = -2;
+    int color = -1;
+    guion({[&](qdlog d) {
+               for (int16_t id : {58, 59, 60, 61}) nombres.push_back(texto(d, id));
+               qitem boton = dlg_GetItem(d, 71), editor = dlg_GetItem(d, 65);
+               cimentacion_activa = (boton->flags & ITEM_HABILITADO) != 0;
+               color = boton->color;
+               nombre_visible = dlg_ItemVisible(dlg_GetItem(d, 72));
+               editor_visible = dlg_ItemVisible(editor);
+               int16_t f, c, a, w;
+               dlg_SeleccionaFuente(d);
+               res_RectACelda(editor, &fila_editor, &c, &a, &w);
+               res_RectACelda(boton, &fila_boton, &f, &a, &w);
+               pulsa(d, 55);
+               despues.push_back(texto(d, 58));
+               EXPECT_EQ(dlg_TerminaDlog(1), 0);   // the foundation type has no group: refused
+               biblioteca(&o, 2, 1, 1, 1, 1);       // now it has one, chosen at once
+               EXPECT_EQ(dlg_TerminaDlog(1), 1);
+           },
+           grupo(1), aviso(&despues)});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(nombres, (std::vector<std::string>{msg_texto(EP_RECURSOS, 562), "Uso 8 grupo 1", "Uso 5 grupo 1",
+                                                 "Uso 7 grupo 1"}));
+    EXPECT_FALSE(cimentacion_activa);
+    EXPECT_EQ(color, 8);
+    EXPECT_FALSE(nombre_visible);
+    EXPECT_TRUE(editor_visible);
+    EXPECT_EQ(fila_editor, fila_boton);   // beside the greyed button
+    ASSERT_EQ(despues.size(), 2u);
+    EXPECT_EQ(despues[0], "Uso 1 grupo 2");
+    EXPECT_EQ(despues[1], msg_texto(EP_RECURSOS, 280));
+    EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 2);
+    EXPECT_EQ(guion_titulos().size(), 3u);
+}
+
+// The end check: a type without a group opens its choice; cancelling it
+// refuses and the dialog stays, choosing it lets the dialog end.
+TEST_F(DatosGenerales, ElFinalPideLosGruposQueFaltan)
+{
+    existente(1);
+    biblioteca(&o, 1, 1, 1, 3, 1);
+    o.datosCalc->grupoCmbDesplazam = 0;
+    int16_t primero = -1, segundo = -1;
+    guion({[&](qdlog) {
+               primero = dlg_TerminaDlog(1);
+               segundo = dlg_TerminaDlog(1);
+           },
+           cancela(), grupo(2)});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(primero, 0);
+    EXPECT_EQ(segundo, 1);
+    EXPECT_EQ(o.datosCalc->grupoCmbDesplazam, 3);
+}
