@@ -124,6 +124,9 @@ static dgdatgen_dialogo_viento_t s_dialogo_viento = NULL;
 
 void dgdatgen_registra_viento(dgdatgen_dialogo_viento_t dialogo) { s_dialogo_viento = dialogo; }
 
+static dgdatgen_dialogo_coeficientes_t s_dialogo_coeficientes = NULL;
+void dgdatgen_registra_coeficientes(dgdatgen_dialogo_coeficientes_t dialogo) { s_dialogo_coeficientes = dialogo; }
+
 #define TIPO_CCE_SISMO 4
 #define FICHERO_LISTADO_SISMO 766   // ENTORNO: the seismic listing's file name
 static dgdatgen_sismo_t s_sismo = {};
@@ -767,6 +770,29 @@ static int16_t item_pandeo(qdlog d, qitem it, qevt)
     return 1;
 }
 
+// Buttons 38 and 42: the coefficients of every floor in their dialog, the
+// row's own items hidden meanwhile and shown again as the floors hold them.
+static int16_t item_pandeo_plantas(qdlog d, qitem it, qevt)
+{
+    if (s_dialogo_coeficientes == NULL) {
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        return 1;
+    }
+    const BOOL acero = dlg_GetIdItem(it) == IT_PANDEO_A_PLANTAS;
+    const int16_t primero = acero ? IT_PANDEO_AX : IT_PANDEO_HX;
+    for (int16_t id = primero; id <= primero + 2; id++) dlg_OcultaItem(d, dlg_GetItem(d, id));
+    const std::vector<double *> antes = pandeos(m_obra, acero);
+    std::vector<double> valores;
+    for (const double *c : antes) valores.insert(valores.end(), {c[0], c[1]});
+    s_dialogo_coeficientes(m_obra, NULL, m_obra->planta, m_obra->numPlantas,
+                           acero ? DGDATGEN_PANDEO_METAL : DGDATGEN_PANDEO_HORMIGON, CIERTO, CIERTO);
+    const std::vector<double *> despues = pandeos(m_obra, acero);
+    for (size_t k = 0; k < despues.size() && 2 * k + 1 < valores.size(); k++)
+        if (despues[k][0] != valores[2 * k] || despues[k][1] != valores[2 * k + 1]) m_cambios = CIERTO;
+    muestra_pandeo(d, acero);
+    return 1;
+}
+
 static int16_t item_conductos(qdlog d, qitem, qevt)
 {
     dgopcond_datos_obra(m_obra, m_nueva);
@@ -1052,7 +1078,7 @@ static void prepara(qdlog d)
         case 71: dlg_SetFuncItem(it, item_grupo); break;
         case IT_EDITOR_COMBINACIONES: dlg_SetFuncItem(it, item_editor_combinaciones); break;
         case IT_PANDEO_H_PLANTAS:
-        case IT_PANDEO_A_PLANTAS:
+        case IT_PANDEO_A_PLANTAS: dlg_SetFuncItem(it, item_pandeo_plantas); break;
         case 75:   // masonry-wall options
             dlg_SetFuncItem(it, item_no_disponible);
             break;
@@ -1068,6 +1094,8 @@ static void prepara(qdlog d)
     dlg_SetTextoItem(d, dlg_GetItem(d, IT_TITULO_1), m_obra->titulo_1);
     dlg_SetTextoItem(d, dlg_GetItem(d, IT_TITULO_2), m_obra->titulo_2);
     muestra(d, IT_CONDUCTOS, m_obra->con_estructura && m_obra->con_conductos);
+    muestra(d, IT_PANDEO_H_PLANTAS, m_obra->numPlantas >= 2);
+    muestra(d, IT_PANDEO_A_PLANTAS, m_obra->numPlantas >= 2);
     dlg_SetDibujoUserItem(dlg_GetItem(d, IT_SEPARADOR), dlg_DibujaMarcoGrupo, FALSO);
     dlg_SetDibujoUserItem(dlg_GetItem(d, IT_GRAFICA), dibuja_grafica, FALSO);
     muestra_normas(d);

@@ -76,9 +76,12 @@
 // Mended: a wind code outside 0 to 9 read from a job is shown as none and
 // reported once, never used as an index into the names.
 //
+//   38, 42       the buckling coefficients of concrete, of steel columns
+//                floor by floor (shown with 2 floors or more), through the
+//                registered coefficients dialog
+//
 // Not built yet (their buttons say "not available" and change nothing):
-// the per-floor buckling dialog (38, 42), the masonry-wall options (75) and
-// its image; the focus tracking of the dialog's event callback (the graph
+// the masonry-wall options (75) and its image; the focus tracking of the dialog's event callback (the graph
 // follows the material popups' choices instead).
 //
 // The wind data dialogs are the actions' (the dispatch on the code, which
@@ -89,6 +92,7 @@
 #include <cstdint>
 #include "datcalc.h"
 #include "dialogos.h"
+#include "obra.h"
 #include "obragen.h"
 
 struct obra_t;
@@ -113,6 +117,14 @@ char *dgdatgen_texto_normas(int32_t normaHorm, int32_t normaAceroConf, int32_t n
 // cancelaResetea the code goes back to none.
 typedef int16_t (*dgdatgen_dialogo_viento_t)(struct obra_t *obra, BOOL cancelaResetea);
 void dgdatgen_registra_viento(dgdatgen_dialogo_viento_t dialogo);
+// The per-floor coefficients dialog of the columns (buttons 38 and 42:
+// kind 1 concrete, 2 steel columns, on the job's floors), which the program
+// registers; with none registered the buttons say "not available".
+#define DGDATGEN_PANDEO_HORMIGON 1
+#define DGDATGEN_PANDEO_METAL 2
+typedef int (*dgdatgen_dialogo_coeficientes_t)(struct obra_t *obra, pilar_t *pilar, planta_t *plantas,
+                                               uint16_t numPlantas, int tipoCoef, BOOL visX, BOOL visY);
+void dgdatgen_registra_coeficientes(dgdatgen_dialogo_coeficientes_t dialogo);
 
 // The seismic types and dialogs of the actions (dgsismo.h) and the job's
 // access table (sismo_tabla_obra, sismotab.h, built with the actions'

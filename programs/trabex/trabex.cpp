@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dgcfemp.h"
 #include "dgdatgen.h"
 #include "dgnormv.h"
 #include "dgsismo.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     atexit(termina_ventanas);
     ep_registra_servicios_obra();   // before any job is read
     dgdatgen_registra_viento(dgnormv_dialogo);
+    dgdatgen_registra_coeficientes(dgcfemp_dialogo_coeficientes);
     const dgdatgen_sismo_t sismo = {sismo_tabla_obra, dgsismo_num_tipos_sismo_aceptados, dgsismo_indice_sismo,
                                     dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
     dgdatgen_registra_sismo(&sismo);

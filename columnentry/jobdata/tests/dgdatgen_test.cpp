@@ -328,6 +328,50 @@ TEST_F(DatosGenerales, AceroQueNoSirveParaPilares)
     EXPECT_EQ(o.acero_barras_pilares.indice, acero);
 }
 
+// The per-floor buckling buttons: shown from two floors on; the dialog
+// (of steel columns for 42, on the job's floors) that gives the second
+// floor another coefficient leaves the range text in place of the edits.
+int s_coeficientes_tipo = -1;
+int coeficientes_registrado(obra_t *, pilar_t *pilar, planta_t *plantas, uint16_t n, int tipo, BOOL visX, BOOL visY)
+{
+    s_coeficientes_tipo = pilar == nullptr && visX && visY ? tipo : -2;
+    if (n >= 2) plantas[1].coefPilaresAcero[0] = 0.7;
+    return 1;
+}
+
+TEST_F(DatosGenerales, CoeficientesDePandeoPorPlantas)
+{
+    existente(1);
+    bool visible_una = true;
+    guion({[&](qdlog d) {
+        visible_una = dlg_ItemVisible(dlg_GetItem(d, 42));
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_FALSE(visible_una);
+
+    prueba_grupo_de_plantas(&o, 1);
+    for (uint16_t p = 0; p < 2; p++) o.planta[p].coefPilaresAcero[0] = o.planta[p].coefPilaresAcero[1] = 1.0;
+    dgdatgen_registra_coeficientes(coeficientes_registrado);
+    bool visible = false, edicion = true, rango = false;
+    std::string texto_rango;
+    guion({[&](qdlog d) {
+               visible = dlg_ItemVisible(dlg_GetItem(d, 42));
+               pulsa(d, 42);
+               edicion = dlg_ItemVisible(dlg_GetItem(d, 39));
+               rango = dlg_ItemVisible(dlg_GetItem(d, 41));
+               texto_rango = texto(d, 41);
+               dlg_TerminaDlog(1);
+           }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    dgdatgen_registra_coeficientes(nullptr);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(s_coeficientes_tipo, DGDATGEN_PANDEO_METAL);
+    EXPECT_FALSE(edicion);
+    EXPECT_TRUE(rango);
+    EXPECT_NE(texto_rango.find("0.70-1.00"), std::string::npos) << texto_rango;
+}
+
 // Buckling coefficients: 100 is refused and the stored value shown again;
 // a value in range goes to every floor.
 TEST_F(DatosGenerales, CoeficientesDePandeo)
