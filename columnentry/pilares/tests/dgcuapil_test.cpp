@@ -173,9 +173,9 @@ protected:
         ObraDisenoSobre<ObraTipos>::TearDown();
     }
     // A column standing at (x, 0).
-    uint16_t en(double x, std::vector<uint16_t> tramos, uint16_t primera = 0)
+    uint16_t en(double x, std::vector<uint16_t> tramos, uint16_t primera = 0, double ancho = 0.30)
     {
-        const uint16_t p = columna(tramos, primera);
+        const uint16_t p = columna(tramos, primera, ancho);
         const cota_ref_t nulo = cota_punto_nulo();
         o.pilar[p].punto = cota_anyade_coord(&nulo, x, &nulo, 0.0, NULL, NULL, &o.puntos->PunBase, 0);
         return p;
@@ -278,12 +278,15 @@ TEST_F(CuadroPilares, UnTipoDadoAUnPilarEnteroLoUneAlTipoYLoAnotaUnaVez)
 
 // Floor 2 of the pop-up (entry 2 of three floors): the type picked there,
 // its bars given to storey 1 of a column on the foundation, and only to
-// it; with the reinforcement box cleared only the pieces go.
+// it; with the reinforcement box cleared only the piece goes to a wider
+// column, whose bars are designed again instead of copied.
 TEST_F(CuadroPilares, UnaPlantaRecibeElTipoSoloEnEsaPlanta)
 {
     en(0.0, {1, 1, 1});
     const uint16_t p = en(5.0, {1, 1, 1});
+    const uint16_t q = en(10.0, {1, 1, 1}, 0, 0.40);
     prepara();
+    otro_armado(0, 1);
     otro_armado(p, 0);
     otro_armado(p, 1);
     otro_armado(p, 2);
@@ -297,6 +300,8 @@ TEST_F(CuadroPilares, UnaPlantaRecibeElTipoSoloEnEsaPlanta)
                           clic(d, 0.0, 0.0);
                           pulsa(d, 3);
                           clic(d, 5.0, 0.0);
+                          marca(d, 5, FALSO);
+                          clic(d, 10.0, 0.0);
                       }};
     const std::string cajas = ejecuta();
     EXPECT_EQ(cajas, "") << cajas;
@@ -310,7 +315,9 @@ TEST_F(CuadroPilares, UnaPlantaRecibeElTipoSoloEnEsaPlanta)
     EXPECT_EQ(armado(p, 1), armado(0, 1));
     EXPECT_EQ(armado(p, 0), abajo);
     EXPECT_EQ(armado(p, 2), arriba);
-    EXPECT_EQ(lista(), (std::vector<uint16_t>{p}));
+    EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[1].pieza), 0.30, 1e-9);
+    EXPECT_NE(armado(q, 1), armado(0, 1));
+    EXPECT_EQ(lista(), (std::vector<uint16_t>{p, q}));
     comprueba_reglas(c);
 }
 
