@@ -5,11 +5,13 @@
 // the first row, in biaxial bending: larger bars) selects its type, copy
 // mode, a click near P2 gives P2 that type; closed, the reinforcement
 // dialog comes again and is cancelled.  The job saved on leaving holds P2
-// with P3's bars, and the run said nothing is missing.
+// with P3's bars, and the run said nothing is missing.  Headless and, where
+// an X server can be started, on X11.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -21,6 +23,7 @@
 #include "obtramo.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
+#include "servidor_x_prueba.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -29,9 +32,9 @@ namespace {
 
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 
-class TrabexCuadroPilares : public UnidadEjemplo {
+class TrabexCuadroPilares : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
-    ResultadoSesion corre(const GuionSesion &g)
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
@@ -40,7 +43,7 @@ protected:
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
-                                       {ERRORES, MENSAJES});
+                                       {ERRORES, MENSAJES}, ventanas);
     }
     void TearDown() override
     {
@@ -69,8 +72,14 @@ void clic_en_vista(GuionSesion &g, int x, int y)
                    "\t100\t100\t");
 }
 
-TEST_F(TrabexCuadroPilares, ElTipoDeUnPilarPasaAOtroDesdeElCuadro)
+TEST_P(TrabexCuadroPilares, ElTipoDeUnPilarPasaAOtroDesdeElCuadro)
 {
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) GTEST_SKIP() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
         if (p == 2) return prueba_conjunto_t{{10.0, 4.0, 4.0}};   // P3: larger bars
         return prueba_conjunto_t{{5.0, 0.1, 0.1}};
@@ -85,7 +94,7 @@ TEST_F(TrabexCuadroPilares, ElTipoDeUnPilarPasaAOtroDesdeElCuadro)
     g.clic_aceptar(4199);
     g.clic_cancelar(4173);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g);
+    ResultadoSesion r = corre(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
@@ -106,5 +115,7 @@ TEST_F(TrabexCuadroPilares, ElTipoDeUnPilarPasaAOtroDesdeElCuadro)
         EXPECT_NE(c->rr.esq.indDiam, b->rr.esq.indDiam) << t;   // a column not clicked keeps its own
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexCuadroPilares, ::testing::Values("headless", "x11"));
 
 }  // namespace
