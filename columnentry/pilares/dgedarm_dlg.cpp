@@ -11,6 +11,7 @@
 #include "bucledlg.h"
 #include "cuadpil.h"
 #include "datmater.h"
+#include "dgcuapil.h"
 #include "dgedarm.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
@@ -526,8 +527,15 @@ int16_t dgedarm_edita_armado_pilar(obra_t *obra, uint16_t glpilar, uint16_t **mo
         uint16_t tipo = 0;
         dgedarm_ejecuta(obra, actual, &cuadro, &resultado, &tipo, 1);
         if (resultado != 2) break;
-        // the schedule dialog belongs to a later version: back to the column
-        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+        // the schedule dialog on the list of the columns kept so far
+        uint16_t num = 0;
+        const uint16_t *kept = dgedarm_pilares_guardados(&num);
+        uint16_t *modif = num > 0 ? (uint16_t *)mem_calloc(num, sizeof(uint16_t)) : NULL;
+        for (uint16_t i = 0; i < num; i++) modif[i] = kept[i];
+        dgcuapil_ejecuta(obra, &cuadro, calculo.fEsf, calculo.fEnv, calculo.coefsHorm, calculo.coefsAceroConf,
+                         calculo.coefsAceroLam, &modif, &num);
+        m_guardados.assign(modif, modif + num);
+        if (modif != NULL) mem_free(modif);
         // the columns of the schedule that do not comply, none insuficiente
         std::string lista;
         uint16_t ultimo = USHRT_MAX;

@@ -59,9 +59,10 @@
 // built for the run: the number of columns whose changes were kept, their
 // indices in *modificados (which must be NULL; the caller frees it with
 // mem_free; a column kept twice is listed twice), none when modificados is
-// NULL.  The schedule dialog asked for (result 2) is not in this version:
-// the notice is given and the dialog opens again, after the report of the
-// columns that do not comply (#1563#) on the last of them.
+// NULL.  The schedule dialog asked for (result 2, dgcuapil.h) runs on the
+// list of kept columns, which it extends with the columns it copied to; the
+// dialog then opens again, after the report of the columns that do not
+// comply (#1563#) on the last of them.
 int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
 
 void dgedarm_pon_calculo(const cuadtipo_calculo_t *calculo);

@@ -192,6 +192,28 @@ static void referencia(vplan_salida_t *salida, const obra_t *obra, uint16_t i, u
     vplan_texto(salida, p->ref, px, py, just, ALTO_TEXTO, 0.8 * ALTO_TEXTO, 1.0, 0.0, 0);
 }
 
+// Column i's piece at storey `planta` in colour `color` (and its reference
+// in the drawing zone), exclusive-or.
+static void pilar_en_planta(vplan_salida_t *salida, const obra_t *obra, uint16_t i, uint16_t planta, int16_t zona,
+                            BYTE color, BOOL solo_referencia)
+{
+    const pilar_t *p = &obra->pilar[i];
+    double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
+    obra_esquinas_pilar_planta(obra, i, planta, x, y);
+    vplan_pon_color(salida, color);
+    const descpiez_t *pz = p->planta[planta - p->primeraPlanta].pieza;
+    if (!solo_referencia && pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
+        // a circle of the diameter around the section's centre
+        double cx, cy, l = 0, r = 0, b = 0, t = 0;
+        obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
+        descpiez_extension(pz, NULL, &l, &r, &b, &t);
+        vplan_circulo(salida, cx, cy, (std::fabs(l) + std::fabs(r)) / 2);
+    } else if (!solo_referencia) {
+        for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+    }
+    if (zona == ODIB_ZONA_DIBUJO) referencia(salida, obra, i, planta, x, y);
+}
+
 void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t zona)
 {
     ASERTO_TEXTO(i < obra->numPilares, "pilar < obra->numPilares");
@@ -207,24 +229,30 @@ void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, i
         vplan_linea(salida, x + y, z1 + y / 2, x + y, z2 + y / 2);
     } else {
         const int32_t f = planta_en_vista(obra, p);
-        if (f >= 0) {
-            const uint16_t planta = (uint16_t)f;
-            double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
-            obra_esquinas_pilar_planta(obra, i, planta, x, y);
-            vplan_pon_color(salida, color_planta(p, planta, zona));
-            const descpiez_t *pz = p->planta[planta - p->primeraPlanta].pieza;
-            if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
-                // a circle of the diameter around the section's centre
-                double cx, cy, l = 0, r = 0, b = 0, t = 0;
-                obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
-                descpiez_extension(pz, NULL, &l, &r, &b, &t);
-                vplan_circulo(salida, cx, cy, (std::fabs(l) + std::fabs(r)) / 2);
-            } else {
-                for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
-            }
-            if (zona == ODIB_ZONA_DIBUJO) referencia(salida, obra, i, planta, x, y);
-        }
+        if (f >= 0) pilar_en_planta(salida, obra, i, (uint16_t)f, zona, color_planta(p, (uint16_t)f, zona), FALSO);
     }
+    vplan_modo_xor(salida, FALSO);
+}
+
+void odib_dibuja_pilar_planta(vplan_salida_t *salida, const obra_t *obra, uint16_t i, uint16_t planta, int16_t zona,
+                              BYTE pluma, BYTE color, BOOL solo_referencia)
+{
+    ASERTO_TEXTO(i < obra->numPilares, "pilar < obra->numPilares");
+    if (!en_pantalla(salida) || i >= obra->numPilares) return;
+    if (solo_referencia && zona != ODIB_ZONA_DIBUJO) return;
+    const pilar_t *p = &obra->pilar[i];
+    if (p->numPlantas == 0 || p->planta == NULL) return;
+    if (planta < p->primeraPlanta || planta > p->primeraPlanta + p->numPlantas) return;
+    if (s_vista == ODIB_VISTA_GRUPO) {
+        const uint16_t g = obra_grupo_de_planta(obra, planta);
+        if (g < p->gpi || g > p->gpf) return;
+    }
+    // the storey that arrives at the floor, the first one at the first floor
+    const uint16_t pl = planta > p->primeraPlanta ? (uint16_t)(planta - 1) : p->primeraPlanta;
+    pon_capa(salida, ODIB_CAPA_PILARES);
+    if (pluma != 255) vplan_pon_pluma(salida, pluma);
+    vplan_modo_xor(salida, CIERTO);
+    pilar_en_planta(salida, obra, i, pl, zona, color != 255 ? color : color_planta(p, pl, zona), solo_referencia);
     vplan_modo_xor(salida, FALSO);
 }
 

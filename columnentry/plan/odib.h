@@ -92,6 +92,13 @@ void odib_pon_puntos_visibles(BOOL visibles);
 
 void odib_dibuja_obra(struct vplan_salida_t *salida, struct obra_t *obra, int16_t zona);
 void odib_dibuja_pilar(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar, int16_t zona);
+// Column pilar at floor planta (0 the foundation level; nothing where the
+// column is not, or in the group view outside its groups): the storey that
+// arrives there (its first one at its first floor).  pluma and color 255:
+// as the layer and the floor give them; solo_referencia: the reference
+// alone, in the drawing zone only.
+void odib_dibuja_pilar_planta(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar, uint16_t planta,
+                              int16_t zona, BYTE pluma, BYTE color, BOOL solo_referencia);
 void odib_dibuja_contorno(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t contorno, int16_t zona);
 void odib_dibuja_linea_replanteo(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t linea);
 void odib_dibuja_conducto_vertical(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t conducto,

@@ -256,32 +256,3 @@ TEST_F(ArmadoPilar, UnArmadoQueNoCumpleSeMarcaYCancelarLoDevuelve)
 }
 
 }  // namespace
-
-namespace {
-
-// The entry on the job's result files: the schedule asked for is not in
-// this version (the notice, the dialog again); Cancel hands back no column.
-TEST_F(ArmadoPilar, LaEntradaSobreLosFicherosDeLaObra)
-{
-    int dialogos = 0;
-    s_pasos = {[&](qdlog d) {
-                   dialogos++;
-                   qitem it = dlg_GetItem(d, 276);
-                   it->func(d, it, NULL);
-               },
-               [&](qdlog d) {
-                   dialogos++;
-                   EXPECT_EQ(texto(d, 3), "P7");
-                   dlg_TerminaDlog(0);
-               }};
-    uint16_t *modificados = NULL;
-    int16_t n = -1;
-    std::string cajas = mensajes([&] { n = dgedarm_edita_armado_pilar(&o, 0, &modificados); });
-    EXPECT_EQ(n, 0);
-    EXPECT_EQ(modificados, nullptr);
-    EXPECT_GE(dialogos, 2);
-    EXPECT_NE(cajas.find("no disponible en esta versi"), std::string::npos) << cajas;
-    EXPECT_TRUE(cumple_en_cuadro());
-}
-
-}  // namespace

@@ -299,3 +299,50 @@ TEST_F(Plano, UnPilarCircularEsSuCirculo)
 }
 
 }  // namespace
+
+namespace {
+
+// A column at one floor: the storey that arrives there (its first storey at
+// its first floor), nothing at a floor the column does not reach; drawn
+// twice it goes.
+TEST_F(Plano, UnPilarEnUnaPlantaDibujaElTramoQueLlegaAElla)
+{
+    pilar_t def{};
+    obra_pilar_defecto(&o, &def);
+    def.gpi = 0;
+    def.gpf = 2;
+    const uint16_t i = obra_inserta_pilar(&o, &def, prueba_anyade_punto(o.puntos, 10, 10));
+    obra_libera_pilar(&def, NULL);
+    pilar_t *p = &o.pilar[i];
+    ASSERT_EQ(p->primeraPlanta, 0);
+    ASSERT_EQ(p->numPlantas, 2);
+    const double lado[2] = {4.0, 1.0};   // storey 0 wide, storey 1 narrow
+    for (uint16_t k = 0; k < 2; k++) {
+        descpiez_libera(p->planta[k].pieza, NULL, 0);
+        p->planta[k].pieza = descpiez_crea_rectangulo(lado[k], lado[k]);
+    }
+    p->fijacion = 0;   // centred on its point
+    double x[4], y[4];
+    obra_esquinas_pilar_planta(&o, i, 0, x, y);
+    const double cx = (x[0] + x[2]) / 2, cy = (y[0] + y[2]) / 2;
+    vplan_salida_t *s = odib_abre_salida();
+    ASSERT_NE(s, nullptr);
+    const struct {
+        uint16_t planta;
+        int ancho;   // the side of the outline inked, -1 none
+    } casos[] = {{0, 4}, {1, 4}, {2, 1}, {3, -1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.planta);
+        pantalla_planta_blanco();
+        odib_dibuja_pilar_planta(s, &o, i, c.planta, ODIB_ZONA_MAPA, 255, 1, FALSO);
+        const int ancho = tinta(cx + 1.9, cy - 0.1, cx + 2.1, cy + 0.1) > 0   ? 4
+                          : tinta(cx + 0.4, cy - 0.1, cx + 0.6, cy + 0.1) > 0 ? 1
+                                                                              : -1;
+        EXPECT_EQ(ancho, c.ancho);
+        odib_dibuja_pilar_planta(s, &o, i, c.planta, ODIB_ZONA_MAPA, 255, 1, FALSO);
+        EXPECT_EQ(tinta(cx - 3, cy - 3, cx + 3, cy + 3), 0);
+    }
+    odib_cierra_salida(s);
+}
+
+}  // namespace
