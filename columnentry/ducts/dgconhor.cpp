@@ -220,6 +220,7 @@ static qdlog dgconhor_crea_dialogo(void)
         qitem it = dlg_GetItem(d, id);
         h_BotonImagen(d, it, TPILAR_MMN, dgconhor_item, 0);
         if (bmc_ImagenDeItem(it) != NULL) bmc_ImagenItem(d, it, id == IT_CIRCULAR ? 0 : 1);
+        else dlg_SetFuncItem(it, dgconhor_item);   // no image file: a plain button still works
     }
     dlg_SetDibujoUserItem(dlg_GetItem(d, IT_CROQUIS), croquis, CIERTO);
     dlg_SetFuncDib(d, dgconhor_marcos);

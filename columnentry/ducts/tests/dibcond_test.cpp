@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <functional>
 
-#include "bucledlg.h"
 #include "dgcodo.h"
+#include "dialogos_conductos.h"
 #include "dxcolor.h"
-#include "plat_dibujo.h"
 #include "prueba_conductos.h"
 
 namespace {
@@ -131,56 +129,6 @@ TEST(DibCond, DerivacionConValor2CeroDibujaUnEscalon)
 }
 
 /* ---------------------------------------------------------------- the dialogs */
-
-std::deque<std::function<void(qdlog)>> &acciones()
-{
-    static std::deque<std::function<void(qdlog)>> a;
-    return a;
-}
-int16_t hecha(qdlog, qevt) { return 1; }
-int16_t responde(qdlog d, qevt)
-{
-    static int llamadas = 0;
-    if (++llamadas > 200000) dlg_TerminaDlog(0);
-    if (d->func == hecha) return 1;
-    dlg_SetFuncDlog(d, hecha);
-    if (acciones().empty()) {
-        dlg_TerminaDlog(0);
-        return 1;
-    }
-    auto a = acciones().front();
-    acciones().pop_front();
-    a(d);
-    return 1;
-}
-
-void teclea(qdlog d, int16_t id, const char *texto)
-{
-    qitem it = dlg_GetItem(d, id);
-    dlg_SetTextoItem(d, it, texto);
-    if (it->func != nullptr) it->func(d, it, nullptr);
-}
-
-plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
-
-// Colour 7 within a pixel of the world point of the last sketch.
-bool trazo(qdlog d, double x, double y)
-{
-    int16_t px, py;
-    dibcond_a_pixel(dibcond_ultima_ventana(), x, y, &px, &py);
-    for (int dy = -1; dy <= 1; dy++)
-        for (int dx = -1; dx <= 1; dx++)
-            if (pixel(d, px + dx, py + dy) == pal_Color(7)) return true;
-    return false;
-}
 
 class DialogosCodo : public ArbObra {
 protected:
