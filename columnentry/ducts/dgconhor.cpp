@@ -94,9 +94,20 @@ static void dgconhor_marcos(qdlog d)
     h_MarcoItem(d, dlg_GetItem(d, s_s.tipo == COND_CIRCULAR ? IT_CIRCULAR : IT_RECTANGULAR), 1, 2);
 }
 
+// Sides typed and not yet committed (a click on a picture button or on
+// accept does not move the focus out of the edit).
+static void toma_pendientes(qdlog d)
+{
+    double v;
+    if (s_s.tipo == COND_RECTANGULAR && h_LeeValorItem(dlg_GetItem(d, IT_ANCHO), LADO_MIN, LADO_MAX, &v)) s_s.ancho = v;
+    if (h_LeeValorItem(dlg_GetItem(d, IT_DIAM_ALTO), LADO_MIN, LADO_MAX, &v))
+        *(s_s.tipo == COND_CIRCULAR ? &s_s.diametro : &s_s.alto) = v;
+}
+
 static void dgconhor_convierte(qdlog d, int32_t a_tipo)
 {
     if (a_tipo == s_s.tipo) return;
+    toma_pendientes(d);
     if (a_tipo == COND_CIRCULAR) {
         s_s.diametro = dgconhor_a_circular(s_s.ancho, s_s.alto);
         s_s.ancho = s_s.alto = 0.0;
@@ -198,9 +209,10 @@ static int16_t dgconhor_item(qdlog d, qitem it, qevt e)
     return 1;
 }
 
-static int16_t dgconhor_fin(qdlog, int16_t resultado)
+static int16_t dgconhor_fin(qdlog d, int16_t resultado)
 {
     if (resultado != 1) return 1;
+    toma_pendientes(d);
     if (s_s.tipo == COND_CIRCULAR) return s_s.diametro != 0.0 ? 1 : 0;
     return s_s.ancho != 0.0 && s_s.alto != 0.0 ? 1 : 0;
 }

@@ -145,7 +145,8 @@ protected:
     // The group's horizontal ducts as the job file holds them: their ends'
     // coordinates and widths.
     struct Horizontal {
-        double ax, ay, bx, by, ancho;
+        double ax, ay, bx, by, ancho, alto;
+        int32_t tipo;
     };
     std::vector<Horizontal> horizontales()
     {
@@ -159,7 +160,10 @@ protected:
                 Horizontal h{};
                 cota_xy_punto_asoc(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
                 cota_xy_punto_asoc(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
-                if (s.datos != NULL) h.ancho = ((const cond_seccion_horz_t *)s.datos)->dim[0];
+                if (s.datos != NULL) {
+                    const cond_seccion_horz_t *c = (const cond_seccion_horz_t *)s.datos;
+                    h.ancho = c->dim[0], h.alto = c->dim[1], h.tipo = c->tipo;
+                }
                 v.push_back(h);
             }
         obra_libera(&o);
@@ -200,6 +204,24 @@ protected:
                 const valor_tipado_t *v = (const valor_tipado_t *)h->valor[1].valor;
                 *caudal = v != NULL ? v->real[0] : 0.0;
             }
+        }
+        obra_libera(&o);
+        return bien;
+    }
+
+    // The fan's duct's top end as the job file holds it: its element's kind
+    // (3 an elbow) and its first value (an elbow's radius).
+    bool extremo_vertical(int32_t *tipo, double *radio)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool bien = obra_lee(&o, NULL) && o.numConductosVert == 1 && o.conductoVert[0].numPlantas > 0;
+        if (bien) {
+            const conductoVert_t &c = o.conductoVert[0];
+            *tipo = c.planta[c.numPlantas - 1].valor[1].tipo;
+            const valor_tipado_t *v = (const valor_tipado_t *)c.planta[c.numPlantas - 1].valor[1].valor;
+            *radio = v != NULL ? v->real[0] : 0.0;
         }
         obra_libera(&o);
         return bien;
@@ -347,17 +369,20 @@ TEST_F(TrabexConductos, ConductoVerticalMovido)
 }
 
 // The horizontal-duct row: the group chosen in its dialog, "new" in the
-// box, a duct from the fan's point (0, 0) to a fresh point at (0, 3); with
-// borra, the end button back to the box, "delete" (the third option) and a
-// click beside the first duct, which goes.
+// box, the section dialog with a width of 0.4 typed and accepted, a duct
+// from the fan's point (0, 0) to a fresh point at (0, 3); with
+// borra, the end button (which reopens the section dialog, cancelled: back
+// to the box), "delete" (the third option) and a click beside the first
+// duct, which goes.
 GuionSesion horizontales_nuevo_y_borra(bool borra)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
-    g.clic_item(-1, 0).clic_en_planta(0.0, 0.0).clic_en_planta(0.0, 3.0);
-    if (borra) g.clic(100, 100, '2').clic_item(-1, 2).clic_en_planta(2.0, 0.1);
+    g.clic_item(-1, 0).teclas_item(4120, 5, "0.4").clic_aceptar(4120);
+    g.clic_en_planta(0.0, 0.0).clic_en_planta(0.0, 3.0);
+    if (borra) g.clic(100, 100, '2').clic_cancelar(4120).clic_item(-1, 2).clic_en_planta(2.0, 0.1);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
@@ -373,13 +398,39 @@ TEST_F(TrabexConductos, ConductosHorizontalesNuevoYBorrado)
         EXPECT_EQ(r.ficheros[ERRORES], "");
         const std::vector<Horizontal> v = horizontales();
         ASSERT_EQ(v.size(), borra ? 1u : 2u) << r.ficheros[MENSAJES];
-        const Horizontal &n = v.back();   // the new duct, the default section
+        const Horizontal &n = v.back();   // the new duct, with the section typed
         EXPECT_NEAR(n.ax, 0.0, 0.02);
         EXPECT_NEAR(n.ay, 0.0, 0.02);
         EXPECT_NEAR(n.bx, 0.0, 0.02);
         EXPECT_NEAR(n.by, 3.0, 0.02);
-        EXPECT_DOUBLE_EQ(n.ancho, 0.1);
+        EXPECT_DOUBLE_EQ(n.ancho, 0.4);
+        EXPECT_DOUBLE_EQ(n.alto, 0.1);
     }
+}
+
+// The horizontal-duct row's edit (its second option): the duct picked
+// beside it, its section dialog with 0.3 x 0.2 typed, then the circular
+// button (the circle of equal area, 0.276 kept as 0.30) and accepted; a
+// second edit cancelled changes nothing more.
+TEST_F(TrabexConductos, ConductoHorizontalEditado)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 1).clic_en_planta(2.0, 0.1);
+    g.teclas_item(4120, 5, "0.3").teclas_item(4120, 6, "0.2").clic_item(4120, 2).clic_aceptar(4120);
+    g.clic_en_planta(2.0, 0.1).clic_item(4120, 3).clic_cancelar(4120);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].tipo, COND_CIRCULAR);
+    EXPECT_NEAR(v[0].ancho, 0.3, 1e-9);
 }
 
 // The fan row: "delete" (the third option) and a click at the fan's node
@@ -461,21 +512,28 @@ TEST_F(TrabexConductos, DifusorBorradoYPuesto)
 }
 
 // The elbows-and-branches row on the job: its installation computed, the
-// junction at the duct's turn offered, a pick that says the fitting's
-// dialog is not there; the job's ducts unchanged.
+// elbow where the fan's duct turns east (drawn at (0, 3) in the 3D view)
+// picked, its dialog with a radius of 0.5 typed and accepted: the duct's
+// top end holds that elbow in the job file, the diffuser unchanged.  A
+// second pick cancelled changes nothing more.
 TEST_F(TrabexConductos, CodosYDerivaciones)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(0.0, 3.0);
+    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(0.0, 3.0).teclas_item(4123, 3, "0.5").clic_aceptar(4123);
+    g.clic_en_planta(0.0, 3.0).teclas_item(4123, 3, "0.9").clic_cancelar(4123);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     int32_t tipo = -1;
+    double radio = -1;
+    ASSERT_TRUE(extremo_vertical(&tipo, &radio));
+    EXPECT_EQ(tipo, 3);
+    EXPECT_DOUBLE_EQ(radio, 0.5);
     double caudal = -1;
     ASSERT_TRUE(difusor(&tipo, &caudal));
     EXPECT_EQ(tipo, 2);
