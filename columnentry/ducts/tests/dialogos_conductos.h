@@ -14,15 +14,15 @@
 #include "dxcolor.h"
 #include "plat_dibujo.h"
 
-namespace {
+namespace prueba_dialogos {
 
-std::deque<std::function<void(qdlog)>> &acciones()
+inline std::deque<std::function<void(qdlog)>> &acciones()
 {
     static std::deque<std::function<void(qdlog)>> a;
     return a;
 }
-int16_t hecha(qdlog, qevt) { return 1; }
-int16_t responde(qdlog d, qevt)
+inline int16_t hecha(qdlog, qevt) { return 1; }
+inline int16_t responde(qdlog d, qevt)
 {
     static int llamadas = 0;
     if (++llamadas > 200000) dlg_TerminaDlog(0);
@@ -38,14 +38,14 @@ int16_t responde(qdlog d, qevt)
     return 1;
 }
 
-void teclea(qdlog d, int16_t id, const char *texto)
+inline void teclea(qdlog d, int16_t id, const char *texto)
 {
     qitem it = dlg_GetItem(d, id);
     dlg_SetTextoItem(d, it, texto);
     if (it->func != nullptr) it->func(d, it, nullptr);
 }
 
-plat_color_t pixel(qdlog d, int x, int y)
+inline plat_color_t pixel(qdlog d, int x, int y)
 {
     plat_hwnd_t antes;
     plat_dc_t *dc;
@@ -56,7 +56,7 @@ plat_color_t pixel(qdlog d, int x, int y)
 }
 
 // Colour 7 within a pixel of the world point of the last sketch.
-bool trazo(qdlog d, double x, double y)
+inline bool trazo(qdlog d, double x, double y)
 {
     int16_t px, py;
     dibcond_a_pixel(dibcond_ultima_ventana(), x, y, &px, &py);
@@ -66,4 +66,6 @@ bool trazo(qdlog d, double x, double y)
     return false;
 }
 
-}  // namespace
+}  // namespace prueba_dialogos
+
+using namespace prueba_dialogos;

@@ -541,24 +541,22 @@ TEST_F(TrabexConductos, CodosYDerivaciones)
 }
 
 // The losses row on the job: the installation computed, a pick at the
-// diffuser (drawn at (4, 3) in the 3D view) says the graphs' dialog is not
-// there, the end button ends the row.  The job's ducts unchanged.
+// diffuser (drawn at (4, 3) in the 3D view) opens the graphs' dialog,
+// accepted ("another end"); a second pick there, the dialog's end button
+// ends the row.  The job's ducts unchanged; nothing said unavailable.
 TEST_F(TrabexConductos, PerdidasAlDifusor)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(12, 735).clic_en_planta(4.0, 3.0).clic(100, 100, '2');
+    g.registro(en_menu(0)).menu(12, 735).clic_en_planta(4.0, 3.0).clic_aceptar(4701);
+    g.clic_en_planta(4.0, 3.0).clic_cancelar(4701);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    size_t veces = 0;
-    for (size_t k = r.ficheros[MENSAJES].find(NO_DISPONIBLE); k != std::string::npos;
-         k = r.ficheros[MENSAJES].find(NO_DISPONIBLE, k + 1))
-        veces++;
-    EXPECT_EQ(veces, 1u) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     int32_t tipo = -1;
     double caudal = -1;
     ASSERT_TRUE(difusor(&tipo, &caudal));
