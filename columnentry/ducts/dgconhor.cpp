@@ -1,7 +1,22 @@
 // dgconhor.cpp - section conversions of the duct section dialog (dgconhor.h).
 #include "dgconhor.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "atrib.h"
+#include "bucledlg.h"
+#include "dgeqdiam.h"
+#include "dibcond.h"
+#include "ep2menu.h"
+#include "herram.h"
+#include "herrplan.h"
+#include "recurgen.h"
+#include "utilbmp.h"
+#include "veassert.h"
 
 #define MULTIPLO 0.05
 #define PRECISION 1e-6
@@ -20,20 +35,6 @@ BOOL dgconhor_muestra_equivalente(const opc_conductos_t *opc, double ancho, doub
 }
 
 /* ---------------------------------------------------------------- the dialog */
-
-#include <cfloat>
-#include <cstdio>
-#include <initializer_list>
-
-#include "atrib.h"
-#include "bucledlg.h"
-#include "dibcond.h"
-#include "ep2menu.h"
-#include "herram.h"
-#include "herrplan.h"
-#include "recurgen.h"
-#include "utilbmp.h"
-#include "veassert.h"
 
 #define MODULO_FUENTE "dgconhor.cpp (ENTPIL2)"
 
@@ -95,13 +96,23 @@ static void dgconhor_marcos(qdlog d)
 }
 
 // Sides typed and not yet committed (a click on a picture button or on
-// accept does not move the focus out of the edit).
+// accept does not move the focus out of the edit).  A text that is the
+// stored side as shown is no change: the side keeps its full precision.
+static void toma_pendiente(qdlog d, int16_t id, double *lado)
+{
+    qitem it = dlg_GetItem(d, id);
+    char visto[64] = "";
+    if (*lado != 0.0) h_FormateaValor(visto, *lado, 2);
+    const char *t = dlg_GetTextoItem(it);
+    if (t != NULL && std::strcmp(t, visto) == 0) return;
+    double v;
+    if (h_LeeValorItem(it, LADO_MIN, LADO_MAX, &v)) *lado = v;
+}
+
 static void toma_pendientes(qdlog d)
 {
-    double v;
-    if (s_s.tipo == COND_RECTANGULAR && h_LeeValorItem(dlg_GetItem(d, IT_ANCHO), LADO_MIN, LADO_MAX, &v)) s_s.ancho = v;
-    if (h_LeeValorItem(dlg_GetItem(d, IT_DIAM_ALTO), LADO_MIN, LADO_MAX, &v))
-        *(s_s.tipo == COND_CIRCULAR ? &s_s.diametro : &s_s.alto) = v;
+    if (s_s.tipo == COND_RECTANGULAR) toma_pendiente(d, IT_ANCHO, &s_s.ancho);
+    toma_pendiente(d, IT_DIAM_ALTO, s_s.tipo == COND_CIRCULAR ? &s_s.diametro : &s_s.alto);
 }
 
 static void dgconhor_convierte(qdlog d, int32_t a_tipo)
@@ -173,10 +184,20 @@ static void croquis(qdlog d, qitem it)
     dgconhor_dibuja_croquis(d, it, s_s.tipo, a, s_s.alto, s_s.chapa);
 }
 
+// Item 9: the equivalent-diameter dialog on the sides (a circle's diameter
+// twice); unequal new sides make the section rectangular.
 static void equivalente(qdlog d)
 {
-    (void)d;
-    ep_no_disponible();   // the equivalent-diameter dialog
+    if (!s_s.hay_opc) return;
+    double a = s_s.tipo == COND_CIRCULAR ? s_s.diametro : s_s.ancho;
+    double b = s_s.tipo == COND_CIRCULAR ? s_s.diametro : s_s.alto;
+    if (!dgeqdiam_dialogo(&s_s.opc, &a, &b)) return;
+    const int32_t antes = s_s.tipo;
+    if (std::fabs(a - b) > PRECISION) s_s.tipo = COND_RECTANGULAR;
+    if (s_s.tipo == COND_RECTANGULAR) s_s.ancho = a, s_s.alto = b, s_s.diametro = 0.0;
+    else s_s.diametro = a;
+    dgconhor_muestra_items(d);
+    if (s_s.tipo != antes) dlg_Redibuja(d, 0);
 }
 
 static int16_t dgconhor_item(qdlog d, qitem it, qevt e)

@@ -13,14 +13,17 @@
 //               sheet metal (the job's opc_conductos.tipo)
 //   item 5      the width (rectangular only), 0.05 to 9.99 m; item 7 its label
 //   item 6      the diameter or the height, 0.05 to 9.99 m
-//   item 9      the equivalent-diameter exchange, offered as
-//               dgconhor_muestra_equivalente says
+//   item 9      the equivalent-diameter dialog (dgeqdiam.h), offered as
+//               dgconhor_muestra_equivalente says; unequal new sides
+//               make the section rectangular
 // Values show with 2 decimals, a zero as a blank.  Acceptance is refused
 // (without a message) while a side of the kind is zero.
 //
-// Not built: the equivalent-diameter dialog behind item 9 (it answers
-// "not available") and the duct's selection mark in the group view while
-// the dialog is open.
+// Sides typed and not committed are taken when a kind button or accept
+// is clicked.
+//
+// Not built: the duct's selection mark in the group view while the dialog
+// is open.
 #pragma once
 
 #include <cstdint>

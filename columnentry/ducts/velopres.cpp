@@ -1,7 +1,19 @@
 // velopres.cpp - the value axis of the duct path graphs (velopres.h).
 #include "velopres.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+
+#include "atrib.h"
+#include "bucledlg.h"
+#include "ep2menu.h"
+#include "herrplan.h"
+#include "primitiv.h"
+#include "recurgen.h"
+#include "veassert.h"
+#include "zonas.h"
 
 void velopres_inic_registro(double r[4], double a, double b, double c, double d)
 {
@@ -24,19 +36,6 @@ void velopres_escala(double maximo, double minimo, int n, int *decimales, double
 }
 
 /* ---------------------------------------------------------------- the dialog */
-
-#include <algorithm>
-#include <cfloat>
-#include <cstdio>
-
-#include "atrib.h"
-#include "bucledlg.h"
-#include "ep2menu.h"
-#include "herrplan.h"
-#include "primitiv.h"
-#include "recurgen.h"
-#include "veassert.h"
-#include "zonas.h"
 
 #define MODULO_FUENTE "velopres.cpp (ENTPIL2)"
 
