@@ -3,6 +3,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 
 #include "atrib.h"
 #include "bucledlg.h"
@@ -173,6 +175,20 @@ static int16_t dgeqdiam_item(qdlog d, qitem it, qevt e)
     return 1;
 }
 
+// A side typed and not committed when the dialog is accepted (its text is
+// not the current side as shown): taken as an edit of its item would.
+static void toma_pendientes(qdlog d)
+{
+    for (int16_t id : {IT_A, IT_B}) {
+        char visto[H_MAX_VALOR + 1];
+        h_FormateaValor(visto, id == IT_A ? s_e.x : s_e.y, 2);
+        const char *t = dlg_GetTextoItem(dlg_GetItem(d, id));
+        if (t == NULL || std::strcmp(t, visto) == 0) continue;
+        dgeqdiam_item(d, dlg_GetItem(d, id), NULL);
+        return;
+    }
+}
+
 qdlog dgeqdiam_crea_dialogo(double a, double b, const dgeqdiam_rangos_t *r)
 {
     qdlog d = res_LeeDialogo(EP_RECURSOS, DGEQDIAM_DIALOGO, RES_IDIOMA_DEFECTO);
@@ -204,6 +220,7 @@ int16_t dgeqdiam_dialogo(const opc_conductos_t *opc, double *a, double *b)
     if (d == NULL) return 0;
     if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
     const int16_t res = dlg_EjecutaDlog(d);
+    if (res == 1) toma_pendientes(d);
     dlg_LiberaDlog(d);
     if (res != 1) return 0;
     *a = s_e.x;

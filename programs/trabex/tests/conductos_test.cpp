@@ -17,6 +17,7 @@
 #include "obra.h"
 #include "obracond.h"
 #include "obrafich.h"
+#include "plat_entrada.h"
 #include "acciones.h"
 #include "obragrup.h"
 #include "prueba_sesion.h"
@@ -58,7 +59,9 @@ protected:
 
     // A duct job of one floor: a fan of 1000 m3/h at the foot of a 0.3 m
     // duct up to level 1, where a 0.1 x 0.1 duct runs 4 m east to a diffuser.
-    void escribe_obra()
+    // With derivacion the run is split at (2, 0), where a branch goes north
+    // to a second diffuser at (2, 3).
+    void escribe_obra(bool derivacion = false)
     {
         obra_t o;
         obra_crea(&o, FALSO, CIERTO);
@@ -98,8 +101,23 @@ protected:
         valor_tipado_t *d = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
         d->real[0] = 1000.0;
         h->valor[1] = {2, d};
-        ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
-                  USHRT_MAX);
+        if (!derivacion) {
+            ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
+                      USHRT_MAX);
+        } else {
+            const uint16_t m = punto(&o, 2, 0), n = punto(&o, 2, 3);
+            cond_seccion_horz_t *t = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+            obra_seccion_horz_defecto(t);
+            cond_seccion_horz_t *r = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+            obra_seccion_horz_defecto(r);
+            valor_tipado_t *e = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+            e->real[0] = 500.0;
+            r->valor[1] = {2, e};
+            cota_segmentos_t *sg = &o.puntos->SegAsoc[1];
+            ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(m, CIERTO), t, FALSO, NULL, sg), USHRT_MAX);
+            ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, sg), USHRT_MAX);
+            ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(n, CIERTO), r, FALSO, NULL, sg), USHRT_MAX);
+        }
         obra_graba(&o);
         obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
         obra_libera(&o);
@@ -225,6 +243,28 @@ protected:
         }
         obra_libera(&o);
         return bien;
+    }
+
+    // The branch element stored in the job file's horizontal ducts: its
+    // two values; false when no end holds one.
+    bool derivacion(double *radio, double *valor2)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool hay = false;
+        if (obra_lee(&o, NULL) && o.puntos->numAsoc > 1)
+            for (uint16_t k = 0; k < o.puntos->SegAsoc[1].numero && !hay; k++) {
+                const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[k].datos;
+                for (int e = 0; h != NULL && e < 2 && !hay; e++)
+                    if (h->valor[e].tipo == 4 && h->valor[e].valor != NULL) {
+                        const valor_tipado_t *v = (const valor_tipado_t *)h->valor[e].valor;
+                        *radio = v->real[0], *valor2 = v->real[1];
+                        hay = true;
+                    }
+            }
+        obra_libera(&o);
+        return hay;
     }
 
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
@@ -538,6 +578,66 @@ TEST_F(TrabexConductos, CodosYDerivaciones)
     ASSERT_TRUE(difusor(&tipo, &caudal));
     EXPECT_EQ(tipo, 2);
     EXPECT_DOUBLE_EQ(caudal, 1000.0);
+}
+
+// The elbows-and-branches row on a job whose run branches at (2, 0): the
+// branch fitting there (drawn at (2, 3) in the 3D view) picked, its dialog
+// with a radius of 0.3 and a negative second value typed and accepted: the
+// job file's fitting holds both.
+TEST_F(TrabexConductos, DerivacionEditada)
+{
+    escribe_obra(true);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(2.0, 3.0);
+    g.teclas_item(4124, 5, "0.3").teclas_item(4124, 7, "-1.5").clic_aceptar(4124);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    double radio = -1, valor2 = -1;
+    ASSERT_TRUE(derivacion(&radio, &valor2)) << r.ficheros[MENSAJES];
+    EXPECT_DOUBLE_EQ(radio, 0.3);
+    EXPECT_DOUBLE_EQ(valor2, -1.5);
+}
+
+// An edit item's text replaced as a user does: clicked, its text rubbed
+// out from the end, the new one typed.
+void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
+{
+    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
+    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
+    g.teclas_item(dialogo, item, texto);
+}
+
+// The section dialog's equivalent-diameter button from the program: the
+// duct edited to 0.3 x 0.2 (the button then offered), the exchange
+// dialog with a width of 0.4 accepted: the duct keeps De 0.2664 with a
+// height of 0.1565 in the job file.
+TEST_F(TrabexConductos, DiametroEquivalenteDesdeLaSeccion)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 1).clic_en_planta(2.0, 0.1);
+    escribe(g, 4120, 5, "0.3");
+    escribe(g, 4120, 6, "0.2");
+    g.clic_item(4120, 5).clic_item(4120, 9);   // the height committed: the button is offered
+    escribe(g, 4125, 8, "0.4");
+    g.clic_aceptar(4125).clic_aceptar(4120);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].tipo, COND_RECTANGULAR);
+    EXPECT_DOUBLE_EQ(v[0].ancho, 0.4);
+    EXPECT_NEAR(v[0].alto, 0.1565, 0.0005);
 }
 
 // The losses row on the job: the installation computed, a pick at the
