@@ -143,6 +143,7 @@ protected:
     struct Vertical {
         double x, y;
         int32_t fijacion;
+        double dx = 0, dy = 0;   // the duct's offsets
     };
     std::vector<Vertical> verticales()
     {
@@ -152,7 +153,8 @@ protected:
         o.nombre = cad_duplica(ruta_.c_str());
         if (obra_lee(&o, NULL))
             for (uint16_t i = 0; i < o.numConductosVert; i++) {
-                Vertical c{0, 0, o.conductoVert[i].fijacion};
+                Vertical c{0, 0, o.conductoVert[i].fijacion, o.conductoVert[i].desplazamiento_x,
+                           o.conductoVert[i].desplazamiento_y};
                 cota_xy_punto(o.conductoVert[i].punto, &o.puntos->PunBase, &c.x, &c.y);
                 v.push_back(c);
             }
@@ -290,6 +292,15 @@ protected:
     std::string ruta_;
 };
 
+// An edit item's text replaced as a user does: clicked, its text rubbed
+// out from the end, the new one typed.
+void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
+{
+    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
+    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
+    g.teclas_item(dialogo, item, texto);
+}
+
 // Into the mode, the sizing box accepted as it opens (fresh sections),
 // the listing, the leave row and the window closed.
 GuionSesion dimensiona_y_lista()
@@ -406,6 +417,31 @@ TEST_F(TrabexConductos, ConductoVerticalMovido)
     EXPECT_NEAR(v[0].x, 5.0, 0.02);
     EXPECT_NEAR(v[0].y, 4.0, 0.02);
     EXPECT_EQ(v[0].fijacion, 0);
+}
+
+// The vertical-duct row's fixing (its fifth option): the offset dialog
+// with "with offset" marked and 0.25 typed, then a click up and to the
+// right of the fan's duct: fixed by its corner 1 with both offsets +0.25;
+// the end button reopens the dialog, cancelled: back to the box.
+TEST_F(TrabexConductos, ConductoVerticalFijadoConDesplazamiento)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 4).clic_item(806, 2);
+    escribe(g, 806, 4, "0.25");
+    g.clic_aceptar(806).clic_en_planta(0.2, 0.2).clic(100, 100, '2').clic_cancelar(806);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].fijacion, 1);
+    EXPECT_DOUBLE_EQ(v[0].dx, 0.25);
+    EXPECT_DOUBLE_EQ(v[0].dy, 0.25);
 }
 
 // The horizontal-duct row: the group chosen in its dialog, "new" in the
@@ -601,15 +637,6 @@ TEST_F(TrabexConductos, DerivacionEditada)
     ASSERT_TRUE(derivacion(&radio, &valor2)) << r.ficheros[MENSAJES];
     EXPECT_DOUBLE_EQ(radio, 0.3);
     EXPECT_DOUBLE_EQ(valor2, -1.5);
-}
-
-// An edit item's text replaced as a user does: clicked, its text rubbed
-// out from the end, the new one typed.
-void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
-{
-    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
-    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
-    g.teclas_item(dialogo, item, texto);
 }
 
 // The section dialog's equivalent-diameter button from the program: the
