@@ -1,8 +1,12 @@
 // TRABEX's column-entry mode on a duct job, driven by recorded sessions:
 // the sizing row (11) with its box accepted (fresh sections) and the duct
 // calculation listing row (18); the vertical-duct row (6) placing,
-// re-fixing and deleting ducts; then the mode left and the window closed.
-// The job written by the mode and ARBOL.TXT are read back.
+// re-fixing (with the offset dialog), moving and deleting ducts; the
+// horizontal-duct row (7) through the section dialog and its
+// equivalent-diameter dialog; fans, diffusers, elbows and branch fittings
+// in their dialogs; the losses row (12) with the graphs' dialog; then the
+// mode left and the window closed.  The job written by the mode and
+// ARBOL.TXT are read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -592,7 +596,7 @@ TEST_F(TrabexConductos, DifusorBorradoYPuesto)
 // picked, its dialog with a radius of 0.5 typed and accepted: the duct's
 // top end holds that elbow in the job file, the diffuser unchanged.  A
 // second pick cancelled changes nothing more.
-TEST_F(TrabexConductos, CodosYDerivaciones)
+GuionSesion codo_editado()
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
@@ -601,7 +605,12 @@ TEST_F(TrabexConductos, CodosYDerivaciones)
     g.clic_en_planta(0.0, 3.0).teclas_item(4123, 3, "0.9").clic_cancelar(4123);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, "headless");
+    return g;
+}
+
+TEST_F(TrabexConductos, CodosYDerivaciones)
+{
+    ResultadoSesion r = corre(codo_editado(), "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
@@ -671,7 +680,7 @@ TEST_F(TrabexConductos, DiametroEquivalenteDesdeLaSeccion)
 // diffuser (drawn at (4, 3) in the 3D view) opens the graphs' dialog,
 // accepted ("another end"); a second pick there, the dialog's end button
 // ends the row.  The job's ducts unchanged; nothing said unavailable.
-TEST_F(TrabexConductos, PerdidasAlDifusor)
+GuionSesion perdidas_al_difusor()
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
@@ -680,7 +689,12 @@ TEST_F(TrabexConductos, PerdidasAlDifusor)
     g.clic_en_planta(4.0, 3.0).clic_cancelar(4701);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, "headless");
+    return g;
+}
+
+TEST_F(TrabexConductos, PerdidasAlDifusor)
+{
+    ResultadoSesion r = corre(perdidas_al_difusor(), "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
@@ -692,7 +706,9 @@ TEST_F(TrabexConductos, PerdidasAlDifusor)
 }
 
 // The duct rows' sessions under X11: a vertical duct placed and the fan's
-// deleted, a horizontal duct entered, the diffuser put back.
+// deleted, a horizontal duct entered through the section dialog, the
+// diffuser put back, the elbow edited in its dialog, the graphs' dialog
+// shown and closed.
 TEST_F(TrabexConductos, FilasDeConductosEnX11)
 {
     ServidorX x;
@@ -715,6 +731,16 @@ TEST_F(TrabexConductos, FilasDeConductosEnX11)
     ASSERT_TRUE(difusor(&tipo, &caudal));
     EXPECT_EQ(tipo, 2);
     EXPECT_DOUBLE_EQ(caudal, 1.0);
+    escribe_obra();
+    r = corre(codo_editado(), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    double radio = -1;
+    ASSERT_TRUE(extremo_vertical(&tipo, &radio));
+    EXPECT_EQ(tipo, 3);
+    EXPECT_DOUBLE_EQ(radio, 0.5);
+    r = corre(perdidas_al_difusor(), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
 }
 
 // The diffuser row's edit (its second option): the diffuser picked at
