@@ -1,4 +1,4 @@
-// dgcodo.cpp - the elbow and branch dialogs (dgcodo.h).
+// dgcodo.cpp - the elbow dialog (dgcodo.h).
 #include "dgcodo.h"
 
 #include <cfloat>
@@ -16,45 +16,24 @@
 
 #define CODO_RADIO 3
 #define CODO_CROQUIS 5
-#define BIFUR_CROQUIS 3
-#define BIFUR_RADIO 5
-#define BIFUR_VALOR2 7
 
-// The fitting being edited while its dialog is open.
+// The elbow being edited while its dialog is open.
 static struct {
-    double ancho, coseno, seno;
-    double hw, hh, se, sf, pw, ph;
-    double radio, valor2;
-    int16_t croquis;
+    double ancho, coseno, seno, radio;
 } s_d;
 
 static void croquis_codo(qdlog d, qitem it) { dibcond_dibuja_codo(d, it, s_d.ancho, s_d.coseno, s_d.seno, s_d.radio); }
 
-static void croquis_bifur(qdlog d, qitem it)
+static int16_t item_radio(qdlog d, qitem it, qevt)
 {
-    dibcond_dibuja_derivacion(d, it, s_d.hw, s_d.hh, s_d.se, s_d.sf, s_d.pw, s_d.ph, s_d.coseno, s_d.seno, s_d.radio,
-                              s_d.valor2);
-}
-
-// A value typed into an edit item: within [min, max] it is stored and the
-// sketch drawn again; the item always shows the stored value.
-static int16_t lee(qdlog d, qitem it, double min, double max, double *valor)
-{
-    double v;
-    if (h_LeeValorItem(it, min, max, &v)) {
-        *valor = v;
-        dlg_RedibujaItem(d, dlg_GetItem(d, s_d.croquis));
-    }
-    h_SetValorItem(d, it, *valor, 2);
+    dibcond_lee_valor(d, it, 0.0, DBL_MAX, &s_d.radio, CODO_CROQUIS);
     return 1;
 }
-
-static int16_t item_radio(qdlog d, qitem it, qevt) { return lee(d, it, 0.0, DBL_MAX, &s_d.radio); }
-static int16_t item_valor2(qdlog d, qitem it, qevt) { return lee(d, it, -DBL_MAX, DBL_MAX, &s_d.valor2); }
 
 static dlg_func_t s_observador = NULL;
 
 void dgcodo_pon_observador(dlg_func_t func) { s_observador = func; }
+dlg_func_t dgcodo_observador(void) { return s_observador; }
 
 static qdlog abre(int16_t numero)
 {
@@ -72,7 +51,6 @@ int16_t dgcodo_dialogo(double ancho, double coseno, double seno, double *radio)
     if (d == NULL) return 0;
     s_d = {};
     s_d.ancho = ancho, s_d.coseno = coseno, s_d.seno = seno, s_d.radio = *radio;
-    s_d.croquis = CODO_CROQUIS;
     qitem r = dlg_GetItem(d, CODO_RADIO);
     h_SetValorItem(d, r, s_d.radio, 2);
     dlg_SetFuncItem(r, item_radio);
@@ -83,38 +61,6 @@ int16_t dgcodo_dialogo(double ancho, double coseno, double seno, double *radio)
         double v;
         if (h_LeeValorItem(r, 0.0, DBL_MAX, &v)) s_d.radio = v;   // a text not yet committed
         *radio = s_d.radio;
-        aceptado = 1;
-    }
-    dlg_LiberaDlog(d);
-    return aceptado;
-}
-
-int16_t dgbifur_dialogo(double hw, double hh, double se, double sf, double pw, double ph, double coseno, double seno,
-                        double *radio, double *valor2)
-{
-    ASERTO_PUNTERO(radio);
-    ASERTO_PUNTERO(valor2);
-    if (radio == NULL || valor2 == NULL) return 0;
-    qdlog d = abre(DGBIFUR_DIALOGO);
-    if (d == NULL) return 0;
-    s_d = {};
-    s_d.hw = hw, s_d.hh = hh, s_d.se = se, s_d.sf = sf, s_d.pw = pw, s_d.ph = ph;
-    s_d.coseno = coseno, s_d.seno = seno, s_d.radio = *radio, s_d.valor2 = *valor2;
-    s_d.croquis = BIFUR_CROQUIS;
-    qitem r = dlg_GetItem(d, BIFUR_RADIO), v2 = dlg_GetItem(d, BIFUR_VALOR2);
-    h_SetValorItem(d, r, s_d.radio, 2);
-    h_SetValorItem(d, v2, s_d.valor2, 2);
-    dlg_SetFuncItem(r, item_radio);
-    dlg_SetFuncItem(v2, item_valor2);
-    dlg_SetDibujoUserItem(dlg_GetItem(d, BIFUR_CROQUIS), croquis_bifur, FALSO);
-    const int16_t res = dlg_EjecutaDlog(d);
-    int16_t aceptado = 0;
-    if (res == 1) {
-        double v;
-        if (h_LeeValorItem(r, 0.0, DBL_MAX, &v)) s_d.radio = v;
-        if (h_LeeValorItem(v2, -DBL_MAX, DBL_MAX, &v)) s_d.valor2 = v;
-        *radio = s_d.radio;
-        *valor2 = s_d.valor2;
         aceptado = 1;
     }
     dlg_LiberaDlog(d);

@@ -6,6 +6,7 @@
 
 #include "atrib.h"
 #include "herram.h"
+#include "herrplan.h"
 #include "primitiv.h"
 
 #define PRECISION 1e-9
@@ -249,3 +250,13 @@ void dibcond_dibuja_derivacion(qdlog d, qitem it, double hw, double hh, double s
 }
 
 const dibcond_ventana_t *dibcond_ultima_ventana(void) { return &s_ultima; }
+
+void dibcond_lee_valor(qdlog d, qitem it, double min, double max, double *valor, int16_t croquis)
+{
+    double v;
+    if (h_LeeValorItem(it, min, max, &v)) {
+        *valor = v;
+        dlg_RedibujaItem(d, dlg_GetItem(d, croquis));
+    }
+    h_SetValorItem(d, it, *valor, 2);
+}

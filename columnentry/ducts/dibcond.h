@@ -93,3 +93,8 @@ void dibcond_dibuja_codo(qdlog d, qitem it, double ancho, double coseno, double 
 void dibcond_dibuja_derivacion(qdlog d, qitem it, double hw, double hh, double se, double sf, double pw, double ph,
                                double coseno, double seno, double radio, double valor2);
 const dibcond_ventana_t *dibcond_ultima_ventana(void);
+
+// A value typed into an edit item of a sketch dialog: within [min, max] it
+// is stored and the sketch item drawn again; the item always shows the
+// stored value with 2 decimals.
+void dibcond_lee_valor(qdlog d, qitem it, double min, double max, double *valor, int16_t croquis);

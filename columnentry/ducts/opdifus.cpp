@@ -7,6 +7,7 @@
 
 #include "arbobra.h"
 #include "condarb.h"
+#include "dgbifur.h"
 #include "dgcodo.h"
 #include "dgdifus.h"
 #include "dlginfo.h"

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "dgbifur.h"
 #include "dgcodo.h"
 #include "dialogos_conductos.h"
 #include "dxcolor.h"
