@@ -11,11 +11,27 @@
 // not below b.  Every loop also stops at the far end of its range, so that
 // options outside their dialog ranges cannot keep it going.
 //
-// Not built: the dialog itself (4125) with its graph and pointer drag.
+// Dialog 4125 (dgeqdiam_dialogo): items 2, 4, 6 the starting width,
+// height and De; 8 and 9 the new width and height (typed within their
+// ranges, the other side completed at the same De), 10 the new De; item 14
+// the graph: axes in colour 7 along x_min and y_min, the curve of equal De
+// in colour 1 (widths from a and heights from b in steps of 0.01 to the
+// range ends), and the marker of the current sides, two lines in
+// exclusive-or colour 2.  A click on the graph takes the adjusted point
+// (dgeqdiam_ajusta_punto) as the current sides.
+//
+// Not built: the drag with its temporary marker (a click places the point
+// where the release would).
 #pragma once
 
+#include <cstdint>
+
+#include "dialogos.h"
 #include "obra.h"
 #include "plat_base.h"
+
+#define DGEQDIAM_DIALOGO 4125
+#define USR_GRAFICA 14
 
 typedef struct {
     double x_min, x_max, y_min, y_max;
@@ -26,3 +42,13 @@ BOOL dgeqdiam_rangos(const opc_conductos_t *opc, double a, double b, dgeqdiam_ra
 // A pointer position (x, y) rounded to 0.01, clamped to the ranges and put
 // on the curve of equal De by its larger coordinate.
 void dgeqdiam_ajusta_punto(const dgeqdiam_rangos_t *r, double a, double b, double *x, double *y);
+
+// 1 accepted (the new sides in a and b), 0 cancelled or not opened (both
+// sides equal lado_inicial).
+int16_t dgeqdiam_dialogo(const opc_conductos_t *opc, double *a, double *b);
+// The dialog for sides a x b with the ranges r, unrun.
+qdlog dgeqdiam_crea_dialogo(double a, double b, const dgeqdiam_rangos_t *r);
+// The graph's world point of a window pixel of the last drawing (tests).
+void dgeqdiam_pixel(double x, double y, int16_t *px, int16_t *py);
+// Tests: an event function given to the dialog as it opens.
+void dgeqdiam_pon_observador(dlg_func_t func);

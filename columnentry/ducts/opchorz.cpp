@@ -6,6 +6,7 @@
 
 #include "cotacond.h"
 #include "cotas.h"
+#include "dgconhor.h"
 #include "dlginfo.h"
 #include "entestad.h"
 #include "ep2menu.h"
@@ -60,7 +61,7 @@ static int opchorz_nuevo(char tecla, obra_t *obra)
         if (tecla == (char)255) return -1;
         s_hayPrimer = s_primerCreado = FALSO;
         obra_seccion_horz_defecto(&s_condHorz);
-        ep_no_disponible();   // the section dialog: the default section is used
+        if (!dgconhor_dialogo(obra, -1, &s_condHorz)) return 1;
         s_pedirPlantilla = FALSO;
         return 0;
     }
@@ -74,7 +75,7 @@ static int opchorz_nuevo(char tecla, obra_t *obra)
             olvida_primer(obra);
             return 0;
         }
-        ep_no_disponible();   // the section dialog reopened: as if cancelled
+        if (dgconhor_dialogo(obra, -1, &s_condHorz)) return 0;
         s_pedirPlantilla = CIERTO;
         return 1;
     }
@@ -141,7 +142,10 @@ static int opchorz_edita(char tecla, obra_t *obra)
 {
     uint16_t k;
     const int r = elige_segmento(tecla, obra, &k);
-    if (r == 2) ep_no_disponible();   // the section dialog
+    if (r == 2) {
+        cond_seccion_horz_t *c = (cond_seccion_horz_t *)segmentos(obra)->lista[k].datos;
+        if (c != NULL && dgconhor_dialogo(obra, k, c)) ente_dibuja_zona();
+    }
     return r;
 }
 

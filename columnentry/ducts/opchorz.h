@@ -12,14 +12,15 @@
 // group has no duct.  New takes two points of the group's set (found
 // within the snap aperture or created there) for each duct; the end button
 // forgets a first point (deleting it when this command made it), and
-// without one brings the box back; a cancel does the same and ends.  The
+// without one reopens the section dialog (dgconhor.h) on the template
+// (cancelled: back to the box); a cancel forgets the point and ends.  The
 // ends of the group's ducts at both points lose their elements.  Delete
 // takes the duct nearest the click and brings the box back when the group
-// has none left.
+// has none left.  New starts with the section dialog on the default
+// section (cancelled: back to the box); edit opens it on the picked duct's
+// record, changed only when accepted.
 //
-// Not built (later pieces): the section dialog (new ducts take the job's
-// default section; edit changes nothing and says so), the fixing and the
-// rubber line, and the split of the group's ducts at crossings; the duct's
+// Not built: the fixing and the rubber line, and the split of the group's ducts at crossings; the duct's
 // own drawing: the drawing zone is redrawn whole after a change.
 #pragma once
 

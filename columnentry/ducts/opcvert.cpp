@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cotacond.h"
+#include "dgdespil.h"
 #include "dlginfo.h"
 #include "entestad.h"
 #include "ep2menu.h"
@@ -234,14 +235,51 @@ static int opcvert_borra(char tecla, obra_t *obra)
     return obra->numConductosVert == 0 ? 1 : 2;
 }
 
+void opcvert_desplazamientos(int32_t fijacion, double d, double *dx, double *dy)
+{
+    static const int8_t SX[9] = {0, 1, -1, 1, -1, 0, -1, 0, 1}, SY[9] = {0, 1, 1, -1, -1, 1, 0, -1, 0};
+    *dx = *dy = 0.0;
+    if (fijacion < 0 || fijacion > 8) return;
+    *dx = SX[fijacion] * d;
+    *dy = SY[fijacion] * d;
+}
+
+static BOOL s_pedirDespl = CIERTO;
+static int16_t s_conDespl = 0;
+static double s_despl = 0.0;
+
+// The duct fixed again by the click: its fixing kind, and with an offset
+// the offsets along the fixed side or corner.
+static void opcvert_ajusta(conductoVert_t *d, double dx, double dy, BOOL con, double despl)
+{
+    d->fijacion = opcvert_tipo_ajuste(dx, dy, d->giro, tolerancia_ajuste());
+    if (con) opcvert_desplazamientos(d->fijacion, despl, &d->desplazamiento_x, &d->desplazamiento_y);
+}
+
 static int opcvert_ajuste(char tecla, obra_t *obra)
 {
+    if (s_pedirDespl) {
+        if (tecla == (char)255) return -1;
+        s_conDespl = 0;
+        s_despl = 0.0;
+        if (!dgdespil_ajuste(&s_conDespl, &s_despl)) return 1;
+        s_pedirDespl = FALSO;
+        return 0;
+    }
+    if (tecla == (char)255) {
+        s_pedirDespl = CIERTO;
+        return -1;
+    }
+    if (tecla == '2') {
+        if (dgdespil_ajuste(&s_conDespl, &s_despl)) return 0;
+        s_pedirDespl = CIERTO;
+        return 1;
+    }
     uint16_t c;
     double dx, dy;
     const int r = opcvert_elige(tecla, obra, &c, &dx, &dy);
     if (r != 2) return r;
-    conductoVert_t *d = &obra->conductoVert[c];
-    d->fijacion = opcvert_tipo_ajuste(dx, dy, d->giro, tolerancia_ajuste());
+    opcvert_ajusta(&obra->conductoVert[c], dx, dy, s_conDespl ? CIERTO : FALSO, s_despl);
     ente_dibuja_zona();
     return 2;
 }
@@ -268,10 +306,6 @@ int opcvert_opcion(char tecla, obra_t *obra)
         if (s_activa <= 0) {
             s_activa = -1;
             return -1;
-        }
-        if (s_activa == 5) {
-            // the fixing's offset dialog: no offset applies
-            ep_no_disponible();
         }
         tecla = 0;   // the event that opened the box is spent
     }

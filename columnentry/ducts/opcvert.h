@@ -16,12 +16,19 @@
 // metres; v > t: 1 (u > t), 2 (u <= -t), else 5; v <= -t: 3, 4, else 7;
 // otherwise 8, 6, else 0.
 //
+// Fixing: the offset dialog (dgdespil.h) first (cancelled: back to the
+// box), then each pick re-fixes the nearest duct by the click; with an
+// offset d the duct's offsets become +-d along its fixed corner or side
+// (x: +d for kinds 1, 3, 8, -d for 2, 4, 6; y: +d for 1, 2, 5, -d for 3,
+// 4, 7; 0 otherwise), without one they stay.  The end button reopens the
+// dialog (cancelled: back to the box).
+//
 // Not built (later pieces): the vertical-duct data dialog (new takes the
-// job's default duct, edit changes nothing) and the offset dialog of the
-// fixing (no offset applies); each says "not available" and the command
-// goes on; the end button in "new", which reopens the data dialog, takes
-// its absence as a cancel and brings the option box back.  The duct's own
-// drawing is not built: the drawing zone is redrawn whole after a change.
+// job's default duct, edit changes nothing); it says "not available" and
+// the command goes on; the end button in "new", which reopens the data
+// dialog, takes its absence as a cancel and brings the option box back.
+// The duct's own drawing is not built: the drawing zone is redrawn whole
+// after a change.
 //
 // Delete: the job's duct delete frees a duct's floor sections and leaves
 // their fan, diffuser, elbow or branch values allocated; the command frees
@@ -37,6 +44,9 @@ int opcvert_opcion(char tecla, struct obra_t *obra);
 // The fixing kind 0..8 of a click offset (dx, dy) for a duct turned by
 // giro, t the tolerance in metres.
 int32_t opcvert_tipo_ajuste(double dx, double dy, double giro, double t);
+// The offsets of a duct fixed by kind fijacion with an offset d (0 and 0
+// for a kind beyond 8).
+void opcvert_desplazamientos(int32_t fijacion, double d, double *dx, double *dy);
 // The duct whose section centre at its first floor is nearest (x, y),
 // the lower index on a tie; -1 without ducts.
 int opcvert_mas_proximo(const struct obra_t *obra, double x, double y);

@@ -3,9 +3,12 @@
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
 
 #include "arbobra.h"
 #include "condarb.h"
+#include "dgbifur.h"
+#include "dgcodo.h"
 #include "dgdifus.h"
 #include "dlginfo.h"
 #include "entestad.h"
@@ -163,6 +166,106 @@ int opdifus_opcion(char tecla, obra_t *obra)
 static BOOL s_construir = CIERTO;
 static cond_instalacion_t s_instElem;
 
+// The branch of the tree ending at the node.
+static cond_arbol_t *rama_que_acaba(cond_nudo_t nudo, cond_arbol_t *a)
+{
+    if (cond_mismo_nudo(nudo, a->rama.final)) return a;
+    for (uint16_t i = 0; i < a->numArboles; i++) {
+        cond_arbol_t *r = rama_que_acaba(nudo, a->arbol[i]);
+        if (r != NULL) return r;
+    }
+    return NULL;
+}
+
+// Half the sides of a section: a circle's half diameter twice.
+static void mitades(const cond_seccion_t *s, double *a, double *b)
+{
+    *a = s->ancho / 2;
+    *b = s->tipoConductoVert == COND_CIRCULAR ? s->ancho / 2 : s->alto / 2;
+}
+
+static BOOL opdifus_dialogo_codo(const cond_arbol_t *a, cond_elemento_t *e)
+{
+    ASERTO_TEXTO(a->numArboles == 1, "arbol->numArboles == 1");
+    if (a->numArboles != 1) return FALSO;
+    const double ang = arbobra_angulo_origen(a->arbol[0]);
+    double radio = e->datos.codo.radio;
+    if (!dgcodo_dialogo(a->rama.seccion.ancho, std::cos(ang), std::sin(ang), &radio)) return FALSO;
+    e->datos.codo.radio = radio;
+    return CIERTO;
+}
+
+static BOOL opdifus_dialogo_derivacion(const cond_arbol_t *a, cond_elemento_t *e)
+{
+    ASERTO_TEXTO(a->numArboles == 2, "arbol->numArboles == 2");
+    if (a->numArboles != 2) return FALSO;
+    const BOOL primera = std::fabs(arbobra_angulo_origen(a->arbol[0])) < 0.0001 ? CIERTO : FALSO;
+    const cond_arbol_t *principal = a->arbol[primera ? 0 : 1], *secundaria = a->arbol[primera ? 1 : 0];
+    double hw, hh, se, sf, pw, ph;
+    mitades(&a->rama.seccion, &hw, &hh);
+    mitades(&secundaria->rama.seccion, &se, &sf);
+    mitades(&principal->rama.seccion, &pw, &ph);
+    const double ang = arbobra_angulo_origen(secundaria);
+    double radio = e->datos.codo.radio, valor2 = e->datos.codo.valor2;
+    if (!dgbifur_dialogo(hw, hh, se, sf, pw, ph, std::cos(ang), std::sin(ang), &radio, &valor2)) return FALSO;
+    e->datos.codo.radio = radio;
+    e->datos.codo.valor2 = valor2;
+    return CIERTO;
+}
+
+// The end element put at the node on every level of its group; the last
+// branch's written back to the job.
+static void opdifus_copia_elemento_en_grupo(const cond_elemento_t *e, cond_nudo_t nudo, obra_t *obra)
+{
+    const uint16_t g = arbobra_asoc_de_nivel(obra, nudo.nivel);
+    uint32_t n0 = nudo.nivel, n1 = nudo.nivel;
+    if (g != USHRT_MAX) n0 = obra->puntos->PunAsoc[g].primerNivel, n1 = obra->puntos->PunAsoc[g].ultimoNivel;
+    cond_arbol_t *ultimo = NULL;
+    for (uint32_t n = n0; n <= n1; n++) {
+        const cond_nudo_t k = cond_nudo(nudo.nudo, (uint16_t)n, nudo.base);
+        for (uint16_t i = 0; i < s_instElem.numArboles; i++) {
+            cond_arbol_t *a = rama_que_acaba(k, s_instElem.arbol[i]);
+            if (a == NULL) continue;
+            a->rama.seccion.elem_extremo = *e;
+            ultimo = a;
+            break;
+        }
+    }
+    if (ultimo != NULL) arbobra_graba_elemento(ultimo, FALSO, obra);
+    ente_dibuja_zona();
+}
+
+// The nearest branch end holding an elbow or a branch fitting, its dialog,
+// and the change applied: 0 nothing, 2 changed.
+static int opdifus_elige_nudo(obra_t *obra)
+{
+    const punto_t p = ente_punto_pulsacion();
+    sonido_pitido(SONIDO_DEFECTO);
+    double d2 = DBL_MAX;
+    cond_nudo_t nudo{};
+    BOOL hay = FALSO;
+    for (uint16_t i = 0; i < s_instElem.numArboles; i++)
+        for (uint32_t tipo : {(uint32_t)ELEM_CODO, (uint32_t)ELEM_DERIVACION})
+            if (arbobra_final_mas_cercano(CIERTO, tipo, p.x, p.y, s_instElem.arbol[i], obra, arbobra_proyecta_oblicua,
+                                          &d2, &nudo, FALSO))
+                hay = CIERTO;
+    if (!hay) {
+        sonido_pitido(SONIDO_AVISO);
+        return 0;
+    }
+    cond_arbol_t *a = NULL;
+    for (uint16_t i = 0; i < s_instElem.numArboles && a == NULL; i++) a = rama_que_acaba(nudo, s_instElem.arbol[i]);
+    ASERTO_TEXTO(a != NULL, "arbol != NULL");
+    if (a == NULL) return 0;
+    cond_elemento_t e = a->rama.seccion.elem_extremo;
+    BOOL aceptado = FALSO;
+    if (e.tipo == ELEM_CODO) aceptado = opdifus_dialogo_codo(a, &e);
+    else aceptado = opdifus_dialogo_derivacion(a, &e);
+    if (!aceptado) return 0;
+    opdifus_copia_elemento_en_grupo(&e, nudo, obra);
+    return 2;
+}
+
 int opdifus_opcion_elementos(char tecla, obra_t *obra)
 {
     if (s_construir) {
@@ -184,7 +287,5 @@ int opdifus_opcion_elementos(char tecla, obra_t *obra)
         return tecla == '2' ? 0 : -1;
     }
     if (!hay_punto(tecla)) return 0;
-    sonido_pitido(SONIDO_DEFECTO);
-    ep_no_disponible();   // the elbow and branch dialogs
-    return 0;
+    return opdifus_elige_nudo(obra);
 }

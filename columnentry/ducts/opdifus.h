@@ -17,13 +17,15 @@
 //
 // The elements command builds and computes the installation (#215#, #216#
 // as the installation says) and says "#423#" when no branch ends in an
-// elbow or a branch fitting.
+// elbow or a branch fitting.  A pick takes the nearest branch end holding
+// one, opens the elbow or branch dialog (dgcodo.h) on it and, accepted,
+// puts the edited element at that node on every level of its group and
+// writes it back to the job.  A pick with no candidate beeps and waits.
 //
 // New and edit open the diffuser dialog (dgdifus.h).
 //
-// Not built: the elbow and branch dialogs (a pick in the elements command
-// says "not available") and the symbols in the view: the drawing zone is
-// redrawn whole after a change.
+// Not built: the symbols in the view: the drawing zone is redrawn whole
+// after a change.
 #pragma once
 
 struct obra_t;

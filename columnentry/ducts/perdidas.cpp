@@ -9,6 +9,7 @@
 #include "ep2menu.h"
 #include "odib.h"
 #include "sonido.h"
+#include "velopres.h"
 #include "veassert.h"
 #include "velkspy.h"
 
@@ -88,11 +89,16 @@ int perdidas_opcion(char tecla, obra_t *obra)
     cond_datos_tramo_t *tramos = NULL;
     const uint16_t n = perdidas_camino(nudo, &s_inst, &tramos);
     ASERTO_TEXTO(n > 0, "ntramos > 0");
+    int16_t aceptado = 1;
     if (n > 0) {
         std::vector<double> l(n), v(n), po(n), pt(n), pe(n);
         perdidas_acumula(n, tramos, l.data(), v.data(), po.data(), pt.data(), pe.data());
-        ep_no_disponible();   // the graphs' dialog
+        aceptado = velopres_dialogo(n, l.data(), v.data(), po.data(), pt.data(), pe.data());
     }
     mem_free(tramos);
+    if (!aceptado) {   // cancelled: the command ends
+        termina();
+        return -1;
+    }
     return 0;
 }

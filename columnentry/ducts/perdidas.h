@@ -15,10 +15,9 @@
 // installation says; the command ends), shows the 3D view up to the
 // view's group, and for each pick of the nearest root origin or leaf end
 // (screen distance of the projected nodes) builds the path and its
-// losses.  The end button or a cancel frees the installation and ends.
-//
-// Not built: the graphs' dialog (4701): a pick says "not available" in its
-// place and the command waits for the next pick.
+// losses, shown in the graphs' dialog (velopres.h): accepted, the command
+// waits for the next pick; cancelled, it ends.  The end button or a cancel
+// frees the installation and ends.
 #pragma once
 
 #include <cstdint>

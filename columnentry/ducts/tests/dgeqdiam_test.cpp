@@ -1,10 +1,17 @@
 // Tests of the side ranges and the point adjustment of the
-// equivalent-diameter dialog.
+// equivalent-diameter dialog, and of the dialog itself: sides typed within
+// and beyond their ranges, a click on its graph, the curve by pixels, and
+// the dialog reached from the duct section dialog.
 #include "dgeqdiam.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "dgconhor.h"
+#include "dialogos_conductos.h"
 #include "diamequi.h"
+#include "prueba_conductos.h"
 
 namespace {
 
@@ -80,6 +87,122 @@ TEST(DgConHor, BotonDelDiametroEquivalente)
     EXPECT_FALSE(dgconhor_muestra_equivalente(&o, 0.0, 0.0));   // a circle
     EXPECT_FALSE(dgconhor_muestra_equivalente(&o, 0.9, 0.3));   // three times the height
     EXPECT_TRUE(dgconhor_muestra_equivalente(&o, 0.89, 0.3));
+}
+
+class DialogoEquivalente : public ArbObra {
+protected:
+    void SetUp() override
+    {
+        ArbObra::SetUp();
+        acciones().clear();
+        dgeqdiam_pon_observador(responde);
+        dgconhor_pon_observador(responde);
+        o.opc_conductos = opciones();
+    }
+    void TearDown() override
+    {
+        dgeqdiam_pon_observador(nullptr);
+        dgconhor_pon_observador(nullptr);
+        ArbObra::TearDown();
+    }
+    static std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
+};
+
+// 0.3 x 0.2 (De 0.2664): a width of 0.4 typed gives the height 0.1565 at
+// the same De; a width beyond x_max is refused and the items keep the
+// current sides; the curve of equal De is drawn in colour 1 and the
+// starting values stay in items 2, 4 and 6.  Accepted, the new sides.
+TEST_F(DialogoEquivalente, LadosTecleadosYCurva)
+{
+    std::string de_inicial, alto_nuevo, tras_fuera, a0;
+    bool curva = false, fuera_de_curva = true;
+    acciones().push_back([&](qdlog d) {
+        de_inicial = texto(d, 6);
+        teclea(d, 8, "0.4");
+        alto_nuevo = texto(d, 9);
+        teclea(d, 8, "5");
+        tras_fuera = texto(d, 8);
+        a0 = texto(d, 2);
+        dlg_RedibujaItem(d, dlg_GetItem(d, USR_GRAFICA));
+        auto color = [&](double x, double y, int16_t c) {
+            int16_t px, py;
+            dgeqdiam_pixel(x, y, &px, &py);
+            for (int dy = -1; dy <= 1; dy++)
+                for (int dx = -1; dx <= 1; dx++)
+                    if (pixel(d, px + dx, py + dy) == pal_Color(c)) return true;
+            return false;
+        };
+        curva = color(0.35, diamequi_lado(0.2, 0.3, 0.35), 1);
+        fuera_de_curva = color(0.35, diamequi_lado(0.2, 0.3, 0.35) + 0.1, 1);
+        dlg_TerminaDlog(1);
+    });
+    double a = 0.3, b = 0.2;
+    ASSERT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 1);
+    EXPECT_EQ(de_inicial, "0.27");
+    EXPECT_EQ(alto_nuevo, "0.16");
+    EXPECT_EQ(tras_fuera, "0.4");
+    EXPECT_EQ(a0, "0.3");
+    EXPECT_TRUE(curva);
+    EXPECT_FALSE(fuera_de_curva);
+    EXPECT_DOUBLE_EQ(a, 0.4);
+    EXPECT_NEAR(b, 0.1565, 0.0005);
+    EXPECT_NEAR(diamequi_diametro(a, b), diamequi_diametro(0.3, 0.2), 0.001);
+}
+
+// A click on the graph past its right end puts the sides at x_max with
+// the matching height; cancel gives nothing back.
+TEST_F(DialogoEquivalente, ClicEnLaGraficaYCancelar)
+{
+    dgeqdiam_rangos_t r;
+    ASSERT_TRUE(dgeqdiam_rangos(&o.opc_conductos, 0.3, 0.2, &r));
+    std::string ancho;
+    acciones().push_back([&](qdlog d) {
+        qitem g = dlg_GetItem(d, USR_GRAFICA);
+        evento_t e{};
+        e.tipo = _EVT_MOUSE;
+        e.boton = '1';
+        e.posicion = ((uint32_t)(uint16_t)((g->ritem.top + g->ritem.bottom) / 2) << 16) | (uint16_t)(g->ritem.right - 3);
+        g->func(d, g, &e);
+        ancho = texto(d, 8);
+        dlg_TerminaDlog(1);
+    });
+    double a = 0.3, b = 0.2;
+    ASSERT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 1);
+    EXPECT_NEAR(a, r.x_max, 1e-9) << ancho;
+    EXPECT_NEAR(diamequi_diametro(a, b), diamequi_diametro(0.3, 0.2), 0.002);
+    acciones().push_back([](qdlog d) {
+        teclea(d, 8, "0.4");
+        dlg_TerminaDlog(0);
+    });
+    a = 0.3, b = 0.2;
+    EXPECT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 0);
+    EXPECT_DOUBLE_EQ(a, 0.3);
+    // both sides at lado_inicial: the dialog does not open
+    a = b = 0.1;
+    EXPECT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 0);
+}
+
+// From the section dialog's item 9: 0.3 x 0.2 traded for a width of 0.4,
+// the section keeps rectangular with the new height.
+TEST_F(DialogoEquivalente, DesdeElDialogoDeSeccion)
+{
+    acciones().push_back([](qdlog d) {
+        qitem it = dlg_GetItem(d, 9);
+        it->func(d, it, nullptr);
+        dlg_TerminaDlog(1);
+    });
+    acciones().push_back([](qdlog d) {
+        teclea(d, 8, "0.4");
+        dlg_TerminaDlog(1);
+    });
+    cond_seccion_horz_t s;
+    obra_seccion_horz_defecto(&s);
+    s.dim[0] = 0.3;
+    s.dim[1] = 0.2;
+    ASSERT_EQ(dgconhor_dialogo(&o, -1, &s), 1);
+    EXPECT_EQ(s.tipo, COND_RECTANGULAR);
+    EXPECT_DOUBLE_EQ(s.dim[0], 0.4);
+    EXPECT_NEAR(s.dim[1], 0.1565, 0.0005);
 }
 
 }  // namespace

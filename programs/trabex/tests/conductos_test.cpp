@@ -1,8 +1,12 @@
 // TRABEX's column-entry mode on a duct job, driven by recorded sessions:
 // the sizing row (11) with its box accepted (fresh sections) and the duct
 // calculation listing row (18); the vertical-duct row (6) placing,
-// re-fixing and deleting ducts; then the mode left and the window closed.
-// The job written by the mode and ARBOL.TXT are read back.
+// re-fixing (with the offset dialog), moving and deleting ducts; the
+// horizontal-duct row (7) through the section dialog and its
+// equivalent-diameter dialog; fans, diffusers, elbows and branch fittings
+// in their dialogs; the losses row (12) with the graphs' dialog; then the
+// mode left and the window closed.  The job written by the mode and
+// ARBOL.TXT are read back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "obra.h"
 #include "obracond.h"
 #include "obrafich.h"
+#include "plat_entrada.h"
 #include "acciones.h"
 #include "obragrup.h"
 #include "prueba_sesion.h"
@@ -58,7 +63,9 @@ protected:
 
     // A duct job of one floor: a fan of 1000 m3/h at the foot of a 0.3 m
     // duct up to level 1, where a 0.1 x 0.1 duct runs 4 m east to a diffuser.
-    void escribe_obra()
+    // With derivacion the run is split at (2, 0), where a branch goes north
+    // to a second diffuser at (2, 3).
+    void escribe_obra(bool derivacion = false)
     {
         obra_t o;
         obra_crea(&o, FALSO, CIERTO);
@@ -98,8 +105,23 @@ protected:
         valor_tipado_t *d = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
         d->real[0] = 1000.0;
         h->valor[1] = {2, d};
-        ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
-                  USHRT_MAX);
+        if (!derivacion) {
+            ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
+                      USHRT_MAX);
+        } else {
+            const uint16_t m = punto(&o, 2, 0), n = punto(&o, 2, 3);
+            cond_seccion_horz_t *t = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+            obra_seccion_horz_defecto(t);
+            cond_seccion_horz_t *r = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+            obra_seccion_horz_defecto(r);
+            valor_tipado_t *e = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+            e->real[0] = 500.0;
+            r->valor[1] = {2, e};
+            cota_segmentos_t *sg = &o.puntos->SegAsoc[1];
+            ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(m, CIERTO), t, FALSO, NULL, sg), USHRT_MAX);
+            ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, sg), USHRT_MAX);
+            ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(n, CIERTO), r, FALSO, NULL, sg), USHRT_MAX);
+        }
         obra_graba(&o);
         obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
         obra_libera(&o);
@@ -125,6 +147,7 @@ protected:
     struct Vertical {
         double x, y;
         int32_t fijacion;
+        double dx = 0, dy = 0;   // the duct's offsets
     };
     std::vector<Vertical> verticales()
     {
@@ -134,7 +157,8 @@ protected:
         o.nombre = cad_duplica(ruta_.c_str());
         if (obra_lee(&o, NULL))
             for (uint16_t i = 0; i < o.numConductosVert; i++) {
-                Vertical c{0, 0, o.conductoVert[i].fijacion};
+                Vertical c{0, 0, o.conductoVert[i].fijacion, o.conductoVert[i].desplazamiento_x,
+                           o.conductoVert[i].desplazamiento_y};
                 cota_xy_punto(o.conductoVert[i].punto, &o.puntos->PunBase, &c.x, &c.y);
                 v.push_back(c);
             }
@@ -145,7 +169,8 @@ protected:
     // The group's horizontal ducts as the job file holds them: their ends'
     // coordinates and widths.
     struct Horizontal {
-        double ax, ay, bx, by, ancho;
+        double ax, ay, bx, by, ancho, alto;
+        int32_t tipo;
     };
     std::vector<Horizontal> horizontales()
     {
@@ -159,7 +184,10 @@ protected:
                 Horizontal h{};
                 cota_xy_punto_asoc(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
                 cota_xy_punto_asoc(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
-                if (s.datos != NULL) h.ancho = ((const cond_seccion_horz_t *)s.datos)->dim[0];
+                if (s.datos != NULL) {
+                    const cond_seccion_horz_t *c = (const cond_seccion_horz_t *)s.datos;
+                    h.ancho = c->dim[0], h.alto = c->dim[1], h.tipo = c->tipo;
+                }
                 v.push_back(h);
             }
         obra_libera(&o);
@@ -205,6 +233,46 @@ protected:
         return bien;
     }
 
+    // The fan's duct's top end as the job file holds it: its element's kind
+    // (3 an elbow) and its first value (an elbow's radius).
+    bool extremo_vertical(int32_t *tipo, double *radio)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool bien = obra_lee(&o, NULL) && o.numConductosVert == 1 && o.conductoVert[0].numPlantas > 0;
+        if (bien) {
+            const conductoVert_t &c = o.conductoVert[0];
+            *tipo = c.planta[c.numPlantas - 1].valor[1].tipo;
+            const valor_tipado_t *v = (const valor_tipado_t *)c.planta[c.numPlantas - 1].valor[1].valor;
+            *radio = v != NULL ? v->real[0] : 0.0;
+        }
+        obra_libera(&o);
+        return bien;
+    }
+
+    // The branch element stored in the job file's horizontal ducts: its
+    // two values; false when no end holds one.
+    bool derivacion(double *radio, double *valor2)
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        bool hay = false;
+        if (obra_lee(&o, NULL) && o.puntos->numAsoc > 1)
+            for (uint16_t k = 0; k < o.puntos->SegAsoc[1].numero && !hay; k++) {
+                const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)o.puntos->SegAsoc[1].lista[k].datos;
+                for (int e = 0; h != NULL && e < 2 && !hay; e++)
+                    if (h->valor[e].tipo == 4 && h->valor[e].valor != NULL) {
+                        const valor_tipado_t *v = (const valor_tipado_t *)h->valor[e].valor;
+                        *radio = v->real[0], *valor2 = v->real[1];
+                        hay = true;
+                    }
+            }
+        obra_libera(&o);
+        return hay;
+    }
+
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
@@ -227,6 +295,15 @@ protected:
 
     std::string ruta_;
 };
+
+// An edit item's text replaced as a user does: clicked, its text rubbed
+// out from the end, the new one typed.
+void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
+{
+    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
+    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
+    g.teclas_item(dialogo, item, texto);
+}
 
 // Into the mode, the sizing box accepted as it opens (fresh sections),
 // the listing, the leave row and the window closed.
@@ -346,18 +423,46 @@ TEST_F(TrabexConductos, ConductoVerticalMovido)
     EXPECT_EQ(v[0].fijacion, 0);
 }
 
+// The vertical-duct row's fixing (its fifth option): the offset dialog
+// with "with offset" marked and 0.25 typed, then a click up and to the
+// right of the fan's duct: fixed by its corner 1 with both offsets +0.25;
+// the end button reopens the dialog, cancelled: back to the box.
+TEST_F(TrabexConductos, ConductoVerticalFijadoConDesplazamiento)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 4).clic_item(806, 2);
+    escribe(g, 806, 4, "0.25");
+    g.clic_aceptar(806).clic_en_planta(0.2, 0.2).clic(100, 100, '2').clic_cancelar(806);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].fijacion, 1);
+    EXPECT_DOUBLE_EQ(v[0].dx, 0.25);
+    EXPECT_DOUBLE_EQ(v[0].dy, 0.25);
+}
+
 // The horizontal-duct row: the group chosen in its dialog, "new" in the
-// box, a duct from the fan's point (0, 0) to a fresh point at (0, 3); with
-// borra, the end button back to the box, "delete" (the third option) and a
-// click beside the first duct, which goes.
+// box, the section dialog with a width of 0.4 typed and accepted, a duct
+// from the fan's point (0, 0) to a fresh point at (0, 3); with
+// borra, the end button (which reopens the section dialog, cancelled: back
+// to the box), "delete" (the third option) and a click beside the first
+// duct, which goes.
 GuionSesion horizontales_nuevo_y_borra(bool borra)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
-    g.clic_item(-1, 0).clic_en_planta(0.0, 0.0).clic_en_planta(0.0, 3.0);
-    if (borra) g.clic(100, 100, '2').clic_item(-1, 2).clic_en_planta(2.0, 0.1);
+    g.clic_item(-1, 0).teclas_item(4120, 5, "0.4").clic_aceptar(4120);
+    g.clic_en_planta(0.0, 0.0).clic_en_planta(0.0, 3.0);
+    if (borra) g.clic(100, 100, '2').clic_cancelar(4120).clic_item(-1, 2).clic_en_planta(2.0, 0.1);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
@@ -373,13 +478,39 @@ TEST_F(TrabexConductos, ConductosHorizontalesNuevoYBorrado)
         EXPECT_EQ(r.ficheros[ERRORES], "");
         const std::vector<Horizontal> v = horizontales();
         ASSERT_EQ(v.size(), borra ? 1u : 2u) << r.ficheros[MENSAJES];
-        const Horizontal &n = v.back();   // the new duct, the default section
+        const Horizontal &n = v.back();   // the new duct, with the section typed
         EXPECT_NEAR(n.ax, 0.0, 0.02);
         EXPECT_NEAR(n.ay, 0.0, 0.02);
         EXPECT_NEAR(n.bx, 0.0, 0.02);
         EXPECT_NEAR(n.by, 3.0, 0.02);
-        EXPECT_DOUBLE_EQ(n.ancho, 0.1);
+        EXPECT_DOUBLE_EQ(n.ancho, 0.4);
+        EXPECT_DOUBLE_EQ(n.alto, 0.1);
     }
+}
+
+// The horizontal-duct row's edit (its second option): the duct picked
+// beside it, its section dialog with 0.3 x 0.2 typed, then the circular
+// button (the circle of equal area, 0.276 kept as 0.30) and accepted; a
+// second edit cancelled changes nothing more.
+TEST_F(TrabexConductos, ConductoHorizontalEditado)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 1).clic_en_planta(2.0, 0.1);
+    g.teclas_item(4120, 5, "0.3").teclas_item(4120, 6, "0.2").clic_item(4120, 2).clic_aceptar(4120);
+    g.clic_en_planta(2.0, 0.1).clic_item(4120, 3).clic_cancelar(4120);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].tipo, COND_CIRCULAR);
+    EXPECT_NEAR(v[0].ancho, 0.3, 1e-9);
 }
 
 // The fan row: "delete" (the third option) and a click at the fan's node
@@ -461,46 +592,112 @@ TEST_F(TrabexConductos, DifusorBorradoYPuesto)
 }
 
 // The elbows-and-branches row on the job: its installation computed, the
-// junction at the duct's turn offered, a pick that says the fitting's
-// dialog is not there; the job's ducts unchanged.
-TEST_F(TrabexConductos, CodosYDerivaciones)
+// elbow where the fan's duct turns east (drawn at (0, 3) in the 3D view)
+// picked, its dialog with a radius of 0.5 typed and accepted: the duct's
+// top end holds that elbow in the job file, the diffuser unchanged.  A
+// second pick cancelled changes nothing more.
+GuionSesion codo_editado()
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(0.0, 3.0);
+    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(0.0, 3.0).teclas_item(4123, 3, "0.5").clic_aceptar(4123);
+    g.clic_en_planta(0.0, 3.0).teclas_item(4123, 3, "0.9").clic_cancelar(4123);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, "headless");
+    return g;
+}
+
+TEST_F(TrabexConductos, CodosYDerivaciones)
+{
+    ResultadoSesion r = corre(codo_editado(), "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     int32_t tipo = -1;
+    double radio = -1;
+    ASSERT_TRUE(extremo_vertical(&tipo, &radio));
+    EXPECT_EQ(tipo, 3);
+    EXPECT_DOUBLE_EQ(radio, 0.5);
     double caudal = -1;
     ASSERT_TRUE(difusor(&tipo, &caudal));
     EXPECT_EQ(tipo, 2);
     EXPECT_DOUBLE_EQ(caudal, 1000.0);
 }
 
-// The losses row on the job: the installation computed, a pick at the
-// diffuser (drawn at (4, 3) in the 3D view) says the graphs' dialog is not
-// there, the end button ends the row.  The job's ducts unchanged.
-TEST_F(TrabexConductos, PerdidasAlDifusor)
+// The elbows-and-branches row on a job whose run branches at (2, 0): the
+// branch fitting there (drawn at (2, 3) in the 3D view) picked, its dialog
+// with a radius of 0.3 and a negative second value typed and accepted: the
+// job file's fitting holds both.
+TEST_F(TrabexConductos, DerivacionEditada)
 {
+    escribe_obra(true);
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(12, 735).clic_en_planta(4.0, 3.0).clic(100, 100, '2');
+    g.registro(en_menu(0)).menu(10, 733).clic_en_planta(2.0, 3.0);
+    g.teclas_item(4124, 5, "0.3").teclas_item(4124, 7, "-1.5").clic_aceptar(4124);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    size_t veces = 0;
-    for (size_t k = r.ficheros[MENSAJES].find(NO_DISPONIBLE); k != std::string::npos;
-         k = r.ficheros[MENSAJES].find(NO_DISPONIBLE, k + 1))
-        veces++;
-    EXPECT_EQ(veces, 1u) << r.ficheros[MENSAJES];
+    double radio = -1, valor2 = -1;
+    ASSERT_TRUE(derivacion(&radio, &valor2)) << r.ficheros[MENSAJES];
+    EXPECT_DOUBLE_EQ(radio, 0.3);
+    EXPECT_DOUBLE_EQ(valor2, -1.5);
+}
+
+// The section dialog's equivalent-diameter button from the program: the
+// duct edited to 0.3 x 0.2 (the button then offered), the exchange
+// dialog with a width of 0.4 accepted: the duct keeps De 0.2664 with a
+// height of 0.1565 in the job file.
+TEST_F(TrabexConductos, DiametroEquivalenteDesdeLaSeccion)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 1).clic_en_planta(2.0, 0.1);
+    escribe(g, 4120, 5, "0.3");
+    escribe(g, 4120, 6, "0.2");
+    g.clic_item(4120, 5).clic_item(4120, 9);   // the height committed: the button is offered
+    escribe(g, 4125, 8, "0.4");
+    g.clic_aceptar(4125).clic_aceptar(4120);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].tipo, COND_RECTANGULAR);
+    EXPECT_DOUBLE_EQ(v[0].ancho, 0.4);
+    EXPECT_NEAR(v[0].alto, 0.1565, 0.0005);
+}
+
+// The losses row on the job: the installation computed, a pick at the
+// diffuser (drawn at (4, 3) in the 3D view) opens the graphs' dialog,
+// accepted ("another end"); a second pick there, the dialog's end button
+// ends the row.  The job's ducts unchanged; nothing said unavailable.
+GuionSesion perdidas_al_difusor()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(12, 735).clic_en_planta(4.0, 3.0).clic_aceptar(4701);
+    g.clic_en_planta(4.0, 3.0).clic_cancelar(4701);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, PerdidasAlDifusor)
+{
+    ResultadoSesion r = corre(perdidas_al_difusor(), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     int32_t tipo = -1;
     double caudal = -1;
     ASSERT_TRUE(difusor(&tipo, &caudal));
@@ -509,7 +706,9 @@ TEST_F(TrabexConductos, PerdidasAlDifusor)
 }
 
 // The duct rows' sessions under X11: a vertical duct placed and the fan's
-// deleted, a horizontal duct entered, the diffuser put back.
+// deleted, a horizontal duct entered through the section dialog, the
+// diffuser put back, the elbow edited in its dialog, the graphs' dialog
+// shown and closed.
 TEST_F(TrabexConductos, FilasDeConductosEnX11)
 {
     ServidorX x;
@@ -532,6 +731,16 @@ TEST_F(TrabexConductos, FilasDeConductosEnX11)
     ASSERT_TRUE(difusor(&tipo, &caudal));
     EXPECT_EQ(tipo, 2);
     EXPECT_DOUBLE_EQ(caudal, 1.0);
+    escribe_obra();
+    r = corre(codo_editado(), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    double radio = -1;
+    ASSERT_TRUE(extremo_vertical(&tipo, &radio));
+    EXPECT_EQ(tipo, 3);
+    EXPECT_DOUBLE_EQ(radio, 0.5);
+    r = corre(perdidas_al_difusor(), "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
 }
 
 // The diffuser row's edit (its second option): the diffuser picked at
