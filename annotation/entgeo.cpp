@@ -21,8 +21,9 @@
 // - A dimension picked for editing is one the view shows: points and
 //   references the group view hides give no candidate (their level is
 //   counted only over shown points).
-// - A move onto a point that depends on the moved one is refused with the
-//   warning beep, as an invalid replacement is.
+// - A move onto a point that depends on the moved one through an aligned
+//   point (which the replacement would make name the target itself, a
+//   cycle) is refused with the warning beep, as an invalid replacement is.
 // - A move whose new point was made and then cancelled goes on with a new
 //   copy of the moved point's membership (the first one went with the
 //   deleted point).
@@ -758,22 +759,28 @@ static BOOL *copia_asoc_movido(BOOL de_base, uint16_t asoc, geo_t *geo)
     return cota_copia_asoc(pm->lista[s_movido.ind].asoc, s_movido.base, geo->numAsoc);
 }
 
-// Whether point ref, read in set pts, is defined through its references
-// from point movido (read in the same set).  A base point's references are
-// base points; an associated point's base references name base points.
+// Whether putting point ref (read in set pts) in movido's place would make
+// a cycle: the aligned points that name movido are made to name ref, so
+// ref must not reach, through its references, an aligned point that names
+// movido (a point defined from movido by increments is only re-expressed
+// when movido goes).  A base point's references are base points.
 static bool depende_de(cota_ref_t ref, cota_ref_t movido, const cota_lista_puntos_t *pts)
 {
     const cota_lista_puntos_t *base = pts->PunBase != NULL ? pts->PunBase : pts;
     std::vector<char> visto_b(base->numero, 0), visto_a(pts->PunBase != NULL ? pts->numero : 0, 0);
     std::vector<cota_ref_t> pila;
-    auto sigue = [&](cota_ref_t q, bool desde_base) {
+    bool ciclo = false;
+    auto sigue = [&](cota_ref_t q, bool desde_base, bool alineado) {
         if (q.ind == USHRT_MAX) return;
         if (desde_base) q.base = CIERTO;
+        if (cota_mismo_punto(q, movido)) {
+            ciclo = ciclo || alineado;
+            return;
+        }
         pila.push_back(q);
     };
-    sigue(ref, pts->PunBase == NULL);
-    bool primero = true;
-    while (!pila.empty()) {
+    sigue(ref, pts->PunBase == NULL, false);
+    while (!pila.empty() && !ciclo) {
         const cota_ref_t r = pila.back();
         pila.pop_back();
         const bool en_base = r.base || pts->PunBase == NULL;
@@ -781,22 +788,20 @@ static bool depende_de(cota_ref_t ref, cota_ref_t movido, const cota_lista_punto
         std::vector<char> &visto = en_base ? visto_b : visto_a;
         if (r.ind >= s->numero || visto[r.ind]) continue;
         visto[r.ind] = 1;
-        if (!primero && cota_mismo_punto(r, movido)) return true;
-        primero = false;
         const cota_punto_t *p = &s->lista[r.ind];
         switch (p->tipo) {
         case COTA_COORD:
-            sigue(p->coord.puntox, en_base);
-            sigue(p->coord.puntoy, en_base);
+            sigue(p->coord.puntox, en_base, false);
+            sigue(p->coord.puntoy, en_base, false);
             break;
         case COTA_ALIN:
-            sigue(p->alin.punto1, en_base);
-            sigue(p->alin.punto2, en_base);
+            sigue(p->alin.punto1, en_base, true);
+            sigue(p->alin.punto2, en_base, true);
             break;
-        default: sigue(p->horver.punto, en_base); break;
+        default: sigue(p->horver.punto, en_base, false); break;
         }
     }
-    return false;
+    return ciclo;
 }
 
 int16_t egeo_mueve_punto(BOOL de_base, uint16_t asoc, geo_t *geo, int tecla, double x, double y, double tolerancia,
