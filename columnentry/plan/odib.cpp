@@ -8,6 +8,7 @@
 #include "arbobra.h"
 #include "condarb.h"
 #include "cotas.h"
+#include "cotavist.h"
 #include "dgselgr.h"
 #include "escalas.h"
 #include "linmens.h"
@@ -32,7 +33,6 @@
 
 static int16_t s_vista = 0;
 static uint16_t s_grupo = USHRT_MAX;
-static BOOL s_puntos_visibles = FALSO;
 
 int16_t odib_vista(void) { return s_vista; }
 uint16_t odib_grupo_vista(void) { return s_grupo; }
@@ -54,8 +54,12 @@ void odib_vista_3d(const obra_t *, uint16_t grupo)
     s_vista = ODIB_VISTA_3D;
     s_grupo = grupo;
 }
-BOOL odib_puntos_visibles(void) { return s_puntos_visibles; }
-void odib_pon_puntos_visibles(BOOL visibles) { s_puntos_visibles = visibles ? CIERTO : FALSO; }
+// The dimension lines' display flag is the dimension view's.
+BOOL odib_puntos_visibles(void) { return cvis_visibles(); }
+void odib_pon_puntos_visibles(BOOL visibles)
+{
+    if ((cvis_visibles() ? 1 : 0) != (visibles ? 1 : 0)) cvis_alterna_visibles();
+}
 
 int16_t odib_elige_vista(obra_t *obra, BOOL de_grupo)
 {
@@ -529,7 +533,7 @@ int16_t odib_limites_obra(const obra_t *obra, double *xmin, double *ymin, double
             cota_xy_punto(i, pb, linea && h ? NULL : &x, linea && !h ? NULL : &y);
             if (!tres_d) c.suma(x, y);
         }
-        if (s_puntos_visibles && !tres_d && pb->numero > 0) c.suma(0.0, 0.0);
+        if (cvis_visibles() && !tres_d && pb->numero > 0) c.suma(0.0, 0.0);
     }
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         const pilar_t *p = &obra->pilar[i];
