@@ -8,6 +8,7 @@
 #include "arbobra.h"
 #include "condarb.h"
 #include "cotas.h"
+#include "cotadib.h"
 #include "cotavist.h"
 #include "dgselgr.h"
 #include "escalas.h"
@@ -463,9 +464,30 @@ void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *ob
     simbolo_extremo(salida, h->valor[1].tipo, h->valor[1].valor, pbx, pby, pax, pay);
 }
 
+// The job's dimension chains on the drawing zone, when they are shown and
+// the view is not the 3D one: the base points and, in the group view, the
+// group's own.  The two dimension layers are defined once on each channel.
+static void dibuja_cotas(vplan_salida_t *salida, const obra_t *obra)
+{
+    static const vplan_salida_t *canal = NULL;
+    static BYTE mas_alta = 0;
+    if (!cvis_visibles() || s_vista == ODIB_VISTA_3D || obra->puntos == NULL || vplan_salida_actual() != salida) return;
+    if (canal != salida || salida->m_CapaMasAlta < mas_alta) {
+        cdib_inicia_capas(salida);
+        canal = salida;
+        mas_alta = salida->m_CapaMasAlta;
+    }
+    const uint16_t n = obra->puntos->numAsoc;
+    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) cvis_pon_grupo(s_grupo, n);
+    else cvis_pon_general();
+    egeo_dibuja_puntos(&obra->puntos->PunBase);
+    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < obra->puntos->numAsoc) egeo_dibuja_puntos(&obra->puntos->PunAsoc[s_grupo]);
+}
+
 void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
 {
     if (!en_pantalla(salida)) return;
+    if (zona == ODIB_ZONA_DIBUJO) dibuja_cotas(salida, obra);
     if (s_vista != ODIB_VISTA_3D) {
         if (zona == ODIB_ZONA_DIBUJO)
             for (uint16_t i = 0; i < obra->numLineasRepl; i++) odib_dibuja_linea_replanteo(salida, obra, i);

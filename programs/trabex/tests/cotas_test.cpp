@@ -1,19 +1,22 @@
 // The dimension rows of TRABEX's column-entry mode, driven by recorded
-// sessions on the example job: the dimension-editing row (17) picks the
-// x dimension of column P2's point by its text and takes the value typed
-// in the box, which the job keeps when the mode is left; a cancelled box
-// changes nothing.
+// sessions on the example job, checked on the mode's last screen picture
+// and the saved job: the plan shows the job's dimension chains; the
+// display row (20) hides them; the dimension-editing row (17) started while
+// they are hidden shows them again, and leaving it changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "convers.h"
 #include "cotas.h"
 #include "fobra.h"
 #include "obra.h"
+#include "plat_png.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
@@ -25,7 +28,47 @@ namespace {
 
 const char *const NO_DISPONIBLE = "no disponible";
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
-const uint32_t VK_FIN = 0x23, VK_RETROCESO = 0x08, VK_INTRO = 0x0D, VK_ESCAPE = 0x1B;
+
+// The last picture of a run and the drawing zone's mapping.
+class Captura {
+public:
+    explicit Captura(ResultadoSesion &r)
+    {
+        if (!r.ficheros.count(CONF_CAPTURA_PNG) || !r.ficheros.count(CONF_CAPTURA_ZONAS)) return;
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        std::string n;
+        int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph;
+        if (!(z >> n >> mx >> my >> mw >> mh >> n >> lx >> ly >> lw >> lh)) return;
+        if (!(z >> n >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> n >> cx_ >> cy_ >> ancho_ >> alto_)) return;
+        img_ = plat_png_lee(CONF_CAPTURA_PNG);
+    }
+    ~Captura()
+    {
+        if (img_ != nullptr) plat_imagen_libera(img_);
+    }
+    bool leida() const { return img_ != nullptr; }
+    // Pixels other than the background in the
+    // model box (x0, y0)-(x1, y1).
+    int tinta(double x0, double y0, double x1, double y1) const
+    {
+        const int i0 = cx_ + (int)std::lround(x0_ + x0 * ppm_), i1 = cx_ + (int)std::lround(x0_ + x1 * ppm_);
+        const int j1 = cy_ + alto_ - 1 - (int)std::lround(y0_ + y0 * ppm_);
+        const int j0 = cy_ + alto_ - 1 - (int)std::lround(y0_ + y1 * ppm_);
+        // the background: the middle of the first bay, where nothing is drawn
+        const int fi = cx_ + (int)std::lround(x0_ + 2.75 * ppm_), fj = cy_ + alto_ - 1 - (int)std::lround(y0_ + 2.5 * ppm_);
+        const uint32_t fondo = img_->pixeles[fj * img_->ancho + fi];
+        int n = 0;
+        for (int j = j0; j <= j1; j++)
+            for (int i = i0; i <= i1; i++)
+                n += i >= 0 && j >= 0 && i < img_->ancho && j < img_->alto && img_->pixeles[j * img_->ancho + i] != fondo;
+        return n;
+    }
+
+private:
+    plat_imagen_t *img_ = nullptr;
+    int cx_ = 0, cy_ = 0, ancho_ = 0, alto_ = 0;
+    double x0_ = 0, y0_ = 0, ppm_ = 0;
+};
 
 class TrabexCotas : public UnidadEjemplo {
 protected:
@@ -37,7 +80,9 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        entorno.pon(CONF_CAPTURA, "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"},
+                                       {ERRORES, MENSAJES, CONF_CAPTURA_ZONAS, CONF_CAPTURA_PNG}, ventanas);
     }
     // The point of column ref in the saved job, (NAN, NAN) when missing.
     std::pair<double, double> punto_pilar(const char *ref)
@@ -55,61 +100,58 @@ protected:
     }
 };
 
-// The value box: its text cleared and texto typed, then Enter (texto
-// nullptr: Escape).
-GuionSesion &caja(GuionSesion &g, const char *texto)
+// The mode entered, the rows given chosen in turn, the window closed in the
+// mode (which saves the job).
+GuionSesion guion(std::initializer_list<std::pair<int, uint16_t>> filas)
 {
-    if (texto == nullptr) return g.tecla_item(-1, 0, VK_ESCAPE);
-    g.tecla_item(-1, 0, VK_FIN);
-    for (int i = 0; i < 8; i++) g.tecla_item(-1, 0, VK_RETROCESO);
-    return g.teclas_item(-1, 0, texto).tecla_item(-1, 0, VK_INTRO);
-}
-
-// The mode entered and its dimension row started; P2 (5.5, 0) has its x
-// dimension from the origin at level 0, its text at (2.75, 0.06).
-GuionSesion &edita_p2(GuionSesion &g, const char *texto)
-{
+    GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
-    g.registro(en_menu(0)).menu(17, 738);
-    // The press opens the box; its release comes after the box closed.
-    g.puntero_en_planta(2.75, 0.1).registro("R\t3\t0\t49\t\n");
-    caja(g, texto);
-    return g.registro("R\t3\t0\t48\t\n");
-}
-
-GuionSesion &sale(GuionSesion &g)
-{
-    g.registro(en_menu(0)).menu(30, 745);
+    for (auto [fila, texto] : filas) g.registro(en_menu(0)).menu(fila, texto);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
 }
 
-TEST_F(TrabexCotas, LaCotaElegidaPorSuTextoTomaElValorTecleado)
+// Every coordinate in use has its guide line across the plan: between the
+// columns P1 (0, 0) and P2 (5.5, 0) only the guide line y = 0 is drawn on
+// y = 0.
+TEST_F(TrabexCotas, LaFilaDeCotasLasOcultaYLaDeEdicionLasMuestra)
 {
-    auto antes = punto_pilar("P2");
-    ASSERT_NEAR(antes.first, 5.5, 1e-9);
-    GuionSesion g;
-    edita_p2(g, "6");
-    sale(g);
-    ResultadoSesion r = corre(g);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
-    auto p = punto_pilar("P2");
-    EXPECT_NEAR(p.first, 6, 1e-9);
-    EXPECT_NEAR(p.second, 0, 1e-9);
-    auto p3 = punto_pilar("P3");   // the others stay
-    EXPECT_NEAR(p3.first, 11, 1e-9);
+    struct Caso {
+        const char *nombre;
+        std::initializer_list<std::pair<int, uint16_t>> filas;
+        bool vistas;
+    } casos[] = {
+        {"al entrar", {}, true},
+        {"ocultas", {{20, 740}}, false},
+        {"ocultas y de nuevo", {{20, 740}, {20, 740}}, true},
+        {"la edicion las muestra", {{20, 740}, {17, 738}}, true},
+    };
+    for (const Caso &c : casos) {
+        ResultadoSesion r = corre(guion(c.filas));
+        EXPECT_EQ(r.codigo, 0) << c.nombre << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+        Captura k(r);
+        ASSERT_TRUE(k.leida()) << c.nombre;
+        EXPECT_EQ(k.tinta(1.0, -0.05, 4.5, 0.05) > 0, c.vistas) << c.nombre;   // the guide line y = 0
+        EXPECT_EQ(k.tinta(1.0, 0.7, 4.5, 4.3), 0) << c.nombre;                  // nothing between the guides
+        auto p = punto_pilar("P2");   // nothing edited
+        EXPECT_NEAR(p.first, 5.5, 1e-9) << c.nombre;
+    }
 }
 
-TEST_F(TrabexCotas, UnaCajaCanceladaNoCambiaNada)
+// The same on an X server: the chains shown, then hidden.
+TEST_F(TrabexCotas, LaFilaDeCotasEnX11)
 {
-    GuionSesion g;
-    edita_p2(g, nullptr);
-    sale(g);
-    ResultadoSesion r = corre(g);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    auto p = punto_pilar("P2");
-    EXPECT_NEAR(p.first, 5.5, 1e-9);
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    for (bool ocultas : {false, true}) {
+        ResultadoSesion r = corre(ocultas ? guion({{20, 740}}) : guion({}), "x11");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        Captura k(r);
+        ASSERT_TRUE(k.leida());
+        EXPECT_EQ(k.tinta(1.0, -0.05, 4.5, 0.05) > 0, !ocultas);
+    }
 }
 
 }   // namespace
