@@ -466,7 +466,8 @@ void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *ob
 
 // The job's dimension chains on the drawing zone, when they are shown and
 // the view is not the 3D one: the base points and, in the group view, the
-// group's own.  The two dimension layers are defined once on each channel.
+// group's own, in exclusive-or like the rest of the plan (drawn twice, they
+// are gone).  The two dimension layers are defined once on each channel.
 static void dibuja_cotas(vplan_salida_t *salida, const obra_t *obra)
 {
     static const vplan_salida_t *canal = NULL;
@@ -480,8 +481,10 @@ static void dibuja_cotas(vplan_salida_t *salida, const obra_t *obra)
     const uint16_t n = obra->puntos->numAsoc;
     if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) cvis_pon_grupo(s_grupo, n);
     else cvis_pon_general();
+    vplan_modo_xor(salida, CIERTO);
     egeo_dibuja_puntos(&obra->puntos->PunBase);
-    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < obra->puntos->numAsoc) egeo_dibuja_puntos(&obra->puntos->PunAsoc[s_grupo]);
+    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) egeo_dibuja_puntos(&obra->puntos->PunAsoc[s_grupo]);
+    vplan_modo_xor(salida, FALSO);
 }
 
 void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)

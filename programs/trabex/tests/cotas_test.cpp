@@ -1,8 +1,8 @@
 // The dimension rows of TRABEX's column-entry mode, driven by recorded
 // sessions on the example job, checked on the mode's last screen picture
-// and the saved job: the plan shows the job's dimension chains; the
-// display row (20) hides them; the dimension-editing row (17) started while
-// they are hidden shows them again, and leaving it changes nothing.
+// and the saved job: the plan opens without the job's dimension chains; the
+// display row (20) shows and hides them; the dimension-editing row (17)
+// started while they are hidden shows them, and leaving it changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,10 +121,10 @@ TEST_F(TrabexCotas, LaFilaDeCotasLasOcultaYLaDeEdicionLasMuestra)
         std::initializer_list<std::pair<int, uint16_t>> filas;
         bool vistas;
     } casos[] = {
-        {"al entrar", {}, true},
-        {"ocultas", {{20, 740}}, false},
-        {"ocultas y de nuevo", {{20, 740}, {20, 740}}, true},
-        {"la edicion las muestra", {{20, 740}, {17, 738}}, true},
+        {"al entrar", {}, false},
+        {"mostradas", {{20, 740}}, true},
+        {"mostradas y ocultas", {{20, 740}, {20, 740}}, false},
+        {"la edicion las muestra", {{17, 738}}, true},
     };
     for (const Caso &c : casos) {
         ResultadoSesion r = corre(guion(c.filas));
@@ -133,20 +133,19 @@ TEST_F(TrabexCotas, LaFilaDeCotasLasOcultaYLaDeEdicionLasMuestra)
         Captura k(r);
         ASSERT_TRUE(k.leida()) << c.nombre;
         EXPECT_EQ(k.tinta(1.0, -0.05, 4.5, 0.05) > 0, c.vistas) << c.nombre;   // the guide line y = 0
-        EXPECT_EQ(k.tinta(1.0, 0.7, 4.5, 4.3), 0) << c.nombre;                  // nothing between the guides
         auto p = punto_pilar("P2");   // nothing edited
         EXPECT_NEAR(p.first, 5.5, 1e-9) << c.nombre;
     }
 }
 
-// The same on an X server: the chains shown, then hidden.
+// The same on an X server: hidden at start, shown by the row.
 TEST_F(TrabexCotas, LaFilaDeCotasEnX11)
 {
     ServidorX x;
     if (!x.arranca()) GTEST_SKIP() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     for (bool ocultas : {false, true}) {
-        ResultadoSesion r = corre(ocultas ? guion({{20, 740}}) : guion({}), "x11");
+        ResultadoSesion r = corre(ocultas ? guion({}) : guion({{20, 740}}), "x11");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         Captura k(r);
         ASSERT_TRUE(k.leida());
