@@ -70,9 +70,12 @@ static int16_t cabecera(int tecla)
     return 2;
 }
 
-static void comprueba_grupo(uint16_t grupo, const geo_t *geo)
+// A group outside the geometry is reported and the step does nothing.
+static bool comprueba_grupo(uint16_t grupo, const geo_t *geo)
 {
-    ASERTO_TEXTO(grupo == USHRT_MAX || grupo < geo->numAsoc, "grupo == USHRT_MAX || grupo < geo->numAsoc");
+    const bool bien = grupo == USHRT_MAX || grupo < geo->numAsoc;
+    ASERTO_TEXTO(bien, "grupo == USHRT_MAX || grupo < geo->numAsoc");
+    return bien;
 }
 
 punto_t ocom_captura(int tecla, punto_t defecto, const geo_t *geo)
@@ -121,7 +124,7 @@ BOOL ocom_punto(const geo_t *geo, double *tolerancia, BOOL sin_captura, double *
 BOOL ocom_busca_segmento(punto_t p, double tolerancia, const geo_t *geo, uint16_t grupo, cota_ref_t *segmento)
 {
     const double t = std::fmax(tolerancia, 0.001);
-    comprueba_grupo(grupo, geo);
+    if (!comprueba_grupo(grupo, geo)) return FALSO;
     if (grupo != USHRT_MAX &&
         cota_seg_cercano(p.x, p.y, t, FALSO, grupo, geo, NULL, segmento, NULL, NULL))
         return CIERTO;
@@ -146,7 +149,7 @@ int16_t ocom_designa(punto_t capturado, double tol_captura, punto_t pulsado, dou
                      char tipo, uint16_t grupo, void *datos, cota_ref_t *punto, BOOL *nuevo, double *desfase,
                      cota_ref_t movido)
 {
-    comprueba_grupo(grupo, geo);
+    if (!comprueba_grupo(grupo, geo)) return 0;
     const BOOL de_base = grupo == USHRT_MAX ? CIERTO : FALSO;
     BOOL *asoc = de_base ? cota_crea_asoc(FALSO, geo->numAsoc) : NULL;
     cota_lista_puntos_t *pts = cota_puntos_geo(de_base, grupo, geo);
@@ -211,7 +214,7 @@ int16_t ocom_opcion_edita(int tecla, geo_t *geo, uint16_t grupo)
     if (c != 2) return c;
     punto_t p;
     if (!ocom_punto(geo, NULL, CIERTO, NULL, &p)) return 0;
-    comprueba_grupo(grupo, geo);
+    if (!comprueba_grupo(grupo, geo)) return 0;
     return egeo_edita_cota(grupo == USHRT_MAX ? CIERTO : FALSO, grupo, geo, tecla, p.x, p.y);
 }
 
@@ -219,7 +222,7 @@ int16_t ocom_opcion_edita_base(int tecla, geo_t *geo) { return ocom_opcion_edita
 
 void ocom_origen(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
 {
-    comprueba_grupo(grupo, geo);
+    if (!comprueba_grupo(grupo, geo)) return;
     const cota_lista_puntos_t *pts = grupo == USHRT_MAX || punto.base ? &geo->PunBase : &geo->PunAsoc[grupo];
     punto_t p = {0, 0};
     cota_xy_punto_asoc(punto, pts, &p.x, &p.y);

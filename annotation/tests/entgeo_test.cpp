@@ -2,6 +2,7 @@
 // the headless screen: the value box is answered by keys through the
 // dialog tests' script, so every box that opens is seen and counted.
 #include "entgeo.h"
+#include "opcomun.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,64 @@ TEST_F(EdicionCotas, ElegirLaCotaPorSuTexto)
     EXPECT_EQ(egeo_edita_cota(CIERTO, USHRT_MAX, &g, '1', 1, 1.2), 0);
     EXPECT_DOUBLE_EQ(g.PunBase.lista[0].coord.incrx, 2);
     EXPECT_EQ(cajas, 2);
+}
+
+/* ---------------------------------------------------------------- option steps */
+
+TEST_F(EdicionCotas, LaOpcionDeEdicionMuestraLasCotasYEnLaVista3DTermina)
+{
+    if (cvis_visibles()) cvis_alterna_visibles();
+    BOOL cambiado = CIERTO;
+    cvis_pon_cambiado(CIERTO);
+    // No point in the event: the step goes on, the lines shown first.
+    EXPECT_EQ(cvis_opcion_cotas('0', 17, &g, &cambiado), 0);
+    EXPECT_TRUE(cvis_visibles());
+    EXPECT_TRUE(cambiado);
+    // Being left: -1, the flag reaches the caller and is clear afterwards.
+    EXPECT_EQ(cvis_opcion_cotas('0', -1, &g, &cambiado), FINALIZAR);
+    EXPECT_TRUE(cambiado);
+    EXPECT_FALSE(cvis_cambiado());
+    EXPECT_EQ(ocom_opcion_edita_base('4', &g), 0);
+    cota_inserta_asoc(0, 1, &g, 1);
+    cvis_pon_3d(0, 1);
+    EXPECT_EQ(cvis_opcion_cotas('1', 17, &g, &cambiado), FINALIZAR);
+    EXPECT_FALSE(cambiado);
+    cvis_pon_general();
+}
+
+TEST_F(EdicionCotas, DesignarUnPuntoOCrearlo)
+{
+    coord(NULO, 1, NULO, 1);
+    cota_ref_t r = NULO;
+    BOOL nuevo = CIERTO;
+    double desfase[2] = {9, 9};
+    // A click within the aperture of b0 designates it, wherever a capture went.
+    EXPECT_EQ(ocom_designa({4, 4}, 0, {1.03, 0.98}, 0.05, &g, ' ', USHRT_MAX, NULL, &r, &nuevo, desfase, NULO), 2);
+    EXPECT_FALSE(nuevo);
+    EXPECT_EQ(r.ind, 0);
+    EXPECT_NEAR(desfase[0], 0.03, 1e-12);
+    EXPECT_NEAR(desfase[1], -0.02, 1e-12);
+    // An exact point far from it: a new point there, nothing asked.
+    EXPECT_EQ(ocom_designa({3, 2}, 0, {3, 2}, 0, &g, ' ', USHRT_MAX, NULL, &r, &nuevo, desfase, NULO), 2);
+    EXPECT_TRUE(nuevo);
+    EXPECT_EQ(cajas, 0);
+    double x, y;
+    xy(r.ind, &x, &y);
+    EXPECT_NEAR(x, 3, 1e-12);
+    EXPECT_NEAR(y, 2, 1e-12);
+    // An 'H' line through the click, then designated by a second click.
+    EXPECT_EQ(ocom_designa({5, 4}, 0, {5, 4}, 0, &g, 'H', USHRT_MAX, NULL, &r, &nuevo, desfase, NULO), 2);
+    EXPECT_TRUE(nuevo);
+    const cota_ref_t h = r;
+    EXPECT_EQ(ocom_designa({7, 4.01}, 0.05, {7, 4.01}, 0.05, &g, 'H', USHRT_MAX, NULL, &r, &nuevo, desfase, NULO), 2);
+    EXPECT_FALSE(nuevo);
+    EXPECT_TRUE(cota_mismo_punto(r, h));
+    // Segments: none within the aperture (at least 0.001) of a far click.
+    cota_anyade_seg(B(0), B(1), NULL, CIERTO, NULL, &g.SegBase);
+    cota_ref_t s;
+    EXPECT_FALSE(ocom_busca_segmento({2, 3}, 0.05, &g, USHRT_MAX, &s));
+    EXPECT_TRUE(ocom_busca_segmento({2, 1.5005}, 0, &g, USHRT_MAX, &s));   // 0 searches within 0.001
+    EXPECT_EXIT(ocom_origen(NULO, &g, g.numAsoc), testing::ExitedWithCode(4), "");
 }
 
 /* ---------------------------------------------------------------- move */
