@@ -124,8 +124,6 @@ typedef struct {
     int (*opcion_conductos)(int fila, char tecla, struct obra_t *obra);
     int (*opcion_contornos)(char tecla, struct obra_t *obra);
     int (*opcion_lineas_replanteo)(char tecla, struct obra_t *obra);
-    int (*opcion_cotas)(char tecla, int opcion, struct obra_t *obra);
-    int (*conmuta_cotas)(char tecla, int opcion, void *obra);
 } ep_servicios_t;
 void ep_registra_servicios(const ep_servicios_t *servicios);
 const ep_servicios_t *ep_servicios(void);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "cotavist.h"
 #include "ctrlmenu.h"
 #include "dgcalc.h"
 #include "dgdatgen.h"
@@ -14,6 +15,7 @@
 #include "menutext.h"
 #include "obra.h"
 #include "odib.h"
+#include "opcomun.h"
 #include "redib_ep.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -185,17 +187,24 @@ int ep_op_lineas_replanteo(char tecla, int opcion, void *contexto)
     return s->opcion_lineas_replanteo(clave(tecla, opcion), obra_de(contexto));
 }
 
+// The dimension view follows the plan's view (whole job, a group, 3D).
+static void vista_cotas(const obra_t *obra)
+{
+    const uint16_t n = obra->puntos != NULL ? obra->puntos->numAsoc : 0;
+    const uint16_t g = odib_grupo_vista();
+    if (odib_vista() == ODIB_VISTA_GRUPO && g < n) cvis_pon_grupo(g, n);
+    else if (odib_vista() == ODIB_VISTA_3D) cvis_pon_3d(g < n ? g : 0, n);
+    else cvis_pon_general();
+}
+
 int ep_op_cotas(char tecla, int opcion, void *contexto)
 {
     obra_t *obra = obra_de(contexto);
-    const ep_servicios_t *s = ep_servicios();
-    if (s->opcion_cotas == NULL) return ausente(opcion);
-    // the option answers -2 when it ended and changed the points
-    const int r = s->opcion_cotas(clave(tecla, opcion), opcion, obra);
-    if (r == -2) {
-        dgcalc_aviso_calculada(obra);
-        return -1;
-    }
+    if (obra->puntos == NULL) return ausente(opcion);
+    vista_cotas(obra);
+    BOOL cambiado = FALSO;
+    const int r = cvis_opcion_cotas(static_cast<signed char>(clave(tecla, opcion)), opcion, obra->puntos, &cambiado);
+    if (r == -1 && cambiado) dgcalc_aviso_calculada(obra);
     return r;
 }
 
@@ -304,11 +313,9 @@ int ep_op_vista(char, int opcion, void *contexto)
 int ep_op_conmuta_cotas(char tecla, int opcion, void *contexto)
 {
     if (opcion == -1) return -1;
-    const ep_servicios_t *s = ep_servicios();
-    if (s->conmuta_cotas != NULL) return s->conmuta_cotas(tecla, opcion, obra_de(contexto));
-    odib_pon_puntos_visibles(!odib_puntos_visibles());
-    ls_dibuja_zona();
-    return -1;
+    (void)tecla;
+    (void)contexto;
+    return cvis_alterna_cotas();
 }
 
 int ep_op_listados(char, int opcion, void *contexto)

@@ -8,6 +8,8 @@
 #include "arbobra.h"
 #include "condarb.h"
 #include "cotas.h"
+#include "cotadib.h"
+#include "cotavist.h"
 #include "dgselgr.h"
 #include "escalas.h"
 #include "linmens.h"
@@ -32,7 +34,6 @@
 
 static int16_t s_vista = 0;
 static uint16_t s_grupo = USHRT_MAX;
-static BOOL s_puntos_visibles = FALSO;
 
 int16_t odib_vista(void) { return s_vista; }
 uint16_t odib_grupo_vista(void) { return s_grupo; }
@@ -54,8 +55,12 @@ void odib_vista_3d(const obra_t *, uint16_t grupo)
     s_vista = ODIB_VISTA_3D;
     s_grupo = grupo;
 }
-BOOL odib_puntos_visibles(void) { return s_puntos_visibles; }
-void odib_pon_puntos_visibles(BOOL visibles) { s_puntos_visibles = visibles ? CIERTO : FALSO; }
+// The dimension lines' display flag is the dimension view's.
+BOOL odib_puntos_visibles(void) { return cvis_visibles(); }
+void odib_pon_puntos_visibles(BOOL visibles)
+{
+    if ((cvis_visibles() ? 1 : 0) != (visibles ? 1 : 0)) cvis_alterna_visibles();
+}
 
 int16_t odib_elige_vista(obra_t *obra, BOOL de_grupo)
 {
@@ -487,9 +492,33 @@ void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *ob
     simbolo_extremo(salida, h->valor[1].tipo, h->valor[1].valor, pbx, pby, pax, pay);
 }
 
+// The job's dimension chains on the drawing zone, when they are shown and
+// the view is not the 3D one: the base points and, in the group view, the
+// group's own, in exclusive-or like the rest of the plan (drawn twice, they
+// are gone).  The two dimension layers are defined once on each channel.
+static void dibuja_cotas(vplan_salida_t *salida, const obra_t *obra)
+{
+    static const vplan_salida_t *canal = NULL;
+    static BYTE mas_alta = 0;
+    if (!cvis_visibles() || s_vista == ODIB_VISTA_3D || obra->puntos == NULL || vplan_salida_actual() != salida) return;
+    if (canal != salida || salida->m_CapaMasAlta < mas_alta) {
+        cdib_inicia_capas(salida);
+        canal = salida;
+        mas_alta = salida->m_CapaMasAlta;
+    }
+    const uint16_t n = obra->puntos->numAsoc;
+    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) cvis_pon_grupo(s_grupo, n);
+    else cvis_pon_general();
+    vplan_modo_xor(salida, CIERTO);
+    egeo_dibuja_puntos(&obra->puntos->PunBase);
+    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) egeo_dibuja_puntos(&obra->puntos->PunAsoc[s_grupo]);
+    vplan_modo_xor(salida, FALSO);
+}
+
 void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
 {
     if (!en_pantalla(salida)) return;
+    if (zona == ODIB_ZONA_DIBUJO) dibuja_cotas(salida, obra);
     if (s_vista != ODIB_VISTA_3D) {
         if (zona == ODIB_ZONA_DIBUJO)
             for (uint16_t i = 0; i < obra->numLineasRepl; i++) odib_dibuja_linea_replanteo(salida, obra, i);
@@ -557,7 +586,7 @@ int16_t odib_limites_obra(const obra_t *obra, double *xmin, double *ymin, double
             cota_xy_punto(i, pb, linea && h ? NULL : &x, linea && !h ? NULL : &y);
             if (!tres_d) c.suma(x, y);
         }
-        if (s_puntos_visibles && !tres_d && pb->numero > 0) c.suma(0.0, 0.0);
+        if (cvis_visibles() && !tres_d && pb->numero > 0) c.suma(0.0, 0.0);
     }
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         const pilar_t *p = &obra->pilar[i];

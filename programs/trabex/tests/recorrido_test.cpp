@@ -159,7 +159,7 @@ const Fila FILAS[] = {
     {"P0", 14, 736, CAJA, SIN_CAMBIO},                                          // the setting-out lines' options
     {"P0", 15, FIJO, nullptr, SIN_CAMBIO},
     {"P0", 16, 737, cancela(-1), SIN_CAMBIO},   // the view choice
-    {"P0", 17, 738, nullptr, AUSENTE},
+    {"P0", 17, 738, nullptr, SIN_CAMBIO},
     {"P0", 18, 739, nullptr, SIN_CAMBIO},
     {"P0", 19, FIJO, nullptr, SIN_CAMBIO},
     {"P0", 20, 740, nullptr, SIN_CAMBIO},
