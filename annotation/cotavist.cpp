@@ -1,8 +1,5 @@
 // cotavist.cpp - the dimension view, the display flag, the drawing
 // coordinates and visibility of points in the view (cotavist.h).
-// Departure: the display flag starts hidden (the plan of the column-entry
-// mode opened without its dimension chains before they were drawn, and its
-// pictures keep that); the editing option shows them when it starts.
 #define MODULO_FUENTE "cotavist (COTAS)"
 
 #include "cotavist.h"
@@ -12,8 +9,8 @@
 
 static int32_t s_vista = VISTA_GENERAL;
 static uint16_t s_grupo = 0;
-// Hidden at start, as the column-entry plan has always opened.
-static BOOL s_visibles = FALSO;
+// Shown at start.
+static BOOL s_visibles = CIERTO;
 static BOOL s_cambiado = FALSO;
 
 int32_t cvis_vista(void) { return s_vista; }
