@@ -35,6 +35,8 @@
 #include "velkspy.h"
 #include "vigcota.h"
 #include "vigueta.h"
+#include "vplan_atributos.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -315,9 +317,17 @@ TEST_F(SeccionesPlanta, MurosSeguidosLlevanSusNivelesAlLargoDelTramo)
         t[3] = {1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0};
         datos_seccion_t ds = {{0, 0}, {1.7, 0}, 0, 0, 1, 4, t};
         ds_dibuja_corte(&ds, ls, 1, 50);
-        auto hay_nivel = [](double z) {
+        // the hatch's lines run from one face of a wall to the other; the
+        // break lines never do
+        auto de_rayado = [](const std::vector<double> &g) {
+            auto cara = [](double x) {
+                return std::fabs(x - 0.3) < 1e-9 || std::fabs(x - 0.5) < 1e-9 || std::fabs(x - 0.7) < 1e-9;
+            };
+            return std::fabs(g[1] - g[3]) < 1e-9 && cara(g[0]) && cara(g[2]) && std::fabs(g[2] - g[0]) > 0.1;
+        };
+        auto hay_nivel = [&](double z) {
             for (auto &g : segmentos())
-                if (std::fabs(g[1] - z) < 1e-9 || std::fabs(g[3] - z) < 1e-9) return true;
+                if (!de_rayado(g) && (std::fabs(g[1] - z) < 1e-9 || std::fabs(g[3] - z) < 1e-9)) return true;
             return false;
         };
         // the break line's zig-zag reaches 0.2 past it: -1.1 for a line at
@@ -592,6 +602,7 @@ protected:
         pantalla_planta_abre(&pantalla_);
         punto_t o = {-1, -2}, e = {11, 7};
         esc_CambiaVentanaPantalla(&o, &e);
+        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);   // the channel's window follows
         pantalla_planta_blanco();
     }
     void TearDown() override
@@ -661,6 +672,43 @@ TEST_F(SeccionesEnPantalla, SinCorteDiscontinuaYNadaEnPlano)
     EXPECT_LT(inked, total);
     ds_dibuja_secciones(NULL, pl, 1, 50);
     EXPECT_EQ(puLineas2, nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+// The attributes the section drawing sets on screen.
+void inicia_xor_prueba()
+{
+    gguardar();
+    gmodo_xor();
+    ggrosor(1);
+    d_ClipPantalla();
+    gcolor(1);
+    vplan_modo_xor(vplan_salida_actual(), CIERTO);
+}
+void fin_xor_prueba()
+{
+    vplan_modo_xor(vplan_salida_actual(), FALSO);
+    greponer();
+}
+
+// A depth dimension on screen: drawn and measured, drawn again erased; a
+// dimension of two coinciding points writes nothing.
+TEST_F(SeccionesEnPantalla, CotaDeCantoEnPantalla)
+{
+    inicia_xor_prueba();
+    const punto_t a = {3, 1}, b = {3, 2}, u = {1, 0};
+    const double w = ds_cota(1.0, &a, &b, NULL, NULL, &u, 0, DS_COTA_CANTO, 0, 1);
+    EXPECT_GT(w, 0.0);
+    EXPECT_GT(pantalla_planta_tinta(3.0, 0.9, 3.3, 2.1), 0);   // moved forward, side 0
+    EXPECT_EQ(pantalla_planta_tinta(2.0, 0.9, 2.95, 2.1), 0);
+    EXPECT_EQ(ds_cota(1.0, &a, &b, NULL, NULL, &u, 0, DS_COTA_CANTO, 0, 1), w);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    EXPECT_EQ(ds_cota(0.0, &a, &a, NULL, NULL, &u, 1, DS_COTA_CANTO, 0, 1), 0.0);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    fin_xor_prueba();
 }
 
 }   // namespace
