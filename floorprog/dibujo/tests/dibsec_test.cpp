@@ -26,6 +26,7 @@
 #include "planunip.h"
 #include "plat_pantalla.h"
 #include "primitiv.h"
+#include "prueba_dispositivo.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
@@ -337,6 +338,44 @@ TEST_F(SeccionesPlanta, MurosSeguidosLlevanSusNivelesAlLargoDelTramo)
         EXPECT_FALSE(hay_nivel(-0.8));
         EXPECT_EQ(hay_nivel(-0.2), sigue == 0);
         EXPECT_TRUE(cubre(-0.5, 0, 0.3));   // the beam's bottom
+    }
+}
+
+// The hatch of a wall: lines 0.15 apart along the drawing, from face to
+// face.  A wall below the floor between two slabs is hatched up to their
+// underside, with a line across there; a wall on a foundation from its
+// top level up.
+TEST_F(SeccionesPlanta, RayadoDeMuros)
+{
+    struct Caso {
+        const char *que;
+        tramo_sec_t muro;
+        std::vector<double> con, sin;   // levels with and without a hatch line
+        double linea;                   // the line across (NAN none)
+    } casos[] = {
+        {"bajo los forjados", {0.3, 0, -0.3, TS_MURO, 0, NULL, 1, 0, 0}, {-0.45, -0.6}, {-0.15, -0.75},
+         -0.3},
+        {"sobre cimentacion", {0.3, 0, -0.5, TS_MURO, 0, NULL, 0, 1, 1}, {0.15, 0.3}, {-0.15, -0.3, -0.45}, 0.0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        pu_libera_listas();
+        linsec_t *ls = linea(0, 0, 3, 0);
+        tramo_sec_t t[3] = {{1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0}, c.muro,
+                            {1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0}};
+        datos_seccion_t ds = {{0, 0}, {2.3, 0}, 0, 0, 1, 3, t};
+        ds_dibuja_corte(&ds, ls, 1, 50);
+        auto rayado = [](double z) {
+            for (auto &g : segmentos())
+                if (std::fabs(g[1] - z) < 1e-9 && std::fabs(g[3] - z) < 1e-9 &&
+                    std::fabs(std::min(g[0], g[2]) - 1.0) < 1e-9 && std::fabs(std::max(g[0], g[2]) - 1.3) < 1e-9)
+                    return true;
+            return false;
+        };
+        for (double z : c.con) EXPECT_TRUE(rayado(z)) << z;
+        for (double z : c.sin) EXPECT_FALSE(rayado(z)) << z;
+        EXPECT_TRUE(rayado(c.linea));
+        lsec_libera(pl);
     }
 }
 
@@ -694,6 +733,27 @@ void fin_xor_prueba()
     greponer();
 }
 
+// A wall hatched on screen: its inside is inked at the hatch lines and not
+// between them; drawn again every pixel is back.
+TEST_F(SeccionesEnPantalla, RayadoDeMuroEnPantalla)
+{
+    linsec_t *ls = linea(0, 0, 3, 0);
+    tramo_sec_t t[3] = {{1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0},
+                        {2.0, 0, -0.3, TS_MURO, 0, NULL, 1, 1, 0},
+                        {1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0}};
+    datos_seccion_t ds = {{0, 0}, {4.0, 0}, 0, 0, 1, 3, t};
+    inicia_xor_prueba();
+    ds_dibuja_corte(&ds, ls, 0, 1);
+    // inside the wall (x 1.2 .. 2.8), levels -0.7 .. 0.4: lines at -0.6,
+    // -0.45, ..., 0.3
+    EXPECT_GT(pantalla_planta_tinta(1.2, 0.29, 2.8, 0.31), 0);
+    EXPECT_GT(pantalla_planta_tinta(1.2, -0.46, 2.8, -0.44), 0);
+    EXPECT_EQ(pantalla_planta_tinta(1.2, -0.40, 2.8, -0.35), 0);
+    ds_dibuja_corte(&ds, ls, 0, 1);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    fin_xor_prueba();
+}
+
 // A depth dimension on screen: drawn and measured, drawn again erased; a
 // dimension of two coinciding points writes nothing.
 TEST_F(SeccionesEnPantalla, CotaDeCantoEnPantalla)
@@ -709,6 +769,196 @@ TEST_F(SeccionesEnPantalla, CotaDeCantoEnPantalla)
     EXPECT_EQ(ds_cota(0.0, &a, &a, NULL, NULL, &u, 1, DS_COTA_CANTO, 0, 1), 0.0);
     EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
     fin_xor_prueba();
+}
+
+}   // namespace
+
+/* ---------------------------------------------------------------- dimensions */
+
+namespace {
+
+// A section drawn into a recorded sheet channel at divisor 50 (no plan
+// open: the dimensions go to the current channel, the lines to the
+// pending lists).
+class CotasDeSecciones : public SeccionesPlanta {
+protected:
+    void SetUp() override
+    {
+        SeccionesPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the values are measured in the plot fonts
+        salida_ = dev_.abre(SALIDA_HDC);
+        dev_.olvida();
+    }
+    void TearDown() override
+    {
+        vplan_cierra_salida(salida_);
+        gen_Termina();
+        SeccionesPlanta::TearDown();
+    }
+    struct Texto {
+        std::string texto;
+        double x, y;   // metres
+    };
+    std::vector<Texto> textos() const
+    {
+        std::vector<Texto> r;
+        for (const std::string &l : dev_.llamadas) {
+            if (l.rfind("texto '", 0) != 0) continue;
+            const size_t fin = l.find('\'', 7);
+            Texto t{l.substr(7, fin - 7), 0, 0};
+            sscanf(l.c_str() + fin + 1, "%lf %lf", &t.x, &t.y);
+            t.x *= 50, t.y *= 50;
+            r.push_back(t);
+        }
+        return r;
+    }
+    // A recorded dimension line along x = x (metres) from z1 to z2.
+    bool cota_en(double x, double z1, double z2) const
+    {
+        for (const std::string &l : dev_.llamadas) {
+            double a, b, c, d;
+            if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &a, &b, &c, &d) != 4) continue;
+            a *= 50, b *= 50, c *= 50, d *= 50;
+            if (std::fabs(a - x) < 1e-6 && std::fabs(c - x) < 1e-6 && std::min(b, d) <= z1 + 1e-6 &&
+                std::max(b, d) >= z2 - 1e-6)
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> valores() const
+    {
+        std::vector<std::string> r;
+        for (const Texto &t : textos()) r.push_back(t.texto);
+        return r;
+    }
+    // Draws a cut of hand-made stretches along x from the origin.
+    void corte(std::vector<tramo_sec_t> t, int8_t estilo)
+    {
+        linsec_t *ls = linea(0, 0, 10, 0, LS_SECCION_ABATIDA, estilo);
+        double L = 0;
+        for (const tramo_sec_t &k : t) L += std::fabs(k.longitud);
+        datos_seccion_t ds = {{0, 0}, {L, 0}, 0, 0, 1, (int16_t)t.size(), t.data()};
+        ds_dibuja_corte(&ds, ls, 1, 50);
+    }
+    DispositivoPrueba dev_;
+    vplan_salida_t *salida_ = NULL;
+};
+
+tramo_sec_t tramo(int16_t tipo, double longitud, double sup, double inf)
+{
+    return tramo_sec_t{longitud, sup, inf, tipo, 0, NULL, 0, 0, 0};
+}
+
+// The floor's own section (edge, beam, 4.7 m slab, beam, edge; all 0.30
+// deep): dimensions only with estilo 2 and -1.  Whole, the depth at both
+// ends of the cut; interrupted, also at the open end of each stub.  Values
+// in centimetres, the first at the cut's start moved back by the offset
+// (0.08 for the 0.16 text height).
+TEST_F(CotasDeSecciones, CantosSegunElEstilo)
+{
+    struct Caso {
+        int8_t estilo;
+        std::vector<std::string> valores;
+    } casos[] = {{0, {}}, {1, {}}, {2, {"30", "30"}}, {-1, {"30", "30", "30", "30"}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((int)c.estilo);
+        dev_.olvida();
+        linea(1, 1, 8, 1, LS_SECCION_ABATIDA, c.estilo);
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        EXPECT_EQ(valores(), c.valores);
+        if (!c.valores.empty()) {
+            // the dimension lines: the leading edge stub starts 0.3 before
+            // the first beam (1.85), the trailing one ends 0.3 after the last
+            EXPECT_TRUE(cota_en(1.55 - 0.08, 0.7, 1.0));
+            EXPECT_TRUE(cota_en(7.45 + 0.08, 0.7, 1.0));
+        }
+        EXPECT_EQ(cota_en(2.45 + 0.08, 0.7, 1.0), c.estilo == -1);   // after the first stub
+        EXPECT_EQ(cota_en(6.55 - 0.08, 0.7, 1.0), c.estilo == -1);   // before the second
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+}
+
+// A beam 0.1 deeper than the whole slabs on both sides: the step once, at
+// its first joint; a beam higher on one side gets the top step there; the
+// stubs of an interrupted slab chain the slab's depth with the steps to
+// the beam beside it; a column between slabs of other levels gets their
+// differences.
+TEST_F(CotasDeSecciones, EscalonesYCadenas)
+{
+    struct Caso {
+        const char *que;
+        std::vector<tramo_sec_t> t;
+        int8_t estilo;
+        std::vector<std::string> valores;
+    } casos[] = {
+        {"viga descolgada",
+         {tramo(TS_FORJADO, 1, 0, -0.3), tramo(TS_VIGA, 0.3, 0, -0.4), tramo(TS_FORJADO, 1, 0, -0.3)},
+         2,
+         {"30", "10", "30"}},
+        {"viga alta a un lado",
+         {tramo(TS_FORJADO, 1, 0, -0.3), tramo(TS_VIGA, 0.3, 0.2, -0.3), tramo(TS_FORJADO, 1, 0.2, -0.3)},
+         2,
+         {"30", "20", "50"}},
+        {"forjado interrumpido entre vigas",
+         {tramo(TS_VIGA, 0.3, 0, -0.5), tramo(TS_FORJADO, 5, 0, -0.3), tramo(TS_VIGA, 0.3, 0, -0.5)},
+         -1,
+         {"50", "20", "30", "20", "30", "50"}},
+        {"pilar entre forjados desnivelados",
+         {tramo(TS_FORJADO, 1, 0, -0.3), tramo(TS_PILAR, 0.4, 0, 0), tramo(TS_FORJADO, 1, -0.1, -0.4)},
+         2,
+         {"30", "10", "10", "30"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        dev_.olvida();
+        corte(c.t, c.estilo);
+        EXPECT_EQ(valores(), c.valores);
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+    // the single step of the deeper beam stands at its first joint (x = 1),
+    // moved back onto the slab, below the slab's bottom
+    dev_.olvida();
+    corte(casos[0].t, 2);
+    ASSERT_EQ(textos().size(), 3u);
+    EXPECT_NEAR(textos()[1].x, 1.0 - 0.08, 1e-6);
+    EXPECT_LT(textos()[1].y, -0.3 + 1e-6);
+}
+
+// A dimension of two coinciding points writes nothing and measures 0.
+TEST_F(CotasDeSecciones, CotaNulaNoSeEscribe)
+{
+    const punto_t a = {1, 1}, u = {1, 0};
+    EXPECT_EQ(ds_cota(0, &a, &a, NULL, NULL, &u, 0, DS_COTA_CANTO, 1, 50), 0.0);
+    EXPECT_TRUE(dev_.llamadas.empty()) << dev_.todas();
+}
+
+// The names of a placed section move out past the depth dimensions at the
+// ends when dimensions are on: by the offset and the value's width.
+TEST_F(CotasDeSecciones, NombresFueraDeLasCotas)
+{
+    auto nombres = [&](int8_t estilo) {
+        linsec_t *ls = linea(1, 1, 8, 1, LS_SECCION_SITUADA, estilo);
+        ls->orientacion = 0;
+        ls->pos = punto_t{0, 10};
+        strcpy(ls->ref, "A");
+        pu_libera_listas();
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        std::vector<double> xs;
+        for (nodo_lista_t *n = l_primero(puTextos); n != NULL; n = l_siguiente(n, puTextos)) {
+            const ptx_t *t = static_cast<const ptx_t *>(l_dato(n));
+            if (std::fabs(t->punto->y - 10) < 1) xs.push_back(t->punto->x);   // the drawing's, not the marks'
+        }
+        pu_libera_listas();
+        lsec_libera(pl);
+        return xs;
+    };
+    const std::vector<double> sin = nombres(1), con = nombres(2);
+    ASSERT_EQ(sin.size(), 2u);
+    ASSERT_EQ(con.size(), 2u);
+    EXPECT_LT(con[0], sin[0] - 0.08);
+    EXPECT_GT(con[1], sin[1] + 0.08);
 }
 
 }   // namespace
