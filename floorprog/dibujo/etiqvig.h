@@ -136,6 +136,10 @@ const etiq_servicios_t *etiq_servicios(void);
 // there).  grupos: one flag byte per group 0..numGrupos; porPlanta: one
 // block per floor instead of one per group; planta: the current floor.
 int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, struct planta_uni_t *planta);
+// The codes file at ruta, replaced whole (written to a temporary file of its
+// folder, renamed over it when every line was written); when the run fails
+// the file is left as it was.  1 when written.
+int16_t etiq_escribe_fichero(const char *ruta, const uint8_t *grupos, BOOL porPlanta, struct planta_uni_t *planta);
 int16_t etiq_escribe_grupos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, struct planta_uni_t *planta);
 // All spans of one frame: indice the alignment's number in its group,
 // planta the block's floor or group, primera..ultima the block's floors,

@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -510,6 +511,42 @@ TEST_F(SeccionesPlanta, HojaDePlantaConLaSeccion)
     EXPECT_GE(hay_corte("/PLANOS/SECC.FPL", true, true), 4);   // two edge stubs, two slab stubs
     EXPECT_EQ(hay_corte("/PLANOS/SINSECC.FPL", false, true), 0);
     EXPECT_EQ(hay_corte("/PLANOS/SINREG.FPL", true, false), 0);
+}
+
+// In a floor-plan sheet a dimension line across the two beams is a chain
+// of dimensions through their four faces with the lengths in metres, on
+// the layer of the section lines; a section with dimensions adds its
+// depths there.
+TEST_F(SeccionesPlanta, HojaConCadenaDeCotasYCantos)
+{
+    vdir_crea_directorio_si_no_existe("/PLANOS");
+    prueba_instala_fuentes(unidad.actual());
+    linea(1, -0.5, 8, -0.5, LS_COTA);
+    linea(1, 1, 8, 1, LS_SECCION_ABATIDA, 2);
+    pu_registra_etiquetas(nullptr);
+    ds_registra();
+    plano_t p = prueba_plano_planta();
+    p.secc_forj.con = true;
+    if (p.secc_forj.grosor == 0) p.secc_forj.grosor = 1;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/COTAS.FPL", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/COTAS.FPL");
+    pu_registra_etiquetas(nullptr);
+    EXPECT_TRUE(f.completo);
+    std::vector<std::string> cadena, cantos;
+    std::set<int> capas;
+    for (const prueba_texto_fpl_t &t : f.textos) {
+        if (std::fabs(t.y * 50 + 0.5) < 0.3) cadena.push_back(t.texto), capas.insert(t.capa);
+        if (std::fabs(t.y * 50 - 0.85) < 0.3) cantos.push_back(t.texto), capas.insert(t.capa);
+    }
+    EXPECT_EQ(cadena, (std::vector<std::string>{"0.3", "4.7", "0.3"}));
+    EXPECT_EQ(cantos, (std::vector<std::string>{"30", "30"}));
+    EXPECT_EQ(capas.size(), 1u);
+    // the section's own lines are on that layer too
+    bool enCapa = false;
+    for (auto &l : f.lineas)
+        if (capas.count((int)l[4]) && std::fabs(l[1] - 1.0 / 50) < 1e-6 && std::fabs(l[3] - 1.0 / 50) < 1e-6)
+            enCapa = true;
+    EXPECT_TRUE(enCapa);
 }
 
 /* ---------------------------------------------------------------- rib profiles */
