@@ -378,9 +378,9 @@ BOOL testce_listados(planta_uni_t **planta)
     if (s_opciones[24]) compuestas = selport_compone_todas(PRG_TRABEX_ETIQUETAS) && compuestas;
     if (s_opciones[25]) compuestas = selport_compone_todas(PRG_TRABEX_ENVOLVENTES) && compuestas;
     // the interchange file: the beam label codes of every group, one block
-    // a group, in the job's "LIN" file (the codes say themselves when the
-    // frame data are not there)
-    if (s_opciones[13]) {
+    // a group, in the job's "LIN" file, when the frame data are there
+    if (s_opciones[13] && !etiq_hay_servicios()) compuestas = FALSO;
+    else if (s_opciones[13]) {
         std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
         char *ruta = uni_fichero_de_obra(".LIN");
         if (ruta != NULL) etiq_escribe_fichero(ruta, grupos.data(), FALSO, planta != NULL ? *planta : NULL);

@@ -452,3 +452,9 @@ int16_t etiq_escribe_fichero(const char *ruta, const uint8_t *grupos, BOOL porPl
     cad_libera(temporal);
     return r == 1 ? 1 : 0;
 }
+
+BOOL etiq_hay_servicios(void)
+{
+    s_basico = getenv("SI_BASIC") != NULL;
+    return servicios_presentes();
+}

@@ -136,6 +136,8 @@ const etiq_servicios_t *etiq_servicios(void);
 // there).  grupos: one flag byte per group 0..numGrupos; porPlanta: one
 // block per floor instead of one per group; planta: the current floor.
 int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, struct planta_uni_t *planta);
+// The slots the run would need (by SI_BASIC) are all filled.
+BOOL etiq_hay_servicios(void);
 // The codes file at ruta, replaced whole (written to a temporary file of its
 // folder, renamed over it when every line was written); when the run fails
 // the file is left as it was.  1 when written.

@@ -714,8 +714,8 @@ TEST_F(EtiqObra, ArchivoAntiguoConSiBasic)
 
 // The shell's test option L:INTERCAMBIO writes the job's "LIN" file with
 // the codes of every group, one block a group, and the file reads back
-// whole; without the frame data it says once that it is not available and
-// leaves no file; a run that fails leaves the file as it was.
+// whole; without the frame data the listings pass says once that it is not
+// available and leaves no file; a run that fails leaves the file as it was.
 TEST_F(EtiqObra, OpcionDeIntercambioDeLaCarcasaEscribeElFichero)
 {
     char *r0 = uni_fichero_de_obra(".LIN");
@@ -726,10 +726,9 @@ TEST_F(EtiqObra, OpcionDeIntercambioDeLaCarcasaEscribeElFichero)
     testce_inicia();
     ASSERT_TRUE(testce_lee_opcion("L:INTERCAMBIO"));
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
-    std::string t = mensajes([&] { testce_listados(&pl); });
-    const size_t p = t.find("no disponible");
-    EXPECT_NE(p, std::string::npos) << t;
-    EXPECT_EQ(t.find("no disponible", p + 1), std::string::npos) << t;
+    const std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("listados no disponibles"), std::string::npos) << cajas[0];
     EXPECT_FALSE(vdir_existe_fichero(ruta.c_str()));
 
     etiq_servicios_t s = servicios_completos();
