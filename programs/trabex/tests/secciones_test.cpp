@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "fichplan.h"
+#include "fobra.h"
 #include "lineas.h"
 #include "obra.h"
 #include "planta.h"
@@ -113,7 +114,7 @@ class TrabexSecciones : public UnidadTrabex {};
 // (item 5) whose slabs are drawn whole (item 7), dimensions on (item 14 as
 // it starts), a new section (item 0) along y = 2.5 from outside the floor;
 // a right click brings the dialog back at the next event: a new dimension
-// line (item 1) along y = 7.5; the references operation shown over the
+// line (item 1) along y = 7.5, then the dialog again and Cancel; the references operation shown over the
 // floor; the program left through the exit question, which saves the group.
 // The picture of the references shows the section's first depth
 // dimension left of the facade beam x = 0, below the line, where the cut
@@ -129,7 +130,8 @@ TEST_F(TrabexSecciones, SeccionConCotasYLineaDeCotas)
     g.puntero_en_planta(6.0, 12.5).clic_item(286, 1);
     g.clic_en_planta(-0.8, 7.5).clic_en_planta(12.0, 7.5);
     anula_en(g, 6.0, 12.0);
-    g.ventana(-2.0, 0.0, 4.0, 4.0, 100.0);
+    g.puntero_en_planta(6.0, 12.5).clic_cancelar(286);
+    g.ventana(-2.0, 0.0, 9.3, 6.87, 100.0);
     g.registro(en_menu(1)).menu(21, 52).puntero_en_planta(3.0, 3.5).puntero_en_planta(3.0, 3.6);
     g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
