@@ -49,9 +49,13 @@
 // each stretch between crossings its length in metres.  Walls are hatched
 // through the wall hatch (rellmur.h) with lines along the drawing.
 //
-// Not built yet: the setting-out lines and their dimension style (the
-// chains are drawn with the plain dimension operation), the beam-edge
-// display of DEBUG_FILOS, the rib search display of DIBSECVT.
+// The setting-out lines of the group (shown with the lines and counted in
+// the extents) and the beam-edge display of DEBUG_FILOS come from the slots
+// of servplan.h; while they are empty nothing of them is drawn.  Under
+// DIBSECVT the rib search is shown on screen as it runs.
+//
+// Not built yet: the setting-out dimension style (the chains are drawn
+// with the plain dimension operation).
 #pragma once
 
 #include <cstdint>
@@ -202,6 +206,9 @@ void ds_redibuja(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 void ds_muestra_lineas(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 void ds_dibuja_linea(linsec_t *ls, int16_t enGrupo, struct planta_uni_t *planta);
 void ds_dibuja_linea_cota(linsec_t *ls, struct planta_uni_t *planta);
+// The setting-out lines of a group on screen, clipped to the floor's kept
+// extents (nothing while the plans environment's slots are empty).
+void ds_dibuja_replanteo(uint16_t grupo);
 // The dimension chain of a list of crossings (punto_cota_t *): each stretch
 // between two distinct crossings dimensioned with its length in metres, on
 // the screen channel or, in a drawing, on the sheet's sections layer.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,9 @@
 #include "primitiv.h"
 #include "refpilbr.h"
 #include "rellmur.h"
+#include "servplan.h"
+#include "dibvigas.h"
+#include "vdefobra.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "vplan.h"
@@ -584,17 +588,39 @@ void ds_dibuja_linea(linsec_t *ls, int16_t enGrupo, planta_uni_t *planta)
     if (!enGrupo) fin_xor();
 }
 
+void ds_dibuja_replanteo(uint16_t grupo)
+{
+    const sp_servicios_t *sv = sp_servicios();
+    if (sv->lineas_replanteo == NULL || sv->dibuja_lineas_replanteo == NULL) return;   // not there: none drawn
+    // the window: the floor's kept extents, in 0.1 mm
+    punto_t *o = NULL, *e = NULL;
+    dv_limites_guardados(&o, &e);
+    if (o == NULL || e == NULL) return;
+    const int32_t ventana[4] = {(int32_t)std::lround(o->x * 10000), (int32_t)std::lround(o->y * 10000),
+                                (int32_t)std::lround(e->x * 10000), (int32_t)std::lround(e->y * 10000)};
+    void *lineas = sv->lineas_replanteo(grupo, vdefObra.numGrupos);
+    if (lineas == NULL) return;
+    gguardar();
+    sv->dibuja_lineas_replanteo(vplan_salida_actual(), lineas, ventana);
+    greponer();
+    if (sv->libera_lineas_replanteo != NULL) sv->libera_lineas_replanteo(lineas);
+}
+
 void ds_muestra_lineas(vplan_salida_t *salida, planta_uni_t *planta)
 {
     ASERTO_TEXTO(salida == NULL || vplan_salida(salida) == SALIDA_PANTALLA,
                  "vplan_salida(salida) == SALIDA_PANTALLA");
     if (planta == NULL) return;
     inicia_xor(9);
+    ds_dibuja_replanteo(pl_nGrupo_planta(planta));
     ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls != NULL) ds_dibuja_linea(ls, 1, planta);
     }
+    // the beam-edge debug display on top
+    const sp_servicios_t *sv = sp_servicios();
+    if (getenv("DEBUG_FILOS") != NULL && sv->muestra_filos != NULL) sv->muestra_filos(planta);
     fin_xor();
 }
 
@@ -651,6 +677,13 @@ BOOL ds_limites(vplan_salida_t *salida, double *izq, double *der, double *inf, d
             amplia(punto_t{p.x + n.x, p.y + n.y});
             amplia(punto_t{p.x - n.x, p.y - n.y});
         }
+    }
+    // the group's setting-out lines
+    const sp_servicios_t *sv = sp_servicios();
+    if (sv->lineas_replanteo != NULL && sv->limites_replanteo != NULL) {
+        void *lineas = sv->lineas_replanteo(pl_nGrupo_planta(planta), vdefObra.numGrupos);
+        if (lineas != NULL && sv->limites_replanteo(lineas, izq, der, inf, sup)) hay = CIERTO;
+        if (lineas != NULL && sv->libera_lineas_replanteo != NULL) sv->libera_lineas_replanteo(lineas);
     }
     return hay;
 }

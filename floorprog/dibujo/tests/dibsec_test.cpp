@@ -37,7 +37,10 @@
 #include "velkspy.h"
 #include "vigcota.h"
 #include "vigueta.h"
+#include "dibvigas.h"
+#include "servplan.h"
 #include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 #include "vplpanta.h"
 
 namespace {
@@ -996,6 +999,119 @@ TEST_F(CotasDeSecciones, NombresFueraDeLasCotas)
     ASSERT_EQ(con.size(), 2u);
     EXPECT_LT(con[0], sin[0] - 0.08);
     EXPECT_GT(con[1], sin[1] + 0.08);
+}
+
+}   // namespace
+
+/* ---------------------------------------------------------------- services of later parts */
+
+namespace {
+
+// Stand-ins of the plans environment's setting-out lines and the beam
+// results' edge display, registered through their slots.
+int s_replanteos = 0, s_liberados = 0, s_filos = 0;
+int32_t s_ventana[4] = {};
+int s_registro = 0;
+void *lineas_replanteo(uint16_t, uint16_t) { s_replanteos++; return &s_registro; }
+void libera_lineas(void *) { s_liberados++; }
+void dibuja_lineas(vplan_salida_t *s, const void *, const int32_t v[4])
+{
+    memcpy(s_ventana, v, sizeof s_ventana);
+    vplan_linea(s, 0.0, 6.0, 10.0, 6.0);   // a setting-out line along y = 6
+}
+BOOL limites_replanteo(const void *, double *izq, double *der, double *inf, double *sup)
+{
+    *izq = std::min(*izq, -20.0), *der = std::max(*der, 30.0), *inf = std::min(*inf, -5.0), *sup = std::max(*sup, 6.0);
+    return CIERTO;
+}
+void muestra_filos(planta_uni_t *) { s_filos++; }
+
+// The display draws the group's setting-out lines clipped to the floor's
+// kept extents (0.1 mm units) and frees them; twice it erases them; the
+// extents of placed sections take them in; DEBUG_FILOS adds the beam-edge
+// display, once a display; with the slots empty nothing of them is drawn.
+TEST_F(SeccionesEnPantalla, ReplanteoYFilosPorSusServicios)
+{
+    int16_t vacia = 0;
+    dv_limites_planta(pl, &vacia);
+    sp_servicios_t sv = {};
+    sv.lineas_replanteo = lineas_replanteo;
+    sv.libera_lineas_replanteo = libera_lineas;
+    sv.dibuja_lineas_replanteo = dibuja_lineas;
+    sv.limites_replanteo = limites_replanteo;
+    sv.muestra_filos = muestra_filos;
+    s_replanteos = s_liberados = s_filos = 0;
+    for (bool filos : {false, true}) {
+        SCOPED_TRACE(filos);
+        if (filos) setenv("DEBUG_FILOS", "1", 1);
+        else unsetenv("DEBUG_FILOS");
+        sp_registra_servicios(&sv);
+        ds_muestra_lineas(vplan_salida_actual(), pl);
+        EXPECT_GT(pantalla_planta_tinta(2, 5.95, 8, 6.05), 0);
+        ds_muestra_lineas(vplan_salida_actual(), pl);
+        EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+        EXPECT_EQ(s_filos, filos ? 2 : 0);
+    }
+    unsetenv("DEBUG_FILOS");
+    EXPECT_EQ(s_replanteos, s_liberados);
+    punto_t *o = NULL, *e = NULL;
+    dv_limites_guardados(&o, &e);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(s_ventana[0], (int32_t)std::lround(o->x * 10000));
+    EXPECT_EQ(s_ventana[3], (int32_t)std::lround(e->y * 10000));
+    // the extents
+    linsec_t *ls = linea(1, 2.5, 8, 2.5, LS_SECCION_SITUADA);
+    ls->pos = punto_t{0, 10};
+    s_modo = 3;
+    double izq = 0, der = 0, inf = 0, sup = 0;
+    ASSERT_TRUE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_EQ(izq, -20.0);
+    EXPECT_EQ(der, 30.0);
+    EXPECT_EQ(inf, -5.0);
+    EXPECT_NEAR(sup, 10.5, 1e-9);
+    s_modo = 0;
+    // the slots empty: nothing
+    sp_registra_servicios(nullptr);
+    lsec_libera(pl);
+    ds_muestra_lineas(vplan_salida_actual(), pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    dv_libera_limites();
+}
+
+// Under DIBSECVT the rib search of a one-way stretch is shown on screen in
+// plain drawing mode (the joist band's sides; drawn twice they stay), the
+// attributes put back; without it nothing is drawn.
+TEST_F(SeccionesEnPantalla, BusquedaDeNerviosConDibsecvt)
+{
+    panyo_t *uni = panyo_cuadrado(PANYO_UNIDIR, 0, 10, 10, 15);
+    uni->alto = 30;
+    uni->capaComp = 5;
+    uni->ancho = 12;
+    if (uni->viguetas == NULL) uni->viguetas = l_crear();
+    vigueta_t v = {};
+    v.org = punto_t{0, 12.5};
+    v.ext = punto_t{10, 12.5};
+    v.vt_id = 1;
+    l_insertar_cola(vt_crea(&v), uni->viguetas);
+    punto_t o = {-1, 9}, e = {11, 16};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    pantalla_planta_blanco();
+    const punto_t a = {5, 11}, b = {5, 14}, c = {2, 11}, d = {8, 11};
+    for (bool vt : {false, true}) {
+        SCOPED_TRACE(vt);
+        if (vt) setenv("DIBSECVT", "1", 1);
+        else unsetenv("DIBSECVT");
+        const int antes = atr_Pendientes();
+        ds_libera_perfil(ds_perfil_nervios(&a, &b, uni, pl));   // across the joist
+        ds_libera_perfil(ds_perfil_nervios(&c, &d, uni, pl));   // beside it: its band tested
+        EXPECT_EQ(atr_Pendientes(), antes);
+        // the joist band's sides at 12.44 and 12.56 (the stretch is in
+        // colour 15, white on this screen)
+        EXPECT_EQ(pantalla_planta_tinta(1, 12.4, 4.5, 12.46) > 0, vt);
+        EXPECT_EQ(pantalla_planta_tinta(1, 12.54, 4.5, 12.6) > 0, vt);
+    }
+    unsetenv("DIBSECVT");
 }
 
 }   // namespace
