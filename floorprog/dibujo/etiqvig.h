@@ -21,10 +21,15 @@
 // Module state: the slot table, the record of the run under way and whether
 // the run reads the older reinforcement file.
 //
+// The shell's interchange test option writes the job's "LIN" file for every
+// group, one block a group (etiq_escribe_fichero: a temporary file renamed
+// over the old one when every line was written, so a failed run leaves the
+// file as it was).
+//
 // Not built yet: the frame file, its frames and the span filler (beam frame
 // detailing) and the older reinforcement file and the bar diameters (beam
-// results), reached through the slots; the beam listings' options that open
-// the file and call the run.
+// results), reached through the slots; the beam listings' options that
+// open the file and call the run.
 //
 // Departures from the design, each a fault mended:
 //   - a write that fails stopped the run before the first group was made

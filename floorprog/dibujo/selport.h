@@ -16,13 +16,16 @@
 //                         the array.
 //   pl_envol_vigas_t, pl_etiq_vigas_t   the plan's own parts of kinds 18, 19.
 //   tipopl_t              a plan type holding one plan record (or none).
-//   selport_fnc_t         the callback table handed to the plans environment.
+//   selport_fnc_t         the callback table of a program kind, built and
+//                         freed by the plans environment (fnc_crea_envolventes,
+//                         fnc_crea_etiquetas, fnc_libera) from this module's
+//                         plan and drawing slots.
 //
 // Module state (one command at a time): the plan type being worked on, the
 // last dialog result, the group being picked, the alignments picked so far,
 // the dialog switch (initially on) and the idle switch (initially on).
 //
-// The plan-type file, the composition run, the construction drawings' plan
+// The plan-type file, the callback tables, the composition run, the construction drawings' plan
 // slots and the beam results' picking, highlight and envelope drawing are
 // later subsystems' services, reached through selport_registra_servicios;
 // an empty slot is a service not there: the command says once "Opción no
