@@ -11,7 +11,10 @@
 // the quadrilateral's band across them: none lies on the edge where the
 // band starts or ends, so a hatch never covers the outline drawn over it.
 // The corners may come in either turning order; a corner repeated or a
-// quadrilateral of no width gives no line.
+// quadrilateral of no width gives no line, nor does one more than a million
+// spacings across (no run without bound).  The lines lie on the multiples of
+// the spacing across their direction, so neighbouring walls share one
+// pattern.
 #pragma once
 
 #include "plat_base.h"
