@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "dibcaset.h"
+#include "etiqvig.h"
 #include "array.h"
 #include "bv.h"
 #include "cadena.h"
@@ -47,6 +49,8 @@
 #include "rv.h"
 #include "trozovig.h"
 #include "undoredo.h"
+#include "uni.h"
+#include "velkstr.h"
 #include "vdefobra.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -365,7 +369,7 @@ BOOL testce_genera_alveoplacas(planta_uni_t **, uint16_t)
     return FALSO;
 }
 
-BOOL testce_listados(planta_uni_t **)
+BOOL testce_listados(planta_uni_t **planta)
 {
     if (!alguna_entre(10, 25)) return FALSO;
     // the label and envelope sheets of every beam line, when the plans
@@ -373,7 +377,19 @@ BOOL testce_listados(planta_uni_t **)
     BOOL compuestas = CIERTO;
     if (s_opciones[24]) compuestas = selport_compone_todas(PRG_TRABEX_ETIQUETAS) && compuestas;
     if (s_opciones[25]) compuestas = selport_compone_todas(PRG_TRABEX_ENVOLVENTES) && compuestas;
-    if (alguna_entre(10, 23) || !compuestas) no_disponible("listados");
+    // the interchange file: the beam label codes of every group, one block
+    // a group, in the job's "LIN" file, when the frame data are there
+    if (s_opciones[13] && !etiq_hay_servicios()) compuestas = FALSO;
+    else if (s_opciones[13]) {
+        std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
+        char *ruta = uni_fichero_de_obra(".LIN");
+        if (ruta != NULL) etiq_escribe_fichero(ruta, grupos.data(), FALSO, planta != NULL ? *planta : NULL);
+        cad_libera(ruta);
+        if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
+    }
+    BOOL otras = FALSO;
+    for (int i = 10; i <= 23; i++) otras = otras || (i != 13 && s_opciones[i]);
+    if (otras || !compuestas) no_disponible("listados");
     return FALSO;
 }
 

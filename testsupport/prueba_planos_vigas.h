@@ -12,6 +12,8 @@
 // All little-endian.  prueba_pv_bytes lets a test put damaged or misfit
 // records into it.
 //
+// The callback tables of the two program kinds are built and freed as the
+// plans environment does ("tabla 12", "tabla 13", "libera tabla n").
 // The plan slots run as the construction drawings do: envelopes, for every
 // group, every chosen beam line, "open" a plot file, call the drawing slot
 // with (plan, group, index, first, last) and "close" it; labels count the
@@ -210,6 +212,35 @@ inline int16_t plano_etiquetas(void *plano, const selport_fnc_t *fnc)
     return 1;
 }
 
+// The callback tables as the plans environment builds them, each a new
+// record until it is freed; the log says which.
+inline selport_fnc_t *crea_envolventes(selport_plano_slot_t plano, selport_dibuja_envolventes_t dibuja)
+{
+    prueba_pv_registro.push_back("tabla 12");
+    selport_fnc_t *f = new selport_fnc_t{};
+    f->prog = PRG_TRABEX_ENVOLVENTES;
+    f->plano = plano;
+    f->dibuja_envolventes = dibuja;
+    return f;
+}
+inline selport_fnc_t *crea_etiquetas(selport_plano_slot_t plano, const selport_dibuja_etiquetas_t *d)
+{
+    prueba_pv_registro.push_back("tabla 13");
+    selport_fnc_t *f = new selport_fnc_t{};
+    f->prog = PRG_TRABEX_ETIQUETAS;
+    f->plano = plano;
+    f->numero_vigas_portico_grupo = d->numero_vigas_portico_grupo;
+    f->numero_vigas_grupo = d->numero_vigas_grupo;
+    f->desde_hasta_pl = d->desde_hasta_pl;
+    f->dibuja_etiquetas_viga_portico = d->dibuja_etiquetas_viga_portico;
+    return f;
+}
+inline void libera_tabla(selport_fnc_t *f)
+{
+    prueba_pv_registro.push_back("libera tabla " + std::to_string(f != nullptr ? f->prog : -1));
+    delete f;
+}
+
 }  // namespace prueba_pv
 
 // The store, the run and the plan slots registered over the slots a test
@@ -222,6 +253,9 @@ inline void prueba_pv_registra(selport_servicios_t s = *selport_servicios())
     s.impr_lanza_planos = prueba_pv::lanza;
     s.pln_plano_envol_vigas = prueba_pv::plano_envolventes;
     s.pln_plano_etiq_vigas = prueba_pv::plano_etiquetas;
+    s.fnc_crea_envolventes = prueba_pv::crea_envolventes;
+    s.fnc_crea_etiquetas = prueba_pv::crea_etiquetas;
+    s.fnc_libera = prueba_pv::libera_tabla;
     selport_registra_servicios(&s);
 }
 

@@ -137,27 +137,14 @@ BOOL limites_secciones(planta_uni_t *planta, punto_t **min, punto_t **max)
 }
 
 // The sections of a one-way floor plan drawing: the cuts into the pending
-// lists and the dimension chains of the dimension lines as segments between
-// consecutive crossings, with a stroke across at each.
+// lists and the dimension chains of the dimension lines on the sheet.
 void secciones_en_plano(planta_uni_t *planta, int32_t divEscala)
 {
     ds_dibuja_secciones(NULL, planta, 1, divEscala);
     lista_t *listas = l_crear();
     ds_puntos_cotas(planta, listas);
-    for (nodo_lista_t *n = l_primero(listas); n != NULL; n = l_siguiente(n, listas)) {
-        lista_t *l = static_cast<lista_t *>(l_dato(n));
-        const punto_cota_t *a = static_cast<const punto_cota_t *>(l_cabeza(l));
-        const punto_cota_t *b = static_cast<const punto_cota_t *>(l_cola(l));
-        pu_segmento_o_pantalla(&a->punto, &b->punto, CIERTO);
-        const double L = std::hypot(b->punto.x - a->punto.x, b->punto.y - a->punto.y);
-        if (L <= 0) continue;
-        const punto_t v = {-(b->punto.y - a->punto.y) / L * 0.1, (b->punto.x - a->punto.x) / L * 0.1};
-        for (nodo_lista_t *k = l_primero(l); k != NULL; k = l_siguiente(k, l)) {
-            const punto_t &p = static_cast<const punto_cota_t *>(l_dato(k))->punto;
-            const punto_t p1 = {p.x + v.x, p.y + v.y}, p2 = {p.x - v.x, p.y - v.y};
-            pu_segmento_o_pantalla(&p1, &p2, CIERTO);
-        }
-    }
+    for (nodo_lista_t *n = l_primero(listas); n != NULL; n = l_siguiente(n, listas))
+        ds_dibuja_cadena(static_cast<lista_t *>(l_dato(n)), 1, divEscala);
     ds_libera_puntos(listas);
 }
 

@@ -42,11 +42,20 @@
 // The name typed in the dialog is taken to the first free one at or after
 // it when the dialog is accepted.
 //
-// Not built yet: the wall hatch, the dimensions of depths and
-// steps (estilo 2 and -1 draw as 1 and 0), the setting-out lines and their
-// dimension drawing (a dimension chain is drawn as its line with a stroke
-// across at each crossing), the beam-edge display of DEBUG_FILOS, the rib
-// search display of DIBSECVT.
+// Dimensions (estilo 2 and -1): depths at the ends of the cut and of its
+// voids, slab stubs chained with their steps to the beam beside them, the
+// steps of a beam above or below its neighbours, the differences beside a
+// column or wall; values in centimetres.  A dimension line's chain gives
+// each stretch between crossings its length in metres.  Walls are hatched
+// through the wall hatch (rellmur.h) with lines along the drawing.
+//
+// The setting-out lines of the group (shown with the lines and counted in
+// the extents) and the beam-edge display of DEBUG_FILOS come from the slots
+// of servplan.h; while they are empty nothing of them is drawn.  Under
+// DIBSECVT the rib search is shown on screen as it runs.
+//
+// Not built yet: the setting-out dimension style (the chains are drawn
+// with the plain dimension operation).
 #pragma once
 
 #include <cstdint>
@@ -178,12 +187,32 @@ void ds_dibuja_seccion(linsec_t *ls, struct planta_uni_t *planta, int16_t enPlan
 void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t divEscala_plano);
 void ds_rotura(const punto_t *p, const punto_t *u, double L, int lado, int16_t enPlano, BOOL extAntes,
                BOOL extDespues);
+// Kinds of a dimension of a section drawing.
+enum { DS_COTA_CANTO = 0, DS_COTA_ESCALON_INFERIOR = 1, DS_COTA_ESCALON_SUPERIOR = 2 };
+// One dimension of a section drawing: valor between p1 (the lower level)
+// and p2 (the upper one) at one position along the drawing; ant and sig
+// the neighbouring points of its chain below p1 and above p2 (NULL none).
+// Every point is moved the dimension offset along u, backward for lado 1
+// and forward for lado 0.  On screen it goes to the current screen channel,
+// in a drawing to the sheet's channel on the sections' layer (or the
+// current channel outside a sheet) at the divisor's scale.  Returns the
+// width its value's text takes, in metres; 0 when nothing was written (the
+// two points coincide, or there is no channel).
+double ds_cota(double valor, const punto_t *p1, const punto_t *p2, const punto_t *ant, const punto_t *sig,
+               const punto_t *u, int lado, int tipo, int16_t enPlano, int32_t divEscala_plano);
 BOOL ds_limites(struct vplan_salida_t *salida, double *izq, double *der, double *inf, double *sup,
                 struct planta_uni_t *planta);
 void ds_redibuja(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 void ds_muestra_lineas(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 void ds_dibuja_linea(linsec_t *ls, int16_t enGrupo, struct planta_uni_t *planta);
 void ds_dibuja_linea_cota(linsec_t *ls, struct planta_uni_t *planta);
+// The setting-out lines of a group on screen, clipped to the floor's kept
+// extents (nothing while the plans environment's slots are empty).
+void ds_dibuja_replanteo(uint16_t grupo);
+// The dimension chain of a list of crossings (punto_cota_t *): each stretch
+// between two distinct crossings dimensioned with its length in metres, on
+// the screen channel or, in a drawing, on the sheet's sections layer.
+void ds_dibuja_cadena(const struct lista_t *puntos, int16_t enPlano, int32_t divEscala_plano);
 
 // ---- the command
 int ds_secciones(char tecla, int evento, struct planta_uni_t *planta);

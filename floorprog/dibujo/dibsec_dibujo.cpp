@@ -10,8 +10,10 @@
 // sheet writes with its divisor.
 #include "dibsec.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -19,15 +21,22 @@
 #include "listas.h"
 #include "micono.h"
 #include "opgendib.h"
+#include "planfpx.h"
 #include "planta.h"
 #include "planunip.h"
+#include "plotvars.h"
 #include "primitiv.h"
 #include "refpilbr.h"
+#include "rellmur.h"
+#include "servplan.h"
+#include "dibvigas.h"
+#include "vdefobra.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
+#include "vcota.h"
 
 #define MODULO_FUENTE "dibsec"
 
@@ -45,6 +54,10 @@ struct marco_t {
 };
 
 bool pilar_o_muro(int16_t t) { return t == TS_PILAR || t == TS_MURO; }
+bool viga_forjado_o_borde(int16_t t) { return t == TS_VIGA || t == TS_FORJADO || t == TS_BORDE; }
+
+// The row of the floor-plan sheet that holds the sections.
+constexpr int FILA_SECCIONES = 89;
 
 double altura_textos(void) { return m_altSecciones > 0 ? m_altSecciones : 0.16; }
 
@@ -195,10 +208,50 @@ void ds_rotura(const punto_t *p, const punto_t *u, double L, int lado, int16_t e
     for (int i = 0; i < 5; i++) pu_segmento_o_pantalla(&q[i], &q[i + 1], enPlano);
 }
 
+double ds_cota(double valor, const punto_t *p1, const punto_t *p2, const punto_t *ant, const punto_t *sig,
+               const punto_t *u, int lado, int tipo, int16_t enPlano, int32_t divEscala_plano)
+{
+    if (p1 == NULL || p2 == NULL || u == NULL) return 0;
+    const double h = altura_textos(), g = std::max(h / 2, 0.08), desp = lado == 1 ? -g : g;
+    auto mueve = [&](const punto_t *p) { return punto_t{p->x + desp * u->x, p->y + desp * u->y}; };
+    const punto_t a = mueve(p1), b = mueve(p2);
+    if (std::fabs(a.x - b.x) <= IGUALES && std::fabs(a.y - b.y) <= IGUALES) return 0;
+    vplan_salida_t *salida = NULL;
+    int32_t d = 1;
+    if (enPlano) {
+        d = divEscala_plano > 0 ? divEscala_plano : 1;
+        salida = pu_salida_en_curso();
+        if (salida != NULL && fpx_plano_abierto() && plvElementos != NULL)
+            fpx_activa_elemento(salida, FILA_SECCIONES, FILA_SECCIONES, pu_plumas_en_curso(NULL));
+        if (salida == NULL) salida = vplan_salida_actual();
+    } else {
+        salida = vplan_salida_actual();
+        if (salida != NULL && vplan_salida(salida) != SALIDA_PANTALLA) salida = NULL;
+    }
+    if (salida == NULL) return 0;
+    punto_t pa = {}, ps = {};
+    if (ant != NULL) pa = mueve(ant);
+    if (sig != NULL) ps = mueve(sig);
+    // a value that does not fit goes past the free end away from the
+    // element: below a bottom step, above a top step
+    int16_t fuera = POS_CENTRO;
+    if (tipo == DS_COTA_ESCALON_INFERIOR && ant == NULL) fuera = POS_ORIGEN;
+    if (tipo == DS_COTA_ESCALON_SUPERIOR && sig == NULL) fuera = POS_EXTREMO;
+    const double dd = (double)d, alto = h / dd, ancho = 0.8 * h / dd, C = 0.075 / dd, T = 0.02 / dd;
+    double anchoTexto = 0;
+    vplan_posicion_texto_cota(a.x, a.y, b.x, b.y, ant != NULL ? &pa.x : NULL, ant != NULL ? &pa.y : NULL,
+                              sig != NULL ? &ps.x : NULL, sig != NULL ? &ps.y : NULL, alto, ancho, 1, 0, C, 0, d, 0,
+                              &valor, NULL, NULL, NULL, NULL, NULL, NULL, &anchoTexto, fuera, NULL, NULL, FALSO);
+    vplan_acota_segmento_en_cadena(salida, a.x, a.y, b.x, b.y, ant != NULL ? &pa.x : NULL,
+                                   ant != NULL ? &pa.y : NULL, sig != NULL ? &ps.x : NULL, sig != NULL ? &ps.y : NULL,
+                                   (int16_t)lado, 0, 1, alto, ancho, 1, 0, C, T, d, 0, &valor, NULL, NULL, fuera, NULL,
+                                   NULL, VCOTA_TRAZOS, CIERTO);
+    return anchoTexto * dd;
+}
+
 void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t divEscala_plano)
 {
     ASERTO_TEXTO(ds && ls, "ds && ls");
-    (void)divEscala_plano;
     if (ds == NULL || ls == NULL || ls->tipo < 0 || ds->numTramos <= 0) return;
     if (ls->tipo == LS_SECCION_SITUADA) marca_en_planta(ds, ls, enPlano);
     const marco_t m = marco_de(ds, ls, enPlano);
@@ -242,20 +295,58 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
         i = fin + 1;
     }
     const bool interrumpe = ls->estilo <= 0;
-    double x = 0, inicioNombre = 0;
+    const bool cotas = ls->estilo == 2 || ls->estilo == -1;
+    // a slab drawn whole: on a line that draws slabs whole, or not longer
+    // than the stubs of an interrupted one
+    auto entero = [&](const tramo_sec_t &o) { return o.tipo != TS_FORJADO || !interrumpe || o.longitud <= 0.6; };
+    // the dimensions: the value between two levels at x; a chain of levels
+    // in order, each pair its dimension
+    auto cota = [&](double x, double z1, double z2, int lado, int tipo) {
+        const punto_t a = m.P(x, std::min(z1, z2)), b = m.P(x, std::max(z1, z2));
+        return ds_cota(std::fabs(z2 - z1), &a, &b, NULL, NULL, &m.u, lado, tipo, enPlano, divEscala_plano);
+    };
+    auto canto = [&](double x, const tramo_sec_t &o, int lado) {
+        return cotas ? cota(x, o.inf, o.sup, lado, DS_COTA_CANTO) : 0.0;
+    };
+    // the depth of a slab stub chained with its steps to the beam beside it
+    auto cadena = [&](double x, double s, double f, const tramo_sec_t &viga, int lado) {
+        std::vector<double> z = {f, s};
+        if (viga.tipo == TS_VIGA) {
+            if (std::fabs(viga.sup - s) > IGUALES) z.push_back(viga.sup);
+            if (std::fabs(viga.inf - f) > IGUALES) z.push_back(viga.inf);
+        }
+        std::sort(z.begin(), z.end());
+        std::vector<punto_t> p;
+        for (double k : z) p.push_back(m.P(x, k));
+        for (size_t k = 0; k + 1 < z.size(); k++) {
+            const int tipo = z[k] == f && z[k + 1] == s ? DS_COTA_CANTO
+                             : z[k + 1] <= f             ? DS_COTA_ESCALON_INFERIOR
+                                                         : DS_COTA_ESCALON_SUPERIOR;
+            ds_cota(z[k + 1] - z[k], &p[k], &p[k + 1], k > 0 ? &p[k - 1] : NULL, k + 2 < z.size() ? &p[k + 2] : NULL,
+                    &m.u, lado, tipo, enPlano, divEscala_plano);
+        }
+    };
+    double x = 0, inicioNombre = 0, anchoIni = 0, anchoFin = 0;
     bool primero = true;
     for (size_t i = 1; i + 1 < t.size(); i++) {
         const tramo_sec_t &prev = t[i - 1], &cur = t[i], &next = t[i + 1];
         const bool bordeIni = cur.tipo == TS_BORDE && cur.longitud < 0;
         if (bordeIni) x -= 0.3;
-        double cs = 0, ci = 0, ps = 0, pi = 0;
+        double cs = 0, ci = 0, ps = 0, pi = 0, ns = 0, ni = 0;
         niveles(t, i, &cs, &ci);
         niveles(t, i - 1, &ps, &pi);
+        niveles(t, i + 1, &ns, &ni);
+        double anchoAqui = 0;   // the depth dimension at this boundary
         if (!bordeIni) {
             if (prev.tipo == TS_VACIO) {
                 if (cur.tipo != TS_VACIO) m.linea(x, cs, x, ci);
+                if (viga_forjado_o_borde(cur.tipo)) anchoAqui = canto(x, cur, 1);
+                else if (pilar_o_muro(cur.tipo) && viga_forjado_o_borde(next.tipo)) anchoAqui = canto(x, next, 1);
             } else if (cur.tipo == TS_VACIO) {
                 m.linea(x, ps, x, pi);
+                if (viga_forjado_o_borde(prev.tipo)) canto(x, prev, 0);
+                else if (pilar_o_muro(prev.tipo) && i >= 2 && viga_forjado_o_borde(t[i - 2].tipo))
+                    canto(x, t[i - 2], 1);
             } else if (cur.tipo == TS_MURO && pilar_o_muro(prev.tipo)) {
                 m.linea(x, std::min(ci, pi), x, std::max(cs, ps));
             } else {
@@ -263,7 +354,7 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
                 if (std::fabs(cs - ci) > IGUALES) m.linea(x, pi, x, ci);
             }
         }
-        if (primero) inicioNombre = x, primero = false;
+        if (primero) inicioNombre = x, anchoIni = anchoAqui, primero = false;
         double avance = cur.longitud;
         switch (cur.tipo) {
         case TS_FORJADO:
@@ -273,6 +364,10 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
                 const double x2 = x + cur.longitud - 0.3;
                 m.linea(x2, cs, x2 + 0.3, cs);
                 if (std::fabs(cs - ci) > IGUALES) m.linea(x2, ci, x2 + 0.3, ci);
+                if (cotas) {
+                    cadena(x + 0.3, cs, ci, prev, 0);
+                    cadena(x2, cs, ci, next, 1);
+                }
                 x += avance;
                 continue;
             }
@@ -282,6 +377,23 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
             }
             break;
         case TS_VIGA:
+            if (cotas) {
+                // the steps of a beam above or below its neighbours, at each
+                // joint; at the second only when not the value just written
+                double arriba = -1, abajo = -1;
+                if ((prev.tipo == TS_VIGA || prev.tipo == TS_BORDE || prev.tipo == TS_FORJADO) && entero(prev)) {
+                    if (cs - ps > IGUALES) cota(x, ps, cs, 1, DS_COTA_ESCALON_SUPERIOR), arriba = cs - ps;
+                    if (pi - ci > IGUALES) cota(x, ci, pi, 1, DS_COTA_ESCALON_INFERIOR), abajo = pi - ci;
+                }
+                if ((next.tipo == TS_VIGA || next.tipo == TS_BORDE || next.tipo == TS_FORJADO) && entero(next)) {
+                    const double xf = x + cur.longitud;
+                    if (cs - ns > IGUALES && std::fabs(cs - ns - arriba) > IGUALES)
+                        cota(xf, ns, cs, 0, DS_COTA_ESCALON_SUPERIOR);
+                    if (ni - ci > IGUALES && std::fabs(ni - ci - abajo) > IGUALES)
+                        cota(xf, ci, ni, 0, DS_COTA_ESCALON_INFERIOR);
+                }
+            }
+            break;
         case TS_VACIO:
         case TS_NERVIO:
         case TS_ENTRE_NERVIOS: break;
@@ -293,10 +405,37 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
             else m.linea(x, cs, x + cur.longitud, cs);
             if (sigue_abajo(cur)) ds_rotura(&abajo, &m.u, cur.longitud, -1, enPlano, antes, despues);
             else m.linea(x, ci, x + cur.longitud, ci);
-            if (cur.tipo == TS_MURO && cur.cimentacion) m.linea(x, cur.sup, x + cur.longitud, cur.sup);
+            if (cur.tipo == TS_MURO) {
+                if (cur.cimentacion) m.linea(x, cur.sup, x + cur.longitud, cur.sup);
+                // the hatch, from its bottom (its top level on a
+                // foundation) to its top, or to the underside of the
+                // stretches beside a wall that stops under them
+                const double base = cur.cimentacion ? cur.sup : ci;
+                double techo = cs;
+                if (!cur.longitudinal && !sigue_arriba(cur) && !pilar_o_muro(prev.tipo) &&
+                    !pilar_o_muro(next.tipo) && !(prev.tipo == TS_VACIO && next.tipo == TS_VACIO)) {
+                    techo = std::min(prev.tipo == TS_VACIO ? 999999.0 : pi, next.tipo == TS_VACIO ? 999999.0 : ni);
+                    m.linea(x, techo, x + cur.longitud, techo);
+                }
+                if (techo - base > IGUALES) {
+                    const punto_t q[4] = {m.P(x, base), m.P(x + cur.longitud, base), m.P(x + cur.longitud, techo),
+                                          m.P(x, techo)};
+                    rellmur_angulo(std::atan2(m.u.y, m.u.x));
+                    rellmur_separacion(0.15, !enPlano);
+                    rellmur_rellena(q, enPlano ? pu_segmento_cb : rellmur_linea_pantalla);
+                }
+            }
+            if (cotas && viga_forjado_o_borde(prev.tipo) && viga_forjado_o_borde(next.tipo)) {
+                // the difference of the tops and of the bottoms beside it
+                if (std::fabs(ps - ns) > IGUALES) cota(x, ps, ns, 0, DS_COTA_ESCALON_SUPERIOR);
+                if (std::fabs(pi - ni) > IGUALES) cota(x, pi, ni, 0, DS_COTA_ESCALON_INFERIOR);
+            }
             break;
         }
-        case TS_BORDE: avance = 0.3; break;
+        case TS_BORDE:
+            avance = 0.3;
+            if (bordeIni && i == 1) inicioNombre = x, anchoIni = canto(x, cur, 1);
+            break;
         default: ERROR_INTERNO(); break;
         }
         if (cur.tipo != TS_VACIO && !pilar_o_muro(cur.tipo)) {
@@ -305,16 +444,22 @@ void ds_dibuja_corte(datos_seccion_t *ds, linsec_t *ls, int16_t enPlano, int32_t
         }
         x += avance;
     }
-    const tramo_sec_t &ult = t[t.size() - 2];
+    const size_t iu = t.size() - 2;
+    const tramo_sec_t &ult = t[iu];
     if (!(ult.tipo == TS_BORDE && ult.longitud > 0)) {
         double s = 0, f = 0;
-        niveles(t, t.size() - 2, &s, &f);
+        niveles(t, iu, &s, &f);
         if (ult.tipo != TS_VACIO) m.linea(x, s, x, f);
     }
+    if (viga_forjado_o_borde(ult.tipo)) anchoFin = canto(x, ult, 0);
+    else if (pilar_o_muro(ult.tipo) && iu >= 2 && viga_forjado_o_borde(t[iu - 1].tipo))
+        anchoFin = canto(x, t[iu - 1], 0);
     if (ls->tipo == LS_SECCION_SITUADA && ls->ref[0] != '\0') {
         const double h = std::max(altura_textos(), 0.2);
         const double w = ((double)strlen(ls->ref) + 1) * h;
-        const punto_t a = m.P(inicioNombre - w / 2, -h / 2), b = m.P(x + w / 2, -h / 2);
+        const double g = std::max(altura_textos() / 2, 0.08);
+        const double fueraIni = cotas ? g + anchoIni : 0, fueraFin = cotas ? g + anchoFin : 0;
+        const punto_t a = m.P(inicioNombre - w / 2 - fueraIni, -h / 2), b = m.P(x + w / 2 + fueraFin, -h / 2);
         texto(ls->ref, a, m.u.x, m.u.y, h, enPlano);
         texto(ls->ref, b, m.u.x, m.u.y, h, enPlano);
     }
@@ -377,6 +522,42 @@ void ds_dibuja_secciones(vplan_salida_t *salida, planta_uni_t *planta, int16_t e
     if (!enPlano) fin_xor();
 }
 
+void ds_dibuja_cadena(const lista_t *puntos, int16_t enPlano, int32_t divEscala_plano)
+{
+    if (puntos == NULL) return;
+    vplan_salida_t *salida = NULL;
+    int32_t d = 1;
+    if (enPlano) {
+        d = divEscala_plano > 0 ? divEscala_plano : 1;
+        salida = pu_salida_en_curso();
+        if (salida != NULL && fpx_plano_abierto() && plvElementos != NULL)
+            fpx_activa_elemento(salida, FILA_SECCIONES, FILA_SECCIONES, pu_plumas_en_curso(NULL));
+        if (salida == NULL) salida = vplan_salida_actual();
+    } else {
+        salida = vplan_salida_actual();
+        if (salida != NULL && vplan_salida(salida) != SALIDA_PANTALLA) salida = NULL;
+    }
+    if (salida == NULL) return;
+    // the distinct crossings in order (two faces at one point give one)
+    std::vector<punto_t> p;
+    for (nodo_lista_t *k = l_primero(puntos); k != NULL; k = l_siguiente(k, puntos)) {
+        const punto_t &q = static_cast<const punto_cota_t *>(l_dato(k))->punto;
+        if (p.empty() || std::fabs(q.x - p.back().x) > IGUALES || std::fabs(q.y - p.back().y) > IGUALES)
+            p.push_back(q);
+    }
+    const double dd = (double)d, h = altura_textos(), alto = h / dd, ancho = 0.8 * h / dd;
+    const double C = 0.075 / dd, T = 0.02 / dd;
+    for (size_t k = 0; k + 1 < p.size(); k++) {
+        const punto_t *ant = k > 0 ? &p[k - 1] : NULL, *sig = k + 2 < p.size() ? &p[k + 2] : NULL;
+        const int16_t fuera = ant == NULL && sig != NULL ? POS_ORIGEN : sig == NULL && ant != NULL ? POS_EXTREMO
+                                                                                                 : POS_CENTRO;
+        vplan_acota_segmento_en_cadena(salida, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, ant ? &ant->x : NULL,
+                                       ant ? &ant->y : NULL, sig ? &sig->x : NULL, sig ? &sig->y : NULL, 1, 0, 1, alto,
+                                       ancho, 0, 2, C, T, d, 0, NULL, NULL, NULL, fuera, NULL, NULL, VCOTA_TRAZOS,
+                                       CIERTO);
+    }
+}
+
 void ds_dibuja_linea_cota(linsec_t *ls, planta_uni_t *planta)
 {
     if (ls == NULL || ds_linea_nula(ls)) return;
@@ -390,17 +571,7 @@ void ds_dibuja_linea_cota(linsec_t *ls, planta_uni_t *planta)
         const punto_cota_t *b = static_cast<const punto_cota_t *>(l_cola(puntos));
         if (ds_avanza(&ls->org, &ls->ext, &ls->org, &ls->ext)) ls->iniCorte = a->punto, ls->finCorte = b->punto;
         else ls->iniCorte = b->punto, ls->finCorte = a->punto;
-        // the chain: its line and a tick across it at every crossing
-        pu_segmento_o_pantalla(&a->punto, &b->punto, FALSO);
-        const double L = std::hypot(b->punto.x - a->punto.x, b->punto.y - a->punto.y);
-        if (L > 0) {
-            const punto_t n = {-(b->punto.y - a->punto.y) / L * 0.1, (b->punto.x - a->punto.x) / L * 0.1};
-            for (nodo_lista_t *k = l_primero(puntos); k != NULL; k = l_siguiente(k, puntos)) {
-                const punto_t &p = static_cast<const punto_cota_t *>(l_dato(k))->punto;
-                const punto_t p1 = {p.x + n.x - n.y, p.y + n.y + n.x}, p2 = {p.x - n.x + n.y, p.y - n.y - n.x};
-                pu_segmento_o_pantalla(&p1, &p2, FALSO);
-            }
-        }
+        ds_dibuja_cadena(puntos, 0, 1);
     }
     ds_libera_puntos(listas);
 }
@@ -417,17 +588,39 @@ void ds_dibuja_linea(linsec_t *ls, int16_t enGrupo, planta_uni_t *planta)
     if (!enGrupo) fin_xor();
 }
 
+void ds_dibuja_replanteo(uint16_t grupo)
+{
+    const sp_servicios_t *sv = sp_servicios();
+    if (sv->lineas_replanteo == NULL || sv->dibuja_lineas_replanteo == NULL) return;   // not there: none drawn
+    // the window: the floor's kept extents, in 0.1 mm
+    punto_t *o = NULL, *e = NULL;
+    dv_limites_guardados(&o, &e);
+    if (o == NULL || e == NULL) return;
+    const int32_t ventana[4] = {(int32_t)std::lround(o->x * 10000), (int32_t)std::lround(o->y * 10000),
+                                (int32_t)std::lround(e->x * 10000), (int32_t)std::lround(e->y * 10000)};
+    void *lineas = sv->lineas_replanteo(grupo, vdefObra.numGrupos);
+    if (lineas == NULL) return;
+    gguardar();
+    sv->dibuja_lineas_replanteo(vplan_salida_actual(), lineas, ventana);
+    greponer();
+    if (sv->libera_lineas_replanteo != NULL) sv->libera_lineas_replanteo(lineas);
+}
+
 void ds_muestra_lineas(vplan_salida_t *salida, planta_uni_t *planta)
 {
     ASERTO_TEXTO(salida == NULL || vplan_salida(salida) == SALIDA_PANTALLA,
                  "vplan_salida(salida) == SALIDA_PANTALLA");
     if (planta == NULL) return;
     inicia_xor(9);
+    ds_dibuja_replanteo(pl_nGrupo_planta(planta));
     ds_indice_abierto_t indice(planta);
     for (int i = 1; i <= ds_num_lineas(planta); i++) {
         linsec_t *ls = ds_linea(planta, i);
         if (ls != NULL) ds_dibuja_linea(ls, 1, planta);
     }
+    // the beam-edge debug display on top
+    const sp_servicios_t *sv = sp_servicios();
+    if (getenv("DEBUG_FILOS") != NULL && sv->muestra_filos != NULL) sv->muestra_filos(planta);
     fin_xor();
 }
 
@@ -484,6 +677,13 @@ BOOL ds_limites(vplan_salida_t *salida, double *izq, double *der, double *inf, d
             amplia(punto_t{p.x + n.x, p.y + n.y});
             amplia(punto_t{p.x - n.x, p.y - n.y});
         }
+    }
+    // the group's setting-out lines
+    const sp_servicios_t *sv = sp_servicios();
+    if (sv->lineas_replanteo != NULL && sv->limites_replanteo != NULL) {
+        void *lineas = sv->lineas_replanteo(pl_nGrupo_planta(planta), vdefObra.numGrupos);
+        if (lineas != NULL && sv->limites_replanteo(lineas, izq, der, inf, sup)) hay = CIERTO;
+        if (lineas != NULL && sv->libera_lineas_replanteo != NULL) sv->libera_lineas_replanteo(lineas);
     }
     return hay;
 }

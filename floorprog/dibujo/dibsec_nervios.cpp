@@ -9,11 +9,14 @@
 #include "dibsec.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "atrib.h"
+#include "primitiv.h"
 #include "caseton.h"
 #include "listas.h"
 #include "panyo.h"
@@ -23,6 +26,7 @@
 #include "velkdir.h"
 #include "velkstr.h"
 #include "vigueta.h"
+#include "vplan.h"
 
 #define MODULO_FUENTE "dibsec"
 
@@ -109,6 +113,33 @@ static bool escalones_nervio(const char *nombre, char dir, double ancho, double 
     return true;
 }
 
+// The search shown on screen while it runs (DIBSECVT, read on every
+// call): plain drawing mode clipped to the drawing zone, the attributes
+// saved and put back by the bracket.
+struct muestra_busqueda_t {
+    bool activa;
+    muestra_busqueda_t()
+    {
+        vplan_salida_t *s = vplan_salida_actual();
+        activa = getenv("DIBSECVT") != NULL && s != NULL && vplan_salida(s) == SALIDA_PANTALLA;
+        if (!activa) return;
+        gguardar();
+        gmodo_normal();
+        ggrosor(1);
+        d_ClipPantalla();
+    }
+    ~muestra_busqueda_t()
+    {
+        if (activa) greponer();
+    }
+    void linea(const punto_t &a, const punto_t &b, int16_t color) const
+    {
+        if (!activa) return;
+        gcolor(color);
+        pu_segmento_o_pantalla(&a, &b, FALSO);
+    }
+};
+
 perfil_nervios_t *ds_perfil_nervios(const punto_t *p1, const punto_t *p2, panyo_t *pa, planta_uni_t *planta)
 {
     if (pa == NULL || (!pa_unidir(pa) && !pa_reticular(pa))) return NULL;
@@ -139,6 +170,8 @@ perfil_nervios_t *ds_perfil_nervios(const punto_t *p1, const punto_t *p2, panyo_
             return NULL;
         }
     }
+    const muestra_busqueda_t muestra;
+    muestra.linea(*p1, *p2, 15);
     bool liso = unidir;
     std::vector<evento_t> ev;
     auto anyade = [&](evento_t e) {
@@ -162,13 +195,16 @@ perfil_nervios_t *ds_perfil_nervios(const punto_t *p1, const punto_t *p2, panyo_
         double ta = 0;
         if (cruce(*p1, *p2, vt->org, vt->ext, &ta)) {
             liso = false;
+            int16_t paso = 0;
             for (const escalon_t &e : esc) {
                 const double h = e.ancho / 2;
+                paso++;
                 int entrada = -1;
                 std::vector<evento_t> par;
                 for (double s : {-h, h}) {
                     const punto_t a = {vt->org.x + s * d.x, vt->org.y + s * d.y};
                     const punto_t b = {vt->ext.x + s * d.x, vt->ext.y + s * d.y};
+                    muestra.linea(a, b, (int16_t)(paso + 1));
                     double t = 0;
                     if (cruce(*p1, *p2, a, b, &t)) par.push_back({t, t < ta, e.prof, -1, 0});
                 }
@@ -178,9 +214,13 @@ perfil_nervios_t *ds_perfil_nervios(const punto_t *p1, const punto_t *p2, panyo_
                     if (!x.entra) x.id = id++, x.pareja = entrada;
                 for (const evento_t &x : par) anyade(x);
             }
-        } else if (!p_igual(&vt->org, &vt->ext) && dentro_de_banda(*p1, vt->org, vt->ext, d, esc[0].ancho / 2) &&
-                   dentro_de_banda(*p2, vt->org, vt->ext, d, esc[0].ancho / 2)) {
-            liso = false;
+        } else if (!p_igual(&vt->org, &vt->ext)) {
+            const double h = esc[0].ancho / 2;
+            for (double s : {-h, h})
+                muestra.linea(punto_t{vt->org.x + s * d.x, vt->org.y + s * d.y},
+                              punto_t{vt->ext.x + s * d.x, vt->ext.y + s * d.y}, 1);
+            if (dentro_de_banda(*p1, vt->org, vt->ext, d, h) && dentro_de_banda(*p2, vt->org, vt->ext, d, h))
+                liso = false;
         }
     }
     std::vector<tramo_sec_t> t;

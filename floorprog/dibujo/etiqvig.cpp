@@ -9,6 +9,10 @@
 #include "aliviga.h"
 #include "array.h"
 #include "dlginfo.h"
+#include "velkio.h"
+#include "velkstr.h"
+#include "velkdir.h"
+#include "velkfile.h"
 #include "lpsecc.h"
 #include "mensajes.h"
 #include "obra.h"
@@ -425,4 +429,32 @@ int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, 
     mem_free(s_etv);
     s_etv = NULL;
     return r;
+}
+
+int16_t etiq_escribe_fichero(const char *ruta, const uint8_t *grupos, BOOL porPlanta, planta_uni_t *planta)
+{
+    ASERTO_PUNTERO(ruta);
+    if (ruta == NULL || grupos == NULL) return 0;
+    char *temporal = NULL;
+    FILE *f = fich_abre_temporal(ruta, "wb", &temporal);
+    if (f == NULL) {
+        cad_libera(temporal);
+        return 0;
+    }
+    const int16_t r = etiq_escribe_codigos(grupos, porPlanta, f, planta);
+    if (r == 1 && !ferror(f)) {
+        fich_cierra_sustituyendo(f, temporal, ruta);
+    } else {
+        // the file as it was before, or none
+        lc_fclose(f);
+        vdir_remove(temporal);
+    }
+    cad_libera(temporal);
+    return r == 1 ? 1 : 0;
+}
+
+BOOL etiq_hay_servicios(void)
+{
+    s_basico = getenv("SI_BASIC") != NULL;
+    return servicios_presentes();
 }

@@ -21,10 +21,15 @@
 // Module state: the slot table, the record of the run under way and whether
 // the run reads the older reinforcement file.
 //
+// The shell's interchange test option writes the job's "LIN" file for every
+// group, one block a group (etiq_escribe_fichero: a temporary file renamed
+// over the old one when every line was written, so a failed run leaves the
+// file as it was).
+//
 // Not built yet: the frame file, its frames and the span filler (beam frame
 // detailing) and the older reinforcement file and the bar diameters (beam
-// results), reached through the slots; the beam listings' options that open
-// the file and call the run.
+// results), reached through the slots; the beam listings' options that
+// open the file and call the run.
 //
 // Departures from the design, each a fault mended:
 //   - a write that fails stopped the run before the first group was made
@@ -136,6 +141,12 @@ const etiq_servicios_t *etiq_servicios(void);
 // there).  grupos: one flag byte per group 0..numGrupos; porPlanta: one
 // block per floor instead of one per group; planta: the current floor.
 int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, struct planta_uni_t *planta);
+// The slots the run would need (by SI_BASIC) are all filled.
+BOOL etiq_hay_servicios(void);
+// The codes file at ruta, replaced whole (written to a temporary file of its
+// folder, renamed over it when every line was written); when the run fails
+// the file is left as it was.  1 when written.
+int16_t etiq_escribe_fichero(const char *ruta, const uint8_t *grupos, BOOL porPlanta, struct planta_uni_t *planta);
 int16_t etiq_escribe_grupos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, struct planta_uni_t *planta);
 // All spans of one frame: indice the alignment's number in its group,
 // planta the block's floor or group, primera..ultima the block's floors,

@@ -446,44 +446,44 @@ void selport_termina(void)
 
 static BOOL hay_composicion(int16_t prog)
 {
-    const selport_plano_slot_t plano =
-        prog == PRG_TRABEX_ETIQUETAS ? s_servicios.pln_plano_etiq_vigas : s_servicios.pln_plano_envol_vigas;
-    return s_servicios.impr_lanza_planos != NULL && plano != NULL;
+    const selport_servicios_t &sv = s_servicios;
+    const BOOL etiquetas = prog == PRG_TRABEX_ETIQUETAS;
+    const selport_plano_slot_t plano = etiquetas ? sv.pln_plano_etiq_vigas : sv.pln_plano_envol_vigas;
+    const BOOL tabla = (etiquetas ? sv.fnc_crea_etiquetas != NULL : sv.fnc_crea_envolventes != NULL) &&
+                       sv.fnc_libera != NULL;
+    return sv.impr_lanza_planos != NULL && plano != NULL && tabla;
 }
 
-// The composition of the plan of tipopl through the plans environment.
-static void compone(tipopl_t *tipopl, int16_t prog)
+// The composition of the plan of tipopl through the plans environment, with
+// the callback table it builds for the program kind; FALSO when it gave none.
+static BOOL compone(tipopl_t *tipopl, int16_t prog)
 {
     const selport_servicios_t &sv = s_servicios;
-    selport_fnc_t fnc{};
-    fnc.prog = prog;
-    fnc.plano = prog == PRG_TRABEX_ETIQUETAS ? sv.pln_plano_etiq_vigas : sv.pln_plano_envol_vigas;
+    selport_fnc_t *fnc = NULL;
     if (prog == PRG_TRABEX_ETIQUETAS) {
-        fnc.numero_vigas_portico_grupo = etiplano_numero_vigas_portico_grupo;
-        fnc.numero_vigas_grupo = etiplano_numero_vigas_grupo;
-        fnc.desde_hasta_pl = etiplano_desde_hasta_pl;
-        fnc.dibuja_etiquetas_viga_portico = etiplano_dibuja_etiquetas_viga_portico;
+        const selport_dibuja_etiquetas_t d = {etiplano_numero_vigas_portico_grupo, etiplano_numero_vigas_grupo,
+                                              etiplano_desde_hasta_pl, etiplano_dibuja_etiquetas_viga_portico};
+        fnc = sv.fnc_crea_etiquetas(sv.pln_plano_etiq_vigas, &d);
     } else {
-        fnc.dibuja_envolventes = envplano_dibuja_envolventes_portico;
+        fnc = sv.fnc_crea_envolventes(sv.pln_plano_envol_vigas, envplano_dibuja_envolventes_portico);
     }
+    if (fnc == NULL) return FALSO;
     char *carpetaDatos = opath_fichero_dat(uni_nombreObra, NULL);
     char *carpetaObra = opath_fichero_q8p(uni_nombreObra, NULL);
     plano_vigas_t *p = tipopl->plano;
     void *parte = prog == PRG_TRABEX_ETIQUETAS ? static_cast<void *>(&p->etiq) : static_cast<void *>(&p->envol);
     sv.impr_lanza_planos(prog == PRG_TRABEX_ETIQUETAS ? "ETIQ" : "ENVOL", prog, carpetaDatos != NULL ? carpetaDatos : "",
-                         carpetaObra != NULL ? carpetaObra : "", &fnc, parte);
+                         carpetaObra != NULL ? carpetaObra : "", fnc, parte);
+    sv.fnc_libera(fnc);
     if (carpetaDatos != NULL) cad_libera(carpetaDatos);
     if (carpetaObra != NULL) cad_libera(carpetaObra);
+    return CIERTO;
 }
 
 static void lanza(int16_t prog)
 {
     selport_graba(s_tipopl, prog, &vdefObra);
-    if (!hay_composicion(prog)) {
-        selport_no_disponible();
-        return;
-    }
-    compone(s_tipopl, prog);
+    if (!hay_composicion(prog) || !compone(s_tipopl, prog)) selport_no_disponible();
 }
 
 BOOL selport_compone_todas(int16_t prog)
@@ -493,9 +493,9 @@ BOOL selport_compone_todas(int16_t prog)
     if ((prog != PRG_TRABEX_ENVOLVENTES && prog != PRG_TRABEX_ETIQUETAS) || !hay_composicion(prog)) return FALSO;
     tipopl_t t{};
     selport_inicia(&t, prog, (uint16_t)(vdefObra.numGrupos + 1), 0);
-    compone(&t, prog);
+    const BOOL hecho = compone(&t, prog);
     selport_libera_tipo_plano(&t);
-    return CIERTO;
+    return hecho;
 }
 
 int16_t selport_opcion(int16_t tecla, int16_t evento, int16_t prog)

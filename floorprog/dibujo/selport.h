@@ -16,13 +16,16 @@
 //                         the array.
 //   pl_envol_vigas_t, pl_etiq_vigas_t   the plan's own parts of kinds 18, 19.
 //   tipopl_t              a plan type holding one plan record (or none).
-//   selport_fnc_t         the callback table handed to the plans environment.
+//   selport_fnc_t         the callback table of a program kind, built and
+//                         freed by the plans environment (fnc_crea_envolventes,
+//                         fnc_crea_etiquetas, fnc_libera) from this module's
+//                         plan and drawing slots.
 //
 // Module state (one command at a time): the plan type being worked on, the
 // last dialog result, the group being picked, the alignments picked so far,
 // the dialog switch (initially on) and the idle switch (initially on).
 //
-// The plan-type file, the composition run, the construction drawings' plan
+// The plan-type file, the callback tables, the composition run, the construction drawings' plan
 // slots and the beam results' picking, highlight and envelope drawing are
 // later subsystems' services, reached through selport_registra_servicios;
 // an empty slot is a service not there: the command says once "Opción no
@@ -116,9 +119,30 @@ struct selport_fnc_t {
                                           int16_t viga, BOOL primero, BOOL ultimo);
 };
 
+// The drawing slot of envelope sheets, and the four drawing slots of label
+// sheets (the plans environment's table of them is shared with the scale
+// change's).
+typedef void (*selport_dibuja_envolventes_t)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico,
+                                             BOOL primero, BOOL ultimo);
+typedef struct selport_dibuja_etiquetas_t {
+    int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
+    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
+    void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
+    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
+                                          int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
+                                          int16_t viga, BOOL primero, BOOL ultimo);
+} selport_dibuja_etiquetas_t;
+
 /* ---------------------------------------------------------------- services */
 
 typedef struct selport_servicios_t {
+    // plans environment: the callback table of the envelopes' program kind
+    // (12) from the plan slot and the drawing slot, that of the labels' (13)
+    // from the plan slot and the four drawing slots, and the release of
+    // either (NULL: no table)
+    selport_fnc_t *(*fnc_crea_envolventes)(selport_plano_slot_t plano, selport_dibuja_envolventes_t dibuja);
+    selport_fnc_t *(*fnc_crea_etiquetas)(selport_plano_slot_t plano, const selport_dibuja_etiquetas_t *dibuja);
+    void (*fnc_libera)(selport_fnc_t *fnc);
     // plans environment: the plan-type file of a program kind (new string),
     // its reading (CIERTO when read; nPlanos 0 when there is none) and writing
     char *(*tpl_nombre_fichero)(int16_t prog);

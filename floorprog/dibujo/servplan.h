@@ -173,6 +173,17 @@ typedef struct sp_servicios_t {
     void (*asigna_nombres_portico)(void *portico, const char *nombre);
     void (*graba_portico)(void *portico, int16_t grupo, int16_t portico_numero);
     void (*libera_portico)(void *portico);
+    // plans environment: the setting-out lines of a group (a new record of
+    // its horizontal and vertical lines, freed with the second slot), drawn
+    // clipped to a window in integer units of 0.1 mm (left, bottom, right,
+    // top), and the box they take (grown; CIERTO when anything was added)
+    void *(*lineas_replanteo)(uint16_t grupo, uint16_t numGrupos);
+    void (*libera_lineas_replanteo)(void *lineas);
+    void (*dibuja_lineas_replanteo)(struct vplan_salida_t *salida, const void *lineas, const int32_t ventana[4]);
+    BOOL (*limites_replanteo)(const void *lineas, double *izq, double *der, double *inf, double *sup);
+    // beam results: the floor's beams and the edge lines of its beam
+    // alignments, pair by pair, on screen
+    void (*muestra_filos)(struct planta_uni_t *planta);
 } sp_servicios_t;
 
 void sp_registra_servicios(const sp_servicios_t *servicios);   // copied; NULL empties every slot

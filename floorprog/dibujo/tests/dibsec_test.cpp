@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "planunip.h"
 #include "plat_pantalla.h"
 #include "primitiv.h"
+#include "prueba_dispositivo.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
@@ -35,6 +37,11 @@
 #include "velkspy.h"
 #include "vigcota.h"
 #include "vigueta.h"
+#include "dibvigas.h"
+#include "servplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -315,9 +322,17 @@ TEST_F(SeccionesPlanta, MurosSeguidosLlevanSusNivelesAlLargoDelTramo)
         t[3] = {1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0};
         datos_seccion_t ds = {{0, 0}, {1.7, 0}, 0, 0, 1, 4, t};
         ds_dibuja_corte(&ds, ls, 1, 50);
-        auto hay_nivel = [](double z) {
+        // the hatch's lines run from one face of a wall to the other; the
+        // break lines never do
+        auto de_rayado = [](const std::vector<double> &g) {
+            auto cara = [](double x) {
+                return std::fabs(x - 0.3) < 1e-9 || std::fabs(x - 0.5) < 1e-9 || std::fabs(x - 0.7) < 1e-9;
+            };
+            return std::fabs(g[1] - g[3]) < 1e-9 && cara(g[0]) && cara(g[2]) && std::fabs(g[2] - g[0]) > 0.1;
+        };
+        auto hay_nivel = [&](double z) {
             for (auto &g : segmentos())
-                if (std::fabs(g[1] - z) < 1e-9 || std::fabs(g[3] - z) < 1e-9) return true;
+                if (!de_rayado(g) && (std::fabs(g[1] - z) < 1e-9 || std::fabs(g[3] - z) < 1e-9)) return true;
             return false;
         };
         // the break line's zig-zag reaches 0.2 past it: -1.1 for a line at
@@ -327,6 +342,44 @@ TEST_F(SeccionesPlanta, MurosSeguidosLlevanSusNivelesAlLargoDelTramo)
         EXPECT_FALSE(hay_nivel(-0.8));
         EXPECT_EQ(hay_nivel(-0.2), sigue == 0);
         EXPECT_TRUE(cubre(-0.5, 0, 0.3));   // the beam's bottom
+    }
+}
+
+// The hatch of a wall: lines 0.15 apart along the drawing, from face to
+// face.  A wall below the floor between two slabs is hatched up to their
+// underside, with a line across there; a wall on a foundation from its
+// top level up.
+TEST_F(SeccionesPlanta, RayadoDeMuros)
+{
+    struct Caso {
+        const char *que;
+        tramo_sec_t muro;
+        std::vector<double> con, sin;   // levels with and without a hatch line
+        double linea;                   // the line across (NAN none)
+    } casos[] = {
+        {"bajo los forjados", {0.3, 0, -0.3, TS_MURO, 0, NULL, 1, 0, 0}, {-0.45, -0.6}, {-0.15, -0.75},
+         -0.3},
+        {"sobre cimentacion", {0.3, 0, -0.5, TS_MURO, 0, NULL, 0, 1, 1}, {0.15, 0.3}, {-0.15, -0.3, -0.45}, 0.0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        pu_libera_listas();
+        linsec_t *ls = linea(0, 0, 3, 0);
+        tramo_sec_t t[3] = {{1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0}, c.muro,
+                            {1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0}};
+        datos_seccion_t ds = {{0, 0}, {2.3, 0}, 0, 0, 1, 3, t};
+        ds_dibuja_corte(&ds, ls, 1, 50);
+        auto rayado = [](double z) {
+            for (auto &g : segmentos())
+                if (std::fabs(g[1] - z) < 1e-9 && std::fabs(g[3] - z) < 1e-9 &&
+                    std::fabs(std::min(g[0], g[2]) - 1.0) < 1e-9 && std::fabs(std::max(g[0], g[2]) - 1.3) < 1e-9)
+                    return true;
+            return false;
+        };
+        for (double z : c.con) EXPECT_TRUE(rayado(z)) << z;
+        for (double z : c.sin) EXPECT_FALSE(rayado(z)) << z;
+        EXPECT_TRUE(rayado(c.linea));
+        lsec_libera(pl);
     }
 }
 
@@ -463,6 +516,42 @@ TEST_F(SeccionesPlanta, HojaDePlantaConLaSeccion)
     EXPECT_EQ(hay_corte("/PLANOS/SINREG.FPL", true, false), 0);
 }
 
+// In a floor-plan sheet a dimension line across the two beams is a chain
+// of dimensions through their four faces with the lengths in metres, on
+// the layer of the section lines; a section with dimensions adds its
+// depths there.
+TEST_F(SeccionesPlanta, HojaConCadenaDeCotasYCantos)
+{
+    vdir_crea_directorio_si_no_existe("/PLANOS");
+    prueba_instala_fuentes(unidad.actual());
+    linea(1, -0.5, 8, -0.5, LS_COTA);
+    linea(1, 1, 8, 1, LS_SECCION_ABATIDA, 2);
+    pu_registra_etiquetas(nullptr);
+    ds_registra();
+    plano_t p = prueba_plano_planta();
+    p.secc_forj.con = true;
+    if (p.secc_forj.grosor == 0) p.secc_forj.grosor = 1;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/COTAS.FPL", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/COTAS.FPL");
+    pu_registra_etiquetas(nullptr);
+    EXPECT_TRUE(f.completo);
+    std::vector<std::string> cadena, cantos;
+    std::set<int> capas;
+    for (const prueba_texto_fpl_t &t : f.textos) {
+        if (std::fabs(t.y * 50 + 0.5) < 0.3) cadena.push_back(t.texto), capas.insert(t.capa);
+        if (std::fabs(t.y * 50 - 0.85) < 0.3) cantos.push_back(t.texto), capas.insert(t.capa);
+    }
+    EXPECT_EQ(cadena, (std::vector<std::string>{"0.3", "4.7", "0.3"}));
+    EXPECT_EQ(cantos, (std::vector<std::string>{"30", "30"}));
+    EXPECT_EQ(capas.size(), 1u);
+    // the section's own lines are on that layer too
+    bool enCapa = false;
+    for (auto &l : f.lineas)
+        if (capas.count((int)l[4]) && std::fabs(l[1] - 1.0 / 50) < 1e-6 && std::fabs(l[3] - 1.0 / 50) < 1e-6)
+            enCapa = true;
+    EXPECT_TRUE(enCapa);
+}
+
 /* ---------------------------------------------------------------- rib profiles */
 
 // A one-way panel over (0, 10)-(10, 15), 0.30 deep with a 0.05 layer, joists
@@ -592,6 +681,7 @@ protected:
         pantalla_planta_abre(&pantalla_);
         punto_t o = {-1, -2}, e = {11, 7};
         esc_CambiaVentanaPantalla(&o, &e);
+        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);   // the channel's window follows
         pantalla_planta_blanco();
     }
     void TearDown() override
@@ -661,6 +751,367 @@ TEST_F(SeccionesEnPantalla, SinCorteDiscontinuaYNadaEnPlano)
     EXPECT_LT(inked, total);
     ds_dibuja_secciones(NULL, pl, 1, 50);
     EXPECT_EQ(puLineas2, nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+// The attributes the section drawing sets on screen.
+void inicia_xor_prueba()
+{
+    gguardar();
+    gmodo_xor();
+    ggrosor(1);
+    d_ClipPantalla();
+    gcolor(1);
+    vplan_modo_xor(vplan_salida_actual(), CIERTO);
+}
+void fin_xor_prueba()
+{
+    vplan_modo_xor(vplan_salida_actual(), FALSO);
+    greponer();
+}
+
+// A wall hatched on screen: its inside is inked at the hatch lines and not
+// between them; drawn again every pixel is back.
+TEST_F(SeccionesEnPantalla, RayadoDeMuroEnPantalla)
+{
+    linsec_t *ls = linea(0, 0, 3, 0);
+    tramo_sec_t t[3] = {{1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0},
+                        {2.0, 0, -0.3, TS_MURO, 0, NULL, 1, 1, 0},
+                        {1.0, 0, -0.3, TS_FORJADO, 0, NULL, 0, 0, 0}};
+    datos_seccion_t ds = {{0, 0}, {4.0, 0}, 0, 0, 1, 3, t};
+    inicia_xor_prueba();
+    ds_dibuja_corte(&ds, ls, 0, 1);
+    // inside the wall (x 1.2 .. 2.8), levels -0.7 .. 0.4: lines at -0.6,
+    // -0.45, ..., 0.3
+    EXPECT_GT(pantalla_planta_tinta(1.2, 0.29, 2.8, 0.31), 0);
+    EXPECT_GT(pantalla_planta_tinta(1.2, -0.46, 2.8, -0.44), 0);
+    EXPECT_EQ(pantalla_planta_tinta(1.2, -0.40, 2.8, -0.35), 0);
+    ds_dibuja_corte(&ds, ls, 0, 1);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    fin_xor_prueba();
+}
+
+// A depth dimension on screen: drawn and measured, drawn again erased; a
+// dimension of two coinciding points writes nothing.
+TEST_F(SeccionesEnPantalla, CotaDeCantoEnPantalla)
+{
+    inicia_xor_prueba();
+    const punto_t a = {3, 1}, b = {3, 2}, u = {1, 0};
+    const double w = ds_cota(1.0, &a, &b, NULL, NULL, &u, 0, DS_COTA_CANTO, 0, 1);
+    EXPECT_GT(w, 0.0);
+    EXPECT_GT(pantalla_planta_tinta(3.0, 0.9, 3.3, 2.1), 0);   // moved forward, side 0
+    EXPECT_EQ(pantalla_planta_tinta(2.0, 0.9, 2.95, 2.1), 0);
+    EXPECT_EQ(ds_cota(1.0, &a, &b, NULL, NULL, &u, 0, DS_COTA_CANTO, 0, 1), w);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    EXPECT_EQ(ds_cota(0.0, &a, &a, NULL, NULL, &u, 1, DS_COTA_CANTO, 0, 1), 0.0);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    fin_xor_prueba();
+}
+
+}   // namespace
+
+/* ---------------------------------------------------------------- dimensions */
+
+namespace {
+
+// A section drawn into a recorded sheet channel at divisor 50 (no plan
+// open: the dimensions go to the current channel, the lines to the
+// pending lists).
+class CotasDeSecciones : public SeccionesPlanta {
+protected:
+    void SetUp() override
+    {
+        SeccionesPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the values are measured in the plot fonts
+        salida_ = dev_.abre(SALIDA_HDC);
+        dev_.olvida();
+    }
+    void TearDown() override
+    {
+        vplan_cierra_salida(salida_);
+        gen_Termina();
+        SeccionesPlanta::TearDown();
+    }
+    struct Texto {
+        std::string texto;
+        double x, y;   // metres
+    };
+    std::vector<Texto> textos() const
+    {
+        std::vector<Texto> r;
+        for (const std::string &l : dev_.llamadas) {
+            if (l.rfind("texto '", 0) != 0) continue;
+            const size_t fin = l.find('\'', 7);
+            Texto t{l.substr(7, fin - 7), 0, 0};
+            sscanf(l.c_str() + fin + 1, "%lf %lf", &t.x, &t.y);
+            t.x *= 50, t.y *= 50;
+            r.push_back(t);
+        }
+        return r;
+    }
+    // A recorded dimension line along x = x (metres) from z1 to z2.
+    bool cota_en(double x, double z1, double z2) const
+    {
+        for (const std::string &l : dev_.llamadas) {
+            double a, b, c, d;
+            if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &a, &b, &c, &d) != 4) continue;
+            a *= 50, b *= 50, c *= 50, d *= 50;
+            if (std::fabs(a - x) < 1e-6 && std::fabs(c - x) < 1e-6 && std::min(b, d) <= z1 + 1e-6 &&
+                std::max(b, d) >= z2 - 1e-6)
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> valores() const
+    {
+        std::vector<std::string> r;
+        for (const Texto &t : textos()) r.push_back(t.texto);
+        return r;
+    }
+    // Draws a cut of hand-made stretches along x from the origin.
+    void corte(std::vector<tramo_sec_t> t, int8_t estilo)
+    {
+        linsec_t *ls = linea(0, 0, 10, 0, LS_SECCION_ABATIDA, estilo);
+        double L = 0;
+        for (const tramo_sec_t &k : t) L += std::fabs(k.longitud);
+        datos_seccion_t ds = {{0, 0}, {L, 0}, 0, 0, 1, (int16_t)t.size(), t.data()};
+        ds_dibuja_corte(&ds, ls, 1, 50);
+    }
+    DispositivoPrueba dev_;
+    vplan_salida_t *salida_ = NULL;
+};
+
+tramo_sec_t tramo(int16_t tipo, double longitud, double sup, double inf)
+{
+    return tramo_sec_t{longitud, sup, inf, tipo, 0, NULL, 0, 0, 0};
+}
+
+// The floor's own section (edge, beam, 4.7 m slab, beam, edge; all 0.30
+// deep): dimensions only with estilo 2 and -1.  Whole, the depth at both
+// ends of the cut; interrupted, also at the open end of each stub.  Values
+// in centimetres, the first at the cut's start moved back by the offset
+// (0.08 for the 0.16 text height).
+TEST_F(CotasDeSecciones, CantosSegunElEstilo)
+{
+    struct Caso {
+        int8_t estilo;
+        std::vector<std::string> valores;
+    } casos[] = {{0, {}}, {1, {}}, {2, {"30", "30"}}, {-1, {"30", "30", "30", "30"}}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE((int)c.estilo);
+        dev_.olvida();
+        linea(1, 1, 8, 1, LS_SECCION_ABATIDA, c.estilo);
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        EXPECT_EQ(valores(), c.valores);
+        if (!c.valores.empty()) {
+            // the dimension lines: the leading edge stub starts 0.3 before
+            // the first beam (1.85), the trailing one ends 0.3 after the last
+            EXPECT_TRUE(cota_en(1.55 - 0.08, 0.7, 1.0));
+            EXPECT_TRUE(cota_en(7.45 + 0.08, 0.7, 1.0));
+        }
+        EXPECT_EQ(cota_en(2.45 + 0.08, 0.7, 1.0), c.estilo == -1);   // after the first stub
+        EXPECT_EQ(cota_en(6.55 - 0.08, 0.7, 1.0), c.estilo == -1);   // before the second
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+}
+
+// A beam 0.1 deeper than the whole slabs on both sides: the step once, at
+// its first joint; a beam higher on one side gets the top step there; the
+// stubs of an interrupted slab chain the slab's depth with the steps to
+// the beam beside it; a column between slabs of other levels gets their
+// differences.
+TEST_F(CotasDeSecciones, EscalonesYCadenas)
+{
+    struct Caso {
+        const char *que;
+        std::vector<tramo_sec_t> t;
+        int8_t estilo;
+        std::vector<std::string> valores;
+    } casos[] = {
+        {"viga descolgada",
+         {tramo(TS_FORJADO, 1, 0, -0.3), tramo(TS_VIGA, 0.3, 0, -0.4), tramo(TS_FORJADO, 1, 0, -0.3)},
+         2,
+         {"30", "10", "30"}},
+        {"viga alta a un lado",
+         {tramo(TS_FORJADO, 1, 0, -0.3), tramo(TS_VIGA, 0.3, 0.2, -0.3), tramo(TS_FORJADO, 1, 0.2, -0.3)},
+         2,
+         {"30", "20", "50"}},
+        {"forjado interrumpido entre vigas",
+         {tramo(TS_VIGA, 0.3, 0, -0.5), tramo(TS_FORJADO, 5, 0, -0.3), tramo(TS_VIGA, 0.3, 0, -0.5)},
+         -1,
+         {"50", "20", "30", "20", "30", "50"}},
+        {"pilar entre forjados desnivelados",
+         {tramo(TS_FORJADO, 1, 0, -0.3), tramo(TS_PILAR, 0.4, 0, 0), tramo(TS_FORJADO, 1, -0.1, -0.4)},
+         2,
+         {"30", "10", "10", "30"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        dev_.olvida();
+        corte(c.t, c.estilo);
+        EXPECT_EQ(valores(), c.valores);
+        pu_libera_listas();
+        lsec_libera(pl);
+    }
+    // the single step of the deeper beam stands at its first joint (x = 1),
+    // moved back onto the slab, below the slab's bottom
+    dev_.olvida();
+    corte(casos[0].t, 2);
+    ASSERT_EQ(textos().size(), 3u);
+    EXPECT_NEAR(textos()[1].x, 1.0 - 0.08, 1e-6);
+    EXPECT_LT(textos()[1].y, -0.3 + 1e-6);
+}
+
+// A dimension of two coinciding points writes nothing and measures 0.
+TEST_F(CotasDeSecciones, CotaNulaNoSeEscribe)
+{
+    const punto_t a = {1, 1}, u = {1, 0};
+    EXPECT_EQ(ds_cota(0, &a, &a, NULL, NULL, &u, 0, DS_COTA_CANTO, 1, 50), 0.0);
+    EXPECT_TRUE(dev_.llamadas.empty()) << dev_.todas();
+}
+
+// The names of a placed section move out past the depth dimensions at the
+// ends when dimensions are on: by the offset and the value's width.
+TEST_F(CotasDeSecciones, NombresFueraDeLasCotas)
+{
+    auto nombres = [&](int8_t estilo) {
+        linsec_t *ls = linea(1, 1, 8, 1, LS_SECCION_SITUADA, estilo);
+        ls->orientacion = 0;
+        ls->pos = punto_t{0, 10};
+        strcpy(ls->ref, "A");
+        pu_libera_listas();
+        ds_dibuja_secciones(NULL, pl, 1, 50);
+        std::vector<double> xs;
+        for (nodo_lista_t *n = l_primero(puTextos); n != NULL; n = l_siguiente(n, puTextos)) {
+            const ptx_t *t = static_cast<const ptx_t *>(l_dato(n));
+            if (std::fabs(t->punto->y - 10) < 1) xs.push_back(t->punto->x);   // the drawing's, not the marks'
+        }
+        pu_libera_listas();
+        lsec_libera(pl);
+        return xs;
+    };
+    const std::vector<double> sin = nombres(1), con = nombres(2);
+    ASSERT_EQ(sin.size(), 2u);
+    ASSERT_EQ(con.size(), 2u);
+    EXPECT_LT(con[0], sin[0] - 0.08);
+    EXPECT_GT(con[1], sin[1] + 0.08);
+}
+
+}   // namespace
+
+/* ---------------------------------------------------------------- services of later parts */
+
+namespace {
+
+// Stand-ins of the plans environment's setting-out lines and the beam
+// results' edge display, registered through their slots.
+int s_replanteos = 0, s_liberados = 0, s_filos = 0;
+int32_t s_ventana[4] = {};
+int s_registro = 0;
+void *lineas_replanteo(uint16_t, uint16_t) { s_replanteos++; return &s_registro; }
+void libera_lineas(void *) { s_liberados++; }
+void dibuja_lineas(vplan_salida_t *s, const void *, const int32_t v[4])
+{
+    memcpy(s_ventana, v, sizeof s_ventana);
+    vplan_linea(s, 0.0, 6.0, 10.0, 6.0);   // a setting-out line along y = 6
+}
+BOOL limites_replanteo(const void *, double *izq, double *der, double *inf, double *sup)
+{
+    *izq = std::min(*izq, -20.0), *der = std::max(*der, 30.0), *inf = std::min(*inf, -5.0), *sup = std::max(*sup, 6.0);
+    return CIERTO;
+}
+void muestra_filos(planta_uni_t *) { s_filos++; }
+
+// The display draws the group's setting-out lines clipped to the floor's
+// kept extents (0.1 mm units) and frees them; twice it erases them; the
+// extents of placed sections take them in; DEBUG_FILOS adds the beam-edge
+// display, once a display; with the slots empty nothing of them is drawn.
+TEST_F(SeccionesEnPantalla, ReplanteoYFilosPorSusServicios)
+{
+    int16_t vacia = 0;
+    dv_limites_planta(pl, &vacia);
+    sp_servicios_t sv = {};
+    sv.lineas_replanteo = lineas_replanteo;
+    sv.libera_lineas_replanteo = libera_lineas;
+    sv.dibuja_lineas_replanteo = dibuja_lineas;
+    sv.limites_replanteo = limites_replanteo;
+    sv.muestra_filos = muestra_filos;
+    s_replanteos = s_liberados = s_filos = 0;
+    for (bool filos : {false, true}) {
+        SCOPED_TRACE(filos);
+        if (filos) setenv("DEBUG_FILOS", "1", 1);
+        else unsetenv("DEBUG_FILOS");
+        sp_registra_servicios(&sv);
+        ds_muestra_lineas(vplan_salida_actual(), pl);
+        EXPECT_GT(pantalla_planta_tinta(2, 5.95, 8, 6.05), 0);
+        ds_muestra_lineas(vplan_salida_actual(), pl);
+        EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+        EXPECT_EQ(s_filos, filos ? 2 : 0);
+    }
+    unsetenv("DEBUG_FILOS");
+    EXPECT_EQ(s_replanteos, s_liberados);
+    punto_t *o = NULL, *e = NULL;
+    dv_limites_guardados(&o, &e);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(s_ventana[0], (int32_t)std::lround(o->x * 10000));
+    EXPECT_EQ(s_ventana[3], (int32_t)std::lround(e->y * 10000));
+    // the extents
+    linsec_t *ls = linea(1, 2.5, 8, 2.5, LS_SECCION_SITUADA);
+    ls->pos = punto_t{0, 10};
+    s_modo = 3;
+    double izq = 0, der = 0, inf = 0, sup = 0;
+    ASSERT_TRUE(ds_limites(NULL, &izq, &der, &inf, &sup, pl));
+    EXPECT_EQ(izq, -20.0);
+    EXPECT_EQ(der, 30.0);
+    EXPECT_EQ(inf, -5.0);
+    EXPECT_NEAR(sup, 10.5, 1e-9);
+    s_modo = 0;
+    // the slots empty: nothing
+    sp_registra_servicios(nullptr);
+    lsec_libera(pl);
+    ds_muestra_lineas(vplan_salida_actual(), pl);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -2, 11, 7), 0);
+    dv_libera_limites();
+}
+
+// Under DIBSECVT the rib search of a one-way stretch is shown on screen in
+// plain drawing mode (the joist band's sides; drawn twice they stay), the
+// attributes put back; without it nothing is drawn.
+TEST_F(SeccionesEnPantalla, BusquedaDeNerviosConDibsecvt)
+{
+    panyo_t *uni = panyo_cuadrado(PANYO_UNIDIR, 0, 10, 10, 15);
+    uni->alto = 30;
+    uni->capaComp = 5;
+    uni->ancho = 12;
+    if (uni->viguetas == NULL) uni->viguetas = l_crear();
+    vigueta_t v = {};
+    v.org = punto_t{0, 12.5};
+    v.ext = punto_t{10, 12.5};
+    v.vt_id = 1;
+    l_insertar_cola(vt_crea(&v), uni->viguetas);
+    punto_t o = {-1, 9}, e = {11, 16};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    pantalla_planta_blanco();
+    const punto_t a = {5, 11}, b = {5, 14}, c = {2, 11}, d = {8, 11};
+    for (bool vt : {false, true}) {
+        SCOPED_TRACE(vt);
+        if (vt) setenv("DIBSECVT", "1", 1);
+        else unsetenv("DIBSECVT");
+        const int antes = atr_Pendientes();
+        ds_libera_perfil(ds_perfil_nervios(&a, &b, uni, pl));   // across the joist
+        ds_libera_perfil(ds_perfil_nervios(&c, &d, uni, pl));   // beside it: its band tested
+        EXPECT_EQ(atr_Pendientes(), antes);
+        // the joist band's sides at 12.44 and 12.56 (the stretch is in
+        // colour 15, white on this screen)
+        EXPECT_EQ(pantalla_planta_tinta(1, 12.4, 4.5, 12.46) > 0, vt);
+        EXPECT_EQ(pantalla_planta_tinta(1, 12.54, 4.5, 12.6) > 0, vt);
+    }
+    unsetenv("DIBSECVT");
 }
 
 }   // namespace

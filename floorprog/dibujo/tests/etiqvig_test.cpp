@@ -27,14 +27,16 @@
 #include "obragrup.h"
 #include "ope.h"
 #include "planta.h"
+#include "prueba_etiquetas_vigas.h"
 #include "prueba_fp_grupos.h"
 #include "prueba_informes.h"
+#include "testce.h"
+#include "uni.h"
+#include "velkdir.h"
+#include "velkstr.h"
 #include "vdefobra.h"
 
 namespace {
-
-// The bar diameter of a code: steel in the high four bits, index in the low.
-int16_t diametro_mm(uint8_t c) { return (int16_t)(6 + 2 * (c & 0x0F) + 10 * (c >> 4)); }
 
 // One line of the expected text from its format, CRLF ends.
 std::string L(const char *formato, ...)
@@ -52,65 +54,7 @@ std::string L(const char *formato, ...)
     return s;
 }
 
-/* ---------------------------------------------------------------- the fake frame file */
-
-struct Portico {
-    std::vector<etiq_etv_t> tramos;
-};
-
-struct Registro {
-    int abiertos = 0, cerrados = 0;
-    int porticosLeidos = 0, porticosLibres = 0, opcionesLeidas = 0, opcionesLibres = 0;
-    int barrasLeidas = 0, barrasLibres = 0;
-    std::vector<std::pair<int16_t, uint16_t>> lecturas;   // (group, frame) read
-    std::map<uint16_t, Portico> porticos;                  // by frame number
-} r;
-
-int s_opciones, s_barras;
-
-BOOL abre(const char *) { r.abiertos++; return CIERTO; }
-void cierra(void) { r.cerrados++; }
-void *lee_portico(int16_t g, uint16_t n)
-{
-    r.lecturas.push_back({g, n});
-    auto i = r.porticos.find(n);
-    if (i == r.porticos.end()) return nullptr;
-    r.porticosLeidos++;
-    return new Portico(i->second);
-}
-int16_t num_vigas(const void *p) { return (int16_t)static_cast<const Portico *>(p)->tramos.size(); }
-void libera_portico(void *p) { r.porticosLibres++; delete static_cast<Portico *>(p); }
-void *lee_opciones(void) { r.opcionesLeidas++; return &s_opciones; }
-void libera_opciones(void *) { r.opcionesLibres++; }
-void *barras(void *, const void *) { r.barrasLeidas++; return &s_barras; }
-void libera_barras(void *) { r.barrasLibres++; }
-BOOL etiqueta_tramo(void *p, void *, void *, int16_t i, const void *, obra_t *, etiq_etv_t *etv)
-{
-    const etiq_etv_t &t = static_cast<Portico *>(p)->tramos.at((size_t)i);
-    char nombre[16];
-    memcpy(nombre, etv->nombre, sizeof nombre);
-    *etv = t;
-    memcpy(etv->nombre, nombre, sizeof nombre);
-    return CIERTO;
-}
-
-etiq_servicios_t servicios_completos()
-{
-    etiq_servicios_t s{};
-    s.vig_abre_fichero_porticos = abre;
-    s.vig_cierra_fichero_porticos = cierra;
-    s.vig_lee_portico = lee_portico;
-    s.num_vigas = num_vigas;
-    s.vig_libera_portico = libera_portico;
-    s.vig_lee_opciones_vigas = lee_opciones;
-    s.vig_libera_opciones_vigas = libera_opciones;
-    s.vigl_barras_montaje = barras;
-    s.vigl_barras_positivas = barras;
-    s.vigl_libera_barras = libera_barras;
-    s.vigl_etiqueta_tramo = etiqueta_tramo;
-    s.ilj_diametro_mm = diametro_mm;
-    return s;
-}
+using namespace prueba_ev;
 
 /* ---------------------------------------------------------------- a stream that fails */
 
@@ -329,18 +273,6 @@ std::string bloques(int g, int pd, int ph, int np)
 Portico portico_completo()
 {
     return Portico{{tramo_celosia(), tramo_pretensado(), tramo_error(), tramo_sencillo()}};
-}
-
-void reinicia_registro()
-{
-    r = Registro{};
-    etiq_registra_servicios(nullptr);
-}
-
-bool nada_suelto()
-{
-    return r.porticosLeidos == r.porticosLibres && r.opcionesLeidas == r.opcionesLibres &&
-           r.barrasLeidas == r.barrasLibres && r.abiertos == r.cerrados;
 }
 
 }  // namespace
@@ -778,4 +710,48 @@ TEST_F(EtiqObra, ArchivoAntiguoConSiBasic)
     EXPECT_EQ(s_basicas, (std::vector<std::string>{"abre", "tramos 5 2", "tramo 1 5 2", "tramo 2 5 2 ultimo",
                                                    "cierra"}));
     EXPECT_TRUE(r.lecturas.empty());
+}
+
+// The shell's test option L:INTERCAMBIO writes the job's "LIN" file with
+// the codes of every group, one block a group, and the file reads back
+// whole; without the frame data the listings pass says once that it is not
+// available and leaves no file; a run that fails leaves the file as it was.
+TEST_F(EtiqObra, OpcionDeIntercambioDeLaCarcasaEscribeElFichero)
+{
+    char *r0 = uni_fichero_de_obra(".LIN");
+    ASSERT_NE(r0, nullptr);
+    const std::string ruta = r0;
+    cad_libera(r0);
+    vdir_remove(ruta.c_str());
+    testce_inicia();
+    ASSERT_TRUE(testce_lee_opcion("L:INTERCAMBIO"));
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    const std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("listados no disponibles"), std::string::npos) << cajas[0];
+    EXPECT_FALSE(vdir_existe_fichero(ruta.c_str()));
+
+    etiq_servicios_t s = servicios_completos();
+    etiq_registra_servicios(&s);
+    r.porticos[7] = portico_completo();
+    ASSERT_NE(con_alineaciones(1, {7}), nullptr);
+    ASSERT_NE(con_alineaciones(2, {7}), nullptr);
+    pl = ope_activa_grupo(1, 0, FALSO);
+    testce_listados(&pl);
+    std::string esperado;
+    for (uint16_t g : {1, 2}) {
+        const int pp = obra_primera_planta_grupo(&vdefObra, g), n = obra_numplantas_grupo(&vdefObra, g);
+        esperado += bloques(g, pp, pp + n - 1, 1);
+    }
+    EXPECT_EQ(prueba_ev_lee(ruta.c_str()), esperado);
+    EXPECT_TRUE(nada_suelto());
+    uint16_t g0 = 99;
+    EXPECT_EQ(ope_grupo_actual(&g0), pl);
+    EXPECT_EQ(g0, 1);
+
+    s.vig_abre_fichero_porticos = [](const char *) -> BOOL { return FALSO; };
+    etiq_registra_servicios(&s);
+    testce_listados(&pl);
+    EXPECT_EQ(prueba_ev_lee(ruta.c_str()), esperado);
+    testce_inicia();
 }

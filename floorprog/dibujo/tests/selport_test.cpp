@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -467,10 +468,12 @@ TEST_F(Selport, EnvolventesDeDosGrupos)
     EXPECT_EQ(con_dialogo({acepta}, PRG_TRABEX_ENVOLVENTES), -1);
     EXPECT_EQ(selport_tipo_plano(), nullptr);
     EXPECT_EQ(prueba_pv_escrituras, 1);
+    // the callback table built by the plans environment before the run and
+    // freed after it
     const std::vector<std::string> esperado = {
-        "lanza ENVOL 12", "abre", "envolvente 1 portico 11 elementos 9", "cierra", "abre",
+        "tabla 12", "lanza ENVOL 12", "abre", "envolvente 1 portico 11 elementos 9", "cierra", "abre",
         "envolvente 2 portico 12 elementos 9", "cierra", "abre", "envolvente 3 portico 23 elementos 9", "cierra",
-        "abre", "envolvente 1 portico 21 elementos 9", "cierra"};
+        "abre", "envolvente 1 portico 21 elementos 9", "cierra", "libera tabla 12"};
     std::vector<std::string> todo;
     // the driver's log and the results' log interleave in call order
     size_t i = 0, j = 0;
@@ -480,6 +483,36 @@ TEST_F(Selport, EnvolventesDeDosGrupos)
     }
     (void)i;
     EXPECT_EQ(todo, esperado);
+}
+
+// Without the plans environment's callback tables, or with a table it
+// cannot build, the sheets are not composed: nothing is launched, the
+// shell's pass says so (and the choice is still written).
+TEST_F(Selport, SinTablaDeLlamadasNoSeCompone)
+{
+    alineaciones(1, 2);
+    struct Caso {
+        const char *que;
+        std::function<void(selport_servicios_t *)> cambia;
+    } casos[] = {
+        {"sin fnc_crea_envolventes", [](selport_servicios_t *s) { s->fnc_crea_envolventes = nullptr; }},
+        {"sin fnc_libera", [](selport_servicios_t *s) { s->fnc_libera = nullptr; }},
+        {"tabla nula", [](selport_servicios_t *s) {
+             s->fnc_crea_envolventes = [](selport_plano_slot_t, selport_dibuja_envolventes_t) -> selport_fnc_t * {
+                 return nullptr;
+             };
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        prueba_pv_reinicia();
+        prueba_pv_registra(resultados());
+        selport_servicios_t s = *selport_servicios();
+        c.cambia(&s);
+        selport_registra_servicios(&s);
+        EXPECT_FALSE(selport_compone_todas(PRG_TRABEX_ENVOLVENTES));
+        for (const std::string &l : prueba_pv_registro) EXPECT_NE(l.rfind("lanza", 0), 0u) << l;
+    }
 }
 
 // Cancelled with Escape: nothing written, nothing launched.
@@ -517,8 +550,10 @@ TEST_F(Selport, EtiquetasPorGrupoYPorPlanta)
         selport_libera_tipo_plano(&t);
         EXPECT_EQ(con_dialogo({acepta}, PRG_TRABEX_ETIQUETAS), -1);
         const int dibujos = 6 * (porPlanta ? nPlantas : 1);
-        ASSERT_GE(prueba_pv_registro.size(), 2u);
-        EXPECT_EQ(prueba_pv_registro[1], "dibujos " + std::to_string(dibujos));
+        ASSERT_GE(prueba_pv_registro.size(), 3u);
+        EXPECT_EQ(prueba_pv_registro[0], "tabla 13");
+        EXPECT_EQ(prueba_pv_registro[2], "dibujos " + std::to_string(dibujos));
+        EXPECT_EQ(prueba_pv_registro.back(), "libera tabla 13");
         ASSERT_EQ(s_log.size(), (size_t)dibujos + 2);
         EXPECT_EQ(s_log.front(), "abre porticos");
         EXPECT_EQ(s_log.back(), "cierra porticos");
