@@ -27,6 +27,7 @@
 #include "velkmsg.h"
 #include "velkstr.h"
 #include "vplan.h"
+#include "cotavist.h"
 #include "vplan_primitivas.h"
 
 namespace {
@@ -44,9 +45,13 @@ protected:
         pantalla_planta_abre(&pantalla_);
         salida_ = vplpanta_pantalla_entorno();
         ventana(0, 0, 20, 20);
+        // the plan's own elements, without the job's dimension chains
+        // (shown at start; their drawing has tests of its own)
+        if (cvis_visibles()) cvis_alterna_visibles();
     }
     void TearDown() override
     {
+        if (!cvis_visibles()) cvis_alterna_visibles();
         odib_quita_vista();
         for (uint16_t i = 0; i < o.numConductosVert; i++)
             for (uint16_t k = 0; k < o.conductoVert[i].numPlantas; k++)
