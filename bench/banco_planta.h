@@ -25,6 +25,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "viga.h"
+#include "prueba_grupos_obra.h"
 
 struct banco_planta_t {
     int pilares, vigas, vigasDe3, panyos, cargas;
@@ -60,12 +61,7 @@ inline std::vector<trozo_viga_t *> banco_vigas_entre_apoyos(planta_uni_t *pl, co
 inline void banco_obra_de_una_planta(void)
 {
     obra_crea(&vdefObra, CIERTO, FALSO);
-    grupo_t g{};
-    g.numPlantas = 1;
-    planta_t p{};
-    p.altura = 3.0;
-    obra_inserta_planta(&vdefObra, 0, &p);
-    obra_inserta_grupo(&vdefObra, 0, &g);
+    prueba_grupo_de_plantas(&vdefObra, 1);   // with its seismic records
 }
 
 // The drive of the floor benchmarks in unidad (the built catalogs and

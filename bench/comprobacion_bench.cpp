@@ -35,6 +35,7 @@
 #include "velkspy.h"
 #include "viga.h"
 #include "vikpilar.h"
+#include "prueba_grupos_obra.h"
 
 namespace {
 
@@ -164,12 +165,7 @@ int main()
     Internacional.idioma = 1;
     msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
     obra_crea(&vdefObra, CIERTO, CIERTO);
-    grupo_t gr{};
-    gr.numPlantas = 1;
-    planta_t pt{};
-    pt.altura = 3.0;
-    obra_inserta_planta(&vdefObra, 0, &pt);
-    obra_inserta_grupo(&vdefObra, 0, &gr);
+    prueba_grupo_de_plantas(&vdefObra, 1);
     // Slab and foundation covers, from which the job's minimum dimensions follow.
     tablaArm_t tabla = prueba_opciones_losas_guardadas(vdefObra.normaHorm);
     tabla.recub_losas[0] = tabla.recub_losas[1] = 2.5;

@@ -29,6 +29,7 @@
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "prueba_grupos_obra.h"
 
 namespace {
 
@@ -69,17 +70,9 @@ void construye(obra_t *o)
     o->nombre = cad_duplica(RUTA);
     o->titulo_1 = cad_duplica("BANCO");
     for (int g = 0; g < GRUPOS; g++) {
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
-        p.horm_adicional = o->horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = 40.0;
-        p.anchoVientoY = 30.0;
-        obra_inserta_planta(o, o->numPlantas, &p);
-        grupo_t gr{};
-        gr.numPlantas = 1;
-        obra_inserta_grupo(o, o->numGrupos, &gr);
+        prueba_grupo_de_plantas(o, 1);
+        o->planta[o->numPlantas - 1].anchoVientoX = 40.0;
+        o->planta[o->numPlantas - 1].anchoVientoY = 30.0;
     }
 
     // Columns on a grid, each over every floor with two spans a storey.

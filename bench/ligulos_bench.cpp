@@ -49,6 +49,7 @@
 #include "undoredo.h"
 #include "unrece.h"
 #include "velkmsg.h"
+#include "prueba_grupos_obra.h"
 
 namespace {
 
@@ -178,12 +179,7 @@ mallas_t mallas_de_grupos(int grupos)
 {
     mallas_t m;
     for (int g = vdefObra.numGrupos + 1; g < grupos; g++) {
-        grupo_t gr{};
-        gr.numPlantas = 1;
-        planta_t p{};
-        p.altura = 3.0;
-        obra_inserta_planta(&vdefObra, vdefObra.numPlantas, &p);
-        obra_inserta_grupo(&vdefObra, vdefObra.numGrupos, &gr);
+        prueba_grupo_de_plantas(&vdefObra, 1);
     }
     std::vector<planta_uni_t *> plantas((size_t)vdefObra.numGrupos + 1);
     prueba_fp_grupos_en_selector(plantas.data());
