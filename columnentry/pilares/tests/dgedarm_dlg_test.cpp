@@ -17,6 +17,7 @@
 #include "cuadpil.h"
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "diseno_prueba.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
@@ -36,22 +37,8 @@
 
 namespace {
 
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-bool s_en_paso = false;
-int16_t observador(qdlog d, qevt)
-{
-    if (s_en_paso) return 1;
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        s_en_paso = true;
-        paso(d);
-        s_en_paso = false;
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 // The question boxes: answered at their first event (0 yes, 1 no).
 std::vector<int16_t> s_respuestas;
 int s_preguntas = 0;
@@ -86,13 +73,11 @@ std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, 
 
 class ArmadoPilar : public ObraDiseno {
 protected:
+    pantalla_planta_t pantalla_{};
     void SetUp() override
     {
         ObraDiseno::SetUp();
-        unidad.pon("VELKTEST", "1");
-        msg_selecciona_catalogo(nullptr, -1);
-        pantalla_prueba_ventana(1);
-        res_InicRecursos(DGEDPIL_RECURSOS, 1);
+        pantalla_dialogos_abre(unidad, &pantalla_);
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         conv_carga_textos();
@@ -101,12 +86,11 @@ protected:
         opc_->continuidad_area = opc_->continuidad_diametro_esquinas = 0;
         opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
         opc_->longitud_maxima_unir = 0.0;
-        s_pasos.clear();
-        s_eventos = 0;
+        guion_reinicia();
         s_respuestas.clear();
         s_preguntas = 0;
         s_caja = nullptr;
-        dgedarm_pon_observador(observador);
+        dgedarm_pon_observador(guion_observador);
         di_PonObservador(responde, nullptr);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         dgedarm_vacia_guardados();
@@ -131,8 +115,7 @@ protected:
         if (fEsf != NULL) lc_fclose(fEsf);
         conv_libera_textos();
         Internacional.sistema_unidades = sistema_;
-        res_ReiniciaModulo();
-        plat_ventana_reinicia();
+        pantalla_dialogos_cierra(&pantalla_);
         o.pilar = NULL;
         o.numPilares = 0;
         ObraDiseno::TearDown();

@@ -22,6 +22,7 @@
 #include "ctlcompu.h"
 #include "datcalc.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "dlgextns.h"
 #include "esfpil.h"
 #include "obranom.h"
@@ -149,18 +150,8 @@ TEST_F(Dgesfpil, LasLineasDanyadasTomanSusValoresPorDefecto)
 
 /* ---------------------------------------------------------------- the dialog */
 
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-int16_t observador(qdlog d, qevt)
-{
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        paso(d);
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
 std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 void pulsa(qdlog d, int16_t id)
@@ -187,11 +178,9 @@ protected:
         if (!unidades) conv_inicia();
         unidades = true;
         Internacional.sistema_unidades = 1;   // put back by the fixture
-        pantalla_planta_abre(&pantalla);   // the drawing's scales need the screen's
-        res_InicRecursos("/usr/VELK/Q8W/ENTPIL2", 1);
-        s_pasos.clear();
-        s_eventos = 0;
-        dgesfpil_pon_observador(observador);
+        pantalla_dialogos_abre(unidad, &pantalla);   // the drawing's scales need the screen's
+        guion_reinicia(true);
+        dgesfpil_pon_observador(guion_observador);
         p = pilar({2, 1});
         o.pilar = p;
         o.numPilares = 1;
@@ -205,8 +194,7 @@ protected:
         o.pilar = NULL;
         o.numPilares = 0;
         if (o.datosCalc != NULL) datcalc_libera(o.datosCalc);
-        res_ReiniciaModulo();
-        pantalla_planta_cierra(&pantalla);
+        pantalla_dialogos_cierra(&pantalla);
         ObraPilares::TearDown();
     }
     // n static hypotheses: real h reads front hypothesis (h + 1) % n times
