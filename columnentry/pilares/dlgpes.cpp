@@ -845,9 +845,11 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
     const tramo_result_t *r = resultado_tramo(pilar, tramo);
     ASERTO(r != NULL);
     if (r == NULL) return;
-    const serie_diametros_t *b = serie_barras(obra), *e = serie_estribos(obra);
+    // the diameter lists are read only for a text that names bars
+    const serie_diametros_t *b = NULL;
     char t[256] = "", g[64];
     auto estribos = [&](const grupo_estribos_t &es) {
+        const serie_diametros_t *e = serie_estribos(obra);
         const char *n = e != NULL && es.indDiam < e->numDiams ? dmater_nombre_diametro(e, es.indDiam) : NULL;
         const size_t l = strlen(t);
         snprintf(t + l, sizeof t - l, " e:%sc/%.0f", n != NULL ? n : "", std::floor(es.separacion * 100.0 + 0.5));
@@ -858,6 +860,7 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
             snprintf(t, sizeof t, "%s", msg_texto_grupo(0, __FILE__, __LINE__));
             break;
         }
+        b = serie_barras(obra);
         dlgpes_texto_barras(t, sizeof t, b, r->rr.esq.numBarras, r->rr.esq.indDiam);
         for (const grupo_barras_t *c : {&r->rr.caraX, &r->rr.caraY}) {
             if (c->numBarras == 0) continue;
@@ -872,6 +875,7 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
             snprintf(t, sizeof t, "%s", msg_texto_grupo(0, __FILE__, __LINE__));
             break;
         }
+        b = serie_barras(obra);
         dlgpes_texto_barras(t, sizeof t, b, r->rc.barras.numBarras, r->rc.barras.indDiam);
         estribos(r->rc.estrC);
         break;

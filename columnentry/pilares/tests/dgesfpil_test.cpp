@@ -404,8 +404,9 @@ TEST_F(DgesfpilDialogo, ModosDeUnaHipotesisDinamica)
 TEST_F(DgesfpilDialogo, ElCursorMuestraLosValores)
 {
     std::vector<std::string> valores;
-    std::string cota;
+    std::string cota, armado, dims;
     bool antes = false;
+    obtramo_resultado(p, 0)->insuficiente = CIERTO;
     s_pasos = {[&](qdlog d) {
                    antes = oculto(d, 8);
                    qitem it = dlg_GetItem(d, 1);
@@ -418,10 +419,15 @@ TEST_F(DgesfpilDialogo, ElCursorMuestraLosValores)
                    it->func(d, it, &e);
                    for (int16_t id = 8; id <= 13; id++) valores.push_back(oculto(d, id) ? "" : texto(d, id));
                    cota = oculto(d, 67) ? "" : texto(d, 67);
+                   armado = oculto(d, 68) ? "(oculto)" : texto(d, 68);
+                   dims = oculto(d, 69) ? "(oculto)" : texto(d, 69);
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
     dgesfpil_dialogo(&datos);
     EXPECT_TRUE(antes);
+    // the span's floor piece, and its reinforcement (none designed valid yet)
+    EXPECT_EQ(dims, "0.30x0.30");
+    EXPECT_EQ(armado, "Sin armado valido");
     // the middle of the window from -0.5 to 6: level 2.75 of span 0 on floor 1,
     // between its points 1 (1.5) and 2 (3.0), within a pixel
     double z = 0.0;
@@ -452,6 +458,7 @@ TEST_F(DgesfpilDialogo, LosEsfuerzosDeUnPilarDeLaObra)
         ASSERT_NE(c, nullptr);
         c->numPuntosEsf = 2;
         c->posEsfuerzos = 6 * t;   // spans sharing the file's points
+        obtramo_resultado(p, t)->insuficiente = CIERTO;   // (the fixture loads no bar lists)
     }
     escribe_resultado(".EPP", "");
     std::string titulo, hip, cota;
