@@ -2,13 +2,17 @@
 #define MODULO_FUENTE "dgedarm (ENTPIL2)"
 #include "dgedarm_dlg.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bucledlg.h"
+#include "cuadcopi.h"
 #include "cuadpil.h"
 #include "datmater.h"
 #include "dgedarm.h"
@@ -16,6 +20,7 @@
 #include "dlginfo.h"
 #include "dlgpes.h"
 #include "esfpil.h"
+#include "estrmin.h"
 #include "velkio.h"
 #include "linmens.h"
 #include "fobra.h"
@@ -67,6 +72,68 @@ const serie_diametros_t *serie_barras(void)
 const tab_diametros_pil_t *diametros_tabla(void)
 {
     return m_obra->datosRes.tablaPil != NULL ? &m_obra->datosRes.tablaPil->diamPil : NULL;
+}
+
+const serie_diametros_t *serie_estribos(void)
+{
+    return dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(m_obra));
+}
+
+// The bar groups of a record that hold bars.
+std::vector<const grupo_barras_t *> grupos_con_barras(const tramo_result_t *r)
+{
+    std::vector<const grupo_barras_t *> g;
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        if (r->rc.barras.numBarras > 0) g.push_back(&r->rc.barras);
+    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+        for (const grupo_barras_t *x : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
+            if (x->numBarras > 0) g.push_back(x);
+    }
+    return g;
+}
+
+// The smallest tie diameter (its index in the tie series) the record's bars
+// allow: the largest of the table's minimums of the diameters in use (the
+// materials' rule for a diameter not in the table).
+uint16_t estribo_minimo(const tramo_result_t *r)
+{
+    const tab_diametros_pil_t *td = diametros_tabla();
+    uint16_t m = 0;
+    if (td == NULL) return 0;
+    for (const grupo_barras_t *g : grupos_con_barras(r)) {
+        const uint16_t pos = dgedarm_posicion_diametro(td, g->indDiam);
+        const uint16_t e = pos != USHRT_MAX ? td->diam[pos].indDiamMinEstr
+                                            : dtmin_GetEstrMin(serie_barras(), td->serieEstr, g->indDiam, FALSO);
+        m = std::max(m, e);
+    }
+    return m;
+}
+
+// The largest tie spacing in cm: the smallest of the table's maximums of
+// the diameters in use.
+double separacion_maxima(const tramo_result_t *r)
+{
+    const tab_diametros_pil_t *td = diametros_tabla();
+    double s = DBL_MAX;
+    if (td == NULL) return s;
+    for (const grupo_barras_t *g : grupos_con_barras(r)) {
+        const uint16_t pos = dgedarm_posicion_diametro(td, g->indDiam);
+        const double v = pos != USHRT_MAX ? td->diam[pos].sepMaxEstr * 100.0 : dtmin_SepMaxDefecto(td, g->indDiam, FALSO);
+        s = std::min(s, v);
+    }
+    return s;
+}
+
+// The table's tie diameters not below the record's minimum.
+std::vector<uint16_t> estribos_admitidos(const tramo_result_t *r)
+{
+    std::vector<uint16_t> l;
+    const tab_diametros_pil_t *td = diametros_tabla();
+    if (td == NULL) return l;
+    const uint16_t m = estribo_minimo(r);
+    for (uint16_t i = 0; i < td->numDiamsEstr; i++)
+        if (td->indDiamEstr[i] >= m) l.push_back(td->indDiamEstr[i]);
+    return l;
 }
 
 int16_t id_de(int fila, int desp) { return (int16_t)(ID_FILAS + ITEMS_FILA * fila + desp); }
@@ -132,7 +199,8 @@ void llena_diametros(qdlog dlg, int fila, int desp, BYTE indDiam)
 {
     const tab_diametros_pil_t *td = diametros_tabla();
     uint16_t n = 0;
-    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, indDiam, &n, FALSO) : NULL;
+    // the stored diameter is offered too when the table lacks it
+    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, indDiam, &n, CIERTO) : NULL;
     qmenu m = mnu_CreaMenu((int16_t)(n > 0 ? n : 1));
     int16_t sel = 0;
     for (uint16_t i = 0; i < n; i++) {
@@ -148,13 +216,14 @@ void llena_diametros(qdlog dlg, int fila, int desp, BYTE indDiam)
     if (lista != NULL) mem_free(lista);
 }
 
-// The diameter index of the pop-up's entry (USHRT_MAX: none).
-uint16_t diametro_elegido(qdlog dlg, int fila, int desp)
+// The diameter index of the pop-up's entry (USHRT_MAX: none); the pop-up
+// holds the table's diameters and the stored one.
+uint16_t diametro_elegido(qdlog dlg, int fila, int desp, uint16_t guardado)
 {
     const tab_diametros_pil_t *td = diametros_tabla();
     const int16_t sel = pop_GetSeleccion(dlg, id_de(fila, desp));
     uint16_t n = 0;
-    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, 0, &n, FALSO) : NULL;
+    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, guardado, &n, CIERTO) : NULL;
     const uint16_t d = sel >= 0 && sel < n ? lista[sel] : USHRT_MAX;
     if (lista != NULL) mem_free(lista);
     return d;
@@ -169,14 +238,61 @@ void pon_numero(qdlog dlg, int fila, int desp, int n)
     dlg_MuestraItem(dlg, it);
 }
 
+void pon_separacion(qdlog dlg, int fila, const tramo_result_t *r)
+{
+    const grupo_estribos_t &e = r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR;
+    pon_numero(dlg, fila, 9, (int)std::floor(e.separacion * 100.0 + 0.5));
+}
+
+grupo_estribos_t &estribos_de(tramo_result_t *r) { return r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR; }
+
+// The tie pop-up of a floor row: the admitted tie diameters, the record's
+// selected; with subir a tie below the bars' minimum is raised to it.
+void llena_estribos(qdlog dlg, int fila, tramo_result_t *r, BOOL subir)
+{
+    const std::vector<uint16_t> l = estribos_admitidos(r);
+    grupo_estribos_t &e = estribos_de(r);
+    if (subir && !l.empty() && e.indDiam < l.front()) e.indDiam = (BYTE)l.front();
+    qmenu m = mnu_CreaMenu((int16_t)(l.empty() ? 1 : l.size()));
+    int16_t sel = 0;
+    for (size_t i = 0; i < l.size(); i++) {
+        const char *nombre = dmater_nombre_diametro(serie_estribos(), l[i]);
+        mnu_SetOpcion(m, (int16_t)i, nombre != NULL ? nombre : "", 1);
+        if (l[i] == e.indDiam) sel = (int16_t)i;
+    }
+    if (l.empty()) mnu_SetOpcion(m, 0, "", 1);
+    qitem it = item_de(dlg, fila, 8);
+    pop_AsignaMenu(dlg, it, m);
+    pop_SetSeleccion(dlg, id_de(fila, 8), sel);
+    dlg_MuestraItem(dlg, it);
+}
+
+// The brief warnings of floor k on its button (three characters and ">"
+// when longer than four), hidden when there are none.
+void llena_avisos(qdlog dlg, int fila, int k)
+{
+    qitem it = item_de(dlg, fila, 15);
+    char *t = dgedarm_texto_avisos_planta(m_obra, m_pilarEd, (uint16_t)(m_pilarEd->primeraPlanta + k + 1), CIERTO);
+    if (t == NULL || t[0] == '\0') {
+        dlg_OcultaItem(dlg, it);
+    } else {
+        std::string b = t;
+        if (b.size() > 4) b = b.substr(0, 3) + ">";
+        dlg_SetTextoItem(dlg, it, b.c_str());
+        dlg_MuestraItem(dlg, it);
+    }
+    if (t != NULL) cad_libera(t);
+}
+
 void llena_fila(qdlog dlg, int fila)
 {
     for (int d = 0; d < ITEMS_FILA; d++) dlg_OcultaItem(dlg, item_de(dlg, fila, d));
     const int k = planta_de_fila(fila);
     if (k == -2) return;
     const uint16_t t = tramo_de_planta(k);
-    const tramo_result_t *r = registro(t);
+    tramo_result_t *r = registro(t);
     if (r == NULL) return;
+    if (k >= 0) llena_avisos(dlg, fila, k);
     const int valor = cumple_de(t);
     if (valor == NO_CUMPLE) {
         qitem marca = item_de(dlg, fila, 14);
@@ -204,9 +320,8 @@ void llena_fila(qdlog dlg, int fila)
         ERROR_INTERNO();
         return;
     }
-    const grupo_estribos_t &e = r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR;
-    pon_numero(dlg, fila, 9, (int)std::floor(e.separacion * 100.0 + 0.5));
-    dlg_HabilitaItem(item_de(dlg, fila, 9), FALSO);   // the spacing edit is not offered yet
+    if (k >= 0) llena_estribos(dlg, fila, r, FALSO);
+    pon_separacion(dlg, fila, r);
 }
 
 void llena_filas(qdlog dlg)
@@ -283,6 +398,38 @@ bool con_solapes_a_calcular(const tramo_result_t *r)
     return false;
 }
 
+// A tie below the minimum of the bars now in the record raised to it.
+void sube_estribo(tramo_result_t *r)
+{
+    const std::vector<uint16_t> l = estribos_admitidos(r);
+    grupo_estribos_t &e = estribos_de(r);
+    if (!l.empty() && e.indDiam < l.front()) e.indDiam = (BYTE)l.front();
+}
+
+// Any accepted change of span t's record (USHRT_MAX the start): marked, and
+// a model column's record copied to the other columns of its type (checked
+// when significant); after a significant change the column is checked and
+// placed again in the schedule.
+void cambio(uint16_t t, BOOL significativo)
+{
+    m_modificado = CIERTO;
+    uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    if (tp != USHRT_MAX) {
+        const tipo_pilar_t *tipo = &m_cuadro->tipoPilar[tp];
+        if (tipo->indPilarTipo == m_idPilar && tipo->numPilaresTipo > 1) {
+            cuadpil_copia_tramo_a_tipo(m_obra, m_cuadro, &m_calculo, tp, t, registro(t), m_idPilar, significativo);
+            tp = cuadpil_une_tipo(m_obra, m_cuadro, tp);
+        }
+    }
+    if (!significativo || tp == USHRT_MAX) return;
+    BOOL cumple = FALSO;
+    if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+        cumple = cuadpil_comprueba_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+    const tipo_pilar_t *tipo = cuadpil_tipo(m_cuadro, tp);
+    if (tipo != NULL && !(tipo->indPilarTipo == m_idPilar && tipo->numPilaresTipo > 1))
+        cuadpil_recoloca_pilar(m_obra, m_cuadro, tp, m_idPilar, cumple);
+}
+
 // A significant change of span t's record, checked at once.
 void cambio_significativo(qdlog dlg, int fila, uint16_t t)
 {
@@ -295,7 +442,7 @@ void cambio_significativo(qdlog dlg, int fila, uint16_t t)
     if (!ok && a_calcular && !con_solapes_a_calcular(r)) ok = comprueba_tramo(t, CIERTO);
     cumple_de(t) = ok ? CUMPLE : NO_CUMPLE;
     if (!ok) di_DlogError("%s", 0, msg_texto_grupo(4, __FILE__, __LINE__));
-    m_modificado = CIERTO;
+    cambio(t, CIERTO);
     llena_fila(dlg, fila);
 }
 
@@ -306,6 +453,16 @@ void edita_fila(qdlog dlg, int16_t id)
     if (k == -2) return;
     if (desp == 0) return;   // a label
     activa_planta(dlg, k);
+    if (desp == 15) {   // the floor's full warnings
+        char *a = k >= 0 ? dgedarm_texto_avisos_planta(m_obra, m_pilarEd,
+                                                       (uint16_t)(m_pilarEd->primeraPlanta + k + 1), FALSO)
+                         : NULL;
+        if (a != NULL) {
+            di_DlogInfo("%s", a);
+            cad_libera(a);
+        }
+        return;
+    }
     const uint16_t t = tramo_de_planta(k);
     tramo_result_t *r = registro(t);
     if (r == NULL || r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
@@ -324,6 +481,7 @@ void edita_fila(qdlog dlg, int16_t id)
             return;
         }
         dgedarm_pon_num_barras(r, desp == 3 ? 0 : 1, n, (BYTE)td->diam[0].indDiam);
+        sube_estribo(r);
         cambio_significativo(dlg, fila, t);
         break;
     }
@@ -332,11 +490,46 @@ void edita_fila(qdlog dlg, int16_t id)
     case 7: {
         if (circ && desp != 4) return;
         grupo_barras_t *g = circ ? &r->rc.barras : desp == 1 ? &r->rr.esq : desp == 4 ? &r->rr.caraX : &r->rr.caraY;
-        const uint16_t d = diametro_elegido(dlg, fila, desp);
+        const uint16_t d = diametro_elegido(dlg, fila, desp, g->indDiam);
         if (d == USHRT_MAX || d == g->indDiam || g->numBarras == 0) return;
+        // a stored diameter the table lacks is kept when the user says so
+        const tab_diametros_pil_t *td = diametros_tabla();
+        if (td != NULL && dgedarm_posicion_diametro(td, g->indDiam) == USHRT_MAX) {
+            const char *n = dmater_nombre_diametro(serie_barras(), g->indDiam);
+            if (di_DlogSiNo(msg_texto_grupo(8, __FILE__, __LINE__), n != NULL ? n : "") == 1) {
+                llena_diametros(dlg, fila, desp, g->indDiam);
+                return;
+            }
+        }
         g->indDiam = (BYTE)d;
         anula_solapes(r);
+        sube_estribo(r);
         cambio_significativo(dlg, fila, t);
+        break;
+    }
+    case 8: {   // tie diameter: a change, not checked at once
+        if (k < 0) return;
+        const std::vector<uint16_t> l = estribos_admitidos(r);
+        const int16_t sel = pop_GetSeleccion(dlg, id_de(fila, 8));
+        grupo_estribos_t &e = estribos_de(r);
+        if (sel >= 0 && (size_t)sel < l.size() && l[(size_t)sel] != e.indDiam) {
+            e.indDiam = (BYTE)l[(size_t)sel];
+            cambio(t, FALSO);
+        }
+        pon_separacion(dlg, fila, r);
+        break;
+    }
+    case 9: {   // tie spacing in cm, from 2 to the bars' largest
+        grupo_estribos_t &e = estribos_de(r);
+        char *fin = NULL;
+        const char *texto = dlg_GetTextoItem(item_de(dlg, fila, 9));
+        const double v = texto != NULL ? strtod(texto, &fin) : 0.0;
+        const bool numero = texto != NULL && fin != texto && *fin == '\0';
+        if (numero && v >= 2.0 && v <= separacion_maxima(r) && std::fabs(v / 100.0 - e.separacion) > 1e-9) {
+            e.separacion = v / 100.0;
+            cambio(t, FALSO);
+        }
+        pon_separacion(dlg, fila, r);
         break;
     }
     default: break;
@@ -347,7 +540,7 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
 {
     const int16_t id = dlg_GetIdItem(it);
     if (id >= ID_FILAS && id < ID_FILAS + FILAS * ITEMS_FILA) {
-        if (m_modo == 1) edita_fila(dlg, id);
+        if (m_modo == 1 || (id - ID_FILAS) % ITEMS_FILA == 15) edita_fila(dlg, id);   // warnings in view mode too
         return 1;
     }
     switch (id) {
@@ -476,7 +669,8 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
             dlg_OcultaItem(dlg, dlg_GetItem(dlg, 0));
             dlg_OcultaItem(dlg, dlg_GetItem(dlg, 276));
             for (int f = 0; f < FILAS; f++)
-                for (int d = 0; d < ITEMS_FILA; d++) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
+                for (int d = 0; d < ITEMS_FILA; d++)
+                    if (d != 15) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
         } else {
             activa_planta(dlg, pilar->numPlantas - 1);
         }

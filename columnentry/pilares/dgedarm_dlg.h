@@ -9,9 +9,20 @@
 // column's floor numPlantas - 1 - r, row numPlantas the start (visible
 // while the column has at most 8 floors).  Offsets: 0 corner count, 1
 // corner diameter, 3 and 4 face-X count and diameter (the bars of a
-// circle), 6 and 7 face-Y count and diameter, 9 tie spacing (cm, shown),
-// 14 the mark of a span that does not comply (text 1593), 16 the mark of
-// an insuficiente record.
+// circle), 6 and 7 face-Y count and diameter, 8 tie diameter (floor rows),
+// 9 tie spacing (cm), 14 the mark of a span that does not comply (text
+// 1593), 15 the floor's brief warnings (a click shows them in full, in view
+// mode too), 16 the mark of an insuficiente record.
+//
+// Ties are changes that are not checked at once: the pop-up offers the
+// table's tie diameters not below the largest minimum of the bar diameters
+// in use (a bar edit raises a tie left below it); the spacing is taken from
+// 2 cm to the smallest maximum spacing of those diameters.  A stored bar
+// diameter the table lacks stays in its pop-up; choosing another asks
+// group text 8 (#1557#): yes keeps it.  Any change of the model column of
+// a type is copied to the type's other columns (checked when it may change
+// compliance) and the type merged into an equal one; a change that may
+// change compliance checks the column and places it again.
 //
 // Compliance per span (m_cumple): 0 does not comply, 1 complies, 2
 // insuficiente; and one value for the start.  A column whose schedule flag
@@ -39,11 +50,9 @@
 // dgedarm_pon_calculo before the dialog runs.
 //
 // Not built yet: the piece rows (ids 9 to 96), scrolling, moving between
-// columns (items 3, 7, 8, 275), the type list and spreading a model
-// column's change to its type, the tie diameter and spacing edits, the
-// stored-diameter question (text 1557), the steel profile, base plate,
-// warnings, lap and enlarged-section items, the schedule dialog (result
-// 2) and the images of the marks.
+// columns (items 3, 7, 8, 275), the type list (275), the floor's span
+// pop-up (268), the steel profile, base plate, lap and enlarged-section
+// items, the schedule dialog (result 2) and the images of the marks.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "esfpil.h"
 #include "linmens.h"
 #include "listaitm.h"
+#include "menures.h"
 #include "obtramo.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
@@ -236,6 +238,87 @@ TEST_F(ArmadoPilar, UnArmadoQueNoCumpleSeMarcaYCancelarLoDevuelve)
     EXPECT_EQ(r1->rr.estrR.separacion, antes.rr.estrR.separacion);
     EXPECT_FALSE(r1->insuficiente);
     EXPECT_TRUE(cumple_en_cuadro());
+}
+
+// The ties of the top floor's row: the pop-up offers the table's tie
+// diameters not below the minimum of the bars in use (a larger minimum for
+// the corner diameter drops the smallest tie), a choice is taken without a
+// check; the spacing is read in cm from 2 to the bars' largest (15 cm in
+// the table): 1 and 16 are refused, 12 is taken.  Cancel puts both back.
+TEST_F(ArmadoPilar, EstribosYSuSeparacion)
+{
+    tab_diametros_pil_t &td = o.datosRes.tablaPil->diamPil;
+    uint16_t estribos[3] = {diams[0], diams[1], diams[2]};
+    td.serieEstr = serie()->numDiams > 0 ? td.serie : td.serieEstr;
+    td.numDiamsEstr = 3;
+    td.indDiamEstr = estribos;
+    for (uint16_t i = 0; i < td.numDiams; i++)
+        if (td.diam[i].indDiam == arriba()->rr.esq.indDiam) td.diam[i].indDiamMinEstr = diams[1];
+    arriba()->rr.estrR.indDiam = (BYTE)diams[1];
+    const grupo_estribos_t antes = arriba()->rr.estrR;
+    int entradas = 0;
+    std::string uno, dieciseis, doce;
+    BYTE elegido = 0;
+    double separacion = 0;
+    s_pasos = {[&](qdlog d) {
+                   qitem it = dlg_GetItem(d, fila0(8));
+                   entradas = it->datos != NULL ? mnu_NumOpciones(static_cast<qmenu>(it->datos)) : -1;
+                   EXPECT_EQ(pop_GetSeleccion(d, fila0(8)), 0);   // diams[1], the first admitted
+                   elige(d, fila0(8), 1);
+                   elegido = arriba()->rr.estrR.indDiam;
+                   uno = teclea(d, fila0(9), "1");
+                   dieciseis = teclea(d, fila0(9), "16");
+                   doce = teclea(d, fila0(9), "12");
+                   separacion = arriba()->rr.estrR.separacion;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    td.numDiamsEstr = 0;
+    td.indDiamEstr = NULL;
+    EXPECT_EQ(cajas, "") << cajas;   // nothing checked at once
+    EXPECT_EQ(entradas, 2);
+    EXPECT_EQ(elegido, diams[2]);
+    const std::string antes_cm = std::to_string((int)std::floor(antes.separacion * 100 + 0.5));
+    EXPECT_EQ(uno, antes_cm);
+    EXPECT_EQ(dieciseis, antes_cm);
+    EXPECT_EQ(doce, "12");
+    EXPECT_DOUBLE_EQ(separacion, 0.12);
+    EXPECT_EQ(arriba()->rr.estrR.indDiam, antes.indDiam);
+    EXPECT_EQ(arriba()->rr.estrR.separacion, antes.separacion);
+}
+
+// A stored corner diameter the table no longer holds stays in its pop-up,
+// selected; choosing another asks (#1557#, one question each time): yes
+// keeps it (the pop-up back on it), no takes the new one.
+TEST_F(ArmadoPilar, UnDiametroQueNoEstaEnLaTablaSePregunta)
+{
+    tab_diametros_pil_t &td = o.datosRes.tablaPil->diamPil;
+    const uint16_t guardado = arriba()->rr.esq.indDiam;
+    ASSERT_EQ(guardado, diams[3]);
+    const uint16_t todos = td.numDiams;
+    td.numDiams = 3;   // diams[3] out of the table
+    int16_t sel_antes = -1, sel_si = -1;
+    uint16_t tras_si = 0, tras_no = 0;
+    int preguntas_si = 0;
+    s_pasos = {[&](qdlog d) {
+                   sel_antes = pop_GetSeleccion(d, fila0(1));
+                   elige(d, fila0(1), 0);   // answered yes
+                   preguntas_si = s_preguntas;
+                   tras_si = arriba()->rr.esq.indDiam;
+                   sel_si = pop_GetSeleccion(d, fila0(1));
+                   elige(d, fila0(1), 0);   // answered no
+                   tras_no = arriba()->rr.esq.indDiam;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {0, 1};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    td.numDiams = todos;
+    EXPECT_EQ(sel_antes, 3);
+    EXPECT_EQ(preguntas_si, 1);
+    EXPECT_EQ(tras_si, guardado);
+    EXPECT_EQ(sel_si, 3);
+    EXPECT_EQ(tras_no, diams[0]);
+    EXPECT_EQ(arriba()->rr.esq.indDiam, guardado);   // Cancel
 }
 
 }  // namespace
