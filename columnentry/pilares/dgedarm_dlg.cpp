@@ -682,10 +682,18 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     if (dlgpes_preparado()) dlgpes_termina(CIERTO);
     if (r <= 0 && m_modificado && guarda != NULL) {
         dgedarm_restaura_pilar(obra, pilar, guarda);
-        BOOL cumple = FALSO;
-        if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
-            cumple = cuadpil_comprueba_pilar(obra, m_calculo.fEsf, m_calculo.fEnv, pilar);
-        cuadpil_recoloca_pilar(obra, cuadro, tipo, idPilar, cumple);
+        const uint16_t ahora = cuadpil_tipo_de_pilar(cuadro, idPilar);
+        const tipo_pilar_t *t = ahora != USHRT_MAX ? cuadpil_tipo(cuadro, ahora) : NULL;
+        if (t != NULL && t->indPilarTipo == idPilar && t->numPilaresTipo > 1) {
+            // the model: its restored bars go back to the whole type
+            cuadpil_iguala_tipo(obra, cuadro, &m_calculo, ahora, idPilar, FALSO);
+            cuadpil_comprueba_tipo(obra, cuadro, &m_calculo, ahora);
+        } else {
+            BOOL cumple = FALSO;
+            if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+                cumple = cuadpil_comprueba_pilar(obra, m_calculo.fEsf, m_calculo.fEnv, pilar);
+            cuadpil_recoloca_pilar(obra, cuadro, ahora != USHRT_MAX ? ahora : tipo, idPilar, cumple);
+        }
     } else if (r > 0 && m_modificado) {
         obra_graba(obra);
     }

@@ -99,8 +99,13 @@ protected:
         // a weak entry the forces refuse, a strong one they take
         entrada_r({4, (uint8_t)diams[0]}, {0, 0}, {0, 0});
         entrada_r({4, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]});
-        p = columna({1, 1});
-        disena(p, pesado, {pesado, pesado});
+        if (dos_) {   // two equal columns: one type, the first its model
+            disena_obra({columna({1, 1}), columna({1, 1})}, {{pesado, pesado}, {pesado, pesado}});
+            p = &o.pilar[0];
+        } else {
+            p = columna({1, 1});
+            disena(p, pesado, {pesado, pesado});
+        }
         fEnv = esfpil_abre_fichero_pesimos(o.nombre);
         fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
         calculo = {fEsf, fEnv, NULL, NULL, NULL};
@@ -118,8 +123,10 @@ protected:
         conv_libera_textos();
         Internacional.sistema_unidades = sistema_;
         pantalla_dialogos_cierra(&pantalla_);
-        o.pilar = NULL;
-        o.numPilares = 0;
+        if (!dos_) {   // the job only borrowed the fixture's column
+            o.pilar = NULL;
+            o.numPilares = 0;
+        }
         ObraDiseno::TearDown();
     }
     tramo_result_t *arriba() { return obtramo_resultado(p, 1); }
@@ -134,6 +141,7 @@ protected:
     std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
 
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
+    bool dos_ = false;   // set by a fixture of two columns before SetUp
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
     FILE *fEnv = NULL, *fEsf = NULL;
@@ -319,6 +327,46 @@ TEST_F(ArmadoPilar, UnDiametroQueNoEstaEnLaTablaSePregunta)
     EXPECT_EQ(sel_si, 3);
     EXPECT_EQ(tras_no, diams[0]);
     EXPECT_EQ(arriba()->rr.esq.indDiam, guardado);   // Cancel
+}
+
+class ArmadoTipo : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        dos_ = true;
+        ArmadoPilar::SetUp();
+    }
+};
+
+// The model column of a type of two: a new tie spacing (a change not
+// checked at once) and two more face-X bars (checked) reach the other
+// column of the type at once; the Cancel puts the model back and spreads it
+// again.
+TEST_F(ArmadoTipo, ElCambioDelModeloPasaASuTipo)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(&c, 0);
+    ASSERT_NE(tp, USHRT_MAX);
+    ASSERT_EQ(c.tipoPilar[tp].numPilaresTipo, 2);
+    ASSERT_EQ(c.tipoPilar[tp].indPilarTipo, 0);
+    tramo_result_t *otro = obtramo_resultado(&o.pilar[1], 1);
+    const double sep = otro->rr.estrR.separacion;
+    const BYTE caraX = otro->rr.caraX.numBarras;
+    double sep_otro = 0;
+    int caraX_otro = 0;
+    s_pasos = {[&](qdlog d) {
+                   teclea(d, fila0(9), "12");
+                   sep_otro = otro->rr.estrR.separacion;
+                   teclea(d, fila0(3), "4");
+                   caraX_otro = otro->rr.caraX.numBarras;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_DOUBLE_EQ(sep_otro, 0.12);
+    EXPECT_EQ(caraX_otro, 4);
+    EXPECT_EQ(arriba()->rr.estrR.separacion, sep);
+    EXPECT_EQ(otro->rr.estrR.separacion, sep);   // the type follows its model back
+    EXPECT_EQ(otro->rr.caraX.numBarras, caraX);
+    EXPECT_EQ(cuadpil_tipo_de_pilar(&c, 1), cuadpil_tipo_de_pilar(&c, 0));
 }
 
 }  // namespace
