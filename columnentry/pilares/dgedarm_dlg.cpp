@@ -63,6 +63,7 @@ BOOL m_modificado = FALSO;
 int16_t m_modo = 1;
 int m_plantaActiva = -2;     // the column's floor index, -1 the start, -2 none
 std::vector<uint16_t> m_guardados;
+dgedarm_guarda_t *m_guarda = NULL;   // the current column's snapshot
 dlg_func_t m_observador = NULL;
 
 const serie_diametros_t *serie_barras(void)
@@ -536,6 +537,87 @@ void edita_fila(qdlog dlg, int16_t id)
     }
 }
 
+// Column idPilar made current: its compliance and its snapshot.
+void hace_actual(uint16_t idPilar)
+{
+    m_idPilar = idPilar;
+    m_pilarEd = &m_obra->pilar[idPilar];
+    m_modificado = FALSO;
+    m_plantaActiva = -2;
+    calcula_cumple();
+    m_guarda = dgedarm_guarda_pilar(m_obra, m_pilarEd);
+}
+
+// The current column shown: its reference, the arrows, its rows and, in
+// design mode, the worst cases of its top floor.
+void muestra_pilar(qdlog dlg)
+{
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 3), m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
+    if (m_modo == 1) {
+        dlg_VisibilidadItem(dlg_GetItem(dlg, 7), m_idPilar > 0 ? CIERTO : FALSO);
+        dlg_VisibilidadItem(dlg_GetItem(dlg, 8), m_idPilar + 1 < m_obra->numPilares ? CIERTO : FALSO);
+    }
+    llena_filas(dlg);
+    if (m_modo == 1) activa_planta(dlg, m_pilarEd->numPlantas - 1);
+}
+
+// The changes of the current column undone: the snapshot back and the
+// column placed again in the schedule (a model's bars spread back to its
+// type, which is checked again).
+void deshace(void)
+{
+    if (m_guarda == NULL) return;
+    dgedarm_restaura_pilar(m_obra, m_pilarEd, m_guarda);
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    const tipo_pilar_t *t = tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
+    if (t == NULL) return;
+    if (t->indPilarTipo == m_idPilar && t->numPilaresTipo > 1) {
+        cuadpil_iguala_tipo(m_obra, m_cuadro, &m_calculo, tp, m_idPilar, FALSO);
+        cuadpil_comprueba_tipo(m_obra, m_cuadro, &m_calculo, tp);
+        return;
+    }
+    BOOL cumple = FALSO;
+    if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+        cumple = cuadpil_comprueba_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+    cuadpil_recoloca_pilar(m_obra, m_cuadro, tp, m_idPilar, cumple);
+}
+
+BOOL solapes_y_problemas(void);
+
+// To column destino: the current one's laps unified and its problems
+// reported, its changes kept (the job written) or undone as the user says.
+void mueve_a_pilar(qdlog dlg, uint16_t destino)
+{
+    if (destino >= m_obra->numPilares || destino == m_idPilar) return;
+    cuadpil_pon_cumple(m_cuadro, m_idPilar, solapes_y_problemas());
+    if (m_modificado) {
+        if (di_DlogSiNo("%s", msg_texto_grupo(2, __FILE__, __LINE__)) == 1) {
+            obra_graba(m_obra);
+            if (std::find(m_guardados.begin(), m_guardados.end(), m_idPilar) == m_guardados.end())
+                m_guardados.push_back(m_idPilar);
+        } else {
+            deshace();
+        }
+    }
+    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
+    dgedarm_libera_guarda(m_obra, &m_guarda);
+    hace_actual(destino);
+    muestra_pilar(dlg);
+}
+
+// The column a typed reference names (trailing blanks dropped).
+void pilar_por_referencia(qdlog dlg, qitem it)
+{
+    std::string ref = dlg_GetTextoItem(it) != NULL ? dlg_GetTextoItem(it) : "";
+    while (!ref.empty() && (ref.back() == ' ' || ref.back() == '\t')) ref.pop_back();
+    uint16_t destino = USHRT_MAX;
+    for (uint16_t i = 0; i < m_obra->numPilares && destino == USHRT_MAX; i++)
+        if (m_obra->pilar[i].ref != NULL && ref == m_obra->pilar[i].ref) destino = i;
+    if (destino == USHRT_MAX) di_DlogError("%s", 0, msg_texto_grupo(1, __FILE__, __LINE__));
+    else mueve_a_pilar(dlg, destino);
+    dlg_SetTextoItem(dlg, it, m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
+}
+
 int16_t item_dialogo(qdlog dlg, qitem it, qevt)
 {
     const int16_t id = dlg_GetIdItem(it);
@@ -559,6 +641,15 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
     case ID_AXIL1:
     case ID_AXIL2: dlgpes_elige_axil(dlg, it, ID_AXIL1, ID_AXIL2); break;
     case 276: dlg_TerminaDlog(2); break;
+    case 3:
+        if (m_modo == 1) pilar_por_referencia(dlg, it);
+        break;
+    case 7:
+        if (m_modo == 1 && m_idPilar > 0) mueve_a_pilar(dlg, (uint16_t)(m_idPilar - 1));
+        break;
+    case 8:
+        if (m_modo == 1) mueve_a_pilar(dlg, (uint16_t)(m_idPilar + 1));
+        break;
     default: break;
     }
     return 1;
@@ -639,16 +730,10 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     pilar_t *pilar = &obra->pilar[idPilar];
     if (pilar->result == NULL || obra->datosRes.tablaPil == NULL) return;
     m_obra = obra;
-    m_pilarEd = pilar;
-    m_idPilar = idPilar;
     m_cuadro = cuadro;
     m_modo = modo;
-    m_modificado = FALSO;
-    m_plantaActiva = -2;
-    const uint16_t tipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
-    if (idTipo != NULL) *idTipo = tipo;
-    calcula_cumple();
-    dgedarm_guarda_t *guarda = dgedarm_guarda_pilar(obra, pilar);
+    if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
+    hace_actual(idPilar);
 
     static const uint16_t textos[11] = {283, 843, 844, 845, 846, 847, 848, 849, 1557, 1579, 1580};
     msg_inic_textos(ENTPIL2, 11, textos);
@@ -657,22 +742,18 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     int16_t r = 0;
     if (dlg != NULL) {
         for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_dialogo);
-        dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 3), pilar->ref != NULL ? pilar->ref : "");
         for (int16_t id = 4; id <= 98; id++)
-            if (id != ID_DIAGRAMAS) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+            if (id != ID_DIAGRAMAS && id != 7 && id != 8) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, ID_DIAGRAMAS));
         dlg_HabilitaItem(dlg_GetItem(dlg, ID_DIAGRAMAS), FALSO);
         for (int16_t id = 261; id <= 278; id++)
             if (id != 276) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
-        llena_filas(dlg);
+        muestra_pilar(dlg);
         if (modo != 1) {
-            dlg_OcultaItem(dlg, dlg_GetItem(dlg, 0));
-            dlg_OcultaItem(dlg, dlg_GetItem(dlg, 276));
+            for (int16_t id : {0, 7, 8, 276}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
             for (int f = 0; f < FILAS; f++)
                 for (int d = 0; d < ITEMS_FILA; d++)
                     if (d != 15) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
-        } else {
-            activa_planta(dlg, pilar->numPlantas - 1);
         }
         dlg_SetFuncDlog(dlg, evento_dialogo);
         r = dlg_EjecutaDlogFunc(dlg, fin_dialogo);
@@ -680,25 +761,10 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     }
     msg_fin_textos();
     if (dlgpes_preparado()) dlgpes_termina(CIERTO);
-    if (r <= 0 && m_modificado && guarda != NULL) {
-        dgedarm_restaura_pilar(obra, pilar, guarda);
-        const uint16_t ahora = cuadpil_tipo_de_pilar(cuadro, idPilar);
-        const tipo_pilar_t *t = ahora != USHRT_MAX ? cuadpil_tipo(cuadro, ahora) : NULL;
-        if (t != NULL && t->indPilarTipo == idPilar && t->numPilaresTipo > 1) {
-            // the model: its restored bars go back to the whole type
-            cuadpil_iguala_tipo(obra, cuadro, &m_calculo, ahora, idPilar, FALSO);
-            cuadpil_comprueba_tipo(obra, cuadro, &m_calculo, ahora);
-        } else {
-            BOOL cumple = FALSO;
-            if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
-                cumple = cuadpil_comprueba_pilar(obra, m_calculo.fEsf, m_calculo.fEnv, pilar);
-            cuadpil_recoloca_pilar(obra, cuadro, ahora != USHRT_MAX ? ahora : tipo, idPilar, cumple);
-        }
-    } else if (r > 0 && m_modificado) {
-        obra_graba(obra);
-    }
-    if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
-    dgedarm_libera_guarda(obra, &guarda);
+    if (r <= 0 && m_modificado) deshace();
+    else if (r > 0 && m_modificado) obra_graba(obra);
+    if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, m_idPilar);
+    dgedarm_libera_guarda(obra, &m_guarda);
     m_cumple.clear();
     m_pilarEd = NULL;
     m_obra = NULL;

@@ -49,10 +49,17 @@
 // The forces files and coefficient sets are the entry's, handed in with
 // dgedarm_pon_calculo before the dialog runs.
 //
-// Not built yet: the piece rows (ids 9 to 96), scrolling, moving between
-// columns (items 3, 7, 8, 275), the type list (275), the floor's span
-// pop-up (268), the steel profile, base plate, lap and enlarged-section
-// items, the schedule dialog (result 2) and the images of the marks.
+// Moving to another column (item 3 by reference, 7 and 8 previous and
+// next, in design mode): the current one's laps unified and problems
+// reported, then with changes group text 2 asks: yes writes the job and
+// lists the column as saved (once), no puts it back as Cancel does; the
+// target gets its compliance, snapshot and rows.  A reference naming no
+// column gives group text 1.
+//
+// Not built yet: the piece rows (ids 9 to 96), scrolling, the type list
+// (275) and its double click, the floor's span pop-up (268), the steel
+// profile, base plate, lap and enlarged-section items, the schedule dialog
+// (result 2) and the images of the marks and arrows.
 #pragma once
 
 #include <cstdint>

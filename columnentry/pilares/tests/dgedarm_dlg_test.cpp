@@ -369,6 +369,53 @@ TEST_F(ArmadoTipo, ElCambioDelModeloPasaASuTipo)
     EXPECT_EQ(cuadpil_tipo_de_pilar(&c, 1), cuadpil_tipo_de_pilar(&c, 0));
 }
 
+// Moving between the columns: the arrows show where there is a column to
+// go to; leaving a changed column asks whether to keep its changes (no:
+// the column and its type put back, nothing listed as saved); a reference
+// that names no column is refused with a box and the field shows the
+// current one again; a typed reference with trailing blanks moves to its
+// column.  (Keeping them writes the job, which this fixture's job cannot
+// be: it has no bar series.)
+TEST_F(ArmadoTipo, DeUnPilarAOtro)
+{
+    cad_libera(o.pilar[1].ref);
+    o.pilar[1].ref = cad_duplica("P8");
+    const double sep = arriba()->rr.estrR.separacion;
+    bool flechas0 = false, flechas1 = false;
+    std::string ref1, tras_p9, tras_p7;
+    int preguntas = 0;
+    double sep_tras_no = 0, sep_otro = 0;
+    s_pasos = {[&](qdlog d) {
+                   flechas0 = oculto(d, 7) && !oculto(d, 8);
+                   teclea(d, fila0(9), "12");
+                   qitem sig = dlg_GetItem(d, 8);
+                   sig->func(d, sig, NULL);
+                   preguntas = s_preguntas;
+                   sep_tras_no = arriba()->rr.estrR.separacion;
+                   sep_otro = obtramo_resultado(&o.pilar[1], 1)->rr.estrR.separacion;
+                   ref1 = texto(d, 3);
+                   flechas1 = !oculto(d, 7) && oculto(d, 8);
+                   tras_p9 = teclea(d, 3, "P9");
+                   tras_p7 = teclea(d, 3, "P7  ");
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {1};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(flechas0);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(sep_tras_no, sep);
+    EXPECT_EQ(sep_otro, sep);
+    EXPECT_EQ(ref1, "P8");
+    EXPECT_TRUE(flechas1);
+    EXPECT_EQ(tras_p9, "P8");
+    EXPECT_EQ(tras_p7, "P7");
+    EXPECT_EQ(s_preguntas, 1);
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 843)), std::string::npos) << cajas;   // the unknown reference
+    uint16_t n = 7;
+    dgedarm_pilares_guardados(&n);
+    EXPECT_EQ(n, 0);
+}
+
 }  // namespace
 
 namespace {
