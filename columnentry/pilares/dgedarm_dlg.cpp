@@ -19,6 +19,7 @@
 #include "dgedpil.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
+#include "dlgrect.h"
 #include "esfpil.h"
 #include "estrmin.h"
 #include "velkio.h"
@@ -48,6 +49,7 @@ namespace {
 #define ID_AXIL1 271
 #define ID_AXIL2 272
 #define ID_ESFUERZOS 273
+#define ID_TIPOS 275
 #define A_CALCULAR (-1.0)
 
 enum { NO_CUMPLE = 0, CUMPLE = 1, INSUFICIENTE = 2 };
@@ -537,6 +539,52 @@ void edita_fila(qdlog dlg, int16_t id)
     }
 }
 
+// ---- list 275: the columns of the current column's type
+
+const tipo_pilar_t *tipo_actual(void)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    return tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
+}
+
+void *dato_tipo(int16_t, int16_t lin, int16_t)
+{
+    static char texto[LI_MAX_TEXTO + 1];
+    const tipo_pilar_t *t = tipo_actual();
+    if (t == NULL || lin < 0 || lin >= t->numPilaresTipo) return NULL;
+    const char *ref = m_obra->pilar[t->indPilar[lin]].ref;
+    snprintf(texto, sizeof texto, "%s", ref != NULL ? ref : "");
+    return texto;
+}
+
+// A cell's background: 3 the model, 2 a column that complies, 12 one that
+// does not.
+void dibuja_tipo(qlista lista, int16_t x, int16_t y, int16_t lin, int16_t col, int16_t, BOOL, const rect16_t *rect)
+{
+    const tipo_pilar_t *t = tipo_actual();
+    if (t == NULL || lista == NULL || rect == NULL || lin < 0 || lin >= t->numPilaresTipo) return;
+    rect16_t r = *rect;
+    r.left = (int16_t)(r.left + 1);
+    r.top = (int16_t)(r.top + 1);
+    r.right = (int16_t)(r.right - 1);
+    r.bottom = (int16_t)(r.bottom - 1);
+    dlg_RellenaRect(&r, lin == 0 ? 3 : t->cumpleArmado[lin] ? 2 : 12);
+    li_DibujaCeldaNormal(lista->qitem, lista, x, y, lin, col);
+}
+
+void llena_tipo(qdlog dlg)
+{
+    qitem l = dlg_GetItem(dlg, ID_TIPOS);
+    const tipo_pilar_t *t = tipo_actual();
+    if (l == NULL || t == NULL) return;
+    li_DefineLineas(l, (int16_t)t->numPilaresTipo, dato_tipo, NULL);
+    li_SetFuncColumna(l, 0, dibuja_tipo);
+    for (int16_t i = 0; i < (int16_t)t->numPilaresTipo; i++)
+        if (t->indPilar[i] == m_idPilar) li_SetCeldaActual(l, i, 0);
+    dlg_MuestraItem(dlg, l);
+    if (dlg_EsDlogActivo(dlg)) dlg_RedibujaItem(dlg, l);
+}
+
 // Column idPilar made current: its compliance and its snapshot.
 void hace_actual(uint16_t idPilar)
 {
@@ -558,6 +606,7 @@ void muestra_pilar(qdlog dlg)
         dlg_VisibilidadItem(dlg_GetItem(dlg, 8), m_idPilar + 1 < m_obra->numPilares ? CIERTO : FALSO);
     }
     llena_filas(dlg);
+    llena_tipo(dlg);
     if (m_modo == 1) activa_planta(dlg, m_pilarEd->numPlantas - 1);
 }
 
@@ -644,6 +693,14 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
     case 3:
         if (m_modo == 1) pilar_por_referencia(dlg, it);
         break;
+    case ID_TIPOS: {   // to the column of the line chosen
+        const tipo_pilar_t *t = tipo_actual();
+        qlista l = li_Lista(it);
+        if (m_modo == 1 && t != NULL && l != NULL && l->edlin >= 0 && l->edlin < t->numPilaresTipo &&
+            t->indPilar[l->edlin] != m_idPilar)
+            mueve_a_pilar(dlg, t->indPilar[l->edlin]);
+        break;
+    }
     case 7:
         if (m_modo == 1 && m_idPilar > 0) mueve_a_pilar(dlg, (uint16_t)(m_idPilar - 1));
         break;
@@ -747,10 +804,10 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, ID_DIAGRAMAS));
         dlg_HabilitaItem(dlg_GetItem(dlg, ID_DIAGRAMAS), FALSO);
         for (int16_t id = 261; id <= 278; id++)
-            if (id != 276) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+            if (id != 276 && id != ID_TIPOS) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
         muestra_pilar(dlg);
         if (modo != 1) {
-            for (int16_t id : {0, 7, 8, 276}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+            for (int16_t id : {0, 7, 8, 276, ID_TIPOS}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
             for (int f = 0; f < FILAS; f++)
                 for (int d = 0; d < ITEMS_FILA; d++)
                     if (d != 15) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);

@@ -54,10 +54,12 @@
 // reported, then with changes group text 2 asks: yes writes the job and
 // lists the column as saved (once), no puts it back as Cancel does; the
 // target gets its compliance, snapshot and rows.  A reference naming no
-// column gives group text 1.
+// column gives group text 1.  List 275 holds the columns of the current
+// column's type (background 3 the model, 2 complying, 12 not); a line
+// chosen moves to its column.
 //
-// Not built yet: the piece rows (ids 9 to 96), scrolling, the type list
-// (275) and its double click, the floor's span pop-up (268), the steel
+// Not built yet: the piece rows (ids 9 to 96), scrolling, the double click
+// on list 275 (making a column its type's model), the floor's span pop-up (268), the steel
 // profile, base plate, lap and enlarged-section items, the schedule dialog
 // (result 2) and the images of the marks and arrows.
 #pragma once

@@ -374,7 +374,7 @@ TEST_F(ArmadoTipo, ElCambioDelModeloPasaASuTipo)
 // the column and its type put back, nothing listed as saved); a reference
 // that names no column is refused with a box and the field shows the
 // current one again; a typed reference with trailing blanks moves to its
-// column.  (Keeping them writes the job, which this fixture's job cannot
+// column, and so does a line of the type's list (275).  (Keeping them writes the job, which this fixture's job cannot
 // be: it has no bar series.)
 TEST_F(ArmadoTipo, DeUnPilarAOtro)
 {
@@ -382,8 +382,8 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     o.pilar[1].ref = cad_duplica("P8");
     const double sep = arriba()->rr.estrR.separacion;
     bool flechas0 = false, flechas1 = false;
-    std::string ref1, tras_p9, tras_p7;
-    int preguntas = 0;
+    std::string ref1, tras_p9, tras_p7, por_lista;
+    int preguntas = 0, lineas_tipo = 0;
     double sep_tras_no = 0, sep_otro = 0;
     s_pasos = {[&](qdlog d) {
                    flechas0 = oculto(d, 7) && !oculto(d, 8);
@@ -397,6 +397,12 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
                    flechas1 = !oculto(d, 7) && oculto(d, 8);
                    tras_p9 = teclea(d, 3, "P9");
                    tras_p7 = teclea(d, 3, "P7  ");
+                   // the type's list: both columns, the model first; its second line moves there
+                   qitem l = dlg_GetItem(d, 275);
+                   lineas_tipo = li_GetNumLineas(l);
+                   li_SetCeldaActual(l, 1, 0);
+                   l->func(d, l, NULL);
+                   por_lista = texto(d, 3);
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
     s_respuestas = {1};
@@ -409,6 +415,8 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     EXPECT_TRUE(flechas1);
     EXPECT_EQ(tras_p9, "P8");
     EXPECT_EQ(tras_p7, "P7");
+    EXPECT_EQ(lineas_tipo, 2);
+    EXPECT_EQ(por_lista, "P8");
     EXPECT_EQ(s_preguntas, 1);
     EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 843)), std::string::npos) << cajas;   // the unknown reference
     uint16_t n = 7;
