@@ -25,6 +25,7 @@
 #include "velkio.h"
 #include "linmens.h"
 #include "fobra.h"
+#include "herrplan.h"
 #include "listaitm.h"
 #include "menures.h"
 #include "obramat.h"
@@ -369,6 +370,10 @@ void activa_planta(qdlog dlg, int k)
     }
     qitem lista = dlg_GetItem(dlg, ID_LISTA), diag = dlg_GetItem(dlg, ID_DIAGRAMAS);
     dlg_MuestraItem(dlg, lista);
+    // the diagrams of a concrete span (a steel one has none)
+    const planta_pilar_t *examinada = pil != NULL ? pil : sup;
+    if (examinada != NULL && descpiez_tipo(examinada->pieza) != DESCPIEZ_METALICA) dlg_MuestraItem(dlg, diag);
+    else dlg_OcultaItem(dlg, diag);
     if (inferior || sup == NULL) {
         dlgpes_selecciona_inferior(dlg, lista, diag, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
         dlg_MarcaRadioId(dlg, 265);
@@ -801,6 +806,7 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
         for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_dialogo);
         for (int16_t id = 4; id <= 98; id++)
             if (id != ID_DIAGRAMAS && id != 7 && id != 8) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+        dlg_SetDibujoUserItem(dlg_GetItem(dlg, ID_DIAGRAMAS), dlgpes_dibuja_diagramas, FALSO);
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, ID_DIAGRAMAS));
         dlg_HabilitaItem(dlg_GetItem(dlg, ID_DIAGRAMAS), FALSO);
         for (int16_t id = 261; id <= 278; id++)

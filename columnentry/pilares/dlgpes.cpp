@@ -790,6 +790,7 @@ void dlgpes_elige_axil(qdlog dlg, qitem item, int16_t id1, int16_t id2)
 BOOL dlgpes_examina_superior(void) { return m_superior; }
 int16_t dlgpes_fila_actual(void) { return m_fila; }
 const pos_barras_t *dlgpes_barras(void) { return barras_examinadas(); }
+void dlgpes_dibuja_diagramas(qdlog dlg, qitem item) { dibuja_diagramas(dlg, item); }
 
 BOOL dlgpes_resultado(double *c, double *s, double *d1, double *d2)
 {

@@ -95,6 +95,10 @@ BOOL dlgpes_esfuerzos_combinacion(obra_t *obra, pilar_t *pilar, uint16_t tramo, 
                                   combs_pilar_t *combsAceroLamPil, uint16_t indHor, uint16_t indAcer, uint16_t fila,
                                   double *axil1, double *Mx1, double *My1, double *axil2, double *Mx2, double *My2);
 
+// The strain and stress diagrams of the last computation, as a user
+// item's draw function (the panel's owner gives it to its diagrams item).
+void dlgpes_dibuja_diagramas(qdlog dlg, qitem item);
+
 // ---- texts
 // The span's reinforcement into item (texts 0 and 4 of the caller's text
 // group: insufficient, failing base plate); hidden for a steel span.

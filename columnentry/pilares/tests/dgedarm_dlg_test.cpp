@@ -159,7 +159,7 @@ TEST_F(ArmadoPilar, UnArmadoQueCumpleSeCompruebaAlMomento)
     ASSERT_EQ(arriba()->rr.caraX.numBarras, 2);
     ASSERT_TRUE(cumple_en_cuadro());
     const double solape = arriba()->rr.caraX.solape;
-    bool lista = false;
+    bool lista = false, diagramas = false;
     double solape_editado = 0.0;
     s_pasos = {[&](qdlog d) {
                    EXPECT_EQ(texto(d, 3), "P7");
@@ -169,6 +169,7 @@ TEST_F(ArmadoPilar, UnArmadoQueCumpleSeCompruebaAlMomento)
                    EXPECT_TRUE(oculto(d, fila0(14)));
                    EXPECT_FALSE(oculto(d, 99 + 18 * 2));   // the start row under the lowest floor
                    lista = dlgpes_preparado() && li_GetNumLineas(dlg_GetItem(d, 5)) == 2;
+                   diagramas = !oculto(d, 6);
                    EXPECT_EQ(teclea(d, fila0(3), "3"), "2");
                    EXPECT_EQ(teclea(d, fila0(3), "100"), "2");
                    EXPECT_EQ(arriba()->rr.caraX.numBarras, 2);
@@ -181,6 +182,7 @@ TEST_F(ArmadoPilar, UnArmadoQueCumpleSeCompruebaAlMomento)
     std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
     EXPECT_EQ(cajas, "") << cajas;
     EXPECT_TRUE(lista);
+    EXPECT_TRUE(diagramas);   // the span's diagrams beside its worst cases
     EXPECT_GT(solape_editado, 0.0);   // not left "still to compute"
     EXPECT_EQ(s_preguntas, 0);
     EXPECT_EQ(arriba()->rr.caraX.numBarras, 2);
