@@ -51,6 +51,7 @@ namespace {
 #define ID_AXIL2 272
 #define ID_ESFUERZOS 273
 #define ID_TIPOS 275
+#define ID_TRAMOS 268
 #define A_CALCULAR (-1.0)
 
 enum { NO_CUMPLE = 0, CUMPLE = 1, INSUFICIENTE = 2 };
@@ -65,6 +66,7 @@ int m_cumpleArranque = CUMPLE;
 BOOL m_modificado = FALSO;
 int16_t m_modo = 1;
 int m_plantaActiva = -2;     // the column's floor index, -1 the start, -2 none
+int m_tramoActivo = 0;       // the active floor's span, 0 its top one
 std::vector<uint16_t> m_guardados;
 dgedarm_guarda_t *m_guarda = NULL;   // the current column's snapshot
 dlg_func_t m_observador = NULL;
@@ -150,12 +152,16 @@ int planta_de_fila(int r)
     if (r < n) return n - 1 - r;
     return r == n ? -1 : -2;
 }
-// The global span shown for floor k (its top span); USHRT_MAX the start.
+// The global span shown for floor k: the active span of the active floor
+// (counted from the top, the first floor's spans below it after its own),
+// the top span of another; USHRT_MAX the start.
 uint16_t tramo_de_planta(int k)
 {
     if (k < 0) return OBTRAMO2_ARRANQUE;
     const uint16_t n = m_pilarEd->planta[k].tramos.numTramos;
-    return obtramo_indice(m_pilarEd, k, (uint16_t)(n - 1));
+    const uint16_t arriba = obtramo_indice(m_pilarEd, k, (uint16_t)(n - 1));
+    if (k != m_plantaActiva || m_tramoActivo <= 0 || m_tramoActivo > arriba) return arriba;
+    return (uint16_t)(arriba - m_tramoActivo);
 }
 tramo_result_t *registro(uint16_t t)
 {
@@ -333,12 +339,52 @@ void llena_filas(qdlog dlg)
     for (int f = 0; f < FILAS; f++) llena_fila(dlg, f);
 }
 
-// The worst cases of floor k's shown span in the panel.
+void llena_fila(qdlog dlg, int fila);
+void examina_tramo(qdlog dlg, int k);
+int fila_de_planta(int k) { return k < 0 ? m_pilarEd->numPlantas : m_pilarEd->numPlantas - 1 - k; }
+
+// The spans of floor k in pop-up 268 (top first), shown with its label
+// when there are two or more.
+void llena_tramos(qdlog dlg, int k)
+{
+    qitem et = dlg_GetItem(dlg, 267), pop = dlg_GetItem(dlg, ID_TRAMOS);
+    char **lineas = NULL;
+    int32_t n = 0;
+    uint16_t numTramos = 0;
+    if (k >= 0)
+        dgedarm_lineas_tramos_planta(m_obra, m_pilarEd, (uint16_t)k, &lineas, &n,
+                                     msg_texto_grupo(3, __FILE__, __LINE__), &numTramos);
+    if (numTramos >= 2 && n >= 2 && pop != NULL) {
+        qmenu m = mnu_CreaMenu((int16_t)n);
+        for (int32_t i = 0; i < n; i++) mnu_SetOpcion(m, (int16_t)i, lineas[i] != NULL ? lineas[i] : "", 1);
+        pop_AsignaMenu(dlg, pop, m);
+        pop_SetSeleccion(dlg, ID_TRAMOS, (int16_t)m_tramoActivo);
+        dlg_MuestraItem(dlg, et);
+        dlg_MuestraItem(dlg, pop);
+    } else {
+        dlg_OcultaItem(dlg, et);
+        dlg_OcultaItem(dlg, pop);
+    }
+    if (lineas != NULL) cad_libera_lineas(n, lineas);
+}
+
+// Floor k made active: its top span, its spans' pop-up and the worst cases.
 void activa_planta(qdlog dlg, int k)
 {
     if (k == m_plantaActiva) return;
-    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
+    const int antes = m_plantaActiva, tramo_antes = m_tramoActivo;
     m_plantaActiva = k;
+    m_tramoActivo = 0;
+    // a floor left on another span than its top one shows its top one again
+    if (antes != -2 && tramo_antes != 0) llena_fila(dlg, fila_de_planta(antes));
+    llena_tramos(dlg, k);
+    examina_tramo(dlg, k);
+}
+
+// The worst cases of floor k's shown span in the panel.
+void examina_tramo(qdlog dlg, int k)
+{
+    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
     if (m_modo != 1 || m_calculo.fEsf == NULL || m_calculo.fEnv == NULL) return;
     const uint16_t t = tramo_de_planta(k);
     pesimos_t *pes = NULL, *pesSup = NULL;
@@ -597,6 +643,7 @@ void hace_actual(uint16_t idPilar)
     m_pilarEd = &m_obra->pilar[idPilar];
     m_modificado = FALSO;
     m_plantaActiva = -2;
+    m_tramoActivo = 0;
     calcula_cumple();
     m_guarda = dgedarm_guarda_pilar(m_obra, m_pilarEd);
 }
@@ -698,6 +745,14 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
     case 3:
         if (m_modo == 1) pilar_por_referencia(dlg, it);
         break;
+    case ID_TRAMOS: {   // another span of the active floor
+        const int16_t sel = pop_GetSeleccion(dlg, ID_TRAMOS);
+        if (m_plantaActiva < 0 || sel < 0 || sel == m_tramoActivo) break;
+        m_tramoActivo = sel;
+        examina_tramo(dlg, m_plantaActiva);
+        llena_fila(dlg, fila_de_planta(m_plantaActiva));
+        break;
+    }
     case ID_TIPOS: {   // to the column of the line chosen
         const tipo_pilar_t *t = tipo_actual();
         qlista l = li_Lista(it);

@@ -102,6 +102,10 @@ protected:
         if (dos_) {   // two equal columns: one type, the first its model
             disena_obra({columna({1, 1}), columna({1, 1})}, {{pesado, pesado}, {pesado, pesado}});
             p = &o.pilar[0];
+        } else if (dos_tramos_) {   // the top floor in two spans
+            p = columna({1, 2});
+            p->planta[1].tramos.tramo[0] = {-1.5, -1.2, 0};   // a support zone half way up
+            disena(p, pesado, {pesado, pesado, pesado});
         } else {
             p = columna({1, 1});
             disena(p, pesado, {pesado, pesado});
@@ -141,7 +145,8 @@ protected:
     std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
 
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
-    bool dos_ = false;   // set by a fixture of two columns before SetUp
+    bool dos_ = false;          // set by a fixture of two columns before SetUp
+    bool dos_tramos_ = false;   // set by a fixture whose top floor has two spans
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
     FILE *fEnv = NULL, *fEsf = NULL;
@@ -424,6 +429,45 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     uint16_t n = 7;
     dgedarm_pilares_guardados(&n);
     EXPECT_EQ(n, 0);
+}
+
+class ArmadoDosTramos : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        dos_tramos_ = true;
+        ArmadoPilar::SetUp();
+    }
+};
+
+// A floor of two spans offers them in pop-up 268, the top one first; the
+// lower one chosen, the floor's row shows and edits that span's record.
+TEST_F(ArmadoDosTramos, LaPlantaDeDosTramos)
+{
+    tramo_result_t *abajo = obtramo_resultado(p, 1), *encima = obtramo_resultado(p, 2);
+    ASSERT_NE(abajo, nullptr);
+    ASSERT_NE(encima, nullptr);
+    const double sep = encima->rr.estrR.separacion;
+    int lineas = 0;
+    bool visible = false, examinado = false;
+    double sep_abajo = 0, sep_encima = 0;
+    s_pasos = {[&](qdlog d) {
+                   qitem pop = dlg_GetItem(d, 268);
+                   visible = !oculto(d, 267) && !oculto(d, 268);
+                   lineas = pop->datos != NULL ? mnu_NumOpciones(static_cast<qmenu>(pop->datos)) : -1;
+                   elige(d, 268, 1);
+                   examinado = dlgpes_preparado();
+                   teclea(d, fila0(9), "12");
+                   sep_abajo = abajo->rr.estrR.separacion;
+                   sep_encima = encima->rr.estrR.separacion;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(lineas, 2);
+    EXPECT_TRUE(examinado);
+    EXPECT_DOUBLE_EQ(sep_abajo, 0.12);
+    EXPECT_EQ(sep_encima, sep);
 }
 
 }  // namespace
