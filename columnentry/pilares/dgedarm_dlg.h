@@ -64,9 +64,9 @@
 // in item 6.
 //
 // Not built yet: the piece rows (ids 9 to 96), scrolling, the double click
-// on list 275 (making a column its type's model), the floor's span pop-up (268), the steel
-// profile, base plate, lap and enlarged-section items, the schedule dialog
-// (result 2) and the images of the marks and arrows.
+// on list 275 (making a column its type's model), the steel profile, base
+// plate, lap and enlarged-section items, the schedule dialog (result 2)
+// and the images of the marks and arrows.
 #pragma once
 
 #include <cstdint>
