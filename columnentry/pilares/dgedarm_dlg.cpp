@@ -14,6 +14,7 @@
 #include "bucledlg.h"
 #include "cuadcopi.h"
 #include "cuadpil.h"
+#include "dgancl.h"
 #include "datmater.h"
 #include "dgedarm.h"
 #include "dgedpil.h"
@@ -332,6 +333,8 @@ void llena_fila(qdlog dlg, int fila)
     }
     if (k >= 0) llena_estribos(dlg, fila, r, FALSO);
     pon_separacion(dlg, fila, r);
+    // the laps of a record that has its own (not one carried on)
+    if (valor != INSUFICIENTE && !r->continua) dlg_MuestraItem(dlg, item_de(dlg, fila, 17));
 }
 
 void llena_filas(qdlog dlg)
@@ -571,6 +574,11 @@ void edita_fila(qdlog dlg, int16_t id)
             cambio(t, FALSO);
         }
         pon_separacion(dlg, fila, r);
+        break;
+    }
+    case 17: {   // the record's laps; only the column's last span may stop its bars below the top
+        const BOOL ultimo = t != OBTRAMO2_ARRANQUE && t + 1 == obtramo_num_tramos(m_pilarEd) ? CIERTO : FALSO;
+        if (dgancl_dialogo_solapes(serie_barras(), r, ultimo) > 0) cambio(t, FALSO);
         break;
     }
     case 9: {   // tie spacing in cm, from 2 to the bars' largest

@@ -12,7 +12,8 @@
 // circle), 6 and 7 face-Y count and diameter, 8 tie diameter (floor rows),
 // 9 tie spacing (cm), 14 the mark of a span that does not comply (text
 // 1593), 15 the floor's brief warnings (a click shows them in full, in view
-// mode too), 16 the mark of an insuficiente record.
+// mode too), 16 the mark of an insuficiente record, 17 the record's laps
+// (the laps dialog, dgancl.h; hidden for a record carried on, continua).
 //
 // Ties are changes that are not checked at once: the pop-up offers the
 // table's tie diameters not below the largest minimum of the bar diameters
@@ -65,7 +66,7 @@
 //
 // Not built yet: the piece rows (ids 9 to 96), scrolling, the double click
 // on list 275 (making a column its type's model), the steel profile, base
-// plate, lap and enlarged-section items, the schedule dialog (result 2)
+// plate and enlarged-section items, the schedule dialog (result 2)
 // and the images of the marks and arrows.
 #pragma once
 

@@ -16,6 +16,7 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "cuadpil.h"
+#include "dgancl.h"
 #include "dgedpil.h"
 #include "dialogos.h"
 #include "dialogos_prueba.h"
@@ -56,6 +57,20 @@ int16_t responde(qdlog d, qevt)
     return 1;
 }
 BOOL sin_bloqueo() { return FALSO; }
+// The laps dialog: at its first event every group gets 0.80 m, accepted.
+int s_solapes = 0;
+int16_t pon_solapes(qdlog d, qevt)
+{
+    if (s_solapes++ > 0) return 1;
+    for (int16_t id : {5, 10, 15}) {
+        qitem it = dlg_GetItem(d, id);
+        if (it == NULL || (it->flags & ITEM_OCULTO) != 0) continue;
+        dlg_SetTextoItem(d, it, "0.800");
+        it->func(d, it, NULL);
+    }
+    dlg_TerminaDlog(1);
+    return 1;
+}
 int16_t fila0(int desp) { return (int16_t)(99 + desp); }   // the top floor's row
 std::string teclea(qdlog d, int16_t id, const char *texto)
 {
@@ -334,6 +349,33 @@ TEST_F(ArmadoPilar, UnDiametroQueNoEstaEnLaTablaSePregunta)
     EXPECT_EQ(sel_si, 3);
     EXPECT_EQ(tras_no, diams[0]);
     EXPECT_EQ(arriba()->rr.esq.indDiam, guardado);   // Cancel
+}
+
+// The laps button of the top floor's row runs the laps dialog on its
+// record: its lengths are taken (a change, not checked at once) and Cancel
+// puts them back.
+TEST_F(ArmadoPilar, LosSolapesDeUnaFila)
+{
+    const double antes = arriba()->rr.esq.solape;
+    ASSERT_NE(antes, 0.8);
+    s_solapes = 0;
+    dgancl_pon_observador(pon_solapes);
+    bool boton = false;
+    double tras = 0;
+    s_pasos = {[&](qdlog d) {
+                   boton = !oculto(d, fila0(17));
+                   qitem it = dlg_GetItem(d, fila0(17));
+                   it->func(d, it, NULL);
+                   tras = arriba()->rr.esq.solape;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    dgancl_pon_observador(NULL);
+    EXPECT_EQ(cajas, "") << cajas;
+    EXPECT_TRUE(boton);
+    EXPECT_GT(s_solapes, 0);   // the laps dialog ran
+    EXPECT_DOUBLE_EQ(tras, 0.8);
+    EXPECT_EQ(arriba()->rr.esq.solape, antes);
 }
 
 class ArmadoTipo : public ArmadoPilar {
