@@ -18,6 +18,7 @@
 #include "datmater.h"
 #include "dgedarm.h"
 #include "dgedpil.h"
+#include "dimenpil.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
 #include "dlgrect.h"
@@ -522,7 +523,16 @@ void edita_fila(qdlog dlg, int16_t id)
     }
     const uint16_t t = tramo_de_planta(k);
     tramo_result_t *r = registro(t);
-    if (r == NULL || r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
+    if (r == NULL) return;
+    if (desp == 16) {   // a record without valid bars given the table's first entry, then checked
+        if (!r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
+        const planta_pilar_t *pieza = &m_pilarEd->planta[k >= 0 ? k : 0];
+        dimenpil_arma_con_primera_entrada(pieza, r, m_obra, m_pilarEd, t == OBTRAMO2_ARRANQUE ? 0 : t, FALSO);
+        if (r->insuficiente) return;
+        cambio_significativo(dlg, fila, t);
+        return;
+    }
+    if (r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
     const bool circ = r->tipoPil == DESCPIEZ_CIRCULO;
     switch (desp) {
     case 3:

@@ -12,7 +12,8 @@
 // circle), 6 and 7 face-Y count and diameter, 8 tie diameter (floor rows),
 // 9 tie spacing (cm), 14 the mark of a span that does not comply (text
 // 1593), 15 the floor's brief warnings (a click shows them in full, in view
-// mode too), 16 the mark of an insuficiente record, 17 the record's laps
+// mode too), 16 the button of an insuficiente record (a click gives it the
+// table's first entry, a change checked at once), 17 the record's laps
 // (the laps dialog, dgancl.h; hidden for a record carried on, continua).
 //
 // Ties are changes that are not checked at once: the pop-up offers the

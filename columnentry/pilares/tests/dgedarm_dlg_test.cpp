@@ -378,6 +378,37 @@ TEST_F(ArmadoPilar, LosSolapesDeUnaFila)
     EXPECT_EQ(arriba()->rr.esq.solape, antes);
 }
 
+// A span without valid bars shows only its "Armar" button; a click gives
+// it the table's first entry (4 bars of the smallest diameter), which the
+// forces refuse: the box of group text 4 and the mark.  Cancel puts the
+// record back as it was.
+TEST_F(ArmadoPilar, UnTramoSinArmadoSeArmaConLaPrimeraEntrada)
+{
+    arriba()->insuficiente = CIERTO;
+    bool solo_armar = false, marca = false;
+    BOOL insuf = CIERTO;
+    int esq = 0;
+    uint16_t diam = 0;
+    s_pasos = {[&](qdlog d) {
+                   solo_armar = !oculto(d, fila0(16)) && oculto(d, fila0(0)) && oculto(d, fila0(9));
+                   qitem it = dlg_GetItem(d, fila0(16));
+                   it->func(d, it, NULL);
+                   insuf = arriba()->insuficiente;
+                   esq = arriba()->rr.esq.numBarras;
+                   diam = arriba()->rr.esq.indDiam;
+                   marca = !oculto(d, fila0(14)) && oculto(d, fila0(16));
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(solo_armar);
+    EXPECT_FALSE(insuf);
+    EXPECT_EQ(esq, 4);
+    EXPECT_EQ(diam, diams[0]);
+    EXPECT_TRUE(marca);
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 846)), std::string::npos) << cajas;
+    EXPECT_TRUE(arriba()->insuficiente);   // Cancel
+}
+
 class ArmadoTipo : public ArmadoPilar {
 protected:
     void SetUp() override
