@@ -641,6 +641,30 @@ void dibuja_tipo(qlista lista, int16_t x, int16_t y, int16_t lin, int16_t col, i
     li_DibujaCeldaNormal(lista->qitem, lista, x, y, lin, col);
 }
 
+void guarda_cambios(void);
+
+// A double click makes the line's column its type's model; unsaved changes
+// of the current column are kept first when the user says so (#1762#),
+// else nothing changes.
+void doble_clic_tipo(qdlog dlg, qitem it, int16_t lin, int16_t)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    tipo_pilar_t *t = tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
+    if (m_modo != 1 || t == NULL || lin < 0 || lin >= t->numPilaresTipo) return;
+    if (m_modificado) {
+        char *q = msg_expande_catalogo(ENTPIL2, "#1762#");
+        const BOOL si = di_DlogSiNo(q != NULL ? q : "%s", m_pilarEd->ref != NULL ? m_pilarEd->ref : "") == 1;
+        msg_libera(q);
+        if (!si) return;
+        guarda_cambios();
+        dgedarm_libera_guarda(m_obra, &m_guarda);
+        m_guarda = dgedarm_guarda_pilar(m_obra, m_pilarEd);
+        m_modificado = FALSO;
+    }
+    cuadpil_pon_pilar_tipo(t, (uint16_t)lin);
+    if (dlg_EsDlogActivo(dlg)) dlg_RedibujaItem(dlg, it);
+}
+
 void llena_tipo(qdlog dlg)
 {
     qitem l = dlg_GetItem(dlg, ID_TIPOS);
@@ -648,6 +672,7 @@ void llena_tipo(qdlog dlg)
     if (l == NULL || t == NULL) return;
     li_DefineLineas(l, (int16_t)t->numPilaresTipo, dato_tipo, NULL);
     li_SetFuncColumna(l, 0, dibuja_tipo);
+    if (m_modo == 1) li_SetFuncDobleClic(l, doble_clic_tipo);
     for (int16_t i = 0; i < (int16_t)t->numPilaresTipo; i++)
         if (t->indPilar[i] == m_idPilar) li_SetCeldaActual(l, i, 0);
     dlg_MuestraItem(dlg, l);
@@ -703,6 +728,14 @@ void deshace(void)
 
 BOOL solapes_y_problemas(void);
 
+// The job written and the current column listed as saved (once).
+void guarda_cambios(void)
+{
+    obra_graba(m_obra);
+    if (std::find(m_guardados.begin(), m_guardados.end(), m_idPilar) == m_guardados.end())
+        m_guardados.push_back(m_idPilar);
+}
+
 // To column destino: the current one's laps unified and its problems
 // reported, its changes kept (the job written) or undone as the user says.
 void mueve_a_pilar(qdlog dlg, uint16_t destino)
@@ -711,9 +744,7 @@ void mueve_a_pilar(qdlog dlg, uint16_t destino)
     cuadpil_pon_cumple(m_cuadro, m_idPilar, solapes_y_problemas());
     if (m_modificado) {
         if (di_DlogSiNo("%s", msg_texto_grupo(2, __FILE__, __LINE__)) == 1) {
-            obra_graba(m_obra);
-            if (std::find(m_guardados.begin(), m_guardados.end(), m_idPilar) == m_guardados.end())
-                m_guardados.push_back(m_idPilar);
+            guarda_cambios();
         } else {
             deshace();
         }

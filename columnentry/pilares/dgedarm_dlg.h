@@ -58,16 +58,16 @@
 // target gets its compliance, snapshot and rows.  A reference naming no
 // column gives group text 1.  List 275 holds the columns of the current
 // column's type (background 3 the model, 2 complying, 12 not); a line
-// chosen moves to its column.  A floor of two or more spans lists them in
+// chosen moves to its column, a double click makes its column the type's
+// model (unsaved changes first kept when the user says so, #1762#).  A floor of two or more spans lists them in
 // pop-up 268 (top first, group text 3 with each span's levels; the first
 // floor's spans below it after its own): the span chosen is examined and
 // shown and edited in the floor's row; activating another floor goes back
 // to its top span.  The active span's strain and stress diagrams are drawn
 // in item 6.
 //
-// Not built yet: the piece rows (ids 9 to 96), scrolling, the double click
-// on list 275 (making a column its type's model), the steel profile, base
-// plate and enlarged-section items, the schedule dialog (result 2)
+// Not built yet: the piece rows (ids 9 to 96), scrolling, the steel
+// profile, base plate and enlarged-section items, the schedule dialog (result 2)
 // and the images of the marks and arrows.
 #pragma once
 

@@ -543,6 +543,26 @@ TEST_F(ArmadoDosTramos, LaPlantaDeDosTramos)
     EXPECT_EQ(sep_encima, sep);
 }
 
+// A double click on the type's list makes that line's column the type's
+// model (first of the type); without changes nothing is asked.
+TEST_F(ArmadoTipo, ElDobleClicCambiaElModeloDelTipo)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(&c, 0);
+    ASSERT_EQ(c.tipoPilar[tp].indPilar[0], 0);
+    s_pasos = {[&](qdlog d) {
+                   qitem l = dlg_GetItem(d, 275);
+                   qlista q = li_Lista(l);
+                   ASSERT_NE(q->DobleClic, nullptr);
+                   q->DobleClic(d, l, 1, 0);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(s_preguntas, 0);
+    const tipo_pilar_t &t = c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)];
+    EXPECT_EQ(t.indPilar[0], 1);
+    EXPECT_EQ(t.indPilarTipo, 1);
+}
+
 }  // namespace
 
 namespace {
