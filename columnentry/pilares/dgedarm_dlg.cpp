@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "convers.h"
 #include "cuadcopi.h"
 #include "cuadpil.h"
 #include "dgancl.h"
@@ -422,8 +423,9 @@ void examina_tramo(qdlog dlg, int k)
     dlg_MuestraItem(dlg, lista);
     // the diagrams of a concrete span (a steel one has none)
     const planta_pilar_t *examinada = pil != NULL ? pil : sup;
-    if (examinada != NULL && descpiez_tipo(examinada->pieza) != DESCPIEZ_METALICA) dlg_MuestraItem(dlg, diag);
-    else dlg_OcultaItem(dlg, diag);
+    const BOOL hormigon = examinada != NULL && descpiez_tipo(examinada->pieza) != DESCPIEZ_METALICA;
+    dlg_VisibilidadItem(diag, hormigon);
+    dlg_VisibilidadItem(dlg_GetItem(dlg, 274), hormigon);
     if (inferior || sup == NULL) {
         dlgpes_selecciona_inferior(dlg, lista, diag, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
         dlg_MarcaRadioId(dlg, 265);
@@ -791,6 +793,16 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
     case ID_AXIL1:
     case ID_AXIL2: dlgpes_elige_axil(dlg, it, ID_AXIL1, ID_AXIL2); break;
     case 276: dlg_TerminaDlog(2); break;
+    case 274: {   // what the stresses of the diagrams are
+        char *t = msg_expande_catalogo(ENTPIL2, "#1140#");
+        char *m = cad_formato(t != NULL ? t : "%s", conv_texto_unidad(5));
+        di_DlogInfo("%s", m);
+        cad_libera(m);
+        msg_libera(t);
+        break;
+    }
+    case 277: di_DlogInfo("%s", msg_texto_grupo(10, __FILE__, __LINE__)); break;
+    case 278: di_DlogInfo("%s", msg_texto(ENTPIL2, 1722)); break;
     case 3:
         if (m_modo == 1) pilar_por_referencia(dlg, it);
         break;
@@ -914,10 +926,10 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, ID_DIAGRAMAS));
         dlg_HabilitaItem(dlg_GetItem(dlg, ID_DIAGRAMAS), FALSO);
         for (int16_t id = 261; id <= 278; id++)
-            if (id != 276 && id != ID_TIPOS) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+            if (id != 276 && id != ID_TIPOS && id != 277 && id != 278) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
         muestra_pilar(dlg);
         if (modo != 1) {
-            for (int16_t id : {0, 7, 8, 276, ID_TIPOS}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+            for (int16_t id : {0, 7, 8, 274, 276, 277, 278, ID_TIPOS}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
             for (int f = 0; f < FILAS; f++)
                 for (int d = 0; d < ITEMS_FILA; d++)
                     if (d != 15) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);

@@ -64,7 +64,9 @@
 // floor's spans below it after its own): the span chosen is examined and
 // shown and edited in the floor's row; activating another floor goes back
 // to its top span.  The active span's strain and stress diagrams are drawn
-// in item 6.
+// in item 6; button 274 (concrete spans) explains their stresses (#1140#
+// in the stress unit), 277 and 278 the rows (group text 10) and the list
+// (#1722#).
 //
 // Not built yet: the piece rows (ids 9 to 96), scrolling, the steel
 // profile, base plate and enlarged-section items, the schedule dialog (result 2)

@@ -409,6 +409,26 @@ TEST_F(ArmadoPilar, UnTramoSinArmadoSeArmaConLaPrimeraEntrada)
     EXPECT_TRUE(arriba()->insuficiente);   // Cancel
 }
 
+// The information buttons: 274 (the stresses of the diagrams, in the
+// user's stress unit), 277 and 278 (how to read the rows and the list).
+TEST_F(ArmadoPilar, LosBotonesDeInformacion)
+{
+    bool info = false;
+    s_pasos = {[&](qdlog d) {
+                   info = !oculto(d, 274);
+                   for (int16_t id : {274, 277, 278}) {
+                       qitem it = dlg_GetItem(d, id);
+                       it->func(d, it, NULL);
+                   }
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(info);
+    EXPECT_NE(cajas.find(conv_texto_unidad(5)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 1580)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 1722)), std::string::npos) << cajas;
+}
+
 class ArmadoTipo : public ArmadoPilar {
 protected:
     void SetUp() override
