@@ -495,6 +495,14 @@ void cambio_significativo(qdlog dlg, int fila, uint16_t t)
 {
     tramo_result_t *r = registro(t);
     ASERTO(r != NULL && !r->insuficiente);
+    // a span whose bars carry on into it or from it: the neighbours change too
+    BOOL continua = FALSO;
+    if (t != OBTRAMO2_ARRANQUE) {
+        const tramo_result_t *abajo = t > 0 ? registro((uint16_t)(t - 1)) : NULL;
+        const tramo_result_t *encima = t + 1 < obtramo_num_tramos(m_pilarEd) ? registro((uint16_t)(t + 1)) : NULL;
+        if (abajo != NULL && abajo->continua) continua = CIERTO;
+        else if (encima != NULL && encima->continua) continua = CIERTO;
+    }
     // Laps still to compute fail the check's lap test, which leaves the
     // computed laps in the record: a second check then judges the bars.
     const bool a_calcular = con_solapes_a_calcular(r);
@@ -503,7 +511,13 @@ void cambio_significativo(qdlog dlg, int fila, uint16_t t)
     cumple_de(t) = ok ? CUMPLE : NO_CUMPLE;
     if (!ok) di_DlogError("%s", 0, msg_texto_grupo(4, __FILE__, __LINE__));
     cambio(t, CIERTO);
-    llena_fila(dlg, fila);
+    if (continua) {   // the whole column checked again (its answer not kept) and every row shown again
+        if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+            cuadpil_comprueba_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+        llena_filas(dlg);
+    } else {
+        llena_fila(dlg, fila);
+    }
 }
 
 void edita_fila(qdlog dlg, int16_t id)

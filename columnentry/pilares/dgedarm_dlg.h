@@ -24,7 +24,9 @@
 // group text 8 (#1557#): yes keeps it.  Any change of the model column of
 // a type is copied to the type's other columns (checked when it may change
 // compliance) and the type merged into an equal one; a change that may
-// change compliance checks the column and places it again.
+// change compliance checks the column and places it again; next to a span
+// whose bars carry on (continua, the one below or else the one above) it
+// checks the whole column again and shows every row again.
 //
 // Compliance per span (m_cumple): 0 does not comply, 1 complies, 2
 // insuficiente; and one value for the start.  A column whose schedule flag

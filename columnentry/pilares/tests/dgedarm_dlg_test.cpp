@@ -429,6 +429,27 @@ TEST_F(ArmadoPilar, LosBotonesDeInformacion)
     EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 1722)), std::string::npos) << cajas;
 }
 
+// A span next to one whose bars carry on (continua) changes the column as
+// a whole: after a checked edit of the top span every row is shown again,
+// so a change the lower span's record took meanwhile appears in its row.
+TEST_F(ArmadoPilar, JuntoAUnTramoQueContinuaSeRellenanTodasLasFilas)
+{
+    tramo_result_t *abajo = obtramo_resultado(p, 0);
+    abajo->continua = CIERTO;
+    const int16_t fila1 = (int16_t)(99 + 18);   // the lower floor's row
+    std::string antes, despues;
+    s_pasos = {[&](qdlog d) {
+                   antes = texto(d, fila1 + 3);
+                   abajo->rr.caraX.numBarras = (BYTE)(abajo->rr.caraX.numBarras + 2);   // behind the dialog's back
+                   teclea(d, fila0(3), "4");
+                   despues = texto(d, fila1 + 3);
+                   abajo->rr.caraX.numBarras = (BYTE)(abajo->rr.caraX.numBarras - 2);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(atoi(despues.c_str()), atoi(antes.c_str()) + 2) << antes << " " << despues;
+}
+
 class ArmadoTipo : public ArmadoPilar {
 protected:
     void SetUp() override
