@@ -2,24 +2,34 @@
 #define MODULO_FUENTE "dgedarm (ENTPIL2)"
 #include "dgedarm_dlg.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "bucledlg.h"
+#include "convers.h"
+#include "cuadcopi.h"
 #include "cuadpil.h"
+#include "dgancl.h"
 #include "datmater.h"
 #include "dgcuapil.h"
 #include "dgedarm.h"
 #include "dgedpil.h"
+#include "dimenpil.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
+#include "dlgrect.h"
 #include "esfpil.h"
+#include "estrmin.h"
 #include "velkio.h"
 #include "linmens.h"
 #include "fobra.h"
+#include "herrplan.h"
 #include "listaitm.h"
 #include "menures.h"
 #include "obramat.h"
@@ -44,6 +54,8 @@ namespace {
 #define ID_AXIL1 271
 #define ID_AXIL2 272
 #define ID_ESFUERZOS 273
+#define ID_TIPOS 275
+#define ID_TRAMOS 268
 #define A_CALCULAR (-1.0)
 
 enum { NO_CUMPLE = 0, CUMPLE = 1, INSUFICIENTE = 2 };
@@ -58,7 +70,9 @@ int m_cumpleArranque = CUMPLE;
 BOOL m_modificado = FALSO;
 int16_t m_modo = 1;
 int m_plantaActiva = -2;     // the column's floor index, -1 the start, -2 none
+int m_tramoActivo = 0;       // the active floor's span, 0 its top one
 std::vector<uint16_t> m_guardados;
+dgedarm_guarda_t *m_guarda = NULL;   // the current column's snapshot
 dlg_func_t m_observador = NULL;
 
 const serie_diametros_t *serie_barras(void)
@@ -68,6 +82,68 @@ const serie_diametros_t *serie_barras(void)
 const tab_diametros_pil_t *diametros_tabla(void)
 {
     return m_obra->datosRes.tablaPil != NULL ? &m_obra->datosRes.tablaPil->diamPil : NULL;
+}
+
+const serie_diametros_t *serie_estribos(void)
+{
+    return dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(m_obra));
+}
+
+// The bar groups of a record that hold bars.
+std::vector<const grupo_barras_t *> grupos_con_barras(const tramo_result_t *r)
+{
+    std::vector<const grupo_barras_t *> g;
+    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        if (r->rc.barras.numBarras > 0) g.push_back(&r->rc.barras);
+    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+        for (const grupo_barras_t *x : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
+            if (x->numBarras > 0) g.push_back(x);
+    }
+    return g;
+}
+
+// The smallest tie diameter (its index in the tie series) the record's bars
+// allow: the largest of the table's minimums of the diameters in use (the
+// materials' rule for a diameter not in the table).
+uint16_t estribo_minimo(const tramo_result_t *r)
+{
+    const tab_diametros_pil_t *td = diametros_tabla();
+    uint16_t m = 0;
+    if (td == NULL) return 0;
+    for (const grupo_barras_t *g : grupos_con_barras(r)) {
+        const uint16_t pos = dgedarm_posicion_diametro(td, g->indDiam);
+        const uint16_t e = pos != USHRT_MAX ? td->diam[pos].indDiamMinEstr
+                                            : dtmin_GetEstrMin(serie_barras(), td->serieEstr, g->indDiam, FALSO);
+        m = std::max(m, e);
+    }
+    return m;
+}
+
+// The largest tie spacing in cm: the smallest of the table's maximums of
+// the diameters in use.
+double separacion_maxima(const tramo_result_t *r)
+{
+    const tab_diametros_pil_t *td = diametros_tabla();
+    double s = DBL_MAX;
+    if (td == NULL) return s;
+    for (const grupo_barras_t *g : grupos_con_barras(r)) {
+        const uint16_t pos = dgedarm_posicion_diametro(td, g->indDiam);
+        const double v = pos != USHRT_MAX ? td->diam[pos].sepMaxEstr * 100.0 : dtmin_SepMaxDefecto(td, g->indDiam, FALSO);
+        s = std::min(s, v);
+    }
+    return s;
+}
+
+// The table's tie diameters not below the record's minimum.
+std::vector<uint16_t> estribos_admitidos(const tramo_result_t *r)
+{
+    std::vector<uint16_t> l;
+    const tab_diametros_pil_t *td = diametros_tabla();
+    if (td == NULL) return l;
+    const uint16_t m = estribo_minimo(r);
+    for (uint16_t i = 0; i < td->numDiamsEstr; i++)
+        if (td->indDiamEstr[i] >= m) l.push_back(td->indDiamEstr[i]);
+    return l;
 }
 
 int16_t id_de(int fila, int desp) { return (int16_t)(ID_FILAS + ITEMS_FILA * fila + desp); }
@@ -80,12 +156,16 @@ int planta_de_fila(int r)
     if (r < n) return n - 1 - r;
     return r == n ? -1 : -2;
 }
-// The global span shown for floor k (its top span); USHRT_MAX the start.
+// The global span shown for floor k: the active span of the active floor
+// (counted from the top, the first floor's spans below it after its own),
+// the top span of another; USHRT_MAX the start.
 uint16_t tramo_de_planta(int k)
 {
     if (k < 0) return OBTRAMO2_ARRANQUE;
     const uint16_t n = m_pilarEd->planta[k].tramos.numTramos;
-    return obtramo_indice(m_pilarEd, k, (uint16_t)(n - 1));
+    const uint16_t arriba = obtramo_indice(m_pilarEd, k, (uint16_t)(n - 1));
+    if (k != m_plantaActiva || m_tramoActivo <= 0 || m_tramoActivo > arriba) return arriba;
+    return (uint16_t)(arriba - m_tramoActivo);
 }
 tramo_result_t *registro(uint16_t t)
 {
@@ -133,7 +213,8 @@ void llena_diametros(qdlog dlg, int fila, int desp, BYTE indDiam)
 {
     const tab_diametros_pil_t *td = diametros_tabla();
     uint16_t n = 0;
-    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, indDiam, &n, FALSO) : NULL;
+    // the stored diameter is offered too when the table lacks it
+    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, indDiam, &n, CIERTO) : NULL;
     qmenu m = mnu_CreaMenu((int16_t)(n > 0 ? n : 1));
     int16_t sel = 0;
     for (uint16_t i = 0; i < n; i++) {
@@ -149,13 +230,14 @@ void llena_diametros(qdlog dlg, int fila, int desp, BYTE indDiam)
     if (lista != NULL) mem_free(lista);
 }
 
-// The diameter index of the pop-up's entry (USHRT_MAX: none).
-uint16_t diametro_elegido(qdlog dlg, int fila, int desp)
+// The diameter index of the pop-up's entry (USHRT_MAX: none); the pop-up
+// holds the table's diameters and the stored one.
+uint16_t diametro_elegido(qdlog dlg, int fila, int desp, uint16_t guardado)
 {
     const tab_diametros_pil_t *td = diametros_tabla();
     const int16_t sel = pop_GetSeleccion(dlg, id_de(fila, desp));
     uint16_t n = 0;
-    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, 0, &n, FALSO) : NULL;
+    uint16_t *lista = td != NULL ? dgedarm_diametros_lista(td, guardado, &n, CIERTO) : NULL;
     const uint16_t d = sel >= 0 && sel < n ? lista[sel] : USHRT_MAX;
     if (lista != NULL) mem_free(lista);
     return d;
@@ -170,14 +252,61 @@ void pon_numero(qdlog dlg, int fila, int desp, int n)
     dlg_MuestraItem(dlg, it);
 }
 
+void pon_separacion(qdlog dlg, int fila, const tramo_result_t *r)
+{
+    const grupo_estribos_t &e = r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR;
+    pon_numero(dlg, fila, 9, (int)std::floor(e.separacion * 100.0 + 0.5));
+}
+
+grupo_estribos_t &estribos_de(tramo_result_t *r) { return r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR; }
+
+// The tie pop-up of a floor row: the admitted tie diameters, the record's
+// selected; with subir a tie below the bars' minimum is raised to it.
+void llena_estribos(qdlog dlg, int fila, tramo_result_t *r, BOOL subir)
+{
+    const std::vector<uint16_t> l = estribos_admitidos(r);
+    grupo_estribos_t &e = estribos_de(r);
+    if (subir && !l.empty() && e.indDiam < l.front()) e.indDiam = (BYTE)l.front();
+    qmenu m = mnu_CreaMenu((int16_t)(l.empty() ? 1 : l.size()));
+    int16_t sel = 0;
+    for (size_t i = 0; i < l.size(); i++) {
+        const char *nombre = dmater_nombre_diametro(serie_estribos(), l[i]);
+        mnu_SetOpcion(m, (int16_t)i, nombre != NULL ? nombre : "", 1);
+        if (l[i] == e.indDiam) sel = (int16_t)i;
+    }
+    if (l.empty()) mnu_SetOpcion(m, 0, "", 1);
+    qitem it = item_de(dlg, fila, 8);
+    pop_AsignaMenu(dlg, it, m);
+    pop_SetSeleccion(dlg, id_de(fila, 8), sel);
+    dlg_MuestraItem(dlg, it);
+}
+
+// The brief warnings of floor k on its button (three characters and ">"
+// when longer than four), hidden when there are none.
+void llena_avisos(qdlog dlg, int fila, int k)
+{
+    qitem it = item_de(dlg, fila, 15);
+    char *t = dgedarm_texto_avisos_planta(m_obra, m_pilarEd, (uint16_t)(m_pilarEd->primeraPlanta + k + 1), CIERTO);
+    if (t == NULL || t[0] == '\0') {
+        dlg_OcultaItem(dlg, it);
+    } else {
+        std::string b = t;
+        if (b.size() > 4) b = b.substr(0, 3) + ">";
+        dlg_SetTextoItem(dlg, it, b.c_str());
+        dlg_MuestraItem(dlg, it);
+    }
+    if (t != NULL) cad_libera(t);
+}
+
 void llena_fila(qdlog dlg, int fila)
 {
     for (int d = 0; d < ITEMS_FILA; d++) dlg_OcultaItem(dlg, item_de(dlg, fila, d));
     const int k = planta_de_fila(fila);
     if (k == -2) return;
     const uint16_t t = tramo_de_planta(k);
-    const tramo_result_t *r = registro(t);
+    tramo_result_t *r = registro(t);
     if (r == NULL) return;
+    if (k >= 0) llena_avisos(dlg, fila, k);
     const int valor = cumple_de(t);
     if (valor == NO_CUMPLE) {
         qitem marca = item_de(dlg, fila, 14);
@@ -205,9 +334,10 @@ void llena_fila(qdlog dlg, int fila)
         ERROR_INTERNO();
         return;
     }
-    const grupo_estribos_t &e = r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR;
-    pon_numero(dlg, fila, 9, (int)std::floor(e.separacion * 100.0 + 0.5));
-    dlg_HabilitaItem(item_de(dlg, fila, 9), FALSO);   // the spacing edit is not offered yet
+    if (k >= 0) llena_estribos(dlg, fila, r, FALSO);
+    pon_separacion(dlg, fila, r);
+    // the laps of a record that has its own (not one carried on)
+    if (valor != INSUFICIENTE && !r->continua) dlg_MuestraItem(dlg, item_de(dlg, fila, 17));
 }
 
 void llena_filas(qdlog dlg)
@@ -215,12 +345,52 @@ void llena_filas(qdlog dlg)
     for (int f = 0; f < FILAS; f++) llena_fila(dlg, f);
 }
 
-// The worst cases of floor k's shown span in the panel.
+void llena_fila(qdlog dlg, int fila);
+void examina_tramo(qdlog dlg, int k);
+int fila_de_planta(int k) { return k < 0 ? m_pilarEd->numPlantas : m_pilarEd->numPlantas - 1 - k; }
+
+// The spans of floor k in pop-up 268 (top first), shown with its label
+// when there are two or more.
+void llena_tramos(qdlog dlg, int k)
+{
+    qitem et = dlg_GetItem(dlg, 267), pop = dlg_GetItem(dlg, ID_TRAMOS);
+    char **lineas = NULL;
+    int32_t n = 0;
+    uint16_t numTramos = 0;
+    if (k >= 0)
+        dgedarm_lineas_tramos_planta(m_obra, m_pilarEd, (uint16_t)k, &lineas, &n,
+                                     msg_texto_grupo(3, __FILE__, __LINE__), &numTramos);
+    if (numTramos >= 2 && n >= 2 && pop != NULL) {
+        qmenu m = mnu_CreaMenu((int16_t)n);
+        for (int32_t i = 0; i < n; i++) mnu_SetOpcion(m, (int16_t)i, lineas[i] != NULL ? lineas[i] : "", 1);
+        pop_AsignaMenu(dlg, pop, m);
+        pop_SetSeleccion(dlg, ID_TRAMOS, (int16_t)m_tramoActivo);
+        dlg_MuestraItem(dlg, et);
+        dlg_MuestraItem(dlg, pop);
+    } else {
+        dlg_OcultaItem(dlg, et);
+        dlg_OcultaItem(dlg, pop);
+    }
+    if (lineas != NULL) cad_libera_lineas(n, lineas);
+}
+
+// Floor k made active: its top span, its spans' pop-up and the worst cases.
 void activa_planta(qdlog dlg, int k)
 {
     if (k == m_plantaActiva) return;
-    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
+    const int antes = m_plantaActiva, tramo_antes = m_tramoActivo;
     m_plantaActiva = k;
+    m_tramoActivo = 0;
+    // a floor left on another span than its top one shows its top one again
+    if (antes != -2 && tramo_antes != 0) llena_fila(dlg, fila_de_planta(antes));
+    llena_tramos(dlg, k);
+    examina_tramo(dlg, k);
+}
+
+// The worst cases of floor k's shown span in the panel.
+void examina_tramo(qdlog dlg, int k)
+{
+    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
     if (m_modo != 1 || m_calculo.fEsf == NULL || m_calculo.fEnv == NULL) return;
     const uint16_t t = tramo_de_planta(k);
     pesimos_t *pes = NULL, *pesSup = NULL;
@@ -252,6 +422,11 @@ void activa_planta(qdlog dlg, int k)
     }
     qitem lista = dlg_GetItem(dlg, ID_LISTA), diag = dlg_GetItem(dlg, ID_DIAGRAMAS);
     dlg_MuestraItem(dlg, lista);
+    // the diagrams of a concrete span (a steel one has none)
+    const planta_pilar_t *examinada = pil != NULL ? pil : sup;
+    const BOOL hormigon = examinada != NULL && descpiez_tipo(examinada->pieza) != DESCPIEZ_METALICA;
+    dlg_VisibilidadItem(diag, hormigon);
+    dlg_VisibilidadItem(dlg_GetItem(dlg, 274), hormigon);
     if (inferior || sup == NULL) {
         dlgpes_selecciona_inferior(dlg, lista, diag, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
         dlg_MarcaRadioId(dlg, 265);
@@ -284,11 +459,51 @@ bool con_solapes_a_calcular(const tramo_result_t *r)
     return false;
 }
 
+// A tie below the minimum of the bars now in the record raised to it.
+void sube_estribo(tramo_result_t *r)
+{
+    const std::vector<uint16_t> l = estribos_admitidos(r);
+    grupo_estribos_t &e = estribos_de(r);
+    if (!l.empty() && e.indDiam < l.front()) e.indDiam = (BYTE)l.front();
+}
+
+// Any accepted change of span t's record (USHRT_MAX the start): marked, and
+// a model column's record copied to the other columns of its type (checked
+// when significant); after a significant change the column is checked and
+// placed again in the schedule.
+void cambio(uint16_t t, BOOL significativo)
+{
+    m_modificado = CIERTO;
+    uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    if (tp != USHRT_MAX) {
+        const tipo_pilar_t *tipo = &m_cuadro->tipoPilar[tp];
+        if (tipo->indPilarTipo == m_idPilar && tipo->numPilaresTipo > 1) {
+            cuadpil_copia_tramo_a_tipo(m_obra, m_cuadro, &m_calculo, tp, t, registro(t), m_idPilar, significativo);
+            tp = cuadpil_une_tipo(m_obra, m_cuadro, tp);
+        }
+    }
+    if (!significativo || tp == USHRT_MAX) return;
+    BOOL cumple = FALSO;
+    if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+        cumple = cuadpil_comprueba_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+    const tipo_pilar_t *tipo = cuadpil_tipo(m_cuadro, tp);
+    if (tipo != NULL && !(tipo->indPilarTipo == m_idPilar && tipo->numPilaresTipo > 1))
+        cuadpil_recoloca_pilar(m_obra, m_cuadro, tp, m_idPilar, cumple);
+}
+
 // A significant change of span t's record, checked at once.
 void cambio_significativo(qdlog dlg, int fila, uint16_t t)
 {
     tramo_result_t *r = registro(t);
     ASERTO(r != NULL && !r->insuficiente);
+    // a span whose bars carry on into it or from it: the neighbours change too
+    BOOL continua = FALSO;
+    if (t != OBTRAMO2_ARRANQUE) {
+        const tramo_result_t *abajo = t > 0 ? registro((uint16_t)(t - 1)) : NULL;
+        const tramo_result_t *encima = t + 1 < obtramo_num_tramos(m_pilarEd) ? registro((uint16_t)(t + 1)) : NULL;
+        if (abajo != NULL && abajo->continua) continua = CIERTO;
+        else if (encima != NULL && encima->continua) continua = CIERTO;
+    }
     // Laps still to compute fail the check's lap test, which leaves the
     // computed laps in the record: a second check then judges the bars.
     const bool a_calcular = con_solapes_a_calcular(r);
@@ -296,8 +511,14 @@ void cambio_significativo(qdlog dlg, int fila, uint16_t t)
     if (!ok && a_calcular && !con_solapes_a_calcular(r)) ok = comprueba_tramo(t, CIERTO);
     cumple_de(t) = ok ? CUMPLE : NO_CUMPLE;
     if (!ok) di_DlogError("%s", 0, msg_texto_grupo(4, __FILE__, __LINE__));
-    m_modificado = CIERTO;
-    llena_fila(dlg, fila);
+    cambio(t, CIERTO);
+    if (continua) {   // the whole column checked again (its answer not kept) and every row shown again
+        if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+            cuadpil_comprueba_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+        llena_filas(dlg);
+    } else {
+        llena_fila(dlg, fila);
+    }
 }
 
 void edita_fila(qdlog dlg, int16_t id)
@@ -307,9 +528,28 @@ void edita_fila(qdlog dlg, int16_t id)
     if (k == -2) return;
     if (desp == 0) return;   // a label
     activa_planta(dlg, k);
+    if (desp == 15) {   // the floor's full warnings
+        char *a = k >= 0 ? dgedarm_texto_avisos_planta(m_obra, m_pilarEd,
+                                                       (uint16_t)(m_pilarEd->primeraPlanta + k + 1), FALSO)
+                         : NULL;
+        if (a != NULL) {
+            di_DlogInfo("%s", a);
+            cad_libera(a);
+        }
+        return;
+    }
     const uint16_t t = tramo_de_planta(k);
     tramo_result_t *r = registro(t);
-    if (r == NULL || r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
+    if (r == NULL) return;
+    if (desp == 16) {   // a record without valid bars given the table's first entry, then checked
+        if (!r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
+        const planta_pilar_t *pieza = &m_pilarEd->planta[k >= 0 ? k : 0];
+        dimenpil_arma_con_primera_entrada(pieza, r, m_obra, m_pilarEd, t == OBTRAMO2_ARRANQUE ? 0 : t, FALSO);
+        if (r->insuficiente) return;
+        cambio_significativo(dlg, fila, t);
+        return;
+    }
+    if (r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
     const bool circ = r->tipoPil == DESCPIEZ_CIRCULO;
     switch (desp) {
     case 3:
@@ -325,6 +565,7 @@ void edita_fila(qdlog dlg, int16_t id)
             return;
         }
         dgedarm_pon_num_barras(r, desp == 3 ? 0 : 1, n, (BYTE)td->diam[0].indDiam);
+        sube_estribo(r);
         cambio_significativo(dlg, fila, t);
         break;
     }
@@ -333,22 +574,222 @@ void edita_fila(qdlog dlg, int16_t id)
     case 7: {
         if (circ && desp != 4) return;
         grupo_barras_t *g = circ ? &r->rc.barras : desp == 1 ? &r->rr.esq : desp == 4 ? &r->rr.caraX : &r->rr.caraY;
-        const uint16_t d = diametro_elegido(dlg, fila, desp);
+        const uint16_t d = diametro_elegido(dlg, fila, desp, g->indDiam);
         if (d == USHRT_MAX || d == g->indDiam || g->numBarras == 0) return;
+        // a stored diameter the table lacks is kept when the user says so
+        const tab_diametros_pil_t *td = diametros_tabla();
+        if (td != NULL && dgedarm_posicion_diametro(td, g->indDiam) == USHRT_MAX) {
+            const char *n = dmater_nombre_diametro(serie_barras(), g->indDiam);
+            if (di_DlogSiNo(msg_texto_grupo(8, __FILE__, __LINE__), n != NULL ? n : "") == 1) {
+                llena_diametros(dlg, fila, desp, g->indDiam);
+                return;
+            }
+        }
         g->indDiam = (BYTE)d;
         anula_solapes(r);
+        sube_estribo(r);
         cambio_significativo(dlg, fila, t);
+        break;
+    }
+    case 8: {   // tie diameter: a change, not checked at once
+        if (k < 0) return;
+        const std::vector<uint16_t> l = estribos_admitidos(r);
+        const int16_t sel = pop_GetSeleccion(dlg, id_de(fila, 8));
+        grupo_estribos_t &e = estribos_de(r);
+        if (sel >= 0 && (size_t)sel < l.size() && l[(size_t)sel] != e.indDiam) {
+            e.indDiam = (BYTE)l[(size_t)sel];
+            cambio(t, FALSO);
+        }
+        pon_separacion(dlg, fila, r);
+        break;
+    }
+    case 17: {   // the record's laps; only the column's last span may stop its bars below the top
+        const BOOL ultimo = t != OBTRAMO2_ARRANQUE && t + 1 == obtramo_num_tramos(m_pilarEd) ? CIERTO : FALSO;
+        if (dgancl_dialogo_solapes(serie_barras(), r, ultimo) > 0) cambio(t, FALSO);
+        break;
+    }
+    case 9: {   // tie spacing in cm, from 2 to the bars' largest
+        grupo_estribos_t &e = estribos_de(r);
+        char *fin = NULL;
+        const char *texto = dlg_GetTextoItem(item_de(dlg, fila, 9));
+        const double v = texto != NULL ? strtod(texto, &fin) : 0.0;
+        const bool numero = texto != NULL && fin != texto && *fin == '\0';
+        if (numero && v >= 2.0 && v <= separacion_maxima(r) && std::fabs(v / 100.0 - e.separacion) > 1e-9) {
+            e.separacion = v / 100.0;
+            cambio(t, FALSO);
+        }
+        pon_separacion(dlg, fila, r);
         break;
     }
     default: break;
     }
 }
 
+// ---- list 275: the columns of the current column's type
+
+const tipo_pilar_t *tipo_actual(void)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    return tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
+}
+
+void *dato_tipo(int16_t, int16_t lin, int16_t)
+{
+    static char texto[LI_MAX_TEXTO + 1];
+    const tipo_pilar_t *t = tipo_actual();
+    if (t == NULL || lin < 0 || lin >= t->numPilaresTipo) return NULL;
+    const char *ref = m_obra->pilar[t->indPilar[lin]].ref;
+    snprintf(texto, sizeof texto, "%s", ref != NULL ? ref : "");
+    return texto;
+}
+
+// A cell's background: 3 the model, 2 a column that complies, 12 one that
+// does not.
+void dibuja_tipo(qlista lista, int16_t x, int16_t y, int16_t lin, int16_t col, int16_t, BOOL, const rect16_t *rect)
+{
+    const tipo_pilar_t *t = tipo_actual();
+    if (t == NULL || lista == NULL || rect == NULL || lin < 0 || lin >= t->numPilaresTipo) return;
+    rect16_t r = *rect;
+    r.left = (int16_t)(r.left + 1);
+    r.top = (int16_t)(r.top + 1);
+    r.right = (int16_t)(r.right - 1);
+    r.bottom = (int16_t)(r.bottom - 1);
+    dlg_RellenaRect(&r, lin == 0 ? 3 : t->cumpleArmado[lin] ? 2 : 12);
+    li_DibujaCeldaNormal(lista->qitem, lista, x, y, lin, col);
+}
+
+void guarda_cambios(void);
+
+// A double click makes the line's column its type's model; unsaved changes
+// of the current column are kept first when the user says so (#1762#),
+// else nothing changes.
+void doble_clic_tipo(qdlog dlg, qitem it, int16_t lin, int16_t)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    tipo_pilar_t *t = tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
+    if (m_modo != 1 || t == NULL || lin < 0 || lin >= t->numPilaresTipo) return;
+    if (m_modificado) {
+        char *q = msg_expande_catalogo(ENTPIL2, "#1762#");
+        const BOOL si = di_DlogSiNo(q != NULL ? q : "%s", m_pilarEd->ref != NULL ? m_pilarEd->ref : "") == 1;
+        msg_libera(q);
+        if (!si) return;
+        guarda_cambios();
+        dgedarm_libera_guarda(m_obra, &m_guarda);
+        m_guarda = dgedarm_guarda_pilar(m_obra, m_pilarEd);
+        m_modificado = FALSO;
+    }
+    cuadpil_pon_pilar_tipo(t, (uint16_t)lin);
+    if (dlg_EsDlogActivo(dlg)) dlg_RedibujaItem(dlg, it);
+}
+
+void llena_tipo(qdlog dlg)
+{
+    qitem l = dlg_GetItem(dlg, ID_TIPOS);
+    const tipo_pilar_t *t = tipo_actual();
+    if (l == NULL || t == NULL) return;
+    li_DefineLineas(l, (int16_t)t->numPilaresTipo, dato_tipo, NULL);
+    li_SetFuncColumna(l, 0, dibuja_tipo);
+    if (m_modo == 1) li_SetFuncDobleClic(l, doble_clic_tipo);
+    for (int16_t i = 0; i < (int16_t)t->numPilaresTipo; i++)
+        if (t->indPilar[i] == m_idPilar) li_SetCeldaActual(l, i, 0);
+    dlg_MuestraItem(dlg, l);
+    if (dlg_EsDlogActivo(dlg)) dlg_RedibujaItem(dlg, l);
+}
+
+// Column idPilar made current: its compliance and its snapshot.
+void hace_actual(uint16_t idPilar)
+{
+    m_idPilar = idPilar;
+    m_pilarEd = &m_obra->pilar[idPilar];
+    m_modificado = FALSO;
+    m_plantaActiva = -2;
+    m_tramoActivo = 0;
+    calcula_cumple();
+    m_guarda = dgedarm_guarda_pilar(m_obra, m_pilarEd);
+}
+
+// The current column shown: its reference, the arrows, its rows and, in
+// design mode, the worst cases of its top floor.
+void muestra_pilar(qdlog dlg)
+{
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 3), m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
+    if (m_modo == 1) {
+        dlg_VisibilidadItem(dlg_GetItem(dlg, 7), m_idPilar > 0 ? CIERTO : FALSO);
+        dlg_VisibilidadItem(dlg_GetItem(dlg, 8), m_idPilar + 1 < m_obra->numPilares ? CIERTO : FALSO);
+    }
+    llena_filas(dlg);
+    llena_tipo(dlg);
+    if (m_modo == 1) activa_planta(dlg, m_pilarEd->numPlantas - 1);
+}
+
+// The changes of the current column undone: the snapshot back and the
+// column placed again in the schedule (a model's bars spread back to its
+// type, which is checked again).
+void deshace(void)
+{
+    if (m_guarda == NULL) return;
+    dgedarm_restaura_pilar(m_obra, m_pilarEd, m_guarda);
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    const tipo_pilar_t *t = tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
+    if (t == NULL) return;
+    if (t->indPilarTipo == m_idPilar && t->numPilaresTipo > 1) {
+        cuadpil_iguala_tipo(m_obra, m_cuadro, &m_calculo, tp, m_idPilar, FALSO);
+        cuadpil_comprueba_tipo(m_obra, m_cuadro, &m_calculo, tp);
+        return;
+    }
+    BOOL cumple = FALSO;
+    if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
+        cumple = cuadpil_comprueba_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+    cuadpil_recoloca_pilar(m_obra, m_cuadro, tp, m_idPilar, cumple);
+}
+
+BOOL solapes_y_problemas(void);
+
+// The job written and the current column listed as saved (once).
+void guarda_cambios(void)
+{
+    obra_graba(m_obra);
+    if (std::find(m_guardados.begin(), m_guardados.end(), m_idPilar) == m_guardados.end())
+        m_guardados.push_back(m_idPilar);
+}
+
+// To column destino: the current one's laps unified and its problems
+// reported, its changes kept (the job written) or undone as the user says.
+void mueve_a_pilar(qdlog dlg, uint16_t destino)
+{
+    if (destino >= m_obra->numPilares || destino == m_idPilar) return;
+    cuadpil_pon_cumple(m_cuadro, m_idPilar, solapes_y_problemas());
+    if (m_modificado) {
+        if (di_DlogSiNo("%s", msg_texto_grupo(2, __FILE__, __LINE__)) == 1) {
+            guarda_cambios();
+        } else {
+            deshace();
+        }
+    }
+    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
+    dgedarm_libera_guarda(m_obra, &m_guarda);
+    hace_actual(destino);
+    muestra_pilar(dlg);
+}
+
+// The column a typed reference names (trailing blanks dropped).
+void pilar_por_referencia(qdlog dlg, qitem it)
+{
+    std::string ref = dlg_GetTextoItem(it) != NULL ? dlg_GetTextoItem(it) : "";
+    while (!ref.empty() && (ref.back() == ' ' || ref.back() == '\t')) ref.pop_back();
+    uint16_t destino = USHRT_MAX;
+    for (uint16_t i = 0; i < m_obra->numPilares && destino == USHRT_MAX; i++)
+        if (m_obra->pilar[i].ref != NULL && ref == m_obra->pilar[i].ref) destino = i;
+    if (destino == USHRT_MAX) di_DlogError("%s", 0, msg_texto_grupo(1, __FILE__, __LINE__));
+    else mueve_a_pilar(dlg, destino);
+    dlg_SetTextoItem(dlg, it, m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
+}
+
 int16_t item_dialogo(qdlog dlg, qitem it, qevt)
 {
     const int16_t id = dlg_GetIdItem(it);
     if (id >= ID_FILAS && id < ID_FILAS + FILAS * ITEMS_FILA) {
-        if (m_modo == 1) edita_fila(dlg, id);
+        if (m_modo == 1 || (id - ID_FILAS) % ITEMS_FILA == 15) edita_fila(dlg, id);   // warnings in view mode too
         return 1;
     }
     switch (id) {
@@ -367,6 +808,41 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
     case ID_AXIL1:
     case ID_AXIL2: dlgpes_elige_axil(dlg, it, ID_AXIL1, ID_AXIL2); break;
     case 276: dlg_TerminaDlog(2); break;
+    case 274: {   // what the stresses of the diagrams are
+        char *t = msg_expande_catalogo(ENTPIL2, "#1140#");
+        char *m = cad_formato(t != NULL ? t : "%s", conv_texto_unidad(5));
+        di_DlogInfo("%s", m);
+        cad_libera(m);
+        msg_libera(t);
+        break;
+    }
+    case 277: di_DlogInfo("%s", msg_texto_grupo(10, __FILE__, __LINE__)); break;
+    case 278: di_DlogInfo("%s", msg_texto(ENTPIL2, 1722)); break;
+    case 3:
+        if (m_modo == 1) pilar_por_referencia(dlg, it);
+        break;
+    case ID_TRAMOS: {   // another span of the active floor
+        const int16_t sel = pop_GetSeleccion(dlg, ID_TRAMOS);
+        if (m_plantaActiva < 0 || sel < 0 || sel == m_tramoActivo) break;
+        m_tramoActivo = sel;
+        examina_tramo(dlg, m_plantaActiva);
+        llena_fila(dlg, fila_de_planta(m_plantaActiva));
+        break;
+    }
+    case ID_TIPOS: {   // to the column of the line chosen
+        const tipo_pilar_t *t = tipo_actual();
+        qlista l = li_Lista(it);
+        if (m_modo == 1 && t != NULL && l != NULL && l->edlin >= 0 && l->edlin < t->numPilaresTipo &&
+            t->indPilar[l->edlin] != m_idPilar)
+            mueve_a_pilar(dlg, t->indPilar[l->edlin]);
+        break;
+    }
+    case 7:
+        if (m_modo == 1 && m_idPilar > 0) mueve_a_pilar(dlg, (uint16_t)(m_idPilar - 1));
+        break;
+    case 8:
+        if (m_modo == 1) mueve_a_pilar(dlg, (uint16_t)(m_idPilar + 1));
+        break;
     default: break;
     }
     return 1;
@@ -447,16 +923,10 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     pilar_t *pilar = &obra->pilar[idPilar];
     if (pilar->result == NULL || obra->datosRes.tablaPil == NULL) return;
     m_obra = obra;
-    m_pilarEd = pilar;
-    m_idPilar = idPilar;
     m_cuadro = cuadro;
     m_modo = modo;
-    m_modificado = FALSO;
-    m_plantaActiva = -2;
-    const uint16_t tipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
-    if (idTipo != NULL) *idTipo = tipo;
-    calcula_cumple();
-    dgedarm_guarda_t *guarda = dgedarm_guarda_pilar(obra, pilar);
+    if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
+    hace_actual(idPilar);
 
     static const uint16_t textos[11] = {283, 843, 844, 845, 846, 847, 848, 849, 1557, 1579, 1580};
     msg_inic_textos(ENTPIL2, 11, textos);
@@ -465,21 +935,19 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     int16_t r = 0;
     if (dlg != NULL) {
         for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_dialogo);
-        dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 3), pilar->ref != NULL ? pilar->ref : "");
         for (int16_t id = 4; id <= 98; id++)
-            if (id != ID_DIAGRAMAS) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+            if (id != ID_DIAGRAMAS && id != 7 && id != 8) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+        dlg_SetDibujoUserItem(dlg_GetItem(dlg, ID_DIAGRAMAS), dlgpes_dibuja_diagramas, FALSO);
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, ID_DIAGRAMAS));
         dlg_HabilitaItem(dlg_GetItem(dlg, ID_DIAGRAMAS), FALSO);
         for (int16_t id = 261; id <= 278; id++)
-            if (id != 276) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
-        llena_filas(dlg);
+            if (id != 276 && id != ID_TIPOS && id != 277 && id != 278) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+        muestra_pilar(dlg);
         if (modo != 1) {
-            dlg_OcultaItem(dlg, dlg_GetItem(dlg, 0));
-            dlg_OcultaItem(dlg, dlg_GetItem(dlg, 276));
+            for (int16_t id : {0, 7, 8, 274, 276, 277, 278, ID_TIPOS}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
             for (int f = 0; f < FILAS; f++)
-                for (int d = 0; d < ITEMS_FILA; d++) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
-        } else {
-            activa_planta(dlg, pilar->numPlantas - 1);
+                for (int d = 0; d < ITEMS_FILA; d++)
+                    if (d != 15) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
         }
         dlg_SetFuncDlog(dlg, evento_dialogo);
         r = dlg_EjecutaDlogFunc(dlg, fin_dialogo);
@@ -487,17 +955,10 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     }
     msg_fin_textos();
     if (dlgpes_preparado()) dlgpes_termina(CIERTO);
-    if (r <= 0 && m_modificado && guarda != NULL) {
-        dgedarm_restaura_pilar(obra, pilar, guarda);
-        BOOL cumple = FALSO;
-        if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL)
-            cumple = cuadpil_comprueba_pilar(obra, m_calculo.fEsf, m_calculo.fEnv, pilar);
-        cuadpil_recoloca_pilar(obra, cuadro, tipo, idPilar, cumple);
-    } else if (r > 0 && m_modificado) {
-        obra_graba(obra);
-    }
-    if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
-    dgedarm_libera_guarda(obra, &guarda);
+    if (r <= 0 && m_modificado) deshace();
+    else if (r > 0 && m_modificado) obra_graba(obra);
+    if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, m_idPilar);
+    dgedarm_libera_guarda(obra, &m_guarda);
     m_cumple.clear();
     m_pilarEd = NULL;
     m_obra = NULL;

@@ -9,9 +9,24 @@
 // column's floor numPlantas - 1 - r, row numPlantas the start (visible
 // while the column has at most 8 floors).  Offsets: 0 corner count, 1
 // corner diameter, 3 and 4 face-X count and diameter (the bars of a
-// circle), 6 and 7 face-Y count and diameter, 9 tie spacing (cm, shown),
-// 14 the mark of a span that does not comply (text 1593), 16 the mark of
-// an insuficiente record.
+// circle), 6 and 7 face-Y count and diameter, 8 tie diameter (floor rows),
+// 9 tie spacing (cm), 14 the mark of a span that does not comply (text
+// 1593), 15 the floor's brief warnings (a click shows them in full, in view
+// mode too), 16 the button of an insuficiente record (a click gives it the
+// table's first entry, a change checked at once), 17 the record's laps
+// (the laps dialog, dgancl.h; hidden for a record carried on, continua).
+//
+// Ties are changes that are not checked at once: the pop-up offers the
+// table's tie diameters not below the largest minimum of the bar diameters
+// in use (a bar edit raises a tie left below it); the spacing is taken from
+// 2 cm to the smallest maximum spacing of those diameters.  A stored bar
+// diameter the table lacks stays in its pop-up; choosing another asks
+// group text 8 (#1557#): yes keeps it.  Any change of the model column of
+// a type is copied to the type's other columns (checked when it may change
+// compliance) and the type merged into an equal one; a change that may
+// change compliance checks the column and places it again; next to a span
+// whose bars carry on (continua, the one below or else the one above) it
+// checks the whole column again and shows every row again.
 //
 // Compliance per span (m_cumple): 0 does not comply, 1 complies, 2
 // insuficiente; and one value for the start.  A column whose schedule flag
@@ -38,12 +53,26 @@
 // The forces files and coefficient sets are the entry's, handed in with
 // dgedarm_pon_calculo before the dialog runs.
 //
-// Not built yet: the piece rows (ids 9 to 96), scrolling, moving between
-// columns (items 3, 7, 8, 275), the type list and spreading a model
-// column's change to its type, the tie diameter and spacing edits, the
-// stored-diameter question (text 1557), the steel profile, base plate,
-// warnings, lap and enlarged-section items, the schedule dialog (result
-// 2) and the images of the marks.
+// Moving to another column (item 3 by reference, 7 and 8 previous and
+// next, in design mode): the current one's laps unified and problems
+// reported, then with changes group text 2 asks: yes writes the job and
+// lists the column as saved (once), no puts it back as Cancel does; the
+// target gets its compliance, snapshot and rows.  A reference naming no
+// column gives group text 1.  List 275 holds the columns of the current
+// column's type (background 3 the model, 2 complying, 12 not); a line
+// chosen moves to its column, a double click makes its column the type's
+// model (unsaved changes first kept when the user says so, #1762#).  A floor of two or more spans lists them in
+// pop-up 268 (top first, group text 3 with each span's levels; the first
+// floor's spans below it after its own): the span chosen is examined and
+// shown and edited in the floor's row; activating another floor goes back
+// to its top span.  The active span's strain and stress diagrams are drawn
+// in item 6; button 274 (concrete spans) explains their stresses (#1140#
+// in the stress unit), 277 and 278 the rows (group text 10) and the list
+// (#1722#).
+//
+// Not built yet: the piece rows (ids 9 to 96), scrolling, the steel
+// profile, base plate and enlarged-section items and the images of the
+// marks and arrows.
 #pragma once
 
 #include <cstdint>

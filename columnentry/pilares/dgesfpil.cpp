@@ -442,6 +442,20 @@ void muestra_valores(qdlog dlg)
     qitem it = dlg_GetItem(dlg, IT_COTA);
     dlg_SetTextoItem(dlg, it, t);
     dlg_MuestraItem(dlg, it);
+    // the span's reinforcement and its floor's piece
+    pilar_t *pil = const_cast<pilar_t *>(p);
+    const uint16_t tramo = tr < 0 ? OBTRAMO2_ARRANQUE : (uint16_t)tr;
+    qitem arm = dlg_GetItem(dlg, IT_ARMADO);
+    if (pil->result != NULL && (tr < 0 || obtramo_resultado(pil, tramo) != NULL))
+        dlgpes_texto_armado(dlg, arm, const_cast<obra_t *>(obra), pil, tramo);
+    else if (arm != NULL)
+        dlg_OcultaItem(dlg, arm);
+    int ip = 0;
+    if (tr >= 0) obtramo_planta_y_tramo(pil, tramo, &ip, NULL);
+    if (ip < 0) ip = 0;
+    if (ip < pil->numPlantas)
+        dlgpes_texto_dimensiones(dlg, dlg_GetItem(dlg, IT_DIMENSIONES), const_cast<obra_t *>(obra), &pil->planta[ip],
+                                 msg_texto_grupo(3, __FILE__, __LINE__), msg_texto_grupo(2, __FILE__, __LINE__));
 }
 
 void redibuja(qdlog dlg)
@@ -608,6 +622,9 @@ void dgesfpil_dialogo(const dgesfpil_datos_t *datos)
     m_tramoSel = 0;
     m_px = m_py = DBL_MAX;
     dgesfpil_lee_opciones();
+    // the texts of the reinforcement and piece items (see the head)
+    static const uint16_t textos[5] = {1046, 1206, 1047, 1048, 854};
+    msg_inic_textos(DGESFPIL_RECURSOS, 5, textos);
     qdlog dlg = res_LeeDialogo(DGESFPIL_RECURSOS, DGESFPIL_DIALOGO, -2);
     ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
     if (dlg != NULL) {
@@ -644,6 +661,7 @@ void dgesfpil_dialogo(const dgesfpil_datos_t *datos)
         dlg_EjecutaDlog(dlg);
         dlg_LiberaDlog(dlg);
     }
+    msg_fin_textos();
     dgesfpil_graba_opciones();
     m_datos = NULL;
 }

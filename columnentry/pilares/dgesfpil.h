@@ -38,8 +38,14 @@
 //
 // The worst-case buttons (46 the start, 47 the span) open the worst-case
 // dialog (dlgpes.h) through the walk over the job's worst-case file; without
-// that file they are hidden.  Not built yet: the span's reinforcement and
-// dimension texts (items 68, 69, left hidden).
+// that file they are hidden.  With the values, item 68 shows the cursor's
+// span reinforcement (hidden for a column not designed) and item 69 its
+// floor's piece (the first floor's for the start and below it).
+//   - Mended: the reinforcement text of a span without valid bars is the
+//     first text of the caller's group, which the dialog was to fill with
+//     its title format (#288#), so such a span read "Esfuerzos del pilar
+//     %s"; the group starts with #1046# ("no valid reinforcement") instead,
+//     the title still taken from #288#.
 #pragma once
 
 #include <cstdint>

@@ -2,20 +2,28 @@
 #define MODULO_FUENTE "dlgpes (VU2DAV)"
 #include "dlgpes.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "armpilar.h"
+#include "ayuda.h"
 #include "bucledlg.h"
 #include "convers.h"
+#include "ctlcompu.h"
 #include "datmater.h"
 #include "dgedarm.h"
 #include "dgedpil.h"
 #include "dimenpil.h"
 #include "dimpilmt.h"
 #include "dlginfo.h"
+#include "dlgrect.h"
+#include "escalas.h"
+#include "grafmat.h"
+#include "herram.h"
+#include "herrplan.h"
 #include "hpesimo.h"
 #include "listaitm.h"
 #include "obramat.h"
@@ -25,6 +33,10 @@
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkstr.h"
+#include "velkmath.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+#include "zonas.h"
 
 namespace {
 
@@ -305,6 +317,276 @@ void selecciona(qdlog dlg, qitem lista, qitem diagramas, BOOL superior, int16_t 
 #define ID_ROTULO 13
 #define ID_INFO 14
 
+// ---------------------------------------------------------------- drawings
+
+// The examined piece's extents about its axis (x from -L to R, y from -B to T).
+BOOL extension_examinada(double *L, double *R, double *B, double *T)
+{
+    const planta_pilar_t *p = m_semaforo ? pieza_examinada() : NULL;
+    if (p == NULL || p->pieza == NULL) return FALSO;
+    descpiez_extension(p->pieza, m_obra != NULL ? m_obra->datosRes.series_perfiles : NULL, L, R, B, T);
+    return *L + *R > 0.0 && *B + *T > 0.0 ? CIERTO : FALSO;
+}
+
+// Pixels a metre of the scale a scaled item draws with.
+double pixels_metro(void)
+{
+    rect_metros_t m, a;
+    rect_pixels_t p;
+    double aspecto = 1.0, escala = 1.0;
+    e0_GetEstado(&m, &p, &a, &aspecto, &escala);
+    return escala > 0.0 ? escala : 1.0;
+}
+
+// The neutral axis's half-length: the projection of the half-widths on its
+// direction.
+double semilongitud_eje(double W, double H) { return W / 2.0 * m_ln[0] + H / 2.0 * m_ln[1]; }
+
+int16_t limites_seccion(qdlog, qitem, void *, double *x0, double *y0, double *x1, double *y1)
+{
+    double L = 0, R = 0, B = 0, T = 0;
+    if (!extension_examinada(&L, &R, &B, &T)) return 0;
+    *x0 = -L;
+    *x1 = R;
+    *y0 = -B;
+    *y1 = T;
+    return 1;
+}
+
+void fondo(qitem it, int16_t margen)
+{
+    rect16_t r = it->ritem;
+    r.left = (int16_t)(r.left + margen);
+    r.top = (int16_t)(r.top + margen);
+    r.right = (int16_t)(r.right - margen);
+    r.bottom = (int16_t)(r.bottom - margen);
+    dlg_RellenaRect(&r, 0);
+}
+
+// Item 5: the piece, its bars at their own radius and the neutral axis.
+void dibuja_seccion(qdlog, qitem it, void *)
+{
+    fondo(it, 0);
+    vplan_salida_t *s = vplan_salida_actual();
+    double L = 0, R = 0, B = 0, T = 0;
+    if (s == NULL || !extension_examinada(&L, &R, &B, &T)) return;
+    const planta_pilar_t *p = pieza_examinada();
+    vplan_pon_pluma(s, 1);
+    vplan_pon_color(s, 7);
+    if (tipo_de(p) == DESCPIEZ_CIRCULO) vplan_circulo(s, 0.0, 0.0, (L + R) / 2.0);
+    else vplan_rectangulo(s, -L, -B, R, T);
+    if (!m_valido || es_acero(p)) return;
+    // a bar's diam is its diameter: the circle takes half of it
+    const pos_barras_t *pos = barras_examinadas();
+    for (uint16_t i = 0; i < pos->numero; i++)
+        vplan_circulo(s, pos->barra[i].x, pos->barra[i].y, pos->barra[i].diam / 2.0);
+    const double c = m_ln[0], sn = m_ln[1], mod = std::hypot(c, sn);
+    if (mod <= 0.0) return;
+    const double r = semilongitud_eje(L + R, B + T);
+    const double ux = c / mod, uy = sn / mod, extra = 4.0 / pixels_metro();
+    const double sg = r >= 0.0 ? 1.0 : -1.0;
+    vplan_pon_color(s, 1);
+    vplan_pon_pluma(s, 2);
+    vplan_linea(s, -c * r - sg * ux * extra, -sn * r - sg * uy * extra, c * r + sg * ux * extra,
+                sn * r + sg * uy * extra);
+    const double alto = 20.0 / pixels_metro();
+    vplan_texto(s, "LN", 0.0, 0.0, 2, alto, alto, ux, uy, 0);
+    vplan_pon_pluma(s, 1);
+}
+
+// Item 6: strain, concrete and steel stress across the section, a band each.
+void dibuja_diagramas(qdlog dlg, qitem it)
+{
+    rect16_t r = it->ritem;
+    r.left = (int16_t)(r.left + 2);
+    r.top = (int16_t)(r.top + 2);
+    r.right = (int16_t)(r.right - 2);
+    r.bottom = (int16_t)(r.bottom - 2);
+    dlg_BorraRect(dlg, &r);
+    double L = 0, R = 0, B = 0, T = 0;
+    if (!m_valido || es_acero(pieza_examinada()) || !extension_examinada(&L, &R, &B, &T)) return;
+    h_DibujaMarcoUserItem(dlg, it);
+    const double h = semilongitud_eje(L + R, B + T);
+    const int16_t celda = (int16_t)(3 * d_FONTY() / 2);
+    const int16_t margen = (int16_t)(3 * celda);
+    const int16_t banda = (int16_t)((r.bottom - r.top) / 3);
+    rect16_t b[3];
+    for (int k = 0; k < 3; k++) {
+        b[k].left = (int16_t)(r.left + margen);
+        b[k].right = (int16_t)(r.right - margen);
+        b[k].top = (int16_t)(r.top + k * banda);
+        b[k].bottom = (int16_t)(r.top + (k + 1) * banda - 1);
+    }
+    grafmat_diagrama_deformaciones(NULL, &b[0], h, m_def[0], m_def[1], (int16_t)(0.8 * celda));
+    grafmat_diagrama_hormigon(NULL, &b[1], h, m_def[0], m_def[1], hormigon_examinado(), CIERTO, celda);
+    grafmat_diagrama_acero(NULL, &b[2], h, m_def[0], m_def[1], hormigon_examinado(), m_indAcer, celda);
+}
+
+// The points of the envelope view: the examined set's vertices or the steel
+// piece's combinations.
+uint16_t puntos_envolvente(const pesimos_t **pes, const combs_pilar_t **lista)
+{
+    *pes = NULL;
+    *lista = NULL;
+    if (!m_semaforo) return 0;
+    if (es_acero(m_pil)) {
+        *lista = m_confPil != NULL ? m_confPil : m_lamPil;
+        return *lista != NULL ? (*lista)->numCombs : 0;
+    }
+    *pes = pesimos_examinados();
+    return *pes != NULL ? (uint16_t)std::min<uint32_t>((*pes)->vertices.numero, USHRT_MAX) : 0;
+}
+
+void proyecta(double Mx, double My, double N, double *u, double *v) { mt_proyeccion_3D_a_2D(0, Mx, My, N, u, v); }
+
+// The extremes of N, Mx, My over the view's points (zeros without points).
+void extremos_envolvente(double mn[3], double mx[3])
+{
+    const pesimos_t *pes;
+    const combs_pilar_t *lista;
+    const uint16_t n = puntos_envolvente(&pes, &lista);
+    for (int k = 0; k < 3; k++) mn[k] = mx[k] = 0.0;
+    for (uint16_t i = 0; i < n; i++) {
+        double v[3] = {0, 0, 0};
+        hpesimo_esfuerzos(i, &v[0], &v[1], &v[2], lista, pes);
+        for (int k = 0; k < 3; k++) {
+            if (i == 0 || v[k] < mn[k]) mn[k] = v[k];
+            if (i == 0 || v[k] > mx[k]) mx[k] = v[k];
+        }
+    }
+}
+
+int16_t limites_envolvente(qdlog, qitem, void *, double *x0, double *y0, double *x1, double *y1)
+{
+    const pesimos_t *pes;
+    const combs_pilar_t *lista;
+    const uint16_t n = puntos_envolvente(&pes, &lista);
+    if (!m_semaforo) return 0;
+    double mn[3], mx[3];
+    extremos_envolvente(mn, mx);
+    double u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    bool primero = true;
+    auto incluye = [&](double Mx, double My, double N) {
+        double u, v;
+        proyecta(Mx, My, N, &u, &v);
+        if (primero || u < u0) u0 = u;
+        if (primero || u > u1) u1 = u;
+        if (primero || v < v0) v0 = v;
+        if (primero || v > v1) v1 = v;
+        primero = false;
+    };
+    for (uint16_t i = 0; i < n; i++) {
+        double N = 0, Mx = 0, My = 0;
+        hpesimo_esfuerzos(i, &N, &Mx, &My, lista, pes);
+        incluye(Mx, My, N);
+    }
+    incluye(0, 0, std::max(0.0, 1.1 * mx[0]));
+    incluye(0, 0, std::min(0.0, 1.1 * mn[0]));
+    incluye(0, 0, 0);
+    incluye(1.1 * mn[1], 0, 0);
+    incluye(1.1 * mx[1], 0, 0);
+    incluye(0, 1.1 * mn[2], 0);
+    incluye(0, 1.1 * mx[2], 0);
+    if (u1 == u0) {
+        const double h = v1 - v0;
+        u0 = -h / 2;
+        u1 = h / 2;
+    }
+    u0 -= 0.01;
+    u1 += 0.01;
+    v0 -= 0.01;
+    v1 += 0.01;
+    // the scaled item widens by a tenth on each side: give it the range
+    // that comes out as the one wanted
+    const double cu = (u0 + u1) / 2, cv = (v0 + v1) / 2, su = (u1 - u0) / 2.4, sv = (v1 - v0) / 2.4;
+    *x0 = cu - su;
+    *x1 = cu + su;
+    *y0 = cv - sv;
+    *y1 = cv + sv;
+    return 1;
+}
+
+void linea_3d(vplan_salida_t *s, double x0, double y0, double z0, double x1, double y1, double z1)
+{
+    double u0, v0, u1, v1;
+    proyecta(x0, y0, z0, &u0, &v0);
+    proyecta(x1, y1, z1, &u1, &v1);
+    vplan_linea(s, u0, v0, u1, v1);
+}
+
+// An axis: the projected segment from the origin and two head strokes of
+// 5 pixels along both screen axes at +-135 degrees from its direction.
+void flecha_3d(vplan_salida_t *s, double x, double y, double z)
+{
+    double u, v;
+    proyecta(x, y, z, &u, &v);
+    vplan_linea(s, 0.0, 0.0, u, v);
+    const double l = std::hypot(u, v);
+    if (l <= 0.0) return;
+    const double a = std::atan2(v, u), largo = 5.0 * std::sqrt(2.0) / pixels_metro();
+    for (double giro : {3.0 * M_PI / 4.0, -3.0 * M_PI / 4.0})
+        vplan_linea(s, u, v, u + largo * std::cos(a + giro), v + largo * std::sin(a + giro));
+}
+
+// The current row's mark, in exclusive-or (twice erases it).
+void marca_fila(vplan_salida_t *s)
+{
+    const pesimos_t *pes;
+    const combs_pilar_t *lista;
+    const uint16_t n = puntos_envolvente(&pes, &lista);
+    if (m_fila < 0 || (uint16_t)m_fila >= n) return;
+    double N = 0, Mx = 0, My = 0;
+    hpesimo_esfuerzos((uint16_t)m_fila, &N, &Mx, &My, lista, pes);
+    double u, v;
+    proyecta(Mx, My, N, &u, &v);
+    const double d = 3.0 / pixels_metro();
+    vplan_modo_xor(s, CIERTO);
+    vplan_linea(s, u - d, v - d, u + d, v + d);
+    vplan_linea(s, u - d, v + d, u + d, v - d);
+    linea_3d(s, Mx, My, N, Mx, My, 0);
+    linea_3d(s, Mx, My, 0, Mx, 0, 0);
+    linea_3d(s, Mx, My, 0, 0, My, 0);
+    vplan_modo_xor(s, FALSO);
+}
+
+// Item 7: the envelope in (Mx, My, N), its axes, its edges and the mark.
+void dibuja_envolvente(qdlog dlg, qitem it, void *)
+{
+    fondo(it, 2);
+    h_DibujaMarcoUserItem(dlg, it);
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s == NULL || !m_semaforo) return;
+    double mn[3], mx[3];
+    extremos_envolvente(mn, mx);
+    vplan_pon_pluma(s, 1);
+    vplan_pon_color(s, 1);
+    if (mn[0] < 0) flecha_3d(s, 0, 0, 1.1 * mn[0]);
+    if (mx[0] > 0) flecha_3d(s, 0, 0, 1.1 * mx[0]);
+    if (mx[1] > 0) flecha_3d(s, 1.1 * mx[1], 0, 0);
+    if (mx[2] > 0) flecha_3d(s, 0, 1.1 * mx[2], 0);
+    const pesimos_t *pes;
+    const combs_pilar_t *lista;
+    const uint16_t n = puntos_envolvente(&pes, &lista);
+    vplan_pon_color(s, 4);
+    if (pes != NULL)
+        for (uint32_t k = 0; k < pes->aristas.numero; k++) {
+            const arista_pesimo_t &a = pes->aristas.lista[k];
+            if (a.v1 >= n || a.v2 >= n) continue;
+            double p[2][3];
+            hpesimo_esfuerzos((uint16_t)a.v1, &p[0][0], &p[0][1], &p[0][2], lista, pes);
+            hpesimo_esfuerzos((uint16_t)a.v2, &p[1][0], &p[1][1], &p[1][2], lista, pes);
+            linea_3d(s, p[0][1], p[0][2], p[0][0], p[1][1], p[1][2], p[1][0]);
+        }
+    vplan_pon_color(s, 7);
+    marca_fila(s);
+}
+
+void redibuja(qdlog dlg, int16_t id)
+{
+    qitem it = dlg != NULL ? dlg_GetItem(dlg, id) : NULL;
+    if (it != NULL && dlg_ItemVisible(it)) dlg_RedibujaItem(dlg, it);
+}
+
 void dimensiones(qdlog dlg)
 {
     dlgpes_texto_dimensiones(dlg, dlg_GetItem(dlg, ID_DIMENSIONES), m_obra, pieza_examinada(),
@@ -322,6 +604,8 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
         else
             dlgpes_selecciona_superior(dlg, dlg_GetItem(dlg, ID_LISTA), dlg_GetItem(dlg, ID_DIAGRAMAS), ID_AXIL1,
                                        ID_AXIL2, ID_ESFUERZOS);
+        redibuja(dlg, ID_SECCION);
+        redibuja(dlg, ID_ENVOLVENTE);
         dimensiones(dlg);
         break;
     case ID_LISTA: {
@@ -329,6 +613,8 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
         if (l != NULL && l->edlin >= 0 && l->edlin != m_fila) {
             dlgpes_recalcula_fila(dlg, l->edlin, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
             dlg_MarcaRadioId(dlg, ID_AXIL1);
+            // the envelope drawn again moves the mark to the new row
+            for (int16_t id : {ID_SECCION, ID_DIAGRAMAS, ID_ENVOLVENTE}) redibuja(dlg, id);
         }
         break;
     }
@@ -503,6 +789,8 @@ void dlgpes_elige_axil(qdlog dlg, qitem item, int16_t id1, int16_t id2)
 
 BOOL dlgpes_examina_superior(void) { return m_superior; }
 int16_t dlgpes_fila_actual(void) { return m_fila; }
+const pos_barras_t *dlgpes_barras(void) { return barras_examinadas(); }
+void dlgpes_dibuja_diagramas(qdlog dlg, qitem item) { dibuja_diagramas(dlg, item); }
 
 BOOL dlgpes_resultado(double *c, double *s, double *d1, double *d2)
 {
@@ -558,9 +846,11 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
     const tramo_result_t *r = resultado_tramo(pilar, tramo);
     ASERTO(r != NULL);
     if (r == NULL) return;
-    const serie_diametros_t *b = serie_barras(obra), *e = serie_estribos(obra);
+    // the diameter lists are read only for a text that names bars
+    const serie_diametros_t *b = NULL;
     char t[256] = "", g[64];
     auto estribos = [&](const grupo_estribos_t &es) {
+        const serie_diametros_t *e = serie_estribos(obra);
         const char *n = e != NULL && es.indDiam < e->numDiams ? dmater_nombre_diametro(e, es.indDiam) : NULL;
         const size_t l = strlen(t);
         snprintf(t + l, sizeof t - l, " e:%sc/%.0f", n != NULL ? n : "", std::floor(es.separacion * 100.0 + 0.5));
@@ -571,6 +861,7 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
             snprintf(t, sizeof t, "%s", msg_texto_grupo(0, __FILE__, __LINE__));
             break;
         }
+        b = serie_barras(obra);
         dlgpes_texto_barras(t, sizeof t, b, r->rr.esq.numBarras, r->rr.esq.indDiam);
         for (const grupo_barras_t *c : {&r->rr.caraX, &r->rr.caraY}) {
             if (c->numBarras == 0) continue;
@@ -585,6 +876,7 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
             snprintf(t, sizeof t, "%s", msg_texto_grupo(0, __FILE__, __LINE__));
             break;
         }
+        b = serie_barras(obra);
         dlgpes_texto_barras(t, sizeof t, b, r->rc.barras.numBarras, r->rc.barras.indDiam);
         estribos(r->rc.estrC);
         break;
@@ -655,7 +947,12 @@ void dlgpes_dialogo_pesimos(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t 
         const bool dos = hormigon && m_sup != NULL;
         if (!dos)
             for (int16_t id : {ID_INFERIOR, ID_SUPERIOR, ID_MARCO}) oculta_id(dlg, id);
+        ctl_UserItemEscala(dlg, dlg_GetItem(dlg, ID_SECCION), limites_seccion, dibuja_seccion, NULL, NULL, NULL);
+        dlg_SetDibujoUserItem(dlg_GetItem(dlg, ID_DIAGRAMAS), dibuja_diagramas, FALSO);
+        ctl_UserItemEscala(dlg, dlg_GetItem(dlg, ID_ENVOLVENTE), limites_envolvente, dibuja_envolvente, NULL, NULL,
+                           NULL);
         for (int16_t id : {ID_SECCION, ID_DIAGRAMAS, ID_ENVOLVENTE}) dlg_HabilitaItem(dlg_GetItem(dlg, id), FALSO);
+        if (qitem marco = dlg_GetItem(dlg, ID_MARCO)) dlg_SetDibujoUserItem(marco, dlg_DibujaMarcoGrupo, FALSO);
         if (inferior || !dos)
             dlgpes_selecciona_inferior(dlg, dlg_GetItem(dlg, ID_LISTA), dlg_GetItem(dlg, ID_DIAGRAMAS), ID_AXIL1,
                                        ID_AXIL2, ID_ESFUERZOS);
@@ -675,7 +972,10 @@ void dlgpes_dialogo_pesimos(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t 
         }
         titulo(dlg);
         dlg_SetFuncDlog(dlg, evento_dialogo);
-        m_resultado = dlg_EjecutaDlog(dlg);
+        static const hlp_par_t ayuda[1] = {{ID_SECCION, 1595}};
+        hlp_AyudaDlog(dlg, ayuda, 1, ENTPIL2);
+        m_resultado = hlp_EjecutaDlogAyuda(dlg, NULL);
+        hlp_LiberaAyuda(dlg);
         dlg_LiberaDlog(dlg);
     }
     msg_fin_textos();

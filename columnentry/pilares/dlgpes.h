@@ -23,7 +23,17 @@
 //     after the assertion; here the call is refused (FALSO) and the open
 //     examination is left as it is;
 //   - a row beyond the list shown (a list changed under a scroll) is not
-//     computed: the row is checked against the list.
+//     computed: the row is checked against the list;
+//   - the section drawing (item 5) drew each bar with its diameter as the
+//     circle's radius, twice its size: the circle takes half the diameter.
+//
+// The drawings: item 5 the piece in colour 7 with its bars and, in colour
+// 1, the neutral axis labelled "LN"; item 6 the strain, concrete-stress and
+// steel-stress diagrams in three bands; item 7 the envelope in (Mx, My, N)
+// seen obliquely, its axes in colour 1, its edges in colour 4, the current
+// row marked in exclusive-or.  A steel piece is drawn by its extents (the
+// profile drawing is the steel layer's, not in the suite yet).  A change of
+// row draws the envelope again, which moves the mark.
 //
 // dlgpes_dialogo_pesimos has the span callback's form of the walk
 // (obtramo2.h), so it is handed to obtramo2_procesa_tramo and
@@ -31,9 +41,8 @@
 // dlgpes_ultimo_resultado.
 //
 // Not built yet: the plate's sides in the reinforcement text of a steel
-// start with plate results (the item is hidden then); the drawings of
-// items 5 (section with bars and neutral axis), 6 (strain and stress
-// diagrams) and 7 (envelope view), left blank; the help text of item 5.
+// start with plate results (the item is hidden then: the plate's result and
+// sides are the base-plate layer's, not in the suite yet).
 #pragma once
 
 #include <cstdint>
@@ -72,6 +81,8 @@ BOOL dlgpes_examina_superior(void);   // the upper data are examined
 int16_t dlgpes_fila_actual(void);
 // Validity of the last computation, its neutral-axis direction and strains.
 BOOL dlgpes_resultado(double *cos_ln, double *sen_ln, double *def1, double *def2);
+// The bars of the examined piece as they are drawn and checked.
+const pos_barras_t *dlgpes_barras(void);
 // The governing triple of the current reinforcement.
 void dlgpes_referencia(double *N, double *Mx, double *My);
 
@@ -83,6 +94,10 @@ BOOL dlgpes_esfuerzos_combinacion(obra_t *obra, pilar_t *pilar, uint16_t tramo, 
                                   pesimos_t *pesimos, combs_pilar_t *combsAceroConfPil,
                                   combs_pilar_t *combsAceroLamPil, uint16_t indHor, uint16_t indAcer, uint16_t fila,
                                   double *axil1, double *Mx1, double *My1, double *axil2, double *Mx2, double *My2);
+
+// The strain and stress diagrams of the last computation, as a user
+// item's draw function (the panel's owner gives it to its diagrams item).
+void dlgpes_dibuja_diagramas(qdlog dlg, qitem item);
 
 // ---- texts
 // The span's reinforcement into item (texts 0 and 4 of the caller's text

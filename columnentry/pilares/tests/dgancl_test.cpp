@@ -14,6 +14,7 @@
 #include "bucledlg.h"
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "piezas.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
@@ -55,22 +56,8 @@ TEST(Dgancl, NormalizaLoGuardado)
     for (const auto &c : casos) EXPECT_DOUBLE_EQ(dgancl_normaliza(c.guardado), c.mostrado) << c.guardado;
 }
 
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-bool s_en_paso = false;
-int16_t observador(qdlog d, qevt)
-{
-    if (s_en_paso) return 1;
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        s_en_paso = true;
-        paso(d);
-        s_en_paso = false;
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 std::function<void(qdlog)> termina(int16_t r)
 {
     return [r](qdlog) { dlg_TerminaDlog(r); };
@@ -104,23 +91,18 @@ tramo_result_t rectangular(double esq, int caraX, BYTE diamX, double solX, int c
 
 class DganclDialogo : public PruebaObra {
 protected:
+    pantalla_planta_t pantalla_{};
     void SetUp() override
     {
         PruebaObra::SetUp();
-        unidad.pon("VELKTEST", "1");
-        msg_selecciona_catalogo(nullptr, -1);
-        pantalla_prueba_ventana(1);
-        res_InicRecursos(DGEDPIL_RECURSOS, 1);
-        s_pasos.clear();
-        s_eventos = 0;
-        s_en_paso = false;
-        dgancl_pon_observador(observador);
+        pantalla_dialogos_abre(unidad, &pantalla_);
+        guion_reinicia();
+        dgancl_pon_observador(guion_observador);
     }
     void TearDown() override
     {
         dgancl_pon_observador(NULL);
-        res_ReiniciaModulo();
-        plat_ventana_reinicia();
+        pantalla_dialogos_cierra(&pantalla_);
         PruebaObra::TearDown();
     }
     std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }

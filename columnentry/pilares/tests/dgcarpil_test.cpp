@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogos_prueba.h"
 #include "genusfon.h"
 #include "asigcce.h"
 #include "bucledlg.h"
@@ -60,19 +61,8 @@ TEST(DgcarpilComprobacion, LaPrimeraCargaQueNoSePuedeAceptar)
     }
 }
 
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-// A step that opens a chooser hands the chooser's first event to the next step.
-int16_t observador(qdlog d, qevt)
-{
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        paso(d);
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
 std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 int16_t id_de(int fila, int k) { return (int16_t)(DGCARPIL_PRIMER_CONTROL + DGCARPIL_CONTROLES * fila + k); }
@@ -101,15 +91,12 @@ protected:
         if (!unidades) conv_inicia();
         unidades = true;
         Internacional.sistema_unidades = 1;   // put back by the fixture
-        prueba_instala_fuentes(unidad.actual());   // the elevation writes its levels
-        pantalla_planta_abre(&pantalla);
-        res_InicRecursos("/usr/VELK/Q8W/ENTPIL2", 1);
+        pantalla_dialogos_abre(unidad, &pantalla);
         o.asigCCE = asigcce_crea(2);
         o.asigCCE->tipoCCE[0] = 0;
         o.asigCCE->tipoCCE[1] = 2;
-        s_pasos.clear();
-        s_eventos = 0;
-        dgcarpil_pon_observador(observador);
+        guion_reinicia(true);
+        dgcarpil_pon_observador(guion_observador);
         p = pilar({1, 1});
     }
     void TearDown() override
@@ -120,9 +107,7 @@ protected:
         p->numCargasHorz = 0;
         asigcce_libera(o.asigCCE);
         o.asigCCE = NULL;
-        res_ReiniciaModulo();
-        pantalla_planta_cierra(&pantalla);
-        gen_Termina();   // the glyph files are on this test's drive
+        pantalla_dialogos_cierra(&pantalla);
         ObraPilares::TearDown();
     }
     int16_t edita() { return dgcarpil_edita_cargas(&o, p, 2, -0.5, cotas, NULL); }

@@ -12,6 +12,7 @@
 #include "bucledlg.h"
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "dlgextns.h"
 #include "obra.h"
 #include "plat_ventana.h"
@@ -55,22 +56,8 @@ TEST(Dgcfemp, ValoresQueTomaCadaClase)
 
 // What the test does at the dialog's events: one step an event, in turn
 // (a step may end the dialog); a dialog nobody ends is cancelled.
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-bool s_en_paso = false;   // an event a step hands the dialog itself
-int16_t observador(qdlog d, qevt)
-{
-    if (s_en_paso) return 1;
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        s_en_paso = true;
-        paso(d);
-        s_en_paso = false;
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 std::function<void(qdlog)> termina(int16_t r)
 {
     return [r](qdlog) { dlg_TerminaDlog(r); };
@@ -92,24 +79,19 @@ int16_t planta_de(int e) { return (int16_t)(4 * e + 7); }
 
 class DgcfempDialogo : public PruebaObra {
 protected:
+    pantalla_planta_t pantalla_{};
     void SetUp() override
     {
         PruebaObra::SetUp();
-        unidad.pon("VELKTEST", "1");
+        pantalla_dialogos_abre(unidad, &pantalla_);
         obra_crea(&o, CIERTO, FALSO);
-        msg_selecciona_catalogo(nullptr, -1);
-        pantalla_prueba_ventana(1);
-        res_InicRecursos(DGEDPIL_RECURSOS, 1);
-        s_pasos.clear();
-        s_eventos = 0;
-        s_en_paso = false;
-        dgcfemp_pon_observador(observador);
+        guion_reinicia();
+        dgcfemp_pon_observador(guion_observador);
     }
     void TearDown() override
     {
         dgcfemp_pon_observador(NULL);
-        res_ReiniciaModulo();
-        plat_ventana_reinicia();
+        pantalla_dialogos_cierra(&pantalla_);
         obra_libera(&o);
         PruebaObra::TearDown();
     }

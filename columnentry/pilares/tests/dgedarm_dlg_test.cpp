@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -15,14 +16,17 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "cuadpil.h"
+#include "dgancl.h"
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "diseno_prueba.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
 #include "esfpil.h"
 #include "linmens.h"
 #include "listaitm.h"
+#include "menures.h"
 #include "obtramo.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
@@ -36,22 +40,8 @@
 
 namespace {
 
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-bool s_en_paso = false;
-int16_t observador(qdlog d, qevt)
-{
-    if (s_en_paso) return 1;
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        s_en_paso = true;
-        paso(d);
-        s_en_paso = false;
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 // The question boxes: answered at their first event (0 yes, 1 no).
 std::vector<int16_t> s_respuestas;
 int s_preguntas = 0;
@@ -67,6 +57,20 @@ int16_t responde(qdlog d, qevt)
     return 1;
 }
 BOOL sin_bloqueo() { return FALSO; }
+// The laps dialog: at its first event every group gets 0.80 m, accepted.
+int s_solapes = 0;
+int16_t pon_solapes(qdlog d, qevt)
+{
+    if (s_solapes++ > 0) return 1;
+    for (int16_t id : {5, 10, 15}) {
+        qitem it = dlg_GetItem(d, id);
+        if (it == NULL || (it->flags & ITEM_OCULTO) != 0) continue;
+        dlg_SetTextoItem(d, it, "0.800");
+        it->func(d, it, NULL);
+    }
+    dlg_TerminaDlog(1);
+    return 1;
+}
 int16_t fila0(int desp) { return (int16_t)(99 + desp); }   // the top floor's row
 std::string teclea(qdlog d, int16_t id, const char *texto)
 {
@@ -86,13 +90,11 @@ std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, 
 
 class ArmadoPilar : public ObraDiseno {
 protected:
+    pantalla_planta_t pantalla_{};
     void SetUp() override
     {
         ObraDiseno::SetUp();
-        unidad.pon("VELKTEST", "1");
-        msg_selecciona_catalogo(nullptr, -1);
-        pantalla_prueba_ventana(1);
-        res_InicRecursos(DGEDPIL_RECURSOS, 1);
+        pantalla_dialogos_abre(unidad, &pantalla_);
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         conv_carga_textos();
@@ -101,20 +103,28 @@ protected:
         opc_->continuidad_area = opc_->continuidad_diametro_esquinas = 0;
         opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
         opc_->longitud_maxima_unir = 0.0;
-        s_pasos.clear();
-        s_eventos = 0;
+        guion_reinicia();
         s_respuestas.clear();
         s_preguntas = 0;
         s_caja = nullptr;
-        dgedarm_pon_observador(observador);
+        dgedarm_pon_observador(guion_observador);
         di_PonObservador(responde, nullptr);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         dgedarm_vacia_guardados();
         // a weak entry the forces refuse, a strong one they take
         entrada_r({4, (uint8_t)diams[0]}, {0, 0}, {0, 0});
         entrada_r({4, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]});
-        p = columna({1, 1});
-        disena(p, pesado, {pesado, pesado});
+        if (dos_) {   // two equal columns: one type, the first its model
+            disena_obra({columna({1, 1}), columna({1, 1})}, {{pesado, pesado}, {pesado, pesado}});
+            p = &o.pilar[0];
+        } else if (dos_tramos_) {   // the top floor in two spans
+            p = columna({1, 2});
+            p->planta[1].tramos.tramo[0] = {-1.5, -1.2, 0};   // a support zone half way up
+            disena(p, pesado, {pesado, pesado, pesado});
+        } else {
+            p = columna({1, 1});
+            disena(p, pesado, {pesado, pesado});
+        }
         fEnv = esfpil_abre_fichero_pesimos(o.nombre);
         fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
         calculo = {fEsf, fEnv, NULL, NULL, NULL};
@@ -131,10 +141,11 @@ protected:
         if (fEsf != NULL) lc_fclose(fEsf);
         conv_libera_textos();
         Internacional.sistema_unidades = sistema_;
-        res_ReiniciaModulo();
-        plat_ventana_reinicia();
-        o.pilar = NULL;
-        o.numPilares = 0;
+        pantalla_dialogos_cierra(&pantalla_);
+        if (!dos_) {   // the job only borrowed the fixture's column
+            o.pilar = NULL;
+            o.numPilares = 0;
+        }
         ObraDiseno::TearDown();
     }
     tramo_result_t *arriba() { return obtramo_resultado(p, 1); }
@@ -149,6 +160,8 @@ protected:
     std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
 
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
+    bool dos_ = false;          // set by a fixture of two columns before SetUp
+    bool dos_tramos_ = false;   // set by a fixture whose top floor has two spans
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
     FILE *fEnv = NULL, *fEsf = NULL;
@@ -166,7 +179,7 @@ TEST_F(ArmadoPilar, UnArmadoQueCumpleSeCompruebaAlMomento)
     ASSERT_EQ(arriba()->rr.caraX.numBarras, 2);
     ASSERT_TRUE(cumple_en_cuadro());
     const double solape = arriba()->rr.caraX.solape;
-    bool lista = false;
+    bool lista = false, diagramas = false;
     double solape_editado = 0.0;
     s_pasos = {[&](qdlog d) {
                    EXPECT_EQ(texto(d, 3), "P7");
@@ -176,6 +189,7 @@ TEST_F(ArmadoPilar, UnArmadoQueCumpleSeCompruebaAlMomento)
                    EXPECT_TRUE(oculto(d, fila0(14)));
                    EXPECT_FALSE(oculto(d, 99 + 18 * 2));   // the start row under the lowest floor
                    lista = dlgpes_preparado() && li_GetNumLineas(dlg_GetItem(d, 5)) == 2;
+                   diagramas = !oculto(d, 6);
                    EXPECT_EQ(teclea(d, fila0(3), "3"), "2");
                    EXPECT_EQ(teclea(d, fila0(3), "100"), "2");
                    EXPECT_EQ(arriba()->rr.caraX.numBarras, 2);
@@ -188,6 +202,7 @@ TEST_F(ArmadoPilar, UnArmadoQueCumpleSeCompruebaAlMomento)
     std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
     EXPECT_EQ(cajas, "") << cajas;
     EXPECT_TRUE(lista);
+    EXPECT_TRUE(diagramas);   // the span's diagrams beside its worst cases
     EXPECT_GT(solape_editado, 0.0);   // not left "still to compute"
     EXPECT_EQ(s_preguntas, 0);
     EXPECT_EQ(arriba()->rr.caraX.numBarras, 2);
@@ -253,6 +268,340 @@ TEST_F(ArmadoPilar, UnArmadoQueNoCumpleSeMarcaYCancelarLoDevuelve)
     EXPECT_EQ(r1->rr.estrR.separacion, antes.rr.estrR.separacion);
     EXPECT_FALSE(r1->insuficiente);
     EXPECT_TRUE(cumple_en_cuadro());
+}
+
+// The ties of the top floor's row: the pop-up offers the table's tie
+// diameters not below the minimum of the bars in use (a larger minimum for
+// the corner diameter drops the smallest tie), a choice is taken without a
+// check; the spacing is read in cm from 2 to the bars' largest (15 cm in
+// the table): 1 and 16 are refused, 12 is taken.  Cancel puts both back.
+TEST_F(ArmadoPilar, EstribosYSuSeparacion)
+{
+    tab_diametros_pil_t &td = o.datosRes.tablaPil->diamPil;
+    uint16_t estribos[3] = {diams[0], diams[1], diams[2]};
+    td.serieEstr = serie()->numDiams > 0 ? td.serie : td.serieEstr;
+    td.numDiamsEstr = 3;
+    td.indDiamEstr = estribos;
+    for (uint16_t i = 0; i < td.numDiams; i++)
+        if (td.diam[i].indDiam == arriba()->rr.esq.indDiam) td.diam[i].indDiamMinEstr = diams[1];
+    arriba()->rr.estrR.indDiam = (BYTE)diams[1];
+    const grupo_estribos_t antes = arriba()->rr.estrR;
+    int entradas = 0;
+    std::string uno, dieciseis, doce;
+    BYTE elegido = 0;
+    double separacion = 0;
+    s_pasos = {[&](qdlog d) {
+                   qitem it = dlg_GetItem(d, fila0(8));
+                   entradas = it->datos != NULL ? mnu_NumOpciones(static_cast<qmenu>(it->datos)) : -1;
+                   EXPECT_EQ(pop_GetSeleccion(d, fila0(8)), 0);   // diams[1], the first admitted
+                   elige(d, fila0(8), 1);
+                   elegido = arriba()->rr.estrR.indDiam;
+                   uno = teclea(d, fila0(9), "1");
+                   dieciseis = teclea(d, fila0(9), "16");
+                   doce = teclea(d, fila0(9), "12");
+                   separacion = arriba()->rr.estrR.separacion;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    td.numDiamsEstr = 0;
+    td.indDiamEstr = NULL;
+    EXPECT_EQ(cajas, "") << cajas;   // nothing checked at once
+    EXPECT_EQ(entradas, 2);
+    EXPECT_EQ(elegido, diams[2]);
+    const std::string antes_cm = std::to_string((int)std::floor(antes.separacion * 100 + 0.5));
+    EXPECT_EQ(uno, antes_cm);
+    EXPECT_EQ(dieciseis, antes_cm);
+    EXPECT_EQ(doce, "12");
+    EXPECT_DOUBLE_EQ(separacion, 0.12);
+    EXPECT_EQ(arriba()->rr.estrR.indDiam, antes.indDiam);
+    EXPECT_EQ(arriba()->rr.estrR.separacion, antes.separacion);
+}
+
+// A stored corner diameter the table no longer holds stays in its pop-up,
+// selected; choosing another asks (#1557#, one question each time): yes
+// keeps it (the pop-up back on it), no takes the new one.
+TEST_F(ArmadoPilar, UnDiametroQueNoEstaEnLaTablaSePregunta)
+{
+    tab_diametros_pil_t &td = o.datosRes.tablaPil->diamPil;
+    const uint16_t guardado = arriba()->rr.esq.indDiam;
+    ASSERT_EQ(guardado, diams[3]);
+    const uint16_t todos = td.numDiams;
+    td.numDiams = 3;   // diams[3] out of the table
+    int16_t sel_antes = -1, sel_si = -1;
+    uint16_t tras_si = 0, tras_no = 0;
+    int preguntas_si = 0;
+    s_pasos = {[&](qdlog d) {
+                   sel_antes = pop_GetSeleccion(d, fila0(1));
+                   elige(d, fila0(1), 0);   // answered yes
+                   preguntas_si = s_preguntas;
+                   tras_si = arriba()->rr.esq.indDiam;
+                   sel_si = pop_GetSeleccion(d, fila0(1));
+                   elige(d, fila0(1), 0);   // answered no
+                   tras_no = arriba()->rr.esq.indDiam;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {0, 1};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    td.numDiams = todos;
+    EXPECT_EQ(sel_antes, 3);
+    EXPECT_EQ(preguntas_si, 1);
+    EXPECT_EQ(tras_si, guardado);
+    EXPECT_EQ(sel_si, 3);
+    EXPECT_EQ(tras_no, diams[0]);
+    EXPECT_EQ(arriba()->rr.esq.indDiam, guardado);   // Cancel
+}
+
+// The laps button of the top floor's row runs the laps dialog on its
+// record: its lengths are taken (a change, not checked at once) and Cancel
+// puts them back.
+TEST_F(ArmadoPilar, LosSolapesDeUnaFila)
+{
+    const double antes = arriba()->rr.esq.solape;
+    ASSERT_NE(antes, 0.8);
+    s_solapes = 0;
+    dgancl_pon_observador(pon_solapes);
+    bool boton = false;
+    double tras = 0;
+    s_pasos = {[&](qdlog d) {
+                   boton = !oculto(d, fila0(17));
+                   qitem it = dlg_GetItem(d, fila0(17));
+                   it->func(d, it, NULL);
+                   tras = arriba()->rr.esq.solape;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    dgancl_pon_observador(NULL);
+    EXPECT_EQ(cajas, "") << cajas;
+    EXPECT_TRUE(boton);
+    EXPECT_GT(s_solapes, 0);   // the laps dialog ran
+    EXPECT_DOUBLE_EQ(tras, 0.8);
+    EXPECT_EQ(arriba()->rr.esq.solape, antes);
+}
+
+// A span without valid bars shows only its "Armar" button; a click gives
+// it the table's first entry (4 bars of the smallest diameter), which the
+// forces refuse: the box of group text 4 and the mark.  Cancel puts the
+// record back as it was.
+TEST_F(ArmadoPilar, UnTramoSinArmadoSeArmaConLaPrimeraEntrada)
+{
+    arriba()->insuficiente = CIERTO;
+    bool solo_armar = false, marca = false;
+    BOOL insuf = CIERTO;
+    int esq = 0;
+    uint16_t diam = 0;
+    s_pasos = {[&](qdlog d) {
+                   solo_armar = !oculto(d, fila0(16)) && oculto(d, fila0(0)) && oculto(d, fila0(9));
+                   qitem it = dlg_GetItem(d, fila0(16));
+                   it->func(d, it, NULL);
+                   insuf = arriba()->insuficiente;
+                   esq = arriba()->rr.esq.numBarras;
+                   diam = arriba()->rr.esq.indDiam;
+                   marca = !oculto(d, fila0(14)) && oculto(d, fila0(16));
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(solo_armar);
+    EXPECT_FALSE(insuf);
+    EXPECT_EQ(esq, 4);
+    EXPECT_EQ(diam, diams[0]);
+    EXPECT_TRUE(marca);
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 846)), std::string::npos) << cajas;
+    EXPECT_TRUE(arriba()->insuficiente);   // Cancel
+}
+
+// The information buttons: 274 (the stresses of the diagrams, in the
+// user's stress unit), 277 and 278 (how to read the rows and the list).
+TEST_F(ArmadoPilar, LosBotonesDeInformacion)
+{
+    bool info = false;
+    s_pasos = {[&](qdlog d) {
+                   info = !oculto(d, 274);
+                   for (int16_t id : {274, 277, 278}) {
+                       qitem it = dlg_GetItem(d, id);
+                       it->func(d, it, NULL);
+                   }
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(info);
+    EXPECT_NE(cajas.find(conv_texto_unidad(5)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 1580)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 1722)), std::string::npos) << cajas;
+}
+
+// A span next to one whose bars carry on (continua) changes the column as
+// a whole: after a checked edit of the top span every row is shown again,
+// so a change the lower span's record took meanwhile appears in its row.
+TEST_F(ArmadoPilar, JuntoAUnTramoQueContinuaSeRellenanTodasLasFilas)
+{
+    tramo_result_t *abajo = obtramo_resultado(p, 0);
+    abajo->continua = CIERTO;
+    const int16_t fila1 = (int16_t)(99 + 18);   // the lower floor's row
+    std::string antes, despues;
+    s_pasos = {[&](qdlog d) {
+                   antes = texto(d, fila1 + 3);
+                   abajo->rr.caraX.numBarras = (BYTE)(abajo->rr.caraX.numBarras + 2);   // behind the dialog's back
+                   teclea(d, fila0(3), "4");
+                   despues = texto(d, fila1 + 3);
+                   abajo->rr.caraX.numBarras = (BYTE)(abajo->rr.caraX.numBarras - 2);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(atoi(despues.c_str()), atoi(antes.c_str()) + 2) << antes << " " << despues;
+}
+
+class ArmadoTipo : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        dos_ = true;
+        ArmadoPilar::SetUp();
+    }
+};
+
+// The model column of a type of two: a new tie spacing (a change not
+// checked at once) and two more face-X bars (checked) reach the other
+// column of the type at once; the Cancel puts the model back and spreads it
+// again.
+TEST_F(ArmadoTipo, ElCambioDelModeloPasaASuTipo)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(&c, 0);
+    ASSERT_NE(tp, USHRT_MAX);
+    ASSERT_EQ(c.tipoPilar[tp].numPilaresTipo, 2);
+    ASSERT_EQ(c.tipoPilar[tp].indPilarTipo, 0);
+    tramo_result_t *otro = obtramo_resultado(&o.pilar[1], 1);
+    const double sep = otro->rr.estrR.separacion;
+    const BYTE caraX = otro->rr.caraX.numBarras;
+    double sep_otro = 0;
+    int caraX_otro = 0;
+    s_pasos = {[&](qdlog d) {
+                   teclea(d, fila0(9), "12");
+                   sep_otro = otro->rr.estrR.separacion;
+                   teclea(d, fila0(3), "4");
+                   caraX_otro = otro->rr.caraX.numBarras;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_DOUBLE_EQ(sep_otro, 0.12);
+    EXPECT_EQ(caraX_otro, 4);
+    EXPECT_EQ(arriba()->rr.estrR.separacion, sep);
+    EXPECT_EQ(otro->rr.estrR.separacion, sep);   // the type follows its model back
+    EXPECT_EQ(otro->rr.caraX.numBarras, caraX);
+    EXPECT_EQ(cuadpil_tipo_de_pilar(&c, 1), cuadpil_tipo_de_pilar(&c, 0));
+}
+
+// Moving between the columns: the arrows show where there is a column to
+// go to; leaving a changed column asks whether to keep its changes (no:
+// the column and its type put back, nothing listed as saved); a reference
+// that names no column is refused with a box and the field shows the
+// current one again; a typed reference with trailing blanks moves to its
+// column, and so does a line of the type's list (275).  (Keeping them writes the job, which this fixture's job cannot
+// be: it has no bar series.)
+TEST_F(ArmadoTipo, DeUnPilarAOtro)
+{
+    cad_libera(o.pilar[1].ref);
+    o.pilar[1].ref = cad_duplica("P8");
+    const double sep = arriba()->rr.estrR.separacion;
+    bool flechas0 = false, flechas1 = false;
+    std::string ref1, tras_p9, tras_p7, por_lista;
+    int preguntas = 0, lineas_tipo = 0;
+    double sep_tras_no = 0, sep_otro = 0;
+    s_pasos = {[&](qdlog d) {
+                   flechas0 = oculto(d, 7) && !oculto(d, 8);
+                   teclea(d, fila0(9), "12");
+                   qitem sig = dlg_GetItem(d, 8);
+                   sig->func(d, sig, NULL);
+                   preguntas = s_preguntas;
+                   sep_tras_no = arriba()->rr.estrR.separacion;
+                   sep_otro = obtramo_resultado(&o.pilar[1], 1)->rr.estrR.separacion;
+                   ref1 = texto(d, 3);
+                   flechas1 = !oculto(d, 7) && oculto(d, 8);
+                   tras_p9 = teclea(d, 3, "P9");
+                   tras_p7 = teclea(d, 3, "P7  ");
+                   // the type's list: both columns, the model first; its second line moves there
+                   qitem l = dlg_GetItem(d, 275);
+                   lineas_tipo = li_GetNumLineas(l);
+                   li_SetCeldaActual(l, 1, 0);
+                   l->func(d, l, NULL);
+                   por_lista = texto(d, 3);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {1};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(flechas0);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(sep_tras_no, sep);
+    EXPECT_EQ(sep_otro, sep);
+    EXPECT_EQ(ref1, "P8");
+    EXPECT_TRUE(flechas1);
+    EXPECT_EQ(tras_p9, "P8");
+    EXPECT_EQ(tras_p7, "P7");
+    EXPECT_EQ(lineas_tipo, 2);
+    EXPECT_EQ(por_lista, "P8");
+    EXPECT_EQ(s_preguntas, 1);
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 843)), std::string::npos) << cajas;   // the unknown reference
+    uint16_t n = 7;
+    dgedarm_pilares_guardados(&n);
+    EXPECT_EQ(n, 0);
+}
+
+class ArmadoDosTramos : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        dos_tramos_ = true;
+        ArmadoPilar::SetUp();
+    }
+};
+
+// A floor of two spans offers them in pop-up 268, the top one first; the
+// lower one chosen, the floor's row shows and edits that span's record.
+TEST_F(ArmadoDosTramos, LaPlantaDeDosTramos)
+{
+    tramo_result_t *abajo = obtramo_resultado(p, 1), *encima = obtramo_resultado(p, 2);
+    ASSERT_NE(abajo, nullptr);
+    ASSERT_NE(encima, nullptr);
+    const double sep = encima->rr.estrR.separacion;
+    int lineas = 0;
+    bool visible = false, examinado = false;
+    double sep_abajo = 0, sep_encima = 0;
+    s_pasos = {[&](qdlog d) {
+                   qitem pop = dlg_GetItem(d, 268);
+                   visible = !oculto(d, 267) && !oculto(d, 268);
+                   lineas = pop->datos != NULL ? mnu_NumOpciones(static_cast<qmenu>(pop->datos)) : -1;
+                   elige(d, 268, 1);
+                   examinado = dlgpes_preparado();
+                   teclea(d, fila0(9), "12");
+                   sep_abajo = abajo->rr.estrR.separacion;
+                   sep_encima = encima->rr.estrR.separacion;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(lineas, 2);
+    EXPECT_TRUE(examinado);
+    EXPECT_DOUBLE_EQ(sep_abajo, 0.12);
+    EXPECT_EQ(sep_encima, sep);
+}
+
+// A double click on the type's list makes that line's column the type's
+// model (first of the type); without changes nothing is asked.
+TEST_F(ArmadoTipo, ElDobleClicCambiaElModeloDelTipo)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(&c, 0);
+    ASSERT_EQ(c.tipoPilar[tp].indPilar[0], 0);
+    s_pasos = {[&](qdlog d) {
+                   qitem l = dlg_GetItem(d, 275);
+                   qlista q = li_Lista(l);
+                   ASSERT_NE(q->DobleClic, nullptr);
+                   q->DobleClic(d, l, 1, 0);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(s_preguntas, 0);
+    const tipo_pilar_t &t = c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)];
+    EXPECT_EQ(t.indPilar[0], 1);
+    EXPECT_EQ(t.indPilarTipo, 1);
 }
 
 }  // namespace

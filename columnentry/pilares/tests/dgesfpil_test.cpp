@@ -22,6 +22,7 @@
 #include "ctlcompu.h"
 #include "datcalc.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "dlgextns.h"
 #include "esfpil.h"
 #include "obranom.h"
@@ -149,18 +150,8 @@ TEST_F(Dgesfpil, LasLineasDanyadasTomanSusValoresPorDefecto)
 
 /* ---------------------------------------------------------------- the dialog */
 
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-int16_t observador(qdlog d, qevt)
-{
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        paso(d);
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
 std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 void pulsa(qdlog d, int16_t id)
@@ -187,11 +178,9 @@ protected:
         if (!unidades) conv_inicia();
         unidades = true;
         Internacional.sistema_unidades = 1;   // put back by the fixture
-        pantalla_planta_abre(&pantalla);   // the drawing's scales need the screen's
-        res_InicRecursos("/usr/VELK/Q8W/ENTPIL2", 1);
-        s_pasos.clear();
-        s_eventos = 0;
-        dgesfpil_pon_observador(observador);
+        pantalla_dialogos_abre(unidad, &pantalla);   // the drawing's scales need the screen's
+        guion_reinicia(true);
+        dgesfpil_pon_observador(guion_observador);
         p = pilar({2, 1});
         o.pilar = p;
         o.numPilares = 1;
@@ -205,8 +194,7 @@ protected:
         o.pilar = NULL;
         o.numPilares = 0;
         if (o.datosCalc != NULL) datcalc_libera(o.datosCalc);
-        res_ReiniciaModulo();
-        pantalla_planta_cierra(&pantalla);
+        pantalla_dialogos_cierra(&pantalla);
         ObraPilares::TearDown();
     }
     // n static hypotheses: real h reads front hypothesis (h + 1) % n times
@@ -416,8 +404,9 @@ TEST_F(DgesfpilDialogo, ModosDeUnaHipotesisDinamica)
 TEST_F(DgesfpilDialogo, ElCursorMuestraLosValores)
 {
     std::vector<std::string> valores;
-    std::string cota;
+    std::string cota, armado, dims;
     bool antes = false;
+    obtramo_resultado(p, 0)->insuficiente = CIERTO;
     s_pasos = {[&](qdlog d) {
                    antes = oculto(d, 8);
                    qitem it = dlg_GetItem(d, 1);
@@ -430,10 +419,15 @@ TEST_F(DgesfpilDialogo, ElCursorMuestraLosValores)
                    it->func(d, it, &e);
                    for (int16_t id = 8; id <= 13; id++) valores.push_back(oculto(d, id) ? "" : texto(d, id));
                    cota = oculto(d, 67) ? "" : texto(d, 67);
+                   armado = oculto(d, 68) ? "(oculto)" : texto(d, 68);
+                   dims = oculto(d, 69) ? "(oculto)" : texto(d, 69);
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
     dgesfpil_dialogo(&datos);
     EXPECT_TRUE(antes);
+    // the span's floor piece, and its reinforcement (none designed valid yet)
+    EXPECT_EQ(dims, "0.30x0.30");
+    EXPECT_EQ(armado, "Sin armado valido");
     // the middle of the window from -0.5 to 6: level 2.75 of span 0 on floor 1,
     // between its points 1 (1.5) and 2 (3.0), within a pixel
     double z = 0.0;
@@ -464,6 +458,7 @@ TEST_F(DgesfpilDialogo, LosEsfuerzosDeUnPilarDeLaObra)
         ASSERT_NE(c, nullptr);
         c->numPuntosEsf = 2;
         c->posEsfuerzos = 6 * t;   // spans sharing the file's points
+        obtramo_resultado(p, t)->insuficiente = CIERTO;   // (the fixture loads no bar lists)
     }
     escribe_resultado(".EPP", "");
     std::string titulo, hip, cota;

@@ -16,6 +16,7 @@
 #include "armpilar.h"
 #include "bucledlg.h"
 #include "convers.h"
+#include "dialogos_prueba.h"
 #include "velkconf.h"
 #include "dgedpil.h"
 #include "dialogos.h"
@@ -30,38 +31,39 @@
 
 namespace {
 
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-bool s_en_paso = false;
-int16_t observador(qdlog d, qevt)
-{
-    if (s_en_paso) return 1;
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        s_en_paso = true;
-        paso(d);
-        s_en_paso = false;
-    }
-    return 1;
-}
+std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
+int &s_eventos = guion_prueba().eventos;
 bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
+// A pixel of the running dialog's window, read outside its painting.
+plat_color_t pixel(qdlog d, int x, int y)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+    return c;
+}
+// Pixels of an item's rectangle (inset by margen) other than the colour fondo.
+int tinta(qdlog d, int16_t id, int margen, plat_color_t fondo)
+{
+    const rect16_t r = dlg_GetItem(d, id)->ritem;
+    int n = 0;
+    for (int y = r.top + margen; y < r.bottom - margen; y++)
+        for (int x = r.left + margen; x < r.right - margen; x++) n += pixel(d, x, y) != fondo;
+    return n;
+}
 std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 
 class Pesimos : public ObraDiseno {
 protected:
+    pantalla_planta_t pantalla_{};
     void SetUp() override
     {
         ObraDiseno::SetUp();
-        unidad.pon("VELKTEST", "1");
-        msg_selecciona_catalogo(nullptr, -1);
-        pantalla_prueba_ventana(1);
-        res_InicRecursos(DGEDPIL_RECURSOS, 1);
-        s_pasos.clear();
-        s_eventos = 0;
-        s_en_paso = false;
-        dlgpes_pon_observador(observador);
+        pantalla_dialogos_abre(unidad, &pantalla_);
+        guion_reinicia();
+        dlgpes_pon_observador(guion_observador);
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         conv_carga_textos();
@@ -74,8 +76,7 @@ protected:
         dlgpes_pon_observador(NULL);
         conv_libera_textos();
         Internacional.sistema_unidades = sistema_;
-        res_ReiniciaModulo();
-        plat_ventana_reinicia();
+        pantalla_dialogos_cierra(&pantalla_);
         o.pilar = NULL;
         o.numPilares = 0;
         ObraDiseno::TearDown();
@@ -267,6 +268,92 @@ TEST_F(Pesimos, ElDialogoDesdeElRecorridoDeLosTramos)
     EXPECT_FALSE(dos);
     fclose(fEnv);
     fclose(fEsf);
+}
+
+// The section drawing (item 5) of a valid row on the headless screen: the
+// piece's outline, each bar a circle of its own radius (half its diameter:
+// drawn with the diameter as radius it came out twice as large), the
+// neutral axis in another colour; the diagrams (item 6) and the envelope
+// view with its axes (item 7) drawn, and blank diagrams for a row whose
+// computation fails.
+TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
+{
+    pilar_t *p = disenado(pesado, ligero);
+    o.pilar = p;
+    o.numPilares = 1;
+    FILE *fEnv = fopen(unidad.en(ruta_tmp(".EPP")).c_str(), "rb");
+    FILE *fEsf = fopen(unidad.en(ruta_tmp(".EHP")).c_str(), "rb");
+    ASSERT_NE(fEnv, nullptr);
+    ASSERT_NE(fEsf, nullptr);
+    struct medida_t {
+        double diam, radio_izq, radio_der, escala;
+    };
+    std::vector<medida_t> barras;
+    int ancho_pieza = 0, eje = 0, diagramas = 0, envolvente = 0, fila_valida = -1;
+    double W = 0;
+    s_pasos = {[&](qdlog d) {
+                   // the first row of the list whose computation is valid
+                   qitem l = dlg_GetItem(d, 4);
+                   for (int16_t f = 0; f < li_GetNumLineas(l) && fila_valida < 0; f++) {
+                       li_SetCeldaActual(l, f, 0);
+                       l->func(d, l, NULL);
+                       if (dlgpes_resultado(NULL, NULL, NULL, NULL)) fila_valida = f;
+                   }
+                   if (fila_valida < 0) return;
+                   for (int16_t id : {5, 6, 7}) dlg_RedibujaItem(d, dlg_GetItem(d, id));
+                   const rect16_t r = dlg_GetItem(d, 5)->ritem;
+                   const plat_color_t fondo = pixel(d, r.left + 1, r.top + 1);
+                   const int cy = (r.top + r.bottom) / 2, cx = (r.left + r.right) / 2;
+                   // the outline on the centre row and column
+                   int xl = r.left, xr = r.right - 1, yt = r.top;
+                   while (xl < cx && pixel(d, xl, cy) == fondo) xl++;
+                   while (xr > cx && pixel(d, xr, cy) == fondo) xr--;
+                   while (yt < cy && pixel(d, cx, yt) == fondo) yt++;
+                   const plat_color_t pieza = pixel(d, xl, cy);
+                   ancho_pieza = xr - xl;
+                   W = descpiez_hdim_x(p->planta[0].pieza);
+                   const double esc = ancho_pieza / W;
+                   const double H = descpiez_hdim_y(p->planta[0].pieza);
+                   const pos_barras_t *pos = dlgpes_barras();
+                   for (uint16_t i = 0; pos != NULL && i < pos->numero; i++) {
+                       const barra_sec_t &b = pos->barra[i];
+                       const int px = (int)std::lround(xl + (b.x + W / 2) * esc);
+                       const int py = (int)std::lround(yt + (H / 2 - b.y) * esc);
+                       int der = 0, izq = 0;
+                       while (der < 40 && pixel(d, px + der, py) != pieza) der++;
+                       while (izq < 40 && pixel(d, px - izq, py) != pieza) izq++;
+                       barras.push_back({b.diam, (double)izq, (double)der, esc});
+                   }
+                   // the neutral axis: ink of neither the background nor the piece
+                   for (int y = r.top; y < r.bottom; y++)
+                       for (int x = r.left; x < r.right; x++) {
+                           const plat_color_t c = pixel(d, x, y);
+                           eje += c != fondo && c != pieza;
+                       }
+                   diagramas = tinta(d, 6, 4, pixel(d, dlg_GetItem(d, 6)->ritem.left + 3,
+                                                    dlg_GetItem(d, 6)->ritem.top + 3));
+                   envolvente = tinta(d, 7, 4, pixel(d, dlg_GetItem(d, 7)->ritem.left + 3,
+                                                     dlg_GetItem(d, 7)->ritem.top + 3));
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    EXPECT_TRUE(obtramo2_procesa_tramo(&o, p, 0, fEsf, fEnv, dlgpes_dialogo_pesimos));
+    fclose(fEnv);
+    fclose(fEsf);
+    ASSERT_GE(fila_valida, 0);
+    EXPECT_GT(ancho_pieza, 60);
+    ASSERT_FALSE(barras.empty());
+    for (const medida_t &m : barras) {
+        SCOPED_TRACE(m.diam);
+        const double radio = m.diam / 2 * m.escala;
+        EXPECT_GT(radio, 4.0);   // big enough to tell a radius from a diameter
+        // across the circle on the centre's row (the centre found within a
+        // pixel or so, the sum of both sides is not moved by it)
+        EXPECT_NEAR(m.radio_izq + m.radio_der, 2 * radio, 2.5) << m.radio_izq << " " << m.radio_der;
+        EXPECT_LT(std::max(m.radio_izq, m.radio_der), radio + 3.0);
+    }
+    EXPECT_GT(eje, 20);
+    EXPECT_GT(diagramas, 50);
+    EXPECT_GT(envolvente, 20);
 }
 
 }  // namespace

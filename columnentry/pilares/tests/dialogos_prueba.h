@@ -1,0 +1,85 @@
+// dialogos_prueba.h - what the column dialogs' tests share: the headless
+// screen with its scales and the column-entry resource set, opened before
+// each test and put back after it, and the script of steps a dialog's event
+// watcher runs (one step an event, each step handed the running dialog).
+//
+// pantalla_dialogos_abre(unidad, &pantalla) makes the test's drive the
+// VELKTEST drive with the plot fonts in it (the drawings measure their
+// texts), leaves no catalogue selected, opens the headless main window with
+// the plan's screen scales (the scaled drawing items need them) and starts
+// ENTPIL2; pantalla_dialogos_cierra(&pantalla) closes them all, the glyph
+// files too (they lie on the test's drive).
+//
+// The script: guion_prueba() is the one record; guion_reinicia(anidados)
+// empties it before a test.  With anidados FALSE the events of a dialog a
+// step opens (a box, a chooser) reach none of the steps; with TRUE they take
+// the next steps, so that a step can answer the chooser it opened.  Past
+// 20,000 events the running dialog is ended (a script that never ends its
+// dialog fails instead of hanging).  Header only.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "dgedpil.h"
+#include "dialogos.h"
+#include "genusfon.h"
+#include "prueba_fuentes.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
+#include "velkmsg.h"
+
+template <class Unidad>
+inline void pantalla_dialogos_abre(Unidad &unidad, pantalla_planta_t *pantalla)
+{
+    unidad.pon("VELKTEST", "1");
+    prueba_instala_fuentes(unidad.actual());
+    msg_selecciona_catalogo(nullptr, -1);
+    pantalla_planta_abre(pantalla);
+    res_InicRecursos(DGEDPIL_RECURSOS, 1);
+}
+
+inline void pantalla_dialogos_cierra(pantalla_planta_t *pantalla)
+{
+    res_ReiniciaModulo();
+    pantalla_planta_cierra(pantalla);
+    gen_Termina();
+}
+
+struct guion_prueba_t {
+    std::vector<std::function<void(qdlog)>> pasos;
+    int eventos = 0;
+    bool en_paso = false;
+    bool anidados = false;
+};
+
+inline guion_prueba_t &guion_prueba(void)
+{
+    static guion_prueba_t g;
+    return g;
+}
+
+inline void guion_reinicia(bool anidados = false)
+{
+    guion_prueba_t &g = guion_prueba();
+    g.pasos.clear();
+    g.eventos = 0;
+    g.en_paso = false;
+    g.anidados = anidados;
+}
+
+// The dialogs' event watcher: runs the next step of the script.
+inline int16_t guion_observador(qdlog d, qevt)
+{
+    guion_prueba_t &g = guion_prueba();
+    if (g.en_paso && !g.anidados) return 1;
+    if (++g.eventos > 20000) dlg_TerminaDlog(0);
+    if (!g.pasos.empty()) {
+        auto paso = g.pasos.front();
+        g.pasos.erase(g.pasos.begin());
+        g.en_paso = true;
+        paso(d);
+        g.en_paso = false;
+    }
+    return 1;
+}
