@@ -99,6 +99,8 @@ int main(int argc, char **argv)
 {
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
+    // the plot fonts the dimension values are written with
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla, 1280, 1024);
     ds_reinicia();
