@@ -208,18 +208,15 @@ void ds_rotura(const punto_t *p, const punto_t *u, double L, int lado, int16_t e
     for (int i = 0; i < 5; i++) pu_segmento_o_pantalla(&q[i], &q[i + 1], enPlano);
 }
 
-double ds_cota(double valor, const punto_t *p1, const punto_t *p2, const punto_t *ant, const punto_t *sig,
-               const punto_t *u, int lado, int tipo, int16_t enPlano, int32_t divEscala_plano)
+// The output a dimension goes to: in a sheet the sheet's output on the
+// sections layer (*d its scale divisor), on screen the screen channel; NULL
+// when there is none.
+static vplan_salida_t *salida_de_cotas(int16_t enPlano, int32_t divEscala_plano, int32_t *d)
 {
-    if (p1 == NULL || p2 == NULL || u == NULL) return 0;
-    const double h = altura_textos(), g = std::max(h / 2, 0.08), desp = lado == 1 ? -g : g;
-    auto mueve = [&](const punto_t *p) { return punto_t{p->x + desp * u->x, p->y + desp * u->y}; };
-    const punto_t a = mueve(p1), b = mueve(p2);
-    if (std::fabs(a.x - b.x) <= IGUALES && std::fabs(a.y - b.y) <= IGUALES) return 0;
     vplan_salida_t *salida = NULL;
-    int32_t d = 1;
+    *d = 1;
     if (enPlano) {
-        d = divEscala_plano > 0 ? divEscala_plano : 1;
+        *d = divEscala_plano > 0 ? divEscala_plano : 1;
         salida = pu_salida_en_curso();
         if (salida != NULL && fpx_plano_abierto() && plvElementos != NULL)
             fpx_activa_elemento(salida, FILA_SECCIONES, FILA_SECCIONES, pu_plumas_en_curso(NULL));
@@ -228,6 +225,19 @@ double ds_cota(double valor, const punto_t *p1, const punto_t *p2, const punto_t
         salida = vplan_salida_actual();
         if (salida != NULL && vplan_salida(salida) != SALIDA_PANTALLA) salida = NULL;
     }
+    return salida;
+}
+
+double ds_cota(double valor, const punto_t *p1, const punto_t *p2, const punto_t *ant, const punto_t *sig,
+               const punto_t *u, int lado, int tipo, int16_t enPlano, int32_t divEscala_plano)
+{
+    if (p1 == NULL || p2 == NULL || u == NULL) return 0;
+    const double h = altura_textos(), g = std::max(h / 2, 0.08), desp = lado == 1 ? -g : g;
+    auto mueve = [&](const punto_t *p) { return punto_t{p->x + desp * u->x, p->y + desp * u->y}; };
+    const punto_t a = mueve(p1), b = mueve(p2);
+    if (std::fabs(a.x - b.x) <= IGUALES && std::fabs(a.y - b.y) <= IGUALES) return 0;
+    int32_t d = 1;
+    vplan_salida_t *salida = salida_de_cotas(enPlano, divEscala_plano, &d);
     if (salida == NULL) return 0;
     punto_t pa = {}, ps = {};
     if (ant != NULL) pa = mueve(ant);
@@ -525,18 +535,8 @@ void ds_dibuja_secciones(vplan_salida_t *salida, planta_uni_t *planta, int16_t e
 void ds_dibuja_cadena(const lista_t *puntos, int16_t enPlano, int32_t divEscala_plano)
 {
     if (puntos == NULL) return;
-    vplan_salida_t *salida = NULL;
     int32_t d = 1;
-    if (enPlano) {
-        d = divEscala_plano > 0 ? divEscala_plano : 1;
-        salida = pu_salida_en_curso();
-        if (salida != NULL && fpx_plano_abierto() && plvElementos != NULL)
-            fpx_activa_elemento(salida, FILA_SECCIONES, FILA_SECCIONES, pu_plumas_en_curso(NULL));
-        if (salida == NULL) salida = vplan_salida_actual();
-    } else {
-        salida = vplan_salida_actual();
-        if (salida != NULL && vplan_salida(salida) != SALIDA_PANTALLA) salida = NULL;
-    }
+    vplan_salida_t *salida = salida_de_cotas(enPlano, divEscala_plano, &d);
     if (salida == NULL) return;
     // the distinct crossings in order (two faces at one point give one)
     std::vector<punto_t> p;
