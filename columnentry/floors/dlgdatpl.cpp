@@ -129,7 +129,7 @@ void muestra_grupo()
 
 std::string nombre_planta(uint16_t p)
 {
-    char *n = obra_nombre_planta(s_estado.obra, p);
+    char *n = obra_nombre_rango_plantas(s_estado.obra, p, p);   // the default name of a floor to come
     std::string s = n != NULL ? n : "";
     if (n != NULL) cad_libera(n);
     return s;
