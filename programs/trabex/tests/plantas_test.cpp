@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "dgborrpl.h"
+#include "dgedpl.h"
+#include "dlgdatpl.h"
+#include "dlginspl.h"
 #include "dlgplant.h"
 #include "fobra.h"
 #include "obra.h"
@@ -94,26 +98,26 @@ protected:
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     }
     // A key to the editor of a list (it holds the list's keyboard focus).
-    static void tecla_lista(GuionSesion &g, int16_t item, uint32_t vk)
+    static void tecla_lista(GuionSesion &g, int16_t dlg, int16_t item, uint32_t vk)
     {
         const std::string camino = "4\t" + std::to_string(item + 1000) + "\t100\t101\t100";
         for (auto [m, l] : {std::pair{0x100u, 1u}, {0x101u, 0xC0000001u}})
-            g.registro("t\t-1\t" + camino + "\t" + std::to_string(m) + "\t" + std::to_string(vk) + "\t" +
+            g.registro("t\t" + std::to_string(dlg) + "\t" + camino + "\t" + std::to_string(m) + "\t" + std::to_string(vk) + "\t" +
                        std::to_string(l) + "\t0\t0\t");
     }
-    static void teclas_lista(GuionSesion &g, int16_t item, const std::string &texto)
+    static void teclas_lista(GuionSesion &g, int16_t dlg, int16_t item, const std::string &texto)
     {
-        for (unsigned char c : texto) tecla_lista(g, item, c == '.' ? 0xBE : c);
+        for (unsigned char c : texto) tecla_lista(g, dlg, item, c == '.' ? 0xBE : c);
     }
     // A cell of a list edited: clicked twice (current, then edited) at x of
     // a window 100 pixels wide on its first line, rubbed out, typed, Enter.
-    static void edita_celda(GuionSesion &g, int16_t item, int x, const std::string &texto)
+    static void edita_celda(GuionSesion &g, int16_t dlg, int16_t item, int x, const std::string &texto)
     {
-        g.clic_celdas(-1, item, x, 1, 100, 100).clic_celdas(-1, item, x, 1, 100, 100);
-        tecla_lista(g, item, PLAT_VK_END);
-        for (int i = 0; i < 8; i++) tecla_lista(g, item, PLAT_VK_BACK);
-        teclas_lista(g, item, texto);
-        tecla_lista(g, item, PLAT_VK_RETURN);
+        g.clic_celdas(dlg, item, x, 1, 100, 100).clic_celdas(dlg, item, x, 1, 100, 100);
+        tecla_lista(g, dlg, item, PLAT_VK_END);
+        for (int i = 0; i < 8; i++) tecla_lista(g, dlg, item, PLAT_VK_BACK);
+        teclas_lista(g, dlg, item, texto);
+        tecla_lista(g, dlg, item, PLAT_VK_RETURN);
     }
     static std::unique_ptr<ServidorX> pantalla_x(const char *ventanas, std::unique_ptr<EntornoPrueba> *entorno)
     {
@@ -144,14 +148,15 @@ TEST_P(TrabexInsertaPlantas, DosPlantasEnUnGrupoNuevoArriba)
     ASSERT_FALSE(arriba.empty());
     GuionSesion g;
     entra(g, 0);
-    g.clic_aceptar(-1);                          // the picker: on top
-    g.clic_item(-1, 3).clic_aceptar(-1);         // one new group
-    edita_celda(g, 2, 88, "3.2");                // the height of the one row
-    g.clic_item(-1, 4).tecla_item(-1, 4, PLAT_VK_END);
-    for (int i = 0; i < 4; i++) g.tecla_item(-1, 4, PLAT_VK_BACK);
-    g.teclas_item(-1, 4, "2");
-    g.clic_celdas(-1, 2, 20, 1, 100, 100);       // the count committed
-    g.clic_aceptar(-1);
+    g.clic_aceptar(DLGINSPL_DIALOGO);             // the picker: on top
+    g.clic_item(-1, 3).clic_aceptar(-1);          // one new group
+    const int16_t D = DLGDATPL_DIALOGO_GRUPO;
+    edita_celda(g, D, 2, 88, "3.2");              // the height of the one row
+    g.clic_item(D, 4).tecla_item(D, 4, PLAT_VK_END);
+    for (int i = 0; i < 4; i++) g.tecla_item(D, 4, PLAT_VK_BACK);
+    g.teclas_item(D, 4, "2");
+    g.clic_celdas(D, 2, 20, 1, 100, 100);         // the count committed
+    g.clic_aceptar(D);
     sale(g);
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
@@ -182,10 +187,11 @@ TEST_F(TrabexPlantas, BorraUnaPlantaDelGrupoDeDos)
     const std::string planos[3] = {plano(1), plano(2), plano(3)};
     GuionSesion g;
     entra(g, 1);
-    g.clic_celdas(-1, 3, 2, 1, 100, 100);   // line 0 (floor 4), column 0
-    tecla_lista(g, 3, PLAT_VK_DOWN);
-    tecla_lista(g, 3, PLAT_VK_RETURN);      // line 1 (floor 3)
-    g.clic_aceptar(-1);
+    const int16_t D = DGBORRPL_DIALOGO;
+    g.clic_celdas(D, 3, 2, 1, 100, 100);    // line 0 (floor 4), column 0
+    tecla_lista(g, D, 3, PLAT_VK_DOWN);
+    tecla_lista(g, D, 3, PLAT_VK_RETURN);   // line 1 (floor 3)
+    g.clic_aceptar(D);
     sale(g);
     ResultadoSesion r = corre(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
@@ -208,7 +214,7 @@ TEST_F(TrabexPlantas, DivideElGrupoDeDosPlantas)
     const std::string planos[3] = {plano(1), plano(2), plano(3)};
     GuionSesion g;
     entra(g, antes.unibles ? 5 : 4);   // the join option is shown only when some groups can be joined
-    g.clic_aceptar(-1);
+    g.clic_aceptar(DLGINSPL_DIALOGO);
     sale(g);
     ResultadoSesion r = corre(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
@@ -233,7 +239,7 @@ TEST_F(TrabexPlantas, UneDosGruposConservandoElDeAbajo)
     const std::string planos[3] = {plano(1), plano(2), plano(3)};
     GuionSesion g;
     entra(g, 4);
-    g.clic_aceptar(-1);        // the picker: the highest boundary that can be joined
+    g.clic_aceptar(DLGINSPL_DIALOGO);   // the picker: the highest boundary that can be joined
     g.clic_item(-1, 3);        // the lower group kept
     sale(g);
     ResultadoSesion r = corre(g);
@@ -255,8 +261,8 @@ TEST_F(TrabexPlantas, EditaLaAlturaDeUnaPlanta)
     ASSERT_TRUE(antes.leida);
     GuionSesion g;
     entra(g, 2);
-    edita_celda(g, 3, 72, "3.5");
-    g.clic_aceptar(-1);
+    edita_celda(g, DGEDPL_DIALOGO, 3, 72, "3.5");
+    g.clic_aceptar(DGEDPL_DIALOGO);
     sale(g);
     ResultadoSesion r = corre(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
