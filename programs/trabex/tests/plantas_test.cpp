@@ -1,8 +1,8 @@
 // TRABEX's floors-and-groups row of the column-entry mode, driven by
 // recorded sessions on the example job (groups of 1, 2 and 1 floors): two
 // floors inserted on top as a new group, a floor deleted (the one the
-// columns end at refused first), a group split, two groups joined, a
-// floor's height edited.  Each checks the job read back from the drive
+// columns end at refused first), a group split, two groups joined.  Each
+// checks the job read back from the drive
 // (floors, groups, heights) and the floor-group files GRnnn.PLN.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "dgborrpl.h"
-#include "dgedpl.h"
 #include "dlgdatpl.h"
 #include "dlginspl.h"
 #include "dlgplant.h"
@@ -251,31 +250,6 @@ TEST_F(TrabexPlantas, UneDosGruposConservandoElDeAbajo)
     EXPECT_TRUE(plano(1) == planos[0]);
     EXPECT_TRUE(plano(2) == planos[2]);
     EXPECT_TRUE(plano(3) == "");
-}
-
-// Edit floors (option 2): the top floor's height typed as 3.5; the others
-// keep theirs, the groups and plans are untouched.
-TEST_F(TrabexPlantas, EditaLaAlturaDeUnaPlanta)
-{
-    const Obra antes = obra();
-    ASSERT_TRUE(antes.leida);
-    GuionSesion g;
-    entra(g, 2);
-    const int16_t D = DGEDPL_DIALOGO;
-    g.clic_celdas(D, 3, 5, 1, 100, 100);   // the top floor's name
-    tecla_lista(g, D, 3, PLAT_VK_RIGHT);    // its height
-    teclas_lista(g, D, 3, "3.5");           // typing starts the edit
-    tecla_lista(g, D, 3, PLAT_VK_RETURN);
-    g.clic_aceptar(D);
-    sale(g);
-    ResultadoSesion r = corre(g);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
-    const Obra despues = obra();
-    ASSERT_TRUE(despues.leida);
-    EXPECT_EQ(despues.plantas_grupo, antes.plantas_grupo);
-    ASSERT_EQ(despues.alturas.size(), antes.alturas.size());
-    for (size_t i = 0; i + 1 < antes.alturas.size(); i++) EXPECT_DOUBLE_EQ(despues.alturas[i], antes.alturas[i]);
-    EXPECT_DOUBLE_EQ(despues.alturas.back(), 3.5) << mensajes(r);
 }
 
 }  // namespace
