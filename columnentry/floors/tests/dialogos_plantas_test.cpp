@@ -9,6 +9,7 @@
 #include "dgedpl.h"
 #include "dlgdatpl.h"
 #include "dlginspl.h"
+#include "dlgplant.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "prueba_pantalla_planta.h"
 #include "prueba_pilares_obra.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -133,7 +135,6 @@ protected:
         msg_selecciona_catalogo(nullptr, -1);
         pantalla_prueba_ventana(1);
         res_InicRecursos("/usr/VELK/Q8W/ENTPIL2", 1);
-        msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", -1);
         s_pasos.clear();
         s_eventos = 0;
         s_cajas.clear();
@@ -475,6 +476,60 @@ TEST_F(DialogosPlantas, EditarGrupos)
     EXPECT_DOUBLE_EQ(o.grupo[1].sobrecargaUso, 0.3);
     EXPECT_DOUBLE_EQ(o.grupo[1].cargasMuertas, cm2);
     EXPECT_TRUE(s_cajas.empty());
+}
+
+// ---------------------------------------------------------------- the row
+
+// The options box of the row: the options each job offers, read from the
+// box and closed unanswered (the row then ends).
+std::vector<std::string> s_opciones;
+int16_t lee_opciones(qdlog d, qevt)
+{
+    s_opciones.clear();
+    for (qitem it = d->primerItem; it != NULL; it = it->siguiente)
+        if (it->tipo == _Boton && it->text != NULL) s_opciones.push_back(it->text);
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+TEST_F(DialogosPlantas, LasOpcionesDeLaFilaSegunLaObra)
+{
+    di_PonObservador(lee_opciones, nullptr);
+    struct {
+        const char *que;
+        std::vector<uint16_t> grupos;
+        BOOL estructura;
+        std::vector<std::string> opciones;
+    } casos[] = {
+        {"grupos de varias plantas", {1, 2, 1}, CIERTO,
+         {"Insertar plantas", "Borrar plantas", "Editar plantas", "Editar grupos", "Unir grupos", "Dividir un grupo"}},
+        {"todos de una planta", {1, 1, 1}, CIERTO,
+         {"Insertar plantas", "Borrar plantas", "Editar plantas", "Editar grupos", "Unir grupos"}},
+        {"sin estructura, todos de una planta", {1, 1}, FALSO,
+         {"Insertar plantas", "Borrar plantas", "Editar plantas", "Unir grupos"}},
+        {"un solo grupo", {2}, CIERTO, {"Insertar plantas", "Borrar plantas", "Editar plantas", "Editar grupos",
+                                          "Dividir un grupo"}},
+        {"sin plantas", {}, CIERTO, {"Insertar plantas"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        obra_t j{};
+        obra_crea(&j, c.estructura, c.estructura ? FALSO : CIERTO);
+        for (uint16_t n : c.grupos) prueba_grupo_de_plantas(&j, n);
+        s_opciones.clear();
+        EXPECT_EQ(dlgplant_opcion_plantas('4', &j), -1);
+        std::vector<std::string> vistas;   // without the underline marks
+        for (std::string v : s_opciones) {
+            v.erase(std::remove(v.begin(), v.end(), '_'), v.end());
+            vistas.push_back(v);
+        }
+        EXPECT_EQ(vistas, c.opciones);
+        obra_libera(&j);
+    }
+    // the end of the option (no key): nothing shown
+    s_opciones.clear();
+    EXPECT_EQ(dlgplant_opcion_plantas((char)255, &o), -1);
+    EXPECT_TRUE(s_opciones.empty());
 }
 
 }  // namespace
