@@ -9,6 +9,7 @@
 // load (and the floor names changed through one-floor groups).  A name
 // equal to the default is not stored; a load outside 0..5 internal units is
 // ignored.  Accepting with a live load above 0.4001 warns (#1671#).
+// As built: item 2, the field after the last cell, is the accept button.
 #pragma once
 
 #include "dialogos.h"

@@ -17,6 +17,10 @@
 // first floor without one; in 4102 also a negative load) and the group's
 // loads are not negative (#1715#); a live load above 0.4001 warns once
 // (#1671#).  One dialog at a time (module state).
+//
+// As built: item 3 is a caption, so Enter after the last field moves the
+// focus to the accept button; the new floors' seismic records and wind
+// values are the caller's (dlgplant.h).
 #pragma once
 
 #include <cstdint>
