@@ -1,8 +1,8 @@
 // TRABEX's floors-and-groups row of the column-entry mode, driven by
 // recorded sessions on the example job (groups of 1, 2 and 1 floors): two
 // floors inserted on top as a new group, a floor deleted (the one the
-// columns end at refused first), a group split, two groups joined.  Each
-// checks the job read back from the drive
+// columns end at refused first), a group split, two groups joined, a
+// floor's height and name edited.  Each checks the job read back from the drive
 // (floors, groups, heights) and the floor-group files GRnnn.PLN.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dgborrpl.h"
+#include "dgedpl.h"
 #include "dlgdatpl.h"
 #include "dlginspl.h"
 #include "dlgplant.h"
@@ -37,6 +38,7 @@ struct Obra {
     std::vector<double> alturas;      // of each floor, the lowest first
     bool unibles = false;             // two neighbouring groups can be joined
     std::vector<std::string> nombres_grupos;
+    std::vector<std::string> nombres_plantas;   // own names ("" the default)
 };
 
 class TrabexPlantas : public UnidadEjemplo {
@@ -63,7 +65,10 @@ protected:
                 r.plantas_grupo.push_back(obra_numplantas_grupo(&vdefObra, g));
                 r.nombres_grupos.push_back(vdefObra.grupo[g - 1].nombreGrupo != NULL ? vdefObra.grupo[g - 1].nombreGrupo : "");
             }
-            for (uint16_t p = 0; p < vdefObra.numPlantas; p++) r.alturas.push_back(vdefObra.planta[p].altura);
+            for (uint16_t p = 0; p < vdefObra.numPlantas; p++) {
+                r.alturas.push_back(vdefObra.planta[p].altura);
+                r.nombres_plantas.push_back(vdefObra.planta[p].nombrePlanta != NULL ? vdefObra.planta[p].nombrePlanta : "");
+            }
             r.unibles = dlgplant_hay_grupos_unibles(&vdefObra) != FALSO;
         }
         obra_libera(&vdefObra);
@@ -106,15 +111,19 @@ protected:
     }
     static void teclas_lista(GuionSesion &g, int16_t dlg, int16_t item, const std::string &texto)
     {
-        for (unsigned char c : texto) tecla_lista(g, dlg, item, c == '.' ? 0xBE : c);
+        for (unsigned char c : texto)
+            tecla_lista(g, dlg, item, c == '.' ? 0xBE : (c >= 'a' && c <= 'z') ? (uint32_t)(c - 'a' + 'A') : c);
     }
-    // A cell of a list edited: clicked twice (current, then edited) at x of
-    // a window 100 pixels wide on its first line, rubbed out, typed, Enter.
+    // A cell of a list edited: clicked (made current) at x of a window 100
+    // pixels wide on its first line, a key typed (the edit starts with the
+    // cell's text and the key after it), all rubbed out, the text typed,
+    // Enter.  (End would move to the last column: the editor's keys are the
+    // list's.)
     static void edita_celda(GuionSesion &g, int16_t dlg, int16_t item, int x, const std::string &texto)
     {
-        g.clic_celdas(dlg, item, x, 1, 100, 100).clic_celdas(dlg, item, x, 1, 100, 100);
-        tecla_lista(g, dlg, item, PLAT_VK_END);
-        for (int i = 0; i < 8; i++) tecla_lista(g, dlg, item, PLAT_VK_BACK);
+        g.clic_celdas(dlg, item, x, 1, 100, 100);
+        teclas_lista(g, dlg, item, "0");
+        for (int i = 0; i < 12; i++) tecla_lista(g, dlg, item, PLAT_VK_BACK);
         teclas_lista(g, dlg, item, texto);
         tecla_lista(g, dlg, item, PLAT_VK_RETURN);
     }
@@ -250,6 +259,30 @@ TEST_F(TrabexPlantas, UneDosGruposConservandoElDeAbajo)
     EXPECT_TRUE(plano(1) == planos[0]);
     EXPECT_TRUE(plano(2) == planos[2]);
     EXPECT_TRUE(plano(3) == "");
+}
+
+// Edit floors (option 2): the top floor's height typed as 3.5 and its
+// name; the others keep theirs, the groups are untouched.
+TEST_F(TrabexPlantas, EditaLosDatosDeUnaPlanta)
+{
+    const Obra antes = obra();
+    ASSERT_TRUE(antes.leida);
+    GuionSesion g;
+    entra(g, 2);
+    const int16_t D = DGEDPL_DIALOGO;
+    edita_celda(g, D, 3, 70, "3.5");
+    edita_celda(g, D, 3, 5, "atico");
+    g.clic_aceptar(D);
+    sale(g);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
+    const Obra despues = obra();
+    ASSERT_TRUE(despues.leida);
+    EXPECT_EQ(despues.plantas_grupo, antes.plantas_grupo);
+    ASSERT_EQ(despues.alturas.size(), antes.alturas.size());
+    for (size_t i = 0; i + 1 < antes.alturas.size(); i++) EXPECT_DOUBLE_EQ(despues.alturas[i], antes.alturas[i]);
+    EXPECT_DOUBLE_EQ(despues.alturas.back(), 3.5);
+    EXPECT_EQ(despues.nombres_plantas.back(), "atico");
 }
 
 }  // namespace
