@@ -2,7 +2,8 @@
 // recorded sessions on the example job (groups of 1, 2 and 1 floors): two
 // floors inserted on top as a new group, a floor deleted (the one the
 // columns end at refused first), a group split, two groups joined, a
-// floor's height and name edited.  Each checks the job read back from the drive
+// floor's height and name edited, a group's name and load edited.  Each
+// checks the job read back from the drive
 // (floors, groups, heights) and the floor-group files GRnnn.PLN.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "dgborrpl.h"
+#include "dgedgr.h"
 #include "dgedpl.h"
 #include "dlgdatpl.h"
 #include "dlginspl.h"
@@ -39,6 +41,7 @@ struct Obra {
     bool unibles = false;             // two neighbouring groups can be joined
     std::vector<std::string> nombres_grupos;
     std::vector<std::string> nombres_plantas;   // own names ("" the default)
+    std::vector<double> sobrecargas;            // live load of each group
 };
 
 class TrabexPlantas : public UnidadEjemplo {
@@ -63,6 +66,7 @@ protected:
             r.leida = true;
             for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
                 r.plantas_grupo.push_back(obra_numplantas_grupo(&vdefObra, g));
+                r.sobrecargas.push_back(vdefObra.grupo[g - 1].sobrecargaUso);
                 r.nombres_grupos.push_back(vdefObra.grupo[g - 1].nombreGrupo != NULL ? vdefObra.grupo[g - 1].nombreGrupo : "");
             }
             for (uint16_t p = 0; p < vdefObra.numPlantas; p++) {
@@ -283,6 +287,32 @@ TEST_F(TrabexPlantas, EditaLosDatosDeUnaPlanta)
     for (size_t i = 0; i + 1 < antes.alturas.size(); i++) EXPECT_DOUBLE_EQ(despues.alturas[i], antes.alturas[i]);
     EXPECT_DOUBLE_EQ(despues.alturas.back(), 3.5);
     EXPECT_EQ(despues.nombres_plantas.back(), "atico");
+}
+
+// Edit groups (option 3): the top group (one floor) renamed, which names
+// its floor, and its live load typed; the other groups keep theirs.
+TEST_F(TrabexPlantas, EditaUnGrupo)
+{
+    const Obra antes = obra();
+    ASSERT_TRUE(antes.leida);
+    GuionSesion g;
+    entra(g, 3);
+    const int16_t D = DGEDGR_DIALOGO;
+    edita_celda(g, D, 0, 5, "atico");
+    edita_celda(g, D, 0, 67, "0.25");
+    g.clic_aceptar(D);
+    sale(g);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
+    const Obra despues = obra();
+    ASSERT_TRUE(despues.leida);
+    EXPECT_EQ(despues.plantas_grupo, antes.plantas_grupo);
+    EXPECT_EQ(despues.alturas, antes.alturas);
+    EXPECT_EQ(despues.nombres_plantas.back(), "atico");
+    ASSERT_EQ(despues.sobrecargas.size(), antes.sobrecargas.size());
+    EXPECT_NE(despues.sobrecargas.back(), antes.sobrecargas.back());
+    EXPECT_GT(despues.sobrecargas.back(), 0.0);
+    for (size_t i = 0; i + 1 < antes.sobrecargas.size(); i++) EXPECT_EQ(despues.sobrecargas[i], antes.sobrecargas[i]);
 }
 
 }  // namespace
