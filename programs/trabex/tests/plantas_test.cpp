@@ -3,8 +3,8 @@
 // floors inserted on top as a new group, a floor deleted (the one the
 // columns end at refused first), a group split, two groups joined, a
 // floor's height and name edited, a group's name and load edited.  Each
-// checks the job read back from the drive
-// (floors, groups, heights) and the floor-group files GRnnn.PLN.
+// checks the job read back from the drive (floors, groups, heights) and
+// the floor-group files GRnnn.PLN.
 #include <gtest/gtest.h>
 
 #include <filesystem>
