@@ -8,7 +8,14 @@
 
 #include "acciones.h"
 #include "cotas.h"
+#include "dgborrpl.h"
+#include "dgcalc.h"
+#include "dgedgr.h"
+#include "dgedpl.h"
+#include "dlgdatpl.h"
 #include "dlginfo.h"
+#include "dlginspl.h"
+#include "ep2menu.h"
 #include "desrot.h"
 #include "geoobra.h"
 #include "murgrup.h"
@@ -735,4 +742,169 @@ BOOL dlgplant_une_en(obra_t *obra, uint16_t p, BOOL conservar_superior)
     obra_recalcula_niveles(obra);
     graba_y_libera_referencias(obra, refs);
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- the interactive entries */
+
+namespace {
+
+// The first offered mode, preselected in the question.
+int primer_modo(const BOOL ofrecidos[4])
+{
+    for (int m = 0; m < 4; m++)
+        if (ofrecidos[m]) return m;
+    return INSPL_SUELTAS;
+}
+
+// The seismic record shown for new groups above grupo_abajo: group 1's at
+// the bottom, the upper group's between two, the top group's on top.
+const datsismo_grupo_t *sismo_plantilla(const obra_t *obra, uint16_t ga)
+{
+    if (obra->numGrupos == 0) return NULL;
+    return obra->grupo[ga < obra->numGrupos ? ga : obra->numGrupos - 1].sismo;
+}
+
+// The data dialog and the insertion at a position and mode; FALSO when
+// the dialog was cancelled.
+BOOL datos_e_inserta(obra_t *obra, uint16_t abajo, uint16_t ga, int modo)
+{
+    planta_t plantilla{};
+    dlgplant_plantilla_planta(obra, abajo, &plantilla);
+    const BOOL nuevos = modo == INSPL_SUELTAS || modo == INSPL_AGRUP_ENTRE_SI;
+    const BOOL con_datos = nuevos && obra_es_de_estructura(obra);
+    double sobrecarga = 0.0, cargas = 0.0;
+    const BOOL hay = nuevos && dlgplant_plantilla_grupo(obra, ga, &sobrecarga, &cargas);
+    const dlgdatpl_defectos_t defectos = {hay ? &sobrecarga : NULL, hay ? &cargas : NULL,
+                                          nuevos ? sismo_plantilla(obra, ga) : NULL, &plantilla};
+    dlgdatpl_resultado_t r{};
+    if (!dlgdatpl_datos_plantas(obra, abajo, modo == INSPL_AGRUP_ENTRE_SI, con_datos, &defectos, &r)) return FALSO;
+    const dlgplant_insercion_t ins = {r.numPlantas,
+                                      r.plantas,
+                                      r.nombreGrupo,
+                                      r.numGrupos > 0 ? r.sobrecargaUso : NULL,
+                                      r.numGrupos > 0 ? r.cargasMuertas : NULL,
+                                      r.numGrupos > 0 ? r.sismo : NULL};
+    dlgplant_aplica_insercion(obra, abajo, modo, &ins);
+    dlgdatpl_libera(&r);
+    return CIERTO;
+}
+
+}  // namespace
+
+void dlgplant_inserta_plantas(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    for (;;) {
+        uint16_t abajo = 0;
+        if (obra->numPlantas > 0) {
+            abajo = obra->numPlantas;
+            if (!dlginspl_elige_planta(obra, &abajo, NULL, PL_INSERTAR)) return;
+        }
+        datos_obra_t *refs = NULL;
+        if (!lee_referencias(obra, &refs)) return;
+        uint16_t ga = 0;
+        BOOL dentro = FALSO, ofrecidos[4];
+        dlgplant_modos_posibles(obra, refs, abajo, &ga, &dentro, ofrecidos);
+        vinc_libera_referencias(refs);
+        if (dentro) {
+            if (datos_e_inserta(obra, abajo, ga, INSPL_DENTRO_GRUPO)) return;
+            continue;   // the data cancelled: the position again
+        }
+        for (;;) {
+            int modo = primer_modo(ofrecidos);
+            if (!dlgplant_pregunta_modo_insercion(ofrecidos[0], ofrecidos[1], ofrecidos[2], ofrecidos[3], &modo))
+                break;
+            if (datos_e_inserta(obra, abajo, ga, modo)) return;
+        }
+        if (obra->numPlantas == 0) return;
+    }
+}
+
+void dlgplant_opcion_borrar_plantas(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || obra->numPlantas == 0) return;
+    std::vector<BOOL> marcas(obra->numPlantas, FALSO);
+    if (dgborrpl_marca_plantas(obra, marcas.data())) dlgplant_borra_plantas(obra, marcas.data(), CIERTO);
+}
+
+void dlgplant_divide_grupo(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || obra->numPlantas < 2) return;
+    std::vector<BOOL> posibles((size_t)obra->numPlantas + 1, FALSO);
+    dlgplant_posibles_divisiones(obra, posibles.data());
+    uint16_t p = 0;
+    if (dlginspl_elige_planta(obra, &p, posibles.data(), PL_DIVIDIR)) dlgplant_divide_en(obra, p);
+}
+
+void dlgplant_une_grupos(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || obra->numPlantas < 2) return;
+    datos_obra_t *refs = NULL;
+    if (!lee_referencias(obra, &refs)) return;
+    std::vector<BOOL> posibles((size_t)obra->numPlantas + 1, FALSO);
+    dlgplant_posibles_uniones(obra, refs, posibles.data());
+    vinc_libera_referencias(refs);
+    for (;;) {
+        uint16_t p = 0;
+        if (!dlginspl_elige_planta(obra, &p, posibles.data(), PL_UNIR)) return;
+        const int16_t r = dlgplant_pregunta_grupo_conservado(obra, obra_grupo_de_planta(obra, p));
+        if (r == 0) continue;   // back to the picker
+        dlgplant_une_en(obra, p, r == 1 ? CIERTO : FALSO);
+        return;
+    }
+}
+
+/* ---------------------------------------------------------------- the menu row */
+
+int dlgplant_opcion_plantas(char tecla, obra_t *obra)
+{
+    if (tecla == (char)255 || obra == NULL) return -1;
+    static const char *const opciones[6] = {"#382#", "#383#", "#384#", "#385#", "#1154#", "#1147#"};
+    for (;;) {
+        int16_t visibles[6] = {1, 1, 1, 1, 1, 1};
+        if (obra->numPlantas == 0) {
+            for (int i = 1; i < 6; i++) visibles[i] = 0;
+        } else {
+            if (obra->numPlantas == obra->numGrupos) {
+                visibles[5] = 0;
+                if (!obra_es_de_estructura(obra)) visibles[3] = 0;
+            }
+            if (!dlgplant_hay_grupos_unibles(obra)) visibles[4] = 0;
+        }
+        char *textos[6];
+        for (int i = 0; i < 6; i++) textos[i] = msg_expande(opciones[i]);
+        char *titulo = msg_expande("#386#");
+        const int16_t r = di_DlogOpcionesVisibles(titulo, 6, (const char **)textos, visibles);
+        cad_libera(titulo);
+        for (char *t : textos) cad_libera(t);
+        switch (r) {
+        case 0: return -1;
+        case 1: case 2: case 5: case 6:
+            if (!dgcalc_confirma_y_borra(obra)) break;
+            if (r == 1) dlgplant_inserta_plantas(obra);
+            else if (r == 2) dlgplant_opcion_borrar_plantas(obra);
+            else if (r == 5) dlgplant_une_grupos(obra);
+            else dlgplant_divide_grupo(obra);
+            obra_actualiza_niveles(obra);
+            break;
+        case 3:
+            if (dgedpl_edita_plantas(obra)) obra_actualiza_niveles(obra);
+            break;
+        case 4:
+            if (dgedgr_edita_grupos(obra)) dgcalc_aviso_calculada(obra);
+            break;
+        default: ERROR_INTERNO(); return -1;
+        }
+    }
+}
+
+void dlgplant_registra_opcion(void)
+{
+    ep_servicios_t s = *ep_servicios();
+    s.opcion_plantas = dlgplant_opcion_plantas;
+    ep_registra_servicios(&s);
 }

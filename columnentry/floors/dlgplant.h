@@ -31,11 +31,12 @@
 //     were deleted on entry, so that a cancelled or refused change lost
 //     them too: they are deleted only once the change is made.
 //
-// Not built yet: the position picker, the data dialog of the new floors and
-// the delete-floors dialog, and so the interactive entries that run them
-// (dlgplant_inserta_plantas, dlgplant_opcion_borrar_plantas,
-// dlgplant_divide_grupo, dlgplant_une_grupos).  The
-// combined seismic record of two floors or groups (for a new floor between
+// The interactive entries run the position picker (dlginspl.h), the data
+// dialog of the new floors (dlgdatpl.h) and the delete-floors dialog
+// (dgborrpl.h); dlgplant_opcion_plantas is the floors-and-groups row of the
+// mode's menu.  Not built: the row's entry check that steel columns have
+// base-plate data and concrete ones none (the piece record is not open to
+// this module).  The combined seismic record of two floors or groups (for a new floor between
 // them) comes with the seismic records: until then the upper one is copied.
 #pragma once
 
@@ -126,3 +127,23 @@ BOOL dlgplant_divide_en(obra_t *obra, uint16_t p);
 // Joins the groups on both sides of the boundary above floor p, keeping the
 // record and plan of the upper group (conservar_superior) or of the lower.
 BOOL dlgplant_une_en(obra_t *obra, uint16_t p, BOOL conservar_superior);
+
+// ---- the interactive entries of the floors-and-groups row
+// Where, how grouped and which floors: the picker (not with a job without
+// floors), the question of the grouping (not inside a group) and the data
+// dialog; a cancelled question or data dialog goes back one step.
+void dlgplant_inserta_plantas(obra_t *obra);
+// The delete-floors dialog, then the deletion with its warnings.
+void dlgplant_opcion_borrar_plantas(obra_t *obra);
+// The picker on the boundaries inside groups, then the split.
+void dlgplant_divide_grupo(obra_t *obra);
+// The picker on the boundaries of groups that can be joined, the question
+// of the group kept (cancelled: the picker again), then the join.
+void dlgplant_une_grupos(obra_t *obra);
+// The row (the option protocol: -1 when ended): a box of the six options
+// offered by the job (#382# insert, #383# delete, #384# edit floors, #385#
+// edit groups, #1154# join, #1147# split), again after each one until it
+// is closed.  A structural change first lets the job drop its calculation.
+int dlgplant_opcion_plantas(char tecla, obra_t *obra);
+// Fills the mode's slot of the row.
+void dlgplant_registra_opcion(void);

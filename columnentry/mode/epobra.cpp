@@ -5,6 +5,7 @@
 #include "cotacond.h"
 #include "dgcalc.h"
 #include "dgdatgen.h"
+#include "dlgplant.h"
 #include "dobr.h"
 #include "entpil.h"
 #include "odib.h"
@@ -25,6 +26,8 @@ void ep_registra_servicios_obra(void)
     cond_registra_opciones();
     // the contour and setting-out line rows
     opcont_registra_opciones();
+    // the floors-and-groups row
+    dlgplant_registra_opcion();
     // the check scripts of "/S"
     chk_registra_servicios();
 }

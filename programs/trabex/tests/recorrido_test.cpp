@@ -146,7 +146,7 @@ const Fila FILAS[] = {
     {"P0", 1, 725, nullptr, AUSENTE},
     {"P0", 2, 1747, CAJA, SIN_CAMBIO},                                          // import, export, help
     {"P0", 3, 726, [](GuionSesion &g) { g.clic_aceptar(4113); }, SIN_CAMBIO},   // no cancel for a named job
-    {"P0", 4, 727, nullptr, AUSENTE},
+    {"P0", 4, 727, CAJA, SIN_CAMBIO},                                           // the floors-and-groups options, closed
     {"P0", 5, 728, CAJA, SIN_CAMBIO},                                           // the column options
     {"P0", 6, 729, nullptr, SIN_CAMBIO},   // the duct rows: a job without ducts has them hidden
     {"P0", 7, 730, nullptr, SIN_CAMBIO},
