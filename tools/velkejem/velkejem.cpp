@@ -452,6 +452,15 @@ BOOL escribe(const char *nombre)
         }
         if (pl == NULL) bien = FALSO;
         if (pl != NULL) pl_borra(pl);
+        // A floor holding nothing but shear-wall screens (the foundation)
+        // is saved by its reading itself, which keeps the first writing
+        // beside it as the previous version: no earlier version of the job.
+        char *anterior = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
+        if (anterior != NULL) {
+            anterior[strlen(anterior) - 1] = '$';
+            if (vdir_existe_fichero(anterior) && vdir_remove(anterior) != 0) bien = FALSO;
+            cad_libera(anterior);
+        }
     }
     obra_libera(&vdefObra);
     return bien;

@@ -533,6 +533,7 @@ TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
 {
     const auto antes = pilares();
     ASSERT_EQ(antes.size(), 12u);
+    const int en_planta = cuenta_grupo_ejemplo(2).pilares;   // the shear wall's parts among them
     GuionSesion solo;
     solo.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion s0 = corre(solo, "headless");
@@ -561,7 +562,7 @@ TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
     EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
     planta_uni_t *pl = lee_grupo_ejemplo(2);
     ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(l_longitud(pl_pilares(pl)), 13);
+    EXPECT_EQ(l_longitud(pl_pilares(pl)), en_planta + 1);
     suelta_grupo_ejemplo(pl);
     // the floor plan: the new column's outline inked at (8.25, 2.5), the
     // place it was entered at as it was before
@@ -703,7 +704,7 @@ namespace {
 // New columns one after the other take consecutive references from the
 // one typed in the defaults; one that cannot be advanced within 5
 // characters gives way, after its column, to the job's next default
-// reference.
+// reference (past P12 and the shear wall's P13).
 class TrabexReferencias : public TrabexPilares {
 protected:
     void tres_pilares(const char *tecleada, const std::vector<std::string> &esperadas)
@@ -726,7 +727,7 @@ protected:
 
 TEST_F(TrabexReferencias, ConsecutivasDesdeUnaQueAcabaEnUno) { tres_pilares("a1", {"a1", "a2", "a3"}); }
 
-TEST_F(TrabexReferencias, SinSitioEnCincoCaracteresLaDeLaObra) { tres_pilares("99999", {"99999", "P13", "P14"}); }
+TEST_F(TrabexReferencias, SinSitioEnCincoCaracteresLaDeLaObra) { tres_pilares("99999", {"99999", "P14", "P15"}); }
 
 }  // namespace
 

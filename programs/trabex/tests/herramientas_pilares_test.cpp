@@ -101,9 +101,11 @@ protected:
 };
 
 // The angle (11): 30 degrees assigned to the first column; the box opened
-// again from the second button shows that angle, a typed 91 (beyond the
-// limit of a job without shear walls) gives the field back its 30, which
-// the second column then takes.  The other columns keep theirs.
+// again from the second button shows that angle, a typed 181 (beyond the
+// limit of a job with shear walls) gives the field back its 30, which the
+// second column then takes.  A typed 91 the field takes (a wall may turn
+// so far), but the third column refuses it (#1508#) and keeps its angle.
+// The other columns keep theirs.
 class TrabexAngulo : public TrabexHerramientasPilares, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
@@ -116,14 +118,17 @@ TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
         pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
     }
     const auto antes = pilares();
-    ASSERT_GE(antes.size(), 3u);
+    ASSERT_GE(antes.size(), 4u);
     GuionSesion g;
     entra(g, 11);
     escribe_angulo(g, "30");
     g.clic_aceptar(-1).clic_en_planta(antes[0].x, antes[0].y);
     g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2');
-    escribe_angulo(g, "91");
+    escribe_angulo(g, "181");
     g.clic_aceptar(-1).clic_en_planta(antes[1].x, antes[1].y);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2');
+    escribe_angulo(g, "91");
+    g.clic_aceptar(-1).clic_en_planta(antes[2].x, antes[2].y);
     sale(g, true);
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -131,14 +136,16 @@ TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
     ASSERT_EQ(despues.size(), antes.size());
     EXPECT_NEAR(despues[0].giro, 30 * GRADO, 1e-9);
     EXPECT_NEAR(despues[1].giro, 30 * GRADO, 1e-9);
+    EXPECT_NE(r.ficheros[MENSAJES].find("un pilar no puede girar m"), std::string::npos) << r.ficheros[MENSAJES];
     for (size_t i = 2; i < antes.size(); i++) EXPECT_EQ(despues[i].giro, antes[i].giro) << antes[i].ref;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexAngulo, ::testing::Values("headless", "x11"));
 
-// The start (13): a query for transfer columns in a job whose columns all
-// start on the foundation reports that none was found and changes
-// nothing; the transfer assigned to the first column is stored.
+// The start (13): a query for transfer starts in a job whose columns and
+// shear wall all start on the foundation reports that neither was found
+// (#1510#) and changes nothing; the transfer assigned to the first column
+// is stored.
 TEST_F(TrabexHerramientasPilares, ElArranqueSeConsultaYSeAsigna)
 {
     const auto antes = pilares();
@@ -158,7 +165,8 @@ TEST_F(TrabexHerramientasPilares, ElArranqueSeConsultaYSeAsigna)
         ResultadoSesion r = corre(g);
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         const std::string &m = r.ficheros[MENSAJES];
-        const bool aviso = m.find("No se ha encontrado ning") != std::string::npos && m.find("n pilar.") != std::string::npos;
+        const bool aviso = m.find("No se ha encontrado ning") != std::string::npos &&
+                           m.find("n pilar ni ninguna pantalla.") != std::string::npos;
         EXPECT_EQ(aviso, !c.asigna) << r.ficheros[MENSAJES];
         const auto despues = pilares();
         ASSERT_EQ(despues.size(), antes.size());
