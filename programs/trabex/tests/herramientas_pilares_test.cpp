@@ -19,13 +19,13 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
 
 namespace {
 
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const double GRADO = M_PI / 180.0;
 
 struct Pilar {
@@ -36,36 +36,24 @@ struct Pilar {
     std::vector<double> empotramiento_x;   // per floor, the lowest first
 };
 
-class TrabexHerramientasPilares : public UnidadEjemplo {
+class TrabexHerramientasPilares : public SesionEjemplo {
 protected:
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA);
     }
     std::vector<bool> una_planta;   // per group of the job read last, 0 the foundation
     std::vector<Pilar> pilares()
     {
         std::vector<Pilar> v;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL)) {
+        con_obra_ejemplo([&](obra_t &o) {
             una_planta.clear();
-            for (uint16_t k = 0; k <= vdefObra.numGrupos; k++)
-                una_planta.push_back(k > 0 && obra_numplantas_grupo(&vdefObra, k) == 1);
-        }
-        if (vdefObra.numPilares > 0)
-            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
-                const pilar_t &p = vdefObra.pilar[i];
+            for (uint16_t k = 0; k <= o.numGrupos; k++) una_planta.push_back(k > 0 && obra_numplantas_grupo(&o, k) == 1);
+            for (uint16_t i = 0; i < o.numPilares; i++) {
+                const pilar_t &p = o.pilar[i];
                 Pilar q;
                 q.ref = p.ref != NULL ? p.ref : "";
-                cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
+                cota_xy_punto(p.punto, &o.puntos->PunBase, &q.x, &q.y);
                 q.giro = p.giro;
                 q.arranque = p.cimentacion_o_apeo;
                 q.gpi = p.gpi;
@@ -73,7 +61,7 @@ protected:
                 for (uint16_t f = 0; f < p.numPlantas; f++) q.empotramiento_x.push_back(p.planta[f].coef[0]);
                 v.push_back(q);
             }
-        obra_libera(&vdefObra);
+        });
         return v;
     }
     // The column row's option k (1 on) chosen in the mode on group 2.
