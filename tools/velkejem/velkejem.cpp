@@ -16,7 +16,9 @@
 // group is fitted on the screen as the program shows a group it opens.
 // Each group is then read back as the program's group choice opens it
 // (its shear walls made from the job's), and written again as read when
-// the reading changed it.
+// the reading changed it; the previous version that a floor saved by its
+// own reading (the foundation, holding only the wall's screen) keeps
+// beside it is removed: the job has no earlier version.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
 //
