@@ -9,8 +9,9 @@
 // floor 0.30 m deep (the support zones the calculation assigns).  The
 // forces per hypothesis (EHP) give every span two force points (its bottom
 // and top) with every force 0 in every hypothesis of the solver; the shear
-// walls' files (DEP, EPG) are there and empty.  Header only; the caller
-// links the job's libraries.
+// walls' files (DEP, EPG) are there and empty; each shear wall used has
+// its calculation record (prueba_calculo_de_pantallas).  Header only; the
+// caller links the job's libraries.
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@
 
 #include "datcalc.h"
 #include "fobra.h"
+#include "geoobra.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "obtramo.h"
@@ -31,6 +33,42 @@
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
+
+// Every used shear wall of the job given the calculation record the job
+// keeps for it, shaped as the calculation leaves it for the wall's type: a
+// vertex per base point of the type (at its place, on no other wall), a
+// segment per leg between its two vertices, part and node numbers 0 on
+// every floor, no intermediate nodes.
+inline void prueba_calculo_de_pantallas(obra_t *obra)
+{
+    geoObra_t *go = obra->pantallas;
+    for (uint16_t i = 0; go != NULL && i < go->numGeoUsadas; i++) {
+        pantUsada_t *u = &go->geoUsada[i].pantUsada;
+        const geo_t *tipo = &go->geoTipo[go->geoUsada[i].geoTipo];
+        const uint16_t n = geo_pantalla_usada(go, i)->numPlantas;
+        calc_pantalla_t *c = (calc_pantalla_t *)mem_calloc(1, sizeof(calc_pantalla_t));
+        c->numVertices = tipo->PunBase.numero;
+        c->verticePant = (vertice_pant_t *)mem_calloc(c->numVertices, sizeof(vertice_pant_t));
+        for (uint16_t v = 0; v < c->numVertices; v++) {
+            cota_xy_punto(v, &tipo->PunBase, &c->verticePant[v].x, &c->verticePant[v].y);
+            c->verticePant[v].comun = 'N';
+            c->verticePant[v].marca = 'N';
+        }
+        c->numSegmentos = tipo->SegBase.numero;
+        c->segmentoPant = (segmento_pant_t *)mem_calloc(c->numSegmentos, sizeof(segmento_pant_t));
+        for (uint16_t k = 0; k < c->numSegmentos; k++) {
+            c->segmentoPant[k].valor_1 = tipo->SegBase.lista[k].origen.ind;
+            c->segmentoPant[k].valor_2 = tipo->SegBase.lista[k].extremo.ind;
+            c->segmentoPant[k].nudoInter = (uint32_t *)mem_calloc(1, sizeof(uint32_t));
+        }
+        c->parteDePlanta = (uint32_t *)mem_calloc(n + 1u, sizeof(uint32_t));
+        c->primerNudoDePlanta = (uint32_t *)mem_calloc(n + 1u, sizeof(uint32_t));
+        c->aristasDePlanta = (aristas_planta_t *)mem_calloc(n > 0 ? n : 1, sizeof(aristas_planta_t));
+        for (uint16_t k = 0; k < n; k++)
+            c->aristasDePlanta[k].arista = (arista_pant_t *)mem_calloc(c->numVertices, sizeof(arista_pant_t));
+        u->calc = c;
+    }
+}
 
 // The set of one span of a column (its index in the job, the span's index
 // along the column from 0, the column's span count); the start takes the
@@ -87,6 +125,7 @@ inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejem
         }
     }
     const std::string ehp(sizeof(double) * 6 * (size_t)hipotesis * (size_t)puntos_ehp, '\0');
+    prueba_calculo_de_pantallas(&vdefObra);
     obra_graba(&vdefObra);
     for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG"}) {
         char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ext);

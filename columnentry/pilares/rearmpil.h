@@ -15,7 +15,12 @@
 //
 // The shear-wall design belongs to the walls' library, which is not in the
 // suite yet: it is reached through a slot that the program fills when the
-// walls can be designed; an empty slot leaves the walls without results.
+// walls can be designed.  Mended: with the slot empty the job was marked
+// with results while its walls had none, and saving it ended the program
+// on the file's check that walls hold results exactly when the job does
+// (and empty wall records are refused when the job is read again); now a
+// job with shear walls is left as it was, nothing designed, and the user
+// is told "Opción no disponible en esta versión".
 #pragma once
 
 #include "obra.h"

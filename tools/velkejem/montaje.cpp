@@ -4,11 +4,17 @@
 
 #include "montaje.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "velkstr.h"
 #include "cotas.h"
+#include "cpant.h"
+#include "geoobra.h"
+#include "obracond.h"
+#include "obragrup.h"
 #include "encuentr.h"
 #include "obra.h"
 #include "obrapil.h"
@@ -33,6 +39,37 @@ void mon_pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto)
     p->punto = punto;
     BOOL *asoc = obra->puntos->PunBase.lista[punto].asoc;
     for (uint16_t a = p->gpi; a <= p->gpf && a < obra->puntos->numAsoc; a++) asoc[a] = CIERTO;
+}
+
+uint16_t mon_pon_pantalla(obra_t *obra, const char *nombre, double x1, double y1, double x2, double y2, double espesor, uint16_t gpi,
+                          uint16_t gpf)
+{
+    void *d = NULL;
+    cpant_crea_pantalla(&d, obra);
+    pantalla_t *pt = (pantalla_t *)d;
+    pt->gpi = gpi;
+    pt->gpf = gpf;
+    cad_libera(pt->nombre);
+    pt->nombre = cad_duplica(nombre);
+    obra_plantas_de_grupos(obra, gpi, gpf, &pt->primeraPlanta, &pt->numPlantas);
+    geo_t g;
+    cota_inicia_puntos(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
+    g.ganchos = &cpant_ganchos_pantalla;   // the type holds the wall data made above
+    g.pdatos = pt;
+    const cota_ref_t nulo = cota_punto_nulo();
+    const uint16_t a = cota_anyade_coord(&nulo, 0.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
+    const uint16_t b = cota_anyade_coord(&nulo, x2 - x1, &nulo, y2 - y1, NULL, NULL, &g.PunBase, 0);
+    const uint16_t semi = (uint16_t)lround(espesor * 1000 / 2);   // mm each side of the leg's line
+    cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), cpant_crea_anchos(pt->numPlantas, semi, semi), CIERTO,
+                    NULL, &g.SegBase);
+    const uint16_t tipo = obra->pantallas->numGeoTipo;
+    geo_pon_tipo(obra->pantallas, tipo, &g, obra);
+    geoUsada_t u;
+    obra_pantusada_defecto(obra, &u);
+    u.geoTipo = tipo;
+    const uint16_t i = obra_inserta_pantusada(obra, &u, mon_punto_absoluto(obra->puntos, x1, y1));
+    obra_libera_geousada(obra, &u);
+    return i;
 }
 
 void mon_contornos(planta_uni_t *pl)

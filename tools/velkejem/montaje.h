@@ -1,5 +1,5 @@
-// montaje.h - a job's columns and a group's floor put together in memory as
-// the column entry and the floor program leave them, for the programs that
+// montaje.h - a job's columns and shear walls and a group's floor put
+// together in memory as the column entry and the floor program leave them, for the programs that
 // write whole jobs with the suite's writers (the example job, the program
 // tests' job).
 //
@@ -26,6 +26,15 @@ uint16_t mon_punto_absoluto(cota_puntos_t *puntos, double x, double y);
 // column's groups through its flags (the job's associations hold no
 // points of their own).
 void mon_pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto);
+// A straight shear wall of one leg from (x1, y1) to (x2, y2), espesor
+// thick (m, centred on that line) on every floor of groups gpi..gpf, as
+// the column entry leaves it: a new wall type (its two base points
+// relative to the wall's start, one segment carrying the leg's widths a
+// floor) used once, on a new base point at (x1, y1) and under the job's
+// next default reference; the type is named nombre.  Its index among the
+// used walls.
+uint16_t mon_pon_pantalla(obra_t *obra, const char *nombre, double x1, double y1, double x2, double y2, double espesor, uint16_t gpi,
+                          uint16_t gpf);
 // What the floor program holds before it saves a group: the columns'
 // outlines from their sections and every beam end outlined by the
 // encounters at each of its supports.

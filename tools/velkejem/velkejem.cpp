@@ -15,8 +15,10 @@
 // since the drop-panel generator searches within pixels of the screen; the
 // group is fitted on the screen as the program shows a group it opens.
 // Each group is then read back as the program's group choice opens it
-// (its shear walls, were there any, made from the job's), and written
-// again as read when the reading changed it.
+// (its shear walls made from the job's), and written again as read when
+// the reading changed it; the previous version that a floor saved by its
+// own reading (the foundation, holding only the wall's screen) keeps
+// beside it is removed: the job has no earlier version.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
 //
@@ -29,7 +31,8 @@
 //   y=0   P1 ------- P2 ------- P3       x = 0, 5.5, 11
 //
 //   - every group above the foundation: a flat beam of one piece between
-//     each two neighbouring columns (17), in this order: the lines y = 0, 5,
+//     each two neighbouring columns (17, but P11-P12: see the shear wall),
+//     in this order: the lines y = 0, 5,
 //     10, 15 (edge, main, main, edge) from x = 0, then the lines x = 0, 5.5,
 //     11 (edge, main, edge) from y = 0; main beams 0.50 wide, edge beams
 //     0.30; the beams meeting at a column share its support;
@@ -50,8 +53,16 @@
 //     none uses yet, for a panel given another floor type;
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
-//   - no shear wall yet (the floors' shear walls are made again from the
-//     job's on every load).
+//   - one shear wall, P13 (the job's next reference), 0.25 thick, from the
+//     foundation to the roof: straight, one leg, on the facade y = 15 from
+//     (6, 15) to (10.5, 15), between P11 and P12, clear of their outlines.
+//     Each group's floor holds its screen (two parts and their beam, ahead
+//     of the other beams), made as the program makes it in a floor without
+//     beams; above the foundation the facade's two beams from P11 and P12
+//     end at its parts (18 beams, the wall's beam one more) and c(1,2)'s
+//     panel is closed by the wall.  The floors' shear walls are made again
+//     from the job's whenever a group is read as the program's group
+//     choice reads it, and matched with the stored ones.
 #define MODULO_FUENTE "velkejem"
 
 #include <cmath>
@@ -63,6 +74,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -77,6 +89,8 @@
 #include "fobra.h"
 #include "montaje.h"
 #include "fichplan.h"
+#include "genpanun.h"
+#include "pantuni.h"
 #include "linestun.h"
 #include "acciones.h"
 #include "datcalc.h"
@@ -110,6 +124,7 @@ const double Y[4] = {0.0, 5.0, 10.0, 15.0};
 const uint16_t GRUPOS = 3;                           // above the foundation
 const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
 const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
+const double MURO[2][2] = {{6.0, 15.0}, {10.5, 15.0}};   // the shear wall's ends, on the facade y = 15 between P11 and P12
 const char *const TIPO_UNIDIR_OTRO = "T25";          // the other one, 0.25 deep, used by no panel
 
 void crea_obra(obra_t *obra, const char *nombre)
@@ -162,6 +177,7 @@ void crea_obra(obra_t *obra, const char *nombre)
             mon_pon_pilar(obra, &c, punto);
             obra_libera_pilar(&c, NULL);
         }
+    mon_pon_pantalla(obra, "M1", MURO[0][0], MURO[0][1], MURO[1][0], MURO[1][1], 0.25, 0, GRUPOS);
 }
 
 // A flat beam of one piece between two columns, at the columns' supports
@@ -200,9 +216,13 @@ struct celda_t {
 // The panel of cell (i, j) on its four pieces, each piece taking it on the
 // side the cell lies on; its outline recognised from the pieces.
 panyo_t *panyo(planta_uni_t *pl, trozo_viga_t *const tx[4][2], trozo_viga_t *const ty[3][3], int i, int j,
-               const celda_t &c)
+               const celda_t &c, const std::vector<trozo_viga_t *> &muro)
 {
-    trozo_viga_t *const lados[4] = {tx[j][i], ty[i + 1][j], tx[j + 1][i], ty[i][j]};
+    std::vector<trozo_viga_t *> lados = {tx[j][i], ty[i + 1][j], tx[j + 1][i], ty[i][j]};
+    if (!muro.empty() && j == 2 && i == 1) {   // the facade y = 15 of c(1,2): the shear wall between two beams
+        lados.erase(lados.begin() + 2);
+        lados.insert(lados.begin() + 2, muro.begin(), muro.end());
+    }
     const punto_t centro{(X[i] + X[i + 1]) / 2, (Y[j] + Y[j + 1]) / 2};
     lista_t *l = l_crear();
     for (trozo_viga_t *t : lados) l_insertar_unico(t, l);
@@ -255,6 +275,21 @@ planta_uni_t *planta(uint16_t grupo)
             P[j][i] = bp_crea(NULL, (uint16_t)(j * 3 + i + 1), (int16_t)grupo);
             l_insertar_cola(P[j][i], pl->pilares);
         }
+    // The shear wall's screen first, as the program makes it in a floor
+    // without beams: its two parts and its beam; the facade's beams from
+    // P11 and P12 end at its parts, on the wall beam's own supports.
+    std::vector<trozo_viga_t *> muro;
+    apoyo_t *apMuro[2] = {NULL, NULL};
+    mon_contornos(pl);   // the columns' outlines, which the wall's beam is laid against
+    pau_generar_pantallas_de_grupo(vdef_num_pantallas(), grupo, pl, NULL);
+    if (!l_vacia(pl->pantallas)) {
+        const pantalla_uni_t *pu = (const pantalla_uni_t *)l_cabeza(pl->pantallas);
+        viga_t *vm = pu->vigas[0];
+        trozo_viga_t *t = vi_trozo_viga(0, vm);
+        const BOOL alReves = ap_punto(t->apOrg)->x > ap_punto(t->apExt)->x;
+        apMuro[0] = alReves ? t->apExt : t->apOrg;
+        apMuro[1] = alReves ? t->apOrg : t->apExt;
+    }
     if (grupo == 0) return pl;
     // tx[j][i]: the span of line y = Y[j] from X[i]; ty[i][j]: that of line
     // x = X[i] from Y[j]
@@ -265,6 +300,15 @@ planta_uni_t *planta(uint16_t grupo)
     for (int j = 0; j < 4; j++)
         for (int i = 0; i < 2; i++) {
             const BOOL borde = j == 0 || j == 3;
+            if (j == 3 && i == 1 && apMuro[0] != NULL) {
+                trozo_viga_t *t = vi_trozo_viga(0, ((const pantalla_uni_t *)l_cabeza(pl->pantallas))->vigas[0]);
+                bigpilar_t *partes[2] = {(bigpilar_t *)ap_elemento(apMuro[0]), (bigpilar_t *)ap_elemento(apMuro[1])};
+                trozo_viga_t *a = viga(pl, 0.30, 0.50, P[j][i], partes[0], &A[j][i], &apMuro[0]);
+                trozo_viga_t *b = viga(pl, 0.30, 0.50, partes[1], P[j][i + 1], &apMuro[1], &A[j][i + 1]);
+                muro = {b, t, a};   // from P12 back to P11, as the panel's other sides run
+                tx[j][i] = a;
+                continue;
+            }
             tx[j][i] = viga(pl, borde ? 0.30 : 0.50, borde ? 0.50 : 0.0, P[j][i], P[j][i + 1], &A[j][i], &A[j][i + 1]);
         }
     for (int i = 0; i < 3; i++)
@@ -280,7 +324,7 @@ planta_uni_t *planta(uint16_t grupo)
             if (grupo == 2 && i == 1 && j == 1) c = celda_t{PANYO_LOSA, 0.01, 0.0, 0.25, NULL};
             if (grupo == 2 && i == 0 && j == 2) c = celda_t{PANYO_HUECO, 0.0, 0.0, 0.0, NULL};
             if (grupo == 3 && i == 1 && j == 1) c = celda_t{PANYO_RETICULAR, 0.03, 0.0, 0.30, "R8030"};
-            panyo(pl, tx, ty, i, j, c);
+            panyo(pl, tx, ty, i, j, c, muro);
         }
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
         pa_rehace_recs((panyo_t *)l_dato(n), pl);
@@ -339,7 +383,7 @@ BOOL escribe(const char *nombre)
         return FALSO;
     }
     obra_graba(&vdefObra);
-    vdef_actualiza_num_pantallas();   // as opening the job counts its shear walls
+    vdef_actualiza_num_pantallas();   // as opening the job counts them: the floors' reader makes them again
     BOOL bien = CIERTO;
     for (auto [nombre, canto] : {std::pair{TIPO_UNIDIR, 30}, {TIPO_UNIDIR_OTRO, 25}}) {
         char *tipo = tfo_crea_defecto(nombre, 12, 70, canto);   // in the job's data folder
@@ -358,7 +402,7 @@ BOOL escribe(const char *nombre)
     // changes (beam ends put back on the reader's tenth of a millimetre) is
     // written again as read, so that the program opens the job unchanged.
     for (uint16_t g = 0; bien && g <= vdefObra.numGrupos; g++) {
-        vdefLectPlanta = CARGA_PLANTA_PROPIA;   // as the program's group choice reads it
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;   // as the program's group choice reads it: its shear walls made again
         planta_uni_t *pl = fpl_lee_grupo(g, 0);
         vdefLectPlanta = 0;
         if (pl != NULL && pl_hayCambios(pl)) {
@@ -369,6 +413,15 @@ BOOL escribe(const char *nombre)
         }
         if (pl == NULL) bien = FALSO;
         if (pl != NULL) pl_borra(pl);
+        // A floor holding nothing but shear-wall screens (the foundation)
+        // is saved by its reading itself, which keeps the first writing
+        // beside it as the previous version: no earlier version of the job.
+        char *anterior = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
+        if (anterior != NULL) {
+            anterior[strlen(anterior) - 1] = '$';
+            if (vdir_existe_fichero(anterior) && vdir_remove(anterior) != 0) bien = FALSO;
+            cad_libera(anterior);
+        }
     }
     obra_libera(&vdefObra);
     return bien;

@@ -88,25 +88,45 @@ TEST_F(Rearmado, SinFicherosDeResultadosLaObraQuedaSinResultados)
     EXPECT_EQ(cajas_vistas(), 1);   // the "#817#" box
 }
 
-TEST_F(Rearmado, SinPilaresLasPantallasSeDisenanPorSuRanura)
+// A job with a shear wall: with the walls' slot empty nothing is designed
+// and the job is left as it was (no results claimed that its walls could
+// not hold), the design said to be missing; with the slot filled the
+// columns are designed and the walls go to it.
+TEST_F(Rearmado, LasPantallasSeDisenanPorSuRanura)
 {
-    o.pilar = NULL;
-    o.numPilares = 0;
+    ficheros();
+    o.con_resultados = CIERTO;   // the tree made by the fixture stands for old results
+    const void *viejos = p->result;
+    pantalla_t pt{};
+    pt.numPlantas = 2;
+    geo_t tipo{};
+    tipo.tipo = TG_PANTALLA;
+    tipo.pdatos = &pt;
     geoUsada_t usada{};
+    o.pantallas->numGeoTipo = 1;
+    o.pantallas->geoTipo = &tipo;
     o.pantallas->numGeoUsadas = 1;
     o.pantallas->geoUsada = &usada;
     escribe_resultado(".DEP", "");
     escribe_resultado(".EPG", "");
-    rearmpil_rearma_pilares(&o);   // the walls' slot empty: nothing but the flag
+    ventanas_arranca();
+    cajas_teclas() = {PLAT_VK_RETURN};
+    rearmpil_rearma_pilares(&o);
+    ventanas_para();
     EXPECT_TRUE(o.con_resultados);
+    EXPECT_TRUE(o.calculada);
+    EXPECT_EQ(p->result, viejos);
     EXPECT_EQ(s_pantallas, 0);
-    o.con_resultados = FALSO;
+    EXPECT_EQ(cajas_vistas(), 1);   // "not available"
     rearmpil_registra_pantallas(pantallas);
     rearmpil_rearma_pilares(&o);
     EXPECT_TRUE(o.con_resultados);
+    EXPECT_NE(p->result, nullptr);
     EXPECT_EQ(s_pantallas, 1);
     o.pantallas->numGeoUsadas = 0;
     o.pantallas->geoUsada = NULL;
+    o.pantallas->numGeoTipo = 0;
+    o.pantallas->geoTipo = NULL;
 }
 
 }  // namespace

@@ -21,25 +21,18 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
 
 namespace {
 
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
-
-class TrabexCargasHorizontales : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
+class TrabexCargasHorizontales : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA);
     }
     struct Pilar {
         double x = 0, y = 0, base = 0;
@@ -48,14 +41,11 @@ protected:
     std::vector<Pilar> pilares()
     {
         std::vector<Pilar> v;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL))
-            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
-                const pilar_t &p = vdefObra.pilar[i];
+        con_obra_ejemplo([&](const obra_t &o) {
+            for (uint16_t i = 0; i < o.numPilares; i++) {
+                const pilar_t &p = o.pilar[i];
                 Pilar q;
-                cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
+                cota_xy_punto(p.punto, &o.puntos->PunBase, &q.x, &q.y);
                 const auto *c = static_cast<const carga_horz_pilar_t *>(p.cargaHorz);
                 for (uint16_t k = 0; k < p.numCargasHorz; k++) {
                     char b[96];
@@ -65,7 +55,7 @@ protected:
                 }
                 v.push_back(q);
             }
-        obra_libera(&vdefObra);
+        });
         return v;
     }
 };

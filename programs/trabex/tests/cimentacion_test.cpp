@@ -15,6 +15,7 @@
 #include "obrapath.h"
 #include "param.h"
 #include "pilares.h"
+#include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
@@ -50,6 +51,7 @@ protected:
             p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
             for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
         }
+        prueba_calculo_de_pantallas(&vdefObra);
         obra_graba(&vdefObra);
         for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG"}) {
             char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ext);

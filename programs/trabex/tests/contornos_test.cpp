@@ -21,6 +21,7 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -28,44 +29,7 @@
 namespace {
 
 const char *const NO_DISPONIBLE = "no disponible";
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const int16_t LISTA = 4106;
-
-// The last picture of a run and the drawing zone's mapping: the pixels
-// around a model point (a square of some 0.1 m).
-class Captura {
-public:
-    explicit Captura(ResultadoSesion &r)
-    {
-        if (!r.ficheros.count(CONF_CAPTURA_PNG) || !r.ficheros.count(CONF_CAPTURA_ZONAS)) return;
-        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
-        std::string n;
-        int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph;
-        if (!(z >> n >> mx >> my >> mw >> mh >> n >> lx >> ly >> lw >> lh)) return;
-        if (!(z >> n >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> n >> cx_ >> cy_ >> ancho_ >> alto_)) return;
-        img_ = plat_png_lee(CONF_CAPTURA_PNG);
-    }
-    ~Captura()
-    {
-        if (img_ != nullptr) plat_imagen_libera(img_);
-    }
-    bool leida() const { return img_ != nullptr; }
-    std::vector<uint32_t> zona(double x, double y) const
-    {
-        std::vector<uint32_t> v;
-        const int i0 = cx_ + (int)std::lround(x0_ + x * ppm_), j0 = cy_ + alto_ - 1 - (int)std::lround(y0_ + y * ppm_);
-        const int r = std::max(2, (int)std::lround(0.05 * ppm_));
-        for (int j = j0 - r; j <= j0 + r; j++)
-            for (int i = i0 - r; i <= i0 + r; i++)
-                v.push_back(i >= 0 && j >= 0 && i < img_->ancho && j < img_->alto ? img_->pixeles[j * img_->ancho + i] : 0);
-        return v;
-    }
-
-private:
-    plat_imagen_t *img_ = nullptr;
-    int cx_ = 0, cy_ = 0, ancho_ = 0, alto_ = 0;
-    double x0_ = 0, y0_ = 0, ppm_ = 0;
-};
 
 struct Contorno {
     std::string nombre;
@@ -74,29 +38,18 @@ struct Contorno {
     std::vector<std::pair<double, double>> vertices;
 };
 
-class TrabexContornos : public UnidadEjemplo {
+class TrabexContornos : public SesionEjemplo {
 protected:
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");
-        entorno.pon(CONF_CAPTURA, "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"},
-                                       {ERRORES, MENSAJES, CONF_CAPTURA_ZONAS, CONF_CAPTURA_PNG}, ventanas);
+        return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CAPTURA);
     }
     std::vector<Contorno> contornos()
     {
         std::vector<Contorno> v;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL))
-            for (uint16_t i = 0; i < vdefObra.numContornos; i++) {
-                const contorno_t &c = vdefObra.contorno[i];
+        con_obra_ejemplo([&](const obra_t &o) {
+            for (uint16_t i = 0; i < o.numContornos; i++) {
+                const contorno_t &c = o.contorno[i];
                 Contorno k;
                 k.nombre = c.nombre != NULL ? c.nombre : "";
                 k.cerrado = c.cerrado != 0;
@@ -104,12 +57,12 @@ protected:
                 k.color = c.pluma;
                 for (uint16_t p = 0; p < c.numVertices; p++) {
                     double x = 0, y = 0;
-                    cota_xy_punto(c.punto[p], &vdefObra.puntos->PunBase, &x, &y);
+                    cota_xy_punto(c.punto[p], &o.puntos->PunBase, &x, &y);
                     k.vertices.push_back({x, y});
                 }
                 v.push_back(k);
             }
-        obra_libera(&vdefObra);
+        });
         return v;
     }
 };
@@ -214,16 +167,17 @@ TEST_F(TrabexContornos, LaFilaDeContornosDeLaPlantaLosOcultaYLosMuestra)
     h.registro(en_menu(0)).menu(22, 16);
     doble_clic_celda(h, 1).clic_aceptar(LISTA);
     h.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    Captura oculto(r);
+    CapturaPlano oculto(r);
     ResultadoSesion r2 = corre(h);
     EXPECT_EQ(r2.codigo, 0) << r2.ficheros[ERRORES] << r2.ficheros[MENSAJES];
     c = contornos();
     ASSERT_EQ(c.size(), 1u);
     EXPECT_TRUE(c[0].visible);
-    Captura visto(r2);
+    CapturaPlano visto(r2);
     ASSERT_TRUE(oculto.leida() && visto.leida());
-    EXPECT_NE(visto.zona(2.5, 1.0), oculto.zona(2.5, 1.0));   // the side from (1, 1) to (4, 1)
-    EXPECT_EQ(visto.zona(3.0, 2.0), oculto.zona(3.0, 2.0));   // inside, off every side
+    // squares of some 0.1 m: on the side from (1, 1) to (4, 1), and inside, off every side
+    EXPECT_NE(visto.zona(2.5, 1.0, 0.05), oculto.zona(2.5, 1.0, 0.05));
+    EXPECT_EQ(visto.zona(3.0, 2.0, 0.05), oculto.zona(3.0, 2.0, 0.05));
 }
 
 // The list's editing operations on the contour entered: a vertex inserted
@@ -293,19 +247,16 @@ TEST_F(TrabexContornos, LasLineasDeReplanteoSeEntranMuevenYBorran)
     ResultadoSesion r = corre(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, FALSO);
-    vdefObra.nombre = cad_duplica(EJEMPLO);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    ASSERT_EQ(vdefObra.numLineasRepl, 1);
-    const cota_lista_puntos_t *pb = &vdefObra.puntos->PunBase;
-    const uint16_t p = vdefObra.lineaRepl[0].punto;
-    EXPECT_STREQ(vdefObra.lineaRepl[0].nombre, "v1");
-    EXPECT_EQ(pb->lista[p].horver.HoV, 'V');
-    double x = 0;
-    cota_xy_punto(p, pb, &x, NULL);
-    EXPECT_NEAR(x, 7.0, 1e-6);
-    obra_libera(&vdefObra);
+    EXPECT_TRUE(con_obra_ejemplo([](const obra_t &o) {
+        ASSERT_EQ(o.numLineasRepl, 1);
+        const cota_lista_puntos_t *pb = &o.puntos->PunBase;
+        const uint16_t p = o.lineaRepl[0].punto;
+        EXPECT_STREQ(o.lineaRepl[0].nombre, "v1");
+        EXPECT_EQ(pb->lista[p].horver.HoV, 'V');
+        double x = 0;
+        cota_xy_punto(p, pb, &x, NULL);
+        EXPECT_NEAR(x, 7.0, 1e-6);
+    }));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "tabarmlo.h"
 #include "unidad_trabex.h"
 #include "vdefobra.h"
@@ -31,36 +32,24 @@
 
 namespace {
 
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
-
-class TrabexCriterios : public UnidadEjemplo {
+class TrabexCriterios : public SesionEjemplo {
 protected:
     void SetUp() override
     {
-        UnidadEjemplo::SetUp();
+        SesionEjemplo::SetUp();
         // the example job of code 5 (the slab options group is that code's)
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-        obra_cambia_norma_hormigon(&vdefObra, 5);   // its materials and tables those of the code
-        ASSERT_NE(vdefObra.datosRes.opcVigas, nullptr);
-        vdefObra.datosRes.opcVigas->crit_numeracion_losas = CRITNUML_NO_INCLUIR_GRUPO;
-        obra_graba(&vdefObra);
-        obra_libera(&vdefObra);
+        ASSERT_TRUE(con_obra_ejemplo(
+            [](obra_t &o) {
+                obra_cambia_norma_hormigon(&o, 5);   // its materials and tables those of the code
+                ASSERT_NE(o.datosRes.opcVigas, nullptr);
+                o.datosRes.opcVigas->crit_numeracion_losas = CRITNUML_NO_INCLUIR_GRUPO;
+                obra_graba(&o);
+            },
+            CIERTO));
         // the code's installed beam options absent: the program starts from the defaults
         char *f = opccalc_nombre_opcvigas(5);
         vdir_borra_fichero(f);
         cad_libera(f);
-    }
-    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
-    {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
     }
     // A field's text replaced by texto, then the focus moved to otro.
     static void teclea(GuionSesion &g, int16_t d, int16_t item, const char *texto, int16_t otro)
@@ -111,12 +100,12 @@ protected:
         EXPECT_STREQ(def->separador_numeracion_losas, "-");
         opccalc_libera_opcvigas(def);
         // the job's own beam options, as the program stored them
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-        EXPECT_EQ(vdefObra.datosRes.opcVigas->crit_numeracion_losas, CRITNUML_INCLUIR_GRUPO);
-        EXPECT_STREQ(vdefObra.datosRes.opcVigas->separador_numeracion_losas, "-");
-        obra_libera(&vdefObra);
+        EXPECT_TRUE(con_obra_ejemplo(
+            [](const obra_t &o) {
+                EXPECT_EQ(o.datosRes.opcVigas->crit_numeracion_losas, CRITNUML_INCLUIR_GRUPO);
+                EXPECT_STREQ(o.datosRes.opcVigas->separador_numeracion_losas, "-");
+            },
+            CIERTO));
     }
 };
 
@@ -154,28 +143,19 @@ std::string teclas_celda(int16_t d, int16_t i, const std::string &texto)
 // girders (dialog 4168), a row added (item 21), its width typed as 55 cm
 // and accepted; the beam type dialog cancelled, the program left.  The job
 // read back holds one width more, 0.55 m among them.
-class TrabexCelosias : public UnidadEjemplo {
+class TrabexCelosias : public SesionEjemplo {
 protected:
-    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
-    {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
-    }
     uint16_t anchos_de_la_obra(bool *con55)
     {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        EXPECT_TRUE(obra_lee(&vdefObra, NULL));
-        const opcVigas_t *v = vdefObra.datosRes.opcVigas;
-        const uint16_t n = v != nullptr ? v->num_anchos_vigas_celosia : 0;
+        uint16_t n = 0;
         *con55 = false;
-        for (uint16_t i = 0; i < n; i++) *con55 = *con55 || std::abs(v->viga_celosia[i].ancho - 0.55) < 1e-9;
-        obra_libera(&vdefObra);
+        EXPECT_TRUE(con_obra_ejemplo(
+            [&](const obra_t &o) {
+                const opcVigas_t *v = o.datosRes.opcVigas;
+                n = v != nullptr ? v->num_anchos_vigas_celosia : 0;
+                for (uint16_t i = 0; i < n; i++) *con55 = *con55 || std::abs(v->viga_celosia[i].ancho - 0.55) < 1e-9;
+            },
+            CIERTO));
         return n;
     }
     void corre_y_comprueba(const char *ventanas)

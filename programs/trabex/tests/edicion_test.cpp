@@ -30,6 +30,7 @@
 #include "dibcaset.h"
 #include "fichplan.h"
 #include "fobra.h"
+#include "grupo_ejemplo.h"
 #include "murobra.h"
 #include "vigageo.h"
 #include "obra.h"
@@ -385,6 +386,7 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
 
     // the picture while the references show, from the same session
     uint32_t tinta = 0;
+    const cuentas_grupo_t repetido = cuenta_grupo_ejemplo(2), cubierta = cuenta_grupo_ejemplo(3);
     const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
     std::filesystem::copy(unidad.en(DATOS_EJEMPLO), copia, std::filesystem::copy_options::recursive);
     {
@@ -405,11 +407,13 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     planta_uni_t *pl = lee_grupo(2);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 21);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 10);
-    // pieces: one a beam, and a second on each beam that a beam at x = 2.75
-    // rests on (y = 0, 5, 10 from x = 0)
-    EXPECT_EQ(trozos(pl), 24);
+    // the four new beams, the panels they divide (c(0,0), c(0,1), c(1,1)
+    // and c(1,2))
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), repetido.vigas + 4);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), repetido.panyos + 4);
+    // pieces: the new beams' one each, and a second on each beam that a
+    // beam at x = 2.75 rests on (y = 0, 5, 10 from x = 0)
+    EXPECT_EQ(trozos(pl), repetido.trozos + 4 + 3);
     for (double y : {0.0, 5.0, 10.0}) {
         const viga_t *vi = viga_entre(pl, 0.0, y, 5.5, y);
         ASSERT_NE(vi, nullptr) << y;
@@ -527,13 +531,13 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     }
     suelta(pl);
 
-    // the roof, saved as it was opened: its drop panel's two contour beams
-    // beside the job's 17, 21 pieces, every link holding
+    // the roof, saved as it was opened (its drop panel's two contour beams
+    // beside the job's), every link holding
     pl = lee_grupo(3);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 19);
-    EXPECT_EQ(trozos(pl), 21);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), cubierta.vigas);
+    EXPECT_EQ(trozos(pl), cubierta.trozos);
     suelta(pl);
 
     // the first save: the deleted beam gone, c(0,1) one panel again
@@ -542,8 +546,8 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     pl = lee_grupo(2);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 20);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 9);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), repetido.vigas + 3);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), repetido.panyos + 3);
     EXPECT_EQ(viga_vertical(pl, 2.75, 5.0, 10.0), nullptr);
     double xmin = 0, xmax = 0;
     panyo_t *unido = panyo_en(pl, 1.0, 7.5, &xmin, &xmax);
@@ -716,16 +720,17 @@ void sesion_de_muro_y_vigas(const UnidadPrueba &unidad, const char *ventanas)
     g.boton_estado(25);
     g.registro(en_menu(1)).menu(3, 34);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const cuentas_grupo_t cimentacion = cuenta_grupo_ejemplo(0), baja = cuenta_grupo_ejemplo(1);
     ResultadoSesion r = ejecuta(unidad, g, "/G:1", ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
 
-    // the ground floor: its 17 beams, two of the three new ones and the
+    // the ground floor: its beams, two of the three new ones and the
     // wall; c(0,0), c(0,1) and c(1,1) divided, c(0,2) whole again
     planta_uni_t *pl = lee_grupo(1);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 20);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 9);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), baja.vigas + 3);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), baja.panyos + 3);
     for (auto [y0, y1] : {std::pair{0.0, 5.0}, {5.0, 10.0}}) {
         const viga_t *vi = viga_vertical(pl, 2.75, y0, y1);
         ASSERT_NE(vi, nullptr) << y0;
@@ -743,11 +748,12 @@ void sesion_de_muro_y_vigas(const UnidadPrueba &unidad, const char *ventanas)
     EXPECT_NE(panyo_en(pl, 10.0, 6.0), panyo_en(pl, 6.5, 9.0));
     suelta(pl);
 
-    // the foundation: the wall alone, and the job's wall over both groups
+    // the foundation: the wall beside what it held, and the job's wall
+    // over both groups
     pl = lee_grupo(0);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 1);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), cimentacion.vigas + 1);
     EXPECT_EQ(vigas_muro(pl), 1);
     EXPECT_NE(viga_entre(pl, 5.5, 5.0, 11.0, 10.0), nullptr);
     EXPECT_TRUE(std::filesystem::exists(unidad.en(DATOS_EJEMPLO / "MUROS.DAT")));
@@ -1041,7 +1047,7 @@ TEST_F(TrabexEdicion, UnaVigaQueDivideUnAbacoYSuReticularParteSuRegistro)
     std::filesystem::remove_all(copia);
 }
 
-// The foundation (group 0, columns only) with a flat beam from P1 (0, 0)
+// The foundation (group 0: the columns and the shear wall's screen) with a flat beam from P1 (0, 0)
 // to P2 (5.5, 0), which its floor check refuses: the wall over the
 // foundation and the ground floor (muro_en_diagonal) cannot be saved in the
 // foundation, so the entry is refused and both groups are put back from
@@ -1060,6 +1066,7 @@ TEST_F(TrabexEdicion, MuroRehusadoPorUnGrupoQueNoSePuedeGrabar)
     g.clic_en_planta(0.0, 5.0);
     anula_en(g, 3.0, 7.0);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const cuentas_grupo_t antes[2] = {cuenta_grupo_ejemplo(0), cuenta_grupo_ejemplo(1)};
     ResultadoSesion r = ejecuta(unidad, g, "/G:0");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("canto inferior al del forjado"), std::string::npos) << r.ficheros[MENSAJES];
@@ -1071,7 +1078,8 @@ TEST_F(TrabexEdicion, MuroRehusadoPorUnGrupoQueNoSePuedeGrabar)
         EXPECT_EQ(prueba_invariantes_planta(pl), "");
         EXPECT_EQ(vigas_muro(pl), 0);
         EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 10.0), nullptr);
-        EXPECT_EQ(l_longitud(pl_vigas(pl)), grupo == 0 ? 1 : 17);
+        // the foundation keeps its flat beam
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), antes[grupo].vigas + (grupo == 0 ? 1 : 0));
         EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
         suelta(pl);
     }

@@ -26,6 +26,7 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -36,90 +37,15 @@
 namespace {
 
 const char *const NO_DISPONIBLE = "no disponible";
-const char *const CAPTURA = CONF_CAPTURA_PNG;
-const char *const ZONAS = CONF_CAPTURA_ZONAS;
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+// The end-of-run picture: whether the plan is inked within a column's
+// outline around a model point, and the colours of the prompt line.
+typedef CapturaPlano Captura;
 
-// The end-of-run picture and its zones: whether the plan is inked within a
-// column's outline around a model point (the background taken between the
-// columns, at (2.75, 2.5)), and the colours of the prompt line.
-class Captura {
-public:
-    explicit Captura(ResultadoSesion &r)
-    {
-        if (!r.ficheros.count(CAPTURA) || !r.ficheros.count(ZONAS)) return;
-        std::istringstream z(r.ficheros[ZONAS]);
-        std::string nombre;
-        int mx, my, mw, mh, px, py, pw, ph;
-        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
-        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
-        img_ = plat_png_lee(CAPTURA);
-        if (img_ != nullptr && dentro(2.75, 2.5)) {
-            const auto f = pixel(2.75, 2.5);
-            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
-        }
-    }
-    ~Captura()
-    {
-        if (img_ != nullptr) plat_imagen_libera(img_);
-    }
-    bool leida() const { return img_ != nullptr; }
-    bool dentro(double x, double y) const { return en(pixel(x, y)); }
-    bool tinta(double x, double y) const
-    {
-        const auto p = pixel(x, y);
-        const int r = std::max(2, (int)std::lround(0.2 * ppm_));
-        for (int j = p.second - r; j <= p.second + r; j++)
-            for (int i = p.first - r; i <= p.first + r; i++)
-                if (en({i, j}) && img_->pixeles[j * img_->ancho + i] != fondo_) return true;
-        return false;
-    }
-    // The pixels within a column's outline around a model point.
-    std::vector<uint32_t> zona(double x, double y) const
-    {
-        std::vector<uint32_t> v;
-        const auto p = pixel(x, y);
-        const int r = std::max(2, (int)std::lround(0.2 * ppm_));
-        for (int j = p.second - r; j <= p.second + r; j++)
-            for (int i = p.first - r; i <= p.first + r; i++) v.push_back(en({i, j}) ? img_->pixeles[j * img_->ancho + i] : 0);
-        return v;
-    }
-    size_t colores_linea() const
-    {
-        std::set<uint32_t> c;
-        for (int j = ly_; j < ly_ + lh_ && j < img_->alto; j++)
-            for (int i = lx_; i < lx_ + lw_ && i < img_->ancho; i++) c.insert(img_->pixeles[j * img_->ancho + i]);
-        return c.size();
-    }
-
-private:
-    std::pair<int, int> pixel(double x, double y) const
-    {
-        return {cx_ + (int)std::lround(x0_ + x * ppm_), cy_ + alto_ - 1 - (int)std::lround(y0_ + y * ppm_)};
-    }
-    bool en(std::pair<int, int> p) const
-    {
-        return img_ != nullptr && p.first >= 0 && p.second >= 0 && p.first < img_->ancho && p.second < img_->alto;
-    }
-    plat_imagen_t *img_ = nullptr;
-    int lx_ = 0, ly_ = 0, lw_ = 0, lh_ = 0, cx_ = 0, cy_ = 0, ancho_ = 0, alto_ = 0;
-    double x0_ = 0, y0_ = 0, ppm_ = 0;
-    uint32_t fondo_ = 0;
-};
-
-class TrabexEntradaPilares : public UnidadEjemplo {
+class TrabexEntradaPilares : public SesionEjemplo {
 protected:
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");
-        entorno.pon(CONF_CAPTURA, "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES, ZONAS, CAPTURA},
-                                       ventanas);
+        return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CAPTURA);
     }
 
     // The job as the drive holds it: columns, groups, floors and the
@@ -131,20 +57,16 @@ protected:
     Leida lee_obra()
     {
         Leida l;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL)) {
-            l.pilares = vdefObra.numPilares;
-            l.grupos = vdefObra.numGrupos;
-            l.plantas = vdefObra.numPlantas;
-            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        con_obra_ejemplo([&](const obra_t &o) {
+            l.pilares = o.numPilares;
+            l.grupos = o.numGrupos;
+            l.plantas = o.numPlantas;
+            for (uint16_t i = 0; i < o.numPilares; i++) {
                 double x = 0, y = 0;
-                cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &x, &y);
+                cota_xy_punto(o.pilar[i].punto, &o.puntos->PunBase, &x, &y);
                 l.puntos.push_back({x, y});
             }
-        }
-        obra_libera(&vdefObra);
+        });
         return l;
     }
 
@@ -276,14 +198,11 @@ TEST_F(TrabexEntradaPilares, LaFilaDeDatosGeneralesCambiaElTitulo)
 {
     auto lee = [&]() {
         std::vector<std::string> v;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL))
-            v = {vdefObra.titulo_1 != NULL ? vdefObra.titulo_1 : "", vdefObra.titulo_2 != NULL ? vdefObra.titulo_2 : "",
-                 std::to_string(vdefObra.normaHorm), vdefObra.horm_forjados.nombre != NULL ? vdefObra.horm_forjados.nombre : "",
-                 vdefObra.acero_barras_pilares.nombre != NULL ? vdefObra.acero_barras_pilares.nombre : ""};
-        obra_libera(&vdefObra);
+        con_obra_ejemplo([&](const obra_t &o) {
+            v = {o.titulo_1 != NULL ? o.titulo_1 : "", o.titulo_2 != NULL ? o.titulo_2 : "", std::to_string(o.normaHorm),
+                 o.horm_forjados.nombre != NULL ? o.horm_forjados.nombre : "",
+                 o.acero_barras_pilares.nombre != NULL ? o.acero_barras_pilares.nombre : ""};
+        });
         return v;
     };
     const std::vector<std::string> antes = lee();
@@ -308,15 +227,11 @@ TEST_F(TrabexEntradaPilares, LaFilaDeDatosGeneralesCambiaElTitulo)
 TEST_F(TrabexEntradaPilares, LosTiposDeAceroDeLosDatosGenerales)
 {
     auto lee = [&]() {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
         std::vector<int> v;
-        if (obra_lee(&vdefObra, NULL))
-            v = {vdefObra.acero_inf_forjados.indice, vdefObra.acero_sup_forjados.indice,
-                 vdefObra.acero_barras_pilares.indice, vdefObra.acero_inf_losas.indice,
-                 vdefObra.datosRes.VigasNormales.serie[0].acero_estr_vigas.indice};
-        obra_libera(&vdefObra);
+        con_obra_ejemplo([&](const obra_t &o) {
+            v = {o.acero_inf_forjados.indice, o.acero_sup_forjados.indice, o.acero_barras_pilares.indice,
+                 o.acero_inf_losas.indice, o.datosRes.VigasNormales.serie[0].acero_estr_vigas.indice};
+        });
         return v;
     };
     for (const char *ventanas : {"headless", "x11"}) {
@@ -353,12 +268,8 @@ TEST_F(TrabexEntradaPilares, LosTiposDeAceroDeLosDatosGenerales)
 TEST_F(TrabexEntradaPilares, ElVientoDeLosDatosGenerales)
 {
     auto lee = [&]() {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
         std::vector<int> v;
-        if (obra_lee(&vdefObra, NULL)) v = {vdefObra.viento.viento, vdefObra.viento.viento_x, vdefObra.viento.viento_y};
-        obra_libera(&vdefObra);
+        con_obra_ejemplo([&](const obra_t &o) { v = {o.viento.viento, o.viento.viento_x, o.viento.viento_y}; });
         return v;
     };
     ASSERT_EQ(lee(), (std::vector<int>{0, 1, 1}));
@@ -381,13 +292,10 @@ TEST_F(TrabexEntradaPilares, ElVientoDeLosDatosGenerales)
 TEST_F(TrabexEntradaPilares, LosCasosAdicionalesDeLosDatosGenerales)
 {
     auto lee = [&]() {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
         std::vector<int> v;
-        if (obra_lee(&vdefObra, NULL) && vdefObra.asigCCE != NULL)
-            for (int i = 0; i < vdefObra.asigCCE->numCCE; i++) v.push_back(vdefObra.asigCCE->tipoCCE[i]);
-        obra_libera(&vdefObra);
+        con_obra_ejemplo([&](const obra_t &o) {
+            for (int i = 0; o.asigCCE != NULL && i < o.asigCCE->numCCE; i++) v.push_back(o.asigCCE->tipoCCE[i]);
+        });
         return v;
     };
     const std::vector<int> antes = lee();
@@ -499,15 +407,12 @@ protected:
     std::vector<Pilar> pilares()
     {
         std::vector<Pilar> v;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL))
-            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
-                const pilar_t &p = vdefObra.pilar[i];
+        con_obra_ejemplo([&](const obra_t &o) {
+            for (uint16_t i = 0; i < o.numPilares; i++) {
+                const pilar_t &p = o.pilar[i];
                 Pilar q;
                 q.ref = p.ref != NULL ? p.ref : "";
-                cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
+                cota_xy_punto(p.punto, &o.puntos->PunBase, &q.x, &q.y);
                 q.arranque = p.cimentacion_o_apeo;
                 q.gpi = p.gpi;
                 q.gpf = p.gpf;
@@ -520,8 +425,8 @@ protected:
                 }
                 v.push_back(q);
             }
-        casos_adicionales = vdefObra.asigCCE != NULL ? (signed char)vdefObra.asigCCE->numCCE : 0;
-        obra_libera(&vdefObra);
+            casos_adicionales = o.asigCCE != NULL ? (signed char)o.asigCCE->numCCE : 0;
+        });
         return v;
     }
 };
@@ -533,6 +438,7 @@ TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
 {
     const auto antes = pilares();
     ASSERT_EQ(antes.size(), 12u);
+    const int en_planta = cuenta_grupo_ejemplo(2).pilares;   // the shear wall's parts among them
     GuionSesion solo;
     solo.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion s0 = corre(solo, "headless");
@@ -561,7 +467,7 @@ TEST_F(TrabexPilares, UnPilarNuevoSeEntraSeMueveYSeGuarda)
     EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
     planta_uni_t *pl = lee_grupo_ejemplo(2);
     ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(l_longitud(pl_pilares(pl)), 13);
+    EXPECT_EQ(l_longitud(pl_pilares(pl)), en_planta + 1);
     suelta_grupo_ejemplo(pl);
     // the floor plan: the new column's outline inked at (8.25, 2.5), the
     // place it was entered at as it was before
@@ -703,7 +609,7 @@ namespace {
 // New columns one after the other take consecutive references from the
 // one typed in the defaults; one that cannot be advanced within 5
 // characters gives way, after its column, to the job's next default
-// reference.
+// reference (past P12 and the shear wall's P13).
 class TrabexReferencias : public TrabexPilares {
 protected:
     void tres_pilares(const char *tecleada, const std::vector<std::string> &esperadas)
@@ -726,7 +632,7 @@ protected:
 
 TEST_F(TrabexReferencias, ConsecutivasDesdeUnaQueAcabaEnUno) { tres_pilares("a1", {"a1", "a2", "a3"}); }
 
-TEST_F(TrabexReferencias, SinSitioEnCincoCaracteresLaDeLaObra) { tres_pilares("99999", {"99999", "P13", "P14"}); }
+TEST_F(TrabexReferencias, SinSitioEnCincoCaracteresLaDeLaObra) { tres_pilares("99999", {"99999", "P14", "P15"}); }
 
 }  // namespace
 
@@ -790,7 +696,7 @@ TEST_F(TrabexEntradaPilares, ElPlanoMuestraLasLineasDeReplanteo)
 {
     conf_lee_internacional(NULL);
     obra_crea(&vdefObra, CIERTO, FALSO);
-    vdefObra.nombre = cad_duplica(EJEMPLO);
+    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
     ASSERT_TRUE(obra_lee(&vdefObra, NULL));
     cota_lista_puntos_t *pb = &vdefObra.puntos->PunBase;
     const uint16_t n = vdefObra.puntos->numAsoc;

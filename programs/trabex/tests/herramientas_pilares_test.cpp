@@ -19,13 +19,13 @@
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
 
 namespace {
 
-const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const double GRADO = M_PI / 180.0;
 
 struct Pilar {
@@ -36,36 +36,24 @@ struct Pilar {
     std::vector<double> empotramiento_x;   // per floor, the lowest first
 };
 
-class TrabexHerramientasPilares : public UnidadEjemplo {
+class TrabexHerramientasPilares : public SesionEjemplo {
 protected:
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA);
     }
     std::vector<bool> una_planta;   // per group of the job read last, 0 the foundation
     std::vector<Pilar> pilares()
     {
         std::vector<Pilar> v;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (obra_lee(&vdefObra, NULL)) {
+        con_obra_ejemplo([&](obra_t &o) {
             una_planta.clear();
-            for (uint16_t k = 0; k <= vdefObra.numGrupos; k++)
-                una_planta.push_back(k > 0 && obra_numplantas_grupo(&vdefObra, k) == 1);
-        }
-        if (vdefObra.numPilares > 0)
-            for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
-                const pilar_t &p = vdefObra.pilar[i];
+            for (uint16_t k = 0; k <= o.numGrupos; k++) una_planta.push_back(k > 0 && obra_numplantas_grupo(&o, k) == 1);
+            for (uint16_t i = 0; i < o.numPilares; i++) {
+                const pilar_t &p = o.pilar[i];
                 Pilar q;
                 q.ref = p.ref != NULL ? p.ref : "";
-                cota_xy_punto(p.punto, &vdefObra.puntos->PunBase, &q.x, &q.y);
+                cota_xy_punto(p.punto, &o.puntos->PunBase, &q.x, &q.y);
                 q.giro = p.giro;
                 q.arranque = p.cimentacion_o_apeo;
                 q.gpi = p.gpi;
@@ -73,7 +61,7 @@ protected:
                 for (uint16_t f = 0; f < p.numPlantas; f++) q.empotramiento_x.push_back(p.planta[f].coef[0]);
                 v.push_back(q);
             }
-        obra_libera(&vdefObra);
+        });
         return v;
     }
     // The column row's option k (1 on) chosen in the mode on group 2.
@@ -101,9 +89,11 @@ protected:
 };
 
 // The angle (11): 30 degrees assigned to the first column; the box opened
-// again from the second button shows that angle, a typed 91 (beyond the
-// limit of a job without shear walls) gives the field back its 30, which
-// the second column then takes.  The other columns keep theirs.
+// again from the second button shows that angle, a typed 181 (beyond the
+// limit of a job with shear walls) gives the field back its 30, which the
+// second column then takes.  A typed 91 the field takes (a wall may turn
+// so far), but the third column refuses it (#1508#) and keeps its angle.
+// The other columns keep theirs.
 class TrabexAngulo : public TrabexHerramientasPilares, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
@@ -116,14 +106,17 @@ TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
         pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
     }
     const auto antes = pilares();
-    ASSERT_GE(antes.size(), 3u);
+    ASSERT_GE(antes.size(), 4u);
     GuionSesion g;
     entra(g, 11);
     escribe_angulo(g, "30");
     g.clic_aceptar(-1).clic_en_planta(antes[0].x, antes[0].y);
     g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2');
-    escribe_angulo(g, "91");
+    escribe_angulo(g, "181");
     g.clic_aceptar(-1).clic_en_planta(antes[1].x, antes[1].y);
+    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2');
+    escribe_angulo(g, "91");
+    g.clic_aceptar(-1).clic_en_planta(antes[2].x, antes[2].y);
     sale(g, true);
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -131,14 +124,16 @@ TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
     ASSERT_EQ(despues.size(), antes.size());
     EXPECT_NEAR(despues[0].giro, 30 * GRADO, 1e-9);
     EXPECT_NEAR(despues[1].giro, 30 * GRADO, 1e-9);
+    EXPECT_NE(r.ficheros[MENSAJES].find("un pilar no puede girar m"), std::string::npos) << r.ficheros[MENSAJES];
     for (size_t i = 2; i < antes.size(); i++) EXPECT_EQ(despues[i].giro, antes[i].giro) << antes[i].ref;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexAngulo, ::testing::Values("headless", "x11"));
 
-// The start (13): a query for transfer columns in a job whose columns all
-// start on the foundation reports that none was found and changes
-// nothing; the transfer assigned to the first column is stored.
+// The start (13): a query for transfer starts in a job whose columns and
+// shear wall all start on the foundation reports that neither was found
+// (#1510#) and changes nothing; the transfer assigned to the first column
+// is stored.
 TEST_F(TrabexHerramientasPilares, ElArranqueSeConsultaYSeAsigna)
 {
     const auto antes = pilares();
@@ -158,7 +153,8 @@ TEST_F(TrabexHerramientasPilares, ElArranqueSeConsultaYSeAsigna)
         ResultadoSesion r = corre(g);
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         const std::string &m = r.ficheros[MENSAJES];
-        const bool aviso = m.find("No se ha encontrado ning") != std::string::npos && m.find("n pilar.") != std::string::npos;
+        const bool aviso = m.find("No se ha encontrado ning") != std::string::npos &&
+                           m.find("n pilar ni ninguna pantalla.") != std::string::npos;
         EXPECT_EQ(aviso, !c.asigna) << r.ficheros[MENSAJES];
         const auto despues = pilares();
         ASSERT_EQ(despues.size(), antes.size());

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "ligu.h"
 #include "plantarm.h"
 #include "grupo_armado.h"
+#include "grupo_ejemplo.h"
+#include "pantuni.h"
 #include "prueba_armado.h"
 #include "tabrec.h"
 #include "velkdir.h"
@@ -216,8 +219,9 @@ void entra_viga(GuionSesion &g)
 }
 
 // The rows that save or load the group whole, after a beam entered (the
-// group's 17 beams and one more) or on the group as it is: the beams of
-// group 2 as its file holds them at the end and the boxes shown.
+// group's beams and one more) or on the group as it is: the beams of
+// group 2 as its file holds them at the end (against the installed
+// group's and roof's) and the boxes shown.
 //  - "Recargar" answered yes drops the beam, no keeps it for the save;
 //  - "Copiar" from group 3 (the top of the list), its question answered
 //    yes, takes the roof's beams, saved then;
@@ -236,24 +240,27 @@ TEST_F(TrabexMenus, LasFilasDeGrupoYDeObraGrabanOLeenElGrupo)
         int vigas, cajas;
     };
     auto graba = [](GuionSesion &g) { g.registro(en_menu(1)).menu(3, 34); };
+    const int repetido = cuenta_grupo_ejemplo(2).vigas, cubierta = cuenta_grupo_ejemplo(3).vigas;
+    ASSERT_GT(repetido, 0);
+    ASSERT_NE(cubierta, repetido);
     const Caso CASOS[] = {
-        {"reload, yes", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(1)).menu(4, 35).clic_aceptar(-1); graba(g); }, 17, 0},
-        {"reload, no", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(1)).menu(4, 35).clic_cancelar(-1); graba(g); }, 18, 0},
+        {"reload, yes", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(1)).menu(4, 35).clic_aceptar(-1); graba(g); }, repetido, 0},
+        {"reload, no", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(1)).menu(4, 35).clic_cancelar(-1); graba(g); }, repetido + 1, 0},
         {"copy group 3",
          [&](GuionSesion &g) {
              g.registro(en_menu(1)).menu(1, 32).clic_item(D, 4).tecla_item(D, 5, PLAT_VK_HOME);
              g.tecla_item(D, 5, PLAT_VK_RETURN).clic_aceptar(D).clic_aceptar(-1);
              graba(g);
          },
-         19, 0},
-        {"old job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(1, 235); }, 18, 0},
-        {"other job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(0, 234).clic_cancelar(1111); }, 18, 0},
+         cubierta, 0},
+        {"old job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(1, 235); }, repetido + 1, 0},
+        {"other job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(0, 234).clic_cancelar(1111); }, repetido + 1, 0},
         {"column dimensioning",
          [&](GuionSesion &g) {
              entra_viga(g);
              g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 5.0).clic_aceptar(4109);   // the column edit dialog
          },
-         18, 0},
+         repetido + 1, 0},
     };
     for (const Caso &c : CASOS) {
         SCOPED_TRACE(c.que);
@@ -351,6 +358,8 @@ TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
              EXPECT_EQ((int)vi_tipo(viga_en(pl, 2.75, 0.0)), 29);
          }},
     };
+    const int vigas = cuenta_grupo_ejemplo(2).vigas;
+    ASSERT_GT(vigas, 0);
     for (const Caso &c : CASOS) {
         SCOPED_TRACE(nombre(c.fila));
         GuionSesion g;
@@ -363,7 +372,7 @@ TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         planta_uni_t *pl = lee_grupo(2);
         ASSERT_NE(pl, nullptr);
-        EXPECT_EQ(l_longitud(pl_vigas(pl)), 17);
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), vigas);
         c.comprueba(pl);
         suelta(pl);
         std::filesystem::remove_all(dat);
@@ -405,7 +414,8 @@ TEST_F(TrabexMenus, LaFilaDeOpcionesAbreElGrupoElegido)
 // The minimum-moments row: its dialog (250) gives the choice to every beam
 // ("all beams", item 5) or to the beams picked afterwards (item 6); the
 // beams' divisors as group 2's file holds them after the save.  The own
-// divisors start at 32 and 20; "none" (item 0) is 100 and 100.
+// divisors start at 32 and 20; "none" (item 0) is 100 and 100.  The shear
+// wall's beam is no floor beam: it takes none.
 TEST_F(TrabexMenus, LaFilaDeMomentosMinimosLosDaALasVigas)
 {
     struct Caso {
@@ -432,11 +442,18 @@ TEST_F(TrabexMenus, LaFilaDeMomentosMinimosLosDaALasVigas)
         planta_uni_t *pl = lee_grupo(2);
         ASSERT_NE(pl, nullptr);
         const viga_t *elegida = viga_en(pl, 8.25, 0.0);
+        std::set<const viga_t *> de_pantallas;
+        for (nodo_lista_t *n = l_primero(pl_pantallas(pl)); n != NULL; n = l_siguiente(n, pl_pantallas(pl))) {
+            const pantalla_uni_t *pu = (const pantalla_uni_t *)l_dato(n);
+            for (int16_t k = 0; k < pu->nvigas; k++) de_pantallas.insert(pu->vigas[k]);
+        }
+        ASSERT_FALSE(de_pantallas.empty());
         for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
             const viga_t *vi = (const viga_t *)l_dato(n);
             SCOPED_TRACE(std::to_string(vi_punto_origen(vi)->x) + "," + std::to_string(vi_punto_origen(vi)->y));
-            EXPECT_EQ(vi->momMinNeg, vi == elegida ? c.negElegida : c.negOtras);
-            EXPECT_EQ(vi->momMinPos, vi == elegida ? c.posElegida : c.posOtras);
+            const bool muro = de_pantallas.count(vi) != 0;
+            EXPECT_EQ(vi->momMinNeg, muro ? 0 : vi == elegida ? c.negElegida : c.negOtras);
+            EXPECT_EQ(vi->momMinPos, muro ? 0 : vi == elegida ? c.posElegida : c.posOtras);
         }
         suelta(pl);
         std::filesystem::remove_all(dat);
@@ -520,11 +537,13 @@ TEST_F(TrabexMenus, LaFilaDeSepararDivideLaVigaEnElApoyo)
     g.registro(en_menu(0)).menu(18, 244).clic_en_planta(2.5, 0.0);
     g.registro(en_menu(1)).menu(3, 34);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const int vigas = cuenta_grupo_ejemplo(2).vigas;
     ResultadoSesion r = ejecuta(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     planta_uni_t *pl = lee_grupo(2);
     ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 19);
+    // the new beam, and the edge beam in two
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), vigas + 2);
     for (double x : {1.0, 4.0}) {
         const viga_t *vi = viga_en(pl, x, 0.0);
         SCOPED_TRACE(x);
@@ -563,14 +582,15 @@ TEST_F(TrabexMenus, LaFilaDeEncuentrosRehaceLosDelPilar)
     g.registro(en_menu(0)).menu(19, 13).clic_en_planta(5.5, 5.0);
     g.registro(en_menu(1)).menu(3, 34);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const cuentas_grupo_t antes = cuenta_grupo_ejemplo(2);
     ResultadoSesion r = ejecuta(g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_TRUE(std::filesystem::exists(dat / "GR002.PL$"));
     planta_uni_t *pl = lee_grupo(2);
     ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 17);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 6);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), antes.vigas);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), antes.panyos);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
     suelta(pl);
 }

@@ -25,6 +25,13 @@
 #include "obtramo.h"
 #include "armpilar.h"
 #include "dimenpil.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "obracond.h"
+#include "planta.h"
+#include "progvar.h"
+#include "uni.h"
+#include "vdefobra.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -97,8 +104,39 @@ GuionSesion disena_y_lista()
     return g;
 }
 
+// The example job without its shear wall (its type and its use), for a
+// design of its columns: the walls' design is not in this version, and the
+// columns of a job with shear walls are not designed without it.
+void quita_pantallas(const char *nombre)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(nombre);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    while (vdefObra.pantallas->numGeoTipo > 0) obra_borra_tipo_pantalla(&vdefObra, vdefObra.pantallas->numGeoTipo - 1);
+    obra_graba(&vdefObra);
+    // each group read as the program's group choice reads it (the wall's
+    // screen no longer made) and saved as read
+    vdef_actualiza_num_pantallas();
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
+        ASSERT_NE(pl, nullptr);
+        EXPECT_TRUE(fpl_graba_planta(g, pl));
+        pl_borra(pl);
+    }
+    progEje = 0;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    obra_libera(&vdefObra);
+}
+
 TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
 {
+    quita_pantallas(EJEMPLO);
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
         if (p == 2) return prueba_conjunto_t{{N_FLEXION, M_FLEXION, M_FLEXION}};
         return prueba_conjunto_t{{p == 0 ? N_CARGADO : N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
@@ -220,6 +258,35 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
 // The column results row of a calculated job whose worst-case file is
 // gone: the missing-results message, the row ends (a click on a column
 // then opens nothing) and the job is left without its calculation.
+// The re-reinforcement on the calculated example job with its shear wall:
+// the walls cannot be designed in this version, so nothing is (the job
+// claimed results its wall did not hold, and saving it ended the
+// program): the box says so once, the job keeps its calculation, its
+// wall and no results, and the program goes on to its exit.
+TEST_F(TrabexObraCalculada, ConPantallasElRearmadoNoDisponibleDejaLaObra)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
+    }));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(en_menu(1)).menu(3, 34);   // the group saved, with the job
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 1) << r.ficheros[MENSAJES];
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_TRUE(vdefObra.calculada);
+    EXPECT_FALSE(vdefObra.con_resultados);
+    ASSERT_EQ(vdefObra.pantallas->numGeoUsadas, 1);
+    EXPECT_NE(vdefObra.pantallas->geoUsada[0].pantUsada.calc, nullptr);
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) EXPECT_EQ(vdefObra.pilar[i].result, nullptr) << i;
+}
+
 TEST_F(TrabexObraCalculada, SinFicherosDeResultadosLaFilaDeResultadosLoDiceYTermina)
 {
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {

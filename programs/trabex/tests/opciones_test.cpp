@@ -16,6 +16,7 @@
 #include "obra.h"
 #include "pilares.h"
 #include "plat_png.h"
+#include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
 #include "vdefobra.h"
 #include "velkconf.h"
@@ -235,6 +236,7 @@ void calcula_ejemplo()
         p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
         for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
     }
+    prueba_calculo_de_pantallas(&vdefObra);
     obra_graba(&vdefObra);
     obra_libera(&vdefObra);
 }

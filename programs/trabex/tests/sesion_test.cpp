@@ -37,6 +37,8 @@
 #include "pilares.h"
 #include "panyo.h"
 #include "grupo_armado.h"
+#include "grupo_ejemplo.h"
+#include "prueba_ejemplo_calculado.h"
 #include "prueba_armado.h"
 #include "prueba_planta.h"
 #include "viga.h"
@@ -220,7 +222,10 @@ class TrabexSesion : public UnidadTrabex {};
 // The example job the build installs: each group opened in turn, its
 // panels of every kind read and checked, its beams' depths found right,
 // and left through the exit question with nothing missing and nothing
-// written.
+// changed.  The foundation holds nothing but the shear wall's screen: the
+// floor program makes such a floor again from the job's walls whenever it
+// reads it and saves it at once, the same bytes, keeping the previous
+// version (the same again) beside it.
 TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
 {
     for (const char *grupo : {"/G:1", "/G:2", "/G:3"}) {
@@ -243,6 +248,11 @@ TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
         // as an earlier version): only the job's data file is added
         std::map<std::string, std::string> despues = ficheros_de(dat);
         despues.erase("DATOS.OBR");
+        if (despues.count("GR000.PL$") != 0) {
+            EXPECT_EQ(despues["GR000.PL$"], despues["GR000.PLN"]);
+            despues.erase("GR000.PL$");
+            antes.erase("GR000.PL$");
+        }
         std::string distintos;
         for (const auto &[nombre, bytes] : despues)
             if (antes.count(nombre) == 0 || antes.at(nombre) != bytes) distintos += nombre + " ";
@@ -370,6 +380,7 @@ TEST_F(TrabexSesion, EntraUnaVigaEnLaObraDeEjemploYLaGraba)
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
     EntornoPrueba entorno("VELKTEST", "1");
     entorno.pon(CONF_CAPTURA, "1");
+    const cuentas_grupo_t antes = cuenta_grupo_ejemplo(2);
     ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"},
                                                 {ERRORES, MENSAJES, ZONAS, CAPTURA}, "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -382,8 +393,8 @@ TEST_F(TrabexSesion, EntraUnaVigaEnLaObraDeEjemploYLaGraba)
     planta_uni_t *pl = fpl_lee_grupo(2, 0);
     progEje = 0;
     ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 18);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 7);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), antes.vigas + 1);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), antes.panyos + 1);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
     const viga_t *nueva = NULL;
     for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
@@ -459,6 +470,7 @@ void calcula_ejemplo()
         p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
         for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
     }
+    prueba_calculo_de_pantallas(&vdefObra);
     obra_graba(&vdefObra);
     // and its result files, as the calculation leaves them
     for (const char *ext : {".EHP", ".EPP", ".DEP", ".EPG"}) {

@@ -1,0 +1,142 @@
+// sesion_ejemplo.h - what the TRABEX session tests on the example job
+// share: the program run on the job's repeated group under a recorded
+// session with the switches a test asks for (the rows kept for tests, the
+// end-of-run picture of the window), the job read back from the drive with
+// the program's own reader, and that picture read as the plan it shows.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "obra.h"
+#include "plat_png.h"
+#include "prueba_sesion.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+
+// The example job's file, as the suite names it.
+inline const char *const OBRA_EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+// f(job) on the example job as the drive holds it, read as the program
+// reads it (with or without the duct records); false, f not called, when
+// it cannot be read.  The job is freed after.
+template <typename F> bool con_obra_ejemplo(F &&f, BOOL con_conductos = FALSO)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, con_conductos);
+    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+    const bool leida = obra_lee(&vdefObra, NULL) != FALSO;
+    if (leida) f(vdefObra);
+    obra_libera(&vdefObra);
+    return leida;
+}
+
+// The switches of a session test's run.
+enum : unsigned {
+    SESION_MENUS_DE_PRUEBA = 1,   // MENUPRUEBA: the rows the menus show only to tests
+    SESION_CAPTURA = 2,           // the window's last picture and its zones, kept with the run
+};
+
+class SesionEjemplo : public UnidadEjemplo {
+protected:
+    // The session g replayed on the example job's group 2 (headless or on
+    // X11), the test-run log and message list emptied first and kept with
+    // the run, the picture's files too with SESION_CAPTURA.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless", unsigned opciones = 0)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        if (opciones & SESION_MENUS_DE_PRUEBA) entorno.pon("MENUPRUEBA", "1");
+        std::vector<std::string> ficheros = {ERRORES, MENSAJES};
+        if (opciones & SESION_CAPTURA) {
+            entorno.pon(CONF_CAPTURA, "1");
+            ficheros.push_back(CONF_CAPTURA_ZONAS);
+            ficheros.push_back(CONF_CAPTURA_PNG);
+        }
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
+    }
+};
+
+// The end-of-run picture of a run with SESION_CAPTURA and its zones: the
+// pixels around a model point of the plan, whether the plan is inked there
+// (the background taken between the columns, at (2.75, 2.5)), and the
+// colours of the prompt line.
+class CapturaPlano {
+public:
+    explicit CapturaPlano(ResultadoSesion &r)
+    {
+        if (!r.ficheros.count(CONF_CAPTURA_PNG) || !r.ficheros.count(CONF_CAPTURA_ZONAS)) return;
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        std::string nombre;
+        int mx, my, mw, mh, px, py, pw, ph;
+        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
+        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
+        img_ = plat_png_lee(CONF_CAPTURA_PNG);
+        if (img_ != nullptr && dentro(2.75, 2.5)) {
+            const auto f = pixel(2.75, 2.5);
+            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
+        }
+    }
+    ~CapturaPlano()
+    {
+        if (img_ != nullptr) plat_imagen_libera(img_);
+    }
+    CapturaPlano(const CapturaPlano &) = delete;
+    CapturaPlano &operator=(const CapturaPlano &) = delete;
+
+    bool leida() const { return img_ != nullptr; }
+    bool dentro(double x, double y) const { return en(pixel(x, y)); }
+    // The pixels of the square reaching radio metres (at least 2 pixels)
+    // on each side of (x, y); 0 for those outside the picture.
+    std::vector<uint32_t> zona(double x, double y, double radio = 0.2) const
+    {
+        std::vector<uint32_t> v;
+        const auto p = pixel(x, y);
+        const int r = std::max(2, (int)std::lround(radio * ppm_));
+        for (int j = p.second - r; j <= p.second + r; j++)
+            for (int i = p.first - r; i <= p.first + r; i++) v.push_back(en({i, j}) ? img_->pixeles[j * img_->ancho + i] : 0);
+        return v;
+    }
+    // Some pixel of that square within the picture is not the background.
+    bool tinta(double x, double y, double radio = 0.2) const
+    {
+        const auto p = pixel(x, y);
+        const int r = std::max(2, (int)std::lround(radio * ppm_));
+        for (int j = p.second - r; j <= p.second + r; j++)
+            for (int i = p.first - r; i <= p.first + r; i++)
+                if (en({i, j}) && img_->pixeles[j * img_->ancho + i] != fondo_) return true;
+        return false;
+    }
+    size_t colores_linea() const
+    {
+        std::set<uint32_t> c;
+        for (int j = ly_; j < ly_ + lh_ && j < img_->alto; j++)
+            for (int i = lx_; i < lx_ + lw_ && i < img_->ancho; i++) c.insert(img_->pixeles[j * img_->ancho + i]);
+        return c.size();
+    }
+
+private:
+    std::pair<int, int> pixel(double x, double y) const
+    {
+        return {cx_ + (int)std::lround(x0_ + x * ppm_), cy_ + alto_ - 1 - (int)std::lround(y0_ + y * ppm_)};
+    }
+    bool en(std::pair<int, int> p) const
+    {
+        return img_ != nullptr && p.first >= 0 && p.second >= 0 && p.first < img_->ancho && p.second < img_->alto;
+    }
+    plat_imagen_t *img_ = nullptr;
+    int lx_ = 0, ly_ = 0, lw_ = 0, lh_ = 0, cx_ = 0, cy_ = 0, ancho_ = 0, alto_ = 0;
+    double x0_ = 0, y0_ = 0, ppm_ = 0;
+    uint32_t fondo_ = 0;
+};
