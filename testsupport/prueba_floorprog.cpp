@@ -50,54 +50,18 @@ void prueba_fp_reinicia(void)
     prueba_fp_version_losas = FALSO;
     prueba_fp_versiones_pedidas.clear();
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
-    prueba_fp_arranques = CIERTO;
-    prueba_fp_arranques_exportados = 0;
     prueba_fp_muro_compatible = 1;
     prueba_fp_caras_empuje.clear();
     prueba_fp_obra_sismo.clear();
     prueba_fp_pon_resultados_pilares(FALSO);
     prueba_fp_entradas_pilares.clear();
-    prueba_fp_pilares_rearmados = 0;
     prueba_fp_pilares_fallan.clear();
     prueba_fp_continuidad_falla = FALSO;
     prueba_fp_antiguas.clear();
     prueba_fp_antiguas_rechazadas.clear();
     prueba_fp_antiguas_comprobadas.clear();
-    prueba_fp_pilares_editados.clear();
-    prueba_fp_armados_modificados.clear();
-    prueba_fp_pilar_cambia = FALSO;
-    prueba_fp_elemento_hallado = FALSO;
-    prueba_fp_elemento_es_pilar = CIERTO;
-    prueba_fp_elemento_indice = 0;
-    prueba_fp_plantas_buscadas.clear();
-    prueba_fp_esfuerzos_listados.clear();
 }
 
-BOOL prueba_fp_elemento_hallado = FALSO, prueba_fp_elemento_es_pilar = CIERTO;
-uint16_t prueba_fp_elemento_indice = 0;
-std::vector<int16_t> prueba_fp_plantas_buscadas;
-std::vector<std::string> prueba_fp_esfuerzos_listados;
-BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t planta, double x, double y, BOOL, BOOL,
-                                BOOL *esPilar, uint16_t *indice, uint16_t *segmento, double *distancia, double *xPunto,
-                                double *yPunto)
-{
-    prueba_fp_plantas_buscadas.push_back(planta);
-    *esPilar = prueba_fp_elemento_es_pilar;
-    *indice = prueba_fp_elemento_indice;
-    if (segmento != NULL) *segmento = 0;
-    if (distancia != NULL) *distancia = 0.0;
-    if (xPunto != NULL) *xPunto = x;
-    if (yPunto != NULL) *yPunto = y;
-    return prueba_fp_elemento_hallado;
-}
-void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t i)
-{
-    prueba_fp_esfuerzos_listados.push_back("1:" + std::to_string(i));
-}
-void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t i)
-{
-    prueba_fp_esfuerzos_listados.push_back("2:" + std::to_string(i));
-}
 
 std::string prueba_fp_obra_sismo;
 static std::vector<std::string> s_resultados_escritos;
@@ -121,7 +85,6 @@ void prueba_fp_pon_resultados_pilares(BOOL hay)
         cad_libera(ruta);
     }
 }
-int prueba_fp_pilares_rearmados = 0;
 std::vector<std::string> prueba_fp_pilares_fallan;
 BOOL prueba_fp_continuidad_falla = FALSO;
 
@@ -133,7 +96,6 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
     memcpy(nombre, prueba_fp_obra_sismo.data(), std::min(tam, prueba_fp_obra_sismo.size()));
     return CIERTO;
 }
-void rearmpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
 {
     if (nPlanta == 0 || nPlanta > prueba_fp_pilares_fallan.size() || prueba_fp_pilares_fallan[nPlanta - 1].empty())
@@ -163,26 +125,6 @@ BOOL obra_comprueba_nombre_antigua(const char *nombre)
 }
 std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
 
-std::vector<uint16_t> prueba_fp_pilares_editados;
-std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
-BOOL prueba_fp_pilar_cambia = FALSO;
-int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **modificados)
-{
-    prueba_fp_pilares_editados.push_back(glpilar);
-    *modificados = NULL;
-    if (prueba_fp_armados_modificados.empty()) return 0;
-    std::vector<uint16_t> m = prueba_fp_armados_modificados.front();
-    prueba_fp_armados_modificados.erase(prueba_fp_armados_modificados.begin());
-    if (m.empty()) return 0;
-    *modificados = static_cast<uint16_t *>(mem_calloc(m.size(), sizeof(uint16_t)));
-    std::copy(m.begin(), m.end(), *modificados);
-    return (int16_t)m.size();
-}
-BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t glpilar)
-{
-    prueba_fp_pilares_editados.push_back(glpilar);
-    return prueba_fp_pilar_cambia;
-}
 
 void prueba_fp_contorno_viejo(panyo_t *pa)
 {
@@ -225,13 +167,6 @@ OPCION(rlo_op_vistas_armado)
 OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
 
-BOOL prueba_fp_arranques = CIERTO;
-int prueba_fp_arranques_exportados = 0;
-BOOL expacim_exporta(struct obra_t *)
-{
-    prueba_fp_arranques_exportados++;
-    return prueba_fp_arranques;
-}
 std::vector<std::vector<std::string>> prueba_fp_entradas_pilares;
 int prueba_fp_entrada_pilares(struct obra_t *, int argc, const char *const *argv, int (*finaliza)(int))
 {

@@ -2,9 +2,13 @@
 // the floor program's tests (prueba_floorprog.cpp, library
 // velk_prueba_floorprog): every menu row operation, service and callback of
 // opciones.h and dibujo.h that the floor program's own modules do not
-// define.  Row operations log their name in prueba_fp_llamadas and end;
-// the rest answer from the values below, which tests set and
-// prueba_fp_reinicia puts back.
+// define and that belong to parts not built yet.  Row operations log their
+// name in prueba_fp_llamadas and end; the rest answer from the values
+// below, which tests set and prueba_fp_reinicia puts back.  The column
+// services the floor program calls (the nearest element, the forces dialog
+// and displacement listing, the column editing and re-reinforcement, the
+// export of the columns' starts) are the column library's own, which the
+// tests link.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +39,6 @@ struct prueba_fp_cara_empuje_t {
     double escala;
 };
 extern std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
-extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
-extern int prueba_fp_arranques_exportados;
 
 // The slab model's contour rebuild, seen from outside: pa given a stale
 // outer contour that no rebuild from its pieces makes (the square
@@ -62,13 +64,12 @@ extern prueba_fp_textos_fus_t prueba_fp_textos_fus;
 void prueba_fp_registra_dibujos_fus(void);
 
 // Around the calculation: the job name of the solver's seismic file ("" none), the results of the
-// columns (FALSO), the columns reinforced again, the names failing each
-// floor's column check (by floor; none) and the continuity check (FALSO).
+// columns (FALSO), the names failing each floor's column check (by floor;
+// none) and the continuity check (FALSO).
 extern std::string prueba_fp_obra_sismo;
 // The result files of vdefObra's columns and shear walls (EHP, EPP, DEP,
 // EPG in its temporary folder) written, or those written here deleted.
 void prueba_fp_pon_resultados_pilares(BOOL hay);
-extern int prueba_fp_pilares_rearmados;
 extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
 extern BOOL prueba_fp_continuidad_falla;
 // The old-job choice: the names it gives, in order (then cancel), those the
@@ -79,19 +80,6 @@ struct prueba_fp_antigua_t {
 extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
 extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
 extern std::vector<std::string> prueba_fp_antiguas_comprobadas;
-// The column editing: the column lines edited (0-based), the lists the
-// reinforcement editing gives back in turn (none: nothing changed) and the
-// answer of the dimensions dialog (FALSO).
-extern std::vector<uint16_t> prueba_fp_pilares_editados;
-extern std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
-extern BOOL prueba_fp_pilar_cambia;
-// The results search of the envelopes' picks: found (FALSO), a column or
-// not, the index it gives; the floors searched and the columns shown
-// ("1:n" the forces dialog, "2:n" the displacement listing).
-extern BOOL prueba_fp_elemento_hallado, prueba_fp_elemento_es_pilar;
-extern uint16_t prueba_fp_elemento_indice;
-extern std::vector<int16_t> prueba_fp_plantas_buscadas;
-extern std::vector<std::string> prueba_fp_esfuerzos_listados;
 
 // The slab programs' version check of a job's slab files: answers
 // prueba_fp_version_losas (FALSO) and records the job and kind asked.

@@ -71,40 +71,8 @@ datancl_t *prueba_placa(void) { return nuevo<datancl_t>(); }
 datancl_t *datancl_defecto(const descpiez_t *) { return nuevo<datancl_t>(); }
 void datancl_libera(datancl_t *d) { libera(d); }
 
-// --- pieces ---
-static descpiez_t *pieza(int tipo, double L, double R, double B, double T)
-{
-    descpiez_t *p = nuevo<descpiez_t>();
-    p->tipo = tipo;
-    p->L = L;
-    p->R = R;
-    p->B = B;
-    p->T = T;
-    return p;
-}
-descpiez_t *descpiez_crea_rectangulo(double b, double h) { return pieza(DESCPIEZ_RECTANGULO, b / 2, b / 2, h / 2, h / 2); }
-descpiez_t *descpiez_crea_circulo(double d) { return pieza(DESCPIEZ_CIRCULO, d / 2, d / 2, d / 2, d / 2); }
-descpiez_t *prueba_pieza_metalica(double L, double R, double B, double T) { return pieza(DESCPIEZ_METALICA, L, R, B, T); }
-int descpiez_tipo(const descpiez_t *p) { return p->tipo; }
-descpiez_t *descpiez_copia(const descpiez_t *p, array_t *) { return pieza(p->tipo, p->L, p->R, p->B, p->T); }
-void descpiez_libera(descpiez_t *p, array_t *, int) { libera(p); }
-void descpiez_extension(const descpiez_t *p, array_t *, double *L, double *R, double *B, double *T)
-{
-    *L = p->L;
-    *R = p->R;
-    *B = p->B;
-    *T = p->T;
-}
 
-// --- pieces and plates under code changes ---
-void descpiez_cambia_norma_hormigon(descpiez_t *p, BOOL *avisado)
-{
-    if (p != NULL && p->tipo == DESCPIEZ_METALICA && !*avisado) *avisado = CIERTO;
-}
-void descpiez_cambia_acero_lam(descpiez_t *p, BOOL *avisado)
-{
-    if (p != NULL && p->tipo == DESCPIEZ_METALICA && !*avisado) *avisado = CIERTO;
-}
+// --- plates under code changes ---
 datancl_t *datancl_copia(const datancl_t *d)
 {
     datancl_t *c = nuevo<datancl_t>();
@@ -121,10 +89,8 @@ double prueba_margen_placa = 0.1;
 void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *, int, const datancl_t *, const void *, double *L,
                                 double *R, double *B, double *T)
 {
-    *L = p->L + prueba_margen_placa;
-    *R = p->R + prueba_margen_placa;
-    *B = p->B + prueba_margen_placa;
-    *T = p->T + prueba_margen_placa;
+    descpiez_extension(p, NULL, L, R, B, T);
+    for (double *v : {L, R, B, T}) *v += prueba_margen_placa;
 }
 
 // --- slab reinforcement options: the real file, its writes counted ---

@@ -138,8 +138,10 @@ inline empuje_terreno_t *prueba_ley_empuje(double abajo, double arriba)
     return e;
 }
 
-// Fake records alive now.
+// Fake records alive now; a fake record made or freed elsewhere.
 int prueba_obra_vivos(void);
+void prueba_obra_nace(void);
+void prueba_obra_muere(void);
 descpiez_t *prueba_pieza_metalica(double L, double R, double B, double T);
 datancl_t *prueba_placa(void);
 

@@ -1,7 +1,7 @@
 // prueba_pilar.cpp - fakes of the file forms the column records use: the
 // base plates and their results (datancl_*, resancl_*, services not built
-// yet) and the pieces and profile references of the steel library, which
-// the job's tests still take from here.
+// yet).  The pieces and profile references of the steel library, which the
+// job's tests still take from the fakes, are in prueba_piezas.cpp.
 #define MODULO_FUENTE "prueba_pilar (PRUEBAS)"
 
 #include "prueba_pilar.h"
@@ -10,10 +10,6 @@
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
-
-static int s_de_tablas_antiguas = 0;
-
-int prueba_perfiles_de_tablas_antiguas(void) { return s_de_tablas_antiguas; }
 
 template <typename T> static T *nuevo(void)
 {
@@ -28,62 +24,7 @@ template <typename T> static void libera(T *p)
     mem_free(p);
 }
 
-// --- pieces ---
-descpiez_t *descpiez_lee(array_t *, int, FILE *f)
-{
-    uint16_t tipo = bin_lee_ushort(f);
-    double e[4];
-    for (double &v : e) v = bin_lee_double(f);
-    descpiez_t *p = prueba_pieza_metalica(e[0], e[1], e[2], e[3]);
-    p->tipo = tipo;
-    return p;
-}
-void descpiez_graba(const descpiez_t *p, array_t *, int, FILE *f)
-{
-    bin_graba_ushort((uint16_t)p->tipo, f);
-    for (double v : {p->L, p->R, p->B, p->T}) bin_graba_double(v, f);
-}
-descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
-{
-    return prueba_pieza_metalica(perfil->indice, perfil->serie, traspuesto ? 1.0 : 0.0, 0.0);
-}
-miembro_metalico_t *descpiez_piezamet(const descpiez_t *p)
-{
-    return p != NULL && p->tipo == DESCPIEZ_METALICA ? (miembro_metalico_t *)p : NULL;
-}
-BOOL descpiez_traspuesta(const descpiez_t *p) { return p->B != 0.0 ? CIERTO : FALSO; }
-void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, array_t *, BOOL, void *, int, double, double *ancho,
-                                      double *canto)
-{
-    const descpiez_t *p = (const descpiez_t *)m;
-    *ancho = p->L + p->R;
-    *canto = p->B + p->T;
-}
 
-// --- profile references ---
-perfil_t *prueba_perfil(uint16_t serie, uint16_t indice)
-{
-    perfil_t *p = nuevo<perfil_t>();
-    p->serie = serie;
-    p->indice = indice;
-    return p;
-}
-perfil_t *perfil_lee_ref(array_t *, FILE *f, int)
-{
-    uint16_t serie = bin_lee_ushort(f);
-    return prueba_perfil(serie, bin_lee_ushort(f));
-}
-void perfil_graba_ref(const perfil_t *p, array_t *, int, FILE *f)
-{
-    bin_graba_ushort(p->serie, f);
-    bin_graba_ushort(p->indice, f);
-}
-perfil_t *perfil_de_tablas_antiguas(array_t *, uint16_t serie_antigua, uint16_t perfil, tablas_perfiles_antiguas_t *tablas,
-                                    int, int, int)
-{
-    if (tablas != NULL) s_de_tablas_antiguas++;
-    return prueba_perfil((uint16_t)(serie_antigua + PRUEBA_SERIE_ANTIGUA), perfil);
-}
 
 // --- base plates ---
 datancl_t *datancl_lee(FILE *f)
@@ -164,36 +105,11 @@ disp_cercos_t *prueba_disp_cercos(uint8_t numCercos)
     return d;
 }
 
-// --- what the floor model asks of pieces, members and base plates ---
-double descpiez_hdim_x(const descpiez_t *p) { return p->L + p->R; }
-double descpiez_hdim_y(const descpiez_t *p) { return p->B + p->T; }
-double descpiez_hdiam(const descpiez_t *p) { return p->L + p->R; }
-BOOL descpiez_iguales(const descpiez_t *a, const descpiez_t *b)
-{
-    if (a == NULL || b == NULL) return a == b ? CIERTO : FALSO;
-    return a->tipo == b->tipo && a->L == b->L && a->R == b->R && a->B == b->B && a->T == b->T ? CIERTO : FALSO;
-}
-BOOL pzmetopr_seccion_constante(const miembro_metalico_t *m) { return m != NULL ? CIERTO : FALSO; }
-void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const void *, BOOL, const double *, double *ox,
-                                      double *oy, double *dx, double *dy)
-{
-    const descpiez_t *p = (const descpiez_t *)m;
-    *ox = (p->R - p->L) / 2;
-    *oy = (p->T - p->B) / 2;
-    *dx = p->L + p->R;
-    *dy = p->B + p->T;
-}
+// --- what the floor model asks of base plates ---
 void dibancl_anchos_placa(const descpiez_t *p, const void *, const void *, int, const datancl_t *, const resancl_t *,
                           double *xi, double *xf, double *yi, double *yf)
 {
-    *xi = p->L + prueba_margen_placa;
-    *xf = p->R + prueba_margen_placa;
-    *yi = p->B + prueba_margen_placa;
-    *yf = p->T + prueba_margen_placa;
+    descpiez_extension(p, NULL, xi, xf, yi, yf);
+    for (double *v : {xi, xf, yi, yf}) *v += prueba_margen_placa;
 }
 uint16_t datancl_codigo_placa(const datancl_t *d) { return d != NULL ? (uint16_t)d->valor : 0; }
-char *pzmet_nombre_seccion(const miembro_metalico_t *m, const void *)
-{
-    const descpiez_t *p = (const descpiez_t *)m;
-    return cad_formato("PERFIL %gx%g", p->L + p->R, p->B + p->T);
-}

@@ -1,6 +1,7 @@
-// prueba_pilar_libera.cpp - the frees of the fake profile references, plate
-// results.  The column library calls them and comes
-// late in a link, so they stand apart, needing nothing but the allocator.
+// prueba_pilar_libera.cpp - the free of the fake plate results and the
+// count of the fake column records.  The column library calls it and comes
+// late in a link, so it stands apart, needing nothing but the allocator
+// (the free of the fake profile references: prueba_perfil_libera.cpp).
 #include "prueba_pilar.h"
 
 #include "velkspy.h"
@@ -10,12 +11,9 @@ static int s_vivos = 0;
 int prueba_pilar_vivos(void) { return s_vivos; }
 void prueba_pilar_cuenta(int cambio) { s_vivos += cambio; }
 
-template <typename T> static void libera(T *p)
+void resancl_libera(const datancl_t *, resancl_t *r)
 {
-    if (p == NULL) return;
+    if (r == NULL) return;
     s_vivos--;
-    mem_free(p);
+    mem_free(r);
 }
-
-void perfil_libera_ref(perfil_t *p, array_t *) { libera(p); }
-void resancl_libera(const datancl_t *, resancl_t *r) { libera(r); }

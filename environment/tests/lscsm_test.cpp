@@ -1,10 +1,10 @@
 // Editing a view's annotations from the status line, on the running
-// environment with the annotation services registered in its table (a
-// stand-in of the menu of the annotation options): start and end of
-// editing with the modified flag, the annotation button and its entry mode
-// (also while another mode of the status line holds it), the events fed to
-// the option receiver, drawing and extents, and the detail library's
-// questions.
+// environment with the annotation services registered in its table (the
+// annotation menu among them): start and end of editing with the modified
+// flag, the annotation button and its entry mode (also while another mode
+// of the status line holds it), the events fed to the menu, whose first
+// question is the defaults dialog, drawing and extents, and the detail
+// library's questions.
 #include "prueba_entorno.h"
 #include "prueba_anotac.h"
 
@@ -17,10 +17,12 @@
 
 namespace {
 
-// Boxes and dialogs answered with the next key of s_teclas, their texts kept.
+// Boxes and dialogs answered with the next key of s_teclas (Escape when
+// none is queued), their texts kept; the menu's defaults dialogs counted.
 static std::vector<uint16_t> s_teclas;
 static std::string s_textos;
 static qdlog s_ultima = nullptr;
+static int s_dialogos = 0;
 static int16_t responde(qdlog d, qevt)
 {
     if (d == s_ultima) return 1;
@@ -33,6 +35,19 @@ static int16_t responde(qdlog d, qevt)
         s_teclas.erase(s_teclas.begin());
     }
     plat_entrada_tecla(t);
+    return 1;
+}
+// The defaults dialog: accepted ("_Aceptar") when s_acepta says so.
+static bool s_acepta = false;
+static int16_t responde_defecto(qdlog d, qevt e)
+{
+    if (d == s_ultima) return 1;
+    s_dialogos++;
+    if (!s_acepta) return responde(d, e);
+    s_ultima = d;
+    s_acepta = false;
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);
     return 1;
 }
 
@@ -85,21 +100,27 @@ protected:
         s_teclas.clear();
         s_textos.clear();
         s_ultima = nullptr;
+        s_dialogos = 0;
+        s_acepta = false;
         di_PonObservador(responde, nullptr);
+        dgcsm_PonFuncionDialogo(responde_defecto);   // the menu's defaults dialog
     }
     void TearDown() override
     {
         if (ls_editando_csm()) ls_termina_edicion_csm(vista, nullptr);
         ls_libera_csm();
+        dgcsm_PonFuncionDialogo(nullptr);
         PruebaEntorno::TearDown();
         fcsm::reinicia();
         csm_registra_servicios(nullptr);
     }
-    size_t cancelaciones() const
+    // The menu's first event: its defaults dialog, accepted ("_Aceptar")
+    // or cancelled; the kind's new operation then runs, or the menu ends.
+    int primer_evento(bool acepta)
     {
-        size_t n = 0;
-        for (const auto &e : fcsm::estado().eventos) n += e.finalizar ? 1 : 0;
-        return n;
+        s_acepta = acepta;
+        s_ultima = nullptr;
+        return ls_evento_csm('x');
     }
 };
 
@@ -147,10 +168,15 @@ TEST_F(Anotaciones, ElBotonSinVistaEditadaNoHaceNada)
     ls_boton_csm();
     EXPECT_TRUE(ls_entrando_csm());
     EXPECT_TRUE(ls_csm_visibles());
-    ls_evento_csm('x');
-    ls_boton_csm();   // off again: one cancel to the receiver
+    EXPECT_EQ(primer_evento(true), 0);
+    EXPECT_EQ(s_dialogos, 1);
+    EXPECT_TRUE(ls_entrada_csm_activa());   // the kind's new operation runs
+    ls_boton_csm();   // off again: the cancel ends the menu
     EXPECT_FALSE(ls_entrada_csm_activa());
-    EXPECT_EQ(cancelaciones(), 1u);
+    EXPECT_EQ(s_dialogos, 1);
+    ls_boton_csm();   // on again: the menu starts anew with its defaults
+    EXPECT_EQ(primer_evento(false), -1);
+    EXPECT_EQ(s_dialogos, 2);
 }
 
 TEST_F(Anotaciones, TerminarLaEdicionSaleDeLaEntrada)
@@ -158,79 +184,65 @@ TEST_F(Anotaciones, TerminarLaEdicionSaleDeLaEntrada)
     ls_comienza_edicion_csm(vista);
     ls_boton_csm();
     ASSERT_TRUE(ls_entrando_csm());
-    ls_evento_csm('x');   // the receiver started
+    EXPECT_EQ(primer_evento(true), 0);   // the menu started
     int16_t modificada = -1;
     ls_termina_edicion_csm(vista, &modificada);
     EXPECT_FALSE(ls_entrada_csm_activa());
-    EXPECT_EQ(cancelaciones(), 1u);
-    EXPECT_EQ(modificada, 0);
+    EXPECT_EQ(modificada, 1);   // the defaults accepted
+    // the cancel ended the menu: it starts anew with its defaults
+    ls_comienza_edicion_csm(vista);
+    ls_boton_csm();
+    EXPECT_EQ(primer_evento(false), -1);
+    EXPECT_EQ(s_dialogos, 2);
 }
 
 TEST_F(Anotaciones, ElReceptorQueTerminaSacaDeLaEntradaUnaSolaVez)
 {
     ls_comienza_edicion_csm(vista);
     ls_boton_csm();
-    EXPECT_EQ(ls_evento_csm('x'), 0);   // first event: the option starts
-    EXPECT_EQ(ls_evento_csm('F'), -1);
+    EXPECT_EQ(primer_evento(false), -1);   // its defaults cancelled: the menu ends
     EXPECT_FALSE(ls_entrada_csm_activa());
-    EXPECT_EQ(cancelaciones(), 0u);     // left without a second cancel
-    EXPECT_EQ(ls_evento_csm('x'), 0);   // outside the mode nothing is fed
-    EXPECT_EQ(fcsm::estado().eventos.size(), 1u);
-    // every event carries the edited record as typed data
-    for (const auto &e : fcsm::estado().eventos)
-        EXPECT_EQ(e.cosmetica, vista);
+    EXPECT_EQ(s_dialogos, 1);              // left without a second cancel
+    s_ultima = nullptr;
+    EXPECT_EQ(ls_evento_csm('x'), 0);      // outside the mode nothing is fed
+    EXPECT_EQ(s_dialogos, 1);
 }
 
-TEST_F(Anotaciones, EventosYRespuestasDelReceptor)
+// The answers of the running menu: a key it does not take is nothing; the
+// cancel ends it.
+TEST_F(Anotaciones, EventosYRespuestasDelMenu)
 {
     ls_comienza_edicion_csm(vista);
     ls_boton_csm();
-    ls_evento_csm('x');
-    struct {
-        int tecla;
-        int32_t tipo;
-        BOOL finalizar;
-        int respuesta;
-    } casos[] = {
-        {'1', 1, FALSO, 2},
-        {'2', 3, FALSO, 1},
-        {'q', 0, FALSO, 0},
-        {-1, 0, CIERTO, -1},
-    };
-    for (const auto &c : casos) {
-        fcsm::estado().eventos.clear();
-        EXPECT_EQ(ls_opcion_csm(vplan_salida_actual(), c.tecla, vista), c.respuesta) << c.tecla;
-        ASSERT_EQ(fcsm::estado().eventos.size(), 1u);
-        const auto &e = fcsm::estado().eventos[0];
-        EXPECT_EQ(e.tipo, c.tipo) << c.tecla;
-        EXPECT_EQ(e.finalizar, c.finalizar) << c.tecla;
-        ls_evento_csm('x');   // a cancel ended the option: start the next one
-    }
+    ASSERT_EQ(primer_evento(true), 0);
+    EXPECT_EQ(ls_opcion_csm(vplan_salida_actual(), 'x', vista), 0);
+    EXPECT_EQ(ls_opcion_csm(vplan_salida_actual(), -1, vista), -1);
+    EXPECT_EQ(s_dialogos, 1);
+    ls_entrada_csm_off();   // as the status line leaves the entry on that answer
 }
 
 TEST_F(Anotaciones, LaEntradaQuedaEnSuspensoBajoOtroModo)
 {
     ls_comienza_edicion_csm(vista);
     ls_boton_csm();
-    ls_evento_csm('x');
     ls_origen_on();
     EXPECT_TRUE(ls_entrada_csm_activa());
     EXPECT_FALSE(ls_entrando_csm());
-    const size_t antes = fcsm::estado().eventos.size();
     plat_entrada_tecla('Q');
-    pasa();   // the main loop keeps the events from the receiver
-    EXPECT_EQ(fcsm::estado().eventos.size(), antes);
+    pasa();   // the main loop keeps the events from the menu: no defaults dialog
+    EXPECT_EQ(s_dialogos, 0);
     ls_boton_csm();   // the button waits for the other mode to end
     EXPECT_TRUE(ls_entrada_csm_activa());
-    EXPECT_EQ(cancelaciones(), 0u);
     ls_origen_off();
     EXPECT_TRUE(ls_entrando_csm());
+    s_acepta = true;
     plat_entrada_tecla('Q');
-    pasa();   // back in the mode: the main loop feeds the receiver again
-    EXPECT_GT(fcsm::estado().eventos.size(), antes);
+    pasa();   // back in the mode: the main loop feeds the menu, which asks its defaults
+    EXPECT_EQ(s_dialogos, 1);
+    EXPECT_TRUE(ls_entrada_csm_activa());
     ls_boton_csm();
     EXPECT_FALSE(ls_entrada_csm_activa());
-    EXPECT_EQ(cancelaciones(), 1u);
+    EXPECT_EQ(s_dialogos, 1);
 }
 
 TEST_F(Anotaciones, DibujoYLimitesSoloConAnotacionesVisibles)
@@ -292,21 +304,22 @@ TEST_F(Anotaciones, DetalleEnUsoYDetallesCambiados)
     EXPECT_EQ(fcsm::estado().revisiones, 4);
 }
 
+// The menu's defaults: cancelled, the view is left unmarked and the menu
+// ends; accepted, they mark the view.
 TEST_F(Anotaciones, LosValoresPorDefectoAceptadosMarcanLaVista)
 {
     ls_comienza_edicion_csm(vista);
     ls_boton_csm();
-    ls_evento_csm('x');
     vista->defecto.tipo = CSM_TEXTO_PUNTO;
-    plat_entrada_pausa(500);
-    plat_entrada_tecla(PLAT_VK_ESCAPE);
-    ls_evento_csm('D');
-    EXPECT_EQ(fcsm::estado().tipoDefecto, -1);   // cancelled
-    plat_entrada_pausa(500);
-    plat_entrada_tecla_con('A', PLAT_MOD_ALT);   // "_Aceptar"
-    ls_evento_csm('D');
-    EXPECT_EQ(fcsm::estado().tipoDefecto, CSM_TEXTO_PUNTO);
+    EXPECT_EQ(primer_evento(false), -1);
     int16_t modificada = -1;
+    ls_termina_edicion_csm(vista, &modificada);
+    EXPECT_EQ(modificada, 0);
+    ls_comienza_edicion_csm(vista);
+    ls_boton_csm();
+    EXPECT_EQ(primer_evento(true), 0);
+    EXPECT_EQ(s_dialogos, 2);
+    EXPECT_EQ(vista->defecto.tipo, CSM_TEXTO_PUNTO);
     ls_termina_edicion_csm(vista, &modificada);
     EXPECT_EQ(modificada, 1);
 }

@@ -1,17 +1,11 @@
 // prueba_anotac.h - the annotation services for the environment's tests:
 // the real ones of the annotation library registered in the environment's
-// table, with the detail library's pick (a later part's) and, for the
-// tests of the status line's event plumbing, a recording receiver in the
-// menu's slot (the real menu is tested in the annotation library and from
-// TRABEX).
+// table, with the detail library's pick (a later part's).
 //
 // Include it in exactly one file of a test program.  fcsm::registra() puts
-// the services in the table; the drawing and the details check are
-// counted on their way to the real functions.  The menu stand-in records
-// every event it is fed and is steered by the event's key:
-//   'F'  the option ends (the receiver answers 3)
-//   'D'  runs the defaults entry on the event's typed data
-//   '1'  a point with the first button (answer 1), '2' with the second (2)
+// the services in the table; the making of the annotation menu, the
+// drawing and the details check are counted on their way to the real
+// functions (the menu's maker also keeps what it was given).
 // fcsm::nueva(kinds) makes a real record with one annotation of each kind
 // given (a detail named fcsm::DETALLE), freed by fcsm::reinicia().
 #pragma once
@@ -25,6 +19,7 @@
 #include "anotac.h"
 #include "bibdet.h"
 #include "cosmetic.h"
+#include "csmmenu.h"
 #include "csmserv.h"
 #include "dgcsm.h"
 #include "dlginfo.h"
@@ -34,19 +29,11 @@
 
 namespace fcsm {
 const char *const DETALLE = "/VIGA.FPL";
-struct evento_t {
-    int tecla;
-    int32_t tipo;
-    BOOL sinPunto, finalizar;
-    cosmetica_t *cosmetica;          // the typed data of the event
-};
 struct estado_t {
     csm_edita_defecto_t editaDefecto = nullptr;
     double apertura = 0.0;
     BOOL dialogos = FALSO;           // all five entity dialogs were given
-    int creados = 0;
-    std::vector<evento_t> eventos;
-    int16_t tipoDefecto = -1;        // kind handed back by the defaults entry
+    int creados = 0;                 // menus made
     int dibujos = 0;
     int revisiones = 0;
     std::string detalleElegido;      // the library's pick; empty: cancelled
@@ -77,24 +64,6 @@ inline cosmetica_t *nueva(std::initializer_list<int> tipos)
 }
 }   // namespace fcsm
 
-static int manejador_prueba(rcpOpc *rcp, evtOpc *evt)
-{
-    fcsm::estado().eventos.push_back({evt->tecla, evt->tipo, evt->sinPunto, evt->finalizar,
-        static_cast<cosmetica_t *>(dgen_datos(static_cast<const dgen_t *>(evt->datos), "struct cosmetica_t *"))});
-    switch (evt->tecla) {
-    case 'F': rcpopc_Finalizar(rcp); return 0;
-    case 'D': {
-        int16_t t = -1;
-        if (fcsm::estado().editaDefecto != nullptr && fcsm::estado().editaDefecto(evt->datos, &t))
-            fcsm::estado().tipoDefecto = t;
-        return 0;
-    }
-    case '1': return 1;
-    case '2': return 2;
-    default: return 0;
-    }
-}
-
 static rcpOpc *menu_prueba(csm_edita_defecto_t editaDefecto, double apertura, csm_dlg_pluma_t dlgArco,
                            csm_dlg_cota_t dlgCota, csm_dlg_detalle_t dlgDetalle, csm_dlg_pluma_t dlgLinea,
                            csm_dlg_texto_t dlgTexto)
@@ -104,7 +73,7 @@ static rcpOpc *menu_prueba(csm_edita_defecto_t editaDefecto, double apertura, cs
     e.apertura = apertura;
     e.dialogos = dlgArco && dlgCota && dlgDetalle && dlgLinea && dlgTexto ? CIERTO : FALSO;
     e.creados++;
-    return rcpopc_CrearConManejador(0, NULL, NULL, NULL, manejador_prueba, NULL);
+    return csm_crea_menu(editaDefecto, apertura, dlgArco, dlgCota, dlgDetalle, dlgLinea, dlgTexto);
 }
 
 static void dibuja_contado(vplan_salida_t *salida, cosmetica_t *c, double apertura, int16_t *cambiada, int16_t modo)

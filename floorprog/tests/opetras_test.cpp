@@ -41,6 +41,14 @@
 #include "progvar.h"
 #include "iniu.h"
 #include "prueba_floorprog.h"
+#include "prueba_resultados.h"
+#include "datcalc.h"
+#include "convers.h"
+#include "dgedpil.h"
+#include "dgesfpil.h"
+#include "dlgscrol.h"
+#include "pilares.h"
+#include "recurgen.h"
 #include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
 #include "prueba_dep.h"
@@ -479,14 +487,19 @@ TEST_F(Traspaso, LaCimentacion)
     EXPECT_EQ(s_salidas, std::vector<int>{0});
     EXPECT_EQ(lee(PAR_PROGRAMA_CFG),
               cfg({OPE_GRUNDEL, OBRA, "/F:" PAR_FIRMA_LANZADOR, "/G:1"}));
-    // calculated: the columns' starts are exported first; a failed export stays
+    // calculated: the columns' starts are exported first; an export that
+    // fails (a founded column without its design) says so and nothing is
+    // handed over
     s_salidas.clear();
     vdefObra.calculada = CIERTO;
-    prueba_fp_arranques = FALSO;
+    prueba_fp_pon_resultados_pilares(CIERTO);
+    vdir_borra_fichero(PAR_PROGRAMA_CFG);
     s_si = {true};
-    ope_cimentacion('\0', 0, pl);
-    EXPECT_EQ(prueba_fp_arranques_exportados, 1);
+    const std::string m = prueba_mensajes_test(unidad, [&] { EXPECT_EQ(ope_cimentacion('\0', 0, pl), -1); });
+    EXPECT_NE(m.find(vdefObra.pilar[0].ref), std::string::npos) << m;
     EXPECT_TRUE(s_salidas.empty());
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    prueba_fp_pon_resultados_pilares(FALSO);
     vdefObra.calculada = FALSO;
     vdir_borra_fichero(cim);
     cad_libera(cim);
@@ -834,7 +847,9 @@ TEST_F(Calculo, CalcularEntregaAlCalculoTrasLaComprobacion)
 }
 
 // The post-processing options ask "#763#" and hand over to KIRVO with "/R"
-// or "/P"; no stays.  Re-reinforcing the columns stays in the floor mode.
+// or "/P"; no stays.  Re-reinforcing the columns stays in the floor mode:
+// the results held are let go before the columns are reinforced again (a
+// job not calculated has none to reinforce from).
 TEST_F(Calculo, PosprocesoYRearmadoDesdeElDialogo)
 {
     struct Caso {
@@ -843,21 +858,21 @@ TEST_F(Calculo, PosprocesoYRearmadoDesdeElDialogo)
         std::vector<bool> si;
         std::vector<std::string> cajas;   // catalog texts by number, shown in order
         std::string cfg;                  // the switch of KIRVO, "" for no hand-over
-        int rearmados;
+        bool rearmados;                   // the results held let go
     };
     const std::string t763 = msg_texto_actual(763);
     const Caso casos[] = {
-        {"posproceso, redimensionar", 2, {true}, {t763}, "/R", 0},
-        {"posproceso, comprobar", 3, {true}, {t763}, "/P", 0},
-        {"posproceso, no", 2, {false}, {t763}, "", 0},
-        {"rearmar pilares", 4, {}, {}, "", 1},
+        {"posproceso, redimensionar", 2, {true}, {t763}, "/R", false},
+        {"posproceso, comprobar", 3, {true}, {t763}, "/P", false},
+        {"posproceso, no", 2, {false}, {t763}, "", false},
+        {"rearmar pilares", 4, {}, {}, "", true},
     };
     arranca(1);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         vdir_borra_fichero(PAR_PROGRAMA_CFG);
         s_salidas.clear();
-        prueba_fp_pilares_rearmados = 0;
+        vdefObra.con_resultados = CIERTO;
         s_respuesta = c.respuesta;
         s_si = c.si;
         int r = 0;
@@ -865,7 +880,8 @@ TEST_F(Calculo, PosprocesoYRearmadoDesdeElDialogo)
         EXPECT_EQ(r, -1);
         EXPECT_EQ(ope_opcionCalculo, -1);
         EXPECT_EQ(t, c.cajas);
-        EXPECT_EQ(prueba_fp_pilares_rearmados, c.rearmados);
+        EXPECT_EQ(vdefObra.con_resultados == FALSO, c.rearmados);
+        vdefObra.con_resultados = FALSO;
         if (c.cfg.empty()) {
             EXPECT_TRUE(s_salidas.empty());
             EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
@@ -991,16 +1007,70 @@ TEST_F(Calculo, ElPreprocesoCompruebaSusGruposYEntrega)
 
 // ---- column dimensioning from the floor
 
+// The column library's dialogs that a pick opens are watched: the column
+// dimensions dialog (its reference field, ended with s_fin_pilar), the
+// forces dialog and the displacement listing (their titles, and the
+// listing's file as it is shown).
+std::vector<std::string> s_pilares_editados;   // reference shown by each dimensions dialog
+int16_t s_fin_pilar = 0;
+std::vector<std::string> s_titulos;          // forces dialogs and listings shown
+std::string s_listado;
+int16_t observa_pilar(qdlog d, qevt)
+{
+    s_pilares_editados.push_back(dlg_GetTextoItem(dlg_GetItem(d, 8)));
+    dlg_TerminaDlog(s_fin_pilar);
+    return 1;
+}
+int16_t observa_esfuerzos(qdlog d, qevt)
+{
+    s_titulos.push_back(d->titulo != NULL ? d->titulo : "");
+    dlg_TerminaDlog(0);
+    return 1;
+}
+int16_t observa_listado(qdlog d, qevt)
+{
+    s_titulos.push_back(d->titulo != NULL ? d->titulo : "");
+    char *ruta = opath_fichero_tmp(vdefObra.nombre, "LISTADO.TMP");
+    s_listado = lee(ruta);
+    cad_libera(ruta);
+    dlg_TerminaDlog(1);
+    return 0;
+}
+
 class Dimensiona : public Traspaso {
 protected:
+    pantalla_planta_t pantalla{};
+    bool recursos_ = false;
+    // the column-entry resources the column library's dialogs are read from
+    void recursos_pilares()
+    {
+        static bool unidades = false;
+        if (!unidades) conv_inicia();
+        unidades = true;
+        res_InicRecursos(DGEDPIL_RECURSOS, 1);
+        recursos_ = true;
+    }
     void SetUp() override
     {
         Traspaso::SetUp();
         opdp_reinicia();
         unidad.pon("VELKTEST", "1");
+        pantalla_planta_abre(&pantalla);
+        s_pilares_editados.clear();
+        s_fin_pilar = 0;
+        s_titulos.clear();
+        s_listado.clear();
+        dgedpil_pon_observador(observa_pilar);
+        dgesfpil_pon_observador(observa_esfuerzos);
+        di_PonObservadorListado(observa_listado);
     }
     void TearDown() override
     {
+        di_PonObservadorListado(NULL);
+        dgesfpil_pon_observador(NULL);
+        dgedpil_pon_observador(NULL);
+        if (recursos_) res_ReiniciaModulo();
+        pantalla_planta_cierra(&pantalla);
         opdp_reinicia();
         unidad.quita("VELKTEST");
         Traspaso::TearDown();
@@ -1033,7 +1103,6 @@ TEST_F(Dimensiona, UnaParteDePantallaDaSuAvisoYNadaMas)
     bigpilar_t *parte = bp_crea_de_pantalla(NULL, 1, 1, 50.0, 50.0, 3.0, 0.3, 0.0);
     l_insertar_cola(parte, pl_pilares(pl));
     pl_asigna_hayCambios(pl, 1);
-    prueba_fp_pilares_editados.clear();
     const punto_t p = {50.2, 50.0};
     const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
     std::filesystem::remove(lst);
@@ -1042,7 +1111,7 @@ TEST_F(Dimensiona, UnaParteDePantallaDaSuAvisoYNadaMas)
     EXPECT_NE(std::string(msg_texto_actual(358)), "");
     const std::string m = std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
     EXPECT_NE(m.find(msg_texto_actual(358)), std::string::npos) << m;
-    EXPECT_TRUE(prueba_fp_pilares_editados.empty());
+    EXPECT_TRUE(s_pilares_editados.empty());
     EXPECT_EQ(pl_hayCambios(pl), 1);   // not saved
     int16_t gpi, gpf;
     opdp_rango_pendiente(&gpi, &gpf);
@@ -1053,27 +1122,26 @@ TEST_F(Dimensiona, UnaParteDePantallaDaSuAvisoYNadaMas)
 }
 
 // The groups of the column lines changed are reloaded at the end, the
-// current one made current again; a pick that changes nothing reloads
-// nothing.
+// current one made current again; a pick whose dimensions dialog is
+// cancelled changes and reloads nothing.
 TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
 {
+    recursos_pilares();
     const punto_t p = {0.1, 0.1};
     EXPECT_TRUE(opdp_pulsa(&p, pl));
-    EXPECT_EQ(prueba_fp_pilares_editados, std::vector<uint16_t>{0});
+    EXPECT_EQ(s_pilares_editados, std::vector<std::string>{vdefObra.pilar[0].ref});
     int16_t gpi, gpf;
     opdp_rango_pendiente(&gpi, &gpf);
     EXPECT_EQ(gpi, -1);
     EXPECT_EQ(gpf, -1);
 
-    // calculated with results: the reinforcement editing changes lines 1 and 2
+    // accepted: the groups of the column's line (1 and 2 here) are pending,
+    // reloaded at the end
     const uint16_t gpi0 = vdefObra.pilar[0].gpi, gpf0 = vdefObra.pilar[0].gpf;
-    const uint16_t gpi1 = vdefObra.pilar[1].gpi, gpf1 = vdefObra.pilar[1].gpf;
     vdefObra.pilar[0].gpi = 1, vdefObra.pilar[0].gpf = 2;
-    vdefObra.pilar[1].gpi = 1, vdefObra.pilar[1].gpf = 2;
-    vdefObra.calculada = CIERTO;
-    prueba_fp_pon_resultados_pilares(CIERTO);
-    prueba_fp_armados_modificados = {{0, 1}};
+    s_fin_pilar = 1;
     EXPECT_TRUE(opdp_pulsa(&p, ope_GrupoActual));
+    EXPECT_EQ(s_pilares_editados.size(), 2u);
     opdp_rango_pendiente(&gpi, &gpf);
     EXPECT_EQ(gpi, 1);
     EXPECT_EQ(gpf, 2);
@@ -1087,46 +1155,79 @@ TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
     opdp_rango_pendiente(&gpi, &gpf);
     EXPECT_EQ(gpi, -1);
     pl_asigna_hayCambios(ple_grupo_numero_bas(0), 0);
-    vdefObra.calculada = FALSO;
     vdefObra.pilar[0].gpi = gpi0, vdefObra.pilar[0].gpf = gpf0;
-    vdefObra.pilar[1].gpi = gpi1, vdefObra.pilar[1].gpf = gpf1;
 }
 
 // The envelopes' picks: nothing for a job without results; the column
-// found on the group's last floor highlighted while its view runs, the
-// forces dialog for a column or shear wall pick, the displacement listing
-// for a column pick; a pick on nothing shows nothing.
+// nearest the pick on the group's last floor gets the forces dialog (a
+// column or shear-wall pick) or the displacement listing (columns only).
 TEST_F(Dimensiona, EsfuerzosDelPilarBajoLaPulsacion)
 {
-    pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla);
-    const punto_t p = {0.1, 0.1};
-    prueba_fp_elemento_hallado = CIERTO;
-    prueba_fp_elemento_indice = 2;
+    recursos_pilares();
+    const punto_t p = {0.1, 0.1};   // column line 1
     EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
-    EXPECT_TRUE(prueba_fp_plantas_buscadas.empty());
+    EXPECT_TRUE(s_titulos.empty());
+
+    // Calculated with one hypothesis: every span of column line 1 two force
+    // points at the head of the forces file; the displacement file holds
+    // 0.00123456 for every level of every column.
+    pilar_t *c = &vdefObra.pilar[0];
+    datosCalc_t *datos0 = vdefObra.datosCalc;
+    vdefObra.datosCalc = datcalc_crea();
+    vdefObra.datosCalc->numHipotesisFrontEstaticas = vdefObra.datosCalc->numHipotesisRealEstaticas = 1;
+    vdefObra.datosCalc->numTipos[0] = 1;   // a permanent load
+    vdefObra.datosCalc->indiceH = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
+    vdefObra.datosCalc->coefH = (double *)mem_calloc(1, sizeof(double));
+    vdefObra.datosCalc->coefH[0] = 1.0;
+    std::vector<std::pair<calc_pilar_t **, calc_pilar_t *>> antes;   // the slot and what it held
+    auto calc = [&](calc_pilar_t **slot, uint16_t n) {
+        antes.push_back({slot, *slot});
+        *slot = pilcalc_crea(n);
+        for (uint16_t t = 0; t < n; t++) (*slot)->tramo[t].numPuntosEsf = 2;
+    };
+    calc(&c->calc, c->tramos_gpi.numTramos);
+    for (uint16_t k = 0; k < c->numPlantas; k++) calc(&c->planta[k].calc, c->planta[k].tramos.numTramos);
+    std::vector<std::string> escritos;
+    auto escribe = [&](const char *ext, const std::string &bytes) {
+        char *r = opath_fichero_obra_tmp(vdefObra.nombre, ext);
+        FILE *f = lc_fopen(r, "wb", "prueba", __LINE__);
+        lc_fwrite(bytes.data(), 1, bytes.size(), f, "prueba", __LINE__);
+        lc_fclose(f);
+        escritos.push_back(r);
+        cad_libera(r);
+    };
+    escribe(".EHP", prueba_ehp({{{1, 2, 3, 4, 5, 6}}, {{1, 2, 3, 4, 5, 6}}}));
+    std::string dpp = std::string(2, '\0');
+    for (int k = 0; k < 3 * 64 * vdefObra.numPilares; k++) dpp += prueba_le64(0.00123456);
+    escribe(".DPP", dpp);
     vdefObra.calculada = CIERTO;
     prueba_fp_pon_resultados_pilares(CIERTO);
+
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
+    EXPECT_EQ(s_titulos, std::vector<std::string>{std::string("Esfuerzos del pilar ") + c->ref});
+    EXPECT_TRUE(s_listado.empty());
+    s_titulos.clear();
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
-    prueba_fp_elemento_hallado = FALSO;
-    EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
-    const int16_t ultima = (int16_t)vdef_ultima_planta_grupo(ope_nGrupoActual);
-    EXPECT_EQ(prueba_fp_plantas_buscadas, (std::vector<int16_t>{ultima, ultima, ultima}));
-    EXPECT_EQ(prueba_fp_esfuerzos_listados, (std::vector<std::string>{"1:2", "2:2"}));
+    EXPECT_EQ(s_titulos.size(), 1u);
+    EXPECT_NE(s_listado.find("0.00123456"), std::string::npos) << s_listado;
+
     vdefObra.calculada = FALSO;
-    pantalla_planta_cierra(&pantalla);
+    prueba_fp_pon_resultados_pilares(FALSO);
+    for (const std::string &r : escritos) vdir_borra_fichero(r.c_str());
+    for (auto [slot, anterior] : antes) {
+        pilcalc_libera(*slot);
+        *slot = anterior;
+    }
+    datcalc_libera(vdefObra.datosCalc);
+    vdefObra.datosCalc = datos0;
 }
 
 // The envelopes' pick of a shear wall: the floor's wall whose first column
 // has the index found is highlighted while the wall's view runs (its pixels
 // changed, then given back), the view named by the job's wall and the side
-// found; a wall found where only columns are asked for is an internal
-// error and shows nothing.
+// found, and no column's dialog or listing.
 TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
 {
-    pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla);
     // The job's wall M1, 3 m along y = 20 on groups 0 to 2, with its results.
     void *d = NULL;
     cpant_crea_pantalla(&d, &vdefObra);
@@ -1134,7 +1235,7 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
     pt->gpi = 0;
     pt->gpf = 2;
     obra_plantas_de_grupos(&vdefObra, 0, 2, &pt->primeraPlanta, &pt->numPlantas);
-    const double xy[2][2] = {{20, 20}, {23, 20}};
+    const double xy[2][2] = {{0, 0}, {3, 0}};   // from its point at (20, 20)
     const uint16_t tramos[1][2] = {{0, 1}};
     geo_t g;
     prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, pt);
@@ -1189,9 +1290,6 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
     vdefObra.calculada = CIERTO;
     vdefObra.con_resultados = CIERTO;
     prueba_fp_pon_resultados_pilares(CIERTO);
-    prueba_fp_elemento_hallado = CIERTO;
-    prueba_fp_elemento_es_pilar = FALSO;
-    prueba_fp_elemento_indice = i;
     std::vector<std::string> vistas;
     int durante = -1;
     prueba_vista_mef = [&](const char *titulo, array_t *, array_t *, array_t *, array_t *, double, double) {
@@ -1204,15 +1302,7 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
     EXPECT_NE(vistas[0].find("M1"), std::string::npos) << vistas[0];
     EXPECT_GT(durante, 0) << "highlighted while the view runs";
     EXPECT_EQ(tinta(), 0) << "the highlight is removed";
-    EXPECT_TRUE(prueba_fp_esfuerzos_listados.empty());
-
-    // Columns only: the wall found is reported, nothing shown.
-    unidad.quita("VELKTEST");
-    const auto informes = prueba_informes([&] { EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, pl, CIERTO)); });
-    unidad.pon("VELKTEST", "1");
-    EXPECT_EQ(informes.size(), 1u);
-    EXPECT_EQ(vistas.size(), 1u);
-    EXPECT_EQ(tinta(), 0);
+    EXPECT_TRUE(s_titulos.empty());
 
     prueba_vista_mef = nullptr;
     vdefObra.calculada = FALSO;
@@ -1224,7 +1314,6 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
     l_extraer(l_buscar(l_condicion_igual, paun, pl_pantallas(pl)), pl_pantallas(pl));
     l_extraer(l_buscar(l_condicion_igual, paun->pilares[0], pl_pilares(pl)), pl_pilares(pl));
     paun_libera(paun, CIERTO);
-    pantalla_planta_cierra(&pantalla);
 }
 
 // ---- choosing another job, a new or an old one

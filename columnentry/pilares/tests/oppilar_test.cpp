@@ -20,12 +20,6 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-// This program builds the column operations over the job's test link,
-// which does not hold the calculation's readers the forces dialog needs:
-// the dialog the forces operation opens answers nothing here (it is tested
-// in the forces dialog's own program and from TRABEX).
-void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) {}
-
 namespace {
 
 class Oppilar : public PruebaObra {

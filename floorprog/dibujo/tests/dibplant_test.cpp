@@ -530,8 +530,9 @@ TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
     }
 }
 
-// A circular column of radius 0 and an outline of fewer than three vertices
-// are drawn as their centre mark alone, on the screen and on the map, even
+// A circular column too small to show (the smallest circle the steel
+// library makes, just over 1 mm across) and an outline of fewer than three
+// vertices are drawn as their centre mark alone, on the screen and on the map, even
 // where the column starts (no hatch); a real circle and outline keep their
 // ink away from the centre.
 TEST_F(DibujoPlanta, PilaresDegeneradosComoMarcaDelCentro)
@@ -553,7 +554,7 @@ TEST_F(DibujoPlanta, PilaresDegeneradosComoMarcaDelCentro)
         bool solo_centro;
     } casos[] = {
         {"circulo 0.4", 0.4, 0, false},
-        {"circulo de radio 0", 0.0, 0, true},
+        {"circulo de poco mas de 1 mm", 0.0011, 0, true},   // the smallest piece there is
         {"contorno de 4", -1, 4, false},
         {"contorno de 2", -1, 2, true},
         {"contorno de 1", -1, 1, true},

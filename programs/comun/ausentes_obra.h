@@ -1,0 +1,78 @@
+// ausentes_obra.h - what the suite's programs answer for the parts of the
+// job that this version does not have yet (seismic and wind actions, combinations,
+// column pieces, base plates,
+// steel sections, slab panels, ...).
+//
+// Emptying and freeing their records does nothing: none is ever made (the
+// arrays that hold them are freed).  A service whose whole answer needs
+// none of the missing parts gives it: the default column reference, the
+// columns of a group, the check of no beam alignments, no plan channel for
+// marks nobody draws (so no marks either), nothing remembered for an entry
+// that is not there.
+//
+// A service that the floor mode reaches while the user works, after an
+// edit, never ends the program: it says in a box that it is not available
+// and leaves the job as it was, and its caller goes on (the calculation
+// dropped before an edit, the general data of a new job, the name marks of
+// the job check).
+//
+// The steel member operations and the default and copied plate data work
+// on records TRABEX never builds (a member comes only from a member reader
+// or editor, neither here).  Each says once "Opción no disponible en esta
+// versión" and answers what keeps its caller as it was: a member copy is
+// the member itself (freeing a member does nothing here), two members are
+// equal only when they are the same, a member's section is constant with no
+// extent and no name, a code change leaves it alone, and a column gets no
+// plate data.
+//
+// The readers of steel members, base-plate data and plate results meet
+// their records only while a job file is read; the file gives no length to
+// step over a record, so a reader that cannot read it cannot leave the
+// file where the next record starts.  Each says "Opción no disponible en
+// esta versión" and refuses the whole job (vdef_obra_rehusada_t, caught by
+// the job's opening, which names the job and goes on with no job open),
+// where it ended the program with exit code 4 and the job could not be
+// opened at all.
+//
+// The others end the program with exit code 4, saying which service is not
+// available, so that no job record is read without its parts.  They are
+// reached only while a job is being read or opened, before any edit: the
+// readers of old section tables and the import of an archived job.  The
+// rest work on records that only those readers make (plate data and
+// results, shear-wall results), so a job that reaches them has been
+// refused or has ended the program while it was read.
+//
+// One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
+// ausentes_tablas.cpp, ausentes_perfil.cpp, ausentes_pantallas.cpp,
+// ausentes_archivo.cpp), so that a link takes only the parts it reaches;
+// the part that brings a service removes its file.
+#pragma once
+
+#include "dlginfo.h"
+#include "vdefobra.h"
+#include "veassert.h"
+
+// A service whose caller cannot go on: said, and the program ended (4).
+[[noreturn]] inline void ausentes_no_disponible(const char *servicio)
+{
+    aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
+}
+
+// A reader of a record of the job file this program cannot read: said,
+// and the job refused.
+[[noreturn]] inline void ausentes_rehusa_obra(const char *servicio)
+{
+    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    throw vdef_obra_rehusada_t{servicio};
+}
+
+// A steel or plate service reached on a record the program never built:
+// said once for each service, then answered quietly.
+#define NO_DISPONIBLE_UNA_VEZ()                                                      \
+    do {                                                                             \
+        static BOOL s_dicho = FALSO;                                                 \
+        if (!s_dicho) {                                                              \
+            s_dicho = CIERTO;                                                        \
+            di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");         \
+        }                                                                            \
+    } while (0)

@@ -1,0 +1,55 @@
+// ausentes_pantallas.cpp - the answers for the shear walls' finite-element
+// results view (the job's shear wall dialog reaches it) (ausentes_obra.h).
+#include <cstdint>
+#include <cstdio>
+
+#include "abacos.h"
+#include "bigpilar.h"
+#include "obra.h"
+#include "acciones.h"
+#include "alivigas.h"
+#include "anotac.h"
+#include "cotas.h"
+#include "dlginfo.h"
+#include "empter.h"
+#include "entpil.h"
+#include "muros.h"
+#include "panyo.h"
+#include "piezas.h"
+#include "pantmef.h"
+#include "pilares.h"
+#include "placas.h"
+#include "pzmetstr.h"
+#include "vigincl_vecinos.h"
+#include "vtipoant.h"
+#include "lps.h"
+#include "rpa.h"
+#include "vdefobra.h"
+#include "ausentes_obra.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+// ---- the shear walls' finite-element results view: the job's shear wall
+// dialog reaches it
+nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
+                               int32_t reservado2, int32_t reservado3)
+{
+    ausentes_no_disponible("esftrian_crea_nudo");
+}
+
+triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],
+                                         const uint32_t nudos[3], void *datos)
+{
+    ausentes_no_disponible("esftrian_crea_triangulo");
+}
+
+void esftrian_libera_nudo(void *nudo) {}
+
+void esftrian_libera_triangulo(void *triangulo) {}
+
+void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores,
+                     const datosCalc_t *datosCalc, const datsismo_t *sismo, array_t *nombresHip, double coseno,
+                     double seno, int32_t modo)
+{
+    ausentes_no_disponible("dgmef2d_muestra");
+}

@@ -1,0 +1,43 @@
+// ausentes_perfil.cpp - the answers for the steel pieces named by the old
+// profile tables (ausentes_obra.h).
+#include <cstdint>
+#include <cstdio>
+
+#include "abacos.h"
+#include "bigpilar.h"
+#include "obra.h"
+#include "acciones.h"
+#include "alivigas.h"
+#include "anotac.h"
+#include "cotas.h"
+#include "dlginfo.h"
+#include "empter.h"
+#include "entpil.h"
+#include "muros.h"
+#include "panyo.h"
+#include "piezas.h"
+#include "pantmef.h"
+#include "pilares.h"
+#include "placas.h"
+#include "pzmetstr.h"
+#include "vigincl_vecinos.h"
+#include "vtipoant.h"
+#include "lps.h"
+#include "rpa.h"
+#include "vdefobra.h"
+#include "ausentes_obra.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
+{
+    ausentes_no_disponible("descpiez_crea_metalica");
+    return {};
+}
+
+perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
+                                    tablas_perfiles_antiguas_t *tablas, int a, int b, int c)
+{
+    ausentes_no_disponible("perfil_de_tablas_antiguas");
+    return {};
+}
