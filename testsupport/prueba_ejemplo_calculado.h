@@ -21,14 +21,20 @@
 #include <vector>
 
 #include "datcalc.h"
+#include "fichplan.h"
 #include "fobra.h"
 #include "geoobra.h"
+#include "leeplant.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "obtramo.h"
 #include "pilares.h"
+#include "planta.h"
+#include "progvar.h"
 #include "prueba_resultados.h"
 #include "prueba_unidad.h"
+#include "uni.h"
+#include "vdefobra.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkspy.h"
@@ -74,6 +80,45 @@ inline void prueba_calculo_de_pantallas(obra_t *obra)
 // along the column from 0, the column's span count); the start takes the
 // set of span 0.
 typedef std::function<prueba_conjunto_t(uint16_t pilar, uint16_t tramo, uint16_t tramos)> prueba_pesimos_ejemplo_t;
+
+// The example job without its shear wall (its type and its use), for a
+// design of its columns: the walls' design is not in this version, and the
+// columns of a job with shear walls are not designed without it.  Each
+// group is read as the program's group choice reads it (the wall's screen
+// no longer made) and saved as read.  false when the job or a group cannot
+// be read or written.
+inline bool prueba_quita_pantallas_ejemplo(const char *nombre)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(nombre);
+    if (!obra_lee(&vdefObra, NULL)) {
+        obra_libera(&vdefObra);
+        return false;
+    }
+    while (vdefObra.pantallas->numGeoTipo > 0) obra_borra_tipo_pantalla(&vdefObra, vdefObra.pantallas->numGeoTipo - 1);
+    obra_graba(&vdefObra);
+    vdef_actualiza_num_pantallas();
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    bool bien = true;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
+        if (pl == NULL) {
+            bien = false;
+            continue;
+        }
+        if (!fpl_graba_planta(g, pl)) bien = false;
+        pl_borra(pl);
+    }
+    progEje = 0;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    obra_libera(&vdefObra);
+    return bien;
+}
 
 // The job named nombre (a suite path) read, made calculated with the sets
 // given and written back; FALSO when the job cannot be read.

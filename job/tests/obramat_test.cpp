@@ -241,6 +241,8 @@ TEST_F(ObraMateriales, LaNormaDePruebaEligeLosGruposDeHormigon)
     entpil_servicios_t s = *entpil_servicios();
     s.dgcalc_borra_calculo = deja_sin_calculo;
     entpil_registra_servicios(&s);
+    // the library of the test alone, without the installation's groups
+    std::filesystem::remove_all(unidad.en("usr/VELK/BRALDEN/COMBS"));
     crea({1});
     o.calculada = CIERTO;
     o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));

@@ -121,10 +121,10 @@ TEST_F(TrabexCotas, LaFilaDeCotasLasOcultaYLaDeEdicionLasMuestra)
         std::initializer_list<std::pair<int, uint16_t>> filas;
         bool vistas;
     } casos[] = {
-        {"al entrar", {}, false},
-        {"mostradas", {{20, 740}}, true},
-        {"mostradas y ocultas", {{20, 740}, {20, 740}}, false},
-        {"la edicion las muestra", {{17, 738}}, true},
+        {"al entrar", {}, true},
+        {"ocultas", {{20, 740}}, false},
+        {"ocultas y mostradas", {{20, 740}, {20, 740}}, true},
+        {"la edicion las muestra", {{20, 740}, {17, 738}}, true},
     };
     for (const Caso &c : casos) {
         ResultadoSesion r = corre(guion(c.filas));
@@ -138,14 +138,14 @@ TEST_F(TrabexCotas, LaFilaDeCotasLasOcultaYLaDeEdicionLasMuestra)
     }
 }
 
-// The same on an X server: hidden at start, shown by the row.
+// The same on an X server: shown at start, hidden by the row.
 TEST_F(TrabexCotas, LaFilaDeCotasEnX11)
 {
     ServidorX x;
     if (!x.arranca()) GTEST_SKIP() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     for (bool ocultas : {false, true}) {
-        ResultadoSesion r = corre(ocultas ? guion({}) : guion({{20, 740}}), "x11");
+        ResultadoSesion r = corre(ocultas ? guion({{20, 740}}) : guion({}), "x11");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         Captura k(r);
         ASSERT_TRUE(k.leida());

@@ -80,6 +80,7 @@ TEST_P(TrabexCuadroPilares, ElTipoDeUnPilarPasaAOtroDesdeElCuadro)
         if (!x.arranca()) GTEST_SKIP() << x.error();
         pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
     }
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));   // the columns of a job with walls are not designed
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
         if (p == 2) return prueba_conjunto_t{{10.0, 4.0, 4.0}};   // P3: larger bars
         return prueba_conjunto_t{{5.0, 0.1, 0.1}};

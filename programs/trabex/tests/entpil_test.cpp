@@ -488,6 +488,7 @@ TEST_F(TrabexPilares, ElPlanoDelModoMuestraElPilarMovido)
     g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(4109);
     g.clic_item(-1, 3);
     g.clic_en_planta(2.75, 2.5).clic_en_planta(8.25, 2.5);
+    g.registro(en_menu(0)).menu(20, 740);   // the dimension chains hidden: the columns alone
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -707,6 +708,7 @@ TEST_F(TrabexEntradaPilares, ElPlanoMuestraLasLineasDeReplanteo)
 
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(20, 740);   // the dimension chains hidden: the setting-out line alone
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];

@@ -104,39 +104,9 @@ GuionSesion disena_y_lista()
     return g;
 }
 
-// The example job without its shear wall (its type and its use), for a
-// design of its columns: the walls' design is not in this version, and the
-// columns of a job with shear walls are not designed without it.
-void quita_pantallas(const char *nombre)
-{
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(nombre);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    while (vdefObra.pantallas->numGeoTipo > 0) obra_borra_tipo_pantalla(&vdefObra, vdefObra.pantallas->numGeoTipo - 1);
-    obra_graba(&vdefObra);
-    // each group read as the program's group choice reads it (the wall's
-    // screen no longer made) and saved as read
-    vdef_actualiza_num_pantallas();
-    uni_registra_funciones_planta();
-    progEje = PUNIDIR;
-    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
-        vdefLectPlanta = CARGA_PLANTA_PROPIA;
-        planta_uni_t *pl = fpl_lee_grupo(g, 0);
-        vdefLectPlanta = 0;
-        ASSERT_NE(pl, nullptr);
-        EXPECT_TRUE(fpl_graba_planta(g, pl));
-        pl_borra(pl);
-    }
-    progEje = 0;
-    fpl_libera_funciones_cambios_carga_planta();
-    lpl_libera_funciones_cambios_lectura_planta();
-    obra_libera(&vdefObra);
-}
-
 TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
 {
-    quita_pantallas(EJEMPLO);
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
         if (p == 2) return prueba_conjunto_t{{N_FLEXION, M_FLEXION, M_FLEXION}};
         return prueba_conjunto_t{{p == 0 ? N_CARGADO : N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
