@@ -3,7 +3,9 @@
 // general data (dialog 4113) name it and give its titles, the combination
 // groups of its hypotheses chosen on acceptance from the installed
 // library; in the column-entry mode the floors-and-groups row inserts a
-// group of two floors and one of one floor above it, the column row places
+// group of two floors (dialog 4103, its loads typed), a group of one floor
+// above it (the position picker 4100, then 4103) and one more floor as a
+// group of its own (4100, then 4102), the column row places
 // columns by clicks on the plan; the mode left saves the job and the
 // program ends.  The job file read back with the program's reader holds the
 // name, titles, groups, floors and heights, the columns and the chosen
@@ -83,7 +85,7 @@ Obra lee_nueva()
     return r;
 }
 
-class TrabexObraNueva : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
+class TrabexEdificioNuevo : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
 protected:
     // TRABEX as a suite starts it on its last job when there is none: no
     // job open, the session drives it.
@@ -112,9 +114,9 @@ protected:
     }
     // A height cell of the floor list: clicked, a key to start the edit, all
     // rubbed out, the text typed, Enter.
-    static void edita_altura(GuionSesion &g, int16_t dlg, const std::string &texto)
+    static void edita_altura(GuionSesion &g, int16_t dlg, const std::string &texto, int x = 88)
     {
-        g.clic_celdas(dlg, 2, 88, 1, 100, 100);
+        g.clic_celdas(dlg, 2, x, 1, 100, 100);
         teclas_lista(g, dlg, 2, "0");
         for (int i = 0; i < 12; i++) tecla_lista(g, dlg, 2, PLAT_VK_BACK);
         teclas_lista(g, dlg, 2, texto);
@@ -155,7 +157,7 @@ GuionSesion obra_desde_nada()
     return g;
 }
 
-TEST_P(TrabexObraNueva, EdificioDesdeNada)
+TEST_P(TrabexEdificioNuevo, EdificioDesdeNada)
 {
     std::unique_ptr<ServidorX> x;
     std::unique_ptr<EntornoPrueba> pantalla;
@@ -167,6 +169,12 @@ TEST_P(TrabexObraNueva, EdificioDesdeNada)
     GuionSesion g = obra_desde_nada();
     inserta_grupo(g, false, 2, "3.2");
     inserta_grupo(g, true, 1, "2.8");
+    // one floor more on top as a group of its own (the first mode, marked
+    // as the question opens): its height typed, its loads those of the group below
+    g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 0);
+    g.clic_aceptar(DLGINSPL_DIALOGO).clic_aceptar(-1);
+    edita_altura(g, DLGDATPL_DIALOGO_SUELTAS, "3", 62);
+    g.clic_aceptar(DLGDATPL_DIALOGO_SUELTAS).clic_aceptar(-1);
     // columns: the defaults accepted, two clicks, the second button ends
     g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
     g.clic_en_planta(0.0, 0.0).clic_en_planta(6.0, 0.0);
@@ -180,20 +188,22 @@ TEST_P(TrabexObraNueva, EdificioDesdeNada)
     ASSERT_TRUE(o.leida) << r.ficheros[MENSAJES];
     EXPECT_EQ(o.titulo1, "NUEVA");
     EXPECT_EQ(o.titulo2, "edificio de prueba");
-    EXPECT_EQ(o.plantas_grupo, (std::vector<int>{2, 1}));
-    EXPECT_EQ(o.alturas, (std::vector<double>{3.2, 3.2, 2.8}));
+    EXPECT_EQ(o.plantas_grupo, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(o.alturas, (std::vector<double>{3.2, 3.2, 2.8, 3.0}));
     ASSERT_EQ(o.pilares.size(), 2u);
     for (size_t i = 0; i < 2; i++) {
         EXPECT_NEAR(o.pilares[i].first, 6.0 * (double)i, 1e-6) << i;
         EXPECT_NEAR(o.pilares[i].second, 0.0, 1e-6) << i;
     }
     // the first group's loads as typed, the second took them from the group below
-    ASSERT_EQ(o.sobrecargas.size(), 2u);
+    ASSERT_EQ(o.sobrecargas.size(), 3u);
     EXPECT_GT(o.sobrecargas[0], 0.0);
     EXPECT_GT(o.cargas[0], 0.0);
     EXPECT_LT(o.cargas[0], o.sobrecargas[0]);
     EXPECT_DOUBLE_EQ(o.sobrecargas[1], o.sobrecargas[0]);
     EXPECT_DOUBLE_EQ(o.cargas[1], o.cargas[0]);
+    EXPECT_DOUBLE_EQ(o.sobrecargas[2], o.sobrecargas[0]);
+    EXPECT_DOUBLE_EQ(o.cargas[2], o.cargas[0]);
     // every combination group the job chooses, from the installed library
     EXPECT_NE(o.hormigon, 0);
     EXPECT_NE(o.aceroCon, 0);
@@ -202,6 +212,6 @@ TEST_P(TrabexObraNueva, EdificioDesdeNada)
     EXPECT_NE(o.cimentacion, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraNueva, ::testing::Values("headless", "x11"));
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
 
 }  // namespace
