@@ -1,0 +1,217 @@
+// TRABEX started with no job and a new building entered from nothing by a
+// recorded session: the floor mode's job choice makes a new job, whose
+// general data (dialog 4113) name it and give its titles, the combination
+// groups of its hypotheses chosen on acceptance from the installed
+// library; in the column-entry mode the floors-and-groups row inserts a
+// group of two floors (dialog 4103, its loads typed), a group of one floor
+// above it (the position picker 4100, then 4103) and one more floor as a
+// group of its own (4100, then 4102), the column row places
+// columns by clicks on the plan; the mode left saves the job and the
+// program ends.  The job file read back with the program's reader holds the
+// name, titles, groups, floors and heights, the columns and the chosen
+// groups.  Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cotas.h"
+#include "datcalc.h"
+#include "dgdatgen.h"
+#include "dlgdatpl.h"
+#include "dlginspl.h"
+#include "fobra.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "obrapunt.h"
+#include "plat_entrada.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "servidor_x_prueba.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+const char *const NUEVA = "\\SESIONES\\DATOS\\NUEVA.Q8E";
+
+// What the tests compare of the new job.
+struct Obra {
+    bool leida = false;
+    std::string titulo1, titulo2;
+    std::vector<int> plantas_grupo;   // floors of each group
+    std::vector<double> alturas;      // of each floor, the lowest first
+    std::vector<double> sobrecargas, cargas;   // of each group
+    std::vector<std::pair<double, double>> pilares;
+    uint16_t hormigon = 0, aceroCon = 0, aceroLam = 0, desplazam = 0, cimentacion = 0;
+};
+
+Obra lee_nueva()
+{
+    Obra r;
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    if (obra_lee(&vdefObra, NULL)) {
+        r.leida = true;
+        r.titulo1 = vdefObra.titulo_1 != NULL ? vdefObra.titulo_1 : "";
+        r.titulo2 = vdefObra.titulo_2 != NULL ? vdefObra.titulo_2 : "";
+        for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
+            r.plantas_grupo.push_back(obra_numplantas_grupo(&vdefObra, g));
+            r.sobrecargas.push_back(vdefObra.grupo[g - 1].sobrecargaUso);
+            r.cargas.push_back(vdefObra.grupo[g - 1].cargasMuertas);
+        }
+        for (uint16_t p = 0; p < vdefObra.numPlantas; p++) r.alturas.push_back(vdefObra.planta[p].altura);
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            double x = 0, y = 0;
+            cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &x, &y);
+            r.pilares.push_back({x, y});
+        }
+        if (vdefObra.datosCalc != NULL) {
+            r.hormigon = vdefObra.datosCalc->grupoCmbHormigon;
+            r.aceroCon = vdefObra.datosCalc->grupoCmbAceroCon;
+            r.aceroLam = vdefObra.datosCalc->grupoCmbAceroLam;
+            r.desplazam = vdefObra.datosCalc->grupoCmbDesplazam;
+            r.cimentacion = vdefObra.datosCalc->grupoCmbCimentacT;
+        }
+    }
+    obra_libera(&vdefObra);
+    return r;
+}
+
+class TrabexEdificioNuevo : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
+protected:
+    // TRABEX as a suite starts it on its last job when there is none: no
+    // job open, the session drives it.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"/:x", "1", "/U"}, {ERRORES, MENSAJES}, ventanas);
+    }
+    // A key to the editor of a list (it holds the list's keyboard focus).
+    static void tecla_lista(GuionSesion &g, int16_t dlg, int16_t item, uint32_t vk)
+    {
+        const std::string camino = "4\t" + std::to_string(item + 1000) + "\t100\t101\t100";
+        for (auto [m, l] : {std::pair{0x100u, 1u}, {0x101u, 0xC0000001u}})
+            g.registro("t\t" + std::to_string(dlg) + "\t" + camino + "\t" + std::to_string(m) + "\t" + std::to_string(vk) + "\t" +
+                       std::to_string(l) + "\t0\t0\t");
+    }
+    static void teclas_lista(GuionSesion &g, int16_t dlg, int16_t item, const std::string &texto)
+    {
+        for (unsigned char c : texto) tecla_lista(g, dlg, item, c == '.' ? 0xBE : c);
+    }
+    // A height cell of the floor list: clicked, a key to start the edit, all
+    // rubbed out, the text typed, Enter.
+    static void edita_altura(GuionSesion &g, int16_t dlg, const std::string &texto, int x = 88)
+    {
+        g.clic_celdas(dlg, 2, x, 1, 100, 100);
+        teclas_lista(g, dlg, 2, "0");
+        for (int i = 0; i < 12; i++) tecla_lista(g, dlg, 2, PLAT_VK_BACK);
+        teclas_lista(g, dlg, 2, texto);
+        tecla_lista(g, dlg, 2, PLAT_VK_RETURN);
+    }
+    // The floors row's insert, all the new floors in one new group of n
+    // floors of the height typed (the picker first when the job has floors).
+    // The first group's loads are typed (there is no group to take them
+    // from); a later one takes the loads of the group below.
+    static void inserta_grupo(GuionSesion &g, bool con_plantas, int n, const std::string &altura)
+    {
+        g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 0);
+        if (con_plantas) g.clic_aceptar(DLGINSPL_DIALOGO);   // on top
+        g.clic_item(-1, 3).clic_aceptar(-1);                 // one new group
+        const int16_t D = DLGDATPL_DIALOGO_GRUPO;
+        edita_altura(g, D, altura);
+        g.clic_item(D, 4).tecla_item(D, 4, PLAT_VK_END);
+        for (int i = 0; i < 4; i++) g.tecla_item(D, 4, PLAT_VK_BACK);
+        g.teclas_item(D, 4, std::to_string(n));
+        g.clic_celdas(D, 2, 20, 1, 100, 100);   // the count committed
+        if (!con_plantas) {
+            g.clic_item(D, 9).teclas_item(D, 9, "0.2").tecla_item(D, 9, PLAT_VK_RETURN);
+            g.clic_item(D, 10).teclas_item(D, 10, "0.1").tecla_item(D, 10, PLAT_VK_RETURN);
+            g.clic_celdas(D, 2, 20, 1, 100, 100);
+        }
+        g.clic_aceptar(D);
+        g.clic_aceptar(-1);   // the options box closed
+    }
+};
+
+GuionSesion obra_desde_nada()
+{
+    GuionSesion g;
+    // the job choice: a new job in the session's folder
+    g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
+    g.teclas_item(DGDATGEN_DIALOGO, 5, "nueva").teclas_item(DGDATGEN_DIALOGO, 7, "edificio de prueba");
+    g.clic_aceptar(DGDATGEN_DIALOGO);
+    return g;
+}
+
+TEST_P(TrabexEdificioNuevo, EdificioDesdeNada)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    GuionSesion g = obra_desde_nada();
+    inserta_grupo(g, false, 2, "3.2");
+    inserta_grupo(g, true, 1, "2.8");
+    // one floor more on top as a group of its own (the first mode, marked
+    // as the question opens): its height typed, its loads those of the group below
+    g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 0);
+    g.clic_aceptar(DLGINSPL_DIALOGO).clic_aceptar(-1);
+    edita_altura(g, DLGDATPL_DIALOGO_SUELTAS, "3", 62);
+    g.clic_aceptar(DLGDATPL_DIALOGO_SUELTAS).clic_aceptar(-1);
+    // columns: the defaults accepted, two clicks, the second button ends
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(0.0, 0.0).clic_en_planta(6.0, 0.0);
+    g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const Obra o = lee_nueva();
+    ASSERT_TRUE(o.leida) << r.ficheros[MENSAJES];
+    EXPECT_EQ(o.titulo1, "NUEVA");
+    EXPECT_EQ(o.titulo2, "edificio de prueba");
+    EXPECT_EQ(o.plantas_grupo, (std::vector<int>{2, 1, 1}));
+    EXPECT_EQ(o.alturas, (std::vector<double>{3.2, 3.2, 2.8, 3.0}));
+    ASSERT_EQ(o.pilares.size(), 2u);
+    for (size_t i = 0; i < 2; i++) {
+        EXPECT_NEAR(o.pilares[i].first, 6.0 * (double)i, 1e-6) << i;
+        EXPECT_NEAR(o.pilares[i].second, 0.0, 1e-6) << i;
+    }
+    // the first group's loads as typed, the second took them from the group below
+    ASSERT_EQ(o.sobrecargas.size(), 3u);
+    EXPECT_GT(o.sobrecargas[0], 0.0);
+    EXPECT_GT(o.cargas[0], 0.0);
+    EXPECT_LT(o.cargas[0], o.sobrecargas[0]);
+    EXPECT_DOUBLE_EQ(o.sobrecargas[1], o.sobrecargas[0]);
+    EXPECT_DOUBLE_EQ(o.cargas[1], o.cargas[0]);
+    EXPECT_DOUBLE_EQ(o.sobrecargas[2], o.sobrecargas[0]);
+    EXPECT_DOUBLE_EQ(o.cargas[2], o.cargas[0]);
+    // every combination group the job chooses, from the installed library
+    EXPECT_NE(o.hormigon, 0);
+    EXPECT_NE(o.aceroCon, 0);
+    EXPECT_NE(o.aceroLam, 0);
+    EXPECT_NE(o.desplazam, 0);
+    EXPECT_NE(o.cimentacion, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
+
+}  // namespace
