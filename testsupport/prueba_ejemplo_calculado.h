@@ -26,6 +26,7 @@
 #include "geoobra.h"
 #include "leeplant.h"
 #include "obra.h"
+#include "obracond.h"
 #include "obrapath.h"
 #include "obtramo.h"
 #include "pilares.h"

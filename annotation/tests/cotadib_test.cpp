@@ -17,6 +17,7 @@
 #include "prueba_pantalla_planta.h"
 #include "prueba_unidad.h"
 #include "punto.h"
+#include "genusfon.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ protected:
         cota_vacia_puntos(&g, NULL, NULL);
         cvis_pon_general();
         pantalla_planta_cierra(&pantalla);
+        gen_Termina();   // the glyph files are on this test's drive
     }
     void ventana(double x0, double y0, double x1, double y1)
     {

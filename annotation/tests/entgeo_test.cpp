@@ -19,6 +19,7 @@
 #include "prueba_pantalla_planta.h"
 #include "prueba_unidad.h"
 #include "punto.h"
+#include "genusfon.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ protected:
         guion.quita();
         cota_vacia_puntos(&g, NULL, NULL);
         pantalla_planta_cierra(&pantalla);
+        gen_Termina();   // the glyph files are on this test's drive
     }
     static qdlog caja()
     {

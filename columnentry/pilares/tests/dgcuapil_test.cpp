@@ -43,6 +43,7 @@
 #include "velkio.h"
 #include "velkmsg.h"
 #include "vplan.h"
+#include "genusfon.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ protected:
         Internacional.sistema_unidades = sistema_;
         msg_selecciona_catalogo(NULL, 1);
         pantalla_planta_cierra(&pantalla_);
+        gen_Termina();   // the glyph files are on this test's drive
         ObraDisenoSobre<ObraTipos>::TearDown();
     }
     // A column standing at (x, 0).
