@@ -281,7 +281,13 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        // the program's current folder (where it writes ARBOL.TXT) is this
+        // test's drive, never a folder another test shares
+        const std::filesystem::path antes = std::filesystem::current_path();
+        std::filesystem::current_path(unidad.en(""));
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        std::filesystem::current_path(antes);
+        return r;
     }
 
     // ARBOL.TXT wherever the program's current folder was.
@@ -320,7 +326,6 @@ GuionSesion dimensiona_y_lista()
 
 TEST_F(TrabexConductos, DimensionaYListaLaRed)
 {
-    std::filesystem::remove("ARBOL.TXT");
     ResultadoSesion r = corre(dimensiona_y_lista(), "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
@@ -345,7 +350,6 @@ TEST_F(TrabexConductos, DimensionaYListaLaRedEnX11)
     ServidorX x;
     if (!x.arranca()) GTEST_SKIP() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
-    std::filesystem::remove("ARBOL.TXT");
     ResultadoSesion r = corre(dimensiona_y_lista(), "x11");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
