@@ -30,25 +30,13 @@
 #include "obranom.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
+#include "pasos_dialogo.h"
 #include "prueba_obra.h"
 #include "recurgen.h"
 #include "zonas.h"
 
 namespace {
 
-// What the test does at the dialog's events: a list of steps, one an event.
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-int16_t observador(qdlog d, qevt)
-{
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);   // a dialog nobody answers
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        paso(d);
-    }
-    return 1;
-}
 
 class Dgselgr : public PruebaObra {
 protected:

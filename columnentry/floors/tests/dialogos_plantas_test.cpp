@@ -37,6 +37,7 @@
 #include "plat_caja.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
+#include "pasos_dialogo.h"
 #include "prueba_obra.h"
 #include "recurgen.h"
 #include "velkmsg.h"
@@ -45,19 +46,6 @@
 
 namespace {
 
-// What the test does at the dialog's events: one step an event.
-std::vector<std::function<void(qdlog)>> s_pasos;
-int s_eventos = 0;
-int16_t observador(qdlog d, qevt)
-{
-    if (++s_eventos > 20000) dlg_TerminaDlog(0);   // a dialog nobody answers
-    if (!s_pasos.empty()) {
-        auto paso = s_pasos.front();
-        s_pasos.erase(s_pasos.begin());
-        paso(d);
-    }
-    return 1;
-}
 // The message boxes shown meanwhile: their texts, each closed at once.
 std::vector<std::string> s_cajas;
 int16_t observador_cajas(qdlog d, qevt)

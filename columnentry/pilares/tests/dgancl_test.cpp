@@ -62,21 +62,6 @@ std::function<void(qdlog)> termina(int16_t r)
 {
     return [r](qdlog) { dlg_TerminaDlog(r); };
 }
-std::string teclea(qdlog d, int16_t id, const char *texto)
-{
-    qitem it = dlg_GetItem(d, id);
-    dlg_SetTextoItem(d, it, texto);
-    it->func(d, it, NULL);
-    return dlg_GetTextoItem(it);
-}
-void elige(qdlog d, int16_t id, int16_t entrada)
-{
-    pop_SetSeleccion(d, id, entrada);
-    qitem it = dlg_GetItem(d, id);
-    it->func(d, it, NULL);
-}
-bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 
 // Corner bars of diameter index 2.
 tramo_result_t rectangular(double esq, int caraX, BYTE diamX, double solX, int caraY, BYTE diamY, double solY)

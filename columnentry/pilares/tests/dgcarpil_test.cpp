@@ -63,8 +63,6 @@ TEST(DgcarpilComprobacion, LaPrimeraCargaQueNoSePuedeAceptar)
 
 std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
 int &s_eventos = guion_prueba().eventos;
-bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 int16_t id_de(int fila, int k) { return (int16_t)(DGCARPIL_PRIMER_CONTROL + DGCARPIL_CONTROLES * fila + k); }
 void clic(qdlog d, int16_t id)
 {
@@ -73,12 +71,6 @@ void clic(qdlog d, int16_t id)
     e.tipo = _EVT_MOUSE;
     e.boton = '1';
     it->func(d, it, &e);
-}
-void teclea(qdlog d, int16_t id, const char *t)
-{
-    qitem it = dlg_GetItem(d, id);
-    dlg_SetTextoItem(d, it, t);
-    it->func(d, it, NULL);
 }
 
 class DgcarpilDialogo : public ObraPilares {

@@ -63,15 +63,6 @@ std::function<void(qdlog)> termina(int16_t r)
     return [r](qdlog) { dlg_TerminaDlog(r); };
 }
 
-std::string teclea(qdlog d, int16_t id, const char *texto)
-{
-    qitem it = dlg_GetItem(d, id);
-    dlg_SetTextoItem(d, it, texto);
-    it->func(d, it, NULL);
-    return dlg_GetTextoItem(it);
-}
-bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 // The x and y value items of display slot e, and its floor number.
 int16_t x_de(int e) { return (int16_t)(4 * e + 8); }
 int16_t y_de(int e) { return (int16_t)(4 * e + 10); }

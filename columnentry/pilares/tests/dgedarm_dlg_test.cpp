@@ -72,21 +72,6 @@ int16_t pon_solapes(qdlog d, qevt)
     return 1;
 }
 int16_t fila0(int desp) { return (int16_t)(99 + desp); }   // the top floor's row
-std::string teclea(qdlog d, int16_t id, const char *texto)
-{
-    qitem it = dlg_GetItem(d, id);
-    dlg_SetTextoItem(d, it, texto);
-    it->func(d, it, NULL);
-    return dlg_GetTextoItem(it);
-}
-void elige(qdlog d, int16_t id, int16_t entrada)
-{
-    pop_SetSeleccion(d, id, entrada);
-    qitem it = dlg_GetItem(d, id);
-    it->func(d, it, NULL);
-}
-bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 
 class ArmadoPilar : public ObraDiseno {
 protected:

@@ -152,8 +152,6 @@ TEST_F(Dgesfpil, LasLineasDanyadasTomanSusValoresPorDefecto)
 
 std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
 int &s_eventos = guion_prueba().eventos;
-bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 void pulsa(qdlog d, int16_t id)
 {
     qitem it = dlg_GetItem(d, id);

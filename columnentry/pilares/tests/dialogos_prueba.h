@@ -19,10 +19,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "popupitm.h"
 #include "genusfon.h"
 #include "prueba_fuentes.h"
 #include "prueba_pantalla_planta.h"
@@ -83,3 +85,20 @@ inline int16_t guion_observador(qdlog d, qevt)
     }
     return 1;
 }
+
+// What a user does with an item, and what the test reads of it.
+inline std::string teclea(qdlog d, int16_t id, const char *texto)
+{
+    qitem it = dlg_GetItem(d, id);
+    dlg_SetTextoItem(d, it, texto);
+    it->func(d, it, NULL);
+    return dlg_GetTextoItem(it);
+}
+inline void elige(qdlog d, int16_t id, int16_t entrada)
+{
+    pop_SetSeleccion(d, id, entrada);
+    qitem it = dlg_GetItem(d, id);
+    it->func(d, it, NULL);
+}
+inline bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
+inline std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }

@@ -33,7 +33,6 @@ namespace {
 
 std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
 int &s_eventos = guion_prueba().eventos;
-bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
 // A pixel of the running dialog's window, read outside its painting.
 plat_color_t pixel(qdlog d, int x, int y)
 {
@@ -53,7 +52,6 @@ int tinta(qdlog d, int16_t id, int margen, plat_color_t fondo)
         for (int x = r.left + margen; x < r.right - margen; x++) n += pixel(d, x, y) != fondo;
     return n;
 }
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
 
 class Pesimos : public ObraDiseno {
 protected:
