@@ -451,12 +451,8 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     dgcoemp_marca_panyos(planta);
 }
 
-// The job plan's contours over the floor plan, on the screen's channel.
-static void contornos_obra(void)
-{
-    vplan_salida_t *s = vplan_salida_actual();
-    if (s != NULL) odib_dibuja_contornos(s, &vdefObra, ODIB_ZONA_DIBUJO);
-}
+// The job plan's contours over the floor plan, on the plan's own output.
+static void contornos_obra(void) { odib_dibuja_contornos(&vdefObra, ODIB_ZONA_DIBUJO); }
 
 void uni_registra_capas_planta(void)
 {

@@ -11,6 +11,8 @@
 #include "cotadib.h"
 #include "cotavist.h"
 #include "dgselgr.h"
+#include "dibpant.h"
+#include "geoobra.h"
 #include "escalas.h"
 #include "linmens.h"
 #include "lsdibujo.h"
@@ -90,6 +92,10 @@ const capa_def_t s_defs[ODIB_NUM_CAPAS] = {
 };
 BYTE s_capas[ODIB_NUM_CAPAS] = {0, 0, 0, 0, 0, 0};
 const vplan_salida_t *s_salida_capas = NULL;   // the output the layers were defined on
+// The channel the dimension layers were last defined on, and its highest
+// layer then.
+const vplan_salida_t *s_canal_cotas = NULL;
+BYTE s_capa_cotas_mas_alta = 0;
 }   // namespace
 
 vplan_salida_t *odib_abre_salida(void)
@@ -99,6 +105,10 @@ vplan_salida_t *odib_abre_salida(void)
     for (int k = 0; k < ODIB_NUM_CAPAS; k++)
         s_capas[k] = vplan_define_capa(s, 255, s_defs[k].nombre, s_defs[k].pluma, s_defs[k].color, s_defs[k].tipo_linea, 0);
     s_salida_capas = s;
+    // the dimension layers COTAS and COTASEG after the six
+    cdib_inicia_capas(s);
+    s_canal_cotas = s;
+    s_capa_cotas_mas_alta = s->m_CapaMasAlta;
     vplan_atributos(s, VPLAN_NOCAMBIAR, s_capas[ODIB_CAPA_PILARES], VPLAN_PORCAPA, VPLAN_PORCAPA, VPLAN_PORCAPA,
                     VPLAN_PORCAPA);
     return s;
@@ -124,6 +134,7 @@ void odib_cierra_salida(vplan_salida_t *salida)
 {
     if (salida == NULL) return;
     if (salida == s_salida_capas) s_salida_capas = NULL;
+    if (salida == s_canal_cotas) s_canal_cotas = NULL;
     vplan_cierra_salida(salida);
 }
 
@@ -286,10 +297,94 @@ void odib_dibuja_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c
     vplan_modo_xor(salida, FALSO);
 }
 
-int16_t odib_dibuja_contornos(vplan_salida_t *salida, const obra_t *obra, int16_t zona)
+static void dibuja_contornos(vplan_salida_t *salida, const obra_t *obra, int16_t zona)
 {
     for (uint16_t c = 0; c < obra->numContornos; c++) odib_dibuja_contorno(salida, obra, c, zona);
+}
+
+int16_t odib_dibuja_contornos(const obra_t *obra, int16_t zona)
+{
+    vplan_salida_t *s = odib_abre_salida();
+    if (s == NULL) return 0;
+    dibuja_contornos(s, obra, zona);
+    odib_cierra_salida(s);
     return 0;
+}
+
+/* ---------------------------------------------------------------- plan states */
+
+BYTE odib_pluma_seleccion(int32_t estado, BYTE pluma)
+{
+    if (estado == 1) return 3;
+    return pluma == 3 ? 1 : pluma;
+}
+
+BYTE odib_color_estado(int32_t estado, BYTE color, BOOL de_capa)
+{
+    switch (estado) {
+    case 1: return de_capa ? (BYTE)15 : (BYTE)((color + ODIB_NUM_COLORES / 2) % ODIB_NUM_COLORES);
+    case 2: return 14;
+    case 3: return 7;
+    default: return color;
+    }
+}
+
+/* ---------------------------------------------------------------- shear walls */
+
+// Where used wall i stands: its point plus its offsets turned by its angle,
+// and the angle's cosine and sine.
+static const geo_t *situa_pantalla(const obra_t *obra, uint16_t i, double *x0, double *y0, double *c, double *s)
+{
+    const pantUsada_t *u = &obra->pantallas->geoUsada[i].pantUsada;
+    double px, py;
+    xy(obra, u->punto, &px, &py);
+    *c = std::cos(u->giro);
+    *s = std::sin(u->giro);
+    *x0 = px + u->desplazamiento_x * *c - u->desplazamiento_y * *s;
+    *y0 = py + u->desplazamiento_x * *s + u->desplazamiento_y * *c;
+    const uint16_t t = obra->pantallas->geoUsada[i].geoTipo;
+    return t < obra->pantallas->numGeoTipo ? &obra->pantallas->geoTipo[t] : NULL;
+}
+
+static void pantalla_atrib(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t zona, BOOL solo_nombre)
+{
+    ASERTO_TEXTO(obra->pantallas != NULL && i < obra->pantallas->numGeoUsadas, "pant < obra->pantallas->numGeoUsadas");
+    if (!en_pantalla(salida) || obra->pantallas == NULL || i >= obra->pantallas->numGeoUsadas) return;
+    if (solo_nombre && zona != ODIB_ZONA_DIBUJO) return;
+    double x0, y0, c, s;
+    const geo_t *tipo = situa_pantalla(obra, i, &x0, &y0, &c, &s);
+    if (tipo == NULL) return;
+    const geoUsada_t *u = &obra->pantallas->geoUsada[i];
+    // the floor colour at the type's first floor, then the plan state
+    const BYTE color = odib_color_estado(u->marca, zona == ODIB_ZONA_DIBUJO ? 4 : 15, FALSO);
+    pon_capa(salida, ODIB_CAPA_PANTALLAS);
+    vplan_pon_pluma(salida, odib_pluma_seleccion(u->marca, s_defs[ODIB_CAPA_PANTALLAS].pluma));
+    vplan_modo_xor(salida, CIERTO);
+    if (!solo_nombre) dibpant_contorno_pantalla(salida, tipo, x0, y0, c, s, (BYTE)(color ^ (color - 1)), (BYTE)(color - 1));
+    vplan_modo_xor(salida, CIERTO);   // the outline leaves it off
+    vplan_pon_color(salida, color);
+    const char *ref = u->pantUsada.ref;
+    if (ref != NULL && ref[0] != '\0')
+        vplan_texto(salida, ref, x0, y0, 1, ALTO_TEXTO, 0.8 * ALTO_TEXTO, 1.0, 0.0, 0);
+    vplan_modo_xor(salida, FALSO);
+}
+
+void odib_dibuja_pantalla(vplan_salida_t *salida, const obra_t *obra, uint16_t pantalla, int16_t zona)
+{
+    pantalla_atrib(salida, obra, pantalla, zona, FALSO);
+}
+
+void odib_dibuja_referencia_pantalla(vplan_salida_t *salida, const obra_t *obra, uint16_t pantalla, int16_t zona)
+{
+    pantalla_atrib(salida, obra, pantalla, zona, CIERTO);
+}
+
+void odib_dibuja_tipo_pantalla(vplan_salida_t *salida, const geo_t *tipo, BOOL con_puntos)
+{
+    if (!en_pantalla(salida) || tipo == NULL) return;
+    if (con_puntos) egeo_dibuja_puntos(&tipo->PunBase);
+    pon_capa(salida, ODIB_CAPA_PANTALLAS);
+    dibpant_contorno_pantalla(salida, tipo, 0.0, 0.0, 1.0, 0.0, 1, 2);
 }
 
 /* ---------------------------------------------------------------- setting-out lines */
@@ -498,13 +593,11 @@ void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *ob
 // are gone).  The two dimension layers are defined once on each channel.
 static void dibuja_cotas(vplan_salida_t *salida, const obra_t *obra)
 {
-    static const vplan_salida_t *canal = NULL;
-    static BYTE mas_alta = 0;
     if (!cvis_visibles() || s_vista == ODIB_VISTA_3D || obra->puntos == NULL || vplan_salida_actual() != salida) return;
-    if (canal != salida || salida->m_CapaMasAlta < mas_alta) {
+    if (s_canal_cotas != salida || salida->m_CapaMasAlta < s_capa_cotas_mas_alta) {
         cdib_inicia_capas(salida);
-        canal = salida;
-        mas_alta = salida->m_CapaMasAlta;
+        s_canal_cotas = salida;
+        s_capa_cotas_mas_alta = salida->m_CapaMasAlta;
     }
     const uint16_t n = obra->puntos->numAsoc;
     if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) cvis_pon_grupo(s_grupo, n);
@@ -522,9 +615,10 @@ void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
     if (s_vista != ODIB_VISTA_3D) {
         if (zona == ODIB_ZONA_DIBUJO)
             for (uint16_t i = 0; i < obra->numLineasRepl; i++) odib_dibuja_linea_replanteo(salida, obra, i);
-        odib_dibuja_contornos(salida, obra, zona);
+        dibuja_contornos(salida, obra, zona);
     }
     for (uint16_t i = 0; i < obra->numPilares; i++) odib_dibuja_pilar(salida, obra, i, zona);
+    for (uint16_t i = 0; i < obra_num_pantallas(obra); i++) odib_dibuja_pantalla(salida, obra, i, zona);
     for (uint16_t i = 0; i < obra->numConductosVert; i++) odib_dibuja_conducto_vertical(salida, obra, i, zona);
     if (obra->con_conductos && obra->puntos != NULL) {
         if (s_vista == ODIB_VISTA_GRUPO && s_grupo < obra->puntos->numAsoc) {
@@ -615,10 +709,58 @@ int16_t odib_limites_obra(const obra_t *obra, double *xmin, double *ymin, double
             c.suma(x, y);
         }
     }
+    for (uint16_t i = 0; i < obra_num_pantallas(obra); i++) {
+        double a, b, d, e;
+        if (!odib_limites_pantalla(obra, i, &a, &b, &d, &e, FALSO)) continue;
+        c.suma(a, b);
+        c.suma(d, e);
+    }
     if (!c.hay) return 0;
     ventana(c.x0, c.x1, con_margen, xmin, xmax);
     ventana(c.y0, c.y1, con_margen, ymin, ymax);
     return 1;
+}
+
+int16_t odib_limites_geometria_pantalla(const geo_t *tipo, const double *x, const double *y, double c, double s,
+                                        double *xmin, double *ymin, double *xmax, double *ymax, BOOL con_margen,
+                                        BOOL con_origen)
+{
+    *xmin = *ymin = -5.0;
+    *xmax = *ymax = 5.0;
+    ASERTO_TEXTO(tipo != NULL, "puntos != NULL");
+    if (tipo == NULL || tipo->PunBase.numero == 0) return 0;
+    const bool coloca = x != NULL && y != NULL;
+    const double x0 = coloca ? *x : 0.0, y0 = coloca ? *y : 0.0;
+    const double cs = coloca ? c : 1.0, sn = coloca ? s : 0.0;
+    caja_t k;
+    auto suma = [&](double px, double py) { k.suma(x0 + cs * px - sn * py, y0 + sn * px + cs * py); };
+    const cota_lista_puntos_t *pb = &tipo->PunBase;
+    for (uint16_t i = 0; i < pb->numero; i++) {
+        double px = 0.0, py = 0.0;
+        cota_xy_punto(i, pb, &px, &py);
+        suma(px, py);
+    }
+    if (con_origen && s_vista != ODIB_VISTA_3D) suma(0.0, 0.0);
+    dibpant_limites_contorno(tipo, x0, y0, cs, sn, &k.x0, &k.y0, &k.x1, &k.y1);
+    if (!k.hay) return 0;
+    ventana(k.x0, k.x1, con_margen, xmin, xmax);
+    ventana(k.y0, k.y1, con_margen, ymin, ymax);
+    return 1;
+}
+
+int16_t odib_limites_pantalla(const obra_t *obra, uint16_t pantalla, double *xmin, double *ymin, double *xmax,
+                              double *ymax, BOOL con_margen)
+{
+    ASERTO_TEXTO(obra->pantallas != NULL && pantalla < obra->pantallas->numGeoUsadas,
+                 "pant < obra->pantallas->numGeoUsadas");
+    if (obra->pantallas == NULL || pantalla >= obra->pantallas->numGeoUsadas) {
+        *xmin = *ymin = -5.0;
+        *xmax = *ymax = 5.0;
+        return 0;
+    }
+    double x0, y0, c, s;
+    const geo_t *tipo = situa_pantalla(obra, pantalla, &x0, &y0, &c, &s);
+    return odib_limites_geometria_pantalla(tipo, &x0, &y0, c, s, xmin, ymin, xmax, ymax, con_margen, FALSO);
 }
 
 int16_t odib_limites_sin_margen(const obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax)

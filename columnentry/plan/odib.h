@@ -16,13 +16,15 @@
 // removes it.
 //
 // Extents: the base points (and the origin while dimension points are
-// shown, outside the 3D view), the columns' pieces, the visible contours;
+// shown, outside the 3D view), the columns' pieces, the visible contours,
+// the shear walls;
 // with margin a tenth of each axis, at least 1 on each side; an axis that
 // got nothing spans -1..1.  Nothing found: 0, the outputs untouched.
 //
 // The mode's own output (odib_abre_salida, a screen output of the drawing
 // zone) has six layers: PILARES, CONTORNOS, LINEAS_REF (colour 2, line type
-// 6), PANTALLAS, COND_VERT (pen 2), COND_HORZ (pen 4, colour 2); drawn on
+// 6), PANTALLAS, COND_VERT (pen 2), COND_HORZ (pen 4, colour 2), then the
+// dimension lines' COTAS and COTASEG; drawn on
 // it an element takes its layer with everything by layer, on another
 // output (the environment's) the layer's pen, colour and line type.
 //
@@ -46,10 +48,29 @@
 // a level of the group's set, with the symbols of its end elements at the
 // first level.
 //
-// Not built yet: shear walls, selection and search marks,
-// steel profiles (drawn by their corners), the dimension layers
-// COTAS and COTASEG of the output, and the text height taken from the
-// screen font.
+// Shear walls (PANTALLAS), in every view in plan coordinates: the type's
+// outline (dibpant.h) placed at the wall's point plus its offsets turned
+// by its angle, the first floor's outline in colour c ^ (c - 1), the last
+// floor's in c - 1, c being the floor colour of the type's first floor (4
+// in the drawing zone, 15 in the overview) after the wall's plan state;
+// its name at that place, justification 1.  Drawn twice, it goes.
+//
+// Plan states (the used wall's `marca`): 1 selected (pen 3; the layer's
+// colour becomes 15, an explicit one c turns to (c + 8) mod 16), 2 colour
+// 14, 3 colour 7, others as they are.  A column record has no state field
+// of its own (the column tools keep theirs), so columns are drawn in state 0.
+//
+// The extents take every wall: its type's points and its first floor's
+// outline, turned and moved to its place; a type without points gives
+// -5..5 and 0.
+//
+// odib_dibuja_contornos opens its own output (odib_abre_salida), draws the
+// job's contours on it and closes it.
+//
+// Not built yet: selection and search marks on the plan (the search lives
+// in the column tools above this library), steel profiles (drawn by their
+// corners: no profile or base-plate drawing exists yet), the text height
+// taken from the screen font.
 #pragma once
 
 #include <cstdint>
@@ -111,9 +132,33 @@ void odib_dibuja_conducto_horizontal_3d(struct vplan_salida_t *salida, const str
 void odib_simbolo_ventilador(struct vplan_salida_t *salida, double x1, double y1, double x2, double y2,
                              BOOL hacia_dentro);
 void odib_simbolo_difusor(struct vplan_salida_t *salida, double x, double y);
-// The floor program's overlay of the job's contours on the floor plan.
-int16_t odib_dibuja_contornos(struct vplan_salida_t *salida, const struct obra_t *obra, int16_t zona);
+// The floor program's overlay of the job's contours on the floor plan, on
+// an output of its own; 0.
+int16_t odib_dibuja_contornos(const struct obra_t *obra, int16_t zona);
+
+#define ODIB_NUM_COLORES 16
+BYTE odib_pluma_seleccion(int32_t estado, BYTE pluma);
+// de_capa: the colour is the layer's (state 1 then gives 15).
+BYTE odib_color_estado(int32_t estado, BYTE color, BOOL de_capa);
+
+struct geo_t;
+void odib_dibuja_pantalla(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pantalla, int16_t zona);
+// The name alone, drawing zone only.
+void odib_dibuja_referencia_pantalla(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pantalla,
+                                     int16_t zona);
+// A type at the origin, unrotated (its points first with con_puntos),
+// first floor in colour 1, last in 2.
+void odib_dibuja_tipo_pantalla(struct vplan_salida_t *salida, const struct geo_t *tipo, BOOL con_puntos);
 
 int16_t odib_limites_obra(const struct obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax,
                           BOOL con_margen);
+// A placed wall; 0 (window -5..5) when its type has no points.
+int16_t odib_limites_pantalla(const struct obra_t *obra, uint16_t pantalla, double *xmin, double *ymin, double *xmax,
+                              double *ymax, BOOL con_margen);
+// A type's points and first floor's outline, turned by (c, s) and moved to
+// (*x, *y) when x and y are given; con_origen (not in the 3D view) takes
+// the type's origin too.
+int16_t odib_limites_geometria_pantalla(const struct geo_t *tipo, const double *x, const double *y, double c,
+                                        double s, double *xmin, double *ymin, double *xmax, double *ymax,
+                                        BOOL con_margen, BOOL con_origen);
 int16_t odib_limites_sin_margen(const struct obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax);

@@ -28,6 +28,8 @@
 #include "velkstr.h"
 #include "vplan.h"
 #include "cotavist.h"
+#include "cotadib.h"
+#include "geoobra.h"
 #include "vplan_primitivas.h"
 
 namespace {
@@ -119,7 +121,10 @@ TEST_F(Plano, LaSalidaDelModoTieneSusSeisCapas)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(vplan_salida(s), SALIDA_PANTALLA);
     for (int k = 1; k < ODIB_NUM_CAPAS; k++) EXPECT_EQ(odib_capa(k), odib_capa(k - 1) + 1) << k;
-    EXPECT_EQ(s->m_CapaMasAlta, odib_capa(ODIB_CAPA_COND_HORZ));
+    // then the dimension lines' two layers
+    EXPECT_EQ(cdib_capa_cotas(), odib_capa(ODIB_CAPA_COND_HORZ) + 1);
+    EXPECT_EQ(cdib_capa_segmentos(), odib_capa(ODIB_CAPA_COND_HORZ) + 2);
+    EXPECT_EQ(s->m_CapaMasAlta, odib_capa(ODIB_CAPA_COND_HORZ) + 2);
     // drawn on it, a line is inked as on the environment's output
     pantalla_planta_blanco();
     linea("A", 5, 'V');
@@ -348,6 +353,124 @@ TEST_F(Plano, UnPilarEnUnaPlantaDibujaElTramoQueLlegaAElla)
         EXPECT_EQ(tinta(cx - 3, cy - 3, cx + 3, cy + 3), 0);
     }
     odib_cierra_salida(s);
+}
+
+}  // namespace
+
+namespace {
+
+// A shear wall is its outline: the faces of its leg 0.30 thick, the ends
+// closed, no centre line, its name at its place; turned and shifted with
+// the wall; drawn twice it goes.
+TEST_F(Plano, UnaPantallaEsSuContornoEnSuSitio)
+{
+    prueba_pantalla_recta(&o, "M1", 4, 12, 10, 0, 2);   // its point at the origin
+    ASSERT_EQ(obra_num_pantallas(&o), 1);
+    pantUsada_t *u = &o.pantallas->geoUsada[0].pantUsada;
+    const struct {
+        double giro, dx, dy;
+        // a point of each face, of one end, and of the centre line
+        double cara1[2], cara2[2], extremo[2], centro[2];
+    } casos[] = {
+        {0.0, 0.0, 0.0, {8, 10.15}, {8, 9.85}, {4, 10}, {8, 10}},
+        // a quarter turn, shifted 2 along its own x: (x, y) -> (-y, x + 2)
+        {M_PI / 2, 2.0, 0.0, {-10.15, 10}, {-9.85, 10}, {-10, 6}, {-10, 10}},
+    };
+    ventana(-20, 0, 20, 20);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.giro);
+        u->giro = c.giro;
+        u->desplazamiento_x = c.dx;
+        u->desplazamiento_y = c.dy;
+        pantalla_planta_blanco();
+        odib_dibuja_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+        auto cerca = [&](const double *p) { return tinta(p[0] - 0.04, p[1] - 0.04, p[0] + 0.04, p[1] + 0.04); };
+        EXPECT_GT(cerca(c.cara1), 0);
+        EXPECT_GT(cerca(c.cara2), 0);
+        EXPECT_GT(cerca(c.extremo), 0);
+        EXPECT_EQ(cerca(c.centro), 0) << "el eje del tramo";
+        odib_dibuja_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+        EXPECT_EQ(tinta(-20, 0, 20, 20), 0);
+    }
+    // the name alone, in the drawing zone only, at the wall's place
+    u->giro = 0.0;
+    u->desplazamiento_x = 3.0;
+    pantalla_planta_blanco();
+    odib_dibuja_referencia_pantalla(salida_, &o, 0, ODIB_ZONA_MAPA);
+    EXPECT_EQ(tinta(-20, 0, 20, 20), 0);
+    odib_dibuja_referencia_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(2, 0, 5, 1), 0);
+    EXPECT_EQ(tinta(5, 9, 12, 11), 0) << "sin contorno";
+}
+
+// The plan of the whole job draws its walls; the job's extents take them,
+// with or without margin.
+TEST_F(Plano, LasPantallasEntranEnElPlanoYEnSusLimites)
+{
+    prueba_pantalla_recta(&o, "M1", 4, 12, 10, 0, 2);
+    o.pantallas->geoUsada[0].pantUsada.desplazamiento_y = 2.0;   // at 12
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(7.96, 12.11, 8.04, 12.19), 0);
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+
+    double x0, y0, x1, y1;
+    ASSERT_EQ(odib_limites_pantalla(&o, 0, &x0, &y0, &x1, &y1, FALSO), 1);
+    EXPECT_NEAR(x0, 4, 1e-9);
+    EXPECT_NEAR(x1, 12, 1e-9);
+    EXPECT_NEAR(y0, 11.85, 1e-9);
+    EXPECT_NEAR(y1, 12.15, 1e-9);
+    ASSERT_EQ(odib_limites_pantalla(&o, 0, &x0, &y0, &x1, &y1, CIERTO), 1);
+    EXPECT_NEAR(x0, 3, 1e-9);   // a tenth of 8 is less than 1
+    EXPECT_NEAR(y0, 10.85, 1e-9);  // at least 1
+    // the job: its one base point at the origin and the wall
+    ASSERT_EQ(odib_limites_sin_margen(&o, &x0, &y0, &x1, &y1), 1);
+    EXPECT_NEAR(x0, 0, 1e-9);
+    EXPECT_NEAR(x1, 12, 1e-9);
+    EXPECT_NEAR(y1, 12.15, 1e-9);
+    // a type placed by the caller, with its origin
+    const geo_t *tipo = &o.pantallas->geoTipo[0];
+    const double x = 100, y = 0;
+    ASSERT_EQ(odib_limites_geometria_pantalla(tipo, &x, &y, 1.0, 0.0, &x0, &y0, &x1, &y1, FALSO, CIERTO), 1);
+    EXPECT_NEAR(x0, 100, 1e-9);
+    EXPECT_NEAR(x1, 112, 1e-9);
+    EXPECT_NEAR(y0, 0, 1e-9);
+}
+
+// The floor program's overlay: the job's contours on an output the plan
+// opens and closes itself; drawn twice they go.
+TEST_F(Plano, LosContornosDeLaObraSobreOtraSalida)
+{
+    obra_inserta_contorno(&o, "C");
+    for (auto [x, y] : {std::pair{2.0, 2.0}, {6.0, 2.0}, {6.0, 6.0}})
+        obra_anyade_vertice_contorno(&o, 0, prueba_anyade_punto(o.puntos, x, y));
+    o.contorno[0].cerrado = CIERTO;
+    o.contorno[0].visible = CIERTO;
+    const int32_t salidas = vplan_num_salidas();
+    pantalla_planta_blanco();
+    EXPECT_EQ(odib_dibuja_contornos(&o, ODIB_ZONA_DIBUJO), 0);
+    EXPECT_EQ(vplan_num_salidas(), salidas);
+    EXPECT_GT(tinta(3.9, 1.9, 4.1, 2.1), 0);
+    EXPECT_GT(tinta(3.9, 3.9, 4.1, 4.1), 0) << "el lado de cierre";
+    odib_dibuja_contornos(&o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+}
+
+// The plan states: selection pen 3 and back, the state colours.
+TEST(PlanoEstados, PlumaYColor)
+{
+    EXPECT_EQ(odib_pluma_seleccion(1, 1), 3);
+    EXPECT_EQ(odib_pluma_seleccion(0, 3), 1);
+    EXPECT_EQ(odib_pluma_seleccion(2, 2), 2);
+    const struct {
+        int32_t estado;
+        BYTE color;
+        BOOL de_capa;
+        BYTE esperado;
+    } casos[] = {{1, 1, CIERTO, 15}, {1, 4, FALSO, 12}, {1, 12, FALSO, 4}, {2, 4, FALSO, 14},
+                 {3, 4, FALSO, 7},   {0, 4, FALSO, 4},  {5, 2, CIERTO, 2}};
+    for (const auto &c : casos) EXPECT_EQ(odib_color_estado(c.estado, c.color, c.de_capa), c.esperado) << c.estado;
 }
 
 }  // namespace
