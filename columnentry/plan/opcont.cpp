@@ -143,7 +143,16 @@ void doble_clic(qdlog d, qitem lista, int16_t lin, int16_t col)
         s_cambiado = CIERTO;
         break;
     }
-    case 3: ep_no_disponible(); break;   // the visible-groups dialog
+    case 3: {   // the groups it is seen in, the foundation too
+        if (c->visible_en_grupos == NULL) break;
+        const uint16_t n = (uint16_t)(m_obra->numGrupos + 1);
+        std::vector<int16_t> flags(n);
+        for (uint16_t g = 0; g < n; g++) flags[g] = c->visible_en_grupos[g] ? 1 : 0;
+        if (!dgvisgr_grupos_visibles(m_obra, flags.data(), CIERTO)) break;
+        for (uint16_t g = 0; g < n; g++) c->visible_en_grupos[g] = flags[g] ? CIERTO : FALSO;
+        li_RedibujaCelda(lista, lin, col);
+        break;
+    }
     }
 }
 

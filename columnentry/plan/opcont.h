@@ -17,8 +17,9 @@
 // The list edits the job's contours in place: editing the mark column or
 // a double click on the mark or the name toggles the visibility; the name
 // is edited in place; a double click on the colour opens the colour
-// picker; a double click on the groups column would open the visible-
-// groups dialog, which is not built yet: it says "not available".  The
+// picker; a double click on the groups column opens the visible-groups
+// dialog (4108, the foundation too) on the contour's flags, which take the
+// answer when it is accepted, and the cell is drawn again.  The
 // texts 293 to 296 of the mode's catalog are copied once per option and
 // freed on every way out.
 //

@@ -164,9 +164,14 @@ int borra(char tecla, obra_t *obra)
     return obra->numLineasRepl == 0 ? 1 : 2;
 }
 
-int16_t grupos(qdlog, qitem, qevt)
+// Item 4: the groups of the working copy, the foundation too.
+int16_t grupos(qdlog d, qitem, qevt)
 {
-    ep_no_disponible();   // the visible-groups dialog
+    if (s_obra == NULL || m_vis_en_gr.size() != (size_t)s_obra->numGrupos + 1) return 1;
+    if (!dgvisgr_grupos_visibles(s_obra, m_vis_en_gr.data(), CIERTO)) return 1;
+    char texto[ANCHO_GRUPOS + 1];
+    dgvisgr_texto_grupos(0, s_obra->numGrupos, m_vis_en_gr.data(), ANCHO_GRUPOS, texto);
+    dlg_SetTextoItem(d, dlg_GetItem(d, IT_GRUPOS), texto);
     return 1;
 }
 

@@ -20,14 +20,15 @@
 // the next default and the next click enters another line.  Edit, move and
 // delete pick the line nearest to the click at any distance; edit runs the
 // line's data dialog (807: item 2 the name, item 4 the groups it is seen
-// in, items 3 and 4 hidden without groups); move takes a new position of
+// in, items 3 and 4 hidden without groups; a click on item 4 opens the
+// visible-groups dialog 4108 on a working copy of the line's flags, the
+// foundation too, and shows the groups it took; the line takes the copy
+// when 807 is accepted); move takes a new position of
 // the line's direction; delete removes it and goes back to the box when no
 // line is left.  The end button goes back to the box; the points no line
 // uses any more are released by the job.
 //
-// Not built yet: the highlight of the line picked and the lines' drawing
-// in the plan (with their names at the window's edge), and the visible-
-// groups dialog of item 4 (it says "not available").
+// Not built yet: the highlight of the line picked.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cotas.h"
+#include "dgvisgr.h"
 #include "obrapunt.h"
 #include "odib.h"
 #include "prueba_opcion_plano.h"
@@ -149,6 +150,52 @@ TEST_F(OpcionLineas, EditarMoverYBorrar)
     s_pasos = {cuenta_y(termina(0))};
     EXPECT_EQ(evento('0'), -1);
     EXPECT_EQ(s_opciones, 2);
+}
+
+// Item 4 of the line's data opens the visible-groups dialog on a working
+// copy, shown in item 4 when accepted; the line takes the copy only when
+// its data are accepted.
+TEST_F(OpcionLineas, LosGruposEnQueSeVeUnaLinea)
+{
+    dgvisgr_pon_observador(observador);
+    nuevas(0, L{{1.0, "A"}});
+    ASSERT_GE(o.numGrupos, 2);
+    static std::string antes, despues;
+    const struct {
+        int16_t grupos, datos;   // how 4108 and 807 end
+        bool ninguno;            // the line seen in no group after
+    } casos[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.grupos << c.datos);
+        for (uint16_t g = 0; g <= o.numGrupos; g++) o.lineaRepl[0].visible_en_grupos[g] = CIERTO;
+        antes.clear();
+        despues.clear();
+        const int16_t rg = c.grupos, rd = c.datos;
+        s_pasos = {opcion(2),
+                   [](qdlog d) {
+                       antes = dlg_GetTextoItem(dlg_GetItem(d, 4));
+                       dlg_PulsaBoton(d, 4, NULL);
+                   },
+                   [rg](qdlog d) {
+                       dlg_PulsaBoton(d, 6, NULL);   // none
+                       dlg_TerminaDlog(rg);
+                   },
+                   [rd](qdlog d) {
+                       despues = dlg_GetTextoItem(dlg_GetItem(d, 4));
+                       dlg_TerminaDlog(rd);
+                   }};
+        evento('0');
+        EXPECT_EQ(evento('1', 8.0, 1.0), 0);
+        EXPECT_EQ(evento((char)255), -1);
+        EXPECT_TRUE(s_pasos.empty());
+        EXPECT_EQ(antes.find("0a"), 0u) << antes;   // every group, the foundation first
+        if (c.grupos == 1) EXPECT_EQ(despues.find_first_not_of(' '), std::string::npos) << despues;
+        else EXPECT_EQ(despues, antes);
+        bool alguno = false;
+        for (uint16_t g = 0; g <= o.numGrupos; g++) alguno = alguno || o.lineaRepl[0].visible_en_grupos[g];
+        EXPECT_EQ(!alguno, c.ninguno);
+    }
+    dgvisgr_pon_observador(NULL);
 }
 
 TEST_F(OpcionLineas, EnLaVistaDeUnGrupoSoloSeEligenLasQueSeVenEnEl)
