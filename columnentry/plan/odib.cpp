@@ -40,10 +40,12 @@ static uint16_t s_grupo = USHRT_MAX;
 int16_t odib_vista(void) { return s_vista; }
 uint16_t odib_grupo_vista(void) { return s_grupo; }
 static BOOL s_linea_avisada = FALSO;
+static BOOL s_metalico_avisado = FALSO;
 
 void odib_quita_vista(void)
 {
     s_linea_avisada = FALSO;   // a job opened anew says it again
+    s_metalico_avisado = FALSO;
     s_vista = 0;
     s_grupo = USHRT_MAX;
 }
@@ -225,6 +227,14 @@ static void pilar_en_planta(vplan_salida_t *salida, const obra_t *obra, uint16_t
         descpiez_extension(pz, NULL, &l, &r, &b, &t);
         vplan_circulo(salida, cx, cy, (std::fabs(l) + std::fabs(r)) / 2);
     } else if (!solo_referencia) {
+        if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_METALICA) {
+            ASERTO_TEXTO(pzmetopr_seccion_constante(descpiez_piezamet(pz)), "pzmetopr_seccion_constante(piezamet)");
+            // no profile drawing in this version: its outline, said once
+            if (!s_metalico_avisado) {
+                s_metalico_avisado = CIERTO;
+                lm_Mensaje(msg_texto_actual(ODIB_MSG_PERFIL_NO_DISPONIBLE), p->ref != NULL ? p->ref : "");
+            }
+        }
         for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
     }
     if (zona == ODIB_ZONA_DIBUJO) referencia(salida, obra, i, planta, x, y);

@@ -67,10 +67,15 @@
 // odib_dibuja_contornos opens its own output (odib_abre_salida), draws the
 // job's contours on it and closes it.
 //
+// A steel column is drawn by the corners of its section (with its base
+// plate at its first floor, as the job gives them): no profile or
+// base-plate drawing exists in this version, and the prompt line says so
+// once, naming the first such column, until the view is dropped.
+//
 // Not built yet: selection and search marks on the plan (the search lives
-// in the column tools above this library), steel profiles (drawn by their
-// corners: no profile or base-plate drawing exists yet), the text height
-// taken from the screen font.
+// in the column tools above this library), the steel profile and its base
+// plate drawn as such (and with it the choice of the designed member of a
+// floor), the text height taken from the screen font.
 #pragma once
 
 #include <cstdint>
@@ -94,6 +99,8 @@ struct vplan_salida_t;
 
 // ENTPIL2 text of the prompt line for a setting-out line without direction.
 #define ODIB_MSG_LINEA_SIN_DIRECCION 2571
+// The same for a steel column, drawn by its outline.
+#define ODIB_MSG_PERFIL_NO_DISPONIBLE 9950
 
 // The plan output with its six layers (closed with odib_cierra_salida or
 // vplan_cierra_salida), and the layer numbers it got.

@@ -474,3 +474,50 @@ TEST(PlanoEstados, PlumaYColor)
 }
 
 }  // namespace
+
+namespace {
+
+// A steel column is its section's outline (no profile drawing in this
+// version), and the prompt line says so once, naming it.
+TEST_F(Plano, UnPilarDeAceroSeDibujaPorSuContornoYSeAvisaUnaVez)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    for (uint16_t k = 0; k < p.numPlantas; k++) {
+        descpiez_libera(p.planta[k].pieza, NULL, 0);
+        p.planta[k].pieza = prueba_pieza_metalica(1.0, 1.0, 1.0, 1.0);
+    }
+    cad_libera(p.ref);
+    p.ref = cad_duplica("HEB");
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
+    obra_libera_pilar(&p, NULL);
+    auto aviso = [] {
+        char *m = nullptr;
+        int16_t t, f;
+        lm_GetMensaje(&m, &t, &f);
+        std::string r = m != nullptr ? m : "";
+        if (m != nullptr) cad_libera(m);
+        lm_Mensaje("%s", "");
+        return r;
+    };
+    lm_Mensaje("%s", "");
+    pantalla_planta_blanco();
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    double x[4], y[4];
+    obra_esquinas_pilar_planta(&o, 0, o.pilar[0].primeraPlanta, x, y);
+    const double mx = (x[0] + x[1]) / 2, my = (y[0] + y[1]) / 2;   // the middle of a side
+    EXPECT_GT(tinta(mx - 0.05, my - 0.05, mx + 0.05, my + 0.05), 0);
+    const std::string m = aviso();
+    EXPECT_NE(m.find("HEB"), std::string::npos) << m;
+    EXPECT_NE(m.find("no est"), std::string::npos) << m;
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(5, 5, 15, 15), 0);
+    EXPECT_EQ(aviso(), "");
+    // a job opened anew says it again
+    odib_quita_vista();
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_NE(aviso().find("HEB"), std::string::npos);
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+}
+
+}  // namespace
