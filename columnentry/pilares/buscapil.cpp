@@ -11,6 +11,7 @@
 #include "bucledlg.h"
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "dlgextns.h"
 #include "lsdibujo.h"
 #include "velkspy.h"
 #include "obra.h"
@@ -22,7 +23,8 @@
 namespace {
 
 enum { IT_REF = 3, IT_AREA = 4, IT_CELDAS = 5 };
-const int FILAS = 9, FILA_INICIAL = 3, ANCHO_AREA = 38;
+// The grid's area, and its scroll bar at the right edge of it.
+const int FILAS = 9, FILA_INICIAL = 3, ANCHO_AREA = 38, ANCHO_BARRA = 2;
 
 uint16_t num_pantallas(const obra_t *obra) { return obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0; }
 
@@ -37,12 +39,36 @@ struct Estado {
     uint16_t num = 0;
     std::string actual;
     int indice = 0;
+    int columnas = 1, celdas = 0, fila = 0;   // the grid, and its first row shown
 };
 Estado s_d;
+dlg_func_t s_observador = NULL;
+
+// The names the cells show from the grid's first row; a cell past the
+// list hidden.
+void rotula_celdas(qdlog dlg)
+{
+    for (int c = 0; c < s_d.celdas; c++) {
+        qitem it = dlg_GetItem(dlg, (int16_t)(IT_CELDAS + c));
+        const int k = s_d.fila * s_d.columnas + c;
+        if (k < s_d.num) dlg_SetTextoItem(dlg, it, s_d.nombres[k]);
+        dlg_VisibilidadItem(it, k < s_d.num ? CIERTO : FALSO);
+    }
+}
+
+int16_t barra(qdlog dlg, qitem it, qevt)
+{
+    const int f = scr_GetPosicion(it);
+    if (f != s_d.fila) {
+        s_d.fila = f;
+        rotula_celdas(dlg);
+    }
+    return 1;
+}
 
 int16_t celda(qdlog, qitem it, qevt)
 {
-    const int k = dlg_GetIdItem(it) - IT_CELDAS;
+    const int k = s_d.fila * s_d.columnas + dlg_GetIdItem(it) - IT_CELDAS;
     if (k >= 0 && k < s_d.num) {
         s_d.actual = s_d.nombres[k];
         s_d.indice = k;
@@ -121,9 +147,21 @@ BOOL buscapil_lista_nombres(obra_t *obra, char **nombre, int16_t *indice)
     if (dlg != NULL) {
         size_t largo = 1;
         for (uint16_t n = 0; n < s_d.num; n++) largo = std::max(largo, strlen(s_d.nombres[n]));
-        const int ancho = (int)largo + 2, columnas = std::max(1, ANCHO_AREA / ancho);
+        const int ancho = (int)largo + 2, columnas = std::max(1, (ANCHO_AREA - ANCHO_BARRA) / ancho);
         const int celdas = std::min<int>(s_d.num, columnas * FILAS);
-        dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_AREA));
+        const int filas = (s_d.num + columnas - 1) / columnas;   // the rows the list needs
+        s_d.columnas = columnas;
+        s_d.celdas = celdas;
+        s_d.fila = 0;
+        // item 4, the grid's area, becomes its scroll bar at the right edge
+        qitem area = dlg_GetItem(dlg, IT_AREA);
+        int16_t bx1, by1, bx2, by2;
+        res_CeldaAPunto(FILA_INICIAL, (int16_t)(1 + ANCHO_AREA - ANCHO_BARRA), &bx1, &by1);
+        res_CeldaAPunto((int16_t)(FILA_INICIAL + FILAS), (int16_t)(1 + ANCHO_AREA), &bx2, &by2);
+        area->ritem = {bx1, by1, bx2, (int16_t)(by2 - 2)};
+        scr_CreaBarraScroll(dlg, area, (int16_t)filas, (int16_t)std::min(FILAS, filas));
+        dlg_SetFuncItem(area, barra);
+        dlg_VisibilidadItem(area, filas > FILAS ? CIERTO : FALSO);
         for (int c = 0; c < celdas; c++) {
             int16_t x1, y1, x2, y2;
             const int16_t fila = (int16_t)(FILA_INICIAL + c / columnas), col = (int16_t)(1 + (c % columnas) * ancho);
@@ -135,6 +173,7 @@ BOOL buscapil_lista_nombres(obra_t *obra, char **nombre, int16_t *indice)
         qitem ref = dlg_GetItem(dlg, IT_REF);
         dlg_SetTextoItem(dlg, ref, s_d.actual.c_str());
         dlg_SetFuncItem(ref, referencia);
+        if (s_observador != NULL) dlg_SetFuncDlog(dlg, s_observador);
         aceptado = dlg_EjecutaDlogFunc(dlg, NULL) == 1 ? CIERTO : FALSO;
         dlg_LiberaDlog(dlg);
     }
@@ -147,6 +186,8 @@ BOOL buscapil_lista_nombres(obra_t *obra, char **nombre, int16_t *indice)
     s_d = Estado();
     return aceptado;
 }
+
+void buscapil_pon_observador(int16_t (*func)(struct dialogo_t *, struct evento_t *)) { s_observador = func; }
 
 void buscapil_marca_por_referencia(obra_t *obra, const char *ref)
 {

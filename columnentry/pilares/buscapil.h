@@ -11,8 +11,12 @@
 // Dialog items: 0 accept, 1 cancel, 2 a label, 3 the reference typed (a
 // text that is no name of the list gives the field back the current
 // one), 4 the area of the grid; the grid's cells are buttons numbered from
-// 5 on, one per name, up to nine rows of as many cells as fit the area;
-// a click on a cell takes its name and accepts.
+// 5 on, up to nine rows of as many cells as fit the area less its scroll
+// bar; a click on a cell takes the name it shows and accepts.  Item 4
+// becomes the grid's scroll bar at the area's right edge, shown only when
+// the list needs more than nine rows: its range the rows the list needs,
+// its page the nine; scrolled, the cells show the names from that row on
+// (a cell past the list hidden).
 //
 // The operation: the dialog (cancelled: everything unmarked, the option
 // box again); every element of the chosen reference marked 1; a pick
@@ -21,8 +25,7 @@
 // keeps the reference.  Marking by a reference sets 1 where it matches,
 // and 0 only where the state was 1; " " clears every mark.
 //
-// Not built: the grid's scroll bar (only the first nine rows of cells are
-// shown) and the highlight of the current cell.
+// Not built: the highlight of the current cell (the cells are buttons).
 #pragma once
 
 #include <cstdint>
@@ -44,6 +47,10 @@ int buscapil_busca_nombre(char *const *nombres, uint16_t num, const char *nombre
 // chosen (the old one freed) and *indice its position.
 BOOL buscapil_lista_nombres(struct obra_t *obra, char **nombre, int16_t *indice);
 void buscapil_marca_por_referencia(struct obra_t *obra, const char *ref);
+// For the tests: a function called at every event of the dialog.
+struct dialogo_t;
+struct evento_t;
+void buscapil_pon_observador(int16_t (*func)(struct dialogo_t *, struct evento_t *));
 
 // The operation.
 BOOL buscapil_pregunta(struct obra_t *obra);
