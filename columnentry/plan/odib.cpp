@@ -295,7 +295,7 @@ void odib_dibuja_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c
         return;
     pon_capa(salida, ODIB_CAPA_CONTORNOS);
     vplan_modo_xor(salida, CIERTO);
-    vplan_pon_color(salida, 1);
+    vplan_pon_color(salida, odib_color_dibujo(k->pluma));
     const uint16_t n = k->numVertices;
     for (uint16_t v = 0; v < n; v++) {
         if (v + 1 == n && !k->cerrado) break;
@@ -337,6 +337,13 @@ BYTE odib_color_estado(int32_t estado, BYTE color, BOOL de_capa)
     case 3: return 7;
     default: return color;
     }
+}
+
+BYTE odib_color_dibujo(int16_t color)
+{
+    if (color == 0) return 7;
+    if (color == 7) return 0;
+    return (BYTE)(color > 15 ? color & 0x0F : color);
 }
 
 /* ---------------------------------------------------------------- shear walls */
@@ -387,6 +394,17 @@ void odib_dibuja_pantalla(vplan_salida_t *salida, const obra_t *obra, uint16_t p
 void odib_dibuja_referencia_pantalla(vplan_salida_t *salida, const obra_t *obra, uint16_t pantalla, int16_t zona)
 {
     pantalla_atrib(salida, obra, pantalla, zona, CIERTO);
+}
+
+void odib_conmuta_pantalla(vplan_salida_t *salida, obra_t *obra, uint16_t pantalla)
+{
+    ASERTO_TEXTO(obra->pantallas != NULL && pantalla < obra->pantallas->numGeoUsadas,
+                 "pant < obra->pantallas->numGeoUsadas");
+    if (obra->pantallas == NULL || pantalla >= obra->pantallas->numGeoUsadas) return;
+    geoUsada_t *u = &obra->pantallas->geoUsada[pantalla];
+    odib_dibuja_pantalla(salida, obra, pantalla, ODIB_ZONA_DIBUJO);   // the old image goes
+    u->marca = u->marca == 1 ? 0 : 1;
+    odib_dibuja_pantalla(salida, obra, pantalla, ODIB_ZONA_DIBUJO);
 }
 
 void odib_dibuja_tipo_pantalla(vplan_salida_t *salida, const geo_t *tipo, BOOL con_puntos)

@@ -12,7 +12,7 @@
 // centre.  A round piece is drawn as its circle, any other by its
 // corners.  A contour with at least two vertices, visible (and in the
 // group view visible in the group) is drawn side by side, closing side only
-// when closed.  Every element is drawn in exclusive-or: drawing it again
+// when closed, in its own colour (odib_color_dibujo).  Every element is drawn in exclusive-or: drawing it again
 // removes it.
 //
 // Extents: the base points (and the origin while dimension points are
@@ -58,7 +58,8 @@
 // Plan states (the used wall's `marca`): 1 selected (pen 3; the layer's
 // colour becomes 15, an explicit one c turns to (c + 8) mod 16), 2 colour
 // 14, 3 colour 7, others as they are.  A column record has no state field
-// of its own (the column tools keep theirs), so columns are drawn in state 0.
+// of its own (the column tools keep theirs), nor do contours and
+// setting-out lines: they are drawn in state 0 and have no toggle.
 //
 // The extents take every wall: its type's points and its first floor's
 // outline, turned and moved to its place; a type without points gives
@@ -145,11 +146,15 @@ int16_t odib_dibuja_contornos(const struct obra_t *obra, int16_t zona);
 
 #define ODIB_NUM_COLORES 16
 BYTE odib_pluma_seleccion(int32_t estado, BYTE pluma);
+// A stored colour on the screen: 0 and 7 swapped, above 15 its low four bits.
+BYTE odib_color_dibujo(int16_t color);
 // de_capa: the colour is the layer's (state 1 then gives 15).
 BYTE odib_color_estado(int32_t estado, BYTE color, BOOL de_capa);
 
 struct geo_t;
 void odib_dibuja_pantalla(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pantalla, int16_t zona);
+// Redrawn in the drawing zone with its selection toggled (marca 1 and 0).
+void odib_conmuta_pantalla(struct vplan_salida_t *salida, struct obra_t *obra, uint16_t pantalla);
 // The name alone, drawing zone only.
 void odib_dibuja_referencia_pantalla(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pantalla,
                                      int16_t zona);

@@ -457,9 +457,28 @@ TEST_F(Plano, LosContornosDeLaObraSobreOtraSalida)
     EXPECT_EQ(tinta(0, 0, 20, 20), 0);
 }
 
-// The plan states: selection pen 3 and back, the state colours.
+// Toggling a wall's selection redraws it in place: drawn once before and
+// after, the mark going 1 and back to 0.
+TEST_F(Plano, ConmutarUnaPantallaLaRedibujaSeleccionada)
+{
+    prueba_pantalla_recta(&o, "M1", 4, 12, 10, 0, 2);
+    pantalla_planta_blanco();
+    odib_dibuja_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    for (int32_t marca : {1, 0}) {
+        odib_conmuta_pantalla(salida_, &o, 0);
+        EXPECT_EQ(o.pantallas->geoUsada[0].marca, marca);
+        EXPECT_GT(tinta(7.96, 10.11, 8.04, 10.19), 0) << marca;
+    }
+    odib_dibuja_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+}
+
+// The plan states: selection pen 3 and back, the state colours; a stored
+// colour on the screen.
 TEST(PlanoEstados, PlumaYColor)
 {
+    const int16_t guardados[][2] = {{0, 7}, {7, 0}, {12, 12}, {16, 0}, {21, 5}, {15, 15}};
+    for (const auto &g : guardados) EXPECT_EQ(odib_color_dibujo(g[0]), g[1]) << g[0];
     EXPECT_EQ(odib_pluma_seleccion(1, 1), 3);
     EXPECT_EQ(odib_pluma_seleccion(0, 3), 1);
     EXPECT_EQ(odib_pluma_seleccion(2, 2), 2);
