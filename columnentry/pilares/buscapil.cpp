@@ -12,6 +12,7 @@
 #include "dgedpil.h"
 #include "dialogos.h"
 #include "dlgextns.h"
+#include "herram.h"
 #include "lsdibujo.h"
 #include "velkspy.h"
 #include "obra.h"
@@ -44,6 +45,22 @@ struct Estado {
 Estado s_d;
 dlg_func_t s_observador = NULL;
 
+// The current name's cell framed (kind 1, 3 pixels) when it is shown; the
+// frame hidden while that cell is scrolled away.
+void marca_actual(qdlog dlg)
+{
+    qitem marco = dlg_GetItem(dlg, (int16_t)(IT_CELDAS + s_d.celdas));
+    if (marco == NULL) return;
+    const int c = s_d.indice - s_d.fila * s_d.columnas;
+    const bool vista = c >= 0 && c < s_d.celdas;
+    if (vista) {
+        const rect16_t r = dlg_GetItem(dlg, (int16_t)(IT_CELDAS + c))->ritem;
+        marco->ritem = {(int16_t)(r.left - 3), (int16_t)(r.top - 3), (int16_t)(r.right + 3), (int16_t)(r.bottom + 3)};
+    }
+    dlg_VisibilidadItem(marco, vista ? CIERTO : FALSO);
+    if (dlg->hdlg != NULL) dlg_RedibujaItems(dlg);
+}
+
 // The names the cells show from the grid's first row; a cell past the
 // list hidden.
 void rotula_celdas(qdlog dlg)
@@ -62,6 +79,7 @@ int16_t barra(qdlog dlg, qitem it, qevt)
     if (f != s_d.fila) {
         s_d.fila = f;
         rotula_celdas(dlg);
+        marca_actual(dlg);
     }
     return 1;
 }
@@ -81,9 +99,10 @@ int16_t referencia(qdlog dlg, qitem it, qevt)
 {
     const char *t = dlg_GetTextoItem(it);
     const int k = t != NULL ? buscapil_busca_nombre(s_d.nombres, s_d.num, t) : -1;
-    if (k >= 0) {
+    if (k >= 0 && k != s_d.indice) {
         s_d.actual = s_d.nombres[k];
         s_d.indice = k;
+        marca_actual(dlg);
     }
     dlg_SetTextoItem(dlg, it, s_d.actual.c_str());
     return 1;
@@ -170,6 +189,10 @@ BOOL buscapil_lista_nombres(obra_t *obra, char **nombre, int16_t *indice)
             dlg_NuevoItem(dlg, NULL, (int16_t)(IT_CELDAS + c), x1, y1, x2, (int16_t)(y2 - 2), 1, s_d.nombres[c], 7,
                           _Boton, NULL, celda);
         }
+        // the current name's frame, after the cells
+        qitem marco = dlg_NuevoItem(dlg, NULL, (int16_t)(IT_CELDAS + celdas), 0, 0, 1, 1, 1, "", 7, _UserItem, NULL, NULL);
+        h_MarcoUserItem(marco, H_MARCO_HUNDIDO, 3);
+        marca_actual(dlg);
         qitem ref = dlg_GetItem(dlg, IT_REF);
         dlg_SetTextoItem(dlg, ref, s_d.actual.c_str());
         dlg_SetFuncItem(ref, referencia);

@@ -16,7 +16,10 @@
 // becomes the grid's scroll bar at the area's right edge, shown only when
 // the list needs more than nine rows: its range the rows the list needs,
 // its page the nine; scrolled, the cells show the names from that row on
-// (a cell past the list hidden).
+// (a cell past the list hidden).  The current name's cell is framed
+// (sunken, 3 pixels, a user item numbered after the cells), the frame
+// hidden while that cell is scrolled away; a name typed in item 3 moves
+// it.
 //
 // The operation: the dialog (cancelled: everything unmarked, the option
 // box again); every element of the chosen reference marked 1; a pick
@@ -25,7 +28,6 @@
 // keeps the reference.  Marking by a reference sets 1 where it matches,
 // and 0 only where the state was 1; " " clears every mark.
 //
-// Not built: the highlight of the current cell (the cells are buttons).
 #pragma once
 
 #include <cstdint>

@@ -38,6 +38,13 @@ TEST(Buscapil, OrdenYBusquedaDeNombres)
 
 namespace {
 
+// Whether item marco frames cell celda (3 pixels round it).
+bool enmarca(qdlog d, int16_t marco, int16_t celda)
+{
+    const rect16_t m = dlg_GetItem(d, marco)->ritem, c = dlg_GetItem(d, celda)->ritem;
+    return m.left == c.left - 3 && m.top == c.top - 3 && m.right == c.right + 3 && m.bottom == c.bottom + 3;
+}
+
 // A job holding only its columns' references P1..Pn.
 class BuscapilDialogo : public PruebaCajas {
 protected:
@@ -85,7 +92,8 @@ TEST_F(BuscapilDialogo, LaBarraDesplazaLasCeldas)
         pilares(c.pilares);
         static bool oculta;
         static std::string primera, tras_bajar;
-        static bool ultimas_ocultas;
+        static bool ultimas_ocultas, marco_inicial, marco_oculto, marco_en_p9;
+        marco_inicial = marco_oculto = marco_en_p9 = false;
         oculta = false;
         primera.clear();
         tras_bajar.clear();
@@ -94,12 +102,18 @@ TEST_F(BuscapilDialogo, LaBarraDesplazaLasCeldas)
         guion_prueba().pasos = {[con_barra](qdlog d) {
             oculta = oculto(d, 4);
             primera = texto(d, 5);
+            marco_inicial = con_barra ? !oculto(d, 5 + 63) && enmarca(d, 5 + 63, 5) : true;
             if (con_barra) {
                 qitem b = dlg_GetItem(d, 4);
                 scr_SetPosicion(d, scr_BarraScroll(b), 1);
                 b->func(d, b, NULL);
                 tras_bajar = texto(d, 5);
                 ultimas_ocultas = oculto(d, 5 + 59) && oculto(d, 5 + 62) && !oculto(d, 5 + 58);
+                marco_oculto = oculto(d, 5 + 63);   // P1's cell scrolled away
+                teclea(d, 3, "P9");                 // now the second cell of the row shown
+                marco_en_p9 = !oculto(d, 5 + 63) && enmarca(d, 5 + 63, 6);
+            } else {
+                marco_en_p9 = enmarca(d, 5 + 5, 5);   // P1's cell at first
             }
             dlg_PulsaBoton(d, 5, NULL);
         }};
@@ -108,7 +122,10 @@ TEST_F(BuscapilDialogo, LaBarraDesplazaLasCeldas)
         EXPECT_TRUE(buscapil_lista_nombres(&o, &nombre, &indice));
         EXPECT_EQ(oculta, !c.barra);
         EXPECT_EQ(primera, "P1");
+        EXPECT_TRUE(marco_inicial);
+        EXPECT_TRUE(marco_en_p9);
         if (c.barra) {
+            EXPECT_TRUE(marco_oculto);
             EXPECT_EQ(tras_bajar, "P8");
             EXPECT_TRUE(ultimas_ocultas);
             EXPECT_STREQ(nombre, "P8");
