@@ -76,7 +76,8 @@
 // Not built yet: selection and search marks on the plan (the search lives
 // in the column tools above this library), the steel profile and its base
 // plate drawn as such (and with it the choice of the designed member of a
-// floor), the text height taken from the screen font.
+// floor), the text height taken from the screen font; in the group view a
+// wall type's extents take all its points, not only those of the group.
 #pragma once
 
 #include <cstdint>
