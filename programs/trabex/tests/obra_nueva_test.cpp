@@ -138,7 +138,8 @@ protected:
         g.teclas_item(D, 4, std::to_string(n));
         g.clic_celdas(D, 2, 20, 1, 100, 100);   // the count committed
         if (!con_plantas) {
-            g.clic_item(D, 9).teclas_item(D, 9, "0.2").tecla_item(D, 9, PLAT_VK_RETURN);
+            // the live load left by a click on the dead load's field
+            g.clic_item(D, 9).teclas_item(D, 9, "0.2");
             g.clic_item(D, 10).teclas_item(D, 10, "0.1").tecla_item(D, 10, PLAT_VK_RETURN);
             g.clic_celdas(D, 2, 20, 1, 100, 100);
         }
