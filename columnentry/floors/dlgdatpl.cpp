@@ -144,7 +144,21 @@ std::string nombre_rango(uint16_t n)
     return s;
 }
 
-void libera_fila(fila_t &f) { datsismo_libera_grupo(&f.sismo); }
+void libera_fila(fila_t &f)
+{
+    if (f.sismo != NULL) datsismo_libera_grupo(&f.sismo);
+}
+
+// The rows, the group and the default with their seismic copies freed and
+// the state emptied: at the dialog's end, and at the program's end when it
+// ends while the dialog runs (a session that stops, a fatal message).
+void libera_estado()
+{
+    for (fila_t &f : s_estado.filas) libera_fila(f);
+    libera_fila(s_estado.grupo);
+    if (s_estado.def_sismo != NULL) datsismo_libera_grupo(&s_estado.def_sismo);
+    s_estado = estado_t{};
+}
 
 void fija_num_plantas(uint16_t n)
 {
@@ -443,6 +457,8 @@ BOOL dlgdatpl_datos_plantas(const obra_t *obra, uint16_t plantas_abajo, BOOL ped
     qdlog dlg = res_LeeDialogo(EP_RECURSOS, dialogo, RES_IDIOMA_DEFECTO);
     ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
     if (dlg == NULL) return FALSO;
+    static const bool s_al_salir = std::atexit(libera_estado) == 0;
+    (void)s_al_salir;
     s_estado = estado_t{};
     s_estado.obra = obra;
     s_estado.dlg = dlg;
@@ -478,9 +494,6 @@ BOOL dlgdatpl_datos_plantas(const obra_t *obra, uint16_t plantas_abajo, BOOL ped
     if (r == 1) crea_resultado(defectos, con_datos_grupo && (dialogo != DLGDATPL_DIALOGO_PLANTAS), res);
     msg_fin_textos();
     dlg_LiberaDlog(dlg);
-    for (fila_t &f : s_estado.filas) libera_fila(f);
-    libera_fila(s_estado.grupo);
-    datsismo_libera_grupo(&s_estado.def_sismo);
-    s_estado = estado_t{};
+    libera_estado();
     return r == 1 ? CIERTO : FALSO;
 }

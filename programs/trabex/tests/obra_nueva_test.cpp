@@ -28,6 +28,7 @@
 #include "obragrup.h"
 #include "obrapunt.h"
 #include "plat_entrada.h"
+#include "plat_ventana.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
@@ -211,6 +212,22 @@ TEST_P(TrabexEdificioNuevo, EdificioDesdeNada)
     EXPECT_NE(o.aceroLam, 0);
     EXPECT_NE(o.desplazam, 0);
     EXPECT_NE(o.cimentacion, 0);
+}
+
+// The session stops while the data dialog of a new group is open: with no
+// more input the program ends (the hang code) and the dialog's copies of
+// the group's seismic record are freed on that end (a leak would end it
+// with the leak checker's code).
+TEST_P(TrabexEdificioNuevo, LaSesionTerminaConElDialogoDeUnGrupoAbierto)
+{
+    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "headless only";
+    GuionSesion g = obra_desde_nada();
+    g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 0);
+    g.clic_item(-1, 3).clic_aceptar(-1);   // one new group: dialog 4103
+    EntornoPrueba fugas("LSAN_OPTIONS", "exitcode=23");
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, PLAT_SALIDA_BLOQUEO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_FALSE(lee_nueva().leida);   // nothing of the job written
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
