@@ -462,6 +462,13 @@ TEST_F(DatosPlantas, UnaCargaSeTomaAlSalirConUnClic)
         EXPECT_DOUBLE_EQ(r.cargasMuertas[0], 0.1);
         dlgdatpl_libera(&r);
     }
+    // loads never given: the refusal says they are missing, not that they are negative
+    s_cajas.clear();
+    s_pasos = {nada(), [](qdlog d) { escribe_celda(d, 2, 0, 2, "3"); }, termina(1), nada(), termina(0)};
+    dlgdatpl_resultado_t r{};
+    EXPECT_FALSE(corre(CIERTO, CIERTO, &r));
+    ASSERT_EQ(s_cajas.size(), 1u);
+    EXPECT_NE(s_cajas[0].find("deben darse"), std::string::npos) << s_cajas[0];
 }
 
 // ---------------------------------------------------------------- editing floors and groups
