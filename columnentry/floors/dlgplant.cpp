@@ -22,6 +22,7 @@
 #include "obragrup.h"
 #include "obranom.h"
 #include "obrapath.h"
+#include "piezas.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -860,9 +861,29 @@ void dlgplant_une_grupos(obra_t *obra)
 
 /* ---------------------------------------------------------------- the menu row */
 
+// What the floor operations rely on: a steel column (its first floor's
+// piece a steel member) has base-plate data, a concrete one none.
+void dlgplant_comprueba_placas(const obra_t *obra)
+{
+    for (uint16_t i = 0; obra != NULL && i < obra->numPilares; i++) {
+        const pilar_t &p = obra->pilar[i];
+        if (p.numPlantas == 0 || p.planta == NULL || p.planta[0].pieza == NULL) continue;
+        switch (descpiez_tipo(p.planta[0].pieza)) {
+        case DESCPIEZ_RECTANGULO: case DESCPIEZ_CIRCULO:
+            ASERTO_TEXTO(p.dat_placa_anclaje == NULL, "pilar de hormigon con placa de anclaje");
+            break;
+        case DESCPIEZ_METALICA:
+            ASERTO_TEXTO(p.dat_placa_anclaje != NULL, "pilar metalico sin placa de anclaje");
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+    }
+}
+
 int dlgplant_opcion_plantas(char tecla, obra_t *obra)
 {
     if (tecla == (char)255 || obra == NULL) return -1;
+    dlgplant_comprueba_placas(obra);
     static const char *const opciones[6] = {"#382#", "#383#", "#384#", "#385#", "#1154#", "#1147#"};
     for (;;) {
         int16_t visibles[6] = {1, 1, 1, 1, 1, 1};

@@ -144,6 +144,10 @@ void dlgplant_une_grupos(obra_t *obra);
 // offered by the job (#382# insert, #383# delete, #384# edit floors, #385#
 // edit groups, #1154# join, #1147# split), again after each one until it
 // is closed.  A structural change first lets the job drop its calculation.
+// The row's entry check: a column whose first floor holds a steel member
+// has base-plate data, a rectangle or a circle none; a failure is a failed
+// check, another piece kind an internal error.
+void dlgplant_comprueba_placas(const obra_t *obra);
 int dlgplant_opcion_plantas(char tecla, obra_t *obra);
 // Fills the mode's slot of the row.
 void dlgplant_registra_opcion(void);

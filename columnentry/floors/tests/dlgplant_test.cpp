@@ -545,3 +545,29 @@ TEST_F(Dlgplant, SoloSeUnenGruposDondeNadaNaceNiMuere)
 }
 
 }  // namespace
+
+namespace {
+
+// The row's entry check: a concrete column without base-plate data and a
+// steel one with it pass; the other two ways round are failed checks, which
+// end a test run with code 4.
+TEST_F(Dlgplant, LaFilaCompruebaLasPlacasDeLosPilares)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    grupos({1, 1});
+    const uint16_t h = pilar("P1", 0, 2, 0.0);
+    dlgplant_comprueba_placas(&o);
+    // the check asks only whether there is a plate: a stand-in address will do
+    datancl_t *placa = reinterpret_cast<datancl_t *>(&o);
+    o.pilar[h].dat_placa_anclaje = placa;
+    EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
+    o.pilar[h].dat_placa_anclaje = NULL;
+    descpiez_libera(o.pilar[h].planta[0].pieza, NULL, 0);
+    o.pilar[h].planta[0].pieza = prueba_pieza_metalica(-0.1, 0.1, -0.15, 0.15);
+    EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
+    o.pilar[h].dat_placa_anclaje = placa;
+    dlgplant_comprueba_placas(&o);
+    o.pilar[h].dat_placa_anclaje = NULL;
+}
+
+}  // namespace
