@@ -11,6 +11,7 @@
 #include "dgborrpl.h"
 #include "dgcalc.h"
 #include "dgedgr.h"
+#include "datsismo.h"
 #include "dgedpl.h"
 #include "dlgdatpl.h"
 #include "dlginfo.h"
@@ -441,9 +442,12 @@ datsismo_planta_t *copia_sismo(const datsismo_planta_t *s) { return s != NULL ? 
 PlantillaPlanta planta_intermedia(const obra_t *obra, uint16_t abajo)
 {
     // floors abajo and abajo + 1 (1-based): the larger wind values, the upper on a tie
+    // and their seismic records combined (a lone one copied)
     const planta_t &a = obra->planta[abajo - 1], &b = obra->planta[abajo];
+    datsismo_planta_t *sismo = a.sismo != NULL && b.sismo != NULL ? datsismo_envolvente_planta(a.sismo, b.sismo)
+                                                                  : copia_sismo(b.sismo != NULL ? b.sismo : a.sismo);
     return {a.anchoVientoX > b.anchoVientoX ? a.anchoVientoX : b.anchoVientoX,
-            a.anchoVientoY > b.anchoVientoY ? a.anchoVientoY : b.anchoVientoY, copia_sismo(b.sismo)};
+            a.anchoVientoY > b.anchoVientoY ? a.anchoVientoY : b.anchoVientoY, sismo};
 }
 
 PlantillaPlanta plantilla_de(const planta_t &p) { return {p.anchoVientoX, p.anchoVientoY, copia_sismo(p.sismo)}; }
@@ -757,13 +761,19 @@ int primer_modo(const BOOL ofrecidos[4])
     return INSPL_SUELTAS;
 }
 
-// The seismic record shown for new groups above grupo_abajo: group 1's at
-// the bottom, the upper group's between two, the top group's on top.
-const datsismo_grupo_t *sismo_plantilla(const obra_t *obra, uint16_t ga)
+}  // namespace
+
+datsismo_grupo_t *dlgplant_sismo_grupo_nuevo(const obra_t *obra, uint16_t ga)
 {
-    if (obra->numGrupos == 0) return NULL;
-    return obra->grupo[ga < obra->numGrupos ? ga : obra->numGrupos - 1].sismo;
+    if (obra == NULL || obra->numGrupos == 0 || ga > obra->numGrupos) return NULL;
+    const datsismo_grupo_t *inf = obra->grupo[ga == 0 ? 0 : ga - 1].sismo;
+    const datsismo_grupo_t *sup = obra->grupo[ga < obra->numGrupos ? ga : ga - 1].sismo;
+    if (inf != NULL && sup != NULL) return ga == 0 || ga == obra->numGrupos ? datsismo_duplica_grupo(sup)
+                                                                            : datsismo_envolvente_grupo(inf, sup);
+    return sup != NULL ? datsismo_duplica_grupo(sup) : inf != NULL ? datsismo_duplica_grupo(inf) : NULL;
 }
+
+namespace {
 
 // The data dialog and the insertion at a position and mode; FALSO when
 // the dialog was cancelled.
@@ -775,10 +785,12 @@ BOOL datos_e_inserta(obra_t *obra, uint16_t abajo, uint16_t ga, int modo)
     const BOOL con_datos = nuevos && obra_es_de_estructura(obra);
     double sobrecarga = 0.0, cargas = 0.0;
     const BOOL hay = nuevos && dlgplant_plantilla_grupo(obra, ga, &sobrecarga, &cargas);
-    const dlgdatpl_defectos_t defectos = {hay ? &sobrecarga : NULL, hay ? &cargas : NULL,
-                                          nuevos ? sismo_plantilla(obra, ga) : NULL, &plantilla};
+    datsismo_grupo_t *sismo = nuevos ? dlgplant_sismo_grupo_nuevo(obra, ga) : NULL;
+    const dlgdatpl_defectos_t defectos = {hay ? &sobrecarga : NULL, hay ? &cargas : NULL, sismo, &plantilla};
     dlgdatpl_resultado_t r{};
-    if (!dlgdatpl_datos_plantas(obra, abajo, modo == INSPL_AGRUP_ENTRE_SI, con_datos, &defectos, &r)) return FALSO;
+    const BOOL aceptado = dlgdatpl_datos_plantas(obra, abajo, modo == INSPL_AGRUP_ENTRE_SI, con_datos, &defectos, &r);
+    if (sismo != NULL) datsismo_libera_grupo(&sismo);
+    if (!aceptado) return FALSO;
     const dlgplant_insercion_t ins = {r.numPlantas,
                                       r.plantas,
                                       r.nombreGrupo,
