@@ -15,6 +15,7 @@
 #include "listaitm.h"
 #include "obranom.h"
 #include "plat_caja.h"
+#include "plat_dialogo.h"
 #include "recurgen.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -143,7 +144,21 @@ std::string nombre_rango(uint16_t n)
     return s;
 }
 
-void libera_fila(fila_t &f) { datsismo_libera_grupo(&f.sismo); }
+void libera_fila(fila_t &f)
+{
+    if (f.sismo != NULL) datsismo_libera_grupo(&f.sismo);
+}
+
+// The rows, the group and the default with their seismic copies freed and
+// the state emptied: at the dialog's end, and at the program's end when it
+// ends while the dialog runs (a session that stops, a fatal message).
+void libera_estado()
+{
+    for (fila_t &f : s_estado.filas) libera_fila(f);
+    libera_fila(s_estado.grupo);
+    if (s_estado.def_sismo != NULL) datsismo_libera_grupo(&s_estado.def_sismo);
+    s_estado = estado_t{};
+}
 
 void fija_num_plantas(uint16_t n)
 {
@@ -221,6 +236,19 @@ void caption(int16_t col, bool en_lista)
     muestra(IT_ROTULO, true);
 }
 
+// A field committed as its focus left it: Enter leaves it for the next
+// control in the tab order, which becomes `destino`; a click leaves it for
+// the control clicked, where the focus stays.
+void sigue_en(qdlog dlg, qitem desde, int16_t destino)
+{
+    qitem foco = dlg_GetItemFoco(dlg);
+    if (foco != NULL && foco != desde && dlg->hdlg != NULL && desde->hWControl != NULL &&
+        foco->hWControl != plat_dialogo_siguiente_tab(dlg->hdlg, desde->hWControl, FALSO))
+        return;
+    qitem it = dlg_GetItem(dlg, destino);
+    if (it != NULL && it != foco) dlg_SetFoco(dlg, it, 0);
+}
+
 int16_t item_lista(qdlog dlg, qitem it, qevt evt)
 {
     qlista l = li_Lista(it);
@@ -241,7 +269,7 @@ int16_t item_lista(qdlog dlg, qitem it, qevt evt)
         if (l->edcol == 0 && l->edlin >= 0) li_SetCeldaActual(it, l->edlin, 1);
         const bool ultima = s_estado.lin == num_filas() - 1 && s_estado.col == l->ncols - 1;
         if (ultima) dlg_SetFoco(dlg, dlg_GetItem(dlg, s_estado.dialogo == DLGDATPL_DIALOGO_GRUPO &&
-                                                           s_estado.con_nombre ? IT_NOMBRE : IT_SIGUIENTE), 1);
+                                                           s_estado.con_nombre ? IT_NOMBRE : IT_SIGUIENTE), 0);
     } else if (l->edcol == 0 && l->edlin >= 0) {
         li_SetCeldaActual(it, l->edlin, 1);
     }
@@ -258,7 +286,7 @@ int16_t item_numero(qdlog dlg, qitem it, qevt)
     const long n = t != NULL ? strtol(t, &fin, 10) : 0;
     if (t != NULL && fin != t && n >= 1 && n <= DLGDATPL_MAX_PLANTAS && n != num_filas()) {
         fija_num_plantas((uint16_t)n);
-        dlg_SetFoco(dlg, dlg_GetItem(dlg, IT_LISTA), 1);
+        sigue_en(dlg, it, IT_LISTA);
     } else {
         char v[16];
         snprintf(v, sizeof v, "%d", (int)num_filas());
@@ -271,7 +299,7 @@ int16_t item_nombre(qdlog dlg, qitem it, qevt)
 {
     const char *t = dlg_GetTextoItem(it);
     if (s_estado.con_nombre) s_estado.grupo.nombre = t != NULL ? t : "";
-    dlg_SetFoco(dlg, dlg_GetItem(dlg, con_estructura() ? IT_SOBRECARGA : IT_SIGUIENTE), 1);
+    sigue_en(dlg, it, con_estructura() ? IT_SOBRECARGA : IT_SIGUIENTE);
     return 1;
 }
 
@@ -283,7 +311,7 @@ int16_t item_carga(qdlog dlg, qitem it, qevt)
     char t[32];
     formatea_carga(sobrecarga ? s_estado.grupo.sobrecarga : s_estado.grupo.cargas, t, sizeof t);
     dlg_SetTextoItem(dlg, it, t);
-    dlg_SetFoco(dlg, dlg_GetItem(dlg, sobrecarga ? IT_CARGAS : IT_SIGUIENTE), 1);
+    sigue_en(dlg, it, sobrecarga ? IT_CARGAS : IT_SIGUIENTE);
     return 1;
 }
 
@@ -429,6 +457,8 @@ BOOL dlgdatpl_datos_plantas(const obra_t *obra, uint16_t plantas_abajo, BOOL ped
     qdlog dlg = res_LeeDialogo(EP_RECURSOS, dialogo, RES_IDIOMA_DEFECTO);
     ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
     if (dlg == NULL) return FALSO;
+    static const bool s_al_salir = std::atexit(libera_estado) == 0;
+    (void)s_al_salir;
     s_estado = estado_t{};
     s_estado.obra = obra;
     s_estado.dlg = dlg;
@@ -464,9 +494,6 @@ BOOL dlgdatpl_datos_plantas(const obra_t *obra, uint16_t plantas_abajo, BOOL ped
     if (r == 1) crea_resultado(defectos, con_datos_grupo && (dialogo != DLGDATPL_DIALOGO_PLANTAS), res);
     msg_fin_textos();
     dlg_LiberaDlog(dlg);
-    for (fila_t &f : s_estado.filas) libera_fila(f);
-    libera_fila(s_estado.grupo);
-    datsismo_libera_grupo(&s_estado.def_sismo);
-    s_estado = estado_t{};
+    libera_estado();
     return r == 1 ? CIERTO : FALSO;
 }

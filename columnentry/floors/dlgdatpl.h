@@ -21,6 +21,13 @@
 // As built: item 3 is a caption, so Enter after the last field moves the
 // focus to the accept button; the new floors' seismic records and wind
 // values are the caller's (dlgplant.h).
+// Mended: a field is committed when its focus leaves it, by Enter or by a
+// click; the field's own focus move (8 to 9, 9 to 10, 10 to the accept
+// button, 4 to the list) follows Enter only, so a click keeps the control
+// it chose and no load typed before it is lost.  Group loads not given (a
+// job with no group to take them from) are refused by #1715#, whose text
+// says they must be given.  A program that ends while the dialog runs
+// frees the rows' seismic copies on its way out.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "dgborrpl.h"
 #include "dgcalc.h"
 #include "dgedgr.h"
+#include "datsismo.h"
 #include "dgedpl.h"
 #include "dlgdatpl.h"
 #include "dlginfo.h"
@@ -22,6 +23,7 @@
 #include "obragrup.h"
 #include "obranom.h"
 #include "obrapath.h"
+#include "piezas.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -440,9 +442,12 @@ datsismo_planta_t *copia_sismo(const datsismo_planta_t *s) { return s != NULL ? 
 PlantillaPlanta planta_intermedia(const obra_t *obra, uint16_t abajo)
 {
     // floors abajo and abajo + 1 (1-based): the larger wind values, the upper on a tie
+    // and their seismic records combined (a lone one copied)
     const planta_t &a = obra->planta[abajo - 1], &b = obra->planta[abajo];
+    datsismo_planta_t *sismo = a.sismo != NULL && b.sismo != NULL ? datsismo_envolvente_planta(a.sismo, b.sismo)
+                                                                  : copia_sismo(b.sismo != NULL ? b.sismo : a.sismo);
     return {a.anchoVientoX > b.anchoVientoX ? a.anchoVientoX : b.anchoVientoX,
-            a.anchoVientoY > b.anchoVientoY ? a.anchoVientoY : b.anchoVientoY, copia_sismo(b.sismo)};
+            a.anchoVientoY > b.anchoVientoY ? a.anchoVientoY : b.anchoVientoY, sismo};
 }
 
 PlantillaPlanta plantilla_de(const planta_t &p) { return {p.anchoVientoX, p.anchoVientoY, copia_sismo(p.sismo)}; }
@@ -756,13 +761,19 @@ int primer_modo(const BOOL ofrecidos[4])
     return INSPL_SUELTAS;
 }
 
-// The seismic record shown for new groups above grupo_abajo: group 1's at
-// the bottom, the upper group's between two, the top group's on top.
-const datsismo_grupo_t *sismo_plantilla(const obra_t *obra, uint16_t ga)
+}  // namespace
+
+datsismo_grupo_t *dlgplant_sismo_grupo_nuevo(const obra_t *obra, uint16_t ga)
 {
-    if (obra->numGrupos == 0) return NULL;
-    return obra->grupo[ga < obra->numGrupos ? ga : obra->numGrupos - 1].sismo;
+    if (obra == NULL || obra->numGrupos == 0 || ga > obra->numGrupos) return NULL;
+    const datsismo_grupo_t *inf = obra->grupo[ga == 0 ? 0 : ga - 1].sismo;
+    const datsismo_grupo_t *sup = obra->grupo[ga < obra->numGrupos ? ga : ga - 1].sismo;
+    if (inf != NULL && sup != NULL) return ga == 0 || ga == obra->numGrupos ? datsismo_duplica_grupo(sup)
+                                                                            : datsismo_envolvente_grupo(inf, sup);
+    return sup != NULL ? datsismo_duplica_grupo(sup) : inf != NULL ? datsismo_duplica_grupo(inf) : NULL;
 }
+
+namespace {
 
 // The data dialog and the insertion at a position and mode; FALSO when
 // the dialog was cancelled.
@@ -774,10 +785,12 @@ BOOL datos_e_inserta(obra_t *obra, uint16_t abajo, uint16_t ga, int modo)
     const BOOL con_datos = nuevos && obra_es_de_estructura(obra);
     double sobrecarga = 0.0, cargas = 0.0;
     const BOOL hay = nuevos && dlgplant_plantilla_grupo(obra, ga, &sobrecarga, &cargas);
-    const dlgdatpl_defectos_t defectos = {hay ? &sobrecarga : NULL, hay ? &cargas : NULL,
-                                          nuevos ? sismo_plantilla(obra, ga) : NULL, &plantilla};
+    datsismo_grupo_t *sismo = nuevos ? dlgplant_sismo_grupo_nuevo(obra, ga) : NULL;
+    const dlgdatpl_defectos_t defectos = {hay ? &sobrecarga : NULL, hay ? &cargas : NULL, sismo, &plantilla};
     dlgdatpl_resultado_t r{};
-    if (!dlgdatpl_datos_plantas(obra, abajo, modo == INSPL_AGRUP_ENTRE_SI, con_datos, &defectos, &r)) return FALSO;
+    const BOOL aceptado = dlgdatpl_datos_plantas(obra, abajo, modo == INSPL_AGRUP_ENTRE_SI, con_datos, &defectos, &r);
+    if (sismo != NULL) datsismo_libera_grupo(&sismo);
+    if (!aceptado) return FALSO;
     const dlgplant_insercion_t ins = {r.numPlantas,
                                       r.plantas,
                                       r.nombreGrupo,
@@ -860,9 +873,29 @@ void dlgplant_une_grupos(obra_t *obra)
 
 /* ---------------------------------------------------------------- the menu row */
 
+// What the floor operations rely on: a steel column (its first floor's
+// piece a steel member) has base-plate data, a concrete one none.
+void dlgplant_comprueba_placas(const obra_t *obra)
+{
+    for (uint16_t i = 0; obra != NULL && i < obra->numPilares; i++) {
+        const pilar_t &p = obra->pilar[i];
+        if (p.numPlantas == 0 || p.planta == NULL || p.planta[0].pieza == NULL) continue;
+        switch (descpiez_tipo(p.planta[0].pieza)) {
+        case DESCPIEZ_RECTANGULO: case DESCPIEZ_CIRCULO:
+            ASERTO_TEXTO(p.dat_placa_anclaje == NULL, "pilar de hormigon con placa de anclaje");
+            break;
+        case DESCPIEZ_METALICA:
+            ASERTO_TEXTO(p.dat_placa_anclaje != NULL, "pilar metalico sin placa de anclaje");
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+    }
+}
+
 int dlgplant_opcion_plantas(char tecla, obra_t *obra)
 {
     if (tecla == (char)255 || obra == NULL) return -1;
+    dlgplant_comprueba_placas(obra);
     static const char *const opciones[6] = {"#382#", "#383#", "#384#", "#385#", "#1154#", "#1147#"};
     for (;;) {
         int16_t visibles[6] = {1, 1, 1, 1, 1, 1};

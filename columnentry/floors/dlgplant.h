@@ -113,6 +113,11 @@ void dlgplant_plantilla_planta(const obra_t *obra, uint16_t plantas_abajo, plant
 // (none without groups), between two groups the means of their loads, on
 // top the top group's.  FALSO, nothing set, when there is nothing to show.
 BOOL dlgplant_plantilla_grupo(const obra_t *obra, uint16_t grupo_abajo, double *sobrecargaUso, double *cargasMuertas);
+// The seismic record shown for new groups (a new record, the caller's;
+// NULL when the job has no groups): a copy of group 1's at the bottom and
+// of the top group's on top; between two groups their combination (the
+// flag when both have it, the smaller coefficient).
+datsismo_grupo_t *dlgplant_sismo_grupo_nuevo(const obra_t *obra, uint16_t grupo_abajo);
 // Inserts the floors above plantas_abajo in mode modo: the job record, its
 // floor-group files and DATOS.OBR.  FALSO, everything as it was, when the
 // insertion is refused (a message said why).
@@ -144,6 +149,10 @@ void dlgplant_une_grupos(obra_t *obra);
 // offered by the job (#382# insert, #383# delete, #384# edit floors, #385#
 // edit groups, #1154# join, #1147# split), again after each one until it
 // is closed.  A structural change first lets the job drop its calculation.
+// The row's entry check: a column whose first floor holds a steel member
+// has base-plate data, a rectangle or a circle none; a failure is a failed
+// check, another piece kind an internal error.
+void dlgplant_comprueba_placas(const obra_t *obra);
 int dlgplant_opcion_plantas(char tecla, obra_t *obra);
 // Fills the mode's slot of the row.
 void dlgplant_registra_opcion(void);

@@ -408,6 +408,69 @@ TEST_F(DatosPlantas, ElGrupoNuevo)
     dlgdatpl_libera(&r);
 }
 
+// A click on a control of the dialog, as the pointer gives it.
+void clic_en(qdlog d, int16_t id)
+{
+    plat_hwnd_t h = id == 1 ? d->OKBoton->hWControl : dlg_GetItem(d, id)->hWControl;
+    if (dlg_GetItem(d, id)->tipo == _ListaItem) h = li_Lista(dlg_GetItem(d, id))->hceldas;   // its cells
+    plat_mensaje_publica(h, PLAT_WM_LBUTTONDOWN, 1, PLAT_HAZ_PARAM(4, 4));
+    plat_mensaje_publica(h, PLAT_WM_LBUTTONUP, 0, PLAT_HAZ_PARAM(4, 4));
+}
+void teclea(qdlog d, int16_t id, const char *t)
+{
+    for (const char *c = t; *c != '\0'; c++)
+        plat_mensaje_publica(dlg_GetItem(d, id)->hWControl, PLAT_WM_CHAR, (plat_wparam_t)(unsigned char)*c, 1);
+}
+
+// A group's load typed and left by a click anywhere is taken as Enter would
+// take it, and the focus stays where the click put it.  The defaults are
+// none (a job without groups): a load that is not taken reaches the close
+// as not given, refused by #1715#.
+TEST_F(DatosPlantas, UnaCargaSeTomaAlSalirConUnClic)
+{
+    struct Caso {
+        const char *nombre;
+        int16_t tras_sobrecarga, tras_cargas;   // the control clicked after typing each
+    };
+    for (const Caso &c : {Caso{"a la carga muerta", 10, 1}, Caso{"a la lista", 2, 9}, Caso{"al numero", 4, 1},
+                          Caso{"con Aceptar", 10, 1}}) {
+        SCOPED_TRACE(c.nombre);
+        s_cajas.clear();
+        int16_t foco = -1;
+        // each step waits for the messages the one before posted
+        auto luego = [](std::function<void(qdlog)> f) {
+            s_pasos.insert(s_pasos.end(), 8, nada());
+            s_pasos.push_back(f);
+        };
+        s_pasos = {nada(), [](qdlog d) { escribe_celda(d, 2, 0, 2, "3"); }};
+        luego([](qdlog d) { clic_en(d, 9); });
+        luego([](qdlog d) { teclea(d, 9, "0.2"); });
+        luego([&c](qdlog d) { clic_en(d, c.tras_sobrecarga); });
+        luego([&foco](qdlog d) { foco = dlg_GetIdItem(dlg_GetItemFoco(d)); });
+        luego([](qdlog d) { clic_en(d, 10); });
+        luego([](qdlog d) { teclea(d, 10, "0.1"); });
+        luego([&c](qdlog d) { clic_en(d, c.tras_cargas); });
+        luego([&c](qdlog d) {
+            if (c.tras_cargas != 1) clic_en(d, 1);
+        });
+        dlgdatpl_resultado_t r{};
+        EXPECT_TRUE(corre(CIERTO, CIERTO, &r));
+        EXPECT_TRUE(s_cajas.empty()) << s_cajas[0];
+        EXPECT_EQ(foco, c.tras_sobrecarga);
+        ASSERT_EQ(r.numGrupos, 1);
+        EXPECT_DOUBLE_EQ(r.sobrecargaUso[0], 0.2);
+        EXPECT_DOUBLE_EQ(r.cargasMuertas[0], 0.1);
+        dlgdatpl_libera(&r);
+    }
+    // loads never given: the refusal says they are missing, not that they are negative
+    s_cajas.clear();
+    s_pasos = {nada(), [](qdlog d) { escribe_celda(d, 2, 0, 2, "3"); }, termina(1), nada(), termina(0)};
+    dlgdatpl_resultado_t r{};
+    EXPECT_FALSE(corre(CIERTO, CIERTO, &r));
+    ASSERT_EQ(s_cajas.size(), 1u);
+    EXPECT_NE(s_cajas[0].find("deben darse"), std::string::npos) << s_cajas[0];
+}
+
 // ---------------------------------------------------------------- editing floors and groups
 
 TEST_F(DialogosPlantas, EditarPlantas)

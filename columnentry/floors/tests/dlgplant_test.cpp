@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datosobr.h"
+#include "datsismo.h"
 #include "geoobra.h"
 #include "obra.h"
 #include "obrafich.h"
@@ -542,6 +543,78 @@ TEST_F(Dlgplant, SoloSeUnenGruposDondeNadaNaceNiMuere)
     EXPECT_FALSE(dlgplant_hay_grupos_unibles(&o));
     vigas({});
     EXPECT_TRUE(dlgplant_hay_grupos_unibles(&o));
+}
+
+}  // namespace
+
+namespace {
+
+// The row's entry check: a concrete column without base-plate data and a
+// steel one with it pass; the other two ways round are failed checks, which
+// end a test run with code 4.
+TEST_F(Dlgplant, LaFilaCompruebaLasPlacasDeLosPilares)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    grupos({1, 1});
+    const uint16_t h = pilar("P1", 0, 2, 0.0);
+    dlgplant_comprueba_placas(&o);
+    // the check asks only whether there is a plate: a stand-in address will do
+    datancl_t *placa = reinterpret_cast<datancl_t *>(&o);
+    o.pilar[h].dat_placa_anclaje = placa;
+    EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
+    o.pilar[h].dat_placa_anclaje = NULL;
+    descpiez_libera(o.pilar[h].planta[0].pieza, NULL, 0);
+    o.pilar[h].planta[0].pieza = prueba_pieza_metalica(-0.1, 0.1, -0.15, 0.15);
+    EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
+    o.pilar[h].dat_placa_anclaje = placa;
+    dlgplant_comprueba_placas(&o);
+    o.pilar[h].dat_placa_anclaje = NULL;
+}
+
+}  // namespace
+
+namespace {
+
+// New floors inside a group take the combination of the seismic records of
+// the floors on either side (the larger coefficients and first
+// eccentricities, the smaller second ones); new groups between two take
+// theirs combined (the flag when both have it, the smaller coefficient),
+// at either end a copy of the neighbour's.
+TEST_F(Dlgplant, ElSismoDeLoNuevoCombinaElDeSusVecinos)
+{
+    grupos({1, 3, 1});
+    for (uint16_t i = 0; i < o.numPlantas; i++) {
+        const datsismo_planta_t v = {1.0 + i, 0.1 * i, 0.5 - 0.1 * i, 2.0 - 0.2 * i, 0.3, 0.05 * (i + 1)};
+        if (o.planta[i].sismo != NULL) datsismo_libera_planta(&o.planta[i].sismo);
+        o.planta[i].sismo = datsismo_duplica_planta(&v);
+    }
+    const datsismo_grupo_t g[3] = {{1, 2.0}, {1, 3.0}, {0, 1.5}};
+    for (uint16_t i = 0; i < 3; i++) {
+        if (o.grupo[i].sismo != NULL) datsismo_libera_grupo(&o.grupo[i].sismo);
+        o.grupo[i].sismo = datsismo_duplica_grupo(&g[i]);
+    }
+    const struct {
+        uint16_t abajo;
+        int32_t flag;
+        double coef;
+    } grupos_nuevos[] = {{0, 1, 2.0}, {1, 1, 2.0}, {2, 0, 1.5}, {3, 0, 1.5}};
+    for (const auto &c : grupos_nuevos) {
+        SCOPED_TRACE(c.abajo);
+        datsismo_grupo_t *n = dlgplant_sismo_grupo_nuevo(&o, c.abajo);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->flag_nte, c.flag);
+        EXPECT_EQ(n->coef_comportamiento, c.coef);
+        datsismo_libera_grupo(&n);
+    }
+    // a floor inside group 2, between floors 2 and 3
+    ASSERT_TRUE(inserta(2, INSPL_DENTRO_GRUPO, 1));
+    const datsismo_planta_t *s = o.planta[2].sismo;
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(s->coef_x, 3.0);
+    EXPECT_DOUBLE_EQ(s->excent1_x, 0.2);
+    EXPECT_DOUBLE_EQ(s->excent2_x, 0.3);
+    EXPECT_DOUBLE_EQ(s->coef_y, 1.8);
+    EXPECT_DOUBLE_EQ(s->excent2_y, 0.1);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 // columns by clicks on the plan; the mode left saves the job and the
 // program ends.  The job file read back with the program's reader holds the
 // name, titles, groups, floors and heights, the columns and the chosen
-// groups.  Headless and on X11.
+// groups.  Headless and on X11.  A second session gives the new job its
+// wind, seismic action and an additional load case from the general data
+// and checks the job read back before a calculation; a third stops while
+// the data dialog of a new group is open.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "acciones.h"
+#include "asigcce.h"
+#include "chkobra.h"
 #include "cotas.h"
+#include "datsismo.h"
 #include "datcalc.h"
 #include "dgdatgen.h"
 #include "dlgdatpl.h"
@@ -28,6 +35,7 @@
 #include "obragrup.h"
 #include "obrapunt.h"
 #include "plat_entrada.h"
+#include "plat_ventana.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
@@ -50,9 +58,13 @@ struct Obra {
     std::vector<double> sobrecargas, cargas;   // of each group
     std::vector<std::pair<double, double>> pilares;
     uint16_t hormigon = 0, aceroCon = 0, aceroLam = 0, desplazam = 0, cimentacion = 0;
+    int viento = -1, sismo = -1;      // the wind code and the seismic code
+    bool viento_x = false, viento_y = false, sismo_x = false, sismo_y = false;
+    std::vector<int> casos;           // the types of the additional load cases
+    int comprobacion = -1;            // the checks before a calculation: 1 when one failed
 };
 
-Obra lee_nueva()
+Obra lee_nueva(bool comprueba = false)
 {
     Obra r;
     conf_lee_internacional(NULL);
@@ -73,6 +85,17 @@ Obra lee_nueva()
             cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &x, &y);
             r.pilares.push_back({x, y});
         }
+        r.viento = vdefObra.viento.viento;
+        r.viento_x = vdefObra.viento.viento_x != FALSO;
+        r.viento_y = vdefObra.viento.viento_y != FALSO;
+        if (vdefObra.sismo != NULL) {
+            r.sismo = vdefObra.sismo->sismo;
+            r.sismo_x = vdefObra.sismo->sismo_x != FALSO;
+            r.sismo_y = vdefObra.sismo->sismo_y != FALSO;
+        }
+        if (const asigCCE_t *a = (const asigCCE_t *)vdefObra.asigCCE)
+            for (int i = 0; i < a->numCCE; i++) r.casos.push_back(a->tipoCCE[i]);
+        if (comprueba) r.comprobacion = obra_comprueba_antes_de_calcular(&vdefObra, 1, NULL) ? 1 : 0;
         if (vdefObra.datosCalc != NULL) {
             r.hormigon = vdefObra.datosCalc->grupoCmbHormigon;
             r.aceroCon = vdefObra.datosCalc->grupoCmbAceroCon;
@@ -138,7 +161,8 @@ protected:
         g.teclas_item(D, 4, std::to_string(n));
         g.clic_celdas(D, 2, 20, 1, 100, 100);   // the count committed
         if (!con_plantas) {
-            g.clic_item(D, 9).teclas_item(D, 9, "0.2").tecla_item(D, 9, PLAT_VK_RETURN);
+            // the live load left by a click on the dead load's field
+            g.clic_item(D, 9).teclas_item(D, 9, "0.2");
             g.clic_item(D, 10).teclas_item(D, 10, "0.1").tecla_item(D, 10, PLAT_VK_RETURN);
             g.clic_celdas(D, 2, 20, 1, 100, 100);
         }
@@ -210,6 +234,72 @@ TEST_P(TrabexEdificioNuevo, EdificioDesdeNada)
     EXPECT_NE(o.aceroLam, 0);
     EXPECT_NE(o.desplazam, 0);
     EXPECT_NE(o.cimentacion, 0);
+}
+
+// The new job's actions from its general data: the wind by the NTE code
+// (its band widths typed), the seismic action by NCSE-94 (its data
+// accepted as they open) and one additional load case; then a group of two
+// floors, one of one floor and two columns.  The job read back holds the
+// codes and the cases, and passes the checks the job runs before a
+// calculation (the columns, loads, materials, wind widths, seismic data and
+// combination groups).
+TEST_P(TrabexEdificioNuevo, AccionesDeLaObraYComprobacionesAntesDeCalcular)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    const int16_t D = DGDATGEN_DIALOGO;
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
+    g.teclas_item(D, 5, "nueva").teclas_item(D, 7, "edificio de prueba");
+    // the wind code and its data: the band widths exposed in X and Y typed
+    g.clic_item(D, 25).elige_popup(D, 48, VNT_NTE);
+    g.clic_item(0, 20).teclas_item(0, 20, "15").clic_item(0, 23).teclas_item(0, 23, "10").clic_aceptar(0);
+    g.clic_item(D, 26).elige_popup(D, 49, 6).clic_aceptar(5);         // NCSE-94 and its data
+    // one load case more, besides the new job's own: one that uses the live-load hypothesis
+    // (a case of a hypothesis of its own would leave the library without groups for it)
+    g.clic_item(D, 52).clic_item(3000, 19).elige_popup(3000, 2, 1).clic_aceptar(3000);
+    g.clic_aceptar(D);
+    inserta_grupo(g, false, 2, "3.2");
+    inserta_grupo(g, true, 1, "2.8");   // columns start and end in groups of one floor
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    g.clic_en_planta(0.0, 0.0).clic_en_planta(6.0, 0.0);
+    g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109);
+    g.clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string &mensajes = r.ficheros[MENSAJES];
+    const Obra o = lee_nueva(true);
+    ASSERT_TRUE(o.leida) << mensajes;
+    EXPECT_EQ(o.viento, VNT_NTE);
+    EXPECT_TRUE(o.viento_x && o.viento_y);
+    EXPECT_EQ(o.sismo, SIS_NCSE94);
+    EXPECT_EQ(o.casos, (std::vector<int>{-1, -2}));
+    EXPECT_EQ(o.plantas_grupo, (std::vector<int>{2, 1}));
+    EXPECT_EQ(o.pilares.size(), 2u);
+    EXPECT_EQ(o.comprobacion, 0) << mensajes;
+}
+
+// The session stops while the data dialog of a new group is open: with no
+// more input the program ends (the hang code) and the dialog's copies of
+// the group's seismic record are freed on that end (a leak would end it
+// with the leak checker's code).
+TEST_P(TrabexEdificioNuevo, LaSesionTerminaConElDialogoDeUnGrupoAbierto)
+{
+    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "headless only";
+    GuionSesion g = obra_desde_nada();
+    g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 0);
+    g.clic_item(-1, 3).clic_aceptar(-1);   // one new group: dialog 4103
+    EntornoPrueba fugas("LSAN_OPTIONS", "exitcode=23");
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, PLAT_SALIDA_BLOQUEO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_FALSE(lee_nueva().leida);   // nothing of the job written
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
