@@ -8,6 +8,7 @@
 #include "cbv.h"
 #include "chkobra.h"
 #include "datosobr.h"
+#include "defectos.h"
 #include "dlgcopia.h"
 #include "dlginfo.h"
 #include "dlgobra.h"
@@ -154,6 +155,11 @@ int16_t selo_elige_obra(obra_t *obra, planta_uni_t *planta)
 
 int16_t selo_reabre_obra(BOOL reescribir, uint16_t grupo)
 {
+    // The job is opened where the last-job record says it is, not under its
+    // name in the default folder: a job made or opened elsewhere (the
+    // column-entry mode's new job in the folder the user chose) would not
+    // be found there, and the floor mode would go on without it.
+    def_lee_ultima_obra();
     char *ruta = obra_lee_ultima_obra(CIERTO, FALSO);
     char *base = ruta != NULL ? vdir_nombre_base(ruta) : NULL;
     const BOOL conNombre = base != NULL && base[0] != '\0' && uni_pon_nombre_obra(base) && uni_obra_legible(base);
