@@ -5,6 +5,9 @@
 // child's exit is the program's end).
 #include "prueba_sesion_fijo.h"
 
+#include "dlginfo.h"
+#include "editvent.h"
+#include "escalas.h"
 #include "plat_dlgcomun.h"
 #include "plat_reloj.h"
 
@@ -260,6 +263,44 @@ TEST_F(Reproduccion, UnaSesionNuevaTerminaLaAnteriorAntesDeEscribirSuControl)
     EXPECT_EQ(control().substr(0, 2), "RC");
     EXPECT_NE(control().find("S1.log"), std::string::npos);
     EXPECT_EQ(lee("usr/VELK/BRALDEN/A.log").substr(0, 12), "[0000000000]");   // the old one was ended
+}
+
+// Key records to control 1000 of dialog dlg: down and up of each key.
+static std::string teclas(int16_t dlg, const std::string &vks)
+{
+    std::string r;
+    for (unsigned char vk : vks)
+        for (auto [m, lp] : {std::pair{256u, 1u}, {257u, 0xC0000001u}})
+            r += "t\t" + std::to_string(dlg) + "\t1\t1000\t" + std::to_string(m) + "\t" + std::to_string(vk) + "\t" +
+                 std::to_string(lp) + "\t0\t0\t\n";
+    return r;
+}
+
+// The in-place edit box ends on the press of Enter; the release recorded
+// after it is for a dialog that is gone and no loop takes it: the replay
+// drops it and goes on.  A press for a dialog not running waits for it.
+TEST_F(Reproduccion, LaSueltaDeLaTeclaQueCerroLaCajaNoDetieneLaReproduccion)
+{
+    res_InicRecursos(ENTORNO_RECURSOS, 1);
+    esc_Inicializa();
+    reproduce(teclas(-1, "2\xBE" "5\r") + "T\t65\t\nF\n", "RS");
+    char *res = nullptr;
+    ASSERT_EQ(edv_EditaTextoSinEstructura(100, 100, "3.000", 7, [](const char *) -> int16_t { return 1; }, &res), 1);
+    ASSERT_NE(res, nullptr);
+    EXPECT_STREQ(res, "2.5");
+    int32_t anterior = 0, contador = 0;
+    ses_SesionAceleraBucle(principal, &anterior, &contador);   // the main loop's pacing after the box
+    int t = 0;
+    EXPECT_EQ(ses_LeeTeclaSesion(&t), 1);
+    EXPECT_EQ(t, 65);
+    ses_FinSesion();
+
+    // a key press for a dialog that is not running stays pending
+    reproduce("t\t9\t1\t1000\t256\t65\t1\t0\t0\t\nT\t65\t\nF\n", "RS");
+    ses_SesionAceleraBucle(principal, &anterior, &contador);
+    t = -1;
+    EXPECT_EQ(ses_LeeTeclaSesion(&t), 1);
+    EXPECT_EQ(t, 0);   // a t record is next
 }
 
 /* ---------------------------------------------------------------- the end of a program */
