@@ -3,6 +3,7 @@
 // between P1 and P2), the value typed into the in-place box and ended with
 // Enter moves P2; the job saved on leaving holds P2 at the typed distance
 // and the other columns where they were.  A cancelled box moves nothing.
+// Headless and on an X server.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 
@@ -87,5 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"Decimales", [](GuionSesion &g) { g.teclas_item(CAJA, 0, "4.25").tecla_item(CAJA, 0, VK_INTRO); }, 4.25},
         Caso{"Escape", [](GuionSesion &g) { g.teclas_item(CAJA, 0, "6").tecla_item(CAJA, 0, VK_ESCAPE); }, 5.5}),
     [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.nombre); });
+
+// The same on an X server: the value typed and Enter move P2.
+TEST_F(TrabexCotaTecleada, ElValorTecleadoEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    ResultadoSesion r = corre(guion([](GuionSesion &g) { g.teclas_item(CAJA, 0, "6").tecla_item(CAJA, 0, VK_INTRO); }),
+                              "x11", SESION_MENUS_DE_PRUEBA);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NEAR(pilares().at("P2").first, 6.0, 1e-9);
+}
 
 }  // namespace
