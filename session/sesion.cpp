@@ -10,9 +10,11 @@
 // the others for their own readers.
 //
 // A dialog that ends on the press of a key (Enter in the in-place edit box)
-// leaves the release of that key in the session for a dialog that is gone;
-// no loop takes such a record, so the replay stopped there with "#628#".
-// The pacing call drops a pending key release for a dialog not running.
+// is gone when the release of that key comes: the recorder never writes
+// it, but a session that holds it (the session builder of the tests writes
+// every key's press and release) stopped there with "#628#", since no loop
+// takes a record for a dialog not running.  The pacing call drops a pending
+// key release for a dialog not running; every other record waits as before.
 //
 // Module state: one session per program.  s_FSESION is open exactly while
 // s_tipoSesion is not SES_NINGUNA.
