@@ -1,8 +1,9 @@
 // The annotations of a floor group at 20,000 annotations, a quarter of
 // them details that share ten plot files: the record written and read back,
 // drawn into a plot file at 1:50 (each detail file's existence asked once
-// per distinct file), the nearest annotation picked, and half of them
-// (every other one, selected) erased in one pass on a screen channel.
+// per distinct file, each detail's own drawing of six lines inserted), the
+// nearest annotation picked, and half of them (every other one, selected)
+// erased in one pass on a screen channel.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "velkdir.h"
 #include "velkstr.h"
 #include "vplan.h"
+#include "vplan_primitivas.h"
 #include "vplpanta.h"
 
 namespace {
@@ -53,7 +55,13 @@ void crea_detalles()
         csm_ruta_detalle(nombre_detalle(i).c_str(), ruta);
         vdir_ruta_sistema(ruta, sistema);
         std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
-        std::ofstream(sistema, std::ios::binary) << '\xFF';
+        // a small drawing: a frame and its diagonals
+        vplan_salida_t *f = vplan_crea_salida_fpl(ruta);
+        const double x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 0.5, 0.5};
+        for (int k = 0; k < 4; k++) vplan_linea(f, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+        vplan_linea(f, 0, 0, 1, 0.5);
+        vplan_linea(f, 1, 0, 0, 0.5);
+        vplan_cierra_salida(f);
     }
 }
 
