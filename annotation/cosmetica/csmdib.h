@@ -24,14 +24,15 @@
 // The layer numbers are kept for the channel they were defined on; drawing
 // on another channel defines them there again.
 //
-// A detail (part 0) draws its marker and its own plot file on the screen
+// A detail (parte 0) draws its marker and its own plot file on the screen
 // (the plot-file viewer, exclusive-or, once its extents are computed), and
 // its plot file alone into a plan (the records inserted by the output
 // channel's copy).  Its file is placed at p1 in the direction p1->p2 at
-// 1:escala, as its extents are computed; in a plan at the plan's divisor
-// as well, so that it lands where the screen and its extents show it (the
-// insertion's factor divEscala / escala, read literally, would scale the
-// detail by the square of the plan's divisor against its own points).
+// 1:escala, as its extents are computed.
+// Departure: a plan inserts it with the divisor escala * divEscala, so it
+// lands where the screen and its extents show it; a factor divEscala /
+// escala would scale the drawing by the square of the plan's divisor
+// against the detail's own points.
 #pragma once
 
 #include <cstdint>
