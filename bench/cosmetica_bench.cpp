@@ -1,7 +1,9 @@
 // The annotations of a floor group at 20,000 annotations, a quarter of
 // them details that share ten plot files: the record written and read back,
 // drawn into a plot file at 1:50 (each detail file's existence asked once
-// per distinct file), and the nearest annotation picked.
+// per distinct file, each detail's own drawing of six lines inserted), the
+// nearest annotation picked, and half of them (every other one, selected)
+// erased in one pass on a screen channel.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,12 +11,17 @@
 #include <fstream>
 #include <string>
 
+#include "banco_dialogo.h"
 #include "banco_unidad.h"
 #include "csmdet.h"
 #include "csmdib.h"
+#include "csmsel.h"
+#include "escalas.h"
 #include "velkdir.h"
 #include "velkstr.h"
 #include "vplan.h"
+#include "vplan_primitivas.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -48,7 +55,13 @@ void crea_detalles()
         csm_ruta_detalle(nombre_detalle(i).c_str(), ruta);
         vdir_ruta_sistema(ruta, sistema);
         std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
-        std::ofstream(sistema, std::ios::binary) << '\xFF';
+        // a small drawing: a frame and its diagonals
+        vplan_salida_t *f = vplan_crea_salida_fpl(ruta);
+        const double x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 0.5, 0.5};
+        for (int k = 0; k < 4; k++) vplan_linea(f, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+        vplan_linea(f, 0, 0, 1, 0.5);
+        vplan_linea(f, 1, 0, 0, 0.5);
+        vplan_cierra_salida(f);
     }
 }
 
@@ -112,6 +125,45 @@ void BM_MasCercana(benchmark::State &state)
     csm_libera(c);
 }
 BENCHMARK(BM_MasCercana)->Unit(benchmark::kMillisecond);
+
+plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    return plat_proc_defecto(h, m, w, l);
+}
+
+// The screen channel of the erase, on the engine started once.
+vplan_salida_t *pantalla()
+{
+    static vplan_salida_t *s = nullptr;
+    if (s != nullptr) return s;
+    banco_bralden();
+    banco_inicia_motor(proc_principal);
+    esc_Inicializa();
+    s = vplpanta_abre(1);
+    return s;
+}
+
+// 10,000 of the 20,000 selected, every other one, and erased (each drawn
+// off the screen in exclusive-or); the record made and selected outside
+// the timing.
+void BM_BorraSeleccionadas(benchmark::State &state)
+{
+    prepara_unidad();
+    crea_detalles();
+    vplan_salida_t *s = pantalla();
+    for (auto _ : state) {
+        state.PauseTiming();
+        cosmetica_t *c = registro();
+        for (uint32_t i = 0; i < csm_num_entidades(c); i += 2) csm_entidad(c, i)->estado = 1;
+        state.ResumeTiming();
+        csm_borra_seleccionadas(s, c, 0.1, 0, ANOTACIONES / 2);
+        state.PauseTiming();
+        if (csm_num_entidades(c) != ANOTACIONES / 2) state.SkipWithError("wrong count left");
+        csm_libera(c);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BorraSeleccionadas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,13 @@
 // at), so that every export takes only the record meant for it and leaves
 // the others for their own readers.
 //
+// A dialog that ends on the press of a key (Enter in the in-place edit box)
+// is gone when the release of that key comes: the recorder never writes
+// it, but a session that holds it (the session builder of the tests writes
+// every key's press and release) stopped there with "#628#", since no loop
+// takes a record for a dialog not running.  The pacing call drops a pending
+// key release for a dialog not running; every other record waits as before.
+//
 // Module state: one session per program.  s_FSESION is open exactly while
 // s_tipoSesion is not SES_NINGUNA.
 #define MODULO_FUENTE "sesion (SESIONES)"
@@ -829,9 +836,40 @@ void ses_SesionCierraMain(plat_hwnd_t hwnd, int16_t reproducir, int16_t grabar)
     }
 }
 
+// A dialog of that id is running (the one in front or one below it).
+static BOOL dialogo_abierto(int16_t id)
+{
+    for (qdlog d = dlg_GetDlogPtr(); d != NULL; d = d->dlgAnterior)
+        if (d->id == id) return CIERTO;
+    return FALSO;
+}
+
+// A pending key release for a dialog that no longer runs is consumed: the
+// press of that key ended the dialog (Enter in an edit box, Escape), its
+// release went to a window that is gone, and no loop would ever take the
+// record, so the replay would stop there.
+static void descarta_suelta_de_cerrado(void)
+{
+    if (siguiente(FALSO) != 't') return;
+    if (s_idDialogoSiguiente == SES_SIN_DIALOGO) s_idDialogoSiguiente = txt_lee_short(s_FSESION);
+    if (dialogo_abierto(s_idDialogoSiguiente)) return;
+    const int32_t vuelta = lc_ftell(s_FSESION);
+    const uint32_t n = txt_lee_ulong(s_FSESION);
+    if (n > SES_MAX_NIVELES) {
+        lc_fseek(s_FSESION, vuelta, SEEK_SET);
+        return;
+    }
+    for (uint32_t i = 0; i < n; i++) (void)txt_lee_long(s_FSESION);
+    const uint32_t mensaje = txt_lee_ulong(s_FSESION);
+    if (mensaje == PLAT_WM_KEYUP) consume();
+    else lc_fseek(s_FSESION, vuelta, SEEK_SET);
+}
+
 void ses_SesionAceleraBucle(plat_hwnd_t hwnd, int32_t *anterior, int32_t *contador)
 {
     if (!reproduciendo() || anterior == NULL || contador == NULL) return;
+    descarta_suelta_de_cerrado();
+    if (!reproduciendo()) return;
     plat_msg_t m;
     if (!plat_mensaje_mira(&m, NULL, 0, 0, PLAT_PM_NOREMOVE | PLAT_PM_NOYIELD))
         plat_mensaje_publica(hwnd, SES_MSG_DESPIERTA, 0, 0);

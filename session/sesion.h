@@ -58,6 +58,8 @@
 // platform's millisecond clock (virtual in tests: no real waiting).  Escape
 // pressed during a replay ends the program with exit code 27; a replay that
 // makes no progress for 1000 pacing calls ends with "#628#" and exit code 1.
+// A key release (t record of WM_KEYUP) for a dialog that is not running is
+// dropped by the pacing call: the press of that key ended the dialog.
 // The session file is open only while a session runs and belongs to this
 // module; the exit handler leaves it with its resume offset.
 #pragma once

@@ -8,13 +8,16 @@
 
 #include "atrib.h"
 #include "csmdet.h"
+#include "herrplan.h"
 #include "plumytam.h"
 #include "veassert.h"
 #include "vcota.h"
+#include "velkdir.h"
 #include "velkmath.h"
 #include "vfont.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
+#include "vplan_plano.h"
 #include "vplan_primitivas.h"
 #include "vplpanta.h"
 
@@ -52,6 +55,9 @@ static bool coinciden(csm_punto_t a, csm_punto_t b)
 }
 
 static bool es_pantalla(const vplan_salida_t *salida) { return vplan_salida(salida) == SALIDA_PANTALLA; }
+
+// While csm_dibuja draws a record its details' files were just found.
+static bool s_filtrados = false;
 
 // Exclusive-or drawing between a save and a restore of the screen's
 // attributes; other channels keep their own.
@@ -239,6 +245,28 @@ static void dibuja_arco(vplan_salida_t *salida, int32_t div, const csm_arco_t *a
     if (parte == 3 || parte == 4 || parte == 5) punto(salida, a->p3, k, tam);
 }
 
+// The detail's own plot file placed at p1 in the direction p1->p2 at
+// 1:escala: on the screen by the plot-file viewer in exclusive-or (only
+// once its extents were computed: one whose file could not be read shows
+// its marker alone), into a plot file by the insertion of its records at
+// the plan's divisor k as well.  A name that is not a plain detail name,
+// or a file gone, draws nothing.
+static void dibuja_fichero_detalle(vplan_salida_t *salida, double k, const csm_detalle_t *d)
+{
+    const bool pantalla = es_pantalla(salida);
+    if (!pantalla && vplan_salida(salida) != SALIDA_FILE) return;
+    if (pantalla && (d->limites == NULL || !d->limites->calculados)) return;
+    if (d->nombre == NULL || !csm_nombre_detalle_valido(d->nombre)) return;
+    char ruta[VELK_MAX_PATH];
+    csm_ruta_detalle(d->nombre, ruta);
+    if (!s_filtrados && !vdir_existe_fichero(ruta)) return;
+    double c = 1.0, s = 0.0;
+    mt_parametros_segmento(d->p1.x, d->p1.y, d->p2.x, d->p2.y, NULL, &c, &s, MODULO_FUENTE, __LINE__);
+    const double escala = d->escala > 0 ? (double)d->escala : 1.0;
+    if (pantalla) herr_DibujaPlano(NULL, salida, ruta, 0, d->p1.x, d->p1.y, c, s, escala, 3, NULL);
+    else vplan_copia_plano(salida, ruta, d->p1.x / k, d->p1.y / k, c, s, escala * k);
+}
+
 static void dibuja_detalle(vplan_salida_t *salida, int32_t div, const csm_detalle_t *d, double tam, int16_t parte)
 {
     if (parte == 3 || parte > 5) {
@@ -247,10 +275,9 @@ static void dibuja_detalle(vplan_salida_t *salida, int32_t div, const csm_detall
     }
     if (coinciden(d->p1, d->p2)) return;
     const double k = div > 0 ? (double)div : 1.0;
-    // The placed plot file itself is not drawn (see the module head); on
-    // the screen its marker stands for it.
     if (parte == 0) {
         if (es_pantalla(salida)) csm_marca_detalle(salida, d->p1, d->p2, tam, div);
+        dibuja_fichero_detalle(salida, k, d);
         return;
     }
     csm_marca_detalle(salida, d->p1, d->p2, tam, div);
@@ -329,7 +356,9 @@ void csm_dibuja(vplan_salida_t *salida, int32_t divEscala, cosmetica_t *cosmetic
     const int16_t cambios = csm_filtra_detalles(cosmetica);
     if (cambiosAlFiltrar != NULL) *cambiosAlFiltrar = cambios;
     const uint32_t n = csm_num_entidades(cosmetica);
+    s_filtrados = true;
     for (uint32_t i = 0; i < n; i++) csm_dibuja_entidad(salida, divEscala, csm_entidad(cosmetica, i), tam, 0);
+    s_filtrados = false;
     if (fichero) olvida_capas();
 }
 

@@ -24,10 +24,15 @@
 // The layer numbers are kept for the channel they were defined on; drawing
 // on another channel defines them there again.
 //
-// Not built: the drawing of a placed detail's own plot file (on the screen
-// by the plot-file viewer, into a plan by the plot-file insertion of the
-// output channels, which does not exist yet): a detail draws its marker on
-// the screen and nothing else.
+// A detail (parte 0) draws its marker and its own plot file on the screen
+// (the plot-file viewer, exclusive-or, once its extents are computed), and
+// its plot file alone into a plan (the records inserted by the output
+// channel's copy).  Its file is placed at p1 in the direction p1->p2 at
+// 1:escala, as its extents are computed.
+// Departure: a plan inserts it with the divisor escala * divEscala, so it
+// lands where the screen and its extents show it; a factor divEscala /
+// escala would scale the drawing by the square of the plan's divisor
+// against the detail's own points.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,11 @@
 // The drawing of annotations: the segments of dimensions and texts, what
-// each kind and part draws on a recording screen, and the plot file of a
-// plan with its own layers.
+// each kind and part draws on a recording screen, the plot file of a
+// plan with its own layers, and a placed detail's own plot file.
 #include "csmdib.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "velkdir.h"
 #include "velkstr.h"
 #include "vfont.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -226,6 +228,54 @@ TEST_F(Dibujo, CadaPlanoDefineSusCapasYRecibeLasAnotaciones)
         EXPECT_EQ(f.textos[0].texto, "Escalera");
         EXPECT_EQ(f.textos[0].capa, numero("CSM_TEXTO_PUNTO"));
     }
+}
+
+// A detail's own plot file, one line from (0, 0) to (1, 0), placed at
+// (2, 3) turned a quarter towards (2, 5) at 1:2: on the screen after its
+// marker, once its extents are computed; into a plan at 1:50 where the
+// screen shows it; an unreadable file's detail shows its marker alone.
+TEST_F(Dibujo, UnDetalleDibujaSuFicheroDondeLoColocan)
+{
+    char ruta[VELK_MAX_PATH], sistema[VELK_MAX_PATH];
+    csm_ruta_detalle("/RAYA.FPL", ruta);
+    vdir_ruta_sistema(ruta, sistema);
+    std::filesystem::create_directories(std::filesystem::path(sistema).parent_path());
+    vplan_salida_t *f = vplan_crea_salida_fpl(ruta);
+    ASSERT_NE(f, nullptr);
+    vplan_linea(f, 0, 0, 1, 0);
+    vplan_cierra_salida(f);
+    csm_entidad_t *e = csm_anyade_detalle({2, 3}, {2, 5}, "/RAYA.FPL", 2, c);
+    csm_detalle_t *det = (csm_detalle_t *)e->datos;
+
+    // without extents: the marker alone
+    d.olvida();
+    csm_dibuja_entidad(s, 1, e, 3.0, 0);
+    EXPECT_TRUE(llamadas("linea 2 3 2 3.5").empty()) << d.todas();
+    EXPECT_FALSE(llamadas("linea 1 3 3 3").empty()) << d.todas();   // the marker's cross
+    csm_calcula_limites_detalle(det);
+    ASSERT_TRUE(det->limites != nullptr && det->limites->calculados);
+    d.olvida();
+    csm_dibuja_entidad(s, 1, e, 3.0, 0);
+    EXPECT_EQ(llamadas("linea 2 3 2 3.5").size(), 1u) << d.todas();
+    EXPECT_FALSE(llamadas("linea 1 3 3 3").empty()) << d.todas();
+    d.olvida();
+    csm_dibuja_entidad(s, 1, e, 3.0, 2);   // the marker part leaves the file out
+    EXPECT_TRUE(llamadas("linea 2 3 2 3.5").empty()) << d.todas();
+
+    const char *plano = "/usr/VELK/PLANOS/OBRA/DET.FPL";
+    vplan_salida_t *p = vplan_crea_salida_fpl(plano);
+    ASSERT_NE(p, nullptr);
+    int16_t cambios = -1;
+    csm_dibuja(p, 50, c, 3.0, &cambios);
+    vplan_cierra_salida(p);
+    EXPECT_EQ(cambios, 0);
+    const prueba_fpl_t leido = prueba_lee_fpl(plano);
+    EXPECT_TRUE(leido.completo);
+    ASSERT_EQ(leido.lineas.size(), 1u);   // the file's line alone: no marker in a plan
+    EXPECT_NEAR(leido.lineas[0][0], 2.0 / 50, 1e-6);
+    EXPECT_NEAR(leido.lineas[0][1], 3.0 / 50, 1e-6);
+    EXPECT_NEAR(leido.lineas[0][2], 2.0 / 50, 1e-6);
+    EXPECT_NEAR(leido.lineas[0][3], 3.5 / 50, 1e-6);
 }
 
 }  // namespace

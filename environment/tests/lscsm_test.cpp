@@ -2,13 +2,17 @@
 // environment with the annotation services registered in its table (the
 // annotation menu among them): start and end of editing with the modified
 // flag, the annotation button and its entry mode (also while another mode
-// of the status line holds it), the events fed to the menu, whose first
-// question is the defaults dialog, drawing and extents, and the detail
-// library's questions.
+// of the status line holds it), the events fed to the library's own menu,
+// whose first question is the defaults dialog and whose operations open
+// the environment's annotation dialogs, drawing and extents, and the
+// detail library's questions.
 #include "prueba_entorno.h"
 #include "prueba_anotac.h"
 
+#include <cmath>
 #include <filesystem>
+
+#include "escalas.h"
 
 #include "lscsm.h"
 #include "velkdgen.h"
@@ -39,10 +43,12 @@ static int16_t responde(qdlog d, qevt)
 }
 // The defaults dialog: accepted ("_Aceptar") when s_acepta says so.
 static bool s_acepta = false;
+static int16_t s_idDialogo = 0;   // the last one's resource number
 static int16_t responde_defecto(qdlog d, qevt e)
 {
     if (d == s_ultima) return 1;
     s_dialogos++;
+    s_idDialogo = d->id;
     if (!s_acepta) return responde(d, e);
     s_ultima = d;
     s_acepta = false;
@@ -126,8 +132,6 @@ protected:
 
 TEST_F(Anotaciones, ComienzoYFinConLaMarcaDeModificada)
 {
-    EXPECT_EQ(fcsm::estado().creados, 1);
-    EXPECT_TRUE(fcsm::estado().dialogos);
     EXPECT_FALSE(ls_editando_csm());
     struct {
         int16_t preparaCambia;
@@ -302,6 +306,26 @@ TEST_F(Anotaciones, DetalleEnUsoYDetallesCambiados)
     // another record checked while none is edited is not marked
     ls_actualiza_detalles_csm(vista);
     EXPECT_EQ(fcsm::estado().revisiones, 4);
+}
+
+// The menu the environment made is the annotation library's own, with the
+// environment's annotation dialogs: with the edit operation of lines as
+// the record's default, a click on the line opens the line's dialog.
+TEST_F(Anotaciones, ElMenuEditaLaLineaPulsadaConElDialogoDelEntorno)
+{
+    ls_comienza_edicion_csm(vista);
+    csm_pon_tipo_y_opcion(&vista->defecto, CSM_LINEA, 2);
+    ls_boton_csm();
+    ASSERT_EQ(primer_evento(true), 0);
+    EXPECT_EQ(s_dialogos, 1);
+    double x = 2.0, y = 1.0;   // on the line (0, 0)-(10, 5)
+    esc_PuntoAPixels(&x, &y);
+    s_ultima = nullptr;
+    clic((int)std::lround(x), d_YSIZE() - 1 - (int)std::lround(y));
+    EXPECT_EQ(s_dialogos, 2);
+    EXPECT_EQ(s_idDialogo, 551);   // the line's dialog, cancelled
+    ls_boton_csm();
+    EXPECT_FALSE(ls_entrada_csm_activa());
 }
 
 // The menu's defaults: cancelled, the view is left unmarked and the menu

@@ -1,11 +1,12 @@
 // prueba_anotac.h - the annotation services for the environment's tests:
 // the real ones of the annotation library registered in the environment's
-// table, with the detail library's pick (a later part's).
+// table.
 //
 // Include it in exactly one file of a test program.  fcsm::registra() puts
-// the services in the table; the making of the annotation menu, the
-// drawing and the details check are counted on their way to the real
-// functions (the menu's maker also keeps what it was given).
+// the library's services in the table, the annotation menu as the library
+// makes it; the drawing and the details check are counted on their way to
+// the real functions.  The detail library's pick (a later part's) is a
+// chooser of the test's own, registered with the annotation dialogs.
 // fcsm::nueva(kinds) makes a real record with one annotation of each kind
 // given (a detail named fcsm::DETALLE), freed by fcsm::reinicia().
 #pragma once
@@ -17,23 +18,16 @@
 #include <vector>
 
 #include "anotac.h"
-#include "bibdet.h"
 #include "cosmetic.h"
-#include "csmmenu.h"
 #include "csmserv.h"
 #include "dgcsm.h"
 #include "dlginfo.h"
-#include "rcpopc.h"
 #include "velkdgen.h"
 #include "velkstr.h"
 
 namespace fcsm {
 const char *const DETALLE = "/VIGA.FPL";
 struct estado_t {
-    csm_edita_defecto_t editaDefecto = nullptr;
-    double apertura = 0.0;
-    BOOL dialogos = FALSO;           // all five entity dialogs were given
-    int creados = 0;                 // menus made
     int dibujos = 0;
     int revisiones = 0;
     std::string detalleElegido;      // the library's pick; empty: cancelled
@@ -64,18 +58,6 @@ inline cosmetica_t *nueva(std::initializer_list<int> tipos)
 }
 }   // namespace fcsm
 
-static rcpOpc *menu_prueba(csm_edita_defecto_t editaDefecto, double apertura, csm_dlg_pluma_t dlgArco,
-                           csm_dlg_cota_t dlgCota, csm_dlg_detalle_t dlgDetalle, csm_dlg_pluma_t dlgLinea,
-                           csm_dlg_texto_t dlgTexto)
-{
-    fcsm::estado_t &e = fcsm::estado();
-    e.editaDefecto = editaDefecto;
-    e.apertura = apertura;
-    e.dialogos = dlgArco && dlgCota && dlgDetalle && dlgLinea && dlgTexto ? CIERTO : FALSO;
-    e.creados++;
-    return csm_crea_menu(editaDefecto, apertura, dlgArco, dlgCota, dlgDetalle, dlgLinea, dlgTexto);
-}
-
 static void dibuja_contado(vplan_salida_t *salida, cosmetica_t *c, double apertura, int16_t *cambiada, int16_t modo)
 {
     fcsm::estado().dibujos++;
@@ -88,24 +70,23 @@ static int16_t filtra_contado(cosmetica_t *c)
     return csm_filtra_detalles(c);
 }
 
+// The detail library's pick as the test sets it: 0 when cancelled.
+static int16_t elige_detalle(char *buffer)
+{
+    if (fcsm::estado().detalleElegido.empty()) return 0;
+    snprintf(buffer, VELK_MAX_PATH, "%s", fcsm::estado().detalleElegido.c_str());
+    return 1;
+}
+
 namespace fcsm {
 inline void registra()
 {
     csm_registra_servicios(nullptr);
     csm_registra_entorno();
     csm_servicios_t t = *csm_servicios();
-    t.crea_menu = menu_prueba;
     t.dibuja_pantalla = dibuja_contado;
     t.filtra_detalles = filtra_contado;
     csm_registra_servicios(&t);
-    dgcsm_PonEligeBiblioteca(dgbib_EligeDetalle);
+    dgcsm_PonEligeBiblioteca(elige_detalle);
 }
 }   // namespace fcsm
-
-void bib_directorio(const char *, char *buffer, size_t n, const char *) { snprintf(buffer, n, "/usr/VELK/DETALLES"); }
-int16_t dgbib_EligeDetalle(char *buffer)
-{
-    if (fcsm::estado().detalleElegido.empty()) return 0;
-    snprintf(buffer, VELK_MAX_PATH, "%s", fcsm::estado().detalleElegido.c_str());
-    return 1;
-}

@@ -5,7 +5,11 @@
 // child's exit is the program's end).
 #include "prueba_sesion_fijo.h"
 
+#include "dlginfo.h"
+#include "editvent.h"
+#include "escalas.h"
 #include "plat_dlgcomun.h"
+#include "prueba_guion.h"
 #include "plat_reloj.h"
 
 namespace {
@@ -260,6 +264,84 @@ TEST_F(Reproduccion, UnaSesionNuevaTerminaLaAnteriorAntesDeEscribirSuControl)
     EXPECT_EQ(control().substr(0, 2), "RC");
     EXPECT_NE(control().find("S1.log"), std::string::npos);
     EXPECT_EQ(lee("usr/VELK/BRALDEN/A.log").substr(0, 12), "[0000000000]");   // the old one was ended
+}
+
+// Key records to control 1000 of dialog dlg: down and up of each key.
+static std::string teclas(int16_t dlg, const std::string &vks)
+{
+    std::string r;
+    for (unsigned char vk : vks)
+        for (auto [m, lp] : {std::pair{256u, 1u}, {257u, 0xC0000001u}})
+            r += "t\t" + std::to_string(dlg) + "\t1\t1000\t" + std::to_string(m) + "\t" + std::to_string(vk) + "\t" +
+                 std::to_string(lp) + "\t0\t0\t\n";
+    return r;
+}
+
+// The in-place edit box ends on the press of Enter; a session that holds
+// the release after it (as written by hand or by a tool: the recorder, whose
+// loop ends with the press, never writes it) names a dialog that is gone
+// and no loop takes it: the replay drops it and goes on.  A press for a
+// dialog not running waits for it.
+TEST_F(Reproduccion, LaSueltaDeLaTeclaQueCerroLaCajaNoDetieneLaReproduccion)
+{
+    res_InicRecursos(ENTORNO_RECURSOS, 1);
+    esc_Inicializa();
+    reproduce(teclas(-1, "2\xBE" "5\r") + "T\t65\t\nF\n", "RS");
+    char *res = nullptr;
+    ASSERT_EQ(edv_EditaTextoSinEstructura(100, 100, "3.000", 7, [](const char *) -> int16_t { return 1; }, &res), 1);
+    ASSERT_NE(res, nullptr);
+    EXPECT_STREQ(res, "2.5");
+    int32_t anterior = 0, contador = 0;
+    ses_SesionAceleraBucle(principal, &anterior, &contador);   // the main loop's pacing after the box
+    int t = 0;
+    EXPECT_EQ(ses_LeeTeclaSesion(&t), 1);
+    EXPECT_EQ(t, 65);
+    ses_FinSesion();
+
+    // a key press for a dialog that is not running stays pending
+    reproduce("t\t9\t1\t1000\t256\t65\t1\t0\t0\t\nT\t65\t\nF\n", "RS");
+    ses_SesionAceleraBucle(principal, &anterior, &contador);
+    t = -1;
+    EXPECT_EQ(ses_LeeTeclaSesion(&t), 1);
+    EXPECT_EQ(t, 0);   // a t record is next
+}
+
+// A value typed into the in-place box and ended with Enter, recorded, then
+// replayed by the next run of the box: the same value comes back and the
+// replay goes on to the record after it.
+TEST_F(Reproduccion, LoTecleadoEnLaCajaSeGrabaYSeReproduce)
+{
+    res_InicRecursos(ENTORNO_RECURSOS, 1);
+    esc_Inicializa();
+    auto valida = [](const char *) -> int16_t { return 1; };
+    escribe("usr/VELK/TEMPORAL/SESION.TXT", std::string("GS") + SESION);
+    ASSERT_EQ(ses_InicSesiones(datos_fijos), 0);
+    {
+        GuionPrueba guion;
+        guion.instala(principal);
+        guion.paso([] {
+            for (uint16_t vk : {uint16_t('4'), uint16_t(0xBE), uint16_t('7'), uint16_t(PLAT_VK_RETURN)}) plat_entrada_tecla(vk);
+        });
+        char *res = nullptr;
+        ASSERT_EQ(edv_EditaTextoSinEstructura(100, 100, "", 7, valida, &res), 1);
+        EXPECT_STREQ(res, "4.7");
+    }
+    ses_GrabaTeclaSesion(65);
+    ses_FinSesion();
+    const std::string grabado = lee(REL);
+    EXPECT_NE(grabado.find("t\t-1\t1\t1000\t256\t13\t"), std::string::npos) << grabado;
+
+    escribe("usr/VELK/TEMPORAL/SESION.TXT", std::string("RS") + SESION);
+    ASSERT_EQ(ses_InicSesiones(datos_fijos), 0);
+    ses_LeeSesionEscalas(datos_fijos, cambia_registrada);   // the screen window the recording starts with
+    char *res = nullptr;
+    ASSERT_EQ(edv_EditaTextoSinEstructura(100, 100, "", 7, valida, &res), 1);
+    EXPECT_STREQ(res, "4.7");
+    int32_t anterior = 0, contador = 0;
+    ses_SesionAceleraBucle(principal, &anterior, &contador);
+    int t = 0;
+    EXPECT_EQ(ses_LeeTeclaSesion(&t), 1);
+    EXPECT_EQ(t, 65);
 }
 
 /* ---------------------------------------------------------------- the end of a program */

@@ -7,71 +7,24 @@
 // first line, moved and edited, alone.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
-#include "cosmetic.h"
-#include "fichplan.h"
 #include "fobra.h"
-#include "obra.h"
-#include "planta.h"
-#include "progvar.h"
-#include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "sesion_anotaciones.h"
 #include "unidad_trabex.h"
-#include "velkconf.h"
-#include "velkstr.h"
 
 namespace {
 
-const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
-const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+using namespace anotaciones;
 
-// Items of the annotation dialog (189): the operations from item 2 (new,
-// move, edit, assign, erase), the kinds from item 24 (dimensions, lines,
-// texts, details, arcs).
-const int16_t DLG_ANOTACION = 189;
-const int16_t OPERACION0 = 2, TIPO0 = 24;
 const int16_t DLG_LINEA = 551;   // a line's thickness: pop-up item 2
-
-ResultadoSesion ejecuta(const UnidadPrueba &unidad, const GuionSesion &g, const char *grupo)
-{
-    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-    EntornoPrueba entorno("VELKTEST", "1");
-    return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES}, "headless");
-}
-
-// The window of the sessions: the model from (-1, -1) at 30 pixels a
-// metre, the drawing zone's corner 16 rows up (above the status lines).
-const double OX = -1.0, OY = -1.0, PPM = 30.0;
-const int ZY = 16;
-
-// A click of the second button (cancel) in the drawing zone at a model
-// point (a pixel of the status line would press one of its buttons).
-void anula_en(GuionSesion &g, double x, double y)
-{
-    g.puntero_en_planta(x, y).clic((int)std::lround((x - OX) * PPM), ZY + (int)std::lround((y - OY) * PPM), '2');
-}
-
-planta_uni_t *lee_grupo(uint16_t n)
-{
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
-    if (!obra_lee(&vdefObra, NULL)) return NULL;
-    progEje = PUNIDIR;
-    planta_uni_t *pl = fpl_lee_grupo(n, 0);
-    progEje = 0;
-    return pl;
-}
 
 class TrabexAnotaciones : public UnidadTrabex {};
 
 TEST_F(TrabexAnotaciones, LineasHechasMovidaEditadaYBorradaDesdeLaLineaDeEstadoSeGuardanConElGrupo)
 {
-    GuionSesion g;
-    g.ventana(OX, OY, 13.0, 17.0, PPM).zona(0, ZY);
+    GuionSesion g = guion_en_planta();
     g.boton_estado(1).puntero_en_planta(0.5, 0.5);   // the first event of the entry opens the dialog
     // new lines: (1, 1)-(4, 1) and (1, 5)-(4, 5)
     g.clic_item(DLG_ANOTACION, TIPO0 + CSM_LINEA).clic_item(DLG_ANOTACION, OPERACION0 + 0).clic_aceptar(DLG_ANOTACION);
