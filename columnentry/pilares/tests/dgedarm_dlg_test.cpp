@@ -36,6 +36,8 @@
 #include "recurgen.h"
 #include "velkconf.h"
 #include "velkio.h"
+#include "bmpmmn.h"
+#include "utilbmp.h"
 #include "velkmsg.h"
 
 namespace {
@@ -72,6 +74,21 @@ int16_t pon_solapes(qdlog d, qevt)
     return 1;
 }
 int16_t fila0(int desp) { return (int16_t)(99 + desp); }   // the top floor's row
+// A click with the select button on an item (the image buttons take no other).
+void pulsa(qdlog d, int16_t id)
+{
+    qitem it = dlg_GetItem(d, id);
+    evento_t e{};
+    e.tipo = _EVT_MOUSE;
+    e.boton = '1';
+    it->func(d, it, &e);
+}
+// The image an image item shows (-1: none loaded).
+int imagen(qdlog d, int16_t id)
+{
+    const mmn_t *m = bmc_ImagenDeItem(dlg_GetItem(d, id));
+    return m != nullptr ? (int)m->nivel : -1;
+}
 
 class ArmadoPilar : public ObraDiseno {
 protected:
@@ -220,7 +237,7 @@ TEST_F(ArmadoPilar, UnArmadoQueNoCumpleSeMarcaYCancelarLoDevuelve)
                    EXPECT_EQ(arriba()->rr.caraX.solape, 0.0);
                    elige(d, fila0(1), 0);   // diams[0]
                    EXPECT_EQ(arriba()->rr.esq.indDiam, diams[0]);
-                   marca = !oculto(d, fila0(14)) && texto(d, fila0(14)) == msg_texto(DGEDPIL_RECURSOS, 1593);
+                   marca = !oculto(d, fila0(14)) && imagen(d, fila0(14)) == 0;   // MARCA's "does not comply"
                },
                [](qdlog) { dlg_TerminaDlog(1); },
                [&](qdlog) {
@@ -348,9 +365,8 @@ TEST_F(ArmadoPilar, LosSolapesDeUnaFila)
     bool boton = false;
     double tras = 0;
     s_pasos = {[&](qdlog d) {
-                   boton = !oculto(d, fila0(17));
-                   qitem it = dlg_GetItem(d, fila0(17));
-                   it->func(d, it, NULL);
+                   boton = !oculto(d, fila0(17)) && imagen(d, fila0(17)) == 0;   // LONGANC's laps
+                   pulsa(d, fila0(17));
                    tras = arriba()->rr.esq.solape;
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
@@ -494,8 +510,7 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     s_pasos = {[&](qdlog d) {
                    flechas0 = oculto(d, 7) && !oculto(d, 8);
                    teclea(d, fila0(9), "12");
-                   qitem sig = dlg_GetItem(d, 8);
-                   sig->func(d, sig, NULL);
+                   pulsa(d, 8);
                    preguntas = s_preguntas;
                    sep_tras_no = arriba()->rr.estrR.separacion;
                    sep_otro = obtramo_resultado(&o.pilar[1], 1)->rr.estrR.separacion;
