@@ -17,6 +17,8 @@
 #include "convers.h"
 #include "cuadpil.h"
 #include "dgancl.h"
+#include "dlgextns.h"
+#include "piezas.h"
 #include "dgedpil.h"
 #include "dialogos.h"
 #include "dialogos_prueba.h"
@@ -116,7 +118,21 @@ protected:
         // a weak entry the forces refuse, a strong one they take
         entrada_r({4, (uint8_t)diams[0]}, {0, 0}, {0, 0});
         entrada_r({4, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]});
-        if (dos_) {   // two equal columns: one type, the first its model
+        if (alto_) {   // a job of ten floors, one column on all of them
+            mem_free(o.planta);
+            mem_free(o.grupo);
+            o.numPlantas = o.numGrupos = 10;
+            o.planta = (planta_t *)mem_calloc(10, sizeof(planta_t));
+            o.grupo = (grupo_t *)mem_calloc(10, sizeof(grupo_t));
+            for (uint16_t i = 0; i < 10; i++) {
+                o.planta[i].altura = 3.0;
+                o.planta[i].horm_pilares_y_pantallas.indice = horm;
+                o.planta[i].coefPilaresHorm[0] = o.planta[i].coefPilaresHorm[1] = 1.0;
+                o.grupo[i].numPlantas = 1;
+            }
+            p = columna(std::vector<uint16_t>(10, 1));
+            disena(p, pesado, std::vector<sets_t>(10, pesado));
+        } else if (dos_) {   // two equal columns: one type, the first its model
             disena_obra({columna({1, 1}), columna({1, 1})}, {{pesado, pesado}, {pesado, pesado}});
             p = &o.pilar[0];
         } else if (dos_tramos_) {   // the top floor in two spans
@@ -164,6 +180,7 @@ protected:
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
     bool dos_ = false;          // set by a fixture of two columns before SetUp
     bool dos_tramos_ = false;   // set by a fixture whose top floor has two spans
+    bool alto_ = false;         // set by the fixture of a column of ten floors
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
     FILE *fEnv = NULL, *fEsf = NULL;
@@ -602,6 +619,97 @@ TEST_F(ArmadoTipo, ElDobleClicCambiaElModeloDelTipo)
     const tipo_pilar_t &t = c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)];
     EXPECT_EQ(t.indPilar[0], 1);
     EXPECT_EQ(t.indPilarTipo, 1);
+}
+
+class ArmadoAlto : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        alto_ = true;
+        ArmadoPilar::SetUp();
+    }
+    static int16_t id_de(int fila, int desp) { return (int16_t)(99 + 18 * fila + desp); }
+    static std::string titulo(unsigned tramo)
+    {
+        return std::string(msg_texto(DGEDPIL_RECURSOS, 1720)) + " " + std::to_string(tramo);
+    }
+    double ancho_x(uint16_t k) const { return descpiez_hdim_x(p->planta[k].pieza); }
+};
+
+// Ten floors in eight rows, the top one first: the piece rows name their
+// floors and show their widths, the reinforcement rows their top spans, the
+// start row out of sight, the scroll bar shown, list 5 titled with the top
+// span.  Scrolled to the bottom: floors 8 to 1, the start row under floor 1,
+// and the active floor, now above the rows, becomes the highest one shown.
+// Moving the focus to another floor's row makes that floor active.
+TEST_F(ArmadoAlto, LasFilasSiguenALaBarraYAlFoco)
+{
+    std::vector<std::string> etiquetas, tras_barra;
+    std::string ancho, esquinas, esquinas_tras, titulo0, titulo_tras, titulo_foco;
+    bool barra = false, arranque = true, arranque_tras = false, seccion = false;
+    s_pasos = {[&](qdlog d) {
+                   for (int r = 0; r < 8; r++) etiquetas.push_back(texto(d, (int16_t)(9 + 2 * r)));
+                   ancho = texto(d, 25);
+                   seccion = !oculto(d, 10) && dlg_GetItem(d, 10)->tipo == _UserItem;
+                   esquinas = texto(d, id_de(0, 0));
+                   arranque = !oculto(d, id_de(8, 1));
+                   barra = !oculto(d, 4);
+                   titulo0 = texto(d, 5);
+                   scr_SetPosicion(d, dlg_GetItem(d, 4), 2);
+                   qitem b = dlg_GetItem(d, 4);
+                   b->func(d, b, NULL);
+                   for (int r = 0; r < 8; r++) tras_barra.push_back(texto(d, (int16_t)(9 + 2 * r)));
+                   esquinas_tras = texto(d, id_de(0, 0));
+                   arranque_tras = !oculto(d, id_de(8, 1)) && !oculto(d, id_de(8, 11));
+                   titulo_tras = texto(d, 5);
+                   dlg_SetFoco(d, dlg_GetItem(d, id_de(5, 9)), 0);   // floor 3's tie spacing
+               },
+               [&](qdlog d) {
+                   titulo_foco = texto(d, 5);
+                   dlg_TerminaDlog(0);
+               }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(etiquetas, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3"}));
+    EXPECT_EQ(ancho, "0.3");
+    EXPECT_TRUE(seccion);
+    EXPECT_EQ(esquinas, std::to_string(obtramo_resultado(p, 9)->rr.esq.numBarras));
+    EXPECT_FALSE(arranque);
+    EXPECT_TRUE(barra);
+    EXPECT_EQ(titulo0, titulo(10));
+    EXPECT_EQ(tras_barra, (std::vector<std::string>{"8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(esquinas_tras, std::to_string(obtramo_resultado(p, 7)->rr.esq.numBarras));
+    EXPECT_TRUE(arranque_tras);
+    EXPECT_EQ(titulo_tras, titulo(8));
+    EXPECT_EQ(titulo_foco, titulo(3));
+}
+
+// A new width typed in the top floor's piece row: the floors below grow to
+// it, the column is designed again and marked changed; a width off the 5 cm
+// steps asks (no: rounded).  Cancel puts every floor's piece back.
+TEST_F(ArmadoAlto, UnaSeccionNuevaVuelveADisenarElPilar)
+{
+    double arriba_40 = 0, abajo_40 = 0, redondeado = 0;
+    int preguntas_40 = -1;
+    bool armado = false;
+    s_pasos = {[&](qdlog d) {
+                   teclea(d, 25, "0.40");
+                   preguntas_40 = s_preguntas;
+                   arriba_40 = ancho_x(9);
+                   abajo_40 = ancho_x(0);
+                   armado = obtramo_resultado(p, 9) != nullptr && !obtramo_resultado(p, 9)->insuficiente;
+                   teclea(d, 25, "0.43");   // asks; no: 0.45
+                   redondeado = ancho_x(9);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {1};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(preguntas_40, 0);
+    EXPECT_DOUBLE_EQ(arriba_40, 0.40);
+    EXPECT_DOUBLE_EQ(abajo_40, 0.40);
+    EXPECT_TRUE(armado);
+    EXPECT_EQ(s_preguntas, 1);
+    EXPECT_DOUBLE_EQ(redondeado, 0.45);
+    for (uint16_t k = 0; k < 10; k++) EXPECT_DOUBLE_EQ(ancho_x(k), 0.30) << k;
 }
 
 }  // namespace
