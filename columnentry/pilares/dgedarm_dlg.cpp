@@ -177,7 +177,7 @@ int planta_de_fila(int r)
 {
     if (r < 0 || r >= FILAS) return -2;
     const int k = (int)m_tras - r - 1 - m_pilarEd->primeraPlanta - 1;
-    if (k >= 0 && k < m_pilarEd->numPlantas) return k;
+    if (k >= 0 && k < m_pilarEd->numPlantas) return r < m_filas.filasVisibles ? k : -2;
     return k == -1 ? -1 : -2;
 }
 // The reinforcement row of the column's floor k (-1 the start); -1 when it

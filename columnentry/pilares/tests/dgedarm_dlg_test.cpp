@@ -16,6 +16,7 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "cuadpil.h"
+#include "datmater.h"
 #include "dgancl.h"
 #include "dlgextns.h"
 #include "piezas.h"
@@ -115,6 +116,8 @@ protected:
         di_PonObservador(responde, nullptr);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         dgedarm_vacia_guardados();
+        // for sections 0.35 wide or more, a first entry of more face bars
+        if (alto_) entrada_r({4, (uint8_t)diams[3]}, {4, (uint8_t)diams[3]}, {4, (uint8_t)diams[3]}, 0.35);
         // a weak entry the forces refuse, a strong one they take
         entrada_r({4, (uint8_t)diams[0]}, {0, 0}, {0, 0});
         entrada_r({4, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]});
@@ -627,6 +630,16 @@ protected:
     {
         alto_ = true;
         ArmadoPilar::SetUp();
+        // the job's bar series, which the piece rows' smallest side reads
+        o.datosRes.numSeries = DatMater.numSeries;
+        o.datosRes.serie = DatMater.serie;
+        o.acero_barras_pilares.serie = o.acero_estr_pilares.serie = DatMater.acero[acero].serie;
+    }
+    void TearDown() override
+    {
+        o.datosRes.numSeries = 0;
+        o.datosRes.serie = NULL;
+        ArmadoPilar::TearDown();
     }
     static int16_t id_de(int fila, int desp) { return (int16_t)(99 + 18 * fila + desp); }
     static std::string titulo(unsigned tramo)
@@ -654,18 +667,18 @@ TEST_F(ArmadoAlto, LasFilasSiguenALaBarraYAlFoco)
                    esquinas = texto(d, id_de(0, 0));
                    arranque = !oculto(d, id_de(8, 1));
                    barra = !oculto(d, 4);
-                   titulo0 = texto(d, 5);
+                   titulo0 = dlg_GetItem(d, 5)->text;
                    scr_SetPosicion(d, dlg_GetItem(d, 4), 2);
                    qitem b = dlg_GetItem(d, 4);
                    b->func(d, b, NULL);
                    for (int r = 0; r < 8; r++) tras_barra.push_back(texto(d, (int16_t)(9 + 2 * r)));
                    esquinas_tras = texto(d, id_de(0, 0));
                    arranque_tras = !oculto(d, id_de(8, 1)) && !oculto(d, id_de(8, 11));
-                   titulo_tras = texto(d, 5);
+                   titulo_tras = dlg_GetItem(d, 5)->text;
                    dlg_SetFoco(d, dlg_GetItem(d, id_de(5, 9)), 0);   // floor 3's tie spacing
                },
                [&](qdlog d) {
-                   titulo_foco = texto(d, 5);
+                   titulo_foco = dlg_GetItem(d, 5)->text;
                    dlg_TerminaDlog(0);
                }};
     mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
@@ -684,15 +697,18 @@ TEST_F(ArmadoAlto, LasFilasSiguenALaBarraYAlFoco)
 }
 
 // A new width typed in the top floor's piece row: the floors below grow to
-// it, the column is designed again and marked changed; a width off the 5 cm
+// it, the column is designed again (the table's entry for wide sections
+// now comes first) and marked changed; a width off the 5 cm
 // steps asks (no: rounded).  Cancel puts every floor's piece back.
 TEST_F(ArmadoAlto, UnaSeccionNuevaVuelveADisenarElPilar)
 {
     double arriba_40 = 0, abajo_40 = 0, redondeado = 0;
-    int preguntas_40 = -1;
+    int preguntas_40 = -1, caras_antes = -1, caras_40 = -1;
     bool armado = false;
     s_pasos = {[&](qdlog d) {
+                   caras_antes = obtramo_resultado(p, 9)->rr.caraX.numBarras;
                    teclea(d, 25, "0.40");
+                   caras_40 = obtramo_resultado(p, 9)->rr.caraX.numBarras;
                    preguntas_40 = s_preguntas;
                    arriba_40 = ancho_x(9);
                    abajo_40 = ancho_x(0);
@@ -707,6 +723,9 @@ TEST_F(ArmadoAlto, UnaSeccionNuevaVuelveADisenarElPilar)
     EXPECT_DOUBLE_EQ(arriba_40, 0.40);
     EXPECT_DOUBLE_EQ(abajo_40, 0.40);
     EXPECT_TRUE(armado);
+    EXPECT_EQ(caras_antes, 2);
+    EXPECT_EQ(caras_40, 4);   // designed again: the wide sections' entry
+    EXPECT_EQ(obtramo_resultado(p, 9)->rr.caraX.numBarras, 2);
     EXPECT_EQ(s_preguntas, 1);
     EXPECT_DOUBLE_EQ(redondeado, 0.45);
     for (uint16_t k = 0; k < 10; k++) EXPECT_DOUBLE_EQ(ancho_x(k), 0.30) << k;
