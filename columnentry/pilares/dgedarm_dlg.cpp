@@ -784,6 +784,18 @@ void doble_clic_tipo(qdlog dlg, qitem it, int16_t lin, int16_t)
     if (dlg_EsDlogActivo(dlg)) dlg_RedibujaItem(dlg, it);
 }
 
+// The model of a type of two or more columns says so (group text 9): its
+// changes reach the other columns of the type.  Not in view mode, where
+// nothing changes.
+void aviso_modelo(void)
+{
+    const tipo_pilar_t *t = tipo_actual();
+    if (m_modo != 1 || t == NULL || t->indPilarTipo != m_idPilar || t->numPilaresTipo < 2) return;
+    char *a = cad_formato(msg_texto_grupo(9, __FILE__, __LINE__), m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
+    di_DlogInfo("%s", a);
+    cad_libera(a);
+}
+
 void llena_tipo(qdlog dlg)
 {
     qitem l = dlg_GetItem(dlg, ID_TIPOS);
@@ -921,6 +933,7 @@ void mueve_a_pilar(qdlog dlg, uint16_t destino)
     dgedarm_libera_guarda(m_obra, &m_guarda);
     hace_actual(destino);
     muestra_pilar(dlg);
+    aviso_modelo();
 }
 
 // The column a typed reference names (trailing blanks dropped).
@@ -1165,6 +1178,7 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
             }
         }
         dlg_SetFuncDlog(dlg, evento_dialogo);
+        aviso_modelo();
         r = hlp_EjecutaDlogAyuda(dlg, fin_dialogo);
         hlp_LiberaAyuda(dlg);
         dlg_LiberaDlog(dlg);

@@ -559,6 +559,11 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     EXPECT_EQ(lineas_tipo, 2);
     EXPECT_EQ(por_lista, "P8");
     EXPECT_EQ(s_preguntas, 1);
+    // P7, the type's model, said so on entry and when the reference brought it back
+    char *modelo = cad_formato(msg_texto(DGEDPIL_RECURSOS, 1579), "P7");
+    EXPECT_NE(cajas.find(modelo), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find(modelo, cajas.find(modelo) + 1), std::string::npos) << cajas;
+    cad_libera(modelo);
     EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 843)), std::string::npos) << cajas;   // the unknown reference
     uint16_t n = 7;
     dgedarm_pilares_guardados(&n);
