@@ -659,12 +659,14 @@ protected:
 // start row out of sight, the scroll bar shown, list 5 titled with the top
 // span.  Scrolled to the bottom: floors 8 to 1, the start row under floor 1,
 // and the active floor, now above the rows, becomes the highest one shown.
-// Moving the focus to another floor's row makes that floor active.
+// Moving the focus to another floor's row makes that floor active; the Down
+// key in the reference goes to the top visible floor's piece.
 TEST_F(ArmadoAlto, LasFilasSiguenALaBarraYAlFoco)
 {
     std::vector<std::string> etiquetas, tras_barra;
     std::string ancho, esquinas, esquinas_tras, titulo0, titulo_tras, titulo_foco;
     bool barra = false, arranque = true, arranque_tras = false, seccion = false;
+    int16_t foco_abajo = -1;
     s_pasos = {[&](qdlog d) {
                    for (int r = 0; r < 8; r++) etiquetas.push_back(texto(d, (int16_t)(9 + 2 * r)));
                    ancho = texto(d, 25);
@@ -684,6 +686,13 @@ TEST_F(ArmadoAlto, LasFilasSiguenALaBarraYAlFoco)
                },
                [&](qdlog d) {
                    titulo_foco = dlg_GetItem(d, 5)->text;
+                   dlg_SetFoco(d, dlg_GetItem(d, 3), 0);   // the reference; Down goes to the rows
+                   plat_entrada_tecla(PLAT_VK_DOWN);
+               },
+               [](qdlog) {}, [](qdlog) {},
+               [&](qdlog d) {
+                   qitem f = dlg_GetItemFoco(d);
+                   foco_abajo = f != nullptr ? f->id : -1;
                    dlg_TerminaDlog(0);
                }};
     mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
@@ -699,6 +708,7 @@ TEST_F(ArmadoAlto, LasFilasSiguenALaBarraYAlFoco)
     EXPECT_TRUE(arranque_tras);
     EXPECT_EQ(titulo_tras, titulo(8));
     EXPECT_EQ(titulo_foco, titulo(3));
+    EXPECT_EQ(foco_abajo, 25);   // the top visible floor's (8) width x
 }
 
 // A new width typed in the top floor's piece row: the floors below grow to
