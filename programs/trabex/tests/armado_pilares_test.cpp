@@ -2,9 +2,10 @@
 // column designed by the calculation row's re-reinforcement, then the
 // floor mode's column row opens the reinforcement dialog of P2; four face-X
 // bars typed in its top floor's row (checked at once), accepted and kept
-// ("yes" to the question): the job read back after the run holds the four
-// bars in P2's top span and the other spans as designed.  Headless and,
-// where an X server can be started, on X11.
+// ("yes" to the question), or kept on moving to the next column: the job
+// read back after the run holds the four bars in P2's top span and the
+// other spans as designed.  Headless and, where an X server can be
+// started, on X11.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,8 +92,45 @@ protected:
             return prueba_conjunto_t{{5.0, 0.1, 0.1}};
         }));
     }
+
+    // The face-X bars of P2 as designed: a run with the dialog cancelled.
+    void disenadas(std::vector<int> *antes)
+    {
+        GuionSesion base = hasta_el_dialogo();
+        base.clic_cancelar(ARMADO);
+        base.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r0 = corre(base, GetParam());
+        ASSERT_EQ(r0.codigo, 0) << r0.ficheros[ERRORES] << r0.ficheros[MENSAJES];
+        lee_obra();
+        const pilar_t *p2 = en(5.5, 0.0);
+        ASSERT_NE(p2, nullptr);
+        *antes = caras_x(p2);
+        ASSERT_FALSE(antes->empty());
+        ASSERT_NE(antes->back(), 4);
+        obra_libera(&vdefObra);
+    }
+    // Four face-X bars typed in the top floor's row.
+    static void cuatro_barras(GuionSesion &g)
+    {
+        g.clic_item(ARMADO, CARA_X_ARRIBA).tecla_item(ARMADO, CARA_X_ARRIBA, PLAT_VK_END);
+        for (int i = 0; i < 3; i++) g.tecla_item(ARMADO, CARA_X_ARRIBA, PLAT_VK_BACK);
+        g.teclas_item(ARMADO, CARA_X_ARRIBA, "4");
+    }
+    void comprueba(ResultadoSesion r, const std::vector<int> &antes)
+    {
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+        lee_obra();
+        const pilar_t *p2 = en(5.5, 0.0);
+        ASSERT_NE(p2, nullptr);
+        std::vector<int> esperado = antes;
+        esperado.back() = 4;
+        EXPECT_EQ(caras_x(p2), esperado);
+    }
 };
 
+// Accepted and kept ("yes" to the question).
 TEST_P(TrabexArmadoPilares, UnaBarraCambiadaYGuardadaQuedaEnLaObra)
 {
     ServidorX x;
@@ -102,36 +140,36 @@ TEST_P(TrabexArmadoPilares, UnaBarraCambiadaYGuardadaQuedaEnLaObra)
         pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
     }
     calcula();
-    // The designed bars: the same run, the dialog cancelled.
-    GuionSesion base = hasta_el_dialogo();
-    base.clic_cancelar(ARMADO);
-    base.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r0 = corre(base, GetParam());
-    ASSERT_EQ(r0.codigo, 0) << r0.ficheros[ERRORES] << r0.ficheros[MENSAJES];
-    lee_obra();
-    const pilar_t *p2 = en(5.5, 0.0);
-    ASSERT_NE(p2, nullptr);
-    const std::vector<int> antes = caras_x(p2);
-    ASSERT_FALSE(antes.empty());
-    ASSERT_NE(antes.back(), 4);
-    obra_libera(&vdefObra);
-
+    std::vector<int> antes;
+    disenadas(&antes);
+    if (HasFatalFailure()) return;
     GuionSesion g = hasta_el_dialogo();
-    g.clic_item(ARMADO, CARA_X_ARRIBA).tecla_item(ARMADO, CARA_X_ARRIBA, PLAT_VK_END);
-    for (int i = 0; i < 3; i++) g.tecla_item(ARMADO, CARA_X_ARRIBA, PLAT_VK_BACK);
-    g.teclas_item(ARMADO, CARA_X_ARRIBA, "4");
+    cuatro_barras(g);
     g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, GetParam());
-    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
-    lee_obra();
-    p2 = en(5.5, 0.0);
-    ASSERT_NE(p2, nullptr);
-    std::vector<int> esperado = antes;
-    esperado.back() = 4;
-    EXPECT_EQ(caras_x(p2), esperado);
+    comprueba(corre(g, GetParam()), antes);
+}
+
+// Kept when moving to the next column (the arrow, "yes"); the next one then
+// cancelled without changes.
+TEST_P(TrabexArmadoPilares, AlPasarAlSiguientePilarSeGuardaElCambio)
+{
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) GTEST_SKIP() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
+    calcula();
+    std::vector<int> antes;
+    disenadas(&antes);
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_el_dialogo();
+    cuatro_barras(g);
+    g.clic_item(ARMADO, 8).clic_aceptar(-1);   // the next column; kept: "yes"
+    g.clic_cancelar(ARMADO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    comprueba(corre(g, GetParam()), antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexArmadoPilares, ::testing::Values("headless", "x11"));
