@@ -492,7 +492,8 @@ void examina_tramo(qdlog dlg, int k)
     tramo_result_t *res = registro(t), *resSup = NULL;
     BOOL ok;
     if (k < 0) {
-        if (descpiez_tipo(m_pilarEd->planta[0].pieza) == DESCPIEZ_METALICA) return;
+        // worst cases for a concrete start only
+        if (descpiez_tipo(m_pilarEd->planta[0].pieza) == DESCPIEZ_METALICA || res->tipoPil == DESCPIEZ_METALICA) return;
         ok = obtramo2_lee_pesimos_arranque(m_obra, m_pilarEd, m_calculo.fEnv, &pesSup);
         sup = &m_pilarEd->planta[0];
     } else {

@@ -430,6 +430,31 @@ TEST_F(ArmadoPilar, UnTramoSinArmadoSeArmaConLaPrimeraEntrada)
     EXPECT_TRUE(arriba()->insuficiente);   // Cancel
 }
 
+// The start row of a steel start: only its base-plate button (offset 12,
+// beside offset 11), no bars; the plate layer is not there yet, so a click
+// says the option is not available and changes nothing.
+TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
+{
+    tramo_result_t *a = &p->result->arranque;
+    a->tipoPil = DESCPIEZ_METALICA;   // the start record of a steel start: no profile of its own
+    const int16_t arranque = (int16_t)(99 + 18 * 2);
+    bool placa = false, sin_barras = false;
+    s_pasos = {[&](qdlog d) {
+                   placa = !oculto(d, arranque + 11) && !oculto(d, arranque + 12) &&
+                           dlg_ItemHabilitado(dlg_GetItem(d, arranque + 12));
+                   sin_barras = oculto(d, arranque + 1) && oculto(d, arranque + 3) && oculto(d, arranque + 17);
+                   qitem b = dlg_GetItem(d, arranque + 12);
+                   b->func(d, b, NULL);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    a->tipoPil = DESCPIEZ_RECTANGULO;
+    EXPECT_TRUE(placa);
+    EXPECT_TRUE(sin_barras);
+    EXPECT_NE(cajas.find("no disponible"), std::string::npos) << cajas;
+    EXPECT_EQ(s_preguntas, 0);
+}
+
 // The information buttons: 274 (the stresses of the diagrams, in the
 // user's stress unit), 277 and 278 (how to read the rows and the list).
 TEST_F(ArmadoPilar, LosBotonesDeInformacion)
