@@ -627,7 +627,7 @@ void edita_fila(qdlog dlg, int16_t id)
     if (k == -2) return;
     if (desp == 0) return;   // a label
     activa_planta(dlg, k);
-    if (desp == 12) {   // a steel start's base plate: the plate layer is not there yet
+    if (desp == 12) {   // a steel start's plate (its drawing in view mode): the plate layer is not there yet
         ep_no_disponible();
         return;
     }
@@ -975,7 +975,8 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt evt)
         return 1;
     }
     if (id >= ID_FILAS && id < ID_FILAS + FILAS * ITEMS_FILA) {
-        if (m_modo == 1 || (id - ID_FILAS) % ITEMS_FILA == 15) edita_fila(dlg, id);   // warnings in view mode too
+        const int desp = (id - ID_FILAS) % ITEMS_FILA;
+        if (m_modo == 1 || desp == 15 || desp == 12) edita_fila(dlg, id);   // warnings and the plate in view mode too
         return 1;
     }
     switch (id) {
