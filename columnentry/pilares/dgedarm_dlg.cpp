@@ -23,6 +23,7 @@
 #include "dimenpil.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
+#include "ep2menu.h"
 #include "dlgrect.h"
 #include "esfpil.h"
 #include "estrmin.h"
@@ -30,6 +31,12 @@
 #include "linmens.h"
 #include "fobra.h"
 #include "herrplan.h"
+#include "ayuda.h"
+#include "dlgextns.h"
+#include "hedpilar.h"
+#include "pzmetstr.h"
+#include "utilbmp.h"
+#include "zonas.h"
 #include "listaitm.h"
 #include "menures.h"
 #include "obramat.h"
@@ -74,6 +81,20 @@ int m_tramoActivo = 0;       // the active floor's span, 0 its top one
 std::vector<uint16_t> m_guardados;
 dgedarm_guarda_t *m_guarda = NULL;   // the current column's snapshot
 dlg_func_t m_observador = NULL;
+// The piece rows (the column's floors, 8 visible) and the floors they show:
+// job floor numbers, m_tras the one after the top visible floor.
+hedpilar_filas_t m_filas{};
+uint16_t m_primera = 1, m_tras = 1;
+int16_t m_foco = -1;   // the item that had the focus last
+// The last steel member chosen in the piece rows; NULL between dialogs.
+miembro_metalico_t *m_ultima_piezamet_editada = NULL;
+
+const char *const IMAGENES_ANTSIG[3] = {"/usr/VELK/BRALDEN/ANTSIG.MMN", "/usr/VELK/BRALDEN/ANTSIG.MMN",
+                                        "/usr/VELK/BRALDEN/ANTSIGA.MMN"};
+const char *const IMAGENES_MARCA[3] = {"/usr/VELK/BRALDEN/MARCA.MMN", "/usr/VELK/BRALDEN/MARCA.MMN",
+                                       "/usr/VELK/BRALDEN/MARCAA.MMN"};
+const char *const IMAGENES_LONGANC[3] = {"/usr/VELK/BRALDEN/LONGANC.MMN", "/usr/VELK/BRALDEN/LONGANC.MMN",
+                                         "/usr/VELK/BRALDEN/LONGANCA.MMN"};
 
 const serie_diametros_t *serie_barras(void)
 {
@@ -149,12 +170,22 @@ std::vector<uint16_t> estribos_admitidos(const tramo_result_t *r)
 int16_t id_de(int fila, int desp) { return (int16_t)(ID_FILAS + ITEMS_FILA * fila + desp); }
 qitem item_de(qdlog dlg, int fila, int desp) { return dlg_GetItem(dlg, id_de(fila, desp)); }
 
-// The column's floor of row r (-1 the start, -2 none).
+// The column's floor of reinforcement row r (-1 the start, right under the
+// lowest floor when that one is visible; -2 none): the row of job floor f
+// is m_tras - f - 1.
 int planta_de_fila(int r)
 {
-    const int n = m_pilarEd->numPlantas;
-    if (r < n) return n - 1 - r;
-    return r == n ? -1 : -2;
+    if (r < 0 || r >= FILAS) return -2;
+    const int k = (int)m_tras - r - 1 - m_pilarEd->primeraPlanta - 1;
+    if (k >= 0 && k < m_pilarEd->numPlantas) return r < m_filas.filasVisibles ? k : -2;
+    return k == -1 ? -1 : -2;
+}
+// The reinforcement row of the column's floor k (-1 the start); -1 when it
+// is not in a row.
+int fila_de_planta(int k)
+{
+    const int r = (int)m_tras - (k + m_pilarEd->primeraPlanta + 1) - 1;
+    return r >= 0 && r < FILAS && planta_de_fila(r) == k ? r : -1;
 }
 // The global span shown for floor k: the active span of the active floor
 // (counted from the top, the first floor's spans below it after its own),
@@ -192,10 +223,12 @@ BOOL cumple_en_cuadro(void)
     return FALSO;
 }
 
-void calcula_cumple(void)
+// With todos every span is checked, else only those of a column that the
+// schedule says does not comply.
+void calcula_cumple(BOOL todos = FALSO)
 {
     const uint16_t n = obtramo_num_tramos(m_pilarEd);
-    const BOOL cumple = cumple_en_cuadro();
+    const BOOL cumple = todos ? FALSO : cumple_en_cuadro();
     m_cumple.assign(n, CUMPLE);
     for (uint16_t t = 0; t < n; t++) {
         const tramo_result_t *r = registro(t);
@@ -298,8 +331,24 @@ void llena_avisos(qdlog dlg, int fila, int k)
     if (t != NULL) cad_libera(t);
 }
 
+// The compliance mark of a row: image 0 for a span that does not comply,
+// image 1 for one without valid bars, hidden when it complies.
+void pon_marca(qdlog dlg, int fila, int valor)
+{
+    qitem marca = item_de(dlg, fila, 14);
+    if (valor == CUMPLE) {
+        dlg_OcultaItem(dlg, marca);
+        return;
+    }
+    h_ImagenResolucion(dlg, marca, -1, valor == NO_CUMPLE ? 0 : 1);
+    if (hlp_TieneAyuda(dlg, id_de(fila, 14)))
+        hlp_SetTextoAyudaItem(dlg, id_de(fila, 14), msg_texto(ENTPIL2, valor == NO_CUMPLE ? 1593 : 854));
+    dlg_MuestraItem(dlg, marca);
+}
+
 void llena_fila(qdlog dlg, int fila)
 {
+    if (fila < 0 || fila >= FILAS) return;
     for (int d = 0; d < ITEMS_FILA; d++) dlg_OcultaItem(dlg, item_de(dlg, fila, d));
     const int k = planta_de_fila(fila);
     if (k == -2) return;
@@ -308,12 +357,21 @@ void llena_fila(qdlog dlg, int fila)
     if (r == NULL) return;
     if (k >= 0) llena_avisos(dlg, fila, k);
     const int valor = cumple_de(t);
-    if (valor == NO_CUMPLE) {
-        qitem marca = item_de(dlg, fila, 14);
-        dlg_SetTextoItem(dlg, marca, msg_texto(ENTPIL2, 1593));
-        dlg_MuestraItem(dlg, marca);
+    pon_marca(dlg, fila, valor);
+    for (int d = 0; d < ITEMS_FILA; d++) {   // a row that complies in colour 1, else 4
+        qitem it = item_de(dlg, fila, d);
+        if (it != NULL && it->tipo != _UserItem) it->color = valor == CUMPLE ? 1 : 4;
     }
-    if (r->tipoPil == DESCPIEZ_METALICA) return;
+    if (k < 0) dlg_MuestraItem(dlg, item_de(dlg, fila, 11));
+    if (r->tipoPil == DESCPIEZ_METALICA) {
+        if (k < 0) {   // the base plate of a steel start
+            dlg_MuestraItem(dlg, item_de(dlg, fila, 12));
+            dlg_HabilitaItem(item_de(dlg, fila, 12), CIERTO);
+        } else if (r->insuficiente) {
+            dlg_MuestraItem(dlg, item_de(dlg, fila, 16));
+        }
+        return;
+    }
     if (r->insuficiente) {
         dlg_MuestraItem(dlg, item_de(dlg, fila, 16));
         return;
@@ -336,18 +394,53 @@ void llena_fila(qdlog dlg, int fila)
     }
     if (k >= 0) llena_estribos(dlg, fila, r, FALSO);
     pon_separacion(dlg, fila, r);
-    // the laps of a record that has its own (not one carried on)
-    if (valor != INSUFICIENTE && !r->continua) dlg_MuestraItem(dlg, item_de(dlg, fila, 17));
+    // the laps of a record that has its own (not one carried on): the
+    // start's anchorage image, a span's lap image
+    if (valor != INSUFICIENTE && !r->continua) {
+        qitem solapes = item_de(dlg, fila, 17);
+        h_ImagenResolucion(dlg, solapes, -1, k < 0 ? 1 : 0);
+        dlg_MuestraItem(dlg, solapes);
+    }
 }
+
+// The floors the scroll bar shows.
+void visibles(qdlog dlg) { hedpilar_filas_visibles_dlg(dlg, &m_filas, &m_primera, &m_tras); }
 
 void llena_filas(qdlog dlg)
 {
+    visibles(dlg);
     for (int f = 0; f < FILAS; f++) llena_fila(dlg, f);
+}
+
+// The piece rows set up for the visible floors and written.
+void llena_piezas(qdlog dlg)
+{
+    visibles(dlg);
+    hedpilar_prepara_filas(dlg, m_pilarEd, &m_filas, 7, CIERTO);
+    if (m_tras > m_primera) hedpilar_actualiza_filas(dlg, m_obra, m_pilarEd, &m_filas, m_primera, (uint16_t)(m_tras - 1));
+}
+
+// The section drawing of a piece row.
+void dibuja_pieza(qdlog dlg, qitem it)
+{
+    if (m_pilarEd == NULL || it == NULL) return;
+    const int k = hedpilar_planta_de_item(&m_filas, m_tras, m_pilarEd, it->id);
+    if (k >= 0) hedpilar_dibuja_seccion(NULL, dlg, it, m_obra, m_pilarEd, (uint16_t)k);
+}
+
+// The column's floor shown by an item of the rows (-1 the start, -2 none).
+int planta_de_item(int16_t id)
+{
+    if (id >= ID_FILAS && id < ID_FILAS + FILAS * ITEMS_FILA) return planta_de_fila((id - ID_FILAS) / ITEMS_FILA);
+    if (id >= m_filas.primerIdEtiqueta && id < m_filas.ultimoId) {
+        const int k = hedpilar_planta_de_item(&m_filas, m_tras, m_pilarEd, id);
+        return k >= 0 ? k : -2;
+    }
+    return -2;
 }
 
 void llena_fila(qdlog dlg, int fila);
 void examina_tramo(qdlog dlg, int k);
-int fila_de_planta(int k) { return k < 0 ? m_pilarEd->numPlantas : m_pilarEd->numPlantas - 1 - k; }
 
 // The spans of floor k in pop-up 268 (top first), shown with its label
 // when there are two or more.
@@ -399,7 +492,8 @@ void examina_tramo(qdlog dlg, int k)
     tramo_result_t *res = registro(t), *resSup = NULL;
     BOOL ok;
     if (k < 0) {
-        if (descpiez_tipo(m_pilarEd->planta[0].pieza) == DESCPIEZ_METALICA) return;
+        // worst cases for a concrete start only
+        if (descpiez_tipo(m_pilarEd->planta[0].pieza) == DESCPIEZ_METALICA || res->tipoPil == DESCPIEZ_METALICA) return;
         ok = obtramo2_lee_pesimos_arranque(m_obra, m_pilarEd, m_calculo.fEnv, &pesSup);
         sup = &m_pilarEd->planta[0];
     } else {
@@ -434,6 +528,11 @@ void examina_tramo(qdlog dlg, int k)
         dlgpes_selecciona_superior(dlg, lista, diag, ID_AXIL1, ID_AXIL2, ID_ESFUERZOS);
         dlg_MarcaRadioId(dlg, 266);
     }
+    // the list's title: the start, or the span (from 1)
+    char *titulo = k < 0 ? cad_duplica(msg_texto(ENTPIL2, 1721))
+                         : cad_formato("%s %u", msg_texto(ENTPIL2, 1720), (unsigned)t + 1);
+    dlg_SetTextoItem(dlg, lista, titulo);
+    cad_libera(titulo);
     const bool dos = pil != NULL && sup != NULL && descpiez_tipo(pil->pieza) != DESCPIEZ_METALICA;
     for (int16_t id : {265, 266}) {
         if (dos) dlg_MuestraItem(dlg, dlg_GetItem(dlg, id));
@@ -528,6 +627,10 @@ void edita_fila(qdlog dlg, int16_t id)
     if (k == -2) return;
     if (desp == 0) return;   // a label
     activa_planta(dlg, k);
+    if (desp == 12) {   // a steel start's plate (its drawing in view mode): the plate layer is not there yet
+        ep_no_disponible();
+        return;
+    }
     if (desp == 15) {   // the floor's full warnings
         char *a = k >= 0 ? dgedarm_texto_avisos_planta(m_obra, m_pilarEd,
                                                        (uint16_t)(m_pilarEd->primeraPlanta + k + 1), FALSO)
@@ -682,6 +785,18 @@ void doble_clic_tipo(qdlog dlg, qitem it, int16_t lin, int16_t)
     if (dlg_EsDlogActivo(dlg)) dlg_RedibujaItem(dlg, it);
 }
 
+// The model of a type of two or more columns says so (group text 9): its
+// changes reach the other columns of the type.  Not in view mode, where
+// nothing changes.
+void aviso_modelo(void)
+{
+    const tipo_pilar_t *t = tipo_actual();
+    if (m_modo != 1 || t == NULL || t->indPilarTipo != m_idPilar || t->numPilaresTipo < 2) return;
+    char *a = cad_formato(msg_texto_grupo(9, __FILE__, __LINE__), m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
+    di_DlogInfo("%s", a);
+    cad_libera(a);
+}
+
 void llena_tipo(qdlog dlg)
 {
     qitem l = dlg_GetItem(dlg, ID_TIPOS);
@@ -704,6 +819,7 @@ void hace_actual(uint16_t idPilar)
     m_modificado = FALSO;
     m_plantaActiva = -2;
     m_tramoActivo = 0;
+    m_foco = -1;
     calcula_cumple();
     m_guarda = dgedarm_guarda_pilar(m_obra, m_pilarEd);
 }
@@ -713,6 +829,14 @@ void hace_actual(uint16_t idPilar)
 void muestra_pilar(qdlog dlg)
 {
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 3), m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
+    m_filas = hedpilar_filas_armado(m_pilarEd);
+    qitem barra = dlg_GetItem(dlg, m_filas.idScroll);
+    if (barra != NULL && barra->hWControl != NULL) {
+        scr_SetRango(dlg, barra, (int16_t)m_pilarEd->numPlantas, m_filas.filasVisibles);
+    } else if (barra != NULL) {
+        scr_CreaBarraScroll(dlg, barra, (int16_t)m_pilarEd->numPlantas, m_filas.filasVisibles);
+    }
+    llena_piezas(dlg);
     if (m_modo == 1) {
         dlg_VisibilidadItem(dlg_GetItem(dlg, 7), m_idPilar > 0 ? CIERTO : FALSO);
         dlg_VisibilidadItem(dlg_GetItem(dlg, 8), m_idPilar + 1 < m_obra->numPilares ? CIERTO : FALSO);
@@ -743,6 +867,46 @@ void deshace(void)
     cuadpil_recoloca_pilar(m_obra, m_cuadro, tp, m_idPilar, cumple);
 }
 
+// The column designed again after a floor's piece changed: from scratch,
+// placed again in the schedule (a model's bars spread to its type, merged
+// into an equal type), every span checked again, the rows shown again at
+// the same scroll position with the same active floor and span.
+void redisena(qdlog dlg)
+{
+    const int planta = m_plantaActiva, tramo = m_tramoActivo;
+    if (dlgpes_preparado()) dlgpes_termina(CIERTO);
+    if (m_pilarEd->result != NULL && m_pilarEd->result->res_placa_anclaje != NULL) {   // the plate follows the piece
+        resancl_libera(m_pilarEd->dat_placa_anclaje, m_pilarEd->result->res_placa_anclaje);
+        m_pilarEd->result->res_placa_anclaje = NULL;
+    }
+    BOOL cumple = FALSO;
+    if (m_calculo.fEsf != NULL && m_calculo.fEnv != NULL) {
+        cumple = cuadpil_redimensiona_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+        if (cumple) cumple = cuadpil_comprueba_pilar(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd);
+    }
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    const tipo_pilar_t *t = tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
+    if (t != NULL && t->indPilarTipo == m_idPilar && t->numPilaresTipo > 1) {
+        cuadpil_iguala_tipo(m_obra, m_cuadro, &m_calculo, tp, m_idPilar, CIERTO);
+        cuadpil_une_tipo(m_obra, m_cuadro, tp);
+    } else if (t != NULL) {
+        cuadpil_recoloca_pilar(m_obra, m_cuadro, tp, m_idPilar, cumple);
+    }
+    calcula_cumple(CIERTO);
+    llena_piezas(dlg);
+    llena_filas(dlg);
+    m_plantaActiva = -2;
+    activa_planta(dlg, planta == -2 ? m_pilarEd->numPlantas - 1 : planta);
+    if (planta >= 0 && tramo > 0 && tramo < m_pilarEd->planta[planta].tramos.numTramos) {
+        m_tramoActivo = tramo;
+        llena_tramos(dlg, planta);
+        examina_tramo(dlg, planta);
+        llena_fila(dlg, fila_de_planta(planta));
+    }
+    m_modificado = CIERTO;
+    llena_tipo(dlg);
+}
+
 BOOL solapes_y_problemas(void);
 
 // The job written and the current column listed as saved (once).
@@ -770,6 +934,7 @@ void mueve_a_pilar(qdlog dlg, uint16_t destino)
     dgedarm_libera_guarda(m_obra, &m_guarda);
     hace_actual(destino);
     muestra_pilar(dlg);
+    aviso_modelo();
 }
 
 // The column a typed reference names (trailing blanks dropped).
@@ -785,11 +950,33 @@ void pilar_por_referencia(qdlog dlg, qitem it)
     dlg_SetTextoItem(dlg, it, m_pilarEd->ref != NULL ? m_pilarEd->ref : "");
 }
 
-int16_t item_dialogo(qdlog dlg, qitem it, qevt)
+void redisena(qdlog dlg);
+
+// The rows scrolled: the piece and reinforcement rows filled again, the
+// active floor kept among the visible ones.
+void desplaza(qdlog dlg)
+{
+    llena_piezas(dlg);
+    llena_filas(dlg);
+    if (m_plantaActiva == -2 || fila_de_planta(m_plantaActiva) >= 0) return;
+    const int abajo = m_primera - m_pilarEd->primeraPlanta - 1, arriba = m_tras - m_pilarEd->primeraPlanta - 2;
+    activa_planta(dlg, m_plantaActiva < abajo ? abajo : arriba);
+}
+
+int16_t item_dialogo(qdlog dlg, qitem it, qevt evt)
 {
     const int16_t id = dlg_GetIdItem(it);
+    if (id >= m_filas.primerIdEtiqueta && id < m_filas.ultimoId) {   // the piece rows
+        if (m_modo != 1 || (it->tipo != _UserItem && it->tipo != _EditText && it->tipo != _Boton)) return 1;
+        visibles(dlg);
+        if (hedpilar_evento_fila(dlg, it, evt, m_obra, m_pilarEd, &m_filas, m_primera, m_tras,
+                                 msg_texto_grupo(0, __FILE__, __LINE__), CIERTO, &m_ultima_piezamet_editada))
+            redisena(dlg);
+        return 1;
+    }
     if (id >= ID_FILAS && id < ID_FILAS + FILAS * ITEMS_FILA) {
-        if (m_modo == 1 || (id - ID_FILAS) % ITEMS_FILA == 15) edita_fila(dlg, id);   // warnings in view mode too
+        const int desp = (id - ID_FILAS) % ITEMS_FILA;
+        if (m_modo == 1 || desp == 15 || desp == 12) edita_fila(dlg, id);   // warnings and the plate in view mode too
         return 1;
     }
     switch (id) {
@@ -807,6 +994,7 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
         break;
     case ID_AXIL1:
     case ID_AXIL2: dlgpes_elige_axil(dlg, it, ID_AXIL1, ID_AXIL2); break;
+    case 4: desplaza(dlg); break;
     case 276: dlg_TerminaDlog(2); break;
     case 274: {   // what the stresses of the diagrams are
         char *t = msg_expande_catalogo(ENTPIL2, "#1140#");
@@ -848,9 +1036,29 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt)
     return 1;
 }
 
+// The value being typed in the focused item taken (the keyboard moves
+// between rows commit it first).
+void confirma(qdlog dlg)
+{
+    qitem f = dlg_GetItemFoco(dlg);
+    if (f != NULL && f->func != NULL) f->func(dlg, f, NULL);
+}
+
+// The rows' keyboard moves; then the focus moved to another floor's row
+// makes that floor active.
 int16_t evento_dialogo(qdlog dlg, qevt evt)
 {
     if (m_observador != NULL && m_observador(dlg, evt) == 0) return 0;
+    if (m_pilarEd == NULL) return 1;
+    visibles(dlg);
+    if (hedpilar_teclado_filas(dlg, evt, m_pilarEd, &m_filas, confirma)) return 0;
+    qitem f = dlg_GetItemFoco(dlg);
+    const int16_t id = f != NULL ? f->id : -1;
+    if (id >= m_filas.primerIdEtiqueta && id <= 264 && id != m_foco) {
+        const int k = planta_de_item(id);
+        if (k != -2 && k != m_plantaActiva) activa_planta(dlg, k);
+        m_foco = id;
+    }
     return 1;
 }
 
@@ -935,8 +1143,26 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     int16_t r = 0;
     if (dlg != NULL) {
         for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_dialogo);
-        for (int16_t id = 4; id <= 98; id++)
-            if (id != ID_DIAGRAMAS && id != 7 && id != 8) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+        for (int16_t id : {(int16_t)ID_LISTA, (int16_t)97, (int16_t)98}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+        // previous and next column, the rows' marks and laps: image buttons
+        h_BotonImagenResolucion(dlg, dlg_GetItem(dlg, 7), (const char **)IMAGENES_ANTSIG, item_dialogo, 1, -1, 1, 0);
+        h_BotonImagenResolucion(dlg, dlg_GetItem(dlg, 8), (const char **)IMAGENES_ANTSIG, item_dialogo, 1, -1, 1, 1);
+        for (int f = 0; f < FILAS; f++) {
+            qitem marca = item_de(dlg, f, 14), solapes = item_de(dlg, f, 17);
+            h_BotonImagenResolucion(dlg, marca, (const char **)IMAGENES_MARCA, NULL, 0, -1, 1, 0);
+            dlg_HabilitaItem(marca, FALSO);
+            dlg_OcultaItem(dlg, marca);
+            h_BotonImagenResolucion(dlg, solapes, (const char **)IMAGENES_LONGANC, item_dialogo, 1, -1, 1, 0);
+            solapes->ritem.left = (int16_t)(solapes->ritem.left - 1);
+            solapes->ritem.right = (int16_t)(solapes->ritem.right - 1);
+            dlg_OcultaItem(dlg, solapes);
+            dlg_OcultaItem(dlg, item_de(dlg, f, 10));   // the section with its bars: not drawn yet
+        }
+        hlp_par_t ayuda[FILAS];   // the marks' help: 1593 or 854 once a row is filled
+        for (int f = 0; f < FILAS; f++) ayuda[f] = {id_de(f, 14), 1046};
+        hlp_AyudaDlog(dlg, ayuda, FILAS, ENTPIL2);
+        for (int r = 0; r < 8; r++)
+            dlg_SetDibujoUserItem(dlg_GetItem(dlg, (int16_t)(10 + 2 * r)), dibuja_pieza, CIERTO);
         dlg_SetDibujoUserItem(dlg_GetItem(dlg, ID_DIAGRAMAS), dlgpes_dibuja_diagramas, FALSO);
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, ID_DIAGRAMAS));
         dlg_HabilitaItem(dlg_GetItem(dlg, ID_DIAGRAMAS), FALSO);
@@ -947,10 +1173,16 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
             for (int16_t id : {0, 7, 8, 274, 276, 277, 278, ID_TIPOS}) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
             for (int f = 0; f < FILAS; f++)
                 for (int d = 0; d < ITEMS_FILA; d++)
-                    if (d != 15) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
+                    if (d != 15 && d != 12) dlg_HabilitaItem(item_de(dlg, f, d), FALSO);
+            for (int16_t id = m_filas.primerDatRect; id < m_filas.ultimoId; id++) {   // the pieces can only be seen
+                qitem it = dlg_GetItem(dlg, id);
+                if (it != NULL && it->tipo != _TextoEstatico) dlg_HabilitaItem(it, FALSO);
+            }
         }
         dlg_SetFuncDlog(dlg, evento_dialogo);
-        r = dlg_EjecutaDlogFunc(dlg, fin_dialogo);
+        aviso_modelo();
+        r = hlp_EjecutaDlogAyuda(dlg, fin_dialogo);
+        hlp_LiberaAyuda(dlg);
         dlg_LiberaDlog(dlg);
     }
     msg_fin_textos();
@@ -959,6 +1191,8 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     else if (r > 0 && m_modificado) obra_graba(obra);
     if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, m_idPilar);
     dgedarm_libera_guarda(obra, &m_guarda);
+    if (m_ultima_piezamet_editada != NULL) pzmetstr_libera(m_ultima_piezamet_editada);
+    m_ultima_piezamet_editada = NULL;
     m_cumple.clear();
     m_pilarEd = NULL;
     m_obra = NULL;

@@ -5,16 +5,37 @@
 // the worst-case panel (dlgpes.h); a change of bar numbers or diameters is
 // checked at once against the column's forces and marks the span.
 //
-// Rows: 9 rows of 18 items from id 99 (row r: 99 + 18 r ...), row r the
-// column's floor numPlantas - 1 - r, row numPlantas the start (visible
-// while the column has at most 8 floors).  Offsets: 0 corner count, 1
-// corner diameter, 3 and 4 face-X count and diameter (the bars of a
-// circle), 6 and 7 face-Y count and diameter, 8 tie diameter (floor rows),
-// 9 tie spacing (cm), 14 the mark of a span that does not comply (text
-// 1593), 15 the floor's brief warnings (a click shows them in full, in view
-// mode too), 16 the button of an insuficiente record (a click gives it the
-// table's first entry, a change checked at once), 17 the record's laps
-// (the laps dialog, dgancl.h; hidden for a record carried on, continua).
+// Rows: the piece rows of the column's floors (hedpilar.h: 8 visible, top
+// floor first; labels and section drawings 9 to 24, rectangle 25, circle
+// 49, steel 73; scroll bar 4, range the column's floors, page 8) and 9
+// reinforcement rows of 18 items from id 99 (row r: 99 + 18 r ...): the
+// row of job floor f is m_tras - f - 1 (m_tras the floor after the top
+// visible one), the start row right under the column's lowest floor when
+// that floor is visible.  Offsets: 0 corner count, 1 corner diameter, 3
+// and 4 face-X count and diameter (the bars of a circle), 6 and 7 face-Y
+// count and diameter, 8 tie diameter (floor rows), 9 tie spacing (cm), 11
+// shown in the start row, 12 the base plate of a steel start ("not
+// available": the plate layer is not there yet), 14 the compliance mark
+// (image set MARCA: image 0 does not comply, help 1593; image 1
+// insuficiente, help 854), 15 the floor's brief warnings (a click shows
+// them in full, in view mode too), 16 the button of an insuficiente
+// record (a click gives it the table's first entry, a change checked at
+// once), 17 the record's laps (image set LONGANC, image 0 a span, 1 the
+// start; the laps dialog, dgancl.h; hidden for a record carried on,
+// continua).  Items 7 and 8 are the ANTSIG arrows (images 0 and 1).
+//
+// Scrolling fills both kinds of rows again; an active floor left outside
+// the rows gives way to the nearest visible one.  Moving the focus to an
+// item of another floor's row (piece or reinforcement) makes that floor
+// active; the rows' keyboard moves (Up, Down, Enter) are hedpilar's.  A
+// piece changed in its row (typed width or diameter, a new kind, a new
+// member) designs the column again from scratch, places it again in the
+// schedule (a model's bars spread to its type, merged into an equal type),
+// checks every span and shows the rows again with the same active floor
+// and span.  List 5 is titled #1721# for the start, #1720# and the span
+// number (from 1) for a span.  The model column of a type of two or more
+// says so on entry and when the dialog moves to it (group text 9; design
+// mode only: in view mode nothing changes).
 //
 // Ties are changes that are not checked at once: the pop-up offers the
 // table's tie diameters not below the largest minimum of the bar diameters
@@ -70,9 +91,11 @@
 // in the stress unit), 277 and 278 the rows (group text 10) and the list
 // (#1722#).
 //
-// Not built yet: the piece rows (ids 9 to 96), scrolling, the steel
-// profile, base plate and enlarged-section items and the images of the
-// marks and arrows.
+// Not built yet: the steel profile pop-up (offset 13: the steel member is
+// opaque here and no service names the profiles of its series), the base
+// plate dialog and drawing (12), the bar section drawing of a row (10,
+// hidden) and the enlarged section (dialog 4174): they need the column
+// table's section drawings, which are not in the tree.
 #pragma once
 
 #include <cstdint>

@@ -16,7 +16,10 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "cuadpil.h"
+#include "datmater.h"
 #include "dgancl.h"
+#include "dlgextns.h"
+#include "piezas.h"
 #include "dgedpil.h"
 #include "dialogos.h"
 #include "dialogos_prueba.h"
@@ -36,6 +39,8 @@
 #include "recurgen.h"
 #include "velkconf.h"
 #include "velkio.h"
+#include "bmpmmn.h"
+#include "utilbmp.h"
 #include "velkmsg.h"
 
 namespace {
@@ -72,6 +77,21 @@ int16_t pon_solapes(qdlog d, qevt)
     return 1;
 }
 int16_t fila0(int desp) { return (int16_t)(99 + desp); }   // the top floor's row
+// A click with the select button on an item (the image buttons take no other).
+void pulsa(qdlog d, int16_t id)
+{
+    qitem it = dlg_GetItem(d, id);
+    evento_t e{};
+    e.tipo = _EVT_MOUSE;
+    e.boton = '1';
+    it->func(d, it, &e);
+}
+// The image an image item shows (-1: none loaded).
+int imagen(qdlog d, int16_t id)
+{
+    const mmn_t *m = bmc_ImagenDeItem(dlg_GetItem(d, id));
+    return m != nullptr ? (int)m->nivel : -1;
+}
 
 class ArmadoPilar : public ObraDiseno {
 protected:
@@ -96,10 +116,26 @@ protected:
         di_PonObservador(responde, nullptr);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         dgedarm_vacia_guardados();
+        // for sections 0.35 wide or more, a first entry of more face bars
+        if (alto_) entrada_r({4, (uint8_t)diams[3]}, {4, (uint8_t)diams[3]}, {4, (uint8_t)diams[3]}, 0.35);
         // a weak entry the forces refuse, a strong one they take
         entrada_r({4, (uint8_t)diams[0]}, {0, 0}, {0, 0});
         entrada_r({4, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]});
-        if (dos_) {   // two equal columns: one type, the first its model
+        if (alto_) {   // a job of ten floors, one column on all of them
+            mem_free(o.planta);
+            mem_free(o.grupo);
+            o.numPlantas = o.numGrupos = 10;
+            o.planta = (planta_t *)mem_calloc(10, sizeof(planta_t));
+            o.grupo = (grupo_t *)mem_calloc(10, sizeof(grupo_t));
+            for (uint16_t i = 0; i < 10; i++) {
+                o.planta[i].altura = 3.0;
+                o.planta[i].horm_pilares_y_pantallas.indice = horm;
+                o.planta[i].coefPilaresHorm[0] = o.planta[i].coefPilaresHorm[1] = 1.0;
+                o.grupo[i].numPlantas = 1;
+            }
+            p = columna(std::vector<uint16_t>(10, 1));
+            disena(p, pesado, std::vector<sets_t>(10, pesado));
+        } else if (dos_) {   // two equal columns: one type, the first its model
             disena_obra({columna({1, 1}), columna({1, 1})}, {{pesado, pesado}, {pesado, pesado}});
             p = &o.pilar[0];
         } else if (dos_tramos_) {   // the top floor in two spans
@@ -147,6 +183,7 @@ protected:
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
     bool dos_ = false;          // set by a fixture of two columns before SetUp
     bool dos_tramos_ = false;   // set by a fixture whose top floor has two spans
+    bool alto_ = false;         // set by the fixture of a column of ten floors
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
     FILE *fEnv = NULL, *fEsf = NULL;
@@ -220,7 +257,7 @@ TEST_F(ArmadoPilar, UnArmadoQueNoCumpleSeMarcaYCancelarLoDevuelve)
                    EXPECT_EQ(arriba()->rr.caraX.solape, 0.0);
                    elige(d, fila0(1), 0);   // diams[0]
                    EXPECT_EQ(arriba()->rr.esq.indDiam, diams[0]);
-                   marca = !oculto(d, fila0(14)) && texto(d, fila0(14)) == msg_texto(DGEDPIL_RECURSOS, 1593);
+                   marca = !oculto(d, fila0(14)) && imagen(d, fila0(14)) == 0;   // MARCA's "does not comply"
                },
                [](qdlog) { dlg_TerminaDlog(1); },
                [&](qdlog) {
@@ -348,9 +385,8 @@ TEST_F(ArmadoPilar, LosSolapesDeUnaFila)
     bool boton = false;
     double tras = 0;
     s_pasos = {[&](qdlog d) {
-                   boton = !oculto(d, fila0(17));
-                   qitem it = dlg_GetItem(d, fila0(17));
-                   it->func(d, it, NULL);
+                   boton = !oculto(d, fila0(17)) && imagen(d, fila0(17)) == 0;   // LONGANC's laps
+                   pulsa(d, fila0(17));
                    tras = arriba()->rr.esq.solape;
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
@@ -392,6 +428,31 @@ TEST_F(ArmadoPilar, UnTramoSinArmadoSeArmaConLaPrimeraEntrada)
     EXPECT_TRUE(marca);
     EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 846)), std::string::npos) << cajas;
     EXPECT_TRUE(arriba()->insuficiente);   // Cancel
+}
+
+// The start row of a steel start: only its base-plate button (offset 12,
+// beside offset 11), no bars; the plate layer is not there yet, so a click
+// says the option is not available and changes nothing.
+TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
+{
+    tramo_result_t *a = &p->result->arranque;
+    a->tipoPil = DESCPIEZ_METALICA;   // the start record of a steel start: no profile of its own
+    const int16_t arranque = (int16_t)(99 + 18 * 2);
+    bool placa = false, sin_barras = false;
+    s_pasos = {[&](qdlog d) {
+                   placa = !oculto(d, arranque + 11) && !oculto(d, arranque + 12) &&
+                           dlg_ItemHabilitado(dlg_GetItem(d, arranque + 12));
+                   sin_barras = oculto(d, arranque + 1) && oculto(d, arranque + 3) && oculto(d, arranque + 17);
+                   qitem b = dlg_GetItem(d, arranque + 12);
+                   b->func(d, b, NULL);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    a->tipoPil = DESCPIEZ_RECTANGULO;
+    EXPECT_TRUE(placa);
+    EXPECT_TRUE(sin_barras);
+    EXPECT_NE(cajas.find("no disponible"), std::string::npos) << cajas;
+    EXPECT_EQ(s_preguntas, 0);
 }
 
 // The information buttons: 274 (the stresses of the diagrams, in the
@@ -494,8 +555,7 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     s_pasos = {[&](qdlog d) {
                    flechas0 = oculto(d, 7) && !oculto(d, 8);
                    teclea(d, fila0(9), "12");
-                   qitem sig = dlg_GetItem(d, 8);
-                   sig->func(d, sig, NULL);
+                   pulsa(d, 8);
                    preguntas = s_preguntas;
                    sep_tras_no = arriba()->rr.estrR.separacion;
                    sep_otro = obtramo_resultado(&o.pilar[1], 1)->rr.estrR.separacion;
@@ -524,6 +584,11 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     EXPECT_EQ(lineas_tipo, 2);
     EXPECT_EQ(por_lista, "P8");
     EXPECT_EQ(s_preguntas, 1);
+    // P7, the type's model, said so on entry and when the reference brought it back
+    char *modelo = cad_formato(msg_texto(DGEDPIL_RECURSOS, 1579), "P7");
+    EXPECT_NE(cajas.find(modelo), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find(modelo, cajas.find(modelo) + 1), std::string::npos) << cajas;
+    cad_libera(modelo);
     EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 843)), std::string::npos) << cajas;   // the unknown reference
     uint16_t n = 7;
     dgedarm_pilares_guardados(&n);
@@ -587,6 +652,123 @@ TEST_F(ArmadoTipo, ElDobleClicCambiaElModeloDelTipo)
     const tipo_pilar_t &t = c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)];
     EXPECT_EQ(t.indPilar[0], 1);
     EXPECT_EQ(t.indPilarTipo, 1);
+}
+
+class ArmadoAlto : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        alto_ = true;
+        ArmadoPilar::SetUp();
+        // the job's bar series, which the piece rows' smallest side reads
+        o.datosRes.numSeries = DatMater.numSeries;
+        o.datosRes.serie = DatMater.serie;
+        o.acero_barras_pilares.serie = o.acero_estr_pilares.serie = DatMater.acero[acero].serie;
+    }
+    void TearDown() override
+    {
+        o.datosRes.numSeries = 0;
+        o.datosRes.serie = NULL;
+        ArmadoPilar::TearDown();
+    }
+    static int16_t id_de(int fila, int desp) { return (int16_t)(99 + 18 * fila + desp); }
+    static std::string titulo(unsigned tramo)
+    {
+        return std::string(msg_texto(DGEDPIL_RECURSOS, 1720)) + " " + std::to_string(tramo);
+    }
+    double ancho_x(uint16_t k) const { return descpiez_hdim_x(p->planta[k].pieza); }
+};
+
+// Ten floors in eight rows, the top one first: the piece rows name their
+// floors and show their widths, the reinforcement rows their top spans, the
+// start row out of sight, the scroll bar shown, list 5 titled with the top
+// span.  Scrolled to the bottom: floors 8 to 1, the start row under floor 1,
+// and the active floor, now above the rows, becomes the highest one shown.
+// Moving the focus to another floor's row makes that floor active; the Down
+// key in the reference goes to the top visible floor's piece.
+TEST_F(ArmadoAlto, LasFilasSiguenALaBarraYAlFoco)
+{
+    std::vector<std::string> etiquetas, tras_barra;
+    std::string ancho, esquinas, esquinas_tras, titulo0, titulo_tras, titulo_foco;
+    bool barra = false, arranque = true, arranque_tras = false, seccion = false;
+    int16_t foco_abajo = -1;
+    s_pasos = {[&](qdlog d) {
+                   for (int r = 0; r < 8; r++) etiquetas.push_back(texto(d, (int16_t)(9 + 2 * r)));
+                   ancho = texto(d, 25);
+                   seccion = !oculto(d, 10) && dlg_GetItem(d, 10)->tipo == _UserItem;
+                   esquinas = texto(d, id_de(0, 0));
+                   arranque = !oculto(d, id_de(8, 1));
+                   barra = !oculto(d, 4);
+                   titulo0 = dlg_GetItem(d, 5)->text;
+                   scr_SetPosicion(d, dlg_GetItem(d, 4), 2);
+                   qitem b = dlg_GetItem(d, 4);
+                   b->func(d, b, NULL);
+                   for (int r = 0; r < 8; r++) tras_barra.push_back(texto(d, (int16_t)(9 + 2 * r)));
+                   esquinas_tras = texto(d, id_de(0, 0));
+                   arranque_tras = !oculto(d, id_de(8, 1)) && !oculto(d, id_de(8, 11));
+                   titulo_tras = dlg_GetItem(d, 5)->text;
+                   dlg_SetFoco(d, dlg_GetItem(d, id_de(5, 9)), 0);   // floor 3's tie spacing
+               },
+               [&](qdlog d) {
+                   titulo_foco = dlg_GetItem(d, 5)->text;
+                   dlg_SetFoco(d, dlg_GetItem(d, 3), 0);   // the reference; Down goes to the rows
+                   plat_entrada_tecla(PLAT_VK_DOWN);
+               },
+               [](qdlog) {}, [](qdlog) {},
+               [&](qdlog d) {
+                   qitem f = dlg_GetItemFoco(d);
+                   foco_abajo = f != nullptr ? f->id : -1;
+                   dlg_TerminaDlog(0);
+               }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(etiquetas, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3"}));
+    EXPECT_EQ(ancho, "0.3");
+    EXPECT_TRUE(seccion);
+    EXPECT_EQ(esquinas, std::to_string(obtramo_resultado(p, 9)->rr.esq.numBarras));
+    EXPECT_FALSE(arranque);
+    EXPECT_TRUE(barra);
+    EXPECT_EQ(titulo0, titulo(10));
+    EXPECT_EQ(tras_barra, (std::vector<std::string>{"8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(esquinas_tras, std::to_string(obtramo_resultado(p, 7)->rr.esq.numBarras));
+    EXPECT_TRUE(arranque_tras);
+    EXPECT_EQ(titulo_tras, titulo(8));
+    EXPECT_EQ(titulo_foco, titulo(3));
+    EXPECT_EQ(foco_abajo, 25);   // the top visible floor's (8) width x
+}
+
+// A new width typed in the top floor's piece row: the floors below grow to
+// it, the column is designed again (the table's entry for wide sections
+// now comes first) and marked changed; a width off the 5 cm
+// steps asks (no: rounded).  Cancel puts every floor's piece back.
+TEST_F(ArmadoAlto, UnaSeccionNuevaVuelveADisenarElPilar)
+{
+    double arriba_40 = 0, abajo_40 = 0, redondeado = 0;
+    int preguntas_40 = -1, caras_antes = -1, caras_40 = -1;
+    bool armado = false;
+    s_pasos = {[&](qdlog d) {
+                   caras_antes = obtramo_resultado(p, 9)->rr.caraX.numBarras;
+                   teclea(d, 25, "0.40");
+                   caras_40 = obtramo_resultado(p, 9)->rr.caraX.numBarras;
+                   preguntas_40 = s_preguntas;
+                   arriba_40 = ancho_x(9);
+                   abajo_40 = ancho_x(0);
+                   armado = obtramo_resultado(p, 9) != nullptr && !obtramo_resultado(p, 9)->insuficiente;
+                   teclea(d, 25, "0.43");   // asks; no: 0.45
+                   redondeado = ancho_x(9);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {1};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(preguntas_40, 0);
+    EXPECT_DOUBLE_EQ(arriba_40, 0.40);
+    EXPECT_DOUBLE_EQ(abajo_40, 0.40);
+    EXPECT_TRUE(armado);
+    EXPECT_EQ(caras_antes, 2);
+    EXPECT_EQ(caras_40, 4);   // designed again: the wide sections' entry
+    EXPECT_EQ(obtramo_resultado(p, 9)->rr.caraX.numBarras, 2);
+    EXPECT_EQ(s_preguntas, 1);
+    EXPECT_DOUBLE_EQ(redondeado, 0.45);
+    for (uint16_t k = 0; k < 10; k++) EXPECT_DOUBLE_EQ(ancho_x(k), 0.30) << k;
 }
 
 }  // namespace
