@@ -121,21 +121,14 @@ inline bool prueba_quita_pantallas_ejemplo(const char *nombre)
     return bien;
 }
 
-// The job named nombre (a suite path) read, made calculated with the sets
-// given and written back; FALSO when the job cannot be read.
-inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejemplo_t &pesimos)
+// The job held by vdefObra made calculated with the sets given, written
+// and its result files beside it; the record keeps the calculated job.
+inline void prueba_calcula_obra_abierta(const prueba_pesimos_ejemplo_t &pesimos)
 {
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(nombre);
-    if (!obra_lee(&vdefObra, NULL)) {
-        obra_libera(&vdefObra);
-        return false;
-    }
     vdefObra.calculada = CIERTO;
-    vdefObra.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    if (vdefObra.calcCim == NULL) vdefObra.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     for (uint16_t i = 0; i < vdefObra.numGrupos; i++)
-        vdefObra.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+        if (vdefObra.grupo[i].calc == NULL) vdefObra.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     std::string epp;
     // the EHP's point blocks: every hypothesis of the solver, six values
     const uint16_t hipotesis = obcmb_numHipFrontTotal(vdefObra.datosCalc);
@@ -144,10 +137,12 @@ inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejem
         pilar_t &p = vdefObra.pilar[i];
         if (p.result != NULL) pires_libera(p.result, p.dat_placa_anclaje, NULL);
         p.result = NULL;
+        pilcalc_libera(p.calc);
         p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
         for (uint16_t k = 0; k < p.numPlantas; k++) {
             if (p.planta[k].result != NULL) pires_libera_planta(p.planta[k].result, NULL);
             p.planta[k].result = NULL;
+            pilcalc_libera(p.planta[k].calc);
             p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
             for (uint16_t t = 0; t < p.planta[k].tramos.numTramos; t++) {
                 tramo_pilar_t &z = p.planta[k].tramos.tramo[t];
@@ -182,6 +177,20 @@ inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejem
         UnidadPrueba::escribe(sis, e == ".EPP" ? epp : e == ".EHP" ? ehp : "");
         cad_libera(ruta);
     }
+}
+
+// The job named nombre (a suite path) read, made calculated with the sets
+// given and written back; FALSO when the job cannot be read.
+inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejemplo_t &pesimos)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(nombre);
+    if (!obra_lee(&vdefObra, NULL)) {
+        obra_libera(&vdefObra);
+        return false;
+    }
+    prueba_calcula_obra_abierta(pesimos);
     obra_libera(&vdefObra);
     return true;
 }

@@ -42,6 +42,7 @@
 #include "iniu.h"
 #include "prueba_floorprog.h"
 #include "prueba_resultados.h"
+#include "prueba_ejemplo_calculado.h"
 #include "datcalc.h"
 #include "convers.h"
 #include "dgedpil.h"
@@ -890,6 +891,45 @@ TEST_F(Calculo, PosprocesoYRearmadoDesdeElDialogo)
             EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_KIRVO, "/U", c.cfg, "/G:1"}));
         }
     }
+}
+
+// Re-reinforcing on a calculated job with its result files: every column
+// designed from its worst-case sets, the job holding results afterwards,
+// and the results written by the job's writer read back with the job.
+TEST_F(Calculo, RearmarPilaresDisenaLosPilaresDeUnaObraCalculada)
+{
+    arranca(1);
+    ASSERT_GT(vdefObra.numPilares, 0);
+    prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{4, 0.2, 0.1}}; });
+    vdefObra.con_resultados = FALSO;
+    s_respuesta = 4;   // reinforce the columns again
+    EXPECT_EQ(ope_calculo('1', 24, pl), -1);
+    EXPECT_TRUE(vdefObra.con_resultados);
+    auto disenados = [](const obra_t &obra) {
+        int n = 0;
+        for (uint16_t i = 0; i < obra.numPilares; i++) {
+            const pilar_t *p = &obra.pilar[i];
+            if (p->result == NULL) continue;
+            bool todos = true;
+            for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+                const tramo_result_t *r = obtramo_resultado(p, t);
+                if (r == NULL || r->insuficiente || r->tipoPil == DESCPIEZ_METALICA ||
+                    (r->tipoPil == DESCPIEZ_RECTANGULO ? r->rr.esq.numBarras : r->rc.barras.numBarras) == 0)
+                    todos = false;
+            }
+            if (todos) n++;
+        }
+        return n;
+    };
+    EXPECT_EQ(disenados(vdefObra), vdefObra.numPilares);
+    obra_graba(&vdefObra);
+    obra_t leida{};
+    obra_crea(&leida, CIERTO, CIERTO);
+    leida.nombre = cad_duplica(vdefObra.nombre);
+    ASSERT_TRUE(obra_lee(&leida, NULL));
+    EXPECT_EQ(leida.numPilares, vdefObra.numPilares);
+    EXPECT_EQ(disenados(leida), vdefObra.numPilares);
+    obra_libera(&leida);
 }
 
 // The foundation group's panels that the calculation would reinforce ask

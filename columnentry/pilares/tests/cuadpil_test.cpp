@@ -29,8 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
+        cierra();
         ObraDiseno::TearDown();
     }
     pilar_t *disenado(std::vector<uint16_t> plantas)
@@ -41,6 +40,20 @@ protected:
         fEnv = esfpil_abre_fichero_pesimos(o.nombre);
         fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
         return p;
+    }
+    // The column's forces files written again with one set everywhere, and opened.
+    void carga(const sets_t &s)
+    {
+        cierra();
+        escribe_esfuerzos({std::vector<sets_t>(obtramo_num_tramos(o.pilar), s)});
+        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
+    }
+    void cierra()
+    {
+        if (fEnv != NULL) lc_fclose(fEnv);
+        if (fEsf != NULL) lc_fclose(fEsf);
+        fEnv = fEsf = NULL;
     }
     BOOL comprueba(pilar_t *p, uint16_t t) { return cuadpil_comprueba_tramo(&o, fEsf, fEnv, p, t, NULL); }
     const sets_t ligero = {{4, 0.2, 0.1}};
@@ -146,6 +159,39 @@ TEST_F(Cumplimiento, DisenarDeNuevoDejaLasOpcionesComoEstaban)
     EXPECT_TRUE(opc_->perfil_necesario_como_calculo);
     EXPECT_EQ(obtramo_resultado(p, 0)->rr.esq.indDiam, diams[1]);   // the table's entry again
     EXPECT_TRUE(cuadpil_comprueba_pilar(&o, fEsf, fEnv, p));
+}
+
+
+// A column designed again over its stored records: a designed span that
+// comes out insuficiente gives its tie layout back (the records of an
+// insuficiente span own nothing, so nothing frees them later), and the
+// other way round; the leak checker of the test run watches both.
+TEST_F(Cumplimiento, DisenarDeNuevoUnTramoQueQuedaInsuficienteLiberaSusEstribos)
+{
+    const sets_t pesado = {{1e5, 1e3, 1e3}};
+    struct Caso {
+        const char *nombre;
+        sets_t antes, despues;
+        bool insuficiente;
+    };
+    for (const Caso &k : {Caso{"armado a insuficiente", ligero, pesado, true},
+                          Caso{"insuficiente a armado", pesado, ligero, false}}) {
+        SCOPED_TRACE(k.nombre);
+        pilar_t *p = disenado({1, 1});
+        carga(k.antes);
+        cuadpil_redimensiona_pilar(&o, fEsf, fEnv, p);
+        EXPECT_EQ(obtramo_resultado(p, 0)->insuficiente != FALSO, k.antes == pesado);
+        EXPECT_EQ(obtramo_resultado(p, 0)->rr.disp_cercos != NULL, k.antes != pesado);
+        carga(k.despues);
+        cuadpil_redimensiona_pilar(&o, fEsf, fEnv, p);
+        for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+            const tramo_result_t *r = obtramo_resultado(p, t);
+            EXPECT_EQ(r->insuficiente != FALSO, k.insuficiente) << t;
+            EXPECT_EQ(r->rr.disp_cercos == NULL, k.insuficiente) << t;
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 // format, the texts of a section, its bars and ties, and the two tables
 // laid out by the page formatter against the text they must give, on a
 // calculated job whose worst-case sets the test writes; listing leaves the
-// span records as they were.
+// span records as they were.  The golden column table puts a recording
+// check in the span-check slot, to see what the listing hands it (copies of
+// the bars, an insufficient span's first usable diameter) and a steel
+// span's member check, which is a later piece's; the column table of the
+// designed job (ListadoDisenado) runs the design's own check and warnings
+// on columns the design reinforced from their forces files.
 #include "lstarm.h"
 
 #include <cstring>
@@ -10,6 +15,8 @@
 #include <vector>
 
 #include "convers.h"
+#include "dgedarm.h"
+#include "diseno_prueba.h"
 #include "formlist.h"
 #include "geoobra.h"
 #include "tipos_prueba.h"
@@ -103,6 +110,44 @@ char *texto_combinacion(void *, obra_t *, uint16_t, uint16_t indPlanta, uint16_t
 }
 void cierra_pantallas(void *) { s_abiertos--; }
 
+// The listing laid out without pages, box characters made readable,
+// trailing blanks dropped.
+V listado(obra_t *obra, void (*escribe)(listado_t *, obra_t *, uint16_t), uint16_t subcapitulo)
+{
+    listado_t *l = vlist_abre_listado("/PIL.LST", 0);
+    escribe(l, obra, subcapitulo);
+    vlist_cierra_listado(l);
+    FILE *f = lc_fopen("/PIL.LST", "rb", "prueba", __LINE__);
+    std::string bytes;
+    int c;
+    while ((c = fgetc(f)) != EOF) bytes.push_back((char)c);
+    lc_fclose(f);
+    array_t *e = arr_Crear(0, elem_CADENA, 0);
+    for (size_t i = 0; i < bytes.size();) {
+        size_t fin = bytes.find("\r\n", i);
+        if (fin == std::string::npos) fin = bytes.size();
+        arr_AnyadirCADENA(e, bytes.substr(i, fin - i).c_str());
+        i = fin + 2;
+    }
+    array_t *s = arr_Crear(0, elem_CADENA, 0);
+    flist_formatea(e, s, FORMLIST_SIN_PAGINAS, 160, FORMLIST_IMPRESORA, NULL);
+    V r;
+    for (uint32_t k = 0; k < arr_GetNumElementos(s); k++) {
+        std::string t;
+        for (unsigned char ch : std::string(arr_GetCADENA(s, k))) {
+            if (ch == 196) t += '-';
+            else if (ch == 179) t += '|';
+            else if (ch >= 128) t += '+';
+            else t += (char)ch;
+        }
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        r.push_back(t);
+    }
+    arr_Destruir(e);
+    arr_Destruir(s);
+    return r;
+}
+
 class Listado : public ObraTipos {
 protected:
     void SetUp() override
@@ -183,42 +228,9 @@ protected:
         escribe_resultado(".EPP", epp);
         escribe_resultado(".EHP", "");
     }
-    // The listing laid out without pages, box characters made readable,
-    // trailing blanks dropped.
     V lista(void (*escribe)(listado_t *, obra_t *, uint16_t), uint16_t subcapitulo)
     {
-        listado_t *l = vlist_abre_listado("/PIL.LST", 0);
-        escribe(l, &o, subcapitulo);
-        vlist_cierra_listado(l);
-        FILE *f = lc_fopen("/PIL.LST", "rb", "prueba", __LINE__);
-        std::string bytes;
-        int c;
-        while ((c = fgetc(f)) != EOF) bytes.push_back((char)c);
-        lc_fclose(f);
-        array_t *e = arr_Crear(0, elem_CADENA, 0);
-        for (size_t i = 0; i < bytes.size();) {
-            size_t fin = bytes.find("\r\n", i);
-            if (fin == std::string::npos) fin = bytes.size();
-            arr_AnyadirCADENA(e, bytes.substr(i, fin - i).c_str());
-            i = fin + 2;
-        }
-        array_t *s = arr_Crear(0, elem_CADENA, 0);
-        flist_formatea(e, s, FORMLIST_SIN_PAGINAS, 160, FORMLIST_IMPRESORA, NULL);
-        V r;
-        for (uint32_t k = 0; k < arr_GetNumElementos(s); k++) {
-            std::string t;
-            for (unsigned char ch : std::string(arr_GetCADENA(s, k))) {
-                if (ch == 196) t += '-';
-                else if (ch == 179) t += '|';
-                else if (ch >= 128) t += '+';
-                else t += (char)ch;
-            }
-            while (!t.empty() && t.back() == ' ') t.pop_back();
-            r.push_back(t);
-        }
-        arr_Destruir(e);
-        arr_Destruir(s);
-        return r;
+        return listado(&o, escribe, subcapitulo);
     }
     int32_t sistema_ = 1;
 };
@@ -439,6 +451,167 @@ TEST_F(Listado, TablaDePantallas)
 |        |      |( 1.00,  0.00) ( 2.50, -2.25)|R10c/20 R12c/15|R8c/30 R8c/25|           |           |
 +--------+------+-----------------------------+---------------+-------------+-----------+-----------+
 )");
+}
+
+
+// The column table on columns the design itself reinforced from their
+// forces files, the listing's span check and floor warnings being the
+// design's own (its slots as the library fills them): a rectangular column
+// on three floors with face bars, a circular one, an insufficient one and
+// one on floors 2 and 3 with a span below its first floor (its floor 2 row
+// lists both spans, the one below the floor last, with no height of its
+// own).  The reference forces are the worst-case vertex the test wrote,
+// the governing one since every set holds one vertex and the sets shrink
+// upwards; the worst forces are those of the section check, never below
+// the vertex's axial force; the records are as they were after listing.
+class ListadoDisenado : public ObraDisenoSobre<ObraTipos> {
+protected:
+    void SetUp() override
+    {
+        ObraDisenoSobre<ObraTipos>::SetUp();
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        conv_carga_textos();
+        o.calculada = CIERTO;
+        o.datosRes.numSeries = 1;   // the table names its bars from the materials' series
+        o.datosRes.serie = const_cast<serie_diametros_t *>(serie());
+        opc_->continuidad_area = opc_->continuidad_diametro_esquinas = 0;
+        opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
+        opc_->longitud_maxima_unir = 0.0;
+        entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
+        entrada_c({6, (uint8_t)diams[1]});
+        lstarm_registra_servicios(NULL);
+        lstarm_pon_capitulo(3);
+    }
+    void TearDown() override
+    {
+        o.datosRes.serie = NULL;
+        o.datosRes.numSeries = 0;
+        conv_libera_textos();
+        Internacional.sistema_unidades = sistema_;
+        ObraDisenoSobre<ObraTipos>::TearDown();
+    }
+    // Column i on floors 2 and 3 given one span below its first floor, 0.30
+    // under floor 1's level, its base zone left unassigned.
+    void con_tramo_bajo_primera_planta(uint16_t i)
+    {
+        pilar_t *p = &o.pilar[i];
+        pires_libera(p->result, NULL, NULL);
+        p->result = NULL;
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            pires_libera_planta(p->planta[k].result, NULL);
+            p->planta[k].result = NULL;
+        }
+        p->tramos_gpi.numTramos = 1;
+        p->tramos_gpi.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+        p->tramos_gpi.tramo[0] = {-0.3, 0.0, 0};
+        p->cota_inf_apoyo_gpi = p->cota_sup_apoyo_gpi = TRAMO_COTA_SIN_ASIGNAR;
+        pilcalc_libera(p->calc);
+        p->calc = pilcalc_crea(1);
+        dimenpil_crea_resultado_pilar(p);
+    }
+    static std::string numero(int tipo, double v)
+    {
+        char t[LSTARM_TAM_NUMERO];
+        lstarm_formato_numero(conv_convierte(1, (unsigned short)tipo, v), t);
+        return t;
+    }
+    static std::string recorta(std::string t)
+    {
+        while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+    }
+    static std::string palabras(const std::string &t)
+    {
+        std::string r;
+        for (char ch : t)
+            if (ch != ' ' || (!r.empty() && r.back() != ' ')) r += ch;
+        return recorta(r);
+    }
+    int32_t sistema_ = 1;
+};
+
+TEST_F(ListadoDisenado, LaTablaDePilaresUsaLaComprobacionYLosAvisosDelDiseno)
+{
+    const uint16_t p1 = columna({1, 1, 1});
+    const uint16_t p2 = columna({1});
+    descpiez_libera(o.pilar[p2].planta[0].pieza, NULL, 0);
+    o.pilar[p2].planta[0].pieza = descpiez_crea_circulo(0.40);
+    for (tramo_result_t *r : {tramo(p2, 0), &o.pilar[p2].result->arranque}) {
+        *r = tramo_result_t{};
+        r->tipoPil = DESCPIEZ_CIRCULO;
+    }
+    const uint16_t p3 = columna({1});
+    const uint16_t p4 = columna({1, 1}, 1);
+    con_tramo_bajo_primera_planta(p4);
+    // one vertex a span, bottom up, lighter upwards
+    const std::vector<std::vector<sets_t>> sets = {
+        {{{6, 0.2, 0.1}}, {{4, 0.15, -0.1}}, {{2, 0.1, 0.05}}},
+        {{{3, 0.1, 0.1}}},
+        {{{1e5, 1e3, 1e3}}},   // far above any bars the table gives
+        {{{3.5, 0.1, 0.1}}, {{2.5, 0.1, 0.1}}, {{1.5, 0.05, 0.05}}},
+    };
+    disena_columnas(sets);
+    // P3 braced a quarter as well since its design: too slender, a warning
+    o.pilar[p3].planta[0].coef[2] = o.pilar[p3].planta[0].coef[3] = 4.0;
+    for (uint16_t t = 0; t < 3; t++) {
+        ASSERT_FALSE(tramo(p1, t)->insuficiente) << t;
+        ASSERT_EQ(tramo(p1, t)->rr.caraX.numBarras, 2) << t;   // face bars
+    }
+    ASSERT_FALSE(tramo(p2, 0)->insuficiente);
+    ASSERT_EQ(tramo(p2, 0)->tipoPil, DESCPIEZ_CIRCULO);
+    ASSERT_TRUE(tramo(p3, 0)->insuficiente);
+    ASSERT_EQ(obtramo_num_tramos(&o.pilar[p4]), 3);
+
+    std::vector<std::string> antes;
+    for (uint16_t p = 0; p < o.numPilares; p++) antes.push_back(huella_pilar(p));
+    const V r = listado(&o, lstarm_armados_pilares, 1);
+    for (uint16_t p = 0; p < o.numPilares; p++) EXPECT_EQ(huella_pilar(p), antes[p]) << p;
+
+    // the table's lines, cut into cells
+    std::vector<std::vector<std::string>> lineas;
+    for (const std::string &l : r) {
+        if (l.size() < 2 || l[0] != '|' || l.find("/") == std::string::npos) continue;
+        std::vector<std::string> c;
+        size_t i = 1;
+        for (size_t f; (f = l.find('|', i)) != std::string::npos; i = f + 1) c.push_back(l.substr(i, f - i));
+        if (c.size() == 10 && recorta(c[3]).find('/') != std::string::npos) lineas.push_back(c);
+    }
+    struct Esperada {
+        uint16_t pilar, indPlanta, tramo;
+    };
+    const Esperada esperadas[] = {{p1, 2, 2}, {p1, 1, 1}, {p1, 0, 0}, {p2, 0, 0}, {p3, 0, 0},
+                                  {p4, 1, 2}, {p4, 0, 1}, {p4, 0, 0}};
+    ASSERT_EQ(lineas.size(), std::size(esperadas)) << junta(r);
+    uint16_t anterior = USHRT_MAX, plantaAnterior = USHRT_MAX;
+    for (size_t n = 0; n < lineas.size(); n++) {
+        const Esperada &e = esperadas[n];
+        const std::vector<std::string> &c = lineas[n];
+        SCOPED_TRACE("line " + std::to_string(n) + ": |" + c[0] + "|" + c[1] + "|" + c[3] + "|" + c[6] + "|" + c[8] + "|" + c[9]);
+        pilar_t *pil = &o.pilar[e.pilar];
+        const bool primera = e.pilar != anterior || e.indPlanta != plantaAnterior;
+        EXPECT_EQ(recorta(c[0]), e.pilar != anterior ? std::string(pil->ref) : "");
+        EXPECT_EQ(recorta(c[1]), primera ? std::to_string(pil->primeraPlanta + e.indPlanta + 1) : "");
+        if (primera) {   // the floor's warnings as the design words them
+            char *a = dgedarm_texto_avisos_planta(&o, pil, (uint16_t)(pil->primeraPlanta + e.indPlanta + 1), CIERTO);
+            const std::string avisos = a != NULL ? a : "";
+            if (a != NULL) cad_libera(a);
+            EXPECT_EQ(recorta(c[6]), recorta(avisos.substr(0, c[6].size())));
+        }
+        const sets_t &v = sets[e.pilar][e.tramo];
+        const std::string ref = c[9];
+        EXPECT_EQ(ref, numero(6, v[0][0]) + " " + numero(7, v[0][1]) + " " + numero(7, v[0][2]));
+        EXPECT_GE(std::stod(c[8].substr(0, 6)), v[0][0] - 0.01);
+        anterior = e.pilar;
+        plantaAnterior = e.indPlanta;
+    }
+    // heights: 2.70 a storey span; the span below floor 2's first floor has none of its own
+    EXPECT_EQ(palabras(lineas[6][7]), "2.70 2.70 2.70");
+    EXPECT_EQ(palabras(lineas[7][7]), "0.00 0.00 0.00");
+    EXPECT_EQ(recorta(lineas[4][4]), "Insuficiente");
+    EXPECT_EQ(palabras(lineas[4][7]), "2.70 10.80 10.80");
+    EXPECT_NE(recorta(lineas[4][6]), "");   // the slenderness warning
 }
 
 }   // namespace

@@ -10,6 +10,7 @@
 
 #include "convers.h"
 #include "datmater.h"
+#include "diseno_prueba.h"
 #include "geoobra.h"
 #include "lstarm.h"
 #include "murobra.h"
@@ -35,6 +36,27 @@ void pesimos_pilares(listado_t *l, obra_t *, uint16_t sub)
     s_escritos.push_back("pesimos " + std::to_string(sub));
     vlist_escribe_linea(l, "PESIMOS DE PRUEBA");
 }
+
+std::string lee(const char *ruta)
+{
+    FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
+    std::string b;
+    int c;
+    while ((c = fgetc(f)) != EOF) b.push_back((char)c);
+    lc_fclose(f);
+    return b;
+}
+// The texts appear in the listing in this order.
+void en_orden(const std::string &listado, const V &textos)
+{
+    size_t p = 0;
+    for (const std::string &t : textos) {
+        size_t q = listado.find(t, p);
+        ASSERT_NE(q, std::string::npos) << "falta o fuera de orden: " << t;
+        p = q + t.size();
+    }
+}
+std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
 
 class Listados : public ObraTipos {
 protected:
@@ -142,26 +164,6 @@ protected:
         m->tipo = tipo;
         arr_AnyadirPuntero(o.muros, m);
     }
-    static std::string lee(const char *ruta)
-    {
-        FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
-        std::string b;
-        int c;
-        while ((c = fgetc(f)) != EOF) b.push_back((char)c);
-        lc_fclose(f);
-        return b;
-    }
-    // The texts appear in the listing in this order.
-    static void en_orden(const std::string &listado, const V &textos)
-    {
-        size_t p = 0;
-        for (const std::string &t : textos) {
-            size_t q = listado.find(t, p);
-            ASSERT_NE(q, std::string::npos) << "falta o fuera de orden: " << t;
-            p = q + t.size();
-        }
-    }
-    static std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
 };
 
 TEST_F(Listados, LosCapitulosDependenDeLoQueTieneLaObra)
@@ -219,8 +221,10 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     for (uint16_t t = 0; t < pos.tramos.size(); t++) obtramo_calculo(pil, t)->posEnvolventes = pos.tramos[t];
     escribe_resultado(".EPP", epp);
     escribe_resultado(".EHP", "");
-    // The forces file holds no points: the reinforcement table is written
-    // without the span check (its slot emptied), so no cell reads forces.
+    // This fixture's materials are built in memory, without the bar series
+    // the design's check needs: the reinforcement table is written without
+    // the span check (its slot emptied); ListadosDisenados below runs the
+    // batch route with the design's own check.
     lstarm_servicios_t sin_comprobacion{};
     lstarm_registra_servicios(&sin_comprobacion);
     // The batch route up to its display box: the default chapters, the
@@ -330,6 +334,69 @@ TEST_F(Listados, UnaObraSinNadaQueListarNoAbreNada)
     });
     EXPECT_EQ(cajas, "");
     EXPECT_FALSE(vdir_existe_fichero("\\OBRAS\\PIL.LST"));
+}
+
+
+// The batch route on a column the design reinforced from its forces files
+// (the materials file installed, the design's column table): the
+// reinforcement chapter's span check is the design's own, so the column's
+// row carries the worst-case vertex the test wrote as its reference forces.
+class ListadosDisenados : public ObraDisenoSobre<ObraTipos> {
+protected:
+    void SetUp() override
+    {
+        ObraDisenoSobre<ObraTipos>::SetUp();
+        s_escritos.clear();
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        conv_carga_textos();
+        o.datosRes.numSeries = 1;   // the tables name their bars from the materials' series
+        o.datosRes.serie = const_cast<serie_diametros_t *>(serie());
+        entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
+        o.titulo_1 = cad_duplica("Edificio de prueba");
+        lstpil_servicios_t s{};
+        s.medicion = medicion;
+        s.pesimos_pilares = pesimos_pilares;
+        lstpil_registra_servicios(&s);
+    }
+    void TearDown() override
+    {
+        lstpil_registra_servicios(NULL);
+        cad_libera(o.titulo_1);
+        o.titulo_1 = NULL;
+        o.datosRes.serie = NULL;
+        o.datosRes.numSeries = 0;
+        conv_libera_textos();
+        Internacional.sistema_unidades = sistema_;
+        ObraDisenoSobre<ObraTipos>::TearDown();
+    }
+    int32_t sistema_ = 1;
+};
+
+TEST_F(ListadosDisenados, EnLoteLaTablaDeArmadoLlevaLaComprobacionDelDiseno)
+{
+    columna({1});
+    disena_columnas({{{{12.5, 0.25, -0.75}}}});
+    ASSERT_FALSE(obtramo_resultado(&o.pilar[0], 0)->insuficiente);
+    o.calculada = CIERTO;
+    formato_t frt{};
+    lstpil_capitulo_t *f = NULL;
+    lstarm_define_capitulos(&frt, &f, &o, CIERTO);
+    std::string cajas = prueba_mensajes_test(unidad, [&] {
+        ASSERT_TRUE(lstpil_comprueba_capitulos(&frt, &o, CIERTO));
+        lstpil_escribe_listado("\\OBRAS\\PIL.LST", &frt, f, &o);
+    });
+    frt_Libera(&frt);
+    mem_free(f);
+    EXPECT_EQ(cajas, "");
+    const std::string l = lee("\\OBRAS\\PIL.LST");
+    en_orden(l, {titulo("1.", 577), titulo("2.", 1081), titulo("3.", 1124), "PESIMOS DE PRUEBA"});
+    // the column's cells: the reference forces come after the worst ones
+    char n[3][LSTARM_TAM_NUMERO];
+    const double v[3] = {12.5, 0.25, -0.75};
+    for (int i = 0; i < 3; i++) lstarm_formato_numero(conv_convierte(1, (unsigned short)(i == 0 ? 6 : 7), v[i]), n[i]);
+    en_orden(l, {titulo("2.", 1081), "P1", n[0], n[1], n[0], n[1], n[2]});
+    EXPECT_TRUE(o.calculada);
 }
 
 }   // namespace

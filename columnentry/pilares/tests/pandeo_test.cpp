@@ -4,6 +4,10 @@
 // itself lies below it.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "dgedarm.h"
 #include "diseno_prueba.h"
 #include "obtramo.h"
 #include "obtramo2.h"
@@ -70,6 +74,28 @@ TEST_F(PandeoArranqueAlto, LaColumnaSeDimensionaEntera)
     for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) EXPECT_FALSE(obtramo_resultado(p, t)->insuficiente) << t;
     EXPECT_FALSE(p->result->arranque.insuficiente);
     EXPECT_EQ(p->result->valor_resultado, 0.5);
+}
+
+
+// The level lines of the first floor hold the span below it as well, last
+// (the top span first); the floor above only its own.
+TEST_F(PandeoArranqueAlto, LasLineasDeCotasDeLaPrimeraPlantaIncluyenElTramoBajoElla)
+{
+    pilar_t *p = columna_en_planta_2();
+    struct Caso {
+        uint16_t indPlanta;
+        std::vector<std::string> lineas;
+    };
+    for (const Caso &k : {Caso{0, {"3.00/5.70", "3.00/2.70"}}, Caso{1, {"6.00/8.70"}}}) {
+        SCOPED_TRACE(k.indPlanta);
+        char **l = NULL;
+        int32_t n = 0;
+        uint16_t tramos = 0;
+        dgedarm_lineas_tramos_planta(&o, p, k.indPlanta, &l, &n, "%.2f/%.2f", &tramos);
+        EXPECT_EQ(tramos, k.lineas.size());
+        EXPECT_EQ(std::vector<std::string>(l, l + n), k.lineas);
+        cad_libera_lineas(n, l);
+    }
 }
 
 }  // namespace

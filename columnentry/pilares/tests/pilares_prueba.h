@@ -44,6 +44,7 @@ protected:
     {
         msg_selecciona_catalogo(NULL, 1);
         for (pilar_t *p : pilares_) libera(p);
+        pilares_.clear();   // SetUp may run again inside a test
         mem_free(o.planta);
         mem_free(o.grupo);
         cad_libera(o.nombre);

@@ -1,0 +1,88 @@
+// TRABEX's calculation row, option "reinforce the columns again", on the
+// calculated example job: without its shear wall every column is designed
+// from its worst-case sets and the job saved on leaving holds the designed
+// columns, where before it held no results; with the wall (whose design is
+// not in this version) the run says the option is not available and the
+// job keeps no results.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "descpiez.h"
+#include "obra.h"
+#include "obtramo.h"
+#include "prueba_ejemplo_calculado.h"
+#include "prueba_sesion.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+class TrabexRearmado : public UnidadEjemplo {
+protected:
+    // Columns of the job on the drive with a result tree, and those whose
+    // every span holds designed bars.
+    struct Resultados {
+        int con_resultado = 0, disenados = 0, pilares = 0;
+    };
+    Resultados resultados()
+    {
+        Resultados r;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        EXPECT_TRUE(obra_lee(&vdefObra, NULL));
+        r.pilares = vdefObra.numPilares;
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            const pilar_t *p = &vdefObra.pilar[i];
+            if (p->result == NULL) continue;
+            r.con_resultado++;
+            bool todos = true;
+            for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+                const tramo_result_t *s = obtramo_resultado(p, t);
+                if (s == NULL || s->insuficiente ||
+                    (s->tipoPil == DESCPIEZ_CIRCULO ? s->rc.barras.numBarras : s->rr.esq.numBarras) == 0)
+                    todos = false;
+            }
+            if (todos) r.disenados++;
+        }
+        obra_libera(&vdefObra);
+        return r;
+    }
+    // The session on the calculated example job, with or without its wall.
+    void rearma(bool sin_pantallas)
+    {
+        if (sin_pantallas) {
+            ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+        }
+        ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+            return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+        }));
+        const Resultados antes = resultados();
+        ASSERT_GT(antes.pilares, 0);
+        EXPECT_EQ(antes.con_resultado, 0);   // the calculation left no reinforcement
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // the calculation row: reinforce the columns again
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible") == std::string::npos, sin_pantallas)
+            << r.ficheros[MENSAJES];
+        const Resultados despues = resultados();
+        EXPECT_EQ(despues.disenados, sin_pantallas ? antes.pilares : 0);
+        if (!sin_pantallas) {
+            EXPECT_EQ(despues.con_resultado, 0);
+        }
+    }
+};
+
+TEST_F(TrabexRearmado, SinPantallasSeDisenanTodosLosPilaresYSeGuardan) { rearma(true); }
+
+TEST_F(TrabexRearmado, ConPantallaLaOpcionNoEstaDisponibleYLaObraSigueSinResultados) { rearma(false); }
+
+}  // namespace
