@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "ayuda.h"
 #include "convers.h"
+#include "critdisp.h"
 #include "datmater.h"
 #include "dgserie.h"
 #include "dlginfo.h"
@@ -17,6 +19,7 @@
 #include "hseries.h"
 #include "obra.h"
 #include "obramat.h"
+#include "opccalc.h"
 #include "popupitm.h"
 #include "recurgen.h"
 #include "veassert.h"
@@ -262,10 +265,75 @@ static int16_t item_barras(qdlog d, qitem, qevt)
     return 1;
 }
 
-// The criteria pages are not in this program yet.
-static int16_t item_no_disponible(qdlog, qitem, qevt)
+// The job's concrete code, or 1 when the job names none.
+static int norma_obra(void) { return m_obra->normaHorm > 0 ? (int)m_obra->normaHorm : 1; }
+
+// Buttons 10 and 23 to 42: the criteria page or the table editor of the
+// button.  The criteria pages carry every value they change into a copy of
+// the code's installed options; when one did, "#381#" asks whether that
+// copy becomes the code's installed options.
+static int16_t item_criterio(qdlog d, qitem it, qevt)
 {
-    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    hlp_CierraVentanaAyuda();
+    const int16_t id = dlg_GetIdItem(it);
+    obra_t *o = m_obra;
+    const int norma = norma_obra();
+    const uint16_t serie = m_serie[m_pestana];
+    const BOOL cim = m_pestana == 1;
+    opcPil_t *pilDef = opccalc_lee_opcpil(norma);
+    opcVigas_t *vigDef = opccalc_lee_opcvigas(norma, NULL);
+    opcPil_t *pil = o->datosRes.opcPil;
+    opcVigas_t *vig = o->datosRes.opcVigas;
+    BOOL cambiosPil = FALSO, cambiosVig = FALSO;
+    switch (id) {
+    case 10: critdisp_longitud_barras_mermas(norma); break;
+    case 23: critdisp_tablas_pilares(o); break;
+    case 24:
+        if (pil != NULL) cambiosPil = critdisp_pilares(o, pilDef);
+        break;
+    case 25:
+        if (pil != NULL) cambiosPil = critdisp_pilares_calculo(pil, pilDef);
+        break;
+    case 26:
+        if (pil != NULL) cambiosPil = critdisp_estribos_pilares(pil, pilDef);
+        break;
+    case 27: critdisp_tablas_vigas(o, serie, cim); break;
+    case 28:
+        if (vig != NULL) cambiosVig = critdisp_negativos_vigas(vig, vigDef);
+        break;
+    case 29:
+        if (vig != NULL) cambiosVig = critdisp_vigas(vig, vigDef);
+        break;
+    case 30: critdisp_tablas_inferiores_vigas(o, serie, cim); break;
+    case 31:
+        if (vig != NULL) cambiosVig = critdisp_positivos_vigas(vig, vigDef);
+        break;
+    case 32: critdisp_tablas_montaje(o, serie, cim); break;
+    case 33:
+        if (vig != NULL) cambiosVig = critdisp_montaje_vigas(vig, vigDef);
+        break;
+    case 34: critdisp_tablas_piel(o, serie, cim); break;
+    case 35: critdisp_tablas_estribos(o, serie, cim); break;
+    case 36:
+        if (vig != NULL) cambiosVig = critdisp_estribos_vigas(vig, vigDef);
+        break;
+    case 37: critdisp_tablas_punzonamiento(o, cim); break;
+    case 38: critdisp_tablas_losas_superiores(o, cim); break;
+    case 39:
+        if (vig != NULL) cambiosVig = critdisp_opciones_losas(o, vigDef);
+        break;
+    case 40: critdisp_tablas_losas_inferiores(o, cim); break;
+    case 41: critdisp_tablas_superiores_forjados(o); break;
+    case 42: critdisp_tablas_inferiores_forjados(o); break;
+    default: ASERTO(FALSO); break;
+    }
+    if ((cambiosPil || cambiosVig) && di_DlogSiNo("%s", msg_texto(EP_RECURSOS, DLGTIPAC_PREGUNTA_DEFECTO)) == 1) {
+        if (cambiosPil) opccalc_graba_opcpil(norma, pilDef);
+        if (cambiosVig) opccalc_graba_opcvigas(norma, vigDef);
+    }
+    opccalc_libera_opcpil(pilDef);
+    opccalc_libera_opcvigas(vigDef);
+    if (m_foco >= 0) dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
     return 1;
 }
 
@@ -296,9 +364,9 @@ static void prepara(qdlog d)
     dlg_SetFuncItem(dlg_GetItem(d, IT_SERIES), item_serie);
     for (int k = 0; k < NUM_SLOTS; k++) dlg_SetFuncItem(dlg_GetItem(d, (int16_t)(IT_PRIMER_SLOT + k)), item_slot);
     dlg_SetFuncItem(dlg_GetItem(d, IT_BARRAS), item_barras);
-    dlg_SetFuncItem(dlg_GetItem(d, IT_CRITERIO_LONGITUD), item_no_disponible);
+    dlg_SetFuncItem(dlg_GetItem(d, IT_CRITERIO_LONGITUD), item_criterio);
     for (int16_t id = IT_PRIMER_CRITERIO; id <= IT_ULTIMO_CRITERIO; id++)
-        dlg_SetFuncItem(dlg_GetItem(d, id), item_no_disponible);
+        dlg_SetFuncItem(dlg_GetItem(d, id), item_criterio);
     llena_series(d);
     muestra_slots_pestana(d);
 }

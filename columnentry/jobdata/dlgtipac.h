@@ -25,11 +25,18 @@
 // slot arrays and the steel names, from entry to return (none owned
 // beyond the call).
 //
-// Not built yet (their buttons say "not available" and change nothing):
-// the criteria pages of buttons 10 and 23 to 42, the beam series list of
-// button 7, the retitling of labels 45 to 52 and the help texts of the
-// tabs, the buttons' images, the focus tracking of the graph (it follows
-// the clicked slot instead).
+// Buttons 10 and 23 to 42 open the criteria pages and the table editors of
+// critdisp.h (the table pages on the active tab's chosen series and kind).
+// A criteria page edits the job's own column or beam options and carries
+// every accepted change into a copy of the installed options of the job's
+// concrete code; when it did, "#381#" asks whether that copy is stored as
+// the code's options file (answered no, the installed files stay as they
+// were, the job keeps its own). 
+//
+// Not built yet: the retitling of labels 45 to 52 with the tab (their texts
+// 104 to 109 are not in the catalog and this layout's labels 45 to 52 name
+// the slots), the buttons' help texts and images, the focus tracking of the graph (it
+// follows the clicked slot instead).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +45,7 @@
 struct obra_t;
 
 #define DLGTIPAC_DIALOGO 4114
+#define DLGTIPAC_PREGUNTA_DEFECTO 381   // keep the changed criteria as the code's defaults?
 
 // 1 when some steel index of the job changed, else 0.  indAcUtPilar lists
 // the numIndAcUtPilar steels usable in columns.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "hseries.h"
 #include "obra.h"
 #include "obramat.h"
+#include "opccalc.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
@@ -160,14 +163,13 @@ TEST_F(TiposAcero, CascadasDelArmadoDeVigas)
 
 // Slot 0 picks from the steels usable in columns (positions in that list)
 // and works on both tabs, carrying the ties along while they were equal;
-// a list closed without a choice and the buttons not built yet change
+// a list closed without a choice and a criteria page cancelled change
 // nothing and the dialog answers 0.
 TEST_F(TiposAcero, BarrasDePilaresEnLasDosPestanasYNadaSinEleccion)
 {
     hseries_cambia_material(&o.acero_barras_pilares, 0);
     hseries_cambia_material(&o.acero_estr_pilares, 0);
     const std::vector<uint16_t> pilares = {0, 2};   // steel 1 not usable in columns
-    std::vector<std::string> avisos;
     std::string fila_cim[2];
     guion({[&](qdlog d) {
                elige(d, 0, 0, -1);
@@ -175,9 +177,10 @@ TEST_F(TiposAcero, BarrasDePilaresEnLasDosPestanasYNadaSinEleccion)
                pulsa(d, 24);
                dlg_TerminaDlog(1);
            },
-           aviso(&avisos)});
+           cancela()});
     EXPECT_EQ(dlgtipac_tipos_acero(&o, 2, pilares.data()), 0);
-    EXPECT_EQ(avisos, std::vector<std::string>{"Opci\xA2n no disponible en esta versi\xA2n"});
+    ASSERT_EQ(guion_titulos().size(), 2u);
+    EXPECT_EQ(guion_titulos()[1], "Criterios de pilares");
     EXPECT_EQ(o.acero_barras_pilares.indice, 0);
 
     guion({[&](qdlog d) {
@@ -397,6 +400,102 @@ TEST_F(TiposAcero, LaListaDeSeriesDesdeLosTiposDeAcero)
     EXPECT_TRUE(despues);
     EXPECT_EQ(o.datosRes.VigasCimentacion.numSeries, 2);
     EXPECT_EQ(o.datosRes.VigasNormales.numSeries, 1);
+}
+
+// The whole content of a file, or "(none)" when there is none.
+std::string contenido(const std::filesystem::path &f)
+{
+    std::ifstream e(f, std::ios::binary);
+    if (!e) return "(none)";
+    return std::string(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
+}
+
+// The criteria buttons: a column page (24, the starters of the last piece)
+// and a beam page (28, symmetric top bars of one-span beams) edit the job's
+// own options; a change asks "#381#": yes stores the code's installed
+// options with the change, no leaves both installed files as they were.
+// Accepted without a change, nothing is asked.  The steel result stays 0.
+TEST_F(TiposAcero, CriteriosDeLaObraYOpcionesDeLaNorma)
+{
+    struct Caso {
+        int16_t boton;
+        bool cambia, guarda;
+    };
+    const Caso casos[] = {{24, true, false}, {24, true, true}, {28, true, false}, {28, true, true}, {28, false, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.boton * 10 + c.cambia * 2 + c.guarda);
+        opcPil_t *pil = o.datosRes.opcPil;
+        opcVigas_t *vig = o.datosRes.opcVigas;
+        ASSERT_NE(pil, nullptr);
+        ASSERT_NE(vig, nullptr);
+        const int norma = o.normaHorm;
+        char *fp = opccalc_nombre_opcpil(norma), *fv = opccalc_nombre_opcvigas(norma);
+        const std::filesystem::path rutaPil = unidad.en(fp + 1), rutaVig = unidad.en(fv + 1);
+        cad_libera(fp);
+        cad_libera(fv);
+        // the job's value starts as the code's installed one
+        opcPil_t *defPil = opccalc_lee_opcpil(norma);
+        opcVigas_t *defVig = opccalc_lee_opcvigas(norma, NULL);
+        pil->cortar_esperas_ultimo_tramo = defPil->cortar_esperas_ultimo_tramo;
+        vig->negativos_simetricos_un_tramo = defVig->negativos_simetricos_un_tramo;
+        const BOOL esperas = defPil->cortar_esperas_ultimo_tramo, simetricos = defVig->negativos_simetricos_un_tramo;
+        opccalc_libera_opcpil(defPil);
+        opccalc_libera_opcvigas(defVig);
+        const std::string antesPil = contenido(rutaPil), antesVig = contenido(rutaVig);
+        const bool pilares = c.boton == 24;
+        const BOOL nuevo = c.cambia ? !(pilares ? esperas : simetricos) : (pilares ? esperas : simetricos);
+        std::vector<Accion> a = {[&](qdlog d) {
+                                     pulsa(d, c.boton);
+                                     dlg_TerminaDlog(1);
+                                 },
+                                 fila(pilares ? 3 : 1), marca(nuevo != 0), cancela()};
+        if (c.cambia) a.push_back(c.guarda ? acepta() : cancela());
+        guion_acciones().assign(a.begin(), a.end());
+        guion_titulos().clear();
+        EXPECT_EQ(corre(), 0);
+        const size_t esperadas = c.cambia ? 5u : 4u;   // 4114, the page twice, the check box, "#381#"
+        EXPECT_EQ(guion_titulos().size(), esperadas);
+        EXPECT_EQ(pilares ? pil->cortar_esperas_ultimo_tramo : vig->negativos_simetricos_un_tramo, nuevo);
+        opcPil_t *p = opccalc_lee_opcpil(norma);
+        opcVigas_t *v = opccalc_lee_opcvigas(norma, NULL);
+        if (c.guarda) {
+            EXPECT_EQ(pilares ? p->cortar_esperas_ultimo_tramo : v->negativos_simetricos_un_tramo, nuevo);
+            EXPECT_EQ(contenido(pilares ? rutaVig : rutaPil), pilares ? antesVig : antesPil) << "the other file";
+        } else {
+            EXPECT_EQ(contenido(rutaPil), antesPil);
+            EXPECT_EQ(contenido(rutaVig), antesVig);
+        }
+        opccalc_libera_opcpil(p);
+        opccalc_libera_opcvigas(v);
+    }
+}
+
+// The table buttons open the page of the active tab's kind of beams (27:
+// "#760#" normal, "#1647#" foundation), the column tables (23) on either
+// tab; the floor table buttons (41, 42) only on the normal tab.
+TEST_F(TiposAcero, BotonesDeTablasSegunLaPestana)
+{
+    bool forjados_cim = true;
+    guion({[&](qdlog d) {
+               pulsa(d, 27);
+               pestana(d, 1);
+               pulsa(d, 27);
+               pulsa(d, 23);
+               forjados_cim = dlg_ItemVisible(dlg_GetItem(d, 41)) || dlg_ItemVisible(dlg_GetItem(d, 42));
+               pestana(d, 0);
+               pulsa(d, 41);
+               dlg_TerminaDlog(1);
+           },
+           cancela(), cancela(), cancela(), cancela()});
+    EXPECT_EQ(corre(), 0);
+    EXPECT_FALSE(forjados_cim);
+    const std::vector<std::string> t = guion_titulos();
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[1], msg_texto(EP_RECURSOS, 760));
+    EXPECT_EQ(t[2], msg_texto(EP_RECURSOS, 1647));
+    EXPECT_NE(t[1], t[2]);
+    EXPECT_EQ(t[3], msg_texto(EP_RECURSOS, 793));
+    EXPECT_EQ(t[4], msg_texto(EP_RECURSOS, 755));
 }
 
 }   // namespace
