@@ -229,6 +229,12 @@ static int16_t item_pestana(qdlog d, qitem, qevt)
     llena_series(d);
     const BOOL normal = m_pestana == 0;
     for (int16_t id : {21, 22, 41, 42, 53, 54}) muestra(d, id, normal);
+    // the beam table buttons' help names the kind of beams of the tab
+    const uint16_t ayudas[2][3] = {{608, 609, 254}, {1647, 1648, 1649}};
+    const int16_t botones[3] = {27, 30, 32};
+    for (int k = 0; k < 3; k++)
+        if (hlp_TieneAyuda(d, botones[k]))
+            hlp_SetTextoAyudaItem(d, botones[k], msg_texto(EP_RECURSOS, ayudas[normal ? 0 : 1][k]));
     muestra_slots_pestana(d);
     if (m_foco >= 10 && !normal) {
         m_foco = -1;
@@ -394,7 +400,12 @@ int16_t dlgtipac_tipos_acero(obra_t *obra, uint16_t numIndAcUtPilar, const uint1
     llena_slots(1);
     prepara(d);
     dlg_SetFuncDlog(d, evento);
-    dlg_EjecutaDlog(d);
+    static const hlp_par_t ayuda[] = {{23, 251}, {24, 252},  {36, 253},  {32, 254},  {33, 255},  {40, 256},  {38, 257},
+                                      {39, 258}, {41, 588},  {42, 589},  {27, 608},  {30, 609},  {25, 780},  {26, 671},
+                                      {29, 672}, {35, 873},  {28, 1100}, {34, 1110}, {37, 1111}, {10, 1421}, {31, 1518}};
+    hlp_AyudaDlog(d, ayuda, (int16_t)(sizeof ayuda / sizeof ayuda[0]), EP_RECURSOS);
+    hlp_EjecutaDlogAyuda(d, NULL);
+    hlp_LiberaAyuda(d);
     dlg_LiberaDlog(d);
     for (int k : {0, 1, 10, 11}) ASERTO(m_slots[0][k] == m_slots[1][k]);
     aplica();

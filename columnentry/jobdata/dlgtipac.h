@@ -31,11 +31,12 @@
 // every accepted change into a copy of the installed options of the job's
 // concrete code; when it did, "#381#" asks whether that copy is stored as
 // the code's options file (answered no, the installed files stay as they
-// were, the job keeps its own). 
+// were, the job keeps its own).  The buttons' help texts (ENTPIL2) follow
+// the tab on the three beam table buttons 27, 30 and 32.
 //
 // Not built yet: the retitling of labels 45 to 52 with the tab (their texts
 // 104 to 109 are not in the catalog and this layout's labels 45 to 52 name
-// the slots), the buttons' help texts and images, the focus tracking of the graph (it
+// the slots), the buttons' images, the focus tracking of the graph (it
 // follows the clicked slot instead).
 #pragma once
 
