@@ -201,6 +201,7 @@ static int16_t item_slot(qdlog d, qitem it, qevt)
     dlg_OcultaItem(d, it);
     const int16_t sel = h_DespliegaPopUp(d, pop);
     dlg_MuestraItem(d, it);
+    dlg_SetFoco(d, it, 0);   // back on the slot, whose graph stays
     if (sel < 0) return 1;
     if (pilar) {
         if ((size_t)sel >= m_pilar.size()) return 1;
@@ -343,8 +344,27 @@ static int16_t item_criterio(qdlog d, qitem it, qevt)
     return 1;
 }
 
-static int16_t evento(qdlog d, qevt e)
+// The graph follows the keyboard focus: a slot button shows its steel; any
+// other item hides it, but the steel lists dropped in a slot's place.
+static void sigue_foco(qdlog d)
 {
+    qitem f = dlg_GetItemFoco(d);
+    if (f == NULL) return;
+    const int16_t id = dlg_GetIdItem(f);
+    if (id == IT_ACEROS || id == IT_ACEROS_PILARES) return;
+    const int k = id - IT_PRIMER_SLOT;
+    if (k >= 0 && k < NUM_SLOTS) {
+        if (k != m_foco) pon_foco(d, k);
+    } else if (m_foco >= 0) {
+        m_foco = -1;
+        muestra(d, IT_GRAFICA, FALSO);
+        muestra(d, IT_ETIQUETA, FALSO);
+    }
+}
+
+int16_t dlgtipac_evento(qdlog d, qevt e)
+{
+    if (m_obra != NULL) sigue_foco(d);
     if (s_observador != NULL) return s_observador(d, e);
     return 1;
 }
@@ -399,7 +419,7 @@ int16_t dlgtipac_tipos_acero(obra_t *obra, uint16_t numIndAcUtPilar, const uint1
     llena_slots(0);
     llena_slots(1);
     prepara(d);
-    dlg_SetFuncDlog(d, evento);
+    dlg_SetFuncDlog(d, dlgtipac_evento);
     static const hlp_par_t ayuda[] = {{23, 251}, {24, 252},  {36, 253},  {32, 254},  {33, 255},  {40, 256},  {38, 257},
                                       {39, 258}, {41, 588},  {42, 589},  {27, 608},  {30, 609},  {25, 780},  {26, 671},
                                       {29, 672}, {35, 873},  {28, 1100}, {34, 1110}, {37, 1111}, {10, 1421}, {31, 1518}};

@@ -14,8 +14,9 @@
 // 21 and 22 are hidden on the foundation tab.  Pop-up 3 picks the tab
 // (texts 1617, 1618), pop-up 6 the beam series of the active kind (shown
 // with label 5 only when the kind has more than one series); each kind
-// keeps its own chosen series.  User item 4 draws the clicked slot's steel
-// against the slot's concrete, label 9 beside it.
+// keeps its own chosen series.  User item 4 draws the steel of the slot
+// button that has the focus against the slot's concrete, label 9 beside
+// it; the focus on any other item (but the steel lists) hides both.
 //
 // Every choice is written into the job at once (hseries_aplica_aceros,
 // foundation then normal, each on its kind's chosen series), and again at
@@ -36,8 +37,7 @@
 //
 // Not built yet: the retitling of labels 45 to 52 with the tab (their texts
 // 104 to 109 are not in the catalog and this layout's labels 45 to 52 name
-// the slots), the buttons' images, the focus tracking of the graph (it
-// follows the clicked slot instead).
+// the slots), the buttons' images.
 #pragma once
 
 #include <cstdint>
@@ -54,3 +54,4 @@ int16_t dlgtipac_tipos_acero(struct obra_t *obra, uint16_t numIndAcUtPilar, cons
 
 // --- tests ---
 void dlgtipac_pon_observador(dlg_func_t func);   // called at every event of the running dialog
+int16_t dlgtipac_evento(qdlog d, qevt e);         // the running dialog's event function

@@ -498,4 +498,26 @@ TEST_F(TiposAcero, BotonesDeTablasSegunLaPestana)
     EXPECT_EQ(t[4], msg_texto(EP_RECURSOS, 755));
 }
 
+// The graph follows the keyboard focus: on a slot button items 4 and 9
+// show, the focus moved to another slot keeps them, to Accept hides them.
+TEST_F(TiposAcero, LaGraficaSigueAlFoco)
+{
+    std::vector<bool> vista;
+    guion({[&](qdlog d) {
+        auto foco = [&](int16_t id) {
+            dlg_SetFoco(d, dlg_GetItem(d, id), 0);
+            dlgtipac_evento(d, nullptr);
+            vista.push_back(dlg_ItemVisible(dlg_GetItem(d, 4)) && dlg_ItemVisible(dlg_GetItem(d, 9)));
+        };
+        vista.push_back(dlg_ItemVisible(dlg_GetItem(d, 4)) || dlg_ItemVisible(dlg_GetItem(d, 9)));
+        foco(13);
+        foco(20);
+        foco(0);
+        foco(11);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(corre(), 0);
+    EXPECT_EQ(vista, (std::vector<bool>{false, true, true, false, true}));
+}
+
 }   // namespace
