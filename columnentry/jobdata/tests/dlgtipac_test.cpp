@@ -5,6 +5,7 @@
 // general data.
 #include "dlgtipac.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,19 +15,24 @@
 #include <vector>
 
 #include "convers.h"
+#include "bmpmmn.h"
 #include "datmater.h"
 #include "dgdatgen.h"
 #include "dgserie.h"
+#include "dxcolor.h"
 #include "listaitm.h"
 #include "guion.h"
 #include "hseries.h"
 #include "obra.h"
 #include "obramat.h"
 #include "opccalc.h"
+#include "plat_dibujo.h"
 #include "plat_entrada.h"
+#include "plat_pantalla.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
 #include "prueba_grupos_obra.h"
+#include "utilbmp.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -38,6 +44,11 @@ protected:
     {
         PruebaGuion::SetUp();
         std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
+        // the images of the series list's buttons
+        std::filesystem::create_directories(unidad.en("usr/VELK/BRALDEN"));
+        std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/BRALDEN/BTO.MMN",
+                                   unidad.en("usr/VELK/BRALDEN/BTO.MMN"),
+                                   std::filesystem::copy_options::overwrite_existing);
         dlgtipac_pon_observador(guion_responde);
         dgserie_pon_observador(guion_responde);
         dgdatgen_pon_observador(guion_responde);
@@ -78,10 +89,14 @@ protected:
         qitem it = dlg_GetItem(d, (int16_t)(11 + slot));
         it->func(d, it, nullptr);
     }
-    static void pulsa(qdlog d, int16_t id)
+    // A click of the select button (boton '1') or another one on item id.
+    static void pulsa(qdlog d, int16_t id, char boton = '1')
     {
         qitem it = dlg_GetItem(d, id);
-        it->func(d, it, nullptr);
+        evento_t e{};
+        e.tipo = _EVT_MOUSE;
+        e.boton = boton;
+        it->func(d, it, &e);
     }
     static void pestana(qdlog d, int16_t t)
     {
@@ -518,6 +533,67 @@ TEST_F(TiposAcero, LaGraficaSigueAlFoco)
     }});
     EXPECT_EQ(corre(), 0);
     EXPECT_EQ(vista, (std::vector<bool>{false, true, true, false, true}));
+}
+
+// The series list's buttons: images 0, 1, 2 of the bar buttons in a column
+// left of the list, 26 pixels apart; another mouse button than the select
+// one does nothing.  A colour cell is filled one pixel in with its series'
+// colour (7 for a new series), its edge left alone.
+TEST_F(TiposAcero, BotonesYColoresDeLaListaDeSeries)
+{
+    std::vector<const char *> nombres;
+    for (uint16_t i = 0; i < DatMater.numAceros; i++) nombres.push_back(DatMater.acero[i].nombre);
+    o.datosRes.VigasNormales.serie[0].valor = 4;
+    std::vector<std::string> ficheros;
+    std::vector<int> niveles, izquierdas, altos;
+    int16_t listaIzq = 0, listaArr = 0, series = 0;
+    std::vector<plat_color_t> dentro, borde;
+    guion({[&](qdlog d) {
+        qitem lista = dlg_GetItem(d, 1);
+        listaIzq = lista->ritem.left;
+        listaArr = lista->ritem.top;
+        for (int16_t id = 2; id <= 4; id++) {
+            qitem b = dlg_GetItem(d, id);
+            const mmn_t *m = bmc_ImagenDeItem(b);
+            ficheros.push_back(m != nullptr ? m->fichero : "");
+            niveles.push_back(m != nullptr ? m->nivel : -1);
+            izquierdas.push_back(b->ritem.left);
+            altos.push_back(b->ritem.top);
+        }
+        pulsa(d, 2, '2');   // not the select button
+        series = (int16_t)o.datosRes.VigasNormales.numSeries;
+        pulsa(d, 2);
+        // the colour column's cells drawn on a picture of their own
+        qlista l = li_Lista(lista);
+        plat_imagen_t *img = plat_imagen_crea(40, 20, 32);
+        plat_dc_t *dc = plat_dc_crea(img);
+        plat_rect_t todo = {0, 0, 40, 20};
+        plat_brocha_t negro = plat_brocha_solida(PLAT_RGB(1, 2, 3));
+        plat_dc_rellena_rect(dc, &todo, &negro);
+        plat_dc_t *antes = l->hdcAux;
+        l->hdcAux = dc;
+        const rect16_t r = {0, 0, 20, 20}, r2 = {20, 0, 40, 20};
+        l->col[1].funcDibujo(l, 0, 0, 0, 1, 1, FALSO, &r);
+        l->col[1].funcDibujo(l, 20, 0, 1, 1, 1, FALSO, &r2);
+        l->hdcAux = antes;
+        dentro = {plat_dc_lee_pixel(dc, 1, 1), plat_dc_lee_pixel(dc, 18, 18), plat_dc_lee_pixel(dc, 30, 10)};
+        borde = {plat_dc_lee_pixel(dc, 0, 0), plat_dc_lee_pixel(dc, 19, 19)};
+        plat_dc_libera(dc);
+        plat_imagen_libera(img);
+        dlg_TerminaDlog(1);
+    }});
+    dgserie_series(&o, (uint16_t)nombres.size(), nombres.data(), FALSO);
+    for (size_t k = 0; k < 3; k++) {
+        EXPECT_THAT(ficheros[k], testing::EndsWith("BTO.MMN")) << k;
+        EXPECT_EQ(niveles[k], (int)k);
+        EXPECT_EQ(izquierdas[k], listaIzq - (plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500 ? 30 : 32));
+    }
+    const int arriba = plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500 ? 6 : 8;
+    EXPECT_EQ(altos, (std::vector<int>{listaArr + arriba, listaArr + arriba + 26, listaArr + arriba + 52}));
+    EXPECT_EQ(series, 1);
+    EXPECT_EQ(o.datosRes.VigasNormales.numSeries, 2);
+    EXPECT_EQ(dentro, (std::vector<plat_color_t>{pal_Color(4), pal_Color(4), pal_Color(DGSERIE_COLOR_NUEVA)}));
+    EXPECT_EQ(borde, (std::vector<plat_color_t>{PLAT_RGB(1, 2, 3), PLAT_RGB(1, 2, 3)}));
 }
 
 }   // namespace
