@@ -5,8 +5,9 @@
 // default answered no; the punching table of normal floors (button 37, its
 // editor 4178) given one diameter more and accepted, storing the installed
 // table as the editor asks.  The job saved on leaving the mode holds both;
-// the code's installed column and beam options are as they were.  Headless
-// and, where Xvfb is installed, on X11.
+// the code's installed column and beam options are as they were (headless
+// and, where Xvfb is installed, on X11).  The beam series list from the
+// same dialog, a series added.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +108,35 @@ TEST_F(TrabexCriteriosDeAceros, EstribosDePilaresYTablaDePunzonamientoEnX11)
     if (!x.arranca()) GTEST_SKIP() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     corre_y_comprueba("x11");
+}
+
+// Button 7 of the steel types opens the normal beams' series list (dialog
+// 4166); its add button (the first image beside the list) appends a
+// series, kept by the job saved on leaving the mode, the foundation beams'
+// series untouched.  (The floor program takes a job back only with one
+// series of foundation beams, so the session adds none of those.)
+TEST_F(TrabexCriteriosDeAceros, UnaSerieDeVigasAnyadida)
+{
+    auto series = [&](uint16_t *normales, uint16_t *cimentacion) {
+        return con_obra_ejemplo([&](const obra_t &o) {
+            *normales = o.datosRes.VigasNormales.numSeries;
+            *cimentacion = o.datosRes.VigasCimentacion.numSeries;
+        });
+    };
+    uint16_t n0 = 0, c0 = 0, n1 = 0, c1 = 0;
+    ASSERT_TRUE(series(&n0, &c0));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 44);
+    g.clic_item(4114, 7).clic_item(4166, 2).clic_aceptar(4166);
+    g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    ASSERT_TRUE(series(&n1, &c1));
+    EXPECT_EQ(n1, n0 + 1);
+    EXPECT_EQ(c1, c0);
 }
 
 }   // namespace
