@@ -21,7 +21,9 @@
 #include "obramat.h"
 #include "opccalc.h"
 #include "popupitm.h"
+#include "zonas.h"
 #include "recurgen.h"
+#include "utilbmp.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkstr.h"
@@ -279,8 +281,9 @@ static int norma_obra(void) { return m_obra->normaHorm > 0 ? (int)m_obra->normaH
 // button.  The criteria pages carry every value they change into a copy of
 // the code's installed options; when one did, "#381#" asks whether that
 // copy becomes the code's installed options.
-static int16_t item_criterio(qdlog d, qitem it, qevt)
+static int16_t item_criterio(qdlog d, qitem it, qevt e)
 {
+    if (e != NULL && (e->tipo != _EVT_MOUSE || e->boton != '1')) return 1;   // a click only
     hlp_CierraVentanaAyuda();
     const int16_t id = dlg_GetIdItem(it);
     obra_t *o = m_obra;
@@ -371,6 +374,44 @@ int16_t dlgtipac_evento(qdlog d, qevt e)
 
 /* ---------------------------------------------------------------- the dialog */
 
+// The criteria buttons: images 0 (tables) and 1 (criteria) of the button
+// sets by width, the "A" sets on the largest screens; each row of buttons
+// laid out from its first one, a character apart.
+static const char *const s_imagenes[4][3] = {
+    {"/usr/VELK/BRALDEN/BTO16.MMN", "/usr/VELK/BRALDEN/BTO16.MMN", "/usr/VELK/BRALDEN/BTO16A.MMN"},
+    {"/usr/VELK/BRALDEN/BTO32.MMN", "/usr/VELK/BRALDEN/BTO32.MMN", "/usr/VELK/BRALDEN/BTO32A.MMN"},
+    {"/usr/VELK/BRALDEN/BTO48.MMN", "/usr/VELK/BRALDEN/BTO48.MMN", "/usr/VELK/BRALDEN/BTO48A.MMN"},
+    {"/usr/VELK/BRALDEN/BTO64.MMN", "/usr/VELK/BRALDEN/BTO64.MMN", "/usr/VELK/BRALDEN/BTO64A.MMN"}};
+
+static void prepara_criterios(qdlog d)
+{
+    // button, width set (16, 32, 48, 64), image
+    static const int16_t botones[21][3] = {{10, 1, 1}, {23, 1, 0}, {24, 0, 1}, {25, 1, 1}, {26, 0, 1}, {27, 0, 0},
+                                           {28, 0, 1}, {29, 2, 1}, {30, 0, 0}, {31, 0, 1}, {32, 0, 0}, {33, 0, 1},
+                                           {34, 0, 0}, {35, 0, 0}, {36, 0, 1}, {37, 0, 0}, {38, 0, 0}, {39, 3, 1},
+                                           {40, 0, 0}, {41, 0, 0}, {42, 0, 0}};
+    for (const auto &b : botones) {
+        qitem it = dlg_GetItem(d, b[0]);
+        if (it == NULL) continue;
+        const char *imagenes[3] = {s_imagenes[b[1]][0], s_imagenes[b[1]][1], s_imagenes[b[1]][2]};
+        h_BotonImagenResolucion(d, it, imagenes, item_criterio, CIERTO, -1, 1, b[2]);
+        if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, item_criterio);   // no image: a plain button
+    }
+    for (int16_t primero : {(int16_t)IT_PRIMER_CRITERIO, (int16_t)(IT_PRIMER_CRITERIO + 10)}) {
+        qitem p = dlg_GetItem(d, primero);
+        if (p == NULL) continue;
+        int16_t x = p->ritem.left;
+        for (int16_t id = primero; id < primero + 10; id++) {
+            qitem it = dlg_GetItem(d, id);
+            if (it == NULL) continue;
+            const int16_t ancho = (int16_t)(it->ritem.right - it->ritem.left), alto = (int16_t)(it->ritem.bottom - it->ritem.top);
+            it->ritem = rect16_t{x, p->ritem.top, (int16_t)(x + ancho), (int16_t)(p->ritem.top + alto)};
+            dlg_MueveVentanaItem(it);
+            x = (int16_t)(x + ancho + d_FONTX());
+        }
+    }
+}
+
 static void prepara(qdlog d)
 {
     dlg_OcultaItem(d, dlg_GetItem(d, IT_ACEROS));
@@ -390,9 +431,7 @@ static void prepara(qdlog d)
     dlg_SetFuncItem(dlg_GetItem(d, IT_SERIES), item_serie);
     for (int k = 0; k < NUM_SLOTS; k++) dlg_SetFuncItem(dlg_GetItem(d, (int16_t)(IT_PRIMER_SLOT + k)), item_slot);
     dlg_SetFuncItem(dlg_GetItem(d, IT_BARRAS), item_barras);
-    dlg_SetFuncItem(dlg_GetItem(d, IT_CRITERIO_LONGITUD), item_criterio);
-    for (int16_t id = IT_PRIMER_CRITERIO; id <= IT_ULTIMO_CRITERIO; id++)
-        dlg_SetFuncItem(dlg_GetItem(d, id), item_criterio);
+    prepara_criterios(d);
     llena_series(d);
     muestra_slots_pestana(d);
 }

@@ -33,11 +33,14 @@
 // concrete code; when it did, "#381#" asks whether that copy is stored as
 // the code's options file (answered no, the installed files stay as they
 // were, the job keeps its own).  The buttons' help texts (ENTPIL2) follow
-// the tab on the three beam table buttons 27, 30 and 32.
+// the tab on the three beam table buttons 27, 30 and 32.  The buttons are
+// images (0 tables, 1 criteria) of the sets BTO16 to BTO64 by their width
+// ("A" sets on the largest screens), acting on a click of the select
+// button only; each of their two rows is laid out from its first button.
 //
 // Not built yet: the retitling of labels 45 to 52 with the tab (their texts
 // 104 to 109 are not in the catalog and this layout's labels 45 to 52 name
-// the slots), the buttons' images.
+// the slots).
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,7 @@
 #include "popupitm.h"
 #include "prueba_grupos_obra.h"
 #include "utilbmp.h"
+#include "zonas.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -46,9 +47,11 @@ protected:
         std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
         // the images of the series list's buttons
         std::filesystem::create_directories(unidad.en("usr/VELK/BRALDEN"));
-        std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/BRALDEN/BTO.MMN",
-                                   unidad.en("usr/VELK/BRALDEN/BTO.MMN"),
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char *f : {"BTO", "BTO16", "BTO32", "BTO48", "BTO64", "BTO16A", "BTO32A", "BTO48A", "BTO64A"})
+            std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/BRALDEN" /
+                                           (std::string(f) + ".MMN"),
+                                       unidad.en("usr/VELK/BRALDEN/" + std::string(f) + ".MMN"),
+                                       std::filesystem::copy_options::overwrite_existing);
         dlgtipac_pon_observador(guion_responde);
         dgserie_pon_observador(guion_responde);
         dgdatgen_pon_observador(guion_responde);
@@ -487,11 +490,30 @@ TEST_F(TiposAcero, CriteriosDeLaObraYOpcionesDeLaNorma)
 
 // The table buttons open the page of the active tab's kind of beams (27:
 // "#760#" normal, "#1647#" foundation), the column tables (23) on either
-// tab; the floor table buttons (41, 42) only on the normal tab.
+// tab; the floor table buttons (41, 42) only on the normal tab.  The
+// buttons are table (0) and criteria (1) images of the width's set, in two
+// rows without overlaps, opened by a click of the select button only.
 TEST_F(TiposAcero, BotonesDeTablasSegunLaPestana)
 {
     bool forjados_cim = true;
+    std::vector<std::string> imagenes;
+    std::vector<int> niveles;
+    bool en_orden = true;
     guion({[&](qdlog d) {
+               for (int16_t id : {23, 24, 29, 39, 42}) {
+                   const mmn_t *m = bmc_ImagenDeItem(dlg_GetItem(d, id));
+                   std::string f = m != nullptr ? m->fichero : "";
+                   imagenes.push_back(f.substr(f.find_last_of("/\\") + 1));
+                   niveles.push_back(m != nullptr ? m->nivel : -1);
+               }
+               for (int16_t id = 24; id <= 42; id++)
+                   if (id != 33)
+                       en_orden = en_orden && dlg_GetItem(d, id)->ritem.left > dlg_GetItem(d, (int16_t)(id - 1))->ritem.right;
+               evento_t tecla{};
+               tecla.tipo = _EVT_KEYB;
+               qitem b27 = dlg_GetItem(d, 27);
+               b27->func(d, b27, &tecla);   // not a click: nothing opens
+               pulsa(d, 27, '2');            // nor another mouse button
                pulsa(d, 27);
                pestana(d, 1);
                pulsa(d, 27);
@@ -504,6 +526,13 @@ TEST_F(TiposAcero, BotonesDeTablasSegunLaPestana)
            cancela(), cancela(), cancela(), cancela()});
     EXPECT_EQ(corre(), 0);
     EXPECT_FALSE(forjados_cim);
+    const bool grande = d_FicheroPorResolucion(1) == 2;
+    EXPECT_EQ(imagenes, grande ? (std::vector<std::string>{"BTO32A.MMN", "BTO16A.MMN", "BTO48A.MMN", "BTO64A.MMN",
+                                                           "BTO16A.MMN"})
+                               : (std::vector<std::string>{"BTO32.MMN", "BTO16.MMN", "BTO48.MMN", "BTO64.MMN",
+                                                           "BTO16.MMN"}));
+    EXPECT_EQ(niveles, (std::vector<int>{0, 1, 1, 1, 0}));
+    EXPECT_TRUE(en_orden);
     const std::vector<std::string> t = guion_titulos();
     ASSERT_EQ(t.size(), 5u);
     EXPECT_EQ(t[1], msg_texto(EP_RECURSOS, 760));
