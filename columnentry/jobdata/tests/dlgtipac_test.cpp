@@ -428,7 +428,7 @@ std::string contenido(const std::filesystem::path &f)
     return std::string(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
 }
 
-// The criteria buttons: a column page (24, the starters of the last piece)
+// The criteria buttons: a column page (24, the starters of the last span)
 // and a beam page (28, symmetric top bars of one-span beams) edit the job's
 // own options; a change asks "#381#": yes stores the code's installed
 // options with the change, no leaves both installed files as they were.
