@@ -40,6 +40,7 @@
 #include "recurgen.h"
 #include "obrapath.h"
 #include "rsdatmat.h"
+#include "utilbmp.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -91,6 +92,7 @@ enum {
     IT_HORM_CIMENTACION = 70,
     IT_RANGO_MUROS = 73,
     IT_PLANTAS_MUROS = 74,
+    IT_MURO_FABRICA = 75,
     IT_EDITOR_COMBINACIONES = 65,
 };
 
@@ -344,6 +346,18 @@ static void muestra_hormigones_plantas(qdlog d, BOOL pilares)
         muestra(d, pop, FALSO);
         muestra(d, boton, FALSO);
         muestra(d, rango, CIERTO);
+    }
+    if (!pilares) {
+        // the masonry-wall button one cell right of the per-floor button,
+        // or of the popup
+        qitem b = dlg_GetItem(d, boton), m = dlg_GetItem(d, IT_MURO_FABRICA);
+        const qitem junto = dlg_ItemVisible(b) ? b : dlg_GetItem(d, pop);
+        if (m != NULL && junto != NULL) {
+            const int16_t x = (int16_t)(junto->ritem.right + d_FONTX());
+            const int16_t ancho = (int16_t)(m->ritem.right - m->ritem.left), alto = (int16_t)(m->ritem.bottom - m->ritem.top);
+            m->ritem = rect16_t{x, junto->ritem.top, (int16_t)(x + ancho), (int16_t)(junto->ritem.top + alto)};
+            dlg_MueveVentanaItem(m);
+        }
     }
 }
 
@@ -1079,8 +1093,11 @@ static void prepara(qdlog d)
         case IT_EDITOR_COMBINACIONES: dlg_SetFuncItem(it, item_editor_combinaciones); break;
         case IT_PANDEO_H_PLANTAS:
         case IT_PANDEO_A_PLANTAS: dlg_SetFuncItem(it, item_pandeo_plantas); break;
-        case 75:   // masonry-wall options
-            dlg_SetFuncItem(it, item_no_disponible);
+        case IT_MURO_FABRICA:
+            // the masonry-wall options: their dialog is not in this program
+            // yet; without its image the item says so all the same
+            h_BotonImagen(d, it, DGDATGEN_IMAGEN_MURO, item_no_disponible, CIERTO);
+            if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, item_no_disponible);
             break;
         case IT_DATOS_SISMO: dlg_SetFuncItem(it, item_datos_sismo); break;
         case IT_CCE: dlg_SetFuncItem(it, item_cce); break;

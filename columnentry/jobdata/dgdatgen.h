@@ -80,9 +80,14 @@
 //                floor by floor (shown with 2 floors or more), through the
 //                registered coefficients dialog
 //
+// Item 75 is the image button of the masonry-wall options (DGDATGEN_IMAGEN_MURO),
+// one cell right of the walls' per-floor button, or of their popup when
+// that button is hidden.
+//
 // Not built yet (their buttons say "not available" and change nothing):
-// the masonry-wall options (75) and its image; the focus tracking of the dialog's event callback (the graph
-// follows the material popups' choices instead).
+// the masonry-wall options dialog behind item 75 (with its question #381#);
+// the focus tracking of the dialog's event callback (the graph follows the
+// material popups' choices instead).
 //
 // The wind data dialogs are the actions' (the dispatch on the code, which
 // the program registers: dgdatgen_registra_viento); with none registered
@@ -98,6 +103,7 @@
 struct obra_t;
 
 #define DGDATGEN_DIALOGO 4113
+#define DGDATGEN_IMAGEN_MURO "/usr/VELK/BRALDEN/MURFAB.MMN"
 #define DGDATGEN_MAX_DIRECTORIO 260
 #define DGDATGEN_LIMITE_RANGO 25
 

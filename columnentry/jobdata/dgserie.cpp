@@ -7,6 +7,7 @@
 
 #include "bucledlg.h"
 #include "dlginfo.h"
+#include "dxcolor.h"
 #include "elcolor.h"
 #include "ep2menu.h"
 #include "herram.h"
@@ -15,8 +16,12 @@
 #include "listaitm.h"
 #include "obra.h"
 #include "obramat.h"
+#include "plat_dibujo.h"
+#include "plat_pantalla.h"
 #include "popupitm.h"
 #include "recurgen.h"
+#include "utilbmp.h"
+#include "zonas.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -96,6 +101,14 @@ static void doble_clic(qdlog, qitem lista, int16_t lin, int16_t col)
     li_RedibujaCelda(lista, lin, col);
 }
 
+// Column 1: the cell filled with the series' colour, one pixel in.
+static void pinta_color(qlista l, int16_t, int16_t, int16_t lin, int16_t, int16_t, BOOL, const rect16_t *r)
+{
+    if (l == NULL || r == NULL || l->hdcAux == NULL || !linea_valida(lin)) return;
+    plat_rect_t m = {r->left + 1, r->top + 1, r->right - 1, r->bottom - 1};
+    plat_dc_rellena_rect(l->hdcAux, &m, pal_Brocha(l->hdcAux, (int16_t)m_lista->serie[lin].valor));
+}
+
 static void redefine(qdlog d)
 {
     qitem l = dlg_GetItem(d, IT_SERIES);
@@ -148,8 +161,9 @@ static serie_vigas_t *nueva(void)
     return s;
 }
 
-static int16_t item_boton(qdlog d, qitem it, qevt)
+static int16_t item_boton(qdlog d, qitem it, qevt e)
 {
+    if (e != NULL && e->tipo == _EVT_MOUSE && e->boton != '1') return 1;   // the select button only
     const int16_t id = dlg_GetIdItem(it);
     const int16_t lin = li_Lista(dlg_GetItem(d, IT_SERIES))->edlin;
     if (id == IT_ANADE) {
@@ -183,6 +197,24 @@ static int16_t item_boton(qdlog d, qitem it, qevt)
     return 1;
 }
 
+// Buttons 2 to 4: images 0 to 2 of the bar buttons, without a frame, in
+// a column left of the list.
+static void coloca_botones(qdlog d)
+{
+    static const char *imagenes[3] = {DGSERIE_IMAGENES, DGSERIE_IMAGENES, DGSERIE_IMAGENES};
+    const qitem lista = dlg_GetItem(d, IT_SERIES);
+    const BOOL pequena = plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500;
+    int16_t x = (int16_t)(lista->ritem.left - (pequena ? 30 : 32));
+    int16_t y = (int16_t)(lista->ritem.top + (pequena ? 6 : 8));
+    for (int16_t k = 0; k < 3; k++) {
+        qitem b = dlg_GetItem(d, (int16_t)(IT_ANADE + k));
+        h_BotonImagenResolucion(d, b, imagenes, item_boton, FALSO, 3, 0, k);
+        b->ritem = rect16_t{x, y, (int16_t)(x + DGSERIE_ANCHO_BOTON), (int16_t)(y + DGSERIE_ALTO_BOTON)};
+        dlg_MueveVentanaItem(b);
+        y = (int16_t)(y + DGSERIE_PASO_BOTONES);
+    }
+}
+
 static int16_t evento(qdlog d, qevt e)
 {
     if (s_observador != NULL) return s_observador(d, e);
@@ -206,7 +238,8 @@ void dgserie_series(obra_t *obra, uint16_t numAceros, const char *const nombresA
     li_DefineLineas(lista, (int16_t)l->numSeries, dato, cambio);
     li_SetFuncDobleClic(lista, doble_clic);
     dlg_SetFuncItem(lista, item_lista);
-    for (int16_t id = IT_ANADE; id <= IT_COPIA; id++) dlg_SetFuncItem(dlg_GetItem(d, id), item_boton);
+    li_SetFuncColumna(lista, 1, pinta_color);
+    coloca_botones(d);
     for (int k = 0; k < NUM_TIPOS; k++) dlg_SetFuncItem(dlg_GetItem(d, (int16_t)(IT_PRIMER_ACERO + k)), item_acero);
     dlg_OcultaItem(d, dlg_GetItem(d, IT_POPUP));
     h_MarcoUserItem(dlg_GetItem(d, IT_MARCO), H_MARCO_HUNDIDO, 2);

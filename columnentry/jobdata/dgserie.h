@@ -18,8 +18,11 @@
 // is the job's; its names are formatted without a fixed-size limit of
 // series.
 //
-// Not built yet: the buttons' images (BTO.MMN) and their placement beside
-// the list; colour cells are drawn by the list's own colour column.
+// The three buttons are images 0 to 2 of DGSERIE_IMAGENES, without a
+// frame, in a column left of the list (32 pixels left of its left edge and
+// 8 below its top, 30 and 6 on screens under 500 pixels high, each 26
+// below the one above); only the select button's click acts.  A colour
+// cell is filled, one pixel in, with its series' colour.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +32,10 @@ struct obra_t;
 
 #define DGSERIE_DIALOGO 4166
 #define DGSERIE_COLOR_NUEVA 7
+#define DGSERIE_IMAGENES "/usr/VELK/BRALDEN/BTO.MMN"
+#define DGSERIE_ANCHO_BOTON 25
+#define DGSERIE_ALTO_BOTON 24
+#define DGSERIE_PASO_BOTONES 26
 
 void dgserie_series(struct obra_t *obra, uint16_t numAceros, const char *const nombresAceros[], BOOL esCimentacion);
 

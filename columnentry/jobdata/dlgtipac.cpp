@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "ayuda.h"
 #include "convers.h"
+#include "critdisp.h"
 #include "datmater.h"
 #include "dgserie.h"
 #include "dlginfo.h"
@@ -17,8 +19,11 @@
 #include "hseries.h"
 #include "obra.h"
 #include "obramat.h"
+#include "opccalc.h"
 #include "popupitm.h"
+#include "zonas.h"
 #include "recurgen.h"
+#include "utilbmp.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkstr.h"
@@ -198,6 +203,7 @@ static int16_t item_slot(qdlog d, qitem it, qevt)
     dlg_OcultaItem(d, it);
     const int16_t sel = h_DespliegaPopUp(d, pop);
     dlg_MuestraItem(d, it);
+    dlg_SetFoco(d, it, 0);   // back on the slot, whose graph stays
     if (sel < 0) return 1;
     if (pilar) {
         if ((size_t)sel >= m_pilar.size()) return 1;
@@ -226,6 +232,12 @@ static int16_t item_pestana(qdlog d, qitem, qevt)
     llena_series(d);
     const BOOL normal = m_pestana == 0;
     for (int16_t id : {21, 22, 41, 42, 53, 54}) muestra(d, id, normal);
+    // the beam table buttons' help names the kind of beams of the tab
+    const uint16_t ayudas[2][3] = {{608, 609, 254}, {1647, 1648, 1649}};
+    const int16_t botones[3] = {27, 30, 32};
+    for (int k = 0; k < 3; k++)
+        if (hlp_TieneAyuda(d, botones[k]))
+            hlp_SetTextoAyudaItem(d, botones[k], msg_texto(EP_RECURSOS, ayudas[normal ? 0 : 1][k]));
     muestra_slots_pestana(d);
     if (m_foco >= 10 && !normal) {
         m_foco = -1;
@@ -262,20 +274,143 @@ static int16_t item_barras(qdlog d, qitem, qevt)
     return 1;
 }
 
-// The criteria pages are not in this program yet.
-static int16_t item_no_disponible(qdlog, qitem, qevt)
+// The job's concrete code, or 1 when the job names none.
+static int norma_obra(void) { return m_obra->normaHorm > 0 ? (int)m_obra->normaHorm : 1; }
+
+// Buttons 10 and 23 to 42: the criteria page or the table editor of the
+// button.  The criteria pages carry every value they change into a copy of
+// the code's installed options; when one did, "#381#" asks whether that
+// copy becomes the code's installed options.
+static int16_t item_criterio(qdlog d, qitem it, qevt e)
 {
-    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    if (e != NULL && (e->tipo != _EVT_MOUSE || e->boton != '1')) return 1;   // a click only
+    hlp_CierraVentanaAyuda();
+    const int16_t id = dlg_GetIdItem(it);
+    obra_t *o = m_obra;
+    const int norma = norma_obra();
+    const uint16_t serie = m_serie[m_pestana];
+    const BOOL cim = m_pestana == 1;
+    opcPil_t *pilDef = opccalc_lee_opcpil(norma);
+    opcVigas_t *vigDef = opccalc_lee_opcvigas(norma, NULL);
+    opcPil_t *pil = o->datosRes.opcPil;
+    opcVigas_t *vig = o->datosRes.opcVigas;
+    BOOL cambiosPil = FALSO, cambiosVig = FALSO;
+    switch (id) {
+    case 10: critdisp_longitud_barras_mermas(norma); break;
+    case 23: critdisp_tablas_pilares(o); break;
+    case 24:
+        if (pil != NULL) cambiosPil = critdisp_pilares(o, pilDef);
+        break;
+    case 25:
+        if (pil != NULL) cambiosPil = critdisp_pilares_calculo(pil, pilDef);
+        break;
+    case 26:
+        if (pil != NULL) cambiosPil = critdisp_estribos_pilares(pil, pilDef);
+        break;
+    case 27: critdisp_tablas_vigas(o, serie, cim); break;
+    case 28:
+        if (vig != NULL) cambiosVig = critdisp_negativos_vigas(vig, vigDef);
+        break;
+    case 29:
+        if (vig != NULL) cambiosVig = critdisp_vigas(vig, vigDef);
+        break;
+    case 30: critdisp_tablas_inferiores_vigas(o, serie, cim); break;
+    case 31:
+        if (vig != NULL) cambiosVig = critdisp_positivos_vigas(vig, vigDef);
+        break;
+    case 32: critdisp_tablas_montaje(o, serie, cim); break;
+    case 33:
+        if (vig != NULL) cambiosVig = critdisp_montaje_vigas(vig, vigDef);
+        break;
+    case 34: critdisp_tablas_piel(o, serie, cim); break;
+    case 35: critdisp_tablas_estribos(o, serie, cim); break;
+    case 36:
+        if (vig != NULL) cambiosVig = critdisp_estribos_vigas(vig, vigDef);
+        break;
+    case 37: critdisp_tablas_punzonamiento(o, cim); break;
+    case 38: critdisp_tablas_losas_superiores(o, cim); break;
+    case 39:
+        if (vig != NULL) cambiosVig = critdisp_opciones_losas(o, vigDef);
+        break;
+    case 40: critdisp_tablas_losas_inferiores(o, cim); break;
+    case 41: critdisp_tablas_superiores_forjados(o); break;
+    case 42: critdisp_tablas_inferiores_forjados(o); break;
+    default: ASERTO(FALSO); break;
+    }
+    if ((cambiosPil || cambiosVig) && di_DlogSiNo("%s", msg_texto(EP_RECURSOS, DLGTIPAC_PREGUNTA_DEFECTO)) == 1) {
+        if (cambiosPil) opccalc_graba_opcpil(norma, pilDef);
+        if (cambiosVig) opccalc_graba_opcvigas(norma, vigDef);
+    }
+    opccalc_libera_opcpil(pilDef);
+    opccalc_libera_opcvigas(vigDef);
+    if (m_foco >= 0) dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
     return 1;
 }
 
-static int16_t evento(qdlog d, qevt e)
+// The graph follows the keyboard focus: a slot button shows its steel; any
+// other item hides it, but the steel lists dropped in a slot's place.
+static void sigue_foco(qdlog d)
 {
+    qitem f = dlg_GetItemFoco(d);
+    if (f == NULL) return;
+    const int16_t id = dlg_GetIdItem(f);
+    if (id == IT_ACEROS || id == IT_ACEROS_PILARES) return;
+    const int k = id - IT_PRIMER_SLOT;
+    if (k >= 0 && k < NUM_SLOTS) {
+        if (k != m_foco) pon_foco(d, k);
+    } else if (m_foco >= 0) {
+        m_foco = -1;
+        muestra(d, IT_GRAFICA, FALSO);
+        muestra(d, IT_ETIQUETA, FALSO);
+    }
+}
+
+int16_t dlgtipac_evento(qdlog d, qevt e)
+{
+    if (m_obra != NULL) sigue_foco(d);
     if (s_observador != NULL) return s_observador(d, e);
     return 1;
 }
 
 /* ---------------------------------------------------------------- the dialog */
+
+// The criteria buttons: images 0 (tables) and 1 (criteria) of the button
+// sets by width, the "A" sets on the largest screens; each row of buttons
+// laid out from its first one, a character apart.
+static const char *const s_imagenes[4][3] = {
+    {"/usr/VELK/BRALDEN/BTO16.MMN", "/usr/VELK/BRALDEN/BTO16.MMN", "/usr/VELK/BRALDEN/BTO16A.MMN"},
+    {"/usr/VELK/BRALDEN/BTO32.MMN", "/usr/VELK/BRALDEN/BTO32.MMN", "/usr/VELK/BRALDEN/BTO32A.MMN"},
+    {"/usr/VELK/BRALDEN/BTO48.MMN", "/usr/VELK/BRALDEN/BTO48.MMN", "/usr/VELK/BRALDEN/BTO48A.MMN"},
+    {"/usr/VELK/BRALDEN/BTO64.MMN", "/usr/VELK/BRALDEN/BTO64.MMN", "/usr/VELK/BRALDEN/BTO64A.MMN"}};
+
+static void prepara_criterios(qdlog d)
+{
+    // button, width set (16, 32, 48, 64), image
+    static const int16_t botones[21][3] = {{10, 1, 1}, {23, 1, 0}, {24, 0, 1}, {25, 1, 1}, {26, 0, 1}, {27, 0, 0},
+                                           {28, 0, 1}, {29, 2, 1}, {30, 0, 0}, {31, 0, 1}, {32, 0, 0}, {33, 0, 1},
+                                           {34, 0, 0}, {35, 0, 0}, {36, 0, 1}, {37, 0, 0}, {38, 0, 0}, {39, 3, 1},
+                                           {40, 0, 0}, {41, 0, 0}, {42, 0, 0}};
+    for (const auto &b : botones) {
+        qitem it = dlg_GetItem(d, b[0]);
+        if (it == NULL) continue;
+        const char *imagenes[3] = {s_imagenes[b[1]][0], s_imagenes[b[1]][1], s_imagenes[b[1]][2]};
+        h_BotonImagenResolucion(d, it, imagenes, item_criterio, CIERTO, -1, 1, b[2]);
+        if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, item_criterio);   // no image: a plain button
+    }
+    for (int16_t primero : {(int16_t)IT_PRIMER_CRITERIO, (int16_t)(IT_PRIMER_CRITERIO + 10)}) {
+        qitem p = dlg_GetItem(d, primero);
+        if (p == NULL) continue;
+        int16_t x = p->ritem.left;
+        for (int16_t id = primero; id < primero + 10; id++) {
+            qitem it = dlg_GetItem(d, id);
+            if (it == NULL) continue;
+            const int16_t ancho = (int16_t)(it->ritem.right - it->ritem.left), alto = (int16_t)(it->ritem.bottom - it->ritem.top);
+            it->ritem = rect16_t{x, p->ritem.top, (int16_t)(x + ancho), (int16_t)(p->ritem.top + alto)};
+            dlg_MueveVentanaItem(it);
+            x = (int16_t)(x + ancho + d_FONTX());
+        }
+    }
+}
 
 static void prepara(qdlog d)
 {
@@ -296,9 +431,7 @@ static void prepara(qdlog d)
     dlg_SetFuncItem(dlg_GetItem(d, IT_SERIES), item_serie);
     for (int k = 0; k < NUM_SLOTS; k++) dlg_SetFuncItem(dlg_GetItem(d, (int16_t)(IT_PRIMER_SLOT + k)), item_slot);
     dlg_SetFuncItem(dlg_GetItem(d, IT_BARRAS), item_barras);
-    dlg_SetFuncItem(dlg_GetItem(d, IT_CRITERIO_LONGITUD), item_no_disponible);
-    for (int16_t id = IT_PRIMER_CRITERIO; id <= IT_ULTIMO_CRITERIO; id++)
-        dlg_SetFuncItem(dlg_GetItem(d, id), item_no_disponible);
+    prepara_criterios(d);
     llena_series(d);
     muestra_slots_pestana(d);
 }
@@ -325,8 +458,13 @@ int16_t dlgtipac_tipos_acero(obra_t *obra, uint16_t numIndAcUtPilar, const uint1
     llena_slots(0);
     llena_slots(1);
     prepara(d);
-    dlg_SetFuncDlog(d, evento);
-    dlg_EjecutaDlog(d);
+    dlg_SetFuncDlog(d, dlgtipac_evento);
+    static const hlp_par_t ayuda[] = {{23, 251}, {24, 252},  {36, 253},  {32, 254},  {33, 255},  {40, 256},  {38, 257},
+                                      {39, 258}, {41, 588},  {42, 589},  {27, 608},  {30, 609},  {25, 780},  {26, 671},
+                                      {29, 672}, {35, 873},  {28, 1100}, {34, 1110}, {37, 1111}, {10, 1421}, {31, 1518}};
+    hlp_AyudaDlog(d, ayuda, (int16_t)(sizeof ayuda / sizeof ayuda[0]), EP_RECURSOS);
+    hlp_EjecutaDlogAyuda(d, NULL);
+    hlp_LiberaAyuda(d);
     dlg_LiberaDlog(d);
     for (int k : {0, 1, 10, 11}) ASERTO(m_slots[0][k] == m_slots[1][k]);
     aplica();

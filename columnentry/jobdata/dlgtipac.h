@@ -14,8 +14,9 @@
 // 21 and 22 are hidden on the foundation tab.  Pop-up 3 picks the tab
 // (texts 1617, 1618), pop-up 6 the beam series of the active kind (shown
 // with label 5 only when the kind has more than one series); each kind
-// keeps its own chosen series.  User item 4 draws the clicked slot's steel
-// against the slot's concrete, label 9 beside it.
+// keeps its own chosen series.  User item 4 draws the steel of the slot
+// button that has the focus against the slot's concrete, label 9 beside
+// it; the focus on any other item (but the steel lists) hides both.
 //
 // Every choice is written into the job at once (hseries_aplica_aceros,
 // foundation then normal, each on its kind's chosen series), and again at
@@ -25,11 +26,21 @@
 // slot arrays and the steel names, from entry to return (none owned
 // beyond the call).
 //
-// Not built yet (their buttons say "not available" and change nothing):
-// the criteria pages of buttons 10 and 23 to 42, the beam series list of
-// button 7, the retitling of labels 45 to 52 and the help texts of the
-// tabs, the buttons' images, the focus tracking of the graph (it follows
-// the clicked slot instead).
+// Buttons 10 and 23 to 42 open the criteria pages and the table editors of
+// critdisp.h (the table pages on the active tab's chosen series and kind).
+// A criteria page edits the job's own column or beam options and carries
+// every accepted change into a copy of the installed options of the job's
+// concrete code; when it did, "#381#" asks whether that copy is stored as
+// the code's options file (answered no, the installed files stay as they
+// were, the job keeps its own).  The buttons' help texts (ENTPIL2) follow
+// the tab on the three beam table buttons 27, 30 and 32.  The buttons are
+// images (0 tables, 1 criteria) of the sets BTO16 to BTO64 by their width
+// ("A" sets on the largest screens), acting on a click of the select
+// button only; each of their two rows is laid out from its first button.
+//
+// Not built yet: the retitling of labels 45 to 52 with the tab (their texts
+// 104 to 109 are not in the catalog and this layout's labels 45 to 52 name
+// the slots).
 #pragma once
 
 #include <cstdint>
@@ -38,6 +49,7 @@
 struct obra_t;
 
 #define DLGTIPAC_DIALOGO 4114
+#define DLGTIPAC_PREGUNTA_DEFECTO 381   // keep the changed criteria as the code's defaults?
 
 // 1 when some steel index of the job changed, else 0.  indAcUtPilar lists
 // the numIndAcUtPilar steels usable in columns.
@@ -45,3 +57,4 @@ int16_t dlgtipac_tipos_acero(struct obra_t *obra, uint16_t numIndAcUtPilar, cons
 
 // --- tests ---
 void dlgtipac_pon_observador(dlg_func_t func);   // called at every event of the running dialog
+int16_t dlgtipac_evento(qdlog d, qevt e);         // the running dialog's event function

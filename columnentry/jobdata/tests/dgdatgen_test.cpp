@@ -23,6 +23,7 @@
 #include "dgnorma.h"
 #include "dlgextns.h"
 #include "dgopcond.h"
+#include "bmpmmn.h"
 #include "bucledlg.h"
 #include "dlgevt.h"
 #include "dxcolor.h"
@@ -40,6 +41,7 @@
 #include "popupitm.h"
 #include "prueba_grupos_obra.h"
 #include "sismotab.h"
+#include "utilbmp.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -931,6 +933,62 @@ TEST_F(Sismo, TipoNuevoConSusDatosYBloqueo)
     EXPECT_EQ(s_sismo_reg.llamadas.size(), 1u);
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0], msg_texto(EP_RECURSOS, 954));
+}
+
+// Item 75, the masonry-wall options: the wall image one cell right of the
+// walls' per-floor button (two floors), or of their popup (one floor, the
+// button hidden); its click says the options are not available, with or
+// without the image on the drive.
+TEST_F(DatosGenerales, BotonDeMurosDeFabrica)
+{
+    struct Caso {
+        uint16_t plantas;
+        bool imagen;
+        int16_t junto;   // the item it stands beside
+    };
+    const Caso casos[] = {{1, true, 16}, {2, true, 74}, {2, false, 74}};
+    existente(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.plantas * 10 + c.imagen);
+        while (o.numPlantas < c.plantas) prueba_grupo_de_plantas(&o, 1);
+        const std::filesystem::path img = unidad.en("usr/VELK/BRALDEN/MURFAB.MMN");
+        std::filesystem::create_directories(img.parent_path());
+        std::filesystem::remove(img);
+        if (c.imagen)
+            std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/BRALDEN/MURFAB.MMN",
+                                       img);
+        std::string fichero = "(none)";
+        int16_t x = 0, y = 0, derecha = 0, arriba = 0;
+        bool boton = false;
+        std::vector<std::string> avisos;
+        guion({[&](qdlog d) {
+                   qitem m = dlg_GetItem(d, 75), j = dlg_GetItem(d, c.junto);
+                   const mmn_t *mm = bmc_ImagenDeItem(m);
+                   if (mm != nullptr) fichero = mm->fichero;
+                   boton = dlg_ItemVisible(dlg_GetItem(d, 74));
+                   x = m->ritem.left;
+                   y = m->ritem.top;
+                   derecha = j->ritem.right;
+                   arriba = j->ritem.top;
+                   evento_t e{};
+                   e.tipo = _EVT_MOUSE;
+                   e.boton = '1';
+                   m->func(d, m, &e);
+                   dlg_TerminaDlog(1);
+               },
+               aviso(&avisos)});
+        EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+        EXPECT_EQ(boton, c.plantas >= 2);
+        if (c.imagen) {
+            ASSERT_GE(fichero.size(), 10u);
+            EXPECT_EQ(fichero.substr(fichero.size() - 10), "MURFAB.MMN");
+        } else {
+            EXPECT_EQ(fichero, "(none)");
+        }
+        EXPECT_EQ(x, derecha + d_FONTX());
+        EXPECT_EQ(y, arriba);
+        EXPECT_EQ(avisos, std::vector<std::string>{"Opci\xA2n no disponible en esta versi\xA2n"});
+    }
 }
 
 }  // namespace

@@ -5,25 +5,35 @@
 // general data.
 #include "dlgtipac.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "convers.h"
+#include "bmpmmn.h"
 #include "datmater.h"
 #include "dgdatgen.h"
 #include "dgserie.h"
+#include "dxcolor.h"
 #include "listaitm.h"
 #include "guion.h"
 #include "hseries.h"
 #include "obra.h"
 #include "obramat.h"
+#include "opccalc.h"
+#include "plat_dibujo.h"
 #include "plat_entrada.h"
+#include "plat_pantalla.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
 #include "prueba_grupos_obra.h"
+#include "utilbmp.h"
+#include "zonas.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -35,6 +45,13 @@ protected:
     {
         PruebaGuion::SetUp();
         std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
+        // the images of the series list's buttons
+        std::filesystem::create_directories(unidad.en("usr/VELK/BRALDEN"));
+        for (const char *f : {"BTO", "BTO16", "BTO32", "BTO48", "BTO64", "BTO16A", "BTO32A", "BTO48A", "BTO64A"})
+            std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/BRALDEN" /
+                                           (std::string(f) + ".MMN"),
+                                       unidad.en("usr/VELK/BRALDEN/" + std::string(f) + ".MMN"),
+                                       std::filesystem::copy_options::overwrite_existing);
         dlgtipac_pon_observador(guion_responde);
         dgserie_pon_observador(guion_responde);
         dgdatgen_pon_observador(guion_responde);
@@ -75,10 +92,14 @@ protected:
         qitem it = dlg_GetItem(d, (int16_t)(11 + slot));
         it->func(d, it, nullptr);
     }
-    static void pulsa(qdlog d, int16_t id)
+    // A click of the select button (boton '1') or another one on item id.
+    static void pulsa(qdlog d, int16_t id, char boton = '1')
     {
         qitem it = dlg_GetItem(d, id);
-        it->func(d, it, nullptr);
+        evento_t e{};
+        e.tipo = _EVT_MOUSE;
+        e.boton = boton;
+        it->func(d, it, &e);
     }
     static void pestana(qdlog d, int16_t t)
     {
@@ -160,14 +181,13 @@ TEST_F(TiposAcero, CascadasDelArmadoDeVigas)
 
 // Slot 0 picks from the steels usable in columns (positions in that list)
 // and works on both tabs, carrying the ties along while they were equal;
-// a list closed without a choice and the buttons not built yet change
+// a list closed without a choice and a criteria page cancelled change
 // nothing and the dialog answers 0.
 TEST_F(TiposAcero, BarrasDePilaresEnLasDosPestanasYNadaSinEleccion)
 {
     hseries_cambia_material(&o.acero_barras_pilares, 0);
     hseries_cambia_material(&o.acero_estr_pilares, 0);
     const std::vector<uint16_t> pilares = {0, 2};   // steel 1 not usable in columns
-    std::vector<std::string> avisos;
     std::string fila_cim[2];
     guion({[&](qdlog d) {
                elige(d, 0, 0, -1);
@@ -175,9 +195,10 @@ TEST_F(TiposAcero, BarrasDePilaresEnLasDosPestanasYNadaSinEleccion)
                pulsa(d, 24);
                dlg_TerminaDlog(1);
            },
-           aviso(&avisos)});
+           cancela()});
     EXPECT_EQ(dlgtipac_tipos_acero(&o, 2, pilares.data()), 0);
-    EXPECT_EQ(avisos, std::vector<std::string>{"Opci\xA2n no disponible en esta versi\xA2n"});
+    ASSERT_EQ(guion_titulos().size(), 2u);
+    EXPECT_EQ(guion_titulos()[1], "Criterios de pilares");
     EXPECT_EQ(o.acero_barras_pilares.indice, 0);
 
     guion({[&](qdlog d) {
@@ -397,6 +418,211 @@ TEST_F(TiposAcero, LaListaDeSeriesDesdeLosTiposDeAcero)
     EXPECT_TRUE(despues);
     EXPECT_EQ(o.datosRes.VigasCimentacion.numSeries, 2);
     EXPECT_EQ(o.datosRes.VigasNormales.numSeries, 1);
+}
+
+// The whole content of a file, or "(none)" when there is none.
+std::string contenido(const std::filesystem::path &f)
+{
+    std::ifstream e(f, std::ios::binary);
+    if (!e) return "(none)";
+    return std::string(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
+}
+
+// The criteria buttons: a column page (24, the starters of the last span)
+// and a beam page (28, symmetric top bars of one-span beams) edit the job's
+// own options; a change asks "#381#": yes stores the code's installed
+// options with the change, no leaves both installed files as they were.
+// Accepted without a change, nothing is asked.  The steel result stays 0.
+TEST_F(TiposAcero, CriteriosDeLaObraYOpcionesDeLaNorma)
+{
+    struct Caso {
+        int16_t boton;
+        bool cambia, guarda;
+    };
+    const Caso casos[] = {{24, true, false}, {24, true, true}, {28, true, false}, {28, true, true}, {28, false, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.boton * 10 + c.cambia * 2 + c.guarda);
+        opcPil_t *pil = o.datosRes.opcPil;
+        opcVigas_t *vig = o.datosRes.opcVigas;
+        ASSERT_NE(pil, nullptr);
+        ASSERT_NE(vig, nullptr);
+        const int norma = o.normaHorm;
+        char *fp = opccalc_nombre_opcpil(norma), *fv = opccalc_nombre_opcvigas(norma);
+        const std::filesystem::path rutaPil = unidad.en(fp + 1), rutaVig = unidad.en(fv + 1);
+        cad_libera(fp);
+        cad_libera(fv);
+        // the job's value starts as the code's installed one
+        opcPil_t *defPil = opccalc_lee_opcpil(norma);
+        opcVigas_t *defVig = opccalc_lee_opcvigas(norma, NULL);
+        pil->cortar_esperas_ultimo_tramo = defPil->cortar_esperas_ultimo_tramo;
+        vig->negativos_simetricos_un_tramo = defVig->negativos_simetricos_un_tramo;
+        const BOOL esperas = defPil->cortar_esperas_ultimo_tramo, simetricos = defVig->negativos_simetricos_un_tramo;
+        opccalc_libera_opcpil(defPil);
+        opccalc_libera_opcvigas(defVig);
+        const std::string antesPil = contenido(rutaPil), antesVig = contenido(rutaVig);
+        const bool pilares = c.boton == 24;
+        const BOOL nuevo = c.cambia ? !(pilares ? esperas : simetricos) : (pilares ? esperas : simetricos);
+        std::vector<Accion> a = {[&](qdlog d) {
+                                     pulsa(d, c.boton);
+                                     dlg_TerminaDlog(1);
+                                 },
+                                 fila(pilares ? 3 : 1), marca(nuevo != 0), cancela()};
+        if (c.cambia) a.push_back(c.guarda ? acepta() : cancela());
+        guion_acciones().assign(a.begin(), a.end());
+        guion_titulos().clear();
+        EXPECT_EQ(corre(), 0);
+        const size_t esperadas = c.cambia ? 5u : 4u;   // 4114, the page twice, the check box, "#381#"
+        EXPECT_EQ(guion_titulos().size(), esperadas);
+        EXPECT_EQ(pilares ? pil->cortar_esperas_ultimo_tramo : vig->negativos_simetricos_un_tramo, nuevo);
+        opcPil_t *p = opccalc_lee_opcpil(norma);
+        opcVigas_t *v = opccalc_lee_opcvigas(norma, NULL);
+        if (c.guarda) {
+            EXPECT_EQ(pilares ? p->cortar_esperas_ultimo_tramo : v->negativos_simetricos_un_tramo, nuevo);
+            EXPECT_EQ(contenido(pilares ? rutaVig : rutaPil), pilares ? antesVig : antesPil) << "the other file";
+        } else {
+            EXPECT_EQ(contenido(rutaPil), antesPil);
+            EXPECT_EQ(contenido(rutaVig), antesVig);
+        }
+        opccalc_libera_opcpil(p);
+        opccalc_libera_opcvigas(v);
+    }
+}
+
+// The table buttons open the page of the active tab's kind of beams (27:
+// "#760#" normal, "#1647#" foundation), the column tables (23) on either
+// tab; the floor table buttons (41, 42) only on the normal tab.  The
+// buttons are table (0) and criteria (1) images of the width's set, in two
+// rows without overlaps, opened by a click of the select button only.
+TEST_F(TiposAcero, BotonesDeTablasSegunLaPestana)
+{
+    bool forjados_cim = true;
+    std::vector<std::string> imagenes;
+    std::vector<int> niveles;
+    bool en_orden = true;
+    guion({[&](qdlog d) {
+               for (int16_t id : {23, 24, 29, 39, 42}) {
+                   const mmn_t *m = bmc_ImagenDeItem(dlg_GetItem(d, id));
+                   std::string f = m != nullptr ? m->fichero : "";
+                   imagenes.push_back(f.substr(f.find_last_of("/\\") + 1));
+                   niveles.push_back(m != nullptr ? m->nivel : -1);
+               }
+               for (int16_t id = 24; id <= 42; id++)
+                   if (id != 33)
+                       en_orden = en_orden && dlg_GetItem(d, id)->ritem.left > dlg_GetItem(d, (int16_t)(id - 1))->ritem.right;
+               evento_t tecla{};
+               tecla.tipo = _EVT_KEYB;
+               qitem b27 = dlg_GetItem(d, 27);
+               b27->func(d, b27, &tecla);   // not a click: nothing opens
+               pulsa(d, 27, '2');            // nor another mouse button
+               pulsa(d, 27);
+               pestana(d, 1);
+               pulsa(d, 27);
+               pulsa(d, 23);
+               forjados_cim = dlg_ItemVisible(dlg_GetItem(d, 41)) || dlg_ItemVisible(dlg_GetItem(d, 42));
+               pestana(d, 0);
+               pulsa(d, 41);
+               dlg_TerminaDlog(1);
+           },
+           cancela(), cancela(), cancela(), cancela()});
+    EXPECT_EQ(corre(), 0);
+    EXPECT_FALSE(forjados_cim);
+    const bool grande = d_FicheroPorResolucion(1) == 2;
+    EXPECT_EQ(imagenes, grande ? (std::vector<std::string>{"BTO32A.MMN", "BTO16A.MMN", "BTO48A.MMN", "BTO64A.MMN",
+                                                           "BTO16A.MMN"})
+                               : (std::vector<std::string>{"BTO32.MMN", "BTO16.MMN", "BTO48.MMN", "BTO64.MMN",
+                                                           "BTO16.MMN"}));
+    EXPECT_EQ(niveles, (std::vector<int>{0, 1, 1, 1, 0}));
+    EXPECT_TRUE(en_orden);
+    const std::vector<std::string> t = guion_titulos();
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[1], msg_texto(EP_RECURSOS, 760));
+    EXPECT_EQ(t[2], msg_texto(EP_RECURSOS, 1647));
+    EXPECT_NE(t[1], t[2]);
+    EXPECT_EQ(t[3], msg_texto(EP_RECURSOS, 793));
+    EXPECT_EQ(t[4], msg_texto(EP_RECURSOS, 755));
+}
+
+// The graph follows the keyboard focus: on a slot button items 4 and 9
+// show, the focus moved to another slot keeps them, to Accept hides them.
+TEST_F(TiposAcero, LaGraficaSigueAlFoco)
+{
+    std::vector<bool> vista;
+    guion({[&](qdlog d) {
+        auto foco = [&](int16_t id) {
+            dlg_SetFoco(d, dlg_GetItem(d, id), 0);
+            dlgtipac_evento(d, nullptr);
+            vista.push_back(dlg_ItemVisible(dlg_GetItem(d, 4)) && dlg_ItemVisible(dlg_GetItem(d, 9)));
+        };
+        vista.push_back(dlg_ItemVisible(dlg_GetItem(d, 4)) || dlg_ItemVisible(dlg_GetItem(d, 9)));
+        foco(13);
+        foco(20);
+        foco(0);
+        foco(11);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(corre(), 0);
+    EXPECT_EQ(vista, (std::vector<bool>{false, true, true, false, true}));
+}
+
+// The series list's buttons: images 0, 1, 2 of the bar buttons in a column
+// left of the list, 26 pixels apart; another mouse button than the select
+// one does nothing.  A colour cell is filled one pixel in with its series'
+// colour (7 for a new series), its edge left alone.
+TEST_F(TiposAcero, BotonesYColoresDeLaListaDeSeries)
+{
+    std::vector<const char *> nombres;
+    for (uint16_t i = 0; i < DatMater.numAceros; i++) nombres.push_back(DatMater.acero[i].nombre);
+    o.datosRes.VigasNormales.serie[0].valor = 4;
+    std::vector<std::string> ficheros;
+    std::vector<int> niveles, izquierdas, altos;
+    int16_t listaIzq = 0, listaArr = 0, series = 0;
+    std::vector<plat_color_t> dentro, borde;
+    guion({[&](qdlog d) {
+        qitem lista = dlg_GetItem(d, 1);
+        listaIzq = lista->ritem.left;
+        listaArr = lista->ritem.top;
+        for (int16_t id = 2; id <= 4; id++) {
+            qitem b = dlg_GetItem(d, id);
+            const mmn_t *m = bmc_ImagenDeItem(b);
+            ficheros.push_back(m != nullptr ? m->fichero : "");
+            niveles.push_back(m != nullptr ? m->nivel : -1);
+            izquierdas.push_back(b->ritem.left);
+            altos.push_back(b->ritem.top);
+        }
+        pulsa(d, 2, '2');   // not the select button
+        series = (int16_t)o.datosRes.VigasNormales.numSeries;
+        pulsa(d, 2);
+        // the colour column's cells drawn on a picture of their own
+        qlista l = li_Lista(lista);
+        plat_imagen_t *img = plat_imagen_crea(40, 20, 32);
+        plat_dc_t *dc = plat_dc_crea(img);
+        plat_rect_t todo = {0, 0, 40, 20};
+        plat_brocha_t negro = plat_brocha_solida(PLAT_RGB(1, 2, 3));
+        plat_dc_rellena_rect(dc, &todo, &negro);
+        plat_dc_t *antes = l->hdcAux;
+        l->hdcAux = dc;
+        const rect16_t r = {0, 0, 20, 20}, r2 = {20, 0, 40, 20};
+        l->col[1].funcDibujo(l, 0, 0, 0, 1, 1, FALSO, &r);
+        l->col[1].funcDibujo(l, 20, 0, 1, 1, 1, FALSO, &r2);
+        l->hdcAux = antes;
+        dentro = {plat_dc_lee_pixel(dc, 1, 1), plat_dc_lee_pixel(dc, 18, 18), plat_dc_lee_pixel(dc, 30, 10)};
+        borde = {plat_dc_lee_pixel(dc, 0, 0), plat_dc_lee_pixel(dc, 19, 19)};
+        plat_dc_libera(dc);
+        plat_imagen_libera(img);
+        dlg_TerminaDlog(1);
+    }});
+    dgserie_series(&o, (uint16_t)nombres.size(), nombres.data(), FALSO);
+    for (size_t k = 0; k < 3; k++) {
+        EXPECT_THAT(ficheros[k], testing::EndsWith("BTO.MMN")) << k;
+        EXPECT_EQ(niveles[k], (int)k);
+        EXPECT_EQ(izquierdas[k], listaIzq - (plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500 ? 30 : 32));
+    }
+    const int arriba = plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500 ? 6 : 8;
+    EXPECT_EQ(altos, (std::vector<int>{listaArr + arriba, listaArr + arriba + 26, listaArr + arriba + 52}));
+    EXPECT_EQ(series, 1);
+    EXPECT_EQ(o.datosRes.VigasNormales.numSeries, 2);
+    EXPECT_EQ(dentro, (std::vector<plat_color_t>{pal_Color(4), pal_Color(4), pal_Color(DGSERIE_COLOR_NUEVA)}));
+    EXPECT_EQ(borde, (std::vector<plat_color_t>{PLAT_RGB(1, 2, 3), PLAT_RGB(1, 2, 3)}));
 }
 
 }   // namespace
