@@ -504,8 +504,11 @@ obra_uni_t *vdef_lee_obra(const char *ruta, progreso_t *progreso, obra_mostrar_f
     } else {
         aviso_interno("normaHorm %d", 0, (int)vdefObra.normaHorm);
     }
-    ASERTO_TEXTO(vdefObra.datosRes.VigasCimentacion.numSeries == 1,
-                 "vdefObra.datosRes.VigasCimentacion.numSeries == 1");
+    // The floor mode reinforces foundation beams with the job's first
+    // foundation series; the series list of the column-entry mode lets the
+    // user add more, which are kept and left unused here.
+    ASERTO_TEXTO(vdefObra.datosRes.VigasCimentacion.numSeries >= 1,
+                 "vdefObra.datosRes.VigasCimentacion.numSeries >= 1");
 
     const int existia = fvi_lee_datos_obra(vdefObra.nombre);
     obra_uni_t *ob = vdef_crea_obra_uni();

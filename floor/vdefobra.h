@@ -40,7 +40,11 @@
 //     later part's, which ended the program) is refused: the reader throws
 //     vdef_obra_rehusada_t, the job record is made empty again, "#238#"
 //     names the job and the opening answers NULL; the program goes on with
-//     no job.
+//     no job;
+//   - opening asserted that the job has exactly one foundation beam series,
+//     so a job given a second one in the column-entry mode (whose series
+//     list allows it) ended the program at every opening: the first series
+//     is the floor mode's, the others are kept unused.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "fobra.h"
 #include "leeplant.h"
 #include "mominpa.h"
+#include "obramat.h"
 #include "obra_rica.h"
 #include "plantesp.h"
 #include "progvar.h"
 #include "prueba_ficheros_obra.h"
 #include "vdefobra.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 namespace {
@@ -124,6 +127,34 @@ protected:
     }
     std::vector<obra_uni_t *> abiertas_;
 };
+
+// A job with two foundation beam series (the column-entry mode's series
+// list allows more than one) opens, its series kept as they were.
+TEST_F(Apertura, UnaObraConDosSeriesDeCimentacionSeAbre)
+{
+    obra_t o;
+    prueba_obra_grupos(&o, {1});
+    o.nombre = cad_duplica(DATOS "DOSCIM.Q8E");
+    lista_series_vigas_t *l = &o.datosRes.VigasCimentacion;
+    ASSERT_EQ(l->numSeries, 1);
+    l->serie = (serie_vigas_t *)mem_realloc(l->serie, 2 * sizeof(serie_vigas_t));
+    serie_vigas_t *s = &l->serie[1];
+    memset(s, 0, sizeof *s);
+    s->descripcion = cad_duplica("Segunda");
+    s->valor = 7;
+    for (material_t *a : {&s->acero_pos_vigas, &s->acero_neg_vigas, &s->acero_montaje_vigas, &s->acero_alma_vigas,
+                          &s->acero_estr_vigas})
+        obra_material_defecto(a, MAT_ACERO);
+    l->numSeries = 2;
+    obra_crea_tablas_serie_vigas(&o, s, CIERTO);
+    obra_graba(&o);
+    obra_libera(&o);
+
+    char nombre[] = "DOSCIM";
+    ASSERT_NE(abre(nombre), nullptr);
+    ASSERT_EQ(vdefObra.datosRes.VigasCimentacion.numSeries, 2);
+    EXPECT_STREQ(vdefObra.datosRes.VigasCimentacion.serie[1].descripcion, "Segunda");
+}
 
 TEST_F(Apertura, CaminoDeUnaObra)
 {
