@@ -346,7 +346,7 @@ void lstarm_armados_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
                 const uint16_t t = (uint16_t)(primero + num - 1 - linea);
                 tramo_result_t *r = obtramo_resultado(pilar, t);
                 double ci = 0, cs = 0;
-                obtramo_cotas(obra, pilar, t, &ci, NULL, NULL, &cs);
+                obtramo_cotas(obra, pilar, t, NULL, &ci, &cs, NULL);   // the span's levels, as the reinforcement dialog lists them
                 vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 3, linea, "%5.2f/%-5.2f", ci, cs);
                 if (r != NULL) {
                     celda(l, VELKLIST_IZQUIERDA, fila, 4, linea, lstarm_texto_barras(obra, pl, r));
