@@ -148,7 +148,9 @@ static void lstarm_datos_obra(listado_t *l, obra_t *obra, const char *titulo, ui
 {
     vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
     seccion(l, obra, sub, 1252, listobra_tabla_aceros_pilares);
-    seccion(l, obra, sub, 1253, s_servicios.tabla_perfiles);
+    char *t = cad_formato("%d.%d.%s", (int)s_capitulo, (int)sub, E(1253));
+    listobra_tabla_perfiles(l, t, obra);
+    cad_libera(t);
     seccion(l, obra, sub, 1392, s_servicios.materiales_placas);
 }
 

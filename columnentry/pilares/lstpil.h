@@ -41,7 +41,6 @@ typedef struct {
     // The walls' rows of the materials table (a table started by the caller).
     void (*hormigon_muros)(listado_t *listado, obra_t *obra);
     // The sections of the job data sub-chapter, each under its title.
-    void (*tabla_perfiles)(listado_t *listado, obra_t *obra);
     void (*materiales_placas)(listado_t *listado, obra_t *obra);
 } lstpil_servicios_t;
 void lstpil_registra_servicios(const lstpil_servicios_t *servicios);   // NULL empties the table

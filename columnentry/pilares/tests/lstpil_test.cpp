@@ -10,6 +10,7 @@
 
 #include "convers.h"
 #include "datmater.h"
+#include "acerolam.h"
 #include "geoobra.h"
 #include "lstarm.h"
 #include "murobra.h"
@@ -60,6 +61,20 @@ protected:
         acero_[1].gamma_s = 1.1;
         DatMater.numAceros = 2;
         DatMater.acero = acero_;
+        // the profile steels of steel columns: one cold-formed, one rolled
+        conformado_ = acero_perfil_conf_t{};
+        conformado_.nombre = (char *)"S235 conf";
+        conformado_.fy = 2400;
+        conformado_.E = 2100000;
+        DatMater.numAcerosPerfilConf = 1;
+        DatMater.aceroPerfilConf = &conformado_;
+        laminado_ = acero_laminado_t{(char *)"S275 lam", (char *)"S275", 27500, 0};
+        DatMater.aceros_laminados = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(DatMater.aceros_laminados, &laminado_);
+        o.acero_perfiles_conf_pilares = material_t{};
+        o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
+        o.acero_perfiles_lam_pilares = material_t{};
+        o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
         o.acero_barras_pilares = material_t{};
         o.acero_barras_pilares.tipo = MAT_ACERO;
         o.acero_estr_pilares = o.acero_barras_pilares;
@@ -108,6 +123,8 @@ protected:
         mem_free(o.datosRes.serie);
         o.datosRes = datosRes_t{};
         conv_libera_textos();
+        arr_SetPuntero(DatMater.aceros_laminados, 0, NULL);
+        arr_Destruir(DatMater.aceros_laminados);
         DatMater = guardado_;
         Internacional.sistema_unidades = sistema_;
         ObraTipos::TearDown();
@@ -116,6 +133,8 @@ protected:
     datmater_t guardado_{};
     hormigon_t horm_[2]{};
     acero_t acero_[2]{};
+    acero_perfil_conf_t conformado_{};
+    acero_laminado_t laminado_{};
     struct capitulos_t {
         V titulos;
         std::vector<int> marcas;
@@ -198,7 +217,10 @@ TEST_F(Listados, SoloSeNumeranLosCapitulosMarcados)
     std::string l = lee("/PIL.LST");
     EXPECT_EQ(l.rfind("COMPRIMIDO", 0), 0u);
     en_orden(l, {"Edificio de prueba", titulo("1.", 577), titulo("1.1", 902), std::string("1.1.") + E(1252),
-                 E(1015), E(1003), "B 500 S", "1.15", E(1004), "B 400 S", "1.10", std::string("1.1.") + E(1253), std::string("1.1.") + E(1392), titulo("2.", 1503),
+                 E(1015), E(1003), "B 500 S", "1.15", E(1004), "B 400 S", "1.10", std::string("1.1.") + E(1253),
+                 // the profile steels: limits and moduli in kp/cm2 (unit kinds 25 and 0)
+                 E(1295), E(1357), E(1254), E(1391), E(1010), "S235 conf", "2400.00", "2100000.00", E(1012),
+                 "S275 lam", "2750.00", "2100000.00", std::string("1.1.") + E(1392), titulo("2.", 1503),
                  "MEDICION DE PRUEBA"});
     EXPECT_EQ(l.find(E(901)), std::string::npos);
     EXPECT_EQ(l.find(E(1081)), std::string::npos);
