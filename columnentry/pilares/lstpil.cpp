@@ -59,7 +59,6 @@ BOOL lstarm_hay_muros_hormigon(obra_t *obra)
     return FALSO;
 }
 
-BOOL dgcarcim_hay_fichero_ehp(const char *obra) { return opath_existe_fichero_obra_tmp(obra, ".EHP"); }
 
 /* ---------------------------------------------------------------- chapters */
 

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+#include "dgcarcim.h"
 #include "formato.h"
 #include "obra.h"
 #include "velklist.h"
@@ -60,8 +61,6 @@ void lstpil_registra_opciones(void);
 // The job has columns or used shear walls; it has a wall of kind MURO_HA_SOTANO.
 BOOL lstpil_hay_pilares_o_pantallas(const obra_t *obra);
 BOOL lstarm_hay_muros_hormigon(obra_t *obra);
-// CIERTO when the column forces file (EHP) is in the job's temporary folder.
-BOOL dgcarcim_hay_fichero_ehp(const char *obra);
 // Fills an empty format and an empty writer array (*funciones == NULL).
 void lstarm_define_capitulos(formato_t *frt, lstpil_capitulo_t **funciones, obra_t *obra, BOOL batch);
 // The checks before writing: something marked (#1178# otherwise) and,
