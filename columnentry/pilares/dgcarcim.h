@@ -21,6 +21,11 @@
 // The column drawing's options are a later module's: the label geometry
 // takes from them only the two lengths of the section's dimension lines
 // (dgcarcim_opc_dibujo_t).
+//
+// Departure from the routine as first drawn, for a plain fault:
+//   - the editing view's limits stayed at +-largest double when no element
+//     stands on the foundation; here no limits are reported (FALSO), so the
+//     view falls back on its own.
 #pragma once
 
 #include <cstdint>
@@ -69,3 +74,48 @@ void dgcarcim_rectangulo_rotulo(const obra_t *obra, uint16_t pil_o_pant, int tip
 // The box from the anchor (ax, ay), the pair and the size.
 void dgcarcim_caja_rotulo(double ax, double ay, double dx, double dy, double dimx, double dimy, double *x1,
                           double *y1, double *x2, double *y2);
+
+// ---- editing the labels (the dialog's plan view, without its window)
+// One run edits the displacement copies installed above in place: the
+// view's limits, a pick (the label containing the point, or the one whose
+// nearest box corner is nearest), drags that move the picked label's
+// anchor to the pointer, a drop accepted when the label overlaps nothing
+// and its anchor is within 10 m of its attachment point (the anchor with
+// the pair clamped to [-1, 1]), and a cancel that puts the pair back.  The
+// shear walls' labels take no part yet (their anchors come with the shear
+// walls' drawing).
+struct dim_rotulos_t;
+struct plcarcim_opciones_t;
+typedef struct {
+    const obra_t *obra;
+    const struct dim_rotulos_t *dim_pil, *dim_pant;
+    const struct plcarcim_opciones_t *pl;
+    const dgcarcim_opc_dibujo_t *opcDib;
+    BOOL con_rotulo[DGCARCIM_NUM_ROTULOS];   // reference, table, starter bars
+} dgcarcim_edicion_t;
+// The displacement copies are written through these (the run's own arrays).
+void dgcarcim_inicia_edicion(const dgcarcim_edicion_t *edicion, double (*despl_pil)[6], double (*despl_pant)[6]);
+void dgcarcim_termina_edicion(void);
+// The union of the foundation columns' sections and of all their labels'
+// boxes (every kind, whatever the flags); FALSO, nothing written, when no
+// element stands on the foundation.
+BOOL dgcarcim_limites(double *xmin, double *ymin, double *xmax, double *ymax);
+// The label at (x, y): FALSO when there is none to pick.
+BOOL dgcarcim_busca_rotulo(double x, double y, uint16_t *pil_o_pant, BOOL *es_pilar, int *tipo);
+BOOL dgcarcim_punto_en_rectangulo(double x, double y, double x1, double y1, double x2, double y2);
+void dgcarcim_punto_enganche(uint16_t pil_o_pant, BOOL es_pilar, int tipo, double *x, double *y);
+// Writes a pair; DGCARCIM_NUM_ROTULOS is accepted and ignored.
+void dgcarcim_cambia_despl_rotulo(uint16_t pil_o_pant, BOOL es_pilar, int tipo, double dx, double dy);
+// The pair whose anchor is (x, y), stored.
+void dgcarcim_despl_desde_punto(uint16_t pil_o_pant, BOOL es_pilar, int tipo, double x, double y);
+// Pick at (x, y): CIERTO when a label was picked.
+BOOL dgcarcim_elige(double x, double y);
+BOOL dgcarcim_hay_eleccion(void);
+// The picked label's anchor to (x, y); CIERTO when it lies more than 10 m
+// from its attachment point.
+BOOL dgcarcim_mueve(double x, double y);
+// The drop at (x, y): CIERTO accepted (the pick ends), FALSO refused (the
+// drag goes on with that pair).
+BOOL dgcarcim_suelta(double x, double y);
+// The pick given up: its pair as it was when picked.
+void dgcarcim_cancela(void);

@@ -21,7 +21,7 @@
 #include "dgcarcim.h"
 #include "obra.h"
 
-typedef struct {
+typedef struct dim_rotulos_t {
     double ancho_referencia, alto_referencia;
     double ancho_cuadro, alto_cuadro;
     double ancho_arranques, alto_arranques;
@@ -29,7 +29,7 @@ typedef struct {
 } dim_rotulos_t;
 
 // The options of the plan that the label tests read.
-typedef struct {
+typedef struct plcarcim_opciones_t {
     BOOL con_ref;         // references (or levels) drawn
     BOOL con_arranques;   // starter bars drawn
     BOOL con_cotas;       // column sections with dimension lines

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -170,6 +171,116 @@ TEST_F(PlanoCargas, SolapesDeRotulos)
     const plcarcim_opciones_t con_cotas = {CIERTO, CIERTO, CIERTO};
     EXPECT_TRUE(plcarcim_rotulo_solapa(&o, 0, dp, dt, CIERTO, &con_cotas, &opc, ROTULO_REFERENCIA));
     plcarcim_libera_dimensiones(&dp, &dt);
+}
+
+// The label editing of two columns 0.2 m apart, sizes 0.08 x 0.05, the
+// default pairs; references and starter bars drawn.
+class EdicionRotulos : public PlanoCargas {
+protected:
+    void SetUp() override
+    {
+        PlanoCargas::SetUp();
+        pilar_en(0, 0);
+        pilar_en(0.6, 0);
+        for (auto &d : despl_) {
+            const double defecto[6] = {1.01, 1.01, -1.01, -1.01, -1.01, 1.01};
+            std::copy(defecto, defecto + 6, d);
+        }
+        plcarcim_crea_dimensiones(&o, &dp_, &dt_);
+        for (int i = 0; i < 2; i++) dp_[i] = {0.08, 0.05, 0.08, 0.05, 0.08, 0.05, 1};
+        ed_ = {&o, dp_, dt_, &pl_, &opc_, {CIERTO, CIERTO, CIERTO}};
+        dgcarcim_inicia_edicion(&ed_, despl_, NULL);
+    }
+    void TearDown() override
+    {
+        dgcarcim_termina_edicion();
+        plcarcim_libera_dimensiones(&dp_, &dt_);
+        PlanoCargas::TearDown();
+    }
+    double despl_[2][6];
+    dim_rotulos_t *dp_ = NULL, *dt_ = NULL;
+    plcarcim_opciones_t pl_ = {CIERTO, CIERTO, FALSO};
+    dgcarcim_opc_dibujo_t opc_ = {0.15, 0.10};
+    dgcarcim_edicion_t ed_{};
+};
+
+// The view's limits: both sections and every label box (the first one's
+// table down to (-0.29, -0.21), the second one's reference up to (0.89,
+// 0.21)); with no column on the foundation there are none, and the view
+// keeps its own.
+TEST_F(EdicionRotulos, LimitesDeLaVista)
+{
+    double x1, y1, x2, y2;
+    ASSERT_TRUE(dgcarcim_limites(&x1, &y1, &x2, &y2));
+    EXPECT_NEAR(x1, -0.29, 1e-9);
+    EXPECT_NEAR(y1, -0.21, 1e-9);
+    EXPECT_NEAR(x2, 0.89, 1e-9);
+    EXPECT_NEAR(y2, 0.21, 1e-9);
+    for (uint16_t i = 0; i < o.numPilares; i++) o.pilar[i].primeraPlanta = 2, o.pilar[i].cimentacion_o_apeo = 'A';
+    x1 = y1 = x2 = y2 = 7;
+    EXPECT_FALSE(dgcarcim_limites(&x1, &y1, &x2, &y2));
+    EXPECT_EQ(x1, 7.0);   // untouched: no +-largest double handed on
+}
+
+// Picks as a table: inside a box, the nearest corner between labels, a
+// starter label switched off never picked.
+TEST_F(EdicionRotulos, EleccionDeRotulo)
+{
+    struct caso_t {
+        double x, y;
+        uint16_t pilar;
+        int tipo;
+    } casos[] = {
+        {0.25, 0.18, 0, ROTULO_REFERENCIA},   // inside the first one's reference
+        {0.35, 0.18, 1, ROTULO_ARRANQUES},    // inside the second one's starter bars
+        {0.30, 0.30, 0, ROTULO_REFERENCIA},   // between them: (0.29, 0.21) is nearest
+        {0.70, -0.30, 1, ROTULO_CUADRO},      // below the second one's table
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
+        uint16_t e = 9;
+        BOOL es_pilar = FALSO;
+        int tipo = -1;
+        ASSERT_TRUE(dgcarcim_busca_rotulo(c.x, c.y, &e, &es_pilar, &tipo));
+        EXPECT_EQ(e, c.pilar);
+        EXPECT_TRUE(es_pilar);
+        EXPECT_EQ(tipo, c.tipo);
+    }
+    dgcarcim_termina_edicion();
+    ed_.con_rotulo[ROTULO_ARRANQUES] = FALSO;
+    dgcarcim_inicia_edicion(&ed_, despl_, NULL);
+    uint16_t e;
+    BOOL es_pilar;
+    int tipo;
+    ASSERT_TRUE(dgcarcim_busca_rotulo(0.35, 0.18, &e, &es_pilar, &tipo));
+    EXPECT_NE(tipo, ROTULO_ARRANQUES);
+}
+
+// Drag and drop of the first one's reference: onto the second section
+// refused (the drag goes on), 10 m from its attachment point accepted,
+// 10.01 m refused; a cancel puts the pair back as it was when picked.
+TEST_F(EdicionRotulos, ArrastrarYSoltar)
+{
+    ASSERT_TRUE(dgcarcim_elige(0.25, 0.18));
+    EXPECT_FALSE(dgcarcim_suelta(0.5, -0.1));   // the box from (0.5, -0.1) lies on the second section
+    EXPECT_TRUE(dgcarcim_hay_eleccion());
+    // straight up from the section's corner (0.2, 0.15): an anchor 10 m above it
+    EXPECT_FALSE(dgcarcim_mueve(0.2, 10.15));
+    EXPECT_TRUE(dgcarcim_mueve(0.2, 10.16));
+    EXPECT_FALSE(dgcarcim_suelta(0.2, 10.16));
+    EXPECT_TRUE(dgcarcim_suelta(0.2, 10.15));
+    EXPECT_FALSE(dgcarcim_hay_eleccion());
+    EXPECT_NEAR(despl_[0][0], 1.0, 1e-9);
+    EXPECT_NEAR(despl_[0][1], 11.0, 1e-9);
+    // picked again and given up after a move: back to (1, 11)
+    ASSERT_TRUE(dgcarcim_elige(0.24, 10.17));
+    dgcarcim_mueve(3, 3);
+    EXPECT_NE(despl_[0][1], 11.0);
+    dgcarcim_cancela();
+    EXPECT_FALSE(dgcarcim_hay_eleccion());
+    EXPECT_NEAR(despl_[0][0], 1.0, 1e-9);
+    EXPECT_NEAR(despl_[0][1], 11.0, 1e-9);
+    EXPECT_EQ(despl_[1][0], 1.01);   // the other column untouched
 }
 
 }  // namespace
