@@ -3,8 +3,10 @@
 #define MODULO_FUENTE "plcarcim (VU2DAV)"
 #include "plcarcim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "geoobra.h"
 #include "obrapil.h"
@@ -138,6 +140,106 @@ static void seccion(const obra_t *obra, uint16_t c, double margen, double x[4], 
     for (int i = 0; i < 4; i++) x[i] += mx[i] * cx - my[i] * sx, y[i] += mx[i] * sx + my[i] * cx;
 }
 
+// The shape an overlap test compares: label k (0..2) of column c, or its
+// section (k = 3), with its outline and its limits.
+struct forma_t {
+    uint16_t pilar;
+    int tipo;
+    double x[4], y[4];
+    double xmin, ymin, xmax, ymax;
+};
+
+static void limites_forma(forma_t *f)
+{
+    f->xmin = f->xmax = f->x[0], f->ymin = f->ymax = f->y[0];
+    for (int i = 1; i < 4; i++) {
+        f->xmin = std::min(f->xmin, f->x[i]), f->xmax = std::max(f->xmax, f->x[i]);
+        f->ymin = std::min(f->ymin, f->y[i]), f->ymax = std::max(f->ymax, f->y[i]);
+    }
+}
+
+static void forma_de(const obra_t *obra, uint16_t c, int k, const dim_rotulos_t *dim_pil, const dim_rotulos_t *dim_pant,
+                     const plcarcim_opciones_t *pl, const dgcarcim_opc_dibujo_t *opcDib, forma_t *f)
+{
+    f->pilar = c, f->tipo = k;
+    if (k < 3) {
+        double x1, y1, x2, y2;
+        plcarcim_rectangulo_rotulo(obra, c, dim_pil, dim_pant, CIERTO, k, pl->con_cotas, opcDib, &x1, &y1, &x2, &y2);
+        caja(x1, y1, x2, y2, f->x, f->y);
+    } else {
+        seccion(obra, c, pl->con_cotas ? dgcarcim_margen_pilar(opcDib, obra, CIERTO, c) : 0.0, f->x, f->y);
+    }
+    limites_forma(f);
+}
+
+// Whether shape f takes part in the test of label tipo of element e.
+static BOOL cuenta(const forma_t &f, uint16_t e, BOOL es_pilar, int tipo, const plcarcim_opciones_t *pl)
+{
+    const BOOL propio = es_pilar && f.pilar == e;
+    switch (f.tipo) {
+    case 0: return pl->con_ref && !(propio && tipo == 0);
+    case 1: return !(propio && tipo == 1);
+    case 2: return pl->con_arranques && !(propio && tipo == 2);
+    default: return CIERTO;   // every section, its own included
+    }
+}
+
+// The grid: cells of lado x lado from (x0, y0), nx by ny, each with the
+// indices of the shapes whose limits reach it.
+static struct {
+    const obra_t *obra = NULL;
+    const dim_rotulos_t *dim_pil = NULL;
+    std::vector<forma_t> formas;
+    std::vector<std::vector<uint32_t>> celdas;
+    double x0 = 0, y0 = 0, lado = 1;
+    int nx = 0, ny = 0;
+} s_indice;
+
+static int celda_de(double v, double v0, int n)
+{
+    const int i = (int)std::floor((v - v0) / s_indice.lado);
+    return i < 0 ? 0 : i >= n ? n - 1 : i;
+}
+
+void plcarcim_libera_indice(void)
+{
+    s_indice.obra = NULL, s_indice.dim_pil = NULL;
+    s_indice.formas.clear(), s_indice.celdas.clear();
+    s_indice.nx = s_indice.ny = 0;
+}
+
+void plcarcim_crea_indice(const obra_t *obra, const dim_rotulos_t *dim_pil, const dim_rotulos_t *dim_pant,
+                          const plcarcim_opciones_t *pl, const dgcarcim_opc_dibujo_t *opcDib)
+{
+    plcarcim_libera_indice();
+    std::vector<forma_t> &fs = s_indice.formas;
+    for (uint16_t c = 0; c < obra->numPilares; c++) {
+        if (!plcarcim_es_pilar_de_cimentacion(obra, c)) continue;
+        for (int k = 0; k < 4; k++) {
+            fs.push_back({});
+            forma_de(obra, c, k, dim_pil, dim_pant, pl, opcDib, &fs.back());
+        }
+    }
+    if (fs.empty()) return;
+    double xmin = fs[0].xmin, ymin = fs[0].ymin, xmax = fs[0].xmax, ymax = fs[0].ymax, suma = 0;
+    for (const forma_t &f : fs) {
+        xmin = std::min(xmin, f.xmin), ymin = std::min(ymin, f.ymin);
+        xmax = std::max(xmax, f.xmax), ymax = std::max(ymax, f.ymax);
+        suma += std::max(f.xmax - f.xmin, f.ymax - f.ymin);
+    }
+    // cells about twice the mean shape, at most 1024 a side
+    s_indice.lado = std::max({2 * suma / (double)fs.size(), (xmax - xmin) / 1024, (ymax - ymin) / 1024, 1e-6});
+    s_indice.x0 = xmin, s_indice.y0 = ymin;
+    s_indice.nx = (int)((xmax - xmin) / s_indice.lado) + 1;
+    s_indice.ny = (int)((ymax - ymin) / s_indice.lado) + 1;
+    s_indice.celdas.assign((size_t)s_indice.nx * (size_t)s_indice.ny, {});
+    for (uint32_t i = 0; i < fs.size(); i++)
+        for (int cx = celda_de(fs[i].xmin, xmin, s_indice.nx); cx <= celda_de(fs[i].xmax, xmin, s_indice.nx); cx++)
+            for (int cy = celda_de(fs[i].ymin, ymin, s_indice.ny); cy <= celda_de(fs[i].ymax, ymin, s_indice.ny); cy++)
+                s_indice.celdas[(size_t)cy * (size_t)s_indice.nx + (size_t)cx].push_back(i);
+    s_indice.obra = obra, s_indice.dim_pil = dim_pil;
+}
+
 BOOL plcarcim_rotulo_solapa(const obra_t *obra, uint16_t pil_o_pant, const dim_rotulos_t *dim_pil,
                             const dim_rotulos_t *dim_pant, BOOL es_pilar, const plcarcim_opciones_t *pl,
                             const dgcarcim_opc_dibujo_t *opcDib, int tipo)
@@ -146,22 +248,32 @@ BOOL plcarcim_rotulo_solapa(const obra_t *obra, uint16_t pil_o_pant, const dim_r
     plcarcim_rectangulo_rotulo(obra, pil_o_pant, dim_pil, dim_pant, es_pilar, tipo, pl->con_cotas, opcDib, &x1, &y1,
                                &x2, &y2);
     caja(x1, y1, x2, y2, bx, by);
+    if (s_indice.obra == obra && s_indice.dim_pil == dim_pil && s_indice.nx > 0) {
+        // the neighbours only: the shapes of the cells the box reaches
+        const double bxmin = std::min(x1, x2), bxmax = std::max(x1, x2), bymin = std::min(y1, y2),
+                     bymax = std::max(y1, y2);
+        if (bxmax < s_indice.x0 || bymax < s_indice.y0) return FALSO;
+        std::vector<uint32_t> vistos;
+        for (int cx = celda_de(bxmin, s_indice.x0, s_indice.nx); cx <= celda_de(bxmax, s_indice.x0, s_indice.nx); cx++)
+            for (int cy = celda_de(bymin, s_indice.y0, s_indice.ny); cy <= celda_de(bymax, s_indice.y0, s_indice.ny);
+                 cy++)
+                for (uint32_t i : s_indice.celdas[(size_t)cy * (size_t)s_indice.nx + (size_t)cx]) vistos.push_back(i);
+        std::sort(vistos.begin(), vistos.end());
+        vistos.erase(std::unique(vistos.begin(), vistos.end()), vistos.end());
+        for (uint32_t i : vistos) {
+            const forma_t &f = s_indice.formas[i];
+            if (f.xmin > bxmax || f.xmax < bxmin || f.ymin > bymax || f.ymax < bymin) continue;
+            if (cuenta(f, pil_o_pant, es_pilar, tipo, pl) && se_tocan(bx, by, f.x, f.y)) return CIERTO;
+        }
+        return FALSO;
+    }
     for (uint16_t c = 0; c < obra->numPilares; c++) {
         if (!plcarcim_es_pilar_de_cimentacion(obra, c)) continue;
-        const BOOL propio = es_pilar && c == pil_o_pant;
-        const BOOL tipos[3] = {pl->con_ref && !(propio && tipo == 0), !(propio && tipo == 1),
-                               pl->con_arranques && !(propio && tipo == 2)};
-        for (int k = 0; k < 3; k++) {
-            if (!tipos[k]) continue;
-            double ox[4], oy[4];
-            plcarcim_rectangulo_rotulo(obra, c, dim_pil, dim_pant, CIERTO, k, pl->con_cotas, opcDib, &x1, &y1, &x2,
-                                       &y2);
-            caja(x1, y1, x2, y2, ox, oy);
-            if (se_tocan(bx, by, ox, oy)) return CIERTO;
+        for (int k = 0; k < 4; k++) {
+            forma_t f;
+            forma_de(obra, c, k, dim_pil, dim_pant, pl, opcDib, &f);
+            if (cuenta(f, pil_o_pant, es_pilar, tipo, pl) && se_tocan(bx, by, f.x, f.y)) return CIERTO;
         }
-        double sx[4], sy[4];
-        seccion(obra, c, pl->con_cotas ? dgcarcim_margen_pilar(opcDib, obra, CIERTO, c) : 0.0, sx, sy);
-        if (se_tocan(bx, by, sx, sy)) return CIERTO;
     }
     return FALSO;
 }

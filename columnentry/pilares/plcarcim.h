@@ -56,6 +56,15 @@ void plcarcim_rectangulo_rotulo(const obra_t *obra, uint16_t pil_o_pant, const d
 BOOL plcarcim_rotulo_solapa(const obra_t *obra, uint16_t pil_o_pant, const dim_rotulos_t *dim_pil,
                             const dim_rotulos_t *dim_pant, BOOL es_pilar, const plcarcim_opciones_t *pl,
                             const dgcarcim_opc_dibujo_t *opcDib, int tipo);
+// An index of the plan's label boxes and column sections in a grid, so
+// that the overlap test of every label of a large plan compares each label
+// with its neighbours only (the answer is the same as without it).  Built
+// once the pairs and sizes are set; the test uses it while it is installed
+// for the same job and size array; a pair or size changed afterwards wants
+// a new index.
+void plcarcim_crea_indice(const obra_t *obra, const dim_rotulos_t *dim_pil, const dim_rotulos_t *dim_pant,
+                          const plcarcim_opciones_t *pl, const dgcarcim_opc_dibujo_t *opcDib);
+void plcarcim_libera_indice(void);
 // se_solapan unchanged when CIERTO; else the test of kinds 0 and 1, of kind
 // 2 on columns only, FALSO for DGCARCIM_NUM_ROTULOS.
 BOOL plcarcim_comprueba_solape(const obra_t *obra, BOOL es_pilar, uint16_t pil_o_pant, const dim_rotulos_t *dim_pil,

@@ -173,6 +173,42 @@ TEST_F(PlanoCargas, SolapesDeRotulos)
     plcarcim_libera_dimensiones(&dp, &dt);
 }
 
+// The grid index answers as the full comparison: 150 columns on a 1.2 m
+// grid with pseudo-random pairs and sizes, every label of every column
+// tested both ways, some overlapping and some not.
+TEST_F(PlanoCargas, ElIndiceDaLoMismoQueLaComparacionCompleta)
+{
+    uint32_t semilla = 12345;
+    auto azar = [&](double a, double b) {
+        semilla = semilla * 1103515245u + 12345u;
+        return a + (b - a) * (double)((semilla >> 8) & 0xFFFF) / 65535.0;
+    };
+    const int n = 150;
+    for (int i = 0; i < n; i++) pilar_en(1.2 * (i % 15), 1.2 * (i / 15));
+    std::vector<double> despl(6 * n);
+    for (double &d : despl) d = azar(-2.5, 2.5);
+    dgcarcim_pon_despl_rotulos(reinterpret_cast<double(*)[6]>(despl.data()), NULL);
+    dim_rotulos_t *dp = NULL, *dt = NULL;
+    plcarcim_crea_dimensiones(&o, &dp, &dt);
+    for (int i = 0; i < n; i++)
+        dp[i] = {azar(0.05, 0.6), azar(0.05, 0.3), azar(0.05, 0.6), azar(0.05, 0.3), azar(0.05, 0.6), azar(0.05, 0.3), 1};
+    const dgcarcim_opc_dibujo_t opc = {0.15, 0.10};
+    for (const plcarcim_opciones_t &pl : {plcarcim_opciones_t{CIERTO, CIERTO, FALSO}, plcarcim_opciones_t{FALSO, CIERTO, CIERTO}}) {
+        std::vector<int> completa, indexada;
+        for (uint16_t c = 0; c < n; c++)
+            for (int k = 0; k < 3; k++) completa.push_back(plcarcim_rotulo_solapa(&o, c, dp, dt, CIERTO, &pl, &opc, k));
+        plcarcim_crea_indice(&o, dp, dt, &pl, &opc);
+        for (uint16_t c = 0; c < n; c++)
+            for (int k = 0; k < 3; k++) indexada.push_back(plcarcim_rotulo_solapa(&o, c, dp, dt, CIERTO, &pl, &opc, k));
+        plcarcim_libera_indice();
+        EXPECT_EQ(indexada, completa);
+        const long si = std::count(completa.begin(), completa.end(), 1);
+        EXPECT_GT(si, 20);
+        EXPECT_LT(si, (long)completa.size() - 20);
+    }
+    plcarcim_libera_dimensiones(&dp, &dt);
+}
+
 // The label editing of two columns 0.2 m apart, sizes 0.08 x 0.05, the
 // default pairs; references and starter bars drawn.
 class EdicionRotulos : public PlanoCargas {
