@@ -2,6 +2,8 @@
 #define MODULO_FUENTE "lstarm (VU2DAV)"
 #include "lstpil.h"
 
+#include "lstpesim.h"
+
 #include <cstring>
 
 #include "convers.h"
@@ -113,7 +115,8 @@ void lstarm_capitulo_armados(listado_t *l, obra_t *obra)
 
 void lstarm_capitulo_pesimos(listado_t *l, obra_t *obra)
 {
-    dos_tablas(l, obra, s_servicios.pesimos_pilares, s_servicios.pesimos_pantallas);
+    lstpesim_pon_capitulo(s_capitulo);
+    dos_tablas(l, obra, lstarm_pesimos_pilares, s_servicios.pesimos_pantallas);
 }
 
 static void lstarm_materiales(listado_t *l, obra_t *obra, const char *titulo)

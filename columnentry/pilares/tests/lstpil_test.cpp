@@ -4,7 +4,9 @@
 // missing, interactive and in batch) and the files a batch run leaves.
 #include "lstpil.h"
 
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "acerolam.h"
 #include "geoobra.h"
 #include "lstarm.h"
+#include "lstpesim.h"
 #include "murobra.h"
 #include "obtramo.h"
 #include "tipos_prueba.h"
@@ -30,11 +33,6 @@ void medicion(listado_t *l, obra_t *)
 {
     s_escritos.push_back("medicion");
     vlist_escribe_linea(l, "MEDICION DE PRUEBA");
-}
-void pesimos_pilares(listado_t *l, obra_t *, uint16_t sub)
-{
-    s_escritos.push_back("pesimos " + std::to_string(sub));
-    vlist_escribe_linea(l, "PESIMOS DE PRUEBA");
 }
 
 class Listados : public ObraTipos {
@@ -102,7 +100,6 @@ protected:
         o.titulo_1 = cad_duplica("Edificio de prueba");
         lstpil_servicios_t s{};
         s.medicion = medicion;
-        s.pesimos_pilares = pesimos_pilares;
         lstpil_registra_servicios(&s);
     }
     void TearDown() override
@@ -180,6 +177,31 @@ protected:
             p = q + t.size();
         }
     }
+    // The cells of a compressed listing's table, (row, column) -> text of line 0.
+    static std::map<std::pair<int, int>, std::string> celdas(const std::string &listado)
+    {
+        std::map<std::pair<int, int>, std::string> c;
+        std::vector<std::string> ls;
+        size_t p = 0;
+        while (p < listado.size()) {
+            size_t q = listado.find('\n', p);
+            if (q == std::string::npos) q = listado.size();
+            std::string x = listado.substr(p, q - p);
+            if (!x.empty() && x.back() == '\r') x.pop_back();
+            ls.push_back(x);
+            p = q + 1;
+        }
+        for (size_t i = 0; i + 5 < ls.size(); i++) {
+            if (ls[i] != "T" && ls[i] != "N") continue;
+            auto sin_tab = [](std::string x) { return x.empty() || x.back() != '\t' ? x : x.substr(0, x.size() - 1); };
+            const std::string fila = sin_tab(ls[i + 2]), col = sin_tab(ls[i + 3]), linea = sin_tab(ls[i + 4]);
+            if (fila.empty() || col.empty() || linea != "0" || !isdigit((unsigned char)fila[0]) ||
+                !isdigit((unsigned char)col[0]))
+                continue;
+            c[{std::stoi(fila), std::stoi(col)}] = ls[i + 5];
+        }
+        return c;
+    }
     static std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
 };
 
@@ -235,12 +257,13 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     std::string epp = "\x55";
     pilar_t *pil = &o.pilar[0];
     std::vector<prueba_tramo_epp_t> tramos;
-    for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) tramos.push_back({{{10.0 + t, 1.0, -1.0}}, {}});
+    for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) tramos.push_back({{{10.0 + t, 1.0, 0.5}}, {}});
     prueba_posiciones_epp_t pos = prueba_epp_columna(epp, {{50, 0, 0}}, tramos);
     pil->calc->posArranques = pos.arranque;
     for (uint16_t t = 0; t < pos.tramos.size(); t++) obtramo_calculo(pil, t)->posEnvolventes = pos.tramos[t];
     escribe_resultado(".EPP", epp);
     escribe_resultado(".EHP", "");
+    o.normaHorm = DatMater.normaHorm = 1;   // the worst cases are checked by the code's rules
     // The forces file holds no points: the reinforcement table is written
     // without the span check (its slot emptied), so no cell reads forces.
     lstarm_servicios_t sin_comprobacion{};
@@ -260,10 +283,38 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     EXPECT_EQ(cajas, "");
     std::string l = lee("\\OBRAS\\PIL.LST");
     en_orden(l, {titulo("1.", 577), titulo("1.1", 901), E(1002), titulo("1.2", 902), titulo("2.", 1081),
-                 titulo("3.", 1124), "PESIMOS DE PRUEBA"});
+                 titulo("3.", 1124), "3.1 ", E(1376), E(1377), E(1378), E(1117), E(1121)});
+    // the column's one span: its entry (10, 1, 0.5) complies as it stands
+    // (its moments above the minimum eccentricity's 0.02 x 10, no
+    // buckling length), so both groups show it
+    const std::map<std::pair<int, int>, std::string> c = celdas(l.substr(l.find("3.1 ")));
+    EXPECT_EQ(c.at({2, 0}), "P1");
+    EXPECT_EQ(c.at({2, 1}), "1");
+    EXPECT_EQ(c.at({2, 2}), " 0.00/2.70 ");
+    for (int col : {3, 6}) {
+        EXPECT_EQ(c.at({2, col}), " 10.00");
+        EXPECT_EQ(c.at({2, col + 1}), "  1.00");
+        EXPECT_EQ(c.at({2, col + 2}), "  0.50");
+    }
+    EXPECT_EQ(c.count({3, 3}), 0u);   // one row
     EXPECT_EQ(l.find("4. "), std::string::npos);
-    EXPECT_EQ(s_escritos, V({"pesimos 1"}));
+    EXPECT_TRUE(s_escritos.empty());
     EXPECT_TRUE(o.calculada);
+
+    // A span too slender for the code: its entry does not comply and shows
+    // only its own forces.
+    o.planta[0].coefPilaresHorm[0] = o.planta[0].coefPilaresHorm[1] = 1.0;
+    pil->planta[0].coef[2] = pil->planta[0].coef[3] = 30.0;
+    listado_t *lst = vlist_abre_listado("\\OBRAS\\PES.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstpesim_pon_capitulo(3);
+    lstarm_pesimos_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    const std::map<std::pair<int, int>, std::string> d = celdas(lee("\\OBRAS\\PES.LST"));
+    EXPECT_EQ(d.at({2, 0}), "P1");
+    EXPECT_EQ(d.count({2, 3}), 0u);
+    EXPECT_EQ(d.at({2, 6}), " 10.00");
+    EXPECT_EQ(d.at({2, 8}), "  0.50");
 }
 
 TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
