@@ -138,6 +138,10 @@ void lstarm_pesimos_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
         pilar_t *pilar = &obra->pilar[p];
         vlist_linea_horizontal_completa(l, m_fila);
         vlist_celda_texto(l, VELKLIST_IZQUIERDA, m_fila, 0, 0, pilar->ref != NULL ? pilar->ref : "");
+        if (pilar->result == NULL) {   // not designed: the walk has no records to hand on
+            m_fila++;
+            continue;
+        }
         for (int k = pilar->numPlantas - 1; k >= 0; k--) {
             if (k != pilar->numPlantas - 1) vlist_linea_horizontal(l, m_fila, 1, 9);
             m_lineas = NULL, m_numLineas = 0;

@@ -11,6 +11,11 @@
 // axials differ takes a second row with the second triple.  A steel span
 // shows its entry's own values in both groups.  Forces in the user's units
 // (kinds 6 and 7), six characters wide.
+//
+// Departure from the routine as first drawn, for a plain fault:
+//   - a calculated job whose columns were not designed stopped the program
+//     in the span walk (no result records); here such a column lists its
+//     reference on a row of its own with no entries, and the table goes on.
 #pragma once
 
 #include <cstdint>

@@ -315,6 +315,22 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     EXPECT_EQ(d.count({2, 3}), 0u);
     EXPECT_EQ(d.at({2, 6}), " 10.00");
     EXPECT_EQ(d.at({2, 8}), "  0.50");
+
+    // Not designed: the column's reference on its own row, no entries, and
+    // the listing goes on (the walk would stop the program on it).
+    pilar_t sin_diseno = *pil;
+    sin_diseno.ref = (char *)"P9";
+    sin_diseno.result = NULL;
+    const pilar_t guardado = *pil;
+    *pil = sin_diseno;
+    lst = vlist_abre_listado("\\OBRAS\\PES.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstarm_pesimos_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    *pil = guardado;
+    const std::map<std::pair<int, int>, std::string> e = celdas(lee("\\OBRAS\\PES.LST"));
+    EXPECT_EQ(e.at({2, 0}), "P9");
+    EXPECT_EQ(e.count({2, 6}), 0u);
 }
 
 TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)

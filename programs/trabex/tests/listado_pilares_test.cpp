@@ -1,11 +1,12 @@
 // The column listing of the calculated example job written from TRABEX,
 // its chapters picked in the chapter dialog: in one recorded session the
-// column-entry mode's listings row, the column listing chosen, the
+// calculation row's re-reinforcement, the column-entry mode's listings row, the column listing chosen, the
 // materials sub-chapter and the reinforcement chapter unmarked and the
-// measurement marked, the dialog accepted, the listing's box and the
+// worst cases and the measurement marked, the dialog accepted, the listing's box and the
 // listings box closed.  The job's listing file then holds the marked
 // chapters only, numbered over the marked ones, with the job data's steels
-// tables read from the job's own materials.
+// tables read from the job's own materials and the worst cases of every
+// column.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,7 +61,7 @@ protected:
 // 577, 901, 902, 1081, 1122, 1123, 1124, then 1503 (the job has no
 // reinforced-concrete wall).
 const int16_t FILA_MATERIALES = CJ_CAPITULO_PRIMER + 1, FILA_ARMADOS = CJ_CAPITULO_PRIMER + 3,
-              FILA_MEDICION = CJ_CAPITULO_PRIMER + 7;
+              FILA_PESIMOS = CJ_CAPITULO_PRIMER + 6, FILA_MEDICION = CJ_CAPITULO_PRIMER + 7;
 
 TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
 {
@@ -69,10 +70,12 @@ TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
         return prueba_conjunto_t{{5.0, 0.1, 0.1}};
     }));
     GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // the columns designed first
     g.registro(en_menu(0)).menu(3, 312);
     g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
     g.clic_item(FRT_DLG_CAPITULOS, FILA_MATERIALES)
         .clic_item(FRT_DLG_CAPITULOS, FILA_ARMADOS)
+        .clic_item(FRT_DLG_CAPITULOS, FILA_PESIMOS)
         .clic_item(FRT_DLG_CAPITULOS, FILA_MEDICION)
         .clic_aceptar(FRT_DLG_CAPITULOS)
         .clic_aceptar(-1)
@@ -102,12 +105,23 @@ TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
     ASSERT_TRUE(std::filesystem::exists(lst));
     const std::string l = UnidadPrueba::lee(lst);
     // 577 is chapter 1 with its job data as 1.1 (the materials unmarked),
-    // the reinforcement gone, the measurement chapter 2
+    // the reinforcement gone, the worst cases chapter 2 with the columns'
+    // table as 2.1, the measurement chapter 3
     en_orden(l, {"1. " + E(577), "1.1 " + E(902), "1.1." + E(1252), E(1003), n_barras, E(1004), n_estribos,
-                 "1.1." + E(1253), E(1295), E(1010), E(1012), "1.1." + E(1392), "2. " + E(1503)});
+                 "1.1." + E(1253), E(1295), E(1010), E(1012), "1.1." + E(1392), "2. " + E(1124), "2.1 ",
+                 E(1117), E(1121), "3. " + E(1503)});
     EXPECT_EQ(l.find(E(901)), std::string::npos);
-    EXPECT_EQ(l.find(E(1081)), std::string::npos);
-    EXPECT_EQ(l.find("3. "), std::string::npos);
+    EXPECT_EQ(l.find("2. " + E(1081)), std::string::npos);
+    EXPECT_EQ(l.find("4. "), std::string::npos);
+    // every column of the table with the sets' axial, 5 t
+    const std::string tabla = l.substr(l.find("2. " + E(1124)), l.find("3. " + E(1503)) - l.find("2. " + E(1124)));
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const std::string ref = vdefObra.pilar[i].ref;
+        EXPECT_TRUE(tabla.find("\n" + ref + "\r\n") != std::string::npos ||
+                    tabla.find("\n" + ref + "\n") != std::string::npos)
+            << ref;
+    }
+    EXPECT_NE(tabla.find("  5.00"), std::string::npos);
     // the profile steels: the rolled one by its name, its modulus
     // 2.1e7 t/m2 shown in kp/cm2
     const material_t &lam = vdefObra.acero_perfiles_lam_pilares;
