@@ -333,6 +333,36 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     EXPECT_EQ(e.count({2, 6}), 0u);
 }
 
+// A column of two floors: floors from the top down, and under the lower
+// span the head of the span above from its own set, its first row marked
+// with text 1555 in place of the floor and levels.
+TEST_F(Listados, LaCabezaDelTramoSeListaBajoElTramo)
+{
+    columna({1, 1});
+    std::string epp = "\x55";
+    pilar_t *pil = &o.pilar[0];
+    prueba_posiciones_epp_t pos = prueba_epp_columna(epp, {{50, 0, 0}}, {{{{20.0, 1.0, 0.5}}, {}}, {{{12.0, 1.0, 0.5}}, {}}});
+    pil->calc->posArranques = pos.arranque;
+    for (uint16_t t = 0; t < pos.tramos.size(); t++) obtramo_calculo(pil, t)->posEnvolventes = pos.tramos[t];
+    escribe_resultado(".EPP", epp);
+    escribe_resultado(".EHP", "");
+    o.normaHorm = DatMater.normaHorm = 1;
+    listado_t *lst = vlist_abre_listado("\\OBRAS\\PES.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstpesim_pon_capitulo(1);
+    lstarm_pesimos_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    const std::map<std::pair<int, int>, std::string> c = celdas(lee("\\OBRAS\\PES.LST"));
+    EXPECT_EQ(c.at({2, 1}), "2");
+    EXPECT_EQ(c.at({2, 6}), " 12.00");
+    EXPECT_EQ(c.at({3, 1}), "1");
+    EXPECT_EQ(c.at({3, 6}), " 20.00");
+    EXPECT_EQ(c.count({4, 1}), 0u);
+    EXPECT_EQ(c.at({4, 2}), E(1555));
+    EXPECT_EQ(c.at({4, 6}), " 12.00");
+    EXPECT_EQ(c.count({5, 6}), 0u);
+}
+
 TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
 {
     columna({1});
