@@ -131,6 +131,7 @@ protected:
     hormigon_t horm_[2]{};
     acero_t acero_[2]{};
     acero_perfil_conf_t conformado_{};
+    result_pilar_t *sin_resultado_[4] = {};
     acero_laminado_t laminado_{};
     struct capitulos_t {
         V titulos;
@@ -328,9 +329,19 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     lstarm_pesimos_pilares(lst, &o, 1);
     vlist_cierra_listado(lst);
     *pil = guardado;
-    const std::map<std::pair<int, int>, std::string> e = celdas(lee("\\OBRAS\\PES.LST"));
+    std::map<std::pair<int, int>, std::string> e = celdas(lee("\\OBRAS\\PES.LST"));
     EXPECT_EQ(e.at({2, 0}), "P9");
     EXPECT_EQ(e.count({2, 6}), 0u);
+    // the reinforcement table of the same column: its row without bars
+    for (uint16_t k = 0; k < pil->numPlantas; k++) std::swap(pil->planta[k].result, sin_resultado_[k]);
+    lst = vlist_abre_listado("\\OBRAS\\ARM.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstarm_armados_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    for (uint16_t k = 0; k < pil->numPlantas; k++) std::swap(pil->planta[k].result, sin_resultado_[k]);
+    e = celdas(lee("\\OBRAS\\ARM.LST"));
+    EXPECT_EQ(e.at({2, 0}), "P1");
+    EXPECT_EQ(e.count({2, 4}), 0u);   // no bars
 }
 
 // A column of two floors: floors from the top down, and under the lower
