@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cstring>
 #include "ptv.h"
-#include "raypil.h"
 #include "rpa.h"
 #include "trozovig.h"
 
@@ -40,8 +39,6 @@ int16_t prueba_fp_muro_compatible = 1;
 void prueba_fp_reinicia(void)
 {
     prueba_fp_llamadas.clear();
-    prueba_fp_rayados.clear();
-    prueba_fp_rayado_respuesta = 1;
     prueba_fp_textos_fus = prueba_fp_textos_fus_t();
     prueba_fp_registra_dibujos_fus();
     mv_pon_contornos_visibles(FALSO);
@@ -242,25 +239,3 @@ BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)
 void obra_valida_obra(struct obra_t *) {}
 
 
-std::vector<prueba_fp_rayado_t> prueba_fp_rayados;
-int prueba_fp_rayado_respuesta = 1;
-
-int raypil_rayado(vplan_salida_t *salida, const contPant_t *abajo, const contPant_t *arriba, uint16_t nace,
-                  uint16_t continua, uint16_t muere, double separacion, double c, double s, raypil_linea_t linea,
-                  int32_t divEscala)
-{
-    const BOOL hayAbajo = abajo != NULL && abajo->numero > 0, hayArriba = arriba != NULL && arriba->numero > 0;
-    prueba_fp_rayado_t r = {};
-    r.tipo = hayAbajo && hayArriba ? 'C' : hayArriba ? 'N' : 'M';
-    r.clase = r.tipo == 'C' ? continua : r.tipo == 'N' ? nace : muere;
-    r.contornos_abajo = abajo != NULL ? abajo->numero : 0;
-    r.contornos_arriba = arriba != NULL ? arriba->numero : 0;
-    const contPant_t *uno = hayAbajo ? abajo : arriba;
-    if (uno != NULL && uno->numero > 0 && uno->contorno[0].numero > 0)
-        r.primer_x = uno->contorno[0].vertice[0].x, r.primer_y = uno->contorno[0].vertice[0].y;
-    r.separacion = separacion, r.cos = c, r.sin = s, r.divEscala = divEscala;
-    prueba_fp_rayados.push_back(r);
-    // one line through the callback, so that its scaling shows
-    if (linea != NULL && r.clase != 0 && prueba_fp_rayado_respuesta) linea(salida, 0, 0, 100, 0, divEscala);
-    return prueba_fp_rayado_respuesta;
-}

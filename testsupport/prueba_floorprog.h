@@ -86,18 +86,4 @@ extern std::vector<std::string> prueba_fp_antiguas_comprobadas;
 extern BOOL prueba_fp_version_losas;
 extern std::vector<std::string> prueba_fp_versiones_pedidas;   // "job:kind"
 
-// The column hatching: one record a call, in order; the answer is
-// prueba_fp_rayado_respuesta (1).  tipo: 'N' start (above only), 'C'
-// continue (both), 'M' end (below only); the kind handed for it.
-struct prueba_fp_rayado_t {
-    char tipo;
-    uint16_t clase;
-    uint16_t contornos_abajo, contornos_arriba;
-    double primer_x, primer_y;   // the first vertex of the first contour present
-    double separacion, cos, sin;
-    int32_t divEscala;
-};
-extern std::vector<prueba_fp_rayado_t> prueba_fp_rayados;
-extern int prueba_fp_rayado_respuesta;
-
 void prueba_fp_reinicia(void);

@@ -1,7 +1,8 @@
-// listobra.cpp - the columns' concrete rows of the job data chapter (listobra.h).
+// listobra.cpp - the materials tables of the job data chapter (listobra.h).
 #define MODULO_FUENTE "listobra (VU2DAV)"
 #include "listobra.h"
 
+#include "acerolam.h"
 #include "convers.h"
 #include "datmater.h"
 #include "obramat.h"
@@ -88,6 +89,42 @@ void listobra_tabla_aceros_pilares(listado_t *l, obra_t *obra)
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1359));
     listobra_fila_acero(l, 1, 0, 1015, 1003, &obra->acero_barras_pilares);
     listobra_fila_acero(l, 1, 1, 0, 1004, &obra->acero_estr_pilares);
+    vlist_termina_tabla(l);
+    vlist_escribe_linea(l, " ");
+}
+
+void listobra_tabla_perfiles(listado_t *l, const char *titulo, obra_t *obra)
+{
+    ASERTO_PUNTERO(titulo);
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+    vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
+    vlist_marca_fila_y_columna(l, 0);
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1295));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(1357));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1254));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 1, conv_texto_unidad(25));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1391));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 1, conv_texto_unidad(0));
+    const material_t &c = obra->acero_perfiles_conf_pilares;
+    ASERTO_TEXTO(c.tipo == MAT_ACERO_PERFIL_CONF, "acero_perfiles_conf_pilares.tipo == MAT_ACERO_PERFIL_CONF");
+    ASERTO_TEXTO(c.indice < DatMater.numAcerosPerfilConf, "indice < DatMater.numAcerosPerfilConf");
+    if (c.tipo == MAT_ACERO_PERFIL_CONF && c.indice < DatMater.numAcerosPerfilConf) {
+        const acero_perfil_conf_t &a = DatMater.aceroPerfilConf[c.indice];
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 0, 0, E(1010));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 1, 0, a.nombre != NULL ? a.nombre : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, 1, 2, 0, conv_convierte(1, 25, a.fy * 10), 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, 1, 3, 0, conv_convierte(1, 0, a.E * 10), 2);
+    }
+    const material_t &m = obra->acero_perfiles_lam_pilares;
+    ASERTO_TEXTO(m.tipo == MAT_ACERO_PERFIL_LAM, "acero_perfiles_lam_pilares.tipo == MAT_ACERO_PERFIL_LAM");
+    ASERTO_TEXTO(m.indice < acerolam_num_aceros(), "indice < acerolam_num_aceros()");
+    if (m.tipo == MAT_ACERO_PERFIL_LAM && m.indice < acerolam_num_aceros()) {
+        const char *nombre = acerolam_nombre(m.indice);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 2, 0, 0, E(1012));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 2, 1, 0, nombre != NULL ? nombre : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, 2, 2, 0, conv_convierte(1, 25, acerolam_limite_elastico(m.indice)), 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, 2, 3, 0, conv_convierte(1, 0, acerolam_modulo_elasticidad()), 2);
+    }
     vlist_termina_tabla(l);
     vlist_escribe_linea(l, " ");
 }

@@ -1,7 +1,7 @@
 // listobra.h - parts of the job data chapter of the column listing: the
 // rows of the columns' concrete in the materials table (floors grouped by
-// the concrete of their columns and shear walls) and the table of the
-// columns' bar steels.
+// the concrete of their columns and shear walls), the table of the
+// columns' bar steels and the table of their profile steels.
 //
 // Written through the listing writer (velklist.h) into a table the caller
 // has started; texts are ENTPIL2 texts.
@@ -25,3 +25,9 @@ void listobra_fila_acero(listado_t *listado, uint16_t fila, uint16_t linea, uint
                          const material_t *material);
 // The steels table of the columns: bars and ties, then a blank line.
 void listobra_tabla_aceros_pilares(listado_t *listado, obra_t *obra);
+// The profile steels table of the steel columns under its underlined
+// title: the cold-formed steel (row 1) and the rolled steel (row 2) with
+// their yield limits (unit kind 25) and moduli of elasticity (kind 0), then
+// a blank line.  A material of the wrong kind or beyond its table is
+// reported and its row left out.
+void listobra_tabla_perfiles(listado_t *listado, const char *titulo, obra_t *obra);

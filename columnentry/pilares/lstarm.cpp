@@ -315,6 +315,16 @@ static void tramos_de_planta(const pilar_t *pilar, uint16_t k, uint16_t *primero
     *num = (uint16_t)(pilar->planta[k].tramos.numTramos + (k == 0 ? pilar->tramos_gpi.numTramos : 0));
 }
 
+// The result of span t, NULL for a column not designed (no result of its storey).
+static tramo_result_t *resultado_de(const pilar_t *pilar, uint16_t t)
+{
+    int ip = 0;
+    uint16_t tr = 0;
+    obtramo_planta_y_tramo(pilar, t, &ip, &tr);
+    const result_pilar_t *r = ip < 0 ? pilar->result : pilar->planta[ip].result;
+    return r != NULL ? obtramo_resultado(pilar, t) : NULL;
+}
+
 void lstarm_armados_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
 {
     ASERTO(obra->calculada);
@@ -338,13 +348,14 @@ void lstarm_armados_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
             if (k == pilar->numPlantas - 1) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, pilar->ref);
             vlist_celda_numero(l, VELKLIST_DERECHA, fila, 1, 0, pilar->primeraPlanta + k + 1, 0);
             celda(l, VELKLIST_IZQUIERDA, fila, 2, 0, lstarm_texto_seccion(obra, pl));
-            char *avisos = s_servicios.texto_avisos_planta != NULL ? s_servicios.texto_avisos_planta(obra, pilar, (uint16_t)k)
-                                                                   : NULL;
+            char *avisos = s_servicios.texto_avisos_planta != NULL && pl->result != NULL
+                               ? s_servicios.texto_avisos_planta(obra, pilar, (uint16_t)k)
+                               : NULL;
             uint16_t primero, num;
             tramos_de_planta(pilar, (uint16_t)k, &primero, &num);
             for (uint16_t linea = 0; linea < num; linea++) {
                 const uint16_t t = (uint16_t)(primero + num - 1 - linea);
-                tramo_result_t *r = obtramo_resultado(pilar, t);
+                tramo_result_t *r = resultado_de(pilar, t);
                 double ci = 0, cs = 0;
                 obtramo_cotas(obra, pilar, t, NULL, &ci, &cs, NULL);   // the span's levels, as the reinforcement dialog lists them
                 vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 3, linea, "%5.2f/%-5.2f", ci, cs);

@@ -26,7 +26,10 @@
 //     laps, and could turn an insuficiente span into a designed one);
 //   - an insuficiente span is checked with the first diameter of the
 //     column table that the bar steel allows in columns, not blindly the
-//     table's first entry.
+//     table's first entry;
+//   - a column of a calculated job that was not designed stopped the
+//     program when its spans' results were read; its rows are written with
+//     the section and lengths and no bars, ties or forces.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 #define MODULO_FUENTE "lstarm (VU2DAV)"
 #include "lstpil.h"
 
+#include "lstpesim.h"
+
 #include <cstring>
 
 #include "convers.h"
@@ -59,7 +61,6 @@ BOOL lstarm_hay_muros_hormigon(obra_t *obra)
     return FALSO;
 }
 
-BOOL dgcarcim_hay_fichero_ehp(const char *obra) { return opath_existe_fichero_obra_tmp(obra, ".EHP"); }
 
 /* ---------------------------------------------------------------- chapters */
 
@@ -114,7 +115,8 @@ void lstarm_capitulo_armados(listado_t *l, obra_t *obra)
 
 void lstarm_capitulo_pesimos(listado_t *l, obra_t *obra)
 {
-    dos_tablas(l, obra, s_servicios.pesimos_pilares, s_servicios.pesimos_pantallas);
+    lstpesim_pon_capitulo(s_capitulo);
+    dos_tablas(l, obra, lstarm_pesimos_pilares, s_servicios.pesimos_pantallas);
 }
 
 static void lstarm_materiales(listado_t *l, obra_t *obra, const char *titulo)
@@ -148,7 +150,9 @@ static void lstarm_datos_obra(listado_t *l, obra_t *obra, const char *titulo, ui
 {
     vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
     seccion(l, obra, sub, 1252, listobra_tabla_aceros_pilares);
-    seccion(l, obra, sub, 1253, s_servicios.tabla_perfiles);
+    char *t = cad_formato("%d.%d.%s", (int)s_capitulo, (int)sub, E(1253));
+    listobra_tabla_perfiles(l, t, obra);
+    cad_libera(t);
     seccion(l, obra, sub, 1392, s_servicios.materiales_placas);
 }
 

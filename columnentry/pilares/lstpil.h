@@ -11,9 +11,12 @@
 // writers; both are owned by lstpil_listados_capitulos and freed there.
 // Marked chapters are numbered from 1 over the marked ones only.
 //
-// The chapter bodies that belong to other modules are reached through the
-// slots of lstpil_servicios_t; an empty slot writes the line "Opción no
-// disponible en esta versión" as the chapter's body and the listing goes on.
+// The job data (listobra: concretes, bar and profile steels), the
+// reinforcement (lstarm) and the columns' worst cases (lstpesim) are this
+// library's; the chapter bodies that belong to other modules are reached
+// through the slots of lstpil_servicios_t; an empty slot writes the line
+// "Opción no disponible en esta versión" as the chapter's body and the
+// listing goes on.
 //
 // Departure from the routine as first drawn, for a plain fault:
 //   - in batch a missing forces file dropped the job's results behind a box
@@ -23,6 +26,7 @@
 
 #include <cstdint>
 
+#include "dgcarcim.h"
 #include "formato.h"
 #include "obra.h"
 #include "velklist.h"
@@ -36,12 +40,10 @@ typedef struct {
     lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
     lstpil_capitulo_t muros_hormigon;        // chapter 170
     lstpil_capitulo_t medicion;              // chapter 1503
-    void (*pesimos_pilares)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
     void (*pesimos_pantallas)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
     // The walls' rows of the materials table (a table started by the caller).
     void (*hormigon_muros)(listado_t *listado, obra_t *obra);
     // The sections of the job data sub-chapter, each under its title.
-    void (*tabla_perfiles)(listado_t *listado, obra_t *obra);
     void (*materiales_placas)(listado_t *listado, obra_t *obra);
 } lstpil_servicios_t;
 void lstpil_registra_servicios(const lstpil_servicios_t *servicios);   // NULL empties the table
@@ -61,8 +63,6 @@ void lstpil_registra_opciones(void);
 // The job has columns or used shear walls; it has a wall of kind MURO_HA_SOTANO.
 BOOL lstpil_hay_pilares_o_pantallas(const obra_t *obra);
 BOOL lstarm_hay_muros_hormigon(obra_t *obra);
-// CIERTO when the column forces file (EHP) is in the job's temporary folder.
-BOOL dgcarcim_hay_fichero_ehp(const char *obra);
 // Fills an empty format and an empty writer array (*funciones == NULL).
 void lstarm_define_capitulos(formato_t *frt, lstpil_capitulo_t **funciones, obra_t *obra, BOOL batch);
 // The checks before writing: something marked (#1178# otherwise) and,

@@ -50,10 +50,3 @@ void raypil_a_ejes_rayado(punto_t *p, double separacion, double c, double s);
 void raypil_de_ejes_rayado(punto_t *p, double separacion, double c, double s);
 // Removes point k of the grid (the last one takes its place).
 void raypil_quita_punto(uint32_t k, struct tramado_t *tramado);
-
-// The floor plans' hatching entry (nace, continua, muere as above, every
-// stripe through linea with the scale divisor divEscala): 1 when hatched,
-// 0 when hatching is not available and nothing was drawn.
-int raypil_rayado(struct vplan_salida_t *salida, const contPant_t *abajo, const contPant_t *arriba, uint16_t nace,
-                  uint16_t continua, uint16_t muere, double separacion, double cos, double sin, raypil_linea_t linea,
-                  int32_t divEscala);

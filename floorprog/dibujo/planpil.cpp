@@ -258,9 +258,12 @@ int pu_rayado_entre_contornos(vplan_salida_t *salida, double angulo, contPant_t 
     int r = 0;
     if (abajo != NULL && arriba != NULL && (abajo->numero || arriba->numero)) {
         const opcPil_t *o = vdefObra.datosRes.opcPil;
-        r = raypil_rayado(salida, abajo, arriba, o != NULL ? o->rayado_nace : 0, o != NULL ? o->rayado_continua : 0,
-                          o != NULL ? o->rayado_muere : 0, 0.08, std::cos(angulo), std::sin(angulo), pu_linea_escalada,
-                          divEscala);
+        const int nace = o != NULL ? o->rayado_nace : 0, continua = o != NULL ? o->rayado_continua : 0,
+                  muere = o != NULL ? o->rayado_muere : 0;
+        const int tipo = abajo->numero ? (arriba->numero ? continua : muere) : nace;
+        raypil_raya_pilar(salida, abajo, arriba, nace, continua, muere, 0.08, std::cos(angulo), std::sin(angulo),
+                          pu_linea_escalada, divEscala);
+        r = tipo != 0;
     }
     pu_libera_contornos(abajo);
     pu_libera_contornos(arriba);

@@ -25,8 +25,8 @@
 //
 // Columns of adjoining floors: a setting-out sheet also draws the columns of
 // the floor above that continue or end at its floor, and hatches each column
-// and shear wall by whether it starts, continues or ends there (raypil.h;
-// where that hatching is not available nothing is drawn).
+// and shear wall by whether it starts, continues or ends there with the
+// job's kinds (raypil.h; kind 0 draws nothing).
 // Faults mended: a shear wall in a state other than start, continue or end
 // is reported once and goes without hatch, instead of stopping the sheet;
 // a shear wall of several parts (each a column record of the floor) is
@@ -84,8 +84,9 @@ void pu_contorno_pilar(struct bigpilar_t *bp, contPant_t *lcont);
 // Deep copy of origen (at least one contour) into destino; origen is freed.
 void pu_copia_contornos(contPant_t *origen, contPant_t *destino);
 // The hatch between the outlines below and above (at least one of them
-// with contours) through the column hatching; both are freed.  Returns its
-// answer (0: not hatched).
+// with contours) with the job's kind for the column's state, stripes 0.08 m
+// apart at the column's angle; both are freed.  Returns 1 when a kind other
+// than 0 applied, 0 when nothing was drawn.
 int pu_rayado_entre_contornos(struct vplan_salida_t *salida, double angulo, contPant_t *abajo, contPant_t *arriba,
                               int32_t divEscala);
 void pu_libera_contornos(contPant_t *lcont);   // every contour and the array; left empty

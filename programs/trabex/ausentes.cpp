@@ -25,7 +25,6 @@
 #include "plat_base.h"
 #include "gp.h"
 #include "ptv.h"
-#include "raypil.h"
 
 static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
 
@@ -152,9 +151,3 @@ BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
     return FALSO;
 }
 
-// ---- the column program's hatching of columns between floors: no hatch
-int raypil_rayado(vplan_salida_t *, const contPant_t *, const contPant_t *, uint16_t, uint16_t, uint16_t, double,
-                  double, double, raypil_linea_t, int32_t)
-{
-    return 0;
-}

@@ -4,15 +4,19 @@
 // missing, interactive and in batch) and the files a batch run leaves.
 #include "lstpil.h"
 
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "convers.h"
 #include "datmater.h"
 #include "diseno_prueba.h"
+#include "acerolam.h"
 #include "geoobra.h"
 #include "lstarm.h"
+#include "lstpesim.h"
 #include "murobra.h"
 #include "obtramo.h"
 #include "tipos_prueba.h"
@@ -30,11 +34,6 @@ void medicion(listado_t *l, obra_t *)
 {
     s_escritos.push_back("medicion");
     vlist_escribe_linea(l, "MEDICION DE PRUEBA");
-}
-void pesimos_pilares(listado_t *l, obra_t *, uint16_t sub)
-{
-    s_escritos.push_back("pesimos " + std::to_string(sub));
-    vlist_escribe_linea(l, "PESIMOS DE PRUEBA");
 }
 
 std::string lee(const char *ruta)
@@ -82,6 +81,20 @@ protected:
         acero_[1].gamma_s = 1.1;
         DatMater.numAceros = 2;
         DatMater.acero = acero_;
+        // the profile steels of steel columns: one cold-formed, one rolled
+        conformado_ = acero_perfil_conf_t{};
+        conformado_.nombre = (char *)"S235 conf";
+        conformado_.fy = 2400;
+        conformado_.E = 2100000;
+        DatMater.numAcerosPerfilConf = 1;
+        DatMater.aceroPerfilConf = &conformado_;
+        laminado_ = acero_laminado_t{(char *)"S275 lam", (char *)"S275", 27500, 0};
+        DatMater.aceros_laminados = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(DatMater.aceros_laminados, &laminado_);
+        o.acero_perfiles_conf_pilares = material_t{};
+        o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
+        o.acero_perfiles_lam_pilares = material_t{};
+        o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
         o.acero_barras_pilares = material_t{};
         o.acero_barras_pilares.tipo = MAT_ACERO;
         o.acero_estr_pilares = o.acero_barras_pilares;
@@ -109,7 +122,6 @@ protected:
         o.titulo_1 = cad_duplica("Edificio de prueba");
         lstpil_servicios_t s{};
         s.medicion = medicion;
-        s.pesimos_pilares = pesimos_pilares;
         lstpil_registra_servicios(&s);
     }
     void TearDown() override
@@ -130,6 +142,8 @@ protected:
         mem_free(o.datosRes.serie);
         o.datosRes = datosRes_t{};
         conv_libera_textos();
+        arr_SetPuntero(DatMater.aceros_laminados, 0, NULL);
+        arr_Destruir(DatMater.aceros_laminados);
         DatMater = guardado_;
         Internacional.sistema_unidades = sistema_;
         ObraTipos::TearDown();
@@ -138,6 +152,9 @@ protected:
     datmater_t guardado_{};
     hormigon_t horm_[2]{};
     acero_t acero_[2]{};
+    acero_perfil_conf_t conformado_{};
+    result_pilar_t *sin_resultado_[4] = {};
+    acero_laminado_t laminado_{};
     struct capitulos_t {
         V titulos;
         std::vector<int> marcas;
@@ -164,6 +181,51 @@ protected:
         m->tipo = tipo;
         arr_AnyadirPuntero(o.muros, m);
     }
+    static std::string lee(const char *ruta)
+    {
+        FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
+        std::string b;
+        int c;
+        while ((c = fgetc(f)) != EOF) b.push_back((char)c);
+        lc_fclose(f);
+        return b;
+    }
+    // The texts appear in the listing in this order.
+    static void en_orden(const std::string &listado, const V &textos)
+    {
+        size_t p = 0;
+        for (const std::string &t : textos) {
+            size_t q = listado.find(t, p);
+            ASSERT_NE(q, std::string::npos) << "falta o fuera de orden: " << t;
+            p = q + t.size();
+        }
+    }
+    // The cells of a compressed listing's table, (row, column) -> text of line 0.
+    static std::map<std::pair<int, int>, std::string> celdas(const std::string &listado)
+    {
+        std::map<std::pair<int, int>, std::string> c;
+        std::vector<std::string> ls;
+        size_t p = 0;
+        while (p < listado.size()) {
+            size_t q = listado.find('\n', p);
+            if (q == std::string::npos) q = listado.size();
+            std::string x = listado.substr(p, q - p);
+            if (!x.empty() && x.back() == '\r') x.pop_back();
+            ls.push_back(x);
+            p = q + 1;
+        }
+        for (size_t i = 0; i + 5 < ls.size(); i++) {
+            if (ls[i] != "T" && ls[i] != "N") continue;
+            auto sin_tab = [](std::string x) { return x.empty() || x.back() != '\t' ? x : x.substr(0, x.size() - 1); };
+            const std::string fila = sin_tab(ls[i + 2]), col = sin_tab(ls[i + 3]), linea = sin_tab(ls[i + 4]);
+            if (fila.empty() || col.empty() || linea != "0" || !isdigit((unsigned char)fila[0]) ||
+                !isdigit((unsigned char)col[0]))
+                continue;
+            c[{std::stoi(fila), std::stoi(col)}] = ls[i + 5];
+        }
+        return c;
+    }
+    static std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
 };
 
 TEST_F(Listados, LosCapitulosDependenDeLoQueTieneLaObra)
@@ -200,7 +262,10 @@ TEST_F(Listados, SoloSeNumeranLosCapitulosMarcados)
     std::string l = lee("/PIL.LST");
     EXPECT_EQ(l.rfind("COMPRIMIDO", 0), 0u);
     en_orden(l, {"Edificio de prueba", titulo("1.", 577), titulo("1.1", 902), std::string("1.1.") + E(1252),
-                 E(1015), E(1003), "B 500 S", "1.15", E(1004), "B 400 S", "1.10", std::string("1.1.") + E(1253), std::string("1.1.") + E(1392), titulo("2.", 1503),
+                 E(1015), E(1003), "B 500 S", "1.15", E(1004), "B 400 S", "1.10", std::string("1.1.") + E(1253),
+                 // the profile steels: limits and moduli in kp/cm2 (unit kinds 25 and 0)
+                 E(1295), E(1357), E(1254), E(1391), E(1010), "S235 conf", "2400.00", "2100000.00", E(1012),
+                 "S275 lam", "2750.00", "2100000.00", std::string("1.1.") + E(1392), titulo("2.", 1503),
                  "MEDICION DE PRUEBA"});
     EXPECT_EQ(l.find(E(901)), std::string::npos);
     EXPECT_EQ(l.find(E(1081)), std::string::npos);
@@ -215,12 +280,13 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     std::string epp = "\x55";
     pilar_t *pil = &o.pilar[0];
     std::vector<prueba_tramo_epp_t> tramos;
-    for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) tramos.push_back({{{10.0 + t, 1.0, -1.0}}, {}});
+    for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) tramos.push_back({{{10.0 + t, 1.0, 0.5}}, {}});
     prueba_posiciones_epp_t pos = prueba_epp_columna(epp, {{50, 0, 0}}, tramos);
     pil->calc->posArranques = pos.arranque;
     for (uint16_t t = 0; t < pos.tramos.size(); t++) obtramo_calculo(pil, t)->posEnvolventes = pos.tramos[t];
     escribe_resultado(".EPP", epp);
     escribe_resultado(".EHP", "");
+    o.normaHorm = DatMater.normaHorm = 1;   // the worst cases are checked by the code's rules
     // This fixture's materials are built in memory, without the bar series
     // the design's check needs: the reinforcement table is written without
     // the span check (its slot emptied); ListadosDisenados below runs the
@@ -242,10 +308,94 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     EXPECT_EQ(cajas, "");
     std::string l = lee("\\OBRAS\\PIL.LST");
     en_orden(l, {titulo("1.", 577), titulo("1.1", 901), E(1002), titulo("1.2", 902), titulo("2.", 1081),
-                 titulo("3.", 1124), "PESIMOS DE PRUEBA"});
+                 titulo("3.", 1124), "3.1 ", E(1376), E(1377), E(1378), E(1117), E(1121)});
+    // the column's one span: its entry (10, 1, 0.5) complies as it stands
+    // (its moments above the minimum eccentricity's 0.02 x 10, no
+    // buckling length), so both groups show it
+    const std::map<std::pair<int, int>, std::string> c = celdas(l.substr(l.find("3.1 ")));
+    EXPECT_EQ(c.at({2, 0}), "P1");
+    EXPECT_EQ(c.at({2, 1}), "1");
+    EXPECT_EQ(c.at({2, 2}), " 0.00/2.70 ");
+    for (int col : {3, 6}) {
+        EXPECT_EQ(c.at({2, col}), " 10.00");
+        EXPECT_EQ(c.at({2, col + 1}), "  1.00");
+        EXPECT_EQ(c.at({2, col + 2}), "  0.50");
+    }
+    EXPECT_EQ(c.count({3, 3}), 0u);   // one row
     EXPECT_EQ(l.find("4. "), std::string::npos);
-    EXPECT_EQ(s_escritos, V({"pesimos 1"}));
+    EXPECT_TRUE(s_escritos.empty());
     EXPECT_TRUE(o.calculada);
+
+    // A span too slender for the code: its entry does not comply and shows
+    // only its own forces.
+    o.planta[0].coefPilaresHorm[0] = o.planta[0].coefPilaresHorm[1] = 1.0;
+    pil->planta[0].coef[2] = pil->planta[0].coef[3] = 30.0;
+    listado_t *lst = vlist_abre_listado("\\OBRAS\\PES.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstpesim_pon_capitulo(3);
+    lstarm_pesimos_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    const std::map<std::pair<int, int>, std::string> d = celdas(lee("\\OBRAS\\PES.LST"));
+    EXPECT_EQ(d.at({2, 0}), "P1");
+    EXPECT_EQ(d.count({2, 3}), 0u);
+    EXPECT_EQ(d.at({2, 6}), " 10.00");
+    EXPECT_EQ(d.at({2, 8}), "  0.50");
+
+    // Not designed: the column's reference on its own row, no entries, and
+    // the listing goes on (the walk would stop the program on it).
+    pilar_t sin_diseno = *pil;
+    sin_diseno.ref = (char *)"P9";
+    sin_diseno.result = NULL;
+    const pilar_t guardado = *pil;
+    *pil = sin_diseno;
+    lst = vlist_abre_listado("\\OBRAS\\PES.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstarm_pesimos_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    *pil = guardado;
+    std::map<std::pair<int, int>, std::string> e = celdas(lee("\\OBRAS\\PES.LST"));
+    EXPECT_EQ(e.at({2, 0}), "P9");
+    EXPECT_EQ(e.count({2, 6}), 0u);
+    // the reinforcement table of the same column: its row without bars
+    for (uint16_t k = 0; k < pil->numPlantas; k++) std::swap(pil->planta[k].result, sin_resultado_[k]);
+    lst = vlist_abre_listado("\\OBRAS\\ARM.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstarm_armados_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    for (uint16_t k = 0; k < pil->numPlantas; k++) std::swap(pil->planta[k].result, sin_resultado_[k]);
+    e = celdas(lee("\\OBRAS\\ARM.LST"));
+    EXPECT_EQ(e.at({2, 0}), "P1");
+    EXPECT_EQ(e.count({2, 4}), 0u);   // no bars
+}
+
+// A column of two floors: floors from the top down, and under the lower
+// span the head of the span above from its own set, its first row marked
+// with text 1555 in place of the floor and levels.
+TEST_F(Listados, LaCabezaDelTramoSeListaBajoElTramo)
+{
+    columna({1, 1});
+    std::string epp = "\x55";
+    pilar_t *pil = &o.pilar[0];
+    prueba_posiciones_epp_t pos = prueba_epp_columna(epp, {{50, 0, 0}}, {{{{20.0, 1.0, 0.5}}, {}}, {{{12.0, 1.0, 0.5}}, {}}});
+    pil->calc->posArranques = pos.arranque;
+    for (uint16_t t = 0; t < pos.tramos.size(); t++) obtramo_calculo(pil, t)->posEnvolventes = pos.tramos[t];
+    escribe_resultado(".EPP", epp);
+    escribe_resultado(".EHP", "");
+    o.normaHorm = DatMater.normaHorm = 1;
+    listado_t *lst = vlist_abre_listado("\\OBRAS\\PES.LST", 1);
+    ASSERT_NE(lst, nullptr);
+    lstpesim_pon_capitulo(1);
+    lstarm_pesimos_pilares(lst, &o, 1);
+    vlist_cierra_listado(lst);
+    const std::map<std::pair<int, int>, std::string> c = celdas(lee("\\OBRAS\\PES.LST"));
+    EXPECT_EQ(c.at({2, 1}), "2");
+    EXPECT_EQ(c.at({2, 6}), " 12.00");
+    EXPECT_EQ(c.at({3, 1}), "1");
+    EXPECT_EQ(c.at({3, 6}), " 20.00");
+    EXPECT_EQ(c.count({4, 1}), 0u);
+    EXPECT_EQ(c.at({4, 2}), E(1555));
+    EXPECT_EQ(c.at({4, 6}), " 12.00");
+    EXPECT_EQ(c.count({5, 6}), 0u);
 }
 
 TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)

@@ -5,6 +5,7 @@
 // audit when PRUEBA_AUDITORIA_DXF names a folder), and the plans entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -86,6 +87,114 @@ void pon_doble(std::vector<unsigned char> &b, size_t o, double d)
     uint64_t u;
     memcpy(&u, &d, 8);
     for (int i = 0; i < 8; i++) b[o + i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+// ---- the column hatch read back from a plot file
+// An outline in metres, counter-clockwise or not.
+using poligono_m_t = std::vector<std::pair<double, double>>;
+
+double distancia_a_lado(double x, double y, std::pair<double, double> a, std::pair<double, double> b)
+{
+    const double dx = b.first - a.first, dy = b.second - a.second, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((x - a.first) * dx + (y - a.second) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(x - a.first - t * dx, y - a.second - t * dy);
+}
+
+// Inside or on the outline (within 1e-5 m).
+bool dentro_de(const poligono_m_t &p, double x, double y)
+{
+    bool dentro = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        if (distancia_a_lado(x, y, p[j], p[i]) < 1e-5) return true;
+        if ((p[i].second > y) != (p[j].second > y) &&
+            x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+bool en_borde(const poligono_m_t &p, double x, double y)
+{
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        if (distancia_a_lado(x, y, p[j], p[i]) < 1e-5) return true;
+    return false;
+}
+
+// The stripe lines of direction ang (degrees) spaced d from the origin
+// that cross the outline: the whole k with n.p = k d strictly between the
+// outline's extremes across the direction.
+int rayas_que_cruzan(const poligono_m_t &p, int ang, double d)
+{
+    const double a = ang * M_PI / 180, nx = -std::sin(a), ny = std::cos(a);
+    double lo = DBL_MAX, hi = -DBL_MAX;
+    for (auto [x, y] : p) lo = std::min(lo, (x * nx + y * ny) / d), hi = std::max(hi, (x * nx + y * ny) / d);
+    return int(std::ceil(hi - 1e-6) - std::floor(lo + 1e-6)) - 1;
+}
+
+// The outlines of the floor's columns (shear-wall parts left out), in metres.
+std::vector<poligono_m_t> contornos_pilares(planta_uni_t *pl)
+{
+    std::vector<poligono_m_t> r;
+    for (nodo_lista_t *m = l_primero(pl_pilares(pl)); m != nullptr; m = l_siguiente(m, pl_pilares(pl))) {
+        bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
+        if (bp_es_de_pantalla(bp)) continue;
+        contPant_t c;
+        pu_contorno_pilar(bp, &c);
+        poligono_m_t q;
+        for (uint16_t i = 0; c.numero > 0 && i < c.contorno[0].numero; i++)
+            q.push_back({c.contorno[0].vertice[i].x, c.contorno[0].vertice[i].y});
+        pu_libera_contornos(&c);
+        r.push_back(q);
+    }
+    return r;
+}
+
+// The stripes among lineas (on layer capa, or all with capa < 0), taken to
+// metres with the divisor, checked as a drawing: every stripe inside one
+// outline, sampled every 5 mm as the pixels it lights, with both ends on
+// that outline, on a line a whole multiple of 0.08 m from the origin across
+// its direction.  Returns, outline by outline, the stripes of each
+// direction (degrees 0..179) and fails the test for a stripe outside.
+std::vector<std::map<int, int>> rayas_por_contorno(const std::vector<std::array<double, 5>> &lineas, int capa,
+                                                   double div, const std::vector<poligono_m_t> &contornos)
+{
+    std::vector<std::map<int, int>> r(contornos.size());
+    for (const auto &l : lineas) {
+        if (capa >= 0 && int(l[4]) != capa) continue;
+        const double x1 = l[0] * div, y1 = l[1] * div, x2 = l[2] * div, y2 = l[3] * div;
+        size_t k = 0;
+        while (k < contornos.size() && !dentro_de(contornos[k], (x1 + x2) / 2, (y1 + y2) / 2)) k++;
+        if (k == contornos.size()) {
+            ADD_FAILURE() << "raya fuera de todo pilar: " << x1 << " " << y1 << " " << x2 << " " << y2;
+            continue;
+        }
+        const double largo = std::hypot(x2 - x1, y2 - y1);
+        for (double t = 0; t <= largo; t += 0.005) {
+            const double x = x1 + (x2 - x1) * t / largo, y = y1 + (y2 - y1) * t / largo;
+            if (!dentro_de(contornos[k], x, y)) {
+                ADD_FAILURE() << "pixel fuera del pilar " << k << ": " << x << " " << y;
+                break;
+            }
+        }
+        EXPECT_TRUE(en_borde(contornos[k], x1, y1) && en_borde(contornos[k], x2, y2)) << x1 << " " << y1;
+        int ang = int(std::lround(std::atan2(y2 - y1, x2 - x1) * 180 / M_PI));
+        ang = ((ang % 180) + 180) % 180;
+        const double a = ang * M_PI / 180, n = (y1 * std::cos(a) - x1 * std::sin(a)) / 0.08;
+        EXPECT_NEAR(n, std::round(n), 0.01) << "raya fuera de la malla de 0.08";   // the plot file's precision
+        r[k][ang]++;
+    }
+    return r;
+}
+
+// What a column of the given kind must carry at angle 0: kind 1 every
+// stripe line at 45 degrees that crosses it, kind 2 those at 135 as well.
+std::map<int, int> rayado_esperado(const poligono_m_t &p, int clase)
+{
+    std::map<int, int> r;
+    if (clase >= 1) r[45] = rayas_que_cruzan(p, 45, 0.08);
+    if (clase >= 2) r[135] = rayas_que_cruzan(p, 135, 0.08);
+    return r;
 }
 
 // The 92 bytes of a plot variables file, from the fields in file order.
@@ -1068,20 +1177,31 @@ TEST_F(Planos, PantallaEnHojaDeReplanteo)
     auto en_muro = [](double y) { return std::fabs(y * 50 - 7.0) <= 0.15 + 1e-6; };
     std::map<int, int> muro;   // layer -> segments of the wall
     for (const auto &l : f.lineas)
-        if (en_muro(l[1]) && en_muro(l[3])) muro[int(l[4])]++;
+        if (en_muro(l[1]) && en_muro(l[3]) && int(l[4]) != 3) muro[int(l[4])]++;   // hatches below
     EXPECT_EQ(muro, (std::map<int, int>{{1, 2 * lados}}));
     EXPECT_EQ(f.lineas_de(1), 32 + 2 * lados);   // the columns' outlines, on the floor and above
-    ASSERT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES + 1));
-    const prueba_fp_rayado_t &h = prueba_fp_rayados.back();
-    EXPECT_EQ(h.tipo, 'C');
-    EXPECT_EQ(h.clase, 2);
-    EXPECT_EQ(h.contornos_abajo, 1);
-    EXPECT_EQ(h.contornos_arriba, 1);
-    EXPECT_NEAR(h.primer_y, 7.0, 0.15 + 1e-6);   // the wall's contour, in metres
-    EXPECT_DOUBLE_EQ(h.cos, 1.0);
-    EXPECT_NEAR(h.sin, 0.0, 1e-12);
-    EXPECT_EQ(h.divEscala, 50);
-    EXPECT_EQ(f.lineas_de(3), PRUEBA_TRABEX_PILARES + 1);   // the hatches, a line each from the fake
+    // the wall's outline, from its contour lines, and the columns': each
+    // carries the continuing kind's crossing stripes, nothing outside them
+    poligono_m_t muro_m;
+    double x1 = DBL_MAX, x2 = -DBL_MAX, y1 = DBL_MAX, y2 = -DBL_MAX;
+    for (const auto &l : f.lineas)
+        if (int(l[4]) == 1 && en_muro(l[1]) && en_muro(l[3]))
+            for (int i : {0, 2})
+                x1 = std::min(x1, l[i] * 50), x2 = std::max(x2, l[i] * 50), y1 = std::min(y1, l[i + 1] * 50),
+                y2 = std::max(y2, l[i + 1] * 50);
+    EXPECT_NEAR(x2 - x1, 4.0, 0.5);
+    muro_m = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+    std::vector<poligono_m_t> contornos = contornos_pilares(pl);
+    ASSERT_EQ(contornos.size(), size_t(PRUEBA_TRABEX_PILARES));
+    contornos.push_back(muro_m);
+    const std::vector<std::map<int, int>> rayas = rayas_por_contorno(f.lineas, 3, 50, contornos);
+    int total = 0;
+    for (size_t k = 0; k < contornos.size(); k++) {
+        EXPECT_EQ(rayas[k], rayado_esperado(contornos[k], 2)) << "contorno " << k;
+        for (const auto &[a, n] : rayas[k]) total += n;
+    }
+    EXPECT_GE(rayas.back().at(45), 35);   // (4 + 0.3) / sqrt 2 / 0.08: the wall's hatch, once
+    EXPECT_EQ(f.lineas_de(3), total);
     ASSERT_EQ(prueba_hoja_dxf("/PLANOS/MURO.DXF", pl, &p, 50), 1);
     compara_dxf_con_fpl("/PLANOS/MURO.DXF", f, "Planos.PantallaEnHojaDeReplanteo");
 }
@@ -1321,50 +1441,65 @@ TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
         ASSERT_TRUE(f.completo);
         EXPECT_EQ(f.lineas_de(1), c.lineas);
         EXPECT_EQ(f.textos_de(5), PRUEBA_TRABEX_PILARES);   // one section a column: the same on every floor
-        // the hatches of the sheet, on layer 3: a line of the fake a column
-        EXPECT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
-        EXPECT_EQ(f.lineas_de(3), PRUEBA_TRABEX_PILARES);
-        // the hatches, straight on a channel: one a column, its state's kind
+        // the hatches of the sheet, on layer 3: every column outline carries
+        // the stripes of its state's kind, crossing for continuing ones
+        const std::vector<poligono_m_t> contornos = contornos_pilares(pl);
+        ASSERT_EQ(contornos.size(), size_t(PRUEBA_TRABEX_PILARES));
+        const int clase = c.tipo == 'C' ? 2 : 1;
+        std::vector<std::map<int, int>> rayas = rayas_por_contorno(f.lineas, 3, 50, contornos);
+        int total = 0;
+        for (size_t k = 0; k < contornos.size(); k++) {
+            EXPECT_EQ(rayas[k], rayado_esperado(contornos[k], clase)) << "pilar " << k;
+            for (const auto &[a, n] : rayas[k]) total += n;
+        }
+        EXPECT_GT(total, 4 * PRUEBA_TRABEX_PILARES);
+        EXPECT_EQ(f.lineas_de(3), total);
+        // the hatches, straight on a channel: the same stripes
         abre_plan("/PLANOS/RAYADO.FPL", 2);
         prueba_fp_reinicia();
         pu_dibuja_rayados_pilares(salida_, c.grupo, 1, 50, pl);
         EXPECT_EQ(vdef_posicion_planta_activa(), c.por_grupo ? 0 : 1);
         fpx_cierra_plano(salida_);
         plv_libera_elementos(nullptr);
-        ASSERT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
-        for (const prueba_fp_rayado_t &h : prueba_fp_rayados) {
-            EXPECT_EQ(h.tipo, c.tipo);
-            EXPECT_EQ(h.clase, c.tipo == 'C' ? 2 : 1);
-            EXPECT_EQ(h.contornos_abajo, 1);
-            EXPECT_EQ(h.contornos_arriba, c.tipo == 'C' ? 1 : 0);
-            EXPECT_DOUBLE_EQ(h.separacion, 0.08);
-            EXPECT_DOUBLE_EQ(h.cos, 1.0);
-            EXPECT_EQ(h.divEscala, 50);
-        }
-        // the callback's line from (0, 0) to (100, 0) divided by the divisor
         prueba_fpl_t g = prueba_lee_fpl("/PLANOS/RAYADO.FPL");
-        ASSERT_EQ(g.lineas.size(), size_t(PRUEBA_TRABEX_PILARES));
-        EXPECT_NEAR(g.lineas[0][2] - g.lineas[0][0], 2.0, 1e-6);
+        EXPECT_EQ(int(g.lineas.size()), total);
+        EXPECT_EQ(rayas_por_contorno(g.lineas, -1, 50, contornos), rayas);
     }
 }
 
-// Without the column hatching (it answers 0) nothing is drawn and the
-// answer comes back as a failure.
-TEST_F(Planos, RayadoNoDisponibleNoDibuja)
+// A column hatched alone on a channel: kind 0 draws nothing and answers 0;
+// kinds 1 and 2 answer 1 with one and two families of stripes 0.08 m apart
+// inside the outline, whose coordinates go divided by the divisor; the
+// outlines are freed either way.
+TEST_F(Planos, RayadoDeUnPilarPorClase)
 {
     planta_uni_t *pl = grupo(1);
     bigpilar_t *bp = static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl)));
-    abre_plan("/PLANOS/SINRAYADO.FPL", 2);
-    prueba_fp_reinicia();
-    prueba_fp_rayado_respuesta = 0;
-    contPant_t abajo, arriba = {0, nullptr};
-    pu_contorno_pilar(bp, &abajo);
-    EXPECT_EQ(pu_rayado_entre_contornos(salida_, 0.0, &abajo, &arriba, 1), 0);
-    EXPECT_EQ(abajo.numero, 0);   // both freed
-    EXPECT_EQ(abajo.contorno, nullptr);
-    fpx_cierra_plano(salida_);
-    EXPECT_TRUE(prueba_lee_fpl("/PLANOS/SINRAYADO.FPL").lineas.empty());
-    prueba_fp_reinicia();
+    ASSERT_NE(vdefObra.datosRes.opcPil, nullptr);
+    contPant_t c;
+    pu_contorno_pilar(bp, &c);
+    poligono_m_t contorno;
+    for (uint16_t i = 0; i < c.contorno[0].numero; i++)
+        contorno.push_back({c.contorno[0].vertice[i].x, c.contorno[0].vertice[i].y});
+    pu_libera_contornos(&c);
+    for (int clase : {0, 1, 2}) {
+        SCOPED_TRACE(clase);
+        vdefObra.datosRes.opcPil->rayado_muere = uint16_t(clase);
+        vdefObra.datosRes.opcPil->rayado_continua = uint16_t(2 - clase);   // never the one taken
+        abre_plan("/PLANOS/UNPILAR.FPL", 2);
+        contPant_t abajo, arriba = {0, nullptr};
+        pu_contorno_pilar(bp, &abajo);
+        EXPECT_EQ(pu_rayado_entre_contornos(salida_, 0.0, &abajo, &arriba, 20), clase != 0 ? 1 : 0);
+        EXPECT_EQ(abajo.numero, 0);   // both freed
+        EXPECT_EQ(abajo.contorno, nullptr);
+        fpx_cierra_plano(salida_);
+        plv_libera_elementos(nullptr);
+        const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/UNPILAR.FPL");
+        const std::map<int, int> esperado = rayado_esperado(contorno, clase);
+        EXPECT_EQ(rayas_por_contorno(f.lineas, -1, 20, {contorno})[0], esperado);
+        if (clase == 0) EXPECT_TRUE(f.lineas.empty());
+        else EXPECT_GE(esperado.at(45), 3);
+    }
 }
 
 // The outline of a column: its four corners snapped to 0.00001 m; a
@@ -1422,23 +1557,16 @@ TEST_F(Planos, PilarQueNaceRayadoDeArranque)
     pilar_t *p1 = &vdefObra.pilar[0];
     const pilar_t antes = *p1;
     p1->gpi = 1, p1->primeraPlanta = 1, p1->numPlantas = 1;
+    const std::vector<poligono_m_t> contornos = contornos_pilares(pl);
     abre_plan("/PLANOS/NACE.FPL", 2);
-    prueba_fp_reinicia();
     pu_dibuja_rayados_pilares(salida_, 1, 1, 1, pl);
     fpx_cierra_plano(salida_);
     *p1 = antes;
-    ASSERT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
-    int nacen = 0;
-    for (const prueba_fp_rayado_t &h : prueba_fp_rayados) {
-        if (h.tipo == 'N') {
-            nacen++;
-            EXPECT_EQ(h.clase, 2);
-            EXPECT_EQ(h.contornos_abajo, 0);
-            EXPECT_EQ(h.contornos_arriba, 1);
-        } else {
-            EXPECT_EQ(h.tipo, 'C');
-            EXPECT_EQ(h.clase, 1);
-        }
-    }
-    EXPECT_EQ(nacen, 1);
+    ASSERT_EQ(contornos.size(), size_t(PRUEBA_TRABEX_PILARES));
+    const std::vector<std::map<int, int>> rayas = rayas_por_contorno(prueba_lee_fpl("/PLANOS/NACE.FPL").lineas, -1, 1,
+                                                                      contornos);
+    // the first column of the floor is column 1, born here: crossing
+    // stripes; the others continue: one family
+    for (size_t k = 0; k < contornos.size(); k++)
+        EXPECT_EQ(rayas[k], rayado_esperado(contornos[k], k == 0 ? 2 : 1)) << "pilar " << k;
 }

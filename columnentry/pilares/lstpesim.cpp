@@ -1,0 +1,169 @@
+// lstpesim.cpp - the worst-case combinations of the column listing (lstpesim.h).
+#define MODULO_FUENTE "lstarm (VU2DAV)"
+#include "lstpesim.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "convers.h"
+#include "dgedarm.h"
+#include "dimenpil.h"
+#include "dlgpes.h"
+#include "esfpil.h"
+#include "hpesimo.h"
+#include "lstarm.h"
+#include "obtramo.h"
+#include "obtramo2.h"
+#include "piezas.h"
+#include "veassert.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+#define ENTPIL2 "/usr/VELK/Q8W/ENTPIL2"
+
+static const char *E(uint16_t n) { return msg_texto(ENTPIL2, n); }
+
+static uint16_t s_capitulo = 1;
+// while the table is written
+static listado_t *m_listado = NULL;
+static uint16_t m_fila = 2;
+static char **m_lineas = NULL;        // the span level texts of the current floor
+static int32_t m_numLineas = 0;
+static uint16_t m_lineaTramo = 0;     // the current span's line among them
+
+void lstpesim_pon_capitulo(uint16_t capitulo) { s_capitulo = capitulo; }
+
+static BOOL es_metalica(const planta_pilar_t *p) { return p != NULL && p->pieza != NULL && descpiez_tipo(p->pieza) == DESCPIEZ_METALICA; }
+
+static void numero(uint16_t col, unsigned short tipo, double v)
+{
+    char t[LSTARM_TAM_NUMERO];
+    lstarm_formato_numero(conv_convierte(1, tipo, v), t);
+    vlist_celda_texto(m_listado, VELKLIST_CENTRO, m_fila, col, 0, t);
+}
+
+static void terna(uint16_t col, double N, double Mx, double My)
+{
+    numero(col, 6, N);
+    numero((uint16_t)(col + 1), 7, Mx);
+    numero((uint16_t)(col + 2), 7, My);
+}
+
+// The entries of one list on floor planta, checked with the concrete indHorm.
+static void filas(obra_t *obra, pilar_t *pilar, uint16_t tramo, planta_pilar_t *planta, pesimos_t *pes,
+                  combs_pilar_t *conf, combs_pilar_t *lam, uint16_t indHorm, uint16_t indAcero, BOOL cabeza,
+                  uint16_t numPlanta)
+{
+    const BOOL acero = es_metalica(planta);
+    if (acero) ASERTO_TEXTO(conf != NULL || lam != NULL, "combsAceroConfPil != NULL || combsAceroLamPil != NULL");
+    else ASERTO_TEXTO(pes != NULL, "trpil != NULL");
+    if (acero ? conf == NULL && lam == NULL : pes == NULL) return;
+    const uint16_t n = hpesimo_num_combs(obra, planta, pes, conf, lam);
+    for (uint16_t i = 0; i < n; i++) {
+        double N = 0, Mx = 0, My = 0, N1 = 0, Mx1 = 0, My1 = 0, N2 = 0, Mx2 = 0, My2 = 0;
+        hpesimo_esfuerzos_comb(obra, planta, pes, conf, lam, i, &N, &Mx, &My);
+        BOOL cumple = dlgpes_esfuerzos_combinacion(obra, pilar, tramo, planta, pes, conf, lam, indHorm, indAcero, i,
+                                                   &N1, &Mx1, &My1, &N2, &Mx2, &My2);
+        if (acero) {
+            ASERTO_TEXTO(cumple == FALSO, "cumple == FALSO");
+            N1 = N2 = N, Mx1 = Mx2 = Mx, My1 = My2 = My;
+            cumple = CIERTO;
+        }
+        if (i == 0) {
+            if (cabeza) {
+                vlist_celda_texto(m_listado, VELKLIST_CENTRO, m_fila, 2, 0, E(1555));
+            } else {
+                vlist_celda_numero(m_listado, VELKLIST_CENTRO, m_fila, 1, 0, numPlanta, 0);
+                if (m_lineaTramo < m_numLineas)
+                    vlist_celda_texto(m_listado, VELKLIST_CENTRO, m_fila, 2, 0, m_lineas[m_lineaTramo]);
+            }
+        }
+        if (cumple) terna(3, N1, Mx1, My1);
+        terna(6, N, Mx, My);
+        m_fila++;
+        if (cumple && std::fabs(N1 - N2) > 1e-9) {
+            terna(3, N2, Mx2, My2);
+            m_fila++;
+        }
+    }
+}
+
+static void lstarm_pesimos_tramo(planta_pilar_t *planta_inf, planta_pilar_t *planta_sup, pesimos_t *pesimos_inf,
+                                 pesimos_t *pesimos_sup, combs_pilar_t *conf_inf, combs_pilar_t *conf_sup,
+                                 combs_pilar_t *lam_inf, combs_pilar_t *lam_sup, tramo_result_t *, tramo_result_t *,
+                                 obra_t *obra, pilar_t *pilar, uint16_t tramo)
+{
+    uint16_t indHorm = 0, indAcero = 0, indHorSup = 0;
+    dimenpil_materiales_tramo(obra, pilar, tramo, &indHorm, &indAcero, &indHorSup);
+    int indPlanta = 0;
+    uint16_t t = 0;
+    obtramo_planta_y_tramo(pilar, tramo, &indPlanta, &t);
+    const uint16_t numPlanta = (uint16_t)(pilar->primeraPlanta + (indPlanta < 0 ? 0 : indPlanta) + 1);
+    filas(obra, pilar, tramo, planta_inf, pesimos_inf, conf_inf, lam_inf, indHorm, indAcero, FALSO, numPlanta);
+    if (pesimos_sup != NULL && !es_metalica(planta_inf)) {
+        planta_pilar_t *p = es_metalica(planta_sup) || planta_sup == NULL ? planta_inf : planta_sup;
+        filas(obra, pilar, tramo, p, pesimos_sup, conf_sup, lam_sup, indHorSup, indAcero, CIERTO, numPlanta);
+    }
+}
+
+void lstarm_pesimos_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
+{
+    ASERTO_TEXTO(obra->calculada, "obra->calculada");
+    vlist_inicia_bloque_filas(l, 10);
+    vlist_printf(l, E(1056), (int)s_capitulo, (int)subcapitulo);
+    vlist_printf(l, "\n");
+    for (uint16_t t : {1017, 1159, 1406, 1125, 1126, 1127, 1128}) vlist_printf(l, "%s", E(t));
+    vlist_printf(l, "\n");
+    vlist_termina_bloque(l);
+    vlist_printf(l, "%s", E(1139));
+    vlist_printf(l, "        N: (%s)    Mx,My: (%s)", conv_texto_unidad(6), conv_texto_unidad(7));
+    vlist_printf(l, "\n");
+    vlist_inicia_tabla(l, 1, 2, 0, 3, 0);
+    vlist_linea_horizontal_completa(l, 0);
+    for (uint16_t c : {0, 1, 2, 3, 6, 9}) vlist_linea_vertical_completa(l, c);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 0, 0, E(1376));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 1, 1, 0, E(1377));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 1, 2, 0, E(1378));
+    vlist_agrupacion_columnas(l, E(1117), VELKLIST_CENTRO, 0, 3, 5, NULL);
+    vlist_agrupacion_columnas(l, E(1121), VELKLIST_CENTRO, 0, 6, 8, NULL);
+    const char *ns[3] = {"N", "Mx", "My"};
+    for (uint16_t c = 0; c < 6; c++) vlist_celda_texto(l, VELKLIST_DERECHA, 1, (uint16_t)(3 + c), 0, ns[c % 3]);
+    FILE *fEsf = esfpil_abre_fichero_esfuerzos(obra->nombre);
+    FILE *fEnv = esfpil_abre_fichero_pesimos(obra->nombre);
+    m_listado = l;
+    m_fila = 2;
+    for (uint16_t p = 0; p < obra->numPilares; p++) {
+        pilar_t *pilar = &obra->pilar[p];
+        vlist_linea_horizontal_completa(l, m_fila);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, m_fila, 0, 0, pilar->ref != NULL ? pilar->ref : "");
+        if (pilar->result == NULL) {   // not designed: the walk has no records to hand on
+            m_fila++;
+            continue;
+        }
+        for (int k = pilar->numPlantas - 1; k >= 0; k--) {
+            if (k != pilar->numPlantas - 1) vlist_linea_horizontal(l, m_fila, 1, 9);
+            m_lineas = NULL, m_numLineas = 0;
+            uint16_t numTramos = 0;
+            dgedarm_lineas_tramos_planta(obra, pilar, (uint16_t)k, &m_lineas, &m_numLineas, "%5.2f/%-5.2f", &numTramos);
+            // the floor's spans from the top down (the first floor's include those below it)
+            for (int32_t j = 0; j < m_numLineas; j++) {
+                int32_t desde_abajo = m_numLineas - 1 - j, t = 0;
+                for (int i = 0; i < k; i++) t += pilar->planta[i].tramos.numTramos;
+                if (k > 0) t += pilar->tramos_gpi.numTramos;
+                if (j > 0) vlist_linea_horizontal(l, m_fila, 2, 9);
+                m_lineaTramo = (uint16_t)j;
+                if (fEsf != NULL && fEnv != NULL)
+                    obtramo2_procesa_tramo(obra, pilar, (uint16_t)(t + desde_abajo), fEsf, fEnv, lstarm_pesimos_tramo);
+            }
+            if (m_lineas != NULL) cad_libera_lineas(m_numLineas, m_lineas);
+            m_lineas = NULL, m_numLineas = 0;
+        }
+    }
+    vlist_linea_horizontal_completa(l, m_fila);
+    vlist_termina_tabla(l);
+    m_listado = NULL;
+    if (fEsf != NULL) lc_fclose(fEsf);
+    if (fEnv != NULL) lc_fclose(fEnv);
+}
