@@ -181,25 +181,6 @@ protected:
         m->tipo = tipo;
         arr_AnyadirPuntero(o.muros, m);
     }
-    static std::string lee(const char *ruta)
-    {
-        FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
-        std::string b;
-        int c;
-        while ((c = fgetc(f)) != EOF) b.push_back((char)c);
-        lc_fclose(f);
-        return b;
-    }
-    // The texts appear in the listing in this order.
-    static void en_orden(const std::string &listado, const V &textos)
-    {
-        size_t p = 0;
-        for (const std::string &t : textos) {
-            size_t q = listado.find(t, p);
-            ASSERT_NE(q, std::string::npos) << "falta o fuera de orden: " << t;
-            p = q + t.size();
-        }
-    }
     // The cells of a compressed listing's table, (row, column) -> text of line 0.
     static std::map<std::pair<int, int>, std::string> celdas(const std::string &listado)
     {
@@ -225,7 +206,6 @@ protected:
         }
         return c;
     }
-    static std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
 };
 
 TEST_F(Listados, LosCapitulosDependenDeLoQueTieneLaObra)
