@@ -117,7 +117,7 @@ protected:
             valor_tipado_t *e = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
             e->real[0] = 500.0;
             r->valor[1] = {2, e};
-            cota_segmentos_t *sg = &o.puntos->SegAsoc[1];
+            cota_segs_t *sg = &o.puntos->SegAsoc[1];
             ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(m, CIERTO), t, FALSO, NULL, sg), USHRT_MAX);
             ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, sg), USHRT_MAX);
             ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(n, CIERTO), r, FALSO, NULL, sg), USHRT_MAX);
@@ -180,10 +180,10 @@ protected:
         o.nombre = cad_duplica(ruta_.c_str());
         if (obra_lee(&o, NULL) && o.puntos->numAsoc > 1)
             for (uint16_t k = 0; k < o.puntos->SegAsoc[1].numero; k++) {
-                const cota_segmento_t &s = o.puntos->SegAsoc[1].lista[k];
+                const cota_seg_t &s = o.puntos->SegAsoc[1].lista[k];
                 Horizontal h{};
-                cota_xy_punto_asoc(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
-                cota_xy_punto_asoc(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
+                cota_xy_ref(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
+                cota_xy_ref(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
                 if (s.datos != NULL) {
                     const cond_seccion_horz_t *c = (const cond_seccion_horz_t *)s.datos;
                     h.ancho = c->dim[0], h.alto = c->dim[1], h.tipo = c->tipo;
