@@ -102,6 +102,10 @@ static int opchorz_nuevo(char tecla, obra_t *obra)
         if (q.base) opcvert_quita_elementos_en_punto((1u << 16) | q.ind, g, obra);
         else opcvert_quita_elementos_en_punto(q.ind, g, obra);
     }
+    // A duct that crosses others, or passes over their ends, meets them
+    // there: each is split into pieces that keep a copy of its section.
+    cota_quita_segs_repetidos(FALSO, obra->puntos->numAsoc, s);
+    if (cota_corta_segs(FALSO, g, obra->puntos)) cota_quita_segs_repetidos(FALSO, obra->puntos->numAsoc, s);
     s_hayPrimer = s_primerCreado = FALSO;
     ente_dibuja_zona();
     return 2;
