@@ -50,10 +50,14 @@ void cfunc_libera_datos(const cota_ganchos_t *pfunc, void *pdatos)
     if (pfunc->libera_datos != NULL) pfunc->libera_datos(pdatos);
 }
 
+// With a table the hook reads into what the element holds (a geometry's
+// data are made at its creation and read into).
 void cfunc_lee_datos(const cota_ganchos_t *pfunc, void **pdatos, FILE *fichero, uint16_t version)
 {
-    *pdatos = NULL;
-    if (pfunc == NULL) return;
+    if (pfunc == NULL) {
+        *pdatos = NULL;
+        return;
+    }
     ASERTO_PUNTERO(pfunc->lee_datos);
     if (pfunc->lee_datos != NULL) pfunc->lee_datos(pdatos, fichero, version);
 }
