@@ -1,7 +1,8 @@
 // cotaarch.cpp - a dimension geometry in a binary data file.
 //
 // The block has no version of its own: the enclosing file's version is
-// handed to the data hooks.  Typed values of velkbin.h; a reference is u16
+// handed to the data hooks; a write hook answering 0 fails the write.
+// Typed values of velkbin.h; a reference is u16
 // ind then a bool byte base.
 //
 //   u16 numAsoc N
@@ -69,17 +70,17 @@ static void graba_datos(const cota_ganchos_t *g, const void *datos, FILE *f)
 {
     if (datos == NULL) return;
     ASERTO(g != NULL && g->graba_datos != NULL);
-    if (g != NULL && g->graba_datos != NULL) g->graba_datos(datos, f);
+    if (g != NULL && g->graba_datos != NULL && cfunc_graba_datos(g, datos, f) == 0) vio_error_escritura(f);
 }
 
-static void graba_conjunto(const cota_segmentos_t *s, const cota_lista_puntos_t *p, uint16_t N, FILE *f)
+static void graba_conjunto(const cota_segs_t *s, const cota_puntos_t *p, uint16_t N, FILE *f)
 {
     bin_graba_ushort(s->numero, f);
     for (uint16_t i = 0; i < s->numero; i++) {
-        const cota_segmento_t *sg = &s->lista[i];
+        const cota_seg_t *sg = &s->lista[i];
         graba_ref(sg->origen, f);
         graba_ref(sg->extremo, f);
-        graba_datos(s->ganchos, sg->datos, f);
+        graba_datos(s->pfunc, sg->datos, f);
         graba_flags(sg->asoc, N, f);
     }
     bin_graba_ushort(p->numero, f);
@@ -107,7 +108,7 @@ static void graba_conjunto(const cota_segmentos_t *s, const cota_lista_puntos_t 
             break;
         default: ERROR_INTERNO(); break;
         }
-        graba_datos(p->ganchos, q->datos, f);
+        graba_datos(p->pfunc, q->datos, f);
         graba_flags(q->asoc, N, f);
     }
 }
@@ -116,17 +117,17 @@ static void graba_conjunto(const cota_segmentos_t *s, const cota_lista_puntos_t 
 // of them must have some, or every later value would shift.
 static BOOL lee_datos_de_todos(const cota_ganchos_t *t) { return t != NULL && t->lee_datos != NULL ? CIERTO : FALSO; }
 
-static BOOL conjunto_completo(const cota_segmentos_t *s, const cota_lista_puntos_t *p, const char *que)
+static BOOL conjunto_completo(const cota_segs_t *s, const cota_puntos_t *p, const char *que)
 {
     char texto[96];
-    if (lee_datos_de_todos(s->ganchos))
+    if (lee_datos_de_todos(s->pfunc))
         for (uint16_t i = 0; i < s->numero; i++)
             if (s->lista[i].datos == NULL) {
                 snprintf(texto, sizeof texto, "segmento %u de %s sin datos", (unsigned)i, que);
                 ASERTO_TEXTO(FALSO, texto);
                 return FALSO;
             }
-    if (lee_datos_de_todos(p->ganchos))
+    if (lee_datos_de_todos(p->pfunc))
         for (uint16_t i = 0; i < p->numero; i++)
             if (p->lista[i].datos == NULL) {
                 snprintf(texto, sizeof texto, "punto %u de %s sin datos", (unsigned)i, que);
@@ -136,9 +137,9 @@ static BOOL conjunto_completo(const cota_segmentos_t *s, const cota_lista_puntos
     return CIERTO;
 }
 
-static BOOL geometria_completa(const cota_puntos_t *g)
+static BOOL geometria_completa(const geo_t *g)
 {
-    if (lee_datos_de_todos(g->ganchos) && g->pdatos == NULL) {
+    if (lee_datos_de_todos(g->pfunc) && g->pdatos == NULL) {
         ASERTO_TEXTO(FALSO, "geometr\xA1" "a sin datos");
         return FALSO;
     }
@@ -151,19 +152,19 @@ static BOOL geometria_completa(const cota_puntos_t *g)
     return CIERTO;
 }
 
-void cota_graba_puntos(const cota_puntos_t *g, FILE *f)
+void cota_graba_geo(const geo_t *g, FILE *f)
 {
     if (!geometria_completa(g)) vio_error_escritura(f);   // nothing written
     const uint16_t N = g->numAsoc;
     bin_graba_ushort(N, f);
     graba_conjunto(&g->SegBase, &g->PunBase, N, f);
     for (uint16_t i = 0; i < N; i++) {
-        const cota_lista_puntos_t *p = &g->PunAsoc[i];
+        const cota_puntos_t *p = &g->PunAsoc[i];
         bin_graba_ushort((uint16_t)(p->ultimoNivel - p->primerNivel + 1), f);
         graba_conjunto(&g->SegAsoc[i], p, N, f);
     }
-    if (g->ganchos == NULL) ASERTO(g->pdatos == NULL);
-    graba_datos(g->ganchos, g->pdatos, f);
+    if (g->pfunc == NULL) ASERTO(g->pdatos == NULL);
+    graba_datos(g->pfunc, g->pdatos, f);
 }
 
 /* ---------------------------------------------------------------- reading */
@@ -188,55 +189,55 @@ static BOOL *lee_flags(BOOL de_base, uint16_t N, FILE *f)
     return v;
 }
 
-static void *lee_datos(const cota_ganchos_t *g, FILE *f)
+static void *lee_datos(const cota_ganchos_t *g, FILE *f, uint16_t version)
 {
     void *d = NULL;
-    if (g != NULL && g->lee_datos != NULL) g->lee_datos(&d, f);
+    if (g != NULL && g->lee_datos != NULL) cfunc_lee_datos(g, &d, f, version);
     return d;
 }
 
 // A reference read in set s names a point of the file: the null one where
 // allowed, else a point of s or, from an associated set, of the base set.
-static BOOL ref_valida(cota_ref_t r, BOOL nula, const cota_lista_puntos_t *s, uint16_t numero)
+static BOOL ref_valida(cota_ref_t r, BOOL nula, const cota_puntos_t *s, uint16_t numero)
 {
     if (r.ind == USHRT_MAX) return nula && r.base ? CIERTO : FALSO;
     if (s->PunBase == NULL) return r.base && r.ind < numero ? CIERTO : FALSO;
     return r.base ? (r.ind < s->PunBase->numero ? CIERTO : FALSO) : (r.ind < numero ? CIERTO : FALSO);
 }
 
-static void lee_lista(cota_lista_puntos_t *p, uint16_t P, BOOL de_base, uint16_t N, FILE *f);
+static void lee_lista(cota_puntos_t *p, uint16_t P, BOOL de_base, uint16_t N, FILE *f, uint16_t version);
 
-static void lee_conjunto(cota_segmentos_t *s, cota_lista_puntos_t *p, uint16_t N, FILE *f)
+static void lee_conjunto(cota_segs_t *s, cota_puntos_t *p, uint16_t N, FILE *f, uint16_t version)
 {
     const BOOL de_base = p->PunBase == NULL ? CIERTO : FALSO;
     const uint16_t S = bin_lee_ushort(f);
     if (S > 0) {
         ASERTO(s->lista == NULL);
-        if (s->ganchos == NULL) vio_error_lectura(f);   // segments where the owner keeps none: damaged
+        if (s->pfunc == NULL) vio_error_lectura(f);   // segments where the owner keeps none: damaged
         rest_exige(f, (uint64_t)S * BYTES_MIN_SEGMENTO);
-        s->lista = (cota_segmento_t *)mem_calloc(S, sizeof(cota_segmento_t));
+        s->lista = (cota_seg_t *)mem_calloc(S, sizeof(cota_seg_t));
         for (uint16_t i = 0; i < S; i++) {
-            cota_segmento_t *sg = &s->lista[i];
+            cota_seg_t *sg = &s->lista[i];
             sg->origen = lee_ref(f);
             sg->extremo = lee_ref(f);
             s->numero = (uint16_t)(i + 1);   // owned by the set before anything else is read
-            sg->datos = lee_datos(s->ganchos, f);
+            sg->datos = lee_datos(s->pfunc, f, version);
             sg->asoc = lee_flags(de_base, N, f);
         }
     }
     s->puntos = p;
 
     const uint16_t P = bin_lee_ushort(f);
-    if (P > 0) lee_lista(p, P, de_base, N, f);
+    if (P > 0) lee_lista(p, P, de_base, N, f, version);
     for (uint16_t i = 0; i < s->numero; i++) {
-        const cota_segmento_t *sg = &s->lista[i];
+        const cota_seg_t *sg = &s->lista[i];
         if (!ref_valida(sg->origen, FALSO, p, P) || !ref_valida(sg->extremo, FALSO, p, P) ||
             cota_mismo_punto(sg->origen, sg->extremo))
             vio_error_lectura(f);
     }
 }
 
-static void lee_lista(cota_lista_puntos_t *p, uint16_t P, BOOL de_base, uint16_t N, FILE *f)
+static void lee_lista(cota_puntos_t *p, uint16_t P, BOOL de_base, uint16_t N, FILE *f, uint16_t version)
 {
     if (bin_lee_ushort(f) != P) vio_error_lectura(f);
     rest_exige(f, (uint64_t)P * BYTES_MIN_PUNTO);
@@ -270,27 +271,27 @@ static void lee_lista(cota_lista_puntos_t *p, uint16_t P, BOOL de_base, uint16_t
         default: bien = FALSO; break;
         }
         if (!bien) vio_error_lectura(f);
-        q->datos = lee_datos(p->ganchos, f);
+        q->datos = lee_datos(p->pfunc, f, version);
         q->asoc = lee_flags(de_base, N, f);
     }
 }
 
-void cota_lee_puntos(cota_puntos_t *g, FILE *f, uint16_t)
+void cota_lee_geo(geo_t *g, FILE *f, uint16_t version)
 {
     ASERTO(g->PunAsoc == NULL);
     ASERTO(g->SegAsoc == NULL);
     const uint16_t N = bin_lee_ushort(f);
-    lee_conjunto(&g->SegBase, &g->PunBase, N, f);
+    lee_conjunto(&g->SegBase, &g->PunBase, N, f, version);
     for (uint16_t i = 0; i < N; i++) {
         const uint16_t niveles = bin_lee_ushort(f);
         if (niveles == 0 || (uint32_t)g->numNiveles + niveles > 0xFFFF) vio_error_lectura(f);
         cota_inserta_asoc(i, niveles, g, 0);
-        lee_conjunto(&g->SegAsoc[i], &g->PunAsoc[i], N, f);
+        lee_conjunto(&g->SegAsoc[i], &g->PunAsoc[i], N, f, version);
     }
     // References may not come back to where they started.
     if (!cota_refs_sin_ciclo(&g->PunBase)) vio_error_lectura(f);
     for (uint16_t i = 0; i < N; i++)
         if (!cota_refs_sin_ciclo(&g->PunAsoc[i])) vio_error_lectura(f);
     // The geometry's data are made at its creation and read into.
-    if (g->ganchos != NULL && g->ganchos->lee_datos != NULL) g->ganchos->lee_datos(&g->pdatos, f);
+    if (g->pfunc != NULL && g->pfunc->lee_datos != NULL) cfunc_lee_datos(g->pfunc, &g->pdatos, f, version);
 }

@@ -259,7 +259,7 @@ void cdib_segmento(vplan_salida_t *salida, double x1, double y1, double x2, doub
     vplan_linea(salida, x1, y1, x2, y2);
 }
 
-static void cruz(vplan_salida_t *salida, uint16_t punto, const cota_lista_puntos_t *puntos, int32_t e)
+static void cruz(vplan_salida_t *salida, uint16_t punto, const cota_puntos_t *puntos, int32_t e)
 {
     double x, y;
     cota_xy_punto(punto, puntos, &x, &y);
@@ -267,12 +267,12 @@ static void cruz(vplan_salida_t *salida, uint16_t punto, const cota_lista_puntos
     vplan_linea(salida, x / e, (y - 0.05) / e, x / e, (y + 0.05) / e);
 }
 
-void cdib_cruz(vplan_salida_t *salida, uint16_t punto, const cota_lista_puntos_t *puntos, int32_t escala)
+void cdib_cruz(vplan_salida_t *salida, uint16_t punto, const cota_puntos_t *puntos, int32_t escala)
 {
     cruz(salida, punto, puntos, escala);
 }
 
-void cdib_marca_punto(vplan_salida_t *salida, uint16_t punto, const cota_lista_puntos_t *puntos)
+void cdib_marca_punto(vplan_salida_t *salida, uint16_t punto, const cota_puntos_t *puntos)
 {
     if (vplan_salida(salida) == SALIDA_FILE) {
         cruz(salida, punto, puntos, 1);

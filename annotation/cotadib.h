@@ -46,19 +46,19 @@ void cdib_guia_y(vplan_salida_t *salida, double y);
 void cdib_elastico(vplan_salida_t *salida, double x1, double y1, double x2, double y2);
 void cdib_elastico_vecinos(vplan_salida_t *salida, double x, double y, struct array_t *vecinos);
 void cdib_segmento(vplan_salida_t *salida, double x1, double y1, double x2, double y2);
-void cdib_cruz(vplan_salida_t *salida, uint16_t punto, const cota_lista_puntos_t *puntos, int32_t escala);
-void cdib_marca_punto(vplan_salida_t *salida, uint16_t punto, const cota_lista_puntos_t *puntos);
+void cdib_cruz(vplan_salida_t *salida, uint16_t punto, const cota_puntos_t *puntos, int32_t escala);
+void cdib_marca_punto(vplan_salida_t *salida, uint16_t punto, const cota_puntos_t *puntos);
 void cdib_dibuja_origen(vplan_salida_t *salida);
 
 /* ---------------------------------------------------------------- a point set */
 
 // The whole set on the current channel in the current view.
-void egeo_dibuja_puntos(const cota_lista_puntos_t *puntos);
+void egeo_dibuja_puntos(const cota_puntos_t *puntos);
 // Extension lines and dimensions of point punto drawn at (x, y).
-void egeo_dibuja_cotas_punto(double x, double y, uint16_t punto, const cota_lista_puntos_t *puntos);
-int16_t egeo_nivel_alin(uint16_t punto, const cota_lista_puntos_t *puntos);
-int16_t egeo_nivel_x(uint16_t punto, const cota_lista_puntos_t *puntos);
-int16_t egeo_nivel_y(uint16_t punto, const cota_lista_puntos_t *puntos);
+void egeo_dibuja_cotas_punto(double x, double y, uint16_t punto, const cota_puntos_t *puntos);
+int16_t egeo_nivel_alin(uint16_t punto, const cota_puntos_t *puntos);
+int16_t egeo_nivel_x(uint16_t punto, const cota_puntos_t *puntos);
+int16_t egeo_nivel_y(uint16_t punto, const cota_puntos_t *puntos);
 
 // The visible window's ends of the line x = valor (y = valor); FALSO when
 // it does not cross the window.

@@ -1,10 +1,11 @@
 // cotafunc.cpp - the data hooks of a dimension geometry called through a
 // table that may be absent (cotas.h).
 //
-// The read hook takes no version and the write hook gives no result (the
-// tables of the job, the ducts and the walls are written that way): the
-// version is accepted here and not handed on.  Freeing no data calls
-// nothing, so a table without a free slot serves elements without data.
+// The read hook gets the version of the enclosing file, so that an owner's
+// data can change their layout; the write hook's result is handed back
+// (without a table nothing is written and 0 is answered).  Freeing no data
+// calls nothing, so a table without a free slot serves elements without
+// data.
 #define MODULO_FUENTE "cotafunc (COTAS)"
 
 #include "cotas.h"
@@ -49,22 +50,26 @@ void cfunc_libera_datos(const cota_ganchos_t *pfunc, void *pdatos)
     if (pfunc->libera_datos != NULL) pfunc->libera_datos(pdatos);
 }
 
-void cfunc_lee_datos(const cota_ganchos_t *pfunc, void **pdatos, FILE *fichero, uint16_t)
+// With a table the hook reads into what the element holds (a geometry's
+// data are made at its creation and read into).
+void cfunc_lee_datos(const cota_ganchos_t *pfunc, void **pdatos, FILE *fichero, uint16_t version)
 {
-    *pdatos = NULL;
-    if (pfunc == NULL) return;
+    if (pfunc == NULL) {
+        *pdatos = NULL;
+        return;
+    }
     ASERTO_PUNTERO(pfunc->lee_datos);
-    if (pfunc->lee_datos != NULL) pfunc->lee_datos(pdatos, fichero);
+    if (pfunc->lee_datos != NULL) pfunc->lee_datos(pdatos, fichero, version);
 }
 
-void cfunc_graba_datos(const cota_ganchos_t *pfunc, const void *pdatos, FILE *fichero)
+int32_t cfunc_graba_datos(const cota_ganchos_t *pfunc, const void *pdatos, FILE *fichero)
 {
     if (pfunc == NULL) {
         ASERTO(pdatos == NULL);
-        return;
+        return 0;
     }
     ASERTO_PUNTERO(pfunc->graba_datos);
-    if (pfunc->graba_datos != NULL) pfunc->graba_datos(pdatos, fichero);
+    return pfunc->graba_datos != NULL ? pfunc->graba_datos(pdatos, fichero) : 0;
 }
 
 void *cfunc_interpola_datos(const cota_ganchos_t *pfunc, double t, const void *pdatos1, const void *pdatos2,

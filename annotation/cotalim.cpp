@@ -106,7 +106,7 @@ int16_t egeo_limites(BOOL de_base, uint16_t asoc, const geo_t *geo, const double
 {
     double xmin, ymin, xmax, ymax;
     egeo_inicia_limites(&xmin, &ymin, &xmax, &ymax, x0, y0, x1, y1);
-    const cota_lista_puntos_t *puntos = de_base ? &geo->PunBase : (asoc < geo->numAsoc ? &geo->PunAsoc[asoc] : NULL);
+    const cota_puntos_t *puntos = de_base ? &geo->PunBase : (asoc < geo->numAsoc ? &geo->PunAsoc[asoc] : NULL);
     ASERTO(puntos != NULL);
     if (puntos == NULL || puntos->numero == 0) return 0;
     const bool gira = coseno != NULL && seno != NULL && dx != NULL && dy != NULL;

@@ -8,7 +8,7 @@
 
 #include "cotas.h"
 
-void cota_reasigna_obra(cota_puntos_t *puntos, void *)
+void cota_reenlaza_geo_app(geo_t *puntos, void *)
 {
-    cgeo_reenlaza(puntos);
+    cota_reenlaza_geo(puntos);
 }

@@ -23,7 +23,7 @@ static void libera_datos(const cota_ganchos_t *g, void *datos) { cfunc_libera_da
 
 /* ---------------------------------------------------------------- sets */
 
-static void inicia_lista(cota_lista_puntos_t *l, cota_lista_puntos_t *base)
+static void inicia_lista(cota_puntos_t *l, cota_puntos_t *base)
 {
     l->numero = 0;
     l->lista = NULL;
@@ -31,10 +31,10 @@ static void inicia_lista(cota_lista_puntos_t *l, cota_lista_puntos_t *base)
     l->primerNivel = l->ultimoNivel = USHRT_MAX;
 }
 
-static void libera_lista(cota_lista_puntos_t *l)
+static void libera_lista(cota_puntos_t *l)
 {
     for (uint16_t i = 0; i < l->numero; i++) {
-        libera_datos(l->ganchos, l->lista[i].datos);
+        libera_datos(l->pfunc, l->lista[i].datos);
         if (l->lista[i].asoc != NULL) mem_free(l->lista[i].asoc);
     }
     if (l->lista != NULL) mem_free(l->lista);
@@ -42,10 +42,10 @@ static void libera_lista(cota_lista_puntos_t *l)
     l->numero = 0;
 }
 
-static void libera_segs(cota_segmentos_t *s)
+static void libera_segs(cota_segs_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
-        libera_datos(s->ganchos, s->lista[i].datos);
+        libera_datos(s->pfunc, s->lista[i].datos);
         if (s->lista[i].asoc != NULL) mem_free(s->lista[i].asoc);
     }
     if (s->lista != NULL) mem_free(s->lista);
@@ -53,28 +53,28 @@ static void libera_segs(cota_segmentos_t *s)
     s->numero = 0;
 }
 
-void cota_inicia_puntos(cota_puntos_t *p, int32_t tipo, const cota_ganchos_t *ganchos_geo,
+void cota_inic_geo(geo_t *p, int32_t tipo, const cota_ganchos_t *ganchos_geo,
                         const cota_ganchos_t *ganchos_puntos, const cota_ganchos_t *ganchos_segmentos, void *captura,
                         void *datos_app, void *argumento)
 {
     memset(p, 0, sizeof *p);
     p->tipo = tipo;
-    p->ganchos = ganchos_geo;
+    p->pfunc = ganchos_geo;
     p->pdatos = NULL;
     cfunc_inic_datos(ganchos_geo, &p->pdatos, argumento);
     inicia_lista(&p->PunBase, NULL);
-    p->PunBase.ganchos = ganchos_puntos;
-    p->SegBase.ganchos = ganchos_segmentos;
+    p->PunBase.pfunc = ganchos_puntos;
+    p->SegBase.pfunc = ganchos_segmentos;
     p->SegBase.puntos = &p->PunBase;
     p->nivelesCalculados = CIERTO;
     p->captura = captura;
     p->datos_app = datos_app;
 }
 
-void cota_vacia_puntos(cota_puntos_t *p, void *captura, void *datos_app)
+void cota_libera_geo(geo_t *p, void *captura, void *datos_app)
 {
     ASERTO(captura == p->captura && datos_app == p->datos_app);
-    libera_datos(p->ganchos, p->pdatos);
+    libera_datos(p->pfunc, p->pdatos);
     p->pdatos = NULL;
     for (uint16_t a = 0; a < p->numAsoc; a++) {
         libera_segs(&p->SegAsoc[a]);
@@ -94,7 +94,7 @@ void cota_vacia_puntos(cota_puntos_t *p, void *captura, void *datos_app)
     p->numAsoc = 0;
 }
 
-void cgeo_reenlaza(geo_t *g)
+void cota_reenlaza_geo(geo_t *g)
 {
     g->PunBase.PunBase = NULL;
     g->SegBase.puntos = &g->PunBase;
@@ -149,7 +149,7 @@ static BOOL *quita_flag(BOOL *asoc, uint16_t n, uint16_t a)
     return v;
 }
 
-void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t *g, int16_t modo)
+void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, geo_t *g, int16_t modo)
 {
     ASERTO(asocs_abajo <= g->numAsoc);
     ASERTO(numNiveles > 0);
@@ -159,8 +159,8 @@ void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t 
     mueve_niveles(g, desde, numNiveles);
 
     const uint16_t n = g->numAsoc;
-    cota_lista_puntos_t *pa = (cota_lista_puntos_t *)mem_calloc((size_t)n + 1, sizeof(cota_lista_puntos_t));
-    cota_segmentos_t *sa = (cota_segmentos_t *)mem_calloc((size_t)n + 1, sizeof(cota_segmentos_t));
+    cota_puntos_t *pa = (cota_puntos_t *)mem_calloc((size_t)n + 1, sizeof(cota_puntos_t));
+    cota_segs_t *sa = (cota_segs_t *)mem_calloc((size_t)n + 1, sizeof(cota_segs_t));
     for (uint16_t i = 0; i < n; i++) {
         const uint16_t k = i < asocs_abajo ? i : (uint16_t)(i + 1);
         pa[k] = g->PunAsoc[i];
@@ -173,14 +173,14 @@ void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t 
     inicia_lista(&pa[asocs_abajo], &g->PunBase);
     pa[asocs_abajo].primerNivel = desde;
     pa[asocs_abajo].ultimoNivel = (uint16_t)(desde + numNiveles - 1);
-    pa[asocs_abajo].ganchos = g->PunBase.ganchos;
-    sa[asocs_abajo].ganchos = g->SegBase.ganchos;
+    pa[asocs_abajo].pfunc = g->PunBase.pfunc;
+    sa[asocs_abajo].pfunc = g->SegBase.pfunc;
     if (g->PunAsoc != NULL) mem_free(g->PunAsoc);
     if (g->SegAsoc != NULL) mem_free(g->SegAsoc);
     g->PunAsoc = pa;
     g->SegAsoc = sa;
     g->numAsoc = (uint16_t)(n + 1);
-    cgeo_reenlaza(g);
+    cota_reenlaza_geo(g);
 
     if (!modo) return;   // the caller gives the flags (the reader)
     for (uint16_t i = 0; i < g->PunBase.numero; i++)
@@ -189,11 +189,11 @@ void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t 
         g->SegBase.lista[i].asoc = inserta_flag(g->SegBase.lista[i].asoc, n, asocs_abajo);
 }
 
-void cota_borra_asoc(uint16_t asoc, cota_puntos_t *g)
+void cota_elimina_asoc(uint16_t asoc, geo_t *g)
 {
     ASERTO(asoc < g->numAsoc);
     if (asoc >= g->numAsoc) return;
-    const cota_lista_puntos_t *x = &g->PunAsoc[asoc];
+    const cota_puntos_t *x = &g->PunAsoc[asoc];
     const int n = x->ultimoNivel - x->primerNivel + 1;
     mueve_niveles(g, x->primerNivel, -n);
     libera_segs(&g->SegAsoc[asoc]);
@@ -215,14 +215,14 @@ void cota_borra_asoc(uint16_t asoc, cota_puntos_t *g)
         g->PunAsoc = NULL;
         g->SegAsoc = NULL;
     } else {
-        g->PunAsoc = (cota_lista_puntos_t *)mem_realloc(g->PunAsoc, g->numAsoc * sizeof(cota_lista_puntos_t));
-        g->SegAsoc = (cota_segmentos_t *)mem_realloc(g->SegAsoc, g->numAsoc * sizeof(cota_segmentos_t));
+        g->PunAsoc = (cota_puntos_t *)mem_realloc(g->PunAsoc, g->numAsoc * sizeof(cota_puntos_t));
+        g->SegAsoc = (cota_segs_t *)mem_realloc(g->SegAsoc, g->numAsoc * sizeof(cota_segs_t));
     }
-    cgeo_reenlaza(g);
+    cota_reenlaza_geo(g);
 }
 
 // Set asoc grows (n > 0) or shrinks (n < 0) at its top; the sets above follow.
-static void cambia_niveles(cota_puntos_t *g, uint16_t asoc, int n)
+static void cambia_niveles(geo_t *g, uint16_t asoc, int n)
 {
     mueve_niveles(g, (uint16_t)(g->PunAsoc[asoc].ultimoNivel + 1 + (n < 0 ? n : 0)), n);
     g->PunAsoc[asoc].ultimoNivel = (uint16_t)(g->PunAsoc[asoc].ultimoNivel + n);
@@ -232,7 +232,7 @@ static void cambia_niveles(cota_puntos_t *g, uint16_t asoc, int n)
     }
 }
 
-void cota_suma_niveles_asoc(cota_puntos_t *g, uint16_t asoc, uint16_t n)
+void cota_inserta_niveles(geo_t *g, uint16_t asoc, uint16_t n)
 {
     ASERTO(asoc < g->numAsoc);
     ASERTO(n > 0);
@@ -240,7 +240,7 @@ void cota_suma_niveles_asoc(cota_puntos_t *g, uint16_t asoc, uint16_t n)
     cambia_niveles(g, asoc, n);
 }
 
-void cota_resta_niveles_asoc(cota_puntos_t *g, uint16_t asoc, uint16_t n)
+void cota_elimina_niveles(geo_t *g, uint16_t asoc, uint16_t n)
 {
     ASERTO(asoc < g->numAsoc);
     if (asoc >= g->numAsoc) return;
@@ -261,7 +261,7 @@ void cota_resta_niveles_asoc(cota_puntos_t *g, uint16_t asoc, uint16_t n)
 namespace {
 
 struct marco_t {
-    const cota_lista_puntos_t *s;
+    const cota_puntos_t *s;
     uint16_t ind;
     bool qx, qy;        // what the caller asked for
     int fase;
@@ -272,14 +272,14 @@ struct marco_t {
 
 }  // namespace
 
-static const cota_lista_puntos_t *set_de(cota_ref_t r, const cota_lista_puntos_t *s)
+static const cota_puntos_t *set_de(cota_ref_t r, const cota_puntos_t *s)
 {
     return r.base && s->PunBase != NULL ? s->PunBase : s;
 }
 
 // With a moved point M (M.ind != USHRT_MAX) every reference to it reads its
 // replacement N instead; below N, M is itself again.
-static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, double *py, cota_ref_t M, cota_ref_t N)
+static BOOL evalua(uint16_t ind, const cota_puntos_t *s, double *px, double *py, cota_ref_t M, cota_ref_t N)
 {
     ASERTO(px != NULL || py != NULL);
     ASERTO_PUNTERO(s);
@@ -295,7 +295,7 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
     std::vector<marco_t> pila;
     pila.push_back({s, ind, px != NULL, py != NULL, 0, 0.0, 0.0, 0.0, 0.0, con_m});
     double rx = 0.0, ry = 0.0;   // the result of the frame just finished
-    auto hijo = [&](cota_ref_t r, const cota_lista_puntos_t *en, bool qx, bool qy, bool sust) {
+    auto hijo = [&](cota_ref_t r, const cota_puntos_t *en, bool qx, bool qy, bool sust) {
         pila.push_back({set_de(r, en), r.ind, qx, qy, 0, 0.0, 0.0, 0.0, 0.0, sust});
     };
     while (!pila.empty()) {
@@ -319,7 +319,7 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
             return FALSO;
         } else {
             const cota_punto_t *p = &m.s->lista[m.ind];
-            const cota_lista_puntos_t *en = m.s;
+            const cota_puntos_t *en = m.s;
             switch (p->tipo) {
             case COTA_COORD:
                 if (m.qx && m.qy && cota_mismo_punto(p->coord.puntox, p->coord.puntoy)) {
@@ -396,12 +396,12 @@ static BOOL evalua(uint16_t ind, const cota_lista_puntos_t *s, double *px, doubl
     return CIERTO;
 }
 
-void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
+void cota_xy_punto(uint16_t ind, const cota_puntos_t *puntos, double *x, double *y)
 {
     cota_xy_punto_sust(ind, puntos, x, y, cota_punto_nulo(), cota_punto_nulo());
 }
 
-void cota_xy_punto_sust(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y, cota_ref_t movido,
+void cota_xy_punto_sust(uint16_t ind, const cota_puntos_t *puntos, double *x, double *y, cota_ref_t movido,
                         cota_ref_t nuevo)
 {
     // An 'H' line has no x and a 'V' line no y: only what it carries is given.
@@ -418,7 +418,7 @@ void cota_xy_punto_sust(uint16_t ind, const cota_lista_puntos_t *puntos, double 
     evalua(ind, puntos, x, y, movido, nuevo);
 }
 
-void cota_xy_punto_asoc(cota_ref_t r, const cota_lista_puntos_t *puntos, double *x, double *y)
+void cota_xy_ref(cota_ref_t r, const cota_puntos_t *puntos, double *x, double *y)
 {
     if (puntos == NULL) return;
     cota_xy_punto(r.ind, set_de(r, puntos), x, y);
@@ -427,7 +427,7 @@ void cota_xy_punto_asoc(cota_ref_t r, const cota_lista_puntos_t *puntos, double 
 // CIERTO when no reference of the set, followed within the set, comes back
 // to a point it started from (the base set is checked apart: references
 // from an associated set into it cannot come back).
-BOOL cota_refs_sin_ciclo(const cota_lista_puntos_t *s)
+BOOL cota_refs_sin_ciclo(const cota_puntos_t *s)
 {
     const BOOL propia = s->PunBase == NULL ? CIERTO : FALSO;   // the flag of a reference within the set
     std::vector<uint8_t> color(s->numero, 0);                  // 0 unseen, 1 on the path, 2 done
@@ -472,25 +472,25 @@ BOOL cota_refs_sin_ciclo(const cota_lista_puntos_t *s)
 
 /* ---------------------------------------------------------------- segments */
 
-cota_segmentos_t *cota_segmentos(BOOL de_base, uint16_t asoc, cota_puntos_t *g)
+cota_segs_t *cota_segs_geo(BOOL de_base, uint16_t asoc, geo_t *g)
 {
     if (de_base) return &g->SegBase;
     ASERTO(asoc < g->numAsoc);
     return asoc < g->numAsoc ? &g->SegAsoc[asoc] : NULL;
 }
 
-void cota_borra_segmento(uint16_t seg, BOOL, uint16_t, cota_segmentos_t *s)
+void cota_quita_seg(uint16_t seg, BOOL, uint16_t, cota_segs_t *s)
 {
     ASERTO(seg < s->numero);
     if (seg >= s->numero) return;
-    libera_datos(s->ganchos, s->lista[seg].datos);
+    libera_datos(s->pfunc, s->lista[seg].datos);
     if (s->lista[seg].asoc != NULL) mem_free(s->lista[seg].asoc);
     s->lista[seg] = s->lista[s->numero - 1];   // the last one takes its place
     if (--s->numero == 0) {
         mem_free(s->lista);
         s->lista = NULL;
     } else {
-        s->lista = (cota_segmento_t *)mem_realloc(s->lista, s->numero * sizeof(cota_segmento_t));
+        s->lista = (cota_seg_t *)mem_realloc(s->lista, s->numero * sizeof(cota_seg_t));
     }
 }
 
@@ -506,7 +506,7 @@ BOOL *cota_crea_asoc(BOOL valor, uint16_t numAsoc)
 }
 
 // A reference given to an adder names a point the set sees.
-static void comprueba_ref_nueva(cota_ref_t r, const cota_lista_puntos_t *s)
+static void comprueba_ref_nueva(cota_ref_t r, const cota_puntos_t *s)
 {
     if (s->PunBase == NULL) {
         ASERTO(r.base);
@@ -517,7 +517,7 @@ static void comprueba_ref_nueva(cota_ref_t r, const cota_lista_puntos_t *s)
 }
 
 // A full set is refused: the caller keeps its data and array.
-static uint16_t anyade(const cota_punto_t &q, cota_lista_puntos_t *s, uint16_t numAsoc)
+static uint16_t anyade(const cota_punto_t &q, cota_puntos_t *s, uint16_t numAsoc)
 {
     ASERTO(s->numero < USHRT_MAX);
     if (s->numero >= USHRT_MAX) return USHRT_MAX;
@@ -529,7 +529,7 @@ static uint16_t anyade(const cota_punto_t &q, cota_lista_puntos_t *s, uint16_t n
 }
 
 uint16_t cota_anyade_horver(cota_ref_t punto, double incr, char HoV, void *datos, BOOL *asoc,
-                            cota_lista_puntos_t *puntos, uint16_t numAsoc)
+                            cota_puntos_t *puntos, uint16_t numAsoc)
 {
     comprueba_ref_nueva(punto, puntos);
     if (HoV != 'H') {
@@ -548,7 +548,7 @@ uint16_t cota_anyade_horver(cota_ref_t punto, double incr, char HoV, void *datos
 }
 
 uint16_t cota_anyade_coord(const cota_ref_t *puntox, double incrx, const cota_ref_t *puntoy, double incry, void *datos,
-                           BOOL *asoc, cota_lista_puntos_t *puntos, uint16_t numAsoc)
+                           BOOL *asoc, cota_puntos_t *puntos, uint16_t numAsoc)
 {
     if (puntox == NULL) {
         ASERTO_PUNTERO(puntoy);
@@ -571,7 +571,7 @@ uint16_t cota_anyade_coord(const cota_ref_t *puntox, double incrx, const cota_re
 }
 
 uint16_t cota_anyade_alin(cota_ref_t punto1, cota_ref_t punto2, double incr, void *datos, BOOL *asoc,
-                          cota_lista_puntos_t *puntos, uint16_t numAsoc)
+                          cota_puntos_t *puntos, uint16_t numAsoc)
 {
     ASERTO(punto1.ind != USHRT_MAX && punto2.ind != USHRT_MAX);
     ASERTO(!cota_mismo_punto(punto1, punto2));
@@ -592,12 +592,12 @@ uint16_t cota_anyade_alin(cota_ref_t punto1, cota_ref_t punto2, double incr, voi
 
 // Calls f(point, its reference) for the candidates a set sees: its own
 // points, then (an associated set) the base points of set asoc.
-template <typename F> static void candidatos(const cota_lista_puntos_t *s, uint16_t asoc, F f)
+template <typename F> static void candidatos(const cota_puntos_t *s, uint16_t asoc, F f)
 {
     const BOOL base = s->PunBase == NULL ? CIERTO : FALSO;
     for (uint16_t i = 0; i < s->numero; i++) f(s->lista[i], cota_ref(i, base));
     if (base) return;
-    const cota_lista_puntos_t *b = s->PunBase;
+    const cota_puntos_t *b = s->PunBase;
     for (uint16_t i = 0; i < b->numero; i++) {
         const cota_punto_t &q = b->lista[i];
         if (asoc != USHRT_MAX && (q.asoc == NULL || !q.asoc[asoc])) continue;
@@ -605,14 +605,14 @@ template <typename F> static void candidatos(const cota_lista_puntos_t *s, uint1
     }
 }
 
-BOOL cota_punto_cercano(double x, double y, double tol, char tipo, uint16_t asoc, const cota_lista_puntos_t *s,
+BOOL cota_punto_cercano(double x, double y, double tol, char tipo, uint16_t asoc, const cota_puntos_t *s,
                         cota_ref_t *res)
 {
     double mejor = 1.7976931348623157e308;
     BOOL hay = FALSO;
     candidatos(s, asoc, [&](const cota_punto_t &q, cota_ref_t r) {
         double px = x, py = y;
-        const cota_lista_puntos_t *en = set_de(r, s);
+        const cota_puntos_t *en = set_de(r, s);
         if (tipo == ' ') {
             if (q.tipo == COTA_HORVER) return;
             cota_xy_punto(r.ind, en, &px, &py);
@@ -633,7 +633,7 @@ BOOL cota_punto_cercano(double x, double y, double tol, char tipo, uint16_t asoc
 }
 
 cota_ref_t cota_crea_punto_xy(const double *x, const double *y, double tol, void *datos, uint16_t numAsoc,
-                              uint16_t asoc, BOOL *asocArray, cota_lista_puntos_t *s)
+                              uint16_t asoc, BOOL *asocArray, cota_puntos_t *s)
 {
     ASERTO(x != NULL || y != NULL);
     struct eleccion_t {
@@ -644,7 +644,7 @@ cota_ref_t cota_crea_punto_xy(const double *x, const double *y, double tol, void
         int tipo = COTA_COORD;
     } ex, ey;
     candidatos(s, asoc, [&](const cota_punto_t &q, cota_ref_t r) {
-        const cota_lista_puntos_t *en = set_de(r, s);
+        const cota_puntos_t *en = set_de(r, s);
         const bool da_x = x != NULL && !(q.tipo == COTA_HORVER && q.horver.HoV == 'H');
         const bool da_y = y != NULL && !(q.tipo == COTA_HORVER && q.horver.HoV != 'H');
         double px = 0, py = 0;
@@ -717,8 +717,8 @@ static void *copia_datos(const cota_ganchos_t *t, const void *datos)
     return d;
 }
 
-static void copia_lista(cota_lista_puntos_t *n, const cota_lista_puntos_t *o, BOOL de_base, uint16_t numAsoc,
-                        cota_lista_puntos_t *base)
+static void copia_lista(cota_puntos_t *n, const cota_puntos_t *o, BOOL de_base, uint16_t numAsoc,
+                        cota_puntos_t *base)
 {
     *n = *o;
     n->PunBase = base;
@@ -726,18 +726,18 @@ static void copia_lista(cota_lista_puntos_t *n, const cota_lista_puntos_t *o, BO
     for (uint16_t i = 0; i < o->numero; i++) {
         n->lista[i] = o->lista[i];
         n->lista[i].asoc = cota_copia_asoc(o->lista[i].asoc, de_base, numAsoc);
-        n->lista[i].datos = copia_datos(o->ganchos, o->lista[i].datos);
+        n->lista[i].datos = copia_datos(o->pfunc, o->lista[i].datos);
     }
 }
 
-static void copia_segs(cota_segmentos_t *n, const cota_segmentos_t *o, BOOL de_base, uint16_t numAsoc)
+static void copia_segs(cota_segs_t *n, const cota_segs_t *o, BOOL de_base, uint16_t numAsoc)
 {
     *n = *o;
-    n->lista = o->numero > 0 ? (cota_segmento_t *)mem_calloc(o->numero, sizeof(cota_segmento_t)) : NULL;
+    n->lista = o->numero > 0 ? (cota_seg_t *)mem_calloc(o->numero, sizeof(cota_seg_t)) : NULL;
     for (uint16_t i = 0; i < o->numero; i++) {
         n->lista[i] = o->lista[i];
         n->lista[i].asoc = cota_copia_asoc(o->lista[i].asoc, de_base, numAsoc);
-        n->lista[i].datos = copia_datos(o->ganchos, o->lista[i].datos);
+        n->lista[i].datos = copia_datos(o->pfunc, o->lista[i].datos);
     }
 }
 
@@ -745,18 +745,18 @@ void cota_copia_geo(geo_t *n, const geo_t *o)
 {
     ASERTO(n != o);
     *n = *o;
-    n->pdatos = copia_datos(o->ganchos, o->pdatos);
+    n->pdatos = copia_datos(o->pfunc, o->pdatos);
     copia_lista(&n->PunBase, &o->PunBase, CIERTO, o->numAsoc, NULL);
     copia_segs(&n->SegBase, &o->SegBase, CIERTO, o->numAsoc);
-    n->PunAsoc = o->numAsoc > 0 ? (cota_lista_puntos_t *)mem_calloc(o->numAsoc, sizeof(cota_lista_puntos_t)) : NULL;
-    n->SegAsoc = o->numAsoc > 0 ? (cota_segmentos_t *)mem_calloc(o->numAsoc, sizeof(cota_segmentos_t)) : NULL;
+    n->PunAsoc = o->numAsoc > 0 ? (cota_puntos_t *)mem_calloc(o->numAsoc, sizeof(cota_puntos_t)) : NULL;
+    n->SegAsoc = o->numAsoc > 0 ? (cota_segs_t *)mem_calloc(o->numAsoc, sizeof(cota_segs_t)) : NULL;
     for (uint16_t a = 0; a < o->numAsoc; a++) {
         copia_lista(&n->PunAsoc[a], &o->PunAsoc[a], FALSO, o->numAsoc, &n->PunBase);
         copia_segs(&n->SegAsoc[a], &o->SegAsoc[a], FALSO, o->numAsoc);
     }
     n->z = o->numNiveles > 0 ? (double *)mem_calloc(o->numNiveles, sizeof(double)) : NULL;
     if (n->z != NULL && o->z != NULL) memcpy(n->z, o->z, (size_t)o->numNiveles * sizeof(double));
-    cgeo_reenlaza(n);
+    cota_reenlaza_geo(n);
 }
 
 /* ---------------------------------------------------------------- move */
@@ -767,18 +767,18 @@ void cota_mueve_geo(geo_t *n, geo_t *o, void *captura, void *datos_app, void *ar
     if (n == o) return;
     *n = *o;   // the lists change owner
     n->pdatos = NULL;
-    if (o->pdatos != NULL) cfunc_asigna_datos(o->ganchos, &n->pdatos, o->pdatos);
+    if (o->pdatos != NULL) cfunc_asigna_datos(o->pfunc, &n->pdatos, o->pdatos);
     n->captura = captura;
     n->datos_app = datos_app;
-    cgeo_reenlaza(n);
-    cota_inicia_puntos(o, n->tipo, n->ganchos, n->PunBase.ganchos, n->SegBase.ganchos, o->captura, o->datos_app,
+    cota_reenlaza_geo(n);
+    cota_inic_geo(o, n->tipo, n->pfunc, n->PunBase.pfunc, n->SegBase.pfunc, o->captura, o->datos_app,
                        argumento);
 }
 
 /* ---------------------------------------------------------------- entry at a place */
 
 BOOL cota_entra_punto(double x, double y, double tol, void *datos, uint16_t numAsoc, uint16_t asoc, BOOL *asocArray,
-                      cota_lista_puntos_t *puntos, cota_ref_t *resultado)
+                      cota_puntos_t *puntos, cota_ref_t *resultado)
 {
     if (cota_punto_cercano(x, y, tol, ' ', asoc, puntos, resultado)) return FALSO;
     *resultado = cota_crea_punto_xy(&x, &y, tol, datos, numAsoc, asoc, asocArray, puntos);
@@ -786,7 +786,7 @@ BOOL cota_entra_punto(double x, double y, double tol, void *datos, uint16_t numA
 }
 
 BOOL cota_entra_horver(double x, double y, double tol, char HoV, void *datos, uint16_t numAsoc, uint16_t asoc,
-                       BOOL *asocArray, cota_lista_puntos_t *puntos, cota_ref_t *resultado)
+                       BOOL *asocArray, cota_puntos_t *puntos, cota_ref_t *resultado)
 {
     if (HoV != 'H') {
         ASERTO(HoV == 'V');
@@ -798,11 +798,11 @@ BOOL cota_entra_horver(double x, double y, double tol, char HoV, void *datos, ui
     return CIERTO;
 }
 
-uint16_t cota_num_base_en_asoc(const cota_lista_puntos_t *puntos, uint16_t asoc)
+uint16_t cota_num_base_en_asoc(const cota_puntos_t *puntos, uint16_t asoc)
 {
     ASERTO_PUNTERO(puntos->PunBase);
     if (puntos->PunBase == NULL) return 0;
-    const cota_lista_puntos_t *b = puntos->PunBase;
+    const cota_puntos_t *b = puntos->PunBase;
     uint16_t n = 0;
     for (uint16_t i = 0; i < b->numero; i++) {
         ASERTO_PUNTERO(b->lista[i].asoc);
@@ -821,25 +821,25 @@ uint16_t cota_asoc_nivel(uint16_t nivel, const geo_t *geo)
 
 /* ---------------------------------------------------------------- set operations and accessors */
 
-cota_lista_puntos_t *cota_puntos_geo(BOOL de_base, uint16_t asoc, geo_t *geo)
+cota_puntos_t *cota_puntos_geo(BOOL de_base, uint16_t asoc, geo_t *geo)
 {
     if (de_base) return &geo->PunBase;
     ASERTO(asoc < geo->numAsoc);
     return asoc < geo->numAsoc ? &geo->PunAsoc[asoc] : NULL;
 }
 
-void cota_comprueba_ref(cota_ref_t r, const cota_lista_puntos_t *puntos)
+void cota_comprueba_ref(cota_ref_t r, const cota_puntos_t *puntos)
 {
-    const cota_lista_puntos_t *s = r.base && puntos->PunBase != NULL ? puntos->PunBase : puntos;
+    const cota_puntos_t *s = r.base && puntos->PunBase != NULL ? puntos->PunBase : puntos;
     ASERTO(r.ind < s->numero);
 }
 
-void cota_inic_puntos(cota_lista_puntos_t *puntos, cota_lista_puntos_t *base) { inicia_lista(puntos, base); }
+void cota_inic_puntos(cota_puntos_t *puntos, cota_puntos_t *base) { inicia_lista(puntos, base); }
 
-void cota_libera_puntos(cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc)
+void cota_libera_puntos(cota_puntos_t *puntos, BOOL de_base, uint16_t numAsoc)
 {
     for (uint16_t i = 0; i < puntos->numero; i++) {
-        cfunc_libera_datos(puntos->ganchos, puntos->lista[i].datos);
+        cfunc_libera_datos(puntos->pfunc, puntos->lista[i].datos);
         puntos->lista[i].datos = NULL;
         cota_libera_asoc(&puntos->lista[i].asoc, de_base, numAsoc);
     }
@@ -847,8 +847,8 @@ void cota_libera_puntos(cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numA
     inicia_lista(puntos, puntos->PunBase);
 }
 
-void cota_copia_puntos(cota_lista_puntos_t *nuevo, const cota_lista_puntos_t *puntos, BOOL de_base, uint16_t numAsoc,
-                       cota_lista_puntos_t *base)
+void cota_copia_puntos(cota_puntos_t *nuevo, const cota_puntos_t *puntos, BOOL de_base, uint16_t numAsoc,
+                       cota_puntos_t *base)
 {
     copia_lista(nuevo, puntos, de_base, numAsoc, base);
 }
@@ -864,28 +864,28 @@ void cota_libera_asoc(BOOL **asoc, BOOL de_base, uint16_t numAsoc)
     *asoc = NULL;
 }
 
-uint16_t cota_anyade_h(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+uint16_t cota_anyade_h(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_puntos_t *puntos,
                        uint16_t numAsoc)
 {
     return cota_anyade_horver(punto, incr, 'H', datos, asoc, puntos, numAsoc);
 }
 
-uint16_t cota_anyade_v(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_lista_puntos_t *puntos,
+uint16_t cota_anyade_v(cota_ref_t punto, double incr, void *datos, BOOL *asoc, cota_puntos_t *puntos,
                        uint16_t numAsoc)
 {
     return cota_anyade_horver(punto, incr, 'V', datos, asoc, puntos, numAsoc);
 }
 
-void cota_inic_segs(cota_segmentos_t *segmentos, cota_lista_puntos_t *puntos)
+void cota_inic_segs(cota_segs_t *segmentos, cota_puntos_t *puntos)
 {
     segmentos->numero = 0;
     segmentos->lista = NULL;
     segmentos->puntos = puntos;
 }
 
-void cota_libera_segs(cota_segmentos_t *segmentos, BOOL, uint16_t) { libera_segs(segmentos); }
+void cota_libera_segs(cota_segs_t *segmentos, BOOL, uint16_t) { libera_segs(segmentos); }
 
-void cota_copia_segs(cota_segmentos_t *nuevo, const cota_segmentos_t *segmentos, BOOL de_base, uint16_t numAsoc)
+void cota_copia_segs(cota_segs_t *nuevo, const cota_segs_t *segmentos, BOOL de_base, uint16_t numAsoc)
 {
     copia_segs(nuevo, segmentos, de_base, numAsoc);
 }

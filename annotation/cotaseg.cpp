@@ -40,7 +40,7 @@ static void baja_ref(cota_ref_t *r, uint16_t ind, BOOL base)
     if (r->ind != USHRT_MAX && r->base == base && r->ind > ind) r->ind--;
 }
 
-static void renumera(cota_lista_puntos_t *s, uint16_t ind, BOOL base)
+static void renumera(cota_puntos_t *s, uint16_t ind, BOOL base)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         cota_punto_t *q = &s->lista[i];
@@ -60,7 +60,7 @@ static void renumera(cota_lista_puntos_t *s, uint16_t ind, BOOL base)
 }
 
 // The first point absolute in x (y) anchors every later one absolute in it.
-static void reancla(cota_lista_puntos_t *s)
+static void reancla(cota_puntos_t *s)
 {
     const BOOL propia = s->PunBase == NULL ? CIERTO : FALSO;
     uint16_t ax = USHRT_MAX, ay = USHRT_MAX;
@@ -106,10 +106,10 @@ static void reancla(cota_lista_puntos_t *s)
     }
 }
 
-static void saca(cota_lista_puntos_t *s, uint16_t ind)
+static void saca(cota_puntos_t *s, uint16_t ind)
 {
     cota_punto_t *q = &s->lista[ind];
-    libera_datos(s->ganchos, q->datos);
+    libera_datos(s->pfunc, q->datos);
     if (q->asoc != NULL) mem_free(q->asoc);
     memmove(q, q + 1, ((size_t)s->numero - ind - 1) * sizeof(cota_punto_t));
     if (--s->numero == 0) {
@@ -120,7 +120,7 @@ static void saca(cota_lista_puntos_t *s, uint16_t ind)
     }
 }
 
-void cota_quita_punto(uint16_t ind, BOOL base, uint16_t asoc, cota_puntos_t *g)
+void cota_quita_punto(uint16_t ind, BOOL base, uint16_t asoc, geo_t *g)
 {
     if (base) {
         ASERTO(ind < g->PunBase.numero);
@@ -153,7 +153,7 @@ struct definicion_t {
 
 // Set s's dependants of P (ind, base) re-expressed through D; P itself is
 // skipped when s is P's set.
-static void sustituye(cota_lista_puntos_t *s, uint16_t ind, BOOL base, const definicion_t &D, BOOL es_su_set)
+static void sustituye(cota_puntos_t *s, uint16_t ind, BOOL base, const definicion_t &D, BOOL es_su_set)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         if (es_su_set && i == ind) continue;
@@ -190,8 +190,8 @@ static void sustituye(cota_lista_puntos_t *s, uint16_t ind, BOOL base, const def
             const bool p2 = cota_mismo_punto_ind(ind, base, q->alin.punto2);
             if (!p1 && !p2) break;
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            cota_xy_punto_asoc(q->alin.punto1, s, &x1, &y1);
-            cota_xy_punto_asoc(q->alin.punto2, s, &x2, &y2);
+            cota_xy_ref(q->alin.punto1, s, &x1, &y1);
+            cota_xy_ref(q->alin.punto2, s, &x2, &y2);
             const double L = std::hypot(x2 - x1, y2 - y1);
             ASERTO(L != 0.);
             const double k = L != 0. ? 1.0 / L : 0.0, incr = q->alin.incr;
@@ -241,7 +241,7 @@ static void sustituye(cota_lista_puntos_t *s, uint16_t ind, BOOL base, const def
     }
 }
 
-static definicion_t definicion(const cota_punto_t *p, const cota_lista_puntos_t *s)
+static definicion_t definicion(const cota_punto_t *p, const cota_puntos_t *s)
 {
     definicion_t D{cota_punto_nulo(), cota_punto_nulo(), 0, 0, ' '};
     switch (p->tipo) {
@@ -253,8 +253,8 @@ static definicion_t definicion(const cota_punto_t *p, const cota_lista_puntos_t 
         break;
     case COTA_ALIN: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        cota_xy_punto_asoc(p->alin.punto1, s, &x1, &y1);
-        cota_xy_punto_asoc(p->alin.punto2, s, &x2, &y2);
+        cota_xy_ref(p->alin.punto1, s, &x1, &y1);
+        cota_xy_ref(p->alin.punto2, s, &x2, &y2);
         const double l = std::hypot(x2 - x1, y2 - y1);
         ASERTO(l != 0.);
         D.rx = D.ry = p->alin.punto1;
@@ -281,9 +281,9 @@ static definicion_t definicion(const cota_punto_t *p, const cota_lista_puntos_t 
 
 // In a set whose references read a base point through the base flag, D's
 // references (which are the base set's own) keep their flag CIERTO.
-void cota_borra_punto(cota_ref_t punto, uint16_t asoc, cota_puntos_t *g)
+void cota_borra_punto(cota_ref_t punto, uint16_t asoc, geo_t *g)
 {
-    cota_lista_puntos_t *S = punto.base ? &g->PunBase : (asoc < g->numAsoc ? &g->PunAsoc[asoc] : NULL);
+    cota_puntos_t *S = punto.base ? &g->PunBase : (asoc < g->numAsoc ? &g->PunAsoc[asoc] : NULL);
     ASERTO_PUNTERO(S);
     if (S == NULL) return;
     ASERTO(punto.ind < S->numero);
@@ -295,7 +295,7 @@ void cota_borra_punto(cota_ref_t punto, uint16_t asoc, cota_puntos_t *g)
     cota_quita_punto(punto.ind, punto.base, asoc, g);
 }
 
-void cota_cambia_ref_alin(cota_ref_t viejo, cota_ref_t nuevo, cota_lista_puntos_t *s)
+void cota_cambia_ref_alin(cota_ref_t viejo, cota_ref_t nuevo, cota_puntos_t *s)
 {
     ASERTO(!cota_mismo_punto(viejo, nuevo));
     for (uint16_t i = 0; i < s->numero; i++) {
@@ -308,17 +308,17 @@ void cota_cambia_ref_alin(cota_ref_t viejo, cota_ref_t nuevo, cota_lista_puntos_
 
 /* ---------------------------------------------------------------- segments */
 
-BOOL cota_punto_en_segs(cota_ref_t r, const cota_segmentos_t *s)
+BOOL cota_punto_en_segs(cota_ref_t r, const cota_segs_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++)
         if (cota_mismo_punto(s->lista[i].origen, r) || cota_mismo_punto(s->lista[i].extremo, r)) return CIERTO;
     return FALSO;
 }
 
-uint16_t cota_busca_seg(cota_ref_t a, cota_ref_t b, const cota_segmentos_t *s)
+uint16_t cota_busca_seg(cota_ref_t a, cota_ref_t b, const cota_segs_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
-        const cota_segmento_t *q = &s->lista[i];
+        const cota_seg_t *q = &s->lista[i];
         if ((cota_mismo_punto(q->origen, a) && cota_mismo_punto(q->extremo, b)) ||
             (cota_mismo_punto(q->origen, b) && cota_mismo_punto(q->extremo, a)))
             return i;
@@ -327,7 +327,7 @@ uint16_t cota_busca_seg(cota_ref_t a, cota_ref_t b, const cota_segmentos_t *s)
 }
 
 uint16_t cota_anyade_seg(cota_ref_t origen, cota_ref_t extremo, void *datos, BOOL de_base, BOOL *asoc,
-                         cota_segmentos_t *s)
+                         cota_segs_t *s)
 {
     ASERTO(!cota_mismo_punto(origen, extremo));
     ASERTO(origen.ind != USHRT_MAX && extremo.ind != USHRT_MAX);
@@ -336,29 +336,29 @@ uint16_t cota_anyade_seg(cota_ref_t origen, cota_ref_t extremo, void *datos, BOO
     ASERTO(s->numero < USHRT_MAX);
     if (s->numero >= USHRT_MAX) return USHRT_MAX;
     if (!de_base) ASERTO(asoc == NULL);
-    s->lista = (cota_segmento_t *)mem_realloc(s->lista, ((size_t)s->numero + 1) * sizeof(cota_segmento_t));
-    cota_segmento_t *q = &s->lista[s->numero];
+    s->lista = (cota_seg_t *)mem_realloc(s->lista, ((size_t)s->numero + 1) * sizeof(cota_seg_t));
+    cota_seg_t *q = &s->lista[s->numero];
     q->origen = origen;
     q->extremo = extremo;
     q->asoc = asoc;
     q->datos = NULL;
-    cfunc_asigna_datos(s->ganchos, &q->datos, datos);
+    cfunc_asigna_datos(s->pfunc, &q->datos, datos);
     return s->numero++;
 }
 
-void cota_cambia_punto(cota_ref_t viejo, cota_ref_t nuevo, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *s)
+void cota_cambia_punto(cota_ref_t viejo, cota_ref_t nuevo, BOOL de_base, uint16_t numAsoc, cota_segs_t *s)
 {
     if (s->puntos != NULL) cota_cambia_ref_alin(viejo, nuevo, s->puntos);
     for (uint16_t i = 0; i < s->numero;) {
-        cota_segmento_t *q = &s->lista[i];
+        cota_seg_t *q = &s->lista[i];
         if (cota_mismo_punto(q->origen, viejo)) q->origen = nuevo;
         if (cota_mismo_punto(q->extremo, viejo)) q->extremo = nuevo;
-        if (cota_mismo_punto(q->origen, q->extremo)) cota_borra_segmento(i, de_base, numAsoc, s);
+        if (cota_mismo_punto(q->origen, q->extremo)) cota_quita_seg(i, de_base, numAsoc, s);
         else i++;
     }
 }
 
-static void renumera_segs(cota_segmentos_t *s, cota_ref_t p)
+static void renumera_segs(cota_segs_t *s, cota_ref_t p)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         baja_ref(&s->lista[i].origen, p.ind, p.base);
@@ -366,7 +366,7 @@ static void renumera_segs(cota_segmentos_t *s, cota_ref_t p)
     }
 }
 
-void cota_borra_punto_geo(cota_ref_t punto, uint16_t asoc, cota_puntos_t *g)
+void cota_borra_punto_geo(cota_ref_t punto, uint16_t asoc, geo_t *g)
 {
     cota_borra_punto(punto, asoc, g);
     if (punto.base) {
@@ -377,7 +377,7 @@ void cota_borra_punto_geo(cota_ref_t punto, uint16_t asoc, cota_puntos_t *g)
     }
 }
 
-BOOL cota_borra_punto_sin_segs(cota_ref_t r, uint16_t asoc, cota_puntos_t *g)
+BOOL cota_borra_punto_sin_segs(cota_ref_t r, uint16_t asoc, geo_t *g)
 {
     if (r.base) {
         if (cota_punto_en_segs(r, &g->SegBase)) return FALSO;
@@ -410,7 +410,7 @@ static BOOL asociable(const geo_t *g, uint16_t punto, uint16_t asoc)
     return p->asoc != NULL ? CIERTO : FALSO;
 }
 
-void cota_asocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
+void cota_asocia_punto(uint16_t punto, uint16_t asoc, geo_t *g)
 {
     if (!asociable(g, punto, asoc)) return;
     cota_punto_t *p = &g->PunBase.lista[punto];
@@ -418,7 +418,7 @@ void cota_asocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
     double x = 0, y = 0;
     cota_xy_punto(punto, &g->PunBase, &x, &y);
     // The set's own point nearest it, within the tolerance, merges into it.
-    const cota_lista_puntos_t *s = &g->PunAsoc[asoc];
+    const cota_puntos_t *s = &g->PunAsoc[asoc];
     uint16_t q = USHRT_MAX;
     double mejor = 0;
     for (uint16_t i = 0; i < s->numero; i++) {
@@ -439,7 +439,7 @@ void cota_asocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
     g->PunBase.lista[punto].asoc[asoc] = CIERTO;
 }
 
-void cota_desasocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
+void cota_desasocia_punto(uint16_t punto, uint16_t asoc, geo_t *g)
 {
     if (!asociable(g, punto, asoc)) return;
     cota_punto_t *p = &g->PunBase.lista[punto];
@@ -450,7 +450,7 @@ void cota_desasocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
         double x = 0, y = 0;
         cota_xy_punto(punto, &g->PunBase, &x, &y);
         void *datos = NULL;
-        const cota_ganchos_t *t = g->PunBase.ganchos;
+        const cota_ganchos_t *t = g->PunBase.pfunc;
         if (p->datos != NULL) cfunc_copia_datos(t, &datos, p->datos);
         const cota_ref_t n = cota_crea_punto_xy(&x, &y, COTA_TOL_ASOCIA, datos, g->numAsoc, asoc, NULL, &g->PunAsoc[asoc]);
         if (n.ind != USHRT_MAX) cota_cambia_punto(P, n, FALSO, g->numAsoc, &g->SegAsoc[asoc]);
@@ -463,7 +463,7 @@ void cota_desasocia_punto(uint16_t punto, uint16_t asoc, cota_puntos_t *g)
 
 // A point shared by elements of overlapping ranges joins or leaves each
 // set once: the sets where it already is as asked are left as they are.
-static void rango(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *g, BOOL valor)
+static void rango(uint16_t punto, uint16_t a, uint16_t b, geo_t *g, BOOL valor)
 {
     ASERTO(a <= b);
     for (uint32_t k = a; k <= b; k++) {
@@ -477,10 +477,10 @@ static void rango(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *g, BOOL
     }
 }
 
-void cota_asocia_rango(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *g) { rango(punto, a, b, g, CIERTO); }
-void cota_desasocia_rango(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *g) { rango(punto, a, b, g, FALSO); }
+void cota_asocia_rango(uint16_t punto, uint16_t a, uint16_t b, geo_t *g) { rango(punto, a, b, g, CIERTO); }
+void cota_desasocia_rango(uint16_t punto, uint16_t a, uint16_t b, geo_t *g) { rango(punto, a, b, g, FALSO); }
 
-void cota_cambia_rango(uint16_t punto, uint16_t oi, uint16_t of, uint16_t ni, uint16_t nf, cota_puntos_t *g)
+void cota_cambia_rango(uint16_t punto, uint16_t oi, uint16_t of, uint16_t ni, uint16_t nf, geo_t *g)
 {
     if (nf < oi || of < ni) {
         cota_desasocia_rango(punto, oi, of, g);
@@ -495,7 +495,7 @@ void cota_cambia_rango(uint16_t punto, uint16_t oi, uint16_t of, uint16_t ni, ui
 
 /* ---------------------------------------------------------------- replacement and origin */
 
-static BOOL cambio_valido_en(cota_ref_t viejo, cota_ref_t nuevo, const cota_lista_puntos_t *s)
+static BOOL cambio_valido_en(cota_ref_t viejo, cota_ref_t nuevo, const cota_puntos_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         const cota_punto_t *q = &s->lista[i];
@@ -509,8 +509,8 @@ static BOOL cambio_valido_en(cota_ref_t viejo, cota_ref_t nuevo, const cota_list
             (cota_mismo_punto(a, nuevo) && cota_mismo_punto(b, viejo)))
             return FALSO;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        const cota_lista_puntos_t *sa = a.base && s->PunBase != NULL ? s->PunBase : s;
-        const cota_lista_puntos_t *sb = b.base && s->PunBase != NULL ? s->PunBase : s;
+        const cota_puntos_t *sa = a.base && s->PunBase != NULL ? s->PunBase : s;
+        const cota_puntos_t *sb = b.base && s->PunBase != NULL ? s->PunBase : s;
         cota_xy_punto_sust(a.ind, sa, &x1, &y1, viejo, nuevo);
         cota_xy_punto_sust(b.ind, sb, &x2, &y2, viejo, nuevo);
         if (std::hypot(x2 - x1, y2 - y1) <= q->alin.incr) return FALSO;
@@ -532,7 +532,7 @@ BOOL cota_cambio_valido(cota_ref_t viejo, cota_ref_t nuevo, uint16_t asoc, const
     return cambio_valido_en(viejo, nuevo, &g->PunAsoc[asoc]);
 }
 
-void cota_traslada_origen(double dx, double dy, cota_lista_puntos_t *s)
+void cota_traslada_origen(double dx, double dy, cota_puntos_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         cota_punto_t *q = &s->lista[i];
@@ -555,14 +555,14 @@ void cota_traslada_origen(double dx, double dy, cota_lista_puntos_t *s)
 
 /* ---------------------------------------------------------------- segment upkeep */
 
-void cota_quita_segs_repetidos(BOOL de_base, uint16_t numAsoc, cota_segmentos_t *s)
+void cota_quita_segs_repetidos(BOOL de_base, uint16_t numAsoc, cota_segs_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         for (uint16_t j = (uint16_t)(i + 1); j < s->numero;) {
-            const cota_segmento_t *a = &s->lista[i], *b = &s->lista[j];
+            const cota_seg_t *a = &s->lista[i], *b = &s->lista[j];
             const bool igual = (cota_mismo_punto(a->origen, b->origen) && cota_mismo_punto(a->extremo, b->extremo)) ||
                                (cota_mismo_punto(a->origen, b->extremo) && cota_mismo_punto(a->extremo, b->origen));
-            if (igual) cota_borra_segmento(j, de_base, numAsoc, s);   // the one now at j is looked at again
+            if (igual) cota_quita_seg(j, de_base, numAsoc, s);   // the one now at j is looked at again
             else j++;
         }
     }
@@ -571,36 +571,36 @@ void cota_quita_segs_repetidos(BOOL de_base, uint16_t numAsoc, cota_segmentos_t 
 // Removes segment k of s and keeps the collected indices in step: the last
 // segment takes k's place.
 static void quita_recogido(std::vector<uint16_t> &v, size_t pos, BOOL de_base, uint16_t numAsoc,
-                           cota_segmentos_t *s)
+                           cota_segs_t *s)
 {
     const uint16_t k = v[pos], ultimo = (uint16_t)(s->numero - 1);
     v.erase(v.begin() + (std::ptrdiff_t)pos);
-    cota_borra_segmento(k, de_base, numAsoc, s);
+    cota_quita_seg(k, de_base, numAsoc, s);
     for (uint16_t &e : v)
         if (e == ultimo) e = k;
 }
 
 // P detached from the segments of s: two collinear segments through it
 // become one, the rest go.
-static void desengancha(cota_ref_t P, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *s)
+static void desengancha(cota_ref_t P, BOOL de_base, uint16_t numAsoc, cota_segs_t *s)
 {
     std::vector<uint16_t> v;
     for (uint16_t i = 0; i < s->numero; i++)
         if (cota_mismo_punto(s->lista[i].origen, P) || cota_mismo_punto(s->lista[i].extremo, P)) v.push_back(i);
     if (v.empty()) return;
-    const cota_lista_puntos_t *ps = s->puntos;
-    const cota_lista_puntos_t *en = P.base && ps->PunBase != NULL ? ps->PunBase : ps;
+    const cota_puntos_t *ps = s->puntos;
+    const cota_puntos_t *en = P.base && ps->PunBase != NULL ? ps->PunBase : ps;
     ASERTO(P.ind < en->numero && en->lista[P.ind].tipo != COTA_HORVER);
     if (P.ind >= en->numero || en->lista[P.ind].tipo == COTA_HORVER) return;
     double px = 0, py = 0;
-    cota_xy_punto_asoc(P, ps, &px, &py);
+    cota_xy_ref(P, ps, &px, &py);
     auto otro = [&](uint16_t k) {
-        const cota_segmento_t &q = s->lista[k];
+        const cota_seg_t &q = s->lista[k];
         return cota_mismo_punto(q.origen, P) ? q.extremo : q.origen;
     };
     auto vector = [&](uint16_t k, double *vx, double *vy) {
         double x = 0, y = 0;
-        cota_xy_punto_asoc(otro(k), ps, &x, &y);
+        cota_xy_ref(otro(k), ps, &x, &y);
         *vx = x - px;
         *vy = y - py;
     };
@@ -621,7 +621,7 @@ static void desengancha(cota_ref_t P, BOOL de_base, uint16_t numAsoc, cota_segme
     } while (v.size() > 2);
     if (v.size() == 2) {
         const cota_ref_t lejos = otro(v[1]);
-        cota_segmento_t *q = &s->lista[v[0]];
+        cota_seg_t *q = &s->lista[v[0]];
         if (cota_mismo_punto(q->origen, P)) q->origen = lejos;
         else q->extremo = lejos;
         quita_recogido(v, 1, de_base, numAsoc, s);
@@ -630,7 +630,7 @@ static void desengancha(cota_ref_t P, BOOL de_base, uint16_t numAsoc, cota_segme
     }
 }
 
-void cota_borra_punto_y_segs(cota_ref_t P, uint16_t asoc, cota_puntos_t *g)
+void cota_borra_punto_y_segs(cota_ref_t P, uint16_t asoc, geo_t *g)
 {
     if (P.base) {
         ASERTO(P.ind < g->PunBase.numero);
@@ -647,7 +647,7 @@ void cota_borra_punto_y_segs(cota_ref_t P, uint16_t asoc, cota_puntos_t *g)
     cota_borra_punto_geo(P, asoc, g);
 }
 
-void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t punto, cota_segmentos_t *s)
+void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t punto, cota_segs_t *s)
 {
     ASERTO(seg < s->numero);
     if (seg >= s->numero) return;
@@ -658,22 +658,22 @@ void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t pun
     if (j == USHRT_MAX) return;
     s->lista[seg].extremo = punto;
     const void *datos = s->lista[seg].datos;
-    if (s->lista[j].datos == NULL && datos != NULL) cfunc_copia_datos(s->ganchos, &s->lista[j].datos, datos);
+    if (s->lista[j].datos == NULL && datos != NULL) cfunc_copia_datos(s->pfunc, &s->lista[j].datos, datos);
 }
 
 /* ---------------------------------------------------------------- nearest segment and entry */
 
-static void busca_en(double x, double y, double tol, const cota_segmentos_t *s, BOOL es_base, uint16_t filtro,
+static void busca_en(double x, double y, double tol, const cota_segs_t *s, BOOL es_base, uint16_t filtro,
                      const cota_ref_t *excluido, double *mejor, cota_ref_t *res, double *pos)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
-        const cota_segmento_t &q = s->lista[i];
+        const cota_seg_t &q = s->lista[i];
         if (filtro != USHRT_MAX && (q.asoc == NULL || !q.asoc[filtro])) continue;
         if (excluido != NULL && (cota_mismo_punto(q.origen, *excluido) || cota_mismo_punto(q.extremo, *excluido)))
             continue;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        cota_xy_punto_asoc(q.origen, s->puntos, &x1, &y1);
-        cota_xy_punto_asoc(q.extremo, s->puntos, &x2, &y2);
+        cota_xy_ref(q.origen, s->puntos, &x1, &y1);
+        cota_xy_ref(q.extremo, s->puntos, &x2, &y2);
         if ((x < x1 - tol && x < x2 - tol) || (x > x1 + tol && x > x2 + tol)) continue;
         if ((y < y1 - tol && y < y2 - tol) || (y > y1 + tol && y > y2 + tol)) continue;
         const double dx = x2 - x1, dy = y2 - y1, d2 = dx * dx + dy * dy;
@@ -711,15 +711,15 @@ BOOL cota_seg_cercano(double x, double y, double tol, BOOL de_base, uint16_t aso
 BOOL cota_entra_punto_seg(double x, double y, double tol, void *datos, BOOL de_base, uint16_t asoc, BOOL *asocArray,
                           geo_t *g, const cota_ref_t *excluido, cota_ref_t *resultado)
 {
-    cota_segmentos_t *S = cota_segmentos(de_base, asoc, g);
+    cota_segs_t *S = cota_segs_geo(de_base, asoc, g);
     if (S == NULL) return FALSO;
-    cota_lista_puntos_t *P = S->puntos;
+    cota_puntos_t *P = S->puntos;
     if (cota_punto_cercano(x, y, tol, ' ', asoc, P, resultado)) return FALSO;
     cota_ref_t sr;
     double pos = 0;
     if (cota_seg_cercano(x, y, tol, de_base, asoc, g, excluido, &sr, NULL, &pos)) {
-        cota_segmentos_t *SS = sr.base ? &g->SegBase : &g->SegAsoc[asoc];
-        const cota_segmento_t q = SS->lista[sr.ind];
+        cota_segs_t *SS = sr.base ? &g->SegBase : &g->SegAsoc[asoc];
+        const cota_seg_t q = SS->lista[sr.ind];
         BOOL *a = cota_copia_asoc(q.asoc, sr.base, g->numAsoc);
         const uint16_t i = cota_anyade_alin(q.origen, q.extremo, pos, datos, a, SS->puntos, g->numAsoc);
         if (i == USHRT_MAX) {   // a full set: nothing made, the caller keeps its data and array
@@ -738,30 +738,30 @@ BOOL cota_entra_punto_seg(double x, double y, double tol, void *datos, BOOL de_b
 
 /* ---------------------------------------------------------------- crossings */
 
-void *cota_interpola_datos(double x, double y, cota_ref_t p1, cota_ref_t p2, const cota_lista_puntos_t *ps,
+void *cota_interpola_datos(double x, double y, cota_ref_t p1, cota_ref_t p2, const cota_puntos_t *ps,
                            const void *datos_geo)
 {
-    const cota_lista_puntos_t *s1 = p1.base && ps->PunBase != NULL ? ps->PunBase : ps;
-    const cota_lista_puntos_t *s2 = p2.base && ps->PunBase != NULL ? ps->PunBase : ps;
+    const cota_puntos_t *s1 = p1.base && ps->PunBase != NULL ? ps->PunBase : ps;
+    const cota_puntos_t *s2 = p2.base && ps->PunBase != NULL ? ps->PunBase : ps;
     ASERTO(p1.ind < s1->numero && p2.ind < s2->numero);
     if (p1.ind >= s1->numero || p2.ind >= s2->numero) return NULL;
     const void *d1 = s1->lista[p1.ind].datos, *d2 = s2->lista[p2.ind].datos;
     if (d1 == NULL) {
         ASERTO(d2 == NULL);
-        ASERTO(ps->ganchos == NULL);
+        ASERTO(ps->pfunc == NULL);
         return NULL;
     }
     ASERTO(d2 != NULL);
     if (d2 == NULL) return NULL;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    cota_xy_punto_asoc(p1, ps, &x1, &y1);
-    cota_xy_punto_asoc(p2, ps, &x2, &y2);
+    cota_xy_ref(p1, ps, &x1, &y1);
+    cota_xy_ref(p2, ps, &x2, &y2);
     double t = 0, x3 = 0, y3 = 0;
     mt_posicion_punto_recta(x, y, x1, y1, x2, y2, &t, NULL, &x3, &y3);
     ASERTO(t > 0. && t < 1.);
     ASERTO(fabs(x - x3) < 0.01);
     ASERTO(fabs(y - y3) < 0.01);
-    return cfunc_interpola_datos(ps->ganchos, t, d1, d2, datos_geo);
+    return cfunc_interpola_datos(ps->pfunc, t, d1, d2, datos_geo);
 }
 
 #define COTA_EPS_CORTE 0.0001
@@ -769,7 +769,7 @@ void *cota_interpola_datos(double x, double y, cota_ref_t p1, cota_ref_t p2, con
 // Segment q of s split at (x, y): the point there found or made (with the
 // data interpolated between q's ends).  FALSO when q cannot be split there
 // (the point found is one of q's ends), so the caller moves on.
-static bool parte_en(uint16_t q, double x, double y, BOOL de_base, uint16_t asoc, geo_t *g, cota_segmentos_t *s)
+static bool parte_en(uint16_t q, double x, double y, BOOL de_base, uint16_t asoc, geo_t *g, cota_segs_t *s)
 {
     const cota_ref_t p1 = s->lista[q].origen, p2 = s->lista[q].extremo;
     void *datos = cota_interpola_datos(x, y, p1, p2, s->puntos, g->pdatos);
@@ -777,7 +777,7 @@ static bool parte_en(uint16_t q, double x, double y, BOOL de_base, uint16_t asoc
     cota_ref_t p;
     if (!cota_entra_punto_seg(x, y, COTA_EPS_CORTE, datos, de_base, asoc, a, g, NULL, &p)) {
         if (a != NULL) mem_free(a);
-        libera_datos(s->puntos->ganchos, datos);
+        libera_datos(s->puntos->pfunc, datos);
         if (p.ind == USHRT_MAX) return false;
     }
     ASERTO(!cota_mismo_punto(p, p1));
@@ -785,7 +785,7 @@ static bool parte_en(uint16_t q, double x, double y, BOOL de_base, uint16_t asoc
     if (cota_mismo_punto(p, p1) || cota_mismo_punto(p, p2)) return false;
     if (cota_mismo_punto(s->lista[q].origen, p1) && cota_mismo_punto(s->lista[q].extremo, p2)) {
         double x3 = 0, y3 = 0;
-        cota_xy_punto_asoc(p, s->puntos, &x3, &y3);
+        cota_xy_ref(p, s->puntos, &x3, &y3);
         const double Eps = COTA_EPS_CORTE;
         ASERTO(fabs(x3 - x) < Eps);
         ASERTO(fabs(y3 - y) < Eps);
@@ -794,18 +794,18 @@ static bool parte_en(uint16_t q, double x, double y, BOOL de_base, uint16_t asoc
     return true;
 }
 
-static segmento_t tramo(const cota_segmentos_t *s, uint16_t i)
+static segmento_t tramo(const cota_segs_t *s, uint16_t i)
 {
     segmento_t t;
     memset(&t, 0, sizeof t);
-    cota_xy_punto_asoc(s->lista[i].origen, s->puntos, &t.x1, &t.y1);
-    cota_xy_punto_asoc(s->lista[i].extremo, s->puntos, &t.x2, &t.y2);
+    cota_xy_ref(s->lista[i].origen, s->puntos, &t.x1, &t.y1);
+    cota_xy_ref(s->lista[i].extremo, s->puntos, &t.x2, &t.y2);
     return t;
 }
 
 BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *g)
 {
-    cota_segmentos_t *s = cota_segmentos(de_base, asoc, g);
+    cota_segs_t *s = cota_segs_geo(de_base, asoc, g);
     if (s == NULL) return FALSO;
     const BOOL propia = s->puntos->PunBase == NULL ? CIERTO : FALSO;
     BOOL partido = FALSO;
@@ -827,7 +827,7 @@ BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *g)
             }
             // A free point of the set lying inside q splits it.
             const segmento_t a = tramo(s, q);
-            const cota_lista_puntos_t *ps = s->puntos;
+            const cota_puntos_t *ps = s->puntos;
             for (uint16_t i = 0; i < ps->numero; i++) {
                 if (ps->lista[i].tipo == COTA_HORVER || cota_punto_en_segs(cota_ref(i, propia), s)) continue;
                 double x = 0, y = 0, t = 0, n = 0;

@@ -11,7 +11,7 @@
 
 // The last point of the chain from r along x (eje 0) or y (eje 1) while the
 // point reached is a COTA_COORD point with a zero increment on that axis.
-static cota_ref_t fin_cadena(cota_ref_t r, const cota_lista_puntos_t *s, int eje)
+static cota_ref_t fin_cadena(cota_ref_t r, const cota_puntos_t *s, int eje)
 {
     for (uint32_t pasos = 0; r.ind != USHRT_MAX && r.ind < s->numero && pasos < s->numero; pasos++) {
         const cota_punto_t *q = &s->lista[r.ind];
@@ -21,9 +21,9 @@ static cota_ref_t fin_cadena(cota_ref_t r, const cota_lista_puntos_t *s, int eje
     return r;
 }
 
-void cota_simplifica_referencias(cota_puntos_t *g)
+void cota_simplifica_refs(geo_t *g)
 {
-    cota_lista_puntos_t *s = &g->PunBase;   // associated sets are left as they are
+    cota_puntos_t *s = &g->PunBase;   // associated sets are left as they are
     for (uint16_t i = 0; i < s->numero; i++) {
         cota_punto_t *q = &s->lista[i];
         if (q->tipo != COTA_COORD) continue;

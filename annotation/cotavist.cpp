@@ -75,7 +75,7 @@ void cvis_pon_cambiado(BOOL cambiado) { s_cambiado = cambiado; }
 
 /* ---------------------------------------------------------------- points in the view */
 
-void egeo_xy_dibujo(uint16_t punto, const cota_lista_puntos_t *puntos, double *x, double *y)
+void egeo_xy_dibujo(uint16_t punto, const cota_puntos_t *puntos, double *x, double *y)
 {
     *x = *y = COTA_COORD_NULA;
     if (punto != USHRT_MAX && punto < puntos->numero && puntos->lista[punto].tipo == COTA_HORVER) {
@@ -83,19 +83,19 @@ void egeo_xy_dibujo(uint16_t punto, const cota_lista_puntos_t *puntos, double *x
         else cota_xy_punto(punto, puntos, x, NULL);
         return;
     }
-    const cota_lista_puntos_t *s = punto == USHRT_MAX && puntos->PunBase != NULL ? puntos->PunBase : puntos;
+    const cota_puntos_t *s = punto == USHRT_MAX && puntos->PunBase != NULL ? puntos->PunBase : puntos;
     cota_xy_punto(punto, s, x, y);
 }
 
-void egeo_xy_dibujo_ref(cota_ref_t punto, const cota_lista_puntos_t *puntos, double *x, double *y)
+void egeo_xy_dibujo_ref(cota_ref_t punto, const cota_puntos_t *puntos, double *x, double *y)
 {
     egeo_xy_dibujo(punto.ind, punto.base && puntos->PunBase != NULL ? puntos->PunBase : puntos, x, y);
 }
 
-BOOL egeo_existe_punto_en_vista_actual(cota_ref_t punto, const cota_lista_puntos_t *puntos)
+BOOL egeo_existe_punto_en_vista_actual(cota_ref_t punto, const cota_puntos_t *puntos)
 {
     if (punto.ind == USHRT_MAX || !punto.base || cvis_vista() != VISTA_GRUPO) return CIERTO;
-    const cota_lista_puntos_t *b = puntos->PunBase != NULL ? puntos->PunBase : puntos;
+    const cota_puntos_t *b = puntos->PunBase != NULL ? puntos->PunBase : puntos;
     ASERTO(b->PunBase == NULL);
     ASERTO(punto.ind < b->numero);
     if (punto.ind >= b->numero) return FALSO;

@@ -45,10 +45,10 @@ void cvis_pon_cambiado(BOOL cambiado);
 /* ---------------------------------------------------------------- points in the view */
 
 // Drawing coordinates: an 'H' line has x COTA_COORD_NULA, a 'V' line y.
-void egeo_xy_dibujo(uint16_t punto, const cota_lista_puntos_t *puntos, double *x, double *y);
-void egeo_xy_dibujo_ref(cota_ref_t punto, const cota_lista_puntos_t *puntos, double *x, double *y);
+void egeo_xy_dibujo(uint16_t punto, const cota_puntos_t *puntos, double *x, double *y);
+void egeo_xy_dibujo_ref(cota_ref_t punto, const cota_puntos_t *puntos, double *x, double *y);
 // Whether the point is shown in the current view.
-BOOL egeo_existe_punto_en_vista_actual(cota_ref_t punto, const cota_lista_puntos_t *puntos);
+BOOL egeo_existe_punto_en_vista_actual(cota_ref_t punto, const cota_puntos_t *puntos);
 
 /* ---------------------------------------------------------------- extents */
 

@@ -52,19 +52,19 @@ static const double TOL_VALOR = 0.001;
 static const double VALOR_MAXIMO = 600.0;
 
 static double redondea(double v) { return std::floor(v * 1000.0 + 0.5) / 1000.0; }
-static bool es_base(const cota_lista_puntos_t *puntos) { return puntos->PunBase == NULL; }
-static cota_ref_t ref_de(uint16_t i, const cota_lista_puntos_t *puntos)
+static bool es_base(const cota_puntos_t *puntos) { return puntos->PunBase == NULL; }
+static cota_ref_t ref_de(uint16_t i, const cota_puntos_t *puntos)
 {
     return cota_ref(i, es_base(puntos) ? CIERTO : FALSO);
 }
-static bool visible(cota_ref_t r, const cota_lista_puntos_t *puntos)
+static bool visible(cota_ref_t r, const cota_puntos_t *puntos)
 {
     return egeo_existe_punto_en_vista_actual(r, puntos) ? true : false;
 }
 
 /* ---------------------------------------------------------------- levels */
 
-int16_t egeo_nivel_alin(uint16_t punto, const cota_lista_puntos_t *puntos)
+int16_t egeo_nivel_alin(uint16_t punto, const cota_puntos_t *puntos)
 {
     const cota_punto_t *p = &puntos->lista[punto];
     ASERTO(puntos->lista[punto].tipo == COTA_ALIN);
@@ -81,7 +81,7 @@ int16_t egeo_nivel_alin(uint16_t punto, const cota_lista_puntos_t *puntos)
 
 // The extra level of a coordinate dimension that r's own dimension, on the
 // same line the other way, would overlap (eje 0: x, 1: y).
-static int16_t solape(uint16_t punto, const cota_lista_puntos_t *puntos, int eje)
+static int16_t solape(uint16_t punto, const cota_puntos_t *puntos, int eje)
 {
     const cota_punto_t *p = &puntos->lista[punto];
     const cota_ref_t ref = eje == 0 ? p->coord.puntox : p->coord.puntoy;
@@ -96,7 +96,7 @@ static int16_t solape(uint16_t punto, const cota_lista_puntos_t *puntos, int eje
     return 0;
 }
 
-static int16_t nivel_coord(uint16_t punto, const cota_lista_puntos_t *puntos, int eje)
+static int16_t nivel_coord(uint16_t punto, const cota_puntos_t *puntos, int eje)
 {
     const cota_punto_t *p = &puntos->lista[punto];
     const cota_ref_t ref = eje == 0 ? p->coord.puntox : p->coord.puntoy;
@@ -112,14 +112,14 @@ static int16_t nivel_coord(uint16_t punto, const cota_lista_puntos_t *puntos, in
     return static_cast<int16_t>(n + solape(punto, puntos, eje));
 }
 
-int16_t egeo_nivel_x(uint16_t punto, const cota_lista_puntos_t *puntos)
+int16_t egeo_nivel_x(uint16_t punto, const cota_puntos_t *puntos)
 {
     ASERTO(puntos->lista[punto].tipo == COTA_COORD);
     ASERTO(egeo_existe_punto_en_vista_actual(puntos->lista[punto].coord.puntox, puntos));
     return nivel_coord(punto, puntos, 0);
 }
 
-int16_t egeo_nivel_y(uint16_t punto, const cota_lista_puntos_t *puntos)
+int16_t egeo_nivel_y(uint16_t punto, const cota_puntos_t *puntos)
 {
     ASERTO(puntos->lista[punto].tipo == COTA_COORD);
     ASERTO(egeo_existe_punto_en_vista_actual(puntos->lista[punto].coord.puntoy, puntos));
@@ -156,7 +156,7 @@ struct Guias {
 };
 }   // namespace
 
-static void cotas_punto(double x, double y, uint16_t punto, const cota_lista_puntos_t *puntos, const Niveles *niv)
+static void cotas_punto(double x, double y, uint16_t punto, const cota_puntos_t *puntos, const Niveles *niv)
 {
     vplan_salida_t *s = vplan_salida_actual();
     d_ClipPantalla();
@@ -199,7 +199,7 @@ static void cotas_punto(double x, double y, uint16_t punto, const cota_lista_pun
     case COTA_HORVER:
         if (p->horver.incr != 0 && visible(p->horver.punto, puntos)) {
             double xr = 0, yr = 0;
-            cota_xy_punto_asoc(p->horver.punto, puntos, p->horver.HoV == 'V' ? &xr : NULL,
+            cota_xy_ref(p->horver.punto, puntos, p->horver.HoV == 'V' ? &xr : NULL,
                                p->horver.HoV == 'V' ? NULL : &yr);
             if (p->horver.HoV == 'V') cdib_acota_horver(s, 'V', xr, x, p->horver.incr);
             else cdib_acota_horver(s, 'H', yr, y, p->horver.incr);
@@ -209,7 +209,7 @@ static void cotas_punto(double x, double y, uint16_t punto, const cota_lista_pun
     }
 }
 
-void egeo_dibuja_cotas_punto(double x, double y, uint16_t punto, const cota_lista_puntos_t *puntos)
+void egeo_dibuja_cotas_punto(double x, double y, uint16_t punto, const cota_puntos_t *puntos)
 {
     cotas_punto(x, y, punto, puntos, NULL);
 }
@@ -233,7 +233,7 @@ static void anota_guias(double x, double y, int32_t tipo, Guias *g)
     anota(g->x, x, tipo, true);
 }
 
-void egeo_dibuja_puntos(const cota_lista_puntos_t *puntos)
+void egeo_dibuja_puntos(const cota_puntos_t *puntos)
 {
     ASERTO(puntos != NULL);
     if (puntos == NULL) return;
@@ -311,14 +311,14 @@ static double distancia(double x1, double y1, double x2, double y2)
 
 // Every aligned point of a set with its two ends apart and strictly
 // between them.
-static bool alineados_en(const cota_lista_puntos_t *s)
+static bool alineados_en(const cota_puntos_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         const cota_punto_t *p = &s->lista[i];
         if (p->tipo != COTA_ALIN) continue;
         double x1, y1, x2, y2;
-        cota_xy_punto_asoc(p->alin.punto1, s, &x1, &y1);
-        cota_xy_punto_asoc(p->alin.punto2, s, &x2, &y2);
+        cota_xy_ref(p->alin.punto1, s, &x1, &y1);
+        cota_xy_ref(p->alin.punto2, s, &x2, &y2);
         const double l = distancia(x1, y1, x2, y2);
         if (!(l > TOL_VALOR) || !(std::fabs(p->alin.incr) < l - TOL_VALOR)) return false;
     }
@@ -336,11 +336,11 @@ static bool alineados_validos(const geo_t *geo)
 // A new point taken away again, through the segments that see it.
 static void borra_nuevo(cota_ref_t punto, uint16_t asoc, geo_t *geo)
 {
-    if (cota_segmentos(punto.base, asoc, geo) != NULL) cota_borra_punto_y_segs(punto, asoc, geo);
+    if (cota_segs_geo(punto.base, asoc, geo) != NULL) cota_borra_punto_y_segs(punto, asoc, geo);
     else cota_borra_punto(punto, asoc, geo);
 }
 
-static bool otro_cerca(double x, double y, double t, uint16_t asoc, const cota_lista_puntos_t *puntos, cota_ref_t yo)
+static bool otro_cerca(double x, double y, double t, uint16_t asoc, const cota_puntos_t *puntos, cota_ref_t yo)
 {
     cota_ref_t r;
     return cota_punto_cercano(x, y, t, ' ', asoc, puntos, &r) && !cota_mismo_punto(r, yo);
@@ -349,13 +349,13 @@ static bool otro_cerca(double x, double y, double t, uint16_t asoc, const cota_l
 int16_t egeo_edita_alin(cota_ref_t punto, uint16_t asoc, geo_t *geo, double tolerancia)
 {
     const double t = std::fmin(tolerancia, 0.009);
-    cota_lista_puntos_t *pts = cota_puntos_geo(punto.base, asoc, geo);
+    cota_puntos_t *pts = cota_puntos_geo(punto.base, asoc, geo);
     cota_comprueba_ref(pts->lista[punto.ind].alin.punto1, pts);
     cota_comprueba_ref(pts->lista[punto.ind].alin.punto2, pts);
     double x1, y1, x, y, x2, y2;
-    cota_xy_punto_asoc(pts->lista[punto.ind].alin.punto1, pts, &x1, &y1);
+    cota_xy_ref(pts->lista[punto.ind].alin.punto1, pts, &x1, &y1);
     cota_xy_punto(punto.ind, pts, &x, &y);
-    cota_xy_punto_asoc(pts->lista[punto.ind].alin.punto2, pts, &x2, &y2);
+    cota_xy_ref(pts->lista[punto.ind].alin.punto2, pts, &x2, &y2);
     const int16_t nivel = egeo_nivel_alin(punto.ind, pts);
     double tx, ty;
     egeo_pos_texto(x1, y1, x, y, nivel, &tx, &ty);
@@ -378,7 +378,7 @@ int16_t egeo_edita_alin(cota_ref_t punto, uint16_t asoc, geo_t *geo, double tole
     return 1;
 }
 
-static BOOL cero_permitido(cota_ref_t punto, uint16_t asoc, const cota_lista_puntos_t *pts)
+static BOOL cero_permitido(cota_ref_t punto, uint16_t asoc, const cota_puntos_t *pts)
 {
     uint32_t n = pts->numero;
     if (!punto.base) n += cota_num_base_en_asoc(pts, asoc);
@@ -388,7 +388,7 @@ static BOOL cero_permitido(cota_ref_t punto, uint16_t asoc, const cota_lista_pun
 int16_t egeo_edita_coord(cota_ref_t punto, uint16_t asoc, geo_t *geo, double tolerancia)
 {
     const double t = std::fmin(tolerancia, 0.009);
-    cota_lista_puntos_t *pts = cota_puntos_geo(punto.base, asoc, geo);
+    cota_puntos_t *pts = cota_puntos_geo(punto.base, asoc, geo);
     const BOOL cero = cero_permitido(punto, asoc, pts);
     bool corrio_x = false;
     for (int eje = 0; eje < 2; eje++) {
@@ -400,12 +400,12 @@ int16_t egeo_edita_coord(cota_ref_t punto, uint16_t asoc, geo_t *geo, double tol
         int16_t nivel;
         double ax, ay;
         if (eje == 0) {
-            cota_xy_punto_asoc(p->coord.puntox, pts, &xr, NULL);
+            cota_xy_ref(p->coord.puntox, pts, &xr, NULL);
             nivel = egeo_nivel_x(punto.ind, pts);
             ax = xr;
             ay = y;
         } else {
-            cota_xy_punto_asoc(p->coord.puntoy, pts, NULL, &yr);
+            cota_xy_ref(p->coord.puntoy, pts, NULL, &yr);
             nivel = egeo_nivel_y(punto.ind, pts);
             ax = x;
             ay = yr;
@@ -440,20 +440,20 @@ int16_t egeo_edita_coord(cota_ref_t punto, uint16_t asoc, geo_t *geo, double tol
 
 // The reference coordinate, the point's coordinate and the border position
 // of an 'H' or 'V' point's dimension.
-static void datos_horver(const cota_punto_t *p, uint16_t ind, const cota_lista_puntos_t *pts, double *cr, double *c)
+static void datos_horver(const cota_punto_t *p, uint16_t ind, const cota_puntos_t *pts, double *cr, double *c)
 {
     if (p->horver.HoV == 'V') {
-        cota_xy_punto_asoc(p->horver.punto, pts, cr, NULL);
+        cota_xy_ref(p->horver.punto, pts, cr, NULL);
         cota_xy_punto(ind, pts, c, NULL);
     } else {
-        cota_xy_punto_asoc(p->horver.punto, pts, NULL, cr);
+        cota_xy_ref(p->horver.punto, pts, NULL, cr);
         cota_xy_punto(ind, pts, NULL, c);
     }
 }
 
 int16_t egeo_edita_horver(cota_ref_t punto, uint16_t asoc, geo_t *geo)
 {
-    cota_lista_puntos_t *pts = cota_puntos_geo(punto.base, asoc, geo);
+    cota_puntos_t *pts = cota_puntos_geo(punto.base, asoc, geo);
     ASERTO_TEXTO(pts->lista[punto.ind].tipo == COTA_HORVER, "puntos->lista[punto.ind].tipo == COTA_HORVER");
     const BOOL cero = cero_permitido(punto, asoc, pts);
     cota_punto_t *p = &pts->lista[punto.ind];
@@ -518,7 +518,7 @@ int16_t egeo_edita_cota(BOOL de_base, uint16_t asoc, geo_t *geo, int tecla, doub
 {
     if (tecla == -1) return FINALIZAR;
     if (tecla != '1') return 0;
-    cota_lista_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
+    cota_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
     bool hay = false;
     Candidato mejor = {};
     double dmejor = DBL_MAX;
@@ -581,8 +581,8 @@ int16_t egeo_edita_cota(BOOL de_base, uint16_t asoc, geo_t *geo, int tecla, doub
     if (mejor.tipo == 3) {
         ASERTO_TEXTO(pts->lista[mejor.punto].tipo == COTA_ALIN, "puntos->lista[puntoCota].tipo == COTA_ALIN");
         double x1, y1, x2, y2;
-        cota_xy_punto_asoc(pts->lista[mejor.punto].alin.punto1, pts, &x1, &y1);
-        cota_xy_punto_asoc(pts->lista[mejor.punto].alin.punto2, pts, &x2, &y2);
+        cota_xy_ref(pts->lista[mejor.punto].alin.punto1, pts, &x1, &y1);
+        cota_xy_ref(pts->lista[mejor.punto].alin.punto2, pts, &x2, &y2);
         L = distancia(x1, y1, x2, y2);
     }
     double tx, ty;
@@ -606,20 +606,20 @@ int16_t egeo_edita_cota(BOOL de_base, uint16_t asoc, geo_t *geo, int tecla, doub
 
 /* ---------------------------------------------------------------- entry */
 
-void egeo_desfase(const cota_lista_puntos_t *puntos, char tipo, cota_ref_t punto, double x, double y, double *desfase)
+void egeo_desfase(const cota_puntos_t *puntos, char tipo, cota_ref_t punto, double x, double y, double *desfase)
 {
     if (desfase == NULL) return;
     double xp = 0, yp = 0;
     if (tipo == 'H') {
-        cota_xy_punto_asoc(punto, puntos, NULL, &yp);
+        cota_xy_ref(punto, puntos, NULL, &yp);
         desfase[0] = 0;
         desfase[1] = y - yp;
     } else if (tipo == 'V') {
-        cota_xy_punto_asoc(punto, puntos, &xp, NULL);
+        cota_xy_ref(punto, puntos, &xp, NULL);
         desfase[0] = x - xp;
         desfase[1] = 0;
     } else {
-        cota_xy_punto_asoc(punto, puntos, &xp, &yp);
+        cota_xy_ref(punto, puntos, &xp, &yp);
         desfase[0] = x - xp;
         desfase[1] = y - yp;
     }
@@ -636,8 +636,8 @@ int16_t egeo_entra_punto(void *datos, BOOL de_base, uint16_t asoc, BOOL *asocArr
                          double y, double tolerancia, cota_ref_t, cota_ref_t *punto, BOOL *nuevo, double *desfase)
 {
     if (tecla != '1') return teclas(tecla, nuevo);
-    cota_lista_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
-    cota_segmentos_t *segs = cota_segmentos(de_base, asoc, geo);
+    cota_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
+    cota_segs_t *segs = cota_segs_geo(de_base, asoc, geo);
     sonido_pitido(0);
     cota_ref_t r;
     BOOL es_nuevo;
@@ -650,7 +650,7 @@ int16_t egeo_entra_punto(void *datos, BOOL de_base, uint16_t asoc, BOOL *asocArr
     if (nuevo != NULL) *nuevo = es_nuevo;
     if (r.ind == USHRT_MAX) return 0;   // a full set made nothing (reported)
     if (es_nuevo) {
-        cota_lista_puntos_t *ps = cota_puntos_geo(r.base, asoc, geo);
+        cota_puntos_t *ps = cota_puntos_geo(r.base, asoc, geo);
         cota_punto_t *p = &ps->lista[r.ind];
         if ((ps->PunBase == NULL || ps->PunBase->numero == 0) && ps->numero == 1) {
             ASERTO_TEXTO(p->tipo == COTA_COORD, "puntos->lista[punto.ind].tipo == COTA_COORD");
@@ -682,14 +682,14 @@ int16_t egeo_entra_horver(void *datos, BOOL de_base, uint16_t asoc, BOOL *asocAr
                           double *desfase)
 {
     if (tecla != '1') return teclas(tecla, nuevo);
-    cota_lista_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
+    cota_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
     sonido_pitido(0);
     cota_ref_t r;
     const BOOL es_nuevo = cota_entra_horver(x, y, tolerancia, HoV, datos, geo->numAsoc, asoc, asocArray, pts, &r);
     if (nuevo != NULL) *nuevo = es_nuevo;
     if (r.ind == USHRT_MAX) return 0;
     if (es_nuevo) {
-        cota_lista_puntos_t *ps = cota_puntos_geo(r.base, asoc, geo);
+        cota_puntos_t *ps = cota_puntos_geo(r.base, asoc, geo);
         cota_punto_t *p = &ps->lista[r.ind];
         ASERTO_TEXTO(p->tipo == COTA_HORVER, "puntos->lista[punto.ind].tipo == COTA_HORVER");
         bool compania = false;
@@ -716,18 +716,18 @@ int16_t egeo_entra_horver(void *datos, BOOL de_base, uint16_t asoc, BOOL *asocAr
 
 /* ---------------------------------------------------------------- move */
 
-array_t *egeo_vecinos(cota_ref_t punto, const cota_lista_puntos_t *puntos, const cota_segmentos_t *segmentos)
+array_t *egeo_vecinos(cota_ref_t punto, const cota_puntos_t *puntos, const cota_segs_t *segmentos)
 {
     array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
     if (segmentos == NULL) return a;
     for (uint16_t k = 0; k < segmentos->numero; k++) {
-        const cota_segmento_t *s = &segmentos->lista[k];
+        const cota_seg_t *s = &segmentos->lista[k];
         double x, y;
         if (cota_mismo_punto(s->origen, punto)) {
-            cota_xy_punto_asoc(s->extremo, puntos, &x, &y);
+            cota_xy_ref(s->extremo, puntos, &x, &y);
             arr_AnyadirPunto2D(a, x, y);
         } else if (cota_mismo_punto(s->extremo, punto)) {
-            cota_xy_punto_asoc(s->origen, puntos, &x, &y);
+            cota_xy_ref(s->origen, puntos, &x, &y);
             arr_AnyadirPunto2D(a, x, y);
         }
     }
@@ -754,7 +754,7 @@ static void termina_movimiento(const geo_t *geo)
 
 static BOOL *copia_asoc_movido(BOOL de_base, uint16_t asoc, geo_t *geo)
 {
-    const cota_lista_puntos_t *pm = cota_puntos_geo(s_movido.base, asoc, geo);
+    const cota_puntos_t *pm = cota_puntos_geo(s_movido.base, asoc, geo);
     (void)de_base;
     return cota_copia_asoc(pm->lista[s_movido.ind].asoc, s_movido.base, geo->numAsoc);
 }
@@ -764,9 +764,9 @@ static BOOL *copia_asoc_movido(BOOL de_base, uint16_t asoc, geo_t *geo)
 // ref must not reach, through its references, an aligned point that names
 // movido (a point defined from movido by increments is only re-expressed
 // when movido goes).  A base point's references are base points.
-static bool depende_de(cota_ref_t ref, cota_ref_t movido, const cota_lista_puntos_t *pts)
+static bool depende_de(cota_ref_t ref, cota_ref_t movido, const cota_puntos_t *pts)
 {
-    const cota_lista_puntos_t *base = pts->PunBase != NULL ? pts->PunBase : pts;
+    const cota_puntos_t *base = pts->PunBase != NULL ? pts->PunBase : pts;
     std::vector<char> visto_b(base->numero, 0), visto_a(pts->PunBase != NULL ? pts->numero : 0, 0);
     std::vector<cota_ref_t> pila;
     bool ciclo = false;
@@ -784,7 +784,7 @@ static bool depende_de(cota_ref_t ref, cota_ref_t movido, const cota_lista_punto
         const cota_ref_t r = pila.back();
         pila.pop_back();
         const bool en_base = r.base || pts->PunBase == NULL;
-        const cota_lista_puntos_t *s = en_base ? base : pts;
+        const cota_puntos_t *s = en_base ? base : pts;
         std::vector<char> &visto = en_base ? visto_b : visto_a;
         if (r.ind >= s->numero || visto[r.ind]) continue;
         visto[r.ind] = 1;
@@ -807,8 +807,8 @@ static bool depende_de(cota_ref_t ref, cota_ref_t movido, const cota_lista_punto
 int16_t egeo_mueve_punto(BOOL de_base, uint16_t asoc, geo_t *geo, int tecla, double x, double y, double tolerancia,
                          int16_t accion)
 {
-    cota_lista_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
-    cota_segmentos_t *segs = cota_segmentos(de_base, asoc, geo);
+    cota_puntos_t *pts = cota_puntos_geo(de_base, asoc, geo);
+    cota_segs_t *segs = cota_segs_geo(de_base, asoc, geo);
     if (s_movido.ind == USHRT_MAX) {
         if (tecla == -1) return FINALIZAR;
         if (tecla != '1') return 0;
@@ -854,7 +854,7 @@ int16_t egeo_mueve_punto(BOOL de_base, uint16_t asoc, geo_t *geo, int tecla, dou
         s_y = y;
         esta_dibujado = CIERTO;
     }
-    const cota_lista_puntos_t *pm = cota_puntos_geo(s_movido.base, asoc, geo);
+    const cota_puntos_t *pm = cota_puntos_geo(s_movido.base, asoc, geo);
     void *datos = pm->lista[s_movido.ind].datos;
     cota_ref_t destino = cota_punto_nulo();
     BOOL nuevo = FALSO;

@@ -47,9 +47,9 @@ int16_t egeo_entra_horver(void *datos, BOOL de_base, uint16_t asoc, BOOL *asocAr
                           double y, char HoV, double tolerancia, cota_ref_t movido, cota_ref_t *punto, BOOL *nuevo,
                           double *desfase);
 // desfase: two doubles, or NULL for none.
-void egeo_desfase(const cota_lista_puntos_t *puntos, char tipo, cota_ref_t punto, double x, double y,
+void egeo_desfase(const cota_puntos_t *puntos, char tipo, cota_ref_t punto, double x, double y,
                   double *desfase);
-struct array_t *egeo_vecinos(cota_ref_t punto, const cota_lista_puntos_t *puntos, const cota_segmentos_t *segmentos);
+struct array_t *egeo_vecinos(cota_ref_t punto, const cota_puntos_t *puntos, const cota_segs_t *segmentos);
 int16_t egeo_mueve_punto(BOOL de_base, uint16_t asoc, geo_t *geo, int tecla, double x, double y, double tolerancia,
                          int16_t accion);
 // Whether a move is under way (the moved point is picked).

@@ -152,7 +152,7 @@ int16_t ocom_designa(punto_t capturado, double tol_captura, punto_t pulsado, dou
     if (!comprueba_grupo(grupo, geo)) return 0;
     const BOOL de_base = grupo == USHRT_MAX ? CIERTO : FALSO;
     BOOL *asoc = de_base ? cota_crea_asoc(FALSO, geo->numAsoc) : NULL;
-    cota_lista_puntos_t *pts = cota_puntos_geo(de_base, grupo, geo);
+    cota_puntos_t *pts = cota_puntos_geo(de_base, grupo, geo);
     const double t = std::fmax(tol_pulsado, 0.001);
     cota_ref_t r;
     int16_t res;
@@ -223,9 +223,9 @@ int16_t ocom_opcion_edita_base(int tecla, geo_t *geo) { return ocom_opcion_edita
 void ocom_origen(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
 {
     if (!comprueba_grupo(grupo, geo)) return;
-    const cota_lista_puntos_t *pts = grupo == USHRT_MAX || punto.base ? &geo->PunBase : &geo->PunAsoc[grupo];
+    const cota_puntos_t *pts = grupo == USHRT_MAX || punto.base ? &geo->PunBase : &geo->PunAsoc[grupo];
     punto_t p = {0, 0};
-    cota_xy_punto_asoc(punto, pts, &p.x, &p.y);
+    cota_xy_ref(punto, pts, &p.x, &p.y);
     ls_pon_punto_origen(&p);
 }
 

@@ -16,5 +16,7 @@
 // known (not a regular file).
 int64_t rest_bytes_restantes(FILE *fichero);
 // Stops the program with the read error of the file (vio_error_lectura)
-// when it holds fewer than n bytes after its position.
+// when it holds fewer than n bytes after its position; a need of a few
+// kilobytes or less is left to the reads, which stop the same way at the
+// file's end.
 void rest_exige(FILE *fichero, uint64_t n);

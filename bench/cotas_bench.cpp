@@ -24,13 +24,17 @@ uint16_t *dato(uint16_t v)
 void pon(void **hueco, void *d) { *hueco = d; }
 void copia(void **destino, const void *d) { *destino = dato(*(const uint16_t *)d); }
 void libera(void *d) { mem_free(d); }
-void lee(void **hueco, FILE *f) { *hueco = dato(bin_lee_ushort(f)); }
-void graba(const void *d, FILE *f) { bin_graba_ushort(*(const uint16_t *)d, f); }
+void lee(void **hueco, FILE *f, uint16_t) { *hueco = dato(bin_lee_ushort(f)); }
+int32_t graba(const void *d, FILE *f)
+{
+    bin_graba_ushort(*(const uint16_t *)d, f);
+    return 1;
+}
 const cota_ganchos_t SEGMENTOS = {NULL, NULL, pon, copia, libera, lee, graba, NULL, NULL};
 
 void llena(geo_t *g)
 {
-    cota_inicia_puntos(g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
+    cota_inic_geo(g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
     for (uint16_t a = 0; a < ASOCS; a++) cota_inserta_asoc(a, 1, g, 1);
     const cota_ref_t nulo = cota_punto_nulo();
     for (uint16_t c = 0; c < CADENAS; c++) {
@@ -53,11 +57,11 @@ void BM_Escribir(benchmark::State &state)
     llena(&g);
     for (auto _ : state) {
         FILE *f = tmpfile();
-        cota_graba_puntos(&g, f);
+        cota_graba_geo(&g, f);
         benchmark::DoNotOptimize(ftell(f));
         fclose(f);
     }
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 BENCHMARK(BM_Escribir)->Unit(benchmark::kMillisecond);
 
@@ -66,15 +70,15 @@ void BM_Leer(benchmark::State &state)
     geo_t g;
     llena(&g);
     FILE *f = tmpfile();
-    cota_graba_puntos(&g, f);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_graba_geo(&g, f);
+    cota_libera_geo(&g, NULL, NULL);
     for (auto _ : state) {
         rewind(f);
-        cota_inicia_puntos(&g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
-        cota_lee_puntos(&g, f, 0);
+        cota_inic_geo(&g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
+        cota_lee_geo(&g, f, 0);
         benchmark::DoNotOptimize(g.PunBase.numero);
         state.PauseTiming();
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
         state.ResumeTiming();
     }
     fclose(f);
@@ -96,7 +100,7 @@ void BM_Borrar1000(benchmark::State &state)
         }
         benchmark::DoNotOptimize(g.PunBase.numero);
         state.PauseTiming();
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
         state.ResumeTiming();
     }
 }

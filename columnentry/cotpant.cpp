@@ -11,7 +11,7 @@ geo_t *cotpant_crea_cotas(int32_t tipo, const cota_ganchos_t *ganchos_geo, const
                           void *datos)
 {
     geo_t *g = (geo_t *)mem_calloc(1, sizeof(geo_t));
-    cota_inicia_puntos(g, tipo, ganchos_geo, NULL, ganchos_segmentos, NULL, NULL, datos);
+    cota_inic_geo(g, tipo, ganchos_geo, NULL, ganchos_segmentos, NULL, NULL, datos);
     return g;
 }
 
@@ -26,17 +26,17 @@ geo_t *cotpant_duplica_cotas(const geo_t *geo)
 void cotpant_lee_cotas(geo_t *geo, int32_t tipo, const cota_ganchos_t *ganchos_geo,
                        const cota_ganchos_t *ganchos_segmentos, void *obra, FILE *f, uint16_t version)
 {
-    cota_inicia_puntos(geo, tipo, ganchos_geo, NULL, ganchos_segmentos, NULL, NULL, obra);
-    cota_lee_puntos(geo, f, version);
+    cota_inic_geo(geo, tipo, ganchos_geo, NULL, ganchos_segmentos, NULL, NULL, obra);
+    cota_lee_geo(geo, f, version);
 }
 
-void cotpant_graba_cotas(const geo_t *geo, FILE *f) { cota_graba_puntos(geo, f); }
+void cotpant_graba_cotas(const geo_t *geo, FILE *f) { cota_graba_geo(geo, f); }
 
 void cotpant_libera_cotas(geo_t *pant)
 {
     ASERTO(pant != NULL);
     if (pant == NULL) return;
-    cota_vacia_puntos(pant, pant->captura, pant->datos_app);
+    cota_libera_geo(pant, pant->captura, pant->datos_app);
 }
 
 void cotpant_mueve_cotas(geo_t *nuevaPant, geo_t *pant)
@@ -45,9 +45,9 @@ void cotpant_mueve_cotas(geo_t *nuevaPant, geo_t *pant)
     ASERTO_PUNTERO(pant);
     if (nuevaPant == NULL || pant == NULL || nuevaPant == pant) return;
     *nuevaPant = *pant;
-    cgeo_reenlaza(nuevaPant);
-    const cota_ganchos_t *g = pant->ganchos;
-    cota_inicia_puntos(pant, nuevaPant->tipo, NULL, nuevaPant->PunBase.ganchos, nuevaPant->SegBase.ganchos,
+    cota_reenlaza_geo(nuevaPant);
+    const cota_ganchos_t *g = pant->pfunc;
+    cota_inic_geo(pant, nuevaPant->tipo, NULL, nuevaPant->PunBase.pfunc, nuevaPant->SegBase.pfunc,
                        nuevaPant->captura, nuevaPant->datos_app, NULL);
-    pant->ganchos = g;   // no data of its own until some are given
+    pant->pfunc = g;   // no data of its own until some are given
 }

@@ -18,16 +18,20 @@ namespace {
 
 // Segment data: a u16.
 void libera(void *d) { mem_free(d); }
-void lee(void **d, FILE *f)
+void lee(void **d, FILE *f, uint16_t)
 {
     uint16_t *v = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
     *v = bin_lee_ushort(f);
     *d = v;
 }
-void graba(const void *d, FILE *f) { bin_graba_ushort(*(const uint16_t *)d, f); }
+int32_t graba(const void *d, FILE *f)
+{
+    bin_graba_ushort(*(const uint16_t *)d, f);
+    return 1;
+}
 const cota_ganchos_t SEGMENTOS = {NULL, NULL, NULL, NULL, libera, lee, graba, NULL, NULL};
 
-void evalua(const cota_lista_puntos_t *s)
+void evalua(const cota_puntos_t *s)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         double x = 0, y = 0;
@@ -52,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     if (f == NULL) return 0;
     vio_registra_fichero(ruta.c_str(), f);
     const bool leida = fz_lee([] {
-        cota_inicia_puntos(&g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
-        cota_lee_puntos(&g, f, 60);
+        cota_inic_geo(&g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
+        cota_lee_geo(&g, f, 60);
     });
     if (!leida) return 0;   // the tracked stream was closed with the refusal
     vio_desregistra_fichero(f);
@@ -62,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         evalua(&g.PunBase);
         for (uint16_t a = 0; a < g.numAsoc; a++) evalua(&g.PunAsoc[a]);
         FILE *s = tmpfile();
-        cota_graba_puntos(&g, s);
+        cota_graba_geo(&g, s);
         fclose(s);
     });
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
     return 0;
 }

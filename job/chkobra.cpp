@@ -335,7 +335,7 @@ BOOL obra_comprueba_antes_de_calcular(obra_t *obra, int tipo,
 
     // 1
     if (obra->nombre == NULL) return FALSO;
-    if (obra->puntos != NULL) cota_simplifica_referencias(obra->puntos);
+    if (obra->puntos != NULL) cota_simplifica_refs(obra->puntos);
     const bool no_modo_0 = tipo != 0;
     // 2
     if (no_modo_0 && !columnas_correctas(obra)) return CIERTO;

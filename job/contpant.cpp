@@ -24,11 +24,11 @@ typedef struct {
     BOOL es_origen;
 } vecino_t;
 
-static void coloca(const cota_segmentos_t *sb, cota_ref_t ref, double x0, double y0, double c, double s, double *x,
+static void coloca(const cota_segs_t *sb, cota_ref_t ref, double x0, double y0, double c, double s, double *x,
                    double *y)
 {
     double xl, yl;
-    cota_xy_punto_asoc(ref, sb->puntos, &xl, &yl);
+    cota_xy_ref(ref, sb->puntos, &xl, &yl);
     *x = x0 + c * xl - s * yl;
     *y = y0 + s * xl + c * yl;
 }
@@ -112,7 +112,7 @@ static void anyade_pieza(contPant_t *cp, const contorno_pant_t *pieza)
 static int32_t cara_izq(const vecino_t &v) { return v.es_origen ? INTPANT_IZQ : INTPANT_DER; }
 static int32_t cara_der(const vecino_t &v) { return v.es_origen ? INTPANT_DER : INTPANT_IZQ; }
 
-void ip_contornos(const cota_segmentos_t *SegBase, uint16_t indPlanta, double x0, double y0, double c, double s,
+void ip_contornos(const cota_segs_t *SegBase, uint16_t indPlanta, double x0, double y0, double c, double s,
                   contPant_t *cp, BOOL enEdicion)
 {
     cp->numero = 0;
@@ -124,7 +124,7 @@ void ip_contornos(const cota_segmentos_t *SegBase, uint16_t indPlanta, double x0
         vecino_t *v = NULL;
         uint16_t nv = 0;
         for (uint16_t l = 0; l < SegBase->numero; l++) {
-            const cota_segmento_t *sg = &SegBase->lista[l];
+            const cota_seg_t *sg = &SegBase->lista[l];
             BOOL o = cota_mismo_punto(sg->origen, cota_ref(P, CIERTO)), e = cota_mismo_punto(sg->extremo, cota_ref(P, CIERTO));
             if (!o && !e) continue;
             uint16_t lejano = o ? sg->extremo.ind : sg->origen.ind;
@@ -372,7 +372,7 @@ void ip_modelo_grupo(const obra_t *obra, uint16_t npant, uint16_t ngrupo, modelo
     const geo_t *tipo = situa_pantalla(obra, npant, &x0, &y0, &c, &s);
     const pantalla_t *pt = geo_pantalla(tipo);
     ASERTO(pt->gpi <= ngrupo && ngrupo <= pt->gpf);
-    const cota_segmentos_t *sb = &tipo->SegBase;
+    const cota_segs_t *sb = &tipo->SegBase;
     m->numNudos = sb->puntos != NULL ? sb->puntos->numero : 0;
     m->numLados = sb->numero;
     m->nudo = (nudo_modelo_pant_t *)mem_calloc(m->numNudos > 0 ? m->numNudos : 1, sizeof(nudo_modelo_pant_t));

@@ -70,7 +70,7 @@ typedef struct {
 // The contours of a type's legs at wall floor indPlanta, placed in plan by
 // the rotation (c, s) about the origin (x0, y0).  enEdicion allows base
 // points without legs.
-void ip_contornos(const cota_segmentos_t *SegBase, uint16_t indPlanta, double x0, double y0, double c, double s,
+void ip_contornos(const cota_segs_t *SegBase, uint16_t indPlanta, double x0, double y0, double c, double s,
                   contPant_t *contPant, BOOL enEdicion);
 void ip_libera_contPant(contPant_t *contPant);
 // Perimeter and area of a contour set (cells subtract their area).

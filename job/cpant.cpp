@@ -69,7 +69,7 @@ void cpant_libera_pantalla(void *datos)
     mem_free(p);
 }
 
-void cpant_lee_pantalla(void **hueco, FILE *f)
+void cpant_lee_pantalla(void **hueco, FILE *f, uint16_t)
 {
     pantalla_t *p = (pantalla_t *)mem_calloc(1, sizeof(pantalla_t));
     p->gpi = bin_lee_ushort(f);
@@ -82,7 +82,7 @@ void cpant_lee_pantalla(void **hueco, FILE *f)
     *hueco = p;
 }
 
-void cpant_graba_pantalla(const void *datos, FILE *f)
+int32_t cpant_graba_pantalla(const void *datos, FILE *f)
 {
     const pantalla_t *p = (const pantalla_t *)datos;
     bin_graba_ushort(p->gpi, f);
@@ -90,6 +90,7 @@ void cpant_graba_pantalla(const void *datos, FILE *f)
     bin_graba_ushort(p->numPlantas, f);
     bin_graba_ushort(p->primeraPlanta, f);
     bin_graba_cadena(p->nombre != NULL ? p->nombre : "", f);
+    return ferror(f) ? 0 : 1;
 }
 
 // ---------------------------------------------------------------- leg widths
@@ -140,7 +141,7 @@ void cpant_libera_anchos(void *datos)
     mem_free(a);
 }
 
-void cpant_lee_anchos(void **hueco, FILE *f)
+void cpant_lee_anchos(void **hueco, FILE *f, uint16_t)
 {
     anchos_t *a = (anchos_t *)mem_calloc(1, sizeof(anchos_t));
     a->numPlantas = bin_lee_ushort(f);
@@ -155,16 +156,17 @@ void cpant_lee_anchos(void **hueco, FILE *f)
     *hueco = a;
 }
 
-void cpant_graba_anchos(const void *datos, FILE *f)
+int32_t cpant_graba_anchos(const void *datos, FILE *f)
 {
     const anchos_t *a = (const anchos_t *)datos;
     ASERTO_PUNTERO(a);
-    if (a == NULL) return;
+    if (a == NULL) return 0;
     bin_graba_ushort(a->numPlantas, f);
     for (uint16_t i = 0; i < a->numPlantas; i++) {
         bin_graba_ushort(a->anchoIzq[i], f);
         bin_graba_ushort(a->anchoDer[i], f);
     }
+    return ferror(f) ? 0 : 1;
 }
 
 // ---------------------------------------------------------------- floor ranges
@@ -189,7 +191,7 @@ template <typename F> static void rehace_anchos(anchos_t *a, uint16_t n, F orige
     a->numPlantas = n;
 }
 
-template <typename F> static void rehace_tramos(cota_segmentos_t *s, uint16_t N, uint16_t n, F origen)
+template <typename F> static void rehace_tramos(cota_segs_t *s, uint16_t N, uint16_t n, F origen)
 {
     for (uint16_t i = 0; i < s->numero; i++) {
         anchos_t *a = (anchos_t *)s->lista[i].datos;
@@ -199,7 +201,7 @@ template <typename F> static void rehace_tramos(cota_segmentos_t *s, uint16_t N,
     }
 }
 
-void cpant_inserta_planta(pantalla_t *p, cota_segmentos_t *s, uint16_t planta)
+void cpant_inserta_planta(pantalla_t *p, cota_segs_t *s, uint16_t planta)
 {
     uint16_t P = p->primeraPlanta, N = p->numPlantas;
     if (planta < P) {
@@ -211,7 +213,7 @@ void cpant_inserta_planta(pantalla_t *p, cota_segmentos_t *s, uint16_t planta)
     }
 }
 
-void cpant_borra_planta(pantalla_t *p, cota_segmentos_t *s, uint16_t planta)
+void cpant_borra_planta(pantalla_t *p, cota_segs_t *s, uint16_t planta)
 {
     uint16_t P = p->primeraPlanta, N = p->numPlantas;
     if (planta < P) {
@@ -230,7 +232,7 @@ static uint16_t plantas_hasta(const obra_t *obra, uint16_t g)
     return (uint16_t)n;
 }
 
-void cpant_cambia_gpi(uint16_t g, pantalla_t *p, cota_segmentos_t *s, uint16_t numGeo, obra_t *obra)
+void cpant_cambia_gpi(uint16_t g, pantalla_t *p, cota_segs_t *s, uint16_t numGeo, obra_t *obra)
 {
     ASERTO(g < obra->numGrupos && g < p->gpf && (g == 0 || obra->grupo[g - 1].numPlantas == 1));
     if (!(g < obra->numGrupos && g < p->gpf) || g == p->gpi) return;
@@ -257,7 +259,7 @@ void cpant_cambia_gpi(uint16_t g, pantalla_t *p, cota_segmentos_t *s, uint16_t n
     p->numPlantas = N2;
 }
 
-void cpant_cambia_gpf(uint16_t g, pantalla_t *p, cota_segmentos_t *s, uint16_t numGeo, obra_t *obra)
+void cpant_cambia_gpf(uint16_t g, pantalla_t *p, cota_segs_t *s, uint16_t numGeo, obra_t *obra)
 {
     ASERTO(g <= obra->numGrupos && g > p->gpi && g >= 1 && obra->grupo[g - 1].numPlantas == 1);
     if (!(g <= obra->numGrupos && g > p->gpi) || g == p->gpf) return;

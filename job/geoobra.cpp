@@ -119,7 +119,7 @@ void geo_copia_pantusada(const geo_t *tipo, pantUsada_t *d, const pantUsada_t *o
 
 static void reenlaza_todos(geoObra_t *g)
 {
-    for (uint16_t i = 0; i < g->numGeoTipo; i++) cgeo_reenlaza(&g->geoTipo[i]);
+    for (uint16_t i = 0; i < g->numGeoTipo; i++) cota_reenlaza_geo(&g->geoTipo[i]);
 }
 
 void geo_actualiza_apeo(geoObra_t *g, uint16_t numGeo, const geo_t *geo)
@@ -206,7 +206,7 @@ BOOL geo_pantalla_valida(const geo_t *geo, uint16_t numGeo, const geoObra_t *g, 
     }
     // 3-4. legs and points
     ASERTO(geo->numAsoc == 0);
-    const cota_segmentos_t *s = &geo->SegBase;
+    const cota_segs_t *s = &geo->SegBase;
     if (s->numero < 1) {
         avisa(mostrar, "#1219#");
         return FALSO;
@@ -250,8 +250,8 @@ BOOL geo_pantalla_valida(const geo_t *geo, uint16_t numGeo, const geoObra_t *g, 
     if (geo->nivelesCalculados) {
         for (uint16_t j = 0; j < s->numero; j++) {
             double x1, y1, x2, y2;
-            cota_xy_punto_asoc(s->lista[j].origen, &geo->PunBase, &x1, &y1);
-            cota_xy_punto_asoc(s->lista[j].extremo, &geo->PunBase, &x2, &y2);
+            cota_xy_ref(s->lista[j].origen, &geo->PunBase, &x1, &y1);
+            cota_xy_ref(s->lista[j].extremo, &geo->PunBase, &x2, &y2);
             double L = std::hypot(x2 - x1, y2 - y1);
             for (uint16_t k = 0; k < p->numPlantas; k++) {
                 uint16_t pl = (uint16_t)(p->primeraPlanta + k);

@@ -20,7 +20,7 @@
 //   - leg widths are whole millimetres, one pair a wall floor; left and
 //     right looking from the leg's origen to its extremo;
 //   - a type record holds pointers into itself: after geoTipo is moved or
-//     reallocated every record is re-linked (cgeo_reenlaza); records move
+//     reallocated every record is re-linked (cota_reenlaza_geo); records move
 //     only through cotpant_mueve_cotas and go through cotpant_libera_cotas;
 //   - a used wall always names an existing type; its calc and result exist
 //     only while the job holds calculation data and results.

@@ -117,8 +117,8 @@ void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
         obra->desplRotulosCim = desrot_crea();
     }
 
-    obra->puntos = (cota_puntos_t *)mem_calloc(1, sizeof(cota_puntos_t));
-    cota_inicia_puntos(obra->puntos, 0, NULL, 0, NULL, NULL, NULL, obra);
+    obra->puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
+    cota_inic_geo(obra->puntos, 0, NULL, 0, NULL, NULL, NULL, obra);
     if (entpil_servicios()->cotacond_prepara_puntos != NULL)
         entpil_servicios()->cotacond_prepara_puntos(obra->puntos, OBRA_VERSION_FICHERO);
     cota_inserta_asoc(0, 1, obra->puntos, 1);
@@ -208,7 +208,7 @@ void obra_libera(obra_t *obra)
     obra_libera_datos_res(obra);
     if (obra->configPlacas != NULL) configpl_libera(obra->configPlacas);
     obra->configPlacas = NULL;
-    cota_vacia_puntos(obra->puntos, NULL, NULL);
+    cota_libera_geo(obra->puntos, NULL, NULL);
 
     // 2. combination data
     if (obra->con_estructura) {
@@ -446,7 +446,7 @@ double obra_cota_planta(const obra_t *obra, uint16_t planta)
 
 void obra_actualiza_niveles(obra_t *obra)
 {
-    cota_puntos_t *p = obra->puntos;
+    geo_t *p = obra->puntos;
     ASERTO(p->numAsoc == obra->numGrupos + 1);
     ASERTO(p->numNiveles == obra->numPlantas + 1);
     if (p->numNiveles != obra->numPlantas + 1 || p->z == NULL) return;

@@ -304,7 +304,7 @@ typedef struct obra_t {
     desrot_t *desplRotulosCim;
     grupo_t *grupo;
     planta_t *planta;
-    cota_puntos_t *puntos;
+    geo_t *puntos;
     geoObra_t *pantallas;
     uint16_t numPilares;
     pilar_t *pilar;

@@ -296,13 +296,13 @@ void obra_caja_pantusada(const obra_t *obra, uint16_t i, uint16_t planta, double
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     BOOL primero = CIERTO;
     for (uint16_t s = 0; s < t->SegBase.numero; s++) {
-        const cota_segmento_t *seg = &t->SegBase.lista[s];
+        const cota_seg_t *seg = &t->SegBase.lista[s];
         const anchos_t *a = (const anchos_t *)seg->datos;
         ASERTO(a != NULL && k < a->numPlantas);
         if (a == NULL || k >= a->numPlantas) continue;
         double x1, y1, x2, y2;
-        cota_xy_punto_asoc(seg->origen, &t->PunBase, &x1, &y1);
-        cota_xy_punto_asoc(seg->extremo, &t->PunBase, &x2, &y2);
+        cota_xy_ref(seg->origen, &t->PunBase, &x1, &y1);
+        cota_xy_ref(seg->extremo, &t->PunBase, &x2, &y2);
         double L = std::hypot(x2 - x1, y2 - y1);
         double ux = L > 0 ? (x2 - x1) / L : 0.0, uy = L > 0 ? (y2 - y1) / L : 0.0;
         double il = a->anchoIzq[k] / 1000.0, dr = a->anchoDer[k] / 1000.0;

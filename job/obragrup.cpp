@@ -269,7 +269,7 @@ void obra_suma_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t n)
     ASERTO(grupo >= 1 && grupo <= obra->numGrupos);
     if (grupo < 1 || grupo > obra->numGrupos) return;
     obra->grupo[grupo - 1].numPlantas += n;
-    cota_suma_niveles_asoc(obra->puntos, grupo, n);
+    cota_inserta_niveles(obra->puntos, grupo, n);
     actualiza_si_coherente(obra);
 }
 
@@ -285,7 +285,7 @@ void obra_resta_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t numPlantasE
         cad_libera(g->nombreGrupo);
         g->nombreGrupo = NULL;
     }
-    cota_resta_niveles_asoc(obra->puntos, grupo, numPlantasEliminar);
+    cota_elimina_niveles(obra->puntos, grupo, numPlantasEliminar);
     actualiza_si_coherente(obra);
 }
 
@@ -467,7 +467,7 @@ void obra_borra_grupo(obra_t *obra, uint16_t g)
     for (uint16_t i = 0; i < obra->numContornos; i++) quita_visible(obra->contorno[i].visible_en_grupos, entradas, g);
     for (uint16_t i = 0; i < obra->numLineasRepl; i++) quita_visible(obra->lineaRepl[i].visible_en_grupos, entradas, g);
     // 4. the group itself
-    cota_borra_asoc(g, obra->puntos);
+    cota_elimina_asoc(g, obra->puntos);
     grupo_t *gr = &obra->grupo[g - 1];
     ASERTO(gr->calc == NULL);
     if (gr->nombreGrupo != NULL) cad_libera(gr->nombreGrupo);

@@ -78,14 +78,14 @@ BOOL obra_libera_punto(obra_t *obra, uint16_t punto, uint16_t asoc)
 void obra_borra_conducto_horz(obra_t *obra, uint16_t chorz, uint16_t asoc)
 {
     BOOL de_base = asoc == OBRA_NINGUNO ? CIERTO : FALSO;
-    cota_segmentos_t *s = cota_segmentos(de_base, asoc, obra->puntos);
+    cota_segs_t *s = cota_segs_geo(de_base, asoc, obra->puntos);
     ASERTO(s != NULL && chorz < s->numero);
     if (s == NULL || chorz >= s->numero) return;
     // The ends go free in this order: base points before points of the
     // association, the higher index first, so that freeing one leaves the
     // other's index as it was.
     cota_ref_t a = s->lista[chorz].origen, b = s->lista[chorz].extremo;
-    cota_borra_segmento(chorz, de_base, asoc, s);
+    cota_quita_seg(chorz, de_base, asoc, s);
     auto orden = [](cota_ref_t r) { return (r.base ? 65536u : 0u) + r.ind; };
     if (orden(a) < orden(b)) {
         cota_ref_t t = a;
@@ -228,7 +228,7 @@ void obra_xy_vertice_contorno(const obra_t *obra, uint16_t i, uint16_t v, double
 
 BOOL obra_inserta_linea_replanteo(obra_t *obra, const char *nombre, uint16_t punto)
 {
-    const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+    const cota_puntos_t *pb = &obra->puntos->PunBase;
     ASERTO_PUNTERO(nombre);
     ASERTO(punto < pb->numero && pb->lista[punto].tipo == COTA_HORVER);
     if (nombre == NULL || punto >= pb->numero || pb->lista[punto].tipo != COTA_HORVER) return FALSO;

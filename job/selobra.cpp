@@ -236,7 +236,7 @@ BOOL selobra_cambia_obra(obra_t *obra)
 
     if (nueva) {   // 6.3
         *obra = m_obraNueva;
-        cota_reasigna_obra(obra->puntos, obra);
+        cota_reenlaza_geo_app(obra->puntos, obra);
         memset(&m_obraNueva, 0, sizeof m_obraNueva);
         cad_libera(obra->nombre);
         obra->nombre = cad_duplica(ruta);

@@ -200,12 +200,12 @@ static std::vector<cuadrilatero_t> tramos_pantalla(const obra_t *obra, uint16_t 
     cota_xy_punto(pu->punto, &obra->puntos->PunBase, &px, &py);
     double c = std::cos(pu->giro), s = std::sin(pu->giro);
     for (uint16_t i = 0; i < t->SegBase.numero; i++) {
-        const cota_segmento_t *seg = &t->SegBase.lista[i];
+        const cota_seg_t *seg = &t->SegBase.lista[i];
         const anchos_t *an = (const anchos_t *)seg->datos;
         if (an == NULL || kp >= an->numPlantas) continue;
         double u1, v1, u2, v2, x1, y1, x2, y2;
-        cota_xy_punto_asoc(seg->origen, &t->PunBase, &u1, &v1);
-        cota_xy_punto_asoc(seg->extremo, &t->PunBase, &u2, &v2);
+        cota_xy_ref(seg->origen, &t->PunBase, &u1, &v1);
+        cota_xy_ref(seg->extremo, &t->PunBase, &u2, &v2);
         // The offsets run along the wall's turned axes, as everywhere else.
         gira(px, py, c, s, u1 + pu->desplazamiento_x, v1 + pu->desplazamiento_y, &x1, &y1);
         gira(px, py, c, s, u2 + pu->desplazamiento_x, v2 + pu->desplazamiento_y, &x2, &y2);

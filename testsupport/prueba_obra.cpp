@@ -120,8 +120,8 @@ int prueba_grabaciones_opciones_losas(void) { return s_grabaciones_losas; }
 void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, const uint16_t (*tramos)[2],
                          uint16_t numTramos, uint16_t izq, uint16_t der, void *pantalla)
 {
-    cota_inicia_puntos(geo, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
-    geo->ganchos = &cpant_ganchos_pantalla;   // the type takes the caller's wall data
+    cota_inic_geo(geo, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
+    geo->pfunc = &cpant_ganchos_pantalla;   // the type takes the caller's wall data
     geo->pdatos = pantalla;
     const cota_ref_t nulo = cota_punto_nulo();
     for (uint16_t i = 0; i < puntos; i++) cota_anyade_coord(&nulo, xy[i][0], &nulo, xy[i][1], NULL, NULL, &geo->PunBase, 0);
@@ -172,7 +172,7 @@ void prueba_registra_servicios_entpil(void)
 }
 
 // --- points and segments built through the real model ---
-uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo, char direccion)
+uint16_t prueba_anyade_punto(geo_t *p, double x, double y, int32_t tipo, char direccion)
 {
     const cota_ref_t nulo = cota_punto_nulo();
     BOOL *asoc = cota_crea_asoc(FALSO, p->numAsoc);
@@ -180,13 +180,13 @@ uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo,
         return cota_anyade_horver(nulo, direccion == 'H' ? y : x, direccion, NULL, asoc, &p->PunBase, p->numAsoc);
     return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &p->PunBase, p->numAsoc);
 }
-uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo)
+uint16_t prueba_anyade_segmento(geo_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo)
 {
     const BOOL de_base = asoc == USHRT_MAX ? CIERTO : FALSO;
     return cota_anyade_seg(origen, extremo, NULL, de_base, de_base ? cota_crea_asoc(FALSO, p->numAsoc) : NULL,
-                           cota_segmentos(de_base, asoc, p));
+                           cota_segs_geo(de_base, asoc, p));
 }
-bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc)
+bool prueba_punto_asociado(geo_t *p, uint16_t punto, uint16_t asoc)
 {
     return punto < p->PunBase.numero && asoc < p->numAsoc && p->PunBase.lista[punto].asoc != NULL &&
            p->PunBase.lista[punto].asoc[asoc] != 0;

@@ -85,10 +85,10 @@ inline void prueba_todos_los_grupos(datosCalc_t *d)
 {
     d->grupoCmbDesplazam = d->grupoCmbHormigon = d->grupoCmbAceroCon = d->grupoCmbAceroLam = d->grupoCmbCimentacT = 1;
 }
-uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
+uint16_t prueba_anyade_punto(geo_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
 // A segment of association asoc (USHRT_MAX: the base) between two references.
-uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
-bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc);
+uint16_t prueba_anyade_segmento(geo_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
+bool prueba_punto_asociado(geo_t *p, uint16_t punto, uint16_t asoc);
 // A shear-wall type of the given points and legs (base point indexes),
 // each leg with widths izq / der on every floor of pantalla (a pantalla_t
 // the geometry takes).
@@ -152,12 +152,12 @@ datancl_t *prueba_placa(void);
 // aligned point or segment with equal ends, no reference cycle.
 inline void prueba_invariantes_geo(const geo_t *g, std::ostringstream &e)
 {
-    auto ref_bien = [&](cota_ref_t r, const cota_lista_puntos_t *s, bool nula) {
+    auto ref_bien = [&](cota_ref_t r, const cota_puntos_t *s, bool nula) {
         if (r.ind == USHRT_MAX) return nula && r.base;
         if (s->PunBase == NULL) return r.base && r.ind < s->numero;
         return r.ind < (r.base ? s->PunBase->numero : s->numero);
     };
-    auto set = [&](const cota_lista_puntos_t *s, const cota_segmentos_t *sg, const char *que) {
+    auto set = [&](const cota_puntos_t *s, const cota_segs_t *sg, const char *que) {
         const bool base = s->PunBase == NULL;
         if ((s->numero == 0) != (s->lista == NULL)) e << que << ": lista de puntos\n";
         if ((sg->numero == 0) != (sg->lista == NULL)) e << que << ": lista de segmentos\n";
@@ -178,7 +178,7 @@ inline void prueba_invariantes_geo(const geo_t *g, std::ostringstream &e)
             if (!bien) e << que << ": referencias del punto " << i << "\n";
         }
         for (uint16_t i = 0; i < sg->numero; i++) {
-            const cota_segmento_t &q = sg->lista[i];
+            const cota_seg_t &q = sg->lista[i];
             if ((q.asoc != NULL) != (base && g->numAsoc > 0)) e << que << ": marcas del segmento " << i << "\n";
             if (!ref_bien(q.origen, s, false) || !ref_bien(q.extremo, s, false) || cota_mismo_punto(q.origen, q.extremo))
                 e << que << ": extremos del segmento " << i << "\n";
@@ -193,7 +193,7 @@ inline void prueba_invariantes_geo(const geo_t *g, std::ostringstream &e)
     set(&g->PunBase, &g->SegBase, "base");
     uint32_t nivel = 0;
     for (uint16_t a = 0; a < g->numAsoc && g->PunAsoc != NULL && g->SegAsoc != NULL; a++) {
-        const cota_lista_puntos_t *s = &g->PunAsoc[a];
+        const cota_puntos_t *s = &g->PunAsoc[a];
         if (s->PunBase != &g->PunBase) e << "conjunto " << a << ": enlace a la base\n";
         if (s->primerNivel != nivel || s->ultimoNivel < s->primerNivel) e << "conjunto " << a << ": niveles\n";
         nivel = (uint32_t)s->ultimoNivel + 1;
@@ -231,7 +231,7 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
         suma += gr->numPlantas;
     }
     if (suma != o->numPlantas) e << "suma de plantas de los grupos " << suma << " != " << o->numPlantas << "\n";
-    const cota_puntos_t *p = o->puntos;
+    const geo_t *p = o->puntos;
     if (p != NULL) {
         prueba_invariantes_geo(p, e);
         for (uint16_t t = 0; o->pantallas != NULL && t < o->pantallas->numGeoTipo; t++) {
@@ -244,7 +244,7 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
         if (p->numAsoc >= 1 && (p->PunAsoc[0].primerNivel != 0 || p->PunAsoc[0].ultimoNivel != 0))
             e << "asociacion 0\n";
         for (uint16_t a = 1; a < p->numAsoc && a <= o->numGrupos; a++) {
-            const cota_lista_puntos_t &x = p->PunAsoc[a];
+            const cota_puntos_t &x = p->PunAsoc[a];
             if (x.primerNivel != p->PunAsoc[a - 1].ultimoNivel + 1 ||
                 x.ultimoNivel - x.primerNivel + 1 != o->grupo[a - 1].numPlantas)
                 e << "asociacion " << a << "\n";
@@ -315,7 +315,7 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
     }
     // Every element on a point is marked on exactly the groups it spans.
     if (p != NULL) {
-        cota_puntos_t *pp = const_cast<cota_puntos_t *>(p);
+        geo_t *pp = const_cast<geo_t *>(p);
         auto marcas = [&](const char *que, unsigned i, uint16_t punto, uint16_t gpi, uint16_t gpf) {
             if (punto == USHRT_MAX) return;
             if (punto >= p->PunBase.numero) {

@@ -1360,7 +1360,7 @@ void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL de
     if (V(41)) configpl_graba(o->configPlacas, s_f);        // B29
     grupos(o);                                              // B30
     plantas(o);                                             // B31
-    cota_graba_puntos(o->puntos, s_f);                      // B32
+    cota_graba_geo(o->puntos, s_f);                      // B32
     geometrias(o);                                          // B33
     u16(o->numPilares);                                     // B34
     for (uint16_t i = 0; i < o->numPilares; i++) pilar(o, &o->pilar[i]);

@@ -18,13 +18,17 @@ const unsigned NULO = 0xFFFF;
 
 // Segment data: a u16 in the file.
 void libera_dato(void *d) { mem_free(d); }
-void lee_dato(void **hueco, FILE *f)
+void lee_dato(void **hueco, FILE *f, uint16_t)
 {
     uint16_t *v = (uint16_t *)mem_malloc(sizeof(uint16_t));
     *v = bin_lee_ushort(f);
     *hueco = v;
 }
-void graba_dato(const void *d, FILE *f) { bin_graba_ushort(*(const uint16_t *)d, f); }
+int32_t graba_dato(const void *d, FILE *f)
+{
+    bin_graba_ushort(*(const uint16_t *)d, f);
+    return 1;
+}
 const cota_ganchos_t GANCHOS_SEG = {NULL, NULL, NULL, NULL, libera_dato, lee_dato, graba_dato, NULL, NULL};
 
 uint16_t *dato(uint16_t v)
@@ -46,9 +50,9 @@ cota_punto_t punto(int32_t tipo)
 // a0 aligned from b0 towards b2; base segment b0-b2 with data 77 in the set.
 void llena(geo_t *g)
 {
-    cota_inicia_puntos(g, 0, NULL, NULL, &GANCHOS_SEG, NULL, NULL, NULL);
+    cota_inic_geo(g, 0, NULL, NULL, &GANCHOS_SEG, NULL, NULL, NULL);
     cota_inserta_asoc(0, 2, g, 1);
-    cota_lista_puntos_t *pb = &g->PunBase;
+    cota_puntos_t *pb = &g->PunBase;
     pb->lista = (cota_punto_t *)mem_calloc(3, sizeof(cota_punto_t));
     pb->numero = 3;
     pb->lista[0] = punto(COTA_COORD);
@@ -65,14 +69,14 @@ void llena(geo_t *g)
     pb->lista[2].coord.incry = 0.5;
     for (int i = 0; i < 3; i++) pb->lista[i].asoc = (BOOL *)mem_calloc(1, sizeof(BOOL));
     pb->lista[2].asoc[0] = CIERTO;
-    g->SegBase.lista = (cota_segmento_t *)mem_calloc(1, sizeof(cota_segmento_t));
+    g->SegBase.lista = (cota_seg_t *)mem_calloc(1, sizeof(cota_seg_t));
     g->SegBase.numero = 1;
     g->SegBase.lista[0].origen = cota_ref(0, CIERTO);
     g->SegBase.lista[0].extremo = cota_ref(2, CIERTO);
     g->SegBase.lista[0].datos = dato(77);
     g->SegBase.lista[0].asoc = (BOOL *)mem_calloc(1, sizeof(BOOL));
     g->SegBase.lista[0].asoc[0] = CIERTO;
-    cota_lista_puntos_t *pa = &g->PunAsoc[0];
+    cota_puntos_t *pa = &g->PunAsoc[0];
     pa->lista = (cota_punto_t *)mem_calloc(1, sizeof(cota_punto_t));
     pa->numero = 1;
     pa->lista[0] = punto(COTA_ALIN);
@@ -95,24 +99,24 @@ geo_t *lee(const std::string &bytes, long *resto = nullptr)
 {
     return lee_de<geo_t *>(bytes, [](FILE *f) {
         geo_t *g = new geo_t;
-        cota_inicia_puntos(g, 0, NULL, NULL, &GANCHOS_SEG, NULL, NULL, NULL);
-        cota_lee_puntos(g, f, 60);
+        cota_inic_geo(g, 0, NULL, NULL, &GANCHOS_SEG, NULL, NULL, NULL);
+        cota_lee_geo(g, f, 60);
         return g;
     }, resto);
 }
 
 void libera(geo_t *g)
 {
-    cota_vacia_puntos(g, NULL, NULL);
+    cota_libera_geo(g, NULL, NULL);
     delete g;
 }
 
 TEST(ArchivoCota, UnaGeometriaVaciaSonTresCeros)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
-    EXPECT_EQ(escribe([&](FILE *f) { cota_graba_puntos(&g, f); }), u16(0) + u16(0) + u16(0));
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    EXPECT_EQ(escribe([&](FILE *f) { cota_graba_geo(&g, f); }), u16(0) + u16(0) + u16(0));
+    cota_libera_geo(&g, NULL, NULL);
     long resto = -1;
     geo_t *r = lee(u16(0) + u16(0) + u16(0), &resto);
     EXPECT_EQ(resto, 0);
@@ -125,8 +129,8 @@ TEST(ArchivoCota, PuntosDeCadaTipoMarcasSegmentosYConjuntosSeGrabanYSeLeenIguale
 {
     geo_t g;
     llena(&g);
-    EXPECT_EQ(escribe([&](FILE *f) { cota_graba_puntos(&g, f); }), LLENA);
-    cota_vacia_puntos(&g, NULL, NULL);
+    EXPECT_EQ(escribe([&](FILE *f) { cota_graba_geo(&g, f); }), LLENA);
+    cota_libera_geo(&g, NULL, NULL);
 
     long resto = -1;
     geo_t *r = lee(LLENA, &resto);
@@ -149,7 +153,7 @@ TEST(ArchivoCota, PuntosDeCadaTipoMarcasSegmentosYConjuntosSeGrabanYSeLeenIguale
     EXPECT_EQ(y, 2.5);
     cota_xy_punto(0, &r->PunAsoc[0], &x, &y);   // a quarter of the way from b0 to b2
     EXPECT_NEAR(x, 1.0 + 0.25 * 3 / std::hypot(3.0, 0.5), 1e-12);
-    EXPECT_EQ(escribe([&](FILE *f) { cota_graba_puntos(r, f); }), LLENA);
+    EXPECT_EQ(escribe([&](FILE *f) { cota_graba_geo(r, f); }), LLENA);
     libera(r);
 }
 
@@ -192,10 +196,42 @@ TEST(ArchivoCota, UnRegistroSinLosDatosQueElLectorLeeraNoSeGraba)
     mem_free(g.SegBase.lista[0].datos);
     g.SegBase.lista[0].datos = NULL;
     FILE *f = tmpfile();
-    EXPECT_EXIT(cota_graba_puntos(&g, f), testing::ExitedWithCode(4), "");
+    EXPECT_EXIT(cota_graba_geo(&g, f), testing::ExitedWithCode(4), "");
     EXPECT_EQ(ftell(f), 0);
     fclose(f);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
+}
+
+// The owner's read hook is told the version of the file being read, and a
+// write hook that answers failure fails the write.
+uint16_t s_version_vista = 0;
+void lee_con_version(void **hueco, FILE *f, uint16_t version)
+{
+    s_version_vista = version;
+    lee_dato(hueco, f, version);
+}
+int32_t graba_fallida(const void *, FILE *) { return 0; }
+
+TEST(ArchivoCota, LosDatosSeLeenConLaVersionDelFicheroYUnaEscrituraFallidaNoPasa)
+{
+    const cota_ganchos_t con_version = {NULL, NULL, NULL, NULL, libera_dato, lee_con_version, graba_dato, NULL, NULL};
+    geo_t *r = lee_de<geo_t *>(LLENA, [&](FILE *f) {
+        geo_t *g = new geo_t;
+        cota_inic_geo(g, 0, NULL, NULL, &con_version, NULL, NULL, NULL);
+        cota_lee_geo(g, f, 57);
+        return g;
+    });
+    EXPECT_EQ(s_version_vista, 57);
+    EXPECT_EQ(*(const uint16_t *)r->SegBase.lista[0].datos, 77);
+    libera(r);
+
+    geo_t g;
+    llena(&g);
+    const cota_ganchos_t fallida = {NULL, NULL, NULL, NULL, libera_dato, lee_dato, graba_fallida, NULL, NULL};
+    g.SegBase.pfunc = &fallida;
+    EXPECT_EXIT(escribe([&](FILE *f) { cota_graba_geo(&g, f); }), testing::ExitedWithCode(4), "");
+    g.SegBase.pfunc = &GANCHOS_SEG;
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 }  // namespace

@@ -43,22 +43,22 @@ struct Pt {
 // A geometry of free base points at the given places (no associated set).
 void puntos_libres(geo_t *g, const std::vector<Pt> &pts, const cota_ganchos_t *tabla_puntos = NULL)
 {
-    cota_inicia_puntos(g, 0, NULL, tabla_puntos, &DATOS, NULL, NULL, NULL);
+    cota_inic_geo(g, 0, NULL, tabla_puntos, &DATOS, NULL, NULL, NULL);
     for (size_t i = 0; i < pts.size(); i++)
         cota_anyade_coord(&NULO, pts[i].x, &NULO, pts[i].y, tabla_puntos != NULL ? valor(10.0 * (double)i) : NULL,
                           NULL, &g->PunBase, 0);
 }
 
-Pt donde(cota_ref_t r, const cota_lista_puntos_t *s)
+Pt donde(cota_ref_t r, const cota_puntos_t *s)
 {
     Pt p{0, 0};
-    cota_xy_punto_asoc(r, s, &p.x, &p.y);
+    cota_xy_ref(r, s, &p.x, &p.y);
     return p;
 }
 
 // The segments of a set as "(x1,y1)-(x2,y2):datum", ends in order of
 // place, the whole list sorted: independent of indices and directions.
-std::vector<std::string> segmentos(const cota_segmentos_t *s)
+std::vector<std::string> segmentos(const cota_segs_t *s)
 {
     std::vector<std::string> v;
     for (uint16_t i = 0; i < s->numero; i++) {
@@ -101,7 +101,7 @@ TEST(SegmentosCota, BorrarUnPuntoSeLlevaOJuntaSusSegmentos)
         cota_borra_punto_y_segs(B(1), USHRT_MAX, &g);
         EXPECT_EQ(g.PunBase.numero, 4) << c.que;
         EXPECT_EQ(segmentos(&g.SegBase), c.quedan) << c.que;
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
     }
 }
 
@@ -114,7 +114,7 @@ TEST(SegmentosCota, BorrarUnPuntoBaseLoQuitaDeLosSegmentosDeCadaConjunto)
     for (Pt p : std::vector<Pt>{{0, 0}, {1, 0}, {2, 0}})
         cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, cota_crea_asoc(CIERTO, N), &g.PunBase, N);
     // The set's own segments run through the base point b1.
-    cota_segmentos_t *s = &g.SegAsoc[0];
+    cota_segs_t *s = &g.SegAsoc[0];
     cota_anyade_seg(B(0), B(1), valor(1), FALSO, NULL, s);
     cota_anyade_seg(B(1), B(2), valor(2), FALSO, NULL, s);
     cota_anyade_seg(B(0), B(2), valor(3), CIERTO, cota_crea_asoc(CIERTO, N), &g.SegBase);
@@ -122,7 +122,7 @@ TEST(SegmentosCota, BorrarUnPuntoBaseLoQuitaDeLosSegmentosDeCadaConjunto)
     EXPECT_EQ(segmentos(s), (std::vector<std::string>{"(0,0)-(2,0):1"}));
     EXPECT_EQ(segmentos(&g.SegBase), (std::vector<std::string>{"(0,0)-(2,0):3"}));
     EXPECT_TRUE(cota_mismo_punto(s->lista[0].extremo, B(1)) || cota_mismo_punto(s->lista[0].origen, B(1)));
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(SegmentosCota, SegmentosRepetidosYQuitarElPrimero)
@@ -130,18 +130,18 @@ TEST(SegmentosCota, SegmentosRepetidosYQuitarElPrimero)
     geo_t g;
     puntos_libres(&g, {{0, 0}, {1, 0}, {2, 0}});
     // Written straight into the list: the adder would refuse the repeats.
-    cota_segmentos_t *s = &g.SegBase;
+    cota_segs_t *s = &g.SegBase;
     const uint16_t pares[][2] = {{0, 1}, {1, 2}, {1, 0}, {0, 1}, {2, 1}, {0, 2}};
-    s->lista = (cota_segmento_t *)mem_calloc(6, sizeof(cota_segmento_t));
+    s->lista = (cota_seg_t *)mem_calloc(6, sizeof(cota_seg_t));
     s->numero = 6;
     for (uint16_t i = 0; i < 6; i++) s->lista[i] = {B(pares[i][0]), B(pares[i][1]), NULL, valor(i)};
     cota_quita_segs_repetidos(CIERTO, 0, s);
     EXPECT_EQ(segmentos(s), (std::vector<std::string>{"(0,0)-(1,0):0", "(0,0)-(2,0):5", "(1,0)-(2,0):1"}));
     // Removing segment 0 of three moves the last one into its place.
-    cota_borra_segmento(0, CIERTO, 0, s);
+    cota_quita_seg(0, CIERTO, 0, s);
     ASSERT_EQ(s->numero, 2);
     EXPECT_EQ(*(double *)s->lista[0].datos, 5);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(SegmentosCota, ElSegmentoMasCercano)
@@ -183,7 +183,7 @@ TEST(SegmentosCota, ElSegmentoMasCercano)
     const cota_ref_t fuera = B(0);
     EXPECT_TRUE(cota_seg_cercano(1, 0.4, 0.6, CIERTO, USHRT_MAX, &g, &fuera, &s, NULL, NULL));
     EXPECT_EQ(s.ind, 1);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(SegmentosCota, UnConjuntoBuscaEnLosSuyosYLuegoEnLosBaseQueLeTocan)
@@ -206,7 +206,7 @@ TEST(SegmentosCota, UnConjuntoBuscaEnLosSuyosYLuegoEnLosBaseQueLeTocan)
     EXPECT_TRUE(cota_seg_cercano(1, 0.1, 2, FALSO, 1, &g, NULL, &s, NULL, NULL));
     EXPECT_TRUE(s.base);
     EXPECT_EQ(s.ind, 0);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(SegmentosCota, EntrarUnPuntoLoEncuentraLoPoneEnUnSegmentoOLoDejaLibre)
@@ -232,7 +232,7 @@ TEST(SegmentosCota, EntrarUnPuntoLoEncuentraLoPoneEnUnSegmentoOLoDejaLibre)
     const Pt q = donde(r, &g.PunBase);
     EXPECT_NEAR(q.x, 1, 1e-12);
     EXPECT_NEAR(q.y, 3, 1e-12);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(SegmentosCota, PartirPorCrucesYPorPuntosLibres)
@@ -267,7 +267,7 @@ TEST(SegmentosCota, PartirPorCrucesYPorPuntosLibres)
         EXPECT_EQ(segmentos(&g.SegBase), c.quedan) << c.que;
         EXPECT_EQ(g.PunBase.numero, c.puntos) << c.que;
         EXPECT_FALSE(cota_corta_segs(CIERTO, USHRT_MAX, &g)) << c.que << ": nothing left to split";
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
     }
 }
 
@@ -286,8 +286,8 @@ TEST(SegmentosCota, UnPuntoHechoEnUnCruceRecibeLosDatosInterpolados)
     geo_t h;
     puntos_libres(&h, {{0, 0}, {2, 0}});
     EXPECT_EQ(cota_interpola_datos(1, 0, B(0), B(1), &h.PunBase, NULL), nullptr);
-    cota_vacia_puntos(&h, NULL, NULL);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&h, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(SegmentosCota, UnConjuntoAsociadoSeParteEnSusPropiosPuntos)
@@ -295,7 +295,7 @@ TEST(SegmentosCota, UnConjuntoAsociadoSeParteEnSusPropiosPuntos)
     geo_t g;
     puntos_libres(&g, {});
     cota_inserta_asoc(0, 1, &g, 1);
-    cota_lista_puntos_t *a = &g.PunAsoc[0];
+    cota_puntos_t *a = &g.PunAsoc[0];
     for (Pt p : std::vector<Pt>{{0, 0}, {2, 2}, {0, 2}, {2, 0}}) cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, NULL, a, 1);
     cota_anyade_seg(cota_ref(0, FALSO), cota_ref(1, FALSO), valor(1), FALSO, NULL, &g.SegAsoc[0]);
     cota_anyade_seg(cota_ref(2, FALSO), cota_ref(3, FALSO), valor(2), FALSO, NULL, &g.SegAsoc[0]);
@@ -308,7 +308,7 @@ TEST(SegmentosCota, UnConjuntoAsociadoSeParteEnSusPropiosPuntos)
         EXPECT_FALSE(g.SegAsoc[0].lista[i].origen.base);
         EXPECT_FALSE(g.SegAsoc[0].lista[i].extremo.base);
     }
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(DatosCota, LosGanchosSinTablaNoDanDatosYLosQueFaltanSeAvisan)
@@ -343,7 +343,7 @@ TEST(DatosCota, LosGanchosSinTablaNoDanDatosYLosQueFaltanSeAvisan)
 TEST(DatosCota, UnPuntoQueYaEstabaDejaSuArrayAlQueLlama)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_inserta_asoc(0, 1, &g, 1);
     cota_ref_t r;
     BOOL *a = cota_crea_asoc(FALSO, g.numAsoc);
@@ -353,7 +353,7 @@ TEST(DatosCota, UnPuntoQueYaEstabaDejaSuArrayAlQueLlama)
     cota_libera_asoc(&a, CIERTO, g.numAsoc);   // the leak checker sees it freed
     EXPECT_EQ(a, nullptr);
     EXPECT_EQ(g.PunBase.numero, 1);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 }  // namespace

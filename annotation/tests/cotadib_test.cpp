@@ -44,11 +44,11 @@ protected:
         cdib_inicia_capas(pant);
         ventana(0, 0, 8, 6);
         cvis_pon_general();
-        cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     }
     void TearDown() override
     {
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
         cvis_pon_general();
         pantalla_planta_cierra(&pantalla);
         gen_Termina();   // the glyph files are on this test's drive

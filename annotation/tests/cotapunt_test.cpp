@@ -22,7 +22,7 @@ Tramos tramos(const geo_t &g)
 }
 
 // Appends a point record to a set (no data).
-uint16_t anyade(cota_lista_puntos_t *s, const cota_punto_t &p, uint16_t numAsoc)
+uint16_t anyade(cota_puntos_t *s, const cota_punto_t &p, uint16_t numAsoc)
 {
     s->lista = (cota_punto_t *)mem_realloc(s->lista, (s->numero + 1) * sizeof(cota_punto_t));
     s->lista[s->numero] = p;
@@ -66,7 +66,7 @@ TEST(GeometriaCota, UnaGeometriaNuevaEstaVaciaEnlazadaYConNivelesCalculados)
 {
     int captura = 0, datos = 0;
     geo_t g;
-    cota_inicia_puntos(&g, 7, NULL, NULL, NULL, &captura, &datos, NULL);
+    cota_inic_geo(&g, 7, NULL, NULL, NULL, &captura, &datos, NULL);
     EXPECT_EQ(g.tipo, 7);
     EXPECT_EQ(g.numAsoc, 0);
     EXPECT_EQ(g.numNiveles, 0);
@@ -77,13 +77,13 @@ TEST(GeometriaCota, UnaGeometriaNuevaEstaVaciaEnlazadaYConNivelesCalculados)
     EXPECT_EQ(g.nivelesCalculados, CIERTO);
     EXPECT_EQ(g.captura, &captura);
     EXPECT_EQ(g.datos_app, &datos);
-    cota_vacia_puntos(&g, &captura, &datos);
+    cota_libera_geo(&g, &captura, &datos);
 }
 
 TEST(GeometriaCota, LosConjuntosAsociadosCubrenLosNivelesYDanSusMarcas)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     anyade(&g.PunBase, coord(NULO, 1, NULO, 2), 0);
     struct Paso {
         uint16_t abajo, niveles;
@@ -116,22 +116,22 @@ TEST(GeometriaCota, LosConjuntosAsociadosCubrenLosNivelesYDanSusMarcas)
     const BOOL *m = g.PunBase.lista[0].asoc;
     EXPECT_EQ(std::vector<BOOL>(m, m + g.numAsoc), (std::vector<BOOL>{FALSO, CIERTO, CIERTO, CIERTO, FALSO}));
 
-    cota_suma_niveles_asoc(&g, 1, 2);   // set 1: levels 1..3, the ones above move up
+    cota_inserta_niveles(&g, 1, 2);   // set 1: levels 1..3, the ones above move up
     EXPECT_EQ(tramos(g), (Tramos{{0, 0}, {1, 3}, {4, 4}, {5, 6}, {7, 9}}));
-    cota_resta_niveles_asoc(&g, 3, 1);
+    cota_elimina_niveles(&g, 3, 1);
     EXPECT_EQ(tramos(g), (Tramos{{0, 0}, {1, 3}, {4, 4}, {5, 5}, {6, 8}}));
-    cota_borra_asoc(1, &g);
+    cota_elimina_asoc(1, &g);
     EXPECT_EQ(tramos(g), (Tramos{{0, 0}, {1, 1}, {2, 2}, {3, 5}}));
     m = g.PunBase.lista[0].asoc;
     EXPECT_EQ(std::vector<BOOL>(m, m + g.numAsoc),
               (std::vector<BOOL>{FALSO, CIERTO, CIERTO, FALSO}));
     EXPECT_EQ(g.numNiveles, 6);
-    for (int i = 0; i < 4; i++) cota_borra_asoc(0, &g);
+    for (int i = 0; i < 4; i++) cota_elimina_asoc(0, &g);
     EXPECT_EQ(g.numAsoc, 0);
     EXPECT_EQ(g.PunAsoc, nullptr);
     EXPECT_EQ(g.PunBase.lista[0].asoc, nullptr);   // no sets, no flags
     EXPECT_EQ(g.numNiveles, 0);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
     EXPECT_EQ(g.PunBase.numero, 0);
     EXPECT_EQ(g.PunBase.lista, nullptr);
 }
@@ -139,9 +139,9 @@ TEST(GeometriaCota, LosConjuntosAsociadosCubrenLosNivelesYDanSusMarcas)
 TEST(GeometriaCota, LasCoordenadasSiguenLasReferencias)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_inserta_asoc(0, 1, &g, 1);
-    cota_lista_puntos_t *b = &g.PunBase, *a = &g.PunAsoc[0];
+    cota_puntos_t *b = &g.PunBase, *a = &g.PunAsoc[0];
     anyade(b, coord(NULO, 3, NULO, 4), 1);         // b0 (3, 4)
     anyade(b, coord(B(0), 2, B(0), -1), 1);        // b1 (5, 3)
     anyade(b, alin(B(0), B(1), 0.0), 1);           // b2 on b0
@@ -153,7 +153,7 @@ TEST(GeometriaCota, LasCoordenadasSiguenLasReferencias)
     anyade(a, coord(NULO, 7, NULO, 8), 0);         // a1 (7, 8): the null reference is the origin here too
     struct Caso {
         cota_ref_t r;
-        const cota_lista_puntos_t *en;
+        const cota_puntos_t *en;
         double x, y;
     } casos[] = {
         {B(0), b, 3, 4}, {B(1), b, 5, 3}, {B(2), b, 3, 4}, {B(3), b, 5, 3},
@@ -161,7 +161,7 @@ TEST(GeometriaCota, LasCoordenadasSiguenLasReferencias)
     };
     for (const Caso &c : casos) {
         double x = -1, y = -1;
-        cota_xy_punto_asoc(c.r, c.en, &x, &y);
+        cota_xy_ref(c.r, c.en, &x, &y);
         EXPECT_NEAR(x, c.x, 1e-12) << c.r.ind << " " << c.r.base;
         EXPECT_NEAR(y, c.y, 1e-12) << c.r.ind << " " << c.r.base;
     }
@@ -170,38 +170,38 @@ TEST(GeometriaCota, LasCoordenadasSiguenLasReferencias)
     EXPECT_EQ(y, 4.5);
     cota_xy_punto(5, b, &x, NULL);
     EXPECT_EQ(x, 2.0);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(GeometriaCota, BorrarUnSegmentoPoneElUltimoEnSuLugar)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     for (int i = 0; i < 4; i++) anyade(&g.PunBase, coord(NULO, i, NULO, 0), 0);
-    cota_segmentos_t *s = cota_segmentos(CIERTO, 0, &g);
+    cota_segs_t *s = cota_segs_geo(CIERTO, 0, &g);
     ASSERT_EQ(s, &g.SegBase);
-    s->lista = (cota_segmento_t *)mem_calloc(3, sizeof(cota_segmento_t));
+    s->lista = (cota_seg_t *)mem_calloc(3, sizeof(cota_seg_t));
     s->numero = 3;
     for (uint16_t i = 0; i < 3; i++) {
         s->lista[i].origen = B(i);
         s->lista[i].extremo = B((uint16_t)(i + 1));
     }
-    cota_borra_segmento(0, CIERTO, 0, s);
+    cota_quita_seg(0, CIERTO, 0, s);
     ASSERT_EQ(s->numero, 2);
     EXPECT_EQ(s->lista[0].origen.ind, 2);
     EXPECT_EQ(s->lista[1].origen.ind, 1);
-    cota_borra_segmento(1, CIERTO, 0, s);
-    cota_borra_segmento(0, CIERTO, 0, s);
+    cota_quita_seg(1, CIERTO, 0, s);
+    cota_quita_seg(0, CIERTO, 0, s);
     EXPECT_EQ(s->numero, 0);
     EXPECT_EQ(s->lista, nullptr);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(GeometriaCota, LasCadenasDeIncrementosNulosSeAcortanSinMoverNada)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
-    cota_lista_puntos_t *b = &g.PunBase;
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_puntos_t *b = &g.PunBase;
     anyade(b, coord(NULO, 5, NULO, 5), 0);       // b0
     anyade(b, coord(B(0), 0, NULO, 1), 0);       // b1: x of b0
     anyade(b, coord(B(1), 0, B(1), 0), 0);       // b2: on b1
@@ -214,7 +214,7 @@ TEST(GeometriaCota, LasCadenasDeIncrementosNulosSeAcortanSinMoverNada)
         cota_xy_punto(i, b, &x, &y);
         antes.push_back({x, y});
     }
-    cota_simplifica_referencias(&g);
+    cota_simplifica_refs(&g);
     EXPECT_TRUE(cota_mismo_punto(b->lista[2].coord.puntox, B(0)));
     EXPECT_TRUE(cota_mismo_punto(b->lista[2].coord.puntoy, B(1)));   // b1 has a y increment
     EXPECT_TRUE(cota_mismo_punto(b->lista[4].coord.puntox, B(3)));
@@ -225,7 +225,7 @@ TEST(GeometriaCota, LasCadenasDeIncrementosNulosSeAcortanSinMoverNada)
         cota_xy_punto(i, b, &x, &y);
         EXPECT_EQ(std::make_pair(x, y), antes[k++]) << i;
     }
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct Pos {
     double x, y;   // NaN where a line has no coordinate
 };
 
-Pos pos(const cota_lista_puntos_t *s, uint16_t i)
+Pos pos(const cota_puntos_t *s, uint16_t i)
 {
     Pos p{NAN, NAN};
     const cota_punto_t &q = s->lista[i];
@@ -31,7 +31,7 @@ Pos pos(const cota_lista_puntos_t *s, uint16_t i)
     return p;
 }
 
-std::vector<Pos> posiciones(const cota_lista_puntos_t *s)
+std::vector<Pos> posiciones(const cota_puntos_t *s)
 {
     std::vector<Pos> v;
     for (uint16_t i = 0; i < s->numero; i++) v.push_back(pos(s, i));
@@ -57,9 +57,9 @@ void igual(const std::vector<Pos> &a, const std::vector<Pos> &b, const char *que
 //   set points a0 = b1 + (1, 1), a1 1.5 from a0 towards b0, a2 (x(a1), y(b4) - 1)
 void llena(geo_t *g)
 {
-    cota_inicia_puntos(g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_inserta_asoc(0, 1, g, 1);
-    cota_lista_puntos_t *b = &g->PunBase;
+    cota_puntos_t *b = &g->PunBase;
     const uint16_t N = g->numAsoc;
     auto si = [&]() { return cota_crea_asoc(CIERTO, N); };
     auto no = [&]() { return cota_crea_asoc(FALSO, N); };
@@ -75,7 +75,7 @@ void llena(geo_t *g)
     rx = B(5);
     ry = B(0);
     cota_anyade_coord(&rx, 0, &ry, 0, NULL, si(), b, N);
-    cota_lista_puntos_t *a = &g->PunAsoc[0];
+    cota_puntos_t *a = &g->PunAsoc[0];
     r = B(1);
     cota_anyade_coord(&r, 1, &r, 1, NULL, NULL, a, N);
     cota_anyade_alin(A(0), B(0), 1.5, NULL, NULL, a, N);
@@ -101,7 +101,7 @@ TEST(PuntosCota, LaGeometriaDeEjemploEstaDondeSeCalculaAMano)
     const double d = std::hypot(4.0, 2.0);   // a0 (5, 4) towards b0 (1, 2)
     const std::vector<Pos> asoc = {{5, 4}, {5 - 4 * 1.5 / d, 4 - 2 * 1.5 / d}, {5 - 4 * 1.5 / d, 4.5}};
     igual(posiciones(&g.PunAsoc[0]), asoc, "conjunto");
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, BorrarCualquierPuntoDejaLosDemasEnSuSitio)
@@ -124,7 +124,7 @@ TEST(PuntosCota, BorrarCualquierPuntoDejaLosDemasEnSuSitio)
         igual(posiciones(&g.PunAsoc[0]), asoc, que.c_str());
         EXPECT_TRUE(cota_refs_sin_ciclo(&g.PunBase)) << que;
         EXPECT_TRUE(cota_refs_sin_ciclo(&g.PunAsoc[0])) << que;
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
     }
 }
 
@@ -137,13 +137,13 @@ TEST(PuntosCota, BorrarUnExtremoDeUnAlineadoLoDejaPuntoDelOtro)
     EXPECT_EQ(q.tipo, COTA_COORD);
     EXPECT_TRUE(cota_mismo_punto(q.coord.puntox, B(0)));
     EXPECT_TRUE(cota_mismo_punto(q.coord.puntoy, B(0)));
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, QuitarUnPuntoReanclaLosQueSalenDelOrigen)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_anyade_coord(&NULO, 5, &NULO, 1, NULL, NULL, &g.PunBase, 0);
     cota_anyade_coord(&NULO, 2, &NULO, 7, NULL, NULL, &g.PunBase, 0);
     cota_anyade_coord(&NULO, 3, &NULO, 4, NULL, NULL, &g.PunBase, 0);
@@ -154,13 +154,13 @@ TEST(PuntosCota, QuitarUnPuntoReanclaLosQueSalenDelOrigen)
     EXPECT_EQ(q.coord.incrx, 1.0);
     EXPECT_EQ(q.coord.incry, -3.0);
     igual(posiciones(&g.PunBase), {{2, 7}, {3, 4}}, "reanclados");
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, UnaCadenaMuyLargaSeEvaluaYUnCicloSeAvisa)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_anyade_coord(&NULO, 0, &NULO, 0, NULL, NULL, &g.PunBase, 0);
     {
         const cota_ref_t r = B(0);
@@ -188,7 +188,7 @@ TEST(PuntosCota, UnaCadenaMuyLargaSeEvaluaYUnCicloSeAvisa)
     EXPECT_FALSE(cota_refs_sin_ciclo(&g.PunBase));
     EXPECT_EXIT(cota_xy_punto(3, &g.PunBase, &x, &y), testing::ExitedWithCode(4), "");
     g.PunBase.lista[0].coord.puntox = NULO;
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, BusquedaYCreacionEnUnSitio)
@@ -214,14 +214,14 @@ TEST(PuntosCota, BusquedaYCreacionEnUnSitio)
     EXPECT_TRUE(cota_mismo_punto(q.coord.puntoy, B(1)));
     EXPECT_EQ(q.coord.incrx, 0.0);
     EXPECT_EQ(q.coord.incry, 3.0);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, UnPuntoQueEntraEnUnConjuntoSeFundeConElSuyoYAlSalirLoDeja)
 {
     geo_t g;
     llena(&g);
-    cota_lista_puntos_t *a = &g.PunAsoc[0];
+    cota_puntos_t *a = &g.PunAsoc[0];
     // A point of the set at b6's place, ending a segment with a0.
     const cota_ref_t rx = B(6);
     cota_anyade_coord(&rx, 0, &rx, 0, NULL, NULL, a, g.numAsoc);   // a3
@@ -246,7 +246,7 @@ TEST(PuntosCota, UnPuntoQueEntraEnUnConjuntoSeFundeConElSuyoYAlSalirLoDeja)
     cota_desasocia_punto(4, 0, &g);   // a2 depends on b4 by y
     igual(posiciones(a), antes, "dependientes");
     EXPECT_FALSE(cota_mismo_punto(a->lista[2].coord.puntoy, B(4)));
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, CambiarElRangoDeUnPunto)
@@ -263,7 +263,7 @@ TEST(PuntosCota, CambiarElRangoDeUnPunto)
     };
     for (const Caso &c : casos) {
         geo_t g;
-        cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
         for (uint16_t i = 0; i < 9; i++) cota_inserta_asoc(i, 1, &g, 1);
         cota_anyade_coord(&NULO, 1, &NULO, 1, NULL, cota_crea_asoc(FALSO, 9), &g.PunBase, 9);
         cota_asocia_rango(0, c.oi, c.of, &g);
@@ -272,7 +272,7 @@ TEST(PuntosCota, CambiarElRangoDeUnPunto)
         std::vector<int> fin;
         for (uint16_t k = 0; k < 9; k++) fin.push_back(g.PunBase.lista[0].asoc[k] ? 1 : 0);
         EXPECT_EQ(fin, c.fin) << c.oi << "-" << c.of << " -> " << c.ni << "-" << c.nf;
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
     }
 }
 
@@ -280,7 +280,7 @@ TEST(PuntosCota, LosSegmentosSiguenASusExtremos)
 {
     geo_t g;
     llena(&g);
-    cota_segmentos_t *s = &g.SegBase;
+    cota_segs_t *s = &g.SegBase;
     EXPECT_EQ(cota_anyade_seg(B(0), B(1), NULL, CIERTO, cota_crea_asoc(FALSO, 1), s), 0);
     EXPECT_EQ(cota_anyade_seg(B(1), B(4), NULL, CIERTO, cota_crea_asoc(FALSO, 1), s), 1);
     BOOL *sobra = cota_crea_asoc(FALSO, 1);
@@ -296,7 +296,7 @@ TEST(PuntosCota, LosSegmentosSiguenASusExtremos)
     // Replacing b3 by b1 leaves a segment from b1 to b1, which goes.
     cota_cambia_punto(B(3), B(1), CIERTO, 1, s);
     EXPECT_EQ(s->numero, 1);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, UnaCopiaNoComparteNadaConSuOrigen)
@@ -311,8 +311,8 @@ TEST(PuntosCota, UnaCopiaNoComparteNadaConSuOrigen)
     const std::vector<Pos> antes = posiciones(&g.PunAsoc[0]);
     c.PunBase.lista[0].coord.incrx = 10;
     igual(posiciones(&g.PunAsoc[0]), antes, "origen");
-    cota_vacia_puntos(&c, NULL, NULL);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&c, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 // Geometry data: a heap int, made with the argument's value.
@@ -331,7 +331,7 @@ int s_captura_a, s_captura_b;
 TEST(PuntosCota, MoverUnaGeometriaDejaElOrigenVacioConSuTipoYSusTablas)
 {
     geo_t g, n;
-    cota_inicia_puntos(&g, 3, &GEO, NULL, NULL, &s_captura_a, &s_captura_a, (void *)7);
+    cota_inic_geo(&g, 3, &GEO, NULL, NULL, &s_captura_a, &s_captura_a, (void *)7);
     const cota_ref_t r = NULO;
     cota_anyade_coord(&r, 1, &r, 2, NULL, NULL, &g.PunBase, 0);
     cota_inserta_asoc(0, 2, &g, 1);
@@ -346,7 +346,7 @@ TEST(PuntosCota, MoverUnaGeometriaDejaElOrigenVacioConSuTipoYSusTablas)
     EXPECT_EQ(n.SegBase.puntos, &n.PunBase);
     EXPECT_EQ(n.captura, &s_captura_b);
     EXPECT_EQ(g.tipo, 3);
-    EXPECT_EQ(g.ganchos, &GEO);
+    EXPECT_EQ(g.pfunc, &GEO);
     EXPECT_EQ(g.PunBase.numero, 0);
     EXPECT_EQ(g.numAsoc, 0);
     EXPECT_EQ(g.numNiveles, 0);
@@ -358,15 +358,15 @@ TEST(PuntosCota, MoverUnaGeometriaDejaElOrigenVacioConSuTipoYSusTablas)
     cota_xy_punto(0, &n.PunBase, &x, &y);
     EXPECT_EQ(x, 1);
     EXPECT_EQ(y, 2);
-    cota_vacia_puntos(&g, &s_captura_a, &s_captura_a);
-    cota_vacia_puntos(&n, &s_captura_b, &s_captura_b);
+    cota_libera_geo(&g, &s_captura_a, &s_captura_a);
+    cota_libera_geo(&n, &s_captura_b, &s_captura_b);
 }
 
 TEST(PuntosCota, EntrarUnPuntoOUnaLinea)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
-    cota_lista_puntos_t *b = &g.PunBase;
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_puntos_t *b = &g.PunBase;
     cota_ref_t r;
     EXPECT_TRUE(cota_entra_punto(1, 2, 0, NULL, 0, USHRT_MAX, NULL, b, &r));
     EXPECT_TRUE(cota_mismo_punto(r, B(0)));
@@ -387,7 +387,7 @@ TEST(PuntosCota, EntrarUnPuntoOUnaLinea)
     EXPECT_TRUE(cota_entra_horver(7, 3, 0.01, 'V', NULL, 0, USHRT_MAX, NULL, b, &r));
     EXPECT_EQ(b->lista[r.ind].horver.HoV, 'V');
     EXPECT_EQ(pos(b, r.ind).x, 7);
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, PuntosBaseDeUnConjuntoYConjuntoDeUnNivel)
@@ -401,7 +401,7 @@ TEST(PuntosCota, PuntosBaseDeUnConjuntoYConjuntoDeUnNivel)
     const uint16_t esperado[] = {0, 1, 1, 1, 2, 2};
     for (uint16_t nivel = 0; nivel < 6; nivel++) EXPECT_EQ(cota_asoc_nivel(nivel, &g), esperado[nivel]) << nivel;
     EXPECT_EXIT(cota_asoc_nivel(6, &g), testing::ExitedWithCode(4), "");
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, ValidezDeSustituirUnPuntoPorOtro)
@@ -409,7 +409,7 @@ TEST(PuntosCota, ValidezDeSustituirUnPuntoPorOtro)
     geo_t g;
     llena(&g);
     const uint16_t N = g.numAsoc;
-    cota_lista_puntos_t *b = &g.PunBase;
+    cota_puntos_t *b = &g.PunBase;
     cota_anyade_coord(&NULO, 2, &NULO, 2, NULL, cota_crea_asoc(CIERTO, N), b, N);   // b7, 1 from b0
     cota_anyade_coord(&NULO, 1, &NULO, 4, NULL, cota_crea_asoc(CIERTO, N), b, N);   // b8, 2 from b0
     cota_anyade_coord(&NULO, 5, &NULO, 5, NULL, cota_crea_asoc(CIERTO, N), b, N);   // b9
@@ -434,7 +434,7 @@ TEST(PuntosCota, ValidezDeSustituirUnPuntoPorOtro)
     igual(posiciones(b), antes, "nothing changed");
     // The set's own aligned point alone for a point of the set.
     EXPECT_TRUE(cota_cambio_valido(A(2), A(0), 0, &g));
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(PuntosCota, UnOrigenNuevoBajaTodasLasCoordenadas)
@@ -449,7 +449,7 @@ TEST(PuntosCota, UnOrigenNuevoBajaTodasLasCoordenadas)
     }
     cota_traslada_origen(1, 2, &g.PunBase);
     igual(posiciones(&g.PunBase), esperado, "base");
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 }  // namespace

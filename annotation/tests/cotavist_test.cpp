@@ -39,7 +39,7 @@ TEST(VistaCotas, CambiarDeVistaDiceSiCambio)
 // line at x = 30 in none; sets 0 (level 0) and 1 (levels 1, 2), z 0, 3, 6.
 void llena(geo_t *g)
 {
-    cota_inicia_puntos(g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_inserta_asoc(0, 1, g, 1);
     cota_inserta_asoc(1, 2, g, 1);
     BOOL *a = cota_crea_asoc(CIERTO, 2);
@@ -101,13 +101,13 @@ TEST(VistaCotas, ExtensionDeUnConjuntoEnCadaVista)
     // An empty set: 0 and the default window.
     igual(ventana(&g, FALSO, 0, CIERTO), {0, -5, -5, 5, 5}, "empty set");
     cvis_pon_general();
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(VistaCotas, SoloLineasVerticalesYVentanasVacias)
 {
     geo_t g;
-    cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     cota_anyade_horver(NULO, 2, 'V', NULL, NULL, &g.PunBase, 0);
     cota_anyade_horver(NULO, 6, 'V', NULL, NULL, &g.PunBase, 0);
     cvis_pon_general();
@@ -120,7 +120,7 @@ TEST(VistaCotas, SoloLineasVerticalesYVentanasVacias)
     double x0 = 7, y0 = 7, x1 = 7, y1 = 7;
     EXPECT_EQ(egeo_ventana_limites(DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX, &x0, &y0, &x1, &y1, CIERTO), 0);
     EXPECT_EQ(x0 + y0 + x1 + y1, 28);   // left as it was
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 TEST(VistaCotas, CoordenadasDeDibujoYVisibilidad)
@@ -144,7 +144,7 @@ TEST(VistaCotas, CoordenadasDeDibujoYVisibilidad)
     EXPECT_TRUE(egeo_existe_punto_en_vista_actual(NULO, &g.PunAsoc[0]));
     cvis_pon_general();
     EXPECT_TRUE(egeo_existe_punto_en_vista_actual(cota_ref(1, CIERTO), &g.PunAsoc[0]));
-    cota_vacia_puntos(&g, NULL, NULL);
+    cota_libera_geo(&g, NULL, NULL);
 }
 
 }  // namespace

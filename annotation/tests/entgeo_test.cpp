@@ -47,12 +47,12 @@ protected:
         vplpanta_cambia_ventana_pant(pant, ZONA_PANTALLA);
         cvis_pon_general();
         guion.instala(bucle_GetVentanaPrincipal());
-        cota_inicia_puntos(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     }
     void TearDown() override
     {
         guion.quita();
-        cota_vacia_puntos(&g, NULL, NULL);
+        cota_libera_geo(&g, NULL, NULL);
         pantalla_planta_cierra(&pantalla);
         gen_Termina();   // the glyph files are on this test's drive
     }
@@ -335,9 +335,9 @@ TEST_F(MoverPunto, AUnSitioNuevoLlevaSusSegmentos)
     ASSERT_EQ(g.PunBase.numero, 2);
     ASSERT_EQ(g.SegBase.numero, 1);
     double x, y;
-    cota_xy_punto_asoc(g.SegBase.lista[0].extremo, &g.PunBase, &x, &y);
+    cota_xy_ref(g.SegBase.lista[0].extremo, &g.PunBase, &x, &y);
     double ox, oy;
-    cota_xy_punto_asoc(g.SegBase.lista[0].origen, &g.PunBase, &ox, &oy);
+    cota_xy_ref(g.SegBase.lista[0].origen, &g.PunBase, &ox, &oy);
     EXPECT_NEAR(std::max(x, ox), 6, 1e-12);
     EXPECT_NEAR(x == 6 ? y : oy, 4, 1e-12);
     // Onto the other end: the segment collapses and goes.

@@ -156,12 +156,12 @@ BOOL arbobra_construye_instalacion(obra_t *obra, cond_instalacion_t *inst)
             bien = cond_anyade_rama(inst, &r);
         }
     }
-    const cota_puntos_t *p = obra->puntos;
+    const geo_t *p = obra->puntos;
     for (uint16_t a = 0; p != NULL && a < p->numAsoc && bien; a++) {
-        const cota_segmentos_t *segs = &p->SegAsoc[a];
+        const cota_segs_t *segs = &p->SegAsoc[a];
         for (uint32_t n = p->PunAsoc[a].primerNivel; n <= p->PunAsoc[a].ultimoNivel && bien; n++) {
             for (uint16_t s = 0; s < segs->numero && bien; s++) {
-                const cota_segmento_t *g = &segs->lista[s];
+                const cota_seg_t *g = &segs->lista[s];
                 cond_rama_t r;
                 rama_vacia(&r);
                 r.inic = cond_nudo(g->origen.ind, (uint16_t)n, g->origen.base);
@@ -184,7 +184,7 @@ BOOL arbobra_construye_instalacion(obra_t *obra, cond_instalacion_t *inst)
 
 uint16_t arbobra_asoc_de_nivel(const obra_t *obra, uint16_t nivel)
 {
-    const cota_puntos_t *p = obra->puntos;
+    const geo_t *p = obra->puntos;
     for (uint16_t a = 0; p != NULL && a < p->numAsoc; a++)
         if (p->PunAsoc[a].primerNivel <= nivel && nivel <= p->PunAsoc[a].ultimoNivel) return a;
     return USHRT_MAX;
@@ -193,7 +193,7 @@ uint16_t arbobra_asoc_de_nivel(const obra_t *obra, uint16_t nivel)
 void arbobra_posicion_nudo(cond_nudo_t nudo, const obra_t *obra, double *x, double *y, double *z)
 {
     *x = *y = *z = 0.0;
-    const cota_puntos_t *p = obra->puntos;
+    const geo_t *p = obra->puntos;
     if (nudo.base) {
         if (nudo.nudo < p->PunBase.numero) cota_xy_punto(nudo.nudo, &p->PunBase, x, y);
     } else {
@@ -294,15 +294,15 @@ void arbobra_calcula_geometria(cond_instalacion_t *inst, obra_t *obra)
 }
 
 // The segment list and index of a horizontal branch; FALSO when missing.
-static BOOL segmento_de_rama(const cond_rama_t *r, const obra_t *obra, cota_segmento_t **seg, BOOL *al_reves)
+static BOOL segmento_de_rama(const cond_rama_t *r, const obra_t *obra, cota_seg_t **seg, BOOL *al_reves)
 {
     const uint16_t a = arbobra_asoc_de_nivel(obra, r->inic.nivel);
     if (a == USHRT_MAX) return FALSO;
-    cota_segmentos_t *segs = &obra->puntos->SegAsoc[a];
+    cota_segs_t *segs = &obra->puntos->SegAsoc[a];
     const cota_ref_t i = cota_ref(r->inic.nudo, r->inic.base), f = cota_ref(r->final.nudo, r->final.base);
     uint16_t k = 0;
     for (; k < segs->numero; k++) {
-        const cota_segmento_t *g = &segs->lista[k];
+        const cota_seg_t *g = &segs->lista[k];
         if (cota_mismo_punto(g->origen, i) && cota_mismo_punto(g->extremo, f)) {
             *al_reves = FALSO;
             break;
@@ -341,7 +341,7 @@ void arbobra_graba_elemento(const cond_arbol_t *arbol, BOOL en_origen, obra_t *o
     const cond_elemento_t *e = en_origen ? &r->seccion.elem_origen : &r->seccion.elem_extremo;
     BOOL al_reves = FALSO;
     if (r->inic.nivel == r->final.nivel) {
-        cota_segmento_t *g = NULL;
+        cota_seg_t *g = NULL;
         if (!segmento_de_rama(r, obra, &g, &al_reves)) return;
         if (g->datos == NULL) {
             cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
@@ -365,7 +365,7 @@ BOOL arbobra_nudo_repetido_en_grupo(cond_nudo_t nudo, cond_arbol_t *arbol, const
     const uint16_t a = arbobra_asoc_de_nivel(obra, nudo.nivel);
     if (a == USHRT_MAX || a == 0 || a > obra->numGrupos) return FALSO;
     if (obra->grupo[a - 1].numPlantas < 2) return FALSO;
-    const cota_lista_puntos_t *pa = &obra->puntos->PunAsoc[a];
+    const cota_puntos_t *pa = &obra->puntos->PunAsoc[a];
     ASERTO(obra->grupo[a - 1].numPlantas == pa->ultimoNivel - pa->primerNivel + 1);
     BOOL repetido = FALSO;
     for (uint32_t n = pa->primerNivel; n <= pa->ultimoNivel; n++) {
@@ -566,7 +566,7 @@ static void graba_seccion(const cond_rama_t *r, obra_t *obra)
     int32_t tipo = 0;
     double *dim = NULL;
     if (r->inic.nivel == r->final.nivel) {
-        cota_segmento_t *g = NULL;
+        cota_seg_t *g = NULL;
         if (!segmento_de_rama(r, obra, &g, &al_reves)) return;
         if (g->datos == NULL) {
             cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));

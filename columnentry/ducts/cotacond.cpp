@@ -12,10 +12,6 @@
 
 #define MODULO_FUENTE "cotacond.cpp (ENTPIL2)"
 
-static uint16_t s_version = OBRA_VERSION_FICHERO;
-
-void cotacond_pon_version(uint16_t version) { s_version = version; }
-
 static void copia_valor(int32_t tipo, const void *origen, void **destino)
 {
     *destino = NULL;
@@ -105,21 +101,24 @@ static void gancho_copia(void **destino, const void *origen)
     *destino = cotacond_copia((const cond_seccion_horz_t *)origen);
 }
 static void gancho_libera(void *datos) { cotacond_libera((cond_seccion_horz_t *)datos); }
-static void gancho_lee(void **hueco, FILE *f) { *hueco = cotacond_lee(f, s_version); }
-static void gancho_graba(const void *datos, FILE *f) { cotacond_graba((const cond_seccion_horz_t *)datos, f); }
+static void gancho_lee(void **hueco, FILE *f, uint16_t version) { *hueco = cotacond_lee(f, version); }
+static int32_t gancho_graba(const void *datos, FILE *f)
+{
+    cotacond_graba((const cond_seccion_horz_t *)datos, f);
+    return ferror(f) ? 0 : 1;
+}
 
 const cota_ganchos_t cotacond_ganchos = {
     NULL, NULL, gancho_pon, gancho_copia, gancho_libera, gancho_lee, gancho_graba, NULL, NULL,
 };
 
-void cotacond_pon_ganchos(cota_puntos_t *p)
+void cotacond_pon_ganchos(geo_t *p)
 {
-    p->SegBase.ganchos = &cotacond_ganchos;
-    for (uint16_t a = 0; a < p->numAsoc; a++) p->SegAsoc[a].ganchos = &cotacond_ganchos;
+    p->SegBase.pfunc = &cotacond_ganchos;
+    for (uint16_t a = 0; a < p->numAsoc; a++) p->SegAsoc[a].pfunc = &cotacond_ganchos;
 }
 
-void cotacond_prepara_puntos(struct geo_t *puntos, uint16_t version)
+void cotacond_prepara_puntos(struct geo_t *puntos, uint16_t)
 {
-    cotacond_pon_version(version);
     cotacond_pon_ganchos(puntos);
 }

@@ -14,9 +14,9 @@
 //   end element u16 kind and, when not 0, the typed value of the job file,
 //   which repeats the kind (a diffuser's five u16 from version 23).
 //
-// The segment hooks take no version: the job gets them through its table
-// of the mode's services (entpil.h, cotacond_prepara_puntos), which also
-// sets the version of the file it reads before it reads the point set.
+// The segment hooks read with the version of the job file, which the point
+// set's reader hands them; the job gets them through its table of the
+// mode's services (entpil.h, cotacond_prepara_puntos).
 //
 // Fault mended: a stored section kind other than 1 or 2, or an element
 // kind other than 0 to 4, left the reader out of step with the file; here
@@ -31,7 +31,6 @@
 
 extern const cota_ganchos_t cotacond_ganchos;
 
-void cotacond_pon_version(uint16_t version);
 // A new record read from the file (the read error on a damaged one).
 cond_seccion_horz_t *cotacond_lee(FILE *fichero, uint16_t version);
 void cotacond_graba(const cond_seccion_horz_t *seccion, FILE *fichero);
@@ -39,6 +38,7 @@ cond_seccion_horz_t *cotacond_copia(const cond_seccion_horz_t *seccion);
 void cotacond_libera(cond_seccion_horz_t *seccion);
 // Gives every segment set of the job's points the hooks (a point set made
 // before them).
-void cotacond_pon_ganchos(cota_puntos_t *puntos);
-// The hooks, and the version of the job file about to be read.
+void cotacond_pon_ganchos(geo_t *puntos);
+// Gives the job's point set the hooks before it is read (the version of
+// the file is handed to the hooks by the reader).
 void cotacond_prepara_puntos(struct geo_t *puntos, uint16_t version);

@@ -17,9 +17,9 @@ void dimens_reinicia_secciones(obra_t *obra)
         for (uint16_t t = 0; t < c->numPlantas; t++)
             if (c->planta[t].tipo == COND_RECTANGULAR) c->planta[t].dim[0] = c->planta[t].dim[1] = lado;
     }
-    cota_puntos_t *p = obra->puntos;
+    geo_t *p = obra->puntos;
     for (uint16_t a = 0; p != NULL && a < p->numAsoc; a++) {
-        cota_segmentos_t *s = &p->SegAsoc[a];
+        cota_segs_t *s = &p->SegAsoc[a];
         for (uint16_t k = 0; k < s->numero; k++) {
             cond_seccion_horz_t *h = (cond_seccion_horz_t *)s->lista[k].datos;
             if (h != NULL && h->tipo == COND_RECTANGULAR) h->dim[0] = h->dim[1] = lado;

@@ -29,7 +29,7 @@ static BOOL s_hayPrimer = FALSO, s_primerCreado = FALSO;
 
 static uint16_t grupo_actual(void) { return odib_grupo_vista(); }
 
-static cota_segmentos_t *segmentos(obra_t *obra) { return &obra->puntos->SegAsoc[grupo_actual()]; }
+static cota_segs_t *segmentos(obra_t *obra) { return &obra->puntos->SegAsoc[grupo_actual()]; }
 
 static BOOL hay_punto(char tecla) { return tecla == '1' && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO; }
 
@@ -47,7 +47,7 @@ static cota_ref_t punto_en_conjunto(obra_t *obra, BOOL *creado)
 {
     const punto_t p = ente_punto_pulsacion();
     const uint16_t g = grupo_actual();
-    cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[g];
+    cota_puntos_t *pts = &obra->puntos->PunAsoc[g];
     cota_ref_t r;
     *creado = FALSO;
     if (cota_punto_cercano(p.x, p.y, ente_radio_captura(), ' ', g, pts, &r)) return r;
@@ -92,7 +92,7 @@ static int opchorz_nuevo(char tecla, obra_t *obra)
         sonido_pitido(SONIDO_AVISO);
         return 0;
     }
-    cota_segmentos_t *s = segmentos(obra);
+    cota_segs_t *s = segmentos(obra);
     const uint16_t antes = s->numero;
     cond_seccion_horz_t *copia = cotacond_copia(&s_condHorz);
     const uint16_t k = cota_anyade_seg(s_primer, p, copia, FALSO, NULL, s);
@@ -102,6 +102,10 @@ static int opchorz_nuevo(char tecla, obra_t *obra)
         if (q.base) opcvert_quita_elementos_en_punto((1u << 16) | q.ind, g, obra);
         else opcvert_quita_elementos_en_punto(q.ind, g, obra);
     }
+    // A duct that crosses others, or passes over their ends, meets them
+    // there: each is split into pieces that keep a copy of its section.
+    cota_quita_segs_repetidos(FALSO, obra->puntos->numAsoc, s);
+    if (cota_corta_segs(FALSO, g, obra->puntos)) cota_quita_segs_repetidos(FALSO, obra->puntos->numAsoc, s);
     s_hayPrimer = s_primerCreado = FALSO;
     ente_dibuja_zona();
     return 2;
@@ -115,14 +119,14 @@ static int elige_segmento(char tecla, obra_t *obra, uint16_t *seg)
     if (tecla == '2') return 1;
     if (!hay_punto(tecla)) return 0;
     const punto_t p = ente_punto_pulsacion();
-    const cota_segmentos_t *s = segmentos(obra);
-    const cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[grupo_actual()];
+    const cota_segs_t *s = segmentos(obra);
+    const cota_puntos_t *pts = &obra->puntos->PunAsoc[grupo_actual()];
     int mejor = -1;
     double dmin = 0.0;
     for (uint16_t k = 0; k < s->numero; k++) {
         double ax, ay, bx, by;
-        cota_xy_punto_asoc(s->lista[k].origen, pts, &ax, &ay);
-        cota_xy_punto_asoc(s->lista[k].extremo, pts, &bx, &by);
+        cota_xy_ref(s->lista[k].origen, pts, &ax, &ay);
+        cota_xy_ref(s->lista[k].extremo, pts, &bx, &by);
         const double lx = bx - ax, ly = by - ay, l2 = lx * lx + ly * ly;
         double t = l2 > 0.0 ? ((p.x - ax) * lx + (p.y - ay) * ly) / l2 : 0.0;
         t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);

@@ -29,7 +29,7 @@ void opcvert_quita_elementos_en_punto(uint32_t punto, uint16_t grupo, obra_t *ob
     const cota_ref_t p = cota_ref((uint16_t)(punto & 0xFFFF), (punto >> 16) != 0 ? CIERTO : FALSO);
     ASERTO(obra->puntos != NULL && grupo < obra->puntos->numAsoc);
     if (obra->puntos == NULL || grupo >= obra->puntos->numAsoc) return;
-    cota_segmentos_t *s = &obra->puntos->SegAsoc[grupo];
+    cota_segs_t *s = &obra->puntos->SegAsoc[grupo];
     for (uint16_t k = 0; k < s->numero; k++) {
         cond_seccion_horz_t *h = (cond_seccion_horz_t *)s->lista[k].datos;
         if (h == NULL) continue;
@@ -74,7 +74,7 @@ static uint16_t lee_punto_base(obra_t *obra, double *dx, double *dy)
 {
     const punto_t p = ente_punto_pulsacion();
     const double r = ente_radio_captura();
-    cota_lista_puntos_t *base = &obra->puntos->PunBase;
+    cota_puntos_t *base = &obra->puntos->PunBase;
     int mejor = -1;
     double dmin = 0.0;
     for (uint16_t i = 0; i < base->numero; i++) {

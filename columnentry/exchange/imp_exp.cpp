@@ -84,7 +84,7 @@ static void anyade_nombre(dato_registro_t *d, char *nombre)
 void imp_exp_exporta(obra_t *obra, const char *fichero)
 {
     intercambio_t *d = imp_exp_definicion();
-    const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+    const cota_puntos_t *pb = &obra->puntos->PunBase;
     const uint16_t nvis = (uint16_t)(obra->numGrupos + 1);
 
     dato_registro_t *r = intc_nuevo_dato(d, intc_registro(d, "OBRA"));

@@ -12,7 +12,7 @@
 // 'H' or 'V' a line of that direction.
 static uint16_t busca(const obra_t *obra, char tipo, double x, double y)
 {
-    const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+    const cota_puntos_t *pb = &obra->puntos->PunBase;
     for (uint16_t k = 0; k < pb->numero; k++) {
         const cota_punto_t *p = &pb->lista[k];
         double px = 0.0, py = 0.0;
@@ -37,7 +37,7 @@ static uint16_t busca(const obra_t *obra, char tipo, double x, double y)
 // The point made new.
 static uint16_t anyade(obra_t *obra, char tipo, double x, double y)
 {
-    cota_puntos_t *p = obra->puntos;
+    geo_t *p = obra->puntos;
     const cota_ref_t nulo = cota_punto_nulo();
     BOOL *asoc = cota_crea_asoc(FALSO, p->numAsoc);
     if (tipo == ' ') return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &p->PunBase, p->numAsoc);
@@ -66,7 +66,7 @@ static std::tuple<char, double, double> clave(char tipo, double x, double y)
 sdpilar_indice_t *sdpilar_crea_indice(const obra_t *obra)
 {
     sdpilar_indice_t *ind = new sdpilar_indice_t;
-    const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+    const cota_puntos_t *pb = &obra->puntos->PunBase;
     for (uint16_t k = 0; k < pb->numero; k++) {
         const cota_punto_t *p = &pb->lista[k];
         double px = 0.0, py = 0.0;

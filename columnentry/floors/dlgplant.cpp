@@ -717,7 +717,7 @@ BOOL dlgplant_une_en(obra_t *obra, uint16_t p, BOOL conservar_superior)
     // lose one group and those above move down one.
     const uint16_t n = obra->grupo[quitado - 1].numPlantas;
     obra->grupo[conservado - 1].numPlantas = (uint16_t)(obra->grupo[conservado - 1].numPlantas + n);
-    cota_suma_niveles_asoc(obra->puntos, conservado, n);
+    cota_inserta_niveles(obra->puntos, conservado, n);
     auto renumera = [&](uint16_t *gpi, uint16_t *gpf) {
         if (*gpi >= gb) (*gpi)--;
         if (*gpf >= gb) (*gpf)--;
@@ -736,7 +736,7 @@ BOOL dlgplant_une_en(obra_t *obra, uint16_t p, BOOL conservar_superior)
     };
     for (uint16_t i = 0; i < obra->numContornos; i++) quita_visible(obra->contorno[i].visible_en_grupos);
     for (uint16_t i = 0; i < obra->numLineasRepl; i++) quita_visible(obra->lineaRepl[i].visible_en_grupos);
-    cota_borra_asoc(quitado, obra->puntos);
+    cota_elimina_asoc(quitado, obra->puntos);
     grupo_t *gr = &obra->grupo[quitado - 1];
     ASERTO(gr->calc == NULL);   // the calculation went before the change
     if (gr->nombreGrupo != NULL) cad_libera(gr->nombreGrupo);

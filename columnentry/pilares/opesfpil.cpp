@@ -41,10 +41,10 @@ double opesfpil_distancia_pantalla(const obra_t *obra, uint16_t pant, uint16_t, 
     double mejor = DBL_MAX;
     uint16_t lado = USHRT_MAX;
     for (uint16_t k = 0; k < t->SegBase.numero; k++) {
-        const cota_segmento_t *seg = &t->SegBase.lista[k];
+        const cota_seg_t *seg = &t->SegBase.lista[k];
         double x1, y1, x2, y2, xc, yc;
-        cota_xy_punto_asoc(seg->origen, &t->PunBase, &x1, &y1);
-        cota_xy_punto_asoc(seg->extremo, &t->PunBase, &x2, &y2);
+        cota_xy_ref(seg->origen, &t->PunBase, &x1, &y1);
+        cota_xy_ref(seg->extremo, &t->PunBase, &x2, &y2);
         const double d = mt_distancia_punto_segmento(ul, vl, x1, y1, x2, y2, &xc, &yc);
         if (d < mejor) {
             mejor = d;

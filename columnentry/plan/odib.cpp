@@ -567,18 +567,18 @@ void odib_dibuja_conducto_vertical(vplan_salida_t *salida, const obra_t *obra, u
 static const cond_seccion_horz_t *conducto_horizontal(const obra_t *obra, uint16_t seg, uint16_t g)
 {
     if (!obra->con_conductos || obra->puntos == NULL || g >= obra->puntos->numAsoc) return NULL;
-    const cota_segmentos_t *s = &obra->puntos->SegAsoc[g];
+    const cota_segs_t *s = &obra->puntos->SegAsoc[g];
     if (seg >= s->numero) return NULL;
     return static_cast<const cond_seccion_horz_t *>(s->lista[seg].datos);
 }
 
 static void extremos(const obra_t *obra, uint16_t seg, uint16_t g, double *ax, double *ay, double *bx, double *by)
 {
-    const cota_segmento_t *k = &obra->puntos->SegAsoc[g].lista[seg];
-    const cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[g];
+    const cota_seg_t *k = &obra->puntos->SegAsoc[g].lista[seg];
+    const cota_puntos_t *pts = &obra->puntos->PunAsoc[g];
     *ax = *ay = *bx = *by = 0.0;
-    cota_xy_punto_asoc(k->origen, pts, ax, ay);
-    cota_xy_punto_asoc(k->extremo, pts, bx, by);
+    cota_xy_ref(k->origen, pts, ax, ay);
+    cota_xy_ref(k->extremo, pts, bx, by);
 }
 
 void odib_dibuja_conducto_horizontal(vplan_salida_t *salida, const obra_t *obra, uint16_t seg, uint16_t grupo, int16_t)
@@ -598,7 +598,7 @@ void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *ob
     if (!en_pantalla(salida) || h == NULL) return;
     double ax, ay, bx, by;
     extremos(obra, seg, grupo, &ax, &ay, &bx, &by);
-    const cota_lista_puntos_t *pts = &obra->puntos->PunAsoc[grupo];
+    const cota_puntos_t *pts = &obra->puntos->PunAsoc[grupo];
     vplan_pon_color(salida, 1);
     bool primero = true;
     double pax = 0, pay = 0, pbx = 0, pby = 0;   // the ends projected at the first level
@@ -699,7 +699,7 @@ int16_t odib_limites_obra(const obra_t *obra, double *xmin, double *ymin, double
     caja_t c;
     const BOOL tres_d = s_vista == ODIB_VISTA_3D;
     if (obra->puntos != NULL) {
-        const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+        const cota_puntos_t *pb = &obra->puntos->PunBase;
         for (uint16_t i = 0; i < pb->numero; i++) {
             // a horizontal or vertical line gives only its one coordinate
             double x = 1e8, y = 1e8;

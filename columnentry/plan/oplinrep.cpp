@@ -55,7 +55,7 @@ bool es_evento_de_punto(char tecla)
 
 char direccion(const obra_t *obra, uint16_t linea)
 {
-    const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+    const cota_puntos_t *pb = &obra->puntos->PunBase;
     const uint16_t p = obra->lineaRepl[linea].punto;
     ASERTO_TEXTO(p < pb->numero, "punto < obra->puntos->PunBase.numero");
     return p < pb->numero ? pb->lista[p].horver.HoV : 'H';
@@ -256,7 +256,7 @@ int oplinrep_dialogo(obra_t *obra, uint16_t linea)
 BOOL oplinrep_linea_mas_proxima(const obra_t *obra, double x, double y, double distancia_max, double *distancia,
                                 uint16_t *linea)
 {
-    const cota_lista_puntos_t *pb = &obra->puntos->PunBase;
+    const cota_puntos_t *pb = &obra->puntos->PunBase;
     const uint16_t g = odib_vista() != 0 ? odib_grupo_vista() : USHRT_MAX;
     *linea = USHRT_MAX;
     double mejor = 0.0;

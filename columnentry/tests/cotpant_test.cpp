@@ -28,12 +28,16 @@ void copia(void **d, const void *o)
 }
 void pon(void **d, void *o) { *d = o; }
 void libera(void *d) { mem_free(d); }
-void lee(void **d, FILE *f)
+void lee(void **d, FILE *f, uint16_t)
 {
     if (*d == NULL) *d = mem_calloc(1, sizeof(uint16_t));
     *(uint16_t *)*d = bin_lee_ushort(f);
 }
-void graba(const void *d, FILE *f) { bin_graba_ushort(*(const uint16_t *)d, f); }
+int32_t graba(const void *d, FILE *f)
+{
+    bin_graba_ushort(*(const uint16_t *)d, f);
+    return 1;
+}
 const cota_ganchos_t GANCHOS = {crea, NULL, pon, copia, libera, lee, graba, NULL, NULL};
 
 uint16_t *dato(uint16_t v)
@@ -105,7 +109,7 @@ TEST(CotasPantalla, UnaCopiaYUnTrasladoConservanLaGeometria)
     EXPECT_EQ(g->PunBase.numero, 0);
     EXPECT_EQ(g->SegBase.numero, 0);
     EXPECT_EQ(g->pdatos, nullptr);
-    EXPECT_EQ(g->ganchos, &GANCHOS);
+    EXPECT_EQ(g->pfunc, &GANCHOS);
     EXPECT_EQ(g->SegBase.puntos, &g->PunBase);
     cotpant_libera_cotas(&destino);
     borra(c);

@@ -353,7 +353,7 @@ void obra_graba(obra_t *o)
     configpl_graba(o->configPlacas, f);                                 // B29
     graba_grupos(f, o);                                                 // B30
     graba_plantas(f, o);                                                // B31
-    cota_graba_puntos(o->puntos, f);                                    // B32
+    cota_graba_geo(o->puntos, f);                                    // B32
     if (o->pantallas->numGeoTipo == 0) {                                // B33
         ASERTO(o->pantallas->numGeoUsadas == 0);
         bin_graba_ushort(0, f);
@@ -708,9 +708,9 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     }
     lee_grupos(f, v, o);                                                // B30
     lee_plantas(f, v, o);                                               // B31
-    cota_vacia_puntos(o->puntos, NULL, NULL);                           // B32
+    cota_libera_geo(o->puntos, NULL, NULL);                           // B32
     if (entpil_servicios()->cotacond_prepara_puntos != NULL) entpil_servicios()->cotacond_prepara_puntos(o->puntos, v);
-    cota_lee_puntos(o->puntos, f, v);
+    cota_lee_geo(o->puntos, f, v);
     if (o->puntos->numAsoc != o->numGrupos + 1 || o->puntos->numNiveles != o->numPlantas + 1) fobr_rechaza(f);
     uint16_t numGeo = bin_lee_ushort(f);                                // B33
     if (numGeo > 0) fgeo_lee(f, v, o, numGeo);
@@ -737,7 +737,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     // 5. what the file does not hold
     if (entpil_servicios()->dobr_guarda_altura_total != NULL) entpil_servicios()->dobr_guarda_altura_total(o);
     obra_recalcula_niveles(o);
-    for (uint16_t t = 0; t < o->pantallas->numGeoTipo; t++) cgeo_reenlaza(&o->pantallas->geoTipo[t]);
+    for (uint16_t t = 0; t < o->pantallas->numGeoTipo; t++) cota_reenlaza_geo(&o->pantallas->geoTipo[t]);
     if (est) {
         obcmb_abre_grupos(o, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
         obcmb_rehace_hipotesis(o);

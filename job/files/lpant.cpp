@@ -54,7 +54,7 @@ FILE *lpant_abre(obra_t *obra)
     return f;
 }
 
-uint16_t lpant_lado_libre(BOOL extremo_origen, uint16_t lado, const cota_segmentos_t *SegBase)
+uint16_t lpant_lado_libre(BOOL extremo_origen, uint16_t lado, const cota_segs_t *SegBase)
 {
     cota_ref_t p = extremo_origen ? SegBase->lista[lado].origen : SegBase->lista[lado].extremo;
     for (uint16_t s = 0; s < SegBase->numero; s++) {

@@ -58,4 +58,4 @@ void lpant_esfuerzos(const datosPant_t *datosPant, uint16_t planta, uint16_t hip
                      uint16_t numHipotesis, uint16_t fila, uint16_t columna, double valores[8]);
 // 1 when no other leg has the leg's origen (extremo_origen FALSO: extremo)
 // point as one of its ends.
-uint16_t lpant_lado_libre(BOOL extremo_origen, uint16_t lado, const cota_segmentos_t *SegBase);
+uint16_t lpant_lado_libre(BOOL extremo_origen, uint16_t lado, const cota_segs_t *SegBase);

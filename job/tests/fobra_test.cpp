@@ -367,12 +367,13 @@ TEST_F(FicheroObra, FicheroQueNoExisteYFicheroDeUltimaObra)
     static const cota_ganchos_t ganchos = [] {
         cota_ganchos_t g{};
         g.libera_datos = [](void *d) { mem_free(d); };
-        g.graba_datos = [](const void *d, FILE *f) {
+        g.graba_datos = [](const void *d, FILE *f) -> int32_t {
             miradas++;
             visto = visto && !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO));
             bin_graba_ushort(*(const uint16_t *)d, f);
+            return 1;
         };
-        g.lee_datos = [](void **d, FILE *f) {
+        g.lee_datos = [](void **d, FILE *f, uint16_t) {
             miradas++;
             visto = visto && !vdir_existe_fichero(obra_nombre_fich_ultima_obra(CIERTO, FALSO));
             if (*d == NULL) *d = mem_calloc(1, sizeof(uint16_t));
@@ -382,7 +383,7 @@ TEST_F(FicheroObra, FicheroQueNoExisteYFicheroDeUltimaObra)
     }();
     entpil_servicios_t s = *entpil_servicios();
     s.cotacond_prepara_puntos = [](geo_t *puntos, uint16_t) {
-        puntos->ganchos = &ganchos;
+        puntos->pfunc = &ganchos;
         if (puntos->pdatos == NULL) puntos->pdatos = mem_calloc(1, sizeof(uint16_t));
     };
     entpil_registra_servicios(&s);

@@ -218,7 +218,7 @@ TEST_F(ObraPantallas, AnchosQueSiguenALasPlantasYALosGrupos)
     pantalla_t *p = geo_pantalla_tipo(o.pantallas, t);
     anchos_t *a = (anchos_t *)o.pantallas->geoTipo[t].SegBase.lista[0].datos;
     for (uint16_t k = 0; k < 5; k++) a->anchoIzq[k] = (uint16_t)(300 - 10 * k);
-    cota_segmentos_t *s = &o.pantallas->geoTipo[t].SegBase;
+    cota_segs_t *s = &o.pantallas->geoTipo[t].SegBase;
     cpant_inserta_planta(p, s, 1);   // at index P: one floor more, the first doubled
     EXPECT_EQ(p->primeraPlanta, 1);
     EXPECT_EQ(izq(t, 0), (std::vector<uint16_t>{300, 300, 290, 280, 270, 260}));

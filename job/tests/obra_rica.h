@@ -97,7 +97,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     o->datosRes.opcPanyos->cuantias_minimas_negativos_forjado[2] = 0.123;
 
     // Points, contour, line, duct.
-    cota_puntos_t *p = o->puntos;
+    geo_t *p = o->puntos;
     uint16_t p0 = prueba_anyade_punto(p, 0, 0), p1 = prueba_anyade_punto(p, 5, 0);
     uint16_t p2 = prueba_anyade_punto(p, 5, 4), p3 = prueba_anyade_punto(p, 2, 2, COTA_HORVER, 'V');
     uint16_t p4 = prueba_anyade_punto(p, 8, 1);

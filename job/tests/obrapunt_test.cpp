@@ -157,7 +157,7 @@ TEST_F(ObraPuntos, LiberarUnPuntoRenumeraATodosSusUsuarios)
     EXPECT_FALSE(obra_libera_punto(&o, 0, OBRA_NINGUNO));
     // An association's own point goes from its set alone: no renumbering.
     const cota_ref_t nulo = cota_punto_nulo();
-    cota_lista_puntos_t *a1 = &o.puntos->PunAsoc[1];
+    cota_puntos_t *a1 = &o.puntos->PunAsoc[1];
     const uint16_t propio = cota_anyade_coord(&nulo, 1.0, &nulo, 2.0, NULL, NULL, a1, o.puntos->numAsoc);
     EXPECT_TRUE(obra_libera_punto(&o, propio, 1));
     EXPECT_EQ(a1->numero, propio);
@@ -172,7 +172,7 @@ TEST_F(ObraPuntos, ElConductoHorizontalSeSueltaPorSuExtremoMayor)
     double y6;
     cota_xy_punto(6, &o.puntos->PunBase, NULL, &y6);   // an 'H' line
     obra_borra_conducto_horz(&o, 0, OBRA_NINGUNO);
-    EXPECT_EQ(cota_segmentos(CIERTO, 0, o.puntos)->numero, 0);
+    EXPECT_EQ(cota_segs_geo(CIERTO, 0, o.puntos)->numero, 0);
     ASSERT_EQ(o.puntos->PunBase.numero, n - 2);
     // Points 1 and 5 went, not 1 and the one after 5.
     double y;
@@ -182,7 +182,7 @@ TEST_F(ObraPuntos, ElConductoHorizontalSeSueltaPorSuExtremoMayor)
     EXPECT_EQ(y, 20.0);
     // A duct of an association releases its ends in the association.
     const cota_ref_t nulo = cota_punto_nulo();
-    cota_lista_puntos_t *a1 = &o.puntos->PunAsoc[1];
+    cota_puntos_t *a1 = &o.puntos->PunAsoc[1];
     const uint16_t antes = a1->numero;
     const uint16_t e1 = cota_anyade_coord(&nulo, 1.0, &nulo, 2.0, NULL, NULL, a1, o.puntos->numAsoc);
     const uint16_t e2 = cota_anyade_coord(&nulo, 3.0, &nulo, 2.0, NULL, NULL, a1, o.puntos->numAsoc);

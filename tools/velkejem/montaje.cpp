@@ -25,7 +25,7 @@
 #include "viga.h"
 #include "vikpilar.h"
 
-uint16_t mon_punto_absoluto(cota_puntos_t *p, double x, double y)
+uint16_t mon_punto_absoluto(geo_t *p, double x, double y)
 {
     const cota_ref_t nulo = cota_punto_nulo();
     return cota_anyade_coord(&nulo, x, &nulo, y, NULL, cota_crea_asoc(FALSO, p->numAsoc), &p->PunBase, p->numAsoc);
@@ -53,8 +53,8 @@ uint16_t mon_pon_pantalla(obra_t *obra, const char *nombre, double x1, double y1
     pt->nombre = cad_duplica(nombre);
     obra_plantas_de_grupos(obra, gpi, gpf, &pt->primeraPlanta, &pt->numPlantas);
     geo_t g;
-    cota_inicia_puntos(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
-    g.ganchos = &cpant_ganchos_pantalla;   // the type holds the wall data made above
+    cota_inic_geo(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
+    g.pfunc = &cpant_ganchos_pantalla;   // the type holds the wall data made above
     g.pdatos = pt;
     const cota_ref_t nulo = cota_punto_nulo();
     const uint16_t a = cota_anyade_coord(&nulo, 0.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);

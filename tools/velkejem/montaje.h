@@ -20,7 +20,7 @@ typedef struct panyo_t panyo_t;
 
 // A base point of the job's point set at (x, y), in no association yet:
 // its index.
-uint16_t mon_punto_absoluto(cota_puntos_t *puntos, double x, double y);
+uint16_t mon_punto_absoluto(geo_t *puntos, double x, double y);
 // A copy of column c appended to the job on the base point punto, as the
 // column entry inserts it: the point joins the associations of the
 // column's groups through its flags (the job's associations hold no

@@ -82,7 +82,7 @@ protected:
         h->tipo = tipo;
         h->dim[0] = a;
         h->dim[1] = b;
-        cota_segmentos_t *s = &o.puntos->SegAsoc[asoc];
+        cota_segs_t *s = &o.puntos->SegAsoc[asoc];
         const uint16_t k = cota_anyade_seg(cota_ref(p1, CIERTO), cota_ref(p2, CIERTO), h, FALSO, NULL, s);
         EXPECT_NE(k, USHRT_MAX);
         return (cond_seccion_horz_t *)s->lista[k].datos;

@@ -149,8 +149,8 @@ protected:
         dgedarm_pon_observador(observa_armado);
         di_PonObservador(responde, nullptr);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
-        o.puntos = (cota_puntos_t *)mem_calloc(1, sizeof(cota_puntos_t));
-        cota_inicia_puntos(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        o.puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
+        cota_inic_geo(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     }
     void TearDown() override
     {
@@ -164,7 +164,7 @@ protected:
         fEnv = fEsf = NULL;
         if (modif != NULL) mem_free(modif);
         modif = NULL;
-        cota_vacia_puntos(o.puntos, NULL, NULL);
+        cota_libera_geo(o.puntos, NULL, NULL);
         mem_free(o.puntos);
         o.puntos = NULL;
         conv_libera_textos();

@@ -81,8 +81,8 @@ protected:
         o.acero_barras_pilares.tipo = MAT_ACERO;
         o.datosCalc = datcalc_crea();
         datcalc_anyade_hipotesis(o.datosCalc, 0, 1., 0., FALSO, 0.);
-        o.puntos = (cota_puntos_t *)mem_calloc(1, sizeof(cota_puntos_t));
-        cota_inicia_puntos(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        o.puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
+        cota_inic_geo(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
         const cota_ref_t nulo = cota_punto_nulo();
         cota_anyade_coord(&nulo, 2.0, &nulo, 3.0, NULL, NULL, &o.puntos->PunBase, 0);
         entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {0, 0});
@@ -92,7 +92,7 @@ protected:
     {
         prueba_exporcim_quita();
         ventanas_para();
-        cota_vacia_puntos(o.puntos, NULL, NULL);
+        cota_libera_geo(o.puntos, NULL, NULL);
         mem_free(o.puntos);
         datcalc_libera(o.datosCalc);
         cad_libera(o.titulo_1);

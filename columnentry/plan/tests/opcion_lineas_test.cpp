@@ -64,7 +64,7 @@ protected:
     std::vector<Linea> lineas()
     {
         std::vector<Linea> v;
-        const cota_lista_puntos_t *pb = &o.puntos->PunBase;
+        const cota_puntos_t *pb = &o.puntos->PunBase;
         for (uint16_t i = 0; i < o.numLineasRepl; i++) {
             const uint16_t p = o.lineaRepl[i].punto;
             const char d = pb->lista[p].horver.HoV;

@@ -9,6 +9,7 @@
 // ARBOL.TXT are read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -117,7 +118,7 @@ protected:
             valor_tipado_t *e = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
             e->real[0] = 500.0;
             r->valor[1] = {2, e};
-            cota_segmentos_t *sg = &o.puntos->SegAsoc[1];
+            cota_segs_t *sg = &o.puntos->SegAsoc[1];
             ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(m, CIERTO), t, FALSO, NULL, sg), USHRT_MAX);
             ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, sg), USHRT_MAX);
             ASSERT_NE(cota_anyade_seg(cota_ref(m, CIERTO), cota_ref(n, CIERTO), r, FALSO, NULL, sg), USHRT_MAX);
@@ -180,10 +181,10 @@ protected:
         o.nombre = cad_duplica(ruta_.c_str());
         if (obra_lee(&o, NULL) && o.puntos->numAsoc > 1)
             for (uint16_t k = 0; k < o.puntos->SegAsoc[1].numero; k++) {
-                const cota_segmento_t &s = o.puntos->SegAsoc[1].lista[k];
+                const cota_seg_t &s = o.puntos->SegAsoc[1].lista[k];
                 Horizontal h{};
-                cota_xy_punto_asoc(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
-                cota_xy_punto_asoc(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
+                cota_xy_ref(s.origen, &o.puntos->PunAsoc[1], &h.ax, &h.ay);
+                cota_xy_ref(s.extremo, &o.puntos->PunAsoc[1], &h.bx, &h.by);
                 if (s.datos != NULL) {
                     const cond_seccion_horz_t *c = (const cond_seccion_horz_t *)s.datos;
                     h.ancho = c->dim[0], h.alto = c->dim[1], h.tipo = c->tipo;
@@ -490,6 +491,49 @@ TEST_F(TrabexConductos, ConductosHorizontalesNuevoYBorrado)
         EXPECT_DOUBLE_EQ(n.ancho, 0.4);
         EXPECT_DOUBLE_EQ(n.alto, 0.1);
     }
+}
+
+// A new duct drawn across the job's duct (0, 0)-(4, 0), from (2, -0.5) to
+// (2, 0.5): both meet at (2, 0), so the job holds four ducts, the old one's
+// two pieces with its section and the new one's with the section typed.
+TEST_F(TrabexConductos, UnConductoQueCruzaOtroLosParteEnElCruce)
+{
+    escribe_obra();
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 0).teclas_item(4120, 5, "0.4").clic_aceptar(4120);
+    g.clic_en_planta(2.0, -0.5).clic_en_planta(2.0, 0.5);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 4u) << r.ficheros[MENSAJES];
+    cond_seccion_horz_t defecto{};
+    obra_seccion_horz_defecto(&defecto);
+    int viejos = 0, nuevos = 0;
+    for (const Horizontal &h : v) {
+        SCOPED_TRACE(testing::Message() << h.ax << "," << h.ay << " - " << h.bx << "," << h.by);
+        const bool horizontal = std::fabs(h.ay) < 0.02 && std::fabs(h.by) < 0.02;
+        // every piece has one end at the crossing
+        const bool en_cruce = (std::fabs(h.ax - 2.0) < 0.02 && std::fabs(h.ay) < 0.02) ||
+                              (std::fabs(h.bx - 2.0) < 0.02 && std::fabs(h.by) < 0.02);
+        EXPECT_TRUE(en_cruce);
+        if (horizontal) {
+            viejos++;
+            EXPECT_NEAR(std::fabs(h.bx - h.ax), 2.0, 0.02);
+            EXPECT_DOUBLE_EQ(h.ancho, defecto.dim[0]);   // the old duct's section, copied
+        } else {
+            nuevos++;
+            EXPECT_NEAR(std::fabs(h.by - h.ay), 0.5, 0.02);
+            EXPECT_DOUBLE_EQ(h.ancho, 0.4);
+        }
+    }
+    EXPECT_EQ(viejos, 2);
+    EXPECT_EQ(nuevos, 2);
 }
 
 // The horizontal-duct row's edit (its second option): the duct picked

@@ -249,7 +249,7 @@ TEST_F(TrabexContornos, LasLineasDeReplanteoSeEntranMuevenYBorran)
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_TRUE(con_obra_ejemplo([](const obra_t &o) {
         ASSERT_EQ(o.numLineasRepl, 1);
-        const cota_lista_puntos_t *pb = &o.puntos->PunBase;
+        const cota_puntos_t *pb = &o.puntos->PunBase;
         const uint16_t p = o.lineaRepl[0].punto;
         EXPECT_STREQ(o.lineaRepl[0].nombre, "v1");
         EXPECT_EQ(pb->lista[p].horver.HoV, 'V');

@@ -699,7 +699,7 @@ TEST_F(TrabexEntradaPilares, ElPlanoMuestraLasLineasDeReplanteo)
     obra_crea(&vdefObra, CIERTO, FALSO);
     vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
     ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    cota_lista_puntos_t *pb = &vdefObra.puntos->PunBase;
+    cota_puntos_t *pb = &vdefObra.puntos->PunBase;
     const uint16_t n = vdefObra.puntos->numAsoc;
     const uint16_t p = cota_anyade_horver(cota_punto_nulo(), 8.25, 'V', NULL, cota_crea_asoc(FALSO, n), pb, n);
     ASSERT_TRUE(obra_inserta_linea_replanteo(&vdefObra, "R1", p));
