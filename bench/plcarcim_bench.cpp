@@ -24,8 +24,8 @@ struct Plano {
 
     explicit Plano(int n)
     {
-        o.puntos = (cota_puntos_t *)mem_calloc(1, sizeof(cota_puntos_t));
-        cota_inicia_puntos(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        o.puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
+        cota_inic_geo(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
         const cota_ref_t nulo = cota_punto_nulo();
         o.numPilares = (uint16_t)n;
         o.pilar = (pilar_t *)mem_calloc((size_t)n, sizeof(pilar_t));
@@ -55,7 +55,7 @@ struct Plano {
             cad_libera(o.pilar[i].ref);
         }
         mem_free(o.pilar);
-        cota_vacia_puntos(o.puntos, NULL, NULL);
+        cota_libera_geo(o.puntos, NULL, NULL);
         mem_free(o.puntos);
     }
     int prueba_todos()

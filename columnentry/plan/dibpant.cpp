@@ -55,14 +55,14 @@ void dibpant_contorno_pantalla(vplan_salida_t *salida, const geo_t *tipo, double
     }
     // the segments that are no leg
     vplan_pon_color(salida, color_1);
-    const cota_lista_puntos_t *pts = tipo->SegBase.puntos != NULL ? tipo->SegBase.puntos : &tipo->PunBase;
+    const cota_puntos_t *pts = tipo->SegBase.puntos != NULL ? tipo->SegBase.puntos : &tipo->PunBase;
     for (uint16_t k = 0; k < tipo->SegBase.numero; k++) {
-        const cota_segmento_t *sg = &tipo->SegBase.lista[k];
+        const cota_seg_t *sg = &tipo->SegBase.lista[k];
         const anchos_t *a = static_cast<const anchos_t *>(sg->datos);
         if (a != NULL && a->numPlantas > 0) continue;
         double xa = 0, ya = 0, xb = 0, yb = 0;
-        cota_xy_punto_asoc(sg->origen, pts, &xa, &ya);
-        cota_xy_punto_asoc(sg->extremo, pts, &xb, &yb);
+        cota_xy_ref(sg->origen, pts, &xa, &ya);
+        cota_xy_ref(sg->extremo, pts, &xb, &yb);
         vplan_linea(salida, x0 + c * xa - s * ya, y0 + s * xa + c * ya, x0 + c * xb - s * yb, y0 + s * xb + c * yb);
     }
     vplan_modo_xor(salida, FALSO);

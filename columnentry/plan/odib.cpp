@@ -762,7 +762,7 @@ int16_t odib_limites_geometria_pantalla(const geo_t *tipo, const double *x, cons
     const double cs = coloca ? c : 1.0, sn = coloca ? s : 0.0;
     caja_t k;
     auto suma = [&](double px, double py) { k.suma(x0 + cs * px - sn * py, y0 + sn * px + cs * py); };
-    const cota_lista_puntos_t *pb = &tipo->PunBase;
+    const cota_puntos_t *pb = &tipo->PunBase;
     for (uint16_t i = 0; i < pb->numero; i++) {
         double px = 0.0, py = 0.0;
         cota_xy_punto(i, pb, &px, &py);

@@ -23,13 +23,13 @@ protected:
     void SetUp() override
     {
         ObraTipos::SetUp();
-        o.puntos = (cota_puntos_t *)mem_calloc(1, sizeof(cota_puntos_t));
-        cota_inicia_puntos(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+        o.puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
+        cota_inic_geo(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
     }
     void TearDown() override
     {
         dgcarcim_pon_despl_rotulos(NULL, NULL);
-        cota_vacia_puntos(o.puntos, NULL, NULL);
+        cota_libera_geo(o.puntos, NULL, NULL);
         mem_free(o.puntos);
         ObraTipos::TearDown();
     }
