@@ -486,7 +486,6 @@ protected:
         o.titulo_1 = cad_duplica("Edificio de prueba");
         lstpil_servicios_t s{};
         s.medicion = medicion;
-        s.pesimos_pilares = pesimos_pilares;
         lstpil_registra_servicios(&s);
     }
     void TearDown() override
