@@ -652,13 +652,25 @@ void cota_parte_seg(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_ref_t pun
     ASERTO(seg < s->numero);
     if (seg >= s->numero) return;
     BOOL *asoc = cota_copia_asoc(s->lista[seg].asoc, de_base, numAsoc);
+    // The new piece is made with its copy of the data: made without, an
+    // owner whose hook gives new segments data of their own (the ducts'
+    // default section) would keep those instead.
+    // A table that cannot take given data gets the copy once the piece is in.
+    const BOOL toma = s->pfunc != NULL && s->pfunc->asigna_datos != NULL ? CIERTO : FALSO;
+    void *copia = NULL;
+    if (toma && s->lista[seg].datos != NULL) cfunc_copia_datos(s->pfunc, &copia, s->lista[seg].datos);
     const uint16_t antes = s->numero;
-    const uint16_t j = cota_anyade_seg(punto, s->lista[seg].extremo, NULL, de_base, asoc, s);
-    if (s->numero == antes && asoc != NULL) mem_free(asoc);   // found: the array stays ours
+    const uint16_t j = cota_anyade_seg(punto, s->lista[seg].extremo, copia, de_base, asoc, s);
+    const BOOL nuevo = s->numero != antes ? CIERTO : FALSO;
+    if (!nuevo) {   // found, or no room: the array and the copy stay ours
+        if (asoc != NULL) mem_free(asoc);
+        if (copia != NULL) cfunc_libera_datos(s->pfunc, copia);
+    }
     if (j == USHRT_MAX) return;
     s->lista[seg].extremo = punto;
     const void *datos = s->lista[seg].datos;
-    if (s->lista[j].datos == NULL && datos != NULL) cfunc_copia_datos(s->pfunc, &s->lista[j].datos, datos);
+    if (!toma && s->lista[j].datos == NULL && datos != NULL)
+        cfunc_copia_datos(s->pfunc, &s->lista[j].datos, datos);
 }
 
 /* ---------------------------------------------------------------- nearest segment and entry */

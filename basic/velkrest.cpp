@@ -14,16 +14,25 @@ int64_t rest_bytes_restantes(FILE *fichero)
     return st.st_size > pos ? (int64_t)(st.st_size - pos) : 0;
 }
 
-// Up to this many bytes the check is left to the reads themselves: what so
-// small a count can make a reader allocate is small, and a file that ends
-// before them is refused by the read that meets its end.  Asking the system
-// for the position and the length costs two calls, and the job file's
-// readers ask for thousands of short lists.
-#define REST_SIN_PREGUNTAR 4096u
+// The bytes the stream has already read ahead hold the answer for most
+// checks (the short lists of a job file): when they cover the need the file
+// surely holds it, and the system is not asked for the position and the
+// length, two calls each time.
+static bool cubierto_por_el_bufer(FILE *fichero, uint64_t n)
+{
+#if defined(__GLIBC__)
+    const char *p = fichero->_IO_read_ptr, *fin = fichero->_IO_read_end;
+    return p != NULL && fin > p && (uint64_t)(fin - p) >= n;
+#else
+    (void)fichero;
+    (void)n;
+    return false;
+#endif
+}
 
 void rest_exige(FILE *fichero, uint64_t n)
 {
-    if (n <= REST_SIN_PREGUNTAR) return;
+    if (n == 0 || cubierto_por_el_bufer(fichero, n)) return;
     int64_t quedan = rest_bytes_restantes(fichero);
     if (quedan >= 0 && (uint64_t)quedan < n)
         vio_error_lectura(fichero);

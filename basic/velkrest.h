@@ -16,7 +16,5 @@
 // known (not a regular file).
 int64_t rest_bytes_restantes(FILE *fichero);
 // Stops the program with the read error of the file (vio_error_lectura)
-// when it holds fewer than n bytes after its position; a need of a few
-// kilobytes or less is left to the reads, which stop the same way at the
-// file's end.
+// when it holds fewer than n bytes after its position.
 void rest_exige(FILE *fichero, uint64_t n);

@@ -271,6 +271,26 @@ TEST(SegmentosCota, PartirPorCrucesYPorPuntosLibres)
     }
 }
 
+// An owner whose hook gives a new segment data of its own when it is given
+// none (the ducts give their default section): the pieces of a split still
+// take copies of their segment's data.
+void pon_o_defecto(void **hueco, void *datos) { *hueco = datos != NULL ? datos : valor(99.0); }
+const cota_ganchos_t CON_DEFECTO = {NULL, NULL, pon_o_defecto, copia, libera, NULL, NULL, NULL, interpola};
+
+TEST(SegmentosCota, LasPiezasLlevanLosDatosDeSuSegmentoAunqueElDuenoDeDatosPorDefecto)
+{
+    geo_t g;
+    cota_inic_geo(&g, 0, NULL, NULL, &CON_DEFECTO, NULL, NULL, NULL);
+    for (Pt p : std::vector<Pt>{{0, 0}, {2, 2}, {0, 2}, {2, 0}})
+        cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, NULL, &g.PunBase, 0);
+    seg(&g, 0, 1, 1);
+    seg(&g, 2, 3, 2);
+    EXPECT_TRUE(cota_corta_segs(CIERTO, USHRT_MAX, &g));
+    EXPECT_EQ(segmentos(&g.SegBase),
+              (std::vector<std::string>{"(0,0)-(1,1):1", "(0,2)-(1,1):2", "(1,1)-(2,0):2", "(1,1)-(2,2):1"}));
+    cota_libera_geo(&g, NULL, NULL);
+}
+
 TEST(SegmentosCota, UnPuntoHechoEnUnCruceRecibeLosDatosInterpolados)
 {
     // Point data: b0 (0,0) 0, b1 (2,2) 10, b2 (0,2) 20, b3 (2,0) 30.

@@ -135,6 +135,7 @@ TEST_F(Apertura, UnaObraConDosSeriesDeCimentacionSeAbre)
     obra_t o;
     prueba_obra_grupos(&o, {1});
     o.nombre = cad_duplica(DATOS "DOSCIM.Q8E");
+    o.titulo_1 = cad_duplica("Dos series");
     lista_series_vigas_t *l = &o.datosRes.VigasCimentacion;
     ASSERT_EQ(l->numSeries, 1);
     l->serie = (serie_vigas_t *)mem_realloc(l->serie, 2 * sizeof(serie_vigas_t));

@@ -1433,7 +1433,9 @@ TEST_F(Selo, OtraObraSeAbreEnElGrupoUno)
     s_respuestas = {{SELO_ABIERTA, carpeta, "OTRA"}};
     EXPECT_EQ(selo_otra_obra('1', 0, ope_GrupoActual), -1);
     EXPECT_STREQ(uni_nombreObra, "OTRA");
-    EXPECT_NE(std::string(vdefObra.nombre).find("OTRA.Q8E"), std::string::npos);
+    std::string nombre = vdefObra.nombre;   // as the last-job record holds it, in any case
+    for (char &c : nombre) c = (char)toupper((unsigned char)c);
+    EXPECT_NE(nombre.find("OTRA.Q8E"), std::string::npos) << vdefObra.nombre;
     EXPECT_EQ(ultima(), vdefObra.nombre);
     EXPECT_NE(mainobra, nullptr);
     EXPECT_EQ(ope_nGrupoActual, 1);
