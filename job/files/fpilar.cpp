@@ -415,7 +415,14 @@ static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series,
         perfil = perfil_de_tablas_antiguas(series, serie, indice, antiguas, 0, 0, 0);
     }
     BOOL traspuesto = bin_lee_ushort(f) != 0 ? CIERTO : FALSO;
-    descpiez_t *pieza = descpiez_crea_metalica(perfil, traspuesto);
+    descpiez_t *pieza = NULL;
+    try {
+        pieza = descpiez_crea_metalica(perfil, traspuesto);
+    } catch (...) {
+        // a program without steel pieces refuses the job: the reference goes
+        perfil_libera_ref(perfil, series);
+        throw;
+    }
     perfil_libera_ref(perfil, series);
     return pieza;
 }
