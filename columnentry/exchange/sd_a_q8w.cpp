@@ -142,7 +142,7 @@ unsigned crudo16(uint16_t sector, uint16_t offset)
 // A refusal: the message of the mode's catalog, and FALSO.
 BOOL rehusa(const char *ref, const char *a = "")
 {
-    di_DlogError(ref, 0, a);
+    aviso_interno(ref, FALSO, a);
     return FALSO;
 }
 
@@ -349,7 +349,7 @@ BOOL sdq_lee_viento(obra_t *obra, const general_t &gen)
         if (!hay_x) v->viento_x = FALSO;
         if (!hay_y) v->viento_y = FALSO;
         if (!v->viento_x && !v->viento_y) {
-            di_DlogInfo("#770#");
+            aviso_interno("#770#", FALSO);
             v->viento = 0;
             v->viento_x = v->viento_y = CIERTO;
         }
@@ -365,12 +365,9 @@ BOOL sdq_lee_viento(obra_t *obra, const general_t &gen)
 
 /* ---------------------------------------------------------------- materials */
 
-void sdq_lee_materiales(obra_t *obra, const general_t &gen)
+void sdq_lee_materiales(const general_t &gen)
 {
-    for (uint16_t i = 0; i < obra->numPlantas; i++) {
-        obra->planta[i].horm_pilares_y_pantallas = obra->horm_pilares_y_pantallas;
-        obra->planta[i].horm_adicional = obra->horm_adicional;
-    }
+    // (every floor was made with copies of the job's default concretes)
     char valido[9] = "";
     vdir_normaliza_nombre(gen.nombre8.c_str(), valido, (int)gen.nombre8.size());
     const std::string ruta = std::string(SDQ_CARPETA) + valido + ".GEN";
@@ -378,7 +375,7 @@ void sdq_lee_materiales(obra_t *obra, const general_t &gen)
     FILE *f = vdir_existe_fichero(ruta.c_str()) ? lc_fopen_sin_control(ruta.c_str(), "rb") : NULL;
     const BOOL entera = f != NULL && fread(cabecera, 1, sizeof cabecera, f) == sizeof cabecera;
     if (f != NULL) fclose(f);
-    if (!entera) di_DlogInfo("#771#");
+    if (!entera) aviso_interno("#771#", FALSO);
 }
 
 /* ---------------------------------------------------------------- columns */
@@ -421,7 +418,7 @@ BOOL lee_pilar(const general_t &gen, int c, pilar_ant_t *p)
     if (ex > 10.0) ex = 10.0 - ex;
     if (ey > 10.0) ey = 10.0 - ey;
     if (std::fabs(ex) > 1.0 || std::fabs(ey) > 1.0) {
-        di_DlogInfo("#878#", p->ref.c_str());
+        aviso_interno("#878#", FALSO, p->ref.c_str());
         ex = ey = 0.0;
     }
     excentricidad(&p->x, &ex);
@@ -429,16 +426,16 @@ BOOL lee_pilar(const general_t &gen, int c, pilar_ant_t *p)
     p->desp_x = ex * std::cos(p->giro) + ey * std::sin(p->giro);
     p->desp_y = ey * std::cos(p->giro) - ex * std::sin(p->giro);
     if (p->gpf > (unsigned)gen.numGrupos) {
-        di_DlogInfo("#876#", p->ref.c_str());
+        aviso_interno("#876#", FALSO, p->ref.c_str());
         p->gpf = (unsigned)gen.numGrupos;
     }
     if (p->gpf <= p->gpi) {
-        di_DlogInfo("#875#", p->ref.c_str());
+        aviso_interno("#875#", FALSO, p->ref.c_str());
         p->gpi = 0;
     }
     if (p->gpf == 0) return rehusa("#9752#", p->ref.c_str());
     if (p->fijacion > 8) {
-        di_DlogInfo("#874#", p->ref.c_str());
+        aviso_interno("#874#", FALSO, p->ref.c_str());
         p->fijacion = 0;
     }
     return CIERTO;
@@ -466,7 +463,7 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         if (otro >= 0) {
             char ref[64];
             snprintf(ref, sizeof ref, "%s", obra->pilar[otro].ref != NULL ? obra->pilar[otro].ref : "");
-            di_DlogError("#1650#", 0, pa.ref.c_str(), pa.x, pa.y, ref);
+            aviso_interno("#1650#", FALSO, pa.ref.c_str(), pa.x, pa.y, ref);
             bien = FALSO;
             break;
         }
@@ -502,6 +499,13 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         p.desplazamiento_y = pa.desp_y;
         p.fijacion = (int32_t)pa.fijacion;
         p.cimentacion_o_apeo = pa.cim;
+        if (!obra_pilar_valido(obra, &p)) {
+            // the job's columns start and end at groups of one floor
+            aviso_interno("#9757#", FALSO, pa.ref.c_str());
+            obra_libera_pilar(&p, series);
+            bien = FALSO;
+            break;
+        }
         obra_inserta_pilar(obra, &p, punto);
         obra_libera_pilar(&p, series);
     }
@@ -538,12 +542,12 @@ void sdq_lee_cem(obra_t *obra, const general_t &gen)
     std::vector<unsigned char> b;
     if (!lee_fichero(ruta, &b)) return;
     if (b.size() < 6) {
-        di_DlogInfo("#9753#", ruta.c_str());
+        aviso_interno("#9753#", FALSO, ruta.c_str());
         return;
     }
     const size_t R = u16(b, 2), E = u16(b, 4), tam = 3 + 8 * E;
     if (b.size() < 6 + R * tam) {
-        di_DlogInfo("#9753#", ruta.c_str());
+        aviso_interno("#9753#", FALSO, ruta.c_str());
         return;
     }
     for (size_t r = 0; r < R; r++) {
@@ -570,12 +574,12 @@ void sdq_lee_con(obra_t *obra, const general_t &gen)
     std::vector<unsigned char> b;
     if (!lee_fichero(ruta, &b)) return;
     if (b.size() < 16) {
-        di_DlogInfo("#9753#", ruta.c_str());
+        aviso_interno("#9753#", FALSO, ruta.c_str());
         return;
     }
     const size_t C = u16(b, 6), Q = u16(b, 12);
     if (b.size() < 14 + Q * 10) {
-        di_DlogInfo("#9753#", ruta.c_str());
+        aviso_interno("#9753#", FALSO, ruta.c_str());
         return;
     }
     // first pass: every polyline within the file and its point numbers
@@ -598,7 +602,7 @@ void sdq_lee_con(obra_t *obra, const general_t &gen)
         en += 71 + 2 * n;
     }
     if (pl.size() != C) {
-        di_DlogInfo("#9753#", ruta.c_str());
+        aviso_interno("#9753#", FALSO, ruta.c_str());
         return;
     }
     auto xy = [&](size_t en_pl, size_t k, double *x, double *y) {
@@ -617,7 +621,7 @@ void sdq_lee_con(obra_t *obra, const general_t &gen)
         nombre = nombre.substr(0, strnlen(nombre.c_str(), 35));
         while (!nombre.empty() && nombre.back() == ' ') nombre.pop_back();
         if (p.n < 2) {
-            di_DlogInfo("#9754#", nombre.c_str());
+            aviso_interno("#9754#", FALSO, nombre.c_str());
             continue;
         }
         double x0, y0, x1, y1;
@@ -665,6 +669,8 @@ BOOL lee_obra(obra_t *obra, BOOL con_grupos_cce, const char *archivo)
 {
     general_t gen;
     gen.nombre8 = std::string(obra->nombre != NULL ? obra->nombre : "").substr(0, 8);
+    // a named job has a title, whatever stops the import below
+    if (obra->titulo_1 == NULL) obra_pon_titulo_1(obra, gen.nombre8.c_str());
     if (!vdir_existe_fichero(archivo)) return rehusa("#9755#", archivo);
     FILE *area = b2c_abre_area(archivo);
     if (area == NULL) return rehusa("#9755#", archivo);
@@ -702,7 +708,7 @@ BOOL lee_obra(obra_t *obra, BOOL con_grupos_cce, const char *archivo)
     dobr_guarda_altura_total(obra);
     if (!sdq_lee_viento(obra, gen)) return FALSO;
     obra_actualiza_niveles(obra);
-    sdq_lee_materiales(obra, gen);
+    sdq_lee_materiales(gen);
     if (!sdq_lee_pilares(obra, gen)) return FALSO;
     sdq_lee_cem(obra, gen);
     sdq_lee_con(obra, gen);

@@ -27,8 +27,9 @@
 // sector beyond the area's file, more groups than their four sectors hold
 // (28), more floors than the 512-byte block holds (29), a group of no
 // floors, groups whose floors do not add up ("#769#"), a column that would
-// end at group 0 or shares a point with an earlier one ("#1650#") refuse
-// the job.  A .CEM or .CON file whose counts or point numbers exceed the
+// end at group 0, does not start and end at groups of one floor (as the
+// job's columns must) or shares a point with an earlier one ("#1650#")
+// refuse the job.  A .CEM or .CON file whose counts or point numbers exceed the
 // file is passed over with a warning; a one-vertex polyline is skipped with
 // a warning; a job of more than 28 groups has its later groups visible for
 // every contour and line (the file keeps 28 flags).
