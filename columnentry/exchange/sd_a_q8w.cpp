@@ -11,6 +11,7 @@
 
 #include "acciones.h"
 #include "asigcce.h"
+#include "combinac.h"
 #include "convers.h"
 #include "datcalc.h"
 #include "datsismo.h"
@@ -663,6 +664,16 @@ void sdq_lee_grupos_combinacion(obra_t *obra, BOOL con_grupos_cce)
     d->grupoCmbHormigon = (uint16_t)h;
     if (obra->normaHorm == 2 && obra->normaAceroLam == 5) d->grupoCmbAceroLam = (uint16_t)h;
     if (con_grupos_cce) d->grupoCmbDesplazam = d->grupoCmbCimentacT = 1;
+    // each choice within the installed library: a type of one group takes
+    // it, a choice beyond its groups none
+    const BOOL abierta = cmb_Abierto();
+    if (!abierta) obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    grupocmb_ajusta_grupo(CMB_DESPLAZAM, &d->grupoCmbDesplazam);
+    grupocmb_ajusta_grupo(CMB_HORMIGON, &d->grupoCmbHormigon);
+    grupocmb_ajusta_grupo(CMB_ACERO_CON, &d->grupoCmbAceroCon);
+    grupocmb_ajusta_grupo(CMB_ACERO_LAM, &d->grupoCmbAceroLam);
+    grupocmb_ajusta_grupo(CMB_CIMENTACT, &d->grupoCmbCimentacT);
+    if (!abierta) obcmb_cierra_grupos();
 }
 
 BOOL lee_obra(obra_t *obra, BOOL con_grupos_cce, const char *archivo)
