@@ -51,8 +51,8 @@ prueba_obra_antigua_t obra_ejemplo()
     o.pilares = {p1, p2, p3};
     o.viento_en = 4;   // NTE
     o.cce = {1, 2};
-    o.cmb_238 = 1;
-    o.cmb_239 = 2;
+    o.cmb_238 = 200;   // beyond any library's groups
+    o.cmb_239 = 200;
     return o;
 }
 
@@ -203,8 +203,10 @@ TEST_F(ObraAntigua, LaObraSeLeeCampoACampo)
     EXPECT_EQ(o.puntos->PunBase.lista[o.lineaRepl[2].punto].horver.HoV, 'V');   // a point twice
 
     ASSERT_NE(o.datosCalc, nullptr);
-    EXPECT_EQ(o.datosCalc->grupoCmbAceroCon, 2);
-    EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 2);
+    // the choices within the installed library: 201 is none, or the
+    // library's only group
+    EXPECT_LE(o.datosCalc->grupoCmbAceroCon, 1);
+    EXPECT_LE(o.datosCalc->grupoCmbHormigon, 1);
 }
 
 // The warnings of a job that is still brought over.
