@@ -9,9 +9,12 @@
 #include "obra_comun.h"
 #include "prueba_obra_antigua.h"
 #include "sd_a_q8w.h"
+#include "velkb2c.h"
 #include "velkstr.h"
 
-#define FZ_AREA "usr/VELK/ARCHIVO/ARCHIVO.DAT"
+// (not the installed archive, which a new job record reads its prestressed
+// options from)
+#define FZ_AREA "usr/VELK/FUZZ/ARCHIVO.DAT"
 #define FZ_CEM "usr/VELK/BRALDEN/VIEJA001.CEM"
 #define FZ_CON "usr/VELK/BRALDEN/VIEJA001.CON"
 
@@ -39,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     obra_crea(&o, CIERTO, FALSO);
     o.nombre = cad_duplica("VIEJA001");
     o.titulo_1 = cad_duplica("Vieja");
-    fz_lee([] { (void)sdq_importa_obra_antigua(&o, FALSO, "\\" FZ_AREA); });
+    fz_lee([] { (void)sdq_importa_obra_antigua(&o, FALSO, "\\" FZ_AREA); },
+           [] {
+               if (b2c_area() != NULL) b2c_cierra_area();
+           });
     obra_libera(&o);
     std::remove((fz_unidad_c() + "/" FZ_CEM).c_str());
     std::remove((fz_unidad_c() + "/" FZ_CON).c_str());

@@ -273,8 +273,15 @@ BOOL sdq_lee_viento(obra_t *obra, const general_t &gen)
     fija_base(2);
     const int n = digitos(0, 6, 1);
     if (n < 0 || n > SDQ_MAX_CCE || n > MAX_CCE) return rehusa("#9750#", gen.nombre8.c_str());
+    // each entry a combination type -2..4 of the assignment
+    signed char tipos[MAX_CCE] = {0};
+    for (int e = 0; e < n; e++) {
+        const int t = (int)(unsigned char)caracter(0, (uint16_t)(209 + e)) - 3;
+        if (t < -2 || t > 4) return rehusa("#9750#", gen.nombre8.c_str());
+        tipos[e] = (signed char)t;
+    }
     asigCCE_t *a = asigcce_crea(n);
-    for (int e = 0; e < MAX_CCE; e++) a->tipoCCE[e] = e < n ? (signed char)(caracter(0, (uint16_t)(209 + e)) - 3) : 0;
+    for (int e = 0; e < MAX_CCE; e++) a->tipoCCE[e] = tipos[e];
     if (obra->asigCCE != NULL) asigcce_libera(obra->asigCCE);
     obra->asigCCE = a;
 
@@ -689,7 +696,13 @@ BOOL lee_obra(obra_t *obra, BOOL con_grupos_cce, const char *archivo)
     const long tam = ftell(area);
     s_area = area_t{};
     s_area.sectores = tam > 0 ? (uint32_t)(tam / B2C_TAM_SECTOR) : 0;
-    if (s_area.sectores == 0 || !b2c_existe_fichero(gen.nombre8.c_str())) return rehusa("#9756#", gen.nombre8.c_str());
+    // the directory the header announces (byte 1: its sectors) must be in
+    // the file before it is searched
+    unsigned char cabecera[2] = {0, 0};
+    fseek(area, 0, SEEK_SET);
+    const BOOL con_cabecera = fread(cabecera, 1, 2, area) == 2;
+    if (!con_cabecera || cabecera[1] == 0 || cabecera[1] > s_area.sectores) return rehusa("#9750#", gen.nombre8.c_str());
+    if (!b2c_existe_fichero(gen.nombre8.c_str())) return rehusa("#9756#", gen.nombre8.c_str());
     s_area.s0 = b2c_selecciona_fichero(gen.nombre8.c_str());
 
     obra->calculada = FALSO;

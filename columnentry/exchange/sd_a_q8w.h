@@ -25,8 +25,9 @@
 //
 // Every count is checked against what holds it before anything is read: a
 // sector beyond the area's file, more groups than their four sectors hold
-// (28), more floors than the 512-byte block holds (29), a group of no
-// floors, groups whose floors do not add up ("#769#"), a column that would
+// (28), more floors than the 512-byte block holds (29), a directory that
+// runs past the file, a user combination entry that is no combination type
+// (-2..4), a group of no floors, groups whose floors do not add up ("#769#"), a column that would
 // end at group 0, does not start and end at groups of one floor (as the
 // job's columns must) or shares a point with an earlier one ("#1650#")
 // refuse the job.  A .CEM or .CON file whose counts or point numbers exceed the

@@ -263,6 +263,7 @@ TEST_F(ObraAntigua, LosRegistrosQueNoCuadranSeRehusan)
         {"pilar que acaba en un grupo de dos plantas", [](prueba_obra_antigua_t *a) { a->pilares[0].gpf = 2; },
          "una sola planta"},
         {"perfil de acero", [](prueba_obra_antigua_t *a) { a->pilares[0].secciones[0] = {20512, 3}; }, "no disponible"},
+        {"combinacion que no es un tipo", [](prueba_obra_antigua_t *a) { a->cce = {1, 9}; }, "no caben"},
         {"otra obra", [](prueba_obra_antigua_t *a) { a->nombre = "OTRA0001"; }, "No se encuentra la obra"},
     };
     for (const Caso &c : casos) {
@@ -277,6 +278,16 @@ TEST_F(ObraAntigua, LosRegistrosQueNoCuadranSeRehusan)
         EXPECT_FALSE(bien);
         ASSERT_FALSE(cajas.empty());
         EXPECT_TRUE(nombra(cajas, c.texto)) << cajas.back();
+    }
+    // an area shorter than a sector, or whose directory runs past its end
+    // (beside the installed archive, which a new job record reads)
+    for (const std::string &area : {std::string(100, '\0'), std::string("\0\x03", 2) + std::string(510, '\0')}) {
+        nuevo();
+        escribe("usr/VELK/BRALDEN/MALO.DAT", area);
+        bool bien = true;
+        const auto cajas = prueba_informes([&] { bien = sdq_importa_obra_antigua(&o, FALSO, "\\usr\\VELK\\BRALDEN\\MALO.DAT") != 0; });
+        EXPECT_FALSE(bien);
+        EXPECT_TRUE(nombra(cajas, "no caben")) << (cajas.empty() ? "" : cajas[0]);
     }
     nuevo();
     bool bien = true;
