@@ -2,9 +2,9 @@
 // version and read from every version.
 //
 // Mended: a steel column piece of a file from before the piece library, in
-// a program without steel pieces, ended the program (exit code 4); its
-// piece maker refuses the job as the member readers do, and the profile
-// reference read for it is given back first.
+// a program without the old profiles' conversion, ended the program (exit
+// code 4); its piece maker now refuses the job as the member readers do,
+// and the profile reference read for it is given back first.
 #define MODULO_FUENTE "fpilar (ENTPIL2)"
 
 #include "fpilar.h"
