@@ -53,11 +53,11 @@ typedef struct entpil_servicios_t {
     BOOL (*oppilar_marca_referencias_repetidas)(struct obra_t *obra);
     BOOL (*oppilar_marca_referencias_vacias)(struct obra_t *obra);
     void (*oppilar_desmarca_elementos)(struct obra_t *obra);
+    // Fills the job whose nombre holds its 8-character archive name from
+    // the archive area archivo (FALSO, said, when it cannot).
+    BOOL (*sdq_importa_obra_antigua)(struct obra_t *obra, BOOL con_grupos_cce, const char *archivo);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);
 // The table registered (never NULL; its slots NULL where nothing is).
 const entpil_servicios_t *entpil_servicios(void);
-// Fills the job whose nombre holds its 8-character archive name from the
-// archive area.
-BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo);

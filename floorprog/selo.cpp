@@ -228,7 +228,11 @@ int selo_obra_antigua(char tecla, int opcion, void *planta)
         cad_libera(unidad);
         nombre = unidad = NULL;
     }
-    selo_rehace_obra(obra);
+    // the job saved above goes whole, its current group with it: the floor
+    // mode comes back on group 1 of the job brought over (or of the last
+    // job, when the mode did not bring it), as after another job is opened
+    selo_cierra_obra(obra);
+    ope_nGrupoActual = 1;
     iniu_pasa_a_pilares(0, nombre, unidad, tipo2);
     cad_libera(nombre);
     cad_libera(unidad);

@@ -10,8 +10,15 @@
 // the program's start does, tests the job's walls against the beams of
 // every group and lays again the walls flagged for rebuilding.
 //
-// The dialog and the old-job choice are reached through pointers the tests
-// may replace (NULL puts the real ones back).
+// The old-job choice is the job archive's list (dgobrasd.h) and the name
+// check of the job's restore (seloant.cpp).  The dialog is reached through
+// a pointer the tests may replace (NULL puts the real one back).
+//
+// Mended: the old-job row made the open job's record anew but kept its
+// current group, which the floor mode drew over the job brought over when
+// it came back (a failed check that ended the program); the open job is
+// now saved and closed whole, its group with it, before the mode starts,
+// and the floor mode comes back on group 1.
 #pragma once
 
 #include <cstddef>

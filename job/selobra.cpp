@@ -362,9 +362,18 @@ BOOL selobra_importa_de_archivo(obra_t *obra, const char *nombre, BOOL modo, con
 
     // 4: the records from the archive, then the job's own path and folders.
     obra->nombre = cad_duplica(nombre);
+    const entpil_servicios_t *s = entpil_servicios();
+    if (s->sdq_importa_obra_antigua == NULL) di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
     char *archivo = dgobrasd_ruta_archivo(unidad, disquete);
-    importa_obra_archivo(obra, modo, archivo);
+    const BOOL importada = s->sdq_importa_obra_antigua != NULL && s->sdq_importa_obra_antigua(obra, modo, archivo);
     cad_libera(archivo);
+    if (!importada) {
+        // nothing of the old job stays: the record as the caller made it
+        const BOOL est = obra->con_estructura, cond = obra->con_conductos;
+        obra_libera(obra);
+        obra_crea(obra, est, cond);
+        return FALSO;
+    }
     char ruta[VELK_MAX_PATH];
     obra_nombre_fichero(NULL, N.c_str(), obra->con_estructura, obra->con_conductos, ruta, sizeof ruta);
     cad_libera(obra->nombre);

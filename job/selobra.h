@@ -61,7 +61,11 @@ void selobra_cierra_hueco_grupo(void *copia, const struct obra_t *obra, uint16_t
 BOOL selobra_recupera_obra(struct obra_t *obra);
 // Imports the archive job nombre (8 characters) of drive unidad ("X:") into
 // the record, whose nombre is then its main file path in the default
-// folder, and copies its files (every disk of a diskette job).
+// folder, and copies its files (every disk of a diskette job).  The
+// records come from the mode's reader (entpil.h's sdq_importa_obra_antigua):
+// without it "not available" is said; when it cannot bring the job over
+// (said by it) the record is made empty again and nothing is copied.  FALSO
+// in both cases.
 BOOL selobra_importa_de_archivo(struct obra_t *obra, const char *nombre, BOOL modo, const char *unidad,
                                 BOOL disquete);
 

@@ -54,9 +54,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_entradas_pilares.clear();
     prueba_fp_pilares_fallan.clear();
     prueba_fp_continuidad_falla = FALSO;
-    prueba_fp_antiguas.clear();
-    prueba_fp_antiguas_rechazadas.clear();
-    prueba_fp_antiguas_comprobadas.clear();
 }
 
 
@@ -101,26 +98,6 @@ char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
 }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *) { return prueba_fp_continuidad_falla; }
 
-std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
-std::vector<std::string> prueba_fp_antiguas_comprobadas;
-BOOL obra_elige_obra_antigua(char **nombre, char **unidad, BOOL *tipo2)
-{
-    if (prueba_fp_antiguas.empty()) return FALSO;
-    const prueba_fp_antigua_t a = prueba_fp_antiguas.front();
-    prueba_fp_antiguas.erase(prueba_fp_antiguas.begin());
-    *nombre = cad_duplica(a.nombre.c_str());
-    *unidad = cad_duplica("A:");
-    *tipo2 = FALSO;
-    return CIERTO;
-}
-BOOL obra_comprueba_nombre_antigua(const char *nombre)
-{
-    prueba_fp_antiguas_comprobadas.push_back(nombre);
-    for (const prueba_fp_antigua_t &a : prueba_fp_antiguas_rechazadas)
-        if (a.nombre == nombre) return FALSO;
-    return CIERTO;
-}
-std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
 
 
 void prueba_fp_contorno_viejo(panyo_t *pa)

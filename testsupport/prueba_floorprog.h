@@ -72,14 +72,6 @@ extern std::string prueba_fp_obra_sismo;
 void prueba_fp_pon_resultados_pilares(BOOL hay);
 extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
 extern BOOL prueba_fp_continuidad_falla;
-// The old-job choice: the names it gives, in order (then cancel), those the
-// name check refuses, and the names checked.
-struct prueba_fp_antigua_t {
-    std::string nombre;
-};
-extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
-extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
-extern std::vector<std::string> prueba_fp_antiguas_comprobadas;
 
 // The slab programs' version check of a job's slab files: answers
 // prueba_fp_version_losas (FALSO) and records the job and kind asked.

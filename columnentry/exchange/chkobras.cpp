@@ -9,12 +9,15 @@
 #include <set>
 #include <string>
 
+#include "datcalc.h"
 #include "ep2menu.h"
 #include "fobra.h"
 #include "imp_exp.h"
 #include "linmens.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "obrapil.h"
+#include "piezas.h"
 #include "veassert.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -151,6 +154,201 @@ bool no_disponible(lector_t *l, std::initializer_list<const char *> claves)
     return true;
 }
 
+/* ---------------------------------------------------------------- comparisons */
+
+// The commands' endings of the symmetry kinds 0 to 3.
+const char *const SUFIJO_SIMETRIA[4] = {"", " SIMETRIA X", " SIMETRIA Y", " SIMETRIA XY"};
+
+std::string sin_blancos(std::string t)
+{
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+    return t;
+}
+
+// The column of exactly that reference, first match (-1 when none).
+int chk_busca_pilar(const obra_t *o, const std::string &ref)
+{
+    for (uint16_t i = 0; i < o->numPilares; i++)
+        if (o->pilar[i].ref != NULL && ref == o->pilar[i].ref) return i;
+    return -1;
+}
+
+const char *ref_de(const obra_t *o, int i) { return o->pilar[i].ref != NULL ? o->pilar[i].ref : ""; }
+
+// The centre of column i's section at its first floor.
+void centro_arranque(const obra_t *o, int i, double *x, double *y)
+{
+    *x = *y = 0.0;
+    const pilar_t *p = &o->pilar[i];
+    if (p->numPlantas > 0) obra_centro_pilar_planta(o, (uint16_t)i, p->primeraPlanta, x, y);
+}
+
+// The first column, in column order, of the smallest squared distance of
+// its starting centre to (x, y), when that distance is at most 0.0001.
+int chk_pilar_mas_proximo(const obra_t *o, double x, double y)
+{
+    int mejor = -1;
+    double d_mejor = 0.0;
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        double cx, cy;
+        centro_arranque(o, i, &cx, &cy);
+        const double d = (cx - x) * (cx - x) + (cy - y) * (cy - y);
+        if (mejor < 0 || d < d_mejor) {
+            mejor = i;
+            d_mejor = d;
+        }
+    }
+    return mejor >= 0 && d_mejor <= 0.0001 ? mejor : -1;
+}
+
+// The pieces of the two columns' first floors, the first difference said.
+void chk_compara_secciones(const obra_t *o1, int i, const obra_t *o2, int j)
+{
+    const pilar_t *p = &o1->pilar[i], *q = &o2->pilar[j];
+    if (p->numPlantas == 0 || q->numPlantas == 0) return;
+    const descpiez_t *a = p->planta[0].pieza, *b = q->planta[0].pieza;
+    const char *r1 = ref_de(o1, i), *r2 = ref_de(o2, j);
+    const int t = descpiez_tipo(a);
+    if (t != descpiez_tipo(b)) {
+        aviso_interno("El tipo de pilar en arranque es diferente en %s y %s", FALSO, r1, r2);
+    } else if (t == DESCPIEZ_RECTANGULO) {
+        if (descpiez_hdim_x(a) != descpiez_hdim_x(b))
+            aviso_interno("La dimension X en arranque es diferente en %s y %s", FALSO, r1, r2);
+        else if (descpiez_hdim_y(a) != descpiez_hdim_y(b))
+            aviso_interno("La dimension Y en arranque es diferente en %s y %s", FALSO, r1, r2);
+    } else if (t == DESCPIEZ_CIRCULO) {
+        if (descpiez_hdiam(a) != descpiez_hdiam(b))
+            aviso_interno("El diametro en arranque es diferente en %s y %s", FALSO, r1, r2);
+    } else if (!descpiez_iguales(a, b)) {
+        // steel: the member, then its transposition
+        if (descpiez_traspuesta(a) != descpiez_traspuesta(b))
+            aviso_interno("El valor de traspuesto en arranque es diferente en %s y %s", FALSO, r1, r2);
+        else
+            aviso_interno("La pieza en arranque es diferente en %s y %s", FALSO, r1, r2);
+    }
+}
+
+// The forces at the starts are read from the job's column force file,
+// which this version does not have: said once a command.
+void compara_esfuerzos(bool *dicho)
+{
+    if (*dicho) return;
+    *dicho = true;
+    ep_no_disponible();
+}
+
+void compara_dos_obras(obra_t *o1, uint16_t n1, obra_t *o2, uint16_t n2)
+{
+    ASERTO_TEXTO(o1->calculada && o2->calculada, "obra1->calculada && obra2->calculada");
+    const datosCalc_t *d1 = o1->datosCalc, *d2 = o2->datosCalc;
+    if (d1 == NULL || d2 == NULL) return;
+    // the hypothesis structures, the first difference ending the command
+    const struct {
+        uint16_t a, b;
+        const char *texto;
+    } ESTRUCTURA[4] = {
+        {d1->numHipotesisRealEstaticas, d2->numHipotesisRealEstaticas,
+         "El numero de hipotesis estaticas es distinto en las obras %d y %d"},
+        {d1->numDireccionesDinamicas, d2->numDireccionesDinamicas,
+         "El numero de direcciones dinamicas es distinto en las obras %d y %d"},
+        {d1->numHipotesisDinamDireccion, d2->numHipotesisDinamDireccion,
+         "El numero de hipotesis dinamicas por direccion es distinto en las obras %d y %d"},
+        {d1->numModos, d2->numModos, "El numero de modos es distinto en las obras %d y %d"},
+    };
+    for (const auto &e : ESTRUCTURA)
+        if (e.a != e.b) {
+            aviso_interno(e.texto, FALSO, (int)n1, (int)n2);
+            return;
+        }
+    bool dicho = false;
+    for (uint16_t i = 0; i < o1->numPilares; i++) {
+        const int j = chk_busca_pilar(o2, ref_de(o1, i));
+        if (j < 0) {
+            aviso_interno("No se encuentra el pilar %s en la obra %s", FALSO, ref_de(o1, i),
+                          o2->nombre != NULL ? o2->nombre : "");
+            continue;
+        }
+        chk_compara_secciones(o1, i, o2, j);
+        compara_esfuerzos(&dicho);
+    }
+}
+
+void compara_dos_pilares(obra_t *o, const std::string &r1, const std::string &r2, int simetria)
+{
+    (void)simetria;
+    const int i = chk_busca_pilar(o, r1), j = chk_busca_pilar(o, r2);
+    const char *nombre = o->nombre != NULL ? o->nombre : "";
+    if (i < 0) aviso_interno("No se encuentra el pilar %s en la obra %s", FALSO, r1.c_str(), nombre);
+    if (j < 0) aviso_interno("No se encuentra el pilar %s en la obra %s", FALSO, r2.c_str(), nombre);
+    if (i < 0 || j < 0) return;
+    bool dicho = false;
+    chk_compara_secciones(o, i, o, j);
+    compara_esfuerzos(&dicho);
+}
+
+// Each column against its mirror: kind 1 in x (y <= yc), 2 in y (x <= xc),
+// 3 both (x <= xc and y <= yc: the mirrors in y, in x, then both).
+void chk_compara_simetria_obra(obra_t *o, int simetria)
+{
+    if (o->numPilares == 0) return;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        double x, y;
+        centro_arranque(o, i, &x, &y);
+        if (i == 0 || x < x0) x0 = x;
+        if (i == 0 || x > x1) x1 = x;
+        if (i == 0 || y < y0) y0 = y;
+        if (i == 0 || y > y1) y1 = y;
+    }
+    const double xc = (x0 + x1) / 2.0, yc = (y0 + y1) / 2.0;
+    bool dicho = false;
+    auto compara = [&](int i, double x, double y, int kind, const char *falta) {
+        const int j = chk_pilar_mas_proximo(o, x, y);
+        if (j < 0) {
+            aviso_interno(falta, FALSO, ref_de(o, i));
+            return;
+        }
+        chk_compara_secciones(o, i, o, j);
+        (void)kind;
+        compara_esfuerzos(&dicho);
+    };
+    const char *EN_X = "No se encuentra el pilar simetrico en X a %s";
+    const char *EN_Y = "No se encuentra el pilar simetrico en Y a %s";
+    const char *EN_XY = "No se encuentra el pilar simetrico en XY a %s";
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        double x, y;
+        centro_arranque(o, i, &x, &y);
+        if (simetria == 1 && y <= yc) compara(i, x, 2 * yc - y, 1, EN_X);
+        if (simetria == 2 && x <= xc) compara(i, 2 * xc - x, y, 2, EN_Y);
+        if (simetria == 3 && x <= xc && y <= yc) {
+            compara(i, 2 * xc - x, y, 2, EN_Y);
+            compara(i, x, 2 * yc - y, 1, EN_X);
+            compara(i, 2 * xc - x, 2 * yc - y, 3, EN_XY);
+        }
+    }
+}
+
+// The hypothesis counts of the job against the script's: self-weight,
+// live load, wind, seismic, snow, dynamic hypotheses and modes.
+void chk_numero_hipotesis(const obra_t *o, const uint16_t v[7])
+{
+    const datosCalc_t *d = o->datosCalc;
+    ASERTO_PUNTERO(d);
+    if (d == NULL) return;
+    unsigned suma = 0;
+    for (int k = 0; k < 5; k++) suma += d->numTipos[k];
+    ASERTO_TEXTO(d->numHipotesisRealEstaticas == suma, "numHipotesisRealEstaticas == suma de numTipos");
+    ASERTO_TEXTO(d->numHipotesisFrontEstaticas <= d->numHipotesisRealEstaticas,
+                 "numHipotesisFrontEstaticas <= numHipotesisRealEstaticas");
+    ASERTO_TEXTO(v[0] == d->numTipos[0], "numPesoPropio == numTipos[0]");
+    ASERTO_TEXTO(v[1] == d->numTipos[1], "numSobrecarga == numTipos[1]");
+    ASERTO_TEXTO(v[2] == d->numTipos[2], "numViento == numTipos[2]");
+    ASERTO_TEXTO(v[3] == d->numTipos[3], "numSismo == numTipos[3]");
+    ASERTO_TEXTO(v[4] == d->numTipos[4], "numNieve == numTipos[4]");
+    ASERTO_TEXTO(v[5] == obcmb_numHipRealDinamicas(d), "numDinamicas == obcmb_numHipRealDinamicas");
+    ASERTO_TEXTO(v[6] == d->numModos, "numModos == numModos");
+}
+
 bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
 {
     uint16_t n = 0;
@@ -211,18 +409,45 @@ bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
         chk_lee_script(nombre.c_str(), lista);
         return true;
     }
-    if (c == "COMPARA ARRANQUES DOS OBRAS") return no_disponible(l, {"OBRA 1", "OBRA 2"});
-    if (c == "COMPARA ARRANQUES DOS PILARES" || c == "COMPARA ARRANQUES DOS PILARES SIMETRIA X" ||
-        c == "COMPARA ARRANQUES DOS PILARES SIMETRIA Y" || c == "COMPARA ARRANQUES DOS PILARES SIMETRIA XY")
-        return no_disponible(l, {"OBRA", "REF 1", "REF 2"});
-    if (c == "COMPARA ARRANQUES OBRA SIMETRIA X" || c == "COMPARA ARRANQUES OBRA SIMETRIA Y" ||
-        c == "COMPARA ARRANQUES OBRA SIMETRIA XY")
-        return no_disponible(l, {"OBRA"});
+    if (c == "COMPARA ARRANQUES DOS OBRAS") {
+        uint16_t n2 = 0;
+        if (!numero(l, "OBRA 1", &n) || !numero(l, "OBRA 2", &n2)) return false;
+        obra_t *o1 = obra_de(lista, n), *o2 = obra_de(lista, n2);
+        if (o1 == NULL || o2 == NULL) return false;
+        compara_dos_obras(o1, n, o2, n2);
+        return true;
+    }
+    for (int s = 0; s < 4; s++) {
+        if (c != std::string("COMPARA ARRANQUES DOS PILARES") + SUFIJO_SIMETRIA[s]) continue;
+        std::string r1, r2;
+        if (!numero(l, "OBRA", &n) || !argumento(l, "REF 1", &r1) || !argumento(l, "REF 2", &r2)) return false;
+        obra_t *o = obra_de(lista, n);
+        if (o == NULL) return false;
+        compara_dos_pilares(o, sin_blancos(r1), sin_blancos(r2), s);
+        return true;
+    }
+    for (int s = 1; s < 4; s++) {
+        if (c != std::string("COMPARA ARRANQUES OBRA") + SUFIJO_SIMETRIA[s]) continue;
+        if (!numero(l, "OBRA", &n)) return false;
+        obra_t *o = obra_de(lista, n);
+        if (o == NULL) return false;
+        chk_compara_simetria_obra(o, s);
+        return true;
+    }
     if (c == "COMPRUEBA VALORES ESFUERZOS ARRANQUES OBRA")
         return no_disponible(l, {"OBRA", "HIPOTESIS", "FX", "FY", "FZ", "MX", "MY", "MZ"});
-    if (c == "NUMERO HIPOTESIS")
-        return no_disponible(l, {"OBRA", "PESO PROPIO", "SOBRECARGA", "VIENTO", "SISMO", "NIEVE", "DINAMICAS",
-                                 "MODOS"});
+    if (c == "NUMERO HIPOTESIS") {
+        static const char *const CLAVES[7] = {"PESO PROPIO", "SOBRECARGA", "VIENTO", "SISMO", "NIEVE", "DINAMICAS",
+                                               "MODOS"};
+        uint16_t v[7] = {0};
+        if (!numero(l, "OBRA", &n)) return false;
+        for (int k = 0; k < 7; k++)
+            if (!numero(l, CLAVES[k], &v[k])) return false;
+        obra_t *o = obra_de(lista, n);
+        if (o == NULL) return false;
+        chk_numero_hipotesis(o, v);
+        return true;
+    }
     aviso_interno("Comando desconocido: %s", FALSO, c.c_str());
     return false;
 }

@@ -30,11 +30,21 @@
 //     ever; here that is refused with a warning and the script goes on.
 //   - After "Se esperaba ..." the script read on out of step; here it ends.
 //
-// Not built yet: the commands that compare or check the forces at the
-// column starts ("COMPARA ARRANQUES ...", "COMPRUEBA VALORES ESFUERZOS
-// ARRANQUES OBRA") and "NUMERO HIPOTESIS", which need the column force
-// file and the calculation data of later parts: their argument lines are
-// read and the command says "not available".
+// Comparisons: "COMPARA ARRANQUES DOS OBRAS" (OBRA 1, OBRA 2): the
+// hypothesis structures of two calculated jobs, then each column of the
+// first against the column of the same reference in the second;
+// "COMPARA ARRANQUES DOS PILARES" [" SIMETRIA X", " Y", " XY"] (OBRA, REF 1,
+// REF 2): two columns of one job; "COMPARA ARRANQUES OBRA SIMETRIA X", "Y",
+// "XY" (OBRA): each column against the one nearest its mirror about the
+// middle of the columns' starting centres (squared distance at most
+// 0.0001).  Their sections at the start are compared and each difference
+// is a warning; "NUMERO HIPOTESIS" (OBRA and seven counts): the job's
+// hypothesis counts, a mismatch a failed check.
+//
+// Not built: the forces at the column starts, which live in the job's
+// column force file of a later part: the comparisons say "not available"
+// once a command after their sections, and "COMPRUEBA VALORES ESFUERZOS
+// ARRANQUES OBRA" reads its argument lines and says so.
 #pragma once
 
 #include <cstdint>

@@ -13,7 +13,8 @@
 // the lookups above as long as every point is added through it and none is
 // removed meanwhile.
 //
-// Not built yet: the rest of the old-job reader's column module.
+// The interchange import (imp_exp.h) and the old-job import (sd_a_q8w.h)
+// place their columns, contours and lines on these points.
 #pragma once
 
 #include <cstdint>

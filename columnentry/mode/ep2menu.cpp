@@ -250,10 +250,13 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
     const ep_servicios_t *s = ep_servicios();
     if (op.ruta != NULL) {
         if (s->importa_antigua == NULL || !s->importa_antigua(obra, op.ruta, op.unidad, op.en_disquetes)) {
+            // a refused import (said by it) fails a batch check; without the
+            // service the run goes on as "not available"
+            const BOOL refusada = s->importa_antigua != NULL && !op.spawner;
             if (s->importa_antigua == NULL) ep_no_disponible();
             ep_libera_opciones(&op);
             ep_libera(obra);
-            return finaliza(0);
+            return finaliza(refusada ? 4 : 0);
         }
         pon_obra(obra);
         if (!op.spawner) {

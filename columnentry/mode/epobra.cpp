@@ -11,6 +11,7 @@
 #include "odib.h"
 #include "opcond.h"
 #include "opcont.h"
+#include "sd_a_q8w.h"
 
 void ep_registra_servicios_obra(void)
 {
@@ -30,4 +31,6 @@ void ep_registra_servicios_obra(void)
     dlgplant_registra_opcion();
     // the check scripts of "/S"
     chk_registra_servicios();
+    // old jobs of the archive ("/ANTIGUA", "/L", the old-job row)
+    sdq_registra_servicios();
 }

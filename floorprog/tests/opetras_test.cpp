@@ -1493,21 +1493,6 @@ INSTANTIATE_TEST_SUITE_P(Tipos, SeloPaso,
                                          PasoPilares{0, "VIEJA", "A:", CIERTO, {"/ANTIGUA", "VIEJA", "A:", "1"}},
                                          PasoPilares{0, "VIEJA", "C:", FALSO, {"/ANTIGUA", "VIEJA", "C:", "0"}}));
 
-// A refused old-job name: the choice again, then the accepted name goes on.
-TEST_F(Selo, LaObraAntiguaSeRepiteTrasUnNombreRechazado)
-{
-    // cancelled at once: the job as it was
-    EXPECT_EQ(selo_obra_antigua('1', 1, pl), -1);
-    EXPECT_TRUE(prueba_fp_antiguas_comprobadas.empty());
-    EXPECT_STREQ(vdefObra.nombre, OBRA);
-    // a refused name, then an accepted one
-    prueba_fp_antiguas = {{"MALA"}, {"BUENA"}};
-    prueba_fp_antiguas_rechazadas = {{"MALA"}};
-    EXPECT_EQ(selo_obra_antigua('1', 1, pl), -1);
-    EXPECT_EQ(prueba_fp_antiguas_comprobadas, (std::vector<std::string>{"MALA", "BUENA"}));
-    EXPECT_EQ(vdefObra.nombre, nullptr);   // the record made anew for the column-entry mode
-}
-
 TEST_F(Selo, ElNombreDeCarpetaSeAceptaComoValido)
 {
     char r[VELK_MAX_PATH] = "\\OBRAS";

@@ -1,5 +1,10 @@
 // fpilar.cpp - column records of the main job file, written at the current
 // version and read from every version.
+//
+// Mended: a steel column piece of a file from before the piece library, in
+// a program without the old profiles' conversion, ended the program (exit
+// code 4); its piece maker now refuses the job as the member readers do,
+// and the profile reference read for it is given back first.
 #define MODULO_FUENTE "fpilar (ENTPIL2)"
 
 #include "fpilar.h"
@@ -415,7 +420,14 @@ static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series,
         perfil = perfil_de_tablas_antiguas(series, serie, indice, antiguas, 0, 0, 0);
     }
     BOOL traspuesto = bin_lee_ushort(f) != 0 ? CIERTO : FALSO;
-    descpiez_t *pieza = descpiez_crea_metalica(perfil, traspuesto);
+    descpiez_t *pieza = NULL;
+    try {
+        pieza = descpiez_crea_metalica(perfil, traspuesto);
+    } catch (...) {
+        // a program without steel pieces refuses the job: the reference goes
+        perfil_libera_ref(perfil, series);
+        throw;
+    }
     perfil_libera_ref(perfil, series);
     return pieza;
 }

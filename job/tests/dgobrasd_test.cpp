@@ -11,6 +11,7 @@
 #include "cajas_obra.h"
 #include "chkobra_falso.h"
 #include "dgobrasd.h"
+#include "entpil.h"
 #include "obra_fixture.h"
 #include "obrafich.h"
 #include "obrapath.h"
@@ -69,7 +70,17 @@ protected:
         std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
         prueba_importa_llamadas.clear();
         prueba_importa_grupos = 0;
+        antes_ = *entpil_servicios();
+        entpil_servicios_t s = antes_;
+        s.sdq_importa_obra_antigua = prueba_sdq_importa_obra_antigua;
+        entpil_registra_servicios(&s);
     }
+    void TearDown() override
+    {
+        entpil_registra_servicios(&antes_);
+        PruebaObra::TearDown();
+    }
+    entpil_servicios_t antes_{};
     void pon(const std::string &rel, const std::string &contenido) { UnidadPrueba::escribe(unidad.en(rel), contenido); }
     std::vector<std::string> lista(const char *u, BOOL disquete, std::vector<std::string> *comentarios = nullptr)
     {

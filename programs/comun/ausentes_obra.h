@@ -37,15 +37,16 @@
 // The others end the program with exit code 4, saying which service is not
 // available, so that no job record is read without its parts.  They are
 // reached only while a job is being read or opened, before any edit: the
-// readers of old section tables and the import of an archived job.  The
+// readers of old section tables.  A steel column piece of a job file from
+// before the piece library (its profile by reference or in the file's old
+// profile tables) refuses the job as the member readers do.  The
 // rest work on records that only those readers make (plate data and
 // results, shear-wall results), so a job that reaches them has been
 // refused or has ended the program while it was read.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
-// ausentes_tablas.cpp, ausentes_perfil.cpp, ausentes_pantallas.cpp,
-// ausentes_archivo.cpp), so that a link takes only the parts it reaches;
-// the part that brings a service removes its file.
+// ausentes_tablas.cpp, ausentes_perfil.cpp, ausentes_pantallas.cpp), so
+// that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once
 
 #include "dlginfo.h"

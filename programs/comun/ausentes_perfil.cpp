@@ -29,15 +29,17 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
+// Reached only by the piece of a steel column of a job file older than the
+// piece library: the job is refused, as the member readers refuse theirs.
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 {
-    ausentes_no_disponible("descpiez_crea_metalica");
+    ausentes_rehusa_obra("descpiez_crea_metalica");
     return {};
 }
 
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     tablas_perfiles_antiguas_t *tablas, int a, int b, int c)
 {
-    ausentes_no_disponible("perfil_de_tablas_antiguas");
+    ausentes_rehusa_obra("perfil_de_tablas_antiguas");
     return {};
 }

@@ -115,14 +115,6 @@ BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
     return FALSO;
 }
 
-// ---- the old-job choice of the job module: not available, so cancelled
-#include "selo.h"
-BOOL obra_elige_obra_antigua(char **, char **, BOOL *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-BOOL obra_comprueba_nombre_antigua(const char *) { return FALSO; }
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}

@@ -2,7 +2,7 @@
 // script and frees its slot; the lines that end a script with their
 // warnings (an unknown command, a wrong keyword, a number beyond 16 bits,
 // a line too long), a script that runs itself, "FIN" of a nested script,
-// and the commands not built that say so and let the script go on.
+// the comparisons of the column starts and the hypothesis counts.
 #include "chkobras.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "datcalc.h"
 #include "ep2menu.h"
 #include "obra.h"
 #include "prueba_intercambio.h"
@@ -162,22 +163,102 @@ int16_t cierra_cajas(qdlog d, qevt)
     return 1;
 }
 
-TEST_F(Scripts, LasComparacionesDeArranquesNoEstanDisponiblesYElScriptSigue)
+// Five columns on one floor: P1 (0, 0) and P2 (6, 0) of 0.30 x 0.40, P3
+// (0, 4) of 0.30 x 0.50, P4 (6, 4) a circle, P5 (3, 0.02) whose mirror
+// about y = 2 lies 0.04 from any column.
+const char *const SIMETRICA =
+    "~VERSION|BRALDEN Espacial|1|\r\n"
+    "~OBRA|Simetrica|1|1|5|0|0|\r\n"
+    "~CIMENTACION|Losa|-1|\r\n"
+    "~GRUPO|1|Baja|1|\r\n"
+    "~PLANTA|1|Baja|3|\r\n"
+    "~PILAR|1|P1|0|0|0|0|5|0|0|1|S|\r\n"
+    "~PILAR|2|P2|6|0|0|0|5|0|0|1|S|\r\n"
+    "~PILAR|3|P3|0|4|0|0|5|0|0|1|S|\r\n"
+    "~PILAR|4|P4|6|4|0|0|5|0|0|1|S|\r\n"
+    "~PILAR|5|P5|3|0.02|0|0|5|0|0|1|S|\r\n"
+    "~TRAMO_PILAR_RECT|1|1|0.3|0.4|\r\n"
+    "~TRAMO_PILAR_RECT|2|1|0.3|0.4|\r\n"
+    "~TRAMO_PILAR_RECT|3|1|0.3|0.5|\r\n"
+    "~TRAMO_PILAR_CIRC|4|1|0.3|\r\n"
+    "~TRAMO_PILAR_RECT|5|1|0.3|0.3|\r\n";
+
+// The comparisons of the starting sections: each difference and each
+// column without its partner is a warning and the script goes on; the
+// forces at the starts, which this version cannot read, are said "not
+// available" once a command.
+TEST_F(Scripts, LasComparacionesDeArranquesAvisanCadaDiferencia)
 {
+    escribe("SIM.TXT", SIMETRICA);
     pantalla_prueba_ventana(1);
     di_PonObservador(cierra_cajas, nullptr);
+    s_cajas = 0;
+    s_caja = nullptr;
+    struct Caso {
+        const char *nombre, *guion;
+        std::vector<std::string> avisos;
+        int no_disponibles;
+    };
+    const Caso casos[] = {
+        {"simetria x",
+         "COMPARA ARRANQUES OBRA SIMETRIA X\nOBRA\n0\n*\n",
+         {"La dimension Y en arranque es diferente en P1 y P3", "El tipo de pilar en arranque es diferente en P2 y P4",
+          "No se encuentra el pilar simetrico en X a P5"},
+         1},
+        {"simetria y",
+         "COMPARA ARRANQUES OBRA SIMETRIA Y\nOBRA\n0\n*\n",
+         {"El tipo de pilar en arranque es diferente en P3 y P4"},
+         1},
+        {"dos pilares iguales", "COMPARA ARRANQUES DOS PILARES\nOBRA\n0\nREF 1\nP1  \nREF 2\nP2\n*\n", {}, 1},
+        {"dos pilares, uno que falta",
+         "COMPARA ARRANQUES DOS PILARES SIMETRIA X\nOBRA\n0\nREF 1\nP1\nREF 2\nP9\n*\n",
+         {"No se encuentra el pilar P9 en la obra /SIM.TXT"},
+         0},
+    };
     bool bien = false;
-    const auto cajas = corre("COMPARA ARRANQUES OBRA SIMETRIA XY\nOBRA\n0\n*\n"
-                             "COMPARA ARRANQUES DOS PILARES\nOBRA\n0\nREF 1\nP1\nREF 2\nP2\n*\n"
-                             "IMPORTA OBRA\nOBRA\n1\nNOMBRE\n/A.TXT\n*\nFIN\n",
-                             &bien);
+    auto cajas = corre("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/SIM.TXT\n*\nFIN\n", &bien);
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(lista.obra[0]->numPilares, 5);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s_cajas = 0;
+        s_caja = nullptr;
+        cajas = corre(std::string(c.guion) + "FIN\n", &bien);
+        EXPECT_TRUE(bien);
+        EXPECT_EQ(cajas.size(), c.avisos.size()) << (cajas.empty() ? "" : cajas[0]);
+        for (const std::string &a : c.avisos) EXPECT_TRUE(nombra(cajas, a)) << a;
+        EXPECT_EQ(s_cajas, c.no_disponibles);
+    }
     di_PonObservador(nullptr, nullptr);
     plat_ventana_reinicia();
     pantalla_planta_reinicia();
+}
+
+// "NUMERO HIPOTESIS": the job's counts pass; one count off is a failed
+// check naming it, and the script goes on.
+TEST_F(Scripts, ElNumeroDeHipotesisSeComparaConElDeLaObra)
+{
+    bool bien = false;
+    corre("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/A.TXT\n*\nFIN\n", &bien);
+    ASSERT_TRUE(bien);
+    const datosCalc_t *d = lista.obra[0]->datosCalc;
+    ASSERT_NE(d, nullptr);
+    auto guion = [&](int viento) {
+        std::string g = "NUMERO HIPOTESIS\nOBRA\n0\n";
+        const char *claves[5] = {"PESO PROPIO", "SOBRECARGA", "VIENTO", "SISMO", "NIEVE"};
+        for (int k = 0; k < 5; k++)
+            g += std::string(claves[k]) + "\n" + std::to_string(k == 2 ? viento : d->numTipos[k]) + "\n";
+        g += "DINAMICAS\n" + std::to_string(obcmb_numHipRealDinamicas(d)) + "\nMODOS\n" + std::to_string(d->numModos) +
+             "\n*\nFIN\n";
+        return g;
+    };
+    auto cajas = corre(guion(d->numTipos[2]), &bien);
     EXPECT_TRUE(bien);
-    EXPECT_TRUE(cajas.empty());
-    EXPECT_EQ(s_cajas, 2);   // "not available", once a command
-    EXPECT_EQ(lista.numObras, 2);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    cajas = corre(guion(d->numTipos[2] + 1), &bien);
+    EXPECT_TRUE(bien);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_TRUE(nombra(cajas, "numViento == numTipos[2]")) << cajas[0];
 }
 
 }  // namespace

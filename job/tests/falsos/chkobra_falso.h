@@ -1,8 +1,7 @@
 // chkobra_falso.h - what the job tests set of the services the checks
 // before calculation, the job switch and the restore call in the
-// column-entry mode (registered in the job's table of services) and of the
-// archive import, a service not built yet (chkobra_falso.cpp,
-// selobra_falso.cpp).  Each call of a recorder is logged in
+// column-entry mode (registered in the job's table of services), the
+// archive import among them (chkobra_falso.cpp, selobra_falso.cpp).  Each call of a recorder is logged in
 // prueba_chk_llamadas with its name.
 #pragma once
 
@@ -29,3 +28,5 @@ int16_t prueba_dgdatgen_datos_generales(struct obra_t *obra, const char *carpeta
 // The job the archive import builds: groups of one floor each.
 extern int prueba_importa_grupos;
 extern std::vector<std::string> prueba_importa_llamadas;   // the archive name and path of each import
+// The import's recorder, for the slot sdq_importa_obra_antigua.
+BOOL prueba_sdq_importa_obra_antigua(struct obra_t *obra, BOOL con_grupos_cce, const char *archivo);

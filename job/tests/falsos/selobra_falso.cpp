@@ -1,7 +1,6 @@
-// selobra_falso.cpp - the general data dialog's recorder (registered in
-// the job's table of services by the job switch's tests) and a stand-in of
-// the archive import, a service not built yet, for the tests of the job
-// switch and the restore.  The main job file's
+// selobra_falso.cpp - the general data dialog's recorder and the archive
+// import's (registered in the job's table of services by the job switch's
+// and the restore's tests; the mode's reader lies above the job).  The main job file's
 // reader and writer are the job library's own: the tests read and write
 // real job files.
 #include "chkobra_falso.h"
@@ -20,7 +19,6 @@
 #include "velkio.h"
 #include "velkstr.h"
 
-#define DEBIL __attribute__((weak))
 #define MODULO_FUENTE "selobra_falso"
 
 std::string prueba_dgdatgen_nombre;
@@ -37,7 +35,7 @@ int16_t prueba_dgdatgen_datos_generales(struct obra_t *obra, const char *)
     return 1;
 }
 
-DEBIL BOOL importa_obra_archivo(struct obra_t *obra, BOOL, const char *ruta_archivo)
+BOOL prueba_sdq_importa_obra_antigua(struct obra_t *obra, BOOL, const char *ruta_archivo)
 {
     prueba_importa_llamadas.push_back(std::string(obra->nombre) + " " + ruta_archivo);
     for (int g = 0; g < prueba_importa_grupos; g++) prueba_grupo_de_plantas(obra, 1);

@@ -225,9 +225,9 @@ void entra_viga(GuionSesion &g)
 //  - "Recargar" answered yes drops the beam, no keeps it for the save;
 //  - "Copiar" from group 3 (the top of the list), its question answered
 //    yes, takes the roof's beams, saved then;
-//  - the old-job row saves the job before its choice, which this version
-//    does not have (the prompt line says so): the beam is in the file
-//    though the session never saves;
+//  - the old-job row saves the job before its choice (the job archive's
+//    list, cancelled here): the beam is in the file though the session
+//    never saves;
 //  - the other-job row saves the job before its dialog, cancelled here;
 //  - the column-dimensioning row saves the group as a column is picked,
 //    before the column editing (which this version does not have).
@@ -253,7 +253,7 @@ TEST_F(TrabexMenus, LasFilasDeGrupoYDeObraGrabanOLeenElGrupo)
              graba(g);
          },
          cubierta, 0},
-        {"old job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(1, 235); }, repetido + 1, 0},
+        {"old job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(1, 235).clic_cancelar(710); }, repetido + 1, 0},
         {"other job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(0, 234).clic_cancelar(1111); }, repetido + 1, 0},
         {"column dimensioning",
          [&](GuionSesion &g) {

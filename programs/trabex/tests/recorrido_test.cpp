@@ -55,7 +55,7 @@ struct Fila {
 const int FIJO = MENU_TEXTO_FIJO;
 const Fila FILAS[] = {
     {"A0", 0, 234, cancela(1111), SIN_CAMBIO},   // the job file dialog
-    {"A0", 1, 235, nullptr, SIN_CAMBIO},
+    {"A0", 1, 235, cancela(710), SIN_CAMBIO},    // the job archive's list
     {"A0", 2, 0, nullptr, AUSENTE},
     // into the column-entry mode and out of it: the group is saved
     {"A0", 3, 312, [](GuionSesion &g) { g.registro(en_menu(0)).menu(30, 745); }, ESCRIBE},
@@ -143,7 +143,7 @@ const Fila FILAS[] = {
     {"B0", 23, 80, nullptr, SIN_CAMBIO},   // back to the floor mode
 
     {"P0", 0, 724, nullptr, AUSENTE},
-    {"P0", 1, 725, nullptr, AUSENTE},
+    {"P0", 1, 725, cancela(710), SIN_CAMBIO},    // the job archive's list
     {"P0", 2, 1747, CAJA, SIN_CAMBIO},                                          // import, export, help
     {"P0", 3, 726, [](GuionSesion &g) { g.clic_aceptar(4113); }, SIN_CAMBIO},   // no cancel for a named job
     {"P0", 4, 727, CAJA, SIN_CAMBIO},                                           // the floors-and-groups options, closed

@@ -1,0 +1,62 @@
+// sd_a_q8w.h - a job of the older format brought over into a new job record.
+//
+// An old job is its record in an archive area ARCHIVO.DAT (velkb2c.h: a
+// sub-file named by the first 8 characters of the job's name, in 256-byte
+// sectors, numbers high byte first) and three optional binary files in
+// \usr\VELK\BRALDEN\ (numbers low byte first): NAME.GEN (design code and
+// material names), NAME.CEM (buckling coefficients of every column at every
+// floor) and NAME.CON (contours and setting-out lines).  The record holds,
+// from the sub-file's first sector S0:
+//   S0+1  general data: titles, counts of floors, groups and columns, depth
+//         of the foundation, sectors G and P of the group and floor tables
+//   S0+2  wind code and values, the user combination assignment, seismic
+//   S0+7  combination choices (and the seismic coefficients of its kind)
+//   S0+8+c  column c: reference, point, eccentricities, angle, groups,
+//         fixing kind, and two section values for every floor of the job
+//   S0+8+numPilares  buckling coefficients of every floor
+//   S0+G..G+3 seven groups a sector (36 bytes each); S0+G+4 their loads
+//   S0+P, P+1 one block of 512 bytes with the floors' names and heights;
+//   S0+P+2 the floors' wind values
+//
+// sdq_importa_obra_antigua fills the job record just made (with structure,
+// `nombre` the old job's name); the caller gives it its new name and copies
+// the floor-group files.  FALSO, after the message, when the job cannot be
+// brought over; the record is then left to the caller to free.
+//
+// Every count is checked against what holds it before anything is read: a
+// sector beyond the area's file, more groups than their four sectors hold
+// (28), more floors than the 512-byte block holds (29), a directory that
+// runs past the file, a user combination entry that is no combination type
+// (-2..4), a group of no floors, groups whose floors do not add up ("#769#"), a column that would
+// end at group 0, does not start and end at groups of one floor (as the
+// job's columns must) or shares a point with an earlier one ("#1650#")
+// refuse the job.  A .CEM or .CON file whose counts or point numbers exceed the
+// file is passed over with a warning; a one-vertex polyline is skipped with
+// a warning; a job of more than 28 groups has its later groups visible for
+// every contour and line (the file keeps 28 flags).
+//
+// Mended: a missing archive or sub-file, floors that do not add up and two
+// columns on one point ended the whole program (the archive reader's stop,
+// exit codes 4 and 2); each refuses the import with its message, so the
+// mode goes on without the job.
+//
+// Not built: the material names of the .GEN file are looked for in no
+// code's database (its header is read; a missing or short one gives
+// "#771#"; the job keeps its code's defaults); a column whose piece is an
+// old steel profile refuses the job ("Opción no disponible en esta
+// versión": the old profile tables and base plates come with the steel
+// library).
+#pragma once
+
+#include "plat_base.h"
+
+struct obra_t;
+
+// The folder of the old jobs' own files.
+#define SDQ_CARPETA "\\usr\\VELK\\BRALDEN\\"
+
+BOOL sdq_importa_obra_antigua(struct obra_t *obra, BOOL con_grupos_cce, const char *archivo);
+
+// Puts the import in the job's table of services and the old-job choices
+// in the mode's.
+void sdq_registra_servicios(void);

@@ -1,0 +1,119 @@
+// TRABEX brings an old-format job over from the archive: a recorded session
+// on the example job takes the floor mode's old-job row (menu 0 row 1), picks
+// the job in the archive list (dialog 710), the column-entry mode starts with
+// "/ANTIGUA" name drive "0", imports it, shows its general data (4113,
+// accepted) and is left; the job file read back with the program's reader
+// holds the old job's titles, groups, floors and columns.  An archive whose
+// floors do not add up is refused with its message, no job file is written
+// and the program goes on to the user's end.  Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cotas.h"
+#include "dgdatgen.h"
+#include "dgobrasd.h"
+#include "fobra.h"
+#include "obra.h"
+#include "prueba_obra_antigua.h"
+#include "prueba_sesion.h"
+#include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const VIEJA = "\\USR\\VELK\\Q8W\\DATOS\\VIEJA1SD.Q8E";
+
+// Two groups of one floor each, two columns.
+prueba_obra_antigua_t obra_vieja()
+{
+    prueba_obra_antigua_t o;
+    o.nombre = "VIEJA1SD";   // the archive lists the jobs whose names end in "SD"
+    o.titulo_1 = "Nave antigua";
+    o.grupos = {{"", 1, 0.0, 2.0, 1.0}, {"", 1, 0.0, 1.0, 1.0}};
+    o.plantas = {{"Baja", 3.5, 10.0, 10.0}, {"Cubierta", 3.0, 10.0, 10.0}};
+    o.pilares = {{"P1", 0.0, 0.0, 0, 2, 0, 0, 0, 'C', 0, {{30, 30}, {30, 30}}},
+                 {"P2", 6.0, 0.0, 0, 2, 0, 0, 0, 'C', 0, {{40, 40}, {40, 40}}}};
+    return o;
+}
+
+class TrabexObraAntigua : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        SesionEjemplo::SetUp();
+        std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"));
+        UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/VIEJA1SD.GEN"), prueba_fichero_gen());
+    }
+    // The old-job row, the job accepted in the archive list; with
+    // importada, its general data accepted and the mode left; then the end.
+    static GuionSesion guion(bool importada)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(1, 235).clic_aceptar(DGOBRASD_DIALOGO);
+        if (importada) {
+            g.clic_aceptar(DGDATGEN_DIALOGO);
+            g.registro(en_menu(0)).menu(30, 745);
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+};
+
+TEST_P(TrabexObraAntigua, LaFilaDeObraAntiguaTraeLaObraDelArchivo)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(obra_vieja()));
+    ResultadoSesion r = corre(guion(true), GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(VIEJA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL)) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_STREQ(vdefObra.titulo_1, "Nave antigua");
+    EXPECT_EQ(vdefObra.numGrupos, 2);
+    ASSERT_EQ(vdefObra.numPlantas, 2);
+    EXPECT_DOUBLE_EQ(vdefObra.planta[0].altura, 3.5);
+    EXPECT_DOUBLE_EQ(vdefObra.cotaCim, -1.5);
+    ASSERT_EQ(vdefObra.numPilares, 2);
+    EXPECT_STREQ(vdefObra.pilar[1].ref, "P2");
+    double px = 0, py = 0;
+    cota_xy_punto(vdefObra.pilar[1].punto, &vdefObra.puntos->PunBase, &px, &py);
+    EXPECT_NEAR(px, 6.0, 1e-9);
+    obra_libera(&vdefObra);
+}
+
+TEST_P(TrabexObraAntigua, UnaObraQueNoCuadraSeRehusaYElProgramaSigue)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    prueba_obra_antigua_t mala = obra_vieja();
+    mala.grupos[1].plantas = 2;
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(mala));
+    ResultadoSesion r = corre(guion(false), GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no suman"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/VIEJA1SD.Q8E")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraAntigua, ::testing::Values("headless", "x11"));
+
+}  // namespace
