@@ -186,6 +186,9 @@ BOOL esfuerzos_fila(obra_t *obra, pilar_t *pilar, uint16_t tramo, const planta_p
     *N0 = N;
     *Mx0 = mx;
     *My0 = my;
+    // The section is checked on the moments' sizes, as the design checks it.
+    mx = std::fabs(mx);
+    my = std::fabs(my);
     armpilar_mayoracion_seccion_pequena(pieza, &N, &mx, &my);
     *axil1 = *axil2 = N;
     double Lx = 0, Ly = 0, h = 0;

@@ -40,6 +40,13 @@
 // obtramo2_procesa_arranque as it stands; the dialog's result is kept in
 // dlgpes_ultimo_resultado.
 //
+// Fault mended: a combination was put through the minimum eccentricity,
+// the second order and the section check with its moments' signs, and any
+// negative moment (most worst cases have one) stopped the program on the
+// check's "moments not negative" assertion; here the steps take the
+// moments' sizes, as the design does (the row keeps its signed first-order
+// forces for showing).
+//
 // Not built yet: the plate's sides in the reinforcement text of a steel
 // start with plate results (the item is hidden then: the plate's result and
 // sides are the base-plate layer's, not in the suite yet).

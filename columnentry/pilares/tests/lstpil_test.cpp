@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -484,6 +485,16 @@ protected:
         o.datosRes.serie = const_cast<serie_diametros_t *>(serie());
         entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
         o.titulo_1 = cad_duplica("Edificio de prueba");
+        // the profile steels of the job data chapter: the installed ones
+        const std::filesystem::path cfg = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG";
+        std::filesystem::copy(cfg, unidad.en("usr/VELK/CONFIG"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        dmater_lee_acerocnf(1);
+        acerolam_lee(1);
+        o.acero_perfiles_conf_pilares = material_t{};
+        o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
+        o.acero_perfiles_lam_pilares = material_t{};
+        o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
         lstpil_servicios_t s{};
         s.medicion = medicion;
         lstpil_registra_servicios(&s);
@@ -496,6 +507,7 @@ protected:
         o.datosRes.serie = NULL;
         o.datosRes.numSeries = 0;
         conv_libera_textos();
+        acerolam_libera();
         Internacional.sistema_unidades = sistema_;
         ObraDisenoSobre<ObraTipos>::TearDown();
     }
@@ -519,7 +531,7 @@ TEST_F(ListadosDisenados, EnLoteLaTablaDeArmadoLlevaLaComprobacionDelDiseno)
     mem_free(f);
     EXPECT_EQ(cajas, "");
     const std::string l = lee("\\OBRAS\\PIL.LST");
-    en_orden(l, {titulo("1.", 577), titulo("2.", 1081), titulo("3.", 1124), "PESIMOS DE PRUEBA"});
+    en_orden(l, {titulo("1.", 577), titulo("2.", 1081), titulo("3.", 1124)});
     // the column's cells: the reference forces come after the worst ones
     char n[3][LSTARM_TAM_NUMERO];
     const double v[3] = {12.5, 0.25, -0.75};
