@@ -755,6 +755,12 @@ const char *def_ref_base_copia(void) { return s_refBaseCopia; }
 const char *def_nombre_obra(void) { return s_nombreObra; }
 const char *def_nombre_obra_30(void) { return s_nombreObra30; }
 const char *def_ruta_inicio(void) { return s_rutaInicio; }
+
+void def_olvida_ruta_inicio(void)
+{
+    if (s_rutaInicio != NULL) cad_libera(s_rutaInicio);
+    s_rutaInicio = NULL;
+}
 int def_indice_idioma(void) { return s_idioma; }
 int def_indice_norma(void) { return s_norma; }
 int def_indice_unidades(void) { return s_unidades; }

@@ -118,6 +118,8 @@ const char *def_ref_base_copia(void);    // the copy made at initialisation
 const char *def_nombre_obra(void);       // NULL when the last-job file gave none
 const char *def_nombre_obra_30(void);    // the 30-character field
 const char *def_ruta_inicio(void);
+// The job is looked for by its name in the default folder again.
+void def_olvida_ruta_inicio(void);
 int def_indice_idioma(void);             // 255 before the first def_asigna_internacional
 int def_indice_norma(void);
 int def_indice_unidades(void);

@@ -38,6 +38,7 @@
 #include "pretobra.h"
 #include "tabarmlo.h"
 #include "veassert.h"
+#include "velkdir.h"
 #include "velkstr.h"
 #include "viga.h"
 #include "piezas.h"
@@ -402,8 +403,13 @@ double vdef_cota_cimentacion_negada(void) { return s_cotaCimNegada; }
 char *vdef_nombre_fichero_obra(const char *nombre)
 {
     char buf[256];
+    // The path the job was chosen under, when it is this job's; any other
+    // name is looked for in the default folder.
     const char *inicio = def_ruta_inicio();
-    if (inicio != NULL) snprintf(buf, sizeof buf, "%s", inicio);
+    char *base = inicio != NULL ? vdir_nombre_base(inicio) : NULL;
+    const BOOL suya = base != NULL && nombre != NULL && cad_cadenas_iguales_may_o_min(base, nombre);
+    if (base != NULL) cad_libera(base);
+    if (suya) snprintf(buf, sizeof buf, "%s", inicio);
     else snprintf(buf, sizeof buf, "\\USR\\VELK\\Q8W\\DATOS\\%s.Q8E", nombre != NULL ? nombre : "");
     ASERTO_TEXTO(strlen(buf) < 250, "strlen(buf) < 250");
     return cad_duplica(buf);

@@ -155,11 +155,13 @@ int16_t selo_elige_obra(obra_t *obra, planta_uni_t *planta)
 
 int16_t selo_reabre_obra(BOOL reescribir, uint16_t grupo)
 {
-    // The job is opened where the last-job record says it is, not under its
-    // name in the default folder: a job made or opened elsewhere (the
-    // column-entry mode's new job in the folder the user chose) would not
-    // be found there, and the floor mode would go on without it.
+    // The job is opened where the last-job record says it is, not only
+    // under its name in the default folder: a job made or opened elsewhere
+    // (the column-entry mode's new job in the folder the user chose) would
+    // not be found there, and the floor mode would go on without it.  A
+    // record whose file is not there leaves the name in the default folder.
     def_lee_ultima_obra();
+    if (def_ruta_inicio() != NULL && !obra_es_fichero_obra(def_ruta_inicio(), 0, NULL)) def_olvida_ruta_inicio();
     char *ruta = obra_lee_ultima_obra(CIERTO, FALSO);
     char *base = ruta != NULL ? vdir_nombre_base(ruta) : NULL;
     const BOOL conNombre = base != NULL && base[0] != '\0' && uni_pon_nombre_obra(base) && uni_obra_legible(base);

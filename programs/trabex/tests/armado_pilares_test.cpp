@@ -22,6 +22,7 @@
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -32,18 +33,11 @@ const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const int16_t ARMADO = 4173;
 const int16_t CARA_X_ARRIBA = 99 + 3;   // the top floor's row: the face-X bars
 
-class TrabexArmadoPilares : public UnidadEjemplo, public ::testing::WithParamInterface<const char *> {
+class TrabexArmadoPilares : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");
-        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
-                                       {ERRORES, MENSAJES}, ventanas);
+        return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
     }
     void TearDown() override
     {

@@ -43,6 +43,7 @@ template <typename F> bool con_obra_ejemplo(F &&f, BOOL con_conductos = FALSO)
 enum : unsigned {
     SESION_MENUS_DE_PRUEBA = 1,   // MENUPRUEBA: the rows the menus show only to tests
     SESION_CAPTURA = 2,           // the window's last picture and its zones, kept with the run
+    SESION_CON_LIMITE = 4,        // the program run under timeout (120 s), so a stuck run ends
 };
 
 class SesionEjemplo : public UnidadEjemplo {
@@ -64,6 +65,9 @@ protected:
             ficheros.push_back(CONF_CAPTURA_ZONAS);
             ficheros.push_back(CONF_CAPTURA_PNG);
         }
+        if (opciones & SESION_CON_LIMITE)
+            return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
+                                           ficheros, ventanas);
         return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
     }
 };
