@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cotas.h"
+#include "piezas.h"
 #include "dgdatgen.h"
 #include "dgobrasd.h"
 #include "fobra.h"
@@ -112,6 +113,35 @@ TEST_P(TrabexObraAntigua, UnaObraQueNoCuadraSeRehusaYElProgramaSigue)
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("no suman"), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/VIEJA1SD.Q8E")));
+}
+
+// A circular column of the old job (second section value 0) stands in the
+// floor mode the import returns to, drawn as a circle.
+TEST_P(TrabexObraAntigua, UnPilarCircularSeTraeYSeDibujaEnLaPlanta)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    prueba_obra_antigua_t o = obra_vieja();
+    o.pilares[1].secciones = {{40, 0}, {40, 0}};
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(o));
+    ResultadoSesion r = corre(guion(true), GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(VIEJA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL)) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    ASSERT_EQ(vdefObra.numPilares, 2);
+    for (int k = 0; k < vdefObra.pilar[1].numPlantas; k++) {
+        ASSERT_NE(vdefObra.pilar[1].planta[k].pieza, nullptr);
+        EXPECT_EQ(descpiez_tipo(vdefObra.pilar[1].planta[k].pieza), DESCPIEZ_CIRCULO);
+        EXPECT_DOUBLE_EQ(descpiez_hdiam(vdefObra.pilar[1].planta[k].pieza), 0.4);
+    }
+    obra_libera(&vdefObra);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraAntigua, ::testing::Values("headless", "x11"));
