@@ -115,11 +115,13 @@ int16_t egeo_limites(BOOL de_base, uint16_t asoc, const geo_t *geo, const double
         if (gira) mt_gira_traslada(&x, &y, *dx, *dy, *coseno, *seno);
         egeo_limites_punto(x, y, CIERTO, asoc, NULL, geo, &xmin, &ymin, &xmax, &ymax);
     }
+    cota_recuerda_xy(CIERTO);
     for (uint16_t i = 0; i < puntos->numero; i++) {
         double x, y;
         egeo_xy_dibujo(i, puntos, &x, &y);
         if (gira && x != COTA_COORD_NULA && y != COTA_COORD_NULA) mt_gira_traslada(&x, &y, *dx, *dy, *coseno, *seno);
         egeo_limites_punto(x, y, de_base, asoc, puntos->lista[i].asoc, geo, &xmin, &ymin, &xmax, &ymax);
     }
+    cota_recuerda_xy(FALSO);
     return egeo_ventana_limites(xmin, ymin, xmax, ymax, x0, y0, x1, y1, margen);
 }

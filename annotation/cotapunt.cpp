@@ -4,12 +4,17 @@
 // the points entered at a place (records in cotas.h).
 //
 // Every list is allocated to its exact size and is NULL when empty; the
-// associated sets always tile the level array; nothing is cached, so a
-// point's coordinates are evaluated afresh through its references.
+// associated sets always tile the level array; a point's coordinates are
+// evaluated afresh through its references, except between
+// cota_recuerda_xy(CIERTO) and cota_recuerda_xy(FALSO), while a drawing
+// reads every point of an unchanging set: there each coordinate, once
+// evaluated, is remembered (the same value the evaluation gives), so that
+// long chains are walked once rather than once a point.
 #define MODULO_FUENTE "cotapunt.cpp (COTAS)"
 
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -277,6 +282,39 @@ static const cota_puntos_t *set_de(cota_ref_t r, const cota_puntos_t *s)
     return r.base && s->PunBase != NULL ? s->PunBase : s;
 }
 
+namespace {
+// The coordinates remembered for one set: value and whether it is known.
+struct recordadas_t {
+    std::vector<double> x, y;
+    std::vector<uint8_t> hay_x, hay_y;
+};
+}  // namespace
+
+static int s_recuerda = 0;   // nesting of cota_recuerda_xy
+static std::unordered_map<const cota_puntos_t *, recordadas_t> s_recordadas;
+
+void cota_recuerda_xy(BOOL activo)
+{
+    if (activo) {
+        s_recuerda++;
+        return;
+    }
+    ASERTO(s_recuerda > 0);
+    if (s_recuerda > 0 && --s_recuerda == 0) s_recordadas.clear();
+}
+
+static recordadas_t *recordadas(const cota_puntos_t *s)
+{
+    recordadas_t &r = s_recordadas[s];
+    if (r.x.size() != s->numero) {
+        r.x.assign(s->numero, 0.0);
+        r.y.assign(s->numero, 0.0);
+        r.hay_x.assign(s->numero, 0);
+        r.hay_y.assign(s->numero, 0);
+    }
+    return &r;
+}
+
 // With a moved point M (M.ind != USHRT_MAX) every reference to it reads its
 // replacement N instead; below N, M is itself again.
 static BOOL evalua(uint16_t ind, const cota_puntos_t *s, double *px, double *py, cota_ref_t M, cota_ref_t N)
@@ -298,6 +336,16 @@ static BOOL evalua(uint16_t ind, const cota_puntos_t *s, double *px, double *py,
     auto hijo = [&](cota_ref_t r, const cota_puntos_t *en, bool qx, bool qy, bool sust) {
         pila.push_back({set_de(r, en), r.ind, qx, qy, 0, 0.0, 0.0, 0.0, 0.0, sust});
     };
+    const bool recuerda = s_recuerda > 0 && !con_m;
+    const cota_puntos_t *ultimo_set = NULL;   // the last set looked up, and its record
+    recordadas_t *ultimas = NULL;
+    auto de = [&](const cota_puntos_t *set) {
+        if (set != ultimo_set) {
+            ultimo_set = set;
+            ultimas = recordadas(set);
+        }
+        return ultimas;
+    };
     while (!pila.empty()) {
         if (pila.size() > limite) {
             ASERTO_TEXTO(FALSO, "referencias de puntos en ciclo");
@@ -310,7 +358,16 @@ static BOOL evalua(uint16_t ind, const cota_puntos_t *s, double *px, double *py,
             m.sust = false;
         }
         bool fin = false;
-        if (m.ind == USHRT_MAX) {
+        if (recuerda && m.fase == 0 && m.ind != USHRT_MAX && m.ind < m.s->numero) {
+            const recordadas_t *r = de(m.s);
+            if ((!m.qx || r->hay_x[m.ind]) && (!m.qy || r->hay_y[m.ind])) {
+                m.x = r->x[m.ind];
+                m.y = r->y[m.ind];
+                fin = true;
+            }
+        }
+        if (fin) {
+        } else if (m.ind == USHRT_MAX) {
             ASERTO(m.s->PunBase == NULL);
             m.x = m.y = 0.0;
             fin = true;
@@ -383,6 +440,17 @@ static BOOL evalua(uint16_t ind, const cota_puntos_t *s, double *px, double *py,
             }
         }
         if (fin) {
+            if (recuerda && m.ind != USHRT_MAX && m.ind < m.s->numero) {
+                recordadas_t *r = de(m.s);
+                if (m.qx) {
+                    r->x[m.ind] = m.x;
+                    r->hay_x[m.ind] = 1;
+                }
+                if (m.qy) {
+                    r->y[m.ind] = m.y;
+                    r->hay_y[m.ind] = 1;
+                }
+            }
             rx = m.x;
             ry = m.y;
             const bool qx = m.qx, qy = m.qy;

@@ -231,6 +231,11 @@ void cota_xy_ref(cota_ref_t referencia, const cota_puntos_t *puntos, double *x, 
 // movido the null reference, nuevo is the null reference too.
 void cota_xy_punto_sust(uint16_t ind, const cota_puntos_t *puntos, double *x, double *y, cota_ref_t movido,
                         cota_ref_t nuevo);
+// Between cota_recuerda_xy(CIERTO) and cota_recuerda_xy(FALSO) (they nest)
+// the coordinates evaluated above are remembered and read again without
+// walking the references: only for a pass that changes no point, as a
+// drawing or an extents pass over a whole set.
+void cota_recuerda_xy(BOOL activo);
 // CIERTO when a reference of the set, followed within the set, never comes
 // back to where it started (the reader refuses a block with a cycle).
 BOOL cota_refs_sin_ciclo(const cota_puntos_t *puntos);

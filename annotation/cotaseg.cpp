@@ -40,33 +40,34 @@ static void baja_ref(cota_ref_t *r, uint16_t ind, BOOL base)
     if (r->ind != USHRT_MAX && r->base == base && r->ind > ind) r->ind--;
 }
 
-static void renumera(cota_puntos_t *s, uint16_t ind, BOOL base)
+static void renumera_punto(cota_punto_t *q, uint16_t ind, BOOL base)
 {
-    for (uint16_t i = 0; i < s->numero; i++) {
-        cota_punto_t *q = &s->lista[i];
-        switch (q->tipo) {
-        case COTA_COORD:
-            baja_ref(&q->coord.puntox, ind, base);
-            baja_ref(&q->coord.puntoy, ind, base);
-            break;
-        case COTA_ALIN:
-            baja_ref(&q->alin.punto1, ind, base);
-            baja_ref(&q->alin.punto2, ind, base);
-            break;
-        case COTA_HORVER: baja_ref(&q->horver.punto, ind, base); break;
-        default: ERROR_INTERNO(); break;
-        }
+    switch (q->tipo) {
+    case COTA_COORD:
+        baja_ref(&q->coord.puntox, ind, base);
+        baja_ref(&q->coord.puntoy, ind, base);
+        break;
+    case COTA_ALIN:
+        baja_ref(&q->alin.punto1, ind, base);
+        baja_ref(&q->alin.punto2, ind, base);
+        break;
+    case COTA_HORVER: baja_ref(&q->horver.punto, ind, base); break;
+    default: ERROR_INTERNO(); break;
     }
 }
 
-// The first point absolute in x (y) anchors every later one absolute in it.
-static void reancla(cota_puntos_t *s)
+// After point ind (of the base set when base) has gone: every reference
+// past it moves down one, and the first point absolute in x (y) anchors
+// every later one absolute in it.  One pass: a point's anchoring reads only
+// its own fields and earlier points' final places.
+static void renumera_y_reancla(cota_puntos_t *s, uint16_t ind, BOOL base)
 {
     const BOOL propia = s->PunBase == NULL ? CIERTO : FALSO;
     uint16_t ax = USHRT_MAX, ay = USHRT_MAX;
     double ix = 0, iy = 0;
     for (uint16_t i = 0; i < s->numero; i++) {
         cota_punto_t *q = &s->lista[i];
+        renumera_punto(q, ind, base);
         cota_ref_t *rx = NULL, *ry = NULL;
         double *dx = NULL, *dy = NULL;
         if (q->tipo == COTA_COORD) {
@@ -126,19 +127,14 @@ void cota_quita_punto(uint16_t ind, BOOL base, uint16_t asoc, geo_t *g)
         ASERTO(ind < g->PunBase.numero);
         if (ind >= g->PunBase.numero) return;
         saca(&g->PunBase, ind);
-        renumera(&g->PunBase, ind, CIERTO);
-        reancla(&g->PunBase);
-        for (uint16_t a = 0; a < g->numAsoc; a++) {
-            renumera(&g->PunAsoc[a], ind, CIERTO);
-            reancla(&g->PunAsoc[a]);
-        }
+        renumera_y_reancla(&g->PunBase, ind, CIERTO);
+        for (uint16_t a = 0; a < g->numAsoc; a++) renumera_y_reancla(&g->PunAsoc[a], ind, CIERTO);
         return;
     }
     ASERTO(asoc < g->numAsoc);
     if (asoc >= g->numAsoc || ind >= g->PunAsoc[asoc].numero) return;
     saca(&g->PunAsoc[asoc], ind);
-    renumera(&g->PunAsoc[asoc], ind, FALSO);
-    reancla(&g->PunAsoc[asoc]);
+    renumera_y_reancla(&g->PunAsoc[asoc], ind, FALSO);
 }
 
 /* ---------------------------------------------------------------- deletion with dependants kept */

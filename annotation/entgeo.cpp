@@ -159,7 +159,7 @@ struct Guias {
 static void cotas_punto(double x, double y, uint16_t punto, const cota_puntos_t *puntos, const Niveles *niv)
 {
     vplan_salida_t *s = vplan_salida_actual();
-    d_ClipPantalla();
+    if (niv == NULL) d_ClipPantalla();   // a whole set's drawing sets it once
     const cota_punto_t *p = &puntos->lista[punto];
     switch (p->tipo) {
     case COTA_COORD:
@@ -240,6 +240,8 @@ void egeo_dibuja_puntos(const cota_puntos_t *puntos)
     vplan_salida_t *s = vplan_salida_actual();
     Guias guias;
     Niveles niv;
+    cota_recuerda_xy(CIERTO);
+    d_ClipPantalla();
     cdib_dibuja_origen(s);
     anota_guias(0, 0, COTA_COORD, &guias);
     for (uint16_t i = 0; i < puntos->numero; i++) {
@@ -256,6 +258,7 @@ void egeo_dibuja_puntos(const cota_puntos_t *puntos)
             niv.suma(2, p->coord.puntoy, p->coord.incry);
         }
     }
+    cota_recuerda_xy(FALSO);
 }
 
 /* ---------------------------------------------------------------- the value box */

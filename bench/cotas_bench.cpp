@@ -1,14 +1,26 @@
 // The job's dimension geometry at 20,000 base points in 20 chains of
 // 1,000 points each defined from the one before, 5,000 segments (the first
 // 250 links of each chain) and 30 associated sets: the geometry written
-// and read back, and 1,000 points deleted with their segments.
+// and read back, the base set drawn on a headless screen of 1024 x 768
+// (its dimensions, levels and guide lines, the whole geometry in view),
+// and 1,000 points deleted with their segments.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include "atrib.h"
+#include "banco_dialogo.h"
+#include "cotadib.h"
 #include "cotas.h"
+#include "cotavist.h"
+#include "escalas.h"
+#include "punto.h"
+#include "vfont.h"
 #include "velkbin.h"
 #include "velkspy.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -84,6 +96,52 @@ void BM_Leer(benchmark::State &state)
     fclose(f);
 }
 BENCHMARK(BM_Leer)->Unit(benchmark::kMillisecond);
+
+plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    return plat_proc_defecto(h, m, w, l);
+}
+
+// The screen channel over the drawing zone, opened once.
+vplan_salida_t *pantalla()
+{
+    static vplan_salida_t *s = nullptr;
+    if (s != nullptr) return s;
+    banco_bralden();
+    std::error_code ec;
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "PLANOS",
+                          banco_unidad().en("usr/VELK/PLANOS"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    plat_hwnd_t principal = banco_inicia_motor(proc_principal);
+    plat_hwnd_t h = nullptr;
+    plat_dc_t *dc = nullptr;
+    bucle_ActivaVentana(principal, nullptr, &h, &dc);
+    ginicializa();
+    tinicializa();
+    esc_Inicializa();
+    vfont_tabla_proporciones(0);
+    s = vplpanta_abre(1);
+    cdib_inicia_capas(s);
+    return s;
+}
+
+void BM_DibujarBase(benchmark::State &state)
+{
+    vplan_salida_t *s = pantalla();
+    geo_t g;
+    llena(&g);
+    // the chains run 250 m along x, 3 m apart in y
+    punto_t o = {-5, -5}, e = {255, 65};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(s, ZONA_PANTALLA);
+    cvis_pon_general();
+    for (auto _ : state) {
+        egeo_dibuja_puntos(&g.PunBase);
+        benchmark::ClobberMemory();
+    }
+    cota_libera_geo(&g, NULL, NULL);
+}
+BENCHMARK(BM_DibujarBase)->Unit(benchmark::kMillisecond);
 
 // Every twentieth point of the geometry, from the last down, so that the
 // deleted ones sit inside chains and inside runs of segments.

@@ -78,14 +78,15 @@ void d_AplicaClip(int16_t cmd, int16_t x, int16_t y, int16_t x1, int16_t y1)
         ASERTO(y <= y1);
         if (dc == NULL) return;
         plat_rect_t rc = {x, y, x1 + 1, y1 + 1};
+        // The same clip again (every primitive of a drawing sets its zone's)
+        // leaves the context alone, so that it keeps its visible area worked out.
+        if (!bucle_HayRgnUpdate() && plat_dc_clip_es_rect(dc, &rc)) return;
         plat_region_t *r = plat_region_crea_rect(&rc);
         if (r == NULL) return;
         if (bucle_HayRgnUpdate()) {
             ASERTO_TEXTO(bucle_GetRgnUpdate() != NULL, "hrgnActualiz!=0");
             if (bucle_GetRgnUpdate() != NULL) plat_region_interseca(r, bucle_GetRgnUpdate());
         }
-        // The same clip again (every primitive of a drawing sets its zone's)
-        // leaves the context alone, so that it keeps its visible area worked out.
         static plat_region_t *s_puesto = NULL;
         if (s_puesto == NULL) s_puesto = plat_region_crea();
         if (!plat_dc_lee_clip(dc, s_puesto) || !plat_region_iguales(s_puesto, r)) plat_dc_pon_clip(dc, r);

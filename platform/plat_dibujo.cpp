@@ -1316,6 +1316,11 @@ BOOL plat_dc_lee_clip(const plat_dc_t *dc, plat_region_t *dest)
     return CIERTO;
 }
 
+BOOL plat_dc_clip_es_rect(const plat_dc_t *dc, const plat_rect_t *r)
+{
+    return dc != nullptr && dc->clip != nullptr ? plat_region_es_rect(dc->clip, r) : FALSO;
+}
+
 BOOL plat_dc_caja_clip(plat_dc_t *dc, plat_rect_t *caja)
 {
     plat_rect_t c = {0, 0, 0, 0};

@@ -237,6 +237,8 @@ void plat_dc_interseca_clip(plat_dc_t *dc, const plat_rect_t *r);
 void plat_dc_excluye_clip(plat_dc_t *dc, const plat_rect_t *r);
 // Copies the clip into dest; FALSO (dest emptied) when there is no clip.
 BOOL plat_dc_lee_clip(const plat_dc_t *dc, plat_region_t *dest);
+// CIERTO when the clip is exactly the rectangle r (a clip, not the whole image).
+BOOL plat_dc_clip_es_rect(const plat_dc_t *dc, const plat_rect_t *r);
 // Bounding box of the visible area; FALSO (all zero) when nothing is visible.
 BOOL plat_dc_caja_clip(plat_dc_t *dc, plat_rect_t *caja);
 BOOL plat_dc_punto_visible(plat_dc_t *dc, int32_t x, int32_t y);

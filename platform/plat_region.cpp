@@ -297,12 +297,30 @@ BOOL plat_region_caja(const plat_region_t *r, plat_rect_t *caja)
 
 BOOL plat_region_iguales(const plat_region_t *a, const plat_region_t *b)
 {
+    // The same rectangles in the same order are the same region (the usual
+    // case: a clip set again); otherwise the two differences decide.
+    const size_t na = a != nullptr ? a->rects.size() : 0, nb = b != nullptr ? b->rects.size() : 0;
+    if (na == nb) {
+        size_t i = 0;
+        for (; i < na; i++) {
+            const plat_rect_t &p = a->rects[i], &q = b->rects[i];
+            if (p.izq != q.izq || p.arr != q.arr || p.der != q.der || p.abj != q.abj) break;
+        }
+        if (i == na) return CIERTO;
+    }
     plat_region_t d1, d2;
     if (a != nullptr) d1.rects = a->rects;
     if (b != nullptr) d2.rects = b->rects;
     plat_region_resta(&d1, b);
     plat_region_resta(&d2, a);
     return (d1.rects.empty() && d2.rects.empty()) ? CIERTO : FALSO;
+}
+
+BOOL plat_region_es_rect(const plat_region_t *region, const plat_rect_t *r)
+{
+    if (region == nullptr || r == nullptr || plat_rect_vacio(r) || region->rects.size() != 1) return FALSO;
+    const plat_rect_t &p = region->rects[0];
+    return (p.izq == r->izq && p.arr == r->arr && p.der == r->der && p.abj == r->abj) ? CIERTO : FALSO;
 }
 
 int plat_region_num_rects(const plat_region_t *r)

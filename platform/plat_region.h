@@ -63,6 +63,8 @@ BOOL plat_region_corta_rect(const plat_region_t *r, const plat_rect_t *rect);
 BOOL plat_region_caja(const plat_region_t *r, plat_rect_t *caja);
 // Whether both hold the same pixels.
 BOOL plat_region_iguales(const plat_region_t *a, const plat_region_t *b);
+// CIERTO when the region is exactly the one rectangle r (not empty).
+BOOL plat_region_es_rect(const plat_region_t *region, const plat_rect_t *r);
 // The disjoint rectangles that make the region, in no promised order.
 int plat_region_num_rects(const plat_region_t *r);
 BOOL plat_region_rect_n(const plat_region_t *r, int i, plat_rect_t *rect);

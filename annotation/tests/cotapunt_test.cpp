@@ -173,6 +173,60 @@ TEST(GeometriaCota, LasCoordenadasSiguenLasReferencias)
     cota_libera_geo(&g, NULL, NULL);
 }
 
+// While a pass remembers coordinates they read as evaluated afresh, for
+// either coordinate asked alone or both, in nested passes; once the outer
+// pass ends a changed point reads its new place.
+TEST(GeometriaCota, LasCoordenadasRecordadasSonLasDeLasReferencias)
+{
+    geo_t g;
+    cota_inic_geo(&g, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    cota_puntos_t *b = &g.PunBase;
+    anyade(b, coord(NULO, 1, NULO, 2), 0);
+    for (uint16_t i = 1; i < 200; i++) anyade(b, coord(B(i - 1), 0.25, B(i - 1), (i % 2) ? 0.1 : -0.3), 0);
+    anyade(b, alin(B(10), B(150), 2.0), 0);
+    anyade(b, horver(B(199), 0.5, 'H'), 0);
+    anyade(b, coord(B(0), 1, B(201), 0), 0);   // y from the 'H' line
+    const uint16_t n = b->numero;
+    std::vector<double> fx(n), fy(n);
+    for (uint16_t i = 0; i < n; i++) {
+        if (b->lista[i].tipo == COTA_HORVER) {
+            cota_xy_punto(i, b, NULL, &fy[i]);
+        } else {
+            cota_xy_punto(i, b, &fx[i], &fy[i]);
+        }
+    }
+    cota_recuerda_xy(CIERTO);
+    cota_recuerda_xy(CIERTO);
+    for (int vuelta = 0; vuelta < 2; vuelta++) {
+        for (uint16_t i = n; i-- > 0;) {   // from the far end first, then again from what is remembered
+            double x = -7, y = -7;
+            if (b->lista[i].tipo == COTA_HORVER) {
+                cota_xy_punto(i, b, NULL, &y);
+                EXPECT_EQ(x, -7);
+            } else if (i % 3 == 0) {
+                cota_xy_punto(i, b, &x, NULL);
+                cota_xy_punto(i, b, NULL, &y);
+            } else {
+                cota_xy_punto(i, b, &x, &y);
+            }
+            if (b->lista[i].tipo != COTA_HORVER) {
+                EXPECT_EQ(x, fx[i]) << i;
+            }
+            EXPECT_EQ(y, fy[i]) << i;
+        }
+    }
+    cota_recuerda_xy(FALSO);
+    double x = 0, y = 0;
+    cota_xy_punto(199, b, &x, &y);
+    EXPECT_EQ(x, fx[199]);
+    cota_recuerda_xy(FALSO);
+    b->lista[0].coord.incrx = 11;   // the chain moves 10 along x
+    cota_xy_punto(199, b, &x, &y);
+    EXPECT_NEAR(x, fx[199] + 10, 1e-9);
+    EXPECT_EQ(y, fy[199]);
+    cota_libera_geo(&g, NULL, NULL);
+}
+
 TEST(GeometriaCota, BorrarUnSegmentoPoneElUltimoEnSuLugar)
 {
     geo_t g;

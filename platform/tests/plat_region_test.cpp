@@ -112,6 +112,31 @@ TEST(PlatRegiones, RegionOperationsAndQuestions)
     plat_region_libera(esperada);
 }
 
+// Equality does not depend on how a region is cut into rectangles; the
+// single-rectangle question answers only for exactly that rectangle.
+TEST(PlatRegiones, EqualityWhateverTheCutAndTheSingleRectangle)
+{
+    plat_rect_t arr = plat_rect(0, 0, 10, 4), abj = plat_rect(0, 4, 10, 10), todo = plat_rect(0, 0, 10, 10),
+                otro = plat_rect(0, 0, 10, 9), vacio = plat_rect(3, 3, 3, 3);
+    plat_region_t *entero = plat_region_crea_rect(&todo), *menor = plat_region_crea_rect(&otro);
+    plat_region_t *pa = plat_region_crea_rect(&arr), *pb = plat_region_crea_rect(&abj);
+    plat_region_t *dos = plat_region_crea(), *nada = plat_region_crea();
+    plat_region_une_rect(dos, &abj);
+    plat_region_une_rect(dos, &arr);   // the bands, lower one first
+    EXPECT_TRUE(plat_region_iguales(dos, entero));
+    EXPECT_TRUE(plat_region_iguales(entero, dos));
+    EXPECT_TRUE(plat_region_iguales(entero, entero));
+    EXPECT_FALSE(plat_region_iguales(entero, menor));
+    EXPECT_FALSE(plat_region_iguales(pa, pb));   // one rectangle each, not the same
+    EXPECT_TRUE(plat_region_iguales(nullptr, nada));
+    EXPECT_TRUE(plat_region_es_rect(entero, &todo));
+    EXPECT_FALSE(plat_region_es_rect(entero, &otro));
+    EXPECT_FALSE(plat_region_es_rect(menor, &todo));
+    EXPECT_FALSE(plat_region_es_rect(nada, &vacio));
+    EXPECT_FALSE(plat_region_es_rect(nullptr, &todo));
+    for (plat_region_t *r : {entero, menor, pa, pb, dos, nada}) plat_region_libera(r);
+}
+
 TEST(PlatRegiones, ManySmallUnionsStayDisjointAndShort)
 {
     // An update area built pixel by pixel, as a window system gathers it:
