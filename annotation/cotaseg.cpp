@@ -21,6 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "cotas.h"
@@ -551,15 +554,34 @@ void cota_traslada_origen(double dx, double dy, cota_puntos_t *s)
 
 /* ---------------------------------------------------------------- segment upkeep */
 
+// The segments are indexed by their pair of ends (either way round): for
+// each segment in turn the later ones with its ends go, lowest first, each
+// removal moving the last segment into the hole, exactly as a pass over
+// every pair would leave the list, without comparing every pair.
+static uint64_t clave_extremos(const cota_seg_t &q)
+{
+    uint32_t a = (uint32_t(q.origen.base ? 1 : 0) << 16) | q.origen.ind;
+    uint32_t b = (uint32_t(q.extremo.base ? 1 : 0) << 16) | q.extremo.ind;
+    if (a > b) std::swap(a, b);
+    return (uint64_t(a) << 32) | b;
+}
+
 void cota_quita_segs_repetidos(BOOL de_base, uint16_t numAsoc, cota_segs_t *s)
 {
+    std::unordered_map<uint64_t, std::set<uint16_t>> por_extremos;
+    por_extremos.reserve(s->numero);
+    for (uint16_t i = 0; i < s->numero; i++) por_extremos[clave_extremos(s->lista[i])].insert(i);
     for (uint16_t i = 0; i < s->numero; i++) {
-        for (uint16_t j = (uint16_t)(i + 1); j < s->numero;) {
-            const cota_seg_t *a = &s->lista[i], *b = &s->lista[j];
-            const bool igual = (cota_mismo_punto(a->origen, b->origen) && cota_mismo_punto(a->extremo, b->extremo)) ||
-                               (cota_mismo_punto(a->origen, b->extremo) && cota_mismo_punto(a->extremo, b->origen));
-            if (igual) cota_quita_seg(j, de_base, numAsoc, s);   // the one now at j is looked at again
-            else j++;
+        std::set<uint16_t> &iguales = por_extremos[clave_extremos(s->lista[i])];
+        for (auto j = iguales.upper_bound(i); j != iguales.end(); j = iguales.upper_bound(i)) {
+            const uint16_t hueco = *j, ultimo = (uint16_t)(s->numero - 1);
+            iguales.erase(j);
+            if (hueco != ultimo) {   // the last one moves into the hole
+                std::set<uint16_t> &suyos = por_extremos[clave_extremos(s->lista[ultimo])];
+                suyos.erase(ultimo);
+                suyos.insert(hueco);
+            }
+            cota_quita_seg(hueco, de_base, numAsoc, s);
         }
     }
 }

@@ -144,6 +144,57 @@ TEST(SegmentosCota, SegmentosRepetidosYQuitarElPrimero)
     cota_libera_geo(&g, NULL, NULL);
 }
 
+// On many repeats (ends either way round, runs of equal ones at the end of
+// the list) the list is left in the very order of a pass over every pair,
+// which removes each later equal one by moving the last into its place.
+TEST(SegmentosCota, SegmentosRepetidosQuedanEnElOrdenDeLaPasadaPorPares)
+{
+    geo_t g;
+    puntos_libres(&g, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+    cota_segs_t *s = &g.SegBase;
+    uint32_t semilla = 12345;
+    auto azar = [&](uint32_t n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) % n;
+    };
+    for (int vuelta = 0; vuelta < 20; vuelta++) {
+        std::vector<std::pair<uint16_t, uint16_t>> pares;
+        const int n = 5 + (int)azar(60);
+        for (int k = 0; k < n; k++) {
+            const uint16_t a = (uint16_t)azar(6);
+            uint16_t b = (uint16_t)azar(5);
+            if (b >= a) b++;
+            pares.push_back({a, b});
+        }
+        // the pass over every pair, on indices
+        std::vector<int> esperado(pares.size());
+        for (size_t k = 0; k < pares.size(); k++) esperado[k] = (int)k;
+        auto igual = [&](int x, int y) {
+            return (pares[(size_t)x] == pares[(size_t)y]) ||
+                   (pares[(size_t)x].first == pares[(size_t)y].second && pares[(size_t)x].second == pares[(size_t)y].first);
+        };
+        for (size_t i = 0; i < esperado.size(); i++)
+            for (size_t j = i + 1; j < esperado.size();) {
+                if (igual(esperado[i], esperado[j])) {
+                    esperado[j] = esperado.back();
+                    esperado.pop_back();
+                } else {
+                    j++;
+                }
+            }
+        s->lista = (cota_seg_t *)mem_calloc(pares.size(), sizeof(cota_seg_t));
+        s->numero = (uint16_t)pares.size();
+        for (uint16_t i = 0; i < s->numero; i++)
+            s->lista[i] = {B(pares[i].first), B(pares[i].second), NULL, valor(i)};
+        cota_quita_segs_repetidos(CIERTO, 0, s);
+        std::vector<int> hecho;
+        for (uint16_t i = 0; i < s->numero; i++) hecho.push_back((int)*(double *)s->lista[i].datos);
+        EXPECT_EQ(hecho, esperado) << "vuelta " << vuelta;
+        while (s->numero > 0) cota_quita_seg((uint16_t)(s->numero - 1), CIERTO, 0, s);
+    }
+    cota_libera_geo(&g, NULL, NULL);
+}
+
 TEST(SegmentosCota, ElSegmentoMasCercano)
 {
     // s0 (0,0)-(2,0), s1 (0,1)-(2,1), s2 degenerate at (5,5): b4 sits on b3.
