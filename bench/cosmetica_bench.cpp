@@ -126,18 +126,13 @@ void BM_MasCercana(benchmark::State &state)
 }
 BENCHMARK(BM_MasCercana)->Unit(benchmark::kMillisecond);
 
-plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
-{
-    return plat_proc_defecto(h, m, w, l);
-}
-
 // The screen channel of the erase, on the engine started once.
 vplan_salida_t *pantalla()
 {
     static vplan_salida_t *s = nullptr;
     if (s != nullptr) return s;
     banco_bralden();
-    banco_inicia_motor(proc_principal);
+    banco_inicia_motor(banco_proc_principal);
     esc_Inicializa();
     s = vplpanta_abre(1);
     return s;

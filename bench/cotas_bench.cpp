@@ -7,17 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
-#include "atrib.h"
 #include "banco_dialogo.h"
 #include "cotadib.h"
 #include "cotas.h"
 #include "cotavist.h"
 #include "escalas.h"
 #include "punto.h"
-#include "vfont.h"
 #include "velkbin.h"
 #include "velkspy.h"
 #include "vplpanta.h"
@@ -97,30 +93,12 @@ void BM_Leer(benchmark::State &state)
 }
 BENCHMARK(BM_Leer)->Unit(benchmark::kMillisecond);
 
-plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
-{
-    return plat_proc_defecto(h, m, w, l);
-}
-
 // The screen channel over the drawing zone, opened once.
 vplan_salida_t *pantalla()
 {
     static vplan_salida_t *s = nullptr;
     if (s != nullptr) return s;
-    banco_bralden();
-    std::error_code ec;
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "PLANOS",
-                          banco_unidad().en("usr/VELK/PLANOS"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-    plat_hwnd_t principal = banco_inicia_motor(proc_principal);
-    plat_hwnd_t h = nullptr;
-    plat_dc_t *dc = nullptr;
-    bucle_ActivaVentana(principal, nullptr, &h, &dc);
-    ginicializa();
-    tinicializa();
-    esc_Inicializa();
-    vfont_tabla_proporciones(0);
-    s = vplpanta_abre(1);
+    s = banco_abre_pantalla();
     cdib_inicia_capas(s);
     return s;
 }

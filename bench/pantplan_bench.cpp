@@ -42,10 +42,6 @@ using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 double ms_cpu(std::clock_t a, std::clock_t b) { return 1000.0 * double(b - a) / CLOCKS_PER_SEC; }
 
-plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
-{
-    return plat_proc_defecto(h, m, w, l);
-}
 
 struct Linea { double x1, y1, x2, y2; BYTE color; };
 struct Circulo { double x, y, r; };
@@ -168,20 +164,9 @@ void dibuja(vplan_salida_t *s, const Dibujo &d, double partes[3])
 int main(int argc, char **argv)
 {
     const int vueltas = argc > 1 ? atoi(argv[1]) : 3;
-    banco_bralden();
-    std::error_code ec;
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "PLANOS",
-                          banco_unidad().en("usr/VELK/PLANOS"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-    plat_hwnd_t principal = banco_inicia_motor(proc_principal);
-    plat_hwnd_t h = nullptr;
+    plat_hwnd_t principal = nullptr, h = nullptr;
     plat_dc_t *dc = nullptr;
-    bucle_ActivaVentana(principal, nullptr, &h, &dc);
-    ginicializa();
-    tinicializa();
-    esc_Inicializa();
-    vfont_tabla_proporciones(0);
-    vplan_salida_t *s = vplpanta_abre(1);
+    vplan_salida_t *s = banco_abre_pantalla(banco_proc_principal, &principal, &h, &dc);
 
     punto_t o;
     double ancho = 0, alto = 0;
