@@ -4,6 +4,7 @@
 
 #include "csmdet.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -365,6 +366,27 @@ static bool mide(const csm_entidad_t *e, csm_punto_t P, double tol, double *mejo
     }
 }
 
+// A line or a detail is measured only against its two points and the
+// stretch between them, all inside their box: one whose box lies farther
+// than the best so far (beyond the rounding) cannot be nearer.
+static bool lejos_de_su_caja(const csm_entidad_t *e, csm_punto_t P, double mejor)
+{
+    csm_punto_t a, b;
+    if (e->tipo == CSM_LINEA) {
+        const csm_linea_t *l = (const csm_linea_t *)e->datos;
+        a = l->p1, b = l->p2;
+    } else if (e->tipo == CSM_DETALLE) {
+        const csm_detalle_t *d = (const csm_detalle_t *)e->datos;
+        a = d->p1, b = d->p2;
+    } else {
+        return false;
+    }
+    const double dx = std::max({std::min(a.x, b.x) - P.x, 0.0, P.x - std::max(a.x, b.x)});
+    const double dy = std::max({std::min(a.y, b.y) - P.y, 0.0, P.y - std::max(a.y, b.y)});
+    const double margen = 1e-9 * (1.0 + mejor);
+    return dx > mejor + margen || dy > mejor + margen || dx * dx + dy * dy > (mejor + margen) * (mejor + margen);
+}
+
 csm_entidad_t *csm_mas_cercana(csm_punto_t punto, const cosmetica_t *cosmetica, const int *tipo,
                                int16_t *zonaMasCercana, double tolerancia)
 {
@@ -377,6 +399,7 @@ csm_entidad_t *csm_mas_cercana(csm_punto_t punto, const cosmetica_t *cosmetica, 
     for (uint32_t i = 0; i < n; i++) {
         csm_entidad_t *e = csm_entidad(cosmetica, i);
         if ((tipo != NULL && e->tipo != *tipo) || e->estado == 3) continue;
+        if (elegida != NULL && lejos_de_su_caja(e, punto, mejor)) continue;
         double d;
         int16_t z;
         if (!mide(e, punto, tolerancia, &d, &z)) continue;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "csmdib.h"
 #include "prueba_dispositivo.h"
@@ -211,6 +214,47 @@ TEST_F(Detalles, LaMasCercanaConSuZona)
         EXPECT_EQ(zona, a.zona) << a.p.x;
     }
     csm_libera(dd);
+}
+
+// Among many lines and details scattered over a plan (no tolerance) the
+// pick is the one whose stretch passes nearest, wherever the point is.
+TEST(Cercania, EntreMuchasSeEligeLaDeTramoMasCercano)
+{
+    cosmetica_t *c = csm_crea();
+    uint32_t semilla = 777;
+    auto azar = [&](double a, double b) {
+        semilla = semilla * 1103515245u + 12345u;
+        return a + (b - a) * double((semilla >> 8) & 0xFFFF) / 65535.0;
+    };
+    struct Tramo {
+        csm_punto_t a, b;
+        csm_entidad_t *e;
+    };
+    std::vector<Tramo> tramos;
+    for (int i = 0; i < 300; i++) {
+        const csm_punto_t a = {azar(0, 100), azar(0, 50)};
+        const csm_punto_t b = {a.x + azar(-3, 3), a.y + azar(-3, 3)};
+        csm_entidad_t *e = i % 2 == 0 ? csm_anyade_linea(a, b, 2, c) : csm_anyade_detalle(a, b, "/D.fpl", 1, c);
+        tramos.push_back({a, b, e});
+    }
+    auto distancia = [](csm_punto_t p, csm_punto_t a, csm_punto_t b) {
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+        t = std::max(0.0, std::min(1.0, t));
+        return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+    };
+    for (int k = 0; k < 60; k++) {
+        const csm_punto_t p = {azar(-10, 110), azar(-10, 60)};
+        const Tramo *mejor = nullptr;
+        double dm = 0;
+        for (const Tramo &t : tramos) {
+            const double d = distancia(p, t.a, t.b);
+            if (mejor == nullptr || d < dm) mejor = &t, dm = d;
+        }
+        int16_t zona = 0;
+        EXPECT_EQ(csm_mas_cercana(p, c, NULL, &zona, 0.0), mejor->e) << p.x << " " << p.y;
+    }
+    csm_libera(c);
 }
 
 }  // namespace
