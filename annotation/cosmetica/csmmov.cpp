@@ -1,4 +1,10 @@
 // csmmov.cpp - the move of annotations (csmmov.h).
+//
+// The grabbed annotation is hidden by drawing it once (exclusive-or); the
+// pointer leaving the drawing shows it and coming back hides it again.
+// Whether it is hidden now is kept, so that a grab dropped or ended while
+// the pointer is away (the end of the operation makes it leave first)
+// shows it once, not twice, which would hide it on the view.
 #define MODULO_FUENTE "csmmov (COSMETIC)"
 
 #include "csmmov.h"
@@ -24,6 +30,7 @@ static int16_t s_zona = 0;
 static csm_punto_t ptoAnt = {0, 0};
 static BOOL s_sinSeleccion = CIERTO;
 static BOOL s_conSeleccion = FALSO;
+static BOOL s_oculta = FALSO;   // the grabbed annotation is hidden on the view
 
 static csm_punto_t cp(const punto_t *p) { return csm_punto_t{p->x, p->y}; }
 static bool coinciden(csm_punto_t a, csm_punto_t b)
@@ -302,6 +309,7 @@ static void mover_comienza(rcpOpc *, vplan_salida_t *, void *, void *datosOpc)
 {
     s_sinSeleccion = CIERTO;
     s_conSeleccion = FALSO;
+    s_oculta = FALSO;
     ent_orig = NULL;
     descarta_copia();
     csm_marca_pon_tam(csm_tam_opcion(datosOpc, TIPO_MOVER));
@@ -343,6 +351,7 @@ static int16_t mover_agarra(rcpOpc *, vplan_salida_t *salida, void *datos, void 
     ent_actual = copia_trabajo(e);
     csm_marca(salida, c, NULL, 1, 0, 0);
     csm_dibuja_xor(salida, ent_orig, tam, parte_oculta(ent_orig));
+    s_oculta = CIERTO;
     ptoAnt = cp(p);
     (void)aplica(c, cp(p), 0);
     s_sinSeleccion = FALSO;
@@ -379,6 +388,7 @@ static int16_t mover_suelta(rcpOpc *, vplan_salida_t *salida, void *datos, void 
     }
     csm_dibuja_xor(salida, ent_actual, tam, 0);
     devuelve_campos();
+    s_oculta = FALSO;
     ent_orig = NULL;
     descarta_copia();
     s_sinSeleccion = CIERTO;
@@ -398,12 +408,29 @@ static int16_t mover_anula_agarre(rcpOpc *, vplan_salida_t *salida, void *datos,
 {
     cosmetica_t *c = csm_cosmetica_de(datos);
     if (c != NULL) csm_marca(salida, c, NULL, 1, 0, 0);
-    if (ent_orig != NULL) csm_dibuja_xor(salida, ent_orig, csm_tam_opcion(datosOpc, TIPO_MOVER), parte_oculta(ent_orig));
+    if (ent_orig != NULL && s_oculta)
+        csm_dibuja_xor(salida, ent_orig, csm_tam_opcion(datosOpc, TIPO_MOVER), parte_oculta(ent_orig));
+    s_oculta = FALSO;
     ent_orig = NULL;
     descarta_copia();
     s_sinSeleccion = CIERTO;
     s_conSeleccion = FALSO;
     return 1;
+}
+
+// The receiver's redraw of its state (the pointer leaving the drawing or
+// coming back): the highlight goes; a grabbed annotation is drawn once
+// more, so that it shows while the pointer is away and hides again when it
+// comes back with the copy.
+static void mover_redibuja(void *datos, void *datosOpc, vplan_salida_t *salida, const punto_t *, int16_t)
+{
+    cosmetica_t *c = csm_cosmetica_de(datos);
+    if (c == NULL) return;
+    csm_marca(salida, c, NULL, 1, 0, 0);
+    if (s_conSeleccion && ent_orig != NULL) {
+        csm_dibuja_xor(salida, ent_orig, csm_tam_opcion(datosOpc, TIPO_MOVER), parte_oculta(ent_orig));
+        s_oculta = s_oculta ? FALSO : CIERTO;
+    }
 }
 
 static int16_t mover_termina(rcpOpc *rcp, vplan_salida_t *salida, void *datos, void *datosOpc)
@@ -420,6 +447,6 @@ static int16_t mover_termina(rcpOpc *rcp, vplan_salida_t *salida, void *datos, v
 rcpOpc *csm_opcion_mover(int16_t id, double tam)
 {
     return rcpmueve_Crear(id, csm_crea_datos_opcion(TIPO_MOVER, tam), mover_comienza, mover_termina, NULL,
-                          mover_agarra, mover_suelta, mover_cursor, mover_arrastra, NULL, mover_anula_libre,
+                          mover_agarra, mover_suelta, mover_cursor, mover_arrastra, mover_redibuja, mover_anula_libre,
                           mover_anula_agarre, NULL, csm_libera_datos_opcion);
 }

@@ -284,6 +284,58 @@ TEST_F(Operaciones, MoverUnaLineaPorSusZonas)
     EXPECT_EQ(ent(0)->estado, 0);
 }
 
+// The pointer leaving the drawing with a line grabbed draws the grabbed
+// line where it stands (shown again while away); coming back draws it once
+// more (hidden again) and the drag goes on to the drop.
+TEST_F(Operaciones, AlSalirYVolverElPunteroLaAgarradaSeMuestraYSeOculta)
+{
+    csm_anyade_linea({0, 0}, {3, 0}, 1, c);
+    tipo_y_opcion(CSM_LINEA, 1);
+    rcpOpc *r = csm_opcion_mover(1, 0.1);
+    empieza(r);
+    clic(r, 2.9, 0.05);
+    ASSERT_TRUE(rcpmueve_HaySeleccion(r));
+    auto original = [&] {
+        int n = 0;
+        for (const std::string &l : d.llamadas) {
+            double a, b, e, f;
+            if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &a, &b, &e, &f) == 4 && a == 0 && b == 0 && e == 3 && f == 0) n++;
+        }
+        return n;
+    };
+    d.olvida();
+    ev(r, 2.9, 0.05, 0, CIERTO);   // away
+    EXPECT_EQ(original(), 1);
+    d.olvida();
+    ev(r, 2.5, 1.0, 0);   // back
+    EXPECT_EQ(original(), 1);
+    clic(r, 3, 1);
+    EXPECT_FALSE(rcpmueve_HaySeleccion(r));
+    EXPECT_EQ(datos<csm_linea_t>(0)->p2.y, 1.0);
+    // with nothing grabbed the hover highlight goes when the pointer leaves
+    ev(r, 1.5, 0.5, 0);
+    EXPECT_EQ(ent(0)->estado, 4);
+    ev(r, 1.5, 0.5, 0, CIERTO);
+    EXPECT_EQ(ent(0)->estado, 0);
+    ev(r, 1, 1, 3);
+    // ending with a line grabbed, pointer there or away, shows it once
+    for (bool fuera : {false, true}) {
+        empieza(r);
+        clic(r, 0.1, 0.95);   // grabbed again: the one line of the kind
+        ASSERT_TRUE(rcpmueve_HaySeleccion(r)) << fuera;
+        if (fuera) ev(r, 0.1, 0.95, 0, CIERTO);
+        d.olvida();
+        termina(r);
+        int n = 0;
+        for (const std::string &l : d.llamadas) {
+            double a, b, e, f;
+            if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &a, &b, &e, &f) == 4 && a == 0 && b == 0 && e == 3 && f == 1) n++;
+        }
+        EXPECT_EQ(n, fuera ? 0 : 1) << fuera;
+    }
+    rcpopc_Libera(&r);
+}
+
 TEST_F(Operaciones, UnTextoQueTaparíaSuPuntoNoSeSuelta)
 {
     csm_anyade_texto_punto({0, 0}, {1, -1}, 1, 1, cad_duplica("ABCD"), c);
