@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arbobra.h"
+#include "ep2menu.h"
 #include "obra.h"
 #include "obracond.h"
 #include "obrapil.h"
@@ -340,4 +341,60 @@ void arbobra_construye_superficies(obra_t *obra, cond_instalacion_t *inst)
         }
         for (size_t k = orden.size(); k-- > 0;) superficies_rama(orden[k], obra);
     }
+}
+
+/* ---------------------------------------------------------------- visible surfaces */
+
+static arbsup3d_oculta_t s_oculta = NULL;
+
+void arbsup3d_registra_ocultacion(arbsup3d_oculta_t oculta) { s_oculta = oculta; }
+
+static void copia_superficie(const cond_superficie_t *o, cond_superficies_t *d)
+{
+    d->lista = (cond_superficie_t *)mem_realloc(d->lista, (size_t)(d->numero + 1) * sizeof(cond_superficie_t));
+    cond_superficie_t *f = &d->lista[d->numero++];
+    f->numContornos = o->numContornos;
+    f->contorno = o->numContornos > 0 ? (cond_contorno_t *)mem_calloc(o->numContornos, sizeof(cond_contorno_t)) : NULL;
+    for (uint16_t c = 0; c < o->numContornos; c++) {
+        const uint16_t n = o->contorno[c].numPuntos;
+        f->contorno[c].numPuntos = n;
+        f->contorno[c].punto = n > 0 ? (cond_punto3d_t *)mem_calloc(n, sizeof(cond_punto3d_t)) : NULL;
+        for (uint16_t k = 0; k < n; k++) f->contorno[c].punto[k] = o->contorno[c].punto[k];
+    }
+}
+
+void arbsup3d_reune_superficies(const cond_instalacion_t *inst, cond_superficies_t *todas)
+{
+    todas->numero = 0;
+    todas->lista = NULL;
+    for (uint16_t i = 0; i < inst->numArboles; i++) {
+        std::vector<const cond_arbol_t *> pila{inst->arbol[i]};
+        while (!pila.empty()) {
+            const cond_arbol_t *a = pila.back();
+            pila.pop_back();
+            for (const cond_superficies_t *s : {&a->rama.supTramo, &a->rama.supElemExtremo})
+                for (uint16_t k = 0; k < s->numero; k++) copia_superficie(&s->lista[k], todas);
+            for (uint16_t k = a->numArboles; k-- > 0;) pila.push_back(a->arbol[k]);
+        }
+    }
+}
+
+BOOL arbsup3d_superficies_visibles(const cond_instalacion_t *inst, cond_superficies_t *visibles)
+{
+    visibles->numero = 0;
+    visibles->lista = NULL;
+    if (s_oculta == NULL) {
+        ep_no_disponible();
+        return FALSO;
+    }
+    cond_superficies_t todas;
+    arbsup3d_reune_superficies(inst, &todas);
+    const BOOL bien = s_oculta(&todas, visibles);
+    cond_libera_superficies(&todas);
+    if (!bien) cond_libera_superficies(visibles);
+    else
+        for (uint16_t k = 0; k < visibles->numero; k++)
+            for (uint16_t c = 0; c < visibles->lista[k].numContornos; c++)
+                ASERTO(visibles->lista[k].contorno[c].numPuntos >= 1);
+    return bien;
 }

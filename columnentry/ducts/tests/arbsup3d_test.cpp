@@ -120,4 +120,78 @@ TEST_F(Superficies, UnaDerivacionAvisaYAcortaCadaTramoUnTercio)
     EXPECT_NEAR(r->arbol[1]->rama.supTramo.lista[0].contorno[0].punto[0].y, 1.0, 1e-12);
 }
 
+// The visible-surface pass hands the 3D viewer's removal one polygon a
+// surface, trees in order, a node's straight piece then its fitting,
+// parents before children (here the trunk of a tee, then its two branches
+// in order), and takes back what it answers; without the removal (it says
+// "not available") and after a failed one nothing is left.
+struct Ocultacion {
+    static std::vector<double> &vistos()
+    {
+        static std::vector<double> v;
+        return v;
+    }
+    static BOOL bien;
+    // Records each polygon's first x and gives back the first polygon.
+    static BOOL oculta(const cond_superficies_t *e, cond_superficies_t *r)
+    {
+        for (uint16_t k = 0; k < e->numero; k++) vistos().push_back(e->lista[k].contorno[0].punto[0].x);
+        if (e->numero > 0) {
+            const cond_superficies_t una{1, &e->lista[0]};
+            r->lista = (cond_superficie_t *)mem_calloc(1, sizeof(cond_superficie_t));
+            r->numero = 1;
+            r->lista[0].numContornos = 1;
+            r->lista[0].contorno = (cond_contorno_t *)mem_calloc(1, sizeof(cond_contorno_t));
+            r->lista[0].contorno[0].numPuntos = una.lista[0].contorno[0].numPuntos;
+            r->lista[0].contorno[0].punto =
+                (cond_punto3d_t *)mem_calloc(r->lista[0].contorno[0].numPuntos, sizeof(cond_punto3d_t));
+            for (uint16_t i = 0; i < r->lista[0].contorno[0].numPuntos; i++)
+                r->lista[0].contorno[0].punto[i] = una.lista[0].contorno[0].punto[i];
+        }
+        return bien;
+    }
+};
+BOOL Ocultacion::bien = CIERTO;
+
+TEST_F(Superficies, LasVisiblesSonLasQueDejaElOcultadoDelVisor3D)
+{
+    const uint16_t a = punto(0, 0), b = punto(3, 0), c = punto(6, 0), d = punto(3, 3);
+    cond_seccion_horz_t *t = horizontal(1, a, b, COND_RECTANGULAR, 0.4, 0.2);
+    t->valor[0] = {ELEM_VENTILADOR, valor(1000.0)};
+    t->entero_1 = 0;
+    for (uint16_t x : {c, d}) {
+        cond_seccion_horz_t *h = horizontal(1, b, x, COND_RECTANGULAR, 0.3, 0.2);
+        h->valor[1] = {ELEM_DIFUSOR, valor(100.0)};
+        h->entero_1 = 0;
+    }
+    EXPECT_EQ(construye(), 0);
+    prueba_informes([&] { arbobra_construye_superficies(&o, &inst); });
+    const cond_arbol_t *r = inst.arbol[0];
+    std::vector<double> esperados;
+    for (const cond_arbol_t *n : std::vector<const cond_arbol_t *>{r, r->arbol[0], r->arbol[1]})
+        for (uint16_t k = 0; k < n->rama.supTramo.numero; k++)
+            esperados.push_back(n->rama.supTramo.lista[k].contorno[0].punto[0].x);
+    ASSERT_EQ(esperados.size(), 12u);
+
+    cond_superficies_t v{};
+    arbsup3d_registra_ocultacion(nullptr);
+    EXPECT_FALSE(arbsup3d_superficies_visibles(&inst, &v));   // its box: TRABEX's row 19 session
+    EXPECT_EQ(v.numero, 0);
+
+    arbsup3d_registra_ocultacion(Ocultacion::oculta);
+    Ocultacion::vistos().clear();
+    Ocultacion::bien = CIERTO;
+    ASSERT_TRUE(arbsup3d_superficies_visibles(&inst, &v));
+    EXPECT_EQ(Ocultacion::vistos(), esperados);
+    ASSERT_EQ(v.numero, 1);
+    EXPECT_EQ(v.lista[0].contorno[0].punto[0].x, esperados[0]);
+    cond_libera_superficies(&v);
+
+    Ocultacion::bien = FALSO;
+    EXPECT_FALSE(arbsup3d_superficies_visibles(&inst, &v));
+    EXPECT_EQ(v.numero, 0);
+    EXPECT_EQ(v.lista, nullptr);
+    arbsup3d_registra_ocultacion(nullptr);
+}
+
 }  // namespace

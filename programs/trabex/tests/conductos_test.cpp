@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "epobra.h"
 #include "fobra.h"
 #include "fopcion.h"
+#include "menutext.h"
 #include "obra.h"
 #include "obracond.h"
 #include "obrafich.h"
@@ -27,6 +30,7 @@
 #include "obragrup.h"
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkspy.h"
@@ -274,7 +278,9 @@ protected:
         return hay;
     }
 
-    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
+    // traza: ENPRUEBA set, so the 3D drawings leave their trace files.
+    // captura: the window's last picture and its zones kept with the run.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas, bool traza = false, bool captura = false)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
@@ -282,23 +288,32 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
+        if (traza) entorno.pon("ENPRUEBA", "1");
+        std::vector<std::string> ficheros = {ERRORES, MENSAJES};
+        if (captura) {
+            entorno.pon(CONF_CAPTURA, "1");
+            ficheros.push_back(CONF_CAPTURA_ZONAS);
+            ficheros.push_back(CONF_CAPTURA_PNG);
+        }
         // the program's current folder (where it writes ARBOL.TXT) is this
         // test's drive, never a folder another test shares
         const std::filesystem::path antes = std::filesystem::current_path();
         std::filesystem::current_path(unidad.en(""));
-        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
         std::filesystem::current_path(antes);
         return r;
     }
 
-    // ARBOL.TXT wherever the program's current folder was.
-    std::string arbol()
+    // A file the program wrote in its current folder (ARBOL.TXT, the 3D
+    // traces), wherever that folder was.
+    std::string en_carpeta(const char *nombre)
     {
         for (const auto &e : std::filesystem::recursive_directory_iterator(unidad.en("")))
-            if (e.is_regular_file() && e.path().filename() == "ARBOL.TXT") return UnidadPrueba::lee(e.path());
-        if (std::filesystem::exists("ARBOL.TXT")) return UnidadPrueba::lee("ARBOL.TXT");
+            if (e.is_regular_file() && e.path().filename() == nombre) return UnidadPrueba::lee(e.path());
+        if (std::filesystem::exists(nombre)) return UnidadPrueba::lee(nombre);
         return "";
     }
+    std::string arbol() { return en_carpeta("ARBOL.TXT"); }
 
     std::string ruta_;
 };
@@ -810,6 +825,101 @@ TEST_F(TrabexConductos, DifusorEditado)
     ASSERT_TRUE(difusor(&tipo, &caudal));
     EXPECT_EQ(tipo, 2);
     EXPECT_DOUBLE_EQ(caudal, 500.0);
+}
+
+// Row 19 (a test row): the network's 3D surfaces drawn in the oblique
+// view, traced with ENPRUEBA.  The fan's 0.3 m circular duct gives sixteen
+// strips on its circle, the 0.1 x 0.1 run its four walls, every one a
+// contour of four vertices, each vertex with its projection (x + y,
+// z + y/2); the hidden-line pass is the 3D viewer's, not in this program:
+// "not available", and its trace holds nothing.
+TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(19, MENU_TEXTO_FIJO);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless", true);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::string t = en_carpeta("SUP3D.TXT");
+    ASSERT_FALSE(t.empty());
+    std::istringstream in(t);
+    std::string linea;
+    int contornos = 0, vertices = 0, circulo = 0;
+    while (std::getline(in, linea)) {
+        unsigned n = 0;
+        double x, y, z, px, py;
+        if (sscanf(linea.c_str(), "%u vertices", &n) == 1 && linea.find('(') == std::string::npos) {
+            contornos++;
+            EXPECT_EQ(n, 4u) << linea;
+        } else if (sscanf(linea.c_str(), "(%lf, %lf, %lf) - (%lf, %lf)", &x, &y, &z, &px, &py) == 5) {
+            vertices++;
+            EXPECT_NEAR(px, x + y, 1e-5) << linea;
+            EXPECT_NEAR(py, z + y / 2, 1e-5) << linea;
+            if (std::fabs(std::hypot(x, y) - 0.15) < 1e-4) circulo++;
+        } else {
+            ADD_FAILURE() << linea;
+        }
+    }
+    EXPECT_EQ(contornos, 20) << t;
+    EXPECT_EQ(vertices, 80);
+    EXPECT_EQ(circulo, 64);   // the strips lie on the duct's circle
+    EXPECT_EQ(en_carpeta("OCULTA3D.TXT"), "");
+}
+
+// A new horizontal duct entered with the pointer moving between its two
+// clicks, as a user's does (the rubber line following it from the first
+// point is put out at every move and at the second click): the duct runs
+// from the first click to the second, and the job's duct stays whole.
+TEST_F(TrabexConductos, UnConductoEntradoConElPunteroEnMovimiento)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 0).clic_aceptar(4120);
+    g.clic_en_planta(0.0, 3.0).puntero_en_planta(3.0, 3.0).puntero_en_planta(3.0, 5.0).clic_en_planta(3.0, 5.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 2u) << r.ficheros[MENSAJES];
+    EXPECT_NEAR(v[0].bx, 4.0, 0.02);
+    EXPECT_NEAR(v[1].ax, 0.0, 0.02);
+    EXPECT_NEAR(v[1].ay, 3.0, 0.02);
+    EXPECT_NEAR(v[1].bx, 3.0, 0.02);
+    EXPECT_NEAR(v[1].by, 5.0, 0.02);
+}
+
+// The horizontal-duct row's fourth option has no work of its own: chosen,
+// a click on the duct changes nothing, the end button brings the box back
+// (the edit then opens the duct's section, cancelled), and a cancel ends
+// the command; the job's duct stays as it was, and nothing says "not
+// available".
+TEST_F(TrabexConductos, LaFijacionDeUnConductoHorizontalNoCambiaNada)
+{
+    const std::vector<Horizontal> antes = horizontales();
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 3).clic_en_planta(2.0, 0.1).clic(100, 100, '2');
+    g.clic_item(-1, 1).clic_en_planta(2.0, 0.1).clic_item(4120, 5).clic_cancelar(4120);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), antes.size());
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_DOUBLE_EQ(v[0].ancho, antes[0].ancho);
+    EXPECT_DOUBLE_EQ(v[0].bx, antes[0].bx);
 }
 
 }  // namespace
