@@ -132,6 +132,42 @@ protected:
         obra_libera(&o);
     }
 
+    // A job of one group of three floors of 3 m with a bare horizontal duct
+    // from (0, 0) to (4, 0): the duct stands at each floor, three trees.
+    void escribe_obra_tres_plantas()
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        o.titulo_1 = cad_duplica("Conductos");
+        datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
+        for (uint16_t k = 0; k < 3; k++) {
+            planta_t p{};
+            p.altura = 3.0;
+            p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+            p.horm_adicional = o.horm_adicional;
+            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+            p.anchoVientoX = p.anchoVientoY = -1.0;
+            p.sismo = datsismo_crea_planta(sismo);
+            obra_inserta_planta(&o, k, &p);
+            datsismo_libera_planta(&p.sismo);
+        }
+        grupo_t g{};
+        g.numPlantas = 3;
+        g.sismo = datsismo_crea_grupo(sismo);
+        obra_inserta_grupo(&o, 0, &g);
+        datsismo_libera_grupo(&g.sismo);
+        if (sismo != o.sismo) datsismo_libera(&sismo);
+        const uint16_t a = punto(&o, 0, 0), b = punto(&o, 4, 0);
+        cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+        obra_seccion_horz_defecto(h);
+        ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
+                  USHRT_MAX);
+        obra_graba(&o);
+        obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
+        obra_libera(&o);
+    }
+
     // The horizontal duct's section as the job file holds it.
     bool seccion(double *ancho, double *alto)
     {
@@ -197,6 +233,17 @@ protected:
             }
         obra_libera(&o);
         return v;
+    }
+
+    // The points of the group's own set in the job file.
+    uint16_t puntos_del_grupo()
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        uint16_t n = obra_lee(&o, NULL) && o.puntos->numAsoc > 1 ? o.puntos->PunAsoc[1].numero : USHRT_MAX;
+        obra_libera(&o);
+        return n;
     }
 
     // The fan's duct's foot as the job file holds it: its element's kind
@@ -920,6 +967,68 @@ TEST_F(TrabexConductos, LaFijacionDeUnConductoHorizontalNoCambiaNada)
     ASSERT_EQ(v.size(), 1u);
     EXPECT_DOUBLE_EQ(v[0].ancho, antes[0].ancho);
     EXPECT_DOUBLE_EQ(v[0].bx, antes[0].bx);
+}
+
+// New horizontal ducts from (1, 2) to (3, 2) and back again: the job keeps
+// one duct between them.  Then a first click at a fresh place (5, 5) and
+// the end button, which forgets it and removes the point it made; a first
+// click on the existing (1, 2) and the mode left (the command cancelled):
+// that point stays.  The group's set holds the two ends only.
+TEST_F(TrabexConductos, UnConductoDosVecesYPrimerosPuntosAbandonados)
+{
+    const uint16_t antes = puntos_del_grupo();
+    ASSERT_NE(antes, USHRT_MAX);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 0).clic_aceptar(4120);
+    g.clic_en_planta(1.0, 2.0).clic_en_planta(3.0, 2.0).clic_en_planta(3.0, 2.0).clic_en_planta(1.0, 2.0);
+    g.clic_en_planta(5.0, 5.0).clic(100, 100, '2').clic_en_planta(1.0, 2.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 2u) << r.ficheros[MENSAJES];
+    EXPECT_NEAR(std::fabs(v[1].bx - v[1].ax), 2.0, 0.02);
+    EXPECT_NEAR(v[1].ay, 2.0, 0.02);
+    EXPECT_EQ(puntos_del_grupo(), antes + 2);
+}
+
+// A group of three floors: a fan put at the duct's origin on the lowest
+// level and a diffuser at its end there go on every level of the group,
+// so the listing finds three complete trees, each calculated with the
+// fan's flow.  Then no tree takes another diffuser (#422#), and the
+// elbows row finds none (#423#).
+TEST_F(TrabexConductos, UnVentiladorYUnDifusorEnCadaNivelDeUnGrupoDeTresPlantas)
+{
+    escribe_obra_tres_plantas();
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 12.0, 12.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(8, 731).clic_item(-1, 0).clic_aceptar(4121).clic_en_planta(0.0, 3.0);
+    g.registro(en_menu(0)).menu(9, 732).clic_item(-1, 0).clic_aceptar(4122).clic_en_planta(4.0, 3.0);
+    g.clic(100, 100, '2').clic_item(-1, 0);
+    g.registro(en_menu(0)).menu(10, 733);
+    g.registro(en_menu(0)).menu(18, 739);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string a = arbol();
+    EXPECT_EQ(a.rfind("Numero de Arboles: 3\n", 0), 0u) << a << r.ficheros[MENSAJES];
+    size_t n = 0;
+    for (size_t p = a.find("Q=  100.00"); p != std::string::npos; p = a.find("Q=  100.00", p + 1)) n++;
+    EXPECT_EQ(n, 3u) << a;
+    int32_t tipo = -1;
+    double caudal = 0;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);   // a diffuser
+    EXPECT_NE(r.ficheros[MENSAJES].find("admite otro difusor"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no tiene codos ni derivaciones"), std::string::npos) << r.ficheros[MENSAJES];
 }
 
 }  // namespace
