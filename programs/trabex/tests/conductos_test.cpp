@@ -1031,4 +1031,31 @@ TEST_F(TrabexConductos, UnVentiladorYUnDifusorEnCadaNivelDeUnGrupoDeTresPlantas)
     EXPECT_NE(r.ficheros[MENSAJES].find("no tiene codos ni derivaciones"), std::string::npos) << r.ficheros[MENSAJES];
 }
 
+// A vertical duct placed on the end of the horizontal duct, where its
+// diffuser is: the job holds the new duct there and the horizontal duct's
+// end has lost its diffuser (a duct end at a vertical duct carries no
+// element of its own).
+TEST_F(TrabexConductos, UnConductoVerticalQuitaLosElementosDeLosHorizontalesEnSuPunto)
+{
+    int32_t tipo = -1;
+    double caudal = 0;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    ASSERT_EQ(tipo, 2);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0).clic_en_planta(4.0, 0.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[1].x, 4.0, 0.02);
+    EXPECT_NEAR(v[1].y, 0.0, 0.02);
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 0);
+}
+
 }  // namespace
