@@ -1058,4 +1058,33 @@ TEST_F(TrabexConductos, UnConductoVerticalQuitaLosElementosDeLosHorizontalesEnSu
     EXPECT_EQ(tipo, 0);
 }
 
+// The vertical-duct row's edit (its second option): the duct picked near
+// its point, its data dialog is the column edit's, not in this program:
+// "not available", and the duct stays as it was; the end button brings the
+// box back.
+TEST_F(TrabexConductos, EditarUnConductoVerticalNoEstaDisponible)
+{
+    const std::vector<Vertical> antes = verticales();
+    ASSERT_EQ(antes.size(), 1u);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 1).clic_en_planta(0.05, 0.05).clic(100, 100, '2');
+    g.clic_item(-1, 1).clic_en_planta(0.05, 0.05);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    size_t n = 0;
+    for (size_t p = r.ficheros[MENSAJES].find(NO_DISPONIBLE); p != std::string::npos;
+         p = r.ficheros[MENSAJES].find(NO_DISPONIBLE, p + 1))
+        n++;
+    EXPECT_EQ(n, 2u) << r.ficheros[MENSAJES];
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].fijacion, antes[0].fijacion);
+    EXPECT_DOUBLE_EQ(v[0].x, antes[0].x);
+}
+
 }  // namespace
