@@ -880,14 +880,19 @@ TEST_F(TrabexConductos, DifusorEditado)
 // contour of four vertices, each vertex with its projection (x + y,
 // z + y/2); the hidden-line pass is the 3D viewer's, not in this program:
 // "not available", and its trace holds nothing.
-TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
+GuionSesion superficies_3d()
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.registro(en_menu(0)).menu(19, MENU_TEXTO_FIJO);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, "headless", true);
+    return g;
+}
+
+TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
+{
+    ResultadoSesion r = corre(superficies_3d(), "headless", true);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     const std::string t = en_carpeta("SUP3D.TXT");
@@ -914,6 +919,19 @@ TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
     EXPECT_EQ(vertices, 80);
     EXPECT_EQ(circulo, 64);   // the strips lie on the duct's circle
     EXPECT_EQ(en_carpeta("OCULTA3D.TXT"), "");
+}
+
+TEST_F(TrabexConductos, SuperficiesEnTresDimensionesEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    ResultadoSesion r = corre(superficies_3d(), "x11", true);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string t = en_carpeta("SUP3D.TXT");
+    size_t n = 0;
+    for (size_t p = t.find(" vertices\n"); p != std::string::npos; p = t.find(" vertices\n", p + 1)) n++;
+    EXPECT_EQ(n, 20u) << t;
 }
 
 // A new horizontal duct entered with the pointer moving between its two
