@@ -1,6 +1,7 @@
 // arbsup3d.cpp - the 3D surfaces of the duct trees (arbsup3d.h).
 #include "arbsup3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -255,6 +256,58 @@ void desconocido(const cond_rama_t *r, bool origen, Esquinas *e, const obra_t *o
 
 double radio_codo(const cond_elemento_t *e) { return e->datos.codo.radio; }
 
+// The vertical elbow between horizontal branch H and vertical branch V,
+// adjusting the corners c of the branch being adjusted (V when ajusta_v,
+// else H) at the joint; otra the other branch's corners there; h_despues:
+// H comes after V (H's origin, or V's end, is the joint).  false when the
+// joint is one the surfaces do not model (a circle, V turned neither along
+// nor across H).
+bool codo_vertical(const cond_rama_t *H, const cond_rama_t *V, bool ajusta_v, bool h_despues, double r,
+                   const Esquinas &otra, Esquinas *c, const obra_t *obra)
+{
+    if (H->seccion.tipoConductoVert == COND_CIRCULAR || V->seccion.tipoConductoVert == COND_CIRCULAR) return false;
+    double cs, sn;
+    direccion(H, obra, &cs, &sn);
+    const double theta = std::atan2(sn, cs), A = V->angulo, d = std::cos(A - theta);
+    if (std::fabs(d) > 0.001 && std::fabs(d) < 0.999) return false;
+    double hb, hc, vb, vc;
+    lados(&H->seccion, &hb, &hc);
+    lados(&V->seccion, &vb, &vc);
+    const double W = std::max(hc, std::fabs(d) >= 0.999 ? vb : vc);
+    if (ajusta_v) {
+        // V's corners take heights from H's at the joint
+        const double s = std::sin(theta - A);
+        ASERTO(std::fabs(d) > 0.5 || std::fabs(s) > 0.9);
+        static const int PAR[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {3, 0, 1, 2}, {1, 2, 3, 0}};
+        const int caso = d > 0.5 ? 0 : (d < -0.5 ? 1 : (s > 0 ? 2 : 3));
+        const double zt = otra.p[0].z, zb = otra.p[1].z;
+        const P ini = posicion(V->inic, obra), fin = posicion(V->final, obra);
+        const double delta = h_despues ? ini.z - fin.z : fin.z - ini.z;   // from the joint to V's other end
+        for (int k = 0; k < 4; k++) {
+            const bool arriba = k == 0 || k == 3;   // paired with H's corner 1 or 4
+            P &q = c->p[PAR[caso][k]];
+            q.z = delta > 0 ? (arriba ? zt + r : zb + r + W) : (arriba ? zt - r - W : zb - r);
+        }
+        return true;
+    }
+    // H's corners slide along its axis to the tangent points of the arcs
+    // that reach the vertical lines through V's paired corners
+    const double s = std::sin(A - theta);
+    ASERTO(std::fabs(d) > 0.5 || std::fabs(s) > 0.9);
+    static const int DESPUES[4][4] = {{2, 3, 0, 1}, {0, 1, 2, 3}, {3, 0, 1, 2}, {1, 2, 3, 0}};
+    static const int ANTES[4][4] = {{0, 1, 2, 3}, {2, 3, 0, 1}, {1, 2, 3, 0}, {3, 0, 1, 2}};
+    const int caso = d > 0.5 ? 0 : (d < -0.5 ? 1 : (s > 0 ? 2 : 3));
+    const int(*par)[4] = h_despues ? DESPUES : ANTES;
+    for (int k = 0; k < 4; k++) {
+        const P &v = otra.p[par[caso][k]];
+        P &q = c->p[k];
+        const double rho = (k == 0 || k == 3) ? r : r + W;
+        const double t = (v.x - q.x) * cs + (v.y - q.y) * sn + (h_despues ? rho : -rho);
+        q = {q.x + t * cs, q.y + t * sn, q.z};
+    }
+    return true;
+}
+
 void superficies_rama(cond_arbol_t *a, const obra_t *obra)
 {
     cond_rama_t *r = &a->rama;
@@ -269,6 +322,16 @@ void superficies_rama(cond_arbol_t *a, const obra_t *obra)
         } else if (el->tipo == ELEM_CODO) {
             if (es_vertical(r) && es_vertical(&p->rama)) {
                 desconocido(r, true, &o, obra);
+            } else if (es_vertical(r) != es_vertical(&p->rama)) {
+                // B after P: V after H (V adjusted) or H after V (H adjusted)
+                const bool v = es_vertical(r);
+                const Esquinas otra = esquinas(&p->rama, true, obra);
+                if (!v) {
+                    const P a = posicion(r->inic, obra), b = posicion(p->rama.inic, obra);
+                    ASERTO(std::fabs(a.x - b.x) < ARBOBRA_TOLERANCIA && std::fabs(a.y - b.y) < ARBOBRA_TOLERANCIA);
+                }
+                if (!codo_vertical(v ? &p->rama : r, v ? r : &p->rama, v, !v, radio_codo(el), otra, &o, obra))
+                    desconocido(r, true, &o, obra);
             } else if (!es_vertical(r) && !es_vertical(&p->rama)) {
                 Codo k;
                 if (o.circular || p->rama.seccion.tipoConductoVert == COND_CIRCULAR ||
@@ -286,6 +349,16 @@ void superficies_rama(cond_arbol_t *a, const obra_t *obra)
         const cond_rama_t *c = &a->arbol[0]->rama;
         if (es_vertical(r) && es_vertical(c)) {
             desconocido(r, false, &e, obra);
+        } else if (es_vertical(r) != es_vertical(c)) {
+            // B before C: V before H (V adjusted) or H before V (H adjusted)
+            const bool v = es_vertical(r);
+            const Esquinas otra = esquinas(c, false, obra);
+            if (!v) {
+                const P a = posicion(c->final, obra), b = posicion(r->final, obra);
+                ASERTO(std::fabs(a.x - b.x) < ARBOBRA_TOLERANCIA && std::fabs(a.y - b.y) < ARBOBRA_TOLERANCIA);
+            }
+            if (!codo_vertical(v ? c : r, v ? r : c, v, v, radio_codo(&r->seccion.elem_extremo), otra, &e, obra))
+                desconocido(r, false, &e, obra);
         } else if (!es_vertical(r) && !es_vertical(c)) {
             Codo k;
             if (e.circular || c->seccion.tipoConductoVert == COND_CIRCULAR ||

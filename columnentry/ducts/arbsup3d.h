@@ -22,9 +22,17 @@
 // comes back per visible polygon.  Without it the pass says "not
 // available" and leaves the set empty.
 //
-// Not built: the vertical elbow between a horizontal and a vertical duct
-// (both pieces are left as their sections give them, meeting at the node);
-// the hidden-surface removal itself is the 3D viewer's.
+// A vertical elbow (a horizontal and a vertical rectangular duct, the
+// vertical one turned along or across the horizontal one) stops both
+// straight pieces short of the bend: the vertical duct's corners take
+// heights from the horizontal one's top and bottom plus or minus r and the
+// larger side W, the horizontal duct's corners slide along its axis to
+// where arcs of radius r (top corners) and r + W (bottom) from the vertical
+// duct's paired corners meet them; the bend itself has no surfaces (it
+// warns when the horizontal duct carries it).  A circular section, or a
+// duct turned neither way, is a joint left open with its warning.
+//
+// The hidden-surface removal itself is the 3D viewer's.
 #pragma once
 
 #include "condarb.h"
