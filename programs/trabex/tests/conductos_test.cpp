@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -938,7 +939,7 @@ TEST_F(TrabexConductos, SuperficiesEnTresDimensionesEnX11)
 // clicks, as a user's does (the rubber line following it from the first
 // point is put out at every move and at the second click): the duct runs
 // from the first click to the second, and the job's duct stays whole.
-TEST_F(TrabexConductos, UnConductoEntradoConElPunteroEnMovimiento)
+GuionSesion entrada_con_puntero()
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
@@ -948,16 +949,31 @@ TEST_F(TrabexConductos, UnConductoEntradoConElPunteroEnMovimiento)
     g.clic_en_planta(0.0, 3.0).puntero_en_planta(3.0, 3.0).puntero_en_planta(3.0, 5.0).clic_en_planta(3.0, 5.0);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, "headless");
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[ERRORES], "");
-    const std::vector<Horizontal> v = horizontales();
-    ASSERT_EQ(v.size(), 2u) << r.ficheros[MENSAJES];
-    EXPECT_NEAR(v[0].bx, 4.0, 0.02);
-    EXPECT_NEAR(v[1].ax, 0.0, 0.02);
-    EXPECT_NEAR(v[1].ay, 3.0, 0.02);
-    EXPECT_NEAR(v[1].bx, 3.0, 0.02);
-    EXPECT_NEAR(v[1].by, 5.0, 0.02);
+    return g;
+}
+
+TEST_F(TrabexConductos, UnConductoEntradoConElPunteroEnMovimiento)
+{
+    for (const char *ventanas : {"headless", "x11"}) {
+        SCOPED_TRACE(ventanas);
+        ServidorX x;
+        std::unique_ptr<EntornoPrueba> pantalla;
+        if (std::string(ventanas) == "x11") {
+            if (!x.arranca()) continue;
+            pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+        }
+        escribe_obra();
+        ResultadoSesion r = corre(entrada_con_puntero(), ventanas);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        const std::vector<Horizontal> v = horizontales();
+        ASSERT_EQ(v.size(), 2u) << r.ficheros[MENSAJES];
+        EXPECT_NEAR(v[0].bx, 4.0, 0.02);
+        EXPECT_NEAR(v[1].ax, 0.0, 0.02);
+        EXPECT_NEAR(v[1].ay, 3.0, 0.02);
+        EXPECT_NEAR(v[1].bx, 3.0, 0.02);
+        EXPECT_NEAR(v[1].by, 5.0, 0.02);
+    }
 }
 
 // The horizontal-duct row's fourth option has no work of its own: chosen,
