@@ -813,6 +813,48 @@ static void valor_tipado(int32_t tipo, const void *valor)
 // Groups, floors, contours, lines, ducts
 // ---------------------------------------------------------------------------
 
+// A horizontal duct's section, the data of a segment of the job's points:
+// kind, width (and height), the placement from version 23, the two end
+// elements as typed values (a diffuser's five values from version 23).
+static int32_t graba_conducto_horizontal(const void *datos, FILE *)
+{
+    const cond_seccion_horz_t *c = (const cond_seccion_horz_t *)datos;
+    u16((uint32_t)c->tipo);
+    f64(c->dim[0]);
+    if (c->tipo == COND_RECTANGULAR) f64(c->dim[1]);
+    if (V(23)) {
+        f64(c->dobles[0]);
+        f64(c->dobles[1]);
+        u16((uint32_t)c->entero_1);
+    }
+    for (int k = 0; k < 2; k++) valor_tipado(c->valor[k].tipo, c->valor[k].valor);
+    return 1;
+}
+
+// The job's points; a duct job's segments carry horizontal duct sections,
+// written here in the form of the file's version.
+static void puntos_obra(const obra_t *o)
+{
+    geo_t *g = o->puntos;
+    if (!o->con_conductos || g == NULL) {
+        cota_graba_geo(g, s_f);
+        return;
+    }
+    std::vector<const cota_ganchos_t *> antes;
+    std::vector<cota_ganchos_t> propios(g->numAsoc + 1u);
+    std::vector<cota_segs_t *> sets{&g->SegBase};
+    for (uint16_t a = 0; a < g->numAsoc; a++) sets.push_back(&g->SegAsoc[a]);
+    for (size_t i = 0; i < sets.size(); i++) {
+        antes.push_back(sets[i]->pfunc);
+        if (sets[i]->pfunc == NULL) continue;
+        propios[i] = *sets[i]->pfunc;
+        propios[i].graba_datos = graba_conducto_horizontal;
+        sets[i]->pfunc = &propios[i];
+    }
+    cota_graba_geo(g, s_f);
+    for (size_t i = 0; i < sets.size(); i++) sets[i]->pfunc = antes[i];
+}
+
 static void calc_grupo(const calc_grupo_t *c)
 {
     ASERTO_PUNTERO(c);
@@ -1360,7 +1402,7 @@ void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL de
     if (V(41)) configpl_graba(o->configPlacas, s_f);        // B29
     grupos(o);                                              // B30
     plantas(o);                                             // B31
-    cota_graba_geo(o->puntos, s_f);                      // B32
+    puntos_obra(o);                                         // B32
     geometrias(o);                                          // B33
     u16(o->numPilares);                                     // B34
     for (uint16_t i = 0; i < o->numPilares; i++) pilar(o, &o->pilar[i]);

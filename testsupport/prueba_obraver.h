@@ -17,7 +17,9 @@
 // plates, masonry-wall options, earth pressures, geometries, wall
 // reinforcement) go through their own writers; where an old version holds
 // them in another form (without their own leading version, in an older
-// field set) the form is written here.
+// field set) the form is written here: so are the horizontal duct sections
+// that a duct job's point segments carry (without their placement before
+// version 23, as the vertical ducts' diffusers are without their values).
 //
 // Choices for the items whose old form leaves room:
 //   - walls of versions 39 to 42 go inline in the walls file's format 10;

@@ -721,7 +721,7 @@ void arbobra_escribe_arbol_txt(const obra_t *obra, const cond_instalacion_t *ins
     lc_fclose(f);
 }
 
-void arbobra_proyecta_oblicua(cond_nudo_t nudo, const obra_t *obra, double *u, double *v)
+void arbobra_proyecta_nudo(cond_nudo_t nudo, const obra_t *obra, double *u, double *v)
 {
     double x, y, z;
     arbobra_posicion_nudo(nudo, obra, &x, &y, &z);

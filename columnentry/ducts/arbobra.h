@@ -64,8 +64,9 @@ uint16_t arbobra_asoc_de_nivel(const struct obra_t *obra, uint16_t nivel);
 // compared by squared screen distance; only a strictly nearer one replaces
 // *nudo_cercano and *dist2.
 typedef void (*arbobra_proyecta_t)(cond_nudo_t nudo, const struct obra_t *obra, double *u, double *v);
-// The 3D view's projection of a node: (x + y, z + y/2).
-void arbobra_proyecta_oblicua(cond_nudo_t nudo, const struct obra_t *obra, double *u, double *v);
+// The 3D view's projection of a node, (x + y, z + y/2): where the view
+// shows it and the pointer positions of its events are.
+void arbobra_proyecta_nudo(cond_nudo_t nudo, const struct obra_t *obra, double *u, double *v);
 // The option box of a command on the installation in the 3D view: the
 // installation built into inst (*hayInst set), the view turned to 3D on the
 // current group and the box titulo shown with nuevo, "#399#" and "#400#",

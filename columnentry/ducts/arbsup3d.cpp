@@ -1,10 +1,12 @@
 // arbsup3d.cpp - the 3D surfaces of the duct trees (arbsup3d.h).
 #include "arbsup3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "arbobra.h"
+#include "ep2menu.h"
 #include "obra.h"
 #include "obracond.h"
 #include "obrapil.h"
@@ -254,6 +256,58 @@ void desconocido(const cond_rama_t *r, bool origen, Esquinas *e, const obra_t *o
 
 double radio_codo(const cond_elemento_t *e) { return e->datos.codo.radio; }
 
+// The vertical elbow between horizontal branch H and vertical branch V,
+// adjusting the corners c of the branch being adjusted (V when ajusta_v,
+// else H) at the joint; otra the other branch's corners there; h_despues:
+// H comes after V (H's origin, or V's end, is the joint).  false when the
+// joint is one the surfaces do not model (a circle, V turned neither along
+// nor across H).
+bool codo_vertical(const cond_rama_t *H, const cond_rama_t *V, bool ajusta_v, bool h_despues, double r,
+                   const Esquinas &otra, Esquinas *c, const obra_t *obra)
+{
+    if (H->seccion.tipoConductoVert == COND_CIRCULAR || V->seccion.tipoConductoVert == COND_CIRCULAR) return false;
+    double cs, sn;
+    direccion(H, obra, &cs, &sn);
+    const double theta = std::atan2(sn, cs), A = V->angulo, d = std::cos(A - theta);
+    if (std::fabs(d) > 0.001 && std::fabs(d) < 0.999) return false;
+    double hb, hc, vb, vc;
+    lados(&H->seccion, &hb, &hc);
+    lados(&V->seccion, &vb, &vc);
+    const double W = std::max(hc, std::fabs(d) >= 0.999 ? vb : vc);
+    if (ajusta_v) {
+        // V's corners take heights from H's at the joint
+        const double s = std::sin(theta - A);
+        ASERTO(std::fabs(d) > 0.5 || std::fabs(s) > 0.9);
+        static const int PAR[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {3, 0, 1, 2}, {1, 2, 3, 0}};
+        const int caso = d > 0.5 ? 0 : (d < -0.5 ? 1 : (s > 0 ? 2 : 3));
+        const double zt = otra.p[0].z, zb = otra.p[1].z;
+        const P ini = posicion(V->inic, obra), fin = posicion(V->final, obra);
+        const double delta = h_despues ? ini.z - fin.z : fin.z - ini.z;   // from the joint to V's other end
+        for (int k = 0; k < 4; k++) {
+            const bool arriba = k == 0 || k == 3;   // paired with H's corner 1 or 4
+            P &q = c->p[PAR[caso][k]];
+            q.z = delta > 0 ? (arriba ? zt + r : zb + r + W) : (arriba ? zt - r - W : zb - r);
+        }
+        return true;
+    }
+    // H's corners slide along its axis to the tangent points of the arcs
+    // that reach the vertical lines through V's paired corners
+    const double s = std::sin(A - theta);
+    ASERTO(std::fabs(d) > 0.5 || std::fabs(s) > 0.9);
+    static const int DESPUES[4][4] = {{2, 3, 0, 1}, {0, 1, 2, 3}, {3, 0, 1, 2}, {1, 2, 3, 0}};
+    static const int ANTES[4][4] = {{0, 1, 2, 3}, {2, 3, 0, 1}, {1, 2, 3, 0}, {3, 0, 1, 2}};
+    const int caso = d > 0.5 ? 0 : (d < -0.5 ? 1 : (s > 0 ? 2 : 3));
+    const int(*par)[4] = h_despues ? DESPUES : ANTES;
+    for (int k = 0; k < 4; k++) {
+        const P &v = otra.p[par[caso][k]];
+        P &q = c->p[k];
+        const double rho = (k == 0 || k == 3) ? r : r + W;
+        const double t = (v.x - q.x) * cs + (v.y - q.y) * sn + (h_despues ? rho : -rho);
+        q = {q.x + t * cs, q.y + t * sn, q.z};
+    }
+    return true;
+}
+
 void superficies_rama(cond_arbol_t *a, const obra_t *obra)
 {
     cond_rama_t *r = &a->rama;
@@ -268,6 +322,16 @@ void superficies_rama(cond_arbol_t *a, const obra_t *obra)
         } else if (el->tipo == ELEM_CODO) {
             if (es_vertical(r) && es_vertical(&p->rama)) {
                 desconocido(r, true, &o, obra);
+            } else if (es_vertical(r) != es_vertical(&p->rama)) {
+                // B after P: V after H (V adjusted) or H after V (H adjusted)
+                const bool v = es_vertical(r);
+                const Esquinas otra = esquinas(&p->rama, true, obra);
+                if (!v) {
+                    const P a = posicion(r->inic, obra), b = posicion(p->rama.inic, obra);
+                    ASERTO(std::fabs(a.x - b.x) < ARBOBRA_TOLERANCIA && std::fabs(a.y - b.y) < ARBOBRA_TOLERANCIA);
+                }
+                if (!codo_vertical(v ? &p->rama : r, v ? r : &p->rama, v, !v, radio_codo(el), otra, &o, obra))
+                    desconocido(r, true, &o, obra);
             } else if (!es_vertical(r) && !es_vertical(&p->rama)) {
                 Codo k;
                 if (o.circular || p->rama.seccion.tipoConductoVert == COND_CIRCULAR ||
@@ -285,6 +349,16 @@ void superficies_rama(cond_arbol_t *a, const obra_t *obra)
         const cond_rama_t *c = &a->arbol[0]->rama;
         if (es_vertical(r) && es_vertical(c)) {
             desconocido(r, false, &e, obra);
+        } else if (es_vertical(r) != es_vertical(c)) {
+            // B before C: V before H (V adjusted) or H before V (H adjusted)
+            const bool v = es_vertical(r);
+            const Esquinas otra = esquinas(c, false, obra);
+            if (!v) {
+                const P a = posicion(c->final, obra), b = posicion(r->final, obra);
+                ASERTO(std::fabs(a.x - b.x) < ARBOBRA_TOLERANCIA && std::fabs(a.y - b.y) < ARBOBRA_TOLERANCIA);
+            }
+            if (!codo_vertical(v ? c : r, v ? r : c, v, v, radio_codo(&r->seccion.elem_extremo), otra, &e, obra))
+                desconocido(r, false, &e, obra);
         } else if (!es_vertical(r) && !es_vertical(c)) {
             Codo k;
             if (e.circular || c->seccion.tipoConductoVert == COND_CIRCULAR ||
@@ -340,4 +414,60 @@ void arbobra_construye_superficies(obra_t *obra, cond_instalacion_t *inst)
         }
         for (size_t k = orden.size(); k-- > 0;) superficies_rama(orden[k], obra);
     }
+}
+
+/* ---------------------------------------------------------------- visible surfaces */
+
+static arbsup3d_oculta_t s_oculta = NULL;
+
+void arbsup3d_registra_ocultacion(arbsup3d_oculta_t oculta) { s_oculta = oculta; }
+
+static void copia_superficie(const cond_superficie_t *o, cond_superficies_t *d)
+{
+    d->lista = (cond_superficie_t *)mem_realloc(d->lista, (size_t)(d->numero + 1) * sizeof(cond_superficie_t));
+    cond_superficie_t *f = &d->lista[d->numero++];
+    f->numContornos = o->numContornos;
+    f->contorno = o->numContornos > 0 ? (cond_contorno_t *)mem_calloc(o->numContornos, sizeof(cond_contorno_t)) : NULL;
+    for (uint16_t c = 0; c < o->numContornos; c++) {
+        const uint16_t n = o->contorno[c].numPuntos;
+        f->contorno[c].numPuntos = n;
+        f->contorno[c].punto = n > 0 ? (cond_punto3d_t *)mem_calloc(n, sizeof(cond_punto3d_t)) : NULL;
+        for (uint16_t k = 0; k < n; k++) f->contorno[c].punto[k] = o->contorno[c].punto[k];
+    }
+}
+
+void arbsup3d_reune_superficies(const cond_instalacion_t *inst, cond_superficies_t *todas)
+{
+    todas->numero = 0;
+    todas->lista = NULL;
+    for (uint16_t i = 0; i < inst->numArboles; i++) {
+        std::vector<const cond_arbol_t *> pila{inst->arbol[i]};
+        while (!pila.empty()) {
+            const cond_arbol_t *a = pila.back();
+            pila.pop_back();
+            for (const cond_superficies_t *s : {&a->rama.supTramo, &a->rama.supElemExtremo})
+                for (uint16_t k = 0; k < s->numero; k++) copia_superficie(&s->lista[k], todas);
+            for (uint16_t k = a->numArboles; k-- > 0;) pila.push_back(a->arbol[k]);
+        }
+    }
+}
+
+BOOL arbsup3d_superficies_visibles(const cond_instalacion_t *inst, cond_superficies_t *visibles)
+{
+    visibles->numero = 0;
+    visibles->lista = NULL;
+    if (s_oculta == NULL) {
+        ep_no_disponible();
+        return FALSO;
+    }
+    cond_superficies_t todas;
+    arbsup3d_reune_superficies(inst, &todas);
+    const BOOL bien = s_oculta(&todas, visibles);
+    cond_libera_superficies(&todas);
+    if (!bien) cond_libera_superficies(visibles);
+    else
+        for (uint16_t k = 0; k < visibles->numero; k++)
+            for (uint16_t c = 0; c < visibles->lista[k].numContornos; c++)
+                ASERTO(visibles->lista[k].contorno[c].numPuntos >= 1);
+    return bien;
 }

@@ -15,10 +15,24 @@
 // fitting, a circular elbow in plan) warns and leaves the piece shortened
 // by a third at that end; the rest of the installation is still built.
 //
-// Not built: the vertical elbow between a horizontal and a vertical duct
-// (both pieces are left as their sections give them, meeting at the node),
-// and the hidden-surface pass of the 3D view (arbsup3d_superficies_visibles),
-// a service of the 3D viewer that this program does not have.
+// Visible surfaces: every surface of every branch (trees in array order,
+// a node's straight piece then its fitting, parents before children) is one
+// polygon of the list handed to the 3D viewer's hidden-surface removal,
+// which the program registers (arbsup3d_registra_ocultacion); one surface
+// comes back per visible polygon.  Without it the pass says "not
+// available" and leaves the set empty.
+//
+// A vertical elbow (a horizontal and a vertical rectangular duct, the
+// vertical one turned along or across the horizontal one) stops both
+// straight pieces short of the bend: the vertical duct's corners take
+// heights from the horizontal one's top and bottom plus or minus r and the
+// larger side W, the horizontal duct's corners slide along its axis to
+// where arcs of radius r (top corners) and r + W (bottom) from the vertical
+// duct's paired corners meet them; the bend itself has no surfaces (it
+// warns when the horizontal duct carries it).  A circular section, or a
+// duct turned neither way, is a joint left open with its warning.
+//
+// The hidden-surface removal itself is the 3D viewer's.
 #pragma once
 
 #include "condarb.h"
@@ -29,3 +43,15 @@ struct obra_t;
 
 // Fills supTramo and supElemExtremo of every branch (both empty before).
 void arbobra_construye_superficies(struct obra_t *obra, cond_instalacion_t *inst);
+
+// The 3D viewer's hidden-surface removal: the polygons of entrada (each
+// surface one polygon, each contour one of its rings) seen in the oblique
+// view, their visible pieces appended to resultado; FALSO when it failed.
+typedef BOOL (*arbsup3d_oculta_t)(const cond_superficies_t *entrada, cond_superficies_t *resultado);
+void arbsup3d_registra_ocultacion(arbsup3d_oculta_t oculta);   // NULL empties the slot
+// Every surface of the installation into one set, in the order above (the
+// caller frees it with cond_libera_superficies).
+void arbsup3d_reune_superficies(const cond_instalacion_t *inst, cond_superficies_t *todas);
+// The visible pieces into visibles (emptied first, freed by the caller);
+// FALSO when the removal is absent or failed (visibles then empty).
+BOOL arbsup3d_superficies_visibles(const cond_instalacion_t *inst, cond_superficies_t *visibles);

@@ -87,7 +87,7 @@ void cotacond_graba(const cond_seccion_horz_t *s, FILE *f)
 // ---- the segment hooks
 // A segment made without a record gets the default horizontal section, so
 // that every segment of the job can be written.
-static void gancho_pon(void **hueco, void *datos)
+static void cotacond_asigna_datos(void **hueco, void *datos)
 {
     if (datos == NULL) {
         cond_seccion_horz_t *s = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
@@ -96,20 +96,21 @@ static void gancho_pon(void **hueco, void *datos)
     }
     *hueco = datos;
 }
-static void gancho_copia(void **destino, const void *origen)
+static void cotacond_copia_datos(void **destino, const void *origen)
 {
     *destino = cotacond_copia((const cond_seccion_horz_t *)origen);
 }
-static void gancho_libera(void *datos) { cotacond_libera((cond_seccion_horz_t *)datos); }
-static void gancho_lee(void **hueco, FILE *f, uint16_t version) { *hueco = cotacond_lee(f, version); }
-static int32_t gancho_graba(const void *datos, FILE *f)
+static void cotacond_libera_datos(void *datos) { cotacond_libera((cond_seccion_horz_t *)datos); }
+static void cotacond_lee_datos(void **hueco, FILE *f, uint16_t version) { *hueco = cotacond_lee(f, version); }
+static int32_t cotacond_graba_datos(const void *datos, FILE *f)
 {
     cotacond_graba((const cond_seccion_horz_t *)datos, f);
     return ferror(f) ? 0 : 1;
 }
 
 const cota_ganchos_t cotacond_ganchos = {
-    NULL, NULL, gancho_pon, gancho_copia, gancho_libera, gancho_lee, gancho_graba, NULL, NULL,
+    NULL, NULL, cotacond_asigna_datos, cotacond_copia_datos, cotacond_libera_datos, cotacond_lee_datos,
+    cotacond_graba_datos, NULL, NULL,
 };
 
 void cotacond_pon_ganchos(geo_t *p)

@@ -68,6 +68,8 @@ static struct {
     double x, y;     // the current sides
     dgeqdiam_rangos_t r;
     dibcond_ventana_t v;
+    BOOL seguido;    // the temporary marker is on the graph
+    double tx, ty;   // its sides
 } s_e;
 static dlg_func_t s_observador = NULL;
 
@@ -139,6 +141,35 @@ static void dgeqdiam_dibuja_grafica(qdlog d, qitem it)
     if (py < s_e.r.y_max) dibcond_linea(&s_e.v, px, py, ancho_de(s_e.r.y_max), s_e.r.y_max);
     greponer();
     marcador(s_e.x, s_e.y, 2);
+    s_e.seguido = FALSO;   // the graph drawn afresh holds no temporary marker
+}
+
+// The temporary marker drawn (or, drawn again, put out) on the graph at
+// event time.
+static void marca_temporal(qdlog d, double x, double y)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    marcador(x, y, 4);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+}
+
+static void quita_temporal(qdlog d)
+{
+    if (s_e.seguido) marca_temporal(d, s_e.tx, s_e.ty);
+    s_e.seguido = FALSO;
+}
+
+// The adjusted point under an event's pointer.
+static void punto_evento(qevt e, double *x, double *y)
+{
+    uint32_t pos;
+    evt_GetPosicion(e, &pos);
+    const double px = (int16_t)(pos & 0xFFFF), py = (int16_t)(pos >> 16);
+    *x = s_e.v.ox + (px - s_e.v.bx) / s_e.v.escala;
+    *y = s_e.v.oy - (py - s_e.v.by) / s_e.v.escala;
+    dgeqdiam_ajusta_punto(&s_e.r, s_e.a, s_e.b, x, y);
 }
 
 static void cambia(qdlog d, double x, double y)
@@ -161,12 +192,19 @@ static int16_t dgeqdiam_item(qdlog d, qitem it, qevt e)
         else muestra_actuales(d);
         break;
     case USR_GRAFICA: {
-        if (e == NULL || !evt_EsClic(e) || !(s_e.v.escala > 0.0)) break;
-        uint32_t pos;
-        evt_GetPosicion(e, &pos);
-        const double px = (int16_t)(pos & 0xFFFF), py = (int16_t)(pos >> 16);
-        double x = s_e.v.ox + (px - s_e.v.bx) / s_e.v.escala, y = s_e.v.oy - (py - s_e.v.by) / s_e.v.escala;
-        dgeqdiam_ajusta_punto(&s_e.r, s_e.a, s_e.b, &x, &y);
+        if (e == NULL || !evt_EsRaton(e) || !(s_e.v.escala > 0.0)) break;
+        double x, y;
+        punto_evento(e, &x, &y);
+        if (!evt_EsClic(e)) {
+            // the pointer over the graph: the temporary marker follows it
+            if (s_e.seguido && std::fabs(x - s_e.tx) <= 1e-6 && std::fabs(y - s_e.ty) <= 1e-6) break;
+            quita_temporal(d);
+            s_e.tx = x, s_e.ty = y;
+            marca_temporal(d, x, y);
+            s_e.seguido = CIERTO;
+            break;
+        }
+        quita_temporal(d);
         if (std::fabs(x - s_e.x) > 1e-6 || std::fabs(y - s_e.y) > 1e-6) cambia(d, x, y);
         break;
     }
@@ -197,6 +235,7 @@ qdlog dgeqdiam_crea_dialogo(double a, double b, const dgeqdiam_rangos_t *r)
     s_e.a = s_e.x = a;
     s_e.b = s_e.y = b;
     s_e.r = *r;
+    s_e.seguido = FALSO;
     h_SetValorItem(d, dlg_GetItem(d, IT_A0), a, 2);
     h_SetValorItem(d, dlg_GetItem(d, IT_B0), b, 2);
     h_SetValorItem(d, dlg_GetItem(d, IT_DE0), diamequi_diametro(a, b), 2);

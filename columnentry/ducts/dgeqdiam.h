@@ -17,11 +17,11 @@
 // the graph: axes in colour 7 along x_min and y_min, the curve of equal De
 // in colour 1 (widths from a and heights from b in steps of 0.01 to the
 // range ends), and the marker of the current sides, two lines in
-// exclusive-or colour 2.  A click on the graph takes the adjusted point
-// (dgeqdiam_ajusta_punto) as the current sides.
-//
-// Not built: the drag with its temporary marker (a click places the point
-// where the release would).
+// exclusive-or colour 2.  While the pointer moves over the graph a
+// temporary marker in exclusive-or colour 4 follows its adjusted point
+// (dgeqdiam_ajusta_punto); a click puts it out and takes that point as the
+// current sides.  When the pointer leaves the graph the temporary marker
+// stays until the graph is next drawn (the item sees no leaving event).
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "atrib.h"
 #include "cotacond.h"
+#include "ctrlmenu.h"
 #include "cotas.h"
 #include "dgconhor.h"
 #include "dlginfo.h"
@@ -15,9 +17,11 @@
 #include "obrapunt.h"
 #include "odib.h"
 #include "opcvert.h"
+#include "primitiv.h"
 #include "sonido.h"
 #include "veassert.h"
 #include "velkspy.h"
+#include "vikpixel.h"
 
 #define MODULO_FUENTE "opchorz.cpp (ENTPIL2)"
 
@@ -26,6 +30,31 @@ static cond_seccion_horz_t s_condHorz;
 static BOOL s_pedirPlantilla = CIERTO;
 static cota_ref_t s_primer;
 static BOOL s_hayPrimer = FALSO, s_primerCreado = FALSO;
+static punto_t s_pPrimer = {0, 0};       // the first point's position
+static BOOL s_goma = FALSO;              // the rubber line is on screen
+static punto_t s_gomaFin = {0, 0};       // its pointer end
+
+// The rubber line from the first point to p, in exclusive-or with the
+// marker at the first point: drawn twice it goes.
+static void dibuja_goma(const punto_t *p)
+{
+    punto_t a = s_pPrimer, b = *p;
+    int16_t cmd, x1, y1, x2, y2;
+    d_GetClip(&cmd, &x1, &y1, &x2, &y2);
+    gguardar();
+    ginicializa();
+    gcolor(7);
+    d_DibujaEnPantalla(vikp_linea_marca_xor, &a, &b);
+    greponer();
+    d_Clip(cmd, x1, y1, x2, y2);
+}
+
+static void borra_goma(void)
+{
+    if (s_goma) dibuja_goma(&s_gomaFin);
+    s_goma = FALSO;
+    opm_borrado();
+}
 
 static uint16_t grupo_actual(void) { return odib_grupo_vista(); }
 
@@ -35,6 +64,7 @@ static BOOL hay_punto(char tecla) { return tecla == '1' && ente_zona_pulsacion()
 
 static void olvida_primer(obra_t *obra)
 {
+    borra_goma();
     if (s_hayPrimer && s_primerCreado) {
         cota_borra_punto(s_primer, grupo_actual(), obra->puntos);
         ente_dibuja_zona();
@@ -65,6 +95,9 @@ static int opchorz_nuevo(char tecla, obra_t *obra)
         s_pedirPlantilla = FALSO;
         return 0;
     }
+    punto_t *actual = NULL;
+    opm_evento(tecla == (char)255 ? -1 : tecla, &actual, NULL, NULL, NULL);
+    if (s_goma && (opm_punto_cambiado() || tecla != '0')) borra_goma();
     if (tecla == (char)255) {
         olvida_primer(obra);
         s_pedirPlantilla = CIERTO;
@@ -79,13 +112,27 @@ static int opchorz_nuevo(char tecla, obra_t *obra)
         s_pedirPlantilla = CIERTO;
         return 1;
     }
-    if (!hay_punto(tecla)) return 0;
+    if (!hay_punto(tecla)) {
+        // the pointer moved: the rubber line follows it from the first point
+        if (s_hayPrimer && !s_goma && actual != NULL && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO) {
+            punto_t *c = opm_punto_capturado(tecla, actual);
+            if (c != NULL) {
+                s_gomaFin = *c;
+                p_libera(c);
+                dibuja_goma(&s_gomaFin);
+                s_goma = CIERTO;
+                opm_dibujado();
+            }
+        }
+        return 0;
+    }
     BOOL creado;
     const cota_ref_t p = punto_en_conjunto(obra, &creado);
     if (!s_hayPrimer) {
         s_primer = p;
         s_hayPrimer = CIERTO;
         s_primerCreado = creado;
+        cota_xy_ref(p, &obra->puntos->PunAsoc[grupo_actual()], &s_pPrimer.x, &s_pPrimer.y);
         return 0;
     }
     if (cota_mismo_punto(p, s_primer)) {
@@ -186,9 +233,8 @@ int opchorz_opcion(char tecla, obra_t *obra)
     case 1: r = opchorz_nuevo(tecla, obra); break;
     case 2: r = opchorz_edita(tecla, obra); break;
     case 3: r = opchorz_borra(tecla, obra); break;
-    default:   // the fixing of a horizontal duct
-        ep_no_disponible();
-        r = 1;
+    default:   // the fixing: no work of its own, the end button leaves it
+        r = tecla == (char)255 ? -1 : (tecla == '2' ? 1 : 0);
         break;
     }
     if (r == -1 || r == 1) s_activa = -1;

@@ -20,8 +20,19 @@
 // section (cancelled: back to the box); edit opens it on the picked duct's
 // record, changed only when accepted.
 //
-// Not built: the fixing and the rubber line, and the split of the group's ducts at crossings; the duct's
-// own drawing: the drawing zone is redrawn whole after a change.
+// While a first point is held, a rubber line (exclusive-or, with a marker
+// at the first point) follows the snapped pointer; it is put out before
+// anything else happens at the next event, and whenever the first point is
+// forgotten.  A new duct that crosses others, or passes over their ends,
+// splits them there, each piece keeping a copy of its section.
+//
+// The fixing option ("#401#") has no work of a horizontal duct's own: while
+// it is chosen the end button brings the box back and a cancel ends the
+// command; nothing changes.
+//
+// Not built: the duct's own drawing (the drawing zone is redrawn whole
+// after a change); the duct's selection mark while the section dialog is
+// open (the plan's toggle of a horizontal duct is not in the tree).
 #pragma once
 
 struct obra_t;

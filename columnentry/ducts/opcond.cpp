@@ -2,8 +2,11 @@
 #include "opcond.h"
 
 #include "arbobra.h"
+#include "arbsup3d.h"
+#include "dibsup3d.h"
 #include "dimens.h"
 #include "ep2menu.h"
+#include "odib.h"
 #include "obra.h"
 #include "opchorz.h"
 #include "opcvert.h"
@@ -23,6 +26,23 @@ static void listado(obra_t *obra)
     cond_libera_instalacion(&inst);
 }
 
+// The 3D surfaces row: the installation built, its surfaces drawn on the
+// mode's output, then the pieces the hidden-line pass leaves visible.
+static void superficies_3d(obra_t *obra)
+{
+    cond_instalacion_t inst;
+    if (!arbobra_construye_instalacion(obra, &inst)) return;
+    arbobra_construye_superficies(obra, &inst);
+    vplan_salida_t *salida = odib_abre_salida();
+    odib_dibuja_superficies_3d(salida, &inst, ODIB_ZONA_DIBUJO);
+    cond_superficies_t visibles;
+    arbsup3d_superficies_visibles(&inst, &visibles);
+    odib_dibuja_ocultas_3d(salida, &visibles, ODIB_ZONA_DIBUJO, 1);
+    odib_cierra_salida(salida);
+    cond_libera_superficies(&visibles);
+    cond_libera_instalacion(&inst);
+}
+
 int cond_opcion_conductos(int fila, char tecla, obra_t *obra)
 {
     if (fila == 6) return opcvert_opcion(tecla, obra);
@@ -35,6 +55,7 @@ int cond_opcion_conductos(int fila, char tecla, obra_t *obra)
     switch (fila) {
     case 11: dimens_opcion(obra); break;
     case 18: listado(obra); break;
+    case 19: superficies_3d(obra); break;
     default: ep_no_disponible(); break;
     }
     return -1;

@@ -5,8 +5,10 @@
 // and velocities when the installation is complete); the other duct rows
 // (vertical ducts, row 6, horizontal ducts, row 7, fans, row 8,
 // diffusers, row 9, elbows and branches, row 10, losses along a path, row
-// 12, run their commands; the 3D surfaces, row 19, need the 3D viewer, not
-// built, and say "not available").
+// 12) run their commands.  The 3D surfaces, row 19, draw the trees'
+// surfaces on the mode's output in the oblique view (dibsup3d.h), then the
+// pieces the 3D viewer's hidden-surface removal leaves visible
+// (arbsup3d.h; without the viewer, "not available" and nothing more).
 #pragma once
 
 struct obra_t;

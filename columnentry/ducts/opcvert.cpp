@@ -125,9 +125,24 @@ static void quita_elementos(obra_t *obra, const conductoVert_t *c)
 /* ---------------------------------------------------------------- sub-operations */
 
 static int s_activa = -1;
+static opcvert_dialogo_t s_dialogo = NULL;
 static conductoVert_t s_condVert;
 static BOOL s_pedirPlantilla = CIERTO;
 static uint16_t s_elegido = USHRT_MAX;
+
+void opcvert_registra_dialogo(opcvert_dialogo_t dialogo) { s_dialogo = dialogo; }
+
+// The data dialog on duct cvert (-1: the template): 1 accepted; without
+// the dialog "not available", answered as accepted unchanged for the
+// template and cancelled for a duct.
+static int dialogo(obra_t *obra, int cvert, conductoVert_t *c)
+{
+    if (s_dialogo == NULL) {
+        ep_no_disponible();
+        return cvert < 0 ? 1 : 0;
+    }
+    return s_dialogo(obra, cvert, c);
+}
 
 static void libera_plantilla(void)
 {
@@ -141,7 +156,10 @@ static int opcvert_nuevo(char tecla, obra_t *obra)
     if (s_pedirPlantilla) {
         if (tecla == (char)255) return -1;
         obra_conducto_defecto(obra, &s_condVert);
-        ep_no_disponible();   // the duct's data dialog: the default duct is placed
+        if (!dialogo(obra, -1, &s_condVert)) {
+            libera_plantilla();
+            return 1;
+        }
         ASERTO_TEXTO(obra_conductoVert_valido(obra, &s_condVert), "obra_conductoVert_valido(obra, &condVert)");
         s_pedirPlantilla = FALSO;
         return 0;
@@ -151,7 +169,12 @@ static int opcvert_nuevo(char tecla, obra_t *obra)
         return -1;
     }
     if (tecla == '2') {
-        ep_no_disponible();   // the data dialog reopened: as if cancelled
+        // the data dialog again; without it the end button leaves
+        if (s_dialogo != NULL && s_dialogo(obra, -1, &s_condVert)) {
+            ASERTO_TEXTO(obra_conductoVert_valido(obra, &s_condVert), "obra_conductoVert_valido(obra, &condVert)");
+            return 0;
+        }
+        if (s_dialogo == NULL) ep_no_disponible();
         libera_plantilla();
         return 1;
     }
@@ -181,8 +204,11 @@ static int opcvert_edita(char tecla, obra_t *obra)
     uint16_t c;
     const int r = opcvert_elige(tecla, obra, &c, NULL, NULL);
     if (r != 2) return r;
-    ep_no_disponible();   // the duct's data dialog
-    return 0;
+    if (!dialogo(obra, c, &obra->conductoVert[c])) return 0;
+    ASERTO_TEXTO(obra_conductoVert_valido(obra, &obra->conductoVert[c]),
+                 "obra_conductoVert_valido(obra, &obra->conductoVert[cvert])");
+    ente_dibuja_zona();
+    return 2;
 }
 
 static int opcvert_mueve(char tecla, obra_t *obra)

@@ -23,10 +23,12 @@
 // 4, 7; 0 otherwise), without one they stay.  The end button reopens the
 // dialog (cancelled: back to the box).
 //
-// Not built (later pieces): the vertical-duct data dialog (new takes the
-// job's default duct, edit changes nothing); it says "not available" and
-// the command goes on; the end button in "new", which reopens the data
-// dialog, takes its absence as a cancel and brings the option box back.
+// The vertical-duct data dialog is the column edit's (its duct entry),
+// registered by the program (opcvert_registra_dialogo): new opens it on the
+// job's default duct (cancelled: back to the box) and the end button
+// reopens it on the template; edit opens it on the picked duct.  Without it
+// (TRABEX today) it says "not available": new places the default duct,
+// the end button brings the box back, edit changes nothing.
 // The duct's own drawing is not built: the drawing zone is redrawn whole
 // after a change.
 //
@@ -36,6 +38,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "obra.h"
 
 struct obra_t;
 
@@ -55,3 +59,9 @@ int opcvert_mas_proximo(const struct obra_t *obra, double x, double y);
 // origin element is cleared; otherwise, for one ending there, its end
 // element.
 void opcvert_quita_elementos_en_punto(uint32_t punto, uint16_t grupo, struct obra_t *obra);
+
+// The data dialog on duct cvert of the job (-1: the new-duct template c),
+// 1 when accepted with c changed (a duct's point moved between groups by
+// it), 0 cancelled.  NULL empties the slot.
+typedef int (*opcvert_dialogo_t)(struct obra_t *obra, int cvert, conductoVert_t *c);
+void opcvert_registra_dialogo(opcvert_dialogo_t dialogo);

@@ -73,9 +73,9 @@ static BOOL elige_extremo(obra_t *obra, uint32_t tipo, BOOL solo_admiten, cond_n
     for (uint16_t i = 0; i < s_inst.numArboles; i++) {
         cond_arbol_t *a = s_inst.arbol[i];
         if (solo_admiten && !cond_arbol_admite_difusor(a)) continue;
-        if (arbobra_raiz_mas_cercana(CIERTO, tipo, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, nudo, FALSO))
+        if (arbobra_raiz_mas_cercana(CIERTO, tipo, p.x, p.y, a, obra, arbobra_proyecta_nudo, &d2, nudo, FALSO))
             hay = CIERTO;
-        if (arbobra_hoja_mas_cercana(CIERTO, tipo, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, nudo, FALSO))
+        if (arbobra_hoja_mas_cercana(CIERTO, tipo, p.x, p.y, a, obra, arbobra_proyecta_nudo, &d2, nudo, FALSO))
             hay = CIERTO;
     }
     return hay;
@@ -246,7 +246,7 @@ static int opdifus_elige_nudo(obra_t *obra)
     BOOL hay = FALSO;
     for (uint16_t i = 0; i < s_instElem.numArboles; i++)
         for (uint32_t tipo : {(uint32_t)ELEM_CODO, (uint32_t)ELEM_DERIVACION})
-            if (arbobra_final_mas_cercano(CIERTO, tipo, p.x, p.y, s_instElem.arbol[i], obra, arbobra_proyecta_oblicua,
+            if (arbobra_final_mas_cercano(CIERTO, tipo, p.x, p.y, s_instElem.arbol[i], obra, arbobra_proyecta_nudo,
                                           &d2, &nudo, FALSO))
                 hay = CIERTO;
     if (!hay) {

@@ -11,7 +11,7 @@
 // or without a fan and two free ends) and otherwise puts it at the nearest
 // free root origin or leaf end of a tree that admits one; delete takes the
 // nearest one.  Picks compare the nodes' projected positions by screen
-// distance (arbobra_proyecta_oblicua).  Every change is applied on every
+// distance (arbobra_proyecta_nudo).  Every change is applied on every
 // level of the picked node's group and written back to the job's section
 // record.
 //

@@ -68,7 +68,7 @@ static BOOL opventil_elige(obra_t *obra, cond_nudo_t *nudo)
     double d2 = DBL_MAX;
     BOOL hay = FALSO;
     for (uint16_t i = 0; i < s_inst.numArboles; i++)
-        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_VENTILADOR, p.x, p.y, s_inst.arbol[i], obra, arbobra_proyecta_oblicua, &d2, nudo,
+        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_VENTILADOR, p.x, p.y, s_inst.arbol[i], obra, arbobra_proyecta_nudo, &d2, nudo,
                                      CIERTO))
             hay = CIERTO;
     return hay;
@@ -108,8 +108,8 @@ static int opventil_nuevo(char tecla, obra_t *obra)
     for (uint16_t i = 0; i < s_inst.numArboles; i++) {
         cond_arbol_t *a = s_inst.arbol[i];
         if (a->rama.seccion.elem_origen.tipo == ELEM_VENTILADOR) continue;
-        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, CIERTO)) hay = CIERTO;
-        if (arbobra_hoja_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, CIERTO)) hay = CIERTO;
+        if (arbobra_raiz_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, arbobra_proyecta_nudo, &d2, &nudo, CIERTO)) hay = CIERTO;
+        if (arbobra_hoja_mas_cercana(CIERTO, ELEM_NINGUNO, p.x, p.y, a, obra, arbobra_proyecta_nudo, &d2, &nudo, CIERTO)) hay = CIERTO;
     }
     if (!hay) return 0;
     opventil_aplica_en_grupo(FALSO, &s_ventilador, nudo, obra);

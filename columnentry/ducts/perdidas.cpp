@@ -79,9 +79,9 @@ int perdidas_opcion(char tecla, obra_t *obra)
     BOOL hay = FALSO;
     for (uint16_t i = 0; i < s_inst.numArboles; i++) {
         cond_arbol_t *a = s_inst.arbol[i];
-        if (arbobra_raiz_mas_cercana(FALSO, 0, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, FALSO))
+        if (arbobra_raiz_mas_cercana(FALSO, 0, p.x, p.y, a, obra, arbobra_proyecta_nudo, &d2, &nudo, FALSO))
             hay = CIERTO;
-        if (arbobra_hoja_mas_cercana(FALSO, 0, p.x, p.y, a, obra, arbobra_proyecta_oblicua, &d2, &nudo, FALSO))
+        if (arbobra_hoja_mas_cercana(FALSO, 0, p.x, p.y, a, obra, arbobra_proyecta_nudo, &d2, &nudo, FALSO))
             hay = CIERTO;
     }
     ASERTO(hay);

@@ -16,6 +16,7 @@
 #include "obra.h"
 #include "obrafich.h"
 #include "prueba_obra.h"
+#include "prueba_obraver.h"
 #include "velkio.h"
 #include "velkspy.h"
 
@@ -219,6 +220,55 @@ TEST_F(CotaCond, LaObraGrabaYLeeSusConductosHorizontales)
     EXPECT_EQ(((valor_tipado_t *)h->valor[1].valor)->entero[2], 3);
     obra_libera(&r);
     obra_libera(&o);
+}
+
+// The same job written as files of versions 22, 23 and the current one
+// (the suite's writer of older job files) and read back by the job reader:
+// before 23 the duct has no placement (offsets 0, fixing kind 7) and the
+// diffuser none of its five values; from 23 both come back.
+TEST_F(CotaCond, ObrasDeVersionesAntiguasConConductosHorizontales)
+{
+    entpil_servicios_t t = *entpil_servicios();
+    t.cotacond_prepara_puntos = cotacond_prepara_puntos;
+    entpil_registra_servicios(&t);
+    std::filesystem::create_directories(unidad.en("OBRAS"));
+    struct Caso {
+        uint16_t version;
+        double despl;
+        int32_t fijacion;
+        uint16_t valor_difusor;
+    } const CASOS[] = {{22, 0.0, 7, 0}, {23, 0.05, 3, 3}, {POV_VERSION_ACTUAL, 0.05, 3, 3}};
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.version);
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica("/OBRAS/VIEJA.Q8C");
+        o.titulo_1 = cad_duplica("Conductos");
+        prueba_grupo_de_plantas(&o, 1);
+        const uint16_t a = prueba_anyade_punto(o.puntos, 0, 0), b = prueba_anyade_punto(o.puntos, 4, 0);
+        ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), ejemplo(), FALSO, NULL, &o.puntos->SegAsoc[1]),
+                  USHRT_MAX);
+        pov_graba_obra("/OBRAS/VIEJA.Q8C", &o, c.version, FALSO);
+        obra_libera(&o);
+        obra_t r;
+        obra_crea(&r, FALSO, CIERTO);
+        r.nombre = cad_duplica("/OBRAS/VIEJA.Q8C");
+        ASSERT_TRUE(obra_lee(&r, NULL));
+        ASSERT_GT(r.puntos->numAsoc, 1);
+        ASSERT_EQ(r.puntos->SegAsoc[1].numero, 1);
+        const cond_seccion_horz_t *h = (const cond_seccion_horz_t *)r.puntos->SegAsoc[1].lista[0].datos;
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->dim[0], 0.4);
+        EXPECT_EQ(h->dim[1], 0.2);
+        EXPECT_EQ(h->dobles[0], c.despl);
+        EXPECT_EQ(h->entero_1, c.fijacion);
+        ASSERT_EQ(h->valor[0].tipo, 1);
+        EXPECT_EQ(((valor_tipado_t *)h->valor[0].valor)->real[0], 1000.0);
+        ASSERT_EQ(h->valor[1].tipo, 2);
+        EXPECT_EQ(((valor_tipado_t *)h->valor[1].valor)->real[0], 300.0);
+        EXPECT_EQ(((valor_tipado_t *)h->valor[1].valor)->entero[2], c.valor_difusor);
+        obra_libera(&r);
+    }
 }
 
 }  // namespace

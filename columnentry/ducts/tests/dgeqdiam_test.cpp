@@ -182,6 +182,50 @@ TEST_F(DialogoEquivalente, ClicEnLaGraficaYCancelar)
     EXPECT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 0);
 }
 
+// The pointer moving over the graph: a temporary marker follows its
+// adjusted point (the pixels under its vertical line change) and goes
+// when the pointer moves on (they come back); the current sides stay until
+// a click, which takes the point under it.
+TEST_F(DialogoEquivalente, UnMarcadorTemporalSigueAlPunteroSobreLaGrafica)
+{
+    dgeqdiam_rangos_t r;
+    ASSERT_TRUE(dgeqdiam_rangos(&o.opc_conductos, 0.3, 0.2, &r));
+    std::string ancho_tras_mover;
+    bool marcado = false, quitado = false;
+    acciones().push_back([&](qdlog d) {
+        qitem g = dlg_GetItem(d, USR_GRAFICA);
+        dlg_RedibujaItem(d, g);
+        auto evento = [&](double x, double y, char boton) {
+            int16_t px, py;
+            dgeqdiam_pixel(x, y, &px, &py);
+            evento_t e{};
+            e.tipo = _EVT_MOUSE;
+            e.boton = (BYTE)boton;
+            e.posicion = ((uint32_t)(uint16_t)py << 16) | (uint16_t)px;
+            g->func(d, g, &e);
+        };
+        // a width to the right of the start, its matching height
+        const double x1 = 0.38, y1 = diamequi_lado(0.2, 0.3, 0.38);
+        int16_t px, py;
+        dgeqdiam_pixel(x1, (r.y_min + y1) / 2, &px, &py);   // on the marker's vertical line
+        const plat_color_t antes = pixel(d, px, py);
+        evento(x1, y1, '0');
+        marcado = pixel(d, px, py) != antes;
+        evento(0.34, diamequi_lado(0.2, 0.3, 0.34), '0');
+        quitado = pixel(d, px, py) == antes;
+        ancho_tras_mover = texto(d, 8);
+        evento(x1, y1, '1');
+        dlg_TerminaDlog(1);
+    });
+    double a = 0.3, b = 0.2;
+    ASSERT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 1);
+    EXPECT_TRUE(marcado);
+    EXPECT_TRUE(quitado);
+    EXPECT_EQ(ancho_tras_mover, "0.3");
+    EXPECT_NEAR(a, 0.38, 1e-9);
+    EXPECT_NEAR(diamequi_diametro(a, b), diamequi_diametro(0.3, 0.2), 0.002);
+}
+
 // From the section dialog's item 9: 0.3 x 0.2 traded for a width of 0.4,
 // the section keeps rectangular with the new height.
 TEST_F(DialogoEquivalente, DesdeElDialogoDeSeccion)

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "epobra.h"
 #include "fobra.h"
 #include "fopcion.h"
+#include "menutext.h"
 #include "obra.h"
 #include "obracond.h"
 #include "obrafich.h"
@@ -27,6 +31,7 @@
 #include "obragrup.h"
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkspy.h"
@@ -128,6 +133,42 @@ protected:
         obra_libera(&o);
     }
 
+    // A job of one group of three floors of 3 m with a bare horizontal duct
+    // from (0, 0) to (4, 0): the duct stands at each floor, three trees.
+    void escribe_obra_tres_plantas()
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        o.titulo_1 = cad_duplica("Conductos");
+        datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
+        for (uint16_t k = 0; k < 3; k++) {
+            planta_t p{};
+            p.altura = 3.0;
+            p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+            p.horm_adicional = o.horm_adicional;
+            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+            p.anchoVientoX = p.anchoVientoY = -1.0;
+            p.sismo = datsismo_crea_planta(sismo);
+            obra_inserta_planta(&o, k, &p);
+            datsismo_libera_planta(&p.sismo);
+        }
+        grupo_t g{};
+        g.numPlantas = 3;
+        g.sismo = datsismo_crea_grupo(sismo);
+        obra_inserta_grupo(&o, 0, &g);
+        datsismo_libera_grupo(&g.sismo);
+        if (sismo != o.sismo) datsismo_libera(&sismo);
+        const uint16_t a = punto(&o, 0, 0), b = punto(&o, 4, 0);
+        cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+        obra_seccion_horz_defecto(h);
+        ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
+                  USHRT_MAX);
+        obra_graba(&o);
+        obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
+        obra_libera(&o);
+    }
+
     // The horizontal duct's section as the job file holds it.
     bool seccion(double *ancho, double *alto)
     {
@@ -193,6 +234,17 @@ protected:
             }
         obra_libera(&o);
         return v;
+    }
+
+    // The points of the group's own set in the job file.
+    uint16_t puntos_del_grupo()
+    {
+        obra_t o;
+        obra_crea(&o, FALSO, CIERTO);
+        o.nombre = cad_duplica(ruta_.c_str());
+        uint16_t n = obra_lee(&o, NULL) && o.puntos->numAsoc > 1 ? o.puntos->PunAsoc[1].numero : USHRT_MAX;
+        obra_libera(&o);
+        return n;
     }
 
     // The fan's duct's foot as the job file holds it: its element's kind
@@ -274,7 +326,9 @@ protected:
         return hay;
     }
 
-    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
+    // traza: ENPRUEBA set, so the 3D drawings leave their trace files.
+    // captura: the window's last picture and its zones kept with the run.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas, bool traza = false, bool captura = false)
     {
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
@@ -282,23 +336,32 @@ protected:
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
+        if (traza) entorno.pon("ENPRUEBA", "1");
+        std::vector<std::string> ficheros = {ERRORES, MENSAJES};
+        if (captura) {
+            entorno.pon(CONF_CAPTURA, "1");
+            ficheros.push_back(CONF_CAPTURA_ZONAS);
+            ficheros.push_back(CONF_CAPTURA_PNG);
+        }
         // the program's current folder (where it writes ARBOL.TXT) is this
         // test's drive, never a folder another test shares
         const std::filesystem::path antes = std::filesystem::current_path();
         std::filesystem::current_path(unidad.en(""));
-        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
         std::filesystem::current_path(antes);
         return r;
     }
 
-    // ARBOL.TXT wherever the program's current folder was.
-    std::string arbol()
+    // A file the program wrote in its current folder (ARBOL.TXT, the 3D
+    // traces), wherever that folder was.
+    std::string en_carpeta(const char *nombre)
     {
         for (const auto &e : std::filesystem::recursive_directory_iterator(unidad.en("")))
-            if (e.is_regular_file() && e.path().filename() == "ARBOL.TXT") return UnidadPrueba::lee(e.path());
-        if (std::filesystem::exists("ARBOL.TXT")) return UnidadPrueba::lee("ARBOL.TXT");
+            if (e.is_regular_file() && e.path().filename() == nombre) return UnidadPrueba::lee(e.path());
+        if (std::filesystem::exists(nombre)) return UnidadPrueba::lee(nombre);
         return "";
     }
+    std::string arbol() { return en_carpeta("ARBOL.TXT"); }
 
     std::string ruta_;
 };
@@ -810,6 +873,252 @@ TEST_F(TrabexConductos, DifusorEditado)
     ASSERT_TRUE(difusor(&tipo, &caudal));
     EXPECT_EQ(tipo, 2);
     EXPECT_DOUBLE_EQ(caudal, 500.0);
+}
+
+// Row 19 (a test row): the network's 3D surfaces drawn in the oblique
+// view, traced with ENPRUEBA.  The fan's 0.3 m circular duct gives sixteen
+// strips on its circle, the 0.1 x 0.1 run its four walls, every one a
+// contour of four vertices, each vertex with its projection (x + y,
+// z + y/2); the hidden-line pass is the 3D viewer's, not in this program:
+// "not available", and its trace holds nothing.
+GuionSesion superficies_3d()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(19, MENU_TEXTO_FIJO);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
+{
+    ResultadoSesion r = corre(superficies_3d(), "headless", true);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::string t = en_carpeta("SUP3D.TXT");
+    ASSERT_FALSE(t.empty());
+    std::istringstream in(t);
+    std::string linea;
+    int contornos = 0, vertices = 0, circulo = 0;
+    while (std::getline(in, linea)) {
+        unsigned n = 0;
+        double x, y, z, px, py;
+        if (sscanf(linea.c_str(), "%u vertices", &n) == 1 && linea.find('(') == std::string::npos) {
+            contornos++;
+            EXPECT_EQ(n, 4u) << linea;
+        } else if (sscanf(linea.c_str(), "(%lf, %lf, %lf) - (%lf, %lf)", &x, &y, &z, &px, &py) == 5) {
+            vertices++;
+            EXPECT_NEAR(px, x + y, 1e-5) << linea;
+            EXPECT_NEAR(py, z + y / 2, 1e-5) << linea;
+            if (std::fabs(std::hypot(x, y) - 0.15) < 1e-4) circulo++;
+        } else {
+            ADD_FAILURE() << linea;
+        }
+    }
+    EXPECT_EQ(contornos, 20) << t;
+    EXPECT_EQ(vertices, 80);
+    EXPECT_EQ(circulo, 64);   // the strips lie on the duct's circle
+    EXPECT_EQ(en_carpeta("OCULTA3D.TXT"), "");
+}
+
+TEST_F(TrabexConductos, SuperficiesEnTresDimensionesEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    ResultadoSesion r = corre(superficies_3d(), "x11", true);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string t = en_carpeta("SUP3D.TXT");
+    size_t n = 0;
+    for (size_t p = t.find(" vertices\n"); p != std::string::npos; p = t.find(" vertices\n", p + 1)) n++;
+    EXPECT_EQ(n, 20u) << t;
+}
+
+// A new horizontal duct entered with the pointer moving between its two
+// clicks, as a user's does (the rubber line following it from the first
+// point is put out at every move and at the second click): the duct runs
+// from the first click to the second, and the job's duct stays whole.
+GuionSesion entrada_con_puntero()
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 0).clic_aceptar(4120);
+    g.clic_en_planta(0.0, 3.0).puntero_en_planta(3.0, 3.0).puntero_en_planta(3.0, 5.0).clic_en_planta(3.0, 5.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+TEST_F(TrabexConductos, UnConductoEntradoConElPunteroEnMovimiento)
+{
+    for (const char *ventanas : {"headless", "x11"}) {
+        SCOPED_TRACE(ventanas);
+        ServidorX x;
+        std::unique_ptr<EntornoPrueba> pantalla;
+        if (std::string(ventanas) == "x11") {
+            if (!x.arranca()) continue;
+            pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+        }
+        escribe_obra();
+        ResultadoSesion r = corre(entrada_con_puntero(), ventanas);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        const std::vector<Horizontal> v = horizontales();
+        ASSERT_EQ(v.size(), 2u) << r.ficheros[MENSAJES];
+        EXPECT_NEAR(v[0].bx, 4.0, 0.02);
+        EXPECT_NEAR(v[1].ax, 0.0, 0.02);
+        EXPECT_NEAR(v[1].ay, 3.0, 0.02);
+        EXPECT_NEAR(v[1].bx, 3.0, 0.02);
+        EXPECT_NEAR(v[1].by, 5.0, 0.02);
+    }
+}
+
+// The horizontal-duct row's fourth option has no work of its own: chosen,
+// a click on the duct changes nothing, the end button brings the box back
+// (the edit then opens the duct's section, cancelled), and a cancel ends
+// the command; the job's duct stays as it was, and nothing says "not
+// available".
+TEST_F(TrabexConductos, LaFijacionDeUnConductoHorizontalNoCambiaNada)
+{
+    const std::vector<Horizontal> antes = horizontales();
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 3).clic_en_planta(2.0, 0.1).clic(100, 100, '2');
+    g.clic_item(-1, 1).clic_en_planta(2.0, 0.1).clic_item(4120, 5).clic_cancelar(4120);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), antes.size());
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_DOUBLE_EQ(v[0].ancho, antes[0].ancho);
+    EXPECT_DOUBLE_EQ(v[0].bx, antes[0].bx);
+}
+
+// New horizontal ducts from (1, 2) to (3, 2) and back again: the job keeps
+// one duct between them.  Then a first click at a fresh place (5, 5) and
+// the end button, which forgets it and removes the point it made; a first
+// click on the existing (1, 2) and the mode left (the command cancelled):
+// that point stays.  The group's set holds the two ends only.
+TEST_F(TrabexConductos, UnConductoDosVecesYPrimerosPuntosAbandonados)
+{
+    const uint16_t antes = puntos_del_grupo();
+    ASSERT_NE(antes, USHRT_MAX);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(7, 730).clic_item(4118, 4).elige_popup(4118, 5, 0).clic_aceptar(4118);
+    g.clic_item(-1, 0).clic_aceptar(4120);
+    g.clic_en_planta(1.0, 2.0).clic_en_planta(3.0, 2.0).clic_en_planta(3.0, 2.0).clic_en_planta(1.0, 2.0);
+    g.clic_en_planta(5.0, 5.0).clic(100, 100, '2').clic_en_planta(1.0, 2.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Horizontal> v = horizontales();
+    ASSERT_EQ(v.size(), 2u) << r.ficheros[MENSAJES];
+    EXPECT_NEAR(std::fabs(v[1].bx - v[1].ax), 2.0, 0.02);
+    EXPECT_NEAR(v[1].ay, 2.0, 0.02);
+    EXPECT_EQ(puntos_del_grupo(), antes + 2);
+}
+
+// A group of three floors: a fan put at the duct's origin on the lowest
+// level and a diffuser at its end there go on every level of the group,
+// so the listing finds three complete trees, each calculated with the
+// fan's flow.  Then no tree takes another diffuser (#422#), and the
+// elbows row finds none (#423#).
+TEST_F(TrabexConductos, UnVentiladorYUnDifusorEnCadaNivelDeUnGrupoDeTresPlantas)
+{
+    escribe_obra_tres_plantas();
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 12.0, 12.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(8, 731).clic_item(-1, 0).clic_aceptar(4121).clic_en_planta(0.0, 3.0);
+    g.registro(en_menu(0)).menu(9, 732).clic_item(-1, 0).clic_aceptar(4122).clic_en_planta(4.0, 3.0);
+    g.clic(100, 100, '2').clic_item(-1, 0);
+    g.registro(en_menu(0)).menu(10, 733);
+    g.registro(en_menu(0)).menu(18, 739);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string a = arbol();
+    EXPECT_EQ(a.rfind("Numero de Arboles: 3\n", 0), 0u) << a << r.ficheros[MENSAJES];
+    size_t n = 0;
+    for (size_t p = a.find("Q=  100.00"); p != std::string::npos; p = a.find("Q=  100.00", p + 1)) n++;
+    EXPECT_EQ(n, 3u) << a;
+    int32_t tipo = -1;
+    double caudal = 0;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 2);   // a diffuser
+    EXPECT_NE(r.ficheros[MENSAJES].find("admite otro difusor"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no tiene codos ni derivaciones"), std::string::npos) << r.ficheros[MENSAJES];
+}
+
+// A vertical duct placed on the end of the horizontal duct, where its
+// diffuser is: the job holds the new duct there and the horizontal duct's
+// end has lost its diffuser (a duct end at a vertical duct carries no
+// element of its own).
+TEST_F(TrabexConductos, UnConductoVerticalQuitaLosElementosDeLosHorizontalesEnSuPunto)
+{
+    int32_t tipo = -1;
+    double caudal = 0;
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    ASSERT_EQ(tipo, 2);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0).clic_en_planta(4.0, 0.0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(v[1].x, 4.0, 0.02);
+    EXPECT_NEAR(v[1].y, 0.0, 0.02);
+    ASSERT_TRUE(difusor(&tipo, &caudal));
+    EXPECT_EQ(tipo, 0);
+}
+
+// The vertical-duct row's edit (its second option): the duct picked near
+// its point, its data dialog is the column edit's, not in this program:
+// "not available", and the duct stays as it was; the end button brings the
+// box back.
+TEST_F(TrabexConductos, EditarUnConductoVerticalNoEstaDisponible)
+{
+    const std::vector<Vertical> antes = verticales();
+    ASSERT_EQ(antes.size(), 1u);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 1).clic_en_planta(0.05, 0.05).clic(100, 100, '2');
+    g.clic_item(-1, 1).clic_en_planta(0.05, 0.05);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    size_t n = 0;
+    for (size_t p = r.ficheros[MENSAJES].find(NO_DISPONIBLE); p != std::string::npos;
+         p = r.ficheros[MENSAJES].find(NO_DISPONIBLE, p + 1))
+        n++;
+    EXPECT_EQ(n, 2u) << r.ficheros[MENSAJES];
+    const std::vector<Vertical> v = verticales();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].fijacion, antes[0].fijacion);
+    EXPECT_DOUBLE_EQ(v[0].x, antes[0].x);
 }
 
 }  // namespace
