@@ -20,6 +20,7 @@
 #include "datsismo.h"
 #include "dgobrasd.h"
 #include "dlginfo.h"
+#include "dlgscrol.h"
 #include "dobr.h"
 #include "ep2menu.h"
 #include "entpil.h"
@@ -31,6 +32,7 @@
 #include "obrapil.h"
 #include "obrapunt.h"
 #include "piezas.h"
+#include "placas.h"
 #include "redib_ep.h"
 #include "sdpilar.h"
 #include "selobra.h"
@@ -564,20 +566,20 @@ BOOL lee_pilar(const general_t &gen, int c, pilar_ant_t *p)
     return CIERTO;
 }
 
+// The conversion's report, when it wrote one.
+void muestra_fichero(const char *fichero)
+{
+    if (fichero != NULL && vdir_existe_fichero(fichero)) di_DlogEditScrollFich(NULL, NULL, fichero, NULL);
+}
+
 BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
 {
     std::vector<pilar_ant_t> leidos((size_t)gen.numPilares);
     for (int c = 0; c < gen.numPilares; c++)
         if (!lee_pilar(gen, c, &leidos[(size_t)c])) return FALSO;
-    // pieces: concrete below 200, old steel profiles above
-    for (const pilar_ant_t &p : leidos)
-        for (const auto &[a, b] : p.seccion) {
-            (void)b;
-            if (std::lround(a / 100.0) >= 200) return rehusa("%s", "Opci\xA2n no disponible en esta versi\xA2n");
-        }
     pilar_t plantilla;
     obra_pilar_defecto(obra, &plantilla);
-    array_t *series = obra->datosRes.series_perfiles;
+    tablas_perfiles_antiguas_t *antiguas = NULL;   // the old profile tables, once a profile asks for them
     BOOL bien = CIERTO;
     for (size_t c = 0; bien && c < leidos.size(); c++) {
         const pilar_ant_t &pa = leidos[c];
@@ -590,6 +592,36 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
             bien = FALSO;
             break;
         }
+        // the pieces of its floors: concrete below 200, old steel profiles
+        // from 200 (the profile's number above 200, the old table kind in
+        // the low byte of the second value, turned when its high byte is set)
+        unsigned primera = 0, plantas = 0;
+        for (unsigned g = 0; g < pa.gpi; g++) primera += obra->grupo[g].numPlantas;
+        for (unsigned g = pa.gpi; g < pa.gpf; g++) plantas += obra->grupo[g].numPlantas;
+        std::vector<descpiez_t *> piezas;
+        for (unsigned j = 0; bien && j < plantas; j++) {
+            const auto &[a, b] = pa.seccion[(size_t)(primera + j)];
+            const long r = std::lround(a / 100.0);
+            if (r < 200) {
+                const double lado = a / 100.0;
+                piezas.push_back(b != 0 ? descpiez_crea_rectangulo(lado, b / 100.0) : descpiez_crea_circulo(lado));
+                continue;
+            }
+            perfil_t *perfil = pzmet_de_perfil_antiguo(&obra->datosRes.series_perfiles, (uint16_t)(r - 200),
+                                                       (uint16_t)(b & 0xFF), &antiguas);
+            if (perfil == NULL) {
+                aviso_interno("#9600#", FALSO, (unsigned)(r - 200), (unsigned)(b & 0xFF), pa.ref.c_str());
+                bien = FALSO;
+                break;
+            }
+            piezas.push_back(descpiez_crea_metalica(perfil, (b >> 8) != 0 ? CIERTO : FALSO));
+            perfil_libera_ref(perfil, obra->datosRes.series_perfiles);
+        }
+        if (!bien) {
+            for (descpiez_t *pz : piezas) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
+            break;
+        }
+        array_t *series = obra->datosRes.series_perfiles;
         pilar_t p;
         obra_copia_pilar(obra, &p, &plantilla);
         cad_libera(p.ref);
@@ -607,10 +639,8 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         for (unsigned g = pa.gpi; g < pa.gpf; g++) p.numPlantas = (uint16_t)(p.numPlantas + obra->grupo[g].numPlantas);
         p.planta = (planta_pilar_t *)mem_calloc(p.numPlantas, sizeof(planta_pilar_t));
         for (uint16_t j = 0; j < p.numPlantas; j++) {
-            const auto &[a, b] = pa.seccion[(size_t)(p.primeraPlanta + j)];
             planta_pilar_t *s = &p.planta[j];
-            const double lado = a / 100.0;
-            s->pieza = b != 0 ? descpiez_crea_rectangulo(lado, b / 100.0) : descpiez_crea_circulo(lado);
+            s->pieza = piezas[j];
             s->coef[0] = s->coef[1] = s->coef[2] = s->coef[3] = 1.0;
             s->tramos.numTramos = 1;
             s->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
@@ -632,7 +662,17 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         obra_inserta_pilar(obra, &p, punto);
         obra_libera_pilar(&p, series);
     }
-    obra_libera_pilar(&plantilla, series);
+    obra_libera_pilar(&plantilla, obra->datosRes.series_perfiles);
+    // the old tables become the job's series, with their report (none
+    // shown when the job is not brought over)
+    if (antiguas != NULL)
+        antperf_convierte_perfiles_antiguos(antiguas, &obra->datosRes.series_perfiles, bien ? muestra_fichero : NULL);
+    // a steel start gets the base-plate data of its piece
+    for (uint16_t c = 0; bien && c < obra->numPilares; c++) {
+        pilar_t *p = &obra->pilar[c];
+        if (p->numPlantas > 0 && descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL)
+            p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+    }
     return bien;
 }
 

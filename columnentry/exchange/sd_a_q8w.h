@@ -48,9 +48,13 @@
 // ends before its concrete or profile-steel record (an internal error of
 // the old program) gives "#771#" and the job keeps its defaults.
 //
-// Not built: a column whose piece is an old steel profile refuses the job
-// ("Opción no disponible en esta versión": the old profile tables and base
-// plates come with the steel library).
+// A section value of 200 or more is an old steel profile: its member comes
+// from the steel library's old profile tables (pzmet_de_perfil_antiguo,
+// piezas.h; a profile they do not hold refuses the job with "#9600#"), the
+// tables are converted into the job's series once the columns are made, and
+// a steel start gets the base-plate data of its piece (datancl_defecto).
+// Where the steel library is not there, its answer is "not available" and
+// the job is not brought over.
 #pragma once
 
 #include "plat_base.h"

@@ -26,6 +26,7 @@
 #include "prueba_obra.h"
 #include "prueba_obra_antigua.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pilar.h"
 #include "recurgen.h"
 #include "selobra.h"
 #include "velkmsg.h"
@@ -263,7 +264,6 @@ TEST_F(ObraAntigua, LosRegistrosQueNoCuadranSeRehusan)
         {"pilar que acaba en cimentacion", [](prueba_obra_antigua_t *a) { a->pilares[0].gpf = 0; }, "acabar"},
         {"pilar que acaba en un grupo de dos plantas", [](prueba_obra_antigua_t *a) { a->pilares[0].gpf = 2; },
          "una sola planta"},
-        {"perfil de acero", [](prueba_obra_antigua_t *a) { a->pilares[0].secciones[0] = {20512, 3}; }, "no disponible"},
         {"combinacion que no es un tipo", [](prueba_obra_antigua_t *a) { a->cce = {1, 9}; }, "no caben"},
         {"otra obra", [](prueba_obra_antigua_t *a) { a->nombre = "OTRA0001"; }, "No se encuentra la obra"},
     };
@@ -406,6 +406,45 @@ TEST_F(ObraAntigua, LosMaterialesDelFicheroGenBuscanSuNorma)
         // the column bars' series
         EXPECT_NE(o.datosRes.tablaPil, nullptr);
     }
+}
+
+// Old steel profiles: a first section value of 200 or more is profile
+// value - 200 of the old table kind in the second value's low byte, turned
+// when its high byte is set; the old tables are converted once after the
+// columns and a steel start gets the base-plate data of its piece.  A
+// profile the tables do not hold refuses the job naming the column.
+TEST_F(ObraAntigua, LosPerfilesAntiguosSonPiezasMetalicas)
+{
+    escribe("usr/VELK/BRALDEN/VIEJA001.GEN", prueba_fichero_gen());
+    prueba_obra_antigua_t a = obra_ejemplo();
+    a.pilares[2].exc_x = 0;
+    a.pilares[2].fijacion = 0;
+    a.pilares[0].secciones = {{20512, 3}, {20512, 3}, {20512, 0x0103}, {30, 30}};
+    const int conversiones = prueba_conversiones_perfiles;
+    bool bien = false;
+    auto cajas = importa(a, &bien);
+    ASSERT_TRUE(bien) << (cajas.empty() ? "" : cajas[0]);
+    EXPECT_EQ(prueba_conversiones_perfiles, conversiones + 1);
+    const pilar_t &p1 = o.pilar[0];
+    ASSERT_EQ(p1.numPlantas, 4);
+    for (uint16_t k = 0; k < 3; k++) {
+        SCOPED_TRACE(k);
+        const descpiez_t *pz = p1.planta[k].pieza;
+        ASSERT_EQ(descpiez_tipo(pz), DESCPIEZ_METALICA);
+        EXPECT_DOUBLE_EQ(pz->L, 5.0);                          // the profile's number
+        EXPECT_DOUBLE_EQ(pz->R, 3.0 + PRUEBA_SERIE_ANTIGUA);   // its old table kind
+        EXPECT_EQ(descpiez_traspuesta(pz) != 0, k == 2);
+    }
+    EXPECT_EQ(descpiez_tipo(p1.planta[3].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_NE(p1.dat_placa_anclaje, nullptr);
+    EXPECT_EQ(o.pilar[1].dat_placa_anclaje, nullptr);   // a circle has none
+
+    nuevo();
+    a.pilares[1].secciones[0] = {29900, 2};   // profile 99: not in the tables
+    cajas = importa(a, &bien);
+    EXPECT_FALSE(bien);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_TRUE(nombra(cajas, "perfil 99 de la tabla antigua 2 del pilar P2")) << cajas[0];
 }
 
 // The services: the job's restore reaches the reader through its slot, the
