@@ -12,6 +12,7 @@
 #include "acciones.h"
 #include "acerolam.h"
 #include "asigcce.h"
+#include "ayuda.h"
 #include "bucledlg.h"
 #include "chkobra.h"
 #include "combinac.h"
@@ -1193,7 +1194,10 @@ static int16_t dialogo(void)
     m_cambios = FALSO;
     prepara(d);
     dlg_SetFuncDlog(d, dgdatgen_evento);
-    const int16_t r = dlg_EjecutaDlogFunc(d, fin) == 1 ? 1 : 0;
+    static const hlp_par_t ayuda[] = {{IT_MURO_FABRICA, 554}};
+    hlp_AyudaDlog(d, ayuda, 1, EP_RECURSOS);
+    const int16_t r = hlp_EjecutaDlogAyuda(d, fin) == 1 ? 1 : 0;
+    hlp_LiberaAyuda(d);
     dlg_LiberaDlog(d);
     msg_fin_textos();
     if (m_indAcerosParaPilares != NULL) mem_free(m_indAcerosParaPilares);

@@ -85,8 +85,8 @@
 // that button is hidden.  Its click opens the walls library's dialog on the
 // job's record (the mode's service dgopmufa_dialogo); accepted values that
 // differ from the code's stored defaults ask "#381#", and yes writes them as
-// those defaults (service opmurfab_graba).  An empty service says "not
-// available" and changes nothing.
+// those defaults (service opmurfab_graba); its help is ENTPIL2 554.  An
+// empty service says "not available" and changes nothing.
 //
 // The graph (item 8, label 66) follows the keyboard focus: a popup above
 // item 9 but the profile steels' 21 and 64 shows it (blank for a popup that

@@ -17,6 +17,7 @@
 
 #include "convers.h"
 #include "asigcce.h"
+#include "ayuda.h"
 #include "datmater.h"
 #include "dgcgrupo.h"
 #include "dgmatpl.h"
@@ -960,13 +961,14 @@ TEST_F(DatosGenerales, BotonDeMurosDeFabrica)
                                        img);
         std::string fichero = "(none)";
         int16_t x = 0, y = 0, derecha = 0, arriba = 0;
-        bool boton = false;
+        bool boton = false, ayuda = false;
         std::vector<std::string> avisos;
         guion({[&](qdlog d) {
                    qitem m = dlg_GetItem(d, 75), j = dlg_GetItem(d, c.junto);
                    const mmn_t *mm = bmc_ImagenDeItem(m);
                    if (mm != nullptr) fichero = mm->fichero;
                    boton = dlg_ItemVisible(dlg_GetItem(d, 74));
+                   ayuda = hlp_TieneAyuda(d, 75) != 0;
                    x = m->ritem.left;
                    y = m->ritem.top;
                    derecha = j->ritem.right;
@@ -980,6 +982,7 @@ TEST_F(DatosGenerales, BotonDeMurosDeFabrica)
                aviso(&avisos)});
         EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
         EXPECT_EQ(boton, c.plantas >= 2);
+        EXPECT_TRUE(ayuda);   // ENTPIL2 554
         if (c.imagen) {
             ASSERT_GE(fichero.size(), 10u);
             EXPECT_EQ(fichero.substr(fichero.size() - 10), "MURFAB.MMN");
