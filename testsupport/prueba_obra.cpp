@@ -6,7 +6,6 @@
 #include <string>
 
 #include "prueba_grupos_cmb.h"
-#include "prueba_pilar.h"
 
 #include <cstdio>
 #include <map>
@@ -220,16 +219,11 @@ tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *f, int, array_t **)
     t->n = n;
     return t;
 }
-// An old job's profile: the reference {tipo_tabla + PRUEBA_SERIE_ANTIGUA,
-// numero}, the old tables made at the first call; number 99 is no profile.
-perfil_t *pzmet_de_perfil_antiguo(array_t **, uint16_t numero, uint16_t tipo_tabla, tablas_perfiles_antiguas_t **tablas)
+tablas_perfiles_antiguas_t *prueba_tablas_antiguas(uint16_t n)
 {
-    if (*tablas == NULL) {
-        *tablas = nuevo<tablas_perfiles_antiguas_t>();
-        (*tablas)->n = 1;
-    }
-    if (numero == 99) return NULL;
-    return prueba_perfil((uint16_t)(tipo_tabla + PRUEBA_SERIE_ANTIGUA), numero);
+    tablas_perfiles_antiguas_t *t = nuevo<tablas_perfiles_antiguas_t>();
+    t->n = n;
+    return t;
 }
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *t, array_t **, void (*mostrar)(const char *))
 {
