@@ -1,8 +1,9 @@
 // A whole job in and out as interchange text: a job of 50 floors with 2,000
 // columns on every floor (100,000 section records), 200 closed contours of
 // four vertices and 100 setting-out lines, exported, imported into an empty
-// job and exported again.  Times the export and the import; each aims under
-// 2 s.  Prints the times and the file's size, and fails when the second
+// job and exported again; then a check script that imports the file and
+// compares every column with its mirrors in x, y and both.  Times the
+// export, the import and the script; each aims under 2 s.  Prints the times and the file's size, and fails when the second
 // export differs from the first.
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,10 @@
 #include <string>
 
 #include "banco_unidad.h"
+#include "chkobras.h"
+#include "dlginfo.h"
+#include "bucledlg.h"
+#include "prueba_pantalla_planta.h"
 #include "datmater.h"
 #include "ep2menu.h"
 #include "imp_exp.h"
@@ -26,6 +31,16 @@
 namespace {
 
 using reloj = std::chrono::steady_clock;
+
+int s_cajas = 0;
+
+// The script's boxes (its warnings and the forces not available) closed.
+int16_t cierra(qdlog, qevt)
+{
+    s_cajas++;
+    dlg_TerminaDlog(1);
+    return 1;
+}
 
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -89,11 +104,27 @@ int main()
     const double importa = ms(a, b);
     imp_exp_exporta(&n, "\\DOS.TXT");
 
+    {
+        FILE *f = std::fopen(unidad.en("SIMETRIA.SCR").c_str(), "wb");
+        std::fputs("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n\\UNO.TXT\n*\nCOMPARA ARRANQUES OBRA SIMETRIA XY\nOBRA\n0\n*\nFIN\n", f);
+        std::fclose(f);
+    }
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    di_PonObservador(cierra, nullptr);
+    a = reloj::now();
+    chk_ejecuta_script("\\SIMETRIA.SCR");
+    b = reloj::now();
+    const double script = ms(a, b);
+    di_PonObservador(nullptr, nullptr);
+    pantalla_planta_cierra(&pantalla);
+
     const auto tam = std::filesystem::file_size(unidad.en("UNO.TXT"));
     const bool iguales = bien && std::filesystem::file_size(unidad.en("DOS.TXT")) == tam;
     std::printf("fichero: %ju bytes; importada con %u pilares\n", (uintmax_t)tam, n.numPilares);
     std::printf("exportacion: %.0f ms (objetivo < 2000)\n", exporta);
     std::printf("importacion: %.0f ms (objetivo < 2000)\n", importa);
+    std::printf("script de simetria (importacion y comparacion): %.0f ms (objetivo < 2000), %d cajas\n", script, s_cajas);
     std::printf("la segunda exportacion %s\n", iguales ? "es igual" : "DIFIERE");
 
     obra_libera(&n);

@@ -37,6 +37,14 @@ descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto);
 // profile series: serie_antigua and perfil index them.  New reference.
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     tablas_perfiles_antiguas_t *tablas, int a, int b, int c);
+// A profile of the old profile tables that jobs of the archive name by
+// number: old profile `numero` of old table kind `tipo_tabla`.  The first
+// call takes the installed old tables into *tablas (NULL on entry); they are
+// converted into the job's series by antperf_convierte_perfiles_antiguos
+// once the job's pieces are made.  New reference; NULL when the tables hold
+// no such profile.
+perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
+                                  tablas_perfiles_antiguas_t **tablas);
 // Frees a profile reference read by perfil_lee_ref or perfil_de_tablas_antiguas.
 void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles);
 // Width and depth of a steel member's section at position x along it (0:

@@ -219,6 +219,12 @@ tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *f, int, array_t **)
     t->n = n;
     return t;
 }
+tablas_perfiles_antiguas_t *prueba_tablas_antiguas(uint16_t n)
+{
+    tablas_perfiles_antiguas_t *t = nuevo<tablas_perfiles_antiguas_t>();
+    t->n = n;
+    return t;
+}
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *t, array_t **, void (*mostrar)(const char *))
 {
     prueba_conversiones_perfiles++;

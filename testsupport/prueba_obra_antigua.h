@@ -253,5 +253,36 @@ inline std::string prueba_fichero_con(const std::vector<std::pair<float, float>>
     return b;
 }
 
-// A .GEN header of 35 bytes (the material records are not read).
-inline std::string prueba_fichero_gen(void) { return std::string(35, '\0'); }
+// The material names of a .GEN file (empty names match no material).
+struct prueba_gen_t {
+    std::string hormigon, barras_pilares, principal, secundaria, estribos, perfiles;
+    std::vector<std::string> plantas;   // the floors' concretes
+    bool sin_perfiles = false;          // the file ends before the profile-steel record
+};
+
+// A .GEN file: the 35-byte header, the material records from byte 35 (42
+// bytes each; the profile steel's 56), the floor records after them.
+inline std::string prueba_fichero_gen(const prueba_gen_t &g = {})
+{
+    auto u16 = [](std::string *b, size_t pos, unsigned v) {
+        (*b)[pos] = (char)(v & 0xFF);
+        (*b)[pos + 1] = (char)((v >> 8) & 0xFF);
+    };
+    auto registro = [](std::string *b, const std::string &t, size_t bytes) {
+        std::string r = t;
+        r.resize(bytes, '\0');
+        *b += r;
+    };
+    std::string b(35, '\0');
+    const size_t m = 35, primero = m + 210 + 56;
+    u16(&b, 25, (unsigned)g.plantas.size());
+    u16(&b, 27, (unsigned)m);
+    u16(&b, 29, 42);
+    u16(&b, 31, (unsigned)primero);
+    for (const std::string *t : {&g.hormigon, &g.barras_pilares, &g.principal, &g.secundaria, &g.estribos})
+        registro(&b, " " + *t + "  ", 42);   // blanks around the names are not part of them
+    if (g.sin_perfiles) return b;
+    registro(&b, g.perfiles, 56);
+    for (const std::string &p : g.plantas) registro(&b, p, 42);
+    return b;
+}

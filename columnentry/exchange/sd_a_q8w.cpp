@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,10 +14,13 @@
 #include "asigcce.h"
 #include "combinac.h"
 #include "convers.h"
+#include "acerolam.h"
 #include "datcalc.h"
+#include "datmater.h"
 #include "datsismo.h"
 #include "dgobrasd.h"
 #include "dlginfo.h"
+#include "dlgscrol.h"
 #include "dobr.h"
 #include "ep2menu.h"
 #include "entpil.h"
@@ -24,15 +28,18 @@
 #include "obra.h"
 #include "obragrup.h"
 #include "obranom.h"
+#include "obramat.h"
 #include "obrapil.h"
 #include "obrapunt.h"
 #include "piezas.h"
+#include "placas.h"
 #include "redib_ep.h"
 #include "sdpilar.h"
 #include "selobra.h"
 #include "sismotab.h"
 #include "veassert.h"
 #include "velkb2c.h"
+#include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -373,17 +380,127 @@ BOOL sdq_lee_viento(obra_t *obra, const general_t &gen)
 
 /* ---------------------------------------------------------------- materials */
 
-void sdq_lee_materiales(const general_t &gen)
+unsigned u16(const std::vector<unsigned char> &b, size_t i) { return (unsigned)b[i] | ((unsigned)b[i + 1] << 8); }
+
+// A material record of the .GEN file: its text up to the first NUL,
+// without leading and trailing blanks; FALSO when the file ends before it.
+BOOL registro_gen(const std::vector<unsigned char> &b, size_t pos, size_t bytes, std::string *nombre)
+{
+    if (pos > b.size() || bytes > b.size() - pos) return FALSO;
+    std::string t(reinterpret_cast<const char *>(b.data() + pos), bytes);
+    t = t.substr(0, t.find('\0'));
+    const size_t i = t.find_first_not_of(' '), j = t.find_last_not_of(' ');
+    *nombre = i == std::string::npos ? std::string() : t.substr(i, j - i + 1);
+    return CIERTO;
+}
+
+// The name without leading and trailing blanks.
+std::string recorta(const char *n)
+{
+    const std::string t = n != NULL ? n : "";
+    const size_t i = t.find_first_not_of(' '), j = t.find_last_not_of(' ');
+    return i == std::string::npos ? std::string() : t.substr(i, j - i + 1);
+}
+
+// Position of a name in a list of names (n entries), -1 when absent.
+template <class F> int busca_nombre(const std::string &nombre, uint32_t n, F nombre_de)
+{
+    if (nombre.empty()) return -1;
+    for (uint32_t i = 0; i < n; i++)
+        if (recorta(nombre_de((uint16_t)i)) == nombre) return (int)i;
+    return -1;
+}
+
+int busca_acero(const std::string &n)
+{
+    return busca_nombre(n, DatMater.numAceros, [](uint16_t i) { return DatMater.acero[i].nombre; });
+}
+
+// Steel i (when one) into each slot.
+void pon_acero(int i, std::initializer_list<material_t *> slots)
+{
+    if (i < 0) return;
+    for (material_t *m : slots) obra_cambia_material(m, (uint16_t)i);
+}
+
+BOOL lee_fichero(const std::string &ruta, std::vector<unsigned char> *b);
+
+// The materials of the .GEN file: the code is the first of codes 1 to 5
+// that knows its concrete, and the steels and floor concretes it names
+// in that code are the job's; the profile steel is looked up in the
+// code's cold-formed and rolled steels.  A file without its header, its
+// concrete record or its profile-steel record gives "#771#" and leaves the
+// job's defaults.
+void sdq_lee_materiales(obra_t *obra, const general_t &gen)
 {
     // (every floor was made with copies of the job's default concretes)
     char valido[9] = "";
     vdir_normaliza_nombre(gen.nombre8.c_str(), valido, (int)gen.nombre8.size());
     const std::string ruta = std::string(SDQ_CARPETA) + valido + ".GEN";
-    unsigned char cabecera[35];
-    FILE *f = vdir_existe_fichero(ruta.c_str()) ? lc_fopen_sin_control(ruta.c_str(), "rb") : NULL;
-    const BOOL entera = f != NULL && fread(cabecera, 1, sizeof cabecera, f) == sizeof cabecera;
-    if (f != NULL) fclose(f);
-    if (!entera) aviso_interno("#771#", FALSO);
+    std::vector<unsigned char> b;
+    const BOOL hay = lee_fichero(ruta, &b) && b.size() >= 35;
+    const size_t n = hay ? u16(b, 25) : 0, m = hay ? u16(b, 27) : 0, paso = hay ? u16(b, 29) : 0;
+    const size_t primero = hay ? (size_t)u16(b, 31) | ((size_t)u16(b, 33) << 16) : 0;
+    std::string hormigon, perfiles;
+    if (!hay || !registro_gen(b, m, 42, &hormigon) || !registro_gen(b, m + 210, 56, &perfiles)) {
+        aviso_interno("#771#", FALSO);
+        return;
+    }
+    std::string barras_pilares, principal, secundaria, estribos;
+    const BOOL con_pilares = registro_gen(b, m + 42, 42, &barras_pilares);
+    const BOOL con_principal = registro_gen(b, m + 84, 42, &principal);
+    const BOOL con_secundaria = registro_gen(b, m + 126, 42, &secundaria);
+    const BOOL con_estribos = registro_gen(b, m + 168, 42, &estribos);
+
+    const int32_t propia = obra->normaHorm;
+    int32_t norma = 0;
+    for (int32_t c = 1; c <= 5 && norma == 0; c++) {
+        dmater_lee_datmater(c, 1);
+        if (busca_nombre(hormigon, DatMater.numHorms, [](uint16_t i) { return DatMater.hormigon[i].nombre; }) >= 0)
+            norma = c;
+    }
+    if (norma == 0) {
+        dmater_lee_datmater(propia, 1);   // no code knows it: the job's code as it was
+    } else {
+        obra_cambia_norma_hormigon(obra, norma);
+        const int h = busca_nombre(hormigon, DatMater.numHorms, [](uint16_t i) { return DatMater.hormigon[i].nombre; });
+        obra_cambia_material(&obra->horm_forjados, (uint16_t)h);
+        obra_cambia_material(&obra->horm_forjados_cimentacion, (uint16_t)h);
+        serie_vigas_t *vn = &obra->datosRes.VigasNormales.serie[0], *vc = &obra->datosRes.VigasCimentacion.serie[0];
+        if (con_principal)
+            pon_acero(busca_acero(principal),
+                      {&vn->acero_pos_vigas, &vn->acero_montaje_vigas, &vn->acero_alma_vigas, &vc->acero_pos_vigas,
+                       &vc->acero_montaje_vigas, &vc->acero_alma_vigas, &obra->acero_inf_losas,
+                       &obra->acero_inf_losas_cimentacion, &obra->acero_inf_forjados});
+        if (con_secundaria)
+            pon_acero(busca_acero(secundaria), {&vn->acero_neg_vigas, &vc->acero_neg_vigas, &obra->acero_sup_losas,
+                                                &obra->acero_sup_losas_cimentacion, &obra->acero_sup_forjados});
+        if (con_pilares) pon_acero(busca_acero(barras_pilares), {&obra->acero_barras_pilares});
+        if (con_estribos)
+            pon_acero(busca_acero(estribos), {&obra->acero_estr_pilares, &vn->acero_estr_vigas, &vc->acero_estr_vigas,
+                                              &obra->acero_punzonamiento, &obra->acero_punzonamiento_cimentacion});
+        for (size_t i = 0; i < n && i < obra->numPlantas; i++) {
+            std::string hp;
+            if (paso != 0 && i > (SIZE_MAX - primero) / paso) break;
+            if (!registro_gen(b, primero + i * paso, 42, &hp)) continue;
+            const int k = busca_nombre(hp, DatMater.numHorms, [](uint16_t j) { return DatMater.hormigon[j].nombre; });
+            if (k < 0) continue;
+            obra_cambia_material(&obra->planta[i].horm_pilares_y_pantallas, (uint16_t)k);
+            obra_cambia_material(&obra->planta[i].horm_adicional, (uint16_t)k);
+        }
+    }
+    // the profile steel, in the steel codes of the job's code
+    int32_t conf = 0, lam = 0;
+    conf_normas_acero_defecto(obra->normaHorm, &conf, &lam);
+    obra_cambia_norma_acero_conf(obra, conf);
+    const int pc = busca_nombre(perfiles, DatMater.numAcerosPerfilConf,
+                                [](uint16_t i) { return DatMater.aceroPerfilConf[i].nombre; });
+    if (pc >= 0) obra_cambia_material(&obra->acero_perfiles_conf_pilares, (uint16_t)pc);
+    obra_cambia_norma_acero_lam(obra, lam);
+    const int pl = busca_nombre(perfiles, acerolam_num_aceros(), [](uint16_t i) { return acerolam_nombre(i); });
+    if (pl >= 0) obra_cambia_material(&obra->acero_perfiles_lam_pilares, (uint16_t)pl);
+    obra_libera_datos_res(obra);
+    obra_crea_datos_res(obra);
 }
 
 /* ---------------------------------------------------------------- columns */
@@ -449,20 +566,20 @@ BOOL lee_pilar(const general_t &gen, int c, pilar_ant_t *p)
     return CIERTO;
 }
 
+// The conversion's report, when it wrote one.
+void muestra_fichero(const char *fichero)
+{
+    if (fichero != NULL && vdir_existe_fichero(fichero)) di_DlogEditScrollFich(NULL, NULL, fichero, NULL);
+}
+
 BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
 {
     std::vector<pilar_ant_t> leidos((size_t)gen.numPilares);
     for (int c = 0; c < gen.numPilares; c++)
         if (!lee_pilar(gen, c, &leidos[(size_t)c])) return FALSO;
-    // pieces: concrete below 200, old steel profiles above
-    for (const pilar_ant_t &p : leidos)
-        for (const auto &[a, b] : p.seccion) {
-            (void)b;
-            if (std::lround(a / 100.0) >= 200) return rehusa("%s", "Opci\xA2n no disponible en esta versi\xA2n");
-        }
     pilar_t plantilla;
     obra_pilar_defecto(obra, &plantilla);
-    array_t *series = obra->datosRes.series_perfiles;
+    tablas_perfiles_antiguas_t *antiguas = NULL;   // the old profile tables, once a profile asks for them
     BOOL bien = CIERTO;
     for (size_t c = 0; bien && c < leidos.size(); c++) {
         const pilar_ant_t &pa = leidos[c];
@@ -475,6 +592,36 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
             bien = FALSO;
             break;
         }
+        // the pieces of its floors: concrete below 200, old steel profiles
+        // from 200 (the profile's number above 200, the old table kind in
+        // the low byte of the second value, turned when its high byte is set)
+        unsigned primera = 0, plantas = 0;
+        for (unsigned g = 0; g < pa.gpi; g++) primera += obra->grupo[g].numPlantas;
+        for (unsigned g = pa.gpi; g < pa.gpf; g++) plantas += obra->grupo[g].numPlantas;
+        std::vector<descpiez_t *> piezas;
+        for (unsigned j = 0; bien && j < plantas; j++) {
+            const auto &[a, b] = pa.seccion[(size_t)(primera + j)];
+            const long r = std::lround(a / 100.0);
+            if (r < 200) {
+                const double lado = a / 100.0;
+                piezas.push_back(b != 0 ? descpiez_crea_rectangulo(lado, b / 100.0) : descpiez_crea_circulo(lado));
+                continue;
+            }
+            perfil_t *perfil = pzmet_de_perfil_antiguo(&obra->datosRes.series_perfiles, (uint16_t)(r - 200),
+                                                       (uint16_t)(b & 0xFF), &antiguas);
+            if (perfil == NULL) {
+                aviso_interno("#9600#", FALSO, (unsigned)(r - 200), (unsigned)(b & 0xFF), pa.ref.c_str());
+                bien = FALSO;
+                break;
+            }
+            piezas.push_back(descpiez_crea_metalica(perfil, (b >> 8) != 0 ? CIERTO : FALSO));
+            perfil_libera_ref(perfil, obra->datosRes.series_perfiles);
+        }
+        if (!bien) {
+            for (descpiez_t *pz : piezas) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
+            break;
+        }
+        array_t *series = obra->datosRes.series_perfiles;
         pilar_t p;
         obra_copia_pilar(obra, &p, &plantilla);
         cad_libera(p.ref);
@@ -492,10 +639,8 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         for (unsigned g = pa.gpi; g < pa.gpf; g++) p.numPlantas = (uint16_t)(p.numPlantas + obra->grupo[g].numPlantas);
         p.planta = (planta_pilar_t *)mem_calloc(p.numPlantas, sizeof(planta_pilar_t));
         for (uint16_t j = 0; j < p.numPlantas; j++) {
-            const auto &[a, b] = pa.seccion[(size_t)(p.primeraPlanta + j)];
             planta_pilar_t *s = &p.planta[j];
-            const double lado = a / 100.0;
-            s->pieza = b != 0 ? descpiez_crea_rectangulo(lado, b / 100.0) : descpiez_crea_circulo(lado);
+            s->pieza = piezas[j];
             s->coef[0] = s->coef[1] = s->coef[2] = s->coef[3] = 1.0;
             s->tramos.numTramos = 1;
             s->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
@@ -517,7 +662,17 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         obra_inserta_pilar(obra, &p, punto);
         obra_libera_pilar(&p, series);
     }
-    obra_libera_pilar(&plantilla, series);
+    obra_libera_pilar(&plantilla, obra->datosRes.series_perfiles);
+    // the old tables become the job's series, with their report (none
+    // shown when the job is not brought over)
+    if (antiguas != NULL)
+        antperf_convierte_perfiles_antiguos(antiguas, &obra->datosRes.series_perfiles, bien ? muestra_fichero : NULL);
+    // a steel start gets the base-plate data of its piece
+    for (uint16_t c = 0; bien && c < obra->numPilares; c++) {
+        pilar_t *p = &obra->pilar[c];
+        if (p->numPlantas > 0 && descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL)
+            p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+    }
     return bien;
 }
 
@@ -536,7 +691,6 @@ BOOL lee_fichero(const std::string &ruta, std::vector<unsigned char> *b)
     return CIERTO;
 }
 
-unsigned u16(const std::vector<unsigned char> &b, size_t i) { return (unsigned)b[i] | ((unsigned)b[i + 1] << 8); }
 double f32(const std::vector<unsigned char> &b, size_t i)
 {
     float v;
@@ -732,7 +886,7 @@ BOOL lee_obra(obra_t *obra, BOOL con_grupos_cce, const char *archivo)
     dobr_guarda_altura_total(obra);
     if (!sdq_lee_viento(obra, gen)) return FALSO;
     obra_actualiza_niveles(obra);
-    sdq_lee_materiales(gen);
+    sdq_lee_materiales(obra, gen);
     if (!sdq_lee_pilares(obra, gen)) return FALSO;
     sdq_lee_cem(obra, gen);
     sdq_lee_con(obra, gen);

@@ -40,12 +40,21 @@
 // exit codes 4 and 2); each refuses the import with its message, so the
 // mode goes on without the job.
 //
-// Not built: the material names of the .GEN file are looked for in no
-// code's database (its header is read; a missing or short one gives
-// "#771#"; the job keeps its code's defaults); a column whose piece is an
-// old steel profile refuses the job ("Opción no disponible en esta
-// versión": the old profile tables and base plates come with the steel
-// library).
+// The .GEN file's concrete is looked for in the databases of codes 1 to 5;
+// the first code that has it becomes the job's concrete code, and the
+// steels and floor concretes the file names (when that code has them) go
+// into their uses; the profile steel is looked up in the cold-formed and
+// rolled steels of the code's default steel codes.  Mended: a file that
+// ends before its concrete or profile-steel record (an internal error of
+// the old program) gives "#771#" and the job keeps its defaults.
+//
+// A section value of 200 or more is an old steel profile: its member comes
+// from the steel library's old profile tables (pzmet_de_perfil_antiguo,
+// piezas.h; a profile they do not hold refuses the job with "#9600#"), the
+// tables are converted into the job's series once the columns are made, and
+// a steel start gets the base-plate data of its piece (datancl_defecto).
+// Where the steel library is not there, its answer is "not available" and
+// the job is not brought over.
 #pragma once
 
 #include "plat_base.h"

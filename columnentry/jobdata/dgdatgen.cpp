@@ -12,6 +12,7 @@
 #include "acciones.h"
 #include "acerolam.h"
 #include "asigcce.h"
+#include "ayuda.h"
 #include "bucledlg.h"
 #include "chkobra.h"
 #include "combinac.h"
@@ -36,6 +37,7 @@
 #include "obcarpil.h"
 #include "obcmb.h"
 #include "obramat.h"
+#include "opmurfab.h"
 #include "popupitm.h"
 #include "recurgen.h"
 #include "obrapath.h"
@@ -466,6 +468,15 @@ static void llena_materiales(qdlog d)
 
 /* ---------------------------------------------------------------- the graph */
 
+// A material popup chosen: its graph shown.
+static void activa(qdlog d, qitem it)
+{
+    m_activo = it;
+    muestra(d, IT_GRAFICA, CIERTO);
+    muestra(d, IT_ETIQUETA, CIERTO);
+    dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
+}
+
 // Item 8: the law of the material of m_activo, two character heights in on
 // each side; item 66 its label.
 static void dibuja_grafica(qdlog d, qitem it)
@@ -488,6 +499,9 @@ static void dibuja_grafica(qdlog d, qitem it)
             grafmat_grafica_acero(NULL, &r, horm >= 0 ? (uint16_t)horm : m_obra->horm_pilares_y_pantallas.indice,
                                   m_indAcerosParaPilares[sel], d_FONTY());
         snprintf(t, sizeof t, TEXTO(20), conv_texto_unidad(5));
+    } else if (id != IT_HORM_FORJADOS && id != IT_HORM_PILARES && id != IT_HORM_MUROS && id != IT_HORM_CIMENTACION) {
+        dlg_SetTextoItem(d, etiqueta, "");   // another popup: no material, no graph
+        return;
     } else {
         const int16_t sel = pop_GetSeleccion(d, id);
         if (sel >= 0 && sel < DatMater.numHorms)
@@ -728,8 +742,7 @@ static int16_t item_hormigon(qdlog d, qitem it, qevt)
         for (material_t *m : hormigones_plantas(m_obra, dlg_GetIdItem(it) == IT_HORM_PILARES)) cambia(m, (uint16_t)sel);
         break;
     }
-    m_activo = it;
-    dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
+    activa(d, it);
     return 1;
 }
 
@@ -755,8 +768,7 @@ static int16_t item_acero(qdlog d, qitem it, qevt)
     const uint16_t indice = m_indAcerosParaPilares[sel];
     for (material_t *m : aceros_obra(m_obra)) cambia(m, indice);
     hseries_actualiza_tablas(m_obra);   // tables built for the former bar series
-    m_activo = it;
-    dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
+    activa(d, it);
     return 1;
 }
 
@@ -818,8 +830,30 @@ static int16_t item_conductos(qdlog d, qitem, qevt)
 
 /* ---------------------------------------------------------------- the dialog's events and end */
 
-static int16_t evento(qdlog d, qevt e)
+// The graph follows the keyboard focus: a popup above item 9 (but the
+// profile steels' 21 and 64) becomes m_activo and shows items 8 and 66;
+// any other item hides them.
+static void sigue_foco(qdlog d)
 {
+    qitem f = dlg_GetItemFoco(d);
+    if (f == NULL) return;
+    const int16_t id = dlg_GetIdItem(f);
+    if (f->tipo == _PopUpItem && id > 9 && id != IT_ACERO_CONF && id != IT_ACERO_LAM) {
+        if (f == m_activo) return;
+        m_activo = f;
+        muestra(d, IT_GRAFICA, CIERTO);
+        muestra(d, IT_ETIQUETA, CIERTO);
+        dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
+    } else if (m_activo != NULL || dlg_ItemVisible(dlg_GetItem(d, IT_GRAFICA))) {
+        m_activo = NULL;
+        muestra(d, IT_GRAFICA, FALSO);
+        muestra(d, IT_ETIQUETA, FALSO);
+    }
+}
+
+int16_t dgdatgen_evento(qdlog d, qevt e)
+{
+    if (m_obra != NULL) sigue_foco(d);
     if (s_observador != NULL) return s_observador(d, e);
     return 1;
 }
@@ -1049,12 +1083,36 @@ static int16_t item_tipos_acero(qdlog d, qitem, qevt)
     return 1;
 }
 
-// The buttons whose dialogs are not in this program yet: said, nothing changed.
-static int16_t item_no_disponible(qdlog, qitem, qevt)
+// Item 75: the masonry-wall options of the job (the walls library's dialog,
+// through the mode's services).  Accepted values that differ from the
+// code's stored defaults may become those defaults ("#381#").
+static int16_t item_muros_fabrica(qdlog, qitem, qevt e)
 {
-    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    if (e != NULL && (e->tipo != _EVT_MOUSE || e->boton != '1')) return 1;   // a click only
+    const ep_servicios_t *s = ep_servicios();
+    opcMurFab_t *o = m_obra->datosRes.opcMurFab;
+    if (s->dgopmufa_dialogo == NULL || o == NULL) {
+        ep_no_disponible();
+        return 1;
+    }
+    const opcMurFab_t antes = *o;
+    if (s->dgopmufa_dialogo(o) != 1) return 1;
+    auto iguales = [](const opcMurFab_t &a, const opcMurFab_t &b) {
+        return a.modulo_elasticidad == b.modulo_elasticidad && a.coef_poisson == b.coef_poisson &&
+               a.peso_especifico == b.peso_especifico && a.tension_calculo == b.tension_calculo;
+    };
+    if (!iguales(antes, *o)) m_cambios = CIERTO;
+    const int32_t norma = m_obra->normaHorm > 0 ? m_obra->normaHorm : 1;
+    opcMurFab_t *defecto = opmurfab_lee(norma);
+    const BOOL distintas = defecto == NULL || !iguales(*defecto, *o);
+    if (defecto != NULL) opmurfab_libera(defecto);
+    if (distintas && di_DlogSiNo("%s", msg_texto(EP_RECURSOS, 381)) == 1) {
+        if (s->opmurfab_graba != NULL) s->opmurfab_graba(norma, o);
+        else ep_no_disponible();
+    }
     return 1;
 }
+
 
 static void prepara(qdlog d)
 {
@@ -1094,10 +1152,9 @@ static void prepara(qdlog d)
         case IT_PANDEO_H_PLANTAS:
         case IT_PANDEO_A_PLANTAS: dlg_SetFuncItem(it, item_pandeo_plantas); break;
         case IT_MURO_FABRICA:
-            // the masonry-wall options: their dialog is not in this program
-            // yet; without its image the item says so all the same
-            h_BotonImagen(d, it, DGDATGEN_IMAGEN_MURO, item_no_disponible, CIERTO);
-            if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, item_no_disponible);
+            // the masonry-wall options (a plain button without its image)
+            h_BotonImagen(d, it, DGDATGEN_IMAGEN_MURO, item_muros_fabrica, CIERTO);
+            if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, item_muros_fabrica);
             break;
         case IT_DATOS_SISMO: dlg_SetFuncItem(it, item_datos_sismo); break;
         case IT_CCE: dlg_SetFuncItem(it, item_cce); break;
@@ -1136,8 +1193,11 @@ static int16_t dialogo(void)
     m_activo = NULL;
     m_cambios = FALSO;
     prepara(d);
-    dlg_SetFuncDlog(d, evento);
-    const int16_t r = dlg_EjecutaDlogFunc(d, fin) == 1 ? 1 : 0;
+    dlg_SetFuncDlog(d, dgdatgen_evento);
+    static const hlp_par_t ayuda[] = {{IT_MURO_FABRICA, 554}};
+    hlp_AyudaDlog(d, ayuda, 1, EP_RECURSOS);
+    const int16_t r = hlp_EjecutaDlogAyuda(d, fin) == 1 ? 1 : 0;
+    hlp_LiberaAyuda(d);
     dlg_LiberaDlog(d);
     msg_fin_textos();
     if (m_indAcerosParaPilares != NULL) mem_free(m_indAcerosParaPilares);

@@ -82,12 +82,15 @@
 //
 // Item 75 is the image button of the masonry-wall options (DGDATGEN_IMAGEN_MURO),
 // one cell right of the walls' per-floor button, or of their popup when
-// that button is hidden.
+// that button is hidden.  Its click opens the walls library's dialog on the
+// job's record (the mode's service dgopmufa_dialogo); accepted values that
+// differ from the code's stored defaults ask "#381#", and yes writes them as
+// those defaults (service opmurfab_graba); its help is ENTPIL2 554.  An
+// empty service says "not available" and changes nothing.
 //
-// Not built yet (their buttons say "not available" and change nothing):
-// the masonry-wall options dialog behind item 75 (with its question #381#);
-// the focus tracking of the dialog's event callback (the graph follows the
-// material popups' choices instead).
+// The graph (item 8, label 66) follows the keyboard focus: a popup above
+// item 9 but the profile steels' 21 and 64 shows it (blank for a popup that
+// is no material), any other item hides it; a material chosen shows it too.
 //
 // The wind data dialogs are the actions' (the dispatch on the code, which
 // the program registers: dgdatgen_registra_viento); with none registered
@@ -150,3 +153,4 @@ void dgdatgen_registra_sismo(const dgdatgen_sismo_t *sismo);   // NULL empties i
 
 // --- tests ---
 void dgdatgen_pon_observador(dlg_func_t func);   // called at every event of the running dialog
+int16_t dgdatgen_evento(qdlog d, qevt e);         // the running dialog's event function

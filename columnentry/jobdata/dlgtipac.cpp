@@ -43,6 +43,7 @@ enum {
     IT_PRIMER_SLOT = 11,
     IT_PRIMER_CRITERIO = 23,
     IT_ULTIMO_CRITERIO = 42,
+    IT_PRIMER_ROTULO_PESTANA = 45,   // labels 45 to 52 follow the tab
 };
 #define NUM_SLOTS HSERIES_NUM_SLOTS
 #define ANCHO_POPUP 26
@@ -224,6 +225,17 @@ static int16_t item_slot(qdlog d, qitem it, qevt)
     return 1;
 }
 
+// Labels 45 to 52 name the uses of the active tab.
+static void pon_rotulos(qdlog d)
+{
+    static const uint16_t textos[2][8] = {{105, 106, 109, 108, 107, 104, 105, 106},
+                                          {1614, 1615, 1616, 108, 107, 104, 1615, 1616}};
+    for (int k = 0; k < 8; k++) {
+        qitem it = dlg_GetItem(d, (int16_t)(IT_PRIMER_ROTULO_PESTANA + k));
+        if (it != NULL) dlg_SetTextoItem(d, it, msg_texto(EP_RECURSOS, textos[m_pestana == 1 ? 1 : 0][k]));
+    }
+}
+
 static int16_t item_pestana(qdlog d, qitem, qevt)
 {
     const int16_t sel = pop_GetSeleccion(d, IT_PESTANAS);
@@ -238,6 +250,7 @@ static int16_t item_pestana(qdlog d, qitem, qevt)
     for (int k = 0; k < 3; k++)
         if (hlp_TieneAyuda(d, botones[k]))
             hlp_SetTextoAyudaItem(d, botones[k], msg_texto(EP_RECURSOS, ayudas[normal ? 0 : 1][k]));
+    pon_rotulos(d);
     muestra_slots_pestana(d);
     if (m_foco >= 10 && !normal) {
         m_foco = -1;
@@ -285,6 +298,7 @@ static int16_t item_criterio(qdlog d, qitem it, qevt e)
 {
     if (e != NULL && (e->tipo != _EVT_MOUSE || e->boton != '1')) return 1;   // a click only
     hlp_CierraVentanaAyuda();
+    dlg_BorraRect(d, &it->ritem);   // the pressed button is cleared while its page is open
     const int16_t id = dlg_GetIdItem(it);
     obra_t *o = m_obra;
     const int norma = norma_obra();
@@ -343,6 +357,7 @@ static int16_t item_criterio(qdlog d, qitem it, qevt e)
     }
     opccalc_libera_opcpil(pilDef);
     opccalc_libera_opcvigas(vigDef);
+    dlg_RedibujaItem(d, it);
     if (m_foco >= 0) dlg_RedibujaItem(d, dlg_GetItem(d, IT_GRAFICA));
     return 1;
 }
@@ -433,6 +448,7 @@ static void prepara(qdlog d)
     dlg_SetFuncItem(dlg_GetItem(d, IT_BARRAS), item_barras);
     prepara_criterios(d);
     llena_series(d);
+    pon_rotulos(d);
     muestra_slots_pestana(d);
 }
 

@@ -33,7 +33,10 @@
 // concrete code; when it did, "#381#" asks whether that copy is stored as
 // the code's options file (answered no, the installed files stay as they
 // were, the job keeps its own).  The buttons' help texts (ENTPIL2) follow
-// the tab on the three beam table buttons 27, 30 and 32.  The buttons are
+// the tab on the three beam table buttons 27, 30 and 32, and so do the
+// labels 45 to 52 of the uses (ENTPIL2 104 to 109 on the normal tab, 1614
+// to 1616 with 104, 107 and 108 on the foundation tab).  A criteria
+// button's rectangle is cleared before its page opens.  The buttons are
 // images (0 tables, 1 criteria) of the sets BTO16 to BTO64 by their width
 // ("A" sets on the largest screens), acting on a click of the select
 // button only; each of their two rows is laid out from its first button.

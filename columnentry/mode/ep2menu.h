@@ -64,6 +64,7 @@
 #include "plat_base.h"
 
 struct obra_t;
+struct opcMurFab_t;
 
 // The exit callback: takes the result code; what it returns is what a
 // batch run's entry returns.
@@ -115,6 +116,11 @@ typedef struct {
     void (*planos)(struct obra_t *obra);
     // The plot file path of a plan name for the job (a new string).
     char *(*nombre_fichero_fpl)(const char *nombre, const struct obra_t *obra);
+    // The masonry-wall options of the walls library: the dialog on a
+    // job's record (1 accepted, the record then holding the values
+    // entered) and the record written as a code's defaults.
+    int16_t (*dgopmufa_dialogo)(struct opcMurFab_t *opciones);
+    void (*opmurfab_graba)(int32_t norma, const struct opcMurFab_t *opciones);
     // The parts of the mode still to come.
     BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
     BOOL (*elige_antigua)(struct obra_t *obra);

@@ -19,12 +19,14 @@
 #include "ep2menu.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "obramat.h"
 #include "obrapunt.h"
 #include "piezas.h"
 #include "prueba_intercambio.h"
 #include "prueba_obra.h"
 #include "prueba_obra_antigua.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pilar.h"
 #include "recurgen.h"
 #include "selobra.h"
 #include "velkmsg.h"
@@ -262,7 +264,6 @@ TEST_F(ObraAntigua, LosRegistrosQueNoCuadranSeRehusan)
         {"pilar que acaba en cimentacion", [](prueba_obra_antigua_t *a) { a->pilares[0].gpf = 0; }, "acabar"},
         {"pilar que acaba en un grupo de dos plantas", [](prueba_obra_antigua_t *a) { a->pilares[0].gpf = 2; },
          "una sola planta"},
-        {"perfil de acero", [](prueba_obra_antigua_t *a) { a->pilares[0].secciones[0] = {20512, 3}; }, "no disponible"},
         {"combinacion que no es un tipo", [](prueba_obra_antigua_t *a) { a->cce = {1, 9}; }, "no caben"},
         {"otra obra", [](prueba_obra_antigua_t *a) { a->nombre = "OTRA0001"; }, "No se encuentra la obra"},
     };
@@ -336,6 +337,114 @@ TEST_F(ObraAntigua, LosFicherosDanyadosSeSaltan)
         EXPECT_EQ(o.numContornos, c.contornos);
         EXPECT_DOUBLE_EQ(o.pilar[0].planta[0].coef[0], 1.0);
     }
+}
+
+// The materials of the .GEN file: the concrete is looked for in codes 1 to
+// 5 and the first that has it becomes the job's code (H-30 is only in code
+// 3's database), with the named steels in their uses and the floors'
+// concretes; the profile steel is taken in that code's steel codes.  A
+// concrete no code knows changes nothing; a file that ends before its
+// profile-steel record gives "#771#" and the defaults.
+TEST_F(ObraAntigua, LosMaterialesDelFicheroGenBuscanSuNorma)
+{
+    struct Caso {
+        const char *nombre;
+        prueba_gen_t gen;
+        int32_t norma;          // the job's code after the import (0: as it was)
+        const char *hormigon;   // slab concrete (nullptr: the code's default)
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"solo en la norma 3", {"H-30", "ADN-420", "ADN-420", "AL-220", "AM-500", "S275", {"H-21", "HX-99"}}, 3, "H-30",
+         false},
+        {"en ninguna norma", {"HX-99", "ADN-420", "ADN-420", "AL-220", "AM-500", "F-26", {"H-21"}}, 0, nullptr, false},
+        {"sin el acero de perfiles", {"H-30", "ADN-420", "", "", "", "", {}, true}, 0, nullptr, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        nuevo();
+        const int32_t propia = o.normaHorm;
+        ASSERT_NE(propia, 3);
+        char *defecto = obra_nombre_material(&o.horm_forjados);
+        escribe("usr/VELK/BRALDEN/VIEJA001.GEN", prueba_fichero_gen(c.gen));
+        prueba_obra_antigua_t a = obra_ejemplo();
+        a.pilares[2].exc_x = 0;
+        a.pilares[2].fijacion = 0;
+        bool bien = false;
+        const auto cajas = importa(a, &bien);
+        ASSERT_TRUE(bien);
+        EXPECT_EQ(cajas.size(), c.aviso ? 1u : 0u) << (cajas.empty() ? "" : cajas[0]);
+        if (c.aviso && !cajas.empty()) {
+            EXPECT_EQ(cajas[0], msg_texto(EP_RECURSOS, 771));
+        }
+        EXPECT_EQ(o.normaHorm, c.norma != 0 ? c.norma : propia);
+        EXPECT_STREQ(o.horm_forjados.nombre, c.hormigon != nullptr ? c.hormigon : defecto);
+        EXPECT_STREQ(o.horm_forjados_cimentacion.nombre, c.hormigon != nullptr ? c.hormigon : defecto);
+        cad_libera(defecto);
+        if (c.norma != 3) continue;
+        const serie_vigas_t &vn = o.datosRes.VigasNormales.serie[0], &vc = o.datosRes.VigasCimentacion.serie[0];
+        for (const material_t *m : std::initializer_list<const material_t *>{&vn.acero_pos_vigas, &vn.acero_montaje_vigas, &vn.acero_alma_vigas, &vc.acero_pos_vigas,
+                                    &vc.acero_montaje_vigas, &vc.acero_alma_vigas, &o.acero_inf_losas,
+                                    &o.acero_inf_losas_cimentacion, &o.acero_inf_forjados, &o.acero_barras_pilares})
+            EXPECT_STREQ(m->nombre, "ADN-420");
+        for (const material_t *m : std::initializer_list<const material_t *>{&vn.acero_neg_vigas, &vc.acero_neg_vigas, &o.acero_sup_losas,
+                                    &o.acero_sup_losas_cimentacion, &o.acero_sup_forjados})
+            EXPECT_STREQ(m->nombre, "AL-220");
+        for (const material_t *m : std::initializer_list<const material_t *>{&o.acero_estr_pilares, &vn.acero_estr_vigas, &vc.acero_estr_vigas,
+                                    &o.acero_punzonamiento, &o.acero_punzonamiento_cimentacion})
+            EXPECT_STREQ(m->nombre, "AM-500");
+        EXPECT_STREQ(o.planta[0].horm_pilares_y_pantallas.nombre, "H-21");
+        EXPECT_STREQ(o.planta[0].horm_adicional.nombre, "H-21");
+        EXPECT_STREQ(o.planta[1].horm_pilares_y_pantallas.nombre, o.horm_pilares_y_pantallas.nombre);   // unknown: default
+        // code 3's steel codes are 2 and 2: S275 is a rolled steel there,
+        // not a cold-formed one (that slot keeps its code's default)
+        EXPECT_EQ(o.normaAceroConf, 2);
+        EXPECT_EQ(o.normaAceroLam, 2);
+        EXPECT_STREQ(o.acero_perfiles_conf_pilares.nombre, "S250GD");
+        EXPECT_STREQ(o.acero_perfiles_lam_pilares.nombre, "S275");
+        // the tables follow the new steels: the job's column table is of
+        // the column bars' series
+        EXPECT_NE(o.datosRes.tablaPil, nullptr);
+    }
+}
+
+// Old steel profiles: a first section value of 200 or more is profile
+// value - 200 of the old table kind in the second value's low byte, turned
+// when its high byte is set; the old tables are converted once after the
+// columns and a steel start gets the base-plate data of its piece.  A
+// profile the tables do not hold refuses the job naming the column.
+TEST_F(ObraAntigua, LosPerfilesAntiguosSonPiezasMetalicas)
+{
+    escribe("usr/VELK/BRALDEN/VIEJA001.GEN", prueba_fichero_gen());
+    prueba_obra_antigua_t a = obra_ejemplo();
+    a.pilares[2].exc_x = 0;
+    a.pilares[2].fijacion = 0;
+    a.pilares[0].secciones = {{20512, 3}, {20512, 3}, {20512, 0x0103}, {30, 30}};
+    const int conversiones = prueba_conversiones_perfiles;
+    bool bien = false;
+    auto cajas = importa(a, &bien);
+    ASSERT_TRUE(bien) << (cajas.empty() ? "" : cajas[0]);
+    EXPECT_EQ(prueba_conversiones_perfiles, conversiones + 1);
+    const pilar_t &p1 = o.pilar[0];
+    ASSERT_EQ(p1.numPlantas, 4);
+    for (uint16_t k = 0; k < 3; k++) {
+        SCOPED_TRACE(k);
+        const descpiez_t *pz = p1.planta[k].pieza;
+        ASSERT_EQ(descpiez_tipo(pz), DESCPIEZ_METALICA);
+        EXPECT_DOUBLE_EQ(pz->L, 5.0);                          // the profile's number
+        EXPECT_DOUBLE_EQ(pz->R, 3.0 + PRUEBA_SERIE_ANTIGUA);   // its old table kind
+        EXPECT_EQ(descpiez_traspuesta(pz) != 0, k == 2);
+    }
+    EXPECT_EQ(descpiez_tipo(p1.planta[3].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_NE(p1.dat_placa_anclaje, nullptr);
+    EXPECT_EQ(o.pilar[1].dat_placa_anclaje, nullptr);   // a circle has none
+
+    nuevo();
+    a.pilares[1].secciones[0] = {29900, 2};   // profile 99: not in the tables
+    cajas = importa(a, &bien);
+    EXPECT_FALSE(bien);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_TRUE(nombra(cajas, "perfil 99 de la tabla antigua 2 del pilar P2")) << cajas[0];
 }
 
 // The services: the job's restore reaches the reader through its slot, the

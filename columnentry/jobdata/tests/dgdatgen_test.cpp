@@ -17,6 +17,7 @@
 
 #include "convers.h"
 #include "asigcce.h"
+#include "ayuda.h"
 #include "datmater.h"
 #include "dgcgrupo.h"
 #include "dgmatpl.h"
@@ -36,6 +37,7 @@
 #include "sechorm.h"
 #include "obra.h"
 #include "obramat.h"
+#include "opmurfab.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
@@ -959,13 +961,14 @@ TEST_F(DatosGenerales, BotonDeMurosDeFabrica)
                                        img);
         std::string fichero = "(none)";
         int16_t x = 0, y = 0, derecha = 0, arriba = 0;
-        bool boton = false;
+        bool boton = false, ayuda = false;
         std::vector<std::string> avisos;
         guion({[&](qdlog d) {
                    qitem m = dlg_GetItem(d, 75), j = dlg_GetItem(d, c.junto);
                    const mmn_t *mm = bmc_ImagenDeItem(m);
                    if (mm != nullptr) fichero = mm->fichero;
                    boton = dlg_ItemVisible(dlg_GetItem(d, 74));
+                   ayuda = hlp_TieneAyuda(d, 75) != 0;
                    x = m->ritem.left;
                    y = m->ritem.top;
                    derecha = j->ritem.right;
@@ -979,6 +982,7 @@ TEST_F(DatosGenerales, BotonDeMurosDeFabrica)
                aviso(&avisos)});
         EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
         EXPECT_EQ(boton, c.plantas >= 2);
+        EXPECT_TRUE(ayuda);   // ENTPIL2 554
         if (c.imagen) {
             ASSERT_GE(fichero.size(), 10u);
             EXPECT_EQ(fichero.substr(fichero.size() - 10), "MURFAB.MMN");
@@ -989,6 +993,111 @@ TEST_F(DatosGenerales, BotonDeMurosDeFabrica)
         EXPECT_EQ(y, arriba);
         EXPECT_EQ(avisos, std::vector<std::string>{"Opci\xA2n no disponible en esta versi\xA2n"});
     }
+}
+
+// The graph follows the keyboard focus: a concrete popup shows items 8
+// and 66 with the concrete's label, the steel popup with the steel's; the
+// profile steels' popup 21 and a button hide both.
+TEST_F(DatosGenerales, LaGraficaSigueAlFoco)
+{
+    existente(1);
+    std::vector<bool> vista;
+    std::vector<std::string> rotulos;
+    guion({[&](qdlog d) {
+        auto foco = [&](int16_t id) {
+            dlg_SetFoco(d, dlg_GetItem(d, id), 0);
+            dgdatgen_evento(d, nullptr);
+            vista.push_back(dlg_ItemVisible(dlg_GetItem(d, 8)) && dlg_ItemVisible(dlg_GetItem(d, 66)));
+            const char *t = dlg_GetTextoItem(dlg_GetItem(d, 66));
+            rotulos.push_back(t != nullptr ? t : "");
+        };
+        foco(11);
+        foco(18);
+        foco(21);
+        foco(13);
+        foco(44);
+        dlg_TerminaDlog(1);
+    }});
+    EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+    EXPECT_EQ(vista, (std::vector<bool>{true, true, false, true, false}));
+    char hormigon[128], acero[128];
+    snprintf(hormigon, sizeof hormigon, msg_texto(EP_RECURSOS, 1060), conv_texto_unidad(5));
+    snprintf(acero, sizeof acero, msg_texto(EP_RECURSOS, 1061), conv_texto_unidad(5));
+    ASSERT_EQ(rotulos.size(), 5u);
+    EXPECT_EQ(rotulos[0], hormigon);
+    EXPECT_EQ(rotulos[1], acero);
+    EXPECT_EQ(rotulos[3], hormigon);
+}
+
+// The walls library's dialog and defaults writer as the program would
+// register them: the dialog raises the design stress by 50 when asked to
+// (and then answers accepted or cancelled), the writer keeps what it got.
+struct MurosFabrica {
+    static inline bool cambia = false, acepta = true;
+    static inline int dialogos = 0, grabaciones = 0, norma = 0;
+    static inline double tension = 0.0;
+    static int16_t dialogo(opcMurFab_t *o)
+    {
+        dialogos++;
+        if (cambia && acepta) o->tension_calculo += 50.0;   // a cancelled dialog leaves the record
+        return acepta ? 1 : 0;
+    }
+    static void graba(int32_t n, const opcMurFab_t *o)
+    {
+        grabaciones++;
+        norma = n;
+        tension = o->tension_calculo;
+    }
+};
+
+// Item 75 through the mode's services: the dialog on the job's record; a
+// value changed and accepted asks "#381#" (yes writes it as the code's
+// defaults, no leaves them); values equal to the defaults ask nothing; a
+// cancelled dialog leaves the record.
+TEST_F(DatosGenerales, OpcionesDeMurosDeFabrica)
+{
+    struct Caso {
+        bool cambia, acepta, si;
+        int grabaciones;
+    };
+    const Caso casos[] = {{true, true, true, 1}, {true, true, false, 0}, {false, true, true, 0}, {true, false, true, 0}};
+    const ep_servicios_t antes = *ep_servicios();
+    ep_servicios_t s = antes;
+    s.dgopmufa_dialogo = MurosFabrica::dialogo;
+    s.opmurfab_graba = MurosFabrica::graba;
+    ep_registra_servicios(&s);
+    existente(1);
+    ASSERT_NE(o.datosRes.opcMurFab, nullptr);
+    const double inicial = o.datosRes.opcMurFab->tension_calculo;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.cambia * 100 + c.acepta * 10 + c.si);
+        o.datosRes.opcMurFab->tension_calculo = inicial;
+        MurosFabrica::cambia = c.cambia;
+        MurosFabrica::acepta = c.acepta;
+        MurosFabrica::dialogos = MurosFabrica::grabaciones = 0;
+        std::vector<Accion> a = {[&](qdlog d) {
+            qitem m = dlg_GetItem(d, 75);
+            evento_t e{};
+            e.tipo = _EVT_MOUSE;
+            e.boton = '1';
+            m->func(d, m, &e);
+            dlg_TerminaDlog(1);
+        }};
+        if (c.cambia && c.acepta) a.push_back(c.si ? acepta() : cancela());
+        guion_acciones().assign(a.begin(), a.end());
+        guion_titulos().clear();
+        EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+        EXPECT_EQ(MurosFabrica::dialogos, 1);
+        EXPECT_EQ(MurosFabrica::grabaciones, c.grabaciones);
+        const bool pregunta = c.cambia && c.acepta;
+        EXPECT_EQ(guion_titulos().size(), pregunta ? 2u : 1u);
+        if (c.grabaciones > 0) {
+            EXPECT_EQ(MurosFabrica::norma, o.normaHorm);
+            EXPECT_DOUBLE_EQ(MurosFabrica::tension, inicial + 50.0);
+        }
+        EXPECT_DOUBLE_EQ(o.datosRes.opcMurFab->tension_calculo, pregunta ? inicial + 50.0 : inicial);
+    }
+    ep_registra_servicios(&antes);
 }
 
 }  // namespace

@@ -493,9 +493,16 @@ TEST_F(TiposAcero, CriteriosDeLaObraYOpcionesDeLaNorma)
 // tab; the floor table buttons (41, 42) only on the normal tab.  The
 // buttons are table (0) and criteria (1) images of the width's set, in two
 // rows without overlaps, opened by a click of the select button only.
+// Labels 45 to 52 name the uses of the tab shown.
 TEST_F(TiposAcero, BotonesDeTablasSegunLaPestana)
 {
     bool forjados_cim = true;
+    std::vector<std::vector<std::string>> rotulos;   // labels 45 to 52: at start, foundation, normal again
+    auto lee_rotulos = [&](qdlog d) {
+        std::vector<std::string> r;
+        for (int16_t id = 45; id <= 52; id++) r.push_back(texto(d, id));
+        rotulos.push_back(r);
+    };
     std::vector<std::string> imagenes;
     std::vector<int> niveles;
     bool en_orden = true;
@@ -514,18 +521,32 @@ TEST_F(TiposAcero, BotonesDeTablasSegunLaPestana)
                qitem b27 = dlg_GetItem(d, 27);
                b27->func(d, b27, &tecla);   // not a click: nothing opens
                pulsa(d, 27, '2');            // nor another mouse button
+               lee_rotulos(d);
                pulsa(d, 27);
                pestana(d, 1);
+               lee_rotulos(d);
                pulsa(d, 27);
                pulsa(d, 23);
                forjados_cim = dlg_ItemVisible(dlg_GetItem(d, 41)) || dlg_ItemVisible(dlg_GetItem(d, 42));
                pestana(d, 0);
+               lee_rotulos(d);
                pulsa(d, 41);
                dlg_TerminaDlog(1);
            },
            cancela(), cancela(), cancela(), cancela()});
     EXPECT_EQ(corre(), 0);
     EXPECT_FALSE(forjados_cim);
+    auto textos = [](std::initializer_list<int> n) {
+        std::vector<std::string> r;
+        for (int k : n) r.push_back(msg_texto(EP_RECURSOS, (uint16_t)k));
+        return r;
+    };
+    const std::vector<std::string> normal = textos({105, 106, 109, 108, 107, 104, 105, 106});
+    ASSERT_EQ(rotulos.size(), 3u);
+    EXPECT_EQ(rotulos[0], normal);
+    EXPECT_EQ(rotulos[1], textos({1614, 1615, 1616, 108, 107, 104, 1615, 1616}));
+    EXPECT_EQ(rotulos[2], normal);
+    EXPECT_EQ(rotulos[0][5], "Punzonamiento");   // the catalogue has the texts
     const bool grande = d_FicheroPorResolucion(1) == 2;
     EXPECT_EQ(imagenes, grande ? (std::vector<std::string>{"BTO32A.MMN", "BTO16A.MMN", "BTO48A.MMN", "BTO64A.MMN",
                                                            "BTO16A.MMN"})

@@ -1,0 +1,120 @@
+// TRABEX brings over an old job whose materials file names a concrete only
+// one design code knows, and one with a steel column: a recorded session on
+// the example job takes the floor mode's old-job row (menu 0 row 1), picks
+// the job in the archive list (710), accepts its general data (4113) and
+// leaves the column-entry mode.  The first job file read back has that
+// code, its concrete, steels and floor concrete; the steel column's job is
+// refused with "not available" (the steel library's old profiles are not in
+// this program), no job file is written and the program goes on to the
+// user's end.  Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "dgdatgen.h"
+#include "dgobrasd.h"
+#include "fobra.h"
+#include "obra.h"
+#include "prueba_obra_antigua.h"
+#include "prueba_sesion.h"
+#include "servidor_x_prueba.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const VIEJA = "\\USR\\VELK\\Q8W\\DATOS\\VIEJA2SD.Q8E";
+
+// Two groups of one floor each, two columns.
+prueba_obra_antigua_t obra_vieja()
+{
+    prueba_obra_antigua_t o;
+    o.nombre = "VIEJA2SD";   // the archive lists the jobs whose names end in "SD"
+    o.titulo_1 = "Nave de Rosario";
+    o.grupos = {{"", 1, 0.0, 2.0, 1.0}, {"", 1, 0.0, 1.0, 1.0}};
+    o.plantas = {{"Baja", 3.5, 10.0, 10.0}, {"Cubierta", 3.0, 10.0, 10.0}};
+    o.pilares = {{"P1", 0.0, 0.0, 0, 2, 0, 0, 0, 'C', 0, {{30, 30}, {30, 30}}},
+                 {"P2", 6.0, 0.0, 0, 2, 0, 0, 0, 'C', 0, {{40, 40}, {40, 40}}}};
+    return o;
+}
+
+class TrabexObraAntiguaMateriales : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        SesionEjemplo::SetUp();
+        std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"));
+        if (std::string(GetParam()) == "x11") {
+            x = std::make_unique<ServidorX>();
+            if (!x->arranca()) GTEST_SKIP() << x->error();
+            pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+        }
+    }
+    // The old-job row, the job accepted in the archive list; with
+    // importada, its general data accepted and the mode left; then the end.
+    static GuionSesion guion(bool importada)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(1, 235).clic_aceptar(DGOBRASD_DIALOGO);
+        if (importada) {
+            g.clic_aceptar(DGDATGEN_DIALOGO);
+            g.registro(en_menu(0)).menu(30, 745);
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+};
+
+TEST_P(TrabexObraAntiguaMateriales, ElFicheroDeMaterialesEligeLaNormaDeSuHormigon)
+{
+    prueba_gen_t gen;
+    gen.hormigon = "H-30";   // only in the concrete code 3's database
+    gen.barras_pilares = "ADN-420";
+    gen.principal = "ADN-420";
+    gen.secundaria = "AL-220";
+    gen.estribos = "AM-500";
+    gen.perfiles = "S275";
+    gen.plantas = {"H-21"};
+    UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/VIEJA2SD.GEN"), prueba_fichero_gen(gen));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(obra_vieja()));
+    ResultadoSesion r = corre(guion(true), GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("materiales por defecto"), std::string::npos) << r.ficheros[MENSAJES];
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(VIEJA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL)) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_STREQ(vdefObra.titulo_1, "Nave de Rosario");
+    EXPECT_EQ(vdefObra.normaHorm, 3);
+    EXPECT_STREQ(vdefObra.horm_forjados.nombre, "H-30");
+    EXPECT_STREQ(vdefObra.acero_barras_pilares.nombre, "ADN-420");
+    EXPECT_STREQ(vdefObra.acero_sup_forjados.nombre, "AL-220");
+    EXPECT_STREQ(vdefObra.acero_estr_pilares.nombre, "AM-500");
+    ASSERT_EQ(vdefObra.numPlantas, 2);
+    EXPECT_STREQ(vdefObra.planta[0].horm_pilares_y_pantallas.nombre, "H-21");
+    EXPECT_STREQ(vdefObra.acero_perfiles_lam_pilares.nombre, "S275");
+    obra_libera(&vdefObra);
+}
+
+TEST_P(TrabexObraAntiguaMateriales, UnPilarDePerfilAntiguoNoEstaDisponibleYElProgramaSigue)
+{
+    prueba_obra_antigua_t vieja = obra_vieja();
+    vieja.pilares[1].secciones = {{20512, 3}, {20512, 3}};   // old profile 5 of table kind 3
+    UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/VIEJA2SD.GEN"), prueba_fichero_gen());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(vieja));
+    ResultadoSesion r = corre(guion(false), GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no disponible en esta versi"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("del pilar P2"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/VIEJA2SD.Q8E")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraAntiguaMateriales, ::testing::Values("headless", "x11"));
+
+}  // namespace
