@@ -91,11 +91,17 @@
 // in the stress unit), 277 and 278 the rows (group text 10) and the list
 // (#1722#).
 //
-// Not built yet: the steel profile pop-up (offset 13: the steel member is
-// opaque here and no service names the profiles of its series), the base
-// plate dialog and drawing (12), the bar section drawing of a row (10,
-// hidden) and the enlarged section (dialog 4174): they need the column
-// table's section drawings, which are not in the tree.
+// Offset 10 of a floor row draws the floor's section with the bars and
+// ties of the record its row shows (the column table's drawing, dtpil.h:
+// a sunken frame, the section's size with a margin; a steel floor only
+// disables it); a click with the select button opens dialog 4174, whose
+// item 1 draws the same section enlarged.  After a row edit the focus goes
+// back to the item that had it.
+//
+// Not built yet: the steel profile pop-up (offset 13: the member record
+// and its profile services belong to the steel member library, which is
+// not in the tree), the base plate dialog and drawing (12, "not
+// available": the base-plate library is not in the tree either).
 #pragma once
 
 #include <cstdint>
@@ -105,6 +111,7 @@
 #include "obra.h"
 
 #define DGEDARM_DIALOGO 4173
+#define DGEDARM_DIALOGO_SECCION 4174
 
 // The reinforcement editing of a calculated job's column (0-based, in the
 // job's column array), opened on the job's result files with the schedule
