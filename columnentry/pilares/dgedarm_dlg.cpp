@@ -32,6 +32,7 @@
 #include "velkio.h"
 #include "linmens.h"
 #include "fobra.h"
+#include "herram.h"
 #include "herrplan.h"
 #include "ayuda.h"
 #include "dlgextns.h"
@@ -52,6 +53,7 @@
 #include "velkmsg.h"
 #include "velkstr.h"
 #include "vplan.h"
+#include "vplan_atributos.h"
 #include "vplpanta.h"
 
 namespace {

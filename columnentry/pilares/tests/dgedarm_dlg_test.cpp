@@ -455,6 +455,84 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
     EXPECT_EQ(s_preguntas, 0);
 }
 
+// A pixel of the running dialog's window, read outside its painting.
+plat_color_t pixel(qdlog d, int x, int y)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+    return c;
+}
+// Pixels of an item's rectangle inset by 3 (inside its frame) other than
+// the colour at its top left corner.
+int tinta(qdlog d, int16_t id)
+{
+    const rect16_t r = dlg_GetItem(d, id)->ritem;
+    const plat_color_t fondo = pixel(d, r.left + 3, r.top + 3);
+    int n = 0;
+    for (int y = r.top + 3; y < r.bottom - 3; y++)
+        for (int x = r.left + 3; x < r.right - 3; x++) n += pixel(d, x, y) != fondo;
+    return n;
+}
+
+// Offset 10 of the top floor's row draws the floor's section with its
+// bars; a click opens dialog 4174, whose item 1 draws it enlarged: there
+// the bottom left corner bar lies where the table's drawing puts it (1.5
+// m/20 inside both faces) and its circle has half the bar's diameter as
+// radius (the worst-case section once drew the whole diameter).  After a
+// row edit the focus goes back to the item that had it.
+TEST_F(ArmadoPilar, LaSeccionDeLaFilaYSuAmpliacion)
+{
+    guion_reinicia(true);   // the enlarged section's events take the steps too
+    dgedarm_pon_observador(guion_observador);
+    const tramo_result_t *r = arriba();
+    ASSERT_EQ(r->tipoPil, DESCPIEZ_RECTANGULO);
+    const double diam = dmater_diam_mm_diametro(serie(), r->rr.esq.indDiam) / 1000.0;
+    double L = 0, R = 0, B = 0, T = 0;
+    descpiez_extension(p->planta[1].pieza, NULL, &L, &R, &B, &T);
+    const double X = L + R, Y = B + T, m = std::min(X, Y);
+    bool visible = false, ampliada_abierta = false, foco = false;
+    int tinta_fila = 0;
+    double escala = 0, hueco = -1;   // pixels a metre; from the bar's centre to its circle
+    s_pasos = {[&](qdlog d) {
+                   visible = !oculto(d, fila0(10));
+                   tinta_fila = tinta(d, fila0(10));
+                   dlg_SetFoco(d, dlg_GetItem(d, fila0(3)), 0);
+                   teclea(d, fila0(3), "4");
+                   foco = dlg_GetItemFoco(d) == dlg_GetItem(d, fila0(3));
+                   pulsa(d, fila0(10));   // dialog 4174 runs inside this step
+               },
+               [&](qdlog d) {
+                   ampliada_abierta = d->id == DGEDARM_DIALOGO_SECCION;
+                   if (!ampliada_abierta) return;
+                   const rect16_t it = dlg_GetItem(d, 1)->ritem;
+                   const plat_color_t fondo = pixel(d, it.left + 3, it.top + 3);
+                   const int cy = (it.top + it.bottom) / 2, cx = (it.left + it.right) / 2;
+                   int izq = it.left + 3, der = it.right - 4, abajo = it.bottom - 4;
+                   while (izq < cx && pixel(d, izq, cy) == fondo) izq++;
+                   while (der > cx && pixel(d, der, cy) == fondo) der--;
+                   while (abajo > cy && pixel(d, cx, abajo) == fondo) abajo--;
+                   escala = (der - izq) / X;
+                   const int bx = (int)std::lround(izq + 1.5 * m / 20.0 * escala);
+                   const int by = (int)std::lround(abajo - 1.5 * m / 20.0 * escala);
+                   int k = 1;
+                   while (k < 60 && pixel(d, bx + k, by) == fondo) k++;
+                   hueco = k;
+                   dlg_TerminaDlog(0);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(cajas, "") << cajas;
+    EXPECT_TRUE(visible);
+    EXPECT_GT(tinta_fila, 0);
+    EXPECT_TRUE(foco);
+    ASSERT_TRUE(ampliada_abierta);
+    ASSERT_GT(escala, 100.0);
+    EXPECT_NEAR(hueco, diam / 2.0 * escala, 2.0) << "escala " << escala << " diam " << diam;
+}
+
 // The information buttons: 274 (the stresses of the diagrams, in the
 // user's stress unit), 277 and 278 (how to read the rows and the list).
 TEST_F(ArmadoPilar, LosBotonesDeInformacion)
