@@ -43,6 +43,7 @@
 #include "listaitm.h"
 #include "menures.h"
 #include "obramat.h"
+#include "obrapil.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
@@ -99,6 +100,7 @@ miembro_metalico_t *m_ultima_piezamet_editada = NULL;
 vplan_salida_t *m_salida = NULL;
 BOOL m_salidaPropia = FALSO;
 int m_plantaAmpliada = -2;   // the floor dialog 4174 shows
+dgedarm_placas_t s_placas{};   // the plate library's dialog; empty: not there
 
 const char *const IMAGENES_ANTSIG[3] = {"/usr/VELK/BRALDEN/ANTSIG.MMN", "/usr/VELK/BRALDEN/ANTSIG.MMN",
                                         "/usr/VELK/BRALDEN/ANTSIGA.MMN"};
@@ -712,6 +714,40 @@ void cambio_significativo(qdlog dlg, int fila, uint16_t t)
     }
 }
 
+void llena_tipo(qdlog dlg);
+
+// A steel start's base plate: in design mode the plate library's dialog,
+// whose change spreads as a significant one; its slot empty, and in view
+// mode (the plate drawing and its viewer are not there yet), "not
+// available".
+void placa(qdlog dlg)
+{
+    if (m_modo != 1 || s_placas.edita_placa == NULL || m_pilarEd->result == NULL) {
+        ep_no_disponible();
+        return;
+    }
+    pilar_t *p = m_pilarEd;
+    double e = 0.0;
+    dimenpil_espesor_cimentacion(m_obra, p, &e, NULL);
+    EsfComb horm{}, lam{};
+    CoefsComb ch{}, cl{};
+    CoefsComb *coefH = m_calculo.coefsHorm != NULL ? m_calculo.coefsHorm : &ch;
+    CoefsComb *coefL = m_calculo.coefsAceroLam != NULL ? m_calculo.coefsAceroLam : &cl;
+    if (m_calculo.fEsf != NULL && m_obra->datosCalc != NULL)
+        dimenpil_combinaciones_arranque(m_obra, p, &horm, &lam, coefH, coefL, m_calculo.fEsf);
+    BOOL modificada = FALSO;
+    s_placas.edita_placa(p->ref, p->dat_placa_anclaje, &p->result->res_placa_anclaje, p->planta[0].pieza,
+                         obra_armado_pilar(p), m_obra->datosRes.series_perfiles, 1, p->giro, e >= 0.01 ? &e : NULL,
+                         obra_indice_hormigon_arranque_pilar(m_obra, p), &horm, &lam, &modificada);
+    if (horm.numero > 0) obcmb_libera_esf_comb(&horm);
+    if (lam.numero > 0) obcmb_libera_esf_comb(&lam);
+    if (ch.numero > 0) obcmb_libera_coefs_comb(&ch);
+    if (cl.numero > 0) obcmb_libera_coefs_comb(&cl);
+    if (!modificada) return;
+    cambio(OBTRAMO2_ARRANQUE, CIERTO);   // the type copied with checks, the column checked and placed again
+    llena_tipo(dlg);
+}
+
 void edita_fila(qdlog dlg, int16_t id, qevt evt)
 {
     const int fila = (id - ID_FILAS) / ITEMS_FILA, desp = (id - ID_FILAS) % ITEMS_FILA;
@@ -724,8 +760,8 @@ void edita_fila(qdlog dlg, int16_t id, qevt evt)
         if (k >= 0) seccion_ampliada(k);
         return;
     }
-    if (desp == 12) {   // a steel start's plate (its drawing in view mode): the plate layer is not there yet
-        ep_no_disponible();
+    if (desp == 12) {   // a steel start's plate
+        placa(dlg);
         return;
     }
     if (desp == 15) {   // the floor's full warnings
@@ -1221,6 +1257,8 @@ const uint16_t *dgedarm_pilares_guardados(uint16_t *numero)
 void dgedarm_vacia_guardados(void) { m_guardados.clear(); }
 
 void dgedarm_pon_observador(dlg_func_t func) { m_observador = func; }
+
+void dgedarm_registra_placas(const dgedarm_placas_t *placas) { s_placas = placas != NULL ? *placas : dgedarm_placas_t{}; }
 
 void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, int16_t *resultado, uint16_t *idTipo,
                      int16_t modo)

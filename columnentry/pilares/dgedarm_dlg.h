@@ -98,17 +98,31 @@
 // item 1 draws the same section enlarged.  After a row edit the focus goes
 // back to the item that had it.
 //
+// Offset 12 of a steel start, in design mode, runs the base-plate dialog
+// of the plate library through the slot dgedarm_registra_placas fills,
+// with the column's reference, plate data and results, the first floor's
+// piece, the start's designed member, the job's profile series, the
+// column's angle, the foundation thickness (none under 0.01 m), the
+// start's concrete and its combined base reactions for concrete and rolled
+// steel; a change it reports spreads like a significant one (a model's
+// type copied with checks, the column checked and placed again).  An
+// empty slot says "not available" and changes nothing.
+//
 // Not built yet: the steel profile pop-up (offset 13: the member record
 // and its profile services belong to the steel member library, which is
-// not in the tree), the base plate dialog and drawing (12, "not
-// available": the base-plate library is not in the tree either).
+// not in the tree), the base-plate drawing of view mode (12 says "not
+// available": the plate drawing and the drawing viewer it shows in are not
+// in the tree either).
 #pragma once
 
 #include <cstdint>
 
+#include "array.h"
 #include "cuadtipo.h"
 #include "dialogos.h"
+#include "obcmbtab.h"
 #include "obra.h"
+#include "piezas.h"
 
 #define DGEDARM_DIALOGO 4173
 #define DGEDARM_DIALOGO_SECCION 4174
@@ -125,6 +139,21 @@
 int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
 
 void dgedarm_pon_calculo(const cuadtipo_calculo_t *calculo);
+
+// The base-plate dialog of the plate library (editancl_edita_placa), set by
+// that library; NULL empties the slot.  *placa_modificada tells whether the
+// plate changed.
+struct descpiez_t;
+typedef struct datancl_t datancl_t;
+typedef struct resancl_t resancl_t;
+typedef struct {
+    void (*edita_placa)(const char *ref, datancl_t *datos, resancl_t **resultados, const struct descpiez_t *pieza,
+                        const perfil_t *piezamet, array_t *series_perfiles, int seccion_inicial, double angulo,
+                        const double *espesor_cimentacion, uint16_t indice_hormigon,
+                        const EsfComb *reacciones_comb_hormigon, const EsfComb *reacciones_comb_acerolam,
+                        BOOL *placa_modificada);
+} dgedarm_placas_t;
+void dgedarm_registra_placas(const dgedarm_placas_t *placas);
 // Runs the dialog on column idPilar; *resultado 0 (cancelled), 1 accepted;
 // *idTipo the column's type.  modo 1 design, 0 view.
 void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, int16_t *resultado, uint16_t *idTipo,

@@ -533,6 +533,76 @@ TEST_F(ArmadoPilar, LaSeccionDeLaFilaYSuAmpliacion)
     EXPECT_NEAR(hueco, diam / 2.0 * escala, 2.0) << "escala " << escala << " diam " << diam;
 }
 
+// The plate library's dialog on a steel start, through its slot (the
+// library is not in the tree: a stand-in here).  It gets the column's
+// reference and the start's data; a plate it reports changed counts as a
+// change (accepting asks to keep it), one left alone does not.  View mode
+// still says "not available".
+struct PlacaPrueba {
+    static inline int llamadas = 0;
+    static inline BOOL cambia = FALSO;
+    static inline std::string ref;
+    static inline int seccion = -1;
+    static void edita(const char *r, datancl_t *, resancl_t **res, const descpiez_t *pieza, const perfil_t *,
+                      array_t *, int seccion_inicial, double, const double *, uint16_t, const EsfComb *, const EsfComb *,
+                      BOOL *modificada)
+    {
+        llamadas++;
+        ref = r != NULL ? r : "";
+        seccion = seccion_inicial;
+        EXPECT_NE(res, nullptr);
+        EXPECT_NE(pieza, nullptr);
+        *modificada = cambia;
+    }
+};
+
+TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoPorSuBiblioteca)
+{
+    tramo_result_t *a = &p->result->arranque;
+    // a steel start record keeps no ties (the snapshot's copy of a steel
+    // record takes none)
+    if (a->rr.disp_cercos != NULL) tabla_libera_disp_cercos(a->rr.disp_cercos);
+    a->rr.disp_cercos = NULL;
+    a->tipoPil = DESCPIEZ_METALICA;
+    const int16_t arranque = (int16_t)(99 + 18 * 2);
+    dgedarm_placas_t placas{};
+    placas.edita_placa = PlacaPrueba::edita;
+    dgedarm_registra_placas(&placas);
+    for (BOOL cambia : {CIERTO, FALSO}) {
+        SCOPED_TRACE(cambia ? "cambia" : "no cambia");
+        PlacaPrueba::llamadas = 0;
+        PlacaPrueba::cambia = cambia;
+        s_preguntas = 0;
+        s_respuestas = {1};   // keep the changes? no: the dialog stays open
+        s_pasos = {[&](qdlog d) {
+                       qitem b = dlg_GetItem(d, arranque + 12);
+                       b->func(d, b, NULL);
+                       dlg_TerminaDlog(1);
+                   },
+                   [](qdlog) { dlg_TerminaDlog(0); }};
+        std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), cambia ? 0 : 1); });
+        EXPECT_EQ(cajas.find("no disponible"), std::string::npos) << cajas;
+        EXPECT_EQ(PlacaPrueba::llamadas, 1);
+        EXPECT_EQ(PlacaPrueba::ref, "P7");
+        EXPECT_EQ(PlacaPrueba::seccion, 1);
+        EXPECT_EQ(s_preguntas, cambia ? 1 : 0);
+    }
+    // view mode: the plate's drawing is not there
+    PlacaPrueba::llamadas = 0;
+    s_pasos = {[&](qdlog d) {
+                   qitem b = dlg_GetItem(d, arranque + 12);
+                   b->func(d, b, NULL);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    int16_t r = -1;
+    uint16_t tipo = 0;
+    std::string cajas = mensajes([&] { dgedarm_ejecuta(&o, 0, &c, &r, &tipo, 0); });
+    dgedarm_registra_placas(NULL);
+    a->tipoPil = DESCPIEZ_RECTANGULO;
+    EXPECT_NE(cajas.find("no disponible"), std::string::npos) << cajas;
+    EXPECT_EQ(PlacaPrueba::llamadas, 0);
+}
+
 // The information buttons: 274 (the stresses of the diagrams, in the
 // user's stress unit), 277 and 278 (how to read the rows and the list).
 TEST_F(ArmadoPilar, LosBotonesDeInformacion)
