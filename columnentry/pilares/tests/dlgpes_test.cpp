@@ -273,7 +273,7 @@ TEST_F(Pesimos, ElDialogoDesdeElRecorridoDeLosTramos)
 // drawn with the diameter as radius it came out twice as large), the
 // neutral axis in another colour through the section's centre; the
 // diagrams (item 6), one in each third of its height, and the envelope
-// view with its axes (item 7) drawn, and blank diagrams for a row whose
+// view with its axes (item 7) drawn, its mark following the row chosen, and blank diagrams for a row whose
 // computation fails.
 TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
 {
@@ -290,6 +290,7 @@ TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
     std::vector<medida_t> barras;
     int ancho_pieza = 0, eje = 0, diagramas = 0, envolvente = 0, fila_valida = -1, bandas[3] = {0, 0, 0};
     bool eje_centro = false;
+    int marca_movida = -1;   // -1: a list of one row (the fixture has more)
     double W = 0;
     s_pasos = {[&](qdlog d) {
                    // the first row of the list whose computation is valid
@@ -348,6 +349,21 @@ TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
                            for (int x = r6.left + 4; x < r6.right - 4; x++) bandas[k] += pixel(d, x, y) != fondo6;
                    envolvente = tinta(d, 7, 4, pixel(d, dlg_GetItem(d, 7)->ritem.left + 3,
                                                      dlg_GetItem(d, 7)->ritem.top + 3));
+                   // the envelope view marks the current row: another row, another picture
+                   auto imagen7 = [&] {
+                       std::vector<plat_color_t> v;
+                       const rect16_t r7 = dlg_GetItem(d, 7)->ritem;
+                       for (int y = r7.top + 3; y < r7.bottom - 3; y++)
+                           for (int x = r7.left + 3; x < r7.right - 3; x++) v.push_back(pixel(d, x, y));
+                       return v;
+                   };
+                   const std::vector<plat_color_t> con_fila = imagen7();
+                   if (li_GetNumLineas(l) >= 2) {
+                       li_SetCeldaActual(l, fila_valida == 0 ? 1 : 0, 0);
+                       l->func(d, l, NULL);
+                       dlg_RedibujaItem(d, dlg_GetItem(d, 7));
+                       marca_movida = imagen7() != con_fila ? 1 : 0;
+                   }
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
     EXPECT_TRUE(obtramo2_procesa_tramo(&o, p, 0, fEsf, fEnv, dlgpes_dialogo_pesimos));
@@ -370,6 +386,7 @@ TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
     EXPECT_GT(diagramas, 50);
     for (int k = 0; k < 3; k++) EXPECT_GT(bandas[k], 10) << k;
     EXPECT_GT(envolvente, 20);
+    EXPECT_EQ(marca_movida, 1);
 }
 
 }  // namespace
