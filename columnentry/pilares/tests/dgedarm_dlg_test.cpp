@@ -138,6 +138,15 @@ protected:
         } else if (dos_) {   // two equal columns: one type, the first its model
             disena_obra({columna({1, 1}), columna({1, 1})}, {{pesado, pesado}, {pesado, pesado}});
             p = &o.pilar[0];
+        } else if (circular_) {   // two floors of a circle 0.40 across
+            entrada_c({6, (uint8_t)diams[0]});
+            entrada_c({8, (uint8_t)diams[3]});
+            p = columna({1, 1});
+            for (uint16_t k = 0; k < 2; k++) {
+                descpiez_libera(p->planta[k].pieza, NULL, 0);
+                p->planta[k].pieza = descpiez_crea_circulo(0.40);
+            }
+            disena(p, pesado, {pesado, pesado});
         } else if (dos_tramos_) {   // the top floor in two spans
             p = columna({1, 2});
             p->planta[1].tramos.tramo[0] = {-1.5, -1.2, 0};   // a support zone half way up
@@ -184,6 +193,7 @@ protected:
     bool dos_ = false;          // set by a fixture of two columns before SetUp
     bool dos_tramos_ = false;   // set by a fixture whose top floor has two spans
     bool alto_ = false;         // set by the fixture of a column of ten floors
+    bool circular_ = false;     // set by the fixture of a circular column
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
     FILE *fEnv = NULL, *fEsf = NULL;
@@ -741,6 +751,57 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     uint16_t n = 7;
     dgedarm_pilares_guardados(&n);
     EXPECT_EQ(n, 0);
+}
+
+class ArmadoCircular : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        circular_ = true;
+        ArmadoPilar::SetUp();
+    }
+};
+
+// A circular column's top row: the bar count and diameter only (no corner
+// or face-Y items); 4 bars, fewer than a circle takes, and an odd count are
+// refused, 10 taken and checked at once; the row's section draws a circle
+// of the section with the bars on it, enlarged in 4174 too.
+TEST_F(ArmadoCircular, LaFilaDeUnPilarCircular)
+{
+    ASSERT_EQ(arriba()->tipoPil, DESCPIEZ_CIRCULO);
+    ASSERT_FALSE(arriba()->insuficiente);
+    const int antes = arriba()->rc.barras.numBarras;
+    ASSERT_GE(antes, 6);
+    guion_reinicia(true);
+    dgedarm_pon_observador(guion_observador);
+    bool solo_barras = false, seccion = false, ampliada = false;
+    std::string cuatro, siete, diez;
+    int tras_diez = 0;
+    s_pasos = {[&](qdlog d) {
+                   solo_barras = oculto(d, fila0(0)) && oculto(d, fila0(1)) && oculto(d, fila0(6)) &&
+                                 oculto(d, fila0(7)) && !oculto(d, fila0(3)) && !oculto(d, fila0(4)) &&
+                                 texto(d, fila0(3)) == std::to_string(antes);
+                   seccion = !oculto(d, fila0(10)) && tinta(d, fila0(10)) > 0;
+                   cuatro = teclea(d, fila0(3), "4");
+                   siete = teclea(d, fila0(3), "7");
+                   diez = teclea(d, fila0(3), antes == 10 ? "12" : "10");
+                   tras_diez = arriba()->rc.barras.numBarras;
+                   pulsa(d, fila0(10));
+               },
+               [&](qdlog d) {
+                   ampliada = d->id == DGEDARM_DIALOGO_SECCION && tinta(d, 1) > 0;
+                   dlg_TerminaDlog(0);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(solo_barras);
+    EXPECT_TRUE(seccion);
+    EXPECT_EQ(cuatro, std::to_string(antes));
+    EXPECT_EQ(siete, std::to_string(antes));
+    EXPECT_EQ(diez, antes == 10 ? "12" : "10");
+    EXPECT_EQ(tras_diez, antes == 10 ? 12 : 10);
+    EXPECT_TRUE(ampliada);
+    EXPECT_EQ(arriba()->rc.barras.numBarras, antes);   // Cancel put it back
 }
 
 class ArmadoDosTramos : public ArmadoPilar {
