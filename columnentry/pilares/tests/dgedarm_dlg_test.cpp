@@ -613,6 +613,29 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoPorSuBiblioteca)
     EXPECT_EQ(PlacaPrueba::llamadas, 0);
 }
 
+// Both floors cut down to the weak entry: accepting lists both spans
+// under the heading of several (group text 5), each as "Tramo 1 de la
+// planta n".
+TEST_F(ArmadoPilar, VariosTramosQueNoCumplenSeListanJuntos)
+{
+    s_pasos = {[&](qdlog d) {
+                   for (int fila : {0, 1}) {
+                       const int16_t base = (int16_t)(99 + 18 * fila);
+                       teclea(d, (int16_t)(base + 3), "0");
+                       teclea(d, (int16_t)(base + 6), "0");
+                       elige(d, (int16_t)(base + 1), 0);   // diams[0]
+                   }
+               },
+               [](qdlog) { dlg_TerminaDlog(1); },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {1};   // do not keep: the dialog stays open
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 847)), std::string::npos) << cajas;
+    EXPECT_EQ(cajas.find(msg_texto(DGEDPIL_RECURSOS, 848)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("Tramo 1 de la planta 2"), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("Tramo 1 de la planta 1"), std::string::npos) << cajas;
+}
+
 // The information buttons: 274 (the stresses of the diagrams, in the
 // user's stress unit), 277 and 278 (how to read the rows and the list).
 TEST_F(ArmadoPilar, LosBotonesDeInformacion)
