@@ -20,6 +20,7 @@
 #include "dgcuapil.h"
 #include "dgedarm.h"
 #include "dgedpil.h"
+#include "dgtceldas.h"
 #include "dimenpil.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
@@ -885,13 +886,10 @@ void dibuja_tipo(qlista lista, int16_t x, int16_t y, int16_t lin, int16_t col, i
 {
     const tipo_pilar_t *t = tipo_actual();
     if (t == NULL || lista == NULL || rect == NULL || lin < 0 || lin >= t->numPilaresTipo) return;
-    rect16_t r = *rect;
-    r.left = (int16_t)(r.left + 1);
-    r.top = (int16_t)(r.top + 1);
-    r.right = (int16_t)(r.right - 1);
-    r.bottom = (int16_t)(r.bottom - 1);
-    dlg_RellenaRect(&r, lin == 0 ? 3 : t->cumpleArmado[lin] ? 2 : 12);
-    li_DibujaCeldaNormal(lista->qitem, lista, x, y, lin, col);
+    (void)x;
+    (void)y;
+    // painted in the list's own cell window, under the cell's text
+    dgtcomun_pinta_celda(lista, lin, col, rect, lin == 0 ? 3 : t->cumpleArmado[lin] ? 2 : 12, -1);
 }
 
 void guarda_cambios(void);

@@ -69,7 +69,10 @@
 // takes for long enough and which could then be saved or unified as the
 // larger lap; here a reset lap is -1.0 (still to compute), and when the
 // check fails only for it the check runs again on the laps it computed,
-// so no record keeps a lap still to compute after a passing check.
+// so no record keeps a lap still to compute after a passing check.  The
+// backgrounds of list 275 were filled on the dialog's surface, under the
+// list's own cell window, so no colour ever showed: they are painted in the
+// cell window under the cell's text.
 //
 // The forces files and coefficient sets are the entry's, handed in with
 // dgedarm_pon_calculo before the dialog runs.

@@ -19,6 +19,7 @@
 #include "datmater.h"
 #include "dgancl.h"
 #include "dlgextns.h"
+#include "dxcolor.h"
 #include "piezas.h"
 #include "dgedpil.h"
 #include "dialogos.h"
@@ -31,6 +32,7 @@
 #include "listaitm.h"
 #include "menures.h"
 #include "obtramo.h"
+#include "plat_dibujo.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
@@ -864,6 +866,48 @@ TEST_F(ArmadoDosTramos, LaPlantaDeDosTramos)
     EXPECT_TRUE(examinado);
     EXPECT_DOUBLE_EQ(sep_abajo, 0.12);
     EXPECT_EQ(sep_encima, sep);
+}
+
+// List 275 paints each line's background: colour 3 the type's model, 2 a
+// column that complies, 12 one that does not.
+TEST_F(ArmadoTipo, LaListaDelTipoColoreaSusLineas)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(&c, 0);
+    ASSERT_EQ(c.tipoPilar[tp].numPilaresTipo, 2);
+    for (BOOL cumple : {CIERTO, FALSO}) {
+        SCOPED_TRACE(cumple ? "cumple" : "no cumple");
+        c.tipoPilar[tp].cumpleArmado[1] = cumple;
+        int modelo = 0, otro = 0;
+        s_pasos = {[&](qdlog d) {
+                       qitem it = dlg_GetItem(d, 275);
+                       dlg_RedibujaItem(d, it);
+                       // the list's cells live in a window of their own: the
+                       // picture of the dialog's window holds them
+                       dlg_ProcesaMensajes(d);
+                       plat_punto_t o = {0, 0};
+                       plat_ventana_cliente_a_pantalla(d->hdlg, &o);
+                       plat_rect_t rv;
+                       plat_ventana_rect(d->hdlg, &rv);
+                       plat_imagen_t *img = plat_ventana_imagen(d->hdlg);
+                       auto cuenta = [&](int16_t lin, int16_t color) {
+                           rect16_t r;
+                           li_RectCeldaDlg(li_Lista(it), lin, 0, &r);
+                           int n = 0;
+                           for (int y = r.top + 1; y < r.bottom - 1; y++)
+                               for (int x = r.left + 1; x < r.right - 1; x++)
+                                   n += plat_imagen_color(img, x + o.x - rv.izq, y + o.y - rv.arr) == pal_Color(color);
+                           return n;
+                       };
+                       modelo = cuenta(0, 3);
+                       otro = cuenta(1, cumple ? 2 : 12);
+                       plat_imagen_libera(img);
+                   },
+                   [](qdlog) { dlg_TerminaDlog(0); }};
+        mensajes([&] { ejecuta(); });
+        EXPECT_GT(modelo, 20);
+        EXPECT_GT(otro, 20);
+    }
+    c.tipoPilar[tp].cumpleArmado[1] = CIERTO;
 }
 
 // A double click on the type's list makes that line's column the type's
