@@ -20,16 +20,20 @@
 #include "dgcuapil.h"
 #include "dgedarm.h"
 #include "dgedpil.h"
+#include "dgtceldas.h"
 #include "dimenpil.h"
 #include "dlginfo.h"
 #include "dlgpes.h"
 #include "ep2menu.h"
 #include "dlgrect.h"
+#include "dtpil.h"
+#include "escalas.h"
 #include "esfpil.h"
 #include "estrmin.h"
 #include "velkio.h"
 #include "linmens.h"
 #include "fobra.h"
+#include "herram.h"
 #include "herrplan.h"
 #include "ayuda.h"
 #include "dlgextns.h"
@@ -40,6 +44,7 @@
 #include "listaitm.h"
 #include "menures.h"
 #include "obramat.h"
+#include "obrapil.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
@@ -49,6 +54,9 @@
 #include "velkspy.h"
 #include "velkmsg.h"
 #include "velkstr.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -88,6 +96,12 @@ uint16_t m_primera = 1, m_tras = 1;
 int16_t m_foco = -1;   // the item that had the focus last
 // The last steel member chosen in the piece rows; NULL between dialogs.
 miembro_metalico_t *m_ultima_piezamet_editada = NULL;
+// The screen channel the dialog's section drawings go through, and whether
+// the dialog opened it.
+vplan_salida_t *m_salida = NULL;
+BOOL m_salidaPropia = FALSO;
+int m_plantaAmpliada = -2;   // the floor dialog 4174 shows
+dgedarm_placas_t s_placas{};   // the plate library's dialog; empty: not there
 
 const char *const IMAGENES_ANTSIG[3] = {"/usr/VELK/BRALDEN/ANTSIG.MMN", "/usr/VELK/BRALDEN/ANTSIG.MMN",
                                         "/usr/VELK/BRALDEN/ANTSIGA.MMN"};
@@ -346,6 +360,82 @@ void pon_marca(qdlog dlg, int fila, int valor)
     dlg_MuestraItem(dlg, marca);
 }
 
+// The bars of floor k's shown record in a user item: a sunken frame, the
+// section's size with a margin, the column table's drawing of its bars and
+// ties.  A steel floor only disables the item.
+void dibuja_armado(qdlog dlg, qitem it, int k)
+{
+    if (dlg == NULL || it == NULL || m_pilarEd == NULL || k < 0 || k >= m_pilarEd->numPlantas) return;
+    const descpiez_t *pieza = m_pilarEd->planta[k].pieza;
+    const int tipo = descpiez_tipo(pieza);
+    if (tipo == DESCPIEZ_METALICA) {
+        dlg_HabilitaItem(it, FALSO);
+        return;
+    }
+    const tramo_result_t *r = registro(tramo_de_planta(k));
+    if (r == NULL || m_salida == NULL || !dlg_ItemVisible(it)) return;
+    double L = 0, R = 0, B = 0, T = 0;
+    descpiez_extension(pieza, m_obra->datosRes.series_perfiles, &L, &R, &B, &T);
+    const double X = L + R, Y = B + T;
+    if (!(X > 0.0) || !(Y > 0.0)) return;
+    rect16_t marco = it->ritem;
+    h_DibujaMarco3D(&marco, H_MARCO_HUNDIDO, 2);
+    rect_metros_t vm, ant;
+    rect_pixels_t vp;
+    double asp = 0, esc = 0;
+    e0_GetEstado(&vm, &vp, &ant, &asp, &esc);
+    const int16_t antes = e0_Salida();
+    e0_VentanaPixels((int16_t)(it->ritem.left + 2), (int16_t)(it->ritem.bottom - 2), (int16_t)(it->ritem.right - 2),
+                     (int16_t)(it->ritem.top + 2), 0);
+    e0_VentanaMetros(-X / 2.0, -Y / 2.0, X / 2.0, Y / 2.0, 1);
+    e0_SetSalida(m_salida, e0_USERITEM);
+    e0_Borra();
+    e0_Clip();
+    const serie_diametros_t *sb = serie_barras(), *se = serie_estribos();
+    auto grupo = [&](const grupo_barras_t &g) {
+        return dtpil_grupo_t{g.numBarras, g.numBarras > 0 ? dmater_diam_mm_diametro(sb, g.indDiam) / 1000.0 : 0.0};
+    };
+    vplan_pon_color(m_salida, 7);
+    if (r->insuficiente) {   // no bars to show: the section alone
+        if (tipo == DESCPIEZ_CIRCULO) dtpil_dibuja_seccion_circ(m_salida, 0.0, 0.0, X, dtpil_grupo_t{0, 0.0}, 0.0);
+        else dtpil_dibuja_seccion_rect(m_salida, 0.0, 0.0, X, Y, {0, 0.0}, {0, 0.0}, {0, 0.0}, NULL);
+    } else if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        const double e = r->rc.estrC.numEstribos > 0 ? dmater_diam_mm_diametro(se, r->rc.estrC.indDiam) / 1000.0 : 0.0;
+        dtpil_dibuja_seccion_circ(m_salida, 0.0, 0.0, X, grupo(r->rc.barras), e);
+    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+        dtpil_dibuja_seccion_rect(m_salida, 0.0, 0.0, X, Y, grupo(r->rr.esq), grupo(r->rr.caraX), grupo(r->rr.caraY),
+                                  r->rr.disp_cercos);
+    }
+    e0_SetEstado(&vm, &vp, &ant, &asp, &esc);
+    e0_SetSalida(m_salida, antes);
+    dlg_RestauraClip();
+}
+
+// Offset 10 of a floor row.
+void dibuja_armado_fila(qdlog dlg, qitem it)
+{
+    if (it == NULL || m_pilarEd == NULL) return;
+    const int id = dlg_GetIdItem(it);
+    if (id < ID_FILAS || id >= ID_FILAS + FILAS * ITEMS_FILA) return;
+    dibuja_armado(dlg, it, planta_de_fila((id - ID_FILAS) / ITEMS_FILA));
+}
+
+void dibuja_ampliada(qdlog dlg, qitem it) { dibuja_armado(dlg, it, m_plantaAmpliada); }
+
+// Dialog 4174: floor k's section with the bars its row shows, enlarged.
+void seccion_ampliada(int k)
+{
+    qdlog dlg = res_LeeDialogo(ENTPIL2, DGEDARM_DIALOGO_SECCION, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    if (dlg == NULL) return;
+    m_plantaAmpliada = k;
+    dlg_SetDibujoUserItem(dlg_GetItem(dlg, 1), dibuja_ampliada, CIERTO);
+    if (m_observador != NULL) dlg_SetFuncDlog(dlg, m_observador);
+    dlg_EjecutaDlog(dlg);
+    dlg_LiberaDlog(dlg);
+    m_plantaAmpliada = -2;
+}
+
 void llena_fila(qdlog dlg, int fila)
 {
     if (fila < 0 || fila >= FILAS) return;
@@ -394,6 +484,11 @@ void llena_fila(qdlog dlg, int fila)
     }
     if (k >= 0) llena_estribos(dlg, fila, r, FALSO);
     pon_separacion(dlg, fila, r);
+    if (k >= 0 && !r->continua) {   // the floor's section with its bars
+        qitem sec = item_de(dlg, fila, 10);
+        dlg_MuestraItem(dlg, sec);
+        dlg_RedibujaItem(dlg, sec);
+    }
     // the laps of a record that has its own (not one carried on): the
     // start's anchorage image, a span's lap image
     if (valor != INSUFICIENTE && !r->continua) {
@@ -620,15 +715,54 @@ void cambio_significativo(qdlog dlg, int fila, uint16_t t)
     }
 }
 
-void edita_fila(qdlog dlg, int16_t id)
+void llena_tipo(qdlog dlg);
+
+// A steel start's base plate: in design mode the plate library's dialog,
+// whose change spreads as a significant one; its slot empty, and in view
+// mode (the plate drawing and its viewer are not there yet), "not
+// available".
+void placa(qdlog dlg)
+{
+    if (m_modo != 1 || s_placas.edita_placa == NULL || m_pilarEd->result == NULL) {
+        ep_no_disponible();
+        return;
+    }
+    pilar_t *p = m_pilarEd;
+    double e = 0.0;
+    dimenpil_espesor_cimentacion(m_obra, p, &e, NULL);
+    EsfComb horm{}, lam{};
+    CoefsComb ch{}, cl{};
+    CoefsComb *coefH = m_calculo.coefsHorm != NULL ? m_calculo.coefsHorm : &ch;
+    CoefsComb *coefL = m_calculo.coefsAceroLam != NULL ? m_calculo.coefsAceroLam : &cl;
+    if (m_calculo.fEsf != NULL && m_obra->datosCalc != NULL)
+        dimenpil_combinaciones_arranque(m_obra, p, &horm, &lam, coefH, coefL, m_calculo.fEsf);
+    BOOL modificada = FALSO;
+    s_placas.edita_placa(p->ref, p->dat_placa_anclaje, &p->result->res_placa_anclaje, p->planta[0].pieza,
+                         obra_armado_pilar(p), m_obra->datosRes.series_perfiles, 1, p->giro, e >= 0.01 ? &e : NULL,
+                         obra_indice_hormigon_arranque_pilar(m_obra, p), &horm, &lam, &modificada);
+    if (horm.numero > 0) obcmb_libera_esf_comb(&horm);
+    if (lam.numero > 0) obcmb_libera_esf_comb(&lam);
+    if (ch.numero > 0) obcmb_libera_coefs_comb(&ch);
+    if (cl.numero > 0) obcmb_libera_coefs_comb(&cl);
+    if (!modificada) return;
+    cambio(OBTRAMO2_ARRANQUE, CIERTO);   // the type copied with checks, the column checked and placed again
+    llena_tipo(dlg);
+}
+
+void edita_fila(qdlog dlg, int16_t id, qevt evt)
 {
     const int fila = (id - ID_FILAS) / ITEMS_FILA, desp = (id - ID_FILAS) % ITEMS_FILA;
     const int k = planta_de_fila(fila);
     if (k == -2) return;
     if (desp == 0) return;   // a label
+    if (desp == 10 && (evt == NULL || !evt_EsClic(evt))) return;   // the section: a click with the select button
     activa_planta(dlg, k);
-    if (desp == 12) {   // a steel start's plate (its drawing in view mode): the plate layer is not there yet
-        ep_no_disponible();
+    if (desp == 10) {   // the section enlarged
+        if (k >= 0) seccion_ampliada(k);
+        return;
+    }
+    if (desp == 12) {   // a steel start's plate
+        placa(dlg);
         return;
     }
     if (desp == 15) {   // the floor's full warnings
@@ -752,13 +886,10 @@ void dibuja_tipo(qlista lista, int16_t x, int16_t y, int16_t lin, int16_t col, i
 {
     const tipo_pilar_t *t = tipo_actual();
     if (t == NULL || lista == NULL || rect == NULL || lin < 0 || lin >= t->numPilaresTipo) return;
-    rect16_t r = *rect;
-    r.left = (int16_t)(r.left + 1);
-    r.top = (int16_t)(r.top + 1);
-    r.right = (int16_t)(r.right - 1);
-    r.bottom = (int16_t)(r.bottom - 1);
-    dlg_RellenaRect(&r, lin == 0 ? 3 : t->cumpleArmado[lin] ? 2 : 12);
-    li_DibujaCeldaNormal(lista->qitem, lista, x, y, lin, col);
+    (void)x;
+    (void)y;
+    // painted in the list's own cell window, under the cell's text
+    dgtcomun_pinta_celda(lista, lin, col, rect, lin == 0 ? 3 : t->cumpleArmado[lin] ? 2 : 12, -1);
 }
 
 void guarda_cambios(void);
@@ -976,7 +1107,11 @@ int16_t item_dialogo(qdlog dlg, qitem it, qevt evt)
     }
     if (id >= ID_FILAS && id < ID_FILAS + FILAS * ITEMS_FILA) {
         const int desp = (id - ID_FILAS) % ITEMS_FILA;
-        if (m_modo == 1 || desp == 15 || desp == 12) edita_fila(dlg, id);   // warnings and the plate in view mode too
+        // warnings and the plate in view mode too; the focus back where it was
+        qitem foco = dlg_GetItemFoco(dlg);
+        if (m_modo == 1 || desp == 15 || desp == 12) edita_fila(dlg, id, evt);
+        if (foco != NULL && dlg_GetItemFoco(dlg) != foco && dlg_ItemVisible(foco) && dlg_ItemHabilitado(foco))
+            dlg_SetFoco(dlg, foco, 0);
         return 1;
     }
     switch (id) {
@@ -1121,6 +1256,8 @@ void dgedarm_vacia_guardados(void) { m_guardados.clear(); }
 
 void dgedarm_pon_observador(dlg_func_t func) { m_observador = func; }
 
+void dgedarm_registra_placas(const dgedarm_placas_t *placas) { s_placas = placas != NULL ? *placas : dgedarm_placas_t{}; }
+
 void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, int16_t *resultado, uint16_t *idTipo,
                      int16_t modo)
 {
@@ -1136,6 +1273,13 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     if (idTipo != NULL) *idTipo = cuadpil_tipo_de_pilar(cuadro, idPilar);
     hace_actual(idPilar);
 
+    // the section drawings go through a screen channel
+    m_salida = vplan_salida_actual();
+    m_salidaPropia = FALSO;
+    if (m_salida == NULL || vplan_salida(m_salida) != SALIDA_PANTALLA) {
+        m_salida = vplpanta_abre(1);
+        m_salidaPropia = CIERTO;
+    }
     static const uint16_t textos[11] = {283, 843, 844, 845, 846, 847, 848, 849, 1557, 1579, 1580};
     msg_inic_textos(ENTPIL2, 11, textos);
     qdlog dlg = res_LeeDialogo(ENTPIL2, DGEDARM_DIALOGO, -2);
@@ -1156,7 +1300,8 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
             solapes->ritem.left = (int16_t)(solapes->ritem.left - 1);
             solapes->ritem.right = (int16_t)(solapes->ritem.right - 1);
             dlg_OcultaItem(dlg, solapes);
-            dlg_OcultaItem(dlg, item_de(dlg, f, 10));   // the section with its bars: not drawn yet
+            dlg_SetDibujoUserItem(item_de(dlg, f, 10), dibuja_armado_fila, CIERTO);
+            dlg_OcultaItem(dlg, item_de(dlg, f, 10));
         }
         hlp_par_t ayuda[FILAS];   // the marks' help: 1593 or 854 once a row is filled
         for (int f = 0; f < FILAS; f++) ayuda[f] = {id_de(f, 14), 1046};
@@ -1194,6 +1339,9 @@ void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, i
     if (m_ultima_piezamet_editada != NULL) pzmetstr_libera(m_ultima_piezamet_editada);
     m_ultima_piezamet_editada = NULL;
     m_cumple.clear();
+    if (m_salidaPropia && m_salida != NULL) vplan_cierra_salida(m_salida);
+    m_salida = NULL;
+    m_salidaPropia = FALSO;
     m_pilarEd = NULL;
     m_obra = NULL;
     m_cuadro = NULL;

@@ -69,7 +69,10 @@
 // takes for long enough and which could then be saved or unified as the
 // larger lap; here a reset lap is -1.0 (still to compute), and when the
 // check fails only for it the check runs again on the laps it computed,
-// so no record keeps a lap still to compute after a passing check.
+// so no record keeps a lap still to compute after a passing check.  The
+// backgrounds of list 275 were filled on the dialog's surface, under the
+// list's own cell window, so no colour ever showed: they are painted in the
+// cell window under the cell's text.
 //
 // The forces files and coefficient sets are the entry's, handed in with
 // dgedarm_pon_calculo before the dialog runs.
@@ -91,20 +94,41 @@
 // in the stress unit), 277 and 278 the rows (group text 10) and the list
 // (#1722#).
 //
-// Not built yet: the steel profile pop-up (offset 13: the steel member is
-// opaque here and no service names the profiles of its series), the base
-// plate dialog and drawing (12), the bar section drawing of a row (10,
-// hidden) and the enlarged section (dialog 4174): they need the column
-// table's section drawings, which are not in the tree.
+// Offset 10 of a floor row draws the floor's section with the bars and
+// ties of the record its row shows (the column table's drawing, dtpil.h:
+// a sunken frame, the section's size with a margin; a steel floor only
+// disables it); a click with the select button opens dialog 4174, whose
+// item 1 draws the same section enlarged.  After a row edit the focus goes
+// back to the item that had it.
+//
+// Offset 12 of a steel start, in design mode, runs the base-plate dialog
+// of the plate library through the slot dgedarm_registra_placas fills,
+// with the column's reference, plate data and results, the first floor's
+// piece, the start's designed member, the job's profile series, the
+// column's angle, the foundation thickness (none under 0.01 m), the
+// start's concrete and its combined base reactions for concrete and rolled
+// steel; a change it reports spreads like a significant one (a model's
+// type copied with checks, the column checked and placed again).  An
+// empty slot says "not available" and changes nothing.
+//
+// Not built yet: the steel profile pop-up (offset 13: the member record
+// and its profile services belong to the steel member library, which is
+// not in the tree), the base-plate drawing of view mode (12 says "not
+// available": the plate drawing and the drawing viewer it shows in are not
+// in the tree either).
 #pragma once
 
 #include <cstdint>
 
+#include "array.h"
 #include "cuadtipo.h"
 #include "dialogos.h"
+#include "obcmbtab.h"
 #include "obra.h"
+#include "piezas.h"
 
 #define DGEDARM_DIALOGO 4173
+#define DGEDARM_DIALOGO_SECCION 4174
 
 // The reinforcement editing of a calculated job's column (0-based, in the
 // job's column array), opened on the job's result files with the schedule
@@ -118,6 +142,21 @@
 int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
 
 void dgedarm_pon_calculo(const cuadtipo_calculo_t *calculo);
+
+// The base-plate dialog of the plate library (editancl_edita_placa), set by
+// that library; NULL empties the slot.  *placa_modificada tells whether the
+// plate changed.
+struct descpiez_t;
+typedef struct datancl_t datancl_t;
+typedef struct resancl_t resancl_t;
+typedef struct {
+    void (*edita_placa)(const char *ref, datancl_t *datos, resancl_t **resultados, const struct descpiez_t *pieza,
+                        const perfil_t *piezamet, array_t *series_perfiles, int seccion_inicial, double angulo,
+                        const double *espesor_cimentacion, uint16_t indice_hormigon,
+                        const EsfComb *reacciones_comb_hormigon, const EsfComb *reacciones_comb_acerolam,
+                        BOOL *placa_modificada);
+} dgedarm_placas_t;
+void dgedarm_registra_placas(const dgedarm_placas_t *placas);
 // Runs the dialog on column idPilar; *resultado 0 (cancelled), 1 accepted;
 // *idTipo the column's type.  modo 1 design, 0 view.
 void dgedarm_ejecuta(obra_t *obra, uint16_t idPilar, cuadro_pilares_t *cuadro, int16_t *resultado, uint16_t *idTipo,

@@ -33,6 +33,7 @@
 #include "sdpilar.h"
 #include "sonido.h"
 #include "veassert.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 namespace {
@@ -328,6 +329,28 @@ void herramienta_en(obra_t *obra, const punto_t *p)
                                                : pilcimen_elegido(obra, i, pil);
 }
 
+// Reinforcement: the picked column's dialog, marked while it runs.
+oppilar_armado_t s_armado = NULL;
+void armado_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, false, &i, &es_pilar)) return;
+    if (!es_pilar || s_armado == NULL) {
+        ep_no_disponible();
+        return;
+    }
+    pon_marca_pilar(i, 1);
+    uint16_t *modificados = NULL;
+    const int16_t n = s_armado(obra, i, &modificados);
+    pon_marca_pilar(i, 0);
+    if (modificados != NULL) mem_free(modificados);
+    if (n > 0) {
+        redibuja();
+        s_resultado = 2;
+    }
+}
+
 // Copy: columns only.
 void copia_en(obra_t *obra, const punto_t *p)
 {
@@ -363,6 +386,7 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_GRUPOS:
     case OPPILAR_BUSCA: herramienta_en(obra, punto); break;
     case OPPILAR_COPIA: copia_en(obra, punto); break;
+    case OPPILAR_ARMADO: armado_en(obra, punto); break;
     default: break;
     }
 }
@@ -429,7 +453,8 @@ bool construida(int opcion)
     return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
            opcion == OPPILAR_CARGAS || opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO ||
-           opcion == OPPILAR_ARRANQUE || opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA;
+           opcion == OPPILAR_ARRANQUE || opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA ||
+           (opcion == OPPILAR_ARMADO && s_armado != NULL);
 }
 
 // One event of the running operation, in the operations' terms (2 done, 0
@@ -454,6 +479,10 @@ int corre(char tecla, obra_t *obra)
             !pregunta_herramienta(obra)) {
             termina(obra);
             return 1;
+        }
+        if (s_opcion == OPPILAR_ARMADO && !obra_comprueba_resultados(obra, CIERTO)) {
+            termina(obra);
+            return -1;
         }
         if (s_opcion == OPPILAR_NUEVO_PILAR) {
             obra_pilar_defecto(obra, &s_plantilla);
@@ -530,7 +559,8 @@ int oppilar_operacion(char tecla, obra_t *obra)
         return fuera ? -1 : 0;
     }
     const int r = corre(tecla, obra);
-    if (r == 2 && !cambia_estructura(s_opcion)) s_cambiada = true;
+    // the reinforcement dialog writes the job: nothing to calculate again
+    if (r == 2 && !cambia_estructura(s_opcion) && s_opcion != OPPILAR_ARMADO) s_cambiada = true;
     if (r == -1) {
         s_opcion = 0;
         if (s_cambiada) dgcalc_aviso_calculada(obra);
@@ -684,6 +714,8 @@ int oppilar_posicion_punto(const obra_t *obra, double x, double y, uint16_t punt
 }
 
 /* ---------------------------------------------------------------- registration */
+
+void oppilar_registra_armado(oppilar_armado_t armado) { s_armado = armado; }
 
 void oppilar_registra_servicios(void)
 {

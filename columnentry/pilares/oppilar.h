@@ -66,9 +66,17 @@
 //     comparing every pair; the same elements are flagged with the same
 //     states.
 //
-// Not built yet: the new shear wall, the displacements, fixed point,
-// references and reinforcement operations (they say "not available" and the
-// choice is forgotten); the forces of a shear wall; the edit of a shear wall;
+// The reinforcement (18), on a calculated job whose result files are there
+// (else their message and the row ends): the picked column marked while the
+// column reinforcement dialog runs on it, through the slot the program
+// fills (oppilar_registra_armado; empty: "not available"); columns it kept
+// redraw the plan.  The dialog writes the job itself, so the operation
+// does not ask to calculate again.  A picked shear wall: "not available"
+// (the wall reinforcement dialog is not in the tree).
+//
+// Not built yet: the new shear wall, the displacements, fixed point and
+// references operations (they say "not available" and the choice is
+// forgotten); the forces of a shear wall; the edit of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
 
@@ -119,6 +127,11 @@ int oppilar_posicion_punto_tol(const struct obra_t *obra, double x, double y, ui
 // must be there (else their message and -1); then each picked column is
 // marked while the column forces dialog shows it.  Cancelled or left: -1.
 int oppilar_esfuerzos_pilar(char tecla, struct obra_t *obra);
+
+// The column reinforcement dialog of option 18 (dgedarm_edita_armado_pilar's
+// form: job, column, the kept columns handed out); NULL empties the slot.
+typedef int16_t (*oppilar_armado_t)(struct obra_t *obra, uint16_t pilar, uint16_t **modificados);
+void oppilar_registra_armado(oppilar_armado_t armado);
 
 // Puts the column option and the column results in the mode's table and the reference marks in
 // the job's (the tables registered before are kept otherwise).

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "dgcfemp.h"
+#include "dgedarm_dlg.h"
 #include "dgdatgen.h"
 #include "dgnormv.h"
 #include "dgsismo.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
                                     dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
     dgdatgen_registra_sismo(&sismo);
     oppilar_registra_servicios();
+    oppilar_registra_armado(dgedarm_edita_armado_pilar);   // the mode's column reinforcement
     lstpil_registra_opciones();     // the column listings of the column-entry mode
     expacim_registra_opcion();      // the export of the column starts from the mode
     return win_main(argc, argv, uni_main);

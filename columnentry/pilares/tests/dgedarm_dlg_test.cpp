@@ -19,6 +19,7 @@
 #include "datmater.h"
 #include "dgancl.h"
 #include "dlgextns.h"
+#include "dxcolor.h"
 #include "piezas.h"
 #include "dgedpil.h"
 #include "dialogos.h"
@@ -31,6 +32,7 @@
 #include "listaitm.h"
 #include "menures.h"
 #include "obtramo.h"
+#include "plat_dibujo.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
@@ -138,6 +140,15 @@ protected:
         } else if (dos_) {   // two equal columns: one type, the first its model
             disena_obra({columna({1, 1}), columna({1, 1})}, {{pesado, pesado}, {pesado, pesado}});
             p = &o.pilar[0];
+        } else if (circular_) {   // two floors of a circle 0.40 across
+            entrada_c({6, (uint8_t)diams[0]});
+            entrada_c({8, (uint8_t)diams[3]});
+            p = columna({1, 1});
+            for (uint16_t k = 0; k < 2; k++) {
+                descpiez_libera(p->planta[k].pieza, NULL, 0);
+                p->planta[k].pieza = descpiez_crea_circulo(0.40);
+            }
+            disena(p, pesado, {pesado, pesado});
         } else if (dos_tramos_) {   // the top floor in two spans
             p = columna({1, 2});
             p->planta[1].tramos.tramo[0] = {-1.5, -1.2, 0};   // a support zone half way up
@@ -184,6 +195,7 @@ protected:
     bool dos_ = false;          // set by a fixture of two columns before SetUp
     bool dos_tramos_ = false;   // set by a fixture whose top floor has two spans
     bool alto_ = false;         // set by the fixture of a column of ten floors
+    bool circular_ = false;     // set by the fixture of a circular column
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
     FILE *fEnv = NULL, *fEsf = NULL;
@@ -455,6 +467,177 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
     EXPECT_EQ(s_preguntas, 0);
 }
 
+// A pixel of the running dialog's window, read outside its painting.
+plat_color_t pixel(qdlog d, int x, int y)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+    return c;
+}
+// Pixels of an item's rectangle inset by 3 (inside its frame) other than
+// the colour at its top left corner.
+int tinta(qdlog d, int16_t id)
+{
+    const rect16_t r = dlg_GetItem(d, id)->ritem;
+    const plat_color_t fondo = pixel(d, r.left + 3, r.top + 3);
+    int n = 0;
+    for (int y = r.top + 3; y < r.bottom - 3; y++)
+        for (int x = r.left + 3; x < r.right - 3; x++) n += pixel(d, x, y) != fondo;
+    return n;
+}
+
+// Offset 10 of the top floor's row draws the floor's section with its
+// bars; a click opens dialog 4174, whose item 1 draws it enlarged: there
+// the bottom left corner bar lies where the table's drawing puts it (1.5
+// m/20 inside both faces) and its circle has half the bar's diameter as
+// radius (the worst-case section once drew the whole diameter).  After a
+// row edit the focus goes back to the item that had it.
+TEST_F(ArmadoPilar, LaSeccionDeLaFilaYSuAmpliacion)
+{
+    guion_reinicia(true);   // the enlarged section's events take the steps too
+    dgedarm_pon_observador(guion_observador);
+    const tramo_result_t *r = arriba();
+    ASSERT_EQ(r->tipoPil, DESCPIEZ_RECTANGULO);
+    const double diam = dmater_diam_mm_diametro(serie(), r->rr.esq.indDiam) / 1000.0;
+    double L = 0, R = 0, B = 0, T = 0;
+    descpiez_extension(p->planta[1].pieza, NULL, &L, &R, &B, &T);
+    const double X = L + R, Y = B + T, m = std::min(X, Y);
+    bool visible = false, ampliada_abierta = false, foco = false;
+    int tinta_fila = 0;
+    double escala = 0, hueco = -1;   // pixels a metre; from the bar's centre to its circle
+    s_pasos = {[&](qdlog d) {
+                   visible = !oculto(d, fila0(10));
+                   tinta_fila = tinta(d, fila0(10));
+                   dlg_SetFoco(d, dlg_GetItem(d, fila0(3)), 0);
+                   teclea(d, fila0(3), "4");
+                   foco = dlg_GetItemFoco(d) == dlg_GetItem(d, fila0(3));
+                   pulsa(d, fila0(10));   // dialog 4174 runs inside this step
+               },
+               [&](qdlog d) {
+                   ampliada_abierta = d->id == DGEDARM_DIALOGO_SECCION;
+                   if (!ampliada_abierta) return;
+                   const rect16_t it = dlg_GetItem(d, 1)->ritem;
+                   const plat_color_t fondo = pixel(d, it.left + 3, it.top + 3);
+                   const int cy = (it.top + it.bottom) / 2, cx = (it.left + it.right) / 2;
+                   int izq = it.left + 3, der = it.right - 4, abajo = it.bottom - 4;
+                   while (izq < cx && pixel(d, izq, cy) == fondo) izq++;
+                   while (der > cx && pixel(d, der, cy) == fondo) der--;
+                   while (abajo > cy && pixel(d, cx, abajo) == fondo) abajo--;
+                   escala = (der - izq) / X;
+                   const int bx = (int)std::lround(izq + 1.5 * m / 20.0 * escala);
+                   const int by = (int)std::lround(abajo - 1.5 * m / 20.0 * escala);
+                   int k = 1;
+                   while (k < 60 && pixel(d, bx + k, by) == fondo) k++;
+                   hueco = k;
+                   dlg_TerminaDlog(0);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(cajas, "") << cajas;
+    EXPECT_TRUE(visible);
+    EXPECT_GT(tinta_fila, 0);
+    EXPECT_TRUE(foco);
+    ASSERT_TRUE(ampliada_abierta);
+    ASSERT_GT(escala, 100.0);
+    EXPECT_NEAR(hueco, diam / 2.0 * escala, 2.0) << "escala " << escala << " diam " << diam;
+}
+
+// The plate library's dialog on a steel start, through its slot (the
+// library is not in the tree: a stand-in here).  It gets the column's
+// reference and the start's data; a plate it reports changed counts as a
+// change (accepting asks to keep it), one left alone does not.  View mode
+// still says "not available".
+struct PlacaPrueba {
+    static inline int llamadas = 0;
+    static inline BOOL cambia = FALSO;
+    static inline std::string ref;
+    static inline int seccion = -1;
+    static void edita(const char *r, datancl_t *, resancl_t **res, const descpiez_t *pieza, const perfil_t *,
+                      array_t *, int seccion_inicial, double, const double *, uint16_t, const EsfComb *, const EsfComb *,
+                      BOOL *modificada)
+    {
+        llamadas++;
+        ref = r != NULL ? r : "";
+        seccion = seccion_inicial;
+        EXPECT_NE(res, nullptr);
+        EXPECT_NE(pieza, nullptr);
+        *modificada = cambia;
+    }
+};
+
+TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoPorSuBiblioteca)
+{
+    tramo_result_t *a = &p->result->arranque;
+    // a steel start record keeps no ties (the snapshot's copy of a steel
+    // record takes none)
+    if (a->rr.disp_cercos != NULL) tabla_libera_disp_cercos(a->rr.disp_cercos);
+    a->rr.disp_cercos = NULL;
+    a->tipoPil = DESCPIEZ_METALICA;
+    const int16_t arranque = (int16_t)(99 + 18 * 2);
+    dgedarm_placas_t placas{};
+    placas.edita_placa = PlacaPrueba::edita;
+    dgedarm_registra_placas(&placas);
+    for (BOOL cambia : {CIERTO, FALSO}) {
+        SCOPED_TRACE(cambia ? "cambia" : "no cambia");
+        PlacaPrueba::llamadas = 0;
+        PlacaPrueba::cambia = cambia;
+        s_preguntas = 0;
+        s_respuestas = {1};   // keep the changes? no: the dialog stays open
+        s_pasos = {[&](qdlog d) {
+                       qitem b = dlg_GetItem(d, arranque + 12);
+                       b->func(d, b, NULL);
+                       dlg_TerminaDlog(1);
+                   },
+                   [](qdlog) { dlg_TerminaDlog(0); }};
+        std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), cambia ? 0 : 1); });
+        EXPECT_EQ(cajas.find("no disponible"), std::string::npos) << cajas;
+        EXPECT_EQ(PlacaPrueba::llamadas, 1);
+        EXPECT_EQ(PlacaPrueba::ref, "P7");
+        EXPECT_EQ(PlacaPrueba::seccion, 1);
+        EXPECT_EQ(s_preguntas, cambia ? 1 : 0);
+    }
+    // view mode: the plate's drawing is not there
+    PlacaPrueba::llamadas = 0;
+    s_pasos = {[&](qdlog d) {
+                   qitem b = dlg_GetItem(d, arranque + 12);
+                   b->func(d, b, NULL);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    int16_t r = -1;
+    uint16_t tipo = 0;
+    std::string cajas = mensajes([&] { dgedarm_ejecuta(&o, 0, &c, &r, &tipo, 0); });
+    dgedarm_registra_placas(NULL);
+    a->tipoPil = DESCPIEZ_RECTANGULO;
+    EXPECT_NE(cajas.find("no disponible"), std::string::npos) << cajas;
+    EXPECT_EQ(PlacaPrueba::llamadas, 0);
+}
+
+// Both floors cut down to the weak entry: accepting lists both spans
+// under the heading of several (group text 5), each as "Tramo 1 de la
+// planta n".
+TEST_F(ArmadoPilar, VariosTramosQueNoCumplenSeListanJuntos)
+{
+    s_pasos = {[&](qdlog d) {
+                   for (int fila : {0, 1}) {
+                       const int16_t base = (int16_t)(99 + 18 * fila);
+                       teclea(d, (int16_t)(base + 3), "0");
+                       teclea(d, (int16_t)(base + 6), "0");
+                       elige(d, (int16_t)(base + 1), 0);   // diams[0]
+                   }
+               },
+               [](qdlog) { dlg_TerminaDlog(1); },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    s_respuestas = {1};   // do not keep: the dialog stays open
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_NE(cajas.find(msg_texto(DGEDPIL_RECURSOS, 847)), std::string::npos) << cajas;
+    EXPECT_EQ(cajas.find(msg_texto(DGEDPIL_RECURSOS, 848)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("Tramo 1 de la planta 2"), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("Tramo 1 de la planta 1"), std::string::npos) << cajas;
+}
+
 // The information buttons: 274 (the stresses of the diagrams, in the
 // user's stress unit), 277 and 278 (how to read the rows and the list).
 TEST_F(ArmadoPilar, LosBotonesDeInformacion)
@@ -595,6 +778,57 @@ TEST_F(ArmadoTipo, DeUnPilarAOtro)
     EXPECT_EQ(n, 0);
 }
 
+class ArmadoCircular : public ArmadoPilar {
+protected:
+    void SetUp() override
+    {
+        circular_ = true;
+        ArmadoPilar::SetUp();
+    }
+};
+
+// A circular column's top row: the bar count and diameter only (no corner
+// or face-Y items); 4 bars, fewer than a circle takes, and an odd count are
+// refused, 10 taken and checked at once; the row's section draws a circle
+// of the section with the bars on it, enlarged in 4174 too.
+TEST_F(ArmadoCircular, LaFilaDeUnPilarCircular)
+{
+    ASSERT_EQ(arriba()->tipoPil, DESCPIEZ_CIRCULO);
+    ASSERT_FALSE(arriba()->insuficiente);
+    const int antes = arriba()->rc.barras.numBarras;
+    ASSERT_GE(antes, 6);
+    guion_reinicia(true);
+    dgedarm_pon_observador(guion_observador);
+    bool solo_barras = false, seccion = false, ampliada = false;
+    std::string cuatro, siete, diez;
+    int tras_diez = 0;
+    s_pasos = {[&](qdlog d) {
+                   solo_barras = oculto(d, fila0(0)) && oculto(d, fila0(1)) && oculto(d, fila0(6)) &&
+                                 oculto(d, fila0(7)) && !oculto(d, fila0(3)) && !oculto(d, fila0(4)) &&
+                                 texto(d, fila0(3)) == std::to_string(antes);
+                   seccion = !oculto(d, fila0(10)) && tinta(d, fila0(10)) > 0;
+                   cuatro = teclea(d, fila0(3), "4");
+                   siete = teclea(d, fila0(3), "7");
+                   diez = teclea(d, fila0(3), antes == 10 ? "12" : "10");
+                   tras_diez = arriba()->rc.barras.numBarras;
+                   pulsa(d, fila0(10));
+               },
+               [&](qdlog d) {
+                   ampliada = d->id == DGEDARM_DIALOGO_SECCION && tinta(d, 1) > 0;
+                   dlg_TerminaDlog(0);
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_TRUE(solo_barras);
+    EXPECT_TRUE(seccion);
+    EXPECT_EQ(cuatro, std::to_string(antes));
+    EXPECT_EQ(siete, std::to_string(antes));
+    EXPECT_EQ(diez, antes == 10 ? "12" : "10");
+    EXPECT_EQ(tras_diez, antes == 10 ? 12 : 10);
+    EXPECT_TRUE(ampliada);
+    EXPECT_EQ(arriba()->rc.barras.numBarras, antes);   // Cancel put it back
+}
+
 class ArmadoDosTramos : public ArmadoPilar {
 protected:
     void SetUp() override
@@ -632,6 +866,48 @@ TEST_F(ArmadoDosTramos, LaPlantaDeDosTramos)
     EXPECT_TRUE(examinado);
     EXPECT_DOUBLE_EQ(sep_abajo, 0.12);
     EXPECT_EQ(sep_encima, sep);
+}
+
+// List 275 paints each line's background: colour 3 the type's model, 2 a
+// column that complies, 12 one that does not.
+TEST_F(ArmadoTipo, LaListaDelTipoColoreaSusLineas)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(&c, 0);
+    ASSERT_EQ(c.tipoPilar[tp].numPilaresTipo, 2);
+    for (BOOL cumple : {CIERTO, FALSO}) {
+        SCOPED_TRACE(cumple ? "cumple" : "no cumple");
+        c.tipoPilar[tp].cumpleArmado[1] = cumple;
+        int modelo = 0, otro = 0;
+        s_pasos = {[&](qdlog d) {
+                       qitem it = dlg_GetItem(d, 275);
+                       dlg_RedibujaItem(d, it);
+                       // the list's cells live in a window of their own: the
+                       // picture of the dialog's window holds them
+                       dlg_ProcesaMensajes(d);
+                       plat_punto_t o = {0, 0};
+                       plat_ventana_cliente_a_pantalla(d->hdlg, &o);
+                       plat_rect_t rv;
+                       plat_ventana_rect(d->hdlg, &rv);
+                       plat_imagen_t *img = plat_ventana_imagen(d->hdlg);
+                       auto cuenta = [&](int16_t lin, int16_t color) {
+                           rect16_t r;
+                           li_RectCeldaDlg(li_Lista(it), lin, 0, &r);
+                           int n = 0;
+                           for (int y = r.top + 1; y < r.bottom - 1; y++)
+                               for (int x = r.left + 1; x < r.right - 1; x++)
+                                   n += plat_imagen_color(img, x + o.x - rv.izq, y + o.y - rv.arr) == pal_Color(color);
+                           return n;
+                       };
+                       modelo = cuenta(0, 3);
+                       otro = cuenta(1, cumple ? 2 : 12);
+                       plat_imagen_libera(img);
+                   },
+                   [](qdlog) { dlg_TerminaDlog(0); }};
+        mensajes([&] { ejecuta(); });
+        EXPECT_GT(modelo, 20);
+        EXPECT_GT(otro, 20);
+    }
+    c.tipoPilar[tp].cumpleArmado[1] = CIERTO;
 }
 
 // A double click on the type's list makes that line's column the type's

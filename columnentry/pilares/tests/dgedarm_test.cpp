@@ -14,6 +14,8 @@
 
 #include "diseno_prueba.h"
 #include "fpilar.h"
+#include "prueba_informes.h"
+#include "prueba_unidad.h"
 #include "obtramo.h"
 
 namespace {
@@ -212,6 +214,29 @@ TEST(UnificaSolapes, GruposDelMismoDiametroTomanElMayor)
     c.rc.barras = {8, 2, -1.0};
     EXPECT_TRUE(dgedarm_unifica_solapes_tramo("P1", &c, -1));
     EXPECT_EQ(c.rc.barras.solape, -1.0);
+}
+
+// With ENPRUEBA set, different laps of equal diameters are reported (the
+// column, the span counted from 0 or the start, both groups and lengths)
+// and left as they are.
+TEST(UnificaSolapes, ConEnpruebaSeInformaSinIgualar)
+{
+    EntornoPrueba entorno("ENPRUEBA", "1");
+    for (int32_t tramo : {3, -1}) {
+        tramo_result_t r{};
+        r.tipoPil = DESCPIEZ_RECTANGULO;
+        r.rr.esq = {4, 2, 0.50};
+        r.rr.caraX = {2, 2, 0.60};
+        r.rr.caraY = {2, 3, 0.40};
+        const std::vector<std::string> t =
+            prueba_informes([&] { EXPECT_TRUE(dgedarm_unifica_solapes_tramo("P1", &r, tramo)); });
+        EXPECT_EQ(r.rr.esq.solape, 0.50);
+        EXPECT_EQ(r.rr.caraX.solape, 0.60);
+        EXPECT_EQ(r.rr.caraY.solape, 0.40);
+        ASSERT_EQ(t.size(), 1u);
+        const std::string donde = tramo < 0 ? "arranque" : "tramo 3";
+        EXPECT_NE(t[0].find("pilar P1, " + donde + ", Esquina=0.5, Cara X=0.6"), std::string::npos) << t[0];
+    }
 }
 
 // Bar counts typed into a row: even, 0 to 99, not the stored one; a

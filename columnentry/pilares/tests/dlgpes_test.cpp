@@ -271,8 +271,9 @@ TEST_F(Pesimos, ElDialogoDesdeElRecorridoDeLosTramos)
 // The section drawing (item 5) of a valid row on the headless screen: the
 // piece's outline, each bar a circle of its own radius (half its diameter:
 // drawn with the diameter as radius it came out twice as large), the
-// neutral axis in another colour; the diagrams (item 6) and the envelope
-// view with its axes (item 7) drawn, and blank diagrams for a row whose
+// neutral axis in another colour through the section's centre; the
+// diagrams (item 6), one in each third of its height, and the envelope
+// view with its axes (item 7) drawn, its mark following the row chosen, and blank diagrams for a row whose
 // computation fails.
 TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
 {
@@ -287,7 +288,9 @@ TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
         double diam, radio_izq, radio_der, escala;
     };
     std::vector<medida_t> barras;
-    int ancho_pieza = 0, eje = 0, diagramas = 0, envolvente = 0, fila_valida = -1;
+    int ancho_pieza = 0, eje = 0, diagramas = 0, envolvente = 0, fila_valida = -1, bandas[3] = {0, 0, 0};
+    bool eje_centro = false;
+    int marca_movida = -1;   // -1: a list of one row (the fixture has more)
     double W = 0;
     s_pasos = {[&](qdlog d) {
                    // the first row of the list whose computation is valid
@@ -328,10 +331,39 @@ TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
                            const plat_color_t c = pixel(d, x, y);
                            eje += c != fondo && c != pieza;
                        }
+                   // the axis runs through the section's centre (its own colour there)
+                   const int ox = (int)std::lround(xl + W / 2 * esc), oy = (int)std::lround(yt + H / 2 * esc);
+                   for (int y = oy - 2; y <= oy + 2; y++)
+                       for (int x = ox - 2; x <= ox + 2; x++) {
+                           const plat_color_t c = pixel(d, x, y);
+                           eje_centro |= c != fondo && c != pieza;
+                       }
                    diagramas = tinta(d, 6, 4, pixel(d, dlg_GetItem(d, 6)->ritem.left + 3,
                                                     dlg_GetItem(d, 6)->ritem.top + 3));
+                   // the three diagrams, one a third of the item's height
+                   const rect16_t r6 = dlg_GetItem(d, 6)->ritem;
+                   const plat_color_t fondo6 = pixel(d, r6.left + 3, r6.top + 3);
+                   const int alto = (r6.bottom - r6.top - 4) / 3;
+                   for (int k = 0; k < 3; k++)
+                       for (int y = r6.top + 2 + k * alto + 1; y < r6.top + 2 + (k + 1) * alto - 1; y++)
+                           for (int x = r6.left + 4; x < r6.right - 4; x++) bandas[k] += pixel(d, x, y) != fondo6;
                    envolvente = tinta(d, 7, 4, pixel(d, dlg_GetItem(d, 7)->ritem.left + 3,
                                                      dlg_GetItem(d, 7)->ritem.top + 3));
+                   // the envelope view marks the current row: another row, another picture
+                   auto imagen7 = [&] {
+                       std::vector<plat_color_t> v;
+                       const rect16_t r7 = dlg_GetItem(d, 7)->ritem;
+                       for (int y = r7.top + 3; y < r7.bottom - 3; y++)
+                           for (int x = r7.left + 3; x < r7.right - 3; x++) v.push_back(pixel(d, x, y));
+                       return v;
+                   };
+                   const std::vector<plat_color_t> con_fila = imagen7();
+                   if (li_GetNumLineas(l) >= 2) {
+                       li_SetCeldaActual(l, fila_valida == 0 ? 1 : 0, 0);
+                       l->func(d, l, NULL);
+                       dlg_RedibujaItem(d, dlg_GetItem(d, 7));
+                       marca_movida = imagen7() != con_fila ? 1 : 0;
+                   }
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
     EXPECT_TRUE(obtramo2_procesa_tramo(&o, p, 0, fEsf, fEnv, dlgpes_dialogo_pesimos));
@@ -350,8 +382,11 @@ TEST_F(Pesimos, LaSeccionLlevaLasBarrasASuRadio)
         EXPECT_LT(std::max(m.radio_izq, m.radio_der), radio + 3.0);
     }
     EXPECT_GT(eje, 20);
+    EXPECT_TRUE(eje_centro);
     EXPECT_GT(diagramas, 50);
+    for (int k = 0; k < 3; k++) EXPECT_GT(bandas[k], 10) << k;
     EXPECT_GT(envolvente, 20);
+    EXPECT_EQ(marca_movida, 1);
 }
 
 }  // namespace
