@@ -15,6 +15,8 @@
 #include "dgcfemp.h"
 #include "dgdespil.h"
 #include "dgmodref.h"
+#include "dgtpil.h"
+#include "hedpilar.h"
 #include "angpilar.h"
 #include "buscapil.h"
 #include "copiapil.h"
@@ -855,4 +857,6 @@ void oppilar_registra_servicios(void)
     e.oppilar_marca_referencias_vacias = oppilar_marca_referencias_vacias;
     e.oppilar_desmarca_elementos = oppilar_desmarca_elementos;
     entpil_registra_servicios(&e);
+    // the column dialogs' floor rows change a piece's kind with the picker
+    hedpilar_registra_elige_tipo(dgtpil_elige_en_item);
 }
