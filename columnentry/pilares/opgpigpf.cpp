@@ -95,31 +95,12 @@ bool dialogo(obra_t *obra)
     return true;
 }
 
-// The question for a geometry other used walls share: "#1167#: ", each
-// other wall's name between blanks, "#1168#", within 199 characters (the
-// names that do not fit left out).  CIERTO to go on.
+// The question for a geometry other used walls share, answered; CIERTO to
+// go on.
 bool pregunta_compartida(const obra_t *obra, uint16_t indice)
 {
-    const geoObra_t *go = obra->pantallas;
-    const uint16_t tipo = go->geoUsada[indice].geoTipo;
-    const size_t MAXIMO = 199;
-    const char *fin = msg_texto(EP_RECURSOS, 1168);
-    if (fin == NULL) fin = "";
-    const size_t lfin = std::strlen(fin);
-    char texto[MAXIMO + 1];
-    std::snprintf(texto, sizeof texto, "%s: ", msg_texto(EP_RECURSOS, 1167) != NULL ? msg_texto(EP_RECURSOS, 1167) : "");
-    bool otras = false;
-    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
-        if (i == indice || go->geoUsada[i].geoTipo != tipo) continue;
-        otras = true;
-        const char *ref = go->geoUsada[i].pantUsada.ref != NULL ? go->geoUsada[i].pantUsada.ref : "";
-        const size_t l = std::strlen(texto);
-        if (l + 1 + std::strlen(ref) + 1 + lfin > MAXIMO) continue;
-        std::snprintf(texto + l, sizeof texto - l, " %s ", ref);
-    }
-    if (!otras) return true;
-    const size_t l = std::strlen(texto);
-    if (l + lfin <= MAXIMO) std::snprintf(texto + l, sizeof texto - l, "%s", fin);
+    char texto[OPGPIGPF_MAX_PREGUNTA + 1];
+    if (!opgpigpf_texto_compartida(obra, indice, texto)) return true;
     return di_DlogSiNo("%s", texto) == 1;
 }
 
@@ -170,6 +151,35 @@ BOOL aplica_pantalla(obra_t *obra, uint16_t indice, uint16_t gpi, uint16_t gpf, 
 }
 
 }  // namespace
+
+BOOL opgpigpf_texto_compartida(const obra_t *obra, uint16_t indice, char texto[OPGPIGPF_MAX_PREGUNTA + 1])
+{
+    const geoObra_t *go = obra->pantallas;
+    texto[0] = '\0';
+    ASERTO(go != NULL && indice < go->numGeoUsadas);
+    if (go == NULL || indice >= go->numGeoUsadas) return FALSO;
+    const uint16_t tipo = go->geoUsada[indice].geoTipo;
+    // each lookup may reuse the catalog's buffer: both copied at once
+    const char *t = msg_texto(EP_RECURSOS, 1167);
+    std::snprintf(texto, OPGPIGPF_MAX_PREGUNTA + 1, "%s: ", t != NULL ? t : "");
+    char fin[OPGPIGPF_MAX_PREGUNTA + 1];
+    t = msg_texto(EP_RECURSOS, 1168);
+    std::snprintf(fin, sizeof fin, "%s", t != NULL ? t : "");
+    const size_t lfin = std::strlen(fin);
+    BOOL otras = FALSO;
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        if (i == indice || go->geoUsada[i].geoTipo != tipo) continue;
+        otras = CIERTO;
+        const char *ref = go->geoUsada[i].pantUsada.ref != NULL ? go->geoUsada[i].pantUsada.ref : "";
+        const size_t l = std::strlen(texto);
+        if (l + 1 + std::strlen(ref) + 1 + lfin > OPGPIGPF_MAX_PREGUNTA) continue;   // left out
+        std::snprintf(texto + l, OPGPIGPF_MAX_PREGUNTA + 1 - l, " %s ", ref);
+    }
+    const size_t l = std::strlen(texto);
+    if (l + lfin <= OPGPIGPF_MAX_PREGUNTA) std::snprintf(texto + l, OPGPIGPF_MAX_PREGUNTA + 1 - l, "%s", fin);
+    if (!otras) texto[0] = '\0';
+    return otras;
+}
 
 BOOL opgpigpf_aplica(obra_t *obra, BOOL es_pilar, uint16_t indice, uint16_t gpi, uint16_t gpf, BOOL con_gpi,
                      BOOL con_gpf)

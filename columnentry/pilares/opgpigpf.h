@@ -30,6 +30,13 @@
 
 struct obra_t;
 
+// The question asked before a shared geometry's range changes: "#1167#: ",
+// each other used wall of wall indice's geometry between blanks, "#1168#",
+// at most 199 characters (the names that do not fit left out); FALSO (and
+// an empty text) when no other wall shares it.
+#define OPGPIGPF_MAX_PREGUNTA 199
+BOOL opgpigpf_texto_compartida(const struct obra_t *obra, uint16_t indice, char texto[OPGPIGPF_MAX_PREGUNTA + 1]);
+
 BOOL opgpigpf_aplica(struct obra_t *obra, BOOL es_pilar, uint16_t indice, uint16_t gpi, uint16_t gpf, BOOL con_gpi,
                      BOOL con_gpf);
 // The dialog (FALSO when cancelled: everything unmarked, the first use

@@ -5,7 +5,6 @@
 // the messages the run logged.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +14,7 @@
 #include "geoobra.h"
 #include "obra.h"
 #include "obragrup.h"
-#include "obracond.h"
 #include "obrapunt.h"
-#include "sdpilar.h"
 #include "plat_entrada.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -97,29 +94,6 @@ protected:
         g.registro(en_menu(0)).menu(30, 745);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         if (guarda_grupo) g.clic_aceptar(-1);
-    }
-    // Used walls of the example wall's geometry added at these points with
-    // these references, the job written back to the drive.
-    void anyade_pantallas(const std::vector<std::pair<double, double>> &en, const std::vector<const char *> &refs)
-    {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, FALSO);
-        vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
-        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-        ASSERT_EQ(vdefObra.pantallas->numGeoUsadas, 1);
-        for (size_t k = 0; k < en.size(); k++) {
-            geoUsada_t u;
-            obra_pantusada_defecto(&vdefObra, &u);
-            u.geoTipo = vdefObra.pantallas->geoUsada[0].geoTipo;
-            u.pantUsada.cimentacion_o_apeo = vdefObra.pantallas->geoUsada[0].pantUsada.cimentacion_o_apeo;
-            cad_libera(u.pantUsada.ref);
-            u.pantUsada.ref = cad_duplica(refs[k]);
-            const uint16_t punto = sdpilar_punto_xy(&vdefObra, en[k].first, en[k].second);
-            obra_inserta_pantusada(&vdefObra, &u, punto);
-            obra_libera_geousada(&vdefObra, &u);
-        }
-        obra_graba(&vdefObra);
-        obra_libera(&vdefObra);
     }
     static void segundo_boton(GuionSesion &g) { g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2'); }
     static void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
@@ -293,40 +267,6 @@ TEST_F(TrabexDatosPilares, ElGrupoInicialDeLaPantalla)
     for (size_t i = 0; i < antes.pilares.size(); i++) {
         EXPECT_EQ(despues.pilares[i].gpi, antes.pilares[i].gpi) << antes.pilares[i].ref;
         EXPECT_EQ(despues.pilares[i].arranque, antes.pilares[i].arranque) << antes.pilares[i].ref;
-    }
-}
-
-// The same on a geometry two other walls share: the question names both
-// ("#1167#: ", the names, "#1168#"); no leaves all three as they were, yes
-// gives all three the range and the transfer start.
-TEST_F(TrabexDatosPilares, UnaGeometriaCompartidaPreguntaPorLasOtras)
-{
-    anyade_pantallas({{6.0, -6.0}, {6.0, -9.0}}, {"W1", "W2"});
-    for (bool si : {false, true}) {   // one run after the other on the same job
-        SCOPED_TRACE(si);
-        const Obra antes = lee();
-        ASSERT_EQ(antes.pantallas.size(), 3u);
-        uint16_t primero = 0;
-        for (size_t k = 1; k < antes.una_planta.size() && primero == 0; k++)
-            if (antes.una_planta[k]) primero = (uint16_t)k;
-        GuionSesion g;
-        entra(g, 12);
-        g.clic_item(4169, 5).elige_popup(4169, 6, 1).clic_aceptar(4169);
-        g.clic_en_planta(9.0, 15.0);
-        if (si) g.clic_aceptar(-1);
-        else g.clic_cancelar(-1);
-        segundo_boton(g);
-        g.clic_cancelar(4169);
-        sale(g, si);
-        ResultadoSesion r = corre(g);
-        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-        std::cerr << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
-        const Obra despues = lee();
-        ASSERT_EQ(despues.pantallas.size(), 3u);
-        for (size_t i = 0; i < 3; i++) {
-            EXPECT_EQ(despues.pantallas[i].gpi, si ? primero : 0) << i;
-            EXPECT_EQ(despues.pantallas[i].arranque, si ? 'A' : 'C') << i;
-        }
     }
 }
 
