@@ -34,6 +34,7 @@
 #include "opcentor.h"
 #include "opesfpil.h"
 #include "opgpigpf.h"
+#include "pilares2.h"
 #include "pilcimen.h"
 #include "sdpilar.h"
 #include "sonido.h"
@@ -195,7 +196,7 @@ void edita_en(obra_t *obra, const punto_t *p)
     bool es_pilar = true;
     if (!elige(obra, p, false, &i, &es_pilar)) return;
     if (!es_pilar) {
-        ep_no_disponible();   // the shear-wall edit comes with the walls' dialogs
+        if (pantalla_edita(obra, i, &obra->pantallas->geoUsada[i]) != 0) s_resultado = 2;
         return;
     }
     pon_marca_pilar(i, 1);

@@ -19,7 +19,8 @@
 //                the next free one; a click on a column sets its fixed
 //                point; a place that cannot take one beeps; the second
 //                button opens the defaults again (cancelled: the end)
-//   edit         the column edit dialog on the picked column
+//   edit         the column edit dialog on the picked column, the shear
+//                wall's edit (pantalla_edita, pilares2.h) on a picked wall
 //   move         the first pick selects, the next click moves the selected
 //                element there (or, on itself, sets its fixed point); the
 //                second button drops the selection
@@ -82,7 +83,7 @@
 //
 // Not built yet: the new shear wall, the fixed point and reinforcement
 // operations (they say "not available" and the
-// choice is forgotten); the forces of a shear wall; the edit of a shear wall;
+// choice is forgotten); the forces of a shear wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
 
