@@ -270,4 +270,27 @@ TEST_F(TrabexDatosPilares, ElGrupoInicialDeLaPantalla)
     }
 }
 
+// The edit (3) of the shear wall: its dialog is the walls' own, not in
+// this version: "not available", and the wall and the columns are as they
+// were; the operation goes on (the second button leaves it).
+TEST_F(TrabexDatosPilares, LaEdicionDeLaPantallaNoEstaDisponible)
+{
+    const Obra antes = lee();
+    ASSERT_EQ(antes.pantallas.size(), 1u);
+    GuionSesion g;
+    entra(g, 3);
+    g.clic_en_planta(9.0, 15.0);
+    segundo_boton(g);
+    sale(g, false);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    const Obra despues = lee();
+    ASSERT_EQ(despues.pantallas.size(), 1u);
+    EXPECT_EQ(despues.pantallas[0].ref, antes.pantallas[0].ref);
+    EXPECT_EQ(despues.pantallas[0].gpi, antes.pantallas[0].gpi);
+    EXPECT_EQ(despues.pantallas[0].dx, antes.pantallas[0].dx);
+    EXPECT_EQ(despues.pilares.size(), antes.pilares.size());
+}
+
 }  // namespace
