@@ -153,9 +153,9 @@ TEST_F(TrabexDatosPilares, LosDesplazamientosDelElementoElegido)
 // the second button opens the dialog on q3, cancelled (none in hand); the
 // second button again leaves with no repeated reference.  The first
 // column keeps its reference.
-class TrabexReferencias : public TrabexDatosPilares, public ::testing::WithParamInterface<const char *> {};
+class TrabexReferenciasElegidas : public TrabexDatosPilares, public ::testing::WithParamInterface<const char *> {};
 
-TEST_P(TrabexReferencias, LasReferenciasConsecutivasSeDanAlElegir)
+TEST_P(TrabexReferenciasElegidas, LasReferenciasConsecutivasSeDanAlElegir)
 {
     std::unique_ptr<ServidorX> x;
     std::unique_ptr<EntornoPrueba> pantalla;
@@ -188,7 +188,7 @@ TEST_P(TrabexReferencias, LasReferenciasConsecutivasSeDanAlElegir)
     for (size_t i = 3; i < antes.pilares.size(); i++) EXPECT_EQ(despues.pilares[i].ref, antes.pilares[i].ref);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexReferencias, ::testing::Values("headless", "x11"));
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexReferenciasElegidas, ::testing::Values("headless", "x11"));
 
 // A repeated reference: the second and third columns both given "r5"
 // (not consecutive, one dialog each); the second button warns (#1245#)
