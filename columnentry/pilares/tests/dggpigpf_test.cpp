@@ -147,4 +147,31 @@ TEST_F(GruposDialogo, UnSoloExtremoNoVaAlOtroLado)
     }
 }
 
+// Unmarking item 4 hides the first group's pop-up and its label and makes
+// the first group the foundation; a later click on the elevation then
+// drags the last mark.
+TEST_F(GruposDialogo, SinGrupoInicialSuListaSeOculta)
+{
+    obra({1, 1, 1});
+    static bool oculta;
+    oculta = false;
+    const obra_t *po = &o;
+    guion_prueba().pasos = {[po](qdlog d) {
+        qitem c = dlg_GetItem(d, 4);
+        dlg_MarcaItem(c, FALSO);
+        c->func(d, c, NULL);
+        oculta = (dlg_GetItem(d, 6)->flags & ITEM_OCULTO) && (dlg_GetItem(d, 8)->flags & ITEM_OCULTO);
+        en_altura(d, po, 6.0, '1');   // group 2
+        en_altura(d, po, 6.0, '1');
+        dlg_PulsaBoton(d, 0, NULL);
+    }};
+    uint16_t gpi = 1, gpf = 3;
+    BOOL bgpi = CIERTO, bgpf = CIERTO;
+    EXPECT_EQ(dggpigpf_dialogo(&o, &gpi, &gpf, &bgpi, &bgpf), 0);
+    EXPECT_TRUE(oculta);
+    EXPECT_EQ(bgpi, FALSO);
+    EXPECT_EQ(gpi, 0);
+    EXPECT_EQ(gpf, 2);
+}
+
 }  // namespace
