@@ -78,3 +78,55 @@ int16_t dgdespil_ajuste(int16_t *con, double *despl)
     dlg_LiberaDlog(d);
     return aceptado;
 }
+
+// ---------------------------------------------------------------- 805
+
+#define IT_DESP_X 4
+static double s_desp[2] = {0.0, 0.0};
+
+static int16_t item_desplazamiento(qdlog d, qitem it, qevt)
+{
+    const int k = dlg_GetIdItem(it) - IT_DESP_X;
+    if (k < 0 || k > 1) return 1;
+    double v;
+    if (h_LeeValorItem(it, MIN_DESPL, MAX_DESPL, &v)) s_desp[k] = v;
+    h_SetValorItem(d, it, s_desp[k], 3);
+    return 1;
+}
+
+BOOL dgdespil_desplazamientos(double *despX, double *despY)
+{
+    ASERTO_PUNTERO(despX);
+    ASERTO_PUNTERO(despY);
+    if (despX == NULL || despY == NULL) return FALSO;
+    ASERTO_TEXTO(*despX >= MIN_DESPL && *despX <= MAX_DESPL, "*despX >= inic[0] && *despX <= fin[0]");
+    ASERTO_TEXTO(*despY >= MIN_DESPL && *despY <= MAX_DESPL, "*despY >= inic[1] && *despY <= fin[1]");
+    qdlog d = res_LeeDialogo(EP_RECURSOS, DGDESPIL_DIALOGO_DESPLAZAMIENTOS, RES_IDIOMA_DEFECTO);
+    ASERTO_TEXTO(d != NULL, "dlg != NULL");
+    if (d == NULL) return FALSO;
+    if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
+    s_desp[0] = *despX;
+    s_desp[1] = *despY;
+    for (int k = 0; k < 2; k++) {
+        qitem it = dlg_GetItem(d, (int16_t)(IT_DESP_X + k));
+        h_SetValorItem(d, it, s_desp[k], 3);
+        dlg_SetFuncItem(it, item_desplazamiento);
+    }
+    const int16_t r = dlg_EjecutaDlog(d);
+    BOOL aceptado = FALSO;
+    if (r == 1) {
+        for (int k = 0; k < 2; k++) {   // a value typed and not committed
+            qitem it = dlg_GetItem(d, (int16_t)(IT_DESP_X + k));
+            char visto[H_MAX_VALOR + 1];
+            h_FormateaValor(visto, s_desp[k], 3);
+            const char *t = dlg_GetTextoItem(it);
+            double x;
+            if (t != NULL && std::strcmp(t, visto) != 0 && h_LeeValorItem(it, MIN_DESPL, MAX_DESPL, &x)) s_desp[k] = x;
+        }
+        *despX = s_desp[0];
+        *despY = s_desp[1];
+        aceptado = CIERTO;
+    }
+    dlg_LiberaDlog(d);
+    return aceptado;
+}

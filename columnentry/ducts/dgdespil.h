@@ -19,3 +19,10 @@ int16_t dgdespil_ajuste(int16_t *con_desplazamiento, double *desplazamiento);
 
 // Tests: an event function given to the dialog as it opens.
 void dgdespil_pon_observador(dlg_func_t func);
+
+// The displacements dialog 805 of columns and shear walls: items 4 and 5
+// the offsets in x and y, each -2..2 m with 3 decimals; a value outside
+// puts the previous one back.  The values handed in must lie in that
+// range.  CIERTO when accepted (both written back), FALSO cancelled.
+#define DGDESPIL_DIALOGO_DESPLAZAMIENTOS 805
+BOOL dgdespil_desplazamientos(double *despX, double *despY);

@@ -34,10 +34,10 @@
 // The interactive entries run the position picker (dlginspl.h), the data
 // dialog of the new floors (dlgdatpl.h) and the delete-floors dialog
 // (dgborrpl.h); dlgplant_opcion_plantas is the floors-and-groups row of the
-// mode's menu.  Not built: the row's entry check that steel columns have
-// base-plate data and concrete ones none (the piece record is not open to
-// this module).  The combined seismic record of two floors or groups (for a new floor between
-// them) comes with the seismic records: until then the upper one is copied.
+// mode's menu, which first checks that steel columns have base-plate data
+// and concrete ones none (dlgplant_comprueba_placas).  A new floor or group
+// between two takes their seismic records combined; at either end a copy of
+// its neighbour's.
 #pragma once
 
 #include <cstdint>

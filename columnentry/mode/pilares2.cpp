@@ -2,7 +2,14 @@
 #define MODULO_FUENTE "pilares2 (ENTPIL2)"
 #include "pilares2.h"
 
+#include "dlginfo.h"
+#include "ep2menu.h"
+#include "geoobra.h"
 #include "obra.h"
+#include "obracond.h"
+#include "odib.h"
+#include "lsdibujo.h"
+#include "vplan.h"
 #include "obragrup.h"
 #include "obrapil.h"
 #include "piezas.h"
@@ -82,4 +89,64 @@ void pilar_pon_pieza_circular(obra_t *obra, pilar_t *p, uint16_t indPlanta, doub
     descpiez_t *&pz = p->planta[indPlanta].pieza;
     if (pz != NULL) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
     pz = descpiez_crea_circulo(diametro);
+}
+
+/* ---------------------------------------------------------------- the shear-wall edit */
+
+namespace {
+
+pantalla_servicios_t s_pantalla = {};
+
+uint16_t num_tipos(const obra_t *obra) { return obra->pantallas != NULL ? obra->pantallas->numGeoTipo : 0; }
+
+void conmuta(obra_t *obra, int32_t indice)
+{
+    if (indice < 0 || vplan_salida_actual() == NULL) return;
+    odib_conmuta_pantalla(vplan_salida_actual(), obra, (uint16_t)indice);
+}
+
+}  // namespace
+
+void pantalla_registra_servicios(const pantalla_servicios_t *servicios)
+{
+    s_pantalla = servicios != NULL ? *servicios : pantalla_servicios_t{};
+}
+
+int16_t pantalla_edita(obra_t *obra, int32_t indice, geoUsada_t *pantalla)
+{
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(pantalla);
+    if (obra == NULL || pantalla == NULL || obra->pantallas == NULL) return 0;
+    ASERTO(indice == -1 || (indice >= 0 && indice < obra->pantallas->numGeoUsadas));
+    if (indice >= obra->pantallas->numGeoUsadas) return 0;
+    conmuta(obra, indice);
+    bool creada = false;
+    if (num_tipos(obra) == 0) {
+        if (s_pantalla.nueva_geometria != NULL) s_pantalla.nueva_geometria(obra);
+        else ep_no_disponible();
+        if (num_tipos(obra) == 0) {
+            di_DlogInfo("#282#");
+            conmuta(obra, indice);
+            return 0;
+        }
+        pantalla->geoTipo = 0;
+        creada = true;
+    }
+    geoUsada_t copia;
+    obra_copia_geousada(&copia, pantalla, obra);
+    int16_t r = 0;
+    if (s_pantalla.dialogo != NULL) r = s_pantalla.dialogo(obra, indice, &copia);
+    else ep_no_disponible();
+    conmuta(obra, indice);
+    if (r == 0) {
+        obra_libera_geousada(obra, &copia);
+        return 0;
+    }
+    ASERTO_TEXTO(obra_pantUsada_valida(obra, &copia), "obra_pantUsada_valida(obra, &obra->pantallas->geoUsada[pil])");
+    copia.marca = pantalla->marca;   // the copy was taken while highlighted
+    obra_libera_geousada(obra, pantalla);
+    *pantalla = copia;
+    if (creada) ls_dibuja_mapa();   // the overview shows the new geometry too
+    ls_dibuja_zona();
+    return r;
 }

@@ -10,13 +10,22 @@
 // with obra_libera_pilar.  pilar_pon_pieza_rectangular and _circular
 // replace the piece of one floor (below numPlantas), freeing the old one.
 //
-// Not built yet: the shear-wall edit (pantalla_edita) and the
-// section-check guard.
+// pantalla_edita edits a shear wall through its dialog on a copy: a wall
+// of the job (indice its number) is highlighted while the dialog is open
+// and, accepted, takes the copy's data; a wall not yet in the job (indice
+// -1) gets the copy back in *pantalla.  A job with no wall geometry first
+// makes one with the geometry entry (the wall takes geometry 0); still none:
+// #282# and FALSO.  The geometry entry and the wall dialog are the shear
+// walls' own (pantalla_registra_servicios); while a slot is empty it says
+// "not available" and the wall is left as it was.
+//
+// Not built yet: the section-check guard.
 #pragma once
 
 #include <cstdint>
 
 #include "entpil.h"
+#include "geoobra.h"
 #include "obra.h"
 #include "plat_base.h"
 
@@ -26,3 +35,11 @@ void pilar_inicializa(obra_t *obra, pilar_t *pilar, const char *ref, uint16_t pu
 void pilar_pon_pieza_rectangular(obra_t *obra, pilar_t *pilar, uint16_t indPlanta, double ancho_x,
                                  double ancho_y);
 void pilar_pon_pieza_circular(obra_t *obra, pilar_t *pilar, uint16_t indPlanta, double diametro);
+
+// The dialog's result: non-zero accepted.
+int16_t pantalla_edita(obra_t *obra, int32_t indice, geoUsada_t *pantalla);
+typedef struct {
+    void (*nueva_geometria)(obra_t *obra);                                    // may leave the job without one
+    int16_t (*dialogo)(obra_t *obra, int32_t indice, geoUsada_t *copia);   // non-zero accepted
+} pantalla_servicios_t;
+void pantalla_registra_servicios(const pantalla_servicios_t *servicios);   // NULL empties both

@@ -16,8 +16,19 @@
 // that state; here assign and query with neither marked are refused with
 // #934# and cancelling always closes.
 //
-// Not built: the drawing of the elevation in item 3 and the marks dragged
-// on it (the item is an empty frame).
+// The elevation (item 3) shows the job's floors with group braces and the
+// range's marks: with both ends the first group's top line and a column
+// bar up to the last group's top; with one end an arrow at that end.  A
+// click on the elevation takes the mark nearer the clicked group (the
+// last on a tie) and drags it: pointer moves carry it to the group under
+// the pointer while the range stays valid (its pop-up following), a click
+// drops it there (beep where it cannot stand), the second button gives the
+// drag up; outside the elevation the committed marks show.  An event on
+// any other item drops a drag without taking it.
+//
+// Departure: the marks are drawn with the elevation each time it is
+// painted (the item is redrawn after every change) rather than erased and
+// drawn again in exclusive-or over it; what shows is the same.
 #pragma once
 
 #include <cstdint>
@@ -33,3 +44,6 @@ BOOL dggpigpf_grupo_valido(const struct obra_t *obra, uint16_t grupo);
 BOOL dggpigpf_rango_valido(const struct obra_t *obra, uint16_t gpi, uint16_t gpf);
 // 0 assign, 1 query, 2 cancelled; on 0 and 1 the four values written back.
 int dggpigpf_dialogo(struct obra_t *obra, uint16_t *gpi, uint16_t *gpf, BOOL *m_bgpi, BOOL *m_bgpf);
+// Tests: an event function the dialog runs first at each event (0 swallows
+// the event).
+void dggpigpf_pon_observador(int16_t (*func)(struct dialogo_t *, struct evento_t *));

@@ -428,6 +428,11 @@ void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios)
         s_servicios = *servicios;
 }
 
+void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog, qitem, int, BOOL, BOOL, int *, BOOL *))
+{
+    s_servicios.elige_tipo_pieza = elige;
+}
+
 void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f,
                              uint16_t primera, uint16_t tras_ultima, uint16_t planta)
 {

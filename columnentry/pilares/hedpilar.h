@@ -91,6 +91,10 @@ typedef struct {
                            uint16_t planta, BYTE color);
 } hedpilar_servicios_t;
 void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NULL empties it
+// The piece-kind picker's slot alone (the program's start-up fills it; the
+// other slots keep what they hold).
+void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog dlg, qitem item, int tipo, BOOL traspuesta, BOOL con_acero,
+                                                int *nuevo_tipo, BOOL *nueva_traspuesta));
 
 // Writes the piece of floor `planta` into its row and redraws the row's
 // section drawing (a floor not in a row is left alone).

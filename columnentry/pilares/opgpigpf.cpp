@@ -6,6 +6,7 @@
 #include "dgedpil.h"
 #include "dggpigpf.h"
 #include "ep2menu.h"
+#include "cpant.h"
 #include "geoobra.h"
 #include "lsdibujo.h"
 #include "obra.h"
@@ -14,6 +15,11 @@
 #include "pilcimen.h"
 #include "sonido.h"
 #include "veassert.h"
+#include "velkmsg.h"
+#include "dlginfo.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -89,16 +95,97 @@ bool dialogo(obra_t *obra)
     return true;
 }
 
+// The question for a geometry other used walls share, answered; CIERTO to
+// go on.
+bool pregunta_compartida(const obra_t *obra, uint16_t indice)
+{
+    char texto[OPGPIGPF_MAX_PREGUNTA + 1];
+    if (!opgpigpf_texto_compartida(obra, indice, texto)) return true;
+    return di_DlogSiNo("%s", texto) == 1;
+}
+
+// The range of a shear wall: that of its geometry, which every used wall of
+// the geometry shares.
+BOOL aplica_pantalla(obra_t *obra, uint16_t indice, uint16_t gpi, uint16_t gpf, BOOL con_gpi, BOOL con_gpf)
+{
+    geoObra_t *go = obra->pantallas;
+    ASERTO(go != NULL && indice < go->numGeoUsadas);
+    if (go == NULL || indice >= go->numGeoUsadas) return FALSO;
+    const uint16_t tipo = go->geoUsada[indice].geoTipo;
+    geo_t *geo = &go->geoTipo[tipo];
+    pantalla_t *p = geo_pantalla(geo);
+    ASERTO_PUNTERO(p);
+    if (p == NULL) return FALSO;
+    const uint16_t n = obra->numGrupos;
+    const bool base_valida = con_gpi && gpi < p->gpf && (gpi == 0 || una_planta(obra, gpi)) && gpi < n;
+    const bool techo_valido = con_gpf && gpf > p->gpi && gpf <= n && una_planta(obra, gpf);
+    if (con_gpi && con_gpf) {
+        if (!(base_valida && techo_valido && gpi < gpf)) return FALSO;
+    } else if (con_gpi) {
+        if (!base_valida) return FALSO;
+    } else if (con_gpf) {
+        if (!techo_valido) return FALSO;
+    } else {
+        return FALSO;
+    }
+    if (!pregunta_compartida(obra, indice)) return CIERTO;
+    const bool sale_de_cimentacion = con_gpi && p->gpi == 0 && gpi != 0;
+    // Raising and lowering in this order keeps gpi below gpf at each step.
+    if (con_gpi && con_gpf) {
+        if (gpi < p->gpi) cpant_cambia_gpi(gpi, p, &geo->SegBase, tipo, obra);
+        if (gpf > p->gpf) cpant_cambia_gpf(gpf, p, &geo->SegBase, tipo, obra);
+        if (gpi > p->gpi) cpant_cambia_gpi(gpi, p, &geo->SegBase, tipo, obra);
+        if (gpf < p->gpf) cpant_cambia_gpf(gpf, p, &geo->SegBase, tipo, obra);
+    } else if (con_gpi) {
+        cpant_cambia_gpi(gpi, p, &geo->SegBase, tipo, obra);
+    } else {
+        cpant_cambia_gpf(gpf, p, &geo->SegBase, tipo, obra);
+    }
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        if (go->geoUsada[i].geoTipo != tipo) continue;
+        if (sale_de_cimentacion) go->geoUsada[i].pantUsada.cimentacion_o_apeo = 'A';
+        oppilar_pon_marca_pantalla(i, 1);
+    }
+    ls_dibuja_zona();
+    return CIERTO;
+}
+
 }  // namespace
+
+BOOL opgpigpf_texto_compartida(const obra_t *obra, uint16_t indice, char texto[OPGPIGPF_MAX_PREGUNTA + 1])
+{
+    const geoObra_t *go = obra->pantallas;
+    texto[0] = '\0';
+    ASERTO(go != NULL && indice < go->numGeoUsadas);
+    if (go == NULL || indice >= go->numGeoUsadas) return FALSO;
+    const uint16_t tipo = go->geoUsada[indice].geoTipo;
+    // each lookup may reuse the catalog's buffer: both copied at once
+    const char *t = msg_texto(EP_RECURSOS, 1167);
+    std::snprintf(texto, OPGPIGPF_MAX_PREGUNTA + 1, "%s: ", t != NULL ? t : "");
+    char fin[OPGPIGPF_MAX_PREGUNTA + 1];
+    t = msg_texto(EP_RECURSOS, 1168);
+    std::snprintf(fin, sizeof fin, "%s", t != NULL ? t : "");
+    const size_t lfin = std::strlen(fin);
+    BOOL otras = FALSO;
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        if (i == indice || go->geoUsada[i].geoTipo != tipo) continue;
+        otras = CIERTO;
+        const char *ref = go->geoUsada[i].pantUsada.ref != NULL ? go->geoUsada[i].pantUsada.ref : "";
+        const size_t l = std::strlen(texto);
+        if (l + 1 + std::strlen(ref) + 1 + lfin > OPGPIGPF_MAX_PREGUNTA) continue;   // left out
+        std::snprintf(texto + l, OPGPIGPF_MAX_PREGUNTA + 1 - l, " %s ", ref);
+    }
+    const size_t l = std::strlen(texto);
+    if (l + lfin <= OPGPIGPF_MAX_PREGUNTA) std::snprintf(texto + l, OPGPIGPF_MAX_PREGUNTA + 1 - l, "%s", fin);
+    if (!otras) texto[0] = '\0';
+    return otras;
+}
 
 BOOL opgpigpf_aplica(obra_t *obra, BOOL es_pilar, uint16_t indice, uint16_t gpi, uint16_t gpf, BOOL con_gpi,
                      BOOL con_gpf)
 {
     ASERTO_PUNTERO(obra);
-    if (!es_pilar) {
-        ep_no_disponible();
-        return CIERTO;
-    }
+    if (!es_pilar) return aplica_pantalla(obra, indice, gpi, gpf, con_gpi, con_gpf);
     pilar_t *p = &obra->pilar[indice];
     const uint16_t n = obra->numGrupos;
     if (con_gpi && con_gpf) {

@@ -16,9 +16,12 @@
 // group; the last end alone above its first group and of one floor.  A
 // column leaving the foundation becomes a transfer column ('A').
 //
-// Not built: applying a range to a shear wall (its geometry's floors are
-// reshaped by the shear-wall model of a later part: "not available", the
-// wall unchanged); a query on a wall reads its geometry's range.
+// A shear wall's range is its geometry's, shared by every used wall of
+// that geometry: its first end 0 or of one floor and below the last, the
+// last of one floor and above the first.  When other walls share the
+// geometry the question names them (#1167#, #1168#; no: nothing changes
+// and CIERTO); the leg widths follow the floors; walls leaving the
+// foundation become transfers ('A'); every wall of the geometry marked.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +29,13 @@
 #include "plat_base.h"
 
 struct obra_t;
+
+// The question asked before a shared geometry's range changes: "#1167#: ",
+// each other used wall of wall indice's geometry between blanks, "#1168#",
+// at most 199 characters (the names that do not fit left out); FALSO (and
+// an empty text) when no other wall shares it.
+#define OPGPIGPF_MAX_PREGUNTA 199
+BOOL opgpigpf_texto_compartida(const struct obra_t *obra, uint16_t indice, char texto[OPGPIGPF_MAX_PREGUNTA + 1]);
 
 BOOL opgpigpf_aplica(struct obra_t *obra, BOOL es_pilar, uint16_t indice, uint16_t gpi, uint16_t gpf, BOOL con_gpi,
                      BOOL con_gpf);

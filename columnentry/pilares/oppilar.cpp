@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,10 @@
 #include "cotas.h"
 #include "dgcalc.h"
 #include "dgcfemp.h"
+#include "dgdespil.h"
+#include "dgmodref.h"
+#include "dgtpil.h"
+#include "hedpilar.h"
 #include "angpilar.h"
 #include "buscapil.h"
 #include "copiapil.h"
@@ -29,10 +34,12 @@
 #include "opcentor.h"
 #include "opesfpil.h"
 #include "opgpigpf.h"
+#include "pilares2.h"
 #include "pilcimen.h"
 #include "sdpilar.h"
 #include "sonido.h"
 #include "veassert.h"
+#include "velkref.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -57,6 +64,8 @@ bool s_sel_pilar = true;
 int s_resultado = 0;           // what the last pick or click did
 bool s_esf_primera = true;     // the forces of a column: its first call still to come
 std::vector<int> s_marca_pil, s_marca_pant;
+char *s_ref = NULL;            // the references operation's reference in hand
+BOOL s_consecutivas = FALSO;   // the ones after it follow on from it
 
 /* ---------------------------------------------------------------- marks */
 
@@ -188,7 +197,7 @@ void edita_en(obra_t *obra, const punto_t *p)
     bool es_pilar = true;
     if (!elige(obra, p, false, &i, &es_pilar)) return;
     if (!es_pilar) {
-        ep_no_disponible();   // the shear-wall edit comes with the walls' dialogs
+        if (pantalla_edita(obra, i, &obra->pantallas->geoUsada[i]) != 0) s_resultado = 2;
         return;
     }
     pon_marca_pilar(i, 1);
@@ -315,6 +324,132 @@ void mueve_en(obra_t *obra, const punto_t *p)
     s_resultado = 2;
 }
 
+// Displacements (6): the elements displaced in x or y flagged; a pick
+// opens the dialog on the picked one's offsets.
+void desplazamientos_de(obra_t *obra, uint16_t i, bool es_pilar, double **x, double **y)
+{
+    if (es_pilar) {
+        *x = &obra->pilar[i].desplazamiento_x;
+        *y = &obra->pilar[i].desplazamiento_y;
+    } else {
+        *x = &obra->pantallas->geoUsada[i].pantUsada.desplazamiento_x;
+        *y = &obra->pantallas->geoUsada[i].pantUsada.desplazamiento_y;
+    }
+}
+
+void marca_desplazamiento(obra_t *obra, uint16_t i, bool es_pilar)
+{
+    double *x = NULL, *y = NULL;
+    desplazamientos_de(obra, i, es_pilar, &x, &y);
+    const int e = *x != 0.0 || *y != 0.0 ? 2 : 0;
+    if (es_pilar) pon_marca_pilar(i, e);
+    else pon_marca_pantalla(i, e);
+}
+
+void marca_desplazamientos(obra_t *obra)
+{
+    for (uint16_t i = 0; i < obra->numPilares; i++) marca_desplazamiento(obra, i, true);
+    for (uint16_t i = 0; i < num_pantallas(obra); i++) marca_desplazamiento(obra, i, false);
+    redibuja();
+}
+
+double dentro_de_limites(double v) { return v < -2.0 ? -2.0 : v > 2.0 ? 2.0 : v; }
+
+void desplazamientos_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, false, &i, &es_pilar)) return;
+    if (es_pilar) pon_marca_pilar(i, 1);
+    else pon_marca_pantalla(i, 1);
+    redibuja();
+    double *x = NULL, *y = NULL;
+    desplazamientos_de(obra, i, es_pilar, &x, &y);
+    // An offset stored beyond the dialog's range opens at its limit.
+    double dx = dentro_de_limites(*x), dy = dentro_de_limites(*y);
+    if (dgdespil_desplazamientos(&dx, &dy)) {
+        *x = dx;
+        *y = dy;
+        s_resultado = 2;
+    }
+    marca_desplazamiento(obra, i, es_pilar);
+    redibuja();
+}
+
+// References (10): a pick without a reference in hand takes the element's
+// as the start of the reference dialog; a pick with one gives it to the
+// element, then the next one is in hand (consecutive) or none.
+void libera_ref(void)
+{
+    if (s_ref != NULL) cad_libera(s_ref);
+    s_ref = NULL;
+}
+
+char **ref_de(obra_t *obra, uint16_t i, bool es_pilar)
+{
+    return es_pilar ? &obra->pilar[i].ref : &obra->pantallas->geoUsada[i].pantUsada.ref;
+}
+
+// The dialog on the reference in hand; cancelled, none is in hand.
+bool pide_ref(void)
+{
+    if (dgmodref_dialogo(&s_ref, &s_consecutivas) == 0) {
+        libera_ref();
+        return false;
+    }
+    return true;
+}
+
+void referencias_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, false, &i, &es_pilar)) return;
+    char **ref = ref_de(obra, i, es_pilar);
+    if (s_ref == NULL) {
+        if (es_pilar) pon_marca_pilar(i, 1);
+        else pon_marca_pantalla(i, 1);
+        redibuja();
+        char inicial[DGMODREF_MAX_REF + 1] = "";
+        if (*ref != NULL) std::snprintf(inicial, sizeof inicial, "%s", *ref);
+        s_ref = cad_duplica(inicial);
+        pide_ref();
+        if (es_pilar) pon_marca_pilar(i, 0);
+        else pon_marca_pantalla(i, 0);
+        oppilar_marca_referencias_repetidas(obra);
+        redibuja();
+        return;
+    }
+    if (*ref != NULL) cad_libera(*ref);
+    *ref = cad_duplica(s_ref);
+    oppilar_marca_referencias_repetidas(obra);
+    if (s_consecutivas) {
+        ASERTO_TEXTO(std::strlen(s_ref) <= DGMODREF_MAX_REF, "strlen(ref) <= 5");
+        char siguiente[DGMODREF_MAX_REF + 1];
+        std::snprintf(siguiente, sizeof siguiente, "%s", s_ref);
+        if (ref_siguiente(siguiente, DGMODREF_MAX_REF)) {
+            cad_libera(s_ref);
+            s_ref = cad_duplica(siguiente);
+        } else {
+            libera_ref();
+        }
+    } else {
+        libera_ref();
+    }
+    redibuja();
+    s_resultado = 2;
+}
+
+// The end of the references operation: with repeated references left, the
+// warning (#1245#), and FALSO (the end key goes on).
+bool referencias_pueden_acabar(obra_t *obra)
+{
+    if (!oppilar_marca_referencias_repetidas(obra)) return true;
+    redibuja();
+    di_DlogInfo("#1245#");
+    return false;
+}
+
 // Angle and start: a pick hands the element to its tool.
 void herramienta_en(obra_t *obra, const punto_t *p)
 {
@@ -387,6 +522,8 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_BUSCA: herramienta_en(obra, punto); break;
     case OPPILAR_COPIA: copia_en(obra, punto); break;
     case OPPILAR_ARMADO: armado_en(obra, punto); break;
+    case OPPILAR_DESPLAZAMIENTOS: desplazamientos_en(obra, punto); break;
+    case OPPILAR_REFERENCIAS: referencias_en(obra, punto); break;
     default: break;
     }
 }
@@ -412,6 +549,11 @@ void termina(obra_t *obra)
     if (s_opcion == OPPILAR_COPIA) copiapil_termina(obra);
     if (s_opcion == OPPILAR_GRUPOS) opgpigpf_termina(obra);
     if (s_opcion == OPPILAR_BUSCA) buscapil_termina(obra);
+    if (s_opcion == OPPILAR_DESPLAZAMIENTOS || s_opcion == OPPILAR_REFERENCIAS) {
+        oppilar_desmarca_elementos(obra);
+        redibuja();
+    }
+    libera_ref();
     s_primera = true;
 }
 
@@ -434,6 +576,15 @@ int boton2(obra_t *obra)
         if (copiapil_boton_fin(obra) == 0) return 0;
         termina(obra);
         return 1;
+    case OPPILAR_REFERENCIAS:
+        if (s_ref != NULL) {   // the dialog again on the reference in hand
+            ASERTO_TEXTO(s_consecutivas, "referencias_consecutivas");
+            if (pide_ref() && !s_consecutivas) libera_ref();
+            return 0;
+        }
+        if (!referencias_pueden_acabar(obra)) return 0;
+        termina(obra);
+        return 1;
     case OPPILAR_ANGULO:
     case OPPILAR_GRUPOS:
     case OPPILAR_ARRANQUE:   // the box again
@@ -454,6 +605,7 @@ bool construida(int opcion)
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
            opcion == OPPILAR_CARGAS || opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO ||
            opcion == OPPILAR_ARRANQUE || opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA ||
+           opcion == OPPILAR_DESPLAZAMIENTOS || opcion == OPPILAR_REFERENCIAS ||
            (opcion == OPPILAR_ARMADO && s_armado != NULL);
 }
 
@@ -484,6 +636,13 @@ int corre(char tecla, obra_t *obra)
             termina(obra);
             return -1;
         }
+        if (s_opcion == OPPILAR_DESPLAZAMIENTOS) marca_desplazamientos(obra);
+        if (s_opcion == OPPILAR_REFERENCIAS) {
+            ASERTO_TEXTO(s_ref == NULL, "ref == NULL");
+            libera_ref();
+            s_consecutivas = FALSO;
+            di_DlogInfo("#1623#");
+        }
         if (s_opcion == OPPILAR_NUEVO_PILAR) {
             obra_pilar_defecto(obra, &s_plantilla);
             s_hay_plantilla = true;
@@ -504,6 +663,7 @@ int corre(char tecla, obra_t *obra)
     const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, fuera ? -1 : 5, obra, NULL, NULL, selecciona,
                                           segundo_boton, NULL, NULL, NULL, NULL);
     if (r == -1) {
+        if (s_opcion == OPPILAR_REFERENCIAS) referencias_pueden_acabar(obra);
         termina(obra);
         return -1;
     }
@@ -588,6 +748,8 @@ void oppilar_reinicia(void)
     s_sel = USHRT_MAX;
     s_marca_pil.clear();
     s_marca_pant.clear();
+    libera_ref();
+    s_consecutivas = FALSO;
 }
 
 /* ---------------------------------------------------------------- marking */
@@ -728,4 +890,6 @@ void oppilar_registra_servicios(void)
     e.oppilar_marca_referencias_vacias = oppilar_marca_referencias_vacias;
     e.oppilar_desmarca_elementos = oppilar_desmarca_elementos;
     entpil_registra_servicios(&e);
+    // the column dialogs' floor rows change a piece's kind with the picker
+    hedpilar_registra_elige_tipo(dgtpil_elige_en_item);
 }

@@ -19,7 +19,8 @@
 //                the next free one; a click on a column sets its fixed
 //                point; a place that cannot take one beeps; the second
 //                button opens the defaults again (cancelled: the end)
-//   edit         the column edit dialog on the picked column
+//   edit         the column edit dialog on the picked column, the shear
+//                wall's edit (pantalla_edita, pilares2.h) on a picked wall
 //   move         the first pick selects, the next click moves the selected
 //                element there (or, on itself, sets its fixed point); the
 //                second button drops the selection
@@ -38,6 +39,20 @@
 //   group range (12) the same with the first/last group dialog
 //                (opgpigpf.h)
 //   copy (8)     a column's data copied onto picked columns (copiapil.h)
+//   displacements (6) the elements displaced from their point flagged;
+//                the picked one's offsets in dialog 805 (dgdespil.h), its
+//                flag recomputed after; an offset stored beyond the
+//                dialog's +-2 m opens at that limit instead of failing its
+//                check
+//   references (10) a note (#1623#) first; a pick with no reference in
+//                hand opens the reference dialog (dgmodref.h) on the
+//                picked element's; a pick with one gives it to the
+//                element, the repeated references flagged again, and the
+//                next reference is in hand when the dialog asked for
+//                consecutive ones (none when it cannot be advanced within
+//                5 characters); the second button with one in hand opens
+//                the dialog again; leaving with repeated references warns
+//                (#1245#) and the second button then stays
 //   loads (16 horizontal, 17 vertical) the job needs an additional load
 //                case (the load-case editor runs when it has none; still
 //                none: #1162# and the end); the columns with loads of the
@@ -74,9 +89,9 @@
 // does not ask to calculate again.  A picked shear wall: "not available"
 // (the wall reinforcement dialog is not in the tree).
 //
-// Not built yet: the new shear wall, the displacements, fixed point and
-// references operations (they say "not available" and the choice is
-// forgotten); the forces of a shear wall; the edit of a shear wall;
+// Not built yet: the new shear wall and the fixed point operations (they
+// say "not available" and the choice is forgotten); the forces of a shear
+// wall;
 // the drawing of the marking states on the plan; the cursor kinds.
 #pragma once
 

@@ -9,6 +9,14 @@
 #include "piezas.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
+#include "prueba_fuentes.h"
+#include "prueba_pantalla_planta.h"
+#include "obracond.h"
+#include "ep2menu.h"
+#include "genusfon.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 #include "velkspy.h"
 
 namespace {
@@ -64,6 +72,86 @@ TEST_F(Pilares2, UnPilarNuevoTomaSuRangoYSusPiezas)
         EXPECT_EQ(descpiez_tipo(p.planta[p.numPlantas - 1].pieza), DESCPIEZ_RECTANGULO);
         obra_libera_pilar(&p, o.datosRes.series_perfiles);
     }
+}
+
+// The shear-wall edit over a job of three one-floor groups, on the plan's
+// screen, its two slots given by each case.
+class PantallaEdita : public Pilares2 {
+protected:
+    void SetUp() override
+    {
+        Pilares2::SetUp();
+        unidad.pon("VELKTEST", "1");   // information boxes go to the run's messages
+        prueba_instala_fuentes(unidad.actual());   // the plan's texts are measured
+        pantalla_planta_abre(&pantalla_);
+        msg_selecciona_catalogo(EP_RECURSOS, 1);   // the mode's, as while it runs
+        pantalla_registra_servicios(NULL);
+    }
+    void TearDown() override
+    {
+        pantalla_registra_servicios(NULL);
+        msg_selecciona_catalogo(nullptr, -1);
+        pantalla_planta_cierra(&pantalla_);
+        gen_Termina();
+        Pilares2::TearDown();
+    }
+    std::string mensajes() { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")); }
+    static void una_geometria(obra_t *obra) { prueba_pantalla_recta(obra, "M1", 0.0, 3.0, 0.0, 0, 3); }
+    static int16_t gira(obra_t *, int32_t, geoUsada_t *copia)
+    {
+        copia->pantUsada.giro = 0.5;
+        return 1;
+    }
+    static int16_t cancela(obra_t *, int32_t, geoUsada_t *copia)
+    {
+        copia->pantUsada.giro = 0.9;
+        return 0;
+    }
+    pantalla_planta_t pantalla_;
+};
+
+// A job with no wall geometry: without the geometry entry "not available"
+// and #282#, the wall untouched; with it, the wall takes geometry 0 and the
+// dialog's answer.
+TEST_F(PantallaEdita, SinGeometriaSeCreaUnaONoSeEdita)
+{
+    geoUsada_t u{};   // a new wall as the new-wall operation holds it
+    u.pantUsada.punto = USHRT_MAX;
+    u.pantUsada.cimentacion_o_apeo = 'C';
+    u.pantUsada.ref = cad_duplica("M9");
+    u.geoTipo = 7;
+    EXPECT_EQ(pantalla_edita(&o, -1, &u), 0);
+    EXPECT_NE(mensajes().find("no disponible"), std::string::npos) << mensajes();
+    EXPECT_NE(mensajes().find("ninguna geometr"), std::string::npos) << mensajes();
+    EXPECT_EQ(u.geoTipo, 7);
+    pantalla_servicios_t s = {una_geometria, gira};
+    pantalla_registra_servicios(&s);
+    EXPECT_NE(pantalla_edita(&o, -1, &u), 0);
+    EXPECT_EQ(u.geoTipo, 0);
+    EXPECT_DOUBLE_EQ(u.pantUsada.giro, 0.5);
+    obra_libera_geousada(&o, &u);
+}
+
+// A wall of the job: a cancelled dialog leaves it (the copy's change
+// dropped), an accepted one gives it the copy's data; without the dialog
+// "not available" and nothing changes.
+TEST_F(PantallaEdita, UnaPantallaDeLaObraTomaLaCopiaAceptada)
+{
+    una_geometria(&o);
+    geoUsada_t *w = &o.pantallas->geoUsada[0];
+    const double giro = w->pantUsada.giro;
+    EXPECT_EQ(pantalla_edita(&o, 0, w), 0);
+    EXPECT_NE(mensajes().find("no disponible"), std::string::npos) << mensajes();
+    pantalla_servicios_t s = {una_geometria, cancela};
+    pantalla_registra_servicios(&s);
+    EXPECT_EQ(pantalla_edita(&o, 0, w), 0);
+    EXPECT_EQ(o.pantallas->geoUsada[0].pantUsada.giro, giro);
+    s.dialogo = gira;
+    pantalla_registra_servicios(&s);
+    EXPECT_NE(pantalla_edita(&o, 0, w), 0);
+    EXPECT_DOUBLE_EQ(o.pantallas->geoUsada[0].pantUsada.giro, 0.5);
+    EXPECT_EQ(o.pantallas->numGeoTipo, 1);   // no new geometry
+    EXPECT_EQ(o.pantallas->geoUsada[0].marca, 0);   // the highlight put back
 }
 
 }  // namespace

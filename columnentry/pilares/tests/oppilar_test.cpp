@@ -12,7 +12,14 @@
 #include <vector>
 
 #include "obra.h"
+#include "obracond.h"
+#include "obragrup.h"
 #include "obrapil.h"
+#include "opgpigpf.h"
+#include "geoobra.h"
+#include "dialogos_prueba.h"
+#include "dlginfo.h"
+#include "plat_entrada.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_obra.h"
@@ -174,6 +181,159 @@ TEST_F(Oppilar, OpcionesQueOfreceElMenu)
     o.con_resultados = CIERTO;
     EXPECT_EQ(ofrecidas().back(), 18);
     o.calculada = o.con_resultados = FALSO;
+}
+
+// The group range of shear walls: a job of groups of 1, 2, 1 and 1 floors
+// and a wall type from the foundation to the top, used by the walls given.
+class GruposPantalla : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        pantalla_dialogos_abre(unidad, &pantalla_);   // the plan the walls are drawn on
+        oppilar_reinicia();
+        obra_crea(&o, CIERTO, FALSO);
+        for (uint16_t n : {1, 2, 1, 1}) prueba_grupo_de_plantas(&o, n);
+    }
+    void TearDown() override
+    {
+        obra_libera(&o);
+        oppilar_reinicia();
+        pantalla_dialogos_cierra(&pantalla_);
+        PruebaObra::TearDown();
+    }
+    pantalla_planta_t pantalla_;
+    // Wall 0 named refs[0] (type 0) and the others of the same type.
+    void pantallas(const std::vector<const char *> &refs)
+    {
+        prueba_pantalla_recta(&o, refs[0], 0.0, 3.0, 0.0, 0, 4);
+        cad_libera(o.pantallas->geoUsada[0].pantUsada.ref);
+        o.pantallas->geoUsada[0].pantUsada.ref = cad_duplica(refs[0]);
+        for (size_t k = 1; k < refs.size(); k++) {
+            geoUsada_t u;
+            obra_pantusada_defecto(&o, &u);
+            u.geoTipo = 0;
+            cad_libera(u.pantUsada.ref);
+            u.pantUsada.ref = cad_duplica(refs[k]);
+            obra_inserta_pantusada(&o, &u, prueba_anyade_punto(o.puntos, 10.0 * (double)k, 0.0));
+            obra_libera_geousada(&o, &u);
+        }
+    }
+    const pantalla_t *tipo() const { return geo_pantalla_tipo(o.pantallas, 0); }
+    uint16_t anchos() const
+    {
+        const anchos_t *a = (const anchos_t *)o.pantallas->geoTipo[0].SegBase.lista[0].datos;
+        return a->numPlantas;
+    }
+    obra_t o{};
+};
+
+// One wall of its own geometry (no question): the ranges refused leave it
+// as it was; the first group raised to group 1 makes it a transfer wall
+// with the floor of group 1 gone from its widths; the last group lowered
+// to group 3, and both ends at once (1 and 4 from 0 and 3).
+TEST_F(GruposPantalla, RangosDeUnaPantallaSola)
+{
+    pantallas({"M1"});
+    ASSERT_EQ(tipo()->numPlantas, 5);
+    struct Caso {
+        const char *que;
+        uint16_t gpi, gpf;
+        BOOL con_gpi, con_gpf, aplicado;
+        uint16_t queda_gpi, queda_gpf, plantas;
+        char arranque;
+    } casos[] = {
+        {"last end on a group of two floors", 0, 2, FALSO, CIERTO, FALSO, 0, 4, 5, 'C'},
+        {"first end on a group of two floors", 2, 4, CIERTO, FALSO, FALSO, 0, 4, 5, 'C'},
+        {"first end not below the last", 4, 4, CIERTO, FALSO, FALSO, 0, 4, 5, 'C'},
+        {"both ends, the first above the last", 3, 1, CIERTO, CIERTO, FALSO, 0, 4, 5, 'C'},
+        {"first end raised to group 1", 1, 0, CIERTO, FALSO, CIERTO, 1, 4, 4, 'A'},
+        {"last end lowered to group 3", 0, 3, FALSO, CIERTO, CIERTO, 1, 3, 3, 'A'},
+        {"both ends: the first lowered, the last raised", 0, 4, CIERTO, CIERTO, CIERTO, 0, 4, 5, 'C'},
+        {"both ends: the first raised, the last lowered", 1, 3, CIERTO, CIERTO, CIERTO, 1, 3, 3, 'A'},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(opgpigpf_aplica(&o, FALSO, 0, c.gpi, c.gpf, c.con_gpi, c.con_gpf), c.aplicado);
+        EXPECT_EQ(tipo()->gpi, c.queda_gpi);
+        EXPECT_EQ(tipo()->gpf, c.queda_gpf);
+        EXPECT_EQ(tipo()->numPlantas, c.plantas);
+        EXPECT_EQ(anchos(), c.plantas);
+        EXPECT_EQ(o.pantallas->geoUsada[0].pantUsada.cimentacion_o_apeo, c.arranque);
+        if (c.aplicado) {
+            EXPECT_EQ(oppilar_marca_pantalla(0), 1);
+        }
+    }
+}
+
+// The question of a shared geometry names the other walls, the picked one
+// left out, between blanks; names past 199 characters are left out and the
+// question still ends the text.  A geometry of its own asks nothing.
+TEST_F(GruposPantalla, LaPreguntaNombraLasOtrasPantallas)
+{
+    std::vector<std::string> largos;
+    for (int k = 0; k < 40; k++) largos.push_back("L" + std::to_string(100 + k));
+    std::vector<const char *> refs = {"M1", "W2", "W3"};
+    char texto[OPGPIGPF_MAX_PREGUNTA + 1];
+    struct Caso {
+        std::vector<const char *> refs;
+        uint16_t indice;
+        bool otras;
+    };
+    std::vector<const char *> muchas = {"M1"};
+    for (const std::string &l : largos) muchas.push_back(l.c_str());
+    const Caso casos[] = {{{"M1"}, 0, false}, {{"M1", "W2", "W3"}, 1, true}, {muchas, 0, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.refs.size());
+        pantallas(c.refs);
+        EXPECT_EQ(opgpigpf_texto_compartida(&o, c.indice, texto) != FALSO, c.otras);
+        const std::string t = texto;
+        EXPECT_LE(t.size(), (size_t)OPGPIGPF_MAX_PREGUNTA);
+        if (c.refs.size() == 1) {
+            EXPECT_EQ(t, "");
+        }
+        if (c.refs.size() == 3) {
+            EXPECT_EQ(t.rfind("Tienen la misma geometr", 0), 0u) << t;
+            EXPECT_NE(t.find(":  M1  W3 "), std::string::npos) << t;
+            EXPECT_EQ(t.find("W2"), std::string::npos) << t;
+        }
+        if (c.refs.size() > 3) {
+            EXPECT_NE(t.find(" L100 "), std::string::npos) << t;
+            EXPECT_EQ(t.find("L139"), std::string::npos) << t;   // did not fit
+        }
+        if (c.otras) {
+            EXPECT_EQ(t.substr(t.size() - 1), "?") << t;
+        }
+        obra_libera(&o);
+        oppilar_reinicia();
+        obra_crea(&o, CIERTO, FALSO);
+        for (uint16_t n : {1, 2, 1, 1}) prueba_grupo_de_plantas(&o, n);
+    }
+}
+
+// Answered no, the three walls of the shared geometry stay as they were
+// (and the answer counts as applied: no beep); yes changes them all.
+TEST_F(GruposPantalla, LaGeometriaCompartidaCambiaSoloConUnSi)
+{
+    pantallas({"M1", "W2", "W3"});
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si);
+        static int cajas;
+        static bool responde_si;
+        cajas = 0;
+        responde_si = si;
+        di_PonObservador(
+            [](qdlog, qevt) -> int16_t {
+                if (cajas++ == 0) plat_entrada_tecla(responde_si ? PLAT_VK_RETURN : PLAT_VK_ESCAPE);
+                return 1;
+            },
+            nullptr);
+        EXPECT_EQ(opgpigpf_aplica(&o, FALSO, 2, 1, 0, CIERTO, FALSO), CIERTO);
+        di_PonObservador(nullptr, nullptr);
+        EXPECT_GT(cajas, 0);
+        EXPECT_EQ(tipo()->gpi, si ? 1 : 0);
+        for (uint16_t i = 0; i < 3; i++) EXPECT_EQ(o.pantallas->geoUsada[i].pantUsada.cimentacion_o_apeo, si ? 'A' : 'C') << i;
+    }
 }
 
 }  // namespace
