@@ -64,6 +64,10 @@
 #include "plat_base.h"
 
 struct obra_t;
+struct vplan_salida_t;
+struct miembro_metalico_t;
+struct perfil_t;
+struct array_t;
 
 // The exit callback: takes the result code; what it returns is what a
 // batch run's entry returns.
@@ -124,6 +128,14 @@ typedef struct {
     int (*opcion_conductos)(int fila, char tecla, struct obra_t *obra);
     int (*opcion_contornos)(char tecla, struct obra_t *obra);
     int (*opcion_lineas_replanteo)(char tecla, struct obra_t *obra);
+    // The profile library's drawing of a steel member's section outline,
+    // about its axis at (x, y), scaled and turned (radians), through linea:
+    // the piece's member, or a designed profile when perfil is given.
+    void (*dibuja_seccion_perfil)(struct vplan_salida_t *salida, const struct miembro_metalico_t *miembro,
+                                  const struct perfil_t *perfil, struct array_t *series, BOOL traspuesta, double escala,
+                                  double angulo, double x, double y,
+                                  void (*linea)(struct vplan_salida_t *salida, double x1, double y1, double x2,
+                                                double y2));
 } ep_servicios_t;
 void ep_registra_servicios(const ep_servicios_t *servicios);
 const ep_servicios_t *ep_servicios(void);

@@ -17,6 +17,12 @@
 #include "obracond.h"
 #include "obrapil.h"
 #include "piezas.h"
+#include "pilares.h"
+#include "placas.h"
+#include "prueba_pilar.h"
+#include "ep2menu.h"
+#include <string>
+#include <vector>
 #include "obrapunt.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
@@ -496,47 +502,193 @@ TEST(PlanoEstados, PlumaYColor)
 
 namespace {
 
-// A steel column is its section's outline (no profile drawing in this
-// version), and the prompt line says so once, naming it.
-TEST_F(Plano, UnPilarDeAceroSeDibujaPorSuContornoYSeAvisaUnaVez)
+// The profile library's drawing as the mode's service table holds it: each
+// call recorded, and a cross drawn at the axis so that the picture shows it.
+struct LlamadaPerfil {
+    const miembro_metalico_t *miembro;
+    const perfil_t *perfil;
+    double x, y;
+};
+std::vector<LlamadaPerfil> s_perfiles;
+void dibuja_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const perfil_t *perfil, array_t *, BOOL,
+                   double, double, double x, double y, void (*linea)(vplan_salida_t *, double, double, double, double))
 {
-    pilar_t p;
-    obra_pilar_defecto(&o, &p);
-    for (uint16_t k = 0; k < p.numPlantas; k++) {
-        descpiez_libera(p.planta[k].pieza, NULL, 0);
-        p.planta[k].pieza = prueba_pieza_metalica(1.0, 1.0, 1.0, 1.0);
-    }
-    cad_libera(p.ref);
-    p.ref = cad_duplica("HEB");
-    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
-    obra_libera_pilar(&p, NULL);
-    auto aviso = [] {
-        char *m = nullptr;
-        int16_t t, f;
-        lm_GetMensaje(&m, &t, &f);
-        std::string r = m != nullptr ? m : "";
-        if (m != nullptr) cad_libera(m);
-        lm_Mensaje("%s", "");
-        return r;
-    };
+    s_perfiles.push_back({miembro, perfil, x, y});
+    linea(salida, x - 0.3, y, x + 0.3, y);
+}
+
+std::string aviso()
+{
+    char *m = nullptr;
+    int16_t t, f;
+    lm_GetMensaje(&m, &t, &f);
+    std::string r = m != nullptr ? m : "";
+    if (m != nullptr) cad_libera(m);
     lm_Mensaje("%s", "");
+    return r;
+}
+
+// A steel column HEB on (10, 10), from the foundation to group 2, its
+// pieces 2 x 2 about the axis and its base plate reaching 0.5 beyond.
+class PlanoAcero : public Plano {
+protected:
+    void SetUp() override
+    {
+        Plano::SetUp();
+        margen_ = prueba_margen_placa;
+        prueba_margen_placa = 0.5;
+        pilar_t def{};
+        obra_pilar_defecto(&o, &def);
+        def.gpi = 0;
+        def.gpf = 2;
+        const uint16_t i = obra_inserta_pilar(&o, &def, prueba_anyade_punto(o.puntos, 10, 10));
+        obra_libera_pilar(&def, NULL);
+        pilar_t *p = &o.pilar[i];
+        p->fijacion = 0;
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            descpiez_libera(p->planta[k].pieza, NULL, 0);
+            p->planta[k].pieza = prueba_pieza_metalica(1.0, 1.0, 1.0, 1.0);
+        }
+        p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+        cad_libera(p->ref);
+        p->ref = cad_duplica("HEB");
+        lm_Mensaje("%s", "");
+        s_perfiles.clear();
+    }
+    void TearDown() override
+    {
+        // the design results go before the job, as its calculation is dropped
+        for (uint16_t i = 0; i < o.numPilares; i++)
+            for (uint16_t k = 0; k < o.pilar[i].numPlantas; k++)
+                if (o.pilar[i].planta[k].result != nullptr) {
+                    pires_libera_planta(o.pilar[i].planta[k].result, NULL);
+                    o.pilar[i].planta[k].result = nullptr;
+                }
+        ep_registra_servicios(&servicios_);
+        prueba_margen_placa = margen_;
+        Plano::TearDown();
+    }
+    void con_perfiles()
+    {
+        ep_servicios_t s = servicios_;
+        s.dibuja_seccion_perfil = dibuja_perfil;
+        ep_registra_servicios(&s);
+    }
+    // Ink on the section's right side, and on the plate's.
+    int seccion() { return tinta(10.97, 9.6, 11.03, 9.8); }
+    int placa() { return tinta(11.47, 9.6, 11.53, 9.8); }
+    ep_servicios_t servicios_ = *ep_servicios();
+    double margen_ = 0.0;
+};
+
+// Without the profile library a steel section is its bounding rectangle,
+// the plate's outline around it at the column's start only, and the prompt
+// line says so once, naming the column, until the view is dropped; drawn
+// twice it goes.
+TEST_F(PlanoAcero, SinPerfilesSuContornoConLaPlacaEnElArranque)
+{
     pantalla_planta_blanco();
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
-    double x[4], y[4];
-    obra_esquinas_pilar_planta(&o, 0, o.pilar[0].primeraPlanta, x, y);
-    const double mx = (x[0] + x[1]) / 2, my = (y[0] + y[1]) / 2;   // the middle of a side
-    EXPECT_GT(tinta(mx - 0.05, my - 0.05, mx + 0.05, my + 0.05), 0);
+    EXPECT_GT(seccion(), 0);
+    EXPECT_GT(placa(), 0);
     const std::string m = aviso();
     EXPECT_NE(m.find("HEB"), std::string::npos) << m;
     EXPECT_NE(m.find("no est"), std::string::npos) << m;
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
     EXPECT_EQ(tinta(5, 5, 15, 15), 0);
     EXPECT_EQ(aviso(), "");
+    // in group 2 the storey below its first floor: no plate
+    odib_vista_grupo(&o, 2);
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(seccion(), 0);
+    EXPECT_EQ(placa(), 0);
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    // the piece alone, with and without its plate
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(seccion(), 0);
+    EXPECT_EQ(placa(), 0);
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    odib_dibuja_pieza_pilar(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(placa(), 0);
+    odib_dibuja_pieza_pilar(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(5, 5, 15, 15), 0);
     // a job opened anew says it again
     odib_quita_vista();
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
     EXPECT_NE(aviso().find("HEB"), std::string::npos);
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+}
+
+// With the profile library the section is its profile at the column's
+// axis: at a storey designed in steel the designed profile of its last
+// span, else the piece's member; the plate's outline stays at the start,
+// and nothing is said.
+TEST_F(PlanoAcero, ConPerfilesElDisenyadoOElDeLaPieza)
+{
+    con_perfiles();
+    pilar_t *p = &o.pilar[0];
+    ASSERT_GE(p->numPlantas, 2);
+    perfil_t *disenyado = prueba_perfil(3, 7);
+    planta_pilar_t *arriba = &p->planta[1];
+    arriba->result = pires_crea(2);
+    arriba->result->tramo[1].tipoPil = DESCPIEZ_METALICA;
+    arriba->result->tramo[1].rm.perfil = disenyado;
+    arriba->result->tramo[0].tipoPil = DESCPIEZ_METALICA;
+    arriba->result->tramo[0].insuficiente = CIERTO;
+    pantalla_planta_blanco();
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    ASSERT_EQ(s_perfiles.size(), 1u);
+    EXPECT_EQ(s_perfiles[0].miembro, descpiez_piezamet(p->planta[0].pieza));
+    EXPECT_EQ(s_perfiles[0].perfil, nullptr);
+    EXPECT_NEAR(s_perfiles[0].x, 10, 1e-9);
+    EXPECT_NEAR(s_perfiles[0].y, 10, 1e-9);
+    EXPECT_GT(tinta(10.2, 9.97, 10.28, 10.03), 0) << "el perfil";
+    EXPECT_EQ(seccion(), 0) << "sin el rectangulo";
+    EXPECT_GT(placa(), 0);
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(5, 5, 15, 15), 0);
+    s_perfiles.clear();
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, (uint16_t)(p->primeraPlanta + 1), ODIB_ZONA_DIBUJO);
+    ASSERT_EQ(s_perfiles.size(), 1u);
+    EXPECT_EQ(s_perfiles[0].perfil, disenyado);
+    EXPECT_EQ(s_perfiles[0].miembro, nullptr);
+    EXPECT_EQ(aviso(), "");
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, (uint16_t)(p->primeraPlanta + 1), ODIB_ZONA_DIBUJO);
+}
+
+// The member of a storey: the designed profile of its result's last span
+// when that span was designed in steel and did not fall short, else the
+// piece's member.
+TEST_F(PlanoAcero, ElMiembroDeUnaPlanta)
+{
+    pilar_t *p = &o.pilar[0];
+    planta_pilar_t *s = &p->planta[0];
+    const uint16_t f = p->primeraPlanta;
+    const miembro_metalico_t *m = nullptr;
+    const perfil_t *pf = nullptr;
+    EXPECT_FALSE(odib_piezamet_planta(&o, 0, f, &m, &pf)) << "sin resultado";
+    EXPECT_EQ(m, descpiez_piezamet(s->pieza));
+    EXPECT_EQ(pf, nullptr);
+    s->result = pires_crea(1);
+    tramo_result_t *t = &s->result->tramo[0];
+    const struct {
+        int32_t tipo;
+        BOOL insuficiente;
+        bool disenyado;
+    } casos[] = {{DESCPIEZ_METALICA, FALSO, true}, {DESCPIEZ_METALICA, CIERTO, false}, {DESCPIEZ_RECTANGULO, FALSO, false}};
+    perfil_t *perfil = prueba_perfil(1, 2);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo * 10 + c.insuficiente);
+        t->tipoPil = c.tipo;
+        t->insuficiente = c.insuficiente;
+        t->rm.perfil = c.tipo == DESCPIEZ_METALICA && !c.insuficiente ? perfil : nullptr;
+        EXPECT_EQ(odib_piezamet_planta(&o, 0, f, &m, &pf) ? true : false, c.disenyado);
+        EXPECT_EQ(pf, c.disenyado ? perfil : nullptr);
+        EXPECT_EQ(m, c.disenyado ? nullptr : descpiez_piezamet(s->pieza));
+    }
+    t->tipoPil = DESCPIEZ_METALICA;
+    t->insuficiente = FALSO;
+    t->rm.perfil = perfil;   // freed with the job
 }
 
 }  // namespace
