@@ -692,3 +692,148 @@ TEST_F(PlanoAcero, ElMiembroDeUnaPlanta)
 }
 
 }  // namespace
+
+namespace {
+
+// One side of a contour: from its vertex to the next, the last one back to
+// the first, whether the contour is closed or shown or not; drawn twice it
+// goes.
+TEST_F(Plano, UnLadoDeContorno)
+{
+    obra_inserta_contorno(&o, "C");
+    for (auto [x, y] : {std::pair{2.0, 2.0}, {6.0, 2.0}, {6.0, 6.0}})
+        obra_anyade_vertice_contorno(&o, 0, prueba_anyade_punto(o.puntos, x, y));
+    o.contorno[0].cerrado = FALSO;
+    o.contorno[0].visible = FALSO;
+    const struct {
+        uint16_t vertice;
+        double punto[2];   // the middle of the side
+    } casos[] = {{0, {4, 2}}, {1, {6, 4}}, {2, {4, 4}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.vertice);
+        pantalla_planta_blanco();
+        odib_dibuja_lado_contorno(salida_, &o, 0, c.vertice, ODIB_ZONA_DIBUJO);
+        EXPECT_GT(tinta(c.punto[0] - 0.1, c.punto[1] - 0.1, c.punto[0] + 0.1, c.punto[1] + 0.1), 0);
+        for (const auto &d : casos) {
+            if (d.vertice != c.vertice) {
+                EXPECT_EQ(tinta(d.punto[0] - 0.1, d.punto[1] - 0.1, d.punto[0] + 0.1, d.punto[1] + 0.1), 0);
+            }
+        }
+        odib_dibuja_lado_contorno(salida_, &o, 0, c.vertice, ODIB_ZONA_DIBUJO);
+        EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    }
+}
+
+// The job's extents by hand, in each view: margins of a tenth but at
+// least 1, an axis that got nothing -1..1, the origin while the dimension
+// points are shown (not in the 3D view), a point in the group view only
+// where the group uses it, in the 3D view at the levels of its sets.
+TEST_F(Plano, LosLimitesDeLaObra)
+{
+    double x0, y0, x1, y1;
+    EXPECT_EQ(odib_limites_obra(&o, &x0, &y0, &x1, &y1, CIERTO), 0) << "nada";
+    struct Caja {
+        double x0, y0, x1, y1;
+    };
+    auto limites = [&](BOOL margen) {
+        Caja c{-99, -99, -99, -99};
+        EXPECT_EQ(odib_limites_obra(&o, &c.x0, &c.y0, &c.x1, &c.y1, margen), 1);
+        return c;
+    };
+    auto igual = [](const Caja &a, const Caja &b) {
+        EXPECT_NEAR(a.x0, b.x0, 1e-9);
+        EXPECT_NEAR(a.y0, b.y0, 1e-9);
+        EXPECT_NEAR(a.x1, b.x1, 1e-9);
+        EXPECT_NEAR(a.y1, b.y1, 1e-9);
+    };
+    // a horizontal line alone: x has nothing
+    const uint16_t h = prueba_anyade_punto(o.puntos, 0, 3, COTA_HORVER, 'H');
+    igual(limites(FALSO), {-1, 3, 1, 3});
+    igual(limites(CIERTO), {-2, 2, 2, 4});
+    cota_quita_punto(h, CIERTO, 0, o.puntos);
+    // 0.5 m wide gets 1 m each side, 30 m gets 3 m
+    const uint16_t a = prueba_anyade_punto(o.puntos, 2, 2);
+    prueba_anyade_punto(o.puntos, 2.5, 32);
+    igual(limites(CIERTO), {1, -1, 3.5, 35});
+    // the origin while the dimension points are shown, not in the 3D view
+    cvis_alterna_visibles();
+    igual(limites(FALSO), {0, 0, 2.5, 32});
+    // the group view: a only in group 1, b in no group
+    cota_asocia_punto(a, 1, o.puntos);
+    odib_vista_grupo(&o, 1);
+    igual(limites(FALSO), {0, 0, 2, 2});
+    cvis_alterna_visibles();
+    igual(limites(FALSO), {2, 2, 2, 2});
+    odib_vista_grupo(&o, 2);
+    EXPECT_EQ(odib_limites_obra(&o, &x0, &y0, &x1, &y1, FALSO), 0);
+    // the 3D view: a between the levels of group 1, projected (x + y, z + y/2)
+    ASSERT_NE(o.puntos->z, nullptr);
+    const double zb = o.puntos->z[o.puntos->PunAsoc[1].primerNivel];
+    const double za = o.puntos->z[o.puntos->PunAsoc[1].ultimoNivel];
+    odib_vista_3d(&o, 2);
+    cvis_alterna_visibles();   // no origin in 3D
+    igual(limites(FALSO), {4, zb + 1, 4, za + 1});
+    cvis_alterna_visibles();
+}
+
+// A shear-wall type's points in the group view: only those the group
+// uses (a type of points alone, so that no outline covers them).
+TEST_F(Plano, EnLaVistaDeGrupoUnTipoDePantallaTomaLosPuntosDelGrupo)
+{
+    geo_t tipo;
+    cota_inic_geo(&tipo, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    for (uint16_t k = 0; k < 3; k++) cota_inserta_asoc(k, 1, &tipo, 0);
+    const uint16_t todos = prueba_anyade_punto(&tipo, 4, 10);
+    const uint16_t dos = prueba_anyade_punto(&tipo, 8, 30);
+    for (uint16_t k = 0; k < 3; k++) tipo.PunBase.lista[todos].asoc[k] = CIERTO;
+    tipo.PunBase.lista[dos].asoc[2] = CIERTO;
+    const struct {
+        int16_t vista;
+        uint16_t grupo;
+        double x1, y1;
+    } casos[] = {{0, 0, 8, 30}, {ODIB_VISTA_GRUPO, 1, 4, 10}, {ODIB_VISTA_GRUPO, 2, 8, 30}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grupo);
+        if (c.vista == ODIB_VISTA_GRUPO) odib_vista_grupo(&o, c.grupo);
+        else odib_quita_vista();
+        double x0, y0, x1, y1;
+        EXPECT_EQ(odib_limites_geometria_pantalla(&tipo, NULL, NULL, 1.0, 0.0, &x0, &y0, &x1, &y1, FALSO, FALSO), 1);
+        EXPECT_NEAR(x0, 4, 1e-9);
+        EXPECT_NEAR(y0, 10, 1e-9);
+        EXPECT_NEAR(x1, c.x1, 1e-9);
+        EXPECT_NEAR(y1, c.y1, 1e-9);
+    }
+    // a group the type does not have uses none of its points
+    odib_vista_grupo(&o, 7);
+    double x0, y0, x1, y1;
+    EXPECT_EQ(odib_limites_geometria_pantalla(&tipo, NULL, NULL, 1.0, 0.0, &x0, &y0, &x1, &y1, FALSO, FALSO), 0);
+    cota_libera_geo(&tipo, NULL, NULL);
+}
+
+// A column's extents at a storey: its section's corners turned with it,
+// and the corners the job gives, which at a steel column's start take its
+// base plate.
+TEST_F(PlanoAcero, LosLimitesDeUnPilar)
+{
+    pilar_t *p = &o.pilar[0];
+    p->giro = M_PI / 4;
+    const double d = std::sqrt(2.0);   // a 2 x 2 square turned 45 degrees
+    const double dp = 3 * std::sqrt(2.0) / 2;   // with the plate 0.5 beyond: 3 x 3
+    const struct {
+        uint16_t planta;
+        bool esquinas;
+        double medio;
+    } casos[] = {{p->primeraPlanta, false, d}, {p->primeraPlanta, true, dp}, {(uint16_t)(p->primeraPlanta + 1), true, d}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.planta * 10 + c.esquinas);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (c.esquinas) EXPECT_EQ(odib_limites_esquinas_pilar(&o, 0, c.planta, &x0, &y0, &x1, &y1), 1);
+        else odib_limites_pieza_pilar(&o, 0, c.planta, &x0, &y0, &x1, &y1);
+        EXPECT_NEAR(x0, 10 - c.medio, 1e-9);
+        EXPECT_NEAR(x1, 10 + c.medio, 1e-9);
+        EXPECT_NEAR(y0, 10 - c.medio, 1e-9);
+        EXPECT_NEAR(y1, 10 + c.medio, 1e-9);
+    }
+}
+
+}  // namespace
