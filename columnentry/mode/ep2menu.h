@@ -68,6 +68,8 @@ struct vplan_salida_t;
 struct miembro_metalico_t;
 struct perfil_t;
 struct array_t;
+struct ep_datos_planos_t;
+struct ep_ganchos_planos_t;
 
 // The exit callback: takes the result code; what it returns is what a
 // batch run's entry returns.
@@ -115,8 +117,14 @@ typedef struct {
     void (*exporta_cimentacion)(struct obra_t *obra);
     void (*listado_losas)(struct obra_t *obra);
     void (*vista_3d)(int a, int b);
-    // The plans environment run from the mode.
-    void (*planos)(struct obra_t *obra);
+    // The plans environment: a run from the mode's row, and the resume of a
+    // run that waited for the beam-drawing program (its 16-bit result),
+    // with the job's lists, its data folder and the mode's hooks
+    // (ep2planos.h).
+    void (*planos)(struct obra_t *obra, const struct ep_datos_planos_t *datos, const char *ruta_datos,
+                   const struct ep_ganchos_planos_t *ganchos);
+    int16_t (*vuelve_de_planos)(struct obra_t *obra, const struct ep_datos_planos_t *datos, const char *ruta_datos,
+                                const struct ep_ganchos_planos_t *ganchos);
     // The plot file path of a plan name for the job (a new string).
     char *(*nombre_fichero_fpl)(const char *nombre, const struct obra_t *obra);
     // The parts of the mode still to come.

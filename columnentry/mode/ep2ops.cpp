@@ -10,6 +10,10 @@
 #include "dgdatgen.h"
 #include "dlginfo.h"
 #include "ep2menu.h"
+#include "ep2planos.h"
+#include "fobra.h"
+#include "obrapath.h"
+#include "velkspy.h"
 #include "escalas.h"
 #include "lsdibujo.h"
 #include "menutext.h"
@@ -340,7 +344,16 @@ int ep_op_planos(char, int opcion, void *contexto)
     if (opcion == -1) return -1;
     const ep_servicios_t *s = ep_servicios();
     if (s->planos == NULL) return ausente(opcion);
-    s->planos(obra_de(contexto));
+    obra_t *obra = obra_de(contexto);
+    obra_graba(obra);
+    char *ruta = opath_fichero_dat(obra->nombre, NULL);
+    ep_datos_planos_t d;
+    ep_datos_planos(obra, &d);
+    ep_ganchos_planos_t g;
+    ep_ganchos_planos(&g);
+    s->planos(obra, &d, ruta, &g);
+    ep_libera_datos_planos(&d);
+    if (ruta != NULL) mem_free(ruta);
     return -1;
 }
 
