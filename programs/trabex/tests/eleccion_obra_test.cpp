@@ -1,9 +1,8 @@
 // TRABEX's column-entry mode choosing another job with its first row: a
 // copy of the example job without its last column, in the session's job
 // folder, opened from the job file dialog while the mode shows the example
-// job; the mode then shows the copy's plan (its dimension points hidden), and
-// the window closed saves the
-// copy and names it the last job.
+// job; the mode then shows the copy's plan (its dimension points hidden),
+// and the window closed saves the copy and names it the last job.
 #include <gtest/gtest.h>
 
 #include <filesystem>
