@@ -13,6 +13,7 @@
 #include "cotas.h"
 #include "fobra.h"
 #include "obra.h"
+#include "obragrup.h"
 #include "obrapil.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -87,5 +88,61 @@ TEST_P(TrabexEleccionObra, LaPrimeraFilaAbreOtraObraYLaMuestra)
     EXPECT_FALSE(c.tinta(quitado_[0].first, quitado_[0].second)) << "la columna que la copia no tiene";
 }
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEleccionObra, ::testing::Values("headless", "x11"));
+
+}  // namespace
+
+namespace {
+
+// The view box (row 16, a row the menu shows to tests): the plan of a group, then the oblique view up to
+// the top group (the group dialog's list, the top group first); the mode
+// then draws each column as the line between the levels of its first and
+// last groups, projected (x + y, z + y / 2).
+class TrabexVistas : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {};
+
+void elige_vista(GuionSesion &g, int opcion, int fila)
+{
+    const int16_t D = 4118;
+    g.registro(en_menu(0)).menu(16, 737).clic_item(-1, (int16_t)(2 + opcion)).clic_aceptar(-1);
+    g.clic_item(D, 4).elige_popup(D, 5, (int16_t)fila).clic_aceptar(D);
+}
+
+TEST_P(TrabexVistas, ElPlanoDeUnGrupoYLaVistaOblicua)
+{
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) GTEST_SKIP() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
+    struct Linea {
+        double x, y, z1, z2;
+    };
+    std::vector<Linea> lineas;
+    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) {
+        for (uint16_t i = 0; i < o.numPilares; i++) {
+            double px = 0, py = 0;
+            cota_xy_punto(o.pilar[i].punto, &o.puntos->PunBase, &px, &py);
+            lineas.push_back({px, py, obra_cota_grupo(&o, o.pilar[i].gpi), obra_cota_grupo(&o, o.pilar[i].gpf)});
+        }
+    }));
+    ASSERT_EQ(lineas.size(), 12u);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    elige_vista(g, 1, 2);
+    elige_vista(g, 2, 0);
+    g.registro(en_menu(0)).menu(20, 740);   // the dimension points hidden
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CAPTURA | SESION_MENUS_DE_PRUEBA);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    CapturaPlano c(r);
+    ASSERT_TRUE(c.leida());
+    for (const Linea &l : lineas) {
+        ASSERT_GT(l.z2, l.z1);
+        const double u = l.x + l.y, v = (l.z1 + l.z2) / 2 + l.y / 2;
+        EXPECT_TRUE(c.tinta(u, v, 0.05)) << l.x << " " << l.y;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexVistas, ::testing::Values("headless", "x11"));
 
 }  // namespace
