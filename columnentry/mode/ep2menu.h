@@ -50,9 +50,11 @@
 // listings of "/P" and the check
 // scripts of "/S" come with later parts of the mode and answer through
 // the service table (ep_servicios_t) "not available"; so do the rows of
-// the job choice, floors and groups, ducts,
+// floors and groups, ducts,
 // contours, setting-out lines, dimension points, results, listings,
-// plans, foundations, the 3D view and the slab listing.  Not built either:
+// foundations, the 3D view and the slab listing while their slots are
+// empty, and the plans row while the plans environment is not there
+// (ep2planos.h).  Row 0 runs the job choice of the job files (selobra.h).  Not built either:
 // the registration of
 // the plans environment's functions, the update of the job's tables after
 // opening the last job, and the freeing of the job's combinations and

@@ -79,6 +79,16 @@
 // the piece stores it, and the prompt line says so once, naming the first
 // such column, until the view is dropped.
 //
+// Faults mended:
+//   - the group view's test of a point read the point's group flags at the
+//     view's group without looking at how many flags it has: a group a
+//     wall type does not have now uses none of its points (nothing read
+//     past the flags);
+//   - a storey result without spans was only an assertion report before
+//     its last span was read: reported, and the piece's member drawn.
+// A span whose design fell short keeps no profile (its flag insuficiente):
+// the piece's member is drawn for it.
+//
 // Not built yet: selection and search marks on the plan (the job's column,
 // contour and line records keep no selection field, and the search lives
 // in the column tools above this library), the text height taken from the
