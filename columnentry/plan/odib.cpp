@@ -7,6 +7,9 @@
 
 #include "arbobra.h"
 #include "condarb.h"
+#include <cstdio>
+#include <cstdlib>
+#include "velkio.h"
 #include "cotas.h"
 #include "cotadib.h"
 #include "cotavist.h"
@@ -1039,4 +1042,85 @@ int16_t odib_limites_esquinas_pilar(const obra_t *obra, uint16_t i, uint16_t pla
     obra_esquinas_pilar_planta(obra, i, planta, x, y);
     limites_esquinas(x, y, xmin, ymin, xmax, ymax);
     return 1;
+}
+
+/* ---------------------------------------------------------------- 3D duct surfaces */
+
+// A closed polygon in the oblique projection (x + y, z + y / 2), every
+// coordinate divided by divisor; each vertex and its projection to the
+// debug file when there is one.
+static void contorno_3d(vplan_salida_t *salida, const cond_contorno_t *c, double divisor, FILE *traza)
+{
+    const uint16_t n = c->numPuntos;
+    if (n == 0 || c->punto == NULL) return;
+    if (traza != NULL) fprintf(traza, "%hu vertices\n", n);
+    for (uint16_t i = 0; i < n; i++) {
+        const cond_punto3d_t *a = &c->punto[i], *b = &c->punto[(i + 1) % n];
+        const double ax = a->x + a->y, ay = a->z + a->y / 2, bx = b->x + b->y, by = b->z + b->y / 2;
+        vplan_linea(salida, ax / divisor, ay / divisor, bx / divisor, by / divisor);
+        if (traza != NULL) fprintf(traza, "(%lf, %lf, %lf) - (%lf, %lf)\n", a->x, a->y, a->z, ax, ay);
+    }
+}
+
+static void superficies_3d(vplan_salida_t *salida, const cond_superficies_t *s, double divisor, FILE *traza)
+{
+    for (uint16_t k = 0; s->lista != NULL && k < s->numero; k++)
+        for (uint16_t c = 0; s->lista[k].contorno != NULL && c < s->lista[k].numContornos; c++)
+            contorno_3d(salida, &s->lista[k].contorno[c], divisor, traza);
+}
+
+static void arbol_3d(vplan_salida_t *salida, const cond_arbol_t *a, FILE *traza)
+{
+    if (a == NULL) return;
+    pon_capa(salida, ODIB_CAPA_COND_VERT);
+    superficies_3d(salida, &a->rama.supTramo, 1.0, traza);
+    vplan_pon_color(salida, 4);
+    superficies_3d(salida, &a->rama.supElemExtremo, 1.0, traza);
+    for (uint16_t k = 0; a->arbol != NULL && k < a->numArboles; k++) arbol_3d(salida, a->arbol[k], traza);
+}
+
+// The debug file of a drawing, only with ENPRUEBA set.
+static FILE *traza_3d(const char *nombre)
+{
+    return getenv("ENPRUEBA") != NULL ? lc_fopen(nombre, "w", MODULO_FUENTE, __LINE__) : NULL;
+}
+
+void odib_dibuja_superficies_3d(vplan_salida_t *salida, uint16_t numArboles, cond_arbol_t *const *arboles, int16_t zona)
+{
+    if (salida == NULL) return;
+    if (en_pantalla(salida)) {
+        ASERTO_TEXTO(zona == ODIB_ZONA_DIBUJO || zona == ODIB_ZONA_MAPA, "zona == ZONA_MAPA");
+        vplan_borra(salida);
+    }
+    FILE *traza = traza_3d("SUP3D.TXT");
+    for (uint16_t k = 0; arboles != NULL && k < numArboles; k++) arbol_3d(salida, arboles[k], traza);
+    if (en_pantalla(salida)) pon_capa(salida, ODIB_CAPA_PILARES);
+    if (traza != NULL) lc_fclose(traza);
+}
+
+void odib_dibuja_ocultas_3d(vplan_salida_t *salida, const cond_superficies_t *superficies, int16_t, double divisor)
+{
+    if (salida == NULL || superficies == NULL) return;
+    ASERTO_TEXTO(divisor != 0.0, "divisor != 0");
+    if (divisor == 0.0) return;
+    FILE *traza = traza_3d("OCULTA3D.TXT");
+    if (en_pantalla(salida)) {
+        pon_capa(salida, ODIB_CAPA_COND_VERT);
+        vplan_pon_color(salida, 14);
+    }
+    superficies_3d(salida, superficies, divisor, traza);
+    if (en_pantalla(salida)) pon_capa(salida, ODIB_CAPA_PILARES);
+    if (traza != NULL) lc_fclose(traza);
+}
+
+void odib_dibuja_referencia_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t zona)
+{
+    if (!en_pantalla(salida) || !pilar_valido(obra, i) || zona != ODIB_ZONA_DIBUJO || s_vista == ODIB_VISTA_3D) return;
+    const pilar_t *p = &obra->pilar[i];
+    const int32_t f = planta_en_vista(obra, p);
+    if (f < 0) return;
+    pon_capa(salida, ODIB_CAPA_PILARES);
+    vplan_modo_xor(salida, CIERTO);
+    pilar_en_planta(salida, obra, i, (uint16_t)f, zona, color_planta(p, (uint16_t)f, zona), CIERTO);
+    vplan_modo_xor(salida, FALSO);
 }

@@ -96,6 +96,7 @@
 #pragma once
 
 #include <cstdint>
+#include "condarb.h"
 #include "obra.h"
 #include "plat_base.h"
 
@@ -220,3 +221,22 @@ void odib_limites_pieza_pilar(const struct obra_t *obra, uint16_t pilar, uint16_
                               double *xmax, double *ymax);
 int16_t odib_limites_esquinas_pilar(const struct obra_t *obra, uint16_t pilar, uint16_t planta, double *xmin,
                                     double *ymin, double *xmax, double *ymax);
+
+// The reference of a column alone, as the current view shows it (drawing
+// zone only, not in the 3D view).
+void odib_dibuja_referencia_pilar(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar,
+                                  int16_t zona);
+
+// The 3D duct surfaces in the oblique projection (x + y, z + y / 2), not
+// in exclusive-or: on a screen output the zone cleared first, then every
+// tree depth first on COND_VERT, each branch's pipe surfaces in the
+// layer's colour and its end element's in colour 4; the hidden-line pass's
+// visible polygons in colour 14, every coordinate divided by divisor (1 on
+// screen).  With ENPRUEBA set each writes its debug file in the current
+// folder: SUP3D.TXT and OCULTA3D.TXT ("%hu vertices", then per vertex
+// "(x, y, z) - (u, v)").
+struct cond_arbol_t;
+void odib_dibuja_superficies_3d(struct vplan_salida_t *salida, uint16_t numArboles, struct cond_arbol_t *const *arboles,
+                                int16_t zona);
+void odib_dibuja_ocultas_3d(struct vplan_salida_t *salida, const cond_superficies_t *superficies, int16_t zona,
+                            double divisor);

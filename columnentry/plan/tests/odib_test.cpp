@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "genusfon.h"
+#include "prueba_unidad.h"
+#include <filesystem>
 #include "arbobra.h"
 #include "condarb.h"
 #include "cotacond.h"
@@ -834,6 +836,125 @@ TEST_F(PlanoAcero, LosLimitesDeUnPilar)
         EXPECT_NEAR(y0, 10 - c.medio, 1e-9);
         EXPECT_NEAR(y1, 10 + c.medio, 1e-9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The 3D duct surfaces: the zone cleared first, a branch's pipe in the
+// layer's colour and its end element's in colour 4, each closed polygon
+// projected (x + y, z + y / 2); the hidden-line result at a divisor.  With
+// ENPRUEBA the debug files hold each polygon's vertices.
+TEST_F(Plano, LasSuperficies3DDeLosConductos)
+{
+    cond_punto3d_t tubo[4] = {{2, 0, 4}, {6, 0, 4}, {6, 0, 8}, {2, 0, 8}};   // a face in the plane y = 0
+    cond_punto3d_t extremo[3] = {{10, 0, 2}, {12, 0, 2}, {11, 0, 3}};
+    cond_contorno_t ct = {4, tubo}, ce = {3, extremo};
+    cond_superficie_t st = {1, &ct}, se = {1, &ce};
+    cond_arbol_t hijo{}, raiz{};
+    hijo.rama.supElemExtremo = {1, &se};
+    raiz.rama.supTramo = {1, &st};
+    cond_arbol_t *hijos[1] = {&hijo};
+    raiz.numArboles = 1;
+    raiz.arbol = hijos;
+    cond_arbol_t *arboles[1] = {&raiz};
+
+    pantalla_planta_blanco();
+    vplan_salida_t *s = odib_abre_salida();
+    ASSERT_NE(s, nullptr);
+    vplan_linea(s, 8, 12, 9, 13);   // something the clearing takes away
+    EntornoPrueba prueba("ENPRUEBA", "1");
+    odib_dibuja_superficies_3d(s, 1, arboles, ODIB_ZONA_DIBUJO);
+    // the cleared zone's colour, where nothing is drawn
+    auto pixel = [](double x, double y) {
+        esc_PuntoAPixels(&x, &y);
+        return std::pair<int, int>{int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y))};
+    };
+    const auto [fx, fy] = pixel(1.0, 1.0);
+    const uint32_t fondo = plat_dc_lee_pixel(bucle_GetHDC(), fx, fy);
+    auto trazo = [&](double x0, double y0, double x1, double y1) {
+        auto [c0, f0] = pixel(x0, y0);
+        auto [c1, f1] = pixel(x1, y1);
+        int n = 0;
+        for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
+            for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++)
+                n += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != fondo;
+        return n;
+    };
+    EXPECT_EQ(trazo(8.4, 12.4, 8.6, 12.6), 0) << "la zona se borra antes";
+    EXPECT_GT(trazo(3.9, 3.9, 4.1, 4.1), 0) << "el lado inferior del tubo";
+    EXPECT_GT(trazo(5.9, 5.9, 6.1, 6.1), 0) << "su lado derecho";
+    EXPECT_GT(trazo(10.9, 1.9, 11.1, 2.1), 0) << "el elemento del extremo";
+    EXPECT_EQ(trazo(3.9, 5.9, 4.1, 6.1), 0) << "dentro del tubo";
+    {
+        const auto [ex, ey] = pixel(11.0, 2.0);
+        const auto [tx, ty] = pixel(4.0, 4.0);
+        uint32_t ce = 0, ctu = 0;   // the colours found on each side
+        for (int d = -2; d <= 2 && (ce == 0 || ctu == 0); d++) {
+            const uint32_t a = plat_dc_lee_pixel(bucle_GetHDC(), ex, ey + d), b = plat_dc_lee_pixel(bucle_GetHDC(), tx, ty + d);
+            if (a != fondo) ce = a;
+            if (b != fondo) ctu = b;
+        }
+        EXPECT_NE(ce, ctu) << "el extremo en otro color";
+    }
+    const std::string sup = UnidadPrueba::lee("SUP3D.TXT");
+    EXPECT_NE(sup.find("4 vertices\n(2.000000, 0.000000, 4.000000) - (2.000000, 4.000000)\n"), std::string::npos) << sup;
+    EXPECT_NE(sup.find("3 vertices\n"), std::string::npos) << sup;
+    // the hidden-line result at divisor 2
+    vplan_borra(s);
+    odib_dibuja_ocultas_3d(s, &raiz.rama.supTramo, ODIB_ZONA_DIBUJO, 2.0);
+    EXPECT_GT(trazo(1.9, 1.9, 2.1, 2.1), 0);
+    EXPECT_EQ(trazo(3.9, 3.9, 4.1, 4.1), 0);
+    EXPECT_NE(UnidadPrueba::lee("OCULTA3D.TXT").find("4 vertices"), std::string::npos);
+    odib_cierra_salida(s);
+    std::filesystem::remove("SUP3D.TXT");
+    std::filesystem::remove("OCULTA3D.TXT");
+}
+
+// Without ENPRUEBA no debug file is made.
+TEST_F(Plano, SinEnpruebaNoHayFicheroDeSuperficies)
+{
+    std::filesystem::remove("SUP3D.TXT");
+    cond_punto3d_t p[3] = {{1, 0, 1}, {2, 0, 1}, {2, 0, 2}};
+    cond_contorno_t c = {3, p};
+    cond_superficie_t su = {1, &c};
+    cond_arbol_t a{};
+    a.rama.supTramo = {1, &su};
+    cond_arbol_t *arboles[1] = {&a};
+    EntornoPrueba sin("ENPRUEBA", nullptr);
+    odib_dibuja_superficies_3d(salida_, 1, arboles, ODIB_ZONA_DIBUJO);
+    EXPECT_FALSE(std::filesystem::exists("SUP3D.TXT"));
+}
+
+// A column's reference alone: its text beyond the section's corner, no
+// outline; nothing in the overview zone or the 3D view.
+TEST_F(Plano, LaReferenciaDeUnPilarSola)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    cad_libera(p.ref);
+    p.ref = cad_duplica("P1");
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
+    obra_libera_pilar(&p, NULL);
+    double x[4], y[4];
+    obra_esquinas_pilar_planta(&o, 0, o.pilar[0].primeraPlanta, x, y);
+    const double xa = std::fmax(std::fmax(x[0], x[1]), std::fmax(x[2], x[3]));
+    const double ya = std::fmax(std::fmax(y[0], y[1]), std::fmax(y[2], y[3]));
+    pantalla_planta_blanco();
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_MAPA);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(xa, ya, xa + 1.5, ya + 1.0), 0) << "la referencia";
+    EXPECT_EQ(tinta((x[0] + x[1]) / 2 - 0.02, (y[0] + y[1]) / 2 - 0.02, (x[0] + x[1]) / 2 + 0.02,
+                    (y[0] + y[1]) / 2 + 0.02),
+              0)
+        << "sin el contorno";
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_vista_3d(&o, 2);
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
 }
 
 }  // namespace
