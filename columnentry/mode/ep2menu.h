@@ -54,11 +54,11 @@
 // contours, setting-out lines, dimension points, results, listings,
 // foundations, the 3D view and the slab listing while their slots are
 // empty, and the plans row while the plans environment is not there
-// (ep2planos.h).  Row 0 runs the job choice of the job files (selobra.h).  Not built either:
-// the registration of
-// the plans environment's functions, the update of the job's tables after
-// opening the last job, and the freeing of the job's combinations and
-// materials record at the end.
+// (ep2planos.h).  Row 0 runs the job choice of the job files (selobra.h).
+// Not built either: the registration of the plans environment's
+// functions, the update of the job's tables after opening the last job,
+// and the freeing of the job's combinations and materials record at the
+// end.
 #pragma once
 
 #include <cstdint>
