@@ -6,6 +6,7 @@
 
 #include "cotavist.h"
 #include "ctrlmenu.h"
+#include "cursores.h"
 #include "dgcalc.h"
 #include "dgdatgen.h"
 #include "dlginfo.h"
@@ -357,10 +358,12 @@ int ep_op_planos(char, int opcion, void *contexto)
     const ep_servicios_t *s = ep_servicios();
     if (s->planos == NULL) return ausente(opcion);
     obra_t *obra = obra_de(contexto);
+    cur_Espera();
     obra_graba(obra);
     char *ruta = opath_fichero_dat(obra->nombre, NULL);
     ep_datos_planos_t d;
     ep_datos_planos(obra, &d);
+    cur_Restaura();
     ep_ganchos_planos_t g;
     ep_ganchos_planos(&g);
     s->planos(obra, &d, ruta, &g);
