@@ -17,16 +17,8 @@
 // "SUP3D.TXT" (surfaces) and "OCULTA3D.TXT" (visible polygons), a line
 // "<n> vertices" a contour and one line a vertex with its projection.
 //
-// These are the plan module's services (odib.h); they sit beside the duct
-// trees they draw until the two meet in one place.
+// These are the plan module's services, declared in odib.h; they sit
+// beside the duct trees they draw.
 #pragma once
 
-#include <cstdint>
-
-#include "condarb.h"
-
-struct vplan_salida_t;
-
-void odib_dibuja_superficies_3d(struct vplan_salida_t *salida, const cond_instalacion_t *arboles, int16_t zona);
-void odib_dibuja_ocultas_3d(struct vplan_salida_t *salida, const cond_superficies_t *superficies, int16_t zona,
-                            uint16_t divisor);
+#include "odib.h"

@@ -1,5 +1,6 @@
 // ep2menu.cpp - start, options and exit of the column-entry mode (ep2menu.h).
 #include "ep2menu.h"
+#include "ep2planos.h"
 
 #include <cctype>
 #include <cstdio>
@@ -308,7 +309,10 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
         return finaliza(hecho ? 1 : 0);
     }
     if (!op.spawner && op.ruta == NULL && obra_abre_ultima_obra(obra, NULL)) {
-        pon_obra(obra);
+        ep_pon_titulo(obra);
+        ls_ventana_total();
+        ep_vuelve_de_planos(obra);   // a plans run that waited for the beam drawings
+        ep_actualiza_menu(obra);
         if (op.imprimir) {
             if (s->imprime_listados != NULL)
                 s->imprime_listados(obra);

@@ -50,13 +50,15 @@
 // listings of "/P" and the check
 // scripts of "/S" come with later parts of the mode and answer through
 // the service table (ep_servicios_t) "not available"; so do the rows of
-// the job choice, floors and groups, ducts,
+// floors and groups, ducts,
 // contours, setting-out lines, dimension points, results, listings,
-// plans, foundations, the 3D view and the slab listing.  Not built either:
-// the registration of
-// the plans environment's functions, the update of the job's tables after
-// opening the last job, and the freeing of the job's combinations and
-// materials record at the end.
+// foundations, the 3D view and the slab listing while their slots are
+// empty, and the plans row while the plans environment is not there
+// (ep2planos.h).  Row 0 runs the job choice of the job files (selobra.h).
+// Not built either: the registration of the plans environment's
+// functions, the update of the job's tables after opening the last job,
+// and the freeing of the job's combinations and materials record at the
+// end.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +67,12 @@
 
 struct obra_t;
 struct opcMurFab_t;
+struct vplan_salida_t;
+struct miembro_metalico_t;
+struct perfil_t;
+struct array_t;
+struct ep_datos_planos_t;
+struct ep_ganchos_planos_t;
 
 // The exit callback: takes the result code; what it returns is what a
 // batch run's entry returns.
@@ -112,8 +120,14 @@ typedef struct {
     void (*exporta_cimentacion)(struct obra_t *obra);
     void (*listado_losas)(struct obra_t *obra);
     void (*vista_3d)(int a, int b);
-    // The plans environment run from the mode.
-    void (*planos)(struct obra_t *obra);
+    // The plans environment: a run from the mode's row, and the resume of a
+    // run that waited for the beam-drawing program (its 16-bit result),
+    // with the job's lists, its data folder and the mode's hooks
+    // (ep2planos.h).
+    void (*planos)(struct obra_t *obra, const struct ep_datos_planos_t *datos, const char *ruta_datos,
+                   const struct ep_ganchos_planos_t *ganchos);
+    int16_t (*vuelve_de_planos)(struct obra_t *obra, const struct ep_datos_planos_t *datos, const char *ruta_datos,
+                                const struct ep_ganchos_planos_t *ganchos);
     // The plot file path of a plan name for the job (a new string).
     char *(*nombre_fichero_fpl)(const char *nombre, const struct obra_t *obra);
     // The masonry-wall options of the walls library: the dialog on a
@@ -130,6 +144,14 @@ typedef struct {
     int (*opcion_conductos)(int fila, char tecla, struct obra_t *obra);
     int (*opcion_contornos)(char tecla, struct obra_t *obra);
     int (*opcion_lineas_replanteo)(char tecla, struct obra_t *obra);
+    // The profile library's drawing of a steel member's section outline,
+    // about its axis at (x, y), scaled and turned (radians), through linea:
+    // the piece's member, or a designed profile when perfil is given.
+    void (*dibuja_seccion_perfil)(struct vplan_salida_t *salida, const struct miembro_metalico_t *miembro,
+                                  const struct perfil_t *perfil, struct array_t *series, BOOL traspuesta, double escala,
+                                  double angulo, double x, double y,
+                                  void (*linea)(struct vplan_salida_t *salida, double x1, double y1, double x2,
+                                                double y2));
 } ep_servicios_t;
 void ep_registra_servicios(const ep_servicios_t *servicios);
 const ep_servicios_t *ep_servicios(void);

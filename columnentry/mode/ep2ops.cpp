@@ -6,10 +6,17 @@
 
 #include "cotavist.h"
 #include "ctrlmenu.h"
+#include "cursores.h"
 #include "dgcalc.h"
 #include "dgdatgen.h"
 #include "dlginfo.h"
 #include "ep2menu.h"
+#include "ep2planos.h"
+#include "fobra.h"
+#include "chkobra.h"
+#include "selobra.h"
+#include "obrapath.h"
+#include "velkspy.h"
 #include "escalas.h"
 #include "lsdibujo.h"
 #include "menutext.h"
@@ -238,10 +245,20 @@ static void muestra_obra(obra_t *obra)
     ls_ventana_total();
 }
 
-int ep_op_abrir_obra(char, int opcion, void *)
+int ep_op_abrir_obra(char, int opcion, void *contexto)
 {
-    // The job choice comes with the job files' dialogs of the mode.
-    return ausente(opcion);
+    if (opcion == -1) return -1;
+    obra_t *obra = obra_de(contexto);
+    // the open job's checks first, then the job file dialog; cancelled,
+    // the open job stays as it was
+    if (obra->nombre != NULL) obra_comprueba_antes_de_calcular(obra, 3, NULL);
+    if (!selobra_cambia_obra(obra)) return -1;
+    ep_pon_titulo(obra);
+    ep_actualiza_menu(obra);
+    if (obra->con_estructura) odib_quita_vista();
+    else odib_elige_vista(obra, FALSO);
+    ls_ventana_total();
+    return -1;
 }
 
 int ep_op_obra_antigua(char, int opcion, void *contexto)
@@ -340,7 +357,18 @@ int ep_op_planos(char, int opcion, void *contexto)
     if (opcion == -1) return -1;
     const ep_servicios_t *s = ep_servicios();
     if (s->planos == NULL) return ausente(opcion);
-    s->planos(obra_de(contexto));
+    obra_t *obra = obra_de(contexto);
+    cur_Espera();
+    obra_graba(obra);
+    char *ruta = opath_fichero_dat(obra->nombre, NULL);
+    ep_datos_planos_t d;
+    ep_datos_planos(obra, &d);
+    cur_Restaura();
+    ep_ganchos_planos_t g;
+    ep_ganchos_planos(&g);
+    s->planos(obra, &d, ruta, &g);
+    ep_libera_datos_planos(&d);
+    if (ruta != NULL) mem_free(ruta);
     return -1;
 }
 

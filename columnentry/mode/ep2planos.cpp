@@ -9,7 +9,11 @@
 
 #include "dlginfo.h"
 #include "ep2menu.h"
+#include "fobra.h"
 #include "obra.h"
+#include "obranom.h"
+#include "obrapath.h"
+#include "winprog.h"
 #include "veassert.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -277,4 +281,73 @@ BOOL ep_plano_grupo(const char *nombre, const obra_t *obra, double divEscala, in
     }
     vplan_cierra_salida(salida);
     return bien;
+}
+
+/* ---------------------------------------------------------------- the plans run */
+
+void ep_datos_planos(const obra_t *obra, ep_datos_planos_t *d)
+{
+    *d = ep_datos_planos_t{};
+    d->numGrupos = obra->numGrupos;
+    d->numPlantas = obra->numPlantas;
+    if (obra->numGrupos > 0) {
+        d->numPlantasGrupo = (int32_t *)mem_calloc(obra->numGrupos, sizeof(int32_t));
+        d->nombreGrupo = (char **)mem_calloc(obra->numGrupos, sizeof(char *));
+        for (uint16_t g = 1; g <= obra->numGrupos; g++) {
+            d->numPlantasGrupo[g - 1] = obra->grupo != NULL ? obra->grupo[g - 1].numPlantas : 0;
+            d->nombreGrupo[g - 1] = obra_nombre_grupo(obra, g);
+        }
+    }
+    ASERTO_TEXTO(obra->titulo_1 != NULL, "obra->titulo_1 != NULL");
+    std::string t = obra->titulo_1 != NULL ? obra->titulo_1 : "";
+    if (obra->titulo_2 != NULL) t += obra->titulo_2;
+    d->titulo = cad_duplica(t.c_str());
+    d->nombrePlanta = (char **)mem_calloc((size_t)obra->numPlantas + 1, sizeof(char *));
+    d->nombrePlanta[0] = obra_nombre_cimentacion(obra);
+    for (uint16_t f = 1; f <= obra->numPlantas; f++) d->nombrePlanta[f] = obra_nombre_planta(obra, f);
+}
+
+void ep_libera_datos_planos(ep_datos_planos_t *d)
+{
+    for (int32_t g = 0; d->nombreGrupo != NULL && g < d->numGrupos; g++)
+        if (d->nombreGrupo[g] != NULL) mem_free(d->nombreGrupo[g]);
+    for (int32_t f = 0; d->nombrePlanta != NULL && f <= d->numPlantas; f++)
+        if (d->nombrePlanta[f] != NULL) mem_free(d->nombrePlanta[f]);
+    if (d->nombreGrupo != NULL) mem_free(d->nombreGrupo);
+    if (d->nombrePlanta != NULL) mem_free(d->nombrePlanta);
+    if (d->numPlantasGrupo != NULL) mem_free(d->numPlantasGrupo);
+    if (d->titulo != NULL) mem_free(d->titulo);
+    *d = ep_datos_planos_t{};
+}
+
+static void nada(void) {}
+
+void ep_ganchos_planos(ep_ganchos_planos_t *g)
+{
+    g->plano_grupo = ep_plano_grupo;
+    g->fin = ep_fin_planos;
+    g->inicio_hoja = nada;
+    g->fin_hoja = nada;
+    g->aceros_predeterminados = NULL;
+}
+
+void ep_fin_planos(int16_t codigo)
+{
+    win_ejecuta_salidas();
+    exit(codigo);
+}
+
+int16_t ep_vuelve_de_planos(obra_t *obra)
+{
+    const ep_servicios_t *s = ep_servicios();
+    if (s->vuelve_de_planos == NULL || obra == NULL || obra->nombre == NULL) return 0;
+    char *ruta = opath_fichero_dat(obra->nombre, NULL);
+    ep_datos_planos_t d;
+    ep_datos_planos(obra, &d);
+    ep_ganchos_planos_t g;
+    ep_ganchos_planos(&g);
+    const int16_t r = s->vuelve_de_planos(obra, &d, ruta, &g);
+    ep_libera_datos_planos(&d);
+    if (ruta != NULL) mem_free(ruta);
+    return r;
 }

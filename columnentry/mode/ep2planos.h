@@ -26,6 +26,15 @@
 //     assertion report: nothing is written through the missing pointer;
 //   - without the construction drawings' path service nothing is drawn
 //     (said "not available"); the contour sets are still handed back.
+// The plans run of row 26 (ep_op_planos) and its resume at the mode's
+// start (ep_vuelve_de_planos) hand the plans environment (the slots
+// ep_servicios_t.planos and .vuelve_de_planos) the job's lists
+// (ep_datos_planos: the floors of each group, the group names, the title,
+// the foundation's and the floors' names), the job's data folder and the
+// mode's hooks: this floor-plan hook, the end hook ep_fin_planos (the
+// program ends at once with its code), floor-sheet start and end hooks
+// that do nothing and no predefined-steel hook.  Row 26 writes the job
+// first; with its slot empty it says "not available" and writes nothing.
 #pragma once
 
 #include <cstdint>
@@ -74,3 +83,28 @@ void ep_libera_mediciones(ep_medicion_t *mediciones);
 // Reads the two sets of an open setting-out file; FALSO (both sets empty,
 // the fault said) for a damaged one.  ruta names it in the message.
 BOOL ep_lee_replanteo(FILE *f, const char *ruta, ep_contornos_t *c1, ep_contornos_t *c2);
+
+// ---- the plans run
+typedef struct ep_datos_planos_t {
+    int32_t numGrupos, numPlantas;
+    int32_t *numPlantasGrupo;   // numGrupos, group 1 first (NULL without groups)
+    char **nombreGrupo;         // numGrupos (NULL without groups)
+    char *titulo;               // titulo_1 followed by titulo_2
+    char **nombrePlanta;        // numPlantas + 1: the foundation, then floor 1 ..
+} ep_datos_planos_t;
+void ep_datos_planos(const struct obra_t *obra, ep_datos_planos_t *datos);
+void ep_libera_datos_planos(ep_datos_planos_t *datos);
+
+typedef struct ep_ganchos_planos_t {
+    BOOL (*plano_grupo)(const char *nombre, const struct obra_t *obra, double divEscala, int32_t *numMediciones,
+                        ep_medicion_t **mediciones, ep_contornos_t *contornos1, ep_contornos_t *contornos2);
+    void (*fin)(int16_t codigo);
+    void (*inicio_hoja)(void);
+    void (*fin_hoja)(void);
+    void (*aceros_predeterminados)(void);   // none
+} ep_ganchos_planos_t;
+void ep_ganchos_planos(ep_ganchos_planos_t *ganchos);
+[[noreturn]] void ep_fin_planos(int16_t codigo);
+// The resume of a plans run waiting for the beam-drawing program: what the
+// environment answers, 0 when its slot is empty.
+int16_t ep_vuelve_de_planos(struct obra_t *obra);

@@ -7,10 +7,14 @@
 
 #include "arbobra.h"
 #include "condarb.h"
+#include <cstdio>
+#include <cstdlib>
+#include "velkio.h"
 #include "cotas.h"
 #include "cotadib.h"
 #include "cotavist.h"
 #include "dgselgr.h"
+#include "dibancl.h"
 #include "dibpant.h"
 #include "geoobra.h"
 #include "escalas.h"
@@ -20,6 +24,7 @@
 #include "obracond.h"
 #include "obragrup.h"
 #include "obrapil.h"
+#include "pilares.h"
 #include "piezas.h"
 #include "velkmsg.h"
 #include "vplpanta.h"
@@ -210,33 +215,147 @@ static void referencia(vplan_salida_t *salida, const obra_t *obra, uint16_t i, u
     vplan_texto(salida, p->ref, px, py, just, ALTO_TEXTO, 0.8 * ALTO_TEXTO, 1.0, 0.0, 0);
 }
 
+static void linea_plano(vplan_salida_t *salida, double x1, double y1, double x2, double y2)
+{
+    vplan_linea(salida, x1, y1, x2, y2);
+}
+static void circulo_plano(vplan_salida_t *salida, double x, double y, double r) { vplan_circulo(salida, x, y, r); }
+
+// Said once on the prompt line until the view is dropped: steel sections
+// are drawn by their bounding rectangle (no profile drawing is there).
+static void avisa_metalico(const char *ref)
+{
+    if (s_metalico_avisado) return;
+    s_metalico_avisado = CIERTO;
+    lm_Mensaje(msg_texto_actual(ODIB_MSG_PERFIL_NO_DISPONIBLE), ref != NULL ? ref : "");
+}
+
+BOOL odib_piezamet_planta(const obra_t *obra, uint16_t i, uint16_t planta, const miembro_metalico_t **miembro,
+                          const perfil_t **perfil)
+{
+    if (miembro != NULL) *miembro = NULL;
+    if (perfil != NULL) *perfil = NULL;
+    ASERTO_TEXTO(i < obra->numPilares, "pilar < obra->numPilares");
+    if (i >= obra->numPilares) return FALSO;
+    const pilar_t *p = &obra->pilar[i];
+    if (p->planta == NULL || planta < p->primeraPlanta || planta >= p->primeraPlanta + p->numPlantas) return FALSO;
+    const planta_pilar_t *s = &p->planta[planta - p->primeraPlanta];
+    if (s->result != NULL) {
+        ASERTO_TEXTO(s->result->numTramos > 0 && s->result->tramo != NULL, "result->numTramos > 0");
+        if (s->result->numTramos > 0 && s->result->tramo != NULL) {
+            // a span whose design fell short keeps no profile
+            const tramo_result_t *t = &s->result->tramo[s->result->numTramos - 1];
+            if (!t->insuficiente && t->tipoPil == DESCPIEZ_METALICA && t->rm.perfil != NULL) {
+                if (perfil != NULL) *perfil = t->rm.perfil;
+                return CIERTO;
+            }
+        }
+    }
+    if (miembro != NULL && s->pieza != NULL && descpiez_tipo(s->pieza) == DESCPIEZ_METALICA)
+        *miembro = descpiez_piezamet(s->pieza);
+    return FALSO;
+}
+
+// The section of storey record s about (cx, cy) turned by giro: a
+// rectangle its four corners, a circle its circle, a steel member its
+// profile (by its bounding rectangle while no profile drawing is there);
+// con_placa: a steel column's start with its base plate.
+static void pieza(vplan_salida_t *salida, const obra_t *obra, const planta_pilar_t *s, const perfil_t *disenyado,
+                  double cx, double cy, double giro, const pilar_t *con_placa, const char *ref)
+{
+    const descpiez_t *pz = s->pieza;
+    ASERTO_PUNTERO(pz);
+    if (pz == NULL) return;
+    switch (descpiez_tipo(pz)) {
+    case DESCPIEZ_RECTANGULO: {
+        double x[4], y[4];
+        obra_esquinas_extension(obra, s, cx, cy, giro, x, y);
+        for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+        return;
+    }
+    case DESCPIEZ_CIRCULO: {
+        double l = 0, r = 0, b = 0, t = 0;
+        descpiez_extension(pz, NULL, &l, &r, &b, &t);
+        const double u = (r - l) / 2, v = (t - b) / 2;
+        vplan_circulo(salida, cx + u * std::cos(giro) - v * std::sin(giro), cy + u * std::sin(giro) + v * std::cos(giro),
+                      (std::fabs(l) + std::fabs(r)) / 2);
+        return;
+    }
+    case DESCPIEZ_METALICA: {
+        ASERTO_TEXTO(pzmetopr_seccion_constante(descpiez_piezamet(pz)), "pzmetopr_seccion_constante(piezamet)");
+        array_t *series = obra->datosRes.series_perfiles;
+        BOOL perfil;
+        if (con_placa != NULL)
+            perfil = dibancl_dibuja_pilar_placa(
+                salida, pz, obra_armado_pilar(con_placa), series, 1, con_placa->dat_placa_anclaje,
+                con_placa->result != NULL ? con_placa->result->res_placa_anclaje : NULL, 1.0, giro, cx, cy, linea_plano,
+                circulo_plano);
+        else
+            perfil = dibancl_dibuja_seccion(salida, pz, disenyado, series, 1.0, giro, cx, cy, linea_plano);
+        if (!perfil) avisa_metalico(ref);
+        return;
+    }
+    default: ERROR_INTERNO(); return;
+    }
+}
+
+// Column i's piece at storey planta (with the base plate at a steel
+// column's first storey when con_placa), in the current attributes.
+static void pieza_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, uint16_t planta, BOOL con_placa)
+{
+    const pilar_t *p = &obra->pilar[i];
+    if (p->planta == NULL || planta < p->primeraPlanta || planta >= p->primeraPlanta + p->numPlantas) return;
+    double cx, cy;
+    obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
+    const perfil_t *disenyado = NULL;
+    odib_piezamet_planta(obra, i, planta, NULL, &disenyado);
+    const BOOL arranque = con_placa && planta == p->primeraPlanta;
+    pieza(salida, obra, &p->planta[planta - p->primeraPlanta], disenyado, cx, cy, p->giro, arranque ? p : NULL, p->ref);
+}
+
+static bool pilar_valido(const obra_t *obra, uint16_t i)
+{
+    ASERTO_TEXTO(i < obra->numPilares, "pilar < obra->numPilares");
+    return i < obra->numPilares;
+}
+
+void odib_dibuja_pieza_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, uint16_t planta, int16_t)
+{
+    if (!en_pantalla(salida) || !pilar_valido(obra, i)) return;
+    pon_capa(salida, ODIB_CAPA_PILARES);
+    vplan_modo_xor(salida, CIERTO);
+    pieza_pilar(salida, obra, i, planta, CIERTO);
+    vplan_modo_xor(salida, FALSO);
+}
+
+void odib_dibuja_pieza_sin_placa(vplan_salida_t *salida, const obra_t *obra, uint16_t i, uint16_t planta, int16_t)
+{
+    if (!en_pantalla(salida) || !pilar_valido(obra, i)) return;
+    pon_capa(salida, ODIB_CAPA_PILARES);
+    vplan_modo_xor(salida, CIERTO);
+    pieza_pilar(salida, obra, i, planta, FALSO);
+    vplan_modo_xor(salida, FALSO);
+}
+
+void odib_dibuja_pieza_origen(vplan_salida_t *salida, const obra_t *obra, const planta_pilar_t *registro, int16_t)
+{
+    ASERTO_PUNTERO(registro);
+    if (!en_pantalla(salida) || registro == NULL) return;
+    pon_capa(salida, ODIB_CAPA_PILARES);
+    vplan_modo_xor(salida, CIERTO);
+    pieza(salida, obra, registro, NULL, 0.0, 0.0, 0.0, NULL, "");
+    vplan_modo_xor(salida, FALSO);
+}
+
 // Column i's piece at storey `planta` in colour `color` (and its reference
 // in the drawing zone), exclusive-or.
 static void pilar_en_planta(vplan_salida_t *salida, const obra_t *obra, uint16_t i, uint16_t planta, int16_t zona,
                             BYTE color, BOOL solo_referencia)
 {
-    const pilar_t *p = &obra->pilar[i];
     double x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
     obra_esquinas_pilar_planta(obra, i, planta, x, y);
     vplan_pon_color(salida, color);
-    const descpiez_t *pz = p->planta[planta - p->primeraPlanta].pieza;
-    if (!solo_referencia && pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
-        // a circle of the diameter around the section's centre
-        double cx, cy, l = 0, r = 0, b = 0, t = 0;
-        obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
-        descpiez_extension(pz, NULL, &l, &r, &b, &t);
-        vplan_circulo(salida, cx, cy, (std::fabs(l) + std::fabs(r)) / 2);
-    } else if (!solo_referencia) {
-        if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_METALICA) {
-            ASERTO_TEXTO(pzmetopr_seccion_constante(descpiez_piezamet(pz)), "pzmetopr_seccion_constante(piezamet)");
-            // no profile drawing in this version: its outline, said once
-            if (!s_metalico_avisado) {
-                s_metalico_avisado = CIERTO;
-                lm_Mensaje(msg_texto_actual(ODIB_MSG_PERFIL_NO_DISPONIBLE), p->ref != NULL ? p->ref : "");
-            }
-        }
-        for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
-    }
+    if (!solo_referencia) pieza_pilar(salida, obra, i, planta, CIERTO);
     if (zona == ODIB_ZONA_DIBUJO) referencia(salida, obra, i, planta, x, y);
 }
 
@@ -284,6 +403,16 @@ void odib_dibuja_pilar_planta(vplan_salida_t *salida, const obra_t *obra, uint16
 
 /* ---------------------------------------------------------------- contours */
 
+// Side v of contour k, from vertex v to the next (the first after the last).
+static void lado(vplan_salida_t *salida, const obra_t *obra, const contorno_t *k, uint16_t v)
+{
+    const uint16_t n = k->numVertices;
+    double x1, y1, x2, y2;
+    xy(obra, k->punto[v], &x1, &y1);
+    xy(obra, k->punto[(v + 1) % n], &x2, &y2);
+    vplan_linea(salida, x1, y1, x2, y2);
+}
+
 void odib_dibuja_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c, int16_t)
 {
     ASERTO_TEXTO(c < obra->numContornos, "contorno < obra->numContornos");
@@ -299,11 +428,22 @@ void odib_dibuja_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c
     const uint16_t n = k->numVertices;
     for (uint16_t v = 0; v < n; v++) {
         if (v + 1 == n && !k->cerrado) break;
-        double x1, y1, x2, y2;
-        xy(obra, k->punto[v], &x1, &y1);
-        xy(obra, k->punto[(v + 1) % n], &x2, &y2);
-        vplan_linea(salida, x1, y1, x2, y2);
+        lado(salida, obra, k, v);
     }
+    vplan_modo_xor(salida, FALSO);
+}
+
+void odib_dibuja_lado_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c, uint16_t v, int16_t)
+{
+    ASERTO_TEXTO(c < obra->numContornos, "contorno < obra->numContornos");
+    if (!en_pantalla(salida) || c >= obra->numContornos) return;
+    const contorno_t *k = &obra->contorno[c];
+    ASERTO_TEXTO(v < k->numVertices, "vertice < obra->contorno[contorno].numVertices");
+    if (v >= k->numVertices || k->punto == NULL) return;
+    pon_capa(salida, ODIB_CAPA_CONTORNOS);
+    vplan_modo_xor(salida, CIERTO);
+    vplan_pon_color(salida, odib_color_dibujo(k->pluma));
+    lado(salida, obra, k, v);
     vplan_modo_xor(salida, FALSO);
 }
 
@@ -694,22 +834,88 @@ static void ventana(double a, double b, BOOL con_margen, double *lo, double *hi)
     *hi = b + m;
 }
 
+// Whether a point with membership flags asoc (numAsoc of them, NULL: every
+// set) counts in the group view of group g.
+static bool en_grupo(const BOOL *asoc, uint16_t numAsoc, uint16_t g)
+{
+    if (asoc == NULL) return true;
+    return g < numAsoc && asoc[g];
+}
+
+// The level z of level n of the job's point set; false when it has none.
+static bool nivel(const geo_t *geo, uint32_t n, double *z)
+{
+    if (geo->z == NULL || n >= geo->numNiveles) return false;
+    *z = geo->z[n];
+    return true;
+}
+
+// (x, y) between levels zb and za in the oblique view.
+static void suma_3d(caja_t *c, double x, double y, double zb, double za)
+{
+    c->suma(x + y, zb + y / 2);
+    if (za != zb) c->suma(x + y, za + y / 2);
+}
+
+// The job's points as the current view shows them: the base points (in
+// the group view those of the group, in the 3D view at the levels of the
+// first and last sets they belong to) and the group's own points (in the
+// 3D view every group's, at their set's levels).
+static void puntos_en_vista(const geo_t *geo, caja_t *c)
+{
+    const cota_puntos_t *pb = &geo->PunBase;
+    for (uint16_t i = 0; i < pb->numero; i++) {
+        // a horizontal or vertical line gives only its one coordinate
+        double x = 1e8, y = 1e8;
+        const bool linea = pb->lista[i].tipo == COTA_HORVER;
+        const bool h = linea && pb->lista[i].horver.HoV == 'H';
+        cota_xy_punto(i, pb, linea && h ? NULL : &x, linea && !h ? NULL : &y);
+        const BOOL *asoc = pb->lista[i].asoc;
+        if (s_vista == ODIB_VISTA_GRUPO) {
+            if (en_grupo(asoc, geo->numAsoc, s_grupo)) c->suma(x, y);
+        } else if (s_vista == ODIB_VISTA_3D) {
+            if (linea) continue;   // a line has no place in the oblique view
+            uint16_t k1 = USHRT_MAX, k2 = USHRT_MAX;
+            for (uint16_t k = 0; k < geo->numAsoc; k++)
+                if (asoc == NULL || asoc[k]) {
+                    if (k1 == USHRT_MAX) k1 = k;
+                    k2 = k;
+                }
+            double zb = 0.0, za = 0.0;
+            if (k1 != USHRT_MAX &&
+                (!nivel(geo, geo->PunAsoc[k1].primerNivel, &zb) || !nivel(geo, geo->PunAsoc[k2].ultimoNivel, &za)))
+                continue;
+            if (k1 != USHRT_MAX || geo->numAsoc == 0) suma_3d(c, x, y, zb, za);
+        } else {
+            c->suma(x, y);
+        }
+    }
+    if (cvis_visibles() && s_vista != ODIB_VISTA_3D && pb->numero > 0) c->suma(0.0, 0.0);
+    for (uint16_t g = 0; g < geo->numAsoc; g++) {
+        if (s_vista == ODIB_VISTA_GRUPO ? g != s_grupo : s_vista != ODIB_VISTA_3D) continue;
+        const cota_puntos_t *pa = &geo->PunAsoc[g];
+        double zb = 0.0, za = 0.0;
+        if (s_vista == ODIB_VISTA_3D && (!nivel(geo, pa->primerNivel, &zb) || !nivel(geo, pa->ultimoNivel, &za)))
+            continue;
+        for (uint16_t i = 0; i < pa->numero; i++) {
+            double x = 1e8, y = 1e8;
+            const bool linea = pa->lista[i].tipo == COTA_HORVER;
+            const bool h = linea && pa->lista[i].horver.HoV == 'H';
+            cota_xy_punto(i, pa, linea && h ? NULL : &x, linea && !h ? NULL : &y);
+            if (s_vista == ODIB_VISTA_3D) {
+                if (!linea) suma_3d(c, x, y, zb, za);
+            } else {
+                c->suma(x, y);
+            }
+        }
+    }
+}
+
 int16_t odib_limites_obra(const obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax, BOOL con_margen)
 {
     caja_t c;
     const BOOL tres_d = s_vista == ODIB_VISTA_3D;
-    if (obra->puntos != NULL) {
-        const cota_puntos_t *pb = &obra->puntos->PunBase;
-        for (uint16_t i = 0; i < pb->numero; i++) {
-            // a horizontal or vertical line gives only its one coordinate
-            double x = 1e8, y = 1e8;
-            const bool linea = pb->lista[i].tipo == COTA_HORVER;
-            const bool h = linea && pb->lista[i].horver.HoV == 'H';
-            cota_xy_punto(i, pb, linea && h ? NULL : &x, linea && !h ? NULL : &y);
-            if (!tres_d) c.suma(x, y);
-        }
-        if (cvis_visibles() && !tres_d && pb->numero > 0) c.suma(0.0, 0.0);
-    }
+    if (obra->puntos != NULL) puntos_en_vista(obra->puntos, &c);
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         const pilar_t *p = &obra->pilar[i];
         if (tres_d) {
@@ -764,6 +970,8 @@ int16_t odib_limites_geometria_pantalla(const geo_t *tipo, const double *x, cons
     auto suma = [&](double px, double py) { k.suma(x0 + cs * px - sn * py, y0 + sn * px + cs * py); };
     const cota_puntos_t *pb = &tipo->PunBase;
     for (uint16_t i = 0; i < pb->numero; i++) {
+        // in the group view only the points the group uses
+        if (s_vista == ODIB_VISTA_GRUPO && !en_grupo(pb->lista[i].asoc, tipo->numAsoc, s_grupo)) continue;
         double px = 0.0, py = 0.0;
         cota_xy_punto(i, pb, &px, &py);
         suma(px, py);
@@ -794,4 +1002,58 @@ int16_t odib_limites_pantalla(const obra_t *obra, uint16_t pantalla, double *xmi
 int16_t odib_limites_sin_margen(const obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     return odib_limites_obra(obra, xmin, ymin, xmax, ymax, FALSO);
+}
+
+// The four corners' extents.
+static void limites_esquinas(const double x[4], const double y[4], double *xmin, double *ymin, double *xmax,
+                             double *ymax)
+{
+    *xmin = std::fmin(std::fmin(x[0], x[1]), std::fmin(x[2], x[3]));
+    *xmax = std::fmax(std::fmax(x[0], x[1]), std::fmax(x[2], x[3]));
+    *ymin = std::fmin(std::fmin(y[0], y[1]), std::fmin(y[2], y[3]));
+    *ymax = std::fmax(std::fmax(y[0], y[1]), std::fmax(y[2], y[3]));
+}
+
+static bool planta_de_pilar(const obra_t *obra, uint16_t i, uint16_t planta)
+{
+    if (!pilar_valido(obra, i)) return false;
+    const pilar_t *p = &obra->pilar[i];
+    ASERTO_TEXTO(p->planta != NULL && planta >= p->primeraPlanta && planta < p->primeraPlanta + p->numPlantas,
+                 "planta del pilar");
+    return p->planta != NULL && planta >= p->primeraPlanta && planta < p->primeraPlanta + p->numPlantas;
+}
+
+void odib_limites_pieza_pilar(const obra_t *obra, uint16_t i, uint16_t planta, double *xmin, double *ymin, double *xmax,
+                              double *ymax)
+{
+    if (!planta_de_pilar(obra, i, planta)) return;
+    const pilar_t *p = &obra->pilar[i];
+    double cx, cy, x[4], y[4];
+    obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
+    obra_esquinas_extension(obra, &p->planta[planta - p->primeraPlanta], cx, cy, p->giro, x, y);
+    limites_esquinas(x, y, xmin, ymin, xmax, ymax);
+}
+
+int16_t odib_limites_esquinas_pilar(const obra_t *obra, uint16_t i, uint16_t planta, double *xmin, double *ymin,
+                                    double *xmax, double *ymax)
+{
+    if (!planta_de_pilar(obra, i, planta)) return 0;
+    double x[4], y[4];
+    obra_esquinas_pilar_planta(obra, i, planta, x, y);
+    limites_esquinas(x, y, xmin, ymin, xmax, ymax);
+    return 1;
+}
+
+/* ---------------------------------------------------------------- 3D duct surfaces */
+
+void odib_dibuja_referencia_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, int16_t zona)
+{
+    if (!en_pantalla(salida) || !pilar_valido(obra, i) || zona != ODIB_ZONA_DIBUJO || s_vista == ODIB_VISTA_3D) return;
+    const pilar_t *p = &obra->pilar[i];
+    const int32_t f = planta_en_vista(obra, p);
+    if (f < 0) return;
+    pon_capa(salida, ODIB_CAPA_PILARES);
+    vplan_modo_xor(salida, CIERTO);
+    pilar_en_planta(salida, obra, i, (uint16_t)f, zona, color_planta(p, (uint16_t)f, zona), CIERTO);
+    vplan_modo_xor(salida, FALSO);
 }

@@ -9,15 +9,21 @@
 // above in colour 2 at its top, 1 between), elsewhere not; in the 3D view
 // as a line from the level of gpi to that of gpf, projected (x + y, z + y/2).
 // Its reference sits beyond the section's corner on the side away from its
-// centre.  A round piece is drawn as its circle, any other by its
-// corners.  A contour with at least two vertices, visible (and in the
+// centre.  A round piece is drawn as its circle, a rectangle by its
+// corners, a steel member by its profile (with its base plate at the
+// column's first floor, dibancl.h); the member of a floor is the designed
+// profile of the last span of the floor's result, when it has one whose
+// design did not fall short, else the piece's own.  A contour with at least two vertices, visible (and in the
 // group view visible in the group) is drawn side by side, closing side only
 // when closed, in its own colour (odib_color_dibujo).  Every element is drawn in exclusive-or: drawing it again
 // removes it.
 //
-// Extents: the base points (and the origin while dimension points are
-// shown, outside the 3D view), the columns' pieces, the visible contours,
-// the shear walls;
+// Extents: the base points as the view shows them (in the group view those
+// the group uses, with the group's own points; in the 3D view at the levels
+// of the sets they belong to, with every group's points at its levels) and
+// the origin while dimension points are shown, outside the 3D view; the
+// columns' pieces, the visible contours, the shear walls (in the group
+// view only the type points the group uses);
 // with margin a tenth of each axis, at least 1 on each side; an axis that
 // got nothing spans -1..1.  Nothing found: 0, the outputs untouched.
 //
@@ -68,23 +74,35 @@
 // odib_dibuja_contornos opens its own output (odib_abre_salida), draws the
 // job's contours on it and closes it.
 //
-// A steel column is drawn by the corners of its section (with its base
-// plate at its first floor, as the job gives them): no profile or
-// base-plate drawing exists in this version, and the prompt line says so
-// once, naming the first such column, until the view is dropped.
+// While the profile library's drawing is not there (an empty slot of
+// ep_servicios_t), a steel section is drawn by its bounding rectangle as
+// the piece stores it, and the prompt line says so once, naming the first
+// such column, until the view is dropped.
 //
-// Not built yet: selection and search marks on the plan (the search lives
-// in the column tools above this library), the steel profile and its base
-// plate drawn as such (and with it the choice of the designed member of a
-// floor), the text height taken from the screen font; in the group view a
-// wall type's extents take all its points, not only those of the group.
+// Faults mended:
+//   - the group view's test of a point read the point's group flags at the
+//     view's group without looking at how many flags it has: a group a
+//     wall type does not have now uses none of its points (nothing read
+//     past the flags);
+//   - a storey result without spans was only an assertion report before
+//     its last span was read: reported, and the piece's member drawn.
+// A span whose design fell short keeps no profile (its flag insuficiente):
+// the piece's member is drawn for it.
+//
+// Not built yet: selection and search marks on the plan (the job's column,
+// contour and line records keep no selection field, and the search lives
+// in the column tools above this library), the text height taken from the
+// screen font.
 #pragma once
 
 #include <cstdint>
+#include "condarb.h"
+#include "obra.h"
 #include "plat_base.h"
 
-struct obra_t;
 struct vplan_salida_t;
+struct miembro_metalico_t;
+struct perfil_t;
 
 #define ODIB_VISTA_GRUPO 1
 #define ODIB_VISTA_3D 2
@@ -129,7 +147,27 @@ void odib_dibuja_pilar(struct vplan_salida_t *salida, const struct obra_t *obra,
 // alone, in the drawing zone only.
 void odib_dibuja_pilar_planta(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar, uint16_t planta,
                               int16_t zona, BYTE pluma, BYTE color, BOOL solo_referencia);
+// The piece of column pilar at its storey planta in the current view's
+// attributes (PILARES, exclusive-or): with the base plate at a steel
+// column's first storey, or without it; a storey record's piece at the
+// origin, unturned (dialog previews).
+void odib_dibuja_pieza_pilar(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar, uint16_t planta,
+                             int16_t zona);
+void odib_dibuja_pieza_sin_placa(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar,
+                                 uint16_t planta, int16_t zona);
+void odib_dibuja_pieza_origen(struct vplan_salida_t *salida, const struct obra_t *obra, const planta_pilar_t *registro,
+                              int16_t zona);
+// The member drawn at storey planta of a steel column: CIERTO and
+// *perfil the designed profile of the last span of the storey's result
+// (one whose design did not fall short), else FALSO and *miembro the
+// piece's member (NULL for a concrete piece); either pointer may be NULL.
+BOOL odib_piezamet_planta(const struct obra_t *obra, uint16_t pilar, uint16_t planta,
+                          const struct miembro_metalico_t **miembro, const struct perfil_t **perfil);
 void odib_dibuja_contorno(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t contorno, int16_t zona);
+// Side vertice of a contour (to the next vertex, the first after the
+// last), in the contour's attributes and without its visibility tests.
+void odib_dibuja_lado_contorno(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t contorno,
+                               uint16_t vertice, int16_t zona);
 void odib_dibuja_linea_replanteo(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t linea);
 void odib_dibuja_conducto_vertical(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t conducto,
                                    int16_t zona);
@@ -175,3 +213,28 @@ int16_t odib_limites_geometria_pantalla(const struct geo_t *tipo, const double *
                                         double s, double *xmin, double *ymin, double *xmax, double *ymax,
                                         BOOL con_margen, BOOL con_origen);
 int16_t odib_limites_sin_margen(const struct obra_t *obra, double *xmin, double *ymin, double *xmax, double *ymax);
+// A column at its storey planta: the extents of the four corners of its
+// section's bounding rectangle (no base plate), and of the four corners
+// the job gives (a steel column's first storey with its plate; 1, 0 for a
+// column or storey that is not there, the outputs untouched).
+void odib_limites_pieza_pilar(const struct obra_t *obra, uint16_t pilar, uint16_t planta, double *xmin, double *ymin,
+                              double *xmax, double *ymax);
+int16_t odib_limites_esquinas_pilar(const struct obra_t *obra, uint16_t pilar, uint16_t planta, double *xmin,
+                                    double *ymin, double *xmax, double *ymax);
+
+// The reference of a column alone, as the current view shows it (drawing
+// zone only, not in the 3D view).
+void odib_dibuja_referencia_pilar(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar,
+                                  int16_t zona);
+
+// The 3D duct surfaces in the oblique projection (x + y, z + y / 2), not
+// in exclusive-or: on a screen output the zone cleared first, then every
+// tree depth first on COND_VERT, each branch's pipe surfaces in the
+// layer's colour and its end element's in colour 4; the hidden-line pass's
+// visible polygons in colour 14, every coordinate divided by divisor (1 on
+// screen).  With ENPRUEBA set each writes its debug file in the current
+// folder: SUP3D.TXT and OCULTA3D.TXT ("%hu vertices", then per vertex
+// "(x, y, z) - (u, v)").  Drawn beside the duct trees (ducts/dibsup3d.cpp).
+void odib_dibuja_superficies_3d(struct vplan_salida_t *salida, const cond_instalacion_t *arboles, int16_t zona);
+void odib_dibuja_ocultas_3d(struct vplan_salida_t *salida, const cond_superficies_t *superficies, int16_t zona,
+                            uint16_t divisor);

@@ -12,6 +12,12 @@
 
 #include "cajas_obra.h"
 #include "ep2menu.h"
+#include "ep2ops.h"
+#include "obranom.h"
+#include "obrapath.h"
+#include "prueba_grupos_obra.h"
+#include "velkspy.h"
+#include <vector>
 #include "obra.h"
 #include "prueba_fpl.h"
 #include "prueba_obra.h"
@@ -185,6 +191,140 @@ TEST_F(Ep2planos, UnaCuentaDeMedicionesSinSuListaSeAvisa)
 {
     int32_t n = 0;
     EXPECT_EXIT(ep_plano_grupo("PLANO1", &o, 1.0, &n, nullptr, nullptr, nullptr), testing::ExitedWithCode(4), "");
+}
+
+}  // namespace
+
+namespace {
+
+// What the plans environment got from the mode.
+struct Entrega {
+    int llamadas = 0;
+    int32_t numGrupos = -1, numPlantas = -1;
+    std::vector<int32_t> plantasGrupo;
+    std::vector<std::string> grupos, plantas;
+    std::string titulo, ruta;
+    ep_ganchos_planos_t ganchos{};
+    bool grabada = false;   // the job's file was there when the run began
+};
+Entrega s_entrega;
+std::string s_principal;   // the job's main file on the test drive
+void recoge(obra_t *obra, const ep_datos_planos_t *d, const char *ruta, const ep_ganchos_planos_t *g)
+{
+    Entrega &e = s_entrega;
+    e.llamadas++;
+    e.numGrupos = d->numGrupos;
+    e.numPlantas = d->numPlantas;
+    for (int32_t k = 0; k < d->numGrupos; k++) {
+        e.plantasGrupo.push_back(d->numPlantasGrupo[k]);
+        e.grupos.push_back(d->nombreGrupo[k]);
+    }
+    for (int32_t f = 0; f <= d->numPlantas; f++) e.plantas.push_back(d->nombrePlanta[f]);
+    e.titulo = d->titulo;
+    e.ruta = ruta != nullptr ? ruta : "";
+    e.ganchos = *g;
+    (void)obra;
+    e.grabada = std::filesystem::exists(s_principal);
+}
+int16_t vuelve(obra_t *obra, const ep_datos_planos_t *d, const char *ruta, const ep_ganchos_planos_t *g)
+{
+    recoge(obra, d, ruta, g);
+    return 7;
+}
+
+std::string libera(char *t)
+{
+    std::string r = t != nullptr ? t : "";
+    if (t != nullptr) mem_free(t);
+    return r;
+}
+
+// The lists the plans run is handed: each group's floors and name, the
+// title of both titles, the foundation's and every floor's name; a job
+// without groups hands no group lists and the foundation's name alone.
+TEST_F(Ep2planos, LasListasDeLosPlanos)
+{
+    ep_datos_planos_t d;
+    o.nombre = cad_duplica("\\LISTAS.Q8E");   // a named job, which owns its titles
+    o.titulo_1 = cad_duplica("Edificio");
+    ep_datos_planos(&o, &d);
+    EXPECT_EQ(d.numGrupos, 0);
+    EXPECT_EQ(d.numPlantasGrupo, nullptr);
+    EXPECT_EQ(d.nombreGrupo, nullptr);
+    ASSERT_NE(d.nombrePlanta, nullptr);
+    EXPECT_EQ(std::string(d.nombrePlanta[0]), libera(obra_nombre_cimentacion(&o)));
+    EXPECT_STREQ(d.titulo, "Edificio");
+    ep_libera_datos_planos(&d);
+
+    prueba_grupo_de_plantas(&o, 2);
+    prueba_grupo_de_plantas(&o, 1);
+    o.titulo_2 = cad_duplica(" B");
+    ep_datos_planos(&o, &d);
+    ASSERT_EQ(d.numGrupos, 2);
+    ASSERT_EQ(d.numPlantas, 3);
+    EXPECT_EQ(d.numPlantasGrupo[0], 2);
+    EXPECT_EQ(d.numPlantasGrupo[1], 1);
+    for (uint16_t g = 1; g <= 2; g++) EXPECT_EQ(std::string(d.nombreGrupo[g - 1]), libera(obra_nombre_grupo(&o, g)));
+    EXPECT_EQ(std::string(d.nombrePlanta[0]), libera(obra_nombre_cimentacion(&o)));
+    for (uint16_t f = 1; f <= 3; f++) EXPECT_EQ(std::string(d.nombrePlanta[f]), libera(obra_nombre_planta(&o, f)));
+    EXPECT_STREQ(d.titulo, "Edificio B");
+    ep_libera_datos_planos(&d);
+    EXPECT_EQ(d.nombrePlanta, nullptr);
+}
+
+// Row 26: the job written, then the plans environment run with the lists,
+// the job's data folder and the mode's hooks; without the environment
+// "not available" and nothing written.  The resume at the start hands the
+// same and answers what the environment answers, 0 without it.
+TEST_F(Ep2planos, LaFilaDePlanosGrabaLaObraYLlamaAlEntorno)
+{
+    prueba_grupo_de_plantas(&o, 1);
+    o.titulo_1 = cad_duplica("Planos");
+    o.nombre = cad_duplica("\\PLANOS.Q8E");
+    const std::string principal = unidad.en("PLANOS.Q8E").string();
+    s_principal = principal;
+    std::filesystem::remove(principal);
+
+    // without the environment
+    const int antes = cajas_vistas();
+    cajas_teclas() = {PLAT_VK_RETURN};
+    s_entrega = Entrega{};
+    EXPECT_EQ(ep_op_planos(0, 0, &o), -1);
+    EXPECT_EQ(cajas_vistas() - antes, 1);
+    EXPECT_FALSE(std::filesystem::exists(principal));
+    EXPECT_EQ(ep_vuelve_de_planos(&o), 0);
+    EXPECT_EQ(s_entrega.llamadas, 0);
+
+    ep_servicios_t s = *ep_servicios();
+    s.planos = recoge;
+    s.vuelve_de_planos = vuelve;
+    ep_registra_servicios(&s);
+    EXPECT_EQ(ep_op_planos(0, 0, &o), -1);
+    ASSERT_EQ(s_entrega.llamadas, 1);
+    EXPECT_TRUE(s_entrega.grabada);
+    EXPECT_EQ(s_entrega.numGrupos, 1);
+    EXPECT_EQ(s_entrega.titulo, "Planos");
+    EXPECT_EQ(s_entrega.plantas.size(), 2u);
+    EXPECT_EQ(s_entrega.ruta, libera(opath_fichero_dat(o.nombre, NULL)));
+    EXPECT_EQ(s_entrega.ganchos.plano_grupo, ep_plano_grupo);
+    EXPECT_EQ(s_entrega.ganchos.fin, ep_fin_planos);
+    EXPECT_EQ(s_entrega.ganchos.aceros_predeterminados, nullptr);
+    ASSERT_NE(s_entrega.ganchos.inicio_hoja, nullptr);
+    s_entrega.ganchos.inicio_hoja();
+    s_entrega.ganchos.fin_hoja();
+    // the resume writes nothing
+    std::filesystem::remove(principal);
+    s_entrega = Entrega{};
+    EXPECT_EQ(ep_vuelve_de_planos(&o), 7);
+    EXPECT_EQ(s_entrega.llamadas, 1);
+    EXPECT_FALSE(s_entrega.grabada);
+    EXPECT_EQ(s_entrega.plantasGrupo, std::vector<int32_t>{1});
+}
+
+// The end hook ends the program at once with its code.
+TEST_F(Ep2planos, ElFinDeLosPlanosTerminaConSuCodigo)
+{
+    EXPECT_EXIT(ep_fin_planos(3), testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

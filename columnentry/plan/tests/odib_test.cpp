@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "genusfon.h"
+#include "prueba_unidad.h"
+#include <filesystem>
 #include "arbobra.h"
 #include "condarb.h"
 #include "cotacond.h"
@@ -17,6 +19,12 @@
 #include "obracond.h"
 #include "obrapil.h"
 #include "piezas.h"
+#include "pilares.h"
+#include "placas.h"
+#include "prueba_pilar.h"
+#include "ep2menu.h"
+#include <string>
+#include <vector>
 #include "obrapunt.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
@@ -496,47 +504,459 @@ TEST(PlanoEstados, PlumaYColor)
 
 namespace {
 
-// A steel column is its section's outline (no profile drawing in this
-// version), and the prompt line says so once, naming it.
-TEST_F(Plano, UnPilarDeAceroSeDibujaPorSuContornoYSeAvisaUnaVez)
+// The profile library's drawing as the mode's service table holds it: each
+// call recorded, and a cross drawn at the axis so that the picture shows it.
+struct LlamadaPerfil {
+    const miembro_metalico_t *miembro;
+    const perfil_t *perfil;
+    double x, y;
+};
+std::vector<LlamadaPerfil> s_perfiles;
+void dibuja_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const perfil_t *perfil, array_t *, BOOL,
+                   double, double, double x, double y, void (*linea)(vplan_salida_t *, double, double, double, double))
 {
-    pilar_t p;
-    obra_pilar_defecto(&o, &p);
-    for (uint16_t k = 0; k < p.numPlantas; k++) {
-        descpiez_libera(p.planta[k].pieza, NULL, 0);
-        p.planta[k].pieza = prueba_pieza_metalica(1.0, 1.0, 1.0, 1.0);
-    }
-    cad_libera(p.ref);
-    p.ref = cad_duplica("HEB");
-    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
-    obra_libera_pilar(&p, NULL);
-    auto aviso = [] {
-        char *m = nullptr;
-        int16_t t, f;
-        lm_GetMensaje(&m, &t, &f);
-        std::string r = m != nullptr ? m : "";
-        if (m != nullptr) cad_libera(m);
-        lm_Mensaje("%s", "");
-        return r;
-    };
+    s_perfiles.push_back({miembro, perfil, x, y});
+    linea(salida, x - 0.3, y, x + 0.3, y);
+}
+
+std::string aviso()
+{
+    char *m = nullptr;
+    int16_t t, f;
+    lm_GetMensaje(&m, &t, &f);
+    std::string r = m != nullptr ? m : "";
+    if (m != nullptr) cad_libera(m);
     lm_Mensaje("%s", "");
+    return r;
+}
+
+// A steel column HEB on (10, 10), from the foundation to group 2, its
+// pieces 2 x 2 about the axis and its base plate reaching 0.5 beyond.
+class PlanoAcero : public Plano {
+protected:
+    void SetUp() override
+    {
+        Plano::SetUp();
+        margen_ = prueba_margen_placa;
+        prueba_margen_placa = 0.5;
+        pilar_t def{};
+        obra_pilar_defecto(&o, &def);
+        def.gpi = 0;
+        def.gpf = 2;
+        const uint16_t i = obra_inserta_pilar(&o, &def, prueba_anyade_punto(o.puntos, 10, 10));
+        obra_libera_pilar(&def, NULL);
+        pilar_t *p = &o.pilar[i];
+        p->fijacion = 0;
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            descpiez_libera(p->planta[k].pieza, NULL, 0);
+            p->planta[k].pieza = prueba_pieza_metalica(1.0, 1.0, 1.0, 1.0);
+        }
+        p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+        cad_libera(p->ref);
+        p->ref = cad_duplica("HEB");
+        lm_Mensaje("%s", "");
+        s_perfiles.clear();
+    }
+    void TearDown() override
+    {
+        // the design results go before the job, as its calculation is dropped
+        for (uint16_t i = 0; i < o.numPilares; i++)
+            for (uint16_t k = 0; k < o.pilar[i].numPlantas; k++)
+                if (o.pilar[i].planta[k].result != nullptr) {
+                    pires_libera_planta(o.pilar[i].planta[k].result, NULL);
+                    o.pilar[i].planta[k].result = nullptr;
+                }
+        ep_registra_servicios(&servicios_);
+        prueba_margen_placa = margen_;
+        Plano::TearDown();
+    }
+    void con_perfiles()
+    {
+        ep_servicios_t s = servicios_;
+        s.dibuja_seccion_perfil = dibuja_perfil;
+        ep_registra_servicios(&s);
+    }
+    // Ink on the section's right side, and on the plate's.
+    int seccion() { return tinta(10.97, 9.6, 11.03, 9.8); }
+    int placa() { return tinta(11.47, 9.6, 11.53, 9.8); }
+    ep_servicios_t servicios_ = *ep_servicios();
+    double margen_ = 0.0;
+};
+
+// Without the profile library a steel section is its bounding rectangle,
+// the plate's outline around it at the column's start only, and the prompt
+// line says so once, naming the column, until the view is dropped; drawn
+// twice it goes.
+TEST_F(PlanoAcero, SinPerfilesSuContornoConLaPlacaEnElArranque)
+{
     pantalla_planta_blanco();
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
-    double x[4], y[4];
-    obra_esquinas_pilar_planta(&o, 0, o.pilar[0].primeraPlanta, x, y);
-    const double mx = (x[0] + x[1]) / 2, my = (y[0] + y[1]) / 2;   // the middle of a side
-    EXPECT_GT(tinta(mx - 0.05, my - 0.05, mx + 0.05, my + 0.05), 0);
+    EXPECT_GT(seccion(), 0);
+    EXPECT_GT(placa(), 0);
     const std::string m = aviso();
     EXPECT_NE(m.find("HEB"), std::string::npos) << m;
     EXPECT_NE(m.find("no est"), std::string::npos) << m;
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
     EXPECT_EQ(tinta(5, 5, 15, 15), 0);
     EXPECT_EQ(aviso(), "");
+    // in group 2 the storey below its first floor: no plate
+    odib_vista_grupo(&o, 2);
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(seccion(), 0);
+    EXPECT_EQ(placa(), 0);
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    // the piece alone, with and without its plate
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(seccion(), 0);
+    EXPECT_EQ(placa(), 0);
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    odib_dibuja_pieza_pilar(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(placa(), 0);
+    odib_dibuja_pieza_pilar(salida_, &o, 0, o.pilar[0].primeraPlanta, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(5, 5, 15, 15), 0);
     // a job opened anew says it again
     odib_quita_vista();
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
     EXPECT_NE(aviso().find("HEB"), std::string::npos);
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+}
+
+// With the profile library the section is its profile at the column's
+// axis: at a storey designed in steel the designed profile of its last
+// span, else the piece's member; the plate's outline stays at the start,
+// and nothing is said.
+TEST_F(PlanoAcero, ConPerfilesElDisenyadoOElDeLaPieza)
+{
+    con_perfiles();
+    pilar_t *p = &o.pilar[0];
+    ASSERT_GE(p->numPlantas, 2);
+    perfil_t *disenyado = prueba_perfil(3, 7);
+    planta_pilar_t *arriba = &p->planta[1];
+    arriba->result = pires_crea(2);
+    arriba->result->tramo[1].tipoPil = DESCPIEZ_METALICA;
+    arriba->result->tramo[1].rm.perfil = disenyado;
+    arriba->result->tramo[0].tipoPil = DESCPIEZ_METALICA;
+    arriba->result->tramo[0].insuficiente = CIERTO;
+    pantalla_planta_blanco();
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    ASSERT_EQ(s_perfiles.size(), 1u);
+    EXPECT_EQ(s_perfiles[0].miembro, descpiez_piezamet(p->planta[0].pieza));
+    EXPECT_EQ(s_perfiles[0].perfil, nullptr);
+    EXPECT_NEAR(s_perfiles[0].x, 10, 1e-9);
+    EXPECT_NEAR(s_perfiles[0].y, 10, 1e-9);
+    EXPECT_GT(tinta(10.2, 9.97, 10.28, 10.03), 0) << "el perfil";
+    EXPECT_EQ(seccion(), 0) << "sin el rectangulo";
+    EXPECT_GT(placa(), 0);
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(5, 5, 15, 15), 0);
+    s_perfiles.clear();
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, (uint16_t)(p->primeraPlanta + 1), ODIB_ZONA_DIBUJO);
+    ASSERT_EQ(s_perfiles.size(), 1u);
+    EXPECT_EQ(s_perfiles[0].perfil, disenyado);
+    EXPECT_EQ(s_perfiles[0].miembro, nullptr);
+    EXPECT_EQ(aviso(), "");
+    odib_dibuja_pieza_sin_placa(salida_, &o, 0, (uint16_t)(p->primeraPlanta + 1), ODIB_ZONA_DIBUJO);
+}
+
+// The member of a storey: the designed profile of its result's last span
+// when that span was designed in steel and did not fall short, else the
+// piece's member.
+TEST_F(PlanoAcero, ElMiembroDeUnaPlanta)
+{
+    pilar_t *p = &o.pilar[0];
+    planta_pilar_t *s = &p->planta[0];
+    const uint16_t f = p->primeraPlanta;
+    const miembro_metalico_t *m = nullptr;
+    const perfil_t *pf = nullptr;
+    EXPECT_FALSE(odib_piezamet_planta(&o, 0, f, &m, &pf)) << "sin resultado";
+    EXPECT_EQ(m, descpiez_piezamet(s->pieza));
+    EXPECT_EQ(pf, nullptr);
+    s->result = pires_crea(1);
+    tramo_result_t *t = &s->result->tramo[0];
+    const struct {
+        int32_t tipo;
+        BOOL insuficiente;
+        bool disenyado;
+    } casos[] = {{DESCPIEZ_METALICA, FALSO, true}, {DESCPIEZ_METALICA, CIERTO, false}, {DESCPIEZ_RECTANGULO, FALSO, false}};
+    perfil_t *perfil = prueba_perfil(1, 2);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo * 10 + c.insuficiente);
+        t->tipoPil = c.tipo;
+        t->insuficiente = c.insuficiente;
+        t->rm.perfil = c.tipo == DESCPIEZ_METALICA && !c.insuficiente ? perfil : nullptr;
+        EXPECT_EQ(odib_piezamet_planta(&o, 0, f, &m, &pf) ? true : false, c.disenyado);
+        EXPECT_EQ(pf, c.disenyado ? perfil : nullptr);
+        EXPECT_EQ(m, c.disenyado ? nullptr : descpiez_piezamet(s->pieza));
+    }
+    t->tipoPil = DESCPIEZ_METALICA;
+    t->insuficiente = FALSO;
+    t->rm.perfil = perfil;   // freed with the job
+}
+
+}  // namespace
+
+namespace {
+
+// One side of a contour: from its vertex to the next, the last one back to
+// the first, whether the contour is closed or shown or not; drawn twice it
+// goes.
+TEST_F(Plano, UnLadoDeContorno)
+{
+    obra_inserta_contorno(&o, "C");
+    for (auto [x, y] : {std::pair{2.0, 2.0}, {6.0, 2.0}, {6.0, 6.0}})
+        obra_anyade_vertice_contorno(&o, 0, prueba_anyade_punto(o.puntos, x, y));
+    o.contorno[0].cerrado = FALSO;
+    o.contorno[0].visible = FALSO;
+    const struct {
+        uint16_t vertice;
+        double punto[2];   // the middle of the side
+    } casos[] = {{0, {4, 2}}, {1, {6, 4}}, {2, {4, 4}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.vertice);
+        pantalla_planta_blanco();
+        odib_dibuja_lado_contorno(salida_, &o, 0, c.vertice, ODIB_ZONA_DIBUJO);
+        EXPECT_GT(tinta(c.punto[0] - 0.1, c.punto[1] - 0.1, c.punto[0] + 0.1, c.punto[1] + 0.1), 0);
+        for (const auto &d : casos) {
+            if (d.vertice != c.vertice) {
+                EXPECT_EQ(tinta(d.punto[0] - 0.1, d.punto[1] - 0.1, d.punto[0] + 0.1, d.punto[1] + 0.1), 0);
+            }
+        }
+        odib_dibuja_lado_contorno(salida_, &o, 0, c.vertice, ODIB_ZONA_DIBUJO);
+        EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    }
+}
+
+// The job's extents by hand, in each view: margins of a tenth but at
+// least 1, an axis that got nothing -1..1, the origin while the dimension
+// points are shown (not in the 3D view), a point in the group view only
+// where the group uses it, in the 3D view at the levels of its sets.
+TEST_F(Plano, LosLimitesDeLaObra)
+{
+    double x0, y0, x1, y1;
+    EXPECT_EQ(odib_limites_obra(&o, &x0, &y0, &x1, &y1, CIERTO), 0) << "nada";
+    struct Caja {
+        double x0, y0, x1, y1;
+    };
+    auto limites = [&](BOOL margen) {
+        Caja c{-99, -99, -99, -99};
+        EXPECT_EQ(odib_limites_obra(&o, &c.x0, &c.y0, &c.x1, &c.y1, margen), 1);
+        return c;
+    };
+    auto igual = [](const Caja &a, const Caja &b) {
+        EXPECT_NEAR(a.x0, b.x0, 1e-9);
+        EXPECT_NEAR(a.y0, b.y0, 1e-9);
+        EXPECT_NEAR(a.x1, b.x1, 1e-9);
+        EXPECT_NEAR(a.y1, b.y1, 1e-9);
+    };
+    // a horizontal line alone: x has nothing
+    const uint16_t h = prueba_anyade_punto(o.puntos, 0, 3, COTA_HORVER, 'H');
+    igual(limites(FALSO), {-1, 3, 1, 3});
+    igual(limites(CIERTO), {-2, 2, 2, 4});
+    cota_quita_punto(h, CIERTO, 0, o.puntos);
+    // 0.5 m wide gets 1 m each side, 30 m gets 3 m
+    const uint16_t a = prueba_anyade_punto(o.puntos, 2, 2);
+    prueba_anyade_punto(o.puntos, 2.5, 32);
+    igual(limites(CIERTO), {1, -1, 3.5, 35});
+    // the origin while the dimension points are shown, not in the 3D view
+    cvis_alterna_visibles();
+    igual(limites(FALSO), {0, 0, 2.5, 32});
+    // the group view: a only in group 1, b in no group
+    cota_asocia_punto(a, 1, o.puntos);
+    odib_vista_grupo(&o, 1);
+    igual(limites(FALSO), {0, 0, 2, 2});
+    cvis_alterna_visibles();
+    igual(limites(FALSO), {2, 2, 2, 2});
+    odib_vista_grupo(&o, 2);
+    EXPECT_EQ(odib_limites_obra(&o, &x0, &y0, &x1, &y1, FALSO), 0);
+    // the 3D view: a between the levels of group 1, projected (x + y, z + y/2)
+    ASSERT_NE(o.puntos->z, nullptr);
+    const double zb = o.puntos->z[o.puntos->PunAsoc[1].primerNivel];
+    const double za = o.puntos->z[o.puntos->PunAsoc[1].ultimoNivel];
+    odib_vista_3d(&o, 2);
+    cvis_alterna_visibles();   // no origin in 3D
+    igual(limites(FALSO), {4, zb + 1, 4, za + 1});
+    cvis_alterna_visibles();
+}
+
+// A shear-wall type's points in the group view: only those the group
+// uses (a type of points alone, so that no outline covers them).
+TEST_F(Plano, EnLaVistaDeGrupoUnTipoDePantallaTomaLosPuntosDelGrupo)
+{
+    geo_t tipo;
+    cota_inic_geo(&tipo, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    for (uint16_t k = 0; k < 3; k++) cota_inserta_asoc(k, 1, &tipo, 0);
+    const uint16_t todos = prueba_anyade_punto(&tipo, 4, 10);
+    const uint16_t dos = prueba_anyade_punto(&tipo, 8, 30);
+    for (uint16_t k = 0; k < 3; k++) tipo.PunBase.lista[todos].asoc[k] = CIERTO;
+    tipo.PunBase.lista[dos].asoc[2] = CIERTO;
+    const struct {
+        int16_t vista;
+        uint16_t grupo;
+        double x1, y1;
+    } casos[] = {{0, 0, 8, 30}, {ODIB_VISTA_GRUPO, 1, 4, 10}, {ODIB_VISTA_GRUPO, 2, 8, 30}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grupo);
+        if (c.vista == ODIB_VISTA_GRUPO) odib_vista_grupo(&o, c.grupo);
+        else odib_quita_vista();
+        double x0, y0, x1, y1;
+        EXPECT_EQ(odib_limites_geometria_pantalla(&tipo, NULL, NULL, 1.0, 0.0, &x0, &y0, &x1, &y1, FALSO, FALSO), 1);
+        EXPECT_NEAR(x0, 4, 1e-9);
+        EXPECT_NEAR(y0, 10, 1e-9);
+        EXPECT_NEAR(x1, c.x1, 1e-9);
+        EXPECT_NEAR(y1, c.y1, 1e-9);
+    }
+    // a group the type does not have uses none of its points
+    odib_vista_grupo(&o, 7);
+    double x0, y0, x1, y1;
+    EXPECT_EQ(odib_limites_geometria_pantalla(&tipo, NULL, NULL, 1.0, 0.0, &x0, &y0, &x1, &y1, FALSO, FALSO), 0);
+    cota_libera_geo(&tipo, NULL, NULL);
+}
+
+// A column's extents at a storey: its section's corners turned with it,
+// and the corners the job gives, which at a steel column's start take its
+// base plate.
+TEST_F(PlanoAcero, LosLimitesDeUnPilar)
+{
+    pilar_t *p = &o.pilar[0];
+    p->giro = M_PI / 4;
+    const double d = std::sqrt(2.0);   // a 2 x 2 square turned 45 degrees
+    const double dp = 3 * std::sqrt(2.0) / 2;   // with the plate 0.5 beyond: 3 x 3
+    const struct {
+        uint16_t planta;
+        bool esquinas;
+        double medio;
+    } casos[] = {{p->primeraPlanta, false, d}, {p->primeraPlanta, true, dp}, {(uint16_t)(p->primeraPlanta + 1), true, d}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.planta * 10 + c.esquinas);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        if (c.esquinas) EXPECT_EQ(odib_limites_esquinas_pilar(&o, 0, c.planta, &x0, &y0, &x1, &y1), 1);
+        else odib_limites_pieza_pilar(&o, 0, c.planta, &x0, &y0, &x1, &y1);
+        EXPECT_NEAR(x0, 10 - c.medio, 1e-9);
+        EXPECT_NEAR(x1, 10 + c.medio, 1e-9);
+        EXPECT_NEAR(y0, 10 - c.medio, 1e-9);
+        EXPECT_NEAR(y1, 10 + c.medio, 1e-9);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The 3D duct surfaces: the zone cleared first, a branch's pipe in the
+// layer's colour and its end element's in colour 4, each closed polygon
+// projected (x + y, z + y / 2); the hidden-line result at a divisor.  With
+// ENPRUEBA the debug files hold each polygon's vertices.
+TEST_F(Plano, LasSuperficies3DDeLosConductos)
+{
+    cond_punto3d_t tubo[4] = {{2, 0, 4}, {6, 0, 4}, {6, 0, 8}, {2, 0, 8}};   // a face in the plane y = 0
+    cond_punto3d_t extremo[3] = {{10, 0, 2}, {12, 0, 2}, {11, 0, 3}};
+    cond_contorno_t ct = {4, tubo}, ce = {3, extremo};
+    cond_superficie_t st = {1, &ct}, se = {1, &ce};
+    cond_arbol_t hijo{}, raiz{};
+    hijo.rama.supElemExtremo = {1, &se};
+    raiz.rama.supTramo = {1, &st};
+    cond_arbol_t *hijos[1] = {&hijo};
+    raiz.numArboles = 1;
+    raiz.arbol = hijos;
+    cond_arbol_t *arboles[1] = {&raiz};
+    const cond_instalacion_t instalacion = {1, arboles, NULL};
+
+    pantalla_planta_blanco();
+    vplan_salida_t *s = odib_abre_salida();
+    ASSERT_NE(s, nullptr);
+    vplan_linea(s, 8, 12, 9, 13);   // something the clearing takes away
+    EntornoPrueba prueba("ENPRUEBA", "1");
+    odib_dibuja_superficies_3d(s, &instalacion, ODIB_ZONA_DIBUJO);
+    // the cleared zone's colour, where nothing is drawn
+    auto pixel = [](double x, double y) {
+        esc_PuntoAPixels(&x, &y);
+        return std::pair<int, int>{int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y))};
+    };
+    const auto [fx, fy] = pixel(1.0, 1.0);
+    const uint32_t fondo = plat_dc_lee_pixel(bucle_GetHDC(), fx, fy);
+    auto trazo = [&](double x0, double y0, double x1, double y1) {
+        auto [c0, f0] = pixel(x0, y0);
+        auto [c1, f1] = pixel(x1, y1);
+        int n = 0;
+        for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
+            for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++)
+                n += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != fondo;
+        return n;
+    };
+    EXPECT_EQ(trazo(8.4, 12.4, 8.6, 12.6), 0) << "la zona se borra antes";
+    EXPECT_GT(trazo(3.9, 3.9, 4.1, 4.1), 0) << "el lado inferior del tubo";
+    EXPECT_GT(trazo(5.9, 5.9, 6.1, 6.1), 0) << "su lado derecho";
+    EXPECT_GT(trazo(10.9, 1.9, 11.1, 2.1), 0) << "el elemento del extremo";
+    EXPECT_EQ(trazo(3.9, 5.9, 4.1, 6.1), 0) << "dentro del tubo";
+    {
+        const auto [ex, ey] = pixel(11.0, 2.0);
+        const auto [tx, ty] = pixel(4.0, 4.0);
+        uint32_t ce = 0, ctu = 0;   // the colours found on each side
+        for (int d = -2; d <= 2 && (ce == 0 || ctu == 0); d++) {
+            const uint32_t a = plat_dc_lee_pixel(bucle_GetHDC(), ex, ey + d), b = plat_dc_lee_pixel(bucle_GetHDC(), tx, ty + d);
+            if (a != fondo) ce = a;
+            if (b != fondo) ctu = b;
+        }
+        EXPECT_NE(ce, ctu) << "el extremo en otro color";
+    }
+    const std::string sup = UnidadPrueba::lee("SUP3D.TXT");
+    EXPECT_NE(sup.find("4 vertices\n(2.000000, 0.000000, 4.000000) - (2.000000, 4.000000)\n"), std::string::npos) << sup;
+    EXPECT_NE(sup.find("3 vertices\n"), std::string::npos) << sup;
+    // the hidden-line result at divisor 2
+    vplan_borra(s);
+    odib_dibuja_ocultas_3d(s, &raiz.rama.supTramo, ODIB_ZONA_DIBUJO, 2);
+    EXPECT_GT(trazo(1.9, 1.9, 2.1, 2.1), 0);
+    EXPECT_EQ(trazo(3.9, 3.9, 4.1, 4.1), 0);
+    EXPECT_NE(UnidadPrueba::lee("OCULTA3D.TXT").find("4 vertices"), std::string::npos);
+    odib_cierra_salida(s);
+    std::filesystem::remove("SUP3D.TXT");
+    std::filesystem::remove("OCULTA3D.TXT");
+}
+
+// Without ENPRUEBA no debug file is made.
+TEST_F(Plano, SinEnpruebaNoHayFicheroDeSuperficies)
+{
+    std::filesystem::remove("SUP3D.TXT");
+    cond_punto3d_t p[3] = {{1, 0, 1}, {2, 0, 1}, {2, 0, 2}};
+    cond_contorno_t c = {3, p};
+    cond_superficie_t su = {1, &c};
+    cond_arbol_t a{};
+    a.rama.supTramo = {1, &su};
+    cond_arbol_t *arboles[1] = {&a};
+    const cond_instalacion_t instalacion = {1, arboles, NULL};
+    EntornoPrueba sin("ENPRUEBA", nullptr);
+    odib_dibuja_superficies_3d(salida_, &instalacion, ODIB_ZONA_DIBUJO);
+    EXPECT_FALSE(std::filesystem::exists("SUP3D.TXT"));
+}
+
+// A column's reference alone: its text beyond the section's corner, no
+// outline; nothing in the overview zone or the 3D view.
+TEST_F(Plano, LaReferenciaDeUnPilarSola)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    cad_libera(p.ref);
+    p.ref = cad_duplica("P1");
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
+    obra_libera_pilar(&p, NULL);
+    double x[4], y[4];
+    obra_esquinas_pilar_planta(&o, 0, o.pilar[0].primeraPlanta, x, y);
+    const double xa = std::fmax(std::fmax(x[0], x[1]), std::fmax(x[2], x[3]));
+    const double ya = std::fmax(std::fmax(y[0], y[1]), std::fmax(y[2], y[3]));
+    pantalla_planta_blanco();
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_MAPA);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_GT(tinta(xa, ya, xa + 1.5, ya + 1.0), 0) << "la referencia";
+    EXPECT_EQ(tinta((x[0] + x[1]) / 2 - 0.02, (y[0] + y[1]) / 2 - 0.02, (x[0] + x[1]) / 2 + 0.02,
+                    (y[0] + y[1]) / 2 + 0.02),
+              0)
+        << "sin el contorno";
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    odib_vista_3d(&o, 2);
+    odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
 }
 
 }  // namespace

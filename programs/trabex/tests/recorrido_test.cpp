@@ -142,7 +142,7 @@ const Fila FILAS[] = {
     {"B0", 22, FIJO, nullptr, SIN_CAMBIO},
     {"B0", 23, 80, nullptr, SIN_CAMBIO},   // back to the floor mode
 
-    {"P0", 0, 724, nullptr, AUSENTE},
+    {"P0", 0, 724, cancela(1111), SIN_CAMBIO},   // the job file dialog
     {"P0", 1, 725, cancela(710), SIN_CAMBIO},    // the job archive's list
     {"P0", 2, 1747, CAJA, SIN_CAMBIO},                                          // import, export, help
     {"P0", 3, 726, [](GuionSesion &g) { g.clic_aceptar(4113); }, SIN_CAMBIO},   // no cancel for a named job

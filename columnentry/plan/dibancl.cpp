@@ -1,0 +1,58 @@
+// dibancl.cpp - a steel column's start drawn in plan (dibancl.h).
+#include "dibancl.h"
+
+#include <cmath>
+
+#include "ep2menu.h"
+#include "piezas.h"
+#include "placas.h"
+#include "veassert.h"
+#include "vplan.h"
+
+#define MODULO_FUENTE "dibancl.cpp (ENTPIL2)"
+
+// The rectangle (-l, -b)..(r, t) about (x, y), scaled and turned.
+static void rectangulo(vplan_salida_t *salida, double l, double r, double b, double t, double escala, double angulo,
+                       double x, double y, dibancl_linea_t linea)
+{
+    const double c = std::cos(angulo), s = std::sin(angulo);
+    const double u[4] = {-l, r, r, -l}, v[4] = {-b, -b, t, t};
+    double px[4], py[4];
+    for (int k = 0; k < 4; k++) {
+        px[k] = x + escala * (u[k] * c - v[k] * s);
+        py[k] = y + escala * (u[k] * s + v[k] * c);
+    }
+    for (int k = 0; k < 4; k++) linea(salida, px[k], py[k], px[(k + 1) % 4], py[(k + 1) % 4]);
+}
+
+BOOL dibancl_dibuja_seccion(vplan_salida_t *salida, const descpiez_t *pieza, const perfil_t *armado, array_t *series,
+                            double escala, double angulo, double x, double y, dibancl_linea_t func_linea)
+{
+    ASERTO_PUNTERO(pieza);
+    ASERTO_PUNTERO(func_linea);
+    if (pieza == NULL || func_linea == NULL) return FALSO;
+    const ep_servicios_t *s = ep_servicios();
+    if (s->dibuja_seccion_perfil != NULL && descpiez_tipo(pieza) == DESCPIEZ_METALICA) {
+        s->dibuja_seccion_perfil(salida, armado == NULL ? descpiez_piezamet(pieza) : NULL, armado, series,
+                                 descpiez_traspuesta(pieza), escala, angulo, x, y, func_linea);
+        return CIERTO;
+    }
+    // the section's bounding rectangle as the piece stores it
+    double l = 0, r = 0, b = 0, t = 0;
+    descpiez_extension(pieza, series, &l, &r, &b, &t);
+    rectangulo(salida, l, r, b, t, escala, angulo, x, y, func_linea);
+    return FALSO;
+}
+
+BOOL dibancl_dibuja_pilar_placa(vplan_salida_t *salida, const descpiez_t *pieza, const perfil_t *armado, array_t *series,
+                                int modo, const datancl_t *dat_placa_anclaje, const resancl_t *result_placa,
+                                double escala, double angulo, double x, double y, dibancl_linea_t func_linea,
+                                dibancl_circulo_t)
+{
+    const BOOL perfil = dibancl_dibuja_seccion(salida, pieza, armado, series, escala, angulo, x, y, func_linea);
+    if (pieza == NULL || func_linea == NULL || dat_placa_anclaje == NULL) return perfil;
+    double xi = 0, xf = 0, yi = 0, yf = 0;
+    dibancl_anchos_placa(pieza, armado, series, modo, dat_placa_anclaje, result_placa, &xi, &xf, &yi, &yf);
+    rectangulo(salida, xi, xf, yi, yf, escala, angulo, x, y, func_linea);
+    return perfil;
+}
