@@ -925,7 +925,10 @@ TEST_F(Plano, SinEnpruebaNoHayFicheroDeSuperficies)
     cond_arbol_t *arboles[1] = {&a};
     const cond_instalacion_t instalacion = {1, arboles, NULL};
     EntornoPrueba sin("ENPRUEBA", nullptr);
-    odib_dibuja_superficies_3d(salida_, &instalacion, ODIB_ZONA_DIBUJO);
+    vplan_salida_t *s = odib_abre_salida();   // the mode's output, with its layers
+    ASSERT_NE(s, nullptr);
+    odib_dibuja_superficies_3d(s, &instalacion, ODIB_ZONA_DIBUJO);
+    odib_cierra_salida(s);
     EXPECT_FALSE(std::filesystem::exists("SUP3D.TXT"));
 }
 
