@@ -21,11 +21,11 @@
 #include "plat_entrada.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -127,12 +127,7 @@ protected:
 // Accepted and kept ("yes" to the question).
 TEST_P(TrabexArmadoPilares, UnaBarraCambiadaYGuardadaQuedaEnLaObra)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     calcula();
     std::vector<int> antes;
     disenadas(&antes);
@@ -148,12 +143,7 @@ TEST_P(TrabexArmadoPilares, UnaBarraCambiadaYGuardadaQuedaEnLaObra)
 // cancelled without changes.
 TEST_P(TrabexArmadoPilares, AlPasarAlSiguientePilarSeGuardaElCambio)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     calcula();
     std::vector<int> antes;
     disenadas(&antes);

@@ -21,11 +21,11 @@
 #include "plat_entrada.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -71,12 +71,7 @@ protected:
 
 TEST_P(TrabexSeccionArmado, LaSeccionDeUnaFilaSeAmplia)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     calcula();
     GuionSesion g;
     g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);           // every column designed
@@ -96,12 +91,7 @@ TEST_P(TrabexSeccionArmado, LaSeccionDeUnaFilaSeAmplia)
 
 TEST_P(TrabexSeccionArmado, DesdeLaEntradaDePilares)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     calcula();
     GuionSesion g;
     g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // every column designed

@@ -20,11 +20,11 @@
 #include "obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -62,12 +62,7 @@ protected:
 
 TEST_P(TrabexCargasHorizontales, UnaCargaPuntualNuevaSeGuardaConLaObra)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     const auto antes = pilares();
     ASSERT_FALSE(antes.empty());
     const int16_t valor = DGCARPIL_PRIMER_CONTROL + 5, sentido = DGCARPIL_PRIMER_CONTROL + 13;

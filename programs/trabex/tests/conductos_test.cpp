@@ -36,6 +36,7 @@
 #include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -411,9 +412,7 @@ TEST_F(TrabexConductos, DimensionaYListaLaRed)
 
 TEST_F(TrabexConductos, DimensionaYListaLaRedEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     ResultadoSesion r = corre(dimensiona_y_lista(), "x11");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
@@ -822,9 +821,7 @@ TEST_F(TrabexConductos, PerdidasAlDifusor)
 // shown and closed.
 TEST_F(TrabexConductos, FilasDeConductosEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     ResultadoSesion r = corre(verticales_nuevo_y_borra(true), "x11");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::vector<Vertical> v = verticales();
@@ -924,9 +921,7 @@ TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
 
 TEST_F(TrabexConductos, SuperficiesEnTresDimensionesEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     ResultadoSesion r = corre(superficies_3d(), "x11", true);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::string t = en_carpeta("SUP3D.TXT");

@@ -20,11 +20,11 @@
 #include "plat_png.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -127,9 +127,7 @@ TEST_F(TrabexContornos, UnContornoNuevoSeCierraYSeGuardaConLaObra)
 // The same entry on an X server: the contour kept as entered.
 TEST_F(TrabexContornos, UnContornoNuevoEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     GuionSesion g;
     entra_contorno(g);
     g.puntero_en_planta(6.0, 6.0).clic_aceptar(LISTA);

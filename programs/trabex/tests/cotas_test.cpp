@@ -19,10 +19,10 @@
 #include "plat_png.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -141,9 +141,7 @@ TEST_F(TrabexCotas, LaFilaDeCotasLasOcultaYLaDeEdicionLasMuestra)
 // The same on an X server: shown at start, hidden by the row.
 TEST_F(TrabexCotas, LaFilaDeCotasEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     for (bool ocultas : {false, true}) {
         ResultadoSesion r = corre(ocultas ? guion({{20, 740}}) : guion({}), "x11");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];

@@ -18,9 +18,9 @@
 #include "obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -93,9 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The same on an X server: the value typed and Enter move P2.
 TEST_F(TrabexCotaTecleada, ElValorTecleadoEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     ResultadoSesion r = corre(guion([](GuionSesion &g) { g.teclas_item(CAJA, 0, "6").tecla_item(CAJA, 0, VK_INTRO); }),
                               "x11", SESION_MENUS_DE_PRUEBA);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];

@@ -22,11 +22,11 @@
 #include "opccalc.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "tabrec.h"
 #include "unidad_trabex.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -104,9 +104,7 @@ TEST_F(TrabexCriteriosDeAceros, EstribosDePilaresYTablaDePunzonamiento) { corre_
 
 TEST_F(TrabexCriteriosDeAceros, EstribosDePilaresYTablaDePunzonamientoEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     corre_y_comprueba("x11");
 }
 

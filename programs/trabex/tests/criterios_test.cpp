@@ -21,7 +21,6 @@
 #include "plat_entrada.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "tabarmlo.h"
 #include "unidad_trabex.h"
@@ -29,6 +28,7 @@
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -116,9 +116,7 @@ TEST_F(TrabexCriterios, OpcionesDeLosasDesdeLasOpcionesDeLaObra)
 
 TEST_F(TrabexCriterios, OpcionesDeLosasDesdeLasOpcionesDeLaObraEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     comprueba(corre(sesion(), "x11"));
 }
 
@@ -186,9 +184,7 @@ TEST_F(TrabexCelosias, LaConfiguracionDeLaViguetaAnyadeUnAncho) { corre_y_compru
 
 TEST_F(TrabexCelosias, LaConfiguracionDeLaViguetaAnyadeUnAnchoEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     corre_y_comprueba("x11");
 }
 

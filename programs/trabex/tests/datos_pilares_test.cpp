@@ -18,11 +18,11 @@
 #include "plat_entrada.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -157,13 +157,7 @@ class TrabexReferenciasElegidas : public TrabexDatosPilares, public ::testing::W
 
 TEST_P(TrabexReferenciasElegidas, LasReferenciasConsecutivasSeDanAlElegir)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     const Obra antes = lee();
     ASSERT_GE(antes.pilares.size(), 4u);
     GuionSesion g;

@@ -17,11 +17,11 @@
 #include "obrapil.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -62,12 +62,7 @@ protected:
 
 TEST_P(TrabexEleccionObra, LaPrimeraFilaAbreOtraObraYLaMuestra)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     copia_sin_ultimo_pilar();
     ASSERT_EQ(quitado_.size(), 1u);
     std::filesystem::remove(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
@@ -108,12 +103,7 @@ void elige_vista(GuionSesion &g, int opcion, int fila)
 
 TEST_P(TrabexVistas, ElPlanoDeUnGrupoYLaVistaOblicua)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     struct Linea {
         double x, y, z1, z2;
     };

@@ -33,6 +33,7 @@
 #include "cotas.h"
 #include "convers.h"
 #include "obcarpil.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -361,9 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraNueva, ::testing::Values("headless"
 
 TEST_F(TrabexEntradaPilares, EntraEnElModoYVuelveEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     ResultadoSesion r = corre(entra_y_sale(), "x11");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
@@ -501,9 +500,7 @@ TEST_F(TrabexPilares, ElPlanoDelModoMuestraElPilarMovido)
 
 TEST_F(TrabexPilares, UnPilarNuevoEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     ResultadoSesion r = corre(pilar_nuevo_y_movido(), "x11");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];

@@ -22,11 +22,11 @@
 #include "obra.h"
 #include "prueba_obra_antigua.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -70,13 +70,7 @@ protected:
 
 TEST_P(TrabexObraAntigua, LaFilaDeObraAntiguaTraeLaObraDelArchivo)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(obra_vieja()));
     ResultadoSesion r = corre(guion(true), GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -99,13 +93,7 @@ TEST_P(TrabexObraAntigua, LaFilaDeObraAntiguaTraeLaObraDelArchivo)
 
 TEST_P(TrabexObraAntigua, UnaObraQueNoCuadraSeRehusaYElProgramaSigue)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     prueba_obra_antigua_t mala = obra_vieja();
     mala.grupos[1].plantas = 2;
     UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(mala));
@@ -119,13 +107,7 @@ TEST_P(TrabexObraAntigua, UnaObraQueNoCuadraSeRehusaYElProgramaSigue)
 // floor mode the import returns to, drawn as a circle.
 TEST_P(TrabexObraAntigua, UnPilarCircularSeTraeYSeDibujaEnLaPlanta)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     prueba_obra_antigua_t o = obra_vieja();
     o.pilares[1].secciones = {{40, 0}, {40, 0}};
     UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(o));

@@ -15,10 +15,10 @@
 #include "plat_png.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -68,9 +68,7 @@ TEST_F(TrabexPlano, LaPantallaDeLaObraSeDibujaConSuContorno)
 
 TEST_F(TrabexPlano, LaPantallaEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     ResultadoSesion r = corre(plano(), "x11");
     comprueba_pantalla(r);
 }

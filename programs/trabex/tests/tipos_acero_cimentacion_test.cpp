@@ -17,9 +17,9 @@
 #include "obra.h"
 #include "opmurfab.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -51,13 +51,7 @@ protected:
 
 TEST_P(TrabexTiposAceroCimentacion, LaPestanaDeCimentacionCambiaSoloSusVigas)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     const Estado antes = lee();
     ASSERT_EQ(antes.cimentacion.size(), 5u);
     ASSERT_EQ(antes.muros.size(), 4u);
