@@ -1458,9 +1458,29 @@ static void callback_tramo(planta_pilar_t *pi, planta_pilar_t *ps, pesimos_t *ti
     dimenpil_dimensiona_tramo(pi, ps, ti, ts, ci, cs, li, ls, ri, rs, obra, pilar, tramo);
 }
 
+// The combination tables of the run of dimenpil_dimensiona_pilares, filled
+// on first use and shared by its columns; a column designed alone makes
+// tables of its own.
+typedef struct {
+    CoefsComb *horm, *conf, *lam;
+} tablas_t;
+static tablas_t s_tablas = {NULL, NULL, NULL};
+
+static void libera_tablas(CoefsComb *horm, CoefsComb *conf, CoefsComb *lam)
+{
+    for (CoefsComb *c : {horm, conf, lam})
+        if (c->numero > 0) obcmb_libera_coefs_comb(c);
+}
+
 void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimos, FILE *ficheroEsfuerzos,
                                progreso_t *progreso)
 {
+    CoefsComb horm = {}, conf = {}, lam = {};
+    const BOOL propias = s_tablas.horm == NULL ? CIERTO : FALSO;
+    if (propias) {
+        s_tablas = {&horm, &conf, &lam};
+        obtramo2_pon_coefs_acero(&conf, &lam);
+    }
     const uint16_t n = obtramo_num_tramos(pilar);
     const corrida_t antes = s_corrida;
     s_corrida = {CIERTO, pilar, USHRT_MAX, 0, FALSO};
@@ -1468,7 +1488,13 @@ void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimo
     s_corrida = antes;
     obtramo2_procesa_arranque(obra, pilar, ficheroPesimos, callback_tramo);
     pilar->result->valor_resultado = 0.5;
-    (void)progreso;
+    if (pilar->result->res_placa_anclaje == NULL)
+        dimenpil_dimensiona_placa(obra, pilar, ficheroEsfuerzos, s_tablas.horm, s_tablas.lam, NULL, progreso);
+    if (propias) {
+        obtramo2_pon_coefs_acero(NULL, NULL);
+        libera_tablas(&horm, &conf, &lam);
+        s_tablas = {NULL, NULL, NULL};
+    }
 }
 
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
@@ -1483,20 +1509,17 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
     // the steel spans' tables, filled when a steel span first needs one
     CoefsComb coefsConf = {}, coefsLam = {}, coefsHorm = {};
     obtramo2_pon_coefs_acero(&coefsConf, &coefsLam);
+    const tablas_t antes = s_tablas;
+    s_tablas = {&coefsHorm, &coefsConf, &coefsLam};
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
         dimenpil_crea_resultado_pilar(p);
         if (progreso != NULL) prg_mensaje_temporal(progreso, "%s %u (%s)", linea != NULL ? linea : "", (unsigned)(i + 1), p->ref != NULL ? p->ref : "");
-        if (fEnv != NULL && fEsf != NULL) {
-            dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
-            if (p->result->res_placa_anclaje == NULL)
-                dimenpil_dimensiona_placa(obra, p, fEsf, &coefsHorm, &coefsLam, NULL, progreso);
-        }
+        if (fEnv != NULL && fEsf != NULL) dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
     }
+    s_tablas = antes;
     obtramo2_pon_coefs_acero(NULL, NULL);
-    if (coefsHorm.numero > 0) obcmb_libera_coefs_comb(&coefsHorm);
-    if (coefsConf.numero > 0) obcmb_libera_coefs_comb(&coefsConf);
-    if (coefsLam.numero > 0) obcmb_libera_coefs_comb(&coefsLam);
+    libera_tablas(&coefsHorm, &coefsConf, &coefsLam);
     if (fEnv != NULL) lc_fclose(fEnv);
     if (fEsf != NULL) lc_fclose(fEsf);
     if (propio != NULL) prg_fin(propio);

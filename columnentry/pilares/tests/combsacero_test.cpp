@@ -3,13 +3,17 @@
 // table, worked by hand over a job of two gravity hypotheses and a wind
 // hypothesis with its opposite; the walk's data of a steel span going to
 // the output of its member's material, and none while the design set no
-// tables.
+// tables; the base plate of a steel start, also when the column is
+// designed again alone.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "cajas_obra.h"
+#include "combinac.h"
+#include "cuadpil.h"
 #include "datmater.h"
 #include "descpiez.h"
 #include "dimenpil.h"
@@ -17,6 +21,7 @@
 #include "esfpil.h"
 #include "obtramo.h"
 #include "obtramo2.h"
+#include "opccalc.h"
 #include "pilares_prueba.h"
 #include "prueba_coefcomb.h"
 #include "velkio.h"
@@ -235,6 +240,60 @@ TEST_F(CombinacionesAcero, LaPlacaDelArranqueConSuMiembroYSusFuerzas)
     p->dat_placa_anclaje = NULL;
     h->dat_placa_anclaje = NULL;
     dimpilmt_registra_placas(NULL);
+}
+
+// A steel column designed again on its own (the schedule's redesign) makes
+// combination tables of its own from the job's hypotheses, designs its base
+// plate with them, and leaves no tables behind.
+TEST_F(CombinacionesAcero, UnPilarMetalicoRedisenadoSoloTieneTablasPropiasYSuPlaca)
+{
+    const dimpilmt_placas_t placas = {adapta, dimensiona, comprueba_placa};
+    dimpilmt_registra_placas(&placas);
+    dimpilmt_servicios_t s{};
+    s.tipo_material = tipo_material;
+    dimpilmt_registra_servicios(&s);
+    s_placas.clear();
+    s_adaptadas = 0;
+    escribe_resultado(".EPP", std::string("\x55"));
+    // the job's concrete and rolled-steel combinations, over its real hypotheses
+    escribe_libreria_usos("11200000", 1 << CMB_HORMIGON | 1 << CMB_ACERO_LAM, {{1.35, 1.5, 0, 0}, {1, 0, 1.5, 0}});
+    grupocmb_inicia(d_, 1, 1, 1, FALSO, CIERTO, FALSO, CIERTO, FALSO);
+    opcPil_t *opc = opccalc_opcpil_defecto(1);
+    o.datosRes.opcPil = opc;
+    static miembro_prueba_t laminado{DATMATER_LAMINADO};
+    pilar_t *p = pilar({1}, true);
+    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    p->planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&laminado), FALSO);
+    obtramo_calculo(p, 0)->numPuntosEsf = 2;
+    p->calc->modulo_balasto_base = 0.0;
+    FILE *fEsf = esfpil_abre_fichero_esfuerzos(o.nombre), *fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+    ASSERT_NE(fEsf, nullptr);
+    ASSERT_NE(fEnv, nullptr);
+    ventanas_arranca();
+    cajas_teclas() = {PLAT_VK_RETURN};
+    const int vistas = cajas_vistas();
+    cuadpil_redimensiona_pilar(&o, fEsf, fEnv, p);
+    ventanas_para();
+    EXPECT_EQ(cajas_vistas() - vistas, 1);   // the member check "not available"
+    EXPECT_TRUE(obtramo_resultado(p, 0)->insuficiente);
+    ASSERT_EQ(s_placas.size(), 1u);
+    EXPECT_EQ(s_placas[0].pieza, p->planta[0].pieza);
+    EXPECT_EQ(s_placas[0].numLam, 2);   // the rolled-steel table made for this column
+    EXPECT_EQ(p->result->res_placa_anclaje, reinterpret_cast<resancl_t *>(&s_resultado));
+    // no tables left set: a steel span walked now gets no combined forces
+    combs_pilar_t *cc = reinterpret_cast<combs_pilar_t *>(1), *cl = reinterpret_cast<combs_pilar_t *>(1);
+    EXPECT_TRUE(obtramo2_datos_tramo(&o, p, 0, 0, fEsf, NULL, NULL, NULL, &cc, &cl));
+    EXPECT_EQ(cc, nullptr);
+    EXPECT_EQ(cl, nullptr);
+    obtramo2_libera_datos_tramo(NULL, cc, cl);
+    lc_fclose(fEsf);
+    lc_fclose(fEnv);
+    p->result->res_placa_anclaje = NULL;
+    p->dat_placa_anclaje = NULL;
+    dimpilmt_registra_placas(NULL);
+    cmb_Cierra();
+    o.datosRes.opcPil = NULL;
+    opccalc_libera_opcpil(opc);
 }
 
 }  // namespace
