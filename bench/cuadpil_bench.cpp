@@ -122,6 +122,11 @@ int main()
     a = reloj::now();
     const int fallanSig = hace_actual(&o, &cuadro, calc, 1001);
     const double tSiguiente = ms(a, reloj::now());
+    // what making current a column the schedule holds as not compliant
+    // costs at most: every span of it checked
+    a = reloj::now();
+    cuadpil_comprueba_pilar(&o, calc.fEsf, calc.fEnv, &o.pilar[1000]);
+    const double tColumna = ms(a, reloj::now());
     cuadpil_libera(&cuadro);
     lc_fclose(calc.fEsf);
     lc_fclose(calc.fEnv);
@@ -138,6 +143,7 @@ int main()
     printf("  dialog opened (schedule checked)  %9.1f ms  (aim 2000 ms; %d columns comply, %d spans fail)\n", tAbre,
            cumplen, fallan);
     printf("  next column (schedule kept)       %9.1f ms  (%d spans fail)\n", tSiguiente, fallanSig);
+    printf("  one column's spans all checked    %9.1f ms\n", tColumna);
     printf("  reinforcement table listed        %9.1f ms  (aim 20000 ms)\n", tLista);
     return 0;
 }
