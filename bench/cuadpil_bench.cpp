@@ -1,154 +1,149 @@
-// The column schedule and the reinforcement chapter at size: a job of
-// 2,000 columns of 50 floors (one span a floor), in 200 types that differ
-// only in the bars of their top span, so that telling two types apart runs
-// through every floor.  Times the building of the schedule without the
-// compliance checks (aim: under 2 s), a column re-placed after an edit, and
-// the reinforcement table of the columns written to a listing file (the
-// span checks left out, their slots empty: the walk of every span's
-// worst-case sets, the texts and the table; aim: under 20 s).
+// The column schedule, the reinforcement dialog's opening and the
+// reinforcement chapter at size: the designed job of banco_diseno.h
+// (2,000 columns of 50 floors, one span a floor, ten worst-case vertices a
+// set, the code 1 materials), its columns' top spans then given bars that
+// vary with the column, so that the columns fall into 600 types (200 bar
+// layouts on three sections) and telling two types apart runs through
+// every floor.  Times, optimised:
+//   - the schedule built without the compliance checks (aim: under 2 s);
+//   - a column placed again after an edit;
+//   - the reinforcement dialog opened on a column: the schedule built with
+//     the job's forces files, every column checked, as the dialog builds
+//     it, then that column's spans checked and its snapshot taken (aim:
+//     under 2 s);
+//   - moving to the next column in the dialog: its spans checked and its
+//     snapshot, the schedule kept (not built again);
+//   - the reinforcement table written to a listing file, every span's
+//     check of its stored bars and every floor's warnings the design's
+//     (aim: under 20 s).
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
-#include "banco_unidad.h"
+#include "banco_diseno.h"
 #include "convers.h"
+#include "cuadpil.h"
 #include "cuadtipo.h"
-#include "dimenpil.h"
+#include "dgedarm.h"
+#include "esfpil.h"
 #include "lstarm.h"
-#include "obra.h"
-#include "obrapath.h"
-#include "obtramo.h"
-#include "piezas.h"
-#include "pilares.h"
-#include "prueba_resultados.h"
-#include "tabrec.h"
-#include "velkconf.h"
+#include "velkio.h"
 #include "velklist.h"
-#include "velkmsg.h"
-#include "velkspy.h"
-#include "velkstr.h"
 
 namespace {
 
+using banco_diseno::kPilares;
+using banco_diseno::kPlantas;
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-const int PILARES = 2000, PLANTAS = 50, TIPOS = 200;
-
-void columna(obra_t *o, int i)
+// Bar layout k (0 to 199) on the top span: the corner diameter, 2 to 20
+// bars on the X faces and 0 to 8 on the Y faces.
+void variante(banco_diseno::Obra &ob, pilar_t *p, int k)
 {
-    pilar_t *p = &o->pilar[i];
-    *p = pilar_t{};
-    p->ref = cad_formato("P%d", i + 1);
-    p->numPlantas = PLANTAS;
-    p->gpf = PLANTAS;
-    p->cota_inf_apoyo_gpi = -0.5;
-    p->calc = pilcalc_crea(0);
-    p->planta = (planta_pilar_t *)mem_calloc(PLANTAS, sizeof(planta_pilar_t));
-    for (int k = 0; k < PLANTAS; k++) {
-        planta_pilar_t *pl = &p->planta[k];
-        pl->pieza = descpiez_crea_rectangulo(0.30, 0.30);
-        pl->tramos.numTramos = 1;
-        pl->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        pl->tramos.tramo[0] = {-0.3, 0.0, 0};
-        pl->calc = pilcalc_crea(1);
+    tramo_result_t *r = obtramo_resultado(p, kPlantas - 1);
+    if (r->insuficiente || r->tipoPil != DESCPIEZ_RECTANGULO) return;
+    const std::vector<uint16_t> &d = ob.diams;
+    r->rr.esq.indDiam = (BYTE)d[(size_t)k % 4];
+    r->rr.caraX = {(BYTE)(2 * (1 + (k / 4) % 10)), (BYTE)d[0], r->rr.esq.solape};
+    r->rr.caraY = {(BYTE)(2 * (k / 40)), (BYTE)(k / 40 > 0 ? d[1] : 0), k / 40 > 0 ? r->rr.esq.solape : 0.0};
+    pires_transicion_defecto(r);
+}
+
+// What the dialog does for the column it makes current: a column the
+// schedule holds as not compliant has each span checked; the snapshot.
+int hace_actual(obra_t *o, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t &calc, uint16_t id)
+{
+    const uint16_t tp = cuadpil_tipo_de_pilar(cuadro, id);
+    BOOL cumple = FALSO;
+    const tipo_pilar_t *t = cuadpil_tipo(cuadro, tp);
+    for (uint16_t i = 0; i < t->numPilaresTipo; i++)
+        if (t->indPilar[i] == id) cumple = t->cumpleArmado[i];
+    pilar_t *p = &o->pilar[id];
+    int fallan = 0;
+    for (uint16_t s = 0; !cumple && s < obtramo_num_tramos(p); s++) {
+        double valor = 0;
+        if (!obtramo_resultado(p, s)->insuficiente && !cuadpil_comprueba_tramo(o, calc.fEsf, calc.fEnv, p, s, &valor))
+            fallan++;
     }
-    dimenpil_crea_resultado_pilar(p);
-    const int tipo = i % TIPOS;
-    for (uint16_t t = 0; t < PLANTAS; t++) {
-        tramo_result_t *r = obtramo_resultado(p, t);
-        r->rr.esq = {4, 2, 0.5};
-        r->rr.estrR = {1, 0, 0.15};
-        if (t == PLANTAS - 1) {
-            r->rr.esq.indDiam = (BYTE)(tipo % 5);
-            r->rr.caraX = {(BYTE)(2 * (tipo / 5)), 1, 0.5};
-        }
-    }
-    p->result->arranque.rr.esq = {4, 2, 0.5};
+    dgedarm_guarda_t *g = dgedarm_guarda_pilar(o, p);
+    dgedarm_libera_guarda(o, &g);
+    return fallan;
 }
 
 }  // namespace
 
 int main()
 {
-    BancoUnidad unidad;
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN"});
+    static banco_diseno::Obra ob;
+    ob.unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"BRALDEN"});
     conf_lee_internacional(NULL);
     Internacional.idioma = 1;
     Internacional.sistema_unidades = 1;
     conv_inicia();
-    std::filesystem::create_directories(unidad.en("OBRAS"));
-
-    obra_t o{};
-    o.nombre = cad_duplica("\\OBRAS\\BANCO.Q8E");
+    obra_t &o = ob.o;
     o.calculada = CIERTO;
-    o.numPlantas = PLANTAS;
-    o.planta = (planta_t *)mem_calloc(PLANTAS, sizeof(planta_t));
-    for (int i = 0; i < PLANTAS; i++) o.planta[i].altura = 3.0;
-    o.numGrupos = PLANTAS;
-    o.grupo = (grupo_t *)mem_calloc(PLANTAS, sizeof(grupo_t));
-    for (int i = 0; i < PLANTAS; i++) o.grupo[i].numPlantas = 1;
+    // the job's diameter series: the bar steel's of the materials file, which
+    // the column table's indices name
     o.datosRes.numSeries = 1;
-    o.datosRes.serie = (serie_diametros_t *)mem_calloc(1, sizeof(serie_diametros_t));
-    o.datosRes.serie->numDiams = 5;
-    o.datosRes.serie->diam = (diametro_t *)mem_calloc(5, sizeof(diametro_t));
-    const char *nombres[5] = {"8", "10", "12", "16", "20"};
-    for (int i = 0; i < 5; i++) {
-        o.datosRes.serie->diam[i].nombre = cad_duplica(nombres[i]);
-        o.datosRes.serie->diam[i].utilizable_en_pilares = 1;
-    }
-    tabla_armado_t tabla{};
-    tabla.clase = TABLA_PILARES;
-    o.datosRes.tablaPil = &tabla;
-    o.numPilares = PILARES;
-    o.pilar = (pilar_t *)mem_calloc(PILARES, sizeof(pilar_t));
-    for (int i = 0; i < PILARES; i++) columna(&o, i);
-
+    o.datosRes.serie = const_cast<serie_diametros_t *>(dmater_serie_diametros_acero(o.acero_barras_pilares.indice));
+    FILE *nulo = fopen("/dev/null", "w");
+    progreso_t *prg = prg_crea(NULL, NULL, "banco", 0, 0, FALSO, CIERTO, nulo, FALSO, FALSO);
     auto a = reloj::now();
+    dimenpil_dimensiona_pilares(&o, prg);
+    const double tDiseno = ms(a, reloj::now());
+    prg_fin(prg);
+    for (int i = 0; i < kPilares; i++) variante(ob, &o.pilar[i], i % 200);
+
+    a = reloj::now();
     cuadro_pilares_t cuadro{};
     cuadpil_crea(&o, NULL, &cuadro);
     const double tCrea = ms(a, reloj::now());
     const int tipos = cuadro.numTiposPilares;
 
-    // The last column edited and placed again: it leaves its type of ten
-    // and joins the first equal type.
-    obtramo_resultado(&o.pilar[PILARES - 1], PLANTAS - 1)->rr.esq.indDiam = 0;
+    // The last column edited and placed again: it leaves its type and
+    // joins the first equal type.
+    obtramo_resultado(&o.pilar[kPilares - 1], kPlantas - 1)->rr.esq.indDiam = (BYTE)ob.diams[0];
     a = reloj::now();
-    cuadpil_recoloca_pilar(&o, &cuadro, cuadpil_tipo_de_pilar(&cuadro, PILARES - 1), PILARES - 1, CIERTO);
+    cuadpil_recoloca_pilar(&o, &cuadro, cuadpil_tipo_de_pilar(&cuadro, kPilares - 1), kPilares - 1, CIERTO);
     const double tRecoloca = ms(a, reloj::now());
     cuadpil_libera(&cuadro);
 
-    // The calculation's worst-case sets of every span, then the listing.
-    std::string epp = "\x55";
-    for (int i = 0; i < PILARES; i++) {
-        pilar_t *p = &o.pilar[i];
-        std::vector<prueba_tramo_epp_t> tramos(PLANTAS, prueba_tramo_epp_t{{{20, 1, -1}, {25, -2, 1}}, {}});
-        prueba_posiciones_epp_t pos = prueba_epp_columna(epp, {{50, 0, 0}}, tramos);
-        p->calc->posArranques = pos.arranque;
-        for (uint16_t t = 0; t < PLANTAS; t++) obtramo_calculo(p, t)->posEnvolventes = pos.tramos[t];
-    }
-    for (const char *ext : {".EPP", ".EHP"}) {
-        char *n = opath_fichero_obra_tmp(o.nombre, ext);
-        std::string r = n;
-        cad_libera(n);
-        for (char &c : r)
-            if (c == '\\') c = '/';
-        while (!r.empty() && r[0] == '/') r.erase(0, 1);
-        std::filesystem::create_directories(unidad.en(r).parent_path());
-        std::ofstream f(unidad.en(r), std::ios::binary);
-        if (std::string(ext) == ".EPP") f << epp;
-    }
+    // The dialog opened on column 1000, then moved to the next one.
+    cuadtipo_calculo_t calc{};
+    calc.fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
+    calc.fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+    a = reloj::now();
+    cuadpil_crea(&o, &calc, &cuadro);
+    const int fallan = hace_actual(&o, &cuadro, calc, 1000);
+    const double tAbre = ms(a, reloj::now());
+    int cumplen = 0;
+    for (uint16_t t = 0; t < cuadro.numTiposPilares; t++)
+        for (uint16_t i = 0; i < cuadro.tipoPilar[t].numPilaresTipo; i++) cumplen += cuadro.tipoPilar[t].cumpleArmado[i] ? 1 : 0;
+    a = reloj::now();
+    const int fallanSig = hace_actual(&o, &cuadro, calc, 1001);
+    const double tSiguiente = ms(a, reloj::now());
+    // what making current a column the schedule holds as not compliant
+    // costs at most: every span of it checked
+    a = reloj::now();
+    cuadpil_comprueba_pilar(&o, calc.fEsf, calc.fEnv, &o.pilar[1000]);
+    const double tColumna = ms(a, reloj::now());
+    cuadpil_libera(&cuadro);
+    lc_fclose(calc.fEsf);
+    lc_fclose(calc.fEnv);
+
     a = reloj::now();
     listado_t *l = vlist_abre_listado("\\OBRAS\\BANCO.LST", 0);
     lstarm_armados_pilares(l, &o, 1);
     vlist_cierra_listado(l);
     const double tLista = ms(a, reloj::now());
 
-    printf("job: %d columns of %d floors, %d types\n", PILARES, PLANTAS, tipos);
-    printf("  schedule built (no checks)   %9.1f ms  (aim 2000 ms)\n", tCrea);
-    printf("  a column placed again        %9.3f ms\n", tRecoloca);
-    printf("  reinforcement table listed   %9.1f ms  (aim 20000 ms)\n", tLista);
+    printf("job: %d columns of %d floors, designed in %.1f s, %d types\n", kPilares, kPlantas, tDiseno / 1000, tipos);
+    printf("  schedule built (no checks)        %9.1f ms  (aim 2000 ms)\n", tCrea);
+    printf("  a column placed again             %9.3f ms\n", tRecoloca);
+    printf("  dialog opened (schedule checked)  %9.1f ms  (aim 2000 ms; %d columns comply, %d spans fail)\n", tAbre,
+           cumplen, fallan);
+    printf("  next column (schedule kept)       %9.1f ms  (%d spans fail)\n", tSiguiente, fallanSig);
+    printf("  one column's spans all checked    %9.1f ms\n", tColumna);
+    printf("  reinforcement table listed        %9.1f ms  (aim 20000 ms)\n", tLista);
     return 0;
 }

@@ -31,8 +31,9 @@ inline void resultados_estab(estab_global_t *e, const std::vector<std::vector<do
     e->momentos.viento = (double *)mem_calloc(H, sizeof(double));
 }
 
-// A group file whose combinations give the coefficients of each row.
-inline void escribe_libreria(const char *stem, int uso, const std::vector<std::vector<double>> &filas)
+// A group file whose combinations give the coefficients of each row, its
+// group serving the uses of the mask usos (bit 1 << uso a use).
+inline void escribe_libreria_usos(const char *stem, int usos, const std::vector<std::vector<double>> &filas)
 {
     std::string b;
     auto i16 = [&](int v) {
@@ -47,7 +48,7 @@ inline void escribe_libreria(const char *stem, int uso, const std::vector<std::v
     b += n;
     b.push_back('\0');
     i16((int)filas.size());
-    i16(1 << uso);
+    i16(usos);
     for (const auto &f : filas) {
         std::string c = "Comb";
         c.resize(29, ' ');
@@ -63,6 +64,11 @@ inline void escribe_libreria(const char *stem, int uso, const std::vector<std::v
     FILE *f = lc_fopen(ruta.c_str(), "wb", "prueba", __LINE__);
     lc_fwrite(b.data(), 1, b.size(), f, "prueba", __LINE__);
     lc_fclose(f);
+}
+
+inline void escribe_libreria(const char *stem, int uso, const std::vector<std::vector<double>> &filas)
+{
+    escribe_libreria_usos(stem, 1 << uso, filas);
 }
 
 // Natures 1 and 2, then a wind hypothesis with its opposite (coefficients

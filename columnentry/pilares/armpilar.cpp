@@ -10,6 +10,8 @@
 
 #include "armpilar.h"
 
+#include <cstring>
+
 #include <cmath>
 
 #include "obrapil.h"
@@ -156,11 +158,12 @@ static void coloca_circular(double D, grupo_pos_t g[3], double recub, double dt,
                  "rr.esq.numBarras == 0 && rr.caraX.numBarras == 0 && rr.caraY.numBarras == 0");
 }
 
-void armpilar_posicion_barras(const planta_pilar_t *planta, const tramo_result_t *piRes,
-                              const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos,
-                              const void *no_usado, double recub, BOOL usar_transicion, pos_barras_t *posBarras)
+// The layout of both forms: into lugar (capacidad bars) when it is given,
+// else into an array of its own.
+static void posicion_barras(const planta_pilar_t *planta, const tramo_result_t *piRes,
+                            const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos, double recub,
+                            BOOL usar_transicion, barra_sec_t *lugar, uint16_t capacidad, pos_barras_t *posBarras)
 {
-    (void)no_usado;
     ASERTO_PUNTERO(posBarras);
     if (posBarras == NULL) return;
     ASERTO(posBarras->numero == 0);
@@ -202,9 +205,34 @@ void armpilar_posicion_barras(const planta_pilar_t *planta, const tramo_result_t
         return;
     }
     posBarras->numero = (uint16_t)numero;
-    posBarras->barra = (barra_sec_t *)mem_calloc((size_t)numero, sizeof(barra_sec_t));
+    if (lugar == NULL) {
+        posBarras->barra = (barra_sec_t *)mem_calloc((size_t)numero, sizeof(barra_sec_t));
+    } else if (numero <= capacidad) {
+        memset(lugar, 0, (size_t)numero * sizeof(barra_sec_t));
+        posBarras->barra = lugar;
+    } else {
+        return;   // the count tells the caller the room it needs
+    }
     if (tipo == DESCPIEZ_RECTANGULO) coloca_rectangular(bx, by, g, recub, dt, diamsBarras, posBarras);
     else coloca_circular(descpiez_hdiam(planta->pieza), g, recub, dt, diamsBarras, posBarras);
+}
+
+void armpilar_posicion_barras(const planta_pilar_t *planta, const tramo_result_t *piRes,
+                              const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos,
+                              const void *no_usado, double recub, BOOL usar_transicion, pos_barras_t *posBarras)
+{
+    (void)no_usado;
+    posicion_barras(planta, piRes, diamsBarras, diamsEstribos, recub, usar_transicion, NULL, 0, posBarras);
+}
+
+void armpilar_posicion_barras_en(const planta_pilar_t *planta, const tramo_result_t *piRes,
+                                 const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos,
+                                 double recub, BOOL usar_transicion, barra_sec_t *lugar, uint16_t capacidad,
+                                 pos_barras_t *posBarras)
+{
+    ASERTO_PUNTERO(lugar);
+    if (lugar == NULL) return;
+    posicion_barras(planta, piRes, diamsBarras, diamsEstribos, recub, usar_transicion, lugar, capacidad, posBarras);
 }
 
 // ---------------------------------------------------------------- continuity

@@ -93,6 +93,14 @@
 void armpilar_posicion_barras(const planta_pilar_t *planta, const tramo_result_t *piRes,
                               const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos,
                               const void *no_usado, double recub, BOOL usar_transicion, pos_barras_t *posBarras);
+// The same layout into the caller's room lugar of capacidad bars, so that a
+// caller trying many candidates allocates nothing: posBarras->barra is
+// lugar (never freed with sechorm_libera_pos_barras).  When the bars do not
+// fit, posBarras->numero is the room needed and posBarras->barra stays NULL.
+void armpilar_posicion_barras_en(const planta_pilar_t *planta, const tramo_result_t *piRes,
+                                 const serie_diametros_t *diamsBarras, const serie_diametros_t *diamsEstribos,
+                                 double recub, BOOL usar_transicion, barra_sec_t *lugar, uint16_t capacidad,
+                                 pos_barras_t *posBarras);
 
 // ---- continuity into the piece above
 // 1 when corner `esquina` (0 to 3) of the lower section continues, else 0.

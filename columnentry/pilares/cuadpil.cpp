@@ -7,14 +7,19 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 
 #include "datmater.h"
+#include "descperf.h"
 #include "dgedarm.h"
 #include "dimenpil.h"
+#include "dimpilmt.h"
+#include "obcmbtab.h"
 #include "linmens.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
+#include "pzmetstr.h"
 #include "tablas.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -39,13 +44,44 @@ static void solapes(const tramo_result_t *r, double *esq, double *x, double *y)
     }
 }
 
+// A steel record checked with its own profile: the floor piece's member
+// carrying the record's series profile (an independent member as it is),
+// under the span's combined forces, with "use the needed profile" switched
+// off meanwhile; the governing ratio goes to the steel ratio.
+static BOOL comprueba_metalico(const tramo_result_t *piRes, const planta_pilar_t *pil, const combs_pilar_t *conf,
+                               const combs_pilar_t *lam, obra_t *obra, pilar_t *pilar, uint16_t tramo)
+{
+    if (pil == NULL || descpiez_tipo(pil->pieza) != DESCPIEZ_METALICA || piRes->rm.perfil == NULL) return FALSO;
+    if (!dimpilmt_servicios_disponibles()) return FALSO;
+    const dimpilmt_servicios_t *sv = dimpilmt_servicios();
+    const miembro_metalico_t *m = descpiez_piezamet(pil->pieza);
+    ASERTO_PUNTERO(m);
+    if (m == NULL) return FALSO;
+    miembro_metalico_t *propio = NULL;
+    const perfil_t *perfil = piRes->rm.perfil;
+    if (perfil->tipo_datos_perfil == DESCPERF_DE_SERIES) {
+        propio = sv->pieza_con_perfil(m, obra->datosRes.series_perfiles, perfil->indice_perfil);
+        if (propio == NULL) return FALSO;
+    }
+    opcPil_t *opc = obra->datosRes.opcPil;
+    const BOOL colocar = opc != NULL ? opc->perfil_necesario_como_calculo : FALSO;
+    if (opc != NULL) opc->perfil_necesario_como_calculo = FALSO;
+    double relacion = DBL_MAX;
+    const BOOL cumple = dimenpil_comprueba_perfil(propio != NULL ? propio : m, pil, conf, lam, obra, pilar, tramo,
+                                                  &relacion, NULL, NULL, NULL, NULL, NULL, NULL);
+    if (opc != NULL) opc->perfil_necesario_como_calculo = colocar;
+    if (propio != NULL) pzmetstr_libera(propio);
+    s_relacion_acero = relacion;
+    return cumple;
+}
+
 static BOOL lap_cumple(double calculado, double guardado)
 {
     return std::fabs(guardado) < 1e-5 || calculado <= guardado;
 }
 
 static void comprueba_registro(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t *trpil, pesimos_t *trsup,
-                               combs_pilar_t *, combs_pilar_t *, combs_pilar_t *, combs_pilar_t *, tramo_result_t *piRes,
+                               combs_pilar_t *confPil, combs_pilar_t *, combs_pilar_t *lamPil, combs_pilar_t *, tramo_result_t *piRes,
                                tramo_result_t *, obra_t *obra, pilar_t *pilar, uint16_t tramo)
 {
     ASERTO_TEXTO(m_cumpleArmado == CIERTO, "m_cumpleArmado == CIERTO");
@@ -103,7 +139,7 @@ static void comprueba_registro(planta_pilar_t *pil, planta_pilar_t *sup, pesimos
             }
         }
     } else if (piRes->tipoPil == DESCPIEZ_METALICA) {
-        cumple = FALSO;   // no steel member check in the suite
+        cumple = comprueba_metalico(piRes, pil, confPil, lamPil, obra, pilar, tramo);
     } else {
         ERROR_INTERNO();
     }
@@ -125,13 +161,33 @@ BOOL cuadpil_comprueba_tramo(obra_t *obra, FILE *fEsf, FILE *fEnv, pilar_t *pila
 {
     m_cumpleArmado = CIERTO;
     s_relacion_acero = DBL_MAX;
+    // The combination tables of a steel span or start, filled on first use
+    // and freed with the check.
+    CoefsComb horm = {}, conf = {}, lam = {};
+    int planta = 0;
+    if (tramo != OBTRAMO2_ARRANQUE) obtramo_planta_y_tramo(pilar, tramo, &planta, NULL);
+    const BOOL metalico = pilar->numPlantas > 0 && planta >= 0 && planta < pilar->numPlantas &&
+                                  descpiez_tipo(pilar->planta[planta].pieza) == DESCPIEZ_METALICA
+                              ? CIERTO
+                              : FALSO;
+    if (metalico) obtramo2_pon_coefs_acero(&conf, &lam);
     if (tramo != OBTRAMO2_ARRANQUE) {
         if (!obtramo2_procesa_tramo(obra, pilar, tramo, fEsf, fEnv, comprueba_registro)) m_cumpleArmado = FALSO;
-    } else if (pilar->numPlantas > 0 && descpiez_tipo(pilar->planta[0].pieza) == DESCPIEZ_METALICA) {
-        // the stored base plate: no plate result means nothing fails
-        m_cumpleArmado = CIERTO;
+    } else if (metalico) {
+        // the stored base plate against the current forces: no plate
+        // result means nothing fails
+        const dimpilmt_placas_t *pl = dimpilmt_placas();
+        if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL && pl != NULL) {
+            dimenpil_comprueba_placa(obra, pilar, fEsf, &horm, &lam);
+            if (pl->hay_error != NULL && pl->hay_error(pilar->result->res_placa_anclaje)) m_cumpleArmado = FALSO;
+        }
     } else if (!obtramo2_procesa_arranque(obra, pilar, fEnv, comprueba_registro)) {
         m_cumpleArmado = FALSO;
+    }
+    if (metalico) {
+        obtramo2_pon_coefs_acero(NULL, NULL);
+        for (CoefsComb *c : {&horm, &conf, &lam})
+            if (c->numero > 0) obcmb_libera_coefs_comb(c);
     }
     if (valor != NULL) *valor = s_relacion_acero;
     return m_cumpleArmado;

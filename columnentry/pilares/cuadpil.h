@@ -9,9 +9,14 @@
 // ties and laps, and a computed lap longer than a stored one (not 0, and
 // not for a continuing record) makes it fail; a failing record keeps its
 // bars and gets the ties that the design gives those bars.  The start of a
-// concrete column is checked with the first storey's piece; a steel start
-// complies unless its base-plate result reports a failure (none is
-// designed in the suite yet, so it complies).
+// concrete column is checked with the first storey's piece.  A steel span
+// is checked with its record's profile on the storey's member (the member
+// check of the steel services, dimpilmt.h), "use the needed profile"
+// switched off meanwhile, its ratio the steel ratio; a steel start has its
+// stored base plate checked against the current forces and complies unless
+// the plate result then reports a failure (no result: it complies).  The
+// combination tables of a steel span or start are made for the check, since
+// the caller hands none.
 //
 // Edit mode (cuadpil_comprueba_tramo_edicion, the reinforcement dialog
 // after an edit): the check's own ties stay in a complying record.
@@ -25,10 +30,9 @@
 // come back after every check, and a failing record's ties are designed
 // again whole for its bars.
 //
-// Not built: the steel member check (the steel code checks are not in the
-// suite): a steel span, never designed here, is insuficiente and fails.
-// The combination coefficient tables of steel spans are not taken, since
-// the walk has none yet.
+// While the steel services are not registered (the steel code checks are
+// a later subsystem's) a steel span fails, the user told once "Opción no
+// disponible en esta versión".
 #pragma once
 
 #include <cstdio>

@@ -3,6 +3,7 @@
 
 #include "dimenpil.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -245,6 +246,56 @@ void dimenpil_verifica_solapes(const tramo_result_t *pm, BOOL ultima_planta, dou
 
 // ---------------------------------------------------------------- continuity
 
+// The run of joined spans from a span upwards: its top span and whether
+// one of its spans is insuficiente.  While the driver designs a column
+// from the top down, the run of the span just finished is kept, so that
+// the span below reads it instead of walking the run again (the walk made
+// a column of many joined spans quadratic); any other span walks.
+typedef struct {
+    BOOL activa;
+    const pilar_t *pilar;
+    uint16_t tramo;        // the span whose run is kept
+    uint16_t tope;
+    BOOL insuficiente;
+} corrida_t;
+static corrida_t s_corrida = {FALSO, NULL, 0, 0, FALSO};
+
+static uint16_t tope_corrida(const pilar_t *pilar, uint16_t desde, uint16_t numTramos, BOOL *insuficiente)
+{
+    if (s_corrida.activa && s_corrida.pilar == pilar && s_corrida.tramo == desde) {
+        *insuficiente = s_corrida.insuficiente;
+        return s_corrida.tope;
+    }
+    *insuficiente = FALSO;
+    uint16_t u = desde;
+    for (;; u++) {
+        const tramo_result_t *r = obtramo_resultado(pilar, u);
+        if (r == NULL) {
+            *insuficiente = CIERTO;
+            return u;
+        }
+        if (r->insuficiente) *insuficiente = CIERTO;
+        if (!r->continua || u + 1 >= numTramos) break;
+    }
+    return u;
+}
+
+// Span tramo finished: its run kept for the span below.
+static void guarda_corrida(const pilar_t *pilar, uint16_t tramo, const tramo_result_t *piRes, uint16_t numTramos)
+{
+    if (!s_corrida.activa || s_corrida.pilar != pilar || tramo == OBTRAMO2_ARRANQUE) return;
+    corrida_t c = s_corrida;
+    if (piRes->continua && tramo + 1 < numTramos) {
+        c.tope = tope_corrida(pilar, (uint16_t)(tramo + 1), numTramos, &c.insuficiente);
+        if (piRes->insuficiente) c.insuficiente = CIERTO;   // as the walk from tramo finds it
+    } else {
+        c.tope = tramo;
+        c.insuficiente = piRes->insuficiente;
+    }
+    c.tramo = tramo;
+    s_corrida = c;
+}
+
 BOOL dimenpil_es_continuo(const tramo_result_t *piRes, const obra_t *obra, const pilar_t *pilar, uint16_t tramo)
 {
     ASERTO(piRes != NULL && obra != NULL && pilar != NULL);
@@ -262,12 +313,9 @@ BOOL dimenpil_es_continuo(const tramo_result_t *piRes, const obra_t *obra, const
     if (ip != ipSig && ipSig > 0) {
         if (opc->dividir_armado_plantas) return FALSO;
         ASERTO(cs >= ca);
-        uint16_t u = (uint16_t)(tramo + 1);
-        for (;; u++) {
-            const tramo_result_t *r = obtramo_resultado(pilar, u);
-            if (r == NULL || r->insuficiente) return FALSO;
-            if (!r->continua || u + 1 >= numTramos) break;
-        }
+        BOOL insuficiente;
+        const uint16_t u = tope_corrida(pilar, (uint16_t)(tramo + 1), numTramos, &insuficiente);
+        if (insuficiente) return FALSO;
         double ca_ult;
         obtramo_cotas(obra, pilar, u, NULL, NULL, &ca_ult, NULL);
         ASERTO(ca_ult > cb);
@@ -285,8 +333,8 @@ BOOL dimenpil_es_continuo(const tramo_result_t *piRes, const obra_t *obra, const
                                          obtramo_planta_pilar(pilar, (uint16_t)(tramo + 1))->pieza) ||
         !dimenpil_mismo_armado(piRes, sig))
         return FALSO;
-    uint16_t u = (uint16_t)(tramo + 1);
-    while (u + 1 < numTramos && obtramo_resultado(pilar, u)->continua) u++;
+    BOOL insuficiente;
+    const uint16_t u = tope_corrida(pilar, (uint16_t)(tramo + 1), numTramos, &insuficiente);
     double solape;
     dimenpil_solape_maximo(obtramo_resultado(pilar, u), u + 1 == numTramos ? CIERTO : FALSO, &solape);
     double cs_ult;
@@ -587,7 +635,9 @@ static void ata_caras(disp_cercos_t *d, int m, double ancho, double a, double fi
     }
 }
 
-void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, const obra_t *obra)
+// With disposicion FALSO only the tie groups (diameter, spacing) are set,
+// not the hoop layout: a candidate under check needs no more.
+static void asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, const obra_t *obra, BOOL disposicion)
 {
     const tabla_armado_t *tabla = obra->datosRes.tablaPil;
     const double recub = obra->datosRes.opcPil != NULL ? obra->datosRes.opcPil->recubrimiento_geometrico_estribos : 2.5;
@@ -596,9 +646,9 @@ void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, 
         const double x = descpiez_hdim_x(pil->pieza), y = descpiez_hdim_y(pil->pieza);
         const int nX = r.caraX.numBarras, nY = r.caraY.numBarras, n = 4 + nX + nY;
         auto rango = [](double w, double mn, double mx) { return w >= mn - TOL_ANCHO && w <= mx + TOL_ANCHO; };
-        disp_cercos_t *d = nuevos_cercos();
+        disp_cercos_t *d = disposicion ? nuevos_cercos() : NULL;
         BOOL hallada = FALSO;
-        for (uint16_t i = 0; tabla != NULL && i < tabla->pil.numEntradasEstrR && !hallada; i++) {
+        for (uint16_t i = 0; d != NULL && tabla != NULL && i < tabla->pil.numEntradasEstrR && !hallada; i++) {
             const tab_estr_pil_r_t &e = tabla->pil.listaEstrR[i];
             if (e.numBarrasEsq != r.esq.numBarras) continue;
             if (e.numBarrasX == nX && e.numBarrasY == nY && rango(x, e.dimXMin, e.dimXMax) && rango(y, e.dimYMin, e.dimYMax)) {
@@ -639,6 +689,7 @@ void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, 
         r.estrR.indDiam = de;
         limites_lado_y_nucleo(obra, r.esq.indDiam, x < y ? x : y, recub, &sep);
         r.estrR.separacion = sep;
+        if (d == NULL) return;
         if (!hallada) {
             anyade_cerco(d, {1, (uint8_t)(nX / 2 + 2), (uint8_t)(nX / 2 + nY / 2 + 3), (uint8_t)(nX + nY / 2 + 4), 1});
             // face bars far from a corner get straight ties across the section
@@ -658,9 +709,9 @@ void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, 
     } else if (piRes->tipoPil == DESCPIEZ_CIRCULO) {
         armado_circ_t &c = piRes->rc;
         const double D = descpiez_hdiam(pil->pieza);
-        disp_cercos_t *d = nuevos_cercos();
+        disp_cercos_t *d = disposicion ? nuevos_cercos() : NULL;
         c.numCercosTodaSeccion = 1;
-        for (uint16_t i = 0; tabla != NULL && i < tabla->pil.numEntradasEstrC; i++) {
+        for (uint16_t i = 0; d != NULL && tabla != NULL && i < tabla->pil.numEntradasEstrC; i++) {
             const tab_estr_pil_c_t &e = tabla->pil.listaEstrC[i];
             if (e.numBarras == c.barras.numBarras && D >= e.diametroMin - TOL_ANCHO && D <= e.diametroMax + TOL_ANCHO) {
                 c.numCercosTodaSeccion = e.numCercosTodaSeccion;
@@ -675,11 +726,17 @@ void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, 
         c.estrC.indDiam = de;
         limites_lado_y_nucleo(obra, c.barras.indDiam, D, recub, &sep);
         c.estrC.separacion = sep;
+        if (d == NULL) return;
         if (c.disp_cercos != NULL) tabla_libera_disp_cercos(c.disp_cercos);
         c.disp_cercos = d;
     } else {
         ERROR_INTERNO();
     }
+}
+
+void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, const obra_t *obra)
+{
+    asigna_estribos(piRes, pil, obra, CIERTO);
 }
 
 static void libera_cercos_de(tramo_result_t *r)
@@ -699,8 +756,8 @@ static grupo_barras_t grupo(const grupo_arm_t *g)
     return r;
 }
 
-void dimenpil_asigna_armado(tramo_result_t *piRes, int32_t tipoPil, const grupo_arm_t *esq, const grupo_arm_t *caraX,
-                            const grupo_arm_t *caraY, const planta_pilar_t *pil, const obra_t *obra)
+static void asigna_armado(tramo_result_t *piRes, int32_t tipoPil, const grupo_arm_t *esq, const grupo_arm_t *caraX,
+                          const grupo_arm_t *caraY, const planta_pilar_t *pil, const obra_t *obra, BOOL disposicion)
 {
     libera_cercos_de(piRes);
     piRes->insuficiente = FALSO;
@@ -717,7 +774,13 @@ void dimenpil_asigna_armado(tramo_result_t *piRes, int32_t tipoPil, const grupo_
         ERROR_INTERNO();
         return;
     }
-    dimenpil_asigna_estribos(piRes, pil, obra);
+    asigna_estribos(piRes, pil, obra, disposicion);
+}
+
+void dimenpil_asigna_armado(tramo_result_t *piRes, int32_t tipoPil, const grupo_arm_t *esq, const grupo_arm_t *caraX,
+                            const grupo_arm_t *caraY, const planta_pilar_t *pil, const obra_t *obra)
+{
+    asigna_armado(piRes, tipoPil, esq, caraX, caraY, pil, obra, CIERTO);
 }
 
 // ---------------------------------------------------------------- minimum and maximum reinforcement
@@ -810,6 +873,7 @@ void dimenpil_cuantias_maximas(uint16_t indHorm, uint16_t indAcero, double *meca
 // The vertex of each end that failed the last candidate: tried first by
 // the next one (a failing vertex rejects the candidate whatever the order).
 static uint32_t s_fallo_previo[2] = {0, 0};
+static std::vector<barra_sec_t> s_lugar_barras(64);
 
 typedef struct {
     double rel;                       // failure ratio of the governing vertex
@@ -831,8 +895,16 @@ static BOOL comprueba_extremo(const pesimos_t *tr, const planta_pilar_t *pieza, 
     ASERTO(tr != NULL && tr->vertices.numero > 0);
     if (tr == NULL || tr->vertices.numero == 0) return FALSO;
     const double recub = obra->datosRes.opcPil->recubrimiento_geometrico_estribos;
+    // the bars laid in a room kept from one candidate to the next
     pos_barras_t pos{0, NULL};
-    armpilar_posicion_barras(pieza, temp, serie_barras(obra), serie_estribos(obra), NULL, recub, superior, &pos);
+    armpilar_posicion_barras_en(pieza, temp, serie_barras(obra), serie_estribos(obra), recub, superior,
+                                s_lugar_barras.data(), (uint16_t)s_lugar_barras.size(), &pos);
+    if (pos.numero > 0 && pos.barra == NULL) {
+        s_lugar_barras.resize(pos.numero);
+        pos = {0, NULL};
+        armpilar_posicion_barras_en(pieza, temp, serie_barras(obra), serie_estribos(obra), recub, superior,
+                                    s_lugar_barras.data(), (uint16_t)s_lugar_barras.size(), &pos);
+    }
     *alarg = *acort = 0.0;
     BOOL cumple = CIERTO;
     const uint32_t n = tr->vertices.numero;
@@ -859,7 +931,6 @@ static BOOL comprueba_extremo(const pesimos_t *tr, const planta_pilar_t *pieza, 
             }
         }
     }
-    sechorm_libera_pos_barras(&pos);
     return cumple;
 }
 
@@ -893,14 +964,14 @@ BOOL dimenpil_comprueba_armado(const planta_pilar_t *pil, const planta_pilar_t *
 
     // lower end
     if (pil != NULL) {
-        dimenpil_asigna_armado(&temp, tipo, esq, caraX, caraY, pil, obra);
+        asigna_armado(&temp, tipo, esq, caraX, caraY, pil, obra, FALSO);
         transicion_si_toca(&temp, pil, sup, obra, pilar, canto_viga, ultima_planta);
         cumple = comprueba_extremo(trpil, pil, &temp, FALSO, Lx, Ly, altura, indHorm, indAcero, obra, pp, &alarg, &acort);
     }
     // upper end
     if (sup != NULL && (cumple || pp != NULL)) {
         const planta_pilar_t *seccion = tipo_de(sup) == DESCPIEZ_METALICA ? pil : sup;
-        if (pil == NULL) dimenpil_asigna_armado(&temp, tipo, esq, caraX, caraY, sup, obra);
+        if (pil == NULL) asigna_armado(&temp, tipo, esq, caraX, caraY, sup, obra, FALSO);
         if (seccion != NULL && tipo_de(seccion) == tipo) {
             double a2, c2;
             const BOOL ok = comprueba_extremo(trsup, seccion, &temp, pil != NULL, LxSup, LySup, alturaSup, indHorSup,
@@ -972,6 +1043,7 @@ void dimenpil_completa_tramo(const planta_pilar_t *pil, tramo_result_t *piRes, c
     if (!solapes_calculados && concreto && !piRes->insuficiente)
         dimenpil_calcula_solapes(piRes, 1.0, 1.0, indHorSup, indAcero, ultima_planta, canto_viga, obra);
     piRes->continua = dimenpil_actualiza_continuidad(piRes, obra, pilar, tramo, actualizar_inferior, indHorm, indAcero);
+    guarda_corrida(pilar, tramo, piRes, obtramo_num_tramos(pilar));
     if (concreto && !piRes->insuficiente) {
         if (!piRes->continua) dimenpil_verifica_solapes(piRes, ultima_planta, canto_viga);
         else dimenpil_anula_solapes(piRes);
@@ -1386,14 +1458,43 @@ static void callback_tramo(planta_pilar_t *pi, planta_pilar_t *ps, pesimos_t *ti
     dimenpil_dimensiona_tramo(pi, ps, ti, ts, ci, cs, li, ls, ri, rs, obra, pilar, tramo);
 }
 
+// The combination tables of the run of dimenpil_dimensiona_pilares, filled
+// on first use and shared by its columns; a column designed alone makes
+// tables of its own.
+typedef struct {
+    CoefsComb *horm, *conf, *lam;
+} tablas_t;
+static tablas_t s_tablas = {NULL, NULL, NULL};
+
+static void libera_tablas(CoefsComb *horm, CoefsComb *conf, CoefsComb *lam)
+{
+    for (CoefsComb *c : {horm, conf, lam})
+        if (c->numero > 0) obcmb_libera_coefs_comb(c);
+}
+
 void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimos, FILE *ficheroEsfuerzos,
                                progreso_t *progreso)
 {
+    CoefsComb horm = {}, conf = {}, lam = {};
+    const BOOL propias = s_tablas.horm == NULL ? CIERTO : FALSO;
+    if (propias) {
+        s_tablas = {&horm, &conf, &lam};
+        obtramo2_pon_coefs_acero(&conf, &lam);
+    }
     const uint16_t n = obtramo_num_tramos(pilar);
+    const corrida_t antes = s_corrida;
+    s_corrida = {CIERTO, pilar, USHRT_MAX, 0, FALSO};
     for (int t = n - 1; t >= 0; t--) obtramo2_procesa_tramo(obra, pilar, (uint16_t)t, ficheroEsfuerzos, ficheroPesimos, callback_tramo);
+    s_corrida = antes;
     obtramo2_procesa_arranque(obra, pilar, ficheroPesimos, callback_tramo);
     pilar->result->valor_resultado = 0.5;
-    (void)progreso;
+    if (pilar->result->res_placa_anclaje == NULL)
+        dimenpil_dimensiona_placa(obra, pilar, ficheroEsfuerzos, s_tablas.horm, s_tablas.lam, NULL, progreso);
+    if (propias) {
+        obtramo2_pon_coefs_acero(NULL, NULL);
+        libera_tablas(&horm, &conf, &lam);
+        s_tablas = {NULL, NULL, NULL};
+    }
 }
 
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
@@ -1408,20 +1509,17 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
     // the steel spans' tables, filled when a steel span first needs one
     CoefsComb coefsConf = {}, coefsLam = {}, coefsHorm = {};
     obtramo2_pon_coefs_acero(&coefsConf, &coefsLam);
+    const tablas_t antes = s_tablas;
+    s_tablas = {&coefsHorm, &coefsConf, &coefsLam};
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
         dimenpil_crea_resultado_pilar(p);
         if (progreso != NULL) prg_mensaje_temporal(progreso, "%s %u (%s)", linea != NULL ? linea : "", (unsigned)(i + 1), p->ref != NULL ? p->ref : "");
-        if (fEnv != NULL && fEsf != NULL) {
-            dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
-            if (p->result->res_placa_anclaje == NULL)
-                dimenpil_dimensiona_placa(obra, p, fEsf, &coefsHorm, &coefsLam, NULL, progreso);
-        }
+        if (fEnv != NULL && fEsf != NULL) dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
     }
+    s_tablas = antes;
     obtramo2_pon_coefs_acero(NULL, NULL);
-    if (coefsHorm.numero > 0) obcmb_libera_coefs_comb(&coefsHorm);
-    if (coefsConf.numero > 0) obcmb_libera_coefs_comb(&coefsConf);
-    if (coefsLam.numero > 0) obcmb_libera_coefs_comb(&coefsLam);
+    libera_tablas(&coefsHorm, &coefsConf, &coefsLam);
     if (fEnv != NULL) lc_fclose(fEnv);
     if (fEsf != NULL) lc_fclose(fEsf);
     if (propio != NULL) prg_fin(propio);

@@ -239,7 +239,11 @@ void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos
                                combs_pilar_t *combsAceroConfPil, combs_pilar_t *combsAceroConfSup,
                                combs_pilar_t *combsAceroLamPil, combs_pilar_t *combsAceroLamSup, tramo_result_t *piRes,
                                tramo_result_t *piResSup, obra_t *obra, pilar_t *pilar, uint16_t tramo);
-// One column whose result tree exists, with the job's EPP and EHP open.
+// One column whose result tree exists, with the job's EPP and EHP open:
+// its spans from the top down, its start, then its base plate.  The
+// combination tables of its steel spans and plate are those of the run of
+// dimenpil_dimensiona_pilares, or, for a column designed alone (the
+// schedule's redesign), tables of its own freed at the end.
 void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimos, FILE *ficheroEsfuerzos,
                                progreso_t *progreso);
 // Every column of the job (their result trees created here); progreso

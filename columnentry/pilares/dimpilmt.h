@@ -100,6 +100,8 @@ typedef struct {
     void (*comprueba_placa)(const struct descpiez_t *pieza, const perfil_t *miembro, array_t *series_perfiles,
                             int modo, const datancl_t *datos, resancl_t *resultado, uint16_t indHorm,
                             const double *espesor, const EsfComb *esfHorm, const EsfComb *esfLam);
+    // Whether a plate result reports a failure (NULL slot: it reports none).
+    BOOL (*hay_error)(const resancl_t *resultado);
 } dimpilmt_placas_t;
 
 void dimpilmt_registra_placas(const dimpilmt_placas_t *placas);   // NULL empties it

@@ -6,7 +6,7 @@
 // counts of the transition data, every bar inside the tie core; and the
 // continuity of corners and face bars on equal sections at every fixed
 // point, one side shrunk past the tolerance, and a face bar that would
-// stand in the upper piece's cover.
+// stand in the upper piece's cover; the layout into the caller's room.
 #include "armpilar.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +198,52 @@ TEST_F(Barras, LasCarasDeLaTransicion)
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_THAT(avisos[0], Informe("numBarrasCaraXInf == numBarrasCaraXSup"));
     EXPECT_EQ(pos.numero, 0);
+}
+
+TEST_F(Barras, EnElLugarDelLlamadorComoEnUnaListaPropia)
+{
+    // The layout into the caller's room gives the same bars as the list of
+    // its own; a room too small is left untouched and the count says the
+    // room needed.
+    struct Caso {
+        const planta_pilar_t *pl;
+        tramo_result_t r;
+        BOOL transicion;
+    };
+    tramo_result_t trans = rectangular(1, 2, 0, 2, 0);
+    trans.rr.armadura_transicion = CIERTO;
+    trans.rr.transCaraXInf = {1, 1};
+    trans.rr.transCaraXSup = {2, 0};
+    trans.rr.transCaraYIzq = trans.rr.transCaraYDer = {0, 0};
+    const std::vector<Caso> casos = {{rect(0.30, 0.40), rectangular(1, 2, 0, 2, 0), FALSO},
+                                     {rect(0.60, 0.30), rectangular(2, 6, 1, 0, 0), FALSO},
+                                     {rect(0.40, 0.40), trans, CIERTO},
+                                     {circ(0.40), circular(10, 1), FALSO},
+                                     {circ(0.40), rectangular(1, 2, 1, 2, 0), FALSO}};
+    for (size_t k = 0; k < casos.size(); k++) {
+        SCOPED_TRACE(k);
+        const Caso &c = casos[k];
+        coloca(c.pl, c.r, c.transicion);
+        ASSERT_GT(pos.numero, 4);
+        std::vector<barra_sec_t> lugar(pos.numero, barra_sec_t{9, 9, 9, 9});
+        pos_barras_t corto{0, NULL};
+        armpilar_posicion_barras_en(c.pl, &c.r, &barras, &estribos, 2.5, c.transicion, lugar.data(),
+                                    (uint16_t)(pos.numero - 1), &corto);
+        EXPECT_EQ(corto.numero, pos.numero);
+        EXPECT_EQ(corto.barra, nullptr);
+        EXPECT_EQ(lugar[0].x, 9.0);
+        pos_barras_t en_lugar{0, NULL};
+        armpilar_posicion_barras_en(c.pl, &c.r, &barras, &estribos, 2.5, c.transicion, lugar.data(),
+                                    (uint16_t)lugar.size(), &en_lugar);
+        ASSERT_EQ(en_lugar.numero, pos.numero);
+        EXPECT_EQ(en_lugar.barra, lugar.data());
+        for (int i = 0; i < pos.numero; i++) {
+            EXPECT_EQ(lugar[(size_t)i].x, pos.barra[i].x) << i;
+            EXPECT_EQ(lugar[(size_t)i].y, pos.barra[i].y) << i;
+            EXPECT_EQ(lugar[(size_t)i].diam, pos.barra[i].diam) << i;
+            EXPECT_EQ(lugar[(size_t)i].area, pos.barra[i].area) << i;
+        }
+    }
 }
 
 TEST_F(Barras, ContinuidadEnSeccionesIgualesYUnLadoEncogido)

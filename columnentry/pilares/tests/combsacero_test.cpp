@@ -3,20 +3,27 @@
 // table, worked by hand over a job of two gravity hypotheses and a wind
 // hypothesis with its opposite; the walk's data of a steel span going to
 // the output of its member's material, and none while the design set no
-// tables.
+// tables; the base plate of a steel start, also when the column is
+// designed again alone.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cajas_obra.h"
+#include "combinac.h"
+#include "cuadpil.h"
 #include "datmater.h"
+#include "descperf.h"
 #include "descpiez.h"
 #include "dimenpil.h"
 #include "dimpilmt.h"
 #include "esfpil.h"
 #include "obtramo.h"
 #include "obtramo2.h"
+#include "opccalc.h"
 #include "pilares_prueba.h"
 #include "prueba_coefcomb.h"
 #include "velkio.h"
@@ -28,6 +35,7 @@ double valor(int p, int h, int k) { return 100.0 * p + 10.0 * h + k + 1; }
 
 struct miembro_prueba_t {
     int material;
+    uint16_t perfil = 0;   // its profile in series 0
 };
 int tipo_material(const miembro_metalico_t *m) { return reinterpret_cast<const miembro_prueba_t *>(m)->material; }
 
@@ -180,6 +188,8 @@ void comprueba_placa(const descpiez_t *, const perfil_t *, array_t *, int, const
                      const double *, const EsfComb *, const EsfComb *)
 {
 }
+bool s_placa_falla = false;
+BOOL hay_error(const resancl_t *) { return s_placa_falla ? CIERTO : FALSO; }
 
 // A steel start gets the plate dimensioned with its designed member, the
 // foundation under it and the base forces of both tables; a concrete one
@@ -188,7 +198,7 @@ void comprueba_placa(const descpiez_t *, const perfil_t *, array_t *, int, const
 // 1.5 h1, so N = 1.35 x -3 + 1.5 x -13 = -23.55.
 TEST_F(CombinacionesAcero, LaPlacaDelArranqueConSuMiembroYSusFuerzas)
 {
-    const dimpilmt_placas_t placas = {adapta, dimensiona, comprueba_placa};
+    const dimpilmt_placas_t placas = {adapta, dimensiona, comprueba_placa, hay_error};
     dimpilmt_registra_placas(&placas);
     s_placas.clear();
     s_adaptadas = 0;
@@ -235,6 +245,160 @@ TEST_F(CombinacionesAcero, LaPlacaDelArranqueConSuMiembroYSusFuerzas)
     p->dat_placa_anclaje = NULL;
     h->dat_placa_anclaje = NULL;
     dimpilmt_registra_placas(NULL);
+}
+
+// A steel column designed again on its own (the schedule's redesign) makes
+// combination tables of its own from the job's hypotheses, designs its base
+// plate with them, and leaves no tables behind.
+TEST_F(CombinacionesAcero, UnPilarMetalicoRedisenadoSoloTieneTablasPropiasYSuPlaca)
+{
+    const dimpilmt_placas_t placas = {adapta, dimensiona, comprueba_placa, hay_error};
+    dimpilmt_registra_placas(&placas);
+    dimpilmt_servicios_t s{};
+    s.tipo_material = tipo_material;
+    dimpilmt_registra_servicios(&s);
+    s_placas.clear();
+    s_adaptadas = 0;
+    escribe_resultado(".EPP", std::string("\x55"));
+    // the job's concrete and rolled-steel combinations, over its real hypotheses
+    escribe_libreria_usos("11200000", 1 << CMB_HORMIGON | 1 << CMB_ACERO_LAM, {{1.35, 1.5, 0, 0}, {1, 0, 1.5, 0}});
+    grupocmb_inicia(d_, 1, 1, 1, FALSO, CIERTO, FALSO, CIERTO, FALSO);
+    opcPil_t *opc = opccalc_opcpil_defecto(1);
+    o.datosRes.opcPil = opc;
+    static miembro_prueba_t laminado{DATMATER_LAMINADO};
+    pilar_t *p = pilar({1}, true);
+    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    p->planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&laminado), FALSO);
+    obtramo_calculo(p, 0)->numPuntosEsf = 2;
+    p->calc->modulo_balasto_base = 0.0;
+    FILE *fEsf = esfpil_abre_fichero_esfuerzos(o.nombre), *fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+    ASSERT_NE(fEsf, nullptr);
+    ASSERT_NE(fEnv, nullptr);
+    ventanas_arranca();
+    cajas_teclas() = {PLAT_VK_RETURN};
+    const int vistas = cajas_vistas();
+    cuadpil_redimensiona_pilar(&o, fEsf, fEnv, p);
+    ventanas_para();
+    EXPECT_EQ(cajas_vistas() - vistas, 1);   // the member check "not available"
+    EXPECT_TRUE(obtramo_resultado(p, 0)->insuficiente);
+    ASSERT_EQ(s_placas.size(), 1u);
+    EXPECT_EQ(s_placas[0].pieza, p->planta[0].pieza);
+    EXPECT_EQ(s_placas[0].numLam, 2);   // the rolled-steel table made for this column
+    EXPECT_EQ(p->result->res_placa_anclaje, reinterpret_cast<resancl_t *>(&s_resultado));
+    // no tables left set: a steel span walked now gets no combined forces
+    combs_pilar_t *cc = reinterpret_cast<combs_pilar_t *>(1), *cl = reinterpret_cast<combs_pilar_t *>(1);
+    EXPECT_TRUE(obtramo2_datos_tramo(&o, p, 0, 0, fEsf, NULL, NULL, NULL, &cc, &cl));
+    EXPECT_EQ(cc, nullptr);
+    EXPECT_EQ(cl, nullptr);
+    obtramo2_libera_datos_tramo(NULL, cc, cl);
+    lc_fclose(fEsf);
+    lc_fclose(fEnv);
+    p->result->res_placa_anclaje = NULL;
+    p->dat_placa_anclaje = NULL;
+    dimpilmt_registra_placas(NULL);
+    cmb_Cierra();
+    o.datosRes.opcPil = NULL;
+    opccalc_libera_opcpil(opc);
+}
+
+// ---- the compliance of a steel span and a steel start: member-check
+// stand-ins that pass or fail as the test says and record the profile
+// they were given.
+bool s_pasa = true;
+std::vector<uint16_t> s_perfiles_probados;
+std::vector<std::unique_ptr<miembro_prueba_t>> s_nuevos;
+void comprueba_miembro(const miembro_metalico_t *m, array_t *, double, double, BOOL, uint16_t, double, double, double,
+                       double, double, double, double, double, uint16_t numCombs, const combs_pilar_t *,
+                       dimpilmt_fuerzas_t, BOOL *cumple, double *relacion, int *error, uint16_t *pesima)
+{
+    EXPECT_GT(numCombs, 0);
+    s_perfiles_probados.push_back(reinterpret_cast<const miembro_prueba_t *>(m)->perfil);
+    *cumple = s_pasa ? CIERTO : FALSO;
+    *relacion = s_pasa ? 0.75 : 1.25;
+    *error = 0;
+    *pesima = 0;
+}
+const char *texto_error(int) { return "?"; }
+uint16_t *candidatos(const miembro_metalico_t *, array_t *, BOOL, uint16_t *num)
+{
+    *num = 1;
+    return (uint16_t *)mem_calloc(1, sizeof(uint16_t));
+}
+miembro_metalico_t *con_perfil(const miembro_metalico_t *m, array_t *, uint16_t perfil)
+{
+    s_nuevos.push_back(std::make_unique<miembro_prueba_t>(
+        miembro_prueba_t{reinterpret_cast<const miembro_prueba_t *>(m)->material, perfil}));
+    return reinterpret_cast<miembro_metalico_t *>(s_nuevos.back().get());
+}
+perfil_t *perfil_de(const miembro_metalico_t *m, array_t *)
+{
+    perfil_t *p = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
+    p->tipo_datos_perfil = DESCPERF_DE_SERIES;
+    p->indice_serie = 0;
+    p->indice_perfil = reinterpret_cast<const miembro_prueba_t *>(m)->perfil;
+    return p;
+}
+
+// A steel span complies by the member check of its record's profile (not
+// the storey member's) under the span's combined forces, its ratio handed
+// back, the option "use the needed profile" as it was; a steel start by its
+// stored plate's check, and without a plate result it complies.
+TEST_F(CombinacionesAcero, LaConformidadDeUnTramoYUnArranqueMetalicos)
+{
+    const dimpilmt_servicios_t servicios = {tipo_material, comprueba_miembro, texto_error,
+                                            candidatos,    con_perfil,        perfil_de};
+    dimpilmt_registra_servicios(&servicios);
+    const dimpilmt_placas_t placas = {adapta, dimensiona, comprueba_placa, hay_error};
+    dimpilmt_registra_placas(&placas);
+    escribe_resultado(".EPP", std::string("\x55"));
+    escribe_libreria_usos("11200000", 1 << CMB_HORMIGON | 1 << CMB_ACERO_LAM, {{1.35, 1.5, 0, 0}, {1, 0, 1.5, 0}});
+    grupocmb_inicia(d_, 1, 1, 1, FALSO, CIERTO, FALSO, CIERTO, FALSO);
+    opcPil_t *opc = opccalc_opcpil_defecto(1);
+    opc->perfil_necesario_como_calculo = CIERTO;
+    o.datosRes.opcPil = opc;
+    static miembro_prueba_t laminado{DATMATER_LAMINADO, 3};
+    pilar_t *p = pilar({1}, true);
+    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    p->planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&laminado), FALSO);
+    obtramo_calculo(p, 0)->numPuntosEsf = 2;
+    p->calc->modulo_balasto_base = 0.0;
+    tramo_result_t *r0 = obtramo_resultado(p, 0);
+    r0->tipoPil = DESCPIEZ_METALICA;
+    r0->insuficiente = FALSO;
+    miembro_prueba_t disenado{DATMATER_LAMINADO, 1};   // the design chose profile 1
+    r0->rm.perfil = perfil_de(reinterpret_cast<miembro_metalico_t *>(&disenado), NULL);
+    p->result->arranque.tipoPil = DESCPIEZ_METALICA;
+    FILE *fEsf = esfpil_abre_fichero_esfuerzos(o.nombre), *fEnv = esfpil_abre_fichero_pesimos(o.nombre);
+    ASSERT_NE(fEsf, nullptr);
+    ASSERT_NE(fEnv, nullptr);
+    for (bool pasa : {true, false}) {
+        SCOPED_TRACE(pasa);
+        s_pasa = pasa;
+        s_perfiles_probados.clear();
+        double valor = 0;
+        EXPECT_EQ(cuadpil_comprueba_tramo(&o, fEsf, fEnv, p, 0, &valor), pasa ? CIERTO : FALSO);
+        EXPECT_EQ(valor, pasa ? 0.75 : 1.25);
+        EXPECT_EQ(s_perfiles_probados, std::vector<uint16_t>{1});
+        EXPECT_TRUE(opc->perfil_necesario_como_calculo);
+        EXPECT_EQ(p->planta[0].pieza != NULL ? descpiez_piezamet(p->planta[0].pieza) : NULL,
+                  reinterpret_cast<miembro_metalico_t *>(&laminado));   // the storey keeps its member
+    }
+    EXPECT_EQ(cuadpil_comprueba_tramo(&o, fEsf, fEnv, p, OBTRAMO2_ARRANQUE, NULL), CIERTO);   // no plate result
+    p->result->res_placa_anclaje = reinterpret_cast<resancl_t *>(&s_resultado);
+    for (bool falla : {false, true}) {
+        s_placa_falla = falla;
+        EXPECT_EQ(cuadpil_comprueba_tramo(&o, fEsf, fEnv, p, OBTRAMO2_ARRANQUE, NULL), falla ? FALSO : CIERTO) << falla;
+    }
+    s_placa_falla = false;
+    p->result->res_placa_anclaje = NULL;
+    p->dat_placa_anclaje = NULL;
+    lc_fclose(fEsf);
+    lc_fclose(fEnv);
+    dimpilmt_registra_placas(NULL);
+    cmb_Cierra();
+    o.datosRes.opcPil = NULL;
+    opccalc_libera_opcpil(opc);
+    s_nuevos.clear();
 }
 
 }  // namespace

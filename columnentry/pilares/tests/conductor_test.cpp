@@ -5,7 +5,8 @@
 // above, and x < y crosswise; the bar counts that continuity asks of a
 // circle below a rectangle and the reverse; the automatic candidates when
 // the table has nothing; the slenderness gate; a table entry above the
-// maximum reinforcement refused.
+// maximum reinforcement refused; the joined runs the top-down walk carries
+// down from span to span agree with the run walked afresh.
 #include <gtest/gtest.h>
 
 #include "diseno_prueba.h"
@@ -220,6 +221,39 @@ TEST_F(Conductor, UnaEntradaPorEncimaDeLaCuantiaMaximaNoSeAcepta)
     ASSERT_FALSE(r->insuficiente);
     EXPECT_LE(area_rr(r), entrada / 2);
     EXPECT_EQ(r->rr.esq.indDiam, diams[0]);
+}
+
+TEST_F(Conductor, LasCorridasUnidasQueBajaElRecorridoSonLasDeUnRecorridoNuevo)
+{
+    // Two spans a storey (one ending 1.5 m up, one at the floor), equal bars
+    // everywhere, so that only the length of each run decides its joins,
+    // within a storey and through the floors.
+    entrada_r(debil, {0, 0}, {0, 0});
+    opc_->dividir_armado_plantas = FALSO;
+    for (double lmax : {100.0, 7.0, 4.0, 2.0}) {
+        SCOPED_TRACE(lmax);
+        opc_->longitud_maxima_unir = opc_->longitud_unir_con_conexion = lmax;
+        pilar_t *p = columna({2, 2, 2});
+        for (uint16_t k = 0; k < 3; k++) p->planta[k].tramos.tramo[0] = {-1.8, -1.5, 0};
+        disena(p, ligero, {ligero, ligero, ligero, ligero, ligero, ligero});
+        int unidos = 0;
+        for (uint16_t t = 0; t < 6; t++) {
+            ASSERT_FALSE(res(p, t)->insuficiente) << t;
+            // the design is over: this walks the run from t upwards
+            EXPECT_EQ(res(p, t)->continua, dimenpil_es_continuo(res(p, t), &o, p, t)) << t;
+            unidos += res(p, t)->continua ? 1 : 0;
+        }
+        EXPECT_FALSE(res(p, 5)->continua);
+        if (lmax == 100.0) {
+            EXPECT_EQ(unidos, 5);
+        } else if (lmax == 2.0) {
+            EXPECT_EQ(unidos, 0);
+        } else {
+            EXPECT_GT(unidos, 0);
+            EXPECT_LT(unidos, 5);
+        }
+        o.pilar = NULL;
+    }
 }
 
 }  // namespace

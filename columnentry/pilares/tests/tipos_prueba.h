@@ -4,6 +4,8 @@
 // every span and at the start, and the schedule's rules checked.
 #pragma once
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -75,18 +77,39 @@ public:
 protected:
     tramo_result_t *tramo(uint16_t p, uint16_t t) { return obtramo_resultado(&o.pilar[p], t); }
 
-    // A column's pieces and records as bytes (tie layouts by content), to
-    // compare a column before and after an operation.
+    // A column's pieces and records field by field, lengths exact (tie
+    // layouts by content), to compare a column before and after an
+    // operation.  Not as raw bytes: a record written field by field keeps
+    // whatever its padding held, which is no part of its value.
     static std::string huella_tramo(const tramo_result_t *r)
     {
         if (r == NULL) return "-";
-        tramo_result_t c = *r;
-        const disp_cercos_t *d = c.tipoPil == DESCPIEZ_CIRCULO ? c.rc.disp_cercos : c.rr.disp_cercos;
-        c.rr.disp_cercos = c.rc.disp_cercos = NULL;
-        std::string h((const char *)&c, sizeof c);
-        if (d != NULL)
+        std::string h;
+        auto num = [&h](double v) {
+            char b[40];
+            snprintf(b, sizeof b, "%a,", v);
+            h += b;
+        };
+        auto ent = [&h](long v) { h += std::to_string(v) + ","; };
+        auto barras = [&](const grupo_barras_t &g) { ent(g.numBarras), ent(g.indDiam), num(g.solape); };
+        auto estribos = [&](const grupo_estribos_t &g) { ent(g.numEstribos), ent(g.indDiam), num(g.separacion); };
+        auto cercos = [&h](const disp_cercos_t *d) {
+            if (d == NULL) return;
             for (uint8_t i = 0; i < d->numCercos; i++)
                 h += "|" + std::string((const char *)d->cerco[i].barra, d->cerco[i].numBarras);
+        };
+        ent(r->tipoPil), ent(r->insuficiente), ent(r->continua);
+        const armado_rect_t &a = r->rr;
+        barras(a.esq), barras(a.caraX), barras(a.caraY), ent(a.armadura_transicion);
+        for (const transicion_cara_t &t : {a.transCaraXSup, a.transCaraXInf, a.transCaraYIzq, a.transCaraYDer})
+            ent(t.numBarrasPasan), ent(t.numBarrasAdic);
+        estribos(a.estrR);
+        h += "R";
+        cercos(a.disp_cercos);
+        h += "C";
+        barras(r->rc.barras), estribos(r->rc.estrC), ent(r->rc.numCercosTodaSeccion);
+        cercos(r->rc.disp_cercos);
+        h += "M" + std::to_string((uintptr_t)r->rm.perfil);
         return h;
     }
     std::string huella_pilar(uint16_t p)
