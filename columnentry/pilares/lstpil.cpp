@@ -13,6 +13,7 @@
 #include "geoobra.h"
 #include "listobra.h"
 #include "lstarm.h"
+#include "lstmedpl.h"
 #include "murobra.h"
 #include "obramsg.h"
 #include "obrapath.h"
@@ -84,11 +85,7 @@ static void capitulo_muros(listado_t *l, obra_t *obra)
     else no_disponible(l);
 }
 
-static void capitulo_medicion(listado_t *l, obra_t *obra)
-{
-    if (s_servicios.medicion != NULL) s_servicios.medicion(l, obra);
-    else no_disponible(l);
-}
+static void capitulo_medicion(listado_t *l, obra_t *obra) { lstmedpl_listado(l, obra); }
 
 // The column table and the shear-wall table of a chapter, numbered 1 and 2,
 // or 1 alone when the job has only one of them.

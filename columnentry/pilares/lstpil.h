@@ -39,7 +39,6 @@ typedef struct {
     lstpil_capitulo_t esfuerzos_hipotesis;   // chapter 1122
     lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
     lstpil_capitulo_t muros_hormigon;        // chapter 170
-    lstpil_capitulo_t medicion;              // chapter 1503
     void (*pesimos_pantallas)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
     // The walls' rows of the materials table (a table started by the caller).
     void (*hormigon_muros)(listado_t *listado, obra_t *obra);

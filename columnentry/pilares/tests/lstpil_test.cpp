@@ -30,12 +30,6 @@ using V = std::vector<std::string>;
 
 static const char *E(uint16_t n) { return msg_texto("/usr/VELK/Q8W/ENTPIL2", n); }
 
-std::vector<std::string> s_escritos;   // the chapter bodies the slots were asked for
-void medicion(listado_t *l, obra_t *)
-{
-    s_escritos.push_back("medicion");
-    vlist_escribe_linea(l, "MEDICION DE PRUEBA");
-}
 
 std::string lee(const char *ruta)
 {
@@ -63,7 +57,6 @@ protected:
     void SetUp() override
     {
         ObraTipos::SetUp();
-        s_escritos.clear();
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         conv_carga_textos();   // the unit names of the materials table
@@ -121,9 +114,7 @@ protected:
         }
         o.calculada = CIERTO;
         o.titulo_1 = cad_duplica("Edificio de prueba");
-        lstpil_servicios_t s{};
-        s.medicion = medicion;
-        lstpil_registra_servicios(&s);
+        lstpil_registra_servicios(NULL);
     }
     void TearDown() override
     {
@@ -247,11 +238,11 @@ TEST_F(Listados, SoloSeNumeranLosCapitulosMarcados)
                  // the profile steels: limits and moduli in kp/cm2 (unit kinds 25 and 0)
                  E(1295), E(1357), E(1254), E(1391), E(1010), "S235 conf", "2400.00", "2100000.00", E(1012),
                  "S275 lam", "2750.00", "2100000.00", std::string("1.1.") + E(1392), titulo("2.", 1503),
-                 "MEDICION DE PRUEBA"});
+                 // the measurement without the column drawings' grouping
+                 "Opci\xA2n no disponible en esta versi\xA2n"});
     EXPECT_EQ(l.find(E(901)), std::string::npos);
     EXPECT_EQ(l.find(E(1081)), std::string::npos);
     EXPECT_EQ(l.find("3. "), std::string::npos);
-    EXPECT_EQ(s_escritos, V({"medicion"}));
 }
 
 TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
@@ -304,7 +295,6 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     }
     EXPECT_EQ(c.count({3, 3}), 0u);   // one row
     EXPECT_EQ(l.find("4. "), std::string::npos);
-    EXPECT_TRUE(s_escritos.empty());
     EXPECT_TRUE(o.calculada);
 
     // A span too slender for the code: its entry does not comply and shows
@@ -477,7 +467,6 @@ protected:
     void SetUp() override
     {
         ObraDisenoSobre<ObraTipos>::SetUp();
-        s_escritos.clear();
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         conv_carga_textos();
@@ -495,9 +484,7 @@ protected:
         o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
         o.acero_perfiles_lam_pilares = material_t{};
         o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
-        lstpil_servicios_t s{};
-        s.medicion = medicion;
-        lstpil_registra_servicios(&s);
+        lstpil_registra_servicios(NULL);
     }
     void TearDown() override
     {
