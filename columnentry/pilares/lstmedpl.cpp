@@ -410,7 +410,7 @@ static const char *nombre_acero_perfil(const obra_t *obra, BOOL conformado)
 {
     const material_t &m = conformado ? obra->acero_perfiles_conf_pilares : obra->acero_perfiles_lam_pilares;
     if (conformado) return m.indice < DatMater.numAcerosPerfilConf ? DatMater.aceroPerfilConf[m.indice].nombre : "";
-    return acerolam_nombre(m.indice);
+    return m.indice < acerolam_num_aceros() ? acerolam_nombre(m.indice) : "";
 }
 
 static void celda2(listado_t *l, uint16_t col, uint16_t texto, const char *unidad)
@@ -678,12 +678,17 @@ static BOOL lstmedpl_filas_perfiles(listado_t *l, uint16_t planta, int tipo, uin
         for (const mpl_perfil_entrada_t &e : it.perfiles)
             if (e.tipo == tipo) tiene = CIERTO;
         if (!tiene) continue;
-        const size_t n = std::max((size_t)(it.numpil + 2) / 3, it.perfiles.size());
+        // Line i holds the item's reference line i and its i-th entry of
+        // this kind, so a reference never falls on another's line.
+        std::vector<const mpl_perfil_entrada_t *> de;
+        for (const mpl_perfil_entrada_t &e : it.perfiles)
+            if (e.tipo == tipo) de.push_back(&e);
+        const size_t n = std::max((size_t)(it.numpil + 2) / 3, de.size());
         double lon = 0.0, peso = 0.0;
         for (size_t i = 0; i < n; i++) {
             vlist_celda_texto(l, VELKLIST_IZQUIERDA, *fila, 0, ln, linea_referencias(it.refs, i).c_str());
-            if (i < it.perfiles.size() && it.perfiles[i].tipo == tipo) {
-                const mpl_perfil_entrada_t &e = it.perfiles[i];
+            if (i < de.size()) {
+                const mpl_perfil_entrada_t &e = *de[i];
                 const double W = peso_perfil(e);
                 s_m.resumen[planta - 1].peso_perfiles += W;
                 suma_resumen_perfil(tipo, e.miembro, e.longitud, W);
@@ -694,7 +699,7 @@ static BOOL lstmedpl_filas_perfiles(listado_t *l, uint16_t planta, int tipo, uin
                 peso += W;
                 suma += W;
             }
-            ln++;   // every entry takes its own line, of either kind
+            ln++;
         }
         if (it.numpil > 1) {
             vlist_celda_printf(l, VELKLIST_IZQUIERDA, *fila, 0, ln, "  (x%d)", (int)it.numpil);

@@ -27,8 +27,9 @@
 // Departure from the routine as first drawn, for a plain fault:
 //   - a steel item with entries of both kinds (cold-formed and rolled) wrote
 //     the next reference on the line of the previous one, since the entries
-//     of the other kind did not advance the line; here every entry advances
-//     the line, so each reference sits on its own line.
+//     of the other kind did not advance the line; here line i of a kind's
+//     rows holds the item's reference line i and its i-th entry of that
+//     kind, so each reference sits on a line of its own.
 #pragma once
 
 #include <cstdint>

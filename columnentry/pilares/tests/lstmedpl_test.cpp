@@ -7,11 +7,16 @@
 #include "lstmedpl.h"
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "cajas_obra.h"
+#include "acerolam.h"
 #include "datmater.h"
+#include "descpiez.h"
+#include "dimpilmt.h"
 #include "lstpil.h"
 #include "tipos_prueba.h"
 #include "velkio.h"
@@ -28,8 +33,7 @@ static const char *E(uint16_t n) { return msg_texto("/usr/VELK/Q8W/ENTPIL2", n);
 // The stand-in of the column drawings: groups and their bars, by group.
 struct grupo_prueba_t {
     std::vector<uint16_t> pilares;
-    uint16_t planta;                       // one stretch on one floor
-    double z0, z1;
+    std::vector<uint16_t> plantas;         // one stretch a floor, 3 m high
     std::vector<lstmedpl_barra_t> verticales, estribos;
 };
 std::vector<grupo_prueba_t> s_grupos;
@@ -44,21 +48,26 @@ void agrupa(uint16_t *num, pildib_grupo_t **grupos, obra_t *, uint16_t, uint16_t
         x->numpil_o_pant = (uint16_t)s_grupos[g].pilares.size();
         x->indice = (uint16_t *)mem_calloc(x->numpil_o_pant, sizeof(uint16_t));
         for (uint16_t i = 0; i < x->numpil_o_pant; i++) x->indice[i] = s_grupos[g].pilares[i];
-        x->numTramos = 1;
-        x->tramo = (pildib_tramo_t *)mem_calloc(1, sizeof(pildib_tramo_t));
-        x->tramo[0].plinic = x->tramo[0].plfin = s_grupos[g].planta;
-        x->tramo[0].z_abajo = (double *)mem_calloc(1, sizeof(double));
-        x->tramo[0].z_arriba = (double *)mem_calloc(1, sizeof(double));
-        x->tramo[0].z_abajo[0] = s_grupos[g].z0;
-        x->tramo[0].z_arriba[0] = s_grupos[g].z1;
+        x->numTramos = (uint16_t)s_grupos[g].plantas.size();
+        x->tramo = (pildib_tramo_t *)mem_calloc(x->numTramos, sizeof(pildib_tramo_t));
+        for (uint16_t t = 0; t < x->numTramos; t++) {
+            const uint16_t p = s_grupos[g].plantas[t];
+            x->tramo[t].plinic = x->tramo[t].plfin = p;
+            x->tramo[t].z_abajo = (double *)mem_calloc(1, sizeof(double));
+            x->tramo[t].z_arriba = (double *)mem_calloc(1, sizeof(double));
+            x->tramo[t].z_abajo[0] = 3.0 * (p - 1);
+            x->tramo[t].z_arriba[0] = 3.0 * p;
+        }
     }
 }
 void libera_grupos(uint16_t num, pildib_grupo_t *grupos)
 {
     for (uint16_t g = 0; g < num; g++) {
         mem_free(grupos[g].indice);
-        mem_free(grupos[g].tramo[0].z_abajo);
-        mem_free(grupos[g].tramo[0].z_arriba);
+        for (uint16_t t = 0; t < grupos[g].numTramos; t++) {
+            mem_free(grupos[g].tramo[t].z_abajo);
+            mem_free(grupos[g].tramo[t].z_arriba);
+        }
         mem_free(grupos[g].tramo);
     }
     mem_free(grupos);
@@ -167,6 +176,11 @@ protected:
         acero_[1].nombre = (char *)"B 400 S";
         DatMater.numAceros = 2;
         DatMater.acero = acero_;
+        laminado_ = acero_laminado_t{(char *)"S275 lam", (char *)"S275", 27500, 0};
+        DatMater.aceros_laminados = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(DatMater.aceros_laminados, &laminado_);
+        o.acero_perfiles_lam_pilares = material_t{};
+        o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
         o.acero_barras_pilares = material_t{};
         o.acero_barras_pilares.tipo = MAT_ACERO;
         o.acero_estr_pilares = o.acero_barras_pilares;
@@ -181,8 +195,8 @@ protected:
         columna({1, 1}, 0, 0.40);
         const uint16_t d8 = lstmedpl_codigo(0, 0), d12 = lstmedpl_codigo(0, 1);
         s_grupos = {
-            {{0, 1}, 1, 0.0, 3.0, {{0, 4, d12, {280, 20, 0}}}, {{1, 16, d8, {120, 0, 0}}}},
-            {{2}, 2, 3.0, 6.0, {{0, 4, d12, {300, 0, 0}}, {7, 4, d12, {100, 0, 0}}}, {}},
+            {{0, 1}, {1}, {{0, 4, d12, {280, 20, 0}}}, {{1, 16, d8, {120, 0, 0}}}},
+            {{2}, {2}, {{0, 4, d12, {300, 0, 0}}, {7, 4, d12, {100, 0, 0}}}, {}},
         };
         s_merma = 10.0;
         lstmedpl_servicios_t s{};
@@ -202,6 +216,8 @@ protected:
         s_grupos.clear();
         cad_libera(o.titulo_1);
         o.titulo_1 = NULL;
+        arr_SetPuntero(DatMater.aceros_laminados, 0, NULL);
+        arr_Destruir(DatMater.aceros_laminados);
         DatMater = guardado_;
         ObraTipos::TearDown();
     }
@@ -217,6 +233,7 @@ protected:
     diametro_t diam_[2]{};
     serie_diametros_t serie_{};
     acero_t acero_[2]{};
+    acero_laminado_t laminado_{};
 };
 
 TEST(MedicionValores, TextosDeOchoCaracteres)
@@ -362,6 +379,90 @@ TEST_F(Medicion, SinLaAgrupacionDeLosPlanosElCapituloNoEstaDisponible)
     lstmedpl_planta_t *r = lstmedpl_resumen_plantas(&o, 0);
     EXPECT_DOUBLE_EQ(r[0].peso_barras + r[0].encofrado + r[1].volumen, 0.0);
     mem_free(r);
+}
+
+// Steel members of the test: a cold-formed one of 10 cm2 and a rolled one
+// of 20 cm2.
+char s_conformado, s_laminado;
+miembro_metalico_t *miembro_de(char *m) { return reinterpret_cast<miembro_metalico_t *>(m); }
+int tipo_material(const miembro_metalico_t *m)
+{
+    return m == miembro_de(&s_conformado) ? DATMATER_CONFORMADO : DATMATER_LAMINADO;
+}
+double area(const miembro_metalico_t *m, array_t *) { return m == miembro_de(&s_conformado) ? 1.0e-3 : 2.0e-3; }
+char *texto(const miembro_metalico_t *m, array_t *, uint16_t)
+{
+    return cad_duplica(m == miembro_de(&s_conformado) ? "C100" : "IPE100");
+}
+
+TEST_F(Medicion, UnPilarMetalicoDeDosClasesDePerfilTieneCadaReferenciaEnSuLinea)
+{
+    // P4: a cold-formed member on floor 1 and a rolled one on floor 2, no bars.
+    const uint16_t p = columna({1, 1});
+    for (uint16_t k = 0; k < 2; k++) {
+        descpiez_libera(o.pilar[p].planta[k].pieza, NULL, 0);
+        o.pilar[p].planta[k].pieza = descpiez_crea_metalica(miembro_de(k == 0 ? &s_conformado : &s_laminado), FALSO);
+    }
+    s_grupos = {{{p}, {1, 2}, {}, {}}};
+    dimpilmt_servicios_t d{};
+    d.tipo_material = tipo_material;
+    dimpilmt_registra_servicios(&d);
+    lstmedpl_servicios_t s{};
+    s.agrupa_pilares = agrupa;
+    s.libera_grupos = libera_grupos;
+    s.crea_barras = crea_barras;
+    s.barras_verticales = verticales;
+    s.barras_horizontales = estribos;
+    s.tabla_barras = tabla;
+    s.libera_barras = libera_barras;
+    s.area_miembro = area;
+    s.texto_miembro = texto;
+    lstmedpl_registra_servicios(&s);
+    // TRABEX's steel members are not built: the member copy says so once
+    ventanas_arranca();
+    cajas_vistas() = 0;
+    cajas_teclas() = {PLAT_VK_RETURN};
+    const std::string l = listado();
+    EXPECT_LE(cajas_vistas(), 2);
+    const std::vector<celda_t> c = celdas(l);
+    // 3 m x 10 cm2 x 7.85 = 23.55 -> 24 kg; 3 m x 20 cm2 x 7.85 = 47.1 -> 47 kg
+    en_orden(c, {{1, 0, 0, E(468)},
+                 {1, 0, 1, "P4"},
+                 {1, 1, 1, "C100"},
+                 {1, 2, 1, "3.00"},
+                 {1, 3, 1, "24.00"},
+                 {2, 1, 0, E(1506)},
+                 {2, 3, 0, "24.00"},
+                 {3, 0, 0, E(469)},
+                 {3, 0, 1, "P4"},
+                 {3, 1, 1, "IPE100"},
+                 {3, 3, 1, "47.00"},
+                 {4, 3, 0, "47.00"},
+                 {5, 3, 0, "71.00"},
+                 // the profile summary
+                 {1, 0, 0, E(468)},
+                 {1, 1, 0, "C100"},
+                 {1, 3, 0, "24"},
+                 {3, 0, 0, E(469)},
+                 {3, 1, 0, "IPE100"},
+                 {5, 0, 0, E(1243)},
+                 {5, 3, 0, "71"}});
+    // each line of the kinds' rows holds one entry: nothing written twice
+    std::set<std::tuple<int, int, int>> vistas;
+    const size_t desde = l.find(E(1526)), hasta = l.find(E(1526), desde + 1);
+    ASSERT_NE(hasta, std::string::npos);
+    for (const celda_t &x : celdas(l.substr(desde, hasta - desde)))
+        EXPECT_TRUE(vistas.insert({std::get<0>(x), std::get<1>(x), std::get<2>(x)}).second || std::get<0>(x) == 0)
+            << std::get<0>(x) << "," << std::get<1>(x) << "," << std::get<2>(x) << " " << std::get<3>(x);
+    // no concrete tables, no bar summary and no page break before the steel
+    EXPECT_EQ(l.find(E(853)), l.find(E(853), l.find(E(1526))));
+    EXPECT_EQ(l.find(E(1507)), std::string::npos);
+    lstmedpl_planta_t *r = lstmedpl_resumen_plantas(&o, 0);
+    EXPECT_DOUBLE_EQ(r[1].peso_perfiles, 71.0);
+    EXPECT_DOUBLE_EQ(r[1].peso_barras, 0.0);
+    mem_free(r);
+    ventanas_para();
+    dimpilmt_registra_servicios(NULL);
 }
 
 }   // namespace
