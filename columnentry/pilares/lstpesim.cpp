@@ -4,14 +4,18 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "convers.h"
 #include "dgedarm.h"
 #include "dimenpil.h"
+#include "dlginfo.h"
 #include "dlgpes.h"
 #include "esfpil.h"
 #include "hpesimo.h"
 #include "lstarm.h"
+#include "lstpil.h"
+#include "obramat.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
@@ -166,4 +170,57 @@ void lstarm_pesimos_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
     m_listado = NULL;
     if (fEsf != NULL) lc_fclose(fEsf);
     if (fEnv != NULL) lc_fclose(fEnv);
+}
+
+/* ---------------------------------------------------------------- concrete walls */
+
+static lstarm2d_servicios_t s_lstarm2d;
+
+void lstarm2d_registra_servicios(const lstarm2d_servicios_t *servicios)
+{
+    s_lstarm2d = servicios != NULL ? *servicios : lstarm2d_servicios_t{};
+}
+
+void lstarm_muros_hormigon(listado_t *listado, obra_t *obra)
+{
+    if (!lstarm_hay_muros_hormigon(obra)) return;
+    if (s_lstarm2d.crea == NULL) {
+        vlist_escribe_linea(listado, "Opci\xA2n no disponible en esta versi\xA2n");
+        return;
+    }
+    lstarm2d_t *lista = s_lstarm2d.crea();
+    // what is handed to the listing, kept until it is freed
+    std::vector<char **> etiquetas;
+    std::vector<uint16_t> num_etiquetas;
+    std::vector<double *> izquierdos, derechos;
+    array_t *muros = obra_muros(obra);
+    for (uint32_t i = 0; i < arr_GetNumElementos(muros); i++) {
+        muro_t *m = mur_muro(muros, i);
+        if (mur_tipo_muro(m) != MURO_HA_SOTANO) {
+            ASERTO(mur_tipo_muro(m) == MURO_FABRICA);
+            continue;
+        }
+        uint16_t primera = 0, num = 0;
+        mur_rango_plantas(obra, m, &primera, &num);
+        char **et = s_lstarm2d.etiquetas_plantas(primera, num);
+        double *izq = (double *)mem_calloc(num > 0 ? num : 1, sizeof(double));
+        double *der = (double *)mem_calloc(num > 0 ? num : 1, sizeof(double));
+        for (uint16_t k = 0; k < num; k++) {
+            const double total = mur_espesor_planta((uint16_t)(primera + 1 + k), m, &izq[k], &der[k]);
+            ASERTO_TEXTO(fabs(total - izq[k] - der[k]) < .00001, "fabs(anchoTotal - anchoIzq - anchoDer) < .00001");
+        }
+        s_lstarm2d.anyade_muro(lista, m->armados, et, m->datosPlantas, izq, der, num, di_DlogInfo);
+        etiquetas.push_back(et);
+        num_etiquetas.push_back(num);
+        izquierdos.push_back(izq);
+        derechos.push_back(der);
+    }
+    s_lstarm2d.lista(lista, listado, obra_diametros_barras_pilares(obra), obra_diametros_estr_pilares(obra));
+    s_lstarm2d.libera(lista);
+    for (size_t k = 0; k < etiquetas.size(); k++) {
+        for (uint16_t j = 0; etiquetas[k] != NULL && j < num_etiquetas[k]; j++) cad_libera(etiquetas[k][j]);
+        mem_free(etiquetas[k]);
+        mem_free(izquierdos[k]);
+        mem_free(derechos[k]);
+    }
 }

@@ -16,13 +16,43 @@
 //   - a calculated job whose columns were not designed stopped the program
 //     in the span walk (no result records); here such a column lists its
 //     reference on a row of its own with no entries, and the table goes on.
+//
+// The reinforced-concrete walls chapter (text 170) hands the job's walls of
+// kind MURO_HA_SOTANO, with their floor labels and widths, to the 2D
+// reinforcement listing of the walls subsystem, reached through the slots
+// of lstarm2d_servicios_t; while they are empty the chapter writes
+// "Opción no disponible en esta versión" and the listing goes on.
 #pragma once
 
 #include <cstdint>
 
+#include "datmater.h"
+#include "murobra.h"
 #include "obra.h"
 #include "velklist.h"
 
 // The chapter's number for the table's heading "%d.%d".
 void lstpesim_pon_capitulo(uint16_t capitulo);
 void lstarm_pesimos_pilares(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
+
+// The 2D reinforcement listing of walls (the walls subsystem's).
+typedef struct lstarm2d_t lstarm2d_t;
+typedef int16_t (*lstarm2d_mensaje_t)(const char *formato, ...);
+typedef struct {
+    lstarm2d_t *(*crea)(void);
+    // The labels "%s %d" of floors primera+1 .. primera+n (a new array of n
+    // strings, freed with cad_libera each and mem_free).
+    char **(*etiquetas_plantas)(uint16_t primera, uint16_t n);
+    // A wall: its reinforcement, labels, per-floor data and widths (kept by
+    // the caller until the listing is freed).
+    void (*anyade_muro)(lstarm2d_t *lista, armado_t **armados, char **etiquetas,
+                        const datos_planta_muro_t *datos, const double *anchos_izq, const double *anchos_der,
+                        uint16_t numPlantas, lstarm2d_mensaje_t mensaje);
+    void (*lista)(lstarm2d_t *lista, listado_t *listado, const serie_diametros_t *barras,
+                  const serie_diametros_t *estribos);
+    void (*libera)(lstarm2d_t *lista);
+} lstarm2d_servicios_t;
+void lstarm2d_registra_servicios(const lstarm2d_servicios_t *servicios);   // NULL empties it
+
+// Chapter 170: nothing unless the job has a wall of kind MURO_HA_SOTANO.
+void lstarm_muros_hormigon(listado_t *listado, obra_t *obra);

@@ -11,6 +11,7 @@
 #include "ep2menu.h"
 #include "dlgscrol.h"
 #include "geoobra.h"
+#include "lisplacp.h"
 #include "listobra.h"
 #include "lstarm.h"
 #include "lstmedpl.h"
@@ -79,11 +80,7 @@ static void capitulo_esfuerzos_arranques(listado_t *l, obra_t *obra)
     else no_disponible(l);
 }
 
-static void capitulo_muros(listado_t *l, obra_t *obra)
-{
-    if (s_servicios.muros_hormigon != NULL) s_servicios.muros_hormigon(l, obra);
-    else no_disponible(l);
-}
+static void capitulo_muros(listado_t *l, obra_t *obra) { lstarm_muros_hormigon(l, obra); }
 
 static void capitulo_medicion(listado_t *l, obra_t *obra) { lstmedpl_listado(l, obra); }
 
@@ -143,6 +140,9 @@ static void seccion(listado_t *l, obra_t *obra, uint16_t sub, uint16_t texto, vo
     else no_disponible(l);
 }
 
+// The materials of the base plates and their bolts.
+static void materiales_placas(listado_t *l, obra_t *obra) { lisplacp_lista_placas(l, NULL, obra, FALSO, FALSO, CIERTO); }
+
 static void lstarm_datos_obra(listado_t *l, obra_t *obra, const char *titulo, uint16_t sub)
 {
     vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
@@ -150,7 +150,7 @@ static void lstarm_datos_obra(listado_t *l, obra_t *obra, const char *titulo, ui
     char *t = cad_formato("%d.%d.%s", (int)s_capitulo, (int)sub, E(1253));
     listobra_tabla_perfiles(l, t, obra);
     cad_libera(t);
-    seccion(l, obra, sub, 1392, s_servicios.materiales_placas);
+    seccion(l, obra, sub, 1392, materiales_placas);
 }
 
 void lstarm_capitulo_obra(listado_t *l, obra_t *obra)

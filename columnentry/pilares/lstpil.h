@@ -38,12 +38,9 @@ typedef void (*lstpil_capitulo_t)(listado_t *listado, obra_t *obra);
 typedef struct {
     lstpil_capitulo_t esfuerzos_hipotesis;   // chapter 1122
     lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
-    lstpil_capitulo_t muros_hormigon;        // chapter 170
     void (*pesimos_pantallas)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
     // The walls' rows of the materials table (a table started by the caller).
     void (*hormigon_muros)(listado_t *listado, obra_t *obra);
-    // The sections of the job data sub-chapter, each under its title.
-    void (*materiales_placas)(listado_t *listado, obra_t *obra);
 } lstpil_servicios_t;
 void lstpil_registra_servicios(const lstpil_servicios_t *servicios);   // NULL empties the table
 

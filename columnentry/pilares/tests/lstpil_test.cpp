@@ -16,6 +16,7 @@
 #include "diseno_prueba.h"
 #include "acerolam.h"
 #include "geoobra.h"
+#include "lisplacp.h"
 #include "lstarm.h"
 #include "lstpesim.h"
 #include "murobra.h"
@@ -392,6 +393,156 @@ TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
     l = materiales();
     en_orden(l, {E(1015), "HA-25", "1,3", "1.50", "HA-30", "2", "1.35"});
     EXPECT_EQ(l.find(E(1028)), std::string::npos);
+}
+
+// The walls subsystem's 2D listing, as the test stands in for it: what each
+// wall was handed.
+struct muro_entregado_t {
+    uint16_t plantas;
+    std::vector<double> izq, der;
+    std::vector<std::string> etiquetas;
+};
+std::vector<muro_entregado_t> s_muros;
+int s_n2d = 0;   // walls added to the one 2D listing
+lstarm2d_t *crea_2d()
+{
+    s_n2d = 0;
+    return reinterpret_cast<lstarm2d_t *>(&s_n2d);
+}
+char **etiquetas_2d(uint16_t primera, uint16_t n)
+{
+    char **e = (char **)mem_calloc(n + 1, sizeof(char *));
+    for (uint16_t k = 0; k < n; k++) e[k] = cad_formato("Planta %d", primera + k + 1);
+    return e;
+}
+void anyade_2d(lstarm2d_t *, armado_t **, char **et, const datos_planta_muro_t *, const double *izq,
+               const double *der, uint16_t n, lstarm2d_mensaje_t)
+{
+    s_n2d++;
+    muro_entregado_t m{n, {}, {}, {}};
+    for (uint16_t k = 0; k < n; k++) {
+        m.izq.push_back(izq[k]);
+        m.der.push_back(der[k]);
+        m.etiquetas.push_back(et[k]);
+    }
+    s_muros.push_back(m);
+}
+void lista_2d(lstarm2d_t *, listado_t *listado, const serie_diametros_t *, const serie_diametros_t *)
+{
+    vlist_printf(listado, "ARMADO 2D DE %d MUROS", s_n2d);
+}
+void libera_2d(lstarm2d_t *) {}
+
+TEST_F(Listados, LosMurosDeHormigonSeEntreganAlListadoDeArmado2D)
+{
+    columna({1});
+    muro(MURO_FABRICA);
+    muro(MURO_HA_SOTANO);
+    muro_t *m = mur_muro(o.muros, 1);
+    m->gpi = 0;
+    m->gpf = 2;
+    m->primeraPlanta = 0;
+    m->numPlantas = 2;
+    m->datosPlantas = (datos_planta_muro_t *)mem_calloc(2, sizeof(datos_planta_muro_t));
+    m->datosPlantas[0].anchoIzq = 0.15;
+    m->datosPlantas[0].anchoDer = 0.10;
+    m->datosPlantas[1].anchoIzq = 0.12;
+    m->datosPlantas[1].anchoDer = 0.08;
+    auto muros = [&] {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 0; i < frt.numCapitulos; i++)
+            frt.capitulo[i].marcado = std::string(frt.capitulo[i].titulo) == E(170);
+        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+        frt_Libera(&frt);
+        mem_free(f);
+        return lee("/PIL.LST");
+    };
+    // Without the walls subsystem: the chapter says so and the listing ends.
+    std::string l = muros();
+    en_orden(l, {titulo("1.", 170), "Opci\xA2n no disponible en esta versi\xA2n"});
+    lstarm2d_servicios_t s{crea_2d, etiquetas_2d, anyade_2d, lista_2d, libera_2d};
+    lstarm2d_registra_servicios(&s);
+    s_muros.clear();
+    l = muros();
+    lstarm2d_registra_servicios(NULL);
+    en_orden(l, {titulo("1.", 170), "ARMADO 2D DE 1 MUROS"});
+    ASSERT_EQ(s_muros.size(), 1u);   // the masonry wall is not handed over
+    EXPECT_EQ(s_muros[0].plantas, 2);
+    EXPECT_EQ(s_muros[0].izq, std::vector<double>({0.15, 0.12}));
+    EXPECT_EQ(s_muros[0].der, std::vector<double>({0.10, 0.08}));
+    EXPECT_EQ(s_muros[0].etiquetas, V({"Planta 1", "Planta 2"}));
+    mem_free(m->datosPlantas);
+    m->datosPlantas = NULL;
+}
+
+// The base-plate subsystem's grouping, as the test stands in for it.
+std::vector<std::string> s_placas;   // the columns handed and the parts listed
+int s_grupancl = 0;
+grupancl_t *crea_grupancl() { return reinterpret_cast<grupancl_t *>(&s_grupancl); }
+void anyade_grupancl(grupancl_t *, const char *ref, const descpiez_t *, const perfil_t *, const datancl_t *,
+                     const resancl_t *, array_t *)
+{
+    s_placas.push_back(ref);
+}
+BOOL hay_grupancl(const grupancl_t *) { return CIERTO; }
+void anclajes_grupancl(listado_t *l, const grupancl_t *) { vlist_escribe_linea(l, "ANCLAJES SIN PLACA"); }
+void placas_grupancl(listado_t *l, const grupancl_t *) { vlist_escribe_linea(l, "PLACAS CALCULADAS"); }
+void materiales_grupancl(listado_t *l, const grupancl_t *) { vlist_escribe_linea(l, "MATERIALES DE PLACAS Y PERNOS"); }
+void libera_grupancl(grupancl_t *) { s_placas.push_back("libera"); }
+double peso_placa(const descpiez_t *, array_t *, const datancl_t *, const resancl_t *) { return 12.5; }
+double peso_pernos(const datancl_t *, const resancl_t *) { return 1.5; }
+char s_perfil;
+
+TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
+{
+    columna({1});
+    columna({1}, 1);
+    auto datos = [&] {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+        frt.capitulo[0].subCapitulo[0].marcado = 0;
+        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+        frt_Libera(&frt);
+        mem_free(f);
+        std::string l = lee("/PIL.LST");
+        return l.substr(l.find(std::string("1.1.") + E(1392)));
+    };
+    const std::string no_disponible = "Opci\xA2n no disponible en esta versi\xA2n";
+    // Concrete starts: no anchorage or plate, nothing listed.
+    EXPECT_EQ(datos().find(no_disponible), std::string::npos);
+    // A steel start without the base-plate subsystem: said so.
+    descpiez_libera(o.pilar[0].planta[0].pieza, NULL, 0);
+    o.pilar[0].planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&s_perfil), FALSO);
+    tramo_result_t *r0 = &o.pilar[0].planta[0].result->tramo[0];   // designed as steel, without a member
+    r0->tipoPil = DESCPIEZ_METALICA;
+    r0->insuficiente = CIERTO;
+    EXPECT_NE(datos().find(no_disponible), std::string::npos);
+    // With it: every column handed over, only the materials listed.
+    lisplacp_servicios_t s{crea_grupancl, anyade_grupancl, hay_grupancl, anclajes_grupancl, placas_grupancl,
+                           materiales_grupancl, libera_grupancl, peso_placa, peso_pernos};
+    lisplacp_registra_servicios(&s);
+    s_placas.clear();
+    const std::string l = datos();
+    EXPECT_EQ(s_placas, V({"P1", "P2", "libera"}));
+    EXPECT_NE(l.find("MATERIALES DE PLACAS Y PERNOS"), std::string::npos);
+    EXPECT_EQ(l.find("ANCLAJES SIN PLACA"), std::string::npos);
+    EXPECT_EQ(l.find("PLACAS CALCULADAS"), std::string::npos);
+    // The weights per floor sum the columns that start there.
+    EXPECT_DOUBLE_EQ(lisplacp_peso_placas_planta(&o, 0), 12.5);
+    EXPECT_DOUBLE_EQ(lisplacp_peso_pernos_planta(&o, 1), 1.5);
+    EXPECT_DOUBLE_EQ(lisplacp_peso_placas_planta(&o, 2), 0.0);
+    // The embedded listing's title only goes with something to list.
+    listado_t *lt = vlist_abre_listado("/PLA.LST", 1);
+    lisplacp_lista_placas(lt, "TITULO DE PLACAS", &o, CIERTO, CIERTO, FALSO);
+    vlist_cierra_listado(lt);
+    en_orden(lee("/PLA.LST"), {"TITULO DE PLACAS", "ANCLAJES SIN PLACA", "PLACAS CALCULADAS"});
+    lisplacp_registra_servicios(NULL);
+    r0->tipoPil = DESCPIEZ_RECTANGULO;
+    r0->insuficiente = FALSO;
 }
 
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
