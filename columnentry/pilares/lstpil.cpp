@@ -15,6 +15,7 @@
 #include "listobra.h"
 #include "lstarm.h"
 #include "lstmedpl.h"
+#include "plcarcim.h"
 #include "murobra.h"
 #include "obramsg.h"
 #include "obrapath.h"
@@ -327,4 +328,5 @@ void lstpil_registra_opciones(void)
     s.listados = lstmain_menu_listados;
     s.imprime_listados = lstpil_listados_batch;
     ep_registra_servicios(&s);
+    plcarcim_registra_fnc_pilares();   // and the foundation-load plans of the plans environment
 }

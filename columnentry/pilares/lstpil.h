@@ -51,7 +51,8 @@ void lstpil_listados(obra_t *obra);
 BOOL lstpil_listados_batch(obra_t *obra);
 BOOL lstpil_listados_capitulos(obra_t *obra, BOOL batch);
 
-// The listings row of the column-entry mode and its "/P", registered at
+// The listings row of the column-entry mode and its "/P", and the
+// foundation-load plan's slot of the plans environment, registered at
 // program start.
 void lstpil_registra_opciones(void);
 

@@ -159,3 +159,8 @@ void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, cons
 BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *lista, int32_t valor,
                                        const plcarcim_plano_t *pl, const void *cajetin, const void *detalles,
                                        const void *lineas, int32_t reservado, BOOL en_lote, array_t *ficheros);
+
+// Fills the foundation-load plan's slot of the plans environment's table
+// (fncpilar.h); the label dialog's slot stays empty (its window is not
+// built).  Called at program start.
+void plcarcim_registra_fnc_pilares(void);

@@ -15,6 +15,7 @@
 #include "dlginfo.h"
 #include "plumytam.h"
 #include "esfpil.h"
+#include "fncpilar.h"
 #include "geoobra.h"
 #include "contpant.h"
 #include "cotas.h"
@@ -326,4 +327,23 @@ BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, F
     }
     cad_libera(ruta);
     return con_dibujo;
+}
+
+/* ---------------------------------------------------------------- the plans' slot */
+
+// The slot of the plans environment: the job must be given; the plan's
+// options are handed as this module's record.
+static BOOL cargas_a_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *lista, int32_t valor, const void *pl,
+                                 const void *cajetin, const void *detalles, const void *lineas, int32_t reservado,
+                                 BOOL en_lote, array_t *ficheros)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || pl == NULL) return FALSO;
+    return plcarcim_plano_cargas_cimentacion(obra, numPlanoCargCim, lista, valor, (const plcarcim_plano_t *)pl,
+                                             cajetin, detalles, lineas, reservado, en_lote, ficheros);
+}
+
+void plcarcim_registra_fnc_pilares(void)
+{
+    fncpil_tabla()->pil_cargcim_cargas_a_cimentacion = cargas_a_cimentacion;
 }

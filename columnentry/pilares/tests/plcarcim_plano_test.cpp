@@ -22,6 +22,7 @@
 #include "cajas_obra.h"
 #include "convers.h"
 #include "cotas.h"
+#include "fncpilar.h"
 #include "prueba_informes.h"
 #include "tipos_prueba.h"
 #include "velkio.h"
@@ -271,6 +272,21 @@ TEST_F(PlanoCargasCompleto, ElPlanoLlevaLasSeccionesYLosRotulosEnSusAnclajes)
         << l;
     EXPECT_NE(l.find("/CARCIM07.FPL\n0\n"), std::string::npos) << l;
     EXPECT_EQ(l.find("Unidades y signos"), std::string::npos);
+}
+
+TEST_F(PlanoCargasCompleto, LaTablaDeLosPlanosLlegaAlPlano)
+{
+    pilar_en(0, 0);
+    *fncpil_tabla() = fncPilares_t{};
+    plcarcim_registra_fnc_pilares();
+    ASSERT_NE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion, nullptr);
+    EXPECT_EQ(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the dialog's window is not built
+    FILE *lista = lc_fopen("/DIBUJOS.LST", "w", "prueba", __LINE__);
+    EXPECT_TRUE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion(&o, 3, lista, 0, &pl_, NULL, NULL, NULL, 0, CIERTO,
+                                                                 NULL));
+    lc_fclose(lista);
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("CARCIM03.FPL")));
+    *fncpil_tabla() = fncPilares_t{};
 }
 
 TEST_F(PlanoCargasCompleto, LasUnidadesYSignosVanEnSuPropioFichero)
