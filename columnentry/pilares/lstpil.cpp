@@ -111,7 +111,7 @@ void lstarm_capitulo_armados(listado_t *l, obra_t *obra)
 void lstarm_capitulo_pesimos(listado_t *l, obra_t *obra)
 {
     lstpesim_pon_capitulo(s_capitulo);
-    dos_tablas(l, obra, lstarm_pesimos_pilares, s_servicios.pesimos_pantallas);
+    dos_tablas(l, obra, lstarm_pesimos_pilares, lstarm_pesimos_pantallas);
 }
 
 static void lstarm_materiales(listado_t *l, obra_t *obra, const char *titulo)

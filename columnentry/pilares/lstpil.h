@@ -38,7 +38,6 @@ typedef void (*lstpil_capitulo_t)(listado_t *listado, obra_t *obra);
 typedef struct {
     lstpil_capitulo_t esfuerzos_hipotesis;   // chapter 1122
     lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
-    void (*pesimos_pantallas)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
     // The walls' rows of the materials table (a table started by the caller).
     void (*hormigon_muros)(listado_t *listado, obra_t *obra);
 } lstpil_servicios_t;
