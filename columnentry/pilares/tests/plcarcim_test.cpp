@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "cotas.h"
+#include "cpant.h"
+#include "geoobra.h"
+#include "obragrup.h"
+#include <cstring>
 #include "prueba_informes.h"
 #include "tipos_prueba.h"
 
@@ -62,6 +66,69 @@ TEST_F(PlanoCargas, PilaresDeCimentacionYSusIndices)
     EXPECT_EQ(dt, nullptr);   // no shear wall
     plcarcim_libera_dimensiones(&dp, &dt);
     EXPECT_EQ(dp, nullptr);
+}
+
+// A straight shear wall 4 m long and 0.30 thick at (20, 5), turned by
+// giro: its labels lean on half its length and half its thickness about the
+// centre of its outline, in its own axes.
+TEST_F(PlanoCargas, PuntoDelRotuloDeUnaPantalla)
+{
+    geoObra_t pantallas{};
+    geo_inicializa(&pantallas);
+    o.pantallas = &pantallas;
+    datosPlanosEstr_t planos{};
+    o.datosPlanosEstr = &planos;
+    void *d = NULL;
+    cpant_crea_pantalla(&d, &o);
+    pantalla_t *pt = (pantalla_t *)d;
+    pt->gpi = 0;
+    pt->gpf = 1;
+    obra_plantas_de_grupos(&o, 0, 1, &pt->primeraPlanta, &pt->numPlantas);
+    geo_t g;
+    cota_inic_geo(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
+    g.pfunc = &cpant_ganchos_pantalla;
+    g.pdatos = pt;
+    const cota_ref_t nulo = cota_punto_nulo();
+    cota_anyade_coord(&nulo, 0.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
+    cota_anyade_coord(&nulo, 4.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
+    cota_anyade_seg(cota_ref(0, CIERTO), cota_ref(1, CIERTO), cpant_crea_anchos(pt->numPlantas, 150, 150), CIERTO, NULL,
+                    &g.SegBase);
+    geo_pon_tipo(&pantallas, 0, &g, &o);
+    pantallas.geoUsada = (geoUsada_t *)mem_calloc(1, sizeof(geoUsada_t));
+    pantallas.numGeoUsadas = 1;
+    pantUsada_t &u = pantallas.geoUsada[0].pantUsada;
+    u.ref = cad_duplica("PA1");
+    u.cimentacion_o_apeo = 'C';
+    u.punto = cota_anyade_coord(&nulo, 20.0, &nulo, 5.0, NULL, NULL, &o.puntos->PunBase, 0);
+    struct caso {
+        double giro, dx, dy, x, y;
+    } casos[] = {
+        {0.0, 1.01, 1.01, 24.01, 5.16},          // 0.01 m beyond the upper right
+        {0.0, 0.0, 0.0, 22.0, 5.0},              // the outline's centre
+        {0.0, -3.0, 0.5, 22.0 - 2.0 - 2.0, 5.075},   // 2 m beyond the left end, half way up
+        {M_PI / 2, 1.01, 1.01, 20.0 - 0.16, 7.0 + 2.01},
+    };
+    for (const caso &c : casos) {
+        pantallas.geoUsada[0].pantUsada.giro = c.giro;
+        double x = 0, y = 0;
+        dgcarcim_punto_rotulo_pantalla(&o, 0, c.dx, c.dy, &x, &y);
+        EXPECT_NEAR(x, c.x, 1e-9) << c.giro << " " << c.dx << "," << c.dy;
+        EXPECT_NEAR(y, c.y, 1e-9) << c.giro << " " << c.dx << "," << c.dy;
+    }
+    // the plan's boxes of the wall's labels come from the same anchors
+    const double par[6] = {1.01, 1.01, -1.01, -1.01, 0, 0};
+    double despl[1][6];
+    memcpy(despl[0], par, sizeof par);
+    pantallas.geoUsada[0].pantUsada.giro = 0.0;
+    dgcarcim_pon_despl_rotulos(NULL, despl);
+    double ax = 0, ay = 0;
+    dgcarcim_punto_rotulo(&o, 0, FALSO, ROTULO_CUADRO, FALSO, NULL, &ax, &ay);
+    EXPECT_NEAR(ax, 22.0 - 2.01, 1e-9);
+    EXPECT_NEAR(ay, 5.0 - 0.16, 1e-9);
+    dgcarcim_pon_despl_rotulos(NULL, NULL);
+    geo_libera(&pantallas);
+    o.pantallas = NULL;
+    o.datosPlanosEstr = NULL;
 }
 
 TEST_F(PlanoCargas, NombresDeLosFicherosDelPlano)
