@@ -61,9 +61,9 @@ void plcarcim_libera_dimensiones(dim_rotulos_t **dim_pil, dim_rotulos_t **dim_pa
 void plcarcim_rectangulo_rotulo(const obra_t *obra, uint16_t pil_o_pant, const dim_rotulos_t *dim_pil,
                                 const dim_rotulos_t *dim_pant, BOOL es_pilar, int tipo, BOOL con_cotas,
                                 const dgcarcim_opc_dibujo_t *opcDib, double *x1, double *y1, double *x2, double *y2);
-// CIERTO when label tipo of the column overlaps another label of the plan
-// (its own other labels included) or a column section (its own included);
-// the shear walls' labels and outlines take no part yet.
+// CIERTO when label tipo of the column or shear wall overlaps another label
+// of the plan (its own other labels included), a column section or a shear
+// wall's plan contour (its own included).
 BOOL plcarcim_rotulo_solapa(const obra_t *obra, uint16_t pil_o_pant, const dim_rotulos_t *dim_pil,
                             const dim_rotulos_t *dim_pant, BOOL es_pilar, const plcarcim_opciones_t *pl,
                             const dgcarcim_opc_dibujo_t *opcDib, int tipo);

@@ -24,6 +24,39 @@ namespace {
 
 class PlanoCargas : public ObraTipos {
 protected:
+    // A straight foundation shear wall 4 m long and 0.30 thick at (x, y),
+    // its outline 0..4 x -0.15..0.15 in its own axes.
+    void pantalla_en(double x, double y)
+    {
+        geoObra_t &pantallas = pantallas_;
+        geo_inicializa(&pantallas);
+        o.pantallas = &pantallas;
+        o.datosPlanosEstr = &planos_;
+        void *d = NULL;
+        cpant_crea_pantalla(&d, &o);
+        pantalla_t *pt = (pantalla_t *)d;
+        pt->gpi = 0;
+        pt->gpf = 1;
+        obra_plantas_de_grupos(&o, 0, 1, &pt->primeraPlanta, &pt->numPlantas);
+        geo_t g;
+        cota_inic_geo(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
+        g.pfunc = &cpant_ganchos_pantalla;
+        g.pdatos = pt;
+        const cota_ref_t nulo = cota_punto_nulo();
+        cota_anyade_coord(&nulo, 0.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
+        cota_anyade_coord(&nulo, 4.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
+        cota_anyade_seg(cota_ref(0, CIERTO), cota_ref(1, CIERTO), cpant_crea_anchos(pt->numPlantas, 150, 150), CIERTO,
+                        NULL, &g.SegBase);
+        geo_pon_tipo(&pantallas, 0, &g, &o);
+        pantallas.geoUsada = (geoUsada_t *)mem_calloc(1, sizeof(geoUsada_t));
+        pantallas.numGeoUsadas = 1;
+        pantUsada_t &u = pantallas.geoUsada[0].pantUsada;
+        u.ref = cad_duplica("PA1");
+        u.cimentacion_o_apeo = 'C';
+        u.punto = cota_anyade_coord(&nulo, x, &nulo, y, NULL, NULL, &o.puntos->PunBase, 0);
+    }
+    geoObra_t pantallas_{};
+    datosPlanosEstr_t planos_{};
     void SetUp() override
     {
         ObraTipos::SetUp();
@@ -32,6 +65,11 @@ protected:
     }
     void TearDown() override
     {
+        if (o.pantallas == &pantallas_) {
+            geo_libera(&pantallas_);
+            o.pantallas = NULL;
+            o.datosPlanosEstr = NULL;
+        }
         dgcarcim_pon_despl_rotulos(NULL, NULL);
         cota_libera_geo(o.puntos, NULL, NULL);
         mem_free(o.puntos);
@@ -73,33 +111,8 @@ TEST_F(PlanoCargas, PilaresDeCimentacionYSusIndices)
 // centre of its outline, in its own axes.
 TEST_F(PlanoCargas, PuntoDelRotuloDeUnaPantalla)
 {
-    geoObra_t pantallas{};
-    geo_inicializa(&pantallas);
-    o.pantallas = &pantallas;
-    datosPlanosEstr_t planos{};
-    o.datosPlanosEstr = &planos;
-    void *d = NULL;
-    cpant_crea_pantalla(&d, &o);
-    pantalla_t *pt = (pantalla_t *)d;
-    pt->gpi = 0;
-    pt->gpf = 1;
-    obra_plantas_de_grupos(&o, 0, 1, &pt->primeraPlanta, &pt->numPlantas);
-    geo_t g;
-    cota_inic_geo(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
-    g.pfunc = &cpant_ganchos_pantalla;
-    g.pdatos = pt;
-    const cota_ref_t nulo = cota_punto_nulo();
-    cota_anyade_coord(&nulo, 0.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
-    cota_anyade_coord(&nulo, 4.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
-    cota_anyade_seg(cota_ref(0, CIERTO), cota_ref(1, CIERTO), cpant_crea_anchos(pt->numPlantas, 150, 150), CIERTO, NULL,
-                    &g.SegBase);
-    geo_pon_tipo(&pantallas, 0, &g, &o);
-    pantallas.geoUsada = (geoUsada_t *)mem_calloc(1, sizeof(geoUsada_t));
-    pantallas.numGeoUsadas = 1;
-    pantUsada_t &u = pantallas.geoUsada[0].pantUsada;
-    u.ref = cad_duplica("PA1");
-    u.cimentacion_o_apeo = 'C';
-    u.punto = cota_anyade_coord(&nulo, 20.0, &nulo, 5.0, NULL, NULL, &o.puntos->PunBase, 0);
+    pantalla_en(20.0, 5.0);
+    geoObra_t &pantallas = pantallas_;
     struct caso {
         double giro, dx, dy, x, y;
     } casos[] = {
@@ -126,9 +139,47 @@ TEST_F(PlanoCargas, PuntoDelRotuloDeUnaPantalla)
     EXPECT_NEAR(ax, 22.0 - 2.01, 1e-9);
     EXPECT_NEAR(ay, 5.0 - 0.16, 1e-9);
     dgcarcim_pon_despl_rotulos(NULL, NULL);
-    geo_libera(&pantallas);
-    o.pantallas = NULL;
-    o.datosPlanosEstr = NULL;
+}
+
+// A wall's labels against a column beside it and against the wall itself.
+TEST_F(PlanoCargas, LosRotulosDeUnaPantallaSeComparanConTodo)
+{
+    pantalla_en(20.0, 5.0);   // outline 20..24 x 4.85..5.15
+    pilar_en(24.6, 5.0);      // section 24.4..24.8 x 4.85..5.15
+    dim_rotulos_t *dp = NULL, *dt = NULL;
+    plcarcim_crea_dimensiones(&o, &dp, &dt);
+    ASSERT_NE(dt, nullptr);
+    dp[0] = {0.5, 0.2, 1.0, 0.6, 0.8, 0.3, 2};
+    dt[0].ancho_referencia = 0.5, dt[0].alto_referencia = 0.2, dt[0].ancho_cuadro = 1.0, dt[0].alto_cuadro = 0.6;
+    double pil[1][6] = {{1.01, 1.01, 1.01, -1.01, -1.01, 1.01}}, pan[1][6] = {{1.01, 1.01, -1.01, -1.01, 0, 0}};
+    dgcarcim_pon_despl_rotulos(pil, pan);
+    plcarcim_opciones_t pl{CIERTO, FALSO, FALSO};
+    struct caso {
+        double rx, ry;   // the wall's reference label pair
+        bool solapa;
+        const char *que;
+    } casos[] = {
+        {1.01, 1.01, false, "beyond the upper right, apart from all"},
+        {1.01, 0.0, true, "the column's section to the right"},
+        {0.0, 0.0, true, "its own contour"},
+        {-1.01, -1.01, true, "its own load table"},
+    };
+    for (bool indice : {false, true}) {
+        for (const caso &c : casos) {
+            pan[0][0] = c.rx, pan[0][1] = c.ry;
+            if (indice) plcarcim_crea_indice(&o, dp, dt, &pl, NULL);
+            EXPECT_EQ(plcarcim_rotulo_solapa(&o, 0, dp, dt, FALSO, &pl, NULL, ROTULO_REFERENCIA) != FALSO, c.solapa)
+                << c.que << (indice ? " (indexed)" : "");
+            plcarcim_libera_indice();
+        }
+    }
+    // the column's load table over the wall's contour counts too (its box
+    // 20.9..21.9 x 4.7..5.3, clear of everything else)
+    pan[0][0] = pan[0][1] = 1.01;
+    pil[0][2] = -3.5, pil[0][3] = 0.0;
+    EXPECT_TRUE(plcarcim_rotulo_solapa(&o, 0, dp, dt, CIERTO, &pl, NULL, ROTULO_CUADRO));
+    dgcarcim_pon_despl_rotulos(NULL, NULL);
+    plcarcim_libera_dimensiones(&dp, &dt);
 }
 
 TEST_F(PlanoCargas, NombresDeLosFicherosDelPlano)
