@@ -11,12 +11,14 @@
 // writers; both are owned by lstpil_listados_capitulos and freed there.
 // Marked chapters are numbered from 1 over the marked ones only.
 //
-// The job data (listobra: concretes, bar and profile steels), the
-// reinforcement (lstarm) and the columns' worst cases (lstpesim) are this
-// library's; the chapter bodies that belong to other modules are reached
-// through the slots of lstpil_servicios_t; an empty slot writes the line
-// "Opción no disponible en esta versión" as the chapter's body and the
-// listing goes on.
+// The job data (listobra: concretes, bar and profile steels; lisplacp: the
+// base plates' materials), the reinforcement (lstarm), the worst cases of
+// columns and shear walls and the concrete walls (lstpesim) and the
+// measurement (lstmedpl) are this library's, each reaching the subsystems
+// it lists from through their own slots; the forces chapters and the walls'
+// concrete rows are other modules', reached through the slots of
+// lstpil_servicios_t.  An empty slot writes the line "Opción no disponible
+// en esta versión" as the body and the listing goes on.
 //
 // Departure from the routine as first drawn, for a plain fault:
 //   - in batch a missing forces file dropped the job's results behind a box
