@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "banco_unidad.h"
@@ -17,6 +18,7 @@
 #include "descpiez.h"
 #include "obra.h"
 #include "plcarcim.h"
+#include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -150,7 +152,14 @@ void BM_PlanoCompleto(benchmark::State &state)
     }
     datosPlanosEstr_t planos{1, 0};
     p.o.datosPlanosEstr = &planos;
-    banco_unidad();   // the plot file goes to the benchmark's own drive
+    // the plot file goes to the benchmark's own drive, with the
+    // installation's catalogs (the plan's title)
+    std::error_code ec;
+    std::filesystem::create_directories(banco_unidad().en("usr/VELK"), ec);
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK",
+                          banco_unidad().en("usr/VELK"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    Internacional.idioma = 1;   // the catalogs the build compiled
     p.o.nombre = cad_duplica("/OBRAS/PLANO.Q8E");
     // the shear walls: one type, 300 used walls below the columns
     geoObra_t pantallas{};
@@ -214,7 +223,6 @@ void BM_PlanoCompleto(benchmark::State &state)
     state.counters["rotulos"] = 3.0 * (double)state.range(0) + 2.0 * nt;
     state.counters["dibujado"] = dibujado;
     state.counters["objetivo_s"] = 2.0;
-    for (int i = 0; i < nt; i++) mem_free(pantallas.geoUsada[i].pantUsada.desplRotulos), pantallas.geoUsada[i].pantUsada.desplRotulos = NULL;
     geo_libera(&pantallas);
     p.o.pantallas = NULL;
     for (uint16_t i = 0; i < p.o.numPilares; i++) mem_free(p.o.pilar[i].desplRotulos), p.o.pilar[i].desplRotulos = NULL;
