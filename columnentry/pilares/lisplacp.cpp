@@ -2,12 +2,21 @@
 #define MODULO_FUENTE "lisplacp (VU2DAV)"
 #include "lisplacp.h"
 
+#include "dialogos.h"
+#include "dlginfo.h"
+#include "dlgscrol.h"
+#include "obrapath.h"
 #include "obrapil.h"
+#include "recurgen.h"
+#include "velkdir.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 #include "piezas.h"
 #include "pilares.h"
 #include "veassert.h"
 
 #define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
+#define UNIDIR "/usr/VELK/BRALDEN/UNIDIR"
 
 static lisplacp_servicios_t s_servicios;
 
@@ -72,3 +81,41 @@ static double peso_planta(obra_t *obra, uint16_t planta, BOOL pernos)
 double lisplacp_peso_placas_planta(obra_t *obra, uint16_t planta) { return peso_planta(obra, planta, FALSO); }
 
 double lisplacp_peso_pernos_planta(obra_t *obra, uint16_t planta) { return peso_planta(obra, planta, CIERTO); }
+
+BOOL lisplacp_opciones(BOOL *anclajes, BOOL *placas, BOOL *materiales)
+{
+    BOOL *flags[3] = {anclajes, placas, materiales};
+    char *titulo = cad_duplica(msg_texto(UNIDIR, 1433));
+    char *etiquetas[3];
+    for (int k = 0; k < 3; k++) etiquetas[k] = cad_duplica(msg_texto(UNIDIR, (uint16_t)(1434 + k)));
+    const char *opciones[3] = {etiquetas[0], etiquetas[1], etiquetas[2]};
+    int estados[3];
+    for (int k = 0; k < 3; k++) estados[k] = *flags[k] ? 1 : 0;
+    const int16_t idioma = res_GetIdiomaDefecto();
+    const char *botones[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
+    const int16_t r = di_DlogGeneral(titulo, 2, "%s", 2, botones, 3, _CajaChequeo, opciones, estados, FALSO, " ");
+    cad_libera(titulo);
+    for (char *e : etiquetas) cad_libera(e);
+    if (r != 0) return FALSO;   // cancelled
+    for (int k = 0; k < 3; k++) *flags[k] = estados[k] != 0 ? CIERTO : FALSO;
+    return *anclajes || *placas || *materiales;
+}
+
+void lisplacp_listado(obra_t *obra)
+{
+    BOOL anclajes = CIERTO, placas = CIERTO, materiales = CIERTO;
+    if (!lisplacp_opciones(&anclajes, &placas, &materiales)) return;
+    char *ruta = opath_fichero_tmp(obra->nombre, "LISTADO.TMP");
+    char *nombre = opath_fichero_tmp(obra->nombre, msg_texto("/usr/VELK/BRALDEN/ENTORNO", 766));
+    char *titulo = cad_duplica(msg_texto(UNIDIR, 1433));
+    listado_t *l = vlist_abre_listado(ruta, 0);
+    vlist_cabecera(l, titulo, NULL, obra->titulo_1, obra->titulo_2, 0);
+    vlist_pie_vacio(l);
+    lisplacp_lista_placas(l, NULL, obra, anclajes, placas, materiales);
+    vlist_cierra_listado(l);
+    di_DlogEditScroll(titulo, NULL, ruta, nombre);
+    vdir_borra_fichero(ruta);
+    cad_libera(titulo);
+    cad_libera(ruta);
+    cad_libera(nombre);
+}

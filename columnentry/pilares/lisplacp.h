@@ -47,6 +47,13 @@ void lisplacp_registra_servicios(const lisplacp_servicios_t *servicios);   // NU
 void lisplacp_lista_placas(listado_t *listado, const char *titulo, obra_t *obra, BOOL anclajes, BOOL placas,
                            BOOL materiales);
 
+// The options box (UNIDIR texts 1433 to 1436): CIERTO when accepted with
+// at least one part ticked, the flags then taking the boxes' states.
+BOOL lisplacp_opciones(BOOL *anclajes, BOOL *placas, BOOL *materiales);
+// The base-plate listing on its own: the options box, then "LISTADO.TMP"
+// in the job's temporary folder shown with its print button and deleted.
+void lisplacp_listado(obra_t *obra);
+
 // Sums over the columns that start at floor `planta` (primeraPlanta); each
 // must have its result.
 double lisplacp_peso_placas_planta(obra_t *obra, uint16_t planta);

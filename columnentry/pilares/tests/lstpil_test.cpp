@@ -9,6 +9,7 @@
 #include <map>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "convers.h"
@@ -16,6 +17,7 @@
 #include "diseno_prueba.h"
 #include "acerolam.h"
 #include "geoobra.h"
+#include "cajas_obra.h"
 #include "lisplacp.h"
 #include "lstarm.h"
 #include "lstpesim.h"
@@ -543,6 +545,31 @@ TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
     lisplacp_registra_servicios(NULL);
     r0->tipoPil = DESCPIEZ_RECTANGULO;
     r0->insuficiente = FALSO;
+}
+
+// The options box of the base-plate listing answered by key: Return
+// accepts the boxes as they were set, Escape cancels.
+TEST_F(Listados, LasOpcionesDelListadoDePlacas)
+{
+    struct caso {
+        BOOL a, p, m;
+        uint16_t tecla;
+        BOOL resultado;
+    } casos[] = {
+        {CIERTO, FALSO, CIERTO, PLAT_VK_RETURN, CIERTO},
+        {FALSO, FALSO, FALSO, PLAT_VK_RETURN, FALSO},   // none ticked: as a cancel
+        {CIERTO, CIERTO, CIERTO, PLAT_VK_ESCAPE, FALSO},
+    };
+    for (const caso &c : casos) {
+        ventanas_arranca();
+        cajas_funcion() = [&c](qdlog) { plat_entrada_tecla(c.tecla); };
+        BOOL a = c.a, p = c.p, m = c.m;
+        EXPECT_EQ(lisplacp_opciones(&a, &p, &m), c.resultado) << c.tecla;
+        cajas_funcion() = nullptr;
+        ventanas_para();
+        EXPECT_EQ(cajas_vistas(), 1);
+        EXPECT_EQ(std::make_tuple(a, p, m), std::make_tuple(c.a, c.p, c.m));   // the boxes as they were
+    }
 }
 
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
