@@ -3,7 +3,9 @@
 #include "listobra.h"
 
 #include "acerolam.h"
+#include "acciones.h"
 #include "convers.h"
+#include "datcalc.h"
 #include "datmater.h"
 #include "obramat.h"
 #include "veassert.h"
@@ -127,4 +129,75 @@ void listobra_tabla_perfiles(listado_t *l, const char *titulo, obra_t *obra)
     }
     vlist_termina_tabla(l);
     vlist_escribe_linea(l, " ");
+}
+
+/* ---------------------------------------------------------------- codes, loads, combinations */
+
+static void titulo_subrayado(listado_t *l, const char *titulo)
+{
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+}
+
+// Line n - 1 of a multi-line environment text (n the 1-based code).
+static void linea_norma(listado_t *l, uint16_t etiqueta, uint16_t texto_entorno, int32_t codigo)
+{
+    char *t = NULL;
+    if (codigo >= 1) t = cad_campo_n(msg_texto("/usr/VELK/BRALDEN/ENTORNO", texto_entorno), '\n', (unsigned short)(codigo - 1));
+    vlist_printf(l, "%s %s", E(etiqueta), t != NULL ? t : "");
+    if (t != NULL) cad_libera(t);
+}
+
+void listobra_normas(listado_t *l, const char *titulo, obra_t *obra)
+{
+    titulo_subrayado(l, titulo);
+    linea_norma(l, 986, 806, obra->normaHorm);
+    linea_norma(l, 987, 807, obra->normaAceroConf);
+    linea_norma(l, 992, 808, obra->normaAceroLam);
+    vlist_printf(l, " ");
+}
+
+void listobra_cargas_grupos(listado_t *l, const char *titulo, obra_t *obra)
+{
+    if (obra->numGrupos == 0) return;
+    titulo_subrayado(l, titulo);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1071));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(9));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1066));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint16_t i = 1; i <= obra->numGrupos; i++) {
+        const grupo_t &g = obra->grupo[obra->numGrupos - i];   // the top group first
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, i, 0, 0, g.nombreGrupo != NULL ? g.nombreGrupo : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, i, 1, 0, g.sobrecargaUso, 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, i, 2, 0, g.cargasMuertas, 2);
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+void listobra_grupos_combinaciones(listado_t *l, const char *titulo, obra_t *obra)
+{
+    titulo_subrayado(l, titulo);
+    const datosCalc_t *dc = obra->datosCalc;
+    struct {
+        uint16_t texto;
+        int tipo;
+        uint16_t grupo;
+    } filas[5] = {
+        {986, CMB_HORMIGON, dc != NULL ? dc->grupoCmbHormigon : (uint16_t)0},
+        {987, CMB_ACERO_CON, dc != NULL ? dc->grupoCmbAceroCon : (uint16_t)0},
+        {988, CMB_ACERO_LAM, dc != NULL ? dc->grupoCmbAceroLam : (uint16_t)0},
+        {989, CMB_DESPLAZAM, dc != NULL ? dc->grupoCmbDesplazam : (uint16_t)0},
+        {1645, CMB_CIMENTACT, dc != NULL ? dc->grupoCmbCimentacT : (uint16_t)0},
+    };
+    for (const auto &f : filas) {
+        if (grupocmb_num_grupos(f.tipo) > 0) {
+            char *n = grupocmb_nombre_grupo(f.tipo, f.grupo);
+            vlist_printf(l, "%s: %s", E(f.texto), n != NULL ? n : "");
+            if (n != NULL) cad_libera(n);
+        } else {
+            vlist_printf(l, "%s: %s", E(f.texto), E(1030));
+        }
+    }
+    vlist_printf(l, " ");
 }

@@ -1,7 +1,9 @@
-// listobra.h - parts of the job data chapter of the column listing: the
-// rows of the columns' concrete in the materials table (floors grouped by
-// the concrete of their columns and shear walls), the table of the
-// columns' bar steels and the table of their profile steels.
+// listobra.h - parts of the job data chapters: the rows of the columns'
+// concrete in the materials table (floors grouped by the concrete of their
+// columns and shear walls), the table of the columns' bar steels and the
+// table of their profile steels (the column listing's job data), and the
+// codes, the loads of the groups and the combination groups of the job data
+// listing of the floor program.
 //
 // Written through the listing writer (velklist.h) into a table the caller
 // has started; texts are ENTPIL2 texts.
@@ -31,3 +33,12 @@ void listobra_tabla_aceros_pilares(listado_t *listado, obra_t *obra);
 // a blank line.  A material of the wrong kind or beyond its table is
 // reported and its row left out.
 void listobra_tabla_perfiles(listado_t *listado, const char *titulo, obra_t *obra);
+
+// Each under its underlined title (NULL: none), then a blank line: the
+// three codes of the job (a line of ENTORNO texts 806 to 808 by code); the
+// groups' live and dead loads, top group first (nothing without groups);
+// the combination group of each of the five kinds (text 1030 when the
+// combinations offer no group of that kind).
+void listobra_normas(listado_t *listado, const char *titulo, obra_t *obra);
+void listobra_cargas_grupos(listado_t *listado, const char *titulo, obra_t *obra);
+void listobra_grupos_combinaciones(listado_t *listado, const char *titulo, obra_t *obra);

@@ -19,6 +19,7 @@
 #include "geoobra.h"
 #include "cajas_obra.h"
 #include "lisplacp.h"
+#include "listobra.h"
 #include "lstarm.h"
 #include "lstpesim.h"
 #include "murobra.h"
@@ -570,6 +571,51 @@ TEST_F(Listados, LasOpcionesDelListadoDePlacas)
         EXPECT_EQ(cajas_vistas(), 1);
         EXPECT_EQ(std::make_tuple(a, p, m), std::make_tuple(c.a, c.p, c.m));   // the boxes as they were
     }
+}
+
+TEST_F(Listados, NormasCargasDeGruposYGruposDeCombinaciones)
+{
+    o.normaHorm = 1, o.normaAceroConf = 3, o.normaAceroLam = 2;
+    const char *nombres[3] = {"Cimentacion", "Planta 1", "Cubierta"};
+    for (int i = 0; i < 3; i++) {
+        o.grupo[i].nombreGrupo = cad_duplica(nombres[i]);
+        o.grupo[i].sobrecargaUso = 0.2 + 0.1 * i;
+        o.grupo[i].cargasMuertas = 0.15;
+    }
+    listado_t *l = vlist_abre_listado("/OBRA.LST", 1);
+    listobra_normas(l, "1.Normas", &o);
+    listobra_cargas_grupos(l, "2.Cargas", &o);
+    listobra_grupos_combinaciones(l, "3.Combinaciones", &o);
+    vlist_cierra_listado(l);
+    for (int i = 0; i < 3; i++) cad_libera(o.grupo[i].nombreGrupo), o.grupo[i].nombreGrupo = NULL;
+    const std::string t = lee("/OBRA.LST");
+    auto linea = [](uint16_t e, int n) {
+        char *c = cad_campo_n(msg_texto("/usr/VELK/BRALDEN/ENTORNO", e), '\n', (unsigned short)(n - 1));
+        std::string r = c;
+        cad_libera(c);
+        return r;
+    };
+    // each code by its line of the environment's lists
+    en_orden(t, {"1.Normas", std::string(E(986)) + " " + linea(806, 1), std::string(E(987)) + " " + linea(807, 3),
+                 std::string(E(992)) + " " + linea(808, 2)});
+    // the groups top first, loads with two decimals
+    const std::map<std::pair<int, int>, std::string> c = celdas(t.substr(t.find("2.Cargas")));
+    EXPECT_EQ(c.at({1, 0}), "Cubierta");
+    EXPECT_EQ(c.at({1, 1}), "0.40");
+    EXPECT_EQ(c.at({3, 0}), "Cimentacion");
+    EXPECT_EQ(c.at({3, 2}), "0.15");
+    // no combination library open: no group of any kind
+    en_orden(t, {"3.Combinaciones", std::string(E(986)) + ": " + E(1030), std::string(E(987)) + ": " + E(1030),
+                 std::string(E(988)) + ": " + E(1030), std::string(E(989)) + ": " + E(1030),
+                 std::string(E(1645)) + ": " + E(1030)});
+    // a job without groups has no loads chapter, not even its title
+    const uint16_t n = o.numGrupos;
+    o.numGrupos = 0;
+    l = vlist_abre_listado("/OBRA.LST", 1);
+    listobra_cargas_grupos(l, "2.Cargas", &o);
+    vlist_cierra_listado(l);
+    o.numGrupos = n;
+    EXPECT_EQ(lee("/OBRA.LST").find("2.Cargas"), std::string::npos);
 }
 
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
