@@ -6,6 +6,9 @@
 #include "acciones.h"
 #include "convers.h"
 #include "datcalc.h"
+#include "lstsismo.h"
+#include "sismotab.h"
+#include "velkspy.h"
 #include "datmater.h"
 #include "obramat.h"
 #include "veassert.h"
@@ -200,4 +203,11 @@ void listobra_grupos_combinaciones(listado_t *l, const char *titulo, obra_t *obr
         }
     }
     vlist_printf(l, " ");
+}
+
+void listobra_datos_sismo(listado_t *l, const char *titulo, obra_t *obra)
+{
+    obraGen *tabla = sismo_tabla_obra(obra);
+    lstsismo_lista(l, titulo, tabla, 1, 0, 1);
+    mem_free(tabla);
 }

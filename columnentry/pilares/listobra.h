@@ -42,3 +42,6 @@ void listobra_tabla_perfiles(listado_t *listado, const char *titulo, obra_t *obr
 void listobra_normas(listado_t *listado, const char *titulo, obra_t *obra);
 void listobra_cargas_grupos(listado_t *listado, const char *titulo, obra_t *obra);
 void listobra_grupos_combinaciones(listado_t *listado, const char *titulo, obra_t *obra);
+// The seismic data of the job, as the seismic module lists them over the
+// job's access table.
+void listobra_datos_sismo(listado_t *listado, const char *titulo, obra_t *obra);

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "acciones.h"
 #include "convers.h"
 #include "datmater.h"
 #include "diseno_prueba.h"
@@ -616,6 +617,20 @@ TEST_F(Listados, NormasCargasDeGruposYGruposDeCombinaciones)
     vlist_cierra_listado(l);
     o.numGrupos = n;
     EXPECT_EQ(lee("/OBRA.LST").find("2.Cargas"), std::string::npos);
+}
+
+TEST_F(Listados, LosDatosDeSismoLosListaElModuloDeSismo)
+{
+    // the installation's seismic tables
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG", unidad.en("usr/VELK/CONFIG"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    o.sismo = datsismo_crea();   // the default: no seismic action
+    listado_t *l = vlist_abre_listado("/SISMO.LST", 1);
+    listobra_datos_sismo(l, "4.Sismo", &o);
+    vlist_cierra_listado(l);
+    datsismo_libera(&o.sismo);
+    const std::string t = lee("/SISMO.LST");
+    en_orden(t, {"4.Sismo", "Sin sismo"});   // the seismic module's line for a job without seismic action
 }
 
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
