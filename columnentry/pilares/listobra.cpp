@@ -6,7 +6,12 @@
 #include "acciones.h"
 #include "convers.h"
 #include "datcalc.h"
+#include "lstarm.h"
 #include "lstsismo.h"
+#include "piezas.h"
+#include <cmath>
+#include <string>
+#include <vector>
 #include "sismotab.h"
 #include "velkspy.h"
 #include "datmater.h"
@@ -210,4 +215,101 @@ void listobra_datos_sismo(listado_t *l, const char *titulo, obra_t *obra)
     obraGen *tabla = sismo_tabla_obra(obra);
     lstsismo_lista(l, titulo, tabla, 1, 0, 1);
     mem_free(tabla);
+}
+
+/* ---------------------------------------------------------------- buckling */
+
+// The buckling lengths factor of column p at floor index k: its own
+// coefficient times the floor's, the concrete or the steel pair by piece.
+static void longitudes_pandeo(const obra_t *obra, const pilar_t *p, uint16_t k, double *px, double *py)
+{
+    *px = *py = 0.0;
+    const planta_t &pl = obra->planta[p->primeraPlanta + k];
+    const int tipo = descpiez_tipo(p->planta[k].pieza);
+    const double *c = NULL;
+    if (tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO) c = pl.coefPilaresHorm;
+    else if (tipo == DESCPIEZ_METALICA) c = pl.coefPilaresAcero;
+    else ERROR_INTERNO();
+    if (c == NULL) return;
+    *px = p->planta[k].coef[2] * c[0];
+    *py = p->planta[k].coef[3] * c[1];
+}
+
+static BOOL pilares_iguales(const obra_t *obra, const pilar_t *a, const pilar_t *b)
+{
+    if (a->numPlantas != b->numPlantas || a->primeraPlanta != b->primeraPlanta) return FALSO;
+    for (uint16_t k = 0; k < a->numPlantas; k++) {
+        if (!descpiez_iguales(a->planta[k].pieza, b->planta[k].pieza)) return FALSO;
+        double ax, ay, bx, by;
+        longitudes_pandeo(obra, a, k, &ax, &ay);
+        longitudes_pandeo(obra, b, k, &bx, &by);
+        if (fabs(ax - bx) > 0.0001 || fabs(ay - by) > 0.0001) return FALSO;
+        if (fabs(a->planta[k].coef[0] - b->planta[k].coef[0]) > 0.0001 ||
+            fabs(a->planta[k].coef[1] - b->planta[k].coef[1]) > 0.0001)
+            return FALSO;
+    }
+    return CIERTO;
+}
+
+void listobra_pandeo(listado_t *l, const char *titulo, obra_t *obra)
+{
+    // groups of equal columns, in job order
+    std::vector<std::vector<uint16_t>> grupos;
+    for (uint16_t p = 0; p < obra->numPilares; p++) {
+        BOOL unido = FALSO;
+        for (std::vector<uint16_t> &g : grupos)
+            if (pilares_iguales(obra, &obra->pilar[g[0]], &obra->pilar[p])) {
+                g.push_back(p);
+                unido = CIERTO;
+                break;
+            }
+        if (!unido) grupos.push_back({p});
+    }
+    if (grupos.empty()) return;
+    titulo_subrayado(l, titulo);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1223));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(6));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1153));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(289));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-8s %8s", E(1016), E(1020));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(668));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 4, 1, "%-8s %8s", E(1262), E(1019));
+    vlist_marca_fila_y_columna(l, 0);
+    const lstarm_servicios_t *sv = lstarm_servicios();
+    for (size_t n = 0; n < grupos.size(); n++) {
+        const uint16_t fila = (uint16_t)(n + 1);
+        if (grupos.size() == 1) {
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(1261));
+        } else {
+            array_t *refs = arr_Crear(0, elem_CADENA, 0);
+            for (uint16_t p : grupos[n]) arr_AnyadirCADENA(refs, obra->pilar[p].ref);
+            vlist_celda_referencias(l, VELKLIST_IZQUIERDA, fila, 0, 0, refs, ",", 20, NULL);
+            arr_Destruir(refs);
+        }
+        const pilar_t *p = &obra->pilar[grupos[n][0]];
+        for (uint16_t ln = 0; ln < p->numPlantas; ln++) {
+            const uint16_t m = (uint16_t)(p->numPlantas - 1 - ln);
+            vlist_celda_numero(l, VELKLIST_CENTRO, fila, 1, ln, p->primeraPlanta + m + 1, 0);
+            const descpiez_t *pz = p->planta[m].pieza;
+            const int tipo = descpiez_tipo(pz);
+            if (tipo == DESCPIEZ_RECTANGULO) {
+                vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%.2fx%.2f", descpiez_hdim_x(pz), descpiez_hdim_y(pz));
+            } else if (tipo == DESCPIEZ_CIRCULO) {
+                vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%s:%.2f", E(69), descpiez_hdiam(pz));
+            } else if (tipo == DESCPIEZ_METALICA) {
+                char *t = sv->texto_pieza != NULL ? sv->texto_pieza(obra, pz, 0) : NULL;
+                vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%s", t != NULL ? t : "");
+                if (t != NULL) cad_libera(t);
+            } else {
+                ERROR_INTERNO();
+            }
+            double px, py;
+            longitudes_pandeo(obra, p, m, &px, &py);
+            vlist_celda_printf(l, VELKLIST_CENTRO, fila, 3, ln, "%-8.2f %8.2f", p->planta[m].coef[0], p->planta[m].coef[1]);
+            vlist_celda_printf(l, VELKLIST_CENTRO, fila, 4, ln, "%-8.2f %8.2f", px, py);
+        }
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
 }

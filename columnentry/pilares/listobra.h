@@ -45,3 +45,9 @@ void listobra_grupos_combinaciones(listado_t *listado, const char *titulo, obra_
 // The seismic data of the job, as the seismic module lists them over the
 // job's access table.
 void listobra_datos_sismo(listado_t *listado, const char *titulo, obra_t *obra);
+// The buckling data under its title: the columns grouped when equal
+// (floors, pieces, fixity and buckling lengths within 0.0001), a group a
+// row (text 1261 when there is only one), its floors top down with the
+// section, the fixity coefficients and the buckling lengths factors (the
+// column's times its floor's); nothing without columns.
+void listobra_pandeo(listado_t *listado, const char *titulo, obra_t *obra);

@@ -633,6 +633,40 @@ TEST_F(Listados, LosDatosDeSismoLosListaElModuloDeSismo)
     en_orden(t, {"4.Sismo", "Sin sismo"});   // the seismic module's line for a job without seismic action
 }
 
+TEST_F(Listados, ElPandeoAgrupaLosPilaresIguales)
+{
+    for (int i = 0; i < 3; i++) {
+        o.planta[i].coefPilaresHorm[0] = 1.0, o.planta[i].coefPilaresHorm[1] = 0.5;
+    }
+    auto pandeo = [&] {
+        listado_t *l = vlist_abre_listado("/PANDEO.LST", 1);
+        listobra_pandeo(l, "5.Pandeo", &o);
+        vlist_cierra_listado(l);
+        return lee("/PANDEO.LST");
+    };
+    EXPECT_EQ(pandeo().find("5.Pandeo"), std::string::npos);   // no columns: nothing
+    for (int k = 0; k < 3; k++) {
+        columna({1, 1});
+        for (int f = 0; f < 2; f++) {
+            double *c = o.pilar[k].planta[f].coef;
+            c[0] = 0.3, c[1] = 0.3, c[2] = 1.0, c[3] = k == 2 ? 2.0 : 1.0;   // P3's buckling in y differs
+        }
+    }
+    std::map<std::pair<int, int>, std::string> c = celdas(pandeo());
+    EXPECT_EQ(c.at({1, 0}), "P1,P2");
+    EXPECT_EQ(c.at({2, 0}), "P3");
+    EXPECT_EQ(c.at({1, 1}), "2");   // the top floor first
+    EXPECT_EQ(c.at({1, 2}), "0.30x0.30");
+    EXPECT_EQ(c.at({1, 3}), "0.30         0.30");
+    EXPECT_EQ(c.at({1, 4}), "1.00         0.50");   // own 1.0 times the floor's 1.0 and 0.5
+    EXPECT_EQ(c.at({2, 4}), "1.00         1.00");
+    // all equal: one group named by text 1261
+    for (int f = 0; f < 2; f++) o.pilar[2].planta[f].coef[3] = 1.0;
+    c = celdas(pandeo());
+    EXPECT_EQ(c.at({1, 0}), E(1261));
+    EXPECT_EQ(c.count({2, 0}), 0u);
+}
+
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
 {
     columna({1});
