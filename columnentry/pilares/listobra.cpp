@@ -6,12 +6,19 @@
 #include "acciones.h"
 #include "convers.h"
 #include "datcalc.h"
+#include "cotas.h"
+#include "geoobra.h"
 #include "lstarm.h"
+#include "murobra.h"
+#include "obranom.h"
 #include "lstsismo.h"
 #include "piezas.h"
 #include <cmath>
 #include <string>
 #include <vector>
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
 #include "sismotab.h"
 #include "velkspy.h"
 #include "datmater.h"
@@ -312,4 +319,249 @@ void listobra_pandeo(listado_t *l, const char *titulo, obra_t *obra)
     }
     vlist_termina_tabla(l);
     vlist_printf(l, " ");
+}
+
+/* ---------------------------------------------------------------- columns, shear walls and walls */
+
+static listobra_empujes_t s_empujes = NULL;
+
+void listobra_registra_empujes(listobra_empujes_t nombres) { s_empujes = nombres; }
+
+static void notas(listado_t *l, std::initializer_list<uint16_t> textos)
+{
+    vlist_inicia_bloque(l);
+    for (uint16_t t : textos) vlist_printf(l, "%s", E(t));
+    vlist_termina_bloque(l);
+    vlist_printf(l, " ");
+}
+
+static const char *apoyo(char c)
+{
+    if (c == 'C') return E(1692);
+    if (c != 'A') ERROR_INTERNO();
+    return E(1691);
+}
+
+static void tabla_pilares(listado_t *l, obra_t *obra, pilar_t **pilares)
+{
+    notas(l, {926, 927, 930});
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1388));
+    const uint16_t cab[6] = {1277, 1062, 1076, 1063, 1064, 1065};
+    for (uint16_t c = 0; c < 6; c++) vlist_celda_texto(l, VELKLIST_CENTRO, 0, c, 0, E(cab[c]));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint16_t n = 0; n < obra->numPilares; n++) {
+        const pilar_t *p = pilares[n];
+        const uint16_t fila = (uint16_t)(n + 1);
+        double x = 0.0, y = 0.0;
+        if (obra->puntos != NULL) cota_xy_punto(p->punto, &obra->puntos->PunBase, &x, &y);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, p->ref != NULL ? p->ref : "");
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 1, 0, "(%6.2f,%6.2f)", x, y);
+        vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, 0, "%d-%d", (int)p->gpi, (int)p->gpf);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 3, 0, apoyo(p->cimentacion_o_apeo));
+        vlist_celda_numero(l, VELKLIST_CENTRO, fila, 4, 0, prec_radianes_a_grados(p->giro), 1);
+        ASERTO(p->fijacion >= 0 && p->fijacion <= 8);
+        vlist_celda_texto(l, VELKLIST_CENTRO, fila, 5, 0, E((uint16_t)(881 + (p->fijacion >= 0 && p->fijacion <= 8 ? p->fijacion : 0))));
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+static void tabla_tipos_pantalla(listado_t *l, obra_t *obra)
+{
+    const geoObra_t *g = obra->pantallas;
+    std::vector<uint16_t> tipos;
+    for (uint16_t u = 0; u < g->numGeoUsadas; u++)
+        if (std::find(tipos.begin(), tipos.end(), g->geoUsada[u].geoTipo) == tipos.end()) tipos.push_back(g->geoUsada[u].geoTipo);
+    notas(l, {1256, 1257, 1258, 1259});
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1389));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 1, E(1269));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 1, E(1076));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 1, E(1270));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1271));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-15s %15s", E(1272), E(1273));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(6));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 5, 0, E(1153));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 1, "%s+%s=%s", E(1275), E(1274), E(1276));
+    vlist_marca_columnas(l, 0);
+    vlist_linea_horizontal_completa(l, 0);
+    uint16_t r = 1;
+    for (uint16_t t : tipos) {
+        const geo_t *geo = &g->geoTipo[t];
+        const pantalla_t *pd = geo_pantalla(geo);
+        vlist_linea_horizontal_completa(l, r);
+        vlist_celda_texto(l, VELKLIST_CENTRO, r, 0, 0, pd->nombre != NULL ? pd->nombre : "");
+        vlist_celda_printf(l, VELKLIST_CENTRO, r, 1, 0, "%d-%d", (int)pd->gpi, (int)pd->gpf);
+        for (uint16_t s = 0; s < geo->SegBase.numero; s++) {
+            const cota_seg_t *seg = &geo->SegBase.lista[s];
+            vlist_celda_numero(l, VELKLIST_CENTRO, r, 2, 0, s + 1, 0);
+            if (s > 0) vlist_linea_horizontal(l, r, 2, 6);
+            double x1, y1, x2, y2;
+            cota_xy_ref(seg->origen, &geo->PunBase, &x1, &y1);
+            cota_xy_ref(seg->extremo, &geo->PunBase, &x2, &y2);
+            vlist_celda_printf(l, VELKLIST_CENTRO, r, 3, 0, "(%6.2f,%6.2f) (%6.2f,%6.2f)", x1, y1, x2, y2);
+            const anchos_t *a = (const anchos_t *)seg->datos;
+            for (uint16_t j = 0; j < pd->numPlantas; j++) {
+                const uint16_t t2 = (uint16_t)(pd->numPlantas - 1 - j);
+                vlist_celda_numero(l, VELKLIST_CENTRO, r, 4, j, pd->primeraPlanta + t2 + 1, 0);
+                if (a != NULL && t2 < a->numPlantas) {
+                    const double iz = a->anchoIzq[t2] / 1000.0, de = a->anchoDer[t2] / 1000.0;
+                    vlist_celda_printf(l, VELKLIST_CENTRO, r, 5, j, "%.2f+%.2f=%.2f", iz, de, iz + de);
+                }
+            }
+            r++;
+        }
+    }
+    vlist_linea_horizontal_completa(l, r);
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+static void tabla_pantallas_usadas(listado_t *l, obra_t *obra)
+{
+    const geoObra_t *g = obra->pantallas;
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1390));
+    const uint16_t cab[5] = {1277, 1278, 1064, 1279, 1063};
+    for (uint16_t c = 0; c < 5; c++) vlist_celda_texto(l, VELKLIST_CENTRO, 0, c, 0, E(cab[c]));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint16_t u = 0; u < g->numGeoUsadas; u++) {
+        const pantUsada_t &p = g->geoUsada[u].pantUsada;
+        const pantalla_t *pd = geo_pantalla(&g->geoTipo[g->geoUsada[u].geoTipo]);
+        const uint16_t fila = (uint16_t)(u + 1);
+        double x = 0.0, y = 0.0;
+        if (obra->puntos != NULL) cota_xy_punto(p.punto, &obra->puntos->PunBase, &x, &y);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, p.ref != NULL ? p.ref : "");
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, pd->nombre != NULL ? pd->nombre : "");
+        vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 2, 0, prec_radianes_a_grados(p.giro), 1);
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 3, 0, "(%.2f,%.2f)", x + p.desplazamiento_x, y + p.desplazamiento_y);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 4, 0, E(p.cimentacion_o_apeo == 'C' ? 1692 : 1691));
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+static void tabla_muros(listado_t *l, array_t *muros)
+{
+    const uint32_t n = arr_GetNumElementos(muros);
+    ASERTO(n < 65535);
+    vlist_inicia_bloque(l);
+    vlist_printf(l, "%s", E(1373));
+    vlist_printf(l, " ");
+    vlist_termina_bloque(l);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1364));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1277));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(1361));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1076));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1271));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-15s %15s", E(1272), E(1273));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(6));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 5, 0, E(1153));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 1, "%s+%s=%s", E(1275), E(1274), E(1276));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint32_t i = 0; i < n; i++) {
+        const muro_t *m = mur_muro(muros, i);
+        const uint16_t fila = (uint16_t)(i + 1);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, m->referencia != NULL ? m->referencia : "");
+        if (m->tipo == MURO_HA_SOTANO) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, E(1362));
+        else if (m->tipo == MURO_FABRICA) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, E(1363));
+        else ERROR_INTERNO();
+        vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, 0, "%d-%d", (int)m->gpi, (int)m->gpf);
+        vlist_celda_printf(l, VELKLIST_CENTRO, fila, 3, 0, "(%6.2f,%6.2f) (%6.2f,%6.2f)", m->org.x, m->org.y, m->ext.x,
+                           m->ext.y);
+        for (uint16_t j = 0; j < m->numPlantas && m->datosPlantas != NULL; j++) {
+            const uint16_t t = (uint16_t)(m->numPlantas - 1 - j);
+            vlist_celda_numero(l, VELKLIST_DERECHA, fila, 4, j, m->primeraPlanta + t + 1, 0);
+            const datos_planta_muro_t &d = m->datosPlantas[t];
+            vlist_celda_printf(l, VELKLIST_CENTRO, fila, 5, j, "%.2f+%.2f=%.2f", d.anchoIzq, d.anchoDer,
+                               d.anchoIzq + d.anchoDer);
+        }
+    }
+    vlist_termina_tabla(l);
+}
+
+static void tabla_cimentacion_muros(listado_t *l, obra_t *obra, array_t *muros)
+{
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1365));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1277));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(1374));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1375));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(muros); i++) {
+        const muro_t *m = mur_muro(muros, i);
+        const uint16_t fila = (uint16_t)(i + 1);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, m->referencia != NULL ? m->referencia : "");
+        char *izq = NULL, *der = NULL;
+        if (s_empujes != NULL) s_empujes(m, obra, &izq, &der);
+        const char *falta = "Opci\xA2n no disponible en esta versi\xA2n";
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 1, 0, "%s:", E(1366));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 1, s_empujes != NULL ? (izq != NULL ? izq : "") : falta);
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 1, 2, "%s:", E(1367));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 3, s_empujes != NULL ? (der != NULL ? der : "") : falta);
+        if (izq != NULL) cad_libera(izq);
+        if (der != NULL) cad_libera(der);
+        const cimentacion_muro_t *c = m->cimentacion;
+        const double izq0 = m->datosPlantas != NULL && m->numPlantas > 0 ? m->datosPlantas[0].anchoIzq : 0.0;
+        const double der0 = m->datosPlantas != NULL && m->numPlantas > 0 ? m->datosPlantas[0].anchoDer : 0.0;
+        switch (m->tipo_cimentacion) {
+        case MURO_VIGA_CIMENTACION:
+        case MURO_ZAPATA_CORRIDA:
+            ASERTO_PUNTERO(c);
+            if (c == NULL) break;
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 0,
+                               E(m->tipo_cimentacion == MURO_VIGA_CIMENTACION ? 1369 : 1368),
+                               c->vueloIzquierda + izq0 + c->vueloDerecha + der0, c->canto);
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 1, E(1370), c->vueloIzquierda, c->vueloDerecha, c->canto);
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 2, E(1371), conv_convierte(1, 12, c->tensionAdmisible),
+                               conv_texto_unidad(12));
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 3, E(1372), conv_convierte(1, 37, c->moduloBalasto),
+                               conv_texto_unidad(37));
+            break;
+        case MURO_SIN_VINCULACION_EXTERIOR:
+            ASERTO_PUNTERO(c);
+            if (c == NULL) break;
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 2, 0, E(1691));
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 1, E(1370), c->vueloIzquierda, c->vueloDerecha, c->canto);
+            break;
+        case MURO_CON_VINCULACION_EXTERIOR:
+            ASERTO(c == NULL);
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 2, 0, E(1692));
+            break;
+        default: ERROR_INTERNO();
+        }
+    }
+    vlist_termina_tabla(l);
+}
+
+void listobra_pilares_pantallas_muros(listado_t *l, const char *titulo, pilar_t **pilares, uint16_t capitulo,
+                                      obra_t *obra)
+{
+    ASERTO_TEXTO((titulo != NULL) == (capitulo != USHRT_MAX), "titulo != NULL <=> capitulo != USHRT_MAX");
+    // The chapter's title goes first, whatever parts the job has.
+    titulo_subrayado(l, titulo);
+    int k = 1;
+    auto subtitulo = [&](uint16_t texto) {
+        char *t = titulo != NULL ? cad_formato("%d.%d %s", (int)capitulo, k, E(texto)) : cad_formato("%d %s", k, E(texto));
+        vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, t);
+        cad_libera(t);
+        k++;
+    };
+    if (obra->numPilares > 0) {
+        subtitulo(728);
+        tabla_pilares(l, obra, pilares);
+    }
+    if (obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0) {
+        subtitulo(169);
+        tabla_tipos_pantalla(l, obra);
+        tabla_pantallas_usadas(l, obra);
+    }
+    array_t *muros = obra_muros(obra);
+    if (muros != NULL && arr_GetNumElementos(muros) > 0) {
+        subtitulo(1360);
+        tabla_muros(l, muros);
+        tabla_cimentacion_muros(l, obra, muros);
+    }
 }

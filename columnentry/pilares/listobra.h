@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "murobra.h"
 #include "obra.h"
 #include "velklist.h"
 
@@ -51,3 +52,17 @@ void listobra_datos_sismo(listado_t *listado, const char *titulo, obra_t *obra);
 // section, the fixity coefficients and the buckling lengths factors (the
 // column's times its floor's); nothing without columns.
 void listobra_pandeo(listado_t *listado, const char *titulo, obra_t *obra);
+// The columns (in the order of the array handed in), shear walls and walls
+// chapter: its title (with a chapter number, or neither) and the parts the
+// job has, each under "%d.%d %s" (or "%d %s"): the columns table, the shear
+// walls' types and the used shear walls, the walls and their foundations.
+// The names of a wall's earth pressures are the walls subsystem's (slot
+// listobra_registra_empujes; while empty they read "Opción no disponible
+// en esta versión").
+// Departure from the routine as first drawn, for a plain fault: the title
+// was written with the columns' sub-heading, so a job without columns
+// listed its shear walls and walls with no title; here it goes first.
+void listobra_pilares_pantallas_muros(listado_t *listado, const char *titulo, pilar_t **pilares, uint16_t capitulo,
+                                      obra_t *obra);
+typedef void (*listobra_empujes_t)(const muro_t *muro, const obra_t *obra, char **izquierdo, char **derecho);
+void listobra_registra_empujes(listobra_empujes_t nombres);

@@ -5,6 +5,8 @@
 #include "lstpil.h"
 
 #include <cctype>
+#include <cmath>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "lstpesim.h"
 #include "murobra.h"
 #include "obtramo.h"
+#include "pantalla_prueba.h"
 #include "tipos_prueba.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -665,6 +668,77 @@ TEST_F(Listados, ElPandeoAgrupaLosPilaresIguales)
     c = celdas(pandeo());
     EXPECT_EQ(c.at({1, 0}), E(1261));
     EXPECT_EQ(c.count({2, 0}), 0u);
+}
+
+// A job with walls and no columns: the chapter's title still comes first,
+// then its walls as its first part.
+TEST_F(Listados, SinPilaresElCapituloDeMurosLlevaSuTitulo)
+{
+    muro(MURO_FABRICA);
+    muro(MURO_HA_SOTANO);
+    muro_t *f = mur_muro(o.muros, 0), *h = mur_muro(o.muros, 1);
+    f->referencia = cad_duplica("M1");
+    f->tipo_cimentacion = MURO_CON_VINCULACION_EXTERIOR;
+    h->referencia = cad_duplica("M2");
+    h->tipo_cimentacion = MURO_ZAPATA_CORRIDA;
+    cimentacion_muro_t cim{};
+    cim.vueloIzquierda = 0.5, cim.vueloDerecha = 0.3, cim.canto = 0.6;
+    h->cimentacion = &cim;
+    h->gpi = 0, h->gpf = 1, h->numPlantas = 1;
+    datos_planta_muro_t d{};
+    d.anchoIzq = 0.15, d.anchoDer = 0.10;
+    h->datosPlantas = &d;
+    listado_t *l = vlist_abre_listado("/MUROS.LST", 1);
+    listobra_pilares_pantallas_muros(l, "3.Elementos", NULL, 3, &o);
+    vlist_cierra_listado(l);
+    const std::string t = lee("/MUROS.LST");
+    en_orden(t, {"3.Elementos", std::string("3.1 ") + E(1360), E(1364), "M1", E(1363), "M2", E(1362), "0-1",
+                 "0.15+0.10=0.25", E(1365), "M1", E(1692), "M2",
+                 // 0.5 + 0.15 + 0.3 + 0.10 wide, 0.60 deep
+                 "Zapata corrida 1.05x0.60", "Vuelos 0.50 / 0.30  Canto 0.60"});
+    EXPECT_EQ(t.find(E(728)), std::string::npos);   // no columns part
+    // the walls subsystem's earth pressures are not there yet
+    EXPECT_NE(t.find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos);
+    // with a column and no title: the parts numbered alone, columns first
+    columna({1});
+    o.pilar[0].cimentacion_o_apeo = 'C';
+    o.pilar[0].gpf = 1;
+    o.pilar[0].fijacion = 2;
+    pilar_t *lista[1] = {&o.pilar[0]};
+    l = vlist_abre_listado("/MUROS.LST", 1);
+    listobra_pilares_pantallas_muros(l, NULL, lista, USHRT_MAX, &o);
+    vlist_cierra_listado(l);
+    h->cimentacion = NULL, h->datosPlantas = NULL;
+    cad_libera(f->referencia), cad_libera(h->referencia);
+    f->referencia = h->referencia = NULL;
+    const std::string u = lee("/MUROS.LST");
+    en_orden(u, {std::string("1 ") + E(728), E(1388), "P1", "(  0.00,  0.00)", "0-1", E(1692), E(883),
+                 std::string("2 ") + E(1360)});
+}
+
+TEST_F(Listados, LasPantallasListanSusTiposYSusPosiciones)
+{
+    o.puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
+    cota_inic_geo(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    geoObra_t pantallas{};
+    datosPlanosEstr_t planos{};
+    prueba_pantalla_recta_en(&o, &pantallas, &planos, 20.0, 5.0);
+    pantallas.geoUsada[0].pantUsada.giro = M_PI / 2;
+    listado_t *l = vlist_abre_listado("/PANT.LST", 1);
+    listobra_pilares_pantallas_muros(l, "3.Elementos", NULL, 3, &o);
+    vlist_cierra_listado(l);
+    const std::string tipo = geo_pantalla(&pantallas.geoTipo[0])->nombre;
+    geo_libera(&pantallas);
+    o.pantallas = NULL;
+    o.datosPlanosEstr = NULL;
+    cota_libera_geo(o.puntos, NULL, NULL);
+    mem_free(o.puntos);
+    o.puntos = NULL;
+    const std::string t = lee("/PANT.LST");
+    // the type with its side and its widths (mm / 1000), then the used wall
+    // by its type, angle and position
+    en_orden(t, {"3.Elementos", std::string("3.1 ") + E(169), E(1389), tipo, "0-1", "(  0.00,  0.00) (  4.00,  0.00)",
+                 "0.15+0.15=0.30", E(1390), "PA1", tipo, "90.0", "(20.00,5.00)", E(1692)});
 }
 
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)

@@ -18,43 +18,15 @@
 #include "obragrup.h"
 #include <cstring>
 #include "prueba_informes.h"
+#include "pantalla_prueba.h"
 #include "tipos_prueba.h"
 
 namespace {
 
 class PlanoCargas : public ObraTipos {
 protected:
-    // A straight foundation shear wall 4 m long and 0.30 thick at (x, y),
-    // its outline 0..4 x -0.15..0.15 in its own axes.
-    void pantalla_en(double x, double y)
-    {
-        geoObra_t &pantallas = pantallas_;
-        geo_inicializa(&pantallas);
-        o.pantallas = &pantallas;
-        o.datosPlanosEstr = &planos_;
-        void *d = NULL;
-        cpant_crea_pantalla(&d, &o);
-        pantalla_t *pt = (pantalla_t *)d;
-        pt->gpi = 0;
-        pt->gpf = 1;
-        obra_plantas_de_grupos(&o, 0, 1, &pt->primeraPlanta, &pt->numPlantas);
-        geo_t g;
-        cota_inic_geo(&g, TG_PANTALLA, NULL, NULL, &cpant_ganchos_anchos, NULL, NULL, NULL);
-        g.pfunc = &cpant_ganchos_pantalla;
-        g.pdatos = pt;
-        const cota_ref_t nulo = cota_punto_nulo();
-        cota_anyade_coord(&nulo, 0.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
-        cota_anyade_coord(&nulo, 4.0, &nulo, 0.0, NULL, NULL, &g.PunBase, 0);
-        cota_anyade_seg(cota_ref(0, CIERTO), cota_ref(1, CIERTO), cpant_crea_anchos(pt->numPlantas, 150, 150), CIERTO,
-                        NULL, &g.SegBase);
-        geo_pon_tipo(&pantallas, 0, &g, &o);
-        pantallas.geoUsada = (geoUsada_t *)mem_calloc(1, sizeof(geoUsada_t));
-        pantallas.numGeoUsadas = 1;
-        pantUsada_t &u = pantallas.geoUsada[0].pantUsada;
-        u.ref = cad_duplica("PA1");
-        u.cimentacion_o_apeo = 'C';
-        u.punto = cota_anyade_coord(&nulo, x, &nulo, y, NULL, NULL, &o.puntos->PunBase, 0);
-    }
+    // A straight foundation shear wall 4 m long and 0.30 thick at (x, y).
+    void pantalla_en(double x, double y) { prueba_pantalla_recta_en(&o, &pantallas_, &planos_, x, y); }
     geoObra_t pantallas_{};
     datosPlanosEstr_t planos_{};
     void SetUp() override
