@@ -565,3 +565,48 @@ void listobra_pilares_pantallas_muros(listado_t *l, const char *titulo, pilar_t 
         tabla_cimentacion_muros(l, obra, muros);
     }
 }
+
+void listobra_grupos_plantas(listado_t *l, const char *titulo, obra_t *obra)
+{
+    titulo_subrayado(l, titulo);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 4, 0);
+    const uint16_t cab[6] = {1280, 1071, 6, 1072, 1073, 1074};
+    for (uint16_t c = 0; c < 6; c++) vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, c, 0, E(cab[c]));
+    vlist_marca_fila_y_columna(l, 0);
+    // the groups from the top down, each with its floors from the top down
+    uint16_t primera = 0;
+    std::vector<uint16_t> primeras(obra->numGrupos + 1, 0);
+    for (uint16_t g = 1; g <= obra->numGrupos; g++) {
+        primeras[g] = primera;
+        primera = (uint16_t)(primera + obra->grupo[g - 1].numPlantas);
+    }
+    for (uint16_t i = 1; i <= obra->numGrupos; i++) {
+        const uint16_t g = (uint16_t)(obra->numGrupos + 1 - i);
+        vlist_celda_numero(l, VELKLIST_DERECHA, i, 0, 0, g, 0);
+        char *n = obra_nombre_grupo(obra, g);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, i, 1, 0, n != NULL ? n : "");
+        if (n != NULL) cad_libera(n);
+        const uint16_t np = obra->grupo[g - 1].numPlantas;
+        for (uint16_t j = 0; j < np; j++) {
+            const uint16_t d = (uint16_t)(primeras[g] + np - j);   // 1-based floor
+            if (d < 1 || d > obra->numPlantas) {
+                ERROR_INTERNO();
+                continue;
+            }
+            vlist_celda_numero(l, VELKLIST_DERECHA, i, 2, j, d, 0);
+            char *np_ = obra_nombre_planta(obra, d);
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, i, 3, j, np_ != NULL ? np_ : "");
+            if (np_ != NULL) cad_libera(np_);
+            vlist_celda_numero(l, VELKLIST_DERECHA, i, 4, j, obra->planta[d - 1].altura, 2);
+            vlist_celda_numero(l, VELKLIST_DERECHA, i, 5, j, obra_cota_planta(obra, d), 2);
+        }
+    }
+    const uint16_t f = (uint16_t)(obra->numGrupos + 1);
+    vlist_celda_numero(l, VELKLIST_DERECHA, f, 0, 0, 0, 0);
+    char *c = obra_nombre_cimentacion(obra);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, f, 1, 0, c != NULL ? c : "");
+    if (c != NULL) cad_libera(c);
+    vlist_celda_numero(l, VELKLIST_DERECHA, f, 5, 0, obra_cota_planta(obra, 0), 2);
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}

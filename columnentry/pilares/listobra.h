@@ -66,3 +66,6 @@ void listobra_pilares_pantallas_muros(listado_t *listado, const char *titulo, pi
                                       obra_t *obra);
 typedef void (*listobra_empujes_t)(const muro_t *muro, const obra_t *obra, char **izquierdo, char **derecho);
 void listobra_registra_empujes(listobra_empujes_t nombres);
+// The groups and floors chapter: the groups from the top down with their
+// floors (number, name, height, level), the foundation last.
+void listobra_grupos_plantas(listado_t *listado, const char *titulo, obra_t *obra);

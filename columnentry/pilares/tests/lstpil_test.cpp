@@ -741,6 +741,32 @@ TEST_F(Listados, LasPantallasListanSusTiposYSusPosiciones)
                  "0.15+0.15=0.30", E(1390), "PA1", tipo, "90.0", "(20.00,5.00)", E(1692)});
 }
 
+TEST_F(Listados, GruposYPlantasDeArribaAbajo)
+{
+    o.grupo[2].numPlantas = 2;   // groups of 1, 1 and 2 floors over four floors
+    planta_t *antes = o.planta;
+    o.planta = (planta_t *)mem_calloc(4, sizeof(planta_t));
+    o.numPlantas = 4;
+    for (int i = 0; i < 4; i++) o.planta[i].altura = 3.0 + 0.5 * i;
+    listado_t *l = vlist_abre_listado("/GRUPOS.LST", 1);
+    listobra_grupos_plantas(l, "2.Grupos", &o);
+    vlist_cierra_listado(l);
+    mem_free(o.planta);
+    o.planta = antes;
+    o.numPlantas = 3;
+    o.grupo[2].numPlantas = 1;
+    const std::map<std::pair<int, int>, std::string> c = celdas(lee("/GRUPOS.LST"));
+    EXPECT_EQ(c.at({1, 0}), "3");   // the top group first, its top floor on line 0
+    EXPECT_EQ(c.at({1, 2}), "4");
+    EXPECT_EQ(c.at({1, 4}), "4.50");
+    EXPECT_EQ(c.at({1, 5}), "15.00");   // 3 + 3.5 + 4 + 4.5
+    EXPECT_EQ(c.at({3, 0}), "1");
+    EXPECT_EQ(c.at({3, 2}), "1");
+    EXPECT_EQ(c.at({3, 5}), "3.00");
+    EXPECT_EQ(c.at({4, 0}), "0");       // the foundation last
+    EXPECT_EQ(c.at({4, 5}), "0.00");
+}
+
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
 {
     columna({1});
