@@ -9,6 +9,7 @@
 #include "cotas.h"
 #include "geoobra.h"
 #include "lstarm.h"
+#include "velkdir.h"
 #include "murobra.h"
 #include "obranom.h"
 #include "lstsismo.h"
@@ -609,4 +610,23 @@ void listobra_grupos_plantas(listado_t *l, const char *titulo, obra_t *obra)
     vlist_celda_numero(l, VELKLIST_DERECHA, f, 5, 0, obra_cota_planta(obra, 0), 2);
     vlist_termina_tabla(l);
     vlist_printf(l, " ");
+}
+
+void listobra_datos_obra(listado_t *l, const char *titulo, obra_t *obra)
+{
+    vlist_inicia_bloque(l);
+    titulo_subrayado(l, titulo);
+    const char *t951 = E(951);
+    std::string a = t951 ? t951 : "";
+    const std::string b = E(152);
+    const int w = (int)std::max(a.size(), b.size());
+    ASERTO_PUNTERO(obra->titulo_1);
+    vlist_printf(l, "%*s: %s", w, a.c_str(), obra->titulo_1 != NULL ? obra->titulo_1 : "");
+    if (obra->titulo_2 != NULL) vlist_printf(l, "%*s%s", w + 2, "", obra->titulo_2);
+    vlist_printf(l, " ");
+    char *n = vdir_nombre_base(obra->nombre != NULL ? obra->nombre : "");
+    vlist_printf(l, "%*s: %s", w, b.c_str(), n != NULL ? n : "");
+    if (n != NULL) cad_libera(n);
+    vlist_printf(l, " ");
+    vlist_termina_bloque(l);
 }

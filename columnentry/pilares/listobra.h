@@ -69,3 +69,6 @@ void listobra_registra_empujes(listobra_empujes_t nombres);
 // The groups and floors chapter: the groups from the top down with their
 // floors (number, name, height, level), the foundation last.
 void listobra_grupos_plantas(listado_t *listado, const char *titulo, obra_t *obra);
+// The identification chapter: the job's titles, the second under the
+// first, and its file name without folder and extension.
+void listobra_datos_obra(listado_t *listado, const char *titulo, obra_t *obra);

@@ -767,6 +767,30 @@ TEST_F(Listados, GruposYPlantasDeArribaAbajo)
     EXPECT_EQ(c.at({4, 5}), "0.00");
 }
 
+TEST_F(Listados, LaIdentificacionDeLaObra)
+{
+    const std::string a = E(951), b = E(152);
+    const int w = (int)std::max(a.size(), b.size());
+    for (const char *segundo : {(const char *)NULL, "Segunda linea"}) {
+        o.titulo_2 = segundo != NULL ? cad_duplica(segundo) : NULL;
+        listado_t *l = vlist_abre_listado("/ID.LST", 1);
+        listobra_datos_obra(l, "1.Obra", &o);
+        vlist_cierra_listado(l);
+        if (o.titulo_2 != NULL) cad_libera(o.titulo_2), o.titulo_2 = NULL;
+        const std::string t = lee("/ID.LST");
+        char linea[256];
+        snprintf(linea, sizeof linea, "%*s: %s", w, a.c_str(), "Edificio de prueba");
+        std::vector<std::string> esperado = {"1.Obra", linea};
+        if (segundo != NULL) esperado.push_back(std::string(w + 2, ' ') + segundo);   // under the first title
+        snprintf(linea, sizeof linea, "%*s: %s", w, b.c_str(), "PIL");   // \\OBRAS\\PIL.Q8E
+        esperado.push_back(linea);
+        en_orden(t, esperado);
+        if (segundo == NULL) {
+            EXPECT_EQ(t.find("Segunda"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
 {
     columna({1});
