@@ -1,6 +1,9 @@
 // dgcarcim.cpp - label geometry of the foundation-load plans (dgcarcim.h).
 #define MODULO_FUENTE "dgcarcim (VU2DAV)"
 #include "dgcarcim.h"
+#include "geoobra.h"
+#include "cotas.h"
+#include "contpant.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -59,11 +62,47 @@ void dgcarcim_punto_rotulo(const obra_t *obra, uint16_t pil_o_pant, BOOL es_pila
                            const dgcarcim_opc_dibujo_t *opcDib, double *x, double *y)
 {
     *x = *y = 0.0;
-    if (!es_pilar) return;   // the shear walls' anchors come with their drawing
+    if (!es_pilar) {
+        double dx, dy;
+        dgcarcim_despl_rotulo(pil_o_pant, FALSO, tipo, &dx, &dy);
+        dgcarcim_punto_rotulo_pantalla(obra, pil_o_pant, dx, dy, x, y);
+        return;
+    }
     double dx, dy;
     dgcarcim_despl_rotulo(pil_o_pant, es_pilar, tipo, &dx, &dy);
     const double margen = con_cotas ? dgcarcim_margen_pilar(opcDib, obra, es_pilar, pil_o_pant) : 0.0;
     obra_posicion_rotulo_pilar(obra, pil_o_pant, dx, dy, margen, x, y);
+}
+
+void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx, double dy, double *x, double *y)
+{
+    *x = *y = 0.0;
+    const geoObra_t *g = obra->pantallas;
+    ASERTO_TEXTO(g != NULL && pant < g->numGeoUsadas, "pantusada < obra->pantallas->numGeoUsadas");
+    if (g == NULL || pant >= g->numGeoUsadas || obra->puntos == NULL) return;
+    const pantUsada_t &u = g->geoUsada[pant].pantUsada;
+    // the wall's outline at its first floor in its own axes
+    contPant_t cont{};
+    ip_contornos(&g->geoTipo[g->geoUsada[pant].geoTipo].SegBase, 0, 0.0, 0.0, 1.0, 0.0, &cont, FALSO);
+    double xmin = DBL_MAX, xmax = -DBL_MAX, ymin = DBL_MAX, ymax = -DBL_MAX;
+    for (uint16_t k = 0; k < cont.numero; k++)
+        for (uint16_t v = 0; v < cont.contorno[k].numero; v++) {
+            xmin = std::min(xmin, cont.contorno[k].vertice[v].x);
+            xmax = std::max(xmax, cont.contorno[k].vertice[v].x);
+            ymin = std::min(ymin, cont.contorno[k].vertice[v].y);
+            ymax = std::max(ymax, cont.contorno[k].vertice[v].y);
+        }
+    ip_libera_contPant(&cont);
+    if (xmin > xmax) return;
+    double px = 0.0, py = 0.0;
+    cota_xy_punto(u.punto, &obra->puntos->PunBase, &px, &py);
+    const double c = cos(u.giro), s = sin(u.giro);
+    // the reference point, then the outline's centre, turned with the wall
+    const double xr = px + u.desplazamiento_x * c - u.desplazamiento_y * s;
+    const double yr = py + u.desplazamiento_x * s + u.desplazamiento_y * c;
+    const double uc = (xmin + xmax) / 2.0, vc = (ymin + ymax) / 2.0;
+    const double hx = (xmax - xmin) / 2.0, hy = (ymax - ymin) / 2.0;
+    obra_posicion_rotulo(xr + uc * c - vc * s, yr + uc * s + vc * c, u.giro, hx, hx, hy, hy, dx, dy, x, y);
 }
 
 static void lado(double a, double d, double w, double *c1, double *c2)

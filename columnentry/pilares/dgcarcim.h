@@ -65,6 +65,10 @@ double dgcarcim_margen_pilar(const dgcarcim_opc_dibujo_t *opcDib, const obra_t *
                              uint16_t pil_o_pant);
 // The anchor of label tipo of a column (a shear wall's: not available, the
 // origin).
+// The anchor of a foundation shear wall's label for the pair (dx, dy): as
+// a column's, over half the length and half the thickness of the wall's
+// outline at its first floor on both sides of its centre, in its own axes.
+void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx, double dy, double *x, double *y);
 void dgcarcim_punto_rotulo(const obra_t *obra, uint16_t pil_o_pant, BOOL es_pilar, int tipo, BOOL con_cotas,
                            const dgcarcim_opc_dibujo_t *opcDib, double *x, double *y);
 // The box of a label of size dimx x dimy (both above 0) at its anchor.

@@ -3,7 +3,25 @@
 #include "listobra.h"
 
 #include "acerolam.h"
+#include "acciones.h"
 #include "convers.h"
+#include "datcalc.h"
+#include "cotas.h"
+#include "geoobra.h"
+#include "lstarm.h"
+#include "velkdir.h"
+#include "murobra.h"
+#include "obranom.h"
+#include "lstsismo.h"
+#include "piezas.h"
+#include <cmath>
+#include <string>
+#include <vector>
+#include <algorithm>
+#include <climits>
+#include <initializer_list>
+#include "sismotab.h"
+#include "velkspy.h"
 #include "datmater.h"
 #include "obramat.h"
 #include "veassert.h"
@@ -127,4 +145,488 @@ void listobra_tabla_perfiles(listado_t *l, const char *titulo, obra_t *obra)
     }
     vlist_termina_tabla(l);
     vlist_escribe_linea(l, " ");
+}
+
+/* ---------------------------------------------------------------- codes, loads, combinations */
+
+static void titulo_subrayado(listado_t *l, const char *titulo)
+{
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+}
+
+// Line n - 1 of a multi-line environment text (n the 1-based code).
+static void linea_norma(listado_t *l, uint16_t etiqueta, uint16_t texto_entorno, int32_t codigo)
+{
+    char *t = NULL;
+    if (codigo >= 1) t = cad_campo_n(msg_texto("/usr/VELK/BRALDEN/ENTORNO", texto_entorno), '\n', (unsigned short)(codigo - 1));
+    vlist_printf(l, "%s %s", E(etiqueta), t != NULL ? t : "");
+    if (t != NULL) cad_libera(t);
+}
+
+void listobra_normas(listado_t *l, const char *titulo, obra_t *obra)
+{
+    titulo_subrayado(l, titulo);
+    linea_norma(l, 986, 806, obra->normaHorm);
+    linea_norma(l, 987, 807, obra->normaAceroConf);
+    linea_norma(l, 992, 808, obra->normaAceroLam);
+    vlist_printf(l, " ");
+}
+
+void listobra_cargas_grupos(listado_t *l, const char *titulo, obra_t *obra)
+{
+    if (obra->numGrupos == 0) return;
+    titulo_subrayado(l, titulo);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1071));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(9));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1066));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint16_t i = 1; i <= obra->numGrupos; i++) {
+        const grupo_t &g = obra->grupo[obra->numGrupos - i];   // the top group first
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, i, 0, 0, g.nombreGrupo != NULL ? g.nombreGrupo : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, i, 1, 0, g.sobrecargaUso, 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, i, 2, 0, g.cargasMuertas, 2);
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+void listobra_grupos_combinaciones(listado_t *l, const char *titulo, obra_t *obra)
+{
+    titulo_subrayado(l, titulo);
+    const datosCalc_t *dc = obra->datosCalc;
+    struct {
+        uint16_t texto;
+        int tipo;
+        uint16_t grupo;
+    } filas[5] = {
+        {986, CMB_HORMIGON, dc != NULL ? dc->grupoCmbHormigon : (uint16_t)0},
+        {987, CMB_ACERO_CON, dc != NULL ? dc->grupoCmbAceroCon : (uint16_t)0},
+        {988, CMB_ACERO_LAM, dc != NULL ? dc->grupoCmbAceroLam : (uint16_t)0},
+        {989, CMB_DESPLAZAM, dc != NULL ? dc->grupoCmbDesplazam : (uint16_t)0},
+        {1645, CMB_CIMENTACT, dc != NULL ? dc->grupoCmbCimentacT : (uint16_t)0},
+    };
+    for (const auto &f : filas) {
+        if (grupocmb_num_grupos(f.tipo) > 0) {
+            char *n = grupocmb_nombre_grupo(f.tipo, f.grupo);
+            vlist_printf(l, "%s: %s", E(f.texto), n != NULL ? n : "");
+            if (n != NULL) cad_libera(n);
+        } else {
+            vlist_printf(l, "%s: %s", E(f.texto), E(1030));
+        }
+    }
+    vlist_printf(l, " ");
+}
+
+void listobra_datos_sismo(listado_t *l, const char *titulo, obra_t *obra)
+{
+    obraGen *tabla = sismo_tabla_obra(obra);
+    lstsismo_lista(l, titulo, tabla, 1, 0, 1);
+    mem_free(tabla);
+}
+
+/* ---------------------------------------------------------------- buckling */
+
+// The buckling lengths factor of column p at floor index k: its own
+// coefficient times the floor's, the concrete or the steel pair by piece.
+static void longitudes_pandeo(const obra_t *obra, const pilar_t *p, uint16_t k, double *px, double *py)
+{
+    *px = *py = 0.0;
+    const planta_t &pl = obra->planta[p->primeraPlanta + k];
+    const int tipo = descpiez_tipo(p->planta[k].pieza);
+    const double *c = NULL;
+    if (tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO) c = pl.coefPilaresHorm;
+    else if (tipo == DESCPIEZ_METALICA) c = pl.coefPilaresAcero;
+    else ERROR_INTERNO();
+    if (c == NULL) return;
+    *px = p->planta[k].coef[2] * c[0];
+    *py = p->planta[k].coef[3] * c[1];
+}
+
+static BOOL pilares_iguales(const obra_t *obra, const pilar_t *a, const pilar_t *b)
+{
+    if (a->numPlantas != b->numPlantas || a->primeraPlanta != b->primeraPlanta) return FALSO;
+    for (uint16_t k = 0; k < a->numPlantas; k++) {
+        if (!descpiez_iguales(a->planta[k].pieza, b->planta[k].pieza)) return FALSO;
+        double ax, ay, bx, by;
+        longitudes_pandeo(obra, a, k, &ax, &ay);
+        longitudes_pandeo(obra, b, k, &bx, &by);
+        if (fabs(ax - bx) > 0.0001 || fabs(ay - by) > 0.0001) return FALSO;
+        if (fabs(a->planta[k].coef[0] - b->planta[k].coef[0]) > 0.0001 ||
+            fabs(a->planta[k].coef[1] - b->planta[k].coef[1]) > 0.0001)
+            return FALSO;
+    }
+    return CIERTO;
+}
+
+void listobra_pandeo(listado_t *l, const char *titulo, obra_t *obra)
+{
+    // groups of equal columns, in job order
+    std::vector<std::vector<uint16_t>> grupos;
+    for (uint16_t p = 0; p < obra->numPilares; p++) {
+        BOOL unido = FALSO;
+        for (std::vector<uint16_t> &g : grupos)
+            if (pilares_iguales(obra, &obra->pilar[g[0]], &obra->pilar[p])) {
+                g.push_back(p);
+                unido = CIERTO;
+                break;
+            }
+        if (!unido) grupos.push_back({p});
+    }
+    if (grupos.empty()) return;
+    titulo_subrayado(l, titulo);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1223));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(6));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1153));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(289));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-8s %8s", E(1016), E(1020));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(668));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 4, 1, "%-8s %8s", E(1262), E(1019));
+    vlist_marca_fila_y_columna(l, 0);
+    const lstarm_servicios_t *sv = lstarm_servicios();
+    for (size_t n = 0; n < grupos.size(); n++) {
+        const uint16_t fila = (uint16_t)(n + 1);
+        if (grupos.size() == 1) {
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(1261));
+        } else {
+            array_t *refs = arr_Crear(0, elem_CADENA, 0);
+            for (uint16_t p : grupos[n]) arr_AnyadirCADENA(refs, obra->pilar[p].ref);
+            vlist_celda_referencias(l, VELKLIST_IZQUIERDA, fila, 0, 0, refs, ",", 20, NULL);
+            arr_Destruir(refs);
+        }
+        const pilar_t *p = &obra->pilar[grupos[n][0]];
+        for (uint16_t ln = 0; ln < p->numPlantas; ln++) {
+            const uint16_t m = (uint16_t)(p->numPlantas - 1 - ln);
+            vlist_celda_numero(l, VELKLIST_CENTRO, fila, 1, ln, p->primeraPlanta + m + 1, 0);
+            const descpiez_t *pz = p->planta[m].pieza;
+            const int tipo = descpiez_tipo(pz);
+            if (tipo == DESCPIEZ_RECTANGULO) {
+                vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%.2fx%.2f", descpiez_hdim_x(pz), descpiez_hdim_y(pz));
+            } else if (tipo == DESCPIEZ_CIRCULO) {
+                vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%s:%.2f", E(69), descpiez_hdiam(pz));
+            } else if (tipo == DESCPIEZ_METALICA) {
+                char *t = sv->texto_pieza != NULL ? sv->texto_pieza(obra, pz, 0) : NULL;
+                vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%s", t != NULL ? t : "");
+                if (t != NULL) cad_libera(t);
+            } else {
+                ERROR_INTERNO();
+            }
+            double px, py;
+            longitudes_pandeo(obra, p, m, &px, &py);
+            vlist_celda_printf(l, VELKLIST_CENTRO, fila, 3, ln, "%-8.2f %8.2f", p->planta[m].coef[0], p->planta[m].coef[1]);
+            vlist_celda_printf(l, VELKLIST_CENTRO, fila, 4, ln, "%-8.2f %8.2f", px, py);
+        }
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+/* ---------------------------------------------------------------- columns, shear walls and walls */
+
+static listobra_empujes_t s_empujes = NULL;
+
+void listobra_registra_empujes(listobra_empujes_t nombres) { s_empujes = nombres; }
+
+static void notas(listado_t *l, std::initializer_list<uint16_t> textos)
+{
+    vlist_inicia_bloque(l);
+    for (uint16_t t : textos) vlist_printf(l, "%s", E(t));
+    vlist_termina_bloque(l);
+    vlist_printf(l, " ");
+}
+
+static const char *apoyo(char c)
+{
+    if (c == 'C') return E(1692);
+    if (c != 'A') ERROR_INTERNO();
+    return E(1691);
+}
+
+static void tabla_pilares(listado_t *l, obra_t *obra, pilar_t **pilares)
+{
+    notas(l, {926, 927, 930});
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1388));
+    const uint16_t cab[6] = {1277, 1062, 1076, 1063, 1064, 1065};
+    for (uint16_t c = 0; c < 6; c++) vlist_celda_texto(l, VELKLIST_CENTRO, 0, c, 0, E(cab[c]));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint16_t n = 0; n < obra->numPilares; n++) {
+        const pilar_t *p = pilares[n];
+        const uint16_t fila = (uint16_t)(n + 1);
+        double x = 0.0, y = 0.0;
+        if (obra->puntos != NULL) cota_xy_punto(p->punto, &obra->puntos->PunBase, &x, &y);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, p->ref != NULL ? p->ref : "");
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 1, 0, "(%6.2f,%6.2f)", x, y);
+        vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, 0, "%d-%d", (int)p->gpi, (int)p->gpf);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 3, 0, apoyo(p->cimentacion_o_apeo));
+        vlist_celda_numero(l, VELKLIST_CENTRO, fila, 4, 0, prec_radianes_a_grados(p->giro), 1);
+        ASERTO(p->fijacion >= 0 && p->fijacion <= 8);
+        vlist_celda_texto(l, VELKLIST_CENTRO, fila, 5, 0, E((uint16_t)(881 + (p->fijacion >= 0 && p->fijacion <= 8 ? p->fijacion : 0))));
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+static void tabla_tipos_pantalla(listado_t *l, obra_t *obra)
+{
+    const geoObra_t *g = obra->pantallas;
+    std::vector<uint16_t> tipos;
+    for (uint16_t u = 0; u < g->numGeoUsadas; u++)
+        if (std::find(tipos.begin(), tipos.end(), g->geoUsada[u].geoTipo) == tipos.end()) tipos.push_back(g->geoUsada[u].geoTipo);
+    notas(l, {1256, 1257, 1258, 1259});
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1389));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 1, E(1269));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 1, E(1076));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 1, E(1270));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1271));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-15s %15s", E(1272), E(1273));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(6));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 5, 0, E(1153));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 1, "%s+%s=%s", E(1275), E(1274), E(1276));
+    vlist_marca_columnas(l, 0);
+    vlist_linea_horizontal_completa(l, 0);
+    uint16_t r = 1;
+    for (uint16_t t : tipos) {
+        const geo_t *geo = &g->geoTipo[t];
+        const pantalla_t *pd = geo_pantalla(geo);
+        vlist_linea_horizontal_completa(l, r);
+        vlist_celda_texto(l, VELKLIST_CENTRO, r, 0, 0, pd->nombre != NULL ? pd->nombre : "");
+        vlist_celda_printf(l, VELKLIST_CENTRO, r, 1, 0, "%d-%d", (int)pd->gpi, (int)pd->gpf);
+        for (uint16_t s = 0; s < geo->SegBase.numero; s++) {
+            const cota_seg_t *seg = &geo->SegBase.lista[s];
+            vlist_celda_numero(l, VELKLIST_CENTRO, r, 2, 0, s + 1, 0);
+            if (s > 0) vlist_linea_horizontal(l, r, 2, 6);
+            double x1, y1, x2, y2;
+            cota_xy_ref(seg->origen, &geo->PunBase, &x1, &y1);
+            cota_xy_ref(seg->extremo, &geo->PunBase, &x2, &y2);
+            vlist_celda_printf(l, VELKLIST_CENTRO, r, 3, 0, "(%6.2f,%6.2f) (%6.2f,%6.2f)", x1, y1, x2, y2);
+            const anchos_t *a = (const anchos_t *)seg->datos;
+            for (uint16_t j = 0; j < pd->numPlantas; j++) {
+                const uint16_t t2 = (uint16_t)(pd->numPlantas - 1 - j);
+                vlist_celda_numero(l, VELKLIST_CENTRO, r, 4, j, pd->primeraPlanta + t2 + 1, 0);
+                if (a != NULL && t2 < a->numPlantas) {
+                    const double iz = a->anchoIzq[t2] / 1000.0, de = a->anchoDer[t2] / 1000.0;
+                    vlist_celda_printf(l, VELKLIST_CENTRO, r, 5, j, "%.2f+%.2f=%.2f", iz, de, iz + de);
+                }
+            }
+            r++;
+        }
+    }
+    vlist_linea_horizontal_completa(l, r);
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+static void tabla_pantallas_usadas(listado_t *l, obra_t *obra)
+{
+    const geoObra_t *g = obra->pantallas;
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1390));
+    const uint16_t cab[5] = {1277, 1278, 1064, 1279, 1063};
+    for (uint16_t c = 0; c < 5; c++) vlist_celda_texto(l, VELKLIST_CENTRO, 0, c, 0, E(cab[c]));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint16_t u = 0; u < g->numGeoUsadas; u++) {
+        const pantUsada_t &p = g->geoUsada[u].pantUsada;
+        const pantalla_t *pd = geo_pantalla(&g->geoTipo[g->geoUsada[u].geoTipo]);
+        const uint16_t fila = (uint16_t)(u + 1);
+        double x = 0.0, y = 0.0;
+        if (obra->puntos != NULL) cota_xy_punto(p.punto, &obra->puntos->PunBase, &x, &y);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, p.ref != NULL ? p.ref : "");
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, pd->nombre != NULL ? pd->nombre : "");
+        vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 2, 0, prec_radianes_a_grados(p.giro), 1);
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 3, 0, "(%.2f,%.2f)", x + p.desplazamiento_x, y + p.desplazamiento_y);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 4, 0, E(p.cimentacion_o_apeo == 'C' ? 1692 : 1691));
+    }
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+static void tabla_muros(listado_t *l, array_t *muros)
+{
+    const uint32_t n = arr_GetNumElementos(muros);
+    ASERTO(n < 65535);
+    vlist_inicia_bloque(l);
+    vlist_printf(l, "%s", E(1373));
+    vlist_printf(l, " ");
+    vlist_termina_bloque(l);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1364));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1277));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(1361));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1076));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1271));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-15s %15s", E(1272), E(1273));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(6));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 5, 0, E(1153));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 1, "%s+%s=%s", E(1275), E(1274), E(1276));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint32_t i = 0; i < n; i++) {
+        const muro_t *m = mur_muro(muros, i);
+        const uint16_t fila = (uint16_t)(i + 1);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, m->referencia != NULL ? m->referencia : "");
+        if (m->tipo == MURO_HA_SOTANO) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, E(1362));
+        else if (m->tipo == MURO_FABRICA) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, E(1363));
+        else ERROR_INTERNO();
+        vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, 0, "%d-%d", (int)m->gpi, (int)m->gpf);
+        vlist_celda_printf(l, VELKLIST_CENTRO, fila, 3, 0, "(%6.2f,%6.2f) (%6.2f,%6.2f)", m->org.x, m->org.y, m->ext.x,
+                           m->ext.y);
+        for (uint16_t j = 0; j < m->numPlantas && m->datosPlantas != NULL; j++) {
+            const uint16_t t = (uint16_t)(m->numPlantas - 1 - j);
+            vlist_celda_numero(l, VELKLIST_DERECHA, fila, 4, j, m->primeraPlanta + t + 1, 0);
+            const datos_planta_muro_t &d = m->datosPlantas[t];
+            vlist_celda_printf(l, VELKLIST_CENTRO, fila, 5, j, "%.2f+%.2f=%.2f", d.anchoIzq, d.anchoDer,
+                               d.anchoIzq + d.anchoDer);
+        }
+    }
+    vlist_termina_tabla(l);
+}
+
+static void tabla_cimentacion_muros(listado_t *l, obra_t *obra, array_t *muros)
+{
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 1, 0);
+    vlist_tabla_linea_printf(l, "%s", E(1365));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1277));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(1374));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1375));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(muros); i++) {
+        const muro_t *m = mur_muro(muros, i);
+        const uint16_t fila = (uint16_t)(i + 1);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, m->referencia != NULL ? m->referencia : "");
+        char *izq = NULL, *der = NULL;
+        if (s_empujes != NULL) s_empujes(m, obra, &izq, &der);
+        const char *falta = "Opci\xA2n no disponible en esta versi\xA2n";
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 1, 0, "%s:", E(1366));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 1, s_empujes != NULL ? (izq != NULL ? izq : "") : falta);
+        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 1, 2, "%s:", E(1367));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 3, s_empujes != NULL ? (der != NULL ? der : "") : falta);
+        if (izq != NULL) cad_libera(izq);
+        if (der != NULL) cad_libera(der);
+        const cimentacion_muro_t *c = m->cimentacion;
+        const double izq0 = m->datosPlantas != NULL && m->numPlantas > 0 ? m->datosPlantas[0].anchoIzq : 0.0;
+        const double der0 = m->datosPlantas != NULL && m->numPlantas > 0 ? m->datosPlantas[0].anchoDer : 0.0;
+        switch (m->tipo_cimentacion) {
+        case MURO_VIGA_CIMENTACION:
+        case MURO_ZAPATA_CORRIDA:
+            ASERTO_PUNTERO(c);
+            if (c == NULL) break;
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 0,
+                               E(m->tipo_cimentacion == MURO_VIGA_CIMENTACION ? 1369 : 1368),
+                               c->vueloIzquierda + izq0 + c->vueloDerecha + der0, c->canto);
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 1, E(1370), c->vueloIzquierda, c->vueloDerecha, c->canto);
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 2, E(1371), conv_convierte(1, 12, c->tensionAdmisible),
+                               conv_texto_unidad(12));
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 3, E(1372), conv_convierte(1, 37, c->moduloBalasto),
+                               conv_texto_unidad(37));
+            break;
+        case MURO_SIN_VINCULACION_EXTERIOR:
+            ASERTO_PUNTERO(c);
+            if (c == NULL) break;
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 2, 0, E(1691));
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 1, E(1370), c->vueloIzquierda, c->vueloDerecha, c->canto);
+            break;
+        case MURO_CON_VINCULACION_EXTERIOR:
+            ASERTO(c == NULL);
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 2, 0, E(1692));
+            break;
+        default: ERROR_INTERNO();
+        }
+    }
+    vlist_termina_tabla(l);
+}
+
+void listobra_pilares_pantallas_muros(listado_t *l, const char *titulo, pilar_t **pilares, uint16_t capitulo,
+                                      obra_t *obra)
+{
+    ASERTO_TEXTO((titulo != NULL) == (capitulo != USHRT_MAX), "titulo != NULL <=> capitulo != USHRT_MAX");
+    // The chapter's title goes first, whatever parts the job has.
+    titulo_subrayado(l, titulo);
+    int k = 1;
+    auto subtitulo = [&](uint16_t texto) {
+        char *t = titulo != NULL ? cad_formato("%d.%d %s", (int)capitulo, k, E(texto)) : cad_formato("%d %s", k, E(texto));
+        vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, t);
+        cad_libera(t);
+        k++;
+    };
+    if (obra->numPilares > 0) {
+        subtitulo(728);
+        tabla_pilares(l, obra, pilares);
+    }
+    if (obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0) {
+        subtitulo(169);
+        tabla_tipos_pantalla(l, obra);
+        tabla_pantallas_usadas(l, obra);
+    }
+    array_t *muros = obra_muros(obra);
+    if (muros != NULL && arr_GetNumElementos(muros) > 0) {
+        subtitulo(1360);
+        tabla_muros(l, muros);
+        tabla_cimentacion_muros(l, obra, muros);
+    }
+}
+
+void listobra_grupos_plantas(listado_t *l, const char *titulo, obra_t *obra)
+{
+    titulo_subrayado(l, titulo);
+    vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 0, 4, 0);
+    const uint16_t cab[6] = {1280, 1071, 6, 1072, 1073, 1074};
+    for (uint16_t c = 0; c < 6; c++) vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, c, 0, E(cab[c]));
+    vlist_marca_fila_y_columna(l, 0);
+    // the groups from the top down, each with its floors from the top down
+    uint16_t primera = 0;
+    std::vector<uint16_t> primeras(obra->numGrupos + 1, 0);
+    for (uint16_t g = 1; g <= obra->numGrupos; g++) {
+        primeras[g] = primera;
+        primera = (uint16_t)(primera + obra->grupo[g - 1].numPlantas);
+    }
+    for (uint16_t i = 1; i <= obra->numGrupos; i++) {
+        const uint16_t g = (uint16_t)(obra->numGrupos + 1 - i);
+        vlist_celda_numero(l, VELKLIST_DERECHA, i, 0, 0, g, 0);
+        char *n = obra_nombre_grupo(obra, g);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, i, 1, 0, n != NULL ? n : "");
+        if (n != NULL) cad_libera(n);
+        const uint16_t np = obra->grupo[g - 1].numPlantas;
+        for (uint16_t j = 0; j < np; j++) {
+            const uint16_t d = (uint16_t)(primeras[g] + np - j);   // 1-based floor
+            if (d < 1 || d > obra->numPlantas) {
+                ERROR_INTERNO();
+                continue;
+            }
+            vlist_celda_numero(l, VELKLIST_DERECHA, i, 2, j, d, 0);
+            char *np_ = obra_nombre_planta(obra, d);
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, i, 3, j, np_ != NULL ? np_ : "");
+            if (np_ != NULL) cad_libera(np_);
+            vlist_celda_numero(l, VELKLIST_DERECHA, i, 4, j, obra->planta[d - 1].altura, 2);
+            vlist_celda_numero(l, VELKLIST_DERECHA, i, 5, j, obra_cota_planta(obra, d), 2);
+        }
+    }
+    const uint16_t f = (uint16_t)(obra->numGrupos + 1);
+    vlist_celda_numero(l, VELKLIST_DERECHA, f, 0, 0, 0, 0);
+    char *c = obra_nombre_cimentacion(obra);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, f, 1, 0, c != NULL ? c : "");
+    if (c != NULL) cad_libera(c);
+    vlist_celda_numero(l, VELKLIST_DERECHA, f, 5, 0, obra_cota_planta(obra, 0), 2);
+    vlist_termina_tabla(l);
+    vlist_printf(l, " ");
+}
+
+void listobra_datos_obra(listado_t *l, const char *titulo, obra_t *obra)
+{
+    vlist_inicia_bloque(l);
+    titulo_subrayado(l, titulo);
+    const char *t951 = E(951);
+    std::string a = t951 ? t951 : "";
+    const std::string b = E(152);
+    const int w = (int)std::max(a.size(), b.size());
+    ASERTO_PUNTERO(obra->titulo_1);
+    vlist_printf(l, "%*s: %s", w, a.c_str(), obra->titulo_1 != NULL ? obra->titulo_1 : "");
+    if (obra->titulo_2 != NULL) vlist_printf(l, "%*s%s", w + 2, "", obra->titulo_2);
+    vlist_printf(l, " ");
+    char *n = vdir_nombre_base(obra->nombre != NULL ? obra->nombre : "");
+    vlist_printf(l, "%*s: %s", w, b.c_str(), n != NULL ? n : "");
+    if (n != NULL) cad_libera(n);
+    vlist_printf(l, " ");
+    vlist_termina_bloque(l);
 }

@@ -1,7 +1,9 @@
-// listobra.h - parts of the job data chapter of the column listing: the
-// rows of the columns' concrete in the materials table (floors grouped by
-// the concrete of their columns and shear walls), the table of the
-// columns' bar steels and the table of their profile steels.
+// listobra.h - parts of the job data chapters: the rows of the columns'
+// concrete in the materials table (floors grouped by the concrete of their
+// columns and shear walls), the table of the columns' bar steels and the
+// table of their profile steels (the column listing's job data), and the
+// codes, the loads of the groups and the combination groups of the job data
+// listing of the floor program.
 //
 // Written through the listing writer (velklist.h) into a table the caller
 // has started; texts are ENTPIL2 texts.
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 
+#include "murobra.h"
 #include "obra.h"
 #include "velklist.h"
 
@@ -31,3 +34,41 @@ void listobra_tabla_aceros_pilares(listado_t *listado, obra_t *obra);
 // a blank line.  A material of the wrong kind or beyond its table is
 // reported and its row left out.
 void listobra_tabla_perfiles(listado_t *listado, const char *titulo, obra_t *obra);
+
+// Each under its underlined title (NULL: none), then a blank line: the
+// three codes of the job (a line of ENTORNO texts 806 to 808 by code); the
+// groups' live and dead loads, top group first (nothing without groups);
+// the combination group of each of the five kinds (text 1030 when the
+// combinations offer no group of that kind).
+void listobra_normas(listado_t *listado, const char *titulo, obra_t *obra);
+void listobra_cargas_grupos(listado_t *listado, const char *titulo, obra_t *obra);
+void listobra_grupos_combinaciones(listado_t *listado, const char *titulo, obra_t *obra);
+// The seismic data of the job, as the seismic module lists them over the
+// job's access table.
+void listobra_datos_sismo(listado_t *listado, const char *titulo, obra_t *obra);
+// The buckling data under its title: the columns grouped when equal
+// (floors, pieces, fixity and buckling lengths within 0.0001), a group a
+// row (text 1261 when there is only one), its floors top down with the
+// section, the fixity coefficients and the buckling lengths factors (the
+// column's times its floor's); nothing without columns.
+void listobra_pandeo(listado_t *listado, const char *titulo, obra_t *obra);
+// The columns (in the order of the array handed in), shear walls and walls
+// chapter: its title (with a chapter number, or neither) and the parts the
+// job has, each under "%d.%d %s" (or "%d %s"): the columns table, the shear
+// walls' types and the used shear walls, the walls and their foundations.
+// The names of a wall's earth pressures are the walls subsystem's (slot
+// listobra_registra_empujes; while empty they read "Opción no disponible
+// en esta versión").
+// Departure from the routine as first drawn, for a plain fault: the title
+// was written with the columns' sub-heading, so a job without columns
+// listed its shear walls and walls with no title; here it goes first.
+void listobra_pilares_pantallas_muros(listado_t *listado, const char *titulo, pilar_t **pilares, uint16_t capitulo,
+                                      obra_t *obra);
+typedef void (*listobra_empujes_t)(const muro_t *muro, const obra_t *obra, char **izquierdo, char **derecho);
+void listobra_registra_empujes(listobra_empujes_t nombres);
+// The groups and floors chapter: the groups from the top down with their
+// floors (number, name, height, level), the foundation last.
+void listobra_grupos_plantas(listado_t *listado, const char *titulo, obra_t *obra);
+// The identification chapter: the job's titles, the second under the
+// first, and its file name without folder and extension.
+void listobra_datos_obra(listado_t *listado, const char *titulo, obra_t *obra);

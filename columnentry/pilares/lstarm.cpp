@@ -73,6 +73,8 @@ static lstarm_servicios_t servicios_propios(void)
 
 static lstarm_servicios_t s_servicios = servicios_propios();
 
+const lstarm_servicios_t *lstarm_servicios(void) { return &s_servicios; }
+
 void lstarm_registra_servicios(const lstarm_servicios_t *servicios)
 {
     if (servicios == NULL)

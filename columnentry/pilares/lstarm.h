@@ -91,6 +91,7 @@ typedef struct {
 } lstarm_servicios_t;
 
 void lstarm_registra_servicios(const lstarm_servicios_t *servicios);   // NULL: the design's slots only
+const lstarm_servicios_t *lstarm_servicios(void);
 
 // The number of the listing's chapter the tables are headed with.
 void lstarm_pon_capitulo(uint16_t capitulo);

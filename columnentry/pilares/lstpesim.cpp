@@ -3,15 +3,21 @@
 #include "lstpesim.h"
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "convers.h"
 #include "dgedarm.h"
 #include "dimenpil.h"
+#include "dlginfo.h"
 #include "dlgpes.h"
 #include "esfpil.h"
+#include "geoobra.h"
 #include "hpesimo.h"
 #include "lstarm.h"
+#include "lstpil.h"
+#include "obramat.h"
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
@@ -166,4 +172,177 @@ void lstarm_pesimos_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
     m_listado = NULL;
     if (fEsf != NULL) lc_fclose(fEsf);
     if (fEnv != NULL) lc_fclose(fEnv);
+}
+
+/* ---------------------------------------------------------------- concrete walls */
+
+static lstarm2d_servicios_t s_lstarm2d;
+
+void lstarm2d_registra_servicios(const lstarm2d_servicios_t *servicios)
+{
+    s_lstarm2d = servicios != NULL ? *servicios : lstarm2d_servicios_t{};
+}
+
+void lstarm_muros_hormigon(listado_t *listado, obra_t *obra)
+{
+    if (!lstarm_hay_muros_hormigon(obra)) return;
+    if (s_lstarm2d.crea == NULL) {
+        vlist_escribe_linea(listado, "Opci\xA2n no disponible en esta versi\xA2n");
+        return;
+    }
+    lstarm2d_t *lista = s_lstarm2d.crea();
+    // what is handed to the listing, kept until it is freed
+    std::vector<char **> etiquetas;
+    std::vector<uint16_t> num_etiquetas;
+    std::vector<double *> izquierdos, derechos;
+    array_t *muros = obra_muros(obra);
+    for (uint32_t i = 0; i < arr_GetNumElementos(muros); i++) {
+        muro_t *m = mur_muro(muros, i);
+        if (mur_tipo_muro(m) != MURO_HA_SOTANO) {
+            ASERTO(mur_tipo_muro(m) == MURO_FABRICA);
+            continue;
+        }
+        uint16_t primera = 0, num = 0;
+        mur_rango_plantas(obra, m, &primera, &num);
+        char **et = s_lstarm2d.etiquetas_plantas(primera, num);
+        double *izq = (double *)mem_calloc(num > 0 ? num : 1, sizeof(double));
+        double *der = (double *)mem_calloc(num > 0 ? num : 1, sizeof(double));
+        for (uint16_t k = 0; k < num; k++) {
+            const double total = mur_espesor_planta((uint16_t)(primera + 1 + k), m, &izq[k], &der[k]);
+            ASERTO_TEXTO(fabs(total - izq[k] - der[k]) < .00001, "fabs(anchoTotal - anchoIzq - anchoDer) < .00001");
+        }
+        s_lstarm2d.anyade_muro(lista, m->armados, et, m->datosPlantas, izq, der, num, di_DlogInfo);
+        etiquetas.push_back(et);
+        num_etiquetas.push_back(num);
+        izquierdos.push_back(izq);
+        derechos.push_back(der);
+    }
+    s_lstarm2d.lista(lista, listado, obra_diametros_barras_pilares(obra), obra_diametros_estr_pilares(obra));
+    s_lstarm2d.libera(lista);
+    for (size_t k = 0; k < etiquetas.size(); k++) {
+        for (uint16_t j = 0; etiquetas[k] != NULL && j < num_etiquetas[k]; j++) cad_libera(etiquetas[k][j]);
+        mem_free(etiquetas[k]);
+        mem_free(izquierdos[k]);
+        mem_free(derechos[k]);
+    }
+}
+
+/* ---------------------------------------------------------------- shear walls */
+
+static lstpesim_pantallas_t s_pantallas;
+
+void lstpesim_registra_pantallas(const lstpesim_pantallas_t *servicios)
+{
+    s_pantallas = servicios != NULL ? *servicios : lstpesim_pantallas_t{};
+}
+
+void lstarm_textos_criterio(char textos[9][31], uint16_t criterio, const double *valores, BOOL con_valores)
+{
+    for (int i = 0; i < 9; i++) textos[i][0] = '\0';
+    const char *nombre = E((uint16_t)(1398 + criterio));
+    ASERTO_TEXTO(strlen(nombre) <= 30, "strlen(txt) <= 30");
+    snprintf(textos[0], 31, "%s", nombre);
+    if (!con_valores) {
+        snprintf(textos[1], 31, "%s", E(1405));
+        return;
+    }
+    // criterion 6: the in-plane forces and the shears; the others the
+    // in-plane forces and the moments
+    static const int pos6[5] = {1, 2, 3, 7, 8};
+    const int n = criterio == 6 ? 5 : 6;
+    for (int k = 0; k < n; k++) {
+        const int pos = criterio == 6 ? pos6[k] : k + 1;
+        const unsigned short tipo = pos >= 4 && pos <= 6 ? 7 : 6;
+        char t[LSTARM_TAM_NUMERO];
+        lstarm_formato_numero(conv_convierte(1, tipo, valores[k]), t);
+        ASERTO_TEXTO(strlen(t) <= 30, "strlen(txt) <= 30");
+        snprintf(textos[pos], 31, "%.30s", t);
+    }
+}
+
+void lstarm_pesimos_pantallas(listado_t *l, obra_t *obra, uint16_t subcapitulo)
+{
+    const lstarm_servicios_t *sv = lstarm_servicios();
+    if (sv->abre_pantallas == NULL || sv->plantas_pantalla == NULL || sv->lados_pantalla == NULL ||
+        sv->lee_lado == NULL || s_pantallas.criterios_lado == NULL) {
+        vlist_escribe_linea(l, "Opci\xA2n no disponible en esta versi\xA2n");
+        return;
+    }
+    vlist_inicia_bloque_filas(l, 10);
+    if (subcapitulo == 2) vlist_printf(l, "\n\n");
+    vlist_printf(l, E(1255), (int)s_capitulo, (int)subcapitulo);
+    vlist_printf(l, "\n");
+    for (uint16_t t = 1407; t <= 1417; t++) vlist_printf(l, "%s", E(t));
+    vlist_termina_bloque(l);
+    vlist_printf(l, "%s", E(1418));
+    vlist_printf(l, "        Nx,Ny,Nxy,Qx,Qy: %s/m", conv_texto_unidad(6));
+    vlist_printf(l, "              Mx,My,Mxy: %s/m", conv_texto_unidad(7));
+    vlist_printf(l, "\n");
+    vlist_inicia_tabla(l, 0, 2, 0, 2, 0);
+    for (uint16_t c : {0, 1, 2, 3, 4, 13}) vlist_linea_vertical_completa(l, c);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 0, 0, E(1196));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 1, 1, 0, E(1377));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 1, 2, 0, E(1270));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 1, 3, 0, E(1442));
+    vlist_celda_texto(l, VELKLIST_DERECHA, 1, 4, 0, E(1160));
+    const char *ns[8] = {"Nx", "Ny", "Nxy", "Mx", "My", "Mxy", "Qx", "Qy"};
+    for (uint16_t c = 0; c < 8; c++) vlist_celda_texto(l, VELKLIST_DERECHA, 1, (uint16_t)(5 + c), 0, ns[c]);
+    int16_t grupo = 0;
+    vlist_agrupacion_columnas(l, "  ", VELKLIST_CENTRO, 0, 4, 10, &grupo);
+    void *f = sv->abre_pantallas(obra);
+    uint16_t fila = 2;
+    const geoObra_t *g = obra->pantallas;
+    for (uint16_t u = 0; g != NULL && u < g->numGeoUsadas; u++) {
+        const geoUsada_t *gu = &g->geoUsada[u];
+        ASERTO_TEXTO(gu->pantUsada.result != NULL, "geoUsada->pantUsada.result != NULL");
+        uint16_t primera = 0, num = 0;
+        sv->plantas_pantalla(obra, u, &primera, &num);
+        vlist_linea_horizontal_completa(l, fila);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, gu->pantUsada.ref != NULL ? gu->pantUsada.ref : "");
+        for (int ip = (int)num - 1; ip >= 0; ip--) {
+            if (ip < (int)num - 1) vlist_linea_horizontal(l, fila, 1, 13);
+            vlist_celda_numero(l, VELKLIST_DERECHA, fila, 1, 0, primera + ip + 1, 0);
+            const uint16_t lados = sv->lados_pantalla(f, obra, u, (uint16_t)ip);
+            for (uint16_t lado = 0; lado < lados; lado++) {
+                if (lado > 0) vlist_linea_horizontal(l, fila, 2, 13);
+                lstarm_lado_pantalla_t d{};
+                if (sv->lee_lado(f, obra, u, (uint16_t)ip, lado, &d)) {
+                    vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 2, 0, "(%5.2lf, %5.2lf) (%5.2lf, %5.2lf)", d.x1,
+                                       d.y1, d.x2, d.y2);
+                    if (d.error != 0) {
+                        char *t = sv->texto_error_lado != NULL ? sv->texto_error_lado(d.error) : NULL;
+                        if (t != NULL) {
+                            vlist_celda_texto_partido(l, VELKLIST_IZQUIERDA, fila, 3, 0, t, 14);
+                            cad_libera(t);
+                        }
+                    } else {
+                        double valor[7] = {}, esf[7][6] = {};
+                        BOOL estribos = FALSO;
+                        s_pantallas.criterios_lado(f, obra, u, (uint16_t)ip, lado, valor, esf, &estribos);
+                        for (uint16_t c = 0; c < 7; c++) {
+                            char tx[9][31];
+                            const BOOL valores = c < 6 || estribos;
+                            lstarm_textos_criterio(tx, c, esf[c], valores);
+                            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 3, c, tx[0]);
+                            if (!valores) {
+                                vlist_celda_agrupacion(l, grupo, VELKLIST_CENTRO, fila, c, E(1405));
+                                continue;
+                            }
+                            char v[LSTARM_TAM_NUMERO];
+                            snprintf(v, sizeof v, "%.2f", valor[c]);
+                            vlist_celda_texto(l, VELKLIST_DERECHA, fila, 4, c, v);
+                            for (uint16_t k = 1; k <= 6; k++)
+                                vlist_celda_texto(l, VELKLIST_DERECHA, fila, (uint16_t)(4 + k), c, tx[k]);
+                            if (tx[7][0] != '\0') vlist_celda_texto(l, VELKLIST_DERECHA, fila, 11, c, tx[7]);
+                            if (tx[8][0] != '\0') vlist_celda_texto(l, VELKLIST_DERECHA, fila, 12, c, tx[8]);
+                        }
+                    }
+                }
+                fila++;
+            }
+        }
+    }
+    vlist_linea_horizontal_completa(l, fila);
+    vlist_termina_tabla(l);
+    if (f != NULL && sv->cierra_pantallas != NULL) sv->cierra_pantallas(f);
 }

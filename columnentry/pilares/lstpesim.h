@@ -16,13 +16,68 @@
 //   - a calculated job whose columns were not designed stopped the program
 //     in the span walk (no result records); here such a column lists its
 //     reference on a row of its own with no entries, and the table goes on.
+//
+// The shear walls' table of the chapter: for every used shear wall, floor
+// (top down) and side, its governing forces under the seven criteria of its
+// reinforcement check, or the error text of its reinforcement.  The results
+// file, the side data and the criteria belong to the walls subsystem,
+// reached through the slots of the reinforcement table and of
+// lstpesim_pantallas_t; while they are empty the table writes "Opción no
+// disponible en esta versión".
+//
+// The reinforced-concrete walls chapter (text 170) hands the job's walls of
+// kind MURO_HA_SOTANO, with their floor labels and widths, to the 2D
+// reinforcement listing of the walls subsystem, reached through the slots
+// of lstarm2d_servicios_t; while they are empty the chapter writes
+// "Opción no disponible en esta versión" and the listing goes on.
 #pragma once
 
 #include <cstdint>
 
+#include "datmater.h"
+#include "murobra.h"
 #include "obra.h"
 #include "velklist.h"
 
 // The chapter's number for the table's heading "%d.%d".
 void lstpesim_pon_capitulo(uint16_t capitulo);
 void lstarm_pesimos_pilares(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
+
+// The 2D reinforcement listing of walls (the walls subsystem's).
+typedef struct lstarm2d_t lstarm2d_t;
+typedef int16_t (*lstarm2d_mensaje_t)(const char *formato, ...);
+typedef struct {
+    lstarm2d_t *(*crea)(void);
+    // The labels "%s %d" of floors primera+1 .. primera+n (a new array of n
+    // strings, freed with cad_libera each and mem_free).
+    char **(*etiquetas_plantas)(uint16_t primera, uint16_t n);
+    // A wall: its reinforcement, labels, per-floor data and widths (kept by
+    // the caller until the listing is freed).
+    void (*anyade_muro)(lstarm2d_t *lista, armado_t **armados, char **etiquetas,
+                        const datos_planta_muro_t *datos, const double *anchos_izq, const double *anchos_der,
+                        uint16_t numPlantas, lstarm2d_mensaje_t mensaje);
+    void (*lista)(lstarm2d_t *lista, listado_t *listado, const serie_diametros_t *barras,
+                  const serie_diametros_t *estribos);
+    void (*libera)(lstarm2d_t *lista);
+} lstarm2d_servicios_t;
+void lstarm2d_registra_servicios(const lstarm2d_servicios_t *servicios);   // NULL empties it
+
+// Chapter 170: nothing unless the job has a wall of kind MURO_HA_SOTANO.
+void lstarm_muros_hormigon(listado_t *listado, obra_t *obra);
+
+// The governing forces of one side of a used shear wall at one of its
+// floors (index from 0) under the seven criteria of its reinforcement check:
+// each criterion's value and forces (Nx, Ny, Nxy, Mx, My, Mxy; criterion 6
+// Nx, Ny, Nxy, Qx, Qy), and whether the wall has ties.  The results file
+// and the side's points and error are those of the reinforcement table
+// (lstarm_servicios_t).
+typedef struct {
+    BOOL (*criterios_lado)(void *fichero, obra_t *obra, uint16_t pantusada, uint16_t indPlanta, uint16_t lado,
+                           double valor[7], double esfuerzo[7][6], BOOL *con_estribos);
+} lstpesim_pantallas_t;
+void lstpesim_registra_pantallas(const lstpesim_pantallas_t *servicios);   // NULL empties it
+
+void lstarm_pesimos_pantallas(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
+// The nine texts of a criterion (name, Nx, Ny, Nxy, Mx, My, Mxy, Qx, Qy; at
+// most 30 characters each); without values the first force text is 1405.
+void lstarm_textos_criterio(char textos[9][31], uint16_t criterio, const double *valores, BOOL con_valores);

@@ -11,8 +11,11 @@
 #include "ep2menu.h"
 #include "dlgscrol.h"
 #include "geoobra.h"
+#include "lisplacp.h"
 #include "listobra.h"
 #include "lstarm.h"
+#include "lstmedpl.h"
+#include "plcarcim.h"
 #include "murobra.h"
 #include "obramsg.h"
 #include "obrapath.h"
@@ -78,17 +81,9 @@ static void capitulo_esfuerzos_arranques(listado_t *l, obra_t *obra)
     else no_disponible(l);
 }
 
-static void capitulo_muros(listado_t *l, obra_t *obra)
-{
-    if (s_servicios.muros_hormigon != NULL) s_servicios.muros_hormigon(l, obra);
-    else no_disponible(l);
-}
+static void capitulo_muros(listado_t *l, obra_t *obra) { lstarm_muros_hormigon(l, obra); }
 
-static void capitulo_medicion(listado_t *l, obra_t *obra)
-{
-    if (s_servicios.medicion != NULL) s_servicios.medicion(l, obra);
-    else no_disponible(l);
-}
+static void capitulo_medicion(listado_t *l, obra_t *obra) { lstmedpl_listado(l, obra); }
 
 // The column table and the shear-wall table of a chapter, numbered 1 and 2,
 // or 1 alone when the job has only one of them.
@@ -116,7 +111,7 @@ void lstarm_capitulo_armados(listado_t *l, obra_t *obra)
 void lstarm_capitulo_pesimos(listado_t *l, obra_t *obra)
 {
     lstpesim_pon_capitulo(s_capitulo);
-    dos_tablas(l, obra, lstarm_pesimos_pilares, s_servicios.pesimos_pantallas);
+    dos_tablas(l, obra, lstarm_pesimos_pilares, lstarm_pesimos_pantallas);
 }
 
 static void lstarm_materiales(listado_t *l, obra_t *obra, const char *titulo)
@@ -146,6 +141,9 @@ static void seccion(listado_t *l, obra_t *obra, uint16_t sub, uint16_t texto, vo
     else no_disponible(l);
 }
 
+// The materials of the base plates and their bolts.
+static void materiales_placas(listado_t *l, obra_t *obra) { lisplacp_lista_placas(l, NULL, obra, FALSO, FALSO, CIERTO); }
+
 static void lstarm_datos_obra(listado_t *l, obra_t *obra, const char *titulo, uint16_t sub)
 {
     vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
@@ -153,7 +151,7 @@ static void lstarm_datos_obra(listado_t *l, obra_t *obra, const char *titulo, ui
     char *t = cad_formato("%d.%d.%s", (int)s_capitulo, (int)sub, E(1253));
     listobra_tabla_perfiles(l, t, obra);
     cad_libera(t);
-    seccion(l, obra, sub, 1392, s_servicios.materiales_placas);
+    seccion(l, obra, sub, 1392, materiales_placas);
 }
 
 void lstarm_capitulo_obra(listado_t *l, obra_t *obra)
@@ -330,4 +328,5 @@ void lstpil_registra_opciones(void)
     s.listados = lstmain_menu_listados;
     s.imprime_listados = lstpil_listados_batch;
     ep_registra_servicios(&s);
+    plcarcim_registra_fnc_pilares();   // and the foundation-load plans of the plans environment
 }

@@ -11,12 +11,14 @@
 // writers; both are owned by lstpil_listados_capitulos and freed there.
 // Marked chapters are numbered from 1 over the marked ones only.
 //
-// The job data (listobra: concretes, bar and profile steels), the
-// reinforcement (lstarm) and the columns' worst cases (lstpesim) are this
-// library's; the chapter bodies that belong to other modules are reached
-// through the slots of lstpil_servicios_t; an empty slot writes the line
-// "Opción no disponible en esta versión" as the chapter's body and the
-// listing goes on.
+// The job data (listobra: concretes, bar and profile steels; lisplacp: the
+// base plates' materials), the reinforcement (lstarm), the worst cases of
+// columns and shear walls and the concrete walls (lstpesim) and the
+// measurement (lstmedpl) are this library's, each reaching the subsystems
+// it lists from through their own slots; the forces chapters and the walls'
+// concrete rows are other modules', reached through the slots of
+// lstpil_servicios_t.  An empty slot writes the line "Opción no disponible
+// en esta versión" as the body and the listing goes on.
 //
 // Departure from the routine as first drawn, for a plain fault:
 //   - in batch a missing forces file dropped the job's results behind a box
@@ -38,13 +40,8 @@ typedef void (*lstpil_capitulo_t)(listado_t *listado, obra_t *obra);
 typedef struct {
     lstpil_capitulo_t esfuerzos_hipotesis;   // chapter 1122
     lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
-    lstpil_capitulo_t muros_hormigon;        // chapter 170
-    lstpil_capitulo_t medicion;              // chapter 1503
-    void (*pesimos_pantallas)(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
     // The walls' rows of the materials table (a table started by the caller).
     void (*hormigon_muros)(listado_t *listado, obra_t *obra);
-    // The sections of the job data sub-chapter, each under its title.
-    void (*materiales_placas)(listado_t *listado, obra_t *obra);
 } lstpil_servicios_t;
 void lstpil_registra_servicios(const lstpil_servicios_t *servicios);   // NULL empties the table
 
@@ -55,7 +52,8 @@ void lstpil_listados(obra_t *obra);
 BOOL lstpil_listados_batch(obra_t *obra);
 BOOL lstpil_listados_capitulos(obra_t *obra, BOOL batch);
 
-// The listings row of the column-entry mode and its "/P", registered at
+// The listings row of the column-entry mode and its "/P", and the
+// foundation-load plan's slot of the plans environment, registered at
 // program start.
 void lstpil_registra_opciones(void);
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "geoobra.h"
+#include "cotas.h"
+#include "contpant.h"
 #include "obrapil.h"
 #include "piezas.h"
 #include "veassert.h"
@@ -95,15 +97,17 @@ void plcarcim_rectangulo_rotulo(const obra_t *obra, uint16_t pil_o_pant, const d
     ASERTO_TEXTO(*y1 != *y2, "*y1 != *y2");
 }
 
-// Two four-vertex outlines related as contours: anything but apart overlaps.
-static BOOL se_tocan(const double ax[4], const double ay[4], const double bx[4], const double by[4])
+// Two outlines (n vertices each) related as contours: anything but apart
+// overlaps.
+static BOOL se_tocan(const double *ax, const double *ay, int na, const double *bx, const double *by, int nb)
 {
     lc_contorno_t c[2] = {};
     const double *xs[2] = {ax, bx}, *ys[2] = {ay, by};
+    const int ns[2] = {na, nb};
     for (int k = 0; k < 2; k++) {
-        c[k].numPuntos = 4;
-        c[k].punto = (lc_punto_t *)mem_calloc(4, sizeof(lc_punto_t));
-        for (int i = 0; i < 4; i++) c[k].punto[i].x = xs[k][i], c[k].punto[i].y = ys[k][i];
+        c[k].numPuntos = (uint32_t)ns[k];
+        c[k].punto = (lc_punto_t *)mem_calloc((size_t)ns[k], sizeof(lc_punto_t));
+        for (int i = 0; i < ns[k]; i++) c[k].punto[i].x = xs[k][i], c[k].punto[i].y = ys[k][i];
         lc_calcula_limites(&c[k]);
     }
     ASERTO_TEXTO(c[0].xmax > c[0].xmin, "cont1.xmax > cont1.xmin");
@@ -140,19 +144,21 @@ static void seccion(const obra_t *obra, uint16_t c, double margen, double x[4], 
     for (int i = 0; i < 4; i++) x[i] += mx[i] * cx - my[i] * sx, y[i] += mx[i] * sx + my[i] * cx;
 }
 
-// The shape an overlap test compares: label k (0..2) of column c, or its
-// section (k = 3), with its outline and its limits.
+// The shape an overlap test compares: label k (0..2) of a column or a
+// shear wall, a column's section or one plan contour of a shear wall
+// (k = 3), with its outline and its limits.
 struct forma_t {
-    uint16_t pilar;
+    uint16_t pilar;   // the element
+    BOOL es_pilar;
     int tipo;
-    double x[4], y[4];
+    std::vector<double> x, y;
     double xmin, ymin, xmax, ymax;
 };
 
 static void limites_forma(forma_t *f)
 {
     f->xmin = f->xmax = f->x[0], f->ymin = f->ymax = f->y[0];
-    for (int i = 1; i < 4; i++) {
+    for (size_t i = 1; i < f->x.size(); i++) {
         f->xmin = std::min(f->xmin, f->x[i]), f->xmax = std::max(f->xmax, f->x[i]);
         f->ymin = std::min(f->ymin, f->y[i]), f->ymax = std::max(f->ymax, f->y[i]);
     }
@@ -161,26 +167,67 @@ static void limites_forma(forma_t *f)
 static void forma_de(const obra_t *obra, uint16_t c, int k, const dim_rotulos_t *dim_pil, const dim_rotulos_t *dim_pant,
                      const plcarcim_opciones_t *pl, const dgcarcim_opc_dibujo_t *opcDib, forma_t *f)
 {
-    f->pilar = c, f->tipo = k;
+    f->pilar = c, f->tipo = k, f->es_pilar = CIERTO;
+    f->x.assign(4, 0.0), f->y.assign(4, 0.0);
     if (k < 3) {
         double x1, y1, x2, y2;
         plcarcim_rectangulo_rotulo(obra, c, dim_pil, dim_pant, CIERTO, k, pl->con_cotas, opcDib, &x1, &y1, &x2, &y2);
-        caja(x1, y1, x2, y2, f->x, f->y);
+        caja(x1, y1, x2, y2, f->x.data(), f->y.data());
     } else {
-        seccion(obra, c, pl->con_cotas ? dgcarcim_margen_pilar(opcDib, obra, CIERTO, c) : 0.0, f->x, f->y);
+        seccion(obra, c, pl->con_cotas ? dgcarcim_margen_pilar(opcDib, obra, CIERTO, c) : 0.0, f->x.data(),
+                f->y.data());
     }
     limites_forma(f);
 }
 
+// The shapes of foundation shear wall t: its labels 0 and 1, then each of
+// its plan contours, placed at its reference point and turned by its angle.
+static void formas_pantalla(const obra_t *obra, uint16_t t, const dim_rotulos_t *dim_pil, const dim_rotulos_t *dim_pant,
+                            const dgcarcim_opc_dibujo_t *opcDib, std::vector<forma_t> *fs)
+{
+    for (int k = 0; k < 2; k++) {
+        forma_t f;
+        f.pilar = t, f.es_pilar = FALSO, f.tipo = k;
+        f.x.assign(4, 0.0), f.y.assign(4, 0.0);
+        double x1, y1, x2, y2;
+        plcarcim_rectangulo_rotulo(obra, t, dim_pil, dim_pant, FALSO, k, FALSO, opcDib, &x1, &y1, &x2, &y2);
+        caja(x1, y1, x2, y2, f.x.data(), f.y.data());
+        limites_forma(&f);
+        fs->push_back(std::move(f));
+    }
+    const geoObra_t *g = obra->pantallas;
+    const pantUsada_t &u = g->geoUsada[t].pantUsada;
+    double px = 0.0, py = 0.0;
+    if (obra->puntos != NULL) cota_xy_punto(u.punto, &obra->puntos->PunBase, &px, &py);
+    const double c = std::cos(u.giro), sn = std::sin(u.giro);
+    contPant_t cont{};
+    ip_contornos(&g->geoTipo[g->geoUsada[t].geoTipo].SegBase, 0, px + u.desplazamiento_x * c - u.desplazamiento_y * sn,
+                 py + u.desplazamiento_x * sn + u.desplazamiento_y * c, c, sn, &cont, FALSO);
+    for (uint16_t k = 0; k < cont.numero; k++) {
+        if (cont.contorno[k].numero < 3) continue;
+        forma_t f;
+        f.pilar = t, f.es_pilar = FALSO, f.tipo = 3;
+        for (uint16_t v = 0; v < cont.contorno[k].numero; v++) {
+            f.x.push_back(cont.contorno[k].vertice[v].x);
+            f.y.push_back(cont.contorno[k].vertice[v].y);
+        }
+        limites_forma(&f);
+        fs->push_back(std::move(f));
+    }
+    ip_libera_contPant(&cont);
+}
+
+static uint16_t num_pantallas(const obra_t *obra) { return obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0; }
+
 // Whether shape f takes part in the test of label tipo of element e.
 static BOOL cuenta(const forma_t &f, uint16_t e, BOOL es_pilar, int tipo, const plcarcim_opciones_t *pl)
 {
-    const BOOL propio = es_pilar && f.pilar == e;
+    const BOOL propio = (es_pilar != FALSO) == (f.es_pilar != FALSO) && f.pilar == e;
     switch (f.tipo) {
     case 0: return pl->con_ref && !(propio && tipo == 0);
     case 1: return !(propio && tipo == 1);
     case 2: return pl->con_arranques && !(propio && tipo == 2);
-    default: return CIERTO;   // every section, its own included
+    default: return CIERTO;   // every section and wall contour, its own included
     }
 }
 
@@ -220,6 +267,8 @@ void plcarcim_crea_indice(const obra_t *obra, const dim_rotulos_t *dim_pil, cons
             forma_de(obra, c, k, dim_pil, dim_pant, pl, opcDib, &fs.back());
         }
     }
+    for (uint16_t t = 0; t < num_pantallas(obra); t++)
+        if (plcarcim_es_pantalla_de_cimentacion(obra, t)) formas_pantalla(obra, t, dim_pil, dim_pant, opcDib, &fs);
     if (fs.empty()) return;
     double xmin = fs[0].xmin, ymin = fs[0].ymin, xmax = fs[0].xmax, ymax = fs[0].ymax, suma = 0;
     for (const forma_t &f : fs) {
@@ -263,7 +312,8 @@ BOOL plcarcim_rotulo_solapa(const obra_t *obra, uint16_t pil_o_pant, const dim_r
         for (uint32_t i : vistos) {
             const forma_t &f = s_indice.formas[i];
             if (f.xmin > bxmax || f.xmax < bxmin || f.ymin > bymax || f.ymax < bymin) continue;
-            if (cuenta(f, pil_o_pant, es_pilar, tipo, pl) && se_tocan(bx, by, f.x, f.y)) return CIERTO;
+            if (cuenta(f, pil_o_pant, es_pilar, tipo, pl) && se_tocan(bx, by, 4, f.x.data(), f.y.data(), (int)f.x.size()))
+                return CIERTO;
         }
         return FALSO;
     }
@@ -272,8 +322,18 @@ BOOL plcarcim_rotulo_solapa(const obra_t *obra, uint16_t pil_o_pant, const dim_r
         for (int k = 0; k < 4; k++) {
             forma_t f;
             forma_de(obra, c, k, dim_pil, dim_pant, pl, opcDib, &f);
-            if (cuenta(f, pil_o_pant, es_pilar, tipo, pl) && se_tocan(bx, by, f.x, f.y)) return CIERTO;
+            if (cuenta(f, pil_o_pant, es_pilar, tipo, pl) && se_tocan(bx, by, 4, f.x.data(), f.y.data(), 4))
+                return CIERTO;
         }
+    }
+    for (uint16_t t = 0; t < num_pantallas(obra); t++) {
+        if (!plcarcim_es_pantalla_de_cimentacion(obra, t)) continue;
+        std::vector<forma_t> fs;
+        formas_pantalla(obra, t, dim_pil, dim_pant, opcDib, &fs);
+        for (const forma_t &f : fs)
+            if (cuenta(f, pil_o_pant, es_pilar, tipo, pl) &&
+                se_tocan(bx, by, 4, f.x.data(), f.y.data(), (int)f.x.size()))
+                return CIERTO;
     }
     return FALSO;
 }

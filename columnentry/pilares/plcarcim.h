@@ -14,10 +14,21 @@
 //   - plan number 100 or more overran "CARCIM%02d"; here such a number is
 //     reported and refused before naming (NULL), so no file of another
 //     plan's name is written.
+//
+// The plan draws the foundation columns' sections (their drawing belongs to
+// the construction drawings) centred on their plan positions, the shear
+// walls' outlines, and beside each element its labels; the label contents,
+// the plot-file names and the composition list are the construction
+// drawings' and the plans environment's, reached through the slots of
+// plcarcim_servicios_t.  The units and signs are drawn here (detalesf).
+// The plan's outline in the composition list is the rectangle of what was
+// drawn (sections, wall outlines and label boxes), in paper units.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
+#include "array.h"
 #include "dgcarcim.h"
 #include "obra.h"
 
@@ -50,9 +61,9 @@ void plcarcim_libera_dimensiones(dim_rotulos_t **dim_pil, dim_rotulos_t **dim_pa
 void plcarcim_rectangulo_rotulo(const obra_t *obra, uint16_t pil_o_pant, const dim_rotulos_t *dim_pil,
                                 const dim_rotulos_t *dim_pant, BOOL es_pilar, int tipo, BOOL con_cotas,
                                 const dgcarcim_opc_dibujo_t *opcDib, double *x1, double *y1, double *x2, double *y2);
-// CIERTO when label tipo of the column overlaps another label of the plan
-// (its own other labels included) or a column section (its own included);
-// the shear walls' labels and outlines take no part yet.
+// CIERTO when label tipo of the column or shear wall overlaps another label
+// of the plan (its own other labels included), a column section or a shear
+// wall's plan contour (its own included).
 BOOL plcarcim_rotulo_solapa(const obra_t *obra, uint16_t pil_o_pant, const dim_rotulos_t *dim_pil,
                             const dim_rotulos_t *dim_pant, BOOL es_pilar, const plcarcim_opciones_t *pl,
                             const dgcarcim_opc_dibujo_t *opcDib, int tipo);
@@ -75,3 +86,81 @@ BOOL plcarcim_comprueba_solape(const obra_t *obra, BOOL es_pilar, uint16_t pil_o
 // number of 100 or more.
 const char *plcarcim_nombre_plano(uint16_t numPlanoCargCim);
 const char *plcarcim_nombre_unidades(uint16_t numPlanoCargCim);
+
+/* ---------------------------------------------------------------- the plan */
+
+// The options of a foundation-load plan definition (the plans
+// environment's record, as this module reads it).
+typedef struct plcarcim_plano_t {
+    int32_t divEscala;
+    BOOL con_ref, con_niveles, con_cotas;
+    BOOL pos_pilares, punto_fijo_pilares;
+    int32_t replanteo_3;          // passed on unchanged
+    BOOL con_arranques, con_momentos, cortantes;
+    uint16_t id;                  // among the job's foundation-load plans
+    dgcarcim_opc_dibujo_t opcDib; // the column drawing's dimension-line lengths (paper)
+    BOOL en_lote;                 // set by the builder from its argument
+} plcarcim_plano_t;
+
+// The foundation-load plan configuration (CARGCIM.PLT) as the plan uses it.
+typedef struct plcarcim_config_t {
+    BOOL con_unidades_y_signos;
+    int16_t tam_texto_unidades;   // text size of the units drawing
+} plcarcim_config_t;
+
+// The services of the construction drawings and of the plans environment
+// the plan needs, registered by them; while the label drawings, the section
+// drawing, the plot-file names or the composition list are missing the plan
+// says "Opción no disponible en esta versión" and draws nothing.
+typedef struct {
+    // label sizes in metres of the plan (already times the scale divisor)
+    void (*dim_referencia)(obra_t *obra, BOOL es_pilar, uint16_t e, const plcarcim_plano_t *pl,
+                           const plcarcim_config_t *config, double *ancho, double *alto);
+    void (*dim_cuadro)(obra_t *obra, BOOL es_pilar, uint16_t e, const plcarcim_plano_t *pl,
+                       const plcarcim_config_t *config, FILE *fEsf, double *ancho, double *alto);
+    void (*dim_arranques)(obra_t *obra, uint16_t pil, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+                          double *ancho, double *alto, uint16_t *lineas);
+    // a label drawn in its box (paper units) on the current channel
+    void (*dibuja_rotulo)(struct vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo, double x1,
+                          double y1, double x2, double y2, const plcarcim_plano_t *pl,
+                          const plcarcim_config_t *config, FILE *fEsf);
+    // a column's section at its first floor centred on the origin, with its
+    // dimension lines when asked; a shear wall's centre mark
+    void (*dibuja_seccion)(struct vplan_salida_t *salida, obra_t *obra, uint16_t pil, BOOL con_cotas,
+                           const dgcarcim_opc_dibujo_t *opcDib);
+    void (*dibuja_centro_pantalla)(struct vplan_salida_t *salida, obra_t *obra, uint16_t pant, int32_t divEscala);
+    // the full path of a plot file of the job from its short name (new)
+    char *(*nombre_fichero_fpl)(const obra_t *obra, const char *corto);
+    // CARGCIM.PLT (NULL: the built-in defaults)
+    BOOL (*lee_configuracion)(plcarcim_config_t *config);
+    // the composition list: title block line, empty table block, drawing
+    // header, empty drawing data, an outline or rectangle, the details
+    void (*graba_cajetin)(FILE *lista, const void *cajetin);
+    void (*graba_tablas)(FILE *lista);
+    void (*graba_dibujo)(FILE *lista, uint16_t num_dibujos, const char *titulo, int flag);
+    void (*graba_datos_dibujo)(FILE *lista);
+    void (*graba_contorno)(FILE *lista, const double *x, const double *y, uint16_t n);
+    void (*graba_rectangulo)(FILE *lista, double ancho, double alto);
+    uint16_t (*num_detalles)(const void *detalles);
+    void (*graba_detalles)(FILE *lista, const void *detalles, uint16_t *contador);
+    // the setting-out lines and their dimensions added to the plot file
+    void (*replanteo)(obra_t *obra, const char *ruta, const plcarcim_plano_t *pl, const void *lineas, BOOL en_lote);
+} plcarcim_servicios_t;
+void plcarcim_registra_servicios(const plcarcim_servicios_t *servicios);   // NULL empties it
+
+// Fills both size arrays from the label drawings; with DEBUGCARGAS set,
+// dumps them to \DIMENSIO\dimpil and \DIMENSIO\dimpant.
+void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, const plcarcim_config_t *config,
+                                  dim_rotulos_t *dim_pil, dim_rotulos_t *dim_pant, FILE *fEsfPil, FILE *fEsfPant);
+// One foundation-load plan: its plot file "CARCIMnn" (and "UDSCIMnn" for
+// the units and signs) and its entries in the composition list.  CIERTO
+// when the plan holds a drawing; FALSO for an empty plan ("#911#."), a plan
+// number above 99 or the services missing.
+BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *lista, int32_t valor,
+                                       const plcarcim_plano_t *pl, const void *cajetin, const void *detalles,
+                                       const void *lineas, int32_t reservado, BOOL en_lote, array_t *ficheros);
+
+// Fills the foundation-load plan's slot of the plans environment's table
+// (fncpilar.h); the label dialog's slot stays empty (its window is not
+// built).  Called at program start.
+void plcarcim_registra_fnc_pilares(void);

@@ -9,6 +9,7 @@
 // designed job (ListadoDisenado) runs the design's own check and warnings
 // on columns the design reinforced from their forces files.
 #include "lstarm.h"
+#include "lstpesim.h"
 
 #include <cstring>
 #include <string>
@@ -453,6 +454,85 @@ TEST_F(Listado, TablaDePantallas)
 )");
 }
 
+
+// The governing forces of a side, as the walls subsystem would give them:
+// criterion c has the value c + 0.5 and the forces 10 (c + 1) + k; the
+// first side of each floor has ties, the second none.
+BOOL criterios_lado(void *, obra_t *, uint16_t, uint16_t, uint16_t lado, double valor[7], double esf[7][6],
+                    BOOL *estribos)
+{
+    for (int c = 0; c < 7; c++) {
+        valor[c] = c + 0.5;
+        for (int k = 0; k < 6; k++) esf[c][k] = 10.0 * (c + 1) + k;
+    }
+    *estribos = lado == 0;
+    return CIERTO;
+}
+
+TEST_F(Listado, TablaDePesimosDePantallas)
+{
+    geoObra_t pantallas{};
+    geoUsada_t usada{};
+    result_pantalla_t resultado{};
+    usada.pantUsada.ref = (char *)"PA1";
+    usada.pantUsada.result = &resultado;
+    pantallas.numGeoUsadas = 1;
+    pantallas.geoUsada = &usada;
+    o.pantallas = &pantallas;
+    // without the walls subsystem's criteria: said so
+    V r = lista(lstarm_pesimos_pantallas, 2);
+    EXPECT_NE(junta(r).find("Opci"), std::string::npos);
+    lstarm_servicios_t sv{};
+    sv.abre_pantallas = abre_pantallas;
+    sv.plantas_pantalla = plantas_pantalla;
+    sv.lados_pantalla = lados_pantalla;
+    sv.lee_lado = lee_lado;
+    sv.texto_error_lado = texto_error;
+    sv.cierra_pantallas = cierra_pantallas;
+    lstarm_registra_servicios(&sv);
+    lstpesim_pantallas_t sp{criterios_lado};
+    lstpesim_registra_pantallas(&sp);
+    lstpesim_pon_capitulo(3);
+    s_abiertos = 0;
+    r = lista(lstarm_pesimos_pantallas, 2);
+    lstpesim_registra_pantallas(NULL);
+    o.pantallas = NULL;
+    EXPECT_EQ(s_abiertos, 0);
+    const std::string t = junta(r);
+    for (const char *x : {"3.2 ", "Unidades:", "Nx,Ny,Nxy,Qx,Qy: t/m", "Mx,My,Mxy: t/m"})
+        EXPECT_NE(t.find(x), std::string::npos) << x;
+    // floor 3 above floor 2; seven criteria a side; the failed side's
+    // error; criterion 6 with ties lists Nx, Ny, Nxy, Qx, Qy and leaves the
+    // moments empty, without ties it says so across the group
+    ASSERT_NE(t.find("|PA1"), std::string::npos);
+    EXPECT_EQ(t.substr(t.find("|PA1")), R"(|PA1     |     3|( 0.00,  0.00) ( 1.50, -2.25)|Vertical izquierda  | 0.50  10.00  11.00  12.00  13.00  14.00  15.00              |
+|        |      |                             |Vertical derecha    | 1.50  20.00  21.00  22.00  23.00  24.00  25.00              |
+|        |      |                             |Horizontal izquierda| 2.50  30.00  31.00  32.00  33.00  34.00  35.00              |
+|        |      |                             |Horizontal derecha  | 3.50  40.00  41.00  42.00  43.00  44.00  45.00              |
+|        |      |                             |Compresi+n          | 4.50  50.00  51.00  52.00  53.00  54.00  55.00              |
+|        |      |                             |Compresi+n oblicua  | 5.50  60.00  61.00  62.00  63.00  64.00  65.00              |
+|        |      |                             |Armadura transversal| 6.50  70.00  71.00  72.00                       73.00  74.00|
+|        |      +-----------------------------+--------------------+-------------------------------------------------------------+
+|        |      |( 1.00,  0.00) ( 2.50, -2.25)|Error 3             |                                                             |
+|        +------+-----------------------------+--------------------+-------------------------------------------------------------+
+|        |     2|( 0.00,  0.00) ( 1.50, -2.25)|Vertical izquierda  | 0.50  10.00  11.00  12.00  13.00  14.00  15.00              |
+|        |      |                             |Vertical derecha    | 1.50  20.00  21.00  22.00  23.00  24.00  25.00              |
+|        |      |                             |Horizontal izquierda| 2.50  30.00  31.00  32.00  33.00  34.00  35.00              |
+|        |      |                             |Horizontal derecha  | 3.50  40.00  41.00  42.00  43.00  44.00  45.00              |
+|        |      |                             |Compresi+n          | 4.50  50.00  51.00  52.00  53.00  54.00  55.00              |
+|        |      |                             |Compresi+n oblicua  | 5.50  60.00  61.00  62.00  63.00  64.00  65.00              |
+|        |      |                             |Armadura transversal| 6.50  70.00  71.00  72.00                       73.00  74.00|
+|        |      +-----------------------------+--------------------+-------------------------------------------------------------+
+|        |      |( 1.00,  0.00) ( 2.50, -2.25)|Vertical izquierda  | 0.50  10.00  11.00  12.00  13.00  14.00  15.00              |
+|        |      |                             |Vertical derecha    | 1.50  20.00  21.00  22.00  23.00  24.00  25.00              |
+|        |      |                             |Horizontal izquierda| 2.50  30.00  31.00  32.00  33.00  34.00  35.00              |
+|        |      |                             |Horizontal derecha  | 3.50  40.00  41.00  42.00  43.00  44.00  45.00              |
+|        |      |                             |Compresi+n          | 4.50  50.00  51.00  52.00  53.00  54.00  55.00              |
+|        |      |                             |Compresi+n oblicua  | 5.50  60.00  61.00  62.00  63.00  64.00  65.00              |
+|        |      |                             |Armadura transversal|           Sin armadura transversal                          |
++--------+------+-----------------------------+--------------------+-------------------------------------------------------------+
+)");
+}
 
 // The column table on columns the design itself reinforced from their
 // forces files, the listing's span check and floor warnings being the

@@ -5,21 +5,29 @@
 #include "lstpil.h"
 
 #include <cctype>
+#include <cmath>
+#include <climits>
 #include <cstring>
 #include <map>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "acciones.h"
 #include "convers.h"
 #include "datmater.h"
 #include "diseno_prueba.h"
 #include "acerolam.h"
 #include "geoobra.h"
+#include "cajas_obra.h"
+#include "lisplacp.h"
+#include "listobra.h"
 #include "lstarm.h"
 #include "lstpesim.h"
 #include "murobra.h"
 #include "obtramo.h"
+#include "pantalla_prueba.h"
 #include "tipos_prueba.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -30,12 +38,6 @@ using V = std::vector<std::string>;
 
 static const char *E(uint16_t n) { return msg_texto("/usr/VELK/Q8W/ENTPIL2", n); }
 
-std::vector<std::string> s_escritos;   // the chapter bodies the slots were asked for
-void medicion(listado_t *l, obra_t *)
-{
-    s_escritos.push_back("medicion");
-    vlist_escribe_linea(l, "MEDICION DE PRUEBA");
-}
 
 std::string lee(const char *ruta)
 {
@@ -63,7 +65,6 @@ protected:
     void SetUp() override
     {
         ObraTipos::SetUp();
-        s_escritos.clear();
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         conv_carga_textos();   // the unit names of the materials table
@@ -121,9 +122,7 @@ protected:
         }
         o.calculada = CIERTO;
         o.titulo_1 = cad_duplica("Edificio de prueba");
-        lstpil_servicios_t s{};
-        s.medicion = medicion;
-        lstpil_registra_servicios(&s);
+        lstpil_registra_servicios(NULL);
     }
     void TearDown() override
     {
@@ -247,11 +246,11 @@ TEST_F(Listados, SoloSeNumeranLosCapitulosMarcados)
                  // the profile steels: limits and moduli in kp/cm2 (unit kinds 25 and 0)
                  E(1295), E(1357), E(1254), E(1391), E(1010), "S235 conf", "2400.00", "2100000.00", E(1012),
                  "S275 lam", "2750.00", "2100000.00", std::string("1.1.") + E(1392), titulo("2.", 1503),
-                 "MEDICION DE PRUEBA"});
+                 // the measurement without the column drawings' grouping
+                 "Opci\xA2n no disponible en esta versi\xA2n"});
     EXPECT_EQ(l.find(E(901)), std::string::npos);
     EXPECT_EQ(l.find(E(1081)), std::string::npos);
     EXPECT_EQ(l.find("3. "), std::string::npos);
-    EXPECT_EQ(s_escritos, V({"medicion"}));
 }
 
 TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
@@ -304,7 +303,6 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     }
     EXPECT_EQ(c.count({3, 3}), 0u);   // one row
     EXPECT_EQ(l.find("4. "), std::string::npos);
-    EXPECT_TRUE(s_escritos.empty());
     EXPECT_TRUE(o.calculada);
 
     // A span too slender for the code: its entry does not comply and shows
@@ -404,6 +402,395 @@ TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
     EXPECT_EQ(l.find(E(1028)), std::string::npos);
 }
 
+// The walls subsystem's 2D listing, as the test stands in for it: what each
+// wall was handed.
+struct muro_entregado_t {
+    uint16_t plantas;
+    std::vector<double> izq, der;
+    std::vector<std::string> etiquetas;
+};
+std::vector<muro_entregado_t> s_muros;
+int s_n2d = 0;   // walls added to the one 2D listing
+lstarm2d_t *crea_2d()
+{
+    s_n2d = 0;
+    return reinterpret_cast<lstarm2d_t *>(&s_n2d);
+}
+char **etiquetas_2d(uint16_t primera, uint16_t n)
+{
+    char **e = (char **)mem_calloc(n + 1, sizeof(char *));
+    for (uint16_t k = 0; k < n; k++) e[k] = cad_formato("Planta %d", primera + k + 1);
+    return e;
+}
+void anyade_2d(lstarm2d_t *, armado_t **, char **et, const datos_planta_muro_t *, const double *izq,
+               const double *der, uint16_t n, lstarm2d_mensaje_t)
+{
+    s_n2d++;
+    muro_entregado_t m{n, {}, {}, {}};
+    for (uint16_t k = 0; k < n; k++) {
+        m.izq.push_back(izq[k]);
+        m.der.push_back(der[k]);
+        m.etiquetas.push_back(et[k]);
+    }
+    s_muros.push_back(m);
+}
+void lista_2d(lstarm2d_t *, listado_t *listado, const serie_diametros_t *, const serie_diametros_t *)
+{
+    vlist_printf(listado, "ARMADO 2D DE %d MUROS", s_n2d);
+}
+void libera_2d(lstarm2d_t *) {}
+
+TEST_F(Listados, LosMurosDeHormigonSeEntreganAlListadoDeArmado2D)
+{
+    columna({1});
+    muro(MURO_FABRICA);
+    muro(MURO_HA_SOTANO);
+    muro_t *m = mur_muro(o.muros, 1);
+    m->gpi = 0;
+    m->gpf = 2;
+    m->primeraPlanta = 0;
+    m->numPlantas = 2;
+    m->datosPlantas = (datos_planta_muro_t *)mem_calloc(2, sizeof(datos_planta_muro_t));
+    m->datosPlantas[0].anchoIzq = 0.15;
+    m->datosPlantas[0].anchoDer = 0.10;
+    m->datosPlantas[1].anchoIzq = 0.12;
+    m->datosPlantas[1].anchoDer = 0.08;
+    auto muros = [&] {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 0; i < frt.numCapitulos; i++)
+            frt.capitulo[i].marcado = std::string(frt.capitulo[i].titulo) == E(170);
+        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+        frt_Libera(&frt);
+        mem_free(f);
+        return lee("/PIL.LST");
+    };
+    // Without the walls subsystem: the chapter says so and the listing ends.
+    std::string l = muros();
+    en_orden(l, {titulo("1.", 170), "Opci\xA2n no disponible en esta versi\xA2n"});
+    lstarm2d_servicios_t s{crea_2d, etiquetas_2d, anyade_2d, lista_2d, libera_2d};
+    lstarm2d_registra_servicios(&s);
+    s_muros.clear();
+    l = muros();
+    lstarm2d_registra_servicios(NULL);
+    en_orden(l, {titulo("1.", 170), "ARMADO 2D DE 1 MUROS"});
+    ASSERT_EQ(s_muros.size(), 1u);   // the masonry wall is not handed over
+    EXPECT_EQ(s_muros[0].plantas, 2);
+    EXPECT_EQ(s_muros[0].izq, std::vector<double>({0.15, 0.12}));
+    EXPECT_EQ(s_muros[0].der, std::vector<double>({0.10, 0.08}));
+    EXPECT_EQ(s_muros[0].etiquetas, V({"Planta 1", "Planta 2"}));
+    mem_free(m->datosPlantas);
+    m->datosPlantas = NULL;
+}
+
+// The base-plate subsystem's grouping, as the test stands in for it.
+std::vector<std::string> s_placas;   // the columns handed and the parts listed
+int s_grupancl = 0;
+grupancl_t *crea_grupancl() { return reinterpret_cast<grupancl_t *>(&s_grupancl); }
+void anyade_grupancl(grupancl_t *, const char *ref, const descpiez_t *, const perfil_t *, const datancl_t *,
+                     const resancl_t *, array_t *)
+{
+    s_placas.push_back(ref);
+}
+BOOL hay_grupancl(const grupancl_t *) { return CIERTO; }
+void anclajes_grupancl(listado_t *l, const grupancl_t *) { vlist_escribe_linea(l, "ANCLAJES SIN PLACA"); }
+void placas_grupancl(listado_t *l, const grupancl_t *) { vlist_escribe_linea(l, "PLACAS CALCULADAS"); }
+void materiales_grupancl(listado_t *l, const grupancl_t *) { vlist_escribe_linea(l, "MATERIALES DE PLACAS Y PERNOS"); }
+void libera_grupancl(grupancl_t *) { s_placas.push_back("libera"); }
+double peso_placa(const descpiez_t *, array_t *, const datancl_t *, const resancl_t *) { return 12.5; }
+double peso_pernos(const datancl_t *, const resancl_t *) { return 1.5; }
+char s_perfil;
+
+TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
+{
+    columna({1});
+    columna({1}, 1);
+    auto datos = [&] {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+        frt.capitulo[0].subCapitulo[0].marcado = 0;
+        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+        frt_Libera(&frt);
+        mem_free(f);
+        std::string l = lee("/PIL.LST");
+        return l.substr(l.find(std::string("1.1.") + E(1392)));
+    };
+    const std::string no_disponible = "Opci\xA2n no disponible en esta versi\xA2n";
+    // Concrete starts: no anchorage or plate, nothing listed.
+    EXPECT_EQ(datos().find(no_disponible), std::string::npos);
+    // A steel start without the base-plate subsystem: said so.
+    descpiez_libera(o.pilar[0].planta[0].pieza, NULL, 0);
+    o.pilar[0].planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&s_perfil), FALSO);
+    tramo_result_t *r0 = &o.pilar[0].planta[0].result->tramo[0];   // designed as steel, without a member
+    r0->tipoPil = DESCPIEZ_METALICA;
+    r0->insuficiente = CIERTO;
+    EXPECT_NE(datos().find(no_disponible), std::string::npos);
+    // With it: every column handed over, only the materials listed.
+    lisplacp_servicios_t s{crea_grupancl, anyade_grupancl, hay_grupancl, anclajes_grupancl, placas_grupancl,
+                           materiales_grupancl, libera_grupancl, peso_placa, peso_pernos};
+    lisplacp_registra_servicios(&s);
+    s_placas.clear();
+    const std::string l = datos();
+    EXPECT_EQ(s_placas, V({"P1", "P2", "libera"}));
+    EXPECT_NE(l.find("MATERIALES DE PLACAS Y PERNOS"), std::string::npos);
+    EXPECT_EQ(l.find("ANCLAJES SIN PLACA"), std::string::npos);
+    EXPECT_EQ(l.find("PLACAS CALCULADAS"), std::string::npos);
+    // The weights per floor sum the columns that start there.
+    EXPECT_DOUBLE_EQ(lisplacp_peso_placas_planta(&o, 0), 12.5);
+    EXPECT_DOUBLE_EQ(lisplacp_peso_pernos_planta(&o, 1), 1.5);
+    EXPECT_DOUBLE_EQ(lisplacp_peso_placas_planta(&o, 2), 0.0);
+    // The embedded listing's title only goes with something to list.
+    listado_t *lt = vlist_abre_listado("/PLA.LST", 1);
+    lisplacp_lista_placas(lt, "TITULO DE PLACAS", &o, CIERTO, CIERTO, FALSO);
+    vlist_cierra_listado(lt);
+    en_orden(lee("/PLA.LST"), {"TITULO DE PLACAS", "ANCLAJES SIN PLACA", "PLACAS CALCULADAS"});
+    lisplacp_registra_servicios(NULL);
+    r0->tipoPil = DESCPIEZ_RECTANGULO;
+    r0->insuficiente = FALSO;
+}
+
+// The options box of the base-plate listing answered by key: Return
+// accepts the boxes as they were set, Escape cancels.
+TEST_F(Listados, LasOpcionesDelListadoDePlacas)
+{
+    struct caso {
+        BOOL a, p, m;
+        uint16_t tecla;
+        BOOL resultado;
+    } casos[] = {
+        {CIERTO, FALSO, CIERTO, PLAT_VK_RETURN, CIERTO},
+        {FALSO, FALSO, FALSO, PLAT_VK_RETURN, FALSO},   // none ticked: as a cancel
+        {CIERTO, CIERTO, CIERTO, PLAT_VK_ESCAPE, FALSO},
+    };
+    for (const caso &c : casos) {
+        ventanas_arranca();
+        cajas_funcion() = [&c](qdlog) { plat_entrada_tecla(c.tecla); };
+        BOOL a = c.a, p = c.p, m = c.m;
+        EXPECT_EQ(lisplacp_opciones(&a, &p, &m), c.resultado) << c.tecla;
+        cajas_funcion() = nullptr;
+        ventanas_para();
+        EXPECT_EQ(cajas_vistas(), 1);
+        EXPECT_EQ(std::make_tuple(a, p, m), std::make_tuple(c.a, c.p, c.m));   // the boxes as they were
+    }
+}
+
+TEST_F(Listados, NormasCargasDeGruposYGruposDeCombinaciones)
+{
+    o.normaHorm = 1, o.normaAceroConf = 3, o.normaAceroLam = 2;
+    const char *nombres[3] = {"Cimentacion", "Planta 1", "Cubierta"};
+    for (int i = 0; i < 3; i++) {
+        o.grupo[i].nombreGrupo = cad_duplica(nombres[i]);
+        o.grupo[i].sobrecargaUso = 0.2 + 0.1 * i;
+        o.grupo[i].cargasMuertas = 0.15;
+    }
+    listado_t *l = vlist_abre_listado("/OBRA.LST", 1);
+    listobra_normas(l, "1.Normas", &o);
+    listobra_cargas_grupos(l, "2.Cargas", &o);
+    listobra_grupos_combinaciones(l, "3.Combinaciones", &o);
+    vlist_cierra_listado(l);
+    for (int i = 0; i < 3; i++) cad_libera(o.grupo[i].nombreGrupo), o.grupo[i].nombreGrupo = NULL;
+    const std::string t = lee("/OBRA.LST");
+    auto linea = [](uint16_t e, int n) {
+        char *c = cad_campo_n(msg_texto("/usr/VELK/BRALDEN/ENTORNO", e), '\n', (unsigned short)(n - 1));
+        std::string r = c;
+        cad_libera(c);
+        return r;
+    };
+    // each code by its line of the environment's lists
+    en_orden(t, {"1.Normas", std::string(E(986)) + " " + linea(806, 1), std::string(E(987)) + " " + linea(807, 3),
+                 std::string(E(992)) + " " + linea(808, 2)});
+    // the groups top first, loads with two decimals
+    const std::map<std::pair<int, int>, std::string> c = celdas(t.substr(t.find("2.Cargas")));
+    EXPECT_EQ(c.at({1, 0}), "Cubierta");
+    EXPECT_EQ(c.at({1, 1}), "0.40");
+    EXPECT_EQ(c.at({3, 0}), "Cimentacion");
+    EXPECT_EQ(c.at({3, 2}), "0.15");
+    // no combination library open: no group of any kind
+    en_orden(t, {"3.Combinaciones", std::string(E(986)) + ": " + E(1030), std::string(E(987)) + ": " + E(1030),
+                 std::string(E(988)) + ": " + E(1030), std::string(E(989)) + ": " + E(1030),
+                 std::string(E(1645)) + ": " + E(1030)});
+    // a job without groups has no loads chapter, not even its title
+    const uint16_t n = o.numGrupos;
+    o.numGrupos = 0;
+    l = vlist_abre_listado("/OBRA.LST", 1);
+    listobra_cargas_grupos(l, "2.Cargas", &o);
+    vlist_cierra_listado(l);
+    o.numGrupos = n;
+    EXPECT_EQ(lee("/OBRA.LST").find("2.Cargas"), std::string::npos);
+}
+
+TEST_F(Listados, LosDatosDeSismoLosListaElModuloDeSismo)
+{
+    // the installation's seismic tables
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG", unidad.en("usr/VELK/CONFIG"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    o.sismo = datsismo_crea();   // the default: no seismic action
+    listado_t *l = vlist_abre_listado("/SISMO.LST", 1);
+    listobra_datos_sismo(l, "4.Sismo", &o);
+    vlist_cierra_listado(l);
+    datsismo_libera(&o.sismo);
+    const std::string t = lee("/SISMO.LST");
+    en_orden(t, {"4.Sismo", "Sin sismo"});   // the seismic module's line for a job without seismic action
+}
+
+TEST_F(Listados, ElPandeoAgrupaLosPilaresIguales)
+{
+    for (int i = 0; i < 3; i++) {
+        o.planta[i].coefPilaresHorm[0] = 1.0, o.planta[i].coefPilaresHorm[1] = 0.5;
+    }
+    auto pandeo = [&] {
+        listado_t *l = vlist_abre_listado("/PANDEO.LST", 1);
+        listobra_pandeo(l, "5.Pandeo", &o);
+        vlist_cierra_listado(l);
+        return lee("/PANDEO.LST");
+    };
+    EXPECT_EQ(pandeo().find("5.Pandeo"), std::string::npos);   // no columns: nothing
+    for (int k = 0; k < 3; k++) {
+        columna({1, 1});
+        for (int f = 0; f < 2; f++) {
+            double *c = o.pilar[k].planta[f].coef;
+            c[0] = 0.3, c[1] = 0.3, c[2] = 1.0, c[3] = k == 2 ? 2.0 : 1.0;   // P3's buckling in y differs
+        }
+    }
+    std::map<std::pair<int, int>, std::string> c = celdas(pandeo());
+    EXPECT_EQ(c.at({1, 0}), "P1,P2");
+    EXPECT_EQ(c.at({2, 0}), "P3");
+    EXPECT_EQ(c.at({1, 1}), "2");   // the top floor first
+    EXPECT_EQ(c.at({1, 2}), "0.30x0.30");
+    EXPECT_EQ(c.at({1, 3}), "0.30         0.30");
+    EXPECT_EQ(c.at({1, 4}), "1.00         0.50");   // own 1.0 times the floor's 1.0 and 0.5
+    EXPECT_EQ(c.at({2, 4}), "1.00         1.00");
+    // all equal: one group named by text 1261
+    for (int f = 0; f < 2; f++) o.pilar[2].planta[f].coef[3] = 1.0;
+    c = celdas(pandeo());
+    EXPECT_EQ(c.at({1, 0}), E(1261));
+    EXPECT_EQ(c.count({2, 0}), 0u);
+}
+
+// A job with walls and no columns: the chapter's title still comes first,
+// then its walls as its first part.
+TEST_F(Listados, SinPilaresElCapituloDeMurosLlevaSuTitulo)
+{
+    muro(MURO_FABRICA);
+    muro(MURO_HA_SOTANO);
+    muro_t *f = mur_muro(o.muros, 0), *h = mur_muro(o.muros, 1);
+    f->referencia = cad_duplica("M1");
+    f->tipo_cimentacion = MURO_CON_VINCULACION_EXTERIOR;
+    h->referencia = cad_duplica("M2");
+    h->tipo_cimentacion = MURO_ZAPATA_CORRIDA;
+    cimentacion_muro_t cim{};
+    cim.vueloIzquierda = 0.5, cim.vueloDerecha = 0.3, cim.canto = 0.6;
+    h->cimentacion = &cim;
+    h->gpi = 0, h->gpf = 1, h->numPlantas = 1;
+    datos_planta_muro_t d{};
+    d.anchoIzq = 0.15, d.anchoDer = 0.10;
+    h->datosPlantas = &d;
+    listado_t *l = vlist_abre_listado("/MUROS.LST", 1);
+    listobra_pilares_pantallas_muros(l, "3.Elementos", NULL, 3, &o);
+    vlist_cierra_listado(l);
+    const std::string t = lee("/MUROS.LST");
+    en_orden(t, {"3.Elementos", std::string("3.1 ") + E(1360), E(1364), "M1", E(1363), "M2", E(1362), "0-1",
+                 "0.15+0.10=0.25", E(1365), "M1", E(1692), "M2",
+                 // 0.5 + 0.15 + 0.3 + 0.10 wide, 0.60 deep
+                 "Zapata corrida 1.05x0.60", "Vuelos 0.50 / 0.30  Canto 0.60"});
+    EXPECT_EQ(t.find(E(728)), std::string::npos);   // no columns part
+    // the walls subsystem's earth pressures are not there yet
+    EXPECT_NE(t.find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos);
+    // with a column and no title: the parts numbered alone, columns first
+    columna({1});
+    o.pilar[0].cimentacion_o_apeo = 'C';
+    o.pilar[0].gpf = 1;
+    o.pilar[0].fijacion = 2;
+    pilar_t *lista[1] = {&o.pilar[0]};
+    l = vlist_abre_listado("/MUROS.LST", 1);
+    listobra_pilares_pantallas_muros(l, NULL, lista, USHRT_MAX, &o);
+    vlist_cierra_listado(l);
+    h->cimentacion = NULL, h->datosPlantas = NULL;
+    cad_libera(f->referencia), cad_libera(h->referencia);
+    f->referencia = h->referencia = NULL;
+    const std::string u = lee("/MUROS.LST");
+    en_orden(u, {std::string("1 ") + E(728), E(1388), "P1", "(  0.00,  0.00)", "0-1", E(1692), E(883),
+                 std::string("2 ") + E(1360)});
+}
+
+TEST_F(Listados, LasPantallasListanSusTiposYSusPosiciones)
+{
+    o.puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
+    cota_inic_geo(o.puntos, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+    geoObra_t pantallas{};
+    datosPlanosEstr_t planos{};
+    prueba_pantalla_recta_en(&o, &pantallas, &planos, 20.0, 5.0);
+    pantallas.geoUsada[0].pantUsada.giro = M_PI / 2;
+    listado_t *l = vlist_abre_listado("/PANT.LST", 1);
+    listobra_pilares_pantallas_muros(l, "3.Elementos", NULL, 3, &o);
+    vlist_cierra_listado(l);
+    const std::string tipo = geo_pantalla(&pantallas.geoTipo[0])->nombre;
+    geo_libera(&pantallas);
+    o.pantallas = NULL;
+    o.datosPlanosEstr = NULL;
+    cota_libera_geo(o.puntos, NULL, NULL);
+    mem_free(o.puntos);
+    o.puntos = NULL;
+    const std::string t = lee("/PANT.LST");
+    // the type with its side and its widths (mm / 1000), then the used wall
+    // by its type, angle and position
+    en_orden(t, {"3.Elementos", std::string("3.1 ") + E(169), E(1389), tipo, "0-1", "(  0.00,  0.00) (  4.00,  0.00)",
+                 "0.15+0.15=0.30", E(1390), "PA1", tipo, "90.0", "(20.00,5.00)", E(1692)});
+}
+
+TEST_F(Listados, GruposYPlantasDeArribaAbajo)
+{
+    o.grupo[2].numPlantas = 2;   // groups of 1, 1 and 2 floors over four floors
+    planta_t *antes = o.planta;
+    o.planta = (planta_t *)mem_calloc(4, sizeof(planta_t));
+    o.numPlantas = 4;
+    for (int i = 0; i < 4; i++) o.planta[i].altura = 3.0 + 0.5 * i;
+    listado_t *l = vlist_abre_listado("/GRUPOS.LST", 1);
+    listobra_grupos_plantas(l, "2.Grupos", &o);
+    vlist_cierra_listado(l);
+    mem_free(o.planta);
+    o.planta = antes;
+    o.numPlantas = 3;
+    o.grupo[2].numPlantas = 1;
+    const std::map<std::pair<int, int>, std::string> c = celdas(lee("/GRUPOS.LST"));
+    EXPECT_EQ(c.at({1, 0}), "3");   // the top group first, its top floor on line 0
+    EXPECT_EQ(c.at({1, 2}), "4");
+    EXPECT_EQ(c.at({1, 4}), "4.50");
+    EXPECT_EQ(c.at({1, 5}), "15.00");   // 3 + 3.5 + 4 + 4.5
+    EXPECT_EQ(c.at({3, 0}), "1");
+    EXPECT_EQ(c.at({3, 2}), "1");
+    EXPECT_EQ(c.at({3, 5}), "3.00");
+    EXPECT_EQ(c.at({4, 0}), "0");       // the foundation last
+    EXPECT_EQ(c.at({4, 5}), "0.00");
+}
+
+TEST_F(Listados, LaIdentificacionDeLaObra)
+{
+    const std::string a = E(951), b = E(152);
+    const int w = (int)std::max(a.size(), b.size());
+    for (const char *segundo : {(const char *)NULL, "Segunda linea"}) {
+        o.titulo_2 = segundo != NULL ? cad_duplica(segundo) : NULL;
+        listado_t *l = vlist_abre_listado("/ID.LST", 1);
+        listobra_datos_obra(l, "1.Obra", &o);
+        vlist_cierra_listado(l);
+        if (o.titulo_2 != NULL) cad_libera(o.titulo_2), o.titulo_2 = NULL;
+        const std::string t = lee("/ID.LST");
+        char linea[256];
+        snprintf(linea, sizeof linea, "%*s: %s", w, a.c_str(), "Edificio de prueba");
+        std::vector<std::string> esperado = {"1.Obra", linea};
+        if (segundo != NULL) esperado.push_back(std::string(w + 2, ' ') + segundo);   // under the first title
+        snprintf(linea, sizeof linea, "%*s: %s", w, b.c_str(), "PIL");   // \\OBRAS\\PIL.Q8E
+        esperado.push_back(linea);
+        en_orden(t, esperado);
+        if (segundo == NULL) {
+            EXPECT_EQ(t.find("Segunda"), std::string::npos);
+        }
+    }
+}
+
 TEST_F(Listados, LasComprobacionesAntesDeEscribir)
 {
     columna({1});
@@ -477,7 +864,6 @@ protected:
     void SetUp() override
     {
         ObraDisenoSobre<ObraTipos>::SetUp();
-        s_escritos.clear();
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         conv_carga_textos();
@@ -495,9 +881,7 @@ protected:
         o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
         o.acero_perfiles_lam_pilares = material_t{};
         o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
-        lstpil_servicios_t s{};
-        s.medicion = medicion;
-        lstpil_registra_servicios(&s);
+        lstpil_registra_servicios(NULL);
     }
     void TearDown() override
     {

@@ -13,13 +13,22 @@
 #include <vector>
 
 #include "cotas.h"
+#include "cpant.h"
+#include "geoobra.h"
+#include "obragrup.h"
+#include <cstring>
 #include "prueba_informes.h"
+#include "pantalla_prueba.h"
 #include "tipos_prueba.h"
 
 namespace {
 
 class PlanoCargas : public ObraTipos {
 protected:
+    // A straight foundation shear wall 4 m long and 0.30 thick at (x, y).
+    void pantalla_en(double x, double y) { prueba_pantalla_recta_en(&o, &pantallas_, &planos_, x, y); }
+    geoObra_t pantallas_{};
+    datosPlanosEstr_t planos_{};
     void SetUp() override
     {
         ObraTipos::SetUp();
@@ -28,6 +37,11 @@ protected:
     }
     void TearDown() override
     {
+        if (o.pantallas == &pantallas_) {
+            geo_libera(&pantallas_);
+            o.pantallas = NULL;
+            o.datosPlanosEstr = NULL;
+        }
         dgcarcim_pon_despl_rotulos(NULL, NULL);
         cota_libera_geo(o.puntos, NULL, NULL);
         mem_free(o.puntos);
@@ -62,6 +76,82 @@ TEST_F(PlanoCargas, PilaresDeCimentacionYSusIndices)
     EXPECT_EQ(dt, nullptr);   // no shear wall
     plcarcim_libera_dimensiones(&dp, &dt);
     EXPECT_EQ(dp, nullptr);
+}
+
+// A straight shear wall 4 m long and 0.30 thick at (20, 5), turned by
+// giro: its labels lean on half its length and half its thickness about the
+// centre of its outline, in its own axes.
+TEST_F(PlanoCargas, PuntoDelRotuloDeUnaPantalla)
+{
+    pantalla_en(20.0, 5.0);
+    geoObra_t &pantallas = pantallas_;
+    struct caso {
+        double giro, dx, dy, x, y;
+    } casos[] = {
+        {0.0, 1.01, 1.01, 24.01, 5.16},          // 0.01 m beyond the upper right
+        {0.0, 0.0, 0.0, 22.0, 5.0},              // the outline's centre
+        {0.0, -3.0, 0.5, 22.0 - 2.0 - 2.0, 5.075},   // 2 m beyond the left end, half way up
+        {M_PI / 2, 1.01, 1.01, 20.0 - 0.16, 7.0 + 2.01},
+    };
+    for (const caso &c : casos) {
+        pantallas.geoUsada[0].pantUsada.giro = c.giro;
+        double x = 0, y = 0;
+        dgcarcim_punto_rotulo_pantalla(&o, 0, c.dx, c.dy, &x, &y);
+        EXPECT_NEAR(x, c.x, 1e-9) << c.giro << " " << c.dx << "," << c.dy;
+        EXPECT_NEAR(y, c.y, 1e-9) << c.giro << " " << c.dx << "," << c.dy;
+    }
+    // the plan's boxes of the wall's labels come from the same anchors
+    const double par[6] = {1.01, 1.01, -1.01, -1.01, 0, 0};
+    double despl[1][6];
+    memcpy(despl[0], par, sizeof par);
+    pantallas.geoUsada[0].pantUsada.giro = 0.0;
+    dgcarcim_pon_despl_rotulos(NULL, despl);
+    double ax = 0, ay = 0;
+    dgcarcim_punto_rotulo(&o, 0, FALSO, ROTULO_CUADRO, FALSO, NULL, &ax, &ay);
+    EXPECT_NEAR(ax, 22.0 - 2.01, 1e-9);
+    EXPECT_NEAR(ay, 5.0 - 0.16, 1e-9);
+    dgcarcim_pon_despl_rotulos(NULL, NULL);
+}
+
+// A wall's labels against a column beside it and against the wall itself.
+TEST_F(PlanoCargas, LosRotulosDeUnaPantallaSeComparanConTodo)
+{
+    pantalla_en(20.0, 5.0);   // outline 20..24 x 4.85..5.15
+    pilar_en(24.6, 5.0);      // section 24.4..24.8 x 4.85..5.15
+    dim_rotulos_t *dp = NULL, *dt = NULL;
+    plcarcim_crea_dimensiones(&o, &dp, &dt);
+    ASSERT_NE(dt, nullptr);
+    dp[0] = {0.5, 0.2, 1.0, 0.6, 0.8, 0.3, 2};
+    dt[0].ancho_referencia = 0.5, dt[0].alto_referencia = 0.2, dt[0].ancho_cuadro = 1.0, dt[0].alto_cuadro = 0.6;
+    double pil[1][6] = {{1.01, 1.01, 1.01, -1.01, -1.01, 1.01}}, pan[1][6] = {{1.01, 1.01, -1.01, -1.01, 0, 0}};
+    dgcarcim_pon_despl_rotulos(pil, pan);
+    plcarcim_opciones_t pl{CIERTO, FALSO, FALSO};
+    struct caso {
+        double rx, ry;   // the wall's reference label pair
+        bool solapa;
+        const char *que;
+    } casos[] = {
+        {1.01, 1.01, false, "beyond the upper right, apart from all"},
+        {1.01, 0.0, true, "the column's section to the right"},
+        {0.0, 0.0, true, "its own contour"},
+        {-1.01, -1.01, true, "its own load table"},
+    };
+    for (bool indice : {false, true}) {
+        for (const caso &c : casos) {
+            pan[0][0] = c.rx, pan[0][1] = c.ry;
+            if (indice) plcarcim_crea_indice(&o, dp, dt, &pl, NULL);
+            EXPECT_EQ(plcarcim_rotulo_solapa(&o, 0, dp, dt, FALSO, &pl, NULL, ROTULO_REFERENCIA) != FALSO, c.solapa)
+                << c.que << (indice ? " (indexed)" : "");
+            plcarcim_libera_indice();
+        }
+    }
+    // the column's load table over the wall's contour counts too (its box
+    // 20.9..21.9 x 4.7..5.3, clear of everything else)
+    pan[0][0] = pan[0][1] = 1.01;
+    pil[0][2] = -3.5, pil[0][3] = 0.0;
+    EXPECT_TRUE(plcarcim_rotulo_solapa(&o, 0, dp, dt, CIERTO, &pl, NULL, ROTULO_CUADRO));
+    dgcarcim_pon_despl_rotulos(NULL, NULL);
+    plcarcim_libera_dimensiones(&dp, &dt);
 }
 
 TEST_F(PlanoCargas, NombresDeLosFicherosDelPlano)

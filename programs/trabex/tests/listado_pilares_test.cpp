@@ -113,6 +113,9 @@ TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
     EXPECT_EQ(l.find(E(901)), std::string::npos);
     EXPECT_EQ(l.find("2. " + E(1081)), std::string::npos);
     EXPECT_EQ(l.find("4. "), std::string::npos);
+    // the measurement groups the columns as the column drawings do, which
+    // this program does not hold yet: the chapter says so
+    en_orden(l, {"3. " + E(1503), "Opci\xA2n no disponible en esta versi\xA2n"});
     // every column of the table with the sets' axial, 5 t
     const std::string tabla = l.substr(l.find("2. " + E(1124)), l.find("3. " + E(1503)) - l.find("2. " + E(1124)));
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
