@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cotas.h"
+#include "cursores.h"
 #include "dgcalc.h"
 #include "dgcfemp.h"
 #include "dgdespil.h"
@@ -570,6 +571,7 @@ void termina(obra_t *obra)
         oppilar_desmarca_elementos(obra);
         redibuja();
     }
+    if (s_opcion == OPPILAR_PUNTO_FIJO) cur_Cruz();
     libera_ref();
     s_primera = true;
 }
@@ -661,6 +663,7 @@ int corre(char tecla, obra_t *obra)
                 termina(obra);
                 return 1;
             }
+            cur_Ajuste();
         }
         if (s_opcion == OPPILAR_REFERENCIAS) {
             ASERTO_TEXTO(s_ref == NULL, "ref == NULL");

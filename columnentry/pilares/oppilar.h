@@ -54,7 +54,8 @@
 //                the dialog again; leaving with repeated references warns
 //                (#1245#) and the second button then stays
 //   fixed point (7) the offset dialog 806 first (with or without a
-//                displacement, and its distance; cancelled: the end); then
+//                displacement, and its distance; cancelled: the end); then,
+//                with the adjusting cursor (the cross again at the end),
 //                each picked column takes its position code from the click
 //                and, with a displacement, its section that distance
 //                from the fixed point on each side the code names
@@ -98,7 +99,8 @@
 //
 // Not built yet: the new shear wall operation (it says "not available"
 // and the choice is forgotten); the forces of a shear wall;
-// the drawing of the marking states on the plan; the cursor kinds.
+// the drawing of the marking states on the plan; the cursor kinds of the
+// other operations.
 #pragma once
 
 #include <cstdint>

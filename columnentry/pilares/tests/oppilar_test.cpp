@@ -18,6 +18,8 @@
 #include "opgpigpf.h"
 #include "geoobra.h"
 #include "dialogos_prueba.h"
+#include "cursores.h"
+#include "dgdespil.h"
 #include "dlginfo.h"
 #include "escalas.h"
 #include "plat_entrada.h"
@@ -195,6 +197,50 @@ TEST_F(Oppilar, PuntoFijoYDesplazamientoDeUnClic)
         EXPECT_EQ(p.fijacion, c.codigo);
         EXPECT_NEAR(p.desplazamiento_x, c.dx, 1e-12);
         EXPECT_NEAR(p.desplazamiento_y, c.dy, 1e-12);
+    }
+    pantalla_dialogos_cierra(&pantalla);
+}
+
+// The fixed point chosen from the row's list opens the offset dialog
+// (806): accepted, the operation runs with the adjusting cursor, and the
+// row left puts the cross back; cancelled, the operation ends at once
+// (the list comes again) with the cross.
+TEST_F(Oppilar, ElPuntoFijoEmpiezaPorElDialogoDeDesplazamiento)
+{
+    pantalla_planta_t pantalla;
+    pantalla_dialogos_abre(unidad, &pantalla);
+    pilares({"P1", "P2"});
+    for (bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta);
+        static bool s_acepta;
+        static int s_dialogos;
+        s_acepta = acepta;
+        s_dialogos = 0;
+        di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its seventh button
+            qitem it = dlg_GetItem(d, OPPILAR_PUNTO_FIJO - 1);
+            it->func(d, it, nullptr);
+            return 1;
+        }, nullptr);
+        dgdespil_pon_observador([](qdlog d, qevt) -> int16_t {
+            if (s_dialogos++ > 0) return 1;
+            qitem c = dlg_GetItem(d, 2);
+            dlg_MarcaItem(c, CIERTO);
+            c->func(d, c, nullptr);
+            dlg_TerminaDlog(s_acepta ? 1 : 0);
+            return 1;
+        });
+        cur_Cruz();
+        EXPECT_EQ(oppilar_operacion('1', &o), 0);
+        di_PonObservador(nullptr, nullptr);
+        dgdespil_pon_observador(nullptr);
+        EXPECT_EQ(s_dialogos, 1);
+        EXPECT_EQ(oppilar_opcion_actual(), acepta ? OPPILAR_PUNTO_FIJO : 0);
+        EXPECT_EQ(cur_Actual(), acepta ? CUR_AJUSTE : CUR_CRUZ);
+        if (acepta) {
+            EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
+            EXPECT_EQ(oppilar_opcion_actual(), 0);
+            EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+        }
     }
     pantalla_dialogos_cierra(&pantalla);
 }
