@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cotas.h"
+#include "cursores.h"
 #include "dgcalc.h"
 #include "dgcfemp.h"
 #include "dgdespil.h"
@@ -66,6 +67,8 @@ bool s_esf_primera = true;     // the forces of a column: its first call still t
 std::vector<int> s_marca_pil, s_marca_pant;
 char *s_ref = NULL;            // the references operation's reference in hand
 BOOL s_consecutivas = FALSO;   // the ones after it follow on from it
+int16_t s_con_despl = 0;       // the fixed point: with a displacement,
+double s_despl = 0.0;          // and its distance (m)
 
 /* ---------------------------------------------------------------- marks */
 
@@ -450,6 +453,20 @@ bool referencias_pueden_acabar(obra_t *obra)
     return false;
 }
 
+// Fixed point (7): the picked column's position code from the click and,
+// with a displacement, the section moved that distance away from it.
+void punto_fijo_en(obra_t *obra, const punto_t *p)
+{
+    uint16_t i = 0;
+    bool es_pilar = true;
+    if (!elige(obra, p, true, &i, &es_pilar)) return;
+    ASERTO_TEXTO(es_pilar, "es_pilar");
+    ASERTO_TEXTO(i < obra->numPilares, "pil < obra->numPilares");
+    if (!es_pilar || i >= obra->numPilares) return;
+    oppilar_posiciona_pilar(obra, i, p->x, p->y, s_con_despl ? CIERTO : FALSO, s_despl);
+    s_resultado = 2;
+}
+
 // Angle and start: a pick hands the element to its tool.
 void herramienta_en(obra_t *obra, const punto_t *p)
 {
@@ -523,6 +540,7 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_COPIA: copia_en(obra, punto); break;
     case OPPILAR_ARMADO: armado_en(obra, punto); break;
     case OPPILAR_DESPLAZAMIENTOS: desplazamientos_en(obra, punto); break;
+    case OPPILAR_PUNTO_FIJO: punto_fijo_en(obra, punto); break;
     case OPPILAR_REFERENCIAS: referencias_en(obra, punto); break;
     default: break;
     }
@@ -553,6 +571,7 @@ void termina(obra_t *obra)
         oppilar_desmarca_elementos(obra);
         redibuja();
     }
+    if (s_opcion == OPPILAR_PUNTO_FIJO) cur_Cruz();
     libera_ref();
     s_primera = true;
 }
@@ -605,7 +624,7 @@ bool construida(int opcion)
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
            opcion == OPPILAR_CARGAS || opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO ||
            opcion == OPPILAR_ARRANQUE || opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA ||
-           opcion == OPPILAR_DESPLAZAMIENTOS || opcion == OPPILAR_REFERENCIAS ||
+           opcion == OPPILAR_DESPLAZAMIENTOS || opcion == OPPILAR_REFERENCIAS || opcion == OPPILAR_PUNTO_FIJO ||
            (opcion == OPPILAR_ARMADO && s_armado != NULL);
 }
 
@@ -637,6 +656,15 @@ int corre(char tecla, obra_t *obra)
             return -1;
         }
         if (s_opcion == OPPILAR_DESPLAZAMIENTOS) marca_desplazamientos(obra);
+        if (s_opcion == OPPILAR_PUNTO_FIJO) {
+            s_con_despl = 0;
+            s_despl = 0.0;
+            if (!dgdespil_ajuste(&s_con_despl, &s_despl)) {
+                termina(obra);
+                return 1;
+            }
+            cur_Ajuste();
+        }
         if (s_opcion == OPPILAR_REFERENCIAS) {
             ASERTO_TEXTO(s_ref == NULL, "ref == NULL");
             libera_ref();
@@ -750,6 +778,8 @@ void oppilar_reinicia(void)
     s_marca_pant.clear();
     libera_ref();
     s_consecutivas = FALSO;
+    s_con_despl = 0;
+    s_despl = 0.0;
 }
 
 /* ---------------------------------------------------------------- marking */
@@ -873,6 +903,22 @@ int oppilar_posicion_punto_tol(const obra_t *obra, double x, double y, uint16_t 
 int oppilar_posicion_punto(const obra_t *obra, double x, double y, uint16_t punto, double angulo)
 {
     return oppilar_posicion_punto_tol(obra, x, y, punto, angulo, esc_PixelsAMetros(PIXELS_PUNTO));
+}
+
+void oppilar_posiciona_pilar(obra_t *obra, uint16_t pilar, double x, double y, BOOL con_desplazamiento,
+                             double desplazamiento)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    ASERTO_TEXTO(pilar < obra->numPilares, "pil < obra->numPilares");
+    if (pilar >= obra->numPilares) return;
+    pilar_t *pil = &obra->pilar[pilar];
+    pil->fijacion = oppilar_posicion_punto(obra, x, y, pil->punto, pil->giro);
+    if (con_desplazamiento) {
+        const double d = desplazamiento;
+        obra_desplazamiento_fijacion(pil->fijacion, d, d, d, d, &pil->desplazamiento_x, &pil->desplazamiento_y);
+    }
+    redibuja();
 }
 
 /* ---------------------------------------------------------------- registration */

@@ -53,6 +53,14 @@
 //                5 characters); the second button with one in hand opens
 //                the dialog again; leaving with repeated references warns
 //                (#1245#) and the second button then stays
+//   fixed point (7) the offset dialog 806 first (with or without a
+//                displacement, and its distance; cancelled: the end); then,
+//                with the adjusting cursor (the cross again at the end),
+//                each picked column takes its position code from the click
+//                and, with a displacement, its section that distance
+//                from the fixed point on each side the code names
+//                (obra_desplazamiento_fijacion with the distance as all
+//                four extents); without one its displacements stay
 //   loads (16 horizontal, 17 vertical) the job needs an additional load
 //                case (the load-case editor runs when it has none; still
 //                none: #1162# and the end); the columns with loads of the
@@ -89,10 +97,10 @@
 // does not ask to calculate again.  A picked shear wall: "not available"
 // (the wall reinforcement dialog is not in the tree).
 //
-// Not built yet: the new shear wall and the fixed point operations (they
-// say "not available" and the choice is forgotten); the forces of a shear
-// wall;
-// the drawing of the marking states on the plan; the cursor kinds.
+// Not built yet: the new shear wall operation (it says "not available"
+// and the choice is forgotten); the forces of a shear wall;
+// the drawing of the marking states on the plan; the cursor kinds of the
+// other operations.
 #pragma once
 
 #include <cstdint>
@@ -136,6 +144,12 @@ int oppilar_posicion_punto(const struct obra_t *obra, double x, double y, uint16
 // The same with the tolerance in metres.
 int oppilar_posicion_punto_tol(const struct obra_t *obra, double x, double y, uint16_t punto, double angulo,
                                double tolerancia);
+
+// The column's position code from a click at (x, y) and, with a
+// displacement, its section's displacement for that code at that distance
+// on every side; the plan drawn again.
+void oppilar_posiciona_pilar(struct obra_t *obra, uint16_t pilar, double x, double y, BOOL con_desplazamiento,
+                             double desplazamiento);
 
 // The forces of a column (the mode's column results row of a calculated
 // job), with the option protocol: on the first pass the job's result files

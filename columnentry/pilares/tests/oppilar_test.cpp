@@ -18,7 +18,10 @@
 #include "opgpigpf.h"
 #include "geoobra.h"
 #include "dialogos_prueba.h"
+#include "cursores.h"
+#include "dgdespil.h"
 #include "dlginfo.h"
+#include "escalas.h"
 #include "plat_entrada.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
@@ -156,6 +159,90 @@ TEST_F(Oppilar, CodigoDePosicionDeUnClic)
     for (const auto &c : casos)
         EXPECT_EQ(oppilar_posicion_punto_tol(&o, c.x, c.y, p, c.angulo, t), c.codigo)
             << c.x << " " << c.y << " " << c.angulo;
+}
+
+// The fixed point of a click: the column's position code and, with a
+// displacement d, the section d away from the fixed point on the sides
+// the code names (a corner both ways, a side one way, the centre none);
+// without one the stored displacements stay.  A column turned 90 degrees
+// reads the same screen offset in its own axes.
+TEST_F(Oppilar, PuntoFijoYDesplazamientoDeUnClic)
+{
+    pantalla_planta_t pantalla;   // the plan the tolerance is read on
+    pantalla_dialogos_abre(unidad, &pantalla);
+    pilares({"P1"});
+    const double lejos = 4.0 * esc_PixelsAMetros(5.0);   // well past the tolerance
+    ASSERT_GT(lejos, 0.0);
+    struct Caso {
+        double x, y, giro;   // in units of lejos
+        BOOL con;
+        int codigo;
+        double dx, dy;   // the displacements left (0.07, -0.04 stored before)
+    } casos[] = {
+        {1.0, 1.0, 0.0, CIERTO, 4, -0.1, -0.1},      {-1.0, -1.0, 0.0, CIERTO, 1, 0.1, 0.1},
+        {1.0, -1.0, 0.0, CIERTO, 2, -0.1, 0.1},      {-1.0, 1.0, 0.0, CIERTO, 3, 0.1, -0.1},
+        {0.0, -1.0, 0.0, CIERTO, 5, 0.0, 0.1},       {1.0, 0.0, 0.0, CIERTO, 6, -0.1, 0.0},
+        {0.0, 1.0, 0.0, CIERTO, 7, 0.0, -0.1},       {-1.0, 0.0, 0.0, CIERTO, 8, 0.1, 0.0},
+        {0.0, 0.0, 0.0, CIERTO, 0, 0.0, 0.0},        {1.0, 1.0, 0.0, FALSO, 4, 0.07, -0.04},
+        {1.0, 0.0, M_PI / 2, CIERTO, 5, 0.0, 0.1},   {1.0, 1.0, M_PI / 2, FALSO, 2, 0.07, -0.04},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.x << " " << c.y << " " << c.giro << " " << c.con);
+        pilar_t &p = o.pilar[0];
+        p.giro = c.giro;
+        p.fijacion = 0;
+        p.desplazamiento_x = 0.07;
+        p.desplazamiento_y = -0.04;
+        oppilar_posiciona_pilar(&o, 0, c.x * lejos, c.y * lejos, c.con, 0.1);
+        EXPECT_EQ(p.fijacion, c.codigo);
+        EXPECT_NEAR(p.desplazamiento_x, c.dx, 1e-12);
+        EXPECT_NEAR(p.desplazamiento_y, c.dy, 1e-12);
+    }
+    pantalla_dialogos_cierra(&pantalla);
+}
+
+// The fixed point chosen from the row's list opens the offset dialog
+// (806): accepted, the operation runs with the adjusting cursor, and the
+// row left puts the cross back; cancelled, the operation ends at once
+// (the list comes again) with the cross.
+TEST_F(Oppilar, ElPuntoFijoEmpiezaPorElDialogoDeDesplazamiento)
+{
+    pantalla_planta_t pantalla;
+    pantalla_dialogos_abre(unidad, &pantalla);
+    pilares({"P1", "P2"});
+    for (bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta);
+        static bool s_acepta;
+        static int s_dialogos;
+        s_acepta = acepta;
+        s_dialogos = 0;
+        di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its seventh button
+            qitem it = dlg_GetItem(d, OPPILAR_PUNTO_FIJO - 1);
+            it->func(d, it, nullptr);
+            return 1;
+        }, nullptr);
+        dgdespil_pon_observador([](qdlog d, qevt) -> int16_t {
+            if (s_dialogos++ > 0) return 1;
+            qitem c = dlg_GetItem(d, 2);
+            dlg_MarcaItem(c, CIERTO);
+            c->func(d, c, nullptr);
+            dlg_TerminaDlog(s_acepta ? 1 : 0);
+            return 1;
+        });
+        cur_Cruz();
+        EXPECT_EQ(oppilar_operacion('1', &o), 0);
+        di_PonObservador(nullptr, nullptr);
+        dgdespil_pon_observador(nullptr);
+        EXPECT_EQ(s_dialogos, 1);
+        EXPECT_EQ(oppilar_opcion_actual(), acepta ? OPPILAR_PUNTO_FIJO : 0);
+        EXPECT_EQ(cur_Actual(), acepta ? CUR_AJUSTE : CUR_CRUZ);
+        if (acepta) {
+            EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
+            EXPECT_EQ(oppilar_opcion_actual(), 0);
+            EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+        }
+    }
+    pantalla_dialogos_cierra(&pantalla);
 }
 
 // Options offered: an empty job only the new column and the new shear
