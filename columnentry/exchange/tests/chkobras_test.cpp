@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "acciones.h"
+#include "datsismo.h"
+#include "sismocal.h"
 #include "datcalc.h"
 #include "ep2menu.h"
 #include "esfpil.h"
@@ -353,7 +355,7 @@ protected:
     typedef std::map<std::pair<int, int>, prueba_esf_t> cambios_t;
     // Slot n's job made calculated with the hypotheses above and its force
     // file written: the symmetric forces but for the changes (column, case).
-    void calcula(uint16_t n, const cambios_t &cambios = {}, bool sin_viento_y = false)
+    void calcula(uint16_t n, const cambios_t &cambios = {}, bool sin_viento_y = false, bool dinamica = false)
     {
         obra_t *o = lista.obra[n];
         ASSERT_NE(o, nullptr);
@@ -365,6 +367,22 @@ protected:
         if (!sin_viento_y) datcalc_anyade_hipotesis(d, 2, 1.0, -0.8, FALSO, 0.0);
         o->viento.viento = VNT_NTE;
         o->viento.viento_x = o->viento.viento_y = CIERTO;
+        int casos = 4;
+        if (dinamica) {   // a spectral action in x of two modes (cases 4 and 5)
+            datsismo_t *sis = obra_sismo(o);
+            sis->sismo = SIS_DINAMICO;
+            sis->sismo_x = CIERTO;
+            sis->sismo_y = FALSO;
+            sismocal_asigna_num_modos(sis, 2);
+            datcalc_anyade_direccion_dinamica(d, 1, 2, FALSO, 0.0);
+            d->coefParticipacion = coefpart_crea(d);
+            d->coefParticipacion_calculados = CIERTO;
+            for (uint16_t m = 0; m < 2; m++) {
+                d->coefParticipacion->datos_modo[m].Lx = 1.0;
+                d->coefParticipacion->hip[0].modo[m] = {1.0, 1.0, 1.0, 1.0};
+            }
+            casos = 6;
+        }
         o->calculada = CIERTO;
         if (o->calcCim == NULL) o->calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
         for (uint16_t g = 0; g < o->numGrupos; g++)
@@ -382,9 +400,10 @@ protected:
             c->numPuntosEsf = 2;
             c->posEsfuerzos = 6 * (int32_t)puntos.size();
             prueba_punto_t arranque, cabeza;
-            for (int caso = 0; caso < 4; caso++) {
+            for (int caso = 0; caso < casos; caso++) {
                 const auto k = cambios.find({i, caso});
-                arranque.push_back(k != cambios.end() ? k->second : simetrica(i, caso));
+                const prueba_esf_t modo = {3.0 + caso, 0.1, 0.2, 0.3, 0.4, 0.05};
+                arranque.push_back(k != cambios.end() ? k->second : caso < 4 ? simetrica(i, caso) : modo);
                 cabeza.push_back({1000.0 + i, 7.0, 7.0, 7.0, 7.0, 7.0});
             }
             puntos.push_back(arranque);
@@ -570,6 +589,24 @@ TEST_F(ScriptsEsfuerzos, ElVientoQueNoCabeEnLaSimetriaEsUnFalloDeComprobacion)
     EXPECT_NE(cajas[0].find("las hipotesis de viento caben en la simetria"), std::string::npos) << cajas[0];
     cajas = guion(dos_pilares("P1", "P3", " SIMETRIA X"));   // three fit kind 1
     EXPECT_TRUE(cajas.empty()) << cajas[0];
+}
+
+// A dynamic hypothesis is compared on the sets of its modal combination:
+// a mode's value changed in the second job is a difference of that
+// hypothesis (the seventh, after the six static ones).
+TEST_F(ScriptsEsfuerzos, UnaHipotesisDinamicaSeComparaPorSusModos)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\nIMPORTA OBRA\nOBRA\n1\nNOMBRE\n/OTRA.TXT\n*\n").empty());
+    calcula(0, {}, false, true);
+    calcula(1, {}, false, true);
+    const std::string dos = "COMPARA ARRANQUES DOS OBRAS\nOBRA 1\n0\nOBRA 2\n1\n*\n";
+    auto cajas = guion(dos);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    calcula(1, {{{2, 5}, {4.5, 0.1, 0.2, 0.3, 0.4, 0.05}}}, false, true);
+    cajas = guion(dos);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("El axil en arranque es diferente en P3 y P3 para la hipotesis 6"), std::string::npos)
+        << cajas[0];
 }
 
 }  // namespace
