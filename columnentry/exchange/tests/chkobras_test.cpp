@@ -355,7 +355,11 @@ protected:
     typedef std::map<std::pair<int, int>, prueba_esf_t> cambios_t;
     // Slot n's job made calculated with the hypotheses above and its force
     // file written: the symmetric forces but for the changes (column, case).
-    void calcula(uint16_t n, const cambios_t &cambios = {}, bool sin_viento_y = false, bool dinamica = false)
+    // With dinamica, a spectral action in x of two modes; with sismo_x, a
+    // static seismic hypothesis in x (case 4, forces as those of the wind
+    // in x).
+    void calcula(uint16_t n, const cambios_t &cambios = {}, bool sin_viento_y = false, bool dinamica = false,
+                 bool sismo_x = false)
     {
         obra_t *o = lista.obra[n];
         ASSERT_NE(o, nullptr);
@@ -383,6 +387,14 @@ protected:
             }
             casos = 6;
         }
+        if (sismo_x) {
+            datsismo_t *sis = obra_sismo(o);
+            sis->sismo = SIS_NTE;
+            sis->sismo_x = CIERTO;
+            sis->sismo_y = FALSO;
+            datcalc_anyade_hipotesis(d, 3, 1.0, 0.0, FALSO, 0.0);
+            casos = 5;
+        }
         o->calculada = CIERTO;
         if (o->calcCim == NULL) o->calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
         for (uint16_t g = 0; g < o->numGrupos; g++)
@@ -403,7 +415,10 @@ protected:
             for (int caso = 0; caso < casos; caso++) {
                 const auto k = cambios.find({i, caso});
                 const prueba_esf_t modo = {3.0 + caso, 0.1, 0.2, 0.3, 0.4, 0.05};
-                arranque.push_back(k != cambios.end() ? k->second : caso < 4 ? simetrica(i, caso) : modo);
+                arranque.push_back(k != cambios.end() ? k->second
+                                   : caso < 4           ? simetrica(i, caso)
+                                   : dinamica           ? modo
+                                                        : simetrica(i, 2));
                 cabeza.push_back({1000.0 + i, 7.0, 7.0, 7.0, 7.0, 7.0});
             }
             puntos.push_back(arranque);
@@ -607,6 +622,21 @@ TEST_F(ScriptsEsfuerzos, UnaHipotesisDinamicaSeComparaPorSusModos)
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find("El axil en arranque es diferente en P3 y P3 para la hipotesis 6"), std::string::npos)
         << cajas[0];
+}
+
+// A static seismic hypothesis in x is mirrored as an action in x; seismic
+// data whose hypothesis count does not match its code (both directions
+// asked, one hypothesis) is a failed check of a symmetric comparison.
+TEST_F(ScriptsEsfuerzos, ElSismoEstaticoSeComparaComoAccionEnX)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    calcula(0, {}, false, false, true);
+    auto cajas = guion("COMPARA ARRANQUES OBRA SIMETRIA XY\nOBRA\n0\n*\n");
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    lista.obra[0]->sismo->sismo_y = CIERTO;
+    cajas = guion(dos_pilares("P1", "P3", " SIMETRIA X"));
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas[0].find("numTipos[3] == sismocal_num_hipotesis_sismo"), std::string::npos) << cajas[0];
 }
 
 }  // namespace
