@@ -3,12 +3,15 @@
 #include "chkobras.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "acciones.h"
 #include "datcalc.h"
 #include "ep2menu.h"
 #include "fobra.h"
@@ -16,8 +19,12 @@
 #include "linmens.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "obragrup.h"
 #include "obrapil.h"
+#include "obtramo.h"
+#include "obcmbtab.h"
 #include "piezas.h"
+#include "sismocal.h"
 #include "veassert.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -143,14 +150,19 @@ std::string ruta_script(const char *fichero)
     return r + ".SCR";
 }
 
-// The argument lines of a command not built: read, then said.
-bool no_disponible(lector_t *l, std::initializer_list<const char *> claves)
+// A real number at the start of the value line.
+bool real(lector_t *l, const char *clave, double *x)
 {
-    for (const char *c : claves) {
-        std::string v;
-        if (!argumento(l, c, &v)) return false;
+    std::string v;
+    if (!argumento(l, clave, &v)) return false;
+    char *fin = NULL;
+    const double r = strtod(v.c_str(), &fin);
+    if (fin == v.c_str()) {
+        aviso_interno("Se esperaba %s y se ha leido %s", FALSO, "un numero", v.c_str());
+        l->error = true;
+        return false;
     }
-    ep_no_disponible();
+    *x = r;
     return true;
 }
 
@@ -228,20 +240,283 @@ void chk_compara_secciones(const obra_t *o1, int i, const obra_t *o2, int j)
     }
 }
 
-// The forces at the starts are read from the job's column force file,
-// which this version does not have: said once a command.
-void compara_esfuerzos(bool *dicho)
+/* ------------------------------------------------------------- the forces */
+
+// The job's column force file, opened through the columns' library; NULL
+// when the program has no such library (said "not available" once a
+// command: *dicho).
+FILE *abre_esfuerzos(const obra_t *o, bool *dicho)
 {
-    if (*dicho) return;
-    *dicho = true;
-    ep_no_disponible();
+    const ep_servicios_t *s = ep_servicios();
+    if (s->abre_esfuerzos_pilares == NULL || s->esfuerzos_punto_pilar == NULL) {
+        if (!*dicho) ep_no_disponible();
+        *dicho = true;
+        return NULL;
+    }
+    return s->abre_esfuerzos_pilares(o->nombre);
+}
+
+void cierra_esfuerzos(FILE *f)
+{
+    if (f != NULL) lc_fclose(f);
+}
+
+// One set of the six start values as the reader hands them back.
+struct esf6_t {
+    double N, Mx, My, Qx, Qy, T;
+};
+
+// The start values of every frontal load case of column i (its span inside
+// the initial group when it has one, else the first span of its first
+// floor; the span's first force point), in the solver's order N, Qy, -Qx,
+// T, Mx, My a case, as the combination tables take them.
+std::vector<double> valores_arranque(const obra_t *o, int i, FILE *f)
+{
+    const datosCalc_t *d = o->datosCalc;
+    const uint16_t F = obcmb_numHipFrontTotal(d);
+    std::vector<double> v((size_t)F * 6 + 6, 0.0);
+    const calc_tramo_t *c = obtramo_calculo(&o->pilar[i], 0);
+    ASERTO_TEXTO(c != NULL, "el pilar tiene datos de calculo en arranque");
+    if (c == NULL || f == NULL) return v;
+    const ep_servicios_t *s = ep_servicios();
+    for (uint16_t h = 0; h < F; h++) {
+        esf6_t e{};
+        s->esfuerzos_punto_pilar(c->posEsfuerzos, 0, h, 1.0, c->numPuntosEsf, F, &e.N, &e.Mx, &e.My, &e.Qx, &e.Qy,
+                                 &e.T, f);
+        double *w = &v[(size_t)h * 6];
+        w[0] = e.N, w[1] = e.Qy, w[2] = -e.Qx, w[3] = e.T, w[4] = e.Mx, w[5] = e.My;
+    }
+    return v;
+}
+
+esf6_t de_solver(const double *w) { return {w[0], w[4], w[5], -w[2], w[1], w[3]}; }
+
+// The value sets of real hypothesis h: a static one its frontal case times
+// its coefficient; a dynamic one the six sets of its modal combination
+// alone (coefficient 1 on h).
+std::vector<esf6_t> sets_hipotesis(const obra_t *o, uint16_t h, const std::vector<double> &v)
+{
+    const datosCalc_t *d = o->datosCalc;
+    BOOL dinamica = FALSO;
+    uint16_t x = 0;
+    obcmb_hip_est_o_din(d, h, &dinamica, &x);
+    std::vector<esf6_t> r;
+    if (!dinamica) {
+        const uint16_t caso = d->indiceH[x];
+        const double coef = d->coefH[x];
+        esf6_t e = de_solver(&v[(size_t)caso * 6]);
+        for (double *c : {&e.N, &e.Mx, &e.My, &e.Qx, &e.Qy, &e.T}) *c *= coef;
+        r.push_back(e);
+        return r;
+    }
+    const uint16_t total = obcmb_numHipRealTotal(d);
+    CoefsComb t = {};
+    t.numero = 1;
+    t.numHipTotal = total;
+    t.coef = (double *)mem_calloc(total, sizeof(double));
+    t.coef[h] = 1.0;
+    double m[6][6];
+    const uint16_t n = obcmb_esf6_combinacion(m, NULL, d, o->sismo, &t, 0, v.data());
+    for (uint16_t k = 0; k < n; k++) r.push_back(de_solver(m[k]));
+    obcmb_libera_coefs_comb(&t);
+    return r;
+}
+
+// The direction of the horizontal action of real hypothesis h: 0 none, 1
+// in x, 2 in y.
+int accion_horizontal(const obra_t *o, uint16_t h)
+{
+    uint16_t k = 0;
+    const int naturaleza = obcmb_naturaleza_hipotesis(o->datosCalc, h, &k);
+    if (naturaleza == 3) {
+        // every wind hypothesis of the first one's frontal case acts in x
+        // (wind in x gives one or two hypotheses on one case)
+        const datosCalc_t *d = o->datosCalc;
+        const uint16_t primera = (uint16_t)(d->numTipos[0] + d->numTipos[1]);
+        return o->viento.viento_x && d->indiceH[primera + k] == d->indiceH[primera] ? 1 : 2;
+    }
+    if (naturaleza == 4) return k < sismocal_num_hip_x(o->sismo) ? 1 : 2;
+    return 0;
+}
+
+// The sign factors A (axial), B (moment and shear X), C (moment and shear
+// Y) and D (torsion) of a symmetry kind and an action (0 none, 1 x, 2 y).
+void factores_signo(int simetria, int accion, double f[4])
+{
+    static const double TABLA[4][3][4] = {
+        {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}},
+        {{1, 1, -1, -1}, {1, 1, -1, -1}, {-1, -1, 1, 1}},
+        {{1, -1, 1, -1}, {-1, 1, -1, 1}, {1, -1, 1, -1}},
+        {{1, -1, -1, 0}, {-1, 1, 0, 0}, {-1, 0, 1, 0}},
+    };
+    for (int k = 0; k < 4; k++) f[k] = TABLA[simetria][accion][k];
+}
+
+// The frontal cases of the hypotheses of a nature (0..4) share one another
+// in this pattern: for each pair, whether they are the same case.
+std::vector<bool> patron_casos(const datosCalc_t *d, int naturaleza)
+{
+    uint16_t desde = 0;
+    for (int k = 0; k < naturaleza; k++) desde = (uint16_t)(desde + d->numTipos[k]);
+    const uint16_t n = d->numTipos[naturaleza];
+    std::vector<bool> p;
+    for (uint16_t a = 0; a < n; a++)
+        for (uint16_t b = (uint16_t)(a + 1); b < n; b++)
+            p.push_back(d->indiceH[desde + a] == d->indiceH[desde + b]);
+    return p;
+}
+
+// Whether the wind hypotheses of the job fit the symmetry kind.
+bool viento_cabe(const obra_t *o, int simetria)
+{
+    const uint16_t n = o->datosCalc->numTipos[2];
+    const BOOL x = o->viento.viento_x, y = o->viento.viento_y;
+    if (o->viento.viento == VNT_NINGUNO || (!x && !y)) return n == 0;
+    if (x && y) return simetria == 3 ? n == 4 : n == 3 || n == 4;
+    if (x) return simetria == 1 ? n == 1 || n == 2 : n == 2;
+    return simetria == 2 ? n == 1 || n == 2 : n == 2;
+}
+
+bool tiene_sismo(const obra_t *o) { return o->sismo != NULL && sismocal_hay_sismo_automatico(o->sismo); }
+
+// The preconditions of a comparison of forces; FALSO after a failed check.
+bool comparables(const obra_t *o1, int i, const obra_t *o2, int j, int s)
+{
+    bool bien = true;
+    auto exige = [&](bool c, const char *texto) {
+        if (!c) ASERTO_TEXTO(false, texto);
+        bien = bien && c;
+    };
+    exige(s == 0 || o1 == o2, "simetria == 0 || obra1 == obra2");
+    exige(o1->pilar[i].numPlantas > 0 && o2->pilar[j].numPlantas > 0, "los pilares tienen plantas");
+    const datosCalc_t *d1 = o1->datosCalc, *d2 = o2->datosCalc;
+    exige(d1 != NULL && d2 != NULL, "datosCalc != NULL");
+    if (!bien) return false;
+    exige(d1->numHipotesisRealEstaticas == d2->numHipotesisRealEstaticas &&
+              d1->numDireccionesDinamicas == d2->numDireccionesDinamicas &&
+              d1->numHipotesisDinamDireccion == d2->numHipotesisDinamDireccion &&
+              memcmp(d1->numTipos, d2->numTipos, sizeof d1->numTipos) == 0,
+          "las obras tienen las mismas hipotesis");
+    exige(o1->viento.viento == o2->viento.viento, "obra1->viento.viento == obra2->viento.viento");
+    if (o1->viento.viento == VNT_NINGUNO) {
+        exige(d1->numTipos[2] == 0, "sin viento no hay hipotesis de viento");
+    } else {
+        exige(o1->viento.viento_x == o2->viento.viento_x && o1->viento.viento_y == o2->viento.viento_y,
+              "viento_x y viento_y iguales");
+        exige(patron_casos(d1, 2) == patron_casos(d2, 2), "las hipotesis de viento comparten casos por igual");
+    }
+    const bool s1 = tiene_sismo(o1), s2 = tiene_sismo(o2);
+    exige(s1 == s2, "las dos obras con sismo automatico o ninguna");
+    const uint16_t sis1 = (uint16_t)(d1->numTipos[3] + obcmb_numHipRealDinamicas(d1));
+    const uint16_t sis2 = (uint16_t)(d2->numTipos[3] + obcmb_numHipRealDinamicas(d2));
+    if (!s1) {
+        exige(sis1 == 0, "sin sismo no hay hipotesis de sismo");
+    } else {
+        exige(sis1 > 0 && sis2 > 0, "hipotesis de sismo en las dos obras");
+        exige(patron_casos(d1, 3) == patron_casos(d2, 3), "las hipotesis de sismo comparten casos por igual");
+    }
+    if (s != 0) {
+        exige(viento_cabe(o1, s), "las hipotesis de viento caben en la simetria");
+        // a static seismic code: its hypothesis count (a spectral one has
+        // none of its own to check)
+        if (s1 && sismocal_hay_sismo_estatico(o1->sismo))
+            exige(sismocal_comprueba_hipotesis_estaticas(o1->sismo, d1) != 0, "sismo de la simetria");
+    }
+    return bien;
+}
+
+// The starting forces of column i of job 1 and column j of job 2 under
+// symmetry kind s (0 none, 1 x, 2 y, 3 both): every value set of every
+// real hypothesis, the first value off by more than 1e-5 said.
+void chk_compara_esfuerzos(const obra_t *o1, int i, FILE *f1, const obra_t *o2, int j, FILE *f2, int s)
+{
+    if (!comparables(o1, i, o2, j, s) || f1 == NULL || f2 == NULL) return;
+    const std::vector<double> v1 = valores_arranque(o1, i, f1), v2 = valores_arranque(o2, j, f2);
+    const char *r1 = ref_de(o1, i), *r2 = ref_de(o2, j);
+    const uint16_t total = obcmb_numHipRealTotal(o1->datosCalc);
+    for (uint16_t h = 0; h < total; h++) {
+        const std::vector<esf6_t> a = sets_hipotesis(o1, h, v1), b = sets_hipotesis(o2, h, v2);
+        double fs[4];
+        factores_signo(s, accion_horizontal(o1, h), fs);
+        for (size_t k = 0; k < a.size() && k < b.size(); k++) {
+            const struct {
+                double d;
+                const char *texto;
+            } DIFS[6] = {
+                {fabs(fs[0] * a[k].N - b[k].N), "El axil en arranque es diferente en %s y %s para la hipotesis %d"},
+                {fabs(fs[1] * a[k].Mx - b[k].Mx), "El momento X en arranque es diferente en %s y %s para la hipotesis %d"},
+                {fabs(fs[2] * a[k].My - b[k].My), "El momento Y en arranque es diferente en %s y %s para la hipotesis %d"},
+                {fabs(fs[1] * a[k].Qx - b[k].Qx), "El cortante X en arranque es diferente en %s y %s para la hipotesis %d"},
+                {fabs(fs[2] * a[k].Qy - b[k].Qy), "El cortante Y en arranque es diferente en %s y %s para la hipotesis %d"},
+                {fabs(fs[3] * a[k].T - b[k].T), "El torsor X en arranque es diferente en %s y %s para la hipotesis %d"},
+            };
+            for (const auto &e : DIFS)
+                if (e.d > 1e-5) {
+                    aviso_interno(e.texto, FALSO, r1, r2, (int)h);
+                    return;
+                }
+        }
+    }
+}
+
+// The resultant at the column starts of static hypothesis h against the
+// script's six values (tolerance 0.01 each).
+void chk_comprueba_valores(obra_t *o, uint16_t h, const double esperado[6], bool *dicho)
+{
+    ASERTO_TEXTO(o->calculada, "obra->calculada");
+    const datosCalc_t *d = o->datosCalc;
+    ASERTO_PUNTERO(d);
+    if (!o->calculada || d == NULL) return;
+    ASERTO_TEXTO(h < obcmb_numHipRealTotal(d), "hipotesis < numero de hipotesis reales");
+    if (h >= obcmb_numHipRealTotal(d)) return;
+    BOOL dinamica = FALSO;
+    uint16_t x = 0;
+    obcmb_hip_est_o_din(d, h, &dinamica, &x);
+    ASERTO_TEXTO(!dinamica, "la hipotesis es estatica");
+    if (dinamica) return;
+    FILE *f = abre_esfuerzos(o, dicho);
+    if (f == NULL) return;
+    const uint16_t F = obcmb_numHipFrontTotal(d);
+    const ep_servicios_t *s = ep_servicios();
+    double suma[6] = {0, 0, 0, 0, 0, 0};   // FX, FY, FZ, MX, MY, MZ
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        const pilar_t *p = &o->pilar[i];
+        if (p->gpi != 0 && p->cimentacion_o_apeo != 'C') {
+            ASERTO_TEXTO(p->cimentacion_o_apeo == 'A', "pilar->cimentacion_o_apeo == 'A'");
+            continue;
+        }
+        const calc_tramo_t *c = obtramo_calculo(p, 0);
+        ASERTO_TEXTO(c != NULL, "el pilar tiene datos de calculo en arranque");
+        if (c == NULL) continue;
+        double px, py;
+        centro_arranque(o, i, &px, &py);
+        const double z = obra_cota_grupo(o, p->gpi);
+        esf6_t e{};
+        s->esfuerzos_punto_pilar(c->posEsfuerzos, 0, d->indiceH[x], d->coefH[x], c->numPuntosEsf, F, &e.N, &e.Mx,
+                                 &e.My, &e.Qx, &e.Qy, &e.T, f);
+        const double ca = cos(p->giro), sa = sin(p->giro);
+        const double fx = -e.Qx * ca - e.Qy * sa, fy = -e.Qx * sa + e.Qy * ca, fz = -e.N;
+        suma[0] += fx;
+        suma[1] += fy;
+        suma[2] += fz;
+        suma[3] += fz * py - fy * z + e.My;
+        suma[4] += fx * z - fz * px - e.Mx;
+        suma[5] += fy * px - fx * py + e.T;
+    }
+    cierra_esfuerzos(f);
+    static const char *const AVISO[6] = {
+        "La FX a comprobar (%g) es diferente de la real (%g)", "La FY a comprobar (%g) es diferente de la real (%g)",
+        "La FZ a comprobar (%g) es diferente de la real (%g)", "La MX a comprobar (%g) es diferente de la real (%g)",
+        "La MY a comprobar (%g) es diferente de la real (%g)", "La MZ a comprobar (%g) es diferente de la real (%g)"};
+    for (int k = 0; k < 6; k++)
+        if (fabs(esperado[k] - suma[k]) > 0.01) aviso_interno(AVISO[k], FALSO, esperado[k], suma[k]);
 }
 
 void compara_dos_obras(obra_t *o1, uint16_t n1, obra_t *o2, uint16_t n2)
 {
     ASERTO_TEXTO(o1->calculada && o2->calculada, "obra1->calculada && obra2->calculada");
     const datosCalc_t *d1 = o1->datosCalc, *d2 = o2->datosCalc;
-    if (d1 == NULL || d2 == NULL) return;
+    if (!o1->calculada || !o2->calculada || d1 == NULL || d2 == NULL) return;
     // the hypothesis structures, the first difference ending the command
     const struct {
         uint16_t a, b;
@@ -261,6 +536,8 @@ void compara_dos_obras(obra_t *o1, uint16_t n1, obra_t *o2, uint16_t n2)
             return;
         }
     bool dicho = false;
+    FILE *f1 = abre_esfuerzos(o1, &dicho);
+    FILE *f2 = f1 != NULL ? abre_esfuerzos(o2, &dicho) : NULL;
     for (uint16_t i = 0; i < o1->numPilares; i++) {
         const int j = chk_busca_pilar(o2, ref_de(o1, i));
         if (j < 0) {
@@ -269,21 +546,24 @@ void compara_dos_obras(obra_t *o1, uint16_t n1, obra_t *o2, uint16_t n2)
             continue;
         }
         chk_compara_secciones(o1, i, o2, j);
-        compara_esfuerzos(&dicho);
+        chk_compara_esfuerzos(o1, i, f1, o2, j, f2, 0);
     }
+    cierra_esfuerzos(f1);
+    cierra_esfuerzos(f2);
 }
 
 void compara_dos_pilares(obra_t *o, const std::string &r1, const std::string &r2, int simetria)
 {
-    (void)simetria;
     const int i = chk_busca_pilar(o, r1), j = chk_busca_pilar(o, r2);
     const char *nombre = o->nombre != NULL ? o->nombre : "";
     if (i < 0) aviso_interno("No se encuentra el pilar %s en la obra %s", FALSO, r1.c_str(), nombre);
     if (j < 0) aviso_interno("No se encuentra el pilar %s en la obra %s", FALSO, r2.c_str(), nombre);
     if (i < 0 || j < 0) return;
     bool dicho = false;
+    FILE *f = abre_esfuerzos(o, &dicho);
     chk_compara_secciones(o, i, o, j);
-    compara_esfuerzos(&dicho);
+    chk_compara_esfuerzos(o, i, f, o, j, f, simetria);
+    cierra_esfuerzos(f);
 }
 
 // Each column against its mirror: kind 1 in x (y <= yc), 2 in y (x <= xc),
@@ -302,6 +582,7 @@ void chk_compara_simetria_obra(obra_t *o, int simetria)
     }
     const double xc = (x0 + x1) / 2.0, yc = (y0 + y1) / 2.0;
     bool dicho = false;
+    FILE *f = abre_esfuerzos(o, &dicho);
     auto compara = [&](int i, double x, double y, int kind, const char *falta) {
         const int j = chk_pilar_mas_proximo(o, x, y);
         if (j < 0) {
@@ -309,8 +590,7 @@ void chk_compara_simetria_obra(obra_t *o, int simetria)
             return;
         }
         chk_compara_secciones(o, i, o, j);
-        (void)kind;
-        compara_esfuerzos(&dicho);
+        chk_compara_esfuerzos(o, i, f, o, j, f, kind);
     };
     const char *EN_X = "No se encuentra el pilar simetrico en X a %s";
     const char *EN_Y = "No se encuentra el pilar simetrico en Y a %s";
@@ -326,6 +606,7 @@ void chk_compara_simetria_obra(obra_t *o, int simetria)
             compara(i, 2 * xc - x, 2 * yc - y, 3, EN_XY);
         }
     }
+    cierra_esfuerzos(f);
 }
 
 // The hypothesis counts of the job against the script's: self-weight,
@@ -434,8 +715,19 @@ bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
         chk_compara_simetria_obra(o, s);
         return true;
     }
-    if (c == "COMPRUEBA VALORES ESFUERZOS ARRANQUES OBRA")
-        return no_disponible(l, {"OBRA", "HIPOTESIS", "FX", "FY", "FZ", "MX", "MY", "MZ"});
+    if (c == "COMPRUEBA VALORES ESFUERZOS ARRANQUES OBRA") {
+        static const char *const CLAVES[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
+        uint16_t h = 0;
+        double v[6] = {0, 0, 0, 0, 0, 0};
+        if (!numero(l, "OBRA", &n) || !numero(l, "HIPOTESIS", &h)) return false;
+        for (int k = 0; k < 6; k++)
+            if (!real(l, CLAVES[k], &v[k])) return false;
+        obra_t *o = obra_de(lista, n);
+        if (o == NULL) return false;
+        bool dicho = false;
+        chk_comprueba_valores(o, h, v, &dicho);
+        return true;
+    }
     if (c == "NUMERO HIPOTESIS") {
         static const char *const CLAVES[7] = {"PESO PROPIO", "SOBRECARGA", "VIENTO", "SISMO", "NIEVE", "DINAMICAS",
                                                "MODOS"};

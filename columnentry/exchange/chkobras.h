@@ -29,6 +29,10 @@
 //   - "EJECUTA SCRIPT" could run a script that is already running, for
 //     ever; here that is refused with a warning and the script goes on.
 //   - After "Se esperaba ..." the script read on out of step; here it ends.
+//   - A wind hypothesis acted in x only when it was the first one, so the
+//     second hypothesis of wind in x (the case's other sign) was compared
+//     with the signs of wind in y and a symmetric job gave differences;
+//     here every wind hypothesis on the first one's frontal case acts in x.
 //
 // Comparisons: "COMPARA ARRANQUES DOS OBRAS" (OBRA 1, OBRA 2): the
 // hypothesis structures of two calculated jobs, then each column of the
@@ -37,14 +41,24 @@
 // REF 2): two columns of one job; "COMPARA ARRANQUES OBRA SIMETRIA X", "Y",
 // "XY" (OBRA): each column against the one nearest its mirror about the
 // middle of the columns' starting centres (squared distance at most
-// 0.0001).  Their sections at the start are compared and each difference
-// is a warning; "NUMERO HIPOTESIS" (OBRA and seven counts): the job's
-// hypothesis counts, a mismatch a failed check.
+// 0.0001).  Their sections at the start are compared, then their forces
+// at the start (the span inside the initial group, else the first span of
+// the first floor; its first force point) for every real hypothesis, with
+// the sign factors of the symmetry kind and of the hypothesis' horizontal
+// action; the first value off by more than 1e-5 is a warning.  "COMPRUEBA
+// VALORES ESFUERZOS ARRANQUES OBRA" (OBRA, HIPOTESIS and six reals): the
+// resultant of a static hypothesis at the starts on the foundation against
+// the script's, each sum off by more than 0.01 a warning.  "NUMERO
+// HIPOTESIS" (OBRA and seven counts): the job's hypothesis counts, a
+// mismatch a failed check.  Broken preconditions of a comparison (jobs
+// not calculated, hypothesis structures, wind and seismic data that do not
+// suit the kind) are failed checks and the comparison of that pair ends.
 //
-// Not built: the forces at the column starts, which live in the job's
-// column force file of a later part: the comparisons say "not available"
-// once a command after their sections, and "COMPRUEBA VALORES ESFUERZOS
-// ARRANQUES OBRA" reads its argument lines and says so.
+// The forces come from the job's column force file, which the columns'
+// library reads: the mode reaches it through two slots of its service table
+// (ep_servicios_t), filled by the program that links that library; with
+// them empty the force comparisons say "not available" once a command and
+// the section comparisons go on.
 #pragma once
 
 #include <cstdint>

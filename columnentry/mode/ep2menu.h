@@ -63,6 +63,7 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <cstdio>
 #include "plat_base.h"
 
 struct obra_t;
@@ -139,6 +140,16 @@ typedef struct {
     BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
     BOOL (*elige_antigua)(struct obra_t *obra);
     void (*ejecuta_script)(struct obra_t *obra, const char *script);
+    // The column force file of a calculated job, of the columns' library
+    // (the check scripts' force comparisons): the file opened for the
+    // job's name, and the six values of force point `punto` of a span for
+    // solver hypothesis `hip` times coef, handed back as N, Mx, My, Qx, Qy,
+    // T (FALSO, zero forces, when the file cannot give them).  The caller
+    // closes the file with lc_fclose.
+    FILE *(*abre_esfuerzos_pilares)(const char *nombre_obra);
+    BOOL (*esfuerzos_punto_pilar)(int32_t posEsfuerzos, uint16_t punto, uint16_t hip, double coef,
+                                  uint16_t numPuntosEsf, uint16_t numHipFront, double *N, double *Mx, double *My,
+                                  double *Qx, double *Qy, double *T, FILE *fichero);
     // The mode's options with the option protocol (0 goes on, -1 ended).
     int (*opcion_plantas)(char tecla, struct obra_t *obra);   // the floors-and-groups work
     int (*opcion_conductos)(int fila, char tecla, struct obra_t *obra);

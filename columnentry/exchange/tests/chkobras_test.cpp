@@ -7,13 +7,27 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "acciones.h"
+#include "datsismo.h"
+#include "sismocal.h"
 #include "datcalc.h"
 #include "ep2menu.h"
+#include "esfpil.h"
 #include "obra.h"
+#include "obrapath.h"
+#include "obtramo.h"
+#include "pilares.h"
+#include "prueba_resultados.h"
+#include "velkdir.h"
+#include "velkstr.h"
 #include "prueba_intercambio.h"
 #include "prueba_obra.h"
 #include "prueba_pantalla_planta.h"
@@ -259,6 +273,370 @@ TEST_F(Scripts, ElNumeroDeHipotesisSeComparaConElDeLaObra)
     EXPECT_TRUE(bien);
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_TRUE(nombra(cajas, "numViento == numTipos[2]")) << cajas[0];
+}
+
+
+// A calculated job of four columns symmetric about both axes of the box of
+// their centres (x = 3, y = 2): P1 (0, 0), P2 (6, 0), P3 (0, 4), P4 (6, 4),
+// all 0.30 x 0.40, on a foundation at -1.  Its hypotheses: self weight
+// (frontal case 0), live load (1), wind in x +/- (case 2, coefficients 1
+// and -0.8) and wind in y +/- (case 3, 1 and -0.8).  The force file holds
+// two force points a column (the start's first, then one the comparisons
+// must not read), the values of each column's frontal cases those of P1
+// turned by its symmetry: what a symmetric job's calculation gives.
+const char *const CUATRO =
+    "~VERSION|BRALDEN Espacial|1|\r\n"
+    "~OBRA|Cuatro|1|1|4|0|0|\r\n"
+    "~CIMENTACION|Losa|-1|\r\n"
+    "~GRUPO|1|Baja|1|\r\n"
+    "~PLANTA|1|Baja|3|\r\n"
+    "~PILAR|1|P1|0|0|0|0|5|0|0|1|S|\r\n"
+    "~PILAR|2|P2|6|0|0|0|5|0|0|1|S|\r\n"
+    "~PILAR|3|P3|0|4|0|0|5|0|0|1|S|\r\n"
+    "~PILAR|4|P4|6|4|0|0|5|0|0|1|S|\r\n"
+    "~TRAMO_PILAR_RECT|1|1|0.3|0.4|\r\n"
+    "~TRAMO_PILAR_RECT|2|1|0.3|0.4|\r\n"
+    "~TRAMO_PILAR_RECT|3|1|0.3|0.4|\r\n"
+    "~TRAMO_PILAR_RECT|4|1|0.3|0.4|\r\n";
+
+// P1's start forces a frontal case (N, Mx, My, Qx, Qy, T); symmetry about
+// both axes leaves no torsion, and no forces across the wind.
+const prueba_esf_t P1[4] = {
+    {120.0, 2.0, -3.0, 0.5, 0.7, 0.0},   // self weight
+    {40.0, 1.0, -1.5, 0.2, 0.3, 0.0},    // live load
+    {-8.0, 0.4, 0.0, 2.5, 0.0, 0.0},     // wind in x
+    {9.0, 0.0, 0.2, 0.0, 2.2, 0.0},      // wind in y
+};
+
+// The signs (N, moments and shears X, moments and shears Y, torsion) of a
+// mirror's forces against P1's, a kind of symmetry (1 about y = 2, 2 about
+// x = 3, 3 both) and an action (0 gravity, 1 in x, 2 in y), as the
+// mechanics of a symmetric frame give them; torsion 0 where both mirrors
+// cancel it.
+const int SIGNOS[4][3][4] = {
+    {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}},
+    {{1, 1, -1, -1}, {1, 1, -1, -1}, {-1, -1, 1, 1}},
+    {{1, -1, 1, -1}, {-1, 1, -1, 1}, {1, -1, 1, -1}},
+    {{1, -1, -1, 0}, {-1, 1, 0, 0}, {-1, 0, 1, 0}},
+};
+
+prueba_esf_t refleja(const prueba_esf_t &e, int simetria, int accion)
+{
+    const int *g = SIGNOS[simetria][accion];
+    return {g[0] * e.N, g[1] * e.Mx, g[2] * e.My, g[1] * e.Qx, g[2] * e.Qy, g[3] * e.T};
+}
+
+class ScriptsEsfuerzos : public Scripts {
+protected:
+    void SetUp() override
+    {
+        Scripts::SetUp();
+        antes_ = *ep_servicios();
+        ep_servicios_t s = antes_;   // as the program fills them
+        s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos;
+        s.esfuerzos_punto_pilar = esfpil_lee_esfuerzos_punto;
+        ep_registra_servicios(&s);
+        escribe("CUATRO.TXT", CUATRO);
+        escribe("OTRA.TXT", CUATRO);
+    }
+    void TearDown() override
+    {
+        ep_registra_servicios(&antes_);
+        Scripts::TearDown();
+    }
+    // The start forces of column i (0..3) in frontal case c of the
+    // symmetric job.
+    static prueba_esf_t simetrica(int i, int c)
+    {
+        const int accion = c < 2 ? 0 : c == 2 ? 1 : 2;
+        const int simetria = i == 0 ? 0 : i == 1 ? 2 : i == 2 ? 1 : 3;
+        return refleja(P1[c], simetria, accion);
+    }
+    typedef std::map<std::pair<int, int>, prueba_esf_t> cambios_t;
+    // Slot n's job made calculated with the hypotheses above and its force
+    // file written: the symmetric forces but for the changes (column, case).
+    // With dinamica, a spectral action in x of two modes; with sismo_x, a
+    // static seismic hypothesis in x (case 4, forces as those of the wind
+    // in x).
+    void calcula(uint16_t n, const cambios_t &cambios = {}, bool sin_viento_y = false, bool dinamica = false,
+                 bool sismo_x = false)
+    {
+        obra_t *o = lista.obra[n];
+        ASSERT_NE(o, nullptr);
+        datcalc_libera(o->datosCalc);
+        datosCalc_t *d = o->datosCalc = datcalc_crea();
+        datcalc_anyade_hipotesis(d, 0, 1.0, 0.0, FALSO, 0.0);
+        datcalc_anyade_hipotesis(d, 1, 1.0, 0.0, FALSO, 0.0);
+        datcalc_anyade_hipotesis(d, 2, 1.0, -0.8, FALSO, 0.0);
+        if (!sin_viento_y) datcalc_anyade_hipotesis(d, 2, 1.0, -0.8, FALSO, 0.0);
+        o->viento.viento = VNT_NTE;
+        o->viento.viento_x = o->viento.viento_y = CIERTO;
+        int casos = 4;
+        if (dinamica) {   // a spectral action in x of two modes (cases 4 and 5)
+            datsismo_t *sis = obra_sismo(o);
+            sis->sismo = SIS_DINAMICO;
+            sis->sismo_x = CIERTO;
+            sis->sismo_y = FALSO;
+            sismocal_asigna_num_modos(sis, 2);
+            datcalc_anyade_direccion_dinamica(d, 1, 2, FALSO, 0.0);
+            d->coefParticipacion = coefpart_crea(d);
+            d->coefParticipacion_calculados = CIERTO;
+            for (uint16_t m = 0; m < 2; m++) {
+                d->coefParticipacion->datos_modo[m].Lx = 1.0;
+                d->coefParticipacion->hip[0].modo[m] = {1.0, 1.0, 1.0, 1.0};
+            }
+            casos = 6;
+        }
+        if (sismo_x) {
+            datsismo_t *sis = obra_sismo(o);
+            sis->sismo = SIS_NTE;
+            sis->sismo_x = CIERTO;
+            sis->sismo_y = FALSO;
+            datcalc_anyade_hipotesis(d, 3, 1.0, 0.0, FALSO, 0.0);
+            casos = 5;
+        }
+        o->calculada = CIERTO;
+        if (o->calcCim == NULL) o->calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+        for (uint16_t g = 0; g < o->numGrupos; g++)
+            if (o->grupo[g].calc == NULL) o->grupo[g].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+        std::vector<prueba_punto_t> puntos;
+        for (uint16_t i = 0; i < o->numPilares; i++) {
+            pilar_t &p = o->pilar[i];
+            pilcalc_libera(p.calc);
+            p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
+            for (uint16_t k = 0; k < p.numPlantas; k++) {
+                pilcalc_libera(p.planta[k].calc);
+                p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
+            }
+            calc_tramo_t *c = obtramo_calculo(&p, 0);
+            c->numPuntosEsf = 2;
+            c->posEsfuerzos = 6 * (int32_t)puntos.size();
+            prueba_punto_t arranque, cabeza;
+            for (int caso = 0; caso < casos; caso++) {
+                const auto k = cambios.find({i, caso});
+                const prueba_esf_t modo = {3.0 + caso, 0.1, 0.2, 0.3, 0.4, 0.05};
+                arranque.push_back(k != cambios.end() ? k->second
+                                   : caso < 4           ? simetrica(i, caso)
+                                   : dinamica           ? modo
+                                                        : simetrica(i, 2));
+                cabeza.push_back({1000.0 + i, 7.0, 7.0, 7.0, 7.0, 7.0});
+            }
+            puntos.push_back(arranque);
+            puntos.push_back(cabeza);
+        }
+        char *ruta = opath_fichero_obra_tmp(o->nombre, ".EHP");
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        cad_libera(ruta);
+        std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
+        UnidadPrueba::escribe(sis, prueba_ehp(puntos));
+    }
+    // The script's lines run on the list; the boxes shown.
+    std::vector<std::string> guion(const std::string &lineas)
+    {
+        bool bien = false;
+        auto cajas = corre(lineas + "FIN\n", &bien);
+        EXPECT_TRUE(bien);
+        return cajas;
+    }
+    static std::string dos_pilares(const char *r1, const char *r2, const char *sufijo = "")
+    {
+        return std::string("COMPARA ARRANQUES DOS PILARES") + sufijo + "\nOBRA\n0\nREF 1\n" + r1 + "\nREF 2\n" + r2 +
+               "\n*\n";
+    }
+    ep_servicios_t antes_{};
+};
+
+// A symmetric job passes every symmetry command: the mirrors found, every
+// hypothesis (both signs of each wind) read at the start's force point,
+// times its coefficient, with the signs of its kind and action.  The
+// second hypothesis of wind in x acts in x too: taken as wind in y, its
+// axial under kind 2 would be off.
+TEST_F(ScriptsEsfuerzos, UnaObraSimetricaPasaCadaComparacion)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    calcula(0);
+    for (const char *c : {"COMPARA ARRANQUES OBRA SIMETRIA X", "COMPARA ARRANQUES OBRA SIMETRIA Y",
+                          "COMPARA ARRANQUES OBRA SIMETRIA XY"}) {
+        SCOPED_TRACE(c);
+        const auto cajas = guion(std::string(c) + "\nOBRA\n0\n*\n");
+        EXPECT_TRUE(cajas.empty()) << cajas[0];
+    }
+    for (const auto &[r1, r2, sufijo] : {std::array<const char *, 3>{"P1", "P1", ""}, {"P1", "P3", " SIMETRIA X"},
+                                         {"P2", "P1", " SIMETRIA Y"}, {"P4", "P1", " SIMETRIA XY"}}) {
+        SCOPED_TRACE(std::string(r1) + r2 + sufijo);
+        const auto cajas = guion(dos_pilares(r1, r2, sufijo));
+        EXPECT_TRUE(cajas.empty()) << cajas[0];
+    }
+}
+
+// Each value that breaks the symmetry is said once, the first of the order
+// axial, moment X, moment Y, shear X, shear Y, torsion, with both columns
+// and the real hypothesis; 1e-5 is within, 2e-5 is not.
+TEST_F(ScriptsEsfuerzos, CadaDiferenciaDeEsfuerzosSeAvisaConSuHipotesis)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    struct Caso {
+        const char *que;
+        int pilar, caso;
+        double prueba_esf_t::*valor;
+        double cambio;
+        std::string guion;
+        std::vector<std::string> avisos;
+    } casos[] = {
+        {"dentro de la tolerancia", 2, 0, &prueba_esf_t::N, 0.9e-5, "COMPARA ARRANQUES OBRA SIMETRIA X\nOBRA\n0\n*\n", {}},
+        {"axil de P3", 2, 0, &prueba_esf_t::N, 2e-5, "COMPARA ARRANQUES OBRA SIMETRIA X\nOBRA\n0\n*\n",
+         {"El axil en arranque es diferente en P1 y P3 para la hipotesis 0"}},
+        {"momento Y de la sobrecarga", 2, 1, &prueba_esf_t::My, 0.01, "COMPARA ARRANQUES OBRA SIMETRIA X\nOBRA\n0\n*\n",
+         {"El momento Y en arranque es diferente en P1 y P3 para la hipotesis 1"}},
+        {"cortante X del viento en x", 1, 2, &prueba_esf_t::Qx, 0.5, "COMPARA ARRANQUES OBRA SIMETRIA Y\nOBRA\n0\n*\n",
+         {"El cortante X en arranque es diferente en P1 y P2 para la hipotesis 2"}},
+        {"cortante Y del viento en y", 3, 3, &prueba_esf_t::Qy, 0.5, "COMPARA ARRANQUES OBRA SIMETRIA XY\nOBRA\n0\n*\n",
+         {"El cortante Y en arranque es diferente en P1 y P4 para la hipotesis 4"}},
+        {"torsor de P4 con la gravedad", 3, 0, &prueba_esf_t::T, 0.001, dos_pilares("P1", "P4", " SIMETRIA XY"),
+         {"El torsor X en arranque es diferente en P1 y P4 para la hipotesis 0"}},
+        {"momento X sin simetria", 0, 0, &prueba_esf_t::N, 0.0, dos_pilares("P1", "P2"),
+         {"El momento X en arranque es diferente en P1 y P2 para la hipotesis 0"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        prueba_esf_t e = simetrica(c.pilar, c.caso);
+        e.*c.valor += c.cambio;
+        calcula(0, {{{c.pilar, c.caso}, e}});
+        const auto cajas = guion(c.guion);
+        ASSERT_EQ(cajas.size(), c.avisos.size()) << (cajas.empty() ? "" : cajas[0]);
+        for (size_t k = 0; k < cajas.size(); k++) EXPECT_NE(cajas[k].find(c.avisos[k]), std::string::npos) << cajas[k];
+    }
+}
+
+// Two jobs: their hypothesis structures first (a difference ends the
+// command with the slots), then each column against the one of its
+// reference in the other job, read from that job's own force file.
+TEST_F(ScriptsEsfuerzos, DosObrasSeComparanPilarAPilar)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\nIMPORTA OBRA\nOBRA\n3\nNOMBRE\n/OTRA.TXT\n*\n").empty());
+    calcula(0);
+    calcula(3);
+    const std::string dos = "COMPARA ARRANQUES DOS OBRAS\nOBRA 1\n0\nOBRA 2\n3\n*\n";
+    auto cajas = guion(dos);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    prueba_esf_t e = simetrica(1, 3);
+    e.T += 0.01;
+    calcula(3, {{{1, 3}, e}});
+    cajas = guion(dos);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("El torsor X en arranque es diferente en P2 y P2 para la hipotesis 4"), std::string::npos)
+        << cajas[0];
+    calcula(3, {}, true);
+    cajas = guion(dos);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("El numero de hipotesis estaticas es distinto en las obras 0 y 3"), std::string::npos)
+        << cajas[0];
+}
+
+// The resultant of a static hypothesis at the starts: the sums of the
+// Part's equilibrium at the foundation level, a column turned 30 degrees
+// and the hypothesis' coefficient (-0.8, the second wind in x); the exact
+// sums pass, a value off by 0.02 gives its one warning.
+TEST_F(ScriptsEsfuerzos, LosValoresDeUnaHipotesisSeComprueban)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    calcula(0);
+    obra_t *o = lista.obra[0];
+    o->pilar[1].giro = M_PI / 6;
+    const double x[4] = {0, 6, 0, 6}, y[4] = {0, 0, 4, 4}, z = -1.0;
+    double r[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 4; i++) {
+        const prueba_esf_t e = simetrica(i, 2);
+        const double N = -0.8 * e.N, Mx = -0.8 * e.Mx, My = -0.8 * e.My, Qx = -0.8 * e.Qx, Qy = -0.8 * e.Qy,
+                     T = -0.8 * e.T;
+        const double t = i == 1 ? M_PI / 6 : 0.0;
+        const double fx = -Qx * cos(t) - Qy * sin(t), fy = -Qx * sin(t) + Qy * cos(t), fz = -N;
+        r[0] += fx, r[1] += fy, r[2] += fz;
+        r[3] += fz * y[i] - fy * z + My;
+        r[4] += fx * z - fz * x[i] - Mx;
+        r[5] += fy * x[i] - fx * y[i] + T;
+    }
+    auto comprueba = [&](const double v[6]) {
+        char b[400];
+        snprintf(b, sizeof b,
+                 "COMPRUEBA VALORES ESFUERZOS ARRANQUES OBRA\nOBRA\n0\nHIPOTESIS\n3\nFX\n%.9f\nFY\n%.9f\nFZ\n%.9f\n"
+                 "MX\n%.9f\nMY\n%.9f\nMZ\n%.9f\n*\n",
+                 v[0], v[1], v[2], v[3], v[4], v[5]);
+        return guion(b);
+    };
+    auto cajas = comprueba(r);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    for (int k = 0; k < 6; k++) {
+        static const char *const NOMBRE[6] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
+        SCOPED_TRACE(NOMBRE[k]);
+        double v[6];
+        std::copy(r, r + 6, v);
+        v[k] += 0.02;
+        cajas = comprueba(v);
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find(std::string("La ") + NOMBRE[k] + " a comprobar ("), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find("es diferente de la real"), std::string::npos) << cajas[0];
+    }
+    // a dynamic hypothesis or one beyond the job's is a failed check
+    cajas = guion("COMPRUEBA VALORES ESFUERZOS ARRANQUES OBRA\nOBRA\n0\nHIPOTESIS\n6\nFX\n0\nFY\n0\nFZ\n0\nMX\n0\nMY\n0\nMZ\n0\n*\n");
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("hipotesis < numero de hipotesis reales"), std::string::npos) << cajas[0];
+}
+
+// Preconditions of a symmetric comparison: a job whose wind hypotheses do
+// not suit the kind (only one of wind in y with wind in both directions,
+// three hypotheses, kind XY wants four) is a failed check, and nothing is
+// compared.
+TEST_F(ScriptsEsfuerzos, ElVientoQueNoCabeEnLaSimetriaEsUnFalloDeComprobacion)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    calcula(0);
+    datosCalc_t *d = lista.obra[0]->datosCalc;
+    datcalc_libera(d);
+    d = lista.obra[0]->datosCalc = datcalc_crea();
+    datcalc_anyade_hipotesis(d, 0, 1.0, 0.0, FALSO, 0.0);
+    datcalc_anyade_hipotesis(d, 1, 1.0, 0.0, FALSO, 0.0);
+    datcalc_anyade_hipotesis(d, 2, 1.0, -0.8, FALSO, 0.0);
+    datcalc_anyade_hipotesis(d, 2, 1.0, 0.0, FALSO, 0.0);
+    auto cajas = guion(dos_pilares("P1", "P4", " SIMETRIA XY"));
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("las hipotesis de viento caben en la simetria"), std::string::npos) << cajas[0];
+    cajas = guion(dos_pilares("P1", "P3", " SIMETRIA X"));   // three fit kind 1
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+}
+
+// A dynamic hypothesis is compared on the sets of its modal combination:
+// a mode's value changed in the second job is a difference of that
+// hypothesis (the seventh, after the six static ones).
+TEST_F(ScriptsEsfuerzos, UnaHipotesisDinamicaSeComparaPorSusModos)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\nIMPORTA OBRA\nOBRA\n1\nNOMBRE\n/OTRA.TXT\n*\n").empty());
+    calcula(0, {}, false, true);
+    calcula(1, {}, false, true);
+    const std::string dos = "COMPARA ARRANQUES DOS OBRAS\nOBRA 1\n0\nOBRA 2\n1\n*\n";
+    auto cajas = guion(dos);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    calcula(1, {{{2, 5}, {4.5, 0.1, 0.2, 0.3, 0.4, 0.05}}}, false, true);
+    cajas = guion(dos);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("El axil en arranque es diferente en P3 y P3 para la hipotesis 6"), std::string::npos)
+        << cajas[0];
+}
+
+// A static seismic hypothesis in x is mirrored as an action in x; seismic
+// data whose hypothesis count does not match its code (both directions
+// asked, one hypothesis) is a failed check of a symmetric comparison.
+TEST_F(ScriptsEsfuerzos, ElSismoEstaticoSeComparaComoAccionEnX)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    calcula(0, {}, false, false, true);
+    auto cajas = guion("COMPARA ARRANQUES OBRA SIMETRIA XY\nOBRA\n0\n*\n");
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    lista.obra[0]->sismo->sismo_y = CIERTO;
+    cajas = guion(dos_pilares("P1", "P3", " SIMETRIA X"));
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas[0].find("numTipos[3] == sismocal_num_hipotesis_sismo"), std::string::npos) << cajas[0];
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// servicios.cpp - TRABEX's start-up registrations (servicios.h).
+#include "servicios.h"
+
+#include "dgcfemp.h"
+#include "dgdatgen.h"
+#include "dgedarm_dlg.h"
+#include "dgnormv.h"
+#include "dgsismo.h"
+#include "ep2menu.h"
+#include "epobra.h"
+#include "esfpil.h"
+#include "expacim.h"
+#include "lstpil.h"
+#include "oppilar.h"
+#include "sismotab.h"
+
+void trabex_registra_servicios(void)
+{
+    ep_registra_servicios_obra();   // before any job is read
+    dgdatgen_registra_viento(dgnormv_dialogo);
+    dgdatgen_registra_coeficientes(dgcfemp_dialogo_coeficientes);
+    const dgdatgen_sismo_t sismo = {sismo_tabla_obra, dgsismo_num_tipos_sismo_aceptados, dgsismo_indice_sismo,
+                                    dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
+    dgdatgen_registra_sismo(&sismo);
+    oppilar_registra_servicios();
+    oppilar_registra_armado(dgedarm_edita_armado_pilar);   // the mode's column reinforcement
+    lstpil_registra_opciones();     // the column listings of the column-entry mode
+    expacim_registra_opcion();      // the export of the column starts from the mode
+    // the column forces the check scripts compare
+    ep_servicios_t s = *ep_servicios();
+    s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos;
+    s.esfuerzos_punto_pilar = esfpil_lee_esfuerzos_punto;
+    ep_registra_servicios(&s);
+}

@@ -1,0 +1,8 @@
+// servicios.h - what TRABEX registers at start, before any job is read: the
+// column-entry mode's services to the job, the general data's wind,
+// coefficients and seismic dialogs, and the column library's options, the
+// listings, the export of column starts and the column force file reader
+// the mode's check scripts compare forces with.
+#pragma once
+
+void trabex_registra_servicios(void);
