@@ -244,7 +244,8 @@ void chk_compara_secciones(const obra_t *o1, int i, const obra_t *o2, int j)
 
 // The job's column force file, opened through the columns' library; NULL
 // when the program has no such library (said "not available" once a
-// command: *dicho).
+// command: *dicho) or when the job has no force file (a failed check: the
+// forces are not compared, the script goes on).
 FILE *abre_esfuerzos(const obra_t *o, bool *dicho)
 {
     const ep_servicios_t *s = ep_servicios();
@@ -253,7 +254,11 @@ FILE *abre_esfuerzos(const obra_t *o, bool *dicho)
         *dicho = true;
         return NULL;
     }
-    return s->abre_esfuerzos_pilares(o->nombre);
+    FILE *f = s->abre_esfuerzos_pilares(o->nombre);
+    if (f == NULL)
+        aviso_interno("La obra %s no tiene fichero de esfuerzos de pilares: no se comparan sus esfuerzos", FALSO,
+                      o->nombre != NULL ? o->nombre : "");
+    return f;
 }
 
 void cierra_esfuerzos(FILE *f)

@@ -33,6 +33,10 @@
 //     second hypothesis of wind in x (the case's other sign) was compared
 //     with the signs of wind in y and a symmetric job gave differences;
 //     here every wind hypothesis on the first one's frontal case acts in x.
+//   - A force comparison on a job without a column force file (never
+//     calculated, or its results gone) stopped the program in the file
+//     layer; here it is a failed check naming the job, its forces are not
+//     compared and the script goes on.
 //
 // Comparisons: "COMPARA ARRANQUES DOS OBRAS" (OBRA 1, OBRA 2): the
 // hypothesis structures of two calculated jobs, then each column of the

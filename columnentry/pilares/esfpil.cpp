@@ -24,6 +24,13 @@ static FILE *abre(const char *nombre, const char *extension)
 }
 
 FILE *esfpil_abre_fichero_esfuerzos(const char *nombre) { return abre(nombre, ".EHP"); }
+FILE *esfpil_abre_fichero_esfuerzos_si_existe(const char *nombre)
+{
+    char *ruta = opath_fichero_obra_tmp(nombre, ".EHP");
+    FILE *f = ruta != NULL ? lc_fopen_si_existe(ruta, "rb") : NULL;
+    cad_libera(ruta);
+    return f;
+}
 FILE *esfpil_abre_fichero_esfuerzos_pantallas(const char *nombre) { return abre(nombre, ".EPG"); }
 FILE *esfpil_abre_fichero_pesimos(const char *nombre) { return abre(nombre, ".EPP"); }
 

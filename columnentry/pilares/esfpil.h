@@ -33,6 +33,9 @@ struct obra_t;
 
 // ---- the files (a missing file stops the program through the file layer)
 FILE *esfpil_abre_fichero_esfuerzos(const char *nombre);            // EHP
+// The same, NULL when the job has no such file (never calculated, or its
+// results gone) instead of the file layer's stop.
+FILE *esfpil_abre_fichero_esfuerzos_si_existe(const char *nombre);
 FILE *esfpil_abre_fichero_esfuerzos_pantallas(const char *nombre);  // EPG
 FILE *esfpil_abre_fichero_pesimos(const char *nombre);              // EPP
 

@@ -515,6 +515,7 @@ void copia_en(obra_t *obra, const punto_t *p)
 
 bool pregunta_herramienta(obra_t *obra)
 {
+    pilcimen_oculta_cotas();   // restored when the operation ends
     if (s_opcion == OPPILAR_GRUPOS) return opgpigpf_pregunta(obra) != FALSO;
     if (s_opcion == OPPILAR_BUSCA) return buscapil_pregunta(obra) != FALSO;
     return (s_opcion == OPPILAR_ANGULO ? angpilar_pregunta(obra) : pilcimen_empieza(obra)) != FALSO;
@@ -567,6 +568,9 @@ void termina(obra_t *obra)
     if (s_opcion == OPPILAR_COPIA) copiapil_termina(obra);
     if (s_opcion == OPPILAR_GRUPOS) opgpigpf_termina(obra);
     if (s_opcion == OPPILAR_BUSCA) buscapil_termina(obra);
+    if (s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE || s_opcion == OPPILAR_GRUPOS ||
+        s_opcion == OPPILAR_BUSCA)
+        pilcimen_restaura_cotas();
     if (s_opcion == OPPILAR_DESPLAZAMIENTOS || s_opcion == OPPILAR_REFERENCIAS) {
         oppilar_desmarca_elementos(obra);
         redibuja();

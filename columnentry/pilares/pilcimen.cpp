@@ -3,6 +3,7 @@
 #define MODULO_FUENTE "pilcimen (ENTPIL2)"
 #include "pilcimen.h"
 
+#include "cotavist.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "lsdibujo.h"
@@ -78,6 +79,29 @@ void pilcimen_asigna(obra_t *obra, uint16_t indice, BOOL es_pilar, char valor)
         oppilar_pon_marca_pantalla(indice, 1);
     }
     ls_dibuja_zona();
+}
+
+static BOOL s_cotas = CIERTO;       // the points may be hidden (none hidden by us yet)
+static BOOL s_ocultadas = FALSO;   // we hid them
+
+void pilcimen_oculta_cotas(void)
+{
+    if (!s_cotas || !cvis_visibles()) return;
+    s_cotas = cvis_alterna_visibles();
+    s_ocultadas = CIERTO;
+    ls_dibuja_zona();
+}
+
+void pilcimen_restaura_cotas(void)
+{
+    if (!s_ocultadas) return;
+    s_ocultadas = FALSO;
+    if (!cvis_visibles()) {
+        s_cotas = cvis_alterna_visibles();
+        ls_dibuja_zona();
+    } else {
+        s_cotas = CIERTO;
+    }
 }
 
 namespace {

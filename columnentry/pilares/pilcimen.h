@@ -13,8 +13,12 @@
 // gives "#1510#.", no column "#1511#.", no shear wall "#1512#."; with only
 // one kind, "#1511#." or "#1512#." for that kind.
 //
-// Not built: the hiding of the dimension points while the box is open (the
-// display switch it toggles is not in the mode yet).
+// The dimension points around a sub-operation (search, angle, start, group
+// range): hidden when its box opens, restored when it ends, the view drawn
+// again each time.  Fault mended: as the restore was given (toggle unless
+// the flag is set and the points are on), points the user had hidden before
+// the operation came back on at its end; here the restore shows only what
+// the hiding hid, and only when they are still hidden.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +30,8 @@ struct obra_t;
 #define PILCIMEN_NINGUNO 127
 
 void pilcimen_avisa_no_encontrados(int numPilares, int numPantallas, BOOL hay_pilares, BOOL hay_pantallas);
+void pilcimen_oculta_cotas(void);
+void pilcimen_restaura_cotas(void);
 // The box; *valor in: the last value chosen, out: the value (127 on
 // cancel); returns the button.
 int pilcimen_dialogo(char *valor);

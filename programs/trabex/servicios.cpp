@@ -28,7 +28,7 @@ void trabex_registra_servicios(void)
     expacim_registra_opcion();      // the export of the column starts from the mode
     // the column forces the check scripts compare
     ep_servicios_t s = *ep_servicios();
-    s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos;
+    s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos_si_existe;
     s.esfuerzos_punto_pilar = esfpil_lee_esfuerzos_punto;
     ep_registra_servicios(&s);
 }

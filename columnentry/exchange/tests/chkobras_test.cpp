@@ -333,7 +333,7 @@ protected:
         Scripts::SetUp();
         antes_ = *ep_servicios();
         ep_servicios_t s = antes_;   // as the program fills them
-        s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos;
+        s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos_si_existe;
         s.esfuerzos_punto_pilar = esfpil_lee_esfuerzos_punto;
         ep_registra_servicios(&s);
         escribe("CUATRO.TXT", CUATRO);
@@ -446,6 +446,20 @@ protected:
     }
     ep_servicios_t antes_{};
 };
+
+// A job without its column force file: each command that compares forces
+// says so once, compares the sections only and the script goes on.
+TEST_F(ScriptsEsfuerzos, SinFicheroDeEsfuerzosNoSeComparanYElGuionSigue)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    for (const std::string &c : {dos_pilares("P1", "P3", " SIMETRIA X"),
+                                 std::string("COMPARA ARRANQUES OBRA SIMETRIA X\nOBRA\n0\n*\n")}) {
+        SCOPED_TRACE(c);
+        const auto cajas = guion(c);
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("no tiene fichero de esfuerzos"), std::string::npos) << cajas[0];
+    }
+}
 
 // A symmetric job passes every symmetry command: the mirrors found, every
 // hypothesis (both signs of each wind) read at the start's force point,

@@ -18,6 +18,7 @@
 #include "opgpigpf.h"
 #include "geoobra.h"
 #include "dialogos_prueba.h"
+#include "cotavist.h"
 #include "cursores.h"
 #include "dgdespil.h"
 #include "dlginfo.h"
@@ -242,6 +243,42 @@ TEST_F(Oppilar, ElPuntoFijoEmpiezaPorElDialogoDeDesplazamiento)
             EXPECT_EQ(cur_Actual(), CUR_CRUZ);
         }
     }
+    pantalla_dialogos_cierra(&pantalla);
+}
+
+// A tool's box hides the dimension points while it is open; its end shows
+// them again, and points the user had hidden stay hidden.
+TEST_F(Oppilar, LaHerramientaOcultaLosPuntosDeCotaMientrasDura)
+{
+    pantalla_planta_t pantalla;
+    pantalla_dialogos_abre(unidad, &pantalla);
+    pilares({"P1", "P2"});
+    for (bool visibles : {true, false}) {
+        SCOPED_TRACE(visibles);
+        if (cvis_visibles() != (visibles ? CIERTO : FALSO)) cvis_alterna_visibles();
+        static int s_dialogos;
+        static BOOL s_durante;
+        s_dialogos = 0;
+        s_durante = CIERTO;
+        di_PonObservador([](qdlog d, qevt) -> int16_t {
+            if (s_dialogos++ == 0) {   // the row's list: the angle's button
+                qitem it = dlg_GetItem(d, OPPILAR_ANGULO - 1);
+                it->func(d, it, nullptr);
+                return 1;
+            }
+            s_durante = cvis_visibles();   // the angle's box: assign
+            dlg_TerminaDlog(0);
+            return 1;
+        }, nullptr);
+        EXPECT_EQ(oppilar_operacion('1', &o), 0);
+        di_PonObservador(nullptr, nullptr);
+        EXPECT_EQ(oppilar_opcion_actual(), OPPILAR_ANGULO);
+        EXPECT_FALSE(s_durante);
+        EXPECT_FALSE(cvis_visibles());
+        EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
+        EXPECT_EQ(cvis_visibles(), visibles ? CIERTO : FALSO);
+    }
+    if (!cvis_visibles()) cvis_alterna_visibles();
     pantalla_dialogos_cierra(&pantalla);
 }
 
