@@ -1064,5 +1064,9 @@ BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *g)
 {
     cota_segs_t *s = cota_segs_geo(de_base, asoc, g);
     if (s == NULL) return FALSO;
-    return s_por_pares ? corta_por_pares(de_base, asoc, g, s) : corta_por_rejilla(de_base, asoc, g, s);
+    // No point moves while segments are split, only new ones appear.
+    cota_recuerda_xy(CIERTO);
+    const BOOL partido = s_por_pares ? corta_por_pares(de_base, asoc, g, s) : corta_por_rejilla(de_base, asoc, g, s);
+    cota_recuerda_xy(FALSO);
+    return partido;
 }
