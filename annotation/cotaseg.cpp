@@ -18,9 +18,7 @@
 // one of the segment's own ends (reported), rather than trying it again.
 // It looks pairs and points up through cells over the set, giving the
 // splits of the full pair scan in the same order (cota_corte_de_referencia
-// selects the scan itself); a pair the crossing routine would resolve
-// below its precision (within 1e-12 of parallel, more than 1e-3 apart) is
-// not tried.
+// selects the scan itself).
 #define MODULO_FUENTE "cotaseg.cpp (COTAS)"
 
 #include <algorithm>
@@ -883,13 +881,15 @@ static BOOL corta_por_pares(BOOL de_base, uint16_t asoc, geo_t *g, cota_segs_t *
 
 namespace {
 
-// A box, widened by MARGEN when searched: a crossing or a point inside a
-// segment lies on the segment's box up to the rounding of the cut (1e-8)
-// and the tolerance of a point on it (COTA_EPS_CORTE).
+// A box, widened by the grid's margin when searched: a crossing or a point
+// inside a segment lies on the segment's box up to the rounding of the cut
+// (1e-8), the tolerance of a point on it (COTA_EPS_CORTE) and the error of
+// a crossing of two segments within 1e-12 of parallel, which the crossing
+// routine still cuts (a few ulps of the coordinates over 1e-12): 1e-3 and
+// a thousandth of the largest coordinate of the set.
 struct caja_t {
     double x0, y0, x1, y1;
 };
-const double MARGEN = 1e-3;
 
 caja_t caja_de(const segmento_t &t)
 {
@@ -903,7 +903,7 @@ caja_t caja_de(const segmento_t &t)
 // in it (a superset) and al_dia registers what has been appended since.
 // Items outside the extent go to the border cells.
 struct rejilla_t {
-    double ox = 0, oy = 0, lado = 1;
+    double ox = 0, oy = 0, lado = 1, margen = 1e-3;
     int n = 1;
     std::vector<std::vector<uint16_t>> segs, puns;
     uint16_t nsegs = 0, npuns = 0;
@@ -918,8 +918,8 @@ struct rejilla_t {
     }
     template <typename F> void en_celdas(caja_t c, F f) const
     {
-        const int i0 = celda(c.x0 - MARGEN, ox), i1 = celda(c.x1 + MARGEN, ox);
-        const int j0 = celda(c.y0 - MARGEN, oy), j1 = celda(c.y1 + MARGEN, oy);
+        const int i0 = celda(c.x0 - margen, ox), i1 = celda(c.x1 + margen, ox);
+        const int j0 = celda(c.y0 - margen, oy), j1 = celda(c.y1 + margen, oy);
         for (int j = j0; j <= j1; j++)
             for (int i = i0; i <= i1; i++) f((size_t)j * (size_t)n + (size_t)i);
     }
@@ -953,6 +953,8 @@ struct rejilla_t {
         ox = x0;
         oy = y0;
         lado = ancho > 0 ? ancho / n : 1.0;
+        const double mayor = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+        margen = 1e-3 * (1.0 + mayor);
         segs.assign((size_t)n * (size_t)n, {});
         puns.assign((size_t)n * (size_t)n, {});
     }
