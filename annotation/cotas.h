@@ -337,6 +337,10 @@ BOOL cota_entra_punto_seg(double x, double y, double tolerancia, void *datos, BO
 // Splits the set's segments where they cross and where its free points lie
 // inside them; CIERTO when anything was split.
 BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *geo);
+// CIERTO: cota_corta_segs tries every pair of segments and every point for
+// each segment, without its cells (the reference the cells are checked
+// against); returns the previous setting.
+BOOL cota_corte_de_referencia(BOOL si);
 // The data of a point at (x, y) strictly inside the segment from punto1 to punto2.
 void *cota_interpola_datos(double x, double y, cota_ref_t punto1, cota_ref_t punto2,
                            const cota_puntos_t *puntos, const void *datos_geo);

@@ -16,6 +16,9 @@
 //
 // Splitting where segments cross stops on a cut whose point turns out to be
 // one of the segment's own ends (reported), rather than trying it again.
+// It looks pairs and points up through cells over the set, giving the
+// splits of the full pair scan in the same order (cota_corte_de_referencia
+// selects the scan itself).
 #define MODULO_FUENTE "cotaseg.cpp (COTAS)"
 
 #include <algorithm>
@@ -833,10 +836,10 @@ static segmento_t tramo(const cota_segs_t *s, uint16_t i)
     return t;
 }
 
-BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *g)
+// Every pair of segments in order, and every point of the set for each
+// segment: the reference the indexed pass is checked against.
+static BOOL corta_por_pares(BOOL de_base, uint16_t asoc, geo_t *g, cota_segs_t *s)
 {
-    cota_segs_t *s = cota_segs_geo(de_base, asoc, g);
-    if (s == NULL) return FALSO;
     const BOOL propia = s->puntos->PunBase == NULL ? CIERTO : FALSO;
     BOOL partido = FALSO;
     for (uint16_t q = 0; q < s->numero; q++) {
@@ -873,5 +876,199 @@ BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *g)
             }
         }
     }
+    return partido;
+}
+
+namespace {
+
+// A box, widened by the grid's margin when searched: a crossing or a point
+// inside a segment lies on the segment's box up to the rounding of the cut
+// (1e-8), the tolerance of a point on it (COTA_EPS_CORTE) and the error of
+// a crossing of two segments within 1e-12 of parallel, which the crossing
+// routine still cuts (a few ulps of the coordinates over 1e-12): 1e-3 and
+// a thousandth of the largest coordinate of the set.
+struct caja_t {
+    double x0, y0, x1, y1;
+};
+
+caja_t caja_de(const segmento_t &t)
+{
+    return {std::min(t.x1, t.x2), std::min(t.y1, t.y2), std::max(t.x1, t.x2), std::max(t.y1, t.y2)};
+}
+
+// Square cells over the set's extent, holding the indices of the segments
+// and of the points (not 'H'/'V' lines) whose box touches them.  While the
+// set is split its segments only shrink (a split end lies on the segment)
+// and segments and points are only appended, so a cell keeps what was once
+// in it (a superset) and al_dia registers what has been appended since.
+// Items outside the extent go to the border cells.
+struct rejilla_t {
+    double ox = 0, oy = 0, lado = 1, margen = 1e-3;
+    int n = 1;
+    std::vector<std::vector<uint16_t>> segs, puns;
+    uint16_t nsegs = 0, npuns = 0;
+    std::vector<uint32_t> visto;
+    uint32_t vuelta = 0;
+
+    int celda(double v, double o) const
+    {
+        const double c = std::floor((v - o) / lado);
+        if (!(c > 0)) return 0;   // below the extent, or not a number
+        return c >= n ? n - 1 : (int)c;
+    }
+    template <typename F> void en_celdas(caja_t c, F f) const
+    {
+        const int i0 = celda(c.x0 - margen, ox), i1 = celda(c.x1 + margen, ox);
+        const int j0 = celda(c.y0 - margen, oy), j1 = celda(c.y1 + margen, oy);
+        for (int j = j0; j <= j1; j++)
+            for (int i = i0; i <= i1; i++) f((size_t)j * (size_t)n + (size_t)i);
+    }
+    void inicia(const cota_segs_t *s)
+    {
+        const cota_puntos_t *ps = s->puntos;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool hay = false;
+        auto mete = [&](double x, double y) {
+            if (!hay) {
+                x0 = x1 = x;
+                y0 = y1 = y;
+                hay = true;
+            }
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        };
+        for (uint16_t i = 0; i < s->numero; i++) {
+            const segmento_t t = tramo(s, i);
+            mete(t.x1, t.y1);
+            mete(t.x2, t.y2);
+        }
+        for (uint16_t i = 0; i < ps->numero; i++) {
+            if (ps->lista[i].tipo == COTA_HORVER) continue;
+            double x = 0, y = 0;
+            cota_xy_punto(i, ps, &x, &y);
+            mete(x, y);
+        }
+        const double ancho = std::max(x1 - x0, y1 - y0);
+        const size_t cuantos = std::max<size_t>(s->numero, ps->numero);
+        n = std::clamp((int)std::ceil(std::sqrt((double)cuantos)), 1, 256);
+        ox = x0;
+        oy = y0;
+        lado = ancho > 0 ? ancho / n : 1.0;
+        const double mayor = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+        margen = 1e-3 * (1.0 + mayor);
+        segs.assign((size_t)n * (size_t)n, {});
+        puns.assign((size_t)n * (size_t)n, {});
+    }
+    void al_dia(const cota_segs_t *s)
+    {
+        for (; nsegs < s->numero; nsegs++) {
+            const uint16_t i = nsegs;
+            en_celdas(caja_de(tramo(s, i)), [&](size_t c) { segs[c].push_back(i); });
+        }
+        const cota_puntos_t *ps = s->puntos;
+        for (; npuns < ps->numero; npuns++) {
+            const uint16_t i = npuns;
+            if (ps->lista[i].tipo == COTA_HORVER) continue;
+            double x = 0, y = 0;
+            cota_xy_punto(i, ps, &x, &y);
+            en_celdas({x, y, x, y}, [&](size_t c) { puns[c].push_back(i); });
+        }
+    }
+    // The indices from desde on held by the cells about c, in order.
+    void en(const std::vector<std::vector<uint16_t>> &celdas, caja_t c, uint16_t desde, std::vector<uint16_t> *v)
+    {
+        v->clear();
+        const size_t hasta = (size_t)std::max(nsegs, npuns);
+        if (visto.size() < hasta) visto.resize(hasta, 0);
+        if (++vuelta == 0) {
+            std::fill(visto.begin(), visto.end(), 0);
+            vuelta = 1;
+        }
+        en_celdas(c, [&](size_t k) {
+            for (uint16_t i : celdas[k])
+                if (i >= desde && visto[i] != vuelta) {
+                    visto[i] = vuelta;
+                    v->push_back(i);
+                }
+        });
+        std::sort(v->begin(), v->end());
+    }
+};
+
+}  // namespace
+
+// The pair scan through the cells: for segment q only the segments and
+// points whose cells its box touches are tried, in the order of the scan,
+// and after every split they are looked up again from the one the scan
+// would try next; whatever is left out could neither cross q nor lie in it.
+static BOOL corta_por_rejilla(BOOL de_base, uint16_t asoc, geo_t *g, cota_segs_t *s)
+{
+    const BOOL propia = s->puntos->PunBase == NULL ? CIERTO : FALSO;
+    BOOL partido = FALSO;
+    rejilla_t R;
+    R.inicia(s);
+    std::vector<uint16_t> v;
+    for (uint16_t q = 0; q < s->numero; q++) {
+        bool otra_vez = true;
+        while (otra_vez) {
+            otra_vez = false;
+            uint16_t desde = (uint16_t)(q + 1);
+            for (bool de_nuevo = true; de_nuevo;) {
+                de_nuevo = false;
+                R.al_dia(s);
+                R.en(R.segs, caja_de(tramo(s, q)), desde, &v);
+                for (uint16_t r : v) {
+                    segmento_t a = tramo(s, q), b = tramo(s, r);
+                    mt_corta_segmentos_sin_extremos(&a, &b);
+                    if (a.numcortes > 0 && parte_en(q, a.x3, a.y3, de_base, asoc, g, s)) {
+                        desde = (uint16_t)(q + 1);
+                    } else if (b.numcortes > 0 && parte_en(r, b.x3, b.y3, de_base, asoc, g, s)) {
+                        desde = r;
+                    } else {
+                        continue;
+                    }
+                    partido = CIERTO;
+                    de_nuevo = true;
+                    break;
+                }
+            }
+            const segmento_t a = tramo(s, q);
+            if (a.x1 == a.x2 && a.y1 == a.y2) continue;
+            const cota_puntos_t *ps = s->puntos;
+            R.al_dia(s);
+            R.en(R.puns, caja_de(a), 0, &v);
+            for (uint16_t i : v) {
+                double x = 0, y = 0, t = 0, n = 0;
+                cota_xy_punto(i, ps, &x, &y);
+                mt_posicion_punto_recta(x, y, a.x1, a.y1, a.x2, a.y2, &t, &n, NULL, NULL);
+                if (std::fabs(n) > COTA_EPS_CORTE || t <= COTA_EPS_CORTE || t >= 1 - COTA_EPS_CORTE) continue;
+                if (cota_punto_en_segs(cota_ref(i, propia), s)) continue;
+                if (parte_en(q, x, y, de_base, asoc, g, s)) {
+                    partido = CIERTO;
+                    otra_vez = true;
+                }
+                break;
+            }
+        }
+    }
+    return partido;
+}
+
+static BOOL s_por_pares = FALSO;
+
+BOOL cota_corte_de_referencia(BOOL si)
+{
+    const BOOL antes = s_por_pares;
+    s_por_pares = si;
+    return antes;
+}
+
+BOOL cota_corta_segs(BOOL de_base, uint16_t asoc, geo_t *g)
+{
+    cota_segs_t *s = cota_segs_geo(de_base, asoc, g);
+    if (s == NULL) return FALSO;
+    // No point moves while segments are split, only new ones appear.
+    cota_recuerda_xy(CIERTO);
+    const BOOL partido = s_por_pares ? corta_por_pares(de_base, asoc, g, s) : corta_por_rejilla(de_base, asoc, g, s);
+    cota_recuerda_xy(FALSO);
     return partido;
 }

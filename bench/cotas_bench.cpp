@@ -3,7 +3,8 @@
 // 250 links of each chain) and 30 associated sets: the geometry written
 // and read back, the base set drawn on a headless screen of 1024 x 768
 // (its dimensions, levels and guide lines, the whole geometry in view),
-// and 1,000 points deleted with their segments.
+// and 1,000 points deleted with their segments.  Apart, the crossings of a
+// grid of 32 horizontal and 32 vertical lines split into 2,112 segments.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -141,6 +142,41 @@ void BM_Borrar1000(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Borrar1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 32 lines each way over a 32 m square, crossing away from their ends:
+// 1,024 crossings, 2,112 segments once split.
+const uint16_t LINEAS = 32;
+
+void rejilla(geo_t *g)
+{
+    cota_inic_geo(g, 0, NULL, NULL, &SEGMENTOS, NULL, NULL, NULL);
+    const cota_ref_t nulo = cota_punto_nulo();
+    for (int vertical = 0; vertical < 2; vertical++)
+        for (uint16_t i = 0; i < LINEAS; i++) {
+            const double c = i + 0.5;
+            const uint16_t a = cota_anyade_coord(&nulo, vertical ? c : 0, &nulo, vertical ? 0 : c, NULL, NULL,
+                                                 &g->PunBase, 0);
+            const uint16_t b = cota_anyade_coord(&nulo, vertical ? c : LINEAS, &nulo, vertical ? LINEAS : c, NULL,
+                                                 NULL, &g->PunBase, 0);
+            cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), dato(i), CIERTO, NULL, &g->SegBase);
+        }
+}
+
+void BM_CortarRejilla(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        geo_t g;
+        rejilla(&g);
+        state.ResumeTiming();
+        cota_corta_segs(CIERTO, USHRT_MAX, &g);
+        if (g.SegBase.numero != 2 * LINEAS * (LINEAS + 1)) state.SkipWithError("the grid did not split as it should");
+        state.PauseTiming();
+        cota_libera_geo(&g, NULL, NULL);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CortarRejilla)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

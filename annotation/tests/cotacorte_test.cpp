@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,163 @@ TEST(SegmentosCota, UnConjuntoAsociadoSeParteEnSusPropiosPuntos)
         EXPECT_FALSE(g.SegAsoc[0].lista[i].extremo.base);
     }
     cota_libera_geo(&g, NULL, NULL);
+}
+
+// Random sets on a small lattice (so that crossings meet points, three
+// segments meet at one place, collinear segments overlap and free points
+// lie inside segments), split once through the cells and once by the pair
+// scan: the geometries must be the same to the bit, point by point and
+// segment by segment in order.  Even seeds split the base set, odd ones
+// the associated set, whose splits may fall on base segments.
+void geo_al_azar(geo_t *g, unsigned semilla)
+{
+    std::mt19937 az(semilla);
+    auto hasta = [&](int n) { return (int)(az() % (unsigned)n); };
+    cota_inic_geo(g, 0, NULL, NULL, &DATOS, NULL, NULL, NULL);
+    cota_inserta_asoc(0, 1, g, 1);
+    const int L = 3 + hasta(10);
+    const double paso = hasta(3) == 0 ? 0.25 : 1.0;
+    std::vector<std::pair<int, int>> usados;
+    auto lugar = [&](Pt *p) {
+        for (int n = 0; n < 50; n++) {
+            const std::pair<int, int> c{hasta(L + 1), hasta(L + 1)};
+            if (std::find(usados.begin(), usados.end(), c) != usados.end()) continue;
+            usados.push_back(c);
+            *p = {c.first * paso, c.second * paso};
+            return true;
+        }
+        return false;
+    };
+    std::vector<uint16_t> del_asoc;   // base points in set 0
+    const int nb = 4 + hasta(30);
+    for (int i = 0; i < nb; i++) {
+        Pt p;
+        if (!lugar(&p)) break;
+        const bool en0 = hasta(2) == 0;
+        const uint16_t k = cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, cota_crea_asoc(en0 ? CIERTO : FALSO, 1),
+                                             &g->PunBase, 1);
+        if (en0) del_asoc.push_back(k);
+    }
+    if (hasta(2) == 0)   // a guide line, which no split may use
+        cota_anyade_horver(B(0), 0.5, hasta(2) ? 'H' : 'V', NULL, cota_crea_asoc(FALSO, 1), &g->PunBase, 1);
+    cota_puntos_t *a = &g->PunAsoc[0];
+    const int na = hasta(15);
+    for (int i = 0; i < na; i++) {
+        Pt p;
+        if (!lugar(&p)) break;
+        cota_anyade_coord(&NULO, p.x, &NULO, p.y, NULL, NULL, a, 1);
+    }
+    const uint16_t base = g->PunBase.numero, propios = a->numero;
+    const int ns = 2 + hasta(25);
+    for (int i = 0; i < ns; i++) {
+        const uint16_t p1 = (uint16_t)hasta(base), p2 = (uint16_t)hasta(base);
+        if (p1 == p2 || g->PunBase.lista[p1].tipo == COTA_HORVER || g->PunBase.lista[p2].tipo == COTA_HORVER ||
+            cota_busca_seg(B(p1), B(p2), &g->SegBase) != USHRT_MAX)
+            continue;
+        cota_anyade_seg(B(p1), B(p2), valor(i), CIERTO, cota_crea_asoc(hasta(2) ? CIERTO : FALSO, 1), &g->SegBase);
+    }
+    // The associated set's segments join its own points and the base points it sees.
+    std::vector<cota_ref_t> suyos;
+    for (uint16_t i = 0; i < propios; i++) suyos.push_back(cota_ref(i, FALSO));
+    for (uint16_t k : del_asoc) suyos.push_back(B(k));
+    if (suyos.size() < 2) return;
+    const int nsa = hasta(20);
+    for (int i = 0; i < nsa; i++) {
+        const cota_ref_t r1 = suyos[(size_t)hasta((int)suyos.size())], r2 = suyos[(size_t)hasta((int)suyos.size())];
+        if (cota_mismo_punto(r1, r2) || cota_busca_seg(r1, r2, &g->SegAsoc[0]) != USHRT_MAX) continue;
+        cota_anyade_seg(r1, r2, valor(100 + i), FALSO, NULL, &g->SegAsoc[0]);
+    }
+}
+
+// Every point and segment of the geometry, doubles in hex.
+std::vector<std::string> volcado(const geo_t *g)
+{
+    std::vector<std::string> v;
+    char t[256];
+    auto ref = [](cota_ref_t r) { return std::to_string(r.ind) + (r.base ? "b" : "a"); };
+    auto asoc = [&](const BOOL *a) {
+        std::string s = a == NULL ? "-" : "";
+        for (uint16_t i = 0; a != NULL && i < g->numAsoc; i++) s += a[i] ? '1' : '0';
+        return s;
+    };
+    auto puntos = [&](const cota_puntos_t *s, const char *que) {
+        for (uint16_t i = 0; i < s->numero; i++) {
+            const cota_punto_t &q = s->lista[i];
+            if (q.tipo == COTA_COORD)
+                snprintf(t, sizeof t, "%s%u C %s %a %s %a", que, i, ref(q.coord.puntox).c_str(), q.coord.incrx,
+                         ref(q.coord.puntoy).c_str(), q.coord.incry);
+            else if (q.tipo == COTA_ALIN)
+                snprintf(t, sizeof t, "%s%u A %s %s %a", que, i, ref(q.alin.punto1).c_str(), ref(q.alin.punto2).c_str(),
+                         q.alin.incr);
+            else
+                snprintf(t, sizeof t, "%s%u %c %s %a", que, i, q.horver.HoV, ref(q.horver.punto).c_str(), q.horver.incr);
+            v.push_back(t + (" " + asoc(q.asoc)));
+        }
+    };
+    auto segs = [&](const cota_segs_t *s, const char *que) {
+        for (uint16_t i = 0; i < s->numero; i++) {
+            const cota_seg_t &q = s->lista[i];
+            snprintf(t, sizeof t, "%s%u %s-%s %a %s", que, i, ref(q.origen).c_str(), ref(q.extremo).c_str(),
+                     q.datos != NULL ? *(const double *)q.datos : -1.0, asoc(q.asoc).c_str());
+            v.push_back(t);
+        }
+    };
+    puntos(&g->PunBase, "pb");
+    segs(&g->SegBase, "sb");
+    for (uint16_t k = 0; k < g->numAsoc; k++) {
+        puntos(&g->PunAsoc[k], "pa");
+        segs(&g->SegAsoc[k], "sa");
+    }
+    return v;
+}
+
+TEST(SegmentosCota, LasCeldasPartenComoElBarridoDeTodosLosPares)
+{
+    int partidos = 0;
+    for (unsigned semilla = 1; semilla <= 300; semilla++) {
+        const BOOL de_base = semilla % 2 == 0 ? CIERTO : FALSO;
+        geo_t ref, rej;
+        geo_al_azar(&ref, semilla);
+        geo_al_azar(&rej, semilla);
+        ASSERT_EQ(volcado(&ref), volcado(&rej));
+        const BOOL antes = cota_corte_de_referencia(CIERTO);
+        const BOOL p_ref = cota_corta_segs(de_base, de_base ? USHRT_MAX : 0, &ref);
+        cota_corte_de_referencia(FALSO);
+        const BOOL p_rej = cota_corta_segs(de_base, de_base ? USHRT_MAX : 0, &rej);
+        cota_corte_de_referencia(antes);
+        EXPECT_EQ(p_ref, p_rej) << "seed " << semilla;
+        EXPECT_EQ(volcado(&ref), volcado(&rej)) << "seed " << semilla;
+        partidos += p_ref ? 1 : 0;
+        cota_libera_geo(&ref, NULL, NULL);
+        cota_libera_geo(&rej, NULL, NULL);
+    }
+    EXPECT_GT(partidos, 150);   // the sets do cross
+}
+
+// The grid of crossing lines the benchmark splits, smaller: the same
+// pieces through the cells as by the pair scan.
+TEST(SegmentosCota, UnaRejillaDeLineasSeParteIgualPorCeldas)
+{
+    geo_t g[2];
+    for (int k = 0; k < 2; k++) {
+        cota_inic_geo(&g[k], 0, NULL, NULL, &DATOS, NULL, NULL, NULL);
+        for (int vertical = 0; vertical < 2; vertical++)
+            for (int i = 0; i < 8; i++) {
+                const double c = i + 0.5;
+                const uint16_t a = cota_anyade_coord(&NULO, vertical ? c : 0, &NULO, vertical ? 0 : c, NULL, NULL,
+                                                     &g[k].PunBase, 0);
+                const uint16_t b = cota_anyade_coord(&NULO, vertical ? c : 8, &NULO, vertical ? 8 : c, NULL, NULL,
+                                                     &g[k].PunBase, 0);
+                seg(&g[k], a, b, i);
+            }
+        const BOOL antes = cota_corte_de_referencia(k == 0 ? CIERTO : FALSO);
+        EXPECT_TRUE(cota_corta_segs(CIERTO, USHRT_MAX, &g[k]));
+        cota_corte_de_referencia(antes);
+    }
+    EXPECT_EQ(g[1].SegBase.numero, 2 * 8 * 9);
+    EXPECT_EQ(g[1].PunBase.numero, 32 + 64);
+    EXPECT_EQ(volcado(&g[0]), volcado(&g[1]));
+    for (geo_t &x : g) cota_libera_geo(&x, NULL, NULL);
 }
 
 TEST(DatosCota, LosGanchosSinTablaNoDanDatosYLosQueFaltanSeAvisan)

@@ -755,6 +755,17 @@ void odib_dibuja_conducto_horizontal_3d(vplan_salida_t *salida, const obra_t *ob
     simbolo_extremo(salida, h->valor[1].tipo, h->valor[1].valor, pbx, pby, pax, pay);
 }
 
+// A set's segments, each a line on the segments' layer, with the chains.
+static void dibuja_segmentos_cota(vplan_salida_t *salida, const cota_segs_t *segs)
+{
+    for (uint16_t i = 0; i < segs->numero; i++) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cota_xy_ref(segs->lista[i].origen, segs->puntos, &x1, &y1);
+        cota_xy_ref(segs->lista[i].extremo, segs->puntos, &x2, &y2);
+        cdib_segmento(salida, x1, y1, x2, y2);
+    }
+}
+
 // The job's dimension chains on the drawing zone, when they are shown and
 // the view is not the 3D one: the base points and, in the group view, the
 // group's own, in exclusive-or like the rest of the plan (drawn twice, they
@@ -772,7 +783,11 @@ static void dibuja_cotas(vplan_salida_t *salida, const obra_t *obra)
     else cvis_pon_general();
     vplan_modo_xor(salida, CIERTO);
     egeo_dibuja_puntos(&obra->puntos->PunBase);
-    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) egeo_dibuja_puntos(&obra->puntos->PunAsoc[s_grupo]);
+    dibuja_segmentos_cota(salida, &obra->puntos->SegBase);
+    if (s_vista == ODIB_VISTA_GRUPO && s_grupo < n) {
+        egeo_dibuja_puntos(&obra->puntos->PunAsoc[s_grupo]);
+        dibuja_segmentos_cota(salida, &obra->puntos->SegAsoc[s_grupo]);
+    }
     vplan_modo_xor(salida, FALSO);
 }
 

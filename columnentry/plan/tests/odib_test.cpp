@@ -778,6 +778,40 @@ TEST_F(Plano, LosLimitesDeLaObra)
     cvis_alterna_visibles();
 }
 
+// The dimension segments with the chains: the base set's in every view, a
+// group's in its own view; the ink along each comes from its line alone.
+TEST_F(Plano, LosSegmentosDeCotaSeDibujanConLasCadenas)
+{
+    // slanting segments: no dimension line runs along them
+    o.con_conductos = FALSO;   // a group's segments alone, not as ducts
+    cvis_alterna_visibles();
+    const uint16_t a = prueba_anyade_punto(o.puntos, 2, 4), b = prueba_anyade_punto(o.puntos, 12, 9);
+    const uint16_t c = prueba_anyade_punto(o.puntos, 3, 12), d = prueba_anyade_punto(o.puntos, 13, 18);
+    obra_actualiza_niveles(&o);
+    auto dibuja = [&](uint16_t vista) {
+        pantalla_planta_blanco();
+        if (vista == 0) odib_quita_vista();
+        else odib_vista_grupo(&o, vista);
+        odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    };
+    dibuja(0);
+    EXPECT_EQ(tinta(6.95, 6.45, 7.05, 6.55), 0) << "sin segmento";
+    EXPECT_EQ(tinta(7.95, 14.95, 8.05, 15.05), 0) << "sin segmento, arriba";
+    ASSERT_NE(prueba_anyade_segmento(o.puntos, USHRT_MAX, cota_ref(a, CIERTO), cota_ref(b, CIERTO)), USHRT_MAX);
+    ASSERT_NE(prueba_anyade_segmento(o.puntos, 1, cota_ref(c, CIERTO), cota_ref(d, CIERTO)), USHRT_MAX);
+    dibuja(0);
+    EXPECT_GT(tinta(6.95, 6.45, 7.05, 6.55), 0) << "el de la base";
+    EXPECT_EQ(tinta(7.95, 14.95, 8.05, 15.05), 0) << "el del grupo, fuera de su vista";
+    dibuja(1);
+    EXPECT_GT(tinta(6.95, 6.45, 7.05, 6.55), 0) << "la base en el grupo";
+    EXPECT_GT(tinta(7.95, 14.95, 8.05, 15.05), 0) << "el del grupo";
+    dibuja(2);
+    EXPECT_EQ(tinta(7.95, 14.95, 8.05, 15.05), 0) << "en otro grupo";
+    cvis_alterna_visibles();
+    dibuja(1);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0) << "las cadenas ocultas";
+}
+
 // A shear-wall type's points in the group view: only those the group
 // uses (a type of points alone, so that no outline covers them).
 TEST_F(Plano, EnLaVistaDeGrupoUnTipoDePantallaTomaLosPuntosDelGrupo)
