@@ -27,6 +27,8 @@
 #include "recurgen.h"
 #include "sonido.h"
 #include "textuni.h"
+#include "utilbmp.h"
+#include "zonas.h"
 #include "vdefobra.h"
 #include "veassert.h"
 #include "vplan.h"
@@ -61,6 +63,49 @@ static mui_t *m_ui = NULL;   // the plan view of item 17 for the run
 static int s_cotaEditada = 0;     // the dimension being typed, 0 none
 
 static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
+
+/* ---------------------------------------------------------------- the picture buttons */
+
+// The group buttons' pictures, and the first picture of each group's kinds
+// (kind i of group g shows its first plus i, one picture a catalogue entry).
+static const int16_t s_imagen_grupo[NUM_SUB_MENUS] = {0, 4, 11, 16, 30, 23, 25};
+static const char *const s_selvig[3] = {DSV_IMAGENES_TIPOS, DSV_IMAGENES_TIPOS, DSV_IMAGENES_TIPOS};
+static const char *const s_bto48[3] = {DSV_IMAGEN_CONFIGURAR, DSV_IMAGEN_CONFIGURAR, DSV_IMAGEN_CONFIGURAR_A};
+
+static int16_t primera_imagen(int16_t g)
+{
+    int16_t n = 0;
+    for (int16_t k = 0; k < g && k < NUM_SUB_MENUS; k++) n = (int16_t)(n + m_numBmpDeSubMenu[k]);
+    return n;
+}
+
+int16_t dsv_imagen_posicion(int16_t grupo, int16_t posicion) { return (int16_t)(primera_imagen(grupo) + posicion); }
+int16_t dsv_imagen_grupo(int16_t grupo)
+{
+    return grupo >= 0 && grupo < NUM_SUB_MENUS ? s_imagen_grupo[grupo] : 0;
+}
+
+// Picture buttons answer a click of the select button only (and a key).
+static int16_t clic_imagen(qdlog dlg, qitem it, qevt evt)
+{
+    if (evt != NULL && evt->tipo == _EVT_MOUSE && evt->boton != '1') return 1;
+    return dsv_item(dlg, it, evt);
+}
+
+static void boton_imagen(qdlog dlg, qitem it, const char *const ficheros[3], int16_t n)
+{
+    if (it == NULL) return;
+    const char *f[3] = {ficheros[0], ficheros[1], ficheros[2]};
+    h_BotonImagenResolucion(dlg, it, f, clic_imagen, FALSO, -1, 1, n);
+    if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, dsv_item);   // no picture: a plain item
+}
+
+// The kinds' buttons show the pictures of the selected group.
+static void imagenes_posiciones(qdlog dlg)
+{
+    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS && i < m_numBmpDeSubMenu[m_opcMenuPrincipal]; i++)
+        h_ImagenResolucion(dlg, item(dlg, (int16_t)(9 + i)), -1, dsv_imagen_posicion(m_opcMenuPrincipal, i));
+}
 static uint16_t num_familias(void) { return s_obra != NULL ? pretobra_num_familias(s_obra) : 0; }
 static const dsv_entrada_t *entrada(void) { return dsv_entrada(dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario)); }
 
@@ -349,6 +394,7 @@ static void cambia_grupo(qdlog dlg, int16_t g)
     if (g == 3) m_datosViga->indiceVigaPretensada = m_datosViga->tipoVigaPretensada = 1;
     const int16_t n = m_numBmpDeSubMenu[g];
     for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) dlg_MuestraItems(dlg, (int16_t)(9 + i), (int16_t)(9 + i), i < n);
+    imagenes_posiciones(dlg);
     muestra_entrada(dlg, CIERTO);
     pon_resumen(dlg);
 }
@@ -488,6 +534,11 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
         }
         for (qitem it = s_dlg_viga_actual->primerItem; it != NULL; it = it->siguiente)
             if (dlg_GetIdItem(it) >= 2) dlg_SetFuncItem(it, dsv_item);
+        for (int16_t g = 0; g < NUM_SUB_MENUS; g++)
+            boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, (int16_t)(2 + g)), s_selvig, s_imagen_grupo[g]);
+        for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++)
+            boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, (int16_t)(9 + i)), s_selvig, i);
+        boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, IT_CONFIGURACION), s_bto48, 1);
     }
     s_obra = obra;
     m_datosViga = trabajo;
@@ -514,6 +565,7 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
     dlg_SetTextoItem(dlg, item(dlg, 34), conv_texto_unidad(37));
     const int16_t n = m_numBmpDeSubMenu[m_opcMenuPrincipal];
     for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) dlg_MuestraItems(dlg, (int16_t)(9 + i), (int16_t)(9 + i), i < n);
+    imagenes_posiciones(dlg);
     muestra_entrada(dlg, FALSO);
     pon_resumen(dlg);
     dsv_pon_seccion_en_edicion(trabajo, m_opcMenuPrincipal, m_opcMenuSecundario);
