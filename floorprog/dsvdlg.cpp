@@ -11,6 +11,7 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "cursores.h"
+#include "ctlcompu.h"
 #include "dpr.h"
 #include "dsv.h"
 #include "dsvesq.h"
@@ -18,6 +19,7 @@
 #include "dlgpre.h"
 #include "mui.h"
 #include "herram.h"
+#include "herrplan.h"
 #include "menures.h"
 #include "obra.h"
 #include "obramat.h"
@@ -32,6 +34,8 @@
 #include "vdefobra.h"
 #include "veassert.h"
 #include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplrect.h"
 #include "velkmsg.h"
 #include "velkspy.h"
 
@@ -108,6 +112,52 @@ static void imagenes_posiciones(qdlog dlg)
 }
 static uint16_t num_familias(void) { return s_obra != NULL ? pretobra_num_familias(s_obra) : 0; }
 static const dsv_entrada_t *entrada(void) { return dsv_entrada(dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario)); }
+
+/* ---------------------------------------------------------------- the orientation symbol */
+
+// Item 38: the beam's local axes in plan, drawn by the walls' axes symbol
+// (registered by the layer that has it), scaled to the item and framed.
+static dsv_simbolo_ejes_t s_simbolo_ejes = NULL;
+static BOOL s_con_orientacion = FALSO;
+static double s_dir_x = 0, s_dir_y = 0;
+
+void dsv_registra_simbolo_ejes(dsv_simbolo_ejes_t simbolo) { s_simbolo_ejes = simbolo; }
+
+void dsv_pon_orientacion(BOOL conOrientacion, double dx, double dy)
+{
+    s_con_orientacion = conOrientacion;
+    s_dir_x = dx;
+    s_dir_y = dy;
+}
+
+static BOOL con_simbolo(void)
+{
+    return s_con_orientacion && s_simbolo_ejes != NULL && std::hypot(s_dir_x, s_dir_y) > .00001;
+}
+
+static int16_t limites_orientacion(qdlog, qitem, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    if (!con_simbolo()) return 0;
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    s_simbolo_ejes(l, s_dir_x, s_dir_y);
+    vplan_limites_salida(l, xmin, ymin, xmax, ymax);
+    vplan_destruye_salida(l);
+    return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
+}
+
+static void dibuja_orientacion(qdlog, qitem, void *)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s == NULL || !con_simbolo()) return;
+    vplan_pon_capa(s, vplan_define_capa(s, 255, "dibujo", 1, 7, 0, 0));
+    s_simbolo_ejes(s, s_dir_x, s_dir_y);
+}
+
+static void pinta_orientacion(qdlog dlg, qitem it)
+{
+    ctl_DibujaUserItemEscala(dlg, it);
+    h_MarcoItem(dlg, it, 1, 2);
+}
 
 /* ---------------------------------------------------------------- the summary */
 
@@ -539,6 +589,10 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
         for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++)
             boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, (int16_t)(9 + i)), s_selvig, i);
         boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, IT_CONFIGURACION), s_bto48, 1);
+        qitem orientacion = item(s_dlg_viga_actual, IT_ORIENTACION);
+        ctl_UserItemEscala(s_dlg_viga_actual, orientacion, limites_orientacion, dibuja_orientacion, NULL, NULL, NULL);
+        dlg_SetDibujoUserItem(orientacion, pinta_orientacion, FALSO);
+        dlg_HabilitaItem(orientacion, FALSO);
     }
     s_obra = obra;
     m_datosViga = trabajo;
@@ -560,7 +614,7 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
     dsv_menu_de_seccion(trabajo, &m_opcMenuPrincipal, &m_opcMenuSecundario);
     qdlog dlg = s_dlg_viga_actual;
     dlg_MuestraItems(dlg, IT_FIN_2, IT_FIN_2, con29);
-    dlg_MuestraItems(dlg, IT_ORIENTACION, IT_ORIENTACION, FALSO);
+    dlg_MuestraItems(dlg, IT_ORIENTACION, IT_ORIENTACION, con_simbolo());
     dlg_SetTextoItem(dlg, item(dlg, 31), conv_texto_unidad(12));
     dlg_SetTextoItem(dlg, item(dlg, 34), conv_texto_unidad(37));
     const int16_t n = m_numBmpDeSubMenu[m_opcMenuPrincipal];
@@ -580,6 +634,7 @@ void dsv_termina_dialogo(void)
     if (s_textos_puestos) msg_fin_textos();
     s_textos_puestos = FALSO;
     dsv_pon_seccion_en_edicion(NULL, 0, 0);
+    dsv_pon_orientacion(FALSO, 0, 0);
     m_datosViga = NULL;
     s_obra = NULL;
 }
@@ -594,9 +649,6 @@ int16_t dsv_selecciona_tipo_viga(int32_t norma, obra_t *obra, datosSeccionViga *
                                  double dx, double dy)
 {
     (void)norma;
-    (void)conOrientacion;
-    (void)dx;
-    (void)dy;
     ASERTO_PUNTERO(sec);
     if (sec == NULL) return 0;
     ASERTO(sec->tipoViga != VPIL_PANTALLA && sec->tipoViga != BABACO);
@@ -607,6 +659,7 @@ int16_t dsv_selecciona_tipo_viga(int32_t norma, obra_t *obra, datosSeccionViga *
     dsv_comprueba_seccion(sec, g, p);
     datosSeccionViga trabajo;
     vsec_copia(sec, &trabajo);
+    dsv_pon_orientacion(conOrientacion, dx, dy);
     qdlog dlg = dsv_prepara_dialogo(obra, &trabajo, con29);
     cur_Restaura();
     int16_t r = 0;

@@ -37,9 +37,13 @@
 // screens.  A picture button answers a click of the select button only; a
 // button whose file cannot be read stays a plain item.
 //
-// Not built yet: the orientation symbol of item 38 (the walls' axes symbol,
-// utldgmur_dibuja_simbolo_ejes, comes with the wall reinforcement dialogs):
-// the item stays hidden.  The laying out of the kinds' buttons beside the
+// Item 38 (asked by the beam change with the picked beam's direction) shows
+// the beam's local axes through the walls' axes symbol, a slot
+// (dsv_registra_simbolo_ejes) that the wall dialogs' layer fills; it is
+// empty in this version (utldgmur_dibuja_simbolo_ejes is not built), and
+// then item 38 stays hidden and the dialog goes on as without it.
+//
+// Not built yet: the laying out of the kinds' buttons beside the
 // selected group and the paint hook's frames and connector lines are not
 // built either: the kinds' buttons keep their places.
 //
@@ -57,6 +61,7 @@
 #include "opccalc.h"
 
 struct obra_t;
+struct vplan_salida_t;
 
 #define DSV_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define DSV_DIALOGO 4201
@@ -68,6 +73,12 @@ struct obra_t;
 // the edited record.  sec must be neither VPIL_PANTALLA nor BABACO.
 int16_t dsv_selecciona_tipo_viga(int32_t norma, struct obra_t *obra, datosSeccionViga *sec, BOOL con29,
                                  BOOL conOrientacion, double dx, double dy);
+
+// The walls' axes symbol for direction (dx, dy) on an output channel.
+typedef void (*dsv_simbolo_ejes_t)(struct vplan_salida_t *salida, double dx, double dy);
+void dsv_registra_simbolo_ejes(dsv_simbolo_ejes_t simbolo);   // NULL empties the slot
+// The orientation the next dialog shows (dsv_selecciona_tipo_viga sets it).
+void dsv_pon_orientacion(BOOL conOrientacion, double dx, double dy);
 
 // ---- the running dialog (the tests drive it by its items)
 // Prepares the dialog for the working copy trabajo; NULL when it cannot be built.

@@ -28,6 +28,9 @@
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "zonas.h"
+#include "ctlcompu.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
 
 // (the list item's header and the floor's lists name one record alike: its
 // four calls declared here)
@@ -153,6 +156,51 @@ TEST_F(TipoViga, LosBotonesMuestranLasImagenesDeSusTipos)
     pulsa(d, 8);   // foundation
     posiciones(6);
     EXPECT_EQ(imagen(9)->nivel, 25);
+}
+
+// Item 38 shows the beam's axes only when the caller asks for them with a
+// direction and the walls' axes symbol is there; drawn, the symbol gets the
+// direction, on the limits channel and on the item's own.
+std::vector<std::pair<double, double>> s_simbolos;
+void simbolo_ejes(vplan_salida_t *s, double dx, double dy)
+{
+    s_simbolos.emplace_back(dx, dy);
+    vplan_linea(s, 0, 0, dx, dy);
+    vplan_linea(s, 0, 0, -dy, dx);
+}
+
+TEST_F(TipoViga, ElSimboloDeOrientacionSoloConDireccionYSimbolo)
+{
+    struct {
+        const char *que;
+        bool registrado, pedido;
+        double dx, dy;
+        bool visible;
+    } casos[] = {
+        {"sin el simbolo de los muros", false, true, 0.6, 0.8, false},
+        {"sin pedirlo", true, false, 0.6, 0.8, false},
+        {"direccion nula", true, true, 0.0, 0.0, false},
+        {"pedido", true, true, 0.6, 0.8, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        dsv_registra_simbolo_ejes(c.registrado ? simbolo_ejes : nullptr);
+        dsv_pon_orientacion(c.pedido ? CIERTO : FALSO, c.dx, c.dy);
+        qdlog d = abre(0, 0);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(visible(d, 38), c.visible);
+        if (c.visible) {
+            s_simbolos.clear();
+            ctl_DibujaUserItemEscala(d, dlg_GetItem(d, 38));
+            ASSERT_FALSE(s_simbolos.empty());
+            for (auto [x, y] : s_simbolos) {
+                EXPECT_DOUBLE_EQ(x, 0.6);
+                EXPECT_DOUBLE_EQ(y, 0.8);
+            }
+        }
+        dsv_termina_dialogo();
+    }
+    dsv_registra_simbolo_ejes(nullptr);
 }
 
 TEST_F(TipoViga, SinFamiliasElGrupoPretensadoNoSeElige)
