@@ -307,6 +307,15 @@ TEST_F(Borrado, ElPanyoCandidatoSigueAlCursorDuranteLaEleccion)
         EXPECT_EQ(bv_borra_trozo_pulsado(0, &pl, 0), 0);
         EXPECT_EQ(bv_panyo_candidato(), paso.candidato) << paso.p.x << " " << paso.p.y;
     }
+    // the floor drawing's hooks draw it again, and forget it only when asked
+    bv_marca_panyos_a_elegir(pl_);
+    bv_redibuja_panyo_marcado(FALSO, pl_);
+    EXPECT_EQ(bv_panyo_candidato(), pizq);
+    bv_redibuja_panyo_marcado(CIERTO, pl_);
+    EXPECT_EQ(bv_panyo_candidato(), nullptr);
+    s_punto = der;
+    EXPECT_EQ(bv_borra_trozo_pulsado(0, &pl, 0), 0);
+    EXPECT_EQ(bv_panyo_candidato(), pder);
     EXPECT_EQ(bv_borra_trozo_pulsado(-1, &pl, 0), -1);
     EXPECT_EQ(bv_panyo_candidato(), nullptr);
     EXPECT_EQ(l_longitud(pl_panyos(pl_)), 2);   // nothing deleted
