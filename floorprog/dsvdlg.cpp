@@ -104,11 +104,23 @@ static void boton_imagen(qdlog dlg, qitem it, const char *const ficheros[3], int
     if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, dsv_item);   // no picture: a plain item
 }
 
-// The kinds' buttons show the pictures of the selected group.
+// The kinds' buttons show the pictures of the selected group, on the rows
+// of the group buttons from the selected group's row, moved up so that all
+// of them fit within the seven rows.
 static void imagenes_posiciones(qdlog dlg)
 {
-    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS && i < m_numBmpDeSubMenu[m_opcMenuPrincipal]; i++)
-        h_ImagenResolucion(dlg, item(dlg, (int16_t)(9 + i)), -1, dsv_imagen_posicion(m_opcMenuPrincipal, i));
+    const int16_t n = m_numBmpDeSubMenu[m_opcMenuPrincipal];
+    const int16_t primera = (int16_t)(m_opcMenuPrincipal + n <= NUM_SUB_MENUS ? m_opcMenuPrincipal : NUM_SUB_MENUS - n);
+    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS && i < n; i++) {
+        qitem it = item(dlg, (int16_t)(9 + i)), fila = item(dlg, (int16_t)(2 + primera + i));
+        if (it == NULL) continue;
+        h_ImagenResolucion(dlg, it, -1, dsv_imagen_posicion(m_opcMenuPrincipal, i));
+        if (fila == NULL) continue;
+        const int16_t alto = (int16_t)(it->ritem.bottom - it->ritem.top);
+        it->ritem.top = fila->ritem.top;
+        it->ritem.bottom = (int16_t)(fila->ritem.top + alto);
+        dlg_MueveVentanaItem(it);
+    }
 }
 static uint16_t num_familias(void) { return s_obra != NULL ? pretobra_num_familias(s_obra) : 0; }
 static const dsv_entrada_t *entrada(void) { return dsv_entrada(dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario)); }

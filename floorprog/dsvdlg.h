@@ -43,9 +43,11 @@
 // empty in this version (utldgmur_dibuja_simbolo_ejes is not built), and
 // then item 38 stays hidden and the dialog goes on as without it.
 //
-// Not built yet: the laying out of the kinds' buttons beside the
-// selected group and the paint hook's frames and connector lines are not
-// built either: the kinds' buttons keep their places.
+// The kinds' buttons take the rows of the group buttons from the selected
+// group's row, moved up so that all of them fit within the seven rows.
+//
+// Not built yet: the paint hook's frames of the picture buttons and its
+// connector lines from the selected group to its kinds.
 //
 // The configuration button opens, for codes 1 and 4, the lattice girder
 // options of the job's beam options (dlgpre_celosias, with the job's

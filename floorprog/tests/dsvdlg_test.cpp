@@ -156,6 +156,19 @@ TEST_F(TipoViga, LosBotonesMuestranLasImagenesDeSusTipos)
     pulsa(d, 8);   // foundation
     posiciones(6);
     EXPECT_EQ(imagen(9)->nivel, 25);
+    // the kinds' buttons on the group buttons' rows from the group's own,
+    // moved up so that they fit in the seven: foundation (five kinds) from
+    // the third row, on line (three) from its own fifth, flat from the first
+    const struct {
+        int16_t boton, primera;
+    } filas[] = {{8, 2}, {6, 4}, {2, 0}};
+    for (const auto &f : filas) {
+        pulsa(d, f.boton);
+        const int16_t g = (int16_t)(f.boton - 2);
+        for (int16_t i = 0; i < m_numBmpDeSubMenu[g]; i++)
+            EXPECT_EQ(dlg_GetItem(d, (int16_t)(9 + i))->ritem.top, dlg_GetItem(d, (int16_t)(2 + f.primera + i))->ritem.top)
+                << g << " " << i;
+    }
 }
 
 // Item 38 shows the beam's axes only when the caller asks for them with a
