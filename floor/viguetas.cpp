@@ -88,7 +88,7 @@ static BOOL es_igualacion(char c) { return c == '0' || c == '1' || c == '5' || c
 
 vigueta_t *vts_lee_vigueta(FILE *fichero)
 {
-    vigueta_t d;
+    vigueta_t d = {};
     memset(&d, 0, sizeof d);
     lee_punto(&d.org, fichero);
     lee_punto(&d.ext, fichero);

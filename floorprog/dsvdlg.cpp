@@ -11,6 +11,7 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "cursores.h"
+#include "ctlcompu.h"
 #include "dpr.h"
 #include "dsv.h"
 #include "dsvesq.h"
@@ -18,6 +19,7 @@
 #include "dlgpre.h"
 #include "mui.h"
 #include "herram.h"
+#include "herrplan.h"
 #include "menures.h"
 #include "obra.h"
 #include "obramat.h"
@@ -27,9 +29,13 @@
 #include "recurgen.h"
 #include "sonido.h"
 #include "textuni.h"
+#include "utilbmp.h"
+#include "zonas.h"
 #include "vdefobra.h"
 #include "veassert.h"
 #include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplrect.h"
 #include "velkmsg.h"
 #include "velkspy.h"
 
@@ -61,8 +67,109 @@ static mui_t *m_ui = NULL;   // the plan view of item 17 for the run
 static int s_cotaEditada = 0;     // the dimension being typed, 0 none
 
 static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
+
+/* ---------------------------------------------------------------- the picture buttons */
+
+// The group buttons' pictures, and the first picture of each group's kinds
+// (kind i of group g shows its first plus i, one picture a catalogue entry).
+static const int16_t s_imagen_grupo[NUM_SUB_MENUS] = {0, 4, 11, 16, 30, 23, 25};
+static const char *const s_selvig[3] = {DSV_IMAGENES_TIPOS, DSV_IMAGENES_TIPOS, DSV_IMAGENES_TIPOS};
+static const char *const s_bto48[3] = {DSV_IMAGEN_CONFIGURAR, DSV_IMAGEN_CONFIGURAR, DSV_IMAGEN_CONFIGURAR_A};
+
+static int16_t primera_imagen(int16_t g)
+{
+    int16_t n = 0;
+    for (int16_t k = 0; k < g && k < NUM_SUB_MENUS; k++) n = (int16_t)(n + m_numBmpDeSubMenu[k]);
+    return n;
+}
+
+int16_t dsv_imagen_posicion(int16_t grupo, int16_t posicion) { return (int16_t)(primera_imagen(grupo) + posicion); }
+int16_t dsv_imagen_grupo(int16_t grupo)
+{
+    return grupo >= 0 && grupo < NUM_SUB_MENUS ? s_imagen_grupo[grupo] : 0;
+}
+
+// Picture buttons answer a click of the select button only (and a key).
+static int16_t clic_imagen(qdlog dlg, qitem it, qevt evt)
+{
+    if (evt != NULL && evt->tipo == _EVT_MOUSE && evt->boton != '1') return 1;
+    return dsv_item(dlg, it, evt);
+}
+
+static void boton_imagen(qdlog dlg, qitem it, const char *const ficheros[3], int16_t n)
+{
+    if (it == NULL) return;
+    const char *f[3] = {ficheros[0], ficheros[1], ficheros[2]};
+    h_BotonImagenResolucion(dlg, it, f, clic_imagen, FALSO, -1, 1, n);
+    if (bmc_ImagenDeItem(it) == NULL) dlg_SetFuncItem(it, dsv_item);   // no picture: a plain item
+}
+
+// The kinds' buttons show the pictures of the selected group, on the rows
+// of the group buttons from the selected group's row, moved up so that all
+// of them fit within the seven rows.
+static void imagenes_posiciones(qdlog dlg)
+{
+    const int16_t n = m_numBmpDeSubMenu[m_opcMenuPrincipal];
+    const int16_t primera = (int16_t)(m_opcMenuPrincipal + n <= NUM_SUB_MENUS ? m_opcMenuPrincipal : NUM_SUB_MENUS - n);
+    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS && i < n; i++) {
+        qitem it = item(dlg, (int16_t)(9 + i)), fila = item(dlg, (int16_t)(2 + primera + i));
+        if (it == NULL) continue;
+        h_ImagenResolucion(dlg, it, -1, dsv_imagen_posicion(m_opcMenuPrincipal, i));
+        if (fila == NULL) continue;
+        const int16_t alto = (int16_t)(it->ritem.bottom - it->ritem.top);
+        it->ritem.top = fila->ritem.top;
+        it->ritem.bottom = (int16_t)(fila->ritem.top + alto);
+        dlg_MueveVentanaItem(it);
+    }
+}
 static uint16_t num_familias(void) { return s_obra != NULL ? pretobra_num_familias(s_obra) : 0; }
 static const dsv_entrada_t *entrada(void) { return dsv_entrada(dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario)); }
+
+/* ---------------------------------------------------------------- the orientation symbol */
+
+// Item 38: the beam's local axes in plan, drawn by the walls' axes symbol
+// (registered by the layer that has it), scaled to the item and framed.
+static dsv_simbolo_ejes_t s_simbolo_ejes = NULL;
+static BOOL s_con_orientacion = FALSO;
+static double s_dir_x = 0, s_dir_y = 0;
+
+void dsv_registra_simbolo_ejes(dsv_simbolo_ejes_t simbolo) { s_simbolo_ejes = simbolo; }
+
+void dsv_pon_orientacion(BOOL conOrientacion, double dx, double dy)
+{
+    s_con_orientacion = conOrientacion;
+    s_dir_x = dx;
+    s_dir_y = dy;
+}
+
+static BOOL con_simbolo(void)
+{
+    return s_con_orientacion && s_simbolo_ejes != NULL && std::hypot(s_dir_x, s_dir_y) > .00001;
+}
+
+static int16_t limites_orientacion(qdlog, qitem, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    if (!con_simbolo()) return 0;
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    s_simbolo_ejes(l, s_dir_x, s_dir_y);
+    vplan_limites_salida(l, xmin, ymin, xmax, ymax);
+    vplan_destruye_salida(l);
+    return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
+}
+
+static void dibuja_orientacion(qdlog, qitem, void *)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s == NULL || !con_simbolo()) return;
+    vplan_pon_capa(s, vplan_define_capa(s, 255, "dibujo", 1, 7, 0, 0));
+    s_simbolo_ejes(s, s_dir_x, s_dir_y);
+}
+
+static void pinta_orientacion(qdlog dlg, qitem it)
+{
+    ctl_DibujaUserItemEscala(dlg, it);
+    h_MarcoItem(dlg, it, 1, 2);
+}
 
 /* ---------------------------------------------------------------- the summary */
 
@@ -349,6 +456,7 @@ static void cambia_grupo(qdlog dlg, int16_t g)
     if (g == 3) m_datosViga->indiceVigaPretensada = m_datosViga->tipoVigaPretensada = 1;
     const int16_t n = m_numBmpDeSubMenu[g];
     for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) dlg_MuestraItems(dlg, (int16_t)(9 + i), (int16_t)(9 + i), i < n);
+    imagenes_posiciones(dlg);
     muestra_entrada(dlg, CIERTO);
     pon_resumen(dlg);
 }
@@ -488,6 +596,15 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
         }
         for (qitem it = s_dlg_viga_actual->primerItem; it != NULL; it = it->siguiente)
             if (dlg_GetIdItem(it) >= 2) dlg_SetFuncItem(it, dsv_item);
+        for (int16_t g = 0; g < NUM_SUB_MENUS; g++)
+            boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, (int16_t)(2 + g)), s_selvig, s_imagen_grupo[g]);
+        for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++)
+            boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, (int16_t)(9 + i)), s_selvig, i);
+        boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, IT_CONFIGURACION), s_bto48, 1);
+        qitem orientacion = item(s_dlg_viga_actual, IT_ORIENTACION);
+        ctl_UserItemEscala(s_dlg_viga_actual, orientacion, limites_orientacion, dibuja_orientacion, NULL, NULL, NULL);
+        dlg_SetDibujoUserItem(orientacion, pinta_orientacion, FALSO);
+        dlg_HabilitaItem(orientacion, FALSO);
     }
     s_obra = obra;
     m_datosViga = trabajo;
@@ -509,11 +626,12 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
     dsv_menu_de_seccion(trabajo, &m_opcMenuPrincipal, &m_opcMenuSecundario);
     qdlog dlg = s_dlg_viga_actual;
     dlg_MuestraItems(dlg, IT_FIN_2, IT_FIN_2, con29);
-    dlg_MuestraItems(dlg, IT_ORIENTACION, IT_ORIENTACION, FALSO);
+    dlg_MuestraItems(dlg, IT_ORIENTACION, IT_ORIENTACION, con_simbolo());
     dlg_SetTextoItem(dlg, item(dlg, 31), conv_texto_unidad(12));
     dlg_SetTextoItem(dlg, item(dlg, 34), conv_texto_unidad(37));
     const int16_t n = m_numBmpDeSubMenu[m_opcMenuPrincipal];
     for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) dlg_MuestraItems(dlg, (int16_t)(9 + i), (int16_t)(9 + i), i < n);
+    imagenes_posiciones(dlg);
     muestra_entrada(dlg, FALSO);
     pon_resumen(dlg);
     dsv_pon_seccion_en_edicion(trabajo, m_opcMenuPrincipal, m_opcMenuSecundario);
@@ -528,6 +646,7 @@ void dsv_termina_dialogo(void)
     if (s_textos_puestos) msg_fin_textos();
     s_textos_puestos = FALSO;
     dsv_pon_seccion_en_edicion(NULL, 0, 0);
+    dsv_pon_orientacion(FALSO, 0, 0);
     m_datosViga = NULL;
     s_obra = NULL;
 }
@@ -542,9 +661,6 @@ int16_t dsv_selecciona_tipo_viga(int32_t norma, obra_t *obra, datosSeccionViga *
                                  double dx, double dy)
 {
     (void)norma;
-    (void)conOrientacion;
-    (void)dx;
-    (void)dy;
     ASERTO_PUNTERO(sec);
     if (sec == NULL) return 0;
     ASERTO(sec->tipoViga != VPIL_PANTALLA && sec->tipoViga != BABACO);
@@ -555,6 +671,7 @@ int16_t dsv_selecciona_tipo_viga(int32_t norma, obra_t *obra, datosSeccionViga *
     dsv_comprueba_seccion(sec, g, p);
     datosSeccionViga trabajo;
     vsec_copia(sec, &trabajo);
+    dsv_pon_orientacion(conOrientacion, dx, dy);
     qdlog dlg = dsv_prepara_dialogo(obra, &trabajo, con29);
     cur_Restaura();
     int16_t r = 0;

@@ -30,11 +30,24 @@
 //   - group 3 in a job without families opens the prestressed families
 //     dialog first and keeps the old group when the job still has none.
 //
-// Not built yet: the orientation symbol of item 38 (it draws the walls'
-// beam-direction symbol, which comes with the walls) and the pictures of the
-// group, position and configuration buttons (SELVIG.MMN, BTO48.MMN and
-// BTO48A.MMN are not among the drive's images yet): the buttons show their
-// texts.
+// Pictures: the group buttons show pictures 0, 4, 11, 16, 30, 23 and 25 of
+// SELVIG.MMN (one file for every screen size); kind i of group g shows the
+// group's first entry plus i, so every catalogue entry has its picture; the
+// configuration button picture 1 of BTO48.MMN, of BTO48A.MMN on the largest
+// screens.  A picture button answers a click of the select button only; a
+// button whose file cannot be read stays a plain item.
+//
+// Item 38 (asked by the beam change with the picked beam's direction) shows
+// the beam's local axes through the walls' axes symbol, a slot
+// (dsv_registra_simbolo_ejes) that the wall dialogs' layer fills; it is
+// empty in this version (utldgmur_dibuja_simbolo_ejes is not built), and
+// then item 38 stays hidden and the dialog goes on as without it.
+//
+// The kinds' buttons take the rows of the group buttons from the selected
+// group's row, moved up so that all of them fit within the seven rows.
+//
+// Not built yet: the paint hook's frames of the picture buttons and its
+// connector lines from the selected group to its kinds.
 //
 // The configuration button opens, for codes 1 and 4, the lattice girder
 // options of the job's beam options (dlgpre_celosias, with the job's
@@ -50,14 +63,24 @@
 #include "opccalc.h"
 
 struct obra_t;
+struct vplan_salida_t;
 
 #define DSV_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define DSV_DIALOGO 4201
+#define DSV_IMAGENES_TIPOS "/usr/VELK/BRALDEN/SELVIG.MMN"
+#define DSV_IMAGEN_CONFIGURAR "/usr/VELK/BRALDEN/BTO48.MMN"
+#define DSV_IMAGEN_CONFIGURAR_A "/usr/VELK/BRALDEN/BTO48A.MMN"
 
 // 0 cancelled, 1 accepted, 2 ended through item 29; on 1 and 2 sec holds
 // the edited record.  sec must be neither VPIL_PANTALLA nor BABACO.
 int16_t dsv_selecciona_tipo_viga(int32_t norma, struct obra_t *obra, datosSeccionViga *sec, BOOL con29,
                                  BOOL conOrientacion, double dx, double dy);
+
+// The walls' axes symbol for direction (dx, dy) on an output channel.
+typedef void (*dsv_simbolo_ejes_t)(struct vplan_salida_t *salida, double dx, double dy);
+void dsv_registra_simbolo_ejes(dsv_simbolo_ejes_t simbolo);   // NULL empties the slot
+// The orientation the next dialog shows (dsv_selecciona_tipo_viga sets it).
+void dsv_pon_orientacion(BOOL conOrientacion, double dx, double dy);
 
 // ---- the running dialog (the tests drive it by its items)
 // Prepares the dialog for the working copy trabajo; NULL when it cannot be built.
@@ -75,4 +98,7 @@ BOOL dsv_cota_pulsada(qdlog dlg, double x, double y);
 BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto);
 // The summary text of item 16 for the record.
 void dsv_resumen(const datosSeccionViga *sec, int16_t grupo, const struct obra_t *obra, char *buf, size_t tam);
-void dsv_libera_dialogo(void);   // the kept dialog record (program end, tests)
+void dsv_libera_dialogo(void);
+// The picture of a group button and of kind posicion of a group (SELVIG.MMN).
+int16_t dsv_imagen_grupo(int16_t grupo);
+int16_t dsv_imagen_posicion(int16_t grupo, int16_t posicion);   // the kept dialog record (program end, tests)

@@ -449,6 +449,8 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     opmminvi_marcas(planta);
     dgmomin_marca_panyos(planta);
     dgcoemp_marca_panyos(planta);
+    bv_redibuja_panyo_marcado(FALSO, planta);   // the deletion's candidate panel and its choice
+    bv_marca_panyos_a_elegir(planta);
 }
 
 // The job plan's contours over the floor plan, on the plan's own output.

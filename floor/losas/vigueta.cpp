@@ -75,6 +75,12 @@ punto_t *vt_asigna_extremo(punto_t *extremo, vigueta_t *vt)
 }
 
 char vt_id(const vigueta_t *vt) { return vt->vt_id; }
+BOOL vt_marca(const vigueta_t *vt) { return vt != NULL && vt->marca ? CIERTO : FALSO; }
+void vt_asigna_marca(BOOL marca, vigueta_t *vt)
+{
+    ASERTO_PUNTERO(vt);
+    if (vt != NULL) vt->marca = marca ? CIERTO : FALSO;
+}
 void vt_asigna_id(char id, vigueta_t *vt) { vt->vt_id = id; }
 BOOL vt_es_doble(const vigueta_t *vt) { return vt->vt_id == 2; }
 int vt_num_dobles(const vigueta_t *vt)

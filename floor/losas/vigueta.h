@@ -17,9 +17,14 @@ typedef struct vigueta_t {
     int16_t longExt;      // mm, signed
     uint16_t valor[3];    // moment (internal units), shear at the origin, shear at the end
     char vt_id;           // joist kind code
+    BOOL marca;           // in memory only: no floor file stores it
 } vigueta_t;
 
 char vt_id(const vigueta_t *vt);
+// The joist's mark: kept in memory (a copy keeps it), written to no file;
+// a joist read from a file or made anew is unmarked.
+BOOL vt_marca(const vigueta_t *vt);
+void vt_asigna_marca(BOOL marca, vigueta_t *vt);
 double vt_long_org_m(const vigueta_t *vt);
 double vt_long_ext_m(const vigueta_t *vt);
 void vt_asigna_long_org_m(double m, vigueta_t *vt);   // x 1000 rounded

@@ -184,7 +184,7 @@ TEST_F(Extension, ConContornosGuardadosLasMismasRespuestas)
 TEST_F(Extension, OrdenDePrueba)
 {
     std::vector<panyo_t *> p = fila(2);
-    const vigueta_t datos{{1, 2.5}, {4, 2.5}, 0, 0, {0, 0, 0}, 1};
+    const vigueta_t datos{{1, 2.5}, {4, 2.5}, 0, 0, {0, 0, 0}, 1, FALSO};
     l_insertar_cola(vt_crea(&datos), pa_viguetas(p[0]));
     static std::vector<double> dibujados;
     dibujados.clear();

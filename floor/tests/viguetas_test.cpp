@@ -97,6 +97,24 @@ TEST_F(Viguetas, LongitudesLimitadasYTipoNegativo)
     }
 }
 
+// The joist mark lives in memory: a copy keeps it, the stored joist is the
+// same bytes with or without it and reads back unmarked.
+TEST_F(Viguetas, LaMarcaNoSeGrabaYLaCopiaLaConserva)
+{
+    vigueta_t *vt = Lee(Almacenada(74, 0, 0, 2, 0, 0, 0, 1, 2, 3, '3'));
+    EXPECT_FALSE(vt_marca(vt));
+    const std::string sin = Graba([&](FILE *f) { vts_graba_vigueta(vt, f); });
+    vt_asigna_marca(CIERTO, vt);
+    vigueta_t *copia = vt_copia(vt);
+    EXPECT_TRUE(vt_marca(copia));
+    EXPECT_EQ(Graba([&](FILE *f) { vts_graba_vigueta(vt, f); }), sin);
+    vigueta_t *leida = Lee(sin);
+    EXPECT_FALSE(vt_marca(leida));
+    vt_asigna_marca(FALSO, copia);
+    EXPECT_FALSE(vt_marca(copia));
+    for (vigueta_t *v : {vt, copia, leida}) vt_libera(v);
+}
+
 TEST_F(Viguetas, IgualacionFueraDeRangoSeRechaza)
 {
     vigueta_t *vt = Lee(Almacenada(74, 99998., 0, -99998., 5, 0, 0, 0, 0, 0, '5'));

@@ -669,6 +669,18 @@ void dp_dibuja_vigueta(struct vigueta_t *vt, int16_t resalte, struct planta_uni_
         gcolor(9);
         glinea(0xFFFF);
     }
+    dp_dibuja_marca_vigueta(vt);
+}
+
+void dp_dibuja_marca_vigueta(struct vigueta_t *vt)
+{
+    if (vt == NULL || !vt_marca(vt)) return;
+    const punto_t *o = vt_punto_origen(vt), *e = vt_punto_extremo(vt);
+    double x = (o->x + e->x) / 2, y = (o->y + e->y) / 2;
+    esc_PuntoAPixels(&x, &y);
+    gcolor(1);
+    dp_circulo_pixels(x, y, 1.0);
+    gcolor(9);
 }
 
 BOOL dp_dibuja_viguetas(lista_t *viguetas, int16_t resalte, struct panyo_t *pa, struct planta_uni_t *planta)

@@ -166,6 +166,9 @@ BOOL dp_dibuja_viguetas(lista_t *viguetas, int16_t resalte, struct panyo_t *pa, 
 void dp_dibuja_vigueta_sola(struct vigueta_t *vt, struct panyo_t *pa, struct planta_uni_t *planta);
 // resalte 0 normal, 1 colour 14, 2 colour 12.
 void dp_dibuja_vigueta(struct vigueta_t *vt, int16_t resalte, struct planta_uni_t *planta);
+// A marked joist (vt_marca) gets a circle two pixels across at its
+// midpoint, in colour 1, the colour then back to 9; an unmarked one nothing.
+void dp_dibuja_marca_vigueta(struct vigueta_t *vt);
 void dp_dibuja_canto_abaco(struct panyo_t *pa, int16_t propio);
 // New list of new points: the closed contour moved by d, inwards with hacia_dentro.
 lista_t *dp_contorno_desplazado(lista_t *contorno, double d, BOOL hacia_dentro);

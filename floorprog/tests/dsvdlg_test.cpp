@@ -27,6 +27,10 @@
 #include "vdefobra.h"
 #include "velkconf.h"
 #include "velkmsg.h"
+#include "zonas.h"
+#include "ctlcompu.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
 
 // (the list item's header and the floor's lists name one record alike: its
 // four calls declared here)
@@ -107,6 +111,109 @@ TEST_F(TipoViga, UnaDescolgadaConAlasSinCantoDeAlasAbreEnLaEntrada8)
     EXPECT_TRUE(visible(d, 25));
     EXPECT_TRUE(visible(d, 29));
     EXPECT_EQ(texto(d, 16), "Descolgada:0.30x0.60+0.70");
+}
+
+// The group buttons show their pictures of SELVIG, the kinds' buttons the
+// pictures of the selected group's entries (one picture a catalogue entry),
+// the configuration button picture 1 of BTO48 or, on the largest screens,
+// BTO48A.  A picture button reacts to the select button only.
+TEST_F(TipoViga, LosBotonesMuestranLasImagenesDeSusTipos)
+{
+    qdlog d = abre(0, 0);
+    ASSERT_NE(d, nullptr);
+    auto imagen = [&](int16_t id) { return bmc_ImagenDeItem(dlg_GetItem(d, id)); };
+    const uint16_t grupos[NUM_SUB_MENUS] = {0, 4, 11, 16, 30, 23, 25};
+    for (int16_t g = 0; g < NUM_SUB_MENUS; g++) {
+        ASSERT_NE(imagen((int16_t)(2 + g)), nullptr) << g;
+        EXPECT_EQ(imagen((int16_t)(2 + g))->nivel, grupos[g]) << g;
+        EXPECT_NE(std::string(imagen((int16_t)(2 + g))->fichero).find("SELVIG.MMN"), std::string::npos);
+    }
+    ASSERT_NE(imagen(23), nullptr);
+    EXPECT_EQ(imagen(23)->nivel, 1);
+    const std::string conf = imagen(23)->fichero;
+    EXPECT_EQ(conf.substr(conf.size() - 10), d_FicheroPorResolucion(1) == 2 ? "BTO48A.MMN" : "/BTO48.MMN");
+    auto posiciones = [&](int16_t g) {
+        for (int16_t i = 0; i < m_numBmpDeSubMenu[g]; i++) {
+            ASSERT_NE(imagen((int16_t)(9 + i)), nullptr);
+            EXPECT_EQ(imagen((int16_t)(9 + i))->nivel, dsv_entrada_de_menu(g, i)) << g << " " << i;
+        }
+    };
+    posiciones(0);
+    // the second button does nothing, the select button changes the group
+    qitem descolgadas = dlg_GetItem(d, 3);
+    evento_t clic{};
+    clic.tipo = _EVT_MOUSE;
+    clic.boton = '2';
+    h_ClicImagen(d, descolgadas, &clic);
+    int16_t g = -1, p = -1;
+    dsv_seleccion(&g, &p);
+    EXPECT_EQ(g, 0);
+    clic.boton = '1';
+    h_ClicImagen(d, descolgadas, &clic);
+    dsv_seleccion(&g, &p);
+    EXPECT_EQ(g, 1);
+    posiciones(1);
+    pulsa(d, 8);   // foundation
+    posiciones(6);
+    EXPECT_EQ(imagen(9)->nivel, 25);
+    // the kinds' buttons on the group buttons' rows from the group's own,
+    // moved up so that they fit in the seven: foundation (five kinds) from
+    // the third row, on line (three) from its own fifth, flat from the first
+    const struct {
+        int16_t boton, primera;
+    } filas[] = {{8, 2}, {6, 4}, {2, 0}};
+    for (const auto &f : filas) {
+        pulsa(d, f.boton);
+        const int16_t g = (int16_t)(f.boton - 2);
+        for (int16_t i = 0; i < m_numBmpDeSubMenu[g]; i++)
+            EXPECT_EQ(dlg_GetItem(d, (int16_t)(9 + i))->ritem.top, dlg_GetItem(d, (int16_t)(2 + f.primera + i))->ritem.top)
+                << g << " " << i;
+    }
+}
+
+// Item 38 shows the beam's axes only when the caller asks for them with a
+// direction and the walls' axes symbol is there; drawn, the symbol gets the
+// direction, on the limits channel and on the item's own.
+std::vector<std::pair<double, double>> s_simbolos;
+void simbolo_ejes(vplan_salida_t *s, double dx, double dy)
+{
+    s_simbolos.emplace_back(dx, dy);
+    vplan_linea(s, 0, 0, dx, dy);
+    vplan_linea(s, 0, 0, -dy, dx);
+}
+
+TEST_F(TipoViga, ElSimboloDeOrientacionSoloConDireccionYSimbolo)
+{
+    struct {
+        const char *que;
+        bool registrado, pedido;
+        double dx, dy;
+        bool visible;
+    } casos[] = {
+        {"sin el simbolo de los muros", false, true, 0.6, 0.8, false},
+        {"sin pedirlo", true, false, 0.6, 0.8, false},
+        {"direccion nula", true, true, 0.0, 0.0, false},
+        {"pedido", true, true, 0.6, 0.8, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        dsv_registra_simbolo_ejes(c.registrado ? simbolo_ejes : nullptr);
+        dsv_pon_orientacion(c.pedido ? CIERTO : FALSO, c.dx, c.dy);
+        qdlog d = abre(0, 0);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(visible(d, 38), c.visible);
+        if (c.visible) {
+            s_simbolos.clear();
+            ctl_DibujaUserItemEscala(d, dlg_GetItem(d, 38));
+            ASSERT_FALSE(s_simbolos.empty());
+            for (auto [x, y] : s_simbolos) {
+                EXPECT_DOUBLE_EQ(x, 0.6);
+                EXPECT_DOUBLE_EQ(y, 0.8);
+            }
+        }
+        dsv_termina_dialogo();
+    }
+    dsv_registra_simbolo_ejes(nullptr);
 }
 
 TEST_F(TipoViga, SinFamiliasElGrupoPretensadoNoSeElige)

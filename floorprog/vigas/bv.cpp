@@ -23,7 +23,10 @@
 #include "mpa.h"
 #include "sonido.h"
 #include "zonas.h"
+#include "atrib.h"
 #include "cursores.h"
+#include "dibplant.h"
+#include "dibvigas.h"
 #include "encuentr.h"
 #include "fmuros.h"
 #include "listas.h"
@@ -693,6 +696,9 @@ static trozo_viga_t *s_trozoviga_a_borrar = NULL;   // waiting for the panel to 
 static BOOL s_eligiendo_panyo_a_conservar = FALSO;
 static BOOL s_indicar = CIERTO;                      // the prompt at the next call
 static int s_verViab = -1;                           // VERVIAB, -1 not read yet
+static panyo_t *s_panyo_marcado = NULL;              // the candidate panel under the cursor (choice)
+static trozo_viga_t *s_trozoviga_marcada = NULL;     // the piece under the cursor (hover)
+static BOOL s_resaltar = CIERTO;                     // hover highlighting on
 
 static BOOL ver_viab(void)
 {
@@ -722,6 +728,101 @@ static trozo_viga_t *trozo_pulsado(const punto_t *p, planta_uni_t *planta)
     const double d = distancia_segmento(p, trv_punto_origen(t), trv_punto_extremo(t));
     return d <= (izq > der ? izq : der) + ep_tolerancia_busqueda() ? t : NULL;
 }
+
+/* ---------------------------------------------------------------- highlights */
+
+// The highlights are drawn in exclusive-or: drawn again they go.  A piece or
+// panel held for them is drawn only while the floor still has it (an undo,
+// a group change or a deletion may have freed it).
+static BOOL trozo_en_planta(const trozo_viga_t *t, planta_uni_t *planta)
+{
+    if (t == NULL || planta == NULL) return FALSO;
+    lista_t *vigas = pl_vigas(planta);
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
+            if (vi_trozo_viga(i, vi) == t) return CIERTO;
+    }
+    return FALSO;
+}
+
+static BOOL panyo_en_planta(const panyo_t *pa, planta_uni_t *planta)
+{
+    lista_t *panyos = planta != NULL ? pl_panyos(planta) : NULL;
+    return pa != NULL && panyos != NULL && l_buscar(l_condicion_igual, (void *)pa, panyos) != NULL;
+}
+
+static void dibuja_trozo_marcado(planta_uni_t *planta)
+{
+    if (d_XSIZE() <= 0 || !trozo_en_planta(s_trozoviga_marcada, planta)) return;
+    dv_dibuja_contorno(trv_viga(s_trozoviga_marcada), s_trozoviga_marcada, planta, FALSO, 12);
+    greponer();
+}
+
+static void quita_resalte(planta_uni_t *planta)
+{
+    dibuja_trozo_marcado(planta);
+    s_trozoviga_marcada = NULL;
+}
+
+static void dibuja_panyo_marcado(planta_uni_t *planta)
+{
+    if (d_XSIZE() > 0 && panyo_en_planta(s_panyo_marcado, planta)) dp_resalta_contorno_panyo(s_panyo_marcado);
+}
+
+void bv_redibuja_panyo_marcado(BOOL olvidar, planta_uni_t *planta)
+{
+    dibuja_panyo_marcado(planta);
+    if (olvidar) s_panyo_marcado = NULL;
+}
+
+// Both panels of the piece waiting for the choice, in the highlight colour
+// of their joists (drawn again they are plain).
+static void marca_panyos(planta_uni_t *planta)
+{
+    trozo_viga_t *t = s_trozoviga_a_borrar;
+    if (d_XSIZE() <= 0 || !trozo_en_planta(t, planta)) return;
+    for (panyo_t *pa : {t->panyo1, t->panyo2})
+        if (panyo_en_planta(pa, planta)) mpa_redibuja_panyo(pa, 0, planta);
+}
+
+void bv_marca_panyos_a_elegir(planta_uni_t *planta)
+{
+    if (s_eligiendo_panyo_a_conservar) marca_panyos(planta);
+}
+
+// Outside the choice: the piece the pointer would select, in pen 12, in
+// place of the last one.
+static void sigue_al_cursor(planta_uni_t *planta)
+{
+    if (!s_resaltar || ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return;
+    const punto_t p = ente_punto_pulsacion();
+    trozo_viga_t *t = trozo_pulsado(&p, planta);
+    if (t == s_trozoviga_marcada) return;
+    quita_resalte(planta);
+    s_trozoviga_marcada = t;
+    dibuja_trozo_marcado(planta);
+}
+
+// During the choice: the smallest panel under the pointer, when it is one
+// of the two panels of the piece (not a drop panel on side 1).
+static void sigue_al_cursor_eligiendo(planta_uni_t *planta)
+{
+    trozo_viga_t *t = s_trozoviga_a_borrar;
+    if (t == NULL || ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return;
+    const punto_t p = ente_punto_pulsacion();
+    panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(planta));
+    if (pa != t->panyo1 && pa != t->panyo2) pa = NULL;
+    if (pa != NULL && pa == t->panyo1 && pa_abaco(pa)) pa = NULL;
+    if (pa == s_panyo_marcado) return;
+    bv_redibuja_panyo_marcado(CIERTO, planta);
+    s_panyo_marcado = pa;
+    dibuja_panyo_marcado(planta);
+}
+
+BOOL bv_resaltado_activo(void) { return s_resaltar; }
+trozo_viga_t *bv_trozo_resaltado(void) { return s_trozoviga_marcada; }
+panyo_t *bv_panyo_candidato(void) { return s_panyo_marcado; }
 
 // Whether the segment a-b lies inside the box (dentro) or meets it.
 static BOOL segmento_en_caja(const punto_t *a, const punto_t *b, double x0, double y0, double x1, double y1,
@@ -792,8 +893,15 @@ BOOL bv_opciones_borrar_muro(int32_t numTrozos, BOOL *borrarTodo, BOOL *borrarTr
     return opcion >= 1 && opcion <= 3;
 }
 
-static void deja_de_elegir(void)
+// Leaves the choice; with the floor, its panels unmarked and the candidate
+// panel's highlight taken away first.
+static void deja_de_elegir(planta_uni_t *planta = NULL)
 {
+    if (planta != NULL && s_eligiendo_panyo_a_conservar) {
+        marca_panyos(planta);
+        bv_redibuja_panyo_marcado(CIERTO, planta);
+    }
+    s_panyo_marcado = NULL;
     s_trozoviga_a_borrar = NULL;
     s_eligiendo_panyo_a_conservar = FALSO;
 }
@@ -848,6 +956,8 @@ static int borra_trozo(trozo_viga_t *trv, planta_uni_t **pplanta)
     if (A != NULL && B != NULL && A != B && !mpa_panyos_iguales(A, B)) {
         s_trozoviga_a_borrar = trv;
         s_eligiendo_panyo_a_conservar = CIERTO;
+        s_panyo_marcado = NULL;
+        marca_panyos(planta);
         mens_pon_textos(TEXTO_ELEGIR, NULL, 7, 11);
         return 0;
     }
@@ -862,10 +972,15 @@ static int elige_panyo(char tecla, planta_uni_t *planta)
 {
     if (tecla == CAP_TECLA_ANULAR) {
         sonido_pitido(1);
-        deja_de_elegir();
+        deja_de_elegir(planta);
         return 1;
     }
-    if (tecla != CAP_TECLA_SELECCION || ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return 0;
+    sigue_al_cursor_eligiendo(planta);
+    if (tecla == CAP_TECLA_SELECCION && ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) {
+        bv_redibuja_panyo_marcado(FALSO, planta);   // outside the drawing: the candidate drawn again
+        return 0;
+    }
+    if (tecla != CAP_TECLA_SELECCION) return 0;
     const punto_t p = ente_punto_pulsacion();
     panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(planta));
     trozo_viga_t *trv = s_trozoviga_a_borrar;
@@ -879,7 +994,7 @@ static int elige_panyo(char tecla, planta_uni_t *planta)
         return 0;
     }
     sonido_pitido(0);
-    deja_de_elegir();
+    deja_de_elegir(planta);
     // A waffle that goes into a panel of another kind loses its drop panels
     // first; the piece is found again by its midpoint.
     panyo_t *quitado = pa == trv->panyo1 ? trv->panyo2 : trv->panyo1;
@@ -907,7 +1022,7 @@ int bv_borra_trozo_pulsado(char boton, planta_uni_t **pplanta, int32_t numViga)
     if (pplanta == NULL || *pplanta == NULL) return 0;
     planta_uni_t *planta = *pplanta;
     if (boton == -1) {
-        deja_de_elegir();
+        deja_de_elegir(planta);
         met_fin_mensaje();
         return -1;
     }
@@ -937,7 +1052,9 @@ int bv_borrar_vigas(char tecla, int opcion, void *p)
         s_indicar = FALSO;
     }
     if (opcion == -1) {
-        deja_de_elegir();
+        deja_de_elegir(planta);
+        quita_resalte(planta);
+        s_resaltar = CIERTO;
         cap_datos_t d = {tecla, -1, NULL, NULL, NULL, NULL, NULL, FALSO, FALSO};
         cap_captura(&d);
         met_fin_mensaje();
@@ -955,6 +1072,7 @@ int bv_borrar_vigas(char tecla, int opcion, void *p)
     double valor = 0;
     if (c2_valor_tecleado(&valor)) {
         const double n = std::floor(valor);
+        quita_resalte(planta);   // the piece it shows may be the one that goes
         const int r = n >= 1 && n <= l_longitud(pl_vigas(planta))
                           ? bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &planta, (int32_t)n)
                           : (sonido_pitido(2), 0);
@@ -964,12 +1082,17 @@ int bv_borrar_vigas(char tecla, int opcion, void *p)
         }
         return 1;
     }
+    sigue_al_cursor(planta);
     seleccion_t sel = {planta, NULL, arr_Crear(0, elem_PUNTERO, 0)};
     int16_t estado = CAPTURA_NO_CAPTURA;
     int resultado = 0;
     cap_datos_t d = {tecla, opcion, selecciona, &sel, NULL, &resultado, &estado, FALSO, FALSO};
     const int r = cap_captura(&d);
     if (r == 2 && resultado) {
+        // the highlight goes before any piece does; a click switches the
+        // hover off until the next window
+        quita_resalte(planta);
+        s_resaltar = estado == CAPTURA_PUNTO ? FALSO : CIERTO;
         if (estado == CAPTURA_PUNTO && sel.trozo != NULL) {
             sonido_pitido(0);
             if (opc_deja_calculo(CIERTO, planta)) borra_trozo(sel.trozo, &planta);
@@ -981,7 +1104,10 @@ int bv_borrar_vigas(char tecla, int opcion, void *p)
         iniu_menus_planta(ope_GrupoActual);
         redibuja();
     }
-    if (r == CAP_TECLA_ANULAR) s_indicar = CIERTO;
+    if (r == CAP_TECLA_ANULAR) {
+        s_indicar = CIERTO;
+        s_resaltar = CIERTO;
+    }
     arr_DestruirSiExiste(sel.trozos);
     return 1;
 }
@@ -989,6 +1115,8 @@ int bv_borrar_vigas(char tecla, int opcion, void *p)
 void bv_reinicia(void)
 {
     deja_de_elegir();
+    s_trozoviga_marcada = NULL;
+    s_resaltar = CIERTO;
     s_indicar = CIERTO;
     s_verViab = -1;
 }

@@ -49,8 +49,18 @@
 // holds the other panel's) is taken out at once into the drop panel, which
 // stays.
 //
+// Highlights (exclusive-or, drawn again they go): outside the choice the
+// piece the pointer would select is drawn in pen 12 while the hover is on
+// (a click switches it off, a window, the second button and the end on);
+// during the choice both panels' joists are highlighted and the panel under
+// the pointer, when it is one of the two (not a drop panel on side 1), has
+// its contours highlighted.  The full floor drawing calls the two redraw
+// hooks below at its end.  A piece or panel held for a highlight is drawn
+// only while the floor still holds it, so that an undo or a group change
+// that freed it never has it drawn.
+//
 // Not built yet: the slab meshes (their services are not in this
-// version), the hover highlight.
+// version).
 #pragma once
 
 #include <cstdint>
@@ -63,6 +73,16 @@ struct planta_uni_t;
 struct trozo_viga_t;
 struct viga_t;
 typedef struct panyo_t panyo_t;
+
+/* ---------------------------------------------------------------- highlights */
+
+// After a full redraw: the candidate panel drawn again (forgotten with
+// olvidar), and both panels of the pending choice marked again.
+void bv_redibuja_panyo_marcado(BOOL olvidar, struct planta_uni_t *planta);
+void bv_marca_panyos_a_elegir(struct planta_uni_t *planta);
+BOOL bv_resaltado_activo(void);                 // the hover is on
+struct trozo_viga_t *bv_trozo_resaltado(void);  // the piece under the pointer, NULL none
+panyo_t *bv_panyo_candidato(void);              // the candidate panel of the choice, NULL none
 
 /* ---------------------------------------------------------------- pieces */
 

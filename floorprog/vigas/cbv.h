@@ -29,12 +29,15 @@
 //   - the floor rows of a wall whose kind changed are made anew by the
 //     dialog itself at the change, not again after it, so the widths typed
 //     after the change are kept;
-//   - the wall reinforcement editor (modo 1) belongs to the wall
-//     calculation, which this version lacks: it says it is not available;
 //   - a wall that cannot be rebuilt at start is reported with its reference
 //     and no further reason (the displaced-wall messages give it);
 //   - the option is kept for the run and not in the variable-parameters
 //     file, which has no line for it.
+//
+// Not built yet: the wall reinforcement entry (modo 1, cbv_armado_muro): it
+// reads the wall model file and runs the wall reinforcement editor, both of
+// the wall calculation, which this version lacks; it answers "Opción no
+// disponible en esta versión" and the job stays as it was.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "ptv (VIGAS)"
 
 #include "ptv.h"
+#include "entraba.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -386,7 +387,8 @@ static void parte_registro(int n, planta_uni_t *planta)
     const int16_t pilar = ab_pilar_y_punto(n, &x, &y, planta);
     lista_t *esquinas = ab_esquinas(n, seno, coseno, planta);
     ab_asigna_datos(n, pilar, x, y, quedan, esquinas, seno, coseno, planta);
-    ab_crea(pilar, x, y, van, esquinas, seno, coseno, planta);
+    const int nuevo = ab_crea(pilar, x, y, van, esquinas, seno, coseno, planta);
+    eab_registra_id_nuevo(n, nuevo);   // a new record of the running command stays new in both parts
     l_destruir_con_datos((void (*)(void *))p_libera, esquinas);
     l_destruir(quedan);
     l_destruir(van);

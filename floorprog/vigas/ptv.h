@@ -41,7 +41,9 @@
 // panels come to lie in waffles no longer joined through drop panels is
 // split: the panels of its first panel's waffle keep it (its outline taken
 // again in that waffle's axes), the others form a new record with the same
-// column, point and outline.
+// column, point and outline; the drop-panel layer is told the old and new
+// record numbers (eab_registra_id_nuevo), so that a record the all-columns
+// command has just made stays new in both its parts.
 //
 // Departures:
 //   - a record whose panels differ in waffle while its first panel has
@@ -51,9 +53,6 @@
 //     beam crosses it, the outlines of the line's two parts are computed
 //     there (the joining pass computes only the joined beam's ends, so the
 //     line's parts had none and could not be drawn).
-//
-// Not built yet: the notice of a record split to the panel layer (nothing
-// in this version keeps data by drop-panel record number).
 #pragma once
 
 #include <cstdint>

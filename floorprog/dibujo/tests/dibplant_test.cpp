@@ -372,6 +372,30 @@ TEST_F(DibujoPlanta, ViguetasYSuAnchoConLaOpcionB)
     EXPECT_EQ(todas(), 0);
 }
 
+// A marked joist shows a small circle at its midpoint (the pixel just off
+// the line), an unmarked one does not; drawing twice restores the screen.
+TEST_F(DibujoPlanta, MarcaDeViguetaEnSuPuntoMedio)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    vigueta_t *vt = vt_crea(p_crea(0.15, 2.5), p_crea(2.85, 2.5), 0);
+    for (BOOL marca : {FALSO, CIERTO}) {
+        vt_asigna_marca(marca, vt);
+        dp_dibuja_vigueta_sola(vt, NULL, pl);
+        EXPECT_TRUE(tinta(col(1.5), fila(2.5))) << marca;   // the joist
+        auto fuera_de_la_linea = [&](double x) {   // inked pixels off the joist's row, 2 around x
+            int n = 0;
+            for (int dy = -2; dy <= 2; dy++)
+                for (int dx = -2; dx <= 2; dx++) n += dy != 0 && tinta(col(x) + dx, fila(2.5) + dy);
+            return n;
+        };
+        EXPECT_EQ(fuera_de_la_linea(1.5) > 0, marca != FALSO) << marca;
+        EXPECT_EQ(fuera_de_la_linea(0.8), 0) << marca;   // only at the midpoint
+        dp_dibuja_vigueta_sola(vt, NULL, pl);
+        EXPECT_EQ(todas(), 0) << marca;
+    }
+    vt_libera(vt);
+}
+
 // A foundation beam is hatched inside unless NO_RELL_VCIM is set; then
 // its zero-width flanges show as lines one pixel outside its sides.
 TEST_F(DibujoPlanta, VigaDeCimentacionRellenaSalvoNoRellVcim)

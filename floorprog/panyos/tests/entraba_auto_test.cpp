@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "prueba_informes.h"
+#include "ptv.h"
 #include "prueba_abacos_planta.h"
 #include "plat_entrada.h"
 #include "pvt.h"
@@ -132,6 +134,68 @@ TEST_F(AbacoAutomatico, TodosLosPilares)
         EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
         CONSISTENTE(pl_);
     }
+}
+
+// A beam entered across the waffle and the drop panel of the column at
+// (6, 6) leaves two waffles no longer joined through drop panels: the
+// record is split, and a record of the running all-columns command (its row
+// of new records) has its new part in the row too.
+TEST_F(AbacoAutomatico, UnRegistroNuevoPartidoPorUnaVigaSigueNuevo)
+{
+    reticular(0, 0, 12, 12);
+    bigpilar_t *centro = pilar_cuadrado(6, 6);
+    eab_abaco_pilar(centro, NULL, NULL, pl_);
+    ASSERT_EQ(num_registros(), 1);
+    bigpilar_t *esquina[2] = {NULL, NULL};
+    for (nodo_lista_t *n = l_primero(pl_->pilares); n != NULL; n = l_siguiente(n, pl_->pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        const punto_t *c = bp_centro(bp);
+        if (std::fabs(c->x) < 1e-9 && std::fabs(c->y) < 1e-9) esquina[0] = bp;
+        if (std::fabs(c->x - 12) < 1e-9 && std::fabs(c->y - 12) < 1e-9) esquina[1] = bp;
+    }
+    ASSERT_NE(esquina[0], nullptr);
+    ASSERT_NE(esquina[1], nullptr);
+    // the drop panel's corners on the diagonal, where its outline lines meet
+    apoyo_t *abajo = NULL, *arriba = NULL;
+    for (nodo_lista_t *n = l_primero(pl_->vigas); n != NULL; n = l_siguiente(n, pl_->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi_tipo(vi) != BABACO) continue;
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
+            for (apoyo_t *ap : {vi_trozo_viga(i, vi)->apOrg, vi_trozo_viga(i, vi)->apExt}) {
+                const punto_t *q = ap_punto(ap);
+                if (std::fabs(q->x - q->y) > 1e-9) continue;
+                if (q->x < 6) abajo = ap;
+                else arriba = ap;
+            }
+    }
+    ASSERT_NE(abajo, nullptr);
+    ASSERT_NE(arriba, nullptr);
+    // the diagonal corner to corner through them and the column at (6, 6),
+    // as the beam entry hands it to the floor
+    lista_t *nuevas = l_crear();
+    for (viga_t *vi : {viga(VPLANA, 0.30, {esquina[0], abajo, centro}), viga(VPLANA, 0.30, {centro, arriba, esquina[1]})}) {
+        l_extraer(l_buscar(l_condicion_igual, vi, pl_->vigas), pl_->vigas);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+            nodo_lista_t *n = l_buscar(l_condicion_igual, vi_trozo_viga(i, vi), pl_->sinPanyo);
+            if (n != NULL) l_extraer(n, pl_->sinPanyo);
+        }
+        l_insertar_cola(vi, nuevas);
+    }
+    array_t *ids = arr_CrearPunteros();
+    arr_AnyadirPuntero(ids, (void *)(intptr_t)1);
+    s_ids_abacos_nuevos = ids;
+    BOOL puestas = FALSO;
+    const auto cajas = prueba_informes([&] { puestas = ptv_inserta_vigas(nuevas, FALSO, 0, FALSO, FALSO, pl_); });
+    EXPECT_TRUE(puestas);
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    s_ids_abacos_nuevos = NULL;
+    EXPECT_EQ(num_panyos(PANYO_RETICULAR), 2);
+    EXPECT_EQ(num_registros(), 2);
+    std::vector<intptr_t> nuevos;
+    for (uint32_t i = 0; i < arr_GetNumElementos(ids); i++) nuevos.push_back((intptr_t)arr_GetPuntero(ids, i));
+    EXPECT_THAT(nuevos, ::testing::ElementsAre(1, 2));
+    arr_DestruirSiExiste(ids);
+    CONSISTENTE(pl_);
 }
 
 // After the waffle's rib origin moved, the drop panel is made again on the

@@ -175,9 +175,9 @@ protected:
         cap_reinicia();
         ObraVigasEventos::TearDown();
     }
-    static void evento(char tecla, double x, double y)
+    static void evento(char tecla, double x, double y, int16_t zona = ENTE_ZONA_DIBUJO)
     {
-        pulsa(x, y);
+        pulsa(x, y, zona);
         EXPECT_EQ(bv_borrar_vigas(tecla, 8, ope_GrupoActual), 1);
     }
 };
@@ -216,6 +216,38 @@ TEST_F(FilaBorrar, UnClicBorraLaVigaDeUnaPiezaYSeDeshace)
     evento(CAP_TECLA_SELECCION, 1.5, 1.5);
     EXPECT_TRUE(pl_compara(ahora, ope_GrupoActual));
     pl_libera(ahora);
+}
+
+// The hover follows the pointer over the piece a click would select; a
+// click switches it off (and deletes), the second button switches it on
+// again; the end of the row drops it.
+TEST_F(FilaBorrar, ElCursorResaltaLaPiezaQueSeBorraria)
+{
+    const punto_t cd{4.5, 2.55};
+    viga_t *vi = vi_viga_mas_cercana(&cd, pl_vigas(ope_GrupoActual), 3);   // C-D
+    ASSERT_NE(vi, nullptr);
+    trozo_viga_t *t = vi_trozo_viga(0, vi);
+    EXPECT_TRUE(bv_resaltado_activo());
+    evento(0, 4.5, 2.55);
+    EXPECT_EQ(bv_trozo_resaltado(), t);
+    evento(0, 1.5, 1.5);   // nothing selected there
+    EXPECT_EQ(bv_trozo_resaltado(), nullptr);
+    evento(0, 4.5, 2.55);
+    EXPECT_EQ(bv_trozo_resaltado(), t);
+    evento(0, 4.5, 2.55, ENTE_ZONA_MENU);   // outside the drawing: kept
+    EXPECT_EQ(bv_trozo_resaltado(), t);
+    evento(CAP_TECLA_SELECCION, 4.5, 2.55);   // deleted: the highlight went first
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS - 1);
+    EXPECT_EQ(bv_trozo_resaltado(), nullptr);
+    EXPECT_FALSE(bv_resaltado_activo());
+    const punto_t p2{1.0, 0.0};
+    evento(0, p2.x, p2.y);
+    EXPECT_EQ(bv_trozo_resaltado(), nullptr);   // off after a click
+    evento(CAP_TECLA_ANULAR, p2.x, p2.y);
+    EXPECT_TRUE(bv_resaltado_activo());
+    bv_borrar_vigas('0', -1, ope_GrupoActual);
+    EXPECT_EQ(bv_trozo_resaltado(), nullptr);
+    EXPECT_TRUE(bv_resaltado_activo());
 }
 
 TEST_F(FilaBorrar, UnaVentanaDeCruceBorraLasPiezasQueCorta)

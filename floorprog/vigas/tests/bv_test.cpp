@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "cadena.h"
 #include "cap.h"
+#include "entestad.h"
 #include "escalas.h"
 #include "mominpa.h"
 #include "mv2.h"
@@ -270,6 +272,57 @@ TEST_F(Borrado, UnaPiezaEntrePanyosIgualesSeBorraSinElegir)
         vacia();
     }
     unre_libera();
+}
+
+// During the choice the panel under the pointer is the candidate when it is
+// one of the two of the piece; elsewhere there is none; leaving the choice
+// forgets it.
+TEST_F(Borrado, ElPanyoCandidatoSigueAlCursorDuranteLaEleccion)
+{
+    static punto_t s_punto;
+    ente_shell_t sh = {};
+    sh.zona_pulsacion = [] { return (int16_t)ENTE_ZONA_DIBUJO; };
+    sh.punto_pulsacion = [](punto_t *p) { *p = s_punto; };
+    ente_registra(&sh);
+    unre_crea();
+    unre_desactiva();
+    const marco_t f = marco(PANYO_UNIDIR, PANYO_HUECO);
+    trozo_viga_t *tm = vi_trozo_viga(0, f.medio);
+    int32_t n = 1;
+    for (nodo_lista_t *m = l_primero(pl_vigas(pl_)); m != NULL && l_dato(m) != f.medio; m = l_siguiente(m, pl_vigas(pl_)))
+        n++;
+    planta_uni_t *pl = pl_;
+    for (panyo_t *pa : {tm->panyo1, tm->panyo2}) EXPECT_TRUE(pa_rehace_recs(pa, pl_));   // their contours
+    EXPECT_EQ(bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &pl, n), 0);   // the choice waits
+    const punto_t izq{-1, 2}, der{1, 2};
+    panyo_t *pizq = pa_busca_panyo_en_punto(&izq, pl_panyos(pl_)), *pder = pa_busca_panyo_en_punto(&der, pl_panyos(pl_));
+    EXPECT_NE(pizq, nullptr);
+    EXPECT_TRUE((pizq == tm->panyo1 && pder == tm->panyo2) || (pizq == tm->panyo2 && pder == tm->panyo1));
+    struct {
+        punto_t p;
+        panyo_t *candidato;
+    } pasos[] = {{izq, pizq}, {{5, 5}, nullptr}, {der, pder}, {izq, pizq}};
+    for (const auto &paso : pasos) {
+        s_punto = paso.p;
+        EXPECT_EQ(bv_borra_trozo_pulsado(0, &pl, 0), 0);
+        EXPECT_EQ(bv_panyo_candidato(), paso.candidato) << paso.p.x << " " << paso.p.y;
+    }
+    // the floor drawing's hooks draw it again, and forget it only when asked
+    bv_marca_panyos_a_elegir(pl_);
+    bv_redibuja_panyo_marcado(FALSO, pl_);
+    EXPECT_EQ(bv_panyo_candidato(), pizq);
+    bv_redibuja_panyo_marcado(CIERTO, pl_);
+    EXPECT_EQ(bv_panyo_candidato(), nullptr);
+    s_punto = der;
+    EXPECT_EQ(bv_borra_trozo_pulsado(0, &pl, 0), 0);
+    EXPECT_EQ(bv_panyo_candidato(), pder);
+    EXPECT_EQ(bv_borra_trozo_pulsado(-1, &pl, 0), -1);
+    EXPECT_EQ(bv_panyo_candidato(), nullptr);
+    EXPECT_EQ(l_longitud(pl_panyos(pl_)), 2);   // nothing deleted
+    INVARIANTES_PLANTA(pl_);
+    vacia();
+    unre_libera();
+    ente_reinicia();
 }
 
 // A drop panel, the square -2..2 x 0..4, holding a panel inside it, the

@@ -118,6 +118,26 @@ TEST_F(MuroEditado, LaCimentacionSoloRehaceElPrimerGrupo)
     EXPECT_NEAR(anchos()[2], 0.1, 1e-9);
 }
 
+// The wall reinforcement entry is not in this version: it says so and the
+// floor, the wall and its wall beams stay as they were.
+TEST_F(MuroEditado, ElArmadoDelMuroNoDisponibleDejaTodoComoEstaba)
+{
+    muro();
+    planta_uni_t *pl = ope_GrupoActual;
+    ASSERT_NE(pl, nullptr);
+    viga_t *vi = viga_muro(pl_nGrupo_planta(pl));
+    ASSERT_NE(vi, nullptr);
+    planta_uni_t *antes = pl_copia(pl);
+    const std::vector<double> anchosAntes = anchos();
+    muro_t *viejo = el_muro();
+    EXPECT_EQ(cbv_editar_muro(vi_id_muro(vi), &pl, &vdefObra, 1), 0);
+    EXPECT_EQ(pl, ope_GrupoActual);
+    EXPECT_TRUE(pl_compara(antes, pl));
+    EXPECT_EQ(el_muro(), viejo);
+    EXPECT_EQ(anchos(), anchosAntes);
+    pl_libera(antes);
+}
+
 TEST_F(MuroEditado, UnGrupoQueRechazaDejaTodosLosGruposYElMuroComoEstaban)
 {
     muro();
