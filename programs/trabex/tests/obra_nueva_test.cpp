@@ -31,6 +31,13 @@
 #include "dlgdatpl.h"
 #include "dlginspl.h"
 #include "fobra.h"
+#include "fichplan.h"
+#include "listas.h"
+#include "panyo.h"
+#include "param.h"
+#include "planta.h"
+#include "progvar.h"
+#include "viga.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "obrapunt.h"
@@ -57,6 +64,7 @@ struct Obra {
     std::vector<double> alturas;      // of each floor, the lowest first
     std::vector<double> sobrecargas, cargas;   // of each group
     std::vector<std::pair<double, double>> pilares;
+    std::vector<double> giros;        // of each column, radians
     uint16_t hormigon = 0, aceroCon = 0, aceroLam = 0, desplazam = 0, cimentacion = 0;
     int viento = -1, sismo = -1;      // the wind code and the seismic code
     bool viento_x = false, viento_y = false, sismo_x = false, sismo_y = false;
@@ -84,6 +92,7 @@ Obra lee_nueva(bool comprueba = false)
             double x = 0, y = 0;
             cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &x, &y);
             r.pilares.push_back({x, y});
+            r.giros.push_back(vdefObra.pilar[i].giro);
         }
         r.viento = vdefObra.viento.viento;
         r.viento_x = vdefObra.viento.viento_x != FALSO;
@@ -106,6 +115,20 @@ Obra lee_nueva(bool comprueba = false)
     }
     obra_libera(&vdefObra);
     return r;
+}
+
+// Group n of the new job as the floor program reads it, or NULL;
+// pl_borra and obra_libera(&vdefObra) after.
+planta_uni_t *lee_grupo_nueva(uint16_t n)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    if (!obra_lee(&vdefObra, NULL)) return NULL;
+    progEje = PUNIDIR;
+    planta_uni_t *pl = fpl_lee_grupo(n, 0);
+    progEje = 0;
+    return pl;
 }
 
 class TrabexEdificioNuevo : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
@@ -137,6 +160,20 @@ protected:
     }
     // A height cell of the floor list: clicked, a key to start the edit, all
     // rubbed out, the text typed, Enter.
+    // A click of the second button in the drawing zone at a model point.
+    static void anula_en(GuionSesion &g, double x, double y)
+    {
+        const std::string p = std::to_string(x) + "\t" + std::to_string(y) + "\t";
+        g.registro("V\t1\t0\t0\t" + p + p + "1\t0\t\n").clic(1, 1, '2');
+    }
+    // The group dialog of the second menu: row fila of its list from the top.
+    static void cambia_de_grupo(GuionSesion &g, int fila)
+    {
+        const int16_t D = 4118;
+        g.registro(en_menu(1)).menu(0, 31).clic_item(D, 4).tecla_item(D, 5, PLAT_VK_HOME);
+        for (int i = 0; i < fila; i++) g.tecla_item(D, 5, PLAT_VK_DOWN);
+        g.tecla_item(D, 5, PLAT_VK_RETURN).clic_aceptar(D);
+    }
     static void edita_altura(GuionSesion &g, int16_t dlg, const std::string &texto, int x = 88)
     {
         g.clic_celdas(dlg, 2, x, 1, 100, 100);
@@ -300,6 +337,103 @@ TEST_P(TrabexEdificioNuevo, LaSesionTerminaConElDialogoDeUnGrupoAbierto)
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, PLAT_SALIDA_BLOQUEO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_FALSE(lee_nueva().leida);   // nothing of the job written
+}
+
+// The calculation row of the floor mode on the new job: two groups (two
+// floors, then one), four columns on a 6 x 5 m grid, one turned a right
+// angle with the angle tool and one entered half a metre off and moved to
+// its corner.  Back in the floor mode, the calculation row's first option
+// (TRABEX started as the suite starts it) runs the job's checks, the
+// columns' checks and, on the next event, the panels' check of every
+// group, and hands the job to the calculation driver.  On bare floors
+// nothing is said of the missing beams and slabs (no check asks for them)
+// and the job goes over as it is; with the four edge beams and a solid
+// slab of 0.20 entered on each group's floor in the floor mode, it goes
+// over the same way, each group's file holding them.  Either way the job
+// read back holds the columns where they were put and passes the checks
+// before a calculation.
+TEST_P(TrabexEdificioNuevo, LaFilaDeCalculoEntregaLaObraNueva)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    for (const bool con_forjados : {false, true}) {
+        SCOPED_TRACE(con_forjados);
+        std::filesystem::remove_all(unidad.en("SESIONES/DATOS"));
+        std::filesystem::create_directories(unidad.en("SESIONES/DATOS"));
+        std::filesystem::remove(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG));
+        GuionSesion g = obra_desde_nada();
+        inserta_grupo(g, false, 2, "3.2");
+        inserta_grupo(g, true, 1, "3");
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+        for (auto [cx, cy] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 5.0}, {6.5, 5.0}}) g.clic_en_planta(cx, cy);
+        g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109);
+        // the angle tool: 90 typed, the column at (0, 5) picked
+        g.clic_item(-1, 10).tecla_item(-1, 2, PLAT_VK_END);
+        for (int i = 0; i < 8; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
+        g.teclas_item(-1, 2, "90").clic_aceptar(-1).clic_en_planta(0.0, 5.0);
+        g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(-1).clic_aceptar(-1);
+        // the move tool: the column at (6.5, 5) to (6, 5)
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 3).clic_en_planta(6.5, 5.0).clic_en_planta(6.0, 5.0);
+        g.registro(en_menu(0)).menu(30, 745);
+        if (con_forjados) {
+            for (int k = 0; k < 2; k++) {
+                // the beams' section accepted once; the four edge beams column to column
+                if (k == 0) g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+                for (auto [a, b] : {std::pair{punto_t{0, 0}, punto_t{6, 0}}, {{6, 0}, {6, 5}}, {{6, 5}, {0, 5}}, {{0, 5}, {0, 0}}})
+                    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
+                // the panel row: a solid slab 20 cm deep, laid parallel to the lower beam
+                const int16_t P = 4000;
+                g.registro(en_menu(0)).menu(23, 17).clic_item(P, 5).clic_item(P, 35).tecla_item(P, 35, PLAT_VK_END);
+                for (int i = 0; i < 6; i++) g.tecla_item(P, 35, PLAT_VK_BACK);
+                g.teclas_item(P, 35, "20").clic_aceptar(P);
+                g.clic_en_planta(3.0, 2.5).clic_en_planta(3.0, 0.2);
+                anula_en(g, 3.0, 2.5);
+                g.registro(en_menu(1)).menu(3, 34);
+                if (k == 0) cambia_de_grupo(g, 0);   // the top group
+            }
+        }
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0).clic_punto(1.5, 1.25);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, GetParam());
+        const std::string &mensajes = r.ficheros[MENSAJES];
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes;
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_EQ(mensajes.find("no pasa la comprobaci"), std::string::npos) << mensajes;
+        if (!con_forjados) {
+            EXPECT_EQ(mensajes, "");
+        }
+        const std::filesystem::path cfg = prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG);
+        ASSERT_TRUE(std::filesystem::exists(cfg)) << mensajes;
+        EXPECT_EQ(UnidadPrueba::lee(cfg), std::string("\\usr\\velk\\win32\\trabex.exe\r\n4\t\r\n\\usr\\velk\\win32\\drumel.exe\r\n"
+                                                      "/U\r\n/G:") + (con_forjados ? "2" : "1") + "\r\n/N\r\n");
+        const Obra o = lee_nueva(true);
+        ASSERT_TRUE(o.leida) << mensajes;
+        EXPECT_EQ(o.plantas_grupo, (std::vector<int>{2, 1}));
+        ASSERT_EQ(o.pilares.size(), 4u);
+        const std::pair<double, double> sitios[] = {{0, 0}, {6, 0}, {0, 5}, {6, 5}};
+        for (size_t i = 0; i < 4; i++) {
+            EXPECT_NEAR(o.pilares[i].first, sitios[i].first, 1e-6) << i;
+            EXPECT_NEAR(o.pilares[i].second, sitios[i].second, 1e-6) << i;
+            EXPECT_NEAR(o.giros[i], i == 2 ? M_PI / 2 : 0.0, 1e-9) << i;
+        }
+        EXPECT_EQ(o.comprobacion, 0) << mensajes;
+        if (!con_forjados) continue;
+        for (uint16_t n = 1; n <= 2; n++) {
+            SCOPED_TRACE(n);
+            planta_uni_t *pl = lee_grupo_nueva(n);
+            ASSERT_NE(pl, nullptr);
+            EXPECT_EQ(l_longitud(pl_vigas(pl)), 4);
+            ASSERT_EQ(l_longitud(pl_panyos(pl)), 1);
+            EXPECT_EQ(pa_tipo_panyo((const panyo_t *)l_dato(l_primero(pl_panyos(pl)))), PANYO_LOSA);
+            pl_borra(pl);
+            obra_libera(&vdefObra);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
