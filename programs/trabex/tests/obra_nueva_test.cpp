@@ -436,6 +436,58 @@ TEST_P(TrabexEdificioNuevo, LaFilaDeCalculoEntregaLaObraNueva)
     }
 }
 
+// A floor edited in the floor mode and not saved, then the column-entry
+// mode entered and left: the floor held in memory keeps its edit and takes
+// the mode's new column.  The session: the new job's two groups and four
+// columns, a fifth click on the column at (6, 0) (the point holds a column
+// already: nothing is added and the column stays where it is); in the
+// floor mode the four edge beams of group 1; into the column-entry mode, a
+// column at (3, 2.5), out of it; the group saved.  Group 1's file holds
+// the four beams and the five columns, the job the five columns.
+TEST_P(TrabexEdificioNuevo, LaPlantaEditadaSigueTrasElModoDePilares)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    GuionSesion g = obra_desde_nada();
+    inserta_grupo(g, false, 2, "3.2");
+    inserta_grupo(g, true, 1, "3");
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    for (auto [cx, cy] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 5.0}, {6.0, 5.0}, {6.05, 0.05}}) g.clic_en_planta(cx, cy);
+    g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    for (auto [a, b] : {std::pair{punto_t{0, 0}, punto_t{6, 0}}, {{6, 0}, {6, 5}}, {{6, 5}, {0, 5}}, {{0, 5}, {0, 0}}})
+        g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109).clic_en_planta(3.0, 2.5);
+    g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const Obra o = lee_nueva();
+    ASSERT_TRUE(o.leida) << r.ficheros[MENSAJES];
+    const std::vector<std::pair<double, double>> sitios = {{0, 0}, {6, 0}, {0, 5}, {6, 5}, {3, 2.5}};
+    ASSERT_EQ(o.pilares.size(), sitios.size());
+    for (size_t i = 0; i < sitios.size(); i++) {
+        EXPECT_NEAR(o.pilares[i].first, sitios[i].first, 1e-6) << i;
+        EXPECT_NEAR(o.pilares[i].second, sitios[i].second, 1e-6) << i;
+    }
+    planta_uni_t *pl = lee_grupo_nueva(1);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 4);
+    EXPECT_EQ(l_longitud(pl_pilares(pl)), 5);
+    pl_borra(pl);
+    obra_libera(&vdefObra);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
 
 }  // namespace
