@@ -23,7 +23,9 @@
 
 #include "acciones.h"
 #include "asigcce.h"
+#include "cargas.h"
 #include "chkobra.h"
+#include "cosmetic.h"
 #include "cotas.h"
 #include "datsismo.h"
 #include "datcalc.h"
@@ -31,6 +33,7 @@
 #include "dlgdatpl.h"
 #include "dlginspl.h"
 #include "fobra.h"
+#include "lineas.h"
 #include "fichplan.h"
 #include "listas.h"
 #include "panyo.h"
@@ -134,10 +137,10 @@ planta_uni_t *lee_grupo_nueva(uint16_t n)
 class TrabexEdificioNuevo : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
 protected:
     // TRABEX as a suite starts it on its last job when there is none: no
-    // job open, the session drives it.
-    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
+    // job open, the session drives it; again, on the last job recorded.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas, bool de_nuevo = false)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
+        if (!de_nuevo) std::filesystem::remove(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
         UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
@@ -173,6 +176,18 @@ protected:
         g.registro(en_menu(1)).menu(0, 31).clic_item(D, 4).tecla_item(D, 5, PLAT_VK_HOME);
         for (int i = 0; i < fila; i++) g.tecla_item(D, 5, PLAT_VK_DOWN);
         g.tecla_item(D, 5, PLAT_VK_RETURN).clic_aceptar(D);
+    }
+    // In the load dialog: the kind (0 point, 1 line, 2 surface), its value
+    // and load set typed over what the fields show, then "Nuevas".
+    static void valores_de_carga(GuionSesion &g, int tipo, const char *valor, const char *cce)
+    {
+        const int16_t D = 2004;
+        g.elige_popup(D, 9, tipo);
+        g.clic_item(D, 10).tecla_item(D, 10, PLAT_VK_END);
+        for (int i = 0; i < 8; i++) g.tecla_item(D, 10, PLAT_VK_BACK);
+        g.teclas_item(D, 10, valor).clic_item(D, 13).tecla_item(D, 13, PLAT_VK_END);
+        for (int i = 0; i < 4; i++) g.tecla_item(D, 13, PLAT_VK_BACK);
+        g.teclas_item(D, 13, cce).clic_item(D, 1);
     }
     static void edita_altura(GuionSesion &g, int16_t dlg, const std::string &texto, int x = 88)
     {
@@ -484,6 +499,108 @@ TEST_P(TrabexEdificioNuevo, LaPlantaEditadaSigueTrasElModoDePilares)
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(l_longitud(pl_vigas(pl)), 4);
     EXPECT_EQ(l_longitud(pl_pilares(pl)), 5);
+    pl_borra(pl);
+    obra_libera(&vdefObra);
+}
+
+// The floor-mode elements of the new job's ground group, entered on its
+// floor and saved: the four edge beams and the solid slab; a line load of
+// 0.6 along y = 1 and a surface load of 0.25 over the slab, both of the
+// first load set; a section line across the slab along y = 2.5 and a
+// dimension line along y = 4 from the sections row; a line annotation
+// from (1, 4.5) to (4, 4.5) from the status line's annotation button.  The
+// program ended and started again on the new job (its last job), every
+// group chosen in turn and the program closed: nothing said, nothing
+// reported, and group 1's file read back holds each element.
+TEST_P(TrabexEdificioNuevo, LosElementosDeLaPlantaNuevaSeGuardanYVuelven)
+{
+    std::unique_ptr<ServidorX> x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        x = std::make_unique<ServidorX>();
+        if (!x->arranca()) GTEST_SKIP() << x->error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
+    }
+    GuionSesion g = obra_desde_nada();
+    inserta_grupo(g, false, 2, "3.2");
+    inserta_grupo(g, true, 1, "3");
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+    for (auto [cx, cy] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 5.0}, {6.0, 5.0}}) g.clic_en_planta(cx, cy);
+    g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    for (auto [a, b] : {std::pair{punto_t{0, 0}, punto_t{6, 0}}, {{6, 0}, {6, 5}}, {{6, 5}, {0, 5}}, {{0, 5}, {0, 0}}})
+        g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
+    const int16_t P = 4000;
+    g.registro(en_menu(0)).menu(23, 17).clic_item(P, 5).clic_item(P, 35).tecla_item(P, 35, PLAT_VK_END);
+    for (int i = 0; i < 6; i++) g.tecla_item(P, 35, PLAT_VK_BACK);
+    g.teclas_item(P, 35, "20").clic_aceptar(P);
+    g.clic_en_planta(3.0, 2.5).clic_en_planta(3.0, 0.2);
+    anula_en(g, 3.0, 2.5);
+    // the loads
+    g.registro(en_menu(0)).menu(30, 25);
+    valores_de_carga(g, 1, "0.6", "1");
+    g.clic_en_planta(1.0, 1.0).clic_en_planta(5.0, 1.0);
+    anula_en(g, 8.0, 2.0);
+    valores_de_carga(g, 2, "0.25", "1");
+    for (auto [cx, cy] : {std::pair{0.5, 0.5}, {5.5, 0.5}, {5.5, 4.5}, {0.5, 4.5}}) g.clic_en_planta(cx, cy);
+    anula_en(g, 0.5, 4.5);
+    anula_en(g, 8.0, 2.0);
+    g.clic_item(2004, 6);
+    // the section and the dimension line
+    g.registro(en_menu(1)).menu(25, 517).clic_item(286, 5).clic_item(286, 7).clic_item(286, 0);
+    g.clic_en_planta(-0.8, 2.5).clic_en_planta(6.8, 2.5);
+    anula_en(g, 3.0, 8.0);
+    g.puntero_en_planta(3.0, 8.5).clic_item(286, 1);
+    g.clic_en_planta(-0.8, 4.0).clic_en_planta(6.8, 4.0);
+    anula_en(g, 3.0, 8.0);
+    g.puntero_en_planta(3.0, 8.5).clic_cancelar(286);
+    // the annotation
+    const int16_t A = 189;   // its operations from item 2, its kinds from item 24
+    g.boton_estado(1).puntero_en_planta(0.5, 7.5);
+    g.clic_item(A, 24 + CSM_LINEA).clic_item(A, 2).clic_aceptar(A);
+    g.clic_en_planta(1.0, 4.5).clic_en_planta(4.0, 4.5);
+    g.puntero_en_planta(4.0, 8.0).clic(150, 16 + 270, '2');
+    g.clic_cancelar(A);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+
+    GuionSesion otra;
+    for (int fila : {0, 1, 2}) cambia_de_grupo(otra, fila);
+    otra.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = corre(otra, GetParam(), true);
+    EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
+    EXPECT_EQ(s.ficheros[ERRORES], "");
+    EXPECT_EQ(s.ficheros[MENSAJES], "");
+
+    planta_uni_t *pl = lee_grupo_nueva(1);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 4);
+    ASSERT_EQ(l_longitud(pl_panyos(pl)), 1);
+    EXPECT_EQ(pa_tipo_panyo((const panyo_t *)l_cabeza(pl_panyos(pl))), PANYO_LOSA);
+    ASSERT_EQ(l_longitud(pl->cargasl), 1);
+    const carga_lineal_t *cl = (const carga_lineal_t *)l_cabeza(pl->cargasl);
+    EXPECT_NEAR(cl->valor, 0.6, 1e-9);
+    EXPECT_EQ(cl->hipotesis, 1);
+    EXPECT_NEAR(cl->origen->y, 1.0, 1e-6);
+    ASSERT_EQ(l_longitud(pl->cargass), 1);
+    EXPECT_NEAR(((const carga_superficial_t *)l_cabeza(pl->cargass))->valor, 0.25, 1e-9);
+    ASSERT_NE(pl_lineasSec(pl), nullptr);
+    ASSERT_EQ(arr_GetNumElementos(pl_lineasSec(pl)), 2u);
+    const linea_sec_t *s1 = static_cast<const linea_sec_t *>(arr_GetPuntero(pl_lineasSec(pl), 0));
+    const linea_sec_t *s2 = static_cast<const linea_sec_t *>(arr_GetPuntero(pl_lineasSec(pl), 1));
+    EXPECT_EQ(s1->tipo, LS_SECCION_ABATIDA);
+    EXPECT_NEAR(s1->org.y, 2.5, 0.05);
+    EXPECT_EQ(s2->tipo, LS_COTA);
+    EXPECT_NEAR(s2->org.y, 4.0, 0.05);
+    const cosmetica_t *c = pl_cosmetica(pl);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(csm_num_entidades(c), 1u);
+    EXPECT_EQ(csm_entidad(c, 0)->tipo, CSM_LINEA);
     pl_borra(pl);
     obra_libera(&vdefObra);
 }
