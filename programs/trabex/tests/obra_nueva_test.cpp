@@ -15,8 +15,10 @@
 // the data dialog of a new group is open.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -419,9 +421,7 @@ TEST_P(TrabexEdificioNuevo, LaFilaDeCalculoEntregaLaObraNueva)
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes;
         EXPECT_EQ(r.ficheros[ERRORES], "");
         EXPECT_EQ(mensajes.find("no pasa la comprobaci"), std::string::npos) << mensajes;
-        if (!con_forjados) {
-            EXPECT_EQ(mensajes, "");
-        }
+        EXPECT_EQ(mensajes, "");
         const std::filesystem::path cfg = prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG);
         ASSERT_TRUE(std::filesystem::exists(cfg)) << mensajes;
         EXPECT_EQ(UnidadPrueba::lee(cfg), std::string("\\usr\\velk\\win32\\trabex.exe\r\n4\t\r\n\\usr\\velk\\win32\\drumel.exe\r\n"
@@ -568,6 +568,7 @@ TEST_P(TrabexEdificioNuevo, LosElementosDeLaPlantaNuevaSeGuardanYVuelven)
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES], "");
 
     GuionSesion otra;
     for (int fila : {0, 1, 2}) cambia_de_grupo(otra, fila);
@@ -603,6 +604,65 @@ TEST_P(TrabexEdificioNuevo, LosElementosDeLaPlantaNuevaSeGuardanYVuelven)
     EXPECT_EQ(csm_entidad(c, 0)->tipo, CSM_LINEA);
     pl_borra(pl);
     obra_libera(&vdefObra);
+}
+
+// A new job's name refused in its general data: one with a point
+// (#1655#), and the name of the job made before (its replacement asked,
+// #664#, and answered no).  Each time the dialog stays, is cancelled, and
+// the program closed: the job made before is left as it was, byte for
+// byte, and no other job file is made.
+TEST_P(TrabexEdificioNuevo, UnNombreDeObraRehusadoDejaLaObraComoEstaba)
+{
+    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "headless only";
+    GuionSesion g = obra_desde_nada();
+    inserta_grupo(g, false, 2, "3.2");
+    inserta_grupo(g, true, 1, "3");
+    g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109).clic_en_planta(0.0, 0.0);
+    g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::filesystem::path datos = unidad.en("SESIONES/DATOS");
+    // the job files in the folder, their names in capitals (the drive keeps
+    // the case they were written with)
+    auto obras = [&] {
+        std::map<std::string, std::filesystem::path> v;
+        for (auto &e : std::filesystem::directory_iterator(datos)) {
+            std::string n = e.path().filename().string();
+            for (char &ch : n) ch = (char)std::toupper((unsigned char)ch);
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".Q8E") == 0) v[n] = e.path();
+        }
+        return v;
+    };
+    ASSERT_EQ(obras().size(), 1u);
+    const std::filesystem::path fichero = obras().begin()->second;
+    ASSERT_TRUE(std::filesystem::exists(fichero)) << fichero;
+    const std::string antes = UnidadPrueba::lee(fichero);
+    struct Caso {
+        const char *nombre, *mensaje;
+        bool pregunta;
+    } casos[] = {{"mal.nombre", "no puede llevar un punto", false}, {"nueva", nullptr, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        GuionSesion h;
+        h.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
+        h.teclas_item(DGDATGEN_DIALOGO, 5, c.nombre).clic_aceptar(DGDATGEN_DIALOGO);
+        if (c.pregunta) h.clic_cancelar(-1);   // "no"
+        h.clic_cancelar(DGDATGEN_DIALOGO);
+        h.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion s = corre(h, GetParam(), true);
+        EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
+        // a question is answered by the session (not logged): without it
+        // the replay would stop short of its end
+        if (c.mensaje != nullptr) {
+            EXPECT_NE(s.ficheros[MENSAJES].find(c.mensaje), std::string::npos) << s.ficheros[MENSAJES];
+        }
+        EXPECT_TRUE(UnidadPrueba::lee(fichero) == antes);
+        const auto despues = obras();
+        ASSERT_EQ(despues.size(), 1u);
+        EXPECT_EQ(despues.begin()->first, "NUEVA.Q8E");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
