@@ -12,7 +12,13 @@
 // groups.  Headless and on X11.  A second session gives the new job its
 // wind, seismic action and an additional load case from the general data
 // and checks the job read back before a calculation; a third stops while
-// the data dialog of a new group is open.
+// the data dialog of a new group is open.  Then the new job taken further:
+// a column turned and one moved, and the floor mode's calculation row
+// handing the job over on bare floors and on floors with beams and a
+// slab; a floor edited and kept through a round trip to the column-entry
+// mode; the floor elements (beams, slab, loads, section and dimension
+// lines, an annotation) saved and the job opened again by a new start;
+// a new job's name refused with the old job left as it was.
 #include <gtest/gtest.h>
 
 #include <cctype>
