@@ -57,16 +57,7 @@ static void acumula_trozo(planta_uni_t *pl, trozo_viga_t *trv, const viga_t *vi,
         if (pas[0] == pas[1]) {
             en[0] = en[1] = CIERTO;
         } else {
-            int32_t lado = trv_lado_de_panyo(trv, pa, CIERTO);
-            if (lado == LADO_TRV_NO_ASIGNADO) {
-                // A piece given its panel since the panel's outline was
-                // last computed (and so stored and read back) has no side
-                // yet; computing the outline assigns it.
-                uint16_t n = 0;
-                lista_t **recs = pa_obtiene_recs(&n, pa, 0, pa_planta(pa) != NULL ? pa_planta(pa) : pl);
-                pa_libera_array_recs(recs, n);
-                lado = trv_lado_de_panyo(trv, pa, CIERTO);
-            }
+            const int32_t lado = trv_lado_de_panyo(trv, pa, CIERTO);
             if (lado == LADO_TRV_IZQ) en[0] = CIERTO;
             else if (lado == LADO_TRV_DER) en[1] = CIERTO;
         }

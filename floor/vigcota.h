@@ -14,14 +14,6 @@
 // vi_cotas then applies the beam type's rule and rounds every level and
 // the depth to 4 decimals.  Comparisons are tolerant (0.00005, defmath.h).
 // The test switch EJEC_TEST_42 is read on every call.
-//
-// Departure, a fault mended: a panel counts on the side its piece records,
-// and a piece given its panel by a panel edit keeps no side until the
-// panel's outline is computed again; stored so and read back, the slab was
-// seen on neither side, so the edge beams of a new solid slab were "flat
-// beams with no slab" at the next opening (listed, or asked a depth of
-// their own).  A side not assigned yet is assigned here by computing the
-// panel's outline, as the outline does everywhere else.
 #pragma once
 
 #include "plat_base.h"

@@ -226,26 +226,3 @@ TEST_F(VigCota, PunterosRequeridos)
     EXPECT_EQ(cuenta_informes([&] { vi_cotas(pl_, NULL, vi, &s, &i, &d, NULL); }), 1);
     EXPECT_EQ(cuenta_informes([&] { vi_canto_necesario(pl_, vi, NULL); }), 1);
 }
-
-// A slab whose pieces carry no side yet (given the panel by an edit, and
-// so stored and read back): the beams around it see its depth on the side
-// its outline puts it, not the floor's default as for a beam with no slab.
-TEST_F(VigCota, LadoSinAsignarSeTomaDelContornoDelPanyo)
-{
-    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5), *d = apoyo(APO_VIGA, 0, 5);
-    viga_t *v[4] = {viga(VPLANA, 0.3, {a, b}), viga(VPLANA, 0.3, {b, c}), viga(VPLANA, 0.3, {c, d}),
-                    viga(VPLANA, 0.3, {d, a})};
-    panyo(PANYO_LOSA,
-          {{v[0]->trozos_viga[0], LADO_TRV_NO_ASIGNADO}, {v[1]->trozos_viga[0], LADO_TRV_NO_ASIGNADO},
-           {v[2]->trozos_viga[0], LADO_TRV_NO_ASIGNADO}, {v[3]->trozos_viga[0], LADO_TRV_NO_ASIGNADO}},
-          0.20);
-    for (viga_t *vi : v) {
-        double si, ii, sd, id;
-        BOOL hi, hd;
-        EXPECT_DOUBLE_EQ(vi_cotas_lados(pl_, NULL, vi, &si, &ii, &sd, &id, &hi, &hd, FALSO), 0.20);
-        EXPECT_TRUE(hi);
-        EXPECT_FALSE(hd);
-        EXPECT_EQ(trv_lado_de_panyo(vi->trozos_viga[0], vi->trozos_viga[0]->panyo1, CIERTO), LADO_TRV_IZQ);
-        EXPECT_DOUBLE_EQ(vi_canto_total(pl_, vi), 0.20);
-    }
-}
