@@ -160,8 +160,7 @@ int16_t selo_reabre_obra(BOOL reescribir, uint16_t grupo)
     // (the column-entry mode's new job in the folder the user chose) would
     // not be found there, and the floor mode would go on without it.  A
     // record whose file is not there leaves the name in the default folder.
-    def_lee_ultima_obra();
-    if (def_ruta_inicio() != NULL && !obra_es_fichero_obra(def_ruta_inicio(), 0, NULL)) def_olvida_ruta_inicio();
+    uni_toma_ruta_ultima_obra();
     char *ruta = obra_lee_ultima_obra(CIERTO, FALSO);
     char *base = ruta != NULL ? vdir_nombre_base(ruta) : NULL;
     const BOOL conNombre = base != NULL && base[0] != '\0' && uni_pon_nombre_obra(base) && uni_obra_legible(base);

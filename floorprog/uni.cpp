@@ -301,6 +301,12 @@ BOOL uni_obra_legible(const char *nombre)
     return legible;
 }
 
+void uni_toma_ruta_ultima_obra(void)
+{
+    def_lee_ultima_obra();
+    if (def_ruta_inicio() != NULL && !obra_es_fichero_obra(def_ruta_inicio(), 0, NULL)) def_olvida_ruta_inicio();
+}
+
 BOOL uni_abre_obra(uint16_t *grupoInicial)
 {
     ASERTO_TEXTO(mainobra == NULL, "mainobra == NULL");
@@ -656,7 +662,8 @@ int uni_main(int argc, char **argv)
     iniu_oculta_opciones();
     MIMAQUINA = getenv("MIMAQUINA") != NULL ? 1 : 0;
     mens_pon_textos("#1359#", NULL, 7, 11);
-    // 19. the job
+    // 19. the job (named from the last-job record: where the record says it is)
+    if (deUltima) uni_toma_ruta_ultima_obra();
     uint16_t grupo = o.grupoInicial;
     BOOL hayObra = uni_nombreObra[0] != '\0';
     if (hayObra && deUltima && !uni_obra_legible(uni_nombreObra)) {   // gone or damaged since the last run

@@ -34,7 +34,11 @@
 //     column-entry mode or another job) whose file is gone or is no job
 //     file ended the program with exit code 4 after "#238#"; here "#238#"
 //     names it, the last-job file is forgotten and the program goes on
-//     with no job open; the same for a job refused while it is read.
+//     with no job open; the same for a job refused while it is read;
+//   - a suite's start (or "/U") took only the last job's name and looked
+//     for it in the default folder, so a job made in another folder was
+//     "#238#" and the program went on with no job; the job opens where the
+//     last-job record says it is (uni_toma_ruta_ultima_obra).
 //
 // Not built yet: the frame error file of the beam frame module around the
 // test passes (the frame editor comes later); the composition and printing
@@ -94,6 +98,10 @@ BOOL uni_abre_obra(uint16_t *grupoInicial);
 // CIERTO when the job file of the job name nombre is there and is a job
 // file; otherwise "#238#" naming it and the last-job file forgotten.
 BOOL uni_obra_legible(const char *nombre);
+// The job named from the last-job record is looked for where the record
+// says it is (def_ruta_inicio), when that file is a job file; otherwise by
+// its name in the default folder.
+void uni_toma_ruta_ultima_obra(void);
 // Writes the job data file of mainobra into the open job's data folder.
 void uni_graba_datos_obra(void);
 // The path of the file named as the job with extension (".CIM") in the

@@ -273,10 +273,32 @@ static BOOL corrige_vigas_planas(struct planta_uni_t *planta, int16_t preguntar,
     return seguir;
 }
 
+// A panel given to its pieces by an edit leaves their side unassigned
+// until its outline is computed again, and is stored and read back so: the
+// side levels then see no slab on either side.  Computing the outline of
+// such panels assigns the sides before the beams are judged.
+static void asigna_lados_pendientes(struct planta_uni_t *planta)
+{
+    lista_t *panyos = pl_panyos(planta);
+    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (pa == NULL || pa_hueco(pa)) continue;
+        bool falta = false;
+        lista_t *trozos = pa_lista_trozos_viga(pa);
+        for (nodo_lista_t *t = trozos != NULL ? l_primero(trozos) : NULL; t != NULL && !falta; t = l_siguiente(t, trozos))
+            falta = trv_lado_de_panyo((const trozo_viga_t *)l_dato(t), pa, FALSO) == LADO_TRV_NO_ASIGNADO;
+        if (!falta) continue;
+        uint16_t num = 0;
+        lista_t **recs = pa_obtiene_recs(&num, pa, 0, planta);
+        pa_libera_array_recs(recs, num);
+    }
+}
+
 int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *planta, int16_t preguntar, int16_t soloListar)
 {
     ASERTO_PUNTERO(planta);
     if (planta == NULL) return 1;
+    asigna_lados_pendientes(planta);
     if (preguntar && !hay_pantalla() && s_siNo == NULL) return 1;   // nobody to ask
     if (preguntar && en_test() && s_siNo == NULL) {
         // A test run stops on no question: it checks as the test passes do.

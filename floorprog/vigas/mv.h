@@ -29,7 +29,12 @@
 //     on an assertion when it does not fit; here the default is held to the
 //     depth rule's bounds and formatted with bounds, so it is shown capped;
 //   - the list of reported beams is cut with "..." so that it never exceeds
-//     MV_TAM_LISTA - 1 (243) characters.
+//     MV_TAM_LISTA - 1 (243) characters;
+//   - a slab laid by the panel row leaves its pieces without their side
+//     until its outline is computed again, and is stored so: at the next
+//     opening the edge beams of a new slab saw no slab on either side and
+//     were listed (or asked a depth of their own); the panels whose pieces
+//     have no side get it from their outline before the check.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,7 @@
 #include "prueba_vigas.h"
 #include "textuni.h"
 #include "vdefobra.h"
+#include "vigcota.h"
 #include "velkmsg.h"
 #include "vplpanta.h"
 #include "zonas.h"
@@ -208,3 +209,24 @@ TEST_F(CantoVigas, EnUnaPruebaNoPreguntaYSoloLista)
 }
 
 }   // namespace
+
+// A slab whose pieces carry no side yet (given the panel by an edit, and
+// so stored and read back): its four flat edge beams take their depth from
+// it, and none is listed as a flat beam with no slab.
+TEST_F(CantoVigas, LosLadosSinAsignarSeTomanDelContornoAntesDeComprobar)
+{
+    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5), *d = apoyo(APO_VIGA, 0, 5);
+    viga_t *v[4] = {viga(VPLANA, 0.3, {a, b}), viga(VPLANA, 0.3, {b, c}), viga(VPLANA, 0.3, {c, d}),
+                    viga(VPLANA, 0.3, {d, a})};
+    panyo(PANYO_LOSA,
+          {{v[0]->trozos_viga[0], LADO_TRV_NO_ASIGNADO}, {v[1]->trozos_viga[0], LADO_TRV_NO_ASIGNADO},
+           {v[2]->trozos_viga[0], LADO_TRV_NO_ASIGNADO}, {v[3]->trozos_viga[0], LADO_TRV_NO_ASIGNADO}},
+          0.20);
+    const std::string m = mensajes([&] { EXPECT_EQ(mv_pedir_correccion_vigas_mal(pl_, 0, 1), 1); });
+    EXPECT_EQ(m.find("canto inferior"), std::string::npos) << m;
+    for (viga_t *vi : v) {
+        EXPECT_EQ(vi_tipo(vi), VPLANA);
+        EXPECT_EQ(trv_lado_de_panyo(vi->trozos_viga[0], vi->trozos_viga[0]->panyo1, CIERTO), LADO_TRV_IZQ);
+        EXPECT_DOUBLE_EQ(vi_canto_total(pl_, vi), 0.20);
+    }
+}

@@ -56,16 +56,6 @@ protected:
     }
 };
 
-// A click in the schedule dialog's plan view (item 1) at (x, y) of a window
-// recorded 100 x 100 pixels, which the replay scales to the view's window.
-void clic_en_vista(GuionSesion &g, int x, int y)
-{
-    const uint32_t punto = (static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x);
-    for (auto [m, w] : {std::pair{0x201u, 1u}, {0x202u, 0u}})
-        g.registro("t\t4199\t1\t1001\t" + std::to_string(m) + "\t" + std::to_string(w) + "\t" + std::to_string(punto) +
-                   "\t100\t100\t");
-}
-
 TEST_P(TrabexCuadroPilares, ElTipoDeUnPilarPasaAOtroDesdeElCuadro)
 {
     ServidorX x;

@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "cotas.h"
 #include "datmater.h"
+#include "fobra.h"
 #include "menutext.h"
 #include "obramat.h"
 #include "obtramo.h"
@@ -34,6 +36,7 @@
 #include "vdefobra.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 
 namespace {
@@ -223,6 +226,79 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     EXPECT_EQ(veces(listado, "Insuficiente"), 4);
     EXPECT_GE(veces(listado, "  2.00"), 3);
     EXPECT_EQ(veces(listado, "6c/18"), 4 * 10);
+}
+
+// The calculated job's columns taken the whole way in one session: every
+// column designed by the calculation row's re-reinforcement; in the floor
+// mode's column row P2's reinforcement dialog, its schedule, P3's type
+// (biaxial bending: larger bars) given to P2; into the column-entry mode,
+// the column listing written; the foundations row gathers the export of
+// the starts (every founded column designed: no refusal; the exchange
+// writer of the foundation program is still to come: "not available" once,
+// nothing written); out of the mode.  The job read back holds every column
+// designed and P2 with P3's bars, span by span, and the listing names
+// every column.
+TEST_F(TrabexObraCalculada, DisenadaAgrupadaListadaYExportadaEnUnaSesion)
+{
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
+        if (p == 2) return prueba_conjunto_t{{N_FLEXION, M_FLEXION, M_FLEXION}};
+        return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
+    }));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(en_menu(1)).menu(20, 51).clic_en_planta(X_P2, Y_FILA_1);
+    g.clic_item(4173, 276);
+    clic_en_vista(g, 97, 97);   // near P3: its type
+    g.clic_item(4199, 3);       // copy mode
+    clic_en_vista(g, 50, 97);   // near P2: P3's type
+    g.clic_aceptar(4199).clic_cancelar(4173);
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(27, MENU_TEXTO_FIJO);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 1) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no esta dimensionado"), std::string::npos) << r.ficheros[MENSAJES];
+    for (auto &e : std::filesystem::directory_iterator(dat.parent_path())) {
+        std::string ext = e.path().extension().string();
+        for (char &c : ext) c = (char)std::toupper((unsigned char)c);
+        EXPECT_NE(ext, ".EXP") << e.path();
+    }
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_TRUE(vdefObra.con_resultados);
+    auto en = [&](double x, double y) -> const pilar_t * {
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            double px = 0, py = 0;
+            cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &px, &py);
+            if (std::fabs(px - x) < 1e-6 && std::fabs(py - y) < 1e-6) return &vdefObra.pilar[i];
+        }
+        return nullptr;
+    };
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        ASSERT_NE(vdefObra.pilar[i].result, nullptr) << i;
+        EXPECT_EQ(vdefObra.pilar[i].result->valor_resultado, 0.5) << i;
+    }
+    const pilar_t *p2 = en(X_P2, Y_FILA_1), *p3 = en(X_P3, Y_FILA_1);
+    ASSERT_TRUE(p2 != nullptr && p3 != nullptr);
+    ASSERT_EQ(obtramo_num_tramos(p2), obtramo_num_tramos(p3));
+    for (uint16_t t = 0; t < obtramo_num_tramos(p2); t++) {
+        const tramo_result_t *a = obtramo_resultado(p2, t), *b = obtramo_resultado(p3, t);
+        ASSERT_TRUE(a != nullptr && b != nullptr) << t;
+        EXPECT_EQ(a->rr.esq.numBarras, b->rr.esq.numBarras) << t;
+        EXPECT_EQ(a->rr.esq.indDiam, b->rr.esq.indDiam) << t;
+    }
+    const std::filesystem::path lst = dat.parent_path() / "EJEMPLO.LST";
+    ASSERT_TRUE(std::filesystem::exists(lst));
+    const std::string listado = UnidadPrueba::lee(lst);
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++)
+        EXPECT_NE(listado.find(vdefObra.pilar[i].ref), std::string::npos) << vdefObra.pilar[i].ref;
 }
 
 // The column results row of a calculated job whose worst-case file is

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "fobra.h"
 #include "obra.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
@@ -71,6 +72,17 @@ protected:
         return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
     }
 };
+
+// A click in the column schedule dialog's plan view (item 1) at (x, y) of
+// a window recorded 100 x 100 pixels, which the replay scales to the view's
+// window.
+inline void clic_en_vista(GuionSesion &g, int x, int y)
+{
+    const uint32_t punto = (static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x);
+    for (auto [m, w] : {std::pair{0x201u, 1u}, {0x202u, 0u}})
+        g.registro("t\t4199\t1\t1001\t" + std::to_string(m) + "\t" + std::to_string(w) + "\t" + std::to_string(punto) +
+                   "\t100\t100\t");
+}
 
 // The end-of-run picture of a run with SESION_CAPTURA and its zones: the
 // pixels around a model point of the plan, whether the plan is inked there
