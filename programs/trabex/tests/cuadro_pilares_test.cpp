@@ -23,11 +23,11 @@
 #include "obtramo.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -58,12 +58,7 @@ protected:
 
 TEST_P(TrabexCuadroPilares, ElTipoDeUnPilarPasaAOtroDesdeElCuadro)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) GTEST_SKIP() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));   // the columns of a job with walls are not designed
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t p, uint16_t, uint16_t) {
         if (p == 2) return prueba_conjunto_t{{10.0, 4.0, 4.0}};   // P3: larger bars

@@ -56,10 +56,10 @@
 #include "plat_ventana.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -243,13 +243,7 @@ GuionSesion obra_desde_nada()
 
 TEST_P(TrabexEdificioNuevo, EdificioDesdeNada)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     GuionSesion g = obra_desde_nada();
     inserta_grupo(g, false, 2, "3.2");
     inserta_grupo(g, true, 1, "2.8");
@@ -305,13 +299,7 @@ TEST_P(TrabexEdificioNuevo, EdificioDesdeNada)
 // combination groups).
 TEST_P(TrabexEdificioNuevo, AccionesDeLaObraYComprobacionesAntesDeCalcular)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     const int16_t D = DGDATGEN_DIALOGO;
     GuionSesion g;
     g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
@@ -377,13 +365,7 @@ TEST_P(TrabexEdificioNuevo, LaSesionTerminaConElDialogoDeUnGrupoAbierto)
 // before a calculation.
 TEST_P(TrabexEdificioNuevo, LaFilaDeCalculoEntregaLaObraNueva)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     for (const bool con_forjados : {false, true}) {
         SCOPED_TRACE(con_forjados);
         std::filesystem::remove_all(unidad.en("SESIONES/DATOS"));
@@ -467,13 +449,7 @@ TEST_P(TrabexEdificioNuevo, LaFilaDeCalculoEntregaLaObraNueva)
 // the four beams and the five columns, the job the five columns.
 TEST_P(TrabexEdificioNuevo, LaPlantaEditadaSigueTrasElModoDePilares)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     GuionSesion g = obra_desde_nada();
     inserta_grupo(g, false, 2, "3.2");
     inserta_grupo(g, true, 1, "3");
@@ -520,13 +496,7 @@ TEST_P(TrabexEdificioNuevo, LaPlantaEditadaSigueTrasElModoDePilares)
 // reported, and group 1's file read back holds each element.
 TEST_P(TrabexEdificioNuevo, LosElementosDeLaPlantaNuevaSeGuardanYVuelven)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     GuionSesion g = obra_desde_nada();
     inserta_grupo(g, false, 2, "3.2");
     inserta_grupo(g, true, 1, "3");

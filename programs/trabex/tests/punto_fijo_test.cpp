@@ -14,11 +14,11 @@
 #include "plat_entrada.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -86,13 +86,7 @@ protected:
 // second makes it corner 2 and keeps its 0.1.  The others stay.
 TEST_P(TrabexPuntoFijo, ElPuntoFijoSaleDelClic)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     const auto antes = pilares();
     ASSERT_GE(antes.size(), 3u);
     for (size_t i = 0; i < 2; i++) {

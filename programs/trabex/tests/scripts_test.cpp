@@ -26,10 +26,10 @@
 #include "piezas.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velkdir.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -149,13 +149,7 @@ protected:
 
 TEST_P(TrabexScripts, UnScriptComparaLosEsfuerzosDeArranqueDeLaObraCalculada)
 {
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        x = std::make_unique<ServidorX>();
-        if (!x->arranca()) GTEST_SKIP() << x->error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-    }
+    VENTANAS_DE_SESION(GetParam());
     calcula();
     if (HasFatalFailure()) return;
     const double e[6] = {85.0, 1.5, -2.0, 0.4, -0.6, 0.05};
