@@ -49,8 +49,8 @@ int opcont_inserta_vertice(char tecla, struct obra_t *obra);
 int opcont_inserta_vertice_en_lado(char tecla, struct obra_t *obra);
 int opcont_mueve_vertice(char tecla, struct obra_t *obra);
 int opcont_borra_vertice(char tecla, struct obra_t *obra);
-// Whether contour i is marked for deletion.
-BOOL opcont_marcado(uint16_t contorno);
+// Whether contour i is marked for deletion (its selection mark).
+BOOL opcont_marcado(const struct obra_t *obra, uint16_t contorno);
 // The default name of the next contour.
 const char *opcont_nombre_defecto(void);
 void opcont_ed_reinicia(void);

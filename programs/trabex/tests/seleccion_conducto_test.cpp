@@ -7,11 +7,13 @@
 // mark is no part of the job file).  Headless and on an X server.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cotas.h"
+#include "entpil.h"
 #include "epobra.h"
 #include "fobra.h"
 #include "obra.h"
@@ -22,6 +24,7 @@
 #include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
 #include "velkconf.h"
+#include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -120,8 +123,20 @@ protected:
             EXPECT_TRUE(p.tinta(2.0, 0.0, 0.05)) << "the duct on the plan";
             c.conducto = p.zona(2.0, 0.0, 0.05);
         }
-        c.obra = UnidadPrueba::lee(ruta_);
+        c.obra = bytes_obra();
         return c;
+    }
+
+    // The job file's bytes, read through the suite's paths.
+    std::string bytes_obra() const
+    {
+        std::string b;
+        FILE *f = lc_fopen(ruta_.c_str(), "rb", "seleccion_conducto_test", __LINE__);
+        if (f == NULL) return b;
+        char t[4096];
+        for (size_t n; (n = fread(t, 1, sizeof t, f)) > 0;) b.append(t, n);
+        fclose(f);
+        return b;
     }
 
     void compara(const char *ventanas)
