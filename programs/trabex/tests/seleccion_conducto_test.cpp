@@ -4,7 +4,9 @@
 // closed while the plan shows.  The plan's last picture shows the duct in
 // the colour of a run that never opened the dialog (the mark taken away
 // again), and the job the program wrote is the same byte for byte (the
-// mark is no part of the job file).  Headless and on an X server.
+// mark is no part of the job file).  The program is the build whose switch
+// to the mode opens the last duct job (as the duct sessions run it).
+// Headless and on an X server.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "entpil.h"
 #include "epobra.h"
 #include "fobra.h"
+#include "fopcion.h"
 #include "obra.h"
 #include "obracond.h"
 #include "obrafich.h"
@@ -33,11 +36,11 @@ namespace {
 const char *const NO_DISPONIBLE = "no disponible";
 const int16_t SECCION = 4120;
 
-class TrabexSeleccionConducto : public SesionEjemplo {
+class TrabexSeleccionConducto : public UnidadEjemplo {
 protected:
     void SetUp() override
     {
-        SesionEjemplo::SetUp();
+        UnidadEjemplo::SetUp();
         conf_lee_internacional(NULL);
         ep_registra_servicios_obra();   // the job's duct hooks, as the program has them
         char ruta[260];
@@ -48,11 +51,37 @@ protected:
     void TearDown() override
     {
         entpil_registra_servicios(NULL);
-        SesionEjemplo::TearDown();
+        UnidadEjemplo::TearDown();
     }
 
-    // A duct job of one floor of 3 m: a bare horizontal duct from (0, 0)
-    // to (4, 0) on its group; the last job of the mode.
+    // The session replayed with the menus' test rows by the build of the
+    // program whose switch to the column-entry mode opens the last duct
+    // job, the window's last picture and its zones kept with the run; the
+    // program's current folder is this test's drive.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas, bool captura = true)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        std::vector<std::string> ficheros = {ERRORES, MENSAJES};
+        if (captura) {
+            entorno.pon(CONF_CAPTURA, "1");
+            ficheros.push_back(CONF_CAPTURA_ZONAS);
+            ficheros.push_back(CONF_CAPTURA_PNG);
+        }
+        const std::filesystem::path antes = std::filesystem::current_path();
+        std::filesystem::current_path(unidad.en(""));
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_CONDUCTOS, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
+        std::filesystem::current_path(antes);
+        return r;
+    }
+
+    // A duct job of one floor of 3 m: a vertical duct with a fan at its
+    // foot at (0, 0), and a horizontal duct from there to a diffuser at
+    // (4, 0) on its group; the last job of the mode.
     void escribe_obra()
     {
         obra_t o;
@@ -81,8 +110,22 @@ protected:
             BOOL *asoc = cota_crea_asoc(FALSO, o.puntos->numAsoc);
             pt[k] = cota_anyade_coord(&nulo, 4.0 * k, &nulo, 0.0, NULL, asoc, &o.puntos->PunBase, o.puntos->numAsoc);
         }
+        // a fan of 1000 m3/h at the foot of a 0.3 m duct up to level 1
+        conductoVert_t c;
+        obra_conducto_defecto(&o, &c);
+        c.planta[0].tipo = COND_CIRCULAR;
+        c.planta[0].dim[0] = 0.3;
+        valor_tipado_t *v = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+        v->real[0] = 1000.0;
+        v->entero[0] = 1;
+        c.planta[0].valor[0] = {1, v};
+        obra_inserta_conducto(&o, &c, pt[0]);
+        mem_free(c.planta);
         cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
         obra_seccion_horz_defecto(h);
+        valor_tipado_t *d = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
+        d->real[0] = 1000.0;
+        h->valor[1] = {2, d};   // a diffuser at its end
         ASSERT_NE(cota_anyade_seg(cota_ref(pt[0], CIERTO), cota_ref(pt[1], CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
                   USHRT_MAX);
         obra_graba(&o);
@@ -108,20 +151,21 @@ protected:
 
     struct Corrida {
         ResultadoSesion r;
-        std::vector<uint32_t> conducto;   // the pixels about the duct's middle
+        std::vector<uint32_t> conducto;   // the pixels about a point of the duct
         std::string obra;                 // the job file the program left
     };
     Corrida corre_guion(bool dialogo, const char *ventanas)
     {
-        Corrida c{corre(guion(dialogo), ventanas, SESION_MENUS_DE_PRUEBA | SESION_CAPTURA), {}, {}};
+        Corrida c{corre(guion(dialogo), ventanas), {}, {}};
         EXPECT_EQ(c.r.codigo, 0) << c.r.ficheros[ERRORES] << c.r.ficheros[MENSAJES];
         EXPECT_EQ(c.r.ficheros[ERRORES], "");
         EXPECT_EQ(c.r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << c.r.ficheros[MENSAJES];
         CapturaPlano p(c.r);
         EXPECT_TRUE(p.leida());
         if (p.leida()) {
-            EXPECT_TRUE(p.tinta(2.0, 0.0, 0.05)) << "the duct on the plan";
-            c.conducto = p.zona(2.0, 0.0, 0.05);
+            // the plan as the mode left it shows the duct's first metre
+            EXPECT_TRUE(p.tinta(1.0, 0.0, 0.05)) << "the duct on the plan";
+            c.conducto = p.zona(1.0, 0.0, 0.05);
         }
         c.obra = bytes_obra();
         return c;
@@ -162,5 +206,4 @@ TEST_F(TrabexSeleccionConducto, ElDialogoDeLaSeccionNoDejaMarcadoElConductoEnX11
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     compara("x11");
 }
-
 }  // namespace
