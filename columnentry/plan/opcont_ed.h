@@ -21,8 +21,9 @@
 // leaving it open (405) or closing it (406); Escape goes on entering.  The
 // fourth button takes the last vertex back (a contour of one vertex stays,
 // empty, with its name).  The delete sub-operation marks contours by their
-// sides; the end button asks 411 (title 410) to delete them (408), unmark
-// them (409) or go on.
+// sides (the contour's selection mark, turned on the plan with its redraw,
+// odib_conmuta_contorno); the end button asks 411 (title 410) to delete
+// them (408), unmark them (409) or go on; cancel unmarks them.
 //
 // Rubber lines: while a new contour is entered (from its last vertex), and
 // while a picked side waits for its new vertex or a picked vertex for its
@@ -32,9 +33,7 @@
 // its anchors go.
 //
 // Not built yet: the snap of the pointer to the job's point set, distances
-// typed in the status line, the origin of relative input, and the drawing
-// of the marks of contours chosen for deletion (the drawing area is
-// redrawn instead).
+// typed in the status line and the origin of relative input.
 #pragma once
 
 #include <cstdint>
