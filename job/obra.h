@@ -148,6 +148,7 @@ typedef struct {
     uint16_t numCargasVert;
     void *cargaVert;
     datancl_t *dat_placa_anclaje;
+    int32_t seleccionado;      // 1 selected on the plan; not stored
 } pilar_t;
 
 typedef struct {
@@ -164,6 +165,7 @@ typedef struct {
     uint16_t gpi, gpf, primeraPlanta, numPlantas;
     planta_conducto_t *planta;
     void *ejecucion;
+    int32_t seleccionado;      // 1 selected on the plan; not stored
 } conductoVert_t;
 
 typedef struct {
@@ -175,6 +177,7 @@ typedef struct {
     uint16_t numVertices;
     uint16_t *punto;
     void *ejecucion;
+    int32_t seleccionado;      // 1 selected on the plan; not stored
 } contorno_t;
 
 typedef struct {
@@ -183,6 +186,7 @@ typedef struct {
     BOOL *visible_en_grupos;   // numGrupos+1
     uint16_t punto;            // a COTA_HORVER point
     void *ejecucion;
+    int32_t seleccionado;      // 1 selected on the plan; not stored
 } lineaRepl_t;
 
 typedef struct {

@@ -37,6 +37,7 @@ typedef struct {
     double dobles[2];        // 0.0
     int32_t entero_1;        // 7
     int32_t entero_2;        // 0
+    int32_t seleccionado;    // 1 selected on the plan; not stored (0)
 } cond_seccion_horz_t;
 
 // --- vertical ducts ---

@@ -2,6 +2,7 @@
 #include "dgconhor.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,9 +15,11 @@
 #include "ep2menu.h"
 #include "herram.h"
 #include "herrplan.h"
+#include "odib.h"
 #include "recurgen.h"
 #include "utilbmp.h"
 #include "veassert.h"
+#include "vplan.h"
 
 #define MULTIPLO 0.05
 #define PRECISION 1e-6
@@ -289,10 +292,21 @@ int16_t dgconhor_edita_seccion(BOOL chapa, cond_seccion_horz_t *condHorz)
     return edita(chapa, NULL, condHorz);
 }
 
-int16_t dgconhor_dialogo(obra_t *obra, int32_t, cond_seccion_horz_t *condHorz)
+// The duct of segment seg of the group view, marked on the plan or
+// unmarked (nothing outside the group view or without an output).
+static void conmuta(obra_t *obra, int32_t seg)
+{
+    if (seg < 0 || seg > UINT16_MAX || odib_vista() != ODIB_VISTA_GRUPO || vplan_salida_actual() == NULL) return;
+    odib_conmuta_conducto_horizontal(vplan_salida_actual(), obra, (uint16_t)seg, odib_grupo_vista());
+}
+
+int16_t dgconhor_dialogo(obra_t *obra, int32_t seg, cond_seccion_horz_t *condHorz)
 {
     ASERTO_PUNTERO(obra);
     ASERTO_PUNTERO(condHorz);
     if (obra == NULL || condHorz == NULL) return 0;
-    return edita(obra->opc_conductos.tipo == TIP_COND_CHAPA ? CIERTO : FALSO, &obra->opc_conductos, condHorz);
+    conmuta(obra, seg);
+    const int16_t r = edita(obra->opc_conductos.tipo == TIP_COND_CHAPA ? CIERTO : FALSO, &obra->opc_conductos, condHorz);
+    conmuta(obra, seg);
+    return r;
 }

@@ -22,8 +22,9 @@
 // Sides typed and not committed are taken when a kind button or accept
 // is clicked.
 //
-// Not built: the duct's selection mark in the group view while the dialog
-// is open.
+// Given the duct's segment in the group view, the dialog marks the duct
+// selected on the plan while it is open (odib_conmuta_conducto_horizontal)
+// and unmarks it after, accepted or not.
 #pragma once
 
 #include <cstdint>

@@ -137,6 +137,17 @@ static void pon_capa(vplan_salida_t *salida, int16_t capa)
     vplan_pon_tipo_linea(salida, s_defs[capa].tipo_linea);
 }
 
+// An element's plan state over its layer: the selection pen where it
+// differs from the layer's, and with de_capa the state colour of an
+// element whose colour is the layer's (a state that changes nothing sets
+// nothing, so an unselected element stays wholly by layer).
+static void pon_estado(vplan_salida_t *salida, int16_t capa, int32_t estado, BOOL de_capa)
+{
+    const BYTE pluma = odib_pluma_seleccion(estado, s_defs[capa].pluma);
+    if (pluma != s_defs[capa].pluma) vplan_pon_pluma(salida, pluma);
+    if (de_capa && estado >= 1 && estado <= 3) vplan_pon_color(salida, odib_color_estado(estado, s_defs[capa].color, CIERTO));
+}
+
 void odib_cierra_salida(vplan_salida_t *salida)
 {
     if (salida == NULL) return;
@@ -365,6 +376,7 @@ void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, i
     if (!en_pantalla(salida) || i >= obra->numPilares) return;
     const pilar_t *p = &obra->pilar[i];
     pon_capa(salida, ODIB_CAPA_PILARES);
+    pon_estado(salida, ODIB_CAPA_PILARES, p->seleccionado, FALSO);
     vplan_modo_xor(salida, CIERTO);
     if (s_vista == ODIB_VISTA_3D) {
         double x, y;
@@ -374,7 +386,9 @@ void odib_dibuja_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, i
         vplan_linea(salida, x + y, z1 + y / 2, x + y, z2 + y / 2);
     } else {
         const int32_t f = planta_en_vista(obra, p);
-        if (f >= 0) pilar_en_planta(salida, obra, i, (uint16_t)f, zona, color_planta(p, (uint16_t)f, zona), FALSO);
+        if (f >= 0)
+            pilar_en_planta(salida, obra, i, (uint16_t)f, zona,
+                            odib_color_estado(p->seleccionado, color_planta(p, (uint16_t)f, zona), FALSO), FALSO);
     }
     vplan_modo_xor(salida, FALSO);
 }
@@ -396,8 +410,11 @@ void odib_dibuja_pilar_planta(vplan_salida_t *salida, const obra_t *obra, uint16
     const uint16_t pl = planta > p->primeraPlanta ? (uint16_t)(planta - 1) : p->primeraPlanta;
     pon_capa(salida, ODIB_CAPA_PILARES);
     if (pluma != 255) vplan_pon_pluma(salida, pluma);
+    else pon_estado(salida, ODIB_CAPA_PILARES, p->seleccionado, FALSO);
     vplan_modo_xor(salida, CIERTO);
-    pilar_en_planta(salida, obra, i, pl, zona, color != 255 ? color : color_planta(p, pl, zona), solo_referencia);
+    pilar_en_planta(salida, obra, i, pl, zona,
+                    color != 255 ? color : odib_color_estado(p->seleccionado, color_planta(p, pl, zona), FALSO),
+                    solo_referencia);
     vplan_modo_xor(salida, FALSO);
 }
 
@@ -423,6 +440,7 @@ void odib_dibuja_contorno(vplan_salida_t *salida, const obra_t *obra, uint16_t c
         (s_grupo == USHRT_MAX || s_grupo > obra->numGrupos || k->visible_en_grupos == NULL || !k->visible_en_grupos[s_grupo]))
         return;
     pon_capa(salida, ODIB_CAPA_CONTORNOS);
+    pon_estado(salida, ODIB_CAPA_CONTORNOS, k->seleccionado, FALSO);
     vplan_modo_xor(salida, CIERTO);
     vplan_pon_color(salida, odib_color_dibujo(k->pluma));
     const uint16_t n = k->numVertices;
@@ -441,6 +459,7 @@ void odib_dibuja_lado_contorno(vplan_salida_t *salida, const obra_t *obra, uint1
     ASERTO_TEXTO(v < k->numVertices, "vertice < obra->contorno[contorno].numVertices");
     if (v >= k->numVertices || k->punto == NULL) return;
     pon_capa(salida, ODIB_CAPA_CONTORNOS);
+    pon_estado(salida, ODIB_CAPA_CONTORNOS, k->seleccionado, FALSO);
     vplan_modo_xor(salida, CIERTO);
     vplan_pon_color(salida, odib_color_dibujo(k->pluma));
     lado(salida, obra, k, v);
@@ -594,6 +613,7 @@ void odib_dibuja_linea_replanteo(vplan_salida_t *salida, const obra_t *obra, uin
         y1 = ymin, y2 = ymax, x1 = x2 = x;
     }
     pon_capa(salida, ODIB_CAPA_LINEAS_REF);
+    pon_estado(salida, ODIB_CAPA_LINEAS_REF, l->seleccionado, CIERTO);
     vplan_modo_xor(salida, CIERTO);
     vplan_linea(salida, x1, y1, x2, y2);
     if (l->nombre != NULL && l->nombre[0] != '\0') {
@@ -671,6 +691,7 @@ void odib_dibuja_conducto_vertical(vplan_salida_t *salida, const obra_t *obra, u
     const conductoVert_t *c = &obra->conductoVert[i];
     if (c->numPlantas == 0 || c->planta == NULL) return;
     pon_capa(salida, ODIB_CAPA_COND_VERT);
+    pon_estado(salida, ODIB_CAPA_COND_VERT, c->seleccionado, FALSO);
     vplan_modo_xor(salida, CIERTO);
     if (s_vista == ODIB_VISTA_3D) {
         double x, y;
@@ -724,10 +745,12 @@ static void extremos(const obra_t *obra, uint16_t seg, uint16_t g, double *ax, d
 void odib_dibuja_conducto_horizontal(vplan_salida_t *salida, const obra_t *obra, uint16_t seg, uint16_t grupo, int16_t)
 {
     ASERTO_TEXTO(s_vista == ODIB_VISTA_GRUPO, "cvis_vista() == VISTA_GRUPO");
-    if (!en_pantalla(salida) || s_vista != ODIB_VISTA_GRUPO || conducto_horizontal(obra, seg, grupo) == NULL) return;
+    const cond_seccion_horz_t *h = conducto_horizontal(obra, seg, grupo);
+    if (!en_pantalla(salida) || s_vista != ODIB_VISTA_GRUPO || h == NULL) return;
     double ax, ay, bx, by;
     extremos(obra, seg, grupo, &ax, &ay, &bx, &by);
     pon_capa(salida, ODIB_CAPA_COND_HORZ);
+    pon_estado(salida, ODIB_CAPA_COND_HORZ, h->seleccionado, CIERTO);
     vplan_linea(salida, ax, ay, bx, by);
 }
 
@@ -813,6 +836,59 @@ void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
                     odib_dibuja_conducto_horizontal_3d(salida, obra, k, g, zona);
         }
     }
+}
+
+/* ---------------------------------------------------------------- selection toggles */
+
+// Each redraws its element in the drawing zone with the mark turned (1 and
+// 0): the first exclusive-or drawing takes the old image away.
+static void turna(int32_t *seleccionado) { *seleccionado = *seleccionado == 1 ? 0 : 1; }
+
+void odib_conmuta_pilar(vplan_salida_t *salida, obra_t *obra, uint16_t pilar)
+{
+    ASERTO_TEXTO(pilar < obra->numPilares, "pilar < obra->numPilares");
+    if (pilar >= obra->numPilares) return;
+    odib_dibuja_pilar(salida, obra, pilar, ODIB_ZONA_DIBUJO);
+    turna(&obra->pilar[pilar].seleccionado);
+    odib_dibuja_pilar(salida, obra, pilar, ODIB_ZONA_DIBUJO);
+}
+
+void odib_conmuta_contorno(vplan_salida_t *salida, obra_t *obra, uint16_t contorno)
+{
+    ASERTO_TEXTO(contorno < obra->numContornos, "contorno < obra->numContornos");
+    if (contorno >= obra->numContornos) return;
+    odib_dibuja_contorno(salida, obra, contorno, ODIB_ZONA_DIBUJO);
+    turna(&obra->contorno[contorno].seleccionado);
+    odib_dibuja_contorno(salida, obra, contorno, ODIB_ZONA_DIBUJO);
+}
+
+void odib_conmuta_linea_replanteo(vplan_salida_t *salida, obra_t *obra, uint16_t linea)
+{
+    ASERTO_TEXTO(linea < obra->numLineasRepl, "linea < obra->numLineasRepl");
+    if (linea >= obra->numLineasRepl) return;
+    odib_dibuja_linea_replanteo(salida, obra, linea);
+    turna(&obra->lineaRepl[linea].seleccionado);
+    odib_dibuja_linea_replanteo(salida, obra, linea);
+}
+
+void odib_conmuta_conducto_vertical(vplan_salida_t *salida, obra_t *obra, uint16_t conducto)
+{
+    ASERTO_TEXTO(conducto < obra->numConductosVert, "conducto < obra->numConductosVert");
+    if (conducto >= obra->numConductosVert) return;
+    odib_dibuja_conducto_vertical(salida, obra, conducto, ODIB_ZONA_DIBUJO);
+    turna(&obra->conductoVert[conducto].seleccionado);
+    odib_dibuja_conducto_vertical(salida, obra, conducto, ODIB_ZONA_DIBUJO);
+}
+
+// Not exclusive-or: the second drawing paints over the first in the colour
+// of the new state.
+void odib_conmuta_conducto_horizontal(vplan_salida_t *salida, obra_t *obra, uint16_t segmento, uint16_t grupo)
+{
+    cond_seccion_horz_t *h = const_cast<cond_seccion_horz_t *>(conducto_horizontal(obra, segmento, grupo));
+    if (h == NULL) return;
+    odib_dibuja_conducto_horizontal(salida, obra, segmento, grupo, ODIB_ZONA_DIBUJO);
+    turna(&h->seleccionado);
+    odib_dibuja_conducto_horizontal(salida, obra, segmento, grupo, ODIB_ZONA_DIBUJO);
 }
 
 /* ---------------------------------------------------------------- extents */

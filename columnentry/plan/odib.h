@@ -61,11 +61,16 @@
 // in the drawing zone, 15 in the overview) after the wall's plan state;
 // its name at that place, justification 1.  Drawn twice, it goes.
 //
-// Plan states (the used wall's `marca`): 1 selected (pen 3; the layer's
+// Plan states (the used wall's `marca`, the `seleccionado` of columns,
+// contours, setting-out lines and ducts): 1 selected (pen 3; the layer's
 // colour becomes 15, an explicit one c turns to (c + 8) mod 16), 2 colour
-// 14, 3 colour 7, others as they are.  A column record has no state field
-// of its own (the column tools keep theirs), nor do contours and
-// setting-out lines: they are drawn in state 0 and have no toggle.
+// 14, 3 colour 7, others as they are.  The state colour goes to columns
+// and walls (over their floor colour), setting-out lines and horizontal
+// ducts (over the layer's); contours and vertical ducts take only the pen.
+// The marks live in memory only: the job file does not carry them.
+// Each toggle redraws its element in the drawing zone with the mark turned
+// between 1 and 0; a horizontal duct is drawn in the drawing's own mode,
+// so its second drawing paints the new colour over the old.
 //
 // The extents take every wall: its type's points and its first floor's
 // outline, turned and moved to its place; a type without points gives
@@ -89,10 +94,9 @@
 // A span whose design fell short keeps no profile (its flag insuficiente):
 // the piece's member is drawn for it.
 //
-// Not built yet: selection and search marks on the plan (the job's column,
-// contour and line records keep no selection field, and the search lives
-// in the column tools above this library), the text height taken from the
-// screen font.
+// Not built yet: the search marks on the plan (the search lives in the
+// column tools above this library), the text height taken from the screen
+// font.
 #pragma once
 
 #include <cstdint>
@@ -179,6 +183,13 @@ void odib_dibuja_conducto_horizontal_3d(struct vplan_salida_t *salida, const str
 void odib_simbolo_ventilador(struct vplan_salida_t *salida, double x1, double y1, double x2, double y2,
                              BOOL hacia_dentro);
 void odib_simbolo_difusor(struct vplan_salida_t *salida, double x, double y);
+// Selection toggles (the drawing zone; the mark turned between 1 and 0).
+void odib_conmuta_pilar(struct vplan_salida_t *salida, struct obra_t *obra, uint16_t pilar);
+void odib_conmuta_contorno(struct vplan_salida_t *salida, struct obra_t *obra, uint16_t contorno);
+void odib_conmuta_linea_replanteo(struct vplan_salida_t *salida, struct obra_t *obra, uint16_t linea);
+void odib_conmuta_conducto_vertical(struct vplan_salida_t *salida, struct obra_t *obra, uint16_t conducto);
+void odib_conmuta_conducto_horizontal(struct vplan_salida_t *salida, struct obra_t *obra, uint16_t segmento,
+                                      uint16_t grupo);
 // The floor program's overlay of the job's contours on the floor plan, on
 // an output of its own; 0.
 int16_t odib_dibuja_contornos(const struct obra_t *obra, int16_t zona);

@@ -17,6 +17,7 @@
 #include "mensajes.h"
 #include "obra.h"
 #include "obrapunt.h"
+#include "odib.h"
 #include "recurgen.h"
 #include "opcont.h"
 #include "opcont2.h"
@@ -47,8 +48,6 @@ uint16_t s_contorno = USHRT_MAX, s_posicion = 0;
 // Move: the vertex picked.
 BOOL s_verticeElegido = FALSO;
 uint16_t s_vertice = USHRT_MAX;
-// Delete: the marks.
-std::vector<bool> s_marcas;
 // Rubber lines: from each anchor to the pointer of the last event, drawn in
 // exclusive-or on the current channel (s_goma: drawn and to be erased).
 std::vector<punto_t> s_anclas;
@@ -234,7 +233,15 @@ void anyade_vertice(obra_t *obra)
 
 /* ---------------------------------------------------------------- deletion of contours */
 
-void desmarca_todos(void) { s_marcas.assign(s_marcas.size(), false); }
+// The marks of the deletion are the contours' own selection marks, turned
+// on the plan with their redraw.
+void conmuta(obra_t *obra, uint16_t c) { odib_conmuta_contorno(vplan_salida_actual(), obra, c); }
+
+void desmarca_todos(obra_t *obra)
+{
+    for (uint16_t c = 0; c < obra->numContornos; c++)
+        if (obra->contorno[c].seleccionado == 1) conmuta(obra, c);
+}
 
 }  // namespace
 
@@ -263,16 +270,14 @@ static int opcont_nuevo_evento(char tecla, obra_t *obra)
 int opcont_borra_contornos(char tecla, obra_t *obra)
 {
     ASERTO_TEXTO(obra->numContornos > 0, "obra->numContornos > 0");
-    s_marcas.resize(obra->numContornos, false);
     if (tecla == CANCELA) {
-        desmarca_todos();
-        redibuja();
+        desmarca_todos(obra);
         return -1;
     }
     if (!es_evento_de_punto(tecla) || tecla == '4') return 0;
     if (tecla == '2') {
         int marcados = 0;
-        for (bool m : s_marcas) marcados += m ? 1 : 0;
+        for (uint16_t c = 0; c < obra->numContornos; c++) marcados += obra->contorno[c].seleccionado == 1 ? 1 : 0;
         if (marcados == 0) return 1;
         char *titulo = expande("#410#"), *texto = expande("#411#");
         char *b0 = expande("#408#"), *b1 = expande("#409#");
@@ -280,14 +285,12 @@ int opcont_borra_contornos(char tecla, obra_t *obra)
         const int16_t r = di_DlogBotones(titulo, 2, texto, 3, botones, FALSO, marcados);
         for (char *t : {titulo, texto, b0, b1}) cad_libera(t);
         if (r == 1) {
-            desmarca_todos();
-            redibuja();
+            desmarca_todos(obra);
             return 2;
         }
         if (r != 0) return 0;
-        for (int i = (int)s_marcas.size() - 1; i >= 0; i--)
-            if (s_marcas[(size_t)i] && i < obra->numContornos) obra_borra_contorno(obra, (uint16_t)i);
-        s_marcas.assign(obra->numContornos, false);
+        for (int i = (int)obra->numContornos - 1; i >= 0; i--)
+            if (obra->contorno[i].seleccionado == 1) obra_borra_contorno(obra, (uint16_t)i);
         redibuja();
         return opcont_hay_visibles(obra) ? 2 : 1;
     }
@@ -300,8 +303,7 @@ int opcont_borra_contornos(char tecla, obra_t *obra)
         return 0;
     }
     pitido_ok();
-    s_marcas[c] = !s_marcas[c];
-    redibuja();
+    conmuta(obra, c);
     return 0;
 }
 
@@ -499,7 +501,10 @@ int opcont_mueve_vertice(char tecla, obra_t *obra)
     return r;
 }
 
-BOOL opcont_marcado(uint16_t contorno) { return contorno < s_marcas.size() && s_marcas[contorno] ? CIERTO : FALSO; }
+BOOL opcont_marcado(const obra_t *obra, uint16_t contorno)
+{
+    return contorno < obra->numContornos && obra->contorno[contorno].seleccionado == 1 ? CIERTO : FALSO;
+}
 
 const char *opcont_nombre_defecto(void) { return s_nombreDefecto; }
 
@@ -511,7 +516,6 @@ void opcont_ed_reinicia(void)
     s_verticeElegido = FALSO;
     s_contorno = USHRT_MAX;
     s_vertice = USHRT_MAX;
-    s_marcas.clear();
     s_anclas.clear();
     s_goma = false;
 }

@@ -21,8 +21,9 @@
 // leaving it open (405) or closing it (406); Escape goes on entering.  The
 // fourth button takes the last vertex back (a contour of one vertex stays,
 // empty, with its name).  The delete sub-operation marks contours by their
-// sides; the end button asks 411 (title 410) to delete them (408), unmark
-// them (409) or go on.
+// sides (the contour's selection mark, turned on the plan with its redraw,
+// odib_conmuta_contorno); the end button asks 411 (title 410) to delete
+// them (408), unmark them (409) or go on; cancel unmarks them.
 //
 // Rubber lines: while a new contour is entered (from its last vertex), and
 // while a picked side waits for its new vertex or a picked vertex for its
@@ -32,9 +33,7 @@
 // its anchors go.
 //
 // Not built yet: the snap of the pointer to the job's point set, distances
-// typed in the status line, the origin of relative input, and the drawing
-// of the marks of contours chosen for deletion (the drawing area is
-// redrawn instead).
+// typed in the status line and the origin of relative input.
 #pragma once
 
 #include <cstdint>
@@ -49,8 +48,8 @@ int opcont_inserta_vertice(char tecla, struct obra_t *obra);
 int opcont_inserta_vertice_en_lado(char tecla, struct obra_t *obra);
 int opcont_mueve_vertice(char tecla, struct obra_t *obra);
 int opcont_borra_vertice(char tecla, struct obra_t *obra);
-// Whether contour i is marked for deletion.
-BOOL opcont_marcado(uint16_t contorno);
+// Whether contour i is marked for deletion (its selection mark).
+BOOL opcont_marcado(const struct obra_t *obra, uint16_t contorno);
 // The default name of the next contour.
 const char *opcont_nombre_defecto(void);
 void opcont_ed_reinicia(void);

@@ -23,6 +23,8 @@
 #include "placas.h"
 #include "prueba_pilar.h"
 #include "ep2menu.h"
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 #include "obrapunt.h"
@@ -39,6 +41,9 @@
 #include "cotadib.h"
 #include "geoobra.h"
 #include "vplan_primitivas.h"
+#include "vplan_atributos.h"
+#include "plat_dibujo.h"
+#include "atrib.h"
 
 namespace {
 
@@ -479,6 +484,122 @@ TEST_F(Plano, ConmutarUnaPantallaLaRedibujaSeleccionada)
     }
     odib_dibuja_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO);
     EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+}
+
+// The colours other than the background (white) inside the model box, at
+// the screen scale.
+std::set<uint32_t> colores(double x0, double y0, double x1, double y1, uint32_t fondo = 0xFFFFFFu)
+{
+    auto px = [](double x, double y) {
+        esc_PuntoAPixels(&x, &y);
+        return std::pair<int, int>{int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y))};
+    };
+    auto [c0, f0] = px(x0, y0);
+    auto [c1, f1] = px(x1, y1);
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    std::set<uint32_t> v;
+    for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
+        for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++) {
+            const uint32_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+            if (c != fondo) v.insert(c);
+        }
+    return v;
+}
+
+// Each element's toggle marks it and unmarks it on the plan as it stands:
+// marked it is still there (a column and a setting-out line in another
+// colour; a contour and a vertical duct take the selection pen only),
+// unmarked it is back as before, and drawing the plan once more leaves
+// the window white (nothing left over from the toggles).
+TEST_F(Plano, ConmutarMarcaCadaElementoYLoDevuelve)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 4, 4));
+    obra_libera_pilar(&p, NULL);
+    linea("L", 8, 'H');
+    conducto(14, 10, COND_CIRCULAR, 2.0, 0.0);
+    obra_inserta_contorno(&o, "C");
+    for (auto [x, y] : {std::pair{2.0, 12.0}, {8.0, 12.0}, {8.0, 13.0}})
+        obra_anyade_vertice_contorno(&o, 0, prueba_anyade_punto(o.puntos, x, y));
+    o.contorno[0].visible = CIERTO;
+    struct Caso {
+        const char *nombre;
+        std::function<void()> conmuta;
+        std::function<int32_t()> marca;
+        double x0, y0, x1, y1;
+        bool cambia_color;
+    } const CASOS[] = {
+        {"pilar", [&] { odib_conmuta_pilar(salida_, &o, 0); }, [&] { return o.pilar[0].seleccionado; },
+         3.7, 3.7, 4.3, 4.3, true},
+        {"linea", [&] { odib_conmuta_linea_replanteo(salida_, &o, 0); }, [&] { return o.lineaRepl[0].seleccionado; },
+         10, 7.9, 12, 8.1, true},
+        {"conducto", [&] { odib_conmuta_conducto_vertical(salida_, &o, 0); },
+         [&] { return o.conductoVert[0].seleccionado; }, 14.9, 9.9, 15.1, 10.1, false},
+        {"contorno", [&] { odib_conmuta_contorno(salida_, &o, 0); }, [&] { return o.contorno[0].seleccionado; },
+         4, 11.9, 6, 12.1, false},
+    };
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.nombre);
+        const std::set<uint32_t> antes = colores(c.x0, c.y0, c.x1, c.y1);
+        ASSERT_FALSE(antes.empty());
+        c.conmuta();
+        EXPECT_EQ(c.marca(), 1);
+        const std::set<uint32_t> marcado = colores(c.x0, c.y0, c.x1, c.y1);
+        EXPECT_FALSE(marcado.empty());
+        if (c.cambia_color) {
+            EXPECT_NE(marcado, antes);
+        }
+        c.conmuta();
+        EXPECT_EQ(c.marca(), 0);
+        EXPECT_EQ(colores(c.x0, c.y0, c.x1, c.y1), antes);
+    }
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+    // a marked column is drawn marked: its colour is the marked one from the start
+    pantalla_planta_blanco();
+    o.pilar[0].seleccionado = 1;
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    const std::set<uint32_t> marcado = colores(3.7, 3.7, 4.3, 4.3);
+    o.pilar[0].seleccionado = 0;
+    pantalla_planta_blanco();
+    odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+    EXPECT_NE(colores(3.7, 3.7, 4.3, 4.3), marcado);
+}
+
+// A horizontal duct is drawn in the drawing's own mode: marked, the
+// second drawing paints it in the marked colour (white: on a black
+// window) over the first, and unmarked it is painted back in its own.
+TEST_F(Plano, ConmutarUnConductoHorizontalLoPintaEncima)
+{
+    cotacond_pon_ganchos(o.puntos);
+    const uint16_t a = prueba_anyade_punto(o.puntos, 2, 2), b = prueba_anyade_punto(o.puntos, 8, 2);
+    cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+    obra_seccion_horz_defecto(h);
+    ASSERT_NE(cota_anyade_seg(cota_ref(a, CIERTO), cota_ref(b, CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]), USHRT_MAX);
+    obra_actualiza_niveles(&o);
+    const plat_brocha_t negro = plat_brocha_solida(0x000000);
+    const plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    plat_dc_rellena_rect(bucle_GetHDC(), &r, &negro);
+    odib_vista_grupo(&o, 1);
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    const std::set<uint32_t> antes = colores(4, 1.9, 6, 2.1, 0);
+    ASSERT_EQ(antes.size(), 1u);
+    odib_conmuta_conducto_horizontal(salida_, &o, 0, 1);
+    EXPECT_EQ(h->seleccionado, 1);
+    const std::set<uint32_t> marcado = colores(4, 1.9, 6, 2.1, 0);
+    EXPECT_NE(marcado, antes);
+    EXPECT_EQ(marcado.count(0xFFFFFFu), 1u) << "white, with the thinner selection pen";
+    odib_conmuta_conducto_horizontal(salida_, &o, 0, 1);
+    EXPECT_EQ(h->seleccionado, 0);
+    EXPECT_EQ(colores(4, 1.9, 6, 2.1, 0), antes);
+    // a segment without a duct record, or of another group, is left alone
+    odib_conmuta_conducto_horizontal(salida_, &o, 5, 1);
+    odib_conmuta_conducto_horizontal(salida_, &o, 0, 2);
+    EXPECT_EQ(colores(4, 1.9, 6, 2.1, 0), antes);
 }
 
 // The plan states: selection pen 3 and back, the state colours; a stored

@@ -239,20 +239,20 @@ TEST_F(OpcionContornos, BorrarContornosMarcados)
     // cancel unmarks all and ends the option
     elige();
     EXPECT_EQ(tras('1', 5, 1), OPCONT_BORRA);
-    EXPECT_TRUE(opcont_marcado(0));
+    EXPECT_TRUE(opcont_marcado(&o, 0));
     EXPECT_EQ(evento((char)255), OPCONT_FINALIZAR);
-    EXPECT_FALSE(opcont_marcado(0));
+    EXPECT_FALSE(opcont_marcado(&o, 0));
     // marked twice is unmarked; "no" unmarks; "yes" deletes
     elige();
     EXPECT_EQ(tras('2', 9, 9), 0);   // none marked: back to the list
     elige();
     for (auto [x, y] : V{{5, 1}, {5, 9}, {5, 6}, {5, 6}}) evento('1', x, y);
-    EXPECT_TRUE(opcont_marcado(0) && !opcont_marcado(1) && opcont_marcado(2));
+    EXPECT_TRUE(opcont_marcado(&o, 0) && !opcont_marcado(&o, 1) && opcont_marcado(&o, 2));
     s_pasos = {boton(2)};
     EXPECT_EQ(tras('2', 9, 9), OPCONT_BORRA);   // continue
     s_pasos = {boton(1)};
     EXPECT_EQ(tras('2', 9, 9), OPCONT_BORRA);
-    EXPECT_FALSE(opcont_marcado(0) || opcont_marcado(2));
+    EXPECT_FALSE(opcont_marcado(&o, 0) || opcont_marcado(&o, 2));
     EXPECT_EQ(o.numContornos, 3);
     for (auto [x, y] : V{{5, 1}, {5, 9}}) evento('1', x, y);
     s_pasos = {boton(0)};
