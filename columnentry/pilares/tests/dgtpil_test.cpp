@@ -129,6 +129,7 @@ TEST_F(DialogosPieza, ReferenciaYReferenciasConsecutivas)
     ref = cad_duplica("ABCDEF");
     guion_reinicia();
     guion_prueba().pasos = {[](qdlog) { plat_entrada_tecla(PLAT_VK_ESCAPE); }};
+    EntornoPrueba con_cajas("VELKTEST", nullptr);   // the report is a box answered Ignore, not the test run's end
     const auto cajas = prueba_informes([&] { dgmodref_dialogo(&ref, &seguidas); });
     bool informado = false;
     for (const std::string &t : cajas) informado = informado || t.find("strlen(ref) <= 5") != std::string::npos;

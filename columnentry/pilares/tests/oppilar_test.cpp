@@ -266,8 +266,8 @@ TEST_F(Oppilar, LaHerramientaOcultaLosPuntosDeCotaMientrasDura)
                 it->func(d, it, nullptr);
                 return 1;
             }
-            s_durante = cvis_visibles();   // the angle's box: assign
-            dlg_TerminaDlog(0);
+            s_durante = cvis_visibles();   // the angle's box: its first button, assign
+            dlg_TerminaDlog(1);
             return 1;
         }, nullptr);
         EXPECT_EQ(oppilar_operacion('1', &o), 0);

@@ -19,56 +19,28 @@
 #include "obra.h"
 #include "prueba_obra_antigua.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
 #include "sesion_ejemplo.h"
+#include "sesion_obra_antigua.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
 const char *const VIEJA = "\\USR\\VELK\\Q8W\\DATOS\\VIEJA2SD.Q8E";
 
-// Two groups of one floor each, two columns.
-prueba_obra_antigua_t obra_vieja()
-{
-    prueba_obra_antigua_t o;
-    o.nombre = "VIEJA2SD";   // the archive lists the jobs whose names end in "SD"
-    o.titulo_1 = "Nave de Rosario";
-    o.grupos = {{"", 1, 0.0, 2.0, 1.0}, {"", 1, 0.0, 1.0, 1.0}};
-    o.plantas = {{"Baja", 3.5, 10.0, 10.0}, {"Cubierta", 3.0, 10.0, 10.0}};
-    o.pilares = {{"P1", 0.0, 0.0, 0, 2, 0, 0, 0, 'C', 0, {{30, 30}, {30, 30}}},
-                 {"P2", 6.0, 0.0, 0, 2, 0, 0, 0, 'C', 0, {{40, 40}, {40, 40}}}};
-    return o;
-}
+prueba_obra_antigua_t obra_vieja() { return obra_vieja_de_dos_pilares("VIEJA2SD", "Nave de Rosario"); }
 
-class TrabexObraAntiguaMateriales : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+class TrabexObraAntiguaMateriales : public SesionObraAntigua, public ::testing::WithParamInterface<const char *> {
 protected:
     void SetUp() override
     {
-        SesionEjemplo::SetUp();
-        std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"));
-        if (std::string(GetParam()) == "x11") {
-            x = std::make_unique<ServidorX>();
-            if (!x->arranca()) GTEST_SKIP() << x->error();
-            pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x->pantalla().c_str());
-        }
+        SesionObraAntigua::SetUp();
+        ventanas_ = std::make_unique<VentanasDeSesion>(GetParam());
+        if (ventanas_->falta()) GTEST_SKIP() << ventanas_->motivo();
     }
-    // The old-job row, the job accepted in the archive list; with
-    // importada, its general data accepted and the mode left; then the end.
-    static GuionSesion guion(bool importada)
-    {
-        GuionSesion g;
-        g.registro(en_menu(0)).menu(1, 235).clic_aceptar(DGOBRASD_DIALOGO);
-        if (importada) {
-            g.clic_aceptar(DGDATGEN_DIALOGO);
-            g.registro(en_menu(0)).menu(30, 745);
-        }
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        return g;
-    }
-    std::unique_ptr<ServidorX> x;
-    std::unique_ptr<EntornoPrueba> pantalla;
+    std::unique_ptr<VentanasDeSesion> ventanas_;
 };
 
 TEST_P(TrabexObraAntiguaMateriales, ElFicheroDeMaterialesEligeLaNormaDeSuHormigon)

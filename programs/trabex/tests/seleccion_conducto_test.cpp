@@ -24,113 +24,27 @@
 #include "obrafich.h"
 #include "obragrup.h"
 #include "prueba_sesion.h"
-#include "servidor_x_prueba.h"
+#include "sesion_conductos.h"
 #include "sesion_ejemplo.h"
 #include "velkconf.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
 const char *const NO_DISPONIBLE = "no disponible";
 const int16_t SECCION = 4120;
 
-class TrabexSeleccionConducto : public UnidadEjemplo {
+class TrabexSeleccionConducto : public SesionConductos {
 protected:
-    void SetUp() override
+    // The session by the build of the program whose switch to the
+    // column-entry mode opens the last duct job, the window's last picture
+    // and its zones kept with the run.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
-        UnidadEjemplo::SetUp();
-        conf_lee_internacional(NULL);
-        ep_registra_servicios_obra();   // the job's duct hooks, as the program has them
-        char ruta[260];
-        ASSERT_TRUE(obra_nombre_fichero(NULL, "CONDUC", FALSO, CIERTO, ruta, sizeof ruta));
-        ruta_ = ruta;
-        escribe_obra();
-    }
-    void TearDown() override
-    {
-        entpil_registra_servicios(NULL);
-        UnidadEjemplo::TearDown();
-    }
-
-    // The session replayed with the menus' test rows by the build of the
-    // program whose switch to the column-entry mode opens the last duct
-    // job, the window's last picture and its zones kept with the run; the
-    // program's current folder is this test's drive.
-    ResultadoSesion corre(const GuionSesion &g, const char *ventanas, bool captura = true)
-    {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");
-        std::vector<std::string> ficheros = {ERRORES, MENSAJES};
-        if (captura) {
-            entorno.pon(CONF_CAPTURA, "1");
-            ficheros.push_back(CONF_CAPTURA_ZONAS);
-            ficheros.push_back(CONF_CAPTURA_PNG);
-        }
-        const std::filesystem::path antes = std::filesystem::current_path();
-        std::filesystem::current_path(unidad.en(""));
-        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_CONDUCTOS, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
-        std::filesystem::current_path(antes);
-        return r;
-    }
-
-    // A duct job of one floor of 3 m: a vertical duct with a fan at its
-    // foot at (0, 0), and a horizontal duct from there to a diffuser at
-    // (4, 0) on its group; the last job of the mode.
-    void escribe_obra()
-    {
-        obra_t o;
-        obra_crea(&o, FALSO, CIERTO);
-        o.nombre = cad_duplica(ruta_.c_str());
-        o.titulo_1 = cad_duplica("Conductos");
-        datsismo_t *sismo = o.sismo != NULL ? o.sismo : datsismo_crea();
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
-        p.horm_adicional = o.horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        p.sismo = datsismo_crea_planta(sismo);
-        obra_inserta_planta(&o, 0, &p);
-        datsismo_libera_planta(&p.sismo);
-        grupo_t g{};
-        g.numPlantas = 1;
-        g.sismo = datsismo_crea_grupo(sismo);
-        obra_inserta_grupo(&o, 0, &g);
-        datsismo_libera_grupo(&g.sismo);
-        if (sismo != o.sismo) datsismo_libera(&sismo);
-        const cota_ref_t nulo = cota_punto_nulo();
-        uint16_t pt[2];
-        for (int k = 0; k < 2; k++) {
-            BOOL *asoc = cota_crea_asoc(FALSO, o.puntos->numAsoc);
-            pt[k] = cota_anyade_coord(&nulo, 4.0 * k, &nulo, 0.0, NULL, asoc, &o.puntos->PunBase, o.puntos->numAsoc);
-        }
-        // a fan of 1000 m3/h at the foot of a 0.3 m duct up to level 1
-        conductoVert_t c;
-        obra_conducto_defecto(&o, &c);
-        c.planta[0].tipo = COND_CIRCULAR;
-        c.planta[0].dim[0] = 0.3;
-        valor_tipado_t *v = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
-        v->real[0] = 1000.0;
-        v->entero[0] = 1;
-        c.planta[0].valor[0] = {1, v};
-        obra_inserta_conducto(&o, &c, pt[0]);
-        mem_free(c.planta);
-        cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
-        obra_seccion_horz_defecto(h);
-        valor_tipado_t *d = (valor_tipado_t *)mem_calloc(1, sizeof(valor_tipado_t));
-        d->real[0] = 1000.0;
-        h->valor[1] = {2, d};   // a diffuser at its end
-        ASSERT_NE(cota_anyade_seg(cota_ref(pt[0], CIERTO), cota_ref(pt[1], CIERTO), h, FALSO, NULL, &o.puntos->SegAsoc[1]),
-                  USHRT_MAX);
-        obra_graba(&o);
-        obra_graba_ultima_obra(ruta_.c_str(), FALSO, CIERTO);
-        obra_libera(&o);
+        return corre_programa(TRABEX_CONDUCTOS, g, ventanas, false, true);
     }
 
     // Into the mode, the plan at 30 pixels a metre, the duct row (7) in the
@@ -193,17 +107,13 @@ protected:
         EXPECT_FALSE(con.obra.empty());
         EXPECT_TRUE(con.obra == sin.obra) << "the job file differs";
     }
-
-    std::string ruta_;
 };
 
 TEST_F(TrabexSeleccionConducto, ElDialogoDeLaSeccionNoDejaMarcadoElConducto) { compara("headless"); }
 
 TEST_F(TrabexSeleccionConducto, ElDialogoDeLaSeccionNoDejaMarcadoElConductoEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    VENTANAS_DE_SESION("x11");
     compara("x11");
 }
 }  // namespace
