@@ -19,6 +19,12 @@
 //     tracing reports a walk that is still lost; the edges of a pair are
 //     cut once for both forms of its tables (polig_cortes_prepara), and a
 //     silent tracing ends at the first walk that loses its way;
+//   - two outlines that cross each other cleanly (simple, counter-clockwise,
+//     no vertex on or a hair from the other's outline but next to a
+//     crossing) are intersected without the tables: their crossings come
+//     from a grid of the edges and the pieces are traced classically, as
+//     the walk over the tables would trace them; every other pair goes to
+//     the tables;
 //   - a hole that touches the outer polygon at two or more points cuts it
 //     into the pieces between the touching points.
 // Pieces are cleaned (repeated points, needles, straight runs) and split at
@@ -1060,6 +1066,418 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
     return CIERTO;
 }
 
+// ---------------------------------------------------------------------------
+// Intersection of clean outlines
+//
+// Most intersections the suite asks for are of two simple outlines that
+// cross each other cleanly: each keeps clear of itself (no vertex within a
+// few tolerances of an edge it does not end), no vertex of either lies on
+// the other's outline or so near it that the side it lies on is in doubt,
+// and the outlines meet only where an edge of one runs straight across an
+// edge of the other.  There the common part is the classical one and needs
+// none of the tolerance work of the cut tables: the crossings are found
+// through a grid of the edges, and the pieces are traced from them along b
+// while it runs inside a and along a while it runs inside b, in the order
+// and from the starting points the tracing over the tables takes (the
+// crossings along b from its first vertex where b enters a), and cleaned as
+// those pieces are (short edges at a crossing a hair from a vertex, straight
+// runs).  Anything else (an outline that is not counter-clockwise or that
+// comes near itself, an end on or a hair from the other's line, crossings
+// that do not enter and leave in turn, a grid that would hold too many
+// pairs) hands the operands to the tables untouched.
+
+#define LIMPIO_MARGEN (2.0 * DEFMATH_TOLERANCIA)   // how far apart the parts of one outline keep
+#define LIMPIO_DUDA 1e-9                           // an end this near the other's line is in doubt
+#define LIMPIO_CELDAS_POR_LADO 4                   // cells of the grid for each edge, at most
+#define LIMPIO_ENTRADAS_POR_LADO 16                // grid entries allowed for each edge
+#define LIMPIO_PRUEBAS_POR_LADO 64                 // pairs compared allowed for each edge
+
+namespace {
+
+struct CruceLimpio {
+    uint32_t la, lb;   // the edges of a and b (from that vertex to the next)
+    double ta, tb;     // where along each, 0 at its first vertex, 1 at its last
+    Pt p;              // the crossing
+    BOOL b_entra;      // b enters a there (and a leaves b)
+};
+
+}   // namespace
+
+// Square of the distance from p to the segment q-r.
+static double s_dist2_segmento(const Pt &p, const Pt &q, const Pt &r)
+{
+    const double dx = r.x - q.x, dy = r.y - q.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((p.x - q.x) * dx + (p.y - q.y) * dy) / l2 : 0.0;
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    const double ex = q.x + t * dx - p.x, ey = q.y + t * dy - p.y;
+    return ex * ex + ey * ey;
+}
+
+static double s_cruz(const Pt &o, const Pt &p, const Pt &q)
+{
+    return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+}
+
+// The four ends of p1-p2 and q1-q2 each farther than the margin from the
+// other segment.
+static BOOL s_extremos_lejos(const Pt &p1, const Pt &p2, const Pt &q1, const Pt &q2, double m2)
+{
+    return (BOOL)(s_dist2_segmento(p1, q1, q2) > m2 && s_dist2_segmento(p2, q1, q2) > m2 &&
+                  s_dist2_segmento(q1, p1, p2) > m2 && s_dist2_segmento(q2, p1, p2) > m2);
+}
+
+// The crossings of the outlines a and b (each counter-clockwise, its last
+// vertex joined to its first), and the ends of edges that keep clear of an
+// edge of the other outline by less than the margin without crossing it;
+// FALSO when the outlines are not clean.
+static BOOL s_cruces_limpios(const Vertices &a, const Vertices &b, std::vector<CruceLimpio> *cruces,
+                             std::vector<Pt> *cercanos)
+{
+    const size_t na = a.size(), nb = b.size(), n = na + nb;
+    const double m = LIMPIO_MARGEN, m2 = m * m;
+    const auto ini = [&](size_t k) -> const Pt & { return k < na ? a[k] : b[k - na]; };
+    const auto fin = [&](size_t k) -> const Pt & {
+        return k < na ? a[k + 1 < na ? k + 1 : 0] : b[k - na + 1 < nb ? k - na + 1 : 0];
+    };
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL, extension = 0.0;
+    for (size_t k = 0; k < n; k++) {
+        const Pt &p = ini(k);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return FALSO;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+        const Pt &q = fin(k);
+        if ((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) <= m2)
+            return FALSO;   // an edge too short to be clean
+        extension += std::max(std::fabs(q.x - p.x), std::fabs(q.y - p.y));
+    }
+    x0 -= m;
+    y0 -= m;
+    x1 += m;
+    y1 += m;
+    const double ancho = x1 - x0, alto = y1 - y0;
+    // Cells about as wide as the edges, so that a slanted edge covers a few
+    // of them, but no more cells than a few for each edge.
+    const double celda = std::max(extension / (double)n,
+                                  std::sqrt(ancho * alto / (double)(LIMPIO_CELDAS_POR_LADO * n)));
+    if (!(celda > 0.0) || !std::isfinite(celda))
+        return FALSO;
+    const long nx = std::min(4096L, std::max(1L, (long)(ancho / celda) + 1));
+    const long ny = std::min(4096L, std::max(1L, (long)(alto / celda) + 1));
+    const double fx = (double)nx / ancho, fy = (double)ny / alto;
+    const auto cx = [&](double x) { return std::min(nx - 1, std::max(0L, (long)((x - x0) * fx))); };
+    const auto cy = [&](double y) { return std::min(ny - 1, std::max(0L, (long)((y - y0) * fy))); };
+
+    // The edges' boxes grown by the margin, and the cells they cover.
+    struct Caja {
+        double x0, y0, x1, y1;
+        long c0, c1, f0, f1;
+    };
+    std::vector<Caja> cajas(n);
+    std::vector<uint32_t> inicio((size_t)(nx * ny) + 1, 0);
+    size_t entradas = 0;
+    for (size_t k = 0; k < n; k++) {
+        const Pt &p = ini(k), &q = fin(k);
+        Caja &c = cajas[k];
+        c.x0 = std::min(p.x, q.x) - m;
+        c.x1 = std::max(p.x, q.x) + m;
+        c.y0 = std::min(p.y, q.y) - m;
+        c.y1 = std::max(p.y, q.y) + m;
+        c.c0 = cx(c.x0);
+        c.c1 = cx(c.x1);
+        c.f0 = cy(c.y0);
+        c.f1 = cy(c.y1);
+        entradas += (size_t)((c.c1 - c.c0 + 1) * (c.f1 - c.f0 + 1));
+        if (entradas > LIMPIO_ENTRADAS_POR_LADO * n + 64)
+            return FALSO;
+        for (long f = c.f0; f <= c.f1; f++)
+            for (long col = c.c0; col <= c.c1; col++)
+                inicio[(size_t)(f * nx + col) + 1]++;
+    }
+    for (size_t i = 1; i < inicio.size(); i++)
+        inicio[i] += inicio[i - 1];
+    std::vector<uint32_t> lados(entradas);
+    {
+        std::vector<uint32_t> pos(inicio.begin(), inicio.end() - 1);
+        for (size_t k = 0; k < n; k++) {
+            const Caja &c = cajas[k];
+            for (long f = c.f0; f <= c.f1; f++)
+                for (long col = c.c0; col <= c.c1; col++)
+                    lados[pos[(size_t)(f * nx + col)]++] = (uint32_t)k;
+        }
+    }
+
+    // Every pair of edges whose grown boxes meet is compared once, in the
+    // cell that holds the lower left corner of the boxes' overlap.
+    size_t pruebas = 0;
+    const size_t max_pruebas = LIMPIO_PRUEBAS_POR_LADO * n + 256;
+    for (long f = 0; f < ny; f++) {
+        for (long col = 0; col < nx; col++) {
+            const size_t celda_k = (size_t)(f * nx + col);
+            const uint32_t i0 = inicio[celda_k], i1 = inicio[celda_k + 1];
+            for (uint32_t i = i0; i < i1; i++) {
+                const uint32_t e = lados[i];
+                const Caja &ce = cajas[e];
+                for (uint32_t j = i + 1; j < i1; j++) {
+                    const uint32_t g = lados[j];
+                    const Caja &cg = cajas[g];
+                    if (ce.x0 > cg.x1 || cg.x0 > ce.x1 || ce.y0 > cg.y1 || cg.y0 > ce.y1)
+                        continue;
+                    if (cx(std::max(ce.x0, cg.x0)) != col || cy(std::max(ce.y0, cg.y0)) != f)
+                        continue;
+                    if (++pruebas > max_pruebas)
+                        return FALSO;
+                    const uint32_t u = std::min(e, g), v = std::max(e, g);
+                    const Pt &p1 = ini(u), &p2 = fin(u), &q1 = ini(v), &q2 = fin(v);
+                    const BOOL mismo = (BOOL)((u < na) == (v < na));
+                    if (mismo) {
+                        // Two edges of one outline: neighbours only meet at
+                        // their common vertex, the others nowhere near.
+                        const size_t lon = u < na ? na : nb, base = u < na ? 0 : na;
+                        const size_t iu = u - base, iv = v - base;
+                        if (iv == iu + 1 || (iu == 0 && iv == lon - 1)) {
+                            const BOOL u_primero = (BOOL)(iv == iu + 1);
+                            // u_primero: p2 == q1; otherwise q2 == p1.
+                            const Pt &lejos_u = u_primero ? p1 : p2, &lejos_v = u_primero ? q2 : q1;
+                            if (!(s_dist2_segmento(lejos_u, q1, q2) > m2) || !(s_dist2_segmento(lejos_v, p1, p2) > m2))
+                                return FALSO;
+                            continue;
+                        }
+                        if (!s_extremos_lejos(p1, p2, q1, q2, m2))
+                            return FALSO;
+                        const double d1 = s_cruz(p1, p2, q1), d2 = s_cruz(p1, p2, q2);
+                        const double d3 = s_cruz(q1, q2, p1), d4 = s_cruz(q1, q2, p2);
+                        if (((d1 > 0.0) != (d2 > 0.0)) && ((d3 > 0.0) != (d4 > 0.0)))
+                            return FALSO;   // the outline crosses itself
+                        continue;
+                    }
+                    // An edge of a and one of b: no end may lie on the
+                    // other's line, nor so near it that the side it lies
+                    // on is in doubt.
+                    const double d1 = s_cruz(p1, p2, q1), d2 = s_cruz(p1, p2, q2);
+                    const double d3 = s_cruz(q1, q2, p1), d4 = s_cruz(q1, q2, p2);
+                    const double lp = std::hypot(p2.x - p1.x, p2.y - p1.y);
+                    const double lq = std::hypot(q2.x - q1.x, q2.y - q1.y);
+                    if (!(std::fabs(d1) > LIMPIO_DUDA * lp) || !(std::fabs(d2) > LIMPIO_DUDA * lp) ||
+                        !(std::fabs(d3) > LIMPIO_DUDA * lq) || !(std::fabs(d4) > LIMPIO_DUDA * lq))
+                        return FALSO;
+                    if (!(((d1 > 0.0) != (d2 > 0.0)) && ((d3 > 0.0) != (d4 > 0.0)))) {
+                        // Apart: an end a hair from the other edge must be
+                        // the vertex next to a crossing (checked once all
+                        // are known), not a touch.
+                        for (const Pt *q : {&p1, &p2})
+                            if (!(s_dist2_segmento(*q, q1, q2) > m2))
+                                cercanos->push_back(*q);
+                        for (const Pt *q : {&q1, &q2})
+                            if (!(s_dist2_segmento(*q, p1, p2) > m2))
+                                cercanos->push_back(*q);
+                        continue;
+                    }
+                    // u is a's edge, v b's: a clean crossing.
+                    const double den = d3 - d4;
+                    if (!(den != 0.0))
+                        return FALSO;
+                    CruceLimpio cr;
+                    cr.la = u;
+                    cr.lb = (uint32_t)(v - na);
+                    cr.ta = d3 / den;
+                    cr.p = {p1.x + cr.ta * (p2.x - p1.x), p1.y + cr.ta * (p2.y - p1.y)};
+                    const double lbx = q2.x - q1.x, lby = q2.y - q1.y;
+                    cr.tb = ((cr.p.x - q1.x) * lbx + (cr.p.y - q1.y) * lby) / (lbx * lbx + lby * lby);
+                    // b enters a where its direction turns left of a's.
+                    const double giro = (p2.x - p1.x) * lby - (p2.y - p1.y) * lbx;
+                    if (!(giro != 0.0))
+                        return FALSO;
+                    cr.b_entra = (BOOL)(giro > 0.0);
+                    cruces->push_back(cr);
+                }
+            }
+        }
+    }
+    return CIERTO;
+}
+
+// The order of the crossings along one outline (by edge, then along it);
+// FALSO when two fall on one point or the crossings do not enter and leave
+// in turn.
+static BOOL s_orden_limpio(const std::vector<CruceLimpio> &cruces, BOOL por_a, std::vector<uint32_t> *orden)
+{
+    orden->resize(cruces.size());
+    for (uint32_t k = 0; k < orden->size(); k++)
+        (*orden)[k] = k;
+    std::sort(orden->begin(), orden->end(), [&](uint32_t i, uint32_t j) {
+        const CruceLimpio &ci = cruces[i], &cj = cruces[j];
+        const uint32_t li = por_a ? ci.la : ci.lb, lj = por_a ? cj.la : cj.lb;
+        if (li != lj)
+            return li < lj;
+        return (por_a ? ci.ta : ci.tb) < (por_a ? cj.ta : cj.tb);
+    });
+    for (size_t k = 0; k < orden->size(); k++) {
+        const CruceLimpio &c = cruces[(*orden)[k]], &d = cruces[(*orden)[(k + 1) % orden->size()]];
+        if (c.b_entra == d.b_entra || (c.p.x == d.p.x && c.p.y == d.p.y))
+            return FALSO;
+    }
+    return CIERTO;
+}
+
+// The meetings that the cleaning of a piece would take for one point must
+// be where the outlines cross close to a vertex: there the piece keeps its
+// crossing and the vertex next to each other, and the cleaning only drops a
+// corner a few tolerances wide, as it does on the pieces of the tables.
+// Anywhere else (a vertex touching the other outline, two crossings close
+// together with a stretch of outline between them that the cleaning would
+// take for a needle) the pieces are left to the tables.  FALSO then.
+static BOOL s_cercanias_limpias(const std::vector<CruceLimpio> &cruces, const std::vector<Pt> &cercanos)
+{
+    const double m = LIMPIO_MARGEN, cerca2 = 4.0 * m * m;   // twice the margin
+    if (cercanos.size() * cruces.size() > 64 * (cercanos.size() + cruces.size()) + 4096)
+        return FALSO;
+    for (const Pt &q : cercanos) {
+        BOOL junto = FALSO;
+        for (const CruceLimpio &c : cruces) {
+            const double dx = c.p.x - q.x, dy = c.p.y - q.y;
+            if (dx * dx + dy * dy <= cerca2) {
+                junto = CIERTO;
+                break;
+            }
+        }
+        if (!junto)
+            return FALSO;
+    }
+    // Two crossings closer than the margin: neither outline may run from
+    // one to the other through more than vertices close to them.
+    std::vector<uint32_t> por_x(cruces.size());
+    for (uint32_t k = 0; k < por_x.size(); k++)
+        por_x[k] = k;
+    std::sort(por_x.begin(), por_x.end(), [&](uint32_t i, uint32_t j) { return cruces[i].p.x < cruces[j].p.x; });
+    for (size_t i = 0; i < por_x.size(); i++) {
+        for (size_t j = i + 1; j < por_x.size() && cruces[por_x[j]].p.x - cruces[por_x[i]].p.x <= m; j++) {
+            const Pt &p = cruces[por_x[i]].p, &q = cruces[por_x[j]].p;
+            if ((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) <= m * m)
+                return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
+// Cleans a piece traced over clean outlines and appends it.  It is simple
+// (the outlines are, and cross only at clean crossings), so the search for
+// self-crossings and the split at repeated vertices have nothing to do.
+static void s_anyade_pieza_limpia(array_t *poliarray, const Vertices &pieza_trazada)
+{
+    Vertices pieza = pieza_trazada;
+    s_junta_lados_cortos(pieza);
+    array_t *poli_aux = pcp_crea(pieza);
+    polin2d_limpia(poli_aux);
+    if (arr_GetNumElementos(poli_aux) > 2 && ES_MAYOR_CERO_PREC(polig_calcula_area(poli_aux), AREA_MINIMA)) {
+        arr_AnyadirPuntero(poliarray, poli_aux);
+        return;
+    }
+    arr_Destruir(poli_aux);
+}
+
+static void s_anyade_copia(array_t *poliarray, const array_t *poli);
+
+BOOL pcp_interseca_limpios(array_t *poliarray, const array_t *a_array, const array_t *b_array)
+{
+    if (poliarray == NULL || a_array == NULL || b_array == NULL)
+        return FALSO;
+    const Vertices a = pcp_carga(a_array), b = pcp_carga(b_array);
+    const size_t na = a.size(), nb = b.size();
+    if (na < 3 || nb < 3)
+        return FALSO;
+    const double area_a = pcp_area(a), area_b = pcp_area(b);
+    if (!(area_a > AREA_MINIMA) || !(area_b > AREA_MINIMA))
+        return FALSO;
+    std::vector<CruceLimpio> cruces;
+    std::vector<Pt> cercanos;
+    if (!s_cruces_limpios(a, b, &cruces, &cercanos) || !s_cercanias_limpias(cruces, cercanos))
+        return FALSO;
+    if (cruces.empty()) {
+        // Apart, or one inside the other: the first vertex of each that is
+        // clearly inside or outside the other tells (one on the other's
+        // boundary, within the tolerance, is left to the tables).
+        const auto situacion = [](const Vertices &v, const Vertices &w) {
+            for (const Pt &q : v) {
+                const int s = lc_posicion_punto(q.x, q.y, &w, (int32_t)w.size(), FALSO, pcp_get_vertice);
+                if (s != LC_PUNTO_FRONTERA)
+                    return s;
+            }
+            return (int)LC_PUNTO_FRONTERA;
+        };
+        const int b_en_a = situacion(b, a);
+        const int a_en_b = b_en_a == LC_PUNTO_DENTRO ? PUNTO_EXTERIOR : situacion(a, b);
+        if (b_en_a == LC_PUNTO_FRONTERA || a_en_b == LC_PUNTO_FRONTERA)
+            return FALSO;
+        if (b_en_a == LC_PUNTO_DENTRO)
+            s_anyade_copia(poliarray, b_array);
+        else if (a_en_b == LC_PUNTO_DENTRO)
+            s_anyade_copia(poliarray, a_array);
+        return CIERTO;
+    }
+    std::vector<uint32_t> orden_a, orden_b;
+    if (cruces.size() % 2 != 0 || !s_orden_limpio(cruces, CIERTO, &orden_a) ||
+        !s_orden_limpio(cruces, FALSO, &orden_b))
+        return FALSO;
+    const size_t k = cruces.size();
+    std::vector<uint32_t> pos_a(k), pos_b(k);
+    for (uint32_t i = 0; i < k; i++) {
+        pos_a[orden_a[i]] = i;
+        pos_b[orden_b[i]] = i;
+    }
+    // The vertices of one outline from the edge of one crossing to the edge
+    // of the next: after lado up to lado_sig, all of them when the next one
+    // lies behind on the same edge.
+    const auto vertices_entre = [](const Vertices &v, uint32_t lado, double t, uint32_t lado_sig,
+                                   double t_sig, Vertices *pieza) {
+        const size_t nv = v.size();
+        size_t cuantos = (lado_sig + nv - lado) % nv;
+        if (cuantos == 0 && !(t_sig > t))
+            cuantos = nv;
+        for (size_t i = 1; i <= cuantos; i++)
+            pieza->push_back(v[(lado + i) % nv]);
+    };
+    std::vector<char> tomado(k, 0);
+    std::vector<Vertices> piezas;
+    double total = 0.0;
+    for (uint32_t s = 0; s < k; s++) {
+        const uint32_t inicio = orden_b[s];
+        if (!cruces[inicio].b_entra || tomado[inicio])
+            continue;
+        Vertices pieza;
+        uint32_t c = inicio;
+        for (size_t pasos = 0;; pasos++) {
+            if (pasos > k)
+                return FALSO;
+            // Along b, inside a, to the crossing where b leaves a.
+            tomado[c] = 1;
+            pieza.push_back(cruces[c].p);
+            const uint32_t d = orden_b[(pos_b[c] + 1) % k];
+            vertices_entre(b, cruces[c].lb, cruces[c].tb, cruces[d].lb, cruces[d].tb, &pieza);
+            // Along a, inside b, to the crossing where a leaves b.
+            tomado[d] = 1;
+            pieza.push_back(cruces[d].p);
+            const uint32_t e = orden_a[(pos_a[d] + 1) % k];
+            vertices_entre(a, cruces[d].la, cruces[d].ta, cruces[e].la, cruces[e].ta, &pieza);
+            if (e == inicio)
+                break;
+            if (tomado[e])
+                return FALSO;
+            c = e;
+        }
+        total += pcp_area(pieza);
+        piezas.push_back(std::move(pieza));
+    }
+    if (total > std::min(area_a, area_b) + AREA_MINIMA)
+        return FALSO;
+    for (const Vertices &p : piezas)
+        s_anyade_pieza_limpia(poliarray, p);
+    return CIERTO;
+}
+
 static void s_anyade_copia(array_t *poliarray, const array_t *poli)
 {
     if (ES_MAYOR_CERO_PREC(polig_calcula_area(poli), AREA_MINIMA))
@@ -1071,6 +1489,15 @@ void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
     ASERTO_PUNTERO(poliarray);
     ASERTO_TEXTO(a != NULL, "poli");
     ASERTO_TEXTO(b != NULL, "poli");
+    if (poliarray == NULL || a == NULL || b == NULL)
+        return;
+    if (pcp_interseca_limpios(poliarray, a, b))
+        return;
+    pcp_interseca_general(poliarray, a, b);
+}
+
+void pcp_interseca_general(array_t *poliarray, const array_t *a, const array_t *b)
+{
     if (poliarray == NULL || a == NULL || b == NULL)
         return;
     // The tables of the second form, tried when the walk over the first

@@ -405,3 +405,12 @@ private:
     std::vector<int> suma_largos_;          // the crossings of largos_ summed up to each
 };
 
+
+// --- intersection (poliar_c) ---
+// The intersection of a and b appended as poliar_interseca does it, when
+// both outlines are simple, counter-clockwise and cross each other only
+// cleanly (no vertex nor crossing within a few tolerances of anything else
+// of either outline): CIERTO then.  FALSO, nothing appended, otherwise.
+BOOL pcp_interseca_limpios(array_t *poliarray, const array_t *a, const array_t *b);
+// The intersection over the cut tables, which takes any pair of outlines.
+void pcp_interseca_general(array_t *poliarray, const array_t *a, const array_t *b);
