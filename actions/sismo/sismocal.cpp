@@ -167,6 +167,31 @@ BOOL sismocal_comprueba_hipotesis_estaticas(const datsismo_t *sismo, const datos
     return datosCalc->numTipos[3] == esperadas ? CIERTO : FALSO;
 }
 
+BOOL sismocal_comprueba_simetria(const datsismo_t *sismo, const datosCalc_t *datosCalc)
+{
+    ASERTO_PUNTERO(sismo);
+    ASERTO_PUNTERO(datosCalc);
+    if (sismo == NULL || datosCalc == NULL || !codigo_valido(sismo)) return FALSO;
+    BOOL bien = CIERTO;
+    auto exige = [&bien](bool condicion, const char *texto) {
+        if (condicion) return;
+        ASERTO_TEXTO(FALSO, texto);
+        bien = FALSO;
+    };
+    if (!sismocal_hay_sismo_dinamico(sismo)) {
+        exige(datosCalc->numDireccionesDinamicas == 0, "datosCalc->numDireccionesDinamicas == 0");
+        if (!sismocal_comprueba_hipotesis_estaticas(sismo, datosCalc)) bien = FALSO;
+        return bien;
+    }
+    exige(datosCalc->numTipos[3] == 0, "datosCalc->numTipos[3] == 0");
+    exige(datosCalc->numDireccionesDinamicas == sismocal_num_direcciones_dinamicas(sismo),
+          "datosCalc->numDireccionesDinamicas == sismocal_num_direcciones_dinamicas(sismo)");
+    exige(datosCalc->numHipotesisDinamDireccion == sismocal_num_hip_direccion(sismo),
+          "datosCalc->numHipotesisDinamDireccion == sismocal_num_hip_direccion(sismo)");
+    exige(datosCalc->numModos == sismocal_num_modos(sismo), "datosCalc->numModos == sismocal_num_modos(sismo)");
+    return bien;
+}
+
 /* ---------------------------------------------------------------- spectra */
 
 static array_t *puntos_nuevos(void) { return arr_Crear(0, elem_PUNTO2D, 0); }

@@ -422,10 +422,9 @@ bool comparables(const obra_t *o1, int i, const obra_t *o2, int j, int s)
     }
     if (s != 0) {
         exige(viento_cabe(o1, s), "las hipotesis de viento caben en la simetria");
-        // a static seismic code: its hypothesis count (a spectral one has
-        // none of its own to check)
-        if (s1 && sismocal_hay_sismo_estatico(o1->sismo))
-            exige(sismocal_comprueba_hipotesis_estaticas(o1->sismo, d1) != 0, "sismo de la simetria");
+        // the seismic hypotheses laid out as the record gives them, so that
+        // those in x are told from those in y
+        if (s1) exige(sismocal_comprueba_simetria(o1->sismo, d1) != 0, "sismo de la simetria");
     }
     return bien;
 }

@@ -653,4 +653,22 @@ TEST_F(ScriptsEsfuerzos, ElSismoEstaticoSeComparaComoAccionEnX)
     EXPECT_NE(cajas[0].find("numTipos[3] == sismocal_num_hipotesis_sismo"), std::string::npos) << cajas[0];
 }
 
+// A spectral job whose calculation data holds another number of modes
+// than its seismic record: the seismic data do not suit a mirrored
+// comparison, a failed check naming the modes; with the modes agreeing
+// the check passes and the comparison goes on.
+TEST_F(ScriptsEsfuerzos, ElSismoDinamicoQueNoCuadraNoSeComparaEnSimetria)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    calcula(0, {}, false, true);
+    const std::string orden = dos_pilares("P1", "P3", " SIMETRIA X");
+    for (const std::string &c : guion(orden))
+        EXPECT_EQ(c.find("sismo de la simetria"), std::string::npos) << c;
+    sismocal_asigna_num_modos(lista.obra[0]->sismo, 3);
+    const auto cajas = guion(orden);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas[0].find("datosCalc->numModos == sismocal_num_modos(sismo)"), std::string::npos) << cajas[0];
+    for (const std::string &c : cajas) EXPECT_EQ(c.find("en arranque es diferente"), std::string::npos) << c;
+}
+
 }  // namespace
