@@ -4,6 +4,7 @@
 // a line too long), a script that runs itself, "FIN" of a nested script,
 // the comparisons of the column starts and the hypothesis counts.
 #include "chkobras.h"
+#include "datmater.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,20 @@ TEST_F(Scripts, ImportaExportaYLiberaConUnScriptAnidado)
     EXPECT_TRUE(bien);
     EXPECT_TRUE(c2.empty()) << c2[0];
     EXPECT_EQ(lista.numObras, 0);   // the last slot freed: the empty ones below go too
+}
+
+// "LIBERA OBRA" makes the materials of the job's codes current before it
+// frees the job: freed while no concrete table is current (as when another
+// job of the list loaded its own), the job's materials are still found.
+TEST_F(Scripts, LiberaObraActivaLosMaterialesDeLaObra)
+{
+    bool bien = false;
+    ASSERT_TRUE(corre("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/A.TXT\n*\nFIN\n", &bien).empty());
+    dmater_libera();
+    const auto cajas = corre("LIBERA OBRA\nOBRA\n0\n*\nFIN\n", &bien);
+    EXPECT_TRUE(bien);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_EQ(lista.numObras, 0);
 }
 
 // The mode's "/S" runs the script through its table on a list of its own,
