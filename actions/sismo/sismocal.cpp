@@ -173,22 +173,24 @@ BOOL sismocal_comprueba_simetria(const datsismo_t *sismo, const datosCalc_t *dat
     ASERTO_PUNTERO(datosCalc);
     if (sismo == NULL || datosCalc == NULL || !codigo_valido(sismo)) return FALSO;
     BOOL bien = CIERTO;
-    auto exige = [&bien](bool condicion, const char *texto) {
-        if (condicion) return;
-        ASERTO_TEXTO(FALSO, texto);
-        bien = FALSO;
-    };
+// each failed condition reported at its own line, the others still checked
+#define EXIGE_SIMETRIA(c)        \
+    do {                         \
+        if (!(c)) {              \
+            ASERTO_TEXTO(FALSO, #c); \
+            bien = FALSO;        \
+        }                        \
+    } while (0)
     if (!sismocal_hay_sismo_dinamico(sismo)) {
-        exige(datosCalc->numDireccionesDinamicas == 0, "datosCalc->numDireccionesDinamicas == 0");
+        EXIGE_SIMETRIA(datosCalc->numDireccionesDinamicas == 0);
         if (!sismocal_comprueba_hipotesis_estaticas(sismo, datosCalc)) bien = FALSO;
-        return bien;
+    } else {
+        EXIGE_SIMETRIA(datosCalc->numTipos[3] == 0);
+        EXIGE_SIMETRIA(datosCalc->numDireccionesDinamicas == sismocal_num_direcciones_dinamicas(sismo));
+        EXIGE_SIMETRIA(datosCalc->numHipotesisDinamDireccion == sismocal_num_hip_direccion(sismo));
+        EXIGE_SIMETRIA(datosCalc->numModos == sismocal_num_modos(sismo));
     }
-    exige(datosCalc->numTipos[3] == 0, "datosCalc->numTipos[3] == 0");
-    exige(datosCalc->numDireccionesDinamicas == sismocal_num_direcciones_dinamicas(sismo),
-          "datosCalc->numDireccionesDinamicas == sismocal_num_direcciones_dinamicas(sismo)");
-    exige(datosCalc->numHipotesisDinamDireccion == sismocal_num_hip_direccion(sismo),
-          "datosCalc->numHipotesisDinamDireccion == sismocal_num_hip_direccion(sismo)");
-    exige(datosCalc->numModos == sismocal_num_modos(sismo), "datosCalc->numModos == sismocal_num_modos(sismo)");
+#undef EXIGE_SIMETRIA
     return bien;
 }
 
