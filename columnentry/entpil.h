@@ -43,6 +43,10 @@ const char *pilar_ref_defecto(void);
 //                               whose reference is blank, every other one
 //                               0; CIERTO when any is flagged
 //   oppilar_desmarca_elementos  state 0 for every column and shear wall
+//   opcont2_captura             the snap to the sides of the job's visible
+//                               contours, given to the job's point set as
+//                               its own snap (with the job as its data)
+//                               when the job is made
 typedef struct entpil_servicios_t {
     struct vplan_salida_t *(*odib_abre_salida)(void);
     void (*dgcalc_borra_calculo)(struct obra_t *obra);
@@ -53,6 +57,7 @@ typedef struct entpil_servicios_t {
     BOOL (*oppilar_marca_referencias_repetidas)(struct obra_t *obra);
     BOOL (*oppilar_marca_referencias_vacias)(struct obra_t *obra);
     void (*oppilar_desmarca_elementos)(struct obra_t *obra);
+    struct dxc_captura_t *(*opcont2_captura)(const struct punto_t *punto, double distancia_max, void *obra);
     // Fills the job whose nombre holds its 8-character archive name from
     // the archive area archivo (FALSO, said, when it cannot).
     BOOL (*sdq_importa_obra_antigua)(struct obra_t *obra, BOOL con_grupos_cce, const char *archivo);

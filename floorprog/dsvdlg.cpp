@@ -3,6 +3,7 @@
 
 #include "dsvdlg.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,8 @@
 #include "mui.h"
 #include "herram.h"
 #include "herrplan.h"
+#include "atrib.h"
+#include "primitiv.h"
 #include "menures.h"
 #include "obra.h"
 #include "obramat.h"
@@ -122,6 +125,62 @@ static void imagenes_posiciones(qdlog dlg)
         dlg_MueveVentanaItem(it);
     }
 }
+/* ---------------------------------------------------------------- frames and connector */
+
+// The picture buttons' frames: sunk the selected group and kind, raised
+// every other one (thickness 3).
+static void enmarca_botones(qdlog dlg)
+{
+    for (int16_t id = 2; id <= 15; id++) {
+        const BOOL elegido = id <= 8 ? id - 2 == m_opcMenuPrincipal : id - 9 == m_opcMenuSecundario;
+        h_MarcoItem(dlg, item(dlg, id), elegido ? H_MARCO_HUNDIDO : H_MARCO_RESALTADO, 3);
+    }
+}
+
+// The lines from the right side of the selected group's button to the
+// column of its visible kinds' buttons, a tick of a third of a character
+// cell to each; in black (7), or in the dialog's background to erase them.
+static void conector(qdlog dlg, BOOL borrar)
+{
+    qitem g = item(dlg, (int16_t)(2 + m_opcMenuPrincipal));
+    if (g == NULL || !dlg_ItemVisible(g)) return;
+    int16_t izquierda = SHRT_MAX, arriba = SHRT_MAX, abajo = SHRT_MIN;
+    const int16_t yg = (int16_t)((g->ritem.top + g->ritem.bottom) / 2);
+    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) {
+        qitem p = item(dlg, (int16_t)(9 + i));
+        if (p == NULL || !dlg_ItemVisible(p)) continue;
+        izquierda = std::min(izquierda, p->ritem.left);
+    }
+    if (izquierda == SHRT_MAX || izquierda <= g->ritem.right) return;
+    int16_t ancho = 0, alto = 0;
+    res_TamanyoCelda(&ancho, &alto);
+    const int16_t marca = (int16_t)std::max(1, ancho / 3);
+    const int16_t x = (int16_t)std::max<int>(g->ritem.right + 1, izquierda - marca);
+    BYTE titulo = 7, fondo = 0;
+    dlg_GetColoresDlog(dlg, &titulo, &fondo);
+    gguardar();
+    gcolor(borrar ? (int16_t)fondo : 7);
+    arriba = abajo = yg;
+    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) {
+        qitem p = item(dlg, (int16_t)(9 + i));
+        if (p == NULL || !dlg_ItemVisible(p)) continue;
+        const int16_t y = (int16_t)((p->ritem.top + p->ritem.bottom) / 2);
+        d_linea(x, y, (int16_t)(p->ritem.left - 1), y);
+        arriba = std::min(arriba, y);
+        abajo = std::max(abajo, y);
+    }
+    d_linea((int16_t)(g->ritem.right + 1), yg, x, yg);
+    d_linea(x, arriba, x, abajo);
+    greponer();
+}
+
+// The dialog's paint hook: the frames, then the connector.
+static void pinta_dialogo(qdlog dlg)
+{
+    enmarca_botones(dlg);
+    conector(dlg, FALSO);
+}
+
 static uint16_t num_familias(void) { return s_obra != NULL ? pretobra_num_familias(s_obra) : 0; }
 static const dsv_entrada_t *entrada(void) { return dsv_entrada(dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario)); }
 
@@ -444,11 +503,13 @@ static void edita_familias(void)
 static void cambia_grupo(qdlog dlg, int16_t g)
 {
     if (g == m_opcMenuPrincipal) return;
+    conector(dlg, CIERTO);
     // Prestressed beams need the job's families: without them the families
     // dialog comes first.
     if (g == 3 && num_familias() == 0) edita_familias();
     if (g == 3 && num_familias() == 0) {
         sonido_pitido(2);
+        conector(dlg, FALSO);
         return;
     }
     m_opcMenuPrincipal = g;
@@ -457,6 +518,7 @@ static void cambia_grupo(qdlog dlg, int16_t g)
     const int16_t n = m_numBmpDeSubMenu[g];
     for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) dlg_MuestraItems(dlg, (int16_t)(9 + i), (int16_t)(9 + i), i < n);
     imagenes_posiciones(dlg);
+    pinta_dialogo(dlg);
     muestra_entrada(dlg, CIERTO);
     pon_resumen(dlg);
 }
@@ -499,6 +561,8 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
     if (id >= 9 && id <= 15) {
         const int16_t p = (int16_t)(id - 9);
         if (p < m_numBmpDeSubMenu[m_opcMenuPrincipal] && p != m_opcMenuSecundario) {
+            h_MarcoItem(dlg, item(dlg, (int16_t)(9 + m_opcMenuSecundario)), H_MARCO_RESALTADO, 3);
+            h_MarcoItem(dlg, it, H_MARCO_HUNDIDO, 3);
             m_opcMenuSecundario = p;
             muestra_entrada(dlg, CIERTO);
             pon_resumen(dlg);
@@ -605,6 +669,7 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
         ctl_UserItemEscala(s_dlg_viga_actual, orientacion, limites_orientacion, dibuja_orientacion, NULL, NULL, NULL);
         dlg_SetDibujoUserItem(orientacion, pinta_orientacion, FALSO);
         dlg_HabilitaItem(orientacion, FALSO);
+        dlg_SetFuncDib(s_dlg_viga_actual, pinta_dialogo);
     }
     s_obra = obra;
     m_datosViga = trabajo;

@@ -46,8 +46,12 @@
 // The kinds' buttons take the rows of the group buttons from the selected
 // group's row, moved up so that all of them fit within the seven rows.
 //
-// Not built yet: the paint hook's frames of the picture buttons and its
-// connector lines from the selected group to its kinds.
+// The dialog's paint hook frames the picture buttons (thickness 3: the
+// selected group and kind sunk, the others raised) and draws the connector
+// from the right side of the selected group's button to the column of its
+// visible kinds, a tick of a third of a character cell to each; a group
+// change erases the connector first (in the dialog's background) and draws
+// both again, a kind change re-frames the two buttons.
 //
 // The configuration button opens, for codes 1 and 4, the lattice girder
 // options of the job's beam options (dlgpre_celosias, with the job's

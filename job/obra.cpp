@@ -118,7 +118,10 @@ void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
     }
 
     obra->puntos = (geo_t *)mem_calloc(1, sizeof(geo_t));
-    cota_inic_geo(obra->puntos, 0, NULL, 0, NULL, NULL, NULL, obra);
+    // the contour-side snap of the point entry, with the job as its data
+    // (re-linked when the record moves: cota_reenlaza_geo_app)
+    void *captura = reinterpret_cast<void *>(entpil_servicios()->opcont2_captura);
+    cota_inic_geo(obra->puntos, 0, NULL, 0, NULL, captura, captura != NULL ? obra : NULL, obra);
     if (entpil_servicios()->cotacond_prepara_puntos != NULL)
         entpil_servicios()->cotacond_prepara_puntos(obra->puntos, OBRA_VERSION_FICHERO);
     cota_inserta_asoc(0, 1, obra->puntos, 1);
@@ -208,7 +211,7 @@ void obra_libera(obra_t *obra)
     obra_libera_datos_res(obra);
     if (obra->configPlacas != NULL) configpl_libera(obra->configPlacas);
     obra->configPlacas = NULL;
-    cota_libera_geo(obra->puntos, NULL, NULL);
+    cota_libera_geo(obra->puntos, obra->puntos->captura, obra->puntos->datos_app);
 
     // 2. combination data
     if (obra->con_estructura) {

@@ -167,6 +167,33 @@ BOOL sismocal_comprueba_hipotesis_estaticas(const datsismo_t *sismo, const datos
     return datosCalc->numTipos[3] == esperadas ? CIERTO : FALSO;
 }
 
+BOOL sismocal_comprueba_simetria(const datsismo_t *sismo, const datosCalc_t *datosCalc)
+{
+    ASERTO_PUNTERO(sismo);
+    ASERTO_PUNTERO(datosCalc);
+    if (sismo == NULL || datosCalc == NULL || !codigo_valido(sismo)) return FALSO;
+    BOOL bien = CIERTO;
+// each failed condition reported at its own line, the others still checked
+#define EXIGE_SIMETRIA(c)        \
+    do {                         \
+        if (!(c)) {              \
+            ASERTO_TEXTO(FALSO, #c); \
+            bien = FALSO;        \
+        }                        \
+    } while (0)
+    if (!sismocal_hay_sismo_dinamico(sismo)) {
+        EXIGE_SIMETRIA(datosCalc->numDireccionesDinamicas == 0);
+        if (!sismocal_comprueba_hipotesis_estaticas(sismo, datosCalc)) bien = FALSO;
+    } else {
+        EXIGE_SIMETRIA(datosCalc->numTipos[3] == 0);
+        EXIGE_SIMETRIA(datosCalc->numDireccionesDinamicas == sismocal_num_direcciones_dinamicas(sismo));
+        EXIGE_SIMETRIA(datosCalc->numHipotesisDinamDireccion == sismocal_num_hip_direccion(sismo));
+        EXIGE_SIMETRIA(datosCalc->numModos == sismocal_num_modos(sismo));
+    }
+#undef EXIGE_SIMETRIA
+    return bien;
+}
+
 /* ---------------------------------------------------------------- spectra */
 
 static array_t *puntos_nuevos(void) { return arr_Crear(0, elem_PUNTO2D, 0); }

@@ -90,3 +90,11 @@ double sismocal_reduccion_desplazamientos(const datsismo_t *sismo, double T_segu
 // (numTipos[3]) as the record gives (an assertion when not); asked with no
 // code or a static code in force.
 BOOL sismocal_comprueba_hipotesis_estaticas(const datsismo_t *sismo, const datosCalc_t *datosCalc);
+// Whether the seismic hypotheses of the calculation data are laid out as
+// the record gives them, so that a mirrored comparison can tell those in x
+// from those in y: no code, none at all; a static code, its count
+// (sismocal_comprueba_hipotesis_estaticas) and no dynamic direction; a
+// dynamic code, no static seismic hypothesis and its directions,
+// hypotheses a direction and modes.  Each mismatch is an assertion naming
+// it.
+BOOL sismocal_comprueba_simetria(const datsismo_t *sismo, const datosCalc_t *datosCalc);

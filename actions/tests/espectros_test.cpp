@@ -8,6 +8,7 @@
 
 #include "datsismo.h"
 #include "prueba_acciones.h"
+#include "prueba_informes.h"
 #include "sismocal.h"
 
 namespace {
@@ -228,6 +229,55 @@ TEST_F(Espectros, LaComprobacionDeHipotesisEstaticasCuentaComoLasConsultas)
         datosCalc_t d{};
         d.numTipos[3] = c.cuenta;
         EXPECT_TRUE(sismocal_comprueba_hipotesis_estaticas(s, &d)) << c.codigo;
+        datsismo_libera(&s);
+    }
+}
+
+// The layout a mirrored comparison relies on: the seismic hypotheses of
+// the calculation data as the record gives them, each way it can be off.
+TEST_F(Espectros, LaSimetriaPideLasHipotesisDeSismoComoLasDaElRegistro)
+{
+    struct {
+        int32_t codigo;
+        bool x, y;
+        uint16_t estaticas, direcciones, por_direccion, modos;
+        const char *fallo;   // the check that fails, NULL when none
+    } casos[] = {
+        {SIS_NINGUNO, true, true, 0, 0, 0, 0, NULL},
+        {SIS_NINGUNO, true, true, 1, 0, 0, 0, "numTipos[3] == sismocal_num_hipotesis_sismo"},
+        {SIS_NTE, true, true, 2, 0, 0, 0, NULL},
+        {SIS_NTE, true, true, 1, 0, 0, 0, "numTipos[3] == sismocal_num_hipotesis_sismo"},
+        {SIS_NTE, true, false, 1, 1, 1, 2, "numDireccionesDinamicas == 0"},
+        {SIS_DINAMICO, true, false, 0, 1, 1, 2, NULL},
+        {SIS_DINAMICO, true, true, 0, 2, 1, 2, NULL},
+        {SIS_DINAMICO, true, true, 0, 1, 1, 2, "sismocal_num_direcciones_dinamicas"},
+        {SIS_DINAMICO, true, false, 0, 1, 2, 2, "sismocal_num_hip_direccion"},
+        {SIS_DINAMICO, true, false, 0, 1, 1, 3, "sismocal_num_modos"},
+        {SIS_DINAMICO, true, false, 1, 1, 1, 2, "numTipos[3] == 0"},
+        {SIS_DINAM_RSA, false, true, 0, 1, 2, 2, NULL},
+    };
+    for (const auto &c : casos) {
+        datsismo_t *s = datsismo_crea();
+        s->sismo = c.codigo;
+        s->sismo_x = c.x ? CIERTO : FALSO;
+        s->sismo_y = c.y ? CIERTO : FALSO;
+        if (c.codigo >= SIS_DINAMICO) sismocal_asigna_num_modos(s, 2);
+        datosCalc_t d{};
+        d.numTipos[3] = c.estaticas;
+        d.numDireccionesDinamicas = c.direcciones;
+        d.numHipotesisDinamDireccion = c.por_direccion;
+        d.numModos = c.modos;
+        BOOL r = FALSO;
+        const auto cajas = prueba_informes([&] { r = sismocal_comprueba_simetria(s, &d); });
+        SCOPED_TRACE(testing::Message() << c.codigo << " " << c.estaticas << " " << c.direcciones << " "
+                                        << c.por_direccion << " " << c.modos);
+        EXPECT_EQ(r == CIERTO, c.fallo == NULL);
+        if (c.fallo == NULL) {
+            EXPECT_TRUE(cajas.empty()) << cajas[0];
+        } else {
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find(c.fallo), std::string::npos) << cajas[0];
+        }
         datsismo_libera(&s);
     }
 }

@@ -24,6 +24,7 @@
 #include "obtramo.h"
 #include "obcmbtab.h"
 #include "piezas.h"
+#include "selobra.h"
 #include "sismocal.h"
 #include "veassert.h"
 #include "velkio.h"
@@ -64,7 +65,7 @@ bool lee_linea(lector_t *l, std::string *t)
     return true;
 }
 
-bool espera(lector_t *l, const char *palabra)
+bool chk_espera(lector_t *l, const char *palabra)
 {
     std::string t;
     if (!lee_linea(l, &t)) {
@@ -82,7 +83,7 @@ bool espera(lector_t *l, const char *palabra)
 // The value line of a keyword.
 bool argumento(lector_t *l, const char *clave, std::string *valor)
 {
-    if (!espera(l, clave)) return false;
+    if (!chk_espera(l, clave)) return false;
     if (lee_linea(l, valor)) return true;
     if (!l->error) aviso_interno("Se esperaba %s y se ha leido %s", FALSO, clave, "");
     l->error = true;
@@ -422,10 +423,9 @@ bool comparables(const obra_t *o1, int i, const obra_t *o2, int j, int s)
     }
     if (s != 0) {
         exige(viento_cabe(o1, s), "las hipotesis de viento caben en la simetria");
-        // a static seismic code: its hypothesis count (a spectral one has
-        // none of its own to check)
-        if (s1 && sismocal_hay_sismo_estatico(o1->sismo))
-            exige(sismocal_comprueba_hipotesis_estaticas(o1->sismo, d1) != 0, "sismo de la simetria");
+        // the seismic hypotheses laid out as the record gives them, so that
+        // those in x are told from those in y
+        if (s1) exige(sismocal_comprueba_simetria(o1->sismo, d1) != 0, "sismo de la simetria");
     }
     return bien;
 }
@@ -670,7 +670,11 @@ bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
     }
     if (c == "LIBERA OBRA") {
         if (!numero(l, "OBRA", &n)) return false;
-        if (obra_de(lista, n) == NULL) return false;
+        obra_t *o = obra_de(lista, n);
+        if (o == NULL) return false;
+        // the materials of the job's codes current before it is freed
+        // (another job of the list may have made others current)
+        selobra_carga_materiales(o);
         libera_obra(lista, n);
         while (lista->numObras > 0 && lista->obra[lista->numObras - 1] == NULL) lista->numObras--;
         if (lista->numObras == 0) {
@@ -769,7 +773,7 @@ BOOL chk_lee_script(const char *fichero, chk_lista_obras_t *lista)
             break;
         }
         if (t.size() > 3 && t.compare(0, 3, "REM") == 0) continue;
-        if (!comando(&l, t, lista) || !espera(&l, "*")) break;
+        if (!comando(&l, t, lista) || !chk_espera(&l, "*")) break;
     }
     fclose(l.f);
     s_en_curso.erase(l.ruta);

@@ -37,6 +37,14 @@
 //     calculated, or its results gone) stopped the program in the file
 //     layer; here it is a failed check naming the job, its forces are not
 //     compared and the script goes on.
+//   - "LIBERA OBRA" freed the job under whatever materials tables were
+//     current (another job of the list may have loaded its own codes'), so
+//     its materials failed their checks; here the job's codes' tables are
+//     made current first, as "LIBERA OBRA" asks.
+//
+// A mirrored comparison also asks the seismic data to suit it
+// (sismocal_comprueba_simetria: the seismic hypotheses laid out as the
+// seismic record gives them).
 //
 // Comparisons: "COMPARA ARRANQUES DOS OBRAS" (OBRA 1, OBRA 2): the
 // hypothesis structures of two calculated jobs, then each column of the

@@ -11,6 +11,7 @@
 #include "odib.h"
 #include "opcond.h"
 #include "opcont.h"
+#include "opcont2.h"
 #include "sd_a_q8w.h"
 
 void ep_registra_servicios_obra(void)
@@ -22,6 +23,7 @@ void ep_registra_servicios_obra(void)
     s.dobr_actualiza_altura_total = dobr_actualiza_altura_total;
     s.cotacond_prepara_puntos = cotacond_prepara_puntos;
     s.dgdatgen_datos_generales = dgdatgen_datos_generales;
+    s.opcont2_captura = opcont2_captura;
     entpil_registra_servicios(&s);
     // the duct rows of the mode's menu
     cond_registra_opciones();

@@ -171,6 +171,46 @@ TEST_F(TipoViga, LosBotonesMuestranLasImagenesDeSusTipos)
     }
 }
 
+// The paint hook frames the selected group's and kind's buttons sunk and
+// the others raised, and joins the selected group to its kinds; a group
+// change erases the old connector and frames the new selection.
+TEST_F(TipoViga, ElPintadoEnmarcaLaSeleccionYUneElGrupoConSusTipos)
+{
+    qdlog d = abre(0, 0);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->fdib, nullptr);
+    auto pixel = [](int16_t x, int16_t y) { return plat_dc_lee_pixel(bucle_GetHDC(), x, y); };
+    auto esquina = [&](int16_t id) {
+        const qitem it = dlg_GetItem(d, id);
+        return pixel(it->ritem.left, it->ritem.top);
+    };
+    auto union_grupo = [&](int16_t g) {
+        const qitem it = dlg_GetItem(d, (int16_t)(2 + g));
+        return std::pair<int16_t, int16_t>{(int16_t)(it->ritem.right + 1),
+                                           (int16_t)((it->ritem.top + it->ritem.bottom) / 2)};
+    };
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    const auto [x0, y0] = union_grupo(0);
+    const uint32_t fondo = pixel(x0, y0);
+    d->fdib(d);
+    // sunk and raised frames start with different colours at the corner
+    EXPECT_NE(esquina(2), esquina(3));
+    EXPECT_EQ(esquina(2), esquina(9));
+    EXPECT_EQ(esquina(3), esquina(10));
+    const uint32_t tinta = pixel(x0, y0);
+    EXPECT_NE(tinta, fondo);
+    pulsa(d, 8);   // foundation: its connector from the last row
+    EXPECT_EQ(esquina(8), esquina(9));
+    EXPECT_EQ(esquina(2), esquina(3));
+    EXPECT_NE(pixel(x0, y0), tinta);
+    const auto [x6, y6] = union_grupo(6);
+    EXPECT_EQ(pixel(x6, y6), tinta);
+    // a kind picked: its button sunk, the first raised again
+    pulsa(d, 10);
+    EXPECT_EQ(esquina(10), esquina(8));
+    EXPECT_NE(esquina(9), esquina(8));
+}
+
 // Item 38 shows the beam's axes only when the caller asks for them with a
 // direction and the walls' axes symbol is there; drawn, the symbol gets the
 // direction, on the limits channel and on the item's own.

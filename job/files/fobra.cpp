@@ -708,7 +708,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     }
     lee_grupos(f, v, o);                                                // B30
     lee_plantas(f, v, o);                                               // B31
-    cota_libera_geo(o->puntos, NULL, NULL);                           // B32
+    cota_libera_geo(o->puntos, o->puntos->captura, o->puntos->datos_app);   // B32
     if (entpil_servicios()->cotacond_prepara_puntos != NULL) entpil_servicios()->cotacond_prepara_puntos(o->puntos, v);
     cota_lee_geo(o->puntos, f, v);
     if (o->puntos->numAsoc != o->numGrupos + 1 || o->puntos->numNiveles != o->numPlantas + 1) fobr_rechaza(f);

@@ -4,6 +4,7 @@
 // a line too long), a script that runs itself, "FIN" of a nested script,
 // the comparisons of the column starts and the hypothesis counts.
 #include "chkobras.h"
+#include "datmater.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,20 @@ TEST_F(Scripts, ImportaExportaYLiberaConUnScriptAnidado)
     EXPECT_TRUE(bien);
     EXPECT_TRUE(c2.empty()) << c2[0];
     EXPECT_EQ(lista.numObras, 0);   // the last slot freed: the empty ones below go too
+}
+
+// "LIBERA OBRA" makes the materials of the job's codes current before it
+// frees the job: freed while no concrete table is current (as when another
+// job of the list loaded its own), the job's materials are still found.
+TEST_F(Scripts, LiberaObraActivaLosMaterialesDeLaObra)
+{
+    bool bien = false;
+    ASSERT_TRUE(corre("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/A.TXT\n*\nFIN\n", &bien).empty());
+    dmater_libera();
+    const auto cajas = corre("LIBERA OBRA\nOBRA\n0\n*\nFIN\n", &bien);
+    EXPECT_TRUE(bien);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_EQ(lista.numObras, 0);
 }
 
 // The mode's "/S" runs the script through its table on a list of its own,
@@ -651,6 +666,24 @@ TEST_F(ScriptsEsfuerzos, ElSismoEstaticoSeComparaComoAccionEnX)
     cajas = guion(dos_pilares("P1", "P3", " SIMETRIA X"));
     ASSERT_FALSE(cajas.empty());
     EXPECT_NE(cajas[0].find("numTipos[3] == sismocal_num_hipotesis_sismo"), std::string::npos) << cajas[0];
+}
+
+// A spectral job whose calculation data holds another number of modes
+// than its seismic record: the seismic data do not suit a mirrored
+// comparison, a failed check naming the modes; with the modes agreeing
+// the check passes and the comparison goes on.
+TEST_F(ScriptsEsfuerzos, ElSismoDinamicoQueNoCuadraNoSeComparaEnSimetria)
+{
+    ASSERT_TRUE(guion("IMPORTA OBRA\nOBRA\n0\nNOMBRE\n/CUATRO.TXT\n*\n").empty());
+    calcula(0, {}, false, true);
+    const std::string orden = dos_pilares("P1", "P3", " SIMETRIA X");
+    for (const std::string &c : guion(orden))
+        EXPECT_EQ(c.find("sismo de la simetria"), std::string::npos) << c;
+    sismocal_asigna_num_modos(lista.obra[0]->sismo, 3);
+    const auto cajas = guion(orden);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas[0].find("datosCalc->numModos == sismocal_num_modos(sismo)"), std::string::npos) << cajas[0];
+    for (const std::string &c : cajas) EXPECT_EQ(c.find("en arranque es diferente"), std::string::npos) << c;
 }
 
 }  // namespace
