@@ -49,9 +49,10 @@ plat_color_t pixel(qdlog d, int x, int y)
     return c;
 }
 
-// The ink of an item: pixels other than its top left one, their bounding
-// box, and how many lie inside that box by more than 2 pixels (the bars;
-// an outline alone leaves none there).
+// The ink of a rectangle (its right and bottom pixels included, as an
+// item's): pixels other than its top left one, their bounding box, and how
+// many lie strictly inside that box (the bars and ties; an outline alone
+// leaves none there).
 struct tinta_t {
     int n = 0, dentro = 0;
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
@@ -61,15 +62,15 @@ tinta_t tinta(qdlog d, const rect16_t &r)
     tinta_t t;
     const plat_color_t fondo = pixel(d, r.left + 2, r.top + 2);
     std::vector<std::pair<int, int>> p;
-    for (int y = r.top; y < r.bottom; y++)
-        for (int x = r.left; x < r.right; x++)
+    for (int y = r.top; y <= r.bottom; y++)
+        for (int x = r.left; x <= r.right; x++)
             if (pixel(d, x, y) != fondo) p.push_back({x, y});
     for (auto [x, y] : p) {
         t.x0 = std::min(t.x0, x), t.x1 = std::max(t.x1, x);
         t.y0 = std::min(t.y0, y), t.y1 = std::max(t.y1, y);
     }
     t.n = (int)p.size();
-    for (auto [x, y] : p) t.dentro += x > t.x0 + 2 && x < t.x1 - 2 && y > t.y0 + 2 && y < t.y1 - 2;
+    for (auto [x, y] : p) t.dentro += x > t.x0 && x < t.x1 && y > t.y0 && y < t.y1;
     return t;
 }
 
@@ -169,8 +170,8 @@ TEST_F(SeccionFila, LaSeccionDeUnaFilaSeDibujaCentradaConSusBarras)
     ASSERT_GT(t.n, 0);
     const int ancho = t.x1 - t.x0, alto = t.y1 - t.y0;
     EXPECT_NEAR((double)alto / ancho, 2.0, 0.15) << ancho << " x " << alto;
-    EXPECT_LE(std::abs((t.x0 - it.left) - (it.right - 1 - t.x1)), 1) << t.x0 << " " << t.x1;
-    EXPECT_LE(std::abs((t.y0 - it.top) - (it.bottom - 1 - t.y1)), 1) << t.y0 << " " << t.y1;
+    EXPECT_LE(std::abs((t.x0 - it.left) - (it.right - t.x1)), 1) << t.x0 << " " << t.x1;
+    EXPECT_LE(std::abs((t.y0 - it.top) - (it.bottom - t.y1)), 1) << t.y0 << " " << t.y1;
     EXPECT_GT(t.dentro, 0);   // the bars
 }
 
