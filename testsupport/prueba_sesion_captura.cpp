@@ -5,7 +5,7 @@
 //     VELK_RAIZ=<drive> [VELK_VENTANAS=x11] velk_prueba_sesion_captura JOB [/G:n] ...
 //
 // The program is TRABEX as its own main starts it (the same libraries,
-// the same start-up, the same clock), with one hook on the environment's
+// the same start-up and registrations, the same clock), with one hook on the environment's
 // event pass: at the start of the first pass after the references
 // operation has placed and drawn its references, the main window is
 // written to PRUEBA_CAPTURA_REFERENCIAS_PNG and its zones to
@@ -15,7 +15,8 @@
 // the panel operation's dome view, once its domes are drawn, goes to
 // PRUEBA_CAPTURA_CASETONES_PNG and PRUEBA_CAPTURA_CASETONES_ZONAS.  The
 // session goes on as recorded; the end-of-run picture is written as usual
-// when its switch is set.
+// when its switch is set.  The column reinforcement dialog's floor-row
+// sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events.
 //
 // With PRUEBA_CAPTURA_X11 set, on an X11 screen, each pass of the loop
 // marks a step; the first time after it that the window system has sent
@@ -33,10 +34,14 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "bucledlg.h"
+#include "dgedarm_dlg.h"
+#include "dialogos.h"
 #include "entorno.h"
 #include "escalas.h"
 #include "menutext.h"
 #include "opp.h"
+#include "plat_dibujo.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
 #include "plat_unidad.h"
@@ -48,6 +53,7 @@
 #include "plat_proceso.h"
 #include "prueba_sesion_captura.h"
 #include "refpilbr.h"
+#include "servicios.h"
 #include "sesion.h"
 #include "plat_caja.h"
 #include "uni.h"
@@ -256,6 +262,42 @@ static void gancho(void **, void **)
     renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_REFERENCIAS_ZONAS);
 }
 
+// ---- The column reinforcement dialog's floor-row sections ----
+
+static plat_color_t pixel_dialogo(qdlog d, int x, int y)
+{
+    plat_hwnd_t antes;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
+    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
+    return c;
+}
+
+static int16_t observa_armado(qdlog d, qevt)
+{
+    if (d == NULL || d->id != DGEDARM_DIALOGO) return 1;
+    char ruta[1024];
+    if (plat_ruta_sistema(PRUEBA_CAPTURA_SECCIONES_ARMADO, ruta, sizeof ruta) != 0) return 1;
+    FILE *f = fopen(ruta, "w");
+    if (f == NULL) return 1;
+    for (int16_t id = 10; id <= 24; id += 2) {   // the drawings of the dialog's eight floor rows
+        qitem it = dlg_GetItem(d, id);
+        if (it == NULL || it->tipo != _UserItem || (it->flags & ITEM_OCULTO) != 0) continue;
+        // the item's rectangle holds its right and bottom pixels
+        const int x0 = it->ritem.left + 2, y0 = it->ritem.top + 2, x1 = it->ritem.right - 2, y1 = it->ritem.bottom - 2;
+        if (x1 < x0 || y1 < y0) continue;
+        fprintf(f, "item %d %d %d\n", id, x1 - x0 + 1, y1 - y0 + 1);
+        const plat_color_t fondo = pixel_dialogo(d, x0, y0);
+        for (int y = y0; y <= y1; y++) {
+            for (int x = x0; x <= x1; x++) fputc(pixel_dialogo(d, x, y) == fondo ? '.' : '#', f);
+            fputc('\n', f);
+        }
+    }
+    fclose(f);
+    return 1;
+}
+
 int main(int argc, char **argv)
 {
     const char *sistema = plat_ventanas_inicia();
@@ -263,6 +305,8 @@ int main(int argc, char **argv)
     if (strcmp(sistema, "x11") == 0 && plat_entorno_definido(PRUEBA_CAPTURA_X11))
         plat_ventana_pon_gancho_presentado(compara_pantalla);
     atexit(termina_ventanas);
+    trabex_registra_servicios();
     ent_pon_gancho_evento(gancho);
+    dgedarm_pon_observador(observa_armado);
     return win_main(argc, argv, uni_main);
 }

@@ -9,6 +9,13 @@
 // The panel operation's dome view, once it has drawn its domes.
 #define PRUEBA_CAPTURA_CASETONES_PNG "\\SESIONES\\DATOS\\CASETONES.PNG"
 #define PRUEBA_CAPTURA_CASETONES_ZONAS "\\SESIONES\\DATOS\\CASETONES.TXT"
+// The column reinforcement dialog's floor rows: at each event of the
+// dialog, the section drawing of every row shown, written over the last
+// one (so the file holds the rows as the dialog last showed them).  A row:
+//     item <id> <width> <height>
+// then <height> lines of <width> characters over the item less 2 pixels on
+// each side (its rectangle holds its right and bottom pixels): '.' the ground of its top left pixel, '#' any other colour.
+#define PRUEBA_CAPTURA_SECCIONES_ARMADO "\\SESIONES\\DATOS\\SECCIONES.TXT"
 
 // Set (to any value) in the driver's environment, on an X11 screen: after
 // each pass of the environment's loop, once what it drew has gone to the

@@ -23,6 +23,12 @@
 #include "tabrec.h"
 #include "veassert.h"
 #include "velkspy.h"
+#include "dtpil.h"
+#include "escalas.h"
+#include "odib.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplpanta.h"
 
 static hedpilar_servicios_t s_servicios;
 
@@ -431,6 +437,81 @@ void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios)
 void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog, qitem, int, BOOL, BOOL, int *, BOOL *))
 {
     s_servicios.elige_tipo_pieza = elige;
+}
+
+void hedpilar_registra_dibujo(void (*dibuja)(void *, qdlog, const rect16_t *, const obra_t *, const pilar_t *, uint16_t,
+                                             BYTE))
+{
+    s_servicios.dibuja_seccion = dibuja;
+}
+
+// The drawing's bar group: its count and diameter in metres.
+static dtpil_grupo_t grupo_dibujo(const serie_diametros_t *serie, const grupo_barras_t &g)
+{
+    if (g.numBarras == 0 || serie == NULL) return dtpil_grupo_t{0, 0.0};
+    return dtpil_grupo_t{g.numBarras, dmater_diam_mm_diametro(serie, g.indDiam) / 1000.0};
+}
+
+void hedpilar_dibuja_seccion_pilar(void *salida_dada, qdlog, const rect16_t *marco, const obra_t *obra,
+                                   const pilar_t *pilar, uint16_t planta, BYTE color)
+{
+    ASERTO_PUNTERO(marco);
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(pilar);
+    if (marco == NULL || obra == NULL || pilar == NULL || planta >= pilar->numPlantas) return;
+    const planta_pilar_t *reg = &pilar->planta[planta];
+    const int tipo = descpiez_tipo(reg->pieza);
+    double L = 0, R = 0, B = 0, T = 0;
+    descpiez_extension(reg->pieza, obra->datosRes.series_perfiles, &L, &R, &B, &T);
+    if (!(L + R > 0.0) || !(B + T > 0.0) || marco->right <= marco->left || marco->bottom <= marco->top) return;
+    vplan_salida_t *salida = static_cast<vplan_salida_t *>(salida_dada);
+    BOOL propia = FALSO;
+    if (salida == NULL) {
+        salida = vplan_salida_actual();
+        if (salida == NULL || vplan_salida(salida) != SALIDA_PANTALLA) {
+            salida = vplpanta_abre(1);
+            propia = CIERTO;
+        }
+    }
+    if (salida == NULL) return;
+    rect_metros_t vm, ant;
+    rect_pixels_t vp;
+    double asp = 0, esc = 0;
+    e0_GetEstado(&vm, &vp, &ant, &asp, &esc);
+    const int16_t antes = e0_Salida();
+    e0_VentanaPixels(marco->left, marco->bottom, marco->right, marco->top, 0);
+    e0_VentanaMetros(-L, -B, R, T, 1);
+    e0_SetSalida(salida, e0_USERITEM);
+    e0_Borra();   // the item's ground in colour 0 first: a redraw starts clean
+    e0_Clip();
+    vplan_pon_color(salida, color);
+    if (tipo == DESCPIEZ_METALICA) {
+        odib_dibuja_pieza_origen(salida, obra, reg, ODIB_ZONA_DIBUJO);
+    } else {
+        // the designed record of the story's top span, when it is one of this kind
+        const tramo_result_t *r = NULL;
+        if (reg->result != NULL && reg->result->numTramos > 0) r = &reg->result->tramo[reg->result->numTramos - 1];
+        if (r != NULL && (r->insuficiente || r->tipoPil != tipo)) r = NULL;
+        const serie_diametros_t *sb = dmater_serie_diametros_acero(obra_indice_acero_barras_pilares(obra));
+        const serie_diametros_t *se = dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(obra));
+        const double xc = (R - L) / 2.0, yc = (T - B) / 2.0;
+        if (tipo == DESCPIEZ_CIRCULO) {
+            const double e = r != NULL && r->rc.estrC.numEstribos > 0 && se != NULL
+                                 ? dmater_diam_mm_diametro(se, r->rc.estrC.indDiam) / 1000.0
+                                 : 0.0;
+            dtpil_dibuja_seccion_circ(salida, xc, yc, L + R, r != NULL ? grupo_dibujo(sb, r->rc.barras) : dtpil_grupo_t{0, 0.0},
+                                      e);
+        } else if (r != NULL) {
+            dtpil_dibuja_seccion_rect(salida, xc, yc, L + R, B + T, grupo_dibujo(sb, r->rr.esq),
+                                      grupo_dibujo(sb, r->rr.caraX), grupo_dibujo(sb, r->rr.caraY), r->rr.disp_cercos);
+        } else {
+            dtpil_dibuja_seccion_rect(salida, xc, yc, L + R, B + T, {0, 0.0}, {0, 0.0}, {0, 0.0}, NULL);
+        }
+    }
+    e0_SetEstado(&vm, &vp, &ant, &asp, &esc);
+    e0_SetSalida(salida, antes);
+    if (propia) vplan_cierra_salida(salida);
+    dlg_RestauraClip();
 }
 
 void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *f,

@@ -96,6 +96,22 @@ void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NU
 void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog dlg, qitem item, int tipo, BOOL traspuesta, BOOL con_acero,
                                                 int *nuevo_tipo, BOOL *nueva_traspuesta));
 
+// The section drawer the product puts in the slot above: the piece of the
+// column at story `planta`, fitted with a tenth's margin and centred in
+// `marco`; a concrete piece through the column table's drawing, with the
+// bars and ties of the story's top span when it holds a designed record of
+// the piece's kind (the outline alone otherwise), a steel piece through the
+// plan's drawing of a record's piece at the origin.  With no output given it
+// draws on the current screen output, or on one of its own opened for the
+// drawing.  The e0 scale and output are given back and the dialog's
+// clipping set again.
+void hedpilar_dibuja_seccion_pilar(void *salida, qdlog dlg, const rect16_t *marco, const obra_t *obra,
+                                   const pilar_t *pilar, uint16_t planta, BYTE color);
+// The section drawer's slot alone (the program's start-up fills it; the
+// other slots keep what they hold).
+void hedpilar_registra_dibujo(void (*dibuja)(void *salida, qdlog dlg, const rect16_t *marco, const obra_t *obra,
+                                             const pilar_t *pilar, uint16_t planta, BYTE color));
+
 // Writes the piece of floor `planta` into its row and redraws the row's
 // section drawing (a floor not in a row is left alone).
 void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar, const hedpilar_filas_t *filas,

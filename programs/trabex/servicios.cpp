@@ -10,6 +10,7 @@
 #include "epobra.h"
 #include "esfpil.h"
 #include "expacim.h"
+#include "hedpilar.h"
 #include "lstpil.h"
 #include "oppilar.h"
 #include "sismotab.h"
@@ -31,4 +32,6 @@ void trabex_registra_servicios(void)
     s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos_si_existe;
     s.esfuerzos_punto_pilar = esfpil_lee_esfuerzos_punto;
     ep_registra_servicios(&s);
+    // the section of each floor row of the column dialogs, drawn with its bars
+    hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);
 }

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <functional>
 
+#include "../../../job/tests/cajas_obra.h"
+#include "descperf.h"
+#include "descpiez.h"
 #include "diseno_prueba.h"
 #include "esfpil.h"
 #include "linmens.h"
@@ -104,6 +107,85 @@ TEST_F(Cuadro, LasReglasDeIgualdadDecidenLosTipos)
         TearDown();
         SetUp();
     }
+}
+
+// Steel columns: one type while the members are the same, the spans' profiles
+// equal and the base plates equal by the plate library's comparisons; plate
+// data on one column only, or plates with no comparison to call, part them.
+// (The member comparison stands in for the steel library: it names the
+// member the same when it is the same record, after one box.)
+int16_t acepta_cajas(qdlog, qevt)
+{
+    plat_entrada_tecla(PLAT_VK_RETURN);
+    return 1;
+}
+struct CasoAcero {
+    const char *nombre;
+    double perfil_b;             // the first size of the second column's span profiles
+    bool otro_miembro;           // the second column holds another member record
+    int placas;                  // 0 none, 1 the second only, 2 both
+    bool comparador;             // the plate comparisons registered (saying equal)
+    size_t tipos;
+};
+BOOL placas_iguales(const datancl_t *, const datancl_t *) { return CIERTO; }
+BOOL resultados_iguales(const resancl_t *, const resancl_t *) { return CIERTO; }
+
+TEST_F(Cuadro, LosPilaresMetalicosSeComparanPorMiembroPerfilYPlaca)
+{
+    static char miembro_a, miembro_b;   // member records stand in as addresses
+    static char datos_placa[2], resultados_placa[2];
+    const CasoAcero casos[] = {
+        {"mismo miembro y perfil, sin placas", 0.20, false, 0, false, 1},
+        {"perfil distinto", 0.22, false, 0, false, 2},
+        {"otro miembro", 0.20, true, 0, false, 2},
+        {"placa en uno solo", 0.20, false, 1, true, 2},
+        {"placas sin comparador", 0.20, false, 2, false, 2},
+        {"placas iguales", 0.20, false, 2, true, 1},
+    };
+    ventanas_arranca();
+    di_PonObservador(acepta_cajas, nullptr);
+    for (const CasoAcero &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        cuadtipo_servicios_t sv{};   // no compliance check: only the types count here
+        if (caso.comparador) sv.datancl_iguales = placas_iguales, sv.resancl_iguales = resultados_iguales;
+        cuadtipo_registra_servicios(&sv);
+        for (int k = 0; k < 2; k++) {
+            const uint16_t i = columna({1, 1});   // the array may move: indexed after
+            pilar_t *p = &o.pilar[i];
+            miembro_metalico_t *m = reinterpret_cast<miembro_metalico_t *>(k == 1 && caso.otro_miembro ? &miembro_b : &miembro_a);
+            for (uint16_t f = 0; f < p->numPlantas; f++) {
+                descpiez_libera(p->planta[f].pieza, NULL, 0);
+                p->planta[f].pieza = descpiez_crea_metalica(m, FALSO);
+            }
+            for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+                tramo_result_t *r = obtramo_resultado(p, t);
+                *r = tramo_result_t{};
+                r->tipoPil = DESCPIEZ_METALICA;
+                array_t *d = arr_Crear(0, elem_DOUBLE, 0);
+                arr_AnyadirDouble(d, k == 1 ? caso.perfil_b : 0.20);   // a profile of kind 19: two sizes
+                arr_AnyadirDouble(d, 0.10);
+                r->rm.perfil = descperf_crea(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d, NULL);
+                arr_Destruir(d);
+            }
+            p->result->arranque = tramo_result_t{};
+            p->result->arranque.tipoPil = DESCPIEZ_METALICA;
+            if (caso.placas == 2 || (caso.placas == 1 && k == 1)) {
+                p->dat_placa_anclaje = reinterpret_cast<datancl_t *>(&datos_placa[k]);
+                p->result->res_placa_anclaje = reinterpret_cast<resancl_t *>(&resultados_placa[k]);
+            }
+        }
+        crea();
+        EXPECT_EQ(tipos(c).size(), caso.tipos);
+        for (uint16_t i = 0; i < o.numPilares; i++) {   // the plates are no records to free
+            o.pilar[i].dat_placa_anclaje = NULL;
+            o.pilar[i].result->res_placa_anclaje = NULL;
+        }
+        cuadpil_libera(&c);
+        TearDown();
+        SetUp();
+    }
+    di_PonObservador(nullptr, nullptr);
+    ventanas_para();
 }
 
 TEST_F(Cuadro, OtrasPlantasUnTipoAparte)
