@@ -75,7 +75,7 @@ uint16_t punto_de_linea(obra_t *obra, char dir, punto_t p, bool *existia)
 }
 
 // Picking: -1 cancel, 0 nothing, 1 end, 2 a line picked.
-int elige_linea(char tecla, obra_t *obra, uint16_t *linea)
+int oplinrep_elige_linea(char tecla, obra_t *obra, uint16_t *linea)
 {
     ASERTO_TEXTO(obra->numLineasRepl > 0, "obra->numLineasRepl > 0");
     if (tecla == CANCELA) return -1;
@@ -87,7 +87,7 @@ int elige_linea(char tecla, obra_t *obra, uint16_t *linea)
     return 2;
 }
 
-int nueva(char tecla, obra_t *obra, char dir)
+int oplinrep_nueva(char tecla, obra_t *obra, char dir)
 {
     if (tecla == CANCELA) return -1;
     if (!es_evento_de_punto(tecla) || tecla == '4') return 0;
@@ -118,19 +118,19 @@ int nueva(char tecla, obra_t *obra, char dir)
     return 2;
 }
 
-int edita(char tecla, obra_t *obra)
+int oplinrep_edita(char tecla, obra_t *obra)
 {
     uint16_t l = USHRT_MAX;
-    const int r = elige_linea(tecla, obra, &l);
+    const int r = oplinrep_elige_linea(tecla, obra, &l);
     if (r != 2) return r;
     return oplinrep_dialogo(obra, l) == 1 ? 2 : 0;
 }
 
-int mueve(char tecla, obra_t *obra)
+int oplinrep_mueve(char tecla, obra_t *obra)
 {
     if (s_elegida == USHRT_MAX) {
         uint16_t l = USHRT_MAX;
-        const int r = elige_linea(tecla, obra, &l);
+        const int r = oplinrep_elige_linea(tecla, obra, &l);
         if (r != 2) return r;
         s_elegida = l;
         return 0;
@@ -153,10 +153,10 @@ int mueve(char tecla, obra_t *obra)
     return 2;
 }
 
-int borra(char tecla, obra_t *obra)
+int oplinrep_borra(char tecla, obra_t *obra)
 {
     uint16_t l = USHRT_MAX;
-    const int r = elige_linea(tecla, obra, &l);
+    const int r = oplinrep_elige_linea(tecla, obra, &l);
     if (r != 2) return r;
     ASERTO_TEXTO(l <= obra->numLineasRepl, "linrepl <= obra->numLineasRepl");
     obra_borra_linea_replanteo(obra, l);
@@ -197,11 +197,11 @@ int oplinrep_opcion(char tecla, obra_t *obra)
     }
     int r = 0;
     switch (s_opcion) {
-    case NUEVA_H: r = nueva(tecla, obra, 'H'); break;
-    case NUEVA_V: r = nueva(tecla, obra, 'V'); break;
-    case EDITA: r = edita(tecla, obra); break;
-    case MUEVE: r = mueve(tecla, obra); break;
-    case BORRA: r = borra(tecla, obra); break;
+    case NUEVA_H: r = oplinrep_nueva(tecla, obra, 'H'); break;
+    case NUEVA_V: r = oplinrep_nueva(tecla, obra, 'V'); break;
+    case EDITA: r = oplinrep_edita(tecla, obra); break;
+    case MUEVE: r = oplinrep_mueve(tecla, obra); break;
+    case BORRA: r = oplinrep_borra(tecla, obra); break;
     default: r = -1; break;
     }
     if (r == -1) {
