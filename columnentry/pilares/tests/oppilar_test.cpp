@@ -16,6 +16,7 @@
 #include "obragrup.h"
 #include "obrapil.h"
 #include "opgpigpf.h"
+#include "pilares2.h"
 #include "geoobra.h"
 #include "dialogos_prueba.h"
 #include "cotavist.h"
@@ -459,5 +460,55 @@ TEST_F(GruposPantalla, LaGeometriaCompartidaCambiaSoloConUnSi)
         for (uint16_t i = 0; i < 3; i++) EXPECT_EQ(o.pantallas->geoUsada[i].pantUsada.cimentacion_o_apeo, si ? 'A' : 'C') << i;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The new shear wall (2): its dialog is the walls' own, here a slot that
+// accepts or cancels.  Accepted, the operation waits for points with the
+// placing cursor and the row left puts the cross back.  Cancelled, or with
+// no dialog in the program ("not available"), the choice is forgotten with
+// the cross kept.  The job keeps its walls either way.
+int s_respuestas_pantalla = 0;
+int16_t s_respuesta_pantalla = 0;
+
+class PantallaNueva : public GruposPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PantallaNueva, ElDialogoDeLaPlantillaYElCursorDeColocar)
+{
+    const int caso = GetParam();   // 0 no dialog, 1 accepted, 2 cancelled
+    pantallas({"M1"});
+    s_respuestas_pantalla = 0;
+    s_respuesta_pantalla = caso == 1 ? 1 : 0;
+    pantalla_servicios_t s{};
+    s.dialogo = [](obra_t *, int32_t indice, geoUsada_t *u) -> int16_t {
+        EXPECT_EQ(indice, -1);   // a wall not yet in the job
+        EXPECT_EQ(u->geoTipo, 0);
+        s_respuestas_pantalla++;
+        return s_respuesta_pantalla;
+    };
+    pantalla_registra_servicios(caso != 0 ? &s : NULL);
+    di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its second button
+        qitem it = dlg_GetItem(d, OPPILAR_NUEVA_PANTALLA - 1);
+        it->func(d, it, nullptr);
+        return 1;
+    }, nullptr);
+    cur_Cruz();
+    EXPECT_EQ(oppilar_operacion('1', &o), 0);
+    di_PonObservador(nullptr, nullptr);
+    EXPECT_EQ(s_respuestas_pantalla, caso != 0 ? 1 : 0);
+    EXPECT_EQ(oppilar_opcion_actual(), caso == 1 ? OPPILAR_NUEVA_PANTALLA : 0);
+    EXPECT_EQ(cur_Actual(), caso == 1 ? CUR_CAPTURA : CUR_CRUZ);
+    if (caso == 1) {
+        EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
+        EXPECT_EQ(oppilar_opcion_actual(), 0);
+        EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+    }
+    EXPECT_EQ(o.pantallas->numGeoUsadas, 1u);
+    pantalla_registra_servicios(NULL);
+}
+
+INSTANTIATE_TEST_SUITE_P(SinDialogoAceptadoYCancelado, PantallaNueva, ::testing::Values(0, 1, 2));
 
 }  // namespace
