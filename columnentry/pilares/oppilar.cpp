@@ -19,6 +19,7 @@
 #include "dgtpil.h"
 #include "hedpilar.h"
 #include "angpilar.h"
+#include "armpilar.h"
 #include "buscapil.h"
 #include "copiapil.h"
 #include "dgedpil.h"
@@ -1020,4 +1021,5 @@ void oppilar_registra_servicios(void)
     entpil_registra_servicios(&e);
     // the column dialogs' floor rows change a piece's kind with the picker
     hedpilar_registra_elige_tipo(dgtpil_elige_en_item);
+    pilar_registra_comprueba_seccion(armpilar_seccion_resiste);
 }
