@@ -19,6 +19,7 @@
 #include "obrapil.h"
 #include "obrapunt.h"
 #include "prueba_sesion.h"
+#include "sdpilar.h"
 #include "prueba_trabex.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
@@ -141,5 +142,44 @@ TEST_P(TrabexArrastreGrupos, ElGrupoInicialArrastradoEnElAlzado)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexArrastreGrupos, ::testing::Values("headless", "x11"));
+
+// The example job given a second shear wall of the same geometry (at a
+// point of its own).  The floor mode generates the new wall's beam and
+// saves the floor on the way to the column-entry mode; back from it the
+// floor is read with two shear-wall beams, each matched with the beam its
+// wall gives (the second was once compared through the null left by the
+// first, and the program ended there), so the floor reads unchanged and
+// the second trip asks nothing.
+TEST_F(TrabexPantallasColumnas, DosPantallasEnUnaPlantaVanYVuelvenDelModo)
+{
+    std::string segunda;
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        ASSERT_EQ(vdefObra.pantallas->numGeoUsadas, 1u);
+        geoUsada_t u;
+        obra_pantusada_defecto(&vdefObra, &u);
+        u.geoTipo = vdefObra.pantallas->geoUsada[0].geoTipo;
+        segunda = u.pantUsada.ref;
+        obra_inserta_pantusada(&vdefObra, &u, sdpilar_punto_xy(&vdefObra, 9.0, 25.0));
+        obra_libera_geousada(&vdefObra, &u);
+        obra_graba(&vdefObra);
+        obra_libera(&vdefObra);
+    }
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312).clic_aceptar(-1);   // the floor, with the new wall's beams, saved
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(en_menu(0)).menu(3, 312);   // read back unchanged: nothing asked
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Pantalla> despues = pantallas();
+    ASSERT_EQ(despues.size(), 2u);
+    EXPECT_EQ(despues[1].ref, segunda);
+}
 
 }  // namespace
