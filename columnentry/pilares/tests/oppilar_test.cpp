@@ -22,6 +22,7 @@
 #include "cotavist.h"
 #include "cursores.h"
 #include "dgdespil.h"
+#include "dgedpil.h"
 #include "dlginfo.h"
 #include "escalas.h"
 #include "plat_entrada.h"
@@ -243,6 +244,46 @@ TEST_F(Oppilar, ElPuntoFijoEmpiezaPorElDialogoDeDesplazamiento)
             EXPECT_EQ(oppilar_opcion_actual(), 0);
             EXPECT_EQ(cur_Actual(), CUR_CRUZ);
         }
+    }
+    pantalla_dialogos_cierra(&pantalla);
+}
+
+// The new column chosen from the row's list opens the defaults dialog on
+// the job's default column: accepted, the points are taken with the placing
+// cursor and the row left puts the cross back; cancelled, the operation
+// ends at once with the cross.
+TEST_F(Oppilar, ElPilarNuevoColocaConElCursorDeCaptura)
+{
+    pantalla_planta_t pantalla;
+    pantalla_dialogos_abre(unidad, &pantalla);
+    for (bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta);
+        static bool s_acepta;
+        static int s_dialogos;
+        s_acepta = acepta;
+        s_dialogos = 0;
+        di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its first button
+            qitem it = dlg_GetItem(d, OPPILAR_NUEVO_PILAR - 1);
+            it->func(d, it, nullptr);
+            return 1;
+        }, nullptr);
+        dgedpil_pon_observador([](qdlog, qevt) -> int16_t {
+            if (s_dialogos++ == 0) dlg_TerminaDlog(s_acepta ? 1 : 0);
+            return 1;
+        });
+        cur_Cruz();
+        EXPECT_EQ(oppilar_operacion('1', &o), 0);
+        di_PonObservador(nullptr, nullptr);
+        dgedpil_pon_observador(nullptr);
+        EXPECT_EQ(s_dialogos, 1);
+        EXPECT_EQ(oppilar_opcion_actual(), acepta ? OPPILAR_NUEVO_PILAR : 0);
+        EXPECT_EQ(cur_Actual(), acepta ? CUR_CAPTURA : CUR_CRUZ);
+        if (acepta) {
+            EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
+            EXPECT_EQ(oppilar_opcion_actual(), 0);
+            EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+        }
+        EXPECT_EQ(o.numPilares, 0u);
     }
     pantalla_dialogos_cierra(&pantalla);
 }
