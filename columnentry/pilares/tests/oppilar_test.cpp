@@ -21,7 +21,9 @@
 #include "dialogos_prueba.h"
 #include "cotavist.h"
 #include "cursores.h"
+#include "cotas.h"
 #include "dgdespil.h"
+#include "entestad.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
 #include "escalas.h"
@@ -508,7 +510,8 @@ namespace {
 
 // The new shear wall (2): its dialog is the walls' own, here a slot that
 // accepts or cancels.  Accepted, the operation waits for points with the
-// placing cursor and the row left puts the cross back.  Cancelled, or with
+// placing cursor (a free place takes a wall, the same place again beeps)
+// and the row left puts the cross back.  Cancelled, or with
 // no dialog in the program ("not available"), the choice is forgotten with
 // the cross kept.  The job keeps its walls either way.
 int s_respuestas_pantalla = 0;
@@ -542,11 +545,28 @@ TEST_P(PantallaNueva, ElDialogoDeLaPlantillaYElCursorDeColocar)
     EXPECT_EQ(oppilar_opcion_actual(), caso == 1 ? OPPILAR_NUEVA_PANTALLA : 0);
     EXPECT_EQ(cur_Actual(), caso == 1 ? CUR_CAPTURA : CUR_CRUZ);
     if (caso == 1) {
+        // a click at a free place enters a copy of the template there, its
+        // reference the next free one; a second click there beeps
+        ente_shell_t sh = {};
+        sh.zona_pulsacion = [] { return (int16_t)ENTE_ZONA_DIBUJO; };
+        sh.punto_pulsacion = [](punto_t *p) { *p = punto_t{20.0, 20.0}; };
+        ente_registra(&sh);
+        for (int k = 0; k < 2; k++) EXPECT_EQ(oppilar_operacion('1', &o), 0);
+        ente_reinicia();
+        ASSERT_EQ(o.pantallas->numGeoUsadas, 2u);
+        const geoUsada_t &n = o.pantallas->geoUsada[1];
+        EXPECT_EQ(n.geoTipo, 0);
+        EXPECT_STREQ(n.pantUsada.ref, "M2");
+        double x = 0, y = 0;
+        cota_xy_punto(n.pantUsada.punto, &o.puntos->PunBase, &x, &y);
+        EXPECT_NEAR(x, 20.0, 1e-9);
+        EXPECT_NEAR(y, 20.0, 1e-9);
         EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
         EXPECT_EQ(oppilar_opcion_actual(), 0);
         EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+    } else {
+        EXPECT_EQ(o.pantallas->numGeoUsadas, 1u);
     }
-    EXPECT_EQ(o.pantallas->numGeoUsadas, 1u);
     pantalla_registra_servicios(NULL);
 }
 
