@@ -1438,7 +1438,8 @@ static void empareja_vigas_de_pantallas(lectura_t &L, std::vector<viga_t *> &del
         BOOL directo = CIERTO;
         for (; j < delante.size(); j++) {
             viga_t *g = delante[j];
-            if (tomadas.count(g) != 0 || g->secViga.tipoViga != VPIL_PANTALLA) continue;
+            // an earlier file beam already took this place
+            if (g == NULL || tomadas.count(g) != 0 || g->secViga.tipoViga != VPIL_PANTALLA) continue;
             apoyo_t *go = extremo(g, CIERTO), *ge = extremo(g, FALSO);
             if (misma_parte(o, go) && misma_parte(e, ge)) break;
             if (misma_parte(o, ge) && misma_parte(e, go)) {
@@ -1513,6 +1514,7 @@ static void empareja_vigas_de_pantallas(lectura_t &L, std::vector<viga_t *> &del
             quita_de(vigasPantallas, g);
             libera_viga_generada(g);
             delante[j] = vi;
+            tomadas.insert(vi);
             movidas.insert(vi);
             if (!igual) L.rehacer.push_back(vi);
         }

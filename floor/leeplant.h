@@ -97,6 +97,9 @@
 //     file (same end points, same width, one piece) repairs nothing and
 //     leaves the floor unchanged, where every match marked it changed (a
 //     floor with a shear wall read changed on every load);
+//   - a generated beam matched once is not offered to the next file beam
+//     of the floor: its place in the list, emptied by the match, is passed
+//     over (a floor with two shear-wall beams read through a null beam);
 //   - the generated beams' pieces without panels are kept among the
 //     floor's pieces without panel, as every other piece is;
 //   - the slot for pieces inside panels (files before 23) is handed the

@@ -561,8 +561,9 @@ void ses_LeeCursorSesion(double *px, double *py, char *lastT, char *antgT)
             int y = txt_lee_int(s_FSESION);
             int b = txt_lee_int(s_FSESION);
             consume();
-            if (px != NULL) *px = x;
-            if (py != NULL) *py = y;
+            const BOOL quieto = x == SES_PUNTERO_QUIETO && y == SES_PUNTERO_QUIETO;
+            if (px != NULL && !quieto) *px = x;
+            if (py != NULL && !quieto) *py = y;
             if (lastT != NULL) *lastT = static_cast<char>(b);
         } else if (c == 0 || strchr("CDELMSTVt", c) == NULL) {
             ERROR_INTERNO();

@@ -38,7 +38,10 @@
 //     t <dlg> <path> <msg> <wparam> <lparam> [<bar path>] <width> <height>
 //                        event of a dialog; path = count, then that many
 //                        control ids (at most 9) from the dialog window down
-//     R <x> <y> <button> cursor (integers; the button's character code)
+//     R <x> <y> <button> cursor (integers; the button's character code);
+//                        x and y both SES_PUNTERO_QUIETO (never recorded):
+//                        the button alone, the pointer staying where the
+//                        last replayed dialog event put it
 //     S <ox> <oy> <w> <h> <pixels per metre>   screen window
 //     E <ox> <oy> <w> <h>                      screen window, no scale (read only)
 //     L <choice>         status line
@@ -77,6 +80,7 @@ struct punto_t;
 #define SES_MAX_RUTA 259          // longest session path, ".log" included
 #define SES_MAX_NIVELES 9         // longest control path
 #define SES_VUELTAS_ATASCO 1000   // pacing calls without progress that end a replay
+#define SES_PUNTERO_QUIETO (-32768)   // an R record's x and y: the button alone
 
 enum { SES_NINGUNA = 0, SES_GRABANDO = 1, SES_REPRODUCIENDO = 2 };
 

@@ -49,6 +49,16 @@
 //                               the recorder writes it: the pointer in the
 //                               status-line zone, the press, the L record
 //                               of the button, the release (25 undo, 26 redo)
+//   puntero_en_item(d, i, x, y, ancho, alto)  a t record of the pointer
+//                               moved to (x, y) of item i of dialog d, in a
+//                               window recorded ancho x alto pixels (the
+//                               replay scales it to the item's window)
+//   pulsa_aqui(boton)           R records of a press and a release of the
+//                               button where the pointer is (no position:
+//                               x and y SES_PUNTERO_QUIETO), for a dialog
+//                               that reads the pointer itself; with
+//                               puntero_en_item, a drag is a press, moves
+//                               and another press
 //   elige_popup(d, i, fila)     the choice of row fila (from 0) of pop-up
 //                               item i of dialog d
 //   registro("...")             one record as written, for those with no
@@ -154,6 +164,19 @@ public:
             registros_ += "t\t" + std::to_string(dialogo) + "\t" + camino + "\t" + std::to_string(m) + "\t" +
                           std::to_string(w) + "\t" + std::to_string(punto) + "\t" + std::to_string(ancho) + "\t" +
                           std::to_string(alto) + "\t\n";
+        return *this;
+    }
+    GuionSesion &puntero_en_item(int16_t dialogo, int16_t item, int x, int y, int ancho, int alto)
+    {
+        const uint32_t punto = (static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x);
+        registros_ += t(dialogo, item + 1000, 0x200, 0, punto, ancho, alto);
+        return *this;
+    }
+    GuionSesion &pulsa_aqui(char boton = '1')
+    {
+        const std::string quieto = "-32768\t-32768\t";   // SES_PUNTERO_QUIETO (sesion.h)
+        registros_ += "R\t" + quieto + std::to_string(boton) + "\t\n";
+        registros_ += "R\t" + quieto + std::to_string('0') + "\t\n";
         return *this;
     }
     GuionSesion &clic_aceptar(int16_t dialogo) { return clic_control(dialogo, 1); }

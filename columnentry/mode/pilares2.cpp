@@ -13,9 +13,31 @@
 #include "obragrup.h"
 #include "obrapil.h"
 #include "piezas.h"
+#include "sechorm.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
+
+namespace {
+pilar_comprueba_seccion_t s_comprueba_seccion = NULL;
+}
+
+void pilar_registra_comprueba_seccion(pilar_comprueba_seccion_t comprueba) { s_comprueba_seccion = comprueba; }
+
+int pilar_comprueba_seccion_armada(double N, double Mx, double My, uint16_t indHorm, uint16_t indAcero,
+                                   const planta_pilar_t *planta, const pos_barras_t *posBarras, double *r, double *s,
+                                   double *t, double *u, double *rel_alarg_max_barra, double *rel_acort_max_barra,
+                                   double *cociente)
+{
+    ASERTO_PUNTERO(posBarras);
+    if (posBarras == NULL || posBarras->numero == 0) return 0;
+    if (s_comprueba_seccion == NULL) {
+        ep_no_disponible();
+        return 0;
+    }
+    return s_comprueba_seccion(N, Mx, My, indHorm, indAcero, planta, posBarras, r, s, t, u, rel_alarg_max_barra,
+                               rel_acort_max_barra, cociente);
+}
 
 // The fallback of the job's free-reference search in a job with no column
 // or shear wall yet.

@@ -19,7 +19,11 @@
 // walls' own (pantalla_registra_servicios); while a slot is empty it says
 // "not available" and the wall is left as it was.
 //
-// Not built yet: the section-check guard.
+// pilar_comprueba_seccion_armada is the section check of a column floor
+// with its bars (the columns' library's, registered at start-up with
+// pilar_registra_comprueba_seccion: non-zero when the section resists N,
+// Mx, My) guarded so that a floor without bars gives 0 without running
+// it.  With no check registered it says "not available" and gives 0.
 #pragma once
 
 #include <cstdint>
@@ -43,3 +47,14 @@ typedef struct {
     int16_t (*dialogo)(obra_t *obra, int32_t indice, geoUsada_t *copia);   // non-zero accepted
 } pantalla_servicios_t;
 void pantalla_registra_servicios(const pantalla_servicios_t *servicios);   // NULL empties both
+
+struct pos_barras_t;
+typedef int (*pilar_comprueba_seccion_t)(double N, double Mx, double My, uint16_t indHorm, uint16_t indAcero,
+                                         const planta_pilar_t *planta, const struct pos_barras_t *posBarras,
+                                         double *r, double *s, double *t, double *u, double *rel_alarg_max_barra,
+                                         double *rel_acort_max_barra, double *cociente);
+void pilar_registra_comprueba_seccion(pilar_comprueba_seccion_t comprueba);   // NULL empties it
+int pilar_comprueba_seccion_armada(double N, double Mx, double My, uint16_t indHorm, uint16_t indAcero,
+                                   const planta_pilar_t *planta, const struct pos_barras_t *posBarras,
+                                   double *r, double *s, double *t, double *u, double *rel_alarg_max_barra,
+                                   double *rel_acort_max_barra, double *cociente);

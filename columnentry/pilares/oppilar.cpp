@@ -19,6 +19,7 @@
 #include "dgtpil.h"
 #include "hedpilar.h"
 #include "angpilar.h"
+#include "armpilar.h"
 #include "buscapil.h"
 #include "copiapil.h"
 #include "dgedpil.h"
@@ -60,6 +61,8 @@ bool s_primera = true;         // its first call still to come
 bool s_cambiada = false;       // an operation changed what results depend on
 pilar_t s_plantilla;           // the new-column template
 bool s_hay_plantilla = false;
+geoUsada_t s_plantilla_pant;   // the new-shear-wall template
+bool s_hay_plantilla_pant = false;
 uint16_t s_sel = USHRT_MAX;    // the move's selected element
 bool s_sel_pilar = true;
 int s_resultado = 0;           // what the last pick or click did
@@ -111,6 +114,33 @@ bool pide_plantilla(obra_t *obra)
         return false;
     }
     ASERTO_TEXTO(obra_pilar_valido(obra, &s_plantilla), "obra_pilar_valido(obra, &pilar)");
+    return true;
+}
+
+// The wall template holds its reference and label offsets; one made in a
+// job without wall geometry has no type to free it through.
+void libera_plantilla_pantalla(const obra_t *obra)
+{
+    if (!s_hay_plantilla_pant) return;
+    if (obra != NULL && obra->pantallas != NULL && s_plantilla_pant.geoTipo < obra->pantallas->numGeoTipo) {
+        obra_libera_geousada(obra, &s_plantilla_pant);
+    } else {
+        cad_libera(s_plantilla_pant.pantUsada.ref);
+        if (s_plantilla_pant.pantUsada.desplRotulos != NULL) mem_free(s_plantilla_pant.pantUsada.desplRotulos);
+    }
+    memset(&s_plantilla_pant, 0, sizeof s_plantilla_pant);
+    s_hay_plantilla_pant = false;
+}
+
+// The wall's dialog on the wall template (the walls' own dialog); FALSO
+// (the template freed) when cancelled or when the job cannot have walls.
+bool pide_plantilla_pantalla(obra_t *obra)
+{
+    if (pantalla_edita(obra, -1, &s_plantilla_pant) == 0) {
+        libera_plantilla_pantalla(obra);
+        return false;
+    }
+    ASERTO_TEXTO(obra_pantUsada_valida(obra, &s_plantilla_pant), "obra_pantUsada_valida(obra, &pantalla)");
     return true;
 }
 
@@ -189,6 +219,32 @@ void nuevo_pilar_en(obra_t *obra, const punto_t *p)
     char *siguiente = obra_referencia_defecto(obra, s_plantilla.ref, 5);
     cad_libera(s_plantilla.ref);
     s_plantilla.ref = siguiente;
+    ajusta_marcas(obra);
+    redibuja();
+    s_resultado = 2;
+}
+
+// New shear wall: a click on a point that can take one adds a copy of the
+// template there; any other point beeps.
+void nueva_pantalla_en(obra_t *obra, const punto_t *p)
+{
+    bool nuevo = false;
+    const uint16_t punto = punto_de_clic(obra, p, true, &nuevo);
+    if (punto == USHRT_MAX || !obra_se_puede_introducir_pilar_en_punto(obra, punto)) {
+        ASERTO_TEXTO(!nuevo, "!es_nuevo");
+        sonido_pitido(1);
+        return;
+    }
+    pantUsada_t *u = &s_plantilla_pant.pantUsada;
+    if (!obra_referencia_valida(obra, u->ref, CIERTO, -1)) {
+        char *r = obra_referencia_defecto(obra, u->ref, 5);
+        cad_libera(u->ref);
+        u->ref = r;
+    }
+    obra_inserta_pantusada(obra, &s_plantilla_pant, punto);
+    char *siguiente = obra_referencia_defecto(obra, u->ref, 5);
+    cad_libera(u->ref);
+    u->ref = siguiente;
     ajusta_marcas(obra);
     redibuja();
     s_resultado = 2;
@@ -527,6 +583,7 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     s_resultado = 0;
     switch (s_opcion) {
     case OPPILAR_NUEVO_PILAR: nuevo_pilar_en(obra, punto); break;
+    case OPPILAR_NUEVA_PANTALLA: nueva_pantalla_en(obra, punto); break;
     case OPPILAR_EDITA: edita_en(obra, punto); break;
     case OPPILAR_MUEVE: mueve_en(obra, punto); break;
     case OPPILAR_BORRA: borra_en(obra, punto); break;
@@ -559,6 +616,7 @@ int16_t segundo_boton(rcpOpc *, vplan_salida_t *, void *, void *)
 void termina(obra_t *obra)
 {
     libera_plantilla(obra);
+    libera_plantilla_pantalla(obra);
     suelta_seleccion();
     if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO || s_opcion == OPPILAR_CARGAS ||
         s_opcion == OPPILAR_CARGAS_VERTICALES)
@@ -575,7 +633,9 @@ void termina(obra_t *obra)
         oppilar_desmarca_elementos(obra);
         redibuja();
     }
-    if (s_opcion == OPPILAR_PUNTO_FIJO) cur_Cruz();
+    // the placing and adjusting cursors give way to the cross
+    if (s_opcion == OPPILAR_PUNTO_FIJO || s_opcion == OPPILAR_NUEVO_PILAR || s_opcion == OPPILAR_NUEVA_PANTALLA)
+        cur_Cruz();
     libera_ref();
     s_primera = true;
 }
@@ -586,6 +646,10 @@ int boton2(obra_t *obra)
     switch (s_opcion) {
     case OPPILAR_NUEVO_PILAR:
         if (pide_plantilla(obra)) return 0;
+        termina(obra);
+        return 1;
+    case OPPILAR_NUEVA_PANTALLA:
+        if (pide_plantilla_pantalla(obra)) return 0;
         termina(obra);
         return 1;
     case OPPILAR_MUEVE:
@@ -624,7 +688,7 @@ bool cambia_estructura(int opcion) { return opcion >= OPPILAR_NUEVO_PILAR && opc
 
 bool construida(int opcion)
 {
-    return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
+    return opcion == OPPILAR_NUEVO_PILAR || opcion == OPPILAR_NUEVA_PANTALLA || opcion == OPPILAR_EDITA || opcion == OPPILAR_MUEVE ||
            opcion == OPPILAR_BORRA || opcion == OPPILAR_EMPOTRAMIENTO || opcion == OPPILAR_PANDEO ||
            opcion == OPPILAR_CARGAS || opcion == OPPILAR_CARGAS_VERTICALES || opcion == OPPILAR_ANGULO ||
            opcion == OPPILAR_ARRANQUE || opcion == OPPILAR_COPIA || opcion == OPPILAR_GRUPOS || opcion == OPPILAR_BUSCA ||
@@ -682,6 +746,20 @@ int corre(char tecla, obra_t *obra)
                 termina(obra);
                 return 1;
             }
+            cur_Captura();
+        }
+        if (s_opcion == OPPILAR_NUEVA_PANTALLA) {
+            if (obra->pantallas == NULL) {
+                termina(obra);
+                return 1;
+            }
+            obra_pantusada_defecto(obra, &s_plantilla_pant);
+            s_hay_plantilla_pant = true;
+            if (!pide_plantilla_pantalla(obra)) {
+                termina(obra);
+                return 1;
+            }
+            cur_Captura();
         }
         return 0;
     }
@@ -774,6 +852,7 @@ void oppilar_reinicia(void)
         memset(&s_plantilla, 0, sizeof s_plantilla);
         s_hay_plantilla = false;
     }
+    libera_plantilla_pantalla(NULL);   // freed without a job: its reference and label offsets
     s_opcion = 0;
     s_primera = true;
     s_cambiada = false;
@@ -942,4 +1021,5 @@ void oppilar_registra_servicios(void)
     entpil_registra_servicios(&e);
     // the column dialogs' floor rows change a piece's kind with the picker
     hedpilar_registra_elige_tipo(dgtpil_elige_en_item);
+    pilar_registra_comprueba_seccion(armpilar_seccion_resiste);
 }

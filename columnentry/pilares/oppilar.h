@@ -18,7 +18,14 @@
 //                from the click) and the template's reference moves on to
 //                the next free one; a click on a column sets its fixed
 //                point; a place that cannot take one beeps; the second
-//                button opens the defaults again (cancelled: the end)
+//                button opens the defaults again (cancelled: the end);
+//                points are taken with the placing cursor, the cross
+//                again at the end
+//   new shear wall the same with the job's default shear wall and the
+//                walls' own dialog (pantalla_edita on a wall not yet in
+//                the job: no geometry and none made, #282#; the dialog
+//                not in the program, "not available"; either is the
+//                end); a place that cannot take a wall beeps
 //   edit         the column edit dialog on the picked column, the shear
 //                wall's edit (pantalla_edita, pilares2.h) on a picked wall
 //   move         the first pick selects, the next click moves the selected
@@ -97,10 +104,12 @@
 // does not ask to calculate again.  A picked shear wall: "not available"
 // (the wall reinforcement dialog is not in the tree).
 //
-// Not built yet: the new shear wall operation (it says "not available"
-// and the choice is forgotten); the forces of a shear wall;
-// the drawing of the marking states on the plan; the cursor kinds of the
-// other operations.
+// Cursor kinds: the placing cursor while new columns or shear walls are
+// entered, the adjusting cursor while fixed points are set, the cross
+// otherwise; the other operations leave the cursor as it is.
+//
+// Not built yet: the forces of a shear wall; the drawing of the marking
+// states on the plan.
 #pragma once
 
 #include <cstdint>

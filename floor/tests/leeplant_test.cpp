@@ -1464,6 +1464,61 @@ TEST_F(Leeplant, VigasDePantallasDelFicheroFrenteALasGeneradas)
     }
 }
 
+// Two shear walls in one floor, each beam of the file matched by its
+// generated beam: the first match leaves its place in the generated list
+// empty, and the second match runs past it.
+TEST_F(Leeplant, DosVigasDePantallasEmparejadasEnUnaPlanta)
+{
+    planta_uni_t *pf = planta();
+    std::vector<viga_t *> delFichero;
+    for (double y : {0.0, 3.0}) {
+        bigpilar_t *a = parte(0, y), *b = parte(6, y);
+        pantalla(a, b);
+        delFichero.push_back(viga(VPIL_PANTALLA, 0.3, {a, b}));
+    }
+    viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 5), apoyo(APO_NADA, 6, 5)});
+    const std::string bytes = graba(pf);
+    planta_uni_t *pg = planta();
+    lista_t *pantallas = l_crear(), *generadas = l_crear(), *pantNuevas = l_crear(), *vigNuevas = l_crear();
+    std::vector<viga_t *> suyas;
+    for (double y : {0.0, 3.0}) {
+        viga_t *vg = viga(VPIL_PANTALLA, 0.3, {parte(0, y), parte(6, y)});
+        l_extraer(l_ultimo(pg->vigas), pg->vigas);
+        pantalla_uni_t *s = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        s->nvigas = 1;
+        s->vigas = (viga_t **)mem_calloc(1, sizeof(viga_t *));
+        s->vigas[0] = vg;
+        l_insertar_cola(s, pantallas);
+        l_insertar_cola(s, pantNuevas);
+        l_insertar_cola(vg, generadas);
+        l_insertar_cola(vg, vigNuevas);
+        suyas.push_back(vg);
+    }
+    while (l_longitud(pg->sinPanyo) > 0) l_extraer_cabeza(pg->sinPanyo);
+    lista_t *partes = l_crear();
+    while (l_longitud(pg->pilares) > 0) l_insertar_cola(l_extraer_cabeza(pg->pilares), partes);
+
+    UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
+    FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+    lista_t *porRehacer = NULL;
+    planta_uni_t *pl = lpl_lee_planta(partes, pantallas, generadas, f, &porRehacer, 1, 1, pantNuevas, vigNuevas, FALSO,
+                                      &rehacer_, NULL, NULL, &progreso_);
+    lc_fclose(f);
+    ASSERT_NE(pl, nullptr);
+    leidas_.push_back(pl);
+    INVARIANTES_PLANTA(pl);
+    // Both generated beams took their file beams' places; the plain beam follows.
+    EXPECT_EQ(l_longitud(vigNuevas), 0u);
+    EXPECT_EQ(l_longitud(pantNuevas), 0u);
+    ASSERT_EQ(l_longitud(pl->vigas), 3u);
+    int deLasGeneradas = 0;
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+        for (viga_t *vg : suyas) deLasGeneradas += l_dato(n) == vg;
+    EXPECT_EQ(deLasGeneradas, 2);
+    if (porRehacer != NULL) l_destruir(porRehacer);
+    for (lista_t *l : {generadas, pantNuevas, vigNuevas}) l_destruir(l);
+}
+
 using LeeplantMuerte = Leeplant;
 
 // Outside the floor-entry mode a floor that needs repair cannot be read:

@@ -66,6 +66,27 @@ TEST_F(Reproduccion, TeclasYNadaDelTecladoEntreEllas)
     EXPECT_EQ(lee(REL).substr(0, 12), "[0000000000]");
 }
 
+// An R record without a position (both SES_PUNTERO_QUIETO) gives its
+// button and leaves the pointer where it was; the next one with a position
+// moves it again.
+TEST_F(Reproduccion, UnCursorSinPosicionDaSoloElBoton)
+{
+    reproduce("R\t-32768\t-32768\t49\t\nR\t-32768\t-32768\t48\t\nR\t7\t8\t49\t\nF\n", "RS");
+    double x = 30, y = 40;
+    char b = 'X', a = 'X';
+    ses_LeeCursorSesion(&x, &y, &b, &a);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(y, 40);
+    EXPECT_EQ(b, '1');
+    ses_LeeCursorSesion(&x, &y, &b, &a);
+    EXPECT_EQ(x, 30);
+    EXPECT_EQ(b, '0');
+    ses_LeeCursorSesion(&x, &y, &b, &a);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 8);
+    EXPECT_EQ(b, '1');
+}
+
 TEST_F(Reproduccion, RetardosEnElRelojVirtualYSinRetardosNoEspera)
 {
     const std::string r = "D,500\nT\t65\t\nD,250\nT\t66\t\nF\n";

@@ -16,11 +16,15 @@
 #include "obragrup.h"
 #include "obrapil.h"
 #include "opgpigpf.h"
+#include "pilares2.h"
 #include "geoobra.h"
 #include "dialogos_prueba.h"
 #include "cotavist.h"
 #include "cursores.h"
+#include "cotas.h"
 #include "dgdespil.h"
+#include "entestad.h"
+#include "dgedpil.h"
 #include "dlginfo.h"
 #include "escalas.h"
 #include "plat_entrada.h"
@@ -246,6 +250,46 @@ TEST_F(Oppilar, ElPuntoFijoEmpiezaPorElDialogoDeDesplazamiento)
     pantalla_dialogos_cierra(&pantalla);
 }
 
+// The new column chosen from the row's list opens the defaults dialog on
+// the job's default column: accepted, the points are taken with the placing
+// cursor and the row left puts the cross back; cancelled, the operation
+// ends at once with the cross.
+TEST_F(Oppilar, ElPilarNuevoColocaConElCursorDeCaptura)
+{
+    pantalla_planta_t pantalla;
+    pantalla_dialogos_abre(unidad, &pantalla);
+    for (bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta);
+        static bool s_acepta;
+        static int s_dialogos;
+        s_acepta = acepta;
+        s_dialogos = 0;
+        di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its first button
+            qitem it = dlg_GetItem(d, OPPILAR_NUEVO_PILAR - 1);
+            it->func(d, it, nullptr);
+            return 1;
+        }, nullptr);
+        dgedpil_pon_observador([](qdlog, qevt) -> int16_t {
+            if (s_dialogos++ == 0) dlg_TerminaDlog(s_acepta ? 1 : 0);
+            return 1;
+        });
+        cur_Cruz();
+        EXPECT_EQ(oppilar_operacion('1', &o), 0);
+        di_PonObservador(nullptr, nullptr);
+        dgedpil_pon_observador(nullptr);
+        EXPECT_EQ(s_dialogos, 1);
+        EXPECT_EQ(oppilar_opcion_actual(), acepta ? OPPILAR_NUEVO_PILAR : 0);
+        EXPECT_EQ(cur_Actual(), acepta ? CUR_CAPTURA : CUR_CRUZ);
+        if (acepta) {
+            EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
+            EXPECT_EQ(oppilar_opcion_actual(), 0);
+            EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+        }
+        EXPECT_EQ(o.numPilares, 0u);
+    }
+    pantalla_dialogos_cierra(&pantalla);
+}
+
 // A tool's box hides the dimension points while it is open; its end shows
 // them again, and points the user had hidden stay hidden.
 TEST_F(Oppilar, LaHerramientaOcultaLosPuntosDeCotaMientrasDura)
@@ -459,5 +503,73 @@ TEST_F(GruposPantalla, LaGeometriaCompartidaCambiaSoloConUnSi)
         for (uint16_t i = 0; i < 3; i++) EXPECT_EQ(o.pantallas->geoUsada[i].pantUsada.cimentacion_o_apeo, si ? 'A' : 'C') << i;
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The new shear wall (2): its dialog is the walls' own, here a slot that
+// accepts or cancels.  Accepted, the operation waits for points with the
+// placing cursor (a free place takes a wall, the same place again beeps)
+// and the row left puts the cross back.  Cancelled, or with
+// no dialog in the program ("not available"), the choice is forgotten with
+// the cross kept.  The job keeps its walls either way.
+int s_respuestas_pantalla = 0;
+int16_t s_respuesta_pantalla = 0;
+
+class PantallaNueva : public GruposPantalla, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PantallaNueva, ElDialogoDeLaPlantillaYElCursorDeColocar)
+{
+    const int caso = GetParam();   // 0 no dialog, 1 accepted, 2 cancelled
+    pantallas({"M1"});
+    s_respuestas_pantalla = 0;
+    s_respuesta_pantalla = caso == 1 ? 1 : 0;
+    pantalla_servicios_t s{};
+    s.dialogo = [](obra_t *, int32_t indice, geoUsada_t *u) -> int16_t {
+        EXPECT_EQ(indice, -1);   // a wall not yet in the job
+        EXPECT_EQ(u->geoTipo, 0);
+        s_respuestas_pantalla++;
+        return s_respuesta_pantalla;
+    };
+    pantalla_registra_servicios(caso != 0 ? &s : NULL);
+    di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its second button
+        qitem it = dlg_GetItem(d, OPPILAR_NUEVA_PANTALLA - 1);
+        it->func(d, it, nullptr);
+        return 1;
+    }, nullptr);
+    cur_Cruz();
+    EXPECT_EQ(oppilar_operacion('1', &o), 0);
+    di_PonObservador(nullptr, nullptr);
+    EXPECT_EQ(s_respuestas_pantalla, caso != 0 ? 1 : 0);
+    EXPECT_EQ(oppilar_opcion_actual(), caso == 1 ? OPPILAR_NUEVA_PANTALLA : 0);
+    EXPECT_EQ(cur_Actual(), caso == 1 ? CUR_CAPTURA : CUR_CRUZ);
+    if (caso == 1) {
+        // a click at a free place enters a copy of the template there, its
+        // reference the next free one; a second click there beeps
+        ente_shell_t sh = {};
+        sh.zona_pulsacion = [] { return (int16_t)ENTE_ZONA_DIBUJO; };
+        sh.punto_pulsacion = [](punto_t *p) { *p = punto_t{20.0, 20.0}; };
+        ente_registra(&sh);
+        for (int k = 0; k < 2; k++) EXPECT_EQ(oppilar_operacion('1', &o), 0);
+        ente_reinicia();
+        ASSERT_EQ(o.pantallas->numGeoUsadas, 2u);
+        const geoUsada_t &n = o.pantallas->geoUsada[1];
+        EXPECT_EQ(n.geoTipo, 0);
+        EXPECT_STREQ(n.pantUsada.ref, "M2");
+        double x = 0, y = 0;
+        cota_xy_punto(n.pantUsada.punto, &o.puntos->PunBase, &x, &y);
+        EXPECT_NEAR(x, 20.0, 1e-9);
+        EXPECT_NEAR(y, 20.0, 1e-9);
+        EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
+        EXPECT_EQ(oppilar_opcion_actual(), 0);
+        EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+    } else {
+        EXPECT_EQ(o.pantallas->numGeoUsadas, 1u);
+    }
+    pantalla_registra_servicios(NULL);
+}
+
+INSTANTIATE_TEST_SUITE_P(SinDialogoAceptadoYCancelado, PantallaNueva, ::testing::Values(0, 1, 2));
 
 }  // namespace

@@ -26,7 +26,10 @@
 #include "datmater.h"
 #include "descpiez.h"
 #include "dimenpil.h"
+#include "oppilar.h"
+#include "pilares2.h"
 #include "pilares_prueba.h"
+#include "sechorm.h"
 
 namespace {
 
@@ -251,6 +254,30 @@ TEST_F(Secciones, LaSeccionEsLaDelEquilibrioYSuCompresionPura)
         (resiste(rect, posR, m) ? bajo : alto) = m;
     }
     EXPECT_NEAR(bajo, Nu, 0.01 * Nu);
+}
+
+// The mode's guarded check, as the column operations register it: a floor
+// without bars does not resist and the section check (which refuses a
+// layout without bars as an internal error) is not run; with bars it
+// answers as the section check does, both sides of the code's cap.
+TEST_F(Secciones, LaComprobacionGuardadaSinBarrasNoComprueba)
+{
+    oppilar_registra_servicios();
+    const pos_barras_t *pos = NULL;
+    const planta_pilar_t *pl = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &pos);
+    auto guardada = [&](const pos_barras_t *p, double N) {
+        double a = 0, c = 0;
+        return pilar_comprueba_seccion_armada(N, 0.0, 0.0, horm, acero, pl, p, NULL, NULL, NULL, NULL, &a, &c, NULL) != 0;
+    };
+    const pos_barras_t sin{0, NULL};
+    EXPECT_FALSE(guardada(&sin, 10.0));
+    for (double N : {10.0, 100.0, 140.0, 160.0}) {
+        SCOPED_TRACE(N);
+        EXPECT_EQ(guardada(pos, N), resiste(pl, pos, N));
+    }
+    EXPECT_TRUE(guardada(pos, 100.0));
+    EXPECT_FALSE(guardada(pos, 160.0));
+    pilar_registra_comprueba_seccion(NULL);
 }
 
 }  // namespace

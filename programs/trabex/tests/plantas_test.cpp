@@ -185,6 +185,47 @@ TEST_P(TrabexInsertaPlantas, DosPlantasEnUnGrupoNuevoArriba)
     EXPECT_TRUE(plano(5) == "");
 }
 
+// Insert on top as separate groups (the question's first line, marked
+// when it opens): dialog 4102, the height typed in the one row, taken by
+// the second when the count rises to 2.  Groups 4 and 5 of one floor of
+// 3.20 m each, each with its plan; nothing below changes.
+TEST_P(TrabexInsertaPlantas, DosGruposSueltosArriba)
+{
+    std::unique_ptr<EntornoPrueba> entorno;
+    std::unique_ptr<ServidorX> x = pantalla_x(GetParam(), &entorno);
+    if (std::string(GetParam()) == "x11" && x == nullptr) GTEST_SKIP() << "sin servidor X";
+    const Obra antes = obra();
+    ASSERT_TRUE(antes.leida);
+    ASSERT_EQ(antes.plantas_grupo, (std::vector<int>{1, 2, 1}));
+    const std::string arriba = plano(3);
+    GuionSesion g;
+    entra(g, 0);
+    g.clic_aceptar(DLGINSPL_DIALOGO);   // the picker: on top
+    g.clic_aceptar(-1);                 // separate groups
+    const int16_t D = DLGDATPL_DIALOGO_SUELTAS;
+    edita_celda(g, D, 2, 57, "3.2");    // the height of the one row
+    g.clic_item(D, 4).tecla_item(D, 4, PLAT_VK_END);
+    for (int i = 0; i < 4; i++) g.tecla_item(D, 4, PLAT_VK_BACK);
+    g.teclas_item(D, 4, "2");
+    g.clic_celdas(D, 2, 20, 1, 100, 100);   // the count committed
+    g.clic_aceptar(D);
+    sale(g);
+    g.clic_aceptar(-1);   // the floor program saves the group it shows
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << mensajes(r);
+    const Obra despues = obra();
+    ASSERT_TRUE(despues.leida);
+    EXPECT_EQ(despues.plantas_grupo, (std::vector<int>{1, 2, 1, 1, 1}));
+    ASSERT_EQ(despues.alturas.size(), 6u);
+    for (size_t i = 0; i < 4; i++) EXPECT_DOUBLE_EQ(despues.alturas[i], antes.alturas[i]) << i;
+    EXPECT_DOUBLE_EQ(despues.alturas[4], 3.2);
+    EXPECT_DOUBLE_EQ(despues.alturas[5], 3.2);
+    EXPECT_FALSE(plano(4).empty());
+    EXPECT_FALSE(plano(5).empty());
+    EXPECT_TRUE(plano(3) == arriba);
+    EXPECT_TRUE(plano(6) == "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexInsertaPlantas, ::testing::Values("headless", "x11"));
 
 // Delete (option 1): a click on the mark of the top floor, where the
