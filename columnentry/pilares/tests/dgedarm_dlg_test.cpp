@@ -188,7 +188,7 @@ protected:
         dgedarm_ejecuta(&o, 0, &c, &r, &tipo, 1);
         return r;
     }
-    bool cumple_en_cuadro() { return c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)].cumpleArmado[0] != 0; }
+    bool cumple_en_cuadro() { return cuadpil_cumple_pilar(&c, 0) != 0; }
     std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
 
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
