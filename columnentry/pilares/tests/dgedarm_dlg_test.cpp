@@ -664,6 +664,7 @@ TEST_F(ArmadoPilar, LosBotonesDeInformacion)
 TEST_F(ArmadoPilar, JuntoAUnTramoQueContinuaSeRellenanTodasLasFilas)
 {
     tramo_result_t *abajo = obtramo_resultado(p, 0);
+    cuadpil_cumple_pilar(&c, 0);   // the schedule's check first, then the record changed behind its back
     abajo->continua = CIERTO;
     const int16_t fila1 = (int16_t)(99 + 18);   // the lower floor's row
     std::string antes, despues;
