@@ -27,7 +27,12 @@
 //
 // The compliance check and the redesign of a column are the column
 // design's (cuadpil.h), run with the forces files of cuadtipo_calculo_t (no
-// files: not compliant, not redesigned).
+// files: not compliant, not redesigned).  The comparison and copy of
+// base-plate data and results belong to the base-plate module, not in the
+// suite yet: they are reached through the slots of cuadtipo_servicios_t,
+// and empty plate slots make two steel starts equal only when neither has
+// plate data nor plate results.  The table starts with the design in its
+// check slots; registering NULL puts it back.
 //
 // As built, the build checks no column: a flag is worked out when first
 // read (the reinforcement dialog's current column and type list, the
@@ -39,12 +44,8 @@
 // check brings a failing span's ties and laps to the design's, the build
 // groups the columns on their records as stored (the same types as before
 // on a job whose records are the design's), and a column nobody reads or
-// changes is left as stored.  The comparison and copy of
-// base-plate data and results belong to the base-plate module, not in the
-// suite yet: they are reached through the slots of cuadtipo_servicios_t,
-// and empty plate slots make two steel starts equal only when neither has
-// plate data nor plate results.  The table starts with the design in its
-// check slots; registering NULL puts it back.
+// changes is left as stored.  Readers go through cuadtipo_cumple or
+// cuadpil_cumple_pilar, never the array.
 
 // As first drawn, the geometry comparison cleared the turn flag of each steel
 // piece, compared and set it back, so that a failed check between the two
