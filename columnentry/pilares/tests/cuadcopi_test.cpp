@@ -406,12 +406,13 @@ TEST_F(Copias, ElSolapeMasLargoDeUnaPlantaPasaATodoElTipo)
 namespace {
 
 // The schedule checks a column when its flag is first read.  Over a
-// designed job (a type of five columns, one with a corner lap shorter than
-// the design's, whose failed check keeps the laps it computed, one carrying
-// far more than its bars; a column of another piece), every flag read later
-// is the flag the build's check of each column in job order gave, and the
-// columns end with the records that check left; after the model's records
-// reach its type while its flags are still pending, the same holds.
+// designed job (five equal columns, one then given a corner lap shorter
+// than the design's, whose failed check keeps the laps it computed, one
+// carrying far more than its bars; a column of another piece), every flag
+// read later is the flag a check of each column in job order at build time
+// gave, and the columns end with the records that check left; after the
+// model's records reach its type while its flags are still pending, the
+// same holds.
 class CuadroPerezoso : public Copias {
 protected:
     void SetUp() override
