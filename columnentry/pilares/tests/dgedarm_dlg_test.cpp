@@ -188,7 +188,7 @@ protected:
         dgedarm_ejecuta(&o, 0, &c, &r, &tipo, 1);
         return r;
     }
-    bool cumple_en_cuadro() { return c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)].cumpleArmado[0] != 0; }
+    bool cumple_en_cuadro() { return cuadpil_cumple_pilar(&c, 0) != 0; }
     std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
 
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
@@ -664,6 +664,7 @@ TEST_F(ArmadoPilar, LosBotonesDeInformacion)
 TEST_F(ArmadoPilar, JuntoAUnTramoQueContinuaSeRellenanTodasLasFilas)
 {
     tramo_result_t *abajo = obtramo_resultado(p, 0);
+    cuadpil_cumple_pilar(&c, 0);   // the schedule's check first, then the record changed behind its back
     abajo->continua = CIERTO;
     const int16_t fila1 = (int16_t)(99 + 18);   // the lower floor's row
     std::string antes, despues;
