@@ -435,3 +435,48 @@ TEST_F(DgedpilConducto, LosDatosDeLosConductosNuevos)
     EXPECT_EQ(t.planta[1].tipo, 7);
     mem_free(t.planta);
 }
+
+// A column's floor rows: the floors outside it greyed, its own with their
+// widths; a width typed into the first floor's row is taken into the copy
+// and, accepted, into the job's column (the floors above it as they were,
+// none being wider).
+TEST_F(DgedpilDialogo, UnAnchoTecleadoEnLaFilaDeUnaPlanta)
+{
+    pilar_t *p = pilar(2, 4);   // floors 3 to 6
+    std::string ancho0;
+    int16_t color_fuera = 0, color_dentro = 0;
+    bool oculto_fuera = false;
+    s_paso = [&](qdlog d) {
+        // seven rows, floor 7 on top: floor 3 is row 4, floor 1 row 6
+        color_fuera = dlg_GetItem(d, 16 + 2 * 6)->color;
+        color_dentro = dlg_GetItem(d, 16 + 2 * 4)->color;
+        oculto_fuera = oculto(d, 76 + 3 * 6);
+        ancho0 = dlg_GetTextoItem(dlg_GetItem(d, 76 + 3 * 4));
+        teclea(d, 76 + 3 * 4, "0.45");
+    };
+    EXPECT_EQ(dgedpil_edita_pilar(&o, 0, p), 1);
+    EXPECT_EQ(color_fuera, 8);
+    EXPECT_EQ(color_dentro, 4);
+    EXPECT_TRUE(oculto_fuera);
+    EXPECT_EQ(ancho0, "0.3");
+    EXPECT_NEAR(ancho(p->planta[0]), 0.45, 1e-9);
+    EXPECT_NEAR(ancho(p->planta[1]), 0.31, 1e-9);
+    EXPECT_EQ(prueba_invariantes_obra(&o), "");
+}
+
+// From 30 floors on the rows scroll: the bar is shown over the job's
+// floors, the top 30 in the rows.
+TEST_F(DgedpilDialogo, DesdeTreintaPlantasLasFilasSeDesplazan)
+{
+    for (int k = 0; k < 25; k++) prueba_grupo_de_plantas(&o, 1);   // 32 floors
+    pilar(0, 5);
+    bool barra = false;
+    std::string fila_arriba;
+    s_paso = [&](qdlog d) {
+        barra = !oculto(d, 14);
+        fila_arriba = dlg_GetTextoItem(dlg_GetItem(d, 16));
+    };
+    EXPECT_EQ(dgedpil_edita_pilar(&o, 0, &o.pilar[0]), 1);
+    EXPECT_TRUE(barra);
+    EXPECT_EQ(fila_arriba, "32");
+}
