@@ -395,9 +395,19 @@ int16_t item(qdlog dlg, qitem it, qevt evt)
     return 1;
 }
 
+// The value being typed committed, as its item's callback takes it.
+void confirma(qdlog dlg)
+{
+    qitem f = dlg_GetItemFoco(dlg);
+    if (f != NULL && f->func != NULL) f->func(dlg, f, NULL);
+}
+
+// The rows' keyboard moves (Up, Down, Enter between the rows' items).
 int16_t evento(qdlog dlg, qevt evt)
 {
-    if (m_observador != NULL) return m_observador(dlg, evt);
+    if (m_observador != NULL && m_observador(dlg, evt) == 0) return 0;
+    if (m_pilar == NULL) return 1;
+    if (hedpilar_teclado_filas(dlg, evt, m_pilar, &m_filas, confirma)) return 0;
     return 1;
 }
 

@@ -23,6 +23,7 @@
 
 #include "bucledlg.h"
 #include "dialogos.h"
+#include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
 #include "prueba_pantalla_planta.h"
@@ -479,4 +480,37 @@ TEST_F(DgedpilDialogo, DesdeTreintaPlantasLasFilasSeDesplazan)
     EXPECT_EQ(dgedpil_edita_pilar(&o, 0, &o.pilar[0]), 1);
     EXPECT_TRUE(barra);
     EXPECT_EQ(fila_arriba, "32");
+}
+
+// Down from a floor's width y moves the focus to the width x of the floor
+// below, the value typed committed first.
+int s_paso_teclas = 0;
+int16_t s_foco_tras = -1;
+int16_t observador_teclas(qdlog d, qevt)
+{
+    if (++s_eventos > 20000) dlg_TerminaDlog(0);
+    if (s_paso_teclas == 0) {
+        qitem it = dlg_GetItem(d, 76 + 3 * 2 + 2);   // floor 5's width y
+        dlg_SetFoco(d, it, 0);
+        dlg_SetTextoItem(d, it, "0.4");
+        plat_entrada_tecla(PLAT_VK_DOWN);
+        for (int k = 0; k < 6; k++) plat_entrada_tecla(PLAT_VK_SHIFT);   // events after the move, to see it
+        s_paso_teclas = 1;
+        return 1;
+    }
+    qitem f = dlg_GetItemFoco(d);
+    if (f != NULL && f->id != 76 + 3 * 2 + 2) s_foco_tras = f->id;
+    if (s_foco_tras >= 0 || ++s_paso_teclas > 6) dlg_TerminaDlog(1);
+    return 1;
+}
+
+TEST_F(DgedpilDialogo, LaFlechaAbajoPasaALaPlantaDeDebajo)
+{
+    pilar_t *p = pilar(2, 4);   // floors 3 to 6; floor 5 is story 2
+    s_paso_teclas = 0;
+    s_foco_tras = -1;
+    dgedpil_pon_observador(observador_teclas);
+    EXPECT_EQ(dgedpil_edita_pilar(&o, 0, p), 1);
+    EXPECT_EQ(s_foco_tras, 76 + 3 * 3);
+    EXPECT_NEAR(descpiez_hdim_y(p->planta[2].pieza), 0.4, 1e-9);
 }
