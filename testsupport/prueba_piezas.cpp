@@ -88,13 +88,6 @@ descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 {
     return prueba_pieza_metalica(perfil->indice, perfil->serie, traspuesto ? 1.0 : 0.0, 0.0);
 }
-// A piece of a steel member: the tests over these records never turn a
-// floor to steel from a member (the per-floor rows of the column edit
-// reach it only through the member editor's slot, empty in them).
-descpiez_t *descpiez_crea_metalica(miembro_metalico_t *, BOOL traspuesto)
-{
-    return prueba_pieza_metalica(0.1, 0.1, traspuesto ? 1.0 : 0.0, 0.1);
-}
 miembro_metalico_t *descpiez_piezamet(const descpiez_t *p)
 {
     return p != NULL && p->tipo == DESCPIEZ_METALICA ? (miembro_metalico_t *)p : NULL;

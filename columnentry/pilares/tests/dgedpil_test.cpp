@@ -30,6 +30,14 @@
 #include "recurgen.h"
 #include "velkmsg.h"
 
+// The rows reach the steel member's piece, which the job's test pieces do
+// not make: a steel piece of these tests (no test here turns a floor to
+// steel from a member).
+descpiez_t *descpiez_crea_metalica(miembro_metalico_t *, BOOL traspuesto)
+{
+    return prueba_pieza_metalica(0.1, 0.1, traspuesto ? 1.0 : 0.0, 0.1);
+}
+
 namespace {
 
 class Dgedpil : public PruebaObra {
