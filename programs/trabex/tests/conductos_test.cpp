@@ -258,15 +258,6 @@ protected:
     std::string arbol() { return en_carpeta("ARBOL.TXT"); }
 };
 
-// An edit item's text replaced as a user does: clicked, its text rubbed
-// out from the end, the new one typed.
-void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
-{
-    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
-    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
-    g.teclas_item(dialogo, item, texto);
-}
-
 // Into the mode, the sizing box accepted as it opens (fresh sections),
 // the listing, the leave row and the window closed.
 GuionSesion dimensiona_y_lista()

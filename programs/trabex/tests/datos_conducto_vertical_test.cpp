@@ -88,13 +88,6 @@ protected:
     }
 };
 
-void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
-{
-    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
-    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
-    g.teclas_item(dialogo, item, texto);
-}
-
 // New: the defaults' dialog with 0.5 for the width, accepted; a duct placed
 // at (2, 3); the end button reopens the dialog, cancelled: back to the box.
 // Edit: the fan's duct picked, 0.45 for its diameter and 15 degrees,
