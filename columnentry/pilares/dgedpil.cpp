@@ -1,4 +1,5 @@
-// dgedpil.cpp - the group range of a column (dgedpil.h).
+// dgedpil.cpp - the column edit dialog, its duct form and the group range
+// of a column (dgedpil.h).
 //
 // A range changes one end at a time, in the order: start down, end up,
 // start up, end down, so that start < end holds at every step.  A floor

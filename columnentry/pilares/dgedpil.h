@@ -42,7 +42,8 @@
 // fields zero, which threw away the elbows and branches the user had set
 // at the floors of a duct whose data were only looked at or resized; a
 // floor the duct keeps keeps them, and what is dropped is freed.
-// The new-duct defaults' title is #10300# (the number the rule gives is
+// The duct's column form carries no label offsets (the dialog never
+// reads them).  The new-duct defaults' title is #10300# (the number the rule gives is
 // another message of this catalog).
 //
 // Not built yet: the elevation with its drag of the ends and the compact
