@@ -4,6 +4,7 @@
 #include "dgcfemp.h"
 #include "dgdatgen.h"
 #include "dgedarm_dlg.h"
+#include "dgedpil.h"
 #include "dgnormv.h"
 #include "dgsismo.h"
 #include "ep2menu.h"
@@ -12,6 +13,7 @@
 #include "expacim.h"
 #include "hedpilar.h"
 #include "lstpil.h"
+#include "opcvert.h"
 #include "oppilar.h"
 #include "sismotab.h"
 
@@ -27,6 +29,7 @@ void trabex_registra_servicios(void)
     oppilar_registra_armado(dgedarm_edita_armado_pilar);   // the mode's column reinforcement
     lstpil_registra_opciones();     // the column listings of the column-entry mode
     expacim_registra_opcion();      // the export of the column starts from the mode
+    opcvert_registra_dialogo(dgedpil_edita_conducto);   // the vertical ducts' data: the column edit's
     // the column forces the check scripts compare
     ep_servicios_t s = *ep_servicios();
     s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos_si_existe;

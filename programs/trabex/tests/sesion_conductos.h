@@ -20,6 +20,7 @@
 #include "obracond.h"
 #include "obrafich.h"
 #include "obragrup.h"
+#include "plat_entrada.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
@@ -33,6 +34,15 @@ inline uint16_t punto(obra_t *o, double x, double y)
     const cota_ref_t nulo = cota_punto_nulo();
     BOOL *asoc = cota_crea_asoc(FALSO, o->puntos->numAsoc);
     return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &o->puntos->PunBase, o->puntos->numAsoc);
+}
+
+// An edit item's text replaced as a user does: clicked, its text rubbed
+// out from the end, the new one typed.
+inline void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
+{
+    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
+    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
+    g.teclas_item(dialogo, item, texto);
 }
 
 class SesionConductos : public UnidadEjemplo {
