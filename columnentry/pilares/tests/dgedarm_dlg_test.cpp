@@ -44,6 +44,7 @@
 #include "bmpmmn.h"
 #include "utilbmp.h"
 #include "velkmsg.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace {
 
@@ -467,16 +468,7 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
     EXPECT_EQ(s_preguntas, 0);
 }
 
-// A pixel of the running dialog's window, read outside its painting.
-plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
+inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
 // Pixels of an item's rectangle inset by 3 (inside its frame) other than
 // the colour at its top left corner.
 int tinta(qdlog d, int16_t id)
