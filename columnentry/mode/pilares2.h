@@ -19,6 +19,15 @@
 // walls' own (pantalla_registra_servicios); while a slot is empty it says
 // "not available" and the wall is left as it was.
 //
+// pilar_marca and pantalla_marca set an element's plan state (0 none, 1
+// marked, 2 another value, 3 the default value: odib.h draws them): a
+// state equal to the stored one changes nothing; otherwise, on a screen
+// output while the mode's hooks draw the job, the element is taken off
+// the overview map and the drawing zone (drawn again in exclusive-or),
+// its search circle turned while the
+// search shows its marks (buscapil_marcas.h), the state stored, and the
+// element drawn again in both zones.  Otherwise only the state is stored.
+//
 // Not built yet: the section-check guard.
 #pragma once
 
@@ -43,3 +52,6 @@ typedef struct {
     int16_t (*dialogo)(obra_t *obra, int32_t indice, geoUsada_t *copia);   // non-zero accepted
 } pantalla_servicios_t;
 void pantalla_registra_servicios(const pantalla_servicios_t *servicios);   // NULL empties both
+
+void pilar_marca(obra_t *obra, uint16_t pilar, int32_t estado);
+void pantalla_marca(obra_t *obra, uint16_t pantalla, int32_t estado);
