@@ -9,6 +9,10 @@
 // The panel operation's dome view, once it has drawn its domes.
 #define PRUEBA_CAPTURA_CASETONES_PNG "\\SESIONES\\DATOS\\CASETONES.PNG"
 #define PRUEBA_CAPTURA_CASETONES_ZONAS "\\SESIONES\\DATOS\\CASETONES.TXT"
+// The column-entry mode's plan while the column search shows its marks
+// (the first pass that finds some column or shear wall marked).
+#define PRUEBA_CAPTURA_MARCAS_PNG "\\SESIONES\\DATOS\\MARCAS.PNG"
+#define PRUEBA_CAPTURA_MARCAS_ZONAS "\\SESIONES\\DATOS\\MARCAS.TXT"
 
 // Set (to any value) in the driver's environment, on an X11 screen: after
 // each pass of the environment's loop, once what it drew has gone to the
