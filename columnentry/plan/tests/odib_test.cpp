@@ -638,6 +638,30 @@ TEST_F(Plano, ElCirculoDeBusquedaDeUnPilar)
     }
 }
 
+// A shear wall's search circle: around its outline at its first floor,
+// 20 pixels beyond the outline's half diagonal; twice, it goes.
+TEST_F(Plano, ElCirculoDeBusquedaDeUnaPantalla)
+{
+    prueba_pantalla_recta(&o, "M1", 4, 12, 10, 0, 2);
+    double x = 0, y = 0, r = 0;
+    ASSERT_TRUE(buscapil_circulo_de_pantalla(&o, 0, &x, &y, &r));
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(odib_limites_pantalla(&o, 0, &x0, &y0, &x1, &y1, FALSO));
+    EXPECT_NEAR(x, (x0 + x1) / 2, 1e-9);
+    EXPECT_NEAR(r, std::hypot(x1 - x0, y1 - y0) / 2, 1e-9);
+    EXPECT_FALSE(buscapil_circulo_de_pantalla(&o, 1, &x, &y, &r));
+    const double R = r + esc_PixelsAMetros(20.0), d = esc_PixelsAMetros(2.0);
+    pantalla_planta_blanco();
+    o.pantallas->geoUsada[0].marca = 0;
+    buscapil_marca_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO, 0, FALSO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0) << "the state asked for is the wall's";
+    buscapil_marca_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO, 1, FALSO);
+    EXPECT_GT(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    EXPECT_EQ(tinta(x - r / 2, y - d, x + r / 2, y + d), 0) << "nothing inside it";
+    buscapil_marca_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO, 1, FALSO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+}
+
 // The plan with the search's marks on: a marked column gets its circle,
 // an unmarked one none, and with the marks off no column has one.  A
 // plan state set while the mode's hooks draw the job shows at once (the
