@@ -24,9 +24,9 @@
 // state equal to the stored one changes nothing; otherwise, on a screen
 // output while the mode's hooks draw the job, the element is taken off
 // the overview map and the drawing zone (drawn again in exclusive-or),
-// its search circle turned while the
-// search shows its marks (buscapil_marcas.h), the state stored, and the
-// element drawn again in both zones.  Otherwise only the state is stored.
+// its search circle turned while the search shows its marks
+// (buscapil_marcas.h), the state stored, and the element drawn again in
+// both zones.  Otherwise only the state is stored.
 //
 // Not built yet: the section-check guard.
 #pragma once

@@ -724,6 +724,33 @@ TEST_F(Plano, LasMarcasDeBusquedaEnElPlano)
     redib_ep_registra(NULL);
 }
 
+// A shear wall's plan state set while the hooks draw the job: marked, its
+// outline takes another colour and its circle shows; cleared, the plan is
+// back pixel for pixel.
+TEST_F(Plano, LaMarcaDeUnaPantallaEnElPlano)
+{
+    prueba_pantalla_recta(&o, "M1", 4, 12, 10, 0, 2);
+    double x = 0, y = 0, r = 0;
+    ASSERT_TRUE(buscapil_circulo_de_pantalla(&o, 0, &x, &y, &r));
+    const double R = r + esc_PixelsAMetros(20.0), d = esc_PixelsAMetros(2.0);
+    redib_ep_registra(&o);
+    buscapil_pon_marcas(CIERTO);
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    const std::set<uint32_t> antes = colores(7.96, 10.11, 8.04, 10.19);
+    ASSERT_FALSE(antes.empty());
+    EXPECT_EQ(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    pantalla_marca(&o, 0, 1);
+    EXPECT_EQ(o.pantallas->geoUsada[0].marca, 1);
+    EXPECT_NE(colores(7.96, 10.11, 8.04, 10.19), antes);
+    EXPECT_GT(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    pantalla_marca(&o, 0, 0);
+    EXPECT_EQ(colores(7.96, 10.11, 8.04, 10.19), antes);
+    EXPECT_EQ(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    buscapil_pon_marcas(FALSO);
+    redib_ep_registra(NULL);
+}
+
 // The plan states: selection pen 3 and back, the state colours; a stored
 // colour on the screen.
 TEST(PlanoEstados, PlumaYColor)
