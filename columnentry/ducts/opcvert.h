@@ -30,8 +30,9 @@
 // template; edit opens it on the picked duct.  With the slot empty it says
 // "not available": new places the default duct, the end button brings the
 // box back, edit changes nothing.
-// The duct's own drawing is not built: the drawing zone is redrawn whole
-// after a change.
+// Move: the picked duct is shown selected (odib_conmuta_conducto_vertical)
+// until its new point is taken, or the end button or a cancel gives it up;
+// the drawing zone is redrawn whole after a change.
 //
 // Delete: the job's duct delete frees a duct's floor sections and leaves
 // their fan, diffuser, elbow or branch values allocated; the command frees

@@ -1,5 +1,6 @@
 // ep2menu.cpp - start, options and exit of the column-entry mode (ep2menu.h).
 #include "ep2menu.h"
+#include "datsismo.h"
 #include "ep2planos.h"
 
 #include <cctype>
@@ -261,7 +262,9 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
         }
         pon_obra(obra);
         if (!op.spawner) {
-            // batch check: saved whatever the check gives
+            // batch check: the static seismic codes go first; saved
+            // whatever the check gives
+            if (obra->sismo != NULL) datsismo_anula_nte_rsa_italia(obra->sismo);
             const BOOL mal = obra_comprueba_antes_de_calcular(obra, 4, NULL);
             obra_graba(obra);
             ep_libera_opciones(&op);

@@ -17,7 +17,8 @@
 // any case ("ANTIGUA" takes the old job's name, its drive and "1" or "0",
 // whether it comes on removable disks); otherwise the first letter counts:
 // E structure, C ducts, A both, L with ':' and an old job's name (brought
-// over, checked, saved; the mode leaves with 1 or 4), P print the last
+// over, its static seismic codes NTE, static RSA and Italian set to none,
+// checked, saved; the mode leaves with 1 or 4), P print the last
 // job's listings and leave, S with an optional ':' and a script name.
 // Without a kind, "/NUEVA" and "/ANTIGUA" take a structure job; any other
 // start ends the program with exit code 4.

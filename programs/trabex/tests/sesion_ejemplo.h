@@ -93,17 +93,10 @@ public:
     explicit CapturaPlano(ResultadoSesion &r)
     {
         if (!r.ficheros.count(CONF_CAPTURA_PNG) || !r.ficheros.count(CONF_CAPTURA_ZONAS)) return;
-        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
-        std::string nombre;
-        int mx, my, mw, mh, px, py, pw, ph;
-        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
-        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
-        img_ = plat_png_lee(CONF_CAPTURA_PNG);
-        if (img_ != nullptr && dentro(2.75, 2.5)) {
-            const auto f = pixel(2.75, 2.5);
-            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
-        }
+        lee(r.ficheros[CONF_CAPTURA_ZONAS], CONF_CAPTURA_PNG);
     }
+    // Another picture of the same forms: its zones' text and its file.
+    CapturaPlano(const std::string &zonas, const char *png) { lee(zonas, png); }
     ~CapturaPlano()
     {
         if (img_ != nullptr) plat_imagen_libera(img_);
@@ -111,7 +104,24 @@ public:
     CapturaPlano(const CapturaPlano &) = delete;
     CapturaPlano &operator=(const CapturaPlano &) = delete;
 
+private:
+    void lee(const std::string &zonas, const char *png)
+    {
+        std::istringstream z(zonas);
+        std::string nombre;
+        int mx, my, mw, mh, px, py, pw, ph;
+        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
+        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
+        img_ = plat_png_lee(png);
+        if (img_ != nullptr && dentro(2.75, 2.5)) {
+            const auto f = pixel(2.75, 2.5);
+            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
+        }
+    }
+
+public:
     bool leida() const { return img_ != nullptr; }
+    double pixeles_metro() const { return ppm_; }
     bool dentro(double x, double y) const { return en(pixel(x, y)); }
     // The pixels of the square reaching radio metres (at least 2 pixels)
     // on each side of (x, y); 0 for those outside the picture.
