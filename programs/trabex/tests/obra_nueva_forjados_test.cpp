@@ -253,4 +253,67 @@ TEST_F(TrabexTablasInstaladas, LaObraSeComparaConSusTablasAlAbrirse)
     }
 }
 
+// A program stopped while the job was written, as it leaves the job's
+// folder: during the write of the new file (a part of it under the
+// temporary name, the old file whole), or between the writer's two
+// renames (no file under the job's name, the whole previous one under its
+// backup name); a group's file stopped the same way (a part of the new one
+// under its temporary name).  The next start opens the job whole, the
+// column-entry mode entered and left writes it again, nothing is said, and
+// the job read back is the one that was there.
+class TrabexEscrituraCortada : public SesionEjemplo {};
+
+TEST_F(TrabexEscrituraCortada, ElSiguienteArranqueAbreLaObraEntera)
+{
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const std::filesystem::path datos = unidad.en("usr/VELK/Q8W/DATOS");
+    const std::filesystem::path q8e = datos / "EJEMPLO.Q8E", respaldo = datos / "EJEMPLO.Q8$",
+                                temporal = datos / "EJEMPLO.TM$", grupo_tmp = dat / "GR002.TMP";
+    const std::string job = UnidadPrueba::lee(q8e);
+    uint16_t pilares = 0, grupos = 0;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+        pilares = o.numPilares;
+        grupos = o.numGrupos;
+    }));
+    const std::string a_medias = job.substr(0, job.size() / 2);
+    struct Caso {
+        const char *nombre;
+        bool con_nombre;   // the job's name still holds the old file
+    } casos[] = {{"al escribir", true}, {"entre los renombres", false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        UnidadPrueba::escribe(respaldo, job);
+        if (c.con_nombre) {
+            UnidadPrueba::escribe(q8e, job);
+            UnidadPrueba::escribe(temporal, a_medias);
+        } else {
+            std::filesystem::remove(q8e);
+            std::filesystem::remove(temporal);
+        }
+        UnidadPrueba::escribe(grupo_tmp, "\x01 cortado");
+        ResultadoSesion r = corre(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES] + r.ficheros[MENSAJES], "");
+        ASSERT_TRUE(std::filesystem::exists(q8e));
+        EXPECT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+            EXPECT_EQ(o.numPilares, pilares);
+            EXPECT_EQ(o.numGrupos, grupos);
+        }));
+        for (uint16_t n = 1; n <= grupos; n++) {
+            SCOPED_TRACE(n);
+            conf_lee_internacional(NULL);
+            obra_crea(&vdefObra, CIERTO, CIERTO);
+            vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+            ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+            planta_uni_t *pl = fpl_lee_grupo(n, 0);
+            EXPECT_NE(pl, nullptr);
+            if (pl != nullptr) pl_borra(pl);
+            obra_libera(&vdefObra);
+        }
+    }
+}
+
 }  // namespace
