@@ -37,8 +37,8 @@ namespace {
 
 class TrabexForjadosNuevos : public TrabexEdificioNuevo {
 protected:
-    // The new job as far as its ground group's beams; with forjados the two
-    // floors laid in the left and right lower bays, and the group saved.
+    // The new job as far as its ground group's beams; with forjados the
+    // one-way floor laid in the lower left bay; the group saved.
     static GuionSesion sesion(bool forjados)
     {
         GuionSesion g = obra_desde_nada();
