@@ -4,14 +4,15 @@
 // A new job of three groups (two floors, then one, then the roof) with
 // nine columns on a 6 x 5 m grid entered by clicks, the middle one started
 // on the beams of the second group instead of the foundation; in the
-// floor mode the ground group's twelve beams on the grid lines and a
-// one-way joist floor laid in one bay, its type taken from the installed
-// library as a new job has none, the group saved.  The job read back holds
+// floor mode the ground group's twelve beams on the grid lines, a one-way
+// joist floor and a waffle slab laid in two bays, their type and dome
+// taken from the installed libraries as a new job has none, the group
+// saved, TRABEX started again on it and every group shown.  The job read back holds
 // the nine columns with the supported one's start and passes the checks
 // before a calculation; the group's file holds the one-way floor with its
-// type and direction.  The end-of-run picture is compared with the same
-// session without the floor: the bay with the joists is drawn otherwise, a
-// bare bay is not.  Headless and on X11.
+// type and direction and the waffle slab.  The end-of-run picture is
+// compared with the same session without the floors: both bays are drawn
+// otherwise, the ground outside the building is not.  Headless and on X11.
 //
 // The example job entered in the column-entry mode with its installed
 // flat-slab table beside it: one written as the job holds it, then one
@@ -38,7 +39,8 @@ namespace {
 class TrabexForjadosNuevos : public TrabexEdificioNuevo {
 protected:
     // The new job as far as its ground group's beams; with forjados the
-    // one-way floor laid in the lower left bay; the group saved.
+    // one-way floor laid in the lower left bay and the waffle slab in the
+    // bay above it; the group saved.
     static GuionSesion sesion(bool forjados)
     {
         GuionSesion g = obra_desde_nada();
@@ -76,6 +78,11 @@ protected:
             g.clic_celdas(P, 0, 1, 1, 2, 100).clic_aceptar(P);
             g.clic_en_planta(3.0, 2.5).clic_en_planta(5.5, 2.5);
             anula_en(g, 3.0, 2.5);
+            // the waffle kind (its dome from the installed library) in the bay above
+            g.registro(en_menu(0)).menu(23, 17).clic_item(P, 6).clic_aceptar(B);
+            g.clic_celdas(P, 1, 1, 1, 2, 100).clic_aceptar(P);
+            g.clic_en_planta(3.0, 7.5).clic_en_planta(5.5, 7.5);
+            anula_en(g, 3.0, 7.5);
         }
         g.registro(en_menu(1)).menu(3, 34);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
@@ -102,9 +109,20 @@ TEST_P(TrabexForjadosNuevos, PilarApeadoYForjadosDeLaPlantaNueva)
     EXPECT_EQ(r.ficheros[ERRORES], "");
     // the default beams are shallower than the floors laid on them, which
     // is said (and is the data entered): nothing else
-    const std::string aviso = "MENSAJE:\r\nLas vigas 2, 4, 5, 6, 8, 10, 11, 12 tienen un canto inferior al del forjado\r\n";
+    const std::string aviso = "MENSAJE:\r\nLas vigas 2, 4, 6, 11, 12 tienen un canto inferior al del forjado\r\n";
     EXPECT_EQ(r.ficheros[MENSAJES], aviso);
     CapturaPlano despues(r);
+
+    // TRABEX started again on the new job, every group shown in turn: only
+    // the beams' depth said again (at the opening and when the ground
+    // group comes back)
+    GuionSesion otra;
+    for (int fila : {0, 1, 2}) cambia_de_grupo(otra, fila);
+    otra.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = corre(otra, GetParam(), true);
+    EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
+    EXPECT_EQ(s.ficheros[ERRORES], "");
+    EXPECT_EQ(s.ficheros[MENSAJES], aviso + aviso);
 
     // the job: nine columns, the middle one supported from the second group
     const Obra o = lee_nueva(true);
@@ -136,24 +154,30 @@ TEST_P(TrabexForjadosNuevos, PilarApeadoYForjadosDeLaPlantaNueva)
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(l_longitud(pl_vigas(pl)), 12);
     std::map<int, int> tipos;
-    const panyo_t *unidir = nullptr;
+    const panyo_t *unidir = nullptr, *reticular = nullptr;
     for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
         const panyo_t *pa = (const panyo_t *)l_dato(n);
         tipos[pa_tipo_panyo(pa)]++;
         if (pa_tipo_panyo(pa) == PANYO_UNIDIR) unidir = pa;
+        if (pa_tipo_panyo(pa) == PANYO_RETICULAR) reticular = pa;
     }
-    EXPECT_EQ(tipos, (std::map<int, int>{{PANYO_HUECO, 3}, {PANYO_UNIDIR, 1}}));   // the other bays closed, left open
+    // the two bays on the right closed by the beams, left open
+    EXPECT_EQ(tipos, (std::map<int, int>{{PANYO_HUECO, 2}, {PANYO_UNIDIR, 1}, {PANYO_RETICULAR, 1}}));
+    ASSERT_NE(reticular, nullptr);
+    const punto_t *ref = &reticular->punto;
+    EXPECT_TRUE(ref->y > 5.0 && ref->y < 10.0 && ref->x > 0.0 && ref->x < 6.0) << ref->x << " " << ref->y;
     ASSERT_NE(unidir, nullptr);
     EXPECT_STREQ(unidir->nombre_forjado, "T25");
     EXPECT_NEAR(std::fmod(pa_angulo(unidir) + 2 * M_PI, M_PI), M_PI / 2, 1e-6);   // the angle of the beam picked
     pl_borra(pl);
     obra_libera(&vdefObra);
 
-    // the picture: the bay with the joists drawn otherwise, the bare one above alike
+    // the picture: both bays drawn otherwise, the ground below the building alike
     ASSERT_TRUE(antes.leida() && despues.leida());
-    ASSERT_TRUE(despues.dentro(3.0, 2.5) && despues.dentro(3.0, 7.5));
+    ASSERT_TRUE(despues.dentro(3.0, 2.5) && despues.dentro(3.0, 7.5) && despues.dentro(3.0, -0.7));
     EXPECT_NE(antes.zona(3.0, 2.5, 1.0), despues.zona(3.0, 2.5, 1.0));
-    EXPECT_EQ(antes.zona(3.0, 7.5, 1.0), despues.zona(3.0, 7.5, 1.0));
+    EXPECT_NE(antes.zona(3.0, 7.5, 1.0), despues.zona(3.0, 7.5, 1.0));
+    EXPECT_EQ(antes.zona(3.0, -0.7, 0.2), despues.zona(3.0, -0.7, 0.2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexForjadosNuevos, ::testing::Values("headless", "x11"));
