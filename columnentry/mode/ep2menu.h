@@ -41,6 +41,10 @@
 //   - "/S" left with 1 (a script run done) when the script could not run;
 //     here a script not run leaves with 0, as "/L" does when the job could
 //     not be brought over.
+//   - The last job opened at the start was never compared with the
+//     installed reinforcement tables, so a table changed or damaged on the
+//     drive went unseen until a job was chosen by hand; the comparison runs
+//     right after the opening.
 //
 // "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
 // folder of ENTPIL2.NUE; the name accepted becomes the job's path there.
