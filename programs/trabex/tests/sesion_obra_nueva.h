@@ -134,10 +134,7 @@ protected:
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas, bool de_nuevo = false, bool captura = false)
     {
         if (!de_nuevo) std::filesystem::remove(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
         std::vector<std::string> ficheros = {ERRORES, MENSAJES};
