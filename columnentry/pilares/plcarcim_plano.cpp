@@ -17,6 +17,7 @@
 #include "esfpil.h"
 #include "fncpilar.h"
 #include "geoobra.h"
+#include "mensajes.h"
 #include "contpant.h"
 #include "cotas.h"
 #include "obrapil.h"
@@ -112,6 +113,14 @@ void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, cons
 
 /* ---------------------------------------------------------------- the drawing */
 
+// A progress text of the environment's catalog on the message line.
+static void plcarcim_avance(const char *texto)
+{
+    char *t = msg_expande_entorno(texto);
+    met_info2(t != NULL ? t : texto, NULL);
+    if (t != NULL) msg_libera(t);
+}
+
 namespace {
 struct limites_t {
     double xmin = DBL_MAX, ymin = DBL_MAX, xmax = -DBL_MAX, ymax = -DBL_MAX;
@@ -158,6 +167,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
     plcarcim_crea_dimensiones(obra, &dim_pil, &dim_pant);
     ASERTO_TEXTO(obra->datosPlanosEstr != NULL && pl->id < obra->datosPlanosEstr->numPlanosCargasCim,
                  "id < obra->datosPlanosEstr->numPlanosCargasCim");
+    plcarcim_avance("#909#");
     // the plan's entry of every element's displacements
     const uint16_t nt = obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0;
     double (*dp)[6] = obra->numPilares > 0 ? (double (*)[6])mem_calloc(obra->numPilares, sizeof *dp) : NULL;
@@ -170,6 +180,8 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
     }
     dgcarcim_pon_despl_rotulos(dp, dt);
     plcarcim_calcula_dimensiones(obra, pl, config, dim_pil, dim_pant, fEsfPil, fEsfPant);
+    met_fin_mensaje();
+    plcarcim_avance("#910#");
     const dgcarcim_opc_dibujo_t opc = pl->opcDib;
     const double div = pl->divEscala > 0 ? pl->divEscala : 1;
     plcarcim_opciones_t o{pl->con_ref, pl->con_arranques, pl->con_cotas};
@@ -223,6 +235,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
     mem_free(dp);
     mem_free(dt);
     plcarcim_libera_dimensiones(&dim_pil, &dim_pant);
+    met_fin_mensaje();
 }
 
 // The units-and-signs drawing of the plan into "UDSnn"; its size.
