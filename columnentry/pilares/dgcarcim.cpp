@@ -282,6 +282,12 @@ static BOOL lejos(void)
 
 BOOL dgcarcim_hay_eleccion(void) { return m_pil_o_pant_selec != USHRT_MAX; }
 
+BOOL dgcarcim_eleccion(uint16_t *pil_o_pant, BOOL *es_pilar, int *tipo)
+{
+    *pil_o_pant = m_pil_o_pant_selec, *es_pilar = m_es_pilar_selec, *tipo = m_tipo_selec;
+    return m_pil_o_pant_selec != USHRT_MAX;
+}
+
 BOOL dgcarcim_elige(double x, double y)
 {
     uint16_t e;

@@ -79,7 +79,8 @@ void dgcarcim_rectangulo_rotulo(const obra_t *obra, uint16_t pil_o_pant, int tip
 void dgcarcim_caja_rotulo(double ax, double ay, double dx, double dy, double dimx, double dimy, double *x1,
                           double *y1, double *x2, double *y2);
 
-// ---- editing the labels (the dialog's plan view, without its window)
+// ---- editing the labels (the rules of the dialog's plan view; its window is
+// dgcarcim_dlg.h)
 // One run edits the displacement copies installed above in place: the
 // view's limits, a pick (the label containing the point, or the one whose
 // nearest box corner is nearest), drags that move the picked label's
@@ -115,6 +116,8 @@ void dgcarcim_despl_desde_punto(uint16_t pil_o_pant, BOOL es_pilar, int tipo, do
 // Pick at (x, y): CIERTO when a label was picked.
 BOOL dgcarcim_elige(double x, double y);
 BOOL dgcarcim_hay_eleccion(void);
+// The picked label (FALSO when none).
+BOOL dgcarcim_eleccion(uint16_t *pil_o_pant, BOOL *es_pilar, int *tipo);
 // The picked label's anchor to (x, y); CIERTO when it lies more than 10 m
 // from its attachment point.
 BOOL dgcarcim_mueve(double x, double y);

@@ -2,6 +2,7 @@
 // entries in the composition list and the label-size dump (plcarcim.h).
 #define MODULO_FUENTE "plcarcim (VU2DAV)"
 #include "plcarcim.h"
+#include "dgcarcim_dlg.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -279,8 +280,8 @@ BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, F
     opciones.en_lote = en_lote;
     if ((pl->pos_pilares || pl->punto_fijo_pilares) && (lineas == NULL || s_servicios.replanteo == NULL))
         di_DlogInfo("%s", NO_DISPONIBLE);   // the setting-out lines: the plan goes on without them
-    plcarcim_config_t config{CIERTO, 1};   // built in: the units and signs drawn
-    if (s_servicios.lee_configuracion != NULL) s_servicios.lee_configuracion(&config);
+    plcarcim_config_t config{};
+    plcarcim_lee_configuracion(&config);
     char *ruta = s_servicios.nombre_fichero_fpl(obra, corto);
     if (ficheros != NULL) arr_AnyadirCADENA(ficheros, ruta);
     vplan_salida_t *salida = vplan_crea_salida_fpl(ruta);
@@ -356,7 +357,19 @@ static BOOL cargas_a_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *l
                                              cajetin, detalles, lineas, reservado, en_lote, ficheros);
 }
 
+BOOL plcarcim_tamanyos_disponibles(void)
+{
+    return s_servicios.dim_referencia != NULL && s_servicios.dim_cuadro != NULL && s_servicios.dim_arranques != NULL;
+}
+
+void plcarcim_lee_configuracion(plcarcim_config_t *config)
+{
+    *config = plcarcim_config_t{CIERTO, 1};   // built in: the units and signs drawn
+    if (s_servicios.lee_configuracion != NULL) s_servicios.lee_configuracion(config);
+}
+
 void plcarcim_registra_fnc_pilares(void)
 {
     fncpil_tabla()->pil_cargcim_cargas_a_cimentacion = cargas_a_cimentacion;
+    fncpil_tabla()->pil_cargcim_edita_despl_rotulos = dgcarcim_slot_edita_despl_rotulos;
 }
