@@ -7,6 +7,11 @@
 //
 // Written through the listing writer (velklist.h) into a table the caller
 // has started; texts are ENTPIL2 texts.
+//
+// The job's own names of the materials the tables read: a floor's walls'
+// concrete is its second concrete (horm_adicional); the waffle slabs'
+// steels are acero_sup_forjados / acero_inf_forjados; the slabs' punching
+// steels acero_punzonamiento and acero_punzonamiento_cimentacion.
 #pragma once
 
 #include <cstdint>
