@@ -624,6 +624,31 @@ TEST_F(Listados, NormasCargasDeGruposYGruposDeCombinaciones)
     EXPECT_EQ(lee("/OBRA.LST").find("2.Cargas"), std::string::npos);
 }
 
+// The materials of the column listing: a job with walls lists the walls'
+// concrete by floors under the columns' (no walls: no walls' row).
+TEST_F(Listados, LosMaterialesListanElHormigonDeLosMuros)
+{
+    columna({1});
+    for (int i = 0; i < 3; i++) o.planta[i].horm_adicional = o.planta[i].horm_pilares_y_pantallas;
+    o.planta[2].horm_adicional.indice = 1;
+    auto materiales = [&] {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+        frt.capitulo[0].subCapitulo[1].marcado = 0;
+        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+        frt_Libera(&frt);
+        mem_free(f);
+        return lee("/PIL.LST");
+    };
+    EXPECT_EQ(materiales().find(E(1360)), std::string::npos);
+    muro(MURO_HA_SOTANO);
+    const std::string l = materiales();
+    en_orden(l, {E(1015), "HA-25", E(1028), E(1360), "HA-25", "1,2", "HA-30", "3", "1.35"});
+    EXPECT_EQ(l.find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos);
+}
+
 // The concretes table: the slabs' and the foundation's concretes, the
 // columns' by floor groups and the walls' (each floor's second concrete),
 // the strengths times 10 in the unit of kind 5.
