@@ -1,6 +1,7 @@
 // Tests of the foundation-load label dialog's window, driven by its events
 // through the plans environment's slot: a label picked, dragged and dropped
-// where it overlaps nothing (the pair written, accepted), a drop onto the
+// where it overlaps nothing (the pair written, accepted; the progress text
+// on the message line while it runs), a drop onto the
 // other column's label refused and the drag going on, a second-button
 // click putting the label back, a cancelled dialog, "#921#" once when the
 // labels overlap, and the dialog saying "not available" without the label
@@ -29,6 +30,8 @@
 #include "velkmsg.h"
 #include "vplan.h"
 #include "genusfon.h"
+#include "linmens.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -170,12 +173,24 @@ protected:
 // 1.85 m beyond the upper one (0.15): the pair (1.4, 2.85).
 TEST_F(DialogoRotulos, UnRotuloArrastradoYSueltoSinSolapeSeAcepta)
 {
-    s_guion.pasos = {[](qdlog d) { raton(d, 0.6, 0.4, '1'); },
+    std::string linea;
+    s_guion.pasos = {[&](qdlog) {
+                         // the message line while the dialog runs
+                         char *m = NULL;
+                         int16_t t = 0, f = 0;
+                         lm_GetMensaje(&m, &t, &f);
+                         linea = m != NULL ? m : "";
+                         if (m != NULL) cad_libera(m);
+                     },
+                     [](qdlog d) { raton(d, 0.6, 0.4, '1'); },
                      [](qdlog d) { raton(d, 0.6, 1.2, 0); },
                      [](qdlog d) { raton(d, 0.6, 2.0, 0); },
                      [](qdlog d) { raton(d, 0.6, 2.0, '1'); },
                      [](qdlog) { dlg_TerminaDlog(1); }};
     EXPECT_TRUE(ejecuta());
+    char *dibujando = msg_expande_entorno("#910#");
+    EXPECT_NE(linea.find(dibujando), std::string::npos) << linea;
+    msg_libera(dibujando);
     EXPECT_NEAR(despl_[0][0], 1.4, 0.05);
     EXPECT_NEAR(despl_[0][1], 2.85, 0.05);
     for (int k = 2; k < 6; k++) EXPECT_EQ(despl_[0][k], defecto_[k]) << k;
