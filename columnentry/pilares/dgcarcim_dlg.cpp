@@ -32,6 +32,9 @@ namespace {
 enum { IT_PLANO = 2 };
 
 obra_t *m_obra = NULL;
+const plcarcim_plano_t *m_pl = NULL;
+const plcarcim_config_t *m_config = NULL;
+FILE *m_fEsfPil = NULL, *m_fEsfPant = NULL;
 vplan_salida_t *m_salida = NULL;
 mui_t *m_ui = NULL;
 dgcarcim_edicion_t m_ed{};
@@ -49,8 +52,9 @@ void avance(const char *texto)
 }
 
 // The box of label tipo of an element and its leader line from the
-// attachment point to the anchor, in exclusive-or.
-void dibuja_rotulo(uint16_t e, BOOL es_pilar, int tipo)
+// attachment point to the anchor, with its contents when asked, in
+// exclusive-or (drawn twice it goes).
+void dibuja_rotulo(uint16_t e, BOOL es_pilar, int tipo, BOOL contenido)
 {
     if (!m_ed.con_rotulo[tipo] || (!es_pilar && tipo == ROTULO_ARRANQUES)) return;
     double x1, y1, x2, y2, px, py, ax, ay;
@@ -65,6 +69,9 @@ void dibuja_rotulo(uint16_t e, BOOL es_pilar, int tipo)
     vplan_linea(m_salida, x2, y1, x2, y2);
     vplan_linea(m_salida, x2, y2, x1, y2);
     vplan_linea(m_salida, x1, y2, x1, y1);
+    if (contenido)
+        plcarcim_dibuja_contenido_rotulo(m_salida, m_obra, es_pilar, e, tipo, x1, y1, x2, y2, m_pl, m_config,
+                                         es_pilar ? m_fEsfPil : m_fEsfPant);
     greponer();
 }
 
@@ -78,7 +85,7 @@ void rotulos_elemento(uint16_t e, BOOL es_pilar)
     if (m_ed.con_rotulo[ROTULO_ARRANQUES])
         m_se_solapan = plcarcim_comprueba_solape(m_obra, es_pilar, e, m_ed.dim_pil, m_ed.dim_pant, ROTULO_ARRANQUES,
                                                  &m_opc, &m_opcDib, m_se_solapan);
-    for (int k = ROTULO_REFERENCIA; k <= ROTULO_ARRANQUES; k++) dibuja_rotulo(e, es_pilar, k);
+    for (int k = ROTULO_REFERENCIA; k <= ROTULO_ARRANQUES; k++) dibuja_rotulo(e, es_pilar, k, CIERTO);
 }
 
 void dibuja(mui_t *)
@@ -116,7 +123,7 @@ void mueve(qdlog, qitem, double x, double y, int16_t dibujar)
     int tipo;
     dgcarcim_eleccion(&e, &es_pilar, &tipo);
     if (dibujar) dgcarcim_mueve(x, y);
-    dibuja_rotulo(e, es_pilar, tipo);
+    dibuja_rotulo(e, es_pilar, tipo, FALSO);
 }
 
 int16_t ha_cambiado(qitem, double xAnt, double yAnt, double x, double y)
@@ -149,7 +156,7 @@ void raton(qdlog dlg, mui_t *, qevt evt)
         BOOL es_pilar;
         int tipo;
         dgcarcim_eleccion(&e, &es_pilar, &tipo);
-        dibuja_rotulo(e, es_pilar, tipo);   // erased from the view while it is dragged
+        dibuja_rotulo(e, es_pilar, tipo, CIERTO);   // erased from the view while it is dragged
         herr_PuntoRaton(m_salida, dlg, it, evt, NULL, NULL, NULL, NULL, NULL, 1);
         dlg_RestauraClip();
         return;
@@ -200,6 +207,10 @@ int16_t dgcarcim_edita_despl_rotulos(obra_t *obra, const plcarcim_plano_t *pl, c
         if (nt > 0 && dgcarcim_hay_fichero_epg(obra->nombre))
             fEsfPant = esfpil_abre_fichero_esfuerzos_pantallas(obra->nombre);
     }
+    m_pl = pl;
+    m_config = config;
+    m_fEsfPil = fEsfPil;
+    m_fEsfPant = fEsfPant;
     m_salida = odib_abre_salida();
     dim_rotulos_t *dim_pil = NULL, *dim_pant = NULL;
     plcarcim_crea_dimensiones(obra, &dim_pil, &dim_pant);
@@ -232,6 +243,9 @@ int16_t dgcarcim_edita_despl_rotulos(obra_t *obra, const plcarcim_plano_t *pl, c
     if (fEsfPant != NULL) lc_fclose(fEsfPant);
     m_ed = dgcarcim_edicion_t{};
     m_obra = NULL;
+    m_pl = NULL;
+    m_config = NULL;
+    m_fEsfPil = m_fEsfPant = NULL;
     return r;
 }
 

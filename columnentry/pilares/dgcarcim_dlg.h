@@ -8,9 +8,9 @@
 // puts it back.  "#921#" once a run when the first painting finds labels
 // overlapping.  The pick, drag and drop rules are dgcarcim.h's.
 //
-// The labels' contents and the setting-out lines on the view are the
-// construction drawings' and the plans environment's, not drawn here: the
-// view shows the boxes.  Without the label sizes (the construction
+// The labels' contents are drawn in their boxes by the construction
+// drawings' label drawing (plcarcim.h), when it is there; the setting-out
+// lines on the view are the plans environment's and are not drawn.  Without the label sizes (the construction
 // drawings' services of plcarcim.h) the dialog says "Opción no disponible
 // en esta versión" and answers 0, the pairs as they were.
 #pragma once

@@ -357,6 +357,14 @@ static BOOL cargas_a_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *l
                                              cajetin, detalles, lineas, reservado, en_lote, ficheros);
 }
 
+void plcarcim_dibuja_contenido_rotulo(vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo,
+                                      double x1, double y1, double x2, double y2, const plcarcim_plano_t *pl,
+                                      const plcarcim_config_t *config, FILE *fEsf)
+{
+    if (s_servicios.dibuja_rotulo != NULL)
+        s_servicios.dibuja_rotulo(salida, obra, es_pilar, e, tipo, x1, y1, x2, y2, pl, config, fEsf);
+}
+
 BOOL plcarcim_tamanyos_disponibles(void)
 {
     return s_servicios.dim_referencia != NULL && s_servicios.dim_cuadro != NULL && s_servicios.dim_arranques != NULL;

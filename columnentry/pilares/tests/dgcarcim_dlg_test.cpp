@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -104,6 +105,16 @@ void dim_arranques(obra_t *o, uint16_t e, const plcarcim_plano_t *pl, const plca
     *n = 1;
 }
 
+// The construction drawings' label drawing: the labels it was asked for.
+std::vector<std::string> s_contenidos;
+void dibuja_contenido(vplan_salida_t *, obra_t *, BOOL es_pilar, uint16_t e, int tipo, double x1, double y1, double,
+                      double, const plcarcim_plano_t *, const plcarcim_config_t *, FILE *)
+{
+    char b[64];
+    snprintf(b, sizeof b, "%s%u:%d (%.2f,%.2f)", es_pilar ? "P" : "M", (unsigned)e + 1, tipo, x1, y1);
+    s_contenidos.push_back(b);
+}
+
 class DialogoRotulos : public ObraTipos {
 protected:
     void SetUp() override
@@ -122,7 +133,9 @@ protected:
         s.dim_referencia = dim;
         s.dim_cuadro = dim_cuadro;
         s.dim_arranques = dim_arranques;
+        s.dibuja_rotulo = dibuja_contenido;
         plcarcim_registra_servicios(&s);
+        s_contenidos.clear();
         pl_.divEscala = 50;
         pl_.con_ref = CIERTO;
         pl_.con_arranques = FALSO;
@@ -188,6 +201,16 @@ TEST_F(DialogoRotulos, UnRotuloArrastradoYSueltoSinSolapeSeAcepta)
                      [](qdlog d) { raton(d, 0.6, 2.0, '1'); },
                      [](qdlog) { dlg_TerminaDlog(1); }};
     EXPECT_TRUE(ejecuta());
+    // the first painting drew the contents of each column's reference and
+    // table in its box (starter bars off); the pick took P1's reference
+    // out, the accepted drop's painting drew it where it was dropped
+    ASSERT_GE(s_contenidos.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(s_contenidos.begin(), s_contenidos.begin() + 5),
+              (std::vector<std::string>{"P1:0 (0.21,0.16)", "P1:1 (-1.01,-0.66)", "P2:0 (3.21,0.16)",
+                                        "P2:1 (1.99,-0.66)", "P1:0 (0.21,0.16)"}));
+    char soltado[64];   // the box's corner at the anchor of the pair written
+    snprintf(soltado, sizeof soltado, "P1:0 (%.2f,%.2f)", 0.2 + despl_[0][0] - 1.0, 0.15 + despl_[0][1] - 1.0);
+    EXPECT_NE(std::find(s_contenidos.begin(), s_contenidos.end(), soltado), s_contenidos.end()) << soltado;
     char *dibujando = msg_expande_entorno("#910#");
     EXPECT_NE(linea.find(dibujando), std::string::npos) << linea;
     msg_libera(dibujando);
