@@ -249,44 +249,32 @@ BOOL dgcarcim_busca_rotulo(double x, double y, uint16_t *pil_o_pant, BOOL *es_pi
     *pil_o_pant = USHRT_MAX;
     double mejor = DBL_MAX;
     BOOL dentro = FALSO;
+    // one label: picked when it holds the point, or when its nearest box
+    // corner is nearer than the best so far
+    auto prueba = [&](uint16_t e, BOOL pilar, int k) {
+        if (!m_ed.con_rotulo[k]) return;
+        double x1, y1, x2, y2;
+        caja_de(e, pilar, k, &x1, &y1, &x2, &y2);
+        BOOL elegir = FALSO;
+        if (dgcarcim_punto_en_rectangulo(x, y, x1, y1, x2, y2)) {
+            elegir = dentro = CIERTO;
+        } else {
+            const double dist = std::min({std::hypot(x - x1, y - y1), std::hypot(x - x2, y - y1),
+                                          std::hypot(x - x2, y - y2), std::hypot(x - x1, y - y2)});
+            if (dist < mejor) mejor = dist, elegir = CIERTO;
+        }
+        if (elegir) *pil_o_pant = e, *es_pilar = pilar, *tipo = k;
+    };
     const int orden[3] = {ROTULO_REFERENCIA, ROTULO_ARRANQUES, ROTULO_CUADRO};
     for (uint16_t p = 0; p < m_ed.obra->numPilares && !dentro; p++) {
         if (!plcarcim_es_pilar_de_cimentacion(m_ed.obra, p)) continue;
-        for (int j = 0; j < 3 && !dentro; j++) {
-            const int k = orden[j];
-            if (!m_ed.con_rotulo[k]) continue;
-            double x1, y1, x2, y2;
-            caja_de(p, CIERTO, k, &x1, &y1, &x2, &y2);
-            BOOL elegir = FALSO;
-            if (dgcarcim_punto_en_rectangulo(x, y, x1, y1, x2, y2)) {
-                elegir = dentro = CIERTO;
-            } else {
-                const double dist = std::min({std::hypot(x - x1, y - y1), std::hypot(x - x2, y - y1),
-                                              std::hypot(x - x2, y - y2), std::hypot(x - x1, y - y2)});
-                if (dist < mejor) mejor = dist, elegir = CIERTO;
-            }
-            if (elegir) *pil_o_pant = p, *es_pilar = CIERTO, *tipo = k;
-        }
+        for (int j = 0; j < 3 && !dentro; j++) prueba(p, CIERTO, orden[j]);
     }
     const uint16_t nt = m_ed.obra->pantallas != NULL ? m_ed.obra->pantallas->numGeoUsadas : 0;
-    const int orden_pantalla[2] = {ROTULO_REFERENCIA, ROTULO_CUADRO};
     for (uint16_t t = 0; t < nt && !dentro; t++) {
         if (!plcarcim_es_pantalla_de_cimentacion(m_ed.obra, t)) continue;
-        for (int j = 0; j < 2 && !dentro; j++) {
-            const int k = orden_pantalla[j];
-            if (!m_ed.con_rotulo[k]) continue;
-            double x1, y1, x2, y2;
-            caja_de(t, FALSO, k, &x1, &y1, &x2, &y2);
-            BOOL elegir = FALSO;
-            if (dgcarcim_punto_en_rectangulo(x, y, x1, y1, x2, y2)) {
-                elegir = dentro = CIERTO;
-            } else {
-                const double dist = std::min({std::hypot(x - x1, y - y1), std::hypot(x - x2, y - y1),
-                                              std::hypot(x - x2, y - y2), std::hypot(x - x1, y - y2)});
-                if (dist < mejor) mejor = dist, elegir = CIERTO;
-            }
-            if (elegir) *pil_o_pant = t, *es_pilar = FALSO, *tipo = k;
-        }
+        prueba(t, FALSO, ROTULO_REFERENCIA);
+        if (!dentro) prueba(t, FALSO, ROTULO_CUADRO);
     }
     ASERTO_TEXTO(*pil_o_pant != USHRT_MAX, "*pil_o_pant != USHRT_MAX");
     return *pil_o_pant != USHRT_MAX;

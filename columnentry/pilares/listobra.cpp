@@ -162,8 +162,7 @@ void listobra_tabla_aceros_pilares(listado_t *l, obra_t *obra)
 }
 
 // The series of one set of beam series from row fila on: one row a series.
-static uint16_t filas_series(listado_t *l, obra_t *obra, const lista_series_vigas_t *lista, uint16_t fila,
-                             uint16_t texto)
+static uint16_t filas_series(listado_t *l, const lista_series_vigas_t *lista, uint16_t fila, uint16_t texto)
 {
     for (uint16_t i = 0; i < lista->numSeries; i++, fila++) {
         const serie_vigas_t &sv = lista->serie[i];
@@ -182,7 +181,6 @@ static uint16_t filas_series(listado_t *l, obra_t *obra, const lista_series_viga
         listobra_fila_acero(l, fila, 3, 0, 997, &sv.acero_alma_vigas);
         listobra_fila_acero(l, fila, 4, 0, 998, &sv.acero_estr_vigas);
     }
-    (void)obra;
     return fila;
 }
 
@@ -191,8 +189,8 @@ void listobra_tabla_barras(listado_t *l, const char *titulo, obra_t *obra)
     if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
     cabecera_aceros(l);
     filas_aceros_pilares(l, obra);
-    uint16_t fila = filas_series(l, obra, &obra->datosRes.VigasNormales, 2, 999);
-    fila = filas_series(l, obra, &obra->datosRes.VigasCimentacion, fila, 1610);
+    uint16_t fila = filas_series(l, &obra->datosRes.VigasNormales, 2, 999);
+    fila = filas_series(l, &obra->datosRes.VigasCimentacion, fila, 1610);
     listobra_fila_acero(l, fila, 0, 1013, 1005, &obra->acero_punzonamiento);
     listobra_fila_acero(l, fila, 1, 0, 995, &obra->acero_sup_losas);
     listobra_fila_acero(l, fila, 2, 0, 994, &obra->acero_inf_losas);
