@@ -54,6 +54,7 @@ typedef struct planta_uni_t planta_uni_t;
 #define OPSDEBUG_BORRAR_VIGAS 8
 #define OPSDEBUG_GENERAR_ALVEOPLACAS 9
 #define TESTCE_MAX_OPCION 63   // characters of an option text kept
+#define TESTCE_NORMA_ALVEOPLACAS 1   // the concrete code of the generated hollow-core slabs
 
 void testce_inicia(void);
 BOOL testce_opcion_activa(int opcion);
@@ -66,6 +67,9 @@ BOOL testce_borrando_vigas(void);
 // ---- the passes, each CIERTO when it ran
 BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial);
 BOOL testce_genera_alveoplacas(planta_uni_t **planta, uint16_t grupoInicial);
+// One floor of the hollow-core pass (group grupo picks the type): the
+// hollow-core panels it keeps.
+int32_t testce_genera_alveoplacas_planta(planta_uni_t *planta, uint16_t grupo);
 BOOL testce_listados(planta_uni_t **planta);
 BOOL testce_resultados(planta_uni_t **planta);
 BOOL testce_dialogos(planta_uni_t *planta);
