@@ -363,17 +363,8 @@ static void dibuja_alineaciones_alveoplacas(vplan_salida_t *salida, const uint8_
     const auto capa = [&](uint8_t c) {
         return c != 0 && c < PLV_NUM_ELEMENTOS && plumas[c] != 0 && plvElementos[c].capa != NULL ? c : (uint8_t)0;
     };
-    pua_vistas_alveoplacas_t o = {};
-    o.capa_barras = capa(v.capa_barras_armados);
-    o.capa_textos = capa(v.capa_diametro_separacion);
-    o.capa_extremos = capa(v.capa_longitud_extremos);
-    o.capa_distribucion = capa(v.capa_distribucion);
-    o.tam_textos = v.tam_diametro_separacion;
-    o.tam_extremos = v.tam_longitud_extremos;
-    o.tam_distribucion = v.tam_distribucion;
-    o.rotulo = v.rotulo_plano;
-    o.acotar_patillas = v.acotar_patillas_plano;
-    o.numero_total_barras = v.ver_numero_total_barras;
+    pua_vistas_alveoplacas_t o = opsalveo_vistas_alineaciones(&v, CIERTO);
+    for (uint8_t *c : {&o.capa_barras, &o.capa_textos, &o.capa_extremos, &o.capa_distribucion}) *c = capa(*c);
     pua_plano_alveoplacas(salida, divEscala, alineaciones, &o);
 }
 
