@@ -124,8 +124,8 @@ TEST_F(TrabexOpciones, CopiaDeLosErroresDelCalculo)
     }
 }
 
-// The floor program's own test passes of listings, results and hollow-core
-// generation need parts this version does not have: each says so once,
+// The floor program's own test passes of listings and results need parts
+// this version does not have: each says so once,
 // counts as not run, and the program goes on to its ordinary end.
 TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
 {
@@ -137,7 +137,6 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
         {"/L:ARMUNI", "listados"},
         {"/LIST_ETIQ_ENV", "listados"},
         {"/VERRESULT", "resultados"},
-        {"/ALVEOPLACAS", "alveoplacas"},
     };
     for (const Caso &c : CASOS) {
         SCOPED_TRACE(c.opcion);
