@@ -3,9 +3,10 @@
 // job compared field by field (the sign table of the base forces, a column
 // above the foundation left out, the reinforcement pairs, the face without
 // bars), the codes that forbid start reinforcement, a job without columns,
-// a calculated job of three columns exported whole from its forces
-// file with two hypotheses (hand figures), the writer missing ("not available", nothing handed over) and a founded
-// column without design results refused by name with nothing handed over.
+// a calculated job of three columns exported whole from its forces file
+// with two hypotheses (hand figures), the writer missing ("not
+// available", nothing handed over) and a founded column without design
+// results refused by name with nothing handed over.
 #include "expacim.h"
 
 #include <gtest/gtest.h>
