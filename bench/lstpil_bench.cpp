@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "banco_diseno.h"
-#include "acerolam.h"
 #include "convers.h"
 #include "formato.h"
 #include "lstpil.h"
@@ -47,22 +46,6 @@ int main()
     conv_inicia();
     obra_t &o = ob.o;
     o.calculada = CIERTO;
-    // the job data's profile steels (the design job has no steel column)
-    o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
-    o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
-    static acero_perfil_conf_t conformado = {};
-    if (DatMater.numAcerosPerfilConf == 0) {   // the code 1 file carries none
-        conformado.nombre = (char *)"S235";
-        conformado.fy = 2400;
-        conformado.E = 2100000;
-        DatMater.numAcerosPerfilConf = 1;
-        DatMater.aceroPerfilConf = &conformado;
-    }
-    static acero_laminado_t laminado = {(char *)"S275", (char *)"S275", 27500, 0};
-    if (acerolam_num_aceros() == 0) {
-        if (DatMater.aceros_laminados == NULL) DatMater.aceros_laminados = arr_Crear(0, elem_PUNTERO, 0);
-        arr_AnyadirPuntero(DatMater.aceros_laminados, &laminado);
-    }
     o.datosRes.numSeries = 1;
     o.datosRes.serie = const_cast<serie_diametros_t *>(dmater_serie_diametros_acero(o.acero_barras_pilares.indice));
     FILE *nulo = fopen("/dev/null", "w");

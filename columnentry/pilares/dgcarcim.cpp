@@ -16,6 +16,7 @@
 #include "obrapil.h"
 #include "piezas.h"
 #include "veassert.h"
+#include "vobjdib.h"
 
 static const double (*m_desplPil)[6] = NULL;
 static const double (*m_desplPant)[6] = NULL;
@@ -117,6 +118,16 @@ void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx
     double x0, y0, giro, hx, hy;
     if (!marco_pantalla(obra, pant, &x0, &y0, &giro, &hx, &hy)) return;
     obra_posicion_rotulo(x0, y0, giro, hx, hx, hy, hy, dx, dy, x, y);
+}
+
+void cargcim_dibuja_centro_pantalla(vplan_salida_t *salida, obra_t *obra, uint16_t pant, int32_t divEscala)
+{
+    double x0, y0, giro, hx, hy;
+    if (!marco_pantalla(obra, pant, &x0, &y0, &giro, &hx, &hy)) return;
+    const double div = divEscala > 0 ? (double)divEscala : 1.0;
+    const double grueso = 2.0 * std::min(hx, hy);
+    if (!(grueso > 0.0)) return;
+    vplan_marca_centro(salida, x0 / div, y0 / div, grueso / div);
 }
 
 void dgcarcim_despl_pantalla_desde_punto(const obra_t *obra, uint16_t pant, double x, double y, double *dx, double *dy)

@@ -32,6 +32,8 @@
 
 #include "obra.h"
 
+struct vplan_salida_t;
+
 #define ROTULO_REFERENCIA 0
 #define ROTULO_CUADRO 1
 #define ROTULO_ARRANQUES 2
@@ -71,6 +73,12 @@ double dgcarcim_margen_pilar(const dgcarcim_opc_dibujo_t *opcDib, const obra_t *
 void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx, double dy, double *x, double *y);
 // The pair whose anchor on a foundation shear wall is (x, y).
 void dgcarcim_despl_pantalla_desde_punto(const obra_t *obra, uint16_t pant, double x, double y, double *dx, double *dy);
+// The centre mark of a foundation shear wall on the channel: at the centre
+// of its outline at its first floor (the centre its labels lean on), a
+// circle as wide as the outline's thickness crossed by its two axes-parallel
+// lines; coordinates and sizes divided by divEscala (1 on screen).  Nothing
+// for a wall without outline.
+void cargcim_dibuja_centro_pantalla(struct vplan_salida_t *salida, obra_t *obra, uint16_t pant, int32_t divEscala);
 void dgcarcim_punto_rotulo(const obra_t *obra, uint16_t pil_o_pant, BOOL es_pilar, int tipo, BOOL con_cotas,
                            const dgcarcim_opc_dibujo_t *opcDib, double *x, double *y);
 // The box of a label of size dimx x dimy (both above 0) at its anchor.

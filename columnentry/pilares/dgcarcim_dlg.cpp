@@ -102,6 +102,7 @@ void dibuja(mui_t *)
     for (uint16_t t = 0; t < nt; t++) {
         if (!plcarcim_es_pantalla_de_cimentacion(m_obra, t)) continue;
         odib_dibuja_pantalla(m_salida, m_obra, t, ODIB_ZONA_DIBUJO);
+        cargcim_dibuja_centro_pantalla(m_salida, m_obra, t, 1);
         rotulos_elemento(t, FALSO);
     }
     greponer();

@@ -1,7 +1,7 @@
 // dgcarcim_dlg.h - the window of the foundation-load label dialog (dialog
 // 4164 of ENTPIL2): the job's foundation in a zoomable plan view (item 2)
-// with the foundation columns, the shear-wall outlines and every label's
-// box and leader line; a first-button click picks the label under the
+// with the foundation columns, the shear-wall outlines with their centre
+// marks and every label's box and leader line; a first-button click picks the label under the
 // pointer (or the one with the nearest box corner), the pointer drags it,
 // a click drops it where it overlaps nothing and lies within 10 m of its
 // element (refused drops beep and the drag goes on), a second-button click
@@ -10,9 +10,10 @@
 //
 // The labels' contents are drawn in their boxes by the construction
 // drawings' label drawing (plcarcim.h), when it is there; the setting-out
-// lines on the view are the plans environment's and are not drawn.  Without the label sizes (the construction
-// drawings' services of plcarcim.h) the dialog says "Opción no disponible
-// en esta versión" and answers 0, the pairs as they were.
+// lines on the view are the plans environment's and are not drawn.
+// Without the label sizes (the construction drawings' services of
+// plcarcim.h) the dialog says "Opción no disponible en esta versión" and
+// answers 0, the pairs as they were.
 #pragma once
 
 #include <cstdint>

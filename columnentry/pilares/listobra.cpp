@@ -218,6 +218,14 @@ void listobra_aceros(listado_t *l, const char *titulo, const char *titulo_barras
 void listobra_tabla_perfiles(listado_t *l, const char *titulo, obra_t *obra)
 {
     ASERTO_PUNTERO(titulo);
+    // A materials file may carry no cold-formed or no rolled steels (the
+    // code 1 one carries neither): a steel the job cannot name has no row,
+    // and with no row at all the table is left out, title included.
+    const material_t &c = obra->acero_perfiles_conf_pilares;
+    const material_t &m = obra->acero_perfiles_lam_pilares;
+    const bool conformado = c.tipo == MAT_ACERO_PERFIL_CONF && c.indice < DatMater.numAcerosPerfilConf;
+    const bool laminado = m.tipo == MAT_ACERO_PERFIL_LAM && m.indice < acerolam_num_aceros();
+    if (!conformado && !laminado) return;
     if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
     vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
     vlist_marca_fila_y_columna(l, 0);
@@ -227,25 +235,21 @@ void listobra_tabla_perfiles(listado_t *l, const char *titulo, obra_t *obra)
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 1, conv_texto_unidad(25));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1391));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 1, conv_texto_unidad(0));
-    const material_t &c = obra->acero_perfiles_conf_pilares;
-    ASERTO_TEXTO(c.tipo == MAT_ACERO_PERFIL_CONF, "acero_perfiles_conf_pilares.tipo == MAT_ACERO_PERFIL_CONF");
-    ASERTO_TEXTO(c.indice < DatMater.numAcerosPerfilConf, "indice < DatMater.numAcerosPerfilConf");
-    if (c.tipo == MAT_ACERO_PERFIL_CONF && c.indice < DatMater.numAcerosPerfilConf) {
+    uint16_t fila = 1;
+    if (conformado) {
         const acero_perfil_conf_t &a = DatMater.aceroPerfilConf[c.indice];
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 0, 0, E(1010));
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 1, 0, a.nombre != NULL ? a.nombre : "");
-        vlist_celda_numero(l, VELKLIST_DERECHA, 1, 2, 0, conv_convierte(1, 25, a.fy * 10), 2);
-        vlist_celda_numero(l, VELKLIST_DERECHA, 1, 3, 0, conv_convierte(1, 0, a.E * 10), 2);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(1010));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, a.nombre != NULL ? a.nombre : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 2, 0, conv_convierte(1, 25, a.fy * 10), 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 3, 0, conv_convierte(1, 0, a.E * 10), 2);
+        fila++;
     }
-    const material_t &m = obra->acero_perfiles_lam_pilares;
-    ASERTO_TEXTO(m.tipo == MAT_ACERO_PERFIL_LAM, "acero_perfiles_lam_pilares.tipo == MAT_ACERO_PERFIL_LAM");
-    ASERTO_TEXTO(m.indice < acerolam_num_aceros(), "indice < acerolam_num_aceros()");
-    if (m.tipo == MAT_ACERO_PERFIL_LAM && m.indice < acerolam_num_aceros()) {
+    if (laminado) {
         const char *nombre = acerolam_nombre(m.indice);
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 2, 0, 0, E(1012));
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 2, 1, 0, nombre != NULL ? nombre : "");
-        vlist_celda_numero(l, VELKLIST_DERECHA, 2, 2, 0, conv_convierte(1, 25, acerolam_limite_elastico(m.indice)), 2);
-        vlist_celda_numero(l, VELKLIST_DERECHA, 2, 3, 0, conv_convierte(1, 0, acerolam_modulo_elasticidad()), 2);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(1012));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, nombre != NULL ? nombre : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 2, 0, conv_convierte(1, 25, acerolam_limite_elastico(m.indice)), 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 3, 0, conv_convierte(1, 0, acerolam_modulo_elasticidad()), 2);
     }
     vlist_termina_tabla(l);
     vlist_escribe_linea(l, " ");

@@ -8,6 +8,12 @@
 // Written through the listing writer (velklist.h) into a table the caller
 // has started; texts are ENTPIL2 texts.
 //
+// Mended on purpose: the profile steels table took both steels for granted
+// and stopped the listing on an assertion when the materials file carries
+// none (the code 1 file: no cold-formed, no rolled steel), so the job data
+// chapter ended the program; now a steel the file lacks has no row, and
+// with neither the table is left out and the chapter goes on.
+//
 // The job's own names of the materials the tables read: a floor's walls'
 // concrete is its second concrete (horm_adicional); the waffle slabs'
 // steels are acero_sup_forjados / acero_inf_forjados; the slabs' punching
@@ -58,8 +64,9 @@ void listobra_tabla_aceros_pilares(listado_t *listado, obra_t *obra);
 // The profile steels table of the steel columns under its underlined
 // title: the cold-formed steel (row 1) and the rolled steel (row 2) with
 // their yield limits (unit kind 25) and moduli of elasticity (kind 0), then
-// a blank line.  A material of the wrong kind or beyond its table is
-// reported and its row left out.
+// a blank line.  A steel the job's materials file does not carry (wrong
+// kind, or beyond its table) has no row; with neither, nothing is written,
+// not even the title.
 void listobra_tabla_perfiles(listado_t *listado, const char *titulo, obra_t *obra);
 
 // Each under its underlined title (NULL: none), then a blank line: the

@@ -125,10 +125,10 @@ typedef struct {
                           double y1, double x2, double y2, const plcarcim_plano_t *pl,
                           const plcarcim_config_t *config, FILE *fEsf);
     // a column's section at its first floor centred on the origin, with its
-    // dimension lines when asked; a shear wall's centre mark
+    // dimension lines when asked (a shear wall's centre mark is drawn here:
+    // cargcim_dibuja_centro_pantalla of dgcarcim.h)
     void (*dibuja_seccion)(struct vplan_salida_t *salida, obra_t *obra, uint16_t pil, BOOL con_cotas,
                            const dgcarcim_opc_dibujo_t *opcDib);
-    void (*dibuja_centro_pantalla)(struct vplan_salida_t *salida, obra_t *obra, uint16_t pant, int32_t divEscala);
     // the full path of a plot file of the job from its short name (new)
     char *(*nombre_fichero_fpl)(const obra_t *obra, const char *corto);
     // CARGCIM.PLT (NULL: the built-in defaults)

@@ -226,7 +226,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
             }
         }
         ip_libera_contPant(&cont);
-        if (s_servicios.dibuja_centro_pantalla != NULL) s_servicios.dibuja_centro_pantalla(salida, obra, t, pl->divEscala);
+        cargcim_dibuja_centro_pantalla(salida, obra, t, pl->divEscala);
         etiquetas(salida, obra, FALSO, t, dim_pil, dim_pant, pl, &opc, config, fEsfPant, lim);
     }
     plcarcim_libera_indice();

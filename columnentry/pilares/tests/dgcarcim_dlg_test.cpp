@@ -4,8 +4,8 @@
 // on the message line while it runs), a drop onto the
 // other column's label refused and the drag going on, a second-button
 // click putting the label back, a cancelled dialog, "#921#" once when the
-// labels overlap, and the dialog saying "not available" without the label
-// sizes.
+// labels overlap, a foundation shear wall drawn with its centre mark, and
+// the dialog saying "not available" without the label sizes.
 #include "dgcarcim_dlg.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,8 @@
 #include "prueba_fuentes.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pixel_dialogo.h"
+#include "pantalla_prueba.h"
 #include "recurgen.h"
 #include "tipos_prueba.h"
 #include "velkmsg.h"
@@ -273,6 +275,75 @@ TEST_F(DialogoRotulos, LosRotulosSolapadosSeAvisanUnaVez)
     const size_t p = m.find(t);
     EXPECT_NE(p, std::string::npos) << m;
     EXPECT_EQ(m.find(t, p + 1), std::string::npos) << m;
+}
+
+// With a foundation shear wall: the dialog with the walls' own pairs.
+class DialogoRotulosPantalla : public DialogoRotulos {
+protected:
+    void TearDown() override
+    {
+        if (o.pantallas == &pantallas_) {
+            geo_libera(&pantallas_);
+            o.pantallas = NULL;
+            o.datosPlanosEstr = NULL;
+        }
+        DialogoRotulos::TearDown();
+    }
+    BOOL ejecuta_con_pantallas()
+    {
+        ASSERT_NE_SLOT();
+        return fncpil_tabla()->pil_cargcim_edita_despl_rotulos(&o, &pl_, despl_, pan_);
+    }
+    geoObra_t pantallas_{};
+    datosPlanosEstr_t planos_{};
+    double pan_[1][6] = {{1.01, 1.01, -1.01, -1.01, 0, 0}};
+};
+
+// The window pixel of the world point (x, y) of the plan view.
+std::pair<int, int> en_pixels(qdlog d, double x, double y)
+{
+    mui_t *ui = mui_Busca(dlg_GetItem(d, 2));
+    mui_estado_t g;
+    mui_ActivaEscala(ui, &g);
+    e0_PuntoAPixels(&x, &y);
+    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
+    return {(int)std::lround(x), (int)(d_YSIZE() - 1 - std::lround(y))};
+}
+
+// A wall 4 m long and 0.30 thick at (6, 2): its outline 6..10 x 1.85..2.15
+// and, at the outline's centre (8, 2), its centre mark: a circle 0.30 wide
+// crossed by a line along each axis reaching 0.225 m from the centre.  The
+// wall's inside away from the mark (7, 2) keeps the wall's own colour; the
+// centre, a point on each arm and a point of the circle on its diagonal
+// take the mark's ink.
+TEST_F(DialogoRotulosPantalla, LaPantallaSeDibujaConSuMarcaDeCentro)
+{
+    prueba_pantalla_recta_en(&o, &pantallas_, &planos_, 6.0, 2.0);
+    std::vector<std::pair<std::string, bool>> vistos;
+    s_guion.pasos = {[](qdlog) {},
+                     [&](qdlog d) {
+                         const auto [fx, fy] = en_pixels(d, 7.0, 2.0);
+                         const plat_color_t fondo = prueba_pixel_dialogo(d, fx, fy);
+                         // ink at the point or at a neighbouring pixel (rounding)
+                         auto tinta = [&](double x, double y) {
+                             const auto [px, py] = en_pixels(d, x, y);
+                             for (int dy = -1; dy <= 1; dy++)
+                                 for (int dx = -1; dx <= 1; dx++)
+                                     if (prueba_pixel_dialogo(d, px + dx, py + dy) != fondo) return true;
+                             return false;
+                         };
+                         const double r = 0.15 / std::sqrt(2.0);
+                         vistos = {{"centro", tinta(8.0, 2.0)},
+                                   {"brazo x", tinta(8.2, 2.0)},
+                                   {"brazo y", tinta(8.0, 2.1)},
+                                   {"circulo", tinta(8.0 + r, 2.0 + r)},
+                                   {"lejos del centro", tinta(7.0, 2.05)}};
+                     },
+                     [](qdlog) { dlg_TerminaDlog(1); }};
+    EXPECT_TRUE(ejecuta_con_pantallas());
+    ASSERT_EQ(vistos.size(), 5u);
+    for (size_t i = 0; i < 4; i++) EXPECT_TRUE(vistos[i].second) << vistos[i].first;
+    EXPECT_FALSE(vistos[4].second) << vistos[4].first;
 }
 
 TEST_F(DialogoRotulos, SinLosTamanyosDeLosRotulosNoEstaDisponible)

@@ -1035,6 +1035,81 @@ protected:
     int32_t sistema_ = 1;
 };
 
+// The job data chapter on the build's code 1 materials file alone, which
+// carries no cold-formed and no rolled steel: the chapter lists the column
+// steels and the plates' materials and leaves the profile steels table out
+// (it stopped the listing on an assertion); with the rolled steels read,
+// their row alone.
+class ListadosSinPerfiles : public ObraDisenoSobre<ObraTipos> {
+protected:
+    void SetUp() override
+    {
+        ObraDisenoSobre<ObraTipos>::SetUp();
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        conv_carga_textos();
+        o.datosRes.numSeries = 1;
+        o.datosRes.serie = const_cast<serie_diametros_t *>(serie());
+        o.titulo_1 = cad_duplica("Edificio de prueba");
+        o.acero_perfiles_conf_pilares = material_t{};
+        o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
+        o.acero_perfiles_lam_pilares = material_t{};
+        o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
+        lstpil_registra_servicios(NULL);
+    }
+    void TearDown() override
+    {
+        lstpil_registra_servicios(NULL);
+        cad_libera(o.titulo_1);
+        o.titulo_1 = NULL;
+        o.datosRes.serie = NULL;
+        o.datosRes.numSeries = 0;
+        conv_libera_textos();
+        acerolam_libera();
+        Internacional.sistema_unidades = sistema_;
+        ObraDisenoSobre<ObraTipos>::TearDown();
+    }
+    // The job data chapter alone, as the listings row writes it.
+    std::string datos_obra(std::string &cajas)
+    {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+        frt.capitulo[0].subCapitulo[0].marcado = 0;
+        frt.capitulo[0].subCapitulo[1].marcado = 1;
+        cajas = prueba_mensajes_test(unidad, [&] { lstpil_escribe_listado("\\OBRAS\\PIL.LST", &frt, f, &o); });
+        frt_Libera(&frt);
+        mem_free(f);
+        return lee("\\OBRAS\\PIL.LST");
+    }
+    int32_t sistema_ = 1;
+};
+
+TEST_F(ListadosSinPerfiles, ElCapituloDeDatosSeEscribeSinLaTablaDePerfiles)
+{
+    columna({1});
+    ASSERT_EQ(DatMater.numAcerosPerfilConf, 0u);
+    ASSERT_EQ(acerolam_num_aceros(), 0u);
+    std::string cajas;
+    std::string l = datos_obra(cajas);
+    EXPECT_EQ(cajas, "");
+    en_orden(l, {titulo("1.", 577), titulo("1.1", 902), std::string("1.1.") + E(1252), E(1015),
+                 std::string("1.1.") + E(1392)});
+    EXPECT_EQ(l.find(E(1253)), std::string::npos);
+    EXPECT_EQ(l.find(E(1295)), std::string::npos);
+    // the rolled steels read: their row alone, no cold-formed one
+    const std::filesystem::path lam = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/ACEROLAM.N01";
+    std::filesystem::copy_file(lam, unidad.en("usr/VELK/CONFIG/ACEROLAM.N01"),
+                               std::filesystem::copy_options::skip_existing);
+    acerolam_lee(1);
+    ASSERT_GT(acerolam_num_aceros(), 0u);
+    l = datos_obra(cajas);
+    EXPECT_EQ(cajas, "");
+    en_orden(l, {std::string("1.1.") + E(1253), E(1295), E(1012), acerolam_nombre(0), std::string("1.1.") + E(1392)});
+    EXPECT_EQ(l.find(E(1010)), std::string::npos);
+}
+
 TEST_F(ListadosDisenados, EnLoteLaTablaDeArmadoLlevaLaComprobacionDelDiseno)
 {
     columna({1});
