@@ -11,6 +11,20 @@
 // foundation, else unset with kind 0.  The base-plate data follow the
 // first floor's piece: dropped for a concrete piece, defaults for a steel
 // piece that had none.
+//
+// The dialog's elevation (item 6, only from the column-entry mode) shows
+// the job's floors and the column's extent in exclusive-or; a press takes
+// the nearer end (the end group on a tie), the pointer drags it over the
+// foundation (start only) and the groups of one floor, the extent
+// highlighted, a second press drops it and the range is applied at the
+// event after; the second button gives the drag up, and so does a click on
+// another item.  Leaving the drawing shows the column's own extent until
+// the pointer comes back.  A change redraws the whole item, which leaves
+// the same picture as erasing and drawing the extent.  A job of at most 15
+// floors gets the compact form: the rows' frame ends under the last floor
+// (7 rows at least); the elevation, which stands under the left-hand data,
+// ends there too, 7 rows high at least, the buttons follow it and the
+// dialog is placed again.
 #include "dgedpil.h"
 
 #include <cstring>
@@ -422,8 +436,9 @@ void puntero(qdlog dlg, qevt evt)
         redibuja_alzado(dlg);
         return;
     }
-    if (evt->boton == '1' || evt->boton == '2') {   // dropped; the second button gives it up
-        if (evt->boton == '2') m_agpi = m_pilar->gpi, m_agpf = m_pilar->gpf;
+    if (evt->boton == '2') {   // the second button gives the drag up
+        m_agpi = m_pilar->gpi;
+        m_agpf = m_pilar->gpf;
         m_arrastre = 2;
         return;
     }
@@ -433,6 +448,8 @@ void puntero(qdlog dlg, qevt evt)
         else llena_popups(dlg);
         redibuja_alzado(dlg);
     }
+    // a press drops the end where the pointer has come to
+    if (evt->boton == '1') m_arrastre = 2;
     if (!dentro) return;
     const uint16_t g = grupo_en_fila(y);
     const uint16_t actual = m_mueve_gpf ? m_agpf : m_agpi;
@@ -442,7 +459,7 @@ void puntero(qdlog dlg, qevt evt)
         m_agpi = gpi;
         m_agpf = gpf;
         popup_muestra(dlg, m_mueve_gpf, g);
-        redibuja_alzado(dlg);
+        if (m_arrastre == 1) redibuja_alzado(dlg);
     }
 }
 
@@ -455,8 +472,13 @@ BOOL primera_metalica(void)
 int16_t item(qdlog dlg, qitem it, qevt evt)
 {
     const int16_t id = dlg_GetIdItem(it);
-    // a click on another item gives a pending drag up
-    if (id != IT_ALZADO && evt != NULL && evt->tipo == _EVT_MOUSE && evt->boton != '0') abandona_arrastre(dlg);
+    // a click on another item gives a pending drag up (an edit item left
+    // by the click is called too, and is not what was clicked)
+    if (id != IT_ALZADO && evt != NULL && evt->tipo == _EVT_MOUSE && evt->boton != '0') {
+        const int16_t x = (int16_t)(evt->posicion & 0xFFFF), y = (int16_t)(evt->posicion >> 16);
+        if (x >= it->ritem.left && x <= it->ritem.right && y >= it->ritem.top && y <= it->ritem.bottom)
+            abandona_arrastre(dlg);
+    }
     if (id >= IT_FILAS && id <= IT_FIN_FILAS) {
         if (it->tipo != _UserItem && it->tipo != _EditText && it->tipo != _Boton) return 1;
         visibles(dlg);

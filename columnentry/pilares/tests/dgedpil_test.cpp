@@ -614,6 +614,8 @@ TEST_F(DgedpilDialogo, ElArrastreSeResaltaYOtroItemLoDeja)
         evento_t e{};
         e.tipo = _EVT_MOUSE;
         e.boton = '1';
+        e.posicion = (uint32_t)(uint16_t)((angulo->ritem.left + angulo->ritem.right) / 2) |
+                     ((uint32_t)(uint16_t)((angulo->ritem.top + angulo->ritem.bottom) / 2) << 16);
         angulo->func(d, angulo, &e);
         dejado = pixel_en_altura(d, &o, 10.5);
         en_altura(d, &o, 3.0, '1');   // no drag to drop: a click that takes the start again
