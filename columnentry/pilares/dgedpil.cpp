@@ -291,12 +291,12 @@ void popup_muestra(qdlog dlg, bool gpf, uint16_t g)
         if (grupos[k] == g) pop_SetSeleccion(dlg, gpf ? IT_GPF : IT_GPI, (int16_t)k);
 }
 
-// The top floor of group g (0 for the foundation).
+// The top floor of group g > 0.
 uint16_t planta_superior(uint16_t g)
 {
-    uint16_t plantas = 0;
-    for (uint16_t k = 1; k <= g && k <= m_obra->numGrupos; k++) plantas = (uint16_t)(plantas + obra_numplantas_grupo(m_obra, k));
-    return plantas;
+    uint16_t primera = 0, num = 0;
+    obra_plantas_de_grupos(m_obra, 0, g, &primera, &num);
+    return (uint16_t)(primera + num);
 }
 
 // The column's extent on the elevation in exclusive-or: the level line of

@@ -570,7 +570,8 @@ TEST_F(DgedpilDialogo, LosExtremosSeArrastranEnElAlzado)
     const CasoAlzado casos[] = {
         {"the start off the foundation", 0, 5, {{0.0, '1'}, {3.0, '0'}, {3.0, '1'}, {3.0, '0'}}, 1, 5, 'A'},
         {"the end down a group", 0, 5, {{21.0, '1'}, {18.0, '0'}, {18.0, '1'}, {18.0, '0'}}, 0, 4, 'C'},
-        {"onto a group of three floors: ignored", 0, 5, {{21.0, '1'}, {12.0, '0'}, {12.0, '1'}, {12.0, '0'}}, 0, 5, 'C'},
+        {"onto a group of three floors: ignored", 0, 5, {{21.0, '1'}, {12.0, '0'}, {12.0, '1'}, {12.0, '0'}}, 0, 5,
+         'C'},
         {"past the other end: ignored", 1, 2, {{3.0, '1'}, {6.0, '0'}, {6.0, '1'}, {6.0, '0'}}, 1, 2, 'A'},
         {"the second button gives it up", 0, 5, {{0.0, '1'}, {3.0, '0'}, {3.0, '2'}, {3.0, '0'}}, 0, 5, 'C'},
         {"a tie moves the end", 1, 5, {{12.0, '1'}, {18.0, '0'}, {18.0, '1'}, {18.0, '0'}}, 1, 4, 'A'},
