@@ -16,6 +16,10 @@
 // then <height> lines of <width> characters over the item less 2 pixels on
 // each side (its rectangle holds its right and bottom pixels): '.' the ground of its top left pixel, '#' any other colour.
 #define PRUEBA_CAPTURA_SECCIONES_ARMADO "\\SESIONES\\DATOS\\SECCIONES.TXT"
+// The floor-position picker's elevation (item 2 of its dialog), in the same
+// form at each event of the dialog, over the item less 3 pixels a side (the
+// area the elevation clears: '.' its ground).
+#define PRUEBA_CAPTURA_ALZADO_PLANTAS "\\SESIONES\\DATOS\\ALZADO.TXT"
 
 // Set (to any value) in the driver's environment, on an X11 screen: after
 // each pass of the environment's loop, once what it drew has gone to the
