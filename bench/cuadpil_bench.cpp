@@ -8,11 +8,14 @@
 //   - the schedule built without the compliance checks (aim: under 2 s);
 //   - a column placed again after an edit;
 //   - the reinforcement dialog opened on a column: the schedule built with
-//     the job's forces files, every column checked, as the dialog builds
-//     it, then that column's spans checked and its snapshot taken (aim:
-//     under 2 s);
-//   - moving to the next column in the dialog: its spans checked and its
-//     snapshot, the schedule kept (not built again);
+//     the job's forces files, as the dialog builds it (no column checked),
+//     then that column's flag read (its check), its spans checked when it
+//     does not comply and its snapshot taken (aim: under 2 s);
+//   - moving to the next column in the dialog: the same for it, the
+//     schedule kept (not built again);
+//   - every column's flag read, as the closing scan of the columns that do
+//     not comply reads them: what building the schedule cost when it
+//     checked every column;
 //   - the reinforcement table written to a listing file, every span's
 //     check of its stored bars and every floor's warnings the design's
 //     (aim: under 20 s).
@@ -53,11 +56,7 @@ void variante(banco_diseno::Obra &ob, pilar_t *p, int k)
 // schedule holds as not compliant has each span checked; the snapshot.
 int hace_actual(obra_t *o, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t &calc, uint16_t id)
 {
-    const uint16_t tp = cuadpil_tipo_de_pilar(cuadro, id);
-    BOOL cumple = FALSO;
-    const tipo_pilar_t *t = cuadpil_tipo(cuadro, tp);
-    for (uint16_t i = 0; i < t->numPilaresTipo; i++)
-        if (t->indPilar[i] == id) cumple = t->cumpleArmado[i];
+    const BOOL cumple = cuadpil_cumple_pilar(cuadro, id);
     pilar_t *p = &o->pilar[id];
     int fallan = 0;
     for (uint16_t s = 0; !cumple && s < obtramo_num_tramos(p); s++) {
@@ -116,12 +115,14 @@ int main()
     cuadpil_crea(&o, &calc, &cuadro);
     const int fallan = hace_actual(&o, &cuadro, calc, 1000);
     const double tAbre = ms(a, reloj::now());
-    int cumplen = 0;
-    for (uint16_t t = 0; t < cuadro.numTiposPilares; t++)
-        for (uint16_t i = 0; i < cuadro.tipoPilar[t].numPilaresTipo; i++) cumplen += cuadro.tipoPilar[t].cumpleArmado[i] ? 1 : 0;
     a = reloj::now();
     const int fallanSig = hace_actual(&o, &cuadro, calc, 1001);
     const double tSiguiente = ms(a, reloj::now());
+    a = reloj::now();
+    int cumplen = 0;
+    for (uint16_t t = 0; t < cuadro.numTiposPilares; t++)
+        for (uint16_t i = 0; i < cuadro.tipoPilar[t].numPilaresTipo; i++) cumplen += cuadtipo_cumple(&cuadro, t, i) ? 1 : 0;
+    const double tTodos = ms(a, reloj::now());
     // what making current a column the schedule holds as not compliant
     // costs at most: every span of it checked
     a = reloj::now();
@@ -140,9 +141,9 @@ int main()
     printf("job: %d columns of %d floors, designed in %.1f s, %d types\n", kPilares, kPlantas, tDiseno / 1000, tipos);
     printf("  schedule built (no checks)        %9.1f ms  (aim 2000 ms)\n", tCrea);
     printf("  a column placed again             %9.3f ms\n", tRecoloca);
-    printf("  dialog opened (schedule checked)  %9.1f ms  (aim 2000 ms; %d columns comply, %d spans fail)\n", tAbre,
-           cumplen, fallan);
+    printf("  dialog opened                     %9.1f ms  (aim 2000 ms; %d spans fail)\n", tAbre, fallan);
     printf("  next column (schedule kept)       %9.1f ms  (%d spans fail)\n", tSiguiente, fallanSig);
+    printf("  every column's flag read          %9.1f ms  (%d columns comply)\n", tTodos, cumplen);
     printf("  one column's spans all checked    %9.1f ms\n", tColumna);
     printf("  reinforcement table listed        %9.1f ms  (aim 20000 ms)\n", tLista);
     return 0;

@@ -13,7 +13,9 @@
 // see ent_captura_final).  A pass that finds the operation ended arms the
 // hook again, so a later run of the operation is pictured anew.  Likewise
 // the panel operation's dome view, once its domes are drawn, goes to
-// PRUEBA_CAPTURA_CASETONES_PNG and PRUEBA_CAPTURA_CASETONES_ZONAS.  The
+// PRUEBA_CAPTURA_CASETONES_PNG and PRUEBA_CAPTURA_CASETONES_ZONAS, and the
+// column-entry mode's plan, once the column search shows a mark, to
+// PRUEBA_CAPTURA_MARCAS_PNG and PRUEBA_CAPTURA_MARCAS_ZONAS.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.  The column reinforcement dialog's floor-row
 // sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events, and
@@ -39,8 +41,11 @@
 #include "bucledlg.h"
 #include "dgedarm_dlg.h"
 #include "dialogos.h"
+#include "buscapil_marcas.h"
 #include "dlginspl.h"
 #include "entorno.h"
+#include "geoobra.h"
+#include "obra.h"
 #include "escalas.h"
 #include "menutext.h"
 #include "opp.h"
@@ -249,10 +254,33 @@ static void captura_casetones(void)
     renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_CASETONES_ZONAS);
 }
 
+// The column search's marks: the first pass that finds them shown with
+// some element marked; again after they have gone.
+static void captura_marcas(void)
+{
+    static bool tomada = false;
+    bool marcado = false;
+    if (buscapil_hay_marcas()) {
+        for (uint16_t i = 0; i < vdefObra.numPilares && !marcado; i++) marcado = vdefObra.pilar[i].seleccionado == 1;
+        for (uint16_t i = 0; i < obra_num_pantallas(&vdefObra) && !marcado; i++)
+            marcado = vdefObra.pantallas->geoUsada[i].marca == 1;
+    }
+    if (!marcado) {
+        tomada = false;
+        return;
+    }
+    if (tomada) return;
+    tomada = true;
+    ent_captura_final();
+    renombra(CONF_CAPTURA_PNG, PRUEBA_CAPTURA_MARCAS_PNG);
+    renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_MARCAS_ZONAS);
+}
+
 static void gancho(void **, void **)
 {
     s_pasada++;
     captura_casetones();
+    captura_marcas();
     static bool tomada = false;
     if (!rpb_referencias_iniciadas()) {
         tomada = false;

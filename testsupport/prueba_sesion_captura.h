@@ -16,6 +16,10 @@
 // then <height> lines of <width> characters over the item less 2 pixels on
 // each side (its rectangle holds its right and bottom pixels): '.' the ground of its top left pixel, '#' any other colour.
 #define PRUEBA_CAPTURA_SECCIONES_ARMADO "\\SESIONES\\DATOS\\SECCIONES.TXT"
+// The column-entry mode's plan while the column search shows its marks
+// (the first pass that finds some column or shear wall marked).
+#define PRUEBA_CAPTURA_MARCAS_PNG "\\SESIONES\\DATOS\\MARCAS.PNG"
+#define PRUEBA_CAPTURA_MARCAS_ZONAS "\\SESIONES\\DATOS\\MARCAS.TXT"
 // The floor-position picker's elevation (item 2 of its dialog), in the same
 // form at each event of the dialog, over the item less 3 pixels a side (the
 // area the elevation clears: '.' its ground).

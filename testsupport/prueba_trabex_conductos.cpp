@@ -3,7 +3,8 @@
 //
 //     VELK_RAIZ=<drive> [VELK_VENTANAS=x11] trabex JOB [/G:n] ...
 //
-// The program is TRABEX as its own main starts it, but for the floor mode's
+// The program is TRABEX as its own main starts it (its start-up
+// registrations included), but for the floor mode's
 // switch to the column-entry mode, which hands the mode "/C" (the last
 // duct job) in place of "/E": the floor program opens only structure jobs
 // there, and the duct rows of the mode's menu are hidden for them.
@@ -15,6 +16,7 @@
 #include "iniu.h"
 #include "plat_reloj.h"
 #include "plat_ventanas.h"
+#include "servicios.h"
 #include "uni.h"
 #include "winprog.h"
 
@@ -30,7 +32,7 @@ int main(int argc, char **argv)
 {
     if (strcmp(plat_ventanas_inicia(), "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
     atexit(termina_ventanas);
-    ep_registra_servicios_obra();
+    trabex_registra_servicios();
     iniu_pon_entrada_pilares(entrada_conductos);
     return win_main(argc, argv, uni_main);
 }

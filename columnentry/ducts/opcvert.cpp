@@ -18,6 +18,7 @@
 #include "sonido.h"
 #include "obra.h"
 #include "veassert.h"
+#include "vplan.h"
 #include "velkspy.h"
 
 #define MODULO_FUENTE "opcvert.cpp (ENTPIL2)"
@@ -216,11 +217,16 @@ static int opcvert_mueve(char tecla, obra_t *obra)
     if (s_elegido == USHRT_MAX) {
         uint16_t c;
         const int r = opcvert_elige(tecla, obra, &c, NULL, NULL);
-        if (r == 2) s_elegido = c;
+        if (r == 2) {   // shown selected while it waits for its point
+            s_elegido = c;
+            odib_conmuta_conducto_vertical(vplan_salida_actual(), obra, c);
+        }
         return r == 2 ? 0 : r;
     }
     ASERTO_TEXTO(s_elegido < obra->numConductosVert, "cvert < obra->numConductosVert");
     if (tecla == (char)255 || tecla == '2' || s_elegido >= obra->numConductosVert) {
+        if (s_elegido < obra->numConductosVert && obra->conductoVert[s_elegido].seleccionado == 1)
+            odib_conmuta_conducto_vertical(vplan_salida_actual(), obra, s_elegido);
         s_elegido = USHRT_MAX;
         return tecla == (char)255 ? -1 : 0;
     }
@@ -228,6 +234,8 @@ static int opcvert_mueve(char tecla, obra_t *obra)
     double dx, dy;
     const uint16_t p = lee_punto_base(obra, &dx, &dy);
     conductoVert_t *d = &obra->conductoVert[s_elegido];
+    const int32_t marca = d->seleccionado;
+    d->seleccionado = 0;   // the zone is drawn again after a move
     if (obra_se_puede_introducir_pilar_en_punto(obra, p)) {
         d->fijacion = opcvert_tipo_ajuste(dx, dy, d->giro, tolerancia_ajuste());
         obra_mueve_conducto(obra, s_elegido, p);
@@ -235,6 +243,7 @@ static int opcvert_mueve(char tecla, obra_t *obra)
     } else if (obra_conducto_en_punto(obra, p) == (int)s_elegido) {
         d->fijacion = opcvert_tipo_ajuste(dx, dy, d->giro, tolerancia_ajuste());
     } else {
+        d->seleccionado = marca;   // still chosen
         sonido_pitido(SONIDO_AVISO);
         return 0;
     }

@@ -23,14 +23,16 @@
 // 4, 7; 0 otherwise), without one they stay.  The end button reopens the
 // dialog (cancelled: back to the box).
 //
-// The vertical-duct data dialog is the column edit's (its duct entry),
-// registered by the program (opcvert_registra_dialogo): new opens it on the
-// job's default duct (cancelled: back to the box) and the end button
-// reopens it on the template; edit opens it on the picked duct.  Without it
-// (TRABEX today) it says "not available": new places the default duct,
-// the end button brings the box back, edit changes nothing.
-// The duct's own drawing is not built: the drawing zone is redrawn whole
-// after a change.
+// The vertical-duct data dialog is the column edit's (its duct entry,
+// dgedpil_edita_conducto), registered by the program at start-up
+// (opcvert_registra_dialogo): new opens it on the job's default duct
+// (cancelled: back to the box) and the end button reopens it on the
+// template; edit opens it on the picked duct.  With the slot empty it says
+// "not available": new places the default duct, the end button brings the
+// box back, edit changes nothing.
+// Move: the picked duct is shown selected (odib_conmuta_conducto_vertical)
+// until its new point is taken, or the end button or a cancel gives it up;
+// the drawing zone is redrawn whole after a change.
 //
 // Delete: the job's duct delete frees a duct's floor sections and leaves
 // their fan, diffuser, elbow or branch values allocated; the command frees

@@ -1,5 +1,6 @@
 // ep2menu.cpp - start, options and exit of the column-entry mode (ep2menu.h).
 #include "ep2menu.h"
+#include "datsismo.h"
 #include "ep2planos.h"
 
 #include <cctype>
@@ -24,6 +25,7 @@
 #include "plat_base.h"
 #include "recurgen.h"
 #include "redib_ep.h"
+#include "tablasob.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -261,7 +263,9 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
         }
         pon_obra(obra);
         if (!op.spawner) {
-            // batch check: saved whatever the check gives
+            // batch check: the static seismic codes go first; saved
+            // whatever the check gives
+            if (obra->sismo != NULL) datsismo_anula_nte_rsa_italia(obra->sismo);
             const BOOL mal = obra_comprueba_antes_de_calcular(obra, 4, NULL);
             obra_graba(obra);
             ep_libera_opciones(&op);
@@ -309,6 +313,7 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
         return finaliza(hecho ? 1 : 0);
     }
     if (!op.spawner && op.ruta == NULL && obra_abre_ultima_obra(obra, NULL)) {
+        obra_compara_tablas(obra);   // the job's tables against the installed ones, before anything uses them
         ep_pon_titulo(obra);
         ls_ventana_total();
         ep_vuelve_de_planos(obra);   // a plans run that waited for the beam drawings

@@ -17,7 +17,8 @@
 // any case ("ANTIGUA" takes the old job's name, its drive and "1" or "0",
 // whether it comes on removable disks); otherwise the first letter counts:
 // E structure, C ducts, A both, L with ':' and an old job's name (brought
-// over, checked, saved; the mode leaves with 1 or 4), P print the last
+// over, its static seismic codes NTE, static RSA and Italian set to none,
+// checked, saved; the mode leaves with 1 or 4), P print the last
 // job's listings and leave, S with an optional ':' and a script name.
 // Without a kind, "/NUEVA" and "/ANTIGUA" take a structure job; any other
 // start ends the program with exit code 4.
@@ -40,6 +41,10 @@
 //   - "/S" left with 1 (a script run done) when the script could not run;
 //     here a script not run leaves with 0, as "/L" does when the job could
 //     not be brought over.
+//   - The last job opened at the start was never compared with the
+//     installed reinforcement tables, so a table changed or damaged on the
+//     drive went unseen until a job was chosen by hand; the comparison runs
+//     right after the opening.
 //
 // "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
 // folder of ENTPIL2.NUE; the name accepted becomes the job's path there.

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "pilares2 (ENTPIL2)"
 #include "pilares2.h"
 
+#include "buscapil_marcas.h"
 #include "dlginfo.h"
 #include "ep2menu.h"
 #include "geoobra.h"
@@ -10,8 +11,10 @@
 #include "odib.h"
 #include "lsdibujo.h"
 #include "vplan.h"
+#include "vplpanta.h"
 #include "obragrup.h"
 #include "obrapil.h"
+#include "redib_ep.h"
 #include "piezas.h"
 #include "sechorm.h"
 #include "veassert.h"
@@ -171,4 +174,55 @@ int16_t pantalla_edita(obra_t *obra, int32_t indice, geoUsada_t *pantalla)
     if (creada) ls_dibuja_mapa();   // the overview shows the new geometry too
     ls_dibuja_zona();
     return r;
+}
+
+/* ---------------------------------------------------------------- plan states */
+
+namespace {
+
+// The element off both zones (or back on them), the overview map first;
+// the output left on the drawing zone.
+template <typename F> void en_zonas(vplan_salida_t *s, F &&dibuja)
+{
+    vplpanta_activa_zona(s, ZONA_MAPA);
+    dibuja(ODIB_ZONA_MAPA);
+    vplpanta_activa_zona(s, ZONA_PANTALLA);
+    dibuja(ODIB_ZONA_DIBUJO);
+}
+
+vplan_salida_t *pantalla_actual(void)
+{
+    // only while the screen shows the job
+    vplan_salida_t *s = vplan_salida_actual();
+    return s != NULL && s->m_salida == SALIDA_PANTALLA && redib_ep_activo() ? s : NULL;
+}
+
+}  // namespace
+
+void pilar_marca(obra_t *obra, uint16_t pilar, int32_t estado)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || pilar >= obra->numPilares || obra->pilar[pilar].seleccionado == estado) return;
+    vplan_salida_t *s = pantalla_actual();
+    if (s != NULL) {
+        en_zonas(s, [&](int16_t z) { odib_dibuja_pilar(s, obra, pilar, z); });
+        if (buscapil_hay_marcas()) en_zonas(s, [&](int16_t z) { buscapil_marca_pilar(s, obra, pilar, z, estado, CIERTO); });
+    }
+    obra->pilar[pilar].seleccionado = estado;
+    if (s != NULL) en_zonas(s, [&](int16_t z) { odib_dibuja_pilar(s, obra, pilar, z); });
+}
+
+void pantalla_marca(obra_t *obra, uint16_t pantalla, int32_t estado)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || pantalla >= obra_num_pantallas(obra) || obra->pantallas->geoUsada[pantalla].marca == estado)
+        return;
+    vplan_salida_t *s = pantalla_actual();
+    if (s != NULL) {
+        en_zonas(s, [&](int16_t z) { odib_dibuja_pantalla(s, obra, pantalla, z); });
+        if (buscapil_hay_marcas())
+            en_zonas(s, [&](int16_t z) { buscapil_marca_pantalla(s, obra, pantalla, z, estado, CIERTO); });
+    }
+    obra->pantallas->geoUsada[pantalla].marca = estado;
+    if (s != NULL) en_zonas(s, [&](int16_t z) { odib_dibuja_pantalla(s, obra, pantalla, z); });
 }

@@ -24,6 +24,14 @@
 // pilar_registra_comprueba_seccion: non-zero when the section resists N,
 // Mx, My) guarded so that a floor without bars gives 0 without running
 // it.  With no check registered it says "not available" and gives 0.
+// pilar_marca and pantalla_marca set an element's plan state (0 none, 1
+// marked, 2 another value, 3 the default value: odib.h draws them): a
+// state equal to the stored one changes nothing; otherwise, on a screen
+// output while the mode's hooks draw the job, the element is taken off
+// the overview map and the drawing zone (drawn again in exclusive-or),
+// its search circle turned while the search shows its marks
+// (buscapil_marcas.h), the state stored, and the element drawn again in
+// both zones.  Otherwise only the state is stored.
 #pragma once
 
 #include <cstdint>
@@ -62,3 +70,5 @@ int pilar_comprueba_seccion_armada(double N, double Mx, double My, uint16_t indH
                                    const planta_pilar_t *planta, const struct pos_barras_t *posBarras,
                                    double *r, double *s, double *t, double *u, double *rel_alarg_max_barra,
                                    double *rel_acort_max_barra, double *cociente);
+void pilar_marca(obra_t *obra, uint16_t pilar, int32_t estado);
+void pantalla_marca(obra_t *obra, uint16_t pantalla, int32_t estado);

@@ -53,3 +53,4 @@ void redib_ep_registra(obra_t *obra)
 
 void redib_ep_desactiva(void) { s_activo = FALSO; }
 void redib_ep_activa(void) { s_activo = CIERTO; }
+BOOL redib_ep_activo(void) { return s_activo && s_obra != NULL ? CIERTO : FALSO; }

@@ -16,6 +16,8 @@ struct vplan_salida_t;
 void redib_ep_registra(struct obra_t *obra);
 void redib_ep_desactiva(void);
 void redib_ep_activa(void);
+// The hooks draw a job now (registered and switched on).
+BOOL redib_ep_activo(void);
 // The hooks themselves (the environment's forms).
 void redib_ep_dibuja(struct vplan_salida_t *salida);
 void redib_ep_dibuja_2(struct vplan_salida_t *salida);

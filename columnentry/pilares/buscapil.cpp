@@ -1,6 +1,7 @@
 // buscapil.cpp - the search of columns and shear walls (buscapil.h).
 #define MODULO_FUENTE "buscapil (ENTPIL2)"
 #include "buscapil.h"
+#include "buscapil_marcas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -236,8 +237,10 @@ BOOL buscapil_pregunta(obra_t *obra)
         s_indice = 0;
     }
     s_preguntar = false;
+    buscapil_pon_marcas(CIERTO);
     if (!buscapil_lista_nombres(obra, &s_ref, &s_indice)) {
         buscapil_marca_por_referencia(obra, " ");
+        buscapil_pon_marcas(FALSO);
         s_preguntar = true;
         return FALSO;
     }
@@ -256,10 +259,18 @@ int buscapil_elegido(obra_t *obra, uint16_t indice, BOOL es_pilar)
     return 2;
 }
 
-void buscapil_fin_boton(void) { s_preguntar = true; }
+// The marks stay, their circles go until the dialog comes again.
+void buscapil_fin_boton(void)
+{
+    s_preguntar = true;
+    if (!buscapil_hay_marcas()) return;
+    buscapil_pon_marcas(FALSO);
+    ls_dibuja_zona();
+}
 
 void buscapil_termina(obra_t *obra)
 {
     buscapil_marca_por_referencia(obra, " ");
+    buscapil_pon_marcas(FALSO);
     s_preguntar = true;
 }

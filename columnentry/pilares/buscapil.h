@@ -26,7 +26,11 @@
 // takes the picked element's reference, marks by it and opens the dialog
 // at the next event; the second button asks again at the next event and
 // keeps the reference.  Marking by a reference sets 1 where it matches,
-// and 0 only where the state was 1; " " clears every mark.
+// and 0 only where the state was 1; " " clears every mark.  The search
+// shows its marks (buscapil_marcas.h: a circle around each marked element
+// on the plan) from the dialog on; the second button keeps the marks and
+// takes their circles away until the dialog comes again; a cancelled
+// dialog and the end of the operation clear both.
 //
 #pragma once
 

@@ -113,6 +113,7 @@ void cuadpil_copia_planta(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTip
     tipo_pilar_t *tipo = cuadpil_tipo(cuadro, idTipoPilar);
     if (tipo == NULL || idPilar >= obra->numPilares) return;
     ASERTO(tipo->indPilarTipo < obra->numPilares);
+    cuadpil_cumple_pilar(cuadro, idPilar);   // its pending flag worked out on the records before the copy
     pilar_t *pilar = &obra->pilar[idPilar];
     pilar_t *modelo = &obra->pilar[tipo->indPilarTipo];
     ASERTO_TEXTO(en_planta(pilar, pl) && en_planta(modelo, pl),
@@ -190,6 +191,7 @@ void cuadpil_iguala_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadtipo_
     if (tipo == NULL) return;
     ASERTO(tipo->indPilarTipo == idPilar);
     if (tipo->indPilarTipo != idPilar) return;
+    cuadtipo_resuelve_tipo(cuadro, idTipoPilar);   // pending flags, on the records before the copy
     for (uint16_t i = 1; i < tipo->numPilaresTipo; i++) {
         ASERTO(tipo->indPilar[i] < obra->numPilares);
         copia_todas_las_plantas(obra, cuadro, idTipoPilar, tipo->indPilar[i], CIERTO, CIERTO);
@@ -207,6 +209,7 @@ void cuadpil_copia_tramo_a_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cu
     const pilar_t *modelo = &obra->pilar[idPilar];
     ASERTO_TEXTO(modelo->result != NULL, "(pilarTipo->result) != NULL");
     if (tipo->indPilarTipo != idPilar || modelo->result == NULL) return;
+    cuadtipo_resuelve_tipo(cuadro, idTipoPilar);   // pending flags, on the records before the copy
     for (uint16_t i = 1; i < tipo->numPilaresTipo; i++) {
         ASERTO(tipo->indPilar[i] < obra->numPilares);
         pilar_t *p = &obra->pilar[tipo->indPilar[i]];
@@ -228,6 +231,7 @@ void cuadpil_comprueba_tipo(obra_t *obra, cuadro_pilares_t *cuadro, const cuadti
 {
     tipo_pilar_t *tipo = cuadpil_tipo(cuadro, idTipoPilar);
     if (tipo == NULL) return;
+    cuadtipo_resuelve_tipo(cuadro, idTipoPilar);   // a pending flag is first the check of the records as built
     for (uint16_t i = 0; i < tipo->numPilaresTipo; i++) {
         ASERTO_TEXTO(tipo->indPilar[i] < obra->numPilares, "tipoPilar->indPilar[i] < obra->numPilares");
         tipo->cumpleArmado[i] = comprueba(obra, calculo, &obra->pilar[tipo->indPilar[i]]) ? CIERTO : FALSO;
@@ -375,6 +379,9 @@ void cuadpil_asigna_tipo_planta(obra_t *obra, cuadro_pilares_t *cuadro, const cu
         di_DlogError("#1653#", 0);
         return;
     }
+    // pending flags worked out before the column and its new type's laps change
+    cuadpil_cumple_pilar(cuadro, idPilar);
+    if (asignaArmado) cuadtipo_resuelve_tipo(cuadro, idTipoPilar);
     dgedarm_guarda_t *g = dgedarm_guarda_pilar(obra, pilar);
     if (g == NULL) return;
     cuadpil_copia_planta(obra, cuadro, idTipoPilar, idPilar, pl, asignaGeometria, asignaArmado);
@@ -432,6 +439,9 @@ void cuadpil_asigna_tipo_pilar(obra_t *obra, cuadro_pilares_t *cuadro, const cua
                     return;
                 }
     }
+    // pending flags worked out before the column and its new type's laps change
+    cuadpil_cumple_pilar(cuadro, idPilar);
+    if (asignaArmado) cuadtipo_resuelve_tipo(cuadro, idTipoPilar);
     dgedarm_guarda_t *g = dgedarm_guarda_pilar(obra, pilar);
     if (g == NULL) return;
     copia_todas_las_plantas(obra, cuadro, idTipoPilar, idPilar, asignaGeometria, asignaArmado);

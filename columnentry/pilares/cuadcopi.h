@@ -22,6 +22,10 @@
 // that holds plate results is refused, since its undo could not give them
 // back.
 //
+// A column whose compliance flag is still to work out (cuadtipo.h) gets it
+// checked before a copy changes its records, then set as the copy's check
+// gives it.
+//
 // Departures from the routine as first drawn, each for a plain fault:
 //   - a whole-column assignment that leaves the column unequal to the model
 //     (1621) restored nothing, leaving the copied data and the column in a

@@ -240,11 +240,17 @@ static void quita_posicion(tipo_pilar_t *tipo, uint16_t pos)
     tipo->numPilaresTipo--;
 }
 
+// A flag as kept: CIERTO, FALSO or still to work out.
+static int16_t marca(BOOL cumple)
+{
+    return cumple == CUADTIPO_SIN_COMPROBAR ? CUADTIPO_SIN_COMPROBAR : cumple ? CIERTO : FALSO;
+}
+
 static void anyade_posicion(tipo_pilar_t *tipo, uint16_t idPilar, BOOL cumple)
 {
     reserva_pilares(tipo, (uint16_t)(tipo->numPilaresTipo + 1));
     tipo->indPilar[tipo->numPilaresTipo] = idPilar;
-    tipo->cumpleArmado[tipo->numPilaresTipo] = cumple ? CIERTO : FALSO;
+    tipo->cumpleArmado[tipo->numPilaresTipo] = marca(cumple);
     tipo->numPilaresTipo++;
 }
 
@@ -324,13 +330,19 @@ static void nuevo_tipo(cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple);
 void cuadpil_crea(obra_t *obra, const cuadtipo_calculo_t *calculo, cuadro_pilares_t *cuadro)
 {
     *cuadro = cuadro_pilares_t{};
+    cuadro->obra = obra;
+    if (calculo != NULL) {
+        cuadro->calculo = *calculo;
+        cuadro->conCalculo = CIERTO;
+    }
     // Types under each key, in creation order: the first equal one found
     // is the one a scan of every type would find.
     std::unordered_map<uint64_t, std::vector<uint16_t>> indice;
     for (uint16_t p = 0; p < obra->numPilares; p++) {
+        // checked when first read; an insuficiente column never complies
         BOOL cumple = FALSO;
         if (!cuadtipo_pilar_insuficiente(&obra->pilar[p]) && s_servicios.comprueba_pilar != NULL)
-            cumple = s_servicios.comprueba_pilar(obra, calculo, &obra->pilar[p]);
+            cumple = CUADTIPO_SIN_COMPROBAR;
         std::vector<uint16_t> &tipos = indice[clave(&obra->pilar[p])];
         BOOL colocado = FALSO;
         for (uint16_t t : tipos)
@@ -382,6 +394,46 @@ void cuadpil_pon_cumple(cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple)
     if (t == USHRT_MAX) return;
     tipo_pilar_t *tipo = &cuadro->tipoPilar[t];
     tipo->cumpleArmado[posicion(tipo, idPilar)] = cumple ? CIERTO : FALSO;
+}
+
+// The check of the column at position pos, run when its flag is still to
+// work out, with the job and forces files the schedule was built with.
+static int16_t resuelve(cuadro_pilares_t *cuadro, tipo_pilar_t *tipo, uint16_t pos)
+{
+    int16_t &f = tipo->cumpleArmado[pos];
+    if (f != CUADTIPO_SIN_COMPROBAR) return f;
+    obra_t *obra = cuadro->obra;
+    const uint16_t id = tipo->indPilar[pos];
+    BOOL cumple = FALSO;
+    ASERTO(obra != NULL && id < obra->numPilares);
+    if (obra != NULL && id < obra->numPilares && s_servicios.comprueba_pilar != NULL)
+        cumple = s_servicios.comprueba_pilar(obra, cuadro->conCalculo ? &cuadro->calculo : NULL, &obra->pilar[id]);
+    f = cumple ? CIERTO : FALSO;
+    return f;
+}
+
+BOOL cuadtipo_cumple(cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t pos)
+{
+    ASERTO(idTipoPilar < cuadro->numTiposPilares);
+    if (idTipoPilar >= cuadro->numTiposPilares) return FALSO;
+    tipo_pilar_t *tipo = &cuadro->tipoPilar[idTipoPilar];
+    ASERTO(pos < tipo->numPilaresTipo);
+    if (pos >= tipo->numPilaresTipo) return FALSO;
+    return resuelve(cuadro, tipo, pos) ? CIERTO : FALSO;
+}
+
+BOOL cuadpil_cumple_pilar(cuadro_pilares_t *cuadro, uint16_t idPilar)
+{
+    const uint16_t t = cuadpil_tipo_de_pilar(cuadro, idPilar);
+    if (t == USHRT_MAX) return FALSO;
+    return cuadtipo_cumple(cuadro, t, posicion(&cuadro->tipoPilar[t], idPilar));
+}
+
+void cuadtipo_resuelve_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar)
+{
+    if (idTipoPilar >= cuadro->numTiposPilares) return;
+    tipo_pilar_t *tipo = &cuadro->tipoPilar[idTipoPilar];
+    for (uint16_t i = 0; i < tipo->numPilaresTipo; i++) resuelve(cuadro, tipo, i);
 }
 
 void cuadtipo_anyade_a_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t idPilar, BOOL cumple)

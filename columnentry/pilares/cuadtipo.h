@@ -33,6 +33,19 @@
 // and empty plate slots make two steel starts equal only when neither has
 // plate data nor plate results.  The table starts with the design in its
 // check slots; registering NULL puts it back.
+//
+// As built, the build checks no column: a flag is worked out when first
+// read (the reinforcement dialog's current column and type list, the
+// schedule dialog's marks, the closing scan of columns that do not comply)
+// and remembered; the operations that change a column's records work out
+// its pending flag first and then set it as before.  So every flag read is
+// the verdict a check at build time gave, on the same records, and opening
+// the dialog on a large job does not check every column first.  Since the
+// check brings a failing span's ties and laps to the design's, the build
+// groups the columns on their records as stored (the same types as before
+// on a job whose records are the design's), and a column nobody reads or
+// changes is left as stored.  Readers go through cuadtipo_cumple or
+// cuadpil_cumple_pilar, never the array.
 
 // As first drawn, the geometry comparison cleared the turn flag of each steel
 // piece, compared and set it back, so that a failed check between the two
@@ -51,20 +64,6 @@
 
 typedef struct coefs_comb_t coefs_comb_t;
 
-typedef struct {
-    uint16_t indPilarTipo;     // the model column
-    uint16_t numPilaresTipo;   // at least 1
-    uint16_t *indPilar;        // numPilaresTipo column indices, the model first
-    int16_t *cumpleArmado;     // CIERTO / FALSO, parallel to indPilar
-    uint16_t capPilaresTipo;   // room of the two arrays
-} tipo_pilar_t;
-
-typedef struct {
-    uint16_t numTiposPilares;
-    tipo_pilar_t *tipoPilar;   // NULL exactly when numTiposPilares is 0
-    uint16_t capTiposPilares;
-} cuadro_pilares_t;
-
 // The forces files and combination coefficients of the reinforcement
 // dialog, handed unchanged to the compliance check.
 typedef struct {
@@ -74,6 +73,30 @@ typedef struct {
     coefs_comb_t *coefsAceroConf;
     coefs_comb_t *coefsAceroLam;
 } cuadtipo_calculo_t;
+
+typedef struct {
+    uint16_t indPilarTipo;     // the model column
+    uint16_t numPilaresTipo;   // at least 1
+    uint16_t *indPilar;        // numPilaresTipo column indices, the model first
+    int16_t *cumpleArmado;     // CIERTO / FALSO / CUADTIPO_SIN_COMPROBAR, parallel to indPilar
+    uint16_t capPilaresTipo;   // room of the two arrays
+} tipo_pilar_t;
+
+// A compliance flag not worked out yet: the check runs when the flag is
+// first read (cuadtipo_cumple, cuadpil_cumple_pilar).
+#define CUADTIPO_SIN_COMPROBAR ((int16_t)-1)
+
+typedef struct {
+    uint16_t numTiposPilares;
+    tipo_pilar_t *tipoPilar;   // NULL exactly when numTiposPilares is 0
+    uint16_t capTiposPilares;
+    // What a flag still to work out is checked with: the job and a copy of
+    // the forces files' record (the files stay the caller's, open while the
+    // schedule lives).
+    obra_t *obra;
+    cuadtipo_calculo_t calculo;
+    BOOL conCalculo;
+} cuadro_pilares_t;
 
 // What the schedule and the type copies call of other modules.
 typedef struct {
@@ -100,6 +123,15 @@ uint16_t cuadpil_tipo_de_pilar(const cuadro_pilares_t *cuadro, uint16_t idPilar)
 tipo_pilar_t *cuadpil_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar);
 BOOL cuadpil_es_pilar_tipo(const cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t idPilar);
 void cuadpil_pon_cumple(cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple);
+// The compliance flag of the column at position pos of a type, or of column
+// idPilar (FALSO when no type holds it), checked now when it is still to
+// work out and remembered.
+BOOL cuadtipo_cumple(cuadro_pilares_t *cuadro, uint16_t idTipoPilar, uint16_t pos);
+BOOL cuadpil_cumple_pilar(cuadro_pilares_t *cuadro, uint16_t idPilar);
+// Every flag of a type still to work out checked now: called before the
+// records of the type's columns are changed, so that each flag is what the
+// check gives on the records the build saw.
+void cuadtipo_resuelve_tipo(cuadro_pilares_t *cuadro, uint16_t idTipoPilar);
 
 // ---- changing
 void cuadpil_anyade_pilar(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idPilar, BOOL cumple);

@@ -107,7 +107,7 @@ void marca_tipo(void)
         const uint16_t i = tipo->indPilar[k];
         if (i == tipo->indPilarTipo || i >= m_obra->numPilares) continue;
         const pilar_t *p = &m_obra->pilar[i];
-        if (presente(p)) circulo(i, planta_marca(p), tipo->cumpleArmado[k] ? 2 : 4);
+        if (presente(p)) circulo(i, planta_marca(p), cuadtipo_cumple(m_cuadro, m_idTipoPilar, k) ? 2 : 4);
     }
     const pilar_t *modelo = &m_obra->pilar[tipo->indPilarTipo];
     if (presente(modelo)) circulo(tipo->indPilarTipo, planta_marca(modelo), 1);

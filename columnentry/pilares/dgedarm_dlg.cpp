@@ -227,15 +227,7 @@ BOOL comprueba_tramo(uint16_t t, BOOL edicion)
                    : cuadpil_comprueba_tramo(m_obra, m_calculo.fEsf, m_calculo.fEnv, m_pilarEd, t, &valor);
 }
 
-BOOL cumple_en_cuadro(void)
-{
-    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
-    if (tp == USHRT_MAX) return FALSO;
-    const tipo_pilar_t *tipo = &m_cuadro->tipoPilar[tp];
-    for (uint16_t i = 0; i < tipo->numPilaresTipo; i++)
-        if (tipo->indPilar[i] == m_idPilar) return tipo->cumpleArmado[i] ? CIERTO : FALSO;
-    return FALSO;
-}
+BOOL cumple_en_cuadro(void) { return cuadpil_cumple_pilar(m_cuadro, m_idPilar); }
 
 // With todos every span is checked, else only those of a column that the
 // schedule says does not comply.
@@ -884,12 +876,14 @@ void *dato_tipo(int16_t, int16_t lin, int16_t)
 // does not.
 void dibuja_tipo(qlista lista, int16_t x, int16_t y, int16_t lin, int16_t col, int16_t, BOOL, const rect16_t *rect)
 {
-    const tipo_pilar_t *t = tipo_actual();
+    const uint16_t tp = cuadpil_tipo_de_pilar(m_cuadro, m_idPilar);
+    const tipo_pilar_t *t = tp != USHRT_MAX ? cuadpil_tipo(m_cuadro, tp) : NULL;
     if (t == NULL || lista == NULL || rect == NULL || lin < 0 || lin >= t->numPilaresTipo) return;
     (void)x;
     (void)y;
     // painted in the list's own cell window, under the cell's text
-    dgtcomun_pinta_celda(lista, lin, col, rect, lin == 0 ? 3 : t->cumpleArmado[lin] ? 2 : 12, -1);
+    const int16_t fondo = lin == 0 ? 3 : cuadtipo_cumple(m_cuadro, tp, (uint16_t)lin) ? 2 : 12;
+    dgtcomun_pinta_celda(lista, lin, col, rect, fondo, -1);
 }
 
 void guarda_cambios(void);
@@ -1386,7 +1380,7 @@ int16_t dgedarm_edita_armado_pilar(obra_t *obra, uint16_t glpilar, uint16_t **mo
             const tipo_pilar_t *t = &cuadro.tipoPilar[i];
             for (uint16_t k = 0; k < t->numPilaresTipo; k++) {
                 const pilar_t *pl = &obra->pilar[t->indPilar[k]];
-                if (t->cumpleArmado[k] || cuadpil_pilar_insuficiente(pl)) continue;
+                if (cuadpil_pilar_insuficiente(pl) || cuadtipo_cumple(&cuadro, i, k)) continue;
                 lista += std::string("\n") + (pl->ref != NULL ? pl->ref : "");
                 ultimo = t->indPilar[k];
             }

@@ -1,4 +1,5 @@
-// dgedpil.cpp - the group range of a column (dgedpil.h).
+// dgedpil.cpp - the column edit dialog, its duct form and the group range
+// of a column (dgedpil.h).
 //
 // A range changes one end at a time, in the order: start down, end up,
 // start up, end down, so that start < end holds at every step.  A floor
@@ -154,7 +155,12 @@ void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uin
 #include <string>
 #include <vector>
 
+#include "ayuda.h"
 #include "bucledlg.h"
+#include "dlgextns.h"
+#include "hedpilar.h"
+#include "herrplan.h"
+#include "pzmetstr.h"
 #include "dgcfemp.h"
 #include "dgselgr.h"
 #include "dialogos.h"
@@ -197,6 +203,10 @@ obra_t *m_obra = NULL;
 pilar_t *m_pilar = NULL;           // the working copy
 int m_idPilar = -1;                // its index in the job, -1 for the defaults
 BOOL m_en_modo = FALSO;            // run from the column-entry mode
+BOOL m_conducto = FALSO;           // a vertical duct in column form
+hedpilar_filas_t m_filas{};        // the per-floor rows
+uint16_t m_primera = 0, m_tras = 0; // the floors they show
+miembro_metalico_t *m_ultima_piezamet_editada = NULL;
 dlg_func_t m_observador = NULL;    // tests
 std::vector<uint16_t> m_grupos_gpi, m_grupos_gpf;   // the groups of the pop-ups' entries
 
@@ -246,38 +256,25 @@ void llena_popups(qdlog dlg)
                  m_pilar->gpf);
 }
 
-// Row k shows floor (floors of the job) - k, the top one first, with the
-// section the column has there.
+// The per-floor rows: every floor of the job, the top one first, those of
+// the column with their piece's data.
+void visibles(qdlog dlg) { hedpilar_filas_visibles_dlg(dlg, &m_filas, &m_primera, &m_tras); }
+
 void llena_filas(qdlog dlg)
 {
-    const uint16_t n = m_obra->numPlantas;
-    for (int16_t k = 0; k < FILAS_VISIBLES; k++) {
-        qitem it = dlg_GetItem(dlg, (int16_t)(IT_FILAS + 2 * k));
-        dlg_OcultaItem(dlg, dlg_GetItem(dlg, (int16_t)(IT_FILAS + 2 * k + 1)));
-        if (k >= n) {
-            dlg_OcultaItem(dlg, it);
-            continue;
-        }
-        const uint16_t planta = (uint16_t)(n - k);   // 1..n
-        char *nombre = obra_nombre_planta(m_obra, planta);
-        char t[96];
-        snprintf(t, sizeof t, "%d. %.20s", (int)planta, nombre != NULL ? nombre : "");
-        if (nombre != NULL) cad_libera(nombre);
-        if (planta > m_pilar->primeraPlanta && planta <= m_pilar->primeraPlanta + m_pilar->numPlantas) {
-            const descpiez_t *pz = m_pilar->planta[planta - m_pilar->primeraPlanta - 1].pieza;
-            if (pz != NULL && descpiez_tipo(pz) != DESCPIEZ_METALICA) {
-                double L = 0, R = 0, B = 0, T = 0;
-                descpiez_extension(pz, m_obra->datosRes.series_perfiles, &L, &R, &B, &T);
-                const size_t u = strlen(t);
-                if (descpiez_tipo(pz) == DESCPIEZ_CIRCULO)
-                    snprintf(t + u, sizeof t - u, "  %.2f", L + R);
-                else
-                    snprintf(t + u, sizeof t - u, "  %.2f x %.2f", L + R, B + T);
-            }
-        }
-        dlg_SetTextoItem(dlg, it, t);
-        dlg_MuestraItem(dlg, it);
-    }
+    visibles(dlg);
+    hedpilar_prepara_filas(dlg, m_pilar, &m_filas, 7, CIERTO);
+    const uint16_t desde = (uint16_t)(m_pilar->primeraPlanta + 1), hasta = (uint16_t)(m_pilar->primeraPlanta + m_pilar->numPlantas);
+    if (hasta >= desde) hedpilar_actualiza_filas(dlg, m_obra, m_pilar, &m_filas, desde, hasta);
+}
+
+// The section drawing of a row's user item.
+void dibuja_fila(qdlog dlg, qitem it)
+{
+    if (m_pilar == NULL || it == NULL) return;
+    visibles(dlg);
+    const int k = hedpilar_planta_de_item(&m_filas, m_tras, m_pilar, it->id);
+    if (k >= 0) hedpilar_dibuja_seccion(NULL, dlg, it, m_obra, m_pilar, (uint16_t)k);
 }
 
 void pon_angulo(qdlog dlg)
@@ -306,16 +303,42 @@ void aplica_grupos(qdlog dlg, uint16_t gpi, uint16_t gpf)
     if (gpi == m_pilar->gpi && gpf == m_pilar->gpf) return;
     if (m_pilar->gpi == 0 && gpi > 0) m_pilar->cimentacion_o_apeo = 'A';
     cambia_grupos(m_obra, m_pilar, gpi, gpf);
+    const uint16_t n = m_obra->numPlantas;
+    if (m_pilar->numPlantas < FILAS_VISIBLES && n > FILAS_VISIBLES) {
+        // the column's top floor the first row
+        int pos = n - (m_pilar->primeraPlanta + m_pilar->numPlantas);
+        if (pos > n - FILAS_VISIBLES) pos = n - FILAS_VISIBLES;
+        scr_SetPosicion(dlg, dlg_GetItem(dlg, IT_BARRA), (int16_t)pos);
+    }
     llena_filas(dlg);
     llena_popups(dlg);
     pon_radio(dlg);
     muestra_placa(dlg);
 }
 
-int16_t item(qdlog dlg, qitem it, qevt)
+BOOL primera_metalica(void)
+{
+    return m_pilar->numPlantas > 0 && m_pilar->planta[0].pieza != NULL &&
+           descpiez_tipo(m_pilar->planta[0].pieza) == DESCPIEZ_METALICA;
+}
+
+int16_t item(qdlog dlg, qitem it, qevt evt)
 {
     const int16_t id = dlg_GetIdItem(it);
+    if (id >= IT_FILAS && id <= IT_FIN_FILAS) {
+        if (it->tipo != _UserItem && it->tipo != _EditText && it->tipo != _Boton) return 1;
+        visibles(dlg);
+        hedpilar_evento_fila(dlg, it, evt, m_obra, m_pilar, &m_filas, m_primera, m_tras,
+                             msg_texto(DGEDPIL_RECURSOS, 283), m_conducto ? FALSO : CIERTO, &m_ultima_piezamet_editada);
+        qitem placa = dlg_GetItem(dlg, IT_PLACA);
+        if (primera_metalica()) dlg_MuestraItem(dlg, placa);
+        else dlg_OcultaItem(dlg, placa);
+        return 1;
+    }
     switch (id) {
+    case IT_BARRA:
+        llena_filas(dlg);
+        break;
     case IT_GPI: {
         const int16_t e = pop_GetSeleccion(dlg, IT_GPI);
         if (e >= 0 && (size_t)e < m_grupos_gpi.size()) {
@@ -373,9 +396,19 @@ int16_t item(qdlog dlg, qitem it, qevt)
     return 1;
 }
 
+// The value being typed committed, as its item's callback takes it.
+void confirma(qdlog dlg)
+{
+    qitem f = dlg_GetItemFoco(dlg);
+    if (f != NULL && f->func != NULL) f->func(dlg, f, NULL);
+}
+
+// The rows' keyboard moves (Up, Down, Enter between the rows' items).
 int16_t evento(qdlog dlg, qevt evt)
 {
-    if (m_observador != NULL) return m_observador(dlg, evt);
+    if (m_observador != NULL && m_observador(dlg, evt) == 0) return 0;
+    if (m_pilar == NULL) return 1;
+    if (hedpilar_teclado_filas(dlg, evt, m_pilar, &m_filas, confirma)) return 0;
     return 1;
 }
 
@@ -396,8 +429,9 @@ BOOL dgedpil_lee_angulo(const char *texto, double *radianes)
     return CIERTO;
 }
 
-// The dialog on the working copy; 1 accepted.
-static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo)
+// The dialog on the working copy (a column, or a duct in column form); 1
+// accepted.
+static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo, BOOL conducto)
 {
     qdlog dlg = res_LeeDialogo(DGEDPIL_RECURSOS, DGEDPIL_DIALOGO, -2);
     ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
@@ -406,19 +440,36 @@ static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo)
     m_pilar = copia;
     m_idPilar = idPilar;
     m_en_modo = en_modo;
+    m_conducto = conducto;
+    m_ultima_piezamet_editada = NULL;
+    m_filas = hedpilar_filas_edicion(obra);
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item);
-    char *titulo = msg_expande_catalogo(DGEDPIL_RECURSOS, idPilar < 0 ? "#904#" : "#284#");
+    const char *num_titulo = conducto ? (idPilar < 0 ? "#" DGEDPIL_TITULO_CONDUCTOS_NUEVOS "#" : "#285#")
+                                      : (idPilar < 0 ? "#904#" : "#284#");
+    char *titulo = msg_expande_catalogo(DGEDPIL_RECURSOS, num_titulo);
     if (titulo != NULL) {
         dlg_SetTitulo(dlg, titulo);
         msg_libera(titulo);
     }
-    // the elevation with its drag, the rows' sections and the scroll of
-    // more than 30 floors are not offered here
+    // the elevation with its drag is not offered here
     dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_ALZADO));
-    dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_BARRA));
+    if (conducto)
+        for (int16_t id : {IT_ETIQUETA_REF, IT_REF, IT_APEADO, IT_CIMENTADO, IT_EMPOTRAMIENTO, IT_PANDEO})
+            dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+    qitem barra = dlg_GetItem(dlg, IT_BARRA);
+    if (obra->numPlantas >= FILAS_VISIBLES) scr_CreaBarraScroll(dlg, barra, (int16_t)obra->numPlantas, FILAS_VISIBLES);
+    else dlg_OcultaItem(dlg, barra);
     h_MarcoUserItem(dlg_GetItem(dlg, IT_MARCO), H_MARCO_HUNDIDO, 2);
     dlg_OcultaItem(dlg, dlg_GetItem(dlg, 346));
     dlg_OcultaItem(dlg, dlg_GetItem(dlg, 347));
+    for (int16_t id = IT_FILAS + 1; id < IT_FILAS + 2 * FILAS_VISIBLES; id += 2)
+        dlg_SetDibujoUserItem(dlg_GetItem(dlg, id), dibuja_fila, CIERTO);
+    std::vector<hlp_par_t> ayuda;   // the profile buttons' help; their statics enabled
+    for (int16_t id = m_filas.primerDatMet; id < m_filas.ultimoId; id++) {
+        qitem it = dlg_GetItem(dlg, id);
+        if (it != NULL && it->tipo == _Boton) ayuda.push_back({id, 101});
+        else if (it != NULL) dlg_HabilitaItem(it, CIERTO);
+    }
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_REF), copia->ref != NULL ? copia->ref : "");
     pon_angulo(dlg);
     if (idPilar < 0) {
@@ -436,13 +487,22 @@ static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo)
     llena_filas(dlg);
     llena_popups(dlg);
     pon_radio(dlg);
+    if (conducto) {
+        dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_APEADO));
+        dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_CIMENTADO));
+    }
     muestra_placa(dlg);
     dlg_SetFuncDlog(dlg, evento);
+    if (!ayuda.empty()) hlp_AyudaDlog(dlg, ayuda.data(), (int16_t)ayuda.size(), DGEDPIL_RECURSOS);
     const int16_t r = dlg_EjecutaDlog(dlg);
+    hlp_LiberaAyuda(dlg);
     dlg_LiberaDlog(dlg);
+    if (m_ultima_piezamet_editada != NULL) pzmetstr_libera(m_ultima_piezamet_editada);
+    m_ultima_piezamet_editada = NULL;
     m_obra = NULL;
     m_pilar = NULL;
     m_idPilar = -1;
+    m_conducto = FALSO;
     m_grupos_gpi.clear();
     m_grupos_gpf.clear();
     return r == 1 ? 1 : 0;
@@ -506,7 +566,7 @@ static int edita(obra_t *obra, int idPilar, pilar_t *pilar, BOOL en_modo)
 {
     pilar_t copia;
     copia_de_trabajo(obra, &copia, pilar);
-    int r = ejecuta(obra, &copia, idPilar, en_modo);
+    int r = ejecuta(obra, &copia, idPilar, en_modo, FALSO);
     if (r == 1 && idPilar >= 0 && !cad_cadenas_iguales(copia.ref, pilar->ref) &&
         di_DlogSiNo("%s", msg_texto(DGEDPIL_RECURSOS, 1662)) != 1)
         r = 0;
@@ -533,4 +593,154 @@ BOOL dgedpil_edita_pilar_planta(obra_t *obra, uint16_t glpilar)
     ASERTO_PUNTERO(obra);
     if (obra == NULL || glpilar >= obra->numPilares) return FALSO;
     return edita(obra, glpilar, &obra->pilar[glpilar], FALSO) == 1 ? CIERTO : FALSO;
+}
+
+/* ---------------------------------------------------------------- a vertical duct */
+
+#include "odib.h"
+#include "vplan.h"
+
+// A duct in the column's form: an unnamed founded column with the duct's
+// point, angle block and range, per floor a rectangle or a circle of the
+// duct's sizes, coefficients 1 and one span of zero levels.  FALSO for a
+// section kind other than circular or rectangular.
+static BOOL columna_de_conducto(const conductoVert_t *c, pilar_t *p)
+{
+    memset(p, 0, sizeof *p);
+    p->ref = cad_duplica("");
+    p->punto = c->punto;
+    p->cimentacion_o_apeo = 'C';
+    p->giro = c->giro;
+    p->desplazamiento_x = c->desplazamiento_x;
+    p->desplazamiento_y = c->desplazamiento_y;
+    p->fijacion = c->fijacion;
+    p->gpi = c->gpi;
+    p->gpf = c->gpf;
+    p->primeraPlanta = c->primeraPlanta;
+    p->numPlantas = c->numPlantas;
+    p->cota_inf_apoyo_gpi = p->cota_sup_apoyo_gpi = 0.0;
+    p->tipo_tramo_apoyo_gpi = 1;
+    p->seleccionado = c->seleccionado;
+    p->planta = (planta_pilar_t *)mem_calloc(c->numPlantas > 0 ? c->numPlantas : 1, sizeof(planta_pilar_t));
+    BOOL bien = CIERTO;
+    for (uint16_t k = 0; k < c->numPlantas; k++) {
+        planta_pilar_t *d = &p->planta[k];
+        const planta_conducto_t *o = &c->planta[k];
+        if (o->tipo == COND_RECTANGULAR) {
+            d->pieza = descpiez_crea_rectangulo(o->dim[0], o->dim[1]);
+        } else if (o->tipo == COND_CIRCULAR) {
+            d->pieza = descpiez_crea_circulo(o->dim[0]);
+        } else {
+            ERROR_INTERNO();
+            d->pieza = descpiez_crea_rectangulo(0.1, 0.1);
+            bien = FALSO;
+        }
+        for (double &f : d->coef) f = 1.0;
+        d->tramos.numTramos = 1;
+        d->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+    }
+    return bien;
+}
+
+static void libera_valor(planta_conducto_t *pl, int k)
+{
+    if (pl->valor[k].valor != NULL) mem_free(pl->valor[k].valor);
+    pl->valor[k].tipo = 0;
+    pl->valor[k].valor = NULL;
+}
+
+// The edited column back into the duct.  The lower end of the first floor
+// and the upper end of the last keep the duct's; a floor the duct keeps
+// keeps the elements at its other ends, a new one has none; the elements
+// of floors the duct no longer has are freed.
+static void conducto_de_columna(const pilar_t *p, conductoVert_t *c)
+{
+    planta_conducto_t *viejas = c->planta;
+    const uint16_t primera0 = c->primeraPlanta, num0 = c->numPlantas;
+    planta_conducto_t *nuevas = (planta_conducto_t *)mem_calloc(p->numPlantas > 0 ? p->numPlantas : 1,
+                                                                sizeof(planta_conducto_t));
+    // the duct's own ends, taken first: they go to the ends of the new range
+    planta_conducto_t extremos{};
+    if (num0 > 0) {
+        extremos.valor[0] = {viejas[0].valor[0].tipo, viejas[0].valor[0].valor};
+        extremos.valor[1] = {viejas[num0 - 1].valor[1].tipo, viejas[num0 - 1].valor[1].valor};
+        viejas[0].valor[0] = {0, NULL};
+        viejas[num0 - 1].valor[1] = {0, NULL};
+    }
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        planta_conducto_t *d = &nuevas[k];
+        const descpiez_t *pz = p->planta[k].pieza;
+        if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
+            d->tipo = COND_CIRCULAR;
+            d->dim[0] = descpiez_hdiam(pz);
+        } else if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_RECTANGULO) {
+            d->tipo = COND_RECTANGULAR;
+            d->dim[0] = descpiez_hdim_x(pz);
+            d->dim[1] = descpiez_hdim_y(pz);
+        } else {
+            ERROR_INTERNO();
+            d->tipo = COND_RECTANGULAR;
+            d->dim[0] = d->dim[1] = 0.1;
+        }
+        const int vieja = (int)p->primeraPlanta + k - (int)primera0;
+        if (vieja >= 0 && vieja < num0) {
+            for (int e = 0; e < 2; e++) {
+                d->valor[e] = {viejas[vieja].valor[e].tipo, viejas[vieja].valor[e].valor};
+                viejas[vieja].valor[e] = {0, NULL};
+            }
+        }
+    }
+    if (p->numPlantas > 0) {
+        libera_valor(&nuevas[0], 0);
+        nuevas[0].valor[0] = {extremos.valor[0].tipo, extremos.valor[0].valor};
+        libera_valor(&nuevas[p->numPlantas - 1], 1);
+        nuevas[p->numPlantas - 1].valor[1] = {extremos.valor[1].tipo, extremos.valor[1].valor};
+    } else {
+        libera_valor(&extremos, 0);
+        libera_valor(&extremos, 1);
+    }
+    for (uint16_t k = 0; viejas != NULL && k < num0; k++) libera_valor(&viejas[k], 0), libera_valor(&viejas[k], 1);
+    if (viejas != NULL) mem_free(viejas);
+    c->planta = nuevas;
+    c->punto = p->punto;
+    c->giro = p->giro;
+    c->desplazamiento_x = p->desplazamiento_x;
+    c->desplazamiento_y = p->desplazamiento_y;
+    c->fijacion = p->fijacion;
+    c->gpi = p->gpi;
+    c->gpf = p->gpf;
+    c->primeraPlanta = p->primeraPlanta;
+    c->numPlantas = p->numPlantas;
+    c->seleccionado = p->seleccionado;
+}
+
+static void marca_conducto(obra_t *obra, int idConducto)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (idConducto >= 0 && s != NULL) odib_conmuta_conducto_vertical(s, obra, (uint16_t)idConducto);
+}
+
+int dgedpil_edita_conducto(obra_t *obra, int idConducto, conductoVert_t *conducto)
+{
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(conducto);
+    if (obra == NULL || conducto == NULL || conducto->planta == NULL) return 0;
+    ASERTO(idConducto < 0 ||
+           (idConducto < obra->numConductosVert && &obra->conductoVert[idConducto] == conducto));
+    pilar_t copia;
+    if (!columna_de_conducto(conducto, &copia)) {
+        libera_copia(obra, &copia);
+        return 0;
+    }
+    marca_conducto(obra, idConducto);
+    const int r = ejecuta(obra, &copia, idConducto, CIERTO, CIERTO);
+    marca_conducto(obra, idConducto);
+    if (r == 1) {
+        if (idConducto >= 0)
+            cota_cambia_rango(conducto->punto, conducto->gpi, conducto->gpf, copia.gpi, copia.gpf, obra->puntos);
+        copia.seleccionado = conducto->seleccionado;
+        conducto_de_columna(&copia, conducto);
+    }
+    libera_copia(obra, &copia);
+    return r;
 }

@@ -27,10 +27,28 @@
 //     the copy as the range changed, so a cancelled dialog had changed the
 //     job; the copy changes alone, the point follows on acceptance.
 //
-// Not built yet: the elevation with its drag of the ends, the scroll of
-// the floor rows over more than 30 floors and the compact layout of jobs
-// of at most 15 floors, the per-floor section editing, the base-plate
-// button (it says "not available"), the duct edit dgedpil_edita_conducto.
+//
+// The rows list every floor of the job, the top one first, 30 at a time
+// (a scroll bar from 30 floors on); a floor of the column shows its piece
+// and takes typed sizes, a click on its drawing changes the kind, a
+// profile button edits the steel member (hedpilar.h).
+//
+// A vertical duct is edited in the same dialog in column form: without
+// reference, start kind or coefficients, its floors a rectangle or a
+// circle (no steel; sides from 0.1 m).  On acceptance the duct takes the
+// point, angle block, range and sections back; the element at the lower
+// end of its first floor and at the upper end of its last stay at the ends
+// of the new range.  Departure: the rule gives the other floors' end
+// fields zero, which threw away the elbows and branches the user had set
+// at the floors of a duct whose data were only looked at or resized; a
+// floor the duct keeps keeps them, and what is dropped is freed.
+// The duct's column form carries no label offsets (the dialog never
+// reads them).  The new-duct defaults' title is #10300# (the number the rule gives is
+// another message of this catalog).
+//
+// Not built yet: the elevation with its drag of the ends and the compact
+// layout of jobs of at most 15 floors, the base-plate button (it says
+// "not available").
 #pragma once
 
 #include <cstdint>
@@ -40,6 +58,7 @@
 
 #define DGEDPIL_RECURSOS "/usr/VELK/Q8W/ENTPIL2"
 #define DGEDPIL_DIALOGO 4109
+#define DGEDPIL_TITULO_CONDUCTOS_NUEVOS "10300"
 
 // Sets the group range of column pilar of the job to gpi..gpf (gpi < gpf,
 // the end groups of one floor, or gpi the foundation 0): its point follows
@@ -54,6 +73,11 @@ int dgedpil_edita_pilar(obra_t *obra, int idPilar, pilar_t *pilar);
 // The dialog from the floor program on column line glpilar (0-based), its
 // groups fixed; CIERTO when accepted.
 BOOL dgedpil_edita_pilar_planta(obra_t *obra, uint16_t glpilar);
+// The dialog on vertical duct idConducto of the job (conducto its record),
+// or on the new-duct defaults conducto when idConducto is -1; 1 when
+// accepted (the record changed, an existing duct's point following its
+// new range), 0 otherwise.
+int dgedpil_edita_conducto(obra_t *obra, int idConducto, conductoVert_t *conducto);
 // A typed angle: CIERTO with *radianes when texto is wholly a number of
 // degrees in [-90, 90].
 BOOL dgedpil_lee_angulo(const char *texto, double *radianes);

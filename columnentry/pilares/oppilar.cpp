@@ -81,8 +81,25 @@ int &marca(std::vector<int> &v, uint16_t i)
     return v[i];
 }
 
-void pon_marca_pilar(uint16_t i, int estado) { marca(s_marca_pil, i) = estado; }
-void pon_marca_pantalla(uint16_t i, int estado) { marca(s_marca_pant, i) = estado; }
+// The job whose marks are set, while an entry point that names it runs:
+// its records take each mark too (pilar_marca, which shows it on the plan).
+obra_t *s_obra_marcas = NULL;
+struct ObraDeMarcas {
+    obra_t *antes;
+    explicit ObraDeMarcas(obra_t *obra) : antes(s_obra_marcas) { s_obra_marcas = obra; }
+    ~ObraDeMarcas() { s_obra_marcas = antes; }
+};
+
+void pon_marca_pilar(uint16_t i, int estado)
+{
+    marca(s_marca_pil, i) = estado;
+    if (s_obra_marcas != NULL) pilar_marca(s_obra_marcas, i, estado);
+}
+void pon_marca_pantalla(uint16_t i, int estado)
+{
+    marca(s_marca_pant, i) = estado;
+    if (s_obra_marcas != NULL) pantalla_marca(s_obra_marcas, i, estado);
+}
 
 uint16_t num_pantallas(const obra_t *obra) { return obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0; }
 
@@ -808,6 +825,7 @@ int oppilar_operacion(char tecla, obra_t *obra)
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return -1;
+    const ObraDeMarcas marcas(obra);
     const bool fuera = tecla == (char)255;
     if (s_opcion == 0) {
         if (fuera) return -1;
@@ -869,12 +887,16 @@ void oppilar_reinicia(void)
 
 void oppilar_desmarca_pilares(obra_t *obra)
 {
-    s_marca_pil.assign(obra->numPilares, 0);
+    const ObraDeMarcas marcas(obra);
+    s_marca_pil.resize(obra->numPilares, 0);
+    for (uint16_t i = 0; i < obra->numPilares; i++) pon_marca_pilar(i, 0);
 }
 
 void oppilar_desmarca_pantallas(obra_t *obra)
 {
-    s_marca_pant.assign(num_pantallas(obra), 0);
+    const ObraDeMarcas marcas(obra);
+    s_marca_pant.resize(num_pantallas(obra), 0);
+    for (uint16_t i = 0; i < num_pantallas(obra); i++) pon_marca_pantalla(i, 0);
 }
 
 void oppilar_desmarca_elementos(obra_t *obra)

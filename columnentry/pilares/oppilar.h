@@ -142,6 +142,8 @@ void oppilar_desmarca_pantallas(struct obra_t *obra);
 // when any is flagged.
 BOOL oppilar_marca_referencias_repetidas(struct obra_t *obra);
 BOOL oppilar_marca_referencias_vacias(struct obra_t *obra);
+// A state set while the operation or an unmarking call runs goes to the
+// element's record too (pilar_marca, pantalla_marca: the plan shows it).
 int oppilar_marca_pilar(uint16_t pilar);       // its state (0 when never set)
 void oppilar_pon_marca_pilar(uint16_t pilar, int estado);
 void oppilar_pon_marca_pantalla(uint16_t pantalla, int estado);

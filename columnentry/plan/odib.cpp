@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "arbobra.h"
+#include "buscapil_marcas.h"
 #include "condarb.h"
 #include <cstdio>
 #include <cstdlib>
@@ -823,8 +824,16 @@ void odib_dibuja_obra(vplan_salida_t *salida, obra_t *obra, int16_t zona)
             for (uint16_t i = 0; i < obra->numLineasRepl; i++) odib_dibuja_linea_replanteo(salida, obra, i);
         dibuja_contornos(salida, obra, zona);
     }
-    for (uint16_t i = 0; i < obra->numPilares; i++) odib_dibuja_pilar(salida, obra, i, zona);
-    for (uint16_t i = 0; i < obra_num_pantallas(obra); i++) odib_dibuja_pantalla(salida, obra, i, zona);
+    // a marked element's search circle after it, while the search shows its marks
+    const bool marcas = buscapil_hay_marcas() != 0;
+    for (uint16_t i = 0; i < obra->numPilares; i++) {
+        odib_dibuja_pilar(salida, obra, i, zona);
+        if (marcas) buscapil_marca_pilar(salida, obra, i, zona, 0, CIERTO);
+    }
+    for (uint16_t i = 0; i < obra_num_pantallas(obra); i++) {
+        odib_dibuja_pantalla(salida, obra, i, zona);
+        if (marcas) buscapil_marca_pantalla(salida, obra, i, zona, 0, CIERTO);
+    }
     for (uint16_t i = 0; i < obra->numConductosVert; i++) odib_dibuja_conducto_vertical(salida, obra, i, zona);
     if (obra->con_conductos && obra->puntos != NULL) {
         if (s_vista == ODIB_VISTA_GRUPO && s_grupo < obra->puntos->numAsoc) {

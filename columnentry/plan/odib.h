@@ -94,9 +94,10 @@
 // A span whose design fell short keeps no profile (its flag insuficiente):
 // the piece's member is drawn for it.
 //
-// Not built yet: the search marks on the plan (the search lives in the
-// column tools above this library), the text height taken from the screen
-// font.
+// While the search shows its marks (buscapil_marcas.h) every marked
+// column and shear wall gets its circle after it.
+//
+// Not built yet: the text height taken from the screen font.
 #pragma once
 
 #include <cstdint>

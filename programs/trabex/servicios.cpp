@@ -4,6 +4,7 @@
 #include "dgcfemp.h"
 #include "dgdatgen.h"
 #include "dgedarm_dlg.h"
+#include "dgedpil.h"
 #include "dgnormv.h"
 #include "dgsismo.h"
 #include "ep2menu.h"
@@ -11,7 +12,9 @@
 #include "esfpil.h"
 #include "expacim.h"
 #include "hedpilar.h"
+#include "listchor.h"
 #include "lstpil.h"
+#include "opcvert.h"
 #include "oppilar.h"
 #include "sismotab.h"
 
@@ -19,6 +22,7 @@ void trabex_registra_servicios(void)
 {
     ep_registra_servicios_obra();   // before any job is read
     dgdatgen_registra_viento(dgnormv_dialogo);
+    dgnormv_pon_listado(listchor_listado_viento);   // the wind dialogs' forces per floor
     dgdatgen_registra_coeficientes(dgcfemp_dialogo_coeficientes);
     const dgdatgen_sismo_t sismo = {sismo_tabla_obra, dgsismo_num_tipos_sismo_aceptados, dgsismo_indice_sismo,
                                     dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
@@ -27,6 +31,7 @@ void trabex_registra_servicios(void)
     oppilar_registra_armado(dgedarm_edita_armado_pilar);   // the mode's column reinforcement
     lstpil_registra_opciones();     // the column listings of the column-entry mode
     expacim_registra_opcion();      // the export of the column starts from the mode
+    opcvert_registra_dialogo(dgedpil_edita_conducto);   // the vertical ducts' data: the column edit's
     // the column forces the check scripts compare
     ep_servicios_t s = *ep_servicios();
     s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos_si_existe;

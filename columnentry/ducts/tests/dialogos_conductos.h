@@ -13,6 +13,7 @@
 #include "dibcond.h"
 #include "dxcolor.h"
 #include "plat_dibujo.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace prueba_dialogos {
 
@@ -45,15 +46,7 @@ inline void teclea(qdlog d, int16_t id, const char *texto)
     if (it->func != nullptr) it->func(d, it, nullptr);
 }
 
-inline plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
+inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
 
 // Colour 7 within a pixel of the world point of the last sketch.
 inline bool trazo(qdlog d, double x, double y)

@@ -34,6 +34,7 @@
 #include "prueba_obra.h"
 #include "recurgen.h"
 #include "zonas.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace {
 
@@ -197,16 +198,7 @@ TEST_F(Dgselgr, ElegidoEnLaListaQueAbreElTexto)
 
 // ---------------------------------------------------------------- the elevation
 
-// Reads a pixel of the running dialog's window outside its painting.
-plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
+inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
 std::pair<int, int> en(double x, double y)
 {
     int16_t px, py;

@@ -46,6 +46,7 @@
 #include "utilbmp.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace {
 
@@ -620,16 +621,7 @@ TEST_F(DatosGenerales, DatosDeObraDeConductos)
     EXPECT_EQ(avisos[0], msg_texto(EP_RECURSOS, 278));
 }
 
-// Reads a pixel of the running dialog's window outside its painting.
-plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
+inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
 // Draws on the running dialog's window as its painting does.
 void dibuja_en(qdlog d, const std::function<void()> &f)
 {

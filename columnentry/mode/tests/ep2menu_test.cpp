@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cajas_obra.h"
+#include "datsismo.h"
+#include "fobra.h"
 #include "ctrlmenu.h"
 #include "ep2ops.h"
 #include "geoobra.h"
@@ -44,6 +47,33 @@ protected:
         ventanas_arranca();
         res_InicRecursos(EP_RECURSOS, 1);
     }
+    // The mode draws its plan on the environment's screen output.
+    void abre_pantalla()
+    {
+        plat_rect_t cli;
+        plat_ventana_rect_cliente(bucle_GetVentanaPrincipal(), &cli);
+        d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+        d_DefineZonas(0, nullptr);
+        pal_CreaCache();
+        col_LeeColores(CIERTO);
+        bucle_ActivaVentana(bucle_GetVentanaPrincipal(), nullptr, &h_antes, &dc_antes);
+        ginicializa();
+        tinicializa();
+        esc_Reinicia();
+        esc_Inicializa();
+        lsx_Inicia();
+        vplpanta_abre_entorno(1);
+    }
+    void cierra_pantalla()
+    {
+        vplpanta_cierra_entorno();
+        esc_Reinicia();
+        prm_Reinicia();
+        atr_Reinicia();
+        bucle_RestauraVentana(bucle_GetVentanaPrincipal(), nullptr, h_antes, dc_antes);
+    }
+    plat_hwnd_t h_antes = nullptr;
+    plat_dc_t *dc_antes = nullptr;
     void TearDown() override
     {
         ventanas_para();
@@ -136,22 +166,7 @@ int recoge_fin(int codigo)
 TEST_F(Ep2menu, LosArranquesEnLoteTerminanConSuCodigo)
 {
     std::filesystem::remove(unidad.en("usr/VELK/Q8W/entpil2.nue"));
-    // the mode draws its plan on the environment's screen output
-    plat_rect_t cli;
-    plat_ventana_rect_cliente(bucle_GetVentanaPrincipal(), &cli);
-    d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-    d_DefineZonas(0, nullptr);
-    pal_CreaCache();
-    col_LeeColores(CIERTO);
-    plat_hwnd_t h_antes = nullptr;
-    plat_dc_t *dc_antes = nullptr;
-    bucle_ActivaVentana(bucle_GetVentanaPrincipal(), nullptr, &h_antes, &dc_antes);
-    ginicializa();
-    tinicializa();
-    esc_Reinicia();
-    esc_Inicializa();
-    lsx_Inicia();
-    vplpanta_abre_entorno(1);
+    abre_pantalla();
     struct caso_t {
         const char *que;
         std::vector<const char *> args;
@@ -183,11 +198,56 @@ TEST_F(Ep2menu, LosArranquesEnLoteTerminanConSuCodigo)
         cajas_teclas().clear();
     }
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/entpil2.nue")));
-    vplpanta_cierra_entorno();
-    esc_Reinicia();
-    prm_Reinicia();
-    atr_Reinicia();
-    bucle_RestauraVentana(bucle_GetVentanaPrincipal(), nullptr, h_antes, dc_antes);
+    cierra_pantalla();
+}
+
+// The batch check of an imported job ("/L"): the static seismic codes
+// (NTE, static RSA, Italian) become none before the check and the job is
+// saved so; the other codes stay.  The import is a recorder that names the
+// job on the test's drive and gives it the code.
+int32_t s_codigo_sismo = SIS_NINGUNO;
+BOOL importa_con_sismo(obra_t *obra, const char *, const char *, BOOL)
+{
+    if (obra->nombre != NULL) cad_libera(obra->nombre);
+    obra->nombre = cad_duplica("/OBRAS/LOTE.Q8A");
+    if (obra->titulo_1 == NULL) obra->titulo_1 = cad_duplica("Lote");
+    obra->sismo->sismo = s_codigo_sismo;
+    return CIERTO;
+}
+
+TEST_F(Ep2menu, ElLoteAnulaLosCodigosSismicosEstaticos)
+{
+    std::filesystem::create_directories(unidad.en("OBRAS"));
+    abre_pantalla();
+    const ep_servicios_t antes = *ep_servicios();
+    ep_servicios_t s = antes;
+    s.importa_antigua = importa_con_sismo;
+    ep_registra_servicios(&s);
+    const struct {
+        int32_t codigo, guardado;
+    } casos[] = {{SIS_NTE, SIS_NINGUNO},       {SIS_ESTAT_RSA, SIS_NINGUNO}, {SIS_ITALIA, SIS_NINGUNO},
+                 {SIS_DINAMICO, SIS_DINAMICO}, {SIS_NCSE94, SIS_NCSE94},     {SIS_NINGUNO, SIS_NINGUNO}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        std::filesystem::remove(unidad.en("OBRAS/LOTE.Q8A"));
+        s_codigo_sismo = c.codigo;
+        cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_RETURN, PLAT_VK_RETURN, PLAT_VK_RETURN};
+        const char *args[] = {"/E", "/L:VIEJA"};
+        obra_t o{};
+        s_llamadas_fin = 0;
+        ep_inicia_entpil2(&o, 2, args, recoge_fin);
+        cajas_teclas().clear();
+        EXPECT_EQ(s_llamadas_fin, 1);
+        EXPECT_FALSE(ep_en_marcha());
+        obra_t r;
+        obra_crea(&r, CIERTO, FALSO);
+        r.nombre = cad_duplica("/OBRAS/LOTE.Q8A");
+        ASSERT_TRUE(obra_lee(&r, NULL)) << "the job saved by the check";
+        EXPECT_EQ(r.sismo->sismo, c.guardado);
+        obra_libera(&r);
+    }
+    ep_registra_servicios(&antes);
+    cierra_pantalla();
 }
 
 TEST_F(Ep2menu, ElTituloLlevaElTituloYLaRutaAbreviadaSiNoCaben)

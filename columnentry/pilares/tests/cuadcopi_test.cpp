@@ -8,6 +8,7 @@
 // when its forces are far above what its bars carry.
 #include "cuadcopi.h"
 #include "dgedarm.h"
+#include "cuadpil.h"
 
 #include <set>
 #include <string>
@@ -100,9 +101,13 @@ protected:
     // The corner lap of a column's lower span (whose bars lap on those of
     // the span above) set short of what the design asks.
     void acorta(uint16_t p) { tramo(p, 0)->rr.esq.solape = 0.16; }
+    // The schedule built and, checking, every flag read at once: the tests
+    // below change records and forces behind the schedule's back, after the
+    // checks.
     void crea(bool comprobando = true)
     {
         cuadpil_crea(&o, comprobando ? &calc : NULL, &c);
+        if (comprobando) flags(c);
         comprueba_reglas(c);
     }
     void pieza(uint16_t p, uint16_t k, descpiez_t *nueva)
@@ -397,3 +402,122 @@ TEST_F(Copias, ElSolapeMasLargoDeUnaPlantaPasaATodoElTipo)
 }
 
 }   // namespace
+
+namespace {
+
+// The schedule checks a column when its flag is first read.  Over a
+// designed job (five equal columns, one then given a corner lap shorter
+// than the design's, whose failed check keeps the laps it computed, one
+// carrying far more than its bars; a column of another piece), every flag
+// read later is the flag a check of each column in job order at build time
+// gave, and the columns end with the records that check left; after the
+// model's records reach its type while its flags are still pending, the
+// same holds.
+class CuadroPerezoso : public Copias {
+protected:
+    void SetUp() override
+    {
+        Copias::SetUp();
+        for (int i = 0; i < 5; i++) columna({1, 1});
+        columna({1, 1}, 0, 0.40);
+        disena_todo();
+        for (uint16_t p = 0; p < o.numPilares; p++) diseno.push_back(dgedarm_guarda_pilar(&o, &o.pilar[p]));
+    }
+    void TearDown() override
+    {
+        for (dgedarm_guarda_t *g : diseno) dgedarm_libera_guarda(&o, &g);
+        cuadpil_libera(&ref);
+        Copias::TearDown();
+    }
+    // Every column back to its designed records.
+    void vuelve_al_diseno()
+    {
+        for (uint16_t p = 0; p < o.numPilares; p++) ASSERT_TRUE(dgedarm_restaura_pilar(&o, &o.pilar[p], diseno[p]));
+    }
+    void crea_sin_leer()
+    {
+        cuadpil_crea(&o, &calc, &c);
+        comprueba_reglas(c);
+    }
+    // The schedule as built when it checked every column first.
+    void crea_comprobando_todo()
+    {
+        cuadpil_libera(&ref);
+        for (uint16_t p = 0; p < o.numPilares; p++)
+            cuadpil_anyade_pilar(&o, &ref, p, cuadpil_comprueba_pilar(&o, fEsf, fEnv, &o.pilar[p]));
+    }
+    // Each column's flag, in column order, and its records.
+    std::vector<int16_t> por_pilar(cuadro_pilares_t &cu)
+    {
+        std::vector<int16_t> r;
+        for (uint16_t p = 0; p < o.numPilares; p++) r.push_back(cuadpil_cumple_pilar(&cu, p));
+        return r;
+    }
+    // The model's lower span, its corner lap made short, copied to its type
+    // as a change that asks no check.  The model is the dialog's current
+    // column, whose flag was read when it became current.
+    void lap_corto_al_tipo(cuadro_pilares_t &cu)
+    {
+        cuadpil_cumple_pilar(&cu, 0);
+        acorta(0);
+        cuadpil_copia_tramo_a_tipo(&o, &cu, &calc, cuadpil_tipo_de_pilar(&cu, 0), 0, tramo(0, 0), 0, FALSO);
+    }
+    std::vector<dgedarm_guarda_t *> diseno;
+    cuadro_pilares_t ref{};
+};
+
+TEST_F(CuadroPerezoso, LasMarcasLeidasSonLasDeComprobarAlCrear)
+{
+    acorta(2);
+    carga({3});
+    const std::string guardado = huellas();
+    crea_comprobando_todo();
+    const std::vector<int16_t> antes = por_pilar(ref);
+    const std::string comprobado = huellas();
+    EXPECT_EQ(antes, (std::vector<int16_t>{CIERTO, CIERTO, FALSO, FALSO, CIERTO, CIERTO}));
+    EXPECT_NE(comprobado, guardado);   // the failed checks left their own laps or ties
+
+    vuelve_al_diseno();
+    acorta(2);
+    EXPECT_EQ(huellas(), guardado);
+    crea_sin_leer();
+    // nothing checked yet: every flag pending, every record as stored
+    for (uint16_t t = 0; t < c.numTiposPilares; t++)
+        for (uint16_t i = 0; i < c.tipoPilar[t].numPilaresTipo; i++)
+            EXPECT_EQ(c.tipoPilar[t].cumpleArmado[i], CUADTIPO_SIN_COMPROBAR);
+    EXPECT_EQ(huellas(), guardado);
+    // grouped on the records as stored: the short laps make a type apart
+    EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 3, 4}, {2}, {5}}));
+    EXPECT_EQ(por_pilar(c), antes);
+    EXPECT_EQ(huellas(), comprobado);
+    EXPECT_EQ(por_pilar(c), antes);   // remembered: read again, the same
+    comprueba_reglas(c);
+}
+
+TEST_F(CuadroPerezoso, TrasCopiarAlTipoConMarcasPendientes)
+{
+    carga({3});
+    crea_comprobando_todo();
+    const auto tiposAntes = tipos(ref);
+    lap_corto_al_tipo(ref);
+    const std::vector<int16_t> sinComprobar = por_pilar(ref);
+    const std::string copiado = huellas();
+    cuadpil_comprueba_tipo(&o, &ref, &calc, cuadpil_tipo_de_pilar(&ref, 0));
+    const std::vector<int16_t> comprobado = por_pilar(ref);
+    const std::string trasComprobar = huellas();
+    // a change that asks no check keeps the flags; checked, the short laps fail
+    EXPECT_EQ(sinComprobar, (std::vector<int16_t>{CIERTO, CIERTO, CIERTO, FALSO, CIERTO, CIERTO}));
+    EXPECT_EQ(comprobado, (std::vector<int16_t>{FALSO, FALSO, FALSO, FALSO, FALSO, CIERTO}));
+
+    vuelve_al_diseno();
+    crea_sin_leer();
+    EXPECT_EQ(tipos(c), tiposAntes);   // a job as designed: the same types
+    lap_corto_al_tipo(c);              // no flag read before the copy
+    EXPECT_EQ(por_pilar(c), sinComprobar);
+    EXPECT_EQ(huellas(), copiado);
+    cuadpil_comprueba_tipo(&o, &c, &calc, cuadpil_tipo_de_pilar(&c, 0));
+    EXPECT_EQ(por_pilar(c), comprobado);
+    EXPECT_EQ(huellas(), trasComprobar);
+}
+
+}  // namespace

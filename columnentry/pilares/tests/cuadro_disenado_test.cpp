@@ -72,7 +72,7 @@ TEST_F(Disenado, ElCuadroMarcaElCumplimientoConLasFuerzasDelPilar)
         const disp_cercos_t *cercos = r->rr.disp_cercos;
         cuadpil_crea(&o, k.calculo, &c);
         ASSERT_EQ(c.numTiposPilares, 1);
-        EXPECT_EQ(c.tipoPilar[0].cumpleArmado[0], k.cumple);
+        EXPECT_EQ(cuadtipo_cumple(&c, 0, 0), k.cumple);
         if (k.calculo == NULL) {   // nothing was checked: the record is as it was
             EXPECT_EQ(r->rr.disp_cercos, cercos);
             EXPECT_EQ(r->rr.esq.solape, k.solape);

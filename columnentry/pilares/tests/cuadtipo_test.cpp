@@ -236,11 +236,12 @@ protected:
             r.emplace_back(c.tipoPilar[t].indPilar, c.tipoPilar[t].indPilar + c.tipoPilar[t].numPilaresTipo);
         return r;
     }
-    static std::vector<std::vector<int16_t>> flags(const cuadro_pilares_t &c)
+    // Read as the dialogs read them: a flag still to work out is checked.
+    static std::vector<std::vector<int16_t>> flags(cuadro_pilares_t &c)
     {
-        std::vector<std::vector<int16_t>> r;
+        std::vector<std::vector<int16_t>> r(c.numTiposPilares);
         for (uint16_t t = 0; t < c.numTiposPilares; t++)
-            r.emplace_back(c.tipoPilar[t].cumpleArmado, c.tipoPilar[t].cumpleArmado + c.tipoPilar[t].numPilaresTipo);
+            for (uint16_t i = 0; i < c.tipoPilar[t].numPilaresTipo; i++) r[t].push_back(cuadtipo_cumple(&c, t, i));
         return r;
     }
     cuadro_pilares_t c{};

@@ -40,6 +40,7 @@
 #include "recurgen.h"
 #include "tipos_prueba.h"
 #include "velkconf.h"
+#include "velkmsg.h"
 #include "velkio.h"
 #include "velkmsg.h"
 #include "vplan.h"
@@ -485,6 +486,40 @@ TEST_F(CuadroPilares, ElBotonDelCuadroDelDialogoDeArmado)
     EXPECT_EQ(modificados[0], p);
     mem_free(modificados);
     EXPECT_EQ(armado(p, 1), armado(0, 1));
+}
+
+// Back from the schedule dialog, the columns that do not comply (none
+// insuficiente) are named in one box (#1563#) and the reinforcement dialog
+// opens again on the last of them: P3, made to carry far more than its
+// bars after the design, whose flag nothing read before the scan.
+TEST_F(CuadroPilares, TrasElCuadroSeNombranLosPilaresQueNoCumplen)
+{
+    en(0.0, {1, 1});
+    en(5.0, {1, 1});
+    en(10.0, {1, 1});
+    prepara();
+    const sets_t ligero = {{4, 0.2, 0.1}}, pesado = {{400, 20, 20}};
+    escribe_esfuerzos({{ligero, ligero}, {ligero, ligero}, {pesado, pesado}});
+    std::string segundo;
+    s_armado.pasos = {[&](qdlog d) { pulsa(d, 276); },
+                      [&](qdlog d) {
+                          segundo = dlg_GetTextoItem(dlg_GetItem(d, 3));
+                          dlg_TerminaDlog(0);
+                      }};
+    s_cuadro.pasos = {[](qdlog) { dlg_TerminaDlog(0); }};
+    uint16_t *modificados = NULL;
+    const std::string cajas = prueba_mensajes_test(unidad, [&] { dgedarm_edita_armado_pilar(&o, 0, &modificados); });
+    char *cabecera = msg_expande_catalogo("/usr/VELK/Q8W/ENTPIL2", "#1563#");
+    ASSERT_NE(cabecera, nullptr);
+    const size_t en_caja = cajas.find(cabecera);
+    msg_libera(cabecera);
+    ASSERT_NE(en_caja, std::string::npos) << cajas;
+    const std::string resto = cajas.substr(en_caja);
+    EXPECT_NE(resto.find("P3"), std::string::npos) << cajas;
+    EXPECT_EQ(resto.find("P1"), std::string::npos) << cajas;
+    EXPECT_EQ(resto.find("P2"), std::string::npos) << cajas;
+    EXPECT_EQ(segundo, "P3");
+    EXPECT_EQ(modificados, nullptr);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "bmpmmn.h"
 #include "utilbmp.h"
 #include "velkmsg.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ protected:
         dgedarm_ejecuta(&o, 0, &c, &r, &tipo, 1);
         return r;
     }
-    bool cumple_en_cuadro() { return c.tipoPilar[cuadpil_tipo_de_pilar(&c, 0)].cumpleArmado[0] != 0; }
+    bool cumple_en_cuadro() { return cuadpil_cumple_pilar(&c, 0) != 0; }
     std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
 
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
@@ -467,16 +468,7 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
     EXPECT_EQ(s_preguntas, 0);
 }
 
-// A pixel of the running dialog's window, read outside its painting.
-plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
+inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
 // Pixels of an item's rectangle inset by 3 (inside its frame) other than
 // the colour at its top left corner.
 int tinta(qdlog d, int16_t id)
@@ -664,6 +656,7 @@ TEST_F(ArmadoPilar, LosBotonesDeInformacion)
 TEST_F(ArmadoPilar, JuntoAUnTramoQueContinuaSeRellenanTodasLasFilas)
 {
     tramo_result_t *abajo = obtramo_resultado(p, 0);
+    cuadpil_cumple_pilar(&c, 0);   // the schedule's check first, then the record changed behind its back
     abajo->continua = CIERTO;
     const int16_t fila1 = (int16_t)(99 + 18);   // the lower floor's row
     std::string antes, despues;

@@ -7,6 +7,7 @@
 #include "cotas.h"
 #include "obra.h"
 #include "obragrup.h"
+#include "obracond.h"
 #include "obrapil.h"
 #include "piezas.h"
 #include "prueba_grupos_obra.h"
@@ -22,11 +23,20 @@
 
 #include "bucledlg.h"
 #include "dialogos.h"
+#include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
 #include "velkmsg.h"
+
+// The rows reach the steel member's piece, which the job's test pieces do
+// not make: a steel piece of these tests (no test here turns a floor to
+// steel from a member).
+descpiez_t *descpiez_crea_metalica(miembro_metalico_t *, BOOL traspuesto)
+{
+    return prueba_pieza_metalica(0.1, 0.1, traspuesto ? 1.0 : 0.0, 0.1);
+}
 
 namespace {
 
@@ -299,3 +309,216 @@ TEST_F(DgedpilDialogo, DesdeLaPlantaLosGruposNoSeCambian)
 }
 
 }  // namespace
+
+/* ---------------------------------------------------------------- a vertical duct */
+
+class DgedpilConducto : public DgedpilDialogo {
+protected:
+    // A duct from gpi to gpf, every floor rectangular 0.4 x 0.2, a fan mark
+    // (its flow the floor's index) at both ends of every floor.
+    conductoVert_t *conducto(uint16_t gpi, uint16_t gpf)
+    {
+        conductoVert_t c;
+        obra_conducto_defecto(&o, &c);
+        mem_free(c.planta);
+        c.gpi = gpi;
+        c.gpf = gpf;
+        obra_plantas_de_grupos(&o, gpi, gpf, &c.primeraPlanta, &c.numPlantas);
+        c.planta = (planta_conducto_t *)mem_calloc(c.numPlantas, sizeof(planta_conducto_t));
+        for (uint16_t k = 0; k < c.numPlantas; k++) c.planta[k] = planta_conducto_t{COND_RECTANGULAR, {0.4, 0.2}, {}};
+        const uint16_t i = obra_inserta_conducto(&o, &c, prueba_anyade_punto(o.puntos, 2.0, 3.0));
+        mem_free(c.planta);
+        conductoVert_t *d = &o.conductoVert[i];
+        for (uint16_t k = 0; k < d->numPlantas; k++)
+            for (int e = 0; e < 2; e++) {
+                cond_ventilador_t *v = (cond_ventilador_t *)mem_calloc(1, sizeof(cond_ventilador_t));
+                v->valor = 1;
+                v->caudal = 100.0 * (k + 1) + e;
+                d->planta[k].valor[e] = {1, v};
+            }
+        return d;
+    }
+    static double caudal(const planta_conducto_t &p, int e)
+    {
+        return p.valor[e].valor != NULL ? ((const cond_ventilador_t *)p.valor[e].valor)->caudal : -1.0;
+    }
+    void TearDown() override
+    {
+        for (uint16_t i = 0; i < o.numConductosVert; i++)
+            for (uint16_t k = 0; k < o.conductoVert[i].numPlantas; k++)
+                for (int e = 0; e < 2; e++) {
+                    mem_free(o.conductoVert[i].planta[k].valor[e].valor);
+                    o.conductoVert[i].planta[k].valor[e] = {0, NULL};
+                }
+        DgedpilDialogo::TearDown();
+    }
+};
+
+// A duct in the column's form: no reference, start kind or coefficients;
+// the rows show its floors' sections; a width typed into the first floor's
+// row and an angle are taken.  Accepted, the duct has them with its
+// elements where they were; cancelled, nothing changed.
+TEST_F(DgedpilConducto, LosDatosDeUnConductoSeEditanEnSusFilas)
+{
+    conductoVert_t *c = conducto(0, 2);   // floors 1 and 2
+    for (int16_t fin : {0, 1}) {
+        SCOPED_TRACE(fin);
+        s_fin = fin;
+        std::string titulo, ancho_y;
+        s_paso = [&](qdlog d) {
+            titulo = d->titulo != NULL ? d->titulo : "";
+            for (int16_t id : {7, 8, 12, 13, 348, 351}) EXPECT_TRUE(oculto(d, id)) << id;
+            // floor 1 is the bottom row of the seven: row 6 (items 76 + 18 ...)
+            EXPECT_FALSE(oculto(d, 76 + 3 * 6));
+            EXPECT_TRUE(oculto(d, 166 + 3 * 6 + 2));
+            ancho_y = dlg_GetTextoItem(dlg_GetItem(d, 76 + 3 * 6 + 2));
+            teclea(d, 76 + 3 * 6, "0.5");
+            teclea(d, 10, "30");
+        };
+        EXPECT_EQ(dgedpil_edita_conducto(&o, 0, c), fin);
+        EXPECT_EQ(titulo, "Conducto vertical");
+        EXPECT_EQ(ancho_y, "0.2");
+        ASSERT_EQ(c->numPlantas, 2);
+        EXPECT_EQ(c->planta[0].tipo, COND_RECTANGULAR);
+        EXPECT_NEAR(c->planta[0].dim[0], fin ? 0.5 : 0.4, 1e-12);
+        EXPECT_NEAR(c->planta[0].dim[1], 0.2, 1e-12);
+        EXPECT_NEAR(c->planta[1].dim[0], 0.4, 1e-12);
+        EXPECT_NEAR(c->giro, fin ? M_PI / 6 : 0.0, 1e-12);
+        for (uint16_t k = 0; k < 2; k++)
+            for (int e = 0; e < 2; e++) EXPECT_EQ(caudal(c->planta[k], e), 100.0 * (k + 1) + e) << k << e;
+        EXPECT_EQ(c->seleccionado, 0);
+        EXPECT_EQ(prueba_invariantes_obra(&o), "");
+    }
+}
+
+// A new range by the start pop-up: the duct's own lower end goes with its
+// first floor, the elements of the floors it leaves are freed (the leak
+// checker sees them), those of the floors it keeps stay; the point follows.
+TEST_F(DgedpilConducto, ElRangoNuevoLlevaLosExtremosDelConducto)
+{
+    conductoVert_t *c = conducto(0, 4);   // floors 1 to 6
+    s_paso = [&](qdlog d) {
+        pop_SetSeleccion(d, 4, 2);   // entries: foundation, 1, 2: start at group 2
+        qitem it = dlg_GetItem(d, 4);
+        it->func(d, it, NULL);
+        EXPECT_TRUE(oculto(d, 12));
+    };
+    EXPECT_EQ(dgedpil_edita_conducto(&o, 0, c), 1);
+    EXPECT_EQ(c->gpi, 2);
+    EXPECT_EQ(c->primeraPlanta, 2);
+    ASSERT_EQ(c->numPlantas, 4);                  // floors 3 to 6
+    EXPECT_EQ(caudal(c->planta[0], 0), 100.0);   // the duct's lower end
+    EXPECT_EQ(caudal(c->planta[0], 1), 301.0);   // floor 3 kept
+    EXPECT_EQ(caudal(c->planta[1], 0), 400.0);
+    EXPECT_EQ(caudal(c->planta[3], 1), 601.0);
+    for (uint16_t g = 0; g <= o.numGrupos; g++)
+        EXPECT_EQ(prueba_punto_asociado(o.puntos, c->punto, g), g >= 2 && g <= 4) << "group " << g;
+    EXPECT_EQ(prueba_invariantes_obra(&o), "");
+}
+
+// The new-duct defaults: their title, no coordinates; a circular floor
+// comes back circular; a section kind the duct cannot have is refused.
+TEST_F(DgedpilConducto, LosDatosDeLosConductosNuevos)
+{
+    conductoVert_t t;
+    obra_conducto_defecto(&o, &t);
+    t.planta[0].tipo = COND_CIRCULAR;
+    t.planta[0].dim[0] = 0.3;
+    std::string titulo;
+    bool coordenadas = false;
+    s_paso = [&](qdlog d) {
+        titulo = d->titulo != NULL ? d->titulo : "";
+        coordenadas = !oculto(d, 352);
+    };
+    EXPECT_EQ(dgedpil_edita_conducto(&o, -1, &t), 1);
+    EXPECT_EQ(titulo, "Datos de los conductos verticales nuevos");
+    EXPECT_FALSE(coordenadas);
+    EXPECT_EQ(t.planta[0].tipo, COND_CIRCULAR);
+    EXPECT_NEAR(t.planta[0].dim[0], 0.3, 1e-12);
+    EXPECT_EQ(t.planta[1].tipo, COND_RECTANGULAR);
+    t.planta[1].tipo = 7;
+    int r = -1;
+    const auto cajas = prueba_informes([&] { r = dgedpil_edita_conducto(&o, -1, &t); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(t.planta[1].tipo, 7);
+    mem_free(t.planta);
+}
+
+// A column's floor rows: the floors outside it greyed, its own with their
+// widths; a width typed into the first floor's row is taken into the copy
+// and, accepted, into the job's column (the floors above it as they were,
+// none being wider).
+TEST_F(DgedpilDialogo, UnAnchoTecleadoEnLaFilaDeUnaPlanta)
+{
+    pilar_t *p = pilar(2, 4);   // floors 3 to 6
+    std::string ancho0;
+    int16_t color_fuera = 0, color_dentro = 0;
+    bool oculto_fuera = false;
+    s_paso = [&](qdlog d) {
+        // seven rows, floor 7 on top: floor 3 is row 4, floor 1 row 6
+        color_fuera = dlg_GetItem(d, 16 + 2 * 6)->color;
+        color_dentro = dlg_GetItem(d, 16 + 2 * 4)->color;
+        oculto_fuera = oculto(d, 76 + 3 * 6);
+        ancho0 = dlg_GetTextoItem(dlg_GetItem(d, 76 + 3 * 4));
+        teclea(d, 76 + 3 * 4, "0.45");
+    };
+    EXPECT_EQ(dgedpil_edita_pilar(&o, 0, p), 1);
+    EXPECT_EQ(color_fuera, 8);
+    EXPECT_EQ(color_dentro, 4);
+    EXPECT_TRUE(oculto_fuera);
+    EXPECT_EQ(ancho0, "0.3");
+    EXPECT_NEAR(ancho(p->planta[0]), 0.45, 1e-9);
+    EXPECT_NEAR(ancho(p->planta[1]), 0.31, 1e-9);
+    EXPECT_EQ(prueba_invariantes_obra(&o), "");
+}
+
+// From 30 floors on the rows scroll: the bar is shown over the job's
+// floors, the top 30 in the rows.
+TEST_F(DgedpilDialogo, DesdeTreintaPlantasLasFilasSeDesplazan)
+{
+    for (int k = 0; k < 25; k++) prueba_grupo_de_plantas(&o, 1);   // 32 floors
+    pilar(0, 5);
+    bool barra = false;
+    std::string fila_arriba;
+    s_paso = [&](qdlog d) {
+        barra = !oculto(d, 14);
+        fila_arriba = dlg_GetTextoItem(dlg_GetItem(d, 16));
+    };
+    EXPECT_EQ(dgedpil_edita_pilar(&o, 0, &o.pilar[0]), 1);
+    EXPECT_TRUE(barra);
+    EXPECT_EQ(fila_arriba, "32");
+}
+
+// Down from a floor's width y moves the focus to the width x of the floor
+// below, the value typed committed first.
+int s_paso_teclas = 0;
+int16_t s_foco_tras = -1;
+int16_t observador_teclas(qdlog d, qevt)
+{
+    if (++s_eventos > 20000) dlg_TerminaDlog(0);
+    if (s_paso_teclas == 0) {
+        qitem it = dlg_GetItem(d, 76 + 3 * 2 + 2);   // floor 5's width y
+        dlg_SetFoco(d, it, 0);
+        dlg_SetTextoItem(d, it, "0.4");
+        plat_entrada_tecla(PLAT_VK_DOWN);
+        for (int k = 0; k < 6; k++) plat_entrada_tecla(PLAT_VK_SHIFT);   // events after the move, to see it
+        s_paso_teclas = 1;
+        return 1;
+    }
+    qitem f = dlg_GetItemFoco(d);
+    if (f != NULL && f->id != 76 + 3 * 2 + 2) s_foco_tras = f->id;
+    if (s_foco_tras >= 0 || ++s_paso_teclas > 6) dlg_TerminaDlog(1);
+    return 1;
+}
+
+TEST_F(DgedpilDialogo, LaFlechaAbajoPasaALaPlantaDeDebajo)
+{
+    pilar_t *p = pilar(2, 4);   // floors 3 to 6; floor 5 is story 2
+    s_paso_teclas = 0;
+    s_foco_tras = -1;
+    dgedpil_pon_observador(observador_teclas);
+    EXPECT_EQ(dgedpil_edita_pilar(&o, 0, p), 1);
+    EXPECT_EQ(s_foco_tras, 76 + 3 * 3);
+    EXPECT_NEAR(descpiez_hdim_y(p->planta[2].pieza), 0.4, 1e-9);
+}

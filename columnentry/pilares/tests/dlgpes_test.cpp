@@ -28,21 +28,13 @@
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
 #include "velkmsg.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace {
 
 std::vector<std::function<void(qdlog)>> &s_pasos = guion_prueba().pasos;
 int &s_eventos = guion_prueba().eventos;
-// A pixel of the running dialog's window, read outside its painting.
-plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
+inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
 // Pixels of an item's rectangle (inset by margen) other than the colour fondo.
 int tinta(qdlog d, int16_t id, int margen, plat_color_t fondo)
 {

@@ -28,6 +28,7 @@
 #include "plat_ventana.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace {
 
@@ -39,15 +40,7 @@ int16_t cierra_cajas(qdlog, qevt)
 }
 BOOL sin_bloqueo() { return FALSO; }
 
-plat_color_t pixel(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
+inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
 
 // The ink of a rectangle (its right and bottom pixels included, as an
 // item's): pixels other than its top left one, their bounding box, and how

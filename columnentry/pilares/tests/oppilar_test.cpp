@@ -137,10 +137,15 @@ TEST_F(Oppilar, ReferenciasRepetidasYVacias)
         if (!c.pantallas.empty()) {
             EXPECT_EQ(estados_pantallas(), c.estados_pantallas);
         }
+        // the records' plan states go too (the plan draws them)
+        for (uint16_t i = 0; i < o.numPilares; i++) o.pilar[i].seleccionado = 1;
+        for (uint16_t i = 0; i < o.pantallas->numGeoUsadas; i++) o.pantallas->geoUsada[i].marca = 3;
         oppilar_desmarca_pilares(&o);
         for (int e : estados_pilares()) EXPECT_EQ(e, 0);
+        for (uint16_t i = 0; i < o.numPilares; i++) EXPECT_EQ(o.pilar[i].seleccionado, 0);
         oppilar_desmarca_elementos(&o);
         for (int e : estados_pantallas()) EXPECT_EQ(e, 0);
+        for (uint16_t i = 0; i < o.pantallas->numGeoUsadas; i++) EXPECT_EQ(o.pantallas->geoUsada[i].marca, 0);
     }
 }
 

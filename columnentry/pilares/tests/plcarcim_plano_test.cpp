@@ -280,7 +280,7 @@ TEST_F(PlanoCargasCompleto, LaTablaDeLosPlanosLlegaAlPlano)
     *fncpil_tabla() = fncPilares_t{};
     plcarcim_registra_fnc_pilares();
     ASSERT_NE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion, nullptr);
-    EXPECT_EQ(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the dialog's window is not built
+    EXPECT_NE(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the label dialog
     FILE *lista = lc_fopen("/DIBUJOS.LST", "w", "prueba", __LINE__);
     EXPECT_TRUE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion(&o, 3, lista, 0, &pl_, NULL, NULL, NULL, 0, CIERTO,
                                                                  NULL));

@@ -3,6 +3,9 @@
 // in the 3D view with their end symbols; drawn twice, each leaves the
 // screen as it was.
 #include "odib.h"
+#include "buscapil_marcas.h"
+#include "pilares2.h"
+#include "redib_ep.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include "placas.h"
 #include "prueba_pilar.h"
 #include "ep2menu.h"
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -600,6 +604,151 @@ TEST_F(Plano, ConmutarUnConductoHorizontalLoPintaEncima)
     odib_conmuta_conducto_horizontal(salida_, &o, 5, 1);
     odib_conmuta_conducto_horizontal(salida_, &o, 0, 2);
     EXPECT_EQ(colores(4, 1.9, 6, 2.1, 0), antes);
+}
+
+// The search circle of a column: 20 pixels beyond the half diagonal of
+// its section, drawn in exclusive-or (twice, it goes); a mark call draws
+// it only when the column's state and the mark asked for differ.
+TEST_F(Plano, ElCirculoDeBusquedaDeUnPilar)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 6, 6));
+    obra_libera_pilar(&p, NULL);
+    double x = 0, y = 0, r = 0;
+    ASSERT_TRUE(buscapil_circulo_de_pilar(&o, 0, o.pilar[0].primeraPlanta, &x, &y, &r));
+    EXPECT_NEAR(x, 6.0, 1e-9);
+    EXPECT_NEAR(y, 6.0, 1e-9);
+    EXPECT_NEAR(r, std::hypot(0.15, 0.15), 1e-9);
+    const double R = r + esc_PixelsAMetros(20.0), d = esc_PixelsAMetros(2.0);
+    auto en_circulo = [&] { return tinta(6 + R - d, 6 - d, 6 + R + d, 6 + d) + tinta(6 - d, 6 + R - d, 6 + d, 6 + R + d); };
+    pantalla_planta_blanco();
+    struct Caso {
+        int32_t estado, marcado;
+        bool dibuja;
+    } const CASOS[] = {{0, 0, false}, {1, 1, false}, {2, 0, false}, {0, 1, true}, {1, 0, true}, {3, 1, true}};
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(testing::Message() << c.estado << " " << c.marcado);
+        o.pilar[0].seleccionado = c.estado;
+        buscapil_marca_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO, c.marcado, FALSO);
+        EXPECT_EQ(en_circulo() > 0, c.dibuja);
+        EXPECT_EQ(tinta(6 - R / 2, 6 - R / 2, 6 + R / 2, 6 + R / 2), 0) << "nothing inside the circle";
+        buscapil_marca_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO, c.marcado, FALSO);
+        EXPECT_EQ(tinta(0, 0, 20, 20), 0) << "drawn twice, it goes";
+    }
+}
+
+// A shear wall's search circle: around its outline at its first floor,
+// 20 pixels beyond the outline's half diagonal; twice, it goes.
+TEST_F(Plano, ElCirculoDeBusquedaDeUnaPantalla)
+{
+    prueba_pantalla_recta(&o, "M1", 4, 12, 10, 0, 2);
+    double x = 0, y = 0, r = 0;
+    ASSERT_TRUE(buscapil_circulo_de_pantalla(&o, 0, &x, &y, &r));
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(odib_limites_pantalla(&o, 0, &x0, &y0, &x1, &y1, FALSO));
+    EXPECT_NEAR(x, (x0 + x1) / 2, 1e-9);
+    EXPECT_NEAR(r, std::hypot(x1 - x0, y1 - y0) / 2, 1e-9);
+    EXPECT_FALSE(buscapil_circulo_de_pantalla(&o, 1, &x, &y, &r));
+    const double R = r + esc_PixelsAMetros(20.0), d = esc_PixelsAMetros(2.0);
+    pantalla_planta_blanco();
+    o.pantallas->geoUsada[0].marca = 0;
+    buscapil_marca_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO, 0, FALSO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0) << "the state asked for is the wall's";
+    buscapil_marca_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO, 1, FALSO);
+    EXPECT_GT(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    EXPECT_EQ(tinta(x - r / 2, y - d, x + r / 2, y + d), 0) << "nothing inside it";
+    buscapil_marca_pantalla(salida_, &o, 0, ODIB_ZONA_DIBUJO, 1, FALSO);
+    EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+}
+
+// The plan with the search's marks on: a marked column gets its circle,
+// an unmarked one none, and with the marks off no column has one.  A
+// plan state set while the mode's hooks draw the job shows at once (the
+// column in its marked pen and colour, its circle), setting it again
+// draws nothing, and clearing it brings the plan back pixel for pixel;
+// with the hooks off only the state changes.
+TEST_F(Plano, LasMarcasDeBusquedaEnElPlano)
+{
+    for (double x : {4.0, 10.0}) {
+        pilar_t p;
+        obra_pilar_defecto(&o, &p);
+        obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, x, 4));
+        obra_libera_pilar(&p, NULL);
+    }
+    double x = 0, y = 0, r = 0;
+    ASSERT_TRUE(buscapil_circulo_de_pilar(&o, 0, o.pilar[0].primeraPlanta, &x, &y, &r));
+    const double R = r + esc_PixelsAMetros(20.0), d = esc_PixelsAMetros(2.0);
+    auto circulo_en = [&](double cx) { return tinta(cx + R - d, 4 - d, cx + R + d, 4 + d); };
+    o.pilar[0].seleccionado = 1;
+    for (BOOL marcas : {CIERTO, FALSO}) {
+        SCOPED_TRACE(marcas);
+        buscapil_pon_marcas(marcas);
+        pantalla_planta_blanco();
+        odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+        EXPECT_EQ(circulo_en(4.0) > 0, marcas != FALSO);
+        EXPECT_EQ(circulo_en(10.0), 0);
+    }
+    o.pilar[0].seleccionado = 0;
+    ASSERT_EQ(vplan_salida_actual(), salida_);
+    redib_ep_registra(&o);
+    buscapil_pon_marcas(CIERTO);
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    const std::set<uint32_t> antes = colores(3.7, 3.7, 4.3, 4.3);
+    const std::set<uint32_t> otro = colores(9.7, 3.7, 10.3, 4.3);
+    pilar_marca(&o, 0, 1);
+    EXPECT_EQ(o.pilar[0].seleccionado, 1);
+    const std::set<uint32_t> marcado = colores(3.7, 3.7, 4.3, 4.3);
+    EXPECT_NE(marcado, antes);
+    EXPECT_GT(circulo_en(4.0), 0);
+    pilar_marca(&o, 0, 1);
+    EXPECT_EQ(colores(3.7, 3.7, 4.3, 4.3), marcado);
+    EXPECT_GT(circulo_en(4.0), 0);
+    pilar_marca(&o, 0, 0);
+    EXPECT_EQ(colores(3.7, 3.7, 4.3, 4.3), antes);
+    EXPECT_EQ(circulo_en(4.0), 0);
+    EXPECT_EQ(colores(9.7, 3.7, 10.3, 4.3), otro);
+    // a state other than marked: its colour, no circle
+    pilar_marca(&o, 1, 2);
+    EXPECT_NE(colores(9.7, 3.7, 10.3, 4.3), otro);
+    EXPECT_EQ(circulo_en(10.0), 0);
+    pilar_marca(&o, 1, 0);
+    EXPECT_EQ(colores(9.7, 3.7, 10.3, 4.3), otro);
+    redib_ep_desactiva();
+    pilar_marca(&o, 0, 1);
+    EXPECT_EQ(o.pilar[0].seleccionado, 1);
+    EXPECT_EQ(colores(3.7, 3.7, 4.3, 4.3), antes);
+    EXPECT_EQ(circulo_en(4.0), 0);
+    buscapil_pon_marcas(FALSO);
+    redib_ep_registra(NULL);
+}
+
+// A shear wall's plan state set while the hooks draw the job: marked, its
+// outline takes another colour and its circle shows; cleared, the plan is
+// back pixel for pixel.
+TEST_F(Plano, LaMarcaDeUnaPantallaEnElPlano)
+{
+    prueba_pantalla_recta(&o, "M1", 4, 12, 10, 0, 2);
+    double x = 0, y = 0, r = 0;
+    ASSERT_TRUE(buscapil_circulo_de_pantalla(&o, 0, &x, &y, &r));
+    const double R = r + esc_PixelsAMetros(20.0), d = esc_PixelsAMetros(2.0);
+    redib_ep_registra(&o);
+    buscapil_pon_marcas(CIERTO);
+    pantalla_planta_blanco();
+    odib_dibuja_obra(salida_, &o, ODIB_ZONA_DIBUJO);
+    const std::set<uint32_t> antes = colores(7.96, 10.11, 8.04, 10.19);
+    ASSERT_FALSE(antes.empty());
+    EXPECT_EQ(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    pantalla_marca(&o, 0, 1);
+    EXPECT_EQ(o.pantallas->geoUsada[0].marca, 1);
+    EXPECT_NE(colores(7.96, 10.11, 8.04, 10.19), antes);
+    EXPECT_GT(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    pantalla_marca(&o, 0, 0);
+    EXPECT_EQ(colores(7.96, 10.11, 8.04, 10.19), antes);
+    EXPECT_EQ(tinta(x + R - d, y - d, x + R + d, y + d), 0);
+    buscapil_pon_marcas(FALSO);
+    redib_ep_registra(NULL);
 }
 
 // The plan states: selection pen 3 and back, the state colours; a stored

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,10 +57,7 @@ TEST_P(TrabexAlzadoPlantas, LasPlantasEstanASuCotaEnElAlzado)
     g.clic_aceptar(-1);                                     // the options closed
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    prepara_sesion(unidad, g);
     EntornoPrueba entorno("VELKTEST", "1");
     entorno.pon("MENUPRUEBA", "1");
     ResultadoSesion r = prueba_ejecuta_programa(unidad, "/usr/bin/timeout",

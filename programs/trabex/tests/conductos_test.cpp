@@ -258,15 +258,6 @@ protected:
     std::string arbol() { return en_carpeta("ARBOL.TXT"); }
 };
 
-// An edit item's text replaced as a user does: clicked, its text rubbed
-// out from the end, the new one typed.
-void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
-{
-    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
-    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
-    g.teclas_item(dialogo, item, texto);
-}
-
 // Into the mode, the sizing box accepted as it opens (fresh sections),
 // the listing, the leave row and the window closed.
 GuionSesion dimensiona_y_lista()
@@ -313,20 +304,21 @@ TEST_F(TrabexConductos, DimensionaYListaLaRedEnX11)
     EXPECT_NE(arbol().find("Q= 1000.00"), std::string::npos);
 }
 
-// The vertical-duct row: "new" chosen in its box, a duct placed on a fresh
-// point at (2, 3), a click up and to the right of the fan's duct at (0, 0)
-// (6 pixels each way, inside the snap window) re-fixes that duct instead
-// of placing another; then the end button (back to the box, the data
-// dialog being absent), "delete" (the fourth option) and a click near the
-// fan's duct, which goes.
+// The vertical-duct row: "new" chosen in its box, the data dialog of the
+// new ducts accepted as it opens, a duct placed on a fresh point at (2, 3),
+// a click up and to the right of the fan's duct at (0, 0) (6 pixels each
+// way, inside the snap window) re-fixes that duct instead of placing
+// another; then the end button (the data dialog again, cancelled: back to
+// the box), "delete" (the fourth option) and a click near the fan's duct,
+// which goes.
 GuionSesion verticales_nuevo_y_borra(bool borra)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0).clic_aceptar(4109);
     g.clic_en_planta(2.0, 3.0).clic_en_planta(0.2, 0.2);
-    if (borra) g.clic(100, 100, '2').clic_item(-1, 3).clic_en_planta(0.05, 0.0);
+    if (borra) g.clic(100, 100, '2').clic_cancelar(4109).clic_item(-1, 3).clic_en_planta(0.05, 0.0);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
@@ -964,7 +956,7 @@ TEST_F(TrabexConductos, UnConductoVerticalQuitaLosElementosDeLosHorizontalesEnSu
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0).clic_en_planta(4.0, 0.0);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 0).clic_aceptar(4109).clic_en_planta(4.0, 0.0);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless");
@@ -979,28 +971,27 @@ TEST_F(TrabexConductos, UnConductoVerticalQuitaLosElementosDeLosHorizontalesEnSu
 }
 
 // The vertical-duct row's edit (its second option): the duct picked near
-// its point, its data dialog is the column edit's, not in this program:
-// "not available", and the duct stays as it was; the end button brings the
-// box back.
-TEST_F(TrabexConductos, EditarUnConductoVerticalNoEstaDisponible)
+// its point opens its data dialog (the column edit's duct form), which is
+// cancelled: the duct stays as it was; the end button (the pointer back in
+// the plan first) brings the box back, and a second edit cancelled leaves
+// it too.
+TEST_F(TrabexConductos, EditarUnConductoVerticalYCancelarLoDejaComoEstaba)
 {
     const std::vector<Vertical> antes = verticales();
     ASSERT_EQ(antes.size(), 1u);
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
-    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 1).clic_en_planta(0.05, 0.05).clic(100, 100, '2');
-    g.clic_item(-1, 1).clic_en_planta(0.05, 0.05);
+    g.registro(en_menu(0)).menu(6, 729).clic_item(-1, 1).clic_en_planta(0.05, 0.05);
+    escribe(g, 4109, 10, "20");
+    g.clic_cancelar(4109).puntero_en_planta(3.0, 3.0).clic(100, 100, '2');
+    g.clic_item(-1, 1).clic_en_planta(0.05, 0.05).clic_cancelar(4109);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    size_t n = 0;
-    for (size_t p = r.ficheros[MENSAJES].find(NO_DISPONIBLE); p != std::string::npos;
-         p = r.ficheros[MENSAJES].find(NO_DISPONIBLE, p + 1))
-        n++;
-    EXPECT_EQ(n, 2u) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     const std::vector<Vertical> v = verticales();
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0].fijacion, antes[0].fijacion);

@@ -44,10 +44,7 @@ protected:
     ResultadoSesion ejecuta(const std::vector<std::string> &opciones, const GuionSesion &g, bool prueba = true,
                             std::vector<std::string> ficheros = {})
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         std::vector<std::string> args = {"EJEMPLO"};
         args.insert(args.end(), opciones.begin(), opciones.end());
         EntornoPrueba entorno("VELKTEST", prueba ? "1" : nullptr);

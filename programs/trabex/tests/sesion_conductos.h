@@ -20,6 +20,7 @@
 #include "obracond.h"
 #include "obrafich.h"
 #include "obragrup.h"
+#include "plat_entrada.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
@@ -33,6 +34,15 @@ inline uint16_t punto(obra_t *o, double x, double y)
     const cota_ref_t nulo = cota_punto_nulo();
     BOOL *asoc = cota_crea_asoc(FALSO, o->puntos->numAsoc);
     return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &o->puntos->PunBase, o->puntos->numAsoc);
+}
+
+// An edit item's text replaced as a user does: clicked, its text rubbed
+// out from the end, the new one typed.
+inline void escribe(GuionSesion &g, int16_t dialogo, int16_t item, const char *texto)
+{
+    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
+    for (int i = 0; i < 8; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
+    g.teclas_item(dialogo, item, texto);
 }
 
 class SesionConductos : public UnidadEjemplo {
@@ -126,10 +136,7 @@ protected:
     ResultadoSesion corre_programa(const char *programa, const GuionSesion &g, const char *ventanas, bool traza,
                                    bool captura)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
         if (traza) entorno.pon("ENPRUEBA", "1");

@@ -54,10 +54,7 @@ protected:
     // the run, the picture's files too with SESION_CAPTURA.
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless", unsigned opciones = 0)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         if (opciones & SESION_MENUS_DE_PRUEBA) entorno.pon("MENUPRUEBA", "1");
         std::vector<std::string> ficheros = {ERRORES, MENSAJES};
@@ -93,17 +90,10 @@ public:
     explicit CapturaPlano(ResultadoSesion &r)
     {
         if (!r.ficheros.count(CONF_CAPTURA_PNG) || !r.ficheros.count(CONF_CAPTURA_ZONAS)) return;
-        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
-        std::string nombre;
-        int mx, my, mw, mh, px, py, pw, ph;
-        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
-        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
-        img_ = plat_png_lee(CONF_CAPTURA_PNG);
-        if (img_ != nullptr && dentro(2.75, 2.5)) {
-            const auto f = pixel(2.75, 2.5);
-            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
-        }
+        lee(r.ficheros[CONF_CAPTURA_ZONAS], CONF_CAPTURA_PNG);
     }
+    // Another picture of the same forms: its zones' text and its file.
+    CapturaPlano(const std::string &zonas, const char *png) { lee(zonas, png); }
     ~CapturaPlano()
     {
         if (img_ != nullptr) plat_imagen_libera(img_);
@@ -111,7 +101,24 @@ public:
     CapturaPlano(const CapturaPlano &) = delete;
     CapturaPlano &operator=(const CapturaPlano &) = delete;
 
+private:
+    void lee(const std::string &zonas, const char *png)
+    {
+        std::istringstream z(zonas);
+        std::string nombre;
+        int mx, my, mw, mh, px, py, pw, ph;
+        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx_ >> ly_ >> lw_ >> lh_)) return;
+        if (!(z >> nombre >> px >> py >> pw >> ph >> x0_ >> y0_ >> ppm_ >> nombre >> cx_ >> cy_ >> ancho_ >> alto_)) return;
+        img_ = plat_png_lee(png);
+        if (img_ != nullptr && dentro(2.75, 2.5)) {
+            const auto f = pixel(2.75, 2.5);
+            fondo_ = img_->pixeles[f.second * img_->ancho + f.first];
+        }
+    }
+
+public:
     bool leida() const { return img_ != nullptr; }
+    double pixeles_metro() const { return ppm_; }
     bool dentro(double x, double y) const { return en(pixel(x, y)); }
     // The pixels of the square reaching radio metres (at least 2 pixels)
     // on each side of (x, y); 0 for those outside the picture.
