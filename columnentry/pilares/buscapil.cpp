@@ -15,6 +15,7 @@
 #include "dlgextns.h"
 #include "herram.h"
 #include "lsdibujo.h"
+#include "pilcimen.h"
 #include "velkspy.h"
 #include "obra.h"
 #include "oppilar.h"
@@ -273,4 +274,17 @@ void buscapil_termina(obra_t *obra)
     buscapil_marca_por_referencia(obra, " ");
     buscapil_pon_marcas(FALSO);
     s_preguntar = true;
+}
+
+static int fin_boton(obra_t *)
+{
+    buscapil_fin_boton();
+    return 0;
+}
+
+int buscapil_opcion(char tecla, obra_t *obra)
+{
+    static const pilcimen_herramienta_t h = {buscapil_pregunta, buscapil_elegido, buscapil_termina,
+                                             buscapil_pide_dialogo, fin_boton, FALSO};
+    return pilcimen_opcion_herramienta(tecla, obra, &h);
 }

@@ -64,3 +64,8 @@ BOOL buscapil_pide_dialogo(void);   // the dialog is due at this event
 int buscapil_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
 void buscapil_fin_boton(void);
 void buscapil_termina(struct obra_t *obra);
+// One event of the search operation, the column option's protocol (-1 the
+// option ends, 0 go on, 1 back to the option box, 2 the marks changed): the
+// dialog when it is due (cancelled: 1), else a pick; the end button keeps
+// the reference and the dialog comes at the next event.
+int buscapil_opcion(char tecla, struct obra_t *obra);
