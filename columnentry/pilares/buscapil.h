@@ -52,6 +52,12 @@ int buscapil_busca_nombre(char *const *nombres, uint16_t num, const char *nombre
 // The dialog on *nombre; accepted (CIERTO): *nombre a new copy of the name
 // chosen (the old one freed) and *indice its position.
 BOOL buscapil_lista_nombres(struct obra_t *obra, char **nombre, int16_t *indice);
+// The search dialog built over the list, the working name and its position
+// that buscapil_lista_nombres prepared (NULL, said, when it cannot be
+// read); dpbusca_libera frees the list, its names, the working name and
+// the dialog (NULL: only the rest).
+struct dialogo_t *dpbusca_crea(void);
+void dpbusca_libera(struct dialogo_t *dialogo);
 void buscapil_marca_por_referencia(struct obra_t *obra, const char *ref);
 // For the tests: a function called at every event of the dialog.
 struct dialogo_t;
