@@ -178,7 +178,7 @@ int16_t ocom_designa(punto_t capturado, double tol_captura, punto_t pulsado, dou
     return res;
 }
 
-int16_t ocom_designa_evento(geo_t *geo, char tipo, uint16_t grupo, cota_ref_t *punto, BOOL *nuevo, double *desfase)
+int16_t opcom_punto_en_conjunto(geo_t *geo, char tipo, uint16_t grupo, cota_ref_t *punto, BOOL *nuevo, double *desfase)
 {
     punto_t pulsado, capturado;
     double tp, tc;
@@ -195,7 +195,7 @@ int16_t ocom_opcion_punto(int tecla, geo_t *geo, char tipo, uint16_t grupo, cota
     if (desfase != NULL) desfase[0] = desfase[1] = 0;
     const int16_t c = cabecera(tecla);
     if (c != 2) return c;
-    return ocom_designa_evento(geo, tipo, grupo, punto, nuevo, desfase);
+    return opcom_punto_en_conjunto(geo, tipo, grupo, punto, nuevo, desfase);
 }
 
 int16_t ocom_opcion_punto_base(int tecla, geo_t *geo, char tipo, uint16_t *punto, BOOL *nuevo, double *desfase)
@@ -220,7 +220,7 @@ int16_t ocom_opcion_edita(int tecla, geo_t *geo, uint16_t grupo)
 
 int16_t ocom_opcion_edita_base(int tecla, geo_t *geo) { return ocom_opcion_edita(tecla, geo, USHRT_MAX); }
 
-void ocom_origen(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
+void opcom_punto_anterior(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
 {
     if (!comprueba_grupo(grupo, geo)) return;
     const cota_puntos_t *pts = grupo == USHRT_MAX || punto.base ? &geo->PunBase : &geo->PunAsoc[grupo];
@@ -229,4 +229,4 @@ void ocom_origen(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
     ls_pon_punto_origen(&p);
 }
 
-void ocom_origen_base(uint16_t punto, const geo_t *geo) { ocom_origen(cota_ref(punto, CIERTO), geo, USHRT_MAX); }
+void opcom_punto_anterior_base(uint16_t punto, const geo_t *geo) { opcom_punto_anterior(cota_ref(punto, CIERTO), geo, USHRT_MAX); }

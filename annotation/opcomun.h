@@ -28,11 +28,11 @@ int16_t ocom_opcion_segmento(int tecla, const geo_t *geo, uint16_t grupo, cota_r
 int16_t ocom_designa(punto_t capturado, double tol_captura, punto_t pulsado, double tol_pulsado, geo_t *geo,
                      char tipo, uint16_t grupo, void *datos, cota_ref_t *punto, BOOL *nuevo, double *desfase,
                      cota_ref_t movido);
-int16_t ocom_designa_evento(geo_t *geo, char tipo, uint16_t grupo, cota_ref_t *punto, BOOL *nuevo, double *desfase);
+int16_t opcom_punto_en_conjunto(geo_t *geo, char tipo, uint16_t grupo, cota_ref_t *punto, BOOL *nuevo, double *desfase);
 int16_t ocom_opcion_punto(int tecla, geo_t *geo, char tipo, uint16_t grupo, cota_ref_t *punto, BOOL *nuevo,
                           double *desfase);
 int16_t ocom_opcion_punto_base(int tecla, geo_t *geo, char tipo, uint16_t *punto, BOOL *nuevo, double *desfase);
 int16_t ocom_opcion_edita(int tecla, geo_t *geo, uint16_t grupo);
 int16_t ocom_opcion_edita_base(int tecla, geo_t *geo);
-void ocom_origen(cota_ref_t punto, const geo_t *geo, uint16_t grupo);
-void ocom_origen_base(uint16_t punto, const geo_t *geo);
+void opcom_punto_anterior(cota_ref_t punto, const geo_t *geo, uint16_t grupo);
+void opcom_punto_anterior_base(uint16_t punto, const geo_t *geo);

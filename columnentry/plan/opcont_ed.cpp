@@ -138,6 +138,9 @@ punto_t punto_capturado(char tecla, const obra_t *obra)
     return ocom_captura(tecla, ente_punto_pulsacion(), obra->puntos);
 }
 
+// A vertex just placed becomes the origin of relative input.
+void origen_en(const obra_t *obra, uint16_t punto) { opcom_punto_anterior_base(punto, obra->puntos); }
+
 /* ---------------------------------------------------------------- new contour */
 
 uint16_t ultimo(const obra_t *obra) { return (uint16_t)(obra->numContornos - 1); }
@@ -232,6 +235,7 @@ void anyade_vertice(char tecla, obra_t *obra)
     if (p == USHRT_MAX) return;
     const uint16_t c = ultimo(obra);
     if (obra_anyade_vertice_contorno(obra, c, p)) {
+        origen_en(obra, p);
         redibuja();
         s_anclas.clear();
         ancla_en_vertice(obra, c, (uint16_t)(obra->contorno[c].numVertices - 1));
@@ -347,7 +351,8 @@ int opcont_inserta_vertice_en_lado(char tecla, obra_t *obra)
                            : cota_anyade_alin(cota_ref(p2, CIERTO), cota_ref(p1, CIERTO), l - l1, NULL, asoc,
                                               &obra->puntos->PunBase, obra->puntos->numAsoc);
     if (p == USHRT_MAX) return 0;
-    if (!obra_inserta_vertice_contorno(obra, c, (uint16_t)(lado + 1), p)) suelta_si_libre(obra, p, true);
+    if (obra_inserta_vertice_contorno(obra, c, (uint16_t)(lado + 1), p)) origen_en(obra, p);
+    else suelta_si_libre(obra, p, true);
     redibuja();
     return 2;
 }
@@ -403,7 +408,10 @@ static int opcont_inserta_vertice_evento(char tecla, obra_t *obra)
     const BOOL cerrado = obra->contorno[s_contorno].cerrado;
     const BOOL insertado = obra_inserta_vertice_contorno(obra, s_contorno, s_posicion, p);
     if (!insertado) suelta_si_libre(obra, p, nuevo);
-    if (insertado || obra->contorno[s_contorno].cerrado != cerrado) redibuja();
+    if (insertado || obra->contorno[s_contorno].cerrado != cerrado) {
+        origen_en(obra, p);
+        redibuja();
+    }
     return 2;
 }
 
@@ -454,6 +462,7 @@ static int opcont_mueve_vertice_evento(char tecla, obra_t *obra)
     if ((ant != USHRT_MAX && k->punto[ant] == p) || (sig != USHRT_MAX && k->punto[sig] == p)) {
         obra_borra_vertice_contorno(obra, s_contorno, s_vertice);
     } else if (obra_inserta_vertice_contorno(obra, s_contorno, s_vertice, p)) {
+        origen_en(obra, p);
         obra_borra_vertice_contorno(obra, s_contorno, (uint16_t)(s_vertice + 1));
     } else {
         suelta_si_libre(obra, p, nuevo);

@@ -38,8 +38,12 @@
 // set (the contour sides among them, ocom_captura) while the status line's
 // snap button is on; picking a side or a vertex takes the raw pointer.
 //
+// Every vertex a click places (appended, inserted or moved) becomes the
+// origin of relative input (opcom_punto_anterior_base); a refused click
+// leaves the origin where it was.
+//
 // Not built yet: distances typed in the status line (the distance step of
-// a point entered with a typed distance) and the origin of relative input.
+// a point entered with a typed distance).
 #pragma once
 
 #include <cstdint>

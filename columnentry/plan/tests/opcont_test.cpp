@@ -14,10 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "linestat.h"
 #include "listaitm.h"
 #include "obrapunt.h"
 #include "prueba_dispositivo.h"
 #include "prueba_opcion_plano.h"
+#include "punto.h"
 
 namespace {
 
@@ -223,6 +225,60 @@ TEST_F(OpcionContornos, InsertarMoverYBorrarVertices)
     EXPECT_EQ(tras('1', 0, 0), 0);   // no contour left: back to the list
     EXPECT_EQ(o.numContornos, 0);
     EXPECT_EQ(o.puntos->PunBase.numero, 0);   // every point released
+    s_pasos = {termina(1)};
+    EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
+}
+
+// The origin of relative input (1e9, 1e9 when there is none).
+std::pair<double, double> origen()
+{
+    punto_t *p = ls_punto_origen();
+    if (p == NULL) return {1e9, 1e9};
+    const std::pair<double, double> r{p->x, p->y};
+    p_libera(p);
+    return r;
+}
+
+TEST_F(OpcionContornos, CadaVerticeColocadoEsElOrigenDeLaEntradaRelativa)
+{
+    const uint16_t c = contorno({{0, 0}, {10, 0}, {10, 10}}, false);
+    auto elige = [&](int16_t boton_lista) {
+        s_pasos = {pulsa(boton_lista)};
+        EXPECT_EQ(evento('0'), 0);
+    };
+    // a new contour: each vertex appended; the same spot again moves nothing
+    s_pasos = {pulsa(2), nombre("Borde1")};
+    EXPECT_EQ(evento('0'), 0);
+    EXPECT_EQ(evento('1', 1, 5), 0);
+    EXPECT_EQ(origen(), (std::pair<double, double>{1, 5}));
+    EXPECT_EQ(evento('1', 4, 5), 0);
+    EXPECT_EQ(origen(), (std::pair<double, double>{4, 5}));
+    const punto_t fuera{-7, -7};
+    ls_pon_punto_origen(&fuera);
+    EXPECT_EQ(evento('1', 4, 5), 0);
+    EXPECT_EQ(origen(), (std::pair<double, double>{-7, -7}));
+    EXPECT_EQ(evento('2', 9, 9), 0);
+    // on a side, at a vertex (refused: no change), then inside it
+    elige(5);
+    EXPECT_EQ(tras('1', 10, -1), OPCONT_INSERTA_EN_LADO);
+    EXPECT_EQ(origen(), (std::pair<double, double>{-7, -7}));
+    EXPECT_EQ(tras('1', 3, 1), OPCONT_INSERTA_EN_LADO);
+    EXPECT_EQ(origen(), (std::pair<double, double>{3, 0}));
+    EXPECT_EQ(tras('2', 9, 9), 0);
+    // by side and point
+    elige(4);
+    EXPECT_EQ(tras('1', 10, 5), OPCONT_INSERTA);
+    EXPECT_EQ(origen(), (std::pair<double, double>{3, 0}));   // picking the side moves nothing
+    EXPECT_EQ(tras('1', 12, 5), OPCONT_INSERTA);
+    EXPECT_EQ(origen(), (std::pair<double, double>{12, 5}));
+    EXPECT_EQ(tras('2', 9, 9), 0);
+    // a moved vertex at its new place
+    elige(6);
+    EXPECT_EQ(tras('1', 12, 5), OPCONT_MUEVE);
+    EXPECT_EQ(tras('1', 13, 6), OPCONT_MUEVE);
+    EXPECT_EQ(origen(), (std::pair<double, double>{13, 6}));
+    EXPECT_EQ(vertices(c), (V{{0, 0}, {3, 0}, {10, 0}, {13, 6}, {10, 10}}));
+    EXPECT_EQ(tras('2', 9, 9), 0);
     s_pasos = {termina(1)};
     EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
 }
