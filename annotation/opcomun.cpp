@@ -7,12 +7,15 @@
 
 #include "opcomun.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "cotavist.h"
 #include "ctrlmenu.h"
 #include "dxccapt.h"
+#include "entestad.h"
 #include "entgeo.h"
+#include "entprox.h"
 #include "escalas.h"
 #include "linestat.h"
 #include "menutext.h"
@@ -117,6 +120,44 @@ BOOL ocom_punto(const geo_t *geo, double *tolerancia, BOOL sin_captura, double *
     }
     if (tolerancia != NULL) *tolerancia = t;
     return hay;
+}
+
+const punto_t *cota_punto_pulsado(const geo_t *geo, double *magnitud, BOOL sin_captura, double *desplazamiento)
+{
+    static punto_t s_pulsado = {0, 0};
+    if (desplazamiento != NULL) desplazamiento[0] = desplazamiento[1] = 0;
+    const entx_ganchos_t *g = entx_ganchos();
+    if (magnitud != NULL) {
+        *magnitud = g->c2_valor_tecleado != NULL ? g->c2_valor_tecleado() : DBL_MAX;
+    } else if (g->c2_punto_tecleado != NULL) {
+        punto_t *t = g->c2_punto_tecleado(CIERTO);
+        if (t != NULL) {
+            s_pulsado = *t;
+            p_libera(t);
+            return &s_pulsado;
+        }
+    }
+    if (ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return NULL;
+    const punto_t puntero = ente_punto_pulsacion();
+    s_pulsado = sin_captura ? puntero : ocom_captura('1', puntero, geo);
+    if (desplazamiento != NULL) {
+        desplazamiento[0] = puntero.x - s_pulsado.x;
+        desplazamiento[1] = puntero.y - s_pulsado.y;
+    }
+    return &s_pulsado;
+}
+
+int16_t opcom_distancia_alineado(uint16_t punto, geo_t *geo, double distancia)
+{
+    ASERTO_TEXTO(punto < geo->PunBase.numero && geo->PunBase.lista[punto].tipo == COTA_ALIN,
+                 "punto < geo->PunBase.numero");
+    if (punto >= geo->PunBase.numero || geo->PunBase.lista[punto].tipo != COTA_ALIN) return 1;
+    cota_punto_t *p = &geo->PunBase.lista[punto];
+    double x1, y1, x2, y2;
+    cota_xy_ref(p->alin.punto1, &geo->PunBase, &x1, &y1);
+    cota_xy_ref(p->alin.punto2, &geo->PunBase, &x2, &y2);
+    if (distancia > 0.001 && distancia < std::hypot(x2 - x1, y2 - y1) - 0.001) p->alin.incr = distancia;
+    return egeo_edita_alin(cota_ref(punto, CIERTO), USHRT_MAX, geo, 0);
 }
 
 /* ---------------------------------------------------------------- segments */

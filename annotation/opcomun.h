@@ -21,6 +21,20 @@
 int cvis_opcion_cotas(int tecla, int valor, geo_t *geo, BOOL *cambiado);
 
 punto_t ocom_captura(int tecla, punto_t defecto, const geo_t *geo);
+// The point of a click of the running option, read from the environment:
+// the point typed in the status line when there is one; else, in the
+// drawing zone, the raw pointer point (sin_captura) or the point after the
+// snaps of the set (desplazamiento, two doubles or NULL: the raw point's
+// offset from it).  With magnitud the status line is asked for a typed
+// distance instead of a point (DBL_MAX when none was typed) and the point
+// is the pointer's.  NULL outside the drawing zone.  The point is this
+// module's until the next call.
+const punto_t *cota_punto_pulsado(const geo_t *geo, double *magnitud, BOOL sin_captura, double *desplazamiento);
+// The distance step of a new aligned base point entered with a typed
+// distance: the point is put at that distance from its first end when it
+// stays strictly between the ends, and the value box asks to confirm it
+// (2); cancelled, the point is removed (1).
+int16_t opcom_distancia_alineado(uint16_t punto, geo_t *geo, double distancia);
 // The designated point of the recorded event (FALSO: none).
 BOOL ocom_punto(const geo_t *geo, double *tolerancia, BOOL sin_captura, double *desfase, punto_t *p);
 BOOL ocom_busca_segmento(punto_t p, double tolerancia, const geo_t *geo, uint16_t grupo, cota_ref_t *segmento);

@@ -8,16 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "entprox.h"
 #include "linestat.h"
 #include "listaitm.h"
 #include "obrapunt.h"
+#include "plat_entrada.h"
 #include "prueba_dispositivo.h"
+#include "prueba_guion.h"
 #include "prueba_opcion_plano.h"
 #include "punto.h"
 
@@ -279,6 +283,87 @@ TEST_F(OpcionContornos, CadaVerticeColocadoEsElOrigenDeLaEntradaRelativa)
     EXPECT_EQ(origen(), (std::pair<double, double>{13, 6}));
     EXPECT_EQ(vertices(c), (V{{0, 0}, {3, 0}, {10, 0}, {13, 6}, {10, 10}}));
     EXPECT_EQ(tras('2', 9, 9), 0);
+    s_pasos = {termina(1)};
+    EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
+}
+
+// The distance typed in the status line before a click (DBL_MAX: none).
+double s_distancia = DBL_MAX;
+double distancia_tecleada() { return s_distancia; }
+
+// The value box (a box of its own, run by the main window's script): its
+// initial text kept, t typed and accepted (nullptr: Escape).
+std::vector<std::string> s_valores;
+void valor(GuionPrueba &guion, const char *t)
+{
+    guion.paso([t] {
+        qdlog d = dlg_GetDlogPtr();
+        if (d == nullptr || d->primerItem == nullptr) return;
+        s_valores.push_back(dlg_GetTextoItem(d->primerItem));
+        if (t == nullptr) {
+            plat_entrada_tecla(PLAT_VK_ESCAPE);
+            return;
+        }
+        dlg_SetTextoItem(d, d->primerItem, t);
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    });
+}
+
+TEST_F(OpcionContornos, UnaDistanciaTecleadaPoneElVerticeEnElLadoTrasConfirmarla)
+{
+    struct Ganchos {
+        entx_ganchos_t antes = *entx_ganchos();
+        Ganchos()
+        {
+            entx_ganchos_t g = antes;
+            g.c2_valor_tecleado = distancia_tecleada;
+            entx_registra(&g);
+        }
+        ~Ganchos() { entx_registra(&antes); }
+    } ganchos;
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    const uint16_t c = contorno({{0, 0}, {10, 0}, {10, 10}}, false);
+    struct Caso {
+        const char *que;
+        double tecleada;
+        double x;           // of the click on the side y = 0
+        const char *caja;   // typed in the value box (nullptr: Escape)
+        const char *inicial;
+        int resultado;      // the sub-operation after the click
+        V vertices;
+        std::pair<double, double> origen;
+    } casos[] = {
+        {"desde el inicio, confirmada", 2.5, 3, "2.5", "2.5", OPCONT_INSERTA_EN_LADO,
+         {{0, 0}, {2.5, 0}, {10, 0}, {10, 10}}, {2.5, 0}},
+        {"desde el final, cambiada en la caja", 1, 8, "1.5", "1", OPCONT_INSERTA_EN_LADO,
+         {{0, 0}, {2.5, 0}, {8.5, 0}, {10, 0}, {10, 10}}, {8.5, 0}},
+        {"fuera del lado: la caja propone la del clic", 40, 5, "3", "2.5", OPCONT_INSERTA_EN_LADO,
+         {{0, 0}, {2.5, 0}, {5.5, 0}, {8.5, 0}, {10, 0}, {10, 10}}, {5.5, 0}},
+        {"cancelada: nada cambia, de vuelta a la lista", 1, 4, nullptr, "1", 0,
+         {{0, 0}, {2.5, 0}, {5.5, 0}, {8.5, 0}, {10, 0}, {10, 10}}, {5.5, 0}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.que);
+        s_pasos = {pulsa(5)};
+        EXPECT_EQ(evento('0'), 0);
+        const uint16_t puntos = o.puntos->PunBase.numero;
+        s_distancia = k.tecleada;
+        s_valores.clear();
+        valor(guion, k.caja);
+        EXPECT_EQ(tras('1', k.x, 0.2), k.resultado);
+        s_distancia = DBL_MAX;
+        ASSERT_EQ(s_valores.size(), 1u);
+        EXPECT_EQ(s_valores[0], k.inicial);
+        EXPECT_EQ(vertices(c), k.vertices);
+        if (k.caja == nullptr) {
+            EXPECT_EQ(o.puntos->PunBase.numero, puntos);   // the new point went
+        }
+        EXPECT_EQ(origen(), k.origen);
+        if (k.resultado != 0) {
+            EXPECT_EQ(tras('2', 9, 9), 0);
+        }
+    }
     s_pasos = {termina(1)};
     EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
 }
