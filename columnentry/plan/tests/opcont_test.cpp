@@ -368,6 +368,43 @@ TEST_F(OpcionContornos, UnaDistanciaTecleadaPoneElVerticeEnElLadoTrasConfirmarla
     EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
 }
 
+// A point typed in the status line (taken once) is the vertex of the click,
+// wherever the pointer is; with none the click's own point is.
+punto_t *s_tecleado = NULL;
+punto_t *punto_tecleado(BOOL con_salida)
+{
+    punto_t *p = con_salida ? s_tecleado : NULL;
+    s_tecleado = NULL;
+    return p;
+}
+
+TEST_F(OpcionContornos, UnPuntoTecleadoEsElVerticeDelClic)
+{
+    struct Ganchos {
+        entx_ganchos_t antes = *entx_ganchos();
+        Ganchos()
+        {
+            entx_ganchos_t g = antes;
+            g.c2_punto_tecleado = punto_tecleado;
+            entx_registra(&g);
+        }
+        ~Ganchos() { entx_registra(&antes); }
+    } ganchos;
+    s_pasos = {pulsa(2), nombre("Borde1")};
+    EXPECT_EQ(evento('0'), 0);
+    EXPECT_EQ(evento('1', 1, 1), 0);
+    s_tecleado = p_crea(6.25, 2.5);
+    EXPECT_EQ(evento('1', 9, 9), 0);
+    EXPECT_EQ(evento('1', 4, 4), 0);
+    s_pasos = {boton(0)};   // left open
+    EXPECT_EQ(evento('2', 9, 9), 0);
+    ASSERT_EQ(o.numContornos, 1);
+    EXPECT_EQ(vertices(0), (V{{1, 1}, {6.25, 2.5}, {4, 4}}));
+    EXPECT_EQ(origen(), (std::pair<double, double>{4, 4}));
+    s_pasos = {termina(1)};
+    EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
+}
+
 TEST_F(OpcionContornos, BorrarContornosMarcados)
 {
     contorno({{0, 0}, {10, 0}}, false, "A");
