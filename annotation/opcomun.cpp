@@ -7,12 +7,15 @@
 
 #include "opcomun.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "cotavist.h"
 #include "ctrlmenu.h"
 #include "dxccapt.h"
+#include "entestad.h"
 #include "entgeo.h"
+#include "entprox.h"
 #include "escalas.h"
 #include "linestat.h"
 #include "menutext.h"
@@ -119,6 +122,44 @@ BOOL ocom_punto(const geo_t *geo, double *tolerancia, BOOL sin_captura, double *
     return hay;
 }
 
+const punto_t *cota_punto_pulsado(const geo_t *geo, double *magnitud, BOOL sin_captura, double *desplazamiento)
+{
+    static punto_t s_pulsado = {0, 0};
+    if (desplazamiento != NULL) desplazamiento[0] = desplazamiento[1] = 0;
+    const entx_ganchos_t *g = entx_ganchos();
+    if (magnitud != NULL) {
+        *magnitud = g->c2_valor_tecleado != NULL ? g->c2_valor_tecleado() : DBL_MAX;
+    } else if (g->c2_punto_tecleado != NULL) {
+        punto_t *t = g->c2_punto_tecleado(CIERTO);
+        if (t != NULL) {
+            s_pulsado = *t;
+            p_libera(t);
+            return &s_pulsado;
+        }
+    }
+    if (ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return NULL;
+    const punto_t puntero = ente_punto_pulsacion();
+    s_pulsado = sin_captura ? puntero : ocom_captura('1', puntero, geo);
+    if (desplazamiento != NULL) {
+        desplazamiento[0] = puntero.x - s_pulsado.x;
+        desplazamiento[1] = puntero.y - s_pulsado.y;
+    }
+    return &s_pulsado;
+}
+
+int16_t opcom_distancia_alineado(uint16_t punto, geo_t *geo, double distancia)
+{
+    ASERTO_TEXTO(punto < geo->PunBase.numero && geo->PunBase.lista[punto].tipo == COTA_ALIN,
+                 "punto < geo->PunBase.numero");
+    if (punto >= geo->PunBase.numero || geo->PunBase.lista[punto].tipo != COTA_ALIN) return 1;
+    cota_punto_t *p = &geo->PunBase.lista[punto];
+    double x1, y1, x2, y2;
+    cota_xy_ref(p->alin.punto1, &geo->PunBase, &x1, &y1);
+    cota_xy_ref(p->alin.punto2, &geo->PunBase, &x2, &y2);
+    if (distancia > 0.001 && distancia < std::hypot(x2 - x1, y2 - y1) - 0.001) p->alin.incr = distancia;
+    return egeo_edita_alin(cota_ref(punto, CIERTO), USHRT_MAX, geo, 0);
+}
+
 /* ---------------------------------------------------------------- segments */
 
 BOOL ocom_busca_segmento(punto_t p, double tolerancia, const geo_t *geo, uint16_t grupo, cota_ref_t *segmento)
@@ -178,7 +219,7 @@ int16_t ocom_designa(punto_t capturado, double tol_captura, punto_t pulsado, dou
     return res;
 }
 
-int16_t ocom_designa_evento(geo_t *geo, char tipo, uint16_t grupo, cota_ref_t *punto, BOOL *nuevo, double *desfase)
+int16_t opcom_punto_en_conjunto(geo_t *geo, char tipo, uint16_t grupo, cota_ref_t *punto, BOOL *nuevo, double *desfase)
 {
     punto_t pulsado, capturado;
     double tp, tc;
@@ -195,7 +236,7 @@ int16_t ocom_opcion_punto(int tecla, geo_t *geo, char tipo, uint16_t grupo, cota
     if (desfase != NULL) desfase[0] = desfase[1] = 0;
     const int16_t c = cabecera(tecla);
     if (c != 2) return c;
-    return ocom_designa_evento(geo, tipo, grupo, punto, nuevo, desfase);
+    return opcom_punto_en_conjunto(geo, tipo, grupo, punto, nuevo, desfase);
 }
 
 int16_t ocom_opcion_punto_base(int tecla, geo_t *geo, char tipo, uint16_t *punto, BOOL *nuevo, double *desfase)
@@ -220,7 +261,7 @@ int16_t ocom_opcion_edita(int tecla, geo_t *geo, uint16_t grupo)
 
 int16_t ocom_opcion_edita_base(int tecla, geo_t *geo) { return ocom_opcion_edita(tecla, geo, USHRT_MAX); }
 
-void ocom_origen(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
+void opcom_punto_anterior(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
 {
     if (!comprueba_grupo(grupo, geo)) return;
     const cota_puntos_t *pts = grupo == USHRT_MAX || punto.base ? &geo->PunBase : &geo->PunAsoc[grupo];
@@ -229,4 +270,4 @@ void ocom_origen(cota_ref_t punto, const geo_t *geo, uint16_t grupo)
     ls_pon_punto_origen(&p);
 }
 
-void ocom_origen_base(uint16_t punto, const geo_t *geo) { ocom_origen(cota_ref(punto, CIERTO), geo, USHRT_MAX); }
+void opcom_punto_anterior_base(uint16_t punto, const geo_t *geo) { opcom_punto_anterior(cota_ref(punto, CIERTO), geo, USHRT_MAX); }

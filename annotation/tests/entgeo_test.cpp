@@ -286,7 +286,7 @@ TEST_F(EdicionCotas, DesignarUnPuntoOCrearlo)
     cota_ref_t s;
     EXPECT_FALSE(ocom_busca_segmento({2, 3}, 0.05, &g, USHRT_MAX, &s));
     EXPECT_TRUE(ocom_busca_segmento({2, 1.5005}, 0, &g, USHRT_MAX, &s));   // 0 searches within 0.001
-    EXPECT_EXIT(ocom_origen(NULO, &g, g.numAsoc), testing::ExitedWithCode(4), "");
+    EXPECT_EXIT(opcom_punto_anterior(NULO, &g, g.numAsoc), testing::ExitedWithCode(4), "");
 }
 
 /* ---------------------------------------------------------------- move */

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "opcont_ed (ENTPIL2)"
 #include "opcont_ed.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -133,10 +134,14 @@ char *expande(const char *t) { return msg_expande(t); }
 // The click's point after the snaps of the job's point set (the contour
 // sides among them) when the status line has them on; the raw pointer
 // point otherwise.
-punto_t punto_capturado(char tecla, const obra_t *obra)
+punto_t punto_capturado(const obra_t *obra, double *magnitud = NULL)
 {
-    return ocom_captura(tecla, ente_punto_pulsacion(), obra->puntos);
+    const punto_t *p = cota_punto_pulsado(obra->puntos, magnitud, FALSO, NULL);
+    return p != NULL ? *p : ente_punto_pulsacion();
 }
+
+// A vertex just placed becomes the origin of relative input.
+void origen_en(const obra_t *obra, uint16_t punto) { opcom_punto_anterior_base(punto, obra->puntos); }
 
 /* ---------------------------------------------------------------- new contour */
 
@@ -225,13 +230,14 @@ void deshace_vertice(obra_t *obra)
     redibuja();
 }
 
-void anyade_vertice(char tecla, obra_t *obra)
+void anyade_vertice(obra_t *obra)
 {
     bool nuevo = false;
-    const uint16_t p = punto_de_clic(obra, punto_capturado(tecla, obra), &nuevo);
+    const uint16_t p = punto_de_clic(obra, punto_capturado(obra), &nuevo);
     if (p == USHRT_MAX) return;
     const uint16_t c = ultimo(obra);
     if (obra_anyade_vertice_contorno(obra, c, p)) {
+        origen_en(obra, p);
         redibuja();
         s_anclas.clear();
         ancla_en_vertice(obra, c, (uint16_t)(obra->contorno[c].numVertices - 1));
@@ -272,7 +278,7 @@ static int opcont_nuevo_evento(char tecla, obra_t *obra)
         deshace_vertice(obra);
         return 0;
     }
-    anyade_vertice(tecla, obra);
+    anyade_vertice(obra);
     return 0;
 }
 
@@ -324,7 +330,8 @@ int opcont_inserta_vertice_en_lado(char tecla, obra_t *obra)
     if (tecla == '2') return 1;
     uint16_t c, lado;
     double xp, yp;
-    const bool encontrado = lado_cercano(obra, punto_capturado(tecla, obra), &c, &lado, &xp, &yp);
+    double distancia = DBL_MAX;
+    const bool encontrado = lado_cercano(obra, punto_capturado(obra, &distancia), &c, &lado, &xp, &yp);
     ASERTO_TEXTO(encontrado, "encontrado");
     if (!encontrado) return 0;
     const uint16_t sig = opcont2_vertice_siguiente(obra, c, lado);
@@ -347,7 +354,13 @@ int opcont_inserta_vertice_en_lado(char tecla, obra_t *obra)
                            : cota_anyade_alin(cota_ref(p2, CIERTO), cota_ref(p1, CIERTO), l - l1, NULL, asoc,
                                               &obra->puntos->PunBase, obra->puntos->numAsoc);
     if (p == USHRT_MAX) return 0;
-    if (!obra_inserta_vertice_contorno(obra, c, (uint16_t)(lado + 1), p)) suelta_si_libre(obra, p, true);
+    // a typed distance: confirmed in the value box, or the point goes
+    if (distancia != DBL_MAX && opcom_distancia_alineado(p, obra->puntos, distancia) != 2) {
+        redibuja();
+        return 1;
+    }
+    if (obra_inserta_vertice_contorno(obra, c, (uint16_t)(lado + 1), p)) origen_en(obra, p);
+    else suelta_si_libre(obra, p, true);
     redibuja();
     return 2;
 }
@@ -397,13 +410,16 @@ static int opcont_inserta_vertice_evento(char tecla, obra_t *obra)
     s_anclas.clear();
     if (s_contorno >= obra->numContornos) return 0;
     bool nuevo = false;
-    const uint16_t p = punto_de_clic(obra, punto_capturado(tecla, obra), &nuevo);
+    const uint16_t p = punto_de_clic(obra, punto_capturado(obra), &nuevo);
     if (p == USHRT_MAX) return 0;
     pitido_ok();
     const BOOL cerrado = obra->contorno[s_contorno].cerrado;
     const BOOL insertado = obra_inserta_vertice_contorno(obra, s_contorno, s_posicion, p);
     if (!insertado) suelta_si_libre(obra, p, nuevo);
-    if (insertado || obra->contorno[s_contorno].cerrado != cerrado) redibuja();
+    if (insertado || obra->contorno[s_contorno].cerrado != cerrado) {
+        origen_en(obra, p);
+        redibuja();
+    }
     return 2;
 }
 
@@ -445,7 +461,7 @@ static int opcont_mueve_vertice_evento(char tecla, obra_t *obra)
     s_anclas.clear();
     if (s_contorno >= obra->numContornos || s_vertice >= obra->contorno[s_contorno].numVertices) return 0;
     bool nuevo = false;
-    const uint16_t p = punto_de_clic(obra, punto_capturado(tecla, obra), &nuevo);
+    const uint16_t p = punto_de_clic(obra, punto_capturado(obra), &nuevo);
     if (p == USHRT_MAX) return 0;
     pitido_ok();
     const uint16_t ant = opcont_vertice_anterior(obra, s_contorno, s_vertice);
@@ -454,6 +470,7 @@ static int opcont_mueve_vertice_evento(char tecla, obra_t *obra)
     if ((ant != USHRT_MAX && k->punto[ant] == p) || (sig != USHRT_MAX && k->punto[sig] == p)) {
         obra_borra_vertice_contorno(obra, s_contorno, s_vertice);
     } else if (obra_inserta_vertice_contorno(obra, s_contorno, s_vertice, p)) {
+        origen_en(obra, p);
         obra_borra_vertice_contorno(obra, s_contorno, (uint16_t)(s_vertice + 1));
     } else {
         suelta_si_libre(obra, p, nuevo);

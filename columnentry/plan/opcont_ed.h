@@ -34,12 +34,22 @@
 //
 // Snaps: the clicks that place a vertex (a new contour's vertices, the
 // vertex inserted on a side, the second click of the insertion by side and
-// of the move) take the pointer point after the snaps of the job's point
-// set (the contour sides among them, ocom_captura) while the status line's
-// snap button is on; picking a side or a vertex takes the raw pointer.
+// of the move) take their point from cota_punto_pulsado: a point typed in
+// the status line, else the pointer point after the snaps of the job's
+// point set (the contour sides among them) while the status line's snap
+// button is on; picking a side or a vertex takes the raw pointer.
 //
-// Not built yet: distances typed in the status line (the distance step of
-// a point entered with a typed distance) and the origin of relative input.
+// A distance typed in the status line before a click on a side puts the
+// new vertex at that distance from the side's nearer end
+// (opcom_distancia_alineado), shown in the value box to confirm; cancelled,
+// the new point goes and the sub-operation returns to the list.
+//
+// Every vertex a click places (appended, inserted or moved) becomes the
+// origin of relative input (opcom_punto_anterior_base); a refused click
+// leaves the origin where it was.
+//
+// Not built yet: the distance step for a new coordinate point entered with
+// a typed distance (second click of the insertion by side and of the move).
 #pragma once
 
 #include <cstdint>

@@ -8,16 +8,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "entprox.h"
+#include "linestat.h"
 #include "listaitm.h"
 #include "obrapunt.h"
+#include "plat_entrada.h"
 #include "prueba_dispositivo.h"
+#include "prueba_guion.h"
 #include "prueba_opcion_plano.h"
+#include "punto.h"
 
 namespace {
 
@@ -223,6 +229,178 @@ TEST_F(OpcionContornos, InsertarMoverYBorrarVertices)
     EXPECT_EQ(tras('1', 0, 0), 0);   // no contour left: back to the list
     EXPECT_EQ(o.numContornos, 0);
     EXPECT_EQ(o.puntos->PunBase.numero, 0);   // every point released
+    s_pasos = {termina(1)};
+    EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
+}
+
+// The origin of relative input (1e9, 1e9 when there is none).
+std::pair<double, double> origen()
+{
+    punto_t *p = ls_punto_origen();
+    if (p == NULL) return {1e9, 1e9};
+    const std::pair<double, double> r{p->x, p->y};
+    p_libera(p);
+    return r;
+}
+
+TEST_F(OpcionContornos, CadaVerticeColocadoEsElOrigenDeLaEntradaRelativa)
+{
+    const uint16_t c = contorno({{0, 0}, {10, 0}, {10, 10}}, false);
+    auto elige = [&](int16_t boton_lista) {
+        s_pasos = {pulsa(boton_lista)};
+        EXPECT_EQ(evento('0'), 0);
+    };
+    // a new contour: each vertex appended; the same spot again moves nothing
+    s_pasos = {pulsa(2), nombre("Borde1")};
+    EXPECT_EQ(evento('0'), 0);
+    EXPECT_EQ(evento('1', 1, 5), 0);
+    EXPECT_EQ(origen(), (std::pair<double, double>{1, 5}));
+    EXPECT_EQ(evento('1', 4, 5), 0);
+    EXPECT_EQ(origen(), (std::pair<double, double>{4, 5}));
+    const punto_t fuera{-7, -7};
+    ls_pon_punto_origen(&fuera);
+    EXPECT_EQ(evento('1', 4, 5), 0);
+    EXPECT_EQ(origen(), (std::pair<double, double>{-7, -7}));
+    EXPECT_EQ(evento('2', 9, 9), 0);
+    // on a side, at a vertex (refused: no change), then inside it
+    elige(5);
+    EXPECT_EQ(tras('1', 10, -1), OPCONT_INSERTA_EN_LADO);
+    EXPECT_EQ(origen(), (std::pair<double, double>{-7, -7}));
+    EXPECT_EQ(tras('1', 3, 1), OPCONT_INSERTA_EN_LADO);
+    EXPECT_EQ(origen(), (std::pair<double, double>{3, 0}));
+    EXPECT_EQ(tras('2', 9, 9), 0);
+    // by side and point
+    elige(4);
+    EXPECT_EQ(tras('1', 10, 5), OPCONT_INSERTA);
+    EXPECT_EQ(origen(), (std::pair<double, double>{3, 0}));   // picking the side moves nothing
+    EXPECT_EQ(tras('1', 12, 5), OPCONT_INSERTA);
+    EXPECT_EQ(origen(), (std::pair<double, double>{12, 5}));
+    EXPECT_EQ(tras('2', 9, 9), 0);
+    // a moved vertex at its new place
+    elige(6);
+    EXPECT_EQ(tras('1', 12, 5), OPCONT_MUEVE);
+    EXPECT_EQ(tras('1', 13, 6), OPCONT_MUEVE);
+    EXPECT_EQ(origen(), (std::pair<double, double>{13, 6}));
+    EXPECT_EQ(vertices(c), (V{{0, 0}, {3, 0}, {10, 0}, {13, 6}, {10, 10}}));
+    EXPECT_EQ(tras('2', 9, 9), 0);
+    s_pasos = {termina(1)};
+    EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
+}
+
+// The distance typed in the status line before a click (DBL_MAX: none).
+double s_distancia = DBL_MAX;
+double distancia_tecleada() { return s_distancia; }
+
+// The value box (a box of its own, run by the main window's script): its
+// initial text kept, t typed and accepted (nullptr: Escape).
+std::vector<std::string> s_valores;
+void valor(GuionPrueba &guion, const char *t)
+{
+    guion.paso([t] {
+        qdlog d = dlg_GetDlogPtr();
+        if (d == nullptr || d->primerItem == nullptr) return;
+        s_valores.push_back(dlg_GetTextoItem(d->primerItem));
+        if (t == nullptr) {
+            plat_entrada_tecla(PLAT_VK_ESCAPE);
+            return;
+        }
+        dlg_SetTextoItem(d, d->primerItem, t);
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    });
+}
+
+TEST_F(OpcionContornos, UnaDistanciaTecleadaPoneElVerticeEnElLadoTrasConfirmarla)
+{
+    struct Ganchos {
+        entx_ganchos_t antes = *entx_ganchos();
+        Ganchos()
+        {
+            entx_ganchos_t g = antes;
+            g.c2_valor_tecleado = distancia_tecleada;
+            entx_registra(&g);
+        }
+        ~Ganchos() { entx_registra(&antes); }
+    } ganchos;
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    const uint16_t c = contorno({{0, 0}, {10, 0}, {10, 10}}, false);
+    struct Caso {
+        const char *que;
+        double tecleada;
+        double x;           // of the click on the side y = 0
+        const char *caja;   // typed in the value box (nullptr: Escape)
+        const char *inicial;
+        int resultado;      // the sub-operation after the click
+        V vertices;
+        std::pair<double, double> origen;
+    } casos[] = {
+        {"desde el inicio, confirmada", 2.5, 3, "2.5", "2.5", OPCONT_INSERTA_EN_LADO,
+         {{0, 0}, {2.5, 0}, {10, 0}, {10, 10}}, {2.5, 0}},
+        {"desde el final, cambiada en la caja", 1, 8, "1.5", "1", OPCONT_INSERTA_EN_LADO,
+         {{0, 0}, {2.5, 0}, {8.5, 0}, {10, 0}, {10, 10}}, {8.5, 0}},
+        {"fuera del lado: la caja propone la del clic", 40, 5, "3", "2.5", OPCONT_INSERTA_EN_LADO,
+         {{0, 0}, {2.5, 0}, {5.5, 0}, {8.5, 0}, {10, 0}, {10, 10}}, {5.5, 0}},
+        {"cancelada: nada cambia, de vuelta a la lista", 1, 4, nullptr, "1", 0,
+         {{0, 0}, {2.5, 0}, {5.5, 0}, {8.5, 0}, {10, 0}, {10, 10}}, {5.5, 0}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.que);
+        s_pasos = {pulsa(5)};
+        EXPECT_EQ(evento('0'), 0);
+        const uint16_t puntos = o.puntos->PunBase.numero;
+        s_distancia = k.tecleada;
+        s_valores.clear();
+        valor(guion, k.caja);
+        EXPECT_EQ(tras('1', k.x, 0.2), k.resultado);
+        s_distancia = DBL_MAX;
+        ASSERT_EQ(s_valores.size(), 1u);
+        EXPECT_EQ(s_valores[0], k.inicial);
+        EXPECT_EQ(vertices(c), k.vertices);
+        if (k.caja == nullptr) {
+            EXPECT_EQ(o.puntos->PunBase.numero, puntos);   // the new point went
+        }
+        EXPECT_EQ(origen(), k.origen);
+        if (k.resultado != 0) {
+            EXPECT_EQ(tras('2', 9, 9), 0);
+        }
+    }
+    s_pasos = {termina(1)};
+    EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
+}
+
+// A point typed in the status line (taken once) is the vertex of the click,
+// wherever the pointer is; with none the click's own point is.
+punto_t *s_tecleado = NULL;
+punto_t *punto_tecleado(BOOL con_salida)
+{
+    punto_t *p = con_salida ? s_tecleado : NULL;
+    s_tecleado = NULL;
+    return p;
+}
+
+TEST_F(OpcionContornos, UnPuntoTecleadoEsElVerticeDelClic)
+{
+    struct Ganchos {
+        entx_ganchos_t antes = *entx_ganchos();
+        Ganchos()
+        {
+            entx_ganchos_t g = antes;
+            g.c2_punto_tecleado = punto_tecleado;
+            entx_registra(&g);
+        }
+        ~Ganchos() { entx_registra(&antes); }
+    } ganchos;
+    s_pasos = {pulsa(2), nombre("Borde1")};
+    EXPECT_EQ(evento('0'), 0);
+    EXPECT_EQ(evento('1', 1, 1), 0);
+    s_tecleado = p_crea(6.25, 2.5);
+    EXPECT_EQ(evento('1', 9, 9), 0);
+    EXPECT_EQ(evento('1', 4, 4), 0);
+    s_pasos = {boton(0)};   // left open
+    EXPECT_EQ(evento('2', 9, 9), 0);
+    ASSERT_EQ(o.numContornos, 1);
+    EXPECT_EQ(vertices(0), (V{{1, 1}, {6.25, 2.5}, {4, 4}}));
+    EXPECT_EQ(origen(), (std::pair<double, double>{4, 4}));
     s_pasos = {termina(1)};
     EXPECT_EQ(evento('0'), OPCONT_FINALIZAR);
 }
