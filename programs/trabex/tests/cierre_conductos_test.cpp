@@ -21,7 +21,7 @@
 namespace {
 
 struct Caso {
-    bool pon;
+    bool pon, dudando;
     int32_t tipo;
     double caudal;
 };
@@ -62,26 +62,33 @@ protected:
 
 // Into the mode, the fan deleted at the duct's foot; with pon, "new" in the
 // box that comes back, the fan dialog accepted and a click there again.
-// Then the window closed from inside the mode and the exit confirmed.
-GuionSesion ventilador_y_cierre(bool pon)
+// Then the window closed from inside the mode (its closing ends the box
+// still open) and the exit confirmed; with dudando, the first exit
+// question is cancelled, the mode stays, is left from its menu and the
+// window closed again.
+GuionSesion ventilador_y_cierre(bool pon, bool dudando)
 {
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
     g.ventana(-1.0, -1.0, 8.0, 6.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(8, 731).clic_item(-1, 2).clic_en_planta(0.0, 0.0);
     if (pon) g.clic_item(-1, 0).clic_aceptar(4121).clic_en_planta(0.0, 0.0);
+    if (dudando) {
+        g.registro(fuera_de_menus()).cierra().clic_cancelar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+    }
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     return g;
 }
 
-const Caso CASOS[] = {{false, 0, 0.0}, {true, 1, 100.0}};
+const Caso CASOS[] = {{false, false, 0, 0.0}, {true, false, 1, 100.0}, {false, true, 0, 0.0}, {true, true, 1, 100.0}};
 
 TEST_F(TrabexCierreConductos, CerradoEnElModoTrasCambiarUnVentilador)
 {
     for (const Caso &c : CASOS) {
-        SCOPED_TRACE(c.pon);
+        SCOPED_TRACE(testing::Message() << c.pon << c.dudando);
         escribe_obra();
-        ResultadoSesion r = corre(ventilador_y_cierre(c.pon), "headless");
+        ResultadoSesion r = corre(ventilador_y_cierre(c.pon, c.dudando), "headless");
         int32_t tipo = -1;
         double caudal = -1;
         const bool leido = ventilador(&tipo, &caudal);
@@ -93,9 +100,9 @@ TEST_F(TrabexCierreConductos, CerradoEnElModoTrasCambiarUnVentiladorEnX11)
 {
     VENTANAS_DE_SESION("x11");
     for (const Caso &c : CASOS) {
-        SCOPED_TRACE(c.pon);
+        SCOPED_TRACE(testing::Message() << c.pon << c.dudando);
         escribe_obra();
-        ResultadoSesion r = corre(ventilador_y_cierre(c.pon), "x11");
+        ResultadoSesion r = corre(ventilador_y_cierre(c.pon, c.dudando), "x11");
         int32_t tipo = -1;
         double caudal = -1;
         const bool leido = ventilador(&tipo, &caudal);
