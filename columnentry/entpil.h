@@ -1,10 +1,10 @@
 // entpil.h - what the job uses of the column-entry mode.
 //
 // The column-entry mode edits the job record through the job's operations
-// and gives the job these services back.  Declared here for the job and
-// its callers; the column-entry subsystem defines them (tests:
-// testsupport/prueba_obra.h).  The table of services below lives in the job
-// (entpilsrv.cpp).
+// and gives the job these services back through the table below, which
+// lives in the job (entpilsrv.cpp): the mode fills it at the program's
+// start (ep_registra_servicios_obra); the tests register what they need
+// (testsupport/prueba_obra.h).
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,6 @@
 struct obra_t;
 struct geo_t;
 
-// The default column reference, "P1" (a constant string).
-const char *pilar_ref_defecto(void);
 // The services of the column-entry mode that the job calls, a table the
 // program fills at its start (entpil_registra_servicios) before any job is
 // read, since the floor mode reads shear-wall types and levels too.  The
@@ -43,6 +41,10 @@ const char *pilar_ref_defecto(void);
 //                               whose reference is blank, every other one
 //                               0; CIERTO when any is flagged
 //   oppilar_desmarca_elementos  state 0 for every column and shear wall
+//   pilar_ref_defecto           the default column reference, the fallback
+//                               of the job's free-reference search (a
+//                               constant string); while the slot is empty
+//                               the job takes "P1" (entpil_ref_defecto)
 //   opcont2_captura             the snap to the sides of the job's visible
 //                               contours, given to the job's point set as
 //                               its own snap (with the job as its data)
@@ -61,8 +63,11 @@ typedef struct entpil_servicios_t {
     // Fills the job whose nombre holds its 8-character archive name from
     // the archive area archivo (FALSO, said, when it cannot).
     BOOL (*sdq_importa_obra_antigua)(struct obra_t *obra, BOOL con_grupos_cce, const char *archivo);
+    const char *(*pilar_ref_defecto)(void);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);
 // The table registered (never NULL; its slots NULL where nothing is).
 const entpil_servicios_t *entpil_servicios(void);
+// The default column reference: the registered one, else "P1".
+const char *entpil_ref_defecto(void);

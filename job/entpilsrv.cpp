@@ -9,3 +9,8 @@ void entpil_registra_servicios(const entpil_servicios_t *servicios)
 }
 
 const entpil_servicios_t *entpil_servicios(void) { return &s_servicios; }
+
+const char *entpil_ref_defecto(void)
+{
+    return s_servicios.pilar_ref_defecto != NULL ? s_servicios.pilar_ref_defecto() : "P1";
+}

@@ -183,7 +183,7 @@ void obra_pantusada_defecto(const obra_t *obra, geoUsada_t *u)
     else if (obra->numPilares > 0)
         p->ref = obra_referencia_defecto(obra, obra->pilar[0].ref, 5);
     else
-        p->ref = cad_duplica(pilar_ref_defecto());
+        p->ref = cad_duplica(entpil_ref_defecto());
     p->punto = OBRA_NINGUNO;
     p->cimentacion_o_apeo = 'C';
     ASERTO_PUNTERO(obra->datosPlanosEstr);

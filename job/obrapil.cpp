@@ -47,7 +47,7 @@ char *obra_referencia_defecto(const obra_t *obra, const char *ref, unsigned shor
         if (!ref_siguiente(buf, maxlen)) {
             ASERTO(reinicios == 0);
             if (reinicios++ > 0) break;
-            const char *p1 = pilar_ref_defecto();
+            const char *p1 = entpil_ref_defecto();
             ASERTO(strlen(p1) <= maxlen);
             snprintf(buf, sizeof buf, "%.*s", (int)maxlen, p1);
             if (obra_referencia_valida(obra, buf, CIERTO, -1)) break;
@@ -98,7 +98,7 @@ void obra_pilar_defecto(const obra_t *obra, pilar_t *p)
     else if (obra->pantallas->numGeoUsadas > 0)
         p->ref = obra_referencia_defecto(obra, obra->pantallas->geoUsada[0].pantUsada.ref, 5);
     else
-        p->ref = cad_duplica(pilar_ref_defecto());
+        p->ref = cad_duplica(entpil_ref_defecto());
     p->gpi = 0;
     p->gpf = grupo_superior_unico(obra);
     uint16_t n = 0;

@@ -156,9 +156,6 @@ void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x
 }
 
 // --- column-entry mode ---
-// The default reference as the column-entry mode gives it, for the tests
-// that do not link the mode (weak: the mode's own takes its place).
-__attribute__((weak)) const char *pilar_ref_defecto(void) { return "P1"; }
 // The mode's services to the job, recorded (registered by PruebaObra).
 int prueba_descalculos = 0;
 static void registra_descalculo(obra_t *) { prueba_descalculos++; }

@@ -18,7 +18,9 @@
 // PRUEBA_CAPTURA_MARCAS_PNG and PRUEBA_CAPTURA_MARCAS_ZONAS.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.  The column reinforcement dialog's floor-row
-// sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events.
+// sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events, and
+// the floor-position picker's elevation to PRUEBA_CAPTURA_ALZADO_PLANTAS
+// at each of its.
 //
 // With PRUEBA_CAPTURA_X11 set, on an X11 screen, each pass of the loop
 // marks a step; the first time after it that the window system has sent
@@ -40,6 +42,7 @@
 #include "dgedarm_dlg.h"
 #include "dialogos.h"
 #include "buscapil_marcas.h"
+#include "dlginspl.h"
 #include "entorno.h"
 #include "geoobra.h"
 #include "obra.h"
@@ -302,27 +305,51 @@ static plat_color_t pixel_dialogo(qdlog d, int x, int y)
     return c;
 }
 
+// One user item of a dialog as text: "item <id> <width> <height>", then
+// <height> lines of <width> characters over the item less margen pixels on
+// each side ('.' the colour of that area's top left pixel, '#' any other).
+static void escribe_item(FILE *f, qdlog d, int16_t id, int margen)
+{
+    qitem it = dlg_GetItem(d, id);
+    if (it == NULL || it->tipo != _UserItem || (it->flags & ITEM_OCULTO) != 0) return;
+    // the item's rectangle holds its right and bottom pixels
+    const int x0 = it->ritem.left + margen, y0 = it->ritem.top + margen, x1 = it->ritem.right - margen,
+              y1 = it->ritem.bottom - margen;
+    if (x1 < x0 || y1 < y0) return;
+    fprintf(f, "item %d %d %d\n", id, x1 - x0 + 1, y1 - y0 + 1);
+    const plat_color_t fondo = pixel_dialogo(d, x0, y0);
+    for (int y = y0; y <= y1; y++) {
+        for (int x = x0; x <= x1; x++) fputc(pixel_dialogo(d, x, y) == fondo ? '.' : '#', f);
+        fputc('\n', f);
+    }
+}
+
+// The items of a dialog written over the file's last content.
+static void escribe_items(const char *fichero, qdlog d, const int16_t *ids, int n, int margen)
+{
+    char ruta[1024];
+    if (plat_ruta_sistema(fichero, ruta, sizeof ruta) != 0) return;
+    FILE *f = fopen(ruta, "w");
+    if (f == NULL) return;
+    for (int i = 0; i < n; i++) escribe_item(f, d, ids[i], margen);
+    fclose(f);
+}
+
 static int16_t observa_armado(qdlog d, qevt)
 {
     if (d == NULL || d->id != DGEDARM_DIALOGO) return 1;
-    char ruta[1024];
-    if (plat_ruta_sistema(PRUEBA_CAPTURA_SECCIONES_ARMADO, ruta, sizeof ruta) != 0) return 1;
-    FILE *f = fopen(ruta, "w");
-    if (f == NULL) return 1;
-    for (int16_t id = 10; id <= 24; id += 2) {   // the drawings of the dialog's eight floor rows
-        qitem it = dlg_GetItem(d, id);
-        if (it == NULL || it->tipo != _UserItem || (it->flags & ITEM_OCULTO) != 0) continue;
-        // the item's rectangle holds its right and bottom pixels
-        const int x0 = it->ritem.left + 2, y0 = it->ritem.top + 2, x1 = it->ritem.right - 2, y1 = it->ritem.bottom - 2;
-        if (x1 < x0 || y1 < y0) continue;
-        fprintf(f, "item %d %d %d\n", id, x1 - x0 + 1, y1 - y0 + 1);
-        const plat_color_t fondo = pixel_dialogo(d, x0, y0);
-        for (int y = y0; y <= y1; y++) {
-            for (int x = x0; x <= x1; x++) fputc(pixel_dialogo(d, x, y) == fondo ? '.' : '#', f);
-            fputc('\n', f);
-        }
-    }
-    fclose(f);
+    static const int16_t filas[] = {10, 12, 14, 16, 18, 20, 22, 24};   // the drawings of the eight floor rows
+    escribe_items(PRUEBA_CAPTURA_SECCIONES_ARMADO, d, filas, 8, 2);
+    return 1;
+}
+
+// ---- The floor-position picker's elevation ----
+
+static int16_t observa_alzado(qdlog d, qevt)
+{
+    if (d == NULL || d->id != DLGINSPL_DIALOGO) return 1;
+    static const int16_t alzado[] = {2};
+    escribe_items(PRUEBA_CAPTURA_ALZADO_PLANTAS, d, alzado, 1, 3);   // the cleared area inside its frame
     return 1;
 }
 
@@ -336,5 +363,6 @@ int main(int argc, char **argv)
     trabex_registra_servicios();
     ent_pon_gancho_evento(gancho);
     dgedarm_pon_observador(observa_armado);
+    dlginspl_pon_observador(observa_alzado);
     return win_main(argc, argv, uni_main);
 }

@@ -20,6 +20,10 @@
 // (the first pass that finds some column or shear wall marked).
 #define PRUEBA_CAPTURA_MARCAS_PNG "\\SESIONES\\DATOS\\MARCAS.PNG"
 #define PRUEBA_CAPTURA_MARCAS_ZONAS "\\SESIONES\\DATOS\\MARCAS.TXT"
+// The floor-position picker's elevation (item 2 of its dialog), in the same
+// form at each event of the dialog, over the item less 3 pixels a side (the
+// area the elevation clears: '.' its ground).
+#define PRUEBA_CAPTURA_ALZADO_PLANTAS "\\SESIONES\\DATOS\\ALZADO.TXT"
 
 // Set (to any value) in the driver's environment, on an X11 screen: after
 // each pass of the environment's loop, once what it drew has gone to the

@@ -2,6 +2,11 @@
 // their dialogs and the frame the code dialogs with a spectrum share (see
 // dgsismo.h).
 //
+// Mended fault: a stored province or region beyond the installed locality
+// table ended the program on a failed check when the dialog or the locality
+// list was opened; it now takes the first province with a warning, like a
+// locality beyond its province, and the job keeps it only if accepted.
+//
 // Mended fault: values of the record outside their ranges when a dialog is
 // built (an older or damaged job) were reported and then used as popup and
 // radio indices; after the report the dialog shows the nearest valid value,
@@ -267,14 +272,17 @@ static uint16_t zona_de(const dgsismo_datos_t *d)
     return t != NULL ? t->zona_sismica : 0;
 }
 
-// The record's province within the set (an internal error otherwise, and
-// then the first), and its locality within the province: one beyond it
-// takes the first, with one warning.
+// The record's province within the set and its locality within the
+// province: a province beyond the installed table takes the first province
+// and its first locality, a locality beyond its province the first one, each
+// with one warning (the job keeps them only if the dialog is accepted).
 static void localidad_valida(dgsismo_datos_t *d)
 {
     uint16_t *prov = d->marco->provincia(d->sismo), *ter = d->marco->termino(d->sismo);
     if (*prov >= d->pais->numProvincias) {
-        ASERTO_TEXTO(FALSO, "provincia < pais->numProvincias");
+        char t[DI_TAM_TEXTO];
+        snprintf(t, sizeof t, dgsismo_texto(10700), (unsigned)*prov + 1);
+        di_DlogError("%s", 0, t);
         *prov = 0;
         *ter = 0;
     }
@@ -371,8 +379,7 @@ int16_t dgsismo_elige_localidad(int16_t numero, dgsismo_datos_t *d)
     if (d == NULL || d->pais == NULL) return 0;
     uint16_t *prov = d->marco->provincia(d->sismo), *ter = d->marco->termino(d->sismo);
     const uint16_t antProv = *prov, antTer = *ter, antZona = d->zona;
-    ASERTO(*prov < d->pais->numProvincias);
-    if (*ter >= num_terminos(d->pais, *prov)) localidad_valida(d);
+    if (*prov >= d->pais->numProvincias || *ter >= num_terminos(d->pais, *prov)) localidad_valida(d);
     qdlog dlg = res_LeeDialogo(SISMO_RECURSOS, numero, -2);
     ASERTO_TEXTO(dlg != NULL, "qdlog != NULL");
     if (dlg == NULL) return 0;

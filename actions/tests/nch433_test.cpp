@@ -1,7 +1,7 @@
 // The NCh433 seismic dialog and its commune selection: the locality shown
 // with its zone and acceleration, another region choosing its first
 // commune, cancel and re-clicks changing nothing, a double click accepting,
-// a commune beyond its region at entry, and R0 rounded and refused.
+// a stored commune or region beyond the table at entry, and R0 rounded and refused.
 #include <gtest/gtest.h>
 
 #include "dgsisnch.h"
@@ -110,26 +110,76 @@ TEST_F(Nch433, CancelarYDobleClic)
     EXPECT_EQ(sismo()->sismo_NCH.comuna, 1);
 }
 
-// A commune beyond its region (the table changed since the job was saved):
-// one warning and the region's first commune, kept only if accepted.
-TEST_F(Nch433, ComunaFueraDeSuRegion)
+// A commune beyond its region, or a region beyond the table (the table
+// changed since the job was saved): one warning naming what was stored and
+// the first valid commune, kept only if accepted.
+TEST_F(Nch433, LocalidadGuardadaFueraDeLaTabla)
+{
+    struct Caso {
+        const char *nombre;
+        uint16_t region, comuna;
+        const char *en_la_caja;
+        uint16_t region_tomada;
+        const char *comuna_tomada;
+    };
+    static const Caso casos[] = {
+        {"comuna fuera de su region", 1, 5, "Valparaiso", 1, "Vina del Mar"},
+        {"region fuera de la tabla", 7, 0, "region 8 ", 0, "Santiago"},
+        {"region y comuna fuera de la tabla", 40, 9, "region 41 ", 0, "Santiago"},
+    };
+    for (const Caso &c : casos) {
+        for (int16_t final : {0, 1}) {
+            SCOPED_TRACE(std::string(c.nombre) + (final ? ", aceptado" : ", cancelado"));
+            sismo()->sismo_NCH.region = c.region;
+            sismo()->sismo_NCH.comuna = c.comuna;
+            cajas_mostradas.clear();
+            static std::string caption;
+            static int16_t fin_;
+            fin_ = final;
+            EXPECT_EQ(abre({[] {
+                          caption = texto(3);
+                          dlg_TerminaDlog(fin_);
+                      }}),
+                      final);
+            ASSERT_EQ(cajas_mostradas.size(), 1u);
+            EXPECT_NE(cajas_mostradas[0].find(c.en_la_caja), std::string::npos) << cajas_mostradas[0];
+            EXPECT_EQ(caption.substr(0, strlen(c.comuna_tomada)), c.comuna_tomada);
+            EXPECT_EQ(sismo()->sismo_NCH.region, final ? c.region_tomada : c.region);
+            EXPECT_EQ(sismo()->sismo_NCH.comuna, final ? 0 : c.comuna);
+        }
+    }
+}
+
+// The commune list opened on a region beyond the table (the record changed
+// under the dialog): the same warning and the first region shown, the list
+// itself never ending the program; cancelled, the record is as stored.
+TEST_F(Nch433, ListaAbiertaConRegionFueraDeLaTabla)
 {
     for (int16_t final : {0, 1}) {
+        SCOPED_TRACE(final ? "aceptado" : "cancelado");
         sismo()->sismo_NCH.region = 1;
-        sismo()->sismo_NCH.comuna = 5;
+        sismo()->sismo_NCH.comuna = 0;
         cajas_mostradas.clear();
-        static std::string caption;
+        static std::string lineas;
         static int16_t fin_;
         fin_ = final;
         EXPECT_EQ(abre({[] {
-                      caption = texto(3);
-                      dlg_TerminaDlog(fin_);
-                  }}),
+                            datos()->sismo->sismo_NCH.region = 7;
+                            pulsa(3);
+                        },
+                        [] {
+                            lineas = std::to_string(h_LineaEdListaItem(it(3))) + "|" +
+                                     std::to_string(h_LineaEdListaItem(it(2))) + "|" +
+                                     std::to_string(li_Lista(it(2))->nlineas);
+                            dlg_TerminaDlog(1);
+                        },
+                        [] { dlg_TerminaDlog(fin_); }}),
                   final);
         ASSERT_EQ(cajas_mostradas.size(), 1u);
-        EXPECT_NE(cajas_mostradas[0].find("Valparaiso"), std::string::npos) << cajas_mostradas[0];
-        EXPECT_EQ(caption.substr(0, 12), "Vina del Mar");
-        EXPECT_EQ(sismo()->sismo_NCH.comuna, final ? 0 : 5);
+        EXPECT_NE(cajas_mostradas[0].find("region 8 "), std::string::npos) << cajas_mostradas[0];
+        EXPECT_EQ(lineas, "0|0|2");
+        EXPECT_EQ(sismo()->sismo_NCH.region, final ? 0 : 1);
+        EXPECT_EQ(sismo()->sismo_NCH.comuna, 0);
     }
 }
 

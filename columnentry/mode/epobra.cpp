@@ -12,6 +12,7 @@
 #include "opcond.h"
 #include "opcont.h"
 #include "opcont2.h"
+#include "pilares2.h"
 #include "sd_a_q8w.h"
 
 void ep_registra_servicios_obra(void)
@@ -24,6 +25,7 @@ void ep_registra_servicios_obra(void)
     s.cotacond_prepara_puntos = cotacond_prepara_puntos;
     s.dgdatgen_datos_generales = dgdatgen_datos_generales;
     s.opcont2_captura = opcont2_captura;
+    s.pilar_ref_defecto = pilar_ref_defecto;
     entpil_registra_servicios(&s);
     // the duct rows of the mode's menu
     cond_registra_opciones();

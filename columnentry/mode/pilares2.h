@@ -47,6 +47,10 @@ void pilar_inicializa(obra_t *obra, pilar_t *pilar, const char *ref, uint16_t pu
 void pilar_pon_pieza_rectangular(obra_t *obra, pilar_t *pilar, uint16_t indPlanta, double ancho_x,
                                  double ancho_y);
 void pilar_pon_pieza_circular(obra_t *obra, pilar_t *pilar, uint16_t indPlanta, double diametro);
+// The default column reference, "P1" (a constant string), the job's
+// fallback of its free-reference search (registered by
+// ep_registra_servicios_obra).
+const char *pilar_ref_defecto(void);
 
 // The dialog's result: non-zero accepted.
 int16_t pantalla_edita(obra_t *obra, int32_t indice, geoUsada_t *pantalla);

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "angpilar (ENTPIL2)"
 #include "angpilar.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,9 @@
 
 #include "dialogos.h"
 #include "dlginfo.h"
+#include "escalas.h"
+#include "opcentor.h"
+#include "opesfpil.h"
 #include "lsdibujo.h"
 #include "obra.h"
 #include "oppilar.h"
@@ -147,4 +151,85 @@ void angpilar_termina(obra_t *obra)
 {
     angpilar_marca_por_angulo(obra, ANGPILAR_NINGUNO, NULL, NULL);
     s_indice = -1;
+}
+
+int angpilar_opcion(char tecla, obra_t *obra)
+{
+    static const pilcimen_herramienta_t h = {angpilar_pregunta, angpilar_elegido, angpilar_termina, NULL, NULL, FALSO};
+    return pilcimen_opcion_herramienta(tecla, obra, &h);
+}
+
+// ---------------------------------------------------------------- the pick
+
+namespace {
+
+const double PIXELS_ELECCION = 12.0;
+
+// The click of the event being read (one receiver serves every pick of
+// the column option: its callbacks are those it was made with).
+struct lectura_t {
+    bool clic = false, fin = false;
+    punto_t punto{};
+};
+lectura_t *s_lectura = NULL;
+
+void en_clic(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *p)
+{
+    if (s_lectura == NULL || p == NULL) return;
+    s_lectura->clic = true;
+    s_lectura->punto = *p;
+}
+
+int16_t en_fin(rcpOpc *, vplan_salida_t *, void *, void *)
+{
+    if (s_lectura != NULL) s_lectura->fin = true;
+    return 0;
+}
+
+}  // namespace
+
+BOOL angpilar_elemento_en(obra_t *obra, const punto_t *p, BOOL solo_pilares, BOOL solo_pantallas, BOOL *es_pilar,
+                          uint16_t *indice, uint16_t *lado, punto_t *desplazamiento)
+{
+    ASERTO_TEXTO(!(solo_pilares && solo_pantallas), "!(solo_pilares && solo_pantallas)");
+    BOOL pil = FALSO;
+    uint16_t i = USHRT_MAX, seg = 0;
+    double d = 0.0, xp = 0.0, yp = 0.0;
+    if (!opesfpil_elemento_cercano(obra, -1, p->x, p->y, solo_pilares, solo_pantallas, &pil, &i, &seg, &d, &xp, &yp))
+        return FALSO;
+    if (d > esc_PixelsAMetros(PIXELS_ELECCION)) return FALSO;
+    *es_pilar = pil;
+    *indice = i;
+    if (lado != NULL) *lado = seg;
+    if (desplazamiento != NULL) {
+        desplazamiento->x = p->x - xp;
+        desplazamiento->y = p->y - yp;
+    }
+    return CIERTO;
+}
+
+int angpilar_lee_pulsacion(char tecla, obra_t *obra, punto_t *punto)
+{
+    lectura_t l;
+    lectura_t *antes = s_lectura;
+    s_lectura = &l;
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, tecla == (char)255 ? -1 : 5, obra, NULL, NULL,
+                                          en_clic, en_fin, NULL, NULL, NULL, NULL);
+    s_lectura = antes;
+    if (r == -1) return -1;
+    if (l.fin) return 1;
+    if (r != 2 || !l.clic) return 0;
+    *punto = l.punto;
+    return 2;
+}
+
+int angpilar_elige(char tecla, obra_t *obra, BOOL solo_pilares, BOOL solo_pantallas, BOOL *es_pilar, uint16_t *indice,
+                   uint16_t *lado, punto_t *desplazamiento)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return -1;
+    punto_t p{};
+    const int r = angpilar_lee_pulsacion(tecla, obra, &p);
+    if (r != 2) return r;
+    return angpilar_elemento_en(obra, &p, solo_pilares, solo_pantallas, es_pilar, indice, lado, desplazamiento) ? 2 : 0;
 }

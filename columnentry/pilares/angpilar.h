@@ -44,3 +44,27 @@ BOOL angpilar_asigna(struct obra_t *obra, uint16_t indice, BOOL es_pilar, double
 BOOL angpilar_pregunta(struct obra_t *obra);
 int angpilar_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
 void angpilar_termina(struct obra_t *obra);
+// One event of the angle operation, the column option's protocol: -1 the
+// option ends, 0 go on, 1 back to the option box, 2 an element changed.
+// Its first event asks the box (cancelled: 1); the end button asks it
+// again at once.
+int angpilar_opcion(char tecla, struct obra_t *obra);
+
+// The pick of a column or shear wall by a click of event tecla (the
+// column option's selection): -1 cancelled, 0 nothing to do (no point, or
+// no element within 12 pixels), 1 the end button, 2 picked: *es_pilar,
+// *indice (among the columns or the used shear walls), *lado the nearest
+// side of a wall and *desplazamiento the click less the element's point
+// (both may be NULL).  solo_pilares and solo_pantallas not both.
+struct punto_t;
+int angpilar_elige(char tecla, struct obra_t *obra, BOOL solo_pilares, BOOL solo_pantallas, BOOL *es_pilar,
+                   uint16_t *indice, uint16_t *lado = NULL, struct punto_t *desplazamiento = NULL);
+// The event tecla read by the column option's one selection receiver (its
+// callbacks fixed when it is made, so every pick of the option reads
+// through here): -1 cancelled or the option left, 0 nothing, 1 the end
+// button, 2 a click at *punto.
+int angpilar_lee_pulsacion(char tecla, struct obra_t *obra, struct punto_t *punto);
+// The element nearest to the plan point p within 12 pixels (the pick's
+// search, for the column option's own selections); FALSO when none.
+BOOL angpilar_elemento_en(struct obra_t *obra, const struct punto_t *p, BOOL solo_pilares, BOOL solo_pantallas,
+                          BOOL *es_pilar, uint16_t *indice, uint16_t *lado, struct punto_t *desplazamiento);

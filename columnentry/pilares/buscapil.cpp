@@ -15,6 +15,7 @@
 #include "dlgextns.h"
 #include "herram.h"
 #include "lsdibujo.h"
+#include "pilcimen.h"
 #include "velkspy.h"
 #include "obra.h"
 #include "oppilar.h"
@@ -152,6 +153,56 @@ int buscapil_busca_nombre(char *const *nombres, uint16_t num, const char *nombre
     return -1;
 }
 
+qdlog dpbusca_crea(void)
+{
+    ASERTO(s_d.num > 0);
+    if (s_d.num == 0) return NULL;
+    qdlog dlg = res_LeeDialogo(DGEDPIL_RECURSOS, BUSCAPIL_DIALOGO, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    if (dlg == NULL) return NULL;
+    size_t largo = 1;
+    for (uint16_t n = 0; n < s_d.num; n++) largo = std::max(largo, strlen(s_d.nombres[n]));
+    const int ancho = (int)largo + 2, columnas = std::max(1, (ANCHO_AREA - ANCHO_BARRA) / ancho);
+    const int celdas = std::min<int>(s_d.num, columnas * FILAS);
+    const int filas = (s_d.num + columnas - 1) / columnas;   // the rows the list needs
+    s_d.columnas = columnas;
+    s_d.celdas = celdas;
+    s_d.fila = 0;
+    // item 4, the grid's area, becomes its scroll bar at the right edge
+    qitem area = dlg_GetItem(dlg, IT_AREA);
+    int16_t bx1, by1, bx2, by2;
+    res_CeldaAPunto(FILA_INICIAL, (int16_t)(1 + ANCHO_AREA - ANCHO_BARRA), &bx1, &by1);
+    res_CeldaAPunto((int16_t)(FILA_INICIAL + FILAS), (int16_t)(1 + ANCHO_AREA), &bx2, &by2);
+    area->ritem = {bx1, by1, bx2, (int16_t)(by2 - 2)};
+    scr_CreaBarraScroll(dlg, area, (int16_t)filas, (int16_t)std::min(FILAS, filas));
+    dlg_SetFuncItem(area, barra);
+    dlg_VisibilidadItem(area, filas > FILAS ? CIERTO : FALSO);
+    for (int c = 0; c < celdas; c++) {
+        int16_t x1, y1, x2, y2;
+        const int16_t fila = (int16_t)(FILA_INICIAL + c / columnas), col = (int16_t)(1 + (c % columnas) * ancho);
+        res_CeldaAPunto(fila, col, &x1, &y1);
+        res_CeldaAPunto((int16_t)(fila + 1), (int16_t)(col + ancho - 1), &x2, &y2);
+        dlg_NuevoItem(dlg, NULL, (int16_t)(IT_CELDAS + c), x1, y1, x2, (int16_t)(y2 - 2), 1, s_d.nombres[c], 7,
+                      _Boton, NULL, celda);
+    }
+    // the current name's frame, after the cells
+    qitem marco = dlg_NuevoItem(dlg, NULL, (int16_t)(IT_CELDAS + celdas), 0, 0, 1, 1, 1, "", 7, _UserItem, NULL, NULL);
+    h_MarcoUserItem(marco, H_MARCO_HUNDIDO, 3);
+    marca_actual(dlg);
+    qitem ref = dlg_GetItem(dlg, IT_REF);
+    dlg_SetTextoItem(dlg, ref, s_d.actual.c_str());
+    dlg_SetFuncItem(ref, referencia);
+    if (s_observador != NULL) dlg_SetFuncDlog(dlg, s_observador);
+    return dlg;
+}
+
+void dpbusca_libera(qdlog dlg)
+{
+    if (dlg != NULL) dlg_LiberaDlog(dlg);
+    buscapil_libera_nombres(s_d.nombres, s_d.num);
+    s_d = Estado();
+}
+
 BOOL buscapil_lista_nombres(obra_t *obra, char **nombre, int16_t *indice)
 {
     ASERTO_PUNTERO(obra);
@@ -161,53 +212,14 @@ BOOL buscapil_lista_nombres(obra_t *obra, char **nombre, int16_t *indice)
     const int k = *nombre != NULL ? buscapil_busca_nombre(s_d.nombres, s_d.num, *nombre) : -1;
     s_d.indice = k >= 0 ? k : 0;
     s_d.actual = s_d.nombres[s_d.indice];
-    BOOL aceptado = FALSO;
-    qdlog dlg = res_LeeDialogo(DGEDPIL_RECURSOS, BUSCAPIL_DIALOGO, -2);
-    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
-    if (dlg != NULL) {
-        size_t largo = 1;
-        for (uint16_t n = 0; n < s_d.num; n++) largo = std::max(largo, strlen(s_d.nombres[n]));
-        const int ancho = (int)largo + 2, columnas = std::max(1, (ANCHO_AREA - ANCHO_BARRA) / ancho);
-        const int celdas = std::min<int>(s_d.num, columnas * FILAS);
-        const int filas = (s_d.num + columnas - 1) / columnas;   // the rows the list needs
-        s_d.columnas = columnas;
-        s_d.celdas = celdas;
-        s_d.fila = 0;
-        // item 4, the grid's area, becomes its scroll bar at the right edge
-        qitem area = dlg_GetItem(dlg, IT_AREA);
-        int16_t bx1, by1, bx2, by2;
-        res_CeldaAPunto(FILA_INICIAL, (int16_t)(1 + ANCHO_AREA - ANCHO_BARRA), &bx1, &by1);
-        res_CeldaAPunto((int16_t)(FILA_INICIAL + FILAS), (int16_t)(1 + ANCHO_AREA), &bx2, &by2);
-        area->ritem = {bx1, by1, bx2, (int16_t)(by2 - 2)};
-        scr_CreaBarraScroll(dlg, area, (int16_t)filas, (int16_t)std::min(FILAS, filas));
-        dlg_SetFuncItem(area, barra);
-        dlg_VisibilidadItem(area, filas > FILAS ? CIERTO : FALSO);
-        for (int c = 0; c < celdas; c++) {
-            int16_t x1, y1, x2, y2;
-            const int16_t fila = (int16_t)(FILA_INICIAL + c / columnas), col = (int16_t)(1 + (c % columnas) * ancho);
-            res_CeldaAPunto(fila, col, &x1, &y1);
-            res_CeldaAPunto((int16_t)(fila + 1), (int16_t)(col + ancho - 1), &x2, &y2);
-            dlg_NuevoItem(dlg, NULL, (int16_t)(IT_CELDAS + c), x1, y1, x2, (int16_t)(y2 - 2), 1, s_d.nombres[c], 7,
-                          _Boton, NULL, celda);
-        }
-        // the current name's frame, after the cells
-        qitem marco = dlg_NuevoItem(dlg, NULL, (int16_t)(IT_CELDAS + celdas), 0, 0, 1, 1, 1, "", 7, _UserItem, NULL, NULL);
-        h_MarcoUserItem(marco, H_MARCO_HUNDIDO, 3);
-        marca_actual(dlg);
-        qitem ref = dlg_GetItem(dlg, IT_REF);
-        dlg_SetTextoItem(dlg, ref, s_d.actual.c_str());
-        dlg_SetFuncItem(ref, referencia);
-        if (s_observador != NULL) dlg_SetFuncDlog(dlg, s_observador);
-        aceptado = dlg_EjecutaDlogFunc(dlg, NULL) == 1 ? CIERTO : FALSO;
-        dlg_LiberaDlog(dlg);
-    }
+    qdlog dlg = dpbusca_crea();
+    const BOOL aceptado = dlg != NULL && dlg_EjecutaDlogFunc(dlg, NULL) == 1 ? CIERTO : FALSO;
     if (aceptado) {
         if (*nombre != NULL) cad_libera(*nombre);
         *nombre = cad_duplica(s_d.actual.c_str());
         *indice = (int16_t)s_d.indice;
     }
-    buscapil_libera_nombres(s_d.nombres, s_d.num);
-    s_d = Estado();
+    dpbusca_libera(dlg);
     return aceptado;
 }
 
@@ -273,4 +285,17 @@ void buscapil_termina(obra_t *obra)
     buscapil_marca_por_referencia(obra, " ");
     buscapil_pon_marcas(FALSO);
     s_preguntar = true;
+}
+
+static int fin_boton(obra_t *)
+{
+    buscapil_fin_boton();
+    return 0;
+}
+
+int buscapil_opcion(char tecla, obra_t *obra)
+{
+    static const pilcimen_herramienta_t h = {buscapil_pregunta, buscapil_elegido, buscapil_termina,
+                                             buscapil_pide_dialogo, fin_boton, FALSO};
+    return pilcimen_opcion_herramienta(tecla, obra, &h);
 }

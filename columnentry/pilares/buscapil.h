@@ -52,6 +52,12 @@ int buscapil_busca_nombre(char *const *nombres, uint16_t num, const char *nombre
 // The dialog on *nombre; accepted (CIERTO): *nombre a new copy of the name
 // chosen (the old one freed) and *indice its position.
 BOOL buscapil_lista_nombres(struct obra_t *obra, char **nombre, int16_t *indice);
+// The search dialog built over the list, the working name and its position
+// that buscapil_lista_nombres prepared (NULL, said, when it cannot be
+// read); dpbusca_libera frees the list, its names, the working name and
+// the dialog (NULL: only the rest).
+struct dialogo_t *dpbusca_crea(void);
+void dpbusca_libera(struct dialogo_t *dialogo);
 void buscapil_marca_por_referencia(struct obra_t *obra, const char *ref);
 // For the tests: a function called at every event of the dialog.
 struct dialogo_t;
@@ -64,3 +70,8 @@ BOOL buscapil_pide_dialogo(void);   // the dialog is due at this event
 int buscapil_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
 void buscapil_fin_boton(void);
 void buscapil_termina(struct obra_t *obra);
+// One event of the search operation, the column option's protocol (-1 the
+// option ends, 0 go on, 1 back to the option box, 2 the marks changed): the
+// dialog when it is due (cancelled: 1), else a pick; the end button keeps
+// the reference and the dialog comes at the next event.
+int buscapil_opcion(char tecla, struct obra_t *obra);

@@ -13,6 +13,7 @@
 #include "obra.h"
 #include "oppilar.h"
 #include "piezas.h"
+#include "pilcimen.h"
 #include "placas.h"
 #include "veassert.h"
 
@@ -162,3 +163,14 @@ void copiapil_termina(obra_t *obra)
 }
 
 BOOL copiapil_hay_origen(void) { return s_origen.hay ? CIERTO : FALSO; }
+
+static int elegido(obra_t *obra, uint16_t indice, BOOL es_pilar)
+{
+    return es_pilar ? copiapil_elegido(obra, indice) : 0;
+}
+
+int copiapil_opcion(char tecla, obra_t *obra)
+{
+    static const pilcimen_herramienta_t h = {NULL, elegido, copiapil_termina, NULL, copiapil_boton_fin, CIERTO};
+    return pilcimen_opcion_herramienta(tecla, obra, &h);
+}

@@ -33,3 +33,8 @@ int copiapil_boton_fin(struct obra_t *obra);
 void copiapil_termina(struct obra_t *obra);
 // Whether a source is held (tests).
 BOOL copiapil_hay_origen(void);
+// One event of the copy operation, the column option's protocol (-1 the
+// option ends, 0 go on, 1 back to the option box, 2 a column changed): a
+// pick of a column (the first event only starts it), the end button to
+// copiapil_boton_fin.
+int copiapil_opcion(char tecla, struct obra_t *obra);

@@ -247,3 +247,9 @@ void opgpigpf_termina(obra_t *obra)
     s_primera = true;
     marca(obra, true, NULL, NULL);
 }
+
+int opgpigpf_opcion(char tecla, obra_t *obra)
+{
+    static const pilcimen_herramienta_t h = {opgpigpf_pregunta, opgpigpf_elegido, opgpigpf_termina, NULL, NULL, FALSO};
+    return pilcimen_opcion_herramienta(tecla, obra, &h);
+}

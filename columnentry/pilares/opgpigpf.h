@@ -44,3 +44,6 @@ BOOL opgpigpf_aplica(struct obra_t *obra, BOOL es_pilar, uint16_t indice, uint16
 BOOL opgpigpf_pregunta(struct obra_t *obra);
 int opgpigpf_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
 void opgpigpf_termina(struct obra_t *obra);
+// One event of the group-range operation, the column option's protocol (-1
+// the option ends, 0 go on, 1 back to the option box, 2 an element changed).
+int opgpigpf_opcion(char tecla, struct obra_t *obra);

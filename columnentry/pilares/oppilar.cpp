@@ -51,9 +51,8 @@ const char *const s_textos[OPPILAR_NUM_OPCIONES] = {
     "#274#", "#275#", "#399#", "#414#", "#400#", "#277#", "#401#", "#1149#", "#1224#",
     "#1244#", "#1042#", "#455#", "#1183#", "#289#", "#668#", "#1161#", "#1672#", "#806#"};
 
-// Picks and clicks: an element is picked within this many pixels of its
-// point; a click within 5 pixels of a base point lands on it.
-const double PIXELS_ELECCION = 12.0;
+// Clicks: a click within 5 pixels of a base point lands on it (an element
+// is picked within 12 pixels of its point: angpilar_elemento_en).
 const double PIXELS_PUNTO = 5.0;
 
 int s_opcion = 0;              // the operation running, 0 none
@@ -167,13 +166,7 @@ bool pide_plantilla_pantalla(obra_t *obra)
 bool elige(obra_t *obra, const punto_t *p, bool solo_pilares, uint16_t *indice, bool *es_pilar)
 {
     BOOL pil = FALSO;
-    uint16_t i = USHRT_MAX, seg = 0;
-    double d = 0.0;
-    if (!opesfpil_elemento_cercano(obra, -1, p->x, p->y, solo_pilares ? CIERTO : FALSO, FALSO, &pil, &i, &seg, &d,
-                                   NULL, NULL))
-        return false;
-    if (d > esc_PixelsAMetros(PIXELS_ELECCION)) return false;
-    *indice = i;
+    if (!angpilar_elemento_en(obra, p, solo_pilares ? CIERTO : FALSO, FALSO, &pil, indice, NULL, NULL)) return false;
     *es_pilar = pil != FALSO;
     return true;
 }
@@ -540,20 +533,6 @@ void punto_fijo_en(obra_t *obra, const punto_t *p)
     s_resultado = 2;
 }
 
-// Angle and start: a pick hands the element to its tool.
-void herramienta_en(obra_t *obra, const punto_t *p)
-{
-    uint16_t i = 0;
-    bool es_pilar = true;
-    if (!elige(obra, p, false, &i, &es_pilar)) return;
-    sonido_pitido(0);
-    const BOOL pil = es_pilar ? CIERTO : FALSO;
-    s_resultado = s_opcion == OPPILAR_BUSCA    ? buscapil_elegido(obra, i, pil)
-                  : s_opcion == OPPILAR_ANGULO  ? angpilar_elegido(obra, i, pil)
-                  : s_opcion == OPPILAR_GRUPOS ? opgpigpf_elegido(obra, i, pil)
-                                               : pilcimen_elegido(obra, i, pil);
-}
-
 // Reinforcement: the picked column's dialog, marked while it runs.
 oppilar_armado_t s_armado = NULL;
 void armado_en(obra_t *obra, const punto_t *p)
@@ -576,27 +555,21 @@ void armado_en(obra_t *obra, const punto_t *p)
     }
 }
 
-// Copy: columns only.
-void copia_en(obra_t *obra, const punto_t *p)
+// The sub-operations that run their own events.
+int (*subopcion(int opcion))(char, obra_t *)
 {
-    uint16_t i = 0;
-    bool es_pilar = true;
-    if (!elige(obra, p, true, &i, &es_pilar) || !es_pilar) return;
-    sonido_pitido(0);
-    s_resultado = copiapil_elegido(obra, i);
+    switch (opcion) {
+    case OPPILAR_ANGULO: return angpilar_opcion;
+    case OPPILAR_ARRANQUE: return pilcimen_opcion;
+    case OPPILAR_GRUPOS: return opgpigpf_opcion;
+    case OPPILAR_BUSCA: return buscapil_opcion;
+    case OPPILAR_COPIA: return copiapil_opcion;
+    default: return NULL;
+    }
 }
 
-bool pregunta_herramienta(obra_t *obra)
+void selecciona(obra_t *obra, const punto_t *punto)
 {
-    pilcimen_oculta_cotas();   // restored when the operation ends
-    if (s_opcion == OPPILAR_GRUPOS) return opgpigpf_pregunta(obra) != FALSO;
-    if (s_opcion == OPPILAR_BUSCA) return buscapil_pregunta(obra) != FALSO;
-    return (s_opcion == OPPILAR_ANGULO ? angpilar_pregunta(obra) : pilcimen_empieza(obra)) != FALSO;
-}
-
-void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
-{
-    obra_t *obra = static_cast<obra_t *>(datos);
     s_resultado = 0;
     switch (s_opcion) {
     case OPPILAR_NUEVO_PILAR: nuevo_pilar_en(obra, punto); break;
@@ -608,25 +581,12 @@ void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *
     case OPPILAR_PANDEO: coeficientes_en(obra, punto); break;
     case OPPILAR_CARGAS:
     case OPPILAR_CARGAS_VERTICALES: cargas_en(obra, punto); break;
-    case OPPILAR_ANGULO:
-    case OPPILAR_ARRANQUE:
-    case OPPILAR_GRUPOS:
-    case OPPILAR_BUSCA: herramienta_en(obra, punto); break;
-    case OPPILAR_COPIA: copia_en(obra, punto); break;
     case OPPILAR_ARMADO: armado_en(obra, punto); break;
     case OPPILAR_DESPLAZAMIENTOS: desplazamientos_en(obra, punto); break;
     case OPPILAR_PUNTO_FIJO: punto_fijo_en(obra, punto); break;
     case OPPILAR_REFERENCIAS: referencias_en(obra, punto); break;
     default: break;
     }
-}
-
-// The second button goes to the operation, which decides whether it ends.
-bool s_boton2 = false;
-int16_t segundo_boton(rcpOpc *, vplan_salida_t *, void *, void *)
-{
-    s_boton2 = true;
-    return 0;
 }
 
 // The running operation's end: what it holds freed, marks cleared.
@@ -638,14 +598,6 @@ void termina(obra_t *obra)
     if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO || s_opcion == OPPILAR_CARGAS ||
         s_opcion == OPPILAR_CARGAS_VERTICALES)
         oppilar_desmarca_pilares(obra);
-    if (s_opcion == OPPILAR_ANGULO) angpilar_termina(obra);
-    if (s_opcion == OPPILAR_ARRANQUE) pilcimen_termina(obra);
-    if (s_opcion == OPPILAR_COPIA) copiapil_termina(obra);
-    if (s_opcion == OPPILAR_GRUPOS) opgpigpf_termina(obra);
-    if (s_opcion == OPPILAR_BUSCA) buscapil_termina(obra);
-    if (s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE || s_opcion == OPPILAR_GRUPOS ||
-        s_opcion == OPPILAR_BUSCA)
-        pilcimen_restaura_cotas();
     if (s_opcion == OPPILAR_DESPLAZAMIENTOS || s_opcion == OPPILAR_REFERENCIAS) {
         oppilar_desmarca_elementos(obra);
         redibuja();
@@ -673,13 +625,6 @@ int boton2(obra_t *obra)
         suelta_seleccion();
         redibuja();
         return 0;
-    case OPPILAR_BUSCA:   // the dialog at the next event
-        buscapil_fin_boton();
-        return 0;
-    case OPPILAR_COPIA:
-        if (copiapil_boton_fin(obra) == 0) return 0;
-        termina(obra);
-        return 1;
     case OPPILAR_REFERENCIAS:
         if (s_ref != NULL) {   // the dialog again on the reference in hand
             ASERTO_TEXTO(s_consecutivas, "referencias_consecutivas");
@@ -687,12 +632,6 @@ int boton2(obra_t *obra)
             return 0;
         }
         if (!referencias_pueden_acabar(obra)) return 0;
-        termina(obra);
-        return 1;
-    case OPPILAR_ANGULO:
-    case OPPILAR_GRUPOS:
-    case OPPILAR_ARRANQUE:   // the box again
-        if (pregunta_herramienta(obra)) return 0;
         termina(obra);
         return 1;
     default:
@@ -718,6 +657,11 @@ bool construida(int opcion)
 int corre(char tecla, obra_t *obra)
 {
     const bool fuera = tecla == (char)255;
+    if (int (*f)(char, obra_t *) = subopcion(s_opcion)) {
+        const int r = f(tecla, obra);
+        if (r == -1 || r == 1) termina(obra);
+        return r;
+    }
     if (s_primera) {
         s_primera = false;
         if (fuera) {
@@ -727,12 +671,6 @@ int corre(char tecla, obra_t *obra)
         if (s_opcion == OPPILAR_EMPOTRAMIENTO || s_opcion == OPPILAR_PANDEO)
             for (uint16_t i = 0; i < obra->numPilares; i++) marca_coeficientes(obra, i);
         if ((s_opcion == OPPILAR_CARGAS || s_opcion == OPPILAR_CARGAS_VERTICALES) && !prepara_cargas(obra)) {
-            termina(obra);
-            return 1;
-        }
-        if ((s_opcion == OPPILAR_ANGULO || s_opcion == OPPILAR_ARRANQUE || s_opcion == OPPILAR_GRUPOS ||
-             s_opcion == OPPILAR_BUSCA) &&
-            !pregunta_herramienta(obra)) {
             termina(obra);
             return 1;
         }
@@ -780,22 +718,18 @@ int corre(char tecla, obra_t *obra)
         }
         return 0;
     }
-    if (s_opcion == OPPILAR_BUSCA && buscapil_pide_dialogo() && !fuera) {
-        if (buscapil_pregunta(obra)) return 0;
-        termina(obra);
-        return 1;
-    }
-    s_boton2 = false;
     s_resultado = 0;
-    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, fuera ? -1 : 5, obra, NULL, NULL, selecciona,
-                                          segundo_boton, NULL, NULL, NULL, NULL);
+    punto_t punto{};
+    const int r = angpilar_lee_pulsacion(tecla, obra, &punto);
     if (r == -1) {
         if (s_opcion == OPPILAR_REFERENCIAS) referencias_pueden_acabar(obra);
         termina(obra);
         return -1;
     }
-    if (s_boton2) return boton2(obra);
+    // the second button goes to the operation, which decides whether it ends
+    if (r == 1) return boton2(obra);
     if (r == 2) {
+        selecciona(obra, &punto);
         if (s_resultado == 1) termina(obra);
         return s_resultado;
     }
@@ -881,6 +815,7 @@ void oppilar_reinicia(void)
     s_consecutivas = FALSO;
     s_con_despl = 0;
     s_despl = 0.0;
+    pilcimen_reinicia_opcion();
 }
 
 /* ---------------------------------------------------------------- marking */

@@ -46,6 +46,10 @@
 //   group range (12) the same with the first/last group dialog
 //                (opgpigpf.h)
 //   copy (8)     a column's data copied onto picked columns (copiapil.h)
+//                The angle, start, search, group-range and copy operations
+//                run their own events (angpilar_opcion, pilcimen_opcion,
+//                buscapil_opcion, opgpigpf_opcion, copiapil_opcion), their
+//                picks through angpilar_elige.
 //   displacements (6) the elements displaced from their point flagged;
 //                the picked one's offsets in dialog 805 (dgdespil.h), its
 //                flag recomputed after; an offset stored beyond the

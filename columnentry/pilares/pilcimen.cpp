@@ -10,6 +10,8 @@
 #include "obra.h"
 #include "oppilar.h"
 #include "recurgen.h"
+#include "angpilar.h"
+#include "sonido.h"
 #include "veassert.h"
 
 namespace {
@@ -132,3 +134,62 @@ int pilcimen_elegido(obra_t *obra, uint16_t indice, BOOL es_pilar)
 }
 
 void pilcimen_termina(obra_t *obra) { pilcimen_marca_por_valor(obra, (char)PILCIMEN_NINGUNO, NULL, NULL); }
+
+// ---------------------------------------------------------------- the operations' events
+
+static bool s_pide_caja = true;   // the next event asks the running operation's box
+
+void pilcimen_reinicia_opcion(void) { s_pide_caja = true; }
+
+int pilcimen_opcion_herramienta(char tecla, obra_t *obra, const pilcimen_herramienta_t *h)
+{
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(h);
+    if (obra == NULL || h == NULL) return -1;
+    const bool fuera = tecla == (char)255;
+    auto acaba = [&] {
+        h->termina(obra);
+        pilcimen_restaura_cotas();
+        s_pide_caja = true;
+    };
+    auto pregunta = [&] {
+        if (h->pregunta == NULL) return 0;
+        pilcimen_oculta_cotas();
+        if (h->pregunta(obra)) return 0;
+        acaba();
+        return 1;
+    };
+    if (s_pide_caja) {
+        if (fuera) {
+            acaba();
+            return -1;
+        }
+        s_pide_caja = false;
+        return pregunta();
+    }
+    if (h->pide != NULL && h->pide() && !fuera) return pregunta();
+    BOOL es_pilar = FALSO;
+    uint16_t indice = 0;
+    const int r = angpilar_elige(tecla, obra, h->solo_pilares, FALSO, &es_pilar, &indice);
+    if (r == -1) {
+        acaba();
+        return -1;
+    }
+    if (r == 1) {
+        if (h->fin_boton == NULL) return pregunta();
+        if (h->fin_boton(obra) == 0) return 0;
+        acaba();
+        return 1;
+    }
+    if (r != 2) return 0;
+    sonido_pitido(0);
+    const int e = h->elegido(obra, indice, es_pilar);
+    if (e == 1) acaba();
+    return e;
+}
+
+int pilcimen_opcion(char tecla, obra_t *obra)
+{
+    static const pilcimen_herramienta_t h = {pilcimen_empieza, pilcimen_elegido, pilcimen_termina, NULL, NULL, FALSO};
+    return pilcimen_opcion_herramienta(tecla, obra, &h);
+}

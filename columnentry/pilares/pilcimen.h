@@ -48,3 +48,27 @@ void pilcimen_asigna(struct obra_t *obra, uint16_t indice, BOOL es_pilar, char v
 BOOL pilcimen_empieza(struct obra_t *obra);
 int pilcimen_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
 void pilcimen_termina(struct obra_t *obra);
+// One event of the start operation, the column option's protocol (-1 the
+// option ends, 0 go on, 1 back to the option box, 2 an element changed).
+int pilcimen_opcion(char tecla, struct obra_t *obra);
+
+// The shape the sub-operations of the column option share: the first
+// event hides the dimension points and asks the box (cancelled: 1; with no
+// box the event is only taken); later, while pide says the box is due, it
+// is asked again (cancelled: 1).  Otherwise a pick (angpilar_elige, columns
+// only with solo_pilares) beeps and hands the element to elegido (its
+// answer returned); the end button goes to fin_boton (0 go on, else 1) or,
+// without one, asks the box again at once; cancel, or the option left,
+// gives -1.  Ending (-1, 1), termina runs, the dimension points come back
+// and the next event starts again.
+typedef struct pilcimen_herramienta_t {
+    BOOL (*pregunta)(struct obra_t *obra);   // NULL: no box
+    int (*elegido)(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
+    void (*termina)(struct obra_t *obra);
+    BOOL (*pide)(void);                      // NULL: the box only when it starts
+    int (*fin_boton)(struct obra_t *obra);   // NULL: the box again
+    BOOL solo_pilares;
+} pilcimen_herramienta_t;
+int pilcimen_opcion_herramienta(char tecla, struct obra_t *obra, const pilcimen_herramienta_t *h);
+// Tests: the next event of any of them asks its box.
+void pilcimen_reinicia_opcion(void);

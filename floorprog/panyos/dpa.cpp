@@ -1,4 +1,10 @@
 // dpa.cpp - panel data (dpa.h).
+//
+// Mended fault: loading a dome as the waffle defaults left the defaults'
+// dome code as it was (0 on a new job), so a waffle laid with them was saved
+// with a code its dome does not have and every later reading outside the
+// floor entry asked for its panels to be rebuilt; the code is now
+// taken from the dome with its grid and ribs.
 #define MODULO_FUENTE "dpa (UNIDIR)"
 
 #include "dpa.h"
@@ -78,6 +84,7 @@ BOOL dpa_carga_caseton(const char *nombre, struct planta_uni_t *)
     d->reticula[1] = milimetros(cas_entreeje('Y', cas));
     d->nervios[0] = milimetros(cas_ancho_nervio('X', cas));
     d->nervios[1] = milimetros(cas_ancho_nervio('Y', cas));
+    d->codigo_caseton = cas_num_piezas(cas);
     cas_libera(cas);
     return CIERTO;
 }

@@ -101,6 +101,38 @@ TEST_F(ObraPilares, ReferenciasPorDefectoSaltanLasUsadas)
     cad_libera(r);
 }
 
+// The fallback reference is the column-entry mode's when it is registered,
+// "P1" while it is not: the first column, the first wall and the restart of
+// a full reference all take it.
+TEST_F(ObraPilares, LaReferenciaDeArranqueEsLaDelModoRegistrado)
+{
+    const entpil_servicios_t antes = *entpil_servicios();
+    struct {
+        const char *(*ref)(void);
+        const char *esperada, *tras_99999;
+    } casos[] = {{nullptr, "P1", "P2"}, {[]() -> const char * { return "C7"; }, "C7", "C8"}};
+    for (const auto &c : casos) {
+        entpil_servicios_t s = antes;
+        s.pilar_ref_defecto = c.ref;
+        entpil_registra_servicios(&s);
+        pilar_t p;
+        obra_pilar_defecto(&o, &p);
+        EXPECT_STREQ(p.ref, c.esperada);
+        geoUsada_t u;
+        obra_pantusada_defecto(&o, &u);
+        EXPECT_STREQ(u.pantUsada.ref, c.esperada);
+        cad_libera(u.pantUsada.ref);   // the job has no wall type to free it with
+        mem_free(u.pantUsada.desplRotulos);
+        const uint16_t i = obra_inserta_pilar(&o, &p, 0);
+        obra_libera_pilar(&p, NULL);
+        char *r = obra_referencia_defecto(&o, "99999", 5);
+        EXPECT_STREQ(r, c.tras_99999) << c.esperada;   // its own reference is taken
+        cad_libera(r);
+        obra_borra_pilar(&o, i);
+    }
+    entpil_registra_servicios(&antes);
+}
+
 TEST_F(ObraPilares, InsertarMoverYBorrarLlevanSuPunto)
 {
     uint16_t a = inserta("A", 0);

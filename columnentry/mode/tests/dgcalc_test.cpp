@@ -18,6 +18,7 @@
 #include "geoobra.h"
 #include "obra.h"
 #include "obrapath.h"
+#include "pilares2.h"
 #include "prueba_obra.h"
 #include "velkio.h"
 #include "velkdir.h"
@@ -165,6 +166,8 @@ TEST_F(Dgcalc, ElModoDaSusServiciosALaObra)
     EXPECT_EQ(s->dobr_guarda_altura_total, &dobr_guarda_altura_total);
     EXPECT_EQ(s->dobr_actualiza_altura_total, &dobr_actualiza_altura_total);
     EXPECT_EQ(s->odib_abre_salida, &odib_abre_salida);
+    EXPECT_EQ(s->pilar_ref_defecto, &pilar_ref_defecto);
+    EXPECT_STREQ(entpil_ref_defecto(), "P1");
     // a norm change of a calculated job drops it through the table
     calcula();
     (void)obra_pon_norma_hormigon_prueba((int32_t)(o.normaHorm + 1), &o);

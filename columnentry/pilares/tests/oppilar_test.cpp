@@ -26,6 +26,7 @@
 #include "entestad.h"
 #include "dgedpil.h"
 #include "dlginfo.h"
+#include "angpilar.h"
 #include "escalas.h"
 #include "plat_entrada.h"
 #include "prueba_grupos_obra.h"
@@ -147,6 +148,38 @@ TEST_F(Oppilar, ReferenciasRepetidasYVacias)
         for (int e : estados_pantallas()) EXPECT_EQ(e, 0);
         for (uint16_t i = 0; i < o.pantallas->numGeoUsadas; i++) EXPECT_EQ(o.pantallas->geoUsada[i].marca, 0);
     }
+}
+
+// The pick's search: the nearest column within 12 pixels of the click, with
+// the click's offset from the column's point; nothing beyond that.
+TEST_F(Oppilar, LaEleccionDaElPilarCercanoYElDesplazamientoDelClic)
+{
+    pantalla_planta_t pantalla;   // the plan the distance is read on
+    pantalla_dialogos_abre(unidad, &pantalla);
+    const double d = esc_PixelsAMetros(12.0);
+    ASSERT_GT(d, 0.0);
+    const double x[2] = {0.0, 10.0 * d};   // two columns ten times that apart
+    prueba_pilar_en_grupos(&o, "P1", 0, 2, x[0], 0.0);
+    prueba_pilar_en_grupos(&o, "P2", 0, 2, x[1], 0.0);
+    struct {
+        double x, y;
+        bool elegido;
+        uint16_t indice;
+    } casos[] = {{0.4 * d, 0.3 * d, true, 0}, {x[1] - 0.5 * d, -0.2 * d, true, 1}, {0.0, 2.0 * d, false, 0}};
+    for (const auto &c : casos) {
+        const punto_t p = {c.x, c.y};
+        BOOL es_pilar = FALSO;
+        uint16_t i = USHRT_MAX, lado = USHRT_MAX;
+        punto_t despl = {99.0, 99.0};
+        ASSERT_EQ(angpilar_elemento_en(&o, &p, FALSO, FALSO, &es_pilar, &i, &lado, &despl) != FALSO, c.elegido)
+            << c.x << " " << c.y;
+        if (!c.elegido) continue;
+        EXPECT_TRUE(es_pilar);
+        EXPECT_EQ(i, c.indice);
+        EXPECT_NEAR(despl.x, c.x - x[c.indice], 1e-9);
+        EXPECT_NEAR(despl.y, c.y, 1e-9);
+    }
+    pantalla_dialogos_cierra(&pantalla);
 }
 
 // The code of a click against a column's point with a tolerance t: near

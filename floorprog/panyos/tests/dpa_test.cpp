@@ -2,6 +2,9 @@
 // accepted dialog gives the panel, and the dialogs' resources.
 #include "dpa.h"
 
+#include "mpa.h"
+#include "progvar.h"
+
 #include <string>
 #include <tuple>
 
@@ -202,4 +205,47 @@ TEST_F(BotonCaseton, OtroCasetonDeLaBiblioteca)
     EXPECT_EQ(arriba->reticula[0], 700);
     EXPECT_EQ(arriba->reticula[1], 700);
     EXPECT_TRUE(pl_hayCambios(pl_));
+}
+
+// A waffle laid with a dome loaded as the defaults holds what the floor
+// reader takes from that dome (grid, ribs, depth and the dome's code): read
+// back, the panel is neither rebuilt nor changed.
+TEST_F(BotonCaseton, UnReticularPuestoSeLeeComoSeGrabo)
+{
+    ASSERT_TRUE(dpa_carga_caseton("C2", pl_));
+    mpa_defectos_t *d = mpa_defectos();
+    const int16_t entrada = d->tipo_entrada;
+    d->tipo_entrada = MPA_ENTRADA_RETICULAR;
+    panyo_t *pa = abajo;
+    const punto_t p = {4.5, 1.2};
+    const BOOL puesto = mpa_asigna_datos_actuales(&pa, 0.0, &p, pl_);
+    d->tipo_entrada = entrada;
+    ASSERT_TRUE(puesto);
+    ASSERT_TRUE(pa_reticular(pa));
+    EXPECT_STREQ(pa->nombre_forjado, "C2");
+    const uint16_t alto = pa->alto, reticula[2] = {pa->reticula[0], pa->reticula[1]},
+                   nervios[2] = {pa->nervios[0], pa->nervios[1]};
+    const uint8_t codigo = pa->mins[2];
+    caseton_t *c2 = cas_lee_fichero("C2", NULL, FALSO);
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(codigo, cas_num_piezas(c2));
+    cas_libera(c2);
+    for (const int modo : {(int)PUNIDIR, 0}) {
+        SCOPED_TRACE(modo);
+        const int16_t antes = progEje;
+        progEje = (int16_t)modo;
+        pl_asigna_hayCambios(pl_, 0);
+        lista_t *rehacer = l_crear();
+        pa_comprueba_lectura(pa, pl_, rehacer);
+        progEje = antes;
+        EXPECT_EQ(l_longitud(rehacer), 0);
+        l_destruir(rehacer);
+        EXPECT_FALSE(pl_hayCambios(pl_));
+        EXPECT_EQ(pa->alto, alto);
+        EXPECT_EQ(pa->reticula[0], reticula[0]);
+        EXPECT_EQ(pa->reticula[1], reticula[1]);
+        EXPECT_EQ(pa->nervios[0], nervios[0]);
+        EXPECT_EQ(pa->nervios[1], nervios[1]);
+        EXPECT_EQ(pa->mins[2], codigo);
+    }
 }

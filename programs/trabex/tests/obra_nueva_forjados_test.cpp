@@ -113,16 +113,52 @@ TEST_P(TrabexForjadosNuevos, PilarApeadoYForjadosDeLaPlantaNueva)
     EXPECT_EQ(r.ficheros[MENSAJES], aviso);
     CapturaPlano despues(r);
 
+    // the ground group: the twelve beams, a one-way floor and a waffle slab,
+    // read outside the floor-entry mode (a floor needing repair there ends
+    // the reading program): right after its first save, the waffle laid
+    // with its dome as it was saved, and again after the second start
+    auto grupo_del_suelo = [&] {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(NUEVA);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        planta_uni_t *pl = fpl_lee_grupo(1, 0);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), 12);
+        std::map<int, int> tipos;
+        const panyo_t *unidir = nullptr, *reticular = nullptr;
+        for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+            const panyo_t *pa = (const panyo_t *)l_dato(n);
+            tipos[pa_tipo_panyo(pa)]++;
+            if (pa_tipo_panyo(pa) == PANYO_UNIDIR) unidir = pa;
+            if (pa_tipo_panyo(pa) == PANYO_RETICULAR) reticular = pa;
+        }
+        // the two bays on the right closed by the beams, left open
+        EXPECT_EQ(tipos, (std::map<int, int>{{PANYO_HUECO, 2}, {PANYO_UNIDIR, 1}, {PANYO_RETICULAR, 1}}));
+        ASSERT_NE(reticular, nullptr);
+        const punto_t *ref = &reticular->punto;
+        EXPECT_TRUE(ref->y > 5.0 && ref->y < 10.0 && ref->x > 0.0 && ref->x < 6.0) << ref->x << " " << ref->y;
+        ASSERT_NE(unidir, nullptr);
+        EXPECT_STREQ(unidir->nombre_forjado, "T25");
+        EXPECT_NEAR(std::fmod(pa_angulo(unidir) + 2 * M_PI, M_PI), M_PI / 2, 1e-6);   // the angle of the beam picked
+        pl_borra(pl);
+        obra_libera(&vdefObra);
+    };
+    {
+        SCOPED_TRACE("tras la primera grabacion");
+        grupo_del_suelo();
+    }
+
     // TRABEX started again on the new job, every group shown in turn: only
-    // the beams' depth said again (at the opening and when the ground
-    // group comes back)
+    // the beams' depth said again, once (the ground group read as it was
+    // saved is not changed, so not checked and written again on leaving)
     GuionSesion otra;
     for (int fila : {0, 1, 2}) cambia_de_grupo(otra, fila);
     otra.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion s = corre(otra, GetParam(), true);
     EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
     EXPECT_EQ(s.ficheros[ERRORES], "");
-    EXPECT_EQ(s.ficheros[MENSAJES], aviso + aviso);
+    EXPECT_EQ(s.ficheros[MENSAJES], aviso);
 
     // the job: nine columns, the middle one supported from the second group
     const Obra o = lee_nueva(true);
@@ -143,34 +179,10 @@ TEST_P(TrabexForjadosNuevos, PilarApeadoYForjadosDeLaPlantaNueva)
         EXPECT_EQ(p.cimentacion_o_apeo, medio ? 'A' : 'C');
     }
     obra_libera(&vdefObra);
-
-    // the ground group: the twelve beams, a one-way floor and a waffle slab
-    // (read outside the floor-entry mode: the reader rebuilds nothing)
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(NUEVA);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    planta_uni_t *pl = fpl_lee_grupo(1, 0);
-    ASSERT_NE(pl, nullptr);
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 12);
-    std::map<int, int> tipos;
-    const panyo_t *unidir = nullptr, *reticular = nullptr;
-    for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
-        const panyo_t *pa = (const panyo_t *)l_dato(n);
-        tipos[pa_tipo_panyo(pa)]++;
-        if (pa_tipo_panyo(pa) == PANYO_UNIDIR) unidir = pa;
-        if (pa_tipo_panyo(pa) == PANYO_RETICULAR) reticular = pa;
+    {
+        SCOPED_TRACE("tras el segundo arranque");
+        grupo_del_suelo();
     }
-    // the two bays on the right closed by the beams, left open
-    EXPECT_EQ(tipos, (std::map<int, int>{{PANYO_HUECO, 2}, {PANYO_UNIDIR, 1}, {PANYO_RETICULAR, 1}}));
-    ASSERT_NE(reticular, nullptr);
-    const punto_t *ref = &reticular->punto;
-    EXPECT_TRUE(ref->y > 5.0 && ref->y < 10.0 && ref->x > 0.0 && ref->x < 6.0) << ref->x << " " << ref->y;
-    ASSERT_NE(unidir, nullptr);
-    EXPECT_STREQ(unidir->nombre_forjado, "T25");
-    EXPECT_NEAR(std::fmod(pa_angulo(unidir) + 2 * M_PI, M_PI), M_PI / 2, 1e-6);   // the angle of the beam picked
-    pl_borra(pl);
-    obra_libera(&vdefObra);
 
     // the picture: both bays drawn otherwise, the ground below the building alike
     ASSERT_TRUE(antes.leida() && despues.leida());
