@@ -1,5 +1,11 @@
 // bucledlg.cpp - modal runs, their loops, the chain of running dialogs and
 // the active drawing target.
+//
+// A close of the main window is taken by every modal loop in a replay, not
+// only by the main loop: the user can close the window while a box of the
+// column-entry mode is open (the window's closing ends the box first), and
+// a session recorded so used to stall there and end with code 1, the job
+// unsaved.
 #define MODULO_FUENTE "bucledlg (DIALOGOS)"
 
 #include "bucledlg.h"
@@ -359,6 +365,10 @@ static void bucle_dialogo(param_bucle_t *p)
         dx_LeeSesionEscalas();
         plat_msg_t m;
         if (!plat_mensaje_mira(&m, NULL, 0, 0, PLAT_PM_NOREMOVE | PLAT_PM_NOYIELD)) dx_SesionDialogo(q, NULL, 1, 0);
+        // A close of the main window recorded while this dialog ran is
+        // replayed here as the main loop does: the main window's closing
+        // ends this dialog and comes again for the loop below it.
+        if (s_principal != NULL) dx_SesionCierraMain(s_principal, CIERTO, FALSO);
         dx_SesionAceleraBucle(q->hdlg, &anterior, &contador);
         int resGetMessage = plat_mensaje_lee(&m, NULL, 0, 0);
         ASERTO(resGetMessage != (BOOL)-1);
