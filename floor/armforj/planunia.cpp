@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "alialvpl.h"
+#include "alvplapa.h"
 #include "armserv.h"
 #include "atrib.h"
 #include "bucledlg.h"
@@ -59,6 +60,9 @@ const double TOLERANCIA = 0.00005;
 // alignment) and whether wide groups keep their bar count in the labels.
 const array_t *s_grupos_alv = NULL;
 BOOL s_total_barras_alv = FALSO;
+// Its distribution texts: layer (0 none) and height (m).
+uint8_t s_capa_distribucion = 0;
+double s_tam_distribucion = 0.0;
 // Beyond this width (m) a group's bar count is left out of its labels.
 const double ANCHO_CON_NUMERO = 0.7;
 
@@ -319,6 +323,13 @@ void dibuja_grupo(const dibujo_t &g, array_t *grupo)
     if (cortado) aviso_interno("Los textos de armado de un grupo de barras no caben en %d caracteres; se recortan",
                                FALSO, PUA_LARGO_ROTULO);
     if (!junto.empty() && cima != NULL) texto_barra(g, cima, junto.c_str(), 5, 0, g.par->t1, g.par->capa_textos);
+    if (s_grupos_alv != NULL && cima != NULL) {
+        const int fila_texto = cima->posdib + num_filas(cima, g.ali);
+        for (uint32_t i = 0; i < arr_GetNumElementos(s_grupos_alv); i++)
+            pua_dibuja_distribucion(g.salida, g.ali,
+                                    (const grupo_barras_alveoplaca_t *)arr_GetPuntero(s_grupos_alv, i), cima,
+                                    fila_texto, g.par);
+    }
     if (e.tipo_rotulado == 0 && e.pos_texto_longitud_extremos != 0)
         for (uint32_t i = 0; i < n; i++) {
             const barra_arm_t *b = (const barra_arm_t *)arr_GetPuntero(grupo, i);
@@ -659,9 +670,12 @@ static void dibuja_alineaciones_alveoplacas(vplan_salida_t *salida, double divis
         // the labels count the bars over the first group only when there is one
         s_grupos_alv = a->grupos_barras != NULL && arr_GetNumElementos(a->grupos_barras) > 0 ? a->grupos_barras : NULL;
         s_total_barras_alv = v->numero_total_barras;
+        s_capa_distribucion = v->capa_distribucion;
+        s_tam_distribucion = v->tam_distribucion;
         pua_dibuja_alineacion(salida, alialvpl_ali_forjado(a), &p);
         s_grupos_alv = NULL;
         s_total_barras_alv = FALSO;
+        s_capa_distribucion = 0;
     }
 }
 
@@ -674,4 +688,103 @@ void pua_plano_alveoplacas(vplan_salida_t *salida, double divisor, const array_t
                            const pua_vistas_alveoplacas_t *opciones)
 {
     dibuja_alineaciones_alveoplacas(salida, divisor > 0 ? divisor : 1.0, alineaciones, opciones);
+}
+
+/* ---------------------------------------------------------------- distribution of hollow-core bar groups */
+
+int pua_sentido_distribucion(const ali_forj_t *ali, const punto_t *primera, const punto_t *ultima)
+{
+    // the strips' order against the alignment's left normal
+    const double nx = -ali->seno, ny = ali->cose;
+    return (ultima->x - primera->x) * nx + (ultima->y - primera->y) * ny >= 0 ? 1 : -1;
+}
+
+int pua_justificacion_distribucion(int sentido, double signo_filas, BOOL invertida, BOOL hay_sitio)
+{
+    // does the text read outwards, from the alignment to the far end?
+    const BOOL hacia_fuera = sentido * signo_filas * (invertida ? -1.0 : 1.0) > 0;
+    // room: the text ends at the far end, inside; none: it starts there, beyond
+    return hacia_fuera == hay_sitio ? 3 : 1;
+}
+
+// The outer edge of a strip: its axis moved half its width to one side
+// (lado +1 the left of the axis, -1 the right).
+static void borde_franja(const barra_alveoplaca_t *b, double lado, punto_t *o, punto_t *e)
+{
+    double l = 0, c = 1, s = 0;
+    p_parametros_segmento(&b->origen, &b->extremo, &l, &c, &s);
+    const double dx = -s * lado * b->ancho_m / 2, dy = c * lado * b->ancho_m / 2;
+    *o = {b->origen.x + dx, b->origen.y + dy};
+    *e = {b->extremo.x + dx, b->extremo.y + dy};
+}
+
+void pua_dibuja_distribucion(vplan_salida_t *salida, const ali_forj_t *ali, const struct grupo_barras_alveoplaca_t *grupo,
+                             const barra_arm_t *barra, int fila_texto, const pua_parametros_t *par)
+{
+    if (salida == NULL || ali == NULL || grupo == NULL || barra == NULL || par == NULL) return;
+    alv_panyo_t *alv = grupo->alveoplaca_panyo;
+    if (alv == NULL || grupo->num_barras_alveoplaca == 0) return;
+    const barra_alveoplaca_t *f0 = alvplapa_barra(alv, grupo->primera_barra);
+    const barra_alveoplaca_t *fn = alvplapa_barra(alv, grupo->primera_barra + grupo->num_barras_alveoplaca - 1);
+    if (f0 == NULL || fn == NULL) return;
+    // the group's ends: the outer edges of its first and last strips
+    double l = 0, c = 1, s = 0;
+    p_parametros_segmento(&f0->origen, &f0->extremo, &l, &c, &s);
+    const double orden = (fn->origen.x - f0->origen.x) * -s + (fn->origen.y - f0->origen.y) * c;
+    const double lado = orden < 0 ? -1.0 : 1.0;
+    punto_t b0o, b0e, bno, bne;
+    borde_franja(f0, -lado, &b0o, &b0e);
+    borde_franja(fn, lado, &bno, &bne);
+    // the band across the strips at a quarter of the bar, else at three quarters
+    punto_t p1 = {}, p2 = {};
+    BOOL cortes = FALSO;
+    for (double t : {0.25, 0.75}) {
+        const double x = barra->x_origen + t * (barra->x_extremo - barra->x_origen);
+        const punto_t &o = ali->origen;
+        const punto_t a = {o.x + (x - o.x) * ali->cose, o.y + (x - o.x) * ali->seno};
+        const punto_t q = {a.x - ali->seno, a.y + ali->cose};
+        punto_t *en_ali = p_corte(&a, &q, 1, &ali->origen, &ali->extremo, 1);
+        if (en_ali == NULL) continue;
+        const punto_t r = {en_ali->x - ali->seno, en_ali->y + ali->cose};
+        punto_t *c1 = p_corte(en_ali, &r, 1, &b0o, &b0e, 0);
+        punto_t *c2 = p_corte(en_ali, &r, 1, &bno, &bne, 0);
+        p_libera(en_ali);
+        if (c1 != NULL && c2 != NULL) {
+            p1 = *c1, p2 = *c2;
+            cortes = CIERTO;
+        }
+        if (c1 != NULL) p_libera(c1);
+        if (c2 != NULL) p_libera(c2);
+        if (cortes) break;
+    }
+    const double ancho = std::hypot(p2.x - p1.x, p2.y - p1.y);
+    if (!cortes || ancho <= ANCHO_CON_NUMERO) return;
+    const double d = par->divisor > 0 ? par->divisor : 1.0;
+    const int32_t tipo = vplan_salida(salida);
+    const BOOL pantalla = tipo == SALIDA_PANTALLA || tipo == SALIDA_LIMITES;
+    if (pantalla) vplan_pon_color(salida, 2);
+    else vplan_pon_capa(salida, par->capa_lineas);
+    const double flecha = 0.16 / d;
+    vplan_linea_con_flechas(salida, p1.x / d, p1.y / d, p2.x / d, p2.y / d, 2, flecha, flecha / 3,
+                            VPLAN_FLECHA_PUNTA, VPLAN_FLECHA_ABIERTA);
+    if (s_capa_distribucion == 0) return;
+    // the width along the distribution, at its end on the side of the rows
+    const int sentido = pua_sentido_distribucion(ali, &p1, &p2);
+    const double signo = s_signo;
+    const punto_t lejos = sentido * signo > 0 ? p2 : p1;
+    const punto_t fila = pua_punto_fila(ali, barra->x_origen + 0.25 * (barra->x_extremo - barra->x_origen), fila_texto);
+    const double rx = -ali->seno * signo, ry = ali->cose * signo;
+    const BOOL hay_sitio = (lejos.x - fila.x) * rx + (lejos.y - fila.y) * ry > 0.6;
+    double tc = 1, ts = 0;
+    const double dc = (p2.x - p1.x) / ancho, ds = (p2.y - p1.y) / ancho;
+    const BOOL invertida = !vplan_orientacion_correcta_para_texto(dc, ds, &tc, &ts);
+    const int just = pua_justificacion_distribucion(sentido, signo, invertida, hay_sitio);
+    char t[32];
+    std::snprintf(t, sizeof t, "%.0f", ancho * 100);
+    const punto_t ext = {lejos.x / d, lejos.y / d};
+    punto_t pt;
+    p_cambia_posicion(&ext, (int16_t)just, 0.05 / d, 0.05 / d, tc, ts, 5, &pt);
+    vplan_pon_capa(salida, s_capa_distribucion);
+    if (pantalla) vplan_pon_color(salida, 2);
+    vplan_texto(salida, t, pt.x, pt.y, (BYTE)just, s_tam_distribucion / d, 0.8 * s_tam_distribucion / d, tc, ts, 0);
 }

@@ -56,9 +56,10 @@
 // its labels lead with the bars over the alignment's first group width
 // (alialvpl_num_barras) unless that width is above 0.7 m and the view
 // options do not keep the count.
-// Not built yet: the distribution drawing of hollow-core bar groups (the
-// dimension lines with arrowheads across the strips and their width text,
-// on the distribution layer).
+// A hollow-core group's distribution (pua_dibuja_distribucion) is drawn
+// after each stack of bars: a line with arrowheads across the strips of
+// every bar group of the alignment the stack's top bar lies over, and its
+// width in cm on the distribution layer.
 #pragma once
 
 #include <cstdint>
@@ -143,6 +144,26 @@ typedef struct pua_vistas_alveoplacas_t {
 void pua_vistas_alveoplacas(vplan_salida_t *salida, const array_t *alineaciones, const pua_vistas_alveoplacas_t *vistas);
 void pua_plano_alveoplacas(vplan_salida_t *salida, double divisor, const array_t *alineaciones,
                            const pua_vistas_alveoplacas_t *opciones);
+
+// The distribution of a hollow-core bar group under a drawn bar (the
+// alignment's top bar of a stack; fila_texto the row beyond its rows): a
+// line across the group's strips, from the outer edge of its first strip to
+// that of its last, with arrowheads of 0.16 m at both ends, at a quarter of
+// the bar (three quarters when the strips do not reach there); only when
+// that width is over 0.7 m.  With a distribution layer, the width in cm
+// along the line at its end on the rows' side: inside, ending there, when
+// the line from the text row to that end is over 0.6 m long; beyond the
+// arrowhead otherwise.  Lines on the bar-line layer (colour 2 on screen).
+void pua_dibuja_distribucion(vplan_salida_t *salida, const ali_forj_t *ali, const struct grupo_barras_alveoplaca_t *grupo,
+                             const barra_arm_t *barra, int fila_texto, const pua_parametros_t *par);
+// +1 when the strips go from the first to the last towards the alignment's
+// left, -1 towards its right.
+int pua_sentido_distribucion(const ali_forj_t *ali, const punto_t *primera, const punto_t *ultima);
+// Justification (1 or 3, bottom left or right) of the width text: it reads
+// outwards when sentido times the rows' side (+1 left, -1 right) is
+// positive, negated when the text direction was reversed for reading; it
+// ends at the far end with room, starts there without.
+int pua_justificacion_distribucion(int sentido, double signo_filas, BOOL invertida, BOOL hay_sitio);
 
 /* ---------------------------------------------------------------- the screen of the mode */
 

@@ -12,6 +12,7 @@
 
 #include "alialvpl.h"
 #include "alvplapa.h"
+#include "obrapath.h"
 #include "borraba.h"
 #include "bidir.h"
 #include "cap.h"
@@ -35,7 +36,6 @@
 #include "ptv.h"
 #include "reticula.h"
 #include "rv.h"
-#include "selobra.h"
 #include "sonido.h"
 #include "trozovig.h"
 #include "undoredo.h"
@@ -400,7 +400,12 @@ BOOL mpa_asigna_datos_actuales(panyo_t **ppa, double angulo, const punto_t *punt
     case MPA_ENTRADA_ALVEOPLACA: {
         pa->tipo_panyo = PANYO_ALVEOPLACA;
         obra_t *obra = pl_obra(planta);
-        char *carpeta = obra != NULL ? selobra_carpeta_obra(obra) : NULL;
+        // the job's types are kept in its data folder, where the type dialogs copy them
+        char *carpeta = obra != NULL && obra->nombre != NULL ? opath_fichero_dat(obra->nombre, NULL) : NULL;
+        if (carpeta != NULL) {
+            const size_t n = strlen(carpeta);
+            if (n > 0 && (carpeta[n - 1] == '\\' || carpeta[n - 1] == '/')) carpeta[n - 1] = '\0';
+        }
         pa->datos_tipo_panyo = alvplapa_crea(alveoplaca, carpeta, obra != NULL ? (uint16_t)obra->normaHorm : 0);
         if (carpeta != NULL) cad_libera(carpeta);
         copia_nombre(pa->nombre_forjado, alveoplaca, sizeof pa->nombre_forjado);

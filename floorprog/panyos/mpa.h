@@ -36,7 +36,11 @@
 //   - a direction taken from a beam of a panel its new beams had just
 //     closed found the beam's piece with no side yet and ended the program
 //     on an internal error: the panel's outline is computed first, which
-//     gives its pieces their sides.
+//     gives its pieces their sides;
+//   - a hollow-core panel entered with the current type read that type
+//     from the job's main folder, where no type is kept: the panel took the
+//     defaults of no type; it is read from the job's data folder, where the
+//     type dialogs and the hollow-core assignment copy the job's types.
 #pragma once
 
 #include <cstdint>

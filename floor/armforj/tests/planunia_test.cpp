@@ -18,6 +18,7 @@
 #include "genusfon.h"
 #include "opcdib.h"
 #include "posdibar.h"
+#include "prueba_fpl.h"
 #include "prueba_informes.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
@@ -372,6 +373,145 @@ TEST_F(Barras, AlineacionesDeAlveoplacasEnLaHoja)
         alialvpl_libera(a);
         alvplapa_libera(alv);
     }
+}
+
+
+// The distribution of a hollow-core group into a plot file, read back: the
+// strips lie along the alignment (x 0..4, 0.4 m wide, side by side), the
+// bar over 2..6; the line with its arrowheads across the strips' outer
+// edges at a quarter of the bar (x 3) on the bar layer, the width in cm on
+// the distribution layer at the end on the rows' side (above the
+// alignment): inside, below that end, with more than 0.6 m from the text
+// row (1.2 m wide), beyond it without (0.8 m), and at the nearer end when
+// the strips run to the right; a group of 0.4 m has none, and without a
+// distribution layer the line is drawn but no width.
+TEST_F(Barras, DistribucionDeAlveoplacasEnElPlano)
+{
+    struct Caso {
+        const char *nombre;
+        int franjas;
+        double paso;   // from one strip's axis to the next (y)
+        bool capa;
+        const char *ancho;   // the width text, "" no line at all
+        double y_lejos;      // the end on the rows' side
+        bool dentro;         // the text below that end
+    };
+    const Caso CASOS[] = {
+        {"wide to the left", 3, 0.4, true, "120", 1.0, true},
+        {"narrow room", 2, 0.4, true, "80", 0.6, false},
+        {"to the right", 3, -0.4, true, "120", 0.2, false},
+        {"one strip", 1, 0.4, true, "", 0, false},
+        {"no distribution layer", 3, 0.4, false, "120", 1.0, true},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.nombre);
+        alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
+        for (int i = 0; i < c.franjas; i++) {
+            const punto_t po{0, i * c.paso}, pe{4, i * c.paso};
+            alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
+        }
+        grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, (uint16_t)c.franjas, 0);
+        alineacion_alveoplaca_t *a = alialvpl_crea();
+        const punto_t o = {0, 0}, e = {10, 0};
+        aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
+        aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
+        barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 6.0, 1, 1, FALSO, FALSO, FALSO);
+        bararmfo_asigna_longitudes(200, 200, 0, 0, b);
+        aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+        a->grupos_barras = arr_CrearPunteros();
+        arr_AnyadirPuntero(a->grupos_barras, gr);
+        gr->alineacion = a;
+        array_t *alineaciones = arr_CrearPunteros();
+        arr_AnyadirPuntero(alineaciones, a);
+        pua_vistas_alveoplacas_t v = {};
+        v.capa_barras = 98;
+        v.capa_textos = 101;
+        v.capa_distribucion = c.capa ? 100 : 0;
+        v.rotulo = 4;
+        v.tam_textos = 0.2;
+        v.tam_extremos = 0.15;
+        v.tam_distribucion = 0.1;
+        std::filesystem::create_directories(unidad.en("PLANOS"));
+        vplan_salida_t *f = vplan_crea_salida_fpl("\\PLANOS\\DIST.FPL");
+        for (BYTE k : {98, 100, 101}) vplan_define_capa(f, k, "ALV", 1, 1, 0, 0);
+        pua_plano_alveoplacas(f, 1.0, alineaciones, &v);
+        vplan_cierra_salida(f);
+        const prueba_fpl_t fpl = prueba_lee_fpl("\\PLANOS\\DIST.FPL");
+        ASSERT_TRUE(fpl.completo);
+        // the line across the strips, at x 3 from edge to edge
+        int cruzan = 0;
+        for (const auto &l : fpl.lineas)
+            if (l[4] == 98 && std::fabs(l[0] - 3) < 1e-6 && std::fabs(l[2] - 3) < 1e-6 &&
+                std::fabs(std::fabs(l[3] - l[1]) - std::atof(c.ancho) / 100) < 0.2)
+                cruzan++;
+        const int flechas = fpl.lineas_de(98) - 1;   // beyond the bar's row
+        if (c.ancho[0] == '\0') {
+            EXPECT_EQ(cruzan, 0);
+            EXPECT_EQ(flechas, 0);
+            EXPECT_EQ(fpl.textos_de(100), 0);
+        } else {
+            EXPECT_EQ(cruzan, 1);
+            EXPECT_GE(flechas, 3);   // the shaft and a head at each end
+            double ymin = 1e9, ymax = -1e9;
+            for (const auto &l : fpl.lineas)
+                if (l[4] == 98 && std::fabs(l[0] - 3) < 0.5 && std::fabs(l[2] - 3) < 0.5) {
+                    // the arrowheads' strokes: none beyond the strips' edges
+                    ymin = std::min({ymin, l[1], l[3]});
+                    ymax = std::max({ymax, l[1], l[3]});
+                }
+            const double lo = c.paso > 0 ? -0.2 : (c.franjas - 1) * c.paso - 0.2;
+            const double hi = c.paso > 0 ? (c.franjas - 1) * c.paso + 0.2 : 0.2;
+            EXPECT_GE(ymin, lo - 1e-6);
+            EXPECT_LE(ymax, hi + 1e-6);
+            if (!c.capa) {
+                EXPECT_EQ(fpl.textos_de(100), 0);
+            } else {
+                ASSERT_EQ(fpl.textos_de(100), 1);
+                const prueba_texto_fpl_t *t = nullptr;
+                for (const auto &x : fpl.textos)
+                    if (x.capa == 100) t = &x;
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(t->texto, c.ancho);
+                EXPECT_NEAR(std::fabs(t->seno), 1.0, 1e-9);   // along the distribution
+                EXPECT_NEAR(t->alto, 0.1, 1e-9);
+                EXPECT_NEAR(t->x, 3.0, 0.2);
+                if (c.dentro) EXPECT_LT(t->y, c.y_lejos) << t->y;
+                else EXPECT_GT(t->y, c.y_lejos) << t->y;
+                EXPECT_LT(std::fabs(t->y - c.y_lejos), 0.5) << t->y;
+            }
+        }
+        arr_DestruirPunteros(alineaciones, NULL);
+        alialvpl_libera(a);
+        alvplapa_libera(alv);
+    }
+}
+
+// The width text's justification: reading outwards it ends at the far end
+// with room (3) and starts there without (1); reading inwards the reverse;
+// the strips' order against the alignment's left.
+TEST(DistribucionAlveoplacas, JustificacionYSentido)
+{
+    struct Caso {
+        int sentido;
+        double signo;
+        BOOL invertida, sitio;
+        int just;
+    };
+    const Caso CASOS[] = {
+        {1, 1, FALSO, CIERTO, 3}, {1, 1, FALSO, FALSO, 1}, {1, 1, CIERTO, CIERTO, 1}, {1, 1, CIERTO, FALSO, 3},
+        {-1, 1, FALSO, CIERTO, 1}, {-1, -1, FALSO, CIERTO, 3}, {1, -1, CIERTO, FALSO, 1},
+    };
+    for (const Caso &c : CASOS)
+        EXPECT_EQ(pua_justificacion_distribucion(c.sentido, c.signo, c.invertida, c.sitio), c.just)
+            << c.sentido << " " << c.signo << " " << c.invertida << " " << c.sitio;
+    ali_forj_t ali;
+    aliforj_inicia(&ali);
+    const punto_t o = {0, 0}, e = {0, 5};   // upwards: its left is -x
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, &ali);
+    const punto_t izq = {-1, 2}, der = {1, 2};
+    EXPECT_EQ(pua_sentido_distribucion(&ali, &der, &izq), 1);
+    EXPECT_EQ(pua_sentido_distribucion(&ali, &izq, &der), -1);
+    aliforj_libera(&ali);
 }
 
 }   // namespace

@@ -224,6 +224,60 @@ TEST_F(DibujoPlanta, AlineacionDeAlveoplacasEnPantalla)
     if (!habia) confgce_libera();
 }
 
+// The distribution of the alignment's hollow-core group on the screen: with
+// three strips of 0.4 m beside the alignment (y 2.3 to 3.5) the column at a
+// quarter of the bar (x 2.5) is inked across the strips; without the group
+// only the bar's row crosses it.
+TEST_F(DibujoPlanta, DistribucionDeAlveoplacasEnPantalla)
+{
+    planta_uni_t *pl = grupo(1);
+    alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
+    for (int i = 0; i < 3; i++) {
+        const punto_t po{1.0, 2.5 + 0.4 * i}, pe{5.0, 2.5 + 0.4 * i};
+        alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
+    }
+    grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, 3, 0);
+    alineacion_alveoplaca_t *a = alialvpl_crea();
+    const punto_t o = {1.0, 2.5}, e = {5.0, 2.5};
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
+    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
+    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 4.0, 1, 1, FALSO, FALSO, FALSO);
+    bararmfo_asigna_longitudes(100, 100, 0, 0, b);
+    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
+    const bool habia = confgce_existe() != FALSO;
+    if (!habia) confgce_crea(1);
+    uni_registra_capas_planta();
+    vistas_alveoplacas_t *v = confgce_vistas_alveoplacas();
+    const vistas_alveoplacas_t guardadas = *v;
+    v->capa_diametro_separacion = v->capa_longitud_extremos = 0;   // no texts over the column
+    v->capa_barras_armados = 1;
+    v->capa_distribucion = 0;
+    const auto tinta_columna = [&](bool con_grupo) {
+        if (con_grupo) {
+            a->grupos_barras = arr_CrearPunteros();
+            arr_AnyadirPuntero(a->grupos_barras, gr);
+            gr->alineacion = a;
+        }
+        blanco();
+        dp_dibuja_planta(NULL, pl, PANTALLA);
+        if (con_grupo) {
+            arr_DestruirPunteros(a->grupos_barras, NULL);
+            a->grupos_barras = NULL;
+        }
+        return columna(2.5, 2.4, 3.4);
+    };
+    const auto con = tinta_columna(true), sin = tinta_columna(false);
+    EXPECT_GT(con.first, con.second / 2);
+    EXPECT_LT(sin.first, sin.second / 4);
+    arr_BorrarPuntero(pl_alineaciones_alveoplacas(pl), 0);
+    alialvpl_libera(a);
+    alvplapa_libera(alv);
+    *v = guardadas;
+    dp_registra_capas(NULL);
+    if (!habia) confgce_libera();
+}
+
 // The side lines of beam P1-A-P2 (y = 0, 0.30 wide) are inked, its axis is
 // not; drawing the floor again erases every pixel it drew.
 TEST_F(DibujoPlanta, LadosDeVigaYDibujarDosVecesRestaura)

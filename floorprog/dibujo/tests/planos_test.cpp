@@ -18,6 +18,7 @@
 
 #include "bidir.h"
 #include "alialvpl.h"
+#include "alvplapa.h"
 #include "bararmfo.h"
 #include "aliviga.h"
 #include "bigpilar.h"
@@ -726,6 +727,65 @@ TEST_F(Planos, AlineacionDeAlveoplacasEnLaHoja)
         EXPECT_EQ(f.lineas_de(98), con ? 1 : 0);
         EXPECT_EQ(f.textos_de(101), con ? 1 : 0);
     }
+}
+
+// A hollow-core alignment whose group covers three strips of 0.4 m beside
+// it: on the sheet the distribution's line and arrowheads go with the bars
+// on layer 98, and its width "120" on layer 100 only with the plan type's
+// distribution.
+TEST_F(Planos, DistribucionDeAlveoplacasEnLaHoja)
+{
+    planta_uni_t *pl = grupo(1);
+    alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
+    for (int i = 0; i < 3; i++) {
+        const punto_t po{0, 0.4 * i}, pe{6, 0.4 * i};
+        alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
+    }
+    grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, 3, 0);
+    alineacion_alveoplaca_t *a = alialvpl_crea();
+    const punto_t o = {0, 0}, e = {6, 0};
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
+    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
+    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 1.0, 5.0, 1, 1, FALSO, FALSO, FALSO);
+    bararmfo_asigna_longitudes(200, 200, 0, 0, b);
+    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    a->grupos_barras = arr_CrearPunteros();
+    arr_AnyadirPuntero(a->grupos_barras, gr);
+    gr->alineacion = a;
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
+    for (bool con : {true, false}) {
+        SCOPED_TRACE(con ? "with the distribution" : "without it");
+        plano_t p = prueba_plano_planta();
+        p.bordes_alveoplaca.con = 1;
+        p.bordes_alveoplaca.grosor = 1;
+        p.alv_barras.con = 1;
+        p.alv_barras.grosor = 1;
+        p.alv_distribucion.con = con ? 1 : 0;
+        p.alv_distribucion.grosor = 1;
+        p.alv_distribucion.tamanyo = 1;
+        p.rotulado_armados.con = 1;
+        p.rotulado_armados.tamanyo = p.rotulado_armados.tamanyo2 = 1;
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/DISTALV.FPL", pl, &p, 50), 1);
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/DISTALV.FPL");
+        ASSERT_TRUE(f.completo);
+        // the bar's row, and the line across the strips at x 2 (a quarter of the bar)
+        EXPECT_GE(f.lineas_de(98), 4);
+        int cruza = 0;
+        for (const auto &l : f.lineas)
+            if (l[4] == 98 && std::fabs(l[0] - 2.0 / 50) < 1e-6 && std::fabs(l[2] - 2.0 / 50) < 1e-6 &&
+                std::fabs(std::fabs(l[3] - l[1]) - 1.2 / 50) < 0.2 / 50)
+                cruza++;
+        EXPECT_EQ(cruza, 1);
+        ASSERT_EQ(f.textos_de(100), con ? 1 : 0);
+        for (const auto &t : f.textos)
+            if (t.capa == 100) {
+                EXPECT_EQ(t.texto, "120");
+            }
+    }
+    // the floor frees its alignment; the group is its panel's
+    arr_DestruirPunteros(a->grupos_barras, NULL);
+    a->grupos_barras = NULL;
+    alvplapa_libera(alv);
 }
 
 // The hinges of articulated ends go on the hinge layer, circles first, at

@@ -745,6 +745,53 @@ TEST_F(Gestion, UnPanyoTomaLaClaseYElTipoElegidos)
     EXPECT_EQ(pa_tipo_panyo(panyo_en(4.5, 1.2)), PANYO_UNIDIR);   // done again
 }
 
+// Through the panel operation with the hollow-core kind and the job's type
+// S30 (30 cm, pieces of 1000 mm, as kept in the job's data folder): the
+// picked panel takes the type with its values, not the defaults of none.
+TEST_F(Gestion, UnPanyoDeAlveoplacaTomaElTipoDeLaObra)
+{
+    vdefObra.normaHorm = BibliotecaAlveo::NORMA;
+    alveoplaca_t a{};
+    alveopla_inicializa(&a);
+    cad_libera(a.nombre);
+    a.nombre = cad_duplica("Placa 30");
+    a.normaHorm = BibliotecaAlveo::NORMA;
+    a.canto_total_cm = 30;
+    a.anchos_placa_mm = 1000;
+    char *s30 = opath_fichero_dat(vdefObra.nombre, "S30.alv");
+    char *carpeta = cad_duplica(s30);
+    *strrchr(carpeta, '\\') = '\0';
+    ASSERT_TRUE(alveopla_graba(&a, NULL, "S30", carpeta));
+    ASSERT_TRUE(vdir_existe_fichero(s30));
+    cad_libera(carpeta);
+    cad_libera(s30);
+    alveopla_libera_datos(&a);
+    alveoplaca_t defecto{};
+    alveopla_inicializa(&defecto);
+    ASSERT_NE(defecto.canto_total_cm, 30);
+    alveopla_libera_datos(&defecto);
+
+    datos_panyo_actual_t *d = opp_datos_panyo_actual();
+    d->tipo_panyo = PANYO_ALVEOPLACA;
+    if (d->nombre_alveoplaca != nullptr) cad_libera(d->nombre_alveoplaca);
+    d->nombre_alveoplaca = cad_duplica("S30");
+    mpa_defectos()->tipo_entrada = MPA_ENTRADA_ALVEOPLACA;
+    opp_asigna_subopcion(1);   // the panel entry, as the dialog leaves it
+    abre_pantalla();
+    EXPECT_EQ(clic(4.5, 1.2), 1);
+    EXPECT_EQ(clic(4.5, 0.1), 2);   // along the beam A-P2
+    panyo_t *pa = panyo_en(4.5, 1.2);
+    ASSERT_NE(pa, nullptr);
+    ASSERT_EQ(pa_tipo_panyo(pa), PANYO_ALVEOPLACA);
+    const alv_panyo_t *alv = pa_datos_alveoplaca(pa);
+    ASSERT_NE(alv, nullptr);
+    EXPECT_STREQ(alv->nombre_alveoplaca, "S30");
+    ASSERT_NE(alv->datos_alv.nombre, nullptr);
+    EXPECT_STREQ(alv->datos_alv.nombre, "Placa 30");
+    EXPECT_EQ(alv->datos_alv.canto_total_cm, 30);
+    EXPECT_EQ(alv->datos_alv.anchos_placa_mm, 1000);
+}
+
 }   // namespace
 
 // The name box typed into: a new one-way type accepted in its dialog is
