@@ -18,6 +18,7 @@
 #include "oppilar.h"
 #include "pilcimen.h"
 #include "recurgen.h"
+#include "sonido.h"
 #include "veassert.h"
 
 namespace {
@@ -231,5 +232,6 @@ int angpilar_elige(char tecla, obra_t *obra, BOOL solo_pilares, BOOL solo_pantal
     punto_t p{};
     const int r = angpilar_lee_pulsacion(tecla, obra, &p);
     if (r != 2) return r;
+    sonido_pitido(0);   // every click with a point beeps, whether or not it finds an element
     return angpilar_elemento_en(obra, &p, solo_pilares, solo_pantallas, es_pilar, indice, lado, desplazamiento) ? 2 : 0;
 }

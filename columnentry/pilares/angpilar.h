@@ -46,8 +46,8 @@ int angpilar_elegido(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
 void angpilar_termina(struct obra_t *obra);
 // One event of the angle operation, the column option's protocol: -1 the
 // option ends, 0 go on, 1 back to the option box, 2 an element changed.
-// Its first event asks the box (cancelled: 1); the end button asks it
-// again at once.
+// Its first event asks the box (cancelled: 1); the end button gives 0 and
+// the box comes at the next event.
 int angpilar_opcion(char tecla, struct obra_t *obra);
 
 // The pick of a column or shear wall by a click of event tecla (the
@@ -55,7 +55,8 @@ int angpilar_opcion(char tecla, struct obra_t *obra);
 // no element within 12 pixels), 1 the end button, 2 picked: *es_pilar,
 // *indice (among the columns or the used shear walls), *lado the nearest
 // side of a wall and *desplazamiento the click less the element's point
-// (both may be NULL).  solo_pilares and solo_pantallas not both.
+// (both may be NULL).  Every click with a point beeps before the search.
+// solo_pilares and solo_pantallas not both.
 struct punto_t;
 int angpilar_elige(char tecla, struct obra_t *obra, BOOL solo_pilares, BOOL solo_pantallas, BOOL *es_pilar,
                    uint16_t *indice, uint16_t *lado = NULL, struct punto_t *desplazamiento = NULL);

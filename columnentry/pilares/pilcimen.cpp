@@ -11,7 +11,6 @@
 #include "oppilar.h"
 #include "recurgen.h"
 #include "angpilar.h"
-#include "sonido.h"
 #include "veassert.h"
 
 namespace {
@@ -176,13 +175,15 @@ int pilcimen_opcion_herramienta(char tecla, obra_t *obra, const pilcimen_herrami
         return -1;
     }
     if (r == 1) {
-        if (h->fin_boton == NULL) return pregunta();
+        if (h->fin_boton == NULL) {   // the box comes at the next event
+            s_pide_caja = true;
+            return 0;
+        }
         if (h->fin_boton(obra) == 0) return 0;
         acaba();
         return 1;
     }
     if (r != 2) return 0;
-    sonido_pitido(0);
     const int e = h->elegido(obra, indice, es_pilar);
     if (e == 1) acaba();
     return e;

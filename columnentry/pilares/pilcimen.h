@@ -56,9 +56,10 @@ int pilcimen_opcion(char tecla, struct obra_t *obra);
 // event hides the dimension points and asks the box (cancelled: 1; with no
 // box the event is only taken); later, while pide says the box is due, it
 // is asked again (cancelled: 1).  Otherwise a pick (angpilar_elige, columns
-// only with solo_pilares) beeps and hands the element to elegido (its
-// answer returned); the end button goes to fin_boton (0 go on, else 1) or,
-// without one, asks the box again at once; cancel, or the option left,
+// only with solo_pilares) hands the element to elegido (its answer
+// returned); the end button goes to fin_boton (0 go on, else 1) or,
+// without one, gives 0 and the box comes at the next event; cancel, or
+// the option left,
 // gives -1.  Ending (-1, 1), termina runs, the dimension points come back
 // and the next event starts again.
 typedef struct pilcimen_herramienta_t {
@@ -66,7 +67,7 @@ typedef struct pilcimen_herramienta_t {
     int (*elegido)(struct obra_t *obra, uint16_t indice, BOOL es_pilar);
     void (*termina)(struct obra_t *obra);
     BOOL (*pide)(void);                      // NULL: the box only when it starts
-    int (*fin_boton)(struct obra_t *obra);   // NULL: the box again
+    int (*fin_boton)(struct obra_t *obra);   // NULL: the box at the next event
     BOOL solo_pilares;
 } pilcimen_herramienta_t;
 int pilcimen_opcion_herramienta(char tecla, struct obra_t *obra, const pilcimen_herramienta_t *h);

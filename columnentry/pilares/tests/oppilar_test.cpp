@@ -28,6 +28,7 @@
 #include "dlginfo.h"
 #include "angpilar.h"
 #include "escalas.h"
+#include "plat_caja.h"
 #include "plat_entrada.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
@@ -361,6 +362,57 @@ TEST_F(Oppilar, LaHerramientaOcultaLosPuntosDeCotaMientrasDura)
         EXPECT_EQ(cvis_visibles(), visibles ? CIERTO : FALSO);
     }
     if (!cvis_visibles()) cvis_alterna_visibles();
+    pantalla_dialogos_cierra(&pantalla);
+}
+
+// The angle tool's events: a click with a point beeps before the search,
+// even where no element stands (nothing changes), besides the sound the
+// event reader gives every click; the end button shows
+// nothing and gives 0; the event after it, a click on a column, is taken
+// by the box (no beep, no pick).
+TEST_F(Oppilar, ElPitidoPrecedeALaBusquedaYLaCajaVuelveTrasElFin)
+{
+    pantalla_planta_t pantalla;
+    pantalla_dialogos_abre(unidad, &pantalla);
+    pilares({"P1", "P2"});
+    o.pilar[1].giro = 0.5;
+    static int s_dialogos;
+    s_dialogos = 0;
+    di_PonObservador([](qdlog d, qevt) -> int16_t {
+        if (s_dialogos++ == 0) {   // the row's list: the angle's button
+            qitem it = dlg_GetItem(d, OPPILAR_ANGULO - 1);
+            it->func(d, it, nullptr);
+            return 1;
+        }
+        dlg_TerminaDlog(1);   // the angle's box: assign its 0
+        return 1;
+    }, nullptr);
+    const int antes = plat_num_pitidos();
+    EXPECT_EQ(oppilar_operacion('1', &o), 0);
+    ASSERT_EQ(s_dialogos, 2);
+    const int caja = plat_num_pitidos() - antes;   // what the box's own opening sounds
+    static punto_t s_clic;
+    ente_shell_t sh = {};
+    sh.zona_pulsacion = [] { return (int16_t)ENTE_ZONA_DIBUJO; };
+    sh.punto_pulsacion = [](punto_t *p) { *p = s_clic; };
+    ente_registra(&sh);
+    s_clic = punto_t{20.0, 20.0};   // no element near
+    EXPECT_EQ(oppilar_operacion('0', &o), 0);   // the pointer comes onto the plan
+    const int pitidos = plat_num_pitidos();
+    EXPECT_EQ(oppilar_operacion('1', &o), 0);
+    EXPECT_EQ(plat_num_pitidos(), pitidos + 2);   // the click's own sound and the pick's
+    EXPECT_EQ(plat_ultimo_pitido(), PLAT_PITIDO_SIMPLE);
+    EXPECT_EQ(oppilar_operacion('2', &o), 0);   // the end button
+    EXPECT_EQ(s_dialogos, 2);
+    const int tras_fin = plat_num_pitidos();
+    s_clic = punto_t{1.0, 0.0};   // on the second column
+    EXPECT_EQ(oppilar_operacion('1', &o), 0);
+    EXPECT_EQ(s_dialogos, 3);
+    EXPECT_EQ(plat_num_pitidos(), tras_fin + caja);
+    EXPECT_EQ(o.pilar[1].giro, 0.5);
+    ente_reinicia();
+    di_PonObservador(nullptr, nullptr);
+    EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
     pantalla_dialogos_cierra(&pantalla);
 }
 

@@ -70,12 +70,16 @@ protected:
         g.registro(en_menu(0)).menu(3, 312);
         g.registro(en_menu(0)).menu(5, 728).clic_item(-1, opcion - 1);
     }
+    // The second button of the angle, start or group-range tool: its box
+    // comes at the next event, a pointer move.
+    static void fin_herramienta(GuionSesion &g) { g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').puntero_en_planta(5.5, 6.5); }
     // The tool's box cancelled from the second button, the option list
     // closed, the mode left and the program closed (saving the group the
     // mode brought up to date when a column's outline changed).
     static void sale(GuionSesion &g, bool guarda_grupo = false, int16_t dialogo = -1)
     {
-        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(dialogo).clic_aceptar(-1);
+        fin_herramienta(g);
+        g.clic_cancelar(dialogo).clic_aceptar(-1);
         g.registro(en_menu(0)).menu(30, 745);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         if (guarda_grupo) g.clic_aceptar(-1);
@@ -88,8 +92,8 @@ protected:
     }
 };
 
-// The angle (11): 30 degrees assigned to the first column; the box opened
-// again from the second button shows that angle, a typed 181 (beyond the
+// The angle (11): 30 degrees assigned to the first column; the box, back
+// at the event after the second button, shows that angle, a typed 181 (beyond the
 // limit of a job with shear walls) gives the field back its 30, which the
 // second column then takes.  A typed 91 the field takes (a wall may turn
 // so far), but the third column refuses it (#1508#) and keeps its angle.
@@ -105,10 +109,10 @@ TEST_P(TrabexAngulo, ElAnguloSeAsignaAlPilarElegido)
     entra(g, 11);
     escribe_angulo(g, "30");
     g.clic_aceptar(-1).clic_en_planta(antes[0].x, antes[0].y);
-    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2');
+    fin_herramienta(g);
     escribe_angulo(g, "181");
     g.clic_aceptar(-1).clic_en_planta(antes[1].x, antes[1].y);
-    g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2');
+    fin_herramienta(g);
     escribe_angulo(g, "91");
     g.clic_aceptar(-1).clic_en_planta(antes[2].x, antes[2].y);
     sale(g, true);
@@ -176,7 +180,8 @@ TEST_F(TrabexHerramientasPilares, LaCopiaLlevaLoElegidoAlOtroPilar)
         g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_item(-1, 10);
         escribe_angulo(g, "30");
         g.clic_aceptar(-1).clic_en_planta(antes[0].x, antes[0].y);
-        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_cancelar(-1);
+        fin_herramienta(g);
+        g.clic_cancelar(-1);
         g.clic_item(-1, 7).clic_en_planta(antes[0].x, antes[0].y);
         if (!todo) g.clic_item(4180, 3);
         g.clic_aceptar(4180).clic_en_planta(antes[1].x, antes[1].y);

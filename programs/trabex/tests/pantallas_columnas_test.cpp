@@ -129,7 +129,7 @@ TEST_P(TrabexArrastreGrupos, ElGrupoInicialArrastradoEnElAlzado)
     g.clic_aceptar(4169);
     g.clic_en_planta(9.0, 15.0);   // the wall
     segundo_boton(g);
-    g.clic_cancelar(4169);
+    g.puntero_en_planta(5.5, 6.5).clic_cancelar(4169);   // the dialog at the next event
     sale(g, true);
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
