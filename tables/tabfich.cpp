@@ -32,6 +32,10 @@
 //     program: a file listed by a pop-up may be gone or damaged when it is
 //     chosen (a title that cannot be read is no title).  A test run still
 //     ends on the warning, as it does on any.
+//   - only the read error's own end (code 4) is turned into the refusal,
+//     where every end raised while the file was read was: a replay that
+//     stalled on the read error's box (end 1) went on with its session
+//     closed and the program waited for input that never came.
 #define MODULO_FUENTE "tabfich (ENTPIL2)"
 
 #include "tabfich.h"
@@ -944,11 +948,14 @@ struct lectura_rehusada_t {
 }  // namespace
 
 // The end hook while an installed file is read: the read error (already
-// reported, naming the file) comes back to lee_instalada as a refusal.  A
-// test run ends as it does on any warning.
+// reported, naming the file, ending with 4) comes back to lee_instalada as
+// a refusal.  Any other end raised meanwhile (a session replay that stalls
+// on the read error's box ends with 1) ends the program.  A test run ends
+// as it does on any warning.
 static void rehusa_lectura(int codigo)
 {
     if (plat_entorno_definido(CONF_VELKTEST) && !plat_entorno_definido(CONF_PARARTEST)) return;
+    if (codigo != 4) return;
     throw lectura_rehusada_t{codigo};
 }
 
