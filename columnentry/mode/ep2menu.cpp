@@ -25,6 +25,7 @@
 #include "plat_base.h"
 #include "recurgen.h"
 #include "redib_ep.h"
+#include "tablasob.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -312,6 +313,9 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
         return finaliza(hecho ? 1 : 0);
     }
     if (!op.spawner && op.ruta == NULL && obra_abre_ultima_obra(obra, NULL)) {
+        // The job's tables against the installed ones of its code; the
+        // jobs chosen later in the mode are compared by their reader.
+        obra_compara_tablas(obra);
         ep_pon_titulo(obra);
         ls_ventana_total();
         ep_vuelve_de_planos(obra);   // a plans run that waited for the beam drawings
