@@ -280,6 +280,7 @@ void entc_conecta(void)
     LLENA(dxc_termina, dxc_termina);
     LLENA(dxc_opciones, dxc_opciones);
     LLENA(dxc_boton_capturas, dxc_boton_capturas);
+    LLENA(dxc_pon_capturas_activas, dxc_pon_capturas_activas);
     LLENA(cfe_DlogConfiguracion, configuracion);
     LLENA(vplpanta_abre_entorno, abre_pantalla);
     LLENA(vplpanta_cierra_entorno, vplpanta_cierra_entorno);

@@ -66,6 +66,8 @@ typedef struct entx_ganchos_t {
     void (*dxc_termina)(void);
     void (*dxc_opciones)(void);
     void (*dxc_boton_capturas)(BOOL activas);
+    // The snap driver switched on or off with the status line's snap button.
+    void (*dxc_pon_capturas_activas)(BOOL activas);
     // Snap of p on the templates for the event's key: kind 0 none, 1/5/6
     // the point, 2/3/4 p1.
     int (*dxc_captura)(int tecla, const struct punto_t *p, struct punto_t *resultado, struct punto_t *p1);

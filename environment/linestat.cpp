@@ -581,10 +581,17 @@ static void pulsa_incremento(BOOL *pulsado)
     redibuja_incrementos();
 }
 
+// The snap driver follows the button: the snaps run only while it is on.
+static void sigue_capturas(void)
+{
+    const entx_ganchos_t *g = entx_ganchos();
+    if (g != NULL && g->dxc_pon_capturas_activas != NULL) g->dxc_pon_capturas_activas(s_capturas);
+}
 void ls_pon_capturas_disponibles(BOOL disponibles)
 {
     s_capturas_disponibles = disponibles ? CIERTO : FALSO;
     if (!s_capturas_disponibles) s_capturas = FALSO;
+    sigue_capturas();
     redibuja_boton(21);
 }
 BOOL ls_capturas(void) { return s_capturas; }
@@ -592,11 +599,13 @@ void ls_capturas_on(void)
 {
     if (!s_capturas_disponibles) return;
     s_capturas = CIERTO;
+    sigue_capturas();
     redibuja_boton(21);
 }
 void ls_capturas_off(void)
 {
     s_capturas = FALSO;
+    sigue_capturas();
     redibuja_boton(21);
 }
 BOOL ls_capturas_cambia(void)

@@ -102,6 +102,8 @@ BOOL ls_incremento_xy(void);
 void ls_quita_incremento_x(void);
 void ls_quita_incremento_y(void);
 void ls_quita_incremento_xy(void);
+// The snap button (21): every change of its state switches the snap
+// driver with it (dxc_pon_capturas_activas, through the hooks).
 void ls_pon_capturas_disponibles(BOOL disponibles);
 BOOL ls_capturas(void);
 void ls_capturas_on(void);

@@ -60,6 +60,19 @@
 #include "dibsec.h"
 #include "refpilbr.h"
 #include "vplan.h"
+#include "acciones.h"
+#include "alvfab.h"
+#include "alvplapa.h"
+#include "borraba.h"
+#include "datsismo.h"
+#include "fin.h"
+#include "mpa.h"
+#include "mv.h"
+#include "obramat.h"
+#include "obrapath.h"
+#include "obtalvpl.h"
+#include "opc.h"
+#include "velkfile.h"
 
 typedef struct {
     const char *nombre;
@@ -362,11 +375,133 @@ uint32_t testce_indice_tipo(const char *ruta, uint16_t grupo, uint32_t numTipos)
     return (suma % numTipos + grupo - 1 + numTipos) % numTipos;
 }
 
-BOOL testce_genera_alveoplacas(planta_uni_t **, uint16_t)
+// The key (new string) and, in *carpeta, the manufacturer's folder of the
+// hollow-core type of concrete code 1 the pass gives group g; NULL when the
+// library has none.
+static char *clave_de_grupo(uint16_t g, char **carpeta)
 {
-    if (!s_opciones[OPSDEBUG_GENERAR_ALVEOPLACAS]) return FALSO;
-    no_disponible("alveoplacas");
+    const uint32_t n = alveopla_numero_alveoplacas_existentes_en_biblioteca(TESTCE_NORMA_ALVEOPLACAS);
+    if (n == 0) return NULL;
+    const uint32_t i = testce_indice_tipo(vdefObra.nombre, g, n);
+    return alveopla_clave_numero(i, TESTCE_NORMA_ALVEOPLACAS, carpeta);
+}
+
+// Whether some beam bounding the panel has a flange.
+static BOOL con_viga_con_alas(const panyo_t *pa)
+{
+    for (uint16_t i = 0; i < pa_num_trozos_viga(pa); i++) {
+        const viga_t *vi = pa_trozos_viga(pa)[i] != NULL ? trv_viga(pa_trozos_viga(pa)[i]) : NULL;
+        if (vi != NULL && (vi_ala_izquierda(vi) > 0.0 || vi_ala_derecha(vi) > 0.0)) return CIERTO;
+    }
     return FALSO;
+}
+
+// The panel made an opening and drawn again (its drawing taken off first
+// when it is on the plan: the plan draws in exclusive-or).
+static void hace_hueco(panyo_t *pa, BOOL dibujado, planta_uni_t *pl)
+{
+    const BOOL pantalla = dp_hay_pantalla();
+    if (pantalla && dibujado) dp_dibuja_panyo(pa);
+    mpa_hace_hueco(pa, pl);
+    if (pantalla) dp_dibuja_panyo(pa);
+}
+
+// The panels of the floor, taken before a pass that may change the list.
+static std::vector<panyo_t *> panyos_de(planta_uni_t *pl)
+{
+    std::vector<panyo_t *> v;
+    for (nodo_lista_t *m = l_primero(pl->panyos); m != NULL; m = l_siguiente(m, pl->panyos))
+        v.push_back((panyo_t *)l_dato(m));
+    return v;
+}
+
+// The type of key clave copied from the code-1 library folder carpeta into
+// the job's data folder; FALSO, reported, when it cannot be.
+static BOOL copia_tipo_en_obra(const char *clave, const char *carpeta)
+{
+    if (vdefObra.nombre == NULL) return FALSO;
+    char *origen = cad_formato("%s.n%02u\\%s\\%s.alv", "\\USR\\VELK\\ALVEOPLA", (unsigned)TESTCE_NORMA_ALVEOPLACAS,
+                               carpeta != NULL ? carpeta : "", clave);
+    char *nombre = cad_formato("%s.alv", clave);
+    char *destino = opath_fichero_dat(vdefObra.nombre, nombre);
+    const BOOL hecha = destino != NULL && fich_copia_sustituyendo(origen, destino);
+    if (!hecha) aviso_interno("No se pudo copiar la alveoplaca %s en la obra", FALSO, clave);
+    cad_libera(origen);
+    cad_libera(nombre);
+    if (destino != NULL) cad_libera(destino);
+    return hecha;
+}
+
+int32_t testce_genera_alveoplacas_planta(planta_uni_t *pl, uint16_t grupo)
+{
+    if (pl == NULL || l_vacia(pl->panyos)) return 0;
+    char *carpeta = NULL;
+    char *clave = clave_de_grupo(grupo, &carpeta);
+    BOOL preparada = clave != NULL;
+    if (preparada) {
+        // a deletion may join panels: the list is walked again after each
+        for (BOOL borrados = CIERTO; borrados;) {
+            borrados = FALSO;
+            for (nodo_lista_t *m = l_primero(pl->panyos); m != NULL && !borrados; m = l_siguiente(m, pl->panyos)) {
+                panyo_t *pa = (panyo_t *)l_dato(m);
+                borrados = pa_reticular(pa) && bab_borra_abacos_de_reticular(pa, CIERTO, pl) == 1;
+            }
+        }
+        // the type becomes the configured one, copied into the job's data folder
+        preparada = obtAlv_pon_clave_defecto(clave) && copia_tipo_en_obra(clave, carpeta);
+    }
+    if (carpeta != NULL) cad_libera(carpeta);
+    if (clave != NULL) cad_libera(clave);
+    if (!preparada) return 0;
+    mpa_defectos()->tipo_entrada = MPA_ENTRADA_ALVEOPLACA;
+    for (panyo_t *pa : panyos_de(pl)) {
+        ASERTO_TEXTO(!pa_abaco(pa), "!pa_abaco(pa)");
+        if (pa_abaco(pa) || pa_hueco(pa) || pa_es_alveoplaca(pa) || pa_losa_sobre_terreno(pa) || con_viga_con_alas(pa))
+            continue;
+        // the assignment draws the panel it changed
+        const BOOL hecha = obtAlv_asigna_panyo(pa, TESTCE_NORMA_ALVEOPLACAS, pl);
+        if (!hecha || !alvplapa_comprobar_panyo((const alv_panyo_t *)pa->datos_tipo_panyo)) hace_hueco(pa, hecha, pl);
+    }
+    // what the floor's check refuses goes back to an opening
+    for (panyo_t *pa : panyos_de(pl))
+        if (pa_es_alveoplaca(pa) && !pa_alveoplaca_aceptable(pa)) hace_hueco(pa, CIERTO, pl);
+    int32_t n = 0;
+    for (panyo_t *pa : panyos_de(pl)) n += pa_es_alveoplaca(pa) ? 1 : 0;
+    pl_asigna_hayCambios(pl, CIERTO);
+    mv_pedir_correccion_vigas_mal(pl, 1, 0);
+    return n;
+}
+
+BOOL testce_genera_alveoplacas(planta_uni_t **planta, uint16_t grupoInicial)
+{
+    if (!s_opciones[OPSDEBUG_GENERAR_ALVEOPLACAS] || planta == NULL || *planta == NULL) return FALSO;
+    const uint16_t inicial = (uint16_t)pl_nGrupo_planta(*planta);
+    BOOL alguna = FALSO;
+    for (uint16_t g = grupoInicial; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = ope_cambia_grupo(g, *planta, FALSO, 0);
+        if (pl == NULL) continue;
+        *planta = pl;
+        if (testce_genera_alveoplacas_planta(pl, g) > 0) alguna = CIERTO;
+        ope_graba_planta(pl, FALSO, CIERTO);
+    }
+    planta_uni_t *pl = ope_cambia_grupo(inicial, *planta, FALSO, 0);
+    if (pl != NULL) *planta = pl;
+    if (vdefObra.normaHorm != TESTCE_NORMA_ALVEOPLACAS) {
+        opc_deja_calculo(FALSO, *planta);
+        if (vdefObra.sismo != NULL) vdefObra.sismo->sismo = SIS_NINGUNO;
+        vdefObra.viento.viento = VNT_NINGUNO;
+        if (!vdefObra.calculada && !vdefObra.con_resultados)
+            obra_cambia_norma_hormigon_y_piezas(&vdefObra, TESTCE_NORMA_ALVEOPLACAS);
+        if (vdefObra.normaHorm != TESTCE_NORMA_ALVEOPLACAS) {
+            aviso_interno("Obra con NORMA distinta a la EH", FALSO);
+            pln_fin_destruir_y_salir(4);
+        }
+    }
+    if (!alguna) {
+        aviso_interno("No se ha generado ninguna ALVEOPLACA", FALSO);
+        pln_fin_destruir_y_salir(4);
+    }
+    return CIERTO;
 }
 
 BOOL testce_listados(planta_uni_t **planta)

@@ -22,7 +22,16 @@
 // beam-piece side checks, the saves of the BORRAR0..3 switches and the
 // drawing of the references (REFERENCIAS) and the waffle domes (DIBCAS) on
 // the current output; the edge segments of the beam alignments (FILOS) and
-// the waffle generation of ABACOS say they are not available.  The listings
+// the waffle generation of ABACOS say they are not available.  The
+// hollow-core pass (GENERAR) gives each group from the start group the
+// hollow-core type of concrete code 1 its group picks (testce_indice_tipo
+// over the library's types), after the drop panels of its waffles go: the
+// type becomes the run's default type, its file is copied into the job's
+// data folder, every panel that can be one becomes a hollow-core panel at
+// its point and angle (obtalvpl.h) or an opening when its laying or the
+// floor's check refuses it, and the floor is saved; then the job is moved
+// to code 1 (results dropped, no seismic action, no wind), and a run in
+// which no floor kept a hollow-core panel ends with code 4.  The listings
 // pass composes the label (LIST_ETIQUETAS) and envelope (LIST_ENVOLVENTES)
 // sheets of every beam line of every group when the plans environment is
 // there (selport.h), and says it is not available otherwise and for the
@@ -54,6 +63,7 @@ typedef struct planta_uni_t planta_uni_t;
 #define OPSDEBUG_BORRAR_VIGAS 8
 #define OPSDEBUG_GENERAR_ALVEOPLACAS 9
 #define TESTCE_MAX_OPCION 63   // characters of an option text kept
+#define TESTCE_NORMA_ALVEOPLACAS 1   // the concrete code of the generated hollow-core slabs
 
 void testce_inicia(void);
 BOOL testce_opcion_activa(int opcion);
@@ -66,6 +76,9 @@ BOOL testce_borrando_vigas(void);
 // ---- the passes, each CIERTO when it ran
 BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial);
 BOOL testce_genera_alveoplacas(planta_uni_t **planta, uint16_t grupoInicial);
+// One floor of the hollow-core pass (group grupo picks the type): the
+// hollow-core panels it keeps.
+int32_t testce_genera_alveoplacas_planta(planta_uni_t *planta, uint16_t grupo);
 BOOL testce_listados(planta_uni_t **planta);
 BOOL testce_resultados(planta_uni_t **planta);
 BOOL testce_dialogos(planta_uni_t *planta);

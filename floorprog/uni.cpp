@@ -459,6 +459,15 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     bv_marca_panyos_a_elegir(planta);
 }
 
+// The floor's hollow-core alignments with the screen's hollow-core view
+// options, on the given channel or the current one.
+static void alineaciones_alveoplacas(vplan_salida_t *salida, planta_uni_t *planta)
+{
+    if (planta == NULL || !confgce_existe()) return;
+    const pua_vistas_alveoplacas_t v = opsalveo_vistas_alineaciones(confgce_vistas_alveoplacas(), FALSO);
+    pua_vistas_alveoplacas(salida != NULL ? salida : vplan_salida_actual(), pl_alineaciones_alveoplacas(planta), &v);
+}
+
 // The job plan's contours over the floor plan, on the plan's own output.
 static void contornos_obra(void) { odib_dibuja_contornos(&vdefObra, ODIB_ZONA_DIBUJO); }
 
@@ -470,6 +479,7 @@ void uni_registra_capas_planta(void)
     capas.vigas_inclinadas = ovi_dibuja_en_planta;
     capas.operaciones = marcas_operaciones;
     capas.contornos_obra = contornos_obra;
+    capas.alveoplacas = alineaciones_alveoplacas;
     dp_registra_capas(&capas);
 }
 

@@ -1,6 +1,7 @@
 // ep2menu.cpp - start, options and exit of the column-entry mode (ep2menu.h).
 #include "ep2menu.h"
 #include "datsismo.h"
+#include "dxccapt.h"
 #include "ep2planos.h"
 
 #include <cctype>
@@ -163,6 +164,7 @@ void ep_pon_titulo(obra_t *obra)
 void ep_libera(obra_t *obra)
 {
     obra_libera(obra);
+    dxc_captura_aplicacion(FALSO);
     redib_ep_desactiva();
     ls_registra_funciones_dibujo(NULL, NULL, NULL);
     ep_quita_menus();
@@ -244,6 +246,9 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
     s_en_marcha = CIERTO;
     ep_crea_menus(op.con_estructura, op.con_conductos);
     obra_crea(obra, op.con_estructura, op.con_conductos);
+    // the job's point set snaps to the contours' sides: the status line's
+    // snap button is available while the mode runs
+    dxc_captura_aplicacion(CIERTO);
     ep_actualiza_menu(obra);
     odib_quita_vista();
     redib_ep_registra(obra);
@@ -313,9 +318,7 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
         return finaliza(hecho ? 1 : 0);
     }
     if (!op.spawner && op.ruta == NULL && obra_abre_ultima_obra(obra, NULL)) {
-        // The job's tables against the installed ones of its code; the
-        // jobs chosen later in the mode are compared by their reader.
-        obra_compara_tablas(obra);
+        obra_compara_tablas(obra);   // the job's tables against the installed ones, before anything uses them
         ep_pon_titulo(obra);
         ls_ventana_total();
         ep_vuelve_de_planos(obra);   // a plans run that waited for the beam drawings

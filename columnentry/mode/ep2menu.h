@@ -41,11 +41,14 @@
 //   - "/S" left with 1 (a script run done) when the script could not run;
 //     here a script not run leaves with 0, as "/L" does when the job could
 //     not be brought over.
+//   - The last job opened at the start was never compared with the
+//     installed reinforcement tables, so a table changed or damaged on the
+//     drive went unseen until a job was chosen by hand; the comparison runs
+//     right after the opening.
 //
-// The last job opened at the start has its reinforcement tables compared
-// with the installed ones of its code (obra_compara_tablas, tablasob.h),
-// which may ask the user; a job chosen later in the mode is compared by
-// the job choice's reader (selobra.h), so each job is compared once.
+// The comparison of the last job's tables (obra_compara_tablas,
+// tablasob.h) may ask the user; a job chosen later in the mode is compared
+// by the job choice's reader (selobra.h), so each job is compared once.
 //
 // "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
 // folder of ENTPIL2.NUE; the name accepted becomes the job's path there.
@@ -62,8 +65,8 @@
 // empty, and the plans row while the plans environment is not there
 // (ep2planos.h).  Row 0 runs the job choice of the job files (selobra.h).
 // Not built either: the registration of the plans environment's
-// functions and the freeing of the job's combinations and materials record at the
-// end.
+// functions and the freeing of the job's combinations and materials record
+// at the end.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "obrapil.h"
 #include "piezas.h"
 #include "veassert.h"
+#include "vobjdib.h"
 
 static const double (*m_desplPil)[6] = NULL;
 static const double (*m_desplPant)[6] = NULL;
@@ -74,14 +75,16 @@ void dgcarcim_punto_rotulo(const obra_t *obra, uint16_t pil_o_pant, BOOL es_pila
     obra_posicion_rotulo_pilar(obra, pil_o_pant, dx, dy, margen, x, y);
 }
 
-void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx, double dy, double *x, double *y)
+// The frame of a shear wall's labels: the centre of its outline at its
+// first floor, its angle and the half length and half thickness of the
+// outline in its own axes; FALSO when the wall has no outline.
+static BOOL marco_pantalla(const obra_t *obra, uint16_t pant, double *x0, double *y0, double *giro, double *hx,
+                           double *hy)
 {
-    *x = *y = 0.0;
     const geoObra_t *g = obra->pantallas;
     ASERTO_TEXTO(g != NULL && pant < g->numGeoUsadas, "pantusada < obra->pantallas->numGeoUsadas");
-    if (g == NULL || pant >= g->numGeoUsadas || obra->puntos == NULL) return;
+    if (g == NULL || pant >= g->numGeoUsadas || obra->puntos == NULL) return FALSO;
     const pantUsada_t &u = g->geoUsada[pant].pantUsada;
-    // the wall's outline at its first floor in its own axes
     contPant_t cont{};
     ip_contornos(&g->geoTipo[g->geoUsada[pant].geoTipo].SegBase, 0, 0.0, 0.0, 1.0, 0.0, &cont, FALSO);
     double xmin = DBL_MAX, xmax = -DBL_MAX, ymin = DBL_MAX, ymax = -DBL_MAX;
@@ -93,7 +96,7 @@ void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx
             ymax = std::max(ymax, cont.contorno[k].vertice[v].y);
         }
     ip_libera_contPant(&cont);
-    if (xmin > xmax) return;
+    if (xmin > xmax) return FALSO;
     double px = 0.0, py = 0.0;
     cota_xy_punto(u.punto, &obra->puntos->PunBase, &px, &py);
     const double c = cos(u.giro), s = sin(u.giro);
@@ -101,8 +104,38 @@ void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx
     const double xr = px + u.desplazamiento_x * c - u.desplazamiento_y * s;
     const double yr = py + u.desplazamiento_x * s + u.desplazamiento_y * c;
     const double uc = (xmin + xmax) / 2.0, vc = (ymin + ymax) / 2.0;
-    const double hx = (xmax - xmin) / 2.0, hy = (ymax - ymin) / 2.0;
-    obra_posicion_rotulo(xr + uc * c - vc * s, yr + uc * s + vc * c, u.giro, hx, hx, hy, hy, dx, dy, x, y);
+    *x0 = xr + uc * c - vc * s;
+    *y0 = yr + uc * s + vc * c;
+    *giro = u.giro;
+    *hx = (xmax - xmin) / 2.0;
+    *hy = (ymax - ymin) / 2.0;
+    return CIERTO;
+}
+
+void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx, double dy, double *x, double *y)
+{
+    *x = *y = 0.0;
+    double x0, y0, giro, hx, hy;
+    if (!marco_pantalla(obra, pant, &x0, &y0, &giro, &hx, &hy)) return;
+    obra_posicion_rotulo(x0, y0, giro, hx, hx, hy, hy, dx, dy, x, y);
+}
+
+void cargcim_dibuja_centro_pantalla(vplan_salida_t *salida, obra_t *obra, uint16_t pant, int32_t divEscala)
+{
+    double x0, y0, giro, hx, hy;
+    if (!marco_pantalla(obra, pant, &x0, &y0, &giro, &hx, &hy)) return;
+    const double div = divEscala > 0 ? (double)divEscala : 1.0;
+    const double grueso = 2.0 * std::min(hx, hy);
+    if (!(grueso > 0.0)) return;
+    vplan_marca_centro(salida, x0 / div, y0 / div, grueso / div);
+}
+
+void dgcarcim_despl_pantalla_desde_punto(const obra_t *obra, uint16_t pant, double x, double y, double *dx, double *dy)
+{
+    *dx = *dy = 0.0;
+    double x0, y0, giro, hx, hy;
+    if (!marco_pantalla(obra, pant, &x0, &y0, &giro, &hx, &hy)) return;
+    obra_factores_rotulo(x0, y0, giro, hx, hx, hy, hy, x, y, dx, dy);
 }
 
 static void lado(double a, double d, double w, double *c1, double *c2)
@@ -195,6 +228,23 @@ BOOL dgcarcim_limites(double *xmin, double *ymin, double *xmax, double *ymax)
             une(x1, y1), une(x2, y2);
         }
     }
+    const uint16_t nt = m_ed.obra->pantallas != NULL ? m_ed.obra->pantallas->numGeoUsadas : 0;
+    for (uint16_t t = 0; t < nt; t++) {
+        if (!plcarcim_es_pantalla_de_cimentacion(m_ed.obra, t)) continue;
+        double x0, y0, giro, hx, hy;
+        if (!marco_pantalla(m_ed.obra, t, &x0, &y0, &giro, &hx, &hy)) continue;
+        hay = CIERTO;
+        const double c = cos(giro), s = sin(giro);
+        for (int i = 0; i < 4; i++) {
+            const double u = (i == 0 || i == 3) ? -hx : hx, v = i < 2 ? -hy : hy;
+            une(x0 + u * c - v * s, y0 + u * s + v * c);
+        }
+        for (int k = 0; k < DGCARCIM_NUM_ROTULOS; k++) {
+            double x1, y1, x2, y2;
+            caja_de(t, FALSO, k, &x1, &y1, &x2, &y2);
+            une(x1, y1), une(x2, y2);
+        }
+    }
     if (!hay) return FALSO;   // the view takes its own defaults
     *xmin = a, *ymin = b, *xmax = c, *ymax = d;
     return CIERTO;
@@ -210,24 +260,32 @@ BOOL dgcarcim_busca_rotulo(double x, double y, uint16_t *pil_o_pant, BOOL *es_pi
     *pil_o_pant = USHRT_MAX;
     double mejor = DBL_MAX;
     BOOL dentro = FALSO;
+    // one label: picked when it holds the point, or when its nearest box
+    // corner is nearer than the best so far
+    auto prueba = [&](uint16_t e, BOOL pilar, int k) {
+        if (!m_ed.con_rotulo[k]) return;
+        double x1, y1, x2, y2;
+        caja_de(e, pilar, k, &x1, &y1, &x2, &y2);
+        BOOL elegir = FALSO;
+        if (dgcarcim_punto_en_rectangulo(x, y, x1, y1, x2, y2)) {
+            elegir = dentro = CIERTO;
+        } else {
+            const double dist = std::min({std::hypot(x - x1, y - y1), std::hypot(x - x2, y - y1),
+                                          std::hypot(x - x2, y - y2), std::hypot(x - x1, y - y2)});
+            if (dist < mejor) mejor = dist, elegir = CIERTO;
+        }
+        if (elegir) *pil_o_pant = e, *es_pilar = pilar, *tipo = k;
+    };
     const int orden[3] = {ROTULO_REFERENCIA, ROTULO_ARRANQUES, ROTULO_CUADRO};
     for (uint16_t p = 0; p < m_ed.obra->numPilares && !dentro; p++) {
         if (!plcarcim_es_pilar_de_cimentacion(m_ed.obra, p)) continue;
-        for (int j = 0; j < 3 && !dentro; j++) {
-            const int k = orden[j];
-            if (!m_ed.con_rotulo[k]) continue;
-            double x1, y1, x2, y2;
-            caja_de(p, CIERTO, k, &x1, &y1, &x2, &y2);
-            BOOL elegir = FALSO;
-            if (dgcarcim_punto_en_rectangulo(x, y, x1, y1, x2, y2)) {
-                elegir = dentro = CIERTO;
-            } else {
-                const double dist = std::min({std::hypot(x - x1, y - y1), std::hypot(x - x2, y - y1),
-                                              std::hypot(x - x2, y - y2), std::hypot(x - x1, y - y2)});
-                if (dist < mejor) mejor = dist, elegir = CIERTO;
-            }
-            if (elegir) *pil_o_pant = p, *es_pilar = CIERTO, *tipo = k;
-        }
+        for (int j = 0; j < 3 && !dentro; j++) prueba(p, CIERTO, orden[j]);
+    }
+    const uint16_t nt = m_ed.obra->pantallas != NULL ? m_ed.obra->pantallas->numGeoUsadas : 0;
+    for (uint16_t t = 0; t < nt && !dentro; t++) {
+        if (!plcarcim_es_pantalla_de_cimentacion(m_ed.obra, t)) continue;
+        prueba(t, FALSO, ROTULO_REFERENCIA);
+        if (!dentro) prueba(t, FALSO, ROTULO_CUADRO);
     }
     ASERTO_TEXTO(*pil_o_pant != USHRT_MAX, "*pil_o_pant != USHRT_MAX");
     return *pil_o_pant != USHRT_MAX;
@@ -254,8 +312,12 @@ static double margen_de(uint16_t e, BOOL es_pilar)
 
 void dgcarcim_despl_desde_punto(uint16_t pil_o_pant, BOOL es_pilar, int tipo, double x, double y)
 {
-    if (!es_pilar) return;
     double fx, fy;
+    if (!es_pilar) {
+        dgcarcim_despl_pantalla_desde_punto(m_ed.obra, pil_o_pant, x, y, &fx, &fy);
+        dgcarcim_cambia_despl_rotulo(pil_o_pant, es_pilar, tipo, fx, fy);
+        return;
+    }
     obra_factores_rotulo_pilar(m_ed.obra, pil_o_pant, x, y, margen_de(pil_o_pant, es_pilar), &fx, &fy);
     dgcarcim_cambia_despl_rotulo(pil_o_pant, es_pilar, tipo, fx, fy);
 }
@@ -263,10 +325,13 @@ void dgcarcim_despl_desde_punto(uint16_t pil_o_pant, BOOL es_pilar, int tipo, do
 void dgcarcim_punto_enganche(uint16_t pil_o_pant, BOOL es_pilar, int tipo, double *x, double *y)
 {
     *x = *y = 0.0;
-    if (!es_pilar) return;
     double dx, dy;
     dgcarcim_despl_rotulo(pil_o_pant, es_pilar, tipo, &dx, &dy);
     dx = std::clamp(dx, -1.0, 1.0), dy = std::clamp(dy, -1.0, 1.0);
+    if (!es_pilar) {
+        dgcarcim_punto_rotulo_pantalla(m_ed.obra, pil_o_pant, dx, dy, x, y);
+        return;
+    }
     obra_posicion_rotulo_pilar(m_ed.obra, pil_o_pant, dx, dy, margen_de(pil_o_pant, es_pilar), x, y);
 }
 
@@ -281,6 +346,12 @@ static BOOL lejos(void)
 }
 
 BOOL dgcarcim_hay_eleccion(void) { return m_pil_o_pant_selec != USHRT_MAX; }
+
+BOOL dgcarcim_eleccion(uint16_t *pil_o_pant, BOOL *es_pilar, int *tipo)
+{
+    *pil_o_pant = m_pil_o_pant_selec, *es_pilar = m_es_pilar_selec, *tipo = m_tipo_selec;
+    return m_pil_o_pant_selec != USHRT_MAX;
+}
 
 BOOL dgcarcim_elige(double x, double y)
 {

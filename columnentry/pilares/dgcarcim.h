@@ -32,6 +32,8 @@
 
 #include "obra.h"
 
+struct vplan_salida_t;
+
 #define ROTULO_REFERENCIA 0
 #define ROTULO_CUADRO 1
 #define ROTULO_ARRANQUES 2
@@ -69,6 +71,14 @@ double dgcarcim_margen_pilar(const dgcarcim_opc_dibujo_t *opcDib, const obra_t *
 // a column's, over half the length and half the thickness of the wall's
 // outline at its first floor on both sides of its centre, in its own axes.
 void dgcarcim_punto_rotulo_pantalla(const obra_t *obra, uint16_t pant, double dx, double dy, double *x, double *y);
+// The pair whose anchor on a foundation shear wall is (x, y).
+void dgcarcim_despl_pantalla_desde_punto(const obra_t *obra, uint16_t pant, double x, double y, double *dx, double *dy);
+// The centre mark of a foundation shear wall on the channel: at the centre
+// of its outline at its first floor (the centre its labels lean on), a
+// circle as wide as the outline's thickness crossed by its two axes-parallel
+// lines; coordinates and sizes divided by divEscala (1 on screen).  Nothing
+// for a wall without outline.
+void cargcim_dibuja_centro_pantalla(struct vplan_salida_t *salida, obra_t *obra, uint16_t pant, int32_t divEscala);
 void dgcarcim_punto_rotulo(const obra_t *obra, uint16_t pil_o_pant, BOOL es_pilar, int tipo, BOOL con_cotas,
                            const dgcarcim_opc_dibujo_t *opcDib, double *x, double *y);
 // The box of a label of size dimx x dimy (both above 0) at its anchor.
@@ -79,15 +89,16 @@ void dgcarcim_rectangulo_rotulo(const obra_t *obra, uint16_t pil_o_pant, int tip
 void dgcarcim_caja_rotulo(double ax, double ay, double dx, double dy, double dimx, double dimy, double *x1,
                           double *y1, double *x2, double *y2);
 
-// ---- editing the labels (the dialog's plan view, without its window)
+// ---- editing the labels (the rules of the dialog's plan view; its window is
+// dgcarcim_dlg.h)
 // One run edits the displacement copies installed above in place: the
 // view's limits, a pick (the label containing the point, or the one whose
 // nearest box corner is nearest), drags that move the picked label's
 // anchor to the pointer, a drop accepted when the label overlaps nothing
 // and its anchor is within 10 m of its attachment point (the anchor with
 // the pair clamped to [-1, 1]), and a cancel that puts the pair back.  The
-// shear walls' labels take no part yet (their anchors come with the shear
-// walls' drawing).
+// foundation shear walls take part with their references and load tables
+// (after the columns in the pick's order).
 struct dim_rotulos_t;
 struct plcarcim_opciones_t;
 typedef struct {
@@ -115,6 +126,8 @@ void dgcarcim_despl_desde_punto(uint16_t pil_o_pant, BOOL es_pilar, int tipo, do
 // Pick at (x, y): CIERTO when a label was picked.
 BOOL dgcarcim_elige(double x, double y);
 BOOL dgcarcim_hay_eleccion(void);
+// The picked label (FALSO when none).
+BOOL dgcarcim_eleccion(uint16_t *pil_o_pant, BOOL *es_pilar, int *tipo);
 // The picked label's anchor to (x, y); CIERTO when it lies more than 10 m
 // from its attachment point.
 BOOL dgcarcim_mueve(double x, double y);

@@ -98,10 +98,19 @@ void circulo(uint16_t i, uint16_t pl, BYTE color)
     vplan_modo_xor(m_salida, FALSO);
 }
 
+// The compliance of the selected type's columns worked out before its marks
+// are drawn: a check run between two marks would draw over the plan's
+// output.
+void resuelve_tipo(void)
+{
+    if (m_idTipoPilar != USHRT_MAX && m_idTipoPilar < m_cuadro->numTiposPilares) cuadtipo_resuelve_tipo(m_cuadro, m_idTipoPilar);
+}
+
 // The marks of the selected type (drawn twice they go).
 void marca_tipo(void)
 {
     if (m_idTipoPilar == USHRT_MAX || m_idTipoPilar >= m_cuadro->numTiposPilares) return;
+    resuelve_tipo();
     const tipo_pilar_t *tipo = &m_cuadro->tipoPilar[m_idTipoPilar];
     for (uint16_t k = 0; k < tipo->numPilaresTipo; k++) {
         const uint16_t i = tipo->indPilar[k];
@@ -185,6 +194,7 @@ void copia(uint16_t pilar)
                                    m_asignaArmado);
     // the copy may have moved the types of the schedule
     m_idTipoPilar = cuadpil_tipo_de_pilar(m_cuadro, modelo);
+    resuelve_tipo();
     anota_modificado(pilar);
     greponer();
     lm_MensajeColor(mensaje != NULL ? mensaje : "", tinta, fondo);
@@ -207,6 +217,7 @@ void raton(qdlog dlg, mui_t *, qevt evt)
             marca_tipo();
             m_idTipoPilar = cuadpil_tipo_de_pilar(m_cuadro, pilar);
             ASERTO_TEXTO(m_idTipoPilar != USHRT_MAX, "m_idTipoPilar != USHRT_MAX");
+            resuelve_tipo();
             marca_tipo();
             greponer();
         } else if (m_asignaGeometria || m_asignaArmado) {

@@ -945,6 +945,11 @@ void hace_actual(uint16_t idPilar)
     m_plantaActiva = -2;
     m_tramoActivo = 0;
     m_foco = -1;
+    // The flags of the column's type are worked out now, before the type
+    // list paints them: a check run from inside a painting would leave the
+    // rows' section drawings blank.
+    const uint16_t tp = m_cuadro != NULL ? cuadpil_tipo_de_pilar(m_cuadro, idPilar) : USHRT_MAX;
+    if (tp != USHRT_MAX) cuadtipo_resuelve_tipo(m_cuadro, tp);
     calcula_cumple();
     m_guarda = dgedarm_guarda_pilar(m_obra, m_pilarEd);
 }

@@ -11,6 +11,20 @@
 // foundation, else unset with kind 0.  The base-plate data follow the
 // first floor's piece: dropped for a concrete piece, defaults for a steel
 // piece that had none.
+//
+// The dialog's elevation (item 6, only from the column-entry mode) shows
+// the job's floors and the column's extent in exclusive-or; a press takes
+// the nearer end (the end group on a tie), the pointer drags it over the
+// foundation (start only) and the groups of one floor, the extent
+// highlighted, a second press drops it and the range is applied at the
+// event after; the second button gives the drag up, and so does a click on
+// another item.  Leaving the drawing shows the column's own extent until
+// the pointer comes back.  A change redraws the whole item, which leaves
+// the same picture as erasing and drawing the extent.  A job of at most 15
+// floors gets the compact form: the rows' frame ends under the last floor
+// (7 rows at least); the elevation, which stands under the left-hand data,
+// ends there too, 7 rows high at least, the buttons follow it and the
+// dialog is placed again.
 #include "dgedpil.h"
 
 #include <cstring>
@@ -173,6 +187,8 @@ void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uin
 #include "recurgen.h"
 #include "velkmsg.h"
 #include "velkstr.h"
+#include "atrib.h"
+#include "dobr.h"
 
 namespace {
 
@@ -197,6 +213,10 @@ namespace {
 #define IT_FIN_PUNTO_FIJO 362
 #define IT_PLACA 363
 #define FILAS_VISIBLES 30
+#define FILAS_COMPACTAS 15    // a job of so many floors or fewer: the compact form
+#define MIN_FILAS 7
+#define COLOR_EXTENSION 7
+#define COLOR_ARRASTRE 2
 
 // The state of one run of the dialog.
 obra_t *m_obra = NULL;
@@ -209,6 +229,13 @@ uint16_t m_primera = 0, m_tras = 0; // the floors they show
 miembro_metalico_t *m_ultima_piezamet_editada = NULL;
 dlg_func_t m_observador = NULL;    // tests
 std::vector<uint16_t> m_grupos_gpi, m_grupos_gpf;   // the groups of the pop-ups' entries
+// The elevation and its drag.
+double m_ancho = 3.0;              // the drawing's world width
+bool m_dibujado = false;           // drawn once: its scale known
+int m_arrastre = 0;                // 0 idle, 1 dragging, 2 released
+uint16_t m_agpi = 0, m_agpf = 0;   // the provisional range
+bool m_mueve_gpf = false;          // the end that moves
+bool m_dentro = true;              // the pointer over the elevation
 
 BOOL grupo_de_una_planta(uint16_t g) { return g >= 1 && obra_numplantas_grupo(m_obra, g) == 1; }
 
@@ -255,6 +282,48 @@ void llena_popups(qdlog dlg)
     llena_grupos(dlg, IT_GPF, IT_TEXTO_GPF, m_grupos_gpf, (uint16_t)(m_pilar->gpi + 1), m_obra->numGrupos, FALSO,
                  m_pilar->gpf);
 }
+
+// The pop-up of the moving end showing group g.
+void popup_muestra(qdlog dlg, bool gpf, uint16_t g)
+{
+    const std::vector<uint16_t> &grupos = gpf ? m_grupos_gpf : m_grupos_gpi;
+    for (size_t k = 0; k < grupos.size(); k++)
+        if (grupos[k] == g) pop_SetSeleccion(dlg, gpf ? IT_GPF : IT_GPI, (int16_t)k);
+}
+
+// The top floor of group g > 0.
+uint16_t planta_superior(uint16_t g)
+{
+    uint16_t primera = 0, num = 0;
+    obra_plantas_de_grupos(m_obra, 0, g, &primera, &num);
+    return (uint16_t)(primera + num);
+}
+
+// The column's extent on the elevation in exclusive-or: the level line of
+// its start group and its bar with its start kind.
+void dibuja_extension(uint16_t gpi, uint16_t gpf, int16_t color)
+{
+    gguardar();
+    gmodo_xor();
+    gcolor(color);
+    if (gpi != 0) dobr_marca_planta(m_obra, m_ancho, planta_superior(gpi), color);
+    dobr_dibuja_pilar(m_obra, gpi, gpf, m_pilar->cimentacion_o_apeo, m_ancho, color, CIERTO, CIERTO);
+    greponer();
+}
+
+// Item 6: the job's floors and the column's extent, the provisional one
+// highlighted while it is dragged with the pointer over the drawing.
+void dibuja_alzado(qdlog dlg, qitem it)
+{
+    if (m_pilar == NULL || it == NULL) return;
+    h_DibujaMarcoUserItem(dlg, it);
+    dobr_dibuja_alzado(NULL, dlg, m_obra, m_ancho, IT_ALZADO, CIERTO, obra_es_de_estructura(m_obra));
+    m_dibujado = true;
+    if (m_arrastre == 1 && m_dentro) dibuja_extension(m_agpi, m_agpf, COLOR_ARRASTRE);
+    else dibuja_extension(m_pilar->gpi, m_pilar->gpf, COLOR_EXTENSION);
+}
+
+void redibuja_alzado(qdlog dlg) { dlg_RedibujaItem(dlg, dlg_GetItem(dlg, IT_ALZADO)); }
 
 // The per-floor rows: every floor of the job, the top one first, those of
 // the column with their piece's data.
@@ -314,6 +383,84 @@ void aplica_grupos(qdlog dlg, uint16_t gpi, uint16_t gpf)
     llena_popups(dlg);
     pon_radio(dlg);
     muestra_placa(dlg);
+    redibuja_alzado(dlg);
+}
+
+// The drag of an end of the column on the elevation.
+bool grupo_extremo_valido(uint16_t g, bool es_inicio) { return (es_inicio && g == 0) || grupo_de_una_planta(g); }
+
+// The group of the floor nearest the height at pixel row y.
+uint16_t grupo_en_fila(int16_t y)
+{
+    const uint16_t planta = dobr_planta_mas_proxima(m_obra, dobr_altura_de_fila(y));
+    return obra_grupo_de_planta(m_obra, planta);
+}
+
+bool en_alzado(qdlog dlg, int16_t x, int16_t y)
+{
+    qitem it = dlg_GetItem(dlg, IT_ALZADO);
+    return it != NULL && !(it->flags & ITEM_OCULTO) && x >= it->ritem.left + 3 && x <= it->ritem.right - 3 &&
+           y >= it->ritem.top + 3 && y <= it->ritem.bottom - 3;
+}
+
+// A pending drag given up: the column's own extent and pop-ups again.
+void abandona_arrastre(qdlog dlg)
+{
+    if (m_arrastre == 0) return;
+    m_arrastre = 0;
+    llena_popups(dlg);
+    redibuja_alzado(dlg);
+}
+
+void puntero(qdlog dlg, qevt evt)
+{
+    if (!m_dibujado || !m_en_modo) return;
+    const int16_t x = (int16_t)(evt->posicion & 0xFFFF), y = (int16_t)(evt->posicion >> 16);
+    const bool dentro = en_alzado(dlg, x, y);
+    if (m_arrastre == 2) {   // released: the range taken at the next event
+        m_arrastre = 0;
+        if (m_agpi != m_pilar->gpi || m_agpf != m_pilar->gpf) aplica_grupos(dlg, m_agpi, m_agpf);
+        llena_popups(dlg);
+        redibuja_alzado(dlg);
+        return;
+    }
+    if (m_arrastre == 0) {
+        if (!dentro || evt->boton != '1') return;
+        const uint16_t g = grupo_en_fila(y);
+        m_agpi = m_pilar->gpi;
+        m_agpf = m_pilar->gpf;
+        m_mueve_gpf = !(std::abs((int)g - (int)m_pilar->gpi) < std::abs((int)g - (int)m_pilar->gpf));
+        m_arrastre = 1;
+        m_dentro = true;
+        popup_muestra(dlg, m_mueve_gpf, g);
+        redibuja_alzado(dlg);
+        return;
+    }
+    if (evt->boton == '2') {   // the second button gives the drag up
+        m_agpi = m_pilar->gpi;
+        m_agpf = m_pilar->gpf;
+        m_arrastre = 2;
+        return;
+    }
+    if (dentro != m_dentro) {   // leaving shows the column's own extent, coming back the provisional one
+        m_dentro = dentro;
+        if (dentro) popup_muestra(dlg, m_mueve_gpf, m_mueve_gpf ? m_agpf : m_agpi);
+        else llena_popups(dlg);
+        redibuja_alzado(dlg);
+    }
+    // a press drops the end where the pointer has come to
+    if (evt->boton == '1') m_arrastre = 2;
+    if (!dentro) return;
+    const uint16_t g = grupo_en_fila(y);
+    const uint16_t actual = m_mueve_gpf ? m_agpf : m_agpi;
+    if (g == actual) return;
+    const uint16_t gpi = m_mueve_gpf ? m_agpi : g, gpf = m_mueve_gpf ? g : m_agpf;
+    if (gpi < gpf && grupo_extremo_valido(gpi, true) && grupo_extremo_valido(gpf, false)) {
+        m_agpi = gpi;
+        m_agpf = gpf;
+        popup_muestra(dlg, m_mueve_gpf, g);
+        if (m_arrastre == 1) redibuja_alzado(dlg);
+    }
 }
 
 BOOL primera_metalica(void)
@@ -325,6 +472,13 @@ BOOL primera_metalica(void)
 int16_t item(qdlog dlg, qitem it, qevt evt)
 {
     const int16_t id = dlg_GetIdItem(it);
+    // a click on another item gives a pending drag up (an edit item left
+    // by the click is called too, and is not what was clicked)
+    if (id != IT_ALZADO && evt != NULL && evt->tipo == _EVT_MOUSE && evt->boton != '0') {
+        const int16_t x = (int16_t)(evt->posicion & 0xFFFF), y = (int16_t)(evt->posicion >> 16);
+        if (x >= it->ritem.left && x <= it->ritem.right && y >= it->ritem.top && y <= it->ritem.bottom)
+            abandona_arrastre(dlg);
+    }
     if (id >= IT_FILAS && id <= IT_FIN_FILAS) {
         if (it->tipo != _UserItem && it->tipo != _EditText && it->tipo != _Boton) return 1;
         visibles(dlg);
@@ -377,15 +531,18 @@ int16_t item(qdlog dlg, qitem it, qevt evt)
     case IT_APEADO:
         m_pilar->cimentacion_o_apeo = 'A';
         pon_radio(dlg);
+        redibuja_alzado(dlg);
         break;
     case IT_CIMENTADO:
         m_pilar->cimentacion_o_apeo = 'C';
         pon_radio(dlg);
+        redibuja_alzado(dlg);
         break;
     case IT_EMPOTRAMIENTO:
     case IT_PANDEO:
         dgcfemp_dialogo_coeficientes(m_obra, m_pilar, NULL, 0,
                                      id == IT_EMPOTRAMIENTO ? COEF_EMPOTRAMIENTO : COEF_PANDEO_PILAR, CIERTO, CIERTO);
+        redibuja_alzado(dlg);
         break;
     case IT_PLACA:
         ep_no_disponible();
@@ -408,8 +565,39 @@ int16_t evento(qdlog dlg, qevt evt)
 {
     if (m_observador != NULL && m_observador(dlg, evt) == 0) return 0;
     if (m_pilar == NULL) return 1;
+    if (evt != NULL && evt->tipo == _EVT_MOUSE) puntero(dlg, evt);
     if (hedpilar_teclado_filas(dlg, evt, m_pilar, &m_filas, confirma)) return 0;
     return 1;
+}
+
+// A job of at most 15 floors: the rows kept are its floors, at least 7; the
+// frame ends under the last of them, the elevation (under the left-hand
+// data) ends there too, at least 7 rows high, the buttons follow it, and
+// the dialog is placed again in the main window's client area.
+void compacta(qdlog dlg)
+{
+    if (m_obra->numPlantas > FILAS_COMPACTAS) return;
+    const int16_t filas = (int16_t)(m_obra->numPlantas > MIN_FILAS ? m_obra->numPlantas : MIN_FILAS);
+    qitem primera = dlg_GetItem(dlg, IT_FILAS), segunda = dlg_GetItem(dlg, IT_FILAS + 2);
+    qitem marco = dlg_GetItem(dlg, IT_MARCO), alzado = dlg_GetItem(dlg, IT_ALZADO), barra = dlg_GetItem(dlg, IT_BARRA);
+    qitem ok = dlg_GetItem(dlg, 0), cancela = dlg_GetItem(dlg, 1);
+    const int16_t paso = (int16_t)(segunda->ritem.top - primera->ritem.top);
+    const int16_t ultima = (int16_t)(primera->ritem.bottom + (filas - 1) * paso);
+    const int16_t margen_marco = (int16_t)(marco->ritem.bottom - (primera->ritem.bottom + (FILAS_VISIBLES - 1) * paso));
+    marco->ritem.bottom = (int16_t)(ultima + margen_marco);
+    barra->ritem.bottom = marco->ritem.bottom;
+    int16_t fondo = marco->ritem.bottom;
+    if (fondo < alzado->ritem.top + MIN_FILAS * paso) fondo = (int16_t)(alzado->ritem.top + MIN_FILAS * paso);
+    const int16_t hueco = (int16_t)(ok->ritem.top - alzado->ritem.bottom);
+    alzado->ritem.bottom = fondo;
+    for (qitem b : {ok, cancela}) {
+        const int16_t alto = (int16_t)(b->ritem.bottom - b->ritem.top);
+        b->ritem.top = (int16_t)(fondo + hueco);
+        b->ritem.bottom = (int16_t)(b->ritem.top + alto);
+    }
+    for (qitem it : {marco, barra, alzado, ok, cancela})
+        if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+    dlg_ColocaDlogEnRect(dlg, NULL);
 }
 
 }  // namespace
@@ -451,8 +639,14 @@ static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo, 
         dlg_SetTitulo(dlg, titulo);
         msg_libera(titulo);
     }
-    // the elevation with its drag is not offered here
-    dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_ALZADO));
+    qitem alzado = dlg_GetItem(dlg, IT_ALZADO);
+    h_MarcoUserItem(alzado, H_MARCO_HUNDIDO, 2);
+    dlg_SetDibujoUserItem(alzado, dibuja_alzado, FALSO);
+    dlg_HabilitaItem(alzado, en_modo);
+    m_ancho = dobr_ancho_vista(obra);
+    m_dibujado = false;
+    m_arrastre = 0;
+    m_dentro = true;
     if (conducto)
         for (int16_t id : {IT_ETIQUETA_REF, IT_REF, IT_APEADO, IT_CIMENTADO, IT_EMPOTRAMIENTO, IT_PANDEO})
             dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
@@ -492,6 +686,7 @@ static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo, 
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, IT_CIMENTADO));
     }
     muestra_placa(dlg);
+    compacta(dlg);
     dlg_SetFuncDlog(dlg, evento);
     if (!ayuda.empty()) hlp_AyudaDlog(dlg, ayuda.data(), (int16_t)ayuda.size(), DGEDPIL_RECURSOS);
     const int16_t r = dlg_EjecutaDlog(dlg);
@@ -505,6 +700,8 @@ static int16_t ejecuta(obra_t *obra, pilar_t *copia, int idPilar, BOOL en_modo, 
     m_conducto = FALSO;
     m_grupos_gpi.clear();
     m_grupos_gpf.clear();
+    m_arrastre = 0;
+    m_dibujado = false;
     return r == 1 ? 1 : 0;
 }
 

@@ -9,6 +9,9 @@
 #include "cotas.h"
 #include "geoobra.h"
 #include "lstarm.h"
+#include "lisplacp.h"
+#include "obcarpil.h"
+#include "asigcce.h"
 #include "velkdir.h"
 #include "murobra.h"
 #include "obranom.h"
@@ -55,30 +58,67 @@ void listobra_fila_hormigon(listado_t *l, uint16_t fila, uint16_t linea, uint16_
 
 static void *planta(void *obra, uint32_t i) { return &((obra_t *)obra)->planta[i]; }
 
+// The floor's concrete the grouping looks at: the columns' or the walls'.
+static material_t planta_t::*s_hormigon = &planta_t::horm_pilares_y_pantallas;
+
 static BOOL mismo_hormigon(void *, void *representante, void *elemento)
 {
-    const material_t &a = ((planta_t *)representante)->horm_pilares_y_pantallas;
-    const material_t &b = ((planta_t *)elemento)->horm_pilares_y_pantallas;
+    const material_t &a = ((planta_t *)representante)->*s_hormigon;
+    const material_t &b = ((planta_t *)elemento)->*s_hormigon;
     return a.tipo == b.tipo && a.indice == b.indice;
 }
 
 static char *numero_planta(void *, uint32_t i) { return cad_formato("%ld", (long)i + 1); }
 
-void listobra_hormigon_pilares(listado_t *l, obra_t *obra)
+// The floors grouped by one of their concretes: one row, its lines the
+// groups (text 1028 in place of the floors when all share it).
+static void filas_hormigon_plantas(listado_t *l, obra_t *obra, material_t planta_t::*hormigon, uint16_t fila,
+                                   uint16_t etiqueta)
 {
     if (obra->numPlantas == 0) return;
+    s_hormigon = hormigon;
     array_t *grupos = agr_agrupa(obra, obra->numPlantas, planta, mismo_hormigon, numero_planta);
     const uint32_t n = arr_GetNumElementos(grupos);
     if (n == 1) {
-        listobra_fila_hormigon(l, LISTOBRA_FILA_PILARES, 0, 1015, NULL, &obra->planta[0].horm_pilares_y_pantallas);
+        listobra_fila_hormigon(l, fila, 0, etiqueta, NULL, &(obra->planta[0].*hormigon));
     } else {
         for (uint32_t g = 0; g < n; g++) {
             const agr_grupo_t *gr = (const agr_grupo_t *)arr_GetPuntero(grupos, g);
-            listobra_fila_hormigon(l, LISTOBRA_FILA_PILARES, (uint16_t)g, g == 0 ? 1015 : 0, gr->textos,
-                                   &((const planta_t *)gr->elemento)->horm_pilares_y_pantallas);
+            listobra_fila_hormigon(l, fila, (uint16_t)g, g == 0 ? etiqueta : 0, gr->textos,
+                                   &(((const planta_t *)gr->elemento)->*hormigon));
         }
     }
     agr_libera_grupos(grupos);
+    s_hormigon = &planta_t::horm_pilares_y_pantallas;
+}
+
+void listobra_hormigon_pilares(listado_t *l, obra_t *obra)
+{
+    filas_hormigon_plantas(l, obra, &planta_t::horm_pilares_y_pantallas, LISTOBRA_FILA_PILARES, 1015);
+}
+
+void listobra_hormigon_muros(listado_t *l, obra_t *obra)
+{
+    filas_hormigon_plantas(l, obra, &planta_t::horm_adicional, LISTOBRA_FILA_MUROS, 1360);
+}
+
+void listobra_tabla_hormigones(listado_t *l, const char *titulo, obra_t *obra)
+{
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+    vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, E(1002));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 1, 0, E(476));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 2, 0, E(5));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 0, E(1355));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 1, conv_texto_unidad(5));
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1356));
+    vlist_marca_fila_y_columna(l, 0);
+    listobra_fila_hormigon(l, 1, 0, 1013, NULL, &obra->horm_forjados);
+    listobra_fila_hormigon(l, 2, 0, 504, NULL, &obra->horm_forjados_cimentacion);
+    listobra_hormigon_pilares(l, obra);
+    listobra_hormigon_muros(l, obra);
+    vlist_termina_tabla(l);
+    vlist_escribe_linea(l, " ");
 }
 
 void listobra_fila_acero(listado_t *l, uint16_t fila, uint16_t linea, uint16_t etiqueta, uint16_t texto,
@@ -96,7 +136,7 @@ void listobra_fila_acero(listado_t *l, uint16_t fila, uint16_t linea, uint16_t e
     vlist_celda_numero(l, VELKLIST_IZQUIERDA, fila, 4, linea, a->gamma_s, 2);
 }
 
-void listobra_tabla_aceros_pilares(listado_t *l, obra_t *obra)
+static void cabecera_aceros(listado_t *l)
 {
     vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, E(1002));
@@ -105,15 +145,87 @@ void listobra_tabla_aceros_pilares(listado_t *l, obra_t *obra)
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 0, E(1358));
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 1, conv_texto_unidad(5));
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1359));
+}
+
+static void filas_aceros_pilares(listado_t *l, obra_t *obra)
+{
     listobra_fila_acero(l, 1, 0, 1015, 1003, &obra->acero_barras_pilares);
     listobra_fila_acero(l, 1, 1, 0, 1004, &obra->acero_estr_pilares);
+}
+
+void listobra_tabla_aceros_pilares(listado_t *l, obra_t *obra)
+{
+    cabecera_aceros(l);
+    filas_aceros_pilares(l, obra);
     vlist_termina_tabla(l);
     vlist_escribe_linea(l, " ");
+}
+
+// The series of one set of beam series from row fila on: one row a series.
+static uint16_t filas_series(listado_t *l, const lista_series_vigas_t *lista, uint16_t fila, uint16_t texto)
+{
+    for (uint16_t i = 0; i < lista->numSeries; i++, fila++) {
+        const serie_vigas_t &sv = lista->serie[i];
+        if (lista->numSeries > 1) {
+            char *nombre = obra_descripcion_serie(lista, i);
+            char *etiqueta = cad_formato("%s: %s", E(texto), nombre != NULL ? nombre : "");
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, etiqueta);
+            cad_libera(etiqueta);
+            if (nombre != NULL) cad_libera(nombre);
+        } else {
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(texto));
+        }
+        listobra_fila_acero(l, fila, 0, 0, 995, &sv.acero_neg_vigas);
+        listobra_fila_acero(l, fila, 1, 0, 994, &sv.acero_pos_vigas);
+        listobra_fila_acero(l, fila, 2, 0, 996, &sv.acero_montaje_vigas);
+        listobra_fila_acero(l, fila, 3, 0, 997, &sv.acero_alma_vigas);
+        listobra_fila_acero(l, fila, 4, 0, 998, &sv.acero_estr_vigas);
+    }
+    return fila;
+}
+
+void listobra_tabla_barras(listado_t *l, const char *titulo, obra_t *obra)
+{
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+    cabecera_aceros(l);
+    filas_aceros_pilares(l, obra);
+    uint16_t fila = filas_series(l, &obra->datosRes.VigasNormales, 2, 999);
+    fila = filas_series(l, &obra->datosRes.VigasCimentacion, fila, 1610);
+    listobra_fila_acero(l, fila, 0, 1013, 1005, &obra->acero_punzonamiento);
+    listobra_fila_acero(l, fila, 1, 0, 995, &obra->acero_sup_losas);
+    listobra_fila_acero(l, fila, 2, 0, 994, &obra->acero_inf_losas);
+    listobra_fila_acero(l, fila, 3, 0, 1009, &obra->acero_sup_forjados);
+    listobra_fila_acero(l, fila, 4, 0, 1008, &obra->acero_inf_forjados);
+    fila++;
+    listobra_fila_acero(l, fila, 0, 1611, 1005, &obra->acero_punzonamiento_cimentacion);
+    listobra_fila_acero(l, fila, 1, 0, 995, &obra->acero_sup_losas_cimentacion);
+    listobra_fila_acero(l, fila, 2, 0, 994, &obra->acero_inf_losas_cimentacion);
+    vlist_termina_tabla(l);
+    vlist_escribe_linea(l, " ");
+}
+
+void listobra_aceros(listado_t *l, const char *titulo, const char *titulo_barras, const char *titulo_perfiles,
+                     const char *titulo_placas, obra_t *obra)
+{
+    ASERTO_TEXTO(titulo_barras != NULL && titulo_perfiles != NULL && titulo_placas != NULL,
+                 "titulo_barras != NULL && titulo_perfiles != NULL && titulo_placas != NULL");
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+    listobra_tabla_barras(l, titulo_barras, obra);
+    listobra_tabla_perfiles(l, titulo_perfiles, obra);
+    lisplacp_lista_placas(l, titulo_placas, obra, FALSO, FALSO, CIERTO);
 }
 
 void listobra_tabla_perfiles(listado_t *l, const char *titulo, obra_t *obra)
 {
     ASERTO_PUNTERO(titulo);
+    // A materials file may carry no cold-formed or no rolled steels (the
+    // code 1 one carries neither): a steel the job cannot name has no row,
+    // and with no row at all the table is left out, title included.
+    const material_t &c = obra->acero_perfiles_conf_pilares;
+    const material_t &m = obra->acero_perfiles_lam_pilares;
+    const bool conformado = c.tipo == MAT_ACERO_PERFIL_CONF && c.indice < DatMater.numAcerosPerfilConf;
+    const bool laminado = m.tipo == MAT_ACERO_PERFIL_LAM && m.indice < acerolam_num_aceros();
+    if (!conformado && !laminado) return;
     if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
     vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
     vlist_marca_fila_y_columna(l, 0);
@@ -123,31 +235,134 @@ void listobra_tabla_perfiles(listado_t *l, const char *titulo, obra_t *obra)
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 1, conv_texto_unidad(25));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1391));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 1, conv_texto_unidad(0));
-    const material_t &c = obra->acero_perfiles_conf_pilares;
-    ASERTO_TEXTO(c.tipo == MAT_ACERO_PERFIL_CONF, "acero_perfiles_conf_pilares.tipo == MAT_ACERO_PERFIL_CONF");
-    ASERTO_TEXTO(c.indice < DatMater.numAcerosPerfilConf, "indice < DatMater.numAcerosPerfilConf");
-    if (c.tipo == MAT_ACERO_PERFIL_CONF && c.indice < DatMater.numAcerosPerfilConf) {
+    uint16_t fila = 1;
+    if (conformado) {
         const acero_perfil_conf_t &a = DatMater.aceroPerfilConf[c.indice];
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 0, 0, E(1010));
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, 1, 0, a.nombre != NULL ? a.nombre : "");
-        vlist_celda_numero(l, VELKLIST_DERECHA, 1, 2, 0, conv_convierte(1, 25, a.fy * 10), 2);
-        vlist_celda_numero(l, VELKLIST_DERECHA, 1, 3, 0, conv_convierte(1, 0, a.E * 10), 2);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(1010));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, a.nombre != NULL ? a.nombre : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 2, 0, conv_convierte(1, 25, a.fy * 10), 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 3, 0, conv_convierte(1, 0, a.E * 10), 2);
+        fila++;
     }
-    const material_t &m = obra->acero_perfiles_lam_pilares;
-    ASERTO_TEXTO(m.tipo == MAT_ACERO_PERFIL_LAM, "acero_perfiles_lam_pilares.tipo == MAT_ACERO_PERFIL_LAM");
-    ASERTO_TEXTO(m.indice < acerolam_num_aceros(), "indice < acerolam_num_aceros()");
-    if (m.tipo == MAT_ACERO_PERFIL_LAM && m.indice < acerolam_num_aceros()) {
+    if (laminado) {
         const char *nombre = acerolam_nombre(m.indice);
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 2, 0, 0, E(1012));
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 2, 1, 0, nombre != NULL ? nombre : "");
-        vlist_celda_numero(l, VELKLIST_DERECHA, 2, 2, 0, conv_convierte(1, 25, acerolam_limite_elastico(m.indice)), 2);
-        vlist_celda_numero(l, VELKLIST_DERECHA, 2, 3, 0, conv_convierte(1, 0, acerolam_modulo_elasticidad()), 2);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, E(1012));
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, 0, nombre != NULL ? nombre : "");
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 2, 0, conv_convierte(1, 25, acerolam_limite_elastico(m.indice)), 2);
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 3, 0, conv_convierte(1, 0, acerolam_modulo_elasticidad()), 2);
     }
     vlist_termina_tabla(l);
     vlist_escribe_linea(l, " ");
 }
 
 /* ---------------------------------------------------------------- codes, loads, combinations */
+
+// The loads of the columns: horizontal loads along them and vertical loads
+// at their heads, each table under its heading.
+static void tabla_cargas_horizontales(listado_t *l, obra_t *obra)
+{
+    vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
+    const uint16_t cab[5] = {1223, 1286, 1287, 1175, 1176};
+    for (uint16_t c = 0; c < 5; c++) vlist_celda_texto(l, VELKLIST_CENTRO, 0, c, 0, E(cab[c]));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 0, "%s (%s)", E(1177), conv_texto_unidad(18));
+    vlist_marca_fila_y_columna(l, 0);
+    for (uint16_t p = 0; p < obra->numPilares; p++) {
+        const pilar_t *pil = &obra->pilar[p];
+        if (pil->numCargasHorz == 0) continue;
+        const uint16_t fila = (uint16_t)(p + 1);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, pil->ref != NULL ? pil->ref : "");
+        const carga_horz_pilar_t *c = (const carga_horz_pilar_t *)pil->cargaHorz;
+        for (uint16_t e = 0; e < pil->numCargasHorz; e++) {
+            char *dir = obcarpil_texto_direccion(c[e].direccion);
+            vlist_celda_texto(l, VELKLIST_CENTRO, fila, 1, e, dir != NULL ? dir : "");
+            if (dir != NULL) msg_libera(dir);
+            char *forma = obcarpil_texto_forma(c[e].forma);
+            vlist_celda_texto(l, VELKLIST_CENTRO, fila, 2, e, forma != NULL ? forma : "");
+            if (forma != NULL) msg_libera(forma);
+            const char *tipo = asigcce_nombre_tipo(asigcce_tipo(obra->asigCCE, c[e].cce));
+            vlist_celda_texto(l, VELKLIST_CENTRO, fila, 3, e, tipo != NULL ? tipo : "");
+            if (c[e].forma == CARGA_PUNTUAL) {
+                vlist_celda_printf(l, VELKLIST_DERECHA, fila, 4, e, "%.2f %s", conv_convierte(1, 1, c[e].valor),
+                                   conv_texto_unidad(1));
+                vlist_celda_numero(l, VELKLIST_CENTRO, fila, 5, e, c[e].cota1, 2);
+            } else if (c[e].forma == CARGA_UNIFORME) {
+                vlist_celda_printf(l, VELKLIST_DERECHA, fila, 4, e, "%.2f %s", conv_convierte(1, 2, c[e].valor),
+                                   conv_texto_unidad(2));
+                std::string de = E(55);
+                vlist_celda_printf(l, VELKLIST_DERECHA, fila, 5, e, "%s %.2f %s %.2f", de.c_str(), c[e].cota1, E(56),
+                                   c[e].cota2);
+            } else {
+                ERROR_INTERNO();
+            }
+        }
+    }
+    vlist_termina_tabla(l);
+    vlist_escribe_linea(l, " ");
+}
+
+static void tabla_cargas_verticales(listado_t *l, obra_t *obra)
+{
+    vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1223));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(1175));
+    static const int32_t comp[6] = {CARGA_N, CARGA_MX, CARGA_MY, CARGA_QX, CARGA_QY, CARGA_T};
+    static const uint16_t unidad[6] = {1, 3, 3, 1, 1, 3};
+    for (int k = 0; k < 6; k++)
+        vlist_celda_printf(l, VELKLIST_CENTRO, 0, (uint16_t)(2 + k), 0, "%s (%s)", obcarpil_texto_componente(comp[k]),
+                           conv_texto_unidad(unidad[k]));
+    vlist_marca_fila_y_columna(l, 0);
+    const uint16_t numCCE = obra->asigCCE != NULL && obra->asigCCE->numCCE > 0 ? (uint16_t)obra->asigCCE->numCCE : 0;
+    for (uint16_t p = 0; p < obra->numPilares; p++) {
+        const pilar_t *pil = &obra->pilar[p];
+        if (pil->numCargasVert == 0) continue;
+        const uint16_t fila = (uint16_t)(p + 1);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, pil->ref != NULL ? pil->ref : "");
+        for (uint16_t h = 0; h < numCCE; h++) {
+            double v[6];
+            obcarpil_suma_cargas_vert(pil->numCargasVert, (const carga_vert_pilar_t *)pil->cargaVert, h, numCCE,
+                                      &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+            BOOL alguna = FALSO;
+            for (double x : v)
+                if (std::fabs(x) > 0.0001) alguna = CIERTO;
+            if (!alguna) continue;
+            const char *tipo = asigcce_nombre_tipo(asigcce_tipo(obra->asigCCE, h));
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 1, h, tipo != NULL ? tipo : "");
+            for (int k = 0; k < 6; k++)
+                vlist_celda_numero(l, VELKLIST_DERECHA, fila, (uint16_t)(2 + k), h, conv_convierte(1, unidad[k], v[k]),
+                                   2);
+        }
+    }
+    vlist_termina_tabla(l);
+    vlist_escribe_linea(l, " ");
+}
+
+void listobra_cargas_pilares(listado_t *l, const char *titulo, const char *prefijo, obra_t *obra)
+{
+    BOOL horz = FALSO, vert = FALSO;
+    for (uint16_t p = 0; p < obra->numPilares; p++) {
+        if (obra->pilar[p].numCargasHorz > 0) horz = CIERTO;
+        if (obra->pilar[p].numCargasVert > 0) vert = CIERTO;
+    }
+    if (!horz && !vert) return;
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+    int k = 1;
+    auto cabecera = [&](uint16_t texto) {
+        std::string t = E(texto);
+        char *c = prefijo != NULL ? cad_formato("%s.%d %s", prefijo, k, t.c_str()) : cad_formato("%d %s", k, t.c_str());
+        vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, c);
+        cad_libera(c);
+        vlist_escribe_linea(l, " ");
+        k++;
+    };
+    if (horz) {
+        cabecera(1281);
+        tabla_cargas_horizontales(l, obra);
+    }
+    if (vert) {
+        cabecera(1282);
+        tabla_cargas_verticales(l, obra);
+    }
+}
 
 static void titulo_subrayado(listado_t *l, const char *titulo)
 {

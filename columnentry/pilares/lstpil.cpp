@@ -126,9 +126,8 @@ static void lstarm_materiales(listado_t *l, obra_t *obra, const char *titulo)
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1356));
     vlist_marca_fila_y_columna(l, 0);
     listobra_hormigon_pilares(l, obra);
-    if (s_servicios.hormigon_muros != NULL) s_servicios.hormigon_muros(l, obra);
+    if (hay_muros(obra)) listobra_hormigon_muros(l, obra);   // a job with walls only
     vlist_termina_tabla(l);
-    if (s_servicios.hormigon_muros == NULL && hay_muros(obra)) no_disponible(l);
     vlist_escribe_linea(l, " ");
 }
 

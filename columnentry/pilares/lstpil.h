@@ -40,8 +40,6 @@ typedef void (*lstpil_capitulo_t)(listado_t *listado, obra_t *obra);
 typedef struct {
     lstpil_capitulo_t esfuerzos_hipotesis;   // chapter 1122
     lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
-    // The walls' rows of the materials table (a table started by the caller).
-    void (*hormigon_muros)(listado_t *listado, obra_t *obra);
 } lstpil_servicios_t;
 void lstpil_registra_servicios(const lstpil_servicios_t *servicios);   // NULL empties the table
 

@@ -125,10 +125,10 @@ typedef struct {
                           double y1, double x2, double y2, const plcarcim_plano_t *pl,
                           const plcarcim_config_t *config, FILE *fEsf);
     // a column's section at its first floor centred on the origin, with its
-    // dimension lines when asked; a shear wall's centre mark
+    // dimension lines when asked (a shear wall's centre mark is drawn here:
+    // cargcim_dibuja_centro_pantalla of dgcarcim.h)
     void (*dibuja_seccion)(struct vplan_salida_t *salida, obra_t *obra, uint16_t pil, BOOL con_cotas,
                            const dgcarcim_opc_dibujo_t *opcDib);
-    void (*dibuja_centro_pantalla)(struct vplan_salida_t *salida, obra_t *obra, uint16_t pant, int32_t divEscala);
     // the full path of a plot file of the job from its short name (new)
     char *(*nombre_fichero_fpl)(const obra_t *obra, const char *corto);
     // CARGCIM.PLT (NULL: the built-in defaults)
@@ -160,7 +160,16 @@ BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, F
                                        const plcarcim_plano_t *pl, const void *cajetin, const void *detalles,
                                        const void *lineas, int32_t reservado, BOOL en_lote, array_t *ficheros);
 
-// Fills the foundation-load plan's slot of the plans environment's table
-// (fncpilar.h); the label dialog's slot stays empty (its window is not
-// built).  Called at program start.
+// The contents of a label drawn in its box (coordinates of the channel) by
+// the construction drawings' label drawing; nothing while it is not there.
+void plcarcim_dibuja_contenido_rotulo(struct vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo,
+                                      double x1, double y1, double x2, double y2, const plcarcim_plano_t *pl,
+                                      const plcarcim_config_t *config, FILE *fEsf);
+// CIERTO when the label sizes can be measured (the construction drawings'
+// services registered).
+BOOL plcarcim_tamanyos_disponibles(void);
+// CARGCIM.PLT as the plan reads it (the built-in defaults without it).
+void plcarcim_lee_configuracion(plcarcim_config_t *config);
+// Fills the two slots of the plans environment's table (fncpilar.h): the
+// foundation-load plan and the label dialog.  Called at program start.
 void plcarcim_registra_fnc_pilares(void);

@@ -2,6 +2,7 @@
 // entries in the composition list and the label-size dump (plcarcim.h).
 #define MODULO_FUENTE "plcarcim (VU2DAV)"
 #include "plcarcim.h"
+#include "dgcarcim_dlg.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -17,6 +18,7 @@
 #include "esfpil.h"
 #include "fncpilar.h"
 #include "geoobra.h"
+#include "mensajes.h"
 #include "contpant.h"
 #include "cotas.h"
 #include "obrapil.h"
@@ -112,6 +114,14 @@ void plcarcim_calcula_dimensiones(obra_t *obra, const plcarcim_plano_t *pl, cons
 
 /* ---------------------------------------------------------------- the drawing */
 
+// A progress text of the environment's catalog on the message line.
+static void plcarcim_avance(const char *texto)
+{
+    char *t = msg_expande_entorno(texto);
+    met_info2(t != NULL ? t : texto, NULL);
+    if (t != NULL) msg_libera(t);
+}
+
 namespace {
 struct limites_t {
     double xmin = DBL_MAX, ymin = DBL_MAX, xmax = -DBL_MAX, ymax = -DBL_MAX;
@@ -158,6 +168,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
     plcarcim_crea_dimensiones(obra, &dim_pil, &dim_pant);
     ASERTO_TEXTO(obra->datosPlanosEstr != NULL && pl->id < obra->datosPlanosEstr->numPlanosCargasCim,
                  "id < obra->datosPlanosEstr->numPlanosCargasCim");
+    plcarcim_avance("#909#");
     // the plan's entry of every element's displacements
     const uint16_t nt = obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0;
     double (*dp)[6] = obra->numPilares > 0 ? (double (*)[6])mem_calloc(obra->numPilares, sizeof *dp) : NULL;
@@ -170,6 +181,8 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
     }
     dgcarcim_pon_despl_rotulos(dp, dt);
     plcarcim_calcula_dimensiones(obra, pl, config, dim_pil, dim_pant, fEsfPil, fEsfPant);
+    met_fin_mensaje();
+    plcarcim_avance("#910#");
     const dgcarcim_opc_dibujo_t opc = pl->opcDib;
     const double div = pl->divEscala > 0 ? pl->divEscala : 1;
     plcarcim_opciones_t o{pl->con_ref, pl->con_arranques, pl->con_cotas};
@@ -213,7 +226,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
             }
         }
         ip_libera_contPant(&cont);
-        if (s_servicios.dibuja_centro_pantalla != NULL) s_servicios.dibuja_centro_pantalla(salida, obra, t, pl->divEscala);
+        cargcim_dibuja_centro_pantalla(salida, obra, t, pl->divEscala);
         etiquetas(salida, obra, FALSO, t, dim_pil, dim_pant, pl, &opc, config, fEsfPant, lim);
     }
     plcarcim_libera_indice();
@@ -223,6 +236,7 @@ static void dibuja_plano(vplan_salida_t *salida, obra_t *obra, const plcarcim_pl
     mem_free(dp);
     mem_free(dt);
     plcarcim_libera_dimensiones(&dim_pil, &dim_pant);
+    met_fin_mensaje();
 }
 
 // The units-and-signs drawing of the plan into "UDSnn"; its size.
@@ -266,8 +280,8 @@ BOOL plcarcim_plano_cargas_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, F
     opciones.en_lote = en_lote;
     if ((pl->pos_pilares || pl->punto_fijo_pilares) && (lineas == NULL || s_servicios.replanteo == NULL))
         di_DlogInfo("%s", NO_DISPONIBLE);   // the setting-out lines: the plan goes on without them
-    plcarcim_config_t config{CIERTO, 1};   // built in: the units and signs drawn
-    if (s_servicios.lee_configuracion != NULL) s_servicios.lee_configuracion(&config);
+    plcarcim_config_t config{};
+    plcarcim_lee_configuracion(&config);
     char *ruta = s_servicios.nombre_fichero_fpl(obra, corto);
     if (ficheros != NULL) arr_AnyadirCADENA(ficheros, ruta);
     vplan_salida_t *salida = vplan_crea_salida_fpl(ruta);
@@ -343,7 +357,27 @@ static BOOL cargas_a_cimentacion(obra_t *obra, uint16_t numPlanoCargCim, FILE *l
                                              cajetin, detalles, lineas, reservado, en_lote, ficheros);
 }
 
+void plcarcim_dibuja_contenido_rotulo(vplan_salida_t *salida, obra_t *obra, BOOL es_pilar, uint16_t e, int tipo,
+                                      double x1, double y1, double x2, double y2, const plcarcim_plano_t *pl,
+                                      const plcarcim_config_t *config, FILE *fEsf)
+{
+    if (s_servicios.dibuja_rotulo != NULL)
+        s_servicios.dibuja_rotulo(salida, obra, es_pilar, e, tipo, x1, y1, x2, y2, pl, config, fEsf);
+}
+
+BOOL plcarcim_tamanyos_disponibles(void)
+{
+    return s_servicios.dim_referencia != NULL && s_servicios.dim_cuadro != NULL && s_servicios.dim_arranques != NULL;
+}
+
+void plcarcim_lee_configuracion(plcarcim_config_t *config)
+{
+    *config = plcarcim_config_t{CIERTO, 1};   // built in: the units and signs drawn
+    if (s_servicios.lee_configuracion != NULL) s_servicios.lee_configuracion(config);
+}
+
 void plcarcim_registra_fnc_pilares(void)
 {
     fncpil_tabla()->pil_cargcim_cargas_a_cimentacion = cargas_a_cimentacion;
+    fncpil_tabla()->pil_cargcim_edita_despl_rotulos = dgcarcim_slot_edita_despl_rotulos;
 }

@@ -17,6 +17,7 @@
 #include "mensajes.h"
 #include "obra.h"
 #include "obrapunt.h"
+#include "opcomun.h"
 #include "odib.h"
 #include "recurgen.h"
 #include "opcont.h"
@@ -129,6 +130,14 @@ bool lado_cercano(const obra_t *obra, punto_t p, uint16_t *c, uint16_t *lado, do
 
 char *expande(const char *t) { return msg_expande(t); }
 
+// The click's point after the snaps of the job's point set (the contour
+// sides among them) when the status line has them on; the raw pointer
+// point otherwise.
+punto_t punto_capturado(char tecla, const obra_t *obra)
+{
+    return ocom_captura(tecla, ente_punto_pulsacion(), obra->puntos);
+}
+
 /* ---------------------------------------------------------------- new contour */
 
 uint16_t ultimo(const obra_t *obra) { return (uint16_t)(obra->numContornos - 1); }
@@ -216,10 +225,10 @@ void deshace_vertice(obra_t *obra)
     redibuja();
 }
 
-void anyade_vertice(obra_t *obra)
+void anyade_vertice(char tecla, obra_t *obra)
 {
     bool nuevo = false;
-    const uint16_t p = punto_de_clic(obra, ente_punto_pulsacion(), &nuevo);
+    const uint16_t p = punto_de_clic(obra, punto_capturado(tecla, obra), &nuevo);
     if (p == USHRT_MAX) return;
     const uint16_t c = ultimo(obra);
     if (obra_anyade_vertice_contorno(obra, c, p)) {
@@ -263,7 +272,7 @@ static int opcont_nuevo_evento(char tecla, obra_t *obra)
         deshace_vertice(obra);
         return 0;
     }
-    anyade_vertice(obra);
+    anyade_vertice(tecla, obra);
     return 0;
 }
 
@@ -315,7 +324,7 @@ int opcont_inserta_vertice_en_lado(char tecla, obra_t *obra)
     if (tecla == '2') return 1;
     uint16_t c, lado;
     double xp, yp;
-    const bool encontrado = lado_cercano(obra, ente_punto_pulsacion(), &c, &lado, &xp, &yp);
+    const bool encontrado = lado_cercano(obra, punto_capturado(tecla, obra), &c, &lado, &xp, &yp);
     ASERTO_TEXTO(encontrado, "encontrado");
     if (!encontrado) return 0;
     const uint16_t sig = opcont2_vertice_siguiente(obra, c, lado);
@@ -388,7 +397,7 @@ static int opcont_inserta_vertice_evento(char tecla, obra_t *obra)
     s_anclas.clear();
     if (s_contorno >= obra->numContornos) return 0;
     bool nuevo = false;
-    const uint16_t p = punto_de_clic(obra, ente_punto_pulsacion(), &nuevo);
+    const uint16_t p = punto_de_clic(obra, punto_capturado(tecla, obra), &nuevo);
     if (p == USHRT_MAX) return 0;
     pitido_ok();
     const BOOL cerrado = obra->contorno[s_contorno].cerrado;
@@ -436,7 +445,7 @@ static int opcont_mueve_vertice_evento(char tecla, obra_t *obra)
     s_anclas.clear();
     if (s_contorno >= obra->numContornos || s_vertice >= obra->contorno[s_contorno].numVertices) return 0;
     bool nuevo = false;
-    const uint16_t p = punto_de_clic(obra, q, &nuevo);
+    const uint16_t p = punto_de_clic(obra, punto_capturado(tecla, obra), &nuevo);
     if (p == USHRT_MAX) return 0;
     pitido_ok();
     const uint16_t ant = opcont_vertice_anterior(obra, s_contorno, s_vertice);

@@ -32,8 +32,14 @@
 // the current output channel; none is left once the sub-operation ends or
 // its anchors go.
 //
-// Not built yet: the snap of the pointer to the job's point set, distances
-// typed in the status line and the origin of relative input.
+// Snaps: the clicks that place a vertex (a new contour's vertices, the
+// vertex inserted on a side, the second click of the insertion by side and
+// of the move) take the pointer point after the snaps of the job's point
+// set (the contour sides among them, ocom_captura) while the status line's
+// snap button is on; picking a side or a vertex takes the raw pointer.
+//
+// Not built yet: distances typed in the status line (the distance step of
+// a point entered with a typed distance) and the origin of relative input.
 #pragma once
 
 #include <cstdint>

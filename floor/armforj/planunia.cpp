@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "alialvpl.h"
 #include "armserv.h"
 #include "atrib.h"
 #include "bucledlg.h"
@@ -53,6 +54,13 @@ double s_signo = 1.0;    // -1 when the direction was reversed for reading
 double s_cos = 1.0, s_sen = 0.0;   // reading direction of the texts
 
 const double TOLERANCIA = 0.00005;
+
+// The hollow-core alignment being drawn: its bar groups (NULL for a joist
+// alignment) and whether wide groups keep their bar count in the labels.
+const array_t *s_grupos_alv = NULL;
+BOOL s_total_barras_alv = FALSO;
+// Beyond this width (m) a group's bar count is left out of its labels.
+const double ANCHO_CON_NUMERO = 0.7;
 
 // The drawing of one alignment: channel, parameters and the alignment.
 struct dibujo_t {
@@ -104,6 +112,18 @@ void texto_armado(char *buf, size_t tam, const barra_arm_t *b, BOOL longitud)
 {
     char diam[32];
     armserv_texto_diametro(bararmfo_ind_diametro(b), diam, sizeof diam);
+    if (s_grupos_alv != NULL) {
+        // a hollow-core bar: its count field is the spacing (mm); the bars
+        // over the first group's width lead the text unless the group is wide
+        double ancho = 0.0;
+        const uint32_t n = alialvpl_num_barras(s_grupos_alv, &ancho, b);
+        const BOOL con_numero = n > 0 && n < USHRT_MAX && (ancho <= ANCHO_CON_NUMERO || s_total_barras_alv);
+        const BOOL metros = armserv_longitudes_en_metros();
+        opcdib_rotulo(buf, (uint16_t)tam, NULL, USHRT_MAX, con_numero ? (uint16_t)n : USHRT_MAX, diam, USHRT_MAX, FALSO,
+                      longitud ? longitud_total(b) / 100.0 : DBL_MAX, DBL_MAX, metros ? 0 : 1, metros ? 2 : 0,
+                      bararmfo_num_barras(b) / 1000.0, 0, 2);
+        return;
+    }
     if (!longitud) {
         opcdib_rotulo_barras(buf, (uint16_t)tam, bararmfo_num_barras(b), diam);
         return;
@@ -606,4 +626,52 @@ int pua_opciones_vista(char, int opcion, void *)
     }
     dlg_LiberaDlog(dlg);
     return -1;
+}
+
+/* ---------------------------------------------------------------- hollow-core alignments */
+
+// The alignment drawing's parameters from the hollow-core view options.
+static pua_parametros_t parametros_alveoplacas(double divisor, const pua_vistas_alveoplacas_t *v)
+{
+    pua_parametros_t p = {};
+    p.divisor = divisor;
+    p.capa_lineas = v->capa_barras;
+    p.capa_textos = v->capa_textos;
+    p.capa_extremos = v->capa_extremos;
+    p.estilo = v->rotulo >= 1 && v->rotulo <= PUA_NUM_ESTILOS ? v->rotulo : 1;
+    p.acotar = v->acotar_patillas ? 1 : 0;
+    p.ver_ocultas = FALSO;
+    p.grueso = FALSO;
+    p.t1 = v->tam_textos;
+    p.t2 = v->tam_extremos;
+    return p;
+}
+
+static void dibuja_alineaciones_alveoplacas(vplan_salida_t *salida, double divisor, const array_t *alineaciones,
+                                            const pua_vistas_alveoplacas_t *v)
+{
+    if (salida == NULL || v == NULL || v->capa_barras == 0) return;
+    const pua_parametros_t p = parametros_alveoplacas(divisor, v);
+    const uint32_t n = alineaciones != NULL ? arr_GetNumElementos(alineaciones) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        alineacion_alveoplaca_t *a = (alineacion_alveoplaca_t *)arr_GetPuntero(alineaciones, i);
+        if (a == NULL) continue;
+        // the labels count the bars over the first group only when there is one
+        s_grupos_alv = a->grupos_barras != NULL && arr_GetNumElementos(a->grupos_barras) > 0 ? a->grupos_barras : NULL;
+        s_total_barras_alv = v->numero_total_barras;
+        pua_dibuja_alineacion(salida, alialvpl_ali_forjado(a), &p);
+        s_grupos_alv = NULL;
+        s_total_barras_alv = FALSO;
+    }
+}
+
+void pua_vistas_alveoplacas(vplan_salida_t *salida, const array_t *alineaciones, const pua_vistas_alveoplacas_t *vistas)
+{
+    dibuja_alineaciones_alveoplacas(salida, 1.0, alineaciones, vistas);
+}
+
+void pua_plano_alveoplacas(vplan_salida_t *salida, double divisor, const array_t *alineaciones,
+                           const pua_vistas_alveoplacas_t *opciones)
+{
+    dibuja_alineaciones_alveoplacas(salida, divisor > 0 ? divisor : 1.0, alineaciones, opciones);
 }

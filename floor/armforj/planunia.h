@@ -48,9 +48,17 @@
 //     channel), where the drawing took the floor mode's layers, which this
 //     mode never defines: its first bar stopped the program with an
 //     internal error.
-// Not built yet: the hollow-core distribution drawing and views
-// (pua_plano_alveoplacas, pua_vistas_alveoplacas); hollow-core bars are
-// drawn as joist bars of one row.
+//
+// Hollow-core alignments (pua_vistas_alveoplacas on the screen,
+// pua_plano_alveoplacas on a sheet) are drawn with the same routine, one
+// row a bar, with the layers, text heights and label style of the
+// hollow-core view options; a bar's count field is its spacing in mm, and
+// its labels lead with the bars over the alignment's first group width
+// (alialvpl_num_barras) unless that width is above 0.7 m and the view
+// options do not keep the count.
+// Not built yet: the distribution drawing of hollow-core bar groups (the
+// dimension lines with arrowheads across the strips and their width text,
+// on the distribution layer).
 #pragma once
 
 #include <cstdint>
@@ -113,6 +121,28 @@ void pua_dibuja_marcas(vplan_salida_t *salida, double divisor, uint8_t capa);
 // freed with the separation marks they brought.
 void pua_plano_grupo(vplan_salida_t *salida, double divisor, const uint8_t capas[5], double t1, double t2,
                      struct planta_uni_t *planta);
+
+/* ---------------------------------------------------------------- hollow-core alignments */
+
+// The hollow-core view options the drawing takes (the floor program's view
+// record for the screen, or the one derived from a sheet's plan type).
+typedef struct pua_vistas_alveoplacas_t {
+    uint8_t capa_barras;        // bar lines; 0 nothing
+    uint8_t capa_textos;        // diameter and spacing texts; 0 none
+    uint8_t capa_extremos;      // end lengths and hook dimensions; 0 none
+    uint8_t capa_distribucion;  // distribution of the bar groups; 0 none
+    double tam_textos, tam_extremos, tam_distribucion;   // text heights (m)
+    int16_t rotulo;             // label style 1..18 of every bar
+    BOOL acotar_patillas;
+    BOOL numero_total_barras;   // wide groups keep their bar count
+} pua_vistas_alveoplacas_t;
+
+// Every hollow-core alignment of the array (alineacion_alveoplaca_t *):
+// on the screen with the view options as they are, or on a sheet with its
+// model lengths and heights divided by divisor.
+void pua_vistas_alveoplacas(vplan_salida_t *salida, const array_t *alineaciones, const pua_vistas_alveoplacas_t *vistas);
+void pua_plano_alveoplacas(vplan_salida_t *salida, double divisor, const array_t *alineaciones,
+                           const pua_vistas_alveoplacas_t *opciones);
 
 /* ---------------------------------------------------------------- the screen of the mode */
 

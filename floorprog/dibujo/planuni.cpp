@@ -13,6 +13,8 @@
 #include "contorno.h"
 #include "micono.h"
 #include "ope.h"
+#include "confgce.h"
+#include "opsalveo.h"
 #include "opgendib.h"
 #include "planfpx.h"
 #include "planta.h"
@@ -346,6 +348,26 @@ void sp_titulo_hipotesis(vplan_salida_t *salida, obra_t *obra, BYTE hipotesis, d
 
 /* ---------------------------------------------------------------- the sheet */
 
+// The floor's hollow-core alignments on the sheet, with the hollow-core
+// view options the plan type gives (a layer the sheet has no pen for is
+// left out).
+static void dibuja_alineaciones_alveoplacas(vplan_salida_t *salida, const uint8_t *plumas, const plano_t *plano,
+                                            double divEscala, planta_uni_t *planta)
+{
+    const array_t *alineaciones = pl_alineaciones_alveoplacas(planta);
+    if (alineaciones == NULL || arr_GetNumElementos(alineaciones) == 0) return;
+    vistas_alveoplacas_t pantalla, v;
+    confgce_vistas_alveoplacas_defecto(&pantalla);
+    if (confgce_existe()) pantalla = *confgce_vistas_alveoplacas();
+    opsalveo_vistas_plano(plano, divEscala, &pantalla, &v);
+    const auto capa = [&](uint8_t c) {
+        return c != 0 && c < PLV_NUM_ELEMENTOS && plumas[c] != 0 && plvElementos[c].capa != NULL ? c : (uint8_t)0;
+    };
+    pua_vistas_alveoplacas_t o = opsalveo_vistas_alineaciones(&v, CIERTO);
+    for (uint8_t *c : {&o.capa_barras, &o.capa_textos, &o.capa_extremos, &o.capa_distribucion}) *c = capa(*c);
+    pua_plano_alveoplacas(salida, divEscala, alineaciones, &o);
+}
+
 int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obra, plano_t *plano, double divEscala_d,
                        BYTE hipotesis, int16_t conCosmetica, BYTE *plumas, BYTE *colores)
 {
@@ -383,6 +405,7 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
             capas[k] = plumas[fila] != 0 && plvElementos[fila].capa != NULL ? (uint8_t)fila : 0;
         }
         pua_plano_grupo(salida, divEscala, capas, m_altBarras, m_altExtremosBarras, planta);
+        dibuja_alineaciones_alveoplacas(salida, plumas, plano, divEscala, planta);
     }
     sp_dibuja_cargas(salida, planta, hipotesis, plano, divEscala);
     if (fichero) vplan_termina_bloque(salida);
@@ -397,6 +420,7 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     vdef_plPlano = NULL;
     return 1;
 }
+
 
 int16_t pln_plano_de_planta(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t, plano_t *plano,
                             double divEscala_d, int16_t, int16_t conCosmetica, BYTE hipotesis)

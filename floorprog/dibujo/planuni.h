@@ -6,7 +6,9 @@
 // callback table, selplan.h); the sheet opens the plot file, turns the plan
 // type's options into the pen and colour of each of the 104 element layers
 // (sp_plumas_plano), defines the layers, writes the floor's content
-// (planunip.h), the negative reinforcement, the loads of a load plan with
+// (planunip.h), the negative reinforcement of joist floors and the floor's
+// hollow-core alignments (with the view record derived from the plan type,
+// a layer without its pen left out), the loads of a load plan with
 // its hypothesis title, the annotations, and closes the file.
 // sp_dibuja_hoja is the part between opening and closing, on any channel:
 // the batch drawing of TRABEX writes with it the floor plan of each group

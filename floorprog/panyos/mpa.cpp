@@ -418,7 +418,7 @@ BOOL mpa_asigna_datos_actuales(panyo_t **ppa, double angulo, const punto_t *punt
 // The reference point of a beam-direction assignment: by the beam piece of
 // the panel nearest to the pick, its support midpoint moved toward the
 // panel so that the first joist keeps a full gap from the beam face.
-static punto_t punto_referencia(panyo_t *pa, viga_t *vi, const punto_t *pick, double b, struct planta_uni_t *)
+static punto_t punto_referencia(panyo_t *pa, viga_t *vi, const punto_t *pick, double b, struct planta_uni_t *planta)
 {
     const mpa_defectos_t *d = mpa_defectos();
     if (d->tipo_entrada == MPA_ENTRADA_LOSA) return punto_t{0, 0};
@@ -429,7 +429,15 @@ static punto_t punto_referencia(panyo_t *pa, viga_t *vi, const punto_t *pick, do
     if (trv == NULL) return *pick;
     const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
     const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
-    const int32_t lado = trv_lado_de_panyo(trv, pa, FALSO);
+    int32_t lado = trv_lado_de_panyo(trv, pa, FALSO);
+    if (lado == LADO_TRV_NO_ASIGNADO && planta != NULL) {
+        // a panel just closed by new beams has no sides on its pieces until
+        // its outline is computed
+        uint16_t num = 0;
+        lista_t **recs = pa_obtiene_recs(&num, pa, 0, planta);
+        pa_libera_array_recs(recs, num);
+        lado = trv_lado_de_panyo(trv, pa, FALSO);
+    }
     if (lado != LADO_TRV_IZQ && lado != LADO_TRV_DER) {
         ERROR_INTERNO();
         return *pick;

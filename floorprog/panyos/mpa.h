@@ -32,7 +32,11 @@
 //     panel is left as it was;
 //   - a change whose angle stays undetermined is reported and changes
 //     nothing (no undetermined angle is stored);
-//   - a dome code above 255 is reported and stored as 255.
+//   - a dome code above 255 is reported and stored as 255;
+//   - a direction taken from a beam of a panel its new beams had just
+//     closed found the beam's piece with no side yet and ended the program
+//     on an internal error: the panel's outline is computed first, which
+//     gives its pieces their sides.
 #pragma once
 
 #include <cstdint>

@@ -63,6 +63,9 @@ void obtAlv_obtiene_placas_panyo(panyo_t *pa);
 // none when the user cancels.  The key is kept for the whole run.
 void obtAlv_selecciona_clave_defecto(uint16_t normaHorm);
 const char *obtAlv_clave_defecto(void);   // NULL when none
+// Sets the default type without the dialog (NULL or "" none); a key longer
+// than 8 characters is refused (FALSO) and leaves the default as it was.
+BOOL obtAlv_pon_clave_defecto(const char *clave);
 
 // Menu rows of the floor mode (selection options: 0 go on, -1 finished).
 // Each pick gives the default type to the smallest panel at the point (a
@@ -75,4 +78,8 @@ int obtAlv_asignar_alveoplacas(char tecla, int opcion, struct planta_uni_t *plan
 int obtAlv_meter_zuncho_limite(char tecla, int opcion, struct planta_uni_t *planta);
 // One pick of each; CIERTO when it changed the floor.
 BOOL obtAlv_asigna_en_punto(const punto_t *punto, struct planta_uni_t *planta);
+// The default type given to the panel pa (not a drop panel) at its own
+// point and angle, from the library of concrete code norma; CIERTO when it
+// became a hollow-core panel.
+BOOL obtAlv_asigna_panyo(panyo_t *pa, uint16_t norma, struct planta_uni_t *planta);
 BOOL obtAlv_zuncho_en_punto(const punto_t *punto, struct planta_uni_t *planta);

@@ -48,3 +48,12 @@ void obtAlv_selecciona_clave_defecto(uint16_t normaHorm)
 }
 
 const char *obtAlv_clave_defecto(void) { return s_clave_alveoplaca_defecto[0] != '\0' ? s_clave_alveoplaca_defecto : NULL; }
+
+BOOL obtAlv_pon_clave_defecto(const char *clave)
+{
+    const size_t n = clave != NULL ? strlen(clave) : 0;
+    if (n > ALVEOPLA_MAX_CLAVE) return FALSO;
+    if (n > 0) memcpy(s_clave_alveoplaca_defecto, clave, n);
+    s_clave_alveoplaca_defecto[n] = '\0';
+    return CIERTO;
+}

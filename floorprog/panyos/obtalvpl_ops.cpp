@@ -72,14 +72,11 @@ static char *copia_en_obra(const char *clave, const obra_t *obra, array_t *fabri
     return ruta;
 }
 
-BOOL obtAlv_asigna_en_punto(const punto_t *punto, struct planta_uni_t *planta)
+BOOL obtAlv_asigna_panyo(panyo_t *pa, uint16_t norma, struct planta_uni_t *planta)
 {
     const char *clave = obtAlv_clave_defecto();
-    if (punto == NULL || planta == NULL || clave == NULL) return FALSO;
-    panyo_t *pa = pa_busca_panyo_en_punto(punto, pl_panyos(planta));
-    if (pa == NULL || pa_abaco(pa)) return FALSO;
+    if (pa == NULL || planta == NULL || clave == NULL || pa_abaco(pa)) return FALSO;
     obra_t *obra = pl_obra(planta);
-    const uint16_t norma = (uint16_t)(obra != NULL ? obra->normaHorm : vdefObra.normaHorm);
     array_t *fabricantes = arr_CrearPunteros();
     if (!alveopla_fabricantes(fabricantes, FALSO, norma) || arr_GetNumElementos(fabricantes) == 0) {
         di_DlogInfo("No existen alveoplacas para esta norma");
@@ -102,6 +99,14 @@ BOOL obtAlv_asigna_en_punto(const punto_t *punto, struct planta_uni_t *planta)
     if (carpeta != NULL) cad_libera(carpeta);
     alveopla_libera_fabricantes(fabricantes);
     return hay;
+}
+
+BOOL obtAlv_asigna_en_punto(const punto_t *punto, struct planta_uni_t *planta)
+{
+    if (punto == NULL || planta == NULL || obtAlv_clave_defecto() == NULL) return FALSO;
+    panyo_t *pa = pa_busca_panyo_en_punto(punto, pl_panyos(planta));
+    const obra_t *obra = pl_obra(planta);
+    return obtAlv_asigna_panyo(pa, (uint16_t)(obra != NULL ? obra->normaHorm : vdefObra.normaHorm), planta);
 }
 
 BOOL obtAlv_zuncho_en_punto(const punto_t *punto, struct planta_uni_t *planta)

@@ -96,6 +96,23 @@ void opsalveo_vistas_plano(const plano_t *o, double d, const vistas_alveoplacas_
     v->tam_patillas = altura(d, o->rotulado_armados.tamanyo3);
 }
 
+pua_vistas_alveoplacas_t opsalveo_vistas_alineaciones(const vistas_alveoplacas_t *v, BOOL plano)
+{
+    pua_vistas_alveoplacas_t o = {};
+    if (v == NULL) return o;
+    o.capa_barras = v->capa_barras_armados;
+    o.capa_textos = v->capa_diametro_separacion;
+    o.capa_extremos = v->capa_longitud_extremos;
+    o.capa_distribucion = v->capa_distribucion;
+    o.tam_textos = v->tam_diametro_separacion;
+    o.tam_extremos = v->tam_longitud_extremos;
+    o.tam_distribucion = v->tam_distribucion;
+    o.rotulo = plano ? v->rotulo_plano : v->rotulo_pantalla;
+    o.acotar_patillas = plano ? v->acotar_patillas_plano : v->acotar_patillas_pantalla;
+    o.numero_total_barras = v->ver_numero_total_barras;
+    return o;
+}
+
 /* ---------------------------------------------------------------- the dialog */
 
 static opsalveo_dialogo_rotulo_t s_dialogo_rotulo = NULL;

@@ -22,6 +22,7 @@
 
 #include "confgce.h"
 #include "dialogos.h"
+#include "planunia.h"
 
 struct plano_t;
 
@@ -41,6 +42,10 @@ void opsalveo_tamanyos_pantalla(double h4, double h3, double h2, double h1, doub
 // divisor and the screen record (label styles).
 void opsalveo_vistas_plano(const struct plano_t *opciones, double divEscala, const vistas_alveoplacas_t *pantalla,
                            vistas_alveoplacas_t *plano);
+// What the alignment drawing takes of a view record: its bar, label, end
+// length and distribution layers and heights, and the label style and hook
+// flag of a sheet (plano) or of the screen.
+pua_vistas_alveoplacas_t opsalveo_vistas_alineaciones(const vistas_alveoplacas_t *vistas, BOOL plano);
 
 /* ---------------------------------------------------------------- the options dialog */
 

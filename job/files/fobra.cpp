@@ -617,6 +617,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
 {
     ASERTO_PUNTERO(o->nombre);
     const char *ultimo = obra_nombre_fich_ultima_obra(o->con_estructura, o->con_conductos);
+    obra_recupera_grabacion_cortada(o->nombre);   // a replacement stopped between its renames
     // 1. no file: the "no job" title and no last job
     if (o->nombre == NULL || !vdir_existe_fichero(o->nombre)) {
         char *t = msg_expande_entorno("#905#");

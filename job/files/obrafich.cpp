@@ -133,7 +133,7 @@ static BOOL comprueba_cabecera(FILE *f, const char *path, int32_t longitud, size
     return CIERTO;
 }
 
-BOOL obra_es_fichero_obra(const char *path, size_t size, char *titulo)
+static BOOL es_fichero_obra(const char *path, size_t size, char *titulo)
 {
     if (size != 0 && titulo != NULL) titulo[0] = '\0';
     if (path == NULL || !vdir_existe_fichero(path)) return FALSO;
@@ -144,6 +144,26 @@ BOOL obra_es_fichero_obra(const char *path, size_t size, char *titulo)
     fclose(f);
     if (!ok && size != 0 && titulo != NULL) titulo[0] = '\0';
     return ok;
+}
+
+void obra_recupera_grabacion_cortada(const char *path)
+{
+    if (path == NULL || vdir_existe_fichero(path)) return;
+    const char *nombre = path;
+    for (const char *p = path; *p != '\0'; p++)
+        if (*p == '\\' || *p == '/' || *p == ':') nombre = p + 1;
+    const char *punto = strrchr(nombre, '.');
+    char *ext = vdir_extension_dolar(punto != NULL ? punto : "");
+    char *respaldo = vdir_cambia_extension(path, ext);
+    cad_libera(ext);
+    if (respaldo != NULL && es_fichero_obra(respaldo, 0, NULL)) vdir_renombra(respaldo, path);
+    if (respaldo != NULL) cad_libera(respaldo);
+}
+
+BOOL obra_es_fichero_obra(const char *path, size_t size, char *titulo)
+{
+    obra_recupera_grabacion_cortada(path);
+    return es_fichero_obra(path, size, titulo);
 }
 
 // ---------------------------------------------------------------- last-job files

@@ -22,6 +22,11 @@
 //          3  u16  length of the signature, then OBRA_FIRMA_FICHERO's bytes
 //          .  u16  length of the title, then its bytes
 //
+// Fault mended: a write of the main file stopped between its two renames
+// left no file under the job's name, and the next start said the job
+// could not be read although its previous version was whole beside it; the
+// checks and the reader take that version back first.
+//
 // Rules: every builder writes into a caller's buffer of the size it is given
 // and writes "" (after a failed check) when the result does not fit; strings
 // returned are new, freed with cad_libera.
@@ -58,6 +63,13 @@ BOOL obra_se_puede_crear(const struct obra_t *obra, const char *nombre, BOOL sin
 // title goes into titulo, a buffer of size bytes: cut to size - 1
 // characters and always terminated.
 BOOL obra_es_fichero_obra(const char *path, size_t size, char *titulo);
+// A job file replaced by its writer is renamed to its backup (the extension
+// ending in '$') before the new one takes its name: a program stopped
+// between the two renames leaves the whole previous file under the backup
+// name and none under path.  With path missing and a job file under its
+// backup name, the backup takes path back.  obra_es_fichero_obra and the
+// job reader do it first.
+void obra_recupera_grabacion_cortada(const char *path);
 
 // ---- last-job files
 const char *obra_nombre_fich_ultima_obra(BOOL con_estructura, BOOL con_conductos);

@@ -149,6 +149,42 @@ TEST_F(ObraFicheros, ReconoceLaCabeceraDeUnFicheroDeObra)
     EXPECT_NE(m.find("A.q8e"), std::string::npos) << m;
 }
 
+// A replacement of the job file stopped between its two renames leaves
+// the previous file under the backup name only: the check takes it back
+// under the job's name.  A backup that is no job file, or a job file still
+// under its name, is left alone.
+TEST_F(ObraFicheros, UnaGrabacionCortadaEntreLosRenombresSeRecupera)
+{
+    const std::string obra = cabecera(60, OBRA_FIRMA_FICHERO, "Casa") + "resto";
+    const std::filesystem::path real = unidad.en("usr/VELK/Q8W/DATOS/A.q8e"), respaldo = unidad.en("usr/VELK/Q8W/DATOS/A.q8$");
+    const char *ruta = "\\usr\\VELK\\Q8W\\DATOS\\A.q8e";
+    struct Caso {
+        const char *que;
+        const char *real;       // NULL: none
+        std::string respaldo;
+        bool es, recuperado;
+    } casos[] = {
+        {"solo el respaldo", NULL, obra, true, true},
+        {"respaldo que no es una obra", NULL, "otra cosa", false, false},
+        {"la obra en su nombre", "nueva", obra, false, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        std::filesystem::remove(real);
+        if (c.real != NULL) UnidadPrueba::escribe(real, c.real);
+        UnidadPrueba::escribe(respaldo, c.respaldo);
+        EXPECT_EQ(obra_es_fichero_obra(ruta, 0, NULL) == CIERTO, c.es);
+        EXPECT_EQ(std::filesystem::exists(respaldo), !c.recuperado);
+        if (c.recuperado) {
+            EXPECT_EQ(UnidadPrueba::lee(real), obra);
+        } else if (c.real != NULL) {
+            EXPECT_EQ(UnidadPrueba::lee(real), c.real);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(real));
+        }
+    }
+}
+
 TEST_F(ObraFicheros, UltimaObraSinUnidadEnLaActualYConElLaEnOtra)
 {
     const std::filesystem::path ult = unidad.en("usr/VELK/Q8W/ENTPIL2.ULT");

@@ -23,6 +23,8 @@
 
 #include "bucledlg.h"
 #include "dialogos.h"
+#include "dobr.h"
+#include "plat_dibujo.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
@@ -521,4 +523,164 @@ TEST_F(DgedpilDialogo, LaFlechaAbajoPasaALaPlantaDeDebajo)
     EXPECT_EQ(dgedpil_edita_pilar(&o, 0, p), 1);
     EXPECT_EQ(s_foco_tras, 76 + 3 * 3);
     EXPECT_NEAR(descpiez_hdim_y(p->planta[2].pieza), 0.4, 1e-9);
+}
+
+/* ---------------------------------------------------------------- the elevation */
+
+// A pointer event at height h of the elevation's bar (select '1', second
+// button '2', none '0').
+void en_altura(qdlog d, const obra_t *obra, double h, BYTE boton)
+{
+    int16_t x, y;
+    dobr_punto_a_pixel(dobr_ancho_vista(obra) / 2.0 + 0.75, h, &x, &y);
+    evento_t e{};
+    e.tipo = _EVT_MOUSE;
+    e.boton = boton;
+    e.posicion = (uint32_t)(uint16_t)x | ((uint32_t)(uint16_t)y << 16);
+    d->func(d, &e);
+}
+
+// The colour of the dialog's pixel at height h of the bar.
+plat_color_t pixel_en_altura(qdlog d, const obra_t *obra, double h)
+{
+    int16_t x, y;
+    dobr_punto_a_pixel(dobr_ancho_vista(obra) / 2.0 + 0.75, h, &x, &y);
+    plat_hwnd_t antes = NULL;
+    plat_dc_t *dc_antes = NULL;
+    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc_antes);
+    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+    bucle_RestauraVentana(d->hdlg, NULL, antes, dc_antes);
+    return c;
+}
+
+// Each row: the column's range, the pointer steps on the elevation (floors
+// 3 m each: groups 1, 2 at 3 and 6 m, group 3 of three floors up to 15 m,
+// groups 4 and 5 at 18 and 21 m) and the range the column has when the
+// dialog is accepted.  A drop is taken at the event after it.
+struct CasoAlzado {
+    const char *que;
+    uint16_t gpi, gpf;
+    std::vector<std::pair<double, BYTE>> pasos;
+    uint16_t queda_gpi, queda_gpf;
+    char arranque;
+};
+
+TEST_F(DgedpilDialogo, LosExtremosSeArrastranEnElAlzado)
+{
+    const CasoAlzado casos[] = {
+        {"the start off the foundation", 0, 5, {{0.0, '1'}, {3.0, '0'}, {3.0, '1'}, {3.0, '0'}}, 1, 5, 'A'},
+        {"the end down a group", 0, 5, {{21.0, '1'}, {18.0, '0'}, {18.0, '1'}, {18.0, '0'}}, 0, 4, 'C'},
+        {"onto a group of three floors: ignored", 0, 5, {{21.0, '1'}, {12.0, '0'}, {12.0, '1'}, {12.0, '0'}}, 0, 5,
+         'C'},
+        {"past the other end: ignored", 1, 2, {{3.0, '1'}, {6.0, '0'}, {6.0, '1'}, {6.0, '0'}}, 1, 2, 'A'},
+        {"the second button gives it up", 0, 5, {{0.0, '1'}, {3.0, '0'}, {3.0, '2'}, {3.0, '0'}}, 0, 5, 'C'},
+        {"a tie moves the end", 1, 5, {{12.0, '1'}, {18.0, '0'}, {18.0, '1'}, {18.0, '0'}}, 1, 4, 'A'},
+        {"down to the foundation: founded", 1, 5, {{3.0, '1'}, {0.0, '0'}, {0.0, '1'}, {0.0, '0'}}, 0, 5, 'C'},
+    };
+    for (const CasoAlzado &c : casos) {
+        SCOPED_TRACE(c.que);
+        while (o.numPilares > 0) {
+            obra_libera_pilar(&o.pilar[o.numPilares - 1], NULL);
+            o.numPilares--;
+        }
+        pilar_t *p = pilar(c.gpi, c.gpf);
+        if (c.gpi > 0) p->cimentacion_o_apeo = 'A';
+        const obra_t *po = &o;
+        s_paso = [&, po](qdlog d) {
+            for (const auto &e : c.pasos) en_altura(d, po, e.first, e.second);
+        };
+        EXPECT_EQ(dgedpil_edita_pilar(&o, 0, &o.pilar[0]), 1);
+        EXPECT_EQ(o.pilar[0].gpi, c.queda_gpi);
+        EXPECT_EQ(o.pilar[0].gpf, c.queda_gpf);
+        EXPECT_EQ(o.pilar[0].cimentacion_o_apeo, c.arranque);
+        EXPECT_EQ(prueba_invariantes_obra(&o), "");
+    }
+}
+
+// While an end is dragged the bar is drawn highlighted; a click on another
+// item gives the drag up: the bar as it was, and the range unchanged.  From
+// the floor program the elevation takes no drag.
+TEST_F(DgedpilDialogo, ElArrastreSeResaltaYOtroItemLoDeja)
+{
+    pilar(0, 5);
+    plat_color_t quieto = 0, arrastrando = 0, dejado = 0;
+    bool habilitado = false;
+    s_paso = [&](qdlog d) {
+        habilitado = (dlg_GetItem(d, 6)->flags & ITEM_HABILITADO) != 0;
+        quieto = pixel_en_altura(d, &o, 10.5);
+        en_altura(d, &o, 0.0, '1');
+        en_altura(d, &o, 3.0, '0');
+        arrastrando = pixel_en_altura(d, &o, 10.5);
+        qitem angulo = dlg_GetItem(d, 10);
+        evento_t e{};
+        e.tipo = _EVT_MOUSE;
+        e.boton = '1';
+        e.posicion = (uint32_t)(uint16_t)((angulo->ritem.left + angulo->ritem.right) / 2) |
+                     ((uint32_t)(uint16_t)((angulo->ritem.top + angulo->ritem.bottom) / 2) << 16);
+        angulo->func(d, angulo, &e);
+        dejado = pixel_en_altura(d, &o, 10.5);
+        en_altura(d, &o, 3.0, '1');   // no drag to drop: a click that takes the start again
+        en_altura(d, &o, 0.0, '0');
+        en_altura(d, &o, 0.0, '1');
+        en_altura(d, &o, 0.0, '0');
+    };
+    EXPECT_EQ(dgedpil_edita_pilar(&o, 0, &o.pilar[0]), 1);
+    EXPECT_TRUE(habilitado);
+    EXPECT_NE(quieto, arrastrando);
+    EXPECT_EQ(quieto, dejado);
+    EXPECT_EQ(o.pilar[0].gpi, 0);
+
+    s_paso = [&](qdlog d) {
+        habilitado = (dlg_GetItem(d, 6)->flags & ITEM_HABILITADO) != 0;
+        en_altura(d, &o, 0.0, '1');
+        en_altura(d, &o, 3.0, '0');
+        en_altura(d, &o, 3.0, '1');
+        en_altura(d, &o, 3.0, '0');
+    };
+    EXPECT_TRUE(dgedpil_edita_pilar_planta(&o, 0));
+    EXPECT_FALSE(habilitado);
+    EXPECT_EQ(o.pilar[0].gpi, 0);
+}
+
+// Up to 15 floors the dialog is compact: the rows' frame ends under the
+// last floor's row (7 rows at least), the elevation ends with it and the
+// buttons lie under the elevation, so the dialog is shorter than a job of
+// more floors shows it; from 16 floors the full 30 rows.
+TEST_F(DgedpilDialogo, HastaQuincePlantasElDialogoEsCompacto)
+{
+    struct Forma {
+        int16_t alto_dlg, fondo_marco, fondo_fila, fondo_alzado, arriba_ok, fondo_ok;
+    };
+    auto forma = [&]() {
+        Forma f{};
+        s_paso = [&](qdlog d) {
+            f.alto_dlg = (int16_t)(d->rect.bottom - d->rect.top);
+            f.fondo_marco = dlg_GetItem(d, 15)->ritem.bottom;
+            const int16_t filas = (int16_t)(o.numPlantas > 7 ? (o.numPlantas < 30 ? o.numPlantas : 30) : 7);
+            f.fondo_fila = dlg_GetItem(d, (int16_t)(16 + 2 * (filas - 1)))->ritem.bottom;
+            f.fondo_alzado = dlg_GetItem(d, 6)->ritem.bottom;
+            f.arriba_ok = dlg_GetItem(d, 0)->ritem.top;
+            f.fondo_ok = dlg_GetItem(d, 0)->ritem.bottom;
+        };
+        EXPECT_EQ(dgedpil_edita_pilar(&o, 0, &o.pilar[0]), 1);
+        return f;
+    };
+    pilar(0, 5);
+    const Forma siete = forma();   // 7 floors: 7 rows
+    for (int k = 0; k < 5; k++) prueba_grupo_de_plantas(&o, 1);
+    const Forma doce = forma();    // 12 floors
+    for (int k = 0; k < 4; k++) prueba_grupo_de_plantas(&o, 1);
+    const Forma dieciseis = forma();   // 16 floors: the full form
+    for (const Forma *f : {&siete, &doce}) {
+        EXPECT_GE(f->fondo_marco, f->fondo_fila);
+        EXPECT_LT(f->fondo_marco - f->fondo_fila, 12);
+        EXPECT_GE(f->fondo_alzado, f->fondo_marco);
+        EXPECT_GT(f->arriba_ok, f->fondo_alzado);
+        EXPECT_LT(f->alto_dlg, dieciseis.alto_dlg);
+    }
+    EXPECT_LT(siete.alto_dlg, doce.alto_dlg + 1);
+    EXPECT_GT(doce.fondo_marco, siete.fondo_marco);
+    EXPECT_GE(dieciseis.fondo_marco, dieciseis.fondo_fila);
+    EXPECT_GT(dieciseis.arriba_ok, dieciseis.fondo_alzado);
+    EXPECT_GT(dieciseis.arriba_ok, dieciseis.fondo_marco - 20);
 }

@@ -3,8 +3,10 @@
 // job compared field by field (the sign table of the base forces, a column
 // above the foundation left out, the reinforcement pairs, the face without
 // bars), the codes that forbid start reinforcement, a job without columns,
-// the writer missing ("not available", nothing handed over) and a founded
-// column without design results refused by name with nothing handed over.
+// a calculated job of three columns exported whole from its forces file
+// with two hypotheses (hand figures), the writer missing ("not
+// available", nothing handed over) and a founded column without design
+// results refused by name with nothing handed over.
 #include "expacim.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,109 @@ TEST_F(Exportacion, LosRegistrosLlevanLaCabeceraYElArranqueConSusSignos)
     EXPECT_EQ(c.momentosY, std::vector<double>{-5.0});
     EXPECT_EQ(reg.cabecerasLiberadas, 1);
     EXPECT_EQ(reg.pilaresLiberados, 1);
+    EXPECT_EQ(cajas_vistas(), 0);
+}
+
+// A calculated job taken the whole way: three columns designed by the
+// column design from their worst-case sets, two real hypotheses (dead and
+// live) in the forces file, P1 starting on the foundation, P2 founded above
+// it ('C'), P3 propped ('A'); the export reads the start of every founded
+// column from the forces file and hands the writer the two records, figures
+// worked by hand from the stored forces (N, Mx, My, Qx, Qy, T go as N, -Mx,
+// -My, -Qx, -Qy, T) and from the plan (the offset turned by the column's
+// angle), bars as designed.
+TEST_F(Exportacion, UnaObraCalculadaSeExportaEnteraDesdeSusFicheros)
+{
+    datcalc_anyade_hipotesis(o.datosCalc, 1, 1., 0., FALSO, 0.);   // live load
+    const cota_ref_t nulo = cota_punto_nulo();
+    cota_anyade_coord(&nulo, 7.5, &nulo, 3.0, NULL, NULL, &o.puntos->PunBase, 0);
+    cota_anyade_coord(&nulo, 7.5, &nulo, 8.0, NULL, NULL, &o.puntos->PunBase, 0);
+    std::vector<pilar_t *> cols;
+    for (const char *ref : {"P1", "P2", "P3"}) {
+        pilar_t *p = columna({1, 1});
+        cad_libera(p->ref);
+        p->ref = cad_duplica(ref);
+        cols.push_back(p);
+    }
+    const sets_t sets = {{4, 0.2, 0.1}};
+    disena_obra(cols, {{sets, sets}, {sets, sets}, {sets, sets}});
+    // the plan: P1 offset (0.1, -0.05) unturned at (2, 3); P2 at (7.5, 3)
+    // turned a quarter with offset (0.1, 0.2); P3 at (7.5, 8)
+    for (uint16_t i = 0; i < 3; i++) {
+        pilar_t *p = &o.pilar[i];
+        ASSERT_NE(p->result, nullptr) << i;
+        p->punto = i;
+        obtramo_calculo(p, 0)->numPuntosEsf = 2;
+        obtramo_calculo(p, 0)->posEsfuerzos = 6 * 2 * i;
+    }
+    o.pilar[0].desplazamiento_x = 0.1;
+    o.pilar[0].desplazamiento_y = -0.05;
+    o.pilar[0].fijacion = 1;
+    o.pilar[1].giro = M_PI / 2;
+    o.pilar[1].desplazamiento_x = 0.1;
+    o.pilar[1].desplazamiento_y = 0.2;
+    o.pilar[1].fijacion = 5;
+    o.pilar[1].gpi = 1;
+    o.pilar[1].cimentacion_o_apeo = 'C';
+    o.pilar[2].gpi = 1;
+    o.pilar[2].cimentacion_o_apeo = 'A';
+    // the forces file: every column's bottom and top points, dead and live;
+    // the starts read the bottom one
+    const prueba_esf_t p1g = {12, 1.5, -2.5, 0.25, -0.75, 0.05}, p1q = {4, 0.5, 0.25, -0.125, 0.375, 0};
+    const prueba_esf_t p2g = {30, -3, 6, 1, 2, -0.5}, p2q = {8, 0, -1, 0.5, 0, 0.25};
+    const prueba_esf_t p3 = {99, 99, 99, 99, 99, 99}, cabeza = {1, 1, 1, 1, 1, 1};
+    escribe_resultado(".EHP", prueba_ehp({{p1g, p1q}, {cabeza, cabeza}, {p2g, p2q}, {cabeza, cabeza}, {p3, p3},
+                                          {cabeza, cabeza}}));
+
+    ASSERT_TRUE(expacim_exporta(&o));
+    ASSERT_EQ(prueba_exporcim().entregas.size(), 1u);
+    const ExportacionRecibida &r = prueba_exporcim().entregas[0];
+    EXPECT_EQ(r.nombre, "\\OBRAS\\PIL");
+    EXPECT_EQ(r.comentario, "Edificio Norte");
+    EXPECT_EQ(r.normaHorm, 1);
+    EXPECT_EQ(r.tipoHipotesis, (std::vector<uint16_t>{1, 2}));
+    ASSERT_EQ(r.pilares.size(), 2u);
+    struct Esperado {
+        const char *ref;
+        double x, y, angulo;
+        int32_t fijacion;
+        prueba_esf_t g, q;
+    } esperados[] = {{"P1", 2.1, 2.95, 0, 1, p1g, p1q}, {"P2", 7.5 - 0.2, 3.0 + 0.1, M_PI / 2, 5, p2g, p2q}};
+    for (size_t i = 0; i < 2; i++) {
+        const Esperado &e = esperados[i];
+        const PilarRecibido &c = r.pilares[i];
+        SCOPED_TRACE(e.ref);
+        EXPECT_EQ(c.referencia, e.ref);
+        EXPECT_NEAR(c.x, e.x, 1e-12);
+        EXPECT_NEAR(c.y, e.y, 1e-12);
+        EXPECT_DOUBLE_EQ(c.angulo, e.angulo);
+        EXPECT_EQ(c.fijacion, e.fijacion);
+        EXPECT_EQ(c.axiles, (std::vector<double>{e.g.N, e.q.N}));
+        EXPECT_EQ(c.momentosX, (std::vector<double>{-e.g.Mx, -e.q.Mx}));
+        EXPECT_EQ(c.momentosY, (std::vector<double>{-e.g.My, -e.q.My}));
+        EXPECT_EQ(c.cortantesX, (std::vector<double>{-e.g.Qx, -e.q.Qx}));
+        EXPECT_EQ(c.cortantesY, (std::vector<double>{-e.g.Qy, -e.q.Qy}));
+        EXPECT_EQ(c.torsores, (std::vector<double>{e.g.T, e.q.T}));
+        // the start's bars as the design took them from the fixture's
+        // table: four corners, two bars on one pair of faces, none on the
+        // other, each pair where the design put it
+        const tramo_result_t &a = o.pilar[i].result->arranque;
+        ASSERT_FALSE(a.insuficiente);
+        EXPECT_EQ(c.tipoPieza, DESCPIEZ_RECTANGULO);
+        EXPECT_EQ(c.armEsquinas.numBarras, 4);
+        EXPECT_EQ(c.armEsquinas.indDiam, diams[1]);
+        EXPECT_EQ(c.armCaraX.numBarras, a.rr.caraX.numBarras);
+        EXPECT_EQ(c.armCaraY.numBarras, a.rr.caraY.numBarras);
+        const expacim_barras_t &con = c.armCaraX.numBarras > 0 ? c.armCaraX : c.armCaraY;
+        const expacim_barras_t &sin = c.armCaraX.numBarras > 0 ? c.armCaraY : c.armCaraX;
+        EXPECT_EQ(con.numBarras, 2);
+        EXPECT_EQ(con.indDiam, diams[0]);
+        EXPECT_TRUE(vacio(sin));
+        EXPECT_TRUE(vacio(c.armCircular));
+        EXPECT_FALSE(c.conPlaca);
+    }
+    EXPECT_EQ(prueba_exporcim().cabecerasLiberadas, 1);
+    EXPECT_EQ(prueba_exporcim().pilaresLiberados, 2);
     EXPECT_EQ(cajas_vistas(), 0);
 }
 

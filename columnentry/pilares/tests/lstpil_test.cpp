@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "acciones.h"
+#include "asigcce.h"
+#include "obcarpil.h"
 #include "convers.h"
 #include "datmater.h"
 #include "diseno_prueba.h"
@@ -622,6 +624,141 @@ TEST_F(Listados, NormasCargasDeGruposYGruposDeCombinaciones)
     EXPECT_EQ(lee("/OBRA.LST").find("2.Cargas"), std::string::npos);
 }
 
+// The materials of the column listing: a job with walls lists the walls'
+// concrete by floors under the columns' (no walls: no walls' row).
+TEST_F(Listados, LosMaterialesListanElHormigonDeLosMuros)
+{
+    columna({1});
+    for (int i = 0; i < 3; i++) o.planta[i].horm_adicional = o.planta[i].horm_pilares_y_pantallas;
+    o.planta[2].horm_adicional.indice = 1;
+    auto materiales = [&] {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+        frt.capitulo[0].subCapitulo[1].marcado = 0;
+        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
+        frt_Libera(&frt);
+        mem_free(f);
+        return lee("/PIL.LST");
+    };
+    EXPECT_EQ(materiales().find(E(1360)), std::string::npos);
+    muro(MURO_HA_SOTANO);
+    const std::string l = materiales();
+    en_orden(l, {E(1015), "HA-25", E(1028), E(1360), "HA-25", "1,2", "HA-30", "3", "1.35"});
+    EXPECT_EQ(l.find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos);
+}
+
+// The concretes table: the slabs' and the foundation's concretes, the
+// columns' by floor groups and the walls' (each floor's second concrete),
+// the strengths times 10 in the unit of kind 5.
+TEST_F(Listados, LaTablaDeHormigonesConLosDeMuros)
+{
+    o.horm_forjados = material_t{};
+    o.horm_forjados.tipo = MAT_HORMIGON;
+    o.horm_forjados_cimentacion = o.horm_forjados;
+    o.horm_forjados_cimentacion.indice = 1;
+    for (int i = 0; i < 3; i++) o.planta[i].horm_adicional = o.planta[i].horm_pilares_y_pantallas;
+    o.planta[1].horm_adicional.indice = 1;   // the walls of floor 2 in HA-30
+    listado_t *l = vlist_abre_listado("/HORM.LST", 1);
+    listobra_tabla_hormigones(l, "Hormigones", &o);
+    vlist_cierra_listado(l);
+    const std::string t = lee("/HORM.LST");
+    const std::map<std::pair<int, int>, std::string> c = celdas(t);
+    EXPECT_EQ(c.at({0, 0}), E(1002));
+    EXPECT_EQ(c.at({1, 0}), E(1013));
+    EXPECT_EQ(c.at({1, 1}), "HA-25");
+    EXPECT_EQ(c.at({2, 0}), E(504));
+    EXPECT_EQ(c.at({2, 1}), "HA-30");
+    char f[32];
+    snprintf(f, sizeof f, "%.2f", conv_convierte(1, 5, 306 * 10.0));
+    EXPECT_EQ(c.at({2, 3}), f);
+    EXPECT_EQ(c.at({2, 4}), "1.35");
+    // every floor's columns in HA-25: text 1028
+    EXPECT_EQ(c.at({3, 0}), E(1015));
+    EXPECT_EQ(c.at({3, 2}), E(1028));
+    // the walls' floors 1 and 3 in HA-25 on line 0, floor 2 in HA-30 below
+    EXPECT_EQ(c.at({4, 0}), E(1360));
+    EXPECT_EQ(c.at({4, 2}), "1,3");
+    en_orden(t.substr(t.find(std::string(E(1360)))), {"HA-25", "1,3", "HA-30", "2", "1.35"});
+}
+
+// The bars table: the columns' steels, two normal beam series (each its own
+// row, "999: name"), one foundation series (the bare 1610), the slabs' row
+// and the foundation slabs' row.
+TEST_F(Listados, LaTablaDeBarrasConLasSeriesDeVigas)
+{
+    serie_vigas_t normales[2] = {}, cimentacion[1] = {};
+    normales[0].descripcion = (char *)"Serie A";
+    normales[1].descripcion = (char *)"Serie B";
+    for (serie_vigas_t *sv : {&normales[0], &normales[1], &cimentacion[0]})
+        for (material_t *m : {&sv->acero_pos_vigas, &sv->acero_neg_vigas, &sv->acero_montaje_vigas,
+                              &sv->acero_alma_vigas, &sv->acero_estr_vigas})
+            m->tipo = MAT_ACERO;
+    normales[1].acero_estr_vigas.indice = 1;
+    o.datosRes.VigasNormales = {2, normales};
+    o.datosRes.VigasCimentacion = {1, cimentacion};
+    listado_t *l = vlist_abre_listado("/BARRAS.LST", 1);
+    listobra_tabla_barras(l, "Barras", &o);
+    vlist_cierra_listado(l);
+    o.datosRes.VigasNormales = {};
+    o.datosRes.VigasCimentacion = {};
+    const std::string t = lee("/BARRAS.LST");
+    const std::map<std::pair<int, int>, std::string> c = celdas(t);
+    EXPECT_EQ(c.at({1, 0}), E(1015));
+    EXPECT_EQ(c.at({1, 1}), E(1003));
+    EXPECT_EQ(c.at({2, 0}), std::string(E(999)) + ": Serie A");
+    EXPECT_EQ(c.at({3, 0}), std::string(E(999)) + ": Serie B");
+    EXPECT_EQ(c.at({2, 1}), E(995));
+    EXPECT_EQ(c.at({4, 0}), E(1610));
+    EXPECT_EQ(c.at({5, 0}), E(1013));
+    EXPECT_EQ(c.at({5, 1}), E(1005));
+    EXPECT_EQ(c.at({6, 0}), E(1611));
+    // series B's ties (line 4 of row 3) in the second steel
+    en_orden(t.substr(t.find(std::string(E(999)) + ": Serie B")), {E(998), "B 400 S", "1.10"});
+}
+
+// The loads of the columns: a point and a uniform horizontal load on P1, a
+// vertical load on P2 in case 1 (case 2's sums all below 0.0001 leave its
+// line empty); a job without loads writes nothing, not even the title.
+TEST_F(Listados, LasCargasDeLosPilares)
+{
+    columna({1});
+    columna({1});
+    asigCCE_t *antes = o.asigCCE;
+    o.asigCCE = asigcce_crea(2);
+    carga_horz_pilar_t h[2] = {{1, CARGA_PUNTUAL, 0, 2.0, 1.5, 0.0}, {3, CARGA_UNIFORME, 1, 0.5, 0.25, 2.75}};
+    carga_vert_pilar_t v[2] = {{CARGA_N, 0, 10.0}, {CARGA_MX, 1, 0.00005}};
+    listado_t *l = vlist_abre_listado("/CARGAS.LST", 1);
+    listobra_cargas_pilares(l, "Cargas", "4", &o);   // no loads yet
+    o.pilar[0].numCargasHorz = 2;
+    o.pilar[0].cargaHorz = h;
+    o.pilar[1].numCargasVert = 2;
+    o.pilar[1].cargaVert = v;
+    listobra_cargas_pilares(l, "Cargas de pilares", "4", &o);
+    vlist_cierra_listado(l);
+    o.pilar[0].numCargasHorz = o.pilar[1].numCargasVert = 0;
+    o.pilar[0].cargaHorz = o.pilar[1].cargaVert = NULL;
+    asigcce_libera(o.asigCCE);
+    o.asigCCE = antes;
+    const std::string t = lee("/CARGAS.LST");
+    EXPECT_EQ(t.find("Cargas\r\n"), std::string::npos);
+    en_orden(t, {"Cargas de pilares", std::string("4.1 ") + E(1281), std::string("4.2 ") + E(1282)});
+    char b[64];
+    // the point load: "%.2f %s" in the unit of kind 1, its position
+    snprintf(b, sizeof b, "%.2f %s", conv_convierte(1, 1, 2.0), conv_texto_unidad(1));
+    en_orden(t, {"P1", E(1331), E(1353), b, "1.50"});
+    // the uniform load between its two positions
+    snprintf(b, sizeof b, "%.2f %s", conv_convierte(1, 2, 0.5), conv_texto_unidad(2));
+    std::string entre = std::string(E(55)) + " 0.25 " + E(56) + " 2.75";
+    en_orden(t, {E(1333), E(1354), b, entre});
+    // the vertical loads: P2's N of case 1 on line 0, nothing on line 1
+    const std::string vert = t.substr(t.find(std::string("4.2 ") + E(1282)));
+    snprintf(b, sizeof b, "%.2f", conv_convierte(1, 1, 10.0));
+    en_orden(vert, {"P2", b});
+    EXPECT_EQ(vert.find("\n2\r\n2\r\n1\r\n"), std::string::npos) << vert;   // row 2, column 2, line 1: empty
+}
+
 TEST_F(Listados, LosDatosDeSismoLosListaElModuloDeSismo)
 {
     // the installation's seismic tables
@@ -897,6 +1034,81 @@ protected:
     }
     int32_t sistema_ = 1;
 };
+
+// The job data chapter on the build's code 1 materials file alone, which
+// carries no cold-formed and no rolled steel: the chapter lists the column
+// steels and the plates' materials and leaves the profile steels table out
+// (it stopped the listing on an assertion); with the rolled steels read,
+// their row alone.
+class ListadosSinPerfiles : public ObraDisenoSobre<ObraTipos> {
+protected:
+    void SetUp() override
+    {
+        ObraDisenoSobre<ObraTipos>::SetUp();
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        conv_carga_textos();
+        o.datosRes.numSeries = 1;
+        o.datosRes.serie = const_cast<serie_diametros_t *>(serie());
+        o.titulo_1 = cad_duplica("Edificio de prueba");
+        o.acero_perfiles_conf_pilares = material_t{};
+        o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
+        o.acero_perfiles_lam_pilares = material_t{};
+        o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
+        lstpil_registra_servicios(NULL);
+    }
+    void TearDown() override
+    {
+        lstpil_registra_servicios(NULL);
+        cad_libera(o.titulo_1);
+        o.titulo_1 = NULL;
+        o.datosRes.serie = NULL;
+        o.datosRes.numSeries = 0;
+        conv_libera_textos();
+        acerolam_libera();
+        Internacional.sistema_unidades = sistema_;
+        ObraDisenoSobre<ObraTipos>::TearDown();
+    }
+    // The job data chapter alone, as the listings row writes it.
+    std::string datos_obra(std::string &cajas)
+    {
+        formato_t frt{};
+        lstpil_capitulo_t *f = NULL;
+        lstarm_define_capitulos(&frt, &f, &o, FALSO);
+        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+        frt.capitulo[0].subCapitulo[0].marcado = 0;
+        frt.capitulo[0].subCapitulo[1].marcado = 1;
+        cajas = prueba_mensajes_test(unidad, [&] { lstpil_escribe_listado("\\OBRAS\\PIL.LST", &frt, f, &o); });
+        frt_Libera(&frt);
+        mem_free(f);
+        return lee("\\OBRAS\\PIL.LST");
+    }
+    int32_t sistema_ = 1;
+};
+
+TEST_F(ListadosSinPerfiles, ElCapituloDeDatosSeEscribeSinLaTablaDePerfiles)
+{
+    columna({1});
+    ASSERT_EQ(DatMater.numAcerosPerfilConf, 0u);
+    ASSERT_EQ(acerolam_num_aceros(), 0u);
+    std::string cajas;
+    std::string l = datos_obra(cajas);
+    EXPECT_EQ(cajas, "");
+    en_orden(l, {titulo("1.", 577), titulo("1.1", 902), std::string("1.1.") + E(1252), E(1015),
+                 std::string("1.1.") + E(1392)});
+    EXPECT_EQ(l.find(E(1253)), std::string::npos);
+    EXPECT_EQ(l.find(E(1295)), std::string::npos);
+    // the rolled steels read: their row alone, no cold-formed one
+    const std::filesystem::path lam = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/ACEROLAM.N01";
+    std::filesystem::copy_file(lam, unidad.en("usr/VELK/CONFIG/ACEROLAM.N01"),
+                               std::filesystem::copy_options::skip_existing);
+    acerolam_lee(1);
+    ASSERT_GT(acerolam_num_aceros(), 0u);
+    l = datos_obra(cajas);
+    EXPECT_EQ(cajas, "");
+    en_orden(l, {std::string("1.1.") + E(1253), E(1295), E(1012), acerolam_nombre(0), std::string("1.1.") + E(1392)});
+    EXPECT_EQ(l.find(E(1010)), std::string::npos);
+}
 
 TEST_F(ListadosDisenados, EnLoteLaTablaDeArmadoLlevaLaComprobacionDelDiseno)
 {

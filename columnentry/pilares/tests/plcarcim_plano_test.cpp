@@ -23,6 +23,7 @@
 #include "convers.h"
 #include "cotas.h"
 #include "fncpilar.h"
+#include "pantalla_prueba.h"
 #include "prueba_informes.h"
 #include "tipos_prueba.h"
 #include "velkio.h"
@@ -274,13 +275,88 @@ TEST_F(PlanoCargasCompleto, ElPlanoLlevaLasSeccionesYLosRotulosEnSusAnclajes)
     EXPECT_EQ(l.find("Unidades y signos"), std::string::npos);
 }
 
+// The circles and lines of a plot file, in paper units.
+struct trazos_t {
+    std::vector<std::array<double, 3>> circulos;   // centre, radius
+    std::vector<std::array<double, 4>> lineas;
+};
+trazos_t trazos_del_fichero(const char *ruta)
+{
+    trazos_t t;
+    vplf_t *f = vplf_crea();
+    BYTE capa = 0;
+    if (!vplf_abre(f, ruta, "rb", &capa)) {
+        vplf_destruye(f);
+        ADD_FAILURE() << "no se abre " << ruta;
+        return t;
+    }
+    BYTE codigo = 0;
+    BOOL fin = FALSO;
+    while (vplf_lee_codigo(f->m_file, &codigo, &fin) && !fin) {
+        if (codigo == VPLF_FIN) break;
+        if (codigo == VPLF_LINEA) {
+            std::array<double, 4> l{};
+            vplf_lee_linea(f->m_file, &l[0], &l[1], &l[2], &l[3]);
+            t.lineas.push_back(l);
+        } else if (codigo == VPLF_CIRCULO) {
+            std::array<double, 3> c{};
+            vplf_lee_circulo(f->m_file, &c[0], &c[1], &c[2]);
+            t.circulos.push_back(c);
+        } else if (codigo == VPLF_ATRIBUTOS || codigo == VPLF_SOLO_CAPA) {
+            BYTE a, b, c, d, e, g;
+            vplf_lee_atributos(f->m_file, codigo, &a, &b, &c, &d, &e, &g);
+        } else if (codigo == VPLF_CAPA) {
+            BYTE c, p, co, tt, e;
+            char *n = NULL;
+            vplf_lee_capa(f->m_file, &c, &n, &p, &co, &tt, &e);
+            mem_free(n);
+        } else if (codigo != VPLF_COMIENZA_BLOQUE && codigo != VPLF_TERMINA_BLOQUE) {
+            ADD_FAILURE() << "registro inesperado " << (int)codigo;
+            break;
+        }
+    }
+    vplf_cierra(f, capa);
+    vplf_destruye(f);
+    return t;
+}
+
+// A foundation shear wall 4 m long and 0.30 thick at (6, 2) (outline
+// 6..10 x 1.85..2.15): its outline and, at the outline's centre (8, 2), its
+// centre mark: a circle as wide as the wall (radius 0.15) and two lines
+// through the centre 0.225 m to each side, all over the scale divisor.
+TEST_F(PlanoCargasCompleto, UnaPantallaLlevaSuMarcaDeCentro)
+{
+    geoObra_t pantallas{};
+    prueba_pantalla_recta_en(&o, &pantallas, &planos_, 6.0, 2.0);
+    const BOOL r = plano(3);
+    const trazos_t t = trazos_del_fichero("/CARCIM03.FPL");
+    geo_libera(&pantallas);
+    o.pantallas = NULL;
+    ASSERT_TRUE(r);
+    const double d = DIV;
+    ASSERT_EQ(t.circulos.size(), 1u);
+    EXPECT_NEAR(t.circulos[0][0], 8.0 / d, 1e-9);
+    EXPECT_NEAR(t.circulos[0][1], 2.0 / d, 1e-9);
+    EXPECT_NEAR(t.circulos[0][2], 0.15 / d, 1e-9);
+    auto hay = [&](double x1, double y1, double x2, double y2) {
+        for (const auto &l : t.lineas)
+            if (std::fabs(l[0] - x1 / d) < 1e-9 && std::fabs(l[1] - y1 / d) < 1e-9 && std::fabs(l[2] - x2 / d) < 1e-9 &&
+                std::fabs(l[3] - y2 / d) < 1e-9)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hay(8.0 - 0.225, 2.0, 8.0 + 0.225, 2.0));
+    EXPECT_TRUE(hay(8.0, 2.0 - 0.225, 8.0, 2.0 + 0.225));
+    EXPECT_TRUE(hay(6.0, 1.85, 10.0, 1.85) || hay(10.0, 1.85, 6.0, 1.85));   // the outline
+}
+
 TEST_F(PlanoCargasCompleto, LaTablaDeLosPlanosLlegaAlPlano)
 {
     pilar_en(0, 0);
     *fncpil_tabla() = fncPilares_t{};
     plcarcim_registra_fnc_pilares();
     ASSERT_NE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion, nullptr);
-    EXPECT_EQ(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the dialog's window is not built
+    EXPECT_NE(fncpil_tabla()->pil_cargcim_edita_despl_rotulos, nullptr);   // the label dialog
     FILE *lista = lc_fopen("/DIBUJOS.LST", "w", "prueba", __LINE__);
     EXPECT_TRUE(fncpil_tabla()->pil_cargcim_cargas_a_cimentacion(&o, 3, lista, 0, &pl_, NULL, NULL, NULL, 0, CIERTO,
                                                                  NULL));

@@ -409,4 +409,42 @@ TEST_F(EdicionRotulos, ArrastrarYSoltar)
     EXPECT_EQ(despl_[1][0], 1.01);   // the other column untouched
 }
 
+// A foundation shear wall in the editing (outline 20..24 x 4.85..5.15, its
+// reference 0.5 x 0.2 at (1.01, 1.01), its table 1.0 x 0.6 at (-1.01,
+// -1.01)): in the view's limits, picked after the columns, its reference
+// dragged to (23, 7) and dropped there: the anchor 1.85 m above the upper
+// extent and half of the half length right of the centre, the pair (0.5,
+// 2.85); a drop onto the wall itself refused.
+TEST_F(EdicionRotulos, LosRotulosDeUnaPantallaSeEditanComoLosDeUnPilar)
+{
+    dgcarcim_termina_edicion();
+    plcarcim_libera_dimensiones(&dp_, &dt_);
+    pantalla_en(20.0, 5.0);
+    plcarcim_crea_dimensiones(&o, &dp_, &dt_);
+    ASSERT_NE(dt_, nullptr);
+    for (int i = 0; i < 2; i++) dp_[i] = {0.08, 0.05, 0.08, 0.05, 0.08, 0.05, 1};
+    dt_[0].ancho_referencia = 0.5, dt_[0].alto_referencia = 0.2, dt_[0].ancho_cuadro = 1.0, dt_[0].alto_cuadro = 0.6;
+    double pan[1][6] = {{1.01, 1.01, -1.01, -1.01, 0, 0}};
+    ed_ = {&o, dp_, dt_, &pl_, &opc_, {CIERTO, CIERTO, CIERTO}};
+    dgcarcim_inicia_edicion(&ed_, despl_, pan);
+    double x1, y1, x2, y2;
+    ASSERT_TRUE(dgcarcim_limites(&x1, &y1, &x2, &y2));
+    EXPECT_NEAR(x2, 24.51, 1e-9);   // the reference's right edge
+    EXPECT_NEAR(y2, 5.36, 1e-9);
+    EXPECT_NEAR(y1, -0.21, 1e-9);   // still the first column's table
+    uint16_t e = 9;
+    BOOL es_pilar = CIERTO;
+    int tipo = -1;
+    ASSERT_TRUE(dgcarcim_busca_rotulo(24.2, 5.25, &e, &es_pilar, &tipo));
+    EXPECT_EQ(e, 0);
+    EXPECT_FALSE(es_pilar);
+    EXPECT_EQ(tipo, ROTULO_REFERENCIA);
+    ASSERT_TRUE(dgcarcim_elige(24.2, 5.25));
+    EXPECT_FALSE(dgcarcim_suelta(21.0, 4.9));   // on its own outline
+    EXPECT_TRUE(dgcarcim_suelta(23.0, 7.0));
+    EXPECT_NEAR(pan[0][0], 0.5, 1e-9);
+    EXPECT_NEAR(pan[0][1], 2.85, 1e-9);
+    EXPECT_EQ(pan[0][2], -1.01);
+}
+
 }  // namespace

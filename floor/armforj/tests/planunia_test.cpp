@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "alialvpl.h"
+#include "alvplapa.h"
 #include "armserv.h"
 #include "genusfon.h"
 #include "opcdib.h"
@@ -21,6 +23,7 @@
 #include "vplan_primitivas.h"
 #include "vplgen.h"
 #include "vplrect.h"
+#include "velknomb.h"
 
 namespace {
 
@@ -286,6 +289,89 @@ TEST_F(Barras, CanalDeLimites)
     EXPECT_NEAR(x1, 6.0, 1e-9);
     EXPECT_NEAR(y0, 0.05, 1e-9);
     EXPECT_NEAR(y1, 0.05 + 1.1 * 0.2, 1e-9);
+}
+
+
+// Hollow-core alignments on a sheet: one row a bar on the bar layer, the
+// label on the text layer led by the bars over the first group's width
+// (0.4 m at 200 mm: 2) and, for a group wider than 0.7 m (1.2 m: 6 bars),
+// without that count unless the options keep it; no bar layer, nothing.
+TEST_F(Barras, AlineacionesDeAlveoplacasEnLaHoja)
+{
+    struct Caso {
+        const char *nombre;
+        int anchos;   // bars of 0.4 m in the group
+        bool total, con_capa;
+        const char *numero;   // the count the label leads with, "" none
+    };
+    const Caso CASOS[] = {
+        {"narrow group", 1, false, true, "2"},
+        {"wide group", 3, false, true, ""},
+        {"wide group, count kept", 3, true, true, "6"},
+        {"no bar layer", 1, false, false, ""},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.nombre);
+        reg_ = registro_t{};
+        if (salida_ != nullptr) vplan_destruye_salida(salida_);
+        salida_ = nullptr;
+        canal();
+        alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
+        const punto_t po{0, 0}, pe{0, 4};
+        for (int i = 0; i < c.anchos; i++) alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
+        grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, (uint16_t)c.anchos, 0);
+        alineacion_alveoplaca_t *a = alialvpl_crea();
+        const punto_t o = {0, 0}, e = {10, 0};
+        aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
+        aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
+        barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 6.0, 1, 1, FALSO, FALSO, FALSO);
+        bararmfo_asigna_longitudes(200, 200, 0, 0, b);
+        aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+        a->grupos_barras = arr_CrearPunteros();
+        arr_AnyadirPuntero(a->grupos_barras, gr);
+        gr->alineacion = a;
+        array_t *alineaciones = arr_CrearPunteros();
+        arr_AnyadirPuntero(alineaciones, a);
+
+        pua_vistas_alveoplacas_t v = {};
+        v.capa_barras = c.con_capa ? 98 : 0;
+        v.capa_textos = 101;
+        v.rotulo = 4;   // one arrangement text, in the middle
+        v.tam_textos = 0.2;
+        v.tam_extremos = 0.15;
+        v.numero_total_barras = c.total ? CIERTO : FALSO;
+        pua_plano_alveoplacas(salida_, 1.0, alineaciones, &v);
+        // the same into a plot file: ink beyond the file's frame only with the bar layer
+        std::filesystem::create_directories(unidad.en("PLANOS"));
+        for (const char *nombre : {"ALV.FPL", "VACIO.FPL"}) {
+            vplan_salida_t *f = vplan_crea_salida_fpl((std::string("\\PLANOS\\") + nombre).c_str());
+            for (BYTE k : {98, 101}) vplan_define_capa(f, k, "ALV", 1, 1, 0, 0);
+            if (std::string(nombre) == "ALV.FPL") pua_plano_alveoplacas(f, 1.0, alineaciones, &v);
+            vplan_cierra_salida(f);
+        }
+        const auto tam = [&](const char *n) { return std::filesystem::file_size(unidad.en(std::string("PLANOS/") + n)); };
+        EXPECT_EQ(tam("ALV.FPL") > tam("VACIO.FPL"), c.con_capa);
+        if (!c.con_capa) {
+            EXPECT_TRUE(reg_.lineas.empty());
+            EXPECT_TRUE(reg_.textos.empty());
+        } else {
+            ASSERT_EQ(reg_.lineas.size(), 1u);   // one row
+            EXPECT_NEAR(reg_.lineas[0].x1, 2.0, 1e-9);
+            EXPECT_NEAR(reg_.lineas[0].x2, 6.0, 1e-9);
+            ASSERT_EQ(reg_.textos.size(), 1u);
+            const std::string t = reg_.textos[0].t;
+            EXPECT_NE(t.find("0.2"), std::string::npos) << t;   // the spacing, in metres
+            EXPECT_NE(t.find("d8"), std::string::npos) << t;
+            if (c.numero[0] != '\0') {
+                EXPECT_EQ(t.rfind(c.numero, 0), 0u) << t;
+            } else {
+                EXPECT_FALSE(t[0] >= '0' && t[0] <= '9') << t;
+            }
+        }
+        arr_DestruirPunteros(alineaciones, NULL);
+        alialvpl_libera(a);
+        alvplapa_libera(alv);
+    }
 }
 
 }   // namespace

@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include "alialvpl.h"
+#include "bararmfo.h"
 #include "alvplapa.h"
 #include "array.h"
 #include "atrib.h"
@@ -183,6 +185,44 @@ protected:
         return n;
     }
 };
+
+// The floor mode's layer of hollow-core alignments: a bar of an alignment
+// of the floor is inked along its row on the screen with the screen's view
+// options, and not at all with their bar layer off.
+TEST_F(DibujoPlanta, AlineacionDeAlveoplacasEnPantalla)
+{
+    planta_uni_t *pl = grupo(1);
+    alineacion_alveoplaca_t *a = alialvpl_crea();
+    const punto_t o = {1.0, 2.5}, e = {5.0, 2.5};
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
+    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
+    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 4.0, 1, 1, FALSO, FALSO, FALSO);
+    bararmfo_asigna_longitudes(100, 100, 0, 0, b);
+    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
+    const bool habia = confgce_existe() != FALSO;
+    if (!habia) confgce_crea(1);
+    uni_registra_capas_planta();
+    vistas_alveoplacas_t *v = confgce_vistas_alveoplacas();
+    const vistas_alveoplacas_t guardadas = *v;
+    v->capa_diametro_separacion = v->capa_longitud_extremos = 0;   // the bar lines only
+    // the row 0.05 above the alignment, between the bar's ends
+    const auto tinta_fila = [&](uint8_t capa) {
+        v->capa_barras_armados = capa;
+        blanco();
+        dp_dibuja_planta(NULL, pl, PANTALLA);
+        return cuenta(2.5, 2.5, 3.5, 2.6);
+    };
+    const int con = tinta_fila(1), sin = tinta_fila(0);
+    arr_BorrarPuntero(pl_alineaciones_alveoplacas(pl), 0);
+    const int sin_alineacion = tinta_fila(1);
+    EXPECT_GT(con, sin);
+    EXPECT_EQ(sin, sin_alineacion);
+    alialvpl_libera(a);
+    *v = guardadas;
+    dp_registra_capas(NULL);
+    if (!habia) confgce_libera();
+}
 
 // The side lines of beam P1-A-P2 (y = 0, 0.30 wide) are inked, its axis is
 // not; drawing the floor again erases every pixel it drew.

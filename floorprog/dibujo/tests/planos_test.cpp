@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "bidir.h"
+#include "alialvpl.h"
+#include "bararmfo.h"
 #include "aliviga.h"
 #include "bigpilar.h"
 #include "fila.h"
@@ -693,6 +695,37 @@ TEST_F(Planos, HojaDePlantaEnFicheroDeDibujo)
     EXPECT_NEAR(xmax, (6 + dx + 0.21) / 50, 1e-4);   // the axis mark past the right columns
     EXPECT_EQ(vdef_plPlano, nullptr);
     EXPECT_EQ(plvElementos, nullptr);
+}
+
+// A hollow-core alignment of the floor with one bar: with the plan type's
+// hollow-core section with its bars and bar labels its bar is one line on layer 98 and its
+// label a text on layer 101; without the bars, neither.
+TEST_F(Planos, AlineacionDeAlveoplacasEnLaHoja)
+{
+    planta_uni_t *pl = grupo(1);
+    alineacion_alveoplaca_t *a = alialvpl_crea();
+    const punto_t o = {0, 0}, e = {6, 0};
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
+    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
+    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 1.0, 5.0, 1, 1, FALSO, FALSO, FALSO);
+    bararmfo_asigna_longitudes(200, 200, 0, 0, b);
+    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
+    for (bool con : {true, false}) {
+        SCOPED_TRACE(con ? "with the hollow-core bars" : "without them");
+        plano_t p = prueba_plano_planta();
+        p.bordes_alveoplaca.con = 1;
+        p.bordes_alveoplaca.grosor = 1;
+        p.alv_barras.con = con ? 1 : 0;
+        p.alv_barras.grosor = 1;
+        p.rotulado_armados.con = 1;
+        p.rotulado_armados.tamanyo = p.rotulado_armados.tamanyo2 = 1;
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/ALV.FPL", pl, &p, 50), 1);
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ALV.FPL");
+        ASSERT_TRUE(f.completo);
+        EXPECT_EQ(f.lineas_de(98), con ? 1 : 0);
+        EXPECT_EQ(f.textos_de(101), con ? 1 : 0);
+    }
 }
 
 // The hinges of articulated ends go on the hinge layer, circles first, at

@@ -184,3 +184,20 @@ TEST_F(PiezasAlveoplaca, DireccionFueraDeRangoSeGiraMediaVuelta)
 }
 
 }   // namespace
+
+// The default type set without the dialog: a key of 8 characters is taken,
+// one of 9 refused with the default as it was, NULL or "" none.
+TEST(ClaveDefectoAlveoplaca, SinDialogoHastaOchoCaracteres)
+{
+    ASSERT_TRUE(obtAlv_pon_clave_defecto("ABCDEFGH"));
+    EXPECT_STREQ(obtAlv_clave_defecto(), "ABCDEFGH");
+    EXPECT_FALSE(obtAlv_pon_clave_defecto("ABCDEFGHI"));
+    EXPECT_STREQ(obtAlv_clave_defecto(), "ABCDEFGH");
+    ASSERT_TRUE(obtAlv_pon_clave_defecto("AN20"));
+    EXPECT_STREQ(obtAlv_clave_defecto(), "AN20");
+    EXPECT_TRUE(obtAlv_pon_clave_defecto(""));
+    EXPECT_EQ(obtAlv_clave_defecto(), nullptr);
+    EXPECT_TRUE(obtAlv_pon_clave_defecto("AN20"));
+    EXPECT_TRUE(obtAlv_pon_clave_defecto(NULL));
+    EXPECT_EQ(obtAlv_clave_defecto(), nullptr);
+}

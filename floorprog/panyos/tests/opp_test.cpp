@@ -136,6 +136,31 @@ TEST_F(Panyos, DialogoSinBotonOResultadosConservadosTerminan)
     pl_libera(antes);
 }
 
+// A panel just closed by new beams carries no side on its pieces until its
+// outline is computed: a direction taken from one of its beams then found
+// neither side and ended the program.  The outline is computed first, and
+// the reference point is the one the sides give.
+TEST_F(Panyos, DireccionPorVigaDeUnPanyoSinLadosAsignados)
+{
+    prueba_pa_elige(PANYO_UNIDIR, 0, NULL, 1);
+    ASSERT_EQ(abre_fila(), 0);
+    panyo_t *pa = panyo_en(1.5, 1.0);
+    ASSERT_NE(pa, nullptr);
+    lista_t *trozos = pa_lista_trozos_viga(pa);
+    for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        t->lados[t->panyo1 == pa ? 0 : 1] = LADO_TRV_NO_ASIGNADO;
+    }
+    EXPECT_EQ(clic(1.5, 1.0), 1);
+    EXPECT_EQ(clic(0.2, 1.0), 2);   // the beam at x = 0
+    pa = panyo_en(1.5, 1.0);
+    ASSERT_NE(pa, nullptr);
+    EXPECT_NEAR(pa->punto.x, 0.15 + 0.70 - 0.06, 0.0005);
+    EXPECT_NEAR(pa->punto.y, 2.5, 0.0005);
+    EXPECT_NEAR(pa->angulo, 3 * M_PI / 2, 1e-9);
+    EXPECT_EQ(evento('2', 1, 1), -1);
+}
+
 TEST_F(Panyos, PuntoDeReferenciaYGiroDeViguetas)
 {
     prueba_pa_elige(PANYO_UNIDIR, 2, NULL, 2);

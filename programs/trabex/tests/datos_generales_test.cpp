@@ -149,10 +149,7 @@ TEST_F(TrabexDatosGenerales, OpcionIntercambioSinDatosDePorticos)
 {
     GuionSesion g;
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    prepara_sesion(unidad, g);
     EntornoPrueba entorno("VELKTEST", "1");
     ResultadoSesion r =
         prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/L:INTERCAMBIO"}, {ERRORES, MENSAJES}, "headless");

@@ -44,10 +44,7 @@ protected:
     ResultadoSesion ejecuta(const std::vector<std::string> &opciones, const GuionSesion &g, bool prueba = true,
                             std::vector<std::string> ficheros = {})
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         std::vector<std::string> args = {"EJEMPLO"};
         args.insert(args.end(), opciones.begin(), opciones.end());
         EntornoPrueba entorno("VELKTEST", prueba ? "1" : nullptr);
@@ -127,8 +124,8 @@ TEST_F(TrabexOpciones, CopiaDeLosErroresDelCalculo)
     }
 }
 
-// The floor program's own test passes of listings, results and hollow-core
-// generation need parts this version does not have: each says so once,
+// The floor program's own test passes of listings and results need parts
+// this version does not have: each says so once,
 // counts as not run, and the program goes on to its ordinary end.
 TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
 {
@@ -140,7 +137,6 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
         {"/L:ARMUNI", "listados"},
         {"/LIST_ETIQ_ENV", "listados"},
         {"/VERRESULT", "resultados"},
-        {"/ALVEOPLACAS", "alveoplacas"},
     };
     for (const Caso &c : CASOS) {
         SCOPED_TRACE(c.opcion);

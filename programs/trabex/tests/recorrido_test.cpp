@@ -195,10 +195,7 @@ protected:
     // (the column-entry mode hides some without it), stopped at the bound.
     ResultadoSesion corre(const GuionSesion &g)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", LIMITE, TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},

@@ -136,10 +136,7 @@ protected:
         GuionSesion g;
         g.registro(en_menu(0)).menu(3, 312);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_SCRIPT, "EJEMPLO", "/G:2"},
                                        {ERRORES, MENSAJES}, GetParam());

@@ -69,10 +69,7 @@ TEST_P(TrabexSeccionFilas, CadaFilaDibujaSuSeccionConSusBarras)
     g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 0.0);   // P2's reinforcement
     g.clic_cancelar(ARMADO);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    prepara_sesion(unidad, g);
     EntornoPrueba entorno("VELKTEST", "1");
     entorno.pon("MENUPRUEBA", "1");
     ResultadoSesion r = prueba_ejecuta_programa(unidad, "/usr/bin/timeout",

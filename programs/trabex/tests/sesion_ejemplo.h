@@ -54,10 +54,7 @@ protected:
     // the run, the picture's files too with SESION_CAPTURA.
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless", unsigned opciones = 0)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         if (opciones & SESION_MENUS_DE_PRUEBA) entorno.pon("MENUPRUEBA", "1");
         std::vector<std::string> ficheros = {ERRORES, MENSAJES};

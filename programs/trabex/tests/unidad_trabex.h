@@ -15,6 +15,16 @@
 #include "prueba_informes.h"
 #include "prueba_sesion.h"
 
+// Puts the recorded session g on the drive for the program to replay at
+// its start, the message files of an earlier run removed first.
+inline void prepara_sesion(UnidadPrueba &unidad, const GuionSesion &g)
+{
+    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+}
+
 class UnidadTrabex : public PruebaRegistro {
 protected:
     void SetUp() override
@@ -91,10 +101,7 @@ protected:
 
     ResultadoSesion ejecuta(const GuionSesion &g)
     {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
     }
