@@ -46,6 +46,10 @@
 //     drive went unseen until a job was chosen by hand; the comparison runs
 //     right after the opening.
 //
+// The comparison of the last job's tables (obra_compara_tablas,
+// tablasob.h) may ask the user; a job chosen later in the mode is compared
+// by the job choice's reader (selobra.h), so each job is compared once.
+//
 // "/NUEVA" opens the general data dialog (dgdatgen.h) for a new job in the
 // folder of ENTPIL2.NUE; the name accepted becomes the job's path there.
 // The column row runs the column operations, which TRABEX registers in
@@ -61,9 +65,8 @@
 // empty, and the plans row while the plans environment is not there
 // (ep2planos.h).  Row 0 runs the job choice of the job files (selobra.h).
 // Not built either: the registration of the plans environment's
-// functions, the update of the job's tables after opening the last job,
-// and the freeing of the job's combinations and materials record at the
-// end.
+// functions and the freeing of the job's combinations and materials record
+// at the end.
 #pragma once
 
 #include <cstdint>
