@@ -42,6 +42,11 @@ void obcmb_abre_grupos(obra_t *obra, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5
 
 void obcmb_cierra_grupos(void) { cmb_Cierra(); }
 
+void obra_libera_combinaciones(obra_t *)
+{
+    if (cmb_Abierto()) cmb_Cierra();
+}
+
 // The wind hypotheses of one direction.
 static void viento_direccion(datosCalc_t *d, double mas, double menos, double topo_mas, double topo_menos, BOOL con_topo,
                              const viento_t *v)

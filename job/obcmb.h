@@ -23,6 +23,9 @@
 // selection of each flagged use.
 void obcmb_abre_grupos(obra_t *obra, BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
 void obcmb_cierra_grupos(void);
+// Releases the combination data kept open for the job (its combination
+// groups); nothing when none is open.  The mode calls it when it ends.
+void obra_libera_combinaciones(obra_t *obra);
 // Rebuilds the hypothesis list; what the reselection of groups answers.
 BOOL obcmb_rehace_hipotesis(obra_t *obra);
 void obcmb_hipotesis_viento(const viento_t *viento, datosCalc_t *datosCalc);

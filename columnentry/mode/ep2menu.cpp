@@ -2,6 +2,7 @@
 #include "ep2menu.h"
 #include "datsismo.h"
 #include "dxccapt.h"
+#include "obcmb.h"
 #include "ep2planos.h"
 
 #include <cctype>
@@ -163,6 +164,7 @@ void ep_pon_titulo(obra_t *obra)
 
 void ep_libera(obra_t *obra)
 {
+    obra_libera_combinaciones(obra);
     obra_libera(obra);
     dxc_captura_aplicacion(FALSO);
     redib_ep_desactiva();

@@ -55,18 +55,16 @@
 // The column row runs the column operations, which TRABEX registers in
 // the table (oppilar.h).
 //
-// Not built yet: bringing an old-format job over ("/ANTIGUA", "/L"), the
-// listings of "/P" and the check
-// scripts of "/S" come with later parts of the mode and answer through
-// the service table (ep_servicios_t) "not available"; so do the rows of
-// floors and groups, ducts,
-// contours, setting-out lines, dimension points, results, listings,
-// foundations, the 3D view and the slab listing while their slots are
-// empty, and the plans row while the plans environment is not there
-// (ep2planos.h).  Row 0 runs the job choice of the job files (selobra.h).
-// Not built either: the registration of the plans environment's
-// functions and the freeing of the job's combinations and materials record
-// at the end.
+// "/ANTIGUA", "/S" and "/P" run through the service table
+// (ep_servicios_t: importa_antigua, ejecuta_script, imprime_listados), as
+// do the rows of the other parts of the mode; an empty slot answers "not
+// available" and the run goes on.  Row 0 runs the job choice of the job
+// files (selobra.h).
+// The mode ends (ep_libera) by releasing the job's open combination data
+// (obra_libera_combinaciones), then the job.
+// Not built yet: the registration of the plans environment's functions at
+// the mode's start (a later piece's; the plans row answers through
+// ep2planos.h) and the freeing of the materials record at the end.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "combinac.h"
 #include "obcmb.h"
 #include "obra_fixture.h"
 #include "velkspy.h"
@@ -132,4 +133,15 @@ TEST_F(ObraHipotesis, SinCambiosSeConservanLosGruposYElCalculo)
     EXPECT_EQ(o.calculada, FALSO);
     EXPECT_EQ(o.calcCim, nullptr);
     EXPECT_EQ(o.datosCalc->grupoCmbHormigon, 0);
+}
+
+TEST_F(ObraHipotesis, LasCombinacionesAbiertasSeLiberanUnaVez)
+{
+    prueba_grupos_cmb(CMB_HORMIGON, 3);
+    obcmb_abre_grupos(&o, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    ASSERT_TRUE(cmb_Abierto());
+    obra_libera_combinaciones(&o);
+    EXPECT_FALSE(cmb_Abierto());
+    obra_libera_combinaciones(&o);   // nothing open: nothing to do
+    EXPECT_FALSE(cmb_Abierto());
 }
