@@ -44,7 +44,7 @@ void obcmb_cierra_grupos(void) { cmb_Cierra(); }
 
 void obra_libera_combinaciones(obra_t *)
 {
-    if (cmb_Abierto()) cmb_Cierra();
+    cmb_Cierra();   // nothing to do when none is open
 }
 
 // The wind hypotheses of one direction.
