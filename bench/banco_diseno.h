@@ -6,6 +6,7 @@
 // benchmark's own; the code 1 materials file is the build's.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -179,5 +180,31 @@ struct Obra {
         }
     }
 };
+
+// The job calculated and designed as the schedule and listing benchmarks
+// take it: the drive a copy of the build's catalogs, the international
+// settings of code 1 in metres, the job's diameter series the bar steel's
+// of the materials file (which the column table's indices name), and every
+// column designed; the milliseconds the design took.
+inline double disena_calculada(Obra &ob)
+{
+    ob.unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"BRALDEN"});
+    conf_lee_internacional(NULL);
+    Internacional.idioma = 1;
+    Internacional.sistema_unidades = 1;
+    conv_inicia();
+    obra_t &o = ob.o;
+    o.calculada = CIERTO;
+    o.datosRes.numSeries = 1;
+    o.datosRes.serie = const_cast<serie_diametros_t *>(dmater_serie_diametros_acero(o.acero_barras_pilares.indice));
+    FILE *nulo = fopen("/dev/null", "w");
+    progreso_t *prg = prg_crea(NULL, NULL, "banco", 0, 0, FALSO, CIERTO, nulo, FALSO, FALSO);
+    const auto a = std::chrono::steady_clock::now();
+    dimenpil_dimensiona_pilares(&o, prg);
+    const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+    prg_fin(prg);
+    if (nulo != NULL) fclose(nulo);
+    return t;
+}
 
 }  // namespace banco_diseno

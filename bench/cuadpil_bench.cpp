@@ -74,26 +74,11 @@ int hace_actual(obra_t *o, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t &c
 int main()
 {
     static banco_diseno::Obra ob;
-    ob.unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"BRALDEN"});
-    conf_lee_internacional(NULL);
-    Internacional.idioma = 1;
-    Internacional.sistema_unidades = 1;
-    conv_inicia();
+    const double tDiseno = banco_diseno::disena_calculada(ob);
     obra_t &o = ob.o;
-    o.calculada = CIERTO;
-    // the job's diameter series: the bar steel's of the materials file, which
-    // the column table's indices name
-    o.datosRes.numSeries = 1;
-    o.datosRes.serie = const_cast<serie_diametros_t *>(dmater_serie_diametros_acero(o.acero_barras_pilares.indice));
-    FILE *nulo = fopen("/dev/null", "w");
-    progreso_t *prg = prg_crea(NULL, NULL, "banco", 0, 0, FALSO, CIERTO, nulo, FALSO, FALSO);
-    auto a = reloj::now();
-    dimenpil_dimensiona_pilares(&o, prg);
-    const double tDiseno = ms(a, reloj::now());
-    prg_fin(prg);
     for (int i = 0; i < kPilares; i++) variante(ob, &o.pilar[i], i % 200);
 
-    a = reloj::now();
+    auto a = reloj::now();
     cuadro_pilares_t cuadro{};
     cuadpil_crea(&o, NULL, &cuadro);
     const double tCrea = ms(a, reloj::now());

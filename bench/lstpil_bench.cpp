@@ -39,21 +39,8 @@ long tamanyo(const char *ruta)
 int main()
 {
     static banco_diseno::Obra ob;
-    ob.unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"BRALDEN"});
-    conf_lee_internacional(NULL);
-    Internacional.idioma = 1;
-    Internacional.sistema_unidades = 1;
-    conv_inicia();
+    const double tDiseno = banco_diseno::disena_calculada(ob);
     obra_t &o = ob.o;
-    o.calculada = CIERTO;
-    o.datosRes.numSeries = 1;
-    o.datosRes.serie = const_cast<serie_diametros_t *>(dmater_serie_diametros_acero(o.acero_barras_pilares.indice));
-    FILE *nulo = fopen("/dev/null", "w");
-    progreso_t *prg = prg_crea(NULL, NULL, "banco", 0, 0, FALSO, CIERTO, nulo, FALSO, FALSO);
-    auto a = reloj::now();
-    dimenpil_dimensiona_pilares(&o, prg);
-    const double tDiseno = ms(a, reloj::now());
-    prg_fin(prg);
 
     formato_t frt{};
     lstpil_capitulo_t *funciones = NULL;
@@ -61,7 +48,7 @@ int main()
     for (uint16_t i = 0; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 1;
     char *lst = vdir_cambia_extension(o.nombre, "LST");
     obra_abre_fich_res();
-    a = reloj::now();
+    auto a = reloj::now();
     lstpil_escribe_listado(lst, &frt, funciones, &o);
     const double tLista = ms(a, reloj::now());
     obra_cierra_fich_res();

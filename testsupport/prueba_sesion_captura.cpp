@@ -49,6 +49,7 @@
 #include "escalas.h"
 #include "menutext.h"
 #include "opp.h"
+#include "prueba_pixel_dialogo.h"
 #include "plat_dibujo.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
@@ -295,16 +296,6 @@ static void gancho(void **, void **)
 
 // ---- The column reinforcement dialog's floor-row sections ----
 
-static plat_color_t pixel_dialogo(qdlog d, int x, int y)
-{
-    plat_hwnd_t antes;
-    plat_dc_t *dc;
-    bucle_ActivaVentana(d->hdlg, NULL, &antes, &dc);
-    const plat_color_t c = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
-    bucle_RestauraVentana(d->hdlg, NULL, antes, dc);
-    return c;
-}
-
 // One user item of a dialog as text: "item <id> <width> <height>", then
 // <height> lines of <width> characters over the item less margen pixels on
 // each side ('.' the colour of that area's top left pixel, '#' any other).
@@ -317,9 +308,9 @@ static void escribe_item(FILE *f, qdlog d, int16_t id, int margen)
               y1 = it->ritem.bottom - margen;
     if (x1 < x0 || y1 < y0) return;
     fprintf(f, "item %d %d %d\n", id, x1 - x0 + 1, y1 - y0 + 1);
-    const plat_color_t fondo = pixel_dialogo(d, x0, y0);
+    const plat_color_t fondo = prueba_pixel_dialogo(d, x0, y0);
     for (int y = y0; y <= y1; y++) {
-        for (int x = x0; x <= x1; x++) fputc(pixel_dialogo(d, x, y) == fondo ? '.' : '#', f);
+        for (int x = x0; x <= x1; x++) fputc(prueba_pixel_dialogo(d, x, y) == fondo ? '.' : '#', f);
         fputc('\n', f);
     }
 }
