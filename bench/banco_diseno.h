@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "banco_unidad.h"
+#include "convers.h"
 #include "datmater.h"
 #include "descpiez.h"
 #include "dimenpil.h"
