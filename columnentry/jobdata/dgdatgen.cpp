@@ -553,6 +553,27 @@ static BOOL hay_cce_de_tipo(int tipo)
     return FALSO;
 }
 
+// The job's whole path: its folder and the name this dialog keeps apart.
+static std::string ruta_obra(void)
+{
+    const char *nombre = m_obra->nombre != NULL ? m_obra->nombre : "";
+    return std::string(m_directorio) + (m_directorio[0] != '\0' ? "\\" : "") + nombre;
+}
+
+// The wind dialog of the job's code.  It names the job's files by the
+// job's name (the preview's listing goes to the job's temporary folder),
+// which this dialog keeps without its folder: the whole path stands in for
+// it while the wind dialog runs.
+static BOOL dialogo_viento(BOOL resetea)
+{
+    char *nombre = m_obra->nombre;
+    m_obra->nombre = cad_duplica(ruta_obra().c_str());
+    const BOOL aceptado = s_dialogo_viento(m_obra, resetea);
+    cad_libera(m_obra->nombre);
+    m_obra->nombre = nombre;
+    return aceptado;
+}
+
 static int16_t item_datos_viento(qdlog d, qitem, qevt)
 {
     if (s_dialogo_viento == NULL) {
@@ -560,7 +581,7 @@ static int16_t item_datos_viento(qdlog d, qitem, qevt)
         return 1;
     }
     if (!codigo_viento_valido(m_obra->viento.viento) || m_obra->viento.viento == 0) return 1;
-    if (s_dialogo_viento(m_obra, FALSO)) m_cambios = CIERTO;
+    if (dialogo_viento(FALSO)) m_cambios = CIERTO;
     muestra_viento(d);
     refresca_grupos(d);
     return 1;
@@ -582,7 +603,7 @@ static int16_t item_viento(qdlog d, qitem, qevt)
     m_obra->viento.viento = sel;
     m_cambios = CIERTO;
     if (!m_obra->viento.viento_x && !m_obra->viento.viento_y) m_obra->viento.viento_x = m_obra->viento.viento_y = CIERTO;
-    if (sel != 0) s_dialogo_viento(m_obra, CIERTO);   // cancelled: no wind
+    if (sel != 0) dialogo_viento(CIERTO);   // cancelled: no wind
     muestra_viento(d);
     muestra_sismo(d);
     refresca_grupos(d);
@@ -610,7 +631,7 @@ static void muestra_sismo(qdlog d)
 static void datos_sismo(BOOL resetea)
 {
     obraGen *tabla = s_sismo.tabla(m_obra);
-    const std::string obra = std::string(m_directorio) + (m_directorio[0] != '\0' ? "\\" : "") + m_obra->nombre;
+    const std::string obra = ruta_obra();
     char *listado = opath_fichero_tmp(obra.c_str(), msg_texto(MSG_CATALOGO_ENTORNO, FICHERO_LISTADO_SISMO));
     if (s_sismo.dialogo(tabla, m_obra->datosCalc, listado, m_obra->titulo_1, m_obra->titulo_2, resetea, CIERTO, FALSO,
                         CIERTO))

@@ -75,6 +75,9 @@
 // another bar series (hseries_actualiza_tablas).
 // Mended: a wind code outside 0 to 9 read from a job is shown as none and
 // reported once, never used as an index into the names.
+// Mended: the wind dialogs were handed the record with its bare name, so
+// the preview's listing went to a "temporary folder" under the working
+// folder of the process; they see the job's whole path meanwhile.
 //
 //   38, 42       the buckling coefficients of concrete, of steel columns
 //                floor by floor (shown with 2 floors or more), through the
