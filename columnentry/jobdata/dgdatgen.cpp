@@ -557,7 +557,9 @@ static BOOL hay_cce_de_tipo(int tipo)
 static std::string ruta_obra(void)
 {
     const char *nombre = m_obra->nombre != NULL ? m_obra->nombre : "";
-    return std::string(m_directorio) + (m_directorio[0] != '\0' ? "\\" : "") + nombre;
+    const size_t n = strlen(m_directorio);
+    const BOOL separa = (BOOL)(n > 0 && m_directorio[n - 1] != '\\' && m_directorio[n - 1] != '/');
+    return std::string(m_directorio) + (separa ? "\\" : "") + nombre;
 }
 
 // The wind dialog of the job's code.  It names the job's files by the
