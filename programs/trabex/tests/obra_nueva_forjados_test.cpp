@@ -13,6 +13,10 @@
 // type and direction and the waffle slab.  The end-of-run picture is
 // compared with the same session without the floors: both bays are drawn
 // otherwise, the ground outside the building is not.  Headless and on X11.
+// The sessions of the new building with its floors and of the second start
+// are kept as files in sesiones/ (obra_nueva.log, obra_nueva_grupos.log),
+// which tools/ejemplo/obra_nueva.sh replays: the test checks that each is
+// what the builder here makes and replays the kept file.
 //
 // The example job entered in the column-entry mode with its installed
 // flat-slab table beside it: one written as the job holds it, then one
@@ -104,7 +108,8 @@ TEST_P(TrabexForjadosNuevos, PilarApeadoYForjadosDeLaPlantaNueva)
     // the second building made anew from nothing
     std::filesystem::remove_all(unidad.en("SESIONES/DATOS"));
     std::filesystem::create_directories(unidad.en("SESIONES/DATOS"));
-    ResultadoSesion r = corre(sesion(true), GetParam(), false, true);
+    // the session kept for tools/ejemplo/obra_nueva.sh
+    ResultadoSesion r = corre(sesion_guardada(sesion(true), "obra_nueva.log"), GetParam(), false, true);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     // the default beams are shallower than the floors laid on them, which
@@ -155,7 +160,7 @@ TEST_P(TrabexForjadosNuevos, PilarApeadoYForjadosDeLaPlantaNueva)
     GuionSesion otra;
     for (int fila : {0, 1, 2}) cambia_de_grupo(otra, fila);
     otra.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion s = corre(otra, GetParam(), true);
+    ResultadoSesion s = corre(sesion_guardada(otra, "obra_nueva_grupos.log"), GetParam(), true);
     EXPECT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
     EXPECT_EQ(s.ficheros[ERRORES], "");
     EXPECT_EQ(s.ficheros[MENSAJES], aviso);

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -227,4 +228,26 @@ inline GuionSesion obra_desde_nada()
     g.teclas_item(DGDATGEN_DIALOGO, 5, "nueva").teclas_item(DGDATGEN_DIALOGO, 7, "edificio de prueba");
     g.clic_aceptar(DGDATGEN_DIALOGO);
     return g;
+}
+
+// A session of the new building kept as a file with the tests
+// (programs/trabex/tests/sesiones/), which tools/ejemplo/obra_nueva.sh
+// replays: the kept file must be what its builder g makes, and the session
+// handed back, the one the test replays, is the file's.  With
+// GRABA_SESIONES set the file is written anew from g first (after a
+// change to the session's steps).
+inline GuionSesion sesion_guardada(const GuionSesion &g, const char *nombre)
+{
+    const std::filesystem::path f = std::filesystem::path(VELK_FUENTE) / "programs/trabex/tests/sesiones" / nombre;
+    if (std::getenv("GRABA_SESIONES") != NULL) UnidadPrueba::escribe(f, g.texto());
+    const std::string cabecera = "[0000000000]", fin = "F\n";
+    const std::string texto = std::filesystem::exists(f) ? UnidadPrueba::lee(f) : "";
+    EXPECT_EQ(texto, g.texto()) << f << " is not the session its builder makes (GRABA_SESIONES=1 writes it again)";
+    if (texto.size() < cabecera.size() + fin.size() || texto.compare(0, cabecera.size(), cabecera) != 0 ||
+        texto.compare(texto.size() - fin.size(), fin.size(), fin) != 0)
+        return g;
+    GuionSesion guardada;
+    const std::string registros = texto.substr(cabecera.size(), texto.size() - cabecera.size() - fin.size());
+    if (!registros.empty()) guardada.registro(registros);
+    return guardada;
 }
