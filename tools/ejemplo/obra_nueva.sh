@@ -51,7 +51,7 @@ for sesion in obra_nueva obra_nueva_grupos; do
   cp "programs/trabex/tests/sesiones/$sesion.log" "$c/SESIONES/DATOS/$sesion.log"
   printf 'RS\\SESIONES\\DATOS\\%s.log' "$sesion" > "$c/usr/VELK/TEMPORAL/SESION.TXT"
   rm -f "$c/usr/VELK/BRALDEN/MENSAJES.LST" "$c/usr/VELK/BRALDEN/ERR_TEST.LST"
-  VELKTEST=1 VELK_RAIZ="$unidad" ./build/default/programs/trabex/trabex /:x 1 /U
+  VELKTEST=1 VELK_VENTANAS=headless VELK_RAIZ="$unidad" ./build/default/programs/trabex/trabex /:x 1 /U
   codigo=$?
   echo "session $sesion.log: trabex ended with exit code $codigo"
   for f in MENSAJES.LST ERR_TEST.LST; do
