@@ -25,6 +25,7 @@
 #include "opgendib.h"
 #include "planunip.h"
 #include "prueba_planos.h"
+#include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "rpa.h"
 #include "vdefobra.h"
@@ -330,7 +331,8 @@ void instala_fabricantes()
 // The notes of a floor-plan sheet with the hollow-core options: the
 // separator, each manufacturer met with its card's non-empty texts, its
 // telephone and its plates once each, indented; an empty line for a floor
-// without hollow-core panels; nothing without those options.
+// without hollow-core panels; nothing without those options, nor for a
+// caller that asks for no notes.
 TEST_F(HojaSalidas, NotasDeFabricantesDeAlveoplacas)
 {
     char carpeta[32];
@@ -378,6 +380,14 @@ TEST_F(HojaSalidas, NotasDeFabricantesDeAlveoplacas)
         EXPECT_EQ(vistas, c.lineas);
         cad_libera_lineas(n, lineas);
     }
+    // a caller that asks for nothing back (the plans environment's
+    // callback, TRABEX's batch drawing) gets its sheet without a report
+    plano_t p = prueba_plano_planta();
+    p.bordes_alveoplaca.con = 1;
+    int16_t r = 0;
+    const std::vector<std::string> cajas = prueba_informes([&] { r = hoja("/PLANOS/NOTAS.FPL", &p, nullptr); });
+    EXPECT_EQ(r, 1);
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
 }
 
 /* ---------------------------------------------------------------- measured bars */
