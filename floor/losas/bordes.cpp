@@ -562,6 +562,33 @@ lista_t *pa_vertices_de_recinto(panyo_t *pa, int modo, const lista_t *rec, void 
     return r;
 }
 
+void pa_contornos_sin_panyo(lista_t *zonas, int, int, planta_uni_t *pl, void *ctx)
+{
+    ASERTO_PUNTERO(zonas);
+    if (zonas == NULL || pl == NULL) return;
+    lista_t *bordes = pa_bordes_forjado(pl_sinPanyo(pl), CIERTO, ctx, pl, NULL);
+    while (bordes != NULL && !l_vacia(bordes)) l_insertar_cola(l_extraer_cabeza(bordes), zonas);
+    if (bordes != NULL) l_destruir(bordes);
+}
+
+lista_t *pa_poligonales_contorno(panyo_t *pa, int modo, const lista_t *zonas, void *ctx, planta_uni_t *pl)
+{
+    if (pa != NULL) return pa_vertices_de_contornos(pa, modo, NULL, ctx, pl);
+    lista_t *r = l_crear();
+    for (nodo_lista_t *n = zonas != NULL ? l_primero(zonas) : NULL; n != NULL; n = l_siguiente(n, zonas)) {
+        const lista_t *vls = (const lista_t *)l_dato(n);
+        lista_t *copia = l_crear();
+        for (nodo_lista_t *m = l_primero(vls); m != NULL; m = l_siguiente(m, vls)) {
+            const vl_t *vl = (const vl_t *)l_dato(m);
+            l_insertar_cola(rpa_crea_vl(vl->vlTipo, vl->vlElemento, &vl->punto), copia);
+        }
+        l_insertar_cola(copia, r);
+    }
+    return r;
+}
+
+void pa_limpia_poligonal(lista_t *poligonal) { pa_marca_vertices_pilar(poligonal); }
+
 void pa_marca_vertices_pilar(lista_t *vertices)
 {
     if (vertices == NULL) return;

@@ -51,6 +51,16 @@ lista_t *pa_vertices_de_recinto(panyo_t *pa, int modo, const lista_t *rec, void 
 // modo, or with pa NULL of the regions of the list recs, whose vertex
 // lists the caller collected (rpa_asigna_vert_losa), one a region in order.
 lista_t *pa_vertices_de_contornos(panyo_t *pa, int modo, const lista_t *recs, void *ctx, struct planta_uni_t *planta);
+// The floor's outlines as vertex lists (new lists of vl_t appended to zonas,
+// counter-clockwise): the outlines walked along the pieces without a panel on
+// a side.  The two 0s and ctx are kept for the callers' form.
+void pa_contornos_sin_panyo(lista_t *zonas, int, int, struct planta_uni_t *pl, void *ctx);
+// New list of polylines (vertex lists): panel pa's contours (outer first,
+// then its inner ones) in modo, or with pa NULL copies of the vertex lists
+// of zonas.
+lista_t *pa_poligonales_contorno(panyo_t *pa, int modo, const lista_t *zonas, void *ctx, struct planta_uni_t *pl);
+// Cleans a polyline (a vertex list) in place: pa_marca_vertices_pilar.
+void pa_limpia_poligonal(lista_t *poligonal);
 // Rounds a vertex list to 0.1 mm, cleans it and marks the records that lie
 // on a column: the one after a column's records names that column ('P'),
 // and a column record on a corner of the column's polygon becomes 'Q'.

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "alvplapa.h"
+#include "alveopla.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "micono.h"
@@ -26,6 +28,7 @@
 #include "textuni.h"
 #include "veassert.h"
 #include "velkmsg.h"
+#include "velknomb.h"
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -368,8 +371,38 @@ static void dibuja_alineaciones_alveoplacas(vplan_salida_t *salida, const uint8_
     pua_plano_alveoplacas(salida, divEscala, alineaciones, &o);
 }
 
+// The hollow-core manufacturers of the floor's panels with the plates of
+// theirs it uses, as note lines: "@SEPARADOR@" first (an empty line when
+// there is none), then a manufacturer's name, its three texts and its
+// telephone (the fourth line) when not empty, and its plates indented.
+static void lineas_fabricantes(planta_uni_t *planta, int32_t *numLineas, char ***lineas)
+{
+    array_t *fabricantes = arr_CrearPunteros();
+    pa_fabricantes_alveoplacas(fabricantes, pl_panyos(planta), NULL);
+    const uint32_t n = arr_GetNumElementos(fabricantes);
+    char linea[150];
+    cad_anyade_linea_msg(lineas, n > 0 ? "@SEPARADOR@" : "", numLineas);
+    const auto anyade = [&](const char *formato, const char *texto) {
+        if (texto == NULL || texto[0] == '\0') return;
+        snprintf(linea, sizeof linea, formato, texto);
+        cad_anyade_linea_msg(lineas, linea, numLineas);
+    };
+    for (uint32_t i = 0; i < n; i++) {
+        const fab_nombre_alvs_t *par = static_cast<const fab_nombre_alvs_t *>(arr_GetPuntero(fabricantes, i));
+        const fabricante_t *f = par->fabricante;
+        snprintf(linea, sizeof linea, "%s", f->nombre != NULL ? f->nombre : "");
+        cad_anyade_linea_msg(lineas, linea, numLineas);
+        for (const char *t : {f->linea_1, f->linea_2, f->linea_3}) anyade("%s", t);
+        anyade("Tel.: %s", f->linea_4);
+        for (uint32_t k = 0; k < arr_GetNumElementos(par->nombres); k++)
+            anyade("    %s", static_cast<const char *>(arr_GetPuntero(par->nombres, k)));
+    }
+    arr_DestruirPunteros(fabricantes, [](void *x) { fab_libera_nombre_alvs(static_cast<fab_nombre_alvs_t *>(x)); });
+}
+
 int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obra, plano_t *plano, double divEscala_d,
-                       BYTE hipotesis, int16_t conCosmetica, BYTE *plumas, BYTE *colores)
+                       BYTE hipotesis, int16_t conCosmetica, BYTE *plumas, BYTE *colores,
+                       const sp_salidas_hoja_t *salidas)
 {
     ASERTO(divEscala_d > 0.);
     if (!(divEscala_d > 0.) || salida == NULL || plano == NULL) return 0;
@@ -378,8 +411,19 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     vdef_plPlano = plano;
     const BOOL propia = plvElementos == NULL;
     if (propia) plv_inicia_elementos(NULL, 0);
+    const sp_salidas_hoja_t ninguna = {};
+    const sp_salidas_hoja_t &o = salidas != NULL ? *salidas : ninguna;
+    if (o.listaVigas != NULL) sp_libera_bordes(o.listaVigas);
+    const replanteo_t *rp = plano->pl_replanteo;
+    const BOOL soloContornos = rp != NULL && !rp->vigas && rp->contornos_y_huecos;
     const BOOL fichero = vplan_salida(salida) == SALIDA_FILE;   // blocks are kept by plot files only
     const uint16_t bloque = fichero ? vplan_comienza_bloque(salida) : 0;
+    const BOOL midiendo = o.numBarrasMedi != NULL && o.barrasMedi2 != NULL;
+    if (midiendo) {
+        *o.numBarrasMedi = 0;
+        *o.barrasMedi2 = NULL;
+        sp_inicia_barras_medicion(o.modoMedicion);
+    }
     sp_plumas_plano(plumas, colores, plano, divEscala, plano->pl_replanteo);
     for (int i = 0; i < PLV_NUM_ELEMENTOS; i++) {
         if (plvElementos[i].capa == NULL) continue;
@@ -391,10 +435,34 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
         plvElementos[i].capa = cad_duplica(n);
     }
     vplan_repone_atributos(salida, 0);
+    // the setting-out dimension data; the contours alone are drawn on the
+    // beams' layer with the normal pen
+    sp_contornos_acota(o.contornos, soloContornos, planta);
+    if (soloContornos && puLineas2 != NULL) {
+        // the beams' layer has no pen of its own on such a sheet: the
+        // normal pen is set after the layer
+        vplan_pon_capa(salida, 6);
+        vplan_pon_pluma(salida, plumytam_pluma_grosor(0, 2));
+        while (l_longitud(puLineas2) >= 2) {
+            punto_t *a = static_cast<punto_t *>(l_extraer_cabeza(puLineas2));
+            punto_t *b = static_cast<punto_t *>(l_extraer_cabeza(puLineas2));
+            vplan_linea(salida, a->x / divEscala, a->y / divEscala, b->x / divEscala, b->y / divEscala);
+            p_libera(a);
+            p_libera(b);
+        }
+        while (!l_vacia(puLineas2)) p_libera(static_cast<punto_t *>(l_extraer_cabeza(puLineas2)));
+    }
+    sp_secciones_acota(o.secciones, planta);
+    if (o.listaVigas != NULL) sp_bordes_vigas(planta, o.listaVigas);
     if (planta != NULL)
         pu_dibuja_planta(salida, planta, plumas, plano, 1, plano->pl_replanteo, plano->desnivel_o_cota,
                          !plano->solo_ejes_reti, divEscala);
-    const replanteo_t *rp = plano->pl_replanteo;
+    if (planta != NULL && salidas != NULL && (plano->bordes_alveoplaca.con || plano->alv_barras.con)) {
+        ASERTO_TEXTO(o.numLineasArmBase != NULL && o.lineasArmBase != NULL,
+                     "numLineasArmBase != NULL && lineasArmBase != NULL");
+        if (o.numLineasArmBase != NULL && o.lineasArmBase != NULL)
+            lineas_fabricantes(planta, o.numLineasArmBase, o.lineasArmBase);
+    }
     if (planta != NULL && rp != NULL)
         pu_dibuja_pilares_replanteo(salida, plumas, 1, rp->por_grupo, rp->ref_pilares, rp->dim_pilares, divEscala,
                                     planta);
@@ -417,13 +485,22 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     const sp_servicios_t *sv = sp_servicios();
     if (conCosmetica && sv->dibuja_anotaciones != NULL) sv->dibuja_anotaciones(salida, planta, divEscala, 0.0);
     if (propia) plv_libera_elementos(NULL);
+    if (midiendo) sp_entrega_barras_medicion(o.numBarrasMedi, o.barrasMedi2);
     vdef_plPlano = NULL;
     return 1;
 }
 
 
-int16_t pln_plano_de_planta(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t, plano_t *plano,
-                            double divEscala_d, int16_t, int16_t conCosmetica, BYTE hipotesis)
+int16_t pln_plano_de_planta(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t nPlanta, plano_t *plano,
+                            double divEscala_d, int16_t dxf, int16_t conCosmetica, BYTE hipotesis)
+{
+    return pln_plano_de_planta_con_salidas(fichero, obra, nGrupo, nPlanta, plano, divEscala_d, dxf, conCosmetica,
+                                           hipotesis, NULL);
+}
+
+int16_t pln_plano_de_planta_con_salidas(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t, plano_t *plano,
+                                        double divEscala_d, int16_t, int16_t conCosmetica, BYTE hipotesis,
+                                        const sp_salidas_hoja_t *salidas)
 {
     ASERTO(nGrupo >= 0);
     ASERTO(divEscala_d > 0.);
@@ -432,7 +509,8 @@ int16_t pln_plano_de_planta(const char *fichero, obra_t *obra, int16_t nGrupo, i
     BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
     vplan_salida_t *salida = fpx_abre_plano(fichero, colores, reinterpret_cast<int8_t *>(plumas));
     if (salida == NULL) return 0;
-    int16_t r = sp_dibuja_hoja(salida, planta, obra, plano, divEscala_d, hipotesis, conCosmetica, plumas, colores);
+    int16_t r =
+        sp_dibuja_hoja(salida, planta, obra, plano, divEscala_d, hipotesis, conCosmetica, plumas, colores, salidas);
     fpx_cierra_plano(salida);
     return r;
 }

@@ -40,10 +40,26 @@
 //     0.30 at 1:50); it is now the sheet's plot file replayed at full size
 //     (times the scale divisor), the building in metres as a CAD user reads
 //     it, the header template giving the units as metres;
-//   - the setting-out outputs (dimension contours and sections, beam edges,
-//     beam measurements) and the measured bars are not produced: the
-//     setting-out plans come with the column drawings of those sheets; the
-//     sheet takes the plan type, the divisor and the hypothesis only.
+//   - a sheet asked for no outputs (sp_dibuja_hoja without sp_salidas_hoja_t,
+//     as the floor-plan builder and TRABEX's batch drawing ask) lists no
+//     hollow-core manufacturers' notes: the notes would assert there, where
+//     the caller has nowhere to receive them; a caller that gives the
+//     outputs record without its note outputs still asserts.
+//
+// Outputs a caller may ask of a sheet (sp_salidas_hoja_t, all optional):
+// the dimension polylines of the floor's outer contours and openings and of
+// its dimension lines' crossings, the edges of the beams of its alignments
+// (setting-out sheets), the note lines (the hollow-core manufacturers of the
+// floor with the plates of theirs it uses) and the measured bars, which the
+// slab reinforcement drawing adds (sp_anyade_barra_medicion) while a list
+// exists, handed over in the order added.  The manufacturer's card gives
+// the three lines after the name as its texts and the fourth as its
+// telephone.  A contour vertex's column is its 1-based place in the floor's
+// column list (0 none).
+//
+// Not built: the base reinforcement table lines of the notes (the slab
+// results give them) and the beam measurements of setting-out sheets (the
+// beam results); the caller's outputs for them stay empty.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +70,90 @@
 struct vplan_salida_t;
 struct planta_uni_t;
 struct obra_t;
+struct lista_t;
+
+/* ---------------------------------------------------------------- what a sheet hands back */
+
+// A dimension point: tipo 0 plain; a contour vertex 2 on a column's face
+// ('P'), 1 on a column's corner ('Q'); a section point 2 when its own flag
+// is 0.  pilar: the 1-based place of the contour vertex's column in the
+// floor's column list, 0 none.
+typedef struct sp_punto_acota_t {
+    double x, y;
+    int32_t tipo;
+    int32_t pilar;
+} sp_punto_acota_t;
+typedef struct sp_poligonal_acota_t {
+    uint32_t numPuntos;
+    sp_punto_acota_t *puntos;   // owned
+    int16_t esContorno;         // 1 an outer contour, 0 an opening or a section line
+} sp_poligonal_acota_t;
+typedef struct sp_lista_poligonales_t {
+    int32_t num;
+    sp_poligonal_acota_t *poligonales;   // owned
+} sp_lista_poligonales_t;
+typedef struct sp_segmento_t {
+    double x1, y1, x2, y2;
+} sp_segmento_t;
+typedef struct sp_bordes_viga_t {   // the two edges of one beam
+    sp_segmento_t lado[2];
+} sp_bordes_viga_t;
+typedef struct sp_lista_bordes_t {
+    int32_t num;
+    sp_bordes_viga_t *bordes;   // owned
+} sp_lista_bordes_t;
+// A bar of the slab reinforcement as its drawing measures it.
+typedef struct sp_barra_medicion_t {
+    int16_t diametro;   // the bar's diameter code
+    double longitud;    // metres, one bar
+    int32_t numero;     // bars
+} sp_barra_medicion_t;
+
+// The outputs a caller asks of a sheet; any pointer NULL: not asked.  The
+// measured bars need both of theirs, the notes both of theirs.
+typedef struct sp_salidas_hoja_t {
+    int16_t *numBarrasMedi;
+    sp_barra_medicion_t **barrasMedi2;   // new array (mem_free), NULL when none
+    BYTE modoMedicion;
+    int32_t *numLineasArmBase;
+    char ***lineasArmBase;               // appended to (cad_libera_lineas)
+    sp_lista_poligonales_t *contornos;   // setting-out sheets
+    sp_lista_poligonales_t *secciones;
+    sp_lista_bordes_t *listaVigas;
+} sp_salidas_hoja_t;
+
+void sp_libera_poligonales(sp_lista_poligonales_t *lista);   // emptied, the record kept
+void sp_libera_bordes(sp_lista_bordes_t *lista);
+
+// The dimension polylines of the floor's outer contours (esContorno 1) then
+// of its openings (0), appended to contornos (may be NULL); with
+// soloContornos each edge also goes to puLineas2.  Nothing when neither.
+void sp_contornos_acota(sp_lista_poligonales_t *contornos, BOOL soloContornos, struct planta_uni_t *planta);
+// The crossings of the floor's dimension lines, one polyline a line.
+void sp_secciones_acota(sp_lista_poligonales_t *secciones, struct planta_uni_t *planta);
+// The edges of the beams of the floor's alignments appended to listaVigas.
+void sp_bordes_vigas(struct planta_uni_t *planta, sp_lista_bordes_t *listaVigas);
+// The points of puntos (vl_t records, or with sonPuntosSeccion punto_cota_t
+// records) into poligonal (its old points freed); dibujar: each edge, from
+// the previous point (the last one first), into puLineas2.
+void sp_poligonal_acota(const struct lista_t *puntos, sp_poligonal_acota_t *poligonal, BOOL sonPuntosSeccion,
+                        BOOL dibujar, struct planta_uni_t *planta);
+// The beam edges of the floor's alignments: a new list of new points, four a
+// beam (its first side line's ends, then its second's).
+struct lista_t *alv_bordes_vigas(struct planta_uni_t *planta);
+
+// The measured bars of the floor's slab reinforcement (the drawing run only
+// to collect them, views set for it and put back after).
+void sp_barras_medicion(int16_t *numBarrasMedi, sp_barra_medicion_t **barrasMedi2, struct planta_uni_t *planta);
+// The list's bars handed over in order and the list freed; nothing without one.
+void sp_entrega_barras_medicion(int16_t *numBarrasMedi, sp_barra_medicion_t **barrasMedi2);
+// While a list exists (a sheet or sp_barras_medicion asked for the bars):
+// the slab reinforcement drawing adds its bars and reads the mode.
+BOOL sp_midiendo_barras(void);
+void sp_anyade_barra_medicion(const sp_barra_medicion_t *barra);
+BYTE sp_modo_medicion(void);
+// Starts an empty list (the old one freed) with the mode.
+void sp_inicia_barras_medicion(BYTE modoMedicion);
 
 extern plano_t *vdef_plPlano;
 
@@ -71,14 +171,19 @@ void sp_pon_capas(capas_plano_t *planta, capas_plano_t *replanteo);
 
 // The sheet on a channel opened with fpx_ (its colour and pen arrays are
 // the ones given, PLV_NUM_ELEMENTOS bytes each).  Returns 1, 0 when refused.
+// salidas: what the caller asks back (NULL nothing).
 int16_t sp_dibuja_hoja(struct vplan_salida_t *salida, struct planta_uni_t *planta, struct obra_t *obra,
                        plano_t *plano, double divEscala_d, BYTE hipotesis, int16_t conCosmetica, BYTE *plumas,
-                       BYTE *colores);
+                       BYTE *colores, const sp_salidas_hoja_t *salidas = NULL);
 
 // The callback of the plans environment: the sheet of group nGrupo into the
 // plot file named fichero.  1 written, 0 refused.
 int16_t pln_plano_de_planta(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
                             plano_t *plano, double divEscala_d, int16_t dxf, int16_t conCosmetica, BYTE hipotesis);
+// The same with the outputs a setting-out builder asks for.
+int16_t pln_plano_de_planta_con_salidas(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
+                                        plano_t *plano, double divEscala_d, int16_t dxf, int16_t conCosmetica,
+                                        BYTE hipotesis, const sp_salidas_hoja_t *salidas);
 
 // The loads of hypothesis hipotesis on layers 90..92 (load plans only).
 void sp_dibuja_cargas(struct vplan_salida_t *salida, struct planta_uni_t *planta, BYTE hipotesis,
