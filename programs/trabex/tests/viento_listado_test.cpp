@@ -17,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "datsismo.h"
+#include "fobra.h"
 #include "obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -89,6 +92,63 @@ TEST_P(TrabexViento, LaVistaPreviaDelVientoListaLasFuerzasPorPlanta)
     }
     EXPECT_FALSE(std::filesystem::exists(temporal / "LISTADO.TMP"));
     EXPECT_FALSE(std::filesystem::exists(trabajo / "EJEMPLO.TMP"));   // nothing under the working folder
+}
+
+// The second-order effects dialog, which the wind and the seismic dialogs
+// hand the same print file of the job's temporary folder, opened from each
+// on a fresh drive: its amplification says what it amplifies and refuses,
+// the example job's calculation data having no horizontal hypotheses
+// ("#864#", the test run's message list), the dialogs cancelled go back one
+// by one and the job keeps what it had.
+TEST_P(TrabexViento, LosEfectosDeSegundoOrdenSeAbrenDesdeVientoYSismo)
+{
+    auto sismo = [&]() {
+        int v = -1;
+        con_obra_ejemplo([&](const obra_t &o) { v = o.sismo != NULL ? (int)o.sismo->sismo : -1; });
+        return v;
+    };
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_NE(vdefObra.sismo, nullptr);
+    vdefObra.sismo->sismo = SIS_NCSE94;
+    vdefObra.sismo->sismo_x = vdefObra.sismo->sismo_y = CIERTO;
+    obra_graba(&vdefObra);
+    obra_libera(&vdefObra);
+    VENTANAS_DE_SESION(GetParam());
+    const std::filesystem::path trabajo = std::filesystem::current_path();
+    const char *sin_horizontales = msg_texto("/usr/VELK/Q8W/ENTPIL2", 864);
+    ASSERT_NE(sin_horizontales, nullptr);
+    const struct {
+        const char *desde;
+        std::function<void(GuionSesion &)> abre;   // the code's dialog (5) with its effects button
+    } casos[] = {
+        {"viento", [](GuionSesion &g) { g.clic_item(4113, 25).elige_popup(4113, 48, 9).clic_item(5, 2); }},
+        {"sismo", [](GuionSesion &g) { g.clic_item(4113, 30).clic_item(5, 1); }},
+    };
+    const std::filesystem::path temporal = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.desde);
+        std::filesystem::remove_all(temporal);
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(3, 726);
+        c.abre(g);
+        g.clic_item(4175, 7).clic_cancelar(4175);
+        g.clic_cancelar(5).clic_aceptar(4113);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, GetParam());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_NE(r.ficheros[MENSAJES].find(sin_horizontales), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_EQ(sismo(), SIS_NCSE94);
+        // the folder of the print file is on the drive, under the job
+        EXPECT_TRUE(std::filesystem::is_directory(temporal));
+        EXPECT_FALSE(std::filesystem::exists(trabajo / "EJEMPLO.TMP"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexViento, ::testing::Values("headless", "x11"));
