@@ -19,6 +19,9 @@
 //   12.45 G, 54 %.  The beam entry itself takes 8.96 G, 7.1 G of it in
 //   the point search (2.46 G), the crossings (2.39 G) and the overlap test
 //   (2.25 G), each a pass over every beam of the floor for each wall.
+//   The copies are what puts both groups back when a wall fails part-way
+//   (UnMuroQueFallaAMitadDeUnGrupoDejaLosGruposComoEstaban); the aim needs
+//   a restore that does not copy a floor for every wall that succeeds.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
