@@ -1,14 +1,27 @@
 // The automatic wall generation ("/GENMUROS") on a group 1 of 2,000 beams:
-// the test job with its foundation emptied and group 1 given 1,994 free
-// beams 4 m long beside its own six, one in two with slab on both sides
-// (entered again as a beam), the others border beams (each a wall from the
-// foundation to group 1).  Aim: the generation under 5 s.  With
+// the test job with its foundation emptied, the floors the generation would
+// delete deleted first (it reopens the job after deleting them, and the
+// beams, held only in memory, would go with group 1 read again), and group
+// 1 given 1,994 free beams 4 m long beside its own six, one in two with
+// slab on both sides (entered again as a beam), the others border beams
+// (each a wall from the foundation to group 1): 1,003 walls.  Aims: the
+// generation under 5 s; half the instructions counted below.  With
 // GENMUROS_BENCH_UNIDAD set, the job's drive is copied there after the run,
 // for comparing the files that two builds write.
-// Instructions (valgrind --tool=callgrind, whole run): 21.9 G, of which the
-// copies that each wall's group processing takes of groups 0 and 1 before
-// changing them (pl_copia) are 7.6 G and their release when the wall is in
-// and the undo stack, switched off, does not keep them (pl_libera) 4.2 G.
+//
+// Instructions, whole run, optimised build (cmake --preset default):
+//   valgrind --tool=callgrind --callgrind-out-file=genmuros.out build/default/bench/genmuros_bench
+//   callgrind_annotate --inclusive=yes genmuros.out
+//   total 23.03 G (aim 11.5 G), of which the two floor copies each wall's
+//   group processing takes (pl_copia from procgr_inicia 5.51 G, from
+//   procgr_anota_planta 2.80 G) and their release when the wall is in and
+//   the undo stack, switched off, keeps nothing (procgr_libera 4.14 G):
+//   12.45 G, 54 %.  The beam entry itself takes 8.96 G, 7.1 G of it in
+//   the point search (2.46 G), the crossings (2.39 G) and the overlap test
+//   (2.25 G), each a pass over every beam of the floor for each wall.
+//   The copies are what puts both groups back when a wall fails part-way
+//   (UnMuroQueFallaAMitadDeUnGrupoDejaLosGruposComoEstaban); the aim needs
+//   a restore that does not copy a floor for every wall that succeeds.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +36,8 @@
 #include "entrprol.h"
 #include "entrviga.h"
 #include "fichplan.h"
+#include "fobra.h"
+#include "gma.h"
 #include "leeplant.h"
 #include "listas.h"
 #include "murobra.h"
@@ -36,6 +51,7 @@
 #include "prueba_pantalla_planta.h"
 #include "panyo.h"
 #include "punto.h"
+#include "selo.h"
 #include "trozovig.h"
 #include "undoredo.h"
 #include "uni.h"
@@ -99,6 +115,14 @@ int main()
     arr_Reducir(trozos, 0);
     arr_Destruir(trozos);
     ope_graba_planta(ope_GrupoActual, FALSO, FALSO);
+    // The floors the generation would delete go first: it reopens the job
+    // after deleting them, and the beams below, which are only in memory,
+    // would go with the floor read again.
+    if (gma_simplifica_obra(&vdefObra)) {
+        obra_graba(&vdefObra);
+        selo_cierra_obra(&vdefObra);
+        selo_reabre_obra(FALSO, 0);
+    }
     // group 1: 2,000 beams
     pl = ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0);
     static panyo_t losa{};   // a slab on both sides: only its presence is read

@@ -623,4 +623,81 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
     }
 }
 
+// A wall over groups 1 and 2 that fails part-way: in group 1 or in group 2
+// a beam passes 15 mm beside the wall's end, so that the wall's end in that
+// floor goes onto it, dividing it, and the wall then overlaps it ("#974#").
+// Started in either group: the starting group goes back from the edit's
+// base copy, the other from its own; when group 2 fails, group 1 already
+// holds the wall.  Every group goes back as it was: the floors as the writer
+// writes them and the group files the restore saves, byte for byte, with
+// the undo stack recording or not (the wall generation runs with it off and
+// without saving on each group change).
+TEST_F(EntradaObra, UnMuroQueFallaAMitadDeUnGrupoDejaLosGruposComoEstaban)
+{
+    struct caso_t {
+        uint16_t desviado, inicio;
+        bool conUndo;
+    } casos[] = {
+        {1, 1, false}, {2, 1, false}, {1, 2, false}, {2, 2, false},
+        {1, 1, true},  {2, 1, true},  {1, 2, true},  {2, 2, true},
+    };
+    auto fichero = [](uint16_t g) {
+        char *n = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
+        char ruta[VELK_MAX_PATH];
+        vdir_ruta_sistema(n, ruta, sizeof ruta);
+        cad_libera(n);
+        return UnidadPrueba::lee(ruta);
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE("falla en el grupo " + std::to_string(c.desviado) + ", empezado en el " +
+                     std::to_string(c.inicio) + (c.conUndo ? ", con deshacer" : ", sin deshacer"));
+        ope_activa_grupo(c.desviado, 0, FALSO);
+        ASSERT_TRUE(entra(2.015, 2.0, 2.015, 3.0));
+        planta_uni_t *pl = ope_activa_grupo(c.inicio, 0, FALSO);
+        std::vector<uint8_t> antes[3];
+        std::string ficheros[3];
+        for (uint16_t g = 0; g <= 2; g++) {
+            ASSERT_TRUE(ope_graba_planta(ple_grupo_numero(g), FALSO, FALSO));
+            antes[g] = prueba_bytes_planta(ple_grupo_numero(g));
+            ficheros[g] = fichero(g);
+            ASSERT_FALSE(ficheros[g].empty());
+        }
+        const std::string base = vdefRefBase;
+        if (!c.conUndo) {
+            unre_desactiva();
+            procgr_pon_pasando_test(CIERTO);
+        }
+        muro_t *m = mur_crea_defecto(1, 2, &vdefObra);
+        const punto_t p1{1, 1}, p2{2, 2};
+        BOOL pedir = FALSO, entrado = CIERTO;
+        std::vector<std::string> cajas;
+        const std::string mensajes = prueba_mensajes_test(unidad, [&] {
+            cajas = prueba_informes([&] { entrado = ev_entra_muro_en_grupos(&p1, &p2, m, &pl, FALSO, 1, &pedir); });
+        });
+        mur_libera(m, &vdefObra);
+        if (!c.conUndo) {
+            procgr_pon_pasando_test(FALSO);
+            unre_activa();
+        }
+        EXPECT_FALSE(entrado);
+        EXPECT_NE(mensajes.find("La viga se solapa con otra viga de la planta."), std::string::npos) << mensajes;
+        for (const std::string &t : cajas) EXPECT_EQ(t.find("ERROR INTERNO"), std::string::npos) << t;
+        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
+        EXPECT_EQ(ope_nGrupoActual, c.inicio);
+        EXPECT_EQ(pl, ope_GrupoActual);
+        EXPECT_EQ(vdefRefBase, base);
+        for (uint16_t g = 0; g <= 2; g++) {
+            SCOPED_TRACE("grupo " + std::to_string(g));
+            planta_uni_t *q = ple_grupo_numero(g);
+            EXPECT_EQ(vigas_muro(g), 0);
+            EXPECT_EQ(prueba_invariantes_planta(q), "");
+            EXPECT_EQ(prueba_bytes_planta(q), antes[g]);
+            EXPECT_EQ(fichero(g), ficheros[g]);
+        }
+        // the next case on the job as the fixture wrote it
+        EntradaObra::TearDown();
+        EntradaObra::SetUp();
+    }
+}
+
 }   // namespace
