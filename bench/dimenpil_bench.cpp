@@ -5,7 +5,9 @@
 // figures beside the aim (under 10 s over the cores); with --grande the
 // job of 2,000 columns of 50 floors, one run each way.  The results of the
 // two runs are compared span by span: a difference is reported and the
-// program ends with 1.
+// program ends with 1.  Figures (optimised build, this machine, 15 cores):
+// 200 x 20 in 0.6 s over the cores, 3.3 s on one; 2,000 x 50 in 3.0 s
+// over the cores, 17.7 s on one.
 #include <cstdio>
 #include <cstring>
 

@@ -7,7 +7,10 @@
 // measurement) and written to the job's listing file, as the listings row
 // writes it, then the schedule's types built.  Aims, optimised: the
 // listing and the schedule of the calculated job under 2 s together; the
-// large job's listing under 60 s.  The chapters
+// large job's listing under 60 s.  Figures (this machine): the calculated
+// job's listing 7.6 s (77 MB), the reinforcement chapter 3.5 s and the
+// worst-case chapter 3.7 s of it, each span's check of its stored bars on
+// one thread; the schedule 1.4 ms.  The chapters
 // whose services belong to later subsystems (the measurement's grouping of
 // equal columns, the base-plate tables) write their notice.
 #include <chrono>
