@@ -16,6 +16,9 @@
 //   s_FuncPtr_...     the graphic handler slot, filled once by the dialog engine
 //   s_gancho_salida   the end hook (fuzz drivers; in a program only while an
 //                     installed reinforcement table is read)
+//   s_retenidos       per thread: the list a worker thread holds its reports
+//                     in (NULL on every other thread)
+//   s_cerrojo_mensajes the message lock of held warnings
 //
 // The log is opened with the standard library, never through the tracked
 // file layer, so that a report does not depend on it.  Records are written
@@ -26,7 +29,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "plat_caja.h"
 #include "plat_proceso.h"
@@ -110,9 +115,88 @@ int error_interno(const char *expresion, const char *fichero_fuente, int linea)
     return error_interno_msg(expresion, fichero_fuente, linea, NULL, FALSO);
 }
 
+// ---------------------------------------------------------------- held reports
+
+struct error_retenidos_t {
+    enum clase_t { FALLO, AVISO, LLAMADA };
+    struct informe_t {
+        clase_t clase;
+        std::string expresion, fichero, mensaje;   // AVISO and LLAMADA: the text in mensaje
+        bool con_mensaje;
+        int linea;
+        BOOL entorno;
+        error_muestra_t muestra;
+    };
+    std::vector<informe_t> lista;
+};
+
+static thread_local error_retenidos_t *s_retenidos = NULL;
+static std::mutex s_cerrojo_mensajes;
+
+error_retenidos_t *error_retenidos_crea(void) { return new error_retenidos_t; }
+
+void error_retenidos_libera(error_retenidos_t *retenidos)
+{
+    ASERTO(retenidos == NULL || retenidos != s_retenidos);
+    delete retenidos;
+}
+
+void error_retiene_en_hilo(error_retenidos_t *retenidos) { s_retenidos = retenidos; }
+
+error_retenidos_t *error_retenidos_del_hilo(void) { return s_retenidos; }
+
+void error_bloquea_mensajes(void) { s_cerrojo_mensajes.lock(); }
+
+void error_desbloquea_mensajes(void) { s_cerrojo_mensajes.unlock(); }
+
+void error_retiene_aviso(const char *texto)
+{
+    if (s_retenidos == NULL) return;
+    s_retenidos->lista.push_back({error_retenidos_t::AVISO, "", "", texto != NULL ? texto : "", true, 0, FALSO, NULL});
+}
+
+void error_muestra_o_retiene(error_muestra_t muestra, const char *texto)
+{
+    ASERTO_PUNTERO(muestra);
+    if (muestra == NULL) return;
+    if (s_retenidos == NULL) {
+        muestra(texto);
+        return;
+    }
+    s_retenidos->lista.push_back({error_retenidos_t::LLAMADA, "", "", texto != NULL ? texto : "", true, 0, FALSO, muestra});
+}
+
+void error_muestra_retenidos(error_retenidos_t *retenidos)
+{
+    if (retenidos == NULL) return;
+    ASERTO(retenidos != s_retenidos);
+    std::vector<error_retenidos_t::informe_t> lista;
+    lista.swap(retenidos->lista);
+    for (const auto &i : lista) {
+        switch (i.clase) {
+        case error_retenidos_t::FALLO:
+            error_interno_msg(i.expresion.c_str(), i.fichero.c_str(), i.linea, i.con_mensaje ? i.mensaje.c_str() : NULL,
+                              i.entorno);
+            break;
+        case error_retenidos_t::AVISO:
+            aviso_interno("%s", FALSO, i.mensaje.c_str());
+            break;
+        case error_retenidos_t::LLAMADA:
+            i.muestra(i.mensaje.c_str());
+            break;
+        }
+    }
+}
+
 int error_interno_msg(const char *expresion, const char *fichero_fuente, int linea,
                       const char *mensaje, BOOL mensaje_entorno)
 {
+    if (s_retenidos != NULL) {   // a worker thread: shown by the thread it works for
+        s_retenidos->lista.push_back({error_retenidos_t::FALLO, expresion != NULL ? expresion : "",
+                                      fichero_fuente != NULL ? fichero_fuente : "", mensaje != NULL ? mensaje : "",
+                                      mensaje != NULL, linea, mensaje_entorno, NULL});
+        return 0;
+    }
     if (s_FuncPtr_error_interno_msg_grafico != NULL)
         return s_FuncPtr_error_interno_msg_grafico(expresion, fichero_fuente, linea, mensaje,
                                                    mensaje_entorno);

@@ -57,6 +57,34 @@ void error_llama_gancho_salida(int codigo);
 // is dropped (it would write a record within the record).
 BOOL error_grabando_log(void);
 
+// --- reports held by a worker thread ---
+// A thread that works for another (the column design's workers) holds its
+// failed checks, internal errors and warnings in a list instead of showing
+// them; the thread that started it shows each list afterwards, in the order
+// its own work would have shown them, exactly as they would have been shown
+// (the same log record, box or test-run end).  A held failed check goes on
+// as Ignore does, so the code after it stays on its safe path; a held
+// question is answered yes.  A warning is formatted when it is held, under
+// the message lock (error_bloquea_mensajes), which the showing thread also
+// holds while the workers run and it shows their lists or its progress,
+// so that the message catalogs are never read by two threads at once.
+typedef struct error_retenidos_t error_retenidos_t;
+error_retenidos_t *error_retenidos_crea(void);
+void error_retenidos_libera(error_retenidos_t *retenidos);
+// The list of this thread from now on (NULL: this thread shows its own).
+void error_retiene_en_hilo(error_retenidos_t *retenidos);
+error_retenidos_t *error_retenidos_del_hilo(void);
+// Shows the list's reports in the order they were held and empties it.
+void error_muestra_retenidos(error_retenidos_t *retenidos);
+// Calls muestra(texto) now, or, on a thread that holds, when its list is
+// shown (a box of another layer, the steel services' notice, say).
+typedef void (*error_muestra_t)(const char *texto);
+void error_muestra_o_retiene(error_muestra_t muestra, const char *texto);
+// Held by veaviso: a warning already formatted.
+void error_retiene_aviso(const char *texto);
+void error_bloquea_mensajes(void);
+void error_desbloquea_mensajes(void);
+
 // --- warnings (veaviso) ---
 // catalogo_entorno (CIERTO or FALSO) is an int, not a BOOL: the parameter
 // before the variable arguments must be of a type that is not promoted.

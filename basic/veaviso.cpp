@@ -12,7 +12,8 @@
 // write a record within that record.
 //
 // Module state: s_FuncPtr_aviso_interno_pars_grafico, the graphic handler
-// slot, filled once by the dialog engine.
+// slot, filled once by the dialog engine.  On a thread that holds its
+// reports (veassert.h) a warning is formatted and held, not shown.
 #define MODULO_FUENTE "veaviso (BASICOS)"
 #include "veassert.h"
 
@@ -68,6 +69,23 @@ int aviso_interno_entorno(const char *formato, ...)
 
 BOOL aviso_interno_pars(const char *formato, BOOL catalogo_entorno, BOOL pregunta, va_list argumentos)
 {
+    if (error_retenidos_del_hilo() != NULL) {   // a worker thread: formatted now, shown later
+        ASERTO_PUNTERO(formato);
+        char texto[TAM_AVISO];
+        texto[0] = '\0';
+        error_bloquea_mensajes();
+        char *expandido = catalogo_entorno ? msg_expande_entorno(formato != NULL ? formato : "")
+                                           : msg_expande(formato != NULL ? formato : "");
+        error_desbloquea_mensajes();
+        if (expandido != NULL) {
+            if (vsnprintf(texto, sizeof texto, expandido, argumentos) < 0) texto[0] = '\0';
+            error_bloquea_mensajes();
+            msg_libera(expandido);
+            error_desbloquea_mensajes();
+        }
+        error_retiene_aviso(texto);
+        return CIERTO;
+    }
     if (error_grabando_log()) return CIERTO;
     if (s_FuncPtr_aviso_interno_pars_grafico != NULL)
         return s_FuncPtr_aviso_interno_pars_grafico(formato, catalogo_entorno, pregunta, argumentos);

@@ -1,6 +1,7 @@
-// banco_diseno.h - a large job for the column design benchmarks: 2,000
-// columns of 50 storeys (one span a storey), ten worst-case vertices a
-// set, a column table of 12 rectangular entries, and for a third of the
+// banco_diseno.h - a large job for the column design benchmarks: by
+// default 2,000 columns of 50 storeys (one span a storey), ten worst-case
+// vertices a set (the calculated job of 200 columns of 20 storeys with
+// sets of 60 combinations, by its size), a column table of 12 rectangular entries, and for a third of the
 // columns a section no entry covers, so that they take the automatic
 // candidates.  The job's result files are written on a drive of the
 // benchmark's own; the code 1 materials file is the build's.
@@ -33,6 +34,10 @@
 namespace banco_diseno {
 
 constexpr int kPilares = 2000, kPlantas = 50, kVertices = 10;
+// The calculated job the column design is timed on: 200 columns of 20
+// floors (4,000 spans), each worst-case set holding the points of its 60
+// combinations.
+constexpr int kPilaresCalculada = 200, kPlantasCalculada = 20, kCombinaciones = 60;
 
 inline void le16(std::string &s, uint16_t v)
 {
@@ -64,8 +69,10 @@ struct Obra {
     std::vector<tab_diam_pil_t> diam;
     std::vector<uint16_t> diams;
     opcPil_t *opc = NULL;
+    int pilares, plantas, vertices;
 
-    Obra()
+    explicit Obra(int num_pilares = kPilares, int num_plantas = kPlantas, int num_vertices = kVertices)
+        : pilares(num_pilares), plantas(num_plantas), vertices(num_vertices)
     {
         std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"));
         std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG/DATMATER.N01",
@@ -94,11 +101,11 @@ struct Obra {
         o.normaHorm = 1;
         o.acero_barras_pilares.indice = o.acero_estr_pilares.indice = acero;
         o.horm_forjados.indice = o.horm_pilares_y_pantallas.indice = horm;
-        o.numPlantas = kPlantas;
-        o.planta = (planta_t *)mem_calloc(kPlantas, sizeof(planta_t));
-        o.numGrupos = kPlantas;
-        o.grupo = (grupo_t *)mem_calloc(kPlantas, sizeof(grupo_t));
-        for (int i = 0; i < kPlantas; i++) {
+        o.numPlantas = plantas;
+        o.planta = (planta_t *)mem_calloc(plantas, sizeof(planta_t));
+        o.numGrupos = plantas;
+        o.grupo = (grupo_t *)mem_calloc(plantas, sizeof(grupo_t));
+        for (int i = 0; i < plantas; i++) {
             o.planta[i].altura = 3.0;
             o.planta[i].horm_pilares_y_pantallas.indice = horm;
             o.planta[i].coefPilaresHorm[0] = o.planta[i].coefPilaresHorm[1] = 1.0;
@@ -123,21 +130,21 @@ struct Obra {
         tabla.diamPil.diam = diam.data();
         o.datosRes.tablaPil = &tabla;
 
-        o.numPilares = kPilares;
-        o.pilar = (pilar_t *)mem_calloc(kPilares, sizeof(pilar_t));
+        o.numPilares = pilares;
+        o.pilar = (pilar_t *)mem_calloc(pilares, sizeof(pilar_t));
         std::string epp;
-        for (int i = 0; i < kPilares; i++) {
+        for (int i = 0; i < pilares; i++) {
             pilar_t *p = &o.pilar[i];
             p->ref = cad_formato("P%d", i + 1);
-            p->gpf = kPlantas;
-            p->numPlantas = kPlantas;
+            p->gpf = plantas;
+            p->numPlantas = plantas;
             p->cota_inf_apoyo_gpi = -0.5;
             p->calc = pilcalc_crea(0);
-            p->planta = (planta_pilar_t *)mem_calloc(kPlantas, sizeof(planta_pilar_t));
+            p->planta = (planta_pilar_t *)mem_calloc(plantas, sizeof(planta_pilar_t));
             const double lado = i % 3 == 2 ? 0.35 : (i % 3 == 0 ? 0.30 : 0.45);   // a third without an entry
             p->calc->posArranques = (int32_t)epp.size();
-            conjunto(epp, 2 + 0.5 * kPlantas, 1.5, kVertices);
-            for (int k = 0; k < kPlantas; k++) {
+            conjunto(epp, 2 + 0.5 * plantas, 1.5, vertices);
+            for (int k = 0; k < plantas; k++) {
                 planta_pilar_t *pl = &p->planta[k];
                 pl->pieza = descpiez_crea_rectangulo(lado, lado);
                 pl->coef[2] = pl->coef[3] = 1.0;
@@ -146,7 +153,7 @@ struct Obra {
                 pl->tramos.tramo[0] = {-0.3, 0.0, 0};
                 pl->calc = pilcalc_crea(1);
                 pl->calc->tramo[0].posEnvolventes = (int32_t)epp.size();
-                conjunto(epp, 2 + 0.5 * (kPlantas - k), 1.0 + 0.04 * (kPlantas - k), kVertices);
+                conjunto(epp, 2 + 0.5 * (plantas - k), 1.0 + 0.04 * (plantas - k), vertices);
                 conjunto(epp, 0, 0, 0);   // the second set
             }
             conjunto(epp, 0, 0, 0);
@@ -170,11 +177,11 @@ struct Obra {
     // The trees of the last design freed, as a new design expects.
     void libera_resultados()
     {
-        for (int i = 0; i < kPilares; i++) {
+        for (int i = 0; i < pilares; i++) {
             pilar_t *p = &o.pilar[i];
             if (p->result != NULL) pires_libera(p->result, NULL, NULL);
             p->result = NULL;
-            for (int k = 0; k < kPlantas; k++) {
+            for (int k = 0; k < plantas; k++) {
                 if (p->planta[k].result != NULL) pires_libera_planta(p->planta[k].result, NULL);
                 p->planta[k].result = NULL;
             }
@@ -203,8 +210,7 @@ inline double disena_calculada(Obra &ob)
     const auto a = std::chrono::steady_clock::now();
     dimenpil_dimensiona_pilares(&o, prg);
     const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-    prg_fin(prg);
-    if (nulo != NULL) fclose(nulo);
+    prg_fin(prg);   // which closes nulo
     return t;
 }
 

@@ -4,6 +4,14 @@
 // combination by combination and hypothesis by hypothesis, as the
 // coefficient tables are filled.  Locating a simple combination must not
 // walk the cumulative counts from the first.
+//
+// Beside it, the combinations of a job of 40 load cases generated as the
+// general data and the column design take them: the group file of the
+// job's set of 40 hypotheses (16 permanent, 12 live, 4 wind, 8 seismic)
+// opened, its group of 60 compound combinations (four hypotheses with two
+// values: 960 simple combinations) expanded and the job's coefficient
+// table filled (obcmb_crea_coefs_comb).  Aim: under 100 ms, printed as the
+// benchmark's label beside its time (0.7 ms on this machine).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +19,7 @@
 
 #include "banco_unidad.h"
 #include "combinac.h"
+#include "obcmbtab.h"
 #include "mcabase.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -72,5 +81,65 @@ static void BM_CoeficientesDeUnGrupoGrande(benchmark::State &estado)
     }
 }
 BENCHMARK(BM_CoeficientesDeUnGrupoGrande)->Unit(benchmark::kMillisecond);
+
+// The group file of a hypothesis set: one group for use 1, nc compound
+// combinations over the set's hypotheses, those h % cada == 0 with two
+// values.
+static void escribe_grupo_de(const signed char clave[MCA_TAMTIPOSHP], int nc, int cada)
+{
+    const int nh = mca_NumHipotesis(clave);
+    std::string b;
+    i16(b, 1);
+    i16(b, MCA_NUMNORMAS);
+    i16(b, 1);
+    std::string n = "Obra";
+    n.resize(39, ' ');
+    b += n;
+    b.push_back('\0');
+    i16(b, nc);
+    for (int k = 0; k < MCA_NUMNORMAS; k++) i16(b, 1 << 1);
+    for (int c = 0; c < nc; c++) {
+        std::string nombre = "C" + std::to_string(c);
+        nombre.resize(29, ' ');
+        b += nombre;
+        b.push_back('\0');
+        for (int h = 0; h < nh; h++) {
+            const int v = 1000 + 10 * ((h + c) % 50);
+            i16(b, v);
+            i16(b, h % cada == 0 ? 0 : v);
+        }
+    }
+    char ruta[256];
+    mca_NombreFichero(clave, ruta, sizeof ruta);
+    vdir_crea_ruta(ruta, FALSO);
+    FILE *f = lc_fopen(ruta, "wb", "banco", __LINE__);
+    lc_fwrite(b.data(), 1, b.size(), f, "banco", __LINE__);
+    lc_fclose(f);
+}
+
+static void BM_CombinacionesDeCuarentaHipotesis(benchmark::State &estado)
+{
+    BancoUnidad unidad;
+    const signed char clave[MCA_TAMTIPOSHP] = {16, 12, 4, 8, 0, 0, 0, 0};
+    escribe_grupo_de(clave, 60, 10);
+    signed char usos[MCA_TAMTIPOSUSO] = {0};
+    usos[CMB_HORMIGON] = 1;
+    const int16_t tipos[5] = {16, 12, 4, 8, 0};
+    const uint16_t grupos[MCA_TAMTIPOSUSO] = {0, 1};
+    int32_t simples = 0;
+    for (auto _ : estado) {
+        cmb_Abre(NULL, NULL, usos, 0, 0, 0);
+        cmb_Lee(tipos, grupos);
+        CoefsComb coefs{};
+        simples = obcmb_crea_coefs_comb(CMB_HORMIGON, &coefs);
+        if (simples != 960 || coefs.numHipTotal != 40) estado.SkipWithError("cuenta de combinaciones");
+        benchmark::DoNotOptimize(coefs.coef);
+        obcmb_libera_coefs_comb(&coefs);
+        cmb_Cierra();
+    }
+    estado.counters["combinaciones"] = simples;
+    estado.SetLabel("aim 100 ms");
+}
+BENCHMARK(BM_CombinacionesDeCuarentaHipotesis)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

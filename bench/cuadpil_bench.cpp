@@ -1,10 +1,11 @@
 // The column schedule, the reinforcement dialog's opening and the
-// reinforcement chapter at size: the designed job of banco_diseno.h
-// (2,000 columns of 50 floors, one span a floor, ten worst-case vertices a
-// set, the code 1 materials), its columns' top spans then given bars that
-// vary with the column, so that the columns fall into 600 types (200 bar
-// layouts on three sections) and telling two types apart runs through
-// every floor.  Times, optimised:
+// reinforcement chapter at size: the calculated job of banco_diseno.h
+// designed (200 columns of 20 floors, sets of 60 combinations; with
+// --grande 2,000 columns of 50 floors, ten worst-case vertices a set; one
+// span a floor, the code 1 materials), its columns' top spans then given
+// bars that vary with the column, so that the large job's columns fall
+// into 600 types (200 bar layouts on three sections) and telling two types
+// apart runs through every floor.  Times, optimised:
 //   - the schedule built without the compliance checks (aim: under 2 s);
 //   - a column placed again after an edit;
 //   - the reinforcement dialog opened on a column: the schedule built with
@@ -18,9 +19,10 @@
 //     checked every column;
 //   - the reinforcement table written to a listing file, every span's
 //     check of its stored bars and every floor's warnings the design's
-//     (aim: under 20 s).
+//     (aim: under 20 s for the large job, 2 s for the calculated one).
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 #include "banco_diseno.h"
 #include "convers.h"
@@ -34,8 +36,6 @@
 
 namespace {
 
-using banco_diseno::kPilares;
-using banco_diseno::kPlantas;
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -43,7 +43,7 @@ double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::durati
 // bars on the X faces and 0 to 8 on the Y faces.
 void variante(banco_diseno::Obra &ob, pilar_t *p, int k)
 {
-    tramo_result_t *r = obtramo_resultado(p, kPlantas - 1);
+    tramo_result_t *r = obtramo_resultado(p, (uint16_t)(ob.plantas - 1));
     if (r->insuficiente || r->tipoPil != DESCPIEZ_RECTANGULO) return;
     const std::vector<uint16_t> &d = ob.diams;
     r->rr.esq.indDiam = (BYTE)d[(size_t)k % 4];
@@ -71,9 +71,14 @@ int hace_actual(obra_t *o, cuadro_pilares_t *cuadro, const cuadtipo_calculo_t &c
 
 }  // namespace
 
-int main()
+int main(int argc, char **argv)
 {
-    static banco_diseno::Obra ob;
+    const bool grande = argc > 1 && strcmp(argv[1], "--grande") == 0;
+    static banco_diseno::Obra ob(grande ? banco_diseno::kPilares : banco_diseno::kPilaresCalculada,
+                                 grande ? banco_diseno::kPlantas : banco_diseno::kPlantasCalculada,
+                                 grande ? banco_diseno::kVertices : banco_diseno::kCombinaciones);
+    const int kPilares = ob.pilares, kPlantas = ob.plantas;
+    const uint16_t actual = (uint16_t)(kPilares / 2);   // the column the dialog opens on
     const double tDiseno = banco_diseno::disena_calculada(ob);
     obra_t &o = ob.o;
     for (int i = 0; i < kPilares; i++) variante(ob, &o.pilar[i], i % 200);
@@ -88,20 +93,20 @@ int main()
     // joins the first equal type.
     obtramo_resultado(&o.pilar[kPilares - 1], kPlantas - 1)->rr.esq.indDiam = (BYTE)ob.diams[0];
     a = reloj::now();
-    cuadpil_recoloca_pilar(&o, &cuadro, cuadpil_tipo_de_pilar(&cuadro, kPilares - 1), kPilares - 1, CIERTO);
+    cuadpil_recoloca_pilar(&o, &cuadro, cuadpil_tipo_de_pilar(&cuadro, (uint16_t)(kPilares - 1)), (uint16_t)(kPilares - 1), CIERTO);
     const double tRecoloca = ms(a, reloj::now());
     cuadpil_libera(&cuadro);
 
-    // The dialog opened on column 1000, then moved to the next one.
+    // The dialog opened on the middle column, then moved to the next one.
     cuadtipo_calculo_t calc{};
     calc.fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
     calc.fEnv = esfpil_abre_fichero_pesimos(o.nombre);
     a = reloj::now();
     cuadpil_crea(&o, &calc, &cuadro);
-    const int fallan = hace_actual(&o, &cuadro, calc, 1000);
+    const int fallan = hace_actual(&o, &cuadro, calc, actual);
     const double tAbre = ms(a, reloj::now());
     a = reloj::now();
-    const int fallanSig = hace_actual(&o, &cuadro, calc, 1001);
+    const int fallanSig = hace_actual(&o, &cuadro, calc, (uint16_t)(actual + 1));
     const double tSiguiente = ms(a, reloj::now());
     a = reloj::now();
     int cumplen = 0;
@@ -111,7 +116,7 @@ int main()
     // what making current a column the schedule holds as not compliant
     // costs at most: every span of it checked
     a = reloj::now();
-    cuadpil_comprueba_pilar(&o, calc.fEsf, calc.fEnv, &o.pilar[1000]);
+    cuadpil_comprueba_pilar(&o, calc.fEsf, calc.fEnv, &o.pilar[actual]);
     const double tColumna = ms(a, reloj::now());
     cuadpil_libera(&cuadro);
     lc_fclose(calc.fEsf);
@@ -130,6 +135,6 @@ int main()
     printf("  next column (schedule kept)       %9.1f ms  (%d spans fail)\n", tSiguiente, fallanSig);
     printf("  every column's flag read          %9.1f ms  (%d columns comply)\n", tTodos, cumplen);
     printf("  one column's spans all checked    %9.1f ms\n", tColumna);
-    printf("  reinforcement table listed        %9.1f ms  (aim 20000 ms)\n", tLista);
+    printf("  reinforcement table listed        %9.1f ms  (aim %s)\n", tLista, grande ? "20000 ms" : "2000 ms");
     return 0;
 }

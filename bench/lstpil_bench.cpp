@@ -1,16 +1,27 @@
-// lstpil_bench.cpp - the whole column listing at size: the designed job of
-// banco_diseno.h (2,000 columns of 50 floors, one span a floor, ten
-// worst-case vertices a set, the code 1 materials), every chapter of the
-// listing marked (job data, reinforcement, forces per hypothesis and at the
-// starts, worst cases, measurement) and written to the job's listing file,
-// as the listings row writes it.  Aim: under 60 s optimised.  The chapters
+// lstpil_bench.cpp - the whole column listing and the column schedule at
+// size: the calculated job of banco_diseno.h designed (200 columns of 20
+// floors, sets of 60 combinations; with --grande 2,000 columns of 50
+// floors, ten worst-case vertices a set; one span a floor, the code 1
+// materials), every chapter of the listing marked (job data,
+// reinforcement, forces per hypothesis and at the starts, worst cases,
+// measurement) and written to the job's listing file, as the listings row
+// writes it, then the schedule's types built.  Aims, optimised: the
+// listing and the schedule of the calculated job under 2 s together; the
+// large job's listing under 60 s.  Figures (this machine): the calculated
+// job's listing 7.6 s (77 MB), the reinforcement chapter 3.5 s and the
+// worst-case chapter 3.7 s of it, each span's check of its stored bars on
+// one thread; the schedule 1.4 ms.  The chapters
 // whose services belong to later subsystems (the measurement's grouping of
 // equal columns, the base-plate tables) write their notice.
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "banco_diseno.h"
 #include "convers.h"
+#include "cuadpil.h"
+#include "cuadtipo.h"
 #include "formato.h"
 #include "lstpil.h"
 #include "obramsg.h"
@@ -19,8 +30,6 @@
 
 namespace {
 
-using banco_diseno::kPilares;
-using banco_diseno::kPlantas;
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -36,9 +45,12 @@ long tamanyo(const char *ruta)
 
 }  // namespace
 
-int main()
+int main(int argc, char **argv)
 {
-    static banco_diseno::Obra ob;
+    const bool grande = argc > 1 && strcmp(argv[1], "--grande") == 0;
+    static banco_diseno::Obra ob(grande ? banco_diseno::kPilares : banco_diseno::kPilaresCalculada,
+                                 grande ? banco_diseno::kPlantas : banco_diseno::kPlantasCalculada,
+                                 grande ? banco_diseno::kVertices : banco_diseno::kCombinaciones);
     const double tDiseno = banco_diseno::disena_calculada(ob);
     obra_t &o = ob.o;
 
@@ -53,9 +65,29 @@ int main()
     const double tLista = ms(a, reloj::now());
     obra_cierra_fich_res();
     const long bytes = tamanyo(lst);
-    printf("job: %d columns of %d floors, designed in %.1f s\n", kPilares, kPlantas, tDiseno / 1000);
-    printf("  whole column listing (%u chapters) %9.1f ms  (aim 60000 ms; %ld bytes)\n", (unsigned)frt.numCapitulos,
-           tLista, bytes);
+    // each chapter alone, for where the time goes
+    std::vector<double> tCapitulo(frt.numCapitulos);
+    for (uint16_t c = 0; c < frt.numCapitulos; c++) {
+        for (uint16_t i = 0; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = i == c ? 1 : 0;
+        obra_abre_fich_res();
+        a = reloj::now();
+        lstpil_escribe_listado(lst, &frt, funciones, &o);
+        tCapitulo[c] = ms(a, reloj::now());
+        obra_cierra_fich_res();
+    }
+    a = reloj::now();
+    cuadro_pilares_t cuadro{};
+    cuadpil_crea(&o, NULL, &cuadro);
+    const double tCuadro = ms(a, reloj::now());
+    const int tipos = cuadro.numTiposPilares;
+    cuadpil_libera(&cuadro);
+    printf("job: %d columns of %d floors, designed in %.1f s\n", ob.pilares, ob.plantas, tDiseno / 1000);
+    printf("  whole column listing (%u chapters) %9.1f ms  (aim %s; %ld bytes)\n", (unsigned)frt.numCapitulos, tLista,
+           grande ? "60000 ms" : "with the schedule 2000 ms", bytes);
+    for (uint16_t c = 0; c < frt.numCapitulos; c++)
+        printf("    chapter %u alone                 %9.1f ms\n", (unsigned)(c + 1), tCapitulo[c]);
+    printf("  column schedule (%d types)         %9.1f ms\n", tipos, tCuadro);
+    if (!grande) printf("  listing and schedule              %9.1f ms  (aim 2000 ms)\n", tLista + tCuadro);
     frt_Libera(&frt);
     mem_free(funciones);
     cad_libera(lst);

@@ -21,8 +21,9 @@
 #define MAX_PASOS 500
 #define MAX_BARRAS_PILA 64
 
-static int s_pasos = 0;
-static BOOL s_avisar = CIERTO;   // warn when the step cap ends the iteration
+// Each thread's own (the column design checks sections on worker threads).
+static thread_local int s_pasos = 0;
+static thread_local BOOL s_avisar = CIERTO;   // warn when the step cap ends the iteration
 
 void sechorm_libera_pos_barras(pos_barras_t *posBarras)
 {

@@ -98,8 +98,9 @@ int sechorm_equilibrio_circular(double n, double mx, double my, uint16_t indHorm
                                 double factor, int tipo_barras, uint16_t indAcero, int tipo_norma, double diam,
                                 const pos_barras_t *posBarras, double *E1, double *E2,
                                 double *rel_acort_max_barra, double *rel_alarg_max_barra, double *aprovechamiento);
-// Newton steps of the last equilibrium (for the benchmark).
+// Newton steps of the last equilibrium of this thread (for the benchmark).
 int sechorm_pasos_ultimo_equilibrio(void);
-// Whether no equilibrium within the step cap warns (CIERTO at the start);
-// answers the previous setting, which the caller puts back.
+// Whether no equilibrium within the step cap warns (CIERTO at the start),
+// a setting of the calling thread; answers the previous setting, which the
+// caller puts back.
 BOOL sechorm_avisa_sin_equilibrio(BOOL avisar);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <sys/stat.h>
 
 #include "plat_caja.h"
@@ -187,6 +188,45 @@ TEST_F(Informes, OmitirVuelveYLimpiaLaGuarda)
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     ERROR_INTERNO();
     EXPECT_EQ(plat_caja_num_mostradas(), 2);
+}
+
+// A worker thread's reports are held, not shown: the check goes on as an
+// Ignore would and writes no record; the thread that started it shows them
+// afterwards in the order they were held, each as it would have been shown.
+static void muestra_llamada(const char *texto) { plat_caja_mensaje(texto, "llamada", PLAT_MB_OK, PLAT_MB_EXCLAMACION); }
+
+TEST_F(Informes, LosInformesDeUnHiloQueRetieneSeMuestranDespuesEnSuOrden)
+{
+    error_retenidos_t *r = error_retenidos_crea();
+    int seguido = 0;
+    std::thread hilo([&] {
+        error_retiene_en_hilo(r);
+        int x = 0;
+        ASERTO(x == 1);
+        aviso_interno("aviso %d de %s", FALSO, 7, "P3");
+        error_muestra_o_retiene(muestra_llamada, "el servicio");
+        seguido = 1;
+        error_retiene_en_hilo(NULL);
+    });
+    hilo.join();
+    EXPECT_EQ(seguido, 1);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    EXPECT_EQ(log().find("x == 1"), std::string::npos);
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    error_muestra_retenidos(r);
+    ASSERT_EQ(plat_caja_num_mostradas(), 3);
+    EXPECT_NE(strstr(plat_caja_mostrada(0)->texto, "msg1997: x == 1\n"), nullptr);
+    EXPECT_EQ(plat_caja_mostrada(0)->botones, PLAT_MB_ANULAR_REINTENTAR_OMITIR);
+    EXPECT_STREQ(plat_caja_mostrada(1)->texto, "aviso 7 de P3");
+    EXPECT_STREQ(plat_caja_mostrada(2)->texto, "el servicio");
+    EXPECT_STREQ(plat_caja_mostrada(2)->titulo, "llamada");
+    EXPECT_NE(log().find("    \"x == 1\" (prueba (BASICOS), "), std::string::npos);
+    error_muestra_retenidos(r);   // shown once: the list is empty now
+    EXPECT_EQ(plat_caja_num_mostradas(), 3);
+    error_retenidos_libera(r);
+    // this thread holds nothing: its own reports are shown at once
+    error_muestra_o_retiene(muestra_llamada, "ahora");
+    EXPECT_EQ(plat_caja_num_mostradas(), 4);
 }
 
 TEST_F(Informes, ReintentarMuestraLaMismaCaja)

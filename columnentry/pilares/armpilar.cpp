@@ -10,6 +10,7 @@
 
 #include "armpilar.h"
 
+#include <atomic>
 #include <cstring>
 
 #include <cmath>
@@ -525,14 +526,15 @@ BOOL armpilar_pandeo_norma_italiana(double cx, double cy, double h, double Ec, B
 
 // The Italian computation of the last height, depths, concrete modulus and
 // length rule: run again only when one of them changes; a slenderness
-// failure forgets it.
-static struct {
+// failure forgets it.  Each thread keeps its own (the column design's
+// workers); the count of computations is the process's.
+static thread_local struct {
     double h = -1.0, cx = 0.0, cy = 0.0, Ec = 0.0;
     BOOL l0_doble = FALSO;
     double omega = 1.0, Ncr_x = 0.0, Ncr_y = 0.0;
 } s_italia;
 
-static int s_calculos_italia = 0;
+static std::atomic<int> s_calculos_italia{0};
 
 int armpilar_calculos_norma_italiana(void) { return s_calculos_italia; }
 

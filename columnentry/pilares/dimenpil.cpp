@@ -6,7 +6,11 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <atomic>
+#include <condition_variable>
 #include <initializer_list>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "acciones.h"
@@ -258,7 +262,7 @@ typedef struct {
     uint16_t tope;
     BOOL insuficiente;
 } corrida_t;
-static corrida_t s_corrida = {FALSO, NULL, 0, 0, FALSO};
+static thread_local corrida_t s_corrida = {FALSO, NULL, 0, 0, FALSO};   // each worker its own
 
 static uint16_t tope_corrida(const pilar_t *pilar, uint16_t desde, uint16_t numTramos, BOOL *insuficiente)
 {
@@ -872,8 +876,9 @@ void dimenpil_cuantias_maximas(uint16_t indHorm, uint16_t indAcero, double *meca
 
 // The vertex of each end that failed the last candidate: tried first by
 // the next one (a failing vertex rejects the candidate whatever the order).
-static uint32_t s_fallo_previo[2] = {0, 0};
-static std::vector<barra_sec_t> s_lugar_barras(64);
+// Both are each worker thread's own.
+static thread_local uint32_t s_fallo_previo[2] = {0, 0};
+static thread_local std::vector<barra_sec_t> s_lugar_barras(64);
 
 typedef struct {
     double rel;                       // failure ratio of the governing vertex
@@ -1497,6 +1502,110 @@ void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimo
     }
 }
 
+// ---------------------------------------------------------------- the columns over the cores
+
+static unsigned s_num_hilos = 0;   // 0: one a core
+
+void dimenpil_pon_num_hilos(unsigned num_hilos) { s_num_hilos = num_hilos; }
+
+unsigned dimenpil_num_hilos(void)
+{
+    if (s_num_hilos > 0) return s_num_hilos;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? n : 1;
+}
+
+// Whether every column's design touches only the column itself, the job's
+// read-only data and the run's shared tables: a steel span (the member
+// services take and give back references to the job's profile series, and
+// may replace the storey's piece) or the base-plate services keep the run
+// on one thread.
+static BOOL columnas_independientes(const obra_t *obra)
+{
+    if (dimpilmt_placas() != NULL) return FALSO;
+    for (uint16_t i = 0; i < obra->numPilares; i++) {
+        const pilar_t *p = &obra->pilar[i];
+        for (uint16_t k = 0; k < p->numPlantas; k++)
+            if (tipo_de(&p->planta[k]) == DESCPIEZ_METALICA) return FALSO;
+    }
+    return CIERTO;
+}
+
+static void linea_progreso(progreso_t *progreso, const char *linea, uint16_t i, const pilar_t *p)
+{
+    if (progreso != NULL)
+        prg_mensaje_temporal(progreso, "%s %u (%s)", linea != NULL ? linea : "", (unsigned)(i + 1), p->ref != NULL ? p->ref : "");
+}
+
+// The columns shared among num_hilos workers, each with its own handles on
+// the two files; this thread shows, column after column in their order, the
+// reports a column's tree creation held, its progress line, then the
+// reports its design held: what the run on one thread shows, in its order.
+// FALSO, nothing done, when a worker's files cannot be opened.
+static BOOL disena_en_paralelo(obra_t *obra, progreso_t *progreso, const char *linea, unsigned num_hilos)
+{
+    const uint16_t n = obra->numPilares;
+    if (num_hilos > n) num_hilos = n;
+    std::vector<FILE *> env(num_hilos, NULL), esf(num_hilos, NULL);
+    BOOL abiertos = CIERTO;
+    for (unsigned h = 0; h < num_hilos && abiertos; h++) {
+        env[h] = esfpil_abre_fichero_pesimos(obra->nombre);
+        esf[h] = esfpil_abre_fichero_esfuerzos(obra->nombre);
+        if (env[h] == NULL || esf[h] == NULL) abiertos = FALSO;
+    }
+    if (abiertos) {
+        std::vector<error_retenidos_t *> al_crear(n), al_disenar(n);
+        for (uint16_t i = 0; i < n; i++) {
+            al_crear[i] = error_retenidos_crea();
+            al_disenar[i] = error_retenidos_crea();
+        }
+        std::vector<char> hecho(n, 0);
+        std::mutex cerrojo;
+        std::condition_variable aviso;
+        std::atomic<unsigned> siguiente{0};
+        auto trabaja = [&](unsigned h) {
+            for (;;) {
+                const unsigned i = siguiente.fetch_add(1);
+                if (i >= n) break;
+                pilar_t *p = &obra->pilar[i];
+                error_retiene_en_hilo(al_crear[i]);
+                dimenpil_crea_resultado_pilar(p);
+                error_retiene_en_hilo(al_disenar[i]);
+                dimenpil_dimensiona_pilar(obra, p, env[h], esf[h], NULL);
+                error_retiene_en_hilo(NULL);
+                {
+                    std::lock_guard<std::mutex> g(cerrojo);
+                    hecho[i] = 1;
+                }
+                aviso.notify_one();
+            }
+        };
+        std::vector<std::thread> hilos;
+        for (unsigned h = 0; h < num_hilos; h++) hilos.emplace_back(trabaja, h);
+        for (uint16_t i = 0; i < n; i++) {
+            {
+                std::unique_lock<std::mutex> g(cerrojo);
+                aviso.wait(g, [&] { return hecho[i] != 0; });
+            }
+            error_bloquea_mensajes();
+            error_muestra_retenidos(al_crear[i]);
+            linea_progreso(progreso, linea, i, &obra->pilar[i]);
+            error_muestra_retenidos(al_disenar[i]);
+            error_desbloquea_mensajes();
+        }
+        for (std::thread &t : hilos) t.join();
+        for (uint16_t i = 0; i < n; i++) {
+            error_retenidos_libera(al_crear[i]);
+            error_retenidos_libera(al_disenar[i]);
+        }
+    }
+    for (unsigned h = 0; h < num_hilos; h++) {
+        if (env[h] != NULL) lc_fclose(env[h]);
+        if (esf[h] != NULL) lc_fclose(esf[h]);
+    }
+    return abiertos;
+}
+
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
 {
     FILE *fEnv = esfpil_abre_fichero_pesimos(obra->nombre);
@@ -1511,10 +1620,16 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
     obtramo2_pon_coefs_acero(&coefsConf, &coefsLam);
     const tablas_t antes = s_tablas;
     s_tablas = {&coefsHorm, &coefsConf, &coefsLam};
-    for (uint16_t i = 0; i < obra->numPilares; i++) {
+    const unsigned num_hilos = dimenpil_num_hilos();
+    const BOOL en_paralelo = num_hilos > 1 && obra->numPilares > 1 && fEnv != NULL && fEsf != NULL &&
+                                     columnas_independientes(obra) &&
+                                     disena_en_paralelo(obra, progreso, linea, num_hilos)
+                                 ? CIERTO
+                                 : FALSO;
+    for (uint16_t i = 0; !en_paralelo && i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
         dimenpil_crea_resultado_pilar(p);
-        if (progreso != NULL) prg_mensaje_temporal(progreso, "%s %u (%s)", linea != NULL ? linea : "", (unsigned)(i + 1), p->ref != NULL ? p->ref : "");
+        linea_progreso(progreso, linea, i, p);
         if (fEnv != NULL && fEsf != NULL) dimenpil_dimensiona_pilar(obra, p, fEnv, fEsf, progreso);
     }
     s_tablas = antes;

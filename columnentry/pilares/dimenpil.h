@@ -83,6 +83,20 @@
 //     of the span keeps a whole stored candidate (bars, ties, transition,
 //     laps) when the symmetric preference ends without a better one.
 //
+// The columns over the cores: each column's design reads only the job's
+// data, its own records and its sets, so dimenpil_dimensiona_pilares
+// shares the columns among worker threads (as many as the machine has
+// cores, or the number set by dimenpil_pon_num_hilos; 1 keeps the whole
+// run on the calling thread).  Each worker reads the EPP and EHP files
+// through handles of its own and keeps its own span-run record, candidate
+// check state and second-order memo; the run's combination tables are
+// shared, filled under a lock.  A worker's failed checks and warnings are
+// held (veassert.h) and shown by the calling thread with each column's
+// progress line, in column order, as the run on one thread shows them, so
+// the results and the reports do not depend on the number of threads.  A
+// job with a steel span, or with the base-plate services there, is
+// designed on one thread: those services share the job's profile series.
+//
 // Steel spans (dimpilmt.h): the lightest profile of the member's series
 // that passes the span's combined forces (from the smallest or from the
 // member's own), or the independent member itself; with
@@ -247,8 +261,13 @@ void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos
 void dimenpil_dimensiona_pilar(obra_t *obra, pilar_t *pilar, FILE *ficheroPesimos, FILE *ficheroEsfuerzos,
                                progreso_t *progreso);
 // Every column of the job (their result trees created here); progreso
-// NULL: a progress report of its own.
+// NULL: a progress report of its own.  The columns are shared among
+// dimenpil_num_hilos() worker threads (see the head of this file).
 void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso);
+// The number of threads of the design of every column: 0 (the default)
+// one a core, 1 the design on the calling thread alone.
+void dimenpil_pon_num_hilos(unsigned num_hilos);
+unsigned dimenpil_num_hilos(void);
 
 // ---- another profile of a steel column's series
 // The verdict of the member check for piezamet placed on span `tramo` of

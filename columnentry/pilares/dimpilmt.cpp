@@ -3,6 +3,8 @@
 
 #include "dimpilmt.h"
 
+#include <atomic>
+
 #include "datmater.h"
 #include "dlginfo.h"
 #include "obra.h"
@@ -13,7 +15,7 @@ namespace {
 dimpilmt_servicios_t s_servicios{};
 dimpilmt_placas_t s_placas{};
 BOOL s_hay_placas = FALSO;
-BOOL s_avisado = FALSO;
+std::atomic<bool> s_avisado{false};
 
 BOOL completos(const dimpilmt_servicios_t &s)
 {
@@ -28,16 +30,14 @@ BOOL completos(const dimpilmt_servicios_t &s)
 void dimpilmt_registra_servicios(const dimpilmt_servicios_t *servicios)
 {
     s_servicios = servicios != NULL ? *servicios : dimpilmt_servicios_t{};
-    s_avisado = FALSO;
+    s_avisado = false;
 }
 
 BOOL dimpilmt_servicios_disponibles(void)
 {
     if (completos(s_servicios)) return CIERTO;
-    if (!s_avisado) {
-        s_avisado = CIERTO;
-        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
-    }
+    if (!s_avisado.exchange(true))   // a worker of the design holds the box for its column
+        error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
     return FALSO;
 }
 

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "acciones.h"
@@ -120,6 +121,10 @@ BOOL obtramo2_asegura_coefs_comb(int tipoComb, CoefsComb *coefs)
                  "tipoComb == CMB_HORMIGON || tipoComb == CMB_ACERO_LAM || tipoComb == CMB_ACERO_CON");
     ASERTO_PUNTERO(coefs);
     if (coefs == NULL) return FALSO;
+    // the tables of a design run are shared by its worker threads: one fills
+    // a table, the others wait for it
+    static std::mutex cerrojo;
+    std::lock_guard<std::mutex> guarda(cerrojo);
     if (coefs->numero == 0) obcmb_crea_coefs_comb(tipoComb, coefs);
     ASERTO_TEXTO(coefs->numero == 0 || coefs->coef != NULL, "coefsCombAcero->coef != NULL");
     return coefs->numero > 0 && coefs->coef != NULL ? CIERTO : FALSO;

@@ -92,7 +92,8 @@ void obtramo2_libera_combs_pilar(combs_pilar_t *combsPilar);
 // the tables and sets NULL, NULL when done.
 void obtramo2_pon_coefs_acero(CoefsComb *coefsConf, CoefsComb *coefsLam);
 // Fills an empty table for tipoComb (CMB_HORMIGON, CMB_ACERO_LAM or
-// CMB_ACERO_CON); CIERTO when it has combinations.
+// CMB_ACERO_CON); CIERTO when it has combinations.  The worker threads of
+// one design run share the tables: one fills a table, the others wait.
 BOOL obtramo2_asegura_coefs_comb(int tipoComb, CoefsComb *coefs);
 // The combined forces of every force point of a span: c entries a point,
 // in the order of the table's combinations, six for a combination with
