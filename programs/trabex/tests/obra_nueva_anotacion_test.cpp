@@ -1,8 +1,8 @@
 // The new building's text annotation with its leader, entered on the
 // ground group's floor of a job made from nothing: the status line's
 // annotation button, the text kind, the point the leader points at
-// clicked, the text typed into the text box and accepted, the start of the
-// underline clicked; the group saved and the program ended.  The group's
+// clicked, the text box clicked and the text typed into it and accepted,
+// the start of the underline clicked; the group saved and the program ended.  The group's
 // file read back holds the text, the point and the underline's start.
 // Headless and on X11.
 #include <gtest/gtest.h>
@@ -34,7 +34,10 @@ TEST_P(TrabexAnotacionNueva, TextoConSuGuiaSeGuardaConElGrupo)
     const int16_t CAJA = -1;   // the text box: a dialog without a resource
     g.boton_estado(1).puntero_en_planta(0.5, 7.5);
     g.clic_item(A, 24 + CSM_TEXTO_PUNTO).clic_item(A, 2).clic_aceptar(A);
-    g.clic_en_planta(2.0, 2.0).teclas_item(CAJA, 2, "pilar").clic_aceptar(CAJA).clic_en_planta(3.0, 3.5);
+    // the text box: clicked, as a person does before typing (its field
+    // holds the text padded with blanks), the text typed, accepted
+    g.clic_en_planta(2.0, 2.0).clic_item(CAJA, 2).teclas_item(CAJA, 2, "pilar").clic_aceptar(CAJA);
+    g.clic_en_planta(3.0, 3.5);
     g.puntero_en_planta(4.0, 8.0).clic(150, 16 + 270, '2');
     g.clic_cancelar(A);
     g.registro(en_menu(1)).menu(3, 34);
@@ -58,9 +61,7 @@ TEST_P(TrabexAnotacionNueva, TextoConSuGuiaSeGuardaConElGrupo)
     EXPECT_NEAR(t->p2.x, 3.0, 0.05);
     EXPECT_NEAR(t->p2.y, 3.5, 0.05);
     ASSERT_NE(t->texto, nullptr);
-    // the text box's buffer is kept blank-padded to its width
-    const std::string texto = t->texto;
-    EXPECT_EQ(texto.substr(0, texto.find_last_not_of(' ') + 1), "pilar");
+    EXPECT_STREQ(t->texto, "pilar");
     pl_borra(pl);
     obra_libera(&vdefObra);
 }
