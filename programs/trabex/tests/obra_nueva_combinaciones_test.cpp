@@ -4,8 +4,9 @@
 // combination of the set's first group, and the first coefficient of its
 // first hypothesis typed over and committed; the editor accepted, the
 // general data accepted, the program ended.  The set's file read back
-// with the library's reader holds the coefficient typed, and the job keeps
-// a group of that set for every use.  A second session types, besides, a
+// with the library's reader holds the coefficient typed, the job keeps a
+// group of that set for every use, and the concrete combinations the job
+// generates from its group carry the coefficient.  A second session types, besides, a
 // coefficient beyond the file's range into the second cell: the range
 // message is given and the file is byte for byte the one the first
 // session left.  Headless and on X11.
@@ -18,6 +19,9 @@
 #include "mcabase.h"
 #include "mcaedit.h"
 #include "mcbeditor.h"
+#include "combinac.h"
+#include "obcmb.h"
+#include "acciones.h"
 #include "sesion_obra_nueva.h"
 
 namespace {
@@ -106,7 +110,7 @@ TEST_P(TrabexCombinacionesNuevas, UnCoeficienteEditadoSeGuardaYUnoFueraDeRangoSe
     EXPECT_LT(segundo, 32.768);
     mca_Reset(f);
     mca_Libera(f);
-    // the job keeps a group for every use
+    // the job keeps a group for every use, and its combinations follow the edit
     const Obra o = lee_nueva();
     ASSERT_TRUE(o.leida);
     EXPECT_NE(o.hormigon, 0);
@@ -114,6 +118,20 @@ TEST_P(TrabexCombinacionesNuevas, UnCoeficienteEditadoSeGuardaYUnoFueraDeRangoSe
     EXPECT_NE(o.aceroLam, 0);
     EXPECT_NE(o.desplazam, 0);
     EXPECT_NE(o.cimentacion, 0);
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    // the job's concrete combinations, generated from the group it chose
+    // (the set's first): the permanent hypothesis at 1.6 in the first
+    obcmb_abre_grupos(&vdefObra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    EXPECT_EQ(cmb_GetGrupo(CMB_HORMIGON), 1);
+    ASSERT_GT(cmb_GetNCombs(CMB_HORMIGON), 0);
+    double g = 0;
+    cmb_GetCoef(CMB_HORMIGON, 1, 1, &g);
+    EXPECT_DOUBLE_EQ(g, 1.6);
+    obcmb_cierra_grupos();
+    obra_libera(&vdefObra);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexCombinacionesNuevas, ::testing::Values("headless", "x11"));
