@@ -2,8 +2,9 @@
 // ground group's floor of a job made from nothing: the status line's
 // annotation button, the text kind, the point the leader points at
 // clicked, the text box clicked and the text typed into it and accepted,
-// the start of the underline clicked; the group saved and the program ended.  The group's
-// file read back holds the text, the point and the underline's start.
+// the start of the underline clicked; the group saved and the program
+// ended.  The group's file read back holds the text, the point and the
+// underline's start.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
