@@ -5,6 +5,13 @@
 // focus rectangle (its last letter cut); the layout widens every button, and
 // every option button, to its label's width in its own font plus one cell
 // on each side before it places them.
+//
+// Mended fault: a text box opened on a buffer padded with blanks to its
+// length (the annotation text, the names of contours and setting-out
+// lines) showed a field full of blanks, and an edit that does not slide
+// refuses a character past its width: once a click put the caret among the
+// blanks, nothing typed went in and the box came back blank.  The field
+// shows the text without its trailing blanks and keeps the padded width.
 #define MODULO_FUENTE "dlginfo (DIALOGOS)"
 
 #include "dlginfo.h"
@@ -993,6 +1000,22 @@ int16_t di_DlogRadioBotones(const char *titulo, const char *texto, int16_t numOp
     return 1;
 }
 
+// The field of a text box for a buffer padded with blanks: the text without
+// them, under a width prefix of the padded length (one the caller gave is
+// kept as it stands).
+static std::string sin_blancos_finales(const std::string &campo)
+{
+    const size_t fin = campo.find_last_not_of(' ');
+    const size_t largo = fin == std::string::npos ? 0 : fin + 1;
+    if (largo == campo.size() || campo.size() >= DLG_MAX_TEXTO) return campo;
+    if (campo[0] == '[') {
+        size_t k = 1;
+        while (k < campo.size() && campo[k] >= '0' && campo[k] <= '9') k++;
+        if (k > 1 && k < campo.size() && campo[k] == ']') return campo;
+    }
+    return "[" + std::to_string(campo.size()) + "]" + campo.substr(0, largo);
+}
+
 static int16_t edita_texto(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar,
                            BOOL entorno, va_list ap)
 {
@@ -1000,7 +1023,7 @@ static int16_t edita_texto(const char *titulo, const char *texto, char *buffer, 
     if (buffer == NULL) return 0;
     std::string t = di_FormateaTexto(texto, entorno, ap);
     size_t largo = strlen(buffer);   // all the buffer is known to hold
-    std::string campo = di_ExpandeTexto(buffer, entorno);
+    std::string campo = sin_blancos_finales(di_ExpandeTexto(buffer, entorno));
     int16_t idioma = res_GetIdiomaDefecto();
     const char *b[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
     const char *o[1] = {campo.c_str()};

@@ -347,6 +347,34 @@ TEST_F(Cajas, EditTextoCortadoASuLargo)
     EXPECT_STREQ(otro, "[10]abc");
 }
 
+// A buffer padded with blanks to its length, the field clicked (the caret
+// put where the click falls, past the text) and a word typed: what was
+// typed goes in after the text, the blanks do not count against the
+// field's width, and the result is cut to the buffer's length as before.
+TEST_F(Cajas, EditTextoRellenoDeBlancosTomaLoTecleadoTrasUnClic)
+{
+    struct Caso {
+        const char *inicial;
+        const char *tecleado;
+        const char *esperado;
+    } casos[] = {
+        {"                    ", "viga", "viga"},
+        {"ab                  ", "viga", "abviga"},
+        {"ab        ", "vigas-largas", "abvigas-la"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.inicial);
+        char buf[32];
+        snprintf(buf, sizeof buf, "%s", c.inicial);
+        guion([&](qdlog d) {
+            clic(dlg_GetItem(d, 2));
+            plat_entrada_escribe(c.tecleado);
+        });
+        EXPECT_EQ(di_DlogEditTextoEntorno(nullptr, "Texto", buf, nullptr), 1);
+        EXPECT_STREQ(buf, c.esperado);
+    }
+}
+
 TEST_F(Cajas, RadioBotones)
 {
     const char *o[3] = {"Zapata", "Losa", "Pilotes"};
