@@ -18,6 +18,7 @@
 
 #include "cotas.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "dlginfo.h"
 #include "escalas.h"
 #include "fncpilar.h"
@@ -38,25 +39,7 @@
 
 namespace {
 
-struct Guion {
-    std::vector<std::function<void(qdlog)>> pasos;
-    int eventos = 0;
-    bool en_paso = false;
-    int16_t corre(qdlog d)
-    {
-        if (en_paso) return 1;
-        if (++eventos > 20000) dlg_TerminaDlog(0);
-        if (!pasos.empty()) {
-            auto paso = pasos.front();
-            pasos.erase(pasos.begin());
-            en_paso = true;
-            paso(d);
-            en_paso = false;
-        }
-        return 1;
-    }
-};
-Guion s_guion;
+guion_prueba_t s_guion;
 int16_t observa(qdlog d, qevt) { return s_guion.corre(d); }
 // Boxes of other dialogs (the information "#921#") counted and closed.
 qdlog s_caja = nullptr;
@@ -141,7 +124,7 @@ protected:
         pl_.divEscala = 50;
         pl_.con_ref = CIERTO;
         pl_.con_arranques = FALSO;
-        s_guion = Guion{};
+        s_guion = guion_prueba_t{};
         s_caja = nullptr;
         s_cajas = 0;
         dgcarcim_pon_observador(observa);

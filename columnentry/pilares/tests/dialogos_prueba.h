@@ -10,7 +10,9 @@
 // ENTPIL2; pantalla_dialogos_cierra(&pantalla) closes them all, the glyph
 // files too (they lie on the test's drive).
 //
-// The script: guion_prueba() is the one record; guion_reinicia(anidados)
+// The script: guion_prueba() is the one record (a test that watches two
+// dialogs keeps a guion_prueba_t of its own for the second, its watcher
+// calling corre); guion_reinicia(anidados)
 // empties it before a test.  With anidados FALSE the events of a dialog a
 // step opens (a box, a chooser) reach none of the steps; with TRUE they take
 // the next steps, so that a step can answer the chooser it opened.  Past
@@ -53,6 +55,20 @@ struct guion_prueba_t {
     int eventos = 0;
     bool en_paso = false;
     bool anidados = false;
+    // One event of the dialog d: its next step run.
+    int16_t corre(qdlog d)
+    {
+        if (en_paso && !anidados) return 1;
+        if (++eventos > 20000) dlg_TerminaDlog(0);
+        if (!pasos.empty()) {
+            auto paso = pasos.front();
+            pasos.erase(pasos.begin());
+            en_paso = true;
+            paso(d);
+            en_paso = false;
+        }
+        return 1;
+    }
 };
 
 inline guion_prueba_t &guion_prueba(void)
@@ -71,20 +87,7 @@ inline void guion_reinicia(bool anidados = false)
 }
 
 // The dialogs' event watcher: runs the next step of the script.
-inline int16_t guion_observador(qdlog d, qevt)
-{
-    guion_prueba_t &g = guion_prueba();
-    if (g.en_paso && !g.anidados) return 1;
-    if (++g.eventos > 20000) dlg_TerminaDlog(0);
-    if (!g.pasos.empty()) {
-        auto paso = g.pasos.front();
-        g.pasos.erase(g.pasos.begin());
-        g.en_paso = true;
-        paso(d);
-        g.en_paso = false;
-    }
-    return 1;
-}
+inline int16_t guion_observador(qdlog d, qevt) { return guion_prueba().corre(d); }
 
 // What a user does with an item, and what the test reads of it.
 inline std::string teclea(qdlog d, int16_t id, const char *texto)
