@@ -53,6 +53,20 @@ void en_orden(const std::string &listado, const V &textos)
     }
 }
 std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
+// The listing of the job data chapter alone with its sub-chapter `quitado`
+// unmarked (0 the materials, 1 the job data), read back.
+std::string datos_de_obra(obra_t *o, int quitado)
+{
+    formato_t frt{};
+    lstpil_capitulo_t *f = NULL;
+    lstarm_define_capitulos(&frt, &f, o, FALSO);
+    for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+    frt.capitulo[0].subCapitulo[quitado].marcado = 0;
+    lstpil_escribe_listado("/PIL.LST", &frt, f, o);
+    frt_Libera(&frt);
+    mem_free(f);
+    return listado_lee("/PIL.LST");
+}
 
 class Listados : public ObraTipos {
 protected:
@@ -179,20 +193,10 @@ protected:
     static std::map<std::pair<int, int>, std::string> celdas(const std::string &listado)
     {
         std::map<std::pair<int, int>, std::string> c;
-        std::vector<std::string> ls;
-        size_t p = 0;
-        while (p < listado.size()) {
-            size_t q = listado.find('\n', p);
-            if (q == std::string::npos) q = listado.size();
-            std::string x = listado.substr(p, q - p);
-            if (!x.empty() && x.back() == '\r') x.pop_back();
-            ls.push_back(x);
-            p = q + 1;
-        }
+        const std::vector<std::string> ls = listado_lineas(listado);
         for (size_t i = 0; i + 5 < ls.size(); i++) {
             if (ls[i] != "T" && ls[i] != "N") continue;
-            auto sin_tab = [](std::string x) { return x.empty() || x.back() != '\t' ? x : x.substr(0, x.size() - 1); };
-            const std::string fila = sin_tab(ls[i + 2]), col = sin_tab(ls[i + 3]), linea = sin_tab(ls[i + 4]);
+            const std::string &fila = ls[i + 2], &col = ls[i + 3], &linea = ls[i + 4];
             if (fila.empty() || col.empty() || linea != "0" || !isdigit((unsigned char)fila[0]) ||
                 !isdigit((unsigned char)col[0]))
                 continue;
@@ -374,17 +378,7 @@ TEST_F(Listados, LaCabezaDelTramoSeListaBajoElTramo)
 TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
 {
     columna({1});
-    auto materiales = [&] {
-        formato_t frt{};
-        lstpil_capitulo_t *f = NULL;
-        lstarm_define_capitulos(&frt, &f, &o, FALSO);
-        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
-        frt.capitulo[0].subCapitulo[1].marcado = 0;
-        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
-        frt_Libera(&frt);
-        mem_free(f);
-        return listado_lee("/PIL.LST");
-    };
+    auto materiales = [&] { return datos_de_obra(&o, 1); };
     // One concrete for every floor: one row, no floor list.
     std::string l = materiales();
     en_orden(l, {titulo("1.1", 901), E(1015), "HA-25", E(1028), "1.50"});
@@ -501,15 +495,7 @@ TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
     columna({1});
     columna({1}, 1);
     auto datos = [&] {
-        formato_t frt{};
-        lstpil_capitulo_t *f = NULL;
-        lstarm_define_capitulos(&frt, &f, &o, FALSO);
-        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
-        frt.capitulo[0].subCapitulo[0].marcado = 0;
-        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
-        frt_Libera(&frt);
-        mem_free(f);
-        std::string l = listado_lee("/PIL.LST");
+        const std::string l = datos_de_obra(&o, 0);
         return l.substr(l.find(std::string("1.1.") + E(1392)));
     };
     const std::string no_disponible = "Opci\xA2n no disponible en esta versi\xA2n";
@@ -623,17 +609,7 @@ TEST_F(Listados, LosMaterialesListanElHormigonDeLosMuros)
     columna({1});
     for (int i = 0; i < 3; i++) o.planta[i].horm_adicional = o.planta[i].horm_pilares_y_pantallas;
     o.planta[2].horm_adicional.indice = 1;
-    auto materiales = [&] {
-        formato_t frt{};
-        lstpil_capitulo_t *f = NULL;
-        lstarm_define_capitulos(&frt, &f, &o, FALSO);
-        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
-        frt.capitulo[0].subCapitulo[1].marcado = 0;
-        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
-        frt_Libera(&frt);
-        mem_free(f);
-        return listado_lee("/PIL.LST");
-    };
+    auto materiales = [&] { return datos_de_obra(&o, 1); };
     EXPECT_EQ(materiales().find(E(1360)), std::string::npos);
     muro(MURO_HA_SOTANO);
     const std::string l = materiales();
