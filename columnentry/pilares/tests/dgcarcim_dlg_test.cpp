@@ -56,22 +56,7 @@ BOOL sin_bloqueo() { return FALSO; }
 
 // A mouse event on the plan view at the world point (x, y): boton '1' a
 // click, '2' the second button, 0 a move.
-void raton(qdlog d, double x, double y, char boton)
-{
-    qitem it = dlg_GetItem(d, 2);
-    mui_t *ui = mui_Busca(it);
-    ASSERT_NE(ui, nullptr);
-    mui_estado_t g;
-    mui_ActivaEscala(ui, &g);
-    e0_PuntoAPixels(&x, &y);
-    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
-    const int16_t px = (int16_t)std::lround(x), py = (int16_t)(d_YSIZE() - 1 - std::lround(y));
-    evento_t e{};
-    e.posicion = uint32_t(uint16_t(px)) | (uint32_t(uint16_t(py)) << 16);
-    e.boton = boton;
-    e.tipo = _EVT_MOUSE;
-    it->func(d, it, &e);
-}
+void raton(qdlog d, double x, double y, char boton) { raton_en_plano(d, 2, x, y, boton); }
 
 // Label sizes of the construction drawings: every label 0.8 x 0.5 m.
 void dim(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, double *a, double *h)
@@ -283,15 +268,7 @@ protected:
 };
 
 // The window pixel of the world point (x, y) of the plan view.
-std::pair<int, int> en_pixels(qdlog d, double x, double y)
-{
-    mui_t *ui = mui_Busca(dlg_GetItem(d, 2));
-    mui_estado_t g;
-    mui_ActivaEscala(ui, &g);
-    e0_PuntoAPixels(&x, &y);
-    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
-    return {(int)std::lround(x), (int)(d_YSIZE() - 1 - std::lround(y))};
-}
+std::pair<int, int> en_pixels(qdlog d, double x, double y) { return plano_en_pixels(d, 2, x, y); }
 
 // A wall 4 m long and 0.30 thick at (6, 2): its outline 6..10 x 1.85..2.15
 // and, at the outline's centre (8, 2), its centre mark: a circle 0.30 wide

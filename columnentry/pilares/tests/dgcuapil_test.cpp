@@ -84,22 +84,7 @@ std::string estado(qdlog d)
     return t != nullptr ? t : "";
 }
 // A left click on the plan view at the world point (x, y).
-void clic(qdlog d, double x, double y)
-{
-    qitem it = dlg_GetItem(d, 1);
-    mui_t *ui = mui_Busca(it);
-    ASSERT_NE(ui, nullptr);
-    mui_estado_t g;
-    mui_ActivaEscala(ui, &g);
-    e0_PuntoAPixels(&x, &y);
-    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
-    const int16_t px = (int16_t)std::lround(x), py = (int16_t)(d_YSIZE() - 1 - std::lround(y));
-    evento_t e{};
-    e.posicion = uint32_t(uint16_t(px)) | (uint32_t(uint16_t(py)) << 16);
-    e.boton = '1';
-    e.tipo = _EVT_MOUSE;
-    it->func(d, it, &e);
-}
+void clic(qdlog d, double x, double y) { raton_en_plano(d, 1, x, y, '1'); }
 
 class CuadroPilares : public ObraDisenoSobre<ObraTipos>, protected FicherosEsfuerzos {
 protected:

@@ -20,12 +20,20 @@
 // dialog fails instead of hanging).  Header only.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "escalas.h"
+#include "mui.h"
+#include "vplan.h"
+#include "zonas.h"
 #include "popupitm.h"
 #include "genusfon.h"
 #include "prueba_fuentes.h"
@@ -105,3 +113,27 @@ inline void elige(qdlog d, int16_t id, int16_t entrada)
 }
 inline bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
 inline std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
+
+// The window pixel of the world point (x, y) in the dialog's plan item id,
+// at the item's own scale.
+inline std::pair<int, int> plano_en_pixels(qdlog d, int16_t id, double x, double y)
+{
+    mui_t *ui = mui_Busca(dlg_GetItem(d, id));
+    mui_estado_t g;
+    mui_ActivaEscala(ui, &g);
+    e0_PuntoAPixels(&x, &y);
+    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
+    return {(int)std::lround(x), (int)(d_YSIZE() - 1 - std::lround(y))};
+}
+// A mouse event there: boton '1' a click, '2' the second button, 0 a move.
+inline void raton_en_plano(qdlog d, int16_t id, double x, double y, char boton)
+{
+    qitem it = dlg_GetItem(d, id);
+    ASSERT_NE(mui_Busca(it), nullptr);
+    const std::pair<int, int> p = plano_en_pixels(d, id, x, y);
+    evento_t e{};
+    e.posicion = uint32_t(uint16_t(p.first)) | (uint32_t(uint16_t(p.second)) << 16);
+    e.boton = boton;
+    e.tipo = _EVT_MOUSE;
+    it->func(d, it, &e);
+}
