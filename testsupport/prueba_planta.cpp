@@ -19,6 +19,7 @@
 #include "rpa.h"
 #include "lps.h"
 #include "alvplapa.h"
+#include "bararmfo.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "velkbin.h"
@@ -97,6 +98,22 @@ alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m)
     alineacion_alveoplaca_t *a = alialvpl_crea();
     const punto_t o{0, 0}, e{4, 0};
     aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, valor1_m, 0.0, &a->ali_forjado);
+    return a;
+}
+alineacion_alveoplaca_t *prueba_alineacion_con_barra(const punto_t &o, const punto_t &e, double x0, double x1,
+                                                     uint16_t longitud, grupo_barras_alveoplaca_t *grupo)
+{
+    alineacion_alveoplaca_t *a = alialvpl_crea();
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
+    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
+    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, x0, x1, 1, 1, FALSO, FALSO, FALSO);
+    bararmfo_asigna_longitudes(longitud, longitud, 0, 0, b);
+    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    if (grupo != NULL) {
+        a->grupos_barras = arr_CrearPunteros();
+        arr_AnyadirPuntero(a->grupos_barras, grupo);
+        grupo->alineacion = a;
+    }
     return a;
 }
 refuerzo_arm_forjado_t *prueba_refuerzo(void)

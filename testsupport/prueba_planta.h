@@ -123,6 +123,11 @@ linea_igualacion_t *prueba_linea_igualacion(void);
 // A hollow-core alignment from (0, 0) to (4, 0) whose first length is
 // valor1_m, no groups, as prueba_plnver.h writes it.
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m = 0.0);
+// A hollow-core alignment from o to e on two elements carrying one bar
+// (200 bars of the first size from x0 to x1, both lengths `longitud` cm);
+// with a group, the group hung on it (the bars' distribution beside it).
+alineacion_alveoplaca_t *prueba_alineacion_con_barra(const punto_t &o, const punto_t &e, double x0, double x1,
+                                                     uint16_t longitud, grupo_barras_alveoplaca_t *grupo = NULL);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);
 
 /* ---------------------------------------------------------------- pieces and panels */

@@ -318,6 +318,20 @@ static BOOL segmento_de_rama(const cond_rama_t *r, const obra_t *obra, cota_seg_
     return CIERTO;
 }
 
+// The section record of a horizontal branch's segment, made with the job's
+// defaults where the segment has none; NULL when the segment is missing.
+static cond_seccion_horz_t *seccion_de_rama(const cond_rama_t *r, const obra_t *obra, BOOL *al_reves)
+{
+    cota_seg_t *g = NULL;
+    if (!segmento_de_rama(r, obra, &g, al_reves)) return NULL;
+    if (g->datos == NULL) {
+        cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
+        obra_seccion_horz_defecto(h);
+        g->datos = h;
+    }
+    return (cond_seccion_horz_t *)g->datos;
+}
+
 // The vertical duct floor of a vertical branch; FALSO when missing.
 static BOOL planta_de_rama(const cond_rama_t *r, const obra_t *obra, planta_conducto_t **pl, BOOL *al_reves)
 {
@@ -341,14 +355,8 @@ void arbobra_graba_elemento(const cond_arbol_t *arbol, BOOL en_origen, obra_t *o
     const cond_elemento_t *e = en_origen ? &r->seccion.elem_origen : &r->seccion.elem_extremo;
     BOOL al_reves = FALSO;
     if (r->inic.nivel == r->final.nivel) {
-        cota_seg_t *g = NULL;
-        if (!segmento_de_rama(r, obra, &g, &al_reves)) return;
-        if (g->datos == NULL) {
-            cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
-            obra_seccion_horz_defecto(h);
-            g->datos = h;
-        }
-        cond_seccion_horz_t *h = (cond_seccion_horz_t *)g->datos;
+        cond_seccion_horz_t *h = seccion_de_rama(r, obra, &al_reves);
+        if (h == NULL) return;
         const int k = (en_origen != al_reves) ? 0 : 1;
         arbobra_valor_de_elemento(e, &h->valor[k].tipo, &h->valor[k].valor);
     } else {
@@ -566,14 +574,8 @@ static void graba_seccion(const cond_rama_t *r, obra_t *obra)
     int32_t tipo = 0;
     double *dim = NULL;
     if (r->inic.nivel == r->final.nivel) {
-        cota_seg_t *g = NULL;
-        if (!segmento_de_rama(r, obra, &g, &al_reves)) return;
-        if (g->datos == NULL) {
-            cond_seccion_horz_t *h = (cond_seccion_horz_t *)mem_calloc(1, sizeof(cond_seccion_horz_t));
-            obra_seccion_horz_defecto(h);
-            g->datos = h;
-        }
-        cond_seccion_horz_t *h = (cond_seccion_horz_t *)g->datos;
+        cond_seccion_horz_t *h = seccion_de_rama(r, obra, &al_reves);
+        if (h == NULL) return;
         tipo = h->tipo;
         dim = h->dim;
     } else {
@@ -741,4 +743,33 @@ int16_t arbobra_caja_vista_3d(obra_t *obra, cond_instalacion_t *inst, BOOL *hayI
     const int16_t visibles[3] = {1, hay, hay};
     const int16_t opcion = di_DlogOpcionesVisibles(titulo, 3, textos, visibles);
     return opcion > 0 ? opcion : -1;
+}
+
+static void libera_instalacion(cond_instalacion_t *inst, BOOL *hayInst)
+{
+    if (*hayInst) cond_libera_instalacion(inst);
+    *hayInst = FALSO;
+}
+
+int arbobra_opcion_caja_3d(char tecla, obra_t *obra, int *activa, cond_instalacion_t *inst, BOOL *hayInst,
+                           const char *titulo, const char *nuevo, BOOL (*conElementos)(const cond_instalacion_t *inst),
+                           const arbobra_paso_t opciones[3])
+{
+    if (*activa < 0) {
+        if (tecla == (char)255) return -1;
+        libera_instalacion(inst, hayInst);
+        *activa = arbobra_caja_vista_3d(obra, inst, hayInst, titulo, nuevo, conElementos);
+        if (*activa <= 0) {
+            *activa = -1;
+            libera_instalacion(inst, hayInst);
+            return -1;
+        }
+        tecla = 0;   // the event that opened the box is spent
+    }
+    const int r = opciones[*activa == 1 ? 0 : *activa == 2 ? 1 : 2](tecla, obra);
+    if (r == -1 || r == 1) {
+        *activa = -1;
+        libera_instalacion(inst, hayInst);
+    }
+    return r == -1 ? -1 : 0;
 }

@@ -74,6 +74,19 @@ void arbobra_proyecta_nudo(cond_nudo_t nudo, const struct obra_t *obra, double *
 // or -1 when the installation cannot be built or the box is cancelled.
 int16_t arbobra_caja_vista_3d(struct obra_t *obra, cond_instalacion_t *inst, BOOL *hayInst, const char *titulo,
                               const char *nuevo, BOOL (*conElementos)(const cond_instalacion_t *inst));
+// One event of a command run from that box (the fan's, the diffuser's),
+// over the command's own state: *activa the option chosen (-1 none yet),
+// the installation in inst while *hayInst.  With no option the box is shown
+// (the event that opened it spent) and a cancelled box ends the command;
+// then the option's step takes the event: opciones[0] new, [1] edit, [2]
+// delete, each answering -1 (row left), 0 (go on), 1 (done: the box again
+// at the next event) or 2 (changed, go on).  Answers -1 when the command
+// ends for good, 0 otherwise; the installation is freed whenever the
+// option ends.
+typedef int (*arbobra_paso_t)(char tecla, struct obra_t *obra);
+int arbobra_opcion_caja_3d(char tecla, struct obra_t *obra, int *activa, cond_instalacion_t *inst, BOOL *hayInst,
+                           const char *titulo, const char *nuevo, BOOL (*conElementos)(const cond_instalacion_t *inst),
+                           const arbobra_paso_t opciones[3]);
 BOOL arbobra_raiz_mas_cercana(BOOL filtrar, uint32_t tipo, double px, double py, cond_arbol_t *arbol,
                               const struct obra_t *obra, arbobra_proyecta_t proyecta, double *dist2,
                               cond_nudo_t *nudo_cercano, BOOL comprobar_repetidos);

@@ -27,12 +27,6 @@ static BOOL s_hayInst = FALSO;
 static cond_dat_difusor_t s_difusor;
 static BOOL s_pedirPlantilla = CIERTO;
 
-static void libera(void)
-{
-    if (s_hayInst) cond_libera_instalacion(&s_inst);
-    s_hayInst = FALSO;
-}
-
 static BOOL hay_punto(char tecla) { return tecla == '1' && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO; }
 
 // Puts (or with quitar takes away) the diffuser at the node on every level
@@ -135,30 +129,14 @@ static int opdifus_edita_o_borra(char tecla, obra_t *obra, BOOL borra)
     return cond_hay_difusores(&s_inst) ? 2 : 1;
 }
 
+static int opdifus_edita(char tecla, obra_t *obra) { return opdifus_edita_o_borra(tecla, obra, FALSO); }
+static int opdifus_borra(char tecla, obra_t *obra) { return opdifus_edita_o_borra(tecla, obra, CIERTO); }
+
 int opdifus_opcion(char tecla, obra_t *obra)
 {
-    if (s_activa < 0) {
-        if (tecla == (char)255) return -1;
-        libera();
-        s_activa = arbobra_caja_vista_3d(obra, &s_inst, &s_hayInst, "#421#", "#418#", cond_hay_difusores);
-        if (s_activa <= 0) {
-            s_activa = -1;
-            libera();
-            return -1;
-        }
-        tecla = 0;   // the event that opened the box is spent
-    }
-    int r = 0;
-    switch (s_activa) {
-    case 1: r = opdifus_nuevo(tecla, obra); break;
-    case 2: r = opdifus_edita_o_borra(tecla, obra, FALSO); break;
-    default: r = opdifus_edita_o_borra(tecla, obra, CIERTO); break;
-    }
-    if (r == -1 || r == 1) {
-        s_activa = -1;
-        libera();
-    }
-    return r == -1 ? -1 : 0;
+    static const arbobra_paso_t opciones[3] = {opdifus_nuevo, opdifus_edita, opdifus_borra};
+    return arbobra_opcion_caja_3d(tecla, obra, &s_activa, &s_inst, &s_hayInst, "#421#", "#418#", cond_hay_difusores,
+                                  opciones);
 }
 
 /* ---------------------------------------------------------------- elbows and branches */

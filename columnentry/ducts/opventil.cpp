@@ -24,12 +24,6 @@ static BOOL s_hayInst = FALSO;
 static cond_dat_ventilador_t s_ventilador;
 static BOOL s_pedirPlantilla = CIERTO;
 
-static void libera(void)
-{
-    if (s_hayInst) cond_libera_instalacion(&s_inst);
-    s_hayInst = FALSO;
-}
-
 static BOOL hay_punto(char tecla) { return tecla == '1' && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO; }
 
 // Puts (or with quitar takes away) the fan at the node on every level of
@@ -147,26 +141,7 @@ static int opventil_borra(char tecla, obra_t *obra)
 
 int opventil_opcion(char tecla, obra_t *obra)
 {
-    if (s_activa < 0) {
-        if (tecla == (char)255) return -1;
-        libera();
-        s_activa = arbobra_caja_vista_3d(obra, &s_inst, &s_hayInst, "#314#", "#313#", cond_hay_ventilador);
-        if (s_activa <= 0) {
-            s_activa = -1;
-            libera();
-            return -1;
-        }
-        tecla = 0;   // the event that opened the box is spent
-    }
-    int r = 0;
-    switch (s_activa) {
-    case 1: r = opventil_nuevo(tecla, obra); break;
-    case 2: r = opventil_edita(tecla, obra); break;
-    default: r = opventil_borra(tecla, obra); break;
-    }
-    if (r == -1 || r == 1) {
-        s_activa = -1;
-        libera();
-    }
-    return r == -1 ? -1 : 0;
+    static const arbobra_paso_t opciones[3] = {opventil_nuevo, opventil_edita, opventil_borra};
+    return arbobra_opcion_caja_3d(tecla, obra, &s_activa, &s_inst, &s_hayInst, "#314#", "#313#", cond_hay_ventilador,
+                                  opciones);
 }

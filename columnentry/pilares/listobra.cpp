@@ -102,9 +102,8 @@ void listobra_hormigon_muros(listado_t *l, obra_t *obra)
     filas_hormigon_plantas(l, obra, &planta_t::horm_adicional, LISTOBRA_FILA_MUROS, 1360);
 }
 
-void listobra_tabla_hormigones(listado_t *l, const char *titulo, obra_t *obra)
+void listobra_inicia_tabla_hormigones(listado_t *l)
 {
-    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
     vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, E(1002));
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 1, 0, E(476));
@@ -113,6 +112,12 @@ void listobra_tabla_hormigones(listado_t *l, const char *titulo, obra_t *obra)
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 1, conv_texto_unidad(5));
     vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1356));
     vlist_marca_fila_y_columna(l, 0);
+}
+
+void listobra_tabla_hormigones(listado_t *l, const char *titulo, obra_t *obra)
+{
+    if (titulo != NULL) vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
+    listobra_inicia_tabla_hormigones(l);
     listobra_fila_hormigon(l, 1, 0, 1013, NULL, &obra->horm_forjados);
     listobra_fila_hormigon(l, 2, 0, 504, NULL, &obra->horm_forjados_cimentacion);
     listobra_hormigon_pilares(l, obra);
@@ -583,6 +588,18 @@ static void tabla_pilares(listado_t *l, obra_t *obra, pilar_t **pilares)
     vlist_printf(l, " ");
 }
 
+// The header cells a side's table shares from its fourth column on (the
+// shear wall types' and the walls'): the side's ends, the floor and the
+// widths left + right = whole.
+static void cabecera_lados(listado_t *l)
+{
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1271));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-15s %15s", E(1272), E(1273));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(6));
+    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 5, 0, E(1153));
+    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 1, "%s+%s=%s", E(1275), E(1274), E(1276));
+}
+
 static void tabla_tipos_pantalla(listado_t *l, obra_t *obra)
 {
     const geoObra_t *g = obra->pantallas;
@@ -595,11 +612,7 @@ static void tabla_tipos_pantalla(listado_t *l, obra_t *obra)
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 1, E(1269));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 1, E(1076));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 1, E(1270));
-    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1271));
-    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-15s %15s", E(1272), E(1273));
-    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(6));
-    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 5, 0, E(1153));
-    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 1, "%s+%s=%s", E(1275), E(1274), E(1276));
+    cabecera_lados(l);
     vlist_marca_columnas(l, 0);
     vlist_linea_horizontal_completa(l, 0);
     uint16_t r = 1;
@@ -671,11 +684,7 @@ static void tabla_muros(listado_t *l, array_t *muros)
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 0, 0, E(1277));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 1, 0, E(1361));
     vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, E(1076));
-    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 3, 0, E(1271));
-    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 3, 1, "%-15s %15s", E(1272), E(1273));
-    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0, E(6));
-    vlist_celda_texto(l, VELKLIST_CENTRO, 0, 5, 0, E(1153));
-    vlist_celda_printf(l, VELKLIST_CENTRO, 0, 5, 1, "%s+%s=%s", E(1275), E(1274), E(1276));
+    cabecera_lados(l);
     vlist_marca_fila_y_columna(l, 0);
     for (uint32_t i = 0; i < n; i++) {
         const muro_t *m = mur_muro(muros, i);

@@ -40,6 +40,9 @@ void listobra_hormigon_muros(listado_t *listado, obra_t *obra);
 // The concretes table under its title: the floor slabs', the foundation's,
 // the columns' and the walls' concretes, then a blank line.
 void listobra_tabla_hormigones(listado_t *listado, const char *titulo, obra_t *obra);
+// The concretes table started: its header row (the listings that write
+// their own rows under it), the caller ends it.
+void listobra_inicia_tabla_hormigones(listado_t *listado);
 // The bars table under its title: the columns' steels, each beam series of
 // the normal and of the foundation set (a row each), the slabs' steels and
 // the foundation slabs' steels (the waffle slabs' steels are the job's

@@ -117,14 +117,7 @@ void lstarm_capitulo_pesimos(listado_t *l, obra_t *obra)
 static void lstarm_materiales(listado_t *l, obra_t *obra, const char *titulo)
 {
     vlist_linea_subrayada(l, VELKLIST_IZQUIERDA, titulo);
-    vlist_inicia_tabla(l, 1, 1, 0, 1, 0);
-    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, E(1002));
-    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 1, 0, E(476));
-    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 2, 0, E(5));
-    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 0, E(1355));
-    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 3, 1, conv_texto_unidad(5));
-    vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 4, 0, E(1356));
-    vlist_marca_fila_y_columna(l, 0);
+    listobra_inicia_tabla_hormigones(l);
     listobra_hormigon_pilares(l, obra);
     if (hay_muros(obra)) listobra_hormigon_muros(l, obra);   // a job with walls only
     vlist_termina_tabla(l);

@@ -187,6 +187,24 @@ uint16_t punto_de_clic(obra_t *obra, const punto_t *p, bool crear, bool *nuevo)
 
 void redibuja(void) { ls_dibuja_zona(); }
 
+// A base point that can take a column or a shear wall; any other (or
+// none) beeps.  A point the click made is always one that can.
+bool admite_pilar(obra_t *obra, uint16_t punto, bool nuevo)
+{
+    if (punto != USHRT_MAX && obra_se_puede_introducir_pilar_en_punto(obra, punto)) return true;
+    ASERTO_TEXTO(!nuevo, "!es_nuevo");
+    sonido_pitido(1);
+    return false;
+}
+
+// A column clicked again at its own point: its fixed point from the click.
+void fija_en_clic(obra_t *obra, pilar_t *pil, const punto_t *p, uint16_t punto)
+{
+    pil->fijacion = oppilar_posicion_punto(obra, p->x, p->y, punto, pil->giro);
+    redibuja();
+    s_resultado = 2;
+}
+
 /* ---------------------------------------------------------------- operations */
 
 // New column: a click.
@@ -208,17 +226,10 @@ void nuevo_pilar_en(obra_t *obra, const punto_t *p)
     const uint16_t punto = punto_de_clic(obra, p, true, &nuevo);
     const int ocupado = punto != USHRT_MAX && !nuevo ? obra_pilar_en_punto(obra, punto) : -1;
     if (ocupado >= 0) {   // a column there: its fixed point from the click
-        pilar_t *pil = &obra->pilar[ocupado];
-        pil->fijacion = oppilar_posicion_punto(obra, p->x, p->y, punto, pil->giro);
-        redibuja();
-        s_resultado = 2;
+        fija_en_clic(obra, &obra->pilar[ocupado], p, punto);
         return;
     }
-    if (punto == USHRT_MAX || !obra_se_puede_introducir_pilar_en_punto(obra, punto)) {
-        ASERTO_TEXTO(!nuevo, "!es_nuevo");
-        sonido_pitido(1);
-        return;
-    }
+    if (!admite_pilar(obra, punto, nuevo)) return;
     if (!obra_referencia_valida(obra, s_plantilla.ref, CIERTO, -1)) {
         char *r = obra_referencia_defecto(obra, s_plantilla.ref, 5);
         cad_libera(s_plantilla.ref);
@@ -240,11 +251,7 @@ void nueva_pantalla_en(obra_t *obra, const punto_t *p)
 {
     bool nuevo = false;
     const uint16_t punto = punto_de_clic(obra, p, true, &nuevo);
-    if (punto == USHRT_MAX || !obra_se_puede_introducir_pilar_en_punto(obra, punto)) {
-        ASERTO_TEXTO(!nuevo, "!es_nuevo");
-        sonido_pitido(1);
-        return;
-    }
+    if (!admite_pilar(obra, punto, nuevo)) return;
     pantUsada_t *u = &s_plantilla_pant.pantUsada;
     if (!obra_referencia_valida(obra, u->ref, CIERTO, -1)) {
         char *r = obra_referencia_defecto(obra, u->ref, 5);
@@ -369,17 +376,10 @@ void mueve_en(obra_t *obra, const punto_t *p)
     bool nuevo = false;
     const uint16_t punto = punto_de_clic(obra, p, true, &nuevo);
     if (s_sel_pilar && punto != USHRT_MAX && !nuevo && obra_pilar_en_punto(obra, punto) == s_sel) {
-        pilar_t *pil = &obra->pilar[s_sel];
-        pil->fijacion = oppilar_posicion_punto(obra, p->x, p->y, punto, pil->giro);
-        redibuja();
-        s_resultado = 2;
+        fija_en_clic(obra, &obra->pilar[s_sel], p, punto);
         return;
     }
-    if (punto == USHRT_MAX || !obra_se_puede_introducir_pilar_en_punto(obra, punto)) {
-        ASERTO_TEXTO(!nuevo, "!es_nuevo");
-        sonido_pitido(1);
-        return;
-    }
+    if (!admite_pilar(obra, punto, nuevo)) return;
     const uint16_t i = s_sel;
     suelta_seleccion();
     if (s_sel_pilar) {

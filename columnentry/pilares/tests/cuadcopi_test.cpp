@@ -16,6 +16,7 @@
 #include "../../../job/tests/cajas_obra.h"
 #include "diseno_prueba.h"
 #include "esfpil.h"
+#include "esfuerzos_prueba.h"
 #include "linmens.h"
 #include "obranom.h"
 #include "tipos_prueba.h"
@@ -46,7 +47,7 @@ std::string cajas()
     return r;
 }
 
-class Copias : public ObraDisenoSobre<ObraTipos> {
+class Copias : public ObraDisenoSobre<ObraTipos>, protected FicherosEsfuerzos {
 protected:
     void SetUp() override
     {
@@ -67,16 +68,16 @@ protected:
     void TearDown() override
     {
         cuadpil_libera(&c);
-        cierra();
+        cierra_esfuerzos();
         ventanas_para();
         ObraDisenoSobre<ObraTipos>::TearDown();
     }
     // The job's columns designed from light forces (one set a span), the
     // forces files opened for the checks.
-    void disena_todo() { disena_columnas(esfuerzos({})); abre(); }
+    void disena_todo() { disena_columnas(esfuerzos({})); abre_esfuerzos(o.nombre); }
     // The forces files written again, the columns listed carrying far more
     // than their designed bars.
-    void carga(std::set<uint16_t> pesados) { escribe_esfuerzos(esfuerzos(pesados)); abre(); }
+    void carga(std::set<uint16_t> pesados) { escribe_esfuerzos(esfuerzos(pesados)); abre_esfuerzos(o.nombre); }
     std::vector<std::vector<sets_t>> esfuerzos(const std::set<uint16_t> &pesados)
     {
         std::vector<std::vector<sets_t>> r;
@@ -84,19 +85,6 @@ protected:
             r.push_back(std::vector<sets_t>(obtramo_num_tramos(&o.pilar[p]),
                                             pesados.count(p) ? sets_t{{400, 20, 20}} : sets_t{{4, 0.2, 0.1}}));
         return r;
-    }
-    void abre()
-    {
-        cierra();
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
-        calc = {fEsf, fEnv, NULL, NULL, NULL};
-    }
-    void cierra()
-    {
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
-        fEnv = fEsf = NULL;
     }
     // The corner lap of a column's lower span (whose bars lap on those of
     // the span above) set short of what the design asks.
@@ -106,7 +94,7 @@ protected:
     // checks.
     void crea(bool comprobando = true)
     {
-        cuadpil_crea(&o, comprobando ? &calc : NULL, &c);
+        cuadpil_crea(&o, comprobando ? &calculo : NULL, &c);
         if (comprobando) flags(c);
         comprueba_reglas(c);
     }
@@ -123,8 +111,6 @@ protected:
         return h;
     }
     cuadro_pilares_t c{};
-    FILE *fEnv = NULL, *fEsf = NULL;
-    cuadtipo_calculo_t calc{};
 };
 
 TEST_F(Copias, AsignarAUnPilarSuPropioTipoNoHaceNada)
@@ -135,8 +121,8 @@ TEST_F(Copias, AsignarAUnPilarSuPropioTipoNoHaceNada)
     crea();
     carga({1});   // checked, column 1 would fail and ask to undo
     const std::string antes = huellas();
-    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, 1, CIERTO, CIERTO);
-    cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, 1, 0, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calculo, 0, 1, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_planta(&o, &c, &calculo, 0, 1, 0, CIERTO, CIERTO);
     EXPECT_EQ(huellas(), antes);
     EXPECT_EQ(cajas(), "");
 }
@@ -181,9 +167,9 @@ TEST_F(Copias, LasAsignacionesRehusadasNoCambianNada)
         const std::string antes = huellas();
         const auto tipos_antes = tipos(c);
         if (k.una_planta)
-            cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, p, 0, k.geometria, k.armado);
+            cuadpil_asigna_tipo_planta(&o, &c, &calculo, 0, p, 0, k.geometria, k.armado);
         else
-            cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, k.geometria, k.armado);
+            cuadpil_asigna_tipo_pilar(&o, &c, &calculo, 0, p, k.geometria, k.armado);
         EXPECT_EQ(huellas(), antes);
         EXPECT_EQ(tipos(c), tipos_antes);
         ASSERT_EQ(s_cajas.size(), 1u);
@@ -214,14 +200,14 @@ TEST_F(Copias, DeshacerTrasNoCumplirDejaPilarYCuadroComoEstaban)
     const std::string antes = huellas();
     const auto tipos_antes = tipos(c);
     s_teclas = {PLAT_VK_RETURN};   // yes: undo
-    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, FALSO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calculo, 0, p, FALSO, CIERTO);
     ASSERT_EQ(s_cajas.size(), 1u);
     EXPECT_NE(s_cajas[0].find("P3"), std::string::npos);   // the question names the column
     EXPECT_EQ(huellas(), antes);   // the model's laps too
     EXPECT_EQ(tipos(c), tipos_antes);
     // One floor, the same.
     s_teclas = {PLAT_VK_RETURN};   // yes: undo
-    cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, p, 1, FALSO, CIERTO);
+    cuadpil_asigna_tipo_planta(&o, &c, &calculo, 0, p, 1, FALSO, CIERTO);
     EXPECT_EQ(s_cajas.size(), 2u);
     EXPECT_EQ(huellas(), antes);
     EXPECT_EQ(tipos(c), tipos_antes);
@@ -242,7 +228,7 @@ TEST_F(Copias, SinDeshacerElSolapeMasLargoPasaATodoElTipo)
     acorta(1);   // would put them right): the copy keeps its own longer ones
     carga({p});   // its check fails
     s_teclas = {PLAT_VK_ESCAPE};   // no: keep it
-    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, FALSO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calculo, 0, p, FALSO, CIERTO);
     ASSERT_EQ(s_cajas.size(), 1u);   // the undo question
     // The column keeps the model's bars with the lap its check computed,
     // which the model and the other column of the type now take too: one type.
@@ -264,7 +250,7 @@ TEST_F(Copias, NoQuedarIgualAlModeloDejaElPilarComoEstaba)
     acorta(0);   // the model's lap short: the copy's check fails and keeps the lap it computed
     const std::string antes = huellas();
     const auto tipos_antes = tipos(c);
-    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calculo, 0, p, CIERTO, CIERTO);
     ASSERT_EQ(s_cajas.size(), 1u);
     EXPECT_NE(s_cajas[0].find(msg_texto("/usr/VELK/Q8W/ENTPIL2", 1621)), std::string::npos);
     EXPECT_EQ(huellas(), antes);
@@ -281,7 +267,7 @@ TEST_F(Copias, AsignarElTipoEnteroLoUneAlTipoDelModelo)
     tramo(p, 1)->rr.esq.indDiam = (BYTE)diams[2];
     crea();
     ASSERT_EQ(c.numTiposPilares, 2);
-    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, p, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calculo, 0, p, CIERTO, CIERTO);
     EXPECT_EQ(cajas(), "");   // it complies: no question
     EXPECT_EQ(huella_pilar(p), huella_pilar(0));
     EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 2}}));
@@ -291,7 +277,7 @@ TEST_F(Copias, AsignarElTipoEnteroLoUneAlTipoDelModelo)
     const uint16_t q = columna({1, 1}, 0, 0.45);
     carga({});
     cuadpil_anyade_pilar(&o, &c, q, CIERTO);
-    cuadpil_asigna_tipo_pilar(&o, &c, &calc, 0, q, CIERTO, FALSO);
+    cuadpil_asigna_tipo_pilar(&o, &c, &calculo, 0, q, CIERTO, FALSO);
     EXPECT_EQ(cajas(), "");
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[0].pieza), 0.30, 1e-9);
     EXPECT_EQ(huella_pilar(q), huella_pilar(0));
@@ -310,7 +296,7 @@ TEST_F(Copias, LaPiezaDeUnaPlantaAjustaLasDemasYRedisenyaElPilar)
     tramo(p, 2)->rr.esq.solape = 0.90;   // stale: a redesign puts it back
     // Only the bottom floor's piece: no other floor has to change, the
     // column is still designed again.
-    cuadpil_asigna_tipo_planta(&o, &c, &calc, 0, p, 0, CIERTO, FALSO);
+    cuadpil_asigna_tipo_planta(&o, &c, &calculo, 0, p, 0, CIERTO, FALSO);
     EXPECT_EQ(cajas(), "");
     EXPECT_NEAR(tramo(p, 2)->rr.esq.solape, solape, 1e-9);
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[p].planta[0].pieza), 0.40, 1e-9);
@@ -322,7 +308,7 @@ TEST_F(Copias, LaPiezaDeUnaPlantaAjustaLasDemasYRedisenyaElPilar)
     const uint16_t q = columna({1, 1, 1});
     carga({});
     cuadpil_anyade_pilar(&o, &c, q, CIERTO);
-    cuadpil_asigna_tipo_planta(&o, &c, &calc, cuadpil_tipo_de_pilar(&c, 0), q, 1, CIERTO, CIERTO);
+    cuadpil_asigna_tipo_planta(&o, &c, &calculo, cuadpil_tipo_de_pilar(&c, 0), q, 1, CIERTO, CIERTO);
     EXPECT_EQ(cajas(), "");
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[0].pieza), 0.40, 1e-9);
     EXPECT_NEAR(descpiez_hdim_x(o.pilar[q].planta[1].pieza), 0.40, 1e-9);
@@ -360,11 +346,11 @@ TEST_F(Copias, ExtenderElModeloYUnTramoATodoSuTipo)
     tabla_libera_disp_cercos(tramo(0, 1)->rr.disp_cercos);
     tramo(0, 1)->rr.disp_cercos = cercos({1, 2, 3, 4});
     carga({2});   // column 2 carries far more than the bars
-    cuadpil_iguala_tipo(&o, &c, &calc, 0, 0, CIERTO);
+    cuadpil_iguala_tipo(&o, &c, &calculo, 0, 0, CIERTO);
     EXPECT_EQ(huella_pilar(1), huella_pilar(0));
     EXPECT_EQ(huella_pilar(2), huella_pilar(0));   // a failed check leaves the copy as copied
     EXPECT_EQ(flags(c)[0], (std::vector<int16_t>{CIERTO, CIERTO, FALSO}));   // the model's flag is the caller's
-    cuadpil_comprueba_tipo(&o, &c, &calc, 0);
+    cuadpil_comprueba_tipo(&o, &c, &calculo, 0);
     EXPECT_EQ(flags(c)[0], (std::vector<int16_t>{CIERTO, CIERTO, FALSO}));
     // One span record, and the start.
     carga({});
@@ -373,8 +359,8 @@ TEST_F(Copias, ExtenderElModeloYUnTramoATodoSuTipo)
     r.rr.esq = {4, (BYTE)diams[1], 1.5};
     r.rr.estrR = {1, (BYTE)diams[0], 0.1};
     r.rr.disp_cercos = cercos({1, 3});
-    cuadpil_copia_tramo_a_tipo(&o, &c, &calc, 0, 0, &r, 0, CIERTO);
-    cuadpil_copia_tramo_a_tipo(&o, &c, &calc, 0, USHRT_MAX, &r, 0, FALSO);
+    cuadpil_copia_tramo_a_tipo(&o, &c, &calculo, 0, 0, &r, 0, CIERTO);
+    cuadpil_copia_tramo_a_tipo(&o, &c, &calculo, 0, USHRT_MAX, &r, 0, FALSO);
     for (uint16_t i = 1; i < 3; i++) {
         EXPECT_EQ(armado(tramo(i, 0)), armado(&r)) << i;
         EXPECT_EQ(armado(&o.pilar[i].result->arranque), armado(&r)) << i;
@@ -436,7 +422,7 @@ protected:
     }
     void crea_sin_leer()
     {
-        cuadpil_crea(&o, &calc, &c);
+        cuadpil_crea(&o, &calculo, &c);
         comprueba_reglas(c);
     }
     // The schedule as built when it checked every column first.
@@ -460,7 +446,7 @@ protected:
     {
         cuadpil_cumple_pilar(&cu, 0);
         acorta(0);
-        cuadpil_copia_tramo_a_tipo(&o, &cu, &calc, cuadpil_tipo_de_pilar(&cu, 0), 0, tramo(0, 0), 0, FALSO);
+        cuadpil_copia_tramo_a_tipo(&o, &cu, &calculo, cuadpil_tipo_de_pilar(&cu, 0), 0, tramo(0, 0), 0, FALSO);
     }
     std::vector<dgedarm_guarda_t *> diseno;
     cuadro_pilares_t ref{};
@@ -502,7 +488,7 @@ TEST_F(CuadroPerezoso, TrasCopiarAlTipoConMarcasPendientes)
     lap_corto_al_tipo(ref);
     const std::vector<int16_t> sinComprobar = por_pilar(ref);
     const std::string copiado = huellas();
-    cuadpil_comprueba_tipo(&o, &ref, &calc, cuadpil_tipo_de_pilar(&ref, 0));
+    cuadpil_comprueba_tipo(&o, &ref, &calculo, cuadpil_tipo_de_pilar(&ref, 0));
     const std::vector<int16_t> comprobado = por_pilar(ref);
     const std::string trasComprobar = huellas();
     // a change that asks no check keeps the flags; checked, the short laps fail
@@ -515,7 +501,7 @@ TEST_F(CuadroPerezoso, TrasCopiarAlTipoConMarcasPendientes)
     lap_corto_al_tipo(c);              // no flag read before the copy
     EXPECT_EQ(por_pilar(c), sinComprobar);
     EXPECT_EQ(huellas(), copiado);
-    cuadpil_comprueba_tipo(&o, &c, &calc, cuadpil_tipo_de_pilar(&c, 0));
+    cuadpil_comprueba_tipo(&o, &c, &calculo, cuadpil_tipo_de_pilar(&c, 0));
     EXPECT_EQ(por_pilar(c), comprobado);
     EXPECT_EQ(huellas(), trasComprobar);
 }

@@ -12,12 +12,13 @@
 
 #include "diseno_prueba.h"
 #include "esfpil.h"
+#include "esfuerzos_prueba.h"
 #include "linmens.h"
 #include "velkstr.h"
 
 namespace {
 
-class Cumplimiento : public ObraDiseno {
+class Cumplimiento : public ObraDiseno, protected FicherosEsfuerzos {
 protected:
     void SetUp() override
     {
@@ -29,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        cierra();
+        cierra_esfuerzos();
         ObraDiseno::TearDown();
     }
     pilar_t *disenado(std::vector<uint16_t> plantas)
@@ -37,27 +38,18 @@ protected:
         pilar_t *p = columna(plantas);
         std::vector<sets_t> sets(obtramo_num_tramos(p), ligero);
         disena(p, ligero, sets);
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
+        abre_esfuerzos(o.nombre);
         return p;
     }
     // The column's forces files written again with one set everywhere, and opened.
     void carga(const sets_t &s)
     {
-        cierra();
+        cierra_esfuerzos();
         escribe_esfuerzos({std::vector<sets_t>(obtramo_num_tramos(o.pilar), s)});
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
-    }
-    void cierra()
-    {
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
-        fEnv = fEsf = NULL;
+        abre_esfuerzos(o.nombre);
     }
     BOOL comprueba(pilar_t *p, uint16_t t) { return cuadpil_comprueba_tramo(&o, fEsf, fEnv, p, t, NULL); }
     const sets_t ligero = {{4, 0.2, 0.1}};
-    FILE *fEnv = NULL, *fEsf = NULL;
 };
 
 TEST_F(Cumplimiento, LaReglaDeLosSolapes)

@@ -12,6 +12,7 @@
 #include "cuadtipo.h"
 #include "diseno_prueba.h"
 #include "esfpil.h"
+#include "esfuerzos_prueba.h"
 #include "linmens.h"
 #include "lstarm.h"
 #include "obtramo2.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-class Disenado : public ObraDiseno {
+class Disenado : public ObraDiseno, protected FicherosEsfuerzos {
 protected:
     void SetUp() override
     {
@@ -35,20 +36,17 @@ protected:
     void TearDown() override
     {
         cuadpil_libera(&c);
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
+        cierra_esfuerzos();
         ObraDiseno::TearDown();
     }
     pilar_t *disenado(const std::vector<sets_t> &sets)
     {
         pilar_t *p = columna(std::vector<uint16_t>(sets.size(), 1));
         disena(p, sets[0], sets);
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
+        abre_esfuerzos(o.nombre);
         return p;
     }
     cuadro_pilares_t c{};
-    FILE *fEnv = NULL, *fEsf = NULL;
 };
 
 TEST_F(Disenado, ElCuadroMarcaElCumplimientoConLasFuerzasDelPilar)
@@ -57,7 +55,6 @@ TEST_F(Disenado, ElCuadroMarcaElCumplimientoConLasFuerzasDelPilar)
     tramo_result_t *r = obtramo_resultado(p, 0);   // the lower span: its bars lap
     ASSERT_FALSE(r->insuficiente);
     const double solape = r->rr.esq.solape;
-    const cuadtipo_calculo_t calculo{fEsf, fEnv, NULL, NULL, NULL};
     struct Caso {
         const char *que;
         double solape;                       // stored corner lap of the lower span

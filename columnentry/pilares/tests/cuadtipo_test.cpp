@@ -11,6 +11,7 @@
 #include "descpiez.h"
 #include "diseno_prueba.h"
 #include "esfpil.h"
+#include "esfuerzos_prueba.h"
 #include "linmens.h"
 #include "tipos_prueba.h"
 
@@ -199,7 +200,7 @@ TEST_F(Cuadro, OtrasPlantasUnTipoAparte)
 
 // The schedule on a job designed from its forces files: the flags come from
 // the design's own check of each column against its forces.
-class CuadroDisenado : public ObraDiseno {
+class CuadroDisenado : public ObraDiseno, protected FicherosEsfuerzos {
 protected:
     void SetUp() override
     {
@@ -214,20 +215,8 @@ protected:
     void TearDown() override
     {
         cuadpil_libera(&c);
-        cierra();
+        cierra_esfuerzos();
         ObraDiseno::TearDown();
-    }
-    void abre()
-    {
-        cierra();
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
-    }
-    void cierra()
-    {
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
-        fEnv = fEsf = NULL;
     }
     static std::vector<std::vector<uint16_t>> tipos(const cuadro_pilares_t &c)
     {
@@ -245,7 +234,6 @@ protected:
         return r;
     }
     cuadro_pilares_t c{};
-    FILE *fEnv = NULL, *fEsf = NULL;
 };
 
 TEST_F(CuadroDisenado, SeCreaEnOrdenDeObraYLaComprobacionFijaLasMarcas)
@@ -261,11 +249,10 @@ TEST_F(CuadroDisenado, SeCreaEnOrdenDeObraYLaComprobacionFijaLasMarcas)
     // insufficient (its own type, never compliant, never checked)
     const sets_t pesado = {{400, 20, 20}};
     escribe_esfuerzos({{ligero, ligero}, {pesado, pesado}, {ligero, ligero}, {ligero, ligero}, {ligero, ligero}});
-    abre();
+    abre_esfuerzos(o.nombre);
     tramo_result_t *ins = obtramo_resultado(&o.pilar[4], 1);
     ins->insuficiente = CIERTO;
     const tramo_result_t antes = *ins;
-    const cuadtipo_calculo_t calculo{fEsf, fEnv, NULL, NULL, NULL};
     cuadpil_crea(&o, &calculo, &c);
     EXPECT_EQ(tipos(c), (std::vector<std::vector<uint16_t>>{{0, 1, 2}, {3}, {4}}));
     EXPECT_EQ(flags(c), (std::vector<std::vector<int16_t>>{{CIERTO, FALSO, CIERTO}, {CIERTO}, {FALSO}}));

@@ -18,6 +18,7 @@
 
 #include "cotas.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "dlginfo.h"
 #include "escalas.h"
 #include "fncpilar.h"
@@ -38,25 +39,7 @@
 
 namespace {
 
-struct Guion {
-    std::vector<std::function<void(qdlog)>> pasos;
-    int eventos = 0;
-    bool en_paso = false;
-    int16_t corre(qdlog d)
-    {
-        if (en_paso) return 1;
-        if (++eventos > 20000) dlg_TerminaDlog(0);
-        if (!pasos.empty()) {
-            auto paso = pasos.front();
-            pasos.erase(pasos.begin());
-            en_paso = true;
-            paso(d);
-            en_paso = false;
-        }
-        return 1;
-    }
-};
-Guion s_guion;
+guion_prueba_t s_guion;
 int16_t observa(qdlog d, qevt) { return s_guion.corre(d); }
 // Boxes of other dialogs (the information "#921#") counted and closed.
 qdlog s_caja = nullptr;
@@ -73,22 +56,7 @@ BOOL sin_bloqueo() { return FALSO; }
 
 // A mouse event on the plan view at the world point (x, y): boton '1' a
 // click, '2' the second button, 0 a move.
-void raton(qdlog d, double x, double y, char boton)
-{
-    qitem it = dlg_GetItem(d, 2);
-    mui_t *ui = mui_Busca(it);
-    ASSERT_NE(ui, nullptr);
-    mui_estado_t g;
-    mui_ActivaEscala(ui, &g);
-    e0_PuntoAPixels(&x, &y);
-    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
-    const int16_t px = (int16_t)std::lround(x), py = (int16_t)(d_YSIZE() - 1 - std::lround(y));
-    evento_t e{};
-    e.posicion = uint32_t(uint16_t(px)) | (uint32_t(uint16_t(py)) << 16);
-    e.boton = boton;
-    e.tipo = _EVT_MOUSE;
-    it->func(d, it, &e);
-}
+void raton(qdlog d, double x, double y, char boton) { raton_en_plano(d, 2, x, y, boton); }
 
 // Label sizes of the construction drawings: every label 0.8 x 0.5 m.
 void dim(obra_t *, BOOL, uint16_t, const plcarcim_plano_t *, const plcarcim_config_t *, double *a, double *h)
@@ -141,7 +109,7 @@ protected:
         pl_.divEscala = 50;
         pl_.con_ref = CIERTO;
         pl_.con_arranques = FALSO;
-        s_guion = Guion{};
+        s_guion = guion_prueba_t{};
         s_caja = nullptr;
         s_cajas = 0;
         dgcarcim_pon_observador(observa);
@@ -300,15 +268,7 @@ protected:
 };
 
 // The window pixel of the world point (x, y) of the plan view.
-std::pair<int, int> en_pixels(qdlog d, double x, double y)
-{
-    mui_t *ui = mui_Busca(dlg_GetItem(d, 2));
-    mui_estado_t g;
-    mui_ActivaEscala(ui, &g);
-    e0_PuntoAPixels(&x, &y);
-    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
-    return {(int)std::lround(x), (int)(d_YSIZE() - 1 - std::lround(y))};
-}
+std::pair<int, int> en_pixels(qdlog d, double x, double y) { return plano_en_pixels(d, 2, x, y); }
 
 // A wall 4 m long and 0.30 thick at (6, 2): its outline 6..10 x 1.85..2.15
 // and, at the outline's centre (8, 2), its centre mark: a circle 0.30 wide

@@ -22,10 +22,12 @@
 #include "dgedarm_dlg.h"
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "dialogos_prueba.h"
 #include "diseno_prueba.h"
 #include "dlginfo.h"
 #include "escalas.h"
 #include "esfpil.h"
+#include "esfuerzos_prueba.h"
 #include "linmens.h"
 #include "mui.h"
 #include "obranom.h"
@@ -49,25 +51,7 @@
 namespace {
 
 // Steps run one an event of the dialog they watch.
-struct Guion {
-    std::vector<std::function<void(qdlog)>> pasos;
-    int eventos = 0;
-    bool en_paso = false;
-    int16_t corre(qdlog d)
-    {
-        if (en_paso) return 1;
-        if (++eventos > 20000) dlg_TerminaDlog(0);
-        if (!pasos.empty()) {
-            auto paso = pasos.front();
-            pasos.erase(pasos.begin());
-            en_paso = true;
-            paso(d);
-            en_paso = false;
-        }
-        return 1;
-    }
-};
-Guion s_cuadro, s_armado;
+guion_prueba_t s_cuadro, s_armado;
 int16_t observa_cuadro(qdlog d, qevt) { return s_cuadro.corre(d); }
 int16_t observa_armado(qdlog d, qevt) { return s_armado.corre(d); }
 // Question boxes answered no at their first event.
@@ -94,36 +78,15 @@ void marca(qdlog d, int16_t id, BOOL si)
     dlg_MarcaItem(it, si);
     it->func(d, it, NULL);
 }
-void elige(qdlog d, int16_t id, int16_t entrada)
-{
-    pop_SetSeleccion(d, id, entrada);
-    pulsa(d, id);
-}
-bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
 std::string estado(qdlog d)
 {
     const char *t = di_TextoDeItem(dlg_GetItem(d, 8));
     return t != nullptr ? t : "";
 }
 // A left click on the plan view at the world point (x, y).
-void clic(qdlog d, double x, double y)
-{
-    qitem it = dlg_GetItem(d, 1);
-    mui_t *ui = mui_Busca(it);
-    ASSERT_NE(ui, nullptr);
-    mui_estado_t g;
-    mui_ActivaEscala(ui, &g);
-    e0_PuntoAPixels(&x, &y);
-    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
-    const int16_t px = (int16_t)std::lround(x), py = (int16_t)(d_YSIZE() - 1 - std::lround(y));
-    evento_t e{};
-    e.posicion = uint32_t(uint16_t(px)) | (uint32_t(uint16_t(py)) << 16);
-    e.boton = '1';
-    e.tipo = _EVT_MOUSE;
-    it->func(d, it, &e);
-}
+void clic(qdlog d, double x, double y) { raton_en_plano(d, 1, x, y, '1'); }
 
-class CuadroPilares : public ObraDisenoSobre<ObraTipos> {
+class CuadroPilares : public ObraDisenoSobre<ObraTipos>, protected FicherosEsfuerzos {
 protected:
     void SetUp() override
     {
@@ -142,8 +105,8 @@ protected:
         opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
         opc_->longitud_maxima_unir = 0.0;
         entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
-        s_cuadro = Guion{};
-        s_armado = Guion{};
+        s_cuadro = guion_prueba_t{};
+        s_armado = guion_prueba_t{};
         s_caja = nullptr;
         s_preguntas = 0;
         dgcuapil_pon_observador(observa_cuadro);
@@ -155,14 +118,10 @@ protected:
     }
     void TearDown() override
     {
-        dgedarm_pon_calculo(NULL);
+        cierra_cuadro(&c);
         dgcuapil_pon_observador(NULL);
         dgedarm_pon_observador(NULL);
         di_PonObservador(nullptr, nullptr);
-        cuadpil_libera(&c);
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
-        fEnv = fEsf = NULL;
         if (modif != NULL) mem_free(modif);
         modif = NULL;
         cota_libera_geo(o.puntos, NULL, NULL);
@@ -191,9 +150,7 @@ protected:
         for (uint16_t p = 0; p < o.numPilares; p++)
             sets.push_back(std::vector<sets_t>(obtramo_num_tramos(&o.pilar[p]), sets_t{{4, 0.2, 0.1}}));
         disena_columnas(sets);
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
-        calculo = {fEsf, fEnv, NULL, NULL, NULL};
+        abre_esfuerzos(o.nombre);
         dgedarm_pon_calculo(&calculo);
     }
     void crea()
@@ -225,8 +182,6 @@ protected:
     }
 
     cuadro_pilares_t c{};
-    FILE *fEnv = NULL, *fEsf = NULL;
-    cuadtipo_calculo_t calculo{};
     uint16_t *modif = NULL;
     uint16_t numModif = 0;
     int32_t sistema_ = 1;

@@ -28,6 +28,7 @@
 #include "dlginfo.h"
 #include "dlgpes.h"
 #include "esfpil.h"
+#include "esfuerzos_prueba.h"
 #include "linmens.h"
 #include "listaitm.h"
 #include "menures.h"
@@ -96,7 +97,7 @@ int imagen(qdlog d, int16_t id)
     return m != nullptr ? (int)m->nivel : -1;
 }
 
-class ArmadoPilar : public ObraDiseno {
+class ArmadoPilar : public ObraDiseno, protected FicherosEsfuerzos {
 protected:
     pantalla_planta_t pantalla_{};
     void SetUp() override
@@ -158,20 +159,13 @@ protected:
             p = columna({1, 1});
             disena(p, pesado, {pesado, pesado});
         }
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
-        calculo = {fEsf, fEnv, NULL, NULL, NULL};
-        dgedarm_pon_calculo(&calculo);
-        cuadpil_crea(&o, &calculo, &c);
+        abre_cuadro(&o, &c);
     }
     void TearDown() override
     {
-        dgedarm_pon_calculo(NULL);
+        cierra_cuadro(&c);
         dgedarm_pon_observador(NULL);
         di_PonObservador(nullptr, nullptr);
-        cuadpil_libera(&c);
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
         conv_libera_textos();
         Internacional.sistema_unidades = sistema_;
         pantalla_dialogos_cierra(&pantalla_);
@@ -199,8 +193,6 @@ protected:
     bool circular_ = false;     // set by the fixture of a circular column
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
-    FILE *fEnv = NULL, *fEsf = NULL;
-    cuadtipo_calculo_t calculo{};
     int32_t sistema_ = 1;
 };
 

@@ -10,7 +10,9 @@
 // ENTPIL2; pantalla_dialogos_cierra(&pantalla) closes them all, the glyph
 // files too (they lie on the test's drive).
 //
-// The script: guion_prueba() is the one record; guion_reinicia(anidados)
+// The script: guion_prueba() is the one record (a test that watches two
+// dialogs keeps a guion_prueba_t of its own for the second, its watcher
+// calling corre); guion_reinicia(anidados)
 // empties it before a test.  With anidados FALSE the events of a dialog a
 // step opens (a box, a chooser) reach none of the steps; with TRUE they take
 // the next steps, so that a step can answer the chooser it opened.  Past
@@ -18,12 +20,20 @@
 // dialog fails instead of hanging).  Header only.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dgedpil.h"
 #include "dialogos.h"
+#include "escalas.h"
+#include "mui.h"
+#include "vplan.h"
+#include "zonas.h"
 #include "popupitm.h"
 #include "genusfon.h"
 #include "prueba_fuentes.h"
@@ -53,6 +63,20 @@ struct guion_prueba_t {
     int eventos = 0;
     bool en_paso = false;
     bool anidados = false;
+    // One event of the dialog d: its next step run.
+    int16_t corre(qdlog d)
+    {
+        if (en_paso && !anidados) return 1;
+        if (++eventos > 20000) dlg_TerminaDlog(0);
+        if (!pasos.empty()) {
+            auto paso = pasos.front();
+            pasos.erase(pasos.begin());
+            en_paso = true;
+            paso(d);
+            en_paso = false;
+        }
+        return 1;
+    }
 };
 
 inline guion_prueba_t &guion_prueba(void)
@@ -71,20 +95,7 @@ inline void guion_reinicia(bool anidados = false)
 }
 
 // The dialogs' event watcher: runs the next step of the script.
-inline int16_t guion_observador(qdlog d, qevt)
-{
-    guion_prueba_t &g = guion_prueba();
-    if (g.en_paso && !g.anidados) return 1;
-    if (++g.eventos > 20000) dlg_TerminaDlog(0);
-    if (!g.pasos.empty()) {
-        auto paso = g.pasos.front();
-        g.pasos.erase(g.pasos.begin());
-        g.en_paso = true;
-        paso(d);
-        g.en_paso = false;
-    }
-    return 1;
-}
+inline int16_t guion_observador(qdlog d, qevt) { return guion_prueba().corre(d); }
 
 // What a user does with an item, and what the test reads of it.
 inline std::string teclea(qdlog d, int16_t id, const char *texto)
@@ -102,3 +113,27 @@ inline void elige(qdlog d, int16_t id, int16_t entrada)
 }
 inline bool oculto(qdlog d, int16_t id) { return (dlg_GetItem(d, id)->flags & ITEM_OCULTO) != 0; }
 inline std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
+
+// The window pixel of the world point (x, y) in the dialog's plan item id,
+// at the item's own scale.
+inline std::pair<int, int> plano_en_pixels(qdlog d, int16_t id, double x, double y)
+{
+    mui_t *ui = mui_Busca(dlg_GetItem(d, id));
+    mui_estado_t g;
+    mui_ActivaEscala(ui, &g);
+    e0_PuntoAPixels(&x, &y);
+    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
+    return {(int)std::lround(x), (int)(d_YSIZE() - 1 - std::lround(y))};
+}
+// A mouse event there: boton '1' a click, '2' the second button, 0 a move.
+inline void raton_en_plano(qdlog d, int16_t id, double x, double y, char boton)
+{
+    qitem it = dlg_GetItem(d, id);
+    ASSERT_NE(mui_Busca(it), nullptr);
+    const std::pair<int, int> p = plano_en_pixels(d, id, x, y);
+    evento_t e{};
+    e.posicion = uint32_t(uint16_t(p.first)) | (uint32_t(uint16_t(p.second)) << 16);
+    e.boton = boton;
+    e.tipo = _EVT_MOUSE;
+    it->func(d, it, &e);
+}

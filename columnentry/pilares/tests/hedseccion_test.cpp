@@ -21,6 +21,7 @@
 #include "diseno_prueba.h"
 #include "dlginfo.h"
 #include "esfpil.h"
+#include "esfuerzos_prueba.h"
 #include "hedpilar.h"
 #include "linmens.h"
 #include "plat_dibujo.h"
@@ -67,7 +68,7 @@ tinta_t tinta(qdlog d, const rect16_t &r)
     return t;
 }
 
-class SeccionFila : public ObraDiseno {
+class SeccionFila : public ObraDiseno, protected FicherosEsfuerzos {
 protected:
     pantalla_planta_t pantalla_{};
     void SetUp() override
@@ -91,21 +92,14 @@ protected:
             p->planta[k].pieza = descpiez_crea_rectangulo(0.30, 0.60);
         }
         disena(p, pesado, {pesado, pesado});
-        fEnv = esfpil_abre_fichero_pesimos(o.nombre);
-        fEsf = esfpil_abre_fichero_esfuerzos(o.nombre);
-        calculo = {fEsf, fEnv, NULL, NULL, NULL};
-        dgedarm_pon_calculo(&calculo);
-        cuadpil_crea(&o, &calculo, &c);
+        abre_cuadro(&o, &c);
     }
     void TearDown() override
     {
         hedpilar_registra_dibujo(NULL);
-        dgedarm_pon_calculo(NULL);
+        cierra_cuadro(&c);
         dgedarm_pon_observador(NULL);
         di_PonObservador(nullptr, nullptr);
-        cuadpil_libera(&c);
-        if (fEnv != NULL) lc_fclose(fEnv);
-        if (fEsf != NULL) lc_fclose(fEsf);
         conv_libera_textos();
         Internacional.sistema_unidades = sistema_;
         pantalla_dialogos_cierra(&pantalla_);
@@ -144,8 +138,6 @@ protected:
     const sets_t pesado = {{8, 3, 1.5}, {6, 0.5, 2.5}};
     pilar_t *p = nullptr;
     cuadro_pilares_t c{};
-    FILE *fEnv = NULL, *fEsf = NULL;
-    cuadtipo_calculo_t calculo{};
     int32_t sistema_ = 1;
 };
 

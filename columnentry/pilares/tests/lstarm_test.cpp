@@ -412,7 +412,9 @@ Unidades:
     EXPECT_EQ(s_vistas[3].esq, 6);   // the circle
 }
 
-TEST_F(Listado, TablaDePantallas)
+// The walls subsystem's slots as the tables read them (the combination
+// texts left to the test).
+lstarm_servicios_t servicios_pantallas()
 {
     lstarm_servicios_t sv{};
     sv.abre_pantallas = abre_pantallas;
@@ -420,17 +422,33 @@ TEST_F(Listado, TablaDePantallas)
     sv.lados_pantalla = lados_pantalla;
     sv.lee_lado = lee_lado;
     sv.texto_error_lado = texto_error;
-    sv.texto_combinacion_lado = texto_combinacion;
     sv.cierra_pantallas = cierra_pantallas;
-    lstarm_registra_servicios(&sv);
+    return sv;
+}
+// One shear wall "PA1" in the job, its result record empty: the job's
+// shear walls point at it while it lives (the test puts them back).
+struct UnaPantalla {
     geoObra_t pantallas{};
     geoUsada_t usada{};
     result_pantalla_t resultado{};
-    usada.pantUsada.ref = (char *)"PA1";
-    usada.pantUsada.result = &resultado;
-    pantallas.numGeoUsadas = 1;
-    pantallas.geoUsada = &usada;
-    o.pantallas = &pantallas;
+    explicit UnaPantalla(obra_t &o)
+    {
+        usada.pantUsada.ref = (char *)"PA1";
+        usada.pantUsada.result = &resultado;
+        pantallas.numGeoUsadas = 1;
+        pantallas.geoUsada = &usada;
+        o.pantallas = &pantallas;
+    }
+    UnaPantalla(const UnaPantalla &) = delete;
+    UnaPantalla &operator=(const UnaPantalla &) = delete;
+};
+
+TEST_F(Listado, TablaDePantallas)
+{
+    lstarm_servicios_t sv = servicios_pantallas();
+    sv.texto_combinacion_lado = texto_combinacion;
+    lstarm_registra_servicios(&sv);
+    const UnaPantalla pa1(o);
     s_abiertos = 0;
     const V r = lista(lstarm_armados_pantallas, 2);
     o.pantallas = NULL;
@@ -471,24 +489,11 @@ BOOL criterios_lado(void *, obra_t *, uint16_t, uint16_t, uint16_t lado, double 
 
 TEST_F(Listado, TablaDePesimosDePantallas)
 {
-    geoObra_t pantallas{};
-    geoUsada_t usada{};
-    result_pantalla_t resultado{};
-    usada.pantUsada.ref = (char *)"PA1";
-    usada.pantUsada.result = &resultado;
-    pantallas.numGeoUsadas = 1;
-    pantallas.geoUsada = &usada;
-    o.pantallas = &pantallas;
+    const UnaPantalla pa1(o);
     // without the walls subsystem's criteria: said so
     V r = lista(lstarm_pesimos_pantallas, 2);
     EXPECT_NE(junta(r).find("Opci"), std::string::npos);
-    lstarm_servicios_t sv{};
-    sv.abre_pantallas = abre_pantallas;
-    sv.plantas_pantalla = plantas_pantalla;
-    sv.lados_pantalla = lados_pantalla;
-    sv.lee_lado = lee_lado;
-    sv.texto_error_lado = texto_error;
-    sv.cierra_pantallas = cierra_pantallas;
+    lstarm_servicios_t sv = servicios_pantallas();
     lstarm_registra_servicios(&sv);
     lstpesim_pantallas_t sp{criterios_lado};
     lstpesim_registra_pantallas(&sp);

@@ -20,6 +20,7 @@
 #include "lstpil.h"
 #include "tipos_prueba.h"
 #include "velkio.h"
+#include "listado_prueba.h"
 
 // The column drawings' bar list, as the stand-in keeps it.
 struct pildib_barras_t {
@@ -103,16 +104,7 @@ using celda_t = std::tuple<int, int, int, std::string>;   // row, column, line, 
 // The cells of a compressed listing in file order.
 std::vector<celda_t> celdas(const std::string &listado)
 {
-    std::vector<std::string> ls;
-    size_t p = 0;
-    while (p < listado.size()) {
-        size_t q = listado.find('\n', p);
-        if (q == std::string::npos) q = listado.size();
-        std::string x = listado.substr(p, q - p);
-        while (!x.empty() && (x.back() == '\r' || x.back() == '\t')) x.pop_back();
-        ls.push_back(x);
-        p = q + 1;
-    }
+    const std::vector<std::string> ls = listado_lineas(listado);
     std::vector<celda_t> c;
     for (size_t i = 0; i + 5 < ls.size(); i++) {
         if (ls[i] != "T" && ls[i] != "N") continue;
@@ -126,27 +118,29 @@ std::vector<celda_t> celdas(const std::string &listado)
 void en_orden(const std::vector<celda_t> &c, const std::vector<celda_t> &esperadas)
 {
     size_t p = 0;
-    auto recorta = [](std::string s) {
-        size_t a = s.find_first_not_of(' ');
-        return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
-    };
     for (const celda_t &e : esperadas) {
         bool hallada = false;
         for (; p < c.size() && !hallada; p++)
             hallada = std::get<0>(c[p]) == std::get<0>(e) && std::get<1>(c[p]) == std::get<1>(e) &&
-                      std::get<2>(c[p]) == std::get<2>(e) && recorta(std::get<3>(c[p])) == std::get<3>(e);
+                      std::get<2>(c[p]) == std::get<2>(e) && listado_recorta(std::get<3>(c[p])) == std::get<3>(e);
         ASSERT_TRUE(hallada) << "falta o fuera de orden: (" << std::get<0>(e) << "," << std::get<1>(e) << ","
                              << std::get<2>(e) << ") " << std::get<3>(e);
     }
 }
-std::string lee(const char *ruta)
+
+// The listing's services as the plans' grouping and the bar drawings give
+// them, from the groups and bars of s_grupos.
+lstmedpl_servicios_t servicios()
 {
-    FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
-    std::string b;
-    int ch;
-    while ((ch = fgetc(f)) != EOF) b.push_back((char)ch);
-    lc_fclose(f);
-    return b;
+    lstmedpl_servicios_t s{};
+    s.agrupa_pilares = agrupa;
+    s.libera_grupos = libera_grupos;
+    s.crea_barras = crea_barras;
+    s.barras_verticales = verticales;
+    s.barras_horizontales = estribos;
+    s.tabla_barras = tabla;
+    s.libera_barras = libera_barras;
+    return s;
 }
 
 class Medicion : public ObraTipos {
@@ -199,14 +193,7 @@ protected:
             {{2}, {2}, {{0, 4, d12, {300, 0, 0}}, {7, 4, d12, {100, 0, 0}}}, {}},
         };
         s_merma = 10.0;
-        lstmedpl_servicios_t s{};
-        s.agrupa_pilares = agrupa;
-        s.libera_grupos = libera_grupos;
-        s.crea_barras = crea_barras;
-        s.barras_verticales = verticales;
-        s.barras_horizontales = estribos;
-        s.tabla_barras = tabla;
-        s.libera_barras = libera_barras;
+        lstmedpl_servicios_t s = servicios();
         s.merma_pilares = merma;
         lstmedpl_registra_servicios(&s);
     }
@@ -226,7 +213,7 @@ protected:
         listado_t *l = vlist_abre_listado("/MED.LST", 1);
         lstmedpl_listado(l, &o);
         vlist_cierra_listado(l);
-        return lee("/MED.LST");
+        return listado_lee("/MED.LST");
     }
     datmater_t guardado_{};
     hormigon_t horm_{};
@@ -407,14 +394,7 @@ TEST_F(Medicion, UnPilarMetalicoDeDosClasesDePerfilTieneCadaReferenciaEnSuLinea)
     dimpilmt_servicios_t d{};
     d.tipo_material = tipo_material;
     dimpilmt_registra_servicios(&d);
-    lstmedpl_servicios_t s{};
-    s.agrupa_pilares = agrupa;
-    s.libera_grupos = libera_grupos;
-    s.crea_barras = crea_barras;
-    s.barras_verticales = verticales;
-    s.barras_horizontales = estribos;
-    s.tabla_barras = tabla;
-    s.libera_barras = libera_barras;
+    lstmedpl_servicios_t s = servicios();
     s.area_miembro = area;
     s.texto_miembro = texto;
     lstmedpl_registra_servicios(&s);

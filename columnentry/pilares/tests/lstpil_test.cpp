@@ -33,6 +33,7 @@
 #include "tipos_prueba.h"
 #include "velkdir.h"
 #include "velkio.h"
+#include "listado_prueba.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ using V = std::vector<std::string>;
 static const char *E(uint16_t n) { return msg_texto("/usr/VELK/Q8W/ENTPIL2", n); }
 
 
-std::string lee(const char *ruta)
-{
-    FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
-    std::string b;
-    int c;
-    while ((c = fgetc(f)) != EOF) b.push_back((char)c);
-    lc_fclose(f);
-    return b;
-}
 // The texts appear in the listing in this order.
 void en_orden(const std::string &listado, const V &textos)
 {
@@ -61,6 +53,20 @@ void en_orden(const std::string &listado, const V &textos)
     }
 }
 std::string titulo(const char *numero, uint16_t texto) { return std::string(numero) + " " + E(texto); }
+// The listing of the job data chapter alone with its sub-chapter `quitado`
+// unmarked (0 the materials, 1 the job data), read back.
+std::string datos_de_obra(obra_t *o, int quitado)
+{
+    formato_t frt{};
+    lstpil_capitulo_t *f = NULL;
+    lstarm_define_capitulos(&frt, &f, o, FALSO);
+    for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
+    frt.capitulo[0].subCapitulo[quitado].marcado = 0;
+    lstpil_escribe_listado("/PIL.LST", &frt, f, o);
+    frt_Libera(&frt);
+    mem_free(f);
+    return listado_lee("/PIL.LST");
+}
 
 class Listados : public ObraTipos {
 protected:
@@ -187,20 +193,10 @@ protected:
     static std::map<std::pair<int, int>, std::string> celdas(const std::string &listado)
     {
         std::map<std::pair<int, int>, std::string> c;
-        std::vector<std::string> ls;
-        size_t p = 0;
-        while (p < listado.size()) {
-            size_t q = listado.find('\n', p);
-            if (q == std::string::npos) q = listado.size();
-            std::string x = listado.substr(p, q - p);
-            if (!x.empty() && x.back() == '\r') x.pop_back();
-            ls.push_back(x);
-            p = q + 1;
-        }
+        const std::vector<std::string> ls = listado_lineas(listado);
         for (size_t i = 0; i + 5 < ls.size(); i++) {
             if (ls[i] != "T" && ls[i] != "N") continue;
-            auto sin_tab = [](std::string x) { return x.empty() || x.back() != '\t' ? x : x.substr(0, x.size() - 1); };
-            const std::string fila = sin_tab(ls[i + 2]), col = sin_tab(ls[i + 3]), linea = sin_tab(ls[i + 4]);
+            const std::string &fila = ls[i + 2], &col = ls[i + 3], &linea = ls[i + 4];
             if (fila.empty() || col.empty() || linea != "0" || !isdigit((unsigned char)fila[0]) ||
                 !isdigit((unsigned char)col[0]))
                 continue;
@@ -241,7 +237,7 @@ TEST_F(Listados, SoloSeNumeranLosCapitulosMarcados)
     lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
     frt_Libera(&frt);
     mem_free(f);
-    std::string l = lee("/PIL.LST");
+    std::string l = listado_lee("/PIL.LST");
     EXPECT_EQ(l.rfind("COMPRIMIDO", 0), 0u);
     en_orden(l, {"Edificio de prueba", titulo("1.", 577), titulo("1.1", 902), std::string("1.1.") + E(1252),
                  E(1015), E(1003), "B 500 S", "1.15", E(1004), "B 400 S", "1.10", std::string("1.1.") + E(1253),
@@ -288,7 +284,7 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     frt_Libera(&frt);
     mem_free(f);
     EXPECT_EQ(cajas, "");
-    std::string l = lee("\\OBRAS\\PIL.LST");
+    std::string l = listado_lee("\\OBRAS\\PIL.LST");
     en_orden(l, {titulo("1.", 577), titulo("1.1", 901), E(1002), titulo("1.2", 902), titulo("2.", 1081),
                  titulo("3.", 1124), "3.1 ", E(1376), E(1377), E(1378), E(1117), E(1121)});
     // the column's one span: its entry (10, 1, 0.5) complies as it stands
@@ -316,7 +312,7 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     lstpesim_pon_capitulo(3);
     lstarm_pesimos_pilares(lst, &o, 1);
     vlist_cierra_listado(lst);
-    const std::map<std::pair<int, int>, std::string> d = celdas(lee("\\OBRAS\\PES.LST"));
+    const std::map<std::pair<int, int>, std::string> d = celdas(listado_lee("\\OBRAS\\PES.LST"));
     EXPECT_EQ(d.at({2, 0}), "P1");
     EXPECT_EQ(d.count({2, 3}), 0u);
     EXPECT_EQ(d.at({2, 6}), " 10.00");
@@ -334,7 +330,7 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     lstarm_pesimos_pilares(lst, &o, 1);
     vlist_cierra_listado(lst);
     *pil = guardado;
-    std::map<std::pair<int, int>, std::string> e = celdas(lee("\\OBRAS\\PES.LST"));
+    std::map<std::pair<int, int>, std::string> e = celdas(listado_lee("\\OBRAS\\PES.LST"));
     EXPECT_EQ(e.at({2, 0}), "P9");
     EXPECT_EQ(e.count({2, 6}), 0u);
     // the reinforcement table of the same column: its row without bars
@@ -344,7 +340,7 @@ TEST_F(Listados, EnLoteSeEscribenDatosArmadoYPesimos)
     lstarm_armados_pilares(lst, &o, 1);
     vlist_cierra_listado(lst);
     for (uint16_t k = 0; k < pil->numPlantas; k++) std::swap(pil->planta[k].result, sin_resultado_[k]);
-    e = celdas(lee("\\OBRAS\\ARM.LST"));
+    e = celdas(listado_lee("\\OBRAS\\ARM.LST"));
     EXPECT_EQ(e.at({2, 0}), "P1");
     EXPECT_EQ(e.count({2, 4}), 0u);   // no bars
 }
@@ -368,7 +364,7 @@ TEST_F(Listados, LaCabezaDelTramoSeListaBajoElTramo)
     lstpesim_pon_capitulo(1);
     lstarm_pesimos_pilares(lst, &o, 1);
     vlist_cierra_listado(lst);
-    const std::map<std::pair<int, int>, std::string> c = celdas(lee("\\OBRAS\\PES.LST"));
+    const std::map<std::pair<int, int>, std::string> c = celdas(listado_lee("\\OBRAS\\PES.LST"));
     EXPECT_EQ(c.at({2, 1}), "2");
     EXPECT_EQ(c.at({2, 6}), " 12.00");
     EXPECT_EQ(c.at({3, 1}), "1");
@@ -382,17 +378,7 @@ TEST_F(Listados, LaCabezaDelTramoSeListaBajoElTramo)
 TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
 {
     columna({1});
-    auto materiales = [&] {
-        formato_t frt{};
-        lstpil_capitulo_t *f = NULL;
-        lstarm_define_capitulos(&frt, &f, &o, FALSO);
-        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
-        frt.capitulo[0].subCapitulo[1].marcado = 0;
-        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
-        frt_Libera(&frt);
-        mem_free(f);
-        return lee("/PIL.LST");
-    };
+    auto materiales = [&] { return datos_de_obra(&o, 1); };
     // One concrete for every floor: one row, no floor list.
     std::string l = materiales();
     en_orden(l, {titulo("1.1", 901), E(1015), "HA-25", E(1028), "1.50"});
@@ -466,7 +452,7 @@ TEST_F(Listados, LosMurosDeHormigonSeEntreganAlListadoDeArmado2D)
         lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
         frt_Libera(&frt);
         mem_free(f);
-        return lee("/PIL.LST");
+        return listado_lee("/PIL.LST");
     };
     // Without the walls subsystem: the chapter says so and the listing ends.
     std::string l = muros();
@@ -509,15 +495,7 @@ TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
     columna({1});
     columna({1}, 1);
     auto datos = [&] {
-        formato_t frt{};
-        lstpil_capitulo_t *f = NULL;
-        lstarm_define_capitulos(&frt, &f, &o, FALSO);
-        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
-        frt.capitulo[0].subCapitulo[0].marcado = 0;
-        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
-        frt_Libera(&frt);
-        mem_free(f);
-        std::string l = lee("/PIL.LST");
+        const std::string l = datos_de_obra(&o, 0);
         return l.substr(l.find(std::string("1.1.") + E(1392)));
     };
     const std::string no_disponible = "Opci\xA2n no disponible en esta versi\xA2n";
@@ -548,7 +526,7 @@ TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
     listado_t *lt = vlist_abre_listado("/PLA.LST", 1);
     lisplacp_lista_placas(lt, "TITULO DE PLACAS", &o, CIERTO, CIERTO, FALSO);
     vlist_cierra_listado(lt);
-    en_orden(lee("/PLA.LST"), {"TITULO DE PLACAS", "ANCLAJES SIN PLACA", "PLACAS CALCULADAS"});
+    en_orden(listado_lee("/PLA.LST"), {"TITULO DE PLACAS", "ANCLAJES SIN PLACA", "PLACAS CALCULADAS"});
     lisplacp_registra_servicios(NULL);
     r0->tipoPil = DESCPIEZ_RECTANGULO;
     r0->insuficiente = FALSO;
@@ -594,7 +572,7 @@ TEST_F(Listados, NormasCargasDeGruposYGruposDeCombinaciones)
     listobra_grupos_combinaciones(l, "3.Combinaciones", &o);
     vlist_cierra_listado(l);
     for (int i = 0; i < 3; i++) cad_libera(o.grupo[i].nombreGrupo), o.grupo[i].nombreGrupo = NULL;
-    const std::string t = lee("/OBRA.LST");
+    const std::string t = listado_lee("/OBRA.LST");
     auto linea = [](uint16_t e, int n) {
         char *c = cad_campo_n(msg_texto("/usr/VELK/BRALDEN/ENTORNO", e), '\n', (unsigned short)(n - 1));
         std::string r = c;
@@ -621,7 +599,7 @@ TEST_F(Listados, NormasCargasDeGruposYGruposDeCombinaciones)
     listobra_cargas_grupos(l, "2.Cargas", &o);
     vlist_cierra_listado(l);
     o.numGrupos = n;
-    EXPECT_EQ(lee("/OBRA.LST").find("2.Cargas"), std::string::npos);
+    EXPECT_EQ(listado_lee("/OBRA.LST").find("2.Cargas"), std::string::npos);
 }
 
 // The materials of the column listing: a job with walls lists the walls'
@@ -631,17 +609,7 @@ TEST_F(Listados, LosMaterialesListanElHormigonDeLosMuros)
     columna({1});
     for (int i = 0; i < 3; i++) o.planta[i].horm_adicional = o.planta[i].horm_pilares_y_pantallas;
     o.planta[2].horm_adicional.indice = 1;
-    auto materiales = [&] {
-        formato_t frt{};
-        lstpil_capitulo_t *f = NULL;
-        lstarm_define_capitulos(&frt, &f, &o, FALSO);
-        for (uint16_t i = 1; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 0;
-        frt.capitulo[0].subCapitulo[1].marcado = 0;
-        lstpil_escribe_listado("/PIL.LST", &frt, f, &o);
-        frt_Libera(&frt);
-        mem_free(f);
-        return lee("/PIL.LST");
-    };
+    auto materiales = [&] { return datos_de_obra(&o, 1); };
     EXPECT_EQ(materiales().find(E(1360)), std::string::npos);
     muro(MURO_HA_SOTANO);
     const std::string l = materiales();
@@ -663,7 +631,7 @@ TEST_F(Listados, LaTablaDeHormigonesConLosDeMuros)
     listado_t *l = vlist_abre_listado("/HORM.LST", 1);
     listobra_tabla_hormigones(l, "Hormigones", &o);
     vlist_cierra_listado(l);
-    const std::string t = lee("/HORM.LST");
+    const std::string t = listado_lee("/HORM.LST");
     const std::map<std::pair<int, int>, std::string> c = celdas(t);
     EXPECT_EQ(c.at({0, 0}), E(1002));
     EXPECT_EQ(c.at({1, 0}), E(1013));
@@ -703,7 +671,7 @@ TEST_F(Listados, LaTablaDeBarrasConLasSeriesDeVigas)
     vlist_cierra_listado(l);
     o.datosRes.VigasNormales = {};
     o.datosRes.VigasCimentacion = {};
-    const std::string t = lee("/BARRAS.LST");
+    const std::string t = listado_lee("/BARRAS.LST");
     const std::map<std::pair<int, int>, std::string> c = celdas(t);
     EXPECT_EQ(c.at({1, 0}), E(1015));
     EXPECT_EQ(c.at({1, 1}), E(1003));
@@ -741,7 +709,7 @@ TEST_F(Listados, LasCargasDeLosPilares)
     o.pilar[0].cargaHorz = o.pilar[1].cargaVert = NULL;
     asigcce_libera(o.asigCCE);
     o.asigCCE = antes;
-    const std::string t = lee("/CARGAS.LST");
+    const std::string t = listado_lee("/CARGAS.LST");
     EXPECT_EQ(t.find("Cargas\r\n"), std::string::npos);
     en_orden(t, {"Cargas de pilares", std::string("4.1 ") + E(1281), std::string("4.2 ") + E(1282)});
     char b[64];
@@ -769,7 +737,7 @@ TEST_F(Listados, LosDatosDeSismoLosListaElModuloDeSismo)
     listobra_datos_sismo(l, "4.Sismo", &o);
     vlist_cierra_listado(l);
     datsismo_libera(&o.sismo);
-    const std::string t = lee("/SISMO.LST");
+    const std::string t = listado_lee("/SISMO.LST");
     en_orden(t, {"4.Sismo", "Sin sismo"});   // the seismic module's line for a job without seismic action
 }
 
@@ -782,7 +750,7 @@ TEST_F(Listados, ElPandeoAgrupaLosPilaresIguales)
         listado_t *l = vlist_abre_listado("/PANDEO.LST", 1);
         listobra_pandeo(l, "5.Pandeo", &o);
         vlist_cierra_listado(l);
-        return lee("/PANDEO.LST");
+        return listado_lee("/PANDEO.LST");
     };
     EXPECT_EQ(pandeo().find("5.Pandeo"), std::string::npos);   // no columns: nothing
     for (int k = 0; k < 3; k++) {
@@ -828,7 +796,7 @@ TEST_F(Listados, SinPilaresElCapituloDeMurosLlevaSuTitulo)
     listado_t *l = vlist_abre_listado("/MUROS.LST", 1);
     listobra_pilares_pantallas_muros(l, "3.Elementos", NULL, 3, &o);
     vlist_cierra_listado(l);
-    const std::string t = lee("/MUROS.LST");
+    const std::string t = listado_lee("/MUROS.LST");
     en_orden(t, {"3.Elementos", std::string("3.1 ") + E(1360), E(1364), "M1", E(1363), "M2", E(1362), "0-1",
                  "0.15+0.10=0.25", E(1365), "M1", E(1692), "M2",
                  // 0.5 + 0.15 + 0.3 + 0.10 wide, 0.60 deep
@@ -848,7 +816,7 @@ TEST_F(Listados, SinPilaresElCapituloDeMurosLlevaSuTitulo)
     h->cimentacion = NULL, h->datosPlantas = NULL;
     cad_libera(f->referencia), cad_libera(h->referencia);
     f->referencia = h->referencia = NULL;
-    const std::string u = lee("/MUROS.LST");
+    const std::string u = listado_lee("/MUROS.LST");
     en_orden(u, {std::string("1 ") + E(728), E(1388), "P1", "(  0.00,  0.00)", "0-1", E(1692), E(883),
                  std::string("2 ") + E(1360)});
 }
@@ -871,7 +839,7 @@ TEST_F(Listados, LasPantallasListanSusTiposYSusPosiciones)
     cota_libera_geo(o.puntos, NULL, NULL);
     mem_free(o.puntos);
     o.puntos = NULL;
-    const std::string t = lee("/PANT.LST");
+    const std::string t = listado_lee("/PANT.LST");
     // the type with its side and its widths (mm / 1000), then the used wall
     // by its type, angle and position
     en_orden(t, {"3.Elementos", std::string("3.1 ") + E(169), E(1389), tipo, "0-1", "(  0.00,  0.00) (  4.00,  0.00)",
@@ -892,7 +860,7 @@ TEST_F(Listados, GruposYPlantasDeArribaAbajo)
     o.planta = antes;
     o.numPlantas = 3;
     o.grupo[2].numPlantas = 1;
-    const std::map<std::pair<int, int>, std::string> c = celdas(lee("/GRUPOS.LST"));
+    const std::map<std::pair<int, int>, std::string> c = celdas(listado_lee("/GRUPOS.LST"));
     EXPECT_EQ(c.at({1, 0}), "3");   // the top group first, its top floor on line 0
     EXPECT_EQ(c.at({1, 2}), "4");
     EXPECT_EQ(c.at({1, 4}), "4.50");
@@ -914,7 +882,7 @@ TEST_F(Listados, LaIdentificacionDeLaObra)
         listobra_datos_obra(l, "1.Obra", &o);
         vlist_cierra_listado(l);
         if (o.titulo_2 != NULL) cad_libera(o.titulo_2), o.titulo_2 = NULL;
-        const std::string t = lee("/ID.LST");
+        const std::string t = listado_lee("/ID.LST");
         char linea[256];
         snprintf(linea, sizeof linea, "%*s: %s", w, a.c_str(), "Edificio de prueba");
         std::vector<std::string> esperado = {"1.Obra", linea};
@@ -992,11 +960,10 @@ TEST_F(Listados, UnaObraSinNadaQueListarNoAbreNada)
 }
 
 
-// The batch route on a column the design reinforced from its forces files
-// (the materials file installed, the design's column table): the
-// reinforcement chapter's span check is the design's own, so the column's
-// row carries the worst-case vertex the test wrote as its reference forces.
-class ListadosDisenados : public ObraDisenoSobre<ObraTipos> {
+// The listings' job for the job data chapter and the batch route: the code 1
+// materials file, the international units, one bar series, a title and the
+// column profile steels of no material yet.
+class ListadosObra : public ObraDisenoSobre<ObraTipos> {
 protected:
     void SetUp() override
     {
@@ -1006,14 +973,7 @@ protected:
         conv_carga_textos();
         o.datosRes.numSeries = 1;   // the tables name their bars from the materials' series
         o.datosRes.serie = const_cast<serie_diametros_t *>(serie());
-        entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
         o.titulo_1 = cad_duplica("Edificio de prueba");
-        // the profile steels of the job data chapter: the installed ones
-        const std::filesystem::path cfg = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG";
-        std::filesystem::copy(cfg, unidad.en("usr/VELK/CONFIG"),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-        dmater_lee_acerocnf(1);
-        acerolam_lee(1);
         o.acero_perfiles_conf_pilares = material_t{};
         o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
         o.acero_perfiles_lam_pilares = material_t{};
@@ -1035,40 +995,32 @@ protected:
     int32_t sistema_ = 1;
 };
 
+// The batch route on a column the design reinforced from its forces files
+// (the materials file installed, the design's column table): the
+// reinforcement chapter's span check is the design's own, so the column's
+// row carries the worst-case vertex the test wrote as its reference forces.
+class ListadosDisenados : public ListadosObra {
+protected:
+    void SetUp() override
+    {
+        ListadosObra::SetUp();
+        entrada_r({4, (uint8_t)diams[1]}, {2, (uint8_t)diams[0]}, {2, (uint8_t)diams[0]});
+        // the profile steels of the job data chapter: the installed ones
+        const std::filesystem::path cfg = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG";
+        std::filesystem::copy(cfg, unidad.en("usr/VELK/CONFIG"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        dmater_lee_acerocnf(1);
+        acerolam_lee(1);
+    }
+};
+
 // The job data chapter on the build's code 1 materials file alone, which
 // carries no cold-formed and no rolled steel: the chapter lists the column
 // steels and the plates' materials and leaves the profile steels table out
 // (it stopped the listing on an assertion); with the rolled steels read,
 // their row alone.
-class ListadosSinPerfiles : public ObraDisenoSobre<ObraTipos> {
+class ListadosSinPerfiles : public ListadosObra {
 protected:
-    void SetUp() override
-    {
-        ObraDisenoSobre<ObraTipos>::SetUp();
-        sistema_ = Internacional.sistema_unidades;
-        Internacional.sistema_unidades = 1;
-        conv_carga_textos();
-        o.datosRes.numSeries = 1;
-        o.datosRes.serie = const_cast<serie_diametros_t *>(serie());
-        o.titulo_1 = cad_duplica("Edificio de prueba");
-        o.acero_perfiles_conf_pilares = material_t{};
-        o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
-        o.acero_perfiles_lam_pilares = material_t{};
-        o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
-        lstpil_registra_servicios(NULL);
-    }
-    void TearDown() override
-    {
-        lstpil_registra_servicios(NULL);
-        cad_libera(o.titulo_1);
-        o.titulo_1 = NULL;
-        o.datosRes.serie = NULL;
-        o.datosRes.numSeries = 0;
-        conv_libera_textos();
-        acerolam_libera();
-        Internacional.sistema_unidades = sistema_;
-        ObraDisenoSobre<ObraTipos>::TearDown();
-    }
     // The job data chapter alone, as the listings row writes it.
     std::string datos_obra(std::string &cajas)
     {
@@ -1081,9 +1033,8 @@ protected:
         cajas = prueba_mensajes_test(unidad, [&] { lstpil_escribe_listado("\\OBRAS\\PIL.LST", &frt, f, &o); });
         frt_Libera(&frt);
         mem_free(f);
-        return lee("\\OBRAS\\PIL.LST");
+        return listado_lee("\\OBRAS\\PIL.LST");
     }
-    int32_t sistema_ = 1;
 };
 
 TEST_F(ListadosSinPerfiles, ElCapituloDeDatosSeEscribeSinLaTablaDePerfiles)
@@ -1126,7 +1077,7 @@ TEST_F(ListadosDisenados, EnLoteLaTablaDeArmadoLlevaLaComprobacionDelDiseno)
     frt_Libera(&frt);
     mem_free(f);
     EXPECT_EQ(cajas, "");
-    const std::string l = lee("\\OBRAS\\PIL.LST");
+    const std::string l = listado_lee("\\OBRAS\\PIL.LST");
     en_orden(l, {titulo("1.", 577), titulo("2.", 1081), titulo("3.", 1124)});
     // the column's cells: the reference forces come after the worst ones
     char n[3][LSTARM_TAM_NUMERO];

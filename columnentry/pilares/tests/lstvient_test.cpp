@@ -14,42 +14,23 @@
 #include "convers.h"
 #include "pilares_prueba.h"
 #include "velkio.h"
+#include "listado_prueba.h"
 
 namespace {
 
 const char *E(uint16_t n) { return msg_texto("/usr/VELK/Q8W/ENTPIL2", n); }
 
-std::string lee(const char *ruta)
-{
-    FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
-    std::string b;
-    int ch;
-    while ((ch = fgetc(f)) != EOF) b.push_back((char)ch);
-    lc_fclose(f);
-    return b;
-}
 
 // The cell (row, column, first line) of a compressed listing's table: its
 // text without padding, or "" (records "T" or "N", justification, row,
 // column, line, text).
 std::string celda(const std::string &l, int fila, int col)
 {
-    std::vector<std::string> ls;
-    size_t p = 0;
-    while (p < l.size()) {
-        size_t q = l.find('\n', p);
-        if (q == std::string::npos) q = l.size();
-        std::string x = l.substr(p, q - p);
-        while (!x.empty() && (x.back() == '\r' || x.back() == '\t')) x.pop_back();
-        ls.push_back(x);
-        p = q + 1;
-    }
+    const std::vector<std::string> ls = listado_lineas(l);
     const std::string f = std::to_string(fila), c = std::to_string(col);
     for (size_t i = 0; i + 5 < ls.size(); i++) {
         if ((ls[i] != "T" && ls[i] != "N") || ls[i + 2] != f || ls[i + 3] != c || ls[i + 4] != "0") continue;
-        std::string t = ls[i + 5];
-        const size_t a = t.find_first_not_of(' ');
-        return a == std::string::npos ? "" : t.substr(a, t.find_last_not_of(' ') - a + 1);
+        return listado_recorta(ls[i + 5]);
     }
     return "";
 }
@@ -101,14 +82,14 @@ protected:
         listado_t *l = vlist_abre_listado("/VNT.LST", 1);
         ok_ = listchor_tabla_viento(&o, &v_, o.planta, l);
         vlist_cierra_listado(l);
-        return lee("/VNT.LST");
+        return listado_lee("/VNT.LST");
     }
     std::string capitulo(const array_t *valores)
     {
         listado_t *l = vlist_abre_listado("/CAP.LST", 0);
         lstvient_listado_viento(l, "Viento", valores, &v_);
         vlist_cierra_listado(l);
-        return lee("/CAP.LST");
+        return listado_lee("/CAP.LST");
     }
     viento_t v_{};
     array_t *curva_ = NULL;

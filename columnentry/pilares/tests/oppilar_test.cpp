@@ -245,6 +245,31 @@ TEST_F(Oppilar, PuntoFijoYDesplazamientoDeUnClic)
     pantalla_dialogos_cierra(&pantalla);
 }
 
+// A tool chosen from the row's list: a click on the plan brings the list up
+// and its button for the tool (one below the tool's number) is pressed;
+// the tool's own dialogs are answered by the watchers the test set.
+int16_t s_boton_lista = 0;
+int16_t pulsa_en_lista(qdlog d, qevt)
+{
+    qitem it = dlg_GetItem(d, s_boton_lista);
+    it->func(d, it, nullptr);
+    return 1;
+}
+void elige_herramienta(obra_t *o, int16_t herramienta)
+{
+    s_boton_lista = (int16_t)(herramienta - 1);
+    di_PonObservador(pulsa_en_lista, nullptr);
+    EXPECT_EQ(oppilar_operacion('1', o), 0);
+    di_PonObservador(nullptr, nullptr);
+}
+// The row left while a tool runs: no tool, and the cross again.
+void deja_la_fila(obra_t *o)
+{
+    EXPECT_EQ(oppilar_operacion((char)255, o), -1);
+    EXPECT_EQ(oppilar_opcion_actual(), 0);
+    EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+}
+
 // The fixed point chosen from the row's list opens the offset dialog
 // (806): accepted, the operation runs with the adjusting cursor, and the
 // row left puts the cross back; cancelled, the operation ends at once
@@ -260,11 +285,6 @@ TEST_F(Oppilar, ElPuntoFijoEmpiezaPorElDialogoDeDesplazamiento)
         static int s_dialogos;
         s_acepta = acepta;
         s_dialogos = 0;
-        di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its seventh button
-            qitem it = dlg_GetItem(d, OPPILAR_PUNTO_FIJO - 1);
-            it->func(d, it, nullptr);
-            return 1;
-        }, nullptr);
         dgdespil_pon_observador([](qdlog d, qevt) -> int16_t {
             if (s_dialogos++ > 0) return 1;
             qitem c = dlg_GetItem(d, 2);
@@ -274,17 +294,12 @@ TEST_F(Oppilar, ElPuntoFijoEmpiezaPorElDialogoDeDesplazamiento)
             return 1;
         });
         cur_Cruz();
-        EXPECT_EQ(oppilar_operacion('1', &o), 0);
-        di_PonObservador(nullptr, nullptr);
+        elige_herramienta(&o, OPPILAR_PUNTO_FIJO);
         dgdespil_pon_observador(nullptr);
         EXPECT_EQ(s_dialogos, 1);
         EXPECT_EQ(oppilar_opcion_actual(), acepta ? OPPILAR_PUNTO_FIJO : 0);
         EXPECT_EQ(cur_Actual(), acepta ? CUR_AJUSTE : CUR_CRUZ);
-        if (acepta) {
-            EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
-            EXPECT_EQ(oppilar_opcion_actual(), 0);
-            EXPECT_EQ(cur_Actual(), CUR_CRUZ);
-        }
+        if (acepta) deja_la_fila(&o);
     }
     pantalla_dialogos_cierra(&pantalla);
 }
@@ -303,27 +318,17 @@ TEST_F(Oppilar, ElPilarNuevoColocaConElCursorDeCaptura)
         static int s_dialogos;
         s_acepta = acepta;
         s_dialogos = 0;
-        di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its first button
-            qitem it = dlg_GetItem(d, OPPILAR_NUEVO_PILAR - 1);
-            it->func(d, it, nullptr);
-            return 1;
-        }, nullptr);
         dgedpil_pon_observador([](qdlog, qevt) -> int16_t {
             if (s_dialogos++ == 0) dlg_TerminaDlog(s_acepta ? 1 : 0);
             return 1;
         });
         cur_Cruz();
-        EXPECT_EQ(oppilar_operacion('1', &o), 0);
-        di_PonObservador(nullptr, nullptr);
+        elige_herramienta(&o, OPPILAR_NUEVO_PILAR);
         dgedpil_pon_observador(nullptr);
         EXPECT_EQ(s_dialogos, 1);
         EXPECT_EQ(oppilar_opcion_actual(), acepta ? OPPILAR_NUEVO_PILAR : 0);
         EXPECT_EQ(cur_Actual(), acepta ? CUR_CAPTURA : CUR_CRUZ);
-        if (acepta) {
-            EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
-            EXPECT_EQ(oppilar_opcion_actual(), 0);
-            EXPECT_EQ(cur_Actual(), CUR_CRUZ);
-        }
+        if (acepta) deja_la_fila(&o);
         EXPECT_EQ(o.numPilares, 0u);
     }
     pantalla_dialogos_cierra(&pantalla);
@@ -623,14 +628,8 @@ TEST_P(PantallaNueva, ElDialogoDeLaPlantillaYElCursorDeColocar)
         return s_respuesta_pantalla;
     };
     pantalla_registra_servicios(caso != 0 ? &s : NULL);
-    di_PonObservador([](qdlog d, qevt) -> int16_t {   // the row's list: its second button
-        qitem it = dlg_GetItem(d, OPPILAR_NUEVA_PANTALLA - 1);
-        it->func(d, it, nullptr);
-        return 1;
-    }, nullptr);
     cur_Cruz();
-    EXPECT_EQ(oppilar_operacion('1', &o), 0);
-    di_PonObservador(nullptr, nullptr);
+    elige_herramienta(&o, OPPILAR_NUEVA_PANTALLA);
     EXPECT_EQ(s_respuestas_pantalla, caso != 0 ? 1 : 0);
     EXPECT_EQ(oppilar_opcion_actual(), caso == 1 ? OPPILAR_NUEVA_PANTALLA : 0);
     EXPECT_EQ(cur_Actual(), caso == 1 ? CUR_CAPTURA : CUR_CRUZ);
@@ -651,9 +650,7 @@ TEST_P(PantallaNueva, ElDialogoDeLaPlantillaYElCursorDeColocar)
         cota_xy_punto(n.pantUsada.punto, &o.puntos->PunBase, &x, &y);
         EXPECT_NEAR(x, 20.0, 1e-9);
         EXPECT_NEAR(y, 20.0, 1e-9);
-        EXPECT_EQ(oppilar_operacion((char)255, &o), -1);
-        EXPECT_EQ(oppilar_opcion_actual(), 0);
-        EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+        deja_la_fila(&o);
     } else {
         EXPECT_EQ(o.pantallas->numGeoUsadas, 1u);
     }

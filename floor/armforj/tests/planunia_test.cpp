@@ -19,6 +19,7 @@
 #include "opcdib.h"
 #include "posdibar.h"
 #include "prueba_fpl.h"
+#include "prueba_planta.h"
 #include "prueba_informes.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
@@ -321,16 +322,7 @@ TEST_F(Barras, AlineacionesDeAlveoplacasEnLaHoja)
         const punto_t po{0, 0}, pe{0, 4};
         for (int i = 0; i < c.anchos; i++) alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
         grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, (uint16_t)c.anchos, 0);
-        alineacion_alveoplaca_t *a = alialvpl_crea();
-        const punto_t o = {0, 0}, e = {10, 0};
-        aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
-        aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
-        barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 6.0, 1, 1, FALSO, FALSO, FALSO);
-        bararmfo_asigna_longitudes(200, 200, 0, 0, b);
-        aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
-        a->grupos_barras = arr_CrearPunteros();
-        arr_AnyadirPuntero(a->grupos_barras, gr);
-        gr->alineacion = a;
+        alineacion_alveoplaca_t *a = prueba_alineacion_con_barra({0, 0}, {10, 0}, 2.0, 6.0, 200, gr);
         array_t *alineaciones = arr_CrearPunteros();
         arr_AnyadirPuntero(alineaciones, a);
 
@@ -411,16 +403,7 @@ TEST_F(Barras, DistribucionDeAlveoplacasEnElPlano)
             alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
         }
         grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, (uint16_t)c.franjas, 0);
-        alineacion_alveoplaca_t *a = alialvpl_crea();
-        const punto_t o = {0, 0}, e = {10, 0};
-        aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
-        aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
-        barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 6.0, 1, 1, FALSO, FALSO, FALSO);
-        bararmfo_asigna_longitudes(200, 200, 0, 0, b);
-        aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
-        a->grupos_barras = arr_CrearPunteros();
-        arr_AnyadirPuntero(a->grupos_barras, gr);
-        gr->alineacion = a;
+        alineacion_alveoplaca_t *a = prueba_alineacion_con_barra({0, 0}, {10, 0}, 2.0, 6.0, 200, gr);
         array_t *alineaciones = arr_CrearPunteros();
         arr_AnyadirPuntero(alineaciones, a);
         pua_vistas_alveoplacas_t v = {};

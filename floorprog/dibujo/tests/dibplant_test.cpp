@@ -192,13 +192,7 @@ protected:
 TEST_F(DibujoPlanta, AlineacionDeAlveoplacasEnPantalla)
 {
     planta_uni_t *pl = grupo(1);
-    alineacion_alveoplaca_t *a = alialvpl_crea();
-    const punto_t o = {1.0, 2.5}, e = {5.0, 2.5};
-    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
-    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
-    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 4.0, 1, 1, FALSO, FALSO, FALSO);
-    bararmfo_asigna_longitudes(100, 100, 0, 0, b);
-    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    alineacion_alveoplaca_t *a = prueba_alineacion_con_barra({1.0, 2.5}, {5.0, 2.5}, 2.0, 4.0, 100);
     arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
     const bool habia = confgce_existe() != FALSO;
     if (!habia) confgce_crea(1);
@@ -237,13 +231,7 @@ TEST_F(DibujoPlanta, DistribucionDeAlveoplacasEnPantalla)
         alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
     }
     grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, 3, 0);
-    alineacion_alveoplaca_t *a = alialvpl_crea();
-    const punto_t o = {1.0, 2.5}, e = {5.0, 2.5};
-    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
-    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
-    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 2.0, 4.0, 1, 1, FALSO, FALSO, FALSO);
-    bararmfo_asigna_longitudes(100, 100, 0, 0, b);
-    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    alineacion_alveoplaca_t *a = prueba_alineacion_con_barra({1.0, 2.5}, {5.0, 2.5}, 2.0, 4.0, 100);
     arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
     const bool habia = confgce_existe() != FALSO;
     if (!habia) confgce_crea(1);

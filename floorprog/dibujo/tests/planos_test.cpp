@@ -704,13 +704,7 @@ TEST_F(Planos, HojaDePlantaEnFicheroDeDibujo)
 TEST_F(Planos, AlineacionDeAlveoplacasEnLaHoja)
 {
     planta_uni_t *pl = grupo(1);
-    alineacion_alveoplaca_t *a = alialvpl_crea();
-    const punto_t o = {0, 0}, e = {6, 0};
-    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
-    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
-    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 1.0, 5.0, 1, 1, FALSO, FALSO, FALSO);
-    bararmfo_asigna_longitudes(200, 200, 0, 0, b);
-    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
+    alineacion_alveoplaca_t *a = prueba_alineacion_con_barra({0, 0}, {6, 0}, 1.0, 5.0, 200);
     arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
     for (bool con : {true, false}) {
         SCOPED_TRACE(con ? "with the hollow-core bars" : "without them");
@@ -742,16 +736,7 @@ TEST_F(Planos, DistribucionDeAlveoplacasEnLaHoja)
         alvplapa_anyade_barra(alv, &po, &pe, 0.4, 0);
     }
     grupo_barras_alveoplaca_t *gr = alvplapa_anyade_grupo_barras(alv, 0, 3, 0);
-    alineacion_alveoplaca_t *a = alialvpl_crea();
-    const punto_t o = {0, 0}, e = {6, 0};
-    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, 0, 0, alialvpl_ali_forjado(a));
-    aliforj_crea_elementos(2, alialvpl_ali_forjado(a));
-    barra_arm_t *b = bararmfo_crea(200, 1, 0, 0, 0, 0, 0, 0, 0, 2, 1.0, 5.0, 1, 1, FALSO, FALSO, FALSO);
-    bararmfo_asigna_longitudes(200, 200, 0, 0, b);
-    aliforj_inserta_barra_ordenada(b, alialvpl_ali_forjado(a));
-    a->grupos_barras = arr_CrearPunteros();
-    arr_AnyadirPuntero(a->grupos_barras, gr);
-    gr->alineacion = a;
+    alineacion_alveoplaca_t *a = prueba_alineacion_con_barra({0, 0}, {6, 0}, 1.0, 5.0, 200, gr);
     arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
     for (bool con : {true, false}) {
         SCOPED_TRACE(con ? "with the distribution" : "without it");
