@@ -119,19 +119,6 @@ BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
 
-// What the additional load cases ask of the earth pressures comes with the
-// earth pressures: not available, nothing changed.
-#include "empter.h"
-BOOL empter_cce_usado(uint16_t, int, array_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_t *)
-{
-    avisa(NO_DISPONIBLE);
-}
-
 // ---- the slab panel editing's neighbours still to come: discarding results
 // Without results there is nothing to discard; results cannot be discarded
 // in this version, so an edit that would need it does not start.
