@@ -118,15 +118,3 @@ BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
-
-// ---- the slab panel editing's neighbours still to come: discarding results
-// Without results there is nothing to discard; results cannot be discarded
-// in this version, so an edit that would need it does not start.
-BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
-{
-    const obra_t *obra = planta != NULL ? pl_obra(planta) : NULL;
-    if (obra == NULL || !obra->con_resultados) return CIERTO;
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-
