@@ -30,9 +30,7 @@ void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t
     prueba_pa_boton = boton;
 }
 
-// The moment labels: each drawing logged with its zones; moments shown as
-// they are stored.
-double pm_convierte_momento(double valor, BOOL) { return valor; }
+// The moment labels: each drawing logged with its zones.
 void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t primera, int16_t ultima, struct planta_uni_t *)
 {
     prueba_pa_llamadas.push_back("pm_dibuja_etiquetas_zonas " + std::to_string(primera) + " " + std::to_string(ultima));

@@ -85,9 +85,7 @@ BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 // ---- the panel labels of the group's export file (moments and shears of
 // the panels come with the beam and slab results): that section is empty
 void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
-// ---- the moment labels of the joists: none drawn; moments are shown and
-// typed as they are stored
-double pm_convierte_momento(double valor, BOOL) { return valor; }
+// ---- the moment labels of the joists: none drawn
 void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t *) {}
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
