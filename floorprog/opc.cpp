@@ -98,14 +98,18 @@ void opc_regenera_panyos_pendientes(planta_uni_t *pl, BOOL redibujar)
 /* ---------------------------------------------------------------- the calculated state */
 
 
+// "#217#" / "#218#" with continue and cancel: CIERTO to continue.
+static BOOL acepta_dejar_calculo(void)
+{
+    const int16_t idioma = res_GetIdiomaDefecto();
+    const char *botones[2] = {di_TextoContinuar(idioma), di_TextoCancelar(idioma)};
+    return di_DlogBotones(TEXTO_DEJAR_CALCULO, 2, TEXTO_DEJAR_CALCULO_PREGUNTA, 2, botones, FALSO) == 0 ? CIERTO : FALSO;
+}
+
 int16_t opc_deja_calculo(BOOL preguntar, planta_uni_t *planta)
 {
     if (!vdefObra.calculada && !vdefObra.con_resultados) return 1;
-    if (preguntar) {
-        const int16_t idioma = res_GetIdiomaDefecto();
-        const char *botones[2] = {di_TextoContinuar(idioma), di_TextoCancelar(idioma)};
-        if (di_DlogBotones(TEXTO_DEJAR_CALCULO, 2, TEXTO_DEJAR_CALCULO_PREGUNTA, 2, botones, FALSO) != 0) return 0;
-    }
+    if (preguntar && !acepta_dejar_calculo()) return 0;
     dgcalc_borra_calculo(&vdefObra);
     // The slab results drawn on the floor go with the redraw.
     if (hay_pantalla()) ls_dibuja_zona();
@@ -125,4 +129,14 @@ int16_t opc_deja_calculo(BOOL preguntar, planta_uni_t *planta)
     ASERTO_TEXTO(planta == NULL || ope_GrupoActual == planta, "plActual == planta");
     if (planta != NULL) iniu_menus_planta(planta);
     return r;
+}
+
+BOOL opc_descartar_resultados(BOOL preguntar, planta_uni_t *planta)
+{
+    if (!vdefObra.con_resultados) return CIERTO;
+    if (preguntar && !acepta_dejar_calculo()) return FALSO;
+    // The results are gone even when a floor they touched cannot be saved:
+    // the edit that asked may go on (the save's own box has said so).
+    (void)opc_deja_calculo(FALSO, planta);
+    return CIERTO;
 }

@@ -85,7 +85,8 @@ void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *p
 void opc_regenera_panyos_pendientes(struct planta_uni_t *pl, BOOL redibujar);
 // Without calculation results in the job, CIERTO at once; otherwise, with
 // preguntar, asks whether they may be discarded (FALSO when the user
-// declines), then deletes them and saves the groups they touched.
+// declines), then drops them with the calculated state as
+// opc_deja_calculo does (the floors it touched saved) and gives CIERTO.
 BOOL opc_descartar_resultados(BOOL preguntar, struct planta_uni_t *planta);
 // ---- loads (mc_)
 void mc_muestra_cargas(struct planta_uni_t *pl);

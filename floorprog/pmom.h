@@ -1,8 +1,8 @@
 // pmom.h - what the joist moment editing uses of the moment labels of
 // one-way panels: the labels of the panel's moment zones, drawn in
 // exclusive-or (a second call takes them off), and the moment units shown
-// to the user.  The label module defines them; until it is there the
-// floor program draws no labels and shows moments as they are stored.
+// to the user (pmom.cpp).  The label module draws the labels; until it is
+// there the floor program draws none.
 #pragma once
 
 #include <cstdint>

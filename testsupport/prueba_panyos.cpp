@@ -13,7 +13,6 @@
 std::vector<std::string> prueba_pa_llamadas;
 datos_panyo_actual_t prueba_pa_dialogo;
 uint8_t prueba_pa_boton = 0;
-BOOL prueba_pa_descartar = CIERTO;
 
 void prueba_pa_reinicia(void)
 {
@@ -21,7 +20,6 @@ void prueba_pa_reinicia(void)
     memset(&prueba_pa_dialogo, 0, sizeof prueba_pa_dialogo);
     prueba_pa_dialogo.tipo_panyo = 2;
     prueba_pa_boton = 0;
-    prueba_pa_descartar = CIERTO;
 }
 
 void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t boton)
@@ -32,15 +30,7 @@ void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t
     prueba_pa_boton = boton;
 }
 
-BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *)
-{
-    prueba_pa_llamadas.push_back("opc_descartar_resultados");
-    return prueba_pa_descartar;
-}
-
-// The moment labels: each drawing logged with its zones; moments shown as
-// they are stored.
-double pm_convierte_momento(double valor, BOOL) { return valor; }
+// The moment labels: each drawing logged with its zones.
 void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t primera, int16_t ultima, struct planta_uni_t *)
 {
     prueba_pa_llamadas.push_back("pm_dibuja_etiquetas_zonas " + std::to_string(primera) + " " + std::to_string(ultima));

@@ -1,6 +1,6 @@
 // prueba_panyos.h - the stand-ins of the panel editing's neighbours in the
 // floor program's tests (prueba_panyos.cpp, library velk_prueba_floorprog):
-// the moment labels, the question on calculation results and the
+// the moment labels and the
 // drop-panel deletion.  Each logs its call in prueba_pa_llamadas and
 // answers from the values below, which prueba_pa_reinicia puts back.  The
 // current panel data the tests of the panel operation start the real
@@ -20,7 +20,6 @@ extern std::vector<std::string> prueba_pa_llamadas;
 // operation button the user presses in it (0: the dialog is left without one).
 extern datos_panyo_actual_t prueba_pa_dialogo;
 extern uint8_t prueba_pa_boton;
-extern BOOL prueba_pa_descartar;        // answer of the results question (CIERTO)
 
 void prueba_pa_reinicia(void);
 // The dialog's data for a kind, direction option and floor-type name.

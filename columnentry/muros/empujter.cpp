@@ -4,13 +4,19 @@
 // Departures: a stored version above the current one stops the reader with
 // the read error that names the file (an assertion would let it read a
 // foreign layout), and a definition count beyond what the file holds is
-// refused the same way before anything is allocated.
+// refused the same way before anything is allocated.  Deleting a load
+// case deletes the laws that act in it, as asked, and also moves every
+// situation on a higher case down by one, as the column loads are: left
+// alone, those laws would act in the case after their own, or beyond the
+// job's last case, which the job's reader then refuses.
 #define MODULO_FUENTE "empujter (MUROS)"
 #include "empujter.h"
 
 #include <initializer_list>
 
+#include "ccepreg.h"
 #include "veassert.h"
+#include "velkmsg.h"
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkrest.h"
@@ -166,4 +172,46 @@ BOOL empujes_muro_entre_cotas(uint32_t indEmpujeIzq, uint32_t indEmpujeDer, cons
         if (!empter_entre_cotas(e, cota_inferior, cota_superior)) return FALSO;
     }
     return CIERTO;
+}
+
+/* ------------------------------------------------- the job's load cases */
+
+#define CATALOGO_EMPUJES "/usr/VELK/BRALDEN/EMPUJES"
+
+static const empuje_terreno_t *ley(const array_t *lista, uint32_t i)
+{
+    return (const empuje_terreno_t *)arr_GetPuntero(lista, i);
+}
+
+static BOOL usa_cce(const empuje_terreno_t *e, uint16_t cce)
+{
+    if (e->situacion1 != NULL && e->situacion1->indCCE == cce) return CIERTO;
+    return e->dosSituaciones && e->situacion2 != NULL && e->situacion2->indCCE == cce ? CIERTO : FALSO;
+}
+
+BOOL empter_cce_usado(uint16_t cce, int naturaleza, array_t *empujes_terreno)
+{
+    const uint32_t n = empujes_terreno != NULL ? arr_GetNumElementos(empujes_terreno) : 0;
+    for (uint32_t i = 0; i < n; i++)
+        if (usa_cce(ley(empujes_terreno, i), cce))
+            return cce_pregunta(cce, naturaleza, msg_texto(CATALOGO_EMPUJES, 52)) != 0 ? CIERTO : FALSO;
+    return CIERTO;
+}
+
+void empter_borra_cce(uint16_t cce, array_t *empujes_terreno, void (*renumera)(uint32_t indice, array_t *muros),
+                      array_t *muros)
+{
+    if (empujes_terreno == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(empujes_terreno);) {
+        empuje_terreno_t *e = (empuje_terreno_t *)arr_GetPuntero(empujes_terreno, i);
+        if (usa_cce(e, cce)) {
+            empter_libera(e);
+            arr_BorrarPuntero(empujes_terreno, i);
+            if (renumera != NULL) renumera(i, muros);
+            continue;
+        }
+        for (situacion_t *s : {e->situacion1, e->dosSituaciones ? e->situacion2 : NULL})
+            if (s != NULL && s->indCCE > cce) s->indCCE--;
+        i++;
+    }
 }

@@ -14,7 +14,6 @@
 
 #include "acciones.h"
 #include "cargas.h"
-#include "cce_falso.h"
 #include "contorno.h"
 #include "defectos.h"
 #include "plantesp.h"
@@ -59,8 +58,6 @@ protected:
         prueba_fp_grupos_en_selector(grupos_);
         s_redibujos = 0;
         mc_asigna_redibujo(cuenta_redibujo);
-        prueba_respuesta_cce = CIERTO;
-        prueba_preguntas_cce = 0;
         plat_caja_reinicia();
     }
     void TearDown() override

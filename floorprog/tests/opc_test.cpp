@@ -15,6 +15,7 @@
 #include "cajas_dialogo.h"
 #include "entrviga.h"
 #include "glpilar.h"
+#include "opciones.h"
 #include "planta.h"
 #include "prueba_obra.h"
 #include "prueba_obra_vigas.h"
@@ -110,6 +111,39 @@ TEST_F(DejarCalculo, PreguntaSoloConResultadosYLosQuitaAlContinuar)
         EXPECT_EQ(vdefObra.con_resultados != FALSO, c.quedan);
         EXPECT_EQ(ope_nGrupoActual, 2);
         EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));   // no beam at a base plate here
+        pl_libera(antes);
+        cajas_teclas.clear();
+    }
+}
+
+// The results given up before a panel edit: asked only with results and
+// preguntar; kept on cancel (FALSO), dropped otherwise (CIERTO).
+TEST_F(DejarCalculo, DescartarResultadosSoloLosQuitaSiLosHayYSeAcepta)
+{
+    struct caso_t {
+        const char *nombre;
+        bool conResultados, preguntar;
+        uint16_t tecla;
+        BOOL respuesta;
+        bool quedan, pregunta;
+    } casos[] = {
+        {"sin resultados", false, true, 0, CIERTO, false, false},
+        {"cancelar", true, true, PLAT_VK_ESCAPE, FALSO, true, true},
+        {"continuar", true, true, PLAT_VK_RETURN, CIERTO, false, true},
+        {"sin preguntar", true, false, 0, CIERTO, false, false},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vdefObra.con_resultados = c.conResultados ? CIERTO : FALSO;
+        cajas_mostradas.clear();
+        cajas_ultima = nullptr;
+        if (c.tecla != 0) cajas_teclas = {c.tecla};
+        planta_uni_t *antes = pl_copia(ope_GrupoActual);
+        EXPECT_EQ(opc_descartar_resultados(c.preguntar ? CIERTO : FALSO, ope_GrupoActual), c.respuesta);
+        EXPECT_EQ(pregunto(), c.pregunta);
+        EXPECT_EQ(vdefObra.con_resultados != FALSO, c.quedan);
+        EXPECT_EQ(ope_nGrupoActual, 2);
+        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
         pl_libera(antes);
         cajas_teclas.clear();
     }

@@ -1,4 +1,9 @@
 // entrviga.cpp - entering beams and walls on the floor plan (see entrviga.h).
+//
+// A beam refused at its second point (one overlapping another) puts back
+// the floor of the open undo step, a new record: the line's data takes it,
+// as the wall entry's does, where it kept the freed one and the next
+// cursor drawing read it.
 #define MODULO_FUENTE "entrviga (VIGAS)"
 
 #include "entrviga.h"
@@ -584,7 +589,11 @@ int16_t ev_segundo_punto_viga(rcpOpc *rcp, vplan_salida_t *, void *datos, void *
     int8_t tipo = APO_NADA;
     punto_t *q = ev_punto_segundo_apoyo(punto, &p1, izq, der, planta, &elem, &tipo);
     BOOL terminado = FALSO;
-    if (ev_entra_apoyo_extremo(q, &p1, izq, der, 1, &terminado, NULL, CIERTO, NULL, NULL, &planta)) {
+    const BOOL entrada = ev_entra_apoyo_extremo(q, &p1, izq, der, 1, &terminado, NULL, CIERTO, NULL, NULL, &planta);
+    // A refused beam puts the floor of the open step back in the group's
+    // place: the line's cursor, drawn after this point, takes that floor.
+    if (datos != NULL) static_cast<dgen_t *>(datos)->datos = planta;
+    if (entrada) {
         unre_despues_de_accion(planta, UNRECE_PLANTA, "#2#");
         // The beams and panels were drawn off and on in exclusive-or while
         // the line went in; a repaint between those drawings (a message, a

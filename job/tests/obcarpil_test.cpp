@@ -1,12 +1,12 @@
 // Tests of the column loads per load case and of deleting a load case:
 // removal and renumbering of column loads and of the walls' pressure
-// indices, and the questions asked (the columns' through the real
-// question box, the laws' through their stand-in).
+// indices, and the questions asked (the columns' and the earth-pressure
+// laws', through the real question box).
 #include "muros_prueba.h"
 
 #include "cajas_obra.h"
 #include "prueba_guion.h"
-#include "cce_falso.h"
+#include "empujter.h"
 #include "obcarpil.h"
 #include "plat_caja.h"
 
@@ -16,9 +16,6 @@ protected:
     {
         ObraMuros::SetUp();
         o.asigCCE->numCCE = 3;
-        prueba_respuesta_cce = CIERTO;
-        prueba_preguntas_cce = 0;
-        prueba_cce_de_empujes.clear();
         o.pilar = (pilar_t *)mem_calloc(2, sizeof(pilar_t));
         o.numPilares = 2;
         ventanas_arranca();
@@ -41,6 +38,28 @@ protected:
         carga_vert_pilar_t *c = vert(i);
         obcarpil_asigna_carga_vert(&o.pilar[i].numCargasVert, &c, cce, 3, v, tipo);
         o.pilar[i].cargaVert = c;
+    }
+    // A law acting in case cce, and in case segundo as well when given.
+    void pon_ley(uint16_t cce, int segundo = -1)
+    {
+        empuje_terreno_t *e = prueba_ley_empuje(0.0, 1.0);
+        e->situacion1->indCCE = cce;
+        if (segundo >= 0) {
+            e->dosSituaciones = CIERTO;
+            e->situacion2 = empter_crea_situacion(3);
+            e->situacion2->indCCE = (uint16_t)segundo;
+        }
+        arr_AnyadirPuntero(o.empujes_terreno, e);
+    }
+    std::vector<std::vector<int>> casos_de_leyes()
+    {
+        std::vector<std::vector<int>> r;
+        for (uint32_t i = 0; i < arr_GetNumElementos(o.empujes_terreno); i++) {
+            const empuje_terreno_t *e = (const empuje_terreno_t *)arr_GetPuntero(o.empujes_terreno, i);
+            r.push_back({e->situacion1->indCCE});
+            if (e->dosSituaciones) r.back().push_back(e->situacion2->indCCE);
+        }
+        return r;
     }
     void pon_horz(uint16_t i, uint16_t cce)
     {
@@ -80,24 +99,22 @@ TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
     pon_vert(1, 2, CARGA_N, 7);
     pon_horz(1, 0);
     pon_horz(1, 2);
-    // Laws 0 (case 0), 1 (case 2) and 2 (case 0); a wall with laws 1 and 2.
-    prueba_cce_de_empujes = {0, 2, 0};
-    for (int i = 0; i < 3; i++) arr_AnyadirPuntero(o.empujes_terreno, prueba_ley_empuje(0.0, 1.0));
+    // Law 0 in case 0, law 1 in case 2, law 2 in cases 1 and 0; a wall
+    // with laws 1 and 2.
+    pon_ley(0);
+    pon_ley(2);
+    pon_ley(1, 0);
     muro_t *m = muro(0, 1);
     m->empujes->indEmpujeIzq = 1;
     m->empujes->indEmpujeDer = 2;
 
     plat_caja_reinicia();
-    cajas_teclas() = {PLAT_VK_RETURN};
+    cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_RETURN};
     EXPECT_TRUE(obcce_se_puede_borrar_cce(0, 1, FALSO, &o));
-    EXPECT_EQ(cajas_vistas(), 1) << "one question for the columns";
-    EXPECT_EQ(prueba_preguntas_cce, 1) << "one for the laws";
+    EXPECT_EQ(cajas_vistas(), 2) << "one question for the columns, one for the laws";
+    EXPECT_TRUE(cajas_teclas().empty());
     EXPECT_EQ(plat_caja_num_mostradas(), 1) << "the information box";
     obcce_borra_cce(0, &o);
-    for (int i = 0; i < 2; i++) {   // what the laws' module does
-        empter_libera((empuje_terreno_t *)arr_GetPuntero(o.empujes_terreno, 0));
-        arr_BorrarPuntero(o.empujes_terreno, 0);
-    }
 
     ASSERT_EQ(o.pilar[0].numCargasVert, 1);
     EXPECT_EQ(vert(0)[0].cce, 0);
@@ -107,22 +124,25 @@ TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
     EXPECT_EQ(((carga_horz_pilar_t *)o.pilar[1].cargaHorz)[0].cce, 1);
     EXPECT_EQ(m->empujes->indEmpujeIzq, 0u);
     EXPECT_EQ(m->empujes->indEmpujeDer, EMPMU_NINGUNO);
-    EXPECT_EQ(prueba_cce_de_empujes, std::vector<int>{1});
+    // the law of case 2 is left, moved down to case 1 as the loads are
+    EXPECT_EQ(casos_de_leyes(), (std::vector<std::vector<int>>{{1}}));
 
     // A refused question changes nothing; an unused case asks nothing.
-    prueba_respuesta_cce = FALSO;
-    prueba_preguntas_cce = 0;
     cajas_vistas() = 0;
-    cajas_teclas() = {PLAT_VK_ESCAPE};
+    cajas_teclas() = {PLAT_VK_ESCAPE, PLAT_VK_RETURN};
     EXPECT_FALSE(obcce_se_puede_borrar_cce(1, 1, CIERTO, &o));
-    EXPECT_EQ(cajas_vistas(), 1);
-    EXPECT_EQ(prueba_preguntas_cce, 0) << "the columns' no stops the laws' question";
+    EXPECT_EQ(cajas_vistas(), 1) << "the columns' no stops the laws' question";
+    cajas_vistas() = 0;
+    cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_ESCAPE};
+    EXPECT_FALSE(obcce_se_puede_borrar_cce(1, 1, CIERTO, &o)) << "the laws' no";
+    EXPECT_EQ(cajas_vistas(), 2);
+    EXPECT_EQ(casos_de_leyes(), (std::vector<std::vector<int>>{{1}}));
     o.asigCCE->numCCE = 4;
     plat_caja_reinicia();
     cajas_vistas() = 0;
+    cajas_teclas().clear();
     EXPECT_TRUE(obcce_se_puede_borrar_cce(3, 1, FALSO, &o));
     EXPECT_EQ(cajas_vistas(), 0);
-    EXPECT_EQ(prueba_preguntas_cce, 0);
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
     plat_caja_reinicia();
 }
@@ -153,7 +173,7 @@ TEST_F(CargasPilares, ElDialogoBorraConLasFuncionesDeLaObra)
         EXPECT_EQ(o.pilar[1].numCargasVert, fin == 1 ? 0 : 1) << "the load of case 3 goes with it";
         ASSERT_EQ(o.pilar[0].numCargasVert, 1);
         EXPECT_EQ(vert(0)[0].cce, 1);
-        EXPECT_EQ(prueba_preguntas_cce, 0) << "no law uses the case";
+        EXPECT_EQ(cajas_vistas(), fin == 1 ? 1 : 0) << "no law uses the case";
     }
     cajas_funcion() = nullptr;
     plat_caja_reinicia();

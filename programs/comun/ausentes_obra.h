@@ -34,6 +34,12 @@
 // where it ended the program with exit code 4 and the job could not be
 // opened at all.
 //
+// The shear walls' results view is reached from the floor program's forces
+// option after any edit: its mesh records are not made (what they would
+// own is freed) and the view says "Opción no disponible en esta versión";
+// the option goes on, where it ended the program with exit code 4 and the
+// floor's unsaved changes were lost.
+//
 // The others end the program with exit code 4, saying which service is not
 // available, so that no job record is read without its parts.  They are
 // reached only while a job is being read or opened, before any edit: the
@@ -41,7 +47,7 @@
 // before the piece library (its profile by reference or in the file's old
 // profile tables) refuses the job as the member readers do.  The
 // rest work on records that only those readers make (plate data and
-// results, shear-wall results), so a job that reaches them has been
+// results), so a job that reaches them has been
 // refused or has ended the program while it was read.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,

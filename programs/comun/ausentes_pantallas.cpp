@@ -1,5 +1,5 @@
 // ausentes_pantallas.cpp - the answers for the shear walls' finite-element
-// results view (the job's shear wall dialog reaches it) (ausentes_obra.h).
+// results view (ausentes_obra.h).
 #include <cstdint>
 #include <cstdio>
 
@@ -29,18 +29,23 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// ---- the shear walls' finite-element results view: the job's shear wall
-// dialog reaches it
+// ---- the shear walls' finite-element results view: the forces option of
+// the floor program reaches it with a click on a shear wall of a calculated
+// job, after any edit.  The mesh is built with no records (the arrays
+// handed over are freed), and the view says it is not available; the
+// option goes on.
 nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
                                int32_t reservado2, int32_t reservado3)
 {
-    ausentes_no_disponible("esftrian_crea_nudo");
+    if (desp != NULL) arr_Destruir(desp);
+    if (esf != NULL) arr_Destruir(esf);
+    return NULL;
 }
 
 triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],
                                          const uint32_t nudos[3], void *datos)
 {
-    ausentes_no_disponible("esftrian_crea_triangulo");
+    return NULL;
 }
 
 void esftrian_libera_nudo(void *nudo) {}
@@ -51,5 +56,5 @@ void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, ar
                      const datosCalc_t *datosCalc, const datsismo_t *sismo, array_t *nombresHip, double coseno,
                      double seno, int32_t modo)
 {
-    ausentes_no_disponible("dgmef2d_muestra");
+    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
 }

@@ -85,9 +85,7 @@ BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 // ---- the panel labels of the group's export file (moments and shears of
 // the panels come with the beam and slab results): that section is empty
 void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
-// ---- the moment labels of the joists: none drawn; moments are shown and
-// typed as they are stored
-double pm_convierte_momento(double valor, BOOL) { return valor; }
+// ---- the moment labels of the joists: none drawn
 void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t *) {}
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
@@ -118,28 +116,3 @@ BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
-
-// What the additional load cases ask of the earth pressures comes with the
-// earth pressures: not available, nothing changed.
-#include "empter.h"
-BOOL empter_cce_usado(uint16_t, int, array_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_t *)
-{
-    avisa(NO_DISPONIBLE);
-}
-
-// ---- the slab panel editing's neighbours still to come: discarding results
-// Without results there is nothing to discard; results cannot be discarded
-// in this version, so an edit that would need it does not start.
-BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
-{
-    const obra_t *obra = planta != NULL ? pl_obra(planta) : NULL;
-    if (obra == NULL || !obra->con_resultados) return CIERTO;
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-

@@ -5,6 +5,7 @@
 // taken from a joist, the options dialog's redraws, every change one undo
 // step that gives the floor back.
 #include "mvt.h"
+#include "velkconf.h"
 
 #include <cmath>
 #include <string>
@@ -268,6 +269,28 @@ TEST_F(MomentosViguetas, ElValorSeTomaDeUnaVigueta)
     fila('2', 1.0, 2.0, mvt_asigna_momento, 14);
     EXPECT_EQ(fila('1', 4.5, 1.0, mvt_asigna_momento, 14), 0);
     EXPECT_TRUE(mvt_tomando_valor());
+}
+
+// In the second unit system a moment is shown as a tenth of its value in
+// that system's units (stored 100 shows 98) and a typed one is taken back
+// the same way (98 stores 100); the first system shows what is stored.
+TEST_F(MomentosViguetas, ElMomentoSeMuestraEnLasUnidadesDelUsuario)
+{
+    const int32_t sistema = Internacional.sistema_unidades;
+    for (auto [s, mostrado] : {std::pair{1, 100}, {2, 98}}) {
+        SCOPED_TRACE(s);
+        Internacional.sistema_unidades = s;
+        pon_viguetas({{10}, {100}, {10}, {10}});
+        def_asigna_momento_vigueta(0);
+        fila('2', 1.0, 2.0, mvt_asigna_momento, 14);
+        fila('1', x_de(2), 2.0, mvt_asigna_momento, 14);
+        EXPECT_EQ(def_momento_vigueta(), mostrado);
+        fila('1', x_de(3) - 0.1, 2.5, mvt_asigna_momento, 14);
+        fila(0, x_de(3) + 0.1, 2.5, mvt_asigna_momento, 14);
+        EXPECT_EQ(fila('1', x_de(3) + 0.1, 2.5, mvt_asigna_momento, 14), 2);
+        EXPECT_EQ(momentos(izquierda), (std::vector<int>{10, 100, 100, 10}));
+    }
+    Internacional.sistema_unidades = sistema;
 }
 
 TEST_F(MomentosViguetas, AgruparEsUnPasoDeDeshacer)

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "alvfab.h"
+#include "dlginfo.h"
 #include "dgdatuni.h"
 #include "mpa.h"
 #include "prueba_informes.h"
@@ -52,7 +53,6 @@ TEST_F(Panyos, UnPanyoRecibeOtroTipoDeForjadoYOtraClase)
     EXPECT_TRUE(pl_hayCambios(ope_GrupoActual));
     EXPECT_GT(l_longitud(pa_viguetas(pa)), 0);   // its joists made again
     EXPECT_EQ(opp_subopcion(), 1);   // the next panel may follow
-    EXPECT_EQ(prueba_pa_llamadas, (std::vector<std::string>{"opc_descartar_resultados"}));
     EXPECT_EQ(unre_texto_UNDO(), texto("#570#"));
     EXPECT_NE(texto("#570#"), "");
     deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
@@ -127,9 +127,21 @@ TEST_F(Panyos, DialogoSinBotonOResultadosConservadosTerminan)
     prueba_pa_elige(PANYO_UNIDIR, 1, NULL, 0);
     EXPECT_EQ(abre_fila(), -1);
     EXPECT_EQ(def_angulo(), M_PI / 2);   // the defaults still follow the dialog
+    // A job with results whose user keeps them: the question, then the end.
     prueba_pa_elige(PANYO_UNIDIR, 0, NULL, 5);
-    prueba_pa_descartar = FALSO;
-    EXPECT_EQ(abre_fila(), -1);
+    vdefObra.con_resultados = CIERTO;
+    std::string pregunta;
+    std::vector<GuionPrueba::paso_t> pasos{[] { pulsa(prueba_pa_boton); },
+                                           [&pregunta] {
+                                               for (qitem it = dlg_GetDlogPtr()->primerItem; it != nullptr;
+                                                    it = it->siguiente)
+                                                   if (di_TextoDeItem(it) != NULL) pregunta += di_TextoDeItem(it);
+                                               plat_entrada_tecla(PLAT_VK_ESCAPE);
+                                           }};
+    EXPECT_EQ(con_dialogo(pasos, [] { return evento(0, 0, 0, ENTE_ZONA_MENU); }), -1);
+    EXPECT_NE(pregunta.find(texto("#218#")), std::string::npos) << pregunta;
+    EXPECT_TRUE(vdefObra.con_resultados) << "kept";
+    vdefObra.con_resultados = FALSO;
     EXPECT_EQ(opp_subopcion(), 0);
     EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
     EXPECT_FALSE(unre_posible_UNDO());

@@ -1,7 +1,10 @@
-// What TRABEX answers for the steel member and plate-data services it does
-// not have: the column copy of the job reaches them on a steel column and
-// goes on, told once that the option is not available, instead of ending
-// the program.
+// What TRABEX answers for the services it does not have.  The steel member
+// and plate-data services: the column copy of the job reaches them on a
+// steel column and goes on, told once that the option is not available,
+// instead of ending the program.  The menu rows of parts still to come,
+// chosen after an edit: each says so once, and the program goes on with the
+// floor it holds as it was (the edit saved as the same session without
+// them saves it).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,11 +16,14 @@
 #include "velkstr.h"
 #include "obra.h"
 #include "obrapil.h"
+#include "pantmef.h"
 #include "placas.h"
 #include "cajas_dialogo.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
+#include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -102,5 +108,92 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
     obra_libera_pilar(&copia, NULL);
     obra_libera_pilar(&otra, NULL);
 }
+
+// The shear walls' results view of the forces option: the mesh is made of
+// no records, what a node would own is freed (the leak check sees it), and
+// the view says it is not available and returns.
+TEST_F(TrabexAusentes, LaVistaDeUnaPantallaAvisaYSigue)
+{
+    array_t *desp = arr_Crear(0, elem_DOUBLE, 0), *esf = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(desp, 1.0);
+    arr_AnyadirDouble(esf, 2.0);
+    const double e[3][2] = {{0, 0}, {1, 0}, {0, 1}};
+    const uint32_t nudos[3] = {0, 1, 2};
+    std::vector<std::string> cajas = cajas_de([&] {
+        EXPECT_EQ(esftrian_crea_nudo(1, 0, desp, esf, 0.0, 0.0, 0, 0), nullptr);
+        EXPECT_EQ(esftrian_crea_triangulo(1, e, e, nudos, NULL), nullptr);
+        dgmef2d_muestra("P1", NULL, NULL, NULL, NULL, NULL, NULL, 1.0, 0.0, 0);
+    });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
+}
+
+// A beam entered on group 2 (twice: the second one, on the first, is
+// refused), then the rows given, then the group saved and the program
+// closed through its exit question.
+GuionSesion viga_filas_y_graba(int vigas, const std::vector<std::pair<int, std::pair<int, int>>> &filas)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    for (int i = 0; i < vigas; i++)
+        g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, 0.0).clic_en_planta(2.75, 5.0);
+    for (const auto &[menu, fila] : filas) g.registro(en_menu(menu)).menu(fila.first, fila.second);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    return g;
+}
+
+int veces(const std::string &texto, const std::string &que)
+{
+    int n = 0;
+    for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + 1)) n++;
+    return n;
+}
+
+class TrabexAusentesTrasEditar : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    void restaura()
+    {
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
+};
+
+// The alignments, the slab reinforcement change, the floor reinforcement
+// and the beam errors rows, one a kind of part still to come, after a new
+// beam: one box each, exit 0, and the job's files those of the session
+// without the rows (the new beam in group 2's file).  So too after a
+// second beam refused on the first, which put the floor of the open step
+// back while the line went on drawing its cursor.
+TEST_P(TrabexAusentesTrasEditar, ElProgramaSigueConLaPlantaComoEstaba)
+{
+    VENTANAS_DE_SESION(GetParam());
+    const auto instalados = ficheros();
+    ResultadoSesion sin = corre(viga_filas_y_graba(1, {}), GetParam());
+    ASSERT_EQ(sin.codigo, 0) << sin.ficheros[ERRORES] << sin.ficheros[MENSAJES];
+    const auto editados = ficheros();
+    ASSERT_NE(editados.at("GR002.PLN"), instalados.at("GR002.PLN")) << "the beam saved";
+
+    const std::vector<std::pair<int, std::pair<int, int>>> AUSENTES = {
+        {0, {21, 15}}, {1, {8, 39}}, {1, {9, 582}}, {1, {10, 40}}};
+    for (int vigas : {1, 2}) {
+        SCOPED_TRACE(vigas);
+        restaura();
+        ResultadoSesion r = corre(viga_filas_y_graba(vigas, AUSENTES), GetParam());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 4) << r.ficheros[MENSAJES];
+        EXPECT_EQ(veces(r.ficheros[MENSAJES], "se solapa"), vigas - 1) << r.ficheros[MENSAJES];
+        const auto despues = ficheros();
+        for (const auto &[nombre, bytes] : editados) {
+            auto d = despues.find(nombre);
+            EXPECT_TRUE(d != despues.end() && d->second == bytes) << nombre;
+        }
+        EXPECT_EQ(despues.size(), editados.size());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexAusentesTrasEditar, ::testing::Values("headless", "x11"));
 
 }  // namespace
