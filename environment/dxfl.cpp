@@ -461,13 +461,50 @@ static void ent_inicia(ent_t *e)
     e->g71 = 0;
 }
 
+// The groups every entity may carry and no entity's own data uses: line
+// type, elevation, thickness, colour, paper space, extrusion, handle and
+// extended data.
+static BOOL es_grupo_comun(int32_t c)
+{
+    return c == 6 || c == 38 || c == 39 || c == 62 || c == 67 || c == 210 || c == 220 || c == 230 || c == 5 ||
+           c >= 1000;
+}
+
+BOOL dxf_salta_comunes(int16_t *patron, BOOL desde_actual)
+{
+    dxf_grupo_t *g = dxf_grupo();
+    int32_t c = g->codigo;
+    if (!desde_actual && !dxf_lee_grupo(&c)) {
+        dxf_aviso("#1359#");
+        return FALSO;
+    }
+    while (es_grupo_comun(c)) {
+        if (c == 6) *patron = (int16_t)dxf_patron_de_tipo(g->cadena);
+        if (!dxf_lee_grupo(&c)) {
+            dxf_aviso("#1359#");
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
 // Reads the groups up to the next group 0, which becomes the entity name.
-static BOOL lee_hasta_cero(ent_t *e)
+// With patron (an entity's groups), the common groups go through
+// dxf_salta_comunes, which gives the line type's pattern and reports its own
+// failure (*avisado set).
+static BOOL lee_hasta_cero(ent_t *e, int16_t *patron = NULL, BOOL *avisado = NULL)
 {
     dxf_grupo_t *g = dxf_grupo();
     int32_t c;
     for (;;) {
         if (!dxf_lee_grupo(&c)) return FALSO;
+        if (patron != NULL && es_grupo_comun(c)) {
+            if (!dxf_salta_comunes(patron, CIERTO)) {
+                *avisado = CIERTO;
+                return FALSO;
+            }
+            c = g->codigo;
+        }
         if (c == 0) {
             dxf_copia(s.entidad, g->cadena, MAXCADENA);
             return CIERTO;
@@ -891,8 +928,6 @@ void dxf_arco_de_combadura(double x1, double y1, double x2, double y2, double b,
     if (*a1 > 360 - 0.001) *a1 = 0;
 }
 
-static int16_t patron_entidad(const ent_t *e) { return e->con_tipo ? (int16_t)dxf_patron_de_tipo(e->tipo) : 0; }
-
 // In ENTITIES, switches the layer run to the entity's layer.
 static BOOL capa_de(const char *capa)
 {
@@ -946,12 +981,14 @@ BOOL dxf_lee_entidad(void)
                           : strcmp(nombre, "INSERT") == 0                              ? "#1367#"
                           : lw                                                         ? "#1359#"
                                                                                        : NULL;
-    if (!lee_hasta_cero(&e)) {
+    int16_t patron = 0;   // no line type: continuous
+    BOOL avisado = FALSO;
+    if (!lee_hasta_cero(&e, &patron, &avisado)) {
         dxfe_libera(&puntos);
-        return falla(mensaje);
+        return falla(avisado ? NULL : mensaje);
     }
     dxfe_registro_t *r = &s.reg;
-    r->patron = patron_entidad(&e);
+    r->patron = patron;
     BOOL bien = CIERTO;
     if (strcmp(nombre, "LINE") == 0 || strcmp(nombre, "3DLINE") == 0 || strcmp(nombre, "POINT") == 0) {
         BOOL punto = nombre[0] == 'P';

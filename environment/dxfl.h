@@ -126,3 +126,10 @@ BOOL dxf_inserta_bloque(const char *nombre, double x, double y, double escx, dou
 // group 0 pending.
 BOOL dxf_lee_entidades(BOOL *hay_entidades);
 BOOL dxf_lee_entidad(void);
+// Passes over the groups common to every entity (line type 6, 38, 39,
+// colour 62, 67, extrusion 210/220/230, handle 5, extended data 1000 and
+// above), from the current group when desde_actual, else from the next one;
+// a line type sets *patron to its stored pattern (0xFFFF when none has its
+// name).  The first other group is left current.  A group that cannot be
+// read reports "#1359#" and answers FALSO.
+BOOL dxf_salta_comunes(int16_t *patron, BOOL desde_actual);

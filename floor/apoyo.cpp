@@ -185,6 +185,15 @@ BOOL ap_punto_mayor(const apoyo_t *ap1, const apoyo_t *ap2)
     return FALSO;
 }
 
+BOOL ap_orden_invertido(const apoyo_t *a, const apoyo_t *b)
+{
+    ASERTO(a && b);
+    if (a == NULL || b == NULL) return FALSO;
+    const double dy = a->punto.y - b->punto.y;
+    if (dy > 0.00005) return CIERTO;
+    return fabs(dy) <= 0.00005 && a->punto.x > b->punto.x ? CIERTO : FALSO;
+}
+
 /* ---------------------------------------------------------------- pieces and beams */
 
 lista_t *ap_trozos(const apoyo_t *ap)

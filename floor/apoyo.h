@@ -87,6 +87,9 @@ punto_t *ap_punto(apoyo_t *ap);
 void ap_asigna_punto(const punto_t *punto, apoyo_t *ap);
 BOOL ap_condicion_punto(void *ap, void *p);
 BOOL ap_punto_mayor(const apoyo_t *ap1, const apoyo_t *ap2);
+// Whether beams from a to b run against the floor's order: a above b by
+// more than 0.00005, or level with it within 0.00005 and to its right.
+BOOL ap_orden_invertido(const apoyo_t *a, const apoyo_t *b);
 
 /* ---------------------------------------------------------------- pieces and beams */
 

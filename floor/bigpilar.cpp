@@ -6,10 +6,15 @@
 // storey arriving at its floor from below, or the first one at the floor
 // where the column starts.
 //
-// Departures and readings:
-//   - the designed members of a column's span results are not looked at by
-//     bp_piezamet_de_planta (the job keeps a designed profile per span, not
-//     a member); a steel column is measured by its own member;
+// Not built: bp_piezamet_area_maxima, the largest designed member over a
+// column's span results.  A span result keeps its designed profile, not a
+// member, and the member made from a profile (pzmetopr_pieza_con_perfil)
+// belongs to the steel-member library, which this version does not hold
+// (its slot among the column-design services stays empty).  Until then
+// bp_piezamet_de_planta leaves nace and conResultados unused and gives the
+// per-floor piece's own member, so a steel column is measured by it.
+//
+// Readings:
 //   - the point-in-outline test follows its cross-product rule as written:
 //     on the counter-clockwise outlines a point on a side signs as the
 //     interior does (inside even without tolerance); on a clockwise one it

@@ -26,12 +26,12 @@
 // The dialog record is built once and kept; the data record below is
 // module state alive while the dialog runs.
 //
-// Departures:
-//   - the wall scheme (item 73) is shown as an empty frame: its drawing
-//     belongs to the walls subsystem, not built yet;
-//   - the earth-pressure button shows the assignment and says the
-//     earth-pressure dialog is not available (the walls subsystem's);
-//   - the foundation kind buttons are text buttons of our own, the current
+// Not built (both belong to the walls subsystem, not in this version): the
+// wall scheme's drawing (item 73 is shown as an empty frame) and the
+// earth-pressure dialog (its button shows the assignment and says the
+// dialog is not available).
+//
+// Departure: the foundation kind buttons are text buttons of our own, the current
 //     one marked, instead of images.
 #pragma once
 

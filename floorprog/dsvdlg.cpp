@@ -56,7 +56,9 @@
 #define IT_BALASTO 35
 #define IT_INFO_DESNIVEL 36
 #define IT_OCULTO_3 37
-#define IT_ORIENTACION 38
+#define USR_ESQUEMA 38   // the beam's orientation symbol in plan
+
+#define COTA_ALA_DER 5   // dimension number of the right flange width
 
 // The group names and the acceptance errors, pushed while the dialog runs.
 static const uint16_t s_textos[] = {487, 488, 489, 490, 523, 524, 525, 526, 527, 528};
@@ -64,6 +66,7 @@ static const uint16_t s_textos[] = {487, 488, 489, 490, 523, 524, 525, 526, 527,
 static qdlog s_dlg_viga_actual = NULL;
 static datosSeccionViga *m_datosViga = NULL;
 static obra_t *s_obra = NULL;
+static opcVigas_t *m_opcViga = NULL;   // the job's beam options while the dialog runs
 static int16_t m_opcMenuPrincipal = 0, m_opcMenuSecundario = 0;
 static BOOL s_textos_puestos = FALSO;
 static mui_t *m_ui = NULL;   // the plan view of item 17 for the run
@@ -457,7 +460,7 @@ BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto)
         break;
     case 3: min = 0.01, max = m_datosViga->canto - 0.01; break;
     case 4:
-    case 5:
+    case COTA_ALA_DER:
         min = (!e->cotas.chequeoAlas || m_datosViga->tipoViga == VCAB_COLABORANTE) ? 0.01 : 0.0;
         max = 1.0;
         break;
@@ -472,7 +475,7 @@ BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto)
     case 2: m_datosViga->canto = r; break;
     case 3: m_datosViga->cantoAla = r; break;
     case 4:
-    case 5: {
+    case COTA_ALA_DER: {
         double &ala = n == 4 ? m_datosViga->alaIzq : m_datosViga->alaDer;
         BOOL &hay = n == 4 ? m_datosViga->hayAlaIzq : m_datosViga->hayAlaDer;
         ala = r;
@@ -496,8 +499,8 @@ BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto)
 
 static void edita_familias(void)
 {
-    if (s_obra == NULL || s_obra->datosRes.opcVigas == NULL) return;
-    dpr_edita_familias(s_obra->normaHorm, s_obra->datosRes.opcVigas);
+    if (s_obra == NULL || m_opcViga == NULL) return;
+    dpr_edita_familias(s_obra->normaHorm, m_opcViga);
 }
 
 static void cambia_grupo(qdlog dlg, int16_t g)
@@ -604,9 +607,9 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
         case VPLANA_BOVEDILLA:
         case VCELOSIA:
             // the job's lattice girder options, from the job's own texts
-            if (s_obra != NULL && s_obra->datosRes.opcVigas != NULL) {
+            if (m_opcViga != NULL) {
                 obra_abre_fich_res();
-                dlgpre_celosias(s_obra->datosRes.opcVigas);
+                dlgpre_celosias(m_opcViga);
                 obra_cierra_fich_res();
             }
             pon_resumen(dlg);
@@ -633,7 +636,7 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
     case IT_INFO_DESNIVEL: di_DlogInfo("#538#"); break;
     default: break;
     }
-    if (id != IT_ESQUEMA && id != IT_ORIENTACION) redibuja_esquema();
+    if (id != IT_ESQUEMA && id != USR_ESQUEMA) redibuja_esquema();
     return 0;
 }
 
@@ -653,7 +656,7 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
         s_dlg_viga_actual = res_LeeDialogo(DSV_RECURSOS, DSV_DIALOGO, -2);
         ASERTO_TEXTO(s_dlg_viga_actual != NULL, "dlg != NULL");
         if (s_dlg_viga_actual == NULL) return NULL;
-        if (item(s_dlg_viga_actual, IT_ORIENTACION) == NULL) {
+        if (item(s_dlg_viga_actual, USR_ESQUEMA) == NULL) {
             ERROR_INTERNO();   // a resource of another layout
             dsv_libera_dialogo();
             return NULL;
@@ -665,13 +668,14 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
         for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++)
             boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, (int16_t)(9 + i)), s_selvig, i);
         boton_imagen(s_dlg_viga_actual, item(s_dlg_viga_actual, IT_CONFIGURACION), s_bto48, 1);
-        qitem orientacion = item(s_dlg_viga_actual, IT_ORIENTACION);
+        qitem orientacion = item(s_dlg_viga_actual, USR_ESQUEMA);
         ctl_UserItemEscala(s_dlg_viga_actual, orientacion, limites_orientacion, dibuja_orientacion, NULL, NULL, NULL);
         dlg_SetDibujoUserItem(orientacion, pinta_orientacion, FALSO);
         dlg_HabilitaItem(orientacion, FALSO);
         dlg_SetFuncDib(s_dlg_viga_actual, pinta_dialogo);
     }
     s_obra = obra;
+    m_opcViga = obra != NULL ? obra->datosRes.opcVigas : NULL;
     m_datosViga = trabajo;
     s_cotaEditada = 0;
     qitem esquema = item(s_dlg_viga_actual, IT_ESQUEMA);
@@ -691,7 +695,7 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
     dsv_menu_de_seccion(trabajo, &m_opcMenuPrincipal, &m_opcMenuSecundario);
     qdlog dlg = s_dlg_viga_actual;
     dlg_MuestraItems(dlg, IT_FIN_2, IT_FIN_2, con29);
-    dlg_MuestraItems(dlg, IT_ORIENTACION, IT_ORIENTACION, con_simbolo());
+    dlg_MuestraItems(dlg, USR_ESQUEMA, USR_ESQUEMA, con_simbolo());
     dlg_SetTextoItem(dlg, item(dlg, 31), conv_texto_unidad(12));
     dlg_SetTextoItem(dlg, item(dlg, 34), conv_texto_unidad(37));
     const int16_t n = m_numBmpDeSubMenu[m_opcMenuPrincipal];
@@ -713,6 +717,7 @@ void dsv_termina_dialogo(void)
     dsv_pon_seccion_en_edicion(NULL, 0, 0);
     dsv_pon_orientacion(FALSO, 0, 0);
     m_datosViga = NULL;
+    m_opcViga = NULL;
     s_obra = NULL;
 }
 

@@ -31,17 +31,18 @@ static double centesimas(double v) { return std::round(v * 100) / 100; }
 
 /* ---------------------------------------------------------------- the values drawn */
 
+// Fill pattern and reference kind of each entry of the catalogue.
+static const int16_t m_DatosDelDibujoViga[MAX_TIPO_VIGAS][2] = {
+    {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 4}, {1, 4}, {2, 6}, {2, 6}, {2, 2}, {2, 2},
+    {1, 2}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 5}, {0, 3}, {0, 3}, {0, 3}, {0, 3},
+    {0, 1}, {0, 1}, {0, 1}, {4, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 0}, {1, 1},
+};
+
 void dsv_dibujo_entrada(int16_t entrada, int16_t *relleno, int16_t *referencia)
 {
-    // Fill pattern and reference kind of each entry of the catalogue.
-    static const int16_t tabla[MAX_TIPO_VIGAS][2] = {
-        {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 4}, {1, 4}, {2, 6}, {2, 6}, {2, 2}, {2, 2},
-        {1, 2}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 5}, {0, 3}, {0, 3}, {0, 3}, {0, 3},
-        {0, 1}, {0, 1}, {0, 1}, {4, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 0}, {1, 1},
-    };
     const int16_t i = entrada >= 0 && entrada < MAX_TIPO_VIGAS ? entrada : 0;
-    if (relleno != NULL) *relleno = tabla[i][0];
-    if (referencia != NULL) *referencia = tabla[i][1];
+    if (relleno != NULL) *relleno = m_DatosDelDibujoViga[i][0];
+    if (referencia != NULL) *referencia = m_DatosDelDibujoViga[i][1];
 }
 
 // The family of a prestressed record, in metres (zero when it has none).

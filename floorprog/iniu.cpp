@@ -101,7 +101,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 13, OFF, va_opcion_encuentros),
     F(-1, 14, ON, ovi_op_vigas_inclinadas),
     F(-1, 15, ON, rvi_op_alineaciones),
-    F(-1, 16, OFF, mv_op_contornos),
+    F(-1, 16, OFF, mv_mostrar_contornos),
     F(-1, 17, ON, opp_operacion_panyos),
     F(-1, 18, OFF, dib_op_bandas),
     F(-1, 90, OFF, rlo_op_resultados_losas),

@@ -35,7 +35,7 @@ int cbv_op_cambia_vigas(char tecla, int opcion, void *planta);
 int mv_op_desplaza_vigas(char tecla, int opcion, void *planta);
 int fv_op_empotramientos(char tecla, int opcion, void *planta);
 int fv_op_divide_en_apoyos(char tecla, int opcion, void *planta);
-int mv_op_contornos(char tecla, int opcion, void *planta);
+int mv_mostrar_contornos(char tecla, int opcion, void *planta);
 BOOL mv_hay_contornos_visibles(void);            // the contours are shown
 // ---- current beam and inclined beams (vac_, ovi_)
 int vac_op_panel_viga(char tecla, int opcion, void *planta);

@@ -17,9 +17,11 @@
 // values are formatted by the program, and a text used as a format
 // (the prestressed family, the deflection line) is used so only when its
 // conversions are the ones expected, else shown as it stands; the floor model's minimum beam dimensions are read where they
-// are used, so nothing is recomputed after the dialog; the beams whose
-// flanges follow the job's lowered-block width are not rebuilt here when
-// that width changes (the job's beam options are not edited here yet).
+// are used, so nothing is recomputed after the dialog.
+// Not built: when the beam type dialog's lattice options change the job's
+// lowered-block width, the beams of every group whose flanges follow that
+// width are not rebuilt after the dialog (ope_rehace_vigas_con_alas is not
+// called from here).
 #pragma once
 
 #include <cstddef>

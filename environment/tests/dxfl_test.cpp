@@ -253,6 +253,50 @@ TEST(DxfGrupos, CloseWantsEofAndClosesTheFile)
     }
 }
 
+// The groups common to every entity: passed over from the current group or
+// the next one, the line type giving the pattern, the first other group left
+// current; an unreadable one is reported.
+TEST(DxfGrupos, CommonGroupsArePassedOverUpToTheFirstOther)
+{
+    struct caso_t {
+        const char *texto;
+        int grupos_leidos;   // groups read before the call
+        bool desde_actual, bien;
+        int32_t codigo;      // the group left current
+        int16_t patron;      // 7 stands for "left as it was"
+    } casos[] = {
+        {"  5\n2A\n  6\nDISCONTINUA\n 62\n3\n1001\nAPP\n1040\n2.5\n 10\n1\n", 0, false, true, 10, -1},
+        {"  5\n2A\n 39\n0.5\n210\n0\n220\n0\n230\n1\n  0\nLINE\n", 1, true, true, 0, 7},
+        {" 10\n1\n 20\n2\n", 1, true, true, 10, 7},    // the current one is no common group
+        {" 10\n1\n 62\n3\n 20\n2\n", 1, false, true, 20, 7},   // from the next one
+        {" 67\n1\n 62\n3\n", 0, false, false, -1, 7},   // the file ends among them
+        {" 38\n1\n 62\nx\n", 0, false, false, -1, 7},  // unreadable value
+    };
+    dxf_pon_gancho_aviso(captura);
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.texto);
+        s_avisos.clear();
+        std::string t = c.texto;
+        FILE *f = fmemopen((void *)t.data(), t.size(), "rb");
+        ASSERT_NE(f, nullptr);
+        dxf_fuente_abre(f);
+        int32_t codigo;
+        for (int i = 0; i < c.grupos_leidos; i++) ASSERT_TRUE(dxf_lee_grupo(&codigo));
+        int16_t patron = 7;
+        EXPECT_EQ((bool)dxf_salta_comunes(&patron, c.desde_actual), c.bien);
+        EXPECT_EQ(patron, c.patron);
+        if (c.bien) {
+            EXPECT_EQ(dxf_grupo()->codigo, c.codigo);
+            EXPECT_TRUE(s_avisos.empty());
+        } else {
+            ASSERT_FALSE(s_avisos.empty());
+            EXPECT_EQ(s_avisos.back(), "#1359#");
+        }
+        fclose(f);
+    }
+    dxf_pon_gancho_aviso(nullptr);
+}
+
 TEST(DxfPiezas, PatternsTextsAndBulges)
 {
     double e1[] = {0.5, -0.25, 0.0, -0.25};
@@ -393,6 +437,33 @@ TEST_F(Dxf, EntitiesOfEveryKind)
     EXPECT_NEAR(p[0].v[5], 360, 1e-9);
     EXPECT_EQ(p[1].tag, 'L');
     EXPECT_EQ(p[2].tag, 'A');   // the closing segment keeps the last bulge
+}
+
+// An entity's line type stands among its common groups, wherever they come;
+// a file cut inside them reports them, not the entity.
+TEST_F(Dxf, EntityLineTypeComesFromItsCommonGroups)
+{
+    std::string dxf = con_eof(tablas_basicas() + seccion("ENTITIES", une({
+        {"0", "LINE", "5", "2A", "8", "A", "6", "PUNTOS", "62", "3", "10", "0", "20", "0", "11", "1", "21", "0"},
+        {"0", "LINE", "8", "A", "10", "0", "20", "1", "1001", "APP", "1040", "2.5", "6", "PUNTOS", "11", "1", "21", "1"},
+        {"0", "CIRCLE", "8", "A", "10", "0", "20", "0", "40", "1", "6", "NINGUNO"},
+        {"0", "LINE", "8", "A", "10", "0", "20", "2", "11", "1", "21", "2"}})));
+    dibujo_leido d = anyade(dxf);
+    const capa_leida *a = nullptr;
+    for (const auto &c : d.capas)
+        if (c.nombre == "A") a = &c;
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->registros.size(), 4u);
+    EXPECT_EQ((uint16_t)a->registros[0].patron, 0xFF08);
+    EXPECT_EQ((uint16_t)a->registros[1].patron, 0xFF08);
+    EXPECT_DOUBLE_EQ(a->registros[1].v[3], 1);   // the groups after them are the line's
+    EXPECT_EQ((uint16_t)a->registros[2].patron, 0xFFFF);   // a type the tables do not define
+    EXPECT_EQ(a->registros[3].patron, 0);        // none: the layer's
+    s_avisos.clear();
+    EXPECT_FALSE(falla(tablas_basicas() + grupos({"0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "A", "62", "3"})));
+    ASSERT_EQ(s_avisos.size(), 2u);
+    EXPECT_EQ(s_avisos[0], "#1359#");
+    EXPECT_EQ(s_avisos[1], "#1357#");
 }
 
 TEST_F(Dxf, BitOneOfTheFlagsClosesPolylines)

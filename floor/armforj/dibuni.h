@@ -7,8 +7,8 @@
 // drawn with the two lines that join it crosswise, which closes the
 // rectangle.  Round columns are drawn as circles of their radius.
 //
-// Departure, on purpose: the outline record holds no list of six-segment
-// items (the export file has no section for them), so none is drawn.
+// Not drawn: items of six segments.  The outline record holds no list of
+// them, as the export file has no section that would fill one.
 #pragma once
 
 #include <cstdint>

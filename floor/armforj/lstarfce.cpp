@@ -176,7 +176,7 @@ double lstarfce_peso_grupo(uint16_t ngr)
 
 /* ---------------------------------------------------------------- tables */
 
-void lstarfce_totales_inicia(lstarfce_totales_t *t, const serie_diametros_t *serie)
+void lstarfce_totales_inicia(totales_indice_acero_t *t, const serie_diametros_t *serie)
 {
     ASERTO_PUNTERO(t);
     if (t == NULL) return;
@@ -185,7 +185,7 @@ void lstarfce_totales_inicia(lstarfce_totales_t *t, const serie_diametros_t *ser
     t->peso_kg = (double *)mem_calloc(t->num_diams + 1u, sizeof(double));
 }
 
-void lstarfce_totales_libera(lstarfce_totales_t *t)
+void lstarfce_totales_libera(totales_indice_acero_t *t)
 {
     if (t == NULL) return;
     mem_free(t->longitud_m);
@@ -273,7 +273,7 @@ static uint16_t filas_totales(listado_t *l, uint16_t fila, const std::vector<uin
 
 void lstarfce_tabla(listado_t *l, const lstarfce_resumen_t *r, BOOL solo_resumen, BOOL todos_diametros,
                     const serie_diametros_t *serie, const char *titulo, uint16_t num_plantas, double densidad,
-                    double merma, lstarfce_totales_t *totales)
+                    double merma, totales_indice_acero_t *totales)
 {
     ASERTO_PUNTERO(l);
     ASERTO_PUNTERO(r);
@@ -352,7 +352,7 @@ void lstarfce_tabla(listado_t *l, const lstarfce_resumen_t *r, BOOL solo_resumen
             }
 }
 
-void lstarfce_totales(listado_t *l, const lstarfce_totales_t *t, int tipo, const serie_diametros_t *serie,
+void lstarfce_totales(listado_t *l, const totales_indice_acero_t *t, int tipo, const serie_diametros_t *serie,
                       const char *titulo, double merma)
 {
     ASERTO_PUNTERO(l);
@@ -392,7 +392,7 @@ BOOL lstarfce_lista_forjados(BOOL solo_resumen, const plantarm_t *pla, uint16_t 
 
     const int tipo = primero == ultimo ? 0 : ((primero <= 1 && ultimo == obra->numGrupos) ? 2 : 1);
     const double densidad = armserv_densidad_acero(), merma = armserv_merma_negativos() / 100.0;
-    lstarfce_totales_t totales;
+    totales_indice_acero_t totales;
     lstarfce_totales_inicia(&totales, serie);
     BOOL alguna_tabla = FALSO;
     for (uint32_t g = primero; g <= ultimo; g++) {
@@ -523,7 +523,7 @@ BOOL lstarfce_lista_alveoplacas(BOOL solo_resumen, BOOL todos_diametros, uint16_
     vlist_linea_justificada(l, VELKLIST_CENTRO, texto(T_SUBTITULO));
     const int tipo = primero == ultimo ? 0 : ((primero <= 1 && ultimo == obra->numGrupos) ? 2 : 1);
     const double densidad = armserv_densidad_acero(), merma = armserv_merma_negativos() / 100.0;
-    std::map<uint16_t, lstarfce_totales_t> totales;
+    std::map<uint16_t, totales_indice_acero_t> totales;
     for (uint32_t g = primero; g <= ultimo; g++) {
         const uint16_t ngr = (uint16_t)g;
         if (!armserv_titulo_grupo(l, ngr, obra)) vlist_printf(l, texto(88), (int)ngr, "");

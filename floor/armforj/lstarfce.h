@@ -58,11 +58,11 @@ typedef struct lstarfce_resumen_t lstarfce_resumen_t;
 
 // Totals of one steel over the groups of a listing: per diameter of its
 // series, metres and kilograms (the floors counted).
-typedef struct lstarfce_totales_t {
+typedef struct totales_indice_acero_t {
     uint16_t num_diams;
     double *longitud_m;   // [num_diams]
     double *peso_kg;      // [num_diams]
-} lstarfce_totales_t;
+} totales_indice_acero_t;
 
 /* ---------------------------------------------------------------- summaries */
 
@@ -87,16 +87,16 @@ double lstarfce_peso_grupo(uint16_t ngr);
 
 /* ---------------------------------------------------------------- tables */
 
-void lstarfce_totales_inicia(lstarfce_totales_t *totales, const struct serie_diametros_t *serie);
-void lstarfce_totales_libera(lstarfce_totales_t *totales);
+void lstarfce_totales_inicia(totales_indice_acero_t *totales, const struct serie_diametros_t *serie);
+void lstarfce_totales_libera(totales_indice_acero_t *totales);
 // The table of one group and one steel; its lengths and weights times the
 // floors go to the totals.  titulo_acero: the steel's name, or NULL when the
 // listing has one steel.  merma as a fraction.
 void lstarfce_tabla(listado_t *listado, const lstarfce_resumen_t *resumen, BOOL solo_resumen, BOOL todos_diametros,
                     const struct serie_diametros_t *serie, const char *titulo_acero, uint16_t num_plantas,
-                    double densidad, double merma, lstarfce_totales_t *totales);
+                    double densidad, double merma, totales_indice_acero_t *totales);
 // The job's totals (tipo 1: a range of groups, 2: the whole job).
-void lstarfce_totales(listado_t *listado, const lstarfce_totales_t *totales, int tipo,
+void lstarfce_totales(listado_t *listado, const totales_indice_acero_t *totales, int tipo,
                       const struct serie_diametros_t *serie, const char *titulo_acero, double merma);
 
 /* ---------------------------------------------------------------- listings */

@@ -53,11 +53,11 @@ static void datos(limites_flecha *lim, FILE *f, BOOL grabar)
         limflech_bloque_t *b = &lim->bloque[i];
         txt_comentario(TITULOS[i], f, grabar);
         interruptor(f, &b->comprobar, "Comprobar", "NO Comprobar", grabar);
-        txt_double(&b->absoluta, f, grabar);
+        txt_double(&b->absoluta_cm, f, grabar);
         txt_comentario("Absoluta (Cm.)", f, grabar);
         txt_ushort(&b->relativa_1, f, grabar);
         txt_comentario("Relativa 1", f, grabar);
-        txt_double(&b->suma_relativa_1, f, grabar);
+        txt_double(&b->suma_relativa_1_cm, f, grabar);
         txt_comentario("Suma Relativa 1 (Cm.)", f, grabar);
         txt_ushort(&b->relativa_2, f, grabar);
         txt_comentario("Relativa 2", f, grabar);

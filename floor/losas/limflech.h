@@ -16,8 +16,8 @@
 //   21      "; Flecha Total a Plazo Infinito"  22-26  block 4
 //   27      "; Flecha Activa"                  28-32  block 5
 //
-//   block:  "Comprobar" | "NO Comprobar"; absoluta (double) "; Absoluta (Cm.)";
-//           relativa_1 (uint16) "; Relativa 1"; suma_relativa_1 (double)
+//   block:  "Comprobar" | "NO Comprobar"; absoluta_cm (double) "; Absoluta (Cm.)";
+//           relativa_1 (uint16) "; Relativa 1"; suma_relativa_1_cm (double)
 //           "; Suma Relativa 1 (Cm.)"; relativa_2 (uint16) "; Relativa 2"
 //
 // Departures from the design, each a fault mended: the file was rewritten in
@@ -36,9 +36,9 @@
 
 typedef struct limflech_bloque_t {
     int16_t comprobar;
-    double absoluta;          // cm
-    uint16_t relativa_1;      // divisor of the span
-    double suma_relativa_1;   // cm
+    double absoluta_cm;
+    uint16_t relativa_1;          // divisor of the span
+    double suma_relativa_1_cm;
     uint16_t relativa_2;      // divisor of the span
 } limflech_bloque_t;
 

@@ -246,6 +246,30 @@ TEST_F(Apoyo, PuntoMayor)
     }
 }
 
+// The beam order's inversion takes a level difference of exactly the
+// tolerance as level, where the support order does not.
+TEST_F(Apoyo, OrdenInvertido)
+{
+    struct {
+        double y2, x2;
+        bool invertido;
+    } casos[] = {
+        {-0.0001, 1.0, true},     // a above b
+        {0.0001, -1.0, false},    // a below b
+        {-0.00003, -1.0, true},   // level: a to the right
+        {-0.00003, 1.0, false},   // level: a to the left
+        {-0.00005, -1.0, true},   // on the tolerance: still level
+        {0.00005, -1.0, true},
+        {0.0, 0.0, false},        // the same point
+    };
+    for (auto &c : casos) {
+        apoyo_t *a = apoyo(APO_NADA, 0, 0), *b = apoyo(APO_NADA, c.x2, c.y2);
+        EXPECT_EQ((bool)ap_orden_invertido(a, b), c.invertido) << c.y2 << " " << c.x2;
+        ap_libera(a);
+        ap_libera(b);
+    }
+}
+
 TEST_F(Apoyo, VigaPrincipal)
 {
     struct caso {

@@ -51,9 +51,9 @@ TEST_F(LimitesFlecha, ValoresIdaYVueltaYCualquierVersion)
     l->comprobar_instantanea = 1;
     for (int i = 0; i < LIMFLECH_BLOQUES; i++) {
         l->bloque[i].comprobar = i % 2;
-        l->bloque[i].absoluta = 1.5 + i;
+        l->bloque[i].absoluta_cm = 1.5 + i;
         l->bloque[i].relativa_1 = (uint16_t)(250 + i);
-        l->bloque[i].suma_relativa_1 = 0.5 * i;
+        l->bloque[i].suma_relativa_1_cm = 0.5 * i;
         l->bloque[i].relativa_2 = (uint16_t)(500 + i);
     }
     ASSERT_TRUE(limflech_lee_graba(l, CIERTO));

@@ -89,7 +89,7 @@ BOOL biselada(const elemento_alveoplaca_t *e) { return e->forma_alv == ALV_FORMA
 
 // The length of a border group in centimetres, written beside its last point.
 // siguiente: the next piece's group (anchored from the box's lower corner).
-void cota_biselada(const dibujo_alv_t &d, const borde_alveoplaca_t *g, double a, double b, BOOL siguiente)
+void dp_cota_placa_biselada(const dibujo_alv_t &d, const borde_alveoplaca_t *g, double a, double b, BOOL siguiente)
 {
     if (g == NULL || g->bordes == NULL) return;
     const punto_t p0 = primero(g), p1 = ultimo(g);
@@ -125,12 +125,12 @@ void cotas_biseladas(const dibujo_alv_t &d, uint32_t i, const elemento_alveoplac
     const double b0 = (i == 0 && !alv->lateral_libre_inicio) ? entrega_lateral_m(alv) : 0.0;
     const double b1 = (i + 1 == n && !alv->lateral_libre_fin) ? entrega_lateral_m(alv) : 0.0;
     const double a0 = (con_siguiente && e->ancho_cm < 2.0 * 100.0 * h + 100.0 * b0 + 0.04) ? 1.0 : 0.5;
-    cota_biselada(d, grupo(alv, e->indice_borde), a0, b0, FALSO);
-    if (con_siguiente) cota_biselada(d, grupo(alv, e->indice_borde + 1u), 0.5, b1, CIERTO);
+    dp_cota_placa_biselada(d, grupo(alv, e->indice_borde), a0, b0, FALSO);
+    if (con_siguiente) dp_cota_placa_biselada(d, grupo(alv, e->indice_borde + 1u), 0.5, b1, CIERTO);
 }
 
-void dibuja_placa(const dibujo_alv_t &d, uint32_t i, const elemento_alveoplaca_t *e,
-                  const elemento_alveoplaca_t *anterior, BOOL extremos, BOOL textos)
+void dp_dibuja_placa_alveoplaca(const dibujo_alv_t &d, uint32_t i, const elemento_alveoplaca_t *e,
+                                const elemento_alveoplaca_t *anterior, BOOL extremos, BOOL textos)
 {
     if (e->indice_alveoplaca == ALV_INDICE_SIN_ASIGNAR) {
         if (d.pantalla && dp_interruptor(DP_DIB_ALV)) {
@@ -287,7 +287,7 @@ void dp_dibuja_alveoplaca(alv_panyo_t *alv, int16_t tipo_dibujo, vplan_salida_t 
         for (uint32_t i = 0; i < n; i++) {
             const elemento_alveoplaca_t *e = alvplapa_elemento(alv, i);
             if (e == NULL) continue;
-            dibuja_placa(d, i, e, anterior, extremos, con_textos != 0);
+            dp_dibuja_placa_alveoplaca(d, i, e, anterior, extremos, con_textos != 0);
             anterior = e;
         }
         if (anterior != NULL) {

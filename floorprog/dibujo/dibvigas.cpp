@@ -179,7 +179,7 @@ struct recta_lado_t {
 static BOOL despues(const recta_lado_t &r, const punto_t &p, const punto_t &q) { return r.t(p) > r.t(q) + 0.00005; }
 
 // Cuts the stretch B-C out of a side held as visible pairs of points.
-static void interrumpe_lado(punto_t B, punto_t C, std::vector<punto_t> &lado)
+static void dv_interrumpe_lado(punto_t B, punto_t C, std::vector<punto_t> &lado)
 {
     if (lado.size() < 2 || p_igual(&B, &C)) return;
     const punto_t &f = lado.front(), &l = lado.back();
@@ -261,14 +261,14 @@ static BOOL interrumpe_lados(struct viga_t *viga, std::vector<punto_t> &izq, std
                     else if (p_igual(q, &k.esquinas[1])) *q = k.esquinas[0];
                 }
             }
-            interrumpe_lado(B, C, izq);
-            interrumpe_lado(B, C, der);
+            dv_interrumpe_lado(B, C, izq);
+            dv_interrumpe_lado(B, C, der);
         }
     }
     return CIERTO;
 }
 
-static void traza_lado(const std::vector<punto_t> &lado, BOOL recoger, lista_t *lista)
+static void dv_traza_lado(const std::vector<punto_t> &lado, BOOL recoger, lista_t *lista)
 {
     for (size_t i = 0; i + 1 < lado.size(); i += 2) {
         if (recoger) {
@@ -280,7 +280,18 @@ static void traza_lado(const std::vector<punto_t> &lado, BOOL recoger, lista_t *
     }
 }
 
-static void dibuja_extremo(struct viga_t *viga, BOOL enOrigen, BOOL recoger, lista_t *lista)
+// A dashed end segment in plan: three dashes over eighths 0-2, 3-5 and 6-8.
+static void dv_trazos_extremo(const punto_t *p, const punto_t *q, lista_t *lista)
+{
+    for (int k = 0; k < 3; k++) {
+        const double t0 = (3.0 * k) / 8.0, t1 = std::fmin((3.0 * k + 2.0) / 8.0, 1.0);
+        punto_t r = {p->x + (q->x - p->x) * t0, p->y + (q->y - p->y) * t0};
+        punto_t s = {p->x + (q->x - p->x) * t1, p->y + (q->y - p->y) * t1};
+        segmento(&r, &s, CIERTO, lista);
+    }
+}
+
+static void dv_dibuja_extremo(struct viga_t *viga, BOOL enOrigen, BOOL recoger, lista_t *lista)
 {
     if (vi_ancho(viga) <= 0.0) return;
     BOOL pantalla = FALSO;
@@ -298,14 +309,7 @@ static void dibuja_extremo(struct viga_t *viga, BOOL enOrigen, BOOL recoger, lis
         const uint8_t b = enOrigen ? vi_seg_org_fin(viga, i) : vi_seg_ext_fin(viga, i);
         if (a >= np || b >= np) continue;
         if (sobreViga && recoger) {
-            // three dashes over eighths 0-2, 3-5 and 6-8
-            const punto_t &p = pts[a], &q = pts[b];
-            for (int k = 0; k < 3; k++) {
-                const double t0 = (3.0 * k) / 8.0, t1 = (3.0 * k + 2.0) / 8.0;
-                punto_t r = {p.x + (q.x - p.x) * t0, p.y + (q.y - p.y) * t0};
-                punto_t s = {p.x + (q.x - p.x) * std::fmin(t1, 1.0), p.y + (q.y - p.y) * std::fmin(t1, 1.0)};
-                segmento(&r, &s, CIERTO, lista);
-            }
+            dv_trazos_extremo(&pts[a], &pts[b], lista);
         } else {
             segmento(&pts[a], &pts[b], recoger, lista);
         }
@@ -338,12 +342,12 @@ void dv_dibuja_lados_viga(struct viga_t *viga, BOOL recoger, lista_t *bordesI, l
     }
     std::vector<punto_t> izq = {*i0, *i1}, der = {*d0, *d1};
     interrumpe_lados(viga, izq, der);
-    traza_lado(izq, recoger, bordesI);
-    traza_lado(der, recoger, bordesD);
+    dv_traza_lado(izq, recoger, bordesI);
+    dv_traza_lado(der, recoger, bordesD);
     if (vi_tipo(viga) == VMURO_OBRA) return;
     if (!recoger) gcolor(color_extremos);
-    dibuja_extremo(viga, CIERTO, recoger, bordesI);
-    dibuja_extremo(viga, FALSO, recoger, bordesD);
+    dv_dibuja_extremo(viga, CIERTO, recoger, bordesI);
+    dv_dibuja_extremo(viga, FALSO, recoger, bordesD);
 }
 
 /* ---------------------------------------------------------------- flanges and fills */
@@ -506,7 +510,7 @@ punto_t punto_marca(apoyo_t *ap, const punto_t &lejos, bool *en_pilar)
 }
 
 // A hinge at mark point m, (ux, uy) pointing along the beam, L its drawn length.
-void rotula(const marcas_t &mk, const punto_t &m, bool en_pilar, double ux, double uy, double ancho, double L)
+void dv_dibuja_rotula(const marcas_t &mk, const punto_t &m, bool en_pilar, double ux, double uy, double ancho, double L)
 {
     const double r = std::fmin(ancho / 6.0, L);
     const punto_t c = en_pilar ? m : mas(m, r, ux, uy);
@@ -515,7 +519,7 @@ void rotula(const marcas_t &mk, const punto_t &m, bool en_pilar, double ux, doub
 }
 
 // Eight strokes across the beam between the cross lines at m and d further on.
-void zigzag(const marcas_t &mk, const punto_t &m, double ux, double uy, double ancho, double L)
+void dv_dibuja_zigzag(const marcas_t &mk, const punto_t &m, double ux, double uy, double ancho, double L)
 {
     const double d = 3 * 0.05 > L ? L / 3 : 0.05;
     const double nx = -uy, ny = ux;   // towards the left side
@@ -548,12 +552,12 @@ void dv_dibuja_marcas_articulacion(struct viga_t *viga, BOOL dibujar, lista_t *c
     const marcas_t mk = {dibujar, circulos, rayos};
     const bool armable = vi_es_armable(viga) != 0;
     if (org) {
-        if (armable) rotula(mk, mO, enPilarO, c, s, ancho, L);
-        else zigzag(mk, mO, c, s, ancho, L);
+        if (armable) dv_dibuja_rotula(mk, mO, enPilarO, c, s, ancho, L);
+        else dv_dibuja_zigzag(mk, mO, c, s, ancho, L);
     }
     if (ext) {
-        if (armable) rotula(mk, mE, enPilarE, -c, -s, ancho, L);
-        else zigzag(mk, mE, -c, -s, ancho, L);
+        if (armable) dv_dibuja_rotula(mk, mE, enPilarE, -c, -s, ancho, L);
+        else dv_dibuja_zigzag(mk, mE, -c, -s, ancho, L);
     }
 }
 

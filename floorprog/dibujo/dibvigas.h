@@ -21,6 +21,10 @@
 //
 // Departure, a fault mended: the extents of an empty floor before any floor
 // was drawn are the default square (-2, -2)-(40, 40), never unset corners.
+//
+// Not built: while s_ver_coeficientes is set, the colour of each side by its
+// end's fixity coefficient (dv_color_lado_coeficiente); the sides keep the
+// beam colour.
 #pragma once
 
 #include <cstdint>

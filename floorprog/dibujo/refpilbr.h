@@ -35,10 +35,10 @@
 //   - the search of a trimmer reference takes the floor as one more argument
 //     (the panels' contours are built from it when a panel keeps none);
 //   - the floor holds no array of its trimmer supports: the drawings take
-//     it from the beams and their pieces (rpb_apoyos_brochales);
-//   - the reference, label and joist text heights, the joists' rounding and
-//     the never-centre, floors-in-reference and centimetre options are this
-//     module's settings, not yet the floor defaults'.
+//     it from the beams and their pieces (rpb_apoyos_brochales).
+// Not built: the floor defaults' reference, label and joist text heights,
+// joists' rounding and never-centre, floors-in-reference and centimetre
+// options; until they are, they are this module's settings.
 #pragma once
 
 #include <cstddef>

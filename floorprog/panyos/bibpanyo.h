@@ -11,7 +11,7 @@
 // operation works on the record of the open panel-kind dialog and redefines
 // the list it changed.
 //
-// Departures, each a fault mended or a piece not built here:
+// Departures, each a fault mended:
 //   - after a deletion the selection stays within the list: the entry that
 //     took the deleted one's place, the new last one, or none;
 //   - a one-way type or a dome that a panel of any group uses is not deleted

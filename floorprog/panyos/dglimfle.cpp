@@ -73,9 +73,9 @@ static void muestra_valores(qdlog dlg)
         const limflech_bloque_t &b = s_copia->bloque[g];
         const int16_t p = primero_fila(g);
         dlg_MarcaItem(dlg_GetItem(dlg, switch_fila(g)), b.comprobar != 0);
-        pon_valor(dlg, (int16_t)(p + OF_ABSOLUTA), b.absoluta, 3);
+        pon_valor(dlg, (int16_t)(p + OF_ABSOLUTA), b.absoluta_cm, 3);
         pon_valor(dlg, (int16_t)(p + OF_RELATIVA_1), b.relativa_1, 0);
-        pon_valor(dlg, (int16_t)(p + OF_SUMA), b.suma_relativa_1, 3);
+        pon_valor(dlg, (int16_t)(p + OF_SUMA), b.suma_relativa_1_cm, 3);
         pon_valor(dlg, (int16_t)(p + OF_RELATIVA_2), b.relativa_2, 0);
     }
 }
@@ -117,8 +117,8 @@ int16_t dlf_item(qdlog dlg, qitem it, qevt)
         const int16_t p = primero_fila(g);
         if (id < p || id >= p + IT_ITEMS_FILA) continue;
         switch (id - p) {
-        case OF_ABSOLUTA: lee_longitud(dlg, it, &b.absoluta); break;
-        case OF_SUMA: lee_longitud(dlg, it, &b.suma_relativa_1); break;
+        case OF_ABSOLUTA: lee_longitud(dlg, it, &b.absoluta_cm); break;
+        case OF_SUMA: lee_longitud(dlg, it, &b.suma_relativa_1_cm); break;
         case OF_RELATIVA_1: lee_relativa(dlg, it, &b.relativa_1); break;
         case OF_RELATIVA_2: lee_relativa(dlg, it, &b.relativa_2); break;
         default: break;   // captions

@@ -103,9 +103,9 @@ protected:
         r.push_back(l->comprobar_instantanea);
         for (const limflech_bloque_t &b : l->bloque) {
             r.push_back(b.comprobar);
-            r.push_back(b.absoluta);
+            r.push_back(b.absoluta_cm);
             r.push_back(b.relativa_1);
-            r.push_back(b.suma_relativa_1);
+            r.push_back(b.suma_relativa_1_cm);
             r.push_back(b.relativa_2);
         }
         limflech_libera(l);

@@ -30,12 +30,6 @@
 
 /* ---------------------------------------------------------------- small tests */
 
-BOOL av_orden_invertido(const punto_t *a, const punto_t *b)
-{
-    if (a->y - b->y > 0.00005) return CIERTO;
-    return std::fabs(a->y - b->y) <= 0.00005 && a->x > b->x ? CIERTO : FALSO;
-}
-
 BOOL av_apoyo_proximo(apoyo_t *ap, const punto_t *p)
 {
     const double d = ep_distancia_proxima();
@@ -633,7 +627,7 @@ lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiI
     if (apOrg == NULL || apExt == NULL || planta == NULL) return NULL;
     datosSeccionViga *actual = confgce_datos_viga_actual();
     const tipoViga_t tipo = actual != NULL ? actual->tipoViga : VPLANA;
-    const punto_t pOrg = *ap_punto(apOrg), pExt = *ap_punto(apExt);
+    const BOOL invertir = ap_orden_invertido(apOrg, apExt);   // as the ends stand before the crossings
     if (tipo != BABACO &&
         sv_solape_viga(apOrg, apExt, semiIzq + semiDer, pl_vigas(planta), NULL, NULL, NULL, NULL, 974, 975,
                        pl_vigas(planta), 0, planta, g1, g2) != 0)
@@ -651,7 +645,6 @@ lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiI
             return r == 0 ? l_crear() : NULL;
         }
     }
-    const BOOL invertir = av_orden_invertido(&pOrg, &pExt);
     apoyo_t *primero = invertir ? apExt : apOrg, *ultimo = invertir ? apOrg : apExt;
     lista_t *ordenados = av_ordena_apoyos(apoyos, primero, ultimo);
     l_destruir(apoyos);

@@ -66,8 +66,6 @@ void av_pilares_de_apoyo(struct apoyo_t *ap, lista_t *pilares);
 BOOL av_cerca_de_apoyo(const punto_t *p, struct apoyo_t *ap, BOOL activo);
 BOOL av_tramo_en_pantalla(struct apoyo_t *a, struct apoyo_t *b, struct planta_uni_t *planta);
 BOOL av_apoyo_proximo(struct apoyo_t *ap, const punto_t *p);
-// a above b by more than 0.00005, or level with it and to its right.
-BOOL av_orden_invertido(const punto_t *a, const punto_t *b);
 // Whether a new beam p-q of half-widths izq, der leaving column bp at p may
 // share it with vi2.
 BOOL av_dos_vigas_en_pilar(const punto_t *p, const punto_t *q, double izq, double der, struct viga_t *vi2,

@@ -630,11 +630,11 @@ static void ev_dibuja_marca_apoyo(vplan_salida_t *salida, const punto_t *p1, con
     vplan_modo_xor(salida, FALSO);
 }
 
-static void ev_dibuja_cursor(void *datos, void *, vplan_salida_t *salida, const punto_t *punto, int16_t)
+// The cursor point before the first click: the origin's search, then on a
+// beam its existing support within the tolerance; nothing is created.
+static punto_t ev_punto_primer_apoyo(const punto_t *punto, double izq, double der, double tol,
+                                     planta_uni_t *planta, void **elemento)
 {
-    planta_uni_t *planta = planta_de(datos);
-    double izq, der, tol;
-    if (planta == NULL || !ev_anchos_entrada(planta, FALSO, &izq, &der, &tol)) return;
     punto_t p = *punto;
     int8_t tipo = APO_NADA;
     uint16_t g1, g2;
@@ -644,6 +644,17 @@ static void ev_dibuja_cursor(void *datos, void *, vplan_salida_t *salida, const 
         apoyo_t *ap = apoyo_existente(&p, (viga_t *)elem, tol, CIERTO, FALSO);
         if (ap != NULL) p = *ap_punto(ap);
     }
+    *elemento = elem;
+    return p;
+}
+
+static void ev_dibuja_cursor(void *datos, void *, vplan_salida_t *salida, const punto_t *punto, int16_t)
+{
+    planta_uni_t *planta = planta_de(datos);
+    double izq, der, tol;
+    if (planta == NULL || !ev_anchos_entrada(planta, FALSO, &izq, &der, &tol)) return;
+    void *elem = NULL;
+    const punto_t p = ev_punto_primer_apoyo(punto, izq, der, tol, planta, &elem);
     ev_dibuja_marca_apoyo(salida, NULL, &p, elem);
 }
 
@@ -750,9 +761,9 @@ int ev_opcion_entrar_muros(char tecla, int opcion, void *planta)
         s_pedirDatosMuro = 1;
         const BOOL nuevo = s_datosMuro == NULL;
         if (nuevo) {
-            const uint16_t hasta = grupo_final_defecto(obra);
-            if (hasta == 0) return -1;   // a job without groups has no walls
-            s_datosMuro = mur_crea_defecto(0, hasta, obra);
+            const uint16_t ngrHasta = grupo_final_defecto(obra);
+            if (ngrHasta == 0) return -1;   // a job without groups has no walls
+            s_datosMuro = mur_crea_defecto(0, ngrHasta, obra);
         }
         procgr_aviso_muros();
         if (!dgmur_edita_muro(obra, &s_datosMuro, CIERTO, FALSO, FALSO, nuevo, 1.0, 0.0)) {

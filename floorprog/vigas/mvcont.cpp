@@ -29,7 +29,7 @@ static void marca_fila(char marca)
     o->texto[0] = marca;
 }
 
-int mv_op_contornos(char, int opcion, void *planta)
+int mv_mostrar_contornos(char, int opcion, void *planta)
 {
     if (opcion == -1) return -1;
     dp_dibuja_contornos_obra();   // erased: they are drawn in exclusive-or

@@ -1,5 +1,5 @@
 // mvcont.h - the floor program's contours display: the row that shows and
-// hides the job's contours over the floor plan (mv_op_contornos and
+// hides the job's contours over the floor plan (mv_mostrar_contornos and
 // mv_hay_contornos_visibles are declared with the other rows in
 // opciones.h).
 //

@@ -525,7 +525,7 @@ static void vigas_de_tramos(lista_t *ordenados, nodo_lista_t *desde, BOOL girar,
         nodo_lista_t *m = l_siguiente(n, ordenados);
         if (m == NULL) break;
         apoyo_t *ini = (apoyo_t *)l_dato(n), *fin = (apoyo_t *)l_dato(m);
-        const BOOL inv = av_orden_invertido(ap_punto(ini), ap_punto(fin));
+        const BOOL inv = ap_orden_invertido(ini, fin);
         l_insertar_cola(av_crea_viga_de_tramo(inv ? fin : ini, inv ? ini : fin, inv != girar), vigas);
         n = ap_tipo(fin) == APO_VIGA ? m : l_siguiente(m, ordenados);
     }
@@ -553,7 +553,7 @@ lista_t *av_prolonga_viga(viga_t *vi, apoyo_t *apExt, apoyo_t **apDestino, lista
         apoyo_t *desde = tipo == APO_PILAR     ? ap_crea(APO_PILAR, p_copia(ap_punto(apExt)), ap_elemento(apExt))
                          : tipo == APO_VIGA_D2 ? ap_crea(APO_VIGA_D2, p_copia(ap_punto(apExt)), ap_apoyo(apExt))
                                                : apExt;
-        const BOOL alReves = s_prolongarMismaViga == 1 && av_orden_invertido(ap_punto(destino), ap_punto(desde));
+        const BOOL alReves = s_prolongarMismaViga == 1 && ap_orden_invertido(destino, desde);
         lista_t *l = alReves ? av_crea_vigas_entre_apoyos(destino, desde, izq, der, g, g, planta, cambiados,
                                                           ampliacion, CIERTO)
                              : av_crea_vigas_entre_apoyos(desde, destino, izq, der, g, g, planta, cambiados,

@@ -27,8 +27,6 @@
 //   - a refusal after the target beam was divided or the beam's end changed
 //     put back only the target support; here the floor goes back to the
 //     state its open undo step holds, so a refusal leaves nothing half done;
-//   - the results guard before a pick is not asked (the floor keeps no
-//     results that a prolongation would make stale in this version);
 //   - the option is kept for the run and not in the variable-parameters
 //     file, which has no line for it;
 //   - the new trimmer supports are numbered from the later of the running

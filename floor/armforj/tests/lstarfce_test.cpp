@@ -155,7 +155,7 @@ protected:
         ruta_ = prueba_sistema("\\usr\\VELK\\BRALDEN\\prueba.tmp");
     }
     // A table written alone into a listing file of its own; its cells.
-    tabla_t tabla(const lstarfce_resumen_t *r, BOOL solo, BOOL todos, uint16_t plantas, lstarfce_totales_t *tot,
+    tabla_t tabla(const lstarfce_resumen_t *r, BOOL solo, BOOL todos, uint16_t plantas, totales_indice_acero_t *tot,
                   const serie_diametros_t *serie = NULL)
     {
         listado_t *l = vlist_abre_listado("\\usr\\VELK\\BRALDEN\\prueba.tmp", VELKLIST_NO_COMPRIMIDO);
@@ -196,7 +196,7 @@ TEST_F(Listado, SoloResumenVariasPlantasYTotales)
     lstarfce_resumen_t *r = lstarfce_resumen_crea();
     longdiamcant_t x = e(200, 0, 10, 0);
     lstarfce_resumen_anyade(&x, r);
-    lstarfce_totales_t tot;
+    totales_indice_acero_t tot;
     lstarfce_totales_inicia(&tot, &serie_);
     tabla_t t = tabla(r, CIERTO, CIERTO, 3, &tot);
     EXPECT_EQ(fila_texto(t, 0, 5), "Resumen|D8|D10|D12||");

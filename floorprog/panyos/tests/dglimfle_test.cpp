@@ -147,8 +147,8 @@ TEST_F(LimitesFlecha, LosValoresDentroDeSusLimites)
         abre();
         teclea(c.id, c.tecleado);
         termina(CIERTO);
-        EXPECT_NEAR(lim_->bloque[0].absoluta, c.absoluta_a, 1e-9);
-        EXPECT_NEAR(lim_->bloque[0].suma_relativa_1, c.suma_a, 1e-9);
+        EXPECT_NEAR(lim_->bloque[0].absoluta_cm, c.absoluta_a, 1e-9);
+        EXPECT_NEAR(lim_->bloque[0].suma_relativa_1_cm, c.suma_a, 1e-9);
         EXPECT_EQ(lim_->bloque[0].relativa_1, c.relativa_1_a);
         EXPECT_EQ(lim_->bloque[1].relativa_2, c.relativa_2_b);
     }
@@ -162,7 +162,7 @@ TEST_F(LimitesFlecha, CancelarDejaElRegistroYAceptarLoSustituye)
     pulsa(2);
     termina(FALSO);
     EXPECT_EQ(lim_, original);
-    EXPECT_DOUBLE_EQ(lim_->bloque[0].absoluta, 1.0);
+    EXPECT_DOUBLE_EQ(lim_->bloque[0].absoluta_cm, 1.0);
     EXPECT_EQ(lim_->comprobar_instantanea, 1);
 
     limites_flecha *igual = limflech_copia(lim_);
@@ -172,9 +172,9 @@ TEST_F(LimitesFlecha, CancelarDejaElRegistroYAceptarLoSustituye)
     EXPECT_EQ(lim_->comprobar_instantanea, igual->comprobar_instantanea);
     for (int g = 0; g < LIMFLECH_BLOQUES; g++) {
         EXPECT_EQ(lim_->bloque[g].comprobar, igual->bloque[g].comprobar);
-        EXPECT_DOUBLE_EQ(lim_->bloque[g].absoluta, igual->bloque[g].absoluta);
+        EXPECT_DOUBLE_EQ(lim_->bloque[g].absoluta_cm, igual->bloque[g].absoluta_cm);
         EXPECT_EQ(lim_->bloque[g].relativa_1, igual->bloque[g].relativa_1);
-        EXPECT_DOUBLE_EQ(lim_->bloque[g].suma_relativa_1, igual->bloque[g].suma_relativa_1);
+        EXPECT_DOUBLE_EQ(lim_->bloque[g].suma_relativa_1_cm, igual->bloque[g].suma_relativa_1_cm);
         EXPECT_EQ(lim_->bloque[g].relativa_2, igual->bloque[g].relativa_2);
     }
     limflech_libera(igual);
@@ -190,7 +190,7 @@ TEST_F(LimitesFlecha, CancelarDejaElRegistroYAceptarLoSustituye)
     ASSERT_TRUE(limflech_lee_graba(lim_, CIERTO));
     limites_flecha *leido = limflech_crea();
     ASSERT_TRUE(limflech_lee_graba(leido, FALSO));
-    EXPECT_DOUBLE_EQ(leido->bloque[3].absoluta, 3.25);
+    EXPECT_DOUBLE_EQ(leido->bloque[3].absoluta_cm, 3.25);
     EXPECT_EQ(leido->bloque[3].relativa_2, 750);
     EXPECT_EQ(leido->bloque[4].comprobar, 0);
     EXPECT_EQ(leido->bloque[1].comprobar, 0);
