@@ -38,14 +38,24 @@ void lstpesim_pon_capitulo(uint16_t capitulo) { s_capitulo = capitulo; }
 
 static BOOL es_metalica(const planta_pilar_t *p) { return p != NULL && p->pieza != NULL && descpiez_tipo(p->pieza) == DESCPIEZ_METALICA; }
 
-// A row of the table as the span's check gives it: the first of its list
-// names the floor and the span's levels (or, for the list of the head, the
-// head's text).
+typedef char terna_t[3][LSTARM_TAM_NUMERO];   // N, Mx, My as the table shows them
+
+// A row of the table as the span's check gives it, its numbers formatted
+// (with the second row of a check of two axial forces): the first of its
+// list names the floor and the span's levels (or, for the list of the
+// head, the head's text).
 struct fila_pesimo_t {
-    BOOL primera, cabeza, cumple;
+    BOOL primera, cabeza, cumple, dos;
     uint16_t numPlanta;
-    double N, Mx, My, N1, Mx1, My1, N2, Mx2, My2;
+    terna_t comb, comprobada, segunda;
 };
+
+static void formatea(terna_t t, double N, double Mx, double My)
+{
+    lstarm_formato_numero(conv_convierte(1, 6, N), t[0]);
+    lstarm_formato_numero(conv_convierte(1, 7, Mx), t[1]);
+    lstarm_formato_numero(conv_convierte(1, 7, My), t[2]);
+}
 
 // A column's rows, span after span in the order the table lists them
 // (inicio[v]: the first row of the v-th span listed).
@@ -75,19 +85,26 @@ static void filas(obra_t *obra, pilar_t *pilar, uint16_t tramo, planta_pilar_t *
     if (acero ? conf == NULL && lam == NULL : pes == NULL) return;
     const uint16_t n = hpesimo_num_combs(obra, planta, pes, conf, lam);
     for (uint16_t i = 0; i < n; i++) {
-        fila_pesimo_t f{};
+        double N = 0, Mx = 0, My = 0, N1 = 0, Mx1 = 0, My1 = 0, N2 = 0, Mx2 = 0, My2 = 0;
+        hpesimo_esfuerzos_comb(obra, planta, pes, conf, lam, i, &N, &Mx, &My);
+        BOOL cumple = dlgpes_esfuerzos_combinacion(obra, pilar, tramo, planta, pes, conf, lam, indHorm, indAcero, i,
+                                                   &N1, &Mx1, &My1, &N2, &Mx2, &My2);
+        if (acero) {
+            ASERTO_TEXTO(cumple == FALSO, "cumple == FALSO");
+            N1 = N2 = N, Mx1 = Mx2 = Mx, My1 = My2 = My;
+            cumple = CIERTO;
+        }
+        if (s_filas == NULL) continue;
+        s_filas->filas.emplace_back();
+        fila_pesimo_t &f = s_filas->filas.back();
         f.primera = i == 0 ? CIERTO : FALSO;
         f.cabeza = cabeza;
         f.numPlanta = numPlanta;
-        hpesimo_esfuerzos_comb(obra, planta, pes, conf, lam, i, &f.N, &f.Mx, &f.My);
-        f.cumple = dlgpes_esfuerzos_combinacion(obra, pilar, tramo, planta, pes, conf, lam, indHorm, indAcero, i, &f.N1,
-                                                &f.Mx1, &f.My1, &f.N2, &f.Mx2, &f.My2);
-        if (acero) {
-            ASERTO_TEXTO(f.cumple == FALSO, "cumple == FALSO");
-            f.N1 = f.N2 = f.N, f.Mx1 = f.Mx2 = f.Mx, f.My1 = f.My2 = f.My;
-            f.cumple = CIERTO;
-        }
-        if (s_filas != NULL) s_filas->filas.push_back(f);
+        f.cumple = cumple;
+        f.dos = cumple && std::fabs(N1 - N2) > 1e-9 ? CIERTO : FALSO;
+        formatea(f.comb, N, Mx, My);
+        if (cumple) formatea(f.comprobada, N1, Mx1, My1);
+        if (f.dos) formatea(f.segunda, N2, Mx2, My2);
     }
 }
 
@@ -146,18 +163,9 @@ static void calcula_pilar(obra_t *obra, uint16_t p, FILE *fEsf, FILE *fEnv, void
     s_filas = antes;
 }
 
-static void numero(listado_t *l, uint16_t fila, uint16_t col, unsigned short tipo, double v)
+static void terna(listado_t *l, uint16_t fila, uint16_t col, const terna_t t)
 {
-    char t[LSTARM_TAM_NUMERO];
-    lstarm_formato_numero(conv_convierte(1, tipo, v), t);
-    vlist_celda_texto(l, VELKLIST_CENTRO, fila, col, 0, t);
-}
-
-static void terna(listado_t *l, uint16_t fila, uint16_t col, double N, double Mx, double My)
-{
-    numero(l, fila, col, 6, N);
-    numero(l, fila, (uint16_t)(col + 1), 7, Mx);
-    numero(l, fila, (uint16_t)(col + 2), 7, My);
+    for (uint16_t k = 0; k < 3; k++) vlist_celda_texto(l, VELKLIST_CENTRO, fila, (uint16_t)(col + k), 0, t[k]);
 }
 
 // Column p's rows, on the calling thread, its checks done.
@@ -195,11 +203,11 @@ static void escribe_pilar(obra_t *obra, uint16_t p, void *datos)
                         vlist_celda_texto(l, VELKLIST_CENTRO, d->fila, 2, 0, lineas[j]);
                     }
                 }
-                if (f.cumple) terna(l, d->fila, 3, f.N1, f.Mx1, f.My1);
-                terna(l, d->fila, 6, f.N, f.Mx, f.My);
+                if (f.cumple) terna(l, d->fila, 3, f.comprobada);
+                terna(l, d->fila, 6, f.comb);
                 d->fila++;
-                if (f.cumple && std::fabs(f.N1 - f.N2) > 1e-9) {
-                    terna(l, d->fila, 3, f.N2, f.Mx2, f.My2);
+                if (f.dos) {
+                    terna(l, d->fila, 3, f.segunda);
                     d->fila++;
                 }
             }
