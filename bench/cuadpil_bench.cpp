@@ -18,8 +18,11 @@
 //     not comply reads them: what building the schedule cost when it
 //     checked every column;
 //   - the reinforcement table written to a listing file, every span's
-//     check of its stored bars and every floor's warnings the design's
-//     (aim: under 20 s for the large job, 2 s for the calculated one).
+//     check of its stored bars and every floor's warnings the design's,
+//     on one thread and over the cores (the design's thread count; aim:
+//     under 20 s for the large job, 2 s for the calculated one).  Figures
+//     (this machine, 15 cores, the calculated job): 3.6 s on one thread,
+//     0.54 s over the cores.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +32,7 @@
 #include "cuadpil.h"
 #include "cuadtipo.h"
 #include "dgedarm.h"
+#include "dimenpil.h"
 #include "esfpil.h"
 #include "lstarm.h"
 #include "velkio.h"
@@ -122,11 +126,16 @@ int main(int argc, char **argv)
     lc_fclose(calc.fEsf);
     lc_fclose(calc.fEnv);
 
-    a = reloj::now();
-    listado_t *l = vlist_abre_listado("\\OBRAS\\BANCO.LST", 0);
-    lstarm_armados_pilares(l, &o, 1);
-    vlist_cierra_listado(l);
-    const double tLista = ms(a, reloj::now());
+    double tListas[2] = {0, 0};   // one thread, over the cores
+    for (int k = 0; k < 2; k++) {
+        dimenpil_pon_num_hilos(k == 0 ? 1 : 0);
+        a = reloj::now();
+        listado_t *l = vlist_abre_listado("\\OBRAS\\BANCO.LST", 0);
+        lstarm_armados_pilares(l, &o, 1);
+        vlist_cierra_listado(l);
+        tListas[k] = ms(a, reloj::now());
+    }
+    const double tLista = tListas[1];
 
     printf("job: %d columns of %d floors, designed in %.1f s, %d types\n", kPilares, kPlantas, tDiseno / 1000, tipos);
     printf("  schedule built (no checks)        %9.1f ms  (aim 2000 ms)\n", tCrea);
@@ -135,6 +144,8 @@ int main(int argc, char **argv)
     printf("  next column (schedule kept)       %9.1f ms  (%d spans fail)\n", tSiguiente, fallanSig);
     printf("  every column's flag read          %9.1f ms  (%d columns comply)\n", tTodos, cumplen);
     printf("  one column's spans all checked    %9.1f ms\n", tColumna);
-    printf("  reinforcement table listed        %9.1f ms  (aim %s)\n", tLista, grande ? "20000 ms" : "2000 ms");
+    printf("  reinforcement table, one thread   %9.1f ms\n", tListas[0]);
+    printf("  reinforcement table listed        %9.1f ms  over %u threads (aim %s)\n", tLista, dimenpil_num_hilos(),
+           grande ? "20000 ms" : "2000 ms");
     return 0;
 }

@@ -5,12 +5,18 @@
 // materials), every chapter of the listing marked (job data,
 // reinforcement, forces per hypothesis and at the starts, worst cases,
 // measurement) and written to the job's listing file, as the listings row
-// writes it, then the schedule's types built.  Aims, optimised: the
-// listing and the schedule of the calculated job under 2 s together; the
-// large job's listing under 60 s.  Figures (this machine): the calculated
-// job's listing 7.6 s (77 MB), the reinforcement chapter 3.5 s and the
-// worst-case chapter 3.7 s of it, each span's check of its stored bars on
-// one thread; the schedule 1.4 ms.  The chapters
+// writes it, on one thread and over the cores (the reinforcement and
+// worst-case tables check each span's stored bars on worker threads, the
+// design's thread count), then the schedule's types built.  Aims,
+// optimised: the listing and the schedule of the calculated job under 2 s
+// together; the large job's listing under 60 s.  Figures (this machine,
+// 15 cores shared with other work, so the figures vary by a second): the
+// calculated job's listing 7.2-9.5 s on one thread (77 MB), 4.2-6.7 s over
+// the cores; the reinforcement chapter alone 0.5-0.8 s (3.5 s on one
+// thread); the worst-case chapter alone 3.6-5.1 s (3.7 s on one thread):
+// its 480,000 rows of six numbers are laid out by the listing writer on
+// the calling thread (about 2 s of cell records, then the table written
+// out), which the span checks no longer bound; the schedule 1-2 ms.  The chapters
 // whose services belong to later subsystems (the measurement's grouping of
 // equal columns, the base-plate tables) write their notice.
 #include <chrono>
@@ -22,6 +28,7 @@
 #include "convers.h"
 #include "cuadpil.h"
 #include "cuadtipo.h"
+#include "dimenpil.h"
 #include "formato.h"
 #include "lstpil.h"
 #include "obramsg.h"
@@ -59,8 +66,16 @@ int main(int argc, char **argv)
     lstarm_define_capitulos(&frt, &funciones, &o, CIERTO);
     for (uint16_t i = 0; i < frt.numCapitulos; i++) frt.capitulo[i].marcado = 1;
     char *lst = vdir_cambia_extension(o.nombre, "LST");
+    // the whole listing on one thread, then over the cores
+    dimenpil_pon_num_hilos(1);
     obra_abre_fich_res();
     auto a = reloj::now();
+    lstpil_escribe_listado(lst, &frt, funciones, &o);
+    const double tListaUno = ms(a, reloj::now());
+    obra_cierra_fich_res();
+    dimenpil_pon_num_hilos(0);
+    obra_abre_fich_res();
+    a = reloj::now();
     lstpil_escribe_listado(lst, &frt, funciones, &o);
     const double tLista = ms(a, reloj::now());
     obra_cierra_fich_res();
@@ -82,8 +97,10 @@ int main(int argc, char **argv)
     const int tipos = cuadro.numTiposPilares;
     cuadpil_libera(&cuadro);
     printf("job: %d columns of %d floors, designed in %.1f s\n", ob.pilares, ob.plantas, tDiseno / 1000);
-    printf("  whole column listing (%u chapters) %9.1f ms  (aim %s; %ld bytes)\n", (unsigned)frt.numCapitulos, tLista,
-           grande ? "60000 ms" : "with the schedule 2000 ms", bytes);
+    printf("  whole column listing, one thread  %9.1f ms\n", tListaUno);
+    printf("  whole column listing (%u chapters) %9.1f ms  over %u threads (aim %s; %ld bytes)\n",
+           (unsigned)frt.numCapitulos, tLista, dimenpil_num_hilos(), grande ? "60000 ms" : "with the schedule 2000 ms",
+           bytes);
     for (uint16_t c = 0; c < frt.numCapitulos; c++)
         printf("    chapter %u alone                 %9.1f ms\n", (unsigned)(c + 1), tCapitulo[c]);
     printf("  column schedule (%d types)         %9.1f ms\n", tipos, tCuadro);

@@ -1520,7 +1520,7 @@ unsigned dimenpil_num_hilos(void)
 // services take and give back references to the job's profile series, and
 // may replace the storey's piece) or the base-plate services keep the run
 // on one thread.
-static BOOL columnas_independientes(const obra_t *obra)
+BOOL dimenpil_columnas_independientes(const obra_t *obra)
 {
     if (dimpilmt_placas() != NULL) return FALSO;
     for (uint16_t i = 0; i < obra->numPilares; i++) {
@@ -1622,7 +1622,7 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso)
     s_tablas = {&coefsHorm, &coefsConf, &coefsLam};
     const unsigned num_hilos = dimenpil_num_hilos();
     const BOOL en_paralelo = num_hilos > 1 && obra->numPilares > 1 && fEnv != NULL && fEsf != NULL &&
-                                     columnas_independientes(obra) &&
+                                     dimenpil_columnas_independientes(obra) &&
                                      disena_en_paralelo(obra, progreso, linea, num_hilos)
                                  ? CIERTO
                                  : FALSO;

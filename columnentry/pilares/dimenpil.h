@@ -268,6 +268,10 @@ void dimenpil_dimensiona_pilares(obra_t *obra, progreso_t *progreso);
 // one a core, 1 the design on the calling thread alone.
 void dimenpil_pon_num_hilos(unsigned num_hilos);
 unsigned dimenpil_num_hilos(void);
+// Whether each column's work touches only the column, the job's read-only
+// data and shared tables (no steel span, no base-plate services), so that
+// the columns may be shared among threads.
+BOOL dimenpil_columnas_independientes(const obra_t *obra);
 
 // ---- another profile of a steel column's series
 // The verdict of the member check for piezamet placed on span `tramo` of

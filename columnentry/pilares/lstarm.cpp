@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "convers.h"
 #include "datmater.h"
@@ -17,6 +18,7 @@
 #include "geoobra.h"
 #include "obtramo.h"
 #include "piezas.h"
+#include "pilhilos.h"
 #include "tabrec.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -28,8 +30,10 @@
 #define ENTPIL2 "/usr/VELK/Q8W/ENTPIL2"
 
 static uint16_t s_capitulo = 1;
-static double s_memo[6];
-static BOOL s_hay_memo;
+// the last span check's forces, each thread's own (the table's columns are
+// checked on worker threads, pilhilos.h)
+static thread_local double s_memo[6];
+static thread_local BOOL s_hay_memo;
 
 static const char *E(uint16_t n) { return msg_texto(ENTPIL2, n); }
 
@@ -327,6 +331,95 @@ static tramo_result_t *resultado_de(const pilar_t *pilar, uint16_t t)
     return r != NULL ? obtramo_resultado(pilar, t) : NULL;
 }
 
+// The governing forces of a column's spans, in the order the table lists
+// them (floors from the top down, each floor's spans from the top down).
+struct esf_tramo_t {
+    BOOL hay;
+    double esf[6];
+};
+
+// The column table while it is written.
+struct tabla_armados_t {
+    listado_t *l;
+    uint16_t fila;
+    std::vector<std::vector<esf_tramo_t>> esf;   // each column's, until its rows are written
+};
+
+// Column p's spans checked, on whichever thread (pilhilos.h).
+static void calcula_pilar(obra_t *obra, uint16_t p, FILE *fEsf, FILE *fEnv, void *datos)
+{
+    std::vector<esf_tramo_t> &v = ((tabla_armados_t *)datos)->esf[p];
+    pilar_t *pilar = &obra->pilar[p];
+    for (int k = pilar->numPlantas - 1; k >= 0; k--) {
+        uint16_t primero, num;
+        tramos_de_planta(pilar, (uint16_t)k, &primero, &num);
+        for (uint16_t linea = 0; linea < num; linea++) {
+            const uint16_t t = (uint16_t)(primero + num - 1 - linea);
+            esf_tramo_t e{};
+            s_hay_memo = FALSO;
+            if (resultado_de(pilar, t) != NULL && fEsf != NULL && fEnv != NULL &&
+                obtramo2_procesa_tramo(obra, pilar, t, fEsf, fEnv, lstarm_esfuerzos_tramo) &&
+                lstarm_memo_esfuerzos(e.esf))
+                e.hay = CIERTO;
+            v.push_back(e);
+        }
+    }
+}
+
+// Column p's rows, on the calling thread, its forces computed.
+static void escribe_pilar(obra_t *obra, uint16_t p, void *datos)
+{
+    tabla_armados_t *d = (tabla_armados_t *)datos;
+    listado_t *l = d->l;
+    uint16_t &fila = d->fila;
+    std::vector<esf_tramo_t> esf;
+    esf.swap(d->esf[p]);
+    size_t visita = 0;
+    pilar_t *pilar = &obra->pilar[p];
+    ASERTO_TEXTO(pilar != NULL, "(pil) != NULL");
+    vlist_linea_horizontal_completa(l, fila);
+    for (int k = pilar->numPlantas - 1; k >= 0; k--, fila++) {
+        planta_pilar_t *pl = &pilar->planta[k];
+        ASERTO_TEXTO(pl->pieza != NULL, "(pil->pieza) != NULL");
+        if (k != pilar->numPlantas - 1) vlist_linea_horizontal(l, fila, 1, 16);
+        if (k == pilar->numPlantas - 1) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, pilar->ref);
+        vlist_celda_numero(l, VELKLIST_DERECHA, fila, 1, 0, pilar->primeraPlanta + k + 1, 0);
+        celda(l, VELKLIST_IZQUIERDA, fila, 2, 0, lstarm_texto_seccion(obra, pl));
+        char *avisos = s_servicios.texto_avisos_planta != NULL && pl->result != NULL
+                           ? s_servicios.texto_avisos_planta(obra, pilar, (uint16_t)k)
+                           : NULL;
+        uint16_t primero, num;
+        tramos_de_planta(pilar, (uint16_t)k, &primero, &num);
+        for (uint16_t linea = 0; linea < num; linea++, visita++) {
+            const uint16_t t = (uint16_t)(primero + num - 1 - linea);
+            tramo_result_t *r = resultado_de(pilar, t);
+            double ci = 0, cs = 0;
+            obtramo_cotas(obra, pilar, t, NULL, &ci, &cs, NULL);   // the span's levels, as the reinforcement dialog lists them
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 3, linea, "%5.2f/%-5.2f", ci, cs);
+            if (r != NULL) {
+                celda(l, VELKLIST_IZQUIERDA, fila, 4, linea, lstarm_texto_barras(obra, pl, r));
+                celda(l, VELKLIST_DERECHA, fila, 5, linea, lstarm_texto_estribos(obra, r));
+            }
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 6, linea, avisos != NULL ? avisos : " ");
+            double Lx, Ly, L;
+            obtramo_longitudes_pandeo(obra, pilar, t, &Lx, &Ly, &L);
+            vlist_celda_numero(l, VELKLIST_DERECHA, fila, 7, linea, L, 2);
+            vlist_celda_numero(l, VELKLIST_DERECHA, fila, 8, linea, Lx, 2);
+            vlist_celda_numero(l, VELKLIST_DERECHA, fila, 9, linea, Ly, 2);
+            ASERTO(visita < esf.size());
+            if (visita < esf.size() && esf[visita].hay) {
+                static const unsigned short tipos[6] = {6, 7, 7, 6, 7, 7};
+                for (uint16_t i = 0; i < 6; i++) {
+                    char n[LSTARM_TAM_NUMERO];
+                    lstarm_formato_numero(conv_convierte(1, tipos[i], esf[visita].esf[i]), n);
+                    vlist_celda_texto(l, VELKLIST_DERECHA, fila, (uint16_t)(10 + i), linea, n);
+                }
+            }
+        }
+        if (avisos != NULL) cad_libera(avisos);
+    }
+}
+
 void lstarm_armados_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
 {
     ASERTO(obra->calculada);
@@ -338,56 +431,16 @@ void lstarm_armados_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
     encabezado_tabla_pilares(l);
     FILE *fEsf = esfpil_abre_fichero_esfuerzos(obra->nombre);
     FILE *fEnv = esfpil_abre_fichero_pesimos(obra->nombre);
-    uint16_t fila = 2;
-    for (uint16_t p = 0; p < obra->numPilares; p++) {
-        pilar_t *pilar = &obra->pilar[p];
-        ASERTO_TEXTO(pilar != NULL, "(pil) != NULL");
-        vlist_linea_horizontal_completa(l, fila);
-        for (int k = pilar->numPlantas - 1; k >= 0; k--, fila++) {
-            planta_pilar_t *pl = &pilar->planta[k];
-            ASERTO_TEXTO(pl->pieza != NULL, "(pil->pieza) != NULL");
-            if (k != pilar->numPlantas - 1) vlist_linea_horizontal(l, fila, 1, 16);
-            if (k == pilar->numPlantas - 1) vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 0, 0, pilar->ref);
-            vlist_celda_numero(l, VELKLIST_DERECHA, fila, 1, 0, pilar->primeraPlanta + k + 1, 0);
-            celda(l, VELKLIST_IZQUIERDA, fila, 2, 0, lstarm_texto_seccion(obra, pl));
-            char *avisos = s_servicios.texto_avisos_planta != NULL && pl->result != NULL
-                               ? s_servicios.texto_avisos_planta(obra, pilar, (uint16_t)k)
-                               : NULL;
-            uint16_t primero, num;
-            tramos_de_planta(pilar, (uint16_t)k, &primero, &num);
-            for (uint16_t linea = 0; linea < num; linea++) {
-                const uint16_t t = (uint16_t)(primero + num - 1 - linea);
-                tramo_result_t *r = resultado_de(pilar, t);
-                double ci = 0, cs = 0;
-                obtramo_cotas(obra, pilar, t, NULL, &ci, &cs, NULL);   // the span's levels, as the reinforcement dialog lists them
-                vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, 3, linea, "%5.2f/%-5.2f", ci, cs);
-                if (r != NULL) {
-                    celda(l, VELKLIST_IZQUIERDA, fila, 4, linea, lstarm_texto_barras(obra, pl, r));
-                    celda(l, VELKLIST_DERECHA, fila, 5, linea, lstarm_texto_estribos(obra, r));
-                }
-                vlist_celda_texto(l, VELKLIST_IZQUIERDA, fila, 6, linea, avisos != NULL ? avisos : " ");
-                double Lx, Ly, L;
-                obtramo_longitudes_pandeo(obra, pilar, t, &Lx, &Ly, &L);
-                vlist_celda_numero(l, VELKLIST_DERECHA, fila, 7, linea, L, 2);
-                vlist_celda_numero(l, VELKLIST_DERECHA, fila, 8, linea, Lx, 2);
-                vlist_celda_numero(l, VELKLIST_DERECHA, fila, 9, linea, Ly, 2);
-                s_hay_memo = FALSO;
-                double esf[6];
-                if (r != NULL && fEsf != NULL && fEnv != NULL &&
-                    obtramo2_procesa_tramo(obra, pilar, t, fEsf, fEnv, lstarm_esfuerzos_tramo) &&
-                    lstarm_memo_esfuerzos(esf)) {
-                    static const unsigned short tipos[6] = {6, 7, 7, 6, 7, 7};
-                    for (uint16_t i = 0; i < 6; i++) {
-                        char n[LSTARM_TAM_NUMERO];
-                        lstarm_formato_numero(conv_convierte(1, tipos[i], esf[i]), n);
-                        vlist_celda_texto(l, VELKLIST_DERECHA, fila, (uint16_t)(10 + i), linea, n);
-                    }
-                }
-            }
-            if (avisos != NULL) cad_libera(avisos);
-        }
-    }
-    vlist_linea_horizontal_completa(l, fila);
+    tabla_armados_t d{l, 2, std::vector<std::vector<esf_tramo_t>>(obra->numPilares)};
+    // the columns over the cores with the design's own check and warnings
+    // only: a check registered from outside may not be safe on several threads
+    const lstarm_servicios_t propios = servicios_propios();
+    const BOOL en_hilos = s_servicios.comprueba_tramo == propios.comprueba_tramo &&
+                                  s_servicios.comprueba_perfil == propios.comprueba_perfil
+                              ? CIERTO
+                              : FALSO;
+    pilhilos_por_pilares(obra, fEsf, fEnv, en_hilos, calcula_pilar, escribe_pilar, &d);
+    vlist_linea_horizontal_completa(l, d.fila);
     vlist_termina_tabla(l);
     if (fEsf != NULL) lc_fclose(fEsf);
     if (fEnv != NULL) lc_fclose(fEnv);

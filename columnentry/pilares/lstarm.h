@@ -10,8 +10,11 @@
 //
 // The governing forces of a span come from the check of its stored bars,
 // run through the span walk of obtramo2 with lstarm_esfuerzos_tramo as the
-// callback; the callback keeps the six forces in a memo the table reads
-// right after.  The check is the column design's check of a given
+// callback; the callback keeps the six forces in a memo (each thread its
+// own) the table reads right after.  The columns' spans are checked over the
+// cores (pilhilos.h), their rows written on the calling thread in column
+// order, with the design's own check only (a check registered in the slot
+// runs on the calling thread): the text does not depend on the threads.  The check is the column design's check of a given
 // reinforcement (dimenpil.h) and the floor's warnings are the design's brief
 // warnings text (dgedarm.h): the table of lstarm_servicios_t starts with
 // them, and registering NULL puts them back.  The member check of a steel

@@ -21,6 +21,7 @@
 #include "obtramo.h"
 #include "obtramo2.h"
 #include "piezas.h"
+#include "pilhilos.h"
 #include "veassert.h"
 #include "velkio.h"
 #include "velkmsg.h"
@@ -32,30 +33,46 @@
 static const char *E(uint16_t n) { return msg_texto(ENTPIL2, n); }
 
 static uint16_t s_capitulo = 1;
-// while the table is written
-static listado_t *m_listado = NULL;
-static uint16_t m_fila = 2;
-static char **m_lineas = NULL;        // the span level texts of the current floor
-static int32_t m_numLineas = 0;
-static uint16_t m_lineaTramo = 0;     // the current span's line among them
 
 void lstpesim_pon_capitulo(uint16_t capitulo) { s_capitulo = capitulo; }
 
 static BOOL es_metalica(const planta_pilar_t *p) { return p != NULL && p->pieza != NULL && descpiez_tipo(p->pieza) == DESCPIEZ_METALICA; }
 
-static void numero(uint16_t col, unsigned short tipo, double v)
+typedef char terna_t[3][LSTARM_TAM_NUMERO];   // N, Mx, My as the table shows them
+
+// A row of the table as the span's check gives it, its numbers formatted
+// (with the second row of a check of two axial forces): the first of its
+// list names the floor and the span's levels (or, for the list of the
+// head, the head's text).
+struct fila_pesimo_t {
+    BOOL primera, cabeza, cumple, dos;
+    uint16_t numPlanta;
+    terna_t comb, comprobada, segunda;
+};
+
+static void formatea(terna_t t, double N, double Mx, double My)
 {
-    char t[LSTARM_TAM_NUMERO];
-    lstarm_formato_numero(conv_convierte(1, tipo, v), t);
-    vlist_celda_texto(m_listado, VELKLIST_CENTRO, m_fila, col, 0, t);
+    lstarm_formato_numero(conv_convierte(1, 6, N), t[0]);
+    lstarm_formato_numero(conv_convierte(1, 7, Mx), t[1]);
+    lstarm_formato_numero(conv_convierte(1, 7, My), t[2]);
 }
 
-static void terna(uint16_t col, double N, double Mx, double My)
-{
-    numero(col, 6, N);
-    numero((uint16_t)(col + 1), 7, Mx);
-    numero((uint16_t)(col + 2), 7, My);
-}
+// A column's rows, span after span in the order the table lists them
+// (inicio[v]: the first row of the v-th span listed).
+struct filas_pilar_t {
+    std::vector<fila_pesimo_t> filas;
+    std::vector<size_t> inicio;
+};
+
+// The table while it is written.
+struct tabla_pesimos_t {
+    listado_t *l;
+    uint16_t fila;
+    std::vector<filas_pilar_t> pilares;   // each column's, until its rows are written
+};
+
+// the column whose rows the span walk's callback adds to, each thread its own
+static thread_local filas_pilar_t *s_filas = NULL;
 
 // The entries of one list on floor planta, checked with the concrete indHorm.
 static void filas(obra_t *obra, pilar_t *pilar, uint16_t tramo, planta_pilar_t *planta, pesimos_t *pes,
@@ -77,22 +94,17 @@ static void filas(obra_t *obra, pilar_t *pilar, uint16_t tramo, planta_pilar_t *
             N1 = N2 = N, Mx1 = Mx2 = Mx, My1 = My2 = My;
             cumple = CIERTO;
         }
-        if (i == 0) {
-            if (cabeza) {
-                vlist_celda_texto(m_listado, VELKLIST_CENTRO, m_fila, 2, 0, E(1555));
-            } else {
-                vlist_celda_numero(m_listado, VELKLIST_CENTRO, m_fila, 1, 0, numPlanta, 0);
-                if (m_lineaTramo < m_numLineas)
-                    vlist_celda_texto(m_listado, VELKLIST_CENTRO, m_fila, 2, 0, m_lineas[m_lineaTramo]);
-            }
-        }
-        if (cumple) terna(3, N1, Mx1, My1);
-        terna(6, N, Mx, My);
-        m_fila++;
-        if (cumple && std::fabs(N1 - N2) > 1e-9) {
-            terna(3, N2, Mx2, My2);
-            m_fila++;
-        }
+        if (s_filas == NULL) continue;
+        s_filas->filas.emplace_back();
+        fila_pesimo_t &f = s_filas->filas.back();
+        f.primera = i == 0 ? CIERTO : FALSO;
+        f.cabeza = cabeza;
+        f.numPlanta = numPlanta;
+        f.cumple = cumple;
+        f.dos = cumple && std::fabs(N1 - N2) > 1e-9 ? CIERTO : FALSO;
+        formatea(f.comb, N, Mx, My);
+        if (cumple) formatea(f.comprobada, N1, Mx1, My1);
+        if (f.dos) formatea(f.segunda, N2, Mx2, My2);
     }
 }
 
@@ -111,6 +123,96 @@ static void lstarm_pesimos_tramo(planta_pilar_t *planta_inf, planta_pilar_t *pla
     if (pesimos_sup != NULL && !es_metalica(planta_inf)) {
         planta_pilar_t *p = es_metalica(planta_sup) || planta_sup == NULL ? planta_inf : planta_sup;
         filas(obra, pilar, tramo, p, pesimos_sup, conf_sup, lam_sup, indHorSup, indAcero, CIERTO, numPlanta);
+    }
+}
+
+// The number of spans of floor k (the first floor's include those below
+// it), the lines dgedarm_lineas_tramos_planta gives it.
+static int32_t tramos_de_planta(const pilar_t *pilar, int k)
+{
+    int32_t n = 0;
+    for (uint16_t t = 0; t < obtramo_num_tramos(pilar); t++) {
+        int p;
+        obtramo_planta_y_tramo(pilar, t, &p, NULL);
+        if (p == k || (k == 0 && p < 0)) n++;
+    }
+    return n;
+}
+
+// Column p's spans checked, on whichever thread (pilhilos.h).
+static void calcula_pilar(obra_t *obra, uint16_t p, FILE *fEsf, FILE *fEnv, void *datos)
+{
+    filas_pilar_t *c = &((tabla_pesimos_t *)datos)->pilares[p];
+    pilar_t *pilar = &obra->pilar[p];
+    if (pilar->result == NULL) return;   // not designed: the walk has no records to hand on
+    filas_pilar_t *antes = s_filas;
+    s_filas = c;
+    for (int k = pilar->numPlantas - 1; k >= 0; k--) {
+        const int32_t numLineas = tramos_de_planta(pilar, k);
+        int32_t t = 0;
+        for (int i = 0; i < k; i++) t += pilar->planta[i].tramos.numTramos;
+        if (k > 0) t += pilar->tramos_gpi.numTramos;
+        // the floor's spans from the top down
+        for (int32_t j = 0; j < numLineas; j++) {
+            c->inicio.push_back(c->filas.size());
+            if (fEsf != NULL && fEnv != NULL)
+                obtramo2_procesa_tramo(obra, pilar, (uint16_t)(t + numLineas - 1 - j), fEsf, fEnv, lstarm_pesimos_tramo);
+        }
+    }
+    c->inicio.push_back(c->filas.size());
+    s_filas = antes;
+}
+
+static void terna(listado_t *l, uint16_t fila, uint16_t col, const terna_t t)
+{
+    for (uint16_t k = 0; k < 3; k++) vlist_celda_texto(l, VELKLIST_CENTRO, fila, (uint16_t)(col + k), 0, t[k]);
+}
+
+// Column p's rows, on the calling thread, its checks done.
+static void escribe_pilar(obra_t *obra, uint16_t p, void *datos)
+{
+    tabla_pesimos_t *d = (tabla_pesimos_t *)datos;
+    listado_t *l = d->l;
+    filas_pilar_t c;
+    std::swap(c, d->pilares[p]);
+    pilar_t *pilar = &obra->pilar[p];
+    vlist_linea_horizontal_completa(l, d->fila);
+    vlist_celda_texto(l, VELKLIST_IZQUIERDA, d->fila, 0, 0, pilar->ref != NULL ? pilar->ref : "");
+    if (pilar->result == NULL) {
+        d->fila++;
+        return;
+    }
+    size_t visita = 0;
+    for (int k = pilar->numPlantas - 1; k >= 0; k--) {
+        if (k != pilar->numPlantas - 1) vlist_linea_horizontal(l, d->fila, 1, 9);
+        char **lineas = NULL;
+        int32_t numLineas = 0;
+        uint16_t numTramos = 0;
+        dgedarm_lineas_tramos_planta(obra, pilar, (uint16_t)k, &lineas, &numLineas, "%5.2f/%-5.2f", &numTramos);
+        for (int32_t j = 0; j < numLineas; j++, visita++) {
+            if (j > 0) vlist_linea_horizontal(l, d->fila, 2, 9);
+            ASERTO(visita + 1 < c.inicio.size());
+            if (visita + 1 >= c.inicio.size()) continue;
+            for (size_t r = c.inicio[visita]; r < c.inicio[visita + 1]; r++) {
+                const fila_pesimo_t &f = c.filas[r];
+                if (f.primera) {
+                    if (f.cabeza) {
+                        vlist_celda_texto(l, VELKLIST_CENTRO, d->fila, 2, 0, E(1555));
+                    } else {
+                        vlist_celda_numero(l, VELKLIST_CENTRO, d->fila, 1, 0, f.numPlanta, 0);
+                        vlist_celda_texto(l, VELKLIST_CENTRO, d->fila, 2, 0, lineas[j]);
+                    }
+                }
+                if (f.cumple) terna(l, d->fila, 3, f.comprobada);
+                terna(l, d->fila, 6, f.comb);
+                d->fila++;
+                if (f.dos) {
+                    terna(l, d->fila, 3, f.segunda);
+                    d->fila++;
+                }
+            }
+        }
+        if (lineas != NULL) cad_libera_lineas(numLineas, lineas);
     }
 }
 
@@ -138,38 +240,10 @@ void lstarm_pesimos_pilares(listado_t *l, obra_t *obra, uint16_t subcapitulo)
     for (uint16_t c = 0; c < 6; c++) vlist_celda_texto(l, VELKLIST_DERECHA, 1, (uint16_t)(3 + c), 0, ns[c % 3]);
     FILE *fEsf = esfpil_abre_fichero_esfuerzos(obra->nombre);
     FILE *fEnv = esfpil_abre_fichero_pesimos(obra->nombre);
-    m_listado = l;
-    m_fila = 2;
-    for (uint16_t p = 0; p < obra->numPilares; p++) {
-        pilar_t *pilar = &obra->pilar[p];
-        vlist_linea_horizontal_completa(l, m_fila);
-        vlist_celda_texto(l, VELKLIST_IZQUIERDA, m_fila, 0, 0, pilar->ref != NULL ? pilar->ref : "");
-        if (pilar->result == NULL) {   // not designed: the walk has no records to hand on
-            m_fila++;
-            continue;
-        }
-        for (int k = pilar->numPlantas - 1; k >= 0; k--) {
-            if (k != pilar->numPlantas - 1) vlist_linea_horizontal(l, m_fila, 1, 9);
-            m_lineas = NULL, m_numLineas = 0;
-            uint16_t numTramos = 0;
-            dgedarm_lineas_tramos_planta(obra, pilar, (uint16_t)k, &m_lineas, &m_numLineas, "%5.2f/%-5.2f", &numTramos);
-            // the floor's spans from the top down (the first floor's include those below it)
-            for (int32_t j = 0; j < m_numLineas; j++) {
-                int32_t desde_abajo = m_numLineas - 1 - j, t = 0;
-                for (int i = 0; i < k; i++) t += pilar->planta[i].tramos.numTramos;
-                if (k > 0) t += pilar->tramos_gpi.numTramos;
-                if (j > 0) vlist_linea_horizontal(l, m_fila, 2, 9);
-                m_lineaTramo = (uint16_t)j;
-                if (fEsf != NULL && fEnv != NULL)
-                    obtramo2_procesa_tramo(obra, pilar, (uint16_t)(t + desde_abajo), fEsf, fEnv, lstarm_pesimos_tramo);
-            }
-            if (m_lineas != NULL) cad_libera_lineas(m_numLineas, m_lineas);
-            m_lineas = NULL, m_numLineas = 0;
-        }
-    }
-    vlist_linea_horizontal_completa(l, m_fila);
+    tabla_pesimos_t d{l, 2, std::vector<filas_pilar_t>(obra->numPilares)};
+    pilhilos_por_pilares(obra, fEsf, fEnv, CIERTO, calcula_pilar, escribe_pilar, &d);
+    vlist_linea_horizontal_completa(l, d.fila);
     vlist_termina_tabla(l);
-    m_listado = NULL;
     if (fEsf != NULL) lc_fclose(fEsf);
     if (fEnv != NULL) lc_fclose(fEnv);
 }

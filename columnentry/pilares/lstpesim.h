@@ -10,7 +10,10 @@
 // entry's own N, Mx, My (text 1121); a complying entry whose two design
 // axials differ takes a second row with the second triple.  A steel span
 // shows its entry's own values in both groups.  Forces in the user's units
-// (kinds 6 and 7), six characters wide.
+// (kinds 6 and 7), six characters wide.  The spans' checks run over the
+// cores (pilhilos.h: each column's rows computed and formatted on a worker,
+// written on the calling thread in column order), so that the text is the
+// same whatever the number of threads; a job with a steel span runs on one.
 //
 // Departure from the routine as first drawn, for a plain fault:
 //   - a calculated job whose columns were not designed stopped the program
