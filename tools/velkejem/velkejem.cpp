@@ -18,7 +18,9 @@
 // (its shear walls made from the job's), and written again as read when
 // the reading changed it; the previous version that a floor saved by its
 // own reading (the foundation, holding only the wall's screen) keeps
-// beside it is removed: the job has no earlier version.
+// beside it is removed, and so is the job file's backup (EJEMPLO.Q8$) that
+// writing over the job of an earlier build leaves: the job has no earlier
+// version.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
 //
@@ -466,6 +468,16 @@ BOOL escribe(const char *nombre)
         return FALSO;
     }
     obra_graba(&vdefObra);
+    // a job file of an earlier build replaced is kept beside it as the
+    // previous version: the example job has none
+    {
+        std::string anterior = nombre;
+        anterior.back() = '$';
+        if (vdir_existe_fichero(anterior.c_str()) && vdir_remove(anterior.c_str()) != 0) {
+            obra_libera(&vdefObra);
+            return FALSO;
+        }
+    }
     vdef_actualiza_num_pantallas();   // as opening the job counts them: the floors' reader makes them again
     BOOL bien = CIERTO;
     for (auto [nombre, canto] : {std::pair{TIPO_UNIDIR, 30}, {TIPO_UNIDIR_OTRO, 25}}) {
