@@ -65,10 +65,11 @@
 //     the hypotheses and the combination groups worked out with them;
 //   - one calculation criterion the engineer changed: the fixity
 //     coefficient of the top floor's columns 0.5 (the default 0.3);
-//   - on the typical floor (group 2): a text annotation whose leader
-//     points at the solid slab of c(1,1), a folded section line across that
-//     slab along x = 9.5 and a dimension line along y = 12.5 across the
-//     stair opening and c(1,2), all inside the building's outline.
+//   - on the roof (group 3; the typical floor's tests enter their own): a
+//     text annotation whose leader points at the waffle slab of c(1,1), a
+//     folded section line across that slab along x = 9.5 and a dimension
+//     line along y = 12.5 across c(0,2) and c(1,2), all inside the
+//     building's outline.
 //   - one shear wall, P13 (the job's next reference), 0.25 thick, from the
 //     foundation to the roof: straight, one leg, on the facade y = 15 from
 //     (6, 15) to (10.5, 15), between P11 and P12, clear of their outlines.
@@ -336,13 +337,13 @@ void linea_seccion(planta_uni_t *pl, int8_t tipo, int8_t estilo, double x0, doub
     arr_AnyadirPuntero(pl_lineasSec(pl), ls);
 }
 
-// The typical floor's annotation, section line and dimension line.
+// The roof's annotation, section line and dimension line.
 void anota(planta_uni_t *pl)
 {
     if (pl_cosmetica(pl) == NULL) pl_asigna_cosmetica(csm_crea(), pl);
     cosmetica_t *c = pl_cosmetica(pl);
-    csm_anyade_texto_punto(csm_punto_t{6.5, 6.0}, csm_punto_t{6.0, 9.0}, c->defecto.texto_grosor, c->defecto.texto_tamanyo,
-                           cad_duplica("LOSA MACIZA 25 cm"), c);
+    csm_anyade_texto_punto(csm_punto_t{9.0, 9.0}, csm_punto_t{7.0, 11.5}, c->defecto.texto_grosor, c->defecto.texto_tamanyo,
+                           cad_duplica("RETICULAR 30 cm"), c);
     linea_seccion(pl, LS_SECCION_ABATIDA, 1, 9.5, 4.0, 9.5, 11.0);
     linea_seccion(pl, LS_COTA, 0, 0.5, 12.5, 10.5, 12.5);
 }
@@ -430,7 +431,7 @@ planta_uni_t *planta(uint16_t grupo)
         carga_superficial(pl, rectangulo(5.5, 10, 11, 15), 0.2, 2);
     }
     if (grupo == 3) carga_superficial(pl, rectangulo(0, 0, 11, 15), 0.1, 2);
-    if (grupo == 2) anota(pl);
+    if (grupo == 3) anota(pl);
     return pl;
 }
 

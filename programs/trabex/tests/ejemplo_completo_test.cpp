@@ -6,8 +6,8 @@
 // group choice reads it) with no box at all in the test run's message
 // list; and its files hold what its builder entered: the NCSE-94 action by
 // locality, the NTE wind with its band widths, the changed column
-// criterion, and on the typical floor the annotation with its leader, the
-// section line across the solid slab and the dimension line.
+// criterion, and on the roof the annotation with its leader, the section
+// line across the waffle slab and the dimension line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -169,7 +169,7 @@ TEST_F(TrabexEjemploCompleto, SusFicherosGuardanLasAccionesCriteriosYAnotaciones
         EXPECT_NE(defecto->coef_empotramiento_ultima_planta, 0.5);
         opccalc_libera_opcpil(defecto);
 
-        // only the typical floor holds annotations and section lines
+        // only the roof holds annotations and section lines
         for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
             planta_uni_t *pl = grupo(g);
             ASSERT_NE(pl, nullptr) << "grupo " << g;
@@ -177,7 +177,7 @@ TEST_F(TrabexEjemploCompleto, SusFicherosGuardanLasAccionesCriteriosYAnotaciones
             const uint32_t anotaciones = c != NULL ? csm_num_entidades(c) : 0;
             const array_t *sec = pl_lineasSec(pl);
             const uint32_t lineas = sec != NULL ? arr_GetNumElementos(sec) : 0;
-            if (g != 2) {
+            if (g != 3) {
                 EXPECT_EQ(anotaciones, 0u) << "grupo " << g;
                 EXPECT_EQ(lineas, 0u) << "grupo " << g;
                 pl_borra(pl);
@@ -187,12 +187,12 @@ TEST_F(TrabexEjemploCompleto, SusFicherosGuardanLasAccionesCriteriosYAnotaciones
             const csm_entidad_t *e = csm_entidad(c, 0);
             ASSERT_EQ(e->tipo, CSM_TEXTO_PUNTO);
             const csm_texto_punto_t *t = (const csm_texto_punto_t *)e->datos;
-            EXPECT_STREQ(t->texto, "LOSA MACIZA 25 cm");
-            // the leader points into the solid slab of the bay (5.5, 5)-(11, 10)
-            EXPECT_DOUBLE_EQ(t->p1.x, 6.5);
-            EXPECT_DOUBLE_EQ(t->p1.y, 6.0);
-            EXPECT_DOUBLE_EQ(t->p2.x, 6.0);
-            EXPECT_DOUBLE_EQ(t->p2.y, 9.0);
+            EXPECT_STREQ(t->texto, "RETICULAR 30 cm");
+            // the leader points into the waffle slab of the bay (5.5, 5)-(11, 10)
+            EXPECT_DOUBLE_EQ(t->p1.x, 9.0);
+            EXPECT_DOUBLE_EQ(t->p1.y, 9.0);
+            EXPECT_DOUBLE_EQ(t->p2.x, 7.0);
+            EXPECT_DOUBLE_EQ(t->p2.y, 11.5);
             ASSERT_EQ(lineas, 2u);
             const linea_sec_t *corte = (const linea_sec_t *)arr_GetPuntero(sec, 0);
             const linea_sec_t *cota = (const linea_sec_t *)arr_GetPuntero(sec, 1);
@@ -205,7 +205,7 @@ TEST_F(TrabexEjemploCompleto, SusFicherosGuardanLasAccionesCriteriosYAnotaciones
             EXPECT_EQ(cota->tipo, LS_COTA);
             EXPECT_DOUBLE_EQ(cota->org.y, 12.5);
             EXPECT_DOUBLE_EQ(cota->ext.y, 12.5);
-            EXPECT_LT(cota->org.x, 5.5);   // the stair opening and the next bay
+            EXPECT_LT(cota->org.x, 5.5);   // across two bays
             EXPECT_GT(cota->ext.x, 5.5);
             pl_borra(pl);
         }
