@@ -126,6 +126,13 @@ inline bool prueba_quita_pantallas_ejemplo(const char *nombre)
 inline void prueba_calcula_obra_abierta(const prueba_pesimos_ejemplo_t &pesimos)
 {
     vdefObra.calculada = CIERTO;
+    // a job with a modal seismic action: the solver's modal participation
+    // with it (every value 0), as a calculation leaves it
+    datosCalc_t *dc = vdefObra.datosCalc;
+    if (dc != NULL && obcmb_numHipRealDinamicas(dc) > 0 && dc->numModos > 0 && !dc->coefParticipacion_calculados) {
+        dc->coefParticipacion = coefpart_crea(dc);
+        dc->coefParticipacion_calculados = CIERTO;
+    }
     if (vdefObra.calcCim == NULL) vdefObra.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     for (uint16_t i = 0; i < vdefObra.numGrupos; i++)
         if (vdefObra.grupo[i].calc == NULL) vdefObra.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));

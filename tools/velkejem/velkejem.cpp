@@ -18,7 +18,9 @@
 // (its shear walls made from the job's), and written again as read when
 // the reading changed it; the previous version that a floor saved by its
 // own reading (the foundation, holding only the wall's screen) keeps
-// beside it is removed: the job has no earlier version.
+// beside it is removed, and so is the job file's backup (EJEMPLO.Q8$) that
+// writing over the job of an earlier build leaves: the job has no earlier
+// version.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
 //
@@ -53,6 +55,21 @@
 //     none uses yet, for a panel given another floor type;
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
+//   - the seismic action by NCSE-94 in both directions, its site data by
+//     locality (the installed table's first province and locality, ab and
+//     K as the seismic dialog takes them from it), soft ground (C 1.8),
+//     5 % damping, 50 years' life, ductility 2, nine modes and 0.6 of the
+//     live load present; the wind by NTE in both directions, zone 2, an
+//     exposed site, on every floor band widths of 15.30 m (wind in X) and
+//     11.30 m (wind in Y): the building's extents and the columns' faces;
+//     the hypotheses and the combination groups worked out with them;
+//   - one calculation criterion the engineer changed: the fixity
+//     coefficient of the top floor's columns 0.5 (the default 0.3);
+//   - on the roof (group 3; the typical floor's tests enter their own): a
+//     text annotation whose leader points at the waffle slab of c(1,1), a
+//     folded section line across that slab along x = 9.5 and a dimension
+//     line along y = 12.5 across c(0,2) and c(1,2), all inside the
+//     building's outline.
 //   - one shear wall, P13 (the job's next reference), 0.25 thick, from the
 //     foundation to the roof: straight, one leg, on the facade y = 15 from
 //     (6, 15) to (10.5, 15), between P11 and P12, clear of their outlines.
@@ -80,6 +97,7 @@
 #include "bigpilar.h"
 #include "cadena.h"
 #include "cargas.h"
+#include "cosmetic.h"
 #include "caseton.h"
 #include "confgce.h"
 #include "contorno.h"
@@ -92,8 +110,12 @@
 #include "genpanun.h"
 #include "pantuni.h"
 #include "linestun.h"
+#include "lineas.h"
+#include "opccalc.h"
 #include "acciones.h"
 #include "datcalc.h"
+#include "datsismo.h"
+#include "dgnormv.h"
 #include "obcmb.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -105,6 +127,7 @@
 #include "planta.h"
 #include "plat_reloj.h"
 #include "progvar.h"
+#include "sislocal.h"
 #include "tipoforj.h"
 #include "trozovig.h"
 #include "uni.h"
@@ -112,6 +135,7 @@
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
+#include "velknomb.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "viga.h"
@@ -126,6 +150,36 @@ const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
 const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
 const double MURO[2][2] = {{6.0, 15.0}, {10.5, 15.0}};   // the shear wall's ends, on the facade y = 15 between P11 and P12
 const char *const TIPO_UNIDIR_OTRO = "T25";          // the other one, 0.25 deep, used by no panel
+const double ANCHO_VIENTO_X = 15.30, ANCHO_VIENTO_Y = 11.30;   // m: the band widths the wind in X and in Y meets
+
+// The seismic action as the NCSE-94 dialog leaves it when accepted with the
+// site taken from the locality table: the locality's ab and K read from it.
+void pon_sismo(datsismo_t *s)
+{
+    s->sismo = SIS_NCSE94;
+    s->sismo_x = s->sismo_y = CIERTO;
+    s->coef_permanencia_sobrecarga = 0.6;
+    sismo_NCSE_t *n = &s->sismo_NCSE;
+    n->datos_por_localidad = CIERTO;
+    n->provincia_ncse = 0;
+    n->termino = 0;
+    sislocal_ab_K(n->provincia_ncse, n->termino, &n->ab, &n->K);
+    n->vida_util = 50;
+    n->amortiguamiento = 5;
+    n->C = 1.8;
+    n->ductilidad = 2.0;
+    n->numModos = 9;
+}
+
+// The wind as the NTE dialog leaves it: both directions with the job's
+// coefficients, zone and site; the widths are the floors' (pon_anchos).
+void pon_viento(viento_t *v)
+{
+    v->viento = VNT_NTE;
+    v->viento_x = v->viento_y = CIERTO;
+    v->viento_NTE.zona = 2;
+    v->viento_NTE.situacion = SIT_NTE_EXPUESTA;
+}
 
 void crea_obra(obra_t *obra, const char *nombre)
 {
@@ -133,6 +187,8 @@ void crea_obra(obra_t *obra, const char *nombre)
     obra->nombre = cad_duplica(nombre);
     obra->titulo_1 = cad_duplica("Edificio de ejemplo");
     obra->titulo_2 = cad_duplica("Cuatro plantas, 12 pilares");
+    pon_sismo(obra->sismo);   // before the floors and groups, which take their records from it
+    pon_viento(&obra->viento);
     for (uint16_t g = 1; g <= GRUPOS; g++) {
         for (uint16_t k = 0; k < PLANTAS_GRUPO[g]; k++) {
             planta_t p{};
@@ -151,8 +207,12 @@ void crea_obra(obra_t *obra, const char *nombre)
         obra_inserta_grupo(obra, obra->numGrupos, &gr);
         datsismo_libera_grupo(&gr.sismo);
     }
+    // the band widths, every floor the same, as the wind dialog's two entries set them
+    dgnormv_fija_ancho(obra->planta, obra->numPlantas, NULL, NULL, &ANCHO_VIENTO_Y, &ANCHO_VIENTO_X);
+    obra->datosRes.opcPil->coef_empotramiento_ultima_planta = 0.5;
     // The loads' two cases: 1 the dead load, 2 the live load (the job's
-    // first hypotheses of those natures).
+    // first hypotheses of those natures); the wind's and the seismic
+    // action's hypotheses follow from their records.
     obra->asigCCE->numCCE = 2;
     obra->asigCCE->tipoCCE[0] = -1;
     obra->asigCCE->tipoCCE[1] = -2;
@@ -263,6 +323,31 @@ void carga_superficial(planta_uni_t *pl, lista_t *region, double valor, int8_t h
     l_insertar_cola(car_crea(co_crea(co_crea_recinto(region), NULL, NULL), valor, hipotesis), pl->cargass);
 }
 
+// A section line from (x0, y0) to (x1, y1) as the floor program's new line
+// makes it: its cut the whole line, drawn along it.
+void linea_seccion(planta_uni_t *pl, int8_t tipo, int8_t estilo, double x0, double y0, double x1, double y1)
+{
+    linea_sec_t *ls = (linea_sec_t *)mem_calloc(1, sizeof(linea_sec_t));
+    ls->org = ls->iniCorte = punto_t{x0, y0};
+    ls->ext = ls->finCorte = punto_t{x1, y1};
+    ls->tipo = tipo;
+    ls->estilo = estilo;
+    ls->orientacion = 2;
+    if (pl_lineasSec(pl) == NULL) pl_asigna_lineasSec(arr_CrearPunteros(), pl);
+    arr_AnyadirPuntero(pl_lineasSec(pl), ls);
+}
+
+// The roof's annotation, section line and dimension line.
+void anota(planta_uni_t *pl)
+{
+    if (pl_cosmetica(pl) == NULL) pl_asigna_cosmetica(csm_crea(), pl);
+    cosmetica_t *c = pl_cosmetica(pl);
+    csm_anyade_texto_punto(csm_punto_t{9.0, 9.0}, csm_punto_t{7.0, 11.5}, c->defecto.texto_grosor, c->defecto.texto_tamanyo,
+                           cad_duplica("RETICULAR 30 cm"), c);
+    linea_seccion(pl, LS_SECCION_ABATIDA, 1, 9.5, 4.0, 9.5, 11.0);
+    linea_seccion(pl, LS_COTA, 0, 0.5, 12.5, 10.5, 12.5);
+}
+
 planta_uni_t *planta(uint16_t grupo)
 {
     planta_uni_t *pl = pl_crea_vacia(grupo, l_crear(), &vdefObra);
@@ -346,6 +431,7 @@ planta_uni_t *planta(uint16_t grupo)
         carga_superficial(pl, rectangulo(5.5, 10, 11, 15), 0.2, 2);
     }
     if (grupo == 3) carga_superficial(pl, rectangulo(0, 0, 11, 15), 0.1, 2);
+    if (grupo == 3) anota(pl);
     return pl;
 }
 
@@ -383,6 +469,16 @@ BOOL escribe(const char *nombre)
         return FALSO;
     }
     obra_graba(&vdefObra);
+    // a job file of an earlier build replaced is kept beside it as the
+    // previous version: the example job has none
+    {
+        std::string anterior = nombre;
+        anterior.back() = '$';
+        if (vdir_existe_fichero(anterior.c_str()) && vdir_remove(anterior.c_str()) != 0) {
+            obra_libera(&vdefObra);
+            return FALSO;
+        }
+    }
     vdef_actualiza_num_pantallas();   // as opening the job counts them: the floors' reader makes them again
     BOOL bien = CIERTO;
     for (auto [nombre, canto] : {std::pair{TIPO_UNIDIR, 30}, {TIPO_UNIDIR_OTRO, 25}}) {
