@@ -1,7 +1,8 @@
 // copiapl.cpp - the deep copy of a floor group and the comparison of two.
 //
 // The copy runs in a fixed order: the record sharing the source's columns;
-// the support table of the source (pl_apoyos) and a copy of each support;
+// the support table of the source (in pl_apoyos' order) and a copy of each
+// support;
 // the beams, whose pieces take the copied supports at the places the
 // source's stand in the table; the link from each source piece to its copy;
 // the panels; the plain fields, loads and small arrays; the annotations
