@@ -12,16 +12,35 @@
 // Instructions, whole run, optimised build (cmake --preset default):
 //   valgrind --tool=callgrind --callgrind-out-file=genmuros.out build/default/bench/genmuros_bench
 //   callgrind_annotate --inclusive=yes genmuros.out
-//   total 23.03 G (aim 11.5 G), of which the two floor copies each wall's
-//   group processing takes (pl_copia from procgr_inicia 5.51 G, from
-//   procgr_anota_planta 2.80 G) and their release when the wall is in and
-//   the undo stack, switched off, keeps nothing (procgr_libera 4.14 G):
-//   12.45 G, 54 %.  The beam entry itself takes 8.96 G, 7.1 G of it in
-//   the point search (2.46 G), the crossings (2.39 G) and the overlap test
-//   (2.25 G), each a pass over every beam of the floor for each wall.
+//   Before: total 23.23 G (aim 11.6 G).  The two floor copies each wall's
+//   group processing takes (pl_copia, 8.56 G over 2,006 copies) and their
+//   release when the wall is in and the undo stack, switched off, keeps
+//   nothing (procgr_libera 4.14 G): 12.7 G, 55 %; about 10 G of the whole
+//   run was the allocator (_int_malloc, _int_free, malloc_consolidate).  In
+//   the copy, 1.8 G went to the support tables (pl_apoyos 1.29 G, the
+//   copies' table 0.52 G): a new array per copy, grown
+//   an entry at a time, each of its 2 KB rows a request large enough to make
+//   the allocator merge every small block freed since the last copy.  The
+//   beam entry took 8.96 G, 7.1 G of it in the point search (2.46 G), the
+//   crossings (2.39 G) and the overlap test (2.25 G), each a pass over
+//   every beam of the floor for each wall, working out each wall beam's
+//   widths (vsec_geometria_muro, 1.7 G) and copying the floor's beam list
+//   for the crossings (0.8 G).
+//   After: total 17.96 G (-23 %; aim not reached).  pl_copia 5.57 G: the
+//   support tables kept from copy to copy (no array drawn per copy); the
+//   release 4.18 G, unchanged (the records freed one by one).  The beam
+//   entry 6.16 G (point search 1.67 G, crossings 1.70 G, overlap test
+//   0.85 G): the searches reject a far beam on a bound of its widths
+//   from the stored fields (vi_cota_anchos) before the exact test, the
+//   crossings walk a kept table of the beams and reject a far free end
+//   before making its foot.  What remains is mostly the allocator behind
+//   some 10,000 records copied and freed per floor copy; half the count
+//   needs fewer records copied per wall, not cheaper copies.
+//   Files written: the job's drive byte-identical before and after
+//   (GENMUROS_BENCH_UNIDAD, diff -r); wall time 6.8-12.8 s before, 5.1 s
+//   after on this machine.
 //   The copies are what puts both groups back when a wall fails part-way
-//   (UnMuroQueFallaAMitadDeUnGrupoDejaLosGruposComoEstaban); the aim needs
-//   a restore that does not copy a floor for every wall that succeeds.
+//   (UnMuroQueFallaAMitadDeUnGrupoDejaLosGruposComoEstaban).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -457,6 +457,16 @@ punto_t *cv_apoyo_en_viga(const punto_t *p, const punto_t *q, viga_t *vi, const 
 {
     ASERTO_PUNTERO(vi);
     if (p == NULL || q == NULL || vi == NULL || r == NULL || s == NULL) return NULL;
+    {
+        // The foot lies in the box of r-s (give or take the tolerance along
+        // it): a point off that box by more than the wider side is too far,
+        // and no foot need be made to say so.
+        const double lx = std::fabs(s->x - r->x), ly = std::fabs(s->y - r->y);
+        const double margen = std::fmax(std::fabs(anchoIzq), std::fabs(anchoDer)) + 0.01 + 2.0 * p_EPS * (lx + ly);
+        const double fx = std::fmax(std::fmin(r->x, s->x) - p->x, p->x - std::fmax(r->x, s->x));
+        const double fy = std::fmax(std::fmin(r->y, s->y) - p->y, p->y - std::fmax(r->y, s->y));
+        if (fx > margen || fy > margen) return NULL;
+    }
     punto_t *pie = p_pie_normal_segmento(p, r, s);
     if (pie == NULL) return NULL;
     const double d2 = p_dist2(p, pie);

@@ -1,7 +1,8 @@
 // copiapl.cpp - the deep copy of a floor group and the comparison of two.
 //
 // The copy runs in a fixed order: the record sharing the source's columns;
-// the support table of the source (pl_apoyos) and a copy of each support;
+// the support table of the source (in pl_apoyos' order) and a copy of each
+// support;
 // the beams, whose pieces take the copied supports at the places the
 // source's stand in the table; the link from each source piece to its copy;
 // the panels; the plain fields, loads and small arrays; the annotations
@@ -65,38 +66,55 @@ static int32_t longitud(const lista_t *l) { return l != NULL ? l_longitud(l) : 0
 
 /* ---------------------------------------------------------------- the steps of the copy */
 
-// The copy of each support of the table, once per support: *posiciones maps
-// every support to its first place (1-based) in the table.
-static array_t *copia_apoyos(array_t *apoyos, indice_punteros &posiciones)
+// The support table of the source and the copies at the same places,
+// kept from copy to copy: the table's blocks, drawn afresh for each copy,
+// were large enough to make the allocator sort out every small block freed
+// since the last copy.
+struct tablas_apoyos_t {
+    std::vector<apoyo_t *> apoyos, copias;
+    indice_punteros posiciones;   // each support's first place (1-based) in the table
+};
+
+// The copy of each support of the table, once per support.
+static void copia_apoyos(const planta_uni_t *pl, tablas_apoyos_t &t)
 {
-    array_t *copias = arr_CrearPunteros();
-    const int total = fil_componentes(apoyos);
-    posiciones.prepara((size_t)total);
+    t.apoyos.clear();
+    t.copias.clear();
+    pl_recorre_apoyos(pl, [](apoyo_t *ap, void *v) { ((std::vector<apoyo_t *> *)v)->push_back(ap); }, &t.apoyos);
+    const int total = (int)t.apoyos.size();
+    t.posiciones.prepara((size_t)total);
     for (int i = 1; i <= total; i++) {
-        const apoyo_t *ap = (const apoyo_t *)fil_componente(apoyos, i);
-        auto [pos, nuevo] = posiciones.anyade(ap, i);
-        arr_AnyadirPuntero(copias, nuevo ? ap_crea_copia(ap->tipo, ap->punto, ap->referencia)
-                                         : fil_componente(copias, pos));
+        const apoyo_t *ap = t.apoyos[(size_t)i - 1];
+        auto [pos, nuevo] = t.posiciones.anyade(ap, i);
+        t.copias.push_back(nuevo ? ap_crea_copia(ap->tipo, ap->punto, ap->referencia) : t.copias[(size_t)pos - 1]);
     }
-    return copias;
+}
+
+// The copy of a support of the table (NULL, reported, for one not in it).
+static apoyo_t *copia_de_apoyo(const apoyo_t *ap, void *datos)
+{
+    const tablas_apoyos_t &t = *(const tablas_apoyos_t *)datos;
+    const int i = t.posiciones.valor(ap, 0);
+    ASERTO(i > 0 && (size_t)i <= t.copias.size());
+    return i > 0 && (size_t)i <= t.copias.size() ? t.copias[(size_t)i - 1] : NULL;
 }
 
 // Each support's links: the column, the copy of a displaced support's base,
 // or the copies of the listed pieces.
-static void enlaza_apoyos(array_t *apoyos, array_t *copias, const indice_punteros &posiciones)
+static void enlaza_apoyos(const tablas_apoyos_t &t)
 {
-    const int total = fil_componentes(apoyos);
-    ASERTO(total == fil_componentes(copias));
-    for (int i = 1; i <= total && i <= fil_componentes(copias); i++) {
-        const apoyo_t *ap = (const apoyo_t *)fil_componente(apoyos, i);
-        if (posiciones.valor(ap, 0) != i) continue;   // a repeated place: linked at its first one
-        apoyo_t *c = (apoyo_t *)fil_componente(copias, i);
+    const int total = (int)t.apoyos.size();
+    ASERTO(t.apoyos.size() == t.copias.size());
+    for (int i = 1; i <= total && (size_t)i <= t.copias.size(); i++) {
+        const apoyo_t *ap = t.apoyos[(size_t)i - 1];
+        if (t.posiciones.valor(ap, 0) != i) continue;   // a repeated place: linked at its first one
+        apoyo_t *c = t.copias[(size_t)i - 1];
         if (ap->tipo == APO_PILAR) {
             c->pilar_o_trozos = ap->pilar_o_trozos;
         } else if (ap->tipo == APO_VIGA_D2) {
-            const int base = posiciones.valor(ap->pilar_o_trozos, 0);
+            const int base = t.posiciones.valor(ap->pilar_o_trozos, 0);
             ASERTO(base != 0);
-            c->pilar_o_trozos = base != 0 ? fil_componente(copias, base) : NULL;
+            c->pilar_o_trozos = base != 0 ? t.copias[(size_t)base - 1] : NULL;
         } else if (ap->pilar_o_trozos != NULL) {
             const lista_t *trozos = (const lista_t *)ap->pilar_o_trozos;
             lista_t *trvs_copia = l_crear();
@@ -224,17 +242,19 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
         pl_crea(pl->pilares, NULL, NULL, NULL, 0, 0.0, 0.0, NULL, NULL, NULL, l_crear(), pl->nGrupo, pl->obra);
 
     // 2. The support table and a copy of each support.
-    array_t *apoyos = pl_apoyos(pl);
-    static indice_punteros guardado_apoyos, guardado_panyos;
-    static bool ocupado_apoyos = false, ocupado_panyos = false;
-    indice_punteros_guardado posiciones(guardado_apoyos, ocupado_apoyos);
-    array_t *apoyos_copia = copia_apoyos(apoyos, *posiciones);
+    static tablas_apoyos_t guardadas;
+    static bool ocupadas = false;
+    tablas_apoyos_t propias;
+    const bool prestadas = !ocupadas;
+    tablas_apoyos_t &tablas = prestadas ? guardadas : propias;
+    ocupadas = true;
+    copia_apoyos(pl, tablas);
+    static indice_punteros guardado_panyos;
+    static bool ocupado_panyos = false;
 
     // 3. The beams, their pieces on the copied supports.
-    trv_indexa_apoyos(apoyos, &*posiciones);
     for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
-        l_insertar_cola(vi_copia((const viga_t *)l_dato(n), apoyos_copia, apoyos), copia->vigas);
-    trv_indexa_apoyos(NULL, NULL);
+        l_insertar_cola(vi_copia_con((const viga_t *)l_dato(n), copia_de_apoyo, &tablas), copia->vigas);
 
     // 4. Each source piece names its copy, the piece at its place in the
     // copied beam.
@@ -318,7 +338,7 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
         pl->refuerzosArmForjado != NULL ? pl_copia_array(pl->refuerzosArmForjado, copia_refuerzo) : arr_CrearPunteros();
 
     // 10. The supports' links.
-    enlaza_apoyos(apoyos, apoyos_copia, *posiciones);
+    enlaza_apoyos(tablas);
 
     // 11. Panels and pieces.
     enlaza_panyos(pl->panyos, panyos_copia);
@@ -342,9 +362,10 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
     copia->desplRotulos = pl->desplRotulos != NULL ? desrot_copia(pl->desplRotulos, planos_replanteo())
                                                    : desrot_copia_de_grupo(&vdefObra, pl->nGrupo);
 
-    // 15. The tables go (not the supports); the flags are copied.
-    arr_DestruirSiExiste(apoyos);
-    arr_DestruirSiExiste(apoyos_copia);
+    // 15. The tables are left for the next copy; the flags are copied.
+    tablas.apoyos.clear();
+    tablas.copias.clear();
+    if (prestadas) ocupadas = false;
     copia->rehacer_alivigas = pl->rehacer_alivigas;
     copia->hayCambios = pl->hayCambios;
 

@@ -15,7 +15,8 @@
 // The search of each source support's first position in the support table,
 // of each alignment's place and of each panel's copy are flat tables built
 // once per copy (indpunt.h), so a copy grows linearly with the floor and
-// allocates nothing per entry beside the records it copies.
+// allocates nothing per entry beside the records it copies; the support
+// tables themselves are kept from one copy to the next.
 #pragma once
 
 #include "plat_base.h"

@@ -490,23 +490,42 @@ template <typename F> static void recorre_extremos(const planta_uni_t *pl, F f)
     }
 }
 
-array_t *pl_apoyos(const planta_uni_t *pl)
+void pl_recorre_apoyos(const planta_uni_t *pl, void (*f)(apoyo_t *ap, void *datos), void *datos)
 {
     ASERTO(pl);
-    array_t *a = arr_CrearPunteros();
-    if (pl == NULL) return a;
+    if (pl == NULL || f == NULL) return;
     static indice_punteros guardado;
     static bool ocupado = false;
     indice_punteros_guardado vistos(guardado, ocupado);   // the beam supports listed so far
     vistos->prepara(2 * (size_t)(pl->vigas != NULL ? l_longitud(pl->vigas) : 0));
     auto lista = [&](apoyo_t *ap) {
         if (ap_tipo(ap) == APO_VIGA && !vistos->anyade(ap, 0).second) return;
-        arr_AnyadirPuntero(a, ap);
+        f(ap, datos);
     };
     recorre_extremos(pl, [&](apoyo_t *ap) {
         if (ap->tipo == APO_VIGA_D2 && ap->pilar_o_trozos != NULL) lista((apoyo_t *)ap->pilar_o_trozos);
         lista(ap);
     });
+}
+
+array_t *pl_apoyos(const planta_uni_t *pl)
+{
+    ASERTO(pl);
+    if (pl == NULL) return arr_CrearPunteros();
+    // The table is gathered first and made at its final size: grown an entry
+    // at a time, a table of thousands of supports was reallocated tens of
+    // times.
+    static std::vector<apoyo_t *> guardada;
+    static bool en_uso = false;
+    std::vector<apoyo_t *> propia;
+    const bool prestada = !en_uso;
+    std::vector<apoyo_t *> &tabla = prestada ? guardada : propia;
+    en_uso = true;
+    tabla.clear();
+    pl_recorre_apoyos(pl, [](apoyo_t *ap, void *t) { ((std::vector<apoyo_t *> *)t)->push_back(ap); }, &tabla);
+    array_t *a = arr_Crear((uint32_t)tabla.size(), elem_PUNTERO, 0);
+    for (size_t i = 0; a != NULL && i < tabla.size(); i++) arr_SetPuntero(a, (uint32_t)i, tabla[i]);
+    if (prestada) en_uso = false;
     return a;
 }
 

@@ -175,6 +175,9 @@ BOOL pl_es_de_cimentacion(const planta_uni_t *pl);
 BOOL pl_hay_elementos_armables(const planta_uni_t *pl);
 // New array of the supports at the piece ends (the caller frees the array).
 array_t *pl_apoyos(const planta_uni_t *pl);
+// Each entry of that array in its order, given to f: for a caller that
+// only walks it.
+void pl_recorre_apoyos(const planta_uni_t *pl, void (*f)(struct apoyo_t *ap, void *datos), void *datos);
 // The module's array (freed by the next call or by pl_borra).
 array_t *pl_apoyos_con_referencia(const planta_uni_t *pl, BOOL todos);
 lista_t *pl_trozos_en_pilar(const struct bigpilar_t *bp, const lista_t *trozos, const planta_uni_t *pl);

@@ -154,6 +154,17 @@ BOOL sv_lados_opuestos(const apoyo_t *ap, const lista_t *vigasO, const lista_t *
 
 BOOL sv_cajas_solapan(const punto_t *min, const punto_t *max, const viga_t *v)
 {
+    // The box of the support line widened by the bound of the widths holds
+    // the beam's box: a beam clear of it is clear, without the wall's
+    // geometry worked out.
+    const double cota = vi_cota_anchos(v);
+    const punto_t *o = v != NULL ? vi_punto_origen(v) : NULL, *e = v != NULL ? vi_punto_extremo(v) : NULL;
+    if (std::isfinite(cota) && o != NULL && e != NULL) {
+        const double m = cota + 0.001;
+        if (!p_cajas_se_solapan_xy(min->x, min->y, max->x, max->y, std::fmin(o->x, e->x) - m,
+                                   std::fmin(o->y, e->y) - m, std::fmax(o->x, e->x) + m, std::fmax(o->y, e->y) + m))
+            return FALSO;
+    }
     punto_t a, b;
     vi_eje(v, NULL, NULL, &a, &b);
     double w = vi_ancho(v) / 2.0;

@@ -4,6 +4,7 @@
 #include "viga.h"
 
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 #include <cstring>
 
@@ -285,7 +286,7 @@ template <typename T> static T *copia_bloque(const T *org, size_t n)
     return c;
 }
 
-viga_t *vi_copia(const viga_t *vi, array_t *apoyos_copia, array_t *apoyos)
+template <typename F> static viga_t *copia_viga(const viga_t *vi, F copia_trozo)
 {
     ASERTO_PUNTERO(vi);
     if (vi == NULL) return NULL;
@@ -296,8 +297,7 @@ viga_t *vi_copia(const viga_t *vi, array_t *apoyos_copia, array_t *apoyos)
     c->trozos_viga = NULL;
     if (vi->num_trozos_viga > 0 && vi->trozos_viga != NULL) {
         c->trozos_viga = (trozo_viga_t **)mem_malloc(vi->num_trozos_viga * sizeof(trozo_viga_t *));
-        for (uint16_t i = 0; i < vi->num_trozos_viga; i++)
-            c->trozos_viga[i] = trv_copia(vi->trozos_viga[i], c, apoyos_copia, apoyos);
+        for (uint16_t i = 0; i < vi->num_trozos_viga; i++) c->trozos_viga[i] = copia_trozo(vi->trozos_viga[i], c);
     } else {
         c->num_trozos_viga = 0;
     }
@@ -309,6 +309,22 @@ viga_t *vi_copia(const viga_t *vi, array_t *apoyos_copia, array_t *apoyos)
     c->aliviga = NULL;
     c->rotuloTexto = duplica(vi->rotuloTexto);
     return c;
+}
+
+viga_t *vi_copia(const viga_t *vi, array_t *apoyos_copia, array_t *apoyos)
+{
+    return copia_viga(vi, [&](const trozo_viga_t *t, viga_t *c) { return trv_copia(t, c, apoyos_copia, apoyos); });
+}
+
+viga_t *vi_copia_con(const viga_t *vi, apoyo_t *(*copia_de)(const apoyo_t *ap, void *datos), void *datos)
+{
+    return copia_viga(vi, [&](const trozo_viga_t *t, viga_t *c) -> trozo_viga_t * {
+        ASERTO(t);
+        if (t == NULL) return NULL;
+        apoyo_t *org = t->apOrg != NULL ? copia_de(t->apOrg, datos) : NULL;
+        apoyo_t *ext = t->apExt != NULL ? copia_de(t->apExt, datos) : NULL;
+        return trv_crea(org, ext, NULL, t->lados[0], NULL, t->lados[1], c);
+    });
 }
 
 void vi_libera_contorno(viga_t *vi)
@@ -461,6 +477,24 @@ double vi_anchos(const viga_t *vi, double *izq, double *der)
     if (izq != NULL) *izq = i;
     if (der != NULL) *der = d;
     return total;
+}
+
+double vi_cota_anchos(const viga_t *vi)
+{
+    if (vi == NULL) return HUGE_VAL;
+    double cota;
+    if (vi->secViga.tipoViga == VMURO_OBRA) {
+        // Each side is the wall's own part plus at most the attached beam's
+        // width or the wall's excess over it (vsec_geometria_muro).
+        const datosMuro *m = vi->secViga.datos;
+        if (m == NULL) return HUGE_VAL;
+        cota = std::fabs(vi->secViga.ancho) + std::fabs(m->anchoIzq) + std::fabs(m->anchoDer) +
+               std::fabs(m->anchoVigaIzq) + std::fabs(m->difAnchoIzq) + std::fabs(m->anchoVigaDer) +
+               std::fabs(m->difAnchoDer);
+    } else {
+        cota = std::fabs(vi_ancho(vi));   // half on each side of the axis
+    }
+    return std::isfinite(cota) ? cota : HUGE_VAL;
 }
 
 double vi_canto(const viga_t *vi)

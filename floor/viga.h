@@ -184,6 +184,9 @@ const tipo_viga_info_t *vi_tabla_tipos(int *n);
 viga_t *vi_crea(double ancho, struct trozo_viga_t **trozos, uint16_t num_trozos, const datosSeccionViga *seccion);
 // apoyos_copia holds, at the positions of the source's supports in apoyos, their copies.
 viga_t *vi_copia(const viga_t *vi, struct array_t *apoyos_copia, struct array_t *apoyos);
+// The same copy, each piece end's copy given by copia_de (NULL: none).
+viga_t *vi_copia_con(const viga_t *vi, struct apoyo_t *(*copia_de)(const struct apoyo_t *ap, void *datos),
+                     void *datos);
 void vi_libera(viga_t *vi);
 void vi_libera_contorno(viga_t *vi);
 
@@ -209,6 +212,11 @@ double vsec_ancho(const datosSeccionViga *sec);       // total width
 double vi_ancho(const viga_t *vi);
 // Total width and its parts left and right of the axis (either may be NULL).
 double vi_anchos(const viga_t *vi, double *izq, double *der);
+// A bound, from the stored fields alone, of each side's width, of the total
+// width and of the axis' shift plus half the width: for a wall beam it
+// spares the wall's geometry where a search only asks whether the beam is
+// far off.  HUGE_VAL when the record cannot tell.
+double vi_cota_anchos(const viga_t *vi);
 double vi_canto(const viga_t *vi);
 double vi_ala_izquierda(const viga_t *vi);
 double vi_ala_derecha(const viga_t *vi);

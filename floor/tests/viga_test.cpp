@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "murobra.h"
 #include "obramat.h"
@@ -174,6 +175,52 @@ TEST_F(Viga, AnchosDeVigaDeMuro)
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_THAT(cajas[0], Informe("vi->secViga.tipoViga != VMURO_OBRA"));
     EXPECT_DOUBLE_EQ(vi_ancho(vi), 0.7);
+    vi_libera(vi);
+}
+
+// The searches reject a beam as far off with this bound before they work
+// out its widths: a bound below a side, the total or the axis' shift plus
+// half the width would make them miss a beam that the exact widths reach.
+TEST_F(Viga, LaCotaDeAnchosCubreLosAnchosDeCadaMuro)
+{
+    struct caso {
+        const char *nombre;
+        double ancho;
+        datosMuro muro;
+    } casos[] = {
+        {"viga pegada a la derecha", 0.3, {1, MURO_APOYO_2, MURO_APOYO_2, 0.1, 0.2, 0.0, 0.4, 0.0, 0.0}},
+        {"apoyado, viga mas ancha a la izquierda", 0.3,
+         {1, MURO_APOYADO, MURO_APOYO_2, 0.15, 0.15, 0.5, 0.0, 0.1, 0.0}},
+        {"apoyado, viga mas ancha a la derecha", 0.3, {1, MURO_APOYADO, MURO_APOYADO, 0.2, 0.1, 0.0, 0.25, 0.05, 0.1}},
+        {"apoyado, viga mas estrecha", 0.4, {1, MURO_APOYADO, MURO_APOYADO, 0.3, 0.1, 0.05, 0.0, 0.1, 0.02}},
+        {"diferencia sin viga", 0.3, {1, MURO_APOYO_1, MURO_APOYO_1, 0.15, 0.15, 0.0, 0.0, 0.05, 0.02}},
+        {"eje fuera del muro", 0.3, {1, MURO_APOYO_2, MURO_APOYO_2, -0.1, 0.4, 0.6, 0.0, 0.0, 0.0}},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        datosSeccionViga s;
+        vsec_inicia_muro(&s, 1);
+        s.ancho = c.ancho;
+        *s.datos = c.muro;
+        viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+        vsec_libera_datos(&s);
+        double i = 0, d = 0, total = 0, cota = 0;
+        EXPECT_THAT(prueba_informes([&] {
+                        total = vi_anchos(vi, &i, &d);
+                        cota = vi_cota_anchos(vi);
+                    }),
+                    testing::IsEmpty());
+        EXPECT_GE(cota, std::fabs(i));
+        EXPECT_GE(cota, std::fabs(d));
+        EXPECT_GE(cota, std::fabs(total));
+        EXPECT_GE(cota, std::fabs(i - d) / 2 + std::fabs(total) / 2);
+        vi_libera(vi);
+    }
+    datosSeccionViga s = seccion(VT_CANTOF, 0.3, 0.5);
+    s.alaIzq = 0.1;
+    s.alaDer = 0.25;
+    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+    EXPECT_GE(vi_cota_anchos(vi), vi_ancho(vi));
     vi_libera(vi);
 }
 

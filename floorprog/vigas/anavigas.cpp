@@ -317,11 +317,21 @@ BOOL av_cruces_vigas(const punto_t *pOrg, const punto_t *pExt, uint16_t g1, uint
                      lista_t *apoyos, double semiIzq, double semiDer, lista_t *cambiados, viga_t *vigaOrg,
                      viga_t *vigaExt, lista_t *panyosCambiados, planta_uni_t *planta)
 {
-    // The floor's list changes while beams are divided: walk a copy.
-    lista_t *copia = l_copiar(vigas);
+    // The floor's list changes while beams are divided: walk a copy, a
+    // table kept from call to call (a list copied for each line took and
+    // gave back a node for every beam of the floor).
+    static std::vector<viga_t *> guardada;
+    static bool en_uso = false;
+    std::vector<viga_t *> propia;
+    const bool prestada = !en_uso;
+    std::vector<viga_t *> &copia = prestada ? guardada : propia;
+    en_uso = true;
+    copia.clear();
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas))
+        copia.push_back((viga_t *)l_dato(n));
     BOOL ok = CIERTO;
-    for (nodo_lista_t *n = l_primero(copia); n != NULL && ok; n = l_siguiente(n, copia)) {
-        viga_t *vi = (viga_t *)l_dato(n);
+    for (size_t k = 0; k < copia.size() && ok; k++) {
+        viga_t *vi = copia[k];
         if (vi == vigaOrg || vi == vigaExt) continue;
         apoyo_t *libre = NULL;
         punto_t *prol = NULL;
@@ -398,7 +408,7 @@ BOOL av_cruces_vigas(const punto_t *pOrg, const punto_t *pExt, uint16_t g1, uint
             }
         }
     }
-    l_destruir(copia);
+    if (prestada) en_uso = false;
     return ok;
 }
 

@@ -137,6 +137,21 @@ punto_t *ep_extremo_viga_en_linea(const punto_t *p, const punto_t *otro, double 
 // the widest side, the tolerance or the end distance the search accepts.
 // So vi cannot answer when p is farther than that from the axis box or,
 // for a beam that may be lengthened, from the axis line.
+// The test for one margin: the farther the margin, the fewer beams it
+// rejects.
+static BOOL lejos_con_margen(const punto_t *p, const punto_t *o, const punto_t *e, BOOL alargable, double margen)
+{
+    const double ax = e->x - o->x, ay = e->y - o->y;
+    if (alargable) {
+        const double cruz = ax * (p->y - o->y) - ay * (p->x - o->x);
+        return cruz * cruz > margen * margen * (ax * ax + ay * ay);
+    }
+    return p->x < std::fmin(o->x, e->x) - margen || p->x > std::fmax(o->x, e->x) + margen ||
+           p->y < std::fmin(o->y, e->y) - margen || p->y > std::fmax(o->y, e->y) + margen;
+}
+
+// A beam far off even with the bound of its widths (no wall geometry
+// worked out) is far off with its widths; the others take the exact ones.
 static BOOL lejos_de_viga(const punto_t *p, const punto_t *otro, const viga_t *vi, int modo, double tol)
 {
     const BOOL alargable = otro != NULL && modo != 3 &&
@@ -144,15 +159,13 @@ static BOOL lejos_de_viga(const punto_t *p, const punto_t *otro, const viga_t *v
     const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
     const double ax = e->x - o->x, ay = e->y - o->y;
     if (alargable && std::fabs(ax) < p_EPS && std::fabs(ay) < p_EPS) return FALSO;   // o and e the same point
+    const double minimo = std::fmax(tol, 0.0005);
+    const double cota = vi_cota_anchos(vi);
+    if (std::isfinite(cota) && lejos_con_margen(p, o, e, alargable, std::fmax(cota, minimo) + 0.01)) return CIERTO;
     double izq = 0, der = 0;
     vi_anchos(vi, &izq, &der);
-    const double margen = std::fmax(std::fmax(std::fabs(izq), std::fabs(der)), std::fmax(tol, 0.0005)) + 0.01;
-    if (alargable) {
-        const double cruz = ax * (p->y - o->y) - ay * (p->x - o->x);
-        return cruz * cruz > margen * margen * (ax * ax + ay * ay);
-    }
-    return p->x < std::fmin(o->x, e->x) - margen || p->x > std::fmax(o->x, e->x) + margen ||
-           p->y < std::fmin(o->y, e->y) - margen || p->y > std::fmax(o->y, e->y) + margen;
+    const double margen = std::fmax(std::fmax(std::fabs(izq), std::fabs(der)), minimo) + 0.01;
+    return lejos_con_margen(p, o, e, alargable, margen);
 }
 
 viga_t *ep_busca_viga(punto_t *p, const punto_t *otro, lista_t *vigas, double semiIzq, double semiDer,
