@@ -182,8 +182,11 @@ public:
     GuionSesion &clic_aceptar(int16_t dialogo) { return clic_control(dialogo, 1); }
     GuionSesion &clic_cancelar(int16_t dialogo) { return clic_control(dialogo, 2); }
     // Key down and up of each character's key (letters and digits: their
-    // own virtual keys; a blank is the space bar; a point, a comma and a
-    // minus sign their keys of the main block, 0xBE, 0xBC and 0xBD).
+    // own virtual keys; a blank is the space bar; a point, a comma, a
+    // minus sign, a slash and a backslash their keys of the main block,
+    // 0xBE, 0xBC, 0xBD, 0xBF and 0xDC, as the platform layer maps them:
+    // their ASCII codes would be other keys, 0x2F help and 0x5C the
+    // right Windows key, which type nothing).
     GuionSesion &teclas_item(int16_t dialogo, int16_t item, const std::string &texto)
     {
         for (unsigned char c : texto) {
@@ -191,6 +194,8 @@ public:
             if (c == '.') vk = 0xBE;
             if (c == ',') vk = 0xBC;
             if (c == '-') vk = 0xBD;
+            if (c == '/') vk = 0xBF;
+            if (c == '\\') vk = 0xDC;
             registros_ += t(dialogo, item + 1000, 0x100, vk, 1, 0, 0);
             registros_ += t(dialogo, item + 1000, 0x101, vk, 0xC0000001u, 0, 0);
         }

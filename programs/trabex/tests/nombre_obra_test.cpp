@@ -1,11 +1,12 @@
 // TRABEX's new-job name refused, under both window systems: a job made from
 // nothing first and TRABEX started on it once and closed (its own writes
 // on opening a job done); then started again and the new-job choice given
-// a name that cannot be a job's (only blanks, a device's name).  Each time
-// the general-data dialog says why in one box and stays; it is cancelled
-// and the program closed: the session's data folder holds the same files
-// as before (no job file, no folder made from the name), the job file the
-// same bytes, and the job made before opens as it was.
+// a name that cannot be a job's (only blanks, a device's name, a name
+// with a folder separator of either kind).  Each time the general-data
+// dialog says why in one box and stays; it is cancelled and the program
+// closed: the session's data folder holds the same files as before (no
+// job file, no folder made from the name), the job file the same bytes,
+// and the job made before opens as it was.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -66,6 +67,8 @@ TEST_P(TrabexNombreObra, UnNombreQueNoEsDeObraSeRehusaYNadaCambia)
     } casos[] = {
         {"   ", nullptr},   // the dialog's own text that a name is wanted
         {"nul", "Nombre de obra no valido"},
+        {"sub\\obra", "Nombre de obra no valido"},   // a folder's separator of either kind
+        {"sub/obra", "Nombre de obra no valido"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
