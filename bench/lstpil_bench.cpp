@@ -10,13 +10,14 @@
 // design's thread count), then the schedule's types built.  Aims,
 // optimised: the listing and the schedule of the calculated job under 2 s
 // together; the large job's listing under 60 s.  Figures (this machine,
-// 15 cores shared with other work, so the figures vary by a second): the
-// calculated job's listing 7.2-9.5 s on one thread (77 MB), 4.2-6.7 s over
-// the cores; the reinforcement chapter alone 0.5-0.8 s (3.5 s on one
-// thread); the worst-case chapter alone 3.6-5.1 s (3.7 s on one thread):
-// its 480,000 rows of six numbers are laid out by the listing writer on
-// the calling thread (about 2 s of cell records, then the table written
-// out), which the span checks no longer bound; the schedule 1-2 ms.  The chapters
+// 15 cores shared with other work, so the figures vary): the calculated
+// job's listing 4.5-4.8 s on one thread (77 MB), 0.9-1.3 s over the cores
+// (4.2-6.7 s while the listing writer kept each table record a heap
+// string); the reinforcement chapter alone 0.4-0.8 s (3.5 s on one
+// thread); the worst-case chapter alone 0.6-0.7 s (3.6-5.1 s before),
+// its 480,000 rows of six numbers laid out by the listing writer on the
+// calling thread into block-stored table records; the whole run's peak
+// memory 180 MB; the schedule 1-3 ms.  The chapters
 // whose services belong to later subsystems (the measurement's grouping of
 // equal columns, the base-plate tables) write their notice.
 #include <chrono>

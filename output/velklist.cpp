@@ -4,8 +4,11 @@
 #include "velklist.h"
 
 #include <cstdlib>
+#include <charconv>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "formlist.h"
 #include "veassert.h"
@@ -50,14 +53,22 @@ static std::string una_linea(const char *texto)
 // under VELKLIST_TAM_TEXTO characters.
 static std::string texto_tabla(const char *texto, size_t limite = VELKLIST_TAM_TEXTO)
 {
+    if (texto == NULL)
+        texto = "";
     std::string s;
-    for (const char *p = texto != NULL ? texto : ""; *p != '\0'; p++) {
-        if (*p == '\t')
-            s += "    ";
-        else if (*p == '\n' || *p == '\r')
-            s += ' ';
-        else
-            s += *p;
+    const size_t n = strlen(texto);
+    if (strpbrk(texto, "\t\n\r") == NULL) {
+        s.assign(texto, n);
+    } else {
+        s.reserve(n + 16);
+        for (const char *p = texto; *p != '\0'; p++) {
+            if (*p == '\t')
+                s += "    ";
+            else if (*p == '\n' || *p == '\r')
+                s += ' ';
+            else
+                s += *p;
+        }
     }
     if (s.size() >= limite) {
         ASERTO_TEXTO(s.size() < limite, "strlen(texto) < 1024");
@@ -106,22 +117,106 @@ static std::string formatea(const char *formato, va_list args, size_t limite)
 // Writing lines
 // ---------------------------------------------------------------------------
 
-static void escribe_cruda(listado_t *listado, const std::string &linea)
+// The records of an open table: the bytes of its lines, CR LF included, in
+// blocks of TAM_BLOQUE_TABLA.  A line never spans two blocks and a block is
+// never grown, so nothing stored is copied again before the table is
+// written out.
+#define TAM_BLOQUE_TABLA ((size_t)1 << 20)
+
+struct bloque_tabla_t {
+    std::unique_ptr<char[]> bytes;
+    size_t usados;
+};
+
+struct vlist_registros_t {
+    std::vector<bloque_tabla_t> bloques;
+};
+
+// A line of n bytes (n < VELKLIST_TAM_BUFFER) and its CR LF.
+static void anyade_registro(vlist_registros_t *r, const char *linea, size_t n)
+{
+    if (r->bloques.empty() || r->bloques.back().usados + n + 2 > TAM_BLOQUE_TABLA)
+        r->bloques.push_back(bloque_tabla_t{std::unique_ptr<char[]>(new char[TAM_BLOQUE_TABLA]), 0});
+    bloque_tabla_t &b = r->bloques.back();
+    char *p = b.bytes.get() + b.usados;
+    memcpy(p, linea, n);
+    p[n] = '\r';
+    p[n + 1] = '\n';
+    b.usados += n + 2;
+}
+
+static void escribe_registros(listado_t *listado, const vlist_registros_t *r)
 {
     if (listado->file == NULL)
         return;
-    lc_fwrite(linea.data(), 1, linea.size(), listado->file, MODULO_FUENTE, __LINE__);
-    lc_fwrite("\r\n", 1, 2, listado->file, MODULO_FUENTE, __LINE__);
+    for (const bloque_tabla_t &b : r->bloques)
+        if (b.usados > 0)
+            lc_fwrite(b.bytes.get(), 1, b.usados, listado->file, MODULO_FUENTE, __LINE__);
 }
 
-// A line of the listing: to the file, or to the open table's records.
-static void escribe(listado_t *listado, std::string linea)
+// A line and its CR LF in one write.
+static void escribe_cruda(listado_t *listado, const char *linea, size_t n)
 {
-    limpia_linea(linea);
+    if (listado->file == NULL)
+        return;
+    char buf[VELKLIST_TAM_BUFFER + 2];
+    if (n >= VELKLIST_TAM_BUFFER) {
+        lc_fwrite(linea, 1, n, listado->file, MODULO_FUENTE, __LINE__);
+        lc_fwrite("\r\n", 1, 2, listado->file, MODULO_FUENTE, __LINE__);
+        return;
+    }
+    memcpy(buf, linea, n);
+    buf[n] = '\r';
+    buf[n + 1] = '\n';
+    lc_fwrite(buf, 1, n + 2, listado->file, MODULO_FUENTE, __LINE__);
+}
+
+static void escribe_cruda(listado_t *listado, const char *linea)
+{
+    escribe_cruda(listado, linea, strlen(linea));
+}
+
+// A line of the listing: to the file, or to the open table's records.  It
+// is cleaned as limpia_linea does: cut under VELKLIST_TAM_BUFFER, a leading
+// ESC made a blank.
+static void escribe(listado_t *listado, const char *linea, size_t n)
+{
+    if (n >= VELKLIST_TAM_BUFFER) {
+        ASERTO_TEXTO(n < VELKLIST_TAM_BUFFER, "strlen(linea) < TAM_BUFFER");
+        n = VELKLIST_TAM_BUFFER - 1;
+    }
+    char buf[VELKLIST_TAM_BUFFER];
+    if (n > 0 && (unsigned char)linea[0] == VELKLIST_ESCAPE) {
+        memcpy(buf, linea, n);
+        buf[0] = ' ';
+        linea = buf;
+    }
     if (listado->estado == VELKLIST_TABLA && listado->lineas_de_tabla != NULL)
-        arr_AnyadirCADENA(listado->lineas_de_tabla, linea.c_str());
+        anyade_registro(listado->lineas_de_tabla, linea, n);
     else
-        escribe_cruda(listado, linea);
+        escribe_cruda(listado, linea, n);
+}
+
+static void escribe(listado_t *listado, const std::string &linea)
+{
+    escribe(listado, linea.data(), linea.size());
+}
+
+static void escribe(listado_t *listado, const char *linea)
+{
+    escribe(listado, linea, strlen(linea));
+}
+
+static void escribe_letra(listado_t *listado, char letra)
+{
+    escribe(listado, &letra, 1);
+}
+
+static void escribe_numero(listado_t *listado, unsigned valor)
+{
+    char buf[16];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, valor);
+    escribe(listado, buf, (size_t)(r.ptr - buf));
 }
 
 static void escribe_escape(listado_t *listado, int32_t tipo, BOOL inicio)
@@ -138,7 +233,7 @@ static void escribe_escape_tabla(listado_t *listado, int32_t tipo, BOOL inicio)
     if (!vlist_escape(tipo, inicio, buf))
         return;
     if (listado->lineas_de_tabla != NULL)
-        arr_AnyadirCADENA(listado->lineas_de_tabla, buf);
+        anyade_registro(listado->lineas_de_tabla, buf, strlen(buf));
 }
 
 static std::string linea_justif(int32_t justif)
@@ -207,8 +302,7 @@ static void limpia_tabla(listado_t *listado)
     listado->max_fila = listado->max_columna = 0;
     listado->justif = 0;
     listado->num_agrupaciones = 0;
-    if (listado->lineas_de_tabla != NULL)
-        arr_Destruir(listado->lineas_de_tabla);
+    delete listado->lineas_de_tabla;
     listado->lineas_de_tabla = NULL;
 }
 
@@ -549,7 +643,7 @@ void vlist_inicia_tabla(listado_t *listado, int32_t justif, uint16_t filas_cabec
     listado->filas_pie = filas_pie;
     listado->cols_cabecera = cols_cabecera;
     listado->cols_pie = cols_pie;
-    listado->lineas_de_tabla = arr_Crear(0, elem_CADENA, 0);
+    listado->lineas_de_tabla = new vlist_registros_t;
     listado->estado = VELKLIST_TABLA;
 }
 
@@ -563,12 +657,12 @@ static BOOL columnas_agrupacion(uint16_t col_inicial, uint16_t col_final)
 static void agrupacion_titulada(listado_t *listado, char letra, const char *titulo, int32_t justif,
                                 uint16_t fila, uint16_t col_inicial, uint16_t col_final)
 {
-    escribe(listado, std::string(1, letra));
+    escribe_letra(listado, letra);
     escribe(listado, texto_tabla(expande(titulo).c_str()));
-    escribe(listado, std::string(1, vlist_letra_justif(justif)));
-    escribe(listado, std::to_string(fila));
-    escribe(listado, std::to_string(col_inicial));
-    escribe(listado, std::to_string(col_final));
+    escribe_letra(listado, vlist_letra_justif(justif));
+    escribe_numero(listado, fila);
+    escribe_numero(listado, col_inicial);
+    escribe_numero(listado, col_final);
 }
 
 int16_t vlist_agrupacion_columnas(listado_t *listado, const char *titulo, int32_t justif, uint16_t fila,
@@ -607,8 +701,8 @@ int16_t vlist_agrupacion_sin_titulo(listado_t *listado, uint16_t col_inicial, ui
     if (!estado_tabla(listado) || !columnas_agrupacion(col_inicial, col_final))
         return -1;
     escribe(listado, "S");
-    escribe(listado, std::to_string(col_inicial));
-    escribe(listado, std::to_string(col_final));
+    escribe_numero(listado, col_inicial);
+    escribe_numero(listado, col_final);
     const int16_t n = listado->num_agrupaciones++;
     if (indice != NULL)
         *indice = n;
@@ -626,22 +720,22 @@ void vlist_celda_agrupacion(listado_t *listado, int16_t indice, int32_t justif, 
         return;
     escribe(listado, "G");
     escribe(listado, texto_tabla(expande(texto).c_str()));
-    escribe(listado, std::string(1, vlist_letra_justif(justif)));
-    escribe(listado, std::to_string(fila));
-    escribe(listado, std::to_string(linea));
-    escribe(listado, std::to_string(indice));
+    escribe_letra(listado, vlist_letra_justif(justif));
+    escribe_numero(listado, fila);
+    escribe_numero(listado, linea);
+    escribe_numero(listado, indice);
     sube_fila(listado, fila);
 }
 
 static void celda(listado_t *listado, char letra, int32_t justif, uint16_t fila, uint16_t columna, uint16_t linea,
-                  const std::string &valor)
+                  const char *valor)
 {
-    escribe(listado, std::string(1, letra));
-    escribe(listado, std::string(1, vlist_letra_justif(justif)));
-    escribe(listado, std::to_string(fila));
-    escribe(listado, std::to_string(columna));
-    escribe(listado, std::to_string(linea));
-    escribe(listado, valor);
+    escribe_letra(listado, letra);
+    escribe_letra(listado, vlist_letra_justif(justif));
+    escribe_numero(listado, fila);
+    escribe_numero(listado, columna);
+    escribe_numero(listado, linea);
+    escribe(listado, valor, strlen(valor));
     sube_fila(listado, fila);
     sube_columna(listado, columna);
 }
@@ -657,7 +751,7 @@ void vlist_celda_texto(listado_t *listado, int32_t justif, uint16_t fila, uint16
     std::string t = texto_tabla(expande(texto).c_str());
     if (t.empty())
         return;
-    celda(listado, 'T', justif, fila, columna, linea, t);
+    celda(listado, 'T', justif, fila, columna, linea, t.c_str());
 }
 
 void vlist_celda_numero(listado_t *listado, int32_t justif, uint16_t fila, uint16_t columna, uint16_t linea,
@@ -807,9 +901,9 @@ void vlist_linea_horizontal(listado_t *listado, uint16_t fila, uint16_t col_inic
     if (col_inicial >= col_final)
         return;
     escribe(listado, "H");
-    escribe(listado, std::to_string(fila));
-    escribe(listado, std::to_string(col_inicial));
-    escribe(listado, std::to_string(col_final));
+    escribe_numero(listado, fila);
+    escribe_numero(listado, col_inicial);
+    escribe_numero(listado, col_final);
     if (fila > 0)
         sube_fila(listado, fila - 1u);
     sube_columna(listado, col_final - 1u);
@@ -820,7 +914,7 @@ void vlist_linea_horizontal_completa(listado_t *listado, uint16_t fila)
     if (!estado_tabla(listado))
         return;
     escribe(listado, "HC");
-    escribe(listado, std::to_string(fila));
+    escribe_numero(listado, fila);
     if (fila > 0)
         sube_fila(listado, fila - 1u);
 }
@@ -833,9 +927,9 @@ void vlist_linea_vertical(listado_t *listado, uint16_t columna, uint16_t fila_in
     if (fila_inicial >= fila_final)
         return;
     escribe(listado, "V");
-    escribe(listado, std::to_string(columna));
-    escribe(listado, std::to_string(fila_inicial));
-    escribe(listado, std::to_string(fila_final));
+    escribe_numero(listado, columna);
+    escribe_numero(listado, fila_inicial);
+    escribe_numero(listado, fila_final);
     sube_fila(listado, fila_final - 1u);
     if (columna > 0)
         sube_columna(listado, columna - 1u);
@@ -846,7 +940,7 @@ void vlist_linea_vertical_completa(listado_t *listado, uint16_t columna)
     if (!estado_tabla(listado))
         return;
     escribe(listado, "VC");
-    escribe(listado, std::to_string(columna));
+    escribe_numero(listado, columna);
     if (columna > 0)
         sube_columna(listado, columna - 1u);
 }
@@ -915,7 +1009,7 @@ void vlist_termina_tabla(listado_t *listado)
     listado->total_filas = (int16_t)(listado->max_fila + 1);
     listado->total_columnas = (int16_t)(listado->max_columna + 1);
 
-    array_t *registros = listado->lineas_de_tabla;
+    vlist_registros_t *registros = listado->lineas_de_tabla;
     listado->lineas_de_tabla = NULL;
     listado->estado = listado->tabla_en_bloque ? VELKLIST_BLOQUE : VELKLIST_NINGUNO;
 
@@ -927,13 +1021,9 @@ void vlist_termina_tabla(listado_t *listado)
     escribe(listado, linea_cuenta(listado->cols_cabecera));
     escribe(listado, linea_cuenta(listado->columnas_tabla));
     escribe(listado, linea_cuenta(listado->cols_pie));
-    const uint32_t n = arr_GetNumElementos(registros);
-    for (uint32_t i = 0; i < n; i++) {
-        const char *l = arr_GetCADENA(registros, i);
-        escribe_cruda(listado, l != NULL ? l : "");
-    }
+    escribe_registros(listado, registros);
     escribe_escape(listado, VELKLIST_TABLA, FALSO);
-    arr_Destruir(registros);
+    delete registros;
     listado->tabla_en_bloque = FALSO;
     limpia_tabla(listado);
 }

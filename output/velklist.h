@@ -12,6 +12,10 @@
 // printing side.  While a table is open its records are kept in the
 // listing's own memory (lineas_de_tabla) and copied into the file after the
 // table's counts when it ends, so two listings may have tables open at once.
+// Those records are bytes in a few large blocks (each line with its CR LF,
+// as it will stand in the file), not one heap string a line: a table of
+// hundreds of thousands of rows costs about its own size in memory and is
+// copied out in a handful of writes.
 //
 // Where this module departs on purpose from the suite's description:
 //   - an open table's records: described as kept in the temporary file
@@ -113,7 +117,7 @@ typedef struct listado_t {
     uint16_t filas_cabecera, filas_tabla, filas_pie;
     uint16_t cols_cabecera, columnas_tabla, cols_pie;
     int16_t tabla_en_bloque;    // the open table was started inside a block
-    array_t *lineas_de_tabla;   // elem_CADENA: records of the open table, else NULL
+    struct vlist_registros_t *lineas_de_tabla;   // records of the open table, else NULL
     uint16_t max_fila, max_columna;
     int32_t justif;             // of the open table
     int16_t num_agrupaciones;   // groupings written so far: the next one's index

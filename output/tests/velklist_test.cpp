@@ -194,6 +194,51 @@ TEST_F(Escritor, EstadosEquivocadosSeInforman)
     EXPECT_EQ(l.size(), 10u);   // the compression line, the escapes and counts only
 }
 
+// A table of a few megabytes: its records are kept in blocks, and no cell is
+// split, lost or doubled where one block ends and the next begins, whatever
+// its length (the longest a table text may be, one character, empty), and
+// title lines and rules in between stay in their places.
+TEST_F(Escritor, UnaTablaGrandeSaleEnteraYEnSuOrden)
+{
+    const size_t largos[] = {1023, 1, 0, 700, 1022, 5};
+    const unsigned filas = 9000;
+    V esperado;
+    const V l = lineas([&](listado_t *l) {
+        vlist_inicia_tabla(l, VELKLIST_DERECHA, 1, 0, 0, 0);
+        for (unsigned f = 0; f < filas; f++) {
+            const size_t n = largos[f % (sizeof largos / sizeof largos[0])];
+            const std::string t(n, (char)('a' + f % 26));
+            vlist_celda_texto(l, VELKLIST_IZQUIERDA, (uint16_t)f, 0, 0, t.c_str());
+            if (n > 0)
+                esperado.insert(esperado.end(), {"T", "I", std::to_string(f), "0", "0", t});
+            vlist_celda_numero(l, VELKLIST_PUNTO, (uint16_t)f, 1, 0, f / 4.0, 2);
+            char num[32];
+            snprintf(num, sizeof num, "%.2f", f / 4.0);
+            esperado.insert(esperado.end(), {"N", "P", std::to_string(f), "1", "0", num});
+            if (f % 97 == 0) {
+                vlist_linea_horizontal(l, (uint16_t)f, 0, 2);
+                esperado.insert(esperado.end(), {"H", std::to_string(f), "0", "2"});
+                vlist_tabla_linea_printf(l, "titulo %u", f);
+                esperado.insert(esperado.end(), {"\x1b" "CU", "titulo " + std::to_string(f), "\x1b" "FU"});
+            }
+        }
+        vlist_termina_tabla(l);
+        vlist_escribe_linea(l, "despues");
+    });
+    const V cuentas = {"D\t", "1\t", std::to_string(filas - 1) + "\t", "0\t", "0\t", "2\t", "0\t"};
+    ASSERT_EQ(l.size(), 2 + cuentas.size() + esperado.size() + 2);
+    EXPECT_EQ(l[1], "\x1b" "CT");
+    EXPECT_EQ(V(l.begin() + 2, l.begin() + 9), cuentas);
+    size_t bytes = 0;
+    for (size_t i = 0; i < esperado.size(); i++) {
+        bytes += esperado[i].size() + 2;
+        ASSERT_EQ(l[9 + i], esperado[i]) << "record " << i;
+    }
+    EXPECT_GT(bytes, (size_t)3 << 20);   // several blocks
+    EXPECT_EQ(l[l.size() - 2], "\x1b" "FT");
+    EXPECT_EQ(l.back(), "despues");
+}
+
 TEST_F(Escritor, DosListadosConTablasAbiertasALaVez)
 {
     listado_t *a = vlist_abre_listado("\\A.LST", 0);
