@@ -41,6 +41,17 @@
 //   after on this machine.
 //   The copies are what puts both groups back when a wall fails part-way
 //   (UnMuroQueFallaAMitadDeUnGrupoDejaLosGruposComoEstaban).
+//   Then: total 7.50 G (-58 % on 17.96 G, -68 % on 23.23 G; aim reached).
+//   The walls go in without copies from one checkpoint of groups 0 and 1
+//   (the floors, the job's walls, the support-reference base); a failed
+//   wall brings the checkpoint back, enters again the beams and walls since
+//   it and then the failed wall with its copies (GeneraMurosFallado).
+//   pl_copia and the release are gone from the count (two copies in the
+//   run); what remains is the beam entry (6.18 G: crossings 1.69 G,
+//   overlap test 0.67 G) and the allocator behind it (0.9 G).  Wall time
+//   1.9 s.  Drive byte-identical (diff -r, 385 files), and so with
+//   GENMUROS_BENCH_FALLOS (20 walls failing, 10 in each group: 993 walls,
+//   4.8 s, most of it entering again the walls since each checkpoint).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +87,7 @@
 #include "uni.h"
 #include "unrece.h"
 #include "vdefobra.h"
+#include "veassert.h"
 #include "velkconf.h"
 #include "viga.h"
 #include "velkspy.h"
@@ -146,14 +158,31 @@ int main()
     pl = ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0);
     static panyo_t losa{};   // a slab on both sides: only its presence is read
     const int libres = VIGAS - (int)l_longitud(pl_vigas(pl));
+    // GENMUROS_BENCH_FALLOS: some walls fail, at groups 0 and 1: a border
+    // beam twice (the second wall overlaps the first in the foundation), and
+    // a beam with slab laid before a border beam on it (entered again in
+    // group 1 first, the wall then overlaps it there).
+    const bool fallos = getenv("GENMUROS_BENCH_FALLOS") != NULL;
     for (int i = 0; i < libres; i++) {
         const double x = 10.0 + (i % 100) * 1.0, y = (i / 100) * 6.0;
+        if (fallos && i % 200 == 100) {
+            viga_t *antes = viga_libre(pl, x, y, y + 4.0);
+            antes->trozos_viga[0]->panyo1 = antes->trozos_viga[0]->panyo2 = &losa;
+        }
         viga_t *vi = viga_libre(pl, x, y, y + 4.0);
         if (i % 2 == 1) vi->trozos_viga[0]->panyo1 = vi->trozos_viga[0]->panyo2 = &losa;
+        if (fallos && i % 200 == 0) viga_libre(pl, x, y, y + 4.0);
     }
+    // the failed walls' warnings held, not ending the run
+    error_retenidos_t *avisos = fallos ? error_retenidos_crea() : NULL;
+    if (avisos != NULL) error_retiene_en_hilo(avisos);
     const auto a = reloj::now();
     const int16_t r = gma_genera_muros(&vdefObra, &pl);
     const auto b = reloj::now();
+    if (avisos != NULL) {
+        error_retiene_en_hilo(NULL);
+        error_retenidos_libera(avisos);
+    }
     const double s = std::chrono::duration<double>(b - a).count();
     std::printf("generacion de muros: %d vigas en el grupo 1, %u muros, resultado %d: %.2f s; objetivo < 5 s\n",
                 VIGAS, (unsigned)arr_GetNumElementos(obra_muros(&vdefObra)), (int)r, s);

@@ -330,67 +330,148 @@ void copia_viga(viga_t *vi, planta_uni_t **planta)
 // The far end (the one not at the common support) of each beam.
 punto_t extremo_lejano(const punto_t &o, const punto_t &e, BOOL comunEsOrigen) { return comunEsOrigen ? e : o; }
 
+// One beam of the old group-1 floor (with the next one when both make one
+// wall) as a wall or again as a beam; the last beam taken.  *muroFallado
+// tells a wall that did not go in, *generado one that did; avisar gives the
+// warning of a failed wall.
+nodo_lista_t *muro_de_viga(nodo_lista_t *n, const lista_t *vigas, planta_uni_t **planta, obra_t *obra,
+                           mur_referencias_t *referencias, BOOL avisar, BOOL *generado, BOOL *muroFallado)
+{
+    *muroFallado = FALSO;
+    viga_t *vi = (viga_t *)l_dato(n);
+    const int tipo = vi_tipo(vi);
+    const clase_viga_t clase = clase_viga(tipo);
+    if (clase == NO_ADMITIDA) {
+        ERROR_INTERNO();
+        return n;
+    }
+    const double ancho = vi_ancho(vi);
+    if (clase == SIEMPRE_VIGA || s_masDeUnaPlanta || !es_viga_de_borde(vi) ||
+        gma_longitud_libre(vi, obra) - 0.05 < ancho) {
+        copia_viga(vi, planta);
+        return n;
+    }
+    double espesor = ancho;
+    if ((tipo == 1 || tipo == VCELOSIA || tipo == VPRETENSADA) &&
+        (vi_ala_izquierda(vi) > 0.0 || vi_ala_derecha(vi) > 0.0))
+        espesor -= vi_ala_izquierda(vi) + vi_ala_derecha(vi);
+    muro_t *muro = mur_crea_defecto_con_referencias(0, 1, obra, referencias);
+    mur_asigna_tipo(obra, muro, MURO_HA_SOTANO);
+    mur_asigna_tipo_cimentacion(MURO_VIGA_CIMENTACION, muro);
+    if (mur_con_alguna_cimentacion(muro)) {
+        double vI, vD, canto, tension, balasto;
+        mur_datos_cimentacion(muro, &vI, &vD, &canto, &tension, &balasto);
+        mur_asigna_valores_cimentacion(0.0, 0.0, canto, tension, balasto, muro);
+    }
+    mur_asigna_datos_planta_sin_comprobar(muro, 0, espesor / 2.0, espesor / 2.0, 7, 0.0, CIERTO);
+    punto_t o{}, e{};
+    gma_puntos_muro(vi, vigas, &o, &e);
+    gma_pilar_apeado(vi_apoyo_origen(vi));
+    gma_pilar_apeado(vi_apoyo_extremo(vi));
+    nodo_lista_t *sig = l_siguiente(n, vigas);
+    if (sig != NULL) {
+        viga_t *vs = (viga_t *)l_dato(sig);
+        BOOL comunOrg = FALSO, comunOrgS = FALSO;
+        if (vi_apoyo_comun(vi, vs, &comunOrg, &comunOrgS) != NULL &&
+            vi_secciones_iguales(vi_seccion(vi), vi_seccion(vs)) && colineales(vi, vs)) {
+            punto_t os{}, es{};
+            gma_puntos_muro(vs, vigas, &os, &es);
+            const punto_t a = extremo_lejano(o, e, comunOrg), b = extremo_lejano(os, es, comunOrgS);
+            o = a;
+            e = b;
+            gma_pilar_apeado(vi_apoyo_origen(vs));
+            gma_pilar_apeado(vi_apoyo_extremo(vs));
+            n = sig;
+        }
+    }
+    BOOL pedir = FALSO;
+    if (ev_entra_muro_en_grupos(&o, &e, muro, planta, CIERTO, 1, &pedir)) {
+        *generado = CIERTO;
+    } else {
+        *muroFallado = CIERTO;
+        if (avisar)
+            aviso_interno("No se ha podido generar el muro entre los puntos (%.2f, %.2f) y (%.2f, %.2f)", FALSO,
+                          o.x, o.y, e.x, e.y);
+    }
+    mur_libera(muro, obra);
+    return n;
+}
+
+// What the beams and walls entered since it change, held to put them back
+// when a wall fails: the floors of groups 0 and 1, the job's walls, the
+// support-reference base, the current group; the first beam after it.
+struct punto_control_t {
+    proc_grupos_t *grupos = NULL;
+    array_t *muros = NULL;
+    char refBase[sizeof vdefRefBase] = {};
+    nodo_lista_t *desde = NULL;
+};
+
+void toma_punto_control(punto_control_t *k, planta_uni_t *planta, obra_t *obra, nodo_lista_t *desde)
+{
+    k->grupos = procgr_crea_de_rango(planta, 0, 1);
+    k->muros = mur_copia_muros(obra_muros(obra), obra);
+    memcpy(k->refBase, vdefRefBase, sizeof vdefRefBase);
+    k->desde = desde;
+}
+
+void libera_punto_control(punto_control_t *k, obra_t *obra)
+{
+    procgr_libera(k->grupos);
+    if (k->muros != NULL) mur_libera_muros(k->muros, obra);
+    *k = punto_control_t{};
+}
+
+// The checkpoint's floors (its current group current again), walls and
+// reference base back; the checkpoint is used up.
+void vuelve_a_punto_control(punto_control_t *k, planta_uni_t **planta, obra_t *obra)
+{
+    planta_uni_t *pl = procgr_restaura(k->grupos, 1);
+    if (pl != NULL) *planta = pl;
+    mur_libera_muros(obra->muros, obra);
+    obra->muros = k->muros;
+    memcpy(vdefRefBase, k->refBase, sizeof vdefRefBase);
+    *k = punto_control_t{};
+}
+
 // The beams of the old group-1 floor, in list order, as walls or again as
-// beams; CIERTO when some wall was entered.
+// beams; CIERTO when some wall was entered.  Copying both groups' floors for
+// every wall, only to put them back when one fails, was most of the work:
+// the walls go in without copies, from one checkpoint; when a wall fails the
+// checkpoint comes back, the beams and walls since it go in again (they did
+// before, from the same state) and the failed wall is entered once more
+// with its copies, so that it leaves everything as it does on its own; then
+// a new checkpoint.
 BOOL muros_de_vigas(const lista_t *vigas, planta_uni_t **planta, obra_t *obra)
 {
     BOOL generado = FALSO;
     mur_referencias_t *referencias = mur_referencias_crea();
+    punto_control_t k;
+    toma_punto_control(&k, *planta, obra, l_primero(vigas));
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
-        viga_t *vi = (viga_t *)l_dato(n);
-        const int tipo = vi_tipo(vi);
-        const clase_viga_t clase = clase_viga(tipo);
-        if (clase == NO_ADMITIDA) {
-            ERROR_INTERNO();
+        BOOL fallado = FALSO;
+        procgr_pon_sin_copias(CIERTO);
+        nodo_lista_t *ultima = muro_de_viga(n, vigas, planta, obra, referencias, FALSO, &generado, &fallado);
+        procgr_pon_sin_copias(FALSO);
+        if (!fallado) {
+            n = ultima;
             continue;
         }
-        const double ancho = vi_ancho(vi);
-        if (clase == SIEMPRE_VIGA || s_masDeUnaPlanta || !es_viga_de_borde(vi) ||
-            gma_longitud_libre(vi, obra) - 0.05 < ancho) {
-            copia_viga(vi, planta);
-            continue;
+        nodo_lista_t *desde = k.desde;
+        vuelve_a_punto_control(&k, planta, obra);
+        mur_referencias_libera(referencias);
+        referencias = mur_referencias_crea();
+        procgr_pon_sin_copias(CIERTO);
+        for (nodo_lista_t *m = desde; m != NULL && m != n; m = l_siguiente(m, vigas)) {
+            BOOL otro = FALSO;
+            m = muro_de_viga(m, vigas, planta, obra, referencias, CIERTO, &generado, &otro);
+            ASERTO_TEXTO(!otro, "muro repetido fallado");
         }
-        double espesor = ancho;
-        if ((tipo == 1 || tipo == VCELOSIA || tipo == VPRETENSADA) &&
-            (vi_ala_izquierda(vi) > 0.0 || vi_ala_derecha(vi) > 0.0))
-            espesor -= vi_ala_izquierda(vi) + vi_ala_derecha(vi);
-        muro_t *muro = mur_crea_defecto_con_referencias(0, 1, obra, referencias);
-        mur_asigna_tipo(obra, muro, MURO_HA_SOTANO);
-        mur_asigna_tipo_cimentacion(MURO_VIGA_CIMENTACION, muro);
-        if (mur_con_alguna_cimentacion(muro)) {
-            double vI, vD, canto, tension, balasto;
-            mur_datos_cimentacion(muro, &vI, &vD, &canto, &tension, &balasto);
-            mur_asigna_valores_cimentacion(0.0, 0.0, canto, tension, balasto, muro);
-        }
-        mur_asigna_datos_planta_sin_comprobar(muro, 0, espesor / 2.0, espesor / 2.0, 7, 0.0, CIERTO);
-        punto_t o{}, e{};
-        gma_puntos_muro(vi, vigas, &o, &e);
-        gma_pilar_apeado(vi_apoyo_origen(vi));
-        gma_pilar_apeado(vi_apoyo_extremo(vi));
-        nodo_lista_t *sig = l_siguiente(n, vigas);
-        if (sig != NULL) {
-            viga_t *vs = (viga_t *)l_dato(sig);
-            BOOL comunOrg = FALSO, comunOrgS = FALSO;
-            if (vi_apoyo_comun(vi, vs, &comunOrg, &comunOrgS) != NULL &&
-                vi_secciones_iguales(vi_seccion(vi), vi_seccion(vs)) && colineales(vi, vs)) {
-                punto_t os{}, es{};
-                gma_puntos_muro(vs, vigas, &os, &es);
-                const punto_t a = extremo_lejano(o, e, comunOrg), b = extremo_lejano(os, es, comunOrgS);
-                o = a;
-                e = b;
-                gma_pilar_apeado(vi_apoyo_origen(vs));
-                gma_pilar_apeado(vi_apoyo_extremo(vs));
-                n = sig;
-            }
-        }
-        BOOL pedir = FALSO;
-        if (ev_entra_muro_en_grupos(&o, &e, muro, planta, CIERTO, 1, &pedir))
-            generado = CIERTO;
-        else
-            aviso_interno("No se ha podido generar el muro entre los puntos (%.2f, %.2f) y (%.2f, %.2f)", FALSO, o.x,
-                          o.y, e.x, e.y);
-        mur_libera(muro, obra);
+        procgr_pon_sin_copias(FALSO);
+        n = muro_de_viga(n, vigas, planta, obra, referencias, CIERTO, &generado, &fallado);
+        toma_punto_control(&k, *planta, obra, l_siguiente(n, vigas));
     }
+    libera_punto_control(&k, obra);
     mur_referencias_libera(referencias);
     return generado;
 }

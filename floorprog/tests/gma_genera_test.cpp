@@ -11,6 +11,7 @@
 
 #include "array.h"
 #include "bigpilar.h"
+#include "apoyo.h"
 #include "bv.h"
 #include "cajas_dialogo.h"
 #include "datcalc.h"
@@ -24,10 +25,13 @@
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_pilares_obra.h"
+#include "punto.h"
 #include "trozovig.h"
 #include "undoredo.h"
 #include "unrece.h"
 #include "viga.h"
+#include "veassert.h"
+#include "velkspy.h"
 #include "vigincl.h"
 
 namespace {
@@ -261,6 +265,77 @@ TEST_F(GeneraMuros, VigasDeBordeComoMuros)
     mur_lee_graba_fichero(&vdefObra, CIERTO);
     EXPECT_EQ(UnidadPrueba::lee(dat), escrito);
 }
+
+// A wall that fails, in the foundation (a free border beam laid twice: the
+// second wall overlaps the first one's) or in group 1 (a free beam with
+// slab on both sides laid before a border beam on the same line: entered
+// again first, the wall overlaps it there), after the first wall or the
+// last: that wall is missing from both groups and from the job, every
+// other one is in both, once, and the references run on without a gap.
+struct muro_fallado_t {
+    bool enGrupo1;
+    int tras;   // the beam of group 1 beside which the extra one goes
+};
+class GeneraMurosFallado : public GeneraMuros, public ::testing::WithParamInterface<muro_fallado_t> {};
+
+TEST_P(GeneraMurosFallado, NoDejaMedioMuroYLosDemasEntran)
+{
+    const muro_fallado_t c = GetParam();
+    panyo_t losa{};   // only its presence is read
+    {
+        cimentacion_sin_vigas();
+        prueba_en_pantalla();
+        planta_uni_t *g1 = ple_grupo_numero(1);
+        nodo_lista_t *n = l_primero(pl_vigas(g1));
+        for (int i = 0; i < c.tras; i++) n = l_siguiente(n, pl_vigas(g1));
+        // a free beam 4 m long away from the job's, not yet in the list
+        auto libre = [&](bool conLosa) {
+            datosSeccionViga s;
+            vsec_inicia(&s);
+            s.tipoViga = VPLANA;
+            s.ancho = 0.30;
+            viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+            trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
+            t[0] = trv_crea(ap_crea(APO_NADA, p_crea(20.0, 0.0), NULL), ap_crea(APO_NADA, p_crea(20.0, 4.0), NULL),
+                            NULL, 0, NULL, 0, vi);
+            ap_anade_trozo(t[0], t[0]->apOrg);
+            ap_anade_trozo(t[0], t[0]->apExt);
+            l_insertar_cola(t[0], g1->sinPanyo);
+            vi_asigna_trozos_viga(t, 1, vi);
+            if (conLosa) t[0]->panyo1 = t[0]->panyo2 = &losa;
+            return vi;
+        };
+        viga_t *primera = libre(c.enGrupo1);
+        l_insertar_despues(primera, n, pl_vigas(g1));
+        l_insertar_despues(libre(false), l_siguiente(n, pl_vigas(g1)), pl_vigas(g1));
+        // a column from group 1 up keeps the floors above: the floor edited
+        // here is the one generated, not the one on disk
+        prueba_pilar_en_grupos(&vdefObra, "PX", 1, 2, 50.0, 50.0);
+        // the warnings held (in a test run one would end it), shown after
+        // as boxes
+        error_retenidos_t *avisos = error_retenidos_crea();
+        error_retiene_en_hilo(avisos);
+        const int16_t r = genera();
+        error_retiene_en_hilo(NULL);
+        unidad.quita("VELKTEST");
+        const std::vector<std::string> inf = prueba_informes([&] { error_muestra_retenidos(avisos); });
+        error_retenidos_libera(avisos);
+        ASSERT_EQ(r, 1) << ::testing::PrintToString(inf);
+        int fallados = 0;
+        for (const std::string &x : inf) fallados += x.find("No se ha podido generar el muro") != std::string::npos;
+        EXPECT_EQ(fallados, 1) << ::testing::PrintToString(inf);
+        const uint32_t esperados = PRUEBA_TRABEX_VIGAS + (c.enGrupo1 ? 0 : 1);
+        ASSERT_EQ(num_muros(), esperados);
+        EXPECT_EQ(tipos_grupo(0)[VMURO_OBRA], (int)esperados);
+        EXPECT_EQ(tipos_grupo(1)[VMURO_OBRA], (int)esperados);
+        for (uint32_t i = 0; i < num_muros(); i++)
+            EXPECT_EQ(std::string(mur_referencia(mur_muro(obra_muros(&vdefObra), i))), "Muro " + std::to_string(i + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EnCadaGrupo, GeneraMurosFallado,
+                         ::testing::Values(muro_fallado_t{false, 0}, muro_fallado_t{false, PRUEBA_TRABEX_VIGAS - 1},
+                                           muro_fallado_t{true, 1}, muro_fallado_t{true, PRUEBA_TRABEX_VIGAS - 1}));
 
 // The generation leaves nothing to undo, whatever the stack held before
 // (undoing one of its walls would put the two groups back half generated),

@@ -15,8 +15,15 @@
 static proc_grupos_t *s_proc_grupos = NULL;
 static BOOL s_PasandoTest = FALSO;
 static BOOL s_avisoMurosDado = FALSO;
+// Edits that take no copies: the caller puts the groups back itself when one
+// fails (the wall generation, from its own checkpoint).  The starting
+// group, which the record's missing base copy would have told.
+static BOOL s_sinCopias = FALSO;
+static uint16_t s_grupoInicial = 0;
 
 BOOL procgr_pasando_test(void) { return s_PasandoTest; }
+void procgr_pon_sin_copias(BOOL valor) { s_sinCopias = valor ? CIERTO : FALSO; }
+BOOL procgr_sin_copias(void) { return s_sinCopias; }
 const proc_grupos_t *procgr_en_curso(void) { return s_proc_grupos; }
 
 void procgr_pon_pasando_test(BOOL valor)
@@ -60,7 +67,8 @@ void procgr_inicia(planta_uni_t *planta, uint16_t grini, uint16_t grfin)
     const uint16_t ng = pl_nGrupo_planta(planta);
     ASERTO(grini <= grfin && ng >= grini && ng <= grfin);
     if (grini > grfin || ng < grini || ng > grfin) return;
-    s_proc_grupos = nuevo_registro(pl_copia(planta), grini, grfin);
+    s_grupoInicial = ng;
+    s_proc_grupos = nuevo_registro(s_sinCopias ? NULL : pl_copia(planta), grini, grfin);
 }
 
 void procgr_amplia(uint16_t grini, uint16_t grfin)
@@ -91,6 +99,7 @@ void procgr_anota_planta(planta_uni_t *planta)
     ASERTO_PUNTERO(planta);
     if (s_proc_grupos == NULL || planta == NULL) return;
     proc_grupos_t *r = s_proc_grupos;
+    if (r->grupo_base == NULL) return;   // no copies taken
     const uint16_t ng = pl_nGrupo_planta(planta);
     ASERTO(ng != pl_nGrupo_planta(r->grupo_base));
     if (ng == pl_nGrupo_planta(r->grupo_base)) return;
@@ -123,11 +132,17 @@ planta_uni_t *procgr_fin(BOOL exito, planta_uni_t *planta, int16_t modo, proc_gr
     s_proc_grupos = NULL;
     if (registro != NULL) *registro = NULL;
     if (r == NULL) return planta;
-    const uint16_t base = pl_nGrupo_planta(r->grupo_base);
+    const BOOL conCopias = r->grupo_base != NULL;
+    const uint16_t base = conCopias ? pl_nGrupo_planta(r->grupo_base) : s_grupoInicial;
+    if (!conCopias && !exito) {
+        // the caller puts the groups back
+        procgr_libera(r);
+        return planta;
+    }
     if (!exito) return procgr_restaura(r, modo);
     // A copy missing from the range, or a group that cannot be saved, would
     // leave part of the edit in some groups only: all of them go back.
-    const BOOL completo = arr_GetNumElementos(r->copias) == (uint32_t)(r->grfin - r->grini);
+    const BOOL completo = !conCopias || arr_GetNumElementos(r->copias) == (uint32_t)(r->grfin - r->grini);
     ASERTO_TEXTO(completo, "numero de copias distinto del rango");
     if (!completo) return procgr_restaura(r, modo);
     if (planta != NULL && !s_PasandoTest && !ope_graba_planta(planta, FALSO, CIERTO)) return procgr_restaura(r, modo);
@@ -220,4 +235,5 @@ void procgr_reinicia(void)
     s_proc_grupos = NULL;
     s_PasandoTest = FALSO;
     s_avisoMurosDado = FALSO;
+    s_sinCopias = FALSO;
 }

@@ -67,6 +67,12 @@ proc_grupos_t *procgr_crea_de_rango(struct planta_uni_t *planta, uint16_t grini,
 // lacks, and widens its range to them.
 void procgr_completa_rango(proc_grupos_t *registro, uint16_t grini, uint16_t grfin);
 void procgr_pon_pasando_test(BOOL valor);
+// While set, an edit takes no copies: a failed one leaves the groups as it
+// left them and hands the restore to the caller (the wall generation, which
+// keeps one checkpoint for many walls); a successful one hands a record
+// without floors.  Only with the undo stack switched off.
+void procgr_pon_sin_copias(BOOL valor);
+BOOL procgr_sin_copias(void);
 BOOL procgr_pasando_test(void);
 const proc_grupos_t *procgr_en_curso(void);   // NULL when no edit runs
 void procgr_aviso_muros(void);

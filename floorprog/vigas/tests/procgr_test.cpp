@@ -140,6 +140,35 @@ TEST_F(ProcGrupos, UnaEdicionCopiaLosOtrosGruposYLaBaseYRestaurarLosDevuelveTodo
     for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(pl_hayCambios(ple_grupo_numero_bas(g)), 0);
 }
 
+// Without copies an edit ends as the caller's checkpoint needs: a success
+// gives a record without floors, the starting group current again; a
+// failure leaves every group as the edit left it, and gives no record.
+TEST_F(ProcGrupos, SinCopiasNadaSeCopiaYUnFalloNoRestaura)
+{
+    for (const BOOL exito : {CIERTO, FALSO}) {
+        SCOPED_TRACE(exito ? "acabada" : "fallida");
+        procgr_pon_sin_copias(CIERTO);
+        planta_uni_t *pl = edita_rango();
+        proc_grupos_t *r = reinterpret_cast<proc_grupos_t *>(1);
+        pl = procgr_fin(exito, pl, 0, &r);
+        procgr_pon_sin_copias(FALSO);
+        EXPECT_EQ(procgr_en_curso(), nullptr);
+        EXPECT_EQ(cantos(), cambiados());
+        EXPECT_EQ(pl, ope_GrupoActual);
+        if (exito) {
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->grupo_base, nullptr);
+            EXPECT_EQ(arr_GetNumElementos(r->copias), 0u);
+            EXPECT_EQ(ope_nGrupoActual, 1);
+            procgr_libera(r);
+        } else {
+            EXPECT_EQ(r, nullptr);
+            EXPECT_EQ(ope_nGrupoActual, 2);
+        }
+        for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) ple_grupo_numero_bas(g)->canto = canto0[g];
+    }
+}
+
 // A failed edit, a copy missing from the range and a group that cannot be
 // saved all leave every group as it was and give no record.
 TEST_F(ProcGrupos, UnaEdicionFallidaOIncompletaRestauraTodosLosGrupos)
