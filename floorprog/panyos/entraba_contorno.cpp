@@ -287,9 +287,30 @@ static bool en_lista(const void *dato, const lista_t *l)
     return l != NULL && l_buscar(l_condicion_igual, (void *)dato, l) != NULL;
 }
 
+// Of the two end supports of piece t, the one nearer to pie than *dmenor
+// (squared) goes into *apCer and its distance into *dmenor; a column
+// support whose column holds p is skipped.  Whether one was nearer.
+static BOOL eab_apoyo_mas_cercano(const punto_t *p, const punto_t *pie, trozo_viga_t *t, apoyo_t **apCer,
+                                  double *dmenor)
+{
+    ASERTO_TEXTO(apCer && dmenor, "apCer && dmenor");
+    if (apCer == NULL || dmenor == NULL) return FALSO;
+    BOOL mas_cerca = FALSO;
+    for (apoyo_t *ap : {trv_origen(t), trv_extremo(t)}) {
+        if (ap_tipo(ap) == APO_PILAR && bp_contiene_punto(p, (bigpilar_t *)ap_elemento(ap))) continue;
+        const double d = p_dist2(pie, ap_punto(ap));
+        if (d < *dmenor) {
+            *dmenor = d;
+            *apCer = ap;
+            mas_cerca = CIERTO;
+        }
+    }
+    return mas_cerca;
+}
+
 // The support of the waffle's contour nearest to p: over the waffle's
 // pieces whose band holds the foot of p, the end support nearest to that
-// foot; a column support whose column holds p is skipped.
+// foot (the first on a tie).
 static apoyo_t *eab_apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular, trozo_viga_t **trozo)
 {
     *trozo = NULL;
@@ -302,17 +323,7 @@ static apoyo_t *eab_apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular,
         punto_t *pie = p_pie_normal(p, trv_punto_origen(t), trv_punto_extremo(t));
         if (pie == NULL) continue;
         const double semi = vi_semiancho_lado(p, vi);
-        if (p_dist2(p, pie) <= semi * semi + TOL) {
-            for (apoyo_t *ap : {trv_origen(t), trv_extremo(t)}) {
-                if (ap_tipo(ap) == APO_PILAR && bp_contiene_punto(p, (bigpilar_t *)ap_elemento(ap))) continue;
-                const double d = p_dist2(pie, ap_punto(ap));
-                if (d < dmejor) {
-                    dmejor = d;
-                    mejor = ap;
-                    *trozo = t;
-                }
-            }
-        }
+        if (p_dist2(p, pie) <= semi * semi + TOL && eab_apoyo_mas_cercano(p, pie, t, &mejor, &dmejor)) *trozo = t;
         p_libera(pie);
     }
     return mejor;
