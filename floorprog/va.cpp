@@ -34,6 +34,8 @@
 #include "menutext.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "obramat.h"
+#include "ope.h"
 #include "planta.h"
 #include "punto.h"
 #include "sonido.h"
@@ -118,8 +120,17 @@ int va_opcion_viga_actual(char tecla, int opcion, void *contexto)
     }
     if (s_eligiendo) return elige(contexto);
     met_fin_mensaje();
+    const double anchoBovedilla = obra_ancho_bovedilla_rebajada(&vdefObra);
     if (!confgce_esta_seleccionada_VigaActual()) confgce_selecciona_VigaActual();
-    if (va_edita_viga_actual() == 2) {
+    const int16_t r = va_edita_viga_actual();
+    // The dialog's lattice options may have changed the lowered-block
+    // width: the flanged beams of every group follow it.  The rebuild walks
+    // the groups, so the option goes on with the floor current after it.
+    if (fabs(obra_ancho_bovedilla_rebajada(&vdefObra) - anchoBovedilla) > 0.00005 && ope_GrupoActual != NULL) {
+        ope_rehace_vigas_con_alas(ope_GrupoActual);
+        if (ope_GrupoActual != NULL) contexto = ope_GrupoActual;
+    }
+    if (r == 2) {
         s_eligiendo = CIERTO;
         return 0;
     }

@@ -18,10 +18,11 @@
 // (the prestressed family, the deflection line) is used so only when its
 // conversions are the ones expected, else shown as it stands; the floor model's minimum beam dimensions are read where they
 // are used, so nothing is recomputed after the dialog.
-// Not built: when the beam type dialog's lattice options change the job's
-// lowered-block width, the beams of every group whose flanges follow that
-// width are not rebuilt after the dialog (ope_rehace_vigas_con_alas is not
-// called from here).
+// When the beam type dialog's lattice options change the job's lowered-block
+// width, the beams of every group whose flanges follow it are rebuilt
+// (ope_rehace_vigas_con_alas, on the current floor; nothing when no group is
+// current) and the option goes on with the floor current afterwards, not the
+// one it was handed.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,10 @@
 // its highest point to its lowest (larger x first on equal heights); the
 // stretches are its consecutive pairs whose midpoint lies strictly inside
 // the panel.
+//
+// A stretch end on a beam splits it at a new support; a new contour beam
+// split so is first related to the panels alone (the other new beams out of
+// the floor's list meanwhile), so its halves carry the panel it lies in.
 #include "entraba.h"
 
 #include <cfloat>
@@ -287,9 +291,30 @@ static bool en_lista(const void *dato, const lista_t *l)
     return l != NULL && l_buscar(l_condicion_igual, (void *)dato, l) != NULL;
 }
 
+// Of the two end supports of piece t, the one nearer to pie than *dmenor
+// (squared) goes into *apCer and its distance into *dmenor; a column
+// support whose column holds p is skipped.  Whether one was nearer.
+static BOOL eab_apoyo_mas_cercano(const punto_t *p, const punto_t *pie, trozo_viga_t *t, apoyo_t **apCer,
+                                  double *dmenor)
+{
+    ASERTO_TEXTO(apCer && dmenor, "apCer && dmenor");
+    if (apCer == NULL || dmenor == NULL) return FALSO;
+    BOOL mas_cerca = FALSO;
+    for (apoyo_t *ap : {trv_origen(t), trv_extremo(t)}) {
+        if (ap_tipo(ap) == APO_PILAR && bp_contiene_punto(p, (bigpilar_t *)ap_elemento(ap))) continue;
+        const double d = p_dist2(pie, ap_punto(ap));
+        if (d < *dmenor) {
+            *dmenor = d;
+            *apCer = ap;
+            mas_cerca = CIERTO;
+        }
+    }
+    return mas_cerca;
+}
+
 // The support of the waffle's contour nearest to p: over the waffle's
 // pieces whose band holds the foot of p, the end support nearest to that
-// foot; a column support whose column holds p is skipped.
+// foot (the first on a tie).
 static apoyo_t *eab_apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular, trozo_viga_t **trozo)
 {
     *trozo = NULL;
@@ -302,17 +327,7 @@ static apoyo_t *eab_apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular,
         punto_t *pie = p_pie_normal(p, trv_punto_origen(t), trv_punto_extremo(t));
         if (pie == NULL) continue;
         const double semi = vi_semiancho_lado(p, vi);
-        if (p_dist2(p, pie) <= semi * semi + TOL) {
-            for (apoyo_t *ap : {trv_origen(t), trv_extremo(t)}) {
-                if (ap_tipo(ap) == APO_PILAR && bp_contiene_punto(p, (bigpilar_t *)ap_elemento(ap))) continue;
-                const double d = p_dist2(pie, ap_punto(ap));
-                if (d < dmejor) {
-                    dmejor = d;
-                    mejor = ap;
-                    *trozo = t;
-                }
-            }
-        }
+        if (p_dist2(p, pie) <= semi * semi + TOL && eab_apoyo_mas_cercano(p, pie, t, &mejor, &dmejor)) *trozo = t;
         p_libera(pie);
     }
     return mejor;
@@ -538,12 +553,35 @@ static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, 
     return e;
 }
 
+// A new support ap splits beam vi there.  A beam that is one of the new
+// contour beams is first related to the panels on its own: it and the other
+// new beams leave the floor's beam list, its pieces go through the
+// piece-panel relation (which puts it back) and the others come back.
+static BOOL eab_divide_viga_en_apoyo(apoyo_t *ap, viga_t *vi, const lista_t *vigas_nuevas, planta_uni_t *planta)
+{
+    if (en_lista(vi, vigas_nuevas)) {
+        std::vector<viga_t *> fuera;
+        for (nodo_lista_t *n = l_primero(vigas_nuevas); n != NULL; n = l_siguiente(n, vigas_nuevas)) {
+            nodo_lista_t *m = l_buscar(l_condicion_igual, l_dato(n), pl_vigas(planta));
+            if (m == NULL) continue;
+            l_extraer(m, pl_vigas(planta));
+            if (l_dato(n) != vi) fuera.push_back((viga_t *)l_dato(n));
+        }
+        lista_t *una = l_crear();
+        l_insertar_cola(vi, una);
+        ptv_inserta_vigas(una, FALSO, 2, CIERTO, FALSO, planta);
+        if (!en_lista(vi, pl_vigas(planta))) l_insertar_cola(vi, pl_vigas(planta));
+        for (viga_t *v : fuera) l_insertar_cola(v, pl_vigas(planta));
+    }
+    return av_divide_viga(ap, vi, planta);
+}
+
 // A new support on a beam divides it; a reused one becomes a beam support.
-static void asienta(extremo_t &e, planta_uni_t *planta)
+static void asienta(extremo_t &e, const lista_t *vigas_nuevas, planta_uni_t *planta)
 {
     if (e.viga == NULL) return;
     if (e.nuevo) {
-        e.dividida = av_divide_viga(e.base, e.viga, planta) != FALSO;
+        e.dividida = eab_divide_viga_en_apoyo(e.base, e.viga, vigas_nuevas, planta) != FALSO;
     } else if (ap_super_tipo(e.base) != APO_VIGA_D1 && ap_tipo(e.base) != APO_PILAR) {
         ap_asigna_tipo(APO_VIGA, e.base);
     }
@@ -608,8 +646,8 @@ int eab_entra_vigas_contorno(lista_t *tramos, lista_t *vigas_nuevas, panyo_t *re
             extremo_t ini = resuelve_extremo(c1, c2->punto, &anterior, sig, tramo, reticular, vigas_nuevas, planta);
             extremo_t fin =
                 resuelve_extremo(c2, ap_punto(ini.ap), &anterior, sig, tramo, reticular, vigas_nuevas, planta);
-            asienta(ini, planta);
-            asienta(fin, planta);
+            asienta(ini, vigas_nuevas, planta);
+            asienta(fin, vigas_nuevas, planta);
             if (apoyos != NULL) {
                 for (extremo_t *e : {&ini, &fin}) {
                     const bool en_existente = e->viga != NULL && !en_lista(e->viga, vigas_nuevas);

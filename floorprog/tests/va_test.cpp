@@ -16,6 +16,7 @@
 #include "convers.h"
 #include "ctrlmenu.h"
 #include "dibplant.h"
+#include "dlgpre.h"
 #include "dsvdlg.h"
 #include "entestad.h"
 #include "escalas.h"
@@ -23,7 +24,9 @@
 #include "iniu.h"
 #include "menutext.h"
 #include "mmzoom.h"
+#include "obramat.h"
 #include "opcentor.h"
+#include "prueba_fp_grupos.h"
 #include "prueba_planos.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_informes.h"
@@ -383,6 +386,126 @@ TEST_F(VigaActual, PanelTrasVolverDeUnaVistaAmpliada)
     }
     EXPECT_GE(ampliado.x0, 0);
     rf_borra_todos();
+}
+
+}   // namespace
+
+namespace {
+
+// The beam type dialog on a lowered-block beam: its configuration button
+// opens the lattice options, which take a new lowered-block width (cm,
+// s_anchoNuevo) and are accepted; then the beam dialog is accepted.
+const char *s_anchoNuevo = "32";
+int16_t responde_celosias(qdlog d, qevt)
+{
+    dlg_SetFuncDlog(d, nullptr);
+    qitem it = dlg_GetItem(d, 17);
+    dlg_SetTextoItem(d, it, s_anchoNuevo);
+    it->func(d, it, nullptr);
+    dlg_TerminaDlog(1);
+    return 1;
+}
+int16_t responde_configura(qdlog d, qevt)
+{
+    dlg_SetFuncDlog(d, nullptr);
+    dsv_item(d, dlg_GetItem(d, 23), nullptr);
+    dlg_TerminaDlog(1);
+    return 1;
+}
+
+class VigaActualGrupos : public PruebaFpGrupos {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        PruebaFpGrupos::SetUp();
+        prueba_instala_fuentes(unidad.actual());
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        conv_carga_textos();
+        vdef_calcula_recubrimientos();
+        prueba_menus_a(zona, punto);
+        va_reinicia();
+        dlgpre_pon_observador(responde_celosias);
+    }
+    void TearDown() override
+    {
+        dlgpre_pon_observador(nullptr);
+        va_reinicia();
+        ctrlm_reinicia();
+        opc_reinicia();
+        ente_reinicia();
+        dsv_libera_dialogo();
+        conv_libera_textos();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();
+        PruebaFpGrupos::TearDown();
+    }
+};
+
+// The outline of a beam, corner by corner.
+std::vector<double> contorno(const viga_t *vi)
+{
+    std::vector<double> c;
+    for (uint16_t i = 0; i < vi->num_puntos_org; i++) c.insert(c.end(), {vi->puntos_org[i].x, vi->puntos_org[i].y});
+    for (uint16_t i = 0; i < vi->num_puntos_ext; i++) c.insert(c.end(), {vi->puntos_ext[i].x, vi->puntos_ext[i].y});
+    return c;
+}
+
+// A new lowered-block width from the dialog's lattice options: the flanged
+// beam that groups 1 and 2 hold takes it in both groups, its outline laid
+// again, and the option goes back to beam entry on group 2's floor, still
+// current.  The same dialog with the width unchanged leaves the beams alone.
+TEST_F(VigaActualGrupos, UnAnchoDeBovedillaNuevoRehaceLasVigasConAlasDeCadaGrupo)
+{
+    const double b0 = obra_ancho_bovedilla_rebajada(&vdefObra);
+    ASSERT_GT(b0, 0.0);
+    viga_t *vigas[3] = {nullptr, nullptr, nullptr};
+    std::vector<double> antes[3];
+    for (uint16_t g = 1; g <= 2; g++) {
+        planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);
+        ASSERT_NE(pl, nullptr);
+        viga_t *vi = static_cast<viga_t *>(l_dato(l_primero(pl_vigas(pl))));
+        ASSERT_NE(vi, nullptr);
+        vi->secViga.tipoViga = VPLANA_BOVEDILLA;
+        vi->secViga.hayAlaIzq = CIERTO;
+        vi->secViga.alaIzq = b0;
+        vigas[g] = vi;
+        antes[g] = contorno(vi);
+    }
+    planta_uni_t *actual = ope_GrupoActual;   // group 2
+    datosSeccionViga *sec = confgce_datos_viga_actual();
+    sec->tipoViga = VPLANA_BOVEDILLA;
+    sec->hayAlaIzq = CIERTO;
+    sec->alaIzq = 0.0;   // the current beam keeps no flange width of its own
+    qdlog d = dsv_prepara_dialogo(&vdefObra, sec, CIERTO);
+    ASSERT_NE(d, nullptr);
+    dsv_termina_dialogo();
+
+    s_anchoNuevo = "32";
+    dlg_SetFuncDlog(d, responde_configura);
+    ctrlm_activa_opcion(0, 6, actual);
+    EXPECT_EQ(va_opcion_viga_actual('0', 6, actual), 1);
+    EXPECT_NEAR(obra_ancho_bovedilla_rebajada(&vdefObra), 0.32, 1e-9);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    EXPECT_EQ(ope_GrupoActual, actual);
+    int m = 0, f = 0;
+    ctrlm_opcion_actual(&m, &f);
+    EXPECT_EQ(100 * m + f, 4);
+    for (uint16_t g = 1; g <= 2; g++) {
+        SCOPED_TRACE(g);
+        EXPECT_NEAR(vigas[g]->secViga.alaIzq, 0.32, 1e-9);
+        EXPECT_NE(contorno(vigas[g]), antes[g]);
+    }
+    // the second run kept the width: the outlines are those of the first
+    for (uint16_t g = 1; g <= 2; g++) antes[g] = contorno(vigas[g]);
+    s_anchoNuevo = "32";
+    dlg_SetFuncDlog(d, responde_configura);
+    EXPECT_EQ(va_opcion_viga_actual('0', 6, actual), 1);
+    for (uint16_t g = 1; g <= 2; g++) EXPECT_EQ(contorno(vigas[g]), antes[g]);
 }
 
 }   // namespace

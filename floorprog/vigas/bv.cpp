@@ -92,6 +92,82 @@ static void libera_panyo(panyo_t *pa, planta_uni_t *planta)
     pa_libera(pa);
 }
 
+/* ---------------------------------------------------------------- drop-panel groups */
+
+// The floor the drop-panel groups' keys are read on while they are compared.
+static planta_uni_t *bv_planta_actual = NULL;
+
+// The corners of record n, as points, into the extents (u, v) along the
+// waffle's directions (c, s) and (-s, c).
+static void extiende(int n, double s, double c, double *umin, double *vmin, double *umax, double *vmax)
+{
+    lista_t *l = ab_esquinas(n, s, c, bv_planta_actual);
+    for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) {
+        const punto_t *p = (const punto_t *)l_dato(m);
+        const double u = c * p->x + s * p->y, v = -s * p->x + c * p->y;
+        if (u < *umin) *umin = u;
+        if (u > *umax) *umax = u;
+        if (v < *vmin) *vmin = v;
+        if (v > *vmax) *vmax = v;
+    }
+    r_libera(l);
+}
+
+void bv_une_grupos_abacos(panyo_t *reticular, planta_uni_t *planta)
+{
+    ASERTO_PUNTERO(planta);
+    if (reticular == NULL || planta == NULL || !pa_reticular(reticular)) return;
+    planta_uni_t *anterior = bv_planta_actual;
+    bv_planta_actual = planta;
+    // The groups of the drop panels attached to the waffle, once each.
+    std::vector<int> grupos;
+    for (nodo_lista_t *n = l_primero(pl_panyos(planta)); n != NULL; n = l_siguiente(n, pl_panyos(planta))) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_abaco(pa) || pa_reticular_del_abaco(pa) != reticular) continue;
+        array_t *ids = ab_abacos_de_panyo(pa, planta);
+        for (uint32_t i = 0; ids != NULL && i < arr_GetNumElementos(ids); i++) {
+            const int g = (int)(intptr_t)arr_GetPuntero(ids, i);
+            if (std::find(grupos.begin(), grupos.end(), g) == grupos.end()) grupos.push_back(g);
+        }
+        if (ids != NULL) arr_DestruirSiExiste(ids);
+    }
+    const double s = pa_seno(reticular), c = pa_coseno(reticular);
+    for (size_t i = 0; i < grupos.size(); i++) {
+        double x, y;
+        const int16_t clave = ab_pilar_y_punto(grupos[i], &x, &y, bv_planta_actual);
+        if (clave == 0) continue;
+        for (size_t j = i + 1; j < grupos.size();) {
+            double xj, yj;
+            if (ab_pilar_y_punto(grupos[j], &xj, &yj, bv_planta_actual) != clave) {
+                j++;
+                continue;
+            }
+            // Group j goes into group i: its panels, and extents over both.
+            uint16_t n = 0;
+            panyo_t **otros = ab_panyos(grupos[j], &n, planta);
+            std::vector<panyo_t *> suyos(otros, otros + n);
+            for (panyo_t *pa : suyos) {
+                uint16_t m = 0;
+                panyo_t **propios = ab_panyos(grupos[i], &m, planta);
+                if (std::find(propios, propios + m, pa) == propios + m) ab_anyade_panyo(pa, grupos[i], planta);
+            }
+            double umin = HUGE_VAL, vmin = HUGE_VAL, umax = -HUGE_VAL, vmax = -HUGE_VAL;
+            extiende(grupos[i], s, c, &umin, &vmin, &umax, &vmax);
+            extiende(grupos[j], s, c, &umin, &vmin, &umax, &vmax);
+            lista_t *esquinas = l_crear();
+            if (umin <= umax && vmin <= vmax) {
+                l_insertar_cola(p_crea(c * umin - s * vmin, s * umin + c * vmin), esquinas);
+                l_insertar_cola(p_crea(c * umax - s * vmax, s * umax + c * vmax), esquinas);
+            }
+            ab_asigna_datos(grupos[i], clave, x, y, AB_MANTENER_PANYOS, esquinas, s, c, planta);
+            r_libera(esquinas);
+            ab_borra_abaco(grupos[j], planta);
+            grupos.erase(grupos.begin() + (std::ptrdiff_t)j);
+        }
+    }
+    bv_planta_actual = anterior;
+}
+
 /* ---------------------------------------------------------------- joining the panels */
 
 void bv_une_panyos(trozo_viga_t *trv, panyo_t *K, BOOL, planta_uni_t *planta)
@@ -136,6 +212,17 @@ void bv_une_panyos(trozo_viga_t *trv, panyo_t *K, BOOL, planta_uni_t *planta)
         l_destruir(deR);
         pa_asigna_trozos_viga(NULL, R);
         while (trv_sustituye_panyo(R, K, trv)) {}
+        // The drop panels of a waffle that goes belong to the one that
+        // stays (to K's waffle when K is none), and their groups that now
+        // stand for one column become one.
+        if (pa_reticular(R)) {
+            panyo_t *W = pa_reticular(K) ? K : pa_reticular_del_abaco(K);
+            for (nodo_lista_t *n = l_primero(pl_panyos(planta)); n != NULL; n = l_siguiente(n, pl_panyos(planta))) {
+                panyo_t *pa = (panyo_t *)l_dato(n);
+                if (pa_abaco(pa) && pa_reticular_del_abaco(pa) == R) pa_asigna_reticular_abaco(pa, W);
+            }
+            if (pa_reticular(K)) bv_une_grupos_abacos(K, planta);
+        }
         libera_panyo(R, planta);
     }
     pa_borra_viguetas(K);

@@ -59,6 +59,11 @@
 // only while the floor still holds it, so that an undo or a group change
 // that freed it never has it drawn.
 //
+// Two waffles joined: the drop panels of the one that goes are attached to
+// the one that stays, and their drop-panel groups that stand for one column
+// become one (bv_une_grupos_abacos; the keys are read on bv_planta_actual,
+// the floor being edited).  A group's outline is taken as its corners.
+//
 // Not built yet: the slab meshes (their services are not in this
 // version).
 #pragma once
@@ -99,6 +104,11 @@ struct viga_t *bv_quita_trozo_de_viga(struct trozo_viga_t *trv, panyo_t *paConse
                                       struct planta_uni_t *planta);
 // The panels of trv become one (paConservar) or dissolve.
 void bv_une_panyos(struct trozo_viga_t *trv, panyo_t *paConservar, BOOL automatico, struct planta_uni_t *planta);
+// The drop-panel groups of the drop panels attached to the waffle that
+// stand for the same column (key non-zero) become the first of them: it
+// takes their panels and the extents, along the waffle's directions, of
+// both groups' corner outlines; the others are deleted.
+void bv_une_grupos_abacos(panyo_t *reticular, struct planta_uni_t *planta);
 // The panel of a set deletion that goes of two different ones: 1 side 1, 2 side 2.
 int bv_lado_a_quitar(const panyo_t *pa1, const panyo_t *pa2);
 

@@ -51,5 +51,8 @@ int mv_mostrar_contornos(char, int opcion, void *planta)
     }
     dp_dibuja_contornos_obra();
     menu_redibuja_actual();
-    return -1;
+    // The menu control ended the running option, and freed its receiver,
+    // before this row ran: the option before it comes back when the menu
+    // still offers it.
+    return ctrlm_reactiva_anterior(planta) ? 1 : -1;
 }

@@ -14,8 +14,10 @@
 // marked as changed; a change of visibility marks the floor mode's
 // variable parameters as changed too.
 //
-// Not built yet: handing over to the menu option that was active before
-// the row (the row always ends with -1).
+// Then the option that ran before the row comes back (1) when the menu
+// still offers it; else the row ends (-1).  The menu control ends a running
+// option, and frees its receiver, before another row runs, so no receiver
+// runs at that point.
 #pragma once
 
 #include "plat_base.h"

@@ -627,3 +627,46 @@ TEST_F(AbacoJuntoAMuro, ElAbacoRehechoSustituyeAlDado)
     EXPECT_EQ(registros_vivos(), "");
     INVARIANTES_PLANTA(pl_);
 }
+
+// A stretch that ends in the middle of a contour beam entered just before
+// splits it there; that beam is first related to the panels on its own, so
+// both its halves lie in the waffle, while the stretch's own beam waits for
+// the relation of the whole drop panel.
+TEST_F(CreaAbaco, UnTramoQueAcabaEnUnaVigaNuevaLaDivideYaRelacionada)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    datosSeccionViga *actual = confgce_datos_viga_actual();
+    const tipoViga_t tipo = actual->tipoViga;
+    actual->tipoViga = BABACO;   // as every drop-panel creation step enters them
+    m_etapa = 0;                 // and with no panel rebuilt while they are placed
+    lista_t *tramos = l_crear();
+    int ncortes = 0, hueco = 0;
+    const punto_t a0 = {3, 6}, a1 = {9, 6}, b0 = {6, 9}, b1 = {6, 6};
+    eab_tramos_lado_en_panyo(&a0, &a1, re, tramos, &ncortes, &hueco);
+    eab_tramos_lado_en_panyo(&b0, &b1, re, tramos, &ncortes, &hueco);
+    ASSERT_EQ(l_longitud(tramos), 2);
+    lista_t *nuevas = l_crear();
+    EXPECT_EQ(eab_entra_vigas_contorno(tramos, nuevas, re, NULL, pl_), 0);
+    l_destruir(tramos);
+    actual->tipoViga = tipo;
+    EXPECT_EQ(mensajes(), "");
+    int partidas = 0, sueltas = 0;
+    for (nodo_lista_t *n = l_primero(pl_vigas(pl_)); n != NULL; n = l_siguiente(n, pl_vigas(pl_))) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi_tipo(vi) != BABACO) continue;
+        for (uint16_t k = 0; k < vi_num_trozos_viga(vi); k++) {
+            const trozo_viga_t *t = vi_trozo_viga(k, vi);
+            const bool horizontal = std::fabs(trv_punto_origen(t)->y - 6) < 1e-6 && std::fabs(trv_punto_extremo(t)->y - 6) < 1e-6;
+            if (horizontal) {
+                partidas++;
+                EXPECT_EQ(t->panyo1, re);
+                EXPECT_EQ(t->panyo2, re);
+            } else {
+                sueltas++;
+            }
+        }
+    }
+    EXPECT_EQ(partidas, 2);   // split at (6, 6)
+    EXPECT_EQ(sueltas, 1);
+    l_destruir(nuevas);
+}

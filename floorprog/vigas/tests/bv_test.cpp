@@ -2,6 +2,9 @@
 // panel kept of two by their kinds, a panel that loses its border.
 #include "bv.h"
 
+#include "abacos.h"
+#include "bidir.h"
+
 #include <vector>
 
 #include "cadena.h"
@@ -9,6 +12,8 @@
 #include "entestad.h"
 #include "escalas.h"
 #include "mominpa.h"
+#include "recintos.h"
+#include "mpa.h"
 #include "mv2.h"
 #include "progvar.h"
 #include "textuni.h"
@@ -408,6 +413,130 @@ TEST_F(Borrado, UnaVentanaBorraPrimeroLasPiezasConLadoLibre)
     EXPECT_EQ(ti->panyo1, queda);
     EXPECT_EQ(td->panyo1, queda);
     INVARIANTES_PLANTA(pl_);
+}
+
+}   // namespace
+
+namespace {
+
+// Drop-panel groups beside a waffle: a bare drop panel attached to the
+// waffle (as the drop-panel entry leaves it) in a group of its own for a
+// column, with the group's two corners.
+struct grupo_t {
+    int16_t clave;
+    double x0, y0, x1, y1;
+};
+int grupo_abaco(panyo_t *ab, panyo_t *reticular, const grupo_t &g, planta_uni_t *pl)
+{
+    ab->momentos = reticular;
+    lista_t *panyos = l_crear(), *esquinas = l_crear();
+    l_insertar_cola(ab, panyos);
+    l_insertar_cola(p_crea(g.x0, g.y0), esquinas);
+    l_insertar_cola(p_crea(g.x1, g.y1), esquinas);
+    const int n = ab_crea(g.clave, (g.x0 + g.x1) / 2, (g.y0 + g.y1) / 2, panyos, esquinas, 0.0, 1.0, pl);
+    l_destruir(panyos);
+    r_libera(esquinas);
+    return n;
+}
+// The corners of record n, (x0, y0, x1, y1).
+std::vector<double> esquinas_de(int n, planta_uni_t *pl)
+{
+    std::vector<double> v;
+    lista_t *l = ab_esquinas(n, 0.0, 1.0, pl);
+    for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) {
+        v.push_back(((punto_t *)l_dato(m))->x);
+        v.push_back(((punto_t *)l_dato(m))->y);
+    }
+    r_libera(l);
+    return v;
+}
+
+// The groups of one waffle's drop panels that stand for the same column
+// become the first: both panels, the extents of both; groups of different
+// columns, or of none (key 0), stay apart.
+TEST_F(Borrado, LosGruposDeAbacosDeUnMismoPilarSeUnen)
+{
+    struct caso_t {
+        const char *que;
+        grupo_t a, b;
+        bool unidos;
+        std::vector<double> esquinas;   // of the first group afterwards
+    } casos[] = {
+        {"same column", {3, -1, -1, 0, 1}, {3, 0, -1.5, 1.5, 0.5}, true, {-1, -1.5, 1.5, 1}},
+        {"other columns", {3, -1, -1, 0, 1}, {4, 0, -1.5, 1.5, 0.5}, false, {-1, -1, 0, 1}},
+        {"no column", {0, -1, -1, 0, 1}, {0, 0, -1.5, 1.5, 0.5}, false, {-1, -1, 0, 1}},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        panyo_t *W = panyo_cuadrado(PANYO_RETICULAR, -3, -3, 3, 3);
+        panyo_t *a = panyo_cuadrado(PANYO_ABACO, -1, -1, 0, 1), *b = panyo_cuadrado(PANYO_ABACO, 0, -1.5, 1.5, 0.5);
+        const int na = grupo_abaco(a, W, c.a, pl_), nb = grupo_abaco(b, W, c.b, pl_);
+        bv_une_grupos_abacos(W, pl_);
+        uint16_t n = 0;
+        panyo_t **pa = ab_panyos(na, &n, pl_);
+        ASSERT_EQ(n, c.unidos ? 2 : 1);
+        EXPECT_EQ(pa[0], a);
+        if (c.unidos) {
+            EXPECT_EQ(pa[1], b);
+        }
+        EXPECT_EQ(ab_abaco(nb, pl_) == nullptr, c.unidos);
+        const std::vector<double> e = esquinas_de(na, pl_);
+        ASSERT_EQ(e.size(), 4u);
+        for (size_t i = 0; i < 4; i++) EXPECT_NEAR(e[i], c.esquinas[i], 0.0011) << i;
+        double x, y;
+        EXPECT_EQ(ab_pilar_y_punto(na, &x, &y, pl_), c.a.clave);
+        ab_libera_abacos(pl_);
+        vacia();
+    }
+}
+
+// A beam between two equal waffles deleted by its typed number: the waffle
+// on side 1 stays, the other's drop panel is attached to it, and the two
+// groups of the column on that beam become one.
+TEST_F(Borrado, AlUnirDosReticularesSusAbacosDelPilarQuedanEnUnGrupo)
+{
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    const int16_t eje = progEje;
+    progEje = PUNIDIR;
+    unre_crea();
+    unre_desactiva();
+    const marco_t f = marco(PANYO_RETICULAR, PANYO_RETICULAR);
+    trozo_viga_t *tm = vi_trozo_viga(0, f.medio);
+    panyo_t *K = tm->panyo1, *R = tm->panyo2;
+    for (panyo_t *w : {K, R})
+        if (w->datos_tipo_panyo == nullptr) w->datos_tipo_panyo = pa_crea_arm_base();   // equal base meshes
+    ASSERT_TRUE(mpa_panyos_iguales(K, R));
+    panyo_t *a = panyo_cuadrado(PANYO_ABACO, -1, 1, 0, 2), *b = panyo_cuadrado(PANYO_ABACO, 0, 1, 1, 2);
+    // each drop panel borders its waffle through the frame's side beside
+    // it, taken for the drop panel's outline beam
+    for (auto [ab, lado] : {std::pair{a, f.izq}, {b, f.der}}) {
+        lado->secViga.tipoViga = BABACO;
+        lista_t *l = l_crear();
+        l_insertar_cola(vi_trozo_viga(0, lado), l);
+        pa_asigna_trozos_viga(l, ab);
+        l_destruir(l);
+    }
+    const int na = grupo_abaco(a, K, {5, -1, 1, 0, 2}, pl_), nb = grupo_abaco(b, R, {5, 0, 1, 1, 2}, pl_);
+    int32_t num = 1;
+    for (nodo_lista_t *m = l_primero(pl_vigas(pl_)); m != NULL && l_dato(m) != f.medio; m = l_siguiente(m, pl_vigas(pl_)))
+        num++;
+    planta_uni_t *pl = pl_;
+    EXPECT_EQ(bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &pl, num), 2);
+    ASSERT_EQ(l_buscar(l_condicion_igual, R, pl_panyos(pl_)), nullptr);
+    EXPECT_EQ(pa_reticular_del_abaco(a), K);
+    EXPECT_EQ(pa_reticular_del_abaco(b), K);
+    uint16_t n = 0;
+    ab_panyos(na, &n, pl_);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(ab_abaco(nb, pl_), nullptr);
+    const std::vector<double> e = esquinas_de(na, pl_);
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_NEAR(e[0], -1, 0.0011);
+    EXPECT_NEAR(e[2], 1, 0.0011);
+    ab_libera_abacos(pl_);
+    unre_libera();
+    progEje = eje;
+    msg_selecciona_catalogo(NULL, -1);
 }
 
 }   // namespace
