@@ -276,15 +276,7 @@ TEST_F(TrabexEntradaPilares, ElVientoDeLosDatosGenerales)
     };
     // the example job's wind and its floors' band widths taken away first,
     // as a new job has them: the code is picked from none
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    vdefObra.viento.viento = VNT_NINGUNO;
-    for (uint16_t p = 0; p < vdefObra.numPlantas; p++) vdefObra.planta[p].anchoVientoX = vdefObra.planta[p].anchoVientoY = -1.0;
-    obcmb_rehace_hipotesis(&vdefObra);
-    obra_graba(&vdefObra);
-    obra_libera(&vdefObra);
+    ASSERT_TRUE(quita_viento_obra_ejemplo());
     ASSERT_EQ(lee(), (std::vector<int>{0, 1, 1}));
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);

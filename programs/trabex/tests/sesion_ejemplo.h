@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fobra.h"
+#include "obcmb.h"
 #include "obra.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
@@ -36,6 +37,26 @@ template <typename F> bool con_obra_ejemplo(F &&f, BOOL con_conductos = FALSO)
     vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
     const bool leida = obra_lee(&vdefObra, NULL) != FALSO;
     if (leida) f(vdefObra);
+    obra_libera(&vdefObra);
+    return leida;
+}
+
+// The example job's wind taken away, and its floors' band widths, as a new
+// job has them (its hypotheses rebuilt to match), for the sessions that
+// pick a wind code from none; false when the job cannot be read.
+inline bool quita_viento_obra_ejemplo()
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+    const bool leida = obra_lee(&vdefObra, NULL) != FALSO;
+    if (leida) {
+        vdefObra.viento.viento = VNT_NINGUNO;
+        for (uint16_t p = 0; p < vdefObra.numPlantas; p++)
+            vdefObra.planta[p].anchoVientoX = vdefObra.planta[p].anchoVientoY = -1.0;
+        obcmb_rehace_hipotesis(&vdefObra);
+        obra_graba(&vdefObra);
+    }
     obra_libera(&vdefObra);
     return leida;
 }

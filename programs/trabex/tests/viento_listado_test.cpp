@@ -49,6 +49,8 @@ TEST_P(TrabexViento, LaVistaPreviaDelVientoListaLasFuerzasPorPlanta)
     const std::filesystem::path trabajo = std::filesystem::current_path();
     ASSERT_FALSE(std::filesystem::exists(temporal)) << "the drive is not fresh";
     ASSERT_FALSE(std::filesystem::exists(trabajo / "EJEMPLO.TMP"));
+    // the code picked from none, as on a new job
+    ASSERT_TRUE(quita_viento_obra_ejemplo());
     ASSERT_EQ(lee(), (std::vector<int>{0, 1, 1}));
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
