@@ -272,8 +272,8 @@ TEST_F(TrabexArranque, PlanosDePlantaEnLote)
     EXPECT_EQ(dxf.substr(dxf.size() - 10), std::string("  0\r\nEOF\r\n"));
 }
 
-// The README's batch floor plans of the example job (its three groups over
-// the foundation): each group's plot file and DXF file, the DXF ending as
+// The README's batch floor plans of the example job (the foundation's group
+// 0 and its three groups over it): each group's plot file and DXF file, the DXF ending as
 // the format asks, every line CR LF, the building at full size in metres
 // (its extents and units in the header).  With PRUEBA_AUDITORIA_DXF naming a
 // folder the DXF files go there for ezdxf's audit, each beside what a
@@ -291,7 +291,7 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
                                                 {MENSAJES});
     ASSERT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
     const char *auditoria = std::getenv("PRUEBA_AUDITORIA_DXF");
-    for (int grupo = 1; grupo <= 3; grupo++) {
+    for (int grupo = 0; grupo <= 3; grupo++) {
         SCOPED_TRACE(grupo);
         char n[64];
         snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.FPL", grupo);
@@ -330,9 +330,9 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
             EXPECT_EQ(textos, 0);
             EXPECT_EQ(fpl.lineas_de(89), 0);
         }
-        // Every column of the job starts on the foundation: no group above it
-        // hatches a column start.
-        EXPECT_EQ(fpl.lineas_de(3), 0);
+        // Every column of the job starts on the foundation: its twelve columns
+        // hatched there, seven lines each, and no group above it hatches one.
+        EXPECT_EQ(fpl.lineas_de(3), grupo == 0 ? 84 : 0);
         snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.DXF", grupo);
         const std::string dxf = UnidadPrueba::lee(unidad.en(n));
         ASSERT_GT(dxf.size(), 10u);
@@ -364,17 +364,19 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
         EXPECT_GT(tipos["LINE"], 50);
         EXPECT_GT(tipos["TEXT"], 0);
         // the same items in the DXF, at full size, on the sheet's layers
-        int textoDxf = 0, seccionDxf = 0, cotaDxf = 0;
+        int textoDxf = 0, seccionDxf = 0, cotaDxf = 0, rayadoDxf = 0;
         for (std::map<int, std::string> &e : registros) {
             if (e[0] == "TEXT" && e[1] == "RETICULAR 30 cm") {
                 textoDxf++;
                 EXPECT_EQ(e[8], "CSM_TEXTO_PUNTO");
             }
+            if (e[0] == "LINE" && e[8] == fpl.capas.at(3)) rayadoDxf++;
             if (e[0] != "LINE" || e[8] != fpl.capas.at(89)) continue;
             const double x1 = std::stod(e[10]), y1 = std::stod(e[20]), x2 = std::stod(e[11]), y2 = std::stod(e[21]);
             seccionDxf += std::fabs(x1 - 9.5) < 0.1 && std::fabs(x2 - 9.5) < 0.1;
             cotaDxf += std::fabs(y1 - 12.5) < 0.1 && std::fabs(y2 - 12.5) < 0.1;
         }
+        EXPECT_EQ(rayadoDxf, grupo == 0 ? 84 : 0);
         EXPECT_EQ(textoDxf, grupo == 3 ? 1 : 0);
         EXPECT_EQ(seccionDxf > 0, grupo == 3);
         EXPECT_EQ(cotaDxf > 0, grupo == 3);
