@@ -1,4 +1,8 @@
 // planuni.cpp - the floor-plan sheet.
+// Mended: the plans written by sp_escribe_planta (the batch and current-group
+// plan options) left out the group's annotations and its section and
+// dimension lines (the default plan had no floor-section element); both are
+// drawn now, the annotations on their own layers, the lines on layer 89.
 #include "planuni.h"
 #include "planunia.h"
 
@@ -90,6 +94,7 @@ void sp_plano_por_defecto(plano_t *p)
     p->abase_altura = elemento(0, 0, 1);
     p->abase_dibujo = ABASE_PLANO;
     p->cargas = elemento(0, 0, 1);
+    p->secc_forj = elemento(1, 1, 1);
     p->desnivel_o_cota = 1;
 }
 
@@ -533,7 +538,7 @@ int16_t sp_escribe_planta(planta_uni_t *planta, obra_t *obra, plano_t *plano, in
     BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
     vplan_salida_t *s = fpx_abre_fichero(ruta_fpl, colores, reinterpret_cast<int8_t *>(plumas));
     if (s == NULL) return 0;
-    int16_t r = sp_dibuja_hoja(s, planta, obra, plano, divEscala, 0, 0, plumas, colores);
+    int16_t r = sp_dibuja_hoja(s, planta, obra, plano, divEscala, 0, 1, plumas, colores);
     fpx_cierra_plano(s);
     if (ruta_dxf != NULL) r = sp_dxf_de_hoja(ruta_fpl, ruta_dxf, divEscala) && r;
     if (!temporal.empty()) vdir_borra_fichero(temporal.c_str());

@@ -1,4 +1,6 @@
 // selplan.cpp - the floor-plan drawings of the job.
+// Mended: the batch plans left out the foundation's group 0 (the only one
+// where the job's columns start, so hatched); it is drawn first now.
 #include "selplan.h"
 
 #include <cstring>
@@ -203,7 +205,7 @@ int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
     plano_t plano;
     sp_plano_por_defecto(&plano);
     int16_t fallos = 0;
-    for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {   // the foundation's group 0 among them
         planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);   // nothing shown
         char fpl[1024], dxf[1024];
         nombres_planta(carpeta, g, fpl, dxf, sizeof fpl);

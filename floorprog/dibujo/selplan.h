@@ -63,7 +63,8 @@ int sp_menu_planos(char tecla, int opcion, void *planta);
 // makes of the main program's callbacks).
 void sp_tabla_planos(fnc_planos_t *fnc);
 
-// The batch drawing of the floor plans: for every group g of the job, its
+// The batch drawing of the floor plans: for every group g of the job (the
+// foundation's group 0 first), its
 // floor written with the default floor-plan type at 1:divEscala into
 // carpeta (a folder of the suite's drive, made when missing) as PLANTAgg.FPL
 // and PLANTAgg.DXF.  The file names are made here; nothing of the job's

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -271,8 +272,8 @@ TEST_F(TrabexArranque, PlanosDePlantaEnLote)
     EXPECT_EQ(dxf.substr(dxf.size() - 10), std::string("  0\r\nEOF\r\n"));
 }
 
-// The README's batch floor plans of the example job (its three groups over
-// the foundation): each group's plot file and DXF file, the DXF ending as
+// The README's batch floor plans of the example job (the foundation's group
+// 0 and its three groups over it): each group's plot file and DXF file, the DXF ending as
 // the format asks, every line CR LF, the building at full size in metres
 // (its extents and units in the header).  With PRUEBA_AUDITORIA_DXF naming a
 // folder the DXF files go there for ezdxf's audit, each beside what a
@@ -290,7 +291,7 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
                                                 {MENSAJES});
     ASSERT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
     const char *auditoria = std::getenv("PRUEBA_AUDITORIA_DXF");
-    for (int grupo = 1; grupo <= 3; grupo++) {
+    for (int grupo = 0; grupo <= 3; grupo++) {
         SCOPED_TRACE(grupo);
         char n[64];
         snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.FPL", grupo);
@@ -302,12 +303,43 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
         EXPECT_TRUE(fpl.completo);
         if (grupo == 3) EXPECT_GT(fpl.lineas_de(23), 100);
         else EXPECT_EQ(fpl.lineas_de(23), 0);
+        // The roof's annotation (its text and its leader to the waffle slab
+        // at (9, 9)), the folded section line along x = 9.5 and the dimension
+        // line along y = 12.5 on the floor sections' layer; the sheet is in
+        // metres on paper at 1:50.  The other groups have none of them.
+        int anotacion = -1;
+        for (const auto &[numero, nombre] : fpl.capas)
+            if (nombre == "CSM_TEXTO_PUNTO") anotacion = numero;
+        int textos = 0, flechas = 0, seccion = 0, cota = 0;
+        for (const prueba_texto_fpl_t &t : fpl.textos) textos += t.texto == "RETICULAR 30 cm" && t.capa == anotacion;
+        const auto cerca = [](double a, double b) { return std::fabs(a - b) < 0.002; };
+        for (const auto &l : fpl.lineas) {
+            if (l[4] == anotacion)
+                flechas += (cerca(l[0], 9.0 / 50) && cerca(l[1], 9.0 / 50)) || (cerca(l[2], 9.0 / 50) && cerca(l[3], 9.0 / 50));
+            if (l[4] != 89) continue;
+            seccion += cerca(l[0], 9.5 / 50) && cerca(l[2], 9.5 / 50) && l[1] < 11.0 / 50 && l[1] > 4.0 / 50;
+            cota += cerca(l[1], 12.5 / 50) && cerca(l[3], 12.5 / 50) && l[0] > 0.5 / 50 && l[2] < 10.5 / 50;
+        }
+        if (grupo == 3) {
+            EXPECT_GE(anotacion, 0);
+            EXPECT_EQ(textos, 1);
+            EXPECT_GE(flechas, 1);
+            EXPECT_GT(seccion, 0);
+            EXPECT_GT(cota, 0);
+        } else {
+            EXPECT_EQ(textos, 0);
+            EXPECT_EQ(fpl.lineas_de(89), 0);
+        }
+        // Every column of the job starts on the foundation: its twelve columns
+        // hatched there, seven lines each, and no group above it hatches one.
+        EXPECT_EQ(fpl.lineas_de(3), grupo == 0 ? 84 : 0);
         snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.DXF", grupo);
         const std::string dxf = UnidadPrueba::lee(unidad.en(n));
         ASSERT_GT(dxf.size(), 10u);
         EXPECT_EQ(dxf.substr(dxf.size() - 10), std::string("  0\r\nEOF\r\n"));
         std::map<std::string, int> tipos;
         std::set<std::string> capas;
+        std::vector<std::map<int, std::string>> registros;   // the entities' codes, each its last value
         std::istringstream in(dxf);
         std::string codigo, valor;
         bool entidades = false, dentro = false;   // in ENTITIES; in a polyline or an insert's attributes
@@ -319,6 +351,8 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
             if (!entidades) continue;
             if (c == 0 && valor == "ENDSEC") break;
             if (c == 8) capas.insert(valor);
+            if (c == 0) registros.push_back({{0, valor}});
+            else if (!registros.empty()) registros.back()[c] = valor;
             if (c != 0) continue;
             if (valor == "SEQEND") {
                 dentro = false;
@@ -329,6 +363,23 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
         }
         EXPECT_GT(tipos["LINE"], 50);
         EXPECT_GT(tipos["TEXT"], 0);
+        // the same items in the DXF, at full size, on the sheet's layers
+        int textoDxf = 0, seccionDxf = 0, cotaDxf = 0, rayadoDxf = 0;
+        for (std::map<int, std::string> &e : registros) {
+            if (e[0] == "TEXT" && e[1] == "RETICULAR 30 cm") {
+                textoDxf++;
+                EXPECT_EQ(e[8], "CSM_TEXTO_PUNTO");
+            }
+            if (e[0] == "LINE" && e[8] == fpl.capas.at(3)) rayadoDxf++;
+            if (e[0] != "LINE" || e[8] != fpl.capas.at(89)) continue;
+            const double x1 = std::stod(e[10]), y1 = std::stod(e[20]), x2 = std::stod(e[11]), y2 = std::stod(e[21]);
+            seccionDxf += std::fabs(x1 - 9.5) < 0.1 && std::fabs(x2 - 9.5) < 0.1;
+            cotaDxf += std::fabs(y1 - 12.5) < 0.1 && std::fabs(y2 - 12.5) < 0.1;
+        }
+        EXPECT_EQ(rayadoDxf, grupo == 0 ? 84 : 0);
+        EXPECT_EQ(textoDxf, grupo == 3 ? 1 : 0);
+        EXPECT_EQ(seccionDxf > 0, grupo == 3);
+        EXPECT_EQ(cotaDxf > 0, grupo == 3);
         // the header's extents: the building at full size, in metres
         const std::vector<double> emin = prueba_variable_dxf(dxf, "$EXTMIN"), emax = prueba_variable_dxf(dxf, "$EXTMAX");
         ASSERT_EQ(emin.size(), 3u);
