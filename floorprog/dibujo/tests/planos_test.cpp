@@ -834,7 +834,7 @@ TEST_F(Planos, OrdenDeLasFamilias)
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/ORDEN.FPL", pl, &p, 50), 1);
     const std::vector<std::string> orden = {"rotulos_vigas", "nombres_tramos", "referencias_pilares",
                                             "textos_viguetas", "etiquetas_unidir", "etiquetas", "cotas",
-                                            "articulaciones", "rotulos_alineaciones"};
+                                            "secciones", "articulaciones", "rotulos_alineaciones"};
     EXPECT_EQ(prueba_familias, orden);
     prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ORDEN.FPL");
     EXPECT_EQ(f.textos_de(9), 2);    // beam labels and span names
