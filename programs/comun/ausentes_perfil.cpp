@@ -42,7 +42,7 @@ descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
                                   tablas_perfiles_antiguas_t **tablas)
 {
-    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
     return NULL;
 }
 
