@@ -698,11 +698,11 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     d->opcMurFab = v >= 57 ? opmurfab_lee_bin(f, o->normaHorm) : opmurfab_lee(o->normaHorm);   // B27
     if (d->series_perfiles != NULL) arr_Destruir(d->series_perfiles);   // B28
     d->series_perfiles = NULL;
-    tablas_perfiles_antiguas_t *antiguas = NULL;
+    antperf_datos_t *antiguas = NULL;
     if (v >= 40)
         d->series_perfiles = serperf_lee_series(f);
     else
-        antiguas = antperf_lee_tablas(f, 0, &d->series_perfiles);
+        antiguas = antperf_inicia_conversion_obra(f, FALSO, &d->series_perfiles);
     if (v >= 41) {                                                      // B29
         configpl_libera(o->configPlacas);
         o->configPlacas = configpl_lee(f);

@@ -51,7 +51,7 @@
 // refused or has ended the program while it was read.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
-// ausentes_tablas.cpp, ausentes_perfil.cpp, ausentes_pantallas.cpp), so
+// ausentes_perfil.cpp, ausentes_pantallas.cpp), so
 // that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once
 
