@@ -31,6 +31,7 @@
 #include "obrapil.h"
 #include "obrafich.h"
 #include "piezas.h"
+#include "serperf.h"
 #include "placas.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -696,7 +697,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
         d->opcPanyos->momentos_minimos_obra.comprobacion = MMIN_COMPROBAR_CON_OBRA;
     }
     d->opcMurFab = v >= 57 ? opmurfab_lee_bin(f, o->normaHorm) : opmurfab_lee(o->normaHorm);   // B27
-    if (d->series_perfiles != NULL) arr_Destruir(d->series_perfiles);   // B28
+    serperf_libera_series(&d->series_perfiles);                        // B28
     d->series_perfiles = NULL;
     antperf_datos_t *antiguas = NULL;
     if (v >= 40)
