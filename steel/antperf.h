@@ -46,11 +46,15 @@
 //     not agree is converted from the fields each new datum names;
 //   - a circular tube whose thickness left no bore was thinned silently; the
 //     change is now written in the report (the profile, old and new thickness).
-// Not built yet (they belong to the steel member and table readers still to
-// come): the tables of MT_PERFS.SP and of the MTPERLAM/MTPERCON/MTPERARM
-// files, the library conversion, the queries of the old member conversion,
-// and the check of entered properties against computed ones (with the
-// computed defaults of flagged data, which stay 0 until that lands).
+// Not built yet (with the steel member record and its old references,
+// which are their callers): the readers of MT_PERFS.SP and of the
+// MTPERLAM/MTPERCON/MTPERARM table files with the restoring of their ".a"
+// spares, the conversion from the installed tables and into a library
+// (antperf_inicia_conversion_tablas, antperf_convierte_tablas_biblioteca),
+// antperf_indice_serie_nueva, antperf_copia_referencia_serie and
+// antperf_anyade_serie_leida; and the check of entered properties against
+// the ones computed from the dimensions, with the computed values of
+// flagged data (they stay 0 until the profile checks and defaults land).
 #pragma once
 
 #include <cstdint>
