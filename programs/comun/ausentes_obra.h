@@ -55,7 +55,7 @@
 // exit code 4 (ausentes_tablas.cpp), saying which service is not available.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
-// ausentes_tablas.cpp, ausentes_perfil.cpp, ausentes_pantallas.cpp), so
+// ausentes_perfil.cpp, ausentes_pantallas.cpp), so
 // that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once
 
