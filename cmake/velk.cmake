@@ -172,9 +172,14 @@ endif()
     set_property(DIRECTORY ${_dir} APPEND PROPERTY TEST_INCLUDE_FILES ${_pp}/sellado_${_exe}.cmake)
   endforeach()
   # The fixture: the user's drive made afresh before the first test, and
-  # checked once the last has ended.
+  # checked once the last has ended.  The build makes it too, for the tests
+  # run from one test folder of the build, which does not hold the fixture.
   set(_carpeta ${PROJECT_BINARY_DIR}/sellado)
   set(_sh ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh)
+  execute_process(COMMAND bash ${_sh} prepara ${_carpeta} RESULT_VARIABLE _r)
+  if(NOT _r EQUAL 0)
+    message(FATAL_ERROR "testsupport/sellado_test.sh cannot make ${_carpeta} (${_r})")
+  endif()
   add_test(NAME Sellado.PreparaLaUnidadDelUsuario COMMAND bash ${_sh} prepara ${_carpeta})
   set_tests_properties(Sellado.PreparaLaUnidadDelUsuario PROPERTIES TIMEOUT 120
                        FIXTURES_SETUP "velk_sellado;velk_sellado_unidad")

@@ -6,8 +6,7 @@
 # For each case: a user's drive made afresh in FOLDER (sellado_test.sh
 # prepara), one change made through the settings of the user's shell, as a
 # test would make it, then the check (sellado_test.sh comprueba), which
-# must pass or fail as the case says; a failed check keeps its folder, a
-# passed one removes it.
+# must pass or fail as the case says.
 set -u
 sh="$(cd "$(dirname "$0")" && pwd)/sellado_test.sh"
 carpeta=${1:?sellado_prueba.sh FOLDER}
@@ -23,11 +22,11 @@ caso() {
   ) || { echo "FAIL $nombre: the change itself failed"; fallos=$((fallos + 1)); return; }
   bash "$sh" comprueba "$carpeta" 2>/dev/null
   codigo=$?
-  if [ "$esperado" = pasa ] && { [ $codigo -ne 0 ] || [ -e "$carpeta" ]; }; then
-    echo "FAIL $nombre: the check failed (or kept its folder) with nothing changed"
+  if [ "$esperado" = pasa ] && [ $codigo -ne 0 ]; then
+    echo "FAIL $nombre: the check failed with nothing changed"
     fallos=$((fallos + 1))
-  elif [ "$esperado" = falla ] && { [ $codigo -eq 0 ] || [ ! -d "$carpeta" ]; }; then
-    echo "FAIL $nombre: the check passed (or lost its folder) on a change"
+  elif [ "$esperado" = falla ] && [ $codigo -eq 0 ]; then
+    echo "FAIL $nombre: the check passed on a change"
     fallos=$((fallos + 1))
   else
     echo "ok   $nombre"

@@ -22,10 +22,11 @@
 #   comprueba  passes when the folder of jobs is byte for byte and date for
 #              date as it was and the temporary folder holds no drive left
 #              behind by a test (death tests included); it runs once every
-#              test of the fixture has ended, and removes FOLDER when it
-#              passes (a failure keeps it to be looked at).
+#              test of the fixture has ended.
 # Each test passing in that shell as it passes in a clean one is its own
-# result.
+# result.  The folder stays between runs (the build makes it too), so that
+# the tests of one test folder alone (ctest in a folder of the build) find
+# their shell's drive; only a run with the fixture checks it.
 #
 # The last form is the whole check by hand, in one go: it runs every test
 # program given, and with --programas the program tests of the CTest test
@@ -128,9 +129,8 @@ case "${1:-}" in
     exit $? ;;
   comprueba)
     [ $# -eq 2 ] || { echo "sellado_test.sh: comprueba FOLDER" >&2; exit 2; }
-    comprueba "$2" || exit 1
-    rm -rf "$2"
-    exit 0 ;;
+    comprueba "$2"
+    exit $? ;;
 esac
 
 # The whole check by hand.
