@@ -155,7 +155,8 @@ exporta "$trabajo/sello"
 fallos="$trabajo/fallos"
 : > "$fallos"
 corre() {
-  local programa=$1
+  local programa
+  programa=$(realpath "$1")
   local salida="$trabajo/$(basename "$programa").salida"
   if ! (cd "$(dirname "$programa")" && "$programa" >"$salida" 2>&1); then
     echo "$programa" >> "$fallos"
