@@ -13,8 +13,8 @@
 #   catalogs (velk_tests_tras_catalogos, called once at the end of the top
 #   CMakeLists.txt), since the test drive starts with a copy of them.  The
 #   same call seals every test program's tests: each runs with the settings
-#   of a user's shell, whose drive a set-up test makes before every test
-#   and a last test checks once they have all ended (see velk_sellado).
+#   of a user's shell, whose drive a set-up test makes before the first
+#   test and a last test checks once they have all ended (velk_sellado).
 # velk_prueba_programa(NAME name GUION script [ENTORNO NAME=VALUE...]
 #                      [PASA regex] [FALLA regex] [TIEMPO seconds])
 #   A test that runs one of the suite's programs: the shell script (generator
@@ -33,7 +33,9 @@
 #   Sellado.PreparaLaUnidadDelUsuario before any test of the fixture
 #   velk_sellado and checked by Sellado.LasPruebasNoTocanLaUnidadDelUsuario
 #   once every one has ended (byte for byte and date for date, and no test
-#   drive left in its temporary folder).  ctest -R pulls both in.
+#   drive left in its temporary folder).  ctest -R and -L pull both in; the
+#   build makes the folder too, for ctest run in one test folder of the
+#   build, which holds neither.
 
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
