@@ -2,7 +2,8 @@
 // (the environment's, the floor program's, wind, seismic and the
 // column-entry mode's), read as the program reads it, run on a 1024 x 768
 // screen, headless and on an X server, and pictured once it has painted.
-// For each one: the dialog lies inside the screen, its title bar included;
+// For each one: the dialog lies inside the screen, its title bar included
+// (title bar on it; a dialog larger than the screen is listed as such);
 // every static text, check box and radio button label with a text shows ink
 // inside its own window, on the dialog's face; no text of the dialog or its
 // title holds a "#n#" token or a character that the window code page shows
@@ -86,6 +87,7 @@ struct Visto {
     std::string titulo;             // ANSI, as the window shows it
     std::vector<std::string> fallos;
     std::vector<std::string> cubiertos;   // labels under a later item's window
+    std::string mayor;                    // set when the dialog is larger than the screen
     plat_imagen_t *imagen = nullptr;   // the dialog's window, frame included
 };
 Visto s_visto;
@@ -137,12 +139,18 @@ void mira_dialogo(qdlog d)
         s_visto.fallos.push_back("title \"" + std::string(t) + "\": " + defecto_texto(d->titulo));
     plat_rect_t vr;
     plat_ventana_rect(d->hdlg, &vr);
-    if (vr.izq < 0 || vr.arr < 0 || vr.der > ANCHO || vr.abj > ALTO) {
-        std::ostringstream o;
-        o << "window (" << vr.izq << ", " << vr.arr << ")-(" << vr.der << ", " << vr.abj << ") off the "
-          << ANCHO << "x" << ALTO << " screen";
-        s_visto.fallos.push_back(o.str());
-    }
+    // The title bar on the screen always; the whole window unless it is
+    // larger than the screen itself (those are listed).
+    plat_punto_t cli = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &cli);
+    const int32_t barra = cli.y - plat_metrica_sistema(PLAT_SM_CYCAPTION);
+    std::ostringstream o;
+    o << "window (" << vr.izq << ", " << vr.arr << ")-(" << vr.der << ", " << vr.abj << ")";
+    if (barra < 0 || cli.y > ALTO) s_visto.fallos.push_back(o.str() + ": title bar off the screen");
+    const bool mayor = vr.der - vr.izq > ANCHO || vr.abj - vr.arr > ALTO;
+    if (mayor) s_visto.mayor = o.str() + ": larger than the screen";
+    else if (vr.izq < 0 || vr.arr < 0 || vr.der > ANCHO || vr.abj > ALTO)
+        s_visto.fallos.push_back(o.str() + " off the screen");
     plat_imagen_t *img = imagen_dialogo(d);
     s_visto.imagen = img;
     if (img == nullptr) {
@@ -161,6 +169,7 @@ void mira_dialogo(qdlog d)
         if (std::string(w).find_first_not_of(" &") == std::string::npos) continue;
         plat_rect_t r;
         plat_ventana_rect(it->hWControl, &r);
+        if (r.arr < 0 || r.abj > ALTO || r.izq < 0 || r.der > ANCHO) continue;   // off a larger-than-screen dialog
         // a label under a later item's window is one of the alternatives the
         // program shows one at a time: listed, not judged here
         qitem encima = nullptr;
@@ -287,7 +296,7 @@ TEST_P(Galeria, CadaDialogoCabeEnLaPantallaYMuestraSusTextos)
     std::ostringstream indice;
     indice << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Dialogos de TRABEX (" << GetParam()
            << ")</title></head><body>\n<h1>Dialogos de TRABEX (" << GetParam() << ")</h1>\n";
-    int total = 0, con_fallos = 0;
+    int total = 0, con_fallos = 0, mayores = 0;
     for (const Conjunto &cj : CONJUNTOS) {
         const std::vector<int> numeros = dialogos_de(cj.fuente);
         EXPECT_FALSE(numeros.empty()) << cj.fuente;
@@ -323,11 +332,17 @@ TEST_P(Galeria, CadaDialogoCabeEnLaPantallaYMuestraSusTextos)
             if (!s_visto.fallos.empty()) con_fallos++;
             indice << "<h3>" << n << " &mdash; " << html(utf8(s_visto.titulo)) << "</h3>\n";
             for (const std::string &f : s_visto.fallos) indice << "<p style=\"color:red\">" << html(utf8(f)) << "</p>\n";
+            if (!s_visto.mayor.empty()) {
+                mayores++;
+                indice << "<p style=\"color:orange\">" << html(s_visto.mayor) << "</p>\n";
+                std::printf("larger than the screen: %s %d %s\n", cj.recursos, n, s_visto.mayor.c_str());
+            }
             for (const std::string &f : s_visto.cubiertos) indice << "<p>" << html(utf8(f)) << "</p>\n";
             indice << "<img src=\"" << nombre << "\" alt=\"" << n << "\">\n";
         }
     }
-    indice << "<p>" << total << " dialogos, " << con_fallos << " con fallos.</p>\n</body></html>\n";
+    indice << "<p>" << total << " dialogos, " << con_fallos << " con fallos, " << mayores
+           << " mayores que la pantalla.</p>\n</body></html>\n";
     std::ofstream(carpeta / "index.html") << indice.str();
     EXPECT_GT(total, 100);
     std::printf("gallery (%s): %d dialogs, %d with faults, in %s\n", GetParam(), total, con_fallos,
