@@ -30,7 +30,7 @@ static void usa(const datsismo_t *s)
         (void)sismocal_num_modos(s);
         (void)sismocal_num_direcciones_dinamicas(s);
     }
-    if (s->sismo == SIS_NCSE) {
+    if (s->sismo == SIS_NCSE94) {
         double nu, alfa, T0, T1;
         sismocal_parametros_ncse(s->sismo_NCSE.C, s->sismo_NCSE.K, s->sismo_NCSE.amortiguamiento, &nu, &alfa, &T0, &T1);
     }
