@@ -37,6 +37,9 @@
 //   - a job's column table none of whose rectangular or circular entries
 //     keeps its diameters is refused with the read error, where it was
 //     left without entries of that shape;
+//   - a rectangular tie entry for other than 4 corner bars is refused with
+//     the read error, where it took a default tie through bars it has not
+//     got and the file written with it was refused on its next read;
 //   - the job's column table is read with the validation of the text
 //     files (text 818 for a bar beyond the series), but without reporting
 //     a tie diameter outside its list, where one flag chose both.
@@ -718,7 +721,7 @@ tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras
         e->dimYMin = bin_lee_ushort(fichero) / 100.0;
         e->dimYMax = bin_lee_ushort(fichero) / 100.0;
         const unsigned total = (unsigned)e->numBarrasEsq + e->numBarrasX + e->numBarrasY;
-        if (total == 0 || total > 255) vio_error_lectura(fichero);
+        if (e->numBarrasEsq != 4 || total > 255) vio_error_lectura(fichero);   // four corners, as numbered
         lee_cercos(fichero, &e->disp_cercos, total);
     }
     p.numEntradasC = lee_cuenta(fichero, 6);

@@ -623,6 +623,9 @@ BOOL tab_comprueba_estr_r(tab_estr_pil_r_t *e, BOOL *cambiada)
     const unsigned n = (unsigned)e->numBarrasEsq + e->numBarrasX + e->numBarrasY;
     ASERTO(n > 0 && n <= 255);
     if (n == 0 || n > 255) return FALSO;
+    // The numbering holds four corner bars: the default tie through them
+    // would name bars another arrangement has not got.
+    if (e->numBarrasEsq != 4) return FALSO;
     const unsigned c2 = e->numBarrasX / 2u, d2 = e->numBarrasY / 2u;
     const unsigned f = c2 + 2, g = c2 + d2 + 3, h = g + c2 + 1;
     if (e->disp_cercos.numCercos == 0) {
