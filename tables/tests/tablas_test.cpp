@@ -1129,14 +1129,30 @@ TEST_F(Tablas, CopiaDeLaObraCasosLimite)
     EXPECT_TRUE(tab_iguales(e, r));
     tablosas_libera_estribos(r);
 
-    // a spacing its u16 cannot hold is reported, not cut without a word
+    // a size its u16 cannot hold is reported and the table left unstored
+    // (the absent mark), never cut to 65535 and read back as another table;
+    // the table in memory keeps its value
     e->lista.estr[0].separacion = 70.0;
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     r = ida_y_vuelta([&](FILE *f) { tabla_graba_estribos_vigas(f, e, s, FALSO); },
-                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); });
+                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); }, &bytes);
     EXPECT_NE(cajas().find("Medida de la tabla de armado fuera de rango: 70.000 m"), std::string::npos) << cajas();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(bytes, std::string("\xfe\xff", 2));
+    EXPECT_EQ(e->lista.estr[0].separacion, 70.0);
     tablosas_libera_estribos(r);
     tablosas_libera_estribos(e);
+    // a column side of 700 m likewise
+    tabla_armado_t *grande = tabpil_crea(1, 0, s, 0, s);
+    ASSERT_NE(grande, nullptr);
+    grande->pil.listaR[0].dimXMax = 700.0;
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_pilares(f, grande, s, s); },
+                     [&](FILE *f) { return tabla_lee_pilares(f, s, s); }, &bytes);
+    EXPECT_NE(cajas().find("Medida de la tabla de armado fuera de rango: 700.000 m"), std::string::npos) << cajas();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(bytes, std::string("\xfe\xff", 2));
+    tab_libera(grande);
 
     tabla_armado_t *w = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
     for (char hov : {'H', 'V'}) {
