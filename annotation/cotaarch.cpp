@@ -266,7 +266,7 @@ static void lee_lista(cota_puntos_t *p, uint16_t P, BOOL de_base, uint16_t N, FI
             q->horver.punto = lee_ref(f);
             q->horver.incr = bin_lee_double(f);
             q->horver.HoV = bin_lee_char(f);
-            bien = ref_valida(q->horver.punto, CIERTO, p, P);
+            bien = ref_valida(q->horver.punto, CIERTO, p, P) && (q->horver.HoV == 'H' || q->horver.HoV == 'V');
             break;
         default: bien = FALSO; break;
         }
