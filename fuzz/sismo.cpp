@@ -16,12 +16,14 @@
 
 #define RUTA "/usr/VELK/FUZZ/FZ.SIS"
 
+static bool s_leido;   // the read accepted: a stop after it is a fault
+
 static const char TABLA_NCSE[] = "0\n2\n1 Almeria\n0.14 1.0 Adra\n2 Granada\n0.23 1.0 Baza\n0.24 1.1 Guadix\n";
 
 // The queries the calculation runs on the record.
 static void usa(const datsismo_t *s)
 {
-    (void)sismocal_hay_sismo_automatico(s);
+    if (!sismocal_hay_sismo_automatico(s)) return;   // the calculation asks no more of a record without a code
     (void)sismocal_hay_sismo_estatico(s);
     (void)sismocal_num_hipotesis_sismo(s);
     double factor = 0.;
@@ -61,11 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     static FILE *f;
     static std::string primera;
     f = NULL;
+    s_leido = false;
     const bool leida = fz_lee([modo] {
         f = lc_fopen(RUTA, "rb", "fuzz", __LINE__);
         if (modo == 2) {
             datsismo_grupo_t *g = datsismo_lee_grupo(NULL, f);
             datsismo_planta_t *p = datsismo_lee_planta(NULL, f);
+            s_leido = true;
             primera = escrito("/usr/VELK/FUZZ/FZ.OUT", [&](FILE *s) {
                 datsismo_graba_grupo(g, s);
                 datsismo_graba_planta(p, s);
@@ -74,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             datsismo_libera_planta(&p);
         } else {
             datsismo_t *s = datsismo_lee(modo == 1 ? &version : NULL, f);
+            s_leido = true;
             usa(s);
             primera = escrito("/usr/VELK/FUZZ/FZ.OUT", [&](FILE *o) { datsismo_graba(s, o); });
             datsismo_libera(&s);
@@ -81,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         lc_fclose(f);
         f = NULL;
     });
+    fz_exige(leida || !s_leido, "sismo", "the record read stops its use or its writing");
     if (!leida) return 0;
     // what the program wrote reads back and writes the same bytes
     const bool releida = fz_lee([modo] {

@@ -26,6 +26,7 @@
 static const uint16_t s_versiones[] = {3, 4, 47, 48, 49, 50, 51, OBRA_VERSION_FICHERO};
 
 static viento_t s_viento;
+static bool s_leido;   // the read accepted: a stop after it is a fault
 
 static void libera(viento_t *v)
 {
@@ -52,6 +53,7 @@ static std::string vuelta(const char *de, uint16_t version, const char *a)
 {
     FILE *f = lc_fopen(de, "rb", "fuzz", __LINE__);
     fvnt_lee_viento(f, version, &s_viento);
+    s_leido = true;
     lc_fclose(f);
     usa(&s_viento);
     FILE *s = lc_fopen(a, "wb", "fuzz", __LINE__);
@@ -69,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     version = s_versiones[datos[0] % (sizeof s_versiones / sizeof s_versiones[0])];
     if (!fz_escribe(ENTRADA + 1, datos + 1, tam - 1)) return 0;
     static std::string primera;
+    s_leido = false;
     const bool leida = fz_lee([] { primera = vuelta(ENTRADA, version, SALIDA); }, [] { libera(&s_viento); });
+    fz_exige(leida || !s_leido, "viento", "the record read stops its use or its writing");
     if (!leida) return 0;
     static std::string segunda;
     const bool releida = fz_lee([] { segunda = vuelta(SALIDA, OBRA_VERSION_FICHERO, SALIDA2); }, [] { libera(&s_viento); });

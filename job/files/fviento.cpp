@@ -7,7 +7,8 @@
 // error).  Each is refused where it is read with the read error naming the
 // file: the indices outside the tables of the pressures, a topographic
 // factor not above 0, a general-curve code without its curve, and a curve
-// without points or whose last pressure is not above 0.
+// without points, with heights that do not rise or whose last pressure is
+// not above 0.
 #define MODULO_FUENTE "fviento (ENTPIL2)"
 
 #include "fviento.h"
@@ -172,10 +173,17 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
             g->nombre_curva_presiones = bin_lee_cadena(f);
             g->puntos_curva_presiones = arr_Crear(0, elem_PUNTO2D, 0);
             arr_LeerPunto2D(g->puntos_curva_presiones, f);
+            // heights rising, as the curve library keeps them (the pressure is
+            // interpolated between them), and a last pressure above 0 (the
+            // height the code reaches is the last point's)
             const uint32_t n = arr_GetNumElementos(g->puntos_curva_presiones);
-            double h = 0, q = 0;
-            if (n > 0) arr_GetPunto2D(g->puntos_curva_presiones, n - 1, &h, &q);
-            if (!(q > 0)) fobr_rechaza(f);   // the height reached takes the last point
+            double h = 0, q = 0, antes = 0;
+            for (uint32_t i = 0; i < n; i++) {
+                arr_GetPunto2D(g->puntos_curva_presiones, i, &h, &q);
+                if (!(i == 0 ? h == h : h > antes)) fobr_rechaza(f);
+                antes = h;
+            }
+            if (!(q > 0)) fobr_rechaza(f);
         }
         if (version >= 49) {
             for (double *d : {&g->coef_x, &g->coef_y, &g->factor_x, &g->factor_y}) *d = bin_lee_double(f);

@@ -296,6 +296,28 @@ TEST_F(ObraDanada, VientoConValoresQueNoAdmiteSeRechaza)
             },
             testing::ExitedWithCode(4), "Error leyendo fichero .*DANADO.Q8A");
     }
+    // A curve whose heights do not rise (found by the wind record's fuzz
+    // target: the pressure's interpolation stops on it).
+    {
+        obra_t c;
+        prueba_obra_rica(&c, RUTA, true);
+        arr_Destruir(c.viento.viento_GENERAL.puntos_curva_presiones);
+        c.viento.viento_GENERAL.puntos_curva_presiones = arr_Crear(0, elem_PUNTO2D, 0);
+        arr_AnyadirPunto2D(c.viento.viento_GENERAL.puntos_curva_presiones, 0.0, 50.0);
+        arr_AnyadirPunto2D(c.viento.viento_GENERAL.puntos_curva_presiones, 10.0, 80.0);
+        arr_AnyadirPunto2D(c.viento.viento_GENERAL.puntos_curva_presiones, 5.0, 90.0);
+        obra_graba(&c);
+        obra_libera(&c);
+        EXPECT_EXIT(
+            {
+                obra_t r;
+                obra_crea(&r, CIERTO, CIERTO);
+                r.nombre = cad_duplica(RUTA);
+                obra_lee(&r, NULL);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(4), "Error leyendo fichero .*DANADO.Q8A");
+    }
     // The same record with its values in range reads back.
     prueba_escribe(RUTA, bytes);
     obra_t r;
