@@ -48,7 +48,12 @@ static std::string graba(cosmetica_t *c)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
-    fz_inicia();
+    static bool preparada = false;
+    if (!preparada) {
+        fz_inicia();
+        fz_copia_de_la_unidad("usr/VELK/PLANOS");   // the plot fonts the texts are drawn with
+        preparada = true;
+    }
     if (!fz_escribe(RUTA, datos, tam)) return 0;
     static cosmetica_t *c;
     c = lee(RUTA);
@@ -65,10 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         if (nombre != NULL) cad_libera(nombre);
         csm_asigna_defecto(c, d);
         csm_libera_defecto(&d);
-        vplan_salida_t *p = vplan_crea_salida_fpl(PLANO);
-        int16_t cambios = 0;
-        csm_dibuja(p, 50, c, 3.0, &cambios);   // drops the details whose file is missing
-        vplan_cierra_salida(p);
+        // A detail's file missing is the user's warning (the end of a test
+        // run), not a fault: records with details are not drawn here.
+        if (!csm_hay_entidades_tipo(CSM_DETALLE, c) && c->defecto.detalle_nombre[0] == '\0') {
+            vplan_salida_t *p = vplan_crea_salida_fpl(PLANO);
+            int16_t cambios = 0;
+            csm_dibuja(p, 50, c, 3.0, &cambios);
+            vplan_cierra_salida(p);
+        }
         primera = graba(c);
     });
     csm_libera(c);

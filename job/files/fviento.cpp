@@ -6,7 +6,8 @@
 // (a factor of 0 is asserted, an index beyond its table an internal
 // error).  Each is refused where it is read with the read error naming the
 // file: the indices outside the tables of the pressures, a topographic
-// factor not above 0, a general-curve code without its curve, and a curve
+// factor not above 0, a displacement factor applied and not above 0, a
+// general-curve code without its curve, and a curve
 // without points, with heights that do not rise or whose last pressure is
 // not above 0.
 #define MODULO_FUENTE "fviento (ENTPIL2)"
@@ -146,6 +147,8 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
     if (version >= 4) {
         v->con_factor_desplazamientos = bin_lee_bool(f);
         v->factor_desplazamientos = bin_lee_double(f);
+        // the stability record takes the factor of an amplified hypothesis above 0
+        if (v->con_factor_desplazamientos && !(v->factor_desplazamientos > 0)) fobr_rechaza(f);
     } else {
         v->con_factor_desplazamientos = FALSO;
         v->factor_desplazamientos = 1.0;

@@ -272,6 +272,7 @@ TEST_F(ObraDanada, VientoConValoresQueNoAdmiteSeRechaza)
         {"Paraguayan topographic factor -x negative", i + 209, prueba_le64(-1.0)},
         {"general curve code without its curve", i, u16(VNT_GENERAL)},
         {"Mexican terrain 3", i + 274, u16(3)},
+        {"displacement factor applied and 0", i + 52, prueba_bytes({1}) + prueba_le64(0.0)},
     };
     // the offsets above: the topographic factors of both blocks are among
     // the dialog's choices and no curve is stored
