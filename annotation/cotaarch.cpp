@@ -34,6 +34,8 @@
 // handed references it cannot evaluate.  Segments stored in a set whose
 // owner keeps no segment data (no hook table) were an internal error that
 // ended the program on a damaged file: they stop the read the same way.
+// So does a horizontal/vertical point whose letter is neither 'H' nor 'V',
+// which its evaluation asserts.
 #define MODULO_FUENTE "cotaarch.cpp (COTAS)"
 
 #include <cstring>

@@ -6,6 +6,10 @@
 // comparisons within a tolerance, which are no strict order, so the sort
 // could read outside the array; they are sorted by a merge sort of this
 // module that stays inside it and keeps equal entries in file order.
+// Fault mended: a rectangular tie entry without ties got the default tie
+// through the four corners whatever its corner count; an entry of other
+// than 4 corner bars now fails the check with no tie added, as a tie
+// through bars it has not got made a file its reader refuses.
 #define MODULO_FUENTE "tabrec (ENTPIL2)"
 
 #include "tabgen.h"
