@@ -34,6 +34,8 @@
 // handed references it cannot evaluate.  Segments stored in a set whose
 // owner keeps no segment data (no hook table) were an internal error that
 // ended the program on a damaged file: they stop the read the same way.
+// So does a horizontal/vertical point whose letter is neither 'H' nor 'V',
+// which its evaluation asserts.
 #define MODULO_FUENTE "cotaarch.cpp (COTAS)"
 
 #include <cstring>
@@ -266,7 +268,7 @@ static void lee_lista(cota_puntos_t *p, uint16_t P, BOOL de_base, uint16_t N, FI
             q->horver.punto = lee_ref(f);
             q->horver.incr = bin_lee_double(f);
             q->horver.HoV = bin_lee_char(f);
-            bien = ref_valida(q->horver.punto, CIERTO, p, P);
+            bien = ref_valida(q->horver.punto, CIERTO, p, P) && (q->horver.HoV == 'H' || q->horver.HoV == 'V');
             break;
         default: bien = FALSO; break;
         }

@@ -21,6 +21,12 @@
 //   - a column table read with corrections is written back at once; when
 //     that write fails (a folder that cannot be written) the corrected
 //     table is kept in memory after a warning, where the program stopped;
+//   - a rectangular tie entry for other than 4 corner bars took a default
+//     tie through the four corners of the numbering, bars the entry has
+//     not got, and the file written back with it was refused on its next
+//     read: such an entry is refused where it is read;
+//   - a negative size was read and written back as 0, so the table read
+//     again differed: a negative size is refused where it is read;
 //   - the warning of a tie diameter below the minimum names the present,
 //     the bar and the minimum tie diameter, where it named none;
 //   - the texts 818 / 819 (reading with / without validation) and the
@@ -528,6 +534,20 @@ static uint16_t indice_ln(FILE *f, const serie_diametros_t *s)
 
 static double mm_limitado(int v) { return v > 9999 ? 9.999 : v / 1000.0; }
 
+// A size of the file: never negative (the writer has no sign for it).
+static int medida(FILE *f)
+{
+    const int v = txt_lee_int(f);
+    if (v < 0) vio_error_lectura(f);
+    return v;
+}
+static int medida_ln(FILE *f)
+{
+    const int v = txt_lee_int_ln(f);
+    if (v < 0) vio_error_lectura(f);
+    return v;
+}
+
 static void lee_diametros(FILE *f, tabla_armado_t *t, const serie_diametros_t *barras)
 {
     uint16_t n = cuenta_ln(f);
@@ -610,10 +630,10 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
         e->esq.numBarras = byte_de(f), e->esq.indDiam = byte_de(f);
         e->caraX.numBarras = byte_de(f), e->caraX.indDiam = byte_de(f);
         e->caraY.numBarras = byte_de(f), e->caraY.indDiam = byte_de(f);
-        e->dimXMin = txt_lee_int(f) / 100.0;
-        e->dimXMax = txt_lee_int(f) / 100.0;
-        e->dimYMin = txt_lee_int(f) / 100.0;
-        e->dimYMax = txt_lee_int_ln(f) / 100.0;
+        e->dimXMin = medida(f) / 100.0;
+        e->dimXMax = medida(f) / 100.0;
+        e->dimYMin = medida(f) / 100.0;
+        e->dimYMax = medida_ln(f) / 100.0;
     }
     n = cuenta_ln(f);
     exige(f, n, 16);
@@ -622,10 +642,11 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
     for (uint16_t i = 0; i < n; i++) {
         tab_estr_pil_r_t *e = &p.listaEstrR[i];
         e->numBarrasEsq = byte_de(f), e->numBarrasX = byte_de(f), e->numBarrasY = byte_de(f);
-        e->dimXMin = txt_lee_int(f) / 100.0;
-        e->dimXMax = txt_lee_int(f) / 100.0;
-        e->dimYMin = txt_lee_int(f) / 100.0;
-        e->dimYMax = txt_lee_int(f) / 100.0;
+        if (e->numBarrasEsq != 4) vio_error_lectura(f);   // the ties' numbering has four corners
+        e->dimXMin = medida(f) / 100.0;
+        e->dimXMax = medida(f) / 100.0;
+        e->dimYMin = medida(f) / 100.0;
+        e->dimYMax = medida(f) / 100.0;
         lee_cercos_texto(f, &e->disp_cercos, (unsigned)e->numBarrasEsq + e->numBarrasX + e->numBarrasY);
     }
     n = cuenta_ln(f);
@@ -635,8 +656,8 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
     for (uint16_t i = 0; i < n; i++) {
         tab_ent_pil_c_t *e = &p.listaC[i];
         e->barras.numBarras = byte_de(f), e->barras.indDiam = byte_de(f);
-        e->diametroMin = txt_lee_int(f) / 100.0;
-        e->diametroMax = txt_lee_int_ln(f) / 100.0;
+        e->diametroMin = medida(f) / 100.0;
+        e->diametroMax = medida_ln(f) / 100.0;
     }
     n = cuenta_ln(f);
     exige(f, n, 10);
@@ -645,8 +666,8 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
     for (uint16_t i = 0; i < n; i++) {
         tab_estr_pil_c_t *e = &p.listaEstrC[i];
         e->numBarras = byte_de(f);
-        e->diametroMin = txt_lee_int(f) / 100.0;
-        e->diametroMax = txt_lee_int(f) / 100.0;
+        e->diametroMin = medida(f) / 100.0;
+        e->diametroMax = medida(f) / 100.0;
         e->numCercosTodaSeccion = byte_de(f);
         lee_cercos_texto(f, &e->disp_cercos, e->numBarras);
     }
@@ -667,8 +688,8 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
             e->base.cada = txt_lee_ushort(f);
             e->ref.indDiam = byte_de(f);
             e->ref.cada = txt_lee_ushort(f);
-            e->cantoMin = mm_limitado(txt_lee_int(f));
-            e->cantoMax = mm_limitado(txt_lee_int_ln(f));
+            e->cantoMin = mm_limitado(medida(f));
+            e->cantoMax = mm_limitado(medida_ln(f));
             break;
         }
         case TABLA_RETI:
@@ -677,15 +698,15 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
             e->base.numBarras = byte_de(f), e->base.indDiam = byte_de(f);
             e->ref1.numBarras = byte_de(f), e->ref1.indDiam = byte_de(f);
             e->ref2.numBarras = byte_de(f), e->ref2.indDiam = byte_de(f);
-            e->cantoMin = mm_limitado(txt_lee_int(f));
-            e->cantoMax = mm_limitado(txt_lee_int_ln(f));
+            e->cantoMin = mm_limitado(medida(f));
+            e->cantoMax = mm_limitado(medida_ln(f));
             break;
         }
         case TABLA_ABACOS: {
             tab_ent_abacos_t *e = &t->lista.abacos[i];
             e->base.numBarras = byte_de(f), e->base.indDiam = byte_de(f);
-            e->cantoMin = mm_limitado(txt_lee_int(f));
-            e->cantoMax = mm_limitado(txt_lee_int_ln(f));
+            e->cantoMin = mm_limitado(medida(f));
+            e->cantoMax = mm_limitado(medida_ln(f));
             break;
         }
         case TABLA_VIGAS_INF:
@@ -694,10 +715,10 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
             e->base.numBarras = byte_de(f), e->base.indDiam = byte_de(f);
             e->ref1.numBarras = byte_de(f), e->ref1.indDiam = byte_de(f);
             e->ref2.numBarras = byte_de(f), e->ref2.indDiam = byte_de(f);
-            e->anchoMin = txt_lee_int(f) / 100.0;
-            e->anchoMax = txt_lee_int(f) / 100.0;
-            e->cantoMin = txt_lee_int(f) / 100.0;
-            e->cantoMax = txt_lee_int_ln(f) / 100.0;
+            e->anchoMin = medida(f) / 100.0;
+            e->anchoMax = medida(f) / 100.0;
+            e->cantoMin = medida(f) / 100.0;
+            e->cantoMax = medida_ln(f) / 100.0;
             break;
         }
         case TABLA_VIGAS_ESTR: {
@@ -706,17 +727,17 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
             e->ramas.veces = byte_de(f), e->ramas.numero = byte_de(f);
             e->indDiam = txt_lee_ushort(f);
             e->separacion = txt_lee_ushort(f) / 100.0;
-            e->anchoMin = txt_lee_int(f) / 100.0;
-            e->anchoMax = txt_lee_int(f) / 100.0;
-            e->cantoMin = txt_lee_int(f) / 100.0;
-            e->cantoMax = txt_lee_int_ln(f) / 100.0;
+            e->anchoMin = medida(f) / 100.0;
+            e->anchoMax = medida(f) / 100.0;
+            e->cantoMin = medida(f) / 100.0;
+            e->cantoMax = medida_ln(f) / 100.0;
             break;
         }
         case TABLA_MONTAJE: {
             tab_ent_mon_t *e = &t->lista.mon[i];
             e->barras.numBarras = byte_de(f), e->barras.indDiam = byte_de(f);
-            e->anchoMin = txt_lee_int(f) / 100.0;
-            e->anchoMax = txt_lee_int_ln(f) / 100.0;
+            e->anchoMin = medida(f) / 100.0;
+            e->anchoMax = medida_ln(f) / 100.0;
             break;
         }
         default: break;

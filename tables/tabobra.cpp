@@ -32,11 +32,17 @@
 //
 // Faults mended:
 //   - a size in thousandths without limit or in hundredths that its u16
-//     cannot hold was cut to 65535 without a word: it is reported as an
-//     internal error before it is stored;
+//     cannot hold was cut to 65535 without a word: the table is checked
+//     before its first byte, such a size is reported as an internal error
+//     naming it and the table is left unstored (its slot written as the
+//     absent mark, the table in memory untouched), where a cut value would
+//     have been read back as another table;
 //   - a job's column table none of whose rectangular or circular entries
 //     keeps its diameters is refused with the read error, where it was
 //     left without entries of that shape;
+//   - a rectangular tie entry for other than 4 corner bars is refused with
+//     the read error, where it took a default tie through bars it has not
+//     got and the file written with it was refused on its next read;
 //   - the job's column table is read with the validation of the text
 //     files (text 818 for a bar beyond the series), but without reporting
 //     a tie diameter outside its list, where one flag chose both.
@@ -87,19 +93,55 @@ static double milesimas_leidas(uint16_t v, int aviso)
     }
     return v / 1000.0;
 }
-// Thousandths without limit and hundredths: a size their u16 cannot hold is
-// reported (internal error, the user may stop) and stored as the largest.
+// Thousandths without limit and hundredths: every size is checked against
+// its u16 before the table's first byte (medidas_caben), so none is cut.
 static uint16_t a_u16(double m, double factor)
 {
     double r = std::floor(m * factor + 0.5);
     if (r < 0) r = 0;
-    if (r > 65535.0) {
-        char texto[160];
-        snprintf(texto, sizeof texto, "Medida de la tabla de armado fuera de rango: %.3f m", m);
-        error_interno(texto, MODULO_FUENTE, __LINE__);
-        r = 65535.0;
-    }
+    if (r > 65535.0) r = 65535.0;
     return (uint16_t)r;
+}
+
+// CIERTO when the size fits its u16; otherwise reports it (internal error,
+// the user may stop).
+static bool cabe(double m, double factor)
+{
+    if (!(std::floor(m * factor + 0.5) > 65535.0)) return true;
+    char texto[160];
+    snprintf(texto, sizeof texto, "Medida de la tabla de armado fuera de rango: %.3f m", m);
+    error_interno(texto, MODULO_FUENTE, __LINE__);
+    return false;
+}
+
+// Every size of the table stored in thousandths without limit or in
+// hundredths fits its u16; the first that does not is reported.
+static bool medidas_caben(const tabla_armado_t *t)
+{
+    if (t->clase == TABLA_PILARES || t->clase == TABLA_MONTAJE)
+        for (uint16_t i = 0; i < t->diamPil.numDiams; i++)
+            if (!cabe(t->diamPil.diam[i].sepMaxEstr, 100)) return false;
+    if (t->clase == TABLA_VIGAS_ESTR)
+        for (uint16_t i = 0; i < t->numEntradas; i++) {
+            const tab_ent_estr_t *e = &t->lista.estr[i];
+            for (double v : {e->separacion, e->anchoMin, e->anchoMax, e->cantoMin, e->cantoMax})
+                if (!cabe(v, 1000)) return false;
+        }
+    if (t->clase == TABLA_PILARES) {
+        const auto &p = t->pil;
+        for (uint16_t i = 0; i < p.numEntradasR; i++)
+            for (double v : {p.listaR[i].dimXMin, p.listaR[i].dimXMax, p.listaR[i].dimYMin, p.listaR[i].dimYMax})
+                if (!cabe(v, 100)) return false;
+        for (uint16_t i = 0; i < p.numEntradasEstrR; i++)
+            for (double v : {p.listaEstrR[i].dimXMin, p.listaEstrR[i].dimXMax, p.listaEstrR[i].dimYMin,
+                             p.listaEstrR[i].dimYMax})
+                if (!cabe(v, 100)) return false;
+        for (uint16_t i = 0; i < p.numEntradasC; i++)
+            if (!cabe(p.listaC[i].diametroMin, 100) || !cabe(p.listaC[i].diametroMax, 100)) return false;
+        for (uint16_t i = 0; i < p.numEntradasEstrC; i++)
+            if (!cabe(p.listaEstrC[i].diametroMin, 100) || !cabe(p.listaEstrC[i].diametroMax, 100)) return false;
+    }
+    return true;
 }
 
 static int aviso_de(const tabla_armado_t *t)
@@ -539,8 +581,11 @@ static void comprueba_indices(FILE *f, const tabla_armado_t *t, const serie_diam
     tabf_comprueba_entradas(t);
 }
 
+// Writes the table's number and name, or the absent mark for no table or
+// for a table with a size its field cannot hold (reported, left unstored).
 static BOOL graba_cabecera(FILE *f, const tabla_armado_t *t)
 {
+    if (t != NULL && !medidas_caben(t)) t = NULL;
     if (t == NULL) {
         bin_graba_ushort(TAB_AUSENTE, f);
         return FALSO;
@@ -718,7 +763,7 @@ tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras
         e->dimYMin = bin_lee_ushort(fichero) / 100.0;
         e->dimYMax = bin_lee_ushort(fichero) / 100.0;
         const unsigned total = (unsigned)e->numBarrasEsq + e->numBarrasX + e->numBarrasY;
-        if (total == 0 || total > 255) vio_error_lectura(fichero);
+        if (e->numBarrasEsq != 4 || total > 255) vio_error_lectura(fichero);   // four corners, as numbered
         lee_cercos(fichero, &e->disp_cercos, total);
     }
     p.numEntradasC = lee_cuenta(fichero, 6);

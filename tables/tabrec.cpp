@@ -6,6 +6,10 @@
 // comparisons within a tolerance, which are no strict order, so the sort
 // could read outside the array; they are sorted by a merge sort of this
 // module that stays inside it and keeps equal entries in file order.
+// Fault mended: a rectangular tie entry without ties got the default tie
+// through the four corners whatever its corner count; an entry of other
+// than 4 corner bars now fails the check with no tie added, as a tie
+// through bars it has not got made a file its reader refuses.
 #define MODULO_FUENTE "tabrec (ENTPIL2)"
 
 #include "tabgen.h"
@@ -623,6 +627,9 @@ BOOL tab_comprueba_estr_r(tab_estr_pil_r_t *e, BOOL *cambiada)
     const unsigned n = (unsigned)e->numBarrasEsq + e->numBarrasX + e->numBarrasY;
     ASERTO(n > 0 && n <= 255);
     if (n == 0 || n > 255) return FALSO;
+    // The numbering holds four corner bars: the default tie through them
+    // would name bars another arrangement has not got.
+    if (e->numBarrasEsq != 4) return FALSO;
     const unsigned c2 = e->numBarrasX / 2u, d2 = e->numBarrasY / 2u;
     const unsigned f = c2 + 2, g = c2 + d2 + 3, h = g + c2 + 1;
     if (e->disp_cercos.numCercos == 0) {

@@ -5,6 +5,11 @@
 // table is not shifted up row by row, which was quadratic over thousands of
 // combinations).  A job of more than 40 front hypotheses shows a warning
 // naming the limit and no dialog.
+//
+// Mended fault: an unstable combination (theta >= 1) ended the program with
+// the warning "#908#" and exit code 2 from inside the dialog, losing the
+// user's unsaved edits; the warning is shown, no table is made and the
+// dialog is not opened, the job left as it was.
 #define MODULO_FUENTE "dgcfampl (COMBS)"
 #include "dgcfampl.h"
 
@@ -57,8 +62,10 @@ static void tabla(CoefsComb *t, uint16_t filas, uint16_t n, const std::vector<do
     memcpy(t->coef, v.data(), sizeof(double) * v.size());
 }
 
-uint16_t dgcfampl_calcula(const datosCalc_t *d, const datsismo_t *sismo, CoefsComb *sinAmpli, CoefsComb *conAmpli)
+static uint16_t calcula(const datosCalc_t *d, const datsismo_t *sismo, CoefsComb *sinAmpli, CoefsComb *conAmpli,
+                        BOOL *inestable)
 {
+    *inestable = FALSO;
     ASERTO_TEXTO(sinAmpli->coef == NULL, "CoefsCombSinAmpli.coef == NULL");
     ASERTO_TEXTO(conAmpli->coef == NULL, "CoefsCombAmpli.coef == NULL");
     memset(sinAmpli, 0, sizeof *sinAmpli);
@@ -96,7 +103,11 @@ uint16_t dgcfampl_calcula(const datosCalc_t *d, const datsismo_t *sismo, CoefsCo
                 for (uint16_t m = 0; m < M; m++)
                     if (coefpart_participacion(d->coefParticipacion, sismo, m, q) != 0.) factor[F + m] = 1.;
         memcpy(ampli, factor, sizeof ampli);
-        estab_amplifica(d->estab_global, F, sismo, d->coefParticipacion, ampli);
+        if (!estab_amplifica_estable(d->estab_global, F, sismo, d->coefParticipacion, ampli)) {
+            *inestable = CIERTO;   // warned: no values at all
+            obcmb_libera_coefs_comb(&t);
+            return 0;
+        }
         BOOL amplificada = FALSO;
         for (uint16_t j = 0; j < F && !amplificada; j++)
             if (factor[j] != 0.) {
@@ -131,6 +142,12 @@ uint16_t dgcfampl_calcula(const datosCalc_t *d, const datsismo_t *sismo, CoefsCo
     tabla(sinAmpli, filas, n, vs);
     tabla(conAmpli, filas, n, va);
     return filas;
+}
+
+uint16_t dgcfampl_calcula(const datosCalc_t *d, const datsismo_t *sismo, CoefsComb *sinAmpli, CoefsComb *conAmpli)
+{
+    BOOL inestable = FALSO;
+    return calcula(d, sismo, sinAmpli, conAmpli, &inestable);
 }
 
 void dgcfampl_texto_valor(double p, double a, char *texto, size_t tam)
@@ -285,8 +302,9 @@ void dgcfampl_dialogo(const datosCalc_t *d, const datsismo_t *sismo, const char 
     s_amp.path = path_listado_a_fichero;
     s_amp.n = columnas(d);
     CoefsComb sin = {}, con = {};
-    if (dgcfampl_calcula(d, sismo, &sin, &con) > 0) muestra_dialogo(&sin, &con);
-    else di_DlogInfo("%s", msg_texto(ENTPIL2_CATALOGO, 877));
+    BOOL inestable = FALSO;
+    if (calcula(d, sismo, &sin, &con, &inestable) > 0) muestra_dialogo(&sin, &con);
+    else if (!inestable) di_DlogInfo("%s", msg_texto(ENTPIL2_CATALOGO, 877));
     obcmb_libera_coefs_comb(&sin);
     obcmb_libera_coefs_comb(&con);
     s_amp.d = NULL;

@@ -19,7 +19,8 @@
 
 // The two tables of the amplified concrete combinations of the job (the
 // combination module open on its set); the number of rows (0: both
-// empty).  Free both with obcmb_libera_coefs_comb.
+// empty; an unstable combination, theta >= 1, shows the warning "#908#"
+// and also gives 0).  Free both with obcmb_libera_coefs_comb.
 uint16_t dgcfampl_calcula(const datosCalc_t *datosCalc, const datsismo_t *sismo, CoefsComb *sinAmpli,
                           CoefsComb *conAmpli);
 // The text of a value: "%6.3fx%6.4f=%7.3f" (p, a / p, a) when p is not 0

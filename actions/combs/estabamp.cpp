@@ -16,8 +16,12 @@
 // - The largest factors started from 0, so a hypothesis that no concrete
 //   combination amplifies kept 0 and failed the check that every factor is
 //   at least 1: they start from 1, the factor of a hypothesis left as it is.
-// An unstable combination (theta >= 1) ends the program with the warning
-// "#908#" and exit code 2, as the user must change the structure.
+// An unstable combination (theta >= 1) ends the calculation steps with the
+// warning "#908#" and exit code 2, as the user must change the structure.
+// - The amplification dialog ended the program the same way: it shows the
+//   warning and refuses the values (estab_amplifica_estable answers FALSO,
+//   the factors untouched), and the program goes on with the job as it was,
+//   since an end inside a dialog loses the user's unsaved edits.
 #define MODULO_FUENTE "estabamp (COMBS)"
 #include "combinac.h"
 #include "obcmbtab.h"
@@ -25,6 +29,17 @@
 #include "veassert.h"
 
 static void inestable(void) { aviso_interno_y_salir(2, "#908#", CIERTO); }
+
+// theta of amplified horizontal i (modo FALSO) or amplified mode i.
+static double theta_de(const estab_global_t *e, const double *factor, uint16_t i, BOOL modo)
+{
+    double theta = 0.;
+    for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++) {
+        const estab_relacion_t *r = &e->relacionMomentos.gravitatoria[g];
+        theta += (modo ? r->modoAmpl[i] : r->viento[i]) * factor[e->hipGravitatoria[g]];
+    }
+    return theta;
+}
 
 // CIERTO when every ratio and gravitational factor entering theta is >= 0.
 static BOOL terminos_validos(const estab_global_t *e, const double *factor)
@@ -53,9 +68,7 @@ static void amplifica(const estab_global_t *e, uint16_t F, const datsismo_t *sis
     for (uint16_t i = 0; i < e->numHipotesisViento; i++) {
         const uint16_t h = e->hipViento[i];
         if (h >= F || factor[h] == 0.) continue;
-        double theta = 0.;
-        for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++)
-            theta += e->relacionMomentos.gravitatoria[g].viento[i] * factor[e->hipGravitatoria[g]];
+        const double theta = theta_de(e, factor, i, FALSO);
         if (theta >= 1.) inestable();
         const double a = 1. / (1. - theta);
         factor[h] *= a;
@@ -66,9 +79,7 @@ static void amplifica(const estab_global_t *e, uint16_t F, const datsismo_t *sis
     for (uint16_t i = 0; i < e->numModosAmplificar; i++) {
         const uint16_t m = e->modo[i];
         if (m >= numModos || factor[F + m] == 0.) continue;
-        double theta = 0.;
-        for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++)
-            theta += e->relacionMomentos.gravitatoria[g].modoAmpl[i] * factor[e->hipGravitatoria[g]];
+        const double theta = theta_de(e, factor, i, CIERTO);
         if (theta >= 1.) inestable();
         const double a = 1. / (1. - theta);
         if (maximo != NULL && cp != NULL)
@@ -87,6 +98,36 @@ void estab_amplifica(const estab_global_t *estab_global, uint16_t numHipotesis, 
 {
     ASERTO_PUNTERO(factor);
     if (factor != NULL) amplifica(estab_global, numHipotesis, sismo, coefParticipacion, factor, NULL);
+}
+
+// The gravitational hypotheses are never amplified, so every theta of the
+// combination is known before any factor changes: an unstable one is found
+// first and nothing is touched.
+BOOL estab_amplifica_estable(const estab_global_t *estab_global, uint16_t numHipotesis, const datsismo_t *sismo,
+                             const coefParticipacion_t *coefParticipacion, double *factor)
+{
+    ASERTO_PUNTERO(factor);
+    const estab_global_t *e = estab_global;
+    if (factor == NULL || e == NULL || !e->hay_resultados) return CIERTO;
+    if (terminos_validos(e, factor)) {
+        const uint16_t numModos = e->numHipotesisDinamicas > 0 ? sismocal_num_modos(sismo) : 0;
+        BOOL estable = CIERTO;
+        for (uint16_t i = 0; i < e->numHipotesisViento && estable; i++) {
+            const uint16_t h = e->hipViento[i];
+            if (h < numHipotesis && factor[h] != 0. && theta_de(e, factor, i, FALSO) >= 1.) estable = FALSO;
+        }
+        for (uint16_t i = 0; i < e->numModosAmplificar && estable; i++) {
+            const uint16_t m = e->modo[i];
+            if (m < numModos && factor[numHipotesis + m] != 0. && theta_de(e, factor, i, CIERTO) >= 1.)
+                estable = FALSO;
+        }
+        if (!estable) {
+            aviso_interno("#908#", CIERTO);
+            return FALSO;
+        }
+    }
+    amplifica(e, numHipotesis, sismo, coefParticipacion, factor, NULL);
+    return CIERTO;
 }
 
 uint16_t obcmb_factores_ampl_maximos(const datosCalc_t *d, const datsismo_t *sismo, double maximo[NUM_MAX_HIP_AMPLIAR])

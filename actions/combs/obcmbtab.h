@@ -60,6 +60,11 @@ typedef struct {
 // Amplifies the factors of one combination in place (numHipotesis: F).
 void estab_amplifica(const estab_global_t *estab_global, uint16_t numHipotesis, const datsismo_t *sismo,
                      const coefParticipacion_t *coefParticipacion, double *factor);
+// The same for a dialog: an unstable combination (theta >= 1) shows the
+// warning "#908#" and answers FALSO with the factors untouched, where
+// estab_amplifica ends the program with exit code 2.
+BOOL estab_amplifica_estable(const estab_global_t *estab_global, uint16_t numHipotesis, const datsismo_t *sismo,
+                             const coefParticipacion_t *coefParticipacion, double *factor);
 // The largest amplification of each horizontal then dynamic stability
 // hypothesis over the concrete combinations; the number of entries filled
 // (0: maximo untouched).

@@ -10,7 +10,10 @@
 // options, zones, soils, groups, categories, damping, detailing level), a
 // mode count outside 1..NUM_MAX_MODOS, a point count beyond the bytes left
 // or a boolean other than 0 or 1 stops the reader with the read error that
-// names the file, before anything else is read.
+// names the file, before anything else is read.  So does what the
+// calculation then stops on: a code in force with neither direction set,
+// and an NCSE-94 soil coefficient C outside 1.0..1.8, a stored K outside
+// 1.0..1.5 or a damping of 0, which the spectrum's parameters assert.
 //
 // Archive import: the old Italian category holds the category itself (6, 9
 // or 12), which becomes 0, 1 or 2 (anything else 0), where taking it minus
@@ -642,6 +645,9 @@ void sismot_lee_ncse(FILE *f, const uint16_t *version, sismo_NCSE_t *s)
     s->vida_util = bin_lee_ushort(f);
     s->amortiguamiento = bin_lee_ushort(f);
     s->C = bin_lee_double(f);
+    // the ranges the spectrum's parameters take (sismocal_parametros_ncse)
+    if (!(0.999 < s->C && s->C < 1.80001) || s->amortiguamiento == 0) vio_error_lectura(f);
+    if (v >= 50 && !(0.999 < s->K && s->K < 1.50001)) vio_error_lectura(f);
     s->numModos = lee_modos(f);
     if (v >= 16) {
         s->ductilidad = bin_lee_double(f);
@@ -760,6 +766,7 @@ datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
     if (v >= 48) s->coef_permanencia_nieve = bin_lee_double(fichero);
     s->sismo_x = bin_lee_bool(fichero);
     s->sismo_y = bin_lee_bool(fichero);
+    if (s->sismo != SIS_NINGUNO && !s->sismo_x && !s->sismo_y) vio_error_lectura(fichero);   // a code needs a direction
     if (v >= 4) {
         s->con_factor_desplazamientos = bin_lee_bool(fichero);
         s->factor_desplazamientos = bin_lee_double(fichero);

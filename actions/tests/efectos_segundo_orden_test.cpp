@@ -258,6 +258,50 @@ TEST_F(EfectosSegundoOrden, SinResultadosSinHorizontalesOSinAmplificacionSoloHay
     datcalc_libera(unos);
 }
 
+// An unstable combination (theta 1.35 x 0.5 + 1.5 x 0.3 >= 1) shows the
+// instability warning and refuses the values: no table, no dialog, no end
+// of the program, the calculation data as it was.
+TEST_F(EfectosSegundoOrden, UnaCombinacionInestableAvisaYNoDaValores)
+{
+    datosCalc_t *d = trabajo_viento(0.5, 0.3);
+    CoefsComb sin = {}, con = {};
+    char *t908 = msg_expande_entorno("#908#");
+    ASSERT_NE(t908, nullptr);
+    cad_oem_a_ansi(t908, 1);   // as the box shows it
+    const std::string aviso = t908;
+    msg_libera(t908);
+    ASSERT_FALSE(aviso.empty());
+    // the warning's boxes since the last call, in the engine's boxes or the platform's
+    int antes = 0;
+    auto avisos = [&] {
+        int k = cajas_con(aviso);
+        for (int i = antes; i < plat_caja_num_mostradas(); i++)
+            if (std::string(plat_caja_mostrada(i)->texto).find(aviso) != std::string::npos) k++;
+        cajas_mostradas.clear();
+        antes = plat_caja_num_mostradas();
+        return k;
+    };
+    avisos();
+    EXPECT_EQ(dgcfampl_calcula(d, nullptr, &sin, &con), 0);
+    EXPECT_EQ(sin.coef, nullptr);
+    EXPECT_EQ(con.coef, nullptr);
+    EXPECT_EQ(avisos(), 1);
+
+    bool dialogo = false;
+    corre({[&] {
+              dialogo = true;
+              dlg_TerminaDlog(1);
+          }},
+          [&] {
+              dgcfampl_dialogo(d, nullptr, "/LISTADO.TXT");
+              return (int16_t)0;
+          });
+    EXPECT_FALSE(dialogo);
+    EXPECT_EQ(cajas_con(entpil2(877)), 0);
+    EXPECT_EQ(avisos(), 1);
+    datcalc_libera(d);
+}
+
 // The listing button writes the gamma-Z listing into the temporary file,
 // shows it in the listing box and deletes the file.
 static std::string s_listado_visto;

@@ -412,6 +412,45 @@ TEST_F(Sismo, UnCampoFueraDeRangoOUnRegistroCortadoSeRechazan)
         testing::ExitedWithCode(4), "SISMO.BIN");
 }
 
+// What the calculation would stop on is refused where it is read: a code in
+// force without a direction, an NCSE-94 soil coefficient C outside 1.0..1.8,
+// a stored K outside 1.0..1.5, a damping of 0.  The limits themselves read.
+TEST_F(Sismo, LoQueElCalculoNoAdmiteSeRechazaAlLeer)
+{
+    muere_aparte();
+    const std::string bytes = bytes_ricos().s;
+    struct {
+        const char *nombre;
+        size_t desplazamiento;
+        std::string valor;
+        bool malo;
+    } casos[] = {
+        {"sin direcciones", 20, std::string(1, '\0'), true},
+        {"sin direcciones ni norma", 2, Bytes().u16(SIS_NINGUNO).d(0.3).d(0.2).b(0).b(0).s, false},
+        {"C 0.9", 289, Bytes().d(0.9).s, true},
+        {"C 1.0", 289, Bytes().d(1.0).s, false},
+        {"C 1.8", 289, Bytes().d(1.8).s, false},
+        {"C 1.85", 289, Bytes().d(1.85).s, true},
+        {"K 0.5", 277, Bytes().d(0.5).s, true},
+        {"K 1.5", 277, Bytes().d(1.5).s, false},
+        {"K 1.6", 277, Bytes().d(1.6).s, true},
+        {"amortiguamiento 0", 287, Bytes().u16(0).s, true},
+    };
+    const uint16_t v = 53;
+    for (const auto &c : casos) {
+        std::string b = bytes;
+        b.replace(c.desplazamiento, c.valor.size(), c.valor);
+        escribe(b);
+        if (c.malo) {
+            EXPECT_EXIT(lee(&v), testing::ExitedWithCode(4), "SISMO.BIN") << c.nombre;
+        } else {
+            datsismo_t *s = lee(&v);
+            EXPECT_NE(s, nullptr) << c.nombre;
+            datsismo_libera(&s);
+        }
+    }
+}
+
 TEST_F(Sismo, LosRegistrosDeGrupoYDePlantaYSusEnvolventes)
 {
     datsismo_t *s = sismo_rico();

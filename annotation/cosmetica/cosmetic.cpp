@@ -5,6 +5,7 @@
 
 #include "cosmetic.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "arrayfich.h"
@@ -328,11 +329,33 @@ csm_entidad_t *csm_anyade_arco(csm_punto_t p1, csm_punto_t p2, csm_punto_t p3, i
 /* ---------------------------------------------------------------- stored form */
 
 static void graba_punto(csm_punto_t p, FILE *f) { bin_graba_punto2d(p.x, p.y, f); }
+// A coordinate (or a dimension's offset) a plot file can hold: the plot
+// file stores hundred-thousandths of a metre in 32 bits (21474 m), and a
+// point keeps to half of that so that an offset as large still fits.
+#define CSM_COORD_MAXIMA 10000.0
+static double en_rango(double v, FILE *f)
+{
+    if (!(std::fabs(v) <= CSM_COORD_MAXIMA)) vio_error_lectura(f);   // not-a-number too
+    return v;
+}
 static csm_punto_t lee_punto(FILE *f)
 {
     csm_punto_t p;
     bin_lee_punto2d(&p.x, &p.y, f);
+    en_rango(p.x, f);
+    en_rango(p.y, f);
     return p;
+}
+// The three points of an arc give a circle: p1 to p3 and p3 to p2 have a
+// length (their squares do not vanish) and are not parallel, as the
+// drawing's centre finds them.
+static bool da_circulo(const csm_arco_t *a)
+{
+    const double dx1 = a->p3.x - a->p1.x, dy1 = a->p3.y - a->p1.y, dx2 = a->p2.x - a->p3.x, dy2 = a->p2.y - a->p3.y;
+    const double l1 = std::sqrt(dx1 * dx1 + dy1 * dy1), l2 = std::sqrt(dx2 * dx2 + dy2 * dy2);
+    if (!(l1 > 0.) || !(l2 > 0.)) return false;
+    const double det = (dx2 / l2) * (dy1 / l1) - (dy2 / l2) * (dx1 / l1);
+    return std::fabs(det) >= 1e-05;
 }
 static void graba_byte(int v, FILE *f)
 {
@@ -453,7 +476,7 @@ static void *lee_entidad(FILE *f)
         csm_acotacion_t *a = nuevo<csm_acotacion_t>();
         a->p1 = lee_punto(f);
         a->p2 = lee_punto(f);
-        a->desplazamiento = bin_lee_double(f);
+        a->desplazamiento = en_rango(bin_lee_double(f), f);
         a->grosor = lee_codigo_byte(CSM_MAX_GROSOR, f);
         a->tamanyo = lee_codigo_byte(CSM_MAX_TAMANYO, f);
         a->valor = bin_lee_double_opcional(f);
@@ -495,6 +518,10 @@ static void *lee_entidad(FILE *f)
         a->p2 = lee_punto(f);
         a->p3 = lee_punto(f);
         a->grosor = lee_codigo_byte(CSM_MAX_GROSOR, f);
+        if (!da_circulo(a)) {
+            mem_free(a);
+            vio_error_lectura(f);
+        }
         return csm_crea_entidad(CSM_ARCO, a);
     }
     default:

@@ -56,7 +56,11 @@
 //     than 3 decimals, end mark 0..2, kind and operation of the default
 //     style 0..4) were taken as stored, to fail later when drawn or edited;
 //   - an entity count beyond the bytes left is refused before anything is
-//     made.
+//     made;
+//   - a coordinate or a dimension's offset beyond what a plot file holds
+//     (read here: more than 10000 m either way, or not a number), and an
+//     arc whose three points give no circle, were taken as stored and
+//     stopped the drawing and the limits of the record.
 // No entity without its kind's record is kept or written.
 #pragma once
 

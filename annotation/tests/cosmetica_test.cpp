@@ -3,6 +3,7 @@
 // of a new record where they lack a field, and damaged input stopped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -307,6 +308,12 @@ TEST(CosmeticaMuerte, UnCodigoFueraDeSuRangoRechazaElRegistro)
         {"tamanyo de texto del estilo", [](auto &, auto &d) { d.textoTamanyo = 5; }},
         {"grosor de arco del estilo", [](auto &, auto &d) { d.arcoGrosor = 5; }},
         {"terminacion del estilo", [](auto &, auto &d) { d.cotaTerminacion = 3; }},
+        // what the drawing and the limits would stop on
+        {"coordenada fuera del plano", [](auto &e, auto &) { e[1].x2 = 30000; }},
+        {"coordenada no numerica", [](auto &e, auto &) { e[2].y1 = std::nan(""); }},
+        {"desplazamiento fuera del plano", [](auto &e, auto &) { e[0].desplazamiento = -25000; }},
+        {"arco de tres puntos en linea", [](auto &e, auto &) { e[4].x3 = 1, e[4].y3 = 0; }},
+        {"arco de dos puntos iguales", [](auto &e, auto &) { e[4].x3 = 0, e[4].y3 = 0; }},
     };
     for (const Caso &k : casos) {
         std::vector<csmv_entidad_t> e = buenas;
@@ -323,8 +330,10 @@ TEST(CosmeticaMuerte, UnCodigoFueraDeSuRangoRechazaElRegistro)
     // The last in-range value of each code is still read.
     std::vector<csmv_entidad_t> e = buenas;
     e[0].unidad = 2, e[0].decimales = 3, e[0].terminacion = 2, e[0].grosor = 4, e[0].tamanyo = 4;
+    e[1].x1 = -10000, e[1].y2 = 10000;   // the plot's range, either way
     cosmetica_t *c = lee(csmv_escribe(5, e, estilo));
     compara(csm_entidad(c, 0), e[0], 5);
+    compara(csm_entidad(c, 1), e[1], 5);
     csm_libera(c);
 }
 

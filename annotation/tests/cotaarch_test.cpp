@@ -183,6 +183,8 @@ TEST(ArchivoCota, UnBloqueDanadoSeRechaza)
                                                   u16(0) + ref(NULO, true) + ref(NULO, true) + f64(1) + f64(0) + u16(0) +
                                                   u16(1) + ref(0, true) + ref(0, true) + f64(0.5) + u16(0)},
         {"referencia del conjunto a un punto base que no hay", cambia(LLENA, LLENA.size() - 2 - 8 - 3 - 3, ref(3, true))},
+        // the point's evaluation takes only 'H' or 'V'
+        {"punto horizontal o vertical de otra letra", cambia(LLENA, LLENA.find("V"), "h")},
     };
     for (const Caso &c : casos) EXPECT_EXIT(lee(c.bytes), testing::ExitedWithCode(4), "") << c.que;
 }

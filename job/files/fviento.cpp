@@ -1,4 +1,15 @@
 // fviento.cpp - wind record and frame label displacements of the job file.
+//
+// Mended fault: the wind reader checked only the code and the coefficients,
+// and took any zone, situation, category, class, terrain type and
+// topographic factor, which the hypotheses and the pressures then stop on
+// (a factor of 0 is asserted, an index beyond its table an internal
+// error).  Each is refused where it is read with the read error naming the
+// file: the indices outside the tables of the pressures, a topographic
+// factor not above 0, a displacement factor applied and not above 0, a
+// general-curve code without its curve, and a curve
+// without points, with heights that do not rise or whose last pressure is
+// not above 0.
 #define MODULO_FUENTE "fviento (ENTPIL2)"
 
 #include "fviento.h"
@@ -27,16 +38,32 @@ static void graba_bloque(FILE *f, const viento_codigo_t *c)
     bin_graba_double(c->factor_topografico_menos_y, f);
 }
 
+// A code of the file in min..max, else the read error.
+static int32_t lee_indice(FILE *f, int32_t min, int32_t max)
+{
+    const int32_t v = fobr_lee_codigo(f);
+    if (v < min || v > max) fobr_rechaza(f);
+    return v;
+}
+
+// A topographic factor squares a coefficient: it must be above 0.
+static double lee_factor(FILE *f)
+{
+    const double v = bin_lee_double(f);
+    if (!(v > 0)) fobr_rechaza(f);
+    return v;
+}
+
 static void lee_bloque(FILE *f, viento_codigo_t *c)
 {
     c->velocidad_basica = bin_lee_double(f);
-    c->categoria = fobr_lee_codigo(f);
-    c->clase = fobr_lee_codigo(f);
+    c->categoria = lee_indice(f, 0, 4);
+    c->clase = lee_indice(f, 0, 2);
     c->factor_estadistico = bin_lee_double(f);
-    c->factor_topografico_mas_x = bin_lee_double(f);
-    c->factor_topografico_menos_x = bin_lee_double(f);
-    c->factor_topografico_mas_y = bin_lee_double(f);
-    c->factor_topografico_menos_y = bin_lee_double(f);
+    c->factor_topografico_mas_x = lee_factor(f);
+    c->factor_topografico_menos_x = lee_factor(f);
+    c->factor_topografico_mas_y = lee_factor(f);
+    c->factor_topografico_menos_y = lee_factor(f);
 }
 
 void fvnt_graba_viento(FILE *f, const viento_t *v)
@@ -120,23 +147,25 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
     if (version >= 4) {
         v->con_factor_desplazamientos = bin_lee_bool(f);
         v->factor_desplazamientos = bin_lee_double(f);
+        // the stability record takes the factor of an amplified hypothesis above 0
+        if (v->con_factor_desplazamientos && !(v->factor_desplazamientos > 0)) fobr_rechaza(f);
     } else {
         v->con_factor_desplazamientos = FALSO;
         v->factor_desplazamientos = 1.0;
     }
-    v->viento_NTE.zona = fobr_lee_codigo(f);
-    v->viento_NTE.situacion = fobr_lee_codigo(f);
+    v->viento_NTE.zona = lee_indice(f, 0, 3);
+    v->viento_NTE.situacion = lee_indice(f, 0, 1);
     v->viento_RSA.zona = fobr_lee_codigo(f);
     v->viento_RSA.rugosidad = fobr_lee_codigo(f);
     v->viento_CIRSOC.velocidad = bin_lee_double(f);
     v->viento_CIRSOC.coef_velocidad = bin_lee_double(f);
     v->viento_CIRSOC.rugosidad = bin_lee_double(f);
-    v->viento_ITALIA.zona = fobr_lee_codigo(f);
+    v->viento_ITALIA.zona = lee_indice(f, 0, 3);
     lee_bloque(f, &v->viento_BRASIL);
     viento_URUGUAY_t *u = &v->viento_URUGUAY;
     u->velocidad = bin_lee_double(f);
     u->factor_velocidad_1 = bin_lee_double(f);
-    u->categoria = fobr_lee_codigo(f);
+    u->categoria = lee_indice(f, 0, 3);
     u->factor_velocidad_2 = bin_lee_double(f);
     u->cota_base = bin_lee_double(f);
     lee_bloque(f, &v->viento_PARAGUAY);
@@ -147,6 +176,17 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
             g->nombre_curva_presiones = bin_lee_cadena(f);
             g->puntos_curva_presiones = arr_Crear(0, elem_PUNTO2D, 0);
             arr_LeerPunto2D(g->puntos_curva_presiones, f);
+            // heights rising, as the curve library keeps them (the pressure is
+            // interpolated between them), and a last pressure above 0 (the
+            // height the code reaches is the last point's)
+            const uint32_t n = arr_GetNumElementos(g->puntos_curva_presiones);
+            double h = 0, q = 0, antes = 0;
+            for (uint32_t i = 0; i < n; i++) {
+                arr_GetPunto2D(g->puntos_curva_presiones, i, &h, &q);
+                if (!(i == 0 ? h == h : h > antes)) fobr_rechaza(f);
+                antes = h;
+            }
+            if (!(q > 0)) fobr_rechaza(f);
         }
         if (version >= 49) {
             for (double *d : {&g->coef_x, &g->coef_y, &g->factor_x, &g->factor_y}) *d = bin_lee_double(f);
@@ -161,13 +201,14 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
     viento_MEXICO_t *m = &v->viento_MEXICO;
     if (version >= 51) {
         m->presion = bin_lee_double(f);
-        m->tipo_terreno = fobr_lee_codigo(f);
+        m->tipo_terreno = lee_indice(f, 0, 2);
         m->coef_presion = bin_lee_double(f);
     } else {
         m->presion = 30.0;
         m->tipo_terreno = 1;
         m->coef_presion = 1.3;
     }
+    if (v->viento == VNT_GENERAL && g->puntos_curva_presiones == NULL) fobr_rechaza(f);
 }
 
 // ---------------------------------------------------------------- label displacements

@@ -223,7 +223,9 @@ TEST_F(ObraDanada, CopiasDanadasDeUnaObraSinCalcularConSuPilar) { prueba_copias(
 // The wind record's values the load hypotheses are made from: a kind out of
 // its range, or a direction applied with a negative, not-a-number or both
 // zero coefficients, is refused as the file is read (it used to stop in an
-// internal check while the hypotheses were made).
+// internal check while the hypotheses were made); so are an index beyond
+// the tables of the pressures, a topographic factor not above 0 and the
+// general-curve code without its curve.
 TEST_F(ObraDanada, VientoConValoresQueNoAdmiteSeRechaza)
 {
     obra_t o;
@@ -232,6 +234,10 @@ TEST_F(ObraDanada, VientoConValoresQueNoAdmiteSeRechaza)
     o.viento.coef_mas_x = 0.75;
     o.viento.coef_menos_x = 0.5;
     o.viento.coef_menos_y = 0.25;
+    cad_libera(o.viento.viento_GENERAL.nombre_curva_presiones);   // the offsets below hold without a curve
+    arr_Destruir(o.viento.viento_GENERAL.puntos_curva_presiones);
+    o.viento.viento_GENERAL.nombre_curva_presiones = NULL;
+    o.viento.viento_GENERAL.puntos_curva_presiones = NULL;
     obra_graba(&o);
     // W1 to W7: kind, x flag and coefficients, y flag and coefficients.
     auto u16 = [](uint16_t v) { return std::string{(char)(v & 0xFF), (char)(v >> 8)}; };
@@ -254,12 +260,55 @@ TEST_F(ObraDanada, VientoConValoresQueNoAdmiteSeRechaza)
         {"not-a-number y coefficient", mas_y, prueba_le64(std::nan(""))},
         {"both x coefficients zero", mas_x, prueba_le64(0.0) + prueba_le64(0.0)},
         {"negative x coefficient against", menos_x, prueba_le64(-0.5)},
+        // what the pressures and the hypotheses stop on
+        {"NTE zone 4", i + 61, u16(4)},
+        {"NTE situation 2", i + 63, u16(2)},
+        {"Italian zone 4", i + 93, u16(4)},
+        {"Brazilian category 5", i + 103, u16(5)},
+        {"Brazilian class 3", i + 105, u16(3)},
+        {"Brazilian topographic factor +x 0", i + 115, prueba_le64(0.0)},
+        {"Brazilian topographic factor -y not-a-number", i + 139, prueba_le64(std::nan(""))},
+        {"Uruguayan category 4", i + 163, u16(4)},
+        {"Paraguayan topographic factor -x negative", i + 209, prueba_le64(-1.0)},
+        {"general curve code without its curve", i, u16(VNT_GENERAL)},
+        {"Mexican terrain 3", i + 274, u16(3)},
+        {"displacement factor applied and 0", i + 52, prueba_bytes({1}) + prueba_le64(0.0)},
     };
+    // the offsets above: the topographic factors of both blocks are among
+    // the dialog's choices and no curve is stored
+    for (size_t k : {i + 115, i + 123, i + 131, i + 139, i + 201, i + 209, i + 217, i + 225}) {
+        double t = 0;
+        memcpy(&t, bytes.data() + k, 8);
+        ASSERT_TRUE(t >= 1.0 && t <= 1.82) << k << " " << t;
+    }
+    ASSERT_EQ(bytes[i + 233], 0);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.como);
         std::string mal = bytes;
         mal.replace(c.donde, c.valor.size(), c.valor);
         prueba_escribe(RUTA, mal);
+        EXPECT_EXIT(
+            {
+                obra_t r;
+                obra_crea(&r, CIERTO, CIERTO);
+                r.nombre = cad_duplica(RUTA);
+                obra_lee(&r, NULL);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(4), "Error leyendo fichero .*DANADO.Q8A");
+    }
+    // A curve whose heights do not rise (found by the wind record's fuzz
+    // target: the pressure's interpolation stops on it).
+    {
+        obra_t c;
+        prueba_obra_rica(&c, RUTA, true);
+        arr_Destruir(c.viento.viento_GENERAL.puntos_curva_presiones);
+        c.viento.viento_GENERAL.puntos_curva_presiones = arr_Crear(0, elem_PUNTO2D, 0);
+        arr_AnyadirPunto2D(c.viento.viento_GENERAL.puntos_curva_presiones, 0.0, 50.0);
+        arr_AnyadirPunto2D(c.viento.viento_GENERAL.puntos_curva_presiones, 10.0, 80.0);
+        arr_AnyadirPunto2D(c.viento.viento_GENERAL.puntos_curva_presiones, 5.0, 90.0);
+        obra_graba(&c);
+        obra_libera(&c);
         EXPECT_EXIT(
             {
                 obra_t r;

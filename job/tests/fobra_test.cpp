@@ -131,7 +131,7 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     EXPECT_EQ(x, 10.0);
     EXPECT_EQ(y, 1.5);
     EXPECT_EQ(r.viento.viento_GENERAL.factor_x, 0.9);
-    EXPECT_EQ(r.viento.viento_MEXICO.tipo_terreno, 3);
+    EXPECT_EQ(r.viento.viento_MEXICO.tipo_terreno, 2);
     EXPECT_EQ(r.sismo->sismo_NTE.altura, 3.0);
     EXPECT_EQ(r.opc_conductos.valor[3], 7.0);
     EXPECT_EQ(r.asigCCE->numCCE, 2);

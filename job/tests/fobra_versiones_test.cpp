@@ -995,7 +995,7 @@ void construye(obra_t *o, int clase, uint16_t version)
     v.viento_BRASIL.categoria = 3;
     v.viento_BRASIL.factor_topografico_menos_y = 1.3;
     v.viento_URUGUAY.velocidad = 11.0;
-    v.viento_URUGUAY.categoria = 5;
+    v.viento_URUGUAY.categoria = 3;
     v.viento_URUGUAY.cota_base = 12.0;
     v.viento_PARAGUAY.velocidad_basica = 33.0;
     pon_cadena(&v.viento_GENERAL.nombre_curva_presiones, "Curva");

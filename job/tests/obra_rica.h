@@ -48,7 +48,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     arr_AnyadirPunto2D(v->viento_GENERAL.puntos_curva_presiones, 0.0, 1.0);
     arr_AnyadirPunto2D(v->viento_GENERAL.puntos_curva_presiones, 10.0, 1.5);
     v->viento_GENERAL.factor_x = 0.9;
-    v->viento_MEXICO.tipo_terreno = 3;
+    v->viento_MEXICO.tipo_terreno = 2;
     o->sismo->sismo_NTE.altura = 3.0;
     o->coefPilaresHorm[1] = 0.8;
     o->opc_conductos.tipo = 1;

@@ -289,6 +289,15 @@ TEST_F(Tablas, EstribosQueSujetanTodasLasBarras)
         e.disp_cercos.cerco = cs.data();
         EXPECT_EQ(tab_comprueba_estr_r(&e, NULL) != FALSO, c.bien) << int(c.x) << " " << int(c.y);
     }
+    // Two corner bars and no tie: no default tie through bars the entry
+    // has not got, and the check fails.
+    tab_estr_pil_r_t dos = {};
+    dos.numBarrasEsq = 2;
+    BOOL cambiada = FALSO;
+    EXPECT_FALSE(tab_comprueba_estr_r(&dos, &cambiada));
+    EXPECT_FALSE(cambiada);
+    EXPECT_EQ(dos.disp_cercos.numCercos, 0);
+    EXPECT_EQ(dos.disp_cercos.cerco, nullptr);
 }
 
 // Golden bytes of the job sections: a flat-slab table, a missing table.
@@ -468,6 +477,13 @@ TEST_F(Tablas, CopiasDanyadasSeRechazan)
     std::string enorme = bueno;
     enorme[0] = 200;   // a table number beyond 99
     EXPECT_EXIT(lee(enorme), testing::ExitedWithCode(4), "");
+    // a tie entry of two corner bars (first tie entry: 4 0 0, 25 60 25 60 cm, one tie of 5 bars)
+    const std::string estribo("\4\0\0\x19\0\x3c\0\x19\0\x3c\0\1\5", 13);
+    const size_t e = bueno.find(estribo);
+    ASSERT_NE(e, std::string::npos);
+    std::string dos = bueno;
+    dos[e] = 2;
+    EXPECT_EXIT(lee(dos), testing::ExitedWithCode(4), "Error leyendo fichero .*job.bin");
 }
 
 // A short or damaged installed file is refused with the read error naming
@@ -810,6 +826,15 @@ TEST_F(Tablas, FicherosDanyadosSeRechazan)
          [&] { return tabpil_crea(1, 0, s, 0, s); }},
         {"mas de 255 barras", "AP010100.N01", cambia(col, " 4,  2,  2,   40,999", " 4,200,200,   40,999"),
          [&] { return tabpil_crea(1, 0, s, 0, s); }},
+        // a tie entry of two corner bars would take the four-corner tie
+        {"estribos de dos esquinas", "AP010100.N01",
+         cambia(col, " 4,  0,  0,   25, 60, 25, 60,   1, 5 1 2 3 4 1", " 2,  0,  0,   25, 60, 25, 60,   0"),
+         [&] { return tabpil_crea(1, 0, s, 0, s); }},
+        // a negative size was written back as 0
+        {"lado negativo", "AP010100.N01", cambia(col, " 4 3,  0 0,  0 0,   25, 40", " 4 3,  0 0,  0 0,  -25, 40"),
+         [&] { return tabpil_crea(1, 0, s, 0, s); }},
+        {"canto negativo", "LOSI0100.N01", "T\n1; Numero de diametros\n2\n1; Numero de entradas\n2 200, 0 0, -5, 300\n",
+         [&] { return tablosas_carga_losas(0, 1, 0, s, 'I', FALSO); }},
         {"pilares que pierden todas sus entradas", "AP010100.N01",
          cambia(cambia(cambia(col, " 4 3,  0 0,  0 0,   25, 40", " 4 9,  0 0,  0 0,   25, 40"), " 4 5,  0 0", " 4 9,  0 0"),
                 " 4 5,  2 3,  2 3", " 4 9,  2 3,  2 3"),
@@ -1104,14 +1129,30 @@ TEST_F(Tablas, CopiaDeLaObraCasosLimite)
     EXPECT_TRUE(tab_iguales(e, r));
     tablosas_libera_estribos(r);
 
-    // a spacing its u16 cannot hold is reported, not cut without a word
+    // a size its u16 cannot hold is reported and the table left unstored
+    // (the absent mark), never cut to 65535 and read back as another table;
+    // the table in memory keeps its value
     e->lista.estr[0].separacion = 70.0;
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     r = ida_y_vuelta([&](FILE *f) { tabla_graba_estribos_vigas(f, e, s, FALSO); },
-                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); });
+                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); }, &bytes);
     EXPECT_NE(cajas().find("Medida de la tabla de armado fuera de rango: 70.000 m"), std::string::npos) << cajas();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(bytes, std::string("\xfe\xff", 2));
+    EXPECT_EQ(e->lista.estr[0].separacion, 70.0);
     tablosas_libera_estribos(r);
     tablosas_libera_estribos(e);
+    // a column side of 700 m likewise
+    tabla_armado_t *grande = tabpil_crea(1, 0, s, 0, s);
+    ASSERT_NE(grande, nullptr);
+    grande->pil.listaR[0].dimXMax = 700.0;
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_pilares(f, grande, s, s); },
+                     [&](FILE *f) { return tabla_lee_pilares(f, s, s); }, &bytes);
+    EXPECT_NE(cajas().find("Medida de la tabla de armado fuera de rango: 700.000 m"), std::string::npos) << cajas();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(bytes, std::string("\xfe\xff", 2));
+    tab_libera(grande);
 
     tabla_armado_t *w = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
     for (char hov : {'H', 'V'}) {
