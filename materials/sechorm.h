@@ -44,6 +44,12 @@
 //     a plane already at the limit whose step still points out of it is
 //     that answer, result 0 and utilisation 1 without a message, within a
 //     few steps.
+//   - specified: a circle under a strain gradient takes the fixed 0.85 in
+//     place of alpha (alpha only for the uniform circle and rectangles);
+//     here every circle takes alpha, since the fixed factor makes the
+//     force jump between d1 = 0 and the smallest d1 > 0 (pi R^2 alpha fcd'
+//     against pi R^2 0.85 fcd') whenever alpha is not 0.85, and a circle
+//     would not match the rectangle of the same law;
 //   - specified: no equilibrium within 500 steps always warns ("No se
 //     consigue el equilibrio ..."); a caller that only asks whether the
 //     section resists (the column design, over thousands of sections,

@@ -603,11 +603,14 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
         if (lambda_x <= 22 && lambda_y <= 22) break;
         if (!limita(&lambda_x, maxima)) resultado = 0;
         if (!limita(&lambda_y, maxima)) resultado = 0;
-        double cx, cy;
-        armpilar_cantos_equivalentes(planta, &cx, &cy);
+        // the minimum moment takes the member's own dimension: the widths,
+        // or a circle's diameter (not the side of the square of its area)
+        double hx, hy;
+        if (tipo == DESCPIEZ_CIRCULO) hx = hy = descpiez_hdiam(planta->pieza);
+        else hx = descpiez_hdim_x(planta->pieza), hy = descpiez_hdim_y(planta->pieza);
         const double A = armpilar_area_seccion(planta);
-        if (lambda_x > 22 && !armpilar_magnifica_momento_aci(N, cx, lx, A * i_x * i_x, Ec, Mx)) resultado = 0;
-        if (lambda_y > 22 && !armpilar_magnifica_momento_aci(N, cy, ly, A * i_y * i_y, Ec, My)) resultado = 0;
+        if (lambda_x > 22 && !armpilar_magnifica_momento_aci(N, hx, lx, A * i_x * i_x, Ec, Mx)) resultado = 0;
+        if (lambda_y > 22 && !armpilar_magnifica_momento_aci(N, hy, ly, A * i_y * i_y, Ec, My)) resultado = 0;
         break;
     }
     case 1: {

@@ -66,7 +66,10 @@
 //     slenderness 22, far below the code's moment magnifier near buckling
 //     (unsafe): above 22 the moments are magnified as the code does,
 //     delta = Cm / (1 - N / (0.75 Pc)) >= 1, Pc = pi^2 EI / l0^2,
-//     EI = 0.4 Ec Ig / (1 + beta_d), over M2 = max(M, N (0.0152 + 0.03 h));
+//     EI = 0.4 Ec Ig / (1 + beta_d), over M2 = max(M, N (0.0152 + 0.03 h)),
+//     h the member's dimension in the plane (a circle's diameter, as the
+//     minimum eccentricity takes it, not the equivalent depth 0.886 D that
+//     made M2,min 5 % low);
 //     the check of one triple has no end moments nor sustained share, so
 //     Cm = 1 and beta_d = 0.6 (ARMPILAR_CM_ACI, ARMPILAR_BETA_D_ACI); at or
 //     past 0.75 Pc it is a slenderness failure (moment times 1000);
@@ -150,8 +153,9 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
 // How many times the Italian computation has run (for the tests of its cache).
 int armpilar_calculos_norma_italiana(void);
 // Codes 6 and 7: the moment M (t.m) of axial force N (t) in the direction
-// of depth `canto` (m), buckling length l (m), second moment of area Ig
-// (m4), Ec in kp/cm2, magnified in place; FALSO at or past 0.75 Pc.
+// of member dimension `canto` (m: a width, or a circle's diameter),
+// buckling length l (m), second moment of area Ig (m4), Ec in kp/cm2,
+// magnified in place; FALSO at or past 0.75 Pc.
 #define ARMPILAR_CM_ACI 1.0
 #define ARMPILAR_BETA_D_ACI 0.6
 BOOL armpilar_magnifica_momento_aci(double N, double canto, double l, double Ig, double Ec, double *M);

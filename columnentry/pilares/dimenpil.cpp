@@ -790,12 +790,13 @@ void dimenpil_asigna_armado(tramo_result_t *piRes, int32_t tipoPil, const grupo_
 // ---------------------------------------------------------------- minimum and maximum reinforcement
 
 // The compressed steel's design stress (kp/cm2) in the mechanical minima:
-// the Spanish codes (1 and 5) limit it to 400 MPa.
+// the Spanish code (code 1, EHE) limits it to 400 MPa; code 5 is a
+// Brazilian code and takes fyd.
 static double fyd_compresion(uint16_t indAcero)
 {
     const double fyd = dmater_fyd(indAcero) / 10.0;
     const double limite = 400.0 * DATMATER_FACTOR_MPA;
-    if ((DatMater.normaHorm == 1 || DatMater.normaHorm == 5) && fyd > limite) return limite;
+    if (DatMater.normaHorm == 1 && fyd > limite) return limite;
     return fyd;
 }
 
@@ -835,15 +836,13 @@ BOOL dimenpil_cuantia_minima_insuficiente(const planta_pilar_t *pil, const pesim
     return FALSO;
 }
 
-// Above the maximum: the geometric maximum ratio of the materials.  (The
-// mechanical ratio read before it is the materials' minimum mechanical
-// ratio, 0.1 in the installed files; taken as a maximum it would refuse
-// every column above 0.1 Ac fcd / fyd.)
+// Above the maximum: the mechanical maximum (As fyd > c1 Ac fcd) or the
+// geometric one (As > c2 Ac), both as the warnings show them.
 static BOOL excede_maxima(double As, double Ac, uint16_t indHorm, uint16_t indAcero)
 {
-    (void)indHorm;
-    (void)indAcero;
-    return As > Ac * DatMater.cuantiaGeoMaxPilares ? CIERTO : FALSO;
+    double mecanica, geometrica;
+    dimenpil_cuantias_maximas(indHorm, indAcero, &mecanica, &geometrica);
+    return As > Ac * mecanica || As > Ac * geometrica ? CIERTO : FALSO;
 }
 
 BOOL dimenpil_cuantia_maxima_excedida(const planta_pilar_t *pil, const planta_pilar_t *sup, uint16_t indHorm,
@@ -868,7 +867,9 @@ BOOL dimenpil_cuantia_maxima_excedida(const planta_pilar_t *pil, const planta_pi
 
 void dimenpil_cuantias_maximas(uint16_t indHorm, uint16_t indAcero, double *mecanica, double *geometrica)
 {
-    *mecanica = DatMater.cuantiaMecMinPilares * (dmater_fcd_pilares(indHorm) / 10.0) / (dmater_fyd(indAcero) / 10.0);
+    // c1, the field the materials record calls cuantiaMecMinPilares (see the head)
+    const double fyd = dmater_fyd(indAcero) / 10.0;
+    *mecanica = fyd > 0.0 ? DatMater.cuantiaMecMinPilares * (dmater_fcd_pilares(indHorm) / 10.0) / fyd : 0.0;
     *geometrica = DatMater.cuantiaGeoMaxPilares;
 }
 

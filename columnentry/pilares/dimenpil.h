@@ -58,16 +58,20 @@
 // side and core limits.
 //
 // Mended on purpose:
-//   - the mechanical minima of the Spanish codes (1 and 5) take the
-//     compressed steel's stress as min(fyd, 400 MPa), where fyd alone gave
-//     a minimum 8 % low for B 500 S;
+//   - the mechanical minima of the Spanish code (code 1, EHE; the only
+//     one: code 5 is Brazilian) take the compressed steel's stress as
+//     min(fyd, 400 MPa), where fyd alone gave a minimum 8 % low for
+//     B 500 S; the other codes take fyd;
 //   - a candidate above the maximum reinforcement is not accepted (the
 //     maximum served only the warnings, so an automatic candidate could be
 //     listed as designed past the code's limits);
-//   - the maximum is the materials' geometric maximum ratio alone: the
-//     "maximum mechanical" ratio read before it is, in the materials
-//     files, the minimum mechanical ratio (0.1, As fyd >= 0.1 Ac fcd), and
-//     as a maximum it refused every real column;
+//   - the maximum is mechanical and geometric: As fyd > c1 Ac fcd (fcd of
+//     columns) or As > c2 Ac.  c1 is the field the materials record reads
+//     as cuantiaMecMinPilares and describes as a minimum; the design's
+//     formula holds over that description, so the installed materials
+//     files hold the code's mechanical maximum there (EHE 42.3.3: 1, As
+//     fyd <= fcd Ac; 10, never governing, for the codes without one), and
+//     the warning of a maximum exceeded shows these same two limits;
 //   - without a tie-table entry, a face bar more than 0.15 m clear from a
 //     restrained bar gets a straight two-bar tie to its opposite face bar
 //     (one corner tie left bars far from a corner unrestrained); a table
@@ -217,8 +221,8 @@ BOOL dimenpil_cuantia_minima_insuficiente(const planta_pilar_t *pil, const pesim
                                           const grupo_arm_t *barras, const obra_t *obra);
 BOOL dimenpil_cuantia_maxima_excedida(const planta_pilar_t *pil, const planta_pilar_t *sup, uint16_t indHorm,
                                       uint16_t indAcero, const tramo_result_t *piRes, const obra_t *obra);
-// The two ratios the warnings show: the mechanical ratio of the materials
-// as an area ratio (c Ac fcd / fyd over Ac) and the geometric maximum.
+// The two maxima the design applies and the warnings show, as area ratios:
+// the mechanical one (c1 fcd / fyd) and the geometric one (c2).
 void dimenpil_cuantias_maximas(uint16_t indHorm, uint16_t indAcero, double *mecanica, double *geometrica);
 void dimenpil_guarda_pesimo(void *pesimo, double rel, double N, double Mx, double My, double Nr, double Mxr,
                             double Myr);

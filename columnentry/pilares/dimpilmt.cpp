@@ -3,7 +3,11 @@
 
 #include "dimpilmt.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "datmater.h"
 #include "dlginfo.h"
@@ -58,6 +62,35 @@ void dimpilmt_esfuerzos_comb(const combs_pilar_t *combsPilar, uint16_t i, double
     *hay_viento_o_sismo = combsPilar->hay_viento_o_sismo[i] ? CIERTO : FALSO;
 }
 
+// ---------------------------------------------------------------- moment factors
+
+BOOL dimpilmt_norma_con_factores_momento(BOOL conformado)
+{
+    if (conformado) return DatMater.normaAceroConf == 2 || DatMater.normaAceroConf == 3 ? CIERTO : FALSO;   // AISI
+    switch (DatMater.normaAceroLam) {
+    case 2: case 3: case 4: case 6: return CIERTO;   // LRFD 86, ASD 89, NBR 8800
+    default: return FALSO;                           // MV-103, REAE
+    }
+}
+
+void dimpilmt_factores_momento(const double *m, uint16_t n, BOOL traslacional, double *Cm, double *Cb)
+{
+    *Cb = 1.0;
+    *Cm = traslacional ? 0.85 : 1.0;
+    if (m == NULL || n < 2) return;
+    const double a = m[0], b = m[n - 1];
+    const double mayor = std::max(std::fabs(a), std::fabs(b));
+    if (!(mayor > 1e-9)) return;   // no end moment
+    for (uint16_t p = 1; p + 1 < n; p++)
+        if (std::fabs(m[p]) > mayor * (1 + 1e-6)) return;   // the moment inside the span governs
+    const double M1 = std::fabs(a) <= std::fabs(b) ? a : b, M2 = std::fabs(a) <= std::fabs(b) ? b : a;
+    const double r = -M1 / M2;   // section moments of opposite signs: reverse curvature, r > 0
+    *Cb = std::min(1.75 + 1.05 * r + 0.3 * r * r, 2.3);
+    if (!traslacional) *Cm = std::max(0.6 - 0.4 * r, 0.4);
+}
+
+// ---------------------------------------------------------------- the member check
+
 BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, const combs_pilar_t *combsAceroConfPil,
                               const combs_pilar_t *combsAceroLamPil, const obra_t *obra, double Lx, double Ly,
                               double altura, double *relacion, BOOL mostrar_error, double *Axil_Pesimo,
@@ -83,9 +116,54 @@ BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, 
     double rel = 0.0;
     int error = 0;
     uint16_t pesima = 0;
-    s.comprueba_pieza(pieza, obra->datosRes.series_perfiles, altura, 0.0, traspuesta, indAcero, Lx, Ly, 0.85, 0.85,
-                      altura, altura, 1.75, 1.75, combs->numCombs, combs, dimpilmt_esfuerzos_comb, &cumple, &rel,
-                      &error, &pesima);
+    const uint16_t n = combs->numPuntos;
+    const uint16_t c = n >= 2 && combs->numCombs % n == 0 ? (uint16_t)(combs->numCombs / n) : 0;
+    if (c == 0 || !dimpilmt_norma_con_factores_momento(conformado)) {
+        // no rule, or the end moments are not known: 1.0 for every factor
+        s.comprueba_pieza(pieza, obra->datosRes.series_perfiles, altura, 0.0, traspuesta, indAcero, Lx, Ly, 1.0, 1.0,
+                          altura, altura, 1.0, 1.0, combs->numCombs, combs, dimpilmt_esfuerzos_comb, &cumple, &rel,
+                          &error, &pesima);
+    } else {
+        // the member's My (strong axis, plane xz, length Ly) is the stored My
+        // of a piece as placed, its Mz (plane xy, length Lx) the stored Mx;
+        // a transposed piece exchanges them (the sign the check gives a
+        // turned moment does not change its curvature)
+        const int iy = traspuesta ? 4 : 5, iz = traspuesta ? 5 : 4;
+        const BOOL sway_y = Ly > altura * 1.0001 ? CIERTO : FALSO, sway_z = Lx > altura * 1.0001 ? CIERTO : FALSO;
+        std::vector<double> filas((size_t)n * 6), my(n), mz(n);
+        std::vector<uint16_t> marcas(n);
+        combs_pilar_t una{n, (double (*)[6])filas.data(), marcas.data(), n};
+        cumple = CIERTO;
+        for (uint16_t j = 0; j < c && error == 0; j++) {
+            for (uint16_t p = 0; p < n; p++) {
+                const uint32_t k = (uint32_t)c * p + j;
+                memcpy(una.comb[p], combs->comb[k], sizeof(double[6]));
+                marcas[p] = combs->hay_viento_o_sismo[k];
+                my[p] = combs->comb[k][iy];
+                mz[p] = combs->comb[k][iz];
+            }
+            double Cmy, Cmz, Cb, Cb_z;
+            dimpilmt_factores_momento(my.data(), n, sway_y, &Cmy, &Cb);
+            dimpilmt_factores_momento(mz.data(), n, sway_z, &Cmz, &Cb_z);
+            BOOL pasa = FALSO;
+            double r = 0.0;
+            int e = 0;
+            uint16_t pj = 0;
+            s.comprueba_pieza(pieza, obra->datosRes.series_perfiles, altura, 0.0, traspuesta, indAcero, Lx, Ly, Cmy, Cmz,
+                              altura, altura, Cb, Cb, n, &una, dimpilmt_esfuerzos_comb, &pasa, &r, &e, &pj);
+            if (!pasa) cumple = FALSO;
+            const uint16_t k = (uint16_t)((uint32_t)c * (pj < n ? pj : 0) + j);
+            if (e != 0) {   // the check cannot be made: it stops here
+                error = e;
+                rel = r;
+                pesima = k;
+            } else if (j == 0 || r > rel) {
+                rel = r;
+                pesima = k;
+            }
+        }
+        if (error != 0) cumple = FALSO;
+    }
     if (cumple) {
         if (informe) {
             ASERTO(pesima < combs->numCombs);

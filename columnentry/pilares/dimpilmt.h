@@ -10,6 +10,32 @@
 // A combined force entry is stored as (N, Qy, -Qx, T, Mx, My); the member
 // check receives it as (-N, -Qx, -Qy, T, My, Mx) through
 // dimpilmt_esfuerzos_comb.
+//
+// Moment factors.  Each combination is checked with its own moment factors
+// Cm (of the moment amplification, for the member's My and Mz) and Cb (of
+// lateral buckling, from My, the same for both flanges), taken from the
+// section moments at the span's two ends (the first and last force points
+// of the combination):
+//   r = -M1 / M2, |M1| <= |M2|: positive in reverse (double) curvature,
+//       where the two end moments have opposite signs;
+//   Cb = 1.75 + 1.05 r + 0.3 r^2 <= 2.3, and 1.0 when a moment inside the
+//       span exceeds both end moments;
+//   Cm = 0.6 - 0.4 r >= 0.4 for a braced span, 1.0 when a moment inside
+//       the span exceeds both ends; 0.85 for a span free to sway in that
+//       plane, which the design tells by a buckling length above the
+//       span's height (a braced member never buckles over more than its
+//       length).
+// These are the rules of the AISC ASD 89 and LRFD 86 codes (rolled steel
+// codes 2, 3 and 6), of NBR 8800 (rolled 4), which follows LRFD 86, and of
+// the AISI cold-formed rules (cold-formed codes 2 and 3).  MV-103, REAE
+// (rolled 1 and 5) and MV-110 (cold-formed 1 and 4) get 1.0 for both, as
+// does any span whose end moments are not known (a record that does not
+// say its force points): the safe bound.
+// Departure: the step as first drawn passed Cm = 0.85 and Cb = 1.75 for
+// every span; Cb = 1.75 holds only with one end moment zero, so a span in
+// single curvature under equal end moments (Cb = 1.0) got a lateral
+// buckling capacity up to 75 % high, and 0.85 under-counted a braced span
+// in single curvature (up to 1.0).
 #pragma once
 
 #include <cstdint>
@@ -64,12 +90,23 @@ const dimpilmt_servicios_t *dimpilmt_servicios(void);
 void dimpilmt_esfuerzos_comb(const combs_pilar_t *combsPilar, uint16_t i, double *N, double *Qx, double *Qy,
                              double *T, double *Mx, double *My, BOOL *hay_viento_o_sismo);
 
+// ---- moment factors (see the head)
+// Whether the steel code in force (cold-formed or rolled) has the rules of
+// Cm and Cb from the end moments; without them both are 1.0.
+BOOL dimpilmt_norma_con_factores_momento(BOOL conformado);
+// Cm and Cb of one plane from the section moments m[0] (bottom) ..
+// m[n - 1] (top) of one combination; traslacional: the span may sway in
+// that plane.  n below 2 or no end moment: Cb 1.0, Cm 1.0 (0.85 swaying).
+void dimpilmt_factores_momento(const double *m, uint16_t n, BOOL traslacional, double *Cm, double *Cb);
+
 // CIERTO when the member passes the span's combined forces: cold-formed
 // members take combsAceroConfPil (and no rolled set), the others
 // combsAceroLamPil (and no cold-formed set).  relacion (may be NULL) gets
 // the governing ratio unless the check could not be made; mostrar_error
 // shows that failure's text.  The six report pointers are all given or all
-// NULL: on a pass they get the governing entry's N, Mx and My.
+// NULL: on a pass they get the governing entry's N, Mx and My.  With the
+// force points known, each combination is checked with its own moment
+// factors (one member check a combination, over its force points).
 BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, const combs_pilar_t *combsAceroConfPil,
                               const combs_pilar_t *combsAceroLamPil, const struct obra_t *obra, double Lx, double Ly,
                               double altura, double *relacion, BOOL mostrar_error, double *Axil_Pesimo,

@@ -149,6 +149,7 @@ combs_pilar_t *obtramo2_combs_pilar(const CoefsComb *coefs, FILE *fEsf, const da
     if (total > USHRT_MAX) return NULL;
     combs_pilar_t *r = (combs_pilar_t *)mem_calloc(1, sizeof(combs_pilar_t));
     r->numCombs = (uint16_t)total;
+    r->numPuntos = tramo->numPuntosEsf;
     r->comb = (double (*)[6])mem_calloc(total, sizeof(double[6]));
     r->hay_viento_o_sismo = (uint16_t *)mem_calloc(total, sizeof(uint16_t));
     std::vector<double> valores((size_t)nh * 6);

@@ -17,7 +17,9 @@
 //
 // Combined forces of a steel span (combs_pilar_t): numCombs entries of six
 // values in the stored order N, Qy, -Qx, T, Mx, My, with a wind-or-seismic
-// flag each; the walk hands them to the callback for steel spans.
+// flag each; the walk hands them to the callback for steel spans.  The
+// entries are grouped by force point, bottom to top, numCombs / numPuntos
+// a point in the order of the combinations (numPuntos 0: not known).
 //
 // The callback gets, in this order: lower floor record, upper floor
 // record, lower and upper worst-case sets, lower and upper cold-formed
@@ -56,6 +58,7 @@ typedef struct combs_pilar_t {
     uint16_t numCombs;
     double (*comb)[6];               // numCombs entries, stored order
     uint16_t *hay_viento_o_sismo;    // numCombs flags
+    uint16_t numPuntos;              // force points of the span, 0 when not known
 } combs_pilar_t;
 
 #define OBTRAMO2_ARRANQUE USHRT_MAX  // the span number of the column start

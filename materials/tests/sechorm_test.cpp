@@ -2,7 +2,7 @@
 // numerical integrations written here, and of the section equilibrium:
 // planes chosen by hand and their forces, round trips, symmetries,
 // capacities, code scalings and the circle's independence of the moment's
-// direction.
+// direction; a graded circle under an alpha other than 0.85.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -218,6 +218,35 @@ TEST_F(Secciones, CirculoContraIntegracionNumerica)
     sechorm_integra_circulo(-0.002, 0.001, D, 0, 1, 1.0, 0, &N0, &M0);
     EXPECT_EQ(N0, 0.);
     EXPECT_EQ(M0, 0.);
+}
+
+// A graded circle takes the configured alpha, as the uniform circle does:
+// with alpha = 1.0 (not 0.85) the plateau stress is fcd' = fcdp / 0.85, a
+// nearly uniform circle at 0.003 gives pi R^2 fcd', continuous with the
+// uniform one, and a graded plane matches the numerical integral of the
+// law with alpha = 1.0.
+TEST_F(Secciones, CirculoConGradienteTomaElAlfaDeLosMateriales)
+{
+    const double alfa = DatMater.coefMultFcd_parabola_rect;
+    ASSERT_EQ(alfa, 0.85);
+    DatMater.coefMultFcd_parabola_rect = 1.0;
+    const double fcdp085 = fcdp;
+    fcdp = fcdp085 / 0.85;   // the law of the helpers, now with alpha 1
+    const double D = 0.5, R = 25;
+    double N0, M0, N1, M1;
+    sechorm_integra_circulo(0.003, 0, D, 0, 1, 1.0, 0, &N0, &M0);
+    sechorm_integra_circulo(0.003, 1e-9, D, 0, 1, 1.0, 0, &N1, &M1);
+    EXPECT_NEAR(N0, PI * R * R * fcdp / 1000, 1e-9 * N0);
+    EXPECT_NEAR(N1, N0, 1e-9 * N0);   // 0.85 / 1.0 below it with the fixed factor
+    for (const auto &c : {std::pair<double, double>{0.001, 0.002}, {0.0025, 0.0005}}) {
+        double N, M, n, m;
+        sechorm_integra_circulo(c.first, c.second, D, 0, 1, 1.0, 0, &N, &M);
+        disco_numerico(R, c.first, c.second, false, n, m);
+        EXPECT_NEAR(N, n / 1000, 1e-6 * n / 1000) << c.first << " " << c.second;
+        EXPECT_NEAR(M, m / 100000, 1e-6 * n / 1000 * D) << c.first << " " << c.second;
+    }
+    DatMater.coefMultFcd_parabola_rect = alfa;
+    fcdp = fcdp085;
 }
 
 /* ---------------------------------------------------------------- equilibrium */

@@ -1,9 +1,10 @@
 // Tests of the reinforcement limits and the ties of a candidate, over the
 // code 1 materials file: each of the four minimum rules and both maxima
-// with the limit set just above and just below a 4-bar candidate's area
-// (the materials' mechanical ratio, a minimum there, is never a maximum),
+// with the limit set just above and just below a 4-bar candidate's area,
 // with the seismic factor 1 and 1.25 (the compressed steel's stress capped
-// at 400 MPa in the Spanish codes' mechanical minimum); the ties from a
+// at 400 MPa in the Spanish code's mechanical minimum, code 1 alone); the
+// mechanical maximum of the installed EHE file worked by hand on a square
+// and a circle; the ties from a
 // table entry, directly and crosswise renumbered, the corner tie and the
 // straight ties added on wide faces without an entry, and the spacing
 // within every diameter's largest spacing and the side and core limits.
@@ -54,7 +55,6 @@ protected:
     datsismo_t sismo_{};
     std::vector<double> rho_est_, rho_din_;
 
-private:
     datmater_t guardado_{};
 };
 
@@ -94,7 +94,7 @@ TEST_F(Cuantias, CadaMinimoYCadaMaximoAUnoYOtroLadoDeSuLimite)
             case 2: (c.sismo ? rho_din_ : rho_est_)[acero] = limite / (f * Ac); break;
             case 3: DatMater.coefCuantiaMinAxilHorm = limite * DatMater.coefMultFcd_parabola_rect * fcd * 10 / (f * N); break;
             case 4: DatMater.coefCuantiaMinAxilAcero = limite * fyc * 10 / (f * N); break;
-            case 5: DatMater.cuantiaMecMinPilares = limite * fyd / (Ac * fcd); break;   // never a maximum
+            case 5: DatMater.cuantiaMecMinPilares = limite * fyd / (Ac * fcd); break;
             case 6: DatMater.cuantiaGeoMaxPilares = limite / Ac; break;
             }
             if (c.regla <= 4) {
@@ -105,7 +105,7 @@ TEST_F(Cuantias, CadaMinimoYCadaMaximoAUnoYOtroLadoDeSuLimite)
                 tramo_result_t r{};
                 dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &esq, &nada, &nada, pl, &o);
                 EXPECT_EQ(dimenpil_cuantia_maxima_excedida(pl, NULL, horm, acero, &r, &o) != FALSO,
-                          c.regla == 6 && lado < 1);
+                          lado < 1);
                 tabla_libera_disp_cercos(r.rr.disp_cercos);
             }
             // back to no limit
@@ -117,7 +117,7 @@ TEST_F(Cuantias, CadaMinimoYCadaMaximoAUnoYOtroLadoDeSuLimite)
     }
 }
 
-TEST_F(Cuantias, ElMinimoMecanicoDeLasNormasEspanolasLimitaElAceroComprimidoA400MPa)
+TEST_F(Cuantias, ElMinimoMecanicoDeLaNormaEspanolaLimitaElAceroComprimidoA400MPa)
 {
     pilar_t *p = columna({1});
     const double f400 = 400 * DATMATER_FACTOR_MPA;
@@ -139,8 +139,72 @@ TEST_F(Cuantias, ElMinimoMecanicoDeLasNormasEspanolasLimitaElAceroComprimidoA400
         DatMater.normaHorm = norma;
         EXPECT_EQ(dimenpil_cuantia_minima_insuficiente(&p->planta[0], set, NULL, NULL, horm, acero, &esq, &nada, &nada,
                                                        NULL, &o) != FALSO,
-                  norma == 1 || norma == 5)
+                  norma == 1)
             << norma;
+    }
+}
+
+// The mechanical maximum of the installed EHE file (As fyd <= 1 x Ac fcd,
+// fcd of columns), with its geometric maximum 0.04 Ac, worked by hand for
+// HA-25 (fcd = 0.9 x 25 / 1.5 = 15 MPa) and B 500 S (fyd = 500 / 1.15 =
+// 434.78 MPa): fcd / fyd = 0.0345, so
+//   0.30 x 0.30: mechanical 0.09 x 0.0345 = 31.05 cm2, geometric 36.00 cm2;
+//     8 phi 25 = 39.27 cm2 and 4 phi 25 + 4 phi 20 = 32.20 cm2 exceed the
+//     mechanical limit alone (the second also below the geometric one),
+//     4 phi 25 + 4 phi 16 = 27.68 cm2 does not;
+//   D 0.40: Ac = 0.12566 m2, mechanical 43.36 cm2, geometric 50.27 cm2;
+//     10 phi 25 = 49.09 cm2 exceeds the mechanical limit alone, 8 phi 25
+//     = 39.27 cm2 neither.
+TEST_F(Cuantias, LaMaximaMecanicaDeLaEHEEnUnCuadradoYUnCirculo)
+{
+    DatMater.cuantiaMecMinPilares = guardado_.cuantiaMecMinPilares;
+    DatMater.cuantiaGeoMaxPilares = guardado_.cuantiaGeoMaxPilares;
+    ASSERT_EQ(DatMater.cuantiaMecMinPilares, 1.0);
+    ASSERT_EQ(DatMater.cuantiaGeoMaxPilares, 0.04);
+    uint16_t h25 = 0, b500 = 0;
+    while (h25 < DatMater.numHorms && std::fabs(dmater_fck(h25) / (10 * DATMATER_FACTOR_MPA) - 25) > 1e-9) h25++;
+    while (b500 < DatMater.numAceros && std::fabs(dmater_fyk(b500) / (10 * DATMATER_FACTOR_MPA) - 500) > 1e-9) b500++;
+    ASSERT_LT(h25, DatMater.numHorms);
+    ASSERT_LT(b500, DatMater.numAceros);
+    ASSERT_NEAR(dmater_fcd_pilares(h25) / dmater_fyd(b500), 0.0345, 1e-6);
+    const serie_diametros_t *s = dmater_serie_diametros_acero(b500);
+    auto indice = [&](double mm) {
+        uint8_t d = 0;
+        while (d < s->numDiams && s->diam[d].diametro_mm != mm) d++;
+        return d;
+    };
+    const uint8_t d16 = indice(16), d20 = indice(20), d25 = indice(25);
+    ASSERT_LT(d25, s->numDiams);
+    ASSERT_LT(d16, s->numDiams);
+    ASSERT_LT(d20, s->numDiams);
+
+    double mec = 0, geo = 0;
+    dimenpil_cuantias_maximas(h25, b500, &mec, &geo);
+    EXPECT_NEAR(mec, 0.0345, 1e-6);   // what the warning of a maximum exceeded shows
+    EXPECT_EQ(geo, 0.04);
+
+    struct Caso {
+        const char *que;
+        bool circulo;
+        uint8_t nEsq, dEsq, nCara, dCara;
+        bool excede;
+    };
+    for (const Caso &c : {Caso{"0.30 x 0.30, 8 phi 25", false, 4, d25, 2, d25, true},
+                          Caso{"0.30 x 0.30, 4 phi 25 + 4 phi 20", false, 4, d25, 2, d20, true},
+                          Caso{"0.30 x 0.30, 4 phi 25 + 4 phi 16", false, 4, d25, 2, d16, false},
+                          Caso{"D 0.40, 10 phi 25", true, 10, d25, 0, 0, true},
+                          Caso{"D 0.40, 8 phi 25", true, 8, d25, 0, 0, false}}) {
+        SCOPED_TRACE(c.que);
+        planta_pilar_t pl{};
+        pl.pieza = c.circulo ? descpiez_crea_circulo(0.40) : descpiez_crea_rectangulo(0.30, 0.30);
+        o.acero_barras_pilares.indice = o.acero_estr_pilares.indice = b500;
+        const tab_barras_t esq{c.nEsq, c.dEsq}, cara{c.nCara, c.dCara};
+        tramo_result_t r{};
+        if (c.circulo) dimenpil_asigna_armado(&r, DESCPIEZ_CIRCULO, &esq, NULL, NULL, &pl, &o);
+        else dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &esq, &cara, &cara, &pl, &o);
+        EXPECT_EQ(dimenpil_cuantia_maxima_excedida(&pl, NULL, h25, b500, &r, &o) != FALSO, c.excede);
+        pires_libera_armado(&r, NULL);
+        descpiez_libera(pl.pieza, NULL, 0);
     }
 }
 

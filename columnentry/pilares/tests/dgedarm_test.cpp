@@ -3,12 +3,14 @@
 // designed one gets ties of its own); a snapshot taken and restored leaves
 // the column byte for byte as the job file writer stores it, and one of
 // other counts is refused without a change; the level lines of a floor;
-// the warnings of a floor; the diameter lists.
+// the warnings of a floor, a maximum exceeded with the maxima applied;
+// the diameter lists.
 #include "dgedarm.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -153,6 +155,45 @@ TEST_F(Registros, AvisosDeUnaPlanta)
     const std::string s = t;
     EXPECT_EQ(s.find(std::string("\x03\x0d") + msg_texto("/usr/VELK/Q8W/ENTPIL2", 1032) + "\x03\xff\n"), 0u) << s;
     EXPECT_NE(s.find("(100)"), std::string::npos) << s;
+    cad_libera(t);
+}
+
+// A span above the mechanical maximum but below the geometric one is
+// warned of with the two maxima the design applies: HA-25 and B 500 S of
+// the EHE file, mechanical 1 x fcd / fyd = 15 / 434.78 = 3.45 %, geometric
+// 4.00 %; 4 phi 25 + 4 phi 20 = 32.20 cm2 on 0.30 x 0.30 (3.58 %).
+TEST_F(Registros, LaCuantiaMaximaQueSeAvisaEsLaQueSeAplica)
+{
+    pilar_t *p = columna({1, 1});
+    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    p->planta[0].pieza = descpiez_crea_rectangulo(0.30, 0.30);
+    uint16_t b500 = 0;
+    while (b500 < DatMater.numAceros && std::fabs(dmater_fyk(b500) / (10 * DATMATER_FACTOR_MPA) - 500) > 1e-9) b500++;
+    ASSERT_LT(b500, DatMater.numAceros);
+    ASSERT_NEAR(DatMater.hormigon[horm].fck / DATMATER_FACTOR_MPA, 25, 1e-9);
+    o.acero_barras_pilares.indice = o.acero_estr_pilares.indice = b500;
+    const serie_diametros_t *sd = dmater_serie_diametros_acero(b500);
+    auto indice = [&](double mm) {
+        uint8_t d = 0;
+        while (d < sd->numDiams && sd->diam[d].diametro_mm != mm) d++;
+        return d;
+    };
+    const tab_barras_t e{4, indice(25)}, c{2, indice(20)};
+    ASSERT_LT(e.indDiam, sd->numDiams);
+    ASSERT_LT(c.indDiam, sd->numDiams);
+    tramo_result_t *r = obtramo_resultado(p, 0);
+    dgedarm_libera_armado_tramo(&o, r);
+    dimenpil_asigna_armado(r, DESCPIEZ_RECTANGULO, &e, &c, &c, &p->planta[0], &o);
+    char *t = dgedarm_texto_avisos_planta(&o, p, 1, CIERTO);
+    ASSERT_NE(t, nullptr);
+    EXPECT_STREQ(t, msg_texto("/usr/VELK/Q8W/ENTPIL2", 931));
+    cad_libera(t);
+    t = dgedarm_texto_avisos_planta(&o, p, 1, FALSO);
+    ASSERT_NE(t, nullptr);
+    const std::string s = t;
+    EXPECT_NE(s.find(msg_texto("/usr/VELK/Q8W/ENTPIL2", 932)), std::string::npos) << s;
+    EXPECT_NE(s.find(" 3.45 %, "), std::string::npos) << s;
+    EXPECT_NE(s.find(" 4.00 %)"), std::string::npos) << s;
     cad_libera(t);
 }
 

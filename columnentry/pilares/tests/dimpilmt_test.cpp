@@ -2,7 +2,9 @@
 // check, its verdict and report, the series search by increasing area from
 // the smallest or from the member's own profile, the option that makes the
 // profile found the storey's own, an independent member, the cold-formed
-// forces, and the design without the steel services.  The steel services
+// forces, and the design without the steel services; the moment factors
+// of each combination from its end moments, per steel code, in single and
+// double curvature, braced and swaying.  The steel services
 // are stand-ins of this test: a profile passes when its area reaches the
 // demand the test sets.
 #include <gtest/gtest.h>
@@ -51,10 +53,19 @@ miembro_metalico_t *nuevo(uint16_t perfil, int material = DATMATER_LAMINADO, int
 
 int tipo_material(const miembro_metalico_t *m) { return de(m)->material; }
 
-void comprueba(const miembro_metalico_t *m, array_t *, double, double, BOOL, uint16_t, double, double, double, double,
-               double, double, double, double, uint16_t numCombs, const combs_pilar_t *combs, dimpilmt_fuerzas_t,
-               BOOL *cumple, double *relacion, int *error, uint16_t *pesima)
+// The moment factors of each call of the member check (Cm of My and Mz,
+// Cb of both flanges) and the stored My of the first entry it got.
+struct llamada_t {
+    double Cmy, Cmz, Cb_sup, Cb_inf, My0;
+    uint16_t numCombs;
+};
+std::vector<llamada_t> s_llamadas;
+
+void comprueba(const miembro_metalico_t *m, array_t *, double, double, BOOL, uint16_t, double, double, double Cmy,
+               double Cmz, double, double, double Cb_sup, double Cb_inf, uint16_t numCombs, const combs_pilar_t *combs,
+               dimpilmt_fuerzas_t, BOOL *cumple, double *relacion, int *error, uint16_t *pesima)
 {
+    s_llamadas.push_back({Cmy, Cmz, Cb_sup, Cb_inf, combs->comb[0][5], numCombs});
     s_combs_recibidas = combs;
     EXPECT_EQ(numCombs, combs->numCombs);
     const double area = de(m)->tipo_datos == DESCPERF_INDEPENDIENTE ? 0.005 : AREAS[de(m)->perfil];
@@ -111,6 +122,7 @@ protected:
         s_pesima = 0;
         s_combs_recibidas = nullptr;
         s_candidatos_pedidos = false;
+        s_llamadas.clear();
         combs_.numCombs = 2;
         combs_.comb = valores_;
         combs_.hay_viento_o_sismo = viento_;
@@ -364,6 +376,140 @@ TEST_F(MetalicosSinServicios, ElTramoQuedaInsuficienteConUnAviso)
     ASSERT_EQ(cajas_mostradas.size(), 1u);
     EXPECT_NE(cajas_mostradas[0].find("Opci\xA2n no disponible en esta versi\xA2n"), std::string::npos);
     EXPECT_TRUE(s_probados.empty());
+}
+
+// Moment factors from the end moments, worked by hand (r = -M1 / M2, > 0 in
+// reverse curvature; Cb = 1.75 + 1.05 r + 0.3 r^2 <= 2.3; Cm = 0.6 - 0.4 r
+// >= 0.4 braced, 0.85 swaying).
+TEST_F(Metalicos, FactoresDeMomentoSegunLaCurvatura)
+{
+    struct Caso {
+        const char *que;
+        std::vector<double> m;
+        bool sway;
+        double Cm, Cb;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"single curvature, equal ends (r = -1)", {5, 5, 5}, false, 1.0, 1.0},
+             {"single curvature, half (r = -0.5)", {-2, -3, -4}, false, 0.8, 1.3},
+             {"one end zero (r = 0)", {0, 2, 4}, false, 0.6, 1.75},
+             {"double curvature, half (r = 0.5): Cb 2.35 capped", {4, 1, -2}, false, 0.4, 2.3},
+             {"double curvature, a quarter (r = 0.25)", {-8, 3, 2}, false, 0.5, 2.03125},
+             {"double curvature, equal ends (r = 1)", {6, 0, -6}, false, 0.4, 2.3},
+             {"swaying, double curvature", {6, 0, -6}, true, 0.85, 2.3},
+             {"swaying, single curvature", {5, 5, 5}, true, 0.85, 1.0},
+             {"a moment inside above both ends", {1, 3, -1}, false, 1.0, 1.0},
+             {"no end moment", {0, 1, 0}, false, 1.0, 1.0},
+             {"one force point only", {5}, false, 1.0, 1.0}}) {
+        SCOPED_TRACE(c.que);
+        double Cm = 0, Cb = 0;
+        dimpilmt_factores_momento(c.m.data(), (uint16_t)c.m.size(), c.sway ? CIERTO : FALSO, &Cm, &Cb);
+        EXPECT_NEAR(Cm, c.Cm, 1e-12);
+        EXPECT_NEAR(Cb, c.Cb, 1e-12);
+    }
+}
+
+// Each combination reaches the member check with its own factors, per code:
+// two combinations over three force points (entries point-major: point p,
+// combination j at 2 p + j); combination 0 bent in single curvature about
+// the member's strong axis (stored My 4, 4, 4), combination 1 in double
+// curvature (8, 0, -8), the weak axis (stored Mx) the other way round.
+TEST_F(Metalicos, CadaCombinacionConSusFactoresSegunLaNorma)
+{
+    double v[6][6] = {{10, 0, 0, 0, 8, 4},  {11, 0, 0, 0, 3, 8},  {10, 0, 0, 0, 0, 4},
+                      {11, 0, 0, 0, 3, 0},  {10, 0, 0, 0, -8, 4}, {11, 0, 0, 0, 3, -8}};
+    uint16_t f[6] = {};
+    combs_pilar_t combs{6, v, f, 3};
+    const int32_t lam = DatMater.normaAceroLam, conf = DatMater.normaAceroConf;
+    struct factores_t {
+        double Cmy, Cmz, Cb_sup, Cb_inf;
+    };
+    struct Caso {
+        const char *que;
+        bool conformado;
+        int32_t norma;
+        bool traspuesta;
+        double L;              // buckling length of both planes, the height being 3
+        factores_t c0, c1;     // expected Cmy, Cmz, Cb, Cb of each combination
+        bool reglas;
+    };
+    const factores_t uno{1, 1, 1, 1};
+    for (const Caso &c : std::vector<Caso>{
+             {"LRFD 86", false, 2, false, 3.0, {1.0, 0.4, 1.0, 1.0}, {0.4, 1.0, 2.3, 2.3}, true},
+             {"ASD 89", false, 3, false, 3.0, {1.0, 0.4, 1.0, 1.0}, {0.4, 1.0, 2.3, 2.3}, true},
+             {"NBR 8800", false, 4, false, 3.0, {1.0, 0.4, 1.0, 1.0}, {0.4, 1.0, 2.3, 2.3}, true},
+             {"ASD 89 (code 6)", false, 6, false, 3.0, {1.0, 0.4, 1.0, 1.0}, {0.4, 1.0, 2.3, 2.3}, true},
+             {"ASD 89, swaying", false, 3, false, 6.0, {0.85, 0.85, 1.0, 1.0}, {0.85, 0.85, 2.3, 2.3}, true},
+             {"LRFD 86, transposed", false, 2, true, 3.0, {0.4, 1.0, 2.3, 2.3}, {1.0, 0.4, 1.0, 1.0}, true},
+             {"MV-103", false, 1, false, 3.0, uno, uno, false},
+             {"REAE", false, 5, false, 3.0, uno, uno, false},
+             {"AISI", true, 2, false, 3.0, {1.0, 0.4, 1.0, 1.0}, {0.4, 1.0, 2.3, 2.3}, true},
+             {"AISI (code 3)", true, 3, false, 3.0, {1.0, 0.4, 1.0, 1.0}, {0.4, 1.0, 2.3, 2.3}, true},
+             {"MV-110", true, 1, false, 3.0, uno, uno, false},
+             {"MV-110 (code 4)", true, 4, false, 3.0, uno, uno, false}}) {
+        SCOPED_TRACE(c.que);
+        s_llamadas.clear();
+        (c.conformado ? DatMater.normaAceroConf : DatMater.normaAceroLam) = c.norma;
+        o.normaAceroLam = DatMater.normaAceroLam;
+        o.normaAceroConf = DatMater.normaAceroConf;
+        miembro_metalico_t *m = nuevo(2, c.conformado ? DATMATER_CONFORMADO : DATMATER_LAMINADO);
+        double rel = 0;
+        dimpilmt_comprueba_pieza(m, c.traspuesta ? CIERTO : FALSO, c.conformado ? &combs : NULL,
+                                 c.conformado ? NULL : &combs, &o, c.L, c.L, 3.0, &rel, FALSO, NULL, NULL, NULL, NULL,
+                                 NULL, NULL);
+        if (!c.reglas) {   // one check of every entry with 1.0 throughout
+            ASSERT_EQ(s_llamadas.size(), 1u);
+            EXPECT_EQ(s_llamadas[0].numCombs, 6);
+            for (double x : {s_llamadas[0].Cmy, s_llamadas[0].Cmz, s_llamadas[0].Cb_sup, s_llamadas[0].Cb_inf})
+                EXPECT_EQ(x, 1.0);
+        } else {
+            ASSERT_EQ(s_llamadas.size(), 2u);
+            const factores_t *esperado[2] = {&c.c0, &c.c1};
+            for (int j = 0; j < 2; j++) {
+                SCOPED_TRACE(j);
+                const llamada_t &l = s_llamadas[j];
+                EXPECT_EQ(l.numCombs, 3);   // the combination's three points
+                EXPECT_EQ(l.My0, v[j][5]);
+                EXPECT_NEAR(l.Cmy, esperado[j]->Cmy, 1e-12);
+                EXPECT_NEAR(l.Cmz, esperado[j]->Cmz, 1e-12);
+                EXPECT_NEAR(l.Cb_sup, esperado[j]->Cb_sup, 1e-12);
+                EXPECT_NEAR(l.Cb_inf, esperado[j]->Cb_inf, 1e-12);
+            }
+        }
+        DatMater.normaAceroLam = lam;
+        DatMater.normaAceroConf = conf;
+    }
+    o.normaAceroLam = lam;
+    o.normaAceroConf = conf;
+}
+
+// Checked a combination at a time, the report still names the entry of
+// the whole record: the governing point 2 of combination 0 is entry 4.
+TEST_F(Metalicos, ElInformeNombraLaEntradaDelRegistroEntero)
+{
+    double v[6][6] = {{10, 0, 0, 0, 1, 1}, {11, 0, 0, 0, 2, 2}, {12, 0, 0, 0, 3, 3},
+                      {13, 0, 0, 0, 4, 4}, {14, 0, 0, 0, 5, 5}, {15, 0, 0, 0, 6, 6}};
+    uint16_t f[6] = {};
+    combs_pilar_t combs{6, v, f, 3};
+    const int32_t lam = DatMater.normaAceroLam;
+    DatMater.normaAceroLam = o.normaAceroLam = 3;
+    s_demanda = 0.0015;
+    s_pesima = 2;
+    double rel = -1, n = 0, mx = 0, my = 0, nr = 0, mxr = 0, myr = 0;
+    EXPECT_TRUE(dimpilmt_comprueba_pieza(nuevo(2), FALSO, NULL, &combs, &o, 3, 3, 3, &rel, FALSO, &n, &mx, &my, &nr,
+                                         &mxr, &myr));
+    EXPECT_EQ(s_llamadas.size(), 2u);
+    EXPECT_DOUBLE_EQ(rel, 0.5);
+    EXPECT_EQ(n, 14);
+    EXPECT_EQ(mx, 5);
+    EXPECT_EQ(my, 5);
+    // a code error stops at its combination and is not a pass
+    s_llamadas.clear();
+    s_error = 7;
+    EXPECT_FALSE(dimpilmt_comprueba_pieza(nuevo(2), FALSO, NULL, &combs, &o, 3, 3, 3, &rel, FALSO, NULL, NULL, NULL, NULL,
+                                          NULL, NULL));
+    EXPECT_EQ(s_llamadas.size(), 1u);
+    DatMater.normaAceroLam = o.normaAceroLam = lam;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 //     delta = 1 / (1 - 0.5) = 2 and the minimum moment
 //     N (0.0152 + 0.03 x 0.30) = 0.78199 t.m; at 0.9 x 0.75 Pc
 //     (58.1645 t) delta = 10 over 1.40758 t.m: 14.0758 t.m (138 kN.m,
-//     where the added eccentricity of slenderness 22 gave some 63 kN.m).
+//     where the added eccentricity of slenderness 22 gave some 63 kN.m);
+//   - a circle's minimum moment over its diameter (below).
 // And the Italian computation's saved result, which a change of concrete
 // or of length rule computes again; the section check as the equilibrium
 // gives it, and code 1's squash load found by bisection.
@@ -171,6 +172,34 @@ TEST_F(Secciones, ElMomentoSeAmplificaComoLoHaceLaNorma)
             EXPECT_EQ(r, 1);   // 30 t.m on 4 #6
         }
     }
+}
+
+// A circle's minimum moment takes its diameter D, as the minimum
+// eccentricity does.  D 0.40, 7 m, N = 80 t, worked by hand:
+//   Ig = pi 0.40^4 / 64 = 1.256637e-3 m4, EI = 0.4 Ec Ig / 1.6 = 796.447 t.m2,
+//   Pc = pi^2 EI / 49 = 160.421 t, delta = 1 / (1 - 80 / 120.316) = 2.98434;
+//   M2,min = 80 (0.0152 + 0.03 x 0.40) = 2.176 t.m, magnified 6.4939 t.m
+//   (the equivalent depth 0.886 D gave 2.0668 and 6.1680, 5 % low).
+TEST_F(Secciones, ElMomentoMinimoDeUnCirculoTomaSuDiametro)
+{
+    const pos_barras_t *pos;
+    const planta_pilar_t *pl = seccion(descpiez_crea_circulo(0.40), 6, &pos);
+    const double Ec = dmater_Ec(horm) / 10, Mmin = 6.4939;
+    for (int32_t norma : {NORMA_ACI, NORMA_ACI_CHILE}) {
+        SCOPED_TRACE(norma);
+        DatMater.normaHorm = norma;
+        double N2 = 0, Mx = 0.0, My = 0.0;
+        EXPECT_EQ(armpilar_efectos_segundo_orden(80.0, &N2, &Mx, &My, pl, 7.0, 7.0, 7.0, Ec, horm, acero, FALSO), 1);
+        EXPECT_NEAR(Mx, Mmin, 2e-4 * Mmin);
+        EXPECT_NEAR(My, Mmin, 2e-4 * Mmin);
+        // the whole check: the minimum eccentricity, then the same magnified minimum
+        double N1, Mxd, Myd, a, b;
+        armpilar_comprueba_esfuerzos(80.0, 0.0, 0.0, &N1, &N2, &Mxd, &Myd, pl, 7.0, 7.0, 7.0, horm, acero, 0, 0, pos,
+                                     &a, &b, NULL, NULL);
+        EXPECT_NEAR(Mxd, Mmin, 2e-4 * Mmin);
+        EXPECT_NEAR(Myd, Mmin, 2e-4 * Mmin);
+    }
+    DatMater.normaHorm = NORMA_ACI;
 }
 
 TEST_F(Secciones, ElCalculoItalianoGuardadoSeRehaceConOtroHormigonOLongitud)
