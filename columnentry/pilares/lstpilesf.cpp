@@ -7,7 +7,10 @@
 #define MODULO_FUENTE "lstarm (VU2DAV)"
 #include "lstpilesf.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "convers.h"
@@ -67,7 +70,9 @@ static void etiqueta_modo(char texto[LSTPILESF_ETIQUETA + 1], const char *nombre
     char modo[LSTPILESF_ETIQUETA + 1];
     const int n = snprintf(modo, sizeof modo, E(1206), (int)m + 1);
     ASERTO_TEXTO(n > 0, "carsLeidos > 0");
-    snprintf(texto, LSTPILESF_ETIQUETA + 1, "%s %s", nombre != NULL ? nombre : "", n > 0 ? modo : "");
+    std::string t = std::string(nombre != NULL ? nombre : "") + " " + (n > 0 ? modo : "");
+    t.resize(std::min(t.size(), (size_t)LSTPILESF_ETIQUETA));   // the label's room
+    memcpy(texto, t.c_str(), t.size() + 1);
 }
 
 // Every line of one real hypothesis at (fila, *linea) on: one for a static
