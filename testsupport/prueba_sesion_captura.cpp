@@ -15,7 +15,9 @@
 // the panel operation's dome view, once its domes are drawn, goes to
 // PRUEBA_CAPTURA_CASETONES_PNG and PRUEBA_CAPTURA_CASETONES_ZONAS, and the
 // column-entry mode's plan, once the column search shows a mark, to
-// PRUEBA_CAPTURA_MARCAS_PNG and PRUEBA_CAPTURA_MARCAS_ZONAS.  The
+// PRUEBA_CAPTURA_MARCAS_PNG and PRUEBA_CAPTURA_MARCAS_ZONAS, and once a
+// column or shear wall is flagged (state 2) to PRUEBA_CAPTURA_MARCADOS_PNG
+// and PRUEBA_CAPTURA_MARCADOS_ZONAS.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.  The column reinforcement dialog's floor-row
 // sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events, and
@@ -277,11 +279,33 @@ static void captura_marcas(void)
     renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_MARCAS_ZONAS);
 }
 
+// The flags of the column operations (state 2, as the references checks
+// leave them): the first pass that finds some column or shear wall
+// flagged; again after the flags have gone.
+static void captura_marcados(void)
+{
+    static bool tomada = false;
+    bool marcado = false;
+    for (uint16_t i = 0; i < vdefObra.numPilares && !marcado; i++) marcado = vdefObra.pilar[i].seleccionado == 2;
+    for (uint16_t i = 0; i < obra_num_pantallas(&vdefObra) && !marcado; i++)
+        marcado = vdefObra.pantallas->geoUsada[i].marca == 2;
+    if (!marcado) {
+        tomada = false;
+        return;
+    }
+    if (tomada) return;
+    tomada = true;
+    ent_captura_final();
+    renombra(CONF_CAPTURA_PNG, PRUEBA_CAPTURA_MARCADOS_PNG);
+    renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_MARCADOS_ZONAS);
+}
+
 static void gancho(void **, void **)
 {
     s_pasada++;
     captura_casetones();
     captura_marcas();
+    captura_marcados();
     static bool tomada = false;
     if (!rpb_referencias_iniciadas()) {
         tomada = false;

@@ -20,6 +20,10 @@
 // (the first pass that finds some column or shear wall marked).
 #define PRUEBA_CAPTURA_MARCAS_PNG "\\SESIONES\\DATOS\\MARCAS.PNG"
 #define PRUEBA_CAPTURA_MARCAS_ZONAS "\\SESIONES\\DATOS\\MARCAS.TXT"
+// The same plan the first pass that finds a column or shear wall flagged
+// (state 2).
+#define PRUEBA_CAPTURA_MARCADOS_PNG "\\SESIONES\\DATOS\\MARCADOS.PNG"
+#define PRUEBA_CAPTURA_MARCADOS_ZONAS "\\SESIONES\\DATOS\\MARCADOS.TXT"
 // The floor-position picker's elevation (item 2 of its dialog), in the same
 // form at each event of the dialog, over the item less 3 pixels a side (the
 // area the elevation clears: '.' its ground).

@@ -12,11 +12,9 @@
 // obcmb_esf6_hipotesis builds its one-row table with the calculation data's
 // real hypothesis count, the count every combined table must have.
 //
-// Not built yet: the gamma-Z listing (gammaz_listado) with its catalog
-// texts; the
-// shear-wall design of the job still calls the older declared form of the
-// front table (acciones.h), answered by its tests' stand-in, until the
-// job's layer links this library.
+// The gamma-Z listing (gammaz_listado) is gammaz.h's.  The shear-wall
+// design of the job calls the job's declared form of the front table
+// (acciones.h).
 #pragma once
 
 #include <cstdint>

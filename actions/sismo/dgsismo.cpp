@@ -16,11 +16,10 @@
 // The second-order effects dialog is reached through rssismo's slot (see
 // rssismo.h).
 //
-// Not built yet: the NCSE-94 term selection under its own entry
-// dgsis94_dialogo_terminos (the dialog runs the shared selection on the
-// record's indexes, put back when it is cancelled); the wind dialogs; a
-// driver over the job record (the tests open every dialog through the
-// dispatch on the job access table of actions/tests/prueba_obragen.h).
+// The NCSE-94 term selection is dgsis94_elige_termino (dgsis94.h), run on
+// the record's indexes and put back when the dialog is cancelled; the wind
+// dialogs are dgnormv.h's.  The dialogs reach the job through its access
+// table (obraGen), which the column-entry mode's general data hands them.
 #define MODULO_FUENTE "dgsismo (SISMO)"
 #include "dgsismo.h"
 

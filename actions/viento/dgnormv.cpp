@@ -7,9 +7,11 @@
 // floor with a negative width is refused with the same message (a width of
 // 0, a floor not exposed, still passes).
 //
-// Not built yet: the listing of the wind forces per floor and the per-floor
-// table of widths; their slots stay empty in this version and their buttons
-// say "not available".
+// The listing of the wind forces per floor (listchor) and the per-floor
+// table of widths (dgcfemp, kind 3) belong to the columns' layer above this
+// one: the program registers them (dgnormv_pon_listado,
+// dgnormv_pon_tabla_plantas); while a slot is empty its button says "not
+// available".
 #define MODULO_FUENTE "dgnormv (VIENTO)"
 #include "dgnormv.h"
 
@@ -337,7 +339,7 @@ void dgnormv_func_item(qdlog dlg, qitem it, const obra_t *obra, viento_t *viento
             di_DlogInfo("%s", NO_DISPONIBLE);
             break;
         }
-        s_tabla(3, planta, n, viento->viento_x, viento->viento_y);
+        s_tabla(obra, 3, planta, n, viento->viento_x, viento->viento_y);
         if (viento->viento_x) dgnormv_muestra_ancho_x(dlg, n, planta, viento->ancho_x);
         if (viento->viento_y) dgnormv_muestra_ancho_y(dlg, n, planta, viento->ancho_y);
         break;

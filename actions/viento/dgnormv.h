@@ -36,8 +36,8 @@
 typedef void (*dgnormv_listado_t)(const obra_t *obra, const viento_t *viento, const planta_t *plantas);
 // The per-floor table of X and Y values (kind 3: the band widths) on the
 // working floors, showing the columns asked for; non-zero when accepted.
-typedef int16_t (*dgnormv_tabla_plantas_t)(int16_t tipo, planta_t *plantas, uint16_t numPlantas, BOOL con_x,
-                                           BOOL con_y);
+typedef int16_t (*dgnormv_tabla_plantas_t)(const obra_t *obra, int16_t tipo, planta_t *plantas, uint16_t numPlantas,
+                                           BOOL con_x, BOOL con_y);
 void dgnormv_pon_listado(dgnormv_listado_t listado);            // NULL: not there
 void dgnormv_pon_tabla_plantas(dgnormv_tabla_plantas_t tabla);  // NULL: not there
 

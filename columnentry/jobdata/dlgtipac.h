@@ -41,9 +41,7 @@
 // ("A" sets on the largest screens), acting on a click of the select
 // button only; each of their two rows is laid out from its first button.
 //
-// Not built yet: the retitling of labels 45 to 52 with the tab (their texts
-// 104 to 109 are not in the catalog and this layout's labels 45 to 52 name
-// the slots).
+// Labels 45 to 52 are retitled with the tab (the uses of the active tab).
 #pragma once
 
 #include <cstdint>

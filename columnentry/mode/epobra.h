@@ -2,8 +2,8 @@
 // the job's table by the program at its start, with the duct rows of the
 // mode's own service table (opcond.h).
 //
-// Not built yet: the output of the job's plan drawing (odib_abre_salida):
-// its slot stays empty and the job's check of names opens none.
+// The job's check of names draws its flags on the plan through the output
+// this table gives it (odib_abre_salida).
 #pragma once
 
 void ep_registra_servicios_obra(void);

@@ -12,6 +12,10 @@
 // pictogram at 0.5h below.  Everything goes on layer 2 "TABLAS" in pen 1;
 // the frame in the caller's pen.  A combination of components the rules
 // do not allow is reported and nothing is drawn (sizes 0).
+//
+// Not built yet: the screen form of the table (detalesf_dibuja_pantalla)
+// that the column vertical-loads dialog shows; until it is, no program row
+// reaches this module (its tests draw it on a plot file).
 #pragma once
 
 #include "plat_base.h"

@@ -18,10 +18,10 @@
 // untouched and the job's load cases are put back as they were (count and
 // kinds of the first eight).
 //
-// Departures: the kind pictures and direction sketches are drawn as lines
-// in their items rather than taken from the CARGAS.MMN images; the active
-// load and the level marks are drawn with the elevation, which is redrawn
-// whole when they change.
+// Not built yet: the kind pictures and direction sketches of the CARGAS.MMN
+// images (the items draw them as lines meanwhile).  The active load and the
+// level marks are drawn with the elevation, which is redrawn whole when
+// they change.
 #pragma once
 
 #include <cstdint>

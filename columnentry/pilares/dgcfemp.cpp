@@ -367,3 +367,11 @@ int dgcfemp_dialogo_coeficientes(obra_t *obra, pilar_t *pilar, planta_t *plantas
     m_foco = NULL;
     return r;
 }
+
+int16_t dgcfemp_tabla_plantas(const obra_t *obra, int16_t tipo, planta_t *plantas, uint16_t numPlantas, BOOL con_x,
+                              BOOL con_y)
+{
+    // the dialog only reads the job (its floors' levels for the elevation)
+    return (int16_t)(dgcfemp_dialogo_coeficientes(const_cast<obra_t *>(obra), NULL, plantas, numPlantas, tipo, con_x,
+                                                  con_y) > 0);
+}

@@ -54,6 +54,10 @@
 // floors and their count and pilar NULL.  Above 0 when accepted.
 int dgcfemp_dialogo_coeficientes(obra_t *obra, pilar_t *pilar, planta_t *plantas, uint16_t numPlantas, int tipoCoef,
                                  BOOL visX, BOOL visY);
+// The wind dialogs' per-floor table (their slot, dgnormv.h): the dialog of
+// kind tipo on the working floors, the job's elevation beside them.
+int16_t dgcfemp_tabla_plantas(const obra_t *obra, int16_t tipo, planta_t *plantas, uint16_t numPlantas, BOOL con_x,
+                              BOOL con_y);
 // A typed value of the kind: CIERTO with *valor (rounded to hundredths)
 // when texto is a number the kind accepts.
 BOOL dgcfemp_lee_valor(int tipoCoef, const char *texto, double *valor);

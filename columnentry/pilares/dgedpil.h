@@ -46,9 +46,9 @@
 // reads them).  The new-duct defaults' title is #10300# (the number the rule gives is
 // another message of this catalog).
 //
-// Not built yet: the elevation with its drag of the ends and the compact
-// layout of jobs of at most 15 floors, the base-plate button (it says
-// "not available").
+// The elevation with its drag of the ends, the compact layout of jobs of at
+// most 15 floors and the base plate that follows the piece are built (see
+// dgedpil.cpp).
 #pragma once
 
 #include <cstdint>

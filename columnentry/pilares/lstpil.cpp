@@ -15,6 +15,7 @@
 #include "listobra.h"
 #include "lstarm.h"
 #include "lstmedpl.h"
+#include "lstpilesf.h"
 #include "plcarcim.h"
 #include "murobra.h"
 #include "obramsg.h"
@@ -29,16 +30,10 @@
 #define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 #define LSTPIL_SALIDA_SIN_ESFUERZOS 4   // batch exit code of a job without its forces file
 
-static lstpil_servicios_t s_servicios;
 static formato_t *s_formato;        // of the listing being written
 static uint16_t s_capitulo = 1;     // number of the chapter being written
 
 static const char *E(uint16_t n) { return msg_texto(ENTPIL2, n); }
-
-void lstpil_registra_servicios(const lstpil_servicios_t *servicios)
-{
-    s_servicios = servicios != NULL ? *servicios : lstpil_servicios_t{};
-}
 
 /* ---------------------------------------------------------------- the job */
 
@@ -68,18 +63,6 @@ BOOL lstarm_hay_muros_hormigon(obra_t *obra)
 /* ---------------------------------------------------------------- chapters */
 
 static void no_disponible(listado_t *l) { vlist_escribe_linea(l, NO_DISPONIBLE); }
-
-static void capitulo_esfuerzos_hipotesis(listado_t *l, obra_t *obra)
-{
-    if (s_servicios.esfuerzos_hipotesis != NULL) s_servicios.esfuerzos_hipotesis(l, obra);
-    else no_disponible(l);
-}
-
-static void capitulo_esfuerzos_arranques(listado_t *l, obra_t *obra)
-{
-    if (s_servicios.esfuerzos_arranques != NULL) s_servicios.esfuerzos_arranques(l, obra);
-    else no_disponible(l);
-}
 
 static void capitulo_muros(listado_t *l, obra_t *obra) { lstarm_muros_hormigon(l, obra); }
 
@@ -199,9 +182,9 @@ void lstarm_define_capitulos(formato_t *frt, lstpil_capitulo_t **funciones, obra
     c->subCapitulo[1].titulo = cad_duplica(E(902));
     if (algo) {
         anyade(frt, funciones, 1081, CIERTO, lstarm_capitulo_armados);
-        anyade(frt, funciones, 1122, FALSO, capitulo_esfuerzos_hipotesis);
+        anyade(frt, funciones, 1122, FALSO, lstarm_esfuerzos_hipotesis);
     }
-    if (pilares) anyade(frt, funciones, 1123, FALSO, capitulo_esfuerzos_arranques);
+    if (pilares) anyade(frt, funciones, 1123, FALSO, lstarm_esfuerzos_arranques);
     if (algo) anyade(frt, funciones, 1124, batch, lstarm_capitulo_pesimos);
     if (lstarm_hay_muros_hormigon(obra)) anyade(frt, funciones, 170, FALSO, capitulo_muros);
     if (algo) anyade(frt, funciones, 1503, FALSO, capitulo_medicion);

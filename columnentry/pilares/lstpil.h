@@ -12,13 +12,15 @@
 // Marked chapters are numbered from 1 over the marked ones only.
 //
 // The job data (listobra: concretes, bar and profile steels; lisplacp: the
-// base plates' materials), the reinforcement (lstarm), the worst cases of
-// columns and shear walls and the concrete walls (lstpesim) and the
-// measurement (lstmedpl) are this library's, each reaching the subsystems
-// it lists from through their own slots; the forces chapters and the walls'
-// concrete rows are other modules', reached through the slots of
-// lstpil_servicios_t.  An empty slot writes the line "Opción no disponible
-// en esta versión" as the body and the listing goes on.
+// base plates' materials), the reinforcement (lstarm), the forces per
+// hypothesis and at the starts (lstpilesf), the worst cases of columns and
+// shear walls and the concrete walls (lstpesim) and the measurement
+// (lstmedpl) are this library's, each reaching the subsystems it lists from
+// through their own slots.  Not built here: the shear walls' results, the
+// 2D reinforcement of the concrete walls and the column drawings' grouping
+// of the measurement belong to later subsystems; while their slots are
+// empty the part writes the line "Opción no disponible en esta versión"
+// and the listing goes on.
 //
 // Departure from the routine as first drawn, for a plain fault:
 //   - in batch a missing forces file dropped the job's results behind a box
@@ -34,14 +36,6 @@
 #include "velklist.h"
 
 typedef void (*lstpil_capitulo_t)(listado_t *listado, obra_t *obra);
-
-// The chapter bodies other modules write (subcapitulo: the number of the
-// table inside its chapter, 1 or 2).
-typedef struct {
-    lstpil_capitulo_t esfuerzos_hipotesis;   // chapter 1122
-    lstpil_capitulo_t esfuerzos_arranques;   // chapter 1123
-} lstpil_servicios_t;
-void lstpil_registra_servicios(const lstpil_servicios_t *servicios);   // NULL empties the table
 
 // ---- the entries
 void lstmain_menu_listados(obra_t *obra);

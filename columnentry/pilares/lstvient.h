@@ -7,6 +7,9 @@
 // code's choices is reported as an internal error and its line left out.
 // Heading of the per-floor table: text 1024 ("Plantas") over the floors,
 // 1023 and 1025 over the x and y values.
+//
+// Its caller is the job data listing of the floor program (the listings
+// operation of a later piece); no row of the programs reaches it yet.
 #pragma once
 
 #include "array.h"

@@ -856,13 +856,19 @@ BOOL oppilar_marca_referencias_repetidas(obra_t *obra)
     auto texto = [](const char *r) { return std::string(r != NULL ? r : ""); };
     for (uint16_t i = 0; i < np; i++) cuenta[texto(obra->pilar[i].ref)]++;
     for (uint16_t i = 0; i < nw; i++) cuenta[texto(ref_pantalla(obra, i))]++;
+    const ObraDeMarcas marcas(obra);   // the plan shows what the check flags
     BOOL alguno = FALSO;
-    s_marca_pil.assign(np, 0);
-    s_marca_pant.assign(nw, 0);
-    for (uint16_t i = 0; i < np; i++)
-        if (cuenta[texto(obra->pilar[i].ref)] > 1) s_marca_pil[i] = 2, alguno = CIERTO;
-    for (uint16_t i = 0; i < nw; i++)
-        if (cuenta[texto(ref_pantalla(obra, i))] > 1) s_marca_pant[i] = 2, alguno = CIERTO;
+    ajusta_marcas(obra);
+    for (uint16_t i = 0; i < np; i++) {
+        const bool repetida = cuenta[texto(obra->pilar[i].ref)] > 1;
+        pon_marca_pilar(i, repetida ? 2 : 0);
+        if (repetida) alguno = CIERTO;
+    }
+    for (uint16_t i = 0; i < nw; i++) {
+        const bool repetida = cuenta[texto(ref_pantalla(obra, i))] > 1;
+        pon_marca_pantalla(i, repetida ? 2 : 0);
+        if (repetida) alguno = CIERTO;
+    }
     return alguno;
 }
 
@@ -871,14 +877,18 @@ BOOL oppilar_marca_referencias_vacias(obra_t *obra)
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return FALSO;
     const uint16_t np = obra->numPilares, nw = num_pantallas(obra);
+    const ObraDeMarcas marcas(obra);   // the plan shows what the check flags
     BOOL alguno = FALSO;
-    s_marca_pil.assign(np, 0);
-    s_marca_pant.assign(nw, 0);
+    ajusta_marcas(obra);
     auto blanco = [](const char *r) { return r == NULL || cad_es_cadena_en_blanco(r); };
-    for (uint16_t i = 0; i < np; i++)
-        if (blanco(obra->pilar[i].ref)) s_marca_pil[i] = 2, alguno = CIERTO;
-    for (uint16_t i = 0; i < nw; i++)
-        if (blanco(ref_pantalla(obra, i))) s_marca_pant[i] = 2, alguno = CIERTO;
+    for (uint16_t i = 0; i < np; i++) {
+        pon_marca_pilar(i, blanco(obra->pilar[i].ref) ? 2 : 0);
+        if (blanco(obra->pilar[i].ref)) alguno = CIERTO;
+    }
+    for (uint16_t i = 0; i < nw; i++) {
+        pon_marca_pantalla(i, blanco(ref_pantalla(obra, i)) ? 2 : 0);
+        if (blanco(ref_pantalla(obra, i))) alguno = CIERTO;
+    }
     return alguno;
 }
 
@@ -899,12 +909,45 @@ void esfuerzos_en(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t
     pon_marca_pilar(i, 0);
 }
 
+oppilar_esfuerzos_pantalla_t s_esfuerzos_pantalla = NULL;
+
+// A picked shear wall's forces view, with the side picked; only walls are
+// offered.
+void esfuerzos_pantalla_en(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    obra_t *obra = static_cast<obra_t *>(datos);
+    BOOL es_pilar = FALSO;
+    uint16_t i = 0, lado = 0;
+    if (!angpilar_elemento_en(obra, punto, FALSO, CIERTO, &es_pilar, &i, &lado, NULL)) return;
+    ASERTO_TEXTO(!es_pilar, "!es_pilar");
+    if (es_pilar) return;
+    if (s_esfuerzos_pantalla == NULL) {
+        ep_no_disponible();
+        return;
+    }
+    s_esfuerzos_pantalla(obra, i, lado);
+}
+
 }  // namespace
+
+int oppilar_esfuerzos_pantalla(char tecla, obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return -1;
+    const ObraDeMarcas marcas(obra);
+    const bool fuera = tecla == (char)255;
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, fuera ? -1 : 5, obra, NULL, NULL,
+                                          esfuerzos_pantalla_en, NULL, NULL, NULL, NULL, NULL);
+    return (r == -1 || r == 1 || fuera) ? -1 : 0;
+}
+
+void oppilar_registra_esfuerzos_pantalla(oppilar_esfuerzos_pantalla_t esfuerzos) { s_esfuerzos_pantalla = esfuerzos; }
 
 int oppilar_esfuerzos_pilar(char tecla, obra_t *obra)
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return -1;
+    const ObraDeMarcas marcas(obra);   // the picked column shown marked on the plan
     ASERTO_TEXTO(obra->calculada, "obra->calculada");
     const bool fuera = tecla == (char)255;
     if (s_esf_primera) {
@@ -970,6 +1013,7 @@ void oppilar_registra_servicios(void)
     ep_servicios_t s = *ep_servicios();
     s.opcion_pilares = oppilar_operacion;
     s.opcion_resultados_pilar = oppilar_esfuerzos_pilar;
+    s.opcion_resultados_pantalla = oppilar_esfuerzos_pantalla;
     ep_registra_servicios(&s);
     entpil_servicios_t e = *entpil_servicios();
     e.oppilar_marca_referencias_repetidas = oppilar_marca_referencias_repetidas;

@@ -112,8 +112,14 @@
 // entered, the adjusting cursor while fixed points are set, the cross
 // otherwise; the other operations leave the cursor as it is.
 //
-// Not built yet: the forces of a shear wall; the drawing of the marking
-// states on the plan.
+// Every mark set here goes to the element's record as well (pilar_marca,
+// pantalla_marca), which is what the plan draws: the flags of the
+// repeated and blank references checks show on the plan while the job's
+// check warns of them.
+//
+// Not built yet: the shear walls' forces view that the shear-wall results
+// row hands its picks to belongs to the walls' subsystem (a later piece);
+// until it registers its slot the row says "not available" and goes on.
 #pragma once
 
 #include <cstdint>
@@ -171,6 +177,14 @@ void oppilar_posiciona_pilar(struct obra_t *obra, uint16_t pilar, double x, doub
 // must be there (else their message and -1); then each picked column is
 // marked while the column forces dialog shows it.  Cancelled or left: -1.
 int oppilar_esfuerzos_pilar(char tecla, struct obra_t *obra);
+// The forces of a shear wall (the mode's shear-wall results row), with the
+// option protocol: each picked shear wall (only walls are picked) and the
+// side picked go to the walls' forces view, through the slot the walls'
+// subsystem fills (empty: "not available", and the row goes on).
+// Cancelled or left: -1.
+int oppilar_esfuerzos_pantalla(char tecla, struct obra_t *obra);
+typedef void (*oppilar_esfuerzos_pantalla_t)(struct obra_t *obra, uint16_t pantalla, uint16_t lado);
+void oppilar_registra_esfuerzos_pantalla(oppilar_esfuerzos_pantalla_t esfuerzos);   // NULL empties it
 
 // The column reinforcement dialog of option 18 (dgedarm_edita_armado_pilar's
 // form: job, column, the kept columns handed out); NULL empties the slot.

@@ -9,8 +9,8 @@
 // Among sides at the same distance the first found stays: a later side
 // wins only when strictly nearer.
 //
-// Not built yet: the registration of the snap with the job's point set
-// when a job is created or read.
+// The snap is registered with the job's point set when a job is created
+// or read (obra.cpp, through the job's table of services).
 #pragma once
 
 #include <cstdint>

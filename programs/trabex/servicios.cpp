@@ -23,6 +23,7 @@ void trabex_registra_servicios(void)
     ep_registra_servicios_obra();   // before any job is read
     dgdatgen_registra_viento(dgnormv_dialogo);
     dgnormv_pon_listado(listchor_listado_viento);   // the wind dialogs' forces per floor
+    dgnormv_pon_tabla_plantas(dgcfemp_tabla_plantas);   // and their band widths floor by floor
     dgdatgen_registra_coeficientes(dgcfemp_dialogo_coeficientes);
     const dgdatgen_sismo_t sismo = {sismo_tabla_obra, dgsismo_num_tipos_sismo_aceptados, dgsismo_indice_sismo,
                                     dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};

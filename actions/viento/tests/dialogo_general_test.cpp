@@ -222,7 +222,7 @@ TEST_F(DialogoGeneral, VistaPreviaYAnchosPorPlanta)
         EXPECT_DOUBLE_EQ(p[1].anchoVientoX, 6.0);
         EXPECT_DOUBLE_EQ(v->coef_mas_x, 0.7);
     });
-    dgnormv_pon_tabla_plantas([](int16_t tipo, planta_t *p, uint16_t n, BOOL x, BOOL y) -> int16_t {
+    dgnormv_pon_tabla_plantas([](const obra_t *, int16_t tipo, planta_t *p, uint16_t n, BOOL x, BOOL y) -> int16_t {
         EXPECT_EQ(tipo, 3);
         EXPECT_EQ(n, 2);
         EXPECT_TRUE(x && y);

@@ -130,11 +130,9 @@ protected:
         }
         o.calculada = CIERTO;
         o.titulo_1 = cad_duplica("Edificio de prueba");
-        lstpil_registra_servicios(NULL);
     }
     void TearDown() override
     {
-        lstpil_registra_servicios(NULL);
         if (o.muros != NULL) {
             for (uint32_t i = 0; i < arr_GetNumElementos(o.muros); i++) {
                 mem_free(arr_GetPuntero(o.muros, i));
@@ -978,11 +976,9 @@ protected:
         o.acero_perfiles_conf_pilares.tipo = MAT_ACERO_PERFIL_CONF;
         o.acero_perfiles_lam_pilares = material_t{};
         o.acero_perfiles_lam_pilares.tipo = MAT_ACERO_PERFIL_LAM;
-        lstpil_registra_servicios(NULL);
     }
     void TearDown() override
     {
-        lstpil_registra_servicios(NULL);
         cad_libera(o.titulo_1);
         o.titulo_1 = NULL;
         o.datosRes.serie = NULL;

@@ -9,11 +9,19 @@
 // column.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "acerolam.h"
+#include "convers.h"
+#include "datcalc.h"
+#include "lstarm.h"
+#include "obtramo.h"
+#include "prueba_resultados.h"
 #include "datmater.h"
 #include "formato.h"
 #include "obramat.h"
@@ -57,8 +65,31 @@ protected:
 // The chapter dialog's rows in order, the check boxes from its first item:
 // 577, 901, 902, 1081, 1122, 1123, 1124, then 1503 (the job has no
 // reinforced-concrete wall).
-const int16_t FILA_MATERIALES = CJ_CAPITULO_PRIMER + 1, FILA_ARMADOS = CJ_CAPITULO_PRIMER + 3,
-              FILA_PESIMOS = CJ_CAPITULO_PRIMER + 6, FILA_MEDICION = CJ_CAPITULO_PRIMER + 7;
+const int16_t FILA_OBRA = CJ_CAPITULO_PRIMER, FILA_MATERIALES = CJ_CAPITULO_PRIMER + 1,
+              FILA_ARMADOS = CJ_CAPITULO_PRIMER + 3, FILA_HIPOTESIS = CJ_CAPITULO_PRIMER + 4,
+              FILA_ARRANQUES = CJ_CAPITULO_PRIMER + 5, FILA_PESIMOS = CJ_CAPITULO_PRIMER + 6,
+              FILA_MEDICION = CJ_CAPITULO_PRIMER + 7;
+
+// The cells of a compressed listing's tables, (row, column, line) -> text.
+std::map<std::tuple<int, int, int>, std::string> celdas(const std::string &listado)
+{
+    std::map<std::tuple<int, int, int>, std::string> c;
+    std::vector<std::string> ls;
+    size_t p = 0;
+    while (p < listado.size()) {
+        size_t q = listado.find('\n', p);
+        if (q == std::string::npos) q = listado.size();
+        std::string x = listado.substr(p, q - p);
+        while (!x.empty() && (x.back() == '\r' || x.back() == '\t')) x.pop_back();
+        ls.push_back(x);
+        p = q + 1;
+    }
+    auto numero = [](const std::string &t) { return !t.empty() && isdigit((unsigned char)t[0]); };
+    for (size_t i = 0; i + 5 < ls.size(); i++)
+        if ((ls[i] == "T" || ls[i] == "N") && numero(ls[i + 2]) && numero(ls[i + 3]) && numero(ls[i + 4]))
+            c[{std::stoi(ls[i + 2]), std::stoi(ls[i + 3]), std::stoi(ls[i + 4])}] = ls[i + 5];
+    return c;
+}
 
 TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
 {
@@ -128,6 +159,80 @@ TEST_F(TrabexListadoPilares, LosCapitulosMarcadosEnElDialogoLleganAlFichero)
     ASSERT_EQ(lam.tipo, MAT_ACERO_PERFIL_LAM);
     ASSERT_LT(lam.indice, acerolam_num_aceros());
     en_orden(l, {E(1012), acerolam_nombre(lam.indice), "2100000.00", "1.1." + E(1392)});
+}
+
+// The forces chapters marked in the dialog list the calculated job's
+// forces file: its values written by the test, every component of every
+// solver hypothesis at file point g being g + 1 plus a hundredth a
+// component (Qx negative).
+TEST_F(TrabexListadoPilares, LosCapitulosDeEsfuerzosListanElFicheroDeEsfuerzos)
+{
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+    }));
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_GT(vdefObra.numPilares, 0);
+    const uint16_t front = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    int puntos = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) puntos += 2 * obtramo_num_tramos(&vdefObra.pilar[i]);
+    std::vector<prueba_punto_t> pts;
+    for (int g = 0; g < puntos; g++)
+        pts.push_back(prueba_punto_t(front, prueba_esf_t{g + 1.00, g + 1.04, g + 1.05, -(g + 1.02), g + 1.01, g + 1.03}));
+    char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ".EHP");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, sis, sizeof sis);
+    cad_libera(ruta);
+    UnidadPrueba::escribe(sis, prueba_ehp(pts));
+    // what the listing must show: the first column's first hypothesis at
+    // its start and at the bottom of its top span
+    const pilar_t &p0 = vdefObra.pilar[0];
+    ASSERT_TRUE(p0.gpi == 0 || p0.cimentacion_o_apeo == 'C');
+    const std::string ref = p0.ref;
+    const double coef = vdefObra.datosCalc->coefH[0];
+    const int pie_arriba = 2 * (obtramo_num_tramos(&p0) - 1);
+    obra_libera(&vdefObra);
+
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
+    g.clic_item(FRT_DLG_CAPITULOS, FILA_OBRA)
+        .clic_item(FRT_DLG_CAPITULOS, FILA_ARMADOS)
+        .clic_item(FRT_DLG_CAPITULOS, FILA_HIPOTESIS)
+        .clic_item(FRT_DLG_CAPITULOS, FILA_ARRANQUES)
+        .clic_aceptar(FRT_DLG_CAPITULOS)
+        .clic_aceptar(-1)
+        .clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+
+    const std::string l = UnidadPrueba::lee(dat.parent_path() / "EJEMPLO.LST");
+    const size_t h = l.find(E(1122)), a = l.find(E(1123));
+    ASSERT_NE(h, std::string::npos) << l;
+    ASSERT_NE(a, std::string::npos) << l;
+    ASSERT_LT(h, a);
+    EXPECT_EQ(l.find(E(1081)), std::string::npos);
+    EXPECT_EQ(l.find(E(1124)), std::string::npos);
+    const auto hip = celdas(l.substr(h, a - h)), arr = celdas(l.substr(a));
+    conv_inicia();
+    char n[LSTARM_TAM_NUMERO];
+    EXPECT_EQ(hip.at({2, 0, 0}), ref);
+    EXPECT_EQ(hip.at({1, 3, 0}), E(1379));
+    lstarm_formato_numero(conv_convierte(1, 6, coef * (pie_arriba + 1.00)), n);
+    EXPECT_EQ(hip.at({2, 4, 0}), n);   // N at the bottom
+    lstarm_formato_numero(conv_convierte(1, 6, -coef * (pie_arriba + 1.02)), n);
+    EXPECT_EQ(hip.at({2, 7, 0}), n);   // Qx, its stored sign turned
+    lstarm_formato_numero(conv_convierte(1, 7, coef * (pie_arriba + 2.04)), n);
+    EXPECT_EQ(hip.at({2, 11, 0}), n);   // Mx at the top: the next point
+    EXPECT_EQ(arr.at({2, 0, 0}), ref);
+    snprintf(n, sizeof n, "%.2f", conv_convierte(1, 7, coef * 1.05));
+    EXPECT_EQ(arr.at({2, 4, 0}), n);   // My at the start
 }
 
 }  // namespace

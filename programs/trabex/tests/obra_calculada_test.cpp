@@ -384,4 +384,39 @@ TEST_F(TrabexObraEjemplo, SaleDelModoDePilaresFueraDeUnaPruebaSinAvisos)
     EXPECT_EQ(r.ficheros[errores], "");
 }
 
+// The shear-wall results row of a calculated job with its shear wall: each
+// click on the wall picks it for the walls' forces view, which is still to
+// come ("not available" a pick), and the row goes on; a click on an empty
+// place picks nothing.
+TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaEligeLaPantalla)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
+    }));
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_GE(vdefObra.pantallas->numGeoUsadas, 1);
+    // the first vertex of the wall's base outline, on the plan
+    const geoUsada_t &u = vdefObra.pantallas->geoUsada[0];
+    double px = 0, py = 0, vx = 0, vy = 0;
+    cota_xy_punto(u.pantUsada.punto, &vdefObra.puntos->PunBase, &px, &py);
+    cota_xy_punto(0, &vdefObra.pantallas->geoTipo[u.geoTipo].PunBase, &vx, &vy);
+    const double a = u.pantUsada.giro;
+    const double x = px + u.pantUsada.desplazamiento_x + vx * std::cos(a) - vy * std::sin(a);
+    const double y = py + u.pantUsada.desplazamiento_y + vx * std::sin(a) + vy * std::cos(a);
+    obra_libera(&vdefObra);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(25, 748);
+    g.clic_en_planta(x, y).clic_en_planta(2.75, 2.5).clic_en_planta(x, y);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 2) << r.ficheros[MENSAJES];
+}
+
 }  // namespace

@@ -96,6 +96,41 @@ TEST_P(TrabexViento, LaVistaPreviaDelVientoListaLasFuerzasPorPlanta)
     EXPECT_FALSE(std::filesystem::exists(trabajo / "EJEMPLO.TMP"));   // nothing under the working folder
 }
 
+// The band widths floor by floor (the wind dialog's button 25): the
+// per-floor table (dialog 4112) opens on the working floors and is
+// accepted, the code's dialog and the general data accepted: nothing says
+// "not available" (the session would not get past the table's button
+// otherwise) and the job keeps the widths typed in the wind dialog.
+TEST_P(TrabexViento, LosAnchosPorPlantaSeEditanEnSuTabla)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_TRUE(quita_viento_obra_ejemplo());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(3, 726).clic_item(4113, 25).elige_popup(4113, 48, 9);
+    g.clic_item(5, 43).clic_aceptar(-1).clic_aceptar(700);
+    g.clic_item(5, 20).teclas_item(5, 20, "10").clic_item(5, 23).teclas_item(5, 23, "8");
+    g.clic_item(5, 25);   // the per-floor table, accepted as it comes
+    g.clic_aceptar(4112);
+    g.clic_aceptar(5).clic_aceptar(4113);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    std::vector<double> x, y;
+    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) {
+        for (uint16_t p = 0; p < o.numPlantas; p++) {
+            x.push_back(o.planta[p].anchoVientoX);
+            y.push_back(o.planta[p].anchoVientoY);
+        }
+    }));
+    ASSERT_EQ(x.size(), 4u);
+    EXPECT_EQ(x, (std::vector<double>{10.0, 10.0, 10.0, 10.0}));
+    EXPECT_EQ(y, (std::vector<double>{8.0, 8.0, 8.0, 8.0}));
+}
+
 // The second-order effects dialog, which the wind and the seismic dialogs
 // hand the same print file of the job's temporary folder, opened from each
 // on a fresh drive: its amplification says what it amplifies and refuses,
