@@ -12,9 +12,9 @@
 #   CTest properties of PROPIEDADES).  Test executables are built after the suite's
 #   catalogs (velk_tests_tras_catalogos, called once at the end of the top
 #   CMakeLists.txt), since the test drive starts with a copy of them.  The
-#   same call adds the test that runs every test program, and every program
-#   test, with the settings of a user's shell and checks that the user's
-#   drive stays untouched.
+#   same call seals every test program's tests: each runs with the settings
+#   of a user's shell, whose drive a set-up test makes before the first
+#   test and a last test checks once they have all ended (velk_sellado).
 # velk_prueba_programa(NAME name GUION script [ENTORNO NAME=VALUE...]
 #                      [PASA regex] [FALLA regex] [TIEMPO seconds])
 #   A test that runs one of the suite's programs: the shell script (generator
@@ -23,8 +23,19 @@
 #   own, its working folder, with every setting of the user's shell cleared
 #   and the ENTORNO pairs set (commands go on lines of their own: a ';' would
 #   split the argument).  PASA and FALLA are CTest's pass and fail
-#   expressions on its output.  The sealing test runs these tests again with
-#   a user's settings, from a test file of their own.
+#   expressions on its output.  It runs sealed as the test programs' tests
+#   do (velk_sellado); the whole check by hand runs these tests again from a
+#   test file of their own.
+# velk_sellado(VAR)
+#   The settings of the user's shell every sealed test runs with (CTest
+#   ENVIRONMENT pairs, from testsupport/sellado_test.sh): its drives are
+#   the folder sellado/ of the build, made afresh by the test
+#   Sellado.PreparaLaUnidadDelUsuario before any test of the fixture
+#   velk_sellado and checked by Sellado.LasPruebasNoTocanLaUnidadDelUsuario
+#   once every one has ended (byte for byte and date for date, and no test
+#   drive left in its temporary folder).  ctest -R and -L pull both in; the
+#   build makes the folder too, for ctest run in one test folder of the
+#   build, which holds neither.
 
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -64,6 +75,23 @@ function(velk_tests name)
   endforeach()
 endfunction()
 
+function(velk_sellado var)
+  get_property(_hecho GLOBAL PROPERTY VELK_SELLADO_ENTORNO SET)
+  if(NOT _hecho)
+    execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh
+                            entorno ${PROJECT_BINARY_DIR}/sellado
+                    OUTPUT_VARIABLE _salida RESULT_VARIABLE _r)
+    if(NOT _r EQUAL 0 OR _salida STREQUAL "")
+      message(FATAL_ERROR "testsupport/sellado_test.sh gives no user's shell (${_r})")
+    endif()
+    string(REGEX REPLACE "\n$" "" _salida "${_salida}")
+    string(REPLACE "\n" ";" _entorno "${_salida}")
+    set_property(GLOBAL PROPERTY VELK_SELLADO_ENTORNO "${_entorno}")
+  endif()
+  get_property(_entorno GLOBAL PROPERTY VELK_SELLADO_ENTORNO)
+  set(${var} "${_entorno}" PARENT_SCOPE)
+endfunction()
+
 function(velk_prueba_programa)
   if(NOT VELK_TESTS)
     return()
@@ -76,14 +104,16 @@ function(velk_prueba_programa)
   file(GENERATE OUTPUT ${_guion} CONTENT "${ARG_GUION}\n")
   add_test(NAME ${ARG_NAME}
            COMMAND velk_prueba_programa ${PROJECT_BINARY_DIR}/unidad ${_guion} ${ARG_ENTORNO})
-  set_tests_properties(${ARG_NAME} PROPERTIES LABELS programa TIMEOUT ${ARG_TIEMPO})
+  velk_sellado(_entorno)
+  set_tests_properties(${ARG_NAME} PROPERTIES LABELS programa TIMEOUT ${ARG_TIEMPO}
+                       ENVIRONMENT "${_entorno}" FIXTURES_REQUIRED velk_sellado)
   if(DEFINED ARG_PASA)
     set_tests_properties(${ARG_NAME} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_PASA}")
   endif()
   if(DEFINED ARG_FALLA)
     set_tests_properties(${ARG_NAME} PROPERTIES FAIL_REGULAR_EXPRESSION "${ARG_FALLA}")
   endif()
-  # The same test for the sealing test's own test file.
+  # The same test for the test file of the whole check by hand.
   set(_linea "add_test(${ARG_NAME} \"$<TARGET_FILE:velk_prueba_programa>\" \"${PROJECT_BINARY_DIR}/unidad\" \"${_guion}\"")
   foreach(_e ${ARG_ENTORNO})
     string(APPEND _linea " \"${_e}\"")
@@ -115,16 +145,57 @@ function(velk_tests_tras_catalogos)
       add_dependencies(${_exe} velk_catalogos)
     endforeach()
   endif()
+  if(NOT VELK_TESTS)
+    return()
+  endif()
+  # Every test a test program holds is known only when CTest reads the list
+  # its program gives (gtest_discover_tests), and that module cannot carry
+  # a property of many values: a file CTest reads after the list gives the
+  # tests the user's shell.
+  velk_sellado(_entorno)
+  set(_guion "set(_sellado_entorno")
+  foreach(_e ${_entorno})
+    string(APPEND _guion "\n  [==[${_e}]==]")
+  endforeach()
+  string(APPEND _guion ")\n")
+  set(_pp ${PROJECT_BINARY_DIR}/pruebas_programas)
+  file(WRITE ${_pp}/sellado_entorno.cmake "${_guion}")
   set(_programas)
   foreach(_exe ${_exes})
     list(APPEND _programas $<TARGET_FILE:${_exe}>)
+    get_target_property(_dir ${_exe} SOURCE_DIR)
+    file(WRITE ${_pp}/sellado_${_exe}.cmake
+"if(${_exe}_TESTS)
+  include(\"${_pp}/sellado_entorno.cmake\")
+  set_tests_properties(\${${_exe}_TESTS} PROPERTIES
+    ENVIRONMENT \"\${_sellado_entorno}\" FIXTURES_REQUIRED velk_sellado)
+endif()
+")
+    set_property(DIRECTORY ${_dir} APPEND PROPERTY TEST_INCLUDE_FILES ${_pp}/sellado_${_exe}.cmake)
   endforeach()
-  # The program tests, in a test folder of their own for the sealing test.
-  get_property(_pp GLOBAL PROPERTY VELK_PRUEBAS_PROGRAMAS)
-  set(_sellado ${PROJECT_BINARY_DIR}/pruebas_programas/sellado)
-  file(GENERATE OUTPUT ${_sellado}/CTestTestfile.cmake CONTENT "${_pp}")
-  add_test(NAME Sellado.LasPruebasNoTocanLaUnidadDelUsuario
-           COMMAND bash ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh
-                   --programas ${CMAKE_CTEST_COMMAND} ${_sellado} ${_programas})
-  set_tests_properties(Sellado.LasPruebasNoTocanLaUnidadDelUsuario PROPERTIES TIMEOUT 900)
+  # The fixture: the user's drive made afresh before the first test, and
+  # checked once the last has ended.  The build makes it too, for the tests
+  # run from one test folder of the build, which does not hold the fixture.
+  set(_carpeta ${PROJECT_BINARY_DIR}/sellado)
+  set(_sh ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh)
+  execute_process(COMMAND bash ${_sh} prepara ${_carpeta} RESULT_VARIABLE _r)
+  if(NOT _r EQUAL 0)
+    message(FATAL_ERROR "testsupport/sellado_test.sh cannot make ${_carpeta} (${_r})")
+  endif()
+  add_test(NAME Sellado.PreparaLaUnidadDelUsuario COMMAND bash ${_sh} prepara ${_carpeta})
+  set_tests_properties(Sellado.PreparaLaUnidadDelUsuario PROPERTIES TIMEOUT 120
+                       FIXTURES_SETUP "velk_sellado;velk_sellado_unidad")
+  add_test(NAME Sellado.LasPruebasNoTocanLaUnidadDelUsuario COMMAND bash ${_sh} comprueba ${_carpeta})
+  set_tests_properties(Sellado.LasPruebasNoTocanLaUnidadDelUsuario PROPERTIES TIMEOUT 120
+                       FIXTURES_CLEANUP velk_sellado FIXTURES_REQUIRED velk_sellado_unidad)
+  # The check itself, on a drive of its own: it sees every kind of change.
+  add_test(NAME Sellado.ElControlVeCadaCambio
+           COMMAND bash ${PROJECT_SOURCE_DIR}/testsupport/sellado_prueba.sh ${PROJECT_BINARY_DIR}/sellado_prueba)
+  set_tests_properties(Sellado.ElControlVeCadaCambio PROPERTIES TIMEOUT 120)
+  # The whole check by hand: the program tests in a test folder of their
+  # own, and the list of the test programs.
+  get_property(_lineas GLOBAL PROPERTY VELK_PRUEBAS_PROGRAMAS)
+  file(GENERATE OUTPUT ${_pp}/sellado/CTestTestfile.cmake CONTENT "${_lineas}")
+  list(JOIN _programas "\n" _lista)
+  file(GENERATE OUTPUT ${_pp}/programas_de_prueba CONTENT "${_lista}\n")
 endfunction()

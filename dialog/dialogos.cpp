@@ -9,6 +9,12 @@
 // text would show wrong; edit windows get their text converted to ANSI as
 // every other window does, and the engine converts it back to OEM whenever
 // it reads it (item texts stay OEM).
+//
+// Departure: a dialog taller than the work area is meant to keep the place
+// where the four edge corrections add up (centred, its title bar above the
+// screen); here its title bar stays on the work area and the rest runs
+// below, since a dialog whose title and first rows are off the screen
+// cannot be used.
 #define MODULO_FUENTE "dialogos (DIALOGOS)"
 
 #include "dialogos.h"
@@ -971,6 +977,9 @@ void dlg_AjustaAreaTrabajo(qdlog qdlog, int16_t altoTitulo)
     if (r.bottom > s_area.bottom) dy -= r.bottom - s_area.bottom;
     if (r.left < s_area.left) dx += s_area.left - r.left;
     if (r.top < s_area.top + altoTitulo) dy += s_area.top + altoTitulo - r.top;
+    // Taller than the work area: the title bar stays on it (the shifts
+    // above would centre it with its title off the screen).
+    if (r.top + dy < s_area.top + altoTitulo) dy = s_area.top + altoTitulo - r.top;
     qdlog->rect = {static_cast<int16_t>(r.left + dx), static_cast<int16_t>(r.top + dy),
                    static_cast<int16_t>(r.right + dx), static_cast<int16_t>(r.bottom + dy)};
     qdlog->rectAplicado = qdlog->rect;

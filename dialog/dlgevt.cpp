@@ -1,6 +1,11 @@
 // dlgevt.cpp - the window procedures of the dialog manager and the item
 // events they raise.
 //
+// Departure: labels (static texts, check and radio buttons) are drawn in
+// the item's colour on the dialog's face; where the two are the same or too
+// close to read (a black label on a black face), the ink becomes the
+// dialog's title colour, or black or white: an unreadable label is a fault.
+//
 // Departure: a character typed into an edit is meant to be converted to OEM
 // before the edit gets it; edit windows hold ANSI here (see dialogos.cpp),
 // so after the same refusal (with a beep) of one that has no OEM
@@ -38,6 +43,8 @@ static plat_region_t *s_hRgnUpdte = NULL;
 static std::vector<plat_region_t *> *s_AnteriorHRgnUpdate = NULL;
 static BOOL s_Dibujando = FALSO;
 static int32_t s_pendiente = 0x7FFF;
+
+#define TINTA_CONTRASTE_MIN 60   // least brightness step between a label's ink and its face
 
 #define POS_EVT(x, y) (static_cast<uint32_t>(static_cast<uint16_t>(x)) | (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16))
 
@@ -349,6 +356,30 @@ static void desplazamiento(qdlog q, uint32_t wMsg, plat_wparam_t wparam, plat_hw
     }
 }
 
+// Brightness of a palette colour, 0..255 (the usual weights of the eye).
+static int brillo(plat_color_t c)
+{
+    return (299 * PLAT_ROJO(c) + 587 * PLAT_VERDE(c) + 114 * PLAT_AZUL(c)) / 1000;
+}
+
+// Whether ink of index `tinta` reads on the dialog's face.
+static BOOL se_lee(BYTE tinta, BYTE fondo)
+{
+    const int d = brillo(pal_Color(tinta)) - brillo(pal_Color(fondo));
+    return d >= TINTA_CONTRASTE_MIN || -d >= TINTA_CONTRASTE_MIN;
+}
+
+// The ink a label of the dialog is drawn in: the item's colour when it reads
+// on the face; otherwise the dialog's title colour, and failing that black
+// or white, whichever the face is further from.
+static BYTE tinta_legible(qdlog q, BYTE color)
+{
+    if (color >= 16 || q->colfondo >= 16) return color;
+    if (se_lee(color, q->colfondo)) return color;
+    if (q->colortit < 16 && se_lee(q->colortit, q->colfondo)) return q->colortit;
+    return brillo(pal_Color(q->colfondo)) >= 128 ? 7 : 15;
+}
+
 static plat_lresult_t color_control(qdlog q, uint32_t msg, plat_wparam_t wparam, plat_lparam_t lparam)
 {
     static plat_brocha_t hueca, ventana;
@@ -365,7 +396,7 @@ static plat_lresult_t color_control(qdlog q, uint32_t msg, plat_wparam_t wparam,
         ventana = plat_brocha_solida(plat_color_sistema(PLAT_COLOR_WINDOW));
         return reinterpret_cast<plat_lresult_t>(&ventana);
     }
-    plat_color_t colorRef = plat_dc_pon_color_texto(dc, pal_Color(it != NULL ? it->color : 7));
+    plat_color_t colorRef = plat_dc_pon_color_texto(dc, pal_Color(tinta_legible(q, it != NULL ? it->color : 7)));
     ASERTO_TEXTO(colorRef != PLAT_COLOR_INVALIDO, "colorRef != CLR_INVALID");
     plat_dc_pon_color_fondo(dc, pal_Color(q->colfondo));
     return reinterpret_cast<plat_lresult_t>(pal_Brocha(dc, q->colfondo));

@@ -1,10 +1,17 @@
 // mensajes.cpp - the prompt line and the short messages.
+//
+// Every text reaching the line has its "#n#" tokens looked up in the current
+// catalog by the boxes' own expansion (di_ExpandeTexto), so that a command
+// that names its prompt by number shows the catalog's text and never the
+// token itself.
 #define MODULO_FUENTE "mensajes (ENTORNO)"
 #include "mensajes.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "dlginfo.h"
 #include "linmens.h"
 #include "veassert.h"
 #include "velkstr.h"
@@ -37,8 +44,8 @@ void mens_reinicia(void)
 
 void mens_pon_textos(const char *texto1, const char *texto2, int16_t tinta, int16_t fondo)
 {
-    char *n1 = texto1 != NULL ? cad_duplica(texto1) : NULL;
-    char *n2 = texto2 != NULL ? cad_duplica(texto2) : NULL;
+    char *n1 = texto1 != NULL ? cad_duplica(di_ExpandeTexto(texto1, FALSO).c_str()) : NULL;
+    char *n2 = texto2 != NULL ? cad_duplica(di_ExpandeTexto(texto2, FALSO).c_str()) : NULL;
     libera_cadena(s_texto1);
     libera_cadena(s_texto2);
     s_texto1 = n1;
@@ -73,7 +80,9 @@ static void mensaje(const char *texto, const char *valor, int16_t tinta, int16_t
 {
     lm_ColorTexto(tinta);
     lm_ColorFondo(fondo);
-    lm_Mensaje2(texto != NULL ? texto : "", valor, alinear);
+    const std::string t = di_ExpandeTexto(texto != NULL ? texto : "", FALSO);
+    const std::string v = valor != NULL ? di_ExpandeTexto(valor, FALSO) : std::string();
+    lm_Mensaje2(t.c_str(), valor != NULL ? v.c_str() : NULL, alinear);
 }
 
 void met_info2(const char *texto, const char *valor) { mensaje(texto, valor, 7, 11, CIERTO); }

@@ -5,7 +5,9 @@
 // two texts in the command's colours, and comes back whenever no message is
 // shown; messages (information, plain, warnings) stay until the program
 // ends them with met_fin_mensaje.  Every text goes out as data, never as a
-// format: a "%" in a file name or a job title is shown as it is.
+// format: a "%" in a file name or a job title is shown as it is.  A "#n#"
+// token in a text is replaced by text n of the current catalog, as in the
+// boxes (a number the catalog lacks is reported, naming it).
 //
 // The prompt's texts are copies owned here (mens_pon_textos replaces them).
 // Colours: 11 background of information, 15 background of plain messages

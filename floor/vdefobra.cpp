@@ -445,33 +445,6 @@ obra_uni_t *vdef_crea_obra_uni(void)
     return ob;
 }
 
-// A job refused while its columns were read holds them as far as the
-// reader came: the columns not reached (no reference yet) and, in the one
-// being read, the storeys not reached (no span yet) are left out, so that
-// the record frees as a whole.
-static void recorta_pilares_a_medio_leer(obra_t *o)
-{
-    for (uint16_t i = 0; o->pilar != NULL && i < o->numPilares; i++) {
-        pilar_t *p = &o->pilar[i];
-        if (p->ref == NULL || p->planta == NULL) {
-            if (p->ref != NULL) cad_libera(p->ref);
-            p->ref = NULL;
-            if (p->tramos_gpi.tramo != NULL) mem_free(p->tramos_gpi.tramo);
-            p->tramos_gpi.tramo = NULL;
-            p->tramos_gpi.numTramos = 0;
-            o->numPilares = i;
-            break;
-        }
-        for (uint16_t k = 0; k < p->numPlantas; k++)
-            if (p->planta[k].tramos.numTramos == 0) {
-                if (p->planta[k].pieza != NULL) descpiez_libera(p->planta[k].pieza, NULL, 0);
-                p->planta[k].pieza = NULL;
-                p->numPlantas = k;
-                break;
-            }
-    }
-}
-
 obra_uni_t *vdef_lee_obra(const char *ruta, progreso_t *progreso, obra_mostrar_fichero_t mensaje,
                           vdef_recarga_tablas_t recarga_tablas)
 {
@@ -483,16 +456,10 @@ obra_uni_t *vdef_lee_obra(const char *ruta, progreso_t *progreso, obra_mostrar_f
     s_rutaObra = cad_duplica(path);
 
     ASERTO_TEXTO(comprobar_vdefObra == 0xFFFF, "comprobar_vdefObra==0xFFFF");
-    BOOL leida = FALSO;
-    try {
-        leida = obra_lee(&vdefObra, mensaje);
-    } catch (const vdef_obra_rehusada_t &) {
+    const int lectura = selobra_lee_obra(&vdefObra, mensaje, NULL);
+    const BOOL leida = lectura == SELOBRA_LEIDA;
+    if (lectura == SELOBRA_REHUSADA) {
         // the job holds a record this program cannot read: refused whole
-        obra_olvida_fichero();
-        recorta_pilares_a_medio_leer(&vdefObra);
-        const BOOL estructura = vdefObra.con_estructura, conductos = vdefObra.con_conductos;
-        obra_libera(&vdefObra);
-        obra_crea(&vdefObra, estructura, conductos);
         if (progEje == PUNIDIR) di_DlogError(tu_clave_mensaje(238), 0, s_rutaObra);
         else aviso_interno("%s: %s", FALSO, msg_texto(TU_CATALOGO_UNIDIR, 983), s_rutaObra);
         return NULL;

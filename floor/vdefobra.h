@@ -37,8 +37,8 @@
 //     "SD" test reads the 7th and 8th characters only of names of at least
 //     8, never past the end of a shorter one;
 //   - a job holding a record whose reader this program does not have (a
-//     later part's, which ended the program) is refused: the reader throws
-//     vdef_obra_rehusada_t, the job record is made empty again, "#238#"
+//     later part's, which ended the program) is refused through
+//     selobra_lee_obra (said, the job record made empty again), "#238#"
 //     names the job and the opening answers NULL; the program goes on with
 //     no job;
 //   - opening asserted that the job has exactly one foundation beam series,
@@ -53,6 +53,7 @@
 #include "obra.h"
 #include "obrafich.h"
 #include "plat_base.h"
+#include "selobra.h"   // vdef_obra_rehusada_t, selobra_lee_obra
 
 struct obra_uni_t;
 struct progreso_t;
@@ -79,11 +80,6 @@ typedef void (*vdef_recarga_tablas_t)(struct obra_t *obra);
 // New string: the start path when one is set, else the job file of nombre
 // in the suite's jobs folder.
 char *vdef_nombre_fichero_obra(const char *nombre);
-// What a reader of the job file throws for a record this program cannot
-// read (it has said so): the job is refused, never half read.
-struct vdef_obra_rehusada_t {
-    const char *servicio;
-};
 // Reads the job ruta into vdefObra with DATOS.OBR (written when missing);
 // a job that cannot be read ends the program with exit code 4, a refused
 // one answers NULL (vdefObra empty).  Returns the job summary record (the

@@ -21,6 +21,7 @@
 #include "obrafich.h"
 #include "obrapath.h"
 #include "piezas.h"
+#include "serperf.h"
 #include "pilares.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -280,7 +281,7 @@ void obra_libera(obra_t *obra)
     for (uint16_t i = 0; i < obra->numPilares; i++) obra_libera_pilar(&obra->pilar[i], obra->datosRes.series_perfiles);
     if (obra->pilar != NULL) mem_free(obra->pilar);
     obra->pilar = NULL;
-    if (obra->datosRes.series_perfiles != NULL) arr_Destruir(obra->datosRes.series_perfiles);
+    serperf_libera_series(&obra->datosRes.series_perfiles);
     obra->datosRes.series_perfiles = NULL;
     geo_libera(obra->pantallas);
     for (uint16_t i = 0; i < obra->numConductosVert; i++) {

@@ -34,6 +34,11 @@
 #include "velkconf.h"
 #include "velkio.h"
 #include "velkmsg.h"
+#include "velkbin.h"
+#include "velkspy.h"
+#include "descpiez.h"
+
+#include <vector>
 
 static obra_t m_obraNueva;   // a job created from the dialog; nombre NULL until then
 static selobra_dialogo_obras_t s_dialogo = NULL;
@@ -178,12 +183,83 @@ static int16_t dialogo_obras(const char *ext, char *ruta, char *nombre, int16_t 
     return d(ext, ruta, nombre, tam, titulo, fasoc_ficheros_obra, titulo_obra, nueva_obra, -1);
 }
 
+// ---------------------------------------------------------------- reading a job
+
+// A job refused while its columns were read holds them as far as the
+// reader came: the columns not reached (no reference yet) and, in the one
+// being read, the storeys not reached (no span yet) are left out, so that
+// the record frees as a whole.
+static void recorta_pilares_a_medio_leer(obra_t *o)
+{
+    for (uint16_t i = 0; o->pilar != NULL && i < o->numPilares; i++) {
+        pilar_t *p = &o->pilar[i];
+        if (p->ref == NULL || p->planta == NULL) {
+            if (p->ref != NULL) cad_libera(p->ref);
+            p->ref = NULL;
+            if (p->tramos_gpi.tramo != NULL) mem_free(p->tramos_gpi.tramo);
+            p->tramos_gpi.tramo = NULL;
+            p->tramos_gpi.numTramos = 0;
+            o->numPilares = i;
+            break;
+        }
+        for (uint16_t k = 0; k < p->numPlantas; k++)
+            if (p->planta[k].tramos.numTramos == 0) {
+                if (p->planta[k].pieza != NULL) descpiez_libera(p->planta[k].pieza, NULL, 0);
+                p->planta[k].pieza = NULL;
+                p->numPlantas = k;
+                break;
+            }
+    }
+}
+
+int selobra_lee_obra(obra_t *obra, obra_mostrar_fichero_t mostrar_fichero, selobra_lector_t lector)
+{
+    if (lector == NULL) lector = obra_lee;
+    const BOOL est = obra->con_estructura, cond = obra->con_conductos;
+    // The reader deletes the last-job file when it opens the job and writes
+    // it again when it closes it: a copy aside gives it back to a refusal.
+    const char *u = obra_nombre_fich_ultima_obra(est, cond);
+    const std::string ultimo = u != NULL ? u : "";
+    const std::string aparte = ultimo.empty() ? "" : ultimo.substr(0, ultimo.size() - 1) + "$";
+    const bool habia = !ultimo.empty() && vdir_existe_fichero(ultimo.c_str()) != FALSO;
+    if (!aparte.empty() && vdir_existe_fichero(aparte.c_str())) vdir_borra_fichero(aparte.c_str());
+    if (habia) fich_copia(ultimo.c_str(), aparte.c_str());
+    std::vector<FILE *> abiertos;
+    for (int32_t i = 0; i < vio_num_registrados(); i++) abiertos.push_back(vio_fichero_registrado(i));
+    try {
+        const BOOL leida = lector(obra, mostrar_fichero);
+        if (habia) vdir_borra_fichero(aparte.c_str());
+        return leida ? SELOBRA_LEIDA : SELOBRA_NO_LEIDA;
+    } catch (const vdef_obra_rehusada_t &) {
+    }
+    // Refused: the streams the read left open, last first (a close moves
+    // the last entry into the place it frees).
+    obra_olvida_fichero();
+    for (int32_t i = vio_num_registrados() - 1; i >= 0; i--) {
+        FILE *f = vio_fichero_registrado(i);
+        bool antes = false;
+        for (FILE *a : abiertos) antes = antes || a == f;
+        if (antes) continue;
+        bin_olvida_fichero(f);
+        lc_fclose(f);
+    }
+    recorta_pilares_a_medio_leer(obra);
+    obra_libera(obra);
+    obra_crea(obra, est, cond);
+    if (habia) vdir_rename(aparte.c_str(), ultimo.c_str());
+    else if (!ultimo.empty() && vdir_existe_fichero(ultimo.c_str())) vdir_borra_fichero(ultimo.c_str());
+    di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
+    return SELOBRA_REHUSADA;
+}
+
 // Reads the main job file named ruta into a fresh record of the kind.
 static BOOL lee_obra(obra_t *obra, const char *ruta, BOOL est, BOOL cond)
 {
     obra_crea(obra, est, cond);
     obra->nombre = cad_duplica(ruta);
-    if (!obra_lee(obra, muestra_fichero)) {
+    const int leida = selobra_lee_obra(obra, muestra_fichero, NULL);
+    if (leida == SELOBRA_REHUSADA) return FALSO;   // said; the record an empty job again
+    if (leida != SELOBRA_LEIDA) {
         // Nothing was read: the record is an empty job again, without a
         // name or the titles the reader may have set.
         cad_libera(obra->nombre);
@@ -226,6 +302,22 @@ BOOL selobra_cambia_obra(obra_t *obra)
         memset(&m_obraNueva, 0, sizeof m_obraNueva);
         selobra_carga_materiales(obra);
         return FALSO;
+    }
+
+    // A job this program refuses is found before the open one is saved and
+    // freed: read once on a record of its own.
+    if (!nueva) {
+        obra_t prueba;
+        obra_crea(&prueba, est, cond);
+        prueba.nombre = cad_duplica(ruta);
+        const int leida = selobra_lee_obra(&prueba, NULL, NULL);
+        obra_libera(&prueba);
+        if (leida == SELOBRA_REHUSADA) {
+            obra_libera(&m_obraNueva);
+            memset(&m_obraNueva, 0, sizeof m_obraNueva);
+            selobra_carga_materiales(obra);
+            return FALSO;
+        }
     }
 
     // 6.1, 6.2
@@ -420,8 +512,12 @@ BOOL selobra_recupera_obra(obra_t *obra)
         if (!obra_nombre_fichero(NULL, nombre.c_str(), est, cond, ruta, sizeof ruta)) return FALSO;
         if (!vdir_existe_fichero(ruta) || di_DlogSiNoEntorno("#664#", ruta)) break;
     }
+    const std::string anterior = obra->nombre != NULL ? obra->nombre : "";
     selobra_graba_si_tiene_nombre(obra);
     obra_libera(obra);
     obra_crea(obra, est, cond);
-    return selobra_importa_de_archivo(obra, nombre.c_str(), FALSO, unidad.c_str(), disquete);
+    if (selobra_importa_de_archivo(obra, nombre.c_str(), FALSO, unidad.c_str(), disquete)) return CIERTO;
+    // Not brought over (said): the job that was open, as it was saved.
+    if (!anterior.empty() && lee_obra(obra, anterior.c_str(), est, cond)) selobra_carga_materiales(obra);
+    return FALSO;
 }

@@ -33,7 +33,28 @@
 #include "dlgobra.h"
 #include "plat_base.h"
 
+#include "obrafich.h"
+
 struct obra_t;
+
+// What a reader of the job file throws for a record this program cannot
+// read: the job is refused, never half read.  servicio names the reader.
+struct vdef_obra_rehusada_t {
+    const char *servicio;
+};
+
+// ---- reading a job
+// The text of the refusal's box.
+#define SELOBRA_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
+enum {
+    SELOBRA_NO_LEIDA = 0,    // the reader answered FALSO (no such file)
+    SELOBRA_LEIDA = 1,
+    SELOBRA_REHUSADA = 2,    // refused (said): the record an empty job of its kind
+};
+// A reader of the record: obra_lee, obra_abre_ultima_obra.
+typedef BOOL (*selobra_lector_t)(struct obra_t *obra, obra_mostrar_fichero_t mostrar_fichero);
+// Runs lector (NULL: obra_lee) on the record; one of SELOBRA_*.
+int selobra_lee_obra(struct obra_t *obra, obra_mostrar_fichero_t mostrar_fichero, selobra_lector_t lector);
 
 // ---- the switch
 BOOL selobra_cambia_obra(struct obra_t *obra);   // CIERTO when another job is open
@@ -58,6 +79,7 @@ void selobra_cierra_hueco_grupo(void *copia, const struct obra_t *obra, uint16_t
 // ---- restoring from the jobs archive (dgobrasd.h lists the archive)
 // The checks, the archive dialog, the import and the copies of the job's
 // floor files; CIERTO when a job was restored (the job must have structure).
+// A failed import reads the job that was open again.
 BOOL selobra_recupera_obra(struct obra_t *obra);
 // Imports the archive job nombre (8 characters) of drive unidad ("X:") into
 // the record, whose nombre is then its main file path in the default

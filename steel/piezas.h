@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include "antperf.h"
 #include "array.h"
 #include "plat_base.h"
 
@@ -30,13 +31,12 @@ void descpiez_cambia_acero_lam(descpiez_t *pieza, BOOL *avisado);
 // --- the rest of the piece and member library the job files use ---
 typedef struct perfil_t perfil_t;                 // a profile reference
 typedef struct miembro_metalico_t miembro_metalico_t;
-typedef struct tablas_perfiles_antiguas_t tablas_perfiles_antiguas_t;
 
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto);
 // A profile named by the old profile tables of files written before the
 // profile series: serie_antigua and perfil index them.  New reference.
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
-                                    tablas_perfiles_antiguas_t *tablas, int a, int b, int c);
+                                    antperf_datos_t *tablas, int a, int b, int c);
 // A profile of the old profile tables that jobs of the archive name by
 // number: old profile `numero` of old table kind `tipo_tabla`.  The first
 // call takes the installed old tables into *tablas (NULL on entry); they are
@@ -44,7 +44,7 @@ perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uin
 // once the job's pieces are made.  New reference; NULL when the tables hold
 // no such profile.
 perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
-                                  tablas_perfiles_antiguas_t **tablas);
+                                  antperf_datos_t **tablas);
 // Frees a profile reference read by perfil_lee_ref or perfil_de_tablas_antiguas.
 void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles);
 // Width and depth of a steel member's section at position x along it (0:
@@ -66,10 +66,6 @@ descpiez_t *descpiez_lee(array_t *series_perfiles, int modo, FILE *fichero);
 void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo, FILE *fichero);
 perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo);
 void perfil_graba_ref(const perfil_t *perfil, array_t *series, int modo, FILE *fichero);
-tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t **series);
-// mostrar_fichero shows the conversion report (a text file) to the user.
-void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
-                                         void (*mostrar_fichero)(const char *fichero));
 
 // --- what the floor model uses of a column piece ---
 double descpiez_hdim_x(const descpiez_t *pieza);   // widths of a rectangular concrete piece

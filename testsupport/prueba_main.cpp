@@ -3,7 +3,9 @@
 // GoogleTest's own main, with one listener more: each test runs on a drive
 // of its own (UnidadPrueba), made before the test's fixture and removed after
 // it, so that no test, with a fixture or without, reads a setting of the
-// user's shell or writes outside a throw-away folder.
+// user's shell or writes outside a throw-away folder.  CTest runs every test
+// with the settings of a user's shell exported (the sealing fixture,
+// testsupport/sellado_test.sh), which then checks that user's drive.
 #include <gtest/gtest.h>
 
 #include <memory>

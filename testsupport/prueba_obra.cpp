@@ -200,31 +200,5 @@ bool prueba_punto_asociado(geo_t *p, uint16_t punto, uint16_t asoc)
 #include "velkio.h"
 #include "velkrest.h"
 
-int prueba_cotas_superiores = 0, prueba_conversiones_perfiles = 0;
+int prueba_cotas_superiores = 0;
 
-// The profile series are the steel library's own (serperf.h).  The
-// converter of old profile tables belongs to a subsystem not built yet.
-// Old profile tables: u16 count of tables (none: NULL).
-struct tablas_perfiles_antiguas_t {
-    uint16_t n;
-};
-tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *f, int, array_t **)
-{
-    uint16_t n = bin_lee_ushort(f);
-    if (n == 0) return NULL;
-    tablas_perfiles_antiguas_t *t = nuevo<tablas_perfiles_antiguas_t>();
-    t->n = n;
-    return t;
-}
-tablas_perfiles_antiguas_t *prueba_tablas_antiguas(uint16_t n)
-{
-    tablas_perfiles_antiguas_t *t = nuevo<tablas_perfiles_antiguas_t>();
-    t->n = n;
-    return t;
-}
-void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *t, array_t **, void (*mostrar)(const char *))
-{
-    prueba_conversiones_perfiles++;
-    if (mostrar != NULL) mostrar("PERFILES.TXT");
-    libera(t);
-}

@@ -385,8 +385,5 @@ private:
     internacional_t internacional_{};
 };
 
-// The calls that remember the top level and that convert old profile
-// tables (prueba_obra.cpp).
-extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
-// New old profile tables of n tables, as antperf_lee_tablas makes them.
-struct tablas_perfiles_antiguas_t *prueba_tablas_antiguas(uint16_t n);
+// The calls that remember the top level (prueba_obra.cpp).
+extern int prueba_cotas_superiores;

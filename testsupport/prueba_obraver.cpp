@@ -200,8 +200,13 @@ static void datos_calc(const datosCalc_t *d)
 }
 
 // The old profile tables that files before 40 hold at the place of the
-// profile series: the fakes' form, a u16 count of tables; one table stands
-// for them when the job has steel pieces (their profiles name it).
+// profile series: a u16 count of series, then per series its family, kind,
+// name and profile count, per profile its name and values (family 0: Xso
+// Yso Xse Yse Xno Yno Xne Yne and values 8 to 14).  By default one rolled
+// I series (an IPE 200) stands for them when the job has steel pieces
+// (their profiles name it), none otherwise; a test may write its own.
+static void (*s_tablas_antiguas)(FILE *fichero) = NULL;
+void pov_pon_tablas_antiguas(void (*graba)(FILE *fichero)) { s_tablas_antiguas = graba; }
 static bool hay_acero(const obra_t *o)
 {
     for (uint16_t i = 0; i < o->numPilares; i++)
@@ -210,7 +215,26 @@ static bool hay_acero(const obra_t *o)
     return false;
 }
 
-static void tablas_perfiles_antiguas(const obra_t *o) { u16(hay_acero(o) ? 1 : 0); }
+static void tablas_perfiles_antiguas(const obra_t *o)
+{
+    if (s_tablas_antiguas != NULL) {
+        s_tablas_antiguas(s_f);
+        return;
+    }
+    if (!hay_acero(o)) {
+        u16(0);
+        return;
+    }
+    u16(1);
+    u16(0);   // rolled
+    u16(1);   // I
+    cad("IPE");
+    u16(1);
+    cad("200");
+    for (double v : {0.05, -0.1, 0.05, -0.1, 0.05, 0.1, 0.05, 0.1}) f64(std::fabs(v));   // corners
+    for (double v : {142e-8, 1940e-8, 6.98e-8, 28.5e-4, 0.0085, 0.0056, 0.0})   // Izz Iyy It A Ala Alma #14
+        f64(v);
+}
 
 // ---------------------------------------------------------------------------
 // Header

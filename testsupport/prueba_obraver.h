@@ -27,8 +27,9 @@
 //   - the calculation data of files up to 2 leave out their last part, the
 //     global-stability list;
 //   - the obsolete anchor bolts of files up to 36 are one entry of two
-//     bolts; the old profile tables of files before 40 are one table when
-//     the job has steel pieces, none otherwise;
+//     bolts; the old profile tables of files before 40 are one rolled I
+//     series when the job has steel pieces, none otherwise, unless the test
+//     writes its own (pov_pon_tablas_antiguas);
 //   - a version-41 steel column carries the obsolete plate block and plate
 //     result; a steel start result before 40 is stored, with profile 0.
 //
@@ -39,6 +40,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include "plat_base.h"
 
 struct obra_t;
@@ -60,4 +62,6 @@ typedef struct {
     void (*antiguo)(const struct perfil_t *perfil, uint16_t *serie, uint16_t *indice);
 } pov_perfiles_t;
 void pov_pon_perfiles(const pov_perfiles_t *perfiles);   // NULL: none
-
+// Writes the old profile tables of files before 40 in place of the default
+// (NULL: the default again).
+void pov_pon_tablas_antiguas(void (*graba)(FILE *fichero));

@@ -120,14 +120,14 @@ void perfil_graba_ref(const perfil_t *p, array_t *, int, FILE *f)
     bin_graba_ushort(p->indice, f);
 }
 // An old job's profile: the reference {tipo_tabla + PRUEBA_SERIE_ANTIGUA,
-// numero}, the old tables made at the first call; number 99 is no profile.
-perfil_t *pzmet_de_perfil_antiguo(array_t **, uint16_t numero, uint16_t tipo_tabla, tablas_perfiles_antiguas_t **tablas)
+// numero}; number 99 is no profile.  The installed old tables are not read
+// here: *tablas stays as it was.
+perfil_t *pzmet_de_perfil_antiguo(array_t **, uint16_t numero, uint16_t tipo_tabla, antperf_datos_t **)
 {
-    if (*tablas == NULL) *tablas = prueba_tablas_antiguas(1);
     if (numero == 99) return NULL;
     return prueba_perfil((uint16_t)(tipo_tabla + PRUEBA_SERIE_ANTIGUA), numero);
 }
-perfil_t *perfil_de_tablas_antiguas(array_t *, uint16_t serie_antigua, uint16_t perfil, tablas_perfiles_antiguas_t *tablas,
+perfil_t *perfil_de_tablas_antiguas(array_t *, uint16_t serie_antigua, uint16_t perfil, antperf_datos_t *tablas,
                                     int, int, int)
 {
     if (tablas != NULL) s_de_tablas_antiguas++;

@@ -21,7 +21,7 @@
 //   - perfil_de_tablas_antiguas gives the reference {serie_antigua +
 //     PRUEBA_SERIE_ANTIGUA, perfil}, and counts the calls with old tables;
 //   - pzmet_de_perfil_antiguo gives {tipo_tabla + PRUEBA_SERIE_ANTIGUA,
-//     numero} (number 99: none) and makes the old tables at its first call;
+//     numero} (number 99: none) and reads no old tables;
 //   - descpiez_crea_metalica gives a steel piece with L = the profile's
 //     indice, R = its serie, B = the transposed flag, T = 0;
 //   - a steel member is its piece; its section at any position is L + R

@@ -15,7 +15,8 @@
 // not be set up.
 //
 // The program tests (velk_prueba_programa() of cmake/velk.cmake) run through
-// it, and the sealing test runs them again with a user's settings.
+// it, with the settings of a user's shell exported by CTest (the sealing
+// fixture, testsupport/sellado_test.sh): what it clears is what proves them.
 #include "prueba_unidad.h"
 
 #include <csignal>

@@ -645,9 +645,12 @@ bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
         ASERTO_TEXTO(lista->obra[n] == NULL, "listaObras->obra[numObra] == NULL");
         if (lista->obra[n] != NULL) return false;
         obra_t *o = nueva_obra(nombre);
-        if (!obra_lee(o, NULL)) {
+        const int leida = selobra_lee_obra(o, NULL, NULL);
+        if (leida != SELOBRA_LEIDA) {
             obra_libera(o);
             mem_free(o);
+            // a refused job (said) leaves its slot empty and ends the script
+            if (leida == SELOBRA_REHUSADA) return false;
             aviso_interno_y_salir(4, "La obra %s no existe\n", FALSO, nombre.c_str());
         }
         lista->obra[n] = o;

@@ -41,6 +41,9 @@
 //     current (another job of the list may have loaded its own codes'), so
 //     its materials failed their checks; here the job's codes' tables are
 //     made current first, as "LIBERA OBRA" asks.
+//   - "LEE OBRA" of a job holding a record this program cannot read ended
+//     the program (a refusal nobody caught, exit 134); here the refusal is
+//     said (selobra_lee_obra), the slot stays empty and the script ends.
 //
 // A mirrored comparison also asks the seismic data to suit it
 // (sismocal_comprueba_simetria: the seismic hypotheses laid out as the

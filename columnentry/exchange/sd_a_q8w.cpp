@@ -579,7 +579,7 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         if (!lee_pilar(gen, c, &leidos[(size_t)c])) return FALSO;
     pilar_t plantilla;
     obra_pilar_defecto(obra, &plantilla);
-    tablas_perfiles_antiguas_t *antiguas = NULL;   // the old profile tables, once a profile asks for them
+    antperf_datos_t *antiguas = NULL;   // the old profile tables, once a profile asks for them
     BOOL bien = CIERTO;
     for (size_t c = 0; bien && c < leidos.size(); c++) {
         const pilar_ant_t &pa = leidos[c];

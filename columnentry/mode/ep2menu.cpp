@@ -27,6 +27,7 @@
 #include "plat_base.h"
 #include "recurgen.h"
 #include "redib_ep.h"
+#include "selobra.h"
 #include "tablasob.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -319,7 +320,8 @@ int ep_inicia_entpil2(obra_t *obra, int argc, const char *const *argv, ep_finali
         ep_libera(obra);
         return finaliza(hecho ? 1 : 0);
     }
-    if (!op.spawner && op.ruta == NULL && obra_abre_ultima_obra(obra, NULL)) {
+    // a last job this program refuses is said, and the mode starts without a job
+    if (!op.spawner && op.ruta == NULL && selobra_lee_obra(obra, NULL, obra_abre_ultima_obra) == SELOBRA_LEIDA) {
         obra_compara_tablas(obra);   // the job's tables against the installed ones, before anything uses them
         ep_pon_titulo(obra);
         ls_ventana_total();

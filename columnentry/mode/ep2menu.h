@@ -45,6 +45,10 @@
 //     installed reinforcement tables, so a table changed or damaged on the
 //     drive went unseen until a job was chosen by hand; the comparison runs
 //     right after the opening.
+//   - A last job holding a record this program cannot read ended the
+//     program at the start (a refusal nobody caught); here it is read
+//     through selobra_lee_obra: the refusal said, the mode starts without
+//     a job and the last-job file stays as it was.
 //
 // The comparison of the last job's tables (obra_compara_tablas,
 // tablasob.h) may ask the user; a job chosen later in the mode is compared

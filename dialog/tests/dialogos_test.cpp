@@ -1,7 +1,10 @@
 // Tests of the dialog and item records and their windows: the text rules,
 // window styles by kind, sizes and places, accelerators, list cells and the
 // assertions of the accessors.
+#include "dxcolor.h"
 #include "listaitm.h"
+#include "plat_control.h"
+#include "plat_dibujo.h"
 #include "zonas.h"
 #include "prueba_dialogo.h"
 
@@ -213,6 +216,38 @@ TEST_F(Dialogos, TamanyoYPosicion)
     dlg_LiberaDlog(ancho);
 }
 
+// A dialog taller than the work area keeps its title bar on it, whatever
+// the area's place; one that fits is centred as before.
+TEST_F(Dialogos, UnDialogoMasAltoQueElAreaDejaSuTituloEnElla)
+{
+    struct Caso {
+        int32_t arriba, abajo;   // the work area's rows, client pixels of the main window
+        int16_t alto;            // the dialog's items
+        bool cabe;
+    };
+    for (const Caso &c : {Caso{0, 767, 900, false}, Caso{40, 700, 700, false}, Caso{0, 767, 300, true}}) {
+        SCOPED_TRACE(c.alto);
+        plat_punto_t o = {0, 0};
+        plat_ventana_cliente_a_pantalla(principal, &o);
+        plat_rect_t zona = {o.x, o.y + c.arriba, o.x + 1023, o.y + c.abajo};
+        plat_ventana_pon_area_trabajo(&zona);
+        dlg_LeeAreaTrabajo();
+        rect16_t area;
+        dlg_AreaTrabajo(&area);
+        qdlog d = dlg_CreaDlog(0, 0, 0, 0, "Alto", 7, 0);
+        dlg_NuevoItem(d, nullptr, 1, 8, 8, 300, c.alto, 1, "", 7, _UserItem, nullptr, nullptr);
+        dlg_CentraDlog(d, nullptr);
+        const int16_t titulo = static_cast<int16_t>(plat_metrica_sistema(PLAT_SM_CYCAPTION));
+        EXPECT_GE(d->rect.top - titulo, area.top);
+        if (c.cabe) {
+            EXPECT_LE(d->rect.bottom, area.bottom);
+        } else {
+            EXPECT_EQ(d->rect.top, area.top + titulo);   // the title bar on the area's first row
+        }
+        dlg_LiberaDlog(d);
+    }
+}
+
 TEST_F(Dialogos, Aceleradores)
 {
     qdlog d = dlg_CreaDlog(0, 0, 0, 0, "T", 7, 0);
@@ -286,6 +321,64 @@ TEST_F(Dialogos, AsercionesDeLosAccesores)
     auto fin = prueba_informes([&] { dlg_LiberaDlog(d); });
     ASSERT_EQ(fin.size(), 1u);
     EXPECT_THAT(fin[0], Informe("it->funcLiberaDatos_text == NULL"));
+}
+
+
+
+// Labels on a dialog's face: a static text and a radio button's label show
+// the item's colour where it reads on the face, and the title colour (or
+// black or white) where the item's colour is the face's own.
+static std::vector<plat_color_t> s_tintas;
+static int s_pasos = 0;
+static int16_t mira_tintas(qdlog d, qevt)
+{
+    if (++s_pasos != 3) return 1;
+    s_tintas.clear();
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        if (it->tipo != _TextoEstatico && it->tipo != _RadioBoton) continue;
+        plat_imagen_t *img = plat_ventana_imagen(it->hWControl);
+        plat_color_t tinta = PLAT_COLOR_INVALIDO;
+        const plat_color_t fondo = pal_Color(d->colfondo);
+        const int32_t x0 = it->tipo == _RadioBoton ? PLAT_BOTON_CAJA + 4 : 0;
+        for (int32_t y = 0; img != nullptr && y < img->alto && tinta == PLAT_COLOR_INVALIDO; y++)
+            for (int32_t x = x0; x < img->ancho; x++)
+                if (plat_imagen_color(img, x, y) != fondo) {
+                    tinta = plat_imagen_color(img, x, y);
+                    break;
+                }
+        plat_imagen_libera(img);
+        s_tintas.push_back(tinta);
+    }
+    plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+    return 1;
+}
+
+TEST_F(Dialogos, LasEtiquetasSeVenSobreLaCaraDelDialogo)
+{
+    struct Caso {
+        BYTE colortit, colfondo, color;
+        BYTE vista;   // the ink both labels show
+    } casos[] = {
+        {0, 7, 7, 0},     // black on a black face: the light-grey title colour
+        {7, 0, 7, 7},     // black on light grey: as it is
+        {0, 7, 12, 12},   // red on black reads: as it is
+        {7, 7, 7, 15},    // black on black with a black title: white
+        {15, 15, 15, 7},  // white on white with a white title: black
+        {0, 7, 1, 0},     // dark blue on black is too dark: the title colour
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(testing::Message() << "fondo " << int(c.colfondo) << " tinta " << int(c.color));
+        qdlog d = dlg_CreaDlog(0, 0, 0, 0, "Tintas", c.colortit, c.colfondo);
+        dlg_NuevoItem(d, nullptr, 0, 8, 8, 0, 0, 1, "Aceptar", 7, _BotonOK, nullptr, nullptr);
+        dlg_NuevoItem(d, nullptr, 1, 8, 40, 0, 0, 1, "Nombre:", c.color, _TextoEstatico, nullptr, nullptr);
+        dlg_NuevoItem(d, nullptr, 2, 8, 70, 0, 0, 1, "Apeado", c.color, _RadioBoton, nullptr, nullptr);
+        s_pasos = 0;
+        dlg_SetFuncDlog(d, mira_tintas);
+        dlg_EjecutaDlog(d);
+        dlg_LiberaDlog(d);
+        ASSERT_EQ(s_tintas.size(), 2u);
+        for (plat_color_t t : s_tintas) EXPECT_EQ(t, pal_Color(c.vista));
+    }
 }
 
 }   // namespace

@@ -72,6 +72,23 @@ TEST_F(Avisos, ElIndicadorSeGuardaMientrasHayUnMensaje)
     EXPECT_EQ(linea(), largo + " 12345");
 }
 
+// A text named by number reaches the line as the catalog's text, in the
+// prompt and in a message alike, and the two texts of the prompt each.
+TEST_F(Avisos, LosNumerosDelCatalogoSalenComoSusTextos)
+{
+    msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, 1);
+    const std::string a = msg_texto_actual(865), b = msg_texto_actual(866);
+    ASSERT_FALSE(a.empty());
+    mens_pon_textos("#865#", "#866# 2", 7, 11);
+    std::string l = linea();
+    EXPECT_EQ(l.substr(0, a.size()), a);
+    EXPECT_EQ(l.substr(l.size() - b.size() - 2), b + " 2");
+    EXPECT_EQ(l.find("#86"), std::string::npos) << l;
+    mens_escribe_texto("#865#: hecho");
+    EXPECT_EQ(linea(), a + ": hecho");
+    met_fin_mensaje();
+}
+
 static bool s_con_casilla = false;
 static bool s_marca = false;
 static uint16_t s_tecla = PLAT_VK_RETURN;

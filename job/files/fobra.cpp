@@ -31,6 +31,7 @@
 #include "obrapil.h"
 #include "obrafich.h"
 #include "piezas.h"
+#include "serperf.h"
 #include "placas.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -696,13 +697,13 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
         d->opcPanyos->momentos_minimos_obra.comprobacion = MMIN_COMPROBAR_CON_OBRA;
     }
     d->opcMurFab = v >= 57 ? opmurfab_lee_bin(f, o->normaHorm) : opmurfab_lee(o->normaHorm);   // B27
-    if (d->series_perfiles != NULL) arr_Destruir(d->series_perfiles);   // B28
+    serperf_libera_series(&d->series_perfiles);                        // B28
     d->series_perfiles = NULL;
-    tablas_perfiles_antiguas_t *antiguas = NULL;
+    antperf_datos_t *antiguas = NULL;
     if (v >= 40)
         d->series_perfiles = serperf_lee_series(f);
     else
-        antiguas = antperf_lee_tablas(f, 0, &d->series_perfiles);
+        antiguas = antperf_inicia_conversion_obra(f, FALSO, &d->series_perfiles);
     if (v >= 41) {                                                      // B29
         configpl_libera(o->configPlacas);
         o->configPlacas = configpl_lee(f);

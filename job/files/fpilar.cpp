@@ -344,7 +344,7 @@ static int32_t lee_tipo_result(FILE *f, uint16_t version)
 // its index in the old series serie_antigua of the storey's piece (none for
 // the start result, whose profile is then dropped).
 static void lee_tramo_result(FILE *f, uint16_t version, tramo_result_t *t, array_t *series,
-                             tablas_perfiles_antiguas_t *antiguas, uint16_t serie_antigua)
+                             antperf_datos_t *antiguas, uint16_t serie_antigua)
 {
     t->tipoPil = lee_tipo_result(f, version);
     t->insuficiente = bin_lee_bool(f);
@@ -389,7 +389,7 @@ static void lee_tramo_result(FILE *f, uint16_t version, tramo_result_t *t, array
 }
 
 static result_pilar_t *lee_result_tramos(FILE *f, uint16_t version, uint16_t numTramos, array_t *series,
-                                         tablas_perfiles_antiguas_t *antiguas, uint16_t serie_antigua)
+                                         antperf_datos_t *antiguas, uint16_t serie_antigua)
 {
     result_pilar_t *r = pires_crea(numTramos);
     for (uint16_t i = 0; i < numTramos; i++) lee_tramo_result(f, version, &r->tramo[i], series, antiguas, serie_antigua);
@@ -399,7 +399,7 @@ static result_pilar_t *lee_result_tramos(FILE *f, uint16_t version, uint16_t num
 // The piece of a storey in files before the piece library: a kind, its
 // dimensions, and for steel a profile (a reference, or before the profile
 // series an old series and profile index) and the transposed flag.
-static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series, tablas_perfiles_antiguas_t *antiguas,
+static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series, antperf_datos_t *antiguas,
                                      uint16_t *serie_antigua)
 {
     uint16_t k = bin_lee_ushort(f);
@@ -468,7 +468,7 @@ static void comprueba_grupos(FILE *f, const obra_t *obra, const pilar_t *p)
     exige(primera == p->primeraPlanta && num == p->numPlantas && primera + num <= obra->numPlantas, f);
 }
 
-void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, tablas_perfiles_antiguas_t *antiguas)
+void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, antperf_datos_t *antiguas)
 {
     ASERTO(indice < obra->numPilares);
     if (indice >= obra->numPilares) return;

@@ -66,7 +66,7 @@
 #include <cstdio>
 
 struct obra_t;
-struct tablas_perfiles_antiguas_t;
+struct antperf_datos_t;
 
 // Writes one column record (current version).
 void fpil_graba_pilar(FILE *fichero, const struct obra_t *obra, uint16_t indice);
@@ -74,4 +74,4 @@ void fpil_graba_pilar(FILE *fichero, const struct obra_t *obra, uint16_t indice)
 // allocated and zero-filled.  antiguas holds the old profile tables read
 // from a file older than the profile series (NULL otherwise).
 void fpil_lee_pilar(FILE *fichero, uint16_t version, struct obra_t *obra, uint16_t indice,
-                    struct tablas_perfiles_antiguas_t *antiguas);
+                    struct antperf_datos_t *antiguas);

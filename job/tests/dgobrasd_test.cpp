@@ -253,6 +253,35 @@ TEST_F(Recuperacion, ElDialogoYLaObraElegida)
     s_fines.clear();
 }
 
+// The import fails: the job that was open is open again, as it was saved,
+// and none of the archive job's files is copied.
+TEST_F(Recuperacion, UnaImportacionFallidaVuelveALaObraAbierta)
+{
+    pon("usr/VELK/ARCHIVO/ARCHIVO.DAT", ejemplo().b);
+    dgobrasd_pon_funcion_dialogo(guion);
+    s_orden = 0;
+    s_fin = 1;
+    s_linea = 2;
+    char abierta[VELK_MAX_PATH];
+    obra_nombre_fichero(NULL, "ABIERTA", CIERTO, FALSO, abierta, sizeof abierta);
+    o.nombre = cad_duplica(abierta);
+    prueba_grupo_de_plantas(&o, 2);
+    pon("usr/VELK/BRALDEN/ABCDEF01.PLN", "p1");
+    prueba_importa_grupos = -1;
+    EXPECT_FALSE(selobra_recupera_obra(&o));
+    prueba_importa_grupos = 0;
+    ASSERT_EQ(prueba_importa_llamadas.size(), 1u);
+    ASSERT_NE(o.nombre, nullptr);
+    EXPECT_STREQ(o.nombre, abierta);
+    EXPECT_EQ(o.numGrupos, 1);
+    EXPECT_EQ(o.grupo[0].numPlantas, 2);
+    char destino[VELK_MAX_PATH];
+    obra_nombre_fichero(NULL, "ABCDEFSD", CIERTO, FALSO, destino, sizeof destino);
+    char *pln = opath_fichero_dat(destino, "GR001.PLN");
+    EXPECT_FALSE(existe(pln));
+    cad_libera(pln);
+}
+
 TEST_F(Recuperacion, FicherosDeUnaObraDeTresGrupos)
 {
     prueba_importa_grupos = 3;

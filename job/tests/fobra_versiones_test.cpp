@@ -40,8 +40,11 @@
 #include "opccalc.h"
 #include "opcpanyo.h"
 #include "pilares.h"
+#include "serperf.h"
+#include "prueba_bytes.h"
 #include "prueba_obraver.h"
 #include "prueba_pilar.h"
+#include "velkbin.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -1726,6 +1729,120 @@ TEST_F(ObraVersiones, PantallasEnCadaVersion)
 TEST_F(ObraVersiones, VersionesCeroADos)
 {
     for (uint16_t v = 0; v <= 2; v++) comprueba(v, CON_RESULTADOS);
+}
+
+std::string bytes_de(const char *ruta);
+
+// The old profile tables of files before 40, written here from their
+// stored layout: a rolled channel series of two profiles (kind 3, a pair
+// named "2UPN..." in the old tables) and a cold-formed tube (family 1,
+// kind 0).  Values of a rolled profile: Xso Yso Xse Yse Xno Yno Xne Yne and
+// values 8 to 14; of the other families then values 15 17 16 18 19 20 21.
+void tablas_antiguas_de_prueba(FILE *f)
+{
+    bin_graba_ushort(2, f);
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(3, f);
+    bin_graba_cadena("UPN", f);
+    bin_graba_ushort(2, f);
+    for (double h : {0.1, 0.12}) {
+        bin_graba_cadena(h < 0.11 ? "2UPN100" : "2UPN120", f);
+        for (double v : {0.05, h / 2, 0.05, h / 2, 0.05, h / 2, 0.05, h / 2}) bin_graba_double(v, f);
+        for (double v : {29.3e-8, 206e-8, 2.81e-8, 13.5e-4, 0.0085, 0.006, 0.0}) bin_graba_double(v, f);
+    }
+    bin_graba_ushort(1, f);
+    bin_graba_ushort(0, f);
+    bin_graba_cadena("", f);
+    bin_graba_ushort(1, f);
+    bin_graba_cadena("60.3x3", f);
+    for (int k = 0; k < 15; k++) bin_graba_double(k == 13 ? 0.003 : 0.0, f);   // web (value 13): the wall
+    bin_graba_double(0.0603, f);   // value 15: the diameter
+    for (int k = 0; k < 6; k++) bin_graba_double(0.0, f);
+}
+
+// The same block with a count of profiles the file cannot hold.
+void tablas_antiguas_danyadas(FILE *f)
+{
+    bin_graba_ushort(1, f);
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(1, f);
+    bin_graba_cadena("IPE", f);
+    bin_graba_ushort(40000, f);
+}
+
+// Every version before 40 reads its old profile tables into the job's
+// series (named and typed as the old ones say, the pair mark dropped); the
+// job saved again keeps them as series.  A damaged block refuses the file
+// with the read error that names it.
+TEST_F(ObraVersiones, LasTablasDePerfilesAntiguasSonLasSeriesDeLaObra)
+{
+    pov_pon_tablas_antiguas(tablas_antiguas_de_prueba);
+    for (uint16_t v = 0; v < 40; v++) {
+        if (v == 2) continue;   // its calculation data are refused whatever it holds (above)
+        SCOPED_TRACE("version " + std::to_string(v));
+        for (BOOL debug : {FALSO, CIERTO}) {
+            if (debug && v != 5 && v != 33 && v != 38) continue;   // type letters: a few versions
+            obra_t e, l;
+            construye(&e, SIN_CALCULO, v);
+            pov_graba_obra(RUTA_OBRA, &e, v, debug);
+            obra_libera(&e);
+            obra_crea(&l, CIERTO, CIERTO);
+            l.nombre = cad_duplica(RUTA_OBRA);
+            ASSERT_TRUE(obra_lee(&l, NULL));
+            array_t *series = l.datosRes.series_perfiles;
+            ASSERT_NE(series, nullptr);
+            ASSERT_EQ(arr_GetNumElementos(series), 2u);
+            const serie_t *upn = (const serie_t *)arr_GetPuntero(series, 0);
+            const serie_t *tubo = (const serie_t *)arr_GetPuntero(series, 1);
+            EXPECT_STREQ(upn->nombre, "UPN");
+            EXPECT_EQ(upn->tipo_perfil, 7);
+            ASSERT_EQ(serperf_num_perfiles(upn), 2);
+            EXPECT_STREQ(serperf_nombre_perfil(upn, 0), "UPN100");
+            EXPECT_STREQ(serperf_nombre_perfil(upn, 1), "UPN120");
+            EXPECT_NEAR(serperf_dato_real(upn, 1, 0), 0.12, 1e-12);   // h = 2 Yno
+            EXPECT_STREQ(tubo->nombre, "P2");
+            EXPECT_EQ(tubo->tipo_perfil, 15);
+            EXPECT_STREQ(serperf_nombre_perfil(tubo, 0), "P260.3x3");
+            EXPECT_NEAR(serperf_dato_real(tubo, 0, 0), 0.0603, 1e-12);
+            obra_libera(&l);
+        }
+    }
+    {
+        // saved at the current version, the series are what it holds
+        obra_t e, l, r;
+        construye(&e, SIN_CALCULO, 39);
+        pov_graba_obra(RUTA_OBRA, &e, 39, FALSO);
+        obra_libera(&e);
+        obra_crea(&l, CIERTO, CIERTO);
+        l.nombre = cad_duplica(RUTA_OBRA);
+        ASSERT_TRUE(obra_lee(&l, NULL));
+        obra_graba(&l);
+        obra_crea(&r, CIERTO, CIERTO);
+        r.nombre = cad_duplica(RUTA_OBRA);
+        ASSERT_TRUE(obra_lee(&r, NULL));
+        ASSERT_NE(r.datosRes.series_perfiles, nullptr);
+        EXPECT_EQ(escribe([&](FILE *f) { serperf_graba_series(r.datosRes.series_perfiles, f); }),
+                  escribe([&](FILE *f) { serperf_graba_series(l.datosRes.series_perfiles, f); }));
+        obra_libera(&r);
+        obra_libera(&l);
+    }
+    pov_pon_tablas_antiguas(tablas_antiguas_danyadas);
+    obra_t e;
+    construye(&e, SIN_CALCULO, 39);
+    pov_graba_obra(RUTA_OBRA, &e, 39, FALSO);
+    obra_libera(&e);
+    const std::string antes = bytes_de(RUTA_OBRA);
+    EXPECT_EXIT(
+        {
+            obra_t l;
+            obra_crea(&l, CIERTO, CIERTO);
+            l.nombre = cad_duplica(RUTA_OBRA);
+            obra_lee(&l, NULL);
+            _exit(0);
+        },
+        testing::ExitedWithCode(4), "Error leyendo fichero .*CASA.Q8A");
+    EXPECT_EQ(bytes_de(RUTA_OBRA), antes);   // the file is left as it was
+    pov_pon_tablas_antiguas(NULL);
 }
 
 // A span result without reinforcement stores its first flag alone.

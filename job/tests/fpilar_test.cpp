@@ -344,7 +344,7 @@ protected:
 
     // A second job like o (flags and plans too) whose column 0 is read from
     // cuerpo at the version given; answers whether the whole body was read.
-    bool lee(const std::string &cuerpo, uint16_t version, tablas_perfiles_antiguas_t *antiguas = NULL)
+    bool lee(const std::string &cuerpo, uint16_t version, antperf_datos_t *antiguas = NULL)
     {
         Bytes cab;
         cab.b(0).u16(60).str(FIRMA).str(TITULO);
@@ -651,7 +651,7 @@ TEST_F(FPilar, PiezasYPlacasDeAceroDeVersionesAntiguas)
     };
     o.con_resultados = CIERTO;
     int dummy = 0;
-    auto *antiguas = reinterpret_cast<tablas_perfiles_antiguas_t *>(&dummy);
+    auto *antiguas = reinterpret_cast<antperf_datos_t *>(&dummy);
     for (const auto &c : casos) {
         uint16_t v = c.a.version;
         SCOPED_TRACE(testing::Message() << "version " << v << " placa " << c.a.tipo_placa);

@@ -78,7 +78,7 @@ BOOL pzmetstr_piezamet_iguales(const miembro_metalico_t *pieza1, const miembro_m
 void pzmetstr_graba(const miembro_metalico_t *pieza, array_t *series_perfiles, const double *longitud_pieza,
                     FILE *fichero)
 {
-    ausentes_no_disponible("pzmetstr_graba");
+    NO_DISPONIBLE_UNA_VEZ();   // no bytes: this version refuses the job at the piece's kind
 }
 
 miembro_metalico_t *pzmetstr_lee(array_t *series_perfiles, FILE *fichero, const double *longitud_pieza)

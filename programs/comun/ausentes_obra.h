@@ -28,11 +28,22 @@
 // The readers of steel members, base-plate data and plate results meet
 // their records only while a job file is read; the file gives no length to
 // step over a record, so a reader that cannot read it cannot leave the
-// file where the next record starts.  Each says "Opción no disponible en
-// esta versión" and refuses the whole job (vdef_obra_rehusada_t, caught by
-// the job's opening, which names the job and goes on with no job open),
-// where it ended the program with exit code 4 and the job could not be
-// opened at all.
+// file where the next record starts.  Each refuses the whole job
+// (vdef_obra_rehusada_t), and every reader of a job takes the refusal in
+// selobra_lee_obra, which says "Opción no disponible en esta versión" and
+// gives the caller back the job it had; so do the checks of old plate data
+// that only follow those readers, and a steel column piece of a job file
+// from before the piece library (its profile by reference or in the file's
+// old profile tables).  Where they ended the program with exit code 4, or
+// the refusal went uncaught past the floor program's opening, the job
+// simply stays unread.
+//
+// The writers of those records, and the plate services of drawings and
+// extents, work on records that only the refusing readers make, so no job
+// reaches them; should one, each says once that it is not available and
+// does nothing (a writer writes no bytes: the job's file then holds a
+// steel piece, which this version refuses on reading before its member),
+// where each ended the program with exit code 4.
 //
 // The shear walls' results view is reached from the floor program's forces
 // option after any edit: its mesh records are not made (what they would
@@ -40,22 +51,16 @@
 // the option goes on, where it ended the program with exit code 4 and the
 // floor's unsaved changes were lost.
 //
-// The others end the program with exit code 4, saying which service is not
-// available, so that no job record is read without its parts.  They are
-// reached only while a job is being read or opened, before any edit: the
-// readers of old section tables.  A steel column piece of a job file from
-// before the piece library (its profile by reference or in the file's old
-// profile tables) refuses the job as the member readers do.  The
-// rest work on records that only those readers make (plate data and
-// results), so a job that reaches them has been
-// refused or has ended the program while it was read.
+// The old profile tables' reader and converter still end the program with
+// exit code 4 (ausentes_tablas.cpp), saying which service is not available.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
-// ausentes_tablas.cpp, ausentes_perfil.cpp, ausentes_pantallas.cpp), so
+// ausentes_perfil.cpp, ausentes_pantallas.cpp), so
 // that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once
 
 #include "dlginfo.h"
+#include "selobra.h"
 #include "vdefobra.h"
 #include "veassert.h"
 
@@ -65,13 +70,9 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
-// A reader of a record of the job file this program cannot read: said,
-// and the job refused.
-[[noreturn]] inline void ausentes_rehusa_obra(const char *servicio)
-{
-    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
-    throw vdef_obra_rehusada_t{servicio};
-}
+// A reader of a record of the job file this program cannot read: the job
+// refused (the reader of the job says so, selobra_lee_obra).
+[[noreturn]] inline void ausentes_rehusa_obra(const char *servicio) { throw vdef_obra_rehusada_t{servicio}; }
 
 // A steel or plate service reached on a record the program never built:
 // said once for each service, then answered quietly.
@@ -80,6 +81,6 @@
         static BOOL s_dicho = FALSO;                                                 \
         if (!s_dicho) {                                                              \
             s_dicho = CIERTO;                                                        \
-            di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");         \
+            di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);                                \
         }                                                                            \
     } while (0)

@@ -56,5 +56,5 @@ void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, ar
                      const datosCalc_t *datosCalc, const datsismo_t *sismo, array_t *nombresHip, double coseno,
                      double seno, int32_t modo)
 {
-    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
 }

@@ -40,14 +40,14 @@ descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 // An old job of the archive with a steel column: said, and the import
 // refuses the job (its caller goes on without it).
 perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
-                                  tablas_perfiles_antiguas_t **tablas)
+                                  antperf_datos_t **tablas)
 {
-    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
     return NULL;
 }
 
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
-                                    tablas_perfiles_antiguas_t *tablas, int a, int b, int c)
+                                    antperf_datos_t *tablas, int a, int b, int c)
 {
     ausentes_rehusa_obra("perfil_de_tablas_antiguas");
     return {};

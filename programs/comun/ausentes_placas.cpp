@@ -29,21 +29,22 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
+// ---- the checks of old plate data, which follow only datancl_lee: the job refused
 BOOL datancl_anchos_anclaje(const datancl_t *datos, BOOL *por_defecto, double *ancho_1, double *ancho_2)
 {
-    ausentes_no_disponible("datancl_anchos_anclaje");
-    return {};
+    ausentes_rehusa_obra("datancl_anchos_anclaje");
 }
 
+// ---- on plate data no job holds here: said once, nothing changed or made
 void datancl_cambia_acero_lam(datancl_t *datos, BOOL *avisado)
 {
-    ausentes_no_disponible("datancl_cambia_acero_lam");
+    NO_DISPONIBLE_UNA_VEZ();
 }
 
 uint16_t datancl_codigo_placa(const datancl_t *dat_placa_anclaje)
 {
-    ausentes_no_disponible("datancl_codigo_placa");
-    return {};
+    NO_DISPONIBLE_UNA_VEZ();
+    return 0;
 }
 
 datancl_t *datancl_copia(const datancl_t *datos)
@@ -62,12 +63,15 @@ void datancl_extension_arranque(const struct descpiez_t *pieza, const void *miem
                                 int modo, const datancl_t *datos, const void *resultado, double *L, double *R,
                                 double *B, double *T)
 {
-    ausentes_no_disponible("datancl_extension_arranque");
+    NO_DISPONIBLE_UNA_VEZ();
+    for (double *v : {L, R, B, T})
+        if (v != NULL) *v = 0.0;
 }
 
+// no bytes: the job's steel piece before them is refused on reading
 void datancl_graba(const datancl_t *datos, FILE *fichero)
 {
-    ausentes_no_disponible("datancl_graba");
+    NO_DISPONIBLE_UNA_VEZ();
 }
 
 datancl_t *datancl_lee(FILE *fichero)
@@ -92,20 +96,21 @@ void datancl_libera_antiguo(datancl_antiguo_t *datos)
 
 int32_t datancl_tipo(const datancl_t *datos)
 {
-    ausentes_no_disponible("datancl_tipo");
-    return {};
+    ausentes_rehusa_obra("datancl_tipo");
 }
 
 void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, const void *datos, int modo,
                           const datancl_t *dat_placa_anclaje, const resancl_t *resultado, double *ancho_x_inicial,
                           double *ancho_x_final, double *ancho_y_inicial, double *ancho_y_final)
 {
-    ausentes_no_disponible("dibancl_anchos_placa");
+    NO_DISPONIBLE_UNA_VEZ();
+    for (double *v : {ancho_x_inicial, ancho_x_final, ancho_y_inicial, ancho_y_final})
+        if (v != NULL) *v = 0.0;
 }
 
 void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero)
 {
-    ausentes_no_disponible("resancl_graba");
+    NO_DISPONIBLE_UNA_VEZ();
 }
 
 resancl_t *resancl_lee(const datancl_t *datos, FILE *fichero)

@@ -4,10 +4,11 @@
 #
 #     tools/ejemplo/obra_nueva.sh
 #
-# Builds TRABEX and its drive in build/default (as trabex.sh does), lays a
-# fresh copy of that drive in /tmp/velk-obra-nueva (an earlier copy is
-# replaced) and runs the program twice from the checkout's root, each run
-# replaying a recorded session kept with the program's tests
+# Builds TRABEX and its drive in build/default (as trabex.sh does), installs
+# or refreshes the suite's files on the user's drive (~/velk, or VELK_RAIZ:
+# the drive trabex.sh uses, kept between runs; see tools/ejemplo/unidad.sh)
+# and runs the program twice from the checkout's root, each run replaying a
+# recorded session kept with the program's tests
 # (programs/trabex/tests/sesiones/; their readable source is the session
 # builder of programs/trabex/tests/obra_nueva_forjados_test.cpp, which
 # checks that the kept files are what it makes and replays them):
@@ -24,7 +25,17 @@
 # from the installed one-way library, which a new job opens: the example
 # job's T25 is put there first, as the test does.
 #
-# Exit code 0 when both runs end with 0 and the job's file is there.
+# A third run writes the floor plan of every group of the new job as a plot
+# file and a DXF (\PLANOS\NUEVA\PLANTAnn.FPL and .DXF of the drive) and
+# says where.
+#
+# The job NUEVA is the session's: a NUEVA an earlier run left, untouched
+# since (its files as recorded in \SESIONES\DATOS\.velk-obra-nueva), is
+# made again; one with changes of the user's is first moved, whole, into
+# \SESIONES\DATOS\ANTERIOR-<date>\.  The user's last job
+# (\usr\VELK\Q8W\ENTPIL2.ULT) is put back after the runs.
+#
+# Exit code 0 when every run ends with 0 and the job's file is there.
 set -e
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$raiz"
@@ -38,13 +49,48 @@ if ! { cmake --preset default && cmake --build --preset default -j"$(nproc)" --t
   exit 1
 fi
 
-unidad=/tmp/velk-obra-nueva
-rm -rf "$unidad"
-cp -r build/default/unidad "$unidad"
-c="$unidad/C"
+. tools/ejemplo/unidad.sh
+unidad=$(unidad_usuario)
 echo "drive: $unidad"
-cp "$c/usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO" "$c/usr/VELK/BRALDEN/T25.TFO"
-rm -f "$c/usr/VELK/Q8W/ENTPIL2.ULT"   # no last job: TRABEX starts with none
+unidad_prepara build/default/unidad "$unidad" || { echo "obra_nueva.sh: the drive $unidad could not be laid" >&2; exit 1; }
+c="$unidad/C"
+datos="$c/SESIONES/DATOS"
+registro_obra="$datos/.velk-obra-nueva"
+
+# NUEVA as an earlier run left it goes; one the user changed is moved aside.
+# The job is every NUEVA.* of the folder (its file, its data folder, the
+# program's backups and results files).
+obra_ficheros() {
+  (cd "$datos" && find . -maxdepth 1 -iname 'nueva.*' -print0 | xargs -0 -r -I{} find {} -type f | LC_ALL=C sort | xargs -r md5sum)
+}
+if [ -n "$(find "$datos" -maxdepth 1 -iname 'nueva.*')" ]; then
+  if [ -f "$registro_obra" ] && [ "$(obra_ficheros)" = "$(cat "$registro_obra")" ]; then
+    find "$datos" -maxdepth 1 -iname 'nueva.*' -exec rm -rf {} +
+  else
+    aparte="$datos/ANTERIOR-$(date +%Y%m%d-%H%M%S)"
+    mkdir -p "$aparte"
+    find "$datos" -maxdepth 1 -iname 'nueva.*' -exec mv {} "$aparte/" \;
+    echo "the job NUEVA you changed was moved to $aparte"
+  fi
+fi
+
+# the one-way floor type the session picks from the installed library
+[ -f "$c/usr/VELK/BRALDEN/T25.TFO" ] || cp "$c/usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO" "$c/usr/VELK/BRALDEN/T25.TFO"
+# no last job, so that TRABEX starts with none; the user's is put back
+ultima="$c/usr/VELK/Q8W/ENTPIL2.ULT"
+ultima_guardada=""
+if [ -f "$ultima" ]; then
+  ultima_guardada=$(mktemp)
+  cp -p "$ultima" "$ultima_guardada"
+  rm -f "$ultima"
+fi
+devuelve_ultima() {
+  if [ -n "$ultima_guardada" ]; then
+    cp -p "$ultima_guardada" "$ultima"
+    rm -f "$ultima_guardada"
+  fi
+}
+trap 'rm -f "$registro"; devuelve_ultima' EXIT
 
 set +e
 for sesion in obra_nueva obra_nueva_grupos; do
@@ -63,7 +109,6 @@ for sesion in obra_nueva obra_nueva_grupos; do
   [ "$codigo" -eq 0 ] || exit "$codigo"
 done
 
-datos="$c/SESIONES/DATOS"
 obra=$(find "$datos" -maxdepth 1 -iname nueva.q8e | head -1)
 carpeta=$(find "$datos" -maxdepth 1 -iname nueva.dat | head -1)
 if [ -z "$obra" ]; then
@@ -75,4 +120,19 @@ if [ -n "$carpeta" ]; then
   echo "its data folder: $carpeta"
   find "$carpeta" -maxdepth 1 -type f -printf '    %f\t%s bytes\n' | sort
 fi
+# The floor plans of every group, as the example's batch run writes them
+# (the job the last run recorded, as the sessions open it).
+planos="$c/PLANOS/NUEVA"
+mkdir -p "$planos"
+printf 'RS\\SESIONES\\DATOS\\SALIDA.log' > "$c/usr/VELK/TEMPORAL/SESION.TXT"
+VELKTEST=1 VELK_VENTANAS=headless VELK_RAIZ="$unidad" ./build/default/programs/trabex/trabex \
+  /:x 1 /U '/PLANOS_PLANTA:\PLANOS\NUEVA'
+codigo=$?
+echo "floor plans: trabex ended with exit code $codigo"
+[ "$codigo" -eq 0 ] || exit "$codigo"
+# what the runs made, so that the next run knows it untouched
+obra_ficheros > "$registro_obra.tmp" && mv "$registro_obra.tmp" "$registro_obra"
+echo "the floor plans of the new job (plot files and DXF): $planos"
+find "$planos" -maxdepth 1 -type f -printf '    %f\t%s bytes\n' | sort
+[ -n "$(find "$planos" -maxdepth 1 -iname '*.dxf')" ] || { echo "obra_nueva.sh: no floor plan written" >&2; exit 1; }
 exit 0

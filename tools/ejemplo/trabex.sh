@@ -4,9 +4,11 @@
 #     tools/ejemplo/trabex.sh [job and options]    (default: EJEMPLO /G:2)
 #
 # Builds the program and its drive in build/default (only what TRABEX needs),
-# lays a fresh copy of that drive in /tmp/velk-trabex (an earlier copy is
-# replaced, so every run starts from the job as the build wrote it) and runs
-# the program on it from the checkout's root.
+# installs or refreshes the suite's own files on the user's drive (~/velk, or
+# the folder VELK_RAIZ names: tools/ejemplo/unidad.sh says what is refreshed
+# and what is kept; no job the user made is ever deleted or overwritten) and
+# runs the program on it from the checkout's root.  The jobs made in one run
+# are there in the next.
 #
 # Headless, the default window system, the run replays the recorded session
 # SALIDA.log that the build installs: it closes the main window and accepts
@@ -26,12 +28,14 @@ if ! { cmake --preset default && cmake --build --preset default -j"$(nproc)" --t
   exit 1
 fi
 
-unidad=/tmp/velk-trabex
-rm -rf "$unidad"
-cp -r build/default/unidad "$unidad"
+. tools/ejemplo/unidad.sh
+unidad=$(unidad_usuario)
 echo "drive: $unidad"
+unidad_prepara build/default/unidad "$unidad" || { echo "trabex.sh: the drive $unidad could not be laid" >&2; exit 1; }
 if [ "${VELK_VENTANAS:-headless}" != x11 ]; then
   printf 'RS\\SESIONES\\DATOS\\SALIDA.log' > "$unidad/C/usr/VELK/TEMPORAL/SESION.TXT"
+else
+  rm -f "$unidad/C/usr/VELK/TEMPORAL/SESION.TXT"   # a person drives it: no replay
 fi
 [ $# -gt 0 ] || set -- EJEMPLO /G:2
 set +e

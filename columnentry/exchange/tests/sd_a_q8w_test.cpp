@@ -410,9 +410,9 @@ TEST_F(ObraAntigua, LosMaterialesDelFicheroGenBuscanSuNorma)
 
 // Old steel profiles: a first section value of 200 or more is profile
 // value - 200 of the old table kind in the second value's low byte, turned
-// when its high byte is set; the old tables are converted once after the
-// columns and a steel start gets the base-plate data of its piece.  A
-// profile the tables do not hold refuses the job naming the column.
+// when its high byte is set; a steel start gets the base-plate data of its
+// piece.  A profile the tables do not hold refuses the job naming the
+// column.
 TEST_F(ObraAntigua, LosPerfilesAntiguosSonPiezasMetalicas)
 {
     escribe("usr/VELK/BRALDEN/VIEJA001.GEN", prueba_fichero_gen());
@@ -420,11 +420,9 @@ TEST_F(ObraAntigua, LosPerfilesAntiguosSonPiezasMetalicas)
     a.pilares[2].exc_x = 0;
     a.pilares[2].fijacion = 0;
     a.pilares[0].secciones = {{20512, 3}, {20512, 3}, {20512, 0x0103}, {30, 30}};
-    const int conversiones = prueba_conversiones_perfiles;
     bool bien = false;
     auto cajas = importa(a, &bien);
     ASSERT_TRUE(bien) << (cajas.empty() ? "" : cajas[0]);
-    EXPECT_EQ(prueba_conversiones_perfiles, conversiones + 1);
     const pilar_t &p1 = o.pilar[0];
     ASSERT_EQ(p1.numPlantas, 4);
     for (uint16_t k = 0; k < 3; k++) {

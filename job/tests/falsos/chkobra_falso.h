@@ -26,7 +26,7 @@ extern std::string prueba_dgdatgen_nombre;
 // The dialog's recorder, for the slot of the job's table of services.
 int16_t prueba_dgdatgen_datos_generales(struct obra_t *obra, const char *carpeta);
 // The job the archive import builds: groups of one floor each.
-extern int prueba_importa_grupos;
+extern int prueba_importa_grupos;   // below 0: the import fails
 extern std::vector<std::string> prueba_importa_llamadas;   // the archive name and path of each import
 // The import's recorder, for the slot sdq_importa_obra_antigua.
 BOOL prueba_sdq_importa_obra_antigua(struct obra_t *obra, BOOL con_grupos_cce, const char *archivo);

@@ -38,6 +38,7 @@ int16_t prueba_dgdatgen_datos_generales(struct obra_t *obra, const char *)
 BOOL prueba_sdq_importa_obra_antigua(struct obra_t *obra, BOOL, const char *ruta_archivo)
 {
     prueba_importa_llamadas.push_back(std::string(obra->nombre) + " " + ruta_archivo);
+    if (prueba_importa_grupos < 0) return FALSO;   // the job not brought over
     for (int g = 0; g < prueba_importa_grupos; g++) prueba_grupo_de_plantas(obra, 1);
     if (obra->titulo_1 == NULL) obra->titulo_1 = cad_duplica(obra->nombre);
     return CIERTO;

@@ -4,14 +4,25 @@
 // instead of ending the program.  The menu rows of parts still to come,
 // chosen after an edit: each says so once, and the program goes on with the
 // floor it holds as it was (the edit saved as the same session without
-// them saves it).
+// them saves it).  A job holding a record the program cannot read, read
+// by the readers of a job (obra_lee, the last job, a script's "LEE OBRA"):
+// refused with one box, the record an empty job, the last-job file, the
+// job file and the open streams as they were.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "chkobras.h"
 #include "descpiez.h"
+#include "fobra.h"
+#include "obra_metalica.h"
+#include "obrafich.h"
+#include "plat_proceso.h"
+#include "pzmetstr.h"
+#include "selobra.h"
+#include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "obra.h"
@@ -196,4 +207,122 @@ TEST_P(TrabexAusentesTrasEditar, ElProgramaSigueConLaPlantaComoEstaba)
 }
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexAusentesTrasEditar, ::testing::Values("headless", "x11"));
 
+
+// The plate and member services that ended the program: the drawing,
+// extent, code-change and writing ones say once that they are not
+// available and leave everything as it was (a writer writes nothing); the
+// checks of old plate data, which only a job's reading reaches, refuse the
+// job for its reader to take.
+TEST_F(TrabexAusentes, LosServiciosDePlacasYaNoTerminanElPrograma)
+{
+    const datancl_t *placa = reinterpret_cast<const datancl_t *>(&s_placa);
+    FILE *f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    double v[4] = {1, 1, 1, 1};
+    BOOL avisado = FALSO;
+    const std::vector<std::pair<const char *, std::function<void()>>> casos = {
+        {"datancl_codigo_placa", [&] { EXPECT_EQ(datancl_codigo_placa(placa), 0); }},
+        {"datancl_extension_arranque",
+         [&] { datancl_extension_arranque(NULL, NULL, NULL, 1, placa, NULL, &v[0], &v[1], &v[2], &v[3]); }},
+        {"dibancl_anchos_placa", [&] { dibancl_anchos_placa(NULL, NULL, NULL, 1, placa, NULL, &v[0], &v[1], &v[2], &v[3]); }},
+        {"datancl_cambia_acero_lam", [&] { datancl_cambia_acero_lam(const_cast<datancl_t *>(placa), &avisado); }},
+        {"datancl_graba", [&] { datancl_graba(placa, f); }},
+        {"resancl_graba", [&] { resancl_graba(placa, NULL, f); }},
+        {"pzmetstr_graba", [&] { pzmetstr_graba(reinterpret_cast<miembro_metalico_t *>(&s_miembro), NULL, NULL, f); }},
+    };
+    for (const auto &[que, llamada] : casos) {
+        SCOPED_TRACE(que);
+        v[0] = v[1] = v[2] = v[3] = 1.0;
+        std::vector<std::string> cajas = cajas_de(llamada);
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
+        EXPECT_TRUE(cajas_de(llamada).empty());   // said once
+        const std::string n = que;
+        if (n.find("anch") != std::string::npos || n.find("exten") != std::string::npos) {
+            EXPECT_EQ(v[0] + v[1] + v[2] + v[3], 0.0);
+        }
+    }
+    EXPECT_EQ(ftell(f), 0);   // no bytes written
+    fclose(f);
+    BOOL por_defecto = FALSO;
+    double a = 0, b = 0;
+    EXPECT_THROW(datancl_tipo(placa), vdef_obra_rehusada_t);
+    EXPECT_THROW(datancl_anchos_anclaje(placa, &por_defecto, &a, &b), vdef_obra_rehusada_t);
+}
+
+const char *const OBRA_PRUEBA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+const char *const OBRA_METAL = "\\USR\\VELK\\Q8W\\DATOS\\METAL.Q8E";
+
+// The test job written by its tool, and a copy of it whose first column is
+// steel.
+class TrabexRehusa : public TrabexAusentes {
+protected:
+    void SetUp() override
+    {
+        TrabexAusentes::SetUp();
+        const char *args[] = {OBRA_PRUEBA, nullptr};
+        ASSERT_EQ(plat_proceso_ejecuta(TRABEX_OBRA_PRUEBA, args), 0);
+        std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E"), metal_,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(prueba_obra_con_pilar_metalico(metal_));
+        conf_lee_internacional(NULL);
+    }
+    std::filesystem::path metal_ = unidad.en("usr/VELK/Q8W/DATOS/METAL.Q8E");
+    std::filesystem::path ultima_ = unidad.en("usr/VELK/Q8W/ENTPIL2.ULT");
+};
+
+// Read by name and as the last job: refused, and nothing changed; the
+// next read of a good job then goes as ever.
+TEST_F(TrabexRehusa, UnaObraRehusadaSeDiceYNadaCambia)
+{
+    for (const bool ultima : {false, true}) {
+        SCOPED_TRACE(ultima ? "la ultima obra" : "por su nombre");
+        obra_graba_ultima_obra(OBRA_METAL, CIERTO, FALSO);
+        const std::string ult = UnidadPrueba::lee(ultima_), q8e = UnidadPrueba::lee(metal_);
+        obra_t o;
+        obra_crea(&o, CIERTO, FALSO);   // (opens the job's combination library)
+        const int32_t abiertos = vio_num_registrados();
+        if (!ultima) o.nombre = cad_duplica(OBRA_METAL);
+        int r = -1;
+        std::vector<std::string> cajas =
+            cajas_de([&] { r = selobra_lee_obra(&o, NULL, ultima ? obra_abre_ultima_obra : NULL); });
+        EXPECT_EQ(r, SELOBRA_REHUSADA);
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
+        EXPECT_EQ(o.nombre, nullptr);
+        EXPECT_EQ(o.numPilares, 0);
+        EXPECT_EQ(vio_num_registrados(), abiertos);
+        EXPECT_EQ(UnidadPrueba::lee(ultima_), ult);
+        EXPECT_EQ(UnidadPrueba::lee(metal_), q8e);
+        obra_libera(&o);
+
+        obra_crea(&o, CIERTO, FALSO);
+        o.nombre = cad_duplica(OBRA_PRUEBA);
+        EXPECT_EQ(selobra_lee_obra(&o, NULL, NULL), SELOBRA_LEIDA);
+        EXPECT_GT(o.numPilares, 0);
+        obra_libera(&o);
+    }
+}
+
+// A script reads the good job into slot 0, then the refused one into slot
+// 1: said, slot 1 left empty, the script ends there (the program goes on).
+TEST_F(TrabexRehusa, LeeObraDeUnGuionRehusadaDejaSuHuecoVacio)
+{
+    UnidadPrueba::escribe(unidad.en("CHK/REHUSA.SCR"), std::string("LEE OBRA\r\nOBRA\r\n0\r\nNOMBRE\r\n") + OBRA_PRUEBA +
+                                                           "\r\n*\r\nLEE OBRA\r\nOBRA\r\n1\r\nNOMBRE\r\n" + OBRA_METAL +
+                                                           "\r\n*\r\nFIN\r\n");
+    const std::string q8e = UnidadPrueba::lee(metal_);
+    chk_lista_obras_t lista = {0, NULL};
+    BOOL bien = CIERTO;
+    std::vector<std::string> cajas = cajas_de([&] { bien = chk_lee_script("\\CHK\\REHUSA", &lista); });
+    EXPECT_FALSE(bien);
+    ASSERT_EQ(lista.numObras, 2);
+    ASSERT_NE(lista.obra[0], nullptr);
+    EXPECT_GT(lista.obra[0]->numPilares, 0);
+    EXPECT_EQ(lista.obra[1], nullptr);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
+    EXPECT_EQ(UnidadPrueba::lee(metal_), q8e);
+    chk_libera_lista(&lista);
+}
 }  // namespace

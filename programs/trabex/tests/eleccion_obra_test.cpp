@@ -2,16 +2,20 @@
 // copy of the example job without its last column, in the session's job
 // folder, opened from the job file dialog while the mode shows the example
 // job; the mode then shows the copy's plan (its dimension points hidden),
-// and the window closed saves the copy and names it the last job.
+// and the window closed saves the copy and names it the last job.  A copy
+// that the program refuses (its first column piece steel) is said and left
+// as it was, and the mode goes on with the example job.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cotas.h"
 #include "fobra.h"
+#include "obra_metalica.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "obrapil.h"
@@ -81,6 +85,37 @@ TEST_P(TrabexEleccionObra, LaPrimeraFilaAbreOtraObraYLaMuestra)
     ASSERT_TRUE(c.leida());
     for (auto [px, py] : quedan_) EXPECT_TRUE(c.tinta(px, py)) << px << " " << py;
     EXPECT_FALSE(c.tinta(quitado_[0].first, quitado_[0].second)) << "la columna que la copia no tiene";
+}
+// The chosen job refused: one box says so, the copy's files are as they
+// were, the example job stays open (the column the copy lacks still drawn)
+// and is the last job the window's close leaves, its file as it was.
+TEST_P(TrabexEleccionObra, UnaObraRehusadaDejaLaObraAbierta)
+{
+    VENTANAS_DE_SESION(GetParam());
+    namespace fs = std::filesystem;
+    copia_sin_ultimo_pilar();
+    ASSERT_EQ(quitado_.size(), 1u);
+    const fs::path otra = unidad.en("SESIONES/DATOS/OTRA.Q8E");
+    ASSERT_TRUE(prueba_obra_con_pilar_metalico(otra));
+    std::map<fs::path, std::string> antes;
+    for (const fs::path &p : {otra, unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E")}) antes[p] = UnidadPrueba::lee(p);
+    for (auto &e : fs::directory_iterator(unidad.en("SESIONES/DATOS/OTRA.DAT"))) antes[e.path()] = UnidadPrueba::lee(e.path());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(0, 724).clic_item(1111, 7);   // OTRA chosen
+    g.registro(en_menu(0)).menu(20, 740);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CAPTURA);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string &m = r.ficheros[MENSAJES];
+    EXPECT_NE(m.find("no disponible en esta versi"), std::string::npos) << m;
+    for (const auto &[p, b] : antes) EXPECT_EQ(UnidadPrueba::lee(p), b) << p;
+    const std::string ult = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
+    EXPECT_NE(ult.find("EJEMPLO."), std::string::npos) << ult;
+    CapturaPlano c(r);
+    ASSERT_TRUE(c.leida());
+    for (auto [px, py] : quedan_) EXPECT_TRUE(c.tinta(px, py)) << px << " " << py;
+    EXPECT_TRUE(c.tinta(quitado_[0].first, quitado_[0].second)) << "la columna del ejemplo";
 }
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEleccionObra, ::testing::Values("headless", "x11"));
 

@@ -1,0 +1,355 @@
+// The dialog gallery: every dialog record of the resource sets TRABEX reads
+// (the environment's, the floor program's, wind, seismic and the
+// column-entry mode's), read as the program reads it, run on a 1024 x 768
+// screen, headless and on an X server, and pictured once it has painted.
+// For each one: the dialog lies inside the screen, its title bar included
+// (title bar on it; a dialog larger than the screen is listed as such);
+// every static text, check box and radio button label with a text shows ink
+// inside its own window, on the dialog's face; no text of the dialog or its
+// title holds a "#n#" token or a character that the window code page shows
+// as a question mark.  The pictures go to the build's galeria/<system>/
+// folder, one PNG a dialog and an index.html that lists them with what was
+// found.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bucledlg.h"
+#include "dialogos.h"
+#include "dlgevt.h"
+#include "dlginfo.h"
+#include "dxcolor.h"
+#include "dxenlace.h"
+#include "fuentes.h"
+#include "plat_caja.h"
+#include "plat_control.h"
+#include "plat_cp.h"
+#include "plat_dibujo.h"
+#include "plat_pantalla.h"
+#include "plat_png.h"
+#include "plat_reloj.h"
+#include "plat_sistema.h"
+#include "plat_ventana.h"
+#include "prueba_informes.h"
+#include "recurgen.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+#ifdef GALERIA_CON_X11
+#include "plat_x11.h"
+#include "servidor_x_prueba.h"
+#endif
+
+namespace {
+
+const int ANCHO = 1024, ALTO = 768;
+
+struct Conjunto {
+    const char *fuente;     // source under data/recursos
+    const char *recursos;   // the set on the drive (its catalog has the same base)
+};
+const Conjunto CONJUNTOS[] = {
+    {"ENTORNO.00.txt", "/usr/VELK/BRALDEN/ENTORNO"},
+    {"UNIDIR.00.txt", "/usr/VELK/BRALDEN/UNIDIR"},
+    {"VIENTO.00.txt", "/usr/VELK/BRALDEN/VIENTO"},
+    {"SISMO.00.txt", "/usr/VELK/BRALDEN/SISMO"},
+    {"Q8W/ENTPIL2.00.txt", "/usr/VELK/Q8W/ENTPIL2"},
+};
+
+// The dialog numbers of a resource source, in file order.
+std::vector<int> dialogos_de(const std::string &fuente)
+{
+    std::ifstream f(std::string(VELK_FUENTE) + "/data/recursos/" + fuente);
+    std::vector<int> r;
+    std::string linea;
+    static const std::regex DIALOGO("^\\s*DIALOGO\\s+(\\d+)");
+    std::smatch m;
+    while (std::getline(f, linea))
+        if (std::regex_search(linea, m, DIALOGO)) r.push_back(std::stoi(m[1]));
+    return r;
+}
+
+plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    return plat_proc_defecto(h, m, w, l);
+}
+
+int brillo(plat_color_t c) { return (299 * PLAT_ROJO(c) + 587 * PLAT_VERDE(c) + 114 * PLAT_AZUL(c)) / 1000; }
+
+// What the gallery found in one dialog.
+struct Visto {
+    std::string titulo;             // ANSI, as the window shows it
+    std::vector<std::string> fallos;
+    std::vector<std::string> cubiertos;   // labels under a later item's window
+    std::string mayor;                    // set when the dialog is larger than the screen
+    plat_imagen_t *imagen = nullptr;   // the dialog's window, frame included
+};
+Visto s_visto;
+int s_eventos = 0;
+bool s_x11 = false;
+
+// The picture of the dialog's window: the window system's own headless,
+// the server's pixels on X.
+plat_imagen_t *imagen_dialogo(qdlog d)
+{
+#ifdef GALERIA_CON_X11
+    if (s_x11) {
+        std::vector<uint32_t> x(static_cast<size_t>(ANCHO) * ALTO);
+        plat_x11_presenta_ahora();
+        if (!plat_x11_lee_ventana(x.data(), ANCHO, ALTO)) return nullptr;
+        plat_rect_t vr;
+        plat_ventana_rect(d->hdlg, &vr);
+        const int32_t w = vr.der - vr.izq, h = vr.abj - vr.arr;
+        plat_imagen_t *img = plat_imagen_crea(w > 0 ? w : 1, h > 0 ? h : 1, 32);
+        for (int32_t y = 0; y < h; y++)
+            for (int32_t xx = 0; xx < w; xx++) {
+                const int32_t sx = vr.izq + xx, sy = vr.arr + y;
+                if (sx < 0 || sy < 0 || sx >= ANCHO || sy >= ALTO) continue;
+                plat_imagen_pon_color(img, xx, y, x[static_cast<size_t>(sy) * ANCHO + sx] & 0xFFFFFF);
+            }
+        return img;
+    }
+#endif
+    return plat_ventana_imagen(d->hdlg);
+}
+
+// A text with a "#n#" token or a byte the window code page cannot show.
+std::string defecto_texto(const char *oem)
+{
+    if (oem == nullptr) return "";
+    for (const char *p = oem; *p; p++)
+        if (msg_es_token(p)) return "token";
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(oem); *p; p++)
+        if (*p >= 0x80 && plat_oem_a_ansi(*p) == static_cast<unsigned char>(PLAT_CP_SUSTITUTO)) return "sustituto";
+    return "";
+}
+
+void mira_dialogo(qdlog d)
+{
+    char t[512] = "";
+    plat_ventana_texto(d->hdlg, t, sizeof t);
+    s_visto.titulo = t;
+    if (!defecto_texto(d->titulo).empty())
+        s_visto.fallos.push_back("title \"" + std::string(t) + "\": " + defecto_texto(d->titulo));
+    plat_rect_t vr;
+    plat_ventana_rect(d->hdlg, &vr);
+    // The title bar on the screen always; the whole window unless it is
+    // larger than the screen itself (those are listed).
+    plat_punto_t cli = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &cli);
+    const int32_t barra = cli.y - plat_metrica_sistema(PLAT_SM_CYCAPTION);
+    std::ostringstream o;
+    o << "window (" << vr.izq << ", " << vr.arr << ")-(" << vr.der << ", " << vr.abj << ")";
+    if (barra < 0 || cli.y > ALTO) s_visto.fallos.push_back(o.str() + ": title bar off the screen");
+    const bool mayor = vr.der - vr.izq > ANCHO || vr.abj - vr.arr > ALTO;
+    if (mayor) s_visto.mayor = o.str() + ": larger than the screen";
+    else if (vr.izq < 0 || vr.arr < 0 || vr.der > ANCHO || vr.abj > ALTO)
+        s_visto.fallos.push_back(o.str() + " off the screen");
+    plat_imagen_t *img = imagen_dialogo(d);
+    s_visto.imagen = img;
+    if (img == nullptr) {
+        s_visto.fallos.push_back("no picture");
+        return;
+    }
+    const int cara = brillo(pal_Color(d->colfondo));
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        std::string defecto = defecto_texto(it->text);
+        if (!defecto.empty())
+            s_visto.fallos.push_back("item " + std::to_string(it->id) + " \"" + it->text + "\": " + defecto);
+        if (it->tipo != _TextoEstatico && it->tipo != _CajaChequeo && it->tipo != _RadioBoton) continue;
+        if (it->hWControl == nullptr || !plat_ventana_visible(it->hWControl)) continue;
+        char w[512] = "";
+        plat_ventana_texto(it->hWControl, w, sizeof w);
+        if (std::string(w).find_first_not_of(" &") == std::string::npos) continue;
+        plat_rect_t r;
+        plat_ventana_rect(it->hWControl, &r);
+        if (r.arr < 0 || r.abj > ALTO || r.izq < 0 || r.der > ANCHO) continue;   // off a larger-than-screen dialog
+        // a label under a later item's window is one of the alternatives the
+        // program shows one at a time: listed, not judged here
+        qitem encima = nullptr;
+        for (qitem o = it->siguiente; o != nullptr && encima == nullptr; o = o->siguiente) {
+            if (o->hWControl == nullptr || !plat_ventana_visible(o->hWControl)) continue;
+            plat_rect_t ro;
+            plat_ventana_rect(o->hWControl, &ro);
+            if (ro.izq < r.der && r.izq < ro.der && ro.arr < r.abj && r.arr < ro.abj) encima = o;
+        }
+        if (encima != nullptr) {
+            s_visto.cubiertos.push_back("item " + std::to_string(it->id) + " \"" + w + "\" under item " +
+                                        std::to_string(encima->id));
+            continue;
+        }
+        int32_t x0 = r.izq - vr.izq, y0 = r.arr - vr.arr, x1 = r.der - vr.izq, y1 = r.abj - vr.arr;
+        if (it->tipo != _TextoEstatico) x0 += PLAT_BOTON_CAJA + 4;   // the label, right of the box
+        int tinta = 0;
+        for (int32_t y = y0; y < y1; y++)
+            for (int32_t x = x0; x < x1; x++) {
+                const plat_color_t c = plat_imagen_color(img, x, y);
+                if (c != PLAT_COLOR_INVALIDO && std::abs(brillo(c) - cara) >= 60) tinta++;
+            }
+        if (tinta == 0) s_visto.fallos.push_back("item " + std::to_string(it->id) + " \"" + w + "\": no ink on the face");
+    }
+}
+
+int16_t mira(qdlog d, qevt)
+{
+    if (++s_eventos != 3) return 1;
+    mira_dialogo(d);
+    plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+    return 1;
+}
+
+std::string html(const std::string &s)
+{
+    std::string r;
+    for (char c : s) {
+        if (c == '<') r += "&lt;";
+        else if (c == '>') r += "&gt;";
+        else if (c == '&') r += "&amp;";
+        else if (c == '"') r += "&quot;";
+        else r += c;
+    }
+    return r;
+}
+
+std::string utf8(const std::string &ansi)
+{
+    std::vector<char> b(ansi.size() * 3 + 1);
+    plat_ansi_a_utf8(ansi.c_str(), b.data(), b.size());
+    return b.data();
+}
+
+class Galeria : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        UnidadTrabex::SetUp();
+        if (HasFatalFailure()) return;
+        s_x11 = std::string(GetParam()) == "x11";
+        plat_ventana_reinicia();
+        plat_caja_reinicia();
+        ASSERT_EQ(plat_pantalla_configura(ANCHO, ALTO, 32), 0);
+#ifdef GALERIA_CON_X11
+        if (s_x11) {
+            ASSERT_TRUE(servidor_.arranca()) << servidor_.error();
+            char error[256] = "";
+            ASSERT_TRUE(plat_x11_abre(servidor_.pantalla().c_str(), error, sizeof error)) << error;
+            plat_sistema_instala(plat_x11_sistema());
+            plat_reloj_pon_modo(PLAT_RELOJ_REAL);
+            plat_ventana_reinicia();
+        }
+#else
+        ASSERT_FALSE(s_x11) << "this build has no X11 window system";
+#endif
+        plat_clase_t c{};
+        c.nombre = "GaleriaPrincipal";
+        c.proc = proc_principal;
+        ASSERT_TRUE(plat_clase_registra(&c));
+        principal_ = plat_ventana_crea(0, "GaleriaPrincipal", "TRABEX", PLAT_WS_POPUP | PLAT_WS_VISIBLE, 0, 0, ANCHO,
+                                       ALTO, nullptr, 0, nullptr);
+        ASSERT_NE(principal_, nullptr);
+        Internacional.idioma = 1;
+        bucle_SetVentanaPrincipal(principal_);
+        d_DefineTamanyo(ANCHO, ALTO);
+        d_DefineZonas(1, nullptr);
+        dlg_InicDialogos();
+        pal_CreaCache();
+        fnt_CreaFuentesVentana(principal_);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+    }
+    void TearDown() override
+    {
+        res_ReiniciaModulo();
+        msg_selecciona_catalogo(nullptr, -1);
+        dlg_ReiniciaModulo();
+        dlgevt_ReiniciaModulo();
+        dx_Reinicia();
+        pal_ReiniciaModulo();
+        fnt_ReiniciaModulo();
+        bucle_ReiniciaModulo();
+        plat_ventana_reinicia();
+#ifdef GALERIA_CON_X11
+        if (s_x11) {
+            plat_sistema_instala(nullptr);
+            plat_x11_cierra();
+        }
+#endif
+        UnidadTrabex::TearDown();
+    }
+
+    plat_hwnd_t principal_ = nullptr;
+#ifdef GALERIA_CON_X11
+    ServidorX servidor_;
+#endif
+};
+
+TEST_P(Galeria, CadaDialogoCabeEnLaPantallaYMuestraSusTextos)
+{
+    const std::filesystem::path carpeta = std::filesystem::path(GALERIA_DIR) / GetParam();
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    std::ostringstream indice;
+    indice << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Dialogos de TRABEX (" << GetParam()
+           << ")</title></head><body>\n<h1>Dialogos de TRABEX (" << GetParam() << ")</h1>\n";
+    int total = 0, con_fallos = 0, mayores = 0;
+    for (const Conjunto &cj : CONJUNTOS) {
+        const std::vector<int> numeros = dialogos_de(cj.fuente);
+        EXPECT_FALSE(numeros.empty()) << cj.fuente;
+        indice << "<h2>" << html(cj.recursos) << "</h2>\n";
+        for (int n : numeros) {
+            SCOPED_TRACE(std::string(cj.recursos) + " " + std::to_string(n));
+            msg_selecciona_catalogo(cj.recursos, 1);
+            s_visto = Visto();
+            s_eventos = 0;
+            prueba_omite(20);
+            qdlog d = res_LeeDialogo(cj.recursos, static_cast<int16_t>(n), RES_IDIOMA_DEFECTO);
+            if (d == nullptr) {
+                ADD_FAILURE() << "the dialog cannot be read";
+                continue;
+            }
+            dlg_SetFuncDlog(d, mira);
+            dlg_EjecutaDlog(d);
+            dlg_LiberaDlog(d);
+            plat_caja_reinicia();
+            total++;
+            if (s_eventos < 3) s_visto.fallos.push_back("the dialog never ran three events");
+            std::string nombre = std::filesystem::path(cj.recursos).filename().string() + "_" + std::to_string(n) + ".png";
+            if (s_visto.imagen != nullptr) {
+                const std::string ruta = "/usr/VELK/TEMPORAL/GALERIA.PNG";
+                EXPECT_EQ(plat_png_escribe(s_visto.imagen, ruta.c_str()), 0) << plat_png_error();
+                plat_imagen_libera(s_visto.imagen);
+                std::error_code ec;
+                std::filesystem::copy_file(unidad.en("usr/VELK/TEMPORAL/GALERIA.PNG"), carpeta / nombre,
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+                EXPECT_FALSE(ec) << ec.message();
+            }
+            for (const std::string &f : s_visto.fallos) ADD_FAILURE() << utf8(s_visto.titulo) << ": " << utf8(f);
+            if (!s_visto.fallos.empty()) con_fallos++;
+            indice << "<h3>" << n << " &mdash; " << html(utf8(s_visto.titulo)) << "</h3>\n";
+            for (const std::string &f : s_visto.fallos) indice << "<p style=\"color:red\">" << html(utf8(f)) << "</p>\n";
+            if (!s_visto.mayor.empty()) {
+                mayores++;
+                indice << "<p style=\"color:orange\">" << html(s_visto.mayor) << "</p>\n";
+                std::printf("larger than the screen: %s %d %s\n", cj.recursos, n, s_visto.mayor.c_str());
+            }
+            for (const std::string &f : s_visto.cubiertos) indice << "<p>" << html(utf8(f)) << "</p>\n";
+            indice << "<img src=\"" << nombre << "\" alt=\"" << n << "\">\n";
+        }
+    }
+    indice << "<p>" << total << " dialogos, " << con_fallos << " con fallos, " << mayores
+           << " mayores que la pantalla.</p>\n</body></html>\n";
+    std::ofstream(carpeta / "index.html") << indice.str();
+    EXPECT_GT(total, 100);
+    std::printf("gallery (%s): %d dialogs, %d with faults, in %s\n", GetParam(), total, con_fallos,
+                carpeta.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, Galeria, ::testing::Values("headless", "x11"),
+                         [](const ::testing::TestParamInfo<const char *> &i) { return std::string(i.param); });
+
+}   // namespace

@@ -1,0 +1,757 @@
+// antperf.cpp - old profile tables of job files: the block read and checked
+// whole, each old series turned into a series of the job, the reference
+// table, and the conversion report (antperf.h).
+#define MODULO_FUENTE "antperf (PERFIL2)"
+
+#include "antperf.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "defperf.h"
+#include "serperf.h"
+#include "veassert.h"
+#include "velkbin.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "velkrest.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+#define NUM_VALORES_ANTIGUOS 22   // doubles of the old profile record
+#define MAX_CODIGO_ANTIGUO 44
+
+// Old record: the named values by position.
+enum { XSO = 0, XSE, YNO, YSO, XNO, XNE, YNE, YSE, ALA = 12, ALMA = 13 };
+
+// Datum kinds of the new types (the kind numbers of the type table).
+enum {
+    D_H = 0, D_B = 1, D_E_ALMA = 2, D_E1 = 3, D_B1 = 4, D_B2 = 5, D_E = 6, D_BH = 7, D_BV = 8, D_R = 9,
+    D_A = 10, D_A1 = 11, D_A2 = 12, D_AREA = 13, D_IYY = 14, D_IZZ = 15, D_IT = 16, D_CY = 20, D_CZ = 21,
+    D_D_TUBO = 27, D_EV = 28, D_EH = 29, D_D_REDONDO = 30, D_AH = 31, D_AI = 32, D_BI_CRRC = 33, D_HP = 34,
+    D_RH = 35, D_RV = 36, D_BS = 37, D_BI = 38
+};
+
+// One old series as the file gave it.
+struct perfil_antiguo_t {
+    std::string nombre;
+    double v[NUM_VALORES_ANTIGUOS];
+};
+struct serie_antigua_t {
+    int codigo;
+    std::string nombre;
+    std::vector<perfil_antiguo_t> perfiles;
+};
+
+/* ---------------------------------------------------------------- reading the job's block */
+
+// Smallest stored size of a series and of a profile (no type letters, empty
+// names), for the count checks against the bytes left.
+#define BYTES_MIN_SERIE (2 + 2 + 2 + 2)
+#define BYTES_MIN_PERFIL(familia) (2 + 8 * ((familia) == 0 ? 15 : NUM_VALORES_ANTIGUOS))
+
+static const int s_num_tipos_familia[4] = {10, 24, 8, 3};
+static const int s_base_codigo_familia[4] = {0, 10, 34, 42};
+
+// Stored order of the values of a profile: the record positions.
+static const int s_orden_valores[NUM_VALORES_ANTIGUOS] = {XSO, YSO, XSE, YSE, XNO, YNO, XNE, YNE, 8,  9,  10,
+                                                         11,  12,  13,  14,  15,  17,  16,  18,  19, 20, 21};
+
+static std::string lee_nombre(FILE *f)
+{
+    char *c = bin_lee_cadena(f);
+    std::string s = c != NULL ? c : "";
+    cad_libera(c);
+    return s;
+}
+
+// The whole block, checked before anything is converted: a count beyond
+// the bytes left, a family or kind out of range or a series without
+// profiles is a damaged file.
+static std::vector<serie_antigua_t> lee_tablas_obra(FILE *f)
+{
+    std::vector<serie_antigua_t> series;
+    const uint16_t n = bin_lee_ushort(f);
+    rest_exige(f, (uint64_t)n * BYTES_MIN_SERIE);
+    series.reserve(n);
+    for (uint16_t i = 0; i < n; i++) {
+        const uint16_t familia = bin_lee_ushort(f);
+        const uint16_t tipo = bin_lee_ushort(f);
+        if (familia > 3 || tipo >= s_num_tipos_familia[familia]) vio_error_lectura(f);
+        serie_antigua_t s;
+        s.codigo = s_base_codigo_familia[familia] + tipo;
+        s.nombre = lee_nombre(f);
+        const uint16_t np = bin_lee_ushort(f);
+        if (np == 0) vio_error_lectura(f);
+        rest_exige(f, (uint64_t)np * BYTES_MIN_PERFIL(familia));
+        s.perfiles.resize(np);
+        for (perfil_antiguo_t &p : s.perfiles) {
+            p.nombre = lee_nombre(f);
+            for (double &v : p.v) v = 0.0;
+            const int nv = familia == 0 ? 15 : NUM_VALORES_ANTIGUOS;
+            for (int k = 0; k < nv; k++) {
+                const double v = bin_lee_double(f);
+                if (!std::isfinite(v)) vio_error_lectura(f);
+                p.v[s_orden_valores[k]] = v;
+            }
+        }
+        series.push_back(std::move(s));
+    }
+    return series;
+}
+
+/* ---------------------------------------------------------------- old codes to new types */
+
+static uint16_t tipo_perfil_nuevo(int codigo)
+{
+    static const uint16_t tipos[MAX_CODIGO_ANTIGUO + 1] = {
+        14, 0,  12, 7,  7,  7,  12, 13, 12, 11,                     // 0-9 rolled
+        15, 6,  2,  2,  2,  1,  1,  28, 28, 28, 22, 22, 22, 4, 3,   // 10-24
+        5,  24, 23, 25, 25, 22, 28, 22, 1,                          // 25-33
+        10, 26, 31, 29, 13, 7,  7,  30,                             // 34-41 built-up
+        19, 17, 32};                                                // 42-44 generic
+    ASERTO(codigo >= 0 && codigo <= MAX_CODIGO_ANTIGUO);
+    return codigo >= 0 && codigo <= MAX_CODIGO_ANTIGUO ? tipos[codigo] : 0;
+}
+
+// Codes whose profiles come in pairs, named "2..." in the old tables.
+static BOOL es_perfil_doble(int codigo)
+{
+    switch (codigo) {
+    case 2: case 3: case 4: case 6: case 13: case 14: case 16: case 33: case 17: case 18: case 19: case 31:
+    case 20: case 21: case 22: case 30: case 32: case 23: case 29: case 39: case 40:
+        return CIERTO;
+    default:
+        return FALSO;
+    }
+}
+
+// A vector of the type's length, every value 0 and flagged default.
+static void inicia_datos(uint16_t tipo, array_t **datos, array_t **def_defecto)
+{
+    const uint16_t n = defperf_num_datos_reales_perfil(tipo);
+    *datos = arr_Crear(0, elem_DOUBLE, 0);
+    *def_defecto = arr_Crear(0, elem_BOOL, 0);
+    for (uint16_t i = 0; i < n; i++) {
+        arr_AnyadirDouble(*datos, 0.0);
+        arr_AnyadirBOOL(*def_defecto, CIERTO);
+    }
+}
+
+static void pon_dato(array_t *datos, array_t *def_defecto, uint16_t tipo, int dato, double valor)
+{
+    const uint16_t i = defperf_indice_tipo_dato_real(tipo, dato);
+    arr_SetDouble(datos, i, valor);
+    arr_SetBOOL(def_defecto, i, FALSO);
+}
+
+static double dato(const array_t *datos, uint16_t tipo, int tipo_dato) { return defperf_valor_dato_real(tipo, datos, tipo_dato); }
+
+// The new type's data from an old record (every datum not set keeps its
+// default flag and the value 0).
+static void datos_perfil_nuevo(int codigo, uint16_t tipo, const double *v, array_t *datos, array_t *def)
+{
+    auto pon = [&](int d, double x) { pon_dato(datos, def, tipo, d, x); };
+    const double ala = v[ALA], alma = v[ALMA];
+    const double grados = std::ceil(v[21] * 180.0 / M_PI - 1e-9);
+    switch (codigo) {
+    case 0: pon(D_D_TUBO, 2 * v[XNE]); pon(D_E, ala); break;
+    case 1:
+        pon(D_H, 2 * v[YNO]); pon(D_B, 2 * v[XNO]); pon(D_E_ALMA, alma); pon(D_E1, ala);
+        pon(D_AREA, v[11]); pon(D_IYY, v[9]); pon(D_IZZ, v[8]); pon(D_IT, v[10]);
+        break;
+    case 2: case 6:
+        pon(D_BV, v[YNO] + v[YSO]); pon(D_BH, v[XSE]); pon(D_E, ala);
+        pon(D_AREA, v[11] / 2); pon(D_IYY, v[9] / 2); pon(D_CZ, v[YSE]);
+        break;
+    case 3: case 4:
+        pon(D_H, 2 * v[YNO]); pon(D_B, v[XNO]); pon(D_E_ALMA, alma); pon(D_E1, ala);
+        pon(D_AREA, v[11] / 2); pon(D_IYY, v[9] / 2);
+        if (codigo == 4) pon(D_IT, v[10] / 2);
+        break;
+    case 5:
+        pon(D_H, 2 * v[YNO]); pon(D_B, v[XNE] + v[XNO]); pon(D_E_ALMA, alma); pon(D_E1, ala);
+        pon(D_AREA, v[11]); pon(D_IYY, v[9]); pon(D_IZZ, v[8]); pon(D_IT, v[10]); pon(D_CY, v[XSE]);
+        break;
+    case 7: pon(D_BV, 2 * v[YNO]); pon(D_BH, 2 * v[XNO]); pon(D_EV, ala); pon(D_EH, ala); break;
+    case 8:
+        pon(D_BV, v[YSE] + v[YNE]); pon(D_BH, v[XSO] + v[XSE]); pon(D_E, ala);
+        pon(D_AREA, v[11]); pon(D_IYY, v[9]); pon(D_IZZ, v[8]); pon(D_IT, v[10]); pon(D_CY, v[XSE]); pon(D_CZ, v[YSE]);
+        break;
+    case 9:
+        pon(D_H, v[YNE] + v[YSE]); pon(D_B, 2 * v[XSO]); pon(D_E_ALMA, alma); pon(D_E1, ala);
+        pon(D_AREA, v[11]); pon(D_IYY, v[9]); pon(D_IZZ, v[8]); pon(D_IT, v[10]); pon(D_CZ, v[YSE]);
+        break;
+    case 10: pon(D_D_TUBO, v[15]); pon(D_E, alma); break;
+    case 11: pon(D_BV, v[17]); pon(D_BH, v[15]); pon(D_E, alma); pon(D_R, v[14]); break;
+    case 12: case 13: case 14:
+        pon(D_H, v[17]); pon(D_B, v[15]); pon(D_A, v[19]); pon(D_E, ala); pon(D_R, v[14]);
+        break;
+    case 15: case 16: case 33: pon(D_H, v[17]); pon(D_B, v[15]); pon(D_E, ala); pon(D_R, v[14]); break;
+    case 17: case 18: case 19: case 31:
+        pon(D_BV, v[17]); pon(D_BH, v[15]); pon(D_RV, v[20]); pon(D_RH, v[19]); pon(D_E, ala); pon(D_R, v[14]);
+        break;
+    case 20: case 21: case 22: case 30: case 32:
+        pon(D_BV, v[17]); pon(D_BH, v[15]); pon(D_E, ala); pon(D_R, v[14]);
+        break;
+    case 23:
+        pon(D_H, v[17]); pon(D_B1, v[16]); pon(D_B2, v[15]); pon(D_A1, v[20]); pon(D_A2, v[19]);
+        pon(D_E, ala); pon(D_R, v[14]);
+        break;
+    case 24: pon(D_H, v[17]); pon(D_B1, v[16]); pon(D_B2, v[15]); pon(D_E, ala); pon(D_R, v[14]); break;
+    case 25: pon(D_H, v[17]); pon(D_B, v[15]); pon(D_A, v[19]); pon(D_E, ala); pon(D_R, v[14]); break;
+    case 26:
+        pon(D_H, v[17]); pon(D_B1, v[15]); pon(D_B2, v[19]); pon(D_A, v[20]); pon(D_E, alma); pon(D_R, v[14]);
+        pon(D_AH, grados);
+        break;
+    case 27:
+        pon(D_H, v[17]); pon(D_B, v[15]); pon(D_A, v[19]); pon(D_E, alma); pon(D_R, v[14]); pon(D_AH, grados);
+        break;
+    case 28: case 29:
+        pon(D_H, v[17]); pon(D_B, v[15]); pon(D_A, v[19]); pon(D_E, alma); pon(D_R, v[14]);
+        pon(D_AI, alma + v[20] + v[14]); pon(D_BI_CRRC, v[21]); pon(D_HP, v[18]);
+        break;
+    case 34: case 36: case 39: case 40:
+        pon(D_H, 2 * ala + v[17]); pon(D_B, v[15]); pon(D_E_ALMA, alma); pon(D_E1, ala);
+        break;
+    case 35: pon(D_B, v[15]); pon(D_E_ALMA, alma); pon(D_E1, ala); break;
+    case 37: pon(D_H, ala + v[17]); pon(D_B, v[15]); pon(D_E_ALMA, alma); pon(D_E1, ala); break;
+    case 38: pon(D_BV, 2 * ala + v[17]); pon(D_BH, 2 * alma + v[15]); pon(D_EV, alma); pon(D_EH, ala); break;
+    case 41:
+        pon(D_H, 2 * ala + v[17]); pon(D_E_ALMA, alma); pon(D_B1, v[16]); pon(D_B2, v[15]); pon(D_BS, v[21]);
+        pon(D_BI, ala);
+        break;
+    case 42: pon(D_BV, v[17]); pon(D_BH, v[15]); break;
+    case 43: pon(D_D_REDONDO, v[15]); break;
+    case 44: pon(D_AREA, v[11]); pon(D_IYY, v[9]); pon(D_IZZ, v[8]); pon(D_IT, v[10]); break;
+    default: ERROR_INTERNO(); break;
+    }
+}
+
+/* ---------------------------------------------------------------- the dimension check */
+
+// Codes of the check (texts 137 + code of the catalog, 136 for 30).
+#define COTA_PEQUENYA 1
+#define ESPESOR_PEQUENYO 2
+#define NO_CABE 3
+#define SIN_HUECO 4
+#define DEMASIADO_GRANDE 5
+#define AREA_NO_POSITIVA 6
+#define INERCIA_NO_POSITIVA 7
+#define RADIO_PEQUENYO 17
+#define DIAMETRO_PEQUENYO 29
+#define LADO_PEQUENYO 30
+#define ANGULO_FUERA 31
+
+static const char *texto_error(int codigo)
+{
+    ASERTO(codigo >= 1 && codigo <= 31);
+    const uint16_t n = (uint16_t)(codigo == 30 ? 136 : codigo == 31 ? 137 : 137 + codigo);
+    return msg_texto(PERFIL2_CATALOGO, n);
+}
+
+static bool le(double x, double y) { return x - y <= 0.00005; }    // x <= y within the tolerance
+static bool ge(double x, double y) { return x - y >= -0.00005; }   // x >= y within the tolerance
+static bool lt(double x, double y) { return x - y < -0.00005; }
+
+// The first failing rule of the type's set, 0 when the dimensions make a
+// section.  A rule list is a sequence of (condition, code) pairs.
+static int revision_cotas(uint16_t tipo, const array_t *datos)
+{
+    auto d = [&](int k) { return dato(datos, tipo, k); };
+    auto suelo = [](std::initializer_list<double> v) {
+        for (double x : v)
+            if (!(x > 0.00005)) return true;
+        return false;
+    };
+    auto fino = [](std::initializer_list<double> v) {
+        for (double x : v)
+            if (!(x >= 0.0001)) return true;
+        return false;
+    };
+    const double M = 9.999999;
+    struct regla { bool falla; int codigo; };
+    auto primera = [](std::initializer_list<regla> reglas) {
+        for (const regla &r : reglas)
+            if (r.falla) return r.codigo;
+        return 0;
+    };
+    switch (tipo) {
+    case 0: case 10: case 7: case 31: {
+        const double h = d(D_H), e = d(D_E_ALMA), b = d(D_B), e1 = d(D_E1);
+        const bool canal = tipo == 7 || tipo == 31;
+        return primera({{suelo({h, e, b, e1}), 1}, {fino({e, e1}), 2}, {le(h, 2 * e1), 4}, {le(b, e), 4},
+                        {canal ? le(b, e + e1) : le(b, e + 2 * e1), 3}, {le(h - 2 * e1, e), 3},
+                        {h > M || b > 9.9999, 5}});
+    }
+    case 11: case 29: {
+        const double h = d(D_H), e = d(D_E_ALMA), b = d(D_B), e1 = d(D_E1);
+        return primera({{!(h >= 1e-7 && e >= 1e-6 && b >= 1e-7 && e1 >= 1e-6), 1}, {fino({e, e1}), 2},
+                        {b < e + 0.001, 4}, {b < e1 + 0.0001, 3}, {h < e + e1 - 1e-7, 4}, {h > M || b > M, 5}});
+    }
+    case 8: {
+        const double h = d(23), e = d(D_E);
+        return primera({{suelo({h, e}), 1}, {fino({e}), 2}, {le(h, 2 * e), 3}, {h > M, 5}});
+    }
+    case 12: {
+        const double bv = d(D_BV), bh = d(D_BH), e = d(D_E);
+        return primera({{suelo({bv, bh, e}), 1}, {fino({e}), 2}, {le(bv, 2 * e), 3}, {le(bh, 2 * e), 3},
+                        {bv > 9.99999 || bh > M, 5}});
+    }
+    case 9: {
+        const double h = d(26), e = d(D_E);
+        return primera({{suelo({h, e}), 1}, {fino({e}), 2}, {h < e - 1e-6, 3}, {h > M, 5}});
+    }
+    case 13: {
+        const double bv = d(D_BV), bh = d(D_BH), ev = d(D_EV), eh = d(D_EH);
+        return primera({{suelo({bv, bh, ev, eh}), 1}, {fino({ev, eh}), 2}, {le(bv, 2 * eh), 4}, {le(bh, 2 * ev), 4},
+                        {le(bv, ev + 2 * eh), 3}, {le(bh, eh + 2 * ev), 3}, {bv > M || bh > M, 5}});
+    }
+    case 14: case 15: {
+        const double D = d(D_D_TUBO), e = d(D_E);
+        return primera({{suelo({D, e}), 1}, {fino({e}), 2}, {D < 2 * e + 0.0001, 4}, {D > M, 5}});
+    }
+    case 16: case 17: {
+        const double D = d(D_D_REDONDO);
+        return primera({{!(D > 0.00005), 1}, {!(D >= 0.0001), 29}, {D > M, 5}});
+    }
+    case 18: {
+        const double h = d(26);
+        return primera({{!(h > 0.00005), 1}, {!(h >= 0.0001), 30}, {h > M, 5}});
+    }
+    case 19: {
+        for (double x : {d(D_BV), d(D_BH)}) {
+            const int c = primera({{!(x > 0.00005), 1}, {!(x >= 0.0001), 30}, {x > M, 5}});
+            if (c != 0) return c;
+        }
+        return 0;
+    }
+    case 6: case 20: {
+        const double bv = tipo == 6 ? d(D_BV) : d(23), bh = tipo == 6 ? d(D_BH) : d(23), e = d(D_E), r = d(D_R);
+        const double t = 2 * (e + r);
+        return primera({{suelo({bv, bh, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(bv, t), 4},
+                        {le(bh, t), 4}, {le(bv, t + e), 3}, {le(bh, t + e), 3}, {bv > M || bh > M, 5}});
+    }
+    case 1: {
+        const double h = d(D_H), b = d(D_B), e = d(D_E), r = d(D_R), k = e + r;
+        return primera({{suelo({h, b, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(h, 2 * k), 4},
+                        {le(b, k), 4}, {le(h, 2 * k + e), 3}, {le(b, k + e), 3}, {h > M || b > M, 5}});
+    }
+    case 2: {
+        const double h = d(D_H), b = d(D_B), a = d(D_A), e = d(D_E), r = d(D_R), k = e + r;
+        return primera({{suelo({h, b, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(a, k), 4},
+                        {le(h, 2 * a), 4}, {le(b, 2 * k), 4}, {le(a, k + e), 3}, {le(h, k + e), 3},
+                        {le(b, 2 * k + e), 3}, {h > M || b > M, 5}});
+    }
+    case 5: case 23: {
+        const double h = d(D_H), b = d(D_B), a = d(D_A), e = d(D_E), r = d(D_R), k = e + r;
+        if (tipo == 23 && (d(D_AH) < 5 || d(D_AH) > 90)) return 31;
+        return primera({{suelo({h, b, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(b, 2 * k), 4},
+                        {le(a, k), 4}, {le(h, 2 * k), 4}, {le(b, 2 * k + e), 3}, {le(a, k + e), 3},
+                        {le(h, 2 * k + e), 3}, {h > M || b > M || a > M, 5}});
+    }
+    case 3: {
+        const double h = d(D_H), b1 = d(D_B1), b2 = d(D_B2), e = d(D_E), r = d(D_R), k = e + r;
+        return primera({{suelo({h, b1, b2, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(b1, k), 4},
+                        {le(b2, k), 4}, {le(h, 2 * k), 4}, {le(b1, k + e), 3}, {le(b2, k + e), 3},
+                        {le(h, 2 * k + e), 3}, {h > M || b2 > M || b1 > M, 5}});
+    }
+    case 4: {
+        const double h = d(D_H), b1 = d(D_B1), b2 = d(D_B2), a1 = d(D_A1), a2 = d(D_A2), e = d(D_E), r = d(D_R);
+        const double k = e + r;
+        return primera({{suelo({h, b1, b2, a1, a2, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17},
+                        {le(b1, 2 * k), 4}, {le(b2, 2 * k), 4}, {le(a1, k), 4}, {le(a2, k), 4}, {le(h, a1), 4},
+                        {le(h, a2), 4}, {le(b1, 2 * k + e), 3}, {le(b2, 2 * k + e), 3}, {le(a1, k + e), 3},
+                        {le(a2, k + e), 3}, {h > M || b2 > M || b1 > M, 5}});
+    }
+    case 24: {
+        const double h = d(D_H), b1 = d(D_B1), b2 = d(D_B2), e = d(D_E), r = d(D_R), a = d(D_A), k = e + r;
+        if (d(D_AH) < 5 || d(D_AH) > 90) return 31;
+        return primera({{suelo({a, h, b1, b2, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17},
+                        {le(b1, 2 * k), 4}, {le(b2, 2 * k), 4}, {le(h, 2 * k), 4}, {le(a, k), 4},
+                        {a > h - 0.0001, 4}, {le(b1, 2 * k + e), 3}, {le(b2, 2 * k + e), 3}, {le(h, 2 * k + e), 3},
+                        {le(a, k + e), 3}, {h > M || b1 > M || b2 > M || a > M, 5}});
+    }
+    case 33: {
+        const double h = d(D_H), b = d(D_B), a = d(D_A), bh = d(D_BH), e = d(D_E), r = d(D_R), k = e + r;
+        return primera({{suelo({h, b, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(b, 2 * k), 4},
+                        {le(a, k), 4}, {le(h, 2 * k), 4}, {b + 2 * (a - e) > bh, 4}, {le(b, 2 * k + e), 3},
+                        {le(a, k + 2 * e), 3}, {le(h, 2 * k + e), 3}, {h > M || b > M || a > M || bh > M, 5}});
+    }
+    case 21: {
+        const double h = d(23), e = d(D_E), r = d(D_R), k = e + r;
+        return primera({{suelo({h, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(h, k), 4},
+                        {le(h, k + e), 3}, {h > M, 5}});
+    }
+    case 22: {
+        const double bv = d(D_BV), bh = d(D_BH), e = d(D_E), r = d(D_R), k = e + r;
+        return primera({{suelo({bv, bh, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(bv, k), 4},
+                        {le(bh, k), 4}, {le(bv, k + e), 3}, {le(bh, k + e), 3}, {bv > M || bh > M, 5}});
+    }
+    case 27: {
+        const double h = d(23), e = d(D_E), r = d(D_R), a = d(D_A), k = e + r;
+        return primera({{suelo({h, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(h, 2 * k), 4},
+                        {le(a, k), 4}, {ge(a, h - e), 4}, {le(h, 2 * k + e), 3}, {le(a, k + e), 3}, {h > M, 5}});
+    }
+    case 28: {
+        const double bv = d(D_BV), bh = d(D_BH), e = d(D_E), r = d(D_R), rv = d(D_RV), rh = d(D_RH), k = e + r;
+        return primera({{suelo({bv, bh, rv, rh, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17},
+                        {le(bv, 2 * k), 4}, {le(bh, 2 * k), 4}, {le(rv, k), 4}, {le(rh, k), 4}, {ge(rv, bh - e), 4},
+                        {ge(rh, bv - e), 4}, {le(bv, 3 * e + 2 * r), 3}, {le(bh, 3 * e + 2 * r), 3},
+                        {le(rv, k + e), 3}, {le(rh, k + e), 3}, {bv > M || bh > M, 5}});
+    }
+    case 25: {
+        const double h = d(D_H), b = d(D_B), a = d(D_A), e = d(D_E), r = d(D_R), ai = d(D_AI), bi = d(D_BI_CRRC),
+                     hp = d(D_HP), k = e + r;
+        return primera({{suelo({h, b, a, e, r, ai, bi, hp}), 1}, {le(e, 0.0001), 2}, {le(r, 0.0001), 17},
+                        {le(a, k), 4}, {le(h, 2 * a), 4}, {le(b, 2 * k), 4}, {le(ai, 2 * k), 4}, {le(bi, 2 * k), 4},
+                        {le(hp, 2 * k), 4}, {ge(ai, b - k), 4}, {lt(h, bi + 2 * hp - 2 * e), 4}, {le(a, k + e), 3},
+                        {le(h, 2 * k + e), 3}, {le(b, 2 * k + e), 3}, {le(bi, 2 * k + e), 3}, {le(hp, 2 * k + e), 3},
+                        {h > M || b > M || ai > M || bi > M || hp > M, 5}});
+    }
+    case 26: {
+        const double e = d(D_E_ALMA), b = d(D_B), e1 = d(D_E1);
+        return primera({{suelo({e, b, e1}), 1}, {fino({e, e1}), 2}, {le(b, e1), 3}, {le(b, e), 4}, {b > M, 5}});
+    }
+    case 30: {
+        const double h = d(D_H), e = d(D_E_ALMA), b1 = d(D_B1), bs = d(D_BS), b2 = d(D_B2), bi = d(D_BI);
+        return primera({{suelo({h, e, b1, b2, bs, bi}), 1}, {fino({e, bs, bi}), 2}, {le(h, e), 3}, {le(b1, bs), 3},
+                        {le(b2, bi), 3}, {le(h, 2 * bs), 4}, {le(h, 2 * bi), 4}, {le(b1, e), 4}, {le(b2, e), 4},
+                        {h > M || b1 > M || b2 > M, 5}});
+    }
+    case 32:
+        return primera({{!(d(D_AREA) > 0), 6}, {!(d(D_IYY) > 0) || !(d(D_IZZ) > 0) || !(d(D_IT) > 0), 7}});
+    default:
+        ERROR_INTERNO();
+        return 1;
+    }
+}
+
+/* ---------------------------------------------------------------- the default profile */
+
+// The dimensions of the default profile of each type the old codes give,
+// in millimetres, by datum kind; properties stay flagged default.
+static void perfil_por_defecto(uint16_t tipo, array_t **datos, array_t **def)
+{
+    inicia_datos(tipo, datos, def);
+    struct valor { int dato; double mm; };
+    auto pon = [&](std::initializer_list<valor> v) {
+        for (const valor &x : v) pon_dato(*datos, *def, tipo, x.dato, x.dato == D_AH ? x.mm : x.mm / 1000.0);
+    };
+    switch (tipo) {
+    case 0: case 7: case 10: case 11: case 29: pon({{D_H, 150}, {D_E_ALMA, 10}, {D_B, 100}, {D_E1, 10}}); break;
+    case 31: pon({{D_H, 300}, {D_E_ALMA, 10}, {D_B, 100}, {D_E1, 10}}); break;
+    case 1: pon({{D_H, 100}, {D_B, 50}, {D_E, 6}, {D_R, 6}}); break;
+    case 2: case 5: pon({{D_H, 100}, {D_B, 50}, {D_A, 20}, {D_E, 6}, {D_R, 6}}); break;
+    case 3: pon({{D_H, 100}, {D_B1, 50}, {D_B2, 50}, {D_E, 6}, {D_R, 6}}); break;
+    case 4: pon({{D_H, 100}, {D_B1, 50}, {D_B2, 50}, {D_A1, 20}, {D_A2, 20}, {D_E, 6}, {D_R, 6}}); break;
+    case 6: case 22: pon({{D_BV, 100}, {D_BH, 100}, {D_E, 6}, {D_R, 6}}); break;
+    case 12: pon({{D_BV, 150}, {D_BH, 150}, {D_E, 10}}); break;
+    case 13: pon({{D_BV, 150}, {D_BH, 100}, {D_EV, 10}, {D_EH, 10}}); break;
+    case 14: pon({{D_D_TUBO, 150}, {D_E, 10}}); break;
+    case 15: pon({{D_D_TUBO, 100}, {D_E, 5}}); break;
+    case 17: pon({{D_D_REDONDO, 150}}); break;
+    case 19: pon({{D_BH, 150}, {D_BV, 50}}); break;
+    case 23: pon({{D_H, 100}, {D_B, 50}, {D_A, 30}, {D_E, 6}, {D_R, 6}, {D_AH, 70}}); break;
+    case 24: pon({{D_H, 100}, {D_B1, 50}, {D_B2, 50}, {D_A, 50}, {D_E, 6}, {D_R, 6}, {D_AH, 76}}); break;
+    case 25:
+        pon({{D_H, 150}, {D_B, 50}, {D_A, 30}, {D_E, 5}, {D_R, 5}, {D_AI, 26}, {D_BI_CRRC, 40}, {D_HP, 50}});
+        break;
+    case 26: pon({{D_E_ALMA, 10}, {D_B, 150}, {D_E1, 10}}); break;
+    case 28: pon({{D_BV, 100}, {D_BH, 100}, {D_RV, 20}, {D_RH, 20}, {D_E, 6}, {D_R, 6}}); break;
+    case 30: pon({{D_H, 150}, {D_E_ALMA, 10}, {D_B1, 50}, {D_BS, 20}, {D_B2, 100}, {D_BI, 10}}); break;
+    case 32:
+        pon_dato(*datos, *def, tipo, D_AREA, 100e-4);
+        pon_dato(*datos, *def, tipo, D_IYY, 10000e-8);
+        pon_dato(*datos, *def, tipo, D_IZZ, 10000e-8);
+        pon_dato(*datos, *def, tipo, D_IT, 1000e-8);
+        break;
+    default: ERROR_INTERNO(); break;
+    }
+}
+
+/* ---------------------------------------------------------------- names */
+
+static bool empieza_por(const std::string &s, const std::string &p) { return s.compare(0, p.size(), p) == 0; }
+
+// "2UPN100" -> "UPN100", "2xL50" -> "L50": the pair mark of a paired section.
+static void quita_marca_doble(std::string &nombre)
+{
+    if (nombre.size() > 1 && nombre[0] == '2' && !(nombre[1] >= '0' && nombre[1] <= '9')) {
+        nombre.erase(0, 1);
+        if (!nombre.empty() && (nombre[0] == 'x' || nombre[0] == 'X')) nombre.erase(0, 1);
+    }
+}
+
+static bool referencia_con_nombre(const array_t *tabla, const std::string &nombre)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(tabla); i++)
+        if (nombre == ((const antperf_ref_serie_t *)arr_GetPuntero(tabla, i))->nombre_nuevo) return true;
+    return false;
+}
+
+static std::string nombre_serie_nuevo(const array_t *tabla, const std::string &antiguo)
+{
+    const std::string base = antiguo.empty() ? "P" + std::to_string(arr_GetNumElementos(tabla) + 1) : antiguo;
+    std::string nombre = base;
+    for (int k = 2; referencia_con_nombre(tabla, nombre); k++) nombre = base + "(" + std::to_string(k) + ")";
+    return nombre;
+}
+
+/* ---------------------------------------------------------------- converting one series */
+
+static antperf_ref_perfil_t *nueva_ref_perfil(void) { return (antperf_ref_perfil_t *)mem_calloc(1, sizeof(antperf_ref_perfil_t)); }
+
+static void libera_ref_perfil(void *p)
+{
+    antperf_ref_perfil_t *r = (antperf_ref_perfil_t *)p;
+    if (r == NULL) return;
+    cad_libera(r->nombre);
+    if (r->nombre_previo != NULL) cad_libera(r->nombre_previo);
+    mem_free(r);
+}
+
+static void libera_ref_serie(void *p)
+{
+    antperf_ref_serie_t *r = (antperf_ref_serie_t *)p;
+    if (r == NULL) return;
+    cad_libera(r->nombre_antiguo);
+    cad_libera(r->nombre_nuevo);
+    if (r->perfiles != NULL) arr_DestruirPunteros(r->perfiles, libera_ref_perfil);
+    mem_free(r);
+}
+
+// One old profile into the series (the profile step), with its reference.
+static void convierte_perfil(serie_t *serie, int codigo, const std::string &nombre_serie, const perfil_antiguo_t &p,
+                             antperf_ref_perfil_t *ref)
+{
+    const BOOL doble = es_perfil_doble(codigo);
+    std::string nombre = p.nombre;
+    if (doble) quita_marca_doble(nombre);
+    std::string completo = nombre.empty() ? nombre_serie
+                           : (!empieza_por(nombre, nombre_serie) && nombre[0] >= '0' && nombre[0] <= '9')
+                               ? nombre_serie + nombre
+                               : nombre;
+    if (doble) quita_marca_doble(completo);
+    std::string unico = completo;
+    for (int k = 2; arr_BuscarCADENA(serie->nombres_perfiles, unico.c_str()) >= 0; k++)
+        unico = completo + "(" + std::to_string(k) + ")";
+    ref->nombre = cad_duplica(unico.c_str());
+    ref->nombre_previo = unico != completo ? cad_duplica(completo.c_str()) : NULL;
+    ref->indice_nuevo = ANTPERF_NINGUNO;
+
+    const uint16_t tipo = serie->tipo_perfil;
+    array_t *datos = NULL, *def = NULL;
+    inicia_datos(tipo, &datos, &def);
+    datos_perfil_nuevo(codigo, tipo, p.v, datos, def);
+    if (tipo == 14 || tipo == 15) {
+        // a tube whose wall leaves no bore is thinned to keep 1 mm of it
+        const double D = dato(datos, tipo, D_D_TUBO), e = dato(datos, tipo, D_E);
+        if (2 * e + 0.001 > D && D > 0.001) {
+            ref->espesor_previo = e;
+            ref->espesor_nuevo = (D - 0.001) / 2;
+            arr_SetDouble(datos, defperf_indice_tipo_dato_real(tipo, D_E), ref->espesor_nuevo);
+        }
+    }
+    const int error = revision_cotas(tipo, datos);
+    if (error != 0) {
+        ref->tipo_error = ANTPERF_ERROR_COTAS;
+        ref->codigo_error = error;
+    } else {
+        ref->indice_nuevo = serperf_num_perfiles(serie);
+        serperf_anyade_perfil(serie, unico.c_str(), datos, def);
+    }
+    arr_Destruir(datos);
+    arr_Destruir(def);
+}
+
+static void convierte_serie(const serie_antigua_t &antigua, array_t *series, array_t *tabla)
+{
+    const uint16_t tipo = tipo_perfil_nuevo(antigua.codigo);
+    antperf_ref_serie_t *ref = (antperf_ref_serie_t *)mem_calloc(1, sizeof(antperf_ref_serie_t));
+    ref->nombre_antiguo = cad_duplica(antigua.nombre.c_str());
+    ref->nombre_nuevo = cad_duplica(nombre_serie_nuevo(tabla, antigua.nombre).c_str());
+    ref->contiene_referencias = CIERTO;
+    ref->codigo_antiguo = antigua.codigo;
+    ref->perfiles = arr_Crear(0, elem_PUNTERO, 0);
+    serie_t *serie = serperf_crea(ref->nombre_nuevo, "", tipo);
+    // profiles are named after the old series (after the new name when the
+    // old one is empty)
+    const std::string nombre_serie = antigua.nombre.empty() ? std::string(ref->nombre_nuevo) : antigua.nombre;
+    for (const perfil_antiguo_t &p : antigua.perfiles) {
+        antperf_ref_perfil_t *rp = nueva_ref_perfil();
+        convierte_perfil(serie, antigua.codigo, nombre_serie, p, rp);
+        arr_AnyadirPuntero(ref->perfiles, rp);
+    }
+    if (serperf_num_perfiles(serie) == 0) {
+        array_t *datos = NULL, *def = NULL;
+        perfil_por_defecto(tipo, &datos, &def);
+        serperf_anyade_perfil(serie, ref->nombre_nuevo, datos, def);
+        arr_Destruir(datos);
+        arr_Destruir(def);
+        ref->incorporado_perfil_por_defecto = CIERTO;
+    }
+    for (uint32_t i = 0; i < arr_GetNumElementos(ref->perfiles); i++) {
+        antperf_ref_perfil_t *rp = (antperf_ref_perfil_t *)arr_GetPuntero(ref->perfiles, i);
+        if (rp->indice_nuevo == ANTPERF_NINGUNO) rp->indice_nuevo = 0;
+    }
+    arr_AnyadirPuntero(series, serie);
+    arr_AnyadirPuntero(tabla, ref);
+}
+
+/* ---------------------------------------------------------------- the job's conversion */
+
+antperf_datos_t *antperf_inicia_conversion_obra(FILE *fichero, BOOL admite_pieza_no_definida,
+                                                array_t **series_perfiles)
+{
+    ASERTO(*series_perfiles == NULL);
+    const std::vector<serie_antigua_t> antiguas = lee_tablas_obra(fichero);
+    if (antiguas.empty()) return NULL;
+    antperf_datos_t *d = (antperf_datos_t *)mem_calloc(1, sizeof(antperf_datos_t));
+    d->origen = 1;
+    d->admite_pieza_no_definida = admite_pieza_no_definida;
+    d->tabla_referencias = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *series = arr_Crear(0, elem_PUNTERO, 0);
+    for (const serie_antigua_t &s : antiguas) convierte_serie(s, series, d->tabla_referencias);
+    if (*series_perfiles != NULL) serperf_libera_series(series_perfiles);
+    *series_perfiles = series;
+    return d;
+}
+
+/* ---------------------------------------------------------------- the report */
+
+// The report's lines; each block ends with " ---".  atencion: a block that
+// needs the user (the report is shown).
+struct informe_t {
+    std::string texto;
+    bool hay_bloques = false;
+};
+
+static const char *txt(uint16_t n) { return msg_texto(PERFIL2_CATALOGO, n); }
+
+static void linea(informe_t &inf, const std::string &s) { inf.texto += s + "\r\n"; }
+static void fin_bloque(informe_t &inf)
+{
+    linea(inf, " ---");
+    inf.hay_bloques = true;
+}
+
+static std::string entre_comillas(const char *s) { return std::string("\"") + (s != NULL ? s : "") + "\""; }
+
+static std::string cabecera_perfil(const serie_t *serie, const antperf_ref_perfil_t *rp)
+{
+    return std::string(txt(72)) + " " + entre_comillas(serie->nombre) + ", " + txt(80) + " " +
+           entre_comillas(rp->nombre) + ":";
+}
+
+static void escribe_informe(informe_t &inf, const antperf_datos_t *d, const array_t *series)
+{
+    linea(inf, txt(133));
+    if (d->se_encontraron_indefinidos) {
+        linea(inf, txt(1));
+        linea(inf, txt(d->admite_pieza_no_definida ? 0 : 2));
+        fin_bloque(inf);
+    }
+    if (d->aviso_perfiles) {
+        linea(inf, txt(134));
+        fin_bloque(inf);
+    }
+    const uint32_t n = arr_GetNumElementos(d->tabla_referencias);
+    ASERTO(n == arr_GetNumElementos(series));
+    for (uint32_t i = 0; i < n && i < arr_GetNumElementos(series); i++) {
+        const antperf_ref_serie_t *r = (const antperf_ref_serie_t *)arr_GetPuntero(d->tabla_referencias, i);
+        const serie_t *serie = (const serie_t *)arr_GetPuntero(series, i);
+        if (strcmp(r->nombre_antiguo, r->nombre_nuevo) != 0) {
+            linea(inf, txt(81));
+            linea(inf, std::string(txt(82)) + " " + entre_comillas(r->nombre_antiguo) + ".");
+            linea(inf, std::string(txt(83)) + " " + entre_comillas(r->nombre_nuevo) + ".");
+            fin_bloque(inf);
+        }
+        if (r->incorporado_perfil_por_defecto) {
+            linea(inf, std::string(txt(72)) + " " + entre_comillas(serie->nombre) + ":");
+            linea(inf, txt(74));
+            linea(inf, std::string(txt(75)) + ": " + entre_comillas(serperf_nombre_perfil(serie, 0)) + ".");
+            fin_bloque(inf);
+        }
+        if (!r->contiene_referencias) continue;
+        for (uint32_t j = 0; j < arr_GetNumElementos(r->perfiles); j++) {
+            const antperf_ref_perfil_t *rp = (const antperf_ref_perfil_t *)arr_GetPuntero(r->perfiles, j);
+            if (rp->nombre_previo != NULL) {
+                linea(inf, cabecera_perfil(serie, rp));
+                linea(inf, std::string(txt(76)) + " (" + entre_comillas(rp->nombre_previo) + ").");
+                linea(inf, txt(3));
+                fin_bloque(inf);
+            }
+            if (rp->espesor_previo > 0.0) {
+                linea(inf, cabecera_perfil(serie, rp));
+                char *s = cad_formato(txt(208), rp->espesor_previo * 1000.0, rp->espesor_nuevo * 1000.0);
+                linea(inf, s);
+                cad_libera(s);
+                fin_bloque(inf);
+            }
+            if (rp->tipo_error == ANTPERF_ERROR_COTAS) {
+                linea(inf, cabecera_perfil(serie, rp));
+                linea(inf, texto_error(rp->codigo_error));
+                linea(inf, std::string(txt(77)) + " " + entre_comillas(serperf_nombre_perfil(serie, rp->indice_nuevo)) +
+                               ".");
+                fin_bloque(inf);
+            } else if (rp->tipo_error == ANTPERF_ERROR_DEFECTO) {
+                linea(inf, cabecera_perfil(serie, rp));
+                linea(inf, std::string(texto_error(rp->codigo_error)) + ".");
+                linea(inf, txt(78));
+                fin_bloque(inf);
+            }
+        }
+    }
+}
+
+void antperf_convierte_perfiles_antiguos(antperf_datos_t *datos_antperf, array_t **series_perfiles,
+                                         antperf_muestra_fichero_t mostrar)
+{
+    ASERTO_PUNTERO(datos_antperf);
+    if (datos_antperf == NULL) return;
+    ASERTO(datos_antperf->origen == 1 && !datos_antperf->se_encontraron_indefinidos);
+    if (*series_perfiles != NULL && arr_GetNumElementos(*series_perfiles) > 0) {
+        informe_t inf;
+        escribe_informe(inf, datos_antperf, *series_perfiles);
+        if (inf.hay_bloques) {
+            FILE *f = lc_fopen(ANTPERF_FICHERO_LISTADO, "wb", MODULO_FUENTE, __LINE__);
+            lc_fwrite(inf.texto.data(), 1, inf.texto.size(), f, MODULO_FUENTE, __LINE__);
+            lc_fclose(f);
+            if (mostrar != NULL) mostrar(ANTPERF_FICHERO_LISTADO);
+            vdir_borra_fichero(ANTPERF_FICHERO_LISTADO);
+        }
+    } else if (*series_perfiles != NULL) {
+        serperf_libera_series(series_perfiles);
+    }
+    arr_DestruirPunteros(datos_antperf->tabla_referencias, libera_ref_serie);
+    mem_free(datos_antperf);
+}
+
+/* ---------------------------------------------------------------- the reference table */
+
+static const antperf_ref_serie_t *ref_serie(const array_t *tabla, uint16_t indice_serie)
+{
+    ASERTO(tabla != NULL && indice_serie < arr_GetNumElementos(tabla));
+    if (tabla == NULL || indice_serie >= arr_GetNumElementos(tabla)) return NULL;
+    return (const antperf_ref_serie_t *)arr_GetPuntero(tabla, indice_serie);
+}
+
+uint16_t antperf_indice_perfil_nuevo(const array_t *tabla_referencias, uint16_t indice_serie, uint16_t indice_perfil)
+{
+    const antperf_ref_serie_t *r = ref_serie(tabla_referencias, indice_serie);
+    ASERTO(r != NULL && r->contiene_referencias && indice_perfil < arr_GetNumElementos(r->perfiles));
+    if (r == NULL || !r->contiene_referencias || indice_perfil >= arr_GetNumElementos(r->perfiles)) return 0;
+    return ((const antperf_ref_perfil_t *)arr_GetPuntero(r->perfiles, indice_perfil))->indice_nuevo;
+}
+
+int32_t antperf_codigo_antiguo_serie(const array_t *tabla_referencias, uint16_t indice_serie)
+{
+    const antperf_ref_serie_t *r = ref_serie(tabla_referencias, indice_serie);
+    ASERTO(r != NULL && r->contiene_referencias);
+    return r != NULL ? r->codigo_antiguo : 0;
+}

@@ -1,0 +1,125 @@
+// antperf.h - the old profile tables of job files written before the
+// profile series, and their conversion into the job's series.
+//
+// Before series existed a job file carried copies of the fixed steel
+// tables it used.  Reading such a file starts a conversion: the old block
+// is read whole and checked, every old series becomes a new series of the
+// job (antperf_inicia_conversion_obra), the job's members are read against
+// the reference table it keeps, and antperf_convierte_perfiles_antiguos
+// ends it, writing the conversion report for the user.
+//
+// Old block in a job file (binary data file values, so a debug-flagged file
+// carries the type letters):
+//     u16 number of series (0: none, nothing else follows)
+//     per series:  u16 family (0 rolled, 1 cold-formed, 2 built-up, 3 generic)
+//                  u16 kind (family 0: 0..9, 1: 0..23, 2: 0..7, 3: 0..2)
+//                  string name (u16 length, characters)
+//                  u16 number of profiles (more than 0)
+//     per profile: string name
+//                  family 0:     15 doubles   Xso Yso Xse Yse Xno Yno Xne Yne #8..#14
+//                  families 1-3: 22 doubles   the same, then #15 #17 #16 #18 #19 #20 #21
+// The doubles fill the old 22-value record (mtperlam): #0 Xso, #1 Xse,
+// #2 Yno, #3 Yso, #4 Xno, #5 Xne, #6 Yne, #7 Yse, #12 flange (Ala), #13 web
+// (Alma); family 0 leaves #15..#21 at 0.  The old section code is the kind
+// for family 0, 10 + kind for 1, 34 + kind for 2, 42 + kind for 3.
+//
+// Naming: a series keeps its old name ("P<n>" when empty, "<name>(2)",
+// "(3)"... when taken); a profile is the series' name followed by its own
+// when that starts with a digit, a leading "2" (and "x") of a paired
+// section is dropped, and a name taken in the series gets "(2)", "(3)"...
+// A profile whose dimensions fail the type's checks is left out; the old
+// references to it land on profile 0.  A series left with no profile gets
+// the type's default profile under the series' name.
+//
+// Ownership: the conversion state belongs to the caller between start and
+// end; antperf_convierte_perfiles_antiguos frees it.  The job's new array
+// of series is the job's (serperf_libera_series).
+//
+// Departures from the old program, each for a sound reading of damaged or
+// odd data:
+//   - a damaged block (a count beyond the bytes left, a family or kind out of
+//     range, a series without profiles) stopped on an assertion and then
+//     read on; here the block is checked whole before anything is converted
+//     and the job is refused with the read error that names the file;
+//   - the corner coordinates of an old record were asserted to agree with
+//     the section's symmetry; they come from the file, so a record that does
+//     not agree is converted from the fields each new datum names;
+//   - a circular tube whose thickness left no bore was thinned silently; the
+//     change is now written in the report (the profile, old and new thickness).
+// Not built yet (with the steel member record and its old references,
+// which are their callers): the readers of MT_PERFS.SP and of the
+// MTPERLAM/MTPERCON/MTPERARM table files with the restoring of their ".a"
+// spares, the conversion from the installed tables and into a library
+// (antperf_inicia_conversion_tablas, antperf_convierte_tablas_biblioteca),
+// antperf_indice_serie_nueva, antperf_copia_referencia_serie and
+// antperf_anyade_serie_leida; and the check of entered properties against
+// the ones computed from the dimensions, with the computed values of
+// flagged data (they stay 0 until the profile checks and defaults land).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include "array.h"
+#include "plat_base.h"
+
+#define ANTPERF_ERROR_COTAS 1     // the dimension check failed: profile left out
+#define ANTPERF_ERROR_DEFECTO 2   // entered properties did not match: all flagged default
+#define ANTPERF_NINGUNO 0xFFFF    // a profile reference not (yet) in the new series
+
+// The report of a conversion, kept only while it is shown.
+#define ANTPERF_FICHERO_LISTADO "\\usr\\velk\\listperf.tmp"
+#define PERFIL2_CATALOGO "/usr/VELK/BRALDEN/PERFIL2"
+
+// Where an old profile went (tabla_referencias holds one a series).
+typedef struct antperf_ref_perfil_t {
+    char *nombre;            // its name in the new series
+    char *nombre_previo;     // the name before a uniqueness suffix, or NULL
+    uint16_t indice_nuevo;   // position in the new series (ANTPERF_NINGUNO while left out)
+    int32_t tipo_error;      // 0, ANTPERF_ERROR_COTAS or ANTPERF_ERROR_DEFECTO
+    int32_t codigo_error;    // the failed check's code
+    double espesor_previo;   // a tube thinned to keep its bore: the old thickness (else 0)
+    double espesor_nuevo;
+} antperf_ref_perfil_t;
+
+typedef struct antperf_ref_serie_t {
+    char *nombre_antiguo;
+    char *nombre_nuevo;
+    BOOL contiene_referencias;              // perfiles lists its profiles
+    int32_t codigo_antiguo;                 // old section code 0..44
+    BOOL incorporado_perfil_por_defecto;    // the default profile had to be added
+    array_t *perfiles;                      // antperf_ref_perfil_t pointers
+} antperf_ref_serie_t;
+
+// One conversion, from its start to its end.
+typedef struct antperf_datos_t {
+    array_t *tabla_referencias;        // antperf_ref_serie_t pointers, parallel to the job's series
+    int32_t origen;                    // 1: tables stored in the job file
+    BOOL admite_pieza_no_definida;     // for the member conversion
+    BOOL se_encontraron_indefinidos;   // set by the member conversion
+    BOOL la_primera_serie_es_uno;
+    BOOL aviso_perfiles;               // the two report flags of the member conversion
+    BOOL aviso_acero;
+} antperf_datos_t;
+
+typedef void (*antperf_muestra_fichero_t)(const char *fichero);
+
+/* ---------------------------------------------------------------- the job's old tables */
+
+// Reads the old block of a job file older than the series and converts
+// every old series into a new array of series in *series_perfiles (the
+// previous value must be NULL).  NULL when the block holds no series: the
+// job keeps none.  A damaged block stops with the read error of the file.
+antperf_datos_t *antperf_inicia_conversion_obra(FILE *fichero, BOOL admite_pieza_no_definida,
+                                                array_t **series_perfiles);
+// Ends a conversion: writes the report when the job has series and shows it
+// (mostrar may be NULL) when something needs the user's attention, deletes
+// it, and frees the state.  An empty array is freed: the job keeps none.
+void antperf_convierte_perfiles_antiguos(antperf_datos_t *datos_antperf, array_t **series_perfiles,
+                                         antperf_muestra_fichero_t mostrar);
+
+/* ---------------------------------------------------------------- the reference table */
+
+// indice_nuevo of profile indice_perfil of series indice_serie.
+uint16_t antperf_indice_perfil_nuevo(const array_t *tabla_referencias, uint16_t indice_serie, uint16_t indice_perfil);
+// The old section code of a series whose reference lists its profiles.
+int32_t antperf_codigo_antiguo_serie(const array_t *tabla_referencias, uint16_t indice_serie);
