@@ -38,6 +38,7 @@
 #include "zonas.h"
 
 static int s_estado_cargas = MC_ESTADO_DIALOGO;
+static int s_estado_suspendido = 0;   // the operation ended from outside, for its resumption
 static BOOL s_pedir_mensaje = CIERTO;
 static BOOL s_nada_pendiente = CIERTO;
 static int16_t s_visibles_dialogo = 1;
@@ -72,6 +73,7 @@ void mc_reinicia_operacion(void)
     s_poligono = NULL;
     vkc_pon_poligono_entrada(NULL);
     s_estado_cargas = MC_ESTADO_DIALOGO;
+    s_estado_suspendido = 0;
     s_pedir_mensaje = s_nada_pendiente = s_hover = CIERTO;
     s_visibles_dialogo = 1;
     s_capturadas.clear();
@@ -277,6 +279,7 @@ int mc_opcion_cargas(char tecla, int opcion, planta_uni_t *pl)
             cap_datos_t d = {(char)-1, -1, NULL, NULL, NULL, NULL, NULL, CIERTO, FALSO};
             cap_captura(&d);
         }
+        s_estado_suspendido = s_estado_cargas >= 1 && s_estado_cargas <= 5 ? s_estado_cargas : 0;
         s_estado_cargas = MC_ESTADO_DIALOGO;
         if (pl != NULL) mc_apaga_resaltado(1, pl->cargasp, pl->cargasl, pl->cargass);
         if (mc_marcando_iguales() && pl != NULL) {
@@ -287,6 +290,7 @@ int mc_opcion_cargas(char tecla, int opcion, planta_uni_t *pl)
         return -1;
     }
     if (pl == NULL) return -1;
+    s_estado_suspendido = 0;
     if (s_estado_cargas == MC_ESTADO_DIALOGO) abre_dialogo(pl);
     int r;
     switch (s_estado_cargas) {
@@ -303,6 +307,12 @@ int mc_opcion_cargas(char tecla, int opcion, planta_uni_t *pl)
     default: ERROR_INTERNO(); return -1;
     }
     return r;
+}
+
+void mc_reanuda_operacion(void)
+{
+    if (s_estado_suspendido != 0) s_estado_cargas = s_estado_suspendido;
+    s_estado_suspendido = 0;
 }
 
 int vkc_op_cargas(char tecla, int opcion, void *planta)

@@ -24,7 +24,12 @@
 // Departures, each a fault mended:
 //   - "#1369#" and "#1370#" are used as formats only when their conversions
 //     are those the prompt passes (a string, a double, a string and an int;
-//     a string); otherwise the text is shown as it stands.
+//     a string); otherwise the text is shown as it stands;
+//   - the option ended from outside goes back to the dialog state, so a
+//     one-shot row (saving, another group) that starts it again opened the
+//     dialog by itself, in the middle of the user's entry of loads: started
+//     again by such a row (mc_reanuda_operacion), it resumes the operation
+//     it was in; picked from its menu row it opens the dialog as before.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +46,10 @@ typedef struct planta_uni_t planta_uni_t;
 int mc_opcion_cargas(char tecla, int opcion, planta_uni_t *pl);
 int vkc_op_cargas(char tecla, int opcion, void *planta);
 int mc_estado_cargas(void);
+// The operation that a one-shot row (saving, another group) ended from
+// outside goes on where it was when that row starts it again, instead of
+// opening the dialog at its next event.
+void mc_reanuda_operacion(void);
 void mc_pon_estado_cargas(int estado);
 // The dialog the handler opens; tests put their own in its place.
 typedef int16_t (*mc_dialogo_t)(struct obra_t *obra, int16_t *visibles, int32_t *tipo, double *vp, double *vl,

@@ -5,6 +5,9 @@
 // group whose annotations alone changed was not saved and its changes
 // were lost (and the group's release then failed its check); the fold
 // comes first, and the question about changed groups folds them too.
+// Fault mended: a one-shot row (saving, another group) started the load
+// operation it had ended again at its dialog, which opened by itself; the
+// operation resumes the entry the user was in (mc_reanuda_operacion).
 #include "ope.h"
 
 #include <climits>
@@ -27,6 +30,7 @@
 #include "iniu.h"
 #include "lscsm.h"
 #include "mc.h"
+#include "mcent.h"
 #include "mensajes.h"
 #include "murgrup.h"
 #include "obra.h"
@@ -546,7 +550,16 @@ static uint16_t elige_grupo(uint16_t titulo)
     return g;
 }
 
-static int reactiva(void) { return ctrlm_reactiva_anterior(NULL) ? 1 : -1; }
+// The option this one-shot row ended starts again; the load operation
+// resumes what it was doing rather than opening its dialog.
+static int reactiva(void)
+{
+    if (!ctrlm_reactiva_anterior(NULL)) return -1;
+    int m = -1, i = -1;
+    ctrlm_opcion_actual(&m, &i);
+    if (m >= 0 && m <= 1 && i >= 0 && i < MENU_NUMOPS && menus[m][i].funcion == vkc_op_cargas) mc_reanuda_operacion();
+    return 1;
+}
 
 int ope_op_cambia_grupo(char, int opcion, void *planta)
 {

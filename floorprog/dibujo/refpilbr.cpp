@@ -1025,6 +1025,14 @@ BOOL rpb_texto_rotulo_viga(viga_t *vi, const array_t *abreviaturas, char *texto,
     }
     char x[32], y[32];
     BOOL par = FALSO;
+    if (Wc == bc && dc > 0) {
+        // no flange: one rectangle, the width and the whole depth (its
+        // downstand alone would leave out the part within the slab)
+        valor(x, sizeof x, W);
+        valor(y, sizeof y, H);
+        snprintf(texto, RPB_TAM_ROTULO, "%s%s%s%s", t.c_str(), x, sep, y);
+        return CIERTO;
+    }
     if (Wc != bc || dc <= 0) {
         valor(x, sizeof x, W);
         valor(y, sizeof y, H - d);

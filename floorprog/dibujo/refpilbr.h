@@ -15,7 +15,7 @@
 // placed by the user.  It goes beside the meeting point, along the pieces
 // that meet there, clear of their beams, preferably outside the panels.
 //
-// A beam's label is its section ("40X30", "S1 40X60 + 30X30") or its own
+// A beam's label is its section ("30X50", "S1 100X20 + 30X30") or its own
 // text, along the beam on the side away from the slab (or on the beam when
 // it is wider than the text is high), at the stretch nearest its middle.
 //
@@ -35,7 +35,11 @@
 //   - the search of a trimmer reference takes the floor as one more argument
 //     (the panels' contours are built from it when a panel keeps none);
 //   - the floor holds no array of its trimmer supports: the drawings take
-//     it from the beams and their pieces (rpb_apoyos_brochales).
+//     it from the beams and their pieces (rpb_apoyos_brochales);
+//   - a beam with a downstand and no flange was to be labelled by its width
+//     and downstand alone ("30X30" for a 0.30 x 0.50 beam under a 0.20
+//     slab): its label gives the width and the whole depth ("30X50"), as
+//     a label of a section must; with flanges the two pairs stay.
 // Not built: the floor defaults' reference, label and joist text heights,
 // joists' rounding and never-centre, floors-in-reference and centimetre
 // options; until they are, they are this module's settings.

@@ -310,6 +310,14 @@ static BOOL hay_tipos(const array_t *fabricantes)
     return FALSO;
 }
 
+BOOL gp_hay_alveoplacas_fabricantes(uint16_t norma)
+{
+    array_t *fabricantes = lee_fabricantes(norma);
+    const BOOL hay = hay_tipos(fabricantes);
+    alveopla_libera_fabricantes(fabricantes);
+    return hay;
+}
+
 static void mantenimiento(array_t **fabricantes, uint16_t norma)
 {
     if (!alveopla_existe_biblioteca(norma)) {

@@ -48,6 +48,8 @@ void gp_biblioteca_general(qdlog dlg, int16_t boton);    // 23, 24 on the curren
 // the import from a manufacturer (the maintenance when no manufacturer has
 // types).
 void gp_importa_sin_tipos(qdlog dlg);
+// Whether some manufacturer of hollow-core slabs of concrete code norma has types.
+BOOL gp_hay_alveoplacas_fabricantes(uint16_t norma);
 // 0 when nombre can name a new type of list li in the job; else the text
 // that refuses it: 1673 not a valid base name, 1672 already in the job.
 uint16_t gp_nombre_nuevo_valido(int16_t li, const char *nombre);

@@ -3,6 +3,12 @@
 //
 // Module state: s_g, the record of the dialog that is open (NULL between
 // openings), and s_celda, the text of the list cell served last.
+//
+// Fault mended: the current panel data start on the hollow-core kind, so
+// in a job that can have no hollow-core type (none of its own, no
+// manufacturer of its concrete code with types) the dialog's first act was
+// the box saying there is none; until the user chooses a kind, such a job
+// opens the dialog on the solid slab, a kind every code can use.
 #define MODULO_FUENTE "gespanyo (UNIDIR)"
 
 #include <algorithm>
@@ -497,6 +503,14 @@ static void crea_registro(struct planta_uni_t *planta, const datos_panyo_actual_
     for (gp_lista_t &l : s_g->listas) l.seleccion = -1;
     gp_marca_panyos(s_g, planta);
     gp_lee_listas();
+    // Until the user chose a kind, a job that can have no hollow-core types
+    // (none of its own, no manufacturer of its concrete code with any)
+    // opens on the solid slab rather than on a box saying so.
+    if (!datos->elegido && s_g->tipo == 4 && s_g->listas[GP_LI_ALVEOPLACAS].numero == 0 &&
+        !gp_hay_alveoplacas_fabricantes((uint16_t)vdefObra.normaHorm)) {
+        s_g->tipo = 2;
+        s_g->id_sentido = datos->sentido == 2 ? 22 : 21;
+    }
     switch (s_g->tipo) {
     case 1: s_g->iden_lista = GP_LI_FORJADO_UNI; break;
     case 3: s_g->iden_lista = GP_LI_RETICULAR; break;

@@ -228,6 +228,39 @@ TEST_F(Operacion, CancelacionesYVueltaAlDialogo)
     EXPECT_EQ(mc_estado_cargas(), MC_ESTADO_DIALOGO);
 }
 
+// The option ended from outside in the middle of the entry of line loads
+// (a one-shot row picked) and started again by that row: the entry goes on
+// with no dialog, a line takes two clicks as before.  Picked again from its
+// own row, or ended while leaving, it opens the dialog.
+TEST_F(Operacion, ReanudadaPorUnaFilaSigueSinDialogo)
+{
+    elige(1, EDCARG_LINEAL);
+    EXPECT_EQ(ev('1', 1., 1.), 1);
+    EXPECT_EQ(s_dialogos, 1);
+    EXPECT_EQ(mc_opcion_cargas((char)-1, -1, pl_), -1);   // the first point dropped
+    mc_reanuda_operacion();
+    EXPECT_EQ(ev('0', 2., 2.), 1);
+    EXPECT_EQ(ev('1', 2., 2.), 1);
+    EXPECT_EQ(ev('1', 5., 2.), 2);
+    EXPECT_EQ(s_dialogos, 1);
+    ASSERT_EQ(longitud(pl_->cargasl), 1);
+    EXPECT_NEAR(((carga_lineal_t *)l_cabeza(pl_->cargasl))->origen->x, 2.0, 1e-12);
+
+    // ended, then picked from its row: the dialog
+    EXPECT_EQ(mc_opcion_cargas((char)-1, -1, pl_), -1);
+    EXPECT_EQ(ev('0', 2., 2.), 1);
+    EXPECT_EQ(s_dialogos, 2);
+    // left through the dialog, then started again by a row: the dialog
+    s_operacion = 0;
+    EXPECT_EQ(mc_opcion_cargas((char)-1, -1, pl_), -1);
+    mc_pon_estado_cargas(MC_ESTADO_DIALOGO);
+    EXPECT_EQ(ev('0', 2., 2.), -1);
+    mc_reanuda_operacion();
+    s_operacion = 1;
+    EXPECT_EQ(ev('0', 2., 2.), 1);
+    EXPECT_EQ(s_dialogos, 4);
+}
+
 // The prompt takes its values only through the conversions it passes; a
 // text of other conversions is shown as it stands.
 TEST_F(Operacion, MensajesComoFormatos)

@@ -371,6 +371,35 @@ TEST_F(ReferenciasPilares, TextoDeRotuloDeViga)
     EXPECT_STREQ(t, "V-1");
 }
 
+// The label of a beam beside a slab 0.30 deep by its section: a flat beam
+// by its width and the slab's depth, a dropped one without flanges by its
+// width and whole depth (never by its downstand alone), one with a flange
+// by the flanged part and the web's downstand.
+TEST_F(ReferenciasPilares, RotuloDeVigaDescolgadaDaAnchoYCanto)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));
+    struct Caso {
+        tipoViga_t tipo;
+        double ancho, canto, ala, canto_ala;
+        const char *rotulo;
+    } casos[] = {{VPLANA, 0.40, 0.0, 0.0, 0.0, "40X30"},
+                 {VT_CANTOF, 0.30, 0.50, 0.0, 0.0, "30X50"},
+                 {VT_CANTOF, 0.30, 0.30, 0.0, 0.0, "30X30"},
+                 {VT_CANTOF, 0.30, 0.50, 0.35, 0.20, "65X20 + 30X30"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        b1->secViga.tipoViga = c.tipo;
+        b1->secViga.ancho = c.ancho;
+        b1->secViga.canto = c.canto;
+        b1->secViga.alaIzq = c.ala;
+        b1->secViga.cantoAla = c.canto_ala;
+        char t[RPB_TAM_ROTULO];
+        ASSERT_TRUE(rpb_texto_rotulo_viga(b1, NULL, t, pl, FALSO));
+        EXPECT_STREQ(t, c.rotulo);
+    }
+}
+
 // A beam at least as wide as the label height takes its label on itself
 // (unless told the opposite side); a narrower one beside it, on the side
 // away from the slab panel.  Pieces joined at a support where another beam

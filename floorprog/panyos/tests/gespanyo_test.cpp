@@ -404,6 +404,35 @@ TEST_F(Gestion, ElPrimerDialogoAbreEnElTipoDeLaPlanta)
     EXPECT_EQ(datos->tipo_panyo, PANYO_HUECO);   // the user's, not the floor's
 }
 
+// Until the user chose a kind, the hollow-core kind the panel data start on
+// gives way to the solid slab, with no box, in a job that can have no
+// hollow-core type; with a manufacturer's types it stays, and the dialog
+// imports one of them at once as before.
+TEST_F(Gestion, SinAlveoplacasPosiblesAbreEnLaLosa)
+{
+    vdefObra.normaHorm = BibliotecaAlveo::NORMA;
+    ASSERT_FALSE(datos->elegido);
+    cajas_mostradas.clear();
+    prepara(PANYO_ALVEOPLACA);
+    EXPECT_EQ(gp_datos_dialogo()->tipo, 2);
+    EXPECT_TRUE(cajas_mostradas.empty());
+    termina();
+    EXPECT_EQ(datos->tipo_panyo, PANYO_LOSA);
+
+    datos->elegido = FALSO;
+    BibliotecaAlveo::escribe_biblioteca();
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    guion.paso([] { dgfabalv_pon_camino(3, 1, 0); });
+    guion.paso([] { dlg_TerminaDlog(1); });
+    prepara(PANYO_ALVEOPLACA);
+    guion.quita();
+    EXPECT_EQ(gp_datos_dialogo()->tipo, 4);
+    EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_ALVEOPLACAS].numero, 1);
+    termina();
+    EXPECT_EQ(datos->tipo_panyo, PANYO_ALVEOPLACA);
+}
+
 // Each button sets its operation; the choices are stored however the
 // dialog ends.
 TEST_F(Gestion, LosBotonesEligenLaOperacion)
