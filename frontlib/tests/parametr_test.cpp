@@ -135,7 +135,7 @@ TEST_F(Parametros, ElRegistroGrabadoSeLeeIgualConVersion109)
     EXPECT_FALSE(vdir_existe_fichero(FR_FICH_DESRELAC));
     EXPECT_EQ(toma("PARAMETR.PRV").back(), '\0');
     fr_libera_front(&f, NULL);
-    EXPECT_EQ(informes(""), 0);
+    EXPECT_EQ(registro(), "");
 }
 
 TEST_F(Parametros, LasVersionesAntiguasTomanLasRutasFijas)
@@ -174,7 +174,7 @@ TEST_F(Parametros, LasVersionesAntiguasTomanLasRutasFijas)
         EXPECT_EQ(f.NumMaxVarDinam, 2);
         fr_libera_front(&f, NULL);
     }
-    EXPECT_EQ(informes(""), 0);
+    EXPECT_EQ(registro(), "");
 }
 
 TEST_F(Parametros, ElCampoFinalSoloPuedeFaltarEnLaVersion0)
@@ -189,7 +189,7 @@ TEST_F(Parametros, ElCampoFinalSoloPuedeFaltarEnLaVersion0)
     EXPECT_EQ(f.campo_final[2], 0);
     EXPECT_EQ(f.NumMaxVarDinam, 4);
     fr_libera_front(&f, NULL);
-    EXPECT_EQ(informes(""), 0);
+    EXPECT_EQ(registro(), "");
 
     p.version = 100;
     p.campo22 = false;
@@ -268,7 +268,7 @@ TEST_F(Parametros, LaRutaDeEsfuerzosSoloSaleDeUnFicheroSano)
         else EXPECT_STREQ(r, c.esperada) << c.caso;
         if (r != NULL) cad_libera(r);
     }
-    EXPECT_EQ(informes(""), 0);
+    EXPECT_EQ(registro(), "");
 }
 
 TEST_F(Parametros, LosRegistrosDeSubestructuraVanACadaPosicion)
