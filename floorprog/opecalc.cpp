@@ -25,7 +25,9 @@
 #include "textuni.h"
 #include "uni.h"
 #include "vdefobra.h"
+#include "acciones.h"
 #include "veassert.h"
+#include "velkfrnt.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 #include "viga.h"
@@ -67,6 +69,23 @@ BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra)
     BOOL igual = n == leido && strncmp(nombre, esperado, n) == 0;
     cad_libera(esperado);
     return igual;
+}
+
+// ---- the solver's files of the job calculated last
+static void *lee_sismo(const uint16_t *version, FILE *fichero) { return datsismo_lee(version, fichero); }
+static void destruye_sismo(void **sismo) { datsismo_libera((datsismo_t **)sismo); }
+
+BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
+{
+    if (nombre == NULL || tam == 0) return FALSO;
+    char *path = fr_path_esfuerzos_prv(lee_sismo, destruye_sismo);
+    if (path == NULL) return FALSO;
+    // the field as the caller keeps it: not terminated when the path fills it
+    memset(nombre, 0, tam);
+    const size_t n = strlen(path);
+    memcpy(nombre, path, n < tam ? n : tam);
+    cad_libera(path);
+    return CIERTO;
 }
 
 static BOOL posproceso_posible(obra_t *obra)

@@ -49,10 +49,13 @@ void ope_opciones_visibles(struct obra_t *obra, uint16_t grupo, int16_t visibles
 // temporary folder.
 BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra);
 
-// ---- services of the parts around the calculation
-// The job name recorded in the solver's seismic data file, in a field of
-// tam bytes (not necessarily terminated); FALSO when there is none.
+// The forces path that the solver's PARAMETR.PRV names, in a field of tam
+// bytes (not necessarily terminated); FALSO when there is no such file or
+// it is old, damaged or names no path (the solver files are then not the
+// job's).
 BOOL fsol_obra_del_sismo(char *nombre, size_t tam);
+
+// ---- services of the parts around the calculation
 // For a calculated job: the result files of its columns and shear walls
 // are there (else "#817#" with mensaje and the calculated state dropped):
 // obra_comprueba_resultados of the column-entry mode.

@@ -49,7 +49,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_caras_empuje.clear();
-    prueba_fp_obra_sismo.clear();
     prueba_fp_pon_resultados_pilares(FALSO);
     prueba_fp_entradas_pilares.clear();
     prueba_fp_pilares_fallan.clear();
@@ -57,7 +56,6 @@ void prueba_fp_reinicia(void)
 }
 
 
-std::string prueba_fp_obra_sismo;
 static std::vector<std::string> s_resultados_escritos;
 void prueba_fp_pon_resultados_pilares(BOOL hay)
 {
@@ -82,14 +80,6 @@ void prueba_fp_pon_resultados_pilares(BOOL hay)
 std::vector<std::string> prueba_fp_pilares_fallan;
 BOOL prueba_fp_continuidad_falla = FALSO;
 
-BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
-{
-    if (prueba_fp_obra_sismo.empty() || tam == 0) return FALSO;
-    // the field as the file holds it: not terminated when the name fills it
-    memset(nombre, 0, tam);
-    memcpy(nombre, prueba_fp_obra_sismo.data(), std::min(tam, prueba_fp_obra_sismo.size()));
-    return CIERTO;
-}
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
 {
     if (nPlanta == 0 || nPlanta > prueba_fp_pilares_fallan.size() || prueba_fp_pilares_fallan[nPlanta - 1].empty())

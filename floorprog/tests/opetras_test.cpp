@@ -45,6 +45,7 @@
 #include "prueba_ejemplo_calculado.h"
 #include "datcalc.h"
 #include "convers.h"
+#include "velkfrnt.h"
 #include "dgedpil.h"
 #include "dgesfpil.h"
 #include "dlgscrol.h"
@@ -755,6 +756,7 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         std::vector<int16_t> visibles;
         bool esfuerzos = true;   // the bar-force files in the job's temporary folder
         bool vigasSeparadas = false;
+        const char *prv = "";    // "" PARAMETR.PRV as the pre-processor writes it, else its fault
     };
     char *ehp = opath_fichero_obra_tmp(vdefObra.nombre, ".EHP");
     const std::string propio = ehp;
@@ -771,6 +773,28 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         {"un grupo", 1, 1, false, false, false, "", {1, 0, 0, 0, 1, 0, 0}},
         {"sin esfuerzos de barras", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, false},
         {"vigas separadas desde la lectura", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, true, true},
+        // FRONT/ holds whatever job was calculated last: an old or damaged
+        // parameter file names no path and ends nothing
+        {"parametros de version 99", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, true, false, "v99"},
+        {"parametros danyados", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, true, false, "corto"},
+    };
+    std::filesystem::create_directories(unidad.en("usr/VELK/FRONT"));
+    // PARAMETR.PRV naming `ruta` as its forces file, or with a fault
+    auto pon_parametros = [&](const std::string &ruta, const std::string &fallo) {
+        const std::filesystem::path prv = unidad.en("usr/VELK/FRONT/PARAMETR.PRV");
+        std::filesystem::remove(prv);
+        if (ruta.empty()) return;
+        front_t f{};
+        f.NumVar = 60;
+        f.NumElem = 10;
+        f.NumHip = 2;
+        f.pathEsfuerzos = cad_duplica(ruta.c_str());
+        fr_graba_param(&f, CIERTO, NULL);
+        fr_libera_front(&f, NULL);
+        std::string b = UnidadPrueba::lee(prv);
+        if (fallo == "v99") b[6] = 99;
+        if (fallo == "corto") b.resize(40);
+        UnidadPrueba::escribe(prv, b);
     };
     auto en_sistema = [](const char *nombre) {
         char *ruta = opath_fichero_tmp(vdefObra.nombre, nombre);
@@ -807,7 +831,7 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = c.calculada ? nuevo() : NULL;
         prueba_fp_porticos = c.porticos;
         prueba_fp_pon_resultados_pilares(c.resultados);
-        prueba_fp_obra_sismo = c.sismo;
+        pon_parametros(c.sismo, c.prv);
         for (const std::string &f : {dat, ind})
             if (c.esfuerzos) UnidadPrueba::escribe(f, "x");
             else std::filesystem::remove(f);

@@ -99,11 +99,10 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 }
 
 
-// ---- around the calculation: the parts that read the solver's files,
-// check the columns are still to come.  The post-processing stays off; the
-// column checks say they are not available and let the calculation go on.
+// ---- around the calculation: the parts that check the columns are still
+// to come.  The column checks say they are not available and let the
+// calculation go on.
 #include "opecalc.h"
-BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 // The columns' check after the calculation: no results can be present
 // (above), so it is never reached.
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }

@@ -1,0 +1,37 @@
+// frestric.h - how the element library answers a failed check (fr_).
+//
+// The readers of the solver files check every count, code and value they
+// read.  In the suite (TRABEX) a failed check is an assertion report and the
+// reader goes on with the value read, as the suite always did.  A
+// calculation step must not compute from such a value: in strict mode,
+// which the calculation steps and KONDRA switch on at their start, a failed
+// check is logged and ends the program with exit code 4, naming the check,
+// the module and the element being read (fr_pon_elemento_actual).
+//
+// Module state: the mode (lenient until set) and the element being read
+// (-1: none), both set by the caller; single-threaded.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+// ---- the mode
+void fr_pon_modo_estricto(BOOL estricto);
+BOOL fr_modo_estricto(void);
+// The element being read, for the strict-mode message (-1: none).
+void fr_pon_elemento_actual(int64_t ielem);
+int64_t fr_elemento_actual(void);
+
+// ---- reports
+// A failed check: in lenient mode the assertion report (its answer is
+// returned); in strict mode the log record and the end with code 4.
+int fr_aserto(const char *expresion, const char *modulo, int linea);
+// An internal error of the readers ("Tipo de elemento desconocido"): as
+// fr_aserto.
+int fr_error_interno(const char *mensaje, const char *modulo, int linea);
+
+#define FR_ASERTO(c) ((void)((c) ? 0 : fr_aserto(#c, MODULO_FUENTE, __LINE__)))
+#define FR_ASERTO_TEXTO(c, texto) ((void)((c) ? 0 : fr_aserto((texto), MODULO_FUENTE, __LINE__)))
+#define FR_ASERTO_PUNTERO(p) FR_ASERTO_TEXTO((p) != NULL, "(" #p ") != NULL")
+#define FR_ERROR_INTERNO(texto) ((void)fr_error_interno((texto), MODULO_FUENTE, __LINE__))
