@@ -278,6 +278,11 @@ fich_msg_t *msg_catalogo_actual(void)
     return catalogo(s_TextosActual);
 }
 
+BOOL msg_hay_catalogo_actual(void)
+{
+    return s_fichMsgAbiertos != NULL && catalogo(s_TextosActual) != NULL;
+}
+
 char *msg_nombre_catalogo_actual(void)
 {
     fich_msg_t *f = catalogo(s_TextosActual);

@@ -81,6 +81,7 @@ void msg_selecciona_catalogo(const char *catalogo, int16_t idioma);
 // language of the set when there is none.
 unsigned long msg_abre_catalogo(const char *pszNomBase);
 fich_msg_t *msg_catalogo_actual(void);
+BOOL msg_hay_catalogo_actual(void);   // a current catalog is selected and open
 char *msg_nombre_catalogo_actual(void);   // new copy, or NULL when none
 
 // --- texts ---

@@ -14,6 +14,7 @@
 #include "dlginfo.h"
 #include "linmens.h"
 #include "veassert.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 
 // Frees a string of this module, which may be absent.
@@ -42,10 +43,20 @@ void mens_reinicia(void)
     s_iniciada = FALSO;
 }
 
+// A text's "#NNN#" tokens from the current catalog; before a program has
+// selected one (its first steps, the tests of the modules below it) the
+// text goes as it is.
+static std::string expande(const char *texto)
+{
+    if (texto == NULL) return "";
+    if (msg_num_tokens(texto) == 0 || !msg_hay_catalogo_actual()) return texto;
+    return di_ExpandeTexto(texto, FALSO);
+}
+
 void mens_pon_textos(const char *texto1, const char *texto2, int16_t tinta, int16_t fondo)
 {
-    char *n1 = texto1 != NULL ? cad_duplica(di_ExpandeTexto(texto1, FALSO).c_str()) : NULL;
-    char *n2 = texto2 != NULL ? cad_duplica(di_ExpandeTexto(texto2, FALSO).c_str()) : NULL;
+    char *n1 = texto1 != NULL ? cad_duplica(expande(texto1).c_str()) : NULL;
+    char *n2 = texto2 != NULL ? cad_duplica(expande(texto2).c_str()) : NULL;
     libera_cadena(s_texto1);
     libera_cadena(s_texto2);
     s_texto1 = n1;
@@ -80,8 +91,8 @@ static void mensaje(const char *texto, const char *valor, int16_t tinta, int16_t
 {
     lm_ColorTexto(tinta);
     lm_ColorFondo(fondo);
-    const std::string t = di_ExpandeTexto(texto != NULL ? texto : "", FALSO);
-    const std::string v = valor != NULL ? di_ExpandeTexto(valor, FALSO) : std::string();
+    const std::string t = expande(texto);
+    const std::string v = expande(valor);
     lm_Mensaje2(t.c_str(), valor != NULL ? v.c_str() : NULL, alinear);
 }
 

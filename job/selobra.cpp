@@ -461,7 +461,10 @@ BOOL selobra_importa_de_archivo(obra_t *obra, const char *nombre, BOOL modo, con
     cad_libera(archivo);
     if (!importada) {
         // nothing of the old job stays: the record as the caller made it
+        // (a record the import left half made may have no title yet, which
+        // the free of a named job asks for)
         const BOOL est = obra->con_estructura, cond = obra->con_conductos;
+        if (obra->titulo_1 == NULL) obra->titulo_1 = cad_duplica("");
         obra_libera(obra);
         obra_crea(obra, est, cond);
         return FALSO;
@@ -517,7 +520,11 @@ BOOL selobra_recupera_obra(obra_t *obra)
     obra_libera(obra);
     obra_crea(obra, est, cond);
     if (selobra_importa_de_archivo(obra, nombre.c_str(), FALSO, unidad.c_str(), disquete)) return CIERTO;
-    // Not brought over (said): the job that was open, as it was saved.
-    if (!anterior.empty() && lee_obra(obra, anterior.c_str(), est, cond)) selobra_carga_materiales(obra);
+    // Not brought over (said): the job that was open, as it was saved, read
+    // into the record once the empty job the import left is freed.
+    if (!anterior.empty()) {
+        obra_libera(obra);
+        if (lee_obra(obra, anterior.c_str(), est, cond)) selobra_carga_materiales(obra);
+    }
     return FALSO;
 }

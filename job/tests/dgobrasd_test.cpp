@@ -265,6 +265,7 @@ TEST_F(Recuperacion, UnaImportacionFallidaVuelveALaObraAbierta)
     char abierta[VELK_MAX_PATH];
     obra_nombre_fichero(NULL, "ABIERTA", CIERTO, FALSO, abierta, sizeof abierta);
     o.nombre = cad_duplica(abierta);
+    o.titulo_1 = cad_duplica("Obra abierta");
     prueba_grupo_de_plantas(&o, 2);
     pon("usr/VELK/BRALDEN/ABCDEF01.PLN", "p1");
     prueba_importa_grupos = -1;
