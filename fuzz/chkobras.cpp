@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             chk_libera_lista(&s_lista);
         },
         [] {
+            fz_obra_limpia();   // first: freeing the jobs may be refused too
             chk_libera_lista(&s_lista);
-            fz_obra_limpia();
         });
     fz_exige(entradas(s_fuera) == antes && entradas(s_raiz) == antes_raiz, "chkobras",
              "a script wrote outside its drive");
