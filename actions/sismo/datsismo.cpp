@@ -13,7 +13,9 @@
 // names the file, before anything else is read.  So does what the
 // calculation then stops on: a code in force with neither direction set,
 // and an NCSE-94 soil coefficient C outside 1.0..1.8, a stored K outside
-// 1.0..1.5 or a damping of 0, which the spectrum's parameters assert.
+// 1.0..1.5 or a damping of 0, which the spectrum's parameters assert, and
+// a displacement factor applied and not above 0, which the stability
+// record asserts.
 //
 // Archive import: the old Italian category holds the category itself (6, 9
 // or 12), which becomes 0, 1 or 2 (anything else 0), where taking it minus
@@ -770,6 +772,8 @@ datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
     if (v >= 4) {
         s->con_factor_desplazamientos = bin_lee_bool(fichero);
         s->factor_desplazamientos = bin_lee_double(fichero);
+        // the stability record takes the factor of an amplified hypothesis above 0
+        if (s->con_factor_desplazamientos && !(s->factor_desplazamientos > 0)) vio_error_lectura(fichero);
     }
     sismot_lee_nte(fichero, &v, &s->sismo_NTE);
     sismot_lee_rsa(fichero, &v, &s->sismo_RSA);

@@ -414,7 +414,8 @@ TEST_F(Sismo, UnCampoFueraDeRangoOUnRegistroCortadoSeRechazan)
 
 // What the calculation would stop on is refused where it is read: a code in
 // force without a direction, an NCSE-94 soil coefficient C outside 1.0..1.8,
-// a stored K outside 1.0..1.5, a damping of 0.  The limits themselves read.
+// a stored K outside 1.0..1.5, a damping of 0, a displacement factor
+// applied and not above 0.  The limits themselves read.
 TEST_F(Sismo, LoQueElCalculoNoAdmiteSeRechazaAlLeer)
 {
     muere_aparte();
@@ -435,6 +436,9 @@ TEST_F(Sismo, LoQueElCalculoNoAdmiteSeRechazaAlLeer)
         {"K 1.5", 277, Bytes().d(1.5).s, false},
         {"K 1.6", 277, Bytes().d(1.6).s, true},
         {"amortiguamiento 0", 287, Bytes().u16(0).s, true},
+        {"factor de desplazamientos 0 aplicado", 22, Bytes().b(1).d(0).s, true},
+        {"factor de desplazamientos negativo aplicado", 22, Bytes().b(1).d(-1.5).s, true},
+        {"factor de desplazamientos 0 sin aplicar", 22, Bytes().b(0).d(0).s, false},
     };
     const uint16_t v = 53;
     for (const auto &c : casos) {

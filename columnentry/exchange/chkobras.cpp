@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "chkobras (ENTPIL2)"
 #include "chkobras.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -88,6 +89,26 @@ bool argumento(lector_t *l, const char *clave, std::string *valor)
     if (!l->error) aviso_interno("Se esperaba %s y se ha leido %s", FALSO, clave, "");
     l->error = true;
     return false;
+}
+
+// The value line of a keyword that names a file.  A name with a ".."
+// component is refused with a warning naming the script and its line, and
+// the script ends: a relative one would reach outside the suite's drive.
+bool nombre_fichero(lector_t *l, const char *clave, std::string *valor)
+{
+    if (!argumento(l, clave, valor)) return false;
+    const std::string &v = *valor;
+    for (size_t i = 0; i < v.size();) {
+        const size_t fin = std::min(v.find_first_of("\\/:", i), v.size());
+        if (v.compare(i, fin - i, "..") == 0) {
+            aviso_interno("Nombre de fichero %s no admitido en %s, linea %lu", FALSO, v.c_str(), l->ruta.c_str(),
+                          (unsigned long)l->linea);
+            l->error = true;
+            return false;
+        }
+        i = fin + 1;
+    }
+    return true;
 }
 
 // A 16-bit unsigned number at the start of the value line.
@@ -640,7 +661,7 @@ bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
     uint16_t n = 0;
     std::string nombre;
     if (c == "LEE OBRA") {
-        if (!numero(l, "OBRA", &n) || !argumento(l, "NOMBRE", &nombre)) return false;
+        if (!numero(l, "OBRA", &n) || !nombre_fichero(l, "NOMBRE", &nombre)) return false;
         crece(lista, n);
         ASERTO_TEXTO(lista->obra[n] == NULL, "listaObras->obra[numObra] == NULL");
         if (lista->obra[n] != NULL) return false;
@@ -657,14 +678,14 @@ bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
         return true;
     }
     if (c == "IMPORTA OBRA") {
-        if (!numero(l, "OBRA", &n) || !argumento(l, "NOMBRE", &nombre)) return false;
+        if (!numero(l, "OBRA", &n) || !nombre_fichero(l, "NOMBRE", &nombre)) return false;
         crece(lista, n);
         if (lista->obra[n] == NULL) lista->obra[n] = nueva_obra(nombre);
         if (!imp_exp_importa(lista->obra[n], nombre.c_str())) aviso_interno_y_salir(4, "#1754#", FALSO, nombre.c_str());
         return true;
     }
     if (c == "EXPORTA OBRA") {
-        if (!numero(l, "OBRA", &n) || !argumento(l, "NOMBRE", &nombre)) return false;
+        if (!numero(l, "OBRA", &n) || !nombre_fichero(l, "NOMBRE", &nombre)) return false;
         obra_t *o = obra_de(lista, n);
         if (o == NULL) return false;
         if (!imp_exp_exportable(o)) aviso_interno_y_salir(4, "#1753#", FALSO);
@@ -694,7 +715,7 @@ bool comando(lector_t *l, const std::string &c, chk_lista_obras_t *lista)
         return true;
     }
     if (c == "EJECUTA SCRIPT") {
-        if (!argumento(l, "NOMBRE", &nombre)) return false;
+        if (!nombre_fichero(l, "NOMBRE", &nombre)) return false;
         if (s_en_curso.count(ruta_script(nombre.c_str()))) {
             aviso_interno("El script %s ya se esta ejecutando", FALSO, ruta_script(nombre.c_str()).c_str());
             return true;

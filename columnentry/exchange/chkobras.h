@@ -45,6 +45,12 @@
 //     the program (a refusal nobody caught, exit 134); here the refusal is
 //     said (selobra_lee_obra), the slot stays empty and the script ends.
 //
+// Made safe: the file names of "LEE OBRA", "IMPORTA OBRA", "EXPORTA OBRA"
+// and "EJECUTA SCRIPT" were taken as written, so a relative name with ".."
+// read or wrote outside the suite's drive; here a name with a ".."
+// component is refused with a warning naming the script and its line, and
+// the script ends (absolute names already stay inside the drive).
+//
 // A mirrored comparison also asks the seismic data to suit it
 // (sismocal_comprueba_simetria: the seismic hypotheses laid out as the
 // seismic record gives them).

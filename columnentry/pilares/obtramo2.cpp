@@ -233,18 +233,21 @@ BOOL obtramo2_datos_tramo(obra_t *obra, pilar_t *pilar, uint16_t tramo, uint16_t
         obtramo_cotas(obra, pilar, tramo, NULL, NULL, NULL, &z);
     }
     BOOL bien = posiciona(fEnv, calc->posEnvolventes) && pilpesim_lee(*pesimos, fEnv);
-    if (bien) {
-        ASERTO_TEXTO((*pesimos)->vertices.numero > 0, "pesimos->vertices.numero > 0");
-        bien = (*pesimos)->vertices.numero > 0 && pilpesim_lee(NULL, fEnv);
+    if (bien && (*pesimos)->vertices.numero == 0) {
+        aviso_interno("El fichero de p\x82simos %s tiene vac\xA1o el conjunto del tramo en la posici\xA2n %ld", FALSO,
+                      vio_nombre_fichero(fEnv, NULL), (long)calc->posEnvolventes);
+        bien = FALSO;
     }
+    if (bien) bien = pilpesim_lee(NULL, fEnv);
     if (bien && pesimos_sup != NULL) {
         bien = obtramo2_lee_pesimos(CIERTO, fEnv, *pesimos_sup, pilar->ref, z);
     } else if (bien) {
         pesimos_t ultimo_pesimo = {};
         bien = pilpesim_lee(&ultimo_pesimo, fEnv);
-        if (bien) {
-            ASERTO(ultimo_pesimo.vertices.numero == 0);
-            bien = ultimo_pesimo.vertices.numero == 0;
+        if (bien && ultimo_pesimo.vertices.numero != 0) {
+            aviso_interno("El fichero de p\x82simos %s sigue tras el \xA3ltimo tramo de la posici\xA2n %ld", FALSO,
+                          vio_nombre_fichero(fEnv, NULL), (long)calc->posEnvolventes);
+            bien = FALSO;
         }
         pilpesim_libera(&ultimo_pesimo);
     }

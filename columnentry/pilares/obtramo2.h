@@ -12,8 +12,10 @@
 //
 // A set read for the start or for the span above that comes out empty is
 // given the default one-vertex set (weight 0.00001, N 1, no moments) after
-// the warning ENTPIL2 #1530# (column reference, level); an empty set of a
-// span itself, or a vertex after the last span's sets, is a failed check.
+// the warning ENTPIL2 #1530# (column reference, level).  An empty set of a
+// span itself, or a vertex after the last span's sets, was a failed check
+// (an internal error): here it is a damaged file, refused as below with a
+// warning naming the file, since it is another program's data.
 //
 // Combined forces of a steel span (combs_pilar_t): numCombs entries of six
 // values in the stored order N, Qy, -Qx, T, Mx, My, with a wind-or-seismic

@@ -1,7 +1,8 @@
 // Tests of the check scripts: a script that imports, exports, runs another
 // script and frees its slot; the lines that end a script with their
 // warnings (an unknown command, a wrong keyword, a number beyond 16 bits,
-// a line too long), a script that runs itself, "FIN" of a nested script,
+// a line too long), a file name that would leave the drive, a script
+// that runs itself, "FIN" of a nested script,
 // the comparisons of the column starts and the hypothesis counts.
 #include "chkobras.h"
 #include "datmater.h"
@@ -170,6 +171,46 @@ TEST_F(Scripts, SystemEjecutaLaLineaConElInterpreteDeOrdenes)
     EXPECT_TRUE(bien);
     EXPECT_TRUE(cajas.empty());
     EXPECT_EQ(UnidadPrueba::lee(hecho), "hecho\n");
+}
+
+// A file name with a ".." component is refused, naming the script and its
+// line, and the script ends: from a working folder inside the drive,
+// nothing is read or written outside it.  Dots inside a name are a name.
+TEST_F(Scripts, UnNombreConPuntoPuntoSeRehusaYNadaSaleDeLaUnidad)
+{
+    std::filesystem::create_directories(unidad.en("OBRAS/X"));
+    escribe("OBRAS/X/A.TXT", TEXTO);
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.en("OBRAS/X"));
+    struct {
+        const char *que;
+        std::string script;
+        int linea;
+    } casos[] = {
+        {"exporta relativo", "IMPORTA OBRA\nOBRA\n0\nNOMBRE\nA.TXT\n*\nEXPORTA OBRA\nOBRA\n0\nNOMBRE\n../../../FUERA.TXT\n*\n", 11},
+        {"exporta con barras inversas", "IMPORTA OBRA\nOBRA\n0\nNOMBRE\nA.TXT\n*\nEXPORTA OBRA\nOBRA\n0\nNOMBRE\n..\\..\\..\\FUERA.TXT\n*\n", 11},
+        {"exporta con letra de unidad", "IMPORTA OBRA\nOBRA\n0\nNOMBRE\nA.TXT\n*\nEXPORTA OBRA\nOBRA\n0\nNOMBRE\nC:..\\FUERA.TXT\n*\n", 11},
+        {"importa", "IMPORTA OBRA\nOBRA\n0\nNOMBRE\nSUB/../A.TXT\n*\n", 5},
+        {"lee", "LEE OBRA\nOBRA\n0\nNOMBRE\n../X/OBRA.Q8E\n*\n", 5},
+        {"ejecuta", "EJECUTA SCRIPT\nNOMBRE\n/usr/../S\n*\n", 3},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        bool bien = true;
+        const auto cajas = corre(c.script, &bien);
+        EXPECT_FALSE(bien);
+        EXPECT_TRUE(nombra(cajas, "no admitido en /S.SCR, linea " + std::to_string(c.linea)))
+            << (cajas.empty() ? "" : cajas[0]);
+        EXPECT_FALSE(std::filesystem::exists(unidad.raiz() / "FUERA.TXT"));
+        chk_libera_lista(&lista);
+    }
+    bool bien = false;
+    const auto cajas =
+        corre("IMPORTA OBRA\nOBRA\n0\nNOMBRE\nA.TXT\n*\nEXPORTA OBRA\nOBRA\n0\nNOMBRE\nB..TXT\n*\nFIN\n", &bien);
+    std::filesystem::current_path(antes);
+    EXPECT_TRUE(bien);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/X/B..TXT")));
 }
 
 TEST_F(Scripts, UnScriptQueSeLlamaASiMismoSeRehusaYSigue)

@@ -2,8 +2,8 @@
 // span down and then its start, each call handing the right floors, sets,
 // result records and span number; the default set of an empty start or
 // upper set with its warning; a column of one span; a steel start marked
-// without a callback; the checks on a span's own empty set and on a vertex
-// after the last span; and the stored positions and counts that another
+// without a callback; a span's own empty set and a vertex after the last
+// span, refused naming the file; and the stored positions and counts that another
 // program's file does not hold, refused without a callback.
 #include "obtramo2.h"
 
@@ -194,8 +194,8 @@ TEST_F(Recorrido, ElConjuntoPropioVacioOUnVerticeTrasElUltimoTramoFallan)
         std::string final;
         uint16_t tramo;
     } casos[] = {
-        {"conjunto propio vacio", "pesimos->vertices.numero > 0", {{{}, {}}, {{{3, 0, 0}}, {}}}, "", 0},
-        {"vertice tras el ultimo", "ultimo_pesimo.vertices.numero == 0", {{{{3, 0, 0}}, {}}},
+        {"conjunto propio vacio", "el conjunto del tramo", {{{}, {}}, {{{3, 0, 0}}, {}}}, "", 0},
+        {"vertice tras el ultimo", "sigue tras el", {{{{3, 0, 0}}, {}}},
          prueba_epp_conjunto({{8, 0, 0}}), 0},
     };
     for (const auto &c : casos) {
@@ -207,7 +207,8 @@ TEST_F(Recorrido, ElConjuntoPropioVacioOUnVerticeTrasElUltimoTramoFallan)
         std::vector<std::string> avisos = prueba_informes([&] { r = obtramo2_procesa_tramo(&o, p, c.tramo, NULL, fEnv, anota); });
         EXPECT_EQ(r, FALSO) << c.caso;
         ASSERT_EQ(avisos.size(), 1u) << c.caso;
-        EXPECT_THAT(avisos[0], Informe(c.informe)) << c.caso;
+        EXPECT_NE(avisos[0].find(c.informe), std::string::npos) << avisos[0];
+        EXPECT_NE(avisos[0].find("PIL.EPP"), std::string::npos) << avisos[0];
         EXPECT_TRUE(s_llamadas.empty()) << c.caso;
     }
 }
