@@ -1,0 +1,40 @@
+// plgruesa.h - the thick (shear-deformable) plate on the 6-node triangle
+// (plgruesa_): bending plus an assumed transverse-shear field tied along the
+// sides, or plain displacement-based shear; its Winkler foundation and its
+// linearly varying pressure.
+//
+// Variables per node: w, bx, by (bx, by the slopes of the normal): shear
+// strains gxz = w,x - bx, gyz = w,y - by; curvatures kx = -bx,x, ky = -by,y,
+// kxy = -(bx,y + by,x).  Moments follow D = E.t^3/(12(1 - nu^2)).
+//
+// The element converges to the thin-plate solution from above and slowly
+// (a simply supported square under uniform load: some +4.5 % at 8 x 8 cells
+// of two triangles, +0.3 % at 32 x 32; clamped +13 % and +1.2 %): a mesh is
+// chosen for the accuracy it must give.
+//
+// Checks report through elem_aserto with "plgruesa (ELEMENTS)" and go on.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "velkmatr.h"
+
+vmatr_msim_t *plgruesa_matriz_flexion(double E, double nu, double espesor);    // 3 x 3
+vmatr_msim_t *plgruesa_matriz_cortante(double E, double nu, double espesor);   // 2 x 2
+vmatr_msim_t *plgruesa_matriz_elastica(double E, double nu, double espesor);   // 5 x 5
+
+// coordenadas: 6 x 2; indices_gdl: 18 rows of global, (w, bx, by) per node.
+void plgruesa_rigidez_t6(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor,
+                         const std::vector<uint16_t> &indices_gdl, vmatr_msim_t *global);
+void plgruesa_rigidez_t6_desplazamientos(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor,
+                                         const std::vector<uint16_t> &indices_gdl, vmatr_msim_t *global);
+void plgruesa_rigidez_balasto(double balasto, const vmatr_matriz_t *coordenadas,
+                              const std::vector<uint16_t> &indices_gdl, vmatr_msim_t *global);
+// eload[indices_gdl[3i]] += the pressure's share at node i.
+void plgruesa_cargas(double q1, double q2, double q3, const vmatr_matriz_t *coordenadas,
+                     const std::vector<uint16_t> &indices_gdl, double *eload);
+
+// The assumed-shear coefficients M (6 x 18) of an element: exposed for the
+// checks of its shear field.
+vmatr_matriz_t *plgruesa_matriz_cortante_supuesto(const vmatr_matriz_t *coordenadas);
