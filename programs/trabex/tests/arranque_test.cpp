@@ -111,7 +111,7 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         {{"PRUEBA", "/t"}, 0, todos},
         {{"PRUEBA", "/CARGAPLANTAS"}, 0, todos},
         {{"/:x", "1", "PRUEBA"}, 0, todos},   // a suite launch that forces the rewrite
-        {{}, 4, 0},                       // no job name
+        // no job name: the job choice opens (the sessions on a new job try it)
         {{std::string(80, 'P')}, 4, 0},   // a job name that does not fit
         {{"NOESTA"}, 4, 0},               // a job that cannot be opened
         {{"PRUEBA", "/sts"}, 0, 0},       // nothing to put back: the job opens as it is
