@@ -153,7 +153,12 @@ static BOOL lee_pos(uint32_t total)
     } else {
         lc_fseek(f, 0, SEEK_SET);
     }
-    if (bien) bien = quedan(f, (int64_t)total * (version >= 1 ? 12 : 8), "POS.V3D");
+    // one record an element of each substructure (not of each use) and one
+    // a general element
+    int64_t registros = s_Datos.numElemsGeneral;
+    for (uint16_t i = 0; i < s_Datos.numSST; i++) registros += s_Datos.sst[i].numElems;
+    (void)total;
+    if (bien) bien = quedan(f, registros * (version >= 1 ? 12 : 8), "POS.V3D");
     if (bien) {
         for (uint16_t i = 0; i < s_Datos.numSST; i++) {
             elem_sst_t *e = &s_Datos.sst[i];
