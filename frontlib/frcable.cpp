@@ -54,8 +54,8 @@ double frcable_rigidez(double R, double X, double L, double cos_phi, char fase, 
 {
     (void)num_conductores;   // R and X are per conductor already
     FR_ASERTO((cos_phi >= -1) && (cos_phi <= 1));
-    FR_ASERTO(L > 0.);
-    FR_ASERTO((R > 0.) || (X > 0.));
+    FR_ASERTO_TEXTO(L > 0., "longitud > 0.");
+    FR_ASERTO_TEXTO((R > 0.) || (X > 0.), "(resistencia > 0.) || (reactancia > 0.)");
     const double c = cos_phi < -1 ? -1 : (cos_phi > 1 ? 1 : cos_phi);
     const double Z = R * c + X * sqrt(1.0 - c * c);
     double k = 0.;

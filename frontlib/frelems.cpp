@@ -365,7 +365,7 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
         carga.coefPerm = 1.0;
         if (op->masas) {
             carga.coefPerm = fr_lee_char(buf) / 100.0;
-            FR_ASERTO(carga.coefPerm >= 0. && carga.coefPerm <= 1.);
+            FR_ASERTO_TEXTO(carga.coefPerm >= 0. && carga.coefPerm <= 1., "coefPerm >= 0. && coefPerm <= 1.");
         }
         if (fr_listando(&ctx)) {
             fr_imprime(&ctx, "C %u: Hip %hu", (unsigned)i, hip);
