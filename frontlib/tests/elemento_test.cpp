@@ -275,7 +275,9 @@ TEST_F(Elementos, LosIndicesYRegistrosQueNoCabenSeRehusan)
         const std::string antes = registro();
         const uint32_t total = elemento_abre_ficheros();
         EXPECT_EQ(prueba_cuenta_informes(registro().substr(antes.size()), c.informe), 1) << c.que;
-        if (std::string(c.que) != "mas elementos que el registro") EXPECT_EQ(total, 0u) << c.que;
+        if (std::string(c.que) != "mas elementos que el registro") {
+            EXPECT_EQ(total, 0u) << c.que;
+        }
         elemento_cierra_ficheros();
     }
     // a record past the end of its element file is reported, not decoded

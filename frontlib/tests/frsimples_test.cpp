@@ -76,7 +76,9 @@ protected:
         d->emasa = emasa;
         fr_opciones_lectura_t op{109, 100, numhip, masas, CIERTO, NULL, CIERTO, NULL, listado, listado != nullptr};
         v = fr_lee_elemento(&b, &op, d);
-        if (completo) EXPECT_EQ(b.posicion_lect, b.bytes_leidos);
+        if (completo) {
+            EXPECT_EQ(b.posicion_lect, b.bytes_leidos);
+        }
     }
     // Written back from the decoded record: the same bytes.
     void vuelve(const std::string &s, datos_elem_t *d, uint16_t numhip, BOOL masas)
@@ -216,14 +218,17 @@ TEST_F(Simples, FilasDeCargaYMasasDelNudoYLaParte)
             fr_inicia_datos_elem(&d);
             d.estif = k.data();
             d.eload = f.data();
-            fr_opciones_lectura_t op{109, 100, 1, FALSO, FALSO, NULL, CIERTO};
+            fr_opciones_lectura_t op{109, 100, 1, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO};
             v = fr_lee_elemento(&b, &op, &d);
         });
         EXPECT_EQ(f, p.fila) << p.informe;
         EXPECT_EQ(k, std::vector<double>(6, 0.0));
-        if (*p.informe == '\0') EXPECT_TRUE(cajas.empty());
-        else ASSERT_EQ(cajas.size(), 1u) << p.informe;
-        if (*p.informe != '\0') EXPECT_NE(cajas[0].find(p.informe), std::string::npos) << cajas[0];
+        if (*p.informe == '\0') {
+            EXPECT_TRUE(cajas.empty());
+        } else {
+            ASSERT_EQ(cajas.size(), 1u) << p.informe;
+            EXPECT_NE(cajas[0].find(p.informe), std::string::npos) << cajas[0];
+        }
         fr_libera_datos_elem(v, &d);
     }
 }
