@@ -1711,10 +1711,12 @@ TEST_F(ObraVersiones, CadaVersionSeLeeComoSeEscribio)
         for (int clase : {SIN_CALCULO, CALCULADA, CON_RESULTADOS}) comprueba(v, clase);
 }
 
+// Files with type letters, the inline walls of 39 and 42 among them (their
+// end points are four doubles, a letter each, not two typed points).
 TEST_F(ObraVersiones, FicheroAntiguoConMarcasDeTipo)
 {
     s_con_pantallas = true;
-    for (uint16_t v : {5, 33, 48}) comprueba(v, CON_RESULTADOS, CIERTO);
+    for (uint16_t v : {5, 33, 39, 42, 48}) comprueba(v, CON_RESULTADOS, CIERTO);
 }
 
 // Shear-wall types and used walls, with their mesh numbering and results.
@@ -1781,7 +1783,7 @@ TEST_F(ObraVersiones, LasTablasDePerfilesAntiguasSonLasSeriesDeLaObra)
         if (v == 2) continue;   // its calculation data are refused whatever it holds (above)
         SCOPED_TRACE("version " + std::to_string(v));
         for (BOOL debug : {FALSO, CIERTO}) {
-            if (debug && v != 5 && v != 33 && v != 38) continue;   // type letters: a few versions
+            if (debug && v != 5 && v != 33 && v != 38 && v != 39) continue;   // type letters: a few versions
             obra_t e, l;
             construye(&e, SIN_CALCULO, v);
             pov_graba_obra(RUTA_OBRA, &e, v, debug);
