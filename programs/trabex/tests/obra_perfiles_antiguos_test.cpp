@@ -8,7 +8,9 @@
 // the group holds the beam and the job file is at the current version
 // with the old tables as its profile series.  A second run opens the job so
 // saved, goes through both modes again and ends with 0, nothing said, the
-// series as they were.  Headless and on X11.
+// series as they were.  Headless and on X11.  Then the job written at
+// every other version of the file, each opened, given a beam and saved at
+// the current version (headless).
 //
 // The old file is written by the tests' writer of main job files of any
 // version; the example job has no steel pieces, so the writer runs here on
@@ -116,6 +118,47 @@ TEST_P(TrabexObraPerfilesAntiguos, UnaObraDeLaVersion39SeAbreEditaYGrabaEnLaVers
     EXPECT_EQ(r.ficheros[ERRORES] + r.ficheros[MENSAJES], "");   // nothing left to convert
     EXPECT_EQ(version_obra(), 60);
     ASSERT_TRUE(con_obra_ejemplo([](obra_t &o) { comprueba_series(o); }));
+}
+
+// Every version the job file had, 0 to 60: the example job written at it
+// (the old tables before 40, the walls inline from 39 to 42 and in the walls
+// file from 43), a beam entered and the group saved, the program left with
+// 0 and the job file at the current version.  Version 2 is left out: its
+// calculation data carry a stability block no reader knows, and the job is
+// refused naming it (the job reader's tests).
+TEST_F(TrabexObraPerfilesAntiguos, CadaVersionSeAbreYSeGraba)
+{
+    const std::filesystem::path copia = unidad.en("EJEMPLO.COPIA");
+    std::filesystem::create_directories(copia);
+    std::filesystem::copy(dat, copia / "EJEMPLO.DAT", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(q8e, copia / "EJEMPLO.Q8E");
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, 0.0).clic_en_planta(2.75, 5.0);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    for (uint16_t v = 0; v <= POV_VERSION_ACTUAL; v++) {
+        if (v == 2) continue;
+        SCOPED_TRACE("version " + std::to_string(v));
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(copia / "EJEMPLO.DAT", dat, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(copia / "EJEMPLO.Q8E", q8e, std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(con_obra_ejemplo([v](obra_t &o) {
+            pov_pon_tablas_antiguas(pov_tablas_antiguas_de_prueba);
+            pov_graba_obra(OBRA_EJEMPLO, &o, v, FALSO);
+            pov_pon_tablas_antiguas(NULL);
+        }));
+        if (v < 43) std::filesystem::remove(dat / "MUROS.DAT");
+        ASSERT_EQ(version_obra(), v);
+        const std::string grupo = UnidadPrueba::lee(dat / "GR002.PLN");
+        ResultadoSesion r = corre(g, "headless", SESION_CON_LIMITE);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_NE(UnidadPrueba::lee(dat / "GR002.PLN"), grupo);
+        EXPECT_EQ(version_obra(), POV_VERSION_ACTUAL);
+        if (v < 40) EXPECT_TRUE(con_obra_ejemplo([](obra_t &o) { comprueba_series(o); }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraPerfilesAntiguos, ::testing::Values("headless", "x11"));
