@@ -157,7 +157,9 @@ TEST_F(TrabexObraPerfilesAntiguos, CadaVersionSeAbreYSeGraba)
         EXPECT_EQ(r.ficheros[ERRORES], "");
         EXPECT_NE(UnidadPrueba::lee(dat / "GR002.PLN"), grupo);
         EXPECT_EQ(version_obra(), POV_VERSION_ACTUAL);
-        if (v < 40) EXPECT_TRUE(con_obra_ejemplo([](obra_t &o) { comprueba_series(o); }));
+        if (v < 40) {
+            EXPECT_TRUE(con_obra_ejemplo([](obra_t &o) { comprueba_series(o); }));
+        }
     }
 }
 
