@@ -11,7 +11,7 @@ static const fr_tipo_elem_t *const s_tipos[FR_NUM_TIPOS] = {
     NULL,   // FR_PILAR: frpilar, not built yet
     NULL,   // FR_TRIANG6: frtrian6, not built yet
     NULL,   // FR_PARTE
-    NULL,   // FR_BARRA3D: frbarr3d, not built yet
+    &frbarr3d_tipo,   // FR_BARRA3D
     NULL,   // FR_TUBO
     NULL,   // FR_BOMBA
     NULL,   // FR_CABLE
