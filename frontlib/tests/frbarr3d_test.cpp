@@ -224,8 +224,11 @@ TEST_F(Barra3D, ComprobacionesDeLectura)
         pon(bytes_barra(r, 109, c.carga));
         vars_locel_t *v = lee(109, 1, FALSO, 12);
         const std::string nuevo = registro().substr(antes.size());
-        if (*c.informe) EXPECT_GE(prueba_cuenta_informes(nuevo, c.informe), 1);
-        else EXPECT_EQ(nuevo, "");
+        if (*c.informe) {
+            EXPECT_GE(prueba_cuenta_informes(nuevo, c.informe), 1);
+        } else {
+            EXPECT_EQ(nuevo, "");
+        }
         fr_libera_datos_elem(v, &datos);
     }
 }
