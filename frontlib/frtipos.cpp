@@ -7,7 +7,7 @@
 
 // Kind k at index k - 1.  NULL: the kind's module is not built yet.
 static const fr_tipo_elem_t *const s_tipos[FR_NUM_TIPOS] = {
-    NULL,   // FR_BAHORZINC: frbahinc, not built yet
+    &frbah_tipo,   // FR_BAHORZINC
     &frpilar_tipo,   // FR_PILAR
     NULL,   // FR_TRIANG6: frtrian6, not built yet
     NULL,   // FR_PARTE
