@@ -9,7 +9,7 @@
 static const fr_tipo_elem_t *const s_tipos[FR_NUM_TIPOS] = {
     &frbah_tipo,   // FR_BAHORZINC
     &frpilar_tipo,   // FR_PILAR
-    NULL,   // FR_TRIANG6: frtrian6, not built yet
+    &frtri6_tipo,   // FR_TRIANG6
     NULL,   // FR_PARTE
     &frbarr3d_tipo,   // FR_BARRA3D
     NULL,   // FR_TUBO
