@@ -107,7 +107,7 @@ BOOL frbarr3d_copia_compacta(fr_buffer_t *buf, const fr_carga_t *carga);
 
 // ---- shared with the column and the horizontal bar
 // Lumped mass m at (ex, ey) on the six variables from r of a packed matrix
-// of order n (see the head).
+// (see the head).
 void frbarr3d_suma_masa(double *emasa, uint16_t r, double m, double ex, double ey);
 // Six descriptions of a node: ux, uy, rz at the floor point, uz, rx, ry at
 // the node point, rz carrying the floor's two translations' numbers.

@@ -4,6 +4,8 @@
 #include "frpilar.h"
 
 #include "../elements/tests/matrices_prueba.h"
+#include "elemaser.h"
+#include "frestric.h"
 #include "registro_prueba.h"
 
 #define MODULO_FUENTE "frpilar_test"
@@ -215,6 +217,35 @@ TEST_F(Columna, ComprobacionesDePosicion)
         }
         fr_libera_datos_elem(v, &datos);
     }
+}
+
+TEST_F(Columna, ElModoEstrictoAlcanzaALasComprobacionesDeLosNucleos)
+{
+    // a generic column whose shear area exceeds its area: the bar kernel's
+    // own check, which in strict mode ends the step naming the element
+    Pilar p;
+    p.tipo = 'G';
+    std::string s = bytes_pilar(p);
+    Bytes area;
+    area.d(0.15);
+    Bytes grande;
+    grande.d(0.2);
+    const size_t i = s.find(area.s + Bytes().cuadrado(std::sqrt(0.15)).s.substr(0, 4));   // Area, then the contour
+    ASSERT_NE(i, std::string::npos);
+    s.replace(i - 16, 8, grande.s);   // Avx
+    pon(s);
+    EXPECT_EXIT(
+        {
+            fr_pon_modo_estricto(CIERTO);
+            fr_pon_elemento_actual(23);
+            vars_locel_t *v = lee(109, 1, FALSO, 12);
+            fr_libera_datos_elem(v, &datos);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(4), "");
+    fr_pon_modo_estricto(FALSO);
+    elem_registra_informe(NULL);
+    EXPECT_NE(registro().find("A1[i] >= Acy1[i]"), std::string::npos);
 }
 
 TEST_F(Columna, CopiaCompacta)
