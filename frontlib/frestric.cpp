@@ -3,12 +3,19 @@
 
 #include "frestric.h"
 
+#include "elemaser.h"
 #include "veassert.h"
 
 static BOOL s_estricto = FALSO;
 static int64_t s_elemento = -1;
 
-void fr_pon_modo_estricto(BOOL estricto) { s_estricto = estricto ? CIERTO : FALSO; }
+// The element kernels report through fr_aserto too, so that strict mode
+// also ends on their checks, naming the element.
+void fr_pon_modo_estricto(BOOL estricto)
+{
+    s_estricto = estricto ? CIERTO : FALSO;
+    elem_registra_informe(fr_aserto);
+}
 BOOL fr_modo_estricto(void) { return s_estricto; }
 void fr_pon_elemento_actual(int64_t ielem) { s_elemento = ielem < 0 ? -1 : ielem; }
 int64_t fr_elemento_actual(void) { return s_elemento; }

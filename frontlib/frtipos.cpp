@@ -7,11 +7,11 @@
 
 // Kind k at index k - 1.  NULL: the kind's module is not built yet.
 static const fr_tipo_elem_t *const s_tipos[FR_NUM_TIPOS] = {
-    NULL,   // FR_BAHORZINC: frbahinc, not built yet
-    NULL,   // FR_PILAR: frpilar, not built yet
-    NULL,   // FR_TRIANG6: frtrian6, not built yet
+    &frbah_tipo,   // FR_BAHORZINC
+    &frpilar_tipo,   // FR_PILAR
+    &frtri6_tipo,   // FR_TRIANG6
     &frparte_tipo,
-    NULL,   // FR_BARRA3D: frbarr3d, not built yet
+    &frbarr3d_tipo,   // FR_BARRA3D
     &frtubo_tipo,
     &frbomba_tipo,
     &frcable_tipo,

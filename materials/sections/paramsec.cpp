@@ -412,6 +412,18 @@ double paramsec_inercia_torsion_rectangulo(double canto, double ancho)
     return positivo(beta * L * S * S * S, "inercia_torsion > 0.");
 }
 
+double paramsec_torsion_rectangulo(double canto, double ancho)
+{
+    chk_rectangulo(canto, ancho);
+    const double L = canto > ancho ? canto : ancho;
+    const double S = canto > ancho ? ancho : canto;
+    if (S <= 0.)
+        return 0.;
+    const double r = L / S;
+    const double k = r <= 10. ? paramsec_coef_torsion_rectangulo(r) : 0.333;
+    return k * L * S * S * S;
+}
+
 double paramsec_inercia_torsion_circulo(double diametro)
 {
     return 2. * paramsec_inercia_circulo(diametro);

@@ -36,7 +36,8 @@
 //   - the solid rectangle's torsion coefficient follows the interpolation
 //     table up to a side ratio of 10 and beyond it
 //     beta = 1/3 - (1/3 - 0.313)*10/r, continuous at 10 and tending to 1/3
-//     as thin-rectangle theory gives (1/3 - 0.21/r);
+//     as thin-rectangle theory gives (1/3 - 0.21/r); the element files'
+//     paramsec_torsion_rectangulo keeps 0.333 beyond 10 instead;
 //   - the angle's product of inertia is the exact product of its two
 //     rectangles.
 //   The module keeps no state and allocates nothing.
@@ -88,6 +89,9 @@ double paramsec_inercia_z_doble_te_asimetrica(double h, double tw, double bs, do
 // --- torsion constant ---
 double paramsec_coef_torsion_rectangulo(double relacion);   // beta of L/S >= 1
 double paramsec_inercia_torsion_rectangulo(double canto, double ancho);
+// The element files' rectangle: the same table up to a side ratio of 10 and
+// the constant 0.333 beyond it (their stored stiffnesses were made so).
+double paramsec_torsion_rectangulo(double canto, double ancho);
 double paramsec_inercia_torsion_circulo(double diametro);
 double paramsec_inercia_torsion_tubo(double diametro_exterior, double espesor);
 double paramsec_inercia_torsion_doble_te(double h, double tw, double b, double tf);

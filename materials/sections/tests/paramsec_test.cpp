@@ -4,6 +4,7 @@
 // never from the routines under test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -223,6 +224,28 @@ TEST_F(Paramsec, CoeficienteDeTorsionDelRectangulo)
         EXPECT_LT(b - previo, 0.002) << r;   // no jump anywhere
         previo = b;
     }
+}
+
+// The element files' rectangle: the same table to a side ratio of 10, then
+// a flat 0.333 (where the general one grows towards one third).
+TEST_F(Paramsec, TorsionDelRectanguloDeLosFicherosDeElementos)
+{
+    struct Caso {
+        double canto, ancho, k;
+    } casos[] = {{0.5, 0.3, 0.0},   // k filled below
+                 {40, 40, 0.14},
+                 {100, 10, 0.313},
+                 {200, 10, 0.333},
+                 {10, 1000, 0.333}};
+    const double r = 0.5 / 0.3;   // 1.5 < r <= 2
+    casos[0].k = 0.196 + (r - 1.5) * 0.033 / 0.5;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.canto / c.ancho);
+        const double L = std::max(c.canto, c.ancho), S = std::min(c.canto, c.ancho);
+        cerca(c.k * L * S * S * S, paramsec_torsion_rectangulo(c.canto, c.ancho));
+    }
+    EXPECT_EQ(paramsec_torsion_rectangulo(0.5, 0.3), paramsec_inercia_torsion_rectangulo(0.5, 0.3));
+    EXPECT_GT(paramsec_torsion_rectangulo(200, 10), paramsec_inercia_torsion_rectangulo(200, 10));
 }
 
 TEST_F(Paramsec, TorsionDeLasSeccionesCerradasPorLaFormulaDePared)

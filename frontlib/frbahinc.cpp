@@ -1,0 +1,533 @@
+// frbahinc.cpp - the horizontal bar of the element files (see frbahinc.h).
+#define MODULO_FUENTE "frbahinc (FRONTLIB)"
+
+#include "frbahinc.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "buf2d.h"
+#include "contperf.h"
+#include "elbahinc.h"
+#include "frbarr3d.h"
+#include "frelems.h"
+#include "frestric.h"
+#include "paramsec.h"
+#include "velkmath.h"
+
+static size_t pos(uint16_t i, uint16_t j) { return i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j; }
+
+// ---- derived values
+double frbah_emp_org(const bahorzinc_t *b) { return b->aplicar_empotramientos_a_matriz_rigidez == 'N' ? 1. : b->EmpOrg; }
+double frbah_emp_ext(const bahorzinc_t *b) { return b->aplicar_empotramientos_a_matriz_rigidez == 'N' ? 1. : b->EmpExt; }
+
+typedef struct valores_t {
+    double G, I, Av, J, Kflexion, Ktorsion, ancho, excentricidad;
+    BOOL isostatica;
+} valores_t;
+
+static valores_t valores(const bahorzinc_t *b)
+{
+    valores_t v;
+    v.G = b->E / (2. * (1. + b->nu));
+    v.I = b->I * b->factRigidez;
+    v.Av = b->Av * b->factRigidez;
+    v.J = b->J * b->factRigidez * (b->factTor > 0.001 ? b->factTor : 0.001);
+    FR_ASERTO_TEXTO(b->modulo_balasto >= 0., "barra->modulo_balasto >= 0.");
+    v.Kflexion = b->modulo_balasto;
+    if (b->def_a_cort == 'T') v.Ktorsion = 1e5 * b->modulo_balasto;
+    else {
+        FR_ASERTO_TEXTO(b->def_a_cort == 'S', "barra->def_a_cort == 'S'");
+        v.Ktorsion = b->modulo_balasto;
+    }
+    v.ancho = b->ancho_izq_viga_flotante + b->ancho_der_viga_flotante;
+    v.excentricidad =
+        b->modulo_balasto >= 1e-9 ? (b->ancho_izq_viga_flotante - b->ancho_der_viga_flotante) / 2. : 0.;
+    FR_ASERTO_TEXTO(b->def_a_cort == 'S' || b->def_a_cort == 'T', "barra->def_a_cort == 'S' || barra->def_a_cort == 'T'");
+    v.isostatica = b->def_a_cort == 'T';
+    return v;
+}
+
+void frbah_estif(const bahorzinc_t *b, double *estif)
+{
+    FR_ASERTO_TEXTO(estif != NULL, "(K) != NULL");
+    if (estif == NULL) return;
+    const valores_t v = valores(b);
+    vmatr_msim_t *K = elbah_matriz_rigidez(frbah_emp_org(b), frbah_emp_ext(b), b->E, v.I, v.G, v.Av, v.J, v.Kflexion,
+                                           v.Ktorsion, v.ancho, b->longitud, v.excentricidad, b->cos, b->sen,
+                                           b->dxorg, b->dyorg, b->dxext, b->dyext);
+    int cont = 0;
+    for (uint16_t j = 0; j < 6; j++)
+        for (uint16_t i = 0; i <= j; i++) {
+            estif[cont] = K != NULL ? vmatr_get_coef_msim(K, i, j) : 0.;
+            FR_ASERTO_TEXTO(!std::isnan(estif[cont]), "!_isnan(K[cont])");
+            cont++;
+        }
+    FR_ASERTO(cont == 21);
+    for (int i = 21; i < 45; i++) estif[i] = 0.;   // the floor's variables get no stiffness
+    if (K != NULL) vmatr_libera_msim(K);
+}
+
+// ---- reading
+BOOL frbah_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx)
+{
+    bahorzinc_t *b = (bahorzinc_t *)registro;
+    FR_ASERTO_TEXTO(b != NULL, "(barra) != NULL");
+    if (b == NULL) return FALSO;
+    b->tipo = (char)fr_lee_char(buf);
+    FR_ASERTO_TEXTO(b->tipo == 'G' || b->tipo == 'R' || b->tipo == 'L',
+                    "barra->tipo == 'G' || barra->tipo == 'R' || barra->tipo == 'L'");
+    b->ficticia = ctx->version >= 103 ? fr_lee_uchar(buf) : 0;
+    double *campos[] = {&b->xorg, &b->yorg, &b->zorg, &b->dxorg, &b->dyorg,       &b->dzorg,  &b->xext, &b->yext,
+                        &b->zext, &b->dxext, &b->dyext, &b->dzext, &b->E, &b->nu, &b->factRigidez, &b->factTor};
+    for (double *c : campos) *c = fr_lee_double(buf);
+    FR_ASERTO_TEXTO(b->dzorg == 0., "barra->dzorg == 0.");
+    FR_ASERTO_TEXTO(b->dzext == 0., "barra->dzext == 0.");
+    FR_ASERTO_TEXTO(b->zorg == b->zext, "barra->zorg == barra->zext");
+    FR_ASERTO_TEXTO(b->dzorg == b->dzext, "barra->dzorg == barra->dzext");
+    FR_ASERTO_TEXTO(b->factRigidez > 0., "barra->factRigidez > 0.");
+    FR_ASERTO_TEXTO(b->factRigidez * b->factTor > 0., "barra->factRigidez * barra->factTor > 0.");
+    b->def_a_cort = (char)fr_lee_char(buf);
+    FR_ASERTO_TEXTO(b->def_a_cort == 'S' || b->def_a_cort == 'N' || b->def_a_cort == 'T',
+                    "barra->def_a_cort == 'S' || barra->def_a_cort == 'N' || barra->def_a_cort == 'T'");
+    b->EmpOrg = fr_lee_double(buf);
+    b->EmpExt = fr_lee_double(buf);
+    b->aplicar_empotramientos_a_matriz_rigidez = (char)fr_lee_char(buf);
+    FR_ASERTO_TEXTO(b->aplicar_empotramientos_a_matriz_rigidez == 'S' || b->aplicar_empotramientos_a_matriz_rigidez == 'N',
+                    "barra->aplicar_empotramientos_a_matriz_rigidez == 'S' || "
+                    "barra->aplicar_empotramientos_a_matriz_rigidez == 'N'");
+    if (b->tipo == 'R' || b->tipo == 'L') {
+        b->b = fr_lee_double(buf);
+        b->h = fr_lee_double(buf);
+        const double bh3 = b->b * b->h * b->h * b->h;
+        if (b->tipo == 'R') {
+            b->I = bh3 / 12.;
+            b->J = paramsec_torsion_rectangulo(b->h, b->b);
+            b->Av = 0.8333333333333334 * b->b * b->h;
+            if (ctx->version < 103 && b->h < 0.002) {   // the old files' fictitious bar
+                FR_ASERTO_TEXTO(b->h == 0.001, "barra->h == 0.001");
+                FR_ASERTO_TEXTO(b->EmpOrg == 0., "barra->EmpOrg == 0.");
+                FR_ASERTO_TEXTO(b->EmpExt == 0., "barra->EmpExt == 0.");
+                b->ficticia = 1;
+            }
+        } else {
+            b->I = bh3 / (12. * (1. - b->nu * b->nu));
+            b->J = bh3 / 6.;
+            b->Av = 5. / 6. * b->b * b->h;
+        }
+    } else {
+        b->I = fr_lee_double(buf);
+        b->J = fr_lee_double(buf);
+        b->Av = fr_lee_double(buf);
+        if (ctx->version >= 101) b->seccion = buf2d_lee_contorno(buf);
+        else b->seccion = contperf_cuadrado_por_area(b->Av);
+    }
+    FR_ASERTO_TEXTO(b->I > 0., "barra->I > 0.");
+    FR_ASERTO_TEXTO(b->J > 0., "barra->J > 0.");
+    if (b->def_a_cort == 'S' || b->def_a_cort == 'T') FR_ASERTO_TEXTO(b->Av > 0., "barra->Av > 0.");
+    b->modulo_balasto = fr_lee_double(buf);
+    b->ancho_izq_viga_flotante = fr_lee_double(buf);
+    b->ancho_der_viga_flotante = fr_lee_double(buf);
+    const double izq = b->ancho_izq_viga_flotante, der = b->ancho_der_viga_flotante;
+    if (b->tipo == 'R') {
+        FR_ASERTO_TEXTO(fabs(der - izq) < 1e-8, "fabs(der - izq) < 1e-8");
+        FR_ASERTO_TEXTO(fabs(der + izq - b->b) < 1e-8, "fabs(der + izq - barra->b) < 1e-8");
+    } else if (b->tipo == 'L') {
+        FR_ASERTO_TEXTO(fabs(der - izq) < 1e-8, "fabs(der - izq) < 1e-8");
+        FR_ASERTO_TEXTO(fabs(der + izq - 0.5 * b->b) < 1e-8, "fabs(der + izq - 0.5 * barra->b) < 1e-8");
+    } else if (b->modulo_balasto > 0.) {
+        FR_ASERTO_TEXTO(der + izq > 0., "der + izq > 0.");
+    }
+    FR_ASERTO_TEXTO(b->modulo_balasto >= 0., "barra->modulo_balasto >= 0.");
+    const double x1 = b->xorg + b->dxorg, y1 = b->yorg + b->dyorg, x2 = b->xext + b->dxext, y2 = b->yext + b->dyext;
+    b->longitud = hypot(x2 - x1, y2 - y1), b->cos = 0., b->sen = 0.;
+    if (b->longitud > 0.) mt_parametros_segmento(x1, y1, x2, y2, &b->longitud, &b->cos, &b->sen, MODULO_FUENTE, __LINE__);
+    if (b->longitud < 0.001) b->longitud = 0.001;
+    if (ctx->descripciones != NULL && ctx->vars != NULL && ctx->vars->nevab >= 9) {
+        const double o[3] = {b->xorg, b->yorg, b->zorg}, e[3] = {b->xext, b->yext, b->zext}, p[3] = {0., 0., b->zext};
+        fr_desc_gdl_t *d = ctx->descripciones;
+        for (int i = 0; i < 3; i++) {
+            frbarr3d_descripcion(&d[i], 3 + i, o, -1, -1);
+            frbarr3d_descripcion(&d[3 + i], 3 + i, e, -1, -1);
+        }
+        frbarr3d_descripcion(&d[6], 1, p, -1, -1);
+        frbarr3d_descripcion(&d[7], 2, p, -1, -1);
+        frbarr3d_descripcion(&d[8], 6, p, abs(ctx->vars->locel[6]), abs(ctx->vars->locel[7]));
+    }
+    return CIERTO;
+}
+
+static void lista_extremo(const fr_contexto_elem_t *ctx, const char *que, double x, double y, double z, double dx,
+                          double dy, double dz)
+{
+    frbarr3d_lista(ctx, FALSO, "\t%s=(%12.8f, %12.8f, %12.8f)", que, x, y, z);
+    if (dx != 0. || dy != 0. || dz != 0.) frbarr3d_lista(ctx, CIERTO, " + [%+12.8f, %+12.8f, %+12.8f]", dx, dy, dz);
+    else frbarr3d_lista(ctx, CIERTO, "%s", "");
+}
+
+static void imprime(const bahorzinc_t *b, const fr_contexto_elem_t *ctx)
+{
+    frbarr3d_lista(ctx, FALSO, "Barra horizontal incompresible ");
+    if (b->ficticia) frbarr3d_lista(ctx, FALSO, "(ficticia) ");
+    frbarr3d_lista(ctx, FALSO, "de seccion ");
+    frbarr3d_lista(ctx, CIERTO, "%s", b->tipo == 'G' ? "GENERICA" : b->tipo == 'R' ? "RECTANGULAR" : "RECTANGULAR EN LOSA");
+    if (b->tipo == 'G') frbarr3d_lista(ctx, CIERTO, "\tE=%11.3f,  nu=%6.4f,  I=%g,  J=%g,  Av=%g", b->E, b->nu, b->I, b->J, b->Av);
+    else frbarr3d_lista(ctx, CIERTO, "\tE=%11.3f,  nu=%6.4f,  b=%g,  h=%g", b->E, b->nu, b->b, b->h);
+    frbarr3d_lista(ctx, CIERTO, "\tfactRigidez=%g, factTor=%g", b->factRigidez, b->factTor);
+    frbarr3d_lista(ctx, CIERTO, "\tDef. a corte = %c, factEmpOrg=%g, factEmpExt = %g", b->def_a_cort, b->EmpOrg,
+                   b->EmpExt);
+    if (b->aplicar_empotramientos_a_matriz_rigidez == 'N')
+        frbarr3d_lista(ctx, CIERTO, "\t\t(No se aplican a la matriz de rigidez)");
+    lista_extremo(ctx, "Origen ", b->xorg, b->yorg, b->zorg, b->dxorg, b->dyorg, b->dzorg);
+    lista_extremo(ctx, "Extremo", b->xext, b->yext, b->zext, b->dxext, b->dyext, b->dzext);
+    frbarr3d_lista(ctx, CIERTO, "\tModulo Balasto=%.15g,  Ancho Izq Viga Flot=%.15g,  Ancho Der Viga Flot=%.15g",
+                   b->modulo_balasto, b->ancho_izq_viga_flotante, b->ancho_der_viga_flotante);
+    frbarr3d_lista(ctx, CIERTO, "\tLongitud=%.15g,  cos=%.15g,  sen=%.15g", b->longitud, b->cos, b->sen);
+}
+
+void frbah_calcula(const void *registro, const fr_contexto_elem_t *ctx)
+{
+    const bahorzinc_t *b = (const bahorzinc_t *)registro;
+    imprime(b, ctx);
+    if (ctx->estif != NULL) frbah_estif(b, ctx->estif);
+    if (ctx->emasa != NULL) memset(ctx->emasa, 0, 45 * sizeof(double));
+    if (ctx->front_lim != NULL) {
+        fr_amplia_limites(b->xorg + b->dxorg, b->yorg + b->dyorg, b->zorg + b->dzorg, ctx->front_lim);
+        fr_amplia_limites(b->xext + b->dxext, b->yext + b->dyext, b->zext + b->dzext, ctx->front_lim);
+        fr_amplia_limites(b->xorg, b->yorg, b->zorg, ctx->front_lim);
+        fr_amplia_limites(b->xext, b->yext, b->zext, ctx->front_lim);
+    }
+}
+
+// ---- loads
+static int valores_carga(uint16_t codigo)
+{
+    switch (codigo) {
+    case 0x101: return 1;
+    case 0x102:
+    case 0x103:
+    case 0x104:
+    case 0x106:
+    case 0x107: return 3;
+    case 0x105: return 2;
+    default: return -1;
+    }
+}
+
+// One direction's seismic group (hipSismo1 0xFFFF: absent, zeros).
+static void lee_grupo(fr_buffer_t *buf, const fr_contexto_elem_t *ctx, uint16_t *h1, uint16_t *h2, double *coef,
+                      double *e1, double *e2)
+{
+    *h2 = FRBAH_SIN_HIP, *coef = *e1 = *e2 = 0.;
+    *h1 = fr_lee_ushort(buf);
+    if (*h1 == FRBAH_SIN_HIP) return;
+    FR_ASERTO_TEXTO(!ctx->masas, "!anadin");
+    *h2 = fr_lee_ushort(buf);
+    if (*h2 != FRBAH_SIN_HIP) {
+        FR_ASERTO_TEXTO(*h2 == *h1 + 1, "*hipSismo2 == *hipSismo1 + 1");
+        *e1 = fr_lee_double(buf);
+        *e2 = fr_lee_double(buf);
+        FR_ASERTO_TEXTO(*e1 * *e2 < 0., "*excentSismo1 * *excentSismo2 < 0.");
+    }
+    *coef = fr_lee_double(buf);
+    FR_ASERTO_TEXTO(*coef > 0., "*coefSismo > 0.");
+}
+
+// The group against the number of hypotheses.
+static BOOL comprueba_grupo(uint16_t numhip, uint16_t h1, uint16_t h2, double coef, double e1, double e2, BOOL informa)
+{
+    BOOL bien = CIERTO;
+    auto mira = [&](BOOL c, const char *texto) {
+        if (!c) {
+            bien = FALSO;
+            if (informa) FR_ASERTO_TEXTO(FALSO, texto);
+        }
+    };
+    if (h1 == FRBAH_SIN_HIP) {
+        mira(coef == 0., "coefSismo == 0.");
+        mira(h2 == FRBAH_SIN_HIP, "hipSismo2 == USHRT_MAX");
+        mira(e1 == 0., "excentSismo1 == 0.");
+        mira(e2 == 0., "excentSismo2 == 0.");
+        return bien;
+    }
+    mira(h1 < numhip, "hipSismo1 < numHipotesis");
+    mira(coef > 0., "coefSismo > 0.");
+    if (h2 != FRBAH_SIN_HIP) {
+        mira(h2 < numhip, "hipSismo2 < numHipotesis");
+        mira(h2 == h1 + 1, "hipSismo2 == hipSismo1 + 1");
+        mira(e1 * e2 < 0., "excentSismo1 * excentSismo2 < 0.");
+    } else {
+        mira(e1 == 0. && e2 == 0., "excentSismo1 == 0. && excentSismo2 == 0.");
+    }
+    return bien;
+}
+
+static BOOL comprueba_sismo(uint16_t numhip, const fr_carga_t *c, BOOL informa)
+{
+    const double *s = c->valores + (c->num_valores - 7);
+    const uint16_t *h = c->enteros;
+    BOOL bien = comprueba_grupo(numhip, h[0], h[1], s[FRBAH_COEF_SISMO_X], s[FRBAH_EXCENT1_X], s[FRBAH_EXCENT2_X], informa);
+    bien = comprueba_grupo(numhip, h[2], h[3], s[FRBAH_COEF_SISMO_Y], s[FRBAH_EXCENT1_Y], s[FRBAH_EXCENT2_Y], informa) &&
+           bien;
+    if (h[2] != FRBAH_SIN_HIP && h[0] != FRBAH_SIN_HIP) {
+        if (h[1] != FRBAH_SIN_HIP) {
+            if (h[2] != h[1] + 1) {
+                bien = FALSO;
+                if (informa) FR_ASERTO_TEXTO(FALSO, "hipSismoY1 == hipSismoX2 + 1");
+            }
+        } else if (h[2] != h[0] + 1) {
+            bien = FALSO;
+            if (informa) FR_ASERTO_TEXTO(FALSO, "hipSismoY1 == hipSismoX1 + 1");
+        }
+    }
+    return bien;
+}
+
+static void imprime_carga(const fr_carga_t *c, const fr_contexto_elem_t *ctx)
+{
+    const double *v = c->valores;
+    switch (c->codigo) {
+    case 0x101: frbarr3d_lista(ctx, CIERTO, "Carga uniforme en barra horz. incomp.: %g", v[0]); break;
+    case 0x102: frbarr3d_lista(ctx, CIERTO, "Carga en faja en barra horz. incomp.: %g  (%g, %g)", v[0], v[1], v[2]); break;
+    case 0x103:
+    case 0x104:
+        frbarr3d_lista(ctx, CIERTO, "Carga triangular %s en barra horz. incomp.: %g  (%g, %g)",
+                       c->codigo == 0x103 ? "derecha" : "izquierda", v[0], v[1], v[2]);
+        break;
+    case 0x105: frbarr3d_lista(ctx, CIERTO, "Carga puntual en barra horz. incomp.: %g  (%g)", v[0], v[1]); break;
+    default:
+        frbarr3d_lista(ctx, CIERTO, "Carga y momentos en %s de barra horz. incomp.: %g (mx=%g, my=%g)",
+                       c->codigo == 0x106 ? "origen" : "extremo", v[0], v[1], v[2]);
+        break;
+    }
+}
+
+BOOL frbah_lee_carga(fr_buffer_t *buf, const void *, fr_carga_t *carga, const fr_contexto_elem_t *ctx)
+{
+    carga->codigo = fr_lee_ushort(buf);
+    const int n = valores_carga(carga->codigo);
+    if (n < 0) {
+        FR_ERROR_INTERNO("Tipo de carga desconocida");
+        return FALSO;
+    }
+    for (int i = 0; i < n; i++) carga->valores[i] = fr_lee_double(buf);
+    double *s = carga->valores + n;
+    s[FRBAH_COEF_REDISTRIBUCION] = fr_lee_double(buf);
+    uint16_t *h = carga->enteros;
+    lee_grupo(buf, ctx, &h[0], &h[1], &s[FRBAH_COEF_SISMO_X], &s[FRBAH_EXCENT1_X], &s[FRBAH_EXCENT2_X]);
+    lee_grupo(buf, ctx, &h[2], &h[3], &s[FRBAH_COEF_SISMO_Y], &s[FRBAH_EXCENT1_Y], &s[FRBAH_EXCENT2_Y]);
+    carga->num_valores = (uint16_t)(n + 7);
+    carga->num_enteros = 4;
+    if (carga->codigo == 0x106 || carga->codigo == 0x107)
+        FR_ASERTO_TEXTO(s[FRBAH_COEF_REDISTRIBUCION] == 0., "coefRedistribucion == 0.");
+    comprueba_sismo(ctx->numhip, carga, CIERTO);
+    imprime_carga(carga, ctx);
+    return CIERTO;
+}
+
+static void suma_masa(double *emasa, uint16_t w, double m, double x, double y, double extra)
+{
+    emasa[pos(6, 6)] += m;
+    emasa[pos(7, 7)] += m;
+    emasa[pos(w, w)] += m;
+    emasa[pos(6, 8)] += -m * y;
+    emasa[pos(7, 8)] += m * x;
+    emasa[pos(8, 8)] += m * (x * x + y * y) + extra;
+}
+
+void frbah_aplica_carga(const void *registro, const fr_carga_t *c, const fr_contexto_elem_t *ctx)
+{
+    const bahorzinc_t *b = (const bahorzinc_t *)registro;
+    const int n = valores_carga(c->codigo);
+    if (n < 0 || c->num_valores != n + 7) return;
+    const valores_t v = valores(b);
+    const double *q = c->valores, *s = c->valores + n;
+    double *fila = ctx->eload != NULL ? ctx->eload + (size_t)c->hip * 9 : NULL;
+    double Fizq = 0., Fder = 0.;
+#define ARGS                                                                                                        \
+    b->EmpOrg, b->EmpExt, s[FRBAH_COEF_REDISTRIBUCION], b->E, v.I, v.G, v.Av, v.J, v.Kflexion, v.Ktorsion, v.ancho, \
+        b->longitud, v.excentricidad, b->cos, b->sen, b->dxorg, b->dyorg, b->dxext, b->dyext, &Fizq, &Fder, fila
+    switch (c->codigo) {
+    case 0x101: elbah_carga_uniforme(v.isostatica, q[0], ARGS); break;
+    case 0x102: elbah_carga_trapecial(v.isostatica, q[0], q[1], q[0], q[2], ARGS); break;
+    case 0x103: elbah_carga_trapecial(v.isostatica, 0., q[1], q[0], q[2], ARGS); break;
+    case 0x104: elbah_carga_trapecial(v.isostatica, q[0], q[1], 0., q[2], ARGS); break;
+    case 0x105: elbah_carga_puntual(v.isostatica, q[0], q[1], ARGS); break;
+    default: {
+        const int r = c->codigo == 0x106 ? 0 : 3;
+        (r == 0 ? Fizq : Fder) = q[0];
+        if (fila != NULL)
+            for (int i = 0; i < 3; i++) fila[r + i] += q[i];
+        break;
+    }
+    }
+#undef ARGS
+    const double xo = b->xorg + b->dxorg, yo = b->yorg + b->dyorg, xe = b->xext + b->dxext, ye = b->yext + b->dyext;
+    // the static seismic forces: the vertical end forces times the
+    // coefficient, at the floor, with the accidental eccentricities
+    if (ctx->eload != NULL && comprueba_sismo(ctx->numhip, c, FALSO)) {
+        const uint16_t *h = c->enteros;
+        for (int d = 0; d < 2; d++) {
+            const uint16_t h1 = h[2 * d], h2 = h[2 * d + 1];
+            if (h1 == FRBAH_SIN_HIP) continue;
+            const double coef = s[d == 0 ? FRBAH_COEF_SISMO_X : FRBAH_COEF_SISMO_Y];
+            const double Lo = -coef * Fizq, Le = -coef * Fder;
+            for (int k = 0; k < 2; k++) {
+                const uint16_t hip = k == 0 ? h1 : h2;
+                if (hip == FRBAH_SIN_HIP) continue;
+                const double e = s[(d == 0 ? FRBAH_EXCENT1_X : FRBAH_EXCENT1_Y) + k];
+                double *f = ctx->eload + (size_t)hip * 9;
+                if (d == 0) {
+                    f[6] += Lo + Le;
+                    f[8] += -Lo * (yo + e) - Le * (ye + e);
+                } else {
+                    f[7] += Lo + Le;
+                    f[8] += Lo * (xo + e) + Le * (xe + e);
+                }
+            }
+        }
+    }
+    if (ctx->masas && ctx->emasa != NULL) {
+        if (c->codigo <= 0x105) {
+            suma_masa(ctx->emasa, 0, c->coefPerm * Fizq / -FR_G, xo, yo, 1e-5);
+            suma_masa(ctx->emasa, 3, c->coefPerm * Fder / -FR_G, xe, ye, 1e-5);
+        } else if (c->codigo == 0x106) {
+            suma_masa(ctx->emasa, 0, c->coefPerm * q[0] / -FR_G, xo, yo, 0.);
+        } else {
+            suma_masa(ctx->emasa, 3, c->coefPerm * q[0] / -FR_G, xe, ye, 0.);
+        }
+    }
+}
+
+BOOL frbah_copia_compacta(fr_buffer_t *buf, const fr_carga_t *carga)
+{
+    const int n = valores_carga(carga->codigo);
+    if (n < 0 || carga->codigo >= 0x106) return FALSO;
+    fr_escribe_double(carga->valores[n + FRBAH_COEF_REDISTRIBUCION], buf);
+    for (int i = n - 1; i >= 0; i--) fr_escribe_double(carga->valores[i], buf);
+    fr_escribe_ushort(carga->codigo, buf);
+    return CIERTO;
+}
+
+// ---- writing (version 109)
+BOOL frbah_graba(fr_buffer_t *buf, const void *registro)
+{
+    const bahorzinc_t *b = (const bahorzinc_t *)registro;
+    fr_escribe_char((signed char)b->tipo, buf);
+    fr_escribe_uchar((unsigned char)b->ficticia, buf);
+    const double campos[] = {b->xorg, b->yorg, b->zorg, b->dxorg, b->dyorg, b->dzorg, b->xext,        b->yext,
+                             b->zext, b->dxext, b->dyext, b->dzext, b->E,   b->nu,    b->factRigidez, b->factTor};
+    for (double x : campos) fr_escribe_double(x, buf);
+    fr_escribe_char((signed char)b->def_a_cort, buf);
+    fr_escribe_double(b->EmpOrg, buf);
+    fr_escribe_double(b->EmpExt, buf);
+    fr_escribe_char((signed char)b->aplicar_empotramientos_a_matriz_rigidez, buf);
+    if (b->tipo == 'G') {
+        fr_escribe_double(b->I, buf);
+        fr_escribe_double(b->J, buf);
+        fr_escribe_double(b->Av, buf);
+        frbarr3d_graba_contorno(buf, b->seccion);
+    } else {
+        fr_escribe_double(b->b, buf);
+        fr_escribe_double(b->h, buf);
+    }
+    fr_escribe_double(b->modulo_balasto, buf);
+    fr_escribe_double(b->ancho_izq_viga_flotante, buf);
+    fr_escribe_double(b->ancho_der_viga_flotante, buf);
+    return CIERTO;
+}
+
+int32_t frbah_tam_fichero(const void *registro)
+{
+    const bahorzinc_t *b = (const bahorzinc_t *)registro;
+    int64_t tam = 1 + 1 + 16 * 8 + 1 + 16 + 1 + 24;
+    tam += b->tipo == 'G' ? 24 + (b->seccion != NULL ? frbarr3d_tam_contorno(b->seccion) : 0) : 16;
+    return tam > INT32_MAX ? INT32_MAX : (int32_t)tam;
+}
+
+static void graba_grupo(fr_buffer_t *buf, uint16_t h1, uint16_t h2, double coef, double e1, double e2)
+{
+    fr_escribe_ushort(h1, buf);
+    if (h1 == FRBAH_SIN_HIP) return;
+    fr_escribe_ushort(h2, buf);
+    if (h2 != FRBAH_SIN_HIP) {
+        fr_escribe_double(e1, buf);
+        fr_escribe_double(e2, buf);
+    }
+    fr_escribe_double(coef, buf);
+}
+
+BOOL frbah_graba_carga(fr_buffer_t *buf, const void *, const fr_carga_t *c)
+{
+    const int n = valores_carga(c->codigo);
+    if (n < 0) return FALSO;
+    fr_escribe_ushort(c->codigo, buf);
+    for (int i = 0; i < n; i++) fr_escribe_double(c->valores[i], buf);
+    const double *s = c->valores + n;
+    fr_escribe_double(s[FRBAH_COEF_REDISTRIBUCION], buf);
+    graba_grupo(buf, c->enteros[0], c->enteros[1], s[FRBAH_COEF_SISMO_X], s[FRBAH_EXCENT1_X], s[FRBAH_EXCENT2_X]);
+    graba_grupo(buf, c->enteros[2], c->enteros[3], s[FRBAH_COEF_SISMO_Y], s[FRBAH_EXCENT1_Y], s[FRBAH_EXCENT2_Y]);
+    return CIERTO;
+}
+
+static int32_t tam_grupo(uint16_t h1, uint16_t h2)
+{
+    if (h1 == FRBAH_SIN_HIP) return 2;
+    return 2 + 2 + (h2 != FRBAH_SIN_HIP ? 16 : 0) + 8;
+}
+
+int32_t frbah_tam_carga(const void *, const fr_carga_t *c)
+{
+    const int n = valores_carga(c->codigo);
+    return 2 + 8 * (n > 0 ? n : 0) + 8 + tam_grupo(c->enteros[0], c->enteros[1]) + tam_grupo(c->enteros[2], c->enteros[3]);
+}
+
+BOOL frbah_comprueba_grabar(const void *registro, const fr_carga_t *cargas, uint32_t num_cargas)
+{
+    const bahorzinc_t *b = (const bahorzinc_t *)registro;
+    if (b->tipo != 'G' && b->tipo != 'R' && b->tipo != 'L') return FALSO;
+    if (b->tipo == 'G' && (b->seccion == NULL || Cnt2D_GetNumPoligonos(b->seccion) == 0)) return FALSO;
+    for (uint32_t i = 0; i < num_cargas; i++) {
+        const fr_carga_t *c = &cargas[i];
+        const int n = valores_carga(c->codigo);
+        if (n < 0 || c->num_valores != n + 7 || c->num_enteros != 4) return FALSO;
+        // the reader takes hypotheses up to the file's count: the frame checks
+        // the load's own; the seismic ones must at least be consecutive
+        if (!comprueba_sismo(UINT16_MAX, c, FALSO)) return FALSO;
+    }
+    return CIERTO;
+}
+
+// ---- copies
+void frbah_libera(void *registro)
+{
+    bahorzinc_t *b = (bahorzinc_t *)registro;
+    if (b == NULL) return;
+    if (b->tipo != 'G') {
+        FR_ASERTO_TEXTO(b->tipo == 'R' || b->tipo == 'L', "barra->tipo == 'R' || barra->tipo == 'L'");
+        FR_ASERTO_TEXTO(b->seccion == NULL, "barra->seccion == NULL");
+    }
+    if (b->seccion != NULL) Cnt2D_Libera(b->seccion);
+    b->seccion = NULL;
+}
+
+void frbah_copia(void *destino, const void *origen)
+{
+    const bahorzinc_t *o = (const bahorzinc_t *)origen;
+    bahorzinc_t *d = (bahorzinc_t *)destino;
+    *d = *o;
+    d->seccion = o->seccion != NULL ? Cnt2D_Copia(o->seccion) : NULL;
+}
+
+void frbah_desplaza(void *registro, double dx, double dy, double dz)
+{
+    bahorzinc_t *b = (bahorzinc_t *)registro;
+    b->xorg += dx, b->yorg += dy, b->zorg += dz;
+    b->xext += dx, b->yext += dy, b->zext += dz;
+}
+
+const fr_tipo_elem_t frbah_tipo = {
+    FR_BAHORZINC,    "frbahinc",        9, 5, sizeof(bahorzinc_t), frbah_lee, frbah_calcula,
+    frbah_lee_carga, frbah_aplica_carga, frbah_graba, frbah_graba_carga, frbah_tam_fichero,
+    frbah_tam_carga, frbah_comprueba_grabar, frbah_libera, frbah_copia, frbah_desplaza,
+};

@@ -1,0 +1,96 @@
+// frbahinc.h - the horizontal bar of the element files (kind FR_BAHORZINC,
+// code 0xFE01, 9 variables): a beam of a floor, possibly on a bearing strip
+// with a subgrade modulus (frbah_).
+//
+// Variables: 0 w, 1 rx, 2 ry of the origin node, 3..5 the same of the
+// extremity node, 6 ux, 7 uy, 8 rz of the floor part.  The bending and
+// torsion of elbahinc.h give the 6 x 6 block of the nodes; the floor gets
+// no stiffness, only the masses and the static seismic forces of the loads.
+//
+// Record in the file, after the type code (version 109 as written):
+//
+//   char tipo 'G' | 'R' | 'L' (rectangle in a slab)
+//   [u8 ficticia]                         version >= 103
+//   12 doubles xorg yorg zorg dxorg dyorg dzorg xext .. dzext
+//   4 doubles E nu factRigidez factTor
+//   char def_a_cort 'S' | 'N' | 'T'   2 doubles EmpOrg EmpExt
+//   char aplicar_empotramientos_a_matriz_rigidez 'S' | 'N'
+//   section 'R', 'L': b h | 'G': I J Av, [contour] from version 101
+//   3 doubles modulo_balasto ancho_izq_viga_flotante ancho_der_viga_flotante
+//
+// Loads: u16 code, its values, then the seismic block
+//   0x101 q | 0x102 q x1 x2 strip | 0x103 / 0x104 q x1 x2 triangles rising
+//   to the right / left | 0x105 P x | 0x106 / 0x107 P mx my on a node
+//   seismic: double coefRedistribucion; per direction X, Y: u16 hipSismo1
+//   (0xFFFF: none, the group ends), u16 hipSismo2 (0xFFFF: none), [2 doubles
+//   excentSismo1 excentSismo2 with hipSismo2], double coefSismo
+// fr_carga_t keeps the load's values, then coefRedistribucion, coefSismo,
+// excentSismo1, excentSismo2 of X and of Y (n + 7 doubles), and hipSismo1,
+// hipSismo2 of X and of Y in enteros (0xFFFF: none).
+//
+// 'T' carries the loads as on a simply supported beam; the end torques of
+// such a bar follow equilibrium (elbahinc.h says how the suite's differed).
+//
+// Records: bahorzinc_t owns its contour ('G').  Checks go through FR_ASERTO.
+//
+// Departures:
+//   - an unknown load code is an internal error through frestric (strict
+//     mode ends the step naming the element; otherwise the record's other
+//     loads stay unread);
+//   - the writer refuses a generic bar without a contour and seismic data
+//     its reader would report.
+// The compact copy is frbah_copia_compacta: the frame of the element files
+// does not call it yet.
+#pragma once
+
+#include <cstdint>
+
+#include "cont2d.h"
+#include "frtipos.h"
+
+typedef struct bahorzinc_t {
+    char tipo;
+    uint16_t ficticia;
+    double xorg, yorg, zorg, dxorg, dyorg, dzorg;
+    double xext, yext, zext, dxext, dyext, dzext;
+    double E, nu, factRigidez, factTor;
+    char def_a_cort;
+    char aplicar_empotramientos_a_matriz_rigidez;
+    double EmpOrg, EmpExt;
+    double b, h;
+    double I, J, Av;
+    Cnt2D *seccion;   // 'G' only
+    double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
+    double longitud, cos, sen;
+} bahorzinc_t;
+
+// Indices of the seismic block in fr_carga_t.valores, after the n values.
+#define FRBAH_COEF_REDISTRIBUCION 0
+#define FRBAH_COEF_SISMO_X 1
+#define FRBAH_EXCENT1_X 2
+#define FRBAH_EXCENT2_X 3
+#define FRBAH_COEF_SISMO_Y 4
+#define FRBAH_EXCENT1_Y 5
+#define FRBAH_EXCENT2_Y 6
+#define FRBAH_SIN_HIP 0xFFFF
+
+// ---- the kind's hooks (frtipos.h)
+BOOL frbah_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx);
+void frbah_calcula(const void *registro, const fr_contexto_elem_t *ctx);
+BOOL frbah_lee_carga(fr_buffer_t *buf, const void *registro, fr_carga_t *carga, const fr_contexto_elem_t *ctx);
+void frbah_aplica_carga(const void *registro, const fr_carga_t *carga, const fr_contexto_elem_t *ctx);
+BOOL frbah_graba(fr_buffer_t *buf, const void *registro);
+BOOL frbah_graba_carga(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga);
+int32_t frbah_tam_fichero(const void *registro);
+int32_t frbah_tam_carga(const void *registro, const fr_carga_t *carga);
+BOOL frbah_comprueba_grabar(const void *registro, const fr_carga_t *cargas, uint32_t num_cargas);
+void frbah_libera(void *registro);
+void frbah_copia(void *destino, const void *origen);
+void frbah_desplaza(void *registro, double dx, double dy, double dz);
+
+// ---- the bar
+double frbah_emp_org(const bahorzinc_t *barra);   // the origin fixity of the stiffness
+double frbah_emp_ext(const bahorzinc_t *barra);
+void frbah_estif(const bahorzinc_t *barra, double *estif);   // 45 values, the floor's rows 0
+// The compact form of a load; FALSO for the nodal loads, never written back.
+BOOL frbah_copia_compacta(fr_buffer_t *buf, const fr_carga_t *carga);

@@ -1,0 +1,284 @@
+// Tests of the horizontal bar kind: the slab strip bar by hand, the null
+// space of its 6 x 6 block, every load code against its statics, the
+// simply supported bar on an unequal strip, masses, static seismic forces,
+// old versions, the compact copy and round trips.
+#include "frbahinc.h"
+
+#include "../elements/tests/matrices_prueba.h"
+#include "registro_prueba.h"
+
+#define MODULO_FUENTE "frbahinc_test"
+
+namespace {
+
+const double E = 3e6, NU = 0.2, G = E / 2.4, L = 5;
+
+struct Barra {
+    char tipo = 'R';
+    unsigned ficticia = 0;
+    double org[3] = {0, 0, 3}, dorg[3] = {0, 0, 0}, ext[3] = {5, 0, 3}, dext[3] = {0, 0, 0};
+    char def_a_cort = 'S', aplicar = 'S';
+    double emp_org = 1, emp_ext = 1;
+    double b = 0.3, h = 0.5;
+    double I = 0.003, J = 0.004, Av = 0.125;   // 'G'
+    double balasto = 0, izq = 0.15, der = 0.15;
+};
+
+std::string bytes_bah(const Barra &r, uint16_t version = 109, const Bytes &cargas = Bytes().u16(0))
+{
+    Bytes x;
+    x.locel(9, version).u16(0xFE01).sin_puntos().c(r.tipo);
+    if (version >= 103) x.u8(r.ficticia);
+    x.ds({r.org[0], r.org[1], r.org[2], r.dorg[0], r.dorg[1], r.dorg[2]});
+    x.ds({r.ext[0], r.ext[1], r.ext[2], r.dext[0], r.dext[1], r.dext[2]});
+    x.ds({E, NU, 1, 1}).c(r.def_a_cort).ds({r.emp_org, r.emp_ext}).c(r.aplicar);
+    if (r.tipo == 'G') {
+        x.ds({r.I, r.J, r.Av});
+        if (version >= 101) x.cuadrado(0.4);
+    } else {
+        x.ds({r.b, r.h});
+    }
+    x.ds({r.balasto, r.izq, r.der});
+    return x.s + cargas.s;
+}
+
+// A load without seismic data: the values, coefRedistribucion 0, no groups.
+Bytes sin_sismo(uint16_t codigo, std::initializer_list<double> v, int permanencia = -1)
+{
+    Bytes c;
+    c.u16(1).u16(0);
+    if (permanencia >= 0) c.u8((unsigned)permanencia);
+    c.u16(codigo).ds(v).d(0).u16(0xFFFF).u16(0xFFFF);
+    return c;
+}
+
+class BarraHorizontal : public Tipos {
+protected:
+    const bahorzinc_t *barra() const { return (const bahorzinc_t *)datos.registro; }
+};
+
+TEST_F(BarraHorizontal, BarraEnLosaAMano)
+{
+    // An 'L' bar 1.0 wide and 0.3 deep bears on 0.25 + 0.25; 'T' and fixities
+    // not applied to the stiffness: rigid ends there, while the loads are
+    // carried as on a simply supported beam.
+    Barra r;
+    r.tipo = 'L', r.b = 1.0, r.h = 0.3, r.izq = r.der = 0.25;
+    r.def_a_cort = 'T', r.aplicar = 'N', r.emp_org = r.emp_ext = 0;
+    pon(bytes_bah(r, 109, sin_sismo(0x101, {-2})));
+    vars_locel_t *v = lee(109, 1, FALSO, 9);
+    const double I = 0.027 / (12 * 0.96), J = 0.027 / 6, Av = 0.25, phi = 12 * E * I / (G * Av * L * L);
+    EXPECT_NEAR(barra()->I, I, 1e-15);
+    EXPECT_NEAR(barra()->J, J, 1e-15);
+    EXPECT_NEAR(k(0, 0), 12 * E * I / (L * L * L) / (1 + phi), 1e-9 * E);
+    EXPECT_NEAR(k(0, 3), -12 * E * I / (L * L * L) / (1 + phi), 1e-9 * E);
+    EXPECT_NEAR(k(1, 1), G * J / L, 1e-9 * E);
+    EXPECT_NEAR(k(2, 2), 4 * E * I / L * (1 + phi / 4) / (1 + phi), 1e-9 * E);
+    for (int j = 6; j < 9; j++)
+        for (int i = 0; i <= j; i++) EXPECT_EQ(k(i, j), 0.) << i << "," << j;
+    // simply supported: half the load at each end, no end moments
+    EXPECT_NEAR(eload[0], -5, 1e-9);
+    EXPECT_NEAR(eload[3], -5, 1e-9);
+    EXPECT_NEAR(eload[2], 0, 1e-9);
+    EXPECT_NEAR(eload[5], 0, 1e-9);
+    fr_libera_datos_elem(v, &datos);
+    // the strip of half its width is checked
+    r.izq = r.der = 0.5;
+    ignora_informes();
+    pon(bytes_bah(r));
+    v = lee(109, 1, FALSO, 9);
+    EXPECT_EQ(informes("fabs(der + izq - 0.5 * barra->b) < 1e-8"), 1);
+    fr_libera_datos_elem(v, &datos);
+}
+
+TEST_F(BarraHorizontal, NucleoDelBloqueDeNudos)
+{
+    // Without support the 6 x 6 block keeps the rigid motions out of plane
+    // (w, rotations about x and y); on a subgrade it has none.  The floor's
+    // three variables have no stiffness.
+    struct Caso {
+        double balasto;
+        int nulos;
+    } casos[] = {{0, 3}, {1000, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.balasto);
+        Barra r;
+        r.ext[0] = 3, r.ext[1] = 4, r.dorg[0] = 0.1, r.dext[1] = -0.2, r.balasto = c.balasto;
+        pon(bytes_bah(r));
+        vars_locel_t *v = lee(109, 1, FALSO, 9);
+        std::vector<double> bloque(estif.begin(), estif.begin() + 21);
+        vmatr_msim_t *K = matriz(bloque, 6);
+        const std::vector<double> l = autovalores(K);
+        EXPECT_EQ(num_nulos(l, 1e-10), c.nulos);
+        EXPECT_GT(l.front(), -1e-9 * l.back());
+        vmatr_libera_msim(K);
+        fr_libera_datos_elem(v, &datos);
+    }
+}
+
+TEST_F(BarraHorizontal, CadaCargaFrenteASuEstatica)
+{
+    // Bar 5 long along x at y = 0, fixed ends.  Total vertical force, moment
+    // about the origin node's y axis (-x.F) and about the bar's axis.
+    struct Caso {
+        Bytes carga;
+        double F, My, Mx;
+    } casos[] = {
+        {sin_sismo(0x101, {-2}), -10, 25, 0},        {sin_sismo(0x102, {-1, 1, 3}), -2, 4, 0},
+        {sin_sismo(0x103, {-3, 0, 3}), -4.5, 9, 0},  {sin_sismo(0x104, {-3, 0, 3}), -4.5, 4.5, 0},
+        {sin_sismo(0x105, {-4, 2}), -4, 8, 0},       {sin_sismo(0x106, {-1, 0.5, 0.2}), -1, 0.2, 0.5},
+        {sin_sismo(0x107, {-1, 0.5, 0.2}), -1, 5.2, 0.5},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.F);
+        pon(bytes_bah(Barra(), 109, c.carga));
+        vars_locel_t *v = lee(109, 1, FALSO, 9);
+        const double *f = eload.data();
+        EXPECT_NEAR(f[0] + f[3], c.F, 1e-9);
+        EXPECT_NEAR(f[2] + f[5] - L * f[3], c.My, 1e-9);
+        EXPECT_NEAR(f[1] + f[4], c.Mx, 1e-9);
+        EXPECT_EQ(f[6], 0.);
+        EXPECT_EQ(f[8], 0.);
+        fr_libera_datos_elem(v, &datos);
+    }
+}
+
+TEST_F(BarraHorizontal, ApoyoSimpleSobreFajaDesigual)
+{
+    // 'T' on a strip 0.6 to the left and 0.2 to the right (the strip's
+    // centre 0.2 off the axis): a load on the axis has no moment about it,
+    // and the end torques of the load row say so.
+    Barra r;
+    r.tipo = 'G', r.def_a_cort = 'T', r.balasto = 1000, r.izq = 0.6, r.der = 0.2;
+    pon(bytes_bah(r, 109, sin_sismo(0x101, {-2})));
+    vars_locel_t *v = lee(109, 1, FALSO, 9);
+    EXPECT_NEAR(eload[1] + eload[4], 0, 1e-9);
+    fr_libera_datos_elem(v, &datos);
+}
+
+TEST_F(BarraHorizontal, MasasDeLasCargas)
+{
+    // q = -2 on 5 with fixed ends: 5 at each end, m = 5/9.81, at x = 0 and 5
+    Bytes c = sin_sismo(0x101, {-2}, 100);
+    pon(bytes_bah(Barra(), 109, c));
+    vars_locel_t *v = lee(109, 1, CIERTO, 9);
+    const double mm = 5 / 9.81;
+    EXPECT_NEAR(m(0, 0), mm, 1e-12);
+    EXPECT_NEAR(m(3, 3), mm, 1e-12);
+    EXPECT_NEAR(m(6, 6), 2 * mm, 1e-12);
+    EXPECT_NEAR(m(7, 7), 2 * mm, 1e-12);
+    EXPECT_NEAR(m(6, 8), 0, 1e-12);
+    EXPECT_NEAR(m(7, 8), 5 * mm, 1e-12);
+    EXPECT_NEAR(m(8, 8), 25 * mm + 2e-5, 1e-12);
+    fr_libera_datos_elem(v, &datos);
+}
+
+TEST_F(BarraHorizontal, FuerzasSismicasEnElForjado)
+{
+    // X in hypotheses 1 and 2 (eccentricities +-0.5, coefficient 0.1), Y in
+    // 3 (coefficient 0.2): each gets the end forces times its coefficient
+    Bytes c;
+    c.u16(1).u16(0).u16(0x101).d(-2).d(0);
+    c.u16(1).u16(2).ds({0.5, -0.5}).d(0.1);
+    c.u16(3).u16(0xFFFF).d(0.2);
+    pon(bytes_bah(Barra(), 109, c));
+    vars_locel_t *v = lee(109, 4, FALSO, 9);
+    const double *f0 = &eload[0], *f1 = &eload[9], *f2 = &eload[18], *f3 = &eload[27];
+    const double Fo = f0[0], Fe = f0[3];   // no offsets: the vertical end forces
+    EXPECT_NEAR(f1[6], -0.1 * (Fo + Fe), 1e-12);
+    EXPECT_NEAR(f1[8], 0.1 * (Fo + Fe) * 0.5, 1e-12);
+    EXPECT_NEAR(f2[6], -0.1 * (Fo + Fe), 1e-12);
+    EXPECT_NEAR(f2[8], -0.1 * (Fo + Fe) * 0.5, 1e-12);
+    EXPECT_NEAR(f3[7], -0.2 * (Fo + Fe), 1e-12);
+    EXPECT_NEAR(f3[8], -0.2 * Fe * 5, 1e-12);
+    EXPECT_EQ(f0[6], 0.);
+    fr_libera_datos_elem(v, &datos);
+
+    // a Y group that does not follow X's second hypothesis
+    Bytes d;
+    d.u16(1).u16(0).u16(0x101).d(-2).d(0);
+    d.u16(1).u16(2).ds({0.5, -0.5}).d(0.1);
+    d.u16(2).u16(0xFFFF).d(0.2);
+    ignora_informes();
+    pon(bytes_bah(Barra(), 109, d));
+    v = lee(109, 4, FALSO, 9);
+    EXPECT_EQ(informes("hipSismoY1 == hipSismoX2 + 1"), 1);
+    fr_libera_datos_elem(v, &datos);
+}
+
+TEST_F(BarraHorizontal, VersionesAntiguas)
+{
+    Barra g;
+    g.tipo = 'G', g.Av = 0.09;
+    pon(bytes_bah(g, 100));
+    vars_locel_t *v = lee(100, 1, FALSO, 9);
+    ASSERT_NE(barra()->seccion, nullptr);
+    EXPECT_NEAR(std::fabs(Plg2D_GetArea(Cnt2D_GetPlg2D(barra()->seccion, 0))), 0.09, 1e-12);
+    fr_libera_datos_elem(v, &datos);
+
+    struct Caso {
+        uint16_t version;
+        unsigned byte;
+        uint16_t ficticia;
+    } casos[] = {{102, 0, 1}, {103, 0, 0}, {103, 1, 1}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.version * 10 + c.byte);
+        Barra r;
+        r.h = 0.001, r.emp_org = r.emp_ext = 0, r.ficticia = c.byte;
+        pon(bytes_bah(r, c.version));
+        vars_locel_t *w = lee(c.version, 1, FALSO, 9);
+        EXPECT_EQ(barra()->ficticia, c.ficticia);
+        fr_libera_datos_elem(w, &datos);
+    }
+}
+
+TEST_F(BarraHorizontal, CopiaCompacta)
+{
+    fr_carga_t c{};
+    c.codigo = 0x102, c.num_valores = 10, c.valores[0] = -1, c.valores[1] = 1, c.valores[2] = 3, c.valores[3] = 0.25;
+    EXPECT_TRUE(frbah_copia_compacta(&b, &c));
+    EXPECT_EQ(escritos(), Bytes().ds({0.25, 3, 1, -1}).u16(0x102).s);
+    c.codigo = 0x106;
+    EXPECT_FALSE(frbah_copia_compacta(&b, &c));
+    EXPECT_EQ(escritos(), "");
+}
+
+TEST_F(BarraHorizontal, IdaYVuelta)
+{
+    for (BOOL masas : {FALSO, CIERTO})
+        for (char tipo : {'R', 'G'}) {
+            SCOPED_TRACE(std::string(1, tipo) + (masas ? " masas" : ""));
+            Barra r;
+            r.tipo = tipo, r.balasto = 800, r.dorg[0] = 0.2;
+            if (tipo == 'G') r.izq = 0.4, r.der = 0.1;
+            Bytes c;
+            c.u16(2);
+            c.u16(0);
+            if (masas) c.u8(100);
+            c.u16(0x103).ds({-3, 0.5, 4}).d(0.1);
+            if (masas) c.u16(0xFFFF).u16(0xFFFF);   // no seismic forces with masses
+            else c.u16(0).u16(1).ds({0.3, -0.3}).d(0.05).u16(2).u16(0xFFFF).d(0.05);
+            c.u16(1);
+            if (masas) c.u8(30);
+            c.u16(0x107).ds({-1, 0.1, 0.2}).d(0).u16(0xFFFF).u16(0xFFFF);
+            const std::string s = bytes_bah(r, 109, c);
+            pon(s);
+            vars_locel_t *v = lee(109, 3, masas, 9);
+            ASSERT_EQ(datos.num_cargas, 2);
+            const std::vector<double> k1 = estif, q1 = eload, m1 = emasa;
+            const size_t tam_locel = 2 + 36 + 2;
+            EXPECT_EQ(fr_graba_elemento(&b, v, &datos, 3, masas), (int32_t)(s.size() - tam_locel) + fr_tam_locel(v));
+            EXPECT_EQ(escritos().substr((size_t)fr_tam_locel(v)), s.substr(tam_locel));
+            datos_elem_t viejo = datos;
+            vars_locel_t *w = lee(109, 3, masas, 9);
+            EXPECT_EQ(estif, k1);
+            EXPECT_EQ(eload, q1);
+            if (masas) {
+                EXPECT_EQ(emasa, m1);
+            }
+            fr_libera_datos_elem(w, &datos);
+            fr_libera_datos_elem(v, &viejo);
+        }
+}
+
+}   // namespace
