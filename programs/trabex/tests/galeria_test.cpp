@@ -49,6 +49,11 @@
 #include "plat_x11.h"
 #include "servidor_x_prueba.h"
 #endif
+#ifdef GALERIA_CON_XTEST
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#endif
+#include "plat_entrada.h"
 
 namespace {
 
@@ -445,6 +450,105 @@ TEST_P(Galeria, CadaDialogoCabeEnLaPantallaYMuestraSusTextos)
     EXPECT_GT(total, 100);
     std::printf("gallery (%s): %d dialogs, %d with faults, in %s\n", GetParam(), total, con_fallos,
                 carpeta.c_str());
+}
+
+// The column dialog, taller than a 1024 x 768 screen, walked as a user does:
+// its first label on the view as it opens, then a press on the lower part
+// of its scroll bar after another (the pointer through the X server on X)
+// until its last item, the lowest one, is on the view.
+struct Recorrido {
+    bool primero_visto = false, ultimo_visto = false;
+    int pulsaciones = 0;
+    int32_t origen_final = 0;
+    void *x = nullptr;   // the second X connection the pointer is moved through
+};
+Recorrido s_recorrido;
+
+bool item_en_vista(qdlog d, qitem it)
+{
+    if (it == nullptr || it->hWControl == nullptr || !plat_ventana_visible(it->hWControl)) return false;
+    plat_rect_t r;
+    plat_ventana_rect(it->hWControl, &r);
+    const plat_rect_t v = vista_en_pantalla(d);
+    return r.izq >= v.izq && r.der <= v.der && r.arr >= v.arr && r.abj <= v.abj && r.abj <= ALTO;
+}
+
+int16_t recorre(qdlog d, qevt)
+{
+    if (++s_eventos < 3) return 1;
+    qitem primero = nullptr, ultimo = nullptr;
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        if (it->text != nullptr && std::string(it->text).rfind("Grupo inicial", 0) == 0) primero = it;
+        if (it->hWControl != nullptr && plat_ventana_visible(it->hWControl) &&
+            (ultimo == nullptr || it->ritem.bottom > ultimo->ritem.bottom))
+            ultimo = it;   // the lowest one
+    }
+    if (s_eventos == 3) s_recorrido.primero_visto = item_en_vista(d, primero);
+    if (item_en_vista(d, ultimo) || s_recorrido.pulsaciones >= 60) {
+        s_recorrido.ultimo_visto = item_en_vista(d, ultimo);
+        plat_punto_t o = {0, 0};
+        plat_ventana_origen_cliente(d->hdlg, &o);
+        s_recorrido.origen_final = o.y;
+        plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+        return 1;
+    }
+    // a press between the thumb and the lower arrow: a page down
+    plat_desplaza_estado_t e;
+    plat_rect_t vr;
+    if (!plat_desplaza_estado(d->hdlg, PLAT_SB_VERT, &e) || !plat_ventana_rect(d->hdlg, &vr)) {
+        s_recorrido.pulsaciones = 60;
+        dlg_DespiertaBucle(d);
+        return 1;
+    }
+    const int32_t x = vr.izq + (e.rect.izq + e.rect.der) / 2;
+    const int32_t y = vr.arr + (e.pulgar.abj + e.rect.abj - plat_metrica_sistema(PLAT_SM_CYVSCROLL)) / 2;
+    s_recorrido.pulsaciones++;
+#ifdef GALERIA_CON_XTEST
+    if (s_x11) {
+        Display *otro = static_cast<Display *>(s_recorrido.x);
+        XTestFakeMotionEvent(otro, 0, x, y, 0);
+        XTestFakeButtonEvent(otro, 1, True, 0);
+        XTestFakeButtonEvent(otro, 1, False, 0);
+        XFlush(otro);
+        return 1;
+    }
+#endif
+    plat_entrada_clic(x, y, PLAT_BOTON_IZQUIERDO);
+    return 1;
+}
+
+TEST_P(Galeria, ElDialogoDelPilarSeRecorreConSuBarraHastaSuUltimoItem)
+{
+#ifdef GALERIA_CON_X11
+    Display *otro = nullptr;
+    if (s_x11) {
+#ifdef GALERIA_CON_XTEST
+        otro = XOpenDisplay(servidor_.pantalla().c_str());
+        ASSERT_NE(otro, nullptr);
+#else
+        FAIL() << "this build has no XTest to move the pointer with";
+#endif
+    }
+    s_recorrido = Recorrido();
+    s_recorrido.x = otro;
+#else
+    s_recorrido = Recorrido();
+#endif
+    msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", 1);
+    s_eventos = 0;
+    prueba_omite(20);
+    qdlog d = res_LeeDialogo("/usr/VELK/Q8W/ENTPIL2", 4109, RES_IDIOMA_DEFECTO);
+    ASSERT_NE(d, nullptr);
+    dlg_SetFuncDlog(d, recorre);
+    dlg_EjecutaDlog(d);
+    dlg_LiberaDlog(d);
+#ifdef GALERIA_CON_XTEST
+    if (otro != nullptr) XCloseDisplay(otro);
+#endif
+    EXPECT_TRUE(s_recorrido.primero_visto);
+    EXPECT_TRUE(s_recorrido.ultimo_visto) << s_recorrido.pulsaciones << " presses";
+    EXPECT_GT(s_recorrido.pulsaciones, 0);
+    EXPECT_GT(s_recorrido.origen_final, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Galeria, ::testing::Values("headless", "x11"),
