@@ -298,7 +298,15 @@ const char *msg_texto_actual(uint16_t n)
     ASERTO_TEXTO(f != NULL, "s_TextosActual != ULONG_MAX");
     if (f == NULL) return placeholder(n);
     if (f->textos == NULL || n >= arr_GetNumElementos(f->textos)) {
-        aviso_interno("No existe el mensaje numero %hu", FALSO, n);
+        if (conf_modo_normal()) {
+            aviso_interno("No existe el mensaje numero %hu", FALSO, n);
+        } else {
+            // a test run: a number no catalog holds is a fault of the
+            // program, reported as one, naming the number and the catalog
+            char e[160];
+            snprintf(e, sizeof e, "No existe el mensaje numero %hu (%s)", n, f->nombre != NULL ? f->nombre : "");
+            error_interno(e, MODULO_FUENTE, __LINE__);
+        }
         return placeholder(n);
     }
     const char *t = static_cast<const char *>(arr_GetPuntero(f->textos, n));

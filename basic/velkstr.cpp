@@ -7,6 +7,11 @@
 // past the end, a text wider than its column) leads to a clamped result and
 // never to an overrun.  A NULL where a string is required is reported and
 // then read as the empty string.
+//
+// Departure: the OEM-to-ANSI table (sentido 1) has 40 rows and lacks Á, Í,
+// Ú, ³ and the line characters that the catalogs and titles use, which
+// then showed as '?' in every window and box; those the table lacks take the
+// code page's own mapping (plat_oem_a_ansi), the table's rows stay as they are.
 #define MODULO_FUENTE "velkstr (BASICOS)"
 
 #include "velkstr.h"
@@ -19,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "plat_cp.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -878,10 +884,20 @@ static const tabla_t *s_tabla_sentido(int sentido)
     }
 }
 
+// OEM to ANSI: table 1, and for the characters it lacks (Á, Í, Ú, ³, the
+// line characters...) the code page's own mapping, so that the texts of the
+// catalogs reach a window or a box as themselves and never as '?'.
+static unsigned char s_convierte_sentido(const tabla_t *tabla, unsigned char c)
+{
+    if (tabla == &s_oem_ansi && s_busca(*tabla, c) == 0)
+        return plat_oem_a_ansi(c);
+    return s_convierte(*tabla, c);
+}
+
 unsigned char cad_convierte_caracter(unsigned char caracter, int sentido)
 {
     const tabla_t *tabla = s_tabla_sentido(sentido);
-    return tabla != NULL ? s_convierte(*tabla, caracter) : caracter;
+    return tabla != NULL ? s_convierte_sentido(tabla, caracter) : caracter;
 }
 
 void cad_oem_a_ansi(char *str, int sentido)
@@ -891,7 +907,7 @@ void cad_oem_a_ansi(char *str, int sentido)
     if (str == NULL || tabla == NULL)
         return;
     for (char *p = str; *p != '\0'; p++)
-        *p = (char)s_convierte(*tabla, (unsigned char)*p);
+        *p = (char)s_convierte_sentido(tabla, (unsigned char)*p);
 }
 
 unsigned char cad_caracter_ansi_a_oem(unsigned char caracter)

@@ -74,6 +74,16 @@ static void mensaje_rango(const char *rango, const char *nombre)
     else di_DlogErrorEntorno("#2335#", 0, rango);
 }
 
+void ctl_MensajeRango(double inicio, double fin, int tipoUnidad, uint16_t decimales, const char *nombre,
+                      const char *unidadTexto)
+{
+    char rango[CTL_MAX_RANGO + 1];
+    ctl_TextoRango(rango, inicio, fin, tipoUnidad, decimales, unidadTexto);
+    mensaje_rango(rango, nombre);
+}
+
+void ctl_MensajeNoNumero(void) { di_DlogErrorEntorno("#2343#", 0); }
+
 /* ---------------------------------------------------------------- reading fields */
 
 int16_t ctl_LeeValorEdit(qdlog qdlog, qitem it, double min, double max, double *valor, uint16_t decimales)

@@ -39,6 +39,12 @@ int16_t ctl_CompruebaValor(double inicio, double fin, double inicioRecomendado, 
 // The text of a range in the user's units into texto (room for CTL_MAX_RANGO + 1).
 void ctl_TextoRango(char *texto, double inicio, double fin, int tipoUnidad, uint16_t decimales,
                     const char *unidadTexto);
+// The refusal of a typed value by a field of any kind: the hard range's
+// message (#2199# with a name, #2335# without).
+void ctl_MensajeRango(double inicio, double fin, int tipoUnidad, uint16_t decimales, const char *nombre,
+                      const char *unidadTexto);
+// The refusal of a text that does not read as a number (#2343#).
+void ctl_MensajeNoNumero(void);
 
 // A dialog of named fields (typed arrays of numCampos elements: names
 // elem_CADENA, values elem_DOUBLE, decimals elem_U_SHORT, limits

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "control.h"
 #include "herram.h"
 #include "recurgen.h"
 #include "utilbmp.h"
@@ -23,8 +24,16 @@ static int16_t regla_campo(qdlog d, qitem it, qevt)
     int32_t k = it->id - s_idPrimero;
     if (k < 0 || k >= static_cast<int32_t>(s_valores.size())) return 1;
     double v;
-    if (h_LeeValorItem(it, s_minimos[k], s_maximos[k], &v)) s_valores[static_cast<size_t>(k)] = v;
-    h_SetValorItem(d, it, s_valores[static_cast<size_t>(k)], static_cast<uint16_t>(s_decimales[k]));
+    const size_t i = static_cast<size_t>(k);
+    if (h_LeeValorItem(it, s_minimos[k], s_maximos[k], &v)) {
+        s_valores[i] = v;
+        h_SetValorItem(d, it, s_valores[i], static_cast<uint16_t>(s_decimales[k]));
+        return 1;
+    }
+    // refused with the range; the field shows its last value and keeps the focus
+    h_SetValorItem(d, it, s_valores[i], static_cast<uint16_t>(s_decimales[k]));
+    ctl_MensajeRango(s_minimos[k], s_maximos[k], CTL_SIN_UNIDAD, static_cast<uint16_t>(s_decimales[k]), NULL, "");
+    dlg_SetFoco(d, it, 0);
     return 1;
 }
 

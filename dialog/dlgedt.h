@@ -3,8 +3,10 @@
 // edt_EditaValores loads a dialog, writes numCampos values into its edit
 // fields from item idPrimero on (in item order) and runs it.  Each edit
 // field keeps a working value: a number typed within that field's
-// [minimos, maximos] replaces it, anything else is silently given back (the
-// field always shows the working value).  Only a non-zero end copies the
+// [minimos, maximos] replaces it; anything else is refused with the range
+// message (#2335#) and the field keeps the focus (it always shows the
+// working value).  Fault mended: the refusal was silent, and a user could
+// not tell a refused value from a taken one.  Only a non-zero end copies the
 // working values into valores.  One such dialog runs at a time; its module
 // state lives for the run only.  Preconditions are assertions with source
 // "dlgedt (DIALOGOS)".

@@ -10,13 +10,17 @@
 #include "listaitm.h"
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "ayuda.h"
 #include "bucledlg.h"
+#include "control.h"
 #include "dlgwin.h"
 #include "dxcolor.h"
 #include "fuentes.h"
@@ -91,15 +95,36 @@ static void a_texto_s(const void *dat, char *str, const char *form, int16_t lim)
     snprintf(str, n, form, static_cast<const char *>(dat));
 }
 
-// An integer read as the whole leading number of the text; 0 when there is none.
+// The text after a number: only blanks may follow it.
+static BOOL solo_blancos(const char *t)
+{
+    while (*t == ' ') t++;
+    return *t == '\0';
+}
+
+// An integer read as the whole text; a blank text is 0, and a text that is
+// not an integer (a letter in it) is refused.
 static BOOL lee_entero(const char *str, long long min, long long max, long long *v)
 {
     *v = 0;
+    if (solo_blancos(str)) return CIERTO;
     char *fin = NULL;
     errno = 0;
     long long x = strtoll(str, &fin, 10);
-    if (fin == str) return CIERTO;   // nothing read: 0
+    if (fin == str || !solo_blancos(fin)) return FALSO;
     if (errno == ERANGE || x < min || x > max) return FALSO;
+    *v = x;
+    return CIERTO;
+}
+// A real read as the whole text, as lee_entero.
+static BOOL lee_real(const char *str, double *v)
+{
+    *v = 0;
+    if (solo_blancos(str)) return CIERTO;
+    char *fin = NULL;
+    errno = 0;
+    double x = strtod(str, &fin);
+    if (fin == str || !solo_blancos(fin) || errno == ERANGE || !std::isfinite(x)) return FALSO;
     *v = x;
     return CIERTO;
 }
@@ -122,16 +147,16 @@ static BOOL de_texto_l(void *dat, const char *str, int16_t)
 static BOOL de_texto_f(void *dat, const char *str, int16_t)
 {
     ASERTO(dat != NULL && str != NULL);
-    float f = 0;
-    if (sscanf(str, "%f", &f) != 1) f = 0;
-    *static_cast<float *>(dat) = f;
+    double d;
+    if (!lee_real(str, &d) || d > FLT_MAX || d < -FLT_MAX) return FALSO;
+    *static_cast<float *>(dat) = static_cast<float>(d);
     return CIERTO;
 }
 static BOOL de_texto_d(void *dat, const char *str, int16_t)
 {
     ASERTO(dat != NULL && str != NULL);
-    double d = 0;
-    if (sscanf(str, "%lf", &d) != 1) d = 0;
+    double d;
+    if (!lee_real(str, &d)) return FALSO;
     *static_cast<double *>(dat) = d;
     return CIERTO;
 }
@@ -712,6 +737,8 @@ void li_ActualizaBarras(qitem it, BOOL soloPos)
     pon_barras(l, soloPos);
 }
 
+static void coloca_edit(qlista l, BOOL editar);
+
 void li_Desplaza(qitem it, int16_t lsup, int16_t cizq)
 {
     qlista l = li_Lista(it);
@@ -754,6 +781,12 @@ void li_Desplaza(qitem it, int16_t lsup, int16_t cizq)
         }
     }
     if (todo) li_RedibujaCeldas(it, 0, static_cast<int16_t>(l->ncols + 1), l->lsup, nv);
+    if (l->edtext != NULL && li_Editando(l)) {
+        // the editor is a window of its own: it goes with its cell, and is
+        // drawn again where the move of the content left a copy of it
+        coloca_edit(l, CIERTO);
+        plat_ventana_invalida(l->edtext, NULL, CIERTO);
+    }
     pon_barras(l, CIERTO);
 }
 
@@ -1048,8 +1081,22 @@ void li_EditaCelda(qdlog, qitem it, const char *texto)
     plat_mensaje_envia(l->edtext, PLAT_EM_SETSEL, static_cast<plat_wparam_t>(-1), static_cast<plat_lparam_t>(-1));
 }
 
+// The message for a text a cell of type tipo does not take: the range of
+// the integer types, the form of the others.
+static void rechaza_texto(BYTE tipo)
+{
+    switch (tipo) {
+    case 'c': case 'i': ctl_MensajeRango(INT16_MIN, INT16_MAX, CTL_SIN_UNIDAD, 0, NULL, ""); break;
+    case 'l': ctl_MensajeRango(INT32_MIN, INT32_MAX, CTL_SIN_UNIDAD, 0, NULL, ""); break;
+    default: ctl_MensajeNoNumero(); break;
+    }
+}
+
+static BOOL s_rechazada = FALSO;   // the last edit stored was refused
+
 static void guarda_celda(qitem it, qlista l, BOOL guardar)
 {
+    s_rechazada = FALSO;
     if (guardar && l->funcCambio != NULL && l->edcol >= 0 && l->edcol < l->ncols && l->edlin >= 0) {
         qcol c = &l->col[l->edcol];
         void *dato = mem_calloc(c->tamanyo > 0 ? c->tamanyo : 1, 1);
@@ -1064,11 +1111,18 @@ static void guarda_celda(qitem it, qlista l, BOOL guardar)
             l->funcCambio = NULL;   // nothing the callback does stores this edit again
             f(it->id, l->edlin, l->edcol, dato);
             l->funcCambio = f;
-        } else {
-            sonido_pitido(2);
         }
         mem_free(dato);
         mem_free(txt);
+        if (!valido) {
+            // refused with the reason; the cell keeps its value and the list the focus
+            coloca_edit(l, FALSO);
+            li_RedibujaCelda(it, l->edlin, l->edcol);
+            s_rechazada = CIERTO;
+            rechaza_texto(c->tipo);
+            if (l->edtext != NULL && plat_ventana_valida(l->edtext)) plat_ventana_pon_foco(l->edtext);
+            return;
+        }
     }
     coloca_edit(l, FALSO);
     li_RedibujaCelda(it, l->edlin, l->edcol);
@@ -1128,6 +1182,21 @@ static void mueve_intro(qdlog d, qitem it, qlista l)
     li_MueveCelda(d, it, dl, dc);
 }
 
+// The move of Tab (atras: Shift+Tab) to the next editable cell in reading
+// order; FALSO when there is none.
+static BOOL tab_celda(qlista l, BOOL atras, int16_t *dLin, int16_t *dCol)
+{
+    if (l->nlineas <= 0 || l->edlin < 0 || l->edcol < 0) return FALSO;
+    int32_t n = static_cast<int32_t>(l->nlineas) * l->ncols, k = static_cast<int32_t>(l->edlin) * l->ncols + l->edcol;
+    for (k += atras ? -1 : 1; k >= 0 && k < n; k += atras ? -1 : 1) {
+        if (l->col[k % l->ncols].estado != 1) continue;
+        *dLin = static_cast<int16_t>(k / l->ncols - l->edlin);
+        *dCol = static_cast<int16_t>(k % l->ncols - l->edcol);
+        return CIERTO;
+    }
+    return FALSO;
+}
+
 static BOOL tecla(plat_hwnd_t h, qlista l, plat_wparam_t vk)
 {
     qitem it = l->qitem;
@@ -1136,16 +1205,27 @@ static BOOL tecla(plat_hwnd_t h, qlista l, plat_wparam_t vk)
     BYTE codigo = 0;
     int16_t dl = 0, dc = 0;
     switch (vk) {
-    case PLAT_VK_TAB:
-        if (d != NULL && d->hdlg != NULL)
-            plat_mensaje_publica(d->hdlg, PLAT_WM_NEXTDLGCTL, plat_tecla_estado(PLAT_VK_SHIFT) < 0 ? 1 : 0, 0);
+    case PLAT_VK_TAB: {
+        // from editable cell to editable cell, the typed text stored; past
+        // the last (Shift: before the first) to the dialog's next item
+        BOOL atras = plat_tecla_estado(PLAT_VK_SHIFT) < 0;
+        if (editando) li_AceptaEdicion(d, it);
+        if (editando && s_rechazada) return CIERTO;
+        if (tab_celda(l, atras, &dl, &dc)) {
+            li_MueveCelda(d, it, dl, dc);
+            evento_tecla(d, it, 0, 0);
+            return CIERTO;
+        }
+        if (d != NULL && d->hdlg != NULL) plat_mensaje_publica(d->hdlg, PLAT_WM_NEXTDLGCTL, atras ? 1 : 0, 0);
         return CIERTO;
+    }
     case PLAT_VK_RETURN:
         if (!editando && l->DobleClic != NULL) {
             l->DobleClic(d, it, l->edlin, l->edcol);
             return CIERTO;
         }
         if (editando) li_AceptaEdicion(d, it);
+        if (editando && s_rechazada) return CIERTO;   // the refused cell stays current
         if (l->nlineas > 0) mueve_intro(d, it, l);
         evento_tecla(d, it, 13, 0);
         return CIERTO;
@@ -1185,6 +1265,7 @@ static BOOL tecla(plat_hwnd_t h, qlista l, plat_wparam_t vk)
         return FALSO;
     }
     if (editando) li_AceptaEdicion(d, it);
+    if (editando && s_rechazada) return CIERTO;
     li_MueveCelda(d, it, dl, dc);
     evento_tecla(d, it, 0, codigo);
     (void)h;

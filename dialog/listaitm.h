@@ -33,6 +33,21 @@
 // and the cell keeps its value.  The current cell is (-1, -1) while the list
 // has no lines.  Preconditions are assertions with source
 // "listaitm (DIALOGOS)".
+//
+// Departures, each a fault mended:
+//   - Tab left the list at once; in a list with editable columns it stores
+//     the edit and moves to the next editable cell (Shift: the previous),
+//     and leaves the list only past the last (before the first), so that a
+//     grid is filled from the keyboard without losing what was typed.
+//   - A number cell read a text with a letter in it as 0 (or its leading
+//     digits), and a text the type refused only beeped; a number cell now
+//     takes a whole number or a blank text (0), and any other text is
+//     refused with the engine's message naming the range (integer types)
+//     or the form (a number): the cell keeps its value, stays current, and
+//     the list keeps the focus.
+//   - The view scrolled while a cell was edited left the editor where it
+//     was, over the neighbour cell, with a copy of its text moved with the
+//     cells; the editor now goes with its cell.
 #pragma once
 
 #include "dialogos.h"

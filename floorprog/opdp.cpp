@@ -140,10 +140,13 @@ static planta_uni_t *planta_de(void *datos)
     return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
 }
 
+const char *opdp_texto_inicio(void) { return vdefObra.calculada ? "#1444#" : "#1445#"; }
+
 static void empieza(rcpOpc *, vplan_salida_t *, void *, void *)
 {
     if (s_en_opdp_dim_pilares) ERROR_INTERNO();
     s_en_opdp_dim_pilares = CIERTO;
+    met_info2(opdp_texto_inicio(), NULL);   // until the option ends (opdp_termina)
 }
 
 static int16_t termina(rcpOpc *, vplan_salida_t *, void *, void *) { return opdp_termina(); }

@@ -7,6 +7,11 @@
 // The groups of the column lines changed are gathered in a pending range
 // (s_gpi..s_gpf, -1 both when none); when the option ends every group of
 // the range but the current one is reloaded.
+//
+// Fault mended: the option started without a word, so that its row lit up
+// and nothing seemed to happen; its start now asks for the column on the
+// message line, or, for a job without a calculation, says that it cannot
+// be dimensioned and that a pick edits the column's dimensions.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +25,9 @@ struct punto_t;
 
 int opdp_dim_pilares(char tecla, int opcion, void *planta);   // set A menu 1 row 20
 BOOL opdp_en_opdp_dim_pilares(void);
+// The message of the option's start: the prompt for the column, or the
+// reason it cannot dimension (no calculation).
+const char *opdp_texto_inicio(void);
 // The column of the floor nearest to p (the first of equal distances); NULL
 // for a floor without columns.
 struct bigpilar_t *opdp_pilar_cercano(const struct punto_t *p, struct planta_uni_t *planta);

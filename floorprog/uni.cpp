@@ -1,4 +1,11 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
+//
+// Departure: started with no job on the command line (and not by the
+// suite), the start was to refuse with the box "#839#" and exit code 4; that
+// box came before any window, so on a screen it ended on an internal error.
+// The program now starts with no job and opens the job choice at once, its
+// "Nueva" at hand, as a fresh install needs (a cancelled choice leaves the
+// program with the menus of no job).
 #include "uni.h"
 #include "dibcaset.h"
 #include "selport.h"
@@ -61,6 +68,7 @@
 #include "vplan.h"
 #include "ovi.h"
 #include "selplan.h"
+#include "selo.h"
 #include "param.h"
 #include "plantesp.h"
 #include "planta.h"
@@ -575,7 +583,6 @@ int uni_main(int argc, char **argv)
     uni_lanzadoPorMenu = 0;
     static char noIni[] = FIN_NO_INI;   // never freed: the job record is created over it
     vdefObra.nombre = noIni;
-    const char *programa = argc > 0 ? argv[0] : "trabex";
     // 2. started by the suite?
     int16_t dosPuntos = 0;
     uni_lanzadoPorSuite = uni_lanzado_por_suite(argc, argv, &dosPuntos) ? 1 : 0;
@@ -604,13 +611,9 @@ int uni_main(int argc, char **argv)
     }
     // 6. a job name, within its bound; the refusals come before the
     // environment opens the floor catalog, so they open it themselves
-    if (!uni_lanzadoPorSuite && nargs < 2) abre_catalogo();
-    if (!uni_lanzadoPorSuite) {
-        if (nargs < 2) {
-            di_DlogError("#839#", 4, programa);
-            libera_parametros(args, nargs);
-            return 4;
-        }
+    // without a job name the job choice opens once the window is there
+    const BOOL eligeObra = !uni_lanzadoPorSuite && nargs < 2;
+    if (!uni_lanzadoPorSuite && nargs >= 2) {
         if (s_nombreObra != NULL) cad_libera(s_nombreObra);
         s_nombreObra = cad_duplica(args[1]);
     }
@@ -778,6 +781,8 @@ int uni_main(int argc, char **argv)
     }
     // 26. results the job's columns, shear walls or walls had are dropped
     if (hayObra) uni_descarta_resultados(&vdefObra);
+    // the start with no job named: the job choice, as its menu row gives it
+    if (!hayObra && eligeObra) selo_otra_obra('\0', 0, NULL);
     // 27, 28. the event loop; the row operations get the current floor
     ctrlm_usa_contexto_programa(1);
     ctrlm_registra_contexto(contexto_actual);

@@ -4,10 +4,13 @@
 
 #include "frelems.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 
 #include "frestric.h"
+#include "velkmath.h"
 #include "velkspy.h"
 
 #define MARCA_CON_VALORES 0xFFFF
@@ -70,6 +73,140 @@ BOOL fr_comprueba_separacion(const double p1[3], const double p2[3], const doubl
     return bien;
 }
 
+void fr_parametros_tramo(double xorg, double yorg, double dxorg, double dyorg, double xext, double yext,
+                         double dxext, double dyext, double *longitud, double *coseno, double *seno)
+{
+    const double x1 = xorg + dxorg, y1 = yorg + dyorg, x2 = xext + dxext, y2 = yext + dyext;
+    double l = hypot(x2 - x1, y2 - y1), c = 0.0, s = 0.0;
+    if (l > 0.0) mt_parametros_segmento(x1, y1, x2, y2, &l, &c, &s, MODULO_FUENTE, __LINE__);
+    if (l < 0.001) l = 0.001;   // coincident ends: no direction, the shortest bar
+    if (longitud != NULL) *longitud = l;
+    if (coseno != NULL) *coseno = c;
+    if (seno != NULL) *seno = s;
+}
+
+// ---- degree-of-freedom descriptions
+static void desc(fr_desc_gdl_t *d, int32_t tipo, const double p[3], int32_t gx, int32_t gy)
+{
+    d->tipo = tipo;
+    d->gdl_x = gx;
+    d->gdl_y = gy;
+    d->x = p[0];
+    d->y = p[1];
+    d->z = p[2];
+}
+
+void fr_coord_nodo(fr_desc_gdl_t *tabla, const double punto_planta[3], const double punto_nudo[3], int32_t gdl_x,
+                   int32_t gdl_y)
+{
+    desc(&tabla[0], 1, punto_planta, -1, -1);
+    desc(&tabla[1], 2, punto_planta, -1, -1);
+    desc(&tabla[2], 3, punto_nudo, -1, -1);
+    desc(&tabla[3], 4, punto_nudo, -1, -1);
+    desc(&tabla[4], 5, punto_nudo, -1, -1);
+    desc(&tabla[5], 6, punto_planta, gdl_x, gdl_y);
+}
+
+void fr_coord_parte(fr_desc_gdl_t *tabla, const double punto[3], int32_t gdl_x, int32_t gdl_y)
+{
+    desc(&tabla[0], 1, punto, -1, -1);
+    desc(&tabla[1], 2, punto, -1, -1);
+    desc(&tabla[2], 6, punto, gdl_x, gdl_y);
+}
+
+void fr_coord_vertical(fr_desc_gdl_t *tabla, const double punto[3])
+{
+    for (int i = 0; i < 3; i++) desc(&tabla[i], 3 + i, punto, -1, -1);
+}
+
+void fr_coord_vacias(uint16_t num, fr_desc_gdl_t *tabla)
+{
+    static const double lejos[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
+    for (uint16_t i = 0; i < num; i++) desc(&tabla[i], 0, lejos, -1, -1);
+}
+
+void fr_coord_extremo_red(fr_desc_gdl_t *tabla, const double punto[3]) { desc(tabla, 7, punto, -1, -1); }
+
+// ---- loads of the network kinds
+BOOL fr_red_lee_carga(fr_buffer_t *buf, uint16_t tipo, fr_carga_t *carga, const fr_contexto_elem_t *ctx)
+{
+    FR_ASERTO_TEXTO(!ctx->masas, "!anadin");
+    FR_ASERTO_TEXTO(ctx->emasa == NULL, "emasa == NULL");
+    carga->codigo = fr_lee_ushort(buf);
+    const uint16_t origen = (uint16_t)((tipo << 8) | FR_CARGA_RED_ORIGEN);
+    const uint16_t extremo = (uint16_t)((tipo << 8) | FR_CARGA_RED_EXTREMO);
+    if (carga->codigo != origen && carga->codigo != extremo) {
+        FR_ERROR_INTERNO("Tipo de carga desconocida");
+        return FALSO;
+    }
+    const double consumo = fr_lee_double(buf);
+    FR_ASERTO(fabs(consumo) > 0.);
+    carga->num_valores = 1;
+    carga->valores[0] = consumo;
+    fr_imprime_linea(ctx, "%s", "");   // a network load lists no values
+    return CIERTO;
+}
+
+void fr_red_aplica_carga(const fr_carga_t *carga, const fr_contexto_elem_t *ctx)
+{
+    if (ctx->eload == NULL) return;
+    double *fila = ctx->eload + (size_t)carga->hip * 2;
+    fila[(carga->codigo & 0xFF) == FR_CARGA_RED_ORIGEN ? 0 : 1] += carga->valores[0];
+}
+
+BOOL fr_red_graba_carga(fr_buffer_t *buf, const fr_carga_t *carga)
+{
+    fr_escribe_ushort(carga->codigo, buf);
+    fr_escribe_double(carga->valores[0], buf);
+    return CIERTO;
+}
+
+BOOL fr_red_comprueba_cargas(uint16_t tipo, const fr_carga_t *cargas, uint32_t num_cargas)
+{
+    for (uint32_t i = 0; i < num_cargas; i++) {
+        const uint16_t c = cargas[i].codigo;
+        if ((c >> 8) != tipo || ((c & 0xFF) != FR_CARGA_RED_ORIGEN && (c & 0xFF) != FR_CARGA_RED_EXTREMO)) return FALSO;
+        if (cargas[i].num_valores != 1 || !(fabs(cargas[i].valores[0]) > 0.)) return FALSO;
+    }
+    return CIERTO;
+}
+
+void fr_amplia_limites_punto(const double p[3], const fr_contexto_elem_t *ctx)
+{
+    if (ctx->front_lim != NULL) fr_amplia_limites(p[0], p[1], p[2], ctx->front_lim);
+}
+
+void fr_red_estif(double k, double *estif)
+{
+    FR_ASERTO(estif != NULL);
+    if (estif == NULL) return;
+    estif[0] = k;
+    estif[1] = -k;
+    estif[2] = k;
+}
+
+// ---- listing
+BOOL fr_listando(const fr_contexto_elem_t *ctx) { return ctx != NULL && ctx->listar && ctx->listado != NULL; }
+
+void fr_imprime(const fr_contexto_elem_t *ctx, const char *formato, ...)
+{
+    if (!fr_listando(ctx)) return;
+    va_list args;
+    va_start(args, formato);
+    vfprintf(ctx->listado, formato, args);
+    va_end(args);
+}
+
+void fr_imprime_linea(const fr_contexto_elem_t *ctx, const char *formato, ...)
+{
+    if (!fr_listando(ctx)) return;
+    va_list args;
+    va_start(args, formato);
+    vfprintf(ctx->listado, formato, args);
+    va_end(args);
+    fputs("\r\n", ctx->listado);
+}
+
 // ---- decoding
 static void lee_doubles(fr_buffer_t *buf, int32_t n, double *destino, const char *que)
 {
@@ -99,6 +236,24 @@ static void lee_cargas_y_masa(fr_buffer_t *buf, const fr_opciones_lectura_t *op,
     FR_ASERTO(tipo == 0xffff || tipo == 0);
     if (tipo == MARCA_CON_VALORES) lee_doubles(buf, tam_msim(vars->nevab), datos->emasa, "emasa");
     else if (datos->emasa != NULL) memset(datos->emasa, 0, (size_t)tam_msim(vars->nevab) * sizeof(double));
+}
+
+static void imprime_uso(const fr_opciones_lectura_t *op, const fr_uso_sst_t *u)
+{
+    fr_contexto_elem_t ctx{};
+    ctx.listado = op->listado;
+    ctx.listar = op->listar;
+    if (!fr_listando(&ctx)) return;
+    fr_imprime_linea(&ctx, "Uso %hu de la subestructura %hu", u->uso, u->sst);
+    fr_imprime(&ctx, "\tTipo=");
+    if (u->tipo == SST_PANTALLA) fr_imprime_linea(&ctx, "Pantalla");
+    else if (u->tipo == SST_LOSA) fr_imprime_linea(&ctx, "Losa");
+    else {
+        FR_ERROR_INTERNO("Tipo de subestructura desconocido");
+        fr_imprime_linea(&ctx, "%s", "");
+    }
+    fr_imprime_linea(&ctx, "\tNumVarTotal=%lu", (unsigned long)u->NumVarTotal);
+    if (u->desplazado) fr_imprime_linea(&ctx, "\tOffset=(%12.8f, %12.8f, %12.8f)", u->x, u->y, u->z);
 }
 
 static void lee_uso(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const vars_locel_t *vars, datos_elem_t *datos)
@@ -138,6 +293,7 @@ static void lee_uso(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const var
         FR_ASERTO_TEXTO(datos->eload == NULL, "DatosElem->eload == NULL");
         FR_ASERTO_TEXTO(datos->emasa == NULL, "DatosElem->emasa == NULL");
     }
+    imprime_uso(op, u);
 }
 
 static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const vars_locel_t *vars, datos_elem_t *datos)
@@ -176,12 +332,29 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
     ctx.eload = arrays ? datos->eload : NULL;
     ctx.front_lim = op->front_lim;
     ctx.rotacion_coplanar = op->rotacion_coplanar;
+    ctx.descripciones = arrays ? op->descripciones : NULL;
+    ctx.listado = op->listado;
+    ctx.listar = op->listar;
+    if (fr_listando(&ctx)) {
+        fr_imprime(&ctx, "Num Puntos Esf: %hu", datos->num_puntos_esf);
+        if (datos->num_puntos_esf > 0) {
+            fr_imprime_linea(&ctx, "    Posicion primer Esf: %ld", (long)datos->pos_primer_esf);
+            if (datos->pos_rel != NULL) {
+                fr_imprime(&ctx, "Pos. Rel.: ");
+                for (uint16_t i = 0; i < datos->num_puntos_esf; i++) fr_imprime(&ctx, "%g ", datos->pos_rel[i]);
+                fr_imprime_linea(&ctx, "%s", "");
+            }
+        } else {
+            fr_imprime_linea(&ctx, "%s", "");
+        }
+    }
     datos->registro = mem_calloc(1, k->tam_registro > 0 ? k->tam_registro : 1);
     k->lee(buf, datos->registro, &ctx);
     if (k->calcula != NULL) k->calcula(datos->registro, &ctx);
     if (ctx.eload != NULL) memset(ctx.eload, 0, (size_t)op->numhip * k->nevab * sizeof(double));
     if (ctx.emasa != NULL && k->calcula == NULL) memset(ctx.emasa, 0, (size_t)tam_msim(k->nevab) * sizeof(double));
     const uint16_t num = fr_lee_ushort(buf);
+    if (fr_listando(&ctx)) fr_imprime_linea(&ctx, "%hu cargas sobre el elemento:", num);
     FR_ASERTO(datos->datosCargas == NULL);
     if (op->guarda_cargas && num > 0) datos->datosCargas = (fr_carga_t *)mem_calloc(num, sizeof(fr_carga_t));
     for (uint16_t i = 0; i < num; i++) {
@@ -192,7 +365,12 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
         carga.coefPerm = 1.0;
         if (op->masas) {
             carga.coefPerm = fr_lee_char(buf) / 100.0;
-            FR_ASERTO(carga.coefPerm >= 0. && carga.coefPerm <= 1.);
+            FR_ASERTO_TEXTO(carga.coefPerm >= 0. && carga.coefPerm <= 1., "coefPerm >= 0. && coefPerm <= 1.");
+        }
+        if (fr_listando(&ctx)) {
+            fr_imprime(&ctx, "C %u: Hip %hu", (unsigned)i, hip);
+            if (op->masas) fr_imprime(&ctx, "(coef. Perm. = %g)", carga.coefPerm);
+            fr_imprime(&ctx, " => ");
         }
         if (!k->lee_carga(buf, datos->registro, &carga, &ctx)) break;   // unknown code: the rest unread
         if (k->aplica_carga != NULL && hip < op->numhip) k->aplica_carga(datos->registro, &carga, &ctx);

@@ -27,9 +27,12 @@
 // offset flag set.  The writer writes what the reader reads back equal, and
 // refuses (writing nothing) a record longer than FR_TAM_REGISTRO_MAX.
 //
+// The listing (op->listar with a channel) frames every typed record: the
+// force points, the kind's lines, the load count and one line a load; a use
+// record lists its use.
+//
 // Not built yet: the matrix file of the condensed substructures that a use
-// record's arrays come from (its arrays are set to zero), the listing, the
-// compact copy of the loads, the degree-of-freedom descriptions of the
+// record's arrays come from (its arrays are set to zero), the compact copy of the loads, the degree-of-freedom descriptions of the
 // explicit-matrix records and the previous-iteration store of the network
 // kinds.
 #pragma once
@@ -80,6 +83,9 @@ typedef struct fr_opciones_lectura_t {
     BOOL guarda_cargas;         // keep the loads in datosCargas
     front_lim_t *front_lim;     // limits to widen, or NULL
     BOOL rotacion_coplanar;     // the triangle's flag
+    fr_desc_gdl_t *descripciones;   // nevab descriptions to fill, or NULL
+    FILE *listado;              // listing channel, or NULL
+    BOOL listar;                // list the record on it
 } fr_opciones_lectura_t;
 
 // ---- decoding
@@ -101,3 +107,39 @@ uint16_t fr_num_esfuerzos_tipo(uint16_t tipo);   // force values a point of a ty
 void fr_amplia_limites(double x, double y, double z, front_lim_t *front_lim);
 // Three points either coincide or lie clearly apart (|dx|+|dy|+|dz|).
 BOOL fr_comprueba_separacion(const double p1[3], const double p2[3], const double p3[3]);
+// Plan length and direction of the segment from (xorg + dxorg, yorg +
+// dyorg) to (xext + dxext, yext + dyext); a length below 0.001 is 0.001.
+void fr_parametros_tramo(double xorg, double yorg, double dxorg, double dyorg, double xext, double yext,
+                         double dxext, double dyext, double *longitud, double *coseno, double *seno);
+
+// ---- degree-of-freedom descriptions
+// Six entries of a node: translations x, y (1, 2) at the floor point, z and
+// the rotations about x, y (3, 4, 5) at the node point, the floor's
+// rotation (6, with gdl_x, gdl_y) at the floor point.
+void fr_coord_nodo(fr_desc_gdl_t *tabla, const double punto_planta[3], const double punto_nudo[3], int32_t gdl_x,
+                   int32_t gdl_y);
+// Three entries of a floor part: kinds 1, 2 and 6 (with gdl_x, gdl_y) at the point.
+void fr_coord_parte(fr_desc_gdl_t *tabla, const double punto[3], int32_t gdl_x, int32_t gdl_y);
+void fr_coord_vertical(fr_desc_gdl_t *tabla, const double punto[3]);   // kinds 3, 4, 5
+void fr_coord_vacias(uint16_t num, fr_desc_gdl_t *tabla);            // kind 0 at DBL_MAX
+void fr_coord_extremo_red(fr_desc_gdl_t *tabla, const double punto[3]);   // one entry of kind 7
+
+// ---- loads of the network kinds (water pipe, pump, cable, gas pipe)
+// Code (kind << 8) | 2 at the origin, | 3 at the extremity, one double
+// `consumo`, never in a file with masses.
+#define FR_CARGA_RED_ORIGEN 0x02
+#define FR_CARGA_RED_EXTREMO 0x03
+BOOL fr_red_lee_carga(fr_buffer_t *buf, uint16_t tipo, fr_carga_t *carga, const fr_contexto_elem_t *ctx);
+void fr_red_aplica_carga(const fr_carga_t *carga, const fr_contexto_elem_t *ctx);
+BOOL fr_red_graba_carga(fr_buffer_t *buf, const fr_carga_t *carga);
+BOOL fr_red_comprueba_cargas(uint16_t tipo, const fr_carga_t *cargas, uint32_t num_cargas);
+// Widens the limits by a point (when the reader was given limits).
+void fr_amplia_limites_punto(const double p[3], const fr_contexto_elem_t *ctx);
+// Packed 2 x 2 conductance [k, -k, k].
+void fr_red_estif(double k, double *estif);
+
+// ---- listing of a record (ctx->listar with a channel; lines end in CRLF)
+void fr_imprime(const fr_contexto_elem_t *ctx, const char *formato, ...) __attribute__((format(printf, 2, 3)));
+void fr_imprime_linea(const fr_contexto_elem_t *ctx, const char *formato, ...)
+    __attribute__((format(printf, 2, 3)));
+BOOL fr_listando(const fr_contexto_elem_t *ctx);

@@ -6,7 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desrelac.h"
 #include "frestric.h"
+#include "veassert.h"
+#include "velkbin.h"
+#include "velkfrnt.h"
 #include "frtipos.h"
 #include "velkspy.h"
 
@@ -100,4 +104,35 @@ int32_t fr_tam_locel(const vars_locel_t *vars)
 {
     const int32_t nmod = vars->locel_modificado != NULL ? vars->nevab_modificado : 0;
     return 2 + 4 * (int32_t)vars->nevab + 2 + 4 * nmod;
+}
+
+void fr_graba_vars(vars_locel_t *vars, front_t *front, FILE *fichero, BOOL admite_negativos)
+{
+    ASERTO_PUNTERO(vars);
+    ASERTO_PUNTERO(front);
+    ASERTO_PUNTERO(fichero);
+    if (vars == NULL || front == NULL || fichero == NULL) return;
+    FR_ASERTO(vars->nevab_modificado == 0);
+    FR_ASERTO(vars->locel_modificado == NULL);
+    front->NumElem++;
+    bin_graba_ushort(vars->nevab, fichero);
+    for (uint16_t i = 0; i < vars->nevab; i++) {
+        if (admite_negativos) FR_ASERTO(vars->locel[i] != 0);
+        else FR_ASERTO(vars->locel[i] > 0);
+        const uint32_t a = (uint32_t)(vars->locel[i] < 0 ? -(int64_t)vars->locel[i] : vars->locel[i]);
+        if (vars->locel[i] > 0 && a > front->NumVar) front->NumVar = a;
+        bin_graba_long(vars->locel[i], fichero);
+    }
+    if (front->relaciones != NULL && fr_hay_gdl_relacionado(front->relaciones, vars->nevab, vars->locel)) {
+        uint16_t n = 0;
+        int32_t *modificado = NULL;
+        fr_locel_modificado(front->relaciones, vars->nevab, vars->locel, &n, &modificado);
+        bin_graba_ushort(n, fichero);
+        for (uint16_t i = 0; i < n; i++) bin_graba_long(modificado[i], fichero);
+        if (modificado != NULL) mem_free(modificado);
+    } else {
+        bin_graba_ushort(0, fichero);
+    }
+    FR_ASERTO(vars->nevab > 0);
+    locel_libera(vars);
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "buffers.h"
 #include "plat_base.h"
@@ -46,3 +47,10 @@ void fr_vars_anyade_nudo(vars_locel_t *vars, int32_t nudo);  // 3n-2, 3n-1, 3n
 void fr_escribe_locel(const vars_locel_t *vars, fr_buffer_t *buffer);
 // Bytes fr_escribe_locel writes for vars.
 int32_t fr_tam_locel(const vars_locel_t *vars);
+// Writes the vector of a new element to an element file and frees vars:
+// u16 nevab, the numbers as i32, then the modified list built from the
+// relations of front (u16 count and i32 numbers) or u16 0 when no number has
+// a relation.  front's NumElem grows by one and its NumVar rises to the
+// largest number written.  The numbers must be positive (not 0 with
+// admite_negativos); vars must come without a modified list.
+void fr_graba_vars(vars_locel_t *vars, struct front_t *front, FILE *fichero, BOOL admite_negativos);

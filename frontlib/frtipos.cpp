@@ -10,13 +10,13 @@ static const fr_tipo_elem_t *const s_tipos[FR_NUM_TIPOS] = {
     NULL,   // FR_BAHORZINC: frbahinc, not built yet
     NULL,   // FR_PILAR: frpilar, not built yet
     NULL,   // FR_TRIANG6: frtrian6, not built yet
-    NULL,   // FR_PARTE
+    &frparte_tipo,
     NULL,   // FR_BARRA3D: frbarr3d, not built yet
-    NULL,   // FR_TUBO
-    NULL,   // FR_BOMBA
-    NULL,   // FR_CABLE
-    NULL,   // FR_CONGAS
-    NULL,   // FR_NUDO3D
+    &frtubo_tipo,
+    &frbomba_tipo,
+    &frcable_tipo,
+    &frcongas_tipo,
+    &frnudo3d_tipo,
 };
 
 BOOL fr_es_codigo_tipo(uint16_t codigo) { return codigo >= 0xFE01 && codigo <= 0xFE0A; }

@@ -6,6 +6,14 @@
 // -> UTF-8, and UTF-8 -> code point -> the byte whose table entry holds it
 // (a reverse search of 128 entries; texts here are short).  Whatever has no
 // place in the target becomes PLAT_CP_SUSTITUTO.
+//
+// OEM to ANSI, the one step every screen text takes: 850's line and block
+// characters, its dotless i and its double low line have no byte in 1252,
+// and a title such as "Obra \xB3 C:\\..." would show a '?'.  They go to the
+// nearest character 1252 has (best_fit): vertical lines '|', horizontal
+// ones the dash the drawing primitives use for them, corners and joints
+// '+', shades and blocks '#'.  Only that direction is approximated: the way
+// back to OEM and the UTF-8 conversions stay exact.
 #include "plat_cp.h"
 
 #include <cstring>
@@ -163,9 +171,27 @@ size_t plat_utf8_a_ansi(const char *utf8, char *dest, size_t tam)
 
 // --- single bytes ---
 
+// The 1252 byte nearest to an 850 character that 1252 lacks; -1 for none.
+static int best_fit(uint32_t u)
+{
+    switch (u) {
+    case 0x2502: case 0x2551: return '|';                   // vertical lines
+    case 0x2500: case 0x2550: return 0x97;                  // horizontal lines: the em dash
+    case 0x2524: case 0x2563: case 0x2557: case 0x255D: case 0x2510: case 0x2514: case 0x2534: case 0x252C:
+    case 0x251C: case 0x253C: case 0x255A: case 0x2554: case 0x2569: case 0x2566: case 0x2560: case 0x256C:
+    case 0x2518: case 0x250C: return '+';                   // corners and joints
+    case 0x2591: case 0x2592: case 0x2593: case 0x2588: case 0x2584: case 0x2580: case 0x25A0: return '#';
+    case 0x0131: return 'i';
+    case 0x2017: return '_';
+    default: return -1;
+    }
+}
+
 unsigned char plat_oem_a_ansi(unsigned char c)
 {
-    int r = unicode_a_cp(s_cp1252, cp_a_unicode(s_cp850, c));
+    const uint32_t u = cp_a_unicode(s_cp850, c);
+    int r = unicode_a_cp(s_cp1252, u);
+    if (r < 0) r = best_fit(u);
     return r < 0 ? static_cast<unsigned char>(PLAT_CP_SUSTITUTO) : static_cast<unsigned char>(r);
 }
 

@@ -18,6 +18,8 @@ size_t plat_utf8_a_oem(const char *utf8, char *dest, size_t tam);
 size_t plat_ansi_a_utf8(const char *ansi, char *dest, size_t tam);
 size_t plat_utf8_a_ansi(const char *utf8, char *dest, size_t tam);
 
-// One byte between the two single-byte code pages (the system's own mapping).
+// One byte between the two single-byte code pages (the system's own mapping;
+// OEM to ANSI gives the nearest ANSI character to the line, block and few
+// other OEM characters that ANSI lacks, so that no screen text shows a '?').
 unsigned char plat_oem_a_ansi(unsigned char c);
 unsigned char plat_ansi_a_oem(unsigned char c);

@@ -46,15 +46,22 @@
 //     not agree is converted from the fields each new datum names;
 //   - a circular tube whose thickness left no bore was thinned silently; the
 //     change is now written in the report (the profile, old and new thickness).
-// Not built yet (with the steel member record and its old references,
-// which are their callers): the readers of MT_PERFS.SP and of the
-// MTPERLAM/MTPERCON/MTPERARM table files with the restoring of their ".a"
-// spares, the conversion from the installed tables and into a library
-// (antperf_inicia_conversion_tablas, antperf_convierte_tablas_biblioteca),
-// antperf_indice_serie_nueva, antperf_copia_referencia_serie and
-// antperf_anyade_serie_leida; and the check of entered properties against
-// the ones computed from the dimensions, with the computed values of
-// flagged data (they stay 0 until the profile checks and defaults land).
+// Not built yet; they come with the steel member record and its old
+// references, which are their callers (issue 16-3, the steel members):
+//   - the readers of the installed old tables, MT_PERFS.SP and the table
+//     files MTPERLAM/MTPERCON/MTPERARM.<n>, with the restoring of their "a"
+//     spares (a job's conversion does not restore them yet either) and the
+//     refusal of a short or damaged table with a line in the report;
+//   - the conversions that start from them: antperf_inicia_conversion_tablas
+//     (the old binary job) and antperf_convierte_tablas_biblioteca (a
+//     library, with the report mode that keeps only what needs attention);
+//   - the member conversion's queries and copies: antperf_indice_serie_nueva,
+//     antperf_copia_referencia_serie, antperf_anyade_serie_leida; the report
+//     line of the default rolled steel (its flag, aviso_acero, is the member
+//     conversion's, so nothing sets it yet);
+//   - the check of entered properties against the ones computed from the
+//     dimensions, with the computed values of flagged data (they stay 0
+//     until the profile checks and defaults land).
 #pragma once
 
 #include <cstdint>

@@ -29,7 +29,6 @@
 #include "opcpanyo.h"
 #include "pilares.h"
 #include "prueba_calcver.h"
-#include "prueba_pilar.h"
 #include "prueba_sismover.h"
 #include "piezas.h"
 #include "placas.h"
@@ -234,6 +233,32 @@ static void tablas_perfiles_antiguas(const obra_t *o)
     for (double v : {0.05, -0.1, 0.05, -0.1, 0.05, 0.1, 0.05, 0.1}) f64(std::fabs(v));   // corners
     for (double v : {142e-8, 1940e-8, 6.98e-8, 28.5e-4, 0.0085, 0.0056, 0.0})   // Izz Iyy It A Ala Alma #14
         f64(v);
+}
+
+// Values of a rolled profile: Xso Yso Xse Yse Xno Yno Xne Yne and values 8
+// to 14; of the other families then values 15 17 16 18 19 20 21.  The
+// channel series is kind 3 (its pairs named "2UPN..." in the old tables),
+// the tube family 1, kind 0.
+void pov_tablas_antiguas_de_prueba(FILE *f)
+{
+    bin_graba_ushort(2, f);
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(3, f);
+    bin_graba_cadena("UPN", f);
+    bin_graba_ushort(2, f);
+    for (double h : {0.1, 0.12}) {
+        bin_graba_cadena(h < 0.11 ? "2UPN100" : "2UPN120", f);
+        for (double v : {0.05, h / 2, 0.05, h / 2, 0.05, h / 2, 0.05, h / 2}) bin_graba_double(v, f);
+        for (double v : {29.3e-8, 206e-8, 2.81e-8, 13.5e-4, 0.0085, 0.006, 0.0}) bin_graba_double(v, f);
+    }
+    bin_graba_ushort(1, f);
+    bin_graba_ushort(0, f);
+    bin_graba_cadena("", f);
+    bin_graba_ushort(1, f);
+    bin_graba_cadena("60.3x3", f);
+    for (int k = 0; k < 15; k++) bin_graba_double(k == 13 ? 0.003 : 0.0, f);   // web (value 13): the wall
+    bin_graba_double(0.0603, f);   // value 15: the diameter
+    for (int k = 0; k < 6; k++) bin_graba_double(0.0, f);
 }
 
 // ---------------------------------------------------------------------------
@@ -1334,7 +1359,10 @@ static void pilar(const obra_t *o, const pilar_t *c)
     bool metalica = primera == DESCPIEZ_METALICA;
     if (s_version == 41) {                         // C12: the obsolete plate block
         bol(metalica);
-        if (metalica) prueba_graba_placa_antigua(7, s_f);
+        if (metalica) {
+            ASERTO_TEXTO(s_perfiles != NULL, "pov_pon_perfiles");
+            if (s_perfiles != NULL) s_perfiles->placa_antigua(s_f);
+        }
     }
     if (metalica && V(42)) datancl_graba(c->dat_placa_anclaje, s_f);   // C13
     if (o->calculada) {                            // C14
@@ -1364,7 +1392,8 @@ static void pilar(const obra_t *o, const pilar_t *c)
         for (uint16_t t = 0; t < c->tramos_gpi.numTramos; t++) tramo_result(o, &r->tramo[t]);
         if (metalica && s_version == 41) {   // the obsolete plate result
             u16(0);
-            prueba_graba_res_placa_antigua(0.5, s_f);
+            ASERTO_TEXTO(s_perfiles != NULL, "pov_pon_perfiles");
+            if (s_perfiles != NULL) s_perfiles->res_placa_antigua(s_f);
         }
         if (metalica && V(42)) resancl_graba(c->dat_placa_anclaje, r->res_placa_anclaje, s_f);
     }

@@ -55,13 +55,24 @@ void pov_graba_obra(const char *path, const struct obra_t *obra, uint16_t versio
 // which the piece library gives no access to: perfil gives a new reference
 // to the profile of a steel piece (freed with perfil_libera_ref), antiguo
 // the old series index and profile index that name a profile in the old
-// profile tables of files before 40.  Without them a steel piece cannot
-// be written in the old form (an assertion).
+// profile tables of files before 40; placa_antigua and res_placa_antigua
+// write the obsolete plate block and plate result of a version-41 steel
+// column in the form the plate library reads.  Without them a steel piece
+// cannot be written in the old form (an assertion).  A job without steel
+// pieces needs none of them, so the writer links with the real column
+// pieces as well as with their test fakes.
 typedef struct {
     struct perfil_t *(*perfil)(const struct descpiez_t *pieza);
     void (*antiguo)(const struct perfil_t *perfil, uint16_t *serie, uint16_t *indice);
+    void (*placa_antigua)(FILE *fichero);
+    void (*res_placa_antigua)(FILE *fichero);
 } pov_perfiles_t;
 void pov_pon_perfiles(const pov_perfiles_t *perfiles);   // NULL: none
 // Writes the old profile tables of files before 40 in place of the default
 // (NULL: the default again).
 void pov_pon_tablas_antiguas(void (*graba)(FILE *fichero));
+// Old profile tables of two series for pov_pon_tablas_antiguas: a rolled
+// channel series "UPN" of two paired profiles ("2UPN100", "2UPN120", h 0.1
+// and 0.12) and an unnamed cold-formed circular tube series of one profile
+// "60.3x3" (diameter 0.0603, wall 0.003).
+void pov_tablas_antiguas_de_prueba(FILE *fichero);

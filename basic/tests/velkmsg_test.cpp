@@ -226,6 +226,23 @@ TEST_F(Catalogos, NumeroInexistenteAvisaYDaMarcador)
     EXPECT_EQ(plat_caja_num_mostradas(), 2);
 }
 
+// In a test run the number no catalog holds is an internal error naming
+// the number, in the test log.
+TEST_F(Catalogos, NumeroInexistenteEnPruebaEsErrorInterno)
+{
+    EXPECT_EXIT(
+        {
+            unidad.pon("VELKTEST", "1");
+            msg_selecciona_catalogo(CAT_PRUEBA, 1);
+            msg_texto_actual(15);
+            exit(0);   // not reached
+        },
+        testing::ExitedWithCode(4), "");
+    const std::string log = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+    EXPECT_NE(log.find("(velkmsg (BASICOS), "), std::string::npos) << log;
+    EXPECT_NE(log.find("No existe el mensaje numero 15"), std::string::npos) << log;
+}
+
 TEST_F(Catalogos, LasConsultasConCatalogoDejanElActual)
 {
     // msg_texto, the copies and the expansion each select their catalog

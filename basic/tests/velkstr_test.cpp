@@ -571,12 +571,8 @@ TEST_F(Cadenas, SinAcentosYSentidoNulo)
 TEST_F(Cadenas, BytesAjenosALasTablasDanUnSustituto)
 {
     // Texts from files and the system may hold any byte: no check, a '?'.
-    EXPECT_EQ(cad_convierte_caracter(0xB0, 1), '?');
     EXPECT_EQ(cad_convierte_caracter(0xB0, 2), '?');
     EXPECT_EQ(cad_caracter_ansi_a_oem(0x80), '?');   // the euro sign
-    char oem[] = "a\xB0\xDB" "b";
-    cad_oem_a_ansi(oem, 1);
-    EXPECT_STREQ(oem, "a??b");
     char ansi[] = "x\x80\x9Fy";
     cad_ansi_a_oem(ansi);
     EXPECT_STREQ(ansi, "x??y");
@@ -588,6 +584,17 @@ TEST_F(Cadenas, BytesAjenosALasTablasDanUnSustituto)
     prueba_omite(1);
     EXPECT_EQ(cad_convierte_caracter_ansi(0x80, CIERTO), 0x80);
     EXPECT_TRUE(prueba_informado("caracter < 0x80"));
+}
+
+// OEM to ANSI: what the table lacks takes the code page's mapping, the
+// nearest character for the line and block ones; the table's own rows stay.
+TEST_F(Cadenas, OemAAnsiSinSustitutos)
+{
+    char oem[] = "\xB5ngulo \xD6 \xE9 t/m\xFC \xB3 \xC4\xDA \xB0 \x84";
+    cad_oem_a_ansi(oem, 1);
+    EXPECT_STREQ(oem, "\xC1ngulo \xCD \xDA t/m\xB3 | \x97+ # \xE3");
+    for (int b = 0x80; b <= 0xFF; b++) EXPECT_NE(cad_convierte_caracter((unsigned char)b, 1), '?') << b;
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
 TEST_F(Cadenas, SentidoDesconocidoEsErrorInterno)

@@ -310,19 +310,18 @@ TEST_F(Campos, ValoresDeUnDialogoDeRecursos)
     catalogo("EDT", 1, {});
     double v[2] = {2.5, 4}, mn[2] = {0, 0}, mx[2] = {10, 10};
     int16_t dec[2] = {1, 0};
-    guion("Valores", {[](qdlog) {
-                          teclea_campo("11");   // outside [0, 10]: given back silently
-                          teclea_campo("6");
-                      },
-                      acepta});
+    // outside [0, 10]: refused with the range, and the field keeps the
+    // focus, so that what is typed next goes to it again
+    guion("Valores", {[](qdlog) { teclea_campo("11"); }, [](qdlog) { teclea_campo("6"); }, acepta});
     EXPECT_EQ(edt_EditaValores("/usr/VELK/EDT", 5, 0, 2, v, mn, mx, dec, "/usr/VELK/BRALDEN/BTO.MMN", 4, 1, 1), 1);
-    EXPECT_DOUBLE_EQ(v[0], 2.5);
-    EXPECT_DOUBLE_EQ(v[1], 6);
-    EXPECT_TRUE(s_cajas.empty());
+    EXPECT_DOUBLE_EQ(v[0], 6);
+    EXPECT_DOUBLE_EQ(v[1], 4);
+    ASSERT_EQ(s_cajas.size(), 1u);
+    EXPECT_EQ(s_cajas[0], "El valor debe estar entre 0.0 y 10.0 ");
     // cancelled: nothing copied
     guion("Valores", {[](qdlog) { teclea_campo("3"); }, cancela});
     EXPECT_EQ(edt_EditaValores("/usr/VELK/EDT", 5, 0, 2, v, mn, mx, dec, nullptr, -1, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(v[0], 2.5);
+    EXPECT_DOUBLE_EQ(v[0], 6);
 }
 
 }   // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ayuda.h"
+#include "dlginfo.h"
 #include "listaitm.h"
 #include "prueba_dialogo.h"
 
@@ -42,6 +43,19 @@ static void cambio(int16_t, int16_t lin, int16_t col, void *d)
     s_cambios.push_back(t);
 }
 static void doble(qdlog, qitem, int16_t, int16_t) { s_dobles++; }
+// The message boxes shown: their texts kept, each answered with Enter.
+static std::vector<std::string> s_cajas;
+static qdlog s_ultima = nullptr;
+static int16_t responde(qdlog dl, qevt)
+{
+    if (dl != s_ultima) {
+        s_ultima = dl;
+        const char *t = di_TextoDeItem(dlg_GetItem(dl, 1));
+        s_cajas.push_back(t != nullptr ? t : "");
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    }
+    return 1;
+}
 static BOOL sin_bloqueo() { return FALSO; }
 
 class Listas : public PruebaDialogo {
@@ -57,7 +71,11 @@ protected:
         s_datos = &datos;
         s_cambios.clear();
         s_dobles = 0;
+        s_cajas.clear();
+        s_ultima = nullptr;
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+        di_PonObservador(responde, nullptr);
         for (int k = 0; k < 100; k++) {
             for (int c = 0; c < 4; c++) datos.i[k][c] = static_cast<int16_t>(k * 10 + c);
             datos.d[k] = k + 0.5;
@@ -66,6 +84,7 @@ protected:
     }
     void TearDown() override
     {
+        di_PonObservador(nullptr, nullptr);
         if (d != nullptr) dlg_LiberaDlog(d);
         PruebaDialogo::TearDown();
     }
@@ -137,8 +156,9 @@ TEST_F(Listas, ConversionesDeColumnas)
         double valor;
     } casos[] = {
         {0, "123", CIERTO, 123},        {0, "-32768", CIERTO, -32768}, {0, "40000", FALSO, 0},
-        {0, "abc", CIERTO, 0},          {1, "0.100000000001", CIERTO, 0.1 + 1e-12},
-        {1, "1e300", CIERTO, 1e300},    {1, "", CIERTO, 0},
+        {0, "abc", FALSO, 0},           {0, "12x", FALSO, 0},          {0, " 12 ", CIERTO, 12},
+        {0, "", CIERTO, 0},             {1, "0.100000000001", CIERTO, 0.1 + 1e-12},
+        {1, "1e300", CIERTO, 1e300},    {1, "", CIERTO, 0},            {1, "1,5", FALSO, 0},
     };
     for (const auto &c : casos) {
         qcol q = &l->col[c.col];
@@ -148,6 +168,7 @@ TEST_F(Listas, ConversionesDeColumnas)
         EXPECT_EQ(q->deTexto(p, c.texto, q->ancho), c.aceptado) << c.texto;
         if (!c.aceptado) {
             EXPECT_EQ(ii, -1) << "refused text keeps the datum";
+            EXPECT_EQ(dd, -1) << "refused text keeps the datum";
             continue;
         }
         if (c.col == 1) EXPECT_DOUBLE_EQ(dd, c.valor) << c.texto;   // a double keeps its digits
@@ -323,11 +344,93 @@ TEST_F(Listas, IntroGuardaYAvanza)
     tecla(PLAT_VK_RETURN);   // the last editable column: the first editable one of the next line
     EXPECT_EQ(s_cambios.back(), "1,2=nombre");
     EXPECT_EQ(celda(), std::make_pair(2, 0));
-    // out of range: refused, the cell keeps its value
+    // out of range: refused with the range, the cell keeps its value
     escribe("40000");
     tecla(PLAT_VK_RETURN);
     EXPECT_EQ(s_cambios.size(), 3u);
     EXPECT_EQ(datos.i[2][0], 20);
+    EXPECT_EQ(s_cajas.size(), 1u);
+}
+
+// Tab stores the typed text and goes to the next editable cell (the
+// read-only column skipped, across lines); Shift+Tab goes back; past the
+// last editable cell it leaves the list.
+TEST_F(Listas, TabVaDeCeldaEnCeldaEditable)
+{
+    crea("Tabla", 2);
+    li_SetCeldaActual(it, 0, 2);
+    escribe("ab");
+    tecla(PLAT_VK_TAB);
+    EXPECT_EQ(s_cambios, (std::vector<std::string>{"0,2=ab"}));
+    EXPECT_EQ(celda(), std::make_pair(1, 0));   // column 3 is read-only
+    escribe("7");
+    tecla(PLAT_VK_TAB);
+    EXPECT_EQ(s_cambios.back(), "1,0=7");
+    EXPECT_EQ(celda(), std::make_pair(1, 1));
+    plat_entrada_registra_tecla(PLAT_VK_SHIFT, CIERTO);
+    tecla(PLAT_VK_TAB);
+    tecla(PLAT_VK_TAB);
+    plat_entrada_registra_tecla(PLAT_VK_SHIFT, FALSO);
+    EXPECT_EQ(celda(), std::make_pair(0, 2));
+    EXPECT_EQ(s_cambios.size(), 2u);   // nothing typed, nothing stored
+    li_SetCeldaActual(it, 1, 2);
+    escribe("zz");
+    tecla(PLAT_VK_TAB);   // the last editable cell: stored, and the focus leaves
+    EXPECT_EQ(s_cambios.back(), "1,2=zz");
+    EXPECT_EQ(celda(), std::make_pair(1, 2));
+    dlg_ProcesaMensajes(d);
+    EXPECT_NE(plat_ventana_foco(), l->edtext);
+}
+
+// A text a cell refuses is answered by the message naming the range or
+// the form; the cell keeps its value and the list keeps the focus.
+
+TEST_F(Listas, TextoRechazadoConSuRazon)
+{
+    crea();
+    struct caso_t {
+        int16_t col;
+        const char *texto, *mensaje;
+    } casos[] = {
+        {0, "40000", "El valor debe estar entre -32768 y 32767 "},
+        {1, "abc", "El valor debe ser un n"},   // "número", in the OEM code page
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.texto);
+        s_cajas.clear();
+        s_ultima = nullptr;
+        li_SetCeldaActual(it, 2, c.col);
+        escribe(c.texto);
+        tecla(PLAT_VK_RETURN);
+        ASSERT_EQ(s_cajas.size(), 1u);
+        EXPECT_EQ(s_cajas[0].rfind(c.mensaje, 0), 0u) << s_cajas[0];
+        EXPECT_TRUE(s_cambios.empty());
+        EXPECT_EQ(celda(), std::make_pair(2, static_cast<int>(c.col)));   // no move after a refusal
+        EXPECT_FALSE(li_Editando(l));
+        dlg_ProcesaMensajes(d);
+        EXPECT_EQ(plat_ventana_foco(), l->edtext);
+    }
+    EXPECT_EQ(datos.i[2][0], 20);
+    EXPECT_EQ(datos.d[2], 2.5);
+}
+
+// The view scrolled while a cell is edited: the editor goes with its cell.
+TEST_F(Listas, ElEditorSigueASuCeldaAlDesplazar)
+{
+    crea();
+    li_SetCeldaActual(it, 3, 1);
+    escribe("9");
+    ASSERT_TRUE(li_Editando(l));
+    plat_rect_t antes;
+    plat_ventana_rect(l->edtext, &antes);
+    li_Desplaza(it, 1, 1);
+    plat_rect_t despues;
+    plat_ventana_rect(l->edtext, &despues);
+    EXPECT_EQ(despues.arr - antes.arr, -li_AltoLinea());
+    EXPECT_EQ(despues.izq - antes.izq, -li_AnchoColumnas(l, 0, 1));
+    EXPECT_TRUE(li_Editando(l));
+    tecla(PLAT_VK_RETURN);
+    EXPECT_EQ(s_cambios, (std::vector<std::string>{"3,1=9"}));
 }
 
 TEST_F(Listas, IntroEnLaUltimaLineaPasaElFoco)

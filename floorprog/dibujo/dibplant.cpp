@@ -1,5 +1,10 @@
 // dibplant.cpp - the whole floor in plan, columns, screens and the screen
 // line primitives (see dibplant.h).
+//
+// Departure: a column that continues from the floor below was to be drawn
+// in colour 1 (dark blue), which on the plan's black background can hardly
+// be seen; it is drawn in colour 11 (cyan), the colour the column-entry mode
+// draws columns in.  The colours of the other kinds stay.
 #define MODULO_FUENTE "dibplant (UNIDIR)"
 #include "dibplant.h"
 
@@ -251,7 +256,7 @@ int16_t dp_color_dibujo(int dib)
     switch (dib) {
     case NACE: return 4;
     case MUERE: return 2;
-    case CONTINUA: return 1;
+    case CONTINUA: return 11;   // cyan: stands out from the plan's black
     default: {
         static BOOL dicho = FALSO;   // reported once; the plain kind's colour after Ignore
         if (!dicho) {

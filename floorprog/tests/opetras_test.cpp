@@ -1160,6 +1160,22 @@ TEST_F(Dimensiona, ElPilarMasCercanoElPrimeroSiEmpatan)
     pl_borra(sin);
 }
 
+// The option's start says what it asks for: the column, or, without a
+// calculation, why it cannot dimension.
+TEST_F(Dimensiona, ElInicioPideElPilarODiceQueFaltaElCalculo)
+{
+    const BOOL antes = vdefObra.calculada;
+    for (BOOL calculada : {CIERTO, FALSO}) {
+        vdefObra.calculada = calculada;
+        const std::string t = opdp_texto_inicio();
+        EXPECT_EQ(t, calculada ? "#1444#" : "#1445#");
+        const char *texto = msg_texto_actual(calculada ? 1444 : 1445);
+        ASSERT_NE(texto, nullptr);
+        EXPECT_NE(std::string(texto), "");
+    }
+    vdefObra.calculada = antes;
+}
+
 // A part of a shear wall is not dimensioned from here: its box, and the
 // floor is neither saved nor edited.
 TEST_F(Dimensiona, UnaParteDePantallaDaSuAvisoYNadaMas)

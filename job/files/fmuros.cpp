@@ -81,8 +81,10 @@ static void graba_muro(muro_t *m, FILE *f)
     bin_ushort(&m->numPlantas, f, g);
     bin_graba_cadena(m->referencia != NULL ? m->referencia : "", f);
     bin_ushort(&m->id, f, g);
-    bin_graba_punto2d(m->org.x, m->org.y, f);
-    bin_graba_punto2d(m->ext.x, m->ext.y, f);
+    bin_double(&m->org.x, f, g);   // four plain doubles, not two typed points
+    bin_double(&m->org.y, f, g);
+    bin_double(&m->ext.x, f, g);
+    bin_double(&m->ext.y, f, g);
     bin_double(&m->desnivel_ult_grupo[0], f, g);
     bin_double(&m->desnivel_ult_grupo[1], f, g);
     u16_de_i32(&m->rehacerDibujo, f, g);
@@ -158,8 +160,10 @@ static muro_t *lee_muro(FILE *f, uint16_t formato)
     if (bin_lee_ushort(f) != m->numPlantas) vio_error_lectura(f);
     if (formato >= 8) m->referencia = bin_lee_cadena(f);
     bin_ushort(&m->id, f, l);
-    bin_lee_punto2d(&m->org.x, &m->org.y, f);
-    bin_lee_punto2d(&m->ext.x, &m->ext.y, f);
+    bin_double(&m->org.x, f, l);
+    bin_double(&m->org.y, f, l);
+    bin_double(&m->ext.x, f, l);
+    bin_double(&m->ext.y, f, l);
     bin_double(&m->desnivel_ult_grupo[0], f, l);
     bin_double(&m->desnivel_ult_grupo[1], f, l);
     if (formato >= 3) u16_de_i32(&m->rehacerDibujo, f, l);

@@ -1632,7 +1632,9 @@ void indices_antiguos(const perfil_t *p, uint16_t *serie, uint16_t *indice)
     *serie = p->serie;
     *indice = p->indice;
 }
-const pov_perfiles_t s_perfiles = {perfil_de_pieza, indices_antiguos};
+void placa_antigua(FILE *f) { prueba_graba_placa_antigua(7, f); }
+void res_placa_antigua(FILE *f) { prueba_graba_res_placa_antigua(0.5, f); }
+const pov_perfiles_t s_perfiles = {perfil_de_pieza, indices_antiguos, placa_antigua, res_placa_antigua};
 
 class ObraVersiones : public PruebaObra {
 protected:
@@ -1711,10 +1713,12 @@ TEST_F(ObraVersiones, CadaVersionSeLeeComoSeEscribio)
         for (int clase : {SIN_CALCULO, CALCULADA, CON_RESULTADOS}) comprueba(v, clase);
 }
 
+// Files with type letters, the inline walls of 39 and 42 among them (their
+// end points are four doubles, a letter each, not two typed points).
 TEST_F(ObraVersiones, FicheroAntiguoConMarcasDeTipo)
 {
     s_con_pantallas = true;
-    for (uint16_t v : {5, 33, 48}) comprueba(v, CON_RESULTADOS, CIERTO);
+    for (uint16_t v : {5, 33, 39, 42, 48}) comprueba(v, CON_RESULTADOS, CIERTO);
 }
 
 // Shear-wall types and used walls, with their mesh numbering and results.
@@ -1733,33 +1737,6 @@ TEST_F(ObraVersiones, VersionesCeroADos)
 
 std::string bytes_de(const char *ruta);
 
-// The old profile tables of files before 40, written here from their
-// stored layout: a rolled channel series of two profiles (kind 3, a pair
-// named "2UPN..." in the old tables) and a cold-formed tube (family 1,
-// kind 0).  Values of a rolled profile: Xso Yso Xse Yse Xno Yno Xne Yne and
-// values 8 to 14; of the other families then values 15 17 16 18 19 20 21.
-void tablas_antiguas_de_prueba(FILE *f)
-{
-    bin_graba_ushort(2, f);
-    bin_graba_ushort(0, f);
-    bin_graba_ushort(3, f);
-    bin_graba_cadena("UPN", f);
-    bin_graba_ushort(2, f);
-    for (double h : {0.1, 0.12}) {
-        bin_graba_cadena(h < 0.11 ? "2UPN100" : "2UPN120", f);
-        for (double v : {0.05, h / 2, 0.05, h / 2, 0.05, h / 2, 0.05, h / 2}) bin_graba_double(v, f);
-        for (double v : {29.3e-8, 206e-8, 2.81e-8, 13.5e-4, 0.0085, 0.006, 0.0}) bin_graba_double(v, f);
-    }
-    bin_graba_ushort(1, f);
-    bin_graba_ushort(0, f);
-    bin_graba_cadena("", f);
-    bin_graba_ushort(1, f);
-    bin_graba_cadena("60.3x3", f);
-    for (int k = 0; k < 15; k++) bin_graba_double(k == 13 ? 0.003 : 0.0, f);   // web (value 13): the wall
-    bin_graba_double(0.0603, f);   // value 15: the diameter
-    for (int k = 0; k < 6; k++) bin_graba_double(0.0, f);
-}
-
 // The same block with a count of profiles the file cannot hold.
 void tablas_antiguas_danyadas(FILE *f)
 {
@@ -1776,12 +1753,12 @@ void tablas_antiguas_danyadas(FILE *f)
 // with the read error that names it.
 TEST_F(ObraVersiones, LasTablasDePerfilesAntiguasSonLasSeriesDeLaObra)
 {
-    pov_pon_tablas_antiguas(tablas_antiguas_de_prueba);
+    pov_pon_tablas_antiguas(pov_tablas_antiguas_de_prueba);
     for (uint16_t v = 0; v < 40; v++) {
         if (v == 2) continue;   // its calculation data are refused whatever it holds (above)
         SCOPED_TRACE("version " + std::to_string(v));
         for (BOOL debug : {FALSO, CIERTO}) {
-            if (debug && v != 5 && v != 33 && v != 38) continue;   // type letters: a few versions
+            if (debug && v != 5 && v != 33 && v != 38 && v != 39) continue;   // type letters: a few versions
             obra_t e, l;
             construye(&e, SIN_CALCULO, v);
             pov_graba_obra(RUTA_OBRA, &e, v, debug);

@@ -88,9 +88,21 @@ TEST(CodePages, MapsSingleBytesBetweenThePages)
         EXPECT_EQ(plat_oem_a_ansi(p.oem), p.ansi) << int(p.oem);
         EXPECT_EQ(plat_ansi_a_oem(p.ansi), p.oem) << int(p.ansi);
     }
-    EXPECT_EQ(plat_oem_a_ansi(0xB3), '?');                // box line: no place in 1252
+    EXPECT_EQ(plat_ansi_a_oem('|'), '|');                 // the nearest characters stay one-way
     EXPECT_EQ(plat_ansi_a_oem(0x80), '?');                // euro: no place in 850
     EXPECT_EQ(plat_ansi_a_oem(0x81), '?');                // undefined in 1252
+}
+
+// What 1252 lacks of 850 goes to the nearest character 1252 has: no OEM
+// byte reaches a window as '?'.
+TEST(CodePages, OemCharactersAnsiLacksGetTheNearestOne)
+{
+    struct { unsigned char oem, ansi; } pares[] = {
+        {0xB3, '|'}, {0xBA, '|'}, {0xC4, 0x97}, {0xCD, 0x97}, {0xDA, '+'}, {0xC5, '+'}, {0xBC, '+'},
+        {0xB0, '#'}, {0xDB, '#'}, {0xFE, '#'}, {0xD5, 'i'}, {0xF2, '_'},
+    };
+    for (const auto &p : pares) EXPECT_EQ(plat_oem_a_ansi(p.oem), p.ansi) << int(p.oem);
+    for (int b = 0x80; b <= 0xFF; b++) EXPECT_NE(plat_oem_a_ansi((unsigned char)b), '?') << b;
 }
 
 }  // namespace

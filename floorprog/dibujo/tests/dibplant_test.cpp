@@ -632,8 +632,38 @@ TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
         const double m = esc_PixelsAMetros(3.0);   // three pixels in from the outline
         EXPECT_EQ(cuenta(xmin + m, ymin + m, xmax - m, ymax - m) > 0, rayado) << g;
         EXPECT_GT(cuenta(xmin, ymin, xmax, ymin), 0) << g;   // the outline
-        EXPECT_EQ(dp_color_dibujo(bp_dib(p3)), rayado ? 4 : 1) << g;
+        EXPECT_EQ(dp_color_dibujo(bp_dib(p3)), rayado ? 4 : 11) << g;
     }
+}
+
+// The column that continues, drawn on the plan's black background: its
+// outline is in a colour that stands out from it (not the dark blue that
+// could hardly be seen), read back from the pixels.
+TEST_F(DibujoPlanta, PilarQueSigueDestacaDelFondoNegro)
+{
+    planta_uni_t *pl = grupo(1);
+    bigpilar_t *p3 = static_cast<bigpilar_t *>(l_dato(l_nodo_posicion(3, pl->pilares)));
+    double xmin, xmax, ymin, ymax;
+    bp_limites(&xmin, &xmax, &ymin, &ymax, p3);
+    const plat_color_t negro = pal_Color(7);
+    plat_brocha_t b = plat_brocha_solida(negro);
+    plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    plat_dc_rellena_rect(bucle_GetHDC(), &r, &b);
+    dp_atributos_pilar(6, 0, -1);
+    dp_dibuja_pilar(p3, PANTALLA, 1);
+    greponer();
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    int tinta = 0, claras = 0;
+    for (int x = std::max(col(xmin), 0); x <= std::min(col(xmax), d_XSIZE() - 1); x++) {
+        const plat_color_t v = plat_dc_lee_pixel(bucle_GetHDC(), x, fila(ymin));
+        if (v == negro) continue;
+        tinta++;
+        const double luz = 0.2126 * ((v >> 16) & 0xFF) + 0.7152 * ((v >> 8) & 0xFF) + 0.0722 * (v & 0xFF);
+        claras += luz >= 128.0;
+    }
+    EXPECT_GT(tinta, 0);
+    EXPECT_EQ(claras, tinta);
 }
 
 // A circular column too small to show (the smallest circle the steel

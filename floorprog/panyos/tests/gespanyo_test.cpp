@@ -412,6 +412,8 @@ TEST_F(Gestion, SinAlveoplacasPosiblesAbreEnLaLosa)
 {
     vdefObra.normaHorm = BibliotecaAlveo::NORMA;
     ASSERT_FALSE(datos->elegido);
+    // no manufacturer of the code: the library the build installed goes
+    std::filesystem::remove_all(unidad.en("usr/VELK/ALVEOPLA.n0" + std::to_string(BibliotecaAlveo::NORMA)));
     cajas_mostradas.clear();
     prepara(PANYO_ALVEOPLACA);
     EXPECT_EQ(gp_datos_dialogo()->tipo, 2);

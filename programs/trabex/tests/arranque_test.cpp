@@ -111,7 +111,7 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         {{"PRUEBA", "/t"}, 0, todos},
         {{"PRUEBA", "/CARGAPLANTAS"}, 0, todos},
         {{"/:x", "1", "PRUEBA"}, 0, todos},   // a suite launch that forces the rewrite
-        {{}, 4, 0},                       // no job name
+        // no job name: the job choice opens (the sessions on a new job try it)
         {{std::string(80, 'P')}, 4, 0},   // a job name that does not fit
         {{"NOESTA"}, 4, 0},               // a job that cannot be opened
         {{"PRUEBA", "/sts"}, 0, 0},       // nothing to put back: the job opens as it is
@@ -402,16 +402,14 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
     }
 }
 
-TEST_F(TrabexArranque, SinNombreDeObraElMensajeYNingunFicheroDeObra)
+// A job name longer than the bound is refused, and no job file is touched.
+TEST_F(TrabexArranque, NombreDeObraLargoElMensajeYNingunFicheroDeObra)
 {
     const auto antes = std::filesystem::last_write_time(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E"));
-    ResultadoSesion r = ejecuta({});
-    EXPECT_EQ(r.codigo, 4);
-    EXPECT_NE(r.ficheros[MENSAJES].find(TRABEX_PROGRAMA), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_EQ(std::filesystem::last_write_time(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E")), antes);
-    r = ejecuta({std::string(80, 'P')});
+    ResultadoSesion r = ejecuta({std::string(80, 'P')});
     EXPECT_EQ(r.codigo, 4);
     EXPECT_NE(r.ficheros[MENSAJES].find("demasiado largo"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(std::filesystem::last_write_time(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E")), antes);
 }
 
 // A suite's start on its last job whose file is gone, or is no job file,

@@ -432,6 +432,39 @@ TEST_P(TrabexEdificioNuevo, UnNombreDeObraRehusadoDejaLaObraComoEstaba)
     }
 }
 
+// TRABEX started with no job on its command line, on a fresh drive (no last
+// job recorded): it opens on the job choice, whose "Nueva" makes the job; a
+// cancelled choice leaves the program with no job open, to the user's end.
+// Neither ends on the refusal nor on an internal error.
+TEST_P(TrabexEdificioNuevo, SinObraEnLaLineaDeOrdenAbreLaEleccionDeObra)
+{
+    VENTANAS_DE_SESION(GetParam());
+    for (const bool nueva : {false, true}) {   // the cancelled one first: it leaves no job
+        SCOPED_TRACE(nueva ? "nueva" : "cancelada");
+        std::filesystem::remove(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
+        GuionSesion g;
+        if (nueva) {
+            g.clic_item(1111, 8);   // no menu row first: the choice is open
+            g.teclas_item(DGDATGEN_DIALOGO, 5, "nueva").teclas_item(DGDATGEN_DIALOGO, 7, "edificio de prueba");
+            g.clic_aceptar(DGDATGEN_DIALOGO);
+        } else {
+            g.clic_cancelar(1111);
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {}, {ERRORES, MENSAJES}, GetParam());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("Falta el nombre"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES].find("ERROR INTERNO"), std::string::npos) << r.ficheros[ERRORES];
+        const Obra o = lee_nueva();
+        EXPECT_EQ(o.leida, nueva) << r.ficheros[MENSAJES];
+        if (nueva) {
+            EXPECT_EQ(o.titulo2, "edificio de prueba");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
 
 }  // namespace
