@@ -241,6 +241,7 @@ static void dlg_MuestraDlog(qdlog qdlog, ::qdlog abajo)
     plat_ventana_ajusta_rect(&r, plat_ventana_estilo(qdlog->hdlg), plat_ventana_estilo_ext(qdlog->hdlg));
     plat_ventana_mueve(qdlog->hdlg, r.izq, r.arr, r.der - r.izq, r.abj - r.arr, FALSO);
     qdlog->rectAplicado = qdlog->rect;
+    dlg_AjustaVista(qdlog);
     ASERTO((winParent) != NULL);
     if (winParent != NULL) plat_ventana_habilita(winParent, FALSO);
     ASERTO(qdlog->hwndAnterior == NULL);

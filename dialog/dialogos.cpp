@@ -15,6 +15,15 @@
 // screen); here its title bar stays on the work area and the rest runs
 // below, since a dialog whose title and first rows are off the screen
 // cannot be used.
+//
+// A dialog larger than the work area (some of the column and seismic
+// dialogs on a 1024 x 768 screen) scrolls: its window is cut to the work
+// area and given scroll bars over its client area, whose items keep the
+// places the resource gives them.  The placement rules above never rearrange
+// items, and the callers address items by those places, so the layout
+// stays and the view moves (the window system keeps the client pixels of
+// the dialog whatever part is on view).  The focus moving to an item off
+// the view brings it into view.
 #define MODULO_FUENTE "dialogos (DIALOGOS)"
 
 #include "dialogos.h"
@@ -34,6 +43,7 @@
 #include "plat_cp.h"
 #include "plat_caja.h"
 #include "plat_combo.h"
+#include "plat_desplaza.h"
 #include "plat_edicion.h"
 #include "plat_fuente.h"
 #include "plat_pantalla.h"
@@ -42,6 +52,7 @@
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "zonas.h"
 
 static rect16_t s_area = {0, 0, 0, 0};          // work area, main-window client pixels
 static plat_hwnd_t s_ultimo_radio_dlg = NULL;   // dialog and group of the last radio button made
@@ -1038,6 +1049,119 @@ void dlg_LeeAreaTrabajo(void)
 }
 
 void dlg_AplicaRect(qdlog qdlog) { qdlog->rectAplicado = qdlog->rect; }
+
+/* ---------------------------------------------------------------- dialogs larger than the work area */
+
+void dlg_AjustaVista(qdlog qdlog)
+{
+    plat_hwnd_t h = qdlog->hdlg;
+    if (h == NULL) return;
+    uint32_t estilo = plat_ventana_estilo(h) & ~(PLAT_WS_VSCROLL | PLAT_WS_HSCROLL);
+    uint32_t ext = plat_ventana_estilo_ext(h);
+    plat_ventana_pon_estilo(h, estilo);
+    plat_ventana_pon_origen_cliente(h, 0, 0);
+    const int32_t cw = qdlog->rect.right - qdlog->rect.left, ch = qdlog->rect.bottom - qdlog->rect.top;
+    plat_rect_t w, a;
+    plat_ventana_rect(h, &w);
+    plat_area_trabajo(&a);
+    if (w.izq >= a.izq && w.arr >= a.arr && w.der <= a.der && w.abj <= a.abj) return;
+    plat_rect_t marco = {0, 0, 0, 0};
+    plat_ventana_ajusta_rect(&marco, estilo, ext);
+    const int32_t mw = marco.der - marco.izq, mh = marco.abj - marco.arr;
+    // Inside the work area: moved in where it passes an edge, cut where it
+    // is larger than the area.
+    const int32_t ancho_max = a.der - a.izq, alto_max = a.abj - a.arr;
+    int32_t x = w.izq, y = w.arr;
+    if (x + (w.der - w.izq) > a.der) x = a.der - (w.der - w.izq);
+    if (y + (w.abj - w.arr) > a.abj) y = a.abj - (w.abj - w.arr);
+    if (x < a.izq) x = a.izq;
+    if (y < a.arr) y = a.arr;
+    const int32_t bv = plat_metrica_sistema(PLAT_SM_CXVSCROLL), bh = plat_metrica_sistema(PLAT_SM_CYHSCROLL);
+    BOOL vert = FALSO, horz = FALSO;
+    for (int vuelta = 0; vuelta < 2; vuelta++) {   // a bar takes room the other may then need
+        vert = ch > alto_max - mh - (horz ? bh : 0);
+        horz = cw > ancho_max - mw - (vert ? bv : 0);
+    }
+    const int32_t vista_w = horz ? ancho_max - mw - (vert ? bv : 0) : cw;
+    const int32_t vista_h = vert ? alto_max - mh - (horz ? bh : 0) : ch;
+    if (vista_w <= 0 || vista_h <= 0) return;   // no room for any view: left as placed
+    if (!vert && !horz) {   // it fits once moved in
+        plat_ventana_mueve(h, x, y, w.der - w.izq, w.abj - w.arr, FALSO);
+        return;
+    }
+    if (vert) estilo |= PLAT_WS_VSCROLL;
+    if (horz) estilo |= PLAT_WS_HSCROLL;
+    plat_ventana_pon_estilo(h, estilo);
+    plat_ventana_mueve(h, x, y, vista_w + mw + (vert ? bv : 0), vista_h + mh + (horz ? bh : 0), FALSO);
+    plat_desplaza_info_t info = {};
+    info.mascara = PLAT_SIF_ALL;
+    if (vert) {
+        info.min = 0, info.max = ch - 1, info.pagina = static_cast<uint32_t>(vista_h), info.pos = 0;
+        plat_desplaza_pon_info(h, PLAT_SB_VERT, &info, CIERTO);
+    }
+    if (horz) {
+        info.min = 0, info.max = cw - 1, info.pagina = static_cast<uint32_t>(vista_w), info.pos = 0;
+        plat_desplaza_pon_info(h, PLAT_SB_HORZ, &info, CIERTO);
+    }
+}
+
+// Puts the view at (x, y) on the bars that exist, each kept in its range.
+static void pon_vista(qdlog qdlog, int32_t x, int32_t y)
+{
+    plat_hwnd_t h = qdlog->hdlg;
+    uint32_t estilo = plat_ventana_estilo(h);
+    plat_punto_t o = {0, 0};
+    plat_ventana_origen_cliente(h, &o);
+    if (estilo & PLAT_WS_HSCROLL) {
+        plat_desplaza_pon_posicion(h, PLAT_SB_HORZ, x, CIERTO);
+        o.x = plat_desplaza_posicion(h, PLAT_SB_HORZ);   // the bar keeps it in its range
+    }
+    if (estilo & PLAT_WS_VSCROLL) {
+        plat_desplaza_pon_posicion(h, PLAT_SB_VERT, y, CIERTO);
+        o.y = plat_desplaza_posicion(h, PLAT_SB_VERT);
+    }
+    plat_ventana_pon_origen_cliente(h, o.x, o.y);
+}
+
+void dlg_DesplazaVista(qdlog qdlog, uint32_t mensaje, uint32_t codigo, int32_t posicion)
+{
+    if (qdlog == NULL || qdlog->hdlg == NULL) return;
+    const int barra = mensaje == PLAT_WM_HSCROLL ? PLAT_SB_HORZ : PLAT_SB_VERT;
+    plat_desplaza_info_t info = {};
+    info.mascara = PLAT_SIF_ALL;
+    if (!plat_desplaza_info(qdlog->hdlg, barra, &info)) return;
+    const int32_t linea = d_FONTY() > 0 ? d_FONTY() : 16, pagina = static_cast<int32_t>(info.pagina);
+    int32_t p = info.pos;
+    switch (codigo) {
+    case PLAT_SB_LINEUP: p -= linea; break;
+    case PLAT_SB_LINEDOWN: p += linea; break;
+    case PLAT_SB_PAGEUP: p -= pagina > linea ? pagina - linea : pagina; break;
+    case PLAT_SB_PAGEDOWN: p += pagina > linea ? pagina - linea : pagina; break;
+    case PLAT_SB_THUMBTRACK: case PLAT_SB_THUMBPOSITION: p = posicion; break;
+    case PLAT_SB_TOP: p = info.min; break;
+    case PLAT_SB_BOTTOM: p = info.max; break;
+    default: return;
+    }
+    plat_punto_t o = {0, 0};
+    plat_ventana_origen_cliente(qdlog->hdlg, &o);
+    if (barra == PLAT_SB_HORZ) pon_vista(qdlog, p, o.y);
+    else pon_vista(qdlog, o.x, p);
+}
+
+void dlg_MuestraEnVista(qdlog qdlog, const rect16_t *r)
+{
+    if (qdlog == NULL || qdlog->hdlg == NULL || r == NULL) return;
+    if (!(plat_ventana_estilo(qdlog->hdlg) & (PLAT_WS_VSCROLL | PLAT_WS_HSCROLL))) return;
+    plat_rect_t v;
+    plat_ventana_rect_cliente(qdlog->hdlg, &v);
+    int32_t x = v.izq, y = v.arr;
+    const int32_t w = v.der - v.izq, a = v.abj - v.arr;
+    if (r->right > x + w) x = r->right - w;
+    if (r->left < x) x = r->left;
+    if (r->bottom > y + a) y = r->bottom - a;
+    if (r->top < y) y = r->top;
+    if (x != v.izq || y != v.arr) pon_vista(qdlog, x, y);
+}
 
 /* ---------------------------------------------------------------- accelerators */
 

@@ -237,6 +237,19 @@ void dlg_LeeAreaTrabajo(void);
 void dlg_AplicaRect(qdlog qdlog);
 void dlg_AreaTrabajo(rect16_t *r);   // the stored work area (main-window client pixels)
 
+/* ---------------------------------------------------------------- dialogs larger than the work area */
+
+// Run after the dialog's window took its rectangle: a window that passes
+// the work area is cut to it (its title bar stays where the placement put
+// it) and gets the scroll bars of the parts cut off; the items keep their
+// places in the dialog's client pixels and the bars move the view over them.
+void dlg_AjustaVista(qdlog qdlog);
+// A scroll message of the dialog window's own bars: moves the view.
+void dlg_DesplazaVista(qdlog qdlog, uint32_t mensaje, uint32_t codigo, int32_t posicion);
+// Moves the view the least that shows the rectangle (dialog client pixels),
+// as far as the view can hold it; the focus moving to a hidden item uses it.
+void dlg_MuestraEnVista(qdlog qdlog, const rect16_t *r);
+
 /* ---------------------------------------------------------------- accelerators, redraw, clip */
 
 void dlg_AnyadeAcelerador(qdlog qdlog, qitem qitem, int16_t numFunc, int16_t modificadores);

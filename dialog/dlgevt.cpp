@@ -467,6 +467,10 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
         return 0;
     }
     case PLAT_WM_HSCROLL: case PLAT_WM_VSCROLL:
+        if (lparam == 0) {   // the dialog window's own bars: a dialog larger than the screen
+            dlg_DesplazaVista(q, msg, PLAT_PALABRA_BAJA(wparam), static_cast<int16_t>(PLAT_PALABRA_ALTA(wparam)));
+            return 0;
+        }
         desplazamiento(q, msg, wparam, reinterpret_cast<plat_hwnd_t>(lparam));
         return 0;
     case PLAT_WM_ERASEBKGND: {
@@ -493,7 +497,13 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
                 dlg_AceptaTextoEdicion(q, it, &ev);
             }
         }
-        break;
+        {
+            // the item that takes the focus comes into view of a scrolled dialog
+            plat_lresult_t r = plat_proc_dialogo_defecto(hdlg, msg, wparam, lparam);
+            qitem f = item_de(plat_ventana_foco());
+            if (f != NULL && dlog_de(hdlg) == q) dlg_MuestraEnVista(q, &f->ritem);
+            return r;
+        }
     case PLAT_WM_COMMAND: {
         plat_hwnd_t ctl = reinterpret_cast<plat_hwnd_t>(lparam);
         uint16_t id = PLAT_PALABRA_BAJA(wparam), notif = PLAT_PALABRA_ALTA(wparam);

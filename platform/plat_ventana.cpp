@@ -79,6 +79,7 @@ struct ventana_t {
     bool destruyendo;
     uintptr_t ultimo_popup;
     plat_imagen_t *imagen;             // top-level windows only
+    int32_t despl_x = 0, despl_y = 0;  // client pixel shown at the client area's top-left corner
 };
 
 typedef struct {
@@ -337,8 +338,8 @@ static void origen_pantalla(const ventana_t *v, int64_t *x, int64_t *y)
             oy += py;
         }
     }
-    *x = ox + b.izq;
-    *y = oy + b.arr;
+    *x = ox + b.izq - v->despl_x;
+    *y = oy + b.arr - v->despl_y;
 }
 
 // Window rectangle's top-left corner on its top-level window's image.
@@ -354,8 +355,8 @@ static void pos_imagen(const ventana_t *v, int64_t *x, int64_t *y)
     if (p) {
         pos_imagen(p, &px, &py);
         bordes_t b = bordes(p);
-        px += b.izq;
-        py += b.arr;
+        px += b.izq - p->despl_x;
+        py += b.arr - p->despl_y;
     }
     *x = px + v->x;
     *y = py + v->y;
@@ -369,6 +370,14 @@ static int32_t acota32(int64_t v)
 static plat_rect_t rect_de(int64_t x, int64_t y, int64_t ancho, int64_t alto)
 {
     return plat_rect(acota32(x), acota32(y), acota32(x + ancho), acota32(y + alto));
+}
+
+// The part of the client area on view, client pixels: (0, 0) to its size,
+// moved by the scroll origin.
+static plat_rect_t cliente_visible(const ventana_t *v)
+{
+    return plat_rect(v->despl_x, v->despl_y, acota32((int64_t)v->despl_x + ancho_cliente(v)),
+                     acota32((int64_t)v->despl_y + alto_cliente(v)));
 }
 
 // The rectangles of the window's own scroll bars, window pixels; false for
@@ -446,7 +455,8 @@ static plat_region_t *region_visible(const ventana_t *v, bool marco)
                 if (h == a->id) break;   // only the siblings above
                 const ventana_t *s = busca(h);
                 if (s == nullptr || !(s->estilo & PLAT_WS_VISIBLE)) continue;
-                plat_rect_t rs = rect_de(px + b.izq + s->x, py + b.arr + s->y, s->ancho, s->alto);
+                plat_rect_t rs = rect_de(px + b.izq - p->despl_x + s->x, py + b.arr - p->despl_y + s->y,
+                                         s->ancho, s->alto);
                 plat_region_resta_rect(reg, &rs);
             }
         }
@@ -457,7 +467,8 @@ static plat_region_t *region_visible(const ventana_t *v, bool marco)
         for (uintptr_t h : v->hijas) {
             const ventana_t *c = busca(h);
             if (c == nullptr || !(c->estilo & PLAT_WS_VISIBLE)) continue;
-            plat_rect_t rc = rect_de(ix + b.izq + c->x, iy + b.arr + c->y, c->ancho, c->alto);
+            plat_rect_t rc = rect_de(ix + b.izq - v->despl_x + c->x, iy + b.arr - v->despl_y + c->y,
+                                     c->ancho, c->alto);
             plat_region_resta_rect(reg, &rc);
         }
     }
@@ -477,8 +488,8 @@ static void prepara_dc(dc_registrado_t &d)
     pos_imagen(v, &ix, &iy);
     if (!d.marco) {
         bordes_t b = bordes(v);
-        ix += b.izq;
-        iy += b.arr;
+        ix += b.izq - v->despl_x;
+        iy += b.arr - v->despl_y;
     }
     plat_dc_pon_origen(d.dc, acota32(ix), acota32(iy));
     plat_region_t *reg = region_visible(v, d.marco);
@@ -575,7 +586,7 @@ static void rehaz_imagen(ventana_t *v)
 
 static void invalida_interno(ventana_t *v, const plat_region_t *region, bool borrar, bool hijas_siempre)
 {
-    plat_rect_t cli = plat_rect(0, 0, ancho_cliente(v), alto_cliente(v));
+    plat_rect_t cli = cliente_visible(v);
     plat_region_t *r = region ? plat_region_copia(region) : plat_region_crea_rect(&cli);
     plat_region_interseca_rect(r, &cli);
     if (plat_region_es_vacia(r)) {
@@ -821,6 +832,8 @@ static void envia_tamanyo_y_posicion(uintptr_t n, bool mover, bool dimensionar)
             oy = (int64_t)v->y + b.arr;
         } else {
             origen_pantalla(v, &ox, &oy);
+            ox += v->despl_x;
+            oy += v->despl_y;
         }
         envia(n, PLAT_WM_MOVE, 0, PLAT_HAZ_PARAM(ox, oy));
     }
@@ -1548,7 +1561,29 @@ BOOL plat_ventana_rect_cliente(plat_hwnd_t hwnd, plat_rect_t *r)
 {
     ventana_t *v = busca(hwnd);
     if (v == nullptr || r == nullptr) return FALSO;
-    *r = plat_rect(0, 0, ancho_cliente(v), alto_cliente(v));
+    *r = cliente_visible(v);
+    return CIERTO;
+}
+
+BOOL plat_ventana_pon_origen_cliente(plat_hwnd_t hwnd, int32_t x, int32_t y)
+{
+    ventana_t *v = busca(hwnd);
+    if (v == nullptr) return FALSO;
+    if (x < 0) x = 0;
+    if (y < 0) y = 0;
+    if (x == v->despl_x && y == v->despl_y) return CIERTO;
+    v->despl_x = x;
+    v->despl_y = y;
+    invalida_interno(v, nullptr, true, true);
+    actualiza_dcs();
+    return CIERTO;
+}
+
+BOOL plat_ventana_origen_cliente(plat_hwnd_t hwnd, plat_punto_t *origen)
+{
+    ventana_t *v = busca(hwnd);
+    if (v == nullptr || origen == nullptr) return FALSO;
+    *origen = {v->despl_x, v->despl_y};
     return CIERTO;
 }
 
@@ -1749,8 +1784,8 @@ plat_hwnd_t plat_ventana_hija_en_punto(plat_hwnd_t padre, plat_punto_t cliente)
 {
     ventana_t *p = busca(padre);
     if (p == nullptr) return nullptr;
-    if (cliente.x < 0 || cliente.y < 0 || cliente.x >= ancho_cliente(p) || cliente.y >= alto_cliente(p))
-        return nullptr;
+    plat_rect_t vista = cliente_visible(p);
+    if (!plat_rect_contiene(&vista, cliente.x, cliente.y)) return nullptr;
     for (uintptr_t h : p->hijas) {
         ventana_t *c = busca(h);
         if (c == nullptr || !(c->estilo & PLAT_WS_VISIBLE)) continue;
@@ -2266,7 +2301,7 @@ plat_lresult_t plat_proc_defecto(plat_hwnd_t hwnd, uint32_t mensaje, plat_wparam
     case PLAT_WM_ERASEBKGND: {
         if (v->clase >= s_clases.size() || !s_clases[v->clase].con_fondo || wparam == 0) return 0;
         plat_brocha_t b = s_clases[v->clase].fondo;
-        plat_rect_t r = plat_rect(0, 0, ancho_cliente(v), alto_cliente(v));
+        plat_rect_t r = cliente_visible(v);
         plat_dc_rellena_rect((plat_dc_t *)wparam, &r, &b);
         return 1;
     }
@@ -2299,12 +2334,13 @@ plat_lresult_t plat_proc_defecto(plat_hwnd_t hwnd, uint32_t mensaje, plat_wparam
         if (!plat_rect_contiene(&r, pt.x, pt.y)) return PLAT_HT_NOWHERE;
         plat_punto_t c = pt;
         plat_ventana_pantalla_a_cliente(hwnd, &c);
-        if (c.x >= 0 && c.y >= 0 && c.x < ancho_cliente(v) && c.y < alto_cliente(v)) return PLAT_HT_CLIENT;
+        plat_rect_t vista = cliente_visible(v);
+        if (plat_rect_contiene(&vista, c.x, c.y)) return PLAT_HT_CLIENT;
         plat_rect_t rb;
         int32_t wx = pt.x - r.izq, wy = pt.y - r.arr;
         if (rect_cierre(v, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_CLOSE;
-        if ((v->estilo & PLAT_WS_CAPTION) == PLAT_WS_CAPTION && c.y < 0 &&
-            c.y >= -plat_metrica_sistema(PLAT_SM_CYCAPTION))
+        if ((v->estilo & PLAT_WS_CAPTION) == PLAT_WS_CAPTION && c.y - v->despl_y < 0 &&
+            c.y - v->despl_y >= -plat_metrica_sistema(PLAT_SM_CYCAPTION))
             return PLAT_HT_CAPTION;
         if (rect_barra(v, PLAT_SB_VERT, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_VSCROLL;
         if (rect_barra(v, PLAT_SB_HORZ, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_HSCROLL;

@@ -437,9 +437,19 @@ void plat_ventana_quita_captura(void);
 plat_hwnd_t plat_ventana_captura(void);
 
 // ---- Geometry ----
-// Window rectangle in screen pixels and client rectangle (0, 0, width, height).
+// Window rectangle in screen pixels and client rectangle (0, 0, width,
+// height; moved by the scroll origin below when the window has one).
 BOOL plat_ventana_rect(plat_hwnd_t hwnd, plat_rect_t *r);
 BOOL plat_ventana_rect_cliente(plat_hwnd_t hwnd, plat_rect_t *r);
+// Scroll origin of a client area: the client pixel (x, y) shows at the
+// client area's top-left corner.  Children keep their places in client
+// pixels and move on the screen with it; the window's contexts, its update
+// region, its pointer messages and every mapping of points follow it, so a
+// window larger than its view is drawn and used in its own pixels whatever
+// part is on view.  Origin (0, 0) is the usual window.  Setting it repaints
+// the client area; negative values count as 0.
+BOOL plat_ventana_pon_origen_cliente(plat_hwnd_t hwnd, int32_t x, int32_t y);
+BOOL plat_ventana_origen_cliente(plat_hwnd_t hwnd, plat_punto_t *origen);
 // Moves and sizes (position in parent client pixels for a child, screen for
 // a top-level window); WM_MOVE and WM_SIZE when they change; the areas left
 // and taken are repainted when `repintar`.

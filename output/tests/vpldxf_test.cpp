@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "caracteres_catalogos.h"
 #include "dxf_dibujo_prueba.h"
 #include "prueba_salidas.h"
 #include "velkdir.h"
@@ -412,6 +413,40 @@ TEST_F(EscritorDxf, TextoConvertidoConFiYSinSaltosDeLinea)
     vplan_texto_con_longitud(s, "\xED" "12\r\nc/20 \xA4", 0., 0., 1, 0.3, 0.2, 1., 0., 1.);
     std::vector<grupo_t> e = entidades(cierra(s));
     EXPECT_EQ(valor(e, 1), "%%c12  c/20 \xF1");   // OEM n tilde is ANSI 0xF1
+}
+
+// Every character of the catalogs in one text: written in the window code
+// page the header names ($DWGCODEPAGE ANSI_1252), so that a reader (the
+// audit's ezdxf) gets each one back as itself.  The diameter sign of the
+// OEM page is the one byte that goes out as the phi text instead.
+TEST_F(EscritorDxf, CadaCaracterDeLosCatalogosSeLeeComoEs)
+{
+    std::string oem, utf8;
+    texto_de_los_catalogos(&oem, &utf8);
+    ASSERT_GT(oem.size(), 60u);
+    ASSERT_EQ(caracteres_de_los_catalogos().size(), oem.size());
+    ASSERT_EQ(oem.find('\xED'), std::string::npos);   // no diameter sign among them
+    vplan_salida_t *s = abre();
+    vplan_texto_con_longitud(s, oem.c_str(), 0., 0., 1, 0.3, 0.2, 1., 0., 1.);
+    vplan_cierra_salida(s);
+    std::vector<grupo_t> g = grupos(lineas_crlf(lee(DXF_LINUX)));
+    EXPECT_EQ(variable(g, "$DWGCODEPAGE", 3), "ANSI_1252");
+    std::vector<grupo_t> e = entidades(g);
+    std::vector<char> vuelta(valor(e, 1).size() * 3 + 1);
+    plat_ansi_a_utf8(valor(e, 1).c_str(), vuelta.data(), vuelta.size());
+    EXPECT_EQ(std::string(vuelta.data()), utf8);
+    // and the independent reader decodes the same text (the expectations
+    // hold it in the window code page, as the file does)
+    EsperadoDxf x;
+    x.cuenta("TEXT", 1);
+    x.capa("DEFECTO");
+    std::string json;
+    for (char c : valor(e, 1)) {
+        if (c == '"' || c == '\\') json += '\\';
+        json += c;
+    }
+    x.texto(0, "dxf.text", json);
+    exporta(fichero(), x);
 }
 
 TEST_F(EscritorDxf, SinAutocadNiWindowsElTextoVaTalCual)

@@ -825,6 +825,72 @@ TEST_F(Ventana, PaintGoesToParentsFirstAndClipsToTheUpdateRegion)
     plat_imagen_libera(img);
 }
 
+// A window larger than its view: with the client origin moved, children
+// keep their client places but show, paint and take clicks where the view
+// puts them, and the window's own drawing follows.
+TEST_F(Ventana, ClientOriginMovesTheViewOverChildrenDrawingAndClicks)
+{
+    plat_hwnd_t w = superior(100, 100, 100, 100);
+    plat_hwnd_t c = hija(w, 1, 10, 150, 40, 20);   // below the view until it moves
+    bombea();
+    EXPECT_EQ(plat_ventana_hija_en_punto(w, {15, 155}), nullptr);   // outside the view
+    ASSERT_TRUE(plat_ventana_pon_origen_cliente(w, 0, 120));
+    plat_punto_t o;
+    ASSERT_TRUE(plat_ventana_origen_cliente(w, &o));
+    EXPECT_EQ(o.y, 120);
+    plat_rect_t r;
+    plat_ventana_rect_cliente(w, &r);
+    EXPECT_EQ(r.arr, 120);
+    EXPECT_EQ(r.abj, 220);
+    plat_ventana_rect(c, &r);
+    EXPECT_EQ(r.izq, 110);
+    EXPECT_EQ(r.arr, 100 + 150 - 120);
+    EXPECT_EQ(plat_ventana_hija_en_punto(w, {15, 155}), c);
+    plat_punto_t pt = {0, 0};
+    plat_ventana_cliente_a_pantalla(w, &pt);
+    EXPECT_EQ(pt.y, 100 - 120);
+
+    // the child and the parent paint at the view's places
+    g_reaccion() = [&](plat_hwnd_t h, uint32_t m, plat_wparam_t, plat_lparam_t, bool *hecho) -> plat_lresult_t {
+        if (m != PLAT_WM_PAINT) return 0;
+        plat_pintado_t ps;
+        plat_dc_t *dc = plat_ventana_comienza_pintado(h, &ps);
+        plat_rect_t todo = h == c ? plat_rect(0, 0, 40, 20) : plat_rect(0, 120, 5, 125);
+        plat_brocha_t b = plat_brocha_solida(h == c ? PLAT_RGB(255, 0, 0) : PLAT_RGB(0, 0, 255));
+        plat_dc_rellena_rect(dc, &todo, &b);
+        plat_ventana_termina_pintado(h, &ps);
+        *hecho = true;
+        return 0;
+    };
+    bombea();
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(plat_imagen_color(img, 10, 30), PLAT_RGB(255, 0, 0));
+    EXPECT_EQ(plat_imagen_color(img, 49, 49), PLAT_RGB(255, 0, 0));
+    EXPECT_EQ(plat_imagen_color(img, 0, 0), PLAT_RGB(0, 0, 255));
+    EXPECT_NE(plat_imagen_color(img, 10, 29), PLAT_RGB(255, 0, 0));
+    plat_imagen_libera(img);
+
+    // a click on the child's place on the screen reaches it in its own pixels
+    g_reaccion() = nullptr;
+    g_vistos().clear();
+    plat_entrada_clic(115, 135, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    auto b = vistos({PLAT_WM_LBUTTONDOWN});
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].hwnd, c);
+    EXPECT_EQ(PLAT_X_PARAM(b[0].lparam), 5);
+    EXPECT_EQ(PLAT_Y_PARAM(b[0].lparam), 5);
+    // and on the parent it comes in the parent's client pixels
+    g_vistos().clear();
+    plat_entrada_clic(170, 180, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    b = vistos({PLAT_WM_LBUTTONDOWN});
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].hwnd, w);
+    EXPECT_EQ(PLAT_Y_PARAM(b[0].lparam), 80 + 120);
+}
+
 TEST_F(Ventana, ContextsFollowTheirWindowAndDieWithIt)
 {
     plat_hwnd_t w = superior(0, 0, 100, 100, "Prueba", PLAT_WS_POPUP);   // hidden

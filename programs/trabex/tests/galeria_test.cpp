@@ -2,9 +2,11 @@
 // (the environment's, the floor program's, wind, seismic and the
 // column-entry mode's), read as the program reads it, run on a 1024 x 768
 // screen, headless and on an X server, and pictured once it has painted.
-// For each one: the dialog lies inside the screen, its title bar included
-// (title bar on it; a dialog larger than the screen is listed as such);
-// every static text, check box and radio button label with a text shows ink
+// For each one: the dialog's window lies inside the screen, its title bar
+// included; a dialog larger than the screen scrolls, and the gallery moves
+// its view over the whole of it (each bar from end to end, page by page),
+// so that every item is seen on the view at some place of the bars; every
+// static text, check box and radio button label with a text shows ink
 // inside its own window, on the dialog's face; no text of the dialog or its
 // title holds a "#n#" token or a character that the window code page shows
 // as a question mark.  The pictures go to the build's galeria/<system>/
@@ -12,6 +14,7 @@
 // found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,7 @@
 #include "plat_caja.h"
 #include "plat_control.h"
 #include "plat_cp.h"
+#include "plat_desplaza.h"
 #include "plat_dibujo.h"
 #include "plat_pantalla.h"
 #include "plat_png.h"
@@ -45,6 +49,11 @@
 #include "plat_x11.h"
 #include "servidor_x_prueba.h"
 #endif
+#ifdef GALERIA_CON_XTEST
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#endif
+#include "plat_entrada.h"
 
 namespace {
 
@@ -87,7 +96,7 @@ struct Visto {
     std::string titulo;             // ANSI, as the window shows it
     std::vector<std::string> fallos;
     std::vector<std::string> cubiertos;   // labels under a later item's window
-    std::string mayor;                    // set when the dialog is larger than the screen
+    std::string mayor;                    // set when the dialog scrolls
     plat_imagen_t *imagen = nullptr;   // the dialog's window, frame included
 };
 Visto s_visto;
@@ -130,46 +139,52 @@ std::string defecto_texto(const char *oem)
     return "";
 }
 
-void mira_dialogo(qdlog d)
+// The view of the dialog's client area, screen pixels.
+plat_rect_t vista_en_pantalla(qdlog d)
 {
-    char t[512] = "";
-    plat_ventana_texto(d->hdlg, t, sizeof t);
-    s_visto.titulo = t;
-    if (!defecto_texto(d->titulo).empty())
-        s_visto.fallos.push_back("title \"" + std::string(t) + "\": " + defecto_texto(d->titulo));
+    plat_rect_t c;
+    plat_ventana_rect_cliente(d->hdlg, &c);
+    plat_punto_t a = {c.izq, c.arr}, b = {c.der, c.abj};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &a);
+    plat_ventana_cliente_a_pantalla(d->hdlg, &b);
+    return {a.x, a.y, b.x, b.y};
+}
+// The item's window as much on the view as the view can hold it.
+bool en_vista(const plat_rect_t &r, const plat_rect_t &v)
+{
+    const bool x = (r.izq >= v.izq && r.der <= v.der) || (r.izq <= v.izq && r.der >= v.der);
+    const bool y = (r.arr >= v.arr && r.abj <= v.abj) || (r.arr <= v.arr && r.abj >= v.abj);
+    return x && y;
+}
+// What the views showed of each item, in the dialog's client pixels.
+struct Alcance {
+    qitem item;
+    plat_region_t *falta;   // the part of the item no view has shown yet
+};
+// The labels of the items on the view show ink; the parts of the items on
+// the view are taken off what each still has to show.
+void mira_vista(qdlog d, plat_imagen_t *img, std::vector<qitem> &vistos, std::vector<Alcance> &alcance)
+{
     plat_rect_t vr;
     plat_ventana_rect(d->hdlg, &vr);
-    // The title bar on the screen always; the whole window unless it is
-    // larger than the screen itself (those are listed).
-    plat_punto_t cli = {0, 0};
-    plat_ventana_cliente_a_pantalla(d->hdlg, &cli);
-    const int32_t barra = cli.y - plat_metrica_sistema(PLAT_SM_CYCAPTION);
-    std::ostringstream o;
-    o << "window (" << vr.izq << ", " << vr.arr << ")-(" << vr.der << ", " << vr.abj << ")";
-    if (barra < 0 || cli.y > ALTO) s_visto.fallos.push_back(o.str() + ": title bar off the screen");
-    const bool mayor = vr.der - vr.izq > ANCHO || vr.abj - vr.arr > ALTO;
-    if (mayor) s_visto.mayor = o.str() + ": larger than the screen";
-    else if (vr.izq < 0 || vr.arr < 0 || vr.der > ANCHO || vr.abj > ALTO)
-        s_visto.fallos.push_back(o.str() + " off the screen");
-    plat_imagen_t *img = imagen_dialogo(d);
-    s_visto.imagen = img;
-    if (img == nullptr) {
-        s_visto.fallos.push_back("no picture");
-        return;
-    }
+    const plat_rect_t vista = vista_en_pantalla(d);
+    plat_punto_t origen = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &origen);
+    const plat_rect_t en_cliente = {vista.izq - origen.x, vista.arr - origen.y, vista.der - origen.x,
+                                    vista.abj - origen.y};
+    for (Alcance &a : alcance) plat_region_resta_rect(a.falta, &en_cliente);
     const int cara = brillo(pal_Color(d->colfondo));
     for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
-        std::string defecto = defecto_texto(it->text);
-        if (!defecto.empty())
-            s_visto.fallos.push_back("item " + std::to_string(it->id) + " \"" + it->text + "\": " + defecto);
-        if (it->tipo != _TextoEstatico && it->tipo != _CajaChequeo && it->tipo != _RadioBoton) continue;
         if (it->hWControl == nullptr || !plat_ventana_visible(it->hWControl)) continue;
+        plat_rect_t r;
+        plat_ventana_rect(it->hWControl, &r);
+        if (!en_vista(r, vista)) continue;
+        if (std::find(vistos.begin(), vistos.end(), it) != vistos.end()) continue;
+        vistos.push_back(it);
+        if (it->tipo != _TextoEstatico && it->tipo != _CajaChequeo && it->tipo != _RadioBoton) continue;
         char w[512] = "";
         plat_ventana_texto(it->hWControl, w, sizeof w);
         if (std::string(w).find_first_not_of(" &") == std::string::npos) continue;
-        plat_rect_t r;
-        plat_ventana_rect(it->hWControl, &r);
-        if (r.arr < 0 || r.abj > ALTO || r.izq < 0 || r.der > ANCHO) continue;   // off a larger-than-screen dialog
         // a label under a later item's window is one of the alternatives the
         // program shows one at a time: listed, not judged here
         qitem encima = nullptr;
@@ -184,7 +199,8 @@ void mira_dialogo(qdlog d)
                                         std::to_string(encima->id));
             continue;
         }
-        int32_t x0 = r.izq - vr.izq, y0 = r.arr - vr.arr, x1 = r.der - vr.izq, y1 = r.abj - vr.arr;
+        int32_t x0 = std::max(r.izq, vista.izq) - vr.izq, y0 = std::max(r.arr, vista.arr) - vr.arr;
+        int32_t x1 = std::min(r.der, vista.der) - vr.izq, y1 = std::min(r.abj, vista.abj) - vr.arr;
         if (it->tipo != _TextoEstatico) x0 += PLAT_BOTON_CAJA + 4;   // the label, right of the box
         int tinta = 0;
         for (int32_t y = y0; y < y1; y++)
@@ -193,6 +209,93 @@ void mira_dialogo(qdlog d)
                 if (c != PLAT_COLOR_INVALIDO && std::abs(brillo(c) - cara) >= 60) tinta++;
             }
         if (tinta == 0) s_visto.fallos.push_back("item " + std::to_string(it->id) + " \"" + w + "\": no ink on the face");
+    }
+}
+// The places of one bar, page by page from one end to the other; 0 alone
+// for a bar the dialog does not have.
+std::vector<int32_t> paradas(qdlog d, int barra)
+{
+    const uint32_t bit = barra == PLAT_SB_VERT ? PLAT_WS_VSCROLL : PLAT_WS_HSCROLL;
+    plat_desplaza_info_t info = {};
+    info.mascara = PLAT_SIF_ALL;
+    if (!(plat_ventana_estilo(d->hdlg) & bit) || !plat_desplaza_info(d->hdlg, barra, &info)) return {0};
+    std::vector<int32_t> r;
+    const int32_t ultima = info.max - static_cast<int32_t>(info.pagina) + 1;
+    for (int32_t p = info.min; p < ultima; p += static_cast<int32_t>(info.pagina) / 2) r.push_back(p);
+    r.push_back(ultima);
+    return r;
+}
+// Moves the view as the user does, through the dialog's scroll messages.
+void desplaza(qdlog d, int32_t x, int32_t y)
+{
+    if (plat_ventana_estilo(d->hdlg) & PLAT_WS_HSCROLL)
+        plat_mensaje_envia(d->hdlg, PLAT_WM_HSCROLL, PLAT_HAZ_PARAM(PLAT_SB_THUMBPOSITION, x), 0);
+    if (plat_ventana_estilo(d->hdlg) & PLAT_WS_VSCROLL)
+        plat_mensaje_envia(d->hdlg, PLAT_WM_VSCROLL, PLAT_HAZ_PARAM(PLAT_SB_THUMBPOSITION, y), 0);
+    plat_ventana_redibuja(d->hdlg, nullptr, nullptr, PLAT_RDW_UPDATENOW | PLAT_RDW_ALLCHILDREN);
+}
+void mira_dialogo(qdlog d)
+{
+    char t[512] = "";
+    plat_ventana_texto(d->hdlg, t, sizeof t);
+    s_visto.titulo = t;
+    if (!defecto_texto(d->titulo).empty())
+        s_visto.fallos.push_back("title \"" + std::string(t) + "\": " + defecto_texto(d->titulo));
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        std::string defecto = defecto_texto(it->text);
+        if (!defecto.empty())
+            s_visto.fallos.push_back("item " + std::to_string(it->id) + " \"" + it->text + "\": " + defecto);
+    }
+    plat_rect_t vr;
+    plat_ventana_rect(d->hdlg, &vr);
+    // The whole window, its title bar included, on the screen.
+    plat_punto_t cli = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &cli);
+    const int32_t barra = cli.y - plat_metrica_sistema(PLAT_SM_CYCAPTION);
+    std::ostringstream o;
+    o << "window (" << vr.izq << ", " << vr.arr << ")-(" << vr.der << ", " << vr.abj << ")";
+    if (barra < 0 || cli.y > ALTO) s_visto.fallos.push_back(o.str() + ": title bar off the screen");
+    if (vr.izq < 0 || vr.arr < 0 || vr.der > ANCHO || vr.abj > ALTO)
+        s_visto.fallos.push_back(o.str() + " off the screen");
+    const uint32_t barras = plat_ventana_estilo(d->hdlg) & (PLAT_WS_VSCROLL | PLAT_WS_HSCROLL);
+    if (barras != 0)
+        s_visto.mayor = o.str() + ": scrolls " + (barras == PLAT_WS_VSCROLL ? "up and down"
+                                                  : barras == PLAT_WS_HSCROLL ? "sideways" : "both ways");
+    std::vector<qitem> vistos;
+    std::vector<Alcance> alcance;
+    plat_punto_t origen = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &origen);
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        if (it->hWControl == nullptr || !plat_ventana_visible(it->hWControl)) continue;
+        plat_rect_t r;
+        plat_ventana_rect(it->hWControl, &r);
+        const plat_rect_t c = {r.izq - origen.x, r.arr - origen.y, r.der - origen.x, r.abj - origen.y};
+        alcance.push_back({it, plat_region_crea_rect(&c)});
+    }
+    for (int32_t y : paradas(d, PLAT_SB_VERT))
+        for (int32_t x : paradas(d, PLAT_SB_HORZ)) {
+            if (barras != 0) desplaza(d, x, y);
+            plat_imagen_t *img = imagen_dialogo(d);
+            if (img == nullptr) {
+                s_visto.fallos.push_back("no picture");
+                for (Alcance &a : alcance) plat_region_libera(a.falta);
+                return;
+            }
+            mira_vista(d, img, vistos, alcance);
+            if (s_visto.imagen == nullptr) s_visto.imagen = img;   // the first view is pictured
+            else plat_imagen_libera(img);
+        }
+    // every item wholly shown by the views taken together
+    for (Alcance &a : alcance) {
+        if (!plat_region_es_vacia(a.falta)) {
+            plat_rect_t r;
+            plat_region_caja(a.falta, &r);
+            std::ostringstream f;
+            f << "item " << a.item->id << ": (" << r.izq << ", " << r.arr << ")-(" << r.der << ", " << r.abj
+              << ") of it never on the view";
+            s_visto.fallos.push_back(f.str());
+        }
+        plat_region_libera(a.falta);
     }
 }
 
@@ -347,6 +450,105 @@ TEST_P(Galeria, CadaDialogoCabeEnLaPantallaYMuestraSusTextos)
     EXPECT_GT(total, 100);
     std::printf("gallery (%s): %d dialogs, %d with faults, in %s\n", GetParam(), total, con_fallos,
                 carpeta.c_str());
+}
+
+// The column dialog, taller than a 1024 x 768 screen, walked as a user does:
+// its first label on the view as it opens, then a press on the lower part
+// of its scroll bar after another (the pointer through the X server on X)
+// until its last item, the lowest one, is on the view.
+struct Recorrido {
+    bool primero_visto = false, ultimo_visto = false;
+    int pulsaciones = 0;
+    int32_t origen_final = 0;
+    void *x = nullptr;   // the second X connection the pointer is moved through
+};
+Recorrido s_recorrido;
+
+bool item_en_vista(qdlog d, qitem it)
+{
+    if (it == nullptr || it->hWControl == nullptr || !plat_ventana_visible(it->hWControl)) return false;
+    plat_rect_t r;
+    plat_ventana_rect(it->hWControl, &r);
+    const plat_rect_t v = vista_en_pantalla(d);
+    return r.izq >= v.izq && r.der <= v.der && r.arr >= v.arr && r.abj <= v.abj && r.abj <= ALTO;
+}
+
+int16_t recorre(qdlog d, qevt)
+{
+    if (++s_eventos < 3) return 1;
+    qitem primero = nullptr, ultimo = nullptr;
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        if (it->text != nullptr && std::string(it->text).rfind("Grupo inicial", 0) == 0) primero = it;
+        if (it->hWControl != nullptr && plat_ventana_visible(it->hWControl) &&
+            (ultimo == nullptr || it->ritem.bottom > ultimo->ritem.bottom))
+            ultimo = it;   // the lowest one
+    }
+    if (s_eventos == 3) s_recorrido.primero_visto = item_en_vista(d, primero);
+    if (item_en_vista(d, ultimo) || s_recorrido.pulsaciones >= 60) {
+        s_recorrido.ultimo_visto = item_en_vista(d, ultimo);
+        plat_punto_t o = {0, 0};
+        plat_ventana_origen_cliente(d->hdlg, &o);
+        s_recorrido.origen_final = o.y;
+        plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+        return 1;
+    }
+    // a press between the thumb and the lower arrow: a page down
+    plat_desplaza_estado_t e;
+    plat_rect_t vr;
+    if (!plat_desplaza_estado(d->hdlg, PLAT_SB_VERT, &e) || !plat_ventana_rect(d->hdlg, &vr)) {
+        s_recorrido.pulsaciones = 60;
+        dlg_DespiertaBucle(d);
+        return 1;
+    }
+    const int32_t x = vr.izq + (e.rect.izq + e.rect.der) / 2;
+    const int32_t y = vr.arr + (e.pulgar.abj + e.rect.abj - plat_metrica_sistema(PLAT_SM_CYVSCROLL)) / 2;
+    s_recorrido.pulsaciones++;
+#ifdef GALERIA_CON_XTEST
+    if (s_x11) {
+        Display *otro = static_cast<Display *>(s_recorrido.x);
+        XTestFakeMotionEvent(otro, 0, x, y, 0);
+        XTestFakeButtonEvent(otro, 1, True, 0);
+        XTestFakeButtonEvent(otro, 1, False, 0);
+        XFlush(otro);
+        return 1;
+    }
+#endif
+    plat_entrada_clic(x, y, PLAT_BOTON_IZQUIERDO);
+    return 1;
+}
+
+TEST_P(Galeria, ElDialogoDelPilarSeRecorreConSuBarraHastaSuUltimoItem)
+{
+#ifdef GALERIA_CON_X11
+    Display *otro = nullptr;
+    if (s_x11) {
+#ifdef GALERIA_CON_XTEST
+        otro = XOpenDisplay(servidor_.pantalla().c_str());
+        ASSERT_NE(otro, nullptr);
+#else
+        FAIL() << "this build has no XTest to move the pointer with";
+#endif
+    }
+    s_recorrido = Recorrido();
+    s_recorrido.x = otro;
+#else
+    s_recorrido = Recorrido();
+#endif
+    msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", 1);
+    s_eventos = 0;
+    prueba_omite(20);
+    qdlog d = res_LeeDialogo("/usr/VELK/Q8W/ENTPIL2", 4109, RES_IDIOMA_DEFECTO);
+    ASSERT_NE(d, nullptr);
+    dlg_SetFuncDlog(d, recorre);
+    dlg_EjecutaDlog(d);
+    dlg_LiberaDlog(d);
+#ifdef GALERIA_CON_XTEST
+    if (otro != nullptr) XCloseDisplay(otro);
+#endif
+    EXPECT_TRUE(s_recorrido.primero_visto);
+    EXPECT_TRUE(s_recorrido.ultimo_visto) << s_recorrido.pulsaciones << " presses";
+    EXPECT_GT(s_recorrido.pulsaciones, 0);
+    EXPECT_GT(s_recorrido.origen_final, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Galeria, ::testing::Values("headless", "x11"),
