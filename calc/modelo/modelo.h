@@ -52,6 +52,15 @@
 // beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
 // beyond the files' 16-bit fields.
 //
+// Faults guarded against, each on purpose: every refusal is gathered
+// before any model is handed out, so that no file is ever written from a
+// half-made model; points meet after the floor model's rounding and the
+// 1 mm merge, so a beam end 0.00004 m off a node still meets it; a line
+// load running into a column keeps its part inside the column as a point
+// load at the face rather than losing it.
+// Our reading: the seismic record's per-floor eccentricities are distances
+// (m) of the line of action from the floor's centre of weight.
+//
 // Ownership: mod_genera makes the record, mod_libera frees it with
 // everything it holds; the job and the floor groups are only read.
 //

@@ -51,14 +51,19 @@ public:
         return m;
     }
     // A portal of two columns at x = 0 and x = 5 with a beam between them
-    // on every floor of one group of n floors.
+    // on every floor: one floor, or a group of n floors under a top floor
+    // (a column line ends on a group of one floor).
     void portico(uint16_t n)
     {
-        grupos({n});
-        const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1);
+        if (n == 1) grupos({1});
+        else grupos({n, 1});
+        const uint16_t gpf = obra()->numGrupos;
+        const uint16_t a = columna(0, 0, gpf), b = columna(5, 0, gpf);
         preparar_grupos();
-        grupo(1);
-        viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+        for (uint16_t g = 1; g <= gpf; g++) {
+            grupo(g);
+            viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+        }
     }
 };
 
@@ -95,7 +100,7 @@ std::vector<caso_t> casos()
          {{0, {0, 0, -(2 * PESO_PILAR + PESO_VIGA_5)}}, {1, {0, 0, -5.0}}}},
         {"dos plantas de un grupo repetido",
          [](Modelo &t) { t.portico(2); },
-         4, 2, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{0, {0, 0, -(4 * PESO_PILAR + 2 * PESO_VIGA_5)}}}},
+         6, 3, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{0, {0, 0, -(6 * PESO_PILAR + 3 * PESO_VIGA_5)}}}},
         {"pilar que arranca en una viga",
          [](Modelo &t) {
              t.grupos({1, 1});
@@ -201,13 +206,13 @@ TEST_F(Modelo, ElVientoEntraUnaVezEnLaHipotesisDeSuDireccion)
     obra()->viento.coef_mas_x = obra()->viento.coef_menos_x = 1.0;
     obra()->viento.coef_mas_y = obra()->viento.coef_menos_y = 1.0;
     portico(2);
-    for (uint16_t n = 0; n < 2; n++) obra()->planta[n].anchoVientoX = obra()->planta[n].anchoVientoY = 10.0;
+    for (uint16_t n = 0; n < 3; n++) obra()->planta[n].anchoVientoX = obra()->planta[n].anchoVientoY = 10.0;
     hipotesis();
     ASSERT_EQ(obra()->datosCalc->numHipotesisFrontEstaticas, 4);
     double ex = 0, ey = 0;
-    for (uint16_t n = 1; n <= 2; n++) {
+    for (uint16_t n = 1; n <= 3; n++) {
         double x, y;
-        vnt_cargas_planta(&obra()->viento, 2, obra()->cotaCim, obra()->planta, n, &x, &y);
+        vnt_cargas_planta(&obra()->viento, 3, obra()->cotaCim, obra()->planta, n, &x, &y);
         ex += x;
         ey += y;
     }
