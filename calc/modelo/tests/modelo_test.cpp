@@ -256,8 +256,11 @@ TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
     for (const mod_carga_t &c : m->cargas)
         if (c.destino == MOD_EN_PARTE && (c.hip == 2 || c.hip == 3)) d[c.hip - 2] = c.v[1];
     EXPECT_NEAR(d[0] - d[1], 0.4, 1e-9);
-    for (const mod_carga_t &c : m->cargas)
-        if (c.hip == 1) EXPECT_EQ(c.permanencia, 60);
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.hip == 1) {
+            EXPECT_EQ(c.permanencia, 60);
+        }
+    }
     EXPECT_EQ(m->numVarDinam, 0u);
     mod_libera(m);
 }
