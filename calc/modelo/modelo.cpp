@@ -1,0 +1,724 @@
+// modelo.cpp - the building's finite-element model in memory (modelo.h).
+#include "modelo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <unordered_map>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "cargas.h"
+#include "datcalc.h"
+#include "datmater.h"
+#include "datsismo.h"
+#include "fpe.h"
+#include "listas.h"
+#include "obrapil.h"
+#include "piezas.h"
+#include "planta.h"
+#include "sismocal.h"
+#include "tramopil.h"
+#include "trozovig.h"
+#include "viga.h"
+#include "vientop.h"
+
+/* ---------------------------------------------------------------- the generator's state */
+
+namespace {
+
+struct celda_t {
+    int64_t ix, iy;
+    bool operator==(const celda_t &o) const { return ix == o.ix && iy == o.iy; }
+};
+struct hash_celda {
+    size_t operator()(const celda_t &c) const { return (size_t)(c.ix * 73856093) ^ (size_t)(c.iy * 19349663); }
+};
+
+struct generador_t {
+    const obra_t *obra;
+    planta_uni_t *const *plantas;
+    modelo_t *m;
+    std::string errores;
+    std::vector<double> z;                                       // level elevations
+    std::vector<std::unordered_multimap<celda_t, uint32_t, hash_celda>> rejilla;   // per level
+    std::vector<std::vector<uint32_t>> nudoPilar;                // [column][level], 0 none
+    std::vector<std::vector<bool>> pilarApoyado;                 // a beam end on the column node
+    std::vector<double> balasto;                                 // subgrade modulus under each column's base
+    uint16_t hipPeso = 0, hipSobrecarga = 0;
+    int8_t permSobrecarga = 100;
+};
+
+void refusa(generador_t &g, const std::string &texto) { g.errores += texto + "\n"; }
+
+std::string formato(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string formato(const char *fmt, ...)
+{
+    char b[256];
+    va_list a;
+    va_start(a, fmt);
+    vsnprintf(b, sizeof b, fmt, a);
+    va_end(a);
+    return b;
+}
+
+celda_t celda(double x, double y)
+{
+    return {(int64_t)std::floor(x / MOD_TOLERANCIA_NUDO), (int64_t)std::floor(y / MOD_TOLERANCIA_NUDO)};
+}
+
+uint32_t nuevo_numero(generador_t &g, mod_clase_t clase, uint16_t nivel, double x, double y)
+{
+    g.m->numeros.push_back(mod_numero_t{clase, nivel, x, y, g.z[nivel]});
+    return (uint32_t)g.m->numeros.size();
+}
+
+// The node of level nivel at (x, y), rounded as the floor model rounds;
+// a node within the tolerance is taken.
+uint32_t nudo_en(generador_t &g, uint16_t nivel, double x, double y)
+{
+    punto_t p{x, y};
+    p_redondea_4_decimales(&p);
+    const celda_t c = celda(p.x, p.y);
+    auto &r = g.rejilla[nivel];
+    for (int64_t dx = -1; dx <= 1; dx++)
+        for (int64_t dy = -1; dy <= 1; dy++) {
+            auto rango = r.equal_range(celda_t{c.ix + dx, c.iy + dy});
+            for (auto it = rango.first; it != rango.second; ++it) {
+                const mod_numero_t &n = g.m->numeros[it->second - 1];
+                if (std::hypot(n.x - p.x, n.y - p.y) < MOD_TOLERANCIA_NUDO) return it->second;
+            }
+        }
+    const uint32_t n = nuevo_numero(g, MOD_NUDO, nivel, p.x, p.y);
+    r.emplace(c, n);
+    return n;
+}
+
+// The job floor of the storey whose node stands at level nivel: the storey
+// arriving there, or the first one at the column's start.
+uint16_t planta_del_nivel(const pilar_t *p, uint16_t nivel)
+{
+    return nivel > p->primeraPlanta ? (uint16_t)(nivel - 1) : p->primeraPlanta;
+}
+
+bool pilar_en_nivel(const pilar_t *p, uint16_t nivel)
+{
+    return nivel >= p->primeraPlanta && nivel <= p->primeraPlanta + p->numPlantas;
+}
+
+// The group whose floor group stands at level nivel, and whether there is one.
+uint16_t grupo_del_nivel(const obra_t *o, uint16_t nivel)
+{
+    if (nivel == 0) return 0;
+    uint16_t hasta = 0;
+    for (uint16_t gr = 0; gr < o->numGrupos; gr++) {
+        hasta = (uint16_t)(hasta + o->grupo[gr].numPlantas);
+        if (nivel <= hasta) return (uint16_t)(gr + 1);
+    }
+    return 0;
+}
+
+void seccion_pilar(const obra_t *o, const planta_pilar_t *s, char *tipo, double *b, double *h)
+{
+    double L = 0, R = 0, B = 0, T = 0;
+    obra_extension_planta_pilar(o, s, &L, &R, &B, &T);
+    const bool circular = s->pieza != NULL && descpiez_tipo(s->pieza) == DESCPIEZ_CIRCULO;
+    *tipo = circular ? 'C' : 'R';
+    *b = L + R;
+    *h = circular ? L + R : B + T;
+}
+
+double area_pilar(const mod_pilar_t &p) { return p.tipo == 'C' ? M_PI * p.b * p.b / 4.0 : p.b * p.h; }
+
+// The distance from a column's centre to its face along the unit plan
+// direction (ux, uy).
+double hasta_la_cara(const obra_t *o, const pilar_t *p, uint16_t planta, double ux, double uy)
+{
+    char tipo;
+    double b, h;
+    seccion_pilar(o, &p->planta[planta - p->primeraPlanta], &tipo, &b, &h);
+    if (tipo == 'C') return b / 2.0;
+    const double c = std::cos(p->giro), s = std::sin(p->giro);
+    const double lu = std::fabs(ux * c + uy * s), lv = std::fabs(-ux * s + uy * c);
+    double t = HUGE_VAL;
+    if (lu > 1e-12) t = std::fmin(t, b / 2.0 / lu);
+    if (lv > 1e-12) t = std::fmin(t, h / 2.0 / lv);
+    return std::isfinite(t) ? t : 0.0;
+}
+
+void anyade_carga(generador_t &g, mod_destino_t d, uint32_t elem, uint16_t codigo, uint16_t hip, int8_t perm, double a,
+                  double b = 0.0, double c = 0.0)
+{
+    g.m->cargas.push_back(mod_carga_t{d, elem, codigo, hip, perm, {a, b, c}});
+}
+
+/* ---------------------------------------------------------------- hypotheses */
+
+// The front hypothesis of the first real hypothesis of nature naturaleza
+// (1..5); USHRT_MAX when the job has none.
+uint16_t hip_front_naturaleza(const datosCalc_t *d, int naturaleza, uint16_t cual = 0)
+{
+    uint32_t p = 0;
+    for (int k = 0; k < naturaleza - 1; k++) p += d->numTipos[k];
+    uint16_t vistos = 0, ultimo = USHRT_MAX;
+    for (uint32_t r = p; r < p + d->numTipos[naturaleza - 1] && r < d->numHipotesisRealEstaticas; r++) {
+        if (d->indiceH[r] == ultimo) continue;
+        ultimo = d->indiceH[r];
+        if (vistos++ == cual) return ultimo;
+    }
+    return USHRT_MAX;
+}
+
+// The front hypothesis and permanence of a floor load of real hypothesis
+// hipotesis (1-based).
+bool hip_de_carga(const generador_t &g, int hipotesis, uint16_t *hip, int8_t *perm)
+{
+    const datosCalc_t *d = g.obra->datosCalc;
+    if (hipotesis < 1 || hipotesis > d->numHipotesisRealEstaticas) return false;
+    *hip = d->indiceH[hipotesis - 1];
+    const int nat = obcmb_naturaleza_hipotesis(d, (uint16_t)(hipotesis - 1), NULL);
+    *perm = nat == 1 ? 100 : (nat == 2 || nat == 5 ? g.permSobrecarga : 0);
+    return true;
+}
+
+/* ---------------------------------------------------------------- columns */
+
+void nudos_pilares(generador_t &g, uint16_t nivel)
+{
+    const obra_t *o = g.obra;
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        const pilar_t *p = &o->pilar[i];
+        if (!pilar_en_nivel(p, nivel)) continue;
+        double x, y;
+        obra_centro_pilar_planta(o, i, planta_del_nivel(p, nivel), &x, &y);
+        g.nudoPilar[i][nivel] = nudo_en(g, nivel, x, y);
+    }
+}
+
+void tramos_pilares(generador_t &g, uint16_t nivel)
+{
+    const obra_t *o = g.obra;
+    modelo_t *m = g.m;
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        const pilar_t *p = &o->pilar[i];
+        if (nivel <= p->primeraPlanta || !pilar_en_nivel(p, nivel)) continue;
+        const uint16_t planta = (uint16_t)(nivel - 1);
+        const planta_pilar_t *s = &p->planta[planta - p->primeraPlanta];
+        double xc, yc;
+        obra_centro_pilar_planta(o, i, planta, &xc, &yc);
+        char tipo;
+        double b, h;
+        seccion_pilar(o, s, &tipo, &b, &h);
+        const uint16_t nt = s->tramos.numTramos > 0 ? s->tramos.numTramos : 1;
+        uint32_t pie = g.nudoPilar[i][nivel - 1];
+        const uint32_t parteOrg = m->partesNivel[nivel - 1], parteExt = m->partesNivel[nivel];
+        double zpie = g.z[nivel - 1];
+        for (uint16_t t = 0; t < nt; t++) {
+            uint32_t cabeza = g.nudoPilar[i][nivel];
+            double zcab = g.z[nivel];
+            if (t + 1 < nt) {
+                // The node between two bands: the top of the lower band.
+                double c = s->tramos.tramo[t].cota_superior;
+                if (c == TRAMO_COTA_SIN_ASIGNAR) c = 0.0;
+                zcab = std::fmin(std::fmax(g.z[nivel] + c, zpie), g.z[nivel]);
+                const mod_numero_t &n = m->numeros[cabeza - 1];
+                m->numeros.push_back(mod_numero_t{MOD_NUDO, nivel, n.x, n.y, zcab});
+                cabeza = (uint32_t)m->numeros.size();
+            }
+            mod_pilar_t e{};
+            e.pilar = i;
+            e.planta = planta;
+            e.tramo = t;
+            e.nudoOrg = pie;
+            e.nudoExt = cabeza;
+            e.parteOrg = parteOrg;
+            e.parteExt = parteExt;
+            e.tipo = tipo;
+            const mod_numero_t &no = m->numeros[pie - 1], &ne = m->numeros[cabeza - 1];
+            e.xorg = no.x;
+            e.yorg = no.y;
+            e.zorg = zpie;
+            e.xext = ne.x;
+            e.yext = ne.y;
+            e.zext = zcab;
+            e.dxorg = xc - no.x;
+            e.dyorg = yc - no.y;
+            e.dxext = xc - ne.x;
+            e.dyext = yc - ne.y;
+            e.giro = p->giro;
+            e.E = dmater_Ec(s != NULL ? o->planta[planta].horm_pilares_y_pantallas.indice : 0);
+            e.nu = 0.2;
+            e.PE = MOD_PESO_ESPECIFICO;
+            e.factFlex = e.factTor = e.factAxil = 1.0;
+            e.factEmpOrg = e.factEmpExt = 1.0;
+            e.b = b;
+            e.h = h;
+            e.numPuntosEsf = 3;
+            if (nivel - 1 == 0 && t == 0) e.modulo_balasto_base = g.balasto[i];
+            m->pilares.push_back(e);
+            anyade_carga(g, MOD_EN_PILAR, (uint32_t)m->pilares.size() - 1, MOD_CARGA_PILAR_PESO, g.hipPeso, 100, 0.0);
+            pie = cabeza;
+            zpie = zcab;
+        }
+    }
+}
+
+/* ---------------------------------------------------------------- beams */
+
+std::string nombre_viga(const viga_t *vi, uint16_t k)
+{
+    if (vi->rotuloTexto != NULL && vi->rotuloTexto[0] != '\0') return vi->rotuloTexto;
+    return formato("%u", (unsigned)k + 1u);
+}
+
+// The node of a beam end and the offset from it to where the bar starts;
+// 0 when the end lies on no node.
+uint32_t nudo_extremo(generador_t &g, uint16_t nivel, apoyo_t *ap, double ux, double uy, double *dx, double *dy)
+{
+    *dx = *dy = 0.0;
+    if (ap == NULL) return 0;
+    apoyo_t *base = ap_super_tipo(ap) == APO_VIGA_D2 ? ap_apoyo(ap) : ap;
+    if (base == NULL) return 0;
+    if (ap_super_tipo(base) == APO_PILAR) {
+        const bigpilar_t *bp = (const bigpilar_t *)base->pilar_o_trozos;
+        if (bp == NULL || bp->pilarOpantalla != 0 || bp->glpilar < 1 || bp->glpilar > g.obra->numPilares) return 0;
+        const uint16_t i = (uint16_t)(bp->glpilar - 1);
+        const uint32_t n = g.nudoPilar[i][nivel];
+        if (n == 0) return 0;
+        g.pilarApoyado[i][nivel] = true;
+        const pilar_t *p = &g.obra->pilar[i];
+        const double t = hasta_la_cara(g.obra, p, planta_del_nivel(p, nivel), ux, uy);
+        const mod_numero_t &q = g.m->numeros[n - 1];
+        const punto_t *pt = ap_punto(ap);
+        // The face along the piece, seen from the column's node.
+        const double ox = pt != NULL ? pt->x - q.x : 0.0, oy = pt != NULL ? pt->y - q.y : 0.0;
+        *dx = ox + t * ux;
+        *dy = oy + t * uy;
+        return n;
+    }
+    const punto_t *pt = ap_punto(base);
+    if (pt == NULL) return 0;
+    const uint32_t n = nudo_en(g, nivel, pt->x, pt->y);
+    if (ap != base) {
+        const punto_t *d = ap_punto(ap);
+        if (d != NULL) {
+            *dx = d->x - g.m->numeros[n - 1].x;
+            *dy = d->y - g.m->numeros[n - 1].y;
+        }
+    }
+    return n;
+}
+
+void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
+{
+    modelo_t *m = g.m;
+    uint16_t k = 0;
+    for (nodo_lista_t *nd = l_primero(pl->vigas); nd != NULL; nd = l_siguiente(nd, pl->vigas), k++) {
+        viga_t *vi = (viga_t *)l_dato(nd);
+        double b = vi_ancho(vi), h = vi_canto(vi);
+        if (h <= 0.0) h = pl->canto;
+        for (uint16_t t = 0; t < vi_num_trozos_viga(vi); t++) {
+            trozo_viga_t *tr = vi_trozo_viga(t, vi);
+            const punto_t *po = ap_punto(tr->apOrg), *pe = ap_punto(tr->apExt);
+            if (po == NULL || pe == NULL) {
+                refusa(g, formato("La viga %s (tramo %u, planta %u) no tiene extremos.", nombre_viga(vi, k).c_str(),
+                                  t + 1u, (unsigned)nivel));
+                continue;
+            }
+            double ux = pe->x - po->x, uy = pe->y - po->y;
+            const double l = std::hypot(ux, uy);
+            if (l > 0) {
+                ux /= l;
+                uy /= l;
+            }
+            mod_barra_t e{};
+            e.viga = k;
+            e.trozo = t;
+            e.nivel = nivel;
+            e.nudoOrg = nudo_extremo(g, nivel, tr->apOrg, ux, uy, &e.dxorg, &e.dyorg);
+            e.nudoExt = nudo_extremo(g, nivel, tr->apExt, -ux, -uy, &e.dxext, &e.dyext);
+            for (int extremo = 0; extremo < 2; extremo++) {
+                if ((extremo == 0 ? e.nudoOrg : e.nudoExt) != 0) continue;
+                const punto_t *q = extremo == 0 ? po : pe;
+                refusa(g, formato("El extremo de la viga %s en (%.3f, %.3f) de la planta %u no está en ningún nudo.",
+                                  nombre_viga(vi, k).c_str(), q->x, q->y, (unsigned)nivel));
+            }
+            if (e.nudoOrg == 0 || e.nudoExt == 0) continue;
+            const mod_numero_t &no = m->numeros[e.nudoOrg - 1], &ne = m->numeros[e.nudoExt - 1];
+            e.parte = m->partesNivel[nivel];
+            e.tipo = 'R';
+            e.xorg = no.x;
+            e.yorg = no.y;
+            e.zorg = no.z;
+            e.xext = ne.x;
+            e.yext = ne.y;
+            e.zext = ne.z;
+            e.E = dmater_Ec(g.obra->horm_forjados.indice);
+            e.nu = 0.2;
+            e.factRigidez = e.factTor = 1.0;
+            e.def_a_cort = 'S';
+            e.EmpOrg = vi->coefEmpotramiento[0] / 10000.0;
+            e.EmpExt = vi->coefEmpotramiento[1] / 10000.0;
+            e.b = b;
+            e.h = h;
+            if (vi_tipo(vi) == VCIMENTACION) {
+                e.modulo_balasto = vi->secViga.moduloBalasto;
+                e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = b / 2.0;
+            }
+            m->barras.push_back(e);
+            anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
+                         b * h * MOD_PESO_ESPECIFICO);
+        }
+    }
+}
+
+// The length of a bar between the ends its offsets give.
+double largo_barra(const mod_barra_t &b)
+{
+    return std::hypot(b.xext + b.dxext - b.xorg - b.dxorg, b.yext + b.dyext - b.yorg - b.dyorg);
+}
+
+// Line loads of the floor group onto the bars of the level they lie along
+// (both ends on the axis from node to node within the tolerance): the part
+// between the column faces as a partial load, the part inside a column as
+// a point load at the face, so that nothing of the load is lost.
+void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
+{
+    if (pl->cargasl == NULL) return;
+    for (nodo_lista_t *nd = l_primero(pl->cargasl); nd != NULL; nd = l_siguiente(nd, pl->cargasl)) {
+        const carga_lineal_t *c = (const carga_lineal_t *)l_dato(nd);
+        uint16_t hip;
+        int8_t perm;
+        if (c->origen == NULL || c->extremo == NULL || !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
+            refusa(g, formato("Carga lineal de la planta %u con hipótesis %d no válida.", (unsigned)nivel, c->hipotesis));
+            continue;
+        }
+        double puesta = 0.0;
+        const double largo = std::hypot(c->extremo->x - c->origen->x, c->extremo->y - c->origen->y);
+        for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+            const mod_barra_t &b = g.m->barras[k];
+            const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
+            if (Ln <= 0) continue;
+            const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
+            auto abscisa = [&](const punto_t *q, double *s) {
+                const double rx = q->x - b.xorg, ry = q->y - b.yorg;
+                *s = rx * ux + ry * uy;
+                return std::fabs(-rx * uy + ry * ux) < MOD_TOLERANCIA_NUDO;
+            };
+            double s1, s2;
+            if (!abscisa(c->origen, &s1) || !abscisa(c->extremo, &s2)) continue;
+            const double a = std::fmax(std::fmin(s1, s2), 0.0), e = std::fmin(std::fmax(s1, s2), Ln);
+            if (e - a <= MOD_TOLERANCIA_NUDO) continue;
+            // The faces along the node axis, and the bar's own length.
+            const double f0 = b.dxorg * ux + b.dyorg * uy, f1 = Ln + b.dxext * ux + b.dyext * uy;
+            const double L = largo_barra(b);
+            const double ai = std::fmax(a, f0), ei = std::fmin(e, f1);
+            if (ei - ai > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_FAJA, hip, perm, c->valor, ai - f0, ei - f0);
+            const double antes = std::fmax(0.0, std::fmin(e, f0) - a), despues = std::fmax(0.0, e - std::fmax(a, f1));
+            if (antes > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * antes, 0.0);
+            if (despues > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * despues, L);
+            puesta += e - a;
+        }
+        if (std::fabs(puesta - largo) > 2 * MOD_TOLERANCIA_NUDO)
+            refusa(g, formato("La carga lineal de (%.3f, %.3f) a (%.3f, %.3f) de la planta %u no está sobre vigas.",
+                              c->origen->x, c->origen->y, c->extremo->x, c->extremo->y, (unsigned)nivel));
+    }
+}
+
+/* ---------------------------------------------------------------- horizontal forces */
+
+struct extension_t {
+    double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
+};
+
+extension_t extension_nivel(const modelo_t *m, uint16_t nivel)
+{
+    extension_t e;
+    for (const mod_numero_t &n : m->numeros)
+        if (n.clase == MOD_NUDO && n.nivel == nivel) {
+            e.xmin = std::fmin(e.xmin, n.x);
+            e.xmax = std::fmax(e.xmax, n.x);
+            e.ymin = std::fmin(e.ymin, n.y);
+            e.ymax = std::fmax(e.ymax, n.y);
+        }
+    if (e.xmin > e.xmax) e.xmin = e.xmax = e.ymin = e.ymax = 0.0;
+    return e;
+}
+
+void viento(generador_t &g)
+{
+    const obra_t *o = g.obra;
+    const viento_t *v = &o->viento;
+    if (v->viento == VNT_NINGUNO) return;
+    uint16_t dir = 0;
+    const uint16_t hx = v->viento_x ? hip_front_naturaleza(o->datosCalc, 3, dir++) : USHRT_MAX;
+    const uint16_t hy = v->viento_y ? hip_front_naturaleza(o->datosCalc, 3, dir++) : USHRT_MAX;
+    for (uint16_t n = 1; n <= o->numPlantas; n++) {
+        double fx = 0, fy = 0;
+        vnt_cargas_planta(v, o->numPlantas, o->cotaCim, o->planta, n, &fx, &fy);
+        const extension_t e = extension_nivel(g.m, n);
+        const uint32_t parte = g.m->partesNivel[n];
+        if (hx != USHRT_MAX && fx != 0.0)
+            anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, hx, 0, fx, (e.ymin + e.ymax) / 2.0);
+        if (hy != USHRT_MAX && fy != 0.0)
+            anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, hy, 0, fy, (e.xmin + e.xmax) / 2.0);
+    }
+}
+
+// The vertical loads an element's load puts at each level, weighed by its
+// permanence, with their plan point (callback per piece).
+template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
+{
+    for (const mod_carga_t &c : m->cargas) {
+        const double w = permanente ? c.permanencia / 100.0 : 1.0;
+        if (w == 0.0) continue;
+        if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_PESO) {
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) * w;
+            f(m->numeros[p.nudoOrg - 1].nivel, P / 2, p.xorg, p.yorg);
+            f(m->numeros[p.nudoExt - 1].nivel, P / 2, p.xext, p.yext);
+        } else if (c.destino == MOD_EN_BARRA) {
+            const mod_barra_t &b = m->barras[c.elemento];
+            const double L = largo_barra(b);
+            const double xo = b.xorg + b.dxorg, yo = b.yorg + b.dyorg;
+            const double ux = L > 0 ? (b.xext + b.dxext - xo) / L : 0, uy = L > 0 ? (b.yext + b.dyext - yo) / L : 0;
+            double P = 0, s = L / 2;
+            if (c.codigo == MOD_CARGA_BARRA_UNIFORME) P = c.v[0] * L;
+            else if (c.codigo == MOD_CARGA_BARRA_FAJA) {
+                P = c.v[0] * (c.v[2] - c.v[1]);
+                s = (c.v[1] + c.v[2]) / 2;
+            } else if (c.codigo == MOD_CARGA_BARRA_PUNTUAL) {
+                P = c.v[0];
+                s = c.v[1];
+            }
+            f(b.nivel, P * w, xo + s * ux, yo + s * uy);
+        }
+    }
+}
+
+void sismo_estatico(generador_t &g)
+{
+    const obra_t *o = g.obra;
+    const datsismo_t *s = o->sismo;
+    if (s == NULL || s->sismo != SIS_COEF_PL) return;
+    const uint16_t nx = sismocal_num_hip_x(s), ny = sismocal_num_hip_y(s);
+    const uint16_t N = o->numPlantas;
+    std::vector<double> W(N + 1u, 0.0), Wx(N + 1u, 0.0), Wy(N + 1u, 0.0);
+    pesos(g.m, true, [&](uint16_t nivel, double P, double x, double y) {
+        W[nivel] += P;
+        Wx[nivel] += P * x;
+        Wy[nivel] += P * y;
+    });
+    for (uint16_t n = 1; n <= N; n++) {
+        const datsismo_planta_t *sp = o->planta[n - 1].sismo;
+        if (sp == NULL || W[n] == 0.0) continue;
+        const double xc = Wx[n] / W[n], yc = Wy[n] / W[n];
+        const uint32_t parte = g.m->partesNivel[n];
+        for (uint16_t k = 0; k < nx; k++) {
+            const uint16_t hip = hip_front_naturaleza(o->datosCalc, 4, k);
+            const double e = k == 0 ? sp->excent1_x : sp->excent2_x;
+            if (hip != USHRT_MAX) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, hip, 0, sp->coef_x * W[n], yc + e);
+        }
+        for (uint16_t k = 0; k < ny; k++) {
+            const uint16_t hip = hip_front_naturaleza(o->datosCalc, 4, (uint16_t)(nx + k));
+            const double e = k == 0 ? sp->excent1_y : sp->excent2_y;
+            if (hip != USHRT_MAX) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, hip, 0, sp->coef_y * W[n], xc + e);
+        }
+    }
+}
+
+}   // namespace
+
+/* ---------------------------------------------------------------- generation */
+
+modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::string *errores)
+{
+    generador_t g;
+    g.obra = obra;
+    g.plantas = plantas;
+    g.m = new modelo_t{};
+    modelo_t *m = g.m;
+    const datosCalc_t *d = obra->datosCalc;
+    if (d == NULL || d->indiceH == NULL || d->numHipotesisFrontEstaticas == 0) {
+        refusa(g, "La obra no tiene hipótesis de cálculo.");
+    } else if ((unsigned)d->numHipotesisFrontEstaticas + d->numModos > MOD_MAX_HIP_FRONT) {
+        refusa(g, formato("La obra tiene %u hipótesis de cálculo; el máximo es %u.",
+                          (unsigned)d->numHipotesisFrontEstaticas + d->numModos, (unsigned)MOD_MAX_HIP_FRONT));
+    }
+    if (!g.errores.empty()) {
+        if (errores != NULL) *errores = g.errores;
+        delete m;
+        return NULL;
+    }
+    m->F = d->numHipotesisFrontEstaticas;
+    g.hipPeso = hip_front_naturaleza(d, 1);
+    if (g.hipPeso == USHRT_MAX) g.hipPeso = 0;
+    if (obra->sismo != NULL) g.permSobrecarga = (int8_t)std::lround(100.0 * obra->sismo->coef_permanencia_sobrecarga);
+
+    const uint16_t N = obra->numPlantas;
+    g.z.assign(N + 1u, obra->cotaCim);
+    for (uint16_t n = 1; n <= N; n++) g.z[n] = g.z[n - 1] + obra->planta[n - 1].altura;
+    g.rejilla.resize(N + 1u);
+    g.nudoPilar.assign(obra->numPilares, std::vector<uint32_t>(N + 1u, 0));
+    g.pilarApoyado.assign(obra->numPilares, std::vector<bool>(N + 1u, false));
+    g.balasto.assign(obra->numPilares, 0.0);
+    planta_uni_t *cim = plantas != NULL ? plantas[0] : NULL;
+    for (nodo_lista_t *nd = cim != NULL ? l_primero(cim->pilares) : NULL; nd != NULL; nd = l_siguiente(nd, cim->pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(nd);
+        if (bp->pilarOpantalla != 0 || bp->glpilar < 1 || bp->glpilar > obra->numPilares) continue;
+        const pilar_t *p = &obra->pilar[bp->glpilar - 1];
+        double modulo = 0.0;
+        if (p->primeraPlanta == 0 && p->cimentacion_o_apeo != 'A' &&
+            bp_modulo_balasto_base(bp, cim, &modulo, const_cast<obra_t *>(obra)) && modulo > 0.0)
+            g.balasto[bp->glpilar - 1] = modulo;
+    }
+
+    for (uint16_t nivel = 0; nivel <= N; nivel++) {
+        m->partesNivel.push_back(nuevo_numero(g, MOD_PARTE, nivel, 0.0, 0.0));
+        nudos_pilares(g, nivel);
+        planta_uni_t *pl = plantas != NULL ? plantas[grupo_del_nivel(obra, nivel)] : NULL;
+        const size_t primera = m->barras.size();
+        if (pl != NULL && pl->vigas != NULL) barras_planta(g, nivel, pl);
+        if (pl != NULL) cargas_lineales(g, nivel, pl, primera);
+        if (nivel > 0) {
+            const size_t antes = m->pilares.size();
+            tramos_pilares(g, nivel);
+            bool lateral = m->pilares.size() > antes;
+            for (size_t k = 0; k < antes && !lateral; k++)
+                if (m->numeros[m->pilares[k].nudoOrg - 1].nivel == nivel) lateral = true;
+            if (!lateral)
+                refusa(g, formato("La planta %u (cota %.3f) no tiene pilares ni pantallas.", (unsigned)nivel, g.z[nivel]));
+        }
+    }
+
+    // Supports, and the columns that stand on nothing.
+    bool parteFija = false;
+    for (uint16_t i = 0; i < obra->numPilares; i++) {
+        const pilar_t *p = &obra->pilar[i];
+        const uint32_t pie = g.nudoPilar[i][p->primeraPlanta];
+        if (pie == 0) continue;
+        const mod_numero_t &q = m->numeros[pie - 1];
+        if (p->primeraPlanta == 0 && p->cimentacion_o_apeo != 'A') {
+            const bool elastica = g.balasto[i] > 0.0;
+            if (!elastica)
+                for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(pie, k));
+            parteFija = true;
+        } else if (!g.pilarApoyado[i][p->primeraPlanta]) {
+            refusa(g, formato("El pilar %s en (%.3f, %.3f) no apoya en la cimentación ni en una viga.",
+                              p->ref != NULL ? p->ref : "?", q.x, q.y));
+        }
+    }
+    if (parteFija)
+        for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(m->partesNivel[0], k));
+    std::sort(m->gdlFijos.begin(), m->gdlFijos.end());
+    m->gdlFijos.erase(std::unique(m->gdlFijos.begin(), m->gdlFijos.end()), m->gdlFijos.end());
+
+    viento(g);
+    sismo_estatico(g);
+    if (obra->sismo != NULL && sismocal_hay_sismo_dinamico(obra->sismo)) {
+        // Every floor part above the foundation that carries permanent load
+        // receives mass in its three freedoms.
+        std::vector<bool> conMasa(N + 1u, false);
+        pesos(m, true, [&](uint16_t nivel, double P, double, double) {
+            if (P != 0.0) conMasa[nivel] = true;
+        });
+        for (uint16_t n = 1; n <= N; n++)
+            if (conMasa[n]) m->numVarDinam += 3;
+    }
+
+    if (m->gdlFijos.size() > MOD_MAX_GDL_FIJOS)
+        refusa(g, formato("El modelo tiene %zu grados de libertad fijos; el máximo es %u.", m->gdlFijos.size(),
+                          MOD_MAX_GDL_FIJOS));
+    if (mod_num_var(m) > (uint32_t)INT32_MAX / 8u)
+        refusa(g, formato("El modelo tiene %u variables: demasiadas para los ficheros.", mod_num_var(m)));
+    if (!g.errores.empty()) {
+        if (errores != NULL) *errores = g.errores;
+        delete m;
+        return NULL;
+    }
+    if (errores != NULL) errores->clear();
+    return m;
+}
+
+void mod_libera(modelo_t *m) { delete m; }
+
+/* ---------------------------------------------------------------- queries */
+
+uint32_t mod_num_var(const modelo_t *m) { return 3u * (uint32_t)m->numeros.size(); }
+
+mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
+{
+    mod_suma_t s{0, 0, 0};
+    modelo_t solo = *m;
+    solo.cargas.clear();
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.hip != hip) continue;
+        if (c.destino == MOD_EN_PARTE) {
+            if (c.codigo == MOD_CARGA_PARTE_X) s.fx += c.v[0];
+            else if (c.codigo == MOD_CARGA_PARTE_Y) s.fy += c.v[0];
+        } else {
+            solo.cargas.push_back(c);
+        }
+    }
+    pesos(&solo, false, [&](uint16_t, double P, double, double) { s.fz -= P; });
+    return s;
+}
+
+double mod_carga_permanente(const modelo_t *m)
+{
+    double t = 0;
+    pesos(m, true, [&](uint16_t, double P, double, double) { t += P; });
+    return t;
+}
+
+double mod_peso_nivel(const modelo_t *m, uint16_t nivel)
+{
+    double t = 0;
+    pesos(m, true, [&](uint16_t n, double P, double, double) {
+        if (n == nivel) t += P;
+    });
+    return t;
+}
+
+/* ---------------------------------------------------------------- listing */
+
+BOOL mod_listado(const modelo_t *m, FILE *f)
+{
+    if (m == NULL || f == NULL) return FALSO;
+    fprintf(f, "MODELO: %zu numeros, %u variables, %zu pilares, %zu barras, %zu gdl fijos\r\n", m->numeros.size(),
+            mod_num_var(m), m->pilares.size(), m->barras.size(), m->gdlFijos.size());
+    fprintf(f, "NUDOS Y PARTES\r\n");
+    for (size_t k = 0; k < m->numeros.size(); k++) {
+        const mod_numero_t &n = m->numeros[k];
+        fprintf(f, "%6zu %s nivel %3u %12.4f %12.4f %10.4f\r\n", k + 1, n.clase == MOD_PARTE ? "parte" : "nudo ",
+                (unsigned)n.nivel, n.x, n.y, n.z);
+    }
+    fprintf(f, "PILARES\r\n");
+    for (size_t k = 0; k < m->pilares.size(); k++) {
+        const mod_pilar_t &p = m->pilares[k];
+        fprintf(f, "%6zu pilar %u planta %u tramo %u nudos %u %u partes %u %u %c %.3f x %.3f balasto %.1f\r\n", k + 1,
+                p.pilar + 1u, p.planta + 1u, p.tramo + 1u, p.nudoOrg, p.nudoExt, p.parteOrg, p.parteExt, p.tipo, p.b,
+                p.h, p.modulo_balasto_base);
+    }
+    fprintf(f, "BARRAS\r\n");
+    for (size_t k = 0; k < m->barras.size(); k++) {
+        const mod_barra_t &b = m->barras[k];
+        fprintf(f, "%6zu viga %u tramo %u nudos %u %u parte %u %.3f x %.3f emp %.3f %.3f desp %.4f %.4f %.4f %.4f\r\n",
+                k + 1, b.viga + 1u, b.trozo + 1u, b.nudoOrg, b.nudoExt, b.parte, b.b, b.h, b.EmpOrg, b.EmpExt, b.dxorg,
+                b.dyorg, b.dxext, b.dyext);
+    }
+    fprintf(f, "GDL FIJOS\r\n");
+    for (uint32_t v : m->gdlFijos) fprintf(f, "%u\r\n", v);
+    for (uint16_t h = 0; h < m->F; h++) {
+        fprintf(f, "HIPOTESIS %u\r\n", h + 1u);
+        for (const mod_carga_t &c : m->cargas)
+            if (c.hip == h)
+                fprintf(f, "  %s %u codigo 0x%04X perm %d %.4f %.4f %.4f\r\n",
+                        c.destino == MOD_EN_PILAR ? "pilar" : c.destino == MOD_EN_BARRA ? "barra" : "parte",
+                        c.elemento + (c.destino == MOD_EN_PARTE ? 0u : 1u), c.codigo, c.permanencia, c.v[0], c.v[1], c.v[2]);
+        const mod_suma_t s = mod_suma_cargas(m, h);
+        fprintf(f, "  SUMA X %.4f Y %.4f Z %.4f\r\n", s.fx, s.fy, s.fz);
+    }
+    return ferror(f) ? FALSO : CIERTO;
+}

@@ -1,0 +1,189 @@
+// modelo.h - the building's finite-element model in memory (mod_): a job
+// and its floor groups turned into nodes, floor parts, column spans, beam
+// bars, fixed degrees of freedom and the loads of every front hypothesis,
+// ready for the element writers, with a listing of it.
+//
+// Numbering.  Nodes (w, rx, ry) and floor parts (ux, uy, rz about the
+// global vertical through the origin) share one sequence N = 1, 2, ...;
+// degree k (1..3) of number N is 3(N - 1) + k.  Levels go from 0 (the
+// foundation) to numPlantas; each level gets its floor part first, then the
+// nodes of its columns (one a column, at its reference centre of the
+// storey that arrives there, of its first storey at its start), then the
+// nodes of its beams in the order of the floor group's beams and pieces.
+// A group of several floors is the same floor group repeated at each of
+// its levels.
+//
+// Points are rounded to four decimals as the floor model rounds them, and
+// a point within MOD_TOLERANCIA_NUDO of a node of its level is that node.
+//
+// Elements:
+//   column span (FR_PILAR): one per stored span of a storey, from the foot
+//     node to the head node (a storey of m spans gets m - 1 nodes of its own
+//     at the tops of its lower bands, measured from the floor above, an
+//     unset level read as 0); offsets from the nodes to the span's centre
+//     when a storey's centre differs from its node's; section 'R' b h or
+//     'C' diameter; the foot's subgrade modulus on an elastic base.
+//   beam bar (FR_BAHORZINC): one per beam piece between its two supports;
+//     an end at a column takes the column's node and the offset from the
+//     node to the column face along the piece, so that the part inside the
+//     column is rigid; fixities from the beam's end coefficients; a
+//     foundation beam its subgrade modulus over its width.
+// Supports: a column founded on the foundation fixes its foot node's w, rx,
+// ry (kept free on an elastic base, where the springs carry it) and the
+// foundation part's ux, uy, rz.
+//
+// Loads (all downward vertical loads as positive values of their codes):
+//   0x208 column self weight (A.PE.L), 0x101 uniform beam load q (t/m),
+//   0x102 partial q x1 x2, 0x105 point load P x, 0x401 / 0x402 a force on
+//   a floor part along X / Y with the offset of its line of action, 0x403 a
+//   torque.  Self weight goes to the dead-load front hypothesis, a floor
+//   load to the front hypothesis of its real hypothesis, wind once in the
+//   one front hypothesis of its direction through the centre of the floor's
+//   plan extent, the static seismic forces of code 3 (each floor's weight
+//   times its coefficient, at its centre of weight moved by each of its
+//   eccentricities times the floor's plan dimension across) in the seismic
+//   front hypotheses.  Every load carries its permanence (100 for dead
+//   loads, 100 x the record's share of live load), which the writer puts in
+//   the file when NumVarDinam > 0.
+//
+// Refusals (mod_genera answers NULL, nothing is made, the messages name the
+// element and where it is): a column without a foot support and not started
+// on a beam, a floor with no column (its part would have no stiffness), a
+// beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
+// beyond the files' 16-bit fields.
+//
+// Faults guarded against, each on purpose: every refusal is gathered
+// before any model is handed out, so that no file is ever written from a
+// half-made model; points meet after the floor model's rounding and the
+// 1 mm merge, so a beam end 0.00004 m off a node still meets it; a line
+// load running into a column keeps its part inside the column as a point
+// load at the face rather than losing it.
+// Our reading: the seismic record's per-floor eccentricities are distances
+// (m) of the line of action from the floor's centre of weight.
+//
+// Ownership: mod_genera makes the record, mod_libera frees it with
+// everything it holds; the job and the floor groups are only read.
+//
+// Not built here yet: joist bars of one-way panels, shear-wall panel
+// sub-structures, walls, mesh slabs, the seismic blocks of the element loads
+// (the floors' forces are held as floor-part loads until the writers take
+// them), and the writing of the element files.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "obra.h"
+#include "plat_base.h"
+
+struct planta_uni_t;
+
+#define MOD_TOLERANCIA_NUDO 0.001        // nodes closer than this are one (m)
+#define MOD_PESO_ESPECIFICO 2.5          // concrete, t/m3
+#define MOD_GRAVEDAD 9.81
+#define MOD_MAX_HIP_FRONT 40             // front hypotheses of the files
+#define MOD_MAX_GDL_FIJOS 65535u         // the fixed-DOF count is 16-bit
+
+// Load codes held by the model (those of the element files).
+#define MOD_CARGA_PILAR_PESO 0x208
+#define MOD_CARGA_BARRA_UNIFORME 0x101
+#define MOD_CARGA_BARRA_FAJA 0x102
+#define MOD_CARGA_BARRA_PUNTUAL 0x105
+#define MOD_CARGA_PARTE_X 0x401
+#define MOD_CARGA_PARTE_Y 0x402
+#define MOD_CARGA_PARTE_MZ 0x403
+
+typedef enum { MOD_NUDO = 0, MOD_PARTE = 1 } mod_clase_t;
+
+// One node or floor part of the sequence.
+typedef struct {
+    mod_clase_t clase;
+    uint16_t nivel;          // 0 foundation .. numPlantas
+    double x, y, z;          // a part: (0, 0, z)
+} mod_numero_t;
+
+// A column span, the data of its FR_PILAR record.
+typedef struct {
+    uint16_t pilar, planta, tramo;      // job column, job floor of the storey, span
+    uint32_t nudoOrg, nudoExt;          // node numbers (1-based)
+    uint32_t parteOrg, parteExt;        // floor-part numbers
+    char tipo;                          // 'R' or 'C'
+    double xorg, yorg, zorg, dxorg, dyorg, dzorg;
+    double xext, yext, zext, dxext, dyext, dzext;
+    double giro, E, nu, PE, peso_origen, peso_extremo, factFlex, factTor, factAxil;
+    double factEmpOrg, factEmpExt;
+    double b, h;                        // 'C': b the diameter
+    double modulo_balasto_base;
+    uint16_t numPuntosEsf;
+} mod_pilar_t;
+
+// A beam piece, the data of its FR_BAHORZINC record.
+typedef struct {
+    uint16_t viga, trozo;               // index in the floor group's beams, piece
+    uint16_t nivel;
+    uint32_t nudoOrg, nudoExt, parte;
+    char tipo;                          // 'R'
+    double xorg, yorg, zorg, dxorg, dyorg, dzorg;
+    double xext, yext, zext, dxext, dyext, dzext;
+    double E, nu, factRigidez, factTor;
+    char def_a_cort;
+    double EmpOrg, EmpExt;
+    double b, h;
+    double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
+} mod_barra_t;
+
+typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2 } mod_destino_t;
+
+typedef struct {
+    mod_destino_t destino;
+    uint32_t elemento;          // index in pilares, barras, or the part's number
+    uint16_t codigo;
+    uint16_t hip;               // front hypothesis
+    int8_t permanencia;         // 0..100
+    double v[3];
+} mod_carga_t;
+
+typedef struct {
+    uint16_t F;                          // static front hypotheses
+    std::vector<mod_numero_t> numeros;   // index N - 1
+    std::vector<mod_pilar_t> pilares;
+    std::vector<mod_barra_t> barras;
+    std::vector<uint32_t> gdlFijos;      // DOF numbers, ascending
+    std::vector<mod_carga_t> cargas;
+    uint32_t numVarDinam;                // floor-part DOFs that receive mass (dynamic codes)
+    std::vector<uint32_t> partesNivel;   // part number of each level
+} modelo_t;
+
+// Resultant of a hypothesis' loads in global axes (t); gravity is -Z.
+typedef struct {
+    double fx, fy, fz;
+} mod_suma_t;
+
+/* ---------------------------------------------------------------- generation */
+
+// The model of the job over its floor groups: plantas[g] is group g's floor
+// group (g = 0 the foundation, NULL when it has none).  NULL after the
+// refusals, each a line in *errores when given.
+modelo_t *mod_genera(const obra_t *obra, struct planta_uni_t *const *plantas, std::string *errores);
+void mod_libera(modelo_t *m);
+
+/* ---------------------------------------------------------------- queries */
+
+inline uint32_t mod_gdl(uint32_t numero, unsigned k) { return 3u * (numero - 1u) + k; }
+uint32_t mod_num_var(const modelo_t *m);
+// Sum of the loads of front hypothesis hip.
+mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip);
+// The permanent vertical load of the model (t, downward positive) with
+// each load weighed by its permanence, and the masses that gives (t s2/m).
+double mod_carga_permanente(const modelo_t *m);
+// The level of every beam bar and column end's weight, lumped at the
+// floors as the seismic forces take it (t, downward positive).
+double mod_peso_nivel(const modelo_t *m, uint16_t nivel);
+
+/* ---------------------------------------------------------------- listing */
+
+// Nodes, parts, elements, loads per hypothesis and their sums per
+// hypothesis and direction, CRLF lines.
+BOOL mod_listado(const modelo_t *m, FILE *f);

@@ -1,0 +1,333 @@
+// The model of small hand-made buildings: element counts, fixed freedoms
+// and the sums of the loads of every hypothesis against figures worked by
+// hand (self weight = volumes x 2.5 t/m3).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cargas.h"
+#include "datsismo.h"
+#include "modelo.h"
+#include "prueba_modelo.h"
+#include "vientop.h"
+
+namespace {
+
+struct suma_t {
+    double fx, fy, fz;
+};
+
+class Modelo : public PruebaModelo {
+public:
+    // One floor group a group (index 0 the foundation, empty unless made).
+    std::vector<planta_uni_t *> grupos_ = {};
+    void preparar_grupos() { grupos_.assign(obra()->numGrupos + 1u, nullptr); }
+    planta_uni_t *grupo(uint16_t g)
+    {
+        grupos_[g] = planta_de_grupo(g);
+        return grupos_[g];
+    }
+    // A beam 0.30 x 0.50 through the given job columns of the floor group.
+    viga_t *viga_entre(std::initializer_list<std::pair<uint16_t, std::pair<double, double>>> pilares)
+    {
+        std::vector<prueba_extremo_t> e;
+        for (auto &[i, xy] : pilares) e.push_back(en_planta(i, xy.first, xy.second));
+        datosSeccionViga s = seccion(VPLANA, 0.30, 0.50);
+        viga_t *vi = nullptr;
+        if (e.size() == 2) vi = viga(s, {e[0], e[1]});
+        else vi = viga(s, {e[0], e[1], e[2]});
+        return vi;
+    }
+    modelo_t *genera(std::string *errores = nullptr)
+    {
+        std::string e;
+        modelo_t *m = mod_genera(obra(), grupos_.data(), &e);
+        if (errores != nullptr) *errores = e;
+        else EXPECT_EQ(e, "");
+        return m;
+    }
+    // A portal of two columns at x = 0 and x = 5 with a beam between them
+    // on every floor: one floor, or a group of n floors under a top floor
+    // (a column line ends on a group of one floor).
+    void portico(uint16_t n)
+    {
+        if (n == 1) grupos({1});
+        else grupos({n, 1});
+        const uint16_t gpf = obra()->numGrupos;
+        const uint16_t a = columna(0, 0, gpf), b = columna(5, 0, gpf);
+        preparar_grupos();
+        for (uint16_t g = 1; g <= gpf; g++) {
+            grupo(g);
+            viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+        }
+    }
+};
+
+const double PESO_PILAR = 0.30 * 0.30 * 3.0 * 2.5;   // one storey
+const double PESO_VIGA_5 = 0.30 * 0.50 * 4.70 * 2.5; // between the faces of columns 5 m apart
+
+struct caso_t {
+    const char *nombre;
+    std::function<void(Modelo &)> construye;
+    size_t pilares, barras, numeros;
+    std::vector<uint32_t> fijos;
+    std::map<uint16_t, suma_t> sumas;   // front hypothesis -> expected
+};
+
+class ModeloCasos : public Modelo, public ::testing::WithParamInterface<int> {};
+
+std::vector<caso_t> casos()
+{
+    return {
+        {"un pilar",
+         [](Modelo &t) {
+             t.grupos({1});
+             t.columna(0, 0, 1);
+             t.preparar_grupos();
+         },
+         1, 0, 4, {1, 2, 3, 4, 5, 6}, {{0, {0, 0, -PESO_PILAR}}, {1, {0, 0, 0}}}},
+        {"porticos y carga lineal de uso",
+         [](Modelo &t) {
+             t.portico(1);
+             // 1 t/m over the whole axis, into the columns too: 5 t in all.
+             l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 2), t.pl_->cargasl);
+         },
+         2, 1, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {{0, {0, 0, -(2 * PESO_PILAR + PESO_VIGA_5)}}, {1, {0, 0, -5.0}}}},
+        {"dos plantas de un grupo repetido",
+         [](Modelo &t) { t.portico(2); },
+         6, 3, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{0, {0, 0, -(6 * PESO_PILAR + 3 * PESO_VIGA_5)}}}},
+        {"pilar que arranca en una viga",
+         [](Modelo &t) {
+             t.grupos({1, 1});
+             const uint16_t a = t.columna(0, 0, 2), b = t.columna(6, 0, 2);
+             const uint16_t c = t.columna_en_grupos("P3", 1, 2, 3, 0);
+             t.preparar_grupos();
+             for (uint16_t g = 1; g <= 2; g++) {
+                 t.grupo(g);
+                 t.viga_entre({{a, {0, 0}}, {c, {3, 0}}, {b, {6, 0}}});
+             }
+         },
+         5, 4, 3 + 4 + 4, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         // bars of 3 - 0.15 - 0.15 m between the faces
+         {{0, {0, 0, -(5 * PESO_PILAR + 4 * 0.30 * 0.50 * 2.70 * 2.5)}}}},
+        {"pilar sobre base elastica",
+         [](Modelo &t) {
+             t.grupos({1});
+             const uint16_t a = t.columna(0, 0, 1);
+             t.preparar_grupos();
+             t.grupo(0);
+             datosSeccionViga s = Modelo::seccion(VCIMENTACION, 1.0, 0.60);
+             s.moduloBalasto = 5000.0;
+             bigpilar_t *bp = t.en_planta(a, 0, 0);
+             t.viga(s, {bp, t.apoyo(APO_VIGA, 4, 0)});
+         },
+         // the foot's freedoms stay free: only the foundation part is fixed
+         1, 1, 5, {1, 2, 3},
+         {{0, {0, 0, -(PESO_PILAR + 1.0 * 0.60 * (4.0 - 0.15) * 2.5)}}}},
+    };
+}
+
+TEST_P(ModeloCasos, CuentasApoyosYSumasDeCargas)
+{
+    const caso_t c = casos()[(size_t)GetParam()];
+    SCOPED_TRACE(c.nombre);
+    c.construye(*this);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->pilares.size(), c.pilares);
+    EXPECT_EQ(m->barras.size(), c.barras);
+    EXPECT_EQ(m->numeros.size(), c.numeros);
+    EXPECT_EQ(m->gdlFijos, c.fijos);
+    for (auto &[h, e] : c.sumas) {
+        const mod_suma_t s = mod_suma_cargas(m, h);
+        EXPECT_NEAR(s.fx, e.fx, 1e-9) << "hipotesis " << h;
+        EXPECT_NEAR(s.fy, e.fy, 1e-9) << "hipotesis " << h;
+        EXPECT_NEAR(s.fz, e.fz, 1e-9) << "hipotesis " << h;
+    }
+    mod_libera(m);
+}
+INSTANTIATE_TEST_SUITE_P(Edificios, ModeloCasos, ::testing::Range(0, 5));
+
+TEST_F(Modelo, LosNumerosSiguenLosNivelesYLosExtremosVanALaCaraDelPilar)
+{
+    portico(1);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    // level 0: part 1, nodes 2 and 3; level 1: part 4, nodes 5 and 6
+    EXPECT_EQ(m->partesNivel, (std::vector<uint32_t>{1, 4}));
+    EXPECT_EQ(m->numeros[3].clase, MOD_PARTE);
+    EXPECT_DOUBLE_EQ(m->numeros[3].z, 3.0);
+    const mod_barra_t &b = m->barras[0];
+    EXPECT_EQ(b.nudoOrg, 5u);
+    EXPECT_EQ(b.nudoExt, 6u);
+    EXPECT_EQ(b.parte, 4u);
+    EXPECT_NEAR(b.dxorg, 0.15, 1e-12);
+    EXPECT_NEAR(b.dxext, -0.15, 1e-12);
+    EXPECT_EQ(mod_gdl(b.nudoOrg, 1), 13u);
+    const mod_pilar_t &p = m->pilares[1];
+    EXPECT_EQ(p.nudoOrg, 3u);
+    EXPECT_EQ(p.nudoExt, 6u);
+    EXPECT_EQ(p.parteOrg, 1u);
+    EXPECT_EQ(p.parteExt, 4u);
+    EXPECT_EQ(p.tipo, 'R');
+    mod_libera(m);
+}
+
+TEST_F(Modelo, UnExtremoACuatroDiezmilesDelNudoEsElNudo)
+{
+    grupos({1});
+    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1);
+    preparar_grupos();
+    grupo(1);
+    // Two beams meeting at (2.5, 3): one end 0.00004 m off the other's.
+    apoyo_t *u = apoyo(APO_VIGA, 2.5, 3.0), *v = apoyo(APO_VIGA, 2.50004, 3.0);
+    viga(VPLANA, 0.3, {en_planta(a, 0, 0), u}, 0.5);
+    viga(VPLANA, 0.3, {v, en_planta(b, 5, 0)}, 0.5);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->barras.size(), 2u);
+    EXPECT_EQ(m->barras[0].nudoExt, m->barras[1].nudoOrg);
+    EXPECT_EQ(m->numeros.size(), 7u);
+    mod_libera(m);
+}
+
+TEST_F(Modelo, ElVientoEntraUnaVezEnLaHipotesisDeSuDireccion)
+{
+    obra()->viento.viento = VNT_RSA;
+    obra()->viento.viento_x = obra()->viento.viento_y = CIERTO;
+    obra()->viento.coef_mas_x = obra()->viento.coef_menos_x = 1.0;
+    obra()->viento.coef_mas_y = obra()->viento.coef_menos_y = 1.0;
+    portico(2);
+    for (uint16_t n = 0; n < 3; n++) obra()->planta[n].anchoVientoX = obra()->planta[n].anchoVientoY = 10.0;
+    hipotesis();
+    ASSERT_EQ(obra()->datosCalc->numHipotesisFrontEstaticas, 4);
+    double ex = 0, ey = 0;
+    for (uint16_t n = 1; n <= 3; n++) {
+        double x, y;
+        vnt_cargas_planta(&obra()->viento, 3, obra()->cotaCim, obra()->planta, n, &x, &y);
+        ex += x;
+        ey += y;
+    }
+    ASSERT_GT(ex, 0.0);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    const mod_suma_t x = mod_suma_cargas(m, 2), y = mod_suma_cargas(m, 3);
+    EXPECT_NEAR(x.fx, ex, 1e-12);
+    EXPECT_NEAR(x.fy, 0.0, 1e-12);
+    EXPECT_NEAR(y.fy, ey, 1e-12);
+    EXPECT_NEAR(y.fx, 0.0, 1e-12);
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fx, 0.0, 1e-12);
+    mod_libera(m);
+}
+
+TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
+{
+    datsismo_t *s = obra()->sismo;
+    s->sismo = SIS_COEF_PL;
+    s->sismo_x = s->sismo_y = CIERTO;
+    s->sismo_coef.dos_hipotesis_x = CIERTO;
+    s->coef_permanencia_sobrecarga = 0.6;
+    portico(1);
+    obra()->planta[0].sismo->coef_x = 0.10;
+    obra()->planta[0].sismo->excent1_x = 0.2;
+    obra()->planta[0].sismo->excent2_x = -0.2;
+    obra()->planta[0].sismo->coef_y = 0.05;
+    l_insertar_cola(carl_crea(p_crea(0.15, 0), p_crea(4.85, 0), 2.0, 2), pl_->cargasl);
+    hipotesis();
+    ASSERT_EQ(obra()->datosCalc->numHipotesisFrontEstaticas, 5);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    // Weight at the floor: the beam, half of each column, 0.6 of the live load.
+    const double W = PESO_VIGA_5 + PESO_PILAR + 0.6 * 2.0 * 4.70;
+    EXPECT_NEAR(mod_peso_nivel(m, 1), W, 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 2).fx, 0.10 * W, 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 3).fx, 0.10 * W, 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 4).fy, 0.05 * W, 1e-9);
+    // the two X hypotheses act on lines 0.4 m apart
+    double d[2] = {0, 0};
+    for (const mod_carga_t &c : m->cargas)
+        if (c.destino == MOD_EN_PARTE && (c.hip == 2 || c.hip == 3)) d[c.hip - 2] = c.v[1];
+    EXPECT_NEAR(d[0] - d[1], 0.4, 1e-9);
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.hip == 1) {
+            EXPECT_EQ(c.permanencia, 60);
+        }
+    }
+    EXPECT_EQ(m->numVarDinam, 0u);
+    mod_libera(m);
+}
+
+TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
+{
+    struct negativa_t {
+        const char *nombre;
+        std::function<void(Modelo &)> construye;
+        const char *texto;
+    };
+    const std::vector<negativa_t> tabla = {
+        {"pilar en el aire",
+         [](Modelo &t) {
+             t.grupos({1, 1});
+             t.columna(0, 0, 2);
+             t.columna_en_grupos("P9", 1, 2, 3, 0);
+             t.preparar_grupos();
+         },
+         "El pilar P9 en (3.000, 0.000) no apoya"},
+        {"planta sin pilares",
+         [](Modelo &t) {
+             t.grupos({1, 1});
+             t.columna(0, 0, 1);
+             t.preparar_grupos();
+         },
+         "La planta 2 (cota 6.000) no tiene pilares"},
+        {"viga que acaba en un pilar que no llega",
+         [](Modelo &t) {
+             t.grupos({1, 1});
+             const uint16_t a = t.columna(0, 0, 2), b = t.columna(5, 0, 1);
+             t.preparar_grupos();
+             t.grupo(2);
+             t.viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+         },
+         "El extremo de la viga 1 en (5.000, 0.000) de la planta 2 no está en ningún nudo"},
+    };
+    for (const negativa_t &n : tabla) {
+        SCOPED_TRACE(n.nombre);
+        TearDown();
+        SetUp();
+        n.construye(*this);
+        hipotesis();
+        std::string e;
+        EXPECT_EQ(genera(&e), nullptr);
+        EXPECT_NE(e.find(n.texto), std::string::npos) << e;
+    }
+}
+
+TEST_F(Modelo, ElListadoDaLasSumasPorHipotesis)
+{
+    portico(1);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_TRUE(mod_listado(m, f));
+    fclose(f);
+    const std::string s(buf, len);
+    free(buf);
+    EXPECT_NE(s.find("MODELO: 6 numeros, 18 variables, 2 pilares, 1 barras, 9 gdl fijos\r\n"), std::string::npos) << s;
+    char z[64];
+    snprintf(z, sizeof z, "SUMA X 0.0000 Y 0.0000 Z %.4f\r\n", -(2 * PESO_PILAR + PESO_VIGA_5));
+    EXPECT_NE(s.find(z), std::string::npos) << s;
+    mod_libera(m);
+}
+
+}   // namespace
