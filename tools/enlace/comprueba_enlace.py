@@ -9,7 +9,9 @@ in the libraries the library reaches through its links.  A symbol that
 another library of the list defines, but that the library does not reach, is
 an unresolved call: it is reported with the library that defines it, and the
 check fails.  Symbols that no library of the list defines (the C and C++
-runtimes, the sanitizers, X11) are left to the linker.
+runtimes, the sanitizers, X11) are left to the linker.  A function or
+variable that two libraries of the list both define (not as weak or inline
+symbols) is reported too: a program that loads both takes one of them.
 
     comprueba_enlace.py <build folder> [--todas]
 
@@ -39,8 +41,13 @@ def lee_lista(carpeta):
     return libs
 
 
-def simbolos(fichero):
-    """(defined, undefined) global symbols of an archive or shared object."""
+# What the linker itself puts in every shared object.
+DEL_ENLAZADOR = {"_end", "_edata", "__bss_start", "_init", "_fini"}
+
+
+def simbolos(fichero, fuertes=None):
+    """(defined, undefined) global symbols of an archive or shared object;
+    the strong definitions are added to fuertes when it is given."""
     args = ["nm", "-g", "--no-sort"]
     if fichero.endswith(".so") or ".so." in fichero:
         args.append("-D")
@@ -52,6 +59,8 @@ def simbolos(fichero):
             usados.add(campos[1])
         elif len(campos) == 3 and campos[1] not in ("U", "w", "v"):
             definidos.add(campos[2])
+            if fuertes is not None and campos[1] in "TDBRGS" and campos[2] not in DEL_ENLAZADOR:
+                fuertes.add(campos[2])
     return definidos, usados - definidos
 
 
@@ -72,11 +81,12 @@ def main():
     carpeta = sys.argv[1]
     todas = "--todas" in sys.argv[2:]
     libs = lee_lista(carpeta)
-    definidos, usados = {}, {}
+    definidos, usados, fuertes = {}, {}, {}
     for nombre, (fichero, _) in libs.items():
         if not os.path.exists(fichero):
             sys.exit(f"{nombre}: {fichero} not built")
-        definidos[nombre], usados[nombre] = simbolos(fichero)
+        fuertes[nombre] = set()
+        definidos[nombre], usados[nombre] = simbolos(fichero, fuertes[nombre])
     quien = defaultdict(list)
     for nombre, defs in definidos.items():
         for s in defs:
@@ -102,8 +112,15 @@ def main():
                 print(f"    {s}")
             if not todas and len(lista) > 8:
                 print(f"    ... ({len(lista) - 8} more)")
-    if fallos:
-        print(f"{fallos} libraries call what they do not link")
+    dueños = defaultdict(list)
+    for nombre, defs in fuertes.items():
+        for s in defs:
+            dueños[s].append(nombre)
+    dobles = sorted((s, sorted(l)) for s, l in dueños.items() if len(l) > 1)
+    for s, l in dobles:
+        print(f"{s}: defined by {', '.join(l)}")
+    if fallos or dobles:
+        print(f"{fallos} libraries call what they do not link, {len(dobles)} symbols defined twice")
         return 1
     print(f"{len(libs)} libraries: each links what it calls")
     return 0
