@@ -1,10 +1,19 @@
 # Helpers shared by every folder of the suite.
 #
-# velk_library(NAME DEPENDS dep...)
-#   One static library from every .cpp of the calling folder; the folder is
-#   its public include directory.  Every library it depends on must already
-#   be defined: the layers are added lowest first, so a link upwards (or a
+# velk_library(NAME [FUENTES source...] DEPENDS dep...)
+#   One library from every .cpp of the calling folder (or from FUENTES); the
+#   folder is its public include directory.  Static, or shared where
+#   VELK_COMPARTIDAS is on (the test preset: one instrumented copy of each
+#   library for every test program), linked then with --no-undefined, so
+#   that a library that calls what it does not link fails to build.  Every
+#   library it depends on must already be defined: the layers are added
+#   lowest first (VELK_CAPAS, top CMakeLists.txt), so a link upwards (or a
 #   cycle) is refused when the build is configured.
+# velk_comprueba_capas()
+#   Called once all the layers are added: fails the configure when a
+#   library links one of a layer above its own, however the link was added,
+#   and writes the build's link list (enlace/bibliotecas.txt) that
+#   tools/enlace/comprueba_enlace.py checks against the libraries' symbols.
 # velk_tests(NAME DEPENDS dep... [TIEMPO seconds] [PROPIEDADES prop value...])
 #   One test executable for each tests/*.cpp of the calling folder, each
 #   linked with GoogleTest and the listed libraries, its tests registered one
@@ -37,20 +46,90 @@
 #   build makes the folder too, for ctest run in one test folder of the
 #   build, which holds neither.
 
+# The layer of a folder: its position in VELK_CAPAS, the nearest listed
+# folder above it for a folder not listed.
+function(velk_capa_de carpeta resultado)
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${carpeta})
+  set(_indice -1)
+  while(TRUE)
+    list(FIND VELK_CAPAS "${_rel}" _indice)
+    if(_indice GREATER_EQUAL 0 OR _rel STREQUAL "" OR _rel STREQUAL ".")
+      break()
+    endif()
+    get_filename_component(_rel "${_rel}" DIRECTORY)
+  endwhile()
+  set(${resultado} ${_indice} PARENT_SCOPE)
+endfunction()
+
 function(velk_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;FUENTES" ${ARGN})
   foreach(_dep ${ARG_DEPENDS})
     if(NOT TARGET ${_dep})
       message(FATAL_ERROR "${name} links ${_dep}, which is not a layer below it "
                           "(see the order of the layers in the top CMakeLists.txt)")
     endif()
   endforeach()
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${_src})
+  if(ARG_FUENTES)
+    set(_src ${ARG_FUENTES})
+  else()
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(VELK_COMPARTIDAS)
+    add_library(${name} SHARED ${_src})
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  else()
+    add_library(${name} STATIC ${_src})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(VELK_SANITIZE)
+    target_compile_options(${name} PRIVATE -g)   # over the tests' line tables
+  endif()
   if(ARG_DEPENDS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   endif()
+  velk_capa_de(${CMAKE_CURRENT_SOURCE_DIR} _capa)
+  if(_capa LESS 0)
+    message(FATAL_ERROR "${name}: the folder ${CMAKE_CURRENT_SOURCE_DIR} is in no layer of VELK_CAPAS")
+  endif()
+  set_property(TARGET ${name} PROPERTY VELK_CAPA ${_capa})
+  set_property(GLOBAL APPEND PROPERTY VELK_BIBLIOTECAS ${name})
+endfunction()
+
+function(velk_comprueba_capas)
+  get_property(_libs GLOBAL PROPERTY VELK_BIBLIOTECAS)
+  set(_lista "")
+  set(_fallos "")
+  foreach(_lib ${_libs})
+    get_property(_capa TARGET ${_lib} PROPERTY VELK_CAPA)
+    list(GET VELK_CAPAS ${_capa} _nombre_capa)
+    get_property(_enlaces TARGET ${_lib} PROPERTY LINK_LIBRARIES)
+    get_property(_interfaz TARGET ${_lib} PROPERTY INTERFACE_LINK_LIBRARIES)
+    set(_deps "")
+    foreach(_e ${_enlaces} ${_interfaz})
+      if(_e MATCHES "LINK_GROUP")
+        string(APPEND _fallos "  ${_lib} links a rescanning link group\n")
+        continue()
+      endif()
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _e "${_e}")
+      if(NOT _e IN_LIST _libs)
+        continue()       # not one of the suite's libraries
+      endif()
+      get_property(_capa_dep TARGET ${_e} PROPERTY VELK_CAPA)
+      if(_capa_dep GREATER _capa)
+        list(GET VELK_CAPAS ${_capa_dep} _nombre_dep)
+        string(APPEND _fallos "  ${_lib} (layer ${_nombre_capa}) links ${_e} (layer ${_nombre_dep}, above it)\n")
+      endif()
+      list(APPEND _deps ${_e})
+    endforeach()
+    list(REMOVE_DUPLICATES _deps)
+    list(JOIN _deps "," _deps)
+    string(APPEND _lista "${_lib}\t$<TARGET_FILE:${_lib}>\t${_deps}\n")
+  endforeach()
+  if(_fallos)
+    message(FATAL_ERROR "A library links one of a layer above its own "
+                        "(see VELK_CAPAS in the top CMakeLists.txt):\n${_fallos}")
+  endif()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/enlace/bibliotecas.txt CONTENT "${_lista}")
 endfunction()
 
 function(velk_tests name)

@@ -38,7 +38,7 @@ typedef struct {
     uint16_t indDiamH, indDiamV;
 } cara_armado_t;
 
-typedef struct armado_t {
+typedef struct armado2d_t {
     cara_armado_t caraIzq, caraDer;
     uint16_t numRamas;
     uint16_t indDiamTrans;
@@ -47,11 +47,11 @@ typedef struct armado_t {
     uint32_t numErrores;
     uint16_t *errores;     // criteria broken, numErrores entries
     double factor;
-} armado_t;
+} armado2d_t;
 
-armado_t *armado2d_crea(void);
-armado_t *armado2d_copia(const armado_t *a);
-void armado2d_libera(armado_t *a);
-BOOL armado2d_iguales(const armado_t *a, const armado_t *b);
-void armado2d_graba(FILE *fichero, const armado_t *a);
-armado_t *armado2d_lee(FILE *fichero, BOOL conVersion);
+armado2d_t *armado2d_crea(void);
+armado2d_t *armado2d_copia(const armado2d_t *a);
+void armado2d_libera(armado2d_t *a);
+BOOL armado2d_iguales(const armado2d_t *a, const armado2d_t *b);
+void armado2d_graba(FILE *fichero, const armado2d_t *a);
+armado2d_t *armado2d_lee(FILE *fichero, BOOL conVersion);

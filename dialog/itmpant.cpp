@@ -30,11 +30,14 @@ typedef struct DatosZoom_t {
     qitem it;
 } DatosZoom_t;
 
+// Internal to this module: the job's shear-wall leg record has the same name.
+namespace {
 typedef struct datosPant_t {
     dlg_func_fin_t fFin;        // the caller's end function
     dlg_func_t funcAnterior;    // the dialog's event function before the run
     qitem it;
 } datosPant_t;
+}
 
 static itm_receptores_t s_r;   // zeroed: no receivers reachable
 

@@ -38,13 +38,13 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-static_assert(offsetof(lista_t, ncols) == offsetof(lista_celdas_t, ncols), "list cell state");
-static_assert(offsetof(lista_t, nlineas) == offsetof(lista_celdas_t, nlineas), "list cell state");
-static_assert(offsetof(lista_t, edlin) == offsetof(lista_celdas_t, edlin), "list cell state");
-static_assert(offsetof(lista_t, edcol) == offsetof(lista_celdas_t, edcol), "list cell state");
-static_assert(offsetof(lista_t, nvisibles) == offsetof(lista_celdas_t, nvisibles), "list cell state");
-static_assert(offsetof(lista_t, lsup) == offsetof(lista_celdas_t, lsup), "list cell state");
-static_assert(offsetof(lista_t, cizq) == offsetof(lista_celdas_t, cizq), "list cell state");
+static_assert(offsetof(qlista_t, ncols) == offsetof(lista_celdas_t, ncols), "list cell state");
+static_assert(offsetof(qlista_t, nlineas) == offsetof(lista_celdas_t, nlineas), "list cell state");
+static_assert(offsetof(qlista_t, edlin) == offsetof(lista_celdas_t, edlin), "list cell state");
+static_assert(offsetof(qlista_t, edcol) == offsetof(lista_celdas_t, edcol), "list cell state");
+static_assert(offsetof(qlista_t, nvisibles) == offsetof(lista_celdas_t, nvisibles), "list cell state");
+static_assert(offsetof(qlista_t, lsup) == offsetof(lista_celdas_t, lsup), "list cell state");
+static_assert(offsetof(qlista_t, cizq) == offsetof(lista_celdas_t, cizq), "list cell state");
 
 static char s_texto[LI_MAX_TEXTO + 1];     // the shared text buffer
 static plat_proc_t LI_OLDEDITWNDPROC = NULL;
@@ -240,7 +240,7 @@ void li_AjustaTamanyo(qitem it)
 
 void li_CreaLista(qdlog qdlog, qitem it, int ncols, const dx_columna_t *cols, BOOL crudo)
 {
-    qlista l = static_cast<qlista>(mem_calloc(1, sizeof(lista_t)));
+    qlista l = static_cast<qlista>(mem_calloc(1, sizeof(qlista_t)));
     l->ncols = static_cast<int16_t>(ncols > 0 ? ncols : 0);
     l->edlin = l->edcol = -1;
     l->qitem = it;

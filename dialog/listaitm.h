@@ -3,7 +3,7 @@
 // A list item (_ListaItem) shows a table whose data the engine never holds:
 // the caller gives the number of lines and a callback that returns the datum
 // of a cell (funcDato) and one that stores an edited datum (funcCambio).
-// The list record (lista_t, held as qlista) is the item's datos and is owned
+// The list record (qlista_t, held as qlista) is the item's datos and is owned
 // by it (li_LiberaLista when the item is freed); its column array and the
 // titles and formats in it belong to the record.
 //
@@ -61,7 +61,7 @@
 #define LI_ID_CELDAS 101
 #define LI_ID_EDIT 100
 
-typedef struct lista_t *qlista;
+typedef struct qlista_t *qlista;
 typedef struct columna_t *qcol;
 
 typedef void *(*li_func_dato_t)(int16_t idItem, int16_t lin, int16_t col);
@@ -90,7 +90,7 @@ struct columna_t {
 
 // The first seven fields are those of lista_celdas_t (dxenlace.h), which
 // the dialog core reads.
-struct lista_t {
+struct qlista_t {
     int16_t ncols, nlineas;
     int16_t edlin, edcol;         // current cell; -1, -1 without lines
     int16_t nvisibles;            // whole lines in the cells window

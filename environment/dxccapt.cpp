@@ -31,9 +31,11 @@ static double s_xmin, s_ymin, s_xmax, s_ymax, s_radio, s_radio2;
 static double s_mejor;
 static BOOL s_hay;
 static dxc_captura_t s_res;
+namespace {   // the geometry's segment record has the same name
 struct segmento_t {
     punto_t a, b;
 };
+}
 static std::vector<segmento_t> s_cortes;
 // the hover search
 static BOOL s_temporizando = FALSO, s_hecha = FALSO;

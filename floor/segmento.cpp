@@ -21,7 +21,7 @@ lista_segmentos_t *seg_crea(uint32_t n)
     if (l == NULL)
         return NULL;
     l->num_segmentos = (uint16_t)n;
-    l->segmentos = n > 0 ? (segmento_t *)mem_calloc(n, sizeof(segmento_t)) : NULL;
+    l->segmentos = n > 0 ? (fd_segmento_t *)mem_calloc(n, sizeof(fd_segmento_t)) : NULL;
     if (n > 0 && l->segmentos == NULL)
         l->num_segmentos = 0;
     return l;
@@ -29,7 +29,7 @@ lista_segmentos_t *seg_crea(uint32_t n)
 
 uint16_t seg_num(const lista_segmentos_t *lista) { return lista != NULL ? lista->num_segmentos : 0; }
 
-static segmento_t *segmento(uint16_t pos, lista_segmentos_t *lista)
+static fd_segmento_t *segmento(uint16_t pos, lista_segmentos_t *lista)
 {
     ASERTO_TEXTO(lista != NULL, "(lista_segmentos) != NULL");
     if (lista == NULL)
@@ -42,7 +42,7 @@ static segmento_t *segmento(uint16_t pos, lista_segmentos_t *lista)
 
 void seg_asigna(const punto_t *p, const punto_t *q, uint16_t pos, lista_segmentos_t *lista)
 {
-    segmento_t *s = segmento(pos, lista);
+    fd_segmento_t *s = segmento(pos, lista);
     ASERTO(p != NULL && q != NULL);
     if (s == NULL || p == NULL || q == NULL)
         return;
@@ -52,13 +52,13 @@ void seg_asigna(const punto_t *p, const punto_t *q, uint16_t pos, lista_segmento
 
 punto_t *seg_origen(uint16_t pos, lista_segmentos_t *lista)
 {
-    segmento_t *s = segmento(pos, lista);
+    fd_segmento_t *s = segmento(pos, lista);
     return s != NULL ? &s->origen : NULL;
 }
 
 punto_t *seg_extremo(uint16_t pos, lista_segmentos_t *lista)
 {
-    segmento_t *s = segmento(pos, lista);
+    fd_segmento_t *s = segmento(pos, lista);
     return s != NULL ? &s->extremo : NULL;
 }
 

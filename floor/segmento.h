@@ -33,14 +33,14 @@
 
 #define FD_FICHERO "deprec.dat"
 
-typedef struct segmento_t {
+typedef struct fd_segmento_t {
     punto_t origen;
     punto_t extremo;
-} segmento_t;
+} fd_segmento_t;
 
 typedef struct lista_segmentos_t {
     uint16_t num_segmentos;
-    segmento_t *segmentos;   // owned, num_segmentos entries
+    fd_segmento_t *segmentos;   // owned, num_segmentos entries
 } lista_segmentos_t;
 
 // --- segment lists ---

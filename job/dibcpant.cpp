@@ -57,12 +57,12 @@ static const vertice_pant_cont_t *vert(const contexto_t *cx, uint16_t k, int i)
     return &c->vertice[((i % n) + n) % n];
 }
 
-static const armado_t *armado_lado(const contexto_t *cx, uint16_t lado)
+static const armado2d_t *armado_lado(const contexto_t *cx, uint16_t lado)
 {
-    return (const armado_t *)arr_GetPuntero(cx->armados, lado);
+    return (const armado2d_t *)arr_GetPuntero(cx->armados, lado);
 }
 
-static const cara_armado_t *cara(const armado_t *a, int32_t tipo)
+static const cara_armado_t *cara(const armado2d_t *a, int32_t tipo)
 {
     return tipo == INTPANT_IZQ ? &a->caraIzq : &a->caraDer;
 }
@@ -292,7 +292,7 @@ static void anyade_barra(contexto_t *cx, uint16_t k, double x, double y, uint16_
 
 // Ties of the right face edge from (px, py) along (c, s) at the face's bar
 // abscissae that have a partner on the other face.
-static void estribos(contexto_t *cx, const armado_t *a, uint16_t lado, double px, double py, double c, double s,
+static void estribos(contexto_t *cx, const armado2d_t *a, uint16_t lado, double px, double py, double c, double s,
                      double longitud, const std::vector<double> &lista_es, const std::vector<double> &opuestas,
                      const cara_armado_t *es, const cara_armado_t *op)
 {
@@ -360,7 +360,7 @@ static void cara_contorno(contexto_t *cx, uint16_t k, int v)
         }
     ASERTO(encontrados == 1);
     if (encontrados < 1) return;
-    const armado_t *a = armado_lado(cx, lado);
+    const armado2d_t *a = armado_lado(cx, lado);
     const cara_armado_t *es = cara(a, V->tipo), *op = cara(a, V->tipo == INTPANT_IZQ ? INTPANT_DER : INTPANT_IZQ);
 
     double longitud = hypot(V1->x - V->x, V1->y - V->y);

@@ -4,7 +4,7 @@
 // of the shear-wall results file.
 //
 // A used wall's result owns one pointer array a wall floor, each holding
-// one armado_t a leg (leg order); cpant_libera_result frees it.  The run
+// one armado2d_t a leg (leg order); cpant_libera_result frees it.  The run
 // builds one table of combination coefficients and frees it at its end;
 // it reports to a progress window or to the caller's print function, never
 // to both.

@@ -88,7 +88,7 @@ typedef struct {
 } calc_pantalla_t;
 
 typedef struct {
-    array_t **planta;        // numPlantas pointer arrays of armado_t, one a leg
+    array_t **planta;        // numPlantas pointer arrays of armado2d_t, one a leg
 } result_pantalla_t;
 
 typedef struct {

@@ -84,16 +84,16 @@ empujes_muro *empmu_lee(FILE *fichero)
 
 // ---------------------------------------------------------------- reinforcement
 
-armado_t *armado2d_crea(void)
+armado2d_t *armado2d_crea(void)
 {
-    armado_t *a = (armado_t *)mem_calloc(1, sizeof *a);
+    armado2d_t *a = (armado2d_t *)mem_calloc(1, sizeof *a);
     a->factor = 1.0;
     return a;
 }
 
-armado_t *armado2d_copia(const armado_t *a)
+armado2d_t *armado2d_copia(const armado2d_t *a)
 {
-    armado_t *c = armado2d_crea();
+    armado2d_t *c = armado2d_crea();
     *c = *a;
     c->errores = NULL;
     if (a->numErrores > 0) {
@@ -103,7 +103,7 @@ armado_t *armado2d_copia(const armado_t *a)
     return c;
 }
 
-void armado2d_libera(armado_t *a)
+void armado2d_libera(armado2d_t *a)
 {
     if (a == NULL) return;
     if (a->errores != NULL) mem_free(a->errores);
@@ -116,7 +116,7 @@ static BOOL caras_iguales(const cara_armado_t *a, const cara_armado_t *b)
            a->indDiamV == b->indDiamV;
 }
 
-BOOL armado2d_iguales(const armado_t *a, const armado_t *b)
+BOOL armado2d_iguales(const armado2d_t *a, const armado2d_t *b)
 {
     if (!caras_iguales(&a->caraIzq, &b->caraIzq) || !caras_iguales(&a->caraDer, &b->caraDer)) return FALSO;
     if (a->numRamas != b->numRamas || a->indDiamTrans != b->indDiamTrans || a->sepHTrans != b->sepHTrans ||
@@ -135,7 +135,7 @@ static void par(uint16_t *ind, double *sep, FILE *fichero, BOOL grabar)
 }
 
 // One field order for both directions; a record is written with version 1.
-static void cuerpo(armado_t *a, uint16_t version, FILE *fichero, BOOL grabar)
+static void cuerpo(armado2d_t *a, uint16_t version, FILE *fichero, BOOL grabar)
 {
     par(&a->caraIzq.indDiamH, &a->caraIzq.separacionH, fichero, grabar);
     par(&a->caraIzq.indDiamV, &a->caraIzq.separacionV, fichero, grabar);
@@ -161,20 +161,20 @@ static void cuerpo(armado_t *a, uint16_t version, FILE *fichero, BOOL grabar)
     }
 }
 
-void armado2d_graba(FILE *fichero, const armado_t *a)
+void armado2d_graba(FILE *fichero, const armado2d_t *a)
 {
     bin_graba_ushort(VERSION_ACTUAL_ARMADO2D, fichero);
-    cuerpo((armado_t *)a, VERSION_ACTUAL_ARMADO2D, fichero, CIERTO);
+    cuerpo((armado2d_t *)a, VERSION_ACTUAL_ARMADO2D, fichero, CIERTO);
 }
 
-armado_t *armado2d_lee(FILE *fichero, BOOL conVersion)
+armado2d_t *armado2d_lee(FILE *fichero, BOOL conVersion)
 {
     uint16_t version = 0;
     if (conVersion) {
         version = bin_lee_ushort(fichero);
         if (version > VERSION_ACTUAL_ARMADO2D) vio_error_lectura(fichero);
     }
-    armado_t *a = armado2d_crea();
+    armado2d_t *a = armado2d_crea();
     cuerpo(a, version, fichero, FALSO);
     return a;
 }

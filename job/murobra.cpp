@@ -232,7 +232,7 @@ muro_t *mur_copia(const muro_t *muro, obra_t *obra, BOOL con_armados)
     c->empujes = empmu_copia(muro->empujes);
     c->armados = NULL;
     if (con_armados && muro->armados != NULL && muro->numPlantas > 0) {
-        c->armados = (armado_t **)mem_calloc(muro->numPlantas, sizeof(armado_t *));
+        c->armados = (armado2d_t **)mem_calloc(muro->numPlantas, sizeof(armado2d_t *));
         for (uint16_t k = 0; k < muro->numPlantas; k++)
             c->armados[k] = muro->armados[k] != NULL ? armado2d_copia(muro->armados[k]) : NULL;
     }

@@ -15,7 +15,7 @@
 //     datosPlantas ---> [numPlantas] floor records, [k] = floor primeraPlanta+1+k
 //     desnivel_ult_grupo[2], referencia, id, org, ext, rehacerDibujo
 //     empujes --------> empujes_muro (never NULL)
-//     armados --------> NULL or [numPlantas] armado_t * (NULL on masonry floors)
+//     armados --------> NULL or [numPlantas] armado2d_t * (NULL on masonry floors)
 //
 // Ownership: a wall owns everything it points at; the job's array muros
 // (elem_PUNTERO) holds the walls, freed with mur_libera_muros.
@@ -118,7 +118,7 @@ typedef struct muro_t {
     punto_t org, ext;
     int32_t rehacerDibujo;
     empujes_muro *empujes;
-    armado_t **armados;
+    armado2d_t **armados;
 } muro_t;
 
 // --- creation, copy and freeing ---

@@ -352,7 +352,9 @@ void sechorm_integra_circulo(double d0, double d1, double diam, uint16_t indHorm
 
 /* ---------------------------------------------------------------- sections */
 
-// Everything an evaluation needs, fixed for one call.
+// Everything an evaluation needs, fixed for one call (internal to this
+// module: the old floor types have a record of the same name).
+namespace {
 struct seccion_t {
     ley_hormigon_t ley;
     int32_t norma;
@@ -369,6 +371,7 @@ struct seccion_t {
     FILE *traza;            // pilrect.lst or pilcirc.lst, when asked for
     const barra_sec_t *barras_dadas;   // the caller's layout, for the trace
 };
+}
 
 /* ---------------------------------------------------------------- traces */
 

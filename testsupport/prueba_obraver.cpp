@@ -1040,7 +1040,7 @@ static void calc_pantalla(const calc_pantalla_t *c, uint16_t n)
 
 // The wall reinforcement of a leg: the newer form (with its version) from
 // 59, the form without version, criteria errors and factor before.
-static void armado(const armado_t *a)
+static void armado(const armado2d_t *a)
 {
     ASERTO_PUNTERO(a);
     if (V(59)) {
@@ -1092,7 +1092,7 @@ static void geometrias(const obra_t *o)
             ASERTO_PUNTERO(u->result);
             for (uint16_t p = 0; p < n; p++)
                 for (uint16_t s = 0; s < tipo->SegBase.numero; s++)
-                    armado((const armado_t *)arr_GetPuntero(u->result->planta[p], s));
+                    armado((const armado2d_t *)arr_GetPuntero(u->result->planta[p], s));
         }
         u16(u->numDesplRotulos);
         for (uint16_t k = 0; k < u->numDesplRotulos; k++) f64s(u->desplRotulos[k], 6);

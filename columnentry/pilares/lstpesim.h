@@ -56,7 +56,7 @@ typedef struct {
     char **(*etiquetas_plantas)(uint16_t primera, uint16_t n);
     // A wall: its reinforcement, labels, per-floor data and widths (kept by
     // the caller until the listing is freed).
-    void (*anyade_muro)(lstarm2d_t *lista, armado_t **armados, char **etiquetas,
+    void (*anyade_muro)(lstarm2d_t *lista, armado2d_t **armados, char **etiquetas,
                         const datos_planta_muro_t *datos, const double *anchos_izq, const double *anchos_der,
                         uint16_t numPlantas, lstarm2d_mensaje_t mensaje);
     void (*lista)(lstarm2d_t *lista, listado_t *listado, const serie_diametros_t *barras,

@@ -93,9 +93,9 @@ void fgeo_graba(FILE *f, obra_t *obra)
             for (uint16_t k = 0; k < n; k++)
                 for (uint16_t s = 0; s < tipo->SegBase.numero; s++) {
                     array_t *a = u->result->planta[k];
-                    const armado_t *ar = a != NULL && s < arr_GetNumElementos(a) ? (const armado_t *)arr_GetPuntero(a, s) : NULL;
+                    const armado2d_t *ar = a != NULL && s < arr_GetNumElementos(a) ? (const armado2d_t *)arr_GetPuntero(a, s) : NULL;
                     ASERTO_PUNTERO(ar);
-                    armado_t *vacio = ar == NULL ? armado2d_crea() : NULL;
+                    armado2d_t *vacio = ar == NULL ? armado2d_crea() : NULL;
                     armado2d_graba(f, ar != NULL ? ar : vacio);
                     if (vacio != NULL) armado2d_libera(vacio);
                 }

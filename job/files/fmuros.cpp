@@ -172,11 +172,11 @@ static muro_t *lee_muro(FILE *f, uint16_t formato)
         uint32_t na = bin_lee_ulong(f);
         if (na != m->numPlantas) vio_error_lectura(f);
         murlee_exige(f, (uint64_t)na);   // at least a byte a floor
-        if (na > 0) m->armados = (armado_t **)mem_calloc(na, sizeof(armado_t *));
+        if (na > 0) m->armados = (armado2d_t **)mem_calloc(na, sizeof(armado2d_t *));
         for (uint32_t k = 0; k < na; k++) {
             BOOL presente = formato >= 6 ? bin_lee_bool(f) : CIERTO;
             if (!presente) continue;
-            armado_t *a = armado2d_lee(f, formato >= 9 ? CIERTO : FALSO);
+            armado2d_t *a = armado2d_lee(f, formato >= 9 ? CIERTO : FALSO);
             if (m->tipo == MURO_FABRICA) {
                 ASERTO(formato < 6);   // a masonry floor holds no reinforcement
                 armado2d_libera(a);

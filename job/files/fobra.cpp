@@ -551,7 +551,7 @@ static void salta_pernos_antiguos(FILE *f)
 
 // Whether a leg reinforcement names a column bar diameter that walls may
 // not use.
-static BOOL armado_no_utilizable(const obra_t *o, const armado_t *a)
+static BOOL armado_no_utilizable(const obra_t *o, const armado2d_t *a)
 {
     const serie_diametros_t *d = obra_diametros_material(o, &o->acero_barras_pilares);
     if (a == NULL || d == NULL) return FALSO;
@@ -577,7 +577,7 @@ static void comprueba_resultados(uint16_t v, obra_t *o)
             for (uint16_t k = 0; r != NULL && pt != NULL && k < pt->numPlantas && texto == NULL; k++) {
                 array_t *a = r->planta[k];
                 for (uint32_t s = 0; a != NULL && s < arr_GetNumElementos(a); s++)
-                    if (armado_no_utilizable(o, (const armado_t *)arr_GetPuntero(a, s))) {
+                    if (armado_no_utilizable(o, (const armado2d_t *)arr_GetPuntero(a, s))) {
                         texto = "#1035#\n#1036#";
                         break;
                     }

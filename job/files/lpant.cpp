@@ -142,7 +142,7 @@ void lpant_lee_lado(FILE *f, obra_t *obra, uint16_t pantalla, uint16_t lado, dat
         dp->separacion = 1;
         if (con_armado && pu->result != NULL && pu->result->planta != NULL &&
             lado < arr_GetNumElementos(pu->result->planta[p]))
-            dp->armado = (armado_t *)arr_GetPuntero(pu->result->planta[p], lado);
+            dp->armado = (armado2d_t *)arr_GetPuntero(pu->result->planta[p], lado);
     }
 }
 

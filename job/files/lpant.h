@@ -17,7 +17,7 @@
 // against the file's length before seeking or allocating: a damaged file
 // stops with the read error that names it.
 //
-// datosPant_t owns its floors and their blocks (lpant_libera); the armado_t
+// datosPant_t owns its floors and their blocks (lpant_libera); the armado2d_t
 // records are borrowed from the used wall's results.
 #pragma once
 
@@ -33,7 +33,7 @@ typedef struct {
     double *desp;                    // NULL when not loaded
     double *esf;
     int16_t separacion;              // 1 on every floor
-    armado_t *armado;                // borrowed, or NULL
+    armado2d_t *armado;                // borrowed, or NULL
 } datos_planta_pant_t;
 
 typedef struct datosPant_t {

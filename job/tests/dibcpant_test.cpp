@@ -68,13 +68,13 @@ protected:
                 cpant_libera_result(&o.pantallas->geoUsada[i].pantUsada, geo_pantalla_usada(o.pantallas, i));
         obra_libera(&o);
     }
-    armado_t *armado(uint16_t lado)
+    armado2d_t *armado(uint16_t lado)
     {
-        return (armado_t *)arr_GetPuntero(o.pantallas->geoUsada[0].pantUsada.result->planta[0], lado);
+        return (armado2d_t *)arr_GetPuntero(o.pantallas->geoUsada[0].pantUsada.result->planta[0], lado);
     }
     void pon(uint16_t lado, double sepIzq, double sepDer, uint16_t ramas = 2, double sepHTrans = 0.2)
     {
-        armado_t *a = armado(lado);
+        armado2d_t *a = armado(lado);
         a->caraIzq = cara_armado_t{0.20, sepIzq, 0, 1};
         a->caraDer = cara_armado_t{0.25, sepDer, 0, 1};
         a->numRamas = ramas;

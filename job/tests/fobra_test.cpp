@@ -58,7 +58,7 @@ protected:
     }
 
     static void rica(obra_t *o, const char *nombre, bool calculada = true) { prueba_obra_rica(o, nombre, calculada); }
-    static armado_t *armado(obra_t *o, uint32_t s) { return prueba_armado_rica(o, s); }
+    static armado2d_t *armado(obra_t *o, uint32_t s) { return prueba_armado_rica(o, s); }
 };
 
 TEST_F(FicheroObra, UnaObraSinCalcularConSuPilarSeGrabaIgualTrasLeerla)

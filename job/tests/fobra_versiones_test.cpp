@@ -650,8 +650,8 @@ void compara_pantallas(Diferencias &d, const obra_t *a, const obra_t *b)
             uint16_t ns = x->geoTipo[g.geoTipo].SegBase.numero;
             for (uint16_t p = 0; p < np; p++)
                 for (uint16_t s = 0; s < ns; s++) {
-                    const armado_t *r1 = (const armado_t *)arr_GetPuntero(u.result->planta[p], s);
-                    const armado_t *r2 = (const armado_t *)arr_GetPuntero(v.result->planta[p], s);
+                    const armado2d_t *r1 = (const armado2d_t *)arr_GetPuntero(u.result->planta[p], s);
+                    const armado2d_t *r2 = (const armado2d_t *)arr_GetPuntero(v.result->planta[p], s);
                     std::string z = q + n(".armado", p) + n(".", s);
                     d.presente(z, r1, r2);
                     if (r1 == nullptr || r2 == nullptr) continue;
@@ -1292,7 +1292,7 @@ void construye(obra_t *o, int clase, uint16_t version)
                 for (uint16_t s = 0; s < o->pantallas->geoTipo[0].SegBase.numero; s++) {
                     // Diameters the walls may use: the first of the column
                     // bar series is not, and the reader would drop the results.
-                    armado_t *a = armado2d_crea();
+                    armado2d_t *a = armado2d_crea();
                     a->caraIzq.indDiamH = 1;
                     a->caraIzq.indDiamV = 2;
                     a->caraIzq.separacionV = 0.2 + 0.05 * s;
@@ -1849,7 +1849,7 @@ TEST_F(ObraVersiones, ComprobacionesDeResultadosYMaterialesEnVersionesAntiguas)
         construye(&e, CON_RESULTADOS, c.version);
         if (c.diametro) {
             array_t *a = e.pantallas->geoUsada[1].pantUsada.result->planta[0];
-            ((armado_t *)arr_GetPuntero(a, 1))->caraDer.indDiamV = 0;   // the series' first: not for walls
+            ((armado2d_t *)arr_GetPuntero(a, 1))->caraDer.indDiamV = 0;   // the series' first: not for walls
         }
         const uint16_t indice = e.horm_forjados.indice;
         if (!c.diametro) e.horm_forjados.indice = 999;

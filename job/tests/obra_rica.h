@@ -259,7 +259,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     uint16_t util = 0;
     while (util + 1 < sd->numDiams && !sd->diam[util].utilizable_en_pantallas) util++;
     for (int s = 0; s < 2; s++) {
-        armado_t *a = armado2d_crea();
+        armado2d_t *a = armado2d_crea();
         a->caraIzq.indDiamH = a->caraIzq.indDiamV = a->caraDer.indDiamH = a->caraDer.indDiamV = util;
         a->numRamas = (uint16_t)(2 + s);
         a->caraIzq.separacionH = 0.2;
@@ -269,7 +269,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
 }
 
 // The armado of leg s of the used wall.
-inline armado_t *prueba_armado_rica(obra_t *o, uint32_t s)
+inline armado2d_t *prueba_armado_rica(obra_t *o, uint32_t s)
 {
-    return (armado_t *)arr_GetPuntero(o->pantallas->geoUsada[0].pantUsada.result->planta[0], s);
+    return (armado2d_t *)arr_GetPuntero(o->pantallas->geoUsada[0].pantUsada.result->planta[0], s);
 }

@@ -131,7 +131,7 @@ TEST_F(PantallasCalculadas, CadaPantallaRecibeSusArmadosRellenos)
         for (uint16_t p = 0; p < plantas[i]; p++) {
             ASSERT_EQ(arr_GetNumElementos(r->planta[p]), lados[i]);
             for (uint16_t l = 0; l < lados[i]; l++) {
-                const armado_t *a = (const armado_t *)arr_GetPuntero(r->planta[p], l);
+                const armado2d_t *a = (const armado2d_t *)arr_GetPuntero(r->planta[p], l);
                 EXPECT_EQ(a->caraIzq.separacionH, 2.0 + l) << "filled from its own leg";
                 EXPECT_EQ(a->numRamas, 2);
             }

@@ -408,7 +408,7 @@ char **etiquetas_2d(uint16_t primera, uint16_t n)
     for (uint16_t k = 0; k < n; k++) e[k] = cad_formato("Planta %d", primera + k + 1);
     return e;
 }
-void anyade_2d(lstarm2d_t *, armado_t **, char **et, const datos_planta_muro_t *, const double *izq,
+void anyade_2d(lstarm2d_t *, armado2d_t **, char **et, const datos_planta_muro_t *, const double *izq,
                const double *der, uint16_t n, lstarm2d_mensaje_t)
 {
     s_n2d++;

@@ -18,7 +18,7 @@ void armp_dimensiona_lado(datosPant_t *d, obra_t *, coefs_comb_t *coefs)
 {
     int armados = 0;
     for (uint16_t p = 0; p < d->numPlantas; p++) {
-        armado_t *a = d->datosPlanta[p].armado;
+        armado2d_t *a = d->datosPlanta[p].armado;
         if (a == NULL) continue;
         armados++;
         a->caraIzq = cara_armado_t{d->x2, 0.20, 1, 2};

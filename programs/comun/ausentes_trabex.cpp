@@ -1,4 +1,4 @@
-// ausentes.cpp - what TRABEX answers for the parts of the floor program that
+// ausentes_trabex.cpp - what TRABEX answers for the parts of the floor program that
 // this version does not have yet.
 //
 // Each answer says so instead of pretending: a menu row opens a box that

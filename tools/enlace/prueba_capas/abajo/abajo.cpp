@@ -1,0 +1,1 @@
+int abajo_uno(void) { return 1; }
