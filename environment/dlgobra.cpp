@@ -161,6 +161,20 @@ static void libera_lineas(void)
     nfiles = nfichmtl = 0;
 }
 
+// What one opening holds, freed at the program's end when it ends while the
+// dialog runs (a session that stops, a fatal message): the lines' titles
+// would otherwise be lost with the array at the static destructors.
+static void libera_al_salir(void)
+{
+    libera_lineas();
+    for (char *&d : directoriosDefecto) {
+        if (d != NULL) cad_libera(d);
+        d = NULL;
+    }
+    if (nomobra != NULL) mem_free(nomobra);
+    nomobra = NULL;
+}
+
 static void anyade(int16_t dir, const char *nombre, const char *titulo, int32_t fecha)
 {
     if (dl.size() == dl.capacity()) dl.reserve(dl.size() + 10);
@@ -605,6 +619,8 @@ int16_t dfich_SeleccionaObra(const char *ext, char *ruta, char *nombre, int16_t 
                              dfich_func_ficheros_t FuncFicherosObra, dfich_func_titulo_t FuncLeeTitulo,
                              dfich_func_nueva_t FuncNueva, int32_t offsetTitulo)
 {
+    static const bool s_al_salir = std::atexit(libera_al_salir) == 0;
+    (void)s_al_salir;
     for (char *&d : directoriosDefecto) {
         if (d != NULL) cad_libera(d);
         d = NULL;

@@ -22,6 +22,8 @@
 //          17 pop-up   the drives of the drive table
 // State kept between openings: the last folder, the last job name and the
 // extension.  Everything else lives for one opening; one dialog at a time.
+// What an opening holds is freed at its end, and at the program's end when
+// the program ends while the dialog runs.
 #pragma once
 
 #include <cstdint>

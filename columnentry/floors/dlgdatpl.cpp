@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "acciones.h"
 #include "bucledlg.h"
+#include "control.h"
 #include "convers.h"
 #include "dlginfo.h"
 #include "ep2menu.h"
@@ -16,6 +18,7 @@
 #include "obranom.h"
 #include "plat_caja.h"
 #include "plat_dialogo.h"
+#include "plat_ventana.h"
 #include "recurgen.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -113,9 +116,25 @@ bool lee_altura(const char *t, double *v)
 {
     double h = 0.0;
     if (t == NULL || sscanf(t, "%lf", &h) != 1) return false;
-    if (!(h >= 0.01 - PRECISION && h <= DLGDATPL_MAX_ALTURA + PRECISION)) return false;
+    if (!(h >= DLGDATPL_MIN_ALTURA - PRECISION && h <= DLGDATPL_MAX_ALTURA + PRECISION)) return false;
     *v = h;
     return true;
+}
+
+// Whether a text reads as a number at all (the refusal then names the range).
+bool es_numero(const char *t)
+{
+    double x = 0.0;
+    return t != NULL && sscanf(t, "%lf", &x) == 1;
+}
+
+// The refusal of a height (columna 2) or a load (3, 4, the group's fields):
+// the range in its units, or that the text is no number.
+void rechaza(int16_t columna, const char *t)
+{
+    if (t != NULL && !es_numero(t)) ctl_MensajeNoNumero();
+    else if (columna == 2) ctl_MensajeRango(DLGDATPL_MIN_ALTURA, DLGDATPL_MAX_ALTURA, CTL_SIN_UNIDAD, 2, NULL, "m");
+    else ctl_MensajeRango(0.0, DLGDATPL_MAX_CARGA, CNV_CARGA_SUPERFICIE, 2, NULL, NULL);
 }
 
 void muestra_grupo()
@@ -253,14 +272,17 @@ int16_t item_lista(qdlog dlg, qitem it, qevt evt)
 {
     qlista l = li_Lista(it);
     if (l == NULL || evt == NULL) return 1;
-    if (evt->tipo == _EVT_KEYB && evt->tecla == 13) {
-        if (s_estado.rechazo_col >= 0) {
-            li_SetCeldaActual(it, s_estado.rechazo_lin, s_estado.rechazo_col);
-            s_estado.rechazo_lin = s_estado.rechazo_col = -1;
-        } else if (s_estado.lin == 0 && s_estado.col >= 2 && s_estado.lin < num_filas() &&
-                   !dado(fila_de_linea(0), s_estado.col)) {
+    if (s_estado.rechazo_col >= 0) {
+        // a refused entry: whatever moved on from it (Enter, Tab, a click on
+        // another cell) comes back to its cell, which kept its value
+        li_SetCeldaActual(it, s_estado.rechazo_lin, s_estado.rechazo_col);
+        s_estado.rechazo_lin = s_estado.rechazo_col = -1;
+    } else if (evt->tipo == _EVT_KEYB && evt->tecla == 13) {
+        if (s_estado.lin == 0 && s_estado.col >= 2 && s_estado.lin < num_filas() &&
+            !dado(fila_de_linea(0), s_estado.col)) {
             // the top line gives the values below it: it needs one
             plat_pitido(PLAT_PITIDO_SIMPLE);
+            rechaza(s_estado.col, NULL);
             li_SetCeldaActual(it, s_estado.lin, s_estado.col);
         } else if (l->edlin > 0 && l->edlin < num_filas() && l->edcol >= 2 && !dado(fila_de_linea(l->edlin), l->edcol)) {
             copia_de_arriba(fila_de_linea(l->edlin), fila_de_linea((int16_t)(l->edlin - 1)), l->edcol);
@@ -284,13 +306,21 @@ int16_t item_numero(qdlog dlg, qitem it, qevt)
     const char *t = dlg_GetTextoItem(it);
     char *fin = NULL;
     const long n = t != NULL ? strtol(t, &fin, 10) : 0;
-    if (t != NULL && fin != t && n >= 1 && n <= DLGDATPL_MAX_PLANTAS && n != num_filas()) {
+    const bool numero = t != NULL && fin != t;
+    const bool bien = numero && n >= 1 && n <= DLGDATPL_MAX_PLANTAS;
+    if (bien && n != num_filas()) {
         fija_num_plantas((uint16_t)n);
         sigue_en(dlg, it, IT_LISTA);
-    } else {
-        char v[16];
-        snprintf(v, sizeof v, "%d", (int)num_filas());
-        dlg_SetTextoItem(dlg, it, v);
+        return 1;
+    }
+    char v[16];
+    snprintf(v, sizeof v, "%d", (int)num_filas());
+    dlg_SetTextoItem(dlg, it, v);
+    if (!bien) {
+        // refused with the reason; the field shows the count it had and keeps the focus
+        if (numero) ctl_MensajeRango(1, DLGDATPL_MAX_PLANTAS, CTL_SIN_UNIDAD, 0, NULL, "");
+        else ctl_MensajeNoNumero();
+        dlg_SetFoco(dlg, it, 0);
     }
     return 1;
 }
@@ -307,10 +337,23 @@ int16_t item_carga(qdlog dlg, qitem it, qevt)
 {
     const bool sobrecarga = dlg_GetIdItem(it) == IT_SOBRECARGA;
     double v = 0.0;
-    if (lee_carga(dlg_GetTextoItem(it), &v)) (sobrecarga ? s_estado.grupo.sobrecarga : s_estado.grupo.cargas) = v;
+    const char *escrito = dlg_GetTextoItem(it);
+    // an empty field is a load not given, left for the closing check
+    const bool vacio = escrito == NULL || escrito[strspn(escrito, " ")] == '\0';
+    const bool bien = lee_carga(escrito, &v);
+    if (bien) (sobrecarga ? s_estado.grupo.sobrecarga : s_estado.grupo.cargas) = v;
+    const double antes = sobrecarga ? s_estado.grupo.sobrecarga : s_estado.grupo.cargas;
+    const bool rechazada = !bien && !(vacio && antes < 0.0);
+    std::string copia = escrito != NULL ? escrito : "";
     char t[32];
     formatea_carga(sobrecarga ? s_estado.grupo.sobrecarga : s_estado.grupo.cargas, t, sizeof t);
     dlg_SetTextoItem(dlg, it, t);
+    if (rechazada) {
+        // refused with the range; the field shows its last value and keeps the focus
+        rechaza(3, copia.c_str());
+        dlg_SetFoco(dlg, it, 0);
+        return 1;
+    }
     sigue_en(dlg, it, sobrecarga ? IT_CARGAS : IT_SIGUIENTE);
     return 1;
 }
@@ -423,6 +466,12 @@ static void cambio(int16_t, int16_t lin, int16_t col, void *d)
     if (!bien) {
         s_estado.rechazo_lin = lin;
         s_estado.rechazo_col = col;
+        rechaza(col, t);
+        // a commit by the focus leaving the list: the focus comes back to it
+        qitem it = s_estado.dlg != NULL ? dlg_GetItem(s_estado.dlg, IT_LISTA) : NULL;
+        qlista l = it != NULL ? li_Lista(it) : NULL;
+        if (l != NULL && l->edtext != NULL && plat_ventana_valida(l->edtext) && plat_ventana_foco() != l->edtext)
+            plat_ventana_pon_foco(l->edtext);
     }
 }
 

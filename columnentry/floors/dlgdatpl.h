@@ -28,6 +28,11 @@
 // job with no group to take them from) are refused by #1715#, whose text
 // says they must be given.  A program that ends while the dialog runs
 // frees the rows' seismic copies on its way out.
+// Refusals say why: the cell or field refused keeps its value and the focus
+// and shows the engine's message (the range in its units, or that the text
+// is not a number) where a silent return to the cell was asked; Enter on an
+// empty height or load of the top line says the range too, not a beep
+// alone.  The number of floors is refused the same way (1..255).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +45,7 @@
 #define DLGDATPL_DIALOGO_SUELTAS 4102
 #define DLGDATPL_DIALOGO_GRUPO 4103
 #define DLGDATPL_MAX_PLANTAS 255
+#define DLGDATPL_MIN_ALTURA 0.01
 #define DLGDATPL_MAX_ALTURA 20.0
 #define DLGDATPL_MAX_CARGA 5.0
 #define DLGDATPL_AVISO_SOBRECARGA 0.4001

@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bucledlg.h"
+#include "control.h"
 #include "dgedpil.h"
 #include "dlgextns.h"
 #include "dlginfo.h"
 #include "dobr.h"
 #include "herram.h"
 #include "piezas.h"
+#include "plat_edicion.h"
+#include "plat_ventana.h"
 #include "recurgen.h"
 #include "sonido.h"
 #include "veassert.h"
@@ -135,6 +139,12 @@ void cambia_foco(qdlog dlg, qitem nuevo)
     uint16_t fila = 0;
     int dir = 0;
     if (nuevo == NULL || !fila_de_item(dlg_GetIdItem(nuevo), &fila, &dir)) return;
+    // a value reached by a click or by Tab is taken whole: what is typed
+    // replaces it (the click's caret and its drag are dropped)
+    if (nuevo->hWControl != NULL) {
+        if (plat_ventana_captura() == nuevo->hWControl) plat_ventana_quita_captura();
+        plat_mensaje_envia(nuevo->hWControl, PLAT_EM_SETSEL, 0, static_cast<plat_lparam_t>(-1));
+    }
     if (m_tipo == COEF_ANCHO_BANDA) {
         dlg_MuestraItem(dlg, dlg_GetItem(dlg, dir == 0 ? IT_MARCA_X : IT_MARCA_Y));
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, dir == 0 ? IT_MARCA_Y : IT_MARCA_X));
@@ -151,9 +161,24 @@ void acepta_valor(qdlog dlg, qitem it)
     if (!fila_de_item(dlg_GetIdItem(it), &fila, &dir)) return;
     double v = 0.0;
     const char *t = dlg_GetTextoItem(it);
-    if (dgcfemp_lee_valor(m_tipo, t, &v)) m_coef[2 * fila + dir] = v;
+    const bool bien = dgcfemp_lee_valor(m_tipo, t, &v) != FALSO;
+    if (bien) m_coef[2 * fila + dir] = v;
+    // a blank cell of a width not given stays not given
+    const bool vacio = t == NULL || t[strspn(t, " ")] == '\0';
+    const bool rechazado = !bien && !(vacio && m_coef[2 * fila + dir] < 0.0);
+    std::string escrito = t != NULL ? t : "";
     escribe_valor(dlg, it, m_coef[2 * fila + dir]);
     if (m_foco == it) informa_pandeo(dlg, fila);
+    if (rechazado) {
+        // refused with the reason; the cell shows its value and keeps the focus
+        char *fin = NULL;
+        (void)strtod(escrito.c_str(), &fin);
+        const bool numero = fin != escrito.c_str() && std::strspn(fin, " ") == std::strlen(fin);
+        if (!numero) ctl_MensajeNoNumero();
+        else ctl_MensajeRango(pandeo(m_tipo) ? 0.01 : 0.0, maximo(m_tipo), CTL_SIN_UNIDAD, 2, NULL, "");
+        dlg_SetFoco(dlg, it, 0);
+        if (it->hWControl != NULL) plat_mensaje_envia(it->hWControl, PLAT_EM_SETSEL, 0, static_cast<plat_lparam_t>(-1));
+    }
 }
 
 int16_t item(qdlog dlg, qitem it, qevt)

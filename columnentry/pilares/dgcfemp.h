@@ -31,6 +31,10 @@
 //   - A buckling coefficient (kinds 1, 2 and 4) of 0 was accepted and took
 //     away every second-order effect of the columns; only values above 0
 //     are taken, 0 leaves the cell as it was.
+//   - A value the kind does not take was left silently; it is refused with
+//     the engine's message (its range, or that the text is no number), the
+//     cell keeping its value and the focus.  A value cell reached by a click
+//     or by Tab is selected whole, so that what is typed replaces it.
 //
 // Not built yet: the kind-0 information line on the job's own coefficient
 // (the job record this tree has holds no such value), the markers drawn

@@ -471,6 +471,15 @@ TEST_F(DialogoObras, EnPruebaEmpiezaEnSesionesDatos)
     EXPECT_EQ(vistas, (std::vector<std::string>{"PRUEBA"}));
 }
 
+// The program ending while the dialog is open (a session that stops, a
+// fatal message) leaves nothing of the listed jobs behind: the leak check
+// at the end of the process passes and the exit code is the program's.
+TEST_F(DialogoObras, ElProgramaTerminaConElDialogoAbierto)
+{
+    s_guion = [] { exit(0); };
+    EXPECT_EXIT(ejecuta("\\OBRAS"), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(DialogoObras, DialogoDeCopiaEligeCarpetaYNombre)
 {
     dfich_PonFuncionDialogoCopia(guion_copia);

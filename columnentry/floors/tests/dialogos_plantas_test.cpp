@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "control.h"
 #include "convers.h"
 #include "dlgevt.h"
 #include "dlginfo.h"
@@ -346,7 +347,11 @@ TEST_F(DatosPlantas, FilasNombresYAlturas)
                [](qdlog d) { escribe_celda(d, 2, 0, 1, "Azotea"); },
                termina(1)};
     EXPECT_TRUE(corre(FALSO, FALSO, &r));
-    EXPECT_TRUE(s_cajas.empty());
+    // each refusal named the range of heights
+    char rango[CTL_MAX_RANGO + 1];
+    ctl_TextoRango(rango, 0.01, 20.0, CTL_SIN_UNIDAD, 2, "m");
+    ASSERT_EQ(s_cajas.size(), 2u);
+    for (const std::string &c : s_cajas) EXPECT_NE(c.find(rango), std::string::npos) << c;
     ASSERT_EQ(r.numPlantas, 3);
     EXPECT_EQ(vistos, (std::vector<std::string>{"7|" + nombre_planta(7) + "|3.00", "6|" + nombre_planta(6) + "|3.00",
                                                 "5|" + nombre_planta(5) + "|3.00"}));
@@ -469,6 +474,110 @@ TEST_F(DatosPlantas, UnaCargaSeTomaAlSalirConUnClic)
     EXPECT_FALSE(corre(CIERTO, CIERTO, &r));
     ASSERT_EQ(s_cajas.size(), 1u);
     EXPECT_NE(s_cajas[0].find("deben darse"), std::string::npos) << s_cajas[0];
+}
+
+// A text a cell refuses, typed and left by Tab or by a click on another
+// cell: the engine's message says the range in its units or that the text
+// is no number, the cell keeps its value and comes back as the current one.
+TEST_F(DatosPlantas, LaCeldaRechazadaDiceElMotivoYSeQueda)
+{
+    char alturas[CTL_MAX_RANGO + 1], cargas[CTL_MAX_RANGO + 1];
+    ctl_TextoRango(alturas, 0.01, 20.0, CTL_SIN_UNIDAD, 2, "m");
+    ctl_TextoRango(cargas, 0.0, 5.0, 30, 2, NULL);
+    const std::string no_numero = msg_texto(MSG_CATALOGO_ENTORNO, 2343);
+    struct Caso {
+        int16_t col;
+        const char *tecleado;
+        bool con_tab;          // else a click on the first cell
+        std::string mensaje;   // a part of it
+        const char *queda;     // the cell after the refusal
+    };
+    const Caso casos[] = {
+        {2, "abc", true, no_numero, "3.00"},     {2, "-3", true, alturas, "3.00"},
+        {2, "0", false, alturas, "3.00"},        {2, "25", true, alturas, "3.00"},
+        {3, "-1", true, cargas, "0.20"},         {4, "x", false, no_numero, "0.10"},
+        {3, "7", false, cargas, "0.20"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.tecleado);
+        s_cajas.clear();
+        int16_t lin = -1, col = -1;
+        std::string queda;
+        auto luego = [](std::function<void(qdlog)> f) {
+            s_pasos.insert(s_pasos.end(), 8, nada());
+            s_pasos.push_back(f);
+        };
+        s_pasos = {nada(), [](qdlog d) {
+                       escribe_celda(d, 2, 0, 2, "3");
+                       escribe_celda(d, 2, 0, 3, "0.2");
+                       escribe_celda(d, 2, 0, 4, "0.1");
+                   }};
+        luego([&c](qdlog d) {
+            qitem it = dlg_GetItem(d, 2);
+            li_SetCeldaActual(it, 0, c.col);
+            plat_hwnd_t e = li_Lista(it)->edtext;
+            plat_ventana_pon_foco(e);
+            for (const char *k = c.tecleado; *k != '\0'; k++)
+                plat_mensaje_publica(e, PLAT_WM_CHAR, (plat_wparam_t)(unsigned char)*k, 1);
+        });
+        luego([&c](qdlog d) {
+            if (c.con_tab) plat_mensaje_publica(li_Lista(dlg_GetItem(d, 2))->edtext, PLAT_WM_KEYDOWN, PLAT_VK_TAB, 0);
+            else clic_en(d, 2);
+        });
+        luego([&](qdlog d) {
+            qlista l = li_Lista(dlg_GetItem(d, 2));
+            lin = l->edlin;
+            col = l->edcol;
+            queda = celda(d, 2, 0, c.col);
+        });
+        s_pasos.push_back(termina(0));
+        dlgdatpl_resultado_t r{};
+        EXPECT_FALSE(corre(FALSO, CIERTO, &r));
+        ASSERT_EQ(s_cajas.size(), 1u);
+        EXPECT_NE(s_cajas[0].find(c.mensaje), std::string::npos) << s_cajas[0];
+        EXPECT_EQ(lin, 0);
+        EXPECT_EQ(col, c.col);
+        EXPECT_EQ(queda, c.queda);
+    }
+}
+
+// The number of floors and the group's loads refused with the message of
+// their range or form; the field shows what it had and keeps the focus.
+TEST_F(DatosPlantas, LosCamposRechazadosDicenElMotivo)
+{
+    char plantas[CTL_MAX_RANGO + 1], cargas[CTL_MAX_RANGO + 1];
+    ctl_TextoRango(plantas, 1, 255, CTL_SIN_UNIDAD, 0, "");
+    ctl_TextoRango(cargas, 0.0, 5.0, 30, 2, NULL);
+    const std::string no_numero = msg_texto(MSG_CATALOGO_ENTORNO, 2343);
+    struct Caso {
+        int16_t id;
+        const char *tecleado;
+        std::string mensaje;
+        const char *queda;
+    };
+    const Caso casos[] = {{4, "0", plantas, "2"},     {4, "300", plantas, "2"}, {4, "dos", no_numero, "2"},
+                          {9, "-0.1", cargas, "0.30"}, {10, "x", no_numero, "0.10"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.tecleado);
+        s_cajas.clear();
+        int16_t foco = -1;
+        std::string queda;
+        s_pasos = {nada(), [](qdlog d) { escribe_campo(d, 4, "2"); },
+                   [&](qdlog d) {
+                       dlg_SetFoco(d, dlg_GetItem(d, c.id), 0);
+                       escribe_campo(d, c.id, c.tecleado);
+                       foco = dlg_GetIdItem(dlg_GetItemFoco(d));
+                       queda = texto_item(d, c.id);
+                   },
+                   termina(0)};
+        const double sc = 0.3, cm = 0.1;
+        dlgdatpl_resultado_t r{};
+        EXPECT_FALSE(corre(CIERTO, CIERTO, &r, &sc, &cm));
+        ASSERT_EQ(s_cajas.size(), 1u);
+        EXPECT_NE(s_cajas[0].find(c.mensaje), std::string::npos) << s_cajas[0];
+        EXPECT_EQ(foco, c.id);
+        EXPECT_EQ(queda, c.queda);
+    }
 }
 
 // ---------------------------------------------------------------- editing floors and groups

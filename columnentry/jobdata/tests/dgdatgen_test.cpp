@@ -1186,3 +1186,45 @@ TEST_F(DatosGenerales, ElFinalPideLosGruposQueFaltan)
     EXPECT_EQ(segundo, 1);
     EXPECT_EQ(o.datosCalc->grupoCmbDesplazam, 3);
 }
+
+namespace {
+
+// Nothing is painted over a control: with the graph of the focused material
+// shown, the graph, its label, the buckling headings, the per-floor and
+// steel-type buttons and the wall image share no pixel with another
+// visible control (one floor and two, where the per-floor buttons show).
+TEST_F(DatosGenerales, LaGraficaYLosBotonesNoTapanOtrosElementos)
+{
+    const int16_t vigilados[] = {8, 66, 31, 68, 43, 44, 74, 75};
+    existente(1);
+    for (uint16_t plantas : {1, 2}) {
+        SCOPED_TRACE(plantas);
+        while (o.numPlantas < plantas) prueba_grupo_de_plantas(&o, 1);
+        std::vector<std::string> solapes;
+        bool grafica = false;
+        guion({[&](qdlog d) {
+            dlg_SetFoco(d, dlg_GetItem(d, 18), 0);
+            dgdatgen_evento(d, nullptr);
+            grafica = dlg_ItemVisible(dlg_GetItem(d, 8));
+            auto con_area = [](qitem it) {
+                return dlg_ItemVisible(it) && it->ritem.right > it->ritem.left && it->ritem.bottom > it->ritem.top;
+            };
+            for (int16_t id : vigilados) {
+                qitem a = dlg_GetItem(d, id);
+                if (!con_area(a)) continue;
+                for (qitem b = d->primerItem; b != NULL; b = b->siguiente) {
+                    if (b == a || !con_area(b)) continue;
+                    const rect16_t &r = a->ritem, &q = b->ritem;
+                    if (r.left < q.right && q.left < r.right && r.top < q.bottom && q.top < r.bottom)
+                        solapes.push_back(std::to_string(id) + "/" + std::to_string(b->id));
+                }
+            }
+            dlg_TerminaDlog(1);
+        }});
+        EXPECT_EQ(dgdatgen_datos_generales(&o, nullptr), 1);
+        EXPECT_TRUE(grafica);
+        EXPECT_EQ(solapes, std::vector<std::string>{});
+    }
+}
+
+}  // namespace

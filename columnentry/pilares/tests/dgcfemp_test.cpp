@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "bucledlg.h"
+#include "control.h"
 #include "dgedpil.h"
 #include "dialogos.h"
 #include "dialogos_prueba.h"
 #include "dlgextns.h"
 #include "obra.h"
+#include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_informes.h"
@@ -222,6 +224,80 @@ TEST_F(DgcfempDialogo, TreintaYUnaPlantasSeDesplazan)
     dgcfemp_dialogo_coeficientes(&o, NULL, o.planta, o.numPlantas, COEF_PANDEO_HORMIGON, CIERTO, CIERTO);
     EXPECT_EQ(antes, (std::vector<std::string>{"31", "2"}));
     EXPECT_EQ(despues, (std::vector<std::string>{"30", "1"}));
+}
+
+// A band width reached by a click inside "10.00" or by Tab is replaced by
+// what is typed (6 is 6, not 10.6); a text that is no number or a width out
+// of range is refused with the message that says why, and the cell keeps
+// its width and the focus.
+TEST_F(DgcfempDialogo, UnAnchoSeReemplazaYSuRechazoDiceElMotivo)
+{
+    char rango[CTL_MAX_RANGO + 1];
+    ctl_TextoRango(rango, 0.0, 99.99, CTL_SIN_UNIDAD, 2, "");
+    struct Caso {
+        bool con_clic;        // else Tab from the top floor's x
+        const char *tecleado;
+        double guardado;      // floor 1's x on acceptance
+        std::string mensaje;  // a part of the message shown, "" none
+    };
+    const Caso casos[] = {
+        {true, "6", 6.0, ""},
+        {false, "7.5", 7.5, ""},
+        {true, "abc", 10.0, msg_texto(MSG_CATALOGO_ENTORNO, 2343)},
+        {false, "120", 10.0, rango},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        obra_libera(&o);
+        o = obra_t{};
+        obra_crea(&o, CIERTO, FALSO);
+        for (int i = 0; i < 2; i++) prueba_grupo_de_plantas(&o, 1);
+        for (uint16_t f = 0; f < 2; f++) o.planta[f].anchoVientoX = o.planta[f].anchoVientoY = 10.0;
+        int16_t foco = -1;
+        std::string queda;
+        guion_reinicia();
+        auto luego = [](std::function<void(qdlog)> f) {
+            s_pasos.insert(s_pasos.end(), 8, [](qdlog) {});
+            s_pasos.push_back(f);
+        };
+        // the bottom floor is slot 1: its x, reached from the top floor's y
+        s_pasos = {[&](qdlog d) { dlg_SetFoco(d, dlg_GetItem(d, c.con_clic ? y_de(1) : y_de(0)), 0); }};
+        luego([&](qdlog d) {
+            plat_hwnd_t h = dlg_GetItem(d, x_de(1))->hWControl;
+            if (c.con_clic) {
+                plat_mensaje_publica(h, PLAT_WM_LBUTTONDOWN, 1, PLAT_HAZ_PARAM(12, 4));
+                plat_mensaje_publica(h, PLAT_WM_LBUTTONUP, 0, PLAT_HAZ_PARAM(12, 4));
+            } else {
+                plat_mensaje_publica(d->hdlg, PLAT_WM_NEXTDLGCTL, 0, 0);
+            }
+        });
+        luego([&](qdlog d) {
+            plat_hwnd_t h = dlg_GetItem(d, x_de(1))->hWControl;
+            for (const char *k = c.tecleado; *k != '\0'; k++)
+                plat_mensaje_publica(h, PLAT_WM_CHAR, (plat_wparam_t)(unsigned char)*k, 1);
+        });
+        luego([&](qdlog d) {
+            qitem it = dlg_GetItem(d, x_de(1));
+            dlg_AceptaTextoEdicion(d, it, NULL);
+        });
+        luego([&](qdlog d) {
+            foco = dlg_GetIdItem(dlg_GetItemFoco(d));
+            queda = texto(d, x_de(1));
+            dlg_TerminaDlog(1);
+        });
+        const std::string m = mensajes([&] {
+            EXPECT_GT(dgcfemp_dialogo_coeficientes(&o, NULL, o.planta, o.numPlantas, COEF_ANCHO_BANDA, CIERTO, CIERTO),
+                      0);
+        });
+        EXPECT_DOUBLE_EQ(o.planta[0].anchoVientoX, c.guardado);
+        if (c.mensaje.empty()) {
+            EXPECT_EQ(m, "");
+        } else {
+            EXPECT_NE(m.find(c.mensaje), std::string::npos) << m;
+            EXPECT_EQ(foco, x_de(1));
+            EXPECT_EQ(queda, "10.00");
+        }
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "sesion_obra_nueva.h"
+#include "uni.h"
 
 namespace {
 
@@ -463,6 +464,23 @@ TEST_P(TrabexEdificioNuevo, SinObraEnLaLineaDeOrdenAbreLaEleccionDeObra)
             EXPECT_EQ(o.titulo2, "edificio de prueba");
         }
     }
+}
+
+// A job name longer than the program takes, on the command line: the
+// refusal that names the bound is shown once the window is there and the
+// program ends with code 4, never on an internal error.
+TEST_P(TrabexEdificioNuevo, UnNombreDemasiadoLargoSeRehusaConLaVentanaAbierta)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    g.clic_aceptar(-1);   // the refusal's box
+    prepara_sesion(unidad, g);
+    EntornoPrueba entorno("VELKTEST", "1");
+    const std::string largo(UNI_MAX_NOMBRE_OBRA + 1, 'A');
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {largo}, {ERRORES, MENSAJES}, GetParam());
+    EXPECT_EQ(r.codigo, 4) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("demasiado largo"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES].find("ERROR INTERNO"), std::string::npos) << r.ficheros[ERRORES];
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
