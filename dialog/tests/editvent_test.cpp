@@ -233,7 +233,12 @@ TEST_F(EditaEnSitio, LaCajaQuedaJuntoAlPunto)
         esc_GetVentanaPixels(&izq, &der, &inf, &sup, nullptr);
         int16_t w = static_cast<int16_t>(r.right - r.left);
         if (px + w <= der) EXPECT_EQ(r.left, static_cast<int16_t>(px)) << p.x;
-        else EXPECT_NEAR(r.right, der, 2) << p.x;   // its right edge on the area's (the frame aside)
+        else {
+            // pushed back inside: its right edge at the area's, less the
+            // window frame that a dialog keeps inside the work area
+            EXPECT_LE(r.right, der) << p.x;
+            EXPECT_GE(r.right, der - 8) << p.x;
+        }
         EXPECT_EQ(r.top, static_cast<int16_t>(d_YSIZE() - 1 - static_cast<int32_t>(py))) << p.x;
         EXPECT_GT(w, 0);
     }
