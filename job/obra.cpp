@@ -26,6 +26,7 @@
 #include "veassert.h"
 #include "velkconf.h"
 #include "velkdir.h"
+#include "velkdir_lista.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -397,7 +398,7 @@ void obra_libera_resultados(obra_t *obra)
 
 void obra_borra_ficheros_calculo(const char *nombre)
 {
-    static const char *const extensiones[] = {".EHP", ".EPP", ".DEP", ".DPP"};
+    static const char *const extensiones[] = OBRA_EXT_CALCULO;
     ASERTO_PUNTERO(nombre);
     if (nombre == NULL) return;
     for (const char *ext : extensiones) {
@@ -406,6 +407,18 @@ void obra_borra_ficheros_calculo(const char *nombre)
         vdir_borra_fichero_avisa(ruta);
         cad_libera(ruta);
     }
+    // the slab model's files, not named as the job ("LS.ali", "LS.des", ...)
+    char *patron = opath_ruta_fichero(nombre, "TMP", "LS.*", FALSO);
+    if (patron == NULL) return;
+    vdir_lista_ficheros_t ls = {};
+    vdir_lista_patron(patron, &ls);
+    cad_libera(patron);
+    for (int32_t i = 0; i < ls.numero; i++) {
+        char *ruta = opath_ruta_fichero(nombre, "TMP", ls.lista[i], FALSO);
+        if (ruta != NULL) vdir_borra_fichero(ruta);
+        if (ruta != NULL) cad_libera(ruta);
+    }
+    vdir_libera_lista(&ls);
 }
 
 // ---------------------------------------------------------------- accessors

@@ -333,8 +333,14 @@ void obra_libera_resultados_pilares_y_pantallas(obra_t *obra);
 // Frees what one column owns (no calc or result may remain); the slot stays.
 void obra_libera_pilar(pilar_t *pilar, array_t *series_perfiles);
 
-// Deletes the calculation files named as the job (extensions EHP, EPP,
-// DEP and DPP) in its temporary folder, those that exist.
+// Deletes the result set of a calculation from the job's temporary folder,
+// those files that exist: the files named as the job with the extensions
+// of OBRA_EXT_CALCULO (forces EHP, shear-wall floor forces EPG,
+// displacements DES and DSS, shear-wall panels DEP and the skeleton kept
+// for them, the wall model MUR, envelopes EPP and DPP) and the slab files
+// "LS.*".  Every other file of the folder stays.
+#define OBRA_EXT_COPIA_DEP ".DEQ"   // the shear-wall panel skeleton a new pass completes
+#define OBRA_EXT_CALCULO {".EHP", ".EPG", ".DES", ".DSS", ".DEP", OBRA_EXT_COPIA_DEP, ".MUR", ".EPP", ".DPP"}
 void obra_borra_ficheros_calculo(const char *nombre);
 
 // --- small accessors ---

@@ -225,15 +225,26 @@ TEST_F(Obra, SinEstructuraNiConductosEsUnFallo)
     EXPECT_EQ(informes("con_estructura || con_conductos"), 1);
 }
 
+// The whole result set of a calculation goes, whichever caller drops it;
+// the job's other files, another job's and the slab files of another
+// folder stay.
 TEST_F(Obra, SeBorranLosFicherosDeCalculoQueExisten)
 {
-    for (const char *f : {"CASA.EHP", "CASA.DPP", "CASA.LST", "OTRA.EHP"})
-        UnidadPrueba::escribe(unidad.en(std::string("OBRAS/CASA.TMP/") + f), "x");
+    const char *const borrados[] = {"CASA.EHP", "CASA.EPG", "CASA.DES", "CASA.DSS", "CASA.DEP", "CASA.DEQ",
+                                    "CASA.MUR", "CASA.EPP", "CASA.DPP", "LS.ali",   "LS.idx",   "LS.des",
+                                    "LS.esf",   "LS.env",   "LS.cua",   "LS.ley",   "LS.pnz"};
+    const char *const quedan[] = {"OBRAS/CASA.TMP/CASA.LST", "OBRAS/CASA.TMP/OTRA.EHP", "OBRAS/CASA.TMP/CASA.ARM",
+                                  "OBRAS/CASA.TMP/LSX.DES",  "OBRAS/CASA.TMP/MA001.ALO", "OBRAS/CASA.DAT/CASA.EHP",
+                                  "OBRAS/CASA.DAT/LS.des",   "OBRAS/OTRA.TMP/OTRA.DEQ",  "OBRAS/OTRA.TMP/LS.ali"};
+    for (const char *f : borrados) UnidadPrueba::escribe(unidad.en(std::string("OBRAS/CASA.TMP/") + f), "x");
+    for (const char *f : quedan) UnidadPrueba::escribe(unidad.en(f), "x");
     obra_borra_ficheros_calculo("C:\\OBRAS\\CASA.Q8E");
-    EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.EHP")));
-    EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.DPP")));
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.LST")));
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/OTRA.EHP")));
+    for (const char *f : borrados)
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("OBRAS/CASA.TMP/") + f))) << f;
+    for (const char *f : quedan) EXPECT_TRUE(std::filesystem::exists(unidad.en(f))) << f;
+    // with none of them there nothing is reported
+    obra_borra_ficheros_calculo("C:\\OBRAS\\CASA.Q8E");
+    for (const char *f : quedan) EXPECT_TRUE(std::filesystem::exists(unidad.en(f))) << f;
 }
 
 // A named job frees its earth-pressure laws with its walls (the program
