@@ -171,9 +171,9 @@ void bin_graba_modo_debug(FILE *fichero)
 {
     ASERTO_PUNTERO(fichero);
     if (fichero == NULL) return;
-    if (plat_entorno_definido("GRABARCONDEBUG")) s_graba_con_debug = CIERTO;
-    escribe_octeto(fichero, s_graba_con_debug ? 1 : 0);
-    pon_modo(fichero, s_graba_con_debug);
+    const BOOL debug = bin_graba_con_debug();
+    escribe_octeto(fichero, debug ? 1 : 0);
+    pon_modo(fichero, debug);
 }
 
 void bin_graba_tipo(char letra, FILE *fichero)
@@ -184,6 +184,19 @@ void bin_graba_tipo(char letra, FILE *fichero)
 BOOL bin_modo_debug(FILE *fichero)
 {
     return modo_debug(fichero);
+}
+
+void bin_pon_modo_debug(FILE *fichero, BOOL debug)
+{
+    ASERTO_PUNTERO(fichero);
+    if (fichero == NULL) return;
+    pon_modo(fichero, debug ? CIERTO : FALSO);
+}
+
+BOOL bin_graba_con_debug(void)
+{
+    if (plat_entorno_definido("GRABARCONDEBUG")) s_graba_con_debug = CIERTO;
+    return s_graba_con_debug;
 }
 
 void bin_comprueba_tipo(char letra, FILE *fichero)

@@ -70,6 +70,11 @@ void bin_comprueba_tipo(char letra, FILE *fichero);   // only in debug mode; sto
 // Whether the stream's values carry their type letters (for callers that
 // put a block of typed values together in memory and write or read it at once).
 BOOL bin_modo_debug(FILE *fichero);
+// A file without a header of its own (a job's walls file): its writer fixes
+// the stream's mode with bin_graba_con_debug, its reader with what the file
+// shows; either forgets it with bin_olvida_fichero before the close.
+void bin_pon_modo_debug(FILE *fichero, BOOL debug);
+BOOL bin_graba_con_debug(void);   // whether a header written now would be in debug mode
 
 // --- typed values: write, read, both directions (grabar CIERTO writes) ---
 void bin_graba_ushort(uint16_t valor, FILE *fichero);

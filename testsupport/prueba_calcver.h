@@ -2,7 +2,7 @@
 // stored version, for the tests of their readers: the bytes a writer of
 // version v would have laid down, from this file's own transcription of
 // what each version holds (never the program's writer):
-//   calculation data            global stability (inside it, from 2)
+//   calculation data            global stability (inside it, from 3)
 //   56  own version word        55  own version word
 //   12  numModos, D, flag       12  M, Y and the dynamic factors
 //   17  coefModo stored         22  the mode numbers (before: 0..M-1)
@@ -117,7 +117,7 @@ template <typename F> inline void bloque_en(F &f, const Calc &c, unsigned v)
     for (int k = 0; k < 4; k++) f.u16(c.grupos[k]);
     if (v >= 38) f.u16(c.grupos[4]);
     f.u16(c.sismo);
-    if (v >= 2) estab_de(f, c.estab, v);
+    if (v >= 3) estab_de(f, c.estab, v);
 }
 
 inline std::string bloque(const Calc &c, unsigned v)

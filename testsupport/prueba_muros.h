@@ -5,7 +5,8 @@
 // lays a list of them out by the table of the walls file for the given
 // format (0 to 10), byte by byte and little-endian, without the suite's
 // writers, so that a test compares the writer against an independent
-// encoding.  Files carry no type letters.
+// encoding.  With letras every value but strings carries its type letter
+// ('u' for u16 and u32, 'd', 'b'), as files written in debug mode do.
 #pragma once
 
 #include <cstdint>
@@ -53,21 +54,45 @@ struct PruebaMuroFichero {
 
 class PruebaBytes {
 public:
-    void u16(uint16_t v) { for (int i = 0; i < 2; i++) s_.push_back((char)(v >> (8 * i))); }
-    void u32(uint32_t v) { for (int i = 0; i < 4; i++) s_.push_back((char)(v >> (8 * i))); }
+    explicit PruebaBytes(bool letras = false) : letras_(letras) {}
+    void u16(uint16_t v)
+    {
+        letra('u');
+        for (int i = 0; i < 2; i++) s_.push_back((char)(v >> (8 * i)));
+    }
+    void u32(uint32_t v)
+    {
+        letra('u');
+        for (int i = 0; i < 4; i++) s_.push_back((char)(v >> (8 * i)));
+    }
     void f64(double d)
     {
+        letra('d');
         uint64_t v;
         std::memcpy(&v, &d, 8);
         for (int i = 0; i < 8; i++) s_.push_back((char)(v >> (8 * i)));
     }
-    void b(bool v) { s_.push_back(v ? 1 : 0); }
+    void b(bool v)
+    {
+        letra('b');
+        s_.push_back(v ? 1 : 0);
+    }
     void cadena(const std::string &c)
     {
+        const bool l = letras_;
+        letras_ = false;   // a string's length carries no letter
         u16((uint16_t)c.size());
+        letras_ = l;
         s_ += c;
     }
     std::string s_;
+
+private:
+    void letra(char c)
+    {
+        if (letras_) s_.push_back(c);
+    }
+    bool letras_;
 };
 
 inline void prueba_armado_fichero(PruebaBytes &o, const PruebaArmadoFichero &a, bool con_version)
@@ -87,9 +112,10 @@ inline void prueba_armado_fichero(PruebaBytes &o, const PruebaArmadoFichero &a, 
     }
 }
 
-inline std::string prueba_fichero_muros(uint16_t formato, const std::vector<PruebaMuroFichero> &muros)
+inline std::string prueba_fichero_muros(uint16_t formato, const std::vector<PruebaMuroFichero> &muros,
+                                        bool letras = false)
 {
-    PruebaBytes o;
+    PruebaBytes o(letras);
     o.u16(formato);
     if (formato == 0) return o.s_;
     o.u32((uint32_t)muros.size());

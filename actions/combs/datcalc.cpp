@@ -2,7 +2,7 @@
 // snapshot and the block of the job file (see datcalc.h).
 //
 // Older blocks (version v):
-//   below 2  no stability block;  2 refused (see datcalc.h);
+//   below 3  no stability block (the job reader installs one);
 //   below 12 no numModos, no D, no participation flag;
 //   12..45   D itself, its directions and hypotheses per direction taken
 //            from the seismic record;  since 46 both stored;
@@ -26,7 +26,7 @@
 #include "velkspy.h"
 
 #define VERSION_DATOS_CALC_PROPIA 56   // first job version where the block has its own word
-#define VERSION_CON_ESTAB 2
+#define VERSION_CON_ESTAB 3            // the stability block
 #define VERSION_DINAMICA 12            // numModos, D, participation
 #define VERSION_COEF_MODO 17
 #define VERSION_PERIODOS 19
@@ -441,8 +441,6 @@ datosCalc_t *datcalc_lee(FILE *f, const uint16_t *version, const datsismo_t *sis
     const uint16_t v =
         version == NULL || *version >= VERSION_DATOS_CALC_PROPIA ? bin_lee_ushort(f) : *version;
     if (v > VERSION_ACTUAL_DATOS_CALC) lecalc_rechaza(&b, "version %u", v);
-    if (v == VERSION_CON_ESTAB)
-        lecalc_rechaza(&b, "version %u con estabilidad global de version %u", v, v);
 
     const uint16_t F = bin_lee_ushort(f);
     const uint16_t numModos = v >= VERSION_DINAMICA ? bin_lee_ushort(f) : 0;

@@ -31,15 +31,17 @@
 //       correlations)   [older blocks: see datcalc.cpp]
 //   | 4 x u16 groups (desplazam, hormigon, acero_con, acero_lam)
 //   | u16 grupoCmbCimentacT (since 38) | u16 conHipotesisSismo
-//   | the stability block (estab.h), since 2.
+//   | the stability block (estab.h), since 3.
 //
 // Mended faults (what the reader did, what it does, why):
 // - Counts, indices and flags were taken as read: F > 0, S >= F, numTipos
 //   summing to S, indiceH below F, D within 40 and modes within 30, the
 //   stability indices distinct and below F are checked, and a damaged or
 //   newer block refuses the job file with the read error naming the block.
-// - A block of version 2 carries a stability block that no version of the
-//   stability reader reads: the file is refused naming both versions.
+// - The stability block was expected from block version 2, where no
+//   stability reader reads one (they start at 3), so every job of version 2
+//   was refused: as the job file's layout gives it, the block is read from
+//   3 on, and a version-2 block ends at conHipotesisSismo.
 // - Old participation data was recomputed with 0 as period of largest mass,
 //   which NCh433 refuses: the period of the mode with the largest
 //   participation factor in the hypothesis' direction is passed.

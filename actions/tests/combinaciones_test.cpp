@@ -75,8 +75,6 @@ bool lee(const std::string &bytes, const std::function<T *(FILE *)> &lector, T *
     return bien;
 }
 
-void muere_aparte(void) { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-
 // A dynamic seismic record of two directions, one hypothesis each, three
 // modes and a reduction of 4.
 datsismo_t *sismo_dinamico(void)
@@ -205,7 +203,7 @@ void compara(const cv::Calc &c, unsigned v, const datosCalc_t *d, const datsismo
     EXPECT_EQ(d->grupoCmbAceroLam, c.grupos[3]);
     EXPECT_EQ(d->grupoCmbCimentacT, v >= 38 ? c.grupos[4] : 0);
     EXPECT_EQ(d->conHipotesisSismo, c.sismo);
-    if (v < 2) {
+    if (v < 3) {
         EXPECT_EQ(d->estab_global, nullptr);
         return;
     }
@@ -284,8 +282,8 @@ TEST_F(DatosCalc, CadaVersionSeLeeAlRegistroQueRepresenta)
 {
     datsismo_t *s = sismo_dinamico();
     const cv::Calc c = rica();
-    const unsigned versiones[] = {1,  3,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                  36, 37, 38, 44, 45, 46, 50, 51, 52, 54, 55, 56, 57};
+    const unsigned versiones[] = {1,  2,  3,  10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21,
+                                  22, 36, 37, 38, 44, 45, 46, 50, 51, 52, 54, 55, 56, 57};
     for (unsigned v : versiones) {
         const uint16_t obra = (uint16_t)v;
         datosCalc_t *d = NULL;
@@ -403,17 +401,31 @@ TEST_F(DatosCalc, CualquierByteCambiadoSeLeeOSeRechaza)
     datsismo_libera(&s);
 }
 
-TEST_F(DatosCalc, UnBloqueDeVersionDosSeRechazaNombrandoAmbasVersiones)
+// A block of version 2 ends at conHipotesisSismo: the stability block
+// starts with version 3 (the job reader then installs one).  Golden bytes,
+// so that the test writer cannot hide a wrong gate.
+TEST_F(DatosCalc, UnBloqueDeVersionDosTerminaSinEstabilidadGlobal)
 {
-    muere_aparte();
-    escribe(cv::bloque(rica(), 2));
-    const uint16_t v = 2;
-    EXPECT_EXIT(
-        {
-            FILE *f = lc_fopen(RUTA, "rb", "prueba", __LINE__);
-            datcalc_lee(f, &v, NULL);
-        },
-        testing::ExitedWithCode(4), "datosCalc.*version 2 con estabilidad global de version 2");
+    const std::string bytes = cv::Flujo()
+                                  .u16(2).u16(2)                   // F, S
+                                  .u16(1).u16(1).u16(0).u16(0).u16(0)
+                                  .u16(0).d(1.0).u16(1).d(1.0)     // indiceH, coefH
+                                  .u16(3).u16(1).u16(2).u16(4)     // groups
+                                  .u16(0)                          // conHipotesisSismo
+                                  .s;
+    for (uint16_t v : {(uint16_t)0, (uint16_t)2}) {
+        datosCalc_t *d = NULL;
+        ASSERT_TRUE(lee<datosCalc_t>(bytes, [&](FILE *f) { return datcalc_lee(f, &v, NULL); }, &d)) << v;
+        EXPECT_EQ(d->numHipotesisRealEstaticas, 2);
+        EXPECT_EQ(d->coefH[1], 1.0);
+        EXPECT_EQ(d->grupoCmbAceroLam, 4);
+        EXPECT_EQ(d->estab_global, nullptr);
+        datcalc_libera(d);
+    }
+    // Version 3 goes on into the stability block: these bytes are short.
+    const uint16_t v3 = 3;
+    datosCalc_t *d = NULL;
+    EXPECT_FALSE(lee<datosCalc_t>(bytes, [&](FILE *f) { return datcalc_lee(f, &v3, NULL); }, &d));
 }
 
 TEST_F(AsigCCE, UnaObraNuevaTieneUnCasoQueUsaLaPrimeraHipotesis)

@@ -23,6 +23,7 @@
 // floor record; the counts read are checked against them.
 #define BYTES_MIN_MURO 68u
 #define BYTES_PLANTA 27u
+#define LETRA_FORMATO 'u'   // the type letter of the u16 format number
 
 static fmur_renombra_t s_renombra = NULL;
 
@@ -243,8 +244,10 @@ static void graba_fichero(obra_t *obra)
     char *dat = opath_fichero_dat(obra->nombre, FMUR_FICHERO);
     char *copia = opath_fichero_dat(obra->nombre, FMUR_COPIA);
     FILE *f = lc_fopen(tmp, "wb", MODULO_FUENTE, __LINE__);
+    bin_pon_modo_debug(f, bin_graba_con_debug());   // letters as the job file of this run gets them
     mur_lee_graba_muros(obra->muros, obra, f, CIERTO);
     BOOL escrito = fflush(f) == 0 && fsync(fileno(f)) == 0;
+    bin_olvida_fichero(f);
     lc_fclose(f);
     ASERTO(escrito);
     if (!obra_hay_muros(obra)) {
@@ -278,7 +281,13 @@ void mur_lee_graba_fichero(obra_t *obra, BOOL grabar)
     if (!opath_existe_fichero_dat(obra->nombre, FMUR_FICHERO)) return;
     char *dat = opath_fichero_dat(obra->nombre, FMUR_FICHERO);
     FILE *f = lc_fopen(dat, "rb", MODULO_FUENTE, __LINE__);
+    // A file with type letters starts with the format's 'u'; a plain one
+    // with the format's low byte, 0 to 10.
+    const int primero = getc(f);
+    if (primero != EOF) ungetc(primero, f);
+    bin_pon_modo_debug(f, primero == LETRA_FORMATO ? CIERTO : FALSO);
     mur_lee_graba_muros(obra->muros, obra, f, FALSO);
+    bin_olvida_fichero(f);
     lc_fclose(f);
     cad_libera(dat);
 }

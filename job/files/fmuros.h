@@ -4,7 +4,9 @@
 // Place: the job's data folder (opath_fichero_dat).  No header of its own:
 // the file starts with its format number.  Values are the typed values of
 // velkbin.h (little-endian; a type letter before every value but strings
-// while the debug mode of binary files is in force).
+// while the debug mode of binary files is in force: GRABARCONDEBUG, as for
+// the job's main file).  The reader tells the two forms by the first byte,
+// the format's letter 'u' or the format's low byte (0 to 10).
 //
 //   u16  format (FMUR_FORMATO = 10 written; 0..10 read; 0 ends the file)
 //   u32  number of walls                                  format > 0
@@ -46,6 +48,11 @@
 // rename puts MUROS.TMP in its place.  A failed rename leaves MUROS.DAT as
 // it was.  A job without walls leaves no MUROS.DAT (the previous one stays
 // as MUROS.DA$).
+//
+// Mended fault: the file was written without type letters whatever the
+// debug mode, and read so, where the layout puts them in debug mode; a
+// debug walls file was then misread.  It is written with them when the
+// mode is in force and read in the form its first byte shows.
 #pragma once
 
 #include <cstdio>

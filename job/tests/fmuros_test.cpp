@@ -204,6 +204,48 @@ TEST_F(FicheroMuros, EscribirYLeerDaLosMismosMuros)
     EXPECT_EQ(bytes(m(0)) + bytes(m(1)), antes);
 }
 
+// Both forms of the file: plain, and with the type letters of debug mode
+// (GRABARCONDEBUG), golden bytes each way.  A file read in either form is
+// written in the form of the run, and the reader tells the form by its
+// first byte.  The debug run goes apart: the switch stays on for the
+// process once a file has been written under it.
+TEST_F(FicheroMuros, ConYSinMarcasDeTipo)
+{
+    pon_empujes(1);
+    const std::string plano = prueba_fichero_muros(10, {sotano(), fabrica()});
+    const std::string marcado = prueba_fichero_muros(10, {sotano(), fabrica()}, true);
+    ASSERT_EQ(marcado[0], 'u');
+    ASSERT_NE(plano, marcado);
+    for (const std::string *leido : {&plano, &marcado}) {
+        SCOPED_TRACE(leido == &marcado ? "marcado" : "plano");
+        lee(*leido);
+        ASSERT_EQ(arr_GetNumElementos(o.muros), 2u);
+        EXPECT_STREQ(m(0)->referencia, "Sotano A");
+        EXPECT_EQ(m(0)->ext.y, 3.0);
+        EXPECT_EQ(m(0)->armados[2]->factor, 0.8);
+        EXPECT_EQ(m(1)->empujes->indEmpujeDer, 0u);
+        mur_lee_graba_fichero(&o, CIERTO);
+        EXPECT_EQ(lee_bytes(FMUR_FICHERO), plano);
+        vacia();
+        EXPECT_EXIT(
+            {
+                unidad.pon("GRABARCONDEBUG", "1");
+                lee(*leido);
+                mur_lee_graba_fichero(&o, CIERTO);
+                const bool igual = lee_bytes(FMUR_FICHERO) == marcado;
+                vacia();
+                mur_lee_graba_fichero(&o, FALSO);   // and read back
+                std::exit(igual && arr_GetNumElementos(o.muros) == 2u ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+    // A letter out of place is the read error that names the file.
+    std::string torcido = marcado;
+    torcido[3] = 'd';   // the count's 'u'
+    EXPECT_EXIT(lee(torcido), testing::ExitedWithCode(4), "MUROS.DAT");
+    con_informes_ = true;
+}
+
 TEST_F(FicheroMuros, ObraSinMurosNoDejaFichero)
 {
     muro(0, 1);

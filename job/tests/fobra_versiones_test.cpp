@@ -1356,10 +1356,10 @@ const std::vector<Puerta> &puertas()
              desmarca_series(&e->datosRes.VigasNormales, SV_TABLA_ESTRIBOS);
              desmarca_series(&e->datosRes.VigasCimentacion, SV_TABLA_ESTRIBOS);
          }},
-        // Before 2 the calculation data hold no global stability: the
+        // Before 3 the calculation data hold no global stability: the
         // reader rebuilds it from the hypotheses, which differs from the
         // stored state, and so drops the calculation.
-        {2, "estabilidad global de los datos de calculo",
+        {3, "estabilidad global de los datos de calculo",
          [](obra_t *e, const obra_t *) {
              if (e->con_resultados) obra_libera_resultados(e);
              if (e->calculada) obra_libera_calculo(e);
@@ -1655,14 +1655,6 @@ protected:
     // the reader refuses (it ends the program) fails only this case.
     void comprueba(uint16_t version, int clase, BOOL debug = FALSO)
     {
-        // The calculation data of version 2 carry a global-stability block
-        // of a form no reader knows: the file is refused naming both.
-        if (version == 2) {
-            EXPECT_EXIT(ida_y_vuelta(version, clase, debug), ::testing::ExitedWithCode(4),
-                        "version 2 con estabilidad global de version 2")
-                << "clase " << clase;
-            return;
-        }
         EXPECT_EXIT(
             {
                 std::string r = ida_y_vuelta(version, clase, debug);
@@ -1755,7 +1747,6 @@ TEST_F(ObraVersiones, LasTablasDePerfilesAntiguasSonLasSeriesDeLaObra)
 {
     pov_pon_tablas_antiguas(pov_tablas_antiguas_de_prueba);
     for (uint16_t v = 0; v < 40; v++) {
-        if (v == 2) continue;   // its calculation data are refused whatever it holds (above)
         SCOPED_TRACE("version " + std::to_string(v));
         for (BOOL debug : {FALSO, CIERTO}) {
             if (debug && v != 5 && v != 33 && v != 38 && v != 39) continue;   // type letters: a few versions

@@ -123,9 +123,7 @@ TEST_P(TrabexObraPerfilesAntiguos, UnaObraDeLaVersion39SeAbreEditaYGrabaEnLaVers
 // Every version the job file had, 0 to 60: the example job written at it
 // (the old tables before 40, the walls inline from 39 to 42 and in the walls
 // file from 43), a beam entered and the group saved, the program left with
-// 0 and the job file at the current version.  Version 2 is left out: its
-// calculation data carry a stability block no reader knows, and the job is
-// refused naming it (the job reader's tests).
+// 0 and the job file at the current version.
 TEST_F(TrabexObraPerfilesAntiguos, CadaVersionSeAbreYSeGraba)
 {
     const std::filesystem::path copia = unidad.en("EJEMPLO.COPIA");
@@ -139,7 +137,6 @@ TEST_F(TrabexObraPerfilesAntiguos, CadaVersionSeAbreYSeGraba)
     g.registro(en_menu(1)).menu(3, 34);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     for (uint16_t v = 0; v <= POV_VERSION_ACTUAL; v++) {
-        if (v == 2) continue;
         SCOPED_TRACE("version " + std::to_string(v));
         std::filesystem::remove_all(dat);
         std::filesystem::copy(copia / "EJEMPLO.DAT", dat, std::filesystem::copy_options::recursive);
