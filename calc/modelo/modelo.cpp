@@ -362,10 +362,10 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             e.EmpExt = vi->coefEmpotramiento[1] / 10000.0;
             e.b = b;
             e.h = h;
-            if (vi_tipo(vi) == VCIMENTACION) {
-                e.modulo_balasto = vi->secViga.moduloBalasto;
-                e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = b / 2.0;
-            }
+            // a rectangle's half widths, which the bar's reader requires of
+            // every 'R' bar; they bear only on a foundation beam
+            e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = b / 2.0;
+            if (vi_tipo(vi) == VCIMENTACION) e.modulo_balasto = vi->secViga.moduloBalasto;
             m->barras.push_back(e);
             anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
                          b * h * MOD_PESO_ESPECIFICO);

@@ -27,7 +27,8 @@
 //     an end at a column takes the column's node and the offset from the
 //     node to the column face along the piece, so that the part inside the
 //     column is rigid; fixities from the beam's end coefficients; a
-//     foundation beam its subgrade modulus over its width.
+//     foundation beam its subgrade modulus over its width; every bar its
+//     half widths b/2 either side, which the bar's reader requires.
 // Supports: a column founded on the foundation fixes its foot node's w, rx,
 // ry (kept free on an elastic base, where the springs carry it) and the
 // foundation part's ux, uy, rz.
@@ -67,7 +68,7 @@
 // Not built here yet: joist bars of one-way panels, shear-wall panel
 // sub-structures, walls, mesh slabs, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
-// them), and the writing of the element files.
+// them).  The files are written by mod_graba (grabamod.h).
 #pragma once
 
 #include <cstdint>

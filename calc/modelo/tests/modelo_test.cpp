@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,8 +13,13 @@
 
 #include "cargas.h"
 #include "datsismo.h"
+#include "elemento.h"
+#include "frbahinc.h"
+#include "frpilar.h"
+#include "grabamod.h"
 #include "modelo.h"
 #include "prueba_modelo.h"
+#include "velkfrnt.h"
 #include "vientop.h"
 
 namespace {
@@ -331,3 +338,157 @@ TEST_F(Modelo, ElListadoDaLasSumasPorHipotesis)
 }
 
 }   // namespace
+
+namespace {
+
+// The files of FRONT/ in the test's drive.
+class Grabado : public Modelo {
+public:
+    std::filesystem::path front(const std::string &n) { return unidad.en("usr/VELK/FRONT/" + n); }
+    std::string toma(const std::string &n) { return UnidadPrueba::lee(front(n)); }
+    const mod_rutas_t rutas = {"C:\\OBRAS\\PORTICO.TMP\\PORTICO.EHP", "C:\\OBRAS\\PORTICO.TMP\\PORTICO.EPG",
+                               "C:\\OBRAS\\PORTICO.TMP\\PORTICO.MUR", "C:\\OBRAS\\PORTICO.TMP\\PORTICO.DES",
+                               "C:\\OBRAS\\PORTICO.TMP\\PORTICO.DSS"};
+    // The general model as the renumbering step hands it to the element
+    // reader when there are no substructures: the same records and index.
+    void como_renumerado()
+    {
+        UnidadPrueba::escribe(front("ELEMENTO.DAT"), toma("ELEMENTO.PRV"));
+        UnidadPrueba::escribe(front("PARAMETR.FRT"), toma("PARAMETR.PRV"));
+    }
+};
+
+void espera_pilar(const frpilar_t &r, const mod_pilar_t &p)
+{
+    const double a[] = {r.xorg, r.yorg, r.zorg, r.dxorg, r.dyorg, r.dzorg, r.xext, r.yext, r.zext, r.dxext,
+                        r.dyext, r.dzext, r.giro, r.E, r.nu, r.PE, r.factFlex, r.factTor, r.factAxil,
+                        r.factEmpOrg, r.factEmpExt, r.b, r.h, r.modulo_balasto_base};
+    const double e[] = {p.xorg, p.yorg, p.zorg, p.dxorg, p.dyorg, p.dzorg, p.xext, p.yext, p.zext, p.dxext,
+                        p.dyext, p.dzext, p.giro, p.E, p.nu, p.PE, p.factFlex, p.factTor, p.factAxil,
+                        p.factEmpOrg, p.factEmpExt, p.b, p.h, p.modulo_balasto_base};
+    EXPECT_EQ(r.tipo, p.tipo);
+    EXPECT_EQ(std::vector<double>(a, a + 24), std::vector<double>(e, e + 24));
+}
+
+void espera_barra(const bahorzinc_t &r, const mod_barra_t &b)
+{
+    const double a[] = {r.xorg, r.yorg, r.zorg, r.dxorg, r.dyorg, r.dzorg, r.xext, r.yext, r.zext, r.dxext,
+                        r.dyext, r.dzext, r.E, r.nu, r.factRigidez, r.factTor, r.EmpOrg, r.EmpExt, r.b, r.h,
+                        r.modulo_balasto, r.ancho_izq_viga_flotante, r.ancho_der_viga_flotante};
+    const double e[] = {b.xorg, b.yorg, b.zorg, b.dxorg, b.dyorg, b.dzorg, b.xext, b.yext, b.zext, b.dxext,
+                        b.dyext, b.dzext, b.E, b.nu, b.factRigidez, b.factTor, b.EmpOrg, b.EmpExt, b.b, b.h,
+                        b.modulo_balasto, b.ancho_izq_viga_flotante, b.ancho_der_viga_flotante};
+    EXPECT_EQ(r.tipo, b.tipo);
+    EXPECT_EQ(r.def_a_cort, b.def_a_cort);
+    EXPECT_EQ(std::vector<double>(a, a + 23), std::vector<double>(e, e + 23));
+}
+
+}   // namespace
+
+TEST_F(Grabado, ElPorticoSeLeeDeLosFicherosComoEsElModelo)
+{
+    portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 2), pl_->cargasl);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::string errores;
+    ASSERT_TRUE(mod_graba(m, &rutas, &errores)) << errores;
+    EXPECT_FALSE(std::filesystem::exists(front("ELEMENTO.TM$")));
+
+    // the parameters
+    front_t f{};
+    fr_lee_front(&f, CIERTO, NULL);
+    EXPECT_EQ(f.NumVar, 3u * m->numeros.size());
+    EXPECT_EQ(f.NumElem, 2u + 1u);   // two spans and the beam; no floor part carries a load
+    EXPECT_EQ(f.NumHip, m->F);
+    EXPECT_EQ(f.NumGdlFijos, m->gdlFijos.size());
+    EXPECT_EQ(f.MaxNevab, 12);
+    EXPECT_EQ(f.NumVarDinam, 0);
+    EXPECT_EQ(f.NumEsfuerzos, 2u * 3u * 6u);
+    EXPECT_STREQ(f.pathEsfuerzos, rutas.esfuerzos);
+    EXPECT_STREQ(f.pathEsfGlobales, rutas.esfGlobales);
+    EXPECT_STREQ(f.pathMuros, rutas.muros);
+    EXPECT_STREQ(f.pathDesplazamientos, rutas.desplazamientos);
+    EXPECT_STREQ(f.pathDesplazamientosSST, rutas.despSST);
+    fr_libera_front(&f, NULL);
+    char *ehp = fr_path_esfuerzos_prv(NULL, NULL);
+    ASSERT_NE(ehp, nullptr);
+    EXPECT_STREQ(ehp, rutas.esfuerzos);
+    cad_libera(ehp);
+
+    // fixed DOFs and their zero values, one per static hypothesis
+    const std::string fijos = toma("NODFIJOS.PRV"), coacc = toma("COACC.PRV");
+    ASSERT_EQ(fijos.size(), 4 * m->gdlFijos.size());
+    for (size_t i = 0; i < m->gdlFijos.size(); i++) {
+        int32_t g;
+        memcpy(&g, fijos.data() + 4 * i, 4);
+        EXPECT_EQ((uint32_t)g, m->gdlFijos[i]);
+    }
+    EXPECT_EQ(coacc, std::string(8 * m->gdlFijos.size() * m->F, '\0'));
+
+    // every record through the element index, equal to the model's
+    como_renumerado();
+    ASSERT_EQ(elemento_abre_ficheros(), 3u);
+    std::map<uint32_t, int> porTipo;
+    for (uint32_t i = 0; i < 3; i++) {
+        elemento_t e{};
+        ASSERT_TRUE(elemento_lee(i, &e)) << i;
+        porTipo[e.tipo]++;
+        if (e.tipo == FR_PILAR) {
+            frpilar_t *p = (frpilar_t *)e.datos;
+            espera_pilar(*p, m->pilares[i]);
+            // the column's stiffness from the file against its closed form
+            frpilar_prepara(p);
+            double k[78];
+            frpilar_estif(p, k, 0);
+            // (a beam with shear deformation over 5/6 of its area)
+            const double L = 3.0, A = 0.30 * 0.30, I = 0.30 * 0.30 * 0.30 * 0.30 / 12.0, E = p->E;
+            const double G = E / (2.0 * (1.0 + p->nu)), fi = 12.0 * E * I / (G * A * 5.0 / 6.0 * L * L);
+            const double lateral = 12.0 * E * I / (L * L * L * (1.0 + fi));
+            const double giro = 4.0 * E * I * (1.0 + fi / 4.0) / (L * (1.0 + fi));
+            EXPECT_NEAR(k[2 * 3 / 2 + 2], E * A / L, 1e-6 * E * A / L);   // foot w
+            EXPECT_NEAR(k[0], lateral, 1e-6 * lateral);                    // foot ux
+            EXPECT_NEAR(k[3 * 4 / 2 + 3], giro, 1e-6 * giro);              // foot rx
+        } else if (e.tipo == FR_BAHORZINC) {
+            espera_barra(*(bahorzinc_t *)e.datos, m->barras[i - 2]);
+        }
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    EXPECT_EQ(porTipo, (std::map<uint32_t, int>{{FR_PILAR, 2}, {FR_BAHORZINC, 1}}));
+    mod_libera(m);
+}
+
+TEST_F(Grabado, UnaNegativaDejaLosFicherosAnterioresComoEstaban)
+{
+    portico(1);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    const std::string elem = toma("ELEMENTO.PRV"), param = toma("PARAMETR.PRV"), fijos = toma("NODFIJOS.PRV");
+    struct caso_t {
+        const char *nombre, *mensaje;
+        std::function<void(modelo_t *)> estropea;
+    };
+    const caso_t casos[] = {
+        {"41 hipotesis", "41 front hypotheses", [](modelo_t *x) { x->F = 41; }},
+        {"gdl fijos de 16 bits", "65536 fixed DOFs",
+         [](modelo_t *x) { x->gdlFijos.assign(65536, 1u); }},
+        {"registro rechazado", "record refused", [](modelo_t *x) { x->barras[0].tipo = 'X'; }},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modelo_t copia = *m;
+        c.estropea(&copia);
+        std::string errores;
+        EXPECT_FALSE(mod_graba(&copia, &rutas, &errores));
+        EXPECT_NE(errores.find(c.mensaje), std::string::npos) << errores;
+        EXPECT_EQ(toma("ELEMENTO.PRV"), elem);
+        EXPECT_EQ(toma("PARAMETR.PRV"), param);
+        EXPECT_EQ(toma("NODFIJOS.PRV"), fijos);
+        EXPECT_FALSE(std::filesystem::exists(front("ELEMENTO.TM$")));
+    }
+    mod_libera(m);
+}
