@@ -492,3 +492,31 @@ TEST_F(Grabado, UnaNegativaDejaLosFicherosAnterioresComoEstaban)
     }
     mod_libera(m);
 }
+
+TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
+{
+    portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 2), pl_->cargasl);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    const size_t sin = toma("ELEMENTO.PRV").size();
+    m->numVarDinam = 3;
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    // one byte more a load, and the records still read back with masses
+    EXPECT_EQ(toma("ELEMENTO.PRV").size(), sin + m->cargas.size());
+    front_t f{};
+    fr_lee_front(&f, CIERTO, NULL);
+    EXPECT_EQ(f.NumVarDinam, 3);
+    fr_libera_front(&f, NULL);
+    como_renumerado();
+    ASSERT_EQ(elemento_abre_ficheros(), 3u);
+    for (uint32_t i = 0; i < 3; i++) {
+        elemento_t e{};
+        EXPECT_TRUE(elemento_lee(i, &e)) << i;
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    mod_libera(m);
+}
