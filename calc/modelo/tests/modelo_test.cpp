@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@
 #include "frpilar.h"
 #include "grabamod.h"
 #include "modelo.h"
+#include "panyo.h"
 #include "prueba_modelo.h"
 #include "velkfrnt.h"
 #include "vientop.h"
+#include "vigueta.h"
 
 namespace {
 
@@ -519,4 +522,71 @@ TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
     }
     elemento_cierra_ficheros();
     mod_libera(m);
+}
+
+// A one-way panel between two beams 4 m apart, its joists every 0.70 m
+// from face to face (0.30 x 0.30 columns, 0.30 wide beams).
+TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
+{
+    grupos({1});
+    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1), c = columna(0, 4, 1), d = columna(5, 4, 1);
+    preparar_grupos();
+    grupo(1);
+    viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+    viga_entre({{c, {0, 4}}, {d, {5, 4}}});
+    panyo_t *pa = panyo(PANYO_UNIDIR, {}, 0.30);
+    pa->entre = 70;
+    pa->ancho = 12;
+    pa->capaComp = 5;
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    const double xs[] = {0.75, 1.45, 2.15, 2.85, 3.55, 4.25};
+    for (double x : xs) {
+        l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
+    }
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    size_t viguetas = 0;
+    std::set<uint32_t> extremosDeViga;
+    for (const mod_barra_t &x : m->barras)
+        if (!x.vigueta) extremosDeViga.insert({x.nudoOrg, x.nudoExt});
+    for (const mod_barra_t &x : m->barras) {
+        if (!x.vigueta) continue;
+        viguetas++;
+        SCOPED_TRACE(viguetas);
+        // each joist meets the beams at nodes their bars share, its ends on
+        // the faces through rigid offsets
+        EXPECT_EQ(extremosDeViga.count(x.nudoOrg) + extremosDeViga.count(x.nudoExt), 2u);
+        EXPECT_NEAR(x.yorg + x.dyorg, 0.15, 1e-9);
+        EXPECT_NEAR(x.yext + x.dyext, 3.85, 1e-9);
+    }
+    EXPECT_EQ(viguetas, 6u);
+    // each beam split at its six joist nodes: 7 bars a beam
+    EXPECT_EQ(m->barras.size() - viguetas, 14u);
+    EXPECT_EQ(m->numeros.size(), 2u + 8u + 12u);
+    // own weight of the floor type (0.70 spacing, 0.12 rib, 0.30 deep,
+    // 0.05 topping): (0.70 x 0.30 - 0.58 x 0.25) x 2.5 = 0.1625 t/m a joist
+    // over its 3.70 m between the faces
+    const double forjado = 6 * 0.1625 * 3.70;
+    const mod_suma_t s = mod_suma_cargas(m, 0);
+    EXPECT_NEAR(s.fz, -(4 * PESO_PILAR + 2 * PESO_VIGA_5 + forjado), 1e-9);
+    mod_libera(m);
+}
+
+TEST_F(Modelo, UnaViguetaQueNoApoyaEnUnaVigaSeNiega)
+{
+    grupos({1});
+    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1);
+    columna(0, 4, 1);
+    preparar_grupos();
+    grupo(1);
+    viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+    panyo_t *pa = panyo(PANYO_UNIDIR, {}, 0.30);
+    pa->entre = 70;
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    l_insertar_cola(vt_crea(p_crea(2.0, 0.15), p_crea(2.0, 3.85), '0'), pa->viguetas);
+    hipotesis();
+    std::string errores;
+    EXPECT_EQ(genera(&errores), nullptr);
+    EXPECT_NE(errores.find("vigueta 1 del paño 1 en (2.000, 3.850)"), std::string::npos) << errores;
 }
