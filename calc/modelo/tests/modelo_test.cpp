@@ -524,25 +524,32 @@ TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
     mod_libera(m);
 }
 
+namespace {
+
 // A one-way panel between two beams 4 m apart, its joists every 0.70 m
 // from face to face (0.30 x 0.30 columns, 0.30 wide beams).
-TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
+void panyo_de_viguetas(Modelo &t)
 {
-    grupos({1});
-    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1), c = columna(0, 4, 1), d = columna(5, 4, 1);
-    preparar_grupos();
-    grupo(1);
-    viga_entre({{a, {0, 0}}, {b, {5, 0}}});
-    viga_entre({{c, {0, 4}}, {d, {5, 4}}});
-    panyo_t *pa = panyo(PANYO_UNIDIR, {}, 0.30);
+    t.grupos({1});
+    const uint16_t a = t.columna(0, 0, 1), b = t.columna(5, 0, 1), c = t.columna(0, 4, 1), d = t.columna(5, 4, 1);
+    t.preparar_grupos();
+    t.grupo(1);
+    t.viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+    t.viga_entre({{c, {0, 4}}, {d, {5, 4}}});
+    panyo_t *pa = t.panyo(PANYO_UNIDIR, {}, 0.30);
     pa->entre = 70;
     pa->ancho = 12;
     pa->capaComp = 5;
     if (pa->viguetas == NULL) pa->viguetas = l_crear();
-    const double xs[] = {0.75, 1.45, 2.15, 2.85, 3.55, 4.25};
-    for (double x : xs) {
+    for (double x : {0.75, 1.45, 2.15, 2.85, 3.55, 4.25})
         l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
-    }
+}
+
+}   // namespace
+
+TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
+{
+    panyo_de_viguetas(*this);
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
@@ -589,4 +596,26 @@ TEST_F(Modelo, UnaViguetaQueNoApoyaEnUnaVigaSeNiega)
     std::string errores;
     EXPECT_EQ(genera(&errores), nullptr);
     EXPECT_NE(errores.find("vigueta 1 del paño 1 en (2.000, 3.850)"), std::string::npos) << errores;
+}
+
+TEST_F(Grabado, LasViguetasSeLeenDeLosFicherosComoSonEnElModelo)
+{
+    panyo_de_viguetas(*this);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::string errores;
+    ASSERT_TRUE(mod_graba(m, &rutas, &errores)) << errores;
+    como_renumerado();
+    const uint32_t n = (uint32_t)(m->pilares.size() + m->barras.size());
+    ASSERT_EQ(elemento_abre_ficheros(), n);
+    for (uint32_t i = (uint32_t)m->pilares.size(); i < n; i++) {
+        elemento_t e{};
+        ASSERT_TRUE(elemento_lee(i, &e)) << i;
+        ASSERT_EQ(e.tipo, (uint32_t)FR_BAHORZINC);
+        espera_barra(*(bahorzinc_t *)e.datos, m->barras[i - m->pilares.size()]);
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    mod_libera(m);
 }
