@@ -16,12 +16,14 @@
 #include "fpe.h"
 #include "listas.h"
 #include "obrapil.h"
+#include "panyo.h"
 #include "piezas.h"
 #include "planta.h"
 #include "sismocal.h"
 #include "tramopil.h"
 #include "trozovig.h"
 #include "viga.h"
+#include "vigueta.h"
 #include "vientop.h"
 
 /* ---------------------------------------------------------------- the generator's state */
@@ -310,9 +312,86 @@ uint32_t nudo_extremo(generador_t &g, uint16_t nivel, apoyo_t *ap, double ux, do
     return n;
 }
 
+// The two ends of every joist laid in the one-way panels of a floor group,
+// with the node each meets on a beam piece (0 until one is found) and the
+// offset from that node to the joist's end.
+struct extremo_vigueta_t {
+    panyo_t *pa;
+    uint16_t panyo, vigueta;
+    punto_t q;
+    uint32_t nudo;
+    double dx, dy;
+};
+
+std::vector<extremo_vigueta_t> extremos_viguetas(planta_uni_t *pl)
+{
+    std::vector<extremo_vigueta_t> r;
+    if (pl->panyos == NULL) return r;
+    uint16_t ip = 0;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), ip++) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_unidir(pa) || pa_viguetas(pa) == NULL) continue;
+        uint16_t iv = 0;
+        for (nodo_lista_t *v = l_primero(pa_viguetas(pa)); v != NULL; v = l_siguiente(v, pa_viguetas(pa)), iv++) {
+            const vigueta_t *vt = (const vigueta_t *)l_dato(v);
+            for (int k = 0; k < 2; k++) {
+                extremo_vigueta_t x{pa, ip, iv, k == 0 ? vt->org : vt->ext, 0, 0.0, 0.0};
+                p_redondea_4_decimales(&x.q);
+                r.push_back(x);
+            }
+        }
+    }
+    return r;
+}
+
+// One bar a joist, from the node of its origin's beam to that of its end's,
+// offsets to the joist's ends (the part inside the beam rigid), its rib's
+// section, its floor type's own weight over the joist spacing.
+void viguetas_planta(generador_t &g, uint16_t nivel, const std::vector<extremo_vigueta_t> &ext)
+{
+    modelo_t *m = g.m;
+    for (size_t i = 0; i + 1 < ext.size(); i += 2) {
+        const extremo_vigueta_t &o = ext[i], &x = ext[i + 1];
+        if (o.nudo == 0 || x.nudo == 0) {
+            const extremo_vigueta_t &f = o.nudo == 0 ? o : x;
+            refusa(g, formato("El extremo de la vigueta %u del paño %u en (%.3f, %.3f) de la planta %u no apoya en "
+                              "ninguna viga.",
+                              f.vigueta + 1u, f.panyo + 1u, f.q.x, f.q.y, (unsigned)nivel));
+            continue;
+        }
+        const double entre = pa_entre(o.pa), ancho = pa_ancho(o.pa), canto = pa_canto(NULL, o.pa);
+        const double capa = o.pa->capaComp / 100.0;
+        const mod_numero_t &no = m->numeros[o.nudo - 1], &ne = m->numeros[x.nudo - 1];
+        mod_barra_t e{};
+        e.vigueta = CIERTO;
+        e.viga = o.panyo;
+        e.trozo = o.vigueta;
+        e.nivel = nivel;
+        e.nudoOrg = o.nudo;
+        e.nudoExt = x.nudo;
+        e.parte = m->partesNivel[nivel];
+        e.tipo = 'R';
+        e.xorg = no.x, e.yorg = no.y, e.zorg = no.z;
+        e.xext = ne.x, e.yext = ne.y, e.zext = ne.z;
+        e.dxorg = o.dx, e.dyorg = o.dy, e.dxext = x.dx, e.dyext = x.dy;
+        e.E = dmater_Ec(g.obra->horm_forjados.indice);
+        e.nu = 0.2;
+        e.factRigidez = e.factTor = 1.0;
+        e.def_a_cort = 'S';
+        e.EmpOrg = e.EmpExt = 1.0;
+        e.b = ancho > 0 ? ancho : MOD_ANCHO_NERVIO;
+        e.h = canto;
+        e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = e.b / 2.0;
+        m->barras.push_back(e);
+        anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
+                     pa_peso_propio_unidir(entre, canto, ancho, capa) * entre);
+    }
+}
+
 void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
 {
     modelo_t *m = g.m;
+    std::vector<extremo_vigueta_t> extremos = extremos_viguetas(pl);
     uint16_t k = 0;
     for (nodo_lista_t *nd = l_primero(pl->vigas); nd != NULL; nd = l_siguiente(nd, pl->vigas), k++) {
         viga_t *vi = (viga_t *)l_dato(nd);
@@ -345,7 +424,8 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                                   nombre_viga(vi, k).c_str(), q->x, q->y, (unsigned)nivel));
             }
             if (e.nudoOrg == 0 || e.nudoExt == 0) continue;
-            const mod_numero_t &no = m->numeros[e.nudoOrg - 1], &ne = m->numeros[e.nudoExt - 1];
+            // copies: the joists' nodes below grow the sequence
+            const mod_numero_t no = m->numeros[e.nudoOrg - 1], ne = m->numeros[e.nudoExt - 1];
             e.parte = m->partesNivel[nivel];
             e.tipo = 'R';
             e.xorg = no.x;
@@ -362,15 +442,54 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             e.EmpExt = vi->coefEmpotramiento[1] / 10000.0;
             e.b = b;
             e.h = h;
-            if (vi_tipo(vi) == VCIMENTACION) {
-                e.modulo_balasto = vi->secViga.moduloBalasto;
-                e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = b / 2.0;
+            // a rectangle's half widths, which the bar's reader requires of
+            // every 'R' bar; they bear only on a foundation beam
+            e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = b / 2.0;
+            if (vi_tipo(vi) == VCIMENTACION) e.modulo_balasto = vi->secViga.moduloBalasto;
+            // the joists bearing on the piece split it at their ends' nodes
+            const double Ln = std::hypot(ne.x - no.x, ne.y - no.y);
+            const double nx = Ln > 0 ? (ne.x - no.x) / Ln : 0.0, ny = Ln > 0 ? (ne.y - no.y) / Ln : 0.0;
+            const double f0 = e.dxorg * nx + e.dyorg * ny, f1 = Ln + e.dxext * nx + e.dyext * ny;
+            std::vector<std::pair<double, uint32_t>> cortes;
+            for (extremo_vigueta_t &x : extremos) {
+                if (x.nudo != 0 || Ln <= 0) continue;
+                const double rx = x.q.x - no.x, ry = x.q.y - no.y;
+                const double sa = rx * nx + ry * ny, d = std::fabs(-rx * ny + ry * nx);
+                if (d > b / 2.0 + MOD_TOLERANCIA_NUDO || sa <= f0 + MOD_TOLERANCIA_NUDO || sa >= f1 - MOD_TOLERANCIA_NUDO)
+                    continue;
+                x.nudo = nudo_en(g, nivel, no.x + sa * nx, no.y + sa * ny);
+                const mod_numero_t &nn = m->numeros[x.nudo - 1];
+                x.dx = x.q.x - nn.x;
+                x.dy = x.q.y - nn.y;
+                cortes.emplace_back(sa, x.nudo);
             }
-            m->barras.push_back(e);
-            anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
-                         b * h * MOD_PESO_ESPECIFICO);
+            std::sort(cortes.begin(), cortes.end());
+            cortes.erase(std::unique(cortes.begin(), cortes.end(),
+                                     [](const auto &a1, const auto &a2) { return a1.second == a2.second; }),
+                         cortes.end());
+            cortes.emplace_back(Ln, e.nudoExt);
+            mod_barra_t trozo = e;
+            for (size_t c = 0; c < cortes.size(); c++) {
+                const bool ultimo = c + 1 == cortes.size();
+                const uint32_t nf = cortes[c].second;
+                trozo.nudoExt = nf;
+                trozo.xext = m->numeros[nf - 1].x;
+                trozo.yext = m->numeros[nf - 1].y;
+                trozo.zext = m->numeros[nf - 1].z;
+                trozo.dxext = ultimo ? e.dxext : 0.0;
+                trozo.dyext = ultimo ? e.dyext : 0.0;
+                m->barras.push_back(trozo);
+                anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
+                             b * h * MOD_PESO_ESPECIFICO);
+                trozo.nudoOrg = nf;
+                trozo.xorg = trozo.xext;
+                trozo.yorg = trozo.yext;
+                trozo.zorg = trozo.zext;
+                trozo.dxorg = trozo.dyorg = 0.0;
+            }
         }
     }
+    viguetas_planta(g, nivel, extremos);
 }
 
 // The length of a bar between the ends its offsets give.

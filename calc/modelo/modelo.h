@@ -27,7 +27,17 @@
 //     an end at a column takes the column's node and the offset from the
 //     node to the column face along the piece, so that the part inside the
 //     column is rigid; fixities from the beam's end coefficients; a
-//     foundation beam its subgrade modulus over its width.
+//     foundation beam its subgrade modulus over its width; every bar its
+//     half widths b/2 either side, which the bar's reader requires.
+//   joist bar (FR_BAHORZINC 'R'): one per joist the floor model laid in a
+//     one-way panel, from the node where its origin meets a beam piece to
+//     that of its end (an end within half the beam's width of the piece's
+//     axis, between the column faces), offsets from the nodes to the
+//     joist's ends, the rib's width (MOD_ANCHO_NERVIO when the panel gives
+//     none) and the panel's depth, fixities 1; a beam piece is split into
+//     bars at the nodes of the joists bearing on it; a joist end on no beam
+//     is refused.  Its load: the floor type's own weight times the joist
+//     spacing, uniform, in the dead-load hypothesis.
 // Supports: a column founded on the foundation fixes its foot node's w, rx,
 // ry (kept free on an elastic base, where the springs carry it) and the
 // foundation part's ux, uy, rz.
@@ -64,10 +74,13 @@
 // Ownership: mod_genera makes the record, mod_libera frees it with
 // everything it holds; the job and the floor groups are only read.
 //
-// Not built here yet: joist bars of one-way panels, shear-wall panel
+// Not built here yet: the gathering of joists closer than 0.5 m into bands,
+// the joists' fixities from the panel's edge fixity, the panels' surface
+// loads onto the joists, the tributary take-down of a one-way panel whose
+// joists are not laid; shear-wall panel
 // sub-structures, walls, mesh slabs, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
-// them), and the writing of the element files.
+// them).  The files are written by mod_graba (grabamod.h).
 #pragma once
 
 #include <cstdint>
@@ -85,6 +98,7 @@ struct planta_uni_t;
 #define MOD_GRAVEDAD 9.81
 #define MOD_MAX_HIP_FRONT 40             // front hypotheses of the files
 #define MOD_MAX_GDL_FIJOS 65535u         // the fixed-DOF count is 16-bit
+#define MOD_ANCHO_NERVIO 0.12            // a joist rib of a panel that gives none (m)
 
 // Load codes held by the model (those of the element files).
 #define MOD_CARGA_PILAR_PESO 0x208
@@ -121,6 +135,7 @@ typedef struct {
 
 // A beam piece, the data of its FR_BAHORZINC record.
 typedef struct {
+    BOOL vigueta;                       // a joist: viga its panel, trozo its joist (indices)
     uint16_t viga, trozo;               // index in the floor group's beams, piece
     uint16_t nivel;
     uint32_t nudoOrg, nudoExt, parte;

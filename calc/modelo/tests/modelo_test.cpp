@@ -4,16 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cargas.h"
 #include "datsismo.h"
+#include "elemento.h"
+#include "frbahinc.h"
+#include "frpilar.h"
+#include "grabamod.h"
 #include "modelo.h"
+#include "panyo.h"
 #include "prueba_modelo.h"
+#include "velkfrnt.h"
 #include "vientop.h"
+#include "vigueta.h"
 
 namespace {
 
@@ -331,3 +341,281 @@ TEST_F(Modelo, ElListadoDaLasSumasPorHipotesis)
 }
 
 }   // namespace
+
+namespace {
+
+// The files of FRONT/ in the test's drive.
+class Grabado : public Modelo {
+public:
+    std::filesystem::path front(const std::string &n) { return unidad.en("usr/VELK/FRONT/" + n); }
+    std::string toma(const std::string &n) { return UnidadPrueba::lee(front(n)); }
+    const mod_rutas_t rutas = {"C:\\OBRAS\\PORTICO.TMP\\PORTICO.EHP", "C:\\OBRAS\\PORTICO.TMP\\PORTICO.EPG",
+                               "C:\\OBRAS\\PORTICO.TMP\\PORTICO.MUR", "C:\\OBRAS\\PORTICO.TMP\\PORTICO.DES",
+                               "C:\\OBRAS\\PORTICO.TMP\\PORTICO.DSS"};
+    // The general model as the renumbering step hands it to the element
+    // reader when there are no substructures: the same records and index.
+    void como_renumerado()
+    {
+        UnidadPrueba::escribe(front("ELEMENTO.DAT"), toma("ELEMENTO.PRV"));
+        UnidadPrueba::escribe(front("PARAMETR.FRT"), toma("PARAMETR.PRV"));
+    }
+};
+
+void espera_pilar(const frpilar_t &r, const mod_pilar_t &p)
+{
+    const double a[] = {r.xorg, r.yorg, r.zorg, r.dxorg, r.dyorg, r.dzorg, r.xext, r.yext, r.zext, r.dxext,
+                        r.dyext, r.dzext, r.giro, r.E, r.nu, r.PE, r.factFlex, r.factTor, r.factAxil,
+                        r.factEmpOrg, r.factEmpExt, r.b, r.h, r.modulo_balasto_base};
+    const double e[] = {p.xorg, p.yorg, p.zorg, p.dxorg, p.dyorg, p.dzorg, p.xext, p.yext, p.zext, p.dxext,
+                        p.dyext, p.dzext, p.giro, p.E, p.nu, p.PE, p.factFlex, p.factTor, p.factAxil,
+                        p.factEmpOrg, p.factEmpExt, p.b, p.h, p.modulo_balasto_base};
+    EXPECT_EQ(r.tipo, p.tipo);
+    EXPECT_EQ(std::vector<double>(a, a + 24), std::vector<double>(e, e + 24));
+}
+
+void espera_barra(const bahorzinc_t &r, const mod_barra_t &b)
+{
+    const double a[] = {r.xorg, r.yorg, r.zorg, r.dxorg, r.dyorg, r.dzorg, r.xext, r.yext, r.zext, r.dxext,
+                        r.dyext, r.dzext, r.E, r.nu, r.factRigidez, r.factTor, r.EmpOrg, r.EmpExt, r.b, r.h,
+                        r.modulo_balasto, r.ancho_izq_viga_flotante, r.ancho_der_viga_flotante};
+    const double e[] = {b.xorg, b.yorg, b.zorg, b.dxorg, b.dyorg, b.dzorg, b.xext, b.yext, b.zext, b.dxext,
+                        b.dyext, b.dzext, b.E, b.nu, b.factRigidez, b.factTor, b.EmpOrg, b.EmpExt, b.b, b.h,
+                        b.modulo_balasto, b.ancho_izq_viga_flotante, b.ancho_der_viga_flotante};
+    EXPECT_EQ(r.tipo, b.tipo);
+    EXPECT_EQ(r.def_a_cort, b.def_a_cort);
+    EXPECT_EQ(std::vector<double>(a, a + 23), std::vector<double>(e, e + 23));
+}
+
+}   // namespace
+
+TEST_F(Grabado, ElPorticoSeLeeDeLosFicherosComoEsElModelo)
+{
+    portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 2), pl_->cargasl);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::string errores;
+    ASSERT_TRUE(mod_graba(m, &rutas, &errores)) << errores;
+    EXPECT_FALSE(std::filesystem::exists(front("ELEMENTO.TM$")));
+
+    // the parameters
+    front_t f{};
+    fr_lee_front(&f, CIERTO, NULL);
+    EXPECT_EQ(f.NumVar, 3u * m->numeros.size());
+    EXPECT_EQ(f.NumElem, 2u + 1u);   // two spans and the beam; no floor part carries a load
+    EXPECT_EQ(f.NumHip, m->F);
+    EXPECT_EQ(f.NumGdlFijos, m->gdlFijos.size());
+    EXPECT_EQ(f.MaxNevab, 12);
+    EXPECT_EQ(f.NumVarDinam, 0);
+    EXPECT_EQ(f.NumEsfuerzos, 2u * 3u * 6u);
+    EXPECT_STREQ(f.pathEsfuerzos, rutas.esfuerzos);
+    EXPECT_STREQ(f.pathEsfGlobales, rutas.esfGlobales);
+    EXPECT_STREQ(f.pathMuros, rutas.muros);
+    EXPECT_STREQ(f.pathDesplazamientos, rutas.desplazamientos);
+    EXPECT_STREQ(f.pathDesplazamientosSST, rutas.despSST);
+    fr_libera_front(&f, NULL);
+    char *ehp = fr_path_esfuerzos_prv(NULL, NULL);
+    ASSERT_NE(ehp, nullptr);
+    EXPECT_STREQ(ehp, rutas.esfuerzos);
+    cad_libera(ehp);
+
+    // fixed DOFs and their zero values, one per static hypothesis
+    const std::string fijos = toma("NODFIJOS.PRV"), coacc = toma("COACC.PRV");
+    ASSERT_EQ(fijos.size(), 4 * m->gdlFijos.size());
+    for (size_t i = 0; i < m->gdlFijos.size(); i++) {
+        int32_t g;
+        memcpy(&g, fijos.data() + 4 * i, 4);
+        EXPECT_EQ((uint32_t)g, m->gdlFijos[i]);
+    }
+    EXPECT_EQ(coacc, std::string(8 * m->gdlFijos.size() * m->F, '\0'));
+
+    // every record through the element index, equal to the model's
+    como_renumerado();
+    ASSERT_EQ(elemento_abre_ficheros(), 3u);
+    std::map<uint32_t, int> porTipo;
+    for (uint32_t i = 0; i < 3; i++) {
+        elemento_t e{};
+        ASSERT_TRUE(elemento_lee(i, &e)) << i;
+        porTipo[e.tipo]++;
+        if (e.tipo == FR_PILAR) {
+            frpilar_t *p = (frpilar_t *)e.datos;
+            espera_pilar(*p, m->pilares[i]);
+            // the column's stiffness from the file against its closed form
+            frpilar_prepara(p);
+            double k[78];
+            frpilar_estif(p, k, 0);
+            // (a beam with shear deformation over 5/6 of its area)
+            const double L = 3.0, A = 0.30 * 0.30, I = 0.30 * 0.30 * 0.30 * 0.30 / 12.0, E = p->E;
+            const double G = E / (2.0 * (1.0 + p->nu)), fi = 12.0 * E * I / (G * A * 5.0 / 6.0 * L * L);
+            const double lateral = 12.0 * E * I / (L * L * L * (1.0 + fi));
+            const double giro = 4.0 * E * I * (1.0 + fi / 4.0) / (L * (1.0 + fi));
+            EXPECT_NEAR(k[2 * 3 / 2 + 2], E * A / L, 1e-6 * E * A / L);   // foot w
+            EXPECT_NEAR(k[0], lateral, 1e-6 * lateral);                    // foot ux
+            EXPECT_NEAR(k[3 * 4 / 2 + 3], giro, 1e-6 * giro);              // foot rx
+        } else if (e.tipo == FR_BAHORZINC) {
+            espera_barra(*(bahorzinc_t *)e.datos, m->barras[i - 2]);
+        }
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    EXPECT_EQ(porTipo, (std::map<uint32_t, int>{{FR_PILAR, 2}, {FR_BAHORZINC, 1}}));
+    mod_libera(m);
+}
+
+TEST_F(Grabado, UnaNegativaDejaLosFicherosAnterioresComoEstaban)
+{
+    portico(1);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    const std::string elem = toma("ELEMENTO.PRV"), param = toma("PARAMETR.PRV"), fijos = toma("NODFIJOS.PRV");
+    struct caso_t {
+        const char *nombre, *mensaje;
+        std::function<void(modelo_t *)> estropea;
+    };
+    const caso_t casos[] = {
+        {"41 hipotesis", "41 front hypotheses", [](modelo_t *x) { x->F = 41; }},
+        {"gdl fijos de 16 bits", "65536 fixed DOFs",
+         [](modelo_t *x) { x->gdlFijos.assign(65536, 1u); }},
+        {"registro rechazado", "record refused", [](modelo_t *x) { x->barras[0].tipo = 'X'; }},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modelo_t copia = *m;
+        c.estropea(&copia);
+        std::string errores;
+        EXPECT_FALSE(mod_graba(&copia, &rutas, &errores));
+        EXPECT_NE(errores.find(c.mensaje), std::string::npos) << errores;
+        EXPECT_EQ(toma("ELEMENTO.PRV"), elem);
+        EXPECT_EQ(toma("PARAMETR.PRV"), param);
+        EXPECT_EQ(toma("NODFIJOS.PRV"), fijos);
+        EXPECT_FALSE(std::filesystem::exists(front("ELEMENTO.TM$")));
+    }
+    mod_libera(m);
+}
+
+TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
+{
+    portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 2), pl_->cargasl);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    const size_t sin = toma("ELEMENTO.PRV").size();
+    m->numVarDinam = 3;
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    // one byte more a load, and the records still read back with masses
+    EXPECT_EQ(toma("ELEMENTO.PRV").size(), sin + m->cargas.size());
+    front_t f{};
+    fr_lee_front(&f, CIERTO, NULL);
+    EXPECT_EQ(f.NumVarDinam, 3);
+    fr_libera_front(&f, NULL);
+    como_renumerado();
+    ASSERT_EQ(elemento_abre_ficheros(), 3u);
+    for (uint32_t i = 0; i < 3; i++) {
+        elemento_t e{};
+        EXPECT_TRUE(elemento_lee(i, &e)) << i;
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    mod_libera(m);
+}
+
+namespace {
+
+// A one-way panel between two beams 4 m apart, its joists every 0.70 m
+// from face to face (0.30 x 0.30 columns, 0.30 wide beams).
+void panyo_de_viguetas(Modelo &t)
+{
+    t.grupos({1});
+    const uint16_t a = t.columna(0, 0, 1), b = t.columna(5, 0, 1), c = t.columna(0, 4, 1), d = t.columna(5, 4, 1);
+    t.preparar_grupos();
+    t.grupo(1);
+    t.viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+    t.viga_entre({{c, {0, 4}}, {d, {5, 4}}});
+    panyo_t *pa = t.panyo(PANYO_UNIDIR, {}, 0.30);
+    pa->entre = 70;
+    pa->ancho = 12;
+    pa->capaComp = 5;
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    for (double x : {0.75, 1.45, 2.15, 2.85, 3.55, 4.25})
+        l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
+}
+
+}   // namespace
+
+TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
+{
+    panyo_de_viguetas(*this);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    size_t viguetas = 0;
+    std::set<uint32_t> extremosDeViga;
+    for (const mod_barra_t &x : m->barras)
+        if (!x.vigueta) extremosDeViga.insert({x.nudoOrg, x.nudoExt});
+    for (const mod_barra_t &x : m->barras) {
+        if (!x.vigueta) continue;
+        viguetas++;
+        SCOPED_TRACE(viguetas);
+        // each joist meets the beams at nodes their bars share, its ends on
+        // the faces through rigid offsets
+        EXPECT_EQ(extremosDeViga.count(x.nudoOrg) + extremosDeViga.count(x.nudoExt), 2u);
+        EXPECT_NEAR(x.yorg + x.dyorg, 0.15, 1e-9);
+        EXPECT_NEAR(x.yext + x.dyext, 3.85, 1e-9);
+    }
+    EXPECT_EQ(viguetas, 6u);
+    // each beam split at its six joist nodes: 7 bars a beam
+    EXPECT_EQ(m->barras.size() - viguetas, 14u);
+    EXPECT_EQ(m->numeros.size(), 2u + 8u + 12u);
+    // own weight of the floor type (0.70 spacing, 0.12 rib, 0.30 deep,
+    // 0.05 topping): (0.70 x 0.30 - 0.58 x 0.25) x 2.5 = 0.1625 t/m a joist
+    // over its 3.70 m between the faces
+    const double forjado = 6 * 0.1625 * 3.70;
+    const mod_suma_t s = mod_suma_cargas(m, 0);
+    EXPECT_NEAR(s.fz, -(4 * PESO_PILAR + 2 * PESO_VIGA_5 + forjado), 1e-9);
+    mod_libera(m);
+}
+
+TEST_F(Modelo, UnaViguetaQueNoApoyaEnUnaVigaSeNiega)
+{
+    grupos({1});
+    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1);
+    columna(0, 4, 1);
+    preparar_grupos();
+    grupo(1);
+    viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+    panyo_t *pa = panyo(PANYO_UNIDIR, {}, 0.30);
+    pa->entre = 70;
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    l_insertar_cola(vt_crea(p_crea(2.0, 0.15), p_crea(2.0, 3.85), '0'), pa->viguetas);
+    hipotesis();
+    std::string errores;
+    EXPECT_EQ(genera(&errores), nullptr);
+    EXPECT_NE(errores.find("vigueta 1 del paño 1 en (2.000, 3.850)"), std::string::npos) << errores;
+}
+
+TEST_F(Grabado, LasViguetasSeLeenDeLosFicherosComoSonEnElModelo)
+{
+    panyo_de_viguetas(*this);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::string errores;
+    ASSERT_TRUE(mod_graba(m, &rutas, &errores)) << errores;
+    como_renumerado();
+    const uint32_t n = (uint32_t)(m->pilares.size() + m->barras.size());
+    ASSERT_EQ(elemento_abre_ficheros(), n);
+    for (uint32_t i = (uint32_t)m->pilares.size(); i < n; i++) {
+        elemento_t e{};
+        ASSERT_TRUE(elemento_lee(i, &e)) << i;
+        ASSERT_EQ(e.tipo, (uint32_t)FR_BAHORZINC);
+        espera_barra(*(bahorzinc_t *)e.datos, m->barras[i - m->pilares.size()]);
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    mod_libera(m);
+}

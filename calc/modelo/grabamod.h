@@ -1,0 +1,57 @@
+// grabamod.h - the model written into the solver's files (mod_graba), through
+// the element kinds' writers:
+//
+//   /usr/VELK/FRONT/ELEMENTO.PRV  the column spans (FR_PILAR), the beam bars
+//                                 (FR_BAHORZINC), then one floor part
+//                                 (FR_PARTE) for every part that carries a
+//                                 load, in that order, each with its loads
+//   NELEM.V3D, POS.V3D, USOS.V3D, LIM.V3D   their index (no substructures,
+//                                 no uses; ielem_front the record's order)
+//   NODFIJOS.PRV                  the fixed DOFs, i32 ascending
+//   COACC.PRV                     their imposed values, F zeros each
+//   PARAMETR.PRV                  the parameter record (fr_graba_param)
+//
+// Location vectors: a span ux, uy of its foot part, w, rx, ry of its foot
+// node, rz of its foot part, then the same at its head; a bar w, rx, ry of
+// each end node, then ux, uy, rz of its floor part; a floor part its three.
+// Force points: a span's numPuntosEsf equally spaced points of six values,
+// the first at the running count of values (pos_primer_esf), which becomes
+// NumEsfuerzos; bars and parts carry none.  A bar load takes no seismic
+// block (the static seismic forces are floor-part loads).  The permanence
+// byte of every load is written when the model has NumVarDinam > 0.
+// Columns take def_a_cort 'N' (bending without shear deformation), as the
+// bars' 'S' is the beams' alone.
+//
+// Safety, on purpose: every file is written under a temporary name (TM$)
+// and renamed only once all of them are complete, PARAMETR.PRV last, so that
+// a refused or interrupted writing leaves the earlier set as it was; the
+// files' limits (front hypotheses <= 40, 16-bit fixed-DOF count and
+// NumVarDinam, i32 positions, the record buffer) are checked while writing
+// and refused naming the limit or the element, never wrapped.
+//
+// Not built here yet: the seismic record of PARAMETR.PRV and TipoFront (the
+// dynamic codes' pass), the shear-wall substructures and their uses, the
+// walls and the slab hand-over.
+#pragma once
+
+#include <string>
+
+#include "modelo.h"
+#include "plat_base.h"
+
+#define MOD_FICH_ELEMENTO_PRV "/usr/VELK/FRONT/ELEMENTO.PRV"
+#define MOD_FICH_NODFIJOS_PRV "/usr/VELK/FRONT/NODFIJOS.PRV"
+#define MOD_FICH_COACC_PRV "/usr/VELK/FRONT/COACC.PRV"
+
+// The job's result files named in PARAMETR.PRV (NULL: none).
+typedef struct {
+    const char *esfuerzos;         // EHP
+    const char *esfGlobales;       // EPG
+    const char *muros;             // MUR
+    const char *desplazamientos;   // DES
+    const char *despSST;           // DSS
+} mod_rutas_t;
+
+// Writes the model; FALSO with a line a refusal in *errores (when given) and
+// the earlier files left untouched.
+BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores);
