@@ -12,8 +12,8 @@
 //   stiffness, loads, masses   3822 ms  (aim 3000 ms: missed)
 //   written 618 ms, read back 2798 ms: 3416 ms  (aim 2000 ms: missed)
 //   growth n^1.03 (computing) and n^0.96 (write and read), 1/8 to the whole
-//   model: linear.  The read back spends most of its time in the reading of
-//   one element by its number (a seek and a read a record).
+//   model: linear.  A profile of the whole run puts about a fifth of the
+//   time in the allocator and a tenth in the kernels' dense eliminations.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
