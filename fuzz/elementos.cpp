@@ -1,9 +1,11 @@
 // elementos.cpp - fuzz target of the element records (frelems.h): the
 // first byte chooses the record's kind code (its low nibble: 0 explicit
-// matrices, 1 no stiffness, 2 a use, 3 a moved use, 4..13 the typed kinds),
-// its high nibble the version gate (below 104 or not) and whether the file
-// carries masses; the rest is the record after its type code, behind a
-// location vector of the kind's variables.
+// matrices, 1 no stiffness, 2 a use, 3 a moved use, 4..13 the typed kinds
+// 0xFE01..0xFE0A), bit 0x20 whether the file carries masses, and bits 0x10,
+// 0x40 and 0x80 the parameter file's version, one of those the kinds' fields
+// depend on (0x10 alone 109, none 103; then 100, 101, 105, 106, 107, 108);
+// the rest is the record after its type code, behind a location vector of
+// the kind's variables.  The seeds are the kinds' test records.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
                                          0xFE04, 0xFE05, 0xFE06, 0xFE07, 0xFE08, 0xFE09, 0xFE0A};
     static const uint16_t nevab[14] = {4, 3, 6, 6, 9, 12, 36, 3, 12, 2, 2, 2, 2, 6};
     const int k = (datos[0] & 0x0F) % 14;
-    const uint16_t version = (datos[0] & 0x10) ? 109 : 103;
+    static const uint16_t versiones[8] = {103, 109, 100, 101, 105, 106, 107, 108};
+    const uint16_t version = versiones[((datos[0] >> 4) & 1) | ((datos[0] >> 5) & 6)];
     const BOOL masas = (datos[0] & 0x20) ? CIERTO : FALSO;
     std::vector<unsigned char> registro;
     auto u16 = [&](unsigned v) {

@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     if (!listo) {
         fz_inicia();
         if (chdir(fz_unidad_c().c_str()) != 0) std::abort();
+        // the element files first: they make the folder the parameters go to
+        pon("ELEMENTO.DAT", parte(1) + parte(2));
+        pon("ELEMENTO.SST", parte(10) + parte(20));
         front_t f{};
         f.NumVar = 9;
         f.NumHip = 1;
@@ -52,8 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         s.numUsos = 2;
         fr_graba_param_sst(0, &s);
         fr_cierra_param_sst();
-        pon("ELEMENTO.DAT", parte(1) + parte(2));
-        pon("ELEMENTO.SST", parte(10) + parte(20));
         listo = true;
     }
     if (tam < 1) return 0;
