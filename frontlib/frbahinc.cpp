@@ -147,12 +147,12 @@ BOOL frbah_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx)
         const double o[3] = {b->xorg, b->yorg, b->zorg}, e[3] = {b->xext, b->yext, b->zext}, p[3] = {0., 0., b->zext};
         fr_desc_gdl_t *d = ctx->descripciones;
         for (int i = 0; i < 3; i++) {
-            frbarr3d_descripcion(&d[i], 3 + i, o, -1, -1);
-            frbarr3d_descripcion(&d[3 + i], 3 + i, e, -1, -1);
+            fr_descripcion_gdl(&d[i], 3 + i, o, -1, -1);
+            fr_descripcion_gdl(&d[3 + i], 3 + i, e, -1, -1);
         }
-        frbarr3d_descripcion(&d[6], 1, p, -1, -1);
-        frbarr3d_descripcion(&d[7], 2, p, -1, -1);
-        frbarr3d_descripcion(&d[8], 6, p, abs(ctx->vars->locel[6]), abs(ctx->vars->locel[7]));
+        fr_descripcion_gdl(&d[6], 1, p, -1, -1);
+        fr_descripcion_gdl(&d[7], 2, p, -1, -1);
+        fr_descripcion_gdl(&d[8], 6, p, abs(ctx->vars->locel[6]), abs(ctx->vars->locel[7]));
     }
     return CIERTO;
 }

@@ -33,27 +33,6 @@ void frbarr3d_suma_masa(double *emasa, uint16_t r, double m, double ex, double e
     emasa[pos(r + 5, r + 5)] += m * (ex * ex + ey * ey) + 1e-5;
 }
 
-void frbarr3d_descripcion(fr_desc_gdl_t *d, int32_t tipo, const double p[3], int32_t gdl_x, int32_t gdl_y)
-{
-    d->tipo = tipo;
-    d->gdl_x = gdl_x;
-    d->gdl_y = gdl_y;
-    d->x = p[0];
-    d->y = p[1];
-    d->z = p[2];
-}
-
-void frbarr3d_descripciones_nudo(fr_desc_gdl_t *tabla, const double planta[3], const double nudo[3], int32_t gdl_x,
-                                 int32_t gdl_y)
-{
-    frbarr3d_descripcion(&tabla[0], 1, planta, -1, -1);
-    frbarr3d_descripcion(&tabla[1], 2, planta, -1, -1);
-    frbarr3d_descripcion(&tabla[2], 3, nudo, -1, -1);
-    frbarr3d_descripcion(&tabla[3], 4, nudo, -1, -1);
-    frbarr3d_descripcion(&tabla[4], 5, nudo, -1, -1);
-    frbarr3d_descripcion(&tabla[5], 6, planta, gdl_x, gdl_y);
-}
-
 void frbarr3d_graba_contorno(fr_buffer_t *buf, const Cnt2D *cnt)
 {
     const uint32_t n = Cnt2D_GetNumPoligonos(cnt);
@@ -242,8 +221,8 @@ BOOL frbarr3d_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ct
     if (ctx->descripciones != NULL && ctx->vars != NULL && ctx->vars->nevab >= 12) {
         const double o[3] = {b->xorg, b->yorg, b->zorg}, e[3] = {b->xext, b->yext, b->zext};
         const int32_t *l = ctx->vars->locel;
-        frbarr3d_descripciones_nudo(ctx->descripciones, o, o, abs(l[0]), abs(l[1]));
-        frbarr3d_descripciones_nudo(ctx->descripciones + 6, e, e, abs(l[6]), abs(l[7]));
+        fr_coord_nodo(ctx->descripciones, o, o, abs(l[0]), abs(l[1]));
+        fr_coord_nodo(ctx->descripciones + 6, e, e, abs(l[6]), abs(l[7]));
     }
     if (b->tipo == 'R') {
         b->b = fr_lee_double(buf);

@@ -109,11 +109,7 @@ BOOL frbarr3d_copia_compacta(fr_buffer_t *buf, const fr_carga_t *carga);
 // Lumped mass m at (ex, ey) on the six variables from r of a packed matrix
 // (see the head).
 void frbarr3d_suma_masa(double *emasa, uint16_t r, double m, double ex, double ey);
-// Six descriptions of a node: ux, uy, rz at the floor point, uz, rx, ry at
-// the node point, rz carrying the floor's two translations' numbers.
-void frbarr3d_descripciones_nudo(fr_desc_gdl_t *tabla, const double planta[3], const double nudo[3], int32_t gdl_x,
-                                 int32_t gdl_y);
-void frbarr3d_descripcion(fr_desc_gdl_t *d, int32_t tipo, const double p[3], int32_t gdl_x, int32_t gdl_y);
+// (a node's six descriptions are the frame's fr_coord_nodo)
 // A section contour as buf2d_lee_contorno reads it, and its byte count.
 void frbarr3d_graba_contorno(fr_buffer_t *buf, const Cnt2D *cnt);
 int32_t frbarr3d_tam_contorno(const Cnt2D *cnt);

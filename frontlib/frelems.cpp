@@ -86,7 +86,7 @@ void fr_parametros_tramo(double xorg, double yorg, double dxorg, double dyorg, d
 }
 
 // ---- degree-of-freedom descriptions
-static void desc(fr_desc_gdl_t *d, int32_t tipo, const double p[3], int32_t gx, int32_t gy)
+void fr_descripcion_gdl(fr_desc_gdl_t *d, int32_t tipo, const double p[3], int32_t gx, int32_t gy)
 {
     d->tipo = tipo;
     d->gdl_x = gx;
@@ -99,33 +99,33 @@ static void desc(fr_desc_gdl_t *d, int32_t tipo, const double p[3], int32_t gx, 
 void fr_coord_nodo(fr_desc_gdl_t *tabla, const double punto_planta[3], const double punto_nudo[3], int32_t gdl_x,
                    int32_t gdl_y)
 {
-    desc(&tabla[0], 1, punto_planta, -1, -1);
-    desc(&tabla[1], 2, punto_planta, -1, -1);
-    desc(&tabla[2], 3, punto_nudo, -1, -1);
-    desc(&tabla[3], 4, punto_nudo, -1, -1);
-    desc(&tabla[4], 5, punto_nudo, -1, -1);
-    desc(&tabla[5], 6, punto_planta, gdl_x, gdl_y);
+    fr_descripcion_gdl(&tabla[0], 1, punto_planta, -1, -1);
+    fr_descripcion_gdl(&tabla[1], 2, punto_planta, -1, -1);
+    fr_descripcion_gdl(&tabla[2], 3, punto_nudo, -1, -1);
+    fr_descripcion_gdl(&tabla[3], 4, punto_nudo, -1, -1);
+    fr_descripcion_gdl(&tabla[4], 5, punto_nudo, -1, -1);
+    fr_descripcion_gdl(&tabla[5], 6, punto_planta, gdl_x, gdl_y);
 }
 
 void fr_coord_parte(fr_desc_gdl_t *tabla, const double punto[3], int32_t gdl_x, int32_t gdl_y)
 {
-    desc(&tabla[0], 1, punto, -1, -1);
-    desc(&tabla[1], 2, punto, -1, -1);
-    desc(&tabla[2], 6, punto, gdl_x, gdl_y);
+    fr_descripcion_gdl(&tabla[0], 1, punto, -1, -1);
+    fr_descripcion_gdl(&tabla[1], 2, punto, -1, -1);
+    fr_descripcion_gdl(&tabla[2], 6, punto, gdl_x, gdl_y);
 }
 
 void fr_coord_vertical(fr_desc_gdl_t *tabla, const double punto[3])
 {
-    for (int i = 0; i < 3; i++) desc(&tabla[i], 3 + i, punto, -1, -1);
+    for (int i = 0; i < 3; i++) fr_descripcion_gdl(&tabla[i], 3 + i, punto, -1, -1);
 }
 
 void fr_coord_vacias(uint16_t num, fr_desc_gdl_t *tabla)
 {
     static const double lejos[3] = {DBL_MAX, DBL_MAX, DBL_MAX};
-    for (uint16_t i = 0; i < num; i++) desc(&tabla[i], 0, lejos, -1, -1);
+    for (uint16_t i = 0; i < num; i++) fr_descripcion_gdl(&tabla[i], 0, lejos, -1, -1);
 }
 
-void fr_coord_extremo_red(fr_desc_gdl_t *tabla, const double punto[3]) { desc(tabla, 7, punto, -1, -1); }
+void fr_coord_extremo_red(fr_desc_gdl_t *tabla, const double punto[3]) { fr_descripcion_gdl(tabla, 7, punto, -1, -1); }
 
 // ---- loads of the network kinds
 BOOL fr_red_lee_carga(fr_buffer_t *buf, uint16_t tipo, fr_carga_t *carga, const fr_contexto_elem_t *ctx)

@@ -116,6 +116,8 @@ void fr_parametros_tramo(double xorg, double yorg, double dxorg, double dyorg, d
 // Six entries of a node: translations x, y (1, 2) at the floor point, z and
 // the rotations about x, y (3, 4, 5) at the node point, the floor's
 // rotation (6, with gdl_x, gdl_y) at the floor point.
+// One variable's description: its kind, point and global degrees of freedom.
+void fr_descripcion_gdl(fr_desc_gdl_t *d, int32_t tipo, const double p[3], int32_t gdl_x, int32_t gdl_y);
 void fr_coord_nodo(fr_desc_gdl_t *tabla, const double punto_planta[3], const double punto_nudo[3], int32_t gdl_x,
                    int32_t gdl_y);
 // Three entries of a floor part: kinds 1, 2 and 6 (with gdl_x, gdl_y) at the point.

@@ -153,8 +153,8 @@ BOOL frpilar_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx
         const int32_t *l = ctx->vars->locel;
         const double po[3] = {0., 0., p->zorg}, no[3] = {p->xorg, p->yorg, p->zorg};
         const double pe[3] = {0., 0., p->zext}, ne[3] = {p->xext, p->yext, p->zext};
-        frbarr3d_descripciones_nudo(ctx->descripciones, po, no, abs(l[0]), abs(l[1]));
-        frbarr3d_descripciones_nudo(ctx->descripciones + 6, pe, ne, abs(l[6]), abs(l[7]));
+        fr_coord_nodo(ctx->descripciones, po, no, abs(l[0]), abs(l[1]));
+        fr_coord_nodo(ctx->descripciones + 6, pe, ne, abs(l[6]), abs(l[7]));
     }
     frpilar_prepara(p);
     return CIERTO;

@@ -320,7 +320,7 @@ BOOL frtri6_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx)
         for (int i = 0; i < 6; i++) {
             const fr_nudo_tri_t *n = &t->nudo[i];
             const double planta[3] = {0., 0., n->z}, nudo[3] = {n->x, n->y, n->z};
-            frbarr3d_descripciones_nudo(ctx->descripciones + 6 * i, planta, nudo, abs(ctx->vars->locel[6 * i]),
+            fr_coord_nodo(ctx->descripciones + 6 * i, planta, nudo, abs(ctx->vars->locel[6 * i]),
                                         abs(ctx->vars->locel[6 * i + 1]));
         }
     t->t1 = fr_lee_double(buf), t->t2 = fr_lee_double(buf), t->t3 = fr_lee_double(buf);
