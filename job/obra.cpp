@@ -257,10 +257,12 @@ void obra_libera(obra_t *obra)
         cad_libera(obra->nombre);
         obra->nombre = NULL;
         ASERTO_PUNTERO(obra->titulo_1);
-        if (obra->titulo_1 != NULL) cad_libera(obra->titulo_1);
-        if (obra->titulo_2 != NULL) cad_libera(obra->titulo_2);
-        obra->titulo_1 = obra->titulo_2 = NULL;
     }
+    // the titles, a named job's or those given to a job not named yet (an
+    // import into the empty job of a check script)
+    if (obra->titulo_1 != NULL) cad_libera(obra->titulo_1);
+    if (obra->titulo_2 != NULL) cad_libera(obra->titulo_2);
+    obra->titulo_1 = obra->titulo_2 = NULL;
     ASERTO(obra->calcCim == NULL);
     for (uint16_t i = 0; i < obra->numGrupos; i++) {
         grupo_t *gr = &obra->grupo[i];
