@@ -132,6 +132,13 @@ void dibuja_marca(uint16_t fila, bool dibujar)
         dobr_marca_planta_item(NULL, m_obra, m_ancho, planta, dibujar ? COLOR_MARCA : COLOR_ALZADO);
     } else {
         dobr_marca_tramo_item(NULL, m_obra, m_ancho, planta, dibujar ? COLOR_MARCA : COLOR_ALZADO);
+        if (!dibujar && m_pilar != NULL) {
+            // a storey of the column: its side lines stand out in exclusive-or
+            gguardar();
+            gmodo_xor();
+            dobr_marca_tramo_item(NULL, m_obra, m_ancho, planta, COLOR_ALZADO);
+            greponer();
+        }
     }
 }
 

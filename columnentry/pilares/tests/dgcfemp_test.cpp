@@ -271,9 +271,12 @@ TEST_F(DgcfempDialogo, ElFocoMarcaSuPlantaEnElAlzado)
         }
         ASSERT_GT(n, 0) << "nothing marked";
         EXPECT_GT(x1 - x0, ancho / 3) << "across the storeys";
-        if (c.tramo) EXPECT_GT(y1 - y0, 10) << "a storey high";
-        else EXPECT_LE(y1 - y0, 2) << "one floor line";
-        if (c.tramo) EXPECT_LT(n, 2 * (y1 - y0 + 1) * 3) << "two side lines, not a fill";
+        if (c.tramo) {
+            EXPECT_GT(y1 - y0, 10) << "a storey high";
+            EXPECT_LT(n, 2 * (y1 - y0 + 1) * 3) << "two side lines, not a fill";
+        } else {
+            EXPECT_LE(y1 - y0, 2) << "one floor line";
+        }
     }
 }
 
