@@ -22,7 +22,9 @@
 // when its switch is set.  The column reinforcement dialog's floor-row
 // sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events, and
 // the floor-position picker's elevation to PRUEBA_CAPTURA_ALZADO_PLANTAS
-// at each of its.
+// at each of its; the per-floor coefficients, the column vertical loads and
+// the floors dialogs one picture a state they show (PRUEBA_CAPTURA_COEFICIENTES,
+// PRUEBA_CAPTURA_CARGAS_VERTICALES, PRUEBA_CAPTURA_ALTURAS).
 //
 // With PRUEBA_CAPTURA_X11 set, on an X11 screen, each pass of the loop
 // marks a step; the first time after it that the window system has sent
@@ -38,10 +40,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <unistd.h>
 
 #include "bucledlg.h"
+#include "dgcarvpi.h"
+#include "dgcfemp.h"
 #include "dgedarm_dlg.h"
+#include "dgedpl.h"
 #include "dialogos.h"
 #include "buscapil_marcas.h"
 #include "dlginspl.h"
@@ -368,6 +375,89 @@ static int16_t observa_alzado(qdlog d, qevt)
     return 1;
 }
 
+// ---- The column and floor rows' dialogs, one picture a state ----
+
+static std::map<plat_color_t, char> s_letras;   // colours met, for the whole run
+
+static std::string foto_item(qdlog d, int16_t id)
+{
+    qitem it = dlg_GetItem(d, id);
+    if (it == NULL || (it->flags & ITEM_OCULTO) != 0) return "";
+    const int x0 = it->ritem.left + 3, y0 = it->ritem.top + 3, x1 = it->ritem.right - 3, y1 = it->ritem.bottom - 3;
+    if (x1 < x0 || y1 < y0) return "";
+    std::string t = "item " + std::to_string(id) + " " + std::to_string(x1 - x0 + 1) + " " + std::to_string(y1 - y0 + 1) + "\n";
+    const plat_color_t fondo = prueba_pixel_dialogo(d, x0, y0);
+    for (int y = y0; y <= y1; y++) {
+        for (int x = x0; x <= x1; x++) {
+            const plat_color_t c = prueba_pixel_dialogo(d, x, y);
+            if (c == fondo) {
+                t += '.';
+                continue;
+            }
+            auto i = s_letras.find(c);
+            if (i == s_letras.end()) i = s_letras.emplace(c, (char)('a' + s_letras.size() % 26)).first;
+            t += i->second;
+        }
+        t += '\n';
+    }
+    return t;
+}
+
+struct foto_t {
+    std::string ultima;
+};
+
+static void foto_dialogo(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
+                         std::initializer_list<int16_t> textos, int16_t dibujo)
+{
+    std::string t = "captura\n";
+    for (int16_t id : rects) {
+        qitem it = dlg_GetItem(d, id);
+        if (it == NULL) continue;
+        char b[96];
+        snprintf(b, sizeof b, "rect %d %d %d %d %d %d\n", id, (it->flags & ITEM_OCULTO) ? 0 : 1, it->ritem.left,
+                 it->ritem.top, it->ritem.right, it->ritem.bottom);
+        t += b;
+    }
+    for (int16_t id : textos) {
+        qitem it = dlg_GetItem(d, id);
+        if (it == NULL) continue;
+        const char *x = dlg_GetTextoItem(it);
+        t += "texto " + std::to_string(id) + " " + ((it->flags & ITEM_OCULTO) ? "0" : "1") + " " + (x != NULL ? x : "") + "\n";
+    }
+    t += foto_item(d, dibujo) + "fin\n";
+    if (t == f->ultima) return;
+    f->ultima = t;
+    char ruta[1024];
+    if (plat_ruta_sistema(fichero, ruta, sizeof ruta) != 0) return;
+    FILE *o = fopen(ruta, "a");
+    if (o == NULL) return;
+    fputs(t.c_str(), o);
+    fclose(o);
+}
+
+static int16_t observa_coeficientes(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGCFEMP_DIALOGO)
+        foto_dialogo(&f, PRUEBA_CAPTURA_COEFICIENTES, d, {0, 2, 6, 8, 44, 60}, {146, 147}, 2);
+    return 1;
+}
+
+static int16_t observa_cargas_verticales(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGCARVPI_DIALOGO) foto_dialogo(&f, PRUEBA_CAPTURA_CARGAS_VERTICALES, d, {4}, {}, 4);
+    return 1;
+}
+
+static int16_t observa_alturas(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGEDPL_DIALOGO) foto_dialogo(&f, PRUEBA_CAPTURA_ALTURAS, d, {}, {}, 2);
+    return 1;
+}
+
 int main(int argc, char **argv)
 {
     const char *sistema = plat_ventanas_inicia();
@@ -379,5 +469,8 @@ int main(int argc, char **argv)
     ent_pon_gancho_evento(gancho);
     dgedarm_pon_observador(observa_armado);
     dlginspl_pon_observador(observa_alzado);
+    dgcfemp_pon_observador(observa_coeficientes);
+    dgcarvpi_pon_observador(observa_cargas_verticales);
+    dgedpl_pon_observador(observa_alturas);
     return win_main(argc, argv, uni_main);
 }

@@ -29,6 +29,25 @@
 // area the elevation clears: '.' its ground).
 #define PRUEBA_CAPTURA_ALZADO_PLANTAS "\\SESIONES\\DATOS\\ALZADO.TXT"
 
+// The dialogs of the column and floor rows, one picture a state: each time
+// an event of the dialog finds it changed since the last picture, one more
+// is appended:
+//     captura
+//     rect <id> <visible 0/1> <left> <top> <right> <bottom>     (some items)
+//     texto <id> <visible 0/1> <text>                          (some items)
+//     item <id> <width> <height>
+//     <height> lines of <width> characters over the item less 3 pixels a
+//     side: '.' the colour of that area's top left pixel, any other colour
+//     a letter of its own for the whole run ('a' the first met ...)
+//     fin
+// The per-floor coefficients dialog: rects of 0, 2, 6 and the slots' value
+// items 8, 44, 52; texts 146, 147; item 2 (the elevation).
+#define PRUEBA_CAPTURA_COEFICIENTES "\\SESIONES\\DATOS\\COEFIC.TXT"
+// The column vertical-loads dialog: rect of 4; item 4 (the units table).
+#define PRUEBA_CAPTURA_CARGAS_VERTICALES "\\SESIONES\\DATOS\\CARGASV.TXT"
+// The floors dialog: item 2 (the elevation).
+#define PRUEBA_CAPTURA_ALTURAS "\\SESIONES\\DATOS\\ALTURAS.TXT"
+
 // Set (to any value) in the driver's environment, on an X11 screen: after
 // each pass of the environment's loop, once what it drew has gone to the
 // screen, the X window as the server holds it is compared with the screen

@@ -1,6 +1,10 @@
 // chkobras.h - check scripts of the column-entry mode, for regression runs
 // ("/S" of the mode).
 //
+// Caller: the column-entry mode's "/S" switch (ep2menu.h), reached when
+// TRABEX enters the mode with it; chk_registra_servicios puts the run in
+// the mode's service table at the mode's start (epobra).
+//
 // A script is a text file of commands, each its command line, its argument
 // lines (a keyword line, then its value line) and a line "*"; "REM..." (a
 // line of more than 3 characters) is a comment, "FIN" ends the script.

@@ -69,7 +69,7 @@ void dgedpl_reinicia_tramos_pilares(obra_t *obra)
 #define IT_ROTULO 4
 #define IT_COTA 5
 #define COLOR_FOCO 4
-#define COLOR_PLANTA 7
+#define X_COTA 0.35   // the height's dimension line, right of the storeys
 #define PRECISION 1e-6
 
 namespace {
@@ -133,10 +133,22 @@ void cambio(int16_t, int16_t lin, int16_t col, void *d)
     }
 }
 
-void marca(int16_t lin, int16_t color)
+// The current floor (a floor line, not the foundation's) in the elevation
+// being painted: its floor line in colour 4, or while the height column is
+// current the dimension line of its storey right of the floors, in
+// exclusive-or.
+void marca_actual(void)
 {
+    const int16_t lin = s_estado.lin;
     if (lin < 0 || lin >= lineas() - 1) return;
-    dobr_marca_planta_item(NULL, s_estado.obra, s_estado.ancho, planta_de_linea(lin), color);
+    const uint16_t p = planta_de_linea(lin);
+    if (s_estado.col == 1) {
+        const double x = s_estado.ancho + 0.75 + X_COTA;
+        dobr_flecha_doble_xor(x, dobr_cota_acumulada(s_estado.obra, (uint16_t)(p - 1)), x,
+                              dobr_cota_acumulada(s_estado.obra, p));
+    } else {
+        dobr_marca_planta(s_estado.obra, s_estado.ancho, p, COLOR_FOCO);
+    }
 }
 
 void dibuja_alzado(qdlog dlg, qitem it)
@@ -144,8 +156,11 @@ void dibuja_alzado(qdlog dlg, qitem it)
     h_DibujaMarcoUserItem(dlg, it);
     dobr_dibuja_alzado(NULL, dlg, s_estado.obra, s_estado.ancho, IT_ALZADO, CIERTO,
                        obra_es_de_estructura(s_estado.obra));
-    marca(s_estado.lin, COLOR_FOCO);
+    marca_actual();
 }
+
+// The whole dialog drawn: the list takes the focus.
+void dibuja_dialogo(qdlog dlg) { dlg_SetFoco(dlg, dlg_GetItem(dlg, IT_LISTA), 1); }
 
 void muestra_cota(qdlog dlg)
 {
@@ -158,18 +173,16 @@ int16_t item_lista(qdlog dlg, qitem it, qevt evt)
 {
     qlista l = li_Lista(it);
     if (l == NULL) return 1;
-    // a height may have changed: the elevation and the levels follow
-    dlg_RedibujaItem(dlg, dlg_GetItem(dlg, IT_ALZADO));
-    li_RedibujaCeldas(it, 2, 1, 0, lineas());
     if (l->edlin == lineas() - 1 && l->edcol == 1) li_SetCeldaActual(it, l->edlin, 0);
-    if (l->edlin != s_estado.lin) {
-        marca(s_estado.lin, COLOR_PLANTA);
-        marca(l->edlin, COLOR_FOCO);
-    }
-    if (evt != NULL && evt->tipo == _EVT_KEYB && evt->tecla == 13 && s_estado.lin == lineas() - 1)
-        dlg_SetFoco(dlg, dlg_GetItem(dlg, 1), 1);
+    const bool en_cimentacion = s_estado.lin == lineas() - 1;
     s_estado.lin = l->edlin;
     s_estado.col = l->edcol;
+    // a height may have changed: the elevation (with the mark of the line
+    // and column now current) and the levels follow
+    dlg_RedibujaItem(dlg, dlg_GetItem(dlg, IT_ALZADO));
+    li_RedibujaCeldas(it, 2, 1, 0, lineas());
+    if (evt != NULL && evt->tipo == _EVT_KEYB && evt->tecla == 13 && en_cimentacion)
+        dlg_SetFoco(dlg, dlg_GetItem(dlg, 1), 1);
     return 1;
 }
 
@@ -188,8 +201,19 @@ int16_t item_cota(qdlog dlg, qitem it, qevt)
 
 int16_t evento(qdlog dlg, qevt evt)
 {
-    if (s_observador != NULL) return s_observador(dlg, evt);
-    (void)dlg;
+    if (s_observador != NULL && s_observador(dlg, evt) == 0) return 0;
+    qitem cota = dlg_GetItem(dlg, IT_COTA);
+    if (evt != NULL && evt->tipo == _EVT_KEYB && evt->tecla == 13 && cota != NULL && dlg_GetItemFoco(dlg) == cota) {
+        // Enter in the level: applied, and back to the list on its top line
+        item_cota(dlg, cota, evt);
+        qitem lista = dlg_GetItem(dlg, IT_LISTA);
+        dlg_SetFoco(dlg, lista, 1);
+        li_SetCeldaActual(lista, 0, 0);
+        s_estado.lin = 0;
+        s_estado.col = 0;
+        dlg_RedibujaItem(dlg, dlg_GetItem(dlg, IT_ALZADO));
+        return 0;
+    }
     return 1;
 }
 
@@ -234,6 +258,8 @@ BOOL dgedpl_edita_plantas(obra_t *obra)
     if (dlg == NULL) return FALSO;
     s_estado = estado_t{};
     s_estado.obra = obra;
+    s_estado.lin = 0;
+    s_estado.col = -1;
     s_estado.ancho = dobr_ancho_vista(obra);
     for (uint16_t p = 0; p < obra->numPlantas; p++) {
         guardado_t g;
@@ -254,6 +280,7 @@ BOOL dgedpl_edita_plantas(obra_t *obra)
     muestra_cota(dlg);
     dlg_SetFuncItem(dlg_GetItem(dlg, IT_COTA), item_cota);
     dlg_SetFuncDlog(dlg, evento);
+    dlg_SetFuncDib(dlg, dibuja_dialogo);
     const int16_t r = dlg_EjecutaDlogFunc(dlg, fin);
     dlg_LiberaDlog(dlg);
     if (r != 1) restaura();

@@ -7,7 +7,12 @@
 // foundation level.  Every accepted cell changes the job at once: names
 // (one equal to the default is not stored), heights within 0.01..12 m (the
 // levels above follow at once), the foundation level within -40..40.
-// Accepting a foundation above 0 in a job with structure asks #1537#; a
+// The elevation marks the current floor line in colour 4, or while the
+// height column is current a dimension line of its storey right of the
+// floors (exclusive-or); it is drawn anew whenever the list's current cell
+// moves.  The dialog, once drawn, gives the list the focus; Enter on the
+// foundation line goes on to item 1, Enter in item 5 applies the level and
+// goes back to the list's top line.  Accepting a foundation above 0 in a job with structure asks #1537#; a
 // changed height lets the job drop its calculation first (refused: the
 // dialog stays) and then every column's spans are made again.  Cancel
 // puts back every name, height and the foundation.

@@ -13,9 +13,10 @@
 // the frame in the caller's pen.  A combination of components the rules
 // do not allow is reported and nothing is drawn (sizes 0).
 //
-// Not built yet: the screen form of the table (detalesf_dibuja_pantalla)
-// that the column vertical-loads dialog shows; until it is, no program row
-// reaches this module (its tests draw it on a plot file).
+// The column vertical-loads dialog (dgcarvpi.h) shows the table on the
+// screen, fitted to its drawing item (detalesf_tamanyo gives the box,
+// detalesf_dibuja_pantalla draws it); the foundation-load plans draw it on
+// their plot files through detalesf_dibuja_fichero (plcarcim.h).
 #pragma once
 
 #include "plat_base.h"

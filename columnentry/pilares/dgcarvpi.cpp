@@ -10,6 +10,8 @@
 #include "asigcce.h"
 #include "bucledlg.h"
 #include "convers.h"
+#include "ctlcompu.h"
+#include "detalesf.h"
 #include "dgedpil.h"
 #include "herram.h"
 #include "listaitm.h"
@@ -83,6 +85,32 @@ int16_t evento(qdlog dlg, qevt evt)
     return 1;
 }
 
+// Item 4: the units-and-signs table of the six components, at the height
+// and character width of 3 its drawing is fitted to the item.
+const char *const NOMBRES[6] = {"N", "Mx", "My", "Qx", "Qy", "T"};
+const double TAM_TABLA = 3.0;
+
+int16_t limites_tabla(qdlog, qitem it, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    ASERTO_TEXTO(dlg_GetIdItem(it) == USR_DIBUJO, "id == USR_DIBUJO");
+    ASERTO_TEXTO(xmin != NULL && ymin != NULL && xmax != NULL && ymax != NULL, "limites != NULL");
+    if (xmin == NULL || ymin == NULL || xmax == NULL || ymax == NULL) return 0;
+    double w = 0.0, h = 0.0;
+    detalesf_tamanyo(NOMBRES[0], NOMBRES[1], NOMBRES[2], NOMBRES[3], NOMBRES[4], NOMBRES[5], conv_texto_unidad(1),
+                     conv_texto_unidad(3), TAM_TABLA, TAM_TABLA, &w, &h);
+    *xmin = *ymin = 0.0;
+    *xmax = w;
+    *ymax = h;
+    return w > 0.0 && h > 0.0 ? 1 : 0;
+}
+
+void dibuja_tabla(qdlog, qitem it, void *)
+{
+    ASERTO_TEXTO(dlg_GetIdItem(it) == USR_DIBUJO, "id == USR_DIBUJO");
+    detalesf_dibuja_pantalla(NOMBRES[0], NOMBRES[1], NOMBRES[2], NOMBRES[3], NOMBRES[4], NOMBRES[5],
+                             conv_texto_unidad(1), conv_texto_unidad(3), TAM_TABLA, TAM_TABLA, 1);
+}
+
 }  // namespace
 
 const char *dgcarvpi_texto_celda(const obra_t *obra, const pilar_t *pilar, int16_t lin, int16_t col)
@@ -136,14 +164,13 @@ int16_t dgcarvpi_dialogo(obra_t *obra, pilar_t *pilar)
     m_pilar = pilar;
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item);
     qitem lista = dlg_GetItem(dlg, LI_ESFUERZOS);
-    static const char *const nombres[6] = {"N", "Mx", "My", "Qx", "Qy", "T"};
     for (int16_t c = 1; c <= 6; c++) {
         char t[64];
-        snprintf(t, sizeof t, "%s(%s)", nombres[c - 1], conv_texto_unidad(unidad(c)));
+        snprintf(t, sizeof t, "%s(%s)", NOMBRES[c - 1], conv_texto_unidad(unidad(c)));
         li_SetTituloColumna(lista, c, t);
     }
     define_tabla(dlg);
-    h_MarcoUserItem(dlg_GetItem(dlg, USR_DIBUJO), H_MARCO_HUNDIDO, 2);
+    ctl_UserItemEscala(dlg, dlg_GetItem(dlg, USR_DIBUJO), limites_tabla, dibuja_tabla, NULL, NULL, NULL);
     char *info = msg_expande_catalogo(DGEDPIL_RECURSOS, "#1716#");
     if (info != NULL) {
         dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_INFO), info);

@@ -6,7 +6,8 @@
 // case's kind, not editable; columns 1 to 6 the sums of the column's
 // entries of the case, in the user's units: kind 1 for N, Qx, Qy, kind 3
 // for Mx, My, T, "%8.3f"), 3 the load-case editor of the job (the table
-// follows the new count), 4 a framed item, 5 an information text (#1716#).
+// follows the new count), 4 the units-and-signs table of the six
+// components (detalesf.h) fitted to the item, 5 an information text (#1716#).
 // A typed number replaces that component of the case and the case's six
 // components are written back (a zero component has no entry); a text
 // that is not a number changes nothing.  Accepted, the edits stay;
@@ -17,8 +18,6 @@
 //   - A cell was formatted "%8.3f" into a buffer of 50 characters, which a
 //     large value overran; cells are formatted with bounds, and a value
 //     whose fixed-point text does not fit is shown in exponent form.
-//
-// Not built yet: the units-and-signs drawing in item 4.
 #pragma once
 
 #include <cstdint>

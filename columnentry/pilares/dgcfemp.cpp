@@ -16,7 +16,10 @@
 #include "dlgextns.h"
 #include "dlginfo.h"
 #include "dobr.h"
+#include "atrib.h"
 #include "herram.h"
+#include "obragrup.h"
+#include "opccalc.h"
 #include "piezas.h"
 #include "plat_edicion.h"
 #include "plat_ventana.h"
@@ -40,6 +43,10 @@ namespace {
 #define IT_INFO_X 146
 #define IT_INFO_Y 147
 #define FILAS 30
+#define FILAS_COMPACTAS 14   // at most these rows: the dialog shrinks to them
+#define MIN_FILAS 10         // never below the height of these
+#define COLOR_MARCA 4
+#define COLOR_ALZADO 7
 
 obra_t *m_obra = NULL;
 pilar_t *m_pilar = NULL;
@@ -52,6 +59,9 @@ BOOL m_visX = CIERTO, m_visY = CIERTO;
 uint16_t m_desplazamiento = 0;   // rows above the top slot
 qitem m_foco = NULL;
 dlg_func_t m_observador = NULL;
+double m_ancho = 3.0;            // of the elevation
+bool m_marcada = false;          // a floor mark is drawn in the elevation
+uint16_t m_fila_marca = 0;       // the row it marks
 
 double maximo(int tipo) { return tipo == COEF_EMPOTRAMIENTO ? 1.0 : (tipo == COEF_ANCHO_BANDA ? 99.99 : 99.0); }
 bool pandeo(int tipo) { return tipo == COEF_PANDEO_HORMIGON || tipo == COEF_PANDEO_METAL || tipo == COEF_PANDEO_PILAR; }
@@ -105,6 +115,74 @@ void escribe_filas(qdlog dlg)
     }
 }
 
+// The job floor (1-based level number) of row fila.
+uint16_t planta_de_fila(uint16_t fila) { return (uint16_t)(m_primera + fila + 1); }
+
+// The floor mark of a row in the elevation: buckling (kinds 1, 2, 4) marks
+// the storey below the floor, band widths (kind 3) the floor line, both
+// drawn in colour 4 and taken away in the elevation's colour 7; fixity
+// (kind 0) its own floor line in exclusive-or, taken away by drawing it
+// again.
+void dibuja_marca(uint16_t fila, bool dibujar)
+{
+    const uint16_t planta = planta_de_fila(fila);
+    if (planta > m_obra->numPlantas) return;
+    if (m_tipo == COEF_EMPOTRAMIENTO) {
+        gguardar();
+        gmodo_xor();
+        dobr_marca_planta_item(NULL, m_obra, m_ancho, planta, COLOR_MARCA);
+        greponer();
+    } else if (m_tipo == COEF_ANCHO_BANDA) {
+        dobr_marca_planta_item(NULL, m_obra, m_ancho, planta, dibujar ? COLOR_MARCA : COLOR_ALZADO);
+    } else {
+        dobr_marca_tramo_item(NULL, m_obra, m_ancho, planta, dibujar ? COLOR_MARCA : COLOR_ALZADO);
+        if (!dibujar && m_pilar != NULL) {
+            // a storey of the column: its side lines stand out in exclusive-or
+            gguardar();
+            gmodo_xor();
+            dobr_marca_tramo_item(NULL, m_obra, m_ancho, planta, COLOR_ALZADO);
+            greponer();
+        }
+    }
+}
+
+void quita_marca(void)
+{
+    if (m_marcada) dibuja_marca(m_fila_marca, false);
+    m_marcada = false;
+}
+
+void pon_marca(uint16_t fila)
+{
+    quita_marca();
+    dibuja_marca(fila, true);
+    m_marcada = true;
+    m_fila_marca = fila;
+}
+
+// Kind 0: the fixity the job gives the top floor of its columns, when it is
+// not 1, applied to the x value of the column's last row.
+void informa_empotramiento(qdlog dlg)
+{
+    if (m_tipo != COEF_EMPOTRAMIENTO || m_filas == 0) return;
+    qitem ix = dlg_GetItem(dlg, IT_INFO_X), iy = dlg_GetItem(dlg, IT_INFO_Y);
+    const opcPil_t *opc = m_obra->datosRes.opcPil;
+    if (opc == NULL || opc->coef_empotramiento_ultima_planta == 1.0) {
+        dlg_OcultaItem(dlg, ix);
+        dlg_OcultaItem(dlg, iy);
+        return;
+    }
+    const double c = m_coef[2 * (size_t)(m_filas - 1)], k = opc->coef_empotramiento_ultima_planta;
+    char *rotulo = msg_expande_catalogo(DGEDPIL_RECURSOS, "#815#");
+    dlg_SetTextoItem(dlg, ix, rotulo != NULL ? rotulo : "");
+    if (rotulo != NULL) msg_libera(rotulo);
+    char t[96];
+    snprintf(t, sizeof t, "   %.2fx%.2f=%.2f", c, k, c * k);
+    dlg_SetTextoItem(dlg, iy, t);
+    dlg_MuestraItem(dlg, ix);
+    dlg_MuestraItem(dlg, iy);
+}
+
 // Kind 4: the effective buckling of the floor of the focused value.
 void informa_pandeo(qdlog dlg, uint16_t fila)
 {
@@ -138,7 +216,11 @@ void cambia_foco(qdlog dlg, qitem nuevo)
     m_foco = nuevo;
     uint16_t fila = 0;
     int dir = 0;
-    if (nuevo == NULL || !fila_de_item(dlg_GetIdItem(nuevo), &fila, &dir)) return;
+    if (nuevo == NULL || !fila_de_item(dlg_GetIdItem(nuevo), &fila, &dir)) {
+        quita_marca();
+        return;
+    }
+    pon_marca(fila);
     // a value reached by a click or by Tab is taken whole: what is typed
     // replaces it (the click's caret and its drag are dropped)
     if (nuevo->hWControl != NULL) {
@@ -161,6 +243,7 @@ void acepta_valor(qdlog dlg, qitem it)
     if (!fila_de_item(dlg_GetIdItem(it), &fila, &dir)) return;
     double v = 0.0;
     const char *t = dlg_GetTextoItem(it);
+    const double antes = m_coef[2 * fila + dir];
     const bool bien = dgcfemp_lee_valor(m_tipo, t, &v) != FALSO;
     if (bien) m_coef[2 * fila + dir] = v;
     // a blank cell of a width not given stays not given
@@ -169,6 +252,8 @@ void acepta_valor(qdlog dlg, qitem it)
     std::string escrito = t != NULL ? t : "";
     escribe_valor(dlg, it, m_coef[2 * fila + dir]);
     if (m_foco == it) informa_pandeo(dlg, fila);
+    // the information line shows the last row's x value
+    if (dir == 0 && fila + 1 == m_filas && m_coef[2 * fila] != antes) informa_empotramiento(dlg);
     if (rechazado) {
         // refused with the reason; the cell shows its value and keeps the focus
         char *fin = NULL;
@@ -185,6 +270,7 @@ int16_t item(qdlog dlg, qitem it, qevt)
 {
     const int16_t id = dlg_GetIdItem(it);
     if (id == IT_BARRA) {
+        quita_marca();
         m_foco = NULL;
         const int16_t p = scr_GetPosicion(scr_BarraScroll(it));
         m_desplazamiento = (uint16_t)(p < 0 ? 0 : p);
@@ -233,11 +319,87 @@ int16_t evento(qdlog dlg, qevt evt)
     return 1;
 }
 
+uint16_t planta_superior_grupo(uint16_t g)
+{
+    uint16_t primera = 0, num = 0;
+    obra_plantas_de_grupos(m_obra, 0, g, &primera, &num);
+    return (uint16_t)(primera + num);
+}
+
+// Kinds 0 and 4: the column over the floors: the level line of its start
+// group, the side lines of its storeys in exclusive-or with colour 7 (so
+// they stand out from the others), and its bar from start group to end
+// group with its start kind.
+void dibuja_pilar(void)
+{
+    const pilar_t *p = m_pilar;
+    gguardar();
+    gmodo_xor();
+    gcolor(COLOR_ALZADO);
+    if (p->gpi != 0) dobr_marca_planta(m_obra, m_ancho, planta_superior_grupo(p->gpi), COLOR_ALZADO);
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        const uint16_t planta = (uint16_t)(p->primeraPlanta + k + 1);
+        if (planta <= m_obra->numPlantas) dobr_marca_tramo(m_obra, m_ancho, planta, COLOR_ALZADO);
+    }
+    dobr_dibuja_pilar(m_obra, p->gpi, p->gpf, p->cimentacion_o_apeo == 'A' ? 'A' : 'C', m_ancho, COLOR_ALZADO, CIERTO,
+                      CIERTO);
+    greponer();
+}
+
 void dibuja(qdlog dlg)
 {
     qitem it = dlg_GetItem(dlg, IT_ALZADO);
     if (it == NULL || (it->flags & ITEM_OCULTO)) return;
-    dobr_dibuja_alzado(NULL, dlg, m_obra, dobr_ancho_vista(m_obra), IT_ALZADO, CIERTO, obra_es_de_estructura(m_obra));
+    dobr_dibuja_alzado(NULL, dlg, m_obra, m_ancho, IT_ALZADO, CIERTO, obra_es_de_estructura(m_obra));
+    if (m_pilar != NULL) dibuja_pilar();
+    // the elevation was drawn afresh: the focused value's floor marked again
+    if (m_marcada) {
+        m_marcada = false;
+        pon_marca(m_fila_marca);
+    }
+}
+
+void desplaza_item(qdlog dlg, int16_t id, int16_t dy)
+{
+    qitem it = dlg_GetItem(dlg, id);
+    if (it == NULL || dy == 0) return;
+    it->ritem.top = (int16_t)(it->ritem.top + dy);
+    it->ritem.bottom = (int16_t)(it->ritem.bottom + dy);
+    if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+}
+
+// At most 14 rows: the frame of the rows ends under the last one shown (at
+// least 10 rows high), the elevation with it, and the information line and
+// the buttons follow.  Kind 3: the block of rows stands centred on the
+// frame of the direction markers (145) when that frame reaches lower than
+// the block, never above the first slot.
+void compacta(qdlog dlg)
+{
+    if (m_filas > FILAS_COMPACTAS) return;
+    qitem primera = dlg_GetItem(dlg, IT_PRIMERA_FILA), segunda = dlg_GetItem(dlg, IT_PRIMERA_FILA + 4);
+    qitem marco = dlg_GetItem(dlg, IT_MARCO), alzado = dlg_GetItem(dlg, IT_ALZADO);
+    if (primera == NULL || segunda == NULL || marco == NULL || alzado == NULL) return;
+    const int16_t paso = (int16_t)(segunda->ritem.top - primera->ritem.top);
+    int16_t centrado = 0;
+    if (m_tipo == COEF_ANCHO_BANDA) {
+        qitem marcas = dlg_GetItem(dlg, IT_FIN_CABECERAS);
+        if (marcas != NULL) {
+            const int centro = (marcas->ritem.top + marcas->ritem.bottom) / 2;
+            const int bloque = primera->ritem.top + (m_filas * paso) / 2;
+            if (centro > bloque) centrado = (int16_t)(centro - bloque);
+        }
+        for (int e = 0; e < m_filas && centrado != 0; e++)
+            for (int k = 0; k < 4; k++) desplaza_item(dlg, (int16_t)(IT_PRIMERA_FILA + 4 * e + k), centrado);
+    }
+    const int16_t filas = (int16_t)(m_filas > MIN_FILAS ? m_filas : MIN_FILAS);
+    const int16_t ultima_antes = (int16_t)(primera->ritem.bottom + (FILAS - 1) * paso);
+    const int16_t ultima = (int16_t)(primera->ritem.bottom + (filas - 1) * paso + centrado);
+    const int16_t sube = (int16_t)(ultima - ultima_antes);   // negative: up
+    marco->ritem.bottom = (int16_t)(marco->ritem.bottom + sube);
+    alzado->ritem.bottom = (int16_t)(alzado->ritem.bottom + sube);
+    for (qitem it : {marco, alzado})
+        if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+    for (int16_t id : {(int16_t)0, (int16_t)1, (int16_t)IT_INFO_X, (int16_t)IT_INFO_Y}) desplaza_item(dlg, id, sube);
 }
 
 // Kind 3's check of pairs: no negative width and some width above 0 in
@@ -345,6 +507,8 @@ int dgcfemp_dialogo_coeficientes(obra_t *obra, pilar_t *pilar, planta_t *plantas
     m_visY = visY;
     m_desplazamiento = 0;
     m_foco = NULL;
+    m_marcada = false;
+    m_ancho = dobr_ancho_vista(obra);
     lee_pares(plantas);
     m_antCoef = tipoCoef == COEF_ANCHO_BANDA ? m_coef : std::vector<double>();
 
@@ -380,9 +544,12 @@ int dgcfemp_dialogo_coeficientes(obra_t *obra, pilar_t *pilar, planta_t *plantas
         msg_libera(titulo);
     }
     escribe_filas(dlg);
+    informa_empotramiento(dlg);
+    compacta(dlg);
     dlg_SetFuncDlog(dlg, evento);
     dlg_SetFuncDib(dlg, dibuja);
-    const int16_t r = dlg_EjecutaDlogFunc(dlg, fin);
+    dlg_ColocaDlogEnRect(dlg, NULL);
+    const int16_t r = m_filas > FILAS_COMPACTAS ? dlg_EjecutaDlogFunc(dlg, fin) : dlg_EjecutaDlogFuncSinCentrar(dlg, fin);
     dlg_LiberaDlog(dlg);
     if (r > 0) escribe_pares(plantas);
     m_obra = NULL;
@@ -390,6 +557,7 @@ int dgcfemp_dialogo_coeficientes(obra_t *obra, pilar_t *pilar, planta_t *plantas
     m_coef.clear();
     m_antCoef.clear();
     m_foco = NULL;
+    m_marcada = false;
     return r;
 }
 

@@ -24,8 +24,17 @@
 // when cancelled by the close box) and the dialog stays open otherwise.
 // Kind 4 shows under the rows the effective buckling of the focused floor
 // (the column's coefficient times the job floor's, by the piece's
-// material) when the job floor's is not 1.  On acceptance the pairs go
-// back into their records; otherwise nothing changes.
+// material) when the job floor's is not 1; kind 0 shows there (#815#) the
+// job's fixity of the top floor applied to the x value of the column's
+// last row, when that fixity is not 1.  The elevation marks the floor of
+// the focused value: the storey below it for buckling, the floor line for
+// band widths (colour 4, taken away in 7), the floor line in exclusive-or
+// for fixity; for one column it also shows the column (its start group's
+// level line, its storeys in exclusive-or and its bar with its start
+// kind).  With at most 14 rows the dialog shrinks to them (never below 10
+// rows high) and is run where it is placed; kind 3's block of rows then
+// stands centred on the frame of its direction markers.  On acceptance
+// the pairs go back into their records; otherwise nothing changes.
 //
 // Faults mended:
 //   - A buckling coefficient (kinds 1, 2 and 4) of 0 was accepted and took
@@ -35,11 +44,11 @@
 //     the engine's message (its range, or that the text is no number), the
 //     cell keeping its value and the focus.  A value cell reached by a click
 //     or by Tab is selected whole, so that what is typed replaces it.
-//
-// Not built yet: the kind-0 information line on the job's own coefficient
-// (the job record this tree has holds no such value), the markers drawn
-// in the elevation and the column's extent in it, the shrinking of the
-// dialog to 14 rows or fewer, and the centring of kind 3's rows.
+
+//   - The kind-0 line was refreshed only when the row at the job's floor
+//     count minus one changed, so for a column that stops below the top it
+//     kept an old value; it is refreshed whenever the last row's x value,
+//     the one it shows, changes.
 #pragma once
 
 #include <cstdint>

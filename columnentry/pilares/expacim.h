@@ -9,6 +9,12 @@
 // opposite sign (the foundation program's axes).  Values stay in the
 // calculation's internal units.
 //
+// Callers: the column-entry mode's foundations row (expacim_registra_opcion
+// puts the export there, at TRABEX's start) and the floor program's
+// foundation row (ope_cimentacion, opetras.h) on a calculated job.  The
+// foundation program that reads the records is not built yet: until it
+// registers its exchange writer both rows answer "not available".
+//
 // Concrete codes: 1, 2 and 5 go as they are; 3 and 4 go as 1 after a
 // warning; 6 and 7 go as 1 after a warning and without start reinforcement.
 //

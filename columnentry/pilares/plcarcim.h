@@ -23,6 +23,14 @@
 // plcarcim_servicios_t.  The units and signs are drawn here (detalesf).
 // The plan's outline in the composition list is the rectangle of what was
 // drawn (sections, wall outlines and label boxes), in paper units.
+//
+// Callers: the plan (plcarcim_plano_cargas_cimentacion) and the label
+// dialog (dgcarcim.h, which uses the sizes, boxes and overlap test) are
+// reached only through the plans environment's column table, whose two
+// slots plcarcim_registra_fnc_pilares fills at start.  The plans programs'
+// rows that call those slots, and the construction drawings that register
+// plcarcim_servicios_t, are not built yet; until they are, no program row
+// reaches this module (its tests and benchmark call it directly).
 #pragma once
 
 #include <cstdint>

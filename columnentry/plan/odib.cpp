@@ -28,6 +28,8 @@
 #include "pilares.h"
 #include "piezas.h"
 #include "velkmsg.h"
+#include "vistaesc.h"
+#include "zonas.h"
 #include "vplpanta.h"
 #include "veassert.h"
 #include "vplan.h"
@@ -37,8 +39,6 @@
 #define MODULO_FUENTE "odib.cpp (ENTPIL2)"
 
 // Height of the labels, metres.
-#define ALTO_TEXTO 0.25
-#define HUECO_TEXTO (0.2 * ALTO_TEXTO)
 
 static int16_t s_vista = 0;
 static uint16_t s_grupo = USHRT_MAX;
@@ -161,6 +161,25 @@ void odib_cierra_salida(vplan_salida_t *salida)
 
 static BOOL en_pantalla(const vplan_salida_t *salida) { return salida != NULL && salida->m_salida == SALIDA_PANTALLA; }
 
+// A screen character in metres: its height, and a fifth of its width (the
+// gap between a label and what it names).
+static double alto_etiqueta(void) { return esc_PixelsAMetros(d_FONTY()); }
+static double hueco_etiqueta(void) { return 0.2 * esc_PixelsAMetros(d_FONTX()); }
+
+// A label (references, names) on a screen output: a screen character high,
+// along the view's rotation so that it reads horizontal on the screen.
+void odib_texto_etiqueta(vplan_salida_t *salida, const char *texto, double x, double y, BYTE justificacion)
+{
+    if (!en_pantalla(salida) || texto == NULL || texto[0] == '\0') return;
+    int16_t giro = VISTA_SIN_GIRO;
+    double c = 1.0, s = 0.0;
+    esc_GetGiro(&giro, &c, &s);
+    if (giro == VISTA_SIN_GIRO) c = 1.0, s = 0.0;
+    else if (giro == VISTA_GIRO_CUARTO) c = 0.0, s = 1.0;
+    const double h = alto_etiqueta();
+    vplan_texto(salida, texto, x, y, justificacion, h, 0.8 * h, c, s, 0);
+}
+
 static void xy(const obra_t *obra, uint16_t punto, double *x, double *y)
 {
     *x = *y = 0.0;
@@ -197,7 +216,8 @@ static void referencia(vplan_salida_t *salida, const obra_t *obra, uint16_t i, u
                        const double y[4])
 {
     const pilar_t *p = &obra->pilar[i];
-    if (p->ref == NULL || p->ref[0] == '\0') return;
+    if (p->ref == NULL || p->ref[0] == '\0' || !en_pantalla(salida)) return;
+    const double hueco = hueco_etiqueta();
     double px, py, cx = 0, cy = 0;
     xy(obra, p->punto, &px, &py);
     for (int k = 0; k < 4; k++) {
@@ -211,20 +231,20 @@ static void referencia(vplan_salida_t *salida, const obra_t *obra, uint16_t i, u
     BYTE just = 5;
     const double dx = px - cx, dy = py - cy;
     if (dx > 1e-9) {
-        px += HUECO_TEXTO;
+        px += hueco;
         just = 4;
     } else if (dx < -1e-9) {
-        px -= HUECO_TEXTO;
+        px -= hueco;
         just = 6;
     }
     if (dy > 1e-9)
         just = (BYTE)(just - 3);
     else if (dy < -1e-9) {
-        py -= HUECO_TEXTO;
+        py -= hueco;
         just = (BYTE)(just + 3);
     }
     (void)planta;
-    vplan_texto(salida, p->ref, px, py, just, ALTO_TEXTO, 0.8 * ALTO_TEXTO, 1.0, 0.0, 0);
+    odib_texto_etiqueta(salida, p->ref, px, py, just);
 }
 
 static void linea_plano(vplan_salida_t *salida, double x1, double y1, double x2, double y2)
@@ -541,8 +561,7 @@ static void pantalla_atrib(vplan_salida_t *salida, const obra_t *obra, uint16_t 
     vplan_modo_xor(salida, CIERTO);   // the outline leaves it off
     vplan_pon_color(salida, color);
     const char *ref = u->pantUsada.ref;
-    if (ref != NULL && ref[0] != '\0')
-        vplan_texto(salida, ref, x0, y0, 1, ALTO_TEXTO, 0.8 * ALTO_TEXTO, 1.0, 0.0, 0);
+    odib_texto_etiqueta(salida, ref, x0, y0, 1);
     vplan_modo_xor(salida, FALSO);
 }
 
@@ -619,9 +638,8 @@ void odib_dibuja_linea_replanteo(vplan_salida_t *salida, const obra_t *obra, uin
     vplan_linea(salida, x1, y1, x2, y2);
     if (l->nombre != NULL && l->nombre[0] != '\0') {
         // near the end at the window's lower left, inside it
-        const double h = ALTO_TEXTO;
-        vplan_texto(salida, l->nombre, hov == 'H' ? x1 + h : x1 + HUECO_TEXTO, hov == 'H' ? y1 + HUECO_TEXTO : y1 + h, 7,
-                    h, 0.8 * h, 1.0, 0.0, 0);
+        const double h = alto_etiqueta(), hueco = hueco_etiqueta();
+        odib_texto_etiqueta(salida, l->nombre, hov == 'H' ? x1 + h : x1 + hueco, hov == 'H' ? y1 + hueco : y1 + h, 7);
     }
     vplan_modo_xor(salida, FALSO);
 }

@@ -98,6 +98,11 @@
 // column and shear wall gets its circle after it.
 //
 // Not built yet: the text height taken from the screen font.
+// Labels (column references, shear-wall and setting-out line names) are
+// written on screen outputs only, a screen character high (its width 0.8
+// of that) and along the view's rotation, so that they read horizontal in
+// a turned view; a reference stands a fifth of a character's width off its
+// section.
 #pragma once
 
 #include <cstdint>
@@ -238,6 +243,8 @@ int16_t odib_limites_esquinas_pilar(const struct obra_t *obra, uint16_t pilar, u
 // zone only, not in the 3D view).
 void odib_dibuja_referencia_pilar(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar,
                                   int16_t zona);
+// A label at (x, y) with the justification, as every label is written.
+void odib_texto_etiqueta(struct vplan_salida_t *salida, const char *texto, double x, double y, BYTE justificacion);
 
 // The 3D duct surfaces in the oblique projection (x + y, z + y / 2), not
 // in exclusive-or: on a screen output the zone cleared first, then every

@@ -272,8 +272,10 @@ std::pair<int, int> en_pixels(qdlog d, double x, double y) { return plano_en_pix
 
 // A wall 4 m long and 0.30 thick at (6, 2): its outline 6..10 x 1.85..2.15
 // and, at the outline's centre (8, 2), its centre mark: a circle 0.30 wide
-// crossed by a line along each axis reaching 0.225 m from the centre.  The
-// wall's inside away from the mark (7, 2) keeps the wall's own colour; the
+// crossed by a line along each axis reaching 0.225 m from the centre; its
+// name, a screen character high, stands up and right of (6, 2).  The
+// wall's inside away from the mark and under the name (9, 1.95) keeps the
+// wall's own colour; the
 // centre, a point on each arm and a point of the circle on its diagonal
 // take the mark's ink.
 TEST_F(DialogoRotulosPantalla, LaPantallaSeDibujaConSuMarcaDeCentro)
@@ -282,7 +284,7 @@ TEST_F(DialogoRotulosPantalla, LaPantallaSeDibujaConSuMarcaDeCentro)
     std::vector<std::pair<std::string, bool>> vistos;
     s_guion.pasos = {[](qdlog) {},
                      [&](qdlog d) {
-                         const auto [fx, fy] = en_pixels(d, 7.0, 2.0);
+                         const auto [fx, fy] = en_pixels(d, 9.4, 1.95);
                          const plat_color_t fondo = prueba_pixel_dialogo(d, fx, fy);
                          // ink at the point or at a neighbouring pixel (rounding)
                          auto tinta = [&](double x, double y) {
@@ -297,7 +299,7 @@ TEST_F(DialogoRotulosPantalla, LaPantallaSeDibujaConSuMarcaDeCentro)
                                    {"brazo x", tinta(8.2, 2.0)},
                                    {"brazo y", tinta(8.0, 2.1)},
                                    {"circulo", tinta(8.0 + r, 2.0 + r)},
-                                   {"lejos del centro", tinta(7.0, 2.05)}};
+                                   {"lejos del centro", tinta(9.0, 1.95)}};
                      },
                      [](qdlog) { dlg_TerminaDlog(1); }};
     EXPECT_TRUE(ejecuta_con_pantallas());

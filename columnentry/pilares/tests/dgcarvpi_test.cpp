@@ -22,7 +22,9 @@
 #include "plat_ventana.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
+#include "prueba_fuentes.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pixel_dialogo.h"
 #include "prueba_pilares_obra.h"
 #include "recurgen.h"
 #include "velkmsg.h"
@@ -48,6 +50,7 @@ protected:
     {
         PruebaObra::SetUp();
         unidad.pon("VELKTEST", "1");
+        prueba_instala_fuentes(unidad.actual());   // the table's texts are measured in them
         static bool unidades = false;   // loaded once a process, as a program does
         if (!unidades) conv_inicia();
         unidades = true;
@@ -59,6 +62,8 @@ protected:
         p = &o.pilar[ip];
         msg_selecciona_catalogo(nullptr, -1);
         pantalla_prueba_ventana(1);
+        esc_Reinicia();   // the screen scales the program has, for the table's drawing
+        esc_Inicializa();
         res_InicRecursos(DGEDPIL_RECURSOS, 1);
         s_pasos.clear();
         s_eventos = 0;
@@ -67,6 +72,7 @@ protected:
     void TearDown() override
     {
         dgcarvpi_pon_observador(NULL);
+        esc_Reinicia();
         res_ReiniciaModulo();
         plat_ventana_reinicia();
         obra_libera(&o);
@@ -147,6 +153,44 @@ TEST_F(Dgcarvpi, AceptadoGuardaCanceladoDevuelveLasDeAntes)
                [](qdlog) { dlg_TerminaDlog(0); }};
     EXPECT_EQ(dgcarvpi_dialogo(&o, p), 0);
     EXPECT_EQ(entradas(), (std::vector<std::string>{"0/1=5.000000", "1/5=2.000000"}));
+}
+
+// Item 4 shows the units-and-signs table fitted to it: ink inside the item
+// only, spanning most of its width or of its height (the drawing's box
+// with its margin of a tenth), with the six lines' texts stacked down it.
+TEST_F(Dgcarvpi, LaTablaDeUnidadesLlenaSuDibujo)
+{
+    struct Caja {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, tinta = 0, fuera = 0;
+        int ancho = 0, alto = 0;
+    } caja;
+    s_pasos = {[](qdlog) {},
+               [&](qdlog d) {
+                   qitem it = dlg_GetItem(d, 4);
+                   ASSERT_NE(it, nullptr);
+                   const rect16_t r = it->ritem;
+                   caja.ancho = r.right - r.left - 5;
+                   caja.alto = r.bottom - r.top - 5;
+                   const plat_color_t fondo = prueba_pixel_dialogo(d, r.left + 3, r.top + 3);
+                   for (int y = r.top + 3; y <= r.bottom - 3; y++)
+                       for (int x = r.left + 3; x <= r.right - 3; x++) {
+                           if (prueba_pixel_dialogo(d, x, y) == fondo) continue;
+                           caja.tinta++;
+                           caja.x0 = std::min(caja.x0, x), caja.x1 = std::max(caja.x1, x);
+                           caja.y0 = std::min(caja.y0, y), caja.y1 = std::max(caja.y1, y);
+                       }
+                   // just outside the item, right of it: the dialog's face
+                   const plat_color_t cara = prueba_pixel_dialogo(d, r.right + 4, (r.top + r.bottom) / 2);
+                   for (int y = r.top; y <= r.bottom; y++)
+                       caja.fuera += prueba_pixel_dialogo(d, r.right + 4, y) != cara;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    dgcarvpi_dialogo(&o, p);
+    ASSERT_GT(caja.tinta, 200);
+    EXPECT_EQ(caja.fuera, 0);
+    const int w = caja.x1 - caja.x0 + 1, h = caja.y1 - caja.y0 + 1;
+    EXPECT_TRUE(w > 0.7 * caja.ancho || h > 0.7 * caja.alto) << w << "x" << h << " of " << caja.ancho << "x" << caja.alto;
+    EXPECT_GT(h, w) << "six lines stacked: taller than wide";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pixel_dialogo.h"
 #include "prueba_pilares_obra.h"
 #include "recurgen.h"
 #include "velkmsg.h"
@@ -296,6 +298,60 @@ TEST_F(DgcfempDialogo, UnAnchoSeReemplazaYSuRechazoDiceElMotivo)
             EXPECT_NE(m.find(c.mensaje), std::string::npos) << m;
             EXPECT_EQ(foco, x_de(1));
             EXPECT_EQ(queda, "10.00");
+        }
+    }
+}
+
+// Focusing the top row's value marks its floor in the elevation: buckling
+// (kinds 1 and 4) the two side lines of the storey below it, band widths
+// (kind 3) and fixity (kind 0) the floor line; the pixels that change
+// between before and after the focus show which.
+TEST_F(DgcfempDialogo, ElFocoMarcaSuPlantaEnElAlzado)
+{
+    for (int i = 0; i < 3; i++) prueba_grupo_de_plantas(&o, 1);
+    const uint16_t ip = prueba_pilar_en_grupos(&o, "P1", 0, 3, 1.0, 1.0);
+    struct Caso {
+        int tipo;
+        bool tramo;   // the storey's side lines, else a floor line
+    } casos[] = {{COEF_PANDEO_HORMIGON, true}, {COEF_PANDEO_PILAR, true}, {COEF_ANCHO_BANDA, false},
+                 {COEF_EMPOTRAMIENTO, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        guion_reinicia();
+        std::vector<plat_color_t> antes, despues;
+        rect16_t r{};
+        auto foto = [&](qdlog d, std::vector<plat_color_t> *v) {
+            r = dlg_GetItem(d, 2)->ritem;
+            for (int y = r.top + 3; y <= r.bottom - 3; y++)
+                for (int x = r.left + 3; x <= r.right - 3; x++) v->push_back(prueba_pixel_dialogo(d, x, y));
+        };
+        s_pasos = {[&](qdlog d) {
+                       foto(d, &antes);
+                       dlg_SetFoco(d, dlg_GetItem(d, x_de(0)), 0);
+                   },
+                   [](qdlog) {}, [&](qdlog d) {
+                       foto(d, &despues);
+                       dlg_TerminaDlog(0);
+                   }};
+        const bool de_pilar = c.tipo == COEF_PANDEO_PILAR || c.tipo == COEF_EMPOTRAMIENTO;
+        dgcfemp_dialogo_coeficientes(&o, de_pilar ? &o.pilar[ip] : NULL, de_pilar ? NULL : o.planta,
+                                     de_pilar ? 0 : o.numPlantas, c.tipo, CIERTO, CIERTO);
+        ASSERT_EQ(antes.size(), despues.size());
+        ASSERT_FALSE(antes.empty());
+        const int ancho = r.right - r.left - 5;
+        int x0 = 1 << 30, x1 = -1, y0 = 1 << 30, y1 = -1, n = 0;
+        for (size_t k = 0; k < antes.size(); k++) {
+            if (antes[k] == despues[k]) continue;
+            const int x = (int)(k % (size_t)ancho), y = (int)(k / (size_t)ancho);
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y), n++;
+        }
+        ASSERT_GT(n, 0) << "nothing marked";
+        EXPECT_GT(x1 - x0, ancho / 3) << "across the storeys";
+        if (c.tramo) {
+            EXPECT_GT(y1 - y0, 10) << "a storey high";
+            EXPECT_LT(n, 2 * (y1 - y0 + 1) * 3) << "two side lines, not a fill";
+        } else {
+            EXPECT_LE(y1 - y0, 2) << "one floor line";
         }
     }
 }

@@ -27,6 +27,7 @@
 #include "prueba_pilar.h"
 #include "ep2menu.h"
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -48,6 +49,7 @@
 #include "vplan_atributos.h"
 #include "plat_dibujo.h"
 #include "atrib.h"
+#include "zonas.h"
 
 namespace {
 
@@ -1264,6 +1266,41 @@ TEST_F(Plano, LaReferenciaDeUnPilarSola)
     odib_vista_3d(&o, 2);
     odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
     EXPECT_EQ(tinta(0, 0, 20, 20), 0);
+}
+
+// A label is a screen character high whatever the zoom: the ink of a long
+// reference is as high in a window of 40 m as in one of 5 m, one screen
+// character, and reads along the screen's rows.
+TEST_F(Plano, LasEtiquetasALaAlturaDeLetraDeLaPantalla)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    cad_libera(p.ref);
+    p.ref = cad_duplica("PPPPPP1");
+    obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 0, 0));
+    obra_libera_pilar(&p, NULL);
+    // the ink's box on the whole window, in pixels: width, height
+    auto caja = [] {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        for (int y = 0; y < d_YSIZE(); y++)
+            for (int x = 0; x < d_XSIZE(); x++)
+                if (plat_dc_lee_pixel(bucle_GetHDC(), x, y) != 0xFFFFFFu)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        return std::pair<int, int>{x1 - x0 + 1, y1 - y0 + 1};
+    };
+    int alto = -1;
+    for (double lado : {40.0, 20.0, 5.0}) {   // of the window, metres
+        ventana(-lado / 2, -lado / 2, lado / 2, lado / 2);
+        pantalla_planta_blanco();
+        odib_dibuja_referencia_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
+        const auto [w, h] = caja();
+        EXPECT_GT(w, 2 * h) << lado << ": " << w << "x" << h;
+        EXPECT_LE(h, d_FONTY() + 2) << lado;
+        EXPECT_GE(h, d_FONTY() / 2) << lado;
+        if (alto < 0) alto = h;
+        EXPECT_NEAR(h, alto, 2) << lado;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,298 @@
+// TRABEX's column-entry mode on the example job, the dialogs of the column
+// and floor rows as the screen shows them (the build of TRABEX that
+// pictures them at each state, prueba_sesion_captura.h):
+//   - the column operations' fixity row: the column's per-floor fixity
+//     dialog, shrunk to the job's four floors, shows the job's top-floor
+//     fixity applied to the column's last row, and focusing that row's
+//     value marks its floor line in the elevation;
+//   - the vertical-loads row: the dialog's units-and-signs table drawn in
+//     its item;
+//   - the floors-and-groups row's floor edit: the height column draws the
+//     storey's dimension line right of the floors; Enter in the foundation
+//     level goes back to the list's top line, marked in the elevation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cotas.h"
+#include "dgcarvpi.h"
+#include "dgcfemp.h"
+#include "dgedpl.h"
+#include "obra.h"
+#include "opccalc.h"
+#include "plat_entrada.h"
+#include "prueba_sesion.h"
+#include "prueba_sesion_captura.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+// One picture of a dialog as the capture file gives it.
+struct Foto {
+    std::map<int, std::vector<int>> rects;   // id -> visible, left, top, right, bottom
+    std::map<int, std::pair<bool, std::string>> textos;
+    int ancho = 0, alto = 0;
+    std::vector<std::string> filas;   // the drawing item, '.' its ground
+    char en(int x, int y) const { return filas[(size_t)y][(size_t)x]; }
+};
+
+std::vector<Foto> lee_fotos(const std::string &texto)
+{
+    std::vector<Foto> v;
+    std::istringstream in(texto);
+    std::string linea;
+    while (std::getline(in, linea)) {
+        if (linea == "captura") {
+            v.emplace_back();
+        } else if (v.empty() || linea == "fin") {
+            continue;
+        } else if (linea.rfind("rect ", 0) == 0) {
+            std::istringstream l(linea.substr(5));
+            int id = 0;
+            std::vector<int> r(5);
+            l >> id >> r[0] >> r[1] >> r[2] >> r[3] >> r[4];
+            v.back().rects[id] = r;
+        } else if (linea.rfind("texto ", 0) == 0) {
+            std::istringstream l(linea.substr(6));
+            int id = 0, vis = 0;
+            l >> id >> vis;
+            std::string t;
+            if (l.peek() == ' ') l.get();
+            std::getline(l, t);
+            v.back().textos[id] = {vis != 0, t};
+        } else if (linea.rfind("item ", 0) == 0) {
+            std::istringstream l(linea.substr(5));
+            int id = 0;
+            l >> id >> v.back().ancho >> v.back().alto;
+            for (int j = 0; j < v.back().alto && std::getline(in, linea); j++) v.back().filas.push_back(linea);
+        }
+    }
+    return v;
+}
+
+// Pixels that differ between two pictures of the same drawing: (x, y).
+std::vector<std::pair<int, int>> cambios(const Foto &a, const Foto &b)
+{
+    std::vector<std::pair<int, int>> d;
+    if (a.ancho != b.ancho || a.alto != b.alto || (int)a.filas.size() != a.alto || (int)b.filas.size() != b.alto) return d;
+    for (int y = 0; y < a.alto; y++)
+        for (int x = 0; x < a.ancho; x++)
+            if (a.en(x, y) != b.en(x, y)) d.push_back({x, y});
+    return d;
+}
+
+// The rows of a picture holding a horizontal run of ink at least `largo`
+// pixels long.
+std::vector<int> filas_con_linea(const Foto &f, int largo)
+{
+    std::vector<int> r;
+    for (int y = 0; y < (int)f.filas.size(); y++) {
+        int n = 0, mejor = 0;
+        for (char c : f.filas[(size_t)y]) n = c != '.' ? n + 1 : 0, mejor = std::max(mejor, n);
+        if (mejor >= largo) r.push_back(y);
+    }
+    return r;
+}
+
+class TrabexDialogosColumnas : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    ResultadoSesion corre_captura(const GuionSesion &g, const char *fichero)
+    {
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_CAPTURAS, "EJEMPLO", "/G:2"},
+                                       {ERRORES, MENSAJES, fichero}, GetParam());
+    }
+    // The column menu's option k (from 0) on the column at (x, y); after
+    // `dialogo`, the operation ended, the mode left and the program closed.
+    static void columna(GuionSesion &g, int opcion, double x, double y)
+    {
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, (int16_t)opcion);
+        g.clic_en_planta(x, y);
+    }
+    static void sale_de_columna(GuionSesion &g)
+    {
+        g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2').clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    }
+};
+
+// The fixity row (option 14) on a column of the example job that reaches
+// its top floor.  The dialog is shrunk to the four rows (at least ten rows
+// high: the buttons under the tenth slot, above the fourteenth); the
+// information line shows the job's top-floor fixity (not 1 by default)
+// times the x value of the column's last row; focusing that value marks
+// one floor line in the elevation, the topmost one the column reaches.
+TEST_P(TrabexDialogosColumnas, EmpotramientoMarcaLaPlantaYMuestraElDeLaObra)
+{
+    VENTANAS_DE_SESION(GetParam());
+    double x = 0, y = 0, ultimo = 0, obra_coef = 1;
+    int plantas = 0;
+    bool hallado = false;
+    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) {
+        plantas = o.numPlantas;
+        obra_coef = o.datosRes.opcPil != NULL ? o.datosRes.opcPil->coef_empotramiento_ultima_planta : 1.0;
+        for (uint16_t i = 0; i < o.numPilares && !hallado; i++) {
+            const pilar_t &p = o.pilar[i];
+            if (p.primeraPlanta != 0 || p.primeraPlanta + p.numPlantas != o.numPlantas) continue;
+            cota_xy_punto(p.punto, &o.puntos->PunBase, &x, &y);
+            ultimo = p.planta[p.numPlantas - 1].coef[0];
+            hallado = true;
+        }
+    }));
+    ASSERT_TRUE(hallado) << "the example job has no column from the foundation to the top";
+    ASSERT_NE(obra_coef, 1.0);
+    ASSERT_LE(plantas, 14);
+    const int16_t D = DGCFEMP_DIALOGO;
+    GuionSesion g;
+    columna(g, 13, x, y);
+    g.clic_item(D, 8);   // the x value of the top row
+    g.clic_item(D, 10);
+    g.clic_item(D, 8);
+    g.clic_cancelar(D);
+    sale_de_columna(g);
+    ResultadoSesion r = corre_captura(g, PRUEBA_CAPTURA_COEFICIENTES);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_COEFICIENTES]);
+    ASSERT_GE(fotos.size(), 2u) << r.ficheros[PRUEBA_CAPTURA_COEFICIENTES];
+    const Foto &antes = fotos.front(), &despues = fotos.back();
+
+    char esperado[96];
+    snprintf(esperado, sizeof esperado, "   %.2fx%.2f=%.2f", ultimo, obra_coef, ultimo * obra_coef);
+    ASSERT_TRUE(antes.textos.count(147));
+    EXPECT_TRUE(antes.textos.at(147).first);
+    EXPECT_EQ(antes.textos.at(147).second, esperado);
+    EXPECT_TRUE(antes.textos.at(146).first);
+    EXPECT_FALSE(antes.textos.at(146).second.empty());
+
+    // shrunk: the information line and the buttons right under the rows'
+    // frame, which holds ten slots
+    const std::vector<int> &ok = antes.rects.at(0), &marco = antes.rects.at(6), &s9 = antes.rects.at(44),
+                           &s13 = antes.rects.at(60);
+    EXPECT_GE(marco[4], s9[4]) << "at least ten rows high";
+    EXPECT_LT(ok[2], s13[2]) << "the buttons moved up to the rows";
+    EXPECT_GE(ok[2], marco[4]);
+
+    // the mark: a band of changed pixels along the column's top floor line
+    const std::vector<std::pair<int, int>> d = cambios(antes, despues);
+    ASSERT_FALSE(d.empty()) << "no mark drawn";
+    int y0 = d.front().second, y1 = y0, x0 = d.front().first, x1 = x0;
+    for (auto [cx, cy] : d) y0 = std::min(y0, cy), y1 = std::max(y1, cy), x0 = std::min(x0, cx), x1 = std::max(x1, cx);
+    EXPECT_LE(y1 - y0, 2) << "one floor line";
+    const std::vector<int> lineas = filas_con_linea(antes, antes.ancho / 3);
+    ASSERT_FALSE(lineas.empty());
+    EXPECT_LE(std::abs(y0 - lineas.front()), 1) << "the top floor's line";
+    EXPECT_GT(x1 - x0, antes.ancho / 3);
+}
+
+// The vertical-loads row (option 17): the table of the six components is
+// drawn in item 4, fitted to it, taller than wide.
+TEST_P(TrabexDialogosColumnas, CargasVerticalesDibujanLaTablaDeUnidades)
+{
+    VENTANAS_DE_SESION(GetParam());
+    double x = 0, y = 0;
+    int cce = 0;
+    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) {
+        ASSERT_GT(o.numPilares, 0);
+        cota_xy_punto(o.pilar[0].punto, &o.puntos->PunBase, &x, &y);
+        cce = o.asigCCE != NULL ? (int)(signed char)o.asigCCE->numCCE : 0;
+    }));
+    ASSERT_GT(cce, 0) << "the example job has no additional load case";
+    GuionSesion g;
+    columna(g, 16, x, y);
+    g.clic_cancelar(DGCARVPI_DIALOGO);
+    sale_de_columna(g);
+    ResultadoSesion r = corre_captura(g, PRUEBA_CAPTURA_CARGAS_VERTICALES);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_CARGAS_VERTICALES]);
+    ASSERT_FALSE(fotos.empty()) << r.ficheros[MENSAJES];
+    const Foto &f = fotos.back();
+    ASSERT_GT(f.alto, 0);
+    int x0 = f.ancho, x1 = -1, y0 = f.alto, y1 = -1, tinta = 0;
+    for (int j = 0; j < f.alto; j++)
+        for (int i = 0; i < f.ancho; i++)
+            if (f.en(i, j) != '.') tinta++, x0 = std::min(x0, i), x1 = std::max(x1, i), y0 = std::min(y0, j), y1 = std::max(y1, j);
+    ASSERT_GT(tinta, 200);
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    EXPECT_TRUE(w > 0.7 * f.ancho || h > 0.7 * f.alto) << w << "x" << h << " of " << f.ancho << "x" << f.alto;
+    EXPECT_GT(h, w);
+    // the frame: a long horizontal line at the top and at the bottom of the ink
+    const std::vector<int> lineas = filas_con_linea(f, w * 9 / 10);
+    ASSERT_GE(lineas.size(), 2u);
+    EXPECT_LE(lineas.front() - y0, 1);
+}
+
+// The floor edit (floors-and-groups option 2): the top line's height cell
+// made current draws a dimension line right of the storeys, as high as the
+// top storey; the foundation line made current, then Enter in the level
+// (item 5) puts the list back on its top line, whose floor line the
+// elevation marks again.
+TEST_P(TrabexDialogosColumnas, AlturaDePlantaConSuCotaEnElAlzado)
+{
+    VENTANAS_DE_SESION(GetParam());
+    const int16_t D = DGEDPL_DIALOGO;
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 2);
+    g.clic_celdas(D, 3, 5, 1, 100, 100);    // top line, name
+    g.clic_celdas(D, 3, 70, 1, 100, 100);   // top line, height
+    g.clic_celdas(D, 3, 5, 5, 100, 100);    // the foundation's line
+    g.clic_item(D, 5).tecla_item(D, 5, PLAT_VK_RETURN);
+    g.clic_cancelar(D);
+    g.clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre_captura(g, PRUEBA_CAPTURA_ALTURAS);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_ALTURAS]);
+    ASSERT_GE(fotos.size(), 3u) << r.ficheros[PRUEBA_CAPTURA_ALTURAS];
+    // the rightmost column of the storeys' side lines, in the first picture
+    const Foto &nombre = fotos[0];
+    int derecha = -1;
+    for (int i = 0; i < nombre.ancho; i++) {
+        int n = 0;
+        for (int j = 0; j < nombre.alto; j++) n += nombre.en(i, j) != '.';
+        if (n > nombre.alto / 3) derecha = i;
+    }
+    ASSERT_GT(derecha, 0);
+    // the picture with new ink right of the storeys: the dimension line
+    const Foto *cota = nullptr;
+    for (const Foto &f : fotos) {
+        int n = 0;
+        for (auto [cx, cy] : cambios(nombre, f)) n += cx > derecha + 2 && nombre.en(cx, cy) == '.';
+        if (n > 10) {
+            cota = &f;
+            break;
+        }
+    }
+    ASSERT_NE(cota, nullptr) << "no dimension line right of the storeys";
+    int y0 = cota->alto, y1 = -1;
+    for (auto [cx, cy] : cambios(nombre, *cota))
+        if (cx > derecha + 2) y0 = std::min(y0, cy), y1 = std::max(y1, cy);
+    const std::vector<int> lineas = filas_con_linea(nombre, nombre.ancho / 3);
+    ASSERT_GE(lineas.size(), 2u);
+    // the top storey: between the two highest floor lines (a line is two pixels)
+    std::vector<int> plantas;
+    for (int l : lineas)
+        if (plantas.empty() || l > plantas.back() + 1) plantas.push_back(l);
+    ASSERT_GE(plantas.size(), 2u);
+    EXPECT_LE(std::abs(y0 - plantas[0]), 2);
+    EXPECT_LE(std::abs(y1 - plantas[1]), 3);
+    // after Enter in the level: the top line current again, its mark as on opening
+    const Foto &ultima = fotos.back();
+    EXPECT_TRUE(cambios(nombre, ultima).empty()) << "the top line's mark as when the dialog opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDialogosColumnas, ::testing::Values("headless", "x11"));
+
+}  // namespace
