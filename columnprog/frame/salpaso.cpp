@@ -3,6 +3,8 @@
 
 #include "salpaso.h"
 
+#include <cctype>
+
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -53,6 +55,21 @@ static BOOL parte_ruta(const std::string &ruta, std::string *carpeta, std::strin
     std::string nombre = sep == std::string::npos ? ruta : ruta.substr(sep + 1);
     *base = nombre.substr(0, nombre.find('.'));
     return !base->empty() && base->size() <= 8 ? CIERTO : FALSO;
+}
+
+// Is temporal the name sp_anyade gives final's temporary (its folder and
+// base with ".~NN")?  A journal names nothing else, so a damaged or
+// foreign one can never rename another file of the drive.
+static BOOL es_temporal_de(const std::string &temporal, const std::string &final)
+{
+    std::string carpeta, base;
+    if (!parte_ruta(final, &carpeta, &base)) return FALSO;
+    const std::string prefijo = carpeta + base + ".~";
+    if (temporal.size() != prefijo.size() + 2) return FALSO;
+    if (!cad_cadenas_iguales_may_o_min(temporal.substr(0, prefijo.size()).c_str(), prefijo.c_str())) return FALSO;
+    return isdigit((unsigned char)temporal[prefijo.size()]) && isdigit((unsigned char)temporal[prefijo.size() + 1])
+               ? CIERTO
+               : FALSO;
 }
 
 // ---------------------------------------------------------------- the set
@@ -180,6 +197,10 @@ BOOL sp_recupera(const char *diario)
             break;
         }
         *tab = '\0';
+        if (!es_temporal_de(linea, tab + 1)) {   // a journal this set did not write
+            ok = FALSO;
+            break;
+        }
         lineas.emplace_back(linea, tab + 1);
     }
     fclose(f);

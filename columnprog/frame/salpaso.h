@@ -19,7 +19,10 @@
 // overwritten by the next run, or removed by sp_abandona); killed after it,
 // the next step program to start finishes the renames from the journal
 // (sp_recupera) and the new set is whole.  The job file is renamed last, so
-// no job on the drive points into files that are not yet there.
+// no job on the drive points into files that are not yet there.  A
+// journal whose lines are cut, or name as temporary anything but an
+// output's own (its final name's folder and base with ".~NN"), is refused
+// whole and never applied, so a damaged or foreign journal moves no file.
 //
 // Records: a salpaso_t belongs to its creator and is freed by sp_libera,
 // which abandons what was not committed.  Paths are the suite's (either

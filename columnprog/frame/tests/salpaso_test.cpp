@@ -117,7 +117,11 @@ TEST_F(SalPaso, UnaConfirmacionCortadaSeTerminaAlArrancar)
 // A damaged journal is not applied, and stays for a look.
 TEST_F(SalPaso, UnDiarioDanyadoNoSeAplica)
 {
-    const char *const diarios[] = {"\\OBRAS\\CASA.~02\r\n", "\\OBRAS\\CASA.~02\t\\OBRAS\\CASA.Q8E", "\t\\OBRAS\\CASA.Q8E\r\n"};
+    // cut lines, and names that are not an output's temporary: another
+    // file, another folder, another base
+    const char *const diarios[] = {"\\OBRAS\\CASA.~02\r\n", "\\OBRAS\\CASA.~02\t\\OBRAS\\CASA.Q8E", "\t\\OBRAS\\CASA.Q8E\r\n",
+                                   "\\OBRAS\\CASA.~02\t\\OBRAS\\OTRA.Q8E\r\n", "\\OBRAS\\CASA.~02\t\\USR\\CASA.Q8E\r\n",
+                                   "\\OBRAS\\CASA.~2X\t\\OBRAS\\CASA.Q8E\r\n"};
     for (const char *d : diarios) {
         UnidadPrueba::escribe(unidad.en("OBRAS/CASA.~02"), "nuevo OBRAS/CASA.Q8E");
         UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/SALPASO.JRN"), d);
