@@ -4,7 +4,10 @@
 // the participating masses and the faults named.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "modal.h"
@@ -217,5 +220,101 @@ TEST(Modos, FallosNombrados)
             EXPECT_EQ(r.convergidos, c.convergidos);
         }
         EXPECT_NE(r.mensaje.find(c.texto), std::string::npos) << r.mensaje;
+    }
+}
+
+namespace {
+
+void numeros(std::string &s, const double *v, size_t n)
+{
+    s += '[';
+    for (size_t i = 0; i < n; i++) {
+        char t[40];
+        const std::to_chars_result r = std::to_chars(t, t + sizeof t, v[i]);
+        if (i > 0) s += ',';
+        s.append(t, r.ptr);
+    }
+    s += ']';
+}
+
+// The model and what the modes gave, for the independent reference
+// (tests/referencia_modal.py).
+std::string como_json(const char *nombre, const PruebaModelo &p, int modos, const modal_resultado_t &r,
+                      const modal_participacion_t &part, double zeta)
+{
+    std::string s = std::string("{\"nombre\":\"") + nombre + "\",\"modos\":" + std::to_string(modos) +
+                    ",\"zeta\":";
+    numeros(s, &zeta, 1);
+    s += ",\"K\":[";
+    for (Eigen::Index i = 0; i < p.K.rows(); i++) {
+        if (i > 0) s += ',';
+        std::vector<double> fila;
+        for (Eigen::Index j = 0; j < p.K.cols(); j++) fila.push_back(p.K(i, j));
+        numeros(s, fila.data(), fila.size());
+    }
+    s += "],\"gdl\":[";
+    for (size_t i = 0; i < p.gdl.size(); i++) s += (i > 0 ? "," : "") + std::to_string(p.gdl[i]);
+    s += "],\"masa\":[";
+    for (size_t k = 0; k < p.masa.size(); k++) {
+        if (k > 0) s += ',';
+        numeros(s, p.masa[k].data(), 9);
+    }
+    s += "],\"periodo\":";
+    numeros(s, part.periodo.data(), part.periodo.size());
+    for (auto [clave, v] : {std::pair{"Lx", &part.Lx}, {"Ly", &part.Ly}, {"Lgz", &part.Lgz}, {"Mx", &part.Mx}, {"My", &part.My}}) {
+        s += std::string(",\"") + clave + "\":";
+        numeros(s, v->data(), v->size());
+    }
+    s += ",\"phi\":[";
+    for (size_t q = 0; q < r.phi.size(); q++) {
+        if (q > 0) s += ',';
+        numeros(s, r.phi[q].data(), r.phi[q].size());
+    }
+    s += "],\"rho\":[";
+    for (int m = 0; m < modos; m++) {
+        std::vector<double> fila;
+        for (int k = 0; k <= m; k++)
+            fila.push_back(modal_correlacion_cqc(std::sqrt(r.omega2[(size_t)k]), std::sqrt(r.omega2[(size_t)m]), zeta));
+        if (m > 0) s += ',';
+        numeros(s, fila.data(), fila.size());
+    }
+    return s + "]}";
+}
+
+}  // namespace
+
+// With PRUEBA_REFERENCIA_MODAL naming a folder, each model goes there as
+// JSON for the reference of scipy (tests/referencia_modal.py).
+TEST(Modos, ModelosDeLaReferenciaExterna)
+{
+    std::vector<double> m, J, kx;
+    for (int i = 0; i < 20; i++) {
+        m.push_back(40. - 0.7 * i);
+        J.push_back((40. - 0.7 * i) * (24. * 24. + 16. * 16.) / 12.);
+        kx.push_back(9000. - 210. * i + 37. * (i % 3));
+    }
+    struct Caso {
+        const char *nombre;
+        PruebaModelo p;
+        int modos;
+    } casos[] = {
+        {"dos_plantas", prueba_edificio({30., 20.}, {300., 200.}, {3000., 2000.}, 1.3, 40., 0.6, -0.2), 6},
+        {"veinte_plantas", prueba_edificio(m, J, kx, 1.37, 61., 0.8, -0.45), 12},
+        {"planta", prueba_planta_cuatro_pilares(6., 4., 20., 630., 945.), 3},
+    };
+    const char *carpeta = getenv("PRUEBA_REFERENCIA_MODAL");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        modal_resultado_t r;
+        ASSERT_TRUE(modal_calcula(c.p.problema(), c.modos, &r)) << r.mensaje;
+        modal_participacion_t part;
+        modal_participacion(c.p.problema(), r, &part);
+        if (carpeta == NULL) continue;
+        const std::string ruta = std::string(carpeta) + "/" + c.nombre + ".json";
+        FILE *f = fopen(ruta.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << ruta;
+        const std::string s = como_json(c.nombre, c.p, c.modos, r, part, 0.05);
+        EXPECT_EQ(fwrite(s.data(), 1, s.size(), f), s.size());
+        fclose(f);
     }
 }
