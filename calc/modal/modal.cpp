@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <stdexcept>
 
 extern "C" void dsygvd_(const int *itype, const char *jobz, const char *uplo, const int *n, double *a,
                         const int *lda, double *b, const int *ldb, double *w, double *work, const int *lwork,
@@ -311,18 +312,24 @@ bool modal_calcula(const modal_problema_t &p, int numModos, modal_resultado_t *r
     if (numModos >= m.nd) return modal_calcula_denso(p, numModos, r);
     Operador op(m);
     const Eigen::Index ncv = std::min<Eigen::Index>(2 * numModos + 20, m.nd);
-    Spectra::SymEigsSolver<Operador> eigs(op, numModos, ncv);
-    eigs.init();
-    const Eigen::Index nconv = eigs.compute(Spectra::SortRule::LargestMagn, 1000, 1e-10, Spectra::SortRule::LargestAlge);
     std::vector<double> mus;
     std::vector<std::vector<double>> psis;
-    if (nconv > 0) {
-        const Eigen::VectorXd val = eigs.eigenvalues();
-        const Eigen::MatrixXd vec = eigs.eigenvectors();
-        for (Eigen::Index i = 0; i < val.size(); i++) {
-            mus.push_back(val[i]);
-            psis.emplace_back(vec.col(i).data(), vec.col(i).data() + vec.rows());
+    try {
+        Spectra::SymEigsSolver<Operador> eigs(op, numModos, ncv);
+        eigs.init();
+        const Eigen::Index nconv =
+            eigs.compute(Spectra::SortRule::LargestMagn, 1000, 1e-10, Spectra::SortRule::LargestAlge);
+        if (nconv > 0) {
+            const Eigen::VectorXd val = eigs.eigenvalues();
+            const Eigen::MatrixXd vec = eigs.eigenvectors();
+            for (Eigen::Index i = 0; i < val.size(); i++) {
+                mus.push_back(val[i]);
+                psis.emplace_back(vec.col(i).data(), vec.col(i).data() + vec.rows());
+            }
         }
+    } catch (const std::exception &) {   // the solver's own refusals: no mode kept
+        mus.clear();
+        psis.clear();
     }
     return termina(m, numModos, std::move(mus), std::move(psis), r);
 }
