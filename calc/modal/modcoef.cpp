@@ -93,6 +93,11 @@ bool modal_graba_coefpart(const char *ruta, const modal_resultado_t &r, const mo
         *error = "No hay sismo dinamico o modos para el fichero de participacion";
         return false;
     }
+    if (n != sismocal_num_modos(sismo)) {   // the job's reader takes the record's count only
+        *error = "Se han calculado " + std::to_string(n) + " modos y el sismo pide " +
+                 std::to_string(sismocal_num_modos(sismo));
+        return false;
+    }
     const uint16_t D = sismocal_NumHipRealDinam(sismo);
     if (D == 0) {
         *error = "El sismo no tiene hipotesis dinamicas";

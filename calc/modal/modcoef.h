@@ -53,7 +53,7 @@ double modal_correlacion_cqc(double omega_a, double omega_b, double zeta);
 // Writes COEFPART.DAT at ruta for the job's seismic record (a dynamic
 // code).  Each active direction whose participating mass stays below 90 %
 // adds a warning naming the sum reached.  false, nothing written and the
-// reason in *error, when the code has no spectral acceleration for a mode
-// or the record has no dynamic hypothesis.
+// reason in *error, when the code has no spectral acceleration for a mode,
+// the record has no dynamic hypothesis or asks for another number of modes.
 bool modal_graba_coefpart(const char *ruta, const modal_resultado_t &r, const modal_participacion_t &part,
                           const datsismo_t *sismo, std::vector<std::string> *avisos, std::string *error);

@@ -14,6 +14,7 @@
 #include "datsismo.h"
 #include "modal.h"
 #include "modcoef.h"
+#include "obcmbtab.h"
 #include "prueba_modal.h"
 #include "velkconf.h"
 #include "velkdir.h"
@@ -48,6 +49,7 @@ protected:
         const double m = 20., kx = m * 4 * M_PI * M_PI / 4;
         modelo = prueba_planta_cuatro_pilares(6., 4., m, kx, 1.5 * kx);
         ASSERT_TRUE(modal_calcula(modelo.problema(), n, &r)) << r.mensaje;
+        sismo->sismo_NCSE.numModos = (uint16_t)n;
         modal_participacion(modelo.problema(), r, &part);
     }
     datsismo_t *sismo = nullptr;
@@ -140,13 +142,78 @@ TEST_F(Coefpart, PocaMasaMovilizadaSeAvisaConLaSumaAlcanzada)
     EXPECT_TRUE(avisos.empty());
 }
 
-TEST_F(Coefpart, UnCodigoSinEspectroNoEscribeNada)
+TEST_F(Coefpart, LoQueLaObraNoLeeriaNoSeEscribe)
 {
-    modos(2);
-    sismo->sismo = SIS_DINAM_RSA;
-    std::vector<std::string> avisos;
+    struct Caso {
+        const char *que;
+        void (*cambia)(datsismo_t *);
+        const char *texto;
+    } casos[] = {
+        {"un codigo sin espectro",
+         [](datsismo_t *s) {
+             s->sismo = SIS_DINAM_RSA;
+             s->sismo_RSA.numModos = 2;
+         },
+         "aceleracion espectral del modo 1"},
+        {"otro numero de modos", [](datsismo_t *s) { s->sismo_NCSE.numModos = 6; }, "Se han calculado 2 modos y el sismo pide 6"},
+        {"un codigo estatico", [](datsismo_t *s) { s->sismo = SIS_NTE; }, "No hay sismo dinamico"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        modos(2);
+        c.cambia(sismo);
+        std::vector<std::string> avisos;
+        std::string error;
+        EXPECT_FALSE(modal_graba_coefpart(COEFPART_FICHERO, r, part, sismo, &avisos, &error));
+        EXPECT_NE(error.find(c.texto), std::string::npos) << error;
+        EXPECT_EQ(contenido(COEFPART_FICHERO), "");
+        datsismo_libera(&sismo);
+        sismo = datsismo_crea();
+        sismo->sismo = SIS_NCSE94;
+    }
+}
+
+// The combinations' own services on the file: the base shear of each
+// dynamic hypothesis, combined over the modes, is the storey's mass times
+// the code's acceleration at the period of its direction over the
+// ductility, worked by hand.
+TEST_F(Coefpart, ElCortanteBasalCombinadoEsLaMasaPorLaAceleracion)
+{
+    modos(3);
     std::string error;
-    EXPECT_FALSE(modal_graba_coefpart(COEFPART_FICHERO, r, part, sismo, &avisos, &error));
-    EXPECT_NE(error.find("aceleracion espectral del modo 1"), std::string::npos) << error;
-    EXPECT_EQ(contenido(COEFPART_FICHERO), "");
+    ASSERT_TRUE(modal_graba_coefpart(COEFPART_FICHERO, r, part, sismo, NULL, &error)) << error;
+    datosCalc_t *dc = datcalc_crea();
+    datcalc_anyade_hipotesis(dc, 0, 1., 0., FALSO, 0.);
+    datcalc_anyade_hipotesis(dc, 1, 1., 0., FALSO, 0.);
+    datcalc_anyade_sismo(sismo, dc);
+    ASSERT_EQ(obcmb_numHipFrontTotal(dc), 5);
+    ASSERT_EQ(obcmb_numHipRealTotal(dc), 4);
+    ASSERT_TRUE(coefpart_lee_fichero(dc->numModos, obcmb_numHipRealDinamicas(dc), &dc->coefParticipacion_calculados,
+                                     &dc->coefParticipacion));
+    // per front hypothesis the base shears Vx, Vy: the storey springs' forces
+    const double kx = 20. * M_PI * M_PI;
+    std::vector<double> datos(5 * 2, 0.);
+    for (int q = 0; q < 3; q++) {
+        datos[(size_t)(2 + q) * 2] = 4 * kx * r.u[(size_t)q][1];
+        datos[(size_t)(2 + q) * 2 + 1] = 4 * 1.5 * kx * r.u[(size_t)q][3];
+    }
+    // one combination the X hypothesis alone, one the Y hypothesis alone
+    std::vector<double> coef = {0., 0., 1., 0., 0., 0., 0., 1.};
+    CoefsComb t{};
+    t.numero = 2;
+    t.coef = coef.data();
+    t.numHipTotal = 4;
+    EsfComb e{};
+    obcmb_esfuerzos_combinados(dc, sismo, 2, datos.data(), &t, &e);
+    ASSERT_EQ(e.numero, 4);   // two entries a combination: Vx, then Vy maximised
+    const double T1 = 0.215 * 6 / 2.2;
+    const double Vx = 20. * 0.14 * 2.2 * T1 / 1. * 9.81 / 2.;
+    const double Vy = 20. * 0.14 * 2.2 * T1 * std::sqrt(1.5) * 9.81 / 2.;
+    EXPECT_NEAR(std::fabs(e.comb[0].esf[0]), Vx, 1e-9);
+    EXPECT_NEAR(e.comb[0].esf[1], 0., 1e-9);
+    EXPECT_NEAR(std::fabs(e.comb[3].esf[1]), Vy, 1e-9);
+    EXPECT_NEAR(e.comb[3].esf[0], 0., 1e-9);
+    EXPECT_TRUE(e.comb[0].haySismo);
+    obcmb_libera_esf_comb(&e);
+    datcalc_libera(dc);
 }
