@@ -15,6 +15,8 @@
 //   SIS_CFE       a(T) of the zone and soil
 //   SIS_NSR       Aa x I x the normalised ordinate (T_mas_masa decides the
 //                 rising branch)
+// The codes' importance factors that the record keeps but no table here
+// gives (the NCh433 category, the CIRSOC and CFE groups) are not applied.
 // SIS_DINAM_RSA has no spectrum in the suite: its acceleration is "not
 // available" (FALSO), as is a user spectrum with no points or with periods
 // that go back, and an NCh433 locality missing from the installed table.
