@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "acciones.h"
 #include "elemento.h"
 #include "frbahinc.h"
 #include "frelems.h"
@@ -257,7 +258,18 @@ void limites_de(const modelo_t *m, double lim[6])
         for (int k = 0; k < 6; k++) lim[k] = 0.0;
 }
 
+void graba_sismo(const void *sismo, FILE *f) { datsismo_graba((const datsismo_t *)sismo, f); }
+
 }   // namespace
+
+void *mod_lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }
+
+void mod_destruye_sismo(void **sismo)
+{
+    datsismo_t *s = (datsismo_t *)*sismo;
+    datsismo_libera(&s);
+    *sismo = NULL;
+}
 
 BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores)
 {
@@ -341,7 +353,12 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
         p.pathDesplazamientos = copia(rutas->desplazamientos);
         p.pathDesplazamientosSST = copia(rutas->despSST);
     }
-    fr_graba_param(&p, CIERTO, NULL);
+    // the job's seismic record, and the model's kind
+    p.sismo = m->sismo;
+    p.TipoFront = m->sismo != NULL ? m->tipoFront : 0;
+    fr_graba_param(&p, CIERTO, graba_sismo);
+    p.sismo = NULL;   // the model's
+    p.TipoFront = 0;
     fr_libera_front(&p, NULL);
     return CIERTO;
 }

@@ -12,6 +12,7 @@
 #include "cargas.h"
 #include "datcalc.h"
 #include "datmater.h"
+#include "acciones.h"
 #include "datsismo.h"
 #include "fpe.h"
 #include "listas.h"
@@ -545,6 +546,45 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
     }
 }
 
+// A point load onto the first bar of its level whose axis it lies on: at
+// its abscissa from the bar's start face, at a face when it falls inside a
+// column.  A load on no bar is refused.
+void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
+{
+    if (pl->cargasp == NULL) return;
+    for (nodo_lista_t *nd = l_primero(pl->cargasp); nd != NULL; nd = l_siguiente(nd, pl->cargasp)) {
+        const carga_puntual_t *c = (const carga_puntual_t *)l_dato(nd);
+        const punto_t *q = (const punto_t *)c->elemento;
+        uint16_t hip;
+        int8_t perm;
+        if (q == NULL || !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
+            refusa(g, formato("Carga puntual de la planta %u con hipótesis %d no válida.", (unsigned)nivel, c->hipotesis));
+            continue;
+        }
+        punto_t r = *q;
+        p_redondea_4_decimales(&r);
+        bool puesta = false;
+        for (size_t k = primera_barra; k < g.m->barras.size() && !puesta; k++) {
+            const mod_barra_t &b = g.m->barras[k];
+            const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
+            if (Ln <= 0) continue;
+            const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
+            const double rx = r.x - b.xorg, ry = r.y - b.yorg;
+            const double s = rx * ux + ry * uy;
+            if (std::fabs(-rx * uy + ry * ux) >= MOD_TOLERANCIA_NUDO || s < -MOD_TOLERANCIA_NUDO ||
+                s > Ln + MOD_TOLERANCIA_NUDO)
+                continue;
+            const double f0 = b.dxorg * ux + b.dyorg * uy, L = largo_barra(b);
+            const double x = std::fmin(std::fmax(s - f0, 0.0), L);
+            anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor, x);
+            puesta = true;
+        }
+        if (!puesta)
+            refusa(g, formato("La carga puntual en (%.3f, %.3f) de la planta %u no está sobre vigas ni viguetas.", r.x,
+                              r.y, (unsigned)nivel));
+    }
+}
+
 /* ---------------------------------------------------------------- horizontal forces */
 
 struct extension_t {
@@ -700,6 +740,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         const size_t primera = m->barras.size();
         if (pl != NULL && pl->vigas != NULL) barras_planta(g, nivel, pl);
         if (pl != NULL) cargas_lineales(g, nivel, pl, primera);
+        if (pl != NULL) cargas_puntuales(g, nivel, pl, primera);
         if (nivel > 0) {
             const size_t antes = m->pilares.size();
             tramos_pilares(g, nivel);
@@ -744,6 +785,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         });
         for (uint16_t n = 1; n <= N; n++)
             if (conMasa[n]) m->numVarDinam += 3;
+        m->tipoFront = 1;
     }
 
     if (m->gdlFijos.size() > MOD_MAX_GDL_FIJOS)
@@ -757,10 +799,16 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         return NULL;
     }
     if (errores != NULL) errores->clear();
+    if (obra->sismo != NULL) m->sismo = datsismo_duplica(obra->sismo);
     return m;
 }
 
-void mod_libera(modelo_t *m) { delete m; }
+void mod_libera(modelo_t *m)
+{
+    if (m == NULL) return;
+    if (m->sismo != NULL) datsismo_libera(&m->sismo);
+    delete m;
+}
 
 /* ---------------------------------------------------------------- queries */
 

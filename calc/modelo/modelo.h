@@ -44,6 +44,9 @@
 //
 // Loads (all downward vertical loads as positive values of their codes):
 //   0x208 column self weight (A.PE.L), 0x101 uniform beam load q (t/m),
+//   (a floor's point load goes to the bar, beam or joist, whose axis it
+//   lies on, at its abscissa, or at the column face when it falls inside
+//   the column; one on no bar is refused: nothing takes it down yet),
 //   0x102 partial q x1 x2, 0x105 point load P x, 0x401 / 0x402 a force on
 //   a floor part along X / Y with the offset of its line of action, 0x403 a
 //   torque.  Self weight goes to the dead-load front hypothesis, a floor
@@ -56,8 +59,11 @@
 //   loads, 100 x the record's share of live load), which the writer puts in
 //   the file when NumVarDinam > 0.
 //
+// The seismic record: the model keeps a copy of the job's (written into
+// PARAMETR.PRV), and tipoFront 1 with NumVarDinam > 0 for a dynamic code.
+//
 // Refusals (mod_genera answers NULL, nothing is made, the messages name the
-// element and where it is): a column without a foot support and not started
+// element and where it is): a point load on no bar, a column without a foot support and not started
 // on a beam, a floor with no column (its part would have no stiffness), a
 // beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
 // beyond the files' 16-bit fields.
@@ -169,6 +175,8 @@ typedef struct {
     std::vector<mod_carga_t> cargas;
     uint32_t numVarDinam;                // floor-part DOFs that receive mass (dynamic codes)
     std::vector<uint32_t> partesNivel;   // part number of each level
+    struct datsismo_t *sismo;            // a copy of the job's seismic record (owned), or NULL
+    uint8_t tipoFront;                   // 1 (modal-spectral) for a dynamic seismic code, else 0
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.

@@ -108,6 +108,15 @@ std::vector<caso_t> casos()
          },
          2, 1, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9},
          {{0, {0, 0, -(2 * PESO_PILAR + PESO_VIGA_5)}}, {1, {0, 0, -5.0}}}},
+        {"cargas puntuales en el vano y dentro del pilar",
+         [](Modelo &t) {
+             t.portico(1);
+             // 3 t at mid-span (dead load), 2 t inside column A's face (live)
+             l_insertar_cola(car_crea(p_crea(2.5, 0), 3.0, 1), t.pl_->cargasp);
+             l_insertar_cola(car_crea(p_crea(0.05, 0), 2.0, 2), t.pl_->cargasp);
+         },
+         2, 1, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {{0, {0, 0, -(2 * PESO_PILAR + PESO_VIGA_5 + 3.0)}}, {1, {0, 0, -2.0}}}},
         {"dos plantas de un grupo repetido",
          [](Modelo &t) { t.portico(2); },
          6, 3, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{0, {0, 0, -(6 * PESO_PILAR + 3 * PESO_VIGA_5)}}}},
@@ -162,7 +171,7 @@ TEST_P(ModeloCasos, CuentasApoyosYSumasDeCargas)
     }
     mod_libera(m);
 }
-INSTANTIATE_TEST_SUITE_P(Edificios, ModeloCasos, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Edificios, ModeloCasos, ::testing::Range(0, (int)casos().size()));
 
 TEST_F(Modelo, LosNumerosSiguenLosNivelesYLosExtremosVanALaCaraDelPilar)
 {
@@ -291,6 +300,12 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
              t.preparar_grupos();
          },
          "El pilar P9 en (3.000, 0.000) no apoya"},
+        {"carga puntual fuera de las vigas",
+         [](Modelo &t) {
+             t.portico(1);
+             l_insertar_cola(car_crea(p_crea(2.5, 1.0), 3.0, 1), t.pl_->cargasp);
+         },
+         "La carga puntual en (2.500, 1.000) de la planta 1 no está sobre vigas"},
         {"planta sin pilares",
          [](Modelo &t) {
              t.grupos({1, 1});
@@ -346,6 +361,20 @@ namespace {
 
 // The files of FRONT/ in the test's drive.
 class Grabado : public Modelo {
+protected:
+    // PARAMETR carries the seismic record: the element reader reads it
+    // with the record's reader, as the solver steps register it
+    void SetUp() override
+    {
+        Modelo::SetUp();
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    }
+    void TearDown() override
+    {
+        elemento_registra_sismo(NULL, NULL);
+        Modelo::TearDown();
+    }
+
 public:
     std::filesystem::path front(const std::string &n) { return unidad.en("usr/VELK/FRONT/" + n); }
     std::string toma(const std::string &n) { return UnidadPrueba::lee(front(n)); }
@@ -401,7 +430,7 @@ TEST_F(Grabado, ElPorticoSeLeeDeLosFicherosComoEsElModelo)
 
     // the parameters
     front_t f{};
-    fr_lee_front(&f, CIERTO, NULL);
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
     EXPECT_EQ(f.NumVar, 3u * m->numeros.size());
     EXPECT_EQ(f.NumElem, 2u + 1u);   // two spans and the beam; no floor part carries a load
     EXPECT_EQ(f.NumHip, m->F);
@@ -414,8 +443,8 @@ TEST_F(Grabado, ElPorticoSeLeeDeLosFicherosComoEsElModelo)
     EXPECT_STREQ(f.pathMuros, rutas.muros);
     EXPECT_STREQ(f.pathDesplazamientos, rutas.desplazamientos);
     EXPECT_STREQ(f.pathDesplazamientosSST, rutas.despSST);
-    fr_libera_front(&f, NULL);
-    char *ehp = fr_path_esfuerzos_prv(NULL, NULL);
+    fr_libera_front(&f, mod_destruye_sismo);
+    char *ehp = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
     ASSERT_NE(ehp, nullptr);
     EXPECT_STREQ(ehp, rutas.esfuerzos);
     cad_libera(ehp);
@@ -496,6 +525,38 @@ TEST_F(Grabado, UnaNegativaDejaLosFicherosAnterioresComoEstaban)
     mod_libera(m);
 }
 
+// PARAMETR.PRV carries the job's seismic record, read back by the record's
+// own reader, and TipoFront 1 exactly for a dynamic code, which also gives
+// the model its dynamic freedoms.
+class GrabadoSismo : public Grabado, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GrabadoSismo, ElRegistroSismicoYElTipoDeModelo)
+{
+    const int codigo = GetParam();
+    const bool dinamico = codigo == SIS_DINAMICO;
+    datsismo_t *s = obra()->sismo;
+    s->sismo = codigo;
+    s->sismo_x = CIERTO;
+    s->coef_permanencia_sobrecarga = 0.6;
+    portico(1);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->numVarDinam > 0, dinamico);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    front_t f{};
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
+    EXPECT_EQ(f.TipoFront, dinamico ? 1u : 0u);
+    EXPECT_EQ(f.NumVarDinam, m->numVarDinam);
+    ASSERT_NE(f.sismo, nullptr);
+    const datsismo_t *leido = (const datsismo_t *)f.sismo;
+    EXPECT_EQ(leido->sismo, codigo);
+    EXPECT_EQ(leido->coef_permanencia_sobrecarga, 0.6);
+    fr_libera_front(&f, mod_destruye_sismo);
+    mod_libera(m);
+}
+INSTANTIATE_TEST_SUITE_P(Codigos, GrabadoSismo, ::testing::Values(SIS_COEF_PL, SIS_DINAMICO));
+
 TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
 {
     portico(1);
@@ -510,9 +571,9 @@ TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
     // one byte more a load, and the records still read back with masses
     EXPECT_EQ(toma("ELEMENTO.PRV").size(), sin + m->cargas.size());
     front_t f{};
-    fr_lee_front(&f, CIERTO, NULL);
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
     EXPECT_EQ(f.NumVarDinam, 3);
-    fr_libera_front(&f, NULL);
+    fr_libera_front(&f, mod_destruye_sismo);
     como_renumerado();
     ASSERT_EQ(elemento_abre_ficheros(), 3u);
     for (uint32_t i = 0; i < 3; i++) {

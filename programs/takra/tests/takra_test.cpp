@@ -11,6 +11,7 @@
 
 #include "fichplan.h"
 #include "fobra.h"
+#include "grabamod.h"
 #include "obrafich.h"
 #include "obrapath.h"
 #include "obtramo.h"
@@ -138,7 +139,7 @@ TEST_F(Takra, LaObraEnteraSeCalculaConSusRegistros)
         << listado;
 
     front_t p{};
-    fr_lee_front(&p, CIERTO, NULL);
+    fr_lee_front(&p, CIERTO, mod_lee_sismo);
     EXPECT_EQ(p.NumVar, 18u);
     EXPECT_EQ(p.NumElem, 3u);   // two spans, one bar
     EXPECT_EQ(p.NumGdlFijos, 9u);
@@ -146,11 +147,11 @@ TEST_F(Takra, LaObraEnteraSeCalculaConSusRegistros)
     char *ehp = opath_fichero_obra_tmp(OBRA, ".EHP");
     ASSERT_NE(p.pathEsfuerzos, nullptr);
     EXPECT_STREQ(p.pathEsfuerzos, ehp);
-    char *leido = fr_path_esfuerzos_prv(NULL, NULL);
+    char *leido = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
     EXPECT_STREQ(leido, ehp);
     cad_libera(leido);
     cad_libera(ehp);
-    fr_libera_front(&p, NULL);
+    fr_libera_front(&p, mod_destruye_sismo);
 
     obra_t o{};
     lee(&o);
@@ -254,10 +255,10 @@ TEST_F(Takra, LosPreprocesosDeProgramaCfg)
         const std::string listado = toma(std::string(CARPETA) + "MODELO.LST");
         EXPECT_NE(listado.find(c.texto), std::string::npos) << listado;
         front_t p{};
-        fr_lee_front(&p, CIERTO, NULL);
+        fr_lee_front(&p, CIERTO, mod_lee_sismo);
         EXPECT_EQ(p.NumElem, 4u * 2u + 4u);   // a span a column and floor, a bar a floor
         EXPECT_EQ(p.pathEsfuerzos, nullptr);
-        fr_libera_front(&p, NULL);
+        fr_libera_front(&p, mod_destruye_sismo);
     }
 }
 
