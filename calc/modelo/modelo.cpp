@@ -546,9 +546,52 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
     }
 }
 
-// A point load onto the first bar of its level whose axis it lies on: at
-// its abscissa from the bar's start face, at a face when it falls inside a
-// column.  A load on no bar is refused.
+// The bar of a level whose axis passes within the node tolerance of r, and
+// the load's abscissa on it from its start face (at a face when r falls
+// inside a column); -1 when none.
+long barra_en_punto(const generador_t &g, size_t primera_barra, const punto_t &r, double *x, bool solo_vigas)
+{
+    for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (solo_vigas && b.vigueta) continue;
+        const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
+        if (Ln <= 0) continue;
+        const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
+        const double rx = r.x - b.xorg, ry = r.y - b.yorg;
+        const double s = rx * ux + ry * uy;
+        if (std::fabs(-rx * uy + ry * ux) >= MOD_TOLERANCIA_NUDO || s < -MOD_TOLERANCIA_NUDO ||
+            s > Ln + MOD_TOLERANCIA_NUDO)
+            continue;
+        const double f0 = b.dxorg * ux + b.dyorg * uy;
+        *x = std::fmin(std::fmax(s - f0, 0.0), largo_barra(b));
+        return (long)k;
+    }
+    return -1;
+}
+
+// The joist bar of the one-way panel pa (index ip in the floor's panels)
+// nearest to r, and r's abscissa on it; -1 when the panel has none.
+long vigueta_en_punto(const generador_t &g, size_t primera_barra, panyo_t *pa, uint16_t ip, const punto_t &r, double *x)
+{
+    int pos = 0;
+    if (pa_vigueta_mas_proxima(&r, pa, NULL, &pos, 0) == NULL || pos < 1) return -1;
+    for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (!b.vigueta || b.viga != ip || b.trozo != pos - 1) continue;
+        const double xo = b.xorg + b.dxorg, yo = b.yorg + b.dyorg;
+        const double L = largo_barra(b);
+        if (L <= 0) return -1;
+        const double ux = (b.xext + b.dxext - xo) / L, uy = (b.yext + b.dyext - yo) / L;
+        *x = std::fmin(std::fmax((r.x - xo) * ux + (r.y - yo) * uy, 0.0), L);
+        return (long)k;
+    }
+    return -1;
+}
+
+// A floor's point loads: onto the beam whose axis they lie on, else onto
+// the nearest joist of the one-way panel they fall in; a load in a mesh
+// slab is the slab model's (the slab hand-over), one anywhere else is
+// refused.
 void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargasp == NULL) return;
@@ -563,25 +606,22 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         }
         punto_t r = *q;
         p_redondea_4_decimales(&r);
-        bool puesta = false;
-        for (size_t k = primera_barra; k < g.m->barras.size() && !puesta; k++) {
-            const mod_barra_t &b = g.m->barras[k];
-            const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
-            if (Ln <= 0) continue;
-            const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
-            const double rx = r.x - b.xorg, ry = r.y - b.yorg;
-            const double s = rx * ux + ry * uy;
-            if (std::fabs(-rx * uy + ry * ux) >= MOD_TOLERANCIA_NUDO || s < -MOD_TOLERANCIA_NUDO ||
-                s > Ln + MOD_TOLERANCIA_NUDO)
-                continue;
-            const double f0 = b.dxorg * ux + b.dyorg * uy, L = largo_barra(b);
-            const double x = std::fmin(std::fmax(s - f0, 0.0), L);
-            anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor, x);
-            puesta = true;
+        double x = 0;
+        long k = barra_en_punto(g, primera_barra, r, &x, true);
+        if (k < 0 && pl->panyos != NULL) {
+            panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
+            if (pa != NULL && pa_bidireccional(pa)) continue;   // the slab model's
+            uint16_t ip = 0;
+            for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL && l_dato(n) != pa; n = l_siguiente(n, pl->panyos))
+                ip++;
+            if (pa != NULL && pa_unidir(pa)) k = vigueta_en_punto(g, primera_barra, pa, ip, r, &x);
         }
-        if (!puesta)
+        if (k < 0) {
             refusa(g, formato("La carga puntual en (%.3f, %.3f) de la planta %u no está sobre vigas ni viguetas.", r.x,
                               r.y, (unsigned)nivel));
+            continue;
+        }
+        anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor, x);
     }
 }
 

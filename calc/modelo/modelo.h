@@ -44,9 +44,10 @@
 //
 // Loads (all downward vertical loads as positive values of their codes):
 //   0x208 column self weight (A.PE.L), 0x101 uniform beam load q (t/m),
-//   (a floor's point load goes to the bar, beam or joist, whose axis it
-//   lies on, at its abscissa, or at the column face when it falls inside
-//   the column; one on no bar is refused: nothing takes it down yet),
+//   (a floor's point load goes to the beam bar whose axis it lies on, at
+//   its abscissa, or at the column face when it falls inside the column;
+//   else to the nearest joist of the one-way panel it falls in; one in a
+//   mesh slab is the slab model's; one anywhere else is refused),
 //   0x102 partial q x1 x2, 0x105 point load P x, 0x401 / 0x402 a force on
 //   a floor part along X / Y with the offset of its line of action, 0x403 a
 //   torque.  Self weight goes to the dead-load front hypothesis, a floor

@@ -608,6 +608,36 @@ void panyo_de_viguetas(Modelo &t)
 
 }   // namespace
 
+// A point load inside a one-way panel goes down through the joist nearest
+// to it, at its place along the joist; one on a beam stays on the beam.
+TEST_F(Modelo, UnaCargaPuntualEnElForjadoBajaPorLaViguetaMasProxima)
+{
+    panyo_de_viguetas(*this);
+    panyo_t *pa = (panyo_t *)l_dato(l_primero(pl_->panyos));
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = l_crear();
+    for (const punto_t &q : {punto_t{0.15, 0.15}, punto_t{0.15, 3.85}, punto_t{4.85, 3.85}, punto_t{4.85, 0.15}})
+        l_insertar_cola(p_crea(q.x, q.y), recs[0]);
+    pa_asigna_recs(recs, 1, pa, CIERTO);
+    l_insertar_cola(car_crea(p_crea(1.5, 2.0), 4.0, 2), pl_->cargasp);   // nearest joist: x = 1.45
+    l_insertar_cola(car_crea(p_crea(3.0, 4.0), 1.0, 2), pl_->cargasp);   // on the beam at y = 4
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::vector<std::pair<const mod_barra_t *, const mod_carga_t *>> puntuales;
+    for (const mod_carga_t &c : m->cargas)
+        if (c.codigo == MOD_CARGA_BARRA_PUNTUAL) puntuales.push_back({&m->barras[c.elemento], &c});
+    ASSERT_EQ(puntuales.size(), 2u);
+    const mod_barra_t &vig = *puntuales[0].first;
+    EXPECT_TRUE(vig.vigueta);
+    EXPECT_NEAR(vig.xorg + vig.dxorg, 1.45, 1e-9);
+    EXPECT_EQ(puntuales[0].second->v[0], 4.0);
+    EXPECT_NEAR(puntuales[0].second->v[1], 2.0 - 0.15, 1e-9);   // from the joist's end at y = 0.15
+    EXPECT_FALSE(puntuales[1].first->vigueta);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -5.0, 1e-9);
+    mod_libera(m);
+}
+
 TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
 {
     panyo_de_viguetas(*this);
