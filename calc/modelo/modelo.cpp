@@ -14,6 +14,8 @@
 #include "datmater.h"
 #include "acciones.h"
 #include "datsismo.h"
+#include "dgsisita.h"
+#include "obragen.h"
 #include "fpe.h"
 #include "listas.h"
 #include "obrapil.h"
@@ -696,12 +698,32 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
     }
 }
 
+// The Italian code's seismic intensity C of a category (0..2: S = 12, 9, 6).
+double italia_C(int32_t categoria)
+{
+    static const double S[] = {12.0, 9.0, 6.0};
+    return categoria >= 0 && categoria <= 2 ? (S[categoria] - 2.0) / 100.0 : 0.0;
+}
+
+double cota_cimentacion_de(const obraGen *og) { return ((const obra_t *)og->obra)->cotaCim; }
+
+// The Italian code's response coefficient of a direction (0 X, 1 Y): from
+// the period the building gives (option 0), as typed (option 1), or 1.
+double italia_R(const obra_t *o, const sismo_italia_t *it, int16_t dir)
+{
+    if (it->opcion == 2) return 1.0;
+    if (it->opcion == 1) return dir == 0 ? it->coef_dir_x : it->coef_dir_y;
+    obraGen og{};
+    og.obra = const_cast<obra_t *>(o);
+    og.cota_cimentacion = cota_cimentacion_de;
+    return dgsisita_coeficiente(dgsisita_periodo(&og, it, dir));
+}
+
 void sismo_estatico(generador_t &g)
 {
     const obra_t *o = g.obra;
     const datsismo_t *s = o->sismo;
-    if (s == NULL || s->sismo != SIS_COEF_PL) return;
-    const uint16_t nx = sismocal_num_hip_x(s), ny = sismocal_num_hip_y(s);
+    if (s == NULL || (s->sismo != SIS_COEF_PL && s->sismo != SIS_ITALIA)) return;
     const uint16_t N = o->numPlantas;
     std::vector<double> W(N + 1u, 0.0), Wx(N + 1u, 0.0), Wy(N + 1u, 0.0);
     pesos(g.m, true, [&](uint16_t nivel, double P, double x, double y) {
@@ -709,20 +731,57 @@ void sismo_estatico(generador_t &g)
         Wx[nivel] += P * x;
         Wy[nivel] += P * y;
     });
-    for (uint16_t n = 1; n <= N; n++) {
-        const datsismo_planta_t *sp = o->planta[n - 1].sismo;
-        if (sp == NULL || W[n] == 0.0) continue;
-        const double xc = Wx[n] / W[n], yc = Wy[n] / W[n];
-        const uint32_t parte = g.m->partesNivel[n];
-        for (uint16_t k = 0; k < nx; k++) {
-            const uint16_t hip = hip_front_naturaleza(o->datosCalc, 4, k);
-            const double e = k == 0 ? sp->excent1_x : sp->excent2_x;
-            if (hip != USHRT_MAX) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, hip, 0, sp->coef_x * W[n], yc + e);
+    // code 3: each floor's coefficients and eccentricities as given; code
+    // 4: the base coefficient C R a b c of each direction over the floors in
+    // proportion to weight x height, one hypothesis a direction through
+    // the centre of weight, or two at +-5 % of the plan dimension across
+    std::vector<double> coef[2];
+    uint16_t nh[2] = {sismocal_num_hip_x(s), sismocal_num_hip_y(s)};
+    if (s->sismo == SIS_ITALIA) {
+        const sismo_italia_t *it = &s->sismo_italia;
+        double sW = 0, sWh = 0;
+        for (uint16_t n = 1; n <= N; n++) {
+            sW += W[n];
+            sWh += W[n] * (g.z[n] - o->cotaCim);
         }
-        for (uint16_t k = 0; k < ny; k++) {
-            const uint16_t hip = hip_front_naturaleza(o->datosCalc, 4, (uint16_t)(nx + k));
-            const double e = k == 0 ? sp->excent1_y : sp->excent2_y;
-            if (hip != USHRT_MAX) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, hip, 0, sp->coef_y * W[n], xc + e);
+        uint16_t total = 0;
+        while (hip_front_naturaleza(o->datosCalc, 4, total) != USHRT_MAX) total++;
+        const uint16_t dirs = (uint16_t)((s->sismo_x ? 1 : 0) + (s->sismo_y ? 1 : 0));
+        for (int d = 0; d < 2; d++) {
+            const bool activa = d == 0 ? s->sismo_x : s->sismo_y;
+            nh[d] = activa && dirs > 0 ? (uint16_t)(total / dirs) : 0;
+            const double c = italia_C(it->categoria) * italia_R(o, it, (int16_t)d) * it->coef_a * it->coef_b * it->coef_c;
+            coef[d].assign(N + 1u, 0.0);
+            for (uint16_t n = 1; n <= N && sWh > 0; n++) coef[d][n] = c * (g.z[n] - o->cotaCim) * sW / sWh;
+        }
+    }
+    uint16_t hip = 0;   // the seismic front hypotheses in order: X then Y
+    for (int d = 0; d < 2; d++) {
+        for (uint16_t k = 0; k < nh[d]; k++, hip++) {
+            const uint16_t h = hip_front_naturaleza(o->datosCalc, 4, hip);
+            if (h == USHRT_MAX) continue;
+            for (uint16_t n = 1; n <= N; n++) {
+                if (W[n] == 0.0) continue;
+                const double xc = Wx[n] / W[n], yc = Wy[n] / W[n];
+                double c = 0, e = 0;
+                if (s->sismo == SIS_COEF_PL) {
+                    const datsismo_planta_t *sp = o->planta[n - 1].sismo;
+                    if (sp == NULL) continue;
+                    c = d == 0 ? sp->coef_x : sp->coef_y;
+                    e = d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
+                } else {
+                    c = coef[d][n];
+                    if (nh[d] == 2) {
+                        const extension_t x = extension_nivel(g.m, n);
+                        const double ancho = d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin;
+                        e = (k == 0 ? 0.05 : -0.05) * ancho;
+                    }
+                }
+                if (c == 0.0) continue;
+                const uint32_t parte = g.m->partesNivel[n];
+                if (d == 0) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, h, 0, c * W[n], yc + e);
+                else anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, h, 0, c * W[n], xc + e);
+            }
         }
     }
 }
@@ -746,6 +805,12 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
                           (unsigned)d->numHipotesisFrontEstaticas + d->numModos, (unsigned)MOD_MAX_HIP_FRONT));
     }
     if (!g.errores.empty()) {
+        if (errores != NULL) *errores = g.errores;
+        delete m;
+        return NULL;
+    }
+    if (obra->sismo != NULL && (obra->sismo->sismo == SIS_NTE || obra->sismo->sismo == SIS_ESTAT_RSA)) {
+        refusa(g, formato("El sismo estático de código %d no se calcula en esta versión.", (int)obra->sismo->sismo));
         if (errores != NULL) *errores = g.errores;
         delete m;
         return NULL;

@@ -53,10 +53,17 @@
 //   torque.  Self weight goes to the dead-load front hypothesis, a floor
 //   load to the front hypothesis of its real hypothesis, wind once in the
 //   one front hypothesis of its direction through the centre of the floor's
-//   plan extent, the static seismic forces of code 3 (each floor's weight
-//   times its coefficient, at its centre of weight moved by each of its
-//   eccentricities times the floor's plan dimension across) in the seismic
-//   front hypotheses.  Every load carries its permanence (100 for dead
+//   plan extent, the static seismic forces in the seismic front
+//   hypotheses: code 3 each floor's weight times its coefficient, at its
+//   centre of weight moved by each of its eccentricities; code 4 (Italian)
+//   the base coefficient C R a b c of each direction (C = (S - 2) / 100
+//   with S 12, 9, 6 by category; R from the building's period, as typed,
+//   or 1 by the record's option) over the floors in proportion to weight x
+//   height above the foundation, through the centre of weight, or at +-5 %
+//   of the floor's plan dimension across when the direction has two
+//   hypotheses.  Codes 1 and 2 (NTE, static RSA) are refused: their
+//   coefficients are not built yet, and a model without their forces
+//   would be a plainly wrong calculation.  Every load carries its permanence (100 for dead
 //   loads, 100 x the record's share of live load), which the writer puts in
 //   the file when NumVarDinam > 0.
 //

@@ -284,6 +284,53 @@ TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
     mod_libera(m);
 }
 
+// The Italian code on the portal of three floors (3 m each): the base
+// coefficient C R a b c over the floors in proportion to weight x height.
+// Category 0 gives C = (12 - 2) / 100; the response coefficient is 1 with
+// option 2, or from the period T = 0.1 (6 - 0) / sqrt(0.25) = 1.2 s with
+// option 0: R = 0.862 / 1.2^(2/3).
+TEST_F(Modelo, ElSismoItalianoRepartePesoPorAltura)
+{
+    struct caso_t {
+        int32_t opcion;
+        double R;
+    };
+    const double W[] = {PESO_VIGA_5 + 2 * PESO_PILAR, PESO_VIGA_5 + 2 * PESO_PILAR, PESO_VIGA_5 + PESO_PILAR};
+    const double sW = W[0] + W[1] + W[2], sWh = 3 * W[0] + 6 * W[1] + 9 * W[2];
+    for (const caso_t c : {caso_t{2, 1.0}, caso_t{0, 0.862 / std::pow(1.2, 2.0 / 3.0)}}) {
+        SCOPED_TRACE(c.opcion);
+        TearDown();
+        SetUp();
+        datsismo_t *s = obra()->sismo;
+        s->sismo = SIS_ITALIA;
+        s->sismo_x = CIERTO;
+        s->sismo_y = FALSO;
+        s->sismo_italia.categoria = 0;
+        s->sismo_italia.coef_a = 1.2;
+        s->sismo_italia.coef_b = 1.3;
+        s->sismo_italia.coef_c = 1.0;
+        s->sismo_italia.opcion = c.opcion;
+        portico(2);
+        s->sismo_italia.altura = 6.0;   // after the floors, which set the building's height
+        s->sismo_italia.dim_x = 0.25;
+        hipotesis();
+        modelo_t *m = genera();
+        ASSERT_NE(m, nullptr);
+        const double base = 0.10 * c.R * 1.2 * 1.3;
+        std::map<uint16_t, double> porNivel;
+        uint16_t hip = USHRT_MAX;
+        for (const mod_carga_t &k : m->cargas)
+            if (k.destino == MOD_EN_PARTE && k.codigo == MOD_CARGA_PARTE_X) {
+                porNivel[m->numeros[k.elemento - 1].nivel] += k.v[0];
+                hip = k.hip;
+            }
+        for (uint16_t n = 1; n <= 3; n++) EXPECT_NEAR(porNivel[n], base * W[n - 1] * 3.0 * n * sW / sWh, 1e-9) << n;
+        ASSERT_NE(hip, USHRT_MAX);
+        EXPECT_NEAR(mod_suma_cargas(m, hip).fx, base * sW, 1e-9);
+        mod_libera(m);
+    }
+}
+
 TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
 {
     struct negativa_t {
@@ -306,6 +353,20 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
              l_insertar_cola(car_crea(p_crea(2.5, 1.0), 3.0, 1), t.pl_->cargasp);
          },
          "La carga puntual en (2.500, 1.000) de la planta 1 no está sobre vigas"},
+        {"sismo NTE",
+         [](Modelo &t) {
+             t.obra()->sismo->sismo = SIS_NTE;
+             t.obra()->sismo->sismo_x = CIERTO;
+             t.portico(1);
+         },
+         "El sismo estático de código 1 no se calcula"},
+        {"sismo estatico RSA",
+         [](Modelo &t) {
+             t.obra()->sismo->sismo = SIS_ESTAT_RSA;
+             t.obra()->sismo->sismo_x = CIERTO;
+             t.portico(1);
+         },
+         "El sismo estático de código 2 no se calcula"},
         {"planta sin pilares",
          [](Modelo &t) {
              t.grupos({1, 1});
