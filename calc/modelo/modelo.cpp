@@ -10,6 +10,8 @@
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "cargas.h"
+#include "contorno.h"
+#include "recintos.h"
 #include "datcalc.h"
 #include "datmater.h"
 #include "acciones.h"
@@ -627,6 +629,99 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
     }
 }
 
+// The stretches [a, b] (fractions 0..1) of segment p-q inside a load's
+// outline and outside its holes.
+std::vector<std::pair<double, double>> tramos_dentro(const punto_t &p, const punto_t &q, const recinto_huecos_t *r)
+{
+    std::vector<lista_t *> recs;
+    recs.push_back(r->exterior);
+    if (r->huecos != NULL)
+        for (nodo_lista_t *n = l_primero(r->huecos); n != NULL; n = l_siguiente(n, r->huecos))
+            recs.push_back((lista_t *)l_dato(n));
+    std::vector<double> t = {0.0, 1.0};
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    for (lista_t *rec : recs) {
+        if (rec == NULL || l_longitud(rec) < 3) continue;
+        nodo_lista_t *n = l_primero(rec);
+        const punto_t *a0 = (const punto_t *)l_dato(n);
+        const punto_t *a = a0;
+        for (n = l_siguiente(n, rec);; n = l_siguiente(n, rec)) {
+            const punto_t *b = n != NULL ? (const punto_t *)l_dato(n) : a0;
+            const double ex = b->x - a->x, ey = b->y - a->y;
+            const double den = dx * ey - dy * ex;
+            if (std::fabs(den) > 1e-12) {
+                const double u = ((a->x - p.x) * ey - (a->y - p.y) * ex) / den;
+                const double v = ((a->x - p.x) * dy - (a->y - p.y) * dx) / den;
+                if (u > 0 && u < 1 && v >= -1e-9 && v <= 1 + 1e-9) t.push_back(u);
+            }
+            if (n == NULL) break;
+            a = b;
+        }
+    }
+    std::sort(t.begin(), t.end());
+    std::vector<std::pair<double, double>> r2;
+    for (size_t i = 0; i + 1 < t.size(); i++) {
+        if (t[i + 1] - t[i] < 1e-9) continue;
+        const double m = (t[i] + t[i + 1]) / 2;
+        const punto_t c{p.x + m * dx, p.y + m * dy};
+        if (r_punto_dentro_con_huecos(&c, (int)recs.size(), recs.data(), FALSO) == 0) continue;
+        if (!r2.empty() && std::fabs(r2.back().second - t[i]) < 1e-9) r2.back().second = t[i + 1];
+        else r2.push_back({t[i], t[i + 1]});
+    }
+    return r2;
+}
+
+// A floor's surface loads: onto the joists of its one-way panels, each
+// joist taking the load over its spacing along the stretches of it that
+// lie inside the load's outline (0x102 on the joist bar); the part over a
+// mesh slab is the slab model's.  A load that reaches no joist and no mesh
+// slab is refused.
+void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
+{
+    if (pl->cargass == NULL) return;
+    for (nodo_lista_t *nd = l_primero(pl->cargass); nd != NULL; nd = l_siguiente(nd, pl->cargass)) {
+        const carga_superficial_t *c = (const carga_superficial_t *)l_dato(nd);
+        const contorno_carga_t *co = (const contorno_carga_t *)c->elemento;
+        uint16_t hip;
+        int8_t perm;
+        if (co == NULL || co->recinto == NULL || co->recinto->exterior == NULL ||
+            !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
+            refusa(g, formato("Carga superficial de la planta %u con hipótesis %d no válida.", (unsigned)nivel,
+                              c->hipotesis));
+            continue;
+        }
+        bool puesta = false;
+        for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+            const mod_barra_t &b = g.m->barras[k];
+            if (!b.vigueta) continue;
+            panyo_t *pa = NULL;
+            uint16_t ip = 0;
+            for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), ip++)
+                if (ip == b.viga) pa = (panyo_t *)l_dato(n);
+            if (pa == NULL) continue;
+            const double L = largo_barra(b);
+            const punto_t o{b.xorg + b.dxorg, b.yorg + b.dyorg}, e{b.xext + b.dxext, b.yext + b.dyext};
+            for (const auto &[a, z] : tramos_dentro(o, e, co->recinto)) {
+                anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_FAJA, hip, perm, c->valor * pa_entre(pa), a * L,
+                             z * L);
+                puesta = true;
+            }
+        }
+        if (!puesta && pl->panyos != NULL) {
+            punto_t centro;
+            lista_t *ext = co->recinto->exterior;
+            r_punto_interior(1, &ext, &centro);
+            panyo_t *pa = pa_busca_panyo_en_punto(&centro, pl->panyos);
+            if (pa != NULL && pa_bidireccional(pa)) puesta = true;   // the slab model's
+        }
+        if (!puesta) {
+            const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
+            refusa(g, formato("La carga superficial de la planta %u en (%.3f, %.3f) no está sobre ningún forjado.",
+                              (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
+        }
+    }
+}
+
 /* ---------------------------------------------------------------- horizontal forces */
 
 struct extension_t {
@@ -846,6 +941,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         if (pl != NULL && pl->vigas != NULL) barras_planta(g, nivel, pl);
         if (pl != NULL) cargas_lineales(g, nivel, pl, primera);
         if (pl != NULL) cargas_puntuales(g, nivel, pl, primera);
+        if (pl != NULL) cargas_superficiales(g, nivel, pl, primera);
         if (nivel > 0) {
             const size_t antes = m->pilares.size();
             tramos_pilares(g, nivel);

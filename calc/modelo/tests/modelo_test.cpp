@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cargas.h"
+#include "contorno.h"
 #include "datsismo.h"
 #include "elemento.h"
 #include "frbahinc.h"
@@ -353,6 +354,15 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
              l_insertar_cola(car_crea(p_crea(2.5, 1.0), 3.0, 1), t.pl_->cargasp);
          },
          "La carga puntual en (2.500, 1.000) de la planta 1 no está sobre vigas"},
+        {"carga superficial fuera de los forjados",
+         [](Modelo &t) {
+             t.portico(1);
+             lista_t *ext = l_crear();
+             for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}})
+                 l_insertar_cola(p_crea(q.x, q.y), ext);
+             l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), t.pl_->cargass);
+         },
+         "La carga superficial de la planta 1 en (1.000, 1.000) no está sobre ningún forjado"},
         {"sismo NTE",
          [](Modelo &t) {
              t.obra()->sismo->sismo = SIS_NTE;
@@ -696,6 +706,34 @@ TEST_F(Modelo, UnaCargaPuntualEnElForjadoBajaPorLaViguetaMasProxima)
     EXPECT_NEAR(puntuales[0].second->v[1], 2.0 - 0.15, 1e-9);   // from the joist's end at y = 0.15
     EXPECT_FALSE(puntuales[1].first->vigueta);
     EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -5.0, 1e-9);
+    mod_libera(m);
+}
+
+// A surface load over a one-way panel goes down through the joists under
+// it, each over its spacing along its stretch inside the outline: 0.5 t/m2
+// on the square 1..3 x 1..3 covers the joists at x = 1.45, 2.15 and 2.85
+// over 2 m each, 3 x 2 x 0.70 x 0.5 = 2.1 t in all.
+TEST_F(Modelo, UnaCargaSuperficialBajaPorLasViguetasQueCubre)
+{
+    panyo_de_viguetas(*this);
+    lista_t *ext = l_crear();
+    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}}) l_insertar_cola(p_crea(q.x, q.y), ext);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), pl_->cargass);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::vector<double> xs;
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.codigo != MOD_CARGA_BARRA_FAJA) continue;
+        const mod_barra_t &b = m->barras[c.elemento];
+        EXPECT_TRUE(b.vigueta);
+        xs.push_back(b.xorg + b.dxorg);
+        EXPECT_NEAR(c.v[0], 0.5 * 0.70, 1e-12);
+        EXPECT_NEAR(c.v[1], 1.0 - 0.15, 1e-9);   // from the joist's end at y = 0.15
+        EXPECT_NEAR(c.v[2], 3.0 - 0.15, 1e-9);
+    }
+    EXPECT_EQ(xs.size(), 3u);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -2.1, 1e-9);
     mod_libera(m);
 }
 

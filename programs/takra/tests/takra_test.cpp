@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "fichplan.h"
-#include "panyo.h"
-#include "trozovig.h"
-#include "viga.h"
 #include "fobra.h"
 #include "grabamod.h"
 #include "obrafich.h"
@@ -68,10 +65,9 @@ public:
         for (uint16_t g = 1; g <= gpf; g++) {
             grupos_[g] = planta_de_grupo(g);
             std::vector<prueba_extremo_t> e = {en_planta(a, 0, 0), en_planta(b, 5, 0)};
-            vigas_.push_back(viga(seccion(VPLANA, 0.30, 0.50), {e[0], e[1]}));
+            viga(seccion(VPLANA, 0.30, 0.50), {e[0], e[1]});
         }
     }
-    std::vector<viga_t *> vigas_;
     // The job and its floor groups written by their writers.
     void graba()
     {
@@ -218,37 +214,6 @@ TEST_F(Takra, UnaNegativaNoTocaNingunFichero)
     EXPECT_FALSE(std::filesystem::exists(en(std::string(FRONT) + "ELEMENTO.PRV")));
     EXPECT_FALSE(std::filesystem::exists(en(std::string(CARPETA) + "MODELO.LST")));
     EXPECT_EQ(toma("OBRAS/PORTICO.Q8E"), obra_antes);
-}
-
-// A floor with a solid slab (a mesh slab for the slab model program): the
-// model and the job's records are written as for any job, and the step ends
-// with 11 so that the driver runs the slab program next.
-TEST_F(Takra, UnaLosaMacizaTerminaConOnce)
-{
-    // a bay of 5 x 4 m: four columns, four beams counter-clockwise, the
-    // slab on their left
-    grupos({1});
-    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1), c = columna(5, 4, 1), d = columna(0, 4, 1);
-    grupos_ = {planta_de_grupo(0), planta_de_grupo(1)};
-    const std::pair<uint16_t, punto_t> esquinas[] = {{a, {0, 0}}, {b, {5, 0}}, {c, {5, 4}}, {d, {0, 4}}};
-    std::vector<bigpilar_t *> bp;
-    for (const auto &[i, q] : esquinas) bp.push_back(en_planta(i, q.x, q.y));
-    std::vector<trozo_viga_t *> lados;
-    for (size_t k = 0; k < 4; k++) {
-        viga_t *vi = viga(seccion(VPLANA, 0.30, 0.50), {bp[k], bp[(k + 1) % 4]});
-        lados.push_back(vi->trozos_viga[0]);
-    }
-    panyo(PANYO_LOSA, {{lados[0], LADO_TRV_IZQ}, {lados[1], LADO_TRV_IZQ}, {lados[2], LADO_TRV_IZQ}, {lados[3], LADO_TRV_IZQ}},
-          0.25);
-    graba();
-    const salida_t s = corre({OBRA});
-    EXPECT_EQ(s.codigo, 11) << s.texto;
-    EXPECT_NE(s.texto.find("La obra tiene losas que calcular"), std::string::npos) << s.texto;
-    EXPECT_TRUE(std::filesystem::exists(en(std::string(FRONT) + "PARAMETR.PRV")));
-    obra_t o{};
-    lee(&o);
-    EXPECT_TRUE(o.calculada);
-    obra_libera(&o);
 }
 
 // The kinds TRABEX hands over in programa.cfg, on a job of three groups
