@@ -22,7 +22,7 @@
 //   and ends with 11 when a floor group holds a mesh slab (solid or waffle)
 //   for the slab model program, else 0.
 // Started by the launcher, programa.cfg gives the kind after "/U /G:g":
-//   "/J:g"   the model checked and listed for group g
+//   "/J:g"   the model checked and listed for group g (0 the foundation)
 //   "/I:g"   for groups g to the last
 //   "/I"     for every group
 // A kind writes the FRONT/ set without result paths (a checking model is no
@@ -76,7 +76,8 @@ const paso_programa_t s_programa = {"takra", 0};
 // The kind of pre-processing: the whole job, or a range of groups checked.
 struct tipo_t {
     bool completo = true;
-    uint16_t desde = 1, hasta = 0;   // groups, hasta 0: to the last
+    uint16_t desde = 0;   // groups (0 the foundation)
+    int hasta = -1;       // -1: to the last
     std::string nombre;
 };
 
@@ -102,11 +103,11 @@ tipo_t tipo_de(paso_t *paso)
         } else if (strncmp(o, "/I:", 3) == 0) {
             t.completo = false;
             t.desde = grupo_de(paso, o + 3, o);
-            t.hasta = 0;
+            t.hasta = -1;
         } else if (strcmp(o, "/I") == 0) {
             t.completo = false;
-            t.desde = 1;
-            t.hasta = 0;
+            t.desde = 0;
+            t.hasta = -1;
         } else {
             paso_fracasa(paso, "Orden desconocida %s", o);
         }
@@ -173,7 +174,7 @@ void escribe_listado(paso_t *paso, const modelo_t *m, const obra_t *o, const tip
     if (f == NULL) paso_fracasa(paso, "No se puede escribir %s", tmp);
     bool bien = fprintf(f, "OBRA %s\r\n", o->nombre) > 0;
     if (!t.completo) {
-        const uint16_t hasta = t.hasta == 0 ? o->numGrupos : t.hasta;
+        const uint16_t hasta = t.hasta < 0 ? o->numGrupos : (uint16_t)t.hasta;
         uint16_t d, h, d2, h2;
         mod_niveles_grupo(o, t.desde, &d, &h);
         mod_niveles_grupo(o, hasta, &d2, &h2);
@@ -197,7 +198,7 @@ int trabajo(paso_t *paso)
     if (!obra_lee(&vdefObra, NULL)) paso_fracasa(paso, "No se puede leer la obra %s", nombre);
     obra_t *o = &vdefObra;
     if (!o->con_estructura) paso_fracasa(paso, "La obra %s no tiene estructura que calcular", nombre);
-    if (!tipo.completo && (tipo.desde < 1 || tipo.desde > o->numGrupos || tipo.hasta > o->numGrupos))
+    if (!tipo.completo && (tipo.desde > o->numGrupos || tipo.hasta > (int)o->numGrupos))
         paso_fracasa(paso, "La obra no tiene el grupo %u (%s)", (unsigned)tipo.desde, tipo.nombre.c_str());
 
     std::string errores;

@@ -234,8 +234,10 @@ TEST_F(Takra, LosPreprocesosDeProgramaCfg)
     const caso_t casos[] = {
         {"/J:2", 0, "PREPROCESO /J:2: GRUPOS 2 A 2, NIVELES 2 A 3\r\nNIVEL 2: 3 numeros, 2 pilares, 1 barras"},
         {"/I:2", 0, "PREPROCESO /I:2: GRUPOS 2 A 3, NIVELES 2 A 4\r\nNIVEL 2:"},
-        {"/I", 0, "PREPROCESO /I: GRUPOS 1 A 3, NIVELES 1 A 4\r\nNIVEL 1:"},
+        {"/I", 0, "PREPROCESO /I: GRUPOS 0 A 3, NIVELES 0 A 4\r\nNIVEL 0:"},
+        {"/J:0", 0, "PREPROCESO /J:0: GRUPOS 0 A 0, NIVELES 0 A 0\r\nNIVEL 0: 3 numeros, 0 pilares, 0 barras"},
         {"/J:4", 4, "La obra no tiene el grupo 4"},
+        {"/J:uno", 4, "Grupo no valido en /J:uno"},
         {"/X", 4, "Orden desconocida /X"},
     };
     for (const caso_t &c : casos) {
