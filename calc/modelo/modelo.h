@@ -88,13 +88,20 @@
 // Ownership: mod_genera makes the record, mod_libera frees it with
 // everything it holds; the job and the floor groups are only read.
 //
+// Surface loads: over a one-way panel each joist under the load's outline
+// takes it over its spacing along its stretch inside the outline (0x102 on
+// the joist bar); over a mesh slab it is the slab model's; elsewhere the
+// load is refused.
+//
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
-// the joists' fixities from the panel's edge fixity, the panels' surface
-// loads onto the joists, the tributary take-down of a one-way panel whose
-// joists are not laid; shear-wall panel
-// sub-structures, walls, mesh slabs, the seismic blocks of the element loads
+// the joists' fixities from the panel's edge fixity, the tributary
+// take-down of a one-way panel whose joists are not laid, node and column
+// loads (0x106, 0x107, 0x202, 0x203); shear-wall panel sub-structures,
+// walls, mesh slabs (the slab model's), the static seismic coefficients of
+// the NTE and static RSA codes, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
-// them).  The files are written by mod_graba (grabamod.h).
+// them).  The files are written by mod_graba (grabamod.h), the job's
+// calculation records set by mod_asigna_calculo (calcobra.h).
 #pragma once
 
 #include <cstdint>

@@ -37,6 +37,13 @@
 // building's horizontal loads on the columns alone, a plainly wrong
 // result), and every refusal of the model.
 //
+// Faults guarded against, on purpose: every refusal (the model's, the
+// records') comes before any file is touched, so a refused job keeps its
+// earlier result set, its solver files and its uncalculated state; the
+// earlier result set is deleted before the new model is written, so no
+// later step pairs a new model with an old forces file; the model's files
+// are renamed into place only once all are whole, the job saved last.
+//
 // Not built yet: the slab hand-over for the slab model program (PRULOS.TMP,
 // CAMBNUD.TMP, BARRLOSA.DAT), the shear-wall panels (SST set, DEP skeleton
 // and its kept copy) and the walls' MUR file.

@@ -610,10 +610,13 @@ TEST_P(GrabadoSismo, ElRegistroSismicoYElTipoDeModelo)
     s->sismo_x = CIERTO;
     s->coef_permanencia_sobrecarga = 0.6;
     portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 2), pl_->cargasl);   // 5 t of live load
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->numVarDinam > 0, dinamico);
+    // the masses' loads: the dead loads whole, the live load at its share
+    EXPECT_NEAR(mod_carga_permanente(m), 2 * PESO_PILAR + PESO_VIGA_5 + 0.6 * 5.0, 1e-9);
     ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
     front_t f{};
     fr_lee_front(&f, CIERTO, mod_lee_sismo);
