@@ -722,6 +722,27 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
     }
 }
 
+// Panels whose weight and loads nothing in the model would carry: a
+// one-way panel without laid joists and a hollow-core panel are refused
+// rather than left out of the model.
+void panyos_sin_modelo(generador_t &g, uint16_t nivel, planta_uni_t *pl)
+{
+    if (pl->panyos == NULL) return;
+    uint16_t ip = 0;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), ip++) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        punto_t a{0, 0}, b{0, 0};
+        const char *que = NULL;
+        if (pa_unidir(pa) && (pa_viguetas(pa) == NULL || l_longitud(pa_viguetas(pa)) == 0))
+            que = "no tiene viguetas colocadas";
+        else if (pa_es_alveoplaca(pa))
+            que = "es de placas alveolares, que no se modelan en esta versión";
+        if (que == NULL) continue;
+        pa_caja(pa, &a, &b);
+        refusa(g, formato("El paño %u de la planta %u en (%.3f, %.3f) %s.", ip + 1u, (unsigned)nivel, a.x, a.y, que));
+    }
+}
+
 /* ---------------------------------------------------------------- horizontal forces */
 
 struct extension_t {
@@ -942,6 +963,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         if (pl != NULL) cargas_lineales(g, nivel, pl, primera);
         if (pl != NULL) cargas_puntuales(g, nivel, pl, primera);
         if (pl != NULL) cargas_superficiales(g, nivel, pl, primera);
+        if (pl != NULL && nivel > 0) panyos_sin_modelo(g, nivel, pl);
         if (nivel > 0) {
             const size_t antes = m->pilares.size();
             tramos_pilares(g, nivel);

@@ -71,7 +71,9 @@
 // PARAMETR.PRV), and tipoFront 1 with NumVarDinam > 0 for a dynamic code.
 //
 // Refusals (mod_genera answers NULL, nothing is made, the messages name the
-// element and where it is): a point load on no bar, a column without a foot support and not started
+// element and where it is): a point load on no bar, a one-way panel
+// without laid joists or a hollow-core panel (their weight and loads would
+// be lost), a column without a foot support and not started
 // on a beam, a floor with no column (its part would have no stiffness), a
 // beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
 // beyond the files' 16-bit fields.

@@ -363,6 +363,18 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
              l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), t.pl_->cargass);
          },
          "La carga superficial de la planta 1 en (1.000, 1.000) no está sobre ningún forjado"},
+        {"forjado unidireccional sin viguetas",
+         [](Modelo &t) {
+             t.portico(1);
+             t.panyo(PANYO_UNIDIR, {}, 0.30);
+         },
+         "El paño 1 de la planta 1 en (0.000, 0.000) no tiene viguetas colocadas"},
+        {"placas alveolares",
+         [](Modelo &t) {
+             t.portico(1);
+             t.panyo(PANYO_ALVEOPLACA, {}, 0.30);
+         },
+         "El paño 1 de la planta 1 en (0.000, 0.000) es de placas alveolares"},
         {"sismo NTE",
          [](Modelo &t) {
              t.obra()->sismo->sismo = SIS_NTE;
