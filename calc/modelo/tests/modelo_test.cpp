@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calcobra.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "datsismo.h"
@@ -20,6 +21,7 @@
 #include "frpilar.h"
 #include "grabamod.h"
 #include "modelo.h"
+#include "obtramo.h"
 #include "panyo.h"
 #include "prueba_modelo.h"
 #include "velkfrnt.h"
@@ -824,3 +826,66 @@ TEST_F(Grabado, LasViguetasSeLeenDeLosFicherosComoSonEnElModelo)
     elemento_cierra_ficheros();
     mod_libera(m);
 }
+
+namespace {
+
+// The job's calculation records from the model, on one founded column of
+// two floors: its start floor keeps one span (no element of its own), its
+// first storey two (a band top 0.5 m under floor 1 gives a node of its
+// own), its second storey one.  Numbering: level 0 part 1, foot node 2;
+// level 1 part 3, node 4; the band node 5; level 2 part 6, node 7.  Three
+// force points a span: the spans' first values at 0, 18 and 36.
+TEST_F(Modelo, LosRegistrosDeCalculoSiguenLosTramosDelModelo)
+{
+    grupos({1, 1});
+    const uint16_t a = columna(0, 0, 2);
+    pilar_t *p = &obra()->pilar[a];
+    p->tramos_gpi.numTramos = 1;
+    p->tramos_gpi.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+    mem_free(p->planta[0].tramos.tramo);
+    p->planta[0].tramos.numTramos = 2;
+    p->planta[0].tramos.tramo = (tramo_pilar_t *)mem_calloc(2, sizeof(tramo_pilar_t));
+    p->planta[0].tramos.tramo[0].cota_superior = -0.5;
+    preparar_grupos();
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->pilares.size(), 3u);
+    std::string e;
+    ASSERT_TRUE(mod_asigna_calculo(m, obra(), &e)) << e;
+    EXPECT_TRUE(obra()->calculada);
+    ASSERT_NE(p->calc, nullptr);
+    EXPECT_EQ(p->calc->entero_1, 2u);
+    EXPECT_EQ(p->calc->entero_2, 1u);
+    EXPECT_EQ(p->calc->posArranques, -1);
+    struct esperado_t {
+        uint32_t nudo, parte;
+        int32_t pos;
+    };
+    // span 0 the start's (the foot of the first element), 1 and 2 the first
+    // storey's, 3 the second's; the part is that of the element's foot, the
+    // storey's foot part for both spans of a storey
+    const esperado_t esperado[] = {{2, 1, 0}, {2, 1, 0}, {5, 1, 18}, {4, 3, 36}};
+    ASSERT_EQ(obtramo_num_tramos(p), 4);
+    for (uint16_t t = 0; t < 4; t++) {
+        SCOPED_TRACE(t);
+        const calc_tramo_t *c = obtramo_calculo(p, t);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->nudo, esperado[t].nudo);
+        EXPECT_EQ(c->parte, esperado[t].parte);
+        EXPECT_EQ(c->posEsfuerzos, esperado[t].pos);
+        EXPECT_EQ(c->numPuntosEsf, 3);
+        EXPECT_EQ(c->posEnvolventes, -1);
+    }
+    // the groups' records: the foundation and the two groups of one level
+    ASSERT_NE(obra()->calcCim, nullptr);
+    EXPECT_EQ(obra()->calcCim->valor[0], 1u);
+    EXPECT_EQ(obra()->grupo[0].calc->valor[0], 3u);
+    EXPECT_EQ(obra()->grupo[0].calc->valor[1], 3u);   // part 3, nodes 4 and 5
+    EXPECT_EQ(obra()->grupo[0].calc->valor[2], 2u);
+    EXPECT_EQ(obra()->grupo[1].calc->valor[0], 6u);
+    obra_libera_calculo(obra());
+    mod_libera(m);
+}
+
+}   // namespace
