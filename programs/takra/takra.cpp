@@ -123,15 +123,26 @@ tipo_t tipo_de(paso_t *paso)
     return t;
 }
 
-void lista_negativas(paso_t *paso, const std::string &errores)
+// Each refusal as a line of the step; answers the first and how many more,
+// for the step's error list.
+std::string lista_negativas(paso_t *paso, const std::string &errores)
 {
+    std::string primera;
+    int mas = 0;
     size_t i = 0;
     while (i < errores.size()) {
         size_t f = errores.find('\n', i);
         if (f == std::string::npos) f = errores.size();
-        if (f > i) paso_mensaje(paso, "%s", errores.substr(i, f - i).c_str());
+        if (f > i) {
+            const std::string l = errores.substr(i, f - i);
+            paso_mensaje(paso, "%s", l.c_str());
+            if (primera.empty()) primera = l;
+            else mas++;
+        }
         i = f + 1;
     }
+    if (mas > 0) primera += " (y " + std::to_string(mas) + " mas)";
+    return primera;
 }
 
 // The job's floor groups read as the program's group choice reads them;
@@ -209,15 +220,18 @@ int trabajo(paso_t *paso)
         paso_fracasa(paso, "La obra no tiene el grupo %u (%s)", (unsigned)tipo.desde, tipo.nombre.c_str());
 
     std::string errores;
-    for (uint16_t i = 0; i < o->pantallas->numGeoUsadas; i++)
-        errores += "La pantalla " + std::to_string(i + 1) + " de la obra no se modela en esta version.\n";
+    for (uint16_t i = 0; i < o->pantallas->numGeoUsadas; i++) {
+        const pantUsada_t *pu = &o->pantallas->geoUsada[i].pantUsada;
+        errores += std::string("La pantalla ") + (pu->ref != NULL ? pu->ref : std::to_string(i + 1).c_str()) +
+                   " (punto " + std::to_string(pu->punto) + ") de la obra no se modela en esta version.\n";
+    }
     if (obra_hay_muros(o)) errores += "Los muros de la obra no se modelan en esta version.\n";
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, o);
     modelo_t *m = NULL;
     if (errores.empty()) m = mod_genera(o, plantas.data(), &errores);
     if (m == NULL) {
-        lista_negativas(paso, errores);
-        paso_fracasa(paso, "El modelo de la obra %s no se puede generar", nombre);
+        const std::string r = lista_negativas(paso, errores);
+        paso_fracasa(paso, "El modelo de la obra %s no se puede generar: %s", nombre, r.c_str());
     }
     paso_mensaje(paso, "Modelo: %zu numeros, %zu pilares, %zu barras", m->numeros.size(), m->pilares.size(),
                  m->barras.size());
@@ -228,13 +242,13 @@ int trabajo(paso_t *paso)
     // the records are set in memory first: a model that cannot fill them
     // is refused before any file is touched
     if (tipo.completo && !mod_asigna_calculo(m, o, &errores)) {
-        lista_negativas(paso, errores);
-        paso_fracasa(paso, "Los datos de calculo de la obra %s no se pueden asignar", nombre);
+        const std::string r = lista_negativas(paso, errores);
+        paso_fracasa(paso, "Los datos de calculo de la obra %s no se pueden asignar: %s", nombre, r.c_str());
     }
     if (tipo.completo) obra_borra_ficheros_calculo(nombre);   // no mixed set, whatever stops later
     if (!mod_graba(m, tipo.completo ? &rutas : NULL, &errores)) {
-        lista_negativas(paso, errores);
-        paso_fracasa(paso, "No se pueden grabar los ficheros del modelo");
+        const std::string r = lista_negativas(paso, errores);
+        paso_fracasa(paso, "No se pueden grabar los ficheros del modelo: %s", r.c_str());
     }
     escribe_listado(paso, m, o, tipo);
     paso_confirma(paso);

@@ -209,6 +209,8 @@ TEST_F(Takra, UnaNegativaNoTocaNingunFichero)
     const salida_t s = corre({OBRA});
     EXPECT_EQ(s.codigo, 4) << s.texto;
     EXPECT_NE(s.texto.find("El pilar P9 en (3.000, 0.000) no apoya"), std::string::npos) << s.texto;
+    // the error list names it too
+    EXPECT_NE(s.texto.find("no se puede generar: El pilar P9"), std::string::npos) << s.texto;
     EXPECT_EQ(toma(std::string(CARPETA) + "PORTICO.EHP"), "viejo");
     EXPECT_EQ(toma(std::string(FRONT) + "PARAMETR.PRV"), "viejo");
     EXPECT_FALSE(std::filesystem::exists(en(std::string(FRONT) + "ELEMENTO.PRV")));
@@ -220,6 +222,8 @@ TEST_F(Takra, UnaNegativaNoTocaNingunFichero)
 // (1, 2 and 1 floors): each lists the levels of its groups, writes the
 // model without result paths, leaves the job and programa.cfg as they were
 // and ends with 0; a group the job lacks or an unknown order ends with 4.
+// Started with no argument, as the driver starts it, the whole last job is
+// calculated.
 TEST_F(Takra, LosPreprocesosDeProgramaCfg)
 {
     portico({1, 2, 1});
@@ -262,6 +266,14 @@ TEST_F(Takra, LosPreprocesosDeProgramaCfg)
         EXPECT_EQ(p.pathEsfuerzos, nullptr);
         fr_libera_front(&p, mod_destruye_sismo);
     }
+    // started by the driver, with no argument: the whole last job
+    std::filesystem::remove(en("usr/VELK/BRALDEN/programa.cfg"));
+    const salida_t s = corre({});
+    EXPECT_EQ(s.codigo, 0) << s.texto;
+    obra_t o{};
+    lee(&o);
+    EXPECT_TRUE(o.calculada);
+    obra_libera(&o);
 }
 
 // The example job of the suite: its shear wall is not modelled in this
