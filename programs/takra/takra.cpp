@@ -39,7 +39,7 @@
 //
 // Faults guarded against, on purpose: every refusal (the model's, the
 // records') comes before any file is touched, so a refused job keeps its
-// earlier result set, its solver files and its uncalculated state; the
+// earlier result set, the solver's files and its job file as they were; the
 // earlier result set is deleted before the new model is written, so no
 // later step pairs a new model with an old forces file; the model's files
 // are renamed into place only once all are whole, the job saved last.
