@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "apoyo.h"
+#include "asigcce.h"
 #include "bigpilar.h"
 #include "cargas.h"
 #include "contorno.h"
@@ -177,15 +178,21 @@ uint16_t hip_front_naturaleza(const datosCalc_t *d, int naturaleza, uint16_t cua
     return USHRT_MAX;
 }
 
-// The front hypothesis and permanence of a floor load of real hypothesis
-// hipotesis (1-based).
+// The front hypothesis and permanence of a floor load of load case
+// hipotesis (1-based, one of the job's asigCCE): the front hypothesis the
+// rebuild of the hypotheses gave the case, dead load 100, live load the
+// seismic record's share, wind and seismic cases 0.  A case the job does
+// not have, or one with no hypothesis, answers false.
 bool hip_de_carga(const generador_t &g, int hipotesis, uint16_t *hip, int8_t *perm)
 {
-    const datosCalc_t *d = g.obra->datosCalc;
-    if (hipotesis < 1 || hipotesis > d->numHipotesisRealEstaticas) return false;
-    *hip = d->indiceH[hipotesis - 1];
-    const int nat = obcmb_naturaleza_hipotesis(d, (uint16_t)(hipotesis - 1), NULL);
-    *perm = nat == 1 ? 100 : (nat == 2 || nat == 5 ? g.permSobrecarga : 0);
+    const asigCCE_t *a = g.obra->asigCCE;
+    if (a == NULL || hipotesis < 1 || hipotesis > a->numCCE || hipotesis > MAX_CCE) return false;
+    const int tipo = a->tipoCCE[hipotesis - 1];
+    const uint16_t h = a->hipFront[hipotesis - 1];
+    if (tipo == 0 || h == CCE_SIN_HIPOTESIS || h >= g.obra->datosCalc->numHipotesisFrontEstaticas) return false;
+    *hip = h;
+    const int nat = tipo < 0 ? -tipo : tipo;
+    *perm = nat == 1 ? 100 : (nat == 2 ? g.permSobrecarga : 0);
     return true;
 }
 

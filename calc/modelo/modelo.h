@@ -84,6 +84,11 @@
 // 1 mm merge, so a beam end 0.00004 m off a node still meets it; a line
 // load running into a column keeps its part inside the column as a point
 // load at the face rather than losing it.
+// Mended: a floor load names one of the job's load cases (asigCCE, 1-based);
+// it was taken as the index of a real hypothesis, which sent a load of any
+// case but the first two into the wrong hypothesis; it now goes to the
+// front hypothesis the rebuild of the hypotheses gave its case, with the
+// permanence of the case's nature, and a case the job lacks is refused.
 // Our reading: the seismic record's per-floor eccentricities are distances
 // (m) of the line of action from the floor's centre of weight.
 //

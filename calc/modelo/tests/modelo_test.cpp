@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calcobra.h"
+#include "asigcce.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "datsismo.h"
@@ -332,6 +333,45 @@ TEST_F(Modelo, ElSismoItalianoRepartePesoPorAltura)
         EXPECT_NEAR(mod_suma_cargas(m, hip).fx, base * sW, 1e-9);
         mod_libera(m);
     }
+}
+
+// A floor load names the job's load case, whose front hypothesis the
+// rebuild of the hypotheses gave it: a third case of a new live hypothesis
+// (type 2) is solved in a front hypothesis of its own, after the wind and
+// seismic ones, and carries the live load's permanence; a case the job does
+// not have is refused.
+TEST_F(Modelo, UnaCargaVaALaHipotesisDeSuCaso)
+{
+    obra()->sismo->coef_permanencia_sobrecarga = 0.6;
+    portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 3), pl_->cargasl);
+    hipotesis();
+    asigCCE_t *a = obra()->asigCCE;
+    a->numCCE = 3;
+    a->tipoCCE[2] = 2;
+    datosCalc_t *d = obra()->datosCalc;
+    const uint16_t nueva = d->numHipotesisFrontEstaticas;
+    obcmb_vacia_datos_calc(d);
+    datcalc_anyade_hipotesis(d, 0, 1.0, 0.0, FALSO, 0.0);
+    datcalc_anyade_hipotesis(d, 1, 1.0, 0.0, FALSO, 0.0);
+    obcmb_hipotesis_viento(&obra()->viento, d);
+    datcalc_anyade_sismo(obra()->sismo, d);
+    obcmb_hipotesis_cce(d, a, obra()->sismo, &obra()->viento);
+    ASSERT_EQ(a->hipFront[2], nueva);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(mod_suma_cargas(m, nueva).fz, -5.0, 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, 0.0, 1e-9);
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.hip == nueva) {
+            EXPECT_EQ(c.permanencia, 60);
+        }
+    }
+    mod_libera(m);
+    a->numCCE = 2;
+    std::string e;
+    EXPECT_EQ(genera(&e), nullptr);
+    EXPECT_NE(e.find("Carga lineal de la planta 1 con hipótesis 3 no válida"), std::string::npos) << e;
 }
 
 TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
