@@ -51,7 +51,7 @@
 //   0x102 partial q x1 x2, 0x105 point load P x, 0x401 / 0x402 a force on
 //   a floor part along X / Y with the offset of its line of action, 0x403 a
 //   torque.  Self weight goes to the dead-load front hypothesis, a floor
-//   load to the front hypothesis of its real hypothesis, wind once in the
+//   load to the front hypothesis of its load case, wind once in the
 //   one front hypothesis of its direction through the centre of the floor's
 //   plan extent, the static seismic forces in the seismic front
 //   hypotheses: code 3 each floor's weight times its coefficient, at its
