@@ -65,6 +65,9 @@ fr_carga_t carga_de(const mod_carga_t &c)
     case MOD_CARGA_PARTE_X:
     case MOD_CARGA_PARTE_Y: f.num_valores = 2; break;
     case MOD_CARGA_PARTE_MZ: f.num_valores = 1; break;
+    case MOD_CARGA_PILAR_P_CABEZA:
+    case MOD_CARGA_PILAR_X_CABEZA:
+    case MOD_CARGA_PILAR_Y_CABEZA: f.num_valores = 3; break;
     default: f.num_valores = 0; break;   // the column's self weight
     }
     for (uint16_t i = 0; i < f.num_valores; i++) f.valores[i] = c.v[i];

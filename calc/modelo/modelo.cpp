@@ -17,6 +17,7 @@
 #include "datmater.h"
 #include "acciones.h"
 #include "datsismo.h"
+#include "obcarpil.h"
 #include "dgsisita.h"
 #include "obragen.h"
 #include "fpe.h"
@@ -750,6 +751,42 @@ void panyos_sin_modelo(generador_t &g, uint16_t nivel, planta_uni_t *pl)
     }
 }
 
+// The loads the job's columns carry: the components at the head of each
+// column onto its last span; the rest refused by the column's reference.
+void cargas_pilares(generador_t &g)
+{
+    const obra_t *o = g.obra;
+    std::vector<long> ultimo(o->numPilares, -1);
+    for (size_t k = 0; k < g.m->pilares.size(); k++) ultimo[g.m->pilares[k].pilar] = (long)k;
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        const pilar_t *p = &o->pilar[i];
+        const char *ref = p->ref != NULL ? p->ref : "?";
+        if (p->numCargasHorz > 0)
+            refusa(g, formato("Las cargas horizontales del pilar %s no se modelan en esta versión.", ref));
+        const carga_vert_pilar_t *cv = (const carga_vert_pilar_t *)p->cargaVert;
+        for (uint16_t j = 0; j < p->numCargasVert && cv != NULL; j++) {
+            const carga_vert_pilar_t &c = cv[j];
+            uint16_t hip;
+            int8_t perm;
+            if (!hip_de_carga(g, c.cce + 1, &hip, &perm)) {
+                refusa(g, formato("La carga del pilar %s tiene un caso de carga %u no válido.", ref, c.cce + 1u));
+                continue;
+            }
+            if (ultimo[i] < 0) continue;   // a column with no span carries nothing (refused elsewhere)
+            const uint32_t e = (uint32_t)ultimo[i];
+            switch (c.tipo) {
+            case CARGA_N: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_P_CABEZA, hip, perm, -c.valor, 0.0, 0.0); break;
+            case CARGA_QX: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_X_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
+            case CARGA_QY: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_Y_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
+            default:
+                refusa(g, formato("El momento %s en la cabeza del pilar %s no se modela en esta versión.",
+                                  obcarpil_texto_componente(c.tipo), ref));
+                break;
+            }
+        }
+    }
+}
+
 /* ---------------------------------------------------------------- horizontal forces */
 
 struct extension_t {
@@ -802,6 +839,9 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
             const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) * w;
             f(m->numeros[p.nudoOrg - 1].nivel, P / 2, p.xorg, p.yorg);
             f(m->numeros[p.nudoExt - 1].nivel, P / 2, p.xext, p.yext);
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_P_CABEZA) {
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            f(m->numeros[p.nudoExt - 1].nivel, -c.v[0] * w, p.xext + p.dxext, p.yext + p.dyext);
         } else if (c.destino == MOD_EN_BARRA) {
             const mod_barra_t &b = m->barras[c.elemento];
             const double L = largo_barra(b);
@@ -1004,6 +1044,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     std::sort(m->gdlFijos.begin(), m->gdlFijos.end());
     m->gdlFijos.erase(std::unique(m->gdlFijos.begin(), m->gdlFijos.end()), m->gdlFijos.end());
 
+    cargas_pilares(g);
     viento(g);
     sismo_estatico(g);
     if (obra->sismo != NULL && sismocal_hay_sismo_dinamico(obra->sismo)) {
@@ -1054,6 +1095,10 @@ mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
         if (c.destino == MOD_EN_PARTE) {
             if (c.codigo == MOD_CARGA_PARTE_X) s.fx += c.v[0];
             else if (c.codigo == MOD_CARGA_PARTE_Y) s.fy += c.v[0];
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_X_CABEZA) {
+            s.fx += c.v[0];
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_Y_CABEZA) {
+            s.fy += c.v[0];
         } else {
             solo.cargas.push_back(c);
         }

@@ -67,6 +67,12 @@
 //   loads, 100 x the record's share of live load), which the writer puts in
 //   the file when NumVarDinam > 0.
 //
+// Column loads (the job's cargaVert, at the head of the column's last
+// storey, in the front hypothesis of their load case): N downward as
+// 0x203 with Fz = -N, Qx and Qy as 0x205 and 0x207 at the head.  Moments
+// and torques at the head and the loads along a column (cargaHorz) are
+// refused: they are not taken down yet.
+//
 // The seismic record: the model keeps a copy of the job's (written into
 // PARAMETR.PRV), and tipoFront 1 with NumVarDinam > 0 for a dynamic code.
 //
@@ -130,6 +136,9 @@ struct planta_uni_t;
 
 // Load codes held by the model (those of the element files).
 #define MOD_CARGA_PILAR_PESO 0x208
+#define MOD_CARGA_PILAR_P_CABEZA 0x203   // Fz (up positive) ex ey at the head
+#define MOD_CARGA_PILAR_X_CABEZA 0x205   // F ey ez along X at the head
+#define MOD_CARGA_PILAR_Y_CABEZA 0x207   // F ex ez along Y at the head
 #define MOD_CARGA_BARRA_UNIFORME 0x101
 #define MOD_CARGA_BARRA_FAJA 0x102
 #define MOD_CARGA_BARRA_PUNTUAL 0x105

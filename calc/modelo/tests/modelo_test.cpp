@@ -22,6 +22,7 @@
 #include "frpilar.h"
 #include "grabamod.h"
 #include "modelo.h"
+#include "obcarpil.h"
 #include "obtramo.h"
 #include "panyo.h"
 #include "prueba_modelo.h"
@@ -684,6 +685,46 @@ TEST_P(GrabadoSismo, ElRegistroSismicoYElTipoDeModelo)
     mod_libera(m);
 }
 INSTANTIATE_TEST_SUITE_P(Codigos, GrabadoSismo, ::testing::Values(SIS_COEF_PL, SIS_DINAMICO));
+
+// The loads at a column's head, in the hypotheses of their load cases: 10 t
+// downward (dead case) and 2 t along X (live case) on column A of the
+// portal, written and read back by the element reader; a moment at the
+// head and a load along the column are refused by the column's name.
+TEST_F(Grabado, LasCargasEnCabezaDePilar)
+{
+    portico(1);
+    obra()->asigCCE->numCCE = 2;
+    pilar_t *p = &obra()->pilar[0];
+    carga_vert_pilar_t **cv = (carga_vert_pilar_t **)&p->cargaVert;
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 10.0, CARGA_N);
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 1, 2, 2.0, CARGA_QX);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -(2 * PESO_PILAR + PESO_VIGA_5 + 10.0), 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fx, 2.0, 1e-9);
+    EXPECT_NEAR(mod_peso_nivel(m, 1), PESO_VIGA_5 + PESO_PILAR + 10.0, 1e-9);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    como_renumerado();
+    ASSERT_EQ(elemento_abre_ficheros(), 3u);
+    elemento_t e{};
+    EXPECT_TRUE(elemento_lee(0, &e));
+    elemento_libera(&e);
+    elemento_cierra_ficheros();
+    mod_libera(m);
+
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 1.5, CARGA_MX);
+    std::string err;
+    EXPECT_EQ(genera(&err), nullptr);
+    EXPECT_NE(err.find("en la cabeza del pilar"), std::string::npos) << err;
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 0.0, CARGA_MX);
+    carga_horz_pilar_t *ch = (carga_horz_pilar_t *)mem_calloc(1, sizeof(carga_horz_pilar_t));
+    *ch = carga_horz_pilar_t{1, CARGA_PUNTUAL, 0, 1.0, 1.5, 0.0};
+    p->cargaHorz = ch;
+    p->numCargasHorz = 1;
+    EXPECT_EQ(genera(&err), nullptr);
+    EXPECT_NE(err.find("Las cargas horizontales del pilar"), std::string::npos) << err;
+}
 
 TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
 {
