@@ -515,6 +515,60 @@ double largo_barra(const mod_barra_t &b)
 // (both ends on the axis from node to node within the tolerance): the part
 // between the column faces as a partial load, the part inside a column as
 // a point load at the face, so that nothing of the load is lost.
+// A line load that lies on no bar, across a one-way panel: each joist takes
+// the part of the line inside its strip (its spacing either side of its
+// axis, between its ends), as a partial load over the part's projection on
+// the joist, or as a point load when the part runs across the joist.
+// Answers the length of line placed.
+double lineal_en_viguetas(generador_t &g, planta_uni_t *pl, size_t primera_barra, const punto_t &A, const punto_t &B,
+                          double q, uint16_t hip, int8_t perm)
+{
+    const double largo = std::hypot(B.x - A.x, B.y - A.y);
+    if (largo <= 0 || pl->panyos == NULL) return 0.0;
+    double puesta = 0.0;
+    for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (!b.vigueta) continue;
+        panyo_t *pa = NULL;
+        uint16_t ip = 0;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL && pa == NULL; n = l_siguiente(n, pl->panyos), ip++)
+            if (ip == b.viga) pa = (panyo_t *)l_dato(n);
+        const double L = largo_barra(b);
+        if (pa == NULL || L <= 0) continue;
+        const double xo = b.xorg + b.dxorg, yo = b.yorg + b.dyorg;
+        const double ux = (b.xext + b.dxext - xo) / L, uy = (b.yext + b.dyext - yo) / L;
+        const double medio = pa_entre(pa) / 2.0;
+        // the segment's abscissa along the joist (a) and distance across (d), linear in t
+        const double a0 = (A.x - xo) * ux + (A.y - yo) * uy, a1 = (B.x - xo) * ux + (B.y - yo) * uy;
+        const double d0 = -(A.x - xo) * uy + (A.y - yo) * ux, d1 = -(B.x - xo) * uy + (B.y - yo) * ux;
+        double t0 = 0.0, t1 = 1.0;
+        auto recorta = [&](double v0, double v1, double lo, double hi) {
+            // keeps the t where lo <= v0 + t (v1 - v0) <= hi
+            const double dv = v1 - v0;
+            if (std::fabs(dv) < 1e-12) {
+                if (v0 < lo || v0 > hi) t1 = -1.0;
+                return;
+            }
+            double ta = (lo - v0) / dv, tb = (hi - v0) / dv;
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::fmax(t0, ta);
+            t1 = std::fmin(t1, tb);
+        };
+        recorta(d0, d1, -medio, medio);
+        recorta(a0, a1, 0.0, L);
+        if (t1 - t0 <= 1e-12) continue;
+        const double l = (t1 - t0) * largo;
+        const double s0 = a0 + t0 * (a1 - a0), s1 = a0 + t1 * (a1 - a0);
+        if (std::fabs(s1 - s0) > 1e-9)
+            anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_FAJA, hip, perm, q * l / std::fabs(s1 - s0),
+                         std::fmin(s0, s1), std::fmax(s0, s1));
+        else
+            anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, q * l, s0);
+        puesta += l;
+    }
+    return puesta;
+}
+
 void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargasl == NULL) return;
@@ -552,6 +606,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             if (despues > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * despues, L);
             puesta += e - a;
         }
+        if (puesta == 0.0) puesta = lineal_en_viguetas(g, pl, primera_barra, *c->origen, *c->extremo, c->valor, hip, perm);
         if (std::fabs(puesta - largo) > 2 * MOD_TOLERANCIA_NUDO)
             refusa(g, formato("La carga lineal de (%.3f, %.3f) a (%.3f, %.3f) de la planta %u no está sobre vigas.",
                               c->origen->x, c->origen->y, c->extremo->x, c->extremo->y, (unsigned)nivel));

@@ -101,6 +101,12 @@
 // Ownership: mod_genera makes the record, mod_libera frees it with
 // everything it holds; the job and the floor groups are only read.
 //
+// Line loads: on the bars whose axes they follow (the part inside a column
+// as a point load at its face); a line on no bar, across a one-way panel,
+// onto the joists whose strips (their spacing about their axes) it crosses,
+// a partial load over its projection or a point load where it runs across;
+// one that is not wholly placed so is refused.
+//
 // Surface loads: over a one-way panel each joist under the load's outline
 // takes it over its spacing along its stretch inside the outline (0x102 on
 // the joist bar); over a mesh slab it is the slab model's; elsewhere the

@@ -835,6 +835,42 @@ TEST_F(Modelo, UnaCargaSuperficialBajaPorLasViguetasQueCubre)
     mod_libera(m);
 }
 
+// A line load across a one-way panel goes down the joists whose strips it
+// crosses: 1 t/m from x = 0.40 to 4.60 at y = 2 crosses the six strips of
+// 0.70 m, a point load of 0.70 t on each joist at y = 2; 1 t/m along
+// x = 1.60 from y = 1 to 3 lies in the strip of the joist at x = 1.45, a
+// partial load of 1 t/m over its stretch.  6.2 t in all.
+TEST_F(Modelo, UnaCargaLinealSobreElForjadoBajaPorLasViguetas)
+{
+    panyo_de_viguetas(*this);
+    l_insertar_cola(carl_crea(p_crea(0.40, 2.0), p_crea(4.60, 2.0), 1.0, 2), pl_->cargasl);
+    l_insertar_cola(carl_crea(p_crea(1.60, 1.0), p_crea(1.60, 3.0), 1.0, 2), pl_->cargasl);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    size_t puntuales = 0, fajas = 0;
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.hip != 1) continue;
+        const mod_barra_t &b = m->barras[c.elemento];
+        EXPECT_TRUE(b.vigueta);
+        if (c.codigo == MOD_CARGA_BARRA_PUNTUAL) {
+            puntuales++;
+            EXPECT_NEAR(c.v[0], 0.70, 1e-9);
+            EXPECT_NEAR(c.v[1], 2.0 - 0.15, 1e-9);
+        } else if (c.codigo == MOD_CARGA_BARRA_FAJA) {
+            fajas++;
+            EXPECT_NEAR(b.xorg + b.dxorg, 1.45, 1e-9);
+            EXPECT_NEAR(c.v[0], 1.0, 1e-9);
+            EXPECT_NEAR(c.v[1], 0.85, 1e-9);
+            EXPECT_NEAR(c.v[2], 2.85, 1e-9);
+        }
+    }
+    EXPECT_EQ(puntuales, 6u);
+    EXPECT_EQ(fajas, 1u);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -6.2, 1e-9);
+    mod_libera(m);
+}
+
 TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
 {
     panyo_de_viguetas(*this);
