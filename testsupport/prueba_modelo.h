@@ -6,11 +6,13 @@
 // square column line of the job, columna_en_grupos(...) one started on a
 // floor, en_planta(pl, i) the floor group's record of job column i, and
 // hipotesis() the dead and live load cases (front 0 and 1) with the wind
-// and seismic cases of the job's records.
+// and seismic cases of the job's records, and the job's floor load cases 1
+// (dead) and 2 (live) on them.
 #pragma once
 
 #include <vector>
 
+#include "asigcce.h"
 #include "datcalc.h"
 #include "obcmb.h"
 #include "prueba_pilares_obra.h"
@@ -67,5 +69,11 @@ public:   // the builder, for the tests' tables too
         datcalc_anyade_hipotesis(d, 1, 1.0, 0.0, FALSO, 0.0);
         obcmb_hipotesis_viento(&obra()->viento, d);
         datcalc_anyade_sismo(obra()->sismo, d);
+        // the floors' load cases: 1 the dead load, 2 the live load
+        asigCCE_t *a = obra()->asigCCE;
+        a->numCCE = 2;
+        a->tipoCCE[0] = -1;
+        a->tipoCCE[1] = -2;
+        obcmb_hipotesis_cce(d, a, obra()->sismo, &obra()->viento);
     }
 };

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "acciones.h"
 #include "elemento.h"
 #include "frbahinc.h"
 #include "frelems.h"
@@ -64,6 +65,9 @@ fr_carga_t carga_de(const mod_carga_t &c)
     case MOD_CARGA_PARTE_X:
     case MOD_CARGA_PARTE_Y: f.num_valores = 2; break;
     case MOD_CARGA_PARTE_MZ: f.num_valores = 1; break;
+    case MOD_CARGA_PILAR_P_CABEZA:
+    case MOD_CARGA_PILAR_X_CABEZA:
+    case MOD_CARGA_PILAR_Y_CABEZA: f.num_valores = 3; break;
     default: f.num_valores = 0; break;   // the column's self weight
     }
     for (uint16_t i = 0; i < f.num_valores; i++) f.valores[i] = c.v[i];
@@ -257,7 +261,18 @@ void limites_de(const modelo_t *m, double lim[6])
         for (int k = 0; k < 6; k++) lim[k] = 0.0;
 }
 
+void graba_sismo(const void *sismo, FILE *f) { datsismo_graba((const datsismo_t *)sismo, f); }
+
 }   // namespace
+
+void *mod_lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }
+
+void mod_destruye_sismo(void **sismo)
+{
+    datsismo_t *s = (datsismo_t *)*sismo;
+    datsismo_libera(&s);
+    *sismo = NULL;
+}
 
 BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores)
 {
@@ -341,7 +356,12 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
         p.pathDesplazamientos = copia(rutas->desplazamientos);
         p.pathDesplazamientosSST = copia(rutas->despSST);
     }
-    fr_graba_param(&p, CIERTO, NULL);
+    // the job's seismic record, and the model's kind
+    p.sismo = m->sismo;
+    p.TipoFront = m->sismo != NULL ? m->tipoFront : 0;
+    fr_graba_param(&p, CIERTO, graba_sismo);
+    p.sismo = NULL;   // the model's
+    p.TipoFront = 0;
     fr_libera_front(&p, NULL);
     return CIERTO;
 }

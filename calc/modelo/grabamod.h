@@ -9,7 +9,8 @@
 //                                 no uses; ielem_front the record's order)
 //   NODFIJOS.PRV                  the fixed DOFs, i32 ascending
 //   COACC.PRV                     their imposed values, F zeros each
-//   PARAMETR.PRV                  the parameter record (fr_graba_param)
+//   PARAMETR.PRV                  the parameter record (fr_graba_param) with
+//                                 the job's seismic record and TipoFront
 //
 // Location vectors: a span ux, uy of its foot part, w, rx, ry of its foot
 // node, rz of its foot part, then the same at its head; a bar w, rx, ry of
@@ -29,8 +30,7 @@
 // NumVarDinam, i32 positions, the record buffer) are checked while writing
 // and refused naming the limit or the element, never wrapped.
 //
-// Not built here yet: the seismic record of PARAMETR.PRV and TipoFront (the
-// dynamic codes' pass), the shear-wall substructures and their uses, the
+// Not built here yet: the shear-wall substructures and their uses, the
 // walls and the slab hand-over.
 #pragma once
 
@@ -54,4 +54,9 @@ typedef struct {
 
 // Writes the model; FALSO with a line a refusal in *errores (when given) and
 // the earlier files left untouched.
+// The seismic record's reader and freer in the form PARAMETR.PRV's readers
+// take them (fr_lee_front, fr_path_esfuerzos_prv, fr_libera_front).
+void *mod_lee_sismo(const uint16_t *version, FILE *f);
+void mod_destruye_sismo(void **sismo);
+
 BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores);

@@ -8,11 +8,18 @@
 #include <unordered_map>
 
 #include "apoyo.h"
+#include "asigcce.h"
 #include "bigpilar.h"
 #include "cargas.h"
+#include "contorno.h"
+#include "recintos.h"
 #include "datcalc.h"
 #include "datmater.h"
+#include "acciones.h"
 #include "datsismo.h"
+#include "obcarpil.h"
+#include "dgsisita.h"
+#include "obragen.h"
 #include "fpe.h"
 #include "listas.h"
 #include "obrapil.h"
@@ -172,15 +179,21 @@ uint16_t hip_front_naturaleza(const datosCalc_t *d, int naturaleza, uint16_t cua
     return USHRT_MAX;
 }
 
-// The front hypothesis and permanence of a floor load of real hypothesis
-// hipotesis (1-based).
+// The front hypothesis and permanence of a floor load of load case
+// hipotesis (1-based, one of the job's asigCCE): the front hypothesis the
+// rebuild of the hypotheses gave the case, dead load 100, live load the
+// seismic record's share, wind and seismic cases 0.  A case the job does
+// not have, or one with no hypothesis, answers false.
 bool hip_de_carga(const generador_t &g, int hipotesis, uint16_t *hip, int8_t *perm)
 {
-    const datosCalc_t *d = g.obra->datosCalc;
-    if (hipotesis < 1 || hipotesis > d->numHipotesisRealEstaticas) return false;
-    *hip = d->indiceH[hipotesis - 1];
-    const int nat = obcmb_naturaleza_hipotesis(d, (uint16_t)(hipotesis - 1), NULL);
-    *perm = nat == 1 ? 100 : (nat == 2 || nat == 5 ? g.permSobrecarga : 0);
+    const asigCCE_t *a = g.obra->asigCCE;
+    if (a == NULL || hipotesis < 1 || hipotesis > a->numCCE || hipotesis > MAX_CCE) return false;
+    const int tipo = a->tipoCCE[hipotesis - 1];
+    const uint16_t h = a->hipFront[hipotesis - 1];
+    if (tipo == 0 || h == CCE_SIN_HIPOTESIS || h >= g.obra->datosCalc->numHipotesisFrontEstaticas) return false;
+    *hip = h;
+    const int nat = tipo < 0 ? -tipo : tipo;
+    *perm = nat == 1 ? 100 : (nat == 2 ? g.permSobrecarga : 0);
     return true;
 }
 
@@ -502,6 +515,60 @@ double largo_barra(const mod_barra_t &b)
 // (both ends on the axis from node to node within the tolerance): the part
 // between the column faces as a partial load, the part inside a column as
 // a point load at the face, so that nothing of the load is lost.
+// A line load that lies on no bar, across a one-way panel: each joist takes
+// the part of the line inside its strip (its spacing either side of its
+// axis, between its ends), as a partial load over the part's projection on
+// the joist, or as a point load when the part runs across the joist.
+// Answers the length of line placed.
+double lineal_en_viguetas(generador_t &g, planta_uni_t *pl, size_t primera_barra, const punto_t &A, const punto_t &B,
+                          double q, uint16_t hip, int8_t perm)
+{
+    const double largo = std::hypot(B.x - A.x, B.y - A.y);
+    if (largo <= 0 || pl->panyos == NULL) return 0.0;
+    double puesta = 0.0;
+    for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (!b.vigueta) continue;
+        panyo_t *pa = NULL;
+        uint16_t ip = 0;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL && pa == NULL; n = l_siguiente(n, pl->panyos), ip++)
+            if (ip == b.viga) pa = (panyo_t *)l_dato(n);
+        const double L = largo_barra(b);
+        if (pa == NULL || L <= 0) continue;
+        const double xo = b.xorg + b.dxorg, yo = b.yorg + b.dyorg;
+        const double ux = (b.xext + b.dxext - xo) / L, uy = (b.yext + b.dyext - yo) / L;
+        const double medio = pa_entre(pa) / 2.0;
+        // the segment's abscissa along the joist (a) and distance across (d), linear in t
+        const double a0 = (A.x - xo) * ux + (A.y - yo) * uy, a1 = (B.x - xo) * ux + (B.y - yo) * uy;
+        const double d0 = -(A.x - xo) * uy + (A.y - yo) * ux, d1 = -(B.x - xo) * uy + (B.y - yo) * ux;
+        double t0 = 0.0, t1 = 1.0;
+        auto recorta = [&](double v0, double v1, double lo, double hi) {
+            // keeps the t where lo <= v0 + t (v1 - v0) <= hi
+            const double dv = v1 - v0;
+            if (std::fabs(dv) < 1e-12) {
+                if (v0 < lo || v0 > hi) t1 = -1.0;
+                return;
+            }
+            double ta = (lo - v0) / dv, tb = (hi - v0) / dv;
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::fmax(t0, ta);
+            t1 = std::fmin(t1, tb);
+        };
+        recorta(d0, d1, -medio, medio);
+        recorta(a0, a1, 0.0, L);
+        if (t1 - t0 <= 1e-12) continue;
+        const double l = (t1 - t0) * largo;
+        const double s0 = a0 + t0 * (a1 - a0), s1 = a0 + t1 * (a1 - a0);
+        if (std::fabs(s1 - s0) > 1e-9)
+            anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_FAJA, hip, perm, q * l / std::fabs(s1 - s0),
+                         std::fmin(s0, s1), std::fmax(s0, s1));
+        else
+            anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, q * l, s0);
+        puesta += l;
+    }
+    return puesta;
+}
+
 void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargasl == NULL) return;
@@ -539,9 +606,239 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             if (despues > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * despues, L);
             puesta += e - a;
         }
+        if (puesta == 0.0) puesta = lineal_en_viguetas(g, pl, primera_barra, *c->origen, *c->extremo, c->valor, hip, perm);
         if (std::fabs(puesta - largo) > 2 * MOD_TOLERANCIA_NUDO)
             refusa(g, formato("La carga lineal de (%.3f, %.3f) a (%.3f, %.3f) de la planta %u no está sobre vigas.",
                               c->origen->x, c->origen->y, c->extremo->x, c->extremo->y, (unsigned)nivel));
+    }
+}
+
+// The bar of a level whose axis passes within the node tolerance of r, and
+// the load's abscissa on it from its start face (at a face when r falls
+// inside a column); -1 when none.
+long barra_en_punto(const generador_t &g, size_t primera_barra, const punto_t &r, double *x, bool solo_vigas)
+{
+    for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (solo_vigas && b.vigueta) continue;
+        const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
+        if (Ln <= 0) continue;
+        const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
+        const double rx = r.x - b.xorg, ry = r.y - b.yorg;
+        const double s = rx * ux + ry * uy;
+        if (std::fabs(-rx * uy + ry * ux) >= MOD_TOLERANCIA_NUDO || s < -MOD_TOLERANCIA_NUDO ||
+            s > Ln + MOD_TOLERANCIA_NUDO)
+            continue;
+        const double f0 = b.dxorg * ux + b.dyorg * uy;
+        *x = std::fmin(std::fmax(s - f0, 0.0), largo_barra(b));
+        return (long)k;
+    }
+    return -1;
+}
+
+// The joist bar of the one-way panel pa (index ip in the floor's panels)
+// nearest to r, and r's abscissa on it; -1 when the panel has none.
+long vigueta_en_punto(const generador_t &g, size_t primera_barra, panyo_t *pa, uint16_t ip, const punto_t &r, double *x)
+{
+    int pos = 0;
+    if (pa_vigueta_mas_proxima(&r, pa, NULL, &pos, 0) == NULL || pos < 1) return -1;
+    for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (!b.vigueta || b.viga != ip || b.trozo != pos - 1) continue;
+        const double xo = b.xorg + b.dxorg, yo = b.yorg + b.dyorg;
+        const double L = largo_barra(b);
+        if (L <= 0) return -1;
+        const double ux = (b.xext + b.dxext - xo) / L, uy = (b.yext + b.dyext - yo) / L;
+        *x = std::fmin(std::fmax((r.x - xo) * ux + (r.y - yo) * uy, 0.0), L);
+        return (long)k;
+    }
+    return -1;
+}
+
+// A floor's point loads: onto the beam whose axis they lie on, else onto
+// the nearest joist of the one-way panel they fall in; a load in a mesh
+// slab is the slab model's (the slab hand-over), one anywhere else is
+// refused.
+void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
+{
+    if (pl->cargasp == NULL) return;
+    for (nodo_lista_t *nd = l_primero(pl->cargasp); nd != NULL; nd = l_siguiente(nd, pl->cargasp)) {
+        const carga_puntual_t *c = (const carga_puntual_t *)l_dato(nd);
+        const punto_t *q = (const punto_t *)c->elemento;
+        uint16_t hip;
+        int8_t perm;
+        if (q == NULL || !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
+            refusa(g, formato("Carga puntual de la planta %u con hipótesis %d no válida.", (unsigned)nivel, c->hipotesis));
+            continue;
+        }
+        punto_t r = *q;
+        p_redondea_4_decimales(&r);
+        double x = 0;
+        long k = barra_en_punto(g, primera_barra, r, &x, true);
+        if (k < 0 && pl->panyos != NULL) {
+            panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
+            if (pa != NULL && pa_bidireccional(pa)) continue;   // the slab model's
+            uint16_t ip = 0;
+            for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL && l_dato(n) != pa; n = l_siguiente(n, pl->panyos))
+                ip++;
+            if (pa != NULL && pa_unidir(pa)) k = vigueta_en_punto(g, primera_barra, pa, ip, r, &x);
+        }
+        if (k < 0) {
+            refusa(g, formato("La carga puntual en (%.3f, %.3f) de la planta %u no está sobre vigas ni viguetas.", r.x,
+                              r.y, (unsigned)nivel));
+            continue;
+        }
+        anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor, x);
+    }
+}
+
+// The stretches [a, b] (fractions 0..1) of segment p-q inside a load's
+// outline and outside its holes.
+std::vector<std::pair<double, double>> tramos_dentro(const punto_t &p, const punto_t &q, const recinto_huecos_t *r)
+{
+    std::vector<lista_t *> recs;
+    recs.push_back(r->exterior);
+    if (r->huecos != NULL)
+        for (nodo_lista_t *n = l_primero(r->huecos); n != NULL; n = l_siguiente(n, r->huecos))
+            recs.push_back((lista_t *)l_dato(n));
+    std::vector<double> t = {0.0, 1.0};
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    for (lista_t *rec : recs) {
+        if (rec == NULL || l_longitud(rec) < 3) continue;
+        nodo_lista_t *n = l_primero(rec);
+        const punto_t *a0 = (const punto_t *)l_dato(n);
+        const punto_t *a = a0;
+        for (n = l_siguiente(n, rec);; n = l_siguiente(n, rec)) {
+            const punto_t *b = n != NULL ? (const punto_t *)l_dato(n) : a0;
+            const double ex = b->x - a->x, ey = b->y - a->y;
+            const double den = dx * ey - dy * ex;
+            if (std::fabs(den) > 1e-12) {
+                const double u = ((a->x - p.x) * ey - (a->y - p.y) * ex) / den;
+                const double v = ((a->x - p.x) * dy - (a->y - p.y) * dx) / den;
+                if (u > 0 && u < 1 && v >= -1e-9 && v <= 1 + 1e-9) t.push_back(u);
+            }
+            if (n == NULL) break;
+            a = b;
+        }
+    }
+    std::sort(t.begin(), t.end());
+    std::vector<std::pair<double, double>> r2;
+    for (size_t i = 0; i + 1 < t.size(); i++) {
+        if (t[i + 1] - t[i] < 1e-9) continue;
+        const double m = (t[i] + t[i + 1]) / 2;
+        const punto_t c{p.x + m * dx, p.y + m * dy};
+        if (r_punto_dentro_con_huecos(&c, (int)recs.size(), recs.data(), FALSO) == 0) continue;
+        if (!r2.empty() && std::fabs(r2.back().second - t[i]) < 1e-9) r2.back().second = t[i + 1];
+        else r2.push_back({t[i], t[i + 1]});
+    }
+    return r2;
+}
+
+// A floor's surface loads: onto the joists of its one-way panels, each
+// joist taking the load over its spacing along the stretches of it that
+// lie inside the load's outline (0x102 on the joist bar); the part over a
+// mesh slab is the slab model's.  A load that reaches no joist and no mesh
+// slab is refused.
+void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
+{
+    if (pl->cargass == NULL) return;
+    for (nodo_lista_t *nd = l_primero(pl->cargass); nd != NULL; nd = l_siguiente(nd, pl->cargass)) {
+        const carga_superficial_t *c = (const carga_superficial_t *)l_dato(nd);
+        const contorno_carga_t *co = (const contorno_carga_t *)c->elemento;
+        uint16_t hip;
+        int8_t perm;
+        if (co == NULL || co->recinto == NULL || co->recinto->exterior == NULL ||
+            !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
+            refusa(g, formato("Carga superficial de la planta %u con hipótesis %d no válida.", (unsigned)nivel,
+                              c->hipotesis));
+            continue;
+        }
+        bool puesta = false;
+        for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+            const mod_barra_t &b = g.m->barras[k];
+            if (!b.vigueta) continue;
+            panyo_t *pa = NULL;
+            uint16_t ip = 0;
+            for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), ip++)
+                if (ip == b.viga) pa = (panyo_t *)l_dato(n);
+            if (pa == NULL) continue;
+            const double L = largo_barra(b);
+            const punto_t o{b.xorg + b.dxorg, b.yorg + b.dyorg}, e{b.xext + b.dxext, b.yext + b.dyext};
+            for (const auto &[a, z] : tramos_dentro(o, e, co->recinto)) {
+                anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_FAJA, hip, perm, c->valor * pa_entre(pa), a * L,
+                             z * L);
+                puesta = true;
+            }
+        }
+        if (!puesta && pl->panyos != NULL) {
+            punto_t centro;
+            lista_t *ext = co->recinto->exterior;
+            r_punto_interior(1, &ext, &centro);
+            panyo_t *pa = pa_busca_panyo_en_punto(&centro, pl->panyos);
+            if (pa != NULL && pa_bidireccional(pa)) puesta = true;   // the slab model's
+        }
+        if (!puesta) {
+            const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
+            refusa(g, formato("La carga superficial de la planta %u en (%.3f, %.3f) no está sobre ningún forjado.",
+                              (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
+        }
+    }
+}
+
+// Panels whose weight and loads nothing in the model would carry: a
+// one-way panel without laid joists and a hollow-core panel are refused
+// rather than left out of the model.
+void panyos_sin_modelo(generador_t &g, uint16_t nivel, planta_uni_t *pl)
+{
+    if (pl->panyos == NULL) return;
+    uint16_t ip = 0;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), ip++) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        punto_t a{0, 0}, b{0, 0};
+        const char *que = NULL;
+        if (pa_unidir(pa) && (pa_viguetas(pa) == NULL || l_longitud(pa_viguetas(pa)) == 0))
+            que = "no tiene viguetas colocadas";
+        else if (pa_es_alveoplaca(pa))
+            que = "es de placas alveolares, que no se modelan en esta versión";
+        if (que == NULL) continue;
+        pa_caja(pa, &a, &b);
+        refusa(g, formato("El paño %u de la planta %u en (%.3f, %.3f) %s.", ip + 1u, (unsigned)nivel, a.x, a.y, que));
+    }
+}
+
+// The loads the job's columns carry: the components at the head of each
+// column onto its last span; the rest refused by the column's reference.
+void cargas_pilares(generador_t &g)
+{
+    const obra_t *o = g.obra;
+    std::vector<long> ultimo(o->numPilares, -1);
+    for (size_t k = 0; k < g.m->pilares.size(); k++) ultimo[g.m->pilares[k].pilar] = (long)k;
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        const pilar_t *p = &o->pilar[i];
+        const char *ref = p->ref != NULL ? p->ref : "?";
+        if (p->numCargasHorz > 0)
+            refusa(g, formato("Las cargas horizontales del pilar %s no se modelan en esta versión.", ref));
+        const carga_vert_pilar_t *cv = (const carga_vert_pilar_t *)p->cargaVert;
+        for (uint16_t j = 0; j < p->numCargasVert && cv != NULL; j++) {
+            const carga_vert_pilar_t &c = cv[j];
+            uint16_t hip;
+            int8_t perm;
+            if (!hip_de_carga(g, c.cce + 1, &hip, &perm)) {
+                refusa(g, formato("La carga del pilar %s tiene un caso de carga %u no válido.", ref, c.cce + 1u));
+                continue;
+            }
+            if (ultimo[i] < 0) continue;   // a column with no span carries nothing (refused elsewhere)
+            const uint32_t e = (uint32_t)ultimo[i];
+            switch (c.tipo) {
+            case CARGA_N: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_P_CABEZA, hip, perm, -c.valor, 0.0, 0.0); break;
+            case CARGA_QX: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_X_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
+            case CARGA_QY: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_Y_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
+            default:
+                refusa(g, formato("El momento %s en la cabeza del pilar %s no se modela en esta versión.",
+                                  obcarpil_texto_componente(c.tipo), ref));
+                break;
+            }
+        }
     }
 }
 
@@ -597,6 +894,9 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
             const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) * w;
             f(m->numeros[p.nudoOrg - 1].nivel, P / 2, p.xorg, p.yorg);
             f(m->numeros[p.nudoExt - 1].nivel, P / 2, p.xext, p.yext);
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_P_CABEZA) {
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            f(m->numeros[p.nudoExt - 1].nivel, -c.v[0] * w, p.xext + p.dxext, p.yext + p.dyext);
         } else if (c.destino == MOD_EN_BARRA) {
             const mod_barra_t &b = m->barras[c.elemento];
             const double L = largo_barra(b);
@@ -616,12 +916,32 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
     }
 }
 
+// The Italian code's seismic intensity C of a category (0..2: S = 12, 9, 6).
+double italia_C(int32_t categoria)
+{
+    static const double S[] = {12.0, 9.0, 6.0};
+    return categoria >= 0 && categoria <= 2 ? (S[categoria] - 2.0) / 100.0 : 0.0;
+}
+
+double cota_cimentacion_de(const obraGen *og) { return ((const obra_t *)og->obra)->cotaCim; }
+
+// The Italian code's response coefficient of a direction (0 X, 1 Y): from
+// the period the building gives (option 0), as typed (option 1), or 1.
+double italia_R(const obra_t *o, const sismo_italia_t *it, int16_t dir)
+{
+    if (it->opcion == 2) return 1.0;
+    if (it->opcion == 1) return dir == 0 ? it->coef_dir_x : it->coef_dir_y;
+    obraGen og{};
+    og.obra = const_cast<obra_t *>(o);
+    og.cota_cimentacion = cota_cimentacion_de;
+    return dgsisita_coeficiente(dgsisita_periodo(&og, it, dir));
+}
+
 void sismo_estatico(generador_t &g)
 {
     const obra_t *o = g.obra;
     const datsismo_t *s = o->sismo;
-    if (s == NULL || s->sismo != SIS_COEF_PL) return;
-    const uint16_t nx = sismocal_num_hip_x(s), ny = sismocal_num_hip_y(s);
+    if (s == NULL || (s->sismo != SIS_COEF_PL && s->sismo != SIS_ITALIA)) return;
     const uint16_t N = o->numPlantas;
     std::vector<double> W(N + 1u, 0.0), Wx(N + 1u, 0.0), Wy(N + 1u, 0.0);
     pesos(g.m, true, [&](uint16_t nivel, double P, double x, double y) {
@@ -629,20 +949,57 @@ void sismo_estatico(generador_t &g)
         Wx[nivel] += P * x;
         Wy[nivel] += P * y;
     });
-    for (uint16_t n = 1; n <= N; n++) {
-        const datsismo_planta_t *sp = o->planta[n - 1].sismo;
-        if (sp == NULL || W[n] == 0.0) continue;
-        const double xc = Wx[n] / W[n], yc = Wy[n] / W[n];
-        const uint32_t parte = g.m->partesNivel[n];
-        for (uint16_t k = 0; k < nx; k++) {
-            const uint16_t hip = hip_front_naturaleza(o->datosCalc, 4, k);
-            const double e = k == 0 ? sp->excent1_x : sp->excent2_x;
-            if (hip != USHRT_MAX) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, hip, 0, sp->coef_x * W[n], yc + e);
+    // code 3: each floor's coefficients and eccentricities as given; code
+    // 4: the base coefficient C R a b c of each direction over the floors in
+    // proportion to weight x height, one hypothesis a direction through
+    // the centre of weight, or two at +-5 % of the plan dimension across
+    std::vector<double> coef[2];
+    uint16_t nh[2] = {sismocal_num_hip_x(s), sismocal_num_hip_y(s)};
+    if (s->sismo == SIS_ITALIA) {
+        const sismo_italia_t *it = &s->sismo_italia;
+        double sW = 0, sWh = 0;
+        for (uint16_t n = 1; n <= N; n++) {
+            sW += W[n];
+            sWh += W[n] * (g.z[n] - o->cotaCim);
         }
-        for (uint16_t k = 0; k < ny; k++) {
-            const uint16_t hip = hip_front_naturaleza(o->datosCalc, 4, (uint16_t)(nx + k));
-            const double e = k == 0 ? sp->excent1_y : sp->excent2_y;
-            if (hip != USHRT_MAX) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, hip, 0, sp->coef_y * W[n], xc + e);
+        uint16_t total = 0;
+        while (hip_front_naturaleza(o->datosCalc, 4, total) != USHRT_MAX) total++;
+        const uint16_t dirs = (uint16_t)((s->sismo_x ? 1 : 0) + (s->sismo_y ? 1 : 0));
+        for (int d = 0; d < 2; d++) {
+            const bool activa = d == 0 ? s->sismo_x : s->sismo_y;
+            nh[d] = activa && dirs > 0 ? (uint16_t)(total / dirs) : 0;
+            const double c = italia_C(it->categoria) * italia_R(o, it, (int16_t)d) * it->coef_a * it->coef_b * it->coef_c;
+            coef[d].assign(N + 1u, 0.0);
+            for (uint16_t n = 1; n <= N && sWh > 0; n++) coef[d][n] = c * (g.z[n] - o->cotaCim) * sW / sWh;
+        }
+    }
+    uint16_t hip = 0;   // the seismic front hypotheses in order: X then Y
+    for (int d = 0; d < 2; d++) {
+        for (uint16_t k = 0; k < nh[d]; k++, hip++) {
+            const uint16_t h = hip_front_naturaleza(o->datosCalc, 4, hip);
+            if (h == USHRT_MAX) continue;
+            for (uint16_t n = 1; n <= N; n++) {
+                if (W[n] == 0.0) continue;
+                const double xc = Wx[n] / W[n], yc = Wy[n] / W[n];
+                double c = 0, e = 0;
+                if (s->sismo == SIS_COEF_PL) {
+                    const datsismo_planta_t *sp = o->planta[n - 1].sismo;
+                    if (sp == NULL) continue;
+                    c = d == 0 ? sp->coef_x : sp->coef_y;
+                    e = d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
+                } else {
+                    c = coef[d][n];
+                    if (nh[d] == 2) {
+                        const extension_t x = extension_nivel(g.m, n);
+                        const double ancho = d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin;
+                        e = (k == 0 ? 0.05 : -0.05) * ancho;
+                    }
+                }
+                if (c == 0.0) continue;
+                const uint32_t parte = g.m->partesNivel[n];
+                if (d == 0) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, h, 0, c * W[n], yc + e);
+                else anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, h, 0, c * W[n], xc + e);
+            }
         }
     }
 }
@@ -666,6 +1023,12 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
                           (unsigned)d->numHipotesisFrontEstaticas + d->numModos, (unsigned)MOD_MAX_HIP_FRONT));
     }
     if (!g.errores.empty()) {
+        if (errores != NULL) *errores = g.errores;
+        delete m;
+        return NULL;
+    }
+    if (obra->sismo != NULL && (obra->sismo->sismo == SIS_NTE || obra->sismo->sismo == SIS_ESTAT_RSA)) {
+        refusa(g, formato("El sismo estático de código %d no se calcula en esta versión.", (int)obra->sismo->sismo));
         if (errores != NULL) *errores = g.errores;
         delete m;
         return NULL;
@@ -700,6 +1063,9 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         const size_t primera = m->barras.size();
         if (pl != NULL && pl->vigas != NULL) barras_planta(g, nivel, pl);
         if (pl != NULL) cargas_lineales(g, nivel, pl, primera);
+        if (pl != NULL) cargas_puntuales(g, nivel, pl, primera);
+        if (pl != NULL) cargas_superficiales(g, nivel, pl, primera);
+        if (pl != NULL && nivel > 0) panyos_sin_modelo(g, nivel, pl);
         if (nivel > 0) {
             const size_t antes = m->pilares.size();
             tramos_pilares(g, nivel);
@@ -733,6 +1099,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     std::sort(m->gdlFijos.begin(), m->gdlFijos.end());
     m->gdlFijos.erase(std::unique(m->gdlFijos.begin(), m->gdlFijos.end()), m->gdlFijos.end());
 
+    cargas_pilares(g);
     viento(g);
     sismo_estatico(g);
     if (obra->sismo != NULL && sismocal_hay_sismo_dinamico(obra->sismo)) {
@@ -744,6 +1111,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         });
         for (uint16_t n = 1; n <= N; n++)
             if (conMasa[n]) m->numVarDinam += 3;
+        m->tipoFront = 1;
     }
 
     if (m->gdlFijos.size() > MOD_MAX_GDL_FIJOS)
@@ -757,10 +1125,16 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         return NULL;
     }
     if (errores != NULL) errores->clear();
+    if (obra->sismo != NULL) m->sismo = datsismo_duplica(obra->sismo);
     return m;
 }
 
-void mod_libera(modelo_t *m) { delete m; }
+void mod_libera(modelo_t *m)
+{
+    if (m == NULL) return;
+    if (m->sismo != NULL) datsismo_libera(&m->sismo);
+    delete m;
+}
 
 /* ---------------------------------------------------------------- queries */
 
@@ -776,6 +1150,10 @@ mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
         if (c.destino == MOD_EN_PARTE) {
             if (c.codigo == MOD_CARGA_PARTE_X) s.fx += c.v[0];
             else if (c.codigo == MOD_CARGA_PARTE_Y) s.fy += c.v[0];
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_X_CABEZA) {
+            s.fx += c.v[0];
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_Y_CABEZA) {
+            s.fy += c.v[0];
         } else {
             solo.cargas.push_back(c);
         }

@@ -44,20 +44,42 @@
 //
 // Loads (all downward vertical loads as positive values of their codes):
 //   0x208 column self weight (A.PE.L), 0x101 uniform beam load q (t/m),
+//   (a floor's point load goes to the beam bar whose axis it lies on, at
+//   its abscissa, or at the column face when it falls inside the column;
+//   else to the nearest joist of the one-way panel it falls in; one in a
+//   mesh slab is the slab model's; one anywhere else is refused),
 //   0x102 partial q x1 x2, 0x105 point load P x, 0x401 / 0x402 a force on
 //   a floor part along X / Y with the offset of its line of action, 0x403 a
 //   torque.  Self weight goes to the dead-load front hypothesis, a floor
-//   load to the front hypothesis of its real hypothesis, wind once in the
+//   load to the front hypothesis of its load case, wind once in the
 //   one front hypothesis of its direction through the centre of the floor's
-//   plan extent, the static seismic forces of code 3 (each floor's weight
-//   times its coefficient, at its centre of weight moved by each of its
-//   eccentricities times the floor's plan dimension across) in the seismic
-//   front hypotheses.  Every load carries its permanence (100 for dead
+//   plan extent, the static seismic forces in the seismic front
+//   hypotheses: code 3 each floor's weight times its coefficient, at its
+//   centre of weight moved by each of its eccentricities; code 4 (Italian)
+//   the base coefficient C R a b c of each direction (C = (S - 2) / 100
+//   with S 12, 9, 6 by category; R from the building's period, as typed,
+//   or 1 by the record's option) over the floors in proportion to weight x
+//   height above the foundation, through the centre of weight, or at +-5 %
+//   of the floor's plan dimension across when the direction has two
+//   hypotheses.  Codes 1 and 2 (NTE, static RSA) are refused: their
+//   coefficients are not built yet, and a model without their forces
+//   would be a plainly wrong calculation.  Every load carries its permanence (100 for dead
 //   loads, 100 x the record's share of live load), which the writer puts in
 //   the file when NumVarDinam > 0.
 //
+// Column loads (the job's cargaVert, at the head of the column's last
+// storey, in the front hypothesis of their load case): N downward as
+// 0x203 with Fz = -N, Qx and Qy as 0x205 and 0x207 at the head.  Moments
+// and torques at the head and the loads along a column (cargaHorz) are
+// refused: they are not taken down yet.
+//
+// The seismic record: the model keeps a copy of the job's (written into
+// PARAMETR.PRV), and tipoFront 1 with NumVarDinam > 0 for a dynamic code.
+//
 // Refusals (mod_genera answers NULL, nothing is made, the messages name the
-// element and where it is): a column without a foot support and not started
+// element and where it is): a point load on no bar, a one-way panel
+// without laid joists or a hollow-core panel (their weight and loads would
+// be lost), a column without a foot support and not started
 // on a beam, a floor with no column (its part would have no stiffness), a
 // beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
 // beyond the files' 16-bit fields.
@@ -68,19 +90,37 @@
 // 1 mm merge, so a beam end 0.00004 m off a node still meets it; a line
 // load running into a column keeps its part inside the column as a point
 // load at the face rather than losing it.
+// Mended: a floor load names one of the job's load cases (asigCCE, 1-based);
+// it was taken as the index of a real hypothesis, which sent a load of any
+// case but the first two into the wrong hypothesis; it now goes to the
+// front hypothesis the rebuild of the hypotheses gave its case, with the
+// permanence of the case's nature, and a case the job lacks is refused.
 // Our reading: the seismic record's per-floor eccentricities are distances
 // (m) of the line of action from the floor's centre of weight.
 //
 // Ownership: mod_genera makes the record, mod_libera frees it with
 // everything it holds; the job and the floor groups are only read.
 //
+// Line loads: on the bars whose axes they follow (the part inside a column
+// as a point load at its face); a line on no bar, across a one-way panel,
+// onto the joists whose strips (their spacing about their axes) it crosses,
+// a partial load over its projection or a point load where it runs across;
+// one that is not wholly placed so is refused.
+//
+// Surface loads: over a one-way panel each joist under the load's outline
+// takes it over its spacing along its stretch inside the outline (0x102 on
+// the joist bar); over a mesh slab it is the slab model's; elsewhere the
+// load is refused.
+//
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
-// the joists' fixities from the panel's edge fixity, the panels' surface
-// loads onto the joists, the tributary take-down of a one-way panel whose
-// joists are not laid; shear-wall panel
-// sub-structures, walls, mesh slabs, the seismic blocks of the element loads
+// the joists' fixities from the panel's edge fixity, the tributary
+// take-down of a one-way panel whose joists are not laid, node and column
+// loads (0x106, 0x107, 0x202, 0x203); shear-wall panel sub-structures,
+// walls, mesh slabs (the slab model's), the static seismic coefficients of
+// the NTE and static RSA codes, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
-// them).  The files are written by mod_graba (grabamod.h).
+// them).  The files are written by mod_graba (grabamod.h), the job's
+// calculation records set by mod_asigna_calculo (calcobra.h).
 #pragma once
 
 #include <cstdint>
@@ -102,6 +142,9 @@ struct planta_uni_t;
 
 // Load codes held by the model (those of the element files).
 #define MOD_CARGA_PILAR_PESO 0x208
+#define MOD_CARGA_PILAR_P_CABEZA 0x203   // Fz (up positive) ex ey at the head
+#define MOD_CARGA_PILAR_X_CABEZA 0x205   // F ey ez along X at the head
+#define MOD_CARGA_PILAR_Y_CABEZA 0x207   // F ex ez along Y at the head
 #define MOD_CARGA_BARRA_UNIFORME 0x101
 #define MOD_CARGA_BARRA_FAJA 0x102
 #define MOD_CARGA_BARRA_PUNTUAL 0x105
@@ -169,6 +212,8 @@ typedef struct {
     std::vector<mod_carga_t> cargas;
     uint32_t numVarDinam;                // floor-part DOFs that receive mass (dynamic codes)
     std::vector<uint32_t> partesNivel;   // part number of each level
+    struct datsismo_t *sismo;            // a copy of the job's seismic record (owned), or NULL
+    uint8_t tipoFront;                   // 1 (modal-spectral) for a dynamic seismic code, else 0
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.

@@ -12,13 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "calcobra.h"
+#include "asigcce.h"
 #include "cargas.h"
+#include "contorno.h"
 #include "datsismo.h"
 #include "elemento.h"
 #include "frbahinc.h"
 #include "frpilar.h"
 #include "grabamod.h"
 #include "modelo.h"
+#include "obcarpil.h"
+#include "obtramo.h"
 #include "panyo.h"
 #include "prueba_modelo.h"
 #include "velkfrnt.h"
@@ -108,6 +113,15 @@ std::vector<caso_t> casos()
          },
          2, 1, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9},
          {{0, {0, 0, -(2 * PESO_PILAR + PESO_VIGA_5)}}, {1, {0, 0, -5.0}}}},
+        {"cargas puntuales en el vano y dentro del pilar",
+         [](Modelo &t) {
+             t.portico(1);
+             // 3 t at mid-span (dead load), 2 t inside column A's face (live)
+             l_insertar_cola(car_crea(p_crea(2.5, 0), 3.0, 1), t.pl_->cargasp);
+             l_insertar_cola(car_crea(p_crea(0.05, 0), 2.0, 2), t.pl_->cargasp);
+         },
+         2, 1, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         {{0, {0, 0, -(2 * PESO_PILAR + PESO_VIGA_5 + 3.0)}}, {1, {0, 0, -2.0}}}},
         {"dos plantas de un grupo repetido",
          [](Modelo &t) { t.portico(2); },
          6, 3, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{0, {0, 0, -(6 * PESO_PILAR + 3 * PESO_VIGA_5)}}}},
@@ -162,7 +176,7 @@ TEST_P(ModeloCasos, CuentasApoyosYSumasDeCargas)
     }
     mod_libera(m);
 }
-INSTANTIATE_TEST_SUITE_P(Edificios, ModeloCasos, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Edificios, ModeloCasos, ::testing::Range(0, (int)casos().size()));
 
 TEST_F(Modelo, LosNumerosSiguenLosNivelesYLosExtremosVanALaCaraDelPilar)
 {
@@ -275,6 +289,92 @@ TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
     mod_libera(m);
 }
 
+// The Italian code on the portal of three floors (3 m each): the base
+// coefficient C R a b c over the floors in proportion to weight x height.
+// Category 0 gives C = (12 - 2) / 100; the response coefficient is 1 with
+// option 2, or from the period T = 0.1 (6 - 0) / sqrt(0.25) = 1.2 s with
+// option 0: R = 0.862 / 1.2^(2/3).
+TEST_F(Modelo, ElSismoItalianoRepartePesoPorAltura)
+{
+    struct caso_t {
+        int32_t opcion;
+        double R;
+    };
+    const double W[] = {PESO_VIGA_5 + 2 * PESO_PILAR, PESO_VIGA_5 + 2 * PESO_PILAR, PESO_VIGA_5 + PESO_PILAR};
+    const double sW = W[0] + W[1] + W[2], sWh = 3 * W[0] + 6 * W[1] + 9 * W[2];
+    for (const caso_t c : {caso_t{2, 1.0}, caso_t{0, 0.862 / std::pow(1.2, 2.0 / 3.0)}}) {
+        SCOPED_TRACE(c.opcion);
+        TearDown();
+        SetUp();
+        datsismo_t *s = obra()->sismo;
+        s->sismo = SIS_ITALIA;
+        s->sismo_x = CIERTO;
+        s->sismo_y = FALSO;
+        s->sismo_italia.categoria = 0;
+        s->sismo_italia.coef_a = 1.2;
+        s->sismo_italia.coef_b = 1.3;
+        s->sismo_italia.coef_c = 1.0;
+        s->sismo_italia.opcion = c.opcion;
+        portico(2);
+        s->sismo_italia.altura = 6.0;   // after the floors, which set the building's height
+        s->sismo_italia.dim_x = 0.25;
+        hipotesis();
+        modelo_t *m = genera();
+        ASSERT_NE(m, nullptr);
+        const double base = 0.10 * c.R * 1.2 * 1.3;
+        std::map<uint16_t, double> porNivel;
+        uint16_t hip = USHRT_MAX;
+        for (const mod_carga_t &k : m->cargas)
+            if (k.destino == MOD_EN_PARTE && k.codigo == MOD_CARGA_PARTE_X) {
+                porNivel[m->numeros[k.elemento - 1].nivel] += k.v[0];
+                hip = k.hip;
+            }
+        for (uint16_t n = 1; n <= 3; n++) EXPECT_NEAR(porNivel[n], base * W[n - 1] * 3.0 * n * sW / sWh, 1e-9) << n;
+        ASSERT_NE(hip, USHRT_MAX);
+        EXPECT_NEAR(mod_suma_cargas(m, hip).fx, base * sW, 1e-9);
+        mod_libera(m);
+    }
+}
+
+// A floor load names the job's load case, whose front hypothesis the
+// rebuild of the hypotheses gave it: a third case of a new live hypothesis
+// (type 2) is solved in a front hypothesis of its own, after the wind and
+// seismic ones, and carries the live load's permanence; a case the job does
+// not have is refused.
+TEST_F(Modelo, UnaCargaVaALaHipotesisDeSuCaso)
+{
+    obra()->sismo->coef_permanencia_sobrecarga = 0.6;
+    portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 3), pl_->cargasl);
+    hipotesis();
+    asigCCE_t *a = obra()->asigCCE;
+    a->numCCE = 3;
+    a->tipoCCE[2] = 2;
+    datosCalc_t *d = obra()->datosCalc;
+    const uint16_t nueva = d->numHipotesisFrontEstaticas;
+    obcmb_vacia_datos_calc(d);
+    datcalc_anyade_hipotesis(d, 0, 1.0, 0.0, FALSO, 0.0);
+    datcalc_anyade_hipotesis(d, 1, 1.0, 0.0, FALSO, 0.0);
+    obcmb_hipotesis_viento(&obra()->viento, d);
+    datcalc_anyade_sismo(obra()->sismo, d);
+    obcmb_hipotesis_cce(d, a, obra()->sismo, &obra()->viento);
+    ASSERT_EQ(a->hipFront[2], nueva);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(mod_suma_cargas(m, nueva).fz, -5.0, 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, 0.0, 1e-9);
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.hip == nueva) {
+            EXPECT_EQ(c.permanencia, 60);
+        }
+    }
+    mod_libera(m);
+    a->numCCE = 2;
+    std::string e;
+    EXPECT_EQ(genera(&e), nullptr);
+    EXPECT_NE(e.find("Carga lineal de la planta 1 con hipótesis 3 no válida"), std::string::npos) << e;
+}
+
 TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
 {
     struct negativa_t {
@@ -291,6 +391,47 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
              t.preparar_grupos();
          },
          "El pilar P9 en (3.000, 0.000) no apoya"},
+        {"carga puntual fuera de las vigas",
+         [](Modelo &t) {
+             t.portico(1);
+             l_insertar_cola(car_crea(p_crea(2.5, 1.0), 3.0, 1), t.pl_->cargasp);
+         },
+         "La carga puntual en (2.500, 1.000) de la planta 1 no está sobre vigas"},
+        {"carga superficial fuera de los forjados",
+         [](Modelo &t) {
+             t.portico(1);
+             lista_t *ext = l_crear();
+             for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}})
+                 l_insertar_cola(p_crea(q.x, q.y), ext);
+             l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), t.pl_->cargass);
+         },
+         "La carga superficial de la planta 1 en (1.000, 1.000) no está sobre ningún forjado"},
+        {"forjado unidireccional sin viguetas",
+         [](Modelo &t) {
+             t.portico(1);
+             t.panyo(PANYO_UNIDIR, {}, 0.30);
+         },
+         "El paño 1 de la planta 1 en (0.000, 0.000) no tiene viguetas colocadas"},
+        {"placas alveolares",
+         [](Modelo &t) {
+             t.portico(1);
+             t.panyo(PANYO_ALVEOPLACA, {}, 0.30);
+         },
+         "El paño 1 de la planta 1 en (0.000, 0.000) es de placas alveolares"},
+        {"sismo NTE",
+         [](Modelo &t) {
+             t.obra()->sismo->sismo = SIS_NTE;
+             t.obra()->sismo->sismo_x = CIERTO;
+             t.portico(1);
+         },
+         "El sismo estático de código 1 no se calcula"},
+        {"sismo estatico RSA",
+         [](Modelo &t) {
+             t.obra()->sismo->sismo = SIS_ESTAT_RSA;
+             t.obra()->sismo->sismo_x = CIERTO;
+             t.portico(1);
+         },
+         "El sismo estático de código 2 no se calcula"},
         {"planta sin pilares",
          [](Modelo &t) {
              t.grupos({1, 1});
@@ -346,6 +487,20 @@ namespace {
 
 // The files of FRONT/ in the test's drive.
 class Grabado : public Modelo {
+protected:
+    // PARAMETR carries the seismic record: the element reader reads it
+    // with the record's reader, as the solver steps register it
+    void SetUp() override
+    {
+        Modelo::SetUp();
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    }
+    void TearDown() override
+    {
+        elemento_registra_sismo(NULL, NULL);
+        Modelo::TearDown();
+    }
+
 public:
     std::filesystem::path front(const std::string &n) { return unidad.en("usr/VELK/FRONT/" + n); }
     std::string toma(const std::string &n) { return UnidadPrueba::lee(front(n)); }
@@ -401,7 +556,7 @@ TEST_F(Grabado, ElPorticoSeLeeDeLosFicherosComoEsElModelo)
 
     // the parameters
     front_t f{};
-    fr_lee_front(&f, CIERTO, NULL);
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
     EXPECT_EQ(f.NumVar, 3u * m->numeros.size());
     EXPECT_EQ(f.NumElem, 2u + 1u);   // two spans and the beam; no floor part carries a load
     EXPECT_EQ(f.NumHip, m->F);
@@ -414,8 +569,8 @@ TEST_F(Grabado, ElPorticoSeLeeDeLosFicherosComoEsElModelo)
     EXPECT_STREQ(f.pathMuros, rutas.muros);
     EXPECT_STREQ(f.pathDesplazamientos, rutas.desplazamientos);
     EXPECT_STREQ(f.pathDesplazamientosSST, rutas.despSST);
-    fr_libera_front(&f, NULL);
-    char *ehp = fr_path_esfuerzos_prv(NULL, NULL);
+    fr_libera_front(&f, mod_destruye_sismo);
+    char *ehp = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
     ASSERT_NE(ehp, nullptr);
     EXPECT_STREQ(ehp, rutas.esfuerzos);
     cad_libera(ehp);
@@ -496,6 +651,81 @@ TEST_F(Grabado, UnaNegativaDejaLosFicherosAnterioresComoEstaban)
     mod_libera(m);
 }
 
+// PARAMETR.PRV carries the job's seismic record, read back by the record's
+// own reader, and TipoFront 1 exactly for a dynamic code, which also gives
+// the model its dynamic freedoms.
+class GrabadoSismo : public Grabado, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GrabadoSismo, ElRegistroSismicoYElTipoDeModelo)
+{
+    const int codigo = GetParam();
+    const bool dinamico = codigo == SIS_DINAMICO;
+    datsismo_t *s = obra()->sismo;
+    s->sismo = codigo;
+    s->sismo_x = CIERTO;
+    s->coef_permanencia_sobrecarga = 0.6;
+    portico(1);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(5, 0), 1.0, 2), pl_->cargasl);   // 5 t of live load
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->numVarDinam > 0, dinamico);
+    // the masses' loads: the dead loads whole, the live load at its share
+    EXPECT_NEAR(mod_carga_permanente(m), 2 * PESO_PILAR + PESO_VIGA_5 + 0.6 * 5.0, 1e-9);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    front_t f{};
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
+    EXPECT_EQ(f.TipoFront, dinamico ? 1u : 0u);
+    EXPECT_EQ(f.NumVarDinam, m->numVarDinam);
+    ASSERT_NE(f.sismo, nullptr);
+    const datsismo_t *leido = (const datsismo_t *)f.sismo;
+    EXPECT_EQ(leido->sismo, codigo);
+    EXPECT_EQ(leido->coef_permanencia_sobrecarga, 0.6);
+    fr_libera_front(&f, mod_destruye_sismo);
+    mod_libera(m);
+}
+INSTANTIATE_TEST_SUITE_P(Codigos, GrabadoSismo, ::testing::Values(SIS_COEF_PL, SIS_DINAMICO));
+
+// The loads at a column's head, in the hypotheses of their load cases: 10 t
+// downward (dead case) and 2 t along X (live case) on column A of the
+// portal, written and read back by the element reader; a moment at the
+// head and a load along the column are refused by the column's name.
+TEST_F(Grabado, LasCargasEnCabezaDePilar)
+{
+    portico(1);
+    obra()->asigCCE->numCCE = 2;
+    pilar_t *p = &obra()->pilar[0];
+    carga_vert_pilar_t **cv = (carga_vert_pilar_t **)&p->cargaVert;
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 10.0, CARGA_N);
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 1, 2, 2.0, CARGA_QX);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -(2 * PESO_PILAR + PESO_VIGA_5 + 10.0), 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fx, 2.0, 1e-9);
+    EXPECT_NEAR(mod_peso_nivel(m, 1), PESO_VIGA_5 + PESO_PILAR + 10.0, 1e-9);
+    ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
+    como_renumerado();
+    ASSERT_EQ(elemento_abre_ficheros(), 3u);
+    elemento_t e{};
+    EXPECT_TRUE(elemento_lee(0, &e));
+    elemento_libera(&e);
+    elemento_cierra_ficheros();
+    mod_libera(m);
+
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 1.5, CARGA_MX);
+    std::string err;
+    EXPECT_EQ(genera(&err), nullptr);
+    EXPECT_NE(err.find("en la cabeza del pilar"), std::string::npos) << err;
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 0.0, CARGA_MX);
+    carga_horz_pilar_t *ch = (carga_horz_pilar_t *)mem_calloc(1, sizeof(carga_horz_pilar_t));
+    *ch = carga_horz_pilar_t{1, CARGA_PUNTUAL, 0, 1.0, 1.5, 0.0};
+    p->cargaHorz = ch;
+    p->numCargasHorz = 1;
+    EXPECT_EQ(genera(&err), nullptr);
+    EXPECT_NE(err.find("Las cargas horizontales del pilar"), std::string::npos) << err;
+}
+
 TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
 {
     portico(1);
@@ -510,9 +740,9 @@ TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
     // one byte more a load, and the records still read back with masses
     EXPECT_EQ(toma("ELEMENTO.PRV").size(), sin + m->cargas.size());
     front_t f{};
-    fr_lee_front(&f, CIERTO, NULL);
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
     EXPECT_EQ(f.NumVarDinam, 3);
-    fr_libera_front(&f, NULL);
+    fr_libera_front(&f, mod_destruye_sismo);
     como_renumerado();
     ASSERT_EQ(elemento_abre_ficheros(), 3u);
     for (uint32_t i = 0; i < 3; i++) {
@@ -546,6 +776,100 @@ void panyo_de_viguetas(Modelo &t)
 }
 
 }   // namespace
+
+// A point load inside a one-way panel goes down through the joist nearest
+// to it, at its place along the joist; one on a beam stays on the beam.
+TEST_F(Modelo, UnaCargaPuntualEnElForjadoBajaPorLaViguetaMasProxima)
+{
+    panyo_de_viguetas(*this);
+    panyo_t *pa = (panyo_t *)l_dato(l_primero(pl_->panyos));
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = l_crear();
+    for (const punto_t &q : {punto_t{0.15, 0.15}, punto_t{0.15, 3.85}, punto_t{4.85, 3.85}, punto_t{4.85, 0.15}})
+        l_insertar_cola(p_crea(q.x, q.y), recs[0]);
+    pa_asigna_recs(recs, 1, pa, CIERTO);
+    l_insertar_cola(car_crea(p_crea(1.5, 2.0), 4.0, 2), pl_->cargasp);   // nearest joist: x = 1.45
+    l_insertar_cola(car_crea(p_crea(3.0, 4.0), 1.0, 2), pl_->cargasp);   // on the beam at y = 4
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::vector<std::pair<const mod_barra_t *, const mod_carga_t *>> puntuales;
+    for (const mod_carga_t &c : m->cargas)
+        if (c.codigo == MOD_CARGA_BARRA_PUNTUAL) puntuales.push_back({&m->barras[c.elemento], &c});
+    ASSERT_EQ(puntuales.size(), 2u);
+    const mod_barra_t &vig = *puntuales[0].first;
+    EXPECT_TRUE(vig.vigueta);
+    EXPECT_NEAR(vig.xorg + vig.dxorg, 1.45, 1e-9);
+    EXPECT_EQ(puntuales[0].second->v[0], 4.0);
+    EXPECT_NEAR(puntuales[0].second->v[1], 2.0 - 0.15, 1e-9);   // from the joist's end at y = 0.15
+    EXPECT_FALSE(puntuales[1].first->vigueta);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -5.0, 1e-9);
+    mod_libera(m);
+}
+
+// A surface load over a one-way panel goes down through the joists under
+// it, each over its spacing along its stretch inside the outline: 0.5 t/m2
+// on the square 1..3 x 1..3 covers the joists at x = 1.45, 2.15 and 2.85
+// over 2 m each, 3 x 2 x 0.70 x 0.5 = 2.1 t in all.
+TEST_F(Modelo, UnaCargaSuperficialBajaPorLasViguetasQueCubre)
+{
+    panyo_de_viguetas(*this);
+    lista_t *ext = l_crear();
+    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}}) l_insertar_cola(p_crea(q.x, q.y), ext);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), pl_->cargass);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::vector<double> xs;
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.codigo != MOD_CARGA_BARRA_FAJA) continue;
+        const mod_barra_t &b = m->barras[c.elemento];
+        EXPECT_TRUE(b.vigueta);
+        xs.push_back(b.xorg + b.dxorg);
+        EXPECT_NEAR(c.v[0], 0.5 * 0.70, 1e-12);
+        EXPECT_NEAR(c.v[1], 1.0 - 0.15, 1e-9);   // from the joist's end at y = 0.15
+        EXPECT_NEAR(c.v[2], 3.0 - 0.15, 1e-9);
+    }
+    EXPECT_EQ(xs.size(), 3u);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -2.1, 1e-9);
+    mod_libera(m);
+}
+
+// A line load across a one-way panel goes down the joists whose strips it
+// crosses: 1 t/m from x = 0.40 to 4.60 at y = 2 crosses the six strips of
+// 0.70 m, a point load of 0.70 t on each joist at y = 2; 1 t/m along
+// x = 1.60 from y = 1 to 3 lies in the strip of the joist at x = 1.45, a
+// partial load of 1 t/m over its stretch.  6.2 t in all.
+TEST_F(Modelo, UnaCargaLinealSobreElForjadoBajaPorLasViguetas)
+{
+    panyo_de_viguetas(*this);
+    l_insertar_cola(carl_crea(p_crea(0.40, 2.0), p_crea(4.60, 2.0), 1.0, 2), pl_->cargasl);
+    l_insertar_cola(carl_crea(p_crea(1.60, 1.0), p_crea(1.60, 3.0), 1.0, 2), pl_->cargasl);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    size_t puntuales = 0, fajas = 0;
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.hip != 1) continue;
+        const mod_barra_t &b = m->barras[c.elemento];
+        EXPECT_TRUE(b.vigueta);
+        if (c.codigo == MOD_CARGA_BARRA_PUNTUAL) {
+            puntuales++;
+            EXPECT_NEAR(c.v[0], 0.70, 1e-9);
+            EXPECT_NEAR(c.v[1], 2.0 - 0.15, 1e-9);
+        } else if (c.codigo == MOD_CARGA_BARRA_FAJA) {
+            fajas++;
+            EXPECT_NEAR(b.xorg + b.dxorg, 1.45, 1e-9);
+            EXPECT_NEAR(c.v[0], 1.0, 1e-9);
+            EXPECT_NEAR(c.v[1], 0.85, 1e-9);
+            EXPECT_NEAR(c.v[2], 2.85, 1e-9);
+        }
+    }
+    EXPECT_EQ(puntuales, 6u);
+    EXPECT_EQ(fajas, 1u);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -6.2, 1e-9);
+    mod_libera(m);
+}
 
 TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
 {
@@ -619,3 +943,66 @@ TEST_F(Grabado, LasViguetasSeLeenDeLosFicherosComoSonEnElModelo)
     elemento_cierra_ficheros();
     mod_libera(m);
 }
+
+namespace {
+
+// The job's calculation records from the model, on one founded column of
+// two floors: its start floor keeps one span (no element of its own), its
+// first storey two (a band top 0.5 m under floor 1 gives a node of its
+// own), its second storey one.  Numbering: level 0 part 1, foot node 2;
+// level 1 part 3, node 4; the band node 5; level 2 part 6, node 7.  Three
+// force points a span: the spans' first values at 0, 18 and 36.
+TEST_F(Modelo, LosRegistrosDeCalculoSiguenLosTramosDelModelo)
+{
+    grupos({1, 1});
+    const uint16_t a = columna(0, 0, 2);
+    pilar_t *p = &obra()->pilar[a];
+    p->tramos_gpi.numTramos = 1;
+    p->tramos_gpi.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+    mem_free(p->planta[0].tramos.tramo);
+    p->planta[0].tramos.numTramos = 2;
+    p->planta[0].tramos.tramo = (tramo_pilar_t *)mem_calloc(2, sizeof(tramo_pilar_t));
+    p->planta[0].tramos.tramo[0].cota_superior = -0.5;
+    preparar_grupos();
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->pilares.size(), 3u);
+    std::string e;
+    ASSERT_TRUE(mod_asigna_calculo(m, obra(), &e)) << e;
+    EXPECT_TRUE(obra()->calculada);
+    ASSERT_NE(p->calc, nullptr);
+    EXPECT_EQ(p->calc->entero_1, 2u);
+    EXPECT_EQ(p->calc->entero_2, 1u);
+    EXPECT_EQ(p->calc->posArranques, -1);
+    struct esperado_t {
+        uint32_t nudo, parte;
+        int32_t pos;
+    };
+    // span 0 the start's (the foot of the first element), 1 and 2 the first
+    // storey's, 3 the second's; the part is that of the element's foot, the
+    // storey's foot part for both spans of a storey
+    const esperado_t esperado[] = {{2, 1, 0}, {2, 1, 0}, {5, 1, 18}, {4, 3, 36}};
+    ASSERT_EQ(obtramo_num_tramos(p), 4);
+    for (uint16_t t = 0; t < 4; t++) {
+        SCOPED_TRACE(t);
+        const calc_tramo_t *c = obtramo_calculo(p, t);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->nudo, esperado[t].nudo);
+        EXPECT_EQ(c->parte, esperado[t].parte);
+        EXPECT_EQ(c->posEsfuerzos, esperado[t].pos);
+        EXPECT_EQ(c->numPuntosEsf, 3);
+        EXPECT_EQ(c->posEnvolventes, -1);
+    }
+    // the groups' records: the foundation and the two groups of one level
+    ASSERT_NE(obra()->calcCim, nullptr);
+    EXPECT_EQ(obra()->calcCim->valor[0], 1u);
+    EXPECT_EQ(obra()->grupo[0].calc->valor[0], 3u);
+    EXPECT_EQ(obra()->grupo[0].calc->valor[1], 3u);   // part 3, nodes 4 and 5
+    EXPECT_EQ(obra()->grupo[0].calc->valor[2], 2u);
+    EXPECT_EQ(obra()->grupo[1].calc->valor[0], 6u);
+    obra_libera_calculo(obra());
+    mod_libera(m);
+}
+
+}   // namespace

@@ -1,0 +1,279 @@
+// takra - the pre-processor: a job and its floor groups turned into the
+// building's finite-element model in the solver's files, and the job's
+// calculation records.
+//
+//     VELK_RAIZ=<drive> takra [JOB]        the whole job (the last one)
+//     VELK_RAIZ=<drive> takra velklanza 2  the kind of programa.cfg
+//
+// Started by the driver (no argument, or a job) it generates the whole job:
+//   1. the job read with the floor program's registrations, each floor
+//      group read as the program's group choice reads it
+//   2. the model made (calc/modelo); its refusals, each naming the element
+//      and where it is, end the step with 4 before any file is touched
+//   3. the job-named result set of an earlier calculation deleted
+//      (obra_borra_ficheros_calculo), so no later step pairs the new model
+//      with an old forces file
+//   4. FRONT/ELEMENTO.PRV, NODFIJOS.PRV, COACC.PRV and PARAMETR.PRV written
+//      (mod_graba: temporaries renamed once all are whole, PARAMETR last)
+//      with the paths of the job's EHP, EPG, MUR, DES and DSS
+//   5. the model listing MODELO.LST in the job's temporary folder, through
+//      the step's output set
+//   6. the calculation records set (calcobra.h) and the job saved last
+//   and ends with 11 when a floor group holds a mesh slab (solid or waffle)
+//   for the slab model program, else 0.
+// Started by the launcher, programa.cfg gives the kind after "/U /G:g":
+//   "/J:g"   the model checked and listed for group g (0 the foundation)
+//   "/I:g"   for groups g to the last
+//   "/I"     for every group
+// A kind writes the FRONT/ set without result paths (a checking model is no
+// calculation, so the solver folder is not taken as the job's), and the
+// listing with the summary of the chosen groups' levels; the job and its
+// result files stay as they were; exit 0.
+//
+// Refused (exit 4, the reason listed): no job, a job that cannot be read, a
+// floor group that cannot be read, an unknown or out-of-range kind, a job
+// with used shear walls or walls (their panel sub-structures and wall
+// model are not generated yet: a model without them would carry the
+// building's horizontal loads on the columns alone, a plainly wrong
+// result), and every refusal of the model.
+//
+// Faults guarded against, on purpose: every refusal (the model's, the
+// records') comes before any file is touched, so a refused job keeps its
+// earlier result set, the solver's files and its job file as they were; the
+// earlier result set is deleted before the new model is written, so no
+// later step pairs a new model with an old forces file; the model's files
+// are renamed into place only once all are whole, the job saved last.
+//
+// Not built yet: the slab hand-over for the slab model program (PRULOS.TMP,
+// CAMBNUD.TMP, BARRLOSA.DAT), the shear-wall panels (SST set, DEP skeleton
+// and its kept copy) and the walls' MUR file.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calcobra.h"
+#include "epobra.h"
+#include "fichplan.h"
+#include "fobra.h"
+#include "geoobra.h"
+#include "grabamod.h"
+#include "leeplant.h"
+#include "listas.h"
+#include "modelo.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "panyo.h"
+#include "paso.h"
+#include "planta.h"
+#include "progvar.h"
+#include "salpaso.h"
+#include "uni.h"
+#include "vdefobra.h"
+#include "velkdir.h"
+#include "velkstr.h"
+
+#define MODULO_FUENTE "takra (TAKRA)"
+
+namespace {
+
+const paso_programa_t s_programa = {"takra", 0};
+
+// The kind of pre-processing: the whole job, or a range of groups checked.
+struct tipo_t {
+    bool completo = true;
+    uint16_t desde = 0;   // groups (0 the foundation)
+    int hasta = -1;       // -1: to the last
+    std::string nombre;
+};
+
+uint16_t grupo_de(paso_t *paso, const char *texto, const char *orden)
+{
+    char *fin = NULL;
+    const long g = strtol(texto, &fin, 10);
+    if (fin == texto || *fin != '\0' || g < 0 || g > 65535) paso_fracasa(paso, "Grupo no valido en %s", orden);
+    return (uint16_t)g;
+}
+
+tipo_t tipo_de(paso_t *paso)
+{
+    tipo_t t;
+    if (!paso->con_parametros) return t;
+    for (int i = 0; i < paso->num_parametros; i++) {
+        const char *o = paso->parametros[i];
+        if (o == NULL || o[0] == '\0') continue;
+        if (strcmp(o, "/U") == 0 || strncmp(o, "/G:", 3) == 0 || strcmp(o, s_programa.nombre) == 0) continue;
+        if (strncmp(o, "/J:", 3) == 0) {
+            t.completo = false;
+            t.desde = t.hasta = grupo_de(paso, o + 3, o);
+        } else if (strncmp(o, "/I:", 3) == 0) {
+            t.completo = false;
+            t.desde = grupo_de(paso, o + 3, o);
+            t.hasta = -1;
+        } else if (strcmp(o, "/I") == 0) {
+            t.completo = false;
+            t.desde = 0;
+            t.hasta = -1;
+        } else {
+            paso_fracasa(paso, "Orden desconocida %s", o);
+        }
+        t.nombre = o;
+    }
+    return t;
+}
+
+// Each refusal as a line of the step; answers the first and how many more,
+// for the step's error list.
+std::string lista_negativas(paso_t *paso, const std::string &errores)
+{
+    std::string primera;
+    int mas = 0;
+    size_t i = 0;
+    while (i < errores.size()) {
+        size_t f = errores.find('\n', i);
+        if (f == std::string::npos) f = errores.size();
+        if (f > i) {
+            const std::string l = errores.substr(i, f - i);
+            paso_mensaje(paso, "%s", l.c_str());
+            if (primera.empty()) primera = l;
+            else mas++;
+        }
+        i = f + 1;
+    }
+    if (mas > 0) primera += " (y " + std::to_string(mas) + " mas)";
+    return primera;
+}
+
+// The job's floor groups read as the program's group choice reads them;
+// plantas[g] for group g (0 the foundation).
+std::vector<planta_uni_t *> lee_grupos(paso_t *paso, obra_t *o)
+{
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    std::vector<planta_uni_t *> plantas(o->numGrupos + 1u, nullptr);
+    for (uint16_t g = 0; g <= o->numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        plantas[g] = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
+        if (plantas[g] == NULL) paso_fracasa(paso, "No se puede leer el grupo %u de la obra %s", g, o->nombre);
+    }
+    return plantas;
+}
+
+bool tiene_losas(const std::vector<planta_uni_t *> &plantas)
+{
+    for (planta_uni_t *pl : plantas) {
+        if (pl == NULL || pl->panyos == NULL) continue;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+            if (pa_bidireccional((panyo_t *)l_dato(n))) return true;
+    }
+    return false;
+}
+
+std::string ruta_tmp(const char *obra, const char *ext)
+{
+    char *r = opath_fichero_obra_tmp(obra, ext);
+    std::string s = r != NULL ? r : "";
+    cad_libera(r);
+    return s;
+}
+
+void escribe_listado(paso_t *paso, const modelo_t *m, const obra_t *o, const tipo_t &t)
+{
+    char *final = opath_ruta_fichero(o->nombre, "TMP", "MODELO.LST", CIERTO);
+    if (final == NULL) paso_fracasa(paso, "No se puede crear la carpeta de la obra %s", o->nombre);
+    const char *tmp = sp_anyade(paso_salidas(paso), final, SP_ANTES);
+    cad_libera(final);
+    if (tmp == NULL) paso_fracasa(paso, "No se puede grabar el listado del modelo");
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(tmp, sistema, sizeof sistema);
+    FILE *f = fopen(sistema, "wb");
+    if (f == NULL) paso_fracasa(paso, "No se puede escribir %s", tmp);
+    bool bien = fprintf(f, "OBRA %s\r\n", o->nombre) > 0;
+    if (!t.completo) {
+        const uint16_t hasta = t.hasta < 0 ? o->numGrupos : (uint16_t)t.hasta;
+        uint16_t d, h, d2, h2;
+        mod_niveles_grupo(o, t.desde, &d, &h);
+        mod_niveles_grupo(o, hasta, &d2, &h2);
+        bien = bien && fprintf(f, "PREPROCESO %s: GRUPOS %u A %u, NIVELES %u A %u\r\n", t.nombre.c_str(),
+                               (unsigned)t.desde, (unsigned)hasta, (unsigned)d, (unsigned)h2) > 0;
+        bien = bien && mod_resumen_niveles(m, d, h2, f);
+    }
+    bien = bien && mod_listado(m, f);
+    if (fclose(f) != 0 || !bien) paso_fracasa(paso, "No se puede escribir el listado del modelo");
+}
+
+int trabajo(paso_t *paso)
+{
+    const tipo_t tipo = tipo_de(paso);
+    char *nombre = paso_nombre_obra(paso);
+    if (nombre == NULL) paso_fracasa(paso, "No hay obra que calcular");
+    ep_registra_servicios_obra();   // what the floor program registers before it reads a job
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = nombre;
+    paso_mensaje(paso, "Obra %s", nombre);
+    if (!obra_lee(&vdefObra, NULL)) paso_fracasa(paso, "No se puede leer la obra %s", nombre);
+    obra_t *o = &vdefObra;
+    if (!o->con_estructura) paso_fracasa(paso, "La obra %s no tiene estructura que calcular", nombre);
+    if (!tipo.completo && (tipo.desde > o->numGrupos || tipo.hasta > (int)o->numGrupos))
+        paso_fracasa(paso, "La obra no tiene el grupo %u (%s)", (unsigned)tipo.desde, tipo.nombre.c_str());
+
+    std::string errores;
+    for (uint16_t i = 0; i < o->pantallas->numGeoUsadas; i++) {
+        const pantUsada_t *pu = &o->pantallas->geoUsada[i].pantUsada;
+        errores += std::string("La pantalla ") + (pu->ref != NULL ? pu->ref : std::to_string(i + 1).c_str()) +
+                   " (punto " + std::to_string(pu->punto) + ") de la obra no se modela en esta version.\n";
+    }
+    if (obra_hay_muros(o)) errores += "Los muros de la obra no se modelan en esta version.\n";
+    std::vector<planta_uni_t *> plantas = lee_grupos(paso, o);
+    modelo_t *m = NULL;
+    if (errores.empty()) m = mod_genera(o, plantas.data(), &errores);
+    if (m == NULL) {
+        const std::string r = lista_negativas(paso, errores);
+        paso_fracasa(paso, "El modelo de la obra %s no se puede generar: %s", nombre, r.c_str());
+    }
+    paso_mensaje(paso, "Modelo: %zu numeros, %zu pilares, %zu barras", m->numeros.size(), m->pilares.size(),
+                 m->barras.size());
+
+    const std::string ehp = ruta_tmp(nombre, ".EHP"), epg = ruta_tmp(nombre, ".EPG"), mur = ruta_tmp(nombre, ".MUR"),
+                      des = ruta_tmp(nombre, ".DES"), dss = ruta_tmp(nombre, ".DSS");
+    const mod_rutas_t rutas = {ehp.c_str(), epg.c_str(), mur.c_str(), des.c_str(), dss.c_str()};
+    // the records are set in memory first: a model that cannot fill them
+    // is refused before any file is touched
+    if (tipo.completo && !mod_asigna_calculo(m, o, &errores)) {
+        const std::string r = lista_negativas(paso, errores);
+        paso_fracasa(paso, "Los datos de calculo de la obra %s no se pueden asignar: %s", nombre, r.c_str());
+    }
+    if (tipo.completo) obra_borra_ficheros_calculo(nombre);   // no mixed set, whatever stops later
+    if (!mod_graba(m, tipo.completo ? &rutas : NULL, &errores)) {
+        const std::string r = lista_negativas(paso, errores);
+        paso_fracasa(paso, "No se pueden grabar los ficheros del modelo: %s", r.c_str());
+    }
+    escribe_listado(paso, m, o, tipo);
+    paso_confirma(paso);
+
+    int codigo = PASO_FIN_BIEN;
+    if (tipo.completo) {
+        obra_graba(o);
+        paso_mensaje(paso, "Obra %s grabada con sus datos de calculo", nombre);
+        if (tiene_losas(plantas)) {
+            paso_mensaje(paso, "La obra tiene losas que calcular");
+            codigo = PASO_FIN_LOSAS;
+        }
+    } else {
+        paso_mensaje(paso, "Preproceso %s comprobado", tipo.nombre.c_str());
+    }
+    mod_libera(m);
+    for (planta_uni_t *pl : plantas)
+        if (pl != NULL) pl_borra(pl);
+    progEje = 0;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    obra_libera(&vdefObra);
+    return codigo;
+}
+
+}   // namespace
+
+int main(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }

@@ -1,0 +1,122 @@
+// The pre-processor on the suite's example job, read and saved by the
+// program's own libraries: as shipped its shear wall is refused by name;
+// without it the job is generated, its slabs end the step with 11, and the
+// job keeps every byte it does not calculate.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fobra.h"
+#include "grabamod.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "obtramo.h"
+#include "pilares.h"
+#include "prueba_ejemplo_calculado.h"
+#include "unidad_trabex.h"
+#include "velkfrnt.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+class TakraEjemplo : public UnidadTrabex {
+protected:
+    void TearDown() override
+    {
+        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
+        UnidadTrabex::TearDown();
+    }
+
+public:
+    std::string toma(const std::string &suite)
+    {
+        const std::filesystem::path p = unidad.en(suite);
+        return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string("<no existe>");
+    }
+    ResultadoSesion corre()
+    {
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, TAKRA_PROGRAMA, {EJEMPLO}, {"usr/VELK/BRALDEN/ERR_TEST.LST"});
+    }
+    // The job as its reader reads it, without its calculation records,
+    // saved under another name: what the job holds besides them.
+    std::string sin_calculo(const char *otro)
+    {
+        obra_t o{};
+        obra_crea(&o, CIERTO, FALSO);
+        o.nombre = cad_duplica(EJEMPLO);
+        EXPECT_TRUE(obra_lee(&o, NULL));
+        if (o.calculada) obra_libera_calculo(&o);
+        cad_libera(o.nombre);
+        o.nombre = cad_duplica(otro);
+        obra_graba(&o);
+        obra_libera(&o);
+        std::string s = toma(std::string("usr/VELK/Q8W/DATOS/") + (otro + strlen("\\USR\\VELK\\Q8W\\DATOS\\")));
+        return s;
+    }
+};
+
+std::map<std::string, std::string> ficheros_de(const std::filesystem::path &carpeta)
+{
+    std::map<std::string, std::string> r;
+    for (const auto &e : std::filesystem::directory_iterator(carpeta))
+        if (e.is_regular_file()) r[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+    return r;
+}
+
+}   // namespace
+
+TEST_F(TakraEjemplo, ComoSeEntregaSuPantallaSeNiega)
+{
+    const std::string antes = toma("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E");
+    ResultadoSesion r = corre();
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_NE(r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"].find("EJEMPLO"), std::string::npos);
+    EXPECT_EQ(toma("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E"), antes);
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/FRONT/ELEMENTO.PRV")));
+}
+
+TEST_F(TakraEjemplo, SinPantallaSeGeneraYTerminaConOncePorSusLosas)
+{
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+    const std::string obra_antes = sin_calculo("\\USR\\VELK\\Q8W\\DATOS\\ANTES.Q8E");
+    const auto grupos_antes = ficheros_de(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT"));
+    ResultadoSesion r = corre();
+    ASSERT_EQ(r.codigo, 11) << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
+    EXPECT_EQ(ficheros_de(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT")), grupos_antes);
+    EXPECT_EQ(sin_calculo("\\USR\\VELK\\Q8W\\DATOS\\DESPUES.Q8E"), obra_antes);
+
+    front_t p{};
+    fr_lee_front(&p, CIERTO, mod_lee_sismo);
+    char *ehp = opath_fichero_obra_tmp(EJEMPLO, ".EHP");
+    ASSERT_NE(p.pathEsfuerzos, nullptr);
+    EXPECT_STREQ(p.pathEsfuerzos, ehp);
+    cad_libera(ehp);
+    const uint32_t numVar = p.NumVar;
+    fr_libera_front(&p, mod_destruye_sismo);
+
+    obra_t o{};
+    obra_crea(&o, CIERTO, FALSO);
+    o.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&o, NULL));
+    ASSERT_TRUE(o.calculada);
+    for (uint16_t i = 0; i < o.numPilares; i++) {
+        const pilar_t &pi = o.pilar[i];
+        SCOPED_TRACE(pi.ref != NULL ? pi.ref : "?");
+        ASSERT_NE(pi.calc, nullptr);
+        EXPECT_GE(pi.calc->entero_1, 1u);
+        EXPECT_LE(3u * pi.calc->entero_1, numVar);
+        EXPECT_EQ(pi.calc->posArranques, -1);
+        for (uint16_t t = 0; t < obtramo_num_tramos(&pi); t++) {
+            const calc_tramo_t *c = obtramo_calculo(&pi, t);
+            ASSERT_NE(c, nullptr);
+            EXPECT_GE(c->numPuntosEsf, 2);
+            EXPECT_EQ(c->posEsfuerzos % 6, 0);
+            EXPECT_EQ(c->posEnvolventes, -1);
+        }
+    }
+    obra_libera(&o);
+}
