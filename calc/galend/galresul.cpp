@@ -1,0 +1,190 @@
+// galresul.cpp - the solver's results: values at the force points and the
+// result files DES, EHP and EPG.
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <unistd.h>
+
+#include "frelems.h"
+#include "frtipos.h"
+#include "galend.h"
+#include "velkdir.h"
+
+namespace {
+
+std::string fmt(const char *f, ...) __attribute__((format(printf, 1, 2)));
+std::string fmt(const char *f, ...)
+{
+    char b[512];
+    va_list a;
+    va_start(a, f);
+    vsnprintf(b, sizeof b, f, a);
+    va_end(a);
+    return b;
+}
+
+}   // namespace
+
+void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double *q)
+{
+    for (uint16_t i = 0; i < e->nevab; i++) {
+        double v = hip < s->F ? -e->eload[(size_t)hip * e->nevab + i] : 0.0;
+        for (uint16_t j = 0; j < e->nevab; j++) {
+            const double k = e->estif[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j];
+            v += k * gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
+        }
+        q[i] = v;
+    }
+}
+
+double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl)
+{
+    double r = 0.0, q[GAL_MAX_NEVAB];
+    for (const gal_elemento_t &e : s->elementos) {
+        BOOL toca = FALSO;
+        for (int32_t g : e.locel) toca = toca || (uint32_t)g == gdl;
+        if (!toca) continue;
+        gal_acciones_extremos(s, &e, hip, q);
+        for (uint16_t i = 0; i < e.nevab; i++)
+            if ((uint32_t)e.locel[i] == gdl) r += q[i];
+    }
+    return r;
+}
+
+namespace {
+
+// The wrench (force, moment about the end point p) that the generalised
+// end actions of a column end stand for: x, y and the floor's rotation are
+// taken about the global origin, w, rx, ry at the node point nd.
+void llave(const double *q, const double p[3], const double nd[3], double F[3], double M[3])
+{
+    F[0] = q[0], F[1] = q[1], F[2] = q[2];
+    M[0] = q[3] - (p[1] - nd[1]) * F[2] + (p[2] - nd[2]) * F[1];
+    M[1] = q[4] + (p[0] - nd[0]) * F[2] - (p[2] - nd[2]) * F[0];
+    M[2] = q[5] - (p[0] * F[1] - p[1] * F[0]);
+}
+
+struct salida_t {
+    FILE *f = NULL;
+    std::string nombre;
+    BOOL bien = CIERTO;
+    void doble(double v)
+    {
+        uint64_t b;
+        memcpy(&b, &v, 8);
+        unsigned char c[8];
+        for (int i = 0; i < 8; i++) c[i] = (unsigned char)(b >> (8 * i));
+        if (fwrite(c, 1, 8, f) != 8) bien = FALSO;
+    }
+};
+
+BOOL abre(salida_t *o, const char *ruta, std::string *error)
+{
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    o->nombre = ruta;
+    o->f = fopen(sistema, "wb");
+    if (o->f == NULL) *error = fmt("No se puede escribir %s", ruta);
+    return o->f != NULL;
+}
+
+BOOL cierra(salida_t *o, std::string *error)
+{
+    if (fflush(o->f) != 0 || fsync(fileno(o->f)) != 0) o->bien = FALSO;
+    if (fclose(o->f) != 0) o->bien = FALSO;
+    if (!o->bien) *error = fmt("No se puede escribir %s (disco lleno?)", o->nombre.c_str());
+    return o->bien;
+}
+
+}   // namespace
+
+void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
+{
+    const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo));
+    for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
+    if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf) return;
+    double q[12];
+    gal_acciones_extremos(s, e, hip, q);
+    double Fo[3], Mo[3], Fe[3], Me[3];
+    llave(q, e->org, e->nudoOrg, Fo, Mo);
+    llave(q + 6, e->ext, e->nudoExt, Fe, Me);
+    const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
+    double P[3], d[3], Fs[3], Ms[3];
+    for (int i = 0; i < 3; i++) {
+        P[i] = e->org[i] + t * (e->ext[i] - e->org[i]);
+        d[i] = e->org[i] - P[i];
+        Fs[i] = -(1.0 - t) * Fo[i] + t * Fe[i];   // the part above on the part below
+    }
+    // moments by statics of the part below: -M_o - (P_o - P) x F_o
+    Ms[0] = -Mo[0] - (d[1] * Fo[2] - d[2] * Fo[1]);
+    Ms[1] = -Mo[1] - (d[2] * Fo[0] - d[0] * Fo[2]);
+    Ms[2] = -Mo[2] - (d[0] * Fo[1] - d[1] * Fo[0]);
+    valores[0] = -Fs[2];   // N, compression positive
+    valores[1] = Fs[1];    // Qy
+    valores[2] = -Fs[0];   // -Qx
+    valores[3] = Ms[2];    // T
+    valores[4] = Ms[0];    // Mx
+    valores[5] = Ms[1];    // My
+}
+
+BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *error)
+{
+    if (valores <= (uint64_t)GAL_LIMITE_FICHERO / 8u) return CIERTO;
+    *error = fmt("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", nombre,
+                 8.0 * (double)valores, GAL_LIMITE_FICHERO);
+    return FALSO;
+}
+
+BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
+                          std::string *error)
+{
+    const uint64_t H = s->numHipTotal;
+    const uint64_t nDes = H * s->front.NumVar, nEhp = H * s->front.NumEsfuerzos,
+                   nEpg = H * s->front.NumEsfGlobales;
+    // every file checked before any is written
+    if ((des != NULL && !gal_comprueba_tamanyo(des, nDes, error)) ||
+        (ehp != NULL && !gal_comprueba_tamanyo(ehp, nEhp, error)) ||
+        (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)))
+        return FALSO;
+    for (const gal_elemento_t &e : s->elementos) {
+        const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+        if (e.num_puntos_esf == 0 || nv == 0) continue;
+        if (e.pos_primer_esf < 0 ||
+            (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
+            *error = fmt("Elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores del modelo",
+                         e.ielem + 1, e.pos_primer_esf, s->front.NumEsfuerzos);
+            return FALSO;
+        }
+    }
+    if (des != NULL) {
+        salida_t o;
+        if (!abre(&o, des, error)) return FALSO;
+        for (double v : s->u) o.doble(v);
+        if (!cierra(&o, error)) return FALSO;
+    }
+    if (ehp != NULL) {
+        std::vector<double> v(nEhp, 0.0);
+        double val[16];
+        for (const gal_elemento_t &e : s->elementos) {
+            const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+            if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) continue;
+            for (uint16_t p = 0; p < e.num_puntos_esf; p++)
+                for (uint16_t h = 0; h < H; h++) {
+                    gal_esfuerzos_punto(s, &e, h, p, val);
+                    const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
+                    for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
+                }
+        }
+        salida_t o;
+        if (!abre(&o, ehp, error)) return FALSO;
+        for (double x : v) o.doble(x);
+        if (!cierra(&o, error)) return FALSO;
+    }
+    if (epg != NULL) {
+        salida_t o;
+        if (!abre(&o, epg, error)) return FALSO;
+        for (uint64_t i = 0; i < nEpg; i++) o.doble(0.0);
+        if (!cierra(&o, error)) return FALSO;
+    }
+    return CIERTO;
+}
