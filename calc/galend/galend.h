@@ -43,6 +43,10 @@
 //        hypothesis h of an element whose first value is pos lies at
 //        double numHipTotal x (pos + n p) + n h + k
 //   EPG  NumEsfGlobales x numHipTotal doubles (zero: see below)
+//   ESTABGLB.DAT  the stability results (estab.h's text layout); floors
+//        are the floor parts, their levels from the DOF descriptions, the
+//        base the lowest described point; a floor's force is the load on
+//        its ux, uy, its weight the downward load on the w of its level
 // Values at a column's force points (6: N, Qy, -Qx, T, Mx, My), our
 // reading of the sign: the action of the part above the point on the part
 // below, in global axes, N positive in compression; forces vary linearly
@@ -173,6 +177,14 @@ BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *er
 // checked for size first, nothing written when one is refused.
 BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                           std::string *error);
+// ESTABGLB.DAT at ruta from the job's stability record: per horizontal
+// hypothesis its overturning moment sum |F_floor| (z_floor - z_base), per
+// gravitational one the ratio of sum P_floor d_floor to it (d the floor's
+// displacement along the hypothesis' force, times its displacement
+// factor).  Modes to amplify without modal results: "sin_resultados".
+// FALSO with the reason when the file cannot be written.
+BOOL gal_graba_estab(const gal_solucion_t *s, const struct estab_global_t *estab, const char *ruta,
+                     std::string *error);
 // The listing's summary: model size, ordering, factor, memory, residuals,
 // warnings (CRLF lines).
 void gal_lista_resumen(const gal_solucion_t *s, FILE *f);

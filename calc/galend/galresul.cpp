@@ -1,10 +1,12 @@
 // galresul.cpp - the solver's results: values at the force points and the
 // result files DES, EHP and EPG.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <unistd.h>
 
+#include "estab.h"
 #include "frelems.h"
 #include "frtipos.h"
 #include "galend.h"
@@ -187,4 +189,100 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         if (!cierra(&o, error)) return FALSO;
     }
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- stability */
+
+namespace {
+
+struct planta_t {
+    uint32_t gx, gy;   // the part's ux, uy
+    double z;
+};
+
+// The load of hypothesis h on DOF g, summed over the elements.
+double carga_en(const gal_solucion_t *s, uint16_t h, uint32_t g)
+{
+    double f = 0.0;
+    for (const gal_elemento_t &e : s->elementos)
+        for (uint16_t i = 0; i < e.nevab; i++)
+            if ((uint32_t)e.locel[i] == g) f += e.eload[(size_t)h * e.nevab + i];
+    return f;
+}
+
+}   // namespace
+
+BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const char *ruta, std::string *error)
+{
+    // the floors and the weight on each level's vertical DOFs
+    std::vector<planta_t> plantas;
+    std::vector<std::pair<uint32_t, double>> verticales;   // w DOF, level
+    double zbase = HUGE_VAL;
+    for (const gal_elemento_t &el : s->elementos)
+        for (uint16_t i = 0; i < el.nevab; i++) {
+            const fr_desc_gdl_t &d = el.desc[i];
+            if (d.tipo == 0) continue;
+            zbase = std::min(zbase, d.z);
+            if (d.tipo == 6 && d.gdl_x > 0 && d.gdl_y > 0) {
+                BOOL vista = FALSO;
+                for (const planta_t &p : plantas) vista = vista || p.gx == (uint32_t)d.gdl_x;
+                if (!vista) plantas.push_back({(uint32_t)d.gdl_x, (uint32_t)d.gdl_y, d.z});
+            }
+            if (d.tipo == 3) {
+                BOOL visto = FALSO;
+                for (const auto &v : verticales) visto = visto || v.first == (uint32_t)el.locel[i];
+                if (!visto) verticales.push_back({(uint32_t)el.locel[i], d.z});
+            }
+        }
+    if (!std::isfinite(zbase)) zbase = 0.0;
+    const BOOL modos = e->numModosAmplificar > 0;
+    std::string t;
+    t += fmt("%u\r\n", (unsigned)e->numHipotesisGravitatoria);
+    for (uint16_t i = 0; i < e->numHipotesisGravitatoria; i++) t += fmt("%s%u", i ? " " : "", (unsigned)e->hipGravitatoria[i]);
+    t += fmt("\r\n%u", (unsigned)e->numModosAmplificar);
+    for (uint16_t i = 0; i < e->numModosAmplificar; i++) t += fmt(" %u", (unsigned)e->modo[i]);
+    t += fmt("\r\n%u\r\n", (unsigned)e->numHipotesisViento);
+    for (uint16_t i = 0; i < e->numHipotesisViento; i++)
+        t += fmt("%u %.17g\r\n", (unsigned)e->hipViento[i], e->factorDesplazamientosViento[i]);
+    t += fmt("%u\r\n", (unsigned)e->numHipotesisDinamicas);
+    for (uint16_t i = 0; i < e->numHipotesisDinamicas; i++) t += fmt("%.17g\r\n", e->factorDesplazamientosDinamicas[i]);
+    t += modos ? "sin_resultados\r\n" : "con_resultados\r\n";
+    for (uint16_t i = 0; !modos && i < e->numHipotesisViento; i++) {
+        const uint16_t h = e->hipViento[i];
+        if (h >= s->F) {
+            *error = fmt("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
+            return FALSO;
+        }
+        double fx = 0, fy = 0, M = 0;
+        std::vector<double> Fx(plantas.size()), Fy(plantas.size());
+        for (size_t p = 0; p < plantas.size(); p++) {
+            Fx[p] = carga_en(s, h, plantas[p].gx), Fy[p] = carga_en(s, h, plantas[p].gy);
+            fx += Fx[p] * (plantas[p].z - zbase), fy += Fy[p] * (plantas[p].z - zbase);
+        }
+        M = std::hypot(fx, fy);
+        const double nx = M > 0 ? fx / M : 0, ny = M > 0 ? fy / M : 0;   // the direction of the overturning
+        t += fmt("%.17g", M);
+        for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++) {
+            const uint16_t hg = e->hipGravitatoria[g];
+            double segundo = 0.0;
+            for (const planta_t &p : plantas) {
+                double P = 0.0;
+                for (const auto &v : verticales)
+                    if (std::fabs(v.second - p.z) < 1e-3 && hg < s->F) P -= carga_en(s, hg, v.first);
+                const double d = e->factorDesplazamientosViento[i] *
+                                 (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
+                segundo += P * d;
+            }
+            t += fmt(" %.17g", M > 0 ? std::fabs(segundo) / M : 0.0);
+        }
+        t += "\r\n";
+    }
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    FILE *f = fopen(sistema, "wb");
+    BOOL bien = f != NULL && fwrite(t.data(), 1, t.size(), f) == t.size();
+    if (f != NULL && (fflush(f) != 0 || fsync(fileno(f)) != 0)) bien = FALSO;
+    if (f != NULL && fclose(f) != 0) bien = FALSO;
+    if (!bien) *error = fmt("No se puede escribir %s", ruta);
+    return bien;
 }

@@ -15,6 +15,7 @@
 #include "desrelac.h"
 #include "elemento.h"
 #include "esfpil.h"
+#include "estab.h"
 #include "frbahinc.h"
 #include "frelems.h"
 #include "frlocel.h"
@@ -68,7 +69,7 @@ protected:
     // A rectangular column b x h from (x, y, z0) to (x, y, z1) between the
     // floor parts pOrg, pExt and the nodes nOrg, nExt; puntos force points.
     void pilar(double x, double y, double z0, double z1, uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt,
-               double b, double h, uint16_t puntos = 0)
+               double b, double h, uint16_t puntos = 0, double Pcabeza = 0, uint16_t hipP = 0)
     {
         frpilar_t r{};
         r.tipo = 'R';
@@ -89,8 +90,13 @@ protected:
         }
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
+        fr_carga_t c{};   // a vertical force P at the head, without eccentricity
+        c.hip = hipP, c.coefPerm = 1, c.codigo = 0x203, c.num_valores = 3;
+        c.valores[0] = Pcabeza;
         d.tipo = FR_CODIGO_TIPO(FR_PILAR);
         d.registro = &r;
+        d.num_cargas = Pcabeza != 0 ? 1 : 0;
+        d.datosCargas = Pcabeza != 0 ? &c : nullptr;
         d.num_puntos_esf = puntos;
         if (puntos > 0) {
             d.pos_primer_esf = (int32_t)numEsf;
@@ -502,6 +508,40 @@ TEST_F(Modelo, FicherosDeGradosFijosDanyados)
         EXPECT_FALSE(gal_lee_fijos(GAL_FICH_NODFIJOS, GAL_FICH_COACC, 2, 1, 12, &f, &v, &error)) << c.nombre;
         EXPECT_NE(error.find(c.texto), std::string::npos) << c.nombre << ": " << error;
     }
+}
+
+TEST_F(Modelo, EstabilidadGlobalLeidaPorElLectorDeLaSuite)
+{
+    // the portal with H = 2 at the floor in hypothesis 0 and P = 10 on each
+    // column head in hypothesis 1: overturning 2 x 3, second order 20 ux / 6
+    F = 2;
+    const double h = 3, L = 5, H = 2, P = 10;
+    pilar(0, 0, 0, h, 1, 2, 4, 5, 0.3, 0.3, 0, P, 1);
+    pilar(L, 0, 0, h, 1, 3, 4, 6, 0.3, 0.3, 0, P, 1);
+    const double o[3] = {0, 0, h}, e[3] = {L, 0, h};
+    barra(o, e, 5, 6, 4, 0.3, 0.5);
+    fuerza_parte(4, h, H);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    fija(3, {1, 2, 3});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    estab_global_t *est = estab_crea();
+    estab_anyade_gravitatoria(est, 1);
+    estab_anyade_viento(est, 0, 1.5);
+    ASSERT_TRUE(gal_graba_estab(&s, est, ESTAB_FICHERO, &error)) << error;
+    estab_libera(est);
+    estab_global_t *leido = estab_lee_fichero(2, 0);
+    ASSERT_NE(leido, nullptr);
+    ASSERT_TRUE(leido->hay_resultados);
+    EXPECT_NEAR(leido->momentos.viento[0], H * h, 1e-12);
+    const double ux = gal_desplazamiento(&s, 0, 10);
+    EXPECT_NEAR(leido->relacionMomentos.gravitatoria[0].viento[0], 2 * P * 1.5 * ux / (H * h), 1e-12);
+    EXPECT_EQ(leido->factorDesplazamientosViento[0], 1.5);
+    estab_libera(leido);
+    gal_libera(&s);
 }
 
 TEST(Modal, NoDisponibleSinParar)
