@@ -66,9 +66,9 @@ double lee_f64(const unsigned char *b)
 
 const char *nombre_tipo(uint16_t tipo)
 {
-    static const char *const n[] = {"?", "barra horizontal", "pilar", "triangulo", "parte de planta", "barra 3D",
+    static const char *const n[] = {"matriz explicita", "barra horizontal", "pilar", "triangulo", "parte de planta", "barra 3D",
                                     "tubo", "bomba", "cable", "conducto de gas", "nudo 3D"};
-    return tipo <= FR_NUM_TIPOS ? n[tipo] : n[0];
+    return tipo <= FR_NUM_TIPOS ? n[tipo] : "?";
 }
 
 // The expansion of one DOF into base DOFs (free or fixed).
@@ -109,7 +109,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
     std::vector<fr_desc_gdl_t> desc(GAL_MAX_NEVAB);
     for (uint32_t ie = 0; ie < fr.NumElem && bien; ie++) {
         if (pos >= total) {
-            *error = fmt("ELEMENTO.DAT termina en el elemento %u de %u", ie + 1, fr.NumElem);
+            *error = fmt("ELEMENTO.DAT termina antes del elemento %u (%u elementos)", ie, fr.NumElem);
             bien = FALSO;
             break;
         }
@@ -140,7 +140,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         // the nevab bound first: the arrays are sized for GAL_MAX_NEVAB
         const uint16_t nevab = buf.bytes_leidos >= 2 ? (uint16_t)(buf.buf_lect[0] | buf.buf_lect[1] << 8) : 0;
         if (nevab == 0 || nevab > GAL_MAX_NEVAB) {
-            *error = fmt("Elemento %u: %u variables (de 1 a %d)", ie + 1, (unsigned)nevab, GAL_MAX_NEVAB);
+            *error = fmt("Elemento %u: %u variables (de 1 a %d)", ie, (unsigned)nevab, GAL_MAX_NEVAB);
             bien = FALSO;
             break;
         }
@@ -150,13 +150,13 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         e.ielem = ie;
         e.nevab = v->nevab;
         if (d.tipo == FR_USO_SST) {
-            *error = fmt("Elemento %u: las subestructuras no estan disponibles en este calculo", ie + 1);
+            *error = fmt("Elemento %u: las subestructuras no estan disponibles en este calculo", ie);
             bien = FALSO;
         } else if (d.tipo != FR_ELEM_MATRICES && d.tipo != FR_ELEM_NULO && !fr_es_codigo_tipo(d.tipo)) {
-            *error = fmt("Elemento %u: registro de tipo %04X desconocido", ie + 1, (unsigned)d.tipo);
+            *error = fmt("Elemento %u: registro de tipo %04X desconocido", ie, (unsigned)d.tipo);
             bien = FALSO;
         } else if (v->nevab != nevab || buf.posicion_lect <= 0) {
-            *error = fmt("Elemento %u: registro ilegible", ie + 1);
+            *error = fmt("Elemento %u: registro ilegible", ie);
             bien = FALSO;
         }
         if (bien) {
@@ -183,7 +183,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
             for (double x : e.eload)
                 if (!std::isfinite(x)) bien = FALSO;
             if (!bien)
-                *error = fmt("Elemento %u (%s): valores no finitos en su rigidez o sus cargas", ie + 1,
+                *error = fmt("Elemento %u (%s): valores no finitos en su rigidez o sus cargas", ie,
                              nombre_tipo(e.tipo));
         }
         pos += buf.posicion_lect;
@@ -274,7 +274,7 @@ std::string gal_describe_gdl(const gal_solucion_t *s, uint32_t g)
         for (uint16_t i = 0; i < e.nevab; i++)
             if ((uint32_t)e.locel[i] == g) {
                 if (d == NULL || d->tipo == 0) d = &e.desc[i];
-                if (cuantos < 8) elems += fmt("%s%u (%s)", cuantos ? ", " : "", e.ielem + 1, nombre_tipo(e.tipo));
+                if (cuantos < 8) elems += fmt("%s%u (%s)", cuantos ? ", " : "", e.ielem, nombre_tipo(e.tipo));
                 else if (cuantos == 8) elems += ", ...";
                 cuantos++;
                 break;

@@ -20,6 +20,9 @@
 // The matrix is the upper triangle in compressed columns (CHOLMOD stype 1),
 // built from triplets with duplicates summed.
 //
+// Elements are named by their number in the model, 0 .. NumElem - 1, as the
+// element files number them.
+//
 // Checks, each stopping the run with the place named (gal_calcula answers
 // FALSO and the reason in *error, nothing written):
 //   - a NaN or infinite value in an element's arrays: the element named

@@ -154,7 +154,7 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         if (e.pos_primer_esf < 0 ||
             (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
             *error = fmt("Elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores del modelo",
-                         e.ielem + 1, e.pos_primer_esf, s->front.NumEsfuerzos);
+                         e.ielem, e.pos_primer_esf, s->front.NumEsfuerzos);
             return FALSO;
         }
     }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "esfpil.h"
 #include "estab.h"
 #include "frbahinc.h"
+#include "frestric.h"
 #include "frelems.h"
 #include "frlocel.h"
 #include "frparte.h"
@@ -338,6 +340,42 @@ TEST_F(Modelo, ParteSinPilarDebajoEsUnMecanismo)
     EXPECT_NE(error.find("sin rigidez"), std::string::npos) << error;
     EXPECT_NE(error.find("desplazamiento X libre (grado 1) en la parte de planta 1"), std::string::npos) << error;
     gal_libera(&s);
+}
+
+TEST_F(Modelo, ValorNoFinitoParaElCalculoNombrandoElElemento)
+{
+    // the portal, then a record of explicit matrices on the floor part
+    // whose stiffness holds a NaN
+    portico(3, 5, 1, 0.3, 0.3, 0.3, 0.5, 1);
+    std::string r;
+    auto u16 = [&](unsigned v) { r.push_back((char)(v & 0xFF)), r.push_back((char)(v >> 8)); };
+    auto f64 = [&](double v) {
+        uint64_t u;
+        memcpy(&u, &v, 8);
+        for (int i = 0; i < 8; i++) r.push_back((char)((u >> (8 * i)) & 0xFF));
+    };
+    u16(3);
+    for (int32_t g : {10, 11, 12}) u16((unsigned)g), u16(0);
+    u16(0);        // no modified list
+    u16(0xFFFF);   // explicit matrices
+    for (int i = 0; i < 6; i++) f64(i == 2 ? NAN : 1.0);
+    u16(0);        // no load row
+    std::ofstream(unidad.en("usr/VELK/FRONT/ELEMENTO.DAT"), std::ios::binary | std::ios::app) << r;
+    front_t f{};
+    fr_lee_front(&f, FALSO, NULL);
+    f.NumElem++;
+    fr_graba_param(&f, FALSO, NULL);
+    fr_libera_front(&f, NULL);
+    // the element frame's own check ends a step (strict mode) naming it
+    EXPECT_EXIT(
+        {
+            fr_pon_modo_estricto(CIERTO);
+            gal_solucion_t s{};
+            std::string error;
+            calcula(&s, &error);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(4), "");
 }
 
 TEST_F(Modelo, GradoSinElementoQuedaFijoYListado)
