@@ -137,6 +137,28 @@ typedef struct {
     std::vector<std::string> avisos;        // warnings
 } gal_solucion_t;
 
+/* ---------------------------------------------------------------- settings */
+
+#define GAL_FICH_AJUSTES "\\usr\\VELK\\BRALDEN\\galend.ini"
+#define GAL_SECCION_AJUSTES "resolucion"
+
+typedef enum { GAL_CAMINO_AUTO = 0, GAL_CAMINO_CHOLMOD = 1, GAL_CAMINO_MUMPS = 2 } gal_camino_t;
+
+// galend.ini, section resolucion: camino (auto, cholmod, mumps), procesos
+// (4), hostfile (none), memoria (0.5, the share of the available memory a
+// factorisation may take); each key overridden by VELK_GALEND_ and its name
+// in capitals.
+typedef struct {
+    gal_camino_t camino;
+    int procesos;
+    std::string hostfile;
+    double memoria;
+} gal_ajustes_t;
+
+// FALSO with the key and its value named when a value is not one of its
+// own (the defaults are then in *a).
+BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error);
+
 /* ---------------------------------------------------------------- the run */
 
 // Reads the model, assembles, factorises, solves every static hypothesis

@@ -591,3 +591,51 @@ TEST(Modal, NoDisponibleSinParar)
 }
 
 }   // namespace
+
+namespace {
+
+// ---- the settings: profile file, environment over it, refusals
+struct caso_ajustes_t {
+    const char *nombre;
+    const char *ini;                                          // galend.ini, or NULL
+    std::vector<std::pair<const char *, const char *>> env;   // VELK_GALEND_*
+    bool bien;
+    gal_camino_t camino;
+    int procesos;
+    const char *hostfile;
+    double memoria;
+    const char *texto;   // in the error
+};
+
+TEST(Ajustes, FicheroEntornoYRechazos)
+{
+    const std::vector<caso_ajustes_t> casos = {
+        {"por omision", NULL, {}, true, GAL_CAMINO_AUTO, 4, "", 0.5, ""},
+        {"fichero", "[resolucion]\r\ncamino=cholmod\r\nprocesos=8\r\nhostfile=/h/maq\r\nmemoria=0.25\r\n", {}, true,
+         GAL_CAMINO_CHOLMOD, 8, "/h/maq", 0.25, ""},
+        {"el entorno manda", "[resolucion]\r\ncamino=cholmod\r\nmemoria=0.25\r\n",
+         {{"VELK_GALEND_CAMINO", "MUMPS"}, {"VELK_GALEND_MEMORIA", "1e-9"}}, true, GAL_CAMINO_MUMPS, 4, "", 1e-9, ""},
+        {"camino desconocido", NULL, {{"VELK_GALEND_CAMINO", "rapido"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5,
+         "camino = rapido"},
+        {"memoria con coma", NULL, {{"VELK_GALEND_MEMORIA", "0,5"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5,
+         "memoria = 0,5"},
+        {"memoria de mas", NULL, {{"VELK_GALEND_MEMORIA", "2"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5, "memoria = 2"},
+        {"procesos cero", NULL, {{"VELK_GALEND_PROCESOS", "0"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5,
+         "procesos = 0"},
+    };
+    for (const caso_ajustes_t &c : casos) {
+        UnidadPrueba unidad;
+        if (c.ini != NULL) UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/galend.ini"), c.ini);
+        for (auto [n, v] : c.env) unidad.pon(n, v);
+        gal_ajustes_t a{};
+        std::string error;
+        EXPECT_EQ(gal_lee_ajustes(&a, &error), c.bien ? CIERTO : FALSO) << c.nombre << ": " << error;
+        EXPECT_EQ(a.camino, c.camino) << c.nombre;
+        EXPECT_EQ(a.procesos, c.procesos) << c.nombre;
+        EXPECT_EQ(a.hostfile, c.hostfile) << c.nombre;
+        EXPECT_EQ(a.memoria, c.memoria) << c.nombre;
+        EXPECT_NE(error.find(c.texto), std::string::npos) << c.nombre << ": " << error;
+    }
+}
+
+}   // namespace
