@@ -132,6 +132,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         op.masas = fr.NumVarDinam > 0;
         op.rotacion_coplanar = CIERTO;
         op.descripciones = desc.data();
+        op.guarda_cargas = CIERTO;
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
         d.estif = estif.data();
@@ -177,6 +178,10 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
                 e.ext[0] = p->xext + p->dxext, e.ext[1] = p->yext + p->dyext, e.ext[2] = p->zext + p->dzext;
                 e.nudoOrg[0] = p->xorg, e.nudoOrg[1] = p->yorg, e.nudoOrg[2] = p->zorg;
                 e.nudoExt[0] = p->xext, e.nudoExt[1] = p->yext, e.nudoExt[2] = p->zext;
+                e.cosGiro = p->cos, e.senGiro = p->sen;
+                e.pesoLineal = p->Area * p->PE;
+                e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
+                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             for (double x : e.estif)
                 if (!std::isfinite(x)) bien = FALSO;

@@ -52,9 +52,10 @@
 //        its ux, uy, its weight the downward load on the w of its level
 // Values at a column's force points (6: N, Qy, -Qx, T, Mx, My), our
 // reading of the sign: the action of the part above the point on the part
-// below, in global axes, N positive in compression; forces vary linearly
-// between the ends (exact for loads along the axis), moments by statics
-// from the foot.
+// below, in global axes, N positive in compression, by the statics of the
+// part below: the foot's end actions and the column's own loads below the
+// point (a load at the foot counts at every point, one at the head at
+// none, so the top point gives the forces just under the head).
 //
 // Departures, on purpose:
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
@@ -65,8 +66,9 @@
 // (gal_hipotesis_modales answers "not available": the modal analysis is
 // another library's); the values at the force points of horizontal bars,
 // 3D bars and triangles (zeros) and so the global forces from the
-// triangles (EPG written as zeros); the statics of loads across a column's
-// axis between its ends; the distributed path (MUMPS over MPI).
+// triangles (EPG written as zeros); the placing of a column's seismic end
+// loads (their share is spread linearly between the ends, without moment);
+// the distributed path (MUMPS over MPI).
 //
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's own BLAS.
@@ -105,6 +107,10 @@ typedef struct {
     std::vector<double> posRel;      // relative positions of the points, or empty (equal spacing)
     double org[3], ext[3];           // a column: its foot and head points
     double nudoOrg[3], nudoExt[3];   // a column: its node points
+    double cosGiro, senGiro;         // a column: its section's turn
+    double pesoLineal;               // a column: A.PE (t/m)
+    double pesoOrg, pesoExt;         // a column: its concentrated end weights
+    std::vector<fr_carga_t> cargas;  // a column: its loads, as stored
 } gal_elemento_t;
 
 // The run's settings, with what the caller knows of the machine.

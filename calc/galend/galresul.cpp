@@ -100,6 +100,109 @@ BOOL cierra(salida_t *o, std::string *error)
 
 }   // namespace
 
+namespace {
+
+// A column's own load on its part below height z (m from the foot):
+// resultant force and moment about the point Pz of the axis at z.
+struct carga_bajo_t {
+    double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
+    BOOL conocida = CIERTO;   // every load placed
+    void suma(const double f[3], const double m[3], const double P[3], const double Pz[3])
+    {
+        const double r[3] = {P[0] - Pz[0], P[1] - Pz[1], P[2] - Pz[2]};
+        for (int i = 0; i < 3; i++) F[i] += f[i], M[i] += m[i];
+        M[0] += r[1] * f[2] - r[2] * f[1];
+        M[1] += r[2] * f[0] - r[0] * f[2];
+        M[2] += r[0] * f[1] - r[1] * f[0];
+    }
+};
+
+// Point of the axis at height s from the foot.
+void punto_eje(const gal_elemento_t *e, double s, double L, double P[3])
+{
+    for (int i = 0; i < 3; i++) P[i] = e->org[i] + (L > 0 ? s / L : 0) * (e->ext[i] - e->org[i]);
+}
+
+// The loads of hypothesis hip below height z; todo: every load (z = L, the
+// head's too), for the element's balance.
+carga_bajo_t cargas_bajo(const gal_elemento_t *e, uint16_t hip, double z, double L, BOOL todo)
+{
+    carga_bajo_t r;
+    double Pz[3], P[3];
+    punto_eje(e, z, L, Pz);
+    const double cero[3] = {0, 0, 0};
+    // a point force f at height s (moment m about the axis there)
+    auto puntual = [&](double s, const double f[3], const double m[3], int extremo) {
+        const BOOL dentro = extremo == 0 ? CIERTO : extremo == 1 ? todo : (s < z - 1e-9 || (todo && s <= L + 1e-9));
+        if (!dentro) return;
+        punto_eje(e, s, L, P);
+        r.suma(f, m, P, Pz);
+    };
+    // a uniform load q (per m) over [a, b]
+    auto repartida = [&](double a, double b, const double q[3]) {
+        const double hasta = todo ? b : std::min(b, z);
+        if (hasta <= a) return;
+        const double f[3] = {q[0] * (hasta - a), q[1] * (hasta - a), q[2] * (hasta - a)};
+        punto_eje(e, 0.5 * (a + hasta), L, P);
+        r.suma(f, cero, P, Pz);
+    };
+    for (const fr_carga_t &c : e->cargas) {
+        if (c.hip != hip) continue;
+        const double *v = c.valores;
+        switch (c.codigo) {
+        case 0x201: {
+            const double q[3] = {0, 0, v[0]};
+            repartida(0, L, q);
+            break;
+        }
+        case 0x202:
+        case 0x203: {
+            // a vertical force with its eccentricities, turned by the section's turn
+            const double m1 = -v[0] * v[1], m2 = -v[0] * v[2];
+            const double f[3] = {0, 0, v[0]};
+            const double m[3] = {-m1 * e->senGiro - m2 * e->cosGiro, m1 * e->cosGiro - m2 * e->senGiro, 0};
+            puntual(c.codigo == 0x202 ? 0 : L, f, m, c.codigo == 0x202 ? 0 : 1);
+            break;
+        }
+        case 0x204:
+        case 0x205:
+        case 0x206:
+        case 0x207: {
+            // a horizontal force at height ez from its end, ey (ex) off the axis
+            const BOOL x = c.codigo <= 0x205, org = c.codigo == 0x204 || c.codigo == 0x206;
+            const double f[3] = {x ? v[0] : 0, x ? 0 : v[0], 0};
+            const double m[3] = {0, 0, x ? -v[0] * v[1] : v[0] * v[1]};
+            puntual((org ? 0 : L) + v[2], f, m, 2);
+            break;
+        }
+        case 0x208: {
+            const double q[3] = {0, 0, -e->pesoLineal};
+            repartida(0, L, q);
+            const double fo[3] = {0, 0, -e->pesoOrg}, fe[3] = {0, 0, -e->pesoExt};
+            puntual(0, fo, cero, 0);
+            puntual(L, fe, cero, 1);
+            break;
+        }
+        case 0x20D:
+        case 0x20E: {
+            const double q[3] = {c.codigo == 0x20D ? v[0] : 0, c.codigo == 0x20E ? v[0] : 0, 0};
+            repartida(v[2], v[3], q);
+            break;
+        }
+        case 0x20F:
+        case 0x210: {
+            const double f[3] = {c.codigo == 0x20F ? v[0] : 0, c.codigo == 0x210 ? v[0] : 0, 0};
+            puntual(v[2], f, cero, 2);
+            break;
+        }
+        default: r.conocida = FALSO; break;   // the seismic end loads
+        }
+    }
+    return r;
+}
+
+}   // namespace
+
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
 {
     const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo));
@@ -110,17 +213,29 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     double Fo[3], Mo[3], Fe[3], Me[3];
     llave(q, e->org, e->nudoOrg, Fo, Mo);
     llave(q + 6, e->ext, e->nudoExt, Fe, Me);
+    const double L = std::sqrt((e->ext[0] - e->org[0]) * (e->ext[0] - e->org[0]) +
+                               (e->ext[1] - e->org[1]) * (e->ext[1] - e->org[1]) +
+                               (e->ext[2] - e->org[2]) * (e->ext[2] - e->org[2]));
     const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
-    double P[3], d[3], Fs[3], Ms[3];
-    for (int i = 0; i < 3; i++) {
-        P[i] = e->org[i] + t * (e->ext[i] - e->org[i]);
-        d[i] = e->org[i] - P[i];
-        Fs[i] = -(1.0 - t) * Fo[i] + t * Fe[i];   // the part above on the part below
+    double P[3], d[3];
+    punto_eje(e, t * L, L, P);
+    const carga_bajo_t bajo = hip < s->F ? cargas_bajo(e, hip, t * L, L, FALSO) : carga_bajo_t{};
+    // what the placed loads leave of the element's balance (the loads not
+    // placed) is spread linearly between the ends
+    double resto[3] = {0, 0, 0};
+    if (hip < s->F && !bajo.conocida) {
+        const carga_bajo_t todo = cargas_bajo(e, hip, L, L, CIERTO);
+        for (int i = 0; i < 3; i++) resto[i] = -(Fo[i] + Fe[i] + todo.F[i]);
     }
-    // moments by statics of the part below: -M_o - (P_o - P) x F_o
-    Ms[0] = -Mo[0] - (d[1] * Fo[2] - d[2] * Fo[1]);
-    Ms[1] = -Mo[1] - (d[2] * Fo[0] - d[0] * Fo[2]);
-    Ms[2] = -Mo[2] - (d[0] * Fo[1] - d[1] * Fo[0]);
+    double Fs[3], Ms[3];
+    for (int i = 0; i < 3; i++) {
+        d[i] = e->org[i] - P[i];
+        Fs[i] = -Fo[i] - bajo.F[i] - t * resto[i];   // the part above on the part below
+    }
+    // moments by statics of the part below: -M_o - (P_o - P) x F_o - its loads'
+    Ms[0] = -Mo[0] - (d[1] * Fo[2] - d[2] * Fo[1]) - bajo.M[0];
+    Ms[1] = -Mo[1] - (d[2] * Fo[0] - d[0] * Fo[2]) - bajo.M[1];
+    Ms[2] = -Mo[2] - (d[0] * Fo[1] - d[1] * Fo[0]) - bajo.M[2];
     valores[0] = -Fs[2];   // N, compression positive
     valores[1] = Fs[1];    // Qy
     valores[2] = -Fs[0];   // -Qx

@@ -47,6 +47,8 @@ protected:
     array_t *relaciones = nullptr;
     FILE *dat = nullptr;
     std::vector<elemento_pos_t> pos;
+    double PE = 0;                          // the next columns' specific weight
+    std::vector<fr_carga_t> cargasPilar;    // and their loads, when given
 
     void SetUp() override
     {
@@ -63,10 +65,11 @@ protected:
     {
         for (uint16_t i = 0; i < v->nevab; i++) sube(v->locel[i]);
         elemento_pos_t p{};
-        ASSERT_TRUE(elemento_graba_registro(dat, v, d, F, FALSO, &p));
+        const BOOL bien = elemento_graba_registro(dat, v, d, F, FALSO, &p);
+        locel_libera(v);
+        ASSERT_TRUE(bien);
         p.ielem_front = (uint32_t)pos.size();
         pos.push_back(p);
-        locel_libera(v);
     }
     // A rectangular column b x h from (x, y, z0) to (x, y, z1) between the
     // floor parts pOrg, pExt and the nodes nOrg, nExt; puntos force points.
@@ -76,11 +79,12 @@ protected:
         frpilar_t r{};
         r.tipo = 'R';
         r.xorg = r.xext = x, r.yorg = r.yext = y, r.zorg = z0, r.zext = z1;
-        r.E = E, r.nu = NU, r.PE = 0;
+        r.E = E, r.nu = NU, r.PE = PE;
         r.factFlex = 1, r.factTor = 1, r.factAxil = 1000;   // axially rigid, as the closed forms take it
         r.def_a_cort = 'N';
         r.factEmpOrg = r.factEmpExt = 1;
         r.b = b, r.h = h;
+        r.L_global = z1 - z0;   // the writer checks the span loads' heights against it
         vars_locel_t *v = locel_crea();
         for (auto [p, n] : {std::pair{pOrg, nOrg}, std::pair{pExt, nExt}}) {
             fr_vars_anyade_gdl(v, gdl(p, 1));
@@ -99,6 +103,7 @@ protected:
         d.registro = &r;
         d.num_cargas = Pcabeza != 0 ? 1 : 0;
         d.datosCargas = Pcabeza != 0 ? &c : nullptr;
+        if (!cargasPilar.empty()) d.num_cargas = (uint16_t)cargasPilar.size(), d.datosCargas = cargasPilar.data();
         d.num_puntos_esf = puntos;
         if (puntos > 0) {
             d.pos_primer_esf = (int32_t)numEsf;
@@ -424,6 +429,41 @@ TEST_F(Modelo, AsientoImpuestoEnUnPilarApuntalado)
     EXPECT_NEAR(v1[5], 0.0, 1e-6 * V * h);                // and none at the prop
     gal_esfuerzos_punto(&s, &s.elementos[0], 1, 0, v0);
     for (double x : v0) EXPECT_EQ(x, 0.0);
+    gal_libera(&s);
+}
+
+// ---- a column's values at its points by the statics of its own loads
+TEST_F(Modelo, EsfuerzosDeUnPilarConSusCargas)
+{
+    // a cantilever 3 m, 0.30 x 0.30, its self weight (2.5 t/m3), 10 t down
+    // on its head and 2 t along X at 1.5 m; points at 0, 1, 2 and 3 m
+    const double h = 3, Px = 2, l = 1.5, Pv = 10, w = 0.09 * 2.5;
+    PE = 2.5;
+    auto carga = [](uint16_t codigo, std::initializer_list<double> v) {
+        fr_carga_t c{};
+        c.coefPerm = 1, c.codigo = codigo, c.num_valores = (uint16_t)v.size();
+        int i = 0;
+        for (double x : v) c.valores[i++] = x;
+        return c;
+    };
+    cargasPilar = {carga(0x208, {}), carga(0x203, {-Pv, 0, 0}), carga(0x20F, {Px, 0, l})};
+    pilar(0, 0, 0, h, 1, 2, 3, 4, 0.3, 0.3, 4);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    for (uint16_t p = 0; p < 4; p++) {
+        const double z = p;
+        double v[6];
+        gal_esfuerzos_punto(&s, &s.elementos[0], 0, p, v);
+        EXPECT_NEAR(v[0], Pv + w * (h - z), 1e-9) << "N at " << z;
+        EXPECT_NEAR(std::fabs(v[2]), z < l ? Px : 0.0, 1e-9) << "Qx at " << z;
+        EXPECT_NEAR(std::fabs(v[5]), z < l ? Px * (l - z) : 0.0, 1e-9) << "My at " << z;
+        EXPECT_NEAR(v[1], 0.0, 1e-9);
+        EXPECT_NEAR(v[4], 0.0, 1e-9);
+    }
     gal_libera(&s);
 }
 
