@@ -372,6 +372,14 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         }
     std::vector<int> fijo(NV + 1, -1);   // index in fijos, or -1
     for (size_t i = 0; i < s->fijos.size(); i++) fijo[s->fijos[i]] = (int)i;
+    // a fixed DOF keeps its imposed value: its relation, if any, is dropped
+    for (auto it = rel.dep.begin(); it != rel.dep.end();)
+        if (fijo[it->first] >= 0) {
+            s->avisos.push_back(fmt("El grado %u es fijo y dependiente: se toma fijo", it->first));
+            it = rel.dep.erase(it);
+        } else {
+            ++it;
+        }
     std::vector<char> tocado(NV + 1, 0);
     std::vector<termino_t> t;
     for (const gal_elemento_t &e : s->elementos)
