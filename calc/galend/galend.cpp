@@ -3,6 +3,7 @@
 #include "galend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -89,6 +90,17 @@ struct relaciones_t {
 };
 
 void cholmod_calla(int, const char *, int, const char *) {}
+
+// The seconds since the last call, into the phase's slot.
+struct reloj_t {
+    std::chrono::steady_clock::time_point t = std::chrono::steady_clock::now();
+    void marca(double *destino)
+    {
+        const auto ahora = std::chrono::steady_clock::now();
+        *destino += std::chrono::duration<double>(ahora - t).count();
+        t = ahora;
+    }
+};
 
 // ---- reading the element records
 BOOL lee_elementos(gal_solucion_t *s, std::string *error)
@@ -330,6 +342,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (error == NULL) error = &e_local;
     error->clear();
     *s = gal_solucion_t{};
+    reloj_t reloj;
     fr_lee_front(&s->front, FALSO, op->lee_sismo);
     if (op->destruye_sismo != NULL && s->front.sismo != NULL) op->destruye_sismo(&s->front.sismo);
     s->front.sismo = NULL;
@@ -350,6 +363,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (!lee_elementos(s, error)) return FALSO;
     if (!gal_lee_fijos(GAL_FICH_NODFIJOS, GAL_FICH_COACC, fr.NumGdlFijos, s->F, NV, &s->fijos, &s->coacc, error))
         return FALSO;
+
+    reloj.marca(&s->tiempos[0]);
 
     // ---- classes of the DOFs
     relaciones_t rel;
@@ -482,8 +497,10 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
     s->nnzK = (size_t)cholmod_l_nnz(K, &c);
 
+    reloj.marca(&s->tiempos[1]);
     // ---- symbolic analysis and the memory it predicts
     cholmod_factor *L = cholmod_l_analyze(K, &c);
+    reloj.marca(&s->tiempos[2]);
     if (L == NULL) {
         *error = "El analisis simbolico de la matriz ha fallado";
         cholmod_l_free_sparse(&K, &c);
@@ -509,6 +526,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
 
     // ---- numeric factorisation
     const int ok = cholmod_l_factorize(K, L, &c);
+    reloj.marca(&s->tiempos[3]);
     if (!ok || c.status == CHOLMOD_NOT_POSDEF || L->minor < n) {
         if (c.status == CHOLMOD_NOT_POSDEF || L->minor < n) {
             const size_t k = std::min<size_t>(L->minor, n - 1);
@@ -619,6 +637,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     cholmod_l_free_factor(&L, &c);
     cholmod_l_free_sparse(&K, &c);
     cholmod_l_finish(&c);
+    reloj.marca(&s->tiempos[4]);
     if (!bien) return FALSO;
 
     // ---- the sway of every floor part against its height
@@ -643,6 +662,12 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     return CIERTO;
 }
 
+const char *gal_nombre_fase(int fase)
+{
+    static const char *const n[GAL_NUM_FASES] = {"lectura", "ensamblaje", "analisis", "factorizacion", "resolucion"};
+    return fase >= 0 && fase < GAL_NUM_FASES ? n[fase] : "?";
+}
+
 void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
 {
     fprintf(f, "Grados de libertad: %u (%u libres, %zu fijos, %zu sin elemento)\r\n", s->front.NumVar, s->n,
@@ -652,6 +677,7 @@ void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
             s->nnzK, s->nnzL, s->flops);
     fprintf(f, "Memoria prevista: %.1f MB; razon de pivotes %.3g\r\n", s->memoriaPrevista / 1048576.0,
             s->ratioPivotes);
+    for (int k = 0; k < GAL_NUM_FASES; k++) fprintf(f, "Tiempo de %s: %.3f s\r\n", gal_nombre_fase(k), s->tiempos[k]);
     for (size_t h = 0; h < s->residuo.size(); h++)
         fprintf(f, "Hipotesis %zu: residuo relativo %.3g\r\n", h + 1, s->residuo[h]);
     for (const std::string &a : s->avisos) fprintf(f, "AVISO: %s\r\n", a.c_str());

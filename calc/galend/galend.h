@@ -93,6 +93,10 @@
 #define GAL_DERIVA_MAXIMA (1.0 / 50.0)    // floor sway / height warning
 #define GAL_LIMITE_FICHERO 2147483647LL   // bytes the result readers can reach
 
+// The phases of a run, timed.
+#define GAL_NUM_FASES 5
+const char *gal_nombre_fase(int fase);   // lectura, ensamblaje, analisis, factorizacion, resolucion
+
 // One element as assembled.
 typedef struct {
     uint32_t ielem;                  // 0-based record number
@@ -139,6 +143,7 @@ typedef struct {
     uint64_t memoriaPrevista;               // bytes, after the analysis
     double ratioPivotes;                    // max/min pivot of the factor
     std::vector<double> residuo;            // per static hypothesis, after refinement
+    double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major
     std::vector<std::string> avisos;        // warnings
 } gal_solucion_t;
