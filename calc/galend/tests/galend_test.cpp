@@ -524,6 +524,30 @@ TEST_F(Modelo, ResultadosLeidosConLosLectoresDeLaSuite)
     gal_libera(&s);
 }
 
+// ---- a floor that sways more than 1/50 of its height: a warning naming
+// the hypothesis and the floor, and the run goes on
+TEST_F(Modelo, DesplomeExcesivoEsUnAviso)
+{
+    F = 2;
+    const double h = 3, L = 5;
+    pilar(0, 0, 0, h, 1, 2, 4, 5, 0.3, 0.3);
+    pilar(L, 0, 0, h, 1, 3, 4, 6, 0.3, 0.3);
+    const double o[3] = {0, 0, h}, e[3] = {L, 0, h};
+    barra(o, e, 5, 6, 4, 0.3, 0.5);
+    fuerza_parte(4, h, 1.0, 0);     // 1.3 mm
+    fuerza_parte(4, h, 500.0, 1);   // 0.33 m, above 3/50
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    fija(3, {1, 2, 3});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    ASSERT_EQ(s.avisos.size(), 1u);
+    EXPECT_NE(s.avisos[0].find("Hipotesis 2: la planta de cota 3.00"), std::string::npos) << s.avisos[0];
+    gal_libera(&s);
+}
+
 // ---- refusals
 TEST_F(Modelo, MemoriaInsuficienteSeRechazaConLasCifras)
 {
