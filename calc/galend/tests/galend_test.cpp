@@ -48,6 +48,7 @@ protected:
     FILE *dat = nullptr;
     std::vector<elemento_pos_t> pos;
     double PE = 0;                          // the next columns' specific weight
+    double empPilar = 1;                    // their end fixities
     std::vector<fr_carga_t> cargasPilar;    // and their loads, when given
 
     void SetUp() override
@@ -82,7 +83,7 @@ protected:
         r.E = E, r.nu = NU, r.PE = PE;
         r.factFlex = 1, r.factTor = 1, r.factAxil = 1000;   // axially rigid, as the closed forms take it
         r.def_a_cort = 'N';
-        r.factEmpOrg = r.factEmpExt = 1;
+        r.factEmpOrg = r.factEmpExt = empPilar;
         r.b = b, r.h = h;
         r.L_global = z1 - z0;   // the writer checks the span loads' heights against it
         vars_locel_t *v = locel_crea();
@@ -381,6 +382,25 @@ TEST_F(Modelo, ValorNoFinitoParaElCalculoNombrandoElElemento)
             std::exit(0);
         },
         ::testing::ExitedWithCode(4), "");
+}
+
+TEST_F(Modelo, PilaresArticuladosEnPilaSonUnMecanismo)
+{
+    // two storeys of one column pinned at both ends: the floor parts sway
+    // freely; named at a floor part's translation
+    empPilar = 0;
+    pilar(0, 0, 0, 3, 1, 2, 3, 4, 0.3, 0.3);
+    pilar(0, 0, 3, 6, 3, 4, 5, 6, 0.3, 0.3);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    EXPECT_FALSE(calcula(&s, &error));
+    EXPECT_NE(error.find("Mecanismo: desplazamiento"), std::string::npos) << error;
+    EXPECT_NE(error.find("en la parte de planta"), std::string::npos) << error;
+    EXPECT_NE(error.find("(pilar)"), std::string::npos) << error;
+    gal_libera(&s);
 }
 
 TEST_F(Modelo, GradoSinElementoQuedaFijoYListado)
