@@ -1,0 +1,403 @@
+// galresul.cpp - the solver's results: values at the force points and the
+// result files DES, EHP and EPG.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <unistd.h>
+
+#include "estab.h"
+#include "frelems.h"
+#include "frtipos.h"
+#include "galend.h"
+#include "velkdir.h"
+
+namespace {
+
+std::string fmt(const char *f, ...) __attribute__((format(printf, 1, 2)));
+std::string fmt(const char *f, ...)
+{
+    char b[512];
+    va_list a;
+    va_start(a, f);
+    vsnprintf(b, sizeof b, f, a);
+    va_end(a);
+    return b;
+}
+
+}   // namespace
+
+void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double *q)
+{
+    for (uint16_t i = 0; i < e->nevab; i++) {
+        double v = hip < s->F ? -e->eload[(size_t)hip * e->nevab + i] : 0.0;
+        for (uint16_t j = 0; j < e->nevab; j++) {
+            const double k = e->estif[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j];
+            v += k * gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
+        }
+        q[i] = v;
+    }
+}
+
+double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl)
+{
+    double r = 0.0, q[GAL_MAX_NEVAB];
+    for (const gal_elemento_t &e : s->elementos) {
+        BOOL toca = FALSO;
+        for (int32_t g : e.locel) toca = toca || (uint32_t)g == gdl;
+        if (!toca) continue;
+        gal_acciones_extremos(s, &e, hip, q);
+        for (uint16_t i = 0; i < e.nevab; i++)
+            if ((uint32_t)e.locel[i] == gdl) r += q[i];
+    }
+    return r;
+}
+
+namespace {
+
+// The wrench (force, moment about the end point p) that the generalised
+// end actions of a column end stand for: x, y and the floor's rotation are
+// taken about the global origin, w, rx, ry at the node point nd.
+void llave(const double *q, const double p[3], const double nd[3], double F[3], double M[3])
+{
+    F[0] = q[0], F[1] = q[1], F[2] = q[2];
+    M[0] = q[3] - (p[1] - nd[1]) * F[2] + (p[2] - nd[2]) * F[1];
+    M[1] = q[4] + (p[0] - nd[0]) * F[2] - (p[2] - nd[2]) * F[0];
+    M[2] = q[5] - (p[0] * F[1] - p[1] * F[0]);
+}
+
+struct salida_t {
+    FILE *f = NULL;
+    std::string nombre;
+    BOOL bien = CIERTO;
+    void doble(double v)
+    {
+        uint64_t b;
+        memcpy(&b, &v, 8);
+        unsigned char c[8];
+        for (int i = 0; i < 8; i++) c[i] = (unsigned char)(b >> (8 * i));
+        if (fwrite(c, 1, 8, f) != 8) bien = FALSO;
+    }
+};
+
+BOOL abre(salida_t *o, const char *ruta, std::string *error)
+{
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    o->nombre = ruta;
+    o->f = fopen(sistema, "wb");
+    if (o->f == NULL) *error = fmt("No se puede escribir %s", ruta);
+    return o->f != NULL;
+}
+
+BOOL cierra(salida_t *o, std::string *error)
+{
+    if (fflush(o->f) != 0 || fsync(fileno(o->f)) != 0) o->bien = FALSO;
+    if (fclose(o->f) != 0) o->bien = FALSO;
+    if (!o->bien) *error = fmt("No se puede escribir %s (disco lleno?)", o->nombre.c_str());
+    return o->bien;
+}
+
+}   // namespace
+
+namespace {
+
+// A column's own load on its part below height z (m from the foot):
+// resultant force and moment about the point Pz of the axis at z.
+struct carga_bajo_t {
+    double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
+    BOOL conocida = CIERTO;   // every load placed
+    void suma(const double f[3], const double m[3], const double P[3], const double Pz[3])
+    {
+        const double r[3] = {P[0] - Pz[0], P[1] - Pz[1], P[2] - Pz[2]};
+        for (int i = 0; i < 3; i++) F[i] += f[i], M[i] += m[i];
+        M[0] += r[1] * f[2] - r[2] * f[1];
+        M[1] += r[2] * f[0] - r[0] * f[2];
+        M[2] += r[0] * f[1] - r[1] * f[0];
+    }
+};
+
+// Point of the axis at height s from the foot.
+void punto_eje(const gal_elemento_t *e, double s, double L, double P[3])
+{
+    for (int i = 0; i < 3; i++) P[i] = e->org[i] + (L > 0 ? s / L : 0) * (e->ext[i] - e->org[i]);
+}
+
+// The loads of hypothesis hip below height z; todo: every load (z = L, the
+// head's too), for the element's balance.
+carga_bajo_t cargas_bajo(const gal_elemento_t *e, uint16_t hip, double z, double L, BOOL todo)
+{
+    carga_bajo_t r;
+    double Pz[3], P[3];
+    punto_eje(e, z, L, Pz);
+    const double cero[3] = {0, 0, 0};
+    // a point force f at height s (moment m about the axis there)
+    auto puntual = [&](double s, const double f[3], const double m[3], int extremo) {
+        const BOOL dentro = extremo == 0 ? CIERTO : extremo == 1 ? todo : (s < z - 1e-9 || (todo && s <= L + 1e-9));
+        if (!dentro) return;
+        punto_eje(e, s, L, P);
+        r.suma(f, m, P, Pz);
+    };
+    // a uniform load q (per m) over [a, b]
+    auto repartida = [&](double a, double b, const double q[3]) {
+        const double hasta = todo ? b : std::min(b, z);
+        if (hasta <= a) return;
+        const double f[3] = {q[0] * (hasta - a), q[1] * (hasta - a), q[2] * (hasta - a)};
+        punto_eje(e, 0.5 * (a + hasta), L, P);
+        r.suma(f, cero, P, Pz);
+    };
+    for (const fr_carga_t &c : e->cargas) {
+        if (c.hip != hip) continue;
+        const double *v = c.valores;
+        switch (c.codigo) {
+        case 0x201: {
+            const double q[3] = {0, 0, v[0]};
+            repartida(0, L, q);
+            break;
+        }
+        case 0x202:
+        case 0x203: {
+            // a vertical force with its eccentricities, turned by the section's turn
+            const double m1 = -v[0] * v[1], m2 = -v[0] * v[2];
+            const double f[3] = {0, 0, v[0]};
+            const double m[3] = {-m1 * e->senGiro - m2 * e->cosGiro, m1 * e->cosGiro - m2 * e->senGiro, 0};
+            puntual(c.codigo == 0x202 ? 0 : L, f, m, c.codigo == 0x202 ? 0 : 1);
+            break;
+        }
+        case 0x204:
+        case 0x205:
+        case 0x206:
+        case 0x207: {
+            // a horizontal force at height ez from its end, ey (ex) off the axis
+            const BOOL x = c.codigo <= 0x205, org = c.codigo == 0x204 || c.codigo == 0x206;
+            const double f[3] = {x ? v[0] : 0, x ? 0 : v[0], 0};
+            const double m[3] = {0, 0, x ? -v[0] * v[1] : v[0] * v[1]};
+            puntual((org ? 0 : L) + v[2], f, m, 2);
+            break;
+        }
+        case 0x208: {
+            const double q[3] = {0, 0, -e->pesoLineal};
+            repartida(0, L, q);
+            const double fo[3] = {0, 0, -e->pesoOrg}, fe[3] = {0, 0, -e->pesoExt};
+            puntual(0, fo, cero, 0);
+            puntual(L, fe, cero, 1);
+            break;
+        }
+        case 0x20D:
+        case 0x20E: {
+            const double q[3] = {c.codigo == 0x20D ? v[0] : 0, c.codigo == 0x20E ? v[0] : 0, 0};
+            repartida(v[2], v[3], q);
+            break;
+        }
+        case 0x20F:
+        case 0x210: {
+            const double f[3] = {c.codigo == 0x20F ? v[0] : 0, c.codigo == 0x210 ? v[0] : 0, 0};
+            puntual(v[2], f, cero, 2);
+            break;
+        }
+        default: r.conocida = FALSO; break;   // the seismic end loads
+        }
+    }
+    return r;
+}
+
+}   // namespace
+
+void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
+{
+    const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo));
+    for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
+    if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf) return;
+    double q[12];
+    gal_acciones_extremos(s, e, hip, q);
+    double Fo[3], Mo[3], Fe[3], Me[3];
+    llave(q, e->org, e->nudoOrg, Fo, Mo);
+    llave(q + 6, e->ext, e->nudoExt, Fe, Me);
+    const double L = std::sqrt((e->ext[0] - e->org[0]) * (e->ext[0] - e->org[0]) +
+                               (e->ext[1] - e->org[1]) * (e->ext[1] - e->org[1]) +
+                               (e->ext[2] - e->org[2]) * (e->ext[2] - e->org[2]));
+    const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
+    double P[3], d[3];
+    punto_eje(e, t * L, L, P);
+    const carga_bajo_t bajo = hip < s->F ? cargas_bajo(e, hip, t * L, L, FALSO) : carga_bajo_t{};
+    // what the placed loads leave of the element's balance (the loads not
+    // placed) is spread linearly between the ends
+    double resto[3] = {0, 0, 0};
+    if (hip < s->F && !bajo.conocida) {
+        const carga_bajo_t todo = cargas_bajo(e, hip, L, L, CIERTO);
+        for (int i = 0; i < 3; i++) resto[i] = -(Fo[i] + Fe[i] + todo.F[i]);
+    }
+    double Fs[3], Ms[3];
+    for (int i = 0; i < 3; i++) {
+        d[i] = e->org[i] - P[i];
+        Fs[i] = -Fo[i] - bajo.F[i] - t * resto[i];   // the part above on the part below
+    }
+    // moments by statics of the part below: -M_o - (P_o - P) x F_o - its loads'
+    Ms[0] = -Mo[0] - (d[1] * Fo[2] - d[2] * Fo[1]) - bajo.M[0];
+    Ms[1] = -Mo[1] - (d[2] * Fo[0] - d[0] * Fo[2]) - bajo.M[1];
+    Ms[2] = -Mo[2] - (d[0] * Fo[1] - d[1] * Fo[0]) - bajo.M[2];
+    valores[0] = -Fs[2];   // N, compression positive
+    valores[1] = Fs[1];    // Qy
+    valores[2] = -Fs[0];   // -Qx
+    valores[3] = Ms[2];    // T
+    valores[4] = Ms[0];    // Mx
+    valores[5] = Ms[1];    // My
+}
+
+BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *error)
+{
+    if (valores <= (uint64_t)GAL_LIMITE_FICHERO / 8u) return CIERTO;
+    *error = fmt("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", nombre,
+                 8.0 * (double)valores, GAL_LIMITE_FICHERO);
+    return FALSO;
+}
+
+BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
+                          std::string *error)
+{
+    const uint64_t H = s->numHipTotal;
+    const uint64_t nDes = H * s->front.NumVar, nEhp = H * s->front.NumEsfuerzos,
+                   nEpg = H * s->front.NumEsfGlobales;
+    // every file checked before any is written
+    if ((des != NULL && !gal_comprueba_tamanyo(des, nDes, error)) ||
+        (ehp != NULL && !gal_comprueba_tamanyo(ehp, nEhp, error)) ||
+        (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)))
+        return FALSO;
+    for (const gal_elemento_t &e : s->elementos) {
+        const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+        if (e.num_puntos_esf == 0 || nv == 0) continue;
+        if (e.pos_primer_esf < 0 ||
+            (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
+            *error = fmt("Elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores del modelo",
+                         e.ielem, e.pos_primer_esf, s->front.NumEsfuerzos);
+            return FALSO;
+        }
+    }
+    if (des != NULL) {
+        salida_t o;
+        if (!abre(&o, des, error)) return FALSO;
+        for (double v : s->u) o.doble(v);
+        if (!cierra(&o, error)) return FALSO;
+    }
+    if (ehp != NULL) {
+        std::vector<double> v(nEhp, 0.0);
+        double val[16];
+        for (const gal_elemento_t &e : s->elementos) {
+            const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+            if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) continue;
+            for (uint16_t p = 0; p < e.num_puntos_esf; p++)
+                for (uint16_t h = 0; h < H; h++) {
+                    gal_esfuerzos_punto(s, &e, h, p, val);
+                    const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
+                    for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
+                }
+        }
+        salida_t o;
+        if (!abre(&o, ehp, error)) return FALSO;
+        for (double x : v) o.doble(x);
+        if (!cierra(&o, error)) return FALSO;
+    }
+    if (epg != NULL) {
+        salida_t o;
+        if (!abre(&o, epg, error)) return FALSO;
+        for (uint64_t i = 0; i < nEpg; i++) o.doble(0.0);
+        if (!cierra(&o, error)) return FALSO;
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- stability */
+
+namespace {
+
+struct planta_t {
+    uint32_t gx, gy;   // the part's ux, uy
+    double z;
+};
+
+// The load of hypothesis h on DOF g, summed over the elements.
+double carga_en(const gal_solucion_t *s, uint16_t h, uint32_t g)
+{
+    double f = 0.0;
+    for (const gal_elemento_t &e : s->elementos)
+        for (uint16_t i = 0; i < e.nevab; i++)
+            if ((uint32_t)e.locel[i] == g) f += e.eload[(size_t)h * e.nevab + i];
+    return f;
+}
+
+}   // namespace
+
+BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const char *ruta, std::string *error)
+{
+    // the floors and the weight on each level's vertical DOFs
+    std::vector<planta_t> plantas;
+    std::vector<std::pair<uint32_t, double>> verticales;   // w DOF, level
+    double zbase = HUGE_VAL;
+    for (const gal_elemento_t &el : s->elementos)
+        for (uint16_t i = 0; i < el.nevab; i++) {
+            const fr_desc_gdl_t &d = el.desc[i];
+            if (d.tipo == 0) continue;
+            zbase = std::min(zbase, d.z);
+            if (d.tipo == 6 && d.gdl_x > 0 && d.gdl_y > 0) {
+                BOOL vista = FALSO;
+                for (const planta_t &p : plantas) vista = vista || p.gx == (uint32_t)d.gdl_x;
+                if (!vista) plantas.push_back({(uint32_t)d.gdl_x, (uint32_t)d.gdl_y, d.z});
+            }
+            if (d.tipo == 3) {
+                BOOL visto = FALSO;
+                for (const auto &v : verticales) visto = visto || v.first == (uint32_t)el.locel[i];
+                if (!visto) verticales.push_back({(uint32_t)el.locel[i], d.z});
+            }
+        }
+    if (!std::isfinite(zbase)) zbase = 0.0;
+    const BOOL modos = e->numModosAmplificar > 0;
+    std::string t;
+    t += fmt("%u\r\n", (unsigned)e->numHipotesisGravitatoria);
+    for (uint16_t i = 0; i < e->numHipotesisGravitatoria; i++) t += fmt("%s%u", i ? " " : "", (unsigned)e->hipGravitatoria[i]);
+    t += fmt("\r\n%u", (unsigned)e->numModosAmplificar);
+    for (uint16_t i = 0; i < e->numModosAmplificar; i++) t += fmt(" %u", (unsigned)e->modo[i]);
+    t += fmt("\r\n%u\r\n", (unsigned)e->numHipotesisViento);
+    for (uint16_t i = 0; i < e->numHipotesisViento; i++)
+        t += fmt("%u %.17g\r\n", (unsigned)e->hipViento[i], e->factorDesplazamientosViento[i]);
+    t += fmt("%u\r\n", (unsigned)e->numHipotesisDinamicas);
+    for (uint16_t i = 0; i < e->numHipotesisDinamicas; i++) t += fmt("%.17g\r\n", e->factorDesplazamientosDinamicas[i]);
+    t += modos ? "sin_resultados\r\n" : "con_resultados\r\n";
+    for (uint16_t i = 0; !modos && i < e->numHipotesisViento; i++) {
+        const uint16_t h = e->hipViento[i];
+        if (h >= s->F) {
+            *error = fmt("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
+            return FALSO;
+        }
+        double fx = 0, fy = 0, M = 0;
+        std::vector<double> Fx(plantas.size()), Fy(plantas.size());
+        for (size_t p = 0; p < plantas.size(); p++) {
+            Fx[p] = carga_en(s, h, plantas[p].gx), Fy[p] = carga_en(s, h, plantas[p].gy);
+            fx += Fx[p] * (plantas[p].z - zbase), fy += Fy[p] * (plantas[p].z - zbase);
+        }
+        M = std::hypot(fx, fy);
+        const double nx = M > 0 ? fx / M : 0, ny = M > 0 ? fy / M : 0;   // the direction of the overturning
+        t += fmt("%.17g", M);
+        for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++) {
+            const uint16_t hg = e->hipGravitatoria[g];
+            double segundo = 0.0;
+            for (const planta_t &p : plantas) {
+                double P = 0.0;
+                for (const auto &v : verticales)
+                    if (std::fabs(v.second - p.z) < 1e-3 && hg < s->F) P -= carga_en(s, hg, v.first);
+                const double d = e->factorDesplazamientosViento[i] *
+                                 (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
+                segundo += P * d;
+            }
+            t += fmt(" %.17g", M > 0 ? std::fabs(segundo) / M : 0.0);
+        }
+        t += "\r\n";
+    }
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    FILE *f = fopen(sistema, "wb");
+    BOOL bien = f != NULL && fwrite(t.data(), 1, t.size(), f) == t.size();
+    if (f != NULL && (fflush(f) != 0 || fsync(fileno(f)) != 0)) bien = FALSO;
+    if (f != NULL && fclose(f) != 0) bien = FALSO;
+    if (!bien) *error = fmt("No se puede escribir %s", ruta);
+    return bien;
+}

@@ -1,0 +1,157 @@
+// galend - the static solver step of the calculation road: started by the
+// pipeline driver after the renumbering step, it solves the model the
+// solver files hold for every static front hypothesis, writes the job's
+// displacement and force files and the stability results, tells the job
+// its stability results and saves it.
+//
+//     VELK_RAIZ=<drive> galend [JOB]        (no job: the last one)
+//
+// The run (each failure ends it with exit code 4 and its reason; nothing
+// of the result set is renamed before every file of it is complete):
+//   1. the job, which the pre-processor must have marked calculated (its
+//      results would otherwise be dropped by its next save: refused); the
+//      settings (galend.ini, section resolucion)
+//   2. the model read, assembled, factorised and solved (calc/galend)
+//   3. DES, EHP, EPG in the job's temporary folder, FRONT/ESTABGLB.DAT and
+//      the listing FRONT/GALEND.LST, as one output set, committed
+//   4. ESTABGLB.DAT read back by the job's own reader into its calculation
+//      data and the job saved
+//   5. PARAMETR.FRT and PARAMETR.PRV rewritten with the result paths and
+//      the force counts
+// Exit codes: 0 done, 4 any failure.
+//
+// Not built yet: the distributed path (camino = mumps is refused naming
+// it; auto takes the one machine's path and refuses a model too large for
+// it); the modal hypotheses (another library's: a job with modes gets its
+// static hypotheses, with the message that the modal ones are not
+// available, and its modal blocks of the result files left at zero);
+// COEFPART.DAT, which only the modal pass writes, is therefore never read
+// back; the seismic record of the parameter files (the job's reader of it
+// is not registered: a parameter file that holds one is refused).
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "datcalc.h"
+#include "estab.h"
+#include "fobra.h"
+#include "galend.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "paso.h"
+#include "salpaso.h"
+#include "velkdir.h"
+#include "velkfrnt.h"
+#include "velkstr.h"
+
+#define MODULO_FUENTE "galend (GALEND)"
+#define FICH_LISTADO "\\usr\\VELK\\FRONT\\GALEND.LST"
+
+static const paso_programa_t s_programa = {"galend", 0};
+
+// Registers final in the output set and answers its temporary name.
+static const char *salida(paso_t *paso, const char *final)
+{
+    const char *t = sp_anyade(paso_salidas(paso), final, SP_ANTES);
+    if (t == NULL) paso_fracasa(paso, "Salida rechazada: %s", final);
+    return t;
+}
+
+static void pon_ruta(char **campo, const char *ruta)
+{
+    if (*campo != NULL) cad_libera(*campo);
+    *campo = ruta != NULL ? cad_duplica(ruta) : NULL;
+}
+
+// PARAMETR.FRT (and PARAMETR.PRV when there is one) with the result paths
+// and counts.
+static void actualiza_parametros(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg)
+{
+    for (BOOL prv : {FALSO, CIERTO}) {
+        if (prv && !vdir_existe_fichero(FR_FICH_PARAMETR_PRV)) continue;
+        front_t f{};
+        fr_lee_front(&f, prv, NULL);
+        pon_ruta(&f.pathEsfuerzos, ehp);
+        pon_ruta(&f.pathEsfGlobales, epg);
+        pon_ruta(&f.pathDesplazamientos, des);
+        f.NumEsfuerzos = s->front.NumEsfuerzos;
+        f.NumEsfGlobales = s->front.NumEsfGlobales;
+        fr_graba_param(&f, prv, NULL);
+        fr_libera_front(&f, NULL);
+    }
+}
+
+static int trabajo(paso_t *paso)
+{
+    obra_t *obra = paso_lee_obra(paso);
+    // the pre-processor marks the job calculated with its records; results
+    // for a job without them would be dropped by its next save
+    if (!obra->calculada)
+        paso_fracasa(paso, "La obra %s no esta calculada por el preproceso: no se resuelve", obra->nombre);
+    gal_ajustes_t aj{};
+    std::string error;
+    if (!gal_lee_ajustes(&aj, &error)) paso_fracasa(paso, "%s", error.c_str());
+    if (aj.camino == GAL_CAMINO_MUMPS)
+        paso_fracasa(paso, "El camino distribuido (camino = mumps) no esta construido en este programa");
+    const uint16_t numModos = obra->datosCalc != NULL ? obra->datosCalc->numModos : 0;
+
+    char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
+    char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
+    char *epg = opath_fichero_obra_tmp(obra->nombre, ".EPG");
+    if (des == NULL || ehp == NULL || epg == NULL) paso_fracasa(paso, "La obra %s no tiene carpeta temporal", obra->nombre);
+    const char *tLst = salida(paso, FICH_LISTADO);
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(tLst, sistema, sizeof sistema);
+    FILE *listado = fopen(sistema, "wb");
+    if (listado == NULL) paso_fracasa(paso, "No se puede escribir %s", FICH_LISTADO);
+    fprintf(listado, "GALEND: obra %s\r\nCamino: cholmod (%s)\r\n", obra->nombre,
+            aj.camino == GAL_CAMINO_AUTO ? "automatico: el camino distribuido no esta construido" : "pedido");
+
+    paso_mensaje(paso, "Resolviendo el modelo");
+    gal_opciones_t op{};
+    op.memoria = aj.memoria;
+    op.numModos = numModos;
+    op.listado = listado;
+    gal_solucion_t s{};
+    if (!gal_calcula(&op, &s, &error)) {
+        fprintf(listado, "ERROR: %s\r\n", error.c_str());
+        fclose(listado);
+        paso_fracasa(paso, "%s", error.c_str());
+    }
+    for (const std::string &a : s.avisos) paso_mensaje(paso, "AVISO: %s", a.c_str());
+    if (numModos > 0) {
+        std::string m;
+        gal_hipotesis_modales(&s, numModos, &m);
+        paso_mensaje(paso, "%s", m.c_str());
+        fprintf(listado, "%s\r\n", m.c_str());
+    }
+    fclose(listado);
+
+    // the result set, every file checked for size before any is written
+    const char *tDes = salida(paso, des), *tEhp = salida(paso, ehp), *tEpg = salida(paso, epg);
+    if (!gal_graba_resultados(&s, tDes, tEhp, tEpg, &error)) paso_fracasa(paso, "%s", error.c_str());
+    const estab_global_t *e = obra->datosCalc != NULL ? obra->datosCalc->estab_global : NULL;
+    const BOOL conEstab = e != NULL && e->numHipotesisGravitatoria > 0 &&
+                          e->numHipotesisViento + e->numHipotesisDinamicas > 0;
+    if (conEstab && !gal_graba_estab(&s, e, salida(paso, ESTAB_FICHERO), &error))
+        paso_fracasa(paso, "%s", error.c_str());
+    paso_confirma(paso);
+
+    // the job learns its stability results through its own reader
+    if (conEstab) {
+        estab_global_t *leido = estab_lee_fichero(s.F, numModos);
+        if (leido == NULL) paso_fracasa(paso, "ESTABGLB.DAT rechazado por su lector");
+        estab_libera(obra->datosCalc->estab_global);
+        obra->datosCalc->estab_global = leido;
+    }
+    obra_graba(obra);
+    actualiza_parametros(&s, des, ehp, epg);
+    paso_mensaje(paso, "Calculo terminado: %u grados libres, %u hipotesis", s.n, (unsigned)s.F);
+    cad_libera(des);
+    cad_libera(ehp);
+    cad_libera(epg);
+    gal_libera(&s);
+    return PASO_FIN_BIEN;
+}
+
+int main(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }

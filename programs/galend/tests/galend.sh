@@ -1,0 +1,68 @@
+#!/bin/bash
+# GALEND seen from outside, as the pipeline driver sees it: a small model
+# solved on the test drive's job and checked through the suite's readers,
+# a mechanism named, the settings' refusals; exit codes and files.
+#     galend.sh GALEND MODELO CASE      (run on a test drive: the working folder)
+G=$1
+M=$2
+OBRA='\usr\VELK\Q8W\DATOS\EJEMPLO.Q8E'
+TMP=C/usr/VELK/Q8W/DATOS/EJEMPLO.TMP
+ERR=C/usr/VELK/BRALDEN/ERR_TEST.LST
+fallos=0
+falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+# corre EXPECTED-CODE TEXT PROGRAM ARGS...
+corre() {
+  local esperado=$1 texto=$2
+  shift 2
+  rm -f "$ERR"
+  salida=$("$@" 2>&1)
+  local r=$?
+  echo "$*: $r"
+  [ "$r" -eq "$esperado" ] || falla "$* termina con $r, no $esperado: $salida"
+  [ -z "$texto" ] || echo "$salida" | grep -qF -- "$texto" || falla "$* no dice '$texto': $salida"
+  ! echo "$salida" | grep -qE 'AddressSanitizer|runtime error|ERROR INTERNO' || falla "$* se rompe: $salida"
+}
+sin_resultados() {
+  for e in DES EHP EPG; do [ ! -e "$TMP/EJEMPLO.$e" ] || falla "$1: queda EJEMPLO.$e"; done
+  ! ls "$TMP" C/usr/VELK/FRONT 2>/dev/null | grep -q '\.~' || falla "$1: quedan temporales"
+}
+mkdir -p "$TMP" C/usr/VELK/FRONT
+# the job as the pre-processor leaves it: calculated, its results to come
+Q8E=C/usr/VELK/Q8W/DATOS/EJEMPLO.Q8E
+cp $Q8E sin_calcular.q8e
+corre 0 "modelo: bien" "$M" "$OBRA" /CALCULADA
+rm -f "$TMP"/*
+case $3 in
+portico)
+  corre 0 "modelo: bien" "$M" "$OBRA" /PORTICO
+  corre 0 "Calculo terminado" "$G" "$OBRA"
+  for e in DES EHP EPG; do [ -e "$TMP/EJEMPLO.$e" ] || falla "falta EJEMPLO.$e"; done
+  grep -qF "residuo relativo" C/usr/VELK/FRONT/GALEND.LST || falla "el listado no da los residuos"
+  corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA
+  ;;
+mecanismo)
+  corre 0 "modelo: bien" "$M" "$OBRA" /MECANISMO
+  corre 4 "Mecanismo: desplazamiento X libre (grado 19) en la parte de planta 7" "$G" "$OBRA"
+  grep -qF "Mecanismo" "$ERR" || falla "el mecanismo no queda en $ERR"
+  sin_resultados mecanismo
+  ;;
+ajustes)
+  corre 0 "modelo: bien" "$M" "$OBRA" /PORTICO
+  # a job the pre-processor did not leave calculated: its results would be
+  # dropped by its next save, so nothing is solved
+  cp $Q8E calculada.q8e
+  cp sin_calcular.q8e $Q8E
+  corre 4 "no esta calculada" "$G" "$OBRA"
+  sin_resultados sin_calcular
+  cp calculada.q8e $Q8E
+  # a memory share too small for any model: refused with the figures
+  VELK_GALEND_MEMORIA=1e-12 corre 4 "MB disponibles" "$G" "$OBRA"
+  sin_resultados memoria
+  printf '[resolucion]\r\ncamino=mumps\r\n' > C/usr/VELK/BRALDEN/galend.ini
+  corre 4 "camino = mumps" "$G" "$OBRA"
+  sin_resultados mumps
+  VELK_GALEND_CAMINO=cholmod corre 0 "Calculo terminado" "$G" "$OBRA"
+  VELK_GALEND_CAMINO=veloz corre 4 "camino = veloz" "$G" "$OBRA"
+  ;;
+esac
+[ $fallos -eq 0 ] && echo "galend $3: bien"

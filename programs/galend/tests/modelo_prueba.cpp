@@ -1,0 +1,225 @@
+// modelo_prueba - the test side of GALEND's program tests, on the step
+// frame: writes a small solver model for the test drive's job (with as many
+// static hypotheses as the job has) and checks GALEND's files against the
+// closed form afterwards, through the suite's readers.
+//
+//     modelo_prueba JOB /PORTICO     the fixed-base portal: columns 3 m at
+//                                    x = 0 and 5, beam 0.30 x 0.50; in
+//                                    hypothesis h a force h + 1 along X at
+//                                    the floor and 10 t on each head
+//     modelo_prueba JOB /MECANISMO   the same without the beam and with a
+//                                    floor part no column holds
+//     modelo_prueba JOB /CALCULADA   the job made a calculated one, as the
+//                                    pre-processor leaves it
+//     modelo_prueba JOB /COMPRUEBA   DES, EHP, PARAMETR.FRT and the job's
+//                                    stability results checked
+// Prints "modelo: bien" or lines "FALLO: ...".
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "datcalc.h"
+#include "elemento.h"
+#include "esfpil.h"
+#include "estab.h"
+#include "frbahinc.h"
+#include "frelems.h"
+#include "frlocel.h"
+#include "frparte.h"
+#include "frpilar.h"
+#include "galend.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "paso.h"
+#include "prueba_ejemplo_calculado.h"
+#include "velkbin.h"
+#include "velkfrnt.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+#define MODULO_FUENTE "modelo_prueba"
+
+namespace {
+
+const paso_programa_t s_programa = {"modelo_prueba", 0};
+const double E = 3e6, NU = 0.2, H_ = 3, L_ = 5, P_ = -10, B = 0.3;   // P up the Z axis
+int s_fallos = 0;
+
+void falla(const char *texto, double a, double b)
+{
+    printf("FALLO: %s: %.12g, no %.12g\n", texto, a, b);
+    s_fallos++;
+}
+void compara(const char *texto, double a, double b, double tol)
+{
+    if (!(std::fabs(a - b) <= tol * std::fabs(b))) falla(texto, a, b);
+}
+
+struct modelo_t {
+    FILE *f;
+    uint16_t F;
+    std::vector<elemento_pos_t> pos;
+    uint32_t numEsf = 0;
+    void graba(vars_locel_t *v, datos_elem_t *d)
+    {
+        elemento_pos_t p{};
+        if (!elemento_graba_registro(f, v, d, F, FALSO, &p)) paso_fracasa(paso_actual(), "registro rechazado");
+        p.ielem_front = (uint32_t)pos.size();
+        pos.push_back(p);
+        locel_libera(v);
+    }
+    void pilar(double x, uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt)
+    {
+        frpilar_t r{};
+        r.tipo = 'R';
+        r.xorg = r.xext = x, r.zext = H_;
+        r.E = E, r.nu = NU, r.factFlex = 1, r.factTor = 1, r.factAxil = 1000, r.def_a_cort = 'N';
+        r.factEmpOrg = r.factEmpExt = 1, r.b = B, r.h = B;
+        vars_locel_t *v = locel_crea();
+        for (auto [p, n] : {std::pair{pOrg, nOrg}, std::pair{pExt, nExt}})
+            for (int32_t g : {(int32_t)(3 * p - 2), (int32_t)(3 * p - 1), (int32_t)(3 * n - 2), (int32_t)(3 * n - 1),
+                              (int32_t)(3 * n), (int32_t)(3 * p)})
+                fr_vars_anyade_gdl(v, g);
+        std::vector<fr_carga_t> c(F);
+        for (uint16_t h = 0; h < F; h++) {
+            c[h] = fr_carga_t{};
+            c[h].hip = h, c[h].coefPerm = 1, c[h].codigo = 0x203, c[h].num_valores = 3, c[h].valores[0] = P_;
+        }
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_PILAR), d.registro = &r;
+        d.num_cargas = F, d.datosCargas = c.data();
+        d.num_puntos_esf = 3, d.pos_primer_esf = (int32_t)numEsf;
+        numEsf += 18;
+        graba(v, &d);
+    }
+    void barra(uint32_t nOrg, uint32_t nExt, uint32_t parte)
+    {
+        bahorzinc_t r{};
+        r.tipo = 'R';
+        r.zorg = r.zext = H_, r.xext = L_;
+        r.E = E, r.nu = NU, r.factRigidez = 1, r.factTor = 1, r.def_a_cort = 'S';
+        r.aplicar_empotramientos_a_matriz_rigidez = 'S', r.EmpOrg = r.EmpExt = 1;
+        r.b = 0.3, r.h = 0.5, r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = 0.15;
+        vars_locel_t *v = locel_crea();
+        fr_vars_anyade_nudo(v, (int32_t)nOrg);
+        fr_vars_anyade_nudo(v, (int32_t)nExt);
+        fr_vars_anyade_nudo(v, (int32_t)parte);
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_BAHORZINC), d.registro = &r;
+        graba(v, &d);
+    }
+    void parte(uint32_t n, double z, double escala)
+    {
+        frparte_t r{0, 0, z};
+        vars_locel_t *v = locel_crea();
+        fr_vars_anyade_nudo(v, (int32_t)n);
+        std::vector<fr_carga_t> c(F);
+        for (uint16_t h = 0; h < F; h++) {
+            c[h] = fr_carga_t{};
+            c[h].hip = h, c[h].coefPerm = 1, c[h].codigo = FRPARTE_FUERZA_X, c[h].num_valores = 2;
+            c[h].valores[0] = escala * (h + 1);
+        }
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_PARTE), d.registro = &r;
+        d.num_cargas = F, d.datosCargas = c.data();
+        graba(v, &d);
+    }
+};
+
+// The portal (or the mechanism) into the renumbering step's files.
+void escribe(uint16_t F, BOOL mecanismo)
+{
+    modelo_t m{lc_fopen(ELEM_FICH_DAT, "wb", MODULO_FUENTE, __LINE__), F, {}};
+    // numbers: 1 base part, 2 and 3 foot nodes, 4 floor part, 5 and 6 head nodes, 7 a loose part
+    m.pilar(0, 1, 2, 4, 5);
+    m.pilar(L_, 1, 3, 4, 6);
+    if (!mecanismo) m.barra(5, 6, 4);
+    m.parte(4, H_, 1.0);
+    if (mecanismo) m.parte(7, 2 * H_, 1.0);
+    lc_fclose(m.f);
+    FILE *f = lc_fopen(GAL_FICH_NODFIJOS, "wb", MODULO_FUENTE, __LINE__);
+    for (int32_t g = 1; g <= 9; g++) bin_graba_long(g, f);
+    lc_fclose(f);
+    f = lc_fopen(GAL_FICH_COACC, "wb", MODULO_FUENTE, __LINE__);
+    for (int i = 0; i < 9 * F; i++) bin_graba_double(0.0, f);
+    lc_fclose(f);
+    front_t p{};
+    p.NumVar = mecanismo ? 21 : 18;
+    p.NumElem = (uint32_t)m.pos.size();
+    p.NumHip = F, p.NumGdlFijos = 9, p.MaxNevab = 12, p.campo_byte_1 = 8;
+    p.NumEsfuerzos = m.numEsf, p.MaxEsfuerzos = 18;
+    fr_graba_param(&p, FALSO, NULL);
+    fr_graba_param(&p, CIERTO, NULL);
+    fr_libera_front(&p, NULL);
+}
+
+void comprueba(obra_t *o, uint16_t F)
+{
+    const double Ic = B * B * B * B / 12, Ib = 0.3 * 0.125 / 12, G = E / (2 * (1 + NU));
+    const double fi = 12 * E * Ib / (G * (5.0 / 6.0) * 0.15 * L_ * L_);
+    const double a = E * Ic / H_, b = E * Ib / L_ / (1 + fi);
+    const double d1 = H_ * H_ * (2 * a + 3 * b) / (12 * a * (a + 6 * b)) + 0.5 * H_ / (G * (5.0 / 6.0) * B * B);
+    char *des = opath_fichero_obra_tmp(o->nombre, ".DES");
+    FILE *f = lc_fopen(des, "rb", MODULO_FUENTE, __LINE__);
+    for (uint16_t h = 0; h < F; h++) {
+        BOOL leido = FALSO;
+        compara("desplome", fr_lee_desplazamiento(h, F, 18, 10, f, 0, 0, 1, &leido), d1 * (h + 1), 1e-5);
+        if (!leido) falla("DES ilegible", 0, 1);
+    }
+    lc_fclose(f);
+    // the files are laid out over every front hypothesis, the modal ones too
+    const uint16_t total = obcmb_numHipFrontTotal(o->datosCalc);
+    f = esfpil_abre_fichero_esfuerzos(o->nombre);
+    for (uint16_t h = 0; h < F; h++) {
+        double N[2], Mx, My, Qx, Qy, T;
+        for (int c = 0; c < 2; c++) {
+            esfpil_lee_esfuerzos_punto(18 * c, 1, h, 1.0, 3, total, &N[c], &Mx, &My, &Qx, &Qy, &T, f);
+            compara("cortante del pilar", std::fabs(Qx), 0.5 * (h + 1), 1e-9);
+        }
+        // the heads' loads in compression; the overturning couple cancels
+        compara("axiles de los dos pilares", N[0] + N[1], -2 * P_, 1e-9);
+    }
+    lc_fclose(f);
+    front_t p{};
+    fr_lee_front(&p, FALSO, NULL);
+    if (p.pathDesplazamientos == NULL || strcmp(p.pathDesplazamientos, des) != 0) falla("PARAMETR.FRT sin DES", 0, 1);
+    if (p.pathEsfuerzos == NULL || strstr(p.pathEsfuerzos, ".EHP") == NULL) falla("PARAMETR.FRT sin EHP", 0, 1);
+    fr_libera_front(&p, NULL);
+    const estab_global_t *e = o->datosCalc != NULL ? o->datosCalc->estab_global : NULL;
+    if (e != NULL && e->numHipotesisGravitatoria > 0 && e->numHipotesisViento > 0) {
+        if (!e->hay_resultados) falla("la obra sin resultados de estabilidad", 0, 1);
+        else compara("momento de vuelco", e->momentos.viento[0], (e->hipViento[0] + 1) * H_, 1e-9);
+    }
+    cad_libera(des);
+}
+
+int trabajo(paso_t *paso)
+{
+    const char *orden = paso->argc > 2 ? paso->argv[2] : "";
+    if (strcmp(orden, "/CALCULADA") == 0) {
+        const BOOL bien = prueba_calcula_ejemplo(paso->argv[1], [](uint16_t, uint16_t, uint16_t) {
+            return prueba_conjunto_t{};
+        });
+        printf(bien ? "modelo: bien\n" : "FALLO: la obra no se lee\n");
+        return bien ? PASO_FIN_BIEN : PASO_FIN_ERROR;
+    }
+    obra_t *o = paso_lee_obra(paso);
+    const uint16_t F = o->datosCalc != NULL && o->datosCalc->numHipotesisFrontEstaticas > 0
+                           ? o->datosCalc->numHipotesisFrontEstaticas
+                           : 1;
+    if (strcmp(orden, "/PORTICO") == 0) escribe(F, FALSO);
+    else if (strcmp(orden, "/MECANISMO") == 0) escribe(F, CIERTO);
+    else if (strcmp(orden, "/COMPRUEBA") == 0) comprueba(o, F);
+    else paso_fracasa(paso, "Orden desconocida %s", orden);
+    printf(s_fallos ? "modelo: %d fallos\n" : "modelo: bien\n", s_fallos);
+    fflush(stdout);
+    return s_fallos ? PASO_FIN_ERROR : PASO_FIN_BIEN;
+}
+
+}   // namespace
+
+int main(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }
