@@ -180,6 +180,7 @@ BOOL kir_comprueba(const kir_envolvente_t *env, double longitud, int tipoVano, c
     const double estr = a->estr >= 0 && a->estr < t->numEstr ? kir_area_estribos(&t->estr[a->estr]) : 0.;
     cociente(a, aswS, estr, dm.t > 0. ? KIR_FALLO_TORSION : KIR_FALLO_CORTANTE);
     if (!alma) a->fallos |= dm.t > 0. ? KIR_FALLO_TORSION : KIR_FALLO_CORTANTE;
+    if (a->inf >= 0 && a->inf < t->numInf) anclaje(&t->inf[a->inf], m, a);
     flecha(longitud, tipoVano, inf / (s->b * canto_util(s)), s, a);
     return a->fallos == 0;
 }

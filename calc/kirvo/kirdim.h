@@ -97,8 +97,10 @@ void kir_dimensiona(const kir_envolvente_t *env, double longitud, int tipoVano, 
 /* ---------------------------------------------------------------- check */
 
 // Checks the stored entries of `a` (inf, supIzq, supDer, estr) against the
-// envelope; the failure bits and the largest demand over capacity go into
-// a, the entries stay.  CIERTO when nothing fails.
+// envelope; the failure bits, the largest demand over capacity, the stirrup
+// area asked for, the anchorage of the bottom bars and the span over depth
+// go into a, the entries and the other areas stay.  CIERTO when nothing
+// fails.
 BOOL kir_comprueba(const kir_envolvente_t *env, double longitud, int tipoVano, const kir_seccion_t *s,
                    const kir_material_t *m, const kir_tablas_t *t, kir_armado_t *a);
 // Areas of a table entry.
