@@ -28,20 +28,24 @@ typedef struct {
     std::vector<vano_t> vanos;
 } linea_t;
 
-static int grupo_de(const kir_calculo_t *c, double z)
+static int nivel_de(const kir_calculo_t *c, double z)
 {
-    for (uint16_t g = 0; g < c->numGrupos; g++)
-        if (fabs(c->cotas[g] - z) <= 1e-3) return g;
+    for (uint16_t n = 0; n < c->numNiveles; n++)
+        if (fabs(c->cotas[n] - z) <= 1e-3 && c->grupos[n] < c->numGrupos) return n;
     return -1;
 }
 
-// The lines of the bars; bars of no group are left out (listed by the caller).
-static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b, int32_t num)
+// The lines of the bars, group by group; bars of no floor are left out.
+static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b, int32_t num, kir_resumen_t *res)
 {
-    std::map<std::tuple<int, long, long>, linea_t> m;
+    std::map<std::tuple<int, int, long, long>, linea_t> m;
     for (int32_t i = 0; i < num; i++) {
-        const int g = grupo_de(c, b[i].zorg);
-        if (g < 0) continue;
+        const int nivel = nivel_de(c, b[i].zorg);
+        if (nivel < 0) {
+            res->sinPlanta.push_back(b[i].ielem);
+            continue;
+        }
+        const int g = c->grupos[nivel];
         double dx = b[i].xext - b[i].xorg, dy = b[i].yext - b[i].yorg;
         const double l = hypot(dx, dy);
         if (l <= 0.) continue;
@@ -51,7 +55,7 @@ static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b
         b[i].barra.invertida = inversa;
         if (inversa) dx = -dx, dy = -dy;
         const double normal = dx * b[i].yorg - dy * b[i].xorg;
-        const auto clave = std::make_tuple(g, lround(atan2(dy, dx) * 1e4), lround(normal * 1e3));
+        const auto clave = std::make_tuple(g, nivel, lround(atan2(dy, dx) * 1e4), lround(normal * 1e3));
         linea_t &ln = m[clave];
         ln.grupo = (uint16_t)g;
         const double t0 = dx * b[i].xorg + dy * b[i].yorg, t1 = dx * b[i].xext + dy * b[i].yext;
@@ -101,7 +105,9 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     res->vanos = res->insuficientes = res->nuevos = 0;
     res->errores.assign(c->numGrupos, nullptr);
     for (uint16_t g = 0; g < c->numGrupos; g++) res->errores[g] = arr_Crear(0, elem_PUNTERO, 0);
-    const std::vector<linea_t> ls = lineas(c, barras, num);
+    res->sinEsfuerzos.clear();
+    res->sinPlanta.clear();
+    const std::vector<linea_t> ls = lineas(c, barras, num, res);
     // envelopes of every bar
     FILE *ehp = lc_fopen_si_existe(c->ehp, "rb");
     if (ehp == NULL) {

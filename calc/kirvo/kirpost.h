@@ -3,9 +3,9 @@
 // (or the check of the stored reinforcement) of every span and the files
 // the floor program reads (kir_).
 //
-// Beam lines (ours): the bars of one group level (a bar belongs to the
-// group whose level is within 1 mm of its axis) that lie on one straight
-// line in plan form one line, its spans the bars in order along it.  A
+// Beam lines (ours): the bars of one floor (a bar belongs to the floor
+// whose level is within 1 mm of its axis, and to that floor's group) that
+// lie on one straight line in plan form one line, its spans the bars in order along it.  A
 // line runs along +x, or +y for a line across x; a bar drawn the other way
 // is reversed, its stations mirrored in the bar file.  Span kinds: a line
 // of one span is simply supported, its first and last spans are end spans,
@@ -18,7 +18,8 @@
 // or spans) is designed anew and counted in `nuevos`.  Either way every
 // failing span is written with its failure bits and listed in the group's
 // errors, never left out; a bar whose forces the forces file does not
-// hold is named (its element number in `sinEsfuerzos`) and gets no span.
+// hold is named (its element number in `sinEsfuerzos`) and gets no span,
+// as does a bar on no floor's level (`sinPlanta`).
 //
 // Every output goes to the path the caller gives (the step program hands
 // its output set's temporaries, so a killed run leaves the old set whole).
@@ -49,7 +50,9 @@ typedef struct kir_calculo_t {
     const kir_tablas_t *tablas;
     double recubrimiento;        // face to bar centre
     uint16_t numGrupos;          // groups 0..numGrupos-1
-    const double *cotas;         // level of each group
+    uint16_t numNiveles;         // floor levels
+    const double *cotas;         // level of each floor
+    const uint16_t *grupos;      // group of each floor
     BOOL comprobar;
     const char *armvigasPrevio;  // the stored reinforcement (check), or NULL
     uint8_t criterio;            // the job's beam numbering criterion
@@ -58,6 +61,7 @@ typedef struct kir_calculo_t {
 typedef struct kir_resumen_t {
     int32_t vanos, insuficientes, nuevos;
     std::vector<uint32_t> sinEsfuerzos;   // elements of the bars without forces
+    std::vector<uint32_t> sinPlanta;      // elements of the bars on no floor's level
     std::vector<array_t *> errores;       // per group (freed by kir_libera_resumen)
 } kir_resumen_t;
 

@@ -41,13 +41,17 @@ protected:
         c.tablas = &TABLAS;
         c.recubrimiento = 0.04;
         c.numGrupos = 2;
+        c.numNiveles = 2;
         c.cotas = cotas;
+        c.grupos = grupos;
         c.criterio = 1;
         // Group 1 at 3.00: a line of two spans along x, the second drawn
         // backwards; a bar whose forces lie past the end of the file.
         barra(0, 0., 0., 6., 0., 0);
         barra(1, 12., 0., 6., 0., 15);
         barra(2, 0., 5., 6., 5., 1000);
+        barra(3, 0., 8., 6., 8., 0);
+        barras[3].zorg = barras[3].zext = 4.5;   // on no floor
         rutas = {{"\\barra.pes", "\\entrebar.pes", NULL, "\\atrancim.pes"},
                  "\\esfbar.dat", "\\esfbar.ind", "\\ARMVIGAS.DAT", "\\CASA.EAV"};
     }
@@ -80,15 +84,16 @@ protected:
     }
     BOOL corre(kir_resumen_t *r)
     {
-        kir_barra_modelo_t copia[3];
+        kir_barra_modelo_t copia[4];
         memcpy(copia, barras, sizeof copia);
-        return kir_postprocesa(&c, copia, 3, &rutas, r);
+        return kir_postprocesa(&c, copia, 4, &rutas, r);
     }
     datosCalc_t *d = nullptr;
     CoefsComb coefs = {};
     kir_calculo_t c{};
     double cotas[2] = {0., 3.};
-    kir_barra_modelo_t barras[3];
+    uint16_t grupos[2] = {0, 1};
+    kir_barra_modelo_t barras[4];
     kir_rutas_t rutas{};
 };
 
@@ -101,6 +106,8 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     EXPECT_EQ(r.insuficientes, 0);
     ASSERT_EQ(r.sinEsfuerzos.size(), 1u);   // the bar past the file's end is named
     EXPECT_EQ(r.sinEsfuerzos[0], 12u);
+    ASSERT_EQ(r.sinPlanta.size(), 1u);      // and the bar on no floor
+    EXPECT_EQ(r.sinPlanta[0], 13u);
     kir_libera_resumen(&r);
 
     // The floor program's reader on the bar files.
