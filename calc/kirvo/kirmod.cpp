@@ -108,3 +108,30 @@ int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32
     kir_fija_posiciones(*barras, (int32_t)v.size());
     return (int32_t)v.size();
 }
+
+BOOL kir_lee_nelem(const char *ruta, uint16_t numSST, uint32_t *saltar, uint32_t *numGenerales)
+{
+    FILE *f = lc_fopen_si_existe(ruta, "rb");
+    if (f == NULL) {
+        aviso_interno("No existe el fichero de elementos %s", FALSO, ruta);
+        return FALSO;
+    }
+    const int64_t t = tamanyo(f);
+    BOOL ret = FALSO;
+    if (t < 4 * ((int64_t)numSST + 2)) {
+        aviso_interno("El fichero %s no tiene las cuentas de %u subestructuras", FALSO, ruta, (unsigned)numSST);
+    } else {
+        uint64_t suma = 0;
+        for (uint16_t s = 0; s < numSST; s++) suma += bin_lee_ulong(f);
+        const uint32_t general = bin_lee_ulong(f);
+        if (suma > 0xFFFFFFFFu) {
+            aviso_interno("El fichero %s cuenta demasiados elementos", FALSO, ruta);
+        } else {
+            *saltar = (uint32_t)suma;
+            *numGenerales = general;
+            ret = CIERTO;
+        }
+    }
+    lc_fclose(f);
+    return ret;
+}

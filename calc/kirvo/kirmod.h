@@ -41,3 +41,8 @@ typedef struct kir_barra_modelo_t {
 int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
                               const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras);
 void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num);
+// From the counts file NELEM.V3D (u32 elements of each of the numSST
+// substructures, u32 general elements, u32 uses): the records before the
+// general ones and the general count.  FALSO after a report naming the file
+// when it does not hold numSST + 2 counts.
+BOOL kir_lee_nelem(const char *ruta, uint16_t numSST, uint32_t *saltar, uint32_t *numGenerales);

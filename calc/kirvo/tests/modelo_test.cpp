@@ -116,4 +116,19 @@ TEST_F(BarrasModelo, LasBarrasDeVigaConPuntosDeEsfuerzoEnElOrdenDelFichero)
     EXPECT_NE(avisos[0].find("ELEMENTO.DAT"), std::string::npos) << avisos[0];
 }
 
+TEST_F(BarrasModelo, LasCuentasDeElementosDicenDondeEmpiezanLosGenerales)
+{
+    const uint32_t sst[2] = {40, 2};
+    elemento_graba_nelem(2, sst, 7, 3);
+    uint32_t saltar = 0, generales = 0;
+    ASSERT_TRUE(kir_lee_nelem(ELEM_FICH_NELEM, 2, &saltar, &generales));
+    EXPECT_EQ(saltar, 42u);
+    EXPECT_EQ(generales, 7u);
+    std::vector<std::string> avisos =
+        prueba_informes([&] { EXPECT_FALSE(kir_lee_nelem(ELEM_FICH_NELEM, 3, &saltar, &generales)); });
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("NELEM.V3D"), std::string::npos) << avisos[0];
+    EXPECT_EQ(saltar, 42u);
+}
+
 }  // namespace
