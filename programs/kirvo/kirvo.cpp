@@ -41,6 +41,7 @@
 #include "fpe.h"
 #include "kirpost.h"
 #include "moserr.h"
+#include "obcmb.h"
 #include "obcmbtab.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -155,8 +156,11 @@ static int trabajo(paso_t *paso)
     paso_mensaje(paso, "%ld barras de vigas", (long)num);
 
     // the calculation
+    if (obcmb_numHipRealDinamicas(obra->datosCalc) > 0 && obra->datosCalc->coefParticipacion == NULL)
+        paso_fracasa(paso, "La obra no tiene la participacion de sus modos: calculela de nuevo");
     CoefsComb coefs = {};
-    obcmb_crea_coefs_comb(CMB_HORMIGON, &coefs);
+    obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    if (obcmb_crea_coefs_comb(CMB_HORMIGON, &coefs) == 0) paso_fracasa(paso, "La obra no tiene combinaciones de hormigon");
     kir_tablas_t t;
     tablas(&t);
     kir_calculo_t c{};
@@ -221,6 +225,7 @@ static int trabajo(paso_t *paso)
     cad_libera(armvigas);
     cad_libera(ehp);
     obcmb_libera_coefs_comb(&coefs);
+    obcmb_cierra_grupos();
     mem_free(barras);
     return PASO_FIN_BIEN;
 }

@@ -2,8 +2,9 @@
 # The beam post-processor seen from outside, as the pipeline driver and the
 # launcher start it: its orders and the refusal of a job whose solver
 # files are not its own.
-#     kirvo.sh PROGRAM CASE      (run on a test drive: the working folder)
+#     kirvo.sh PROGRAM CASE MODEL-WRITER   (run on a test drive: the working folder)
 P=$1
+M=$3
 OBRA='\usr\VELK\Q8W\DATOS\EJEMPLO.Q8E'
 TMP=C/usr/VELK/Q8W/DATOS/EJEMPLO.TMP
 RES=C/usr/VELK/Q8W/DATOS/EJEMPLO.RES
@@ -58,7 +59,35 @@ ajena)
   mkdir -p "$FRONT"
   head -c 200 /dev/urandom > "$FRONT/PARAMETR.PRV"
   corre 4 "Los resultados del calculo no son de esta obra" "$OBRA" /P
+  # a solved model of another job: its forces are not this job's
+  "$M" "$OBRA" /AJENA > /dev/null 2>&1 || falla "el modelo no se escribe"
+  corre 4 'OTRA.EHP' "$OBRA" /R
   nada_escrito ajena
+  ;;
+calculo)
+  mkdir -p "$FRONT"
+  salida=$("$M" "$OBRA" 2>&1) || falla "el modelo no se escribe: $salida"
+  mkdir -p "$TMP"
+  echo -n viejo > "$TMP/barrainc.pes"
+  corre 0 "3 vanos, 0 insuficientes" "$OBRA" /R
+  for f in barra.pes entrebar.pes atrancim.pes esfbar.dat esfbar.ind; do
+    [ -s "$TMP/$f" ] || falla "no se escribe $f"
+  done
+  for f in ARMVIGAS.DAT EJEMPLO.EAV; do [ -s "$RES/$f" ] || falla "no se escribe $f"; done
+  [ ! -e "$TMP/barrainc.pes" ] || falla "queda el barrainc.pes de un calculo anterior"
+  # three bars of 31 pairs of doubles after the format word
+  [ "$(stat -c %s "$TMP/barra.pes")" -eq $((2 + 3 * 31 * 2 * 8)) ] || falla "barra.pes de $(stat -c %s "$TMP/barra.pes") bytes"
+  ! ls "$TMP" "$RES" | grep -q '\.~' || falla "quedan temporales"
+  cp "$RES/ARMVIGAS.DAT" armvigas.1
+  corre 0 "3 vanos, 0 insuficientes" "$OBRA" /R
+  cmp -s "$RES/ARMVIGAS.DAT" armvigas.1 || falla "dos redimensionados dan ARMVIGAS.DAT distintos"
+  # the check on the same forces: nothing to report, the bars kept
+  corre 0 "3 vanos, 0 insuficientes" "$OBRA" /P
+  echo "$salida" | grep -qF "sin armado guardado" && falla "/P no encuentra el armado guardado: $salida"
+  cmp -s "$RES/ARMVIGAS.DAT" armvigas.1 || falla "la comprobacion cambia ARMVIGAS.DAT"
+  # under the driver: the last job, redesigned
+  ultima "$OBRA"
+  corre 0 "Redimensionado de las vigas"
   ;;
 esac
 [ $fallos -eq 0 ] && echo "kirvo $2: bien"
