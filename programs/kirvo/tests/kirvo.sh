@@ -85,7 +85,14 @@ calculo)
   corre 0 "3 vanos, 0 insuficientes" "$OBRA" /P
   echo "$salida" | grep -qF "sin armado guardado" && falla "/P no encuentra el armado guardado: $salida"
   cmp -s "$RES/ARMVIGAS.DAT" armvigas.1 || falla "la comprobacion cambia ARMVIGAS.DAT"
-  # under the driver: the last job, redesigned
+  # heavier forces: the check lists every span in EAV and MOSERR.TXT
+  eav=$(stat -c %s "$RES/EJEMPLO.EAV")
+  antes=$(cat "$RES/MOSERR.TXT" 2>/dev/null | wc -l)
+  "$M" "$OBRA" /CARGA:12 > /dev/null 2>&1 || falla "el modelo no se escribe"
+  corre 0 "3 vanos, 3 insuficientes" "$OBRA" /P
+  [ "$(stat -c %s "$RES/EJEMPLO.EAV")" -gt "$eav" ] || falla "EAV no lista los vanos"
+  [ "$(cat "$RES/MOSERR.TXT" | wc -l)" -gt "$antes" ] || falla "MOSERR.TXT no lista los vanos"
+  # under the driver: the last job, redesigned on them
   ultima "$OBRA"
   corre 0 "Redimensionado de las vigas"
   ;;

@@ -6,8 +6,9 @@
 // uniform load of 2 t/m in the first front hypothesis; a job with a modal
 // seismic action is saved with its modal participation first:
 //
-//     VELK_RAIZ=<drive> modelo_prueba JOB [/AJENA]
+//     VELK_RAIZ=<drive> modelo_prueba JOB [/AJENA | /CARGA:w]   (w t/m instead of 2)
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ static int trabajo(paso_t *paso)
 {
     obra_t *obra = paso_lee_obra(paso);
     const BOOL ajena = paso->argc > 2 && strcmp(paso->argv[2], "/AJENA") == 0;
+    const double carga = paso->argc > 2 && strncmp(paso->argv[2], "/CARGA:", 7) == 0 ? atof(paso->argv[2] + 7) : 2.;
     // a job with a modal seismic action keeps the solver's modal
     // participation (every value 0 here), as a calculation leaves it
     datosCalc_t *dc = obra->datosCalc;
@@ -101,7 +103,7 @@ static int trabajo(paso_t *paso)
     for (int i = 0; i < 3; i++)
         for (int p = 0; p < 3; p++)
             for (uint16_t h = 0; h < F; h++) {
-                const double L = barras[i].L, x = L * p / 2., w = h == 0 ? 2. : 0.;
+                const double L = barras[i].L, x = L * p / 2., w = h == 0 ? carga : 0.;
                 for (double v : {w * L / 2 - w * x, w * x * (L - x) / 2, 0., 0., 0.}) bin_graba_double(v, e);
             }
     lc_fclose(e);
