@@ -6,6 +6,10 @@
 #include <string>
 
 #include "array.h"
+#include "errvig.h"
+#include "moserr.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -114,21 +118,27 @@ void kir_vano_de_armado(kir_vano_arm_t *v, const kir_armado_t *a, const kir_tabl
 
 /* ---------------------------------------------------------------- EAV */
 
-static void anyade(array_t *errores, uint16_t alineacion, uint16_t viga, uint8_t codigo, double valor)
+static void anyade(array_t *errores, uint16_t alineacion, uint16_t viga, uint8_t codigo, double valor,
+                   uint16_t dato = 0)
 {
     errAV_t *e = (errAV_t *)mem_calloc(1, sizeof(errAV_t));
     e->alineacion = alineacion;
     e->viga = viga;
     e->codigo = codigo;
     e->valor = valor;
+    e->dato = dato;
     arr_AnyadirPuntero(errores, e);
 }
 
 void kir_errores_vano(array_t *errores, uint16_t alineacion, uint16_t viga, const kir_armado_t *a)
 {
     const double c = std::isfinite(a->cociente) ? a->cociente : 0.;
-    if (a->fallos & (KIR_FALLO_INF | KIR_FALLO_SUP)) anyade(errores, alineacion, viga, KIR_ERR_BARRAS, c);
-    if (a->fallos & (KIR_FALLO_CORTANTE | KIR_FALLO_TORSION)) anyade(errores, alineacion, viga, KIR_ERR_ESTRIBOS, c);
+    if (a->fallos & KIR_FALLO_INF) anyade(errores, alineacion, viga, KIR_ERR_INF, c);
+    if (a->fallos & KIR_FALLO_SUP) anyade(errores, alineacion, viga, KIR_ERR_SUP, c, 0);
+    if (a->fallos & KIR_FALLO_SUP_DER) anyade(errores, alineacion, viga, KIR_ERR_SUP, c, 1);
+    if (a->fallos & KIR_FALLO_CORTANTE) anyade(errores, alineacion, viga, KIR_ERR_ESTRIBOS, c);
+    if (a->fallos & KIR_FALLO_TORSION) anyade(errores, alineacion, viga, KIR_ERR_TORSION, c);
+    if (a->fallos & KIR_FALLO_ALMA) anyade(errores, alineacion, viga, KIR_ERR_ALMA, 0.);
     if (a->fallos & KIR_FALLO_MAXIMA) anyade(errores, alineacion, viga, KIR_ERR_MAXIMA, 0.);
     if (a->fallos & KIR_FALLO_FLECHA) anyade(errores, alineacion, viga, KIR_ERR_FLECHA, a->esbeltez);
 }
@@ -161,4 +171,38 @@ void kir_graba_eav(const char *ruta, uint16_t numGrupos, array_t *const *errores
         }
     }
     lc_fclose(f);
+}
+
+/* ---------------------------------------------------------------- MOSERR.TXT */
+
+BOOL kir_lista_moserr(int grupo, const array_t *errores)
+{
+    const uint32_t n = errores != NULL ? arr_GetNumElementos(errores) : 0;
+    uint16_t maxAli = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const errAV_t *e = (const errAV_t *)arr_GetPuntero(errores, i);
+        if (e->alineacion > maxAli) maxAli = e->alineacion;
+    }
+    if (maxAli == 0) return FALSO;
+    moe_escribe("", CIERTO);
+    moe_escribe_mensaje(468, grupo);
+    char *viga = msg_expande("#470#");
+    for (uint16_t ali = 1; ali <= maxAli; ali++) {
+        BOOL cabecera = FALSO;
+        for (uint32_t i = 0; i < n; i++) {
+            const errAV_t *e = (const errAV_t *)arr_GetPuntero(errores, i);
+            if (e->alineacion != ali) continue;
+            if (!cabecera) moe_escribe_mensaje(469, ali), cabecera = CIERTO;
+            char *t = errvig_texto(e->codigo, e->dato);
+            char *linea = e->valor != 0. ? cad_formato("    %s %d: %s: %.2f", viga != NULL ? viga : "", e->viga,
+                                                       t != NULL ? t : "", e->valor)
+                                         : cad_formato("    %s %d: %s", viga != NULL ? viga : "", e->viga,
+                                                       t != NULL ? t : "");
+            moe_escribe(linea, CIERTO);
+            cad_libera(linea);
+            if (t != NULL) cad_libera(t);
+        }
+    }
+    msg_libera(viga);
+    return CIERTO;
 }

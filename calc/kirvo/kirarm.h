@@ -30,9 +30,18 @@
 //
 // EAV (format 3, floor/feav.h): "@@", u16 3, u16 last group, one i32 offset
 // a group 0..last (0: no list), each list a u16 count and 15-byte records.
-// The kinds KIRVO reports: 50 bars (valor: demand over capacity, or 0 when
-// no table entry fits), 51 stirrups, 48 above the largest ratio, 7 span over
-// depth (valor: L/d); valorAuxiliar and dato 0.
+// The kinds KIRVO reports (the beam error kinds of the floor program): 13
+// bottom bars, 7 top bars (dato 0 the left end, 1 the right end), 37
+// stirrups, 41 torsion reinforcement, 3 the web crushes, 5 above the
+// largest ratio, 39 span over depth; valor the demand over the capacity
+// (0 when no table entry fits), for 39 L/d; valorAuxiliar 0.
+//
+// MOSERR.TXT (kir_lista_moserr, through moserr.h): per group with errors an
+// empty line and the heading #468# with the group, per beam line #469#
+// with its number, per error "    #470# <span>: <the kind's text>", and
+// ": %.2f" with valor when it is not 0.  The floor program's own listing
+// (eav_lista_errores) takes only a few kinds; the post-processing lists
+// every failing span.
 #pragma once
 
 #include <cstdint>
@@ -42,10 +51,13 @@
 #include "plat_base.h"
 
 #define KIR_FAV_VERSION 12
-#define KIR_ERR_BARRAS 50
-#define KIR_ERR_ESTRIBOS 51
-#define KIR_ERR_MAXIMA 48
-#define KIR_ERR_FLECHA 7
+#define KIR_ERR_INF 13
+#define KIR_ERR_SUP 7
+#define KIR_ERR_ESTRIBOS 37
+#define KIR_ERR_TORSION 41
+#define KIR_ERR_ALMA 3
+#define KIR_ERR_MAXIMA 5
+#define KIR_ERR_FLECHA 39
 
 typedef struct kir_vano_arm_t {
     char nombre[31];
@@ -77,3 +89,5 @@ void kir_vano_de_armado(kir_vano_arm_t *v, const kir_armado_t *a, const kir_tabl
 void kir_errores_vano(array_t *errores, uint16_t alineacion, uint16_t viga, const kir_armado_t *a);
 // Writes the EAV file: errores[g] the errors of group g (NULL: none).
 void kir_graba_eav(const char *ruta, uint16_t numGrupos, array_t *const *errores);
+// Lists the errors of group g in the open MOSERR.TXT; whether it wrote any.
+BOOL kir_lista_moserr(int grupo, const array_t *errores);

@@ -120,7 +120,7 @@ void kir_dimensiona(const kir_envolvente_t *env, double longitud, int tipoVano, 
     a->inf = a->supIzq = a->supDer = a->estr = -1;
     const demandas_t dm = demandas(env);
     double cInf = 0., cIzq = 0., cDer = 0., aswS = 0., al = 0.;
-    if (!cortante_torsion(dm.v, dm.t, 0., s, m, &aswS, &al)) a->fallos |= dm.t > 0. ? KIR_FALLO_TORSION : KIR_FALLO_CORTANTE;
+    if (!cortante_torsion(dm.v, dm.t, 0., s, m, &aswS, &al)) a->fallos |= KIR_FALLO_ALMA;
     a->asInf = fmax(kir_area_flexion(dm.mInf, s, m, &cInf), minimo(dm.mInf > 0., s, m)) + al / 2.;
     double izq = kir_area_flexion(dm.mIzq, s, m, &cIzq), der = kir_area_flexion(dm.mDer, s, m, &cDer);
     a->asSupIzq = fmax(fmax(izq, cInf), minimo(dm.mIzq > 0., s, m)) + al / 2.;
@@ -134,7 +134,8 @@ void kir_dimensiona(const kir_envolvente_t *env, double longitud, int tipoVano, 
     a->supIzq = elige_barras(t->numSup, t->sup, a->asSupIzq);
     a->supDer = elige_barras(t->numSup, t->sup, a->asSupDer);
     if (a->inf < 0) a->fallos |= KIR_FALLO_INF;
-    if (a->supIzq < 0 || a->supDer < 0) a->fallos |= KIR_FALLO_SUP;
+    if (a->supIzq < 0) a->fallos |= KIR_FALLO_SUP;
+    if (a->supDer < 0) a->fallos |= KIR_FALLO_SUP_DER;
     const double sepMax = fmin(0.75 * canto_util(s), 0.60);
     for (int i = 0; i < t->numEstr && a->estr < 0; i++)
         if (t->estr[i].sep <= sepMax + 1e-12 && kir_area_estribos(&t->estr[i]) >= aswS - 1e-12) a->estr = i;
@@ -173,13 +174,13 @@ BOOL kir_comprueba(const kir_envolvente_t *env, double longitud, int tipoVano, c
     const double der = a->supDer >= 0 && a->supDer < t->numSup ? kir_area_barras(&t->sup[a->supDer]) : 0.;
     cociente(a, dm.mInf, momento_ultimo(inf, s, m), KIR_FALLO_INF);
     cociente(a, dm.mIzq, momento_ultimo(izq, s, m), KIR_FALLO_SUP);
-    cociente(a, dm.mDer, momento_ultimo(der, s, m), KIR_FALLO_SUP);
+    cociente(a, dm.mDer, momento_ultimo(der, s, m), KIR_FALLO_SUP_DER);
     double aswS = 0., al = 0.;
     const BOOL alma = cortante_torsion(dm.v, dm.t, inf, s, m, &aswS, &al);
     a->aswS = aswS;
     const double estr = a->estr >= 0 && a->estr < t->numEstr ? kir_area_estribos(&t->estr[a->estr]) : 0.;
     cociente(a, aswS, estr, dm.t > 0. ? KIR_FALLO_TORSION : KIR_FALLO_CORTANTE);
-    if (!alma) a->fallos |= dm.t > 0. ? KIR_FALLO_TORSION : KIR_FALLO_CORTANTE;
+    if (!alma) a->fallos |= KIR_FALLO_ALMA;
     if (a->inf >= 0 && a->inf < t->numInf) anclaje(&t->inf[a->inf], m, a);
     flecha(longitud, tipoVano, inf / (s->b * canto_util(s)), s, a);
     return a->fallos == 0;

@@ -71,11 +71,13 @@ enum { KIR_VANO_APOYADO, KIR_VANO_EXTREMO, KIR_VANO_INTERIOR, KIR_VOLADIZO };
 
 // Failure bits of a span.
 #define KIR_FALLO_INF 1          // bottom bars
-#define KIR_FALLO_SUP 2          // top bars
+#define KIR_FALLO_SUP 2          // top bars at the left end
 #define KIR_FALLO_CORTANTE 4     // stirrups, or the web crushes
 #define KIR_FALLO_TORSION 8
 #define KIR_FALLO_MAXIMA 16      // above the largest ratio
 #define KIR_FALLO_FLECHA 32      // span over depth
+#define KIR_FALLO_SUP_DER 64     // top bars at the right end
+#define KIR_FALLO_ALMA 128       // the web crushes (shear with torsion)
 
 typedef struct kir_armado_t {
     double asInf, asSupIzq, asSupDer;   // required areas (m2)

@@ -35,8 +35,8 @@
 
 #include "datcalc.h"
 #include "datmater.h"
-#include "eav.h"
 #include "elemento.h"
+#include "errvig.h"
 #include "farmvig.h"
 #include "fpe.h"
 #include "kirpost.h"
@@ -49,9 +49,11 @@
 #include "obrapath.h"
 #include "paso.h"
 #include "salpaso.h"
+#include "velkconf.h"
 #include "velkdir.h"
 #include "velkfrnt.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -210,7 +212,13 @@ static int trabajo(paso_t *paso)
     if (moe_activo()) {
         FILE *f = lc_fopen(moserrTmp, "r+b", MODULO_FUENTE, __LINE__);
         moe_asigna_fichero(f);
-        for (uint16_t g = 0; g < c.numGrupos; g++) eav_lista_errores(g, res.errores[g], f, FALSO);
+        // the floor program's texts of the beam errors
+        char *antes = msg_nombre_catalogo_actual();
+        const int16_t idioma = (int16_t)(Internacional.idioma > 0 ? Internacional.idioma : 1);
+        msg_selecciona_catalogo(ERRVIG_CATALOGO, idioma);
+        for (uint16_t g = 0; g < c.numGrupos; g++) kir_lista_moserr(g, res.errores[g]);
+        msg_selecciona_catalogo(antes, idioma);
+        if (antes != NULL) cad_libera(antes);
         moe_cierra();
     }
     paso_mensaje(paso, "%ld vanos, %ld insuficientes%s", (long)res.vanos, (long)res.insuficientes,

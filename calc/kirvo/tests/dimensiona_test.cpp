@@ -115,10 +115,10 @@ TEST_F(Dimensionado, CortanteYTorsionConLosEstribosDeLaFormula)
     EXPECT_NEAR(a.aswS * 1e4, 12.43, 0.01);
     EXPECT_EQ(a.estr, 4);   // 10 mm at 0.10: 15.7 cm2/m
     EXPECT_EQ(a.fallos, 0);
-    // Twice the torsion crushes the web no stirrup can mend: insufficient.
+    // Six times the torsion crushes the web, which no stirrup mends.
     e.tmax = 12.;
     kir_dimensiona(&e, 4., KIR_VANO_INTERIOR, &s, &MAT, &TABLAS, &a);
-    EXPECT_TRUE(a.fallos & KIR_FALLO_TORSION);
+    EXPECT_TRUE(a.fallos & KIR_FALLO_ALMA);
 }
 
 TEST_F(Dimensionado, UnVanoQueLaTablaNoArmaQuedaInsuficiente)
@@ -174,7 +174,7 @@ TEST_F(Dimensionado, LaComprobacionListaElVanoQueYaNoBastaYConservaSusBarras)
     const errAV_t *e0 = (const errAV_t *)arr_GetPuntero(leidos, 0);
     EXPECT_EQ(e0->alineacion, 2);
     EXPECT_EQ(e0->viga, 5);
-    EXPECT_EQ(e0->codigo, KIR_ERR_BARRAS);
+    EXPECT_EQ(e0->codigo, KIR_ERR_INF);
     EXPECT_NEAR(e0->valor, a.cociente, 1e-12);
     array_t *otro = NULL;
     EXPECT_TRUE(feav_lee_errores_grupo(0, &otro));
