@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "datcalc.h"
 #include "fpe.h"
 #include "velkspy.h"
 #include "veassert.h"
@@ -70,8 +71,15 @@ BOOL kir_envolvente(const datosCalc_t *datosCalc, const datsismo_t *sismo, const
 {
     ASERTO_PUNTERO(env);
     memset(env, 0, sizeof *env);
-    double datos[NUM_MAX_HIP_FRONT_TOTAL * KIR_ESF_SECCION];
+    double datos[NUM_MAX_HIP_FRONT_TOTAL * KIR_ESF_SECCION] = {};
     if (numHip == 0 || numHip > NUM_MAX_HIP_FRONT_TOTAL) return FALSO;
+    // the combinations run over every front hypothesis of the job: forces
+    // of another count would be read short
+    if (datosCalc == NULL || numHip != obcmb_numHipFrontTotal(datosCalc)) {
+        aviso_interno("Los esfuerzos tienen %u hipotesis y el calculo %u", FALSO, (unsigned)numHip,
+                      datosCalc != NULL ? (unsigned)obcmb_numHipFrontTotal(datosCalc) : 0u);
+        return FALSO;
+    }
     for (int i = 0; i < KIR_SECCIONES; i++) {
         for (uint16_t h = 0; h < numHip; h++)
             for (int c = 0; c < KIR_ESF_SECCION; c++)

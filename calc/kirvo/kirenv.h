@@ -64,7 +64,8 @@ BOOL kir_secciones(const kir_barra_t *barra, uint16_t numHip, const double *punt
 /* ---------------------------------------------------------------- envelopes */
 
 // The envelope of one bar over the concrete table `coefs` (a real table)
-// from its section forces; FALSO ("no combination") leaves env empty.
+// from its section forces; FALSO ("no combination", or numHip not the
+// calculation's front hypothesis count, reported) leaves env empty.
 BOOL kir_envolvente(const datosCalc_t *datosCalc, const datsismo_t *sismo,
                     const CoefsComb *coefs, uint16_t numHip, const double *secc,
                     kir_envolvente_t *env);

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "acciones.h"
 #include "datcalc.h"
+#include "datsismo.h"
+#include "sismocal.h"
 #include "fpe.h"
 #include "kirenv.h"
 #include "kirfich.h"
 #include "obcmbtab.h"
 #include "prueba_informes.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 
@@ -71,12 +75,13 @@ protected:
     void envolvente(const puntos_t &p, const double *pos = nullptr)
     {
         kir_barra_t b = {1, FPE_BARRAS, (uint16_t)p.size(), pos, 0, FALSO};
-        const uint16_t F = d->numHipotesisFrontEstaticas;
+        const uint16_t F = obcmb_numHipFrontTotal(d);
         std::vector<double> v = bloque(p), secc((size_t)F * KIR_SECCIONES * KIR_ESF_SECCION);
         ASSERT_TRUE(kir_secciones(&b, F, v.data(), secc.data()));
-        ASSERT_TRUE(kir_envolvente(d, NULL, &t, F, secc.data(), &env));
+        ASSERT_TRUE(kir_envolvente(d, sismo, &t, F, secc.data(), &env));
     }
     datosCalc_t *d = nullptr;
+    datsismo_t *sismo = nullptr;
     CoefsComb t = {};
     kir_envolvente_t env = {};
 };
@@ -164,6 +169,59 @@ TEST_F(Envolventes, ElVientoContrarioHaceNegativoElMinimoEnLaCaraDelPilar)
     EXPECT_NEAR(env.vmax[7], 1.2, 1e-9);
     EXPECT_NEAR(env.tmax, 1.35 * 0.3, 1e-9);
     EXPECT_NEAR(env.tmin, 0.3, 1e-9);
+}
+
+// A combination with a modal seismic action gives one entry a pessimum
+// (shear, moment, torsion), each with the modes combined for its own value
+// and the sign of the largest contribution; the seismic in both senses.
+TEST_F(Envolventes, UnaCombinacionSismicaDaUnaEntradaPorPesimo)
+{
+    // the code's table of localities, which the participation reads
+    const char *tabla_ncse = "0\t; version\r\n1\r\n1 Almeria\r\n0.14\t1.0\tAdra\r\n";
+    vdir_crea_ruta("/usr/VELK/CONFIG/NCSE94.LCS", FALSO);
+    FILE *f = lc_fopen("/usr/VELK/CONFIG/NCSE94.LCS", "wb", "prueba", __LINE__);
+    lc_fwrite(tabla_ncse, 1, strlen(tabla_ncse), f, "prueba", __LINE__);
+    lc_fclose(f);
+    datsismo_t *s = datsismo_crea();
+    s->sismo = SIS_NCSE94;
+    s->sismo_x = CIERTO;
+    sismocal_asigna_num_modos(s, 2);
+    datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
+    datcalc_anyade_sismo(s, d);
+    d->coefParticipacion = coefpart_crea(d);
+    d->coefParticipacion_calculados = CIERTO;
+    d->coefParticipacion->datos_modo[0].Lx = 2.;
+    d->coefParticipacion->datos_modo[1].Lx = 1.;
+    d->coefParticipacion->datos_modo[1].coef_simultaneidad_modo[0] = 0.;   // modes uncorrelated
+    for (uint16_t m = 0; m < 2; m++) d->coefParticipacion->hip[0].modo[m].coefModo = 0.5;
+    ASSERT_EQ(d->numModos, 2);
+    const uint16_t F = d->numHipotesisFrontEstaticas, dinamica = obcmb_hip_real(d, CIERTO, 0);
+    std::vector<double> g(obcmb_numHipRealTotal(d), 0.), mas = g, menos = g;
+    g[0] = mas[0] = menos[0] = 1.;
+    mas[dinamica] = 1.;
+    menos[dinamica] = -1.;
+    t = tabla({g, mas, menos});
+    // Dead: 10 t m at mid-span; mode 0: 4 t m at the start, -4 at the end;
+    // mode 1: -2 and 2; modal factors 1 and 0.5 (participation x coefModo).
+    puntos_t p(3);
+    const double mg[3] = {0., 10., 0.}, m0[3] = {4., 0., -4.}, m1[3] = {-2., 0., 2.};
+    for (int k = 0; k < 3; k++) p[k] = {{0., mg[k], 0.}, {0., m0[k], 0.}, {0., m1[k], 0.}};
+    ASSERT_EQ(F + d->numModos, 3);
+    sismo = s;
+    envolvente(p);
+    EXPECT_EQ(env.numEntradas, 1 + 3 + 3);
+    const double srss = std::sqrt(4. * 4. + 1. * 1.);   // (1 x 4)^2 + (0.5 x 2)^2
+    EXPECT_NEAR(env.mmax[0], srss, 1e-9);
+    EXPECT_NEAR(env.mmin[0], -srss, 1e-9);
+    EXPECT_NEAR(env.mmax[7], 10., 1e-9);   // the modes vanish at mid-span
+    EXPECT_NEAR(env.mmin[14], -srss, 1e-9);
+    // Forces of the static hypothesis alone are refused, not read short.
+    kir_libera_envolvente(&env);
+    std::vector<double> secc(KIR_SECCIONES * KIR_ESF_SECCION, 0.);
+    std::vector<std::string> avisos =
+        prueba_informes([&] { EXPECT_FALSE(kir_envolvente(d, s, &t, 1, secc.data(), &env)); });
+    EXPECT_EQ(avisos.size(), 1u);
+    datsismo_libera(&s);
 }
 
 TEST_F(Envolventes, PuntosQueNoSirvenSeRechazan)
