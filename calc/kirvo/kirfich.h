@@ -26,6 +26,11 @@
 //
 // Records: paths are the caller's; kir_lee_esfbar hands back a new block
 // (mem_free).
+//
+// Departure, a fault mended: the bar files are said to be widened in place
+// by every later write; here each file is made anew and every bar written
+// with sobrescribir, since a widened file would keep the extremes of forces
+// an earlier calculation had and this one no longer has.
 #pragma once
 
 #include <cstdint>

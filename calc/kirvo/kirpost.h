@@ -23,6 +23,12 @@
 //
 // Every output goes to the path the caller gives (the step program hands
 // its output set's temporaries, so a killed run leaves the old set whole).
+//
+// Not built yet: the beams moved into mesh slabs, whose forces come from
+// the bar displacements of BARRLOSA.RES (the slab solver, a later piece);
+// the envelope of a group of several floors over its floors (each floor's
+// lines are designed and written apart); the joist alignments' files
+// GR%03d.ARU / .CAR and the calculated alignment data of GR%03u.PLN.
 #pragma once
 
 #include <cstdint>

@@ -22,9 +22,16 @@
 // committed.  The beams without forces in EHP and the bars on no floor are
 // named.
 //
-// Materials: the job's slab concrete and column bar steel.  Tables: the
-// suite's usual bar and stirrup sets (below), not yet the job's beam
-// tables.
+// Departures, each a fault mended: a job whose solver files belong to
+// another job is refused before anything is written (its forces would be
+// read as this job's); every output is written under a temporary name and
+// renamed with the others (a killed run leaves the old results whole).
+//
+// Materials: the job's slab concrete and column bar steel.  Not built yet:
+// the job's beam tables (the suite's usual bar and stirrup sets below stand
+// for them), the job's frame file and the deflection file FLJ (written
+// through the frame driver of the frames piece, not built), and the spans
+// designed on several threads.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
