@@ -51,6 +51,7 @@
 #include "obcmb.h"
 #include "obcmbtab.h"
 #include "obra.h"
+#include "opccalc.h"
 #include "obragrup.h"
 #include "obramat.h"
 #include "obrapath.h"
@@ -184,7 +185,10 @@ static int trabajo(paso_t *paso)
     const double fyk = dmater_fyk(acero), fyd = dmater_fyd(acero);
     c.material = {fck * 10., gc, fyk * 10., fyd > 0. ? fyk / fyd : 1.15};
     c.tablas = &t;
-    c.recubrimiento = 0.04;
+    // bars at the bottom cover of the job's beam options plus a stirrup of
+    // 8 mm and half a bar of 16 mm
+    const opcVigas_t *ov = obra->datosRes.opcVigas;
+    c.recubrimiento = ov != NULL && ov->recubrimiento[1] > 0. ? ov->recubrimiento[1] / 100. + 0.016 : 0.04;
     c.numGrupos = (uint16_t)(obra->numGrupos + 1);
     std::vector<double> cotas(obra->numPlantas + 1);
     std::vector<uint16_t> grupos(obra->numPlantas + 1);
@@ -198,7 +202,7 @@ static int trabajo(paso_t *paso)
     c.comprobar = comprobar;
     char *armvigas = fav_nombre_fichero(obra->nombre);
     c.armvigasPrevio = armvigas;
-    c.criterio = 0;
+    c.criterio = ov != NULL ? (uint8_t)(ov->crit_numeracion_vigas & 0xFF) : 0;
 
     // the outputs, one set
     kir_rutas_t r{};
