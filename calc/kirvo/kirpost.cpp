@@ -38,7 +38,7 @@ static int nivel_de(const kir_calculo_t *c, double z)
 // The lines of the bars, group by group; bars of no floor are left out.
 static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b, int32_t num, kir_resumen_t *res)
 {
-    std::map<std::tuple<int, int, long, long>, linea_t> m;
+    std::map<std::tuple<int, long, long>, linea_t> m;
     for (int32_t i = 0; i < num; i++) {
         const int nivel = nivel_de(c, b[i].zorg);
         if (nivel < 0) {
@@ -55,7 +55,7 @@ static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b
         b[i].barra.invertida = inversa;
         if (inversa) dx = -dx, dy = -dy;
         const double normal = dx * b[i].yorg - dy * b[i].xorg;
-        const auto clave = std::make_tuple(g, nivel, lround(atan2(dy, dx) * 1e4), lround(normal * 1e3));
+        const auto clave = std::make_tuple(g, lround(atan2(dy, dx) * 1e4), lround(normal * 1e3));
         linea_t &ln = m[clave];
         ln.grupo = (uint16_t)g;
         const double t0 = dx * b[i].xorg + dy * b[i].yorg, t1 = dx * b[i].xext + dy * b[i].yext;
@@ -153,11 +153,31 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
         const linea_t &ln = ls[l];
         const int p = (int)porticos[ln.grupo].size() + 1;
         std::vector<kir_vano_arm_t> &vs = vanos[l];
+        // the spans: the bars with forces in order along the line, those of
+        // the group's floors at one place taken together
+        std::vector<std::vector<int>> tramos;
+        double tUltimo = 0.;
         for (const vano_t &v : ln.vanos) {
-            const int i = v.barra;
-            if (!conEsf[i]) continue;
+            if (!conEsf[v.barra]) continue;
+            if (!tramos.empty() && fabs(v.t - tUltimo) <= 1e-3) tramos.back().push_back(v.barra);
+            else tramos.push_back({v.barra});
+            tUltimo = v.t;
+        }
+        const int n = (int)tramos.size();
+        for (int k = 0; k < n; k++) {
+            const int i = tramos[k][0];
+            kir_envolvente_t en = env[i];   // the widest envelope of the span's bars
+            en.comb = NULL;
+            en.numEntradas = 0;
+            for (size_t j = 1; j < tramos[k].size(); j++) {
+                const kir_envolvente_t &o = env[tramos[k][j]];
+                for (int q = 0; q < KIR_SECCIONES; q++) {
+                    en.vmax[q] = fmax(en.vmax[q], o.vmax[q]), en.vmin[q] = fmin(en.vmin[q], o.vmin[q]);
+                    en.mmax[q] = fmax(en.mmax[q], o.mmax[q]), en.mmin[q] = fmin(en.mmin[q], o.mmin[q]);
+                }
+                en.tmax = fmax(en.tmax, o.tmax), en.tmin = fmin(en.tmin, o.tmin);
+            }
             kir_vano_arm_t va{};
-            const int n = (int)ln.vanos.size(), k = (int)vs.size();
             snprintf(va.nombre, sizeof va.nombre, "V%u.%d.%d", (unsigned)ln.grupo, p, k + 1);
             va.seccion = {barras[i].b, barras[i].h, c->recubrimiento};
             va.longitud = hypot(barras[i].xext - barras[i].xorg, barras[i].yext - barras[i].yorg);
@@ -168,16 +188,16 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             if (previo && armado_guardado(ln.grupo, p, k + 1, n, e, &s)) {
                 const kir_tablas_t t = {1, 2, 1, &e[0], &e[1], &s};
                 // the areas the forces ask for, written beside the stored bars
-                kir_dimensiona(&env[i], va.longitud, tipo, &va.seccion, &c->material, c->tablas, &a);
+                kir_dimensiona(&en, va.longitud, tipo, &va.seccion, &c->material, c->tablas, &a);
                 a.inf = e[0].num > 0 ? 0 : -1;
                 a.supIzq = e[1].num > 0 ? 0 : -1;
                 a.supDer = e[2].num > 0 ? 1 : -1;
                 a.estr = s.ramas > 0 ? 0 : -1;
-                kir_comprueba(&env[i], va.longitud, tipo, &va.seccion, &c->material, &t, &a);
+                kir_comprueba(&en, va.longitud, tipo, &va.seccion, &c->material, &t, &a);
                 kir_vano_de_armado(&va, &a, &t);
             } else {
                 if (c->comprobar) res->nuevos++;
-                kir_dimensiona(&env[i], va.longitud, tipo, &va.seccion, &c->material, c->tablas, &a);
+                kir_dimensiona(&en, va.longitud, tipo, &va.seccion, &c->material, c->tablas, &a);
                 kir_vano_de_armado(&va, &a, c->tablas);
             }
             if (a.fallos != 0) {

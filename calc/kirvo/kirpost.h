@@ -3,9 +3,11 @@
 // (or the check of the stored reinforcement) of every span and the files
 // the floor program reads (kir_).
 //
-// Beam lines (ours): the bars of one floor (a bar belongs to the floor
-// whose level is within 1 mm of its axis, and to that floor's group) that
-// lie on one straight line in plan form one line, its spans the bars in order along it.  A
+// Beam lines (ours): the bars of a group's floors (a bar belongs to the
+// floor whose level is within 1 mm of its axis, and to that floor's group)
+// that lie on one straight line in plan form one line; its spans are its
+// bars in order along it, the bars of the group's floors at one place
+// taken as one span with the widest envelope of them.  A
 // line runs along +x, or +y for a line across x; a bar drawn the other way
 // is reversed, its stations mirrored in the bar file.  Span kinds: a line
 // of one span is simply supported, its first and last spans are end spans,
@@ -26,8 +28,8 @@
 //
 // Not built yet: the beams moved into mesh slabs, whose forces come from
 // the bar displacements of BARRLOSA.RES (the slab solver, a later piece);
-// the envelope of a group of several floors over its floors (each floor's
-// lines are designed and written apart); the joist alignments' files
+// the support pieces inside the columns (entrebar.pes holds no bar yet);
+// the joist alignments' files
 // GR%03d.ARU / .CAR and the calculated alignment data of GR%03u.PLN.
 #pragma once
 

@@ -72,13 +72,14 @@ protected:
     }
     // The forces file: each span simply supported under w (t/m), three
     // points, values V, M, T, deflection, rotation.
-    void esfuerzos(double w)
+    void esfuerzos(double w, double w3 = -1.)
     {
         std::string s;
-        for (int span = 0; span < 2; span++)
+        for (int span = 0; span < (w3 >= 0. ? 3 : 2); span++)
             for (int p = 0; p < 3; p++) {
                 const double x = 3. * p;
-                for (double v : {w * 3. - w * x, w * x * (6. - x) / 2., 0., 0., 0.}) s += prueba_le64(v);
+                const double q = span == 2 ? w3 : w;
+                for (double v : {q * 3. - q * x, q * x * (6. - x) / 2., 0., 0., 0.}) s += prueba_le64(v);
             }
         UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
     }
@@ -91,8 +92,8 @@ protected:
     datosCalc_t *d = nullptr;
     CoefsComb coefs = {};
     kir_calculo_t c{};
-    double cotas[2] = {0., 3.};
-    uint16_t grupos[2] = {0, 1};
+    double cotas[3] = {0., 3., 6.};
+    uint16_t grupos[3] = {0, 1, 1};
     kir_barra_modelo_t barras[4];
     kir_rutas_t rutas{};
 };
@@ -164,6 +165,31 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     ASSERT_TRUE(corre(&r));
     EXPECT_EQ(r.insuficientes, 0);
     kir_libera_resumen(&r);
+}
+
+// A group of two floors: the bars of both floors at one place are one span,
+// reinforced for the heavier of them.
+TEST_F(Postproceso, LasPlantasDeUnGrupoDanUnVanoConLaEnvolventeMayor)
+{
+    c.numNiveles = 3;
+    barra(2, 0., 0., 6., 0., 30);      // the first span again, one floor up
+    barras[2].zorg = barras[2].zext = 6.;
+    esfuerzos(2., 3.);                 // 1.5 x 3 t/m there: 20.25 t m, 11.7 cm2
+    kir_resumen_t r;
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.vanos, 2);
+    EXPECT_TRUE(r.sinEsfuerzos.empty());
+    kir_libera_resumen(&r);
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    fav_posiciona(fav_sector_grupo(1), 1);
+    EXPECT_EQ(fav_lee_entero(), 1);    // one line
+    const int barras_esperadas[2][2] = {{4, 20}, {4, 16}};
+    for (int v = 1; v <= 2; v++) {
+        fav_posiciona(fav_sector_vano(1, 1, v), 1);
+        EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][0]) << v;
+        EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][1]) << v;
+    }
+    fav_terminar_lectura();
 }
 
 TEST_F(Postproceso, SinFicheroDeEsfuerzosNoSeEscribeNada)
