@@ -27,7 +27,7 @@
 // its output set's temporaries, so a killed run leaves the old set whole).
 //
 // Not built yet: the beams moved into mesh slabs, whose forces come from
-// the bar displacements of BARRLOSA.RES (the slab solver, a later piece);
+// the bar displacements of BARRLOSA.RES (the slab solver, not built yet);
 // the support pieces inside the columns (entrebar.pes holds no bar yet);
 // the joist alignments' files
 // GR%03d.ARU / .CAR and the calculated alignment data of GR%03u.PLN.

@@ -30,7 +30,8 @@
 // Materials: the job's slab concrete and column bar steel.  Not built yet:
 // the job's beam tables (the suite's usual bar and stirrup sets below stand
 // for them), the job's frame file and the deflection file FLJ (written
-// through the frame driver of the frames piece, not built), and the spans
+// through the frame creation driver of the frames library, not built),
+// and the spans
 // designed on several threads.
 #include <algorithm>
 #include <cctype>
