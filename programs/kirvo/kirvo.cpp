@@ -31,8 +31,7 @@
 // the job's beam tables (the suite's usual bar and stirrup sets below stand
 // for them), the job's frame file and the deflection file FLJ (written
 // through the frame creation driver of the frames library, not built),
-// and the spans
-// designed on several threads.
+// and the spans designed on several threads.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
