@@ -10,6 +10,9 @@
 //     PASO_NAME_MOTIVO=text   writes text as \usr\VELK\TEMPORAL\NAME.ERR
 //     PASO_NAME_SPAWNER_k=text  on its k-th run, writes text (each '|' a
 //                             line end) as \usr\velk\bralden\spawner.ini
+//     PASO_NAME_EJECUTA_k=program arguments...  on its k-th run, starts that
+//                             program (blank-separated words) and waits,
+//                             adding the line "=codigo|<its exit code>"
 //     PASO_NAME=n             ends with exit code n (0 when unset)
 //     PASO_NAME=Sn            ends by the signal n
 #include <cctype>
@@ -17,8 +20,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "plat_proceso.h"
 #include "plat_unidad.h"
 
 static std::string sistema(const char *ruta)
@@ -76,6 +81,24 @@ int main(int argc, char **argv)
         std::string con_crlf;
         for (char c : t) con_crlf += c == '|' ? std::string("\r\n") : std::string(1, c);
         escribe("\\usr\\velk\\bralden\\spawner.ini", con_crlf, "wb");
+    }
+    const char *orden = getenv(("PASO_" + mayus + "_EJECUTA_" + std::to_string(vez)).c_str());
+    if (orden != NULL) {
+        std::vector<std::string> palabras;
+        std::string o = orden, p;
+        for (size_t i = 0; i <= o.size(); i++) {
+            if (i == o.size() || o[i] == ' ') {
+                if (!p.empty()) palabras.push_back(p);
+                p.clear();
+            } else {
+                p += o[i];
+            }
+        }
+        std::vector<const char *> args;
+        for (size_t i = 1; i < palabras.size(); i++) args.push_back(palabras[i].c_str());
+        args.push_back(NULL);
+        const int r = palabras.empty() ? -1 : plat_proceso_ejecuta(palabras[0].c_str(), args.data());
+        escribe("\\usr\\VELK\\TEMPORAL\\PASOS.LOG", "=codigo|" + std::to_string(r) + "\n", "ab");
     }
     const char *codigo = getenv(("PASO_" + mayus).c_str());
     if (codigo == NULL || codigo[0] == '\0') return 0;
