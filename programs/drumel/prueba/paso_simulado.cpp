@@ -13,13 +13,17 @@
 //     PASO_NAME_EJECUTA_k=program arguments...  on its k-th run, starts that
 //                             program (blank-separated words) and waits,
 //                             adding the line "=codigo|<its exit code>"
+//     PASO_NAME_COPIA=from>to;...  copies each file or folder (Linux paths)
+//                             over what is there, as a step writes its files
 //     PASO_NAME=n             ends with exit code n (0 when unset)
 //     PASO_NAME=Sn            ends by the signal n
 #include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 #include <unistd.h>
 
@@ -99,6 +103,21 @@ int main(int argc, char **argv)
         args.push_back(NULL);
         const int r = palabras.empty() ? -1 : plat_proceso_ejecuta(palabras[0].c_str(), args.data());
         escribe("\\usr\\VELK\\TEMPORAL\\PASOS.LOG", "=codigo|" + std::to_string(r) + "\n", "ab");
+    }
+    const char *copia = getenv(("PASO_" + mayus + "_COPIA").c_str());
+    for (std::string c = copia != NULL ? copia : ""; !c.empty();) {
+        const size_t fin = c.find(';');
+        const std::string par = c.substr(0, fin);
+        c = fin == std::string::npos ? "" : c.substr(fin + 1);
+        const size_t f = par.find('>');
+        if (f == std::string::npos) continue;
+        std::error_code e;
+        std::filesystem::copy(par.substr(0, f), par.substr(f + 1),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, e);
+        if (e) {
+            fprintf(stderr, "paso_simulado: no se copia %s: %s\n", par.c_str(), e.message().c_str());
+            return 99;
+        }
     }
     const char *codigo = getenv(("PASO_" + mayus).c_str());
     if (codigo == NULL || codigo[0] == '\0') return 0;
