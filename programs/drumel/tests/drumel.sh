@@ -102,5 +102,6 @@ carpetas=$(cut -d'|' -f3 $T/PASOS.LOG | sort -u)
 [ "$carpetas" = 'C:\usr\VELK\BRALDEN' ] || falla "carpeta de trabajo de los pasos: $carpetas"
 # arguments are not read
 caso "con argumentos" "$DRUMEL /U /G:1 /N" 0 "$cinco" "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0" "" VELKTEST=1
+caso "foskel con argumentos" "$FOSKEL /U /G:1" 0 "vestrin| quellin|" "foskel/vestrin,0,/quellin,0,/fin,0" "" VELKTEST=1
 [ $fallos -eq 0 ] && echo "drumel: bien"
 exit $fallos

@@ -20,7 +20,7 @@ corre() {
   shift 3
   rm -f $LOG C/WINDOWS/gavrin.ini
   mkdir -p C/OBRAS
-  salida=$(cd C/OBRAS && env "$@" "$GAVRIN" 2>&1 </dev/null)
+  salida=$(cd C/OBRAS && env "$@" $GAVRIN 2>&1 </dev/null)
   local r=$?
   [ "$r" -eq "$esperado" ] || falla "$nombre: termina con $r, no $esperado: $salida"
   if [ -n "$mensaje" ]; then
@@ -50,6 +50,12 @@ unidad)
   corre "A, C y D" 0 ""
   lanzado "$P|E:\\|E" "A, C y D"
   ini "A, C y D"
+  # its arguments are not read
+  GAVRIN_SOLO=$GAVRIN
+  GAVRIN="$GAVRIN_SOLO /X Pnada"
+  corre "con argumentos" 0 ""
+  lanzado "$P|E:\\|E" "con argumentos"
+  GAVRIN=$GAVRIN_SOLO
   # a drive named by a setting is in use too; a setting naming no folder
   # leaves its letter free, and gets its value back
   mkdir -p $R/otra
