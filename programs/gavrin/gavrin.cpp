@@ -13,6 +13,7 @@
 #include "plat_caja.h"
 #include "plat_proceso.h"
 #include "plat_unidad.h"
+#include "plat_ventanas.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkstr.h"
@@ -31,6 +32,13 @@ void gavrin_error(const char *mensaje)
     char ansi[sizeof texto];
     strcpy(ansi, texto);
     cad_oem_a_ansi(ansi, 1);
+    // the window system is opened for the box alone: opened at the start it
+    // would put a screen of its own over the suite's
+    static bool abierto = false;
+    if (!abierto) {
+        plat_ventanas_inicia();
+        abierto = true;
+    }
     plat_caja_mensaje(ansi, NULL, PLAT_MB_OK, PLAT_MB_EXCLAMACION);
 }
 

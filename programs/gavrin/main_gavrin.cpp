@@ -2,11 +2,9 @@
 // splits it, then the main function.
 #include "cwincmd.h"
 #include "gavrin.h"
-#include "plat_ventanas.h"
 
 int main(int argc_sistema, char **argv_sistema)
 {
-    plat_ventanas_inicia();
     int argc;
     char **argv;
     cmd_inicia_argv(NULL, argc_sistema, argv_sistema, &argc, &argv);

@@ -21,8 +21,16 @@
 
 #define MODULO_FUENTE "ostrum (OSTRUM)"
 
+// The launcher's own boxes.  The window system is opened for them alone:
+// opened at the start it would put a screen of its own over the programs
+// the launcher runs.
 static void caja(const char *texto, int icono)
 {
+    static bool abierto = false;
+    if (!abierto) {
+        plat_ventanas_inicia();
+        abierto = true;
+    }
     plat_caja_mensaje(texto, NULL, PLAT_MB_OK, icono);
 }
 
@@ -165,7 +173,6 @@ static void otro_lanzador(void)
 
 int ostrum_main(int argc_sistema, char **argv_sistema)
 {
-    plat_ventanas_inicia();
     // 1. the language of the catalogs
     conf_lee_internacional(NULL);
     // 2. one launcher at a time
@@ -287,7 +294,7 @@ int ostrum_main(int argc_sistema, char **argv_sistema)
         }
     }
     // 4. the end; a refused hand-over file stays as it was
-    if (rehusado) return 4;
-    borra_si_existe(OSTRUM_SPAWNER);
-    return 0;
+    if (!rehusado) borra_si_existe(OSTRUM_SPAWNER);
+    plat_instancia_suelta();
+    return rehusado ? 4 : 0;
 }
