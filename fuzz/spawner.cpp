@@ -1,5 +1,5 @@
 // spawner.cpp - fuzz target of the launcher's reading of the hand-over
-// file spawner.ini (programs/ostrum/ostrum.h), on a drive of its own:
+// file spawner.ini (launch/ostrum/ostrum.h), on a drive of its own:
 // whatever the file holds, the three values stay terminated within the
 // launcher's buffers, and a file read through is deleted.
 #include <cstdint>

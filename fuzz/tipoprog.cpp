@@ -1,5 +1,5 @@
 // tipoprog.cpp - fuzz target of the launcher's program table
-// (programs/ostrum/tipoprog.h) on the program values a hand-over file can
+// (launch/ostrum/tipoprog.h) on the program values a hand-over file can
 // give (at most 63 characters): a program is found in a row, with one of
 // the table's directories, or refused with the directory untouched.
 #include <cstdint>

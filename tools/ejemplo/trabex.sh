@@ -62,7 +62,7 @@ mkdir -p "$unidad/C/WINDOWS/SYSTEM32" "$unidad/arranque"
 [ -e "$unidad/C/WINDOWS/SYSTEM32/SUBST.EXE" ] || : > "$unidad/C/WINDOWS/SYSTEM32/SUBST.EXE"
 [ -e "$unidad/arranque/gavrin" ] || ln -s ../C "$unidad/arranque/gavrin"
 set +e
-VELK_RAIZ="$unidad" VELK_UNIDAD=S VELK_UNIDAD_S="$unidad/arranque" ./build/default/programs/gavrin/gavrin
+VELK_RAIZ="$unidad" VELK_UNIDAD=S VELK_UNIDAD_S="$unidad/arranque" ./build/default/launch/gavrin/gavrin
 codigo=$?
 echo "gavrin ended with exit code $codigo"
 exit $codigo
