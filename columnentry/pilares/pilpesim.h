@@ -61,7 +61,11 @@
 //     ordinary case and tries the next edge;
 //   - a vertex whose ring cannot be re-triangulated stays, where the suite
 //     asserted halfway through the removal: the envelope keeps one more
-//     vertex and every point stays inside.
+//     vertex and every point stays inside;
+//   - a vertex is removed only when the faces that replace it still hold
+//     it: the suite removed it whenever some triple of its neighbours did,
+//     and the re-triangulation could then leave it (and the forces it stood
+//     for) up to a tenth of its radius outside.
 #pragma once
 
 #include <cstdint>

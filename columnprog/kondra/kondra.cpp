@@ -1,0 +1,88 @@
+// kondra.cpp - the envelope of one force point (see kondra.h).
+#define MODULO_FUENTE "kondra (KONDRA)"
+
+#include "kondra.h"
+
+#include <cmath>
+
+#include "array.h"
+#include "obcmbtab.h"
+#include "pilpesim.h"
+#include "veassert.h"
+
+// The worst-force selector of each record obcmb_esf6_combinacion gives for a
+// combination with dynamic hypotheses, in its order.
+static const int s_selector_de_fila[6] = {1, 4, 5, 2, 3, 6};
+
+static BOOL selector_axil(int selector) { return selector == 1 || selector == 4 || selector == 5; }
+
+static void punto_axil(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[4]), fabs(f[5]), f[0]); }
+static void punto_cortante(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[1]), fabs(f[3]), f[2]); }
+
+BOOL kondra_puntos_combinados(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
+                              const CoefsComb *coefs, array_t *axil, array_t *cortante)
+{
+    ASERTO_PUNTERO(esfuerzos6);
+    ASERTO_PUNTERO(coefs);
+    ASERTO_PUNTERO(axil);
+    ASERTO_PUNTERO(cortante);
+    if (esfuerzos6 == NULL || coefs == NULL || axil == NULL || cortante == NULL) return FALSO;
+    for (uint16_t c = 0; c < coefs->numero; c++) {
+        double r[6][6];
+        const uint16_t n = obcmb_esf6_combinacion(r, NULL, datosCalc, sismo, coefs, c, esfuerzos6);
+        if (n == 1) {
+            punto_axil(axil, r[0]);
+            punto_cortante(cortante, r[0]);
+        } else if (n == 6) {
+            for (int k = 0; k < 6; k++) {
+                if (selector_axil(s_selector_de_fila[k])) punto_axil(axil, r[k]);
+                else punto_cortante(cortante, r[k]);
+            }
+        } else {
+            aviso_interno("La combinaci\xa2n %u no da esfuerzos combinados", FALSO, (unsigned)c + 1);
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
+// Larger z first, then larger x, then larger y.
+static int compara(double x1, double y1, double z1, double x2, double y2, double z2)
+{
+    if (z1 != z2) return z1 > z2 ? -1 : 1;
+    if (x1 != x2) return x1 > x2 ? -1 : 1;
+    if (y1 != y2) return y1 > y2 ? -1 : 1;
+    return 0;
+}
+
+BOOL kondra_anyade_puntos(array_t *axil, array_t *cortante, pesimos_t *env_axil, pesimos_t *env_cortante)
+{
+    ASERTO_PUNTERO(axil);
+    ASERTO_PUNTERO(cortante);
+    if (axil == NULL || cortante == NULL) return FALSO;
+    arr_OrdenarPunto3D(axil, compara);
+    arr_OrdenarPunto3D(cortante, compara);
+    for (uint32_t i = 0; i < arr_GetNumElementos(axil); i++) {
+        double x, y, z;
+        arr_GetPunto3D(axil, i, &x, &y, &z);
+        if (!pesimos_anyade_punto_axil(&x, &y, &z, env_axil)) return FALSO;
+    }
+    for (uint32_t i = 0; i < arr_GetNumElementos(cortante); i++) {
+        double x, y, z;
+        arr_GetPunto3D(cortante, i, &x, &y, &z);
+        if (!pesimos_anyade_punto(&x, &y, &z, env_cortante)) return FALSO;
+    }
+    return CIERTO;
+}
+
+BOOL kondra_envolvente_punto(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
+                             const CoefsComb *coefs, pesimos_t *env_axil, pesimos_t *env_cortante)
+{
+    array_t *axil = arr_Crear(0, elem_PUNTO3D, 0);
+    array_t *cortante = arr_Crear(0, elem_PUNTO3D, 0);
+    BOOL bien = kondra_puntos_combinados(esfuerzos6, datosCalc, sismo, coefs, axil, cortante);
+    if (bien) bien = kondra_anyade_puntos(axil, cortante, env_axil, env_cortante);
+    arr_Destruir(axil);
+    arr_Destruir(cortante);
+    return bien;
+}

@@ -1,0 +1,44 @@
+// kondra.h - the column design step's envelope of one force point: the
+// combined forces of every concrete combination at a point of a column
+// stretch, turned into the points of its axial-bending and shear-torsion
+// envelopes (pilpesim.h).
+//
+// The forces of a point are 6 doubles a solver hypothesis (components
+// f1..f6 in the solver's order: N, Qy, -Qx, T, Mx, My).  A combination
+// without dynamic hypotheses gives one combined record, and so one point to
+// each set: (|f5|, |f6|, f1) to the axial-bending set and (|f2|, |f4|, |f3|)
+// to the shear-torsion set.  A combination with dynamic hypotheses gives six,
+// one per worst-force selector: selectors 1, 4 and 5 each give an
+// axial-bending point, 2, 3 and 6 a shear-torsion point.  Each record is
+// taken by its selector, not by where the combination routine put it.
+//
+// The sets are fed largest axial (or third) value first, then largest first
+// and second; the axial-bending points with their moments multiplied by 10.
+//
+// The point sets are the caller's arrays of elem_PUNTO3D; the envelopes the
+// caller's too.  Nothing here is kept between calls, so that workers may run
+// it on different stretches at once.
+#pragma once
+
+#include "datcalc.h"
+#include "obcmbtab.h"
+#include "plat_base.h"
+
+struct array_t;
+struct pesimos_t;
+
+// ---- one force point
+// Appends the points of every combination of coefs to the two sets.  FALSO,
+// with a warning naming the combination, when the combination routine
+// refuses one (the sets then hold the points before it).
+BOOL kondra_puntos_combinados(const double *esfuerzos6, const datosCalc_t *datosCalc,
+                              const struct datsismo_t *sismo, const struct coefs_comb_t *coefs,
+                              struct array_t *axil, struct array_t *cortante);
+// Orders the two sets and adds them to the envelopes.  FALSO when an
+// envelope refuses a point (not finite, or a fault of its structure).
+BOOL kondra_anyade_puntos(struct array_t *axil, struct array_t *cortante, struct pesimos_t *env_axil,
+                          struct pesimos_t *env_cortante);
+// Both steps over fresh sets.
+BOOL kondra_envolvente_punto(const double *esfuerzos6, const datosCalc_t *datosCalc,
+                             const struct datsismo_t *sismo, const struct coefs_comb_t *coefs,
+                             struct pesimos_t *env_axil, struct pesimos_t *env_cortante);

@@ -1,0 +1,150 @@
+// Tests of the envelope of one force point: the combined points of a static
+// combination and of one with a dynamic hypothesis, by hand, each record
+// taken by its worst-force selector; and the points fed to the envelopes in
+// order, with the moments of the axial-bending one multiplied by 10.
+#include "kondra.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "array.h"
+#include "pilpesim.h"
+#include "prueba_acciones.h"
+#include "prueba_coefcomb.h"
+
+namespace {
+
+typedef std::vector<std::array<double, 3>> puntos_t;
+
+CoefsComb tabla(const std::vector<std::vector<double>> &filas)
+{
+    CoefsComb t = {};
+    t.numero = (uint16_t)filas.size();
+    t.numHipTotal = (uint16_t)filas[0].size();
+    t.coef = (double *)mem_calloc((size_t)t.numero * t.numHipTotal, sizeof(double));
+    for (size_t k = 0; k < filas.size(); k++)
+        for (size_t j = 0; j < filas[k].size(); j++) t.coef[k * t.numHipTotal + j] = filas[k][j];
+    return t;
+}
+
+puntos_t puntos(array_t *a)
+{
+    puntos_t p;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        double x, y, z;
+        arr_GetPunto3D(a, i, &x, &y, &z);
+        p.push_back({x, y, z});
+    }
+    return p;
+}
+
+void espera(const puntos_t &obtenido, const puntos_t &esperado, const char *caso)
+{
+    ASSERT_EQ(obtenido.size(), esperado.size()) << caso;
+    for (size_t i = 0; i < esperado.size(); i++)
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(obtenido[i][k], esperado[i][k], 1e-12) << caso << " " << i << " " << k;
+}
+
+// Forces of three solver hypotheses at one point, components f1..f6.
+const double h0[6] = {10, 1, -2, 0.5, 3, -4};
+const double h1[6] = {5, 0, 1, 0, -1, 2};
+const double h2[6] = {0, 2, 0, 1, 4, 0};
+
+class EnvolventePunto : public PruebaAcciones {};
+
+TEST_F(EnvolventePunto, UnaCombinacionEstaticaDaUnPuntoACadaConjunto)
+{
+    // real hypotheses: permanent, live, wind and its opposite on solver hypothesis 2
+    datosCalc_t *d = datos_viento();
+    std::vector<double> esf6(h0, h0 + 6);
+    esf6.insert(esf6.end(), h1, h1 + 6);
+    esf6.insert(esf6.end(), h2, h2 + 6);
+    CoefsComb t = tabla({{1.35, 1.5, 0., 0.}, {1., 0., 0., 1.5}});
+    array_t *axil = arr_Crear(0, elem_PUNTO3D, 0), *cortante = arr_Crear(0, elem_PUNTO3D, 0);
+    ASSERT_EQ(kondra_puntos_combinados(esf6.data(), d, NULL, &t, axil, cortante), CIERTO);
+    // 1.35 h0 + 1.5 h1 = (21, 1.35, -1.2, 0.675, 2.55, -2.4); h0 - 1.5 h2 = (10, -2, -2, -1, -3, -4)
+    espera(puntos(axil), {{2.55, 2.4, 21.}, {3., 4., 10.}}, "axil");
+    espera(puntos(cortante), {{1.35, 0.675, -1.2}, {2., 1., -2.}}, "cortante");
+
+    // fed largest third value first, the moments scaled by 10: the second
+    // point is not dominated (its eccentricities are larger)
+    pesimos_t ea, ec;
+    pesimos_crea(&ea);
+    pesimos_crea(&ec);
+    ASSERT_EQ(kondra_anyade_puntos(axil, cortante, &ea, &ec), CIERTO);
+    espera(puntos(axil), {{2.55, 2.4, 21.}, {3., 4., 10.}}, "ordenados");
+    uint32_t grandes = 0;
+    for (uint32_t i = 0; i < ea.vertices.numero; i++) {
+        const vertice_pesimo_t &v = ea.vertices.lista[i];
+        if (v.peso < 1.) continue;
+        grandes++;
+        // stored as (c3, c1, c2) / r with c1, c2 the scaled moments
+        const double m1 = v.peso * v.Mx / 10., n = v.peso * v.N;
+        EXPECT_TRUE((std::fabs(n - 21.) < 1e-9 && std::fabs(m1 - 2.55) < 1e-9) ||
+                    (std::fabs(n - 10.) < 1e-9 && std::fabs(m1 - 3.) < 1e-9))
+            << n << " " << m1;
+    }
+    EXPECT_EQ(grandes, 2u);
+    pilpesim_libera(&ea);
+    pilpesim_libera(&ec);
+    arr_Destruir(axil);
+    arr_Destruir(cortante);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+}
+
+TEST_F(EnvolventePunto, UnaCombinacionConDinamicaDaTresPuntosACadaConjunto)
+{
+    datsismo_t *s = NULL;
+    datosCalc_t *d = datos_dinamicos(&s, FALSO, 2);
+    ASSERT_EQ(d->numHipotesisFrontEstaticas, 3);
+    // modal factors p x coefModo of 1 and 0.5, the modes uncorrelated
+    d->coefParticipacion->datos_modo[0].Lx = 2.;
+    d->coefParticipacion->datos_modo[1].Lx = 1.;
+    d->coefParticipacion->datos_modo[1].coef_simultaneidad_modo[0] = 0.;
+    for (uint16_t m = 0; m < 2; m++) d->coefParticipacion->hip[0].modo[m].coefModo = 0.5;
+    const uint16_t dinamica = obcmb_hip_real(d, CIERTO, 0);
+    // two modes with forces in every component
+    const double modos[2][6] = {{1, -2, 3, 0.5, 2, -1}, {-4, 1, 2, 2, -6, 1}};
+    std::vector<double> esf6(h0, h0 + 6);
+    esf6.insert(esf6.end(), h1, h1 + 6);
+    esf6.insert(esf6.end(), h2, h2 + 6);
+    for (const auto &m : modos) esf6.insert(esf6.end(), m, m + 6);
+    std::vector<double> fila(obcmb_numHipRealTotal(d), 0.);
+    fila[0] = 1.;
+    fila[dinamica] = 1.;
+    CoefsComb t = tabla({fila});
+    array_t *axil = arr_Crear(0, elem_PUNTO3D, 0), *cortante = arr_Crear(0, elem_PUNTO3D, 0);
+    ASSERT_EQ(kondra_puntos_combinados(esf6.data(), d, s, &t, axil, cortante), CIERTO);
+    // The worst value of component c: h0 plus the square root of the sum of
+    // the modal contributions squared (factors 1 and 0.5), with the sign of
+    // the larger one.
+    auto peor = [&](int c) {
+        const double v0 = modos[0][c], v1 = 0.5 * modos[1][c];
+        return h0[c] + (std::fabs(v0) >= std::fabs(v1) ? (v0 < 0 ? -1 : 1) : (v1 < 0 ? -1 : 1)) *
+                           std::sqrt(v0 * v0 + v1 * v1);
+    };
+    // Each record is taken by its selector: 1 (axial), 4 (first moment),
+    // 5 (second moment) to the axial-bending set, each point (|f5|, |f6|, f1)
+    // holding the worst value of its own component; 2 (f3), 3 (f2), 6 (f4)
+    // to the shear-torsion set, each point (|f2|, |f4|, f3).
+    const puntos_t a = puntos(axil), c = puntos(cortante);
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_NEAR(a[0][2], peor(0), 1e-12);
+    EXPECT_NEAR(a[1][0], std::fabs(peor(4)), 1e-12);
+    EXPECT_NEAR(a[2][1], std::fabs(peor(5)), 1e-12);
+    EXPECT_NEAR(c[0][2], peor(2), 1e-12);
+    EXPECT_NEAR(c[1][0], std::fabs(peor(1)), 1e-12);
+    EXPECT_NEAR(c[2][1], std::fabs(peor(3)), 1e-12);
+    arr_Destruir(axil);
+    arr_Destruir(cortante);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+    datsismo_libera(&s);
+}
+
+}  // namespace
