@@ -4,6 +4,7 @@
 #include "kondra.h"
 
 #include <cmath>
+#include <vector>
 
 #include "array.h"
 #include "obcmbtab.h"
@@ -85,4 +86,32 @@ BOOL kondra_envolvente_punto(const double *esfuerzos6, const datosCalc_t *datosC
     arr_Destruir(axil);
     arr_Destruir(cortante);
     return bien;
+}
+
+BOOL kondra_extremos_desplazamiento(const double *p, const double *a, double X, double Y, double x0, double y0,
+                                    double ductilidad, const datosCalc_t *datosCalc, const datsismo_t *sismo,
+                                    const CoefsComb *coefs, double extremos[3])
+{
+    ASERTO_PUNTERO(p);
+    ASERTO_PUNTERO(a);
+    ASERTO_PUNTERO(datosCalc);
+    if (p == NULL || a == NULL || datosCalc == NULL) return FALSO;
+    const uint16_t numHip = obcmb_numHipFrontTotal(datosCalc), F = datosCalc->numHipotesisFrontEstaticas;
+    std::vector<double> u((size_t)numHip * 3);
+    for (uint16_t h = 0; h < numHip; h++) {
+        const double *ph = p + 3 * (size_t)h, *ah = a + 3 * (size_t)h;
+        const double f = h >= F ? ductilidad : 1.;
+        u[3 * (size_t)h] = f * (ph[0] - ph[2] * Y);
+        u[3 * (size_t)h + 1] = f * (ph[1] + ph[2] * X);
+        u[3 * (size_t)h + 2] = f * (ah[0] + (Y - y0) * ah[1] - (X - x0) * ah[2]);
+    }
+    for (uint16_t k = 0; k < 3; k++) {
+        double mn = 0., mx = 0.;
+        if (!obcmb_min_max_esfuerzo(datosCalc, sismo, 3, u.data(), coefs, k, &mn, &mx)) {
+            aviso_interno("Las combinaciones de desplazamientos no dan valor", FALSO);
+            return FALSO;
+        }
+        extremos[k] = fabs(mx) >= fabs(mn) ? mx : mn;
+    }
+    return CIERTO;
 }

@@ -15,6 +15,15 @@
 // The sets are fed largest axial (or third) value first, then largest first
 // and second; the axial-bending points with their moments multiplied by 10.
 //
+// The displacements of a node pair (a column's base or a stretch at a
+// floor): per solver hypothesis h, from the diaphragm's two translations and
+// rotation p and the node's vertical translation and two rotations a,
+//   ux = p1 - p3 Y,  uy = p2 + p3 X,  uz = a1 + (Y - y0) a2 - (X - x0) a3
+// ((x0, y0) the column's plan point, (X, Y) its reference point at the
+// floor), the modal hypotheses multiplied by the job's ductility; each of
+// the three combined over the displacement combinations, and the extreme of
+// larger magnitude kept (the positive one on a tie).
+//
 // The point sets are the caller's arrays of elem_PUNTO3D; the envelopes the
 // caller's too.  Nothing here is kept between calls, so that workers may run
 // it on different stretches at once.
@@ -42,3 +51,11 @@ BOOL kondra_anyade_puntos(struct array_t *axil, struct array_t *cortante, struct
 BOOL kondra_envolvente_punto(const double *esfuerzos6, const datosCalc_t *datosCalc,
                              const struct datsismo_t *sismo, const struct coefs_comb_t *coefs,
                              struct pesimos_t *env_axil, struct pesimos_t *env_cortante);
+
+// ---- the displacements of a node pair
+// p and a: 3 values a solver hypothesis (numHip of them, the modes last);
+// extremos: ux, uy, uz.  FALSO, after a warning, when the combination
+// routine gives no value.
+BOOL kondra_extremos_desplazamiento(const double *p, const double *a, double X, double Y, double x0, double y0,
+                                    double ductilidad, const datosCalc_t *datosCalc, const struct datsismo_t *sismo,
+                                    const CoefsComb *coefs, double extremos[3]);

@@ -147,4 +147,65 @@ TEST_F(EnvolventePunto, UnaCombinacionConDinamicaDaTresPuntosACadaConjunto)
     datsismo_libera(&s);
 }
 
+// ---- the displacements of a node pair
+
+// Plan point (2, 3), reference point at the floor (2.5, 3.5); per solver
+// hypothesis the diaphragm's (p1, p2, p3) and the node's (a1, a2, a3).
+const double x0 = 2, y0 = 3, X = 2.5, Y = 3.5;
+
+TEST_F(EnvolventePunto, LosDesplazamientosExtremosPorCalculoManual)
+{
+    datosCalc_t *d = datos_viento();   // permanent, live, wind and its opposite on solver hypothesis 2
+    const double p[] = {0.001, 0, 0.0002, 0, 0, 0, 0.004, 0.001, 0};
+    const double a[] = {-0.002, 0, 0, -0.001, 0, 0, 0, 0.0001, 0};
+    struct {
+        const char *caso;
+        std::vector<std::vector<double>> filas;
+        double esperado[3];
+    } casos[] = {
+        // ux: permanent 0.001 - 0.0002 x 3.5 = 0.0003 (the floor's rotation), wind 0.004:
+        //     0.0003, 0.0043, -0.0037; uy: 0.0005, 0.0015, -0.0005;
+        // uz: permanent -0.002, live -0.001, wind 0.5 x 0.0001: -0.003, -0.00195, -0.00205
+        {"combinaciones", {{1, 1, 0, 0}, {1, 0, 1, 0}, {1, 0, 0, 1}}, {0.0043, 0.0015, -0.003}},
+        // the wind and its opposite alone: equal magnitudes, the positive one kept
+        {"empate", {{0, 0, 1, 0}, {0, 0, 0, 1}}, {0.004, 0.001, 0.00005}},
+    };
+    for (const auto &c : casos) {
+        CoefsComb t = tabla(c.filas);
+        double e[3];
+        ASSERT_EQ(kondra_extremos_desplazamiento(p, a, X, Y, x0, y0, 1., d, NULL, &t, e), CIERTO);
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(e[k], c.esperado[k], 1e-15) << c.caso << " " << k;
+        obcmb_libera_coefs_comb(&t);
+    }
+    datcalc_libera(d);
+}
+
+TEST_F(EnvolventePunto, LaDuctilidadMultiplicaLosDesplazamientosDinamicos)
+{
+    datsismo_t *s = NULL;
+    datosCalc_t *d = datos_dinamicos(&s, FALSO, 2);
+    d->coefParticipacion->datos_modo[0].Lx = 2.;
+    d->coefParticipacion->datos_modo[1].Lx = 1.;
+    d->coefParticipacion->datos_modo[1].coef_simultaneidad_modo[0] = 0.;
+    for (uint16_t m = 0; m < 2; m++) d->coefParticipacion->hip[0].modo[m].coefModo = 0.5;
+    const uint16_t dinamica = obcmb_hip_real(d, CIERTO, 0);
+    // the first mode moves the diaphragm 0.001 in x, the second nothing;
+    // the static hypotheses nothing
+    std::vector<double> p(5 * 3, 0.), a(5 * 3, 0.);
+    p[3 * 3] = 0.001;
+    std::vector<double> fila(obcmb_numHipRealTotal(d), 0.);
+    fila[dinamica] = 1.;
+    CoefsComb t = tabla({fila});
+    for (double ductilidad : {1., 2.5}) {
+        double e[3];
+        ASSERT_EQ(kondra_extremos_desplazamiento(p.data(), a.data(), X, Y, x0, y0, ductilidad, d, s, &t, e), CIERTO);
+        // modal factor 1 on the first mode: +-0.001 x ductility, the positive kept
+        EXPECT_NEAR(e[0], 0.001 * ductilidad, 1e-15) << ductilidad;
+        EXPECT_NEAR(e[1], 0., 1e-15);
+    }
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+    datsismo_libera(&s);
+}
+
 }  // namespace
