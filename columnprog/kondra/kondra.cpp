@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "array.h"
+#include "pilares.h"
+#include "velkfrnt.h"
+#include "velkio.h"
 #include "obcmbtab.h"
 #include "pilpesim.h"
 #include "veassert.h"
@@ -114,4 +117,67 @@ BOOL kondra_extremos_desplazamiento(const double *p, const double *a, double X, 
         extremos[k] = fabs(mx) >= fabs(mn) ? mx : mn;
     }
     return CIERTO;
+}
+
+// ---- the envelopes of a stretch
+
+// The current EPP position, refused past what a 32-bit position holds.
+static BOOL posicion_epp(FILE *epp, const char *nombre, uint16_t nivel, uint16_t num_tramo, int32_t *pos)
+{
+    const long p = ftell(epp);
+    if (p < 0 || p > INT32_MAX) {
+        aviso_interno("%s, nivel %u, tramo %u: el fichero de envolventes pasa de 2 GiB", FALSO, nombre,
+                      (unsigned)nivel, (unsigned)num_tramo);
+        return FALSO;
+    }
+    *pos = (int32_t)p;
+    return CIERTO;
+}
+
+BOOL kondra_envolventes_tramo(const kondra_pasada_t *pasada, const char *nombre, uint16_t nivel, uint16_t num_tramo,
+                              calc_tramo_t *tramo, int32_t *arranque)
+{
+    ASERTO_PUNTERO(pasada);
+    ASERTO_PUNTERO(tramo);
+    if (pasada == NULL || tramo == NULL) return FALSO;
+    if (tramo->numPuntosEsf < 2) {
+        aviso_interno("%s, nivel %u, tramo %u: %u puntos de esfuerzos (al menos 2)", FALSO, nombre, (unsigned)nivel,
+                      (unsigned)num_tramo, (unsigned)tramo->numPuntosEsf);
+        return FALSO;
+    }
+    pesimos_t axil, cortante;
+    pesimos_crea(&axil);
+    pesimos_crea(&cortante);
+    BOOL bien = CIERTO;
+    for (uint16_t e = 0; e < tramo->numPuntosEsf && bien; e++) {
+        if (!fr_lee_valores_punto(pasada->numHip, e, 6, tramo->numPuntosEsf, tramo->posEsfuerzos, pasada->esfuerzos,
+                                  pasada->ehp)) {
+            aviso_interno("%s, nivel %u, tramo %u, punto %u: sus esfuerzos no est\xa0n en %s", FALSO, nombre,
+                          (unsigned)nivel, (unsigned)num_tramo, (unsigned)e + 1,
+                          vio_nombre_fichero(pasada->ehp, NULL));
+            bien = FALSO;
+            break;
+        }
+        if (!kondra_envolvente_punto(pasada->esfuerzos, pasada->datosCalc, pasada->sismo, pasada->hormigon, &axil,
+                                     &cortante)) {
+            aviso_interno("%s, nivel %u, tramo %u, punto %u: la envolvente no admite sus esfuerzos", FALSO, nombre,
+                          (unsigned)nivel, (unsigned)num_tramo, (unsigned)e + 1);
+            bien = FALSO;
+            break;
+        }
+        if (e == 0 && arranque != NULL) {
+            bien = posicion_epp(pasada->epp, nombre, nivel, num_tramo, arranque) &&
+                   pesimos_graba(&axil, pasada->epp, 1);
+        }
+        if (bien && e == tramo->numPuntosEsf - 1) {
+            bien = posicion_epp(pasada->epp, nombre, nivel, num_tramo, &tramo->posEnvolventes) &&
+                   pesimos_graba(&axil, pasada->epp, 1) && pesimos_graba(&cortante, pasada->epp, 0);
+        }
+        if (!bien)
+            aviso_interno("%s, nivel %u, tramo %u, punto %u: la envolvente no se pudo grabar", FALSO, nombre,
+                          (unsigned)nivel, (unsigned)num_tramo, (unsigned)e + 1);
+    }
+    pilpesim_libera(&axil);
+    pilpesim_libera(&cortante);
+    return bien;
 }

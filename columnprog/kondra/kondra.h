@@ -24,13 +24,26 @@
 // the three combined over the displacement combinations, and the extreme of
 // larger magnitude kept (the positive one on a tie).
 //
+// The envelopes of a stretch are written to EPP (pilpesim.h): at its first
+// force point, when the stretch starts the column, the axial-bending
+// envelope of that point (the column's start set); at its last point the
+// axial-bending envelope of all its points, then the shear-torsion one.  The
+// forces of point e are read from EHP at the stretch's position.  Every
+// failure (a point past EHP, fewer than 2 points, an envelope fault, an EPP
+// past the 32-bit positions) is refused with a warning naming the column,
+// the level, the stretch and the point: the caller fails the run, and the
+// EPP it writes under a temporary name is never taken.
+//
 // The point sets are the caller's arrays of elem_PUNTO3D; the envelopes the
 // caller's too.  Nothing here is kept between calls, so that workers may run
 // it on different stretches at once.
 #pragma once
 
+#include <cstdio>
+
 #include "datcalc.h"
 #include "obcmbtab.h"
+#include "pilares.h"
 #include "plat_base.h"
 
 struct array_t;
@@ -59,3 +72,20 @@ BOOL kondra_envolvente_punto(const double *esfuerzos6, const datosCalc_t *datosC
 BOOL kondra_extremos_desplazamiento(const double *p, const double *a, double X, double Y, double x0, double y0,
                                     double ductilidad, const datosCalc_t *datosCalc, const struct datsismo_t *sismo,
                                     const CoefsComb *coefs, double extremos[3]);
+
+// ---- the envelopes of a stretch
+typedef struct {
+    FILE *ehp;                     // the solver's forces
+    FILE *epp;                     // the envelopes, written at the end
+    uint16_t numHip;               // solver hypotheses
+    const datosCalc_t *datosCalc;
+    const struct datsismo_t *sismo;
+    const CoefsComb *hormigon;     // the concrete combinations
+    double *esfuerzos;             // work: 6 x numHip
+} kondra_pasada_t;
+
+// nombre_pilar, nivel and num_tramo name the stretch in messages; arranque
+// (NULL: the stretch does not start the column) receives the start set's
+// position; tramo->posEnvolventes its sets'.
+BOOL kondra_envolventes_tramo(const kondra_pasada_t *pasada, const char *nombre_pilar, uint16_t nivel,
+                              uint16_t num_tramo, calc_tramo_t *tramo, int32_t *arranque);

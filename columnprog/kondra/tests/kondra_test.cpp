@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "pilpesim.h"
 #include "prueba_acciones.h"
 #include "prueba_coefcomb.h"
+#include "prueba_informes.h"
+#include "prueba_resultados.h"
+#include "velkio.h"
 
 namespace {
 
@@ -206,6 +210,107 @@ TEST_F(EnvolventePunto, LaDuctilidadMultiplicaLosDesplazamientosDinamicos)
     obcmb_libera_coefs_comb(&t);
     datcalc_libera(d);
     datsismo_libera(&s);
+}
+
+// ---- the envelopes of a stretch
+
+FILE *fichero(const char *ruta, const std::string &bytes, const char *modo)
+{
+    FILE *f = lc_fopen(ruta, "wb", "prueba", __LINE__);
+    lc_fwrite(bytes.data(), 1, bytes.size(), f, "prueba", __LINE__);
+    lc_fclose(f);
+    return lc_fopen(ruta, modo, "prueba", __LINE__);
+}
+
+std::string contenido(FILE *f)
+{
+    fflush(f);
+    const long fin = ftell(f);
+    std::string s((size_t)fin, '\0');
+    fseek(f, 0, SEEK_SET);
+    EXPECT_EQ(fread(&s[0], 1, s.size(), f), s.size());
+    return s;
+}
+
+// The sets stored from pos: n sets read back with the reader.
+std::vector<puntos_t> conjuntos(FILE *f, int32_t pos, int n)
+{
+    lc_fseek(f, pos, SEEK_SET);
+    std::vector<puntos_t> r;
+    for (int k = 0; k < n; k++) {
+        pesimos_t p;
+        EXPECT_EQ(pilpesim_lee(&p, f), CIERTO);
+        puntos_t c;
+        for (uint32_t i = 0; i < p.vertices.numero; i++)
+            c.push_back({p.vertices.lista[i].N, p.vertices.lista[i].Mx, p.vertices.lista[i].My});
+        std::sort(c.begin(), c.end());
+        r.push_back(c);
+        pilpesim_libera(&p);
+    }
+    return r;
+}
+
+TEST_F(EnvolventePunto, LasEnvolventesDeUnTramoEnElFicheroDeEnvolventes)
+{
+    datosCalc_t *d = datos_viento();   // three solver hypotheses; the permanent one alone combined
+    CoefsComb t = tabla({{1., 0., 0., 0.}});
+    // three force points of the permanent hypothesis (N, Mx, My, Qx, Qy, T);
+    // the third is dominated in axial-bending and zero in shear
+    const prueba_esf_t cero = {0, 0, 0, 0, 0, 0};
+    const std::vector<prueba_punto_t> puntos_ehp = {
+        {{50, 2, 0, -1, 2, 0}, cero, cero}, {{40, 1, 3, -3, 1, 1}, cero, cero}, {{30, 0.5, 0.5, 0, 0, 0}, cero, cero}};
+    // the stretch's points after one block of another element
+    FILE *ehp = fichero("\\usr\\VELK\\K.EHP", prueba_ehp({{cero, cero, cero}}) + prueba_ehp(puntos_ehp), "rb");
+    FILE *epp = fichero("\\usr\\VELK\\K.EPP", prueba_epp_conjunto({}), "r+b");   // an earlier column's end
+    lc_fseek(epp, 0, SEEK_END);
+    std::vector<double> buf(6 * 3);
+    const kondra_pasada_t pasada = {ehp, epp, 3, d, NULL, &t, buf.data()};
+    calc_tramo_t tramo = {1, 2, 3, 6, -1};   // position 6: one block of six values
+    int32_t arranque = -1;
+    ASSERT_EQ(kondra_envolventes_tramo(&pasada, "P1", 0, 1, &tramo, &arranque), CIERTO);
+    EXPECT_EQ(arranque, 2);
+    EXPECT_EQ(tramo.posEnvolventes, 2 + 2 + 24);
+    // start: the first point alone; the stretch: the undominated points; the
+    // shear-torsion set as (-Qx, |Qy|, |T|)
+    const std::vector<puntos_t> leidos = conjuntos(epp, 2, 3);
+    const std::vector<puntos_t> esperados = {{{50, 2, 0}}, {{40, 1, 3}, {50, 2, 0}}, {{1, 2, 0}, {3, 1, 1}}};
+    ASSERT_EQ(leidos.size(), esperados.size());
+    for (size_t k = 0; k < esperados.size(); k++) espera(leidos[k], esperados[k], "conjunto");
+    EXPECT_EQ(contenido(epp).size(), 2u + 26 + 50 + 50);
+
+    // without the start the stretch writes only its two sets
+    calc_tramo_t otro = tramo;
+    otro.posEnvolventes = -1;
+    lc_fseek(epp, 0, SEEK_END);
+    ASSERT_EQ(kondra_envolventes_tramo(&pasada, "P1", 1, 1, &otro, NULL), CIERTO);
+    EXPECT_EQ(otro.posEnvolventes, 2 + 26 + 50 + 50);
+
+    // refusals name the column, level, stretch (and point); nothing is
+    // written past what was there
+    struct {
+        calc_tramo_t tramo;
+        const char *nombra;
+    } malos[] = {
+        {{1, 2, 1, 6, -1}, "P1, nivel 2, tramo 3: 1 puntos"},
+        {{1, 2, 3, 12, -1}, "P1, nivel 2, tramo 3, punto 3"},   // the last point runs past EHP
+    };
+    for (auto &m : malos) {
+        const std::string antes = contenido(epp);
+        lc_fseek(epp, 0, SEEK_END);
+        BOOL r = CIERTO;
+        const std::vector<std::string> avisos =
+            prueba_informes([&] { r = kondra_envolventes_tramo(&pasada, "P1", 2, 3, &m.tramo, NULL); });
+        EXPECT_EQ(r, FALSO) << m.nombra;
+        bool nombrado = false;
+        for (const std::string &a : avisos) nombrado = nombrado || a.find(m.nombra) != std::string::npos;
+        EXPECT_TRUE(nombrado) << m.nombra << ": " << (avisos.empty() ? "" : avisos.back());
+        EXPECT_EQ(contenido(epp), antes);
+        EXPECT_EQ(m.tramo.posEnvolventes, -1);
+    }
+    lc_fclose(ehp);
+    lc_fclose(epp);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
 }
 
 }  // namespace
