@@ -181,3 +181,59 @@ BOOL kondra_envolventes_tramo(const kondra_pasada_t *pasada, const char *nombre,
     pilpesim_libera(&cortante);
     return bien;
 }
+
+// ---- a column's block
+
+static void reinicia_calc(calc_pilar_t *calc)
+{
+    if (calc == NULL) return;
+    for (uint16_t k = 0; k < calc->numTramos; k++) calc->tramo[k].posEnvolventes = -1;
+}
+
+void kondra_reinicia_posiciones(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return;
+    for (uint16_t i = 0; i < obra->numPilares; i++) {
+        pilar_t *p = &obra->pilar[i];
+        if (p->calc != NULL) p->calc->posArranques = -1;
+        reinicia_calc(p->calc);
+        if (p->planta != NULL)
+            for (uint16_t j = 0; j < p->numPlantas; j++) reinicia_calc(p->planta[j].calc);
+    }
+}
+
+BOOL kondra_envolventes_pilar(const kondra_pasada_t *pasada, pilar_t *pilar)
+{
+    ASERTO_PUNTERO(pasada);
+    ASERTO_PUNTERO(pilar);
+    if (pasada == NULL || pilar == NULL) return FALSO;
+    const char *nombre = pilar->ref != NULL ? pilar->ref : "";
+    if (pilar->calc == NULL || (pilar->numPlantas > 0 && pilar->planta == NULL)) {
+        aviso_interno("%s: el pilar no tiene los datos de c\xa0lculo", FALSO, nombre);
+        return FALSO;
+    }
+    BOOL con_arranque = FALSO;
+    for (uint16_t j = 0; j <= pilar->numPlantas; j++) {
+        calc_pilar_t *calc = j == 0 ? pilar->calc : pilar->planta[j - 1].calc;
+        if (calc == NULL) {
+            aviso_interno("%s, nivel %u: la planta no tiene los datos de c\xa0lculo", FALSO, nombre, (unsigned)j);
+            return FALSO;
+        }
+        for (uint16_t k = 0; k < calc->numTramos; k++) {
+            int32_t *arranque = NULL;
+            if (!con_arranque && k == 0 && j <= 1) {
+                arranque = &pilar->calc->posArranques;
+                con_arranque = CIERTO;
+            }
+            if (!kondra_envolventes_tramo(pasada, nombre, j, (uint16_t)(k + 1), &calc->tramo[k], arranque))
+                return FALSO;
+        }
+    }
+    if (!con_arranque || pilar->calc->posArranques == -1) {
+        aviso_interno("%s: el pilar no tiene tramos con los que empezar", FALSO, nombre);
+        return FALSO;
+    }
+    pesimos_fin_pilar(pasada->epp);
+    return CIERTO;
+}

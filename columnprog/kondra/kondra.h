@@ -34,6 +34,13 @@
 // the level, the stretch and the point: the caller fails the run, and the
 // EPP it writes under a temporary name is never taken.
 //
+// A column's block in EPP: its stretches level by level (level 0 the base
+// stretches of its calculation record, level j >= 1 those of floor level j),
+// the start set at the first point of the first stretch of level 0, or of
+// level 1 for a column without base stretches, and the u16 0 that closes
+// the block.  The pass first sets every position of the job to -1, so that
+// a second run over a job that kept its positions starts clean.
+//
 // The point sets are the caller's arrays of elem_PUNTO3D; the envelopes the
 // caller's too.  Nothing here is kept between calls, so that workers may run
 // it on different stretches at once.
@@ -43,6 +50,7 @@
 
 #include "datcalc.h"
 #include "obcmbtab.h"
+#include "obra.h"
 #include "pilares.h"
 #include "plat_base.h"
 
@@ -89,3 +97,9 @@ typedef struct {
 // position; tramo->posEnvolventes its sets'.
 BOOL kondra_envolventes_tramo(const kondra_pasada_t *pasada, const char *nombre_pilar, uint16_t nivel,
                               uint16_t num_tramo, calc_tramo_t *tramo, int32_t *arranque);
+
+// ---- a column's block
+// Every column's start and stretch positions set to -1.
+void kondra_reinicia_posiciones(obra_t *obra);
+// The column's envelopes and the block's end, named by its reference.
+BOOL kondra_envolventes_pilar(const kondra_pasada_t *pasada, pilar_t *pilar);

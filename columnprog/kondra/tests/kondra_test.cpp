@@ -313,4 +313,71 @@ TEST_F(EnvolventePunto, LasEnvolventesDeUnTramoEnElFicheroDeEnvolventes)
     datcalc_libera(d);
 }
 
+TEST_F(EnvolventePunto, ElBloqueDeUnPilarSinTramosDeArranque)
+{
+    datosCalc_t *d = datos_viento();
+    CoefsComb t = tabla({{1., 0., 0., 0.}});
+    const prueba_esf_t cero = {0, 0, 0, 0, 0, 0};
+    const std::vector<prueba_punto_t> puntos_ehp = {
+        {{50, 2, 0, -1, 2, 0}, cero, cero}, {{40, 1, 3, -3, 1, 1}, cero, cero}, {{30, 0.5, 0.5, 0, 0, 0}, cero, cero}};
+    FILE *ehp = fichero("\\usr\\VELK\\K.EHP", prueba_ehp(puntos_ehp), "rb");
+    FILE *epp = fichero("\\usr\\VELK\\K.EPP", prueba_epp_conjunto({}), "r+b");
+    lc_fseek(epp, 0, SEEK_END);
+    std::vector<double> buf(6 * 3);
+    const kondra_pasada_t pasada = {ehp, epp, 3, d, NULL, &t, buf.data()};
+
+    // no base stretches; one stretch on each of two floor levels, both over
+    // the same three points; positions left by an earlier run
+    obra_t o{};
+    pilar_t pil{};
+    char ref[] = "P7";
+    pil.ref = ref;
+    pil.numPlantas = 2;
+    pil.calc = pilcalc_crea(0);
+    planta_pilar_t plantas[2] = {};
+    pil.planta = plantas;
+    for (auto &pl : plantas) {
+        pl.calc = pilcalc_crea(1);
+        pl.calc->tramo[0] = {1, 2, 3, 0, 999};
+    }
+    pil.calc->posArranques = 999;
+    o.numPilares = 1;
+    o.pilar = &pil;
+    kondra_reinicia_posiciones(&o);
+    EXPECT_EQ(pil.calc->posArranques, -1);
+    for (auto &pl : plantas) EXPECT_EQ(pl.calc->tramo[0].posEnvolventes, -1);
+
+    ASSERT_EQ(kondra_envolventes_pilar(&pasada, &pil), CIERTO);
+    // the layout of the test writer's column: start, the two stretches, the closing set
+    std::string esperado = prueba_epp_conjunto({});
+    const prueba_posiciones_epp_t pos = prueba_epp_columna(
+        esperado, {{50, 2, 0}}, {{{{40, 1, 3}, {50, 2, 0}}, {{1, 2, 0}, {3, 1, 1}}}, {{{40, 1, 3}, {50, 2, 0}}, {{1, 2, 0}, {3, 1, 1}}}});
+    EXPECT_EQ(pil.calc->posArranques, pos.arranque);   // the start at level 1
+    EXPECT_EQ(plantas[0].calc->tramo[0].posEnvolventes, pos.tramos[0]);
+    EXPECT_EQ(plantas[1].calc->tramo[0].posEnvolventes, pos.tramos[1]);
+    const std::string escrito = contenido(epp);
+    ASSERT_EQ(escrito.size(), esperado.size());
+    EXPECT_EQ(escrito.substr(escrito.size() - 2), std::string(2, '\0'));
+    const std::vector<puntos_t> leidos = conjuntos(epp, pos.tramos[1], 3);
+    espera(leidos[0], {{40, 1, 3}, {50, 2, 0}}, "nivel 2");
+    EXPECT_TRUE(leidos[2].empty());
+
+    // a column without any stretch cannot start its block
+    for (auto &pl : plantas) pl.calc->numTramos = 0;
+    BOOL r = CIERTO;
+    const std::vector<std::string> avisos = prueba_informes([&] { r = kondra_envolventes_pilar(&pasada, &pil); });
+    EXPECT_EQ(r, FALSO);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("P7"), std::string::npos);
+    for (auto &pl : plantas) {
+        pl.calc->numTramos = 1;
+        pilcalc_libera(pl.calc);
+    }
+    pilcalc_libera(pil.calc);
+    lc_fclose(ehp);
+    lc_fclose(epp);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+}
+
 }  // namespace
