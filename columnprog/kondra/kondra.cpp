@@ -4,9 +4,11 @@
 #include "kondra.h"
 
 #include <cmath>
+#include <sys/stat.h>
 #include <vector>
 
 #include "array.h"
+#include "velkbin.h"
 #include "pilares.h"
 #include "velkfrnt.h"
 #include "velkio.h"
@@ -235,5 +237,45 @@ BOOL kondra_envolventes_pilar(const kondra_pasada_t *pasada, pilar_t *pilar)
         return FALSO;
     }
     pesimos_fin_pilar(pasada->epp);
+    return CIERTO;
+}
+
+// ---- a node pair's displacements in DPP
+
+BOOL kondra_desplazamientos_par(FILE *des, uint32_t numVar, uint32_t nudo, uint32_t parte, double X, double Y,
+                                double x0, double y0, double ductilidad, const datosCalc_t *datosCalc,
+                                const datsismo_t *sismo, const CoefsComb *desplazamientos, FILE *dpp,
+                                const char *nombre, uint16_t nivel)
+{
+    ASERTO_PUNTERO(des);
+    ASERTO_PUNTERO(dpp);
+    ASERTO_PUNTERO(datosCalc);
+    if (des == NULL || dpp == NULL || datosCalc == NULL) return FALSO;
+    if (nudo == 0 || 3ull * nudo > numVar || parte == 0 || 3ull * parte > numVar) {
+        aviso_interno("%s, nivel %u: nudo %u y diafragma %u fuera de las %u variables del c\xa0lculo", FALSO, nombre,
+                      (unsigned)nivel, (unsigned)nudo, (unsigned)parte, (unsigned)numVar);
+        return FALSO;
+    }
+    const uint16_t numHip = obcmb_numHipFrontTotal(datosCalc);
+    struct stat st;
+    const int64_t necesarios = 8ll * numVar * numHip;
+    if (necesarios > INT32_MAX || fstat(fileno(des), &st) != 0 || (int64_t)st.st_size < necesarios) {
+        aviso_interno("%s, nivel %u: el fichero de desplazamientos %s no tiene %u hip\xa2tesis de %u variables",
+                      FALSO, nombre, (unsigned)nivel, vio_nombre_fichero(des, NULL), (unsigned)numHip,
+                      (unsigned)numVar);
+        return FALSO;
+    }
+    std::vector<double> p((size_t)numHip * 3), a((size_t)numHip * 3);
+    for (uint16_t h = 0; h < numHip; h++) {
+        lc_fseek(des, (int32_t)(8ll * ((int64_t)numVar * h + 3ll * (parte - 1))), SEEK_SET);
+        for (int k = 0; k < 3; k++) p[3 * (size_t)h + k] = bin_lee_double(des);
+        lc_fseek(des, (int32_t)(8ll * ((int64_t)numVar * h + 3ll * (nudo - 1))), SEEK_SET);
+        for (int k = 0; k < 3; k++) a[3 * (size_t)h + k] = bin_lee_double(des);
+    }
+    double e[3];
+    if (!kondra_extremos_desplazamiento(p.data(), a.data(), X, Y, x0, y0, ductilidad, datosCalc, sismo,
+                                        desplazamientos, e))
+        return FALSO;
+    for (double v : e) bin_graba_double(v, dpp);
     return CIERTO;
 }

@@ -103,3 +103,13 @@ BOOL kondra_envolventes_tramo(const kondra_pasada_t *pasada, const char *nombre_
 void kondra_reinicia_posiciones(obra_t *obra);
 // The column's envelopes and the block's end, named by its reference.
 BOOL kondra_envolventes_pilar(const kondra_pasada_t *pasada, pilar_t *pilar);
+
+// ---- a node pair's displacements in DPP
+// Reads the pair's values of every hypothesis from DES (numVar values a
+// hypothesis; node and diaphragm 1-based, 3 values each) and appends the
+// three extremes to DPP.  FALSO, nothing written, after a warning naming the
+// column and level, on a number out of range or a DES too short for them.
+BOOL kondra_desplazamientos_par(FILE *des, uint32_t numVar, uint32_t nudo, uint32_t parte, double X, double Y,
+                                double x0, double y0, double ductilidad, const datosCalc_t *datosCalc,
+                                const struct datsismo_t *sismo, const CoefsComb *desplazamientos, FILE *dpp,
+                                const char *nombre_pilar, uint16_t nivel);

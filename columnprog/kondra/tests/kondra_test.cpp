@@ -9,6 +9,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "array.h"
@@ -376,6 +377,52 @@ TEST_F(EnvolventePunto, ElBloqueDeUnPilarSinTramosDeArranque)
     pilcalc_libera(pil.calc);
     lc_fclose(ehp);
     lc_fclose(epp);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+}
+
+TEST_F(EnvolventePunto, LosDesplazamientosDeUnParEnElFichero)
+{
+    datosCalc_t *d = datos_viento();
+    CoefsComb t = tabla({{1, 1, 0, 0}, {1, 0, 1, 0}, {1, 0, 0, 1}});
+    // six variables: node 1, then diaphragm 2; per hypothesis as in the hand case above
+    std::string b;
+    for (const std::vector<double> &h : std::vector<std::vector<double>>{{-0.002, 0, 0, 0.001, 0, 0.0002},
+                                                                         {-0.001, 0, 0, 0, 0, 0},
+                                                                         {0, 0.0001, 0, 0.004, 0.001, 0}})
+        for (double v : h) b += prueba_le64(v);
+    FILE *des = fichero("\\usr\\VELK\\K.DES", b, "rb");
+    FILE *dpp = fichero("\\usr\\VELK\\K.DPP", prueba_bytes({0, 0}), "r+b");
+    lc_fseek(dpp, 0, SEEK_END);
+    ASSERT_EQ(kondra_desplazamientos_par(des, 6, 1, 2, X, Y, x0, y0, 1., d, NULL, &t, dpp, "P1", 0), CIERTO);
+    std::string escrito = contenido(dpp);
+    ASSERT_EQ(escrito.size(), 2u + 24);
+    const double esperado[3] = {0.0043, 0.0015, -0.003};
+    for (int k = 0; k < 3; k++) {
+        double v;
+        memcpy(&v, escrito.data() + 2 + 8 * k, 8);
+        EXPECT_NEAR(v, esperado[k], 1e-15) << k;
+    }
+    // refusals name the column and level and write nothing
+    FILE *corto = fichero("\\usr\\VELK\\C.DES", b.substr(0, 8 * 12), "rb");   // two hypotheses only
+    struct {
+        FILE *f;
+        uint32_t nudo, parte;
+        const char *nombra;
+    } malos[] = {{des, 3, 2, "P1, nivel 4: nudo 3"}, {des, 1, 0, "diafragma 0"}, {corto, 1, 2, "C.DES"}};
+    for (const auto &m : malos) {
+        lc_fseek(dpp, 0, SEEK_END);
+        BOOL r = CIERTO;
+        const std::vector<std::string> avisos = prueba_informes(
+            [&] { r = kondra_desplazamientos_par(m.f, 6, m.nudo, m.parte, X, Y, x0, y0, 1., d, NULL, &t, dpp, "P1", 4); });
+        EXPECT_EQ(r, FALSO) << m.nombra;
+        ASSERT_EQ(avisos.size(), 1u) << m.nombra;
+        EXPECT_NE(avisos[0].find(m.nombra), std::string::npos) << avisos[0];
+        EXPECT_EQ(contenido(dpp), escrito);
+    }
+    lc_fclose(corto);
+    lc_fclose(des);
+    lc_fclose(dpp);
     obcmb_libera_coefs_comb(&t);
     datcalc_libera(d);
 }
