@@ -436,23 +436,17 @@ static void cierra_temporal(FILE *f, const char *nombre, const std::string &temp
     vdir_renombra(temporal.c_str(), nombre);
 }
 
-void elemento_graba_nelem(uint16_t numSST, const uint32_t *numElemsSST, uint32_t numElemsGeneral,
-                          uint32_t numUsos)
+// The bodies of the index files, on an open file.
+static void graba_nelem(FILE *f, uint16_t numSST, const uint32_t *numElemsSST, uint32_t numElemsGeneral,
+                        uint32_t numUsos)
 {
-    if (numSST > 0) ASERTO_PUNTERO(numElemsSST);
-    std::string t;
-    FILE *f = abre_temporal(ELEM_FICH_NELEM, &t);
     for (uint16_t i = 0; i < numSST; i++) bin_graba_ulong(numElemsSST != NULL ? numElemsSST[i] : 0, f);
     bin_graba_ulong(numElemsGeneral, f);
     bin_graba_ulong(numUsos, f);
-    cierra_temporal(f, ELEM_FICH_NELEM, t);
 }
 
-void elemento_graba_pos(uint32_t num, const elemento_pos_t *pos)
+static void graba_pos(FILE *f, uint32_t num, const elemento_pos_t *pos)
 {
-    if (num > 0) ASERTO_PUNTERO(pos);
-    std::string t;
-    FILE *f = abre_temporal(ELEM_FICH_POS, &t);
     bin_graba_long(ELEM_CABECERA_POS, f);
     bin_graba_ushort(Version_actual_filePos, f);
     for (uint32_t i = 0; pos != NULL && i < num; i++) {
@@ -460,14 +454,10 @@ void elemento_graba_pos(uint32_t num, const elemento_pos_t *pos)
         bin_graba_ulong(pos[i].posicion, f);
         bin_graba_ulong(pos[i].longitud, f);
     }
-    cierra_temporal(f, ELEM_FICH_POS, t);
 }
 
-void elemento_graba_usos(uint32_t num, const elemento_uso_t *usos)
+static void graba_usos(FILE *f, uint32_t num, const elemento_uso_t *usos)
 {
-    if (num > 0) ASERTO_PUNTERO(usos);
-    std::string t;
-    FILE *f = abre_temporal(ELEM_FICH_USOS, &t);
     for (uint32_t i = 0; usos != NULL && i < num; i++) {
         bin_graba_ushort(usos[i].sst, f);
         bin_graba_ushort(usos[i].uso, f);
@@ -479,6 +469,46 @@ void elemento_graba_usos(uint32_t num, const elemento_uso_t *usos)
         }
         bin_graba_ulong(usos[i].ranura, f);
     }
+}
+
+static void graba_limites(FILE *f, const double limites[6])
+{
+    for (int i = 0; i < 6; i++) bin_graba_double(limites[i], f);
+}
+
+// A file the caller's output set renames: written and flushed in place.
+static FILE *abre_ruta(const char *ruta) { return lc_fopen(ruta, "wb", MODULO_FUENTE, __LINE__); }
+static void cierra_ruta(FILE *f)
+{
+    fflush(f);
+    lc_fclose(f);
+}
+
+void elemento_graba_nelem(uint16_t numSST, const uint32_t *numElemsSST, uint32_t numElemsGeneral,
+                          uint32_t numUsos)
+{
+    if (numSST > 0) ASERTO_PUNTERO(numElemsSST);
+    std::string t;
+    FILE *f = abre_temporal(ELEM_FICH_NELEM, &t);
+    graba_nelem(f, numSST, numElemsSST, numElemsGeneral, numUsos);
+    cierra_temporal(f, ELEM_FICH_NELEM, t);
+}
+
+void elemento_graba_pos(uint32_t num, const elemento_pos_t *pos)
+{
+    if (num > 0) ASERTO_PUNTERO(pos);
+    std::string t;
+    FILE *f = abre_temporal(ELEM_FICH_POS, &t);
+    graba_pos(f, num, pos);
+    cierra_temporal(f, ELEM_FICH_POS, t);
+}
+
+void elemento_graba_usos(uint32_t num, const elemento_uso_t *usos)
+{
+    if (num > 0) ASERTO_PUNTERO(usos);
+    std::string t;
+    FILE *f = abre_temporal(ELEM_FICH_USOS, &t);
+    graba_usos(f, num, usos);
     cierra_temporal(f, ELEM_FICH_USOS, t);
 }
 
@@ -488,8 +518,46 @@ void elemento_graba_limites(const double limites[6])
     if (limites == NULL) return;
     std::string t;
     FILE *f = abre_temporal(ELEM_FICH_LIM, &t);
-    for (int i = 0; i < 6; i++) bin_graba_double(limites[i], f);
+    graba_limites(f, limites);
     cierra_temporal(f, ELEM_FICH_LIM, t);
+}
+
+void elemento_graba_nelem_en(const char *ruta, uint16_t numSST, const uint32_t *numElemsSST,
+                             uint32_t numElemsGeneral, uint32_t numUsos)
+{
+    ASERTO_PUNTERO(ruta);
+    if (numSST > 0) ASERTO_PUNTERO(numElemsSST);
+    FILE *f = abre_ruta(ruta);
+    graba_nelem(f, numSST, numElemsSST, numElemsGeneral, numUsos);
+    cierra_ruta(f);
+}
+
+void elemento_graba_pos_en(const char *ruta, uint32_t num, const elemento_pos_t *pos)
+{
+    ASERTO_PUNTERO(ruta);
+    if (num > 0) ASERTO_PUNTERO(pos);
+    FILE *f = abre_ruta(ruta);
+    graba_pos(f, num, pos);
+    cierra_ruta(f);
+}
+
+void elemento_graba_usos_en(const char *ruta, uint32_t num, const elemento_uso_t *usos)
+{
+    ASERTO_PUNTERO(ruta);
+    if (num > 0) ASERTO_PUNTERO(usos);
+    FILE *f = abre_ruta(ruta);
+    graba_usos(f, num, usos);
+    cierra_ruta(f);
+}
+
+void elemento_graba_limites_en(const char *ruta, const double limites[6])
+{
+    ASERTO_PUNTERO(ruta);
+    ASERTO_PUNTERO(limites);
+    if (limites == NULL) return;
+    FILE *f = abre_ruta(ruta);
+    graba_limites(f, limites);
+    cierra_ruta(f);
 }
 
 BOOL elemento_graba_registro(FILE *fichero, const vars_locel_t *vars, const datos_elem_t *datos, uint16_t numhip,
