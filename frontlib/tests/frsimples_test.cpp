@@ -332,6 +332,45 @@ TEST_F(Simples, ConductanciasDeLasRedes)
     double ho = 0, he = 10;
     EXPECT_NEAR(frbomba_rigidez(30, 2, 1, &ho, &he, NULL, NULL), 0.316227766, 1e-9);
 
+    // water pipe: the first iteration (f = 0.01) and the Hagen-Poiseuille
+    // conductance of a head difference below 0.00005
+    const double A = M_PI * 0.01 / 4;
+    EXPECT_NEAR(frtubo_rigidez(A, 0.1, 100, 0.0001, 0.001, 1000, 2000, 0, NULL, NULL, NULL, NULL), 0.0110011828,
+                1e-10);
+    double h1 = 5.0, h2 = 5.00004, h0 = 0;
+    EXPECT_NEAR(frtubo_rigidez(A, 0.1, 100, 0.0001, 0.001, 1000, 2000, 2, &h1, &h2, &h0, &h0), 0.2407736, 1e-7);
+    double ep[3];
+    frtubo_estif(A, 0.1, 100, 0.0001, 0.001, 1000, 2000, 0, NULL, NULL, NULL, NULL, ep);
+    EXPECT_NEAR(ep[0], 0.0110011828, 1e-10);
+    EXPECT_EQ(ep[1], -ep[0]);
+    EXPECT_EQ(ep[2], ep[0]);
+    // the friction factors
+    EXPECT_NEAR(frtubo_factor_explicito(1e5, 0.001), 0.0223424, 1e-7);
+    const double fc = frtubo_factor_punto_fijo(1e5, 0.001);
+    EXPECT_NEAR(fc, 0.0221745, 1e-7);
+    EXPECT_NEAR(1 / sqrt(fc), -2 * log10(0.001 / 3.7 + 2.51 / (1e5 * sqrt(fc))), 1e-8);   // Colebrook-White
+    for (double Re : {50.0, 3000.0, 1e6}) {   // bisection below Re 100, fixed point above
+        const double f = frtubo_factor_colebrook(Re, 0.001);
+        EXPECT_NEAR(1 / sqrt(f), -2 * log10(0.001 / 3.7 + 2.51 / (Re * sqrt(f))), 1e-6) << Re;
+    }
+    EXPECT_DOUBLE_EQ(frtubo_factor_colebrook(5.0, 0.001), frtubo_factor_explicito(5.0, 0.001));
+    // the flow of a head loss by the regime that fits: turbulent obeys
+    // Darcy-Weisbach with the Colebrook factor of its own Reynolds number,
+    // laminar Hagen-Poiseuille (water, nu 1e-6; D 0.1, L 100)
+    {
+        const double D = 0.1, L = 100, nu = 1e-6;
+        const double h = 2.0, C = frtubo_conductancia_turbulenta(h, A, D, L, 0.0001, 1000, nu, 2000);
+        const double Q = C * sqrt(h), v = Q / A, Re = v * D / nu;
+        EXPECT_GT(Re, 2000);
+        const double f = frtubo_factor_colebrook(Re, 0.001);
+        EXPECT_NEAR(f * L / D * v * v / (2 * 9.81), h, 1e-4 * h);
+        const double hl = 2e-5, Cl = frtubo_conductancia_turbulenta(hl, A, D, L, 0.0001, 1000, nu, 2000);
+        const double Ql = Cl * sqrt(hl);
+        EXPECT_LE(Ql / A * D / nu, 2000);
+        EXPECT_NEAR(Ql, M_PI * 9.81 * pow(D, 4) * hl / (128 * nu * L), 1e-5 * Ql);
+    }
+    EXPECT_EQ(registro().find("frtubo"), std::string::npos) << "no check of the pipe failed";
+
     // the cable's record gives its stiffness packed
     double estif[3];
     datos_elem_t d{};
