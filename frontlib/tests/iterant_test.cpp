@@ -47,9 +47,15 @@ TEST_F(Iterant, LasRanurasSonLasIteracionesQueExisten)
         const double *u0 = iterant_valor(&s, 1, 0), *u1 = iterant_valor(&s, 1, 1), *p1 = iterant_valor(&s, 2, 1);
         EXPECT_EQ(u0 != NULL, c.ultima);
         EXPECT_EQ(p1 != NULL, c.penultima);
-        if (u0 != NULL) EXPECT_EQ(*u0, 102.0);   // location 2 of the last iteration's file
-        if (u1 != NULL) EXPECT_EQ(*u1, 105.0);   // |-5|
-        if (p1 != NULL) EXPECT_EQ(*p1, 205.0);
+        if (u0 != NULL) {
+            EXPECT_EQ(*u0, 102.0);   // location 2 of the last iteration's file
+        }
+        if (u1 != NULL) {
+            EXPECT_EQ(*u1, 105.0);   // |-5|
+        }
+        if (p1 != NULL) {
+            EXPECT_EQ(*p1, 205.0);
+        }
         iterant_libera_elemento(&s);
         EXPECT_EQ(s.desplIterElem, nullptr);
     }
