@@ -154,7 +154,7 @@ struct Modelo {
             b.posicion_lect = 0;
             datos_elem_t d{};
             fr_inicia_datos_elem(&d);
-            fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO};
+            fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
             vars.push_back(fr_lee_elemento(&b, &op, &d));
             datos.push_back(d);
             tipos.push_back(d.tipo);
@@ -225,7 +225,7 @@ double calcula(const Fichero &f, front_lim_t *lim)
         d.estif = estif.data();
         d.emasa = emasa.data();
         d.eload = eload.data();
-        fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, FALSO, lim, CIERTO, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, FALSO, lim, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *v = fr_lee_elemento(&b, &op, &d);
         for (uint16_t j = 0; j < v->nevab; j++) traza += estif[(size_t)j * (j + 1) / 2 + j];
         fr_libera_datos_elem(v, &d);

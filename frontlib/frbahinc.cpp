@@ -526,8 +526,15 @@ void frbah_desplaza(void *registro, double dx, double dy, double dz)
     b->xext += dx, b->yext += dy, b->zext += dz;
 }
 
+static BOOL compacta(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga)
+{
+    (void)registro;
+    return frbah_copia_compacta(buf, carga);
+}
+
 const fr_tipo_elem_t frbah_tipo = {
     FR_BAHORZINC,    "frbahinc",        9, 5, sizeof(bahorzinc_t), frbah_lee, frbah_calcula,
     frbah_lee_carga, frbah_aplica_carga, frbah_graba, frbah_graba_carga, frbah_tam_fichero,
     frbah_tam_carga, frbah_comprueba_grabar, frbah_libera, frbah_copia, frbah_desplaza,
+    compacta,
 };

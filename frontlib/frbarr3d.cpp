@@ -547,8 +547,15 @@ void frbarr3d_desplaza(void *registro, double dx, double dy, double dz)
     frbarr3d_prepara(b);
 }
 
+static BOOL compacta(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga)
+{
+    (void)registro;
+    return frbarr3d_copia_compacta(buf, carga);
+}
+
 const fr_tipo_elem_t frbarr3d_tipo = {
     FR_BARRA3D,          "frbarr3d",         12, 8, sizeof(frbarr3d_t), frbarr3d_lee, frbarr3d_calcula,
     frbarr3d_lee_carga,  frbarr3d_aplica_carga, frbarr3d_graba, frbarr3d_graba_carga, frbarr3d_tam_fichero,
     frbarr3d_tam_carga,  frbarr3d_comprueba_grabar, frbarr3d_libera, frbarr3d_copia, frbarr3d_desplaza,
+    compacta,
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "frestric.h"
+#include "iterant.h"
 #include "velkmath.h"
 #include "velkspy.h"
 
@@ -332,6 +333,13 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
     ctx.eload = arrays ? datos->eload : NULL;
     ctx.front_lim = op->front_lim;
     ctx.rotacion_coplanar = op->rotacion_coplanar;
+    ctx.copia_compacta = op->copia_compacta;
+    if (op->iteraciones != NULL && op->iteraciones->iterAnt != NULL) {
+        // the network ends' previous values, for this element only
+        const fr_iteraciones_red_t *it = op->iteraciones;
+        iterant_carga_elemento(it->iterAnt, it->numVar, vars->nevab, vars->locel, it->num_valores, it->valores);
+        ctx.iterAnt = it->iterAnt;
+    }
     ctx.descripciones = arrays ? op->descripciones : NULL;
     ctx.listado = op->listado;
     ctx.listar = op->listar;
@@ -357,6 +365,7 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
     if (fr_listando(&ctx)) fr_imprime_linea(&ctx, "%hu cargas sobre el elemento:", num);
     FR_ASERTO(datos->datosCargas == NULL);
     if (op->guarda_cargas && num > 0) datos->datosCargas = (fr_carga_t *)mem_calloc(num, sizeof(fr_carga_t));
+    uint16_t compactas = 0;   // loads written to the compact copy
     for (uint16_t i = 0; i < num; i++) {
         fr_carga_t carga{};
         const uint16_t hip = fr_lee_ushort(buf);
@@ -375,7 +384,12 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
         if (!k->lee_carga(buf, datos->registro, &carga, &ctx)) break;   // unknown code: the rest unread
         if (k->aplica_carga != NULL && hip < op->numhip) k->aplica_carga(datos->registro, &carga, &ctx);
         if (datos->datosCargas != NULL) datos->datosCargas[datos->num_cargas++] = carga;
+        if (op->copia_compacta && k->copia_compacta != NULL && k->copia_compacta(buf, datos->registro, &carga)) {
+            fr_escribe_ushort(hip, buf);
+            compactas++;
+        }
     }
+    if (op->copia_compacta) fr_escribe_ushort(compactas, buf);
 }
 
 vars_locel_t *fr_lee_elemento(fr_buffer_t *buf, const fr_opciones_lectura_t *op, datos_elem_t *datos)

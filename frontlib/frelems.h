@@ -31,10 +31,13 @@
 // force points, the kind's lines, the load count and one line a load; a use
 // record lists its use.
 //
+// Compact copy (op->copia_compacta): each load that the kind writes back is
+// followed by its u16 hypothesis, and after the last load the frame writes
+// the u16 count of loads written.
+//
 // Not built yet: the matrix file of the condensed substructures that a use
-// record's arrays come from (its arrays are set to zero), the compact copy of the loads, the degree-of-freedom descriptions of the
-// explicit-matrix records and the previous-iteration store of the network
-// kinds.
+// record's arrays come from (its arrays are set to zero) and the
+// degree-of-freedom descriptions of the explicit-matrix records.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +77,15 @@ typedef struct datos_elem_t {
     fr_carga_t *datosCargas;    // kept loads, or NULL
 } datos_elem_t;
 
+// The previous-iteration store of the network kinds and what loads it
+// (iterant.h): loaded for every typed element before its kind's reader.
+typedef struct fr_iteraciones_red_t {
+    struct iter_ant_t *iterAnt;
+    uint32_t numVar;                       // of the structure read
+    uint32_t num_valores;                  // values kept in memory
+    const struct iter_valores_t *valores;
+} fr_iteraciones_red_t;
+
 // What the caller asks of one decoding.
 typedef struct fr_opciones_lectura_t {
     uint16_t version;           // parameter file version
@@ -86,6 +98,8 @@ typedef struct fr_opciones_lectura_t {
     fr_desc_gdl_t *descripciones;   // nevab descriptions to fill, or NULL
     FILE *listado;              // listing channel, or NULL
     BOOL listar;                // list the record on it
+    BOOL copia_compacta;        // write each load back through buf's write side
+    const fr_iteraciones_red_t *iteraciones;   // network kinds' previous iterations, or NULL
 } fr_opciones_lectura_t;
 
 // ---- decoding

@@ -498,8 +498,14 @@ void frpilar_desplaza(void *registro, double dx, double dy, double dz)
     frpilar_prepara(p);
 }
 
+static BOOL compacta(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga)
+{
+    return frpilar_copia_compacta(buf, (const frpilar_t *)registro, carga);
+}
+
 const fr_tipo_elem_t frpilar_tipo = {
     FR_PILAR,           "frpilar",          12, 6, sizeof(frpilar_t), frpilar_lee, frpilar_calcula,
     frpilar_lee_carga,  frpilar_aplica_carga, frpilar_graba, frpilar_graba_carga, frpilar_tam_fichero,
     frpilar_tam_carga,  frpilar_comprueba_grabar, frpilar_libera, frpilar_copia, frpilar_desplaza,
+    compacta,
 };

@@ -8,11 +8,13 @@
 
 #include "frelems.h"
 #include "frestric.h"
+#include "iterant.h"
 
 #define UMBRAL_LONGITUD 0.00005
 
 #define G_TUBO 9.81
 #define FRTUBO_MAX_ITERACIONES 5000
+#define FACTOR_LAMINAR 1000.0   // multiplies the laminar conductance
 
 // ---- the laws of the pipe
 double frtubo_reynolds(double diametro, double velocidad, double viscosidad)
@@ -222,7 +224,12 @@ static void calcula(const void *registro, const fr_contexto_elem_t *ctx)
     const frtubo_t *t = (const frtubo_t *)registro;
     if (ctx->estif != NULL) {
         memset(ctx->estif, 0, 3 * sizeof(double));
-        FR_ASERTO_TEXTO(FALSO, "(iterAnt) != NULL");   // the previous heads are not available
+        const iter_ant_t *s = ctx->iterAnt;
+        FR_ASERTO_TEXTO(s != NULL, "(iterAnt) != NULL");
+        if (s != NULL)
+            frtubo_estif(t->area_interior, t->diametro, t->longitud_resistente, t->rugosidad, t->viscosidad,
+                         FACTOR_LAMINAR, t->reynolds_limite, iterant_iteracion_actual(s), iterant_valor(s, 1, 0),
+                         iterant_valor(s, 1, 1), iterant_valor(s, 2, 0), iterant_valor(s, 2, 1), ctx->estif);
     }
     if (ctx->descripciones != NULL) {
         fr_coord_extremo_red(&ctx->descripciones[0], t->origen);
@@ -302,5 +309,5 @@ void frtubo_imprime(const fr_contexto_elem_t *ctx, const frtubo_t *t)
 
 const fr_tipo_elem_t frtubo_tipo = {
     FR_TUBO, "frtubo", 2, 1, sizeof(frtubo_t), frtubo_lee, calcula, frtubo_lee_carga, aplica_carga, graba,
-    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza,
+    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza, NULL,
 };

@@ -17,10 +17,9 @@
 // 0.01 at the first iteration and Hagen-Poiseuille for a head difference
 // below 0.00005 (g = 9.81, the laminar factor 1000).
 //
-// Not built yet: the stiffness through the element reader, which needs the
-// previous-iteration store wired into the dispatcher: asked for there, it
-// is reported and left zero; frtubo_estif computes it for a caller that
-// holds the heads.
+// The record's own stiffness takes the heads from the previous-iteration
+// store (iterant.h) that the reader's caller gives; asked for without a
+// store, it is reported and left zero.
 #pragma once
 
 #include "frtipos.h"

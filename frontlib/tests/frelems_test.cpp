@@ -72,7 +72,7 @@ TEST_F(Marco, ElRegistroDeMatricesExplicitasOcupaLoQueDice)
     e.estif = k2;
     e.eload = q2;
     e.emasa = m2;
-    fr_opciones_lectura_t op{109, 10, 2, CIERTO, FALSO, NULL, CIERTO, NULL, NULL, FALSO};
+    fr_opciones_lectura_t op{109, 10, 2, CIERTO, FALSO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
     vars_locel_t *w = fr_lee_elemento(&b, &op, &e);
     EXPECT_EQ(b.posicion_lect, b.bytes_leidos);
     EXPECT_EQ(e.tipo, FR_ELEM_MATRICES);
@@ -109,7 +109,7 @@ TEST_F(Marco, LosUsosDeSubestructuraSeLeenIgual)
         const std::string bytes = carga();
         EXPECT_EQ((unsigned char)bytes[16], movido ? 0xFD : 0xFE);
         datos_elem_t e{};
-        fr_opciones_lectura_t op{109, 10, 3, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{109, 10, 3, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *w = fr_lee_elemento(&b, &op, &e);
         EXPECT_EQ(e.tipo, FR_USO_SST);
         EXPECT_EQ(e.usoSST.sst, 2);
