@@ -11,6 +11,7 @@
 
 #include "frestric.h"
 #include "iterant.h"
+#include "paramsec.h"
 #include "velkmath.h"
 #include "velkspy.h"
 
@@ -39,6 +40,40 @@ uint16_t fr_num_esfuerzos_tipo(uint16_t tipo)
         return 0;
     }
     return n[tipo - 0xFE01];
+}
+
+// ---- sections of the bar kinds
+void fr_seccion_rectangular(double ancho, double canto, double *I, double *J, double *Av)
+{
+    *I = ancho * canto * canto * canto / 12.;
+    *J = paramsec_torsion_rectangulo(canto, ancho);
+    *Av = 5. / 6. * ancho * canto;
+}
+
+void fr_seccion_rectangular_placa(double ancho, double canto, double nu, double *I, double *J, double *Av)
+{
+    const double bh3 = ancho * canto * canto * canto;
+    *I = bh3 / (12. * (1. - nu * nu));
+    *J = bh3 / 6.;
+    *Av = 5. / 6. * ancho * canto;
+}
+
+void fr_seccion_rectangular_3d(double d1, double d2, double *I1, double *I2, double *J, double *A, double *Av)
+{
+    *I1 = d1 * d1 * d1 * d2 / 12.;
+    *I2 = d1 * d2 * d2 * d2 / 12.;
+    *J = paramsec_torsion_rectangulo(d2, d1);
+    *A = d1 * d2;
+    *Av = 5. / 6. * d1 * d2;
+}
+
+void fr_seccion_circular(double diametro, double *I, double *J, double *A, double *Av)
+{
+    const double d4 = diametro * diametro * diametro * diametro;
+    *I = M_PI * d4 / 64.;
+    *J = M_PI * d4 / 32.;
+    *A = M_PI * diametro * diametro / 4.;
+    *Av = 0.9 * *A;
 }
 
 void fr_amplia_limites(double x, double y, double z, front_lim_t *front_lim)

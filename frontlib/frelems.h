@@ -126,6 +126,17 @@ BOOL fr_comprueba_separacion(const double p1[3], const double p2[3], const doubl
 void fr_parametros_tramo(double xorg, double yorg, double dxorg, double dyorg, double xext, double yext,
                          double dxext, double dyext, double *longitud, double *coseno, double *seno);
 
+// ---- sections of the bar kinds (torsion of a rectangle: paramsec.h)
+// I = ancho canto^3/12, J of the canto x ancho rectangle, Av = 5/6 ancho canto.
+void fr_seccion_rectangular(double ancho, double canto, double *I, double *J, double *Av);
+// A plate strip: I = ancho canto^3/12/(1 - nu^2), J = ancho canto^3/6, Av as above.
+void fr_seccion_rectangular_placa(double ancho, double canto, double nu, double *I, double *J, double *Av);
+// I1 = d2 d1^3/12, I2 = d1 d2^3/12, J of depth d2 and width d1, A = d1 d2,
+// both shear areas 5/6 A.
+void fr_seccion_rectangular_3d(double d1, double d2, double *I1, double *I2, double *J, double *A, double *Av);
+// I = pi d^4/64, the polar J = pi d^4/32, A = pi d^2/4, Av = 0.9 A.
+void fr_seccion_circular(double diametro, double *I, double *J, double *A, double *Av);
+
 // ---- degree-of-freedom descriptions
 // Six entries of a node: translations x, y (1, 2) at the floor point, z and
 // the rotations about x, y (3, 4, 5) at the node point, the floor's

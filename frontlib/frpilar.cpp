@@ -130,17 +130,13 @@ BOOL frpilar_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx
     if (p->tipo == 'R') {
         p->b = fr_lee_double(buf);
         p->h = fr_lee_double(buf);
-        p->Ix = p->b * p->b * p->b * p->h / 12.;
-        p->Iy = p->b * p->h * p->h * p->h / 12.;
-        p->J = paramsec_torsion_rectangulo(p->h, p->b);
-        p->Avx = p->Avy = 5. / 6. * p->b * p->h;
-        p->Area = p->b * p->h;
+        fr_seccion_rectangular_3d(p->b, p->h, &p->Ix, &p->Iy, &p->J, &p->Area, &p->Avx);
+        p->Avy = p->Avx;
     } else if (p->tipo == 'C') {
-        const double d = p->b = fr_lee_double(buf);
-        p->Ix = p->Iy = PI_ * pow(d, 4) / 64.;
-        p->J = PI_ * pow(d, 4) / 32.;
-        p->Area = PI_ * d * d / 4.;
-        p->Avx = p->Avy = 0.9 * p->Area;
+        p->b = fr_lee_double(buf);
+        fr_seccion_circular(p->b, &p->Ix, &p->J, &p->Area, &p->Avx);
+        p->Iy = p->Ix;
+        p->Avy = p->Avx;
     } else {
         double *sec[] = {&p->Ix, &p->Iy, &p->J, &p->Avx, &p->Avy, &p->Area};
         for (double *c : sec) *c = fr_lee_double(buf);
