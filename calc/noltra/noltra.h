@@ -47,6 +47,11 @@
 // no place in the 3D view's index.  Degree-of-freedom numbers are kept as
 // the steps before gave them.
 //
+// Faults guarded: a record longer than the 15,360-byte buffer the element
+// readers load records into is refused here, naming the element, and not
+// later by the 3D view's reader (which could not show it); the model's own
+// refusals are returned as lines for the step to say, never asserted on.
+//
 // Records: nol_salidas_t is the caller's; nothing is kept between calls.
 #pragma once
 
