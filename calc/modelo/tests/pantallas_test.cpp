@@ -346,3 +346,36 @@ TEST_F(Pantallas, ElRegistroDeCalculoDeLaPantallaLlevaSusNumeros)
     EXPECT_EQ(obra()->pantallas->geoUsada[0].pantUsada.calc, nullptr);
     mod_libera(m);
 }
+
+TEST_F(Pantallas, UnUsoConMasHipotesisDeLasQueLlevaSeNiegaSinTocarLosFicheros)
+{
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::string errores;
+    ASSERT_TRUE(mod_graba(m, NULL, &errores)) << errores;
+    const std::string antes = UnidadPrueba::lee(front("ELEMENTO.PRV"));
+    m->F = FR_MAX_HIP + 1;   // a use record carries at most FR_MAX_HIP coefficients
+    EXPECT_FALSE(mod_graba(m, NULL, &errores));
+    EXPECT_NE(errores.find("use record"), std::string::npos) << errores;
+    EXPECT_EQ(UnidadPrueba::lee(front("ELEMENTO.PRV")), antes);
+    mod_libera(m);
+}
+
+TEST_F(Pantallas, SinPantallasLosFicherosDeSubestructurasSeHacenDeNuevoVacios)
+{
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(mod_graba(m, NULL, NULL));
+    EXPECT_GT(std::filesystem::file_size(front("ELEMENTO.SST")), 0u);
+    // the same building without its wall, on a column
+    m->paneles.clear();
+    m->cargas.clear();
+    ASSERT_TRUE(mod_graba(m, NULL, NULL));
+    for (const char *n : {"ELEMENTO.SST", "PARAMETR.SST", "NODFIJOS.SST", "COACC.SST"})
+        EXPECT_EQ(std::filesystem::file_size(front(n)), 0u) << n;
+    front_t f{};
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
+    EXPECT_EQ(f.NumSubEstructuras, 0);
+    fr_libera_front(&f, mod_destruye_sismo);
+    mod_libera(m);
+}
