@@ -338,8 +338,15 @@ void paneles_pantallas(generador_t &g)
         const double c = std::cos(pu->giro), sn = std::sin(pu->giro);
         for (uint16_t k = 0; k < p->numPlantas; k++) {
             const uint16_t a = (uint16_t)(p->primeraPlanta + k);
-            double cx = px, cy = py;
-            obra_caja_pantusada(o, i, a, &cx, &cy, NULL, NULL);
+            bool anchos = t->SegBase.numero > 0;
+            for (uint16_t l = 0; l < t->SegBase.numero; l++) {
+                const anchos_t *an = (const anchos_t *)t->SegBase.lista[l].datos;
+                if (an == NULL || k >= an->numPlantas) anchos = false;
+            }
+            double cx = px, cy = py;   // the wall's box needs every leg's widths
+            if (anchos) obra_caja_pantusada(o, i, a, &cx, &cy, NULL, NULL);
+            else refusa(g, formato("La pantalla %s no tiene los anchos de sus lados en la planta %u.", ref.c_str(),
+                                   (unsigned)a + 1u));
             for (uint16_t l = 0; l < t->SegBase.numero; l++) {
                 const cota_seg_t *seg = &t->SegBase.lista[l];
                 const anchos_t *an = (const anchos_t *)seg->datos;
@@ -375,8 +382,9 @@ void paneles_pantallas(generador_t &g)
                 e.PE = MOD_PESO_ESPECIFICO;
                 uint32_t nx, ny;
                 malla_panel(L, H, &nx, &ny);
-                // the grid points' numbers and the record's counts are 16-bit
-                if ((uint64_t)(2u * nx + 1u) * (2u * ny + 1u) * 2u > 0xFFFFu / 3u) {
+                // the external variables of a panel (two rows and two parts)
+                // are counted in 16 bits by its substructure and use records
+                if (3u * (2u + 2u * (2u * (uint64_t)nx + 1u)) > 0xFFFFu || (uint64_t)nx * ny > 0x7FFFFFu) {
                     refusa(g, formato("El lado %u de la pantalla %s en la planta %u necesita una malla de %u x %u: "
                                       "demasiado grande.", (unsigned)l + 1u, ref.c_str(), (unsigned)a + 1u, nx, ny));
                     continue;

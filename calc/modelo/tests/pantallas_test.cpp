@@ -185,12 +185,35 @@ TEST_F(Pantallas, UnaPantallaDeDosPlantasContadaYPesadaAMano)
     mod_libera(m);
 }
 
-TEST_F(Pantallas, UnaPantallaQueNoApoyaEnLaCimentacionSeNiega)
+TEST_F(Pantallas, LasNegativasNombranLaPantallaYDondeEsta)
 {
-    obra()->pantallas->geoUsada[0].pantUsada.cimentacion_o_apeo = 'A';
-    std::string e;
-    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
-    EXPECT_NE(e.find("La pantalla P1 en (0.000, 0.000) no apoya"), std::string::npos) << e;
+    struct caso_t {
+        const char *que;
+        void (*estropea)(obra_t *);
+        const char *texto;
+    };
+    const caso_t casos[] = {
+        {"sobre una viga", [](obra_t *o) { o->pantallas->geoUsada[0].pantUsada.cimentacion_o_apeo = 'A'; },
+         "La pantalla P1 en (0.000, 0.000) no apoya en la cimentación."},
+        {"sin espesor en su segunda planta",
+         [](obra_t *o) {
+             anchos_t *a = (anchos_t *)o->pantallas->geoTipo[0].SegBase.lista[0].datos;
+             a->anchoIzq[1] = a->anchoDer[1] = 0;
+         },
+         "El lado 1 de la pantalla P1 en la planta 2 no tiene longitud, altura o espesor."},
+        {"fuera de las plantas", [](obra_t *o) { geo_pantalla_usada(o->pantallas, 0)->numPlantas = 3; },
+         "La pantalla P1 en (0.000, 0.000) no está en las plantas de la obra."},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        c.estropea(obra());
+        std::string e;
+        EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+        EXPECT_NE(e.find(c.texto), std::string::npos) << e;
+        if (std::string(c.que) == "fuera de las plantas") geo_pantalla_usada(obra()->pantallas, 0)->numPlantas = 2;
+    }
 }
 
 TEST_F(Pantallas, LasSubestructurasSeLeenDeLosFicheros)
