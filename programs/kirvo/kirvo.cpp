@@ -46,6 +46,7 @@
 #include "errvig.h"
 #include "farmvig.h"
 #include "fpe.h"
+#include "grabamod.h"
 #include "kirpost.h"
 #include "moserr.h"
 #include "obcmb.h"
@@ -141,7 +142,7 @@ static int trabajo(paso_t *paso)
 
     // the solver's files must be this job's
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
-    char *prv = fr_path_esfuerzos_prv(NULL, NULL);
+    char *prv = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
     if (prv == NULL || !misma_ruta(prv, ehp))
         paso_fracasa(paso, "Los resultados del calculo no son de esta obra: sus esfuerzos son %s, no %s",
                      prv != NULL ? prv : "(ninguno)", ehp);
@@ -149,7 +150,7 @@ static int trabajo(paso_t *paso)
 
     // the beam bars of the model
     front_t front{};
-    fr_lee_front(&front, FALSO, NULL);
+    fr_lee_front(&front, FALSO, mod_lee_sismo);
     uint32_t saltar = 0, generales = 0;
     if (!kir_lee_nelem(ELEM_FICH_NELEM, front.NumSubEstructuras, &saltar, &generales))
         paso_fracasa(paso, "No se pueden leer los elementos del modelo");
@@ -159,7 +160,7 @@ static int trabajo(paso_t *paso)
     op.numhip = front.NumHip;
     op.masas = front.NumVarDinam > 0;
     op.rotacion_coplanar = CIERTO;
-    fr_libera_front(&front, NULL);
+    fr_libera_front(&front, mod_destruye_sismo);
     kir_barra_modelo_t *barras = NULL;
     const int32_t num = kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras);
     if (num < 0) paso_fracasa(paso, "No se pueden leer las barras del modelo");

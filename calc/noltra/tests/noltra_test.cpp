@@ -67,8 +67,8 @@ TEST_F(NoltraPortico, ElPorticoDelEscritorDeModelosSeLeeConLosLectoresDeLaSuite)
     EXPECT_EQ(toma("ELEMENTO.DAT"), toma("ELEMENTO.PRV"));
 
     front_t prv{}, frt{};
-    fr_lee_front(&prv, CIERTO, NULL);
-    fr_lee_front(&frt, FALSO, NULL);
+    fr_lee_front(&prv, CIERTO, mod_lee_sismo);
+    fr_lee_front(&frt, FALSO, mod_lee_sismo);
     EXPECT_EQ(frt.version, 109);
     EXPECT_EQ(frt.NumVar, prv.NumVar);
     EXPECT_EQ(frt.NumElem, prv.NumElem);
@@ -79,9 +79,10 @@ TEST_F(NoltraPortico, ElPorticoDelEscritorDeModelosSeLeeConLosLectoresDeLaSuite)
     EXPECT_STREQ(frt.pathEsfuerzos, rutas.esfuerzos);
     EXPECT_STREQ(frt.pathDesplazamientos, rutas.desplazamientos);
     EXPECT_EQ(frt.pathMuros, nullptr);
-    fr_libera_front(&prv, NULL);
-    fr_libera_front(&frt, NULL);
+    fr_libera_front(&prv, mod_destruye_sismo);
+    fr_libera_front(&frt, mod_destruye_sismo);
 
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);   // the job's seismic record in PARAMETR
     ASSERT_EQ(elemento_abre_ficheros(), 3u);
     std::map<uint32_t, int> tipos;
     for (uint32_t i = 0; i < 3; i++) {
@@ -100,6 +101,7 @@ TEST_F(NoltraPortico, ElPorticoDelEscritorDeModelosSeLeeConLosLectoresDeLaSuite)
     EXPECT_EQ(l[2], 0.0);
     EXPECT_EQ(l[5], 3.0);
     elemento_cierra_ficheros();
+    elemento_registra_sismo(NULL, NULL);
     EXPECT_EQ(tipos, (std::map<uint32_t, int>{{FR_PILAR, 2}, {FR_BAHORZINC, 1}}));
     mod_libera(m);
 }
