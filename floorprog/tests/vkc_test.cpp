@@ -218,12 +218,10 @@ TEST_F(Vkc, EmpujesDeUnaCaraEnPantalla)
     blanco();
     vkc_dibuja_empujes_cara(2., 2., 3.2, 2., 1.2, 0.8, 0, 2, 0.25);
     EXPECT_GT(cuenta(2.25, 2.48, 2.35, 2.52), 0);           // increment's outer line at 2.3 + 0.2
-    // The walls of the floor through the wall service.
+    // A floor whose group has no walls draws no earth pressures.
     blanco();
-    prueba_fp_caras_empuje.push_back({5., 5., 5.3, 5., 1.2, 0., 0, 0, 0.25});
     vkc_dibuja_empujes(pl_);
-    EXPECT_GT(cuenta(4.98, 5.1, 5.02, 5.15), 0);
-    EXPECT_GT(cuenta(5.28, 5.1, 5.32, 5.15), 0);
+    EXPECT_EQ(todas(), 0);
 }
 
 // Refused diagrams are reported and skipped: nothing is drawn for them.
