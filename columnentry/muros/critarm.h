@@ -33,8 +33,12 @@ struct serie_diametros_t;
 #define NORMA_EH 1
 #define NORMA_REBAP 2
 #define NORMA_ITALIA 4
+#ifndef NORMA_ACI
 #define NORMA_ACI 6
+#endif
+#ifndef NORMA_ACI_CHILE
 #define NORMA_ACI_CHILE 7
+#endif
 
 double critarm_Minimo(double a, double b);
 double critarm_Maximo(double a, double b);

@@ -2,6 +2,8 @@
 #define MODULO_FUENTE "dgopmufa (MUROS)"
 #include "dgopmufa.h"
 
+#include <initializer_list>
+
 #include "array.h"
 #include "control.h"
 #include "veassert.h"

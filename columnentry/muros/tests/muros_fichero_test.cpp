@@ -7,11 +7,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "empmu.h"
 #include "empujter.h"
 #include "opmurfab.h"
 #include "prueba_informes.h"
+#include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -136,14 +138,13 @@ TEST(Empujes, LaListaSeGrabaComoDiceSuFormaYSeLeeIgual)
     empter_libera_lista(vacia);
 }
 
-TEST(Empujes, UnCasoDeCargaQueLaObraNoTieneEsUnAvisoYLaLecturaSigue)
+// Kept, a case the job does not have would later index past the job's
+// cases: the list is refused as a damaged file.
+TEST(Empujes, UnCasoDeCargaQueLaObraNoTieneRechazaLaLista)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     escribe(BYTES_EJEMPLO);
-    array_t *l = NULL;
-    std::vector<std::string> avisos = prueba_informes([&] { l = lee_lista(1); });   // "Agua" acts in case 1
-    EXPECT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(arr_GetNumElementos(l), 2u);
-    empter_libera_lista(l);
+    EXPECT_EXIT(lee_lista(1), testing::ExitedWithCode(4), "MUROS.BIN");   // "Agua" acts in case 1
 }
 
 TEST(Empujes, UnaListaDanadaSeRechazaConElErrorDeLectura)
@@ -230,4 +231,35 @@ TEST(OpcionesMurosFabrica, UnaVersionNuevaOUnRegistroCortoSeRechazan)
             },
             testing::ExitedWithCode(4), "MUROS.BIN");
     }
+}
+
+// The code's defaults written as CRLF text, version first; a file that
+// cannot be written is reported with its name and the program goes on.
+TEST(OpcionesMurosFabrica, LosValoresDeLaNormaSeEscribenComoTextoYUnFalloSeAvisa)
+{
+    conf_lee_internacional(NULL);   // the catalogs in the settings' language, as at start-up
+    opcMurFab_t o = {100000., 0.2, 1.5, 200.};
+    vdir_crea_ruta("/usr/VELK/CONFIG/OPMURFAB.N07", FALSO);
+    EXPECT_TRUE(opmurfab_graba_defecto(7, &o));
+    FILE *f = lc_fopen("/usr/VELK/CONFIG/OPMURFAB.N07", "rb", "prueba", __LINE__);
+    std::string texto;
+    int c;
+    while ((c = fgetc(f)) != EOF) texto.push_back((char)c);
+    lc_fclose(f);
+    EXPECT_EQ(texto, "0\t; version\r\n100000.000000\t; Modulo de elasticidad (T/m2)\r\n0.2\t; Coef. de Poisson\r\n"
+                     "1.500000\t; Peso especifico (T/m3)\r\n200.000000\t; Tension de calculo en compresion (T/m2)\r\n");
+    opcMurFab_t *l = opmurfab_lee_defecto(7);
+    EXPECT_EQ(l->coef_poisson, 0.2);
+    EXPECT_EQ(l->tension_calculo, 200.);
+    opmurfab_libera(l);
+
+    // the folder of the code's file taken by a file: nothing can be written there
+    vdir_crea_ruta("/usr/VELK/CONFIG/OPMURFAB.N08", FALSO);
+    vdir_crea_directorio("/usr/VELK/CONFIG/OPMURFAB.N08.$$$");
+    o.tension_calculo = 300.;
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(opmurfab_graba_defecto(8, &o)); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("OPMURFAB.N08"), std::string::npos) << cajas[0];
+    EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/CONFIG/OPMURFAB.N08"));
+    vdir_borra_directorio("/usr/VELK/CONFIG/OPMURFAB.N08.$$$");
 }
