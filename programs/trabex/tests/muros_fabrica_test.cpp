@@ -41,7 +41,7 @@ TEST_P(TrabexMurosFabrica, LaTensionAceptadaQuedaEnLaObraYEnLosValoresDeLaNorma)
     g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 75);
     g.clic_item(-1, TENSION).tecla_item(-1, TENSION, PLAT_VK_END);
     for (int i = 0; i < 8; i++) g.tecla_item(-1, TENSION, PLAT_VK_BACK);
-    g.teclas_item(-1, TENSION, "350").clic_item(-1, 0);
+    g.teclas_item(-1, TENSION, "35").clic_item(-1, 0);   // kp/cm2 on the screen: 350 T/m2
     g.clic_aceptar(-1);   // the masonry options
     g.clic_aceptar(-1);   // "#381#": yes
     g.clic_aceptar(DGDATGEN_DIALOGO);
