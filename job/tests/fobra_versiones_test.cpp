@@ -661,7 +661,10 @@ void compara_pantallas(Diferencias &d, const obra_t *a, const obra_t *b)
                     d.igual(z + ".numRamas", r1->numRamas, r2->numRamas);
                     d.igual(z + ".sepVTrans", r1->sepVTrans, r2->sepVTrans);
                     d.igual(z + ".error", r1->error, r2->error);
-                    d.igual(z + ".numErrores", r1->errores_criterios != nullptr ? arr_GetNumElementos(r1->errores_criterios) : 0u, r2->errores_criterios != nullptr ? arr_GetNumElementos(r2->errores_criterios) : 0u);
+                    auto criterios = [](const armado2d_t *a) {
+                        return a->errores_criterios != nullptr ? arr_GetNumElementos(a->errores_criterios) : 0u;
+                    };
+                    d.igual(z + ".numErrores", criterios(r1), criterios(r2));
                     d.igual(z + ".factor", r1->factor_cumplimiento, r2->factor_cumplimiento);
                 }
         }
