@@ -17,7 +17,10 @@
 
 #include <initializer_list>
 
+#include "asigcce.h"
 #include "ccepreg.h"
+#include "convers.h"
+#include "velklist.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -242,6 +245,78 @@ void empter_graba_lista(const array_t *lista, FILE *fichero)
         graba_situacion(e->situacion1, fichero);
         if (dos) graba_situacion(e->situacion2, fichero);
     }
+}
+
+// ---------------------------------------------------------------- listing
+
+static const char *texto(uint16_t n)
+{
+    const char *t = msg_texto(CATALOGO_EMPUJES, n);
+    return t != NULL ? t : "";
+}
+
+// "label: value unit", or without a unit text "label: value".
+static void campo(char *buffer, const char *etiqueta, int decimales, double valor, const char *unidad)
+{
+    if (unidad != NULL && *unidad != '\0')
+        snprintf(buffer, 100, "%s: %.*f %s", etiqueta, decimales, valor, unidad);
+    else
+        snprintf(buffer, 100, "%s: %.*f", etiqueta, decimales, valor);
+}
+
+static void lista_cota(listado_t *l, uint16_t titulo, double cota)
+{
+    char c[100];
+    campo(c, texto(53), 2, cota, conv_texto_unidad(18));
+    vlist_printf(l, "        %s: %s", texto(titulo), c);
+}
+
+static void lista_valor(listado_t *l, uint16_t etiqueta, int decimales, double valor, const char *unidad)
+{
+    char c[100];
+    campo(c, texto(etiqueta), decimales, valor, unidad);
+    vlist_printf(l, "            %s", c);
+}
+
+static void lista_situacion(listado_t *l, const situacion_t *s, const asigCCE_t *cce)
+{
+    vlist_inicia_bloque(l);
+    const int num = cce != NULL ? (int)cce->numCCE : 0;
+    ASERTO(s->indCCE < num);
+    const char *tipo = s->indCCE < num ? asigcce_nombre_tipo(asigcce_tipo(cce, s->indCCE)) : "";
+    vlist_printf(l, "        %s:%s", texto(23), tipo != NULL ? tipo : "");
+    if (s->conFreatico) lista_cota(l, 27, s->cotaFreatico);
+    if (s->conRoca) lista_cota(l, 25, s->cotaRoca);
+    if (s->conRelleno) {
+        lista_cota(l, 28, s->cotaRelleno);
+        lista_valor(l, 33, 0, s->porcentajeEvacuacionDrenaje, "%");
+        lista_valor(l, 5, 2, s->densidadAparente, conv_texto_unidad(4));
+        lista_valor(l, 6, 2, s->densidadSumergida, conv_texto_unidad(4));
+        lista_valor(l, 8, 0, s->anguloRozamientoInternoGrados, texto(7));
+        if (s->conSobrecarga) lista_valor(l, 10, 0, s->sobrecarga, conv_texto_unidad(30));
+    }
+    vlist_escribe_linea(l, " ");
+    vlist_termina_bloque(l);
+}
+
+void empter_lista(listado_t *listado, const array_t *lista, const char *tituloCapitulo, const asigCCE_t *cce)
+{
+    const uint32_t numEmpujes = num(lista);
+    ASERTO(numEmpujes > 0);
+    if (listado == NULL || numEmpujes == 0) return;
+    vlist_linea_subrayada(listado, 0, tituloCapitulo != NULL ? tituloCapitulo : "");
+    for (uint32_t i = 0; i < numEmpujes; i++) {
+        const empuje_terreno_t *e = def(lista, i);
+        const bool dos = e->dosSituaciones && e->situacion2 != NULL;
+        vlist_escribe_linea(listado, e->nombre != NULL ? e->nombre : "");
+        vlist_printf(listado, "    %s", texto(dos ? 54 : 20));
+        if (e->situacion1 != NULL) lista_situacion(listado, e->situacion1, cce);
+        if (dos) {
+            vlist_printf(listado, "    %s", texto(55));
+            lista_situacion(listado, e->situacion2, cce);
+        }
+    }
+    vlist_escribe_linea(listado, " ");
 }
 
 // ---------------------------------------------------------------- levels

@@ -48,6 +48,7 @@
 #include <cstdio>
 
 #include "array.h"
+#include "asigcce.h"
 #include "plat_base.h"
 
 #define VERSION_ACTUAL_EMPTER 0
@@ -93,6 +94,15 @@ void empter_graba_lista(const array_t *lista, FILE *fichero);
 char *empter_nombre(const array_t *lista, uint32_t ind);
 // Asserts every invariant; FALSO when one is broken.
 BOOL empter_comprueba_lista(const array_t *lista, uint16_t numCCE);
+
+// --- listing ---
+// Under the underlined title, every definition: its name, "one situation"
+// or "two situations", and a block kept on one page per situation (its load
+// case, water table, rock, fill and its values, surcharge); a line " " at
+// the end.  The list must not be empty.
+struct listado_t;
+void empter_lista(struct listado_t *listado, const array_t *lista, const char *tituloCapitulo,
+                  const asigCCE_t *cce);
 
 // --- levels ---
 // Lowest and highest level of a situation, margen beyond each; -margen and
