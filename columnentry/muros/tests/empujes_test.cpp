@@ -15,7 +15,10 @@
 #include "empujter.h"
 #include "leyemp.h"
 #include "prueba_informes.h"
+#include "asigcce.h"
+#include "convers.h"
 #include "velkbin.h"
+#include "velklist.h"
 #include "velkio.h"
 #include "velknomb.h"
 #include "velkspy.h"
@@ -317,5 +320,40 @@ TEST_F(EmpujesMuro, LeyDeUnMuroYSusHipotesis)
         leyemp_libera_ley(al_reves);
     });
     EXPECT_EQ(cajas.size(), 2u);
+    empter_libera_lista(l);
+}
+
+// The listing: the name, the number of situations, and per situation its
+// case, levels and values as stored, in that order.
+TEST_F(EmpujesMuro, ElListadoDeLasDefinicionesSigueSuOrden)
+{
+    array_t *l = arr_CrearPunteros();
+    situacion_t s1 = relleno(), s2 = relleno();
+    s2.conFreatico = CIERTO;
+    s2.cotaFreatico = 1.25;
+    s2.indCCE = 1;
+    empuje_terreno_t *e = definicion(s1, &s2);
+    cad_libera(e->nombre);
+    e->nombre = cad_duplica("Sotano norte");
+    arr_AnyadirPuntero(l, e);
+    asigCCE_t *cce = asigcce_crea(2);
+    conv_carga_textos();   // the unit names, as at start-up
+    listado_t *lst = vlist_abre_listado("/EMPUJES.LST", 0);
+    empter_lista(lst, l, "EMPUJES DEL TERRENO", cce);
+    vlist_cierra_listado(lst);
+    FILE *f = lc_fopen("/EMPUJES.LST", "rb", "prueba", __LINE__);
+    std::string t;
+    int c;
+    while ((c = fgetc(f)) != EOF) t.push_back((char)c);
+    lc_fclose(f);
+    size_t desde = 0;
+    for (const char *parte : {"EMPUJES DEL TERRENO", "Sotano norte", "Dos situaciones", "Cota: 3.00", "drenaje: 100",
+                              "Situaci", "Cota: 1.25", "Cota: 3.00", "drenaje: 100"}) {
+        const size_t p = t.find(parte, desde);
+        EXPECT_NE(p, std::string::npos) << parte;
+        if (p != std::string::npos) desde = p + 1;
+    }
+    conv_libera_textos();
+    asigcce_libera(cce);
     empter_libera_lista(l);
 }
