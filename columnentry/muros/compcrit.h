@@ -35,6 +35,7 @@
 
 #include "armado2d.h"
 #include "array.h"
+#include "critarm.h"
 #include "plat_base.h"
 
 struct serie_diametros_t;
