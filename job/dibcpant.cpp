@@ -38,14 +38,17 @@ typedef struct {
     std::vector<int> entrada;  // contour -> its entry in pb, -1 before its first bar
 } contexto_t;
 
+// A diameter not set yet (USHRT_MAX, a leg not designed) draws as none.
 static double diam_v(const contexto_t *cx, uint16_t ind)
 {
+    if (ind == USHRT_MAX) return 0.0;
     const diametro_t *d = dmater_diametro_acero(cx->aceroV, ind);
     return d != NULL ? d->diametro_mm / 1000.0 : 0.0;
 }
 
 static double diam_h(const contexto_t *cx, uint16_t ind)
 {
+    if (ind == USHRT_MAX) return 0.0;
     const diametro_t *d = dmater_diametro_acero(cx->aceroH, ind);
     return d != NULL ? d->diametro_mm / 1000.0 : 0.0;
 }
