@@ -129,7 +129,7 @@ void construye(obra_t *o)
         m->id = (uint16_t)(i + 1);
         mur_puntos_orientados(punto_t{(double)i, -10.0}, punto_t{(double)i + 4.0, -9.0}, m);
         m->armados = (armado2d_t **)mem_calloc(m->numPlantas, sizeof(armado2d_t *));
-        for (uint16_t k = 0; k < m->numPlantas; k++) m->armados[k] = armado2d_crea();
+        for (uint16_t k = 0; k < m->numPlantas; k++) m->armados[k] = armado2d_Crea();
         arr_AnyadirPuntero(o->muros, m);
     }
 
@@ -203,13 +203,13 @@ void construye(obra_t *o)
         for (uint16_t k = 0; k < np; k++) {
             r->planta[k] = arr_Crear(0, elem_PUNTERO, 0);
             for (uint16_t s = 0; s < o->pantallas->geoTipo[0].SegBase.numero; s++) {
-                armado2d_t *a = armado2d_crea();
+                armado2d_t *a = armado2d_Crea();
                 // Diameters the walls may use (the series' first is not).
                 a->caraIzq.indDiamH = a->caraIzq.indDiamV = 1;
                 a->caraDer.indDiamH = a->caraDer.indDiamV = 1;
                 a->caraIzq.separacionV = 0.2;
                 a->numRamas = 2;
-                a->factor = 1.0;
+                a->factor_cumplimiento = 1.0;
                 arr_AnyadirPuntero(r->planta[k], a);
             }
         }

@@ -57,7 +57,7 @@ void construye(obra_t *o)
         m->id = (uint16_t)(i + 1);
         mur_puntos_orientados(punto_t{(double)i, 0.0}, punto_t{(double)i + 4.0, 1.0}, m);
         m->armados = (armado2d_t **)mem_calloc(m->numPlantas, sizeof(armado2d_t *));
-        for (uint16_t k = 0; k < m->numPlantas; k++) m->armados[k] = armado2d_crea();
+        for (uint16_t k = 0; k < m->numPlantas; k++) m->armados[k] = armado2d_Crea();
         arr_AnyadirPuntero(o->muros, m);
     }
 }
@@ -96,8 +96,8 @@ void pantalla_al_azar(obra_t *o, unsigned semilla, uint16_t punto)
     for (uint16_t k = 0; k < p->numPlantas; k++)
         for (uint16_t l = 0; l < tramos.size(); l++) {
             armado2d_t *a = (armado2d_t *)arr_GetPuntero(pu->result->planta[k], l);
-            a->caraIzq = cara_armado_t{0.20, 0.20, 0, 1};
-            a->caraDer = cara_armado_t{0.20, 0.10, 0, 1};
+            a->caraIzq = cara2d_t{0, 0.20, 1, 0.20};
+            a->caraDer = cara2d_t{0, 0.20, 1, 0.10};
             a->numRamas = 2;
             a->sepHTrans = 0.20;
             a->sepVTrans = 0.30;

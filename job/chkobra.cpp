@@ -12,7 +12,7 @@
 #include "array.h"
 #include "defmath.h"
 #include "dlginfo.h"
-#include "empter.h"
+#include "empujter.h"
 #include "entpil.h"
 #include "fobra.h"
 #include "geoobra.h"
@@ -310,8 +310,7 @@ static BOOL empujes_correctos(const obra_t *obra)
         if (m == NULL || m->empujes == NULL) continue;
         double z0 = obra_cota_planta(obra, m->primeraPlanta);
         double z1 = obra_cota_planta(obra, (uint16_t)(m->primeraPlanta + m->numPlantas));
-        if (!empujes_muro_entre_cotas(m->empujes->indEmpujeIzq, m->empujes->indEmpujeDer, obra->empujes_terreno, z0,
-                                      z1))
+        if (!empmu_entre_cotas(m->empujes, obra->empujes_terreno, z0, z1))
             refs.push_back(texto(m->referencia));
     }
     if (refs.empty()) return CIERTO;

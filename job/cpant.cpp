@@ -317,7 +317,7 @@ void cpant_libera_calc(pantUsada_t *u, const pantalla_t *p)
     u->calc = NULL;
 }
 
-static void libera_armado(void *a) { armado2d_libera((armado2d_t *)a); }
+static void libera_armado(void *a) { armado2d_Libera((armado2d_t *)a); }
 
 void cpant_libera_result(pantUsada_t *u, const pantalla_t *p)
 {

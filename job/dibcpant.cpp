@@ -38,14 +38,17 @@ typedef struct {
     std::vector<int> entrada;  // contour -> its entry in pb, -1 before its first bar
 } contexto_t;
 
+// A diameter not set yet (USHRT_MAX, a leg not designed) draws as none.
 static double diam_v(const contexto_t *cx, uint16_t ind)
 {
+    if (ind == USHRT_MAX) return 0.0;
     const diametro_t *d = dmater_diametro_acero(cx->aceroV, ind);
     return d != NULL ? d->diametro_mm / 1000.0 : 0.0;
 }
 
 static double diam_h(const contexto_t *cx, uint16_t ind)
 {
+    if (ind == USHRT_MAX) return 0.0;
     const diametro_t *d = dmater_diametro_acero(cx->aceroH, ind);
     return d != NULL ? d->diametro_mm / 1000.0 : 0.0;
 }
@@ -62,7 +65,7 @@ static const armado2d_t *armado_lado(const contexto_t *cx, uint16_t lado)
     return (const armado2d_t *)arr_GetPuntero(cx->armados, lado);
 }
 
-static const cara_armado_t *cara(const armado2d_t *a, int32_t tipo)
+static const cara2d_t *cara(const armado2d_t *a, int32_t tipo)
 {
     return tipo == INTPANT_IZQ ? &a->caraIzq : &a->caraDer;
 }
@@ -76,7 +79,7 @@ static void indices_esquina(const contexto_t *cx, uint16_t k, int i, uint16_t *i
     BOOL alguna = FALSO;
     for (const vertice_pant_cont_t *v : caras) {
         if (v->tipo == INTPANT_BORDE || v->lado >= cx->tipo->SegBase.numero) continue;
-        const cara_armado_t *f = cara(armado_lado(cx, v->lado), v->tipo);
+        const cara2d_t *f = cara(armado_lado(cx, v->lado), v->tipo);
         if (!alguna || f->indDiamV > *iv) *iv = f->indDiamV;
         if (!alguna || f->indDiamH > *ih) *ih = f->indDiamH;
         alguna = CIERTO;
@@ -186,7 +189,7 @@ static void exige_escuadra(const contexto_t *cx, uint16_t k, int i)
 }
 
 // The run of horizontal bars along the face edge v -> v+1.
-static void recorrido_cara(contexto_t *cx, uint16_t k, int v, const cara_armado_t *f, uint16_t lado, int32_t tipo)
+static void recorrido_cara(contexto_t *cx, uint16_t k, int v, const cara2d_t *f, uint16_t lado, int32_t tipo)
 {
     double dH = cx->r + diam_h(cx, f->indDiamH) / 2.0;
     std::vector<std::array<double, 2>> pts;
@@ -294,7 +297,7 @@ static void anyade_barra(contexto_t *cx, uint16_t k, double x, double y, uint16_
 // abscissae that have a partner on the other face.
 static void estribos(contexto_t *cx, const armado2d_t *a, uint16_t lado, double px, double py, double c, double s,
                      double longitud, const std::vector<double> &lista_es, const std::vector<double> &opuestas,
-                     const cara_armado_t *es, const cara_armado_t *op)
+                     const cara2d_t *es, const cara2d_t *op)
 {
     ASERTO(es->separacionV > 0.0);
     if (!(es->separacionV > 0.0)) return;
@@ -361,7 +364,7 @@ static void cara_contorno(contexto_t *cx, uint16_t k, int v)
     ASERTO(encontrados == 1);
     if (encontrados < 1) return;
     const armado2d_t *a = armado_lado(cx, lado);
-    const cara_armado_t *es = cara(a, V->tipo), *op = cara(a, V->tipo == INTPANT_IZQ ? INTPANT_DER : INTPANT_IZQ);
+    const cara2d_t *es = cara(a, V->tipo), *op = cara(a, V->tipo == INTPANT_IZQ ? INTPANT_DER : INTPANT_IZQ);
 
     double longitud = hypot(V1->x - V->x, V1->y - V->y);
     if (longitud <= 0.0) return;

@@ -25,7 +25,7 @@ void dimpan_crea_resultados(pantUsada_t *pu, const geo_t *tipo)
     r->planta = (array_t **)mem_calloc(pt->numPlantas > 0 ? pt->numPlantas : 1, sizeof(array_t *));
     for (uint16_t p = 0; p < pt->numPlantas; p++) {
         r->planta[p] = arr_Crear(0, elem_PUNTERO, 0);
-        for (uint16_t l = 0; l < numLados; l++) arr_AnyadirPuntero(r->planta[p], armado2d_crea());
+        for (uint16_t l = 0; l < numLados; l++) arr_AnyadirPuntero(r->planta[p], armado2d_Crea());
     }
     pu->result = r;
 }

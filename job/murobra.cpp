@@ -234,7 +234,7 @@ muro_t *mur_copia(const muro_t *muro, obra_t *obra, BOOL con_armados)
     if (con_armados && muro->armados != NULL && muro->numPlantas > 0) {
         c->armados = (armado2d_t **)mem_calloc(muro->numPlantas, sizeof(armado2d_t *));
         for (uint16_t k = 0; k < muro->numPlantas; k++)
-            c->armados[k] = muro->armados[k] != NULL ? armado2d_copia(muro->armados[k]) : NULL;
+            c->armados[k] = muro->armados[k] != NULL ? armado2d_Duplica(muro->armados[k]) : NULL;
     }
     c->rehacerDibujo = 0;
     return c;
@@ -253,7 +253,7 @@ void mur_libera_armados(muro_t *muro)
     if (muro->armados == NULL) return;
     for (uint16_t k = 0; k < muro->numPlantas; k++) {
         if (muro->tipo == MURO_FABRICA) ASERTO(muro->armados[k] == NULL);
-        armado2d_libera(muro->armados[k]);
+        armado2d_Libera(muro->armados[k]);
     }
     mem_free(muro->armados);
     muro->armados = NULL;
@@ -563,7 +563,7 @@ void mur_invierte_lados(muro_t *muro)
         muro->datosPlantas[k].anchoIzq = muro->datosPlantas[k].anchoDer;
         muro->datosPlantas[k].anchoDer = t;
     }
-    if (muro->empujes != NULL) empmu_invierte(muro->empujes);
+    if (muro->empujes != NULL) empmu_intercambia(muro->empujes);
 }
 
 void mur_puntos_orientados(punto_t org, punto_t ext, muro_t *muro)
@@ -761,10 +761,11 @@ void mur_genera_referencias_ausentes(array_t *muros)
     }
 }
 
-void mur_renumera_empujes(uint32_t indice, array_t *muros)
+void mur_renumera_empujes(uint32_t indice, void *dato)
 {
+    array_t *muros = (array_t *)dato;
     uint32_t n = muros != NULL ? arr_GetNumElementos(muros) : 0;
-    for (uint32_t i = 0; i < n; i++) empmu_renumera(mur_muro(muros, i)->empujes, indice);
+    for (uint32_t i = 0; i < n; i++) empmu_borra_indice(mur_muro(muros, i)->empujes, indice);
 }
 
 // ---------------------------------------------------------------- foundations

@@ -217,7 +217,7 @@ void mur_genera_referencia_defecto(mur_referencias_t *referencias, const array_t
                                    uint16_t tamanyo);
 // mur_crea_defecto with its reference from the record.
 muro_t *mur_crea_defecto_con_referencias(uint16_t gpi, uint16_t gpf, obra_t *obra, mur_referencias_t *referencias);
-void mur_renumera_empujes(uint32_t indice, array_t *muros);
+void mur_renumera_empujes(uint32_t indice, void *muros);   // muros: the job's array_t of walls
 
 // --- foundations ---
 int32_t mur_tipo_cimentacion(const muro_t *muro);

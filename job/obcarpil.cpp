@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "ccepreg.h"
-#include "empter.h"
+#include "empujter.h"
 #include "murobra.h"
 #include "obcmb.h"
 #include "obramsg.h"
@@ -170,7 +170,7 @@ BOOL obcce_se_puede_borrar_cce(uint16_t cce, int naturaleza, BOOL silencioso, ob
     ASERTO_PUNTERO(obra->asigCCE);
     ASERTO(obra->asigCCE != NULL && cce < (uint16_t)obra->asigCCE->numCCE);
     if (!obcarpil_cce_usado(cce, naturaleza, obra)) return FALSO;
-    if (!empter_cce_usado(cce, naturaleza, obra->empujes_terreno)) return FALSO;
+    if (!empter_confirma_borrar_CCE(cce, naturaleza, obra->empujes_terreno)) return FALSO;
     if (!silencioso) {
         const char *f = msg_texto(CATALOGO_UNIDIR, 1530);
         char texto[512];
@@ -187,7 +187,7 @@ BOOL obcce_se_puede_borrar_cce(uint16_t cce, int naturaleza, BOOL silencioso, ob
 void obcce_borra_cce(uint16_t cce, obra_t *obra)
 {
     obcarpil_borra_cce(cce, obra);
-    empter_borra_cce(cce, obra->empujes_terreno, mur_renumera_empujes, obra->muros);
+    empter_borra_CCE(cce, obra->empujes_terreno, mur_renumera_empujes, obra->muros);
 }
 
 BOOL obcce_sin_sismo_automatico(const obra_t *obra)

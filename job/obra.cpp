@@ -13,7 +13,7 @@
 #include "acerolam.h"
 #include "cpant.h"
 #include "datmater.h"
-#include "empter.h"
+#include "empujter.h"
 #include "entpil.h"
 #include "murobra.h"
 #include "obcmb.h"
@@ -252,7 +252,7 @@ void obra_libera(obra_t *obra)
         if (obra->calculada) obra_libera_calculo(obra);
         if (obra->con_resultados) obra_libera_resultados(obra);
         mur_libera_muros_obra(obra);   // walls (murobra.h), while the groups still stand
-        empujes_libera(obra->empujes_terreno);   // and the earth-pressure laws they use
+        empter_libera_lista(obra->empujes_terreno);   // and the earth-pressure laws they use
         obra->empujes_terreno = arr_Crear(0, elem_PUNTERO, 0);
         cad_libera(obra->nombre);
         obra->nombre = NULL;

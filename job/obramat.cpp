@@ -483,7 +483,7 @@ void obra_crea_datos_res(obra_t *obra)
     d->opcPil = opccalc_lee_opcpil(n);
     d->opcPanyos = opcpanyo_lee(n);
     d->opcVigas = opccalc_lee_opcvigas(n, &d->opcPanyos);
-    d->opcMurFab = opmurfab_lee(n);
+    d->opcMurFab = opmurfab_lee_defecto(n);
     // 4. the tables of every beam series, ordinary then foundation
     for (uint16_t i = 0; i < d->VigasNormales.numSeries; i++) crea_tablas_serie(obra, &d->VigasNormales.serie[i], FALSO);
     for (uint16_t i = 0; i < d->VigasCimentacion.numSeries; i++)

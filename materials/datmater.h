@@ -212,6 +212,7 @@ double dmater_long_calculada(int32_t norma, int tipo, double fi_mm, double fcd, 
 double dmater_fcd(uint16_t indHorm);
 double dmater_fck(uint16_t indHorm);
 double dmater_fcd_pilares(uint16_t indHorm);
+double dmater_fct(uint16_t indHorm);   // design tensile strength
 double dmater_fyd(uint16_t indAcero);
 double dmater_fyk(uint16_t indAcero);
 double dmater_Es(uint16_t indAcero);

@@ -51,6 +51,16 @@ double dmater_fck(uint16_t indHorm)
     return h ? h->fck * 10. : 0.;
 }
 
+// Design tensile strength: 0.45 fck^(2/3) (kp/cm2), times 0.9 under the
+// codes 6 and 7, in t/m2.
+double dmater_fct(uint16_t indHorm)
+{
+    const hormigon_t *h = s_horm(indHorm);
+    if (h == NULL) return 0.;
+    const double f = 0.45 * std::cbrt(h->fck * h->fck) * 10.;
+    return DatMater.normaHorm == 6 || DatMater.normaHorm == 7 ? 0.9 * f : f;
+}
+
 double dmater_fcd_pilares(uint16_t indHorm)
 {
     return dmater_fcd(indHorm) * DatMater.coefReductor_resistencia_horm_pilares;

@@ -48,7 +48,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_versiones_pedidas.clear();
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
     prueba_fp_muro_compatible = 1;
-    prueba_fp_caras_empuje.clear();
     prueba_fp_pon_resultados_pilares(FALSO);
     prueba_fp_entradas_pilares.clear();
     prueba_fp_pilares_fallan.clear();
@@ -186,13 +185,6 @@ void prueba_fp_registra_dibujos_fus(void)
 }
 [[maybe_unused]] static const bool s_dibujosFus = (prueba_fp_registra_dibujos_fus(), true);
 
-std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
-int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t cara)
-{
-    for (const prueba_fp_cara_empuje_t &c : prueba_fp_caras_empuje)
-        cara(c.x1, c.y1, c.x2, c.y2, c.minimo, c.incremento, c.indMinimo, c.indIncremento, c.escala);
-    return (int16_t)prueba_fp_caras_empuje.size();
-}
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
 BOOL prueba_fp_version_losas = FALSO;
 std::vector<std::string> prueba_fp_versiones_pedidas;

@@ -32,13 +32,6 @@ int prueba_fp_entrada_pilares(struct obra_t *obra, int argc, const char *const *
 extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
 
 extern int16_t prueba_fp_muro_compatible;             // answer of a job wall's test against a group (1)
-// The wall faces the earth pressures of a floor report (none).
-struct prueba_fp_cara_empuje_t {
-    double x1, y1, x2, y2, minimo, incremento;
-    int indMinimo, indIncremento;
-    double escala;
-};
-extern std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
 
 // The slab model's contour rebuild, seen from outside: pa given a stale
 // outer contour that no rebuild from its pieces makes (the square

@@ -194,7 +194,7 @@ bool prueba_punto_asociado(geo_t *p, uint16_t punto, uint16_t asoc)
 // one's does (from the job file version the real one takes it), then the
 // fake's fields; an older job file gives the same fields without it.
 #include "arrayfich.h"
-#include "empter.h"
+#include "empujter.h"
 #include "entpil.h"
 #include "velkbin.h"
 #include "velkio.h"

@@ -16,7 +16,7 @@
 #include "arrayfich.h"
 #include "datmater.h"
 #include "empmu.h"
-#include "empter.h"
+#include "empujter.h"
 #include "cotpant.h"
 #include "entpil.h"
 #include "errvig.h"
@@ -1044,7 +1044,7 @@ static void armado(const armado2d_t *a)
 {
     ASERTO_PUNTERO(a);
     if (V(59)) {
-        armado2d_graba(s_f, a);
+        armado2d_Graba(s_f, a);
         return;
     }
     u16(a->caraIzq.indDiamH);
@@ -1161,10 +1161,10 @@ static void muros_en_linea(const obra_t *o)
             u32(m->numPlantas);
             for (uint16_t k = 0; k < m->numPlantas; k++) {
                 bol(m->armados[k] != NULL);
-                if (m->armados[k] != NULL) armado2d_graba(s_f, m->armados[k]);
+                if (m->armados[k] != NULL) armado2d_Graba(s_f, m->armados[k]);
             }
         }
-        empmu_graba(s_f, m->empujes);
+        empmu_graba(m->empujes, s_f);
     }
 }
 
@@ -1449,7 +1449,7 @@ void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL de
     opciones_pilares(o->datosRes.opcPil);                   // B24
     if (V(60)) opcpanyo_serializa(o->datosRes.opcPanyos, s_f, CIERTO, CIERTO);   // B25
     opciones_vigas(o->datosRes.opcVigas, o->datosRes.opcPanyos);                // B26
-    if (V(57)) opmurfab_graba_bin(o->datosRes.opcMurFab, s_f);                 // B27
+    if (V(57)) opmurfab_graba(o->datosRes.opcMurFab, s_f);                 // B27
     if (V(40)) serperf_graba_series(o->datosRes.series_perfiles, s_f);                // B28
     else tablas_perfiles_antiguas(o);
     if (V(41)) configpl_graba(o->configPlacas, s_f);        // B29
@@ -1463,7 +1463,7 @@ void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL de
     lineas(o);                                              // B36
     conductos(o);                                           // B37
     if (V(39) && !V(43)) muros_en_linea(o);                 // B38
-    if (V(53)) empujes_graba(o->empujes_terreno, s_f);        // B39
+    if (V(53)) empter_graba_lista(o->empujes_terreno, s_f);        // B39
 
     bin_cierra_escritura(s_f, path, NULL);
     s_f = NULL;

@@ -1114,23 +1114,23 @@ static int16_t item_muros_fabrica(qdlog, qitem, qevt e)
     if (e != NULL && (e->tipo != _EVT_MOUSE || e->boton != '1')) return 1;   // a click only
     const ep_servicios_t *s = ep_servicios();
     opcMurFab_t *o = m_obra->datosRes.opcMurFab;
-    if (s->dgopmufa_dialogo == NULL || o == NULL) {
+    if (s->dg_opciones_muro_fabrica == NULL || o == NULL) {
         ep_no_disponible();
         return 1;
     }
     const opcMurFab_t antes = *o;
-    if (s->dgopmufa_dialogo(o) != 1) return 1;
+    if (!s->dg_opciones_muro_fabrica(o)) return 1;
     auto iguales = [](const opcMurFab_t &a, const opcMurFab_t &b) {
         return a.modulo_elasticidad == b.modulo_elasticidad && a.coef_poisson == b.coef_poisson &&
                a.peso_especifico == b.peso_especifico && a.tension_calculo == b.tension_calculo;
     };
     if (!iguales(antes, *o)) m_cambios = CIERTO;
     const int32_t norma = m_obra->normaHorm > 0 ? m_obra->normaHorm : 1;
-    opcMurFab_t *defecto = opmurfab_lee(norma);
+    opcMurFab_t *defecto = opmurfab_lee_defecto(norma);
     const BOOL distintas = defecto == NULL || !iguales(*defecto, *o);
     if (defecto != NULL) opmurfab_libera(defecto);
     if (distintas && di_DlogSiNo("%s", msg_texto(EP_RECURSOS, 381)) == 1) {
-        if (s->opmurfab_graba != NULL) s->opmurfab_graba(norma, o);
+        if (s->opmurfab_graba_defecto != NULL) (void)s->opmurfab_graba_defecto(norma, o);
         else ep_no_disponible();
     }
     return 1;

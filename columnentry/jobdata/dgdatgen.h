@@ -86,9 +86,9 @@
 // Item 75 is the image button of the masonry-wall options (DGDATGEN_IMAGEN_MURO),
 // one cell right of the walls' per-floor button, or of their popup when
 // that button is hidden.  Its click opens the walls library's dialog on the
-// job's record (the mode's service dgopmufa_dialogo); accepted values that
+// job's record (the mode's service dg_opciones_muro_fabrica); accepted values that
 // differ from the code's stored defaults ask "#381#", and yes writes them as
-// those defaults (service opmurfab_graba); its help is ENTPIL2 554.  An
+// those defaults (service opmurfab_graba_defecto); its help is ENTPIL2 554.  An
 // empty service says "not available" and changes nothing.
 //
 // The graph (item 8, label 66) follows the keyboard focus: a popup above

@@ -142,10 +142,11 @@ typedef struct {
     // The plot file path of a plan name for the job (a new string).
     char *(*nombre_fichero_fpl)(const char *nombre, const struct obra_t *obra);
     // The masonry-wall options of the walls library: the dialog on a
-    // job's record (1 accepted, the record then holding the values
-    // entered) and the record written as a code's defaults.
-    int16_t (*dgopmufa_dialogo)(struct opcMurFab_t *opciones);
-    void (*opmurfab_graba)(int32_t norma, const struct opcMurFab_t *opciones);
+    // job's record (CIERTO accepted, the record then holding the values
+    // entered) and the record written as a code's defaults (FALSO, after
+    // telling the user, when it could not be written).
+    BOOL (*dg_opciones_muro_fabrica)(struct opcMurFab_t *opciones);
+    BOOL (*opmurfab_graba_defecto)(int32_t norma, const struct opcMurFab_t *opciones);
     // The parts of the mode still to come.
     BOOL (*importa_antigua)(struct obra_t *obra, const char *ruta, const char *unidad, BOOL en_disquetes);
     BOOL (*elige_antigua)(struct obra_t *obra);

@@ -11,6 +11,14 @@
 #include <vector>
 
 #include "cargas.h"
+#include "empmu.h"
+#include "empujter.h"
+#include "murobra.h"
+#include "vdefobra.h"
+#include "velkspy.h"
+#include "viga.h"
+#include "vigageo.h"
+#include "vigmuro.h"
 #include "contorno.h"
 #include "mc.h"
 #include "prueba_floorprog.h"
@@ -218,12 +226,75 @@ TEST_F(Vkc, EmpujesDeUnaCaraEnPantalla)
     blanco();
     vkc_dibuja_empujes_cara(2., 2., 3.2, 2., 1.2, 0.8, 0, 2, 0.25);
     EXPECT_GT(cuenta(2.25, 2.48, 2.35, 2.52), 0);           // increment's outer line at 2.3 + 0.2
-    // The walls of the floor through the wall service.
+    // A floor whose group has no walls draws no earth pressures.
     blanco();
-    prueba_fp_caras_empuje.push_back({5., 5., 5.3, 5., 1.2, 0., 0, 0, 0.25});
     vkc_dibuja_empujes(pl_);
-    EXPECT_GT(cuenta(4.98, 5.1, 5.02, 5.15), 0);
-    EXPECT_GT(cuenta(5.28, 5.1, 5.32, 5.15), 0);
+    EXPECT_EQ(todas(), 0);
+}
+
+// A basement wall of groups 1 to 3 with fill on its left face, its beam
+// from (2, 3) to (6, 3) on a floor of group 2: the pressure is taken at the
+// middle of the group's floors (the mean of the levels of the last floors
+// of groups 2 and 1), 2 m under the fill top: 2 x 1.8 x (1 - sin 30) = 1.8,
+// drawn 1.8 x 0.25 = 0.45 beyond the left face (y = 3.15); the right face
+// has no definition and gets nothing.
+TEST_F(Vkc, ElEmpujeDeUnMuroSeDibujaEnLaCotaMediaDeLaPlanta)
+{
+    anyade_grupo(1);   // group 3, where the wall ends
+    obra_actualiza_niveles(&vdefObra);
+    const double z = 0.5 * (obra_cota_planta(&vdefObra, vdef_ultima_planta_grupo(2)) +
+                            obra_cota_planta(&vdefObra, vdef_ultima_planta_grupo(1)));
+    empuje_terreno_t *e = empter_crea(1);
+    situacion_t *sit = e->situacion1;
+    sit->conRelleno = CIERTO;
+    sit->cotaRelleno = z + 2.;
+    sit->porcentajeEvacuacionDrenaje = 100.;
+    sit->densidadAparente = 1.8;
+    sit->densidadSumergida = 1.1;
+    sit->anguloRozamientoInternoGrados = 30.;
+    arr_AnyadirPuntero(vdefObra.empujes_terreno, e);
+    muro_t *m = mur_crea_defecto(1, 3, &vdefObra);
+    m->id = 7;
+    mur_asigna_tipo_cimentacion(MURO_CON_VINCULACION_EXTERIOR, m);
+    m->org = punto_t{2., 3.};
+    m->ext = punto_t{6., 3.};
+    empmu_pon_indices(m->empujes, 0, EMPMU_NINGUNO);
+    arr_AnyadirPuntero(vdefObra.muros, m);
+    pl_->nGrupo = 2;
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = VMURO_OBRA;
+    vsec_inicia_muro(&s, 7);
+    s.ancho = 0.30;
+    viga_t *vi = viga(s, {apoyo(APO_NADA, 2., 3.), apoyo(APO_NADA, 6., 3.)});
+    for (int i = 0; i < 5; i++)
+        if (vi_anchos_en_viga_son_iguales_a_anchos_en_muro(vi, vdef_planta_activa_grupo(2), &vdefObra, CIERTO)) break;
+    // the end outlines the beam editing gives it: left edge first
+    auto extremo = [](double x) {
+        punto_t *p = (punto_t *)mem_malloc(2 * sizeof(punto_t));
+        p[0] = punto_t{x, 3.15};
+        p[1] = punto_t{x, 2.85};
+        return p;
+    };
+    EXPECT_EQ(vi_asigna_puntos_org(extremo(2.), 2, vi), nullptr);
+    EXPECT_EQ(vi_asigna_puntos_ext(extremo(6.), 2, vi), nullptr);
+    punto_t *izq[2], *der[2];
+    vi_bordes_muro(vi, izq, der);
+    ASSERT_NE(izq[0], nullptr);
+    const double cara = izq[0]->y, fuera = cara + 1.8 * 0.25;
+    ASSERT_EQ(cara, 3.15);
+    ASSERT_NEAR(izq[1]->y, cara, 1e-9);
+    blanco();
+    vkc_dibuja_empujes(pl_);
+    EXPECT_GT(cuenta(3.0, fuera - 0.02, 5.0, fuera + 0.02), 0) << cara;   // the outer line
+    EXPECT_EQ(cuenta(3.0, fuera + 0.08, 5.0, fuera + 0.3), 0) << cara;    // nothing beyond it
+    EXPECT_GT(cuenta(3.98, cara + 0.1, 4.02, cara + 0.35), 0);            // an arrow between
+    EXPECT_EQ(cuenta(3.0, der[0]->y - 0.5, 5.0, der[0]->y - 0.05), 0);   // the right face bare
+    vkc_dibuja_empujes(pl_);                                             // drawn again: erased
+    EXPECT_EQ(todas(), 0);
+    mur_libera_muros_obra(&vdefObra);
+    empter_libera(e);
+    arr_BorrarPuntero(vdefObra.empujes_terreno, 0);
 }
 
 // Refused diagrams are reported and skipped: nothing is drawn for them.

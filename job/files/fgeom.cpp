@@ -95,9 +95,9 @@ void fgeo_graba(FILE *f, obra_t *obra)
                     array_t *a = u->result->planta[k];
                     const armado2d_t *ar = a != NULL && s < arr_GetNumElementos(a) ? (const armado2d_t *)arr_GetPuntero(a, s) : NULL;
                     ASERTO_PUNTERO(ar);
-                    armado2d_t *vacio = ar == NULL ? armado2d_crea() : NULL;
-                    armado2d_graba(f, ar != NULL ? ar : vacio);
-                    if (vacio != NULL) armado2d_libera(vacio);
+                    armado2d_t *vacio = ar == NULL ? armado2d_Crea() : NULL;
+                    armado2d_Graba(f, ar != NULL ? ar : vacio);
+                    if (vacio != NULL) armado2d_Libera(vacio);
                 }
         }
         ASERTO((u->desplRotulos != NULL) == (u->numDesplRotulos != 0));
@@ -192,7 +192,7 @@ static result_pantalla_t *lee_result(FILE *f, uint16_t version, uint16_t n, uint
     for (uint16_t k = 0; k < n; k++) {
         r->planta[k] = arr_Crear(0, elem_PUNTERO, 0);
         if (version < 6) continue;
-        for (uint16_t s = 0; s < tramos; s++) arr_AnyadirPuntero(r->planta[k], armado2d_lee(f, version >= 59 ? CIERTO : FALSO));
+        for (uint16_t s = 0; s < tramos; s++) arr_AnyadirPuntero(r->planta[k], armado2d_Lee(f, version >= 59 ? CIERTO : FALSO));
     }
     return r;
 }

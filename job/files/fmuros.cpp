@@ -95,15 +95,15 @@ static void graba_muro(muro_t *m, FILE *f)
         for (uint16_t k = 0; k < m->numPlantas; k++) {
             ASERTO((m->armados[k] != NULL) == (m->tipo == MURO_HA_SOTANO));
             bin_graba_bool(m->armados[k] != NULL ? CIERTO : FALSO, f);
-            if (m->armados[k] != NULL) armado2d_graba(f, m->armados[k]);
+            if (m->armados[k] != NULL) armado2d_Graba(f, m->armados[k]);
         }
     }
-    empmu_graba(f, m->empujes);
+    empmu_graba(m->empujes, f);
 }
 
 // Reads one wall of format `formato`; every count is checked before it is
 // used.
-static muro_t *lee_muro(FILE *f, uint16_t formato)
+static muro_t *lee_muro(FILE *f, uint16_t formato, const array_t *empujes_terreno)
 {
     const BOOL l = FALSO;
     muro_t *m = (muro_t *)mem_calloc(1, sizeof *m);
@@ -177,17 +177,17 @@ static muro_t *lee_muro(FILE *f, uint16_t formato)
         for (uint32_t k = 0; k < na; k++) {
             BOOL presente = formato >= 6 ? bin_lee_bool(f) : CIERTO;
             if (!presente) continue;
-            armado2d_t *a = armado2d_lee(f, formato >= 9 ? CIERTO : FALSO);
+            armado2d_t *a = armado2d_Lee(f, formato >= 9 ? CIERTO : FALSO);
             if (m->tipo == MURO_FABRICA) {
                 ASERTO(formato < 6);   // a masonry floor holds no reinforcement
-                armado2d_libera(a);
+                armado2d_Libera(a);
                 continue;
             }
             m->armados[k] = a;
         }
         for (uint32_t k = 0; k < na; k++) ASERTO((m->armados[k] != NULL) == (m->tipo == MURO_HA_SOTANO));
     }
-    m->empujes = formato >= 5 ? empmu_lee(f) : empmu_crea();
+    m->empujes = formato >= 5 ? empmu_lee(f, empujes_terreno) : empmu_crea();
     if (formato <= 6 && (m->org.x != m->ext.x || m->org.y != m->ext.y) && m->org.x != DBL_MAX &&
         m->ext.x != DBL_MAX)
         mur_puntos_orientados(m->org, m->ext, m);
@@ -212,7 +212,7 @@ void mur_lee_graba_muros(array_t *muros, obra_t *obra, FILE *fichero, BOOL graba
     uint32_t n = bin_lee_ulong(fichero);
     murlee_exige(fichero, (uint64_t)n * BYTES_MIN_MURO);
     array_t *leidos = arr_Crear(0, elem_PUNTERO, 0);
-    for (uint32_t i = 0; i < n; i++) arr_AnyadirPuntero(leidos, lee_muro(fichero, formato));
+    for (uint32_t i = 0; i < n; i++) arr_AnyadirPuntero(leidos, lee_muro(fichero, formato, obra != NULL ? obra->empujes_terreno : NULL));
     if (formato < 8) mur_genera_referencias_ausentes(leidos);
     for (uint32_t i = 0; i < n; i++) {
         muro_t *m = mur_muro(leidos, i);

@@ -15,7 +15,7 @@
 #include "acciones.h"
 #include "cotas.h"
 #include "datmater.h"
-#include "empter.h"
+#include "empujter.h"
 #include "entpil.h"
 #include "fgeom.h"
 #include "fmuros.h"
@@ -349,7 +349,7 @@ void obra_graba(obra_t *o)
     fopc_graba_opcpil(f, o->datosRes.opcPil);                           // B24
     fopc_graba_opcpanyos(f, o->datosRes.opcPanyos);                     // B25
     fopc_graba_opcvigas(f, o->datosRes.opcVigas);                       // B26
-    opmurfab_graba_bin(o->datosRes.opcMurFab, f);                       // B27
+    opmurfab_graba(o->datosRes.opcMurFab, f);                       // B27
     serperf_graba_series(o->datosRes.series_perfiles, f);                      // B28
     configpl_graba(o->configPlacas, f);                                 // B29
     graba_grupos(f, o);                                                 // B30
@@ -384,7 +384,7 @@ void obra_graba(obra_t *o)
         bin_graba_ushort(l->punto, f);
     }
     graba_conductos(f, o);                                              // B37
-    empujes_graba(o->empujes_terreno, f);                               // B39
+    empter_graba_lista(o->empujes_terreno, f);                               // B39
 
     // 5. the file under its name, the previous one as backup
     bin_cierra_escritura(f, o->nombre, ultimo);
@@ -696,7 +696,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
         mominpa_libera(&d->opcPanyos->momentos_minimos_obra);
         d->opcPanyos->momentos_minimos_obra.comprobacion = MMIN_COMPROBAR_CON_OBRA;
     }
-    d->opcMurFab = v >= 57 ? opmurfab_lee_bin(f, o->normaHorm) : opmurfab_lee(o->normaHorm);   // B27
+    d->opcMurFab = v >= 57 ? opmurfab_lee(f, o->normaHorm) : opmurfab_lee_defecto(o->normaHorm);   // B27
     serperf_libera_series(&d->series_perfiles);                        // B28
     d->series_perfiles = NULL;
     antperf_datos_t *antiguas = NULL;
@@ -726,8 +726,8 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     lee_conductos(f, v, o);                                             // B37
     if (v >= 39 && v < 43) mur_lee_graba_muros(o->muros, o, f, FALSO);  // B38
     if (v >= 53) {                                                      // B39
-        empujes_libera(o->empujes_terreno);
-        o->empujes_terreno = empujes_lee(f, (uint16_t)(o->asigCCE != NULL ? o->asigCCE->numCCE : 0));
+        empter_libera_lista(o->empujes_terreno);
+        o->empujes_terreno = empter_lee_lista(f, (uint16_t)(o->asigCCE != NULL ? o->asigCCE->numCCE : 0));
     }
     asocia_puntos_antiguos(v, o);
 

@@ -75,8 +75,8 @@ protected:
     void pon(uint16_t lado, double sepIzq, double sepDer, uint16_t ramas = 2, double sepHTrans = 0.2)
     {
         armado2d_t *a = armado(lado);
-        a->caraIzq = cara_armado_t{0.20, sepIzq, 0, 1};
-        a->caraDer = cara_armado_t{0.25, sepDer, 0, 1};
+        a->caraIzq = cara2d_t{0, 0.20, 1, sepIzq};
+        a->caraDer = cara2d_t{0, 0.25, 1, sepDer};
         a->numRamas = ramas;
         a->indDiamTrans = 0;
         a->sepHTrans = sepHTrans;

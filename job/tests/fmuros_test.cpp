@@ -120,8 +120,8 @@ TEST_F(FicheroMuros, BytesDelFormato10)
     EXPECT_EQ(a->ext.y, 3.0);
     EXPECT_EQ(a->desnivel_ult_grupo[1], -0.25);
     ASSERT_NE(a->armados, nullptr);
-    EXPECT_EQ(a->armados[2]->numErrores, 2u);
-    EXPECT_EQ(a->armados[2]->factor, 0.8);
+    EXPECT_EQ(a->armados[2]->errores_criterios != nullptr ? arr_GetNumElementos(a->armados[2]->errores_criterios) : 0u, 2u);
+    EXPECT_EQ(a->armados[2]->factor_cumplimiento, 0.8);
     EXPECT_EQ(m(1)->empujes->indEmpujeDer, 0u);
     EXPECT_EQ(m(1)->cimentacion, nullptr);
 
@@ -175,7 +175,7 @@ TEST_F(FicheroMuros, FormatosAnteriores)
         EXPECT_EQ(x->armados != nullptr, formato >= 4);
         if (formato >= 4) {
             EXPECT_EQ(x->armados[0]->error, 2);
-            EXPECT_EQ(x->armados[0]->factor, formato >= 9 ? 0.8 : 0.0);
+            EXPECT_EQ(x->armados[0]->factor_cumplimiento, formato >= 9 ? 0.8 : 0.0);
         }
         EXPECT_EQ(y->armados == nullptr || y->armados[0] == nullptr, true);
         bool vuelto = formato <= 6;
@@ -222,7 +222,7 @@ TEST_F(FicheroMuros, ConYSinMarcasDeTipo)
         ASSERT_EQ(arr_GetNumElementos(o.muros), 2u);
         EXPECT_STREQ(m(0)->referencia, "Sotano A");
         EXPECT_EQ(m(0)->ext.y, 3.0);
-        EXPECT_EQ(m(0)->armados[2]->factor, 0.8);
+        EXPECT_EQ(m(0)->armados[2]->factor_cumplimiento, 0.8);
         EXPECT_EQ(m(1)->empujes->indEmpujeDer, 0u);
         mur_lee_graba_fichero(&o, CIERTO);
         EXPECT_EQ(lee_bytes(FMUR_FICHERO), plano);

@@ -661,8 +661,11 @@ void compara_pantallas(Diferencias &d, const obra_t *a, const obra_t *b)
                     d.igual(z + ".numRamas", r1->numRamas, r2->numRamas);
                     d.igual(z + ".sepVTrans", r1->sepVTrans, r2->sepVTrans);
                     d.igual(z + ".error", r1->error, r2->error);
-                    d.igual(z + ".numErrores", r1->numErrores, r2->numErrores);
-                    d.igual(z + ".factor", r1->factor, r2->factor);
+                    auto criterios = [](const armado2d_t *a) {
+                        return a->errores_criterios != nullptr ? arr_GetNumElementos(a->errores_criterios) : 0u;
+                    };
+                    d.igual(z + ".numErrores", criterios(r1), criterios(r2));
+                    d.igual(z + ".factor", r1->factor_cumplimiento, r2->factor_cumplimiento);
                 }
         }
     }
@@ -1292,15 +1295,15 @@ void construye(obra_t *o, int clase, uint16_t version)
                 for (uint16_t s = 0; s < o->pantallas->geoTipo[0].SegBase.numero; s++) {
                     // Diameters the walls may use: the first of the column
                     // bar series is not, and the reader would drop the results.
-                    armado2d_t *a = armado2d_crea();
+                    armado2d_t *a = armado2d_Crea();
                     a->caraIzq.indDiamH = 1;
                     a->caraIzq.indDiamV = 2;
                     a->caraIzq.separacionV = 0.2 + 0.05 * s;
                     a->caraDer.indDiamH = 1;
                     a->caraDer.indDiamV = 2;
-                    a->numRamas = (uint16_t)(2 + k);
+                    a->numRamas = (uint16_t)((2 + k) % 4);   // at most 3 legs
                     a->sepVTrans = 0.3;
-                    a->factor = 1.0;
+                    a->factor_cumplimiento = 1.0;
                     arr_AnyadirPuntero(r->planta[k], a);
                 }
             }

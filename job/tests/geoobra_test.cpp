@@ -423,8 +423,8 @@ TEST_F(ObraPantallas, ElCalculoYLosResultadosDeLasPantallasSeLiberan)
     r->planta = (array_t **)mem_calloc(p->numPlantas, sizeof(array_t *));
     for (uint16_t k = 0; k < p->numPlantas; k++) {
         r->planta[k] = arr_Crear(0, elem_PUNTERO, 0);
-        arr_AnyadirPuntero(r->planta[k], armado2d_crea());
-        arr_AnyadirPuntero(r->planta[k], armado2d_crea());
+        arr_AnyadirPuntero(r->planta[k], armado2d_Crea());
+        arr_AnyadirPuntero(r->planta[k], armado2d_Crea());
     }
     u->result = r;
     o.calculada = o.con_resultados = CIERTO;

@@ -159,7 +159,7 @@ TEST_F(ObraMuros, CopiaConYSinArmado)
     m->cimentacion->estado_calculo = 1;
     m->cimentacion->arm_zapata_corrida = (arm_zapata_corrida_t *)mem_calloc(1, sizeof(arm_zapata_corrida_t));
     m->armados = (armado2d_t **)mem_calloc(m->numPlantas, sizeof(armado2d_t *));
-    for (uint16_t k = 0; k < m->numPlantas; k++) m->armados[k] = armado2d_crea();
+    for (uint16_t k = 0; k < m->numPlantas; k++) m->armados[k] = armado2d_Crea();
     m->rehacerDibujo = 1;
     VALIDO(m);
     muro_t *sin = mur_copia(m, &o, FALSO);

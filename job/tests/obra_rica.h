@@ -259,7 +259,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
     uint16_t util = 0;
     while (util + 1 < sd->numDiams && !sd->diam[util].utilizable_en_pantallas) util++;
     for (int s = 0; s < 2; s++) {
-        armado2d_t *a = armado2d_crea();
+        armado2d_t *a = armado2d_Crea();
         a->caraIzq.indDiamH = a->caraIzq.indDiamV = a->caraDer.indDiamH = a->caraDer.indDiamV = util;
         a->numRamas = (uint16_t)(2 + s);
         a->caraIzq.separacionH = 0.2;

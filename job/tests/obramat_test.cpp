@@ -19,7 +19,7 @@
 // The masonry-wall options are those of code norma's file.
 static bool opciones_muros_de(const opcMurFab_t *o, int32_t norma)
 {
-    opcMurFab_t *e = opmurfab_lee(norma);
+    opcMurFab_t *e = opmurfab_lee_defecto(norma);
     const bool igual = o != nullptr && o->modulo_elasticidad == e->modulo_elasticidad &&
                        o->coef_poisson == e->coef_poisson && o->peso_especifico == e->peso_especifico &&
                        o->tension_calculo == e->tension_calculo;

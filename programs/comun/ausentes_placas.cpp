@@ -11,7 +11,7 @@
 #include "anotac.h"
 #include "cotas.h"
 #include "dlginfo.h"
-#include "empter.h"
+#include "empujter.h"
 #include "entpil.h"
 #include "muros.h"
 #include "panyo.h"

@@ -89,7 +89,6 @@ void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
 void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t *) {}
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
-int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)

@@ -6,6 +6,7 @@
 #include "dgedarm_dlg.h"
 #include "dgedpil.h"
 #include "dgnormv.h"
+#include "dgopmufa.h"
 #include "dgsismo.h"
 #include "ep2menu.h"
 #include "epobra.h"
@@ -15,6 +16,7 @@
 #include "listchor.h"
 #include "lstpil.h"
 #include "opcvert.h"
+#include "opmurfab.h"
 #include "oppilar.h"
 #include "sismotab.h"
 
@@ -37,6 +39,10 @@ void trabex_registra_servicios(void)
     ep_servicios_t s = *ep_servicios();
     s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos_si_existe;
     s.esfuerzos_punto_pilar = esfpil_lee_esfuerzos_punto;
+    // the masonry-wall options of the general data: their dialog, and the
+    // values written as the code's defaults
+    s.dg_opciones_muro_fabrica = dg_opciones_muro_fabrica;
+    s.opmurfab_graba_defecto = opmurfab_graba_defecto;
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);

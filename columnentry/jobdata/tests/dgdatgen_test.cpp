@@ -1028,17 +1028,18 @@ struct MurosFabrica {
     static inline bool cambia = false, acepta = true;
     static inline int dialogos = 0, grabaciones = 0, norma = 0;
     static inline double tension = 0.0;
-    static int16_t dialogo(opcMurFab_t *o)
+    static BOOL dialogo(opcMurFab_t *o)
     {
         dialogos++;
         if (cambia && acepta) o->tension_calculo += 50.0;   // a cancelled dialog leaves the record
-        return acepta ? 1 : 0;
+        return acepta ? CIERTO : FALSO;
     }
-    static void graba(int32_t n, const opcMurFab_t *o)
+    static BOOL graba(int32_t n, const opcMurFab_t *o)
     {
         grabaciones++;
         norma = n;
         tension = o->tension_calculo;
+        return CIERTO;
     }
 };
 
@@ -1055,8 +1056,8 @@ TEST_F(DatosGenerales, OpcionesDeMurosDeFabrica)
     const Caso casos[] = {{true, true, true, 1}, {true, true, false, 0}, {false, true, true, 0}, {true, false, true, 0}};
     const ep_servicios_t antes = *ep_servicios();
     ep_servicios_t s = antes;
-    s.dgopmufa_dialogo = MurosFabrica::dialogo;
-    s.opmurfab_graba = MurosFabrica::graba;
+    s.dg_opciones_muro_fabrica = MurosFabrica::dialogo;
+    s.opmurfab_graba_defecto = MurosFabrica::graba;
     ep_registra_servicios(&s);
     existente(1);
     ASSERT_NE(o.datosRes.opcMurFab, nullptr);

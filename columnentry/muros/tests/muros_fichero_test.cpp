@@ -7,10 +7,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "empmu.h"
 #include "empujter.h"
 #include "opmurfab.h"
 #include "prueba_informes.h"
+#include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -40,7 +43,7 @@ void escribe(const std::string &bytes)
 std::string graba_lista(const array_t *lista)
 {
     FILE *fp = lc_fopen(RUTA, "wb", "prueba", __LINE__);
-    empujes_graba(lista, fp);
+    empter_graba_lista(lista, fp);
     lc_fclose(fp);
     return lee_fichero();
 }
@@ -48,7 +51,7 @@ std::string graba_lista(const array_t *lista)
 array_t *lee_lista(uint16_t numCCE)
 {
     FILE *fp = lc_fopen(RUTA, "rb", "prueba", __LINE__);
-    array_t *l = empujes_lee(fp, numCCE);
+    array_t *l = empter_lee_lista(fp, numCCE);
     EXPECT_EQ(fgetc(fp), EOF);
     lc_fclose(fp);
     return l;
@@ -125,24 +128,23 @@ TEST(Empujes, LaListaSeGrabaComoDiceSuFormaYSeLeeIgual)
     EXPECT_EQ(a->situacion1->cotaRelleno, 0.0);   // no fill: no value stored, 0 read
     EXPECT_EQ(a->situacion2->cotaRoca, -2.0);
     EXPECT_EQ(graba_lista(leida), BYTES_EJEMPLO);
-    empujes_libera(leida);
-    empujes_libera(l);
+    empter_libera_lista(leida);
+    empter_libera_lista(l);
 
     // An empty list, and no list at all, store a count of 0.
     array_t *vacia = arr_Crear(0, elem_PUNTERO, 0);
     EXPECT_EQ(graba_lista(vacia), u16(0) + u32(0));
     EXPECT_EQ(graba_lista(NULL), u16(0) + u32(0));
-    empujes_libera(vacia);
+    empter_libera_lista(vacia);
 }
 
-TEST(Empujes, UnCasoDeCargaQueLaObraNoTieneEsUnAvisoYLaLecturaSigue)
+// Kept, a case the job does not have would later index past the job's
+// cases: the list is refused as a damaged file.
+TEST(Empujes, UnCasoDeCargaQueLaObraNoTieneRechazaLaLista)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     escribe(BYTES_EJEMPLO);
-    array_t *l = NULL;
-    std::vector<std::string> avisos = prueba_informes([&] { l = lee_lista(1); });   // "Agua" acts in case 1
-    EXPECT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(arr_GetNumElementos(l), 2u);
-    empujes_libera(l);
+    EXPECT_EXIT(lee_lista(1), testing::ExitedWithCode(4), "MUROS.BIN");   // "Agua" acts in case 1
 }
 
 TEST(Empujes, UnaListaDanadaSeRechazaConElErrorDeLectura)
@@ -174,14 +176,17 @@ TEST(Empujes, UnMuroEntreDosCotasSoloAdmiteLosEmpujesQueCaben)
         {1, 0, -2, 2.5, false},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(empujes_muro_entre_cotas(c.izq, c.der, l, c.abajo, c.arriba) != 0, c.cabe)
+    {
+        empujes_muro m = {c.izq, c.der};
+        EXPECT_EQ(empmu_entre_cotas(&m, l, c.abajo, c.arriba) != 0, c.cabe)
             << c.izq << " " << c.der << " " << c.abajo << " " << c.arriba;
-    empujes_libera(l);
+    }
+    empter_libera_lista(l);
 }
 
 TEST(OpcionesMurosFabrica, SinFicheroValenLosDeFabricaYElFicheroDeLaNormaManda)
 {
-    opcMurFab_t *o = opmurfab_lee(3);
+    opcMurFab_t *o = opmurfab_lee_defecto(3);
     EXPECT_EQ(o->modulo_elasticidad, 100000.0);
     EXPECT_EQ(o->coef_poisson, 0.2);
     EXPECT_EQ(o->peso_especifico, 1.5);
@@ -194,7 +199,7 @@ TEST(OpcionesMurosFabrica, SinFicheroValenLosDeFabricaYElFicheroDeLaNormaManda)
     FILE *f = lc_fopen("/usr/VELK/CONFIG/OPMURFAB.N07", "wb", "prueba", __LINE__);
     lc_fwrite(texto, 1, strlen(texto), f, "prueba", __LINE__);
     lc_fclose(f);
-    o = opmurfab_lee(7);
+    o = opmurfab_lee_defecto(7);
     EXPECT_EQ(o->modulo_elasticidad, 150000.0);
     EXPECT_EQ(o->coef_poisson, 0.25);
     EXPECT_EQ(o->tension_calculo, 300.0);
@@ -203,11 +208,11 @@ TEST(OpcionesMurosFabrica, SinFicheroValenLosDeFabricaYElFicheroDeLaNormaManda)
     // even when the code's file says otherwise.
     o->peso_especifico = 2.1;
     FILE *fp = lc_fopen(RUTA, "wb", "prueba", __LINE__);
-    opmurfab_graba_bin(o, fp);
+    opmurfab_graba(o, fp);
     lc_fclose(fp);
     EXPECT_EQ(lee_fichero(), u16(0) + d(150000.0) + d(0.25) + d(2.1) + d(300.0));
     fp = lc_fopen(RUTA, "rb", "prueba", __LINE__);
-    opcMurFab_t *l = opmurfab_lee_bin(fp, 7);
+    opcMurFab_t *l = opmurfab_lee(fp, 7);
     lc_fclose(fp);
     EXPECT_EQ(l->peso_especifico, 2.1);
     opmurfab_libera(l);
@@ -222,8 +227,39 @@ TEST(OpcionesMurosFabrica, UnaVersionNuevaOUnRegistroCortoSeRechazan)
         EXPECT_EXIT(
             {
                 FILE *fp = lc_fopen(RUTA, "rb", "prueba", __LINE__);
-                opmurfab_lee_bin(fp, 1);
+                opmurfab_lee(fp, 1);
             },
             testing::ExitedWithCode(4), "MUROS.BIN");
     }
+}
+
+// The code's defaults written as CRLF text, version first; a file that
+// cannot be written is reported with its name and the program goes on.
+TEST(OpcionesMurosFabrica, LosValoresDeLaNormaSeEscribenComoTextoYUnFalloSeAvisa)
+{
+    conf_lee_internacional(NULL);   // the catalogs in the settings' language, as at start-up
+    opcMurFab_t o = {100000., 0.2, 1.5, 200.};
+    vdir_crea_ruta("/usr/VELK/CONFIG/OPMURFAB.N07", FALSO);
+    EXPECT_TRUE(opmurfab_graba_defecto(7, &o));
+    FILE *f = lc_fopen("/usr/VELK/CONFIG/OPMURFAB.N07", "rb", "prueba", __LINE__);
+    std::string texto;
+    int c;
+    while ((c = fgetc(f)) != EOF) texto.push_back((char)c);
+    lc_fclose(f);
+    EXPECT_EQ(texto, "0\t; version\r\n100000.000000\t; Modulo de elasticidad (T/m2)\r\n0.2\t; Coef. de Poisson\r\n"
+                     "1.500000\t; Peso especifico (T/m3)\r\n200.000000\t; Tension de calculo en compresion (T/m2)\r\n");
+    opcMurFab_t *l = opmurfab_lee_defecto(7);
+    EXPECT_EQ(l->coef_poisson, 0.2);
+    EXPECT_EQ(l->tension_calculo, 200.);
+    opmurfab_libera(l);
+
+    // the folder of the code's file taken by a file: nothing can be written there
+    vdir_crea_ruta("/usr/VELK/CONFIG/OPMURFAB.N08", FALSO);
+    vdir_crea_directorio("/usr/VELK/CONFIG/OPMURFAB.N08.$$$");
+    o.tension_calculo = 300.;
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(opmurfab_graba_defecto(8, &o)); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("OPMURFAB.N08"), std::string::npos) << cajas[0];
+    EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/CONFIG/OPMURFAB.N08"));
+    vdir_borra_directorio("/usr/VELK/CONFIG/OPMURFAB.N08.$$$");
 }

@@ -11,7 +11,7 @@
 #include "datmater.h"
 #include "dlginfo.h"
 #include "veassert.h"
-#include "empter.h"
+#include "empujter.h"
 #include "entpil.h"
 #include "fobra.h"
 #include "obtramo.h"

@@ -21,14 +21,14 @@ void armp_dimensiona_lado(datosPant_t *d, obra_t *, coefs_comb_t *coefs)
         armado2d_t *a = d->datosPlanta[p].armado;
         if (a == NULL) continue;
         armados++;
-        a->caraIzq = cara_armado_t{d->x2, 0.20, 1, 2};
-        a->caraDer = cara_armado_t{0.20, 0.10, 1, 2};
+        a->caraIzq = cara2d_t{1, d->x2, 2, 0.20};
+        a->caraDer = cara2d_t{1, 0.20, 2, 0.10};
         a->numRamas = 2;
         a->indDiamTrans = 0;
         a->sepHTrans = 0.20;
         a->sepVTrans = 0.30;
         a->error = 0;
-        a->factor = 1.0;
+        a->factor_cumplimiento = 1.0;
     }
     char buf[128];
     snprintf(buf, sizeof buf, "%g %u %s %s %d%s", d->x2, (unsigned)d->numPlantas,

@@ -1,6 +1,6 @@
 // TRABEX's general data (row 3 of the column-entry mode) on the example job
-// driven by a recorded session: the masonry-wall button (75) says its
-// dialog is not available and changes nothing; the steel types (44, dialog
+// driven by a recorded session: the masonry-wall button (75) opens its
+// dialog, cancelled, which changes nothing; the steel types (44, dialog
 // 4114) switched to the foundation tab, where the top-bar slot of the
 // foundation beams gets another steel, and back to the normal tab.  The job
 // saved on leaving the mode holds the new steel in its foundation beam
@@ -58,7 +58,7 @@ TEST_P(TrabexTiposAceroCimentacion, LaPestanaDeCimentacionCambiaSoloSusVigas)
     const int nuevo = antes.cimentacion[0] == 0 ? 1 : 0;
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
-    g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 75);   // its box answers itself
+    g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 75).clic_cancelar(-1);   // the masonry options
     g.clic_item(DGDATGEN_DIALOGO, 44);
     g.elige_popup(4114, 3, 1).clic_item(4114, 13).elige_popup(4114, 1, nuevo).elige_popup(4114, 3, 0);
     g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
@@ -67,9 +67,7 @@ TEST_P(TrabexTiposAceroCimentacion, LaPestanaDeCimentacionCambiaSoloSusVigas)
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::string &m = r.ficheros[MENSAJES];
-    const size_t primera = m.find("no disponible");
-    EXPECT_NE(primera, std::string::npos) << m;                                       // the masonry button
-    EXPECT_EQ(m.find("no disponible", primera + 1), std::string::npos) << m;          // and nothing else
+    EXPECT_EQ(m.find("no disponible"), std::string::npos) << m;   // the masonry button opens its dialog
     const Estado despues = lee();
     ASSERT_EQ(despues.cimentacion.size(), 5u);
     EXPECT_EQ(despues.cimentacion[0], nuevo);
