@@ -484,7 +484,7 @@ TEST_F(ObraMuros, ElArmadoDeCadaPlantaSeGuardaUnaVez)
     muro_t *f = muro(1, 3, MURO_FABRICA);    // masonry
     ASSERT_EQ(h->numPlantas, 4);
     EXPECT_EQ(h->armados, nullptr);
-    armado2d_t *a1 = armado2d_crea();
+    armado2d_t *a1 = armado2d_Crea();
     ASSERT_EQ(mur_pon_armado(h, 1, a1), CIERTO);   // creates the array
     ASSERT_NE(h->armados, nullptr);
     EXPECT_EQ(h->armados[0], nullptr);
@@ -494,7 +494,7 @@ TEST_F(ObraMuros, ElArmadoDeCadaPlantaSeGuardaUnaVez)
 
     // each refusal leaves the wall and the reinforcement as they were
     con_informes_ = true;
-    armado2d_t *otro = armado2d_crea();
+    armado2d_t *otro = armado2d_Crea();
     struct {
         muro_t *m;
         uint16_t j;
@@ -515,8 +515,8 @@ TEST_F(ObraMuros, ElArmadoDeCadaPlantaSeGuardaUnaVez)
     }
     EXPECT_EQ(h->armados[1], a1);
     EXPECT_EQ(h->armados[0], nullptr);
-    armado2d_libera(otro);
-    for (uint16_t j : {0, 2, 3}) ASSERT_EQ(mur_pon_armado(h, j, armado2d_crea()), CIERTO);
+    armado2d_Libera(otro);
+    for (uint16_t j : {0, 2, 3}) ASSERT_EQ(mur_pon_armado(h, j, armado2d_Crea()), CIERTO);
     for (uint16_t j : {0, 1, 3}) ASSERT_EQ(mur_pon_armado(f, j, NULL), CIERTO);
     VALIDO(h);
     VALIDO(f);
