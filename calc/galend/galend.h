@@ -81,6 +81,8 @@
 
 #include "plat_base.h"
 #include "frtipos.h"
+#include "modal.h"
+#include "modcoef.h"
 #include "velkfrnt.h"
 
 #define GAL_FICH_NODFIJOS "/usr/VELK/FRONT/NODFIJOS.PRV"
@@ -94,8 +96,8 @@
 #define GAL_LIMITE_FICHERO 2147483647LL   // bytes the result readers can reach
 
 // The phases of a run, timed.
-#define GAL_NUM_FASES 5
-const char *gal_nombre_fase(int fase);   // lectura, ensamblaje, analisis, factorizacion, resolucion
+#define GAL_NUM_FASES 6
+const char *gal_nombre_fase(int fase);   // lectura, ensamblaje, analisis, factorizacion, resolucion, modos
 
 // One element as assembled.
 typedef struct {
@@ -105,6 +107,7 @@ typedef struct {
     std::vector<int32_t> locel;      // nevab DOF numbers, positive
     std::vector<double> estif;       // packed, (i, j) i <= j at j(j+1)/2 + i
     std::vector<double> eload;       // numHip rows of nevab
+    std::vector<double> emasa;       // packed masses, when the model carries them
     std::vector<fr_desc_gdl_t> desc; // nevab DOF descriptions
     uint16_t num_puntos_esf;
     int32_t pos_primer_esf;
@@ -146,6 +149,12 @@ typedef struct {
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major
     std::vector<std::string> avisos;        // warnings
+    // the modal pass (numModos > 0)
+    modal_problema_t problemaModal;         // its dynamic freedoms and mass blocks (resuelve left empty)
+    std::vector<uint32_t> partesDinamicas;  // per part of problemaModal: its ux DOF
+    modal_resultado_t modos;
+    modal_participacion_t participacion;
+    fr_destruye_sismo_t destruye_sismo;     // frees front.sismo
 } gal_solucion_t;
 
 /* ---------------------------------------------------------------- settings */
@@ -173,12 +182,16 @@ BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error);
 /* ---------------------------------------------------------------- the run */
 
 // Reads the model, assembles, factorises, solves every static hypothesis
-// and recovers the displacements; FALSO with the reason in *error.
+// and recovers the displacements; with op->numModos > 0 the modes on the
+// same factorisation as front hypotheses F .. F + numModos - 1; FALSO with
+// the reason in *error.  The seismic record read with op->lee_sismo stays
+// in s->front.sismo until gal_libera.
 BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error);
 void gal_libera(gal_solucion_t *s);
-// The modal front hypotheses: not available in this library, the caller
-// goes on with the static ones (FALSO, the reason in *mensaje).
-BOOL gal_hipotesis_modales(gal_solucion_t *s, uint16_t numModos, std::string *mensaje);
+// COEFPART.DAT at ruta from the modes of s and the seismic record of the
+// parameter file; FALSO with the reason (no record, another number of
+// modes, no spectral value); warnings added to s->avisos.
+BOOL gal_graba_coefpart(gal_solucion_t *s, const char *ruta, std::string *error);
 // The memory the system reports available, bytes.
 uint64_t gal_memoria_disponible(void);
 
