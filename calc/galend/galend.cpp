@@ -21,6 +21,7 @@
 #include "elemento.h"
 #include "frelems.h"
 #include "frlocel.h"
+#include "frbahinc.h"
 #include "frestric.h"
 #include "frpilar.h"
 #include "frtipos.h"
@@ -200,6 +201,17 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
                 e.cosGiro = p->cos, e.senGiro = p->sen;
                 e.pesoLineal = p->Area * p->PE;
                 e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
+                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+            }
+            if (e.tipo == FR_BAHORZINC && d.registro != NULL) {
+                const bahorzinc_t *b = (const bahorzinc_t *)d.registro;
+                e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
+                e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
+                e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
+                e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
+                e.cosGiro = b->cos, e.senGiro = b->sen, e.longitud = b->longitud;
+                e.EI = b->E * b->factRigidez * (b->tipo == 'G' ? b->I : b->b * b->h * b->h * b->h / 12.0);
+                e.balasto = b->modulo_balasto;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             for (double x : e.estif)

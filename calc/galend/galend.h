@@ -112,12 +112,13 @@ typedef struct {
     uint16_t num_puntos_esf;
     int32_t pos_primer_esf;
     std::vector<double> posRel;      // relative positions of the points, or empty (equal spacing)
-    double org[3], ext[3];           // a column: its foot and head points
-    double nudoOrg[3], nudoExt[3];   // a column: its node points
-    double cosGiro, senGiro;         // a column: its section's turn
+    double org[3], ext[3];           // a column: its foot and head points; a bar: its ends
+    double nudoOrg[3], nudoExt[3];   // a column, a bar: its node points
+    double cosGiro, senGiro;         // a column: its section's turn; a bar: its plan direction
+    double longitud, EI, balasto;    // a horizontal bar: plan length, bending stiffness, subgrade modulus
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
-    std::vector<fr_carga_t> cargas;  // a column: its loads, as stored
+    std::vector<fr_carga_t> cargas;  // a column, a horizontal bar: its loads, as stored
 } gal_elemento_t;
 
 // The run's settings, with what the caller knows of the machine.

@@ -203,10 +203,114 @@ carga_bajo_t cargas_bajo(const gal_elemento_t *e, uint16_t hip, double z, double
 
 }   // namespace
 
+namespace {
+
+// The five values at a point of a horizontal bar (see galend.h): the
+// statics of the part from the origin to the point, the end actions of the
+// origin node (w, rx, ry at its point) and the span loads before the point;
+// the deflection and slope by integrating M / EI from the ends' deflections.
+void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+{
+    double q[9];
+    gal_acciones_extremos(s, e, hip, q);
+    const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
+    // a node load is the node's, not the bar's: K u - f holds it
+    if (hip < s->F)
+        for (const fr_carga_t &k : e->cargas)
+            if (k.hip == hip && (k.codigo == 0x106 || k.codigo == 0x107))
+                for (int i = 0; i < 3; i++) q[(k.codigo == 0x106 ? 0 : 3) + i] += k.valores[i];
+    // shear, bending and torsion at x of the origin side on the extremity side
+    auto estatica = [&](double x, double r[3]) {
+        const double P[2] = {e->org[0] + x * c, e->org[1] + x * sn};
+        double V = q[0];
+        double Mx = q[1] + (e->nudoOrg[1] - P[1]) * q[0], My = q[2] - (e->nudoOrg[0] - P[0]) * q[0];
+        auto fuerza = [&](double f, double a) {   // f up at a from the origin end, a < x
+            V += f;
+            Mx += (a - x) * sn * f, My -= (a - x) * c * f;
+        };
+        // a linear load from (a, qa) to (b, qb), its part before x
+        auto lineal = [&](double qa, double a, double qb, double b) {
+            const double hasta = std::min(b, x);
+            if (!(hasta > a) || !(b > a)) return;
+            const double qh = qa + (qb - qa) * (hasta - a) / (b - a);
+            const double R = 0.5 * (qa + qh) * (hasta - a);
+            if (R == 0.0) return;
+            fuerza(R, a + (hasta - a) * (qa + 2 * qh) / (3 * (qa + qh)));
+        };
+        if (hip < s->F)
+            for (const fr_carga_t &k : e->cargas) {
+                if (k.hip != hip) continue;
+                const double *a = k.valores;
+                switch (k.codigo) {
+                case 0x101: lineal(a[0], 0, a[0], L); break;
+                case 0x102: lineal(a[0], a[1], a[0], a[2]); break;
+                case 0x103: lineal(0, a[1], a[0], a[2]); break;
+                case 0x104: lineal(a[0], a[1], 0, a[2]); break;
+                case 0x105:
+                    if (a[1] < x) fuerza(a[0], a[1]);
+                    break;
+                default: break;
+                }
+            }
+        r[0] = V;                   // up
+        r[1] = -Mx * sn + My * c;   // about z x the bar: sagging positive
+        r[2] = Mx * c + My * sn;    // about the bar
+    };
+    const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
+    const double x = t * L;
+    double r[3];
+    estatica(x, r);
+    // the ends' deflection (w + r x offset)
+    auto flecha = [&](int base, const double nd[3], const double pe[3]) {
+        const double wn = gal_desplazamiento(s, hip, (uint32_t)e->locel[base]);
+        const double rx = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 1]);
+        const double ry = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 2]);
+        return wn + rx * (pe[1] - nd[1]) - ry * (pe[0] - nd[0]);
+    };
+    const double wo = flecha(0, e->nudoOrg, e->org), we = flecha(3, e->nudoExt, e->ext);
+    // w'' = M / EI: the slope and the deflection of the curvature from the
+    // origin (trapezoidal sums on a fine grid), the constant slope C from
+    // the extremity's deflection
+    double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
+    if (e->EI > 0 && L > 0) {
+        const int N = 512;
+        const double h = L / N;
+        double pend = 0, desp = 0, pendX = 0, despX = 0, kAnt = 0;
+        for (int i = 0; i <= N; i++) {
+            const double xi = i * h;
+            double ri[3];
+            estatica(xi, ri);
+            const double k = ri[1] / e->EI;
+            if (i > 0) {
+                const double pendAnt = pend;
+                pend += 0.5 * (k + kAnt) * h;
+                desp += 0.5 * (pend + pendAnt) * h;
+            }
+            kAnt = k;
+            if (xi <= x + 0.5 * h && xi > x - 0.5 * h) pendX = pend, despX = desp;
+        }
+        if (x <= 0) pendX = despX = 0;
+        const double C = (we - wo - desp) / L;
+        w = wo + C * x + despX;
+        th = C + pendX;
+    }
+    v[0] = r[0];   // shear
+    v[1] = r[1];   // bending moment
+    v[2] = r[2];   // torsion
+    v[3] = w;      // deflection, up
+    v[4] = th;     // slope along the bar
+}
+
+}   // namespace
+
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
 {
     const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo));
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
+    if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf && e->balasto == 0.0) {
+        valores_barra(s, e, hip, p, valores);
+        return;
+    }
     if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf) return;
     double q[12];
     gal_acciones_extremos(s, e, hip, q);

@@ -117,6 +117,55 @@ TEST_F(VigaContinua, SinTorsionRetenidaEsUnMecanismoNombrado)
     gal_libera(&s);
 }
 
+// ---- the values at a simply supported beam's force points against statics
+struct caso_barra_t {
+    const char *nombre;
+    uint16_t codigo;   // 0x101 uniform q, 0x105 a force q at mid-span
+    double Mcentro, Vorigen, wcentro;   // per unit q, L = 1 and EI = 1, for the closed forms
+};
+
+class VigaApoyada : public Modelo, public ::testing::WithParamInterface<caso_barra_t> {};
+
+TEST_P(VigaApoyada, MomentoCortanteYFlecha)
+{
+    const caso_barra_t c = GetParam();
+    const double L = 5, q = -2, bb = 0.3, hb = 0.5, EI = E * bb * hb * hb * hb / 12;
+    // nodes 2 and 3 on knife edges, the torsion held at node 2; 5 points
+    const double a[3] = {0, 0, 3}, b[3] = {L, 0, 3};
+    barra(a, b, 2, 3, 1, bb, hb, q, 1, 1, 5, c.codigo, L / 2);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2});
+    fija(3, {1});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    const double escalaM = c.codigo == 0x101 ? L * L : L, escalaV = c.codigo == 0x101 ? L : 1;
+    const double escalaW = (c.codigo == 0x101 ? L * L * L * L : L * L * L) / EI;
+    double v[5];
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 2, v);   // mid-span
+    EXPECT_NEAR(v[1], -q * c.Mcentro * escalaM, 1e-9) << c.nombre;   // sagging under a downward load
+    EXPECT_NEAR(v[2], 0.0, 1e-9);
+    // the deflection leaves out the span's shear strain (about 1 %)
+    EXPECT_NEAR(v[3], q * c.wcentro * escalaW, 0.015 * std::fabs(q * c.wcentro * escalaW)) << c.nombre;
+    EXPECT_NEAR(v[4], 0.0, 1e-9 * std::fabs(q * escalaW / L));
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 0, v);
+    EXPECT_NEAR(v[0], -q * c.Vorigen * escalaV, 1e-9) << c.nombre;
+    EXPECT_NEAR(v[1], 0.0, 1e-9);
+    EXPECT_NEAR(v[3], 0.0, 1e-12);
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 4, v);
+    EXPECT_NEAR(v[0], q * c.Vorigen * escalaV, 1e-9) << c.nombre;   // past the whole load
+    EXPECT_NEAR(v[1], 0.0, 1e-9);
+    // at a quarter of the span
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 1, v);
+    EXPECT_NEAR(v[1], -q * (c.codigo == 0x101 ? 3.0 / 32 : 1.0 / 8) * escalaM, 1e-9) << c.nombre;
+    gal_libera(&s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargas, VigaApoyada,
+                         ::testing::Values(caso_barra_t{"repartida: qL^2/8", 0x101, 1.0 / 8, 0.5, 5.0 / 384},
+                                           caso_barra_t{"puntual: PL/4", 0x105, 1.0 / 4, 0.5, 1.0 / 48}));
+
 // ---- mechanisms found before any factorisation
 TEST_F(Modelo, ParteSinPilarDebajoEsUnMecanismo)
 {

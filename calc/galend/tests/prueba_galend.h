@@ -120,7 +120,8 @@ protected:
     // A horizontal bar b x h between two nodes of the floor part `parte`,
     // with a uniform load q in hypothesis 0 (when not 0) and its fixities.
     void barra(const double o[3], const double e[3], uint32_t nOrg, uint32_t nExt, uint32_t parte, double b, double h,
-               double q = 0, double empOrg = 1, double empExt = 1)
+               double q = 0, double empOrg = 1, double empExt = 1, uint16_t puntos = 0, uint16_t codigo = 0x101,
+               double x = 0)
     {
         bahorzinc_t r{};
         r.tipo = 'R';
@@ -137,8 +138,10 @@ protected:
         fr_vars_anyade_nudo(v, (int32_t)nExt);
         fr_vars_anyade_nudo(v, (int32_t)parte);
         fr_carga_t c{};
-        c.hip = 0, c.coefPerm = 1, c.codigo = 0x101, c.num_valores = 8;
+        // a uniform q, or a force q at x (0x105); then the seismic block
+        c.hip = 0, c.coefPerm = 1, c.codigo = codigo, c.num_valores = codigo == 0x105 ? 9 : 8;
         c.valores[0] = q;
+        if (codigo == 0x105) c.valores[1] = x;
         c.num_enteros = 4;
         for (int i = 0; i < 4; i++) c.enteros[i] = FRBAH_SIN_HIP;
         datos_elem_t d{};
@@ -147,6 +150,11 @@ protected:
         d.registro = &r;
         d.num_cargas = q != 0 ? 1 : 0;
         d.datosCargas = q != 0 ? &c : nullptr;
+        d.num_puntos_esf = puntos;
+        if (puntos > 0) {
+            d.pos_primer_esf = (int32_t)numEsf;
+            numEsf += 5u * puntos;
+        }
         graba(v, &d);
     }
     // A floor part at (0, 0, z) with a force along X in hypothesis hip.
