@@ -22,6 +22,7 @@
 #include "frelems.h"
 #include "frlocel.h"
 #include "frbahinc.h"
+#include "frbarr3d.h"
 #include "frestric.h"
 #include "frpilar.h"
 #include "frtipos.h"
@@ -201,6 +202,18 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
                 e.cosGiro = p->cos, e.senGiro = p->sen;
                 e.pesoLineal = p->Area * p->PE;
                 e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
+                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+            }
+            if (e.tipo == FR_BARRA3D && d.registro != NULL) {
+                const frbarr3d_t *b = (const frbarr3d_t *)d.registro;
+                e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
+                e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
+                e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
+                e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
+                for (int k = 0; k < 3; k++) e.ejes[k] = b->u[k], e.ejes[3 + k] = b->v[k], e.ejes[6 + k] = b->w[k];
+                e.longitud = b->L_global;
+                e.EI = b->E * b->factRigidez * 0.5 * (b->Iz_org + b->Iz_ext);
+                e.EIy = b->E * b->factRigidez * 0.5 * (b->Iy_org + b->Iy_ext);
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             if (e.tipo == FR_BAHORZINC && d.registro != NULL) {

@@ -115,10 +115,12 @@ typedef struct {
     double org[3], ext[3];           // a column: its foot and head points; a bar: its ends
     double nudoOrg[3], nudoExt[3];   // a column, a bar: its node points
     double cosGiro, senGiro;         // a column: its section's turn; a bar: its plan direction
-    double longitud, EI, balasto;    // a horizontal bar: plan length, bending stiffness, subgrade modulus
+    double longitud, EI, balasto;    // a horizontal bar: plan length, bending stiffness, subgrade modulus;
+                                     // a 3D bar: its length and EI about local z (EIy below)
+    double ejes[9], EIy;             // a 3D bar: local u, v, w (rows) and EI about local y
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
-    std::vector<fr_carga_t> cargas;  // a column, a horizontal bar: its loads, as stored
+    std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored
 } gal_elemento_t;
 
 // The run's settings, with what the caller knows of the machine.

@@ -301,6 +301,126 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
     v[4] = th;     // slope along the bar
 }
 
+// The eight values at a point of a 3D bar (see galend.h): the wrench of
+// the origin node (its six actions at its point) and the span loads before
+// the point, taken on the cut face of the origin side, in the bar's axes;
+// the deflections by integrating the curvatures from the ends.
+void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+{
+    double q[12];
+    gal_acciones_extremos(s, e, hip, q);
+    if (hip < s->F)
+        for (const fr_carga_t &k : e->cargas)
+            if (k.hip == hip && (k.codigo == 0x50B || k.codigo == 0x50C))
+                for (int i = 0; i < 6; i++) q[(k.codigo == 0x50B ? 0 : 6) + i] += k.valores[i];
+    const double *u = e->ejes, *ey = e->ejes + 3, *ez = e->ejes + 6, L = e->longitud;
+    auto global = [&](const double l[3], double g[3]) {
+        for (int i = 0; i < 3; i++) g[i] = l[0] * u[i] + l[1] * ey[i] + l[2] * ez[i];
+    };
+    auto cruz = [](const double a[3], const double b[3], double c[3]) {
+        c[0] = a[1] * b[2] - a[2] * b[1], c[1] = a[2] * b[0] - a[0] * b[2], c[2] = a[0] * b[1] - a[1] * b[0];
+    };
+    // the six internal forces at x: N, Vy, Vz, T, My, Mz
+    auto estatica = [&](double x, double r[6]) {
+        double P[3], F[3], M[3], d[3], m[3];
+        for (int i = 0; i < 3; i++) P[i] = e->org[i] + x * u[i], F[i] = q[i], d[i] = e->nudoOrg[i] - P[i];
+        cruz(d, F, m);
+        for (int i = 0; i < 3; i++) M[i] = q[3 + i] + m[i];
+        auto fuerza = [&](const double fl[3], double a) {   // a local force at a < x
+            double f[3], ra[3];
+            global(fl, f);
+            for (int i = 0; i < 3; i++) F[i] += f[i], ra[i] = (a - x) * u[i];
+            cruz(ra, f, m);
+            for (int i = 0; i < 3; i++) M[i] += m[i];
+        };
+        auto lineal = [&](const double qa[3], double a, const double qb[3], double b) {
+            const double hasta = std::min(b, x);
+            if (!(hasta > a) || !(b > a)) return;
+            const double t = (hasta - a) / (b - a), lon = hasta - a;
+            for (int i = 0; i < 3; i++) {   // each component its own trapezoid
+                const double qh = qa[i] + (qb[i] - qa[i]) * t, R = 0.5 * (qa[i] + qh) * lon;
+                if (R == 0.0) continue;
+                double fl[3] = {0, 0, 0};
+                fl[i] = R;
+                fuerza(fl, a + lon * (qa[i] + 2 * qh) / (3 * (qa[i] + qh)));
+            }
+        };
+        if (hip < s->F)
+            for (const fr_carga_t &k : e->cargas) {
+                if (k.hip != hip) continue;
+                const double *a = k.valores;
+                switch (k.codigo) {
+                case 0x501: lineal(a, 0, a, L); break;
+                case 0x505:
+                    if (a[3] < x) fuerza(a, a[3]);
+                    break;
+                case 0x506: lineal(a, a[3], a + 4, a[7]); break;
+                case 0x50D:
+                    if (a[3] < x) {
+                        double g[3];
+                        global(a, g);
+                        for (int i = 0; i < 3; i++) M[i] += g[i];
+                    }
+                    break;
+                default: break;
+                }
+            }
+        // the cut face of the origin side: what the extremity side exerts on it
+        for (int i = 0; i < 3; i++) F[i] = -F[i], M[i] = -M[i];
+        const double *ax[3] = {u, ey, ez};
+        for (int k = 0; k < 3; k++) {
+            r[k] = F[0] * ax[k][0] + F[1] * ax[k][1] + F[2] * ax[k][2];
+            r[3 + k] = M[0] * ax[k][0] + M[1] * ax[k][1] + M[2] * ax[k][2];
+        }
+    };
+    const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
+    const double x = t * L;
+    double r[6];
+    estatica(x, r);
+    for (int k = 0; k < 6; k++) v[k] = r[k];
+    // the ends' displacements along local y and z (u + r x offset)
+    auto extremo = [&](int base, const double nd[3], const double pe[3], double *dy, double *dz) {
+        double a[3], th[3], d[3], m[3];
+        for (int i = 0; i < 3; i++) {
+            a[i] = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + i]);
+            th[i] = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 3 + i]);
+            d[i] = pe[i] - nd[i];
+        }
+        cruz(th, d, m);
+        for (int i = 0; i < 3; i++) a[i] += m[i];
+        *dy = a[0] * ey[0] + a[1] * ey[1] + a[2] * ey[2];
+        *dz = a[0] * ez[0] + a[1] * ez[1] + a[2] * ez[2];
+    };
+    double yo, zo, ye, ze;
+    extremo(0, e->nudoOrg, e->org, &yo, &zo);
+    extremo(6, e->nudoExt, e->ext, &ye, &ze);
+    // v'' = Mz / EIz, w'' = -My / EIy, from the ends' deflections
+    double dy = yo + (ye - yo) * t, dz = zo + (ze - zo) * t;
+    if (L > 0 && e->EI > 0 && e->EIy > 0) {
+        const int N = 512;
+        const double h = L / N;
+        double py = 0, pz = 0, wy = 0, wz = 0, kyAnt = 0, kzAnt = 0, wyX = 0, wzX = 0;
+        for (int i = 0; i <= N; i++) {
+            const double xi = i * h;
+            double ri[6];
+            estatica(xi, ri);
+            const double ky = ri[5] / e->EI, kz = -ri[4] / e->EIy;
+            if (i > 0) {
+                const double pyA = py, pzA = pz;
+                py += 0.5 * (ky + kyAnt) * h, pz += 0.5 * (kz + kzAnt) * h;
+                wy += 0.5 * (py + pyA) * h, wz += 0.5 * (pz + pzA) * h;
+            }
+            kyAnt = ky, kzAnt = kz;
+            if (xi <= x + 0.5 * h && xi > x - 0.5 * h) wyX = wy, wzX = wz;
+        }
+        if (x <= 0) wyX = wzX = 0;
+        dy = yo + (ye - yo - wy) * t + wyX;
+        dz = zo + (ze - zo - wz) * t + wzX;
+    }
+    v[6] = dy;
+    v[7] = dz;
+}
+
 }   // namespace
 
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
@@ -309,6 +429,10 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
     if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf && e->balasto == 0.0) {
         valores_barra(s, e, hip, p, valores);
+        return;
+    }
+    if (e->tipo == FR_BARRA3D && e->nevab == 12 && p < e->num_puntos_esf) {
+        valores_barra3d(s, e, hip, p, valores);
         return;
     }
     if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf) return;

@@ -166,6 +166,61 @@ INSTANTIATE_TEST_SUITE_P(Cargas, VigaApoyada,
                          ::testing::Values(caso_barra_t{"repartida: qL^2/8", 0x101, 1.0 / 8, 0.5, 5.0 / 384},
                                            caso_barra_t{"puntual: PL/4", 0x105, 1.0 / 4, 0.5, 1.0 / 48}));
 
+// ---- a 3D cantilever under a force at its tip: the values along it
+struct caso_voladizo_t {
+    const char *nombre;
+    double e[3];   // the tip, from (0, 0, 3)
+    double F[3];   // the force there
+};
+
+class Voladizo3D : public Modelo, public ::testing::WithParamInterface<caso_voladizo_t> {};
+
+TEST_P(Voladizo3D, EsfuerzosYFlechasALoLargo)
+{
+    const caso_voladizo_t c = GetParam();
+    const double o[3] = {0, 0, 3}, b = 0.3, EI = E * b * b * b * b / 12;
+    barra3d(o, c.e, 1, 2, 3, 4, b, c.F, 5);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    const double L = std::hypot(c.e[0], c.e[1], c.e[2] - 3);
+    double u[3];
+    for (int i = 0; i < 3; i++) u[i] = (c.e[i] - o[i]) / L;
+    const double Fa = c.F[0] * u[0] + c.F[1] * u[1] + c.F[2] * u[2];   // along the bar
+    double Ft[3];                                                       // across it
+    for (int i = 0; i < 3; i++) Ft[i] = c.F[i] - Fa * u[i];
+    const double P = std::hypot(Ft[0], Ft[1], Ft[2]);
+    double v[8], tip[8];
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 4, tip);
+    for (uint16_t p = 0; p < 5; p++) {
+        gal_esfuerzos_punto(&s, &s.elementos[0], 0, p, v);
+        const double x = L * p / 4;
+        SCOPED_TRACE(testing::Message() << c.nombre << ", punto " << p);
+        EXPECT_NEAR(v[0], Fa, 1e-9);                        // tension positive
+        EXPECT_NEAR(std::hypot(v[1], v[2]), P, 1e-9);      // the shear is the force across
+        EXPECT_NEAR(v[3], 0.0, 1e-9);                       // no torsion
+        EXPECT_NEAR(std::hypot(v[4], v[5]), P * (L - x), 1e-9);
+        // the bending deflection by the cantilever's closed form, the shear
+        // share growing linearly to the tip's
+        const double flexion = P * x * x * (3 * L - x) / (6 * EI), flexionPunta = P * L * L * L / (3 * EI);
+        const double punta = std::hypot(tip[6], tip[7]);
+        EXPECT_NEAR(std::hypot(v[6], v[7]), flexion + (punta - flexionPunta) * x / L, 1e-6 * flexionPunta);
+    }
+    // at the tip the deflection is the node's own displacement across the bar
+    const double w = gal_desplazamiento(&s, 0, 10), ux = gal_desplazamiento(&s, 0, 7);   // node 4, part 3
+    if (c.F[2] != 0) EXPECT_NEAR(std::fabs(tip[7]), std::fabs(w), 1e-12);
+    if (c.F[0] != 0 && u[1] != 0) EXPECT_NEAR(std::fabs(tip[6]), std::fabs(ux), 1e-12);
+    gal_libera(&s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Voladizo3D,
+                         ::testing::Values(caso_voladizo_t{"a lo largo de X, carga vertical", {4, 0, 3}, {0, 0, -2}},
+                                           caso_voladizo_t{"a lo largo de Y, carga en X y axil", {0, 4, 3}, {1.5, 3, 0}},
+                                           caso_voladizo_t{"a lo largo de X, carga en Y y Z", {4, 0, 3}, {0, 1, -2}}));
+
 // ---- mechanisms found before any factorisation
 TEST_F(Modelo, ParteSinPilarDebajoEsUnMecanismo)
 {

@@ -17,6 +17,7 @@
 #include "esfpil.h"
 #include "estab.h"
 #include "frbahinc.h"
+#include "frbarr3d.h"
 #include "frestric.h"
 #include "frelems.h"
 #include "frlocel.h"
@@ -154,6 +155,48 @@ protected:
         if (puntos > 0) {
             d.pos_primer_esf = (int32_t)numEsf;
             numEsf += 5u * puntos;
+        }
+        graba(v, &d);
+    }
+    // A 3D bar b x b from o to e (its local y towards +Y of the plan, or
+    // +X for a bar along Y), its ends' DOFs laid as a column's (floor part
+    // pOrg / pExt, node nOrg / nExt), a force F at the extremity node in
+    // hypothesis 0 (when not 0); puntos force points.
+    void barra3d(const double o[3], const double e[3], uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt,
+                 double b, const double F[3], uint16_t puntos)
+    {
+        frbarr3d_t r{};
+        r.tipo = 'R';
+        r.xorg = o[0], r.yorg = o[1], r.zorg = o[2];
+        r.xext = e[0], r.yext = e[1], r.zext = e[2];
+        const bool alongY = std::fabs(e[1] - o[1]) > std::fabs(e[0] - o[0]);
+        r.x3 = o[0] + (alongY ? 1 : 0), r.y3 = o[1] + (alongY ? 0 : 1), r.z3 = o[2];
+        r.E = E, r.nu = NU, r.factRigidez = 1, r.factTor = 1, r.torsion_libre = 'N';
+        r.factEmpOrgY = r.factEmpExtY = r.factEmpOrgZ = r.factEmpExtZ = 1;
+        r.b = r.h = b;
+        vars_locel_t *v = locel_crea();
+        for (auto [p, n] : {std::pair{pOrg, nOrg}, std::pair{pExt, nExt}}) {
+            fr_vars_anyade_gdl(v, gdl(p, 1));
+            fr_vars_anyade_gdl(v, gdl(p, 2));
+            fr_vars_anyade_gdl(v, gdl(n, 1));
+            fr_vars_anyade_gdl(v, gdl(n, 2));
+            fr_vars_anyade_gdl(v, gdl(n, 3));
+            fr_vars_anyade_gdl(v, gdl(p, 3));
+        }
+        fr_carga_t c{};
+        c.hip = 0, c.coefPerm = 1, c.codigo = 0x50C, c.num_valores = 6;
+        for (int i = 0; i < 3; i++) c.valores[i] = F[i];
+        const bool carga = F[0] != 0 || F[1] != 0 || F[2] != 0;
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_BARRA3D);
+        d.registro = &r;
+        d.num_cargas = carga ? 1 : 0;
+        d.datosCargas = carga ? &c : nullptr;
+        d.num_puntos_esf = puntos;
+        if (puntos > 0) {
+            d.pos_primer_esf = (int32_t)numEsf;
+            numEsf += 8u * puntos;
         }
         graba(v, &d);
     }
