@@ -23,6 +23,7 @@
 #include "frlocel.h"
 #include "frbahinc.h"
 #include "frbarr3d.h"
+#include "frtrian6.h"
 #include "frestric.h"
 #include "frpilar.h"
 #include "frtipos.h"
@@ -203,6 +204,13 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
                 e.pesoLineal = p->Area * p->PE;
                 e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+            }
+            if (e.tipo == FR_TRIANG6 && d.registro != NULL) {
+                const triang6_t *t = (const triang6_t *)d.registro;
+                for (int k = 0; k < 6; k++)
+                    e.nudos[3 * k] = t->nudo[k].x, e.nudos[3 * k + 1] = t->nudo[k].y, e.nudos[3 * k + 2] = t->nudo[k].z;
+                e.totalizado = t->esfuerzo_totalizado;
+                e.cota = t->cota, e.xRef = t->x_ref, e.yRef = t->y_ref;
             }
             if (e.tipo == FR_BARRA3D && d.registro != NULL) {
                 const frbarr3d_t *b = (const frbarr3d_t *)d.registro;

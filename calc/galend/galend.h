@@ -118,6 +118,9 @@ typedef struct {
     double longitud, EI, balasto;    // a horizontal bar: plan length, bending stiffness, subgrade modulus;
                                      // a 3D bar: its length and EI about local z (EIy below)
     double ejes[9], EIy;             // a 3D bar: local u, v, w (rows) and EI about local y
+    double nudos[18];                // a triangle: its six node points
+    uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none
+    double cota, xRef, yRef;         // a triangle: the cut's level and the point of reduction
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
     std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored
@@ -206,6 +209,10 @@ double gal_desplazamiento(const gal_solucion_t *s, uint16_t hip, uint32_t gdl);
 // count; zeros for kinds whose values are not built).
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p,
                          double *valores);
+// The six values (N, Qy, -Qx, T, Mx, My) of global value `registro`
+// (0-based) in hypothesis hip: the action across the cut of the part above
+// on the part below, from every triangle totalled to it (see galresul.cpp).
+void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registro, double valores[6]);
 // The end actions K_e u_e - f_e of element e in hypothesis hip (nevab
 // values, the element's variables in its order): what the nodes exert on it.
 void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double *q);

@@ -472,6 +472,44 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     valores[5] = Ms[1];    // My
 }
 
+// Each triangle totalled to a global value adds the actions of its nodes on
+// the cut (K u - f there: what the rest of the structure exerts on it
+// through them), the part above on the part below: a triangle below the
+// cut takes them as they are, one above it with their sign changed.  A
+// node's actions are a wrench at its point: x, y and the turn refer to the
+// vertical through the origin, w, rx, ry to the node.  Exact by statics
+// whatever the mesh, since the cut runs along element sides.
+void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registro, double valores[6])
+{
+    double F[3] = {0, 0, 0}, M[3] = {0, 0, 0}, q[36];
+    for (const gal_elemento_t &e : s->elementos) {
+        if (e.tipo != FR_TRIANG6 || e.nevab != 36 || e.totalizado != registro + 1) continue;
+        gal_acciones_extremos(s, &e, hip, q);
+        double zc = 0;
+        for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
+        const double signo = zc < e.cota ? 1.0 : -1.0;
+        for (int k = 0; k < 6; k++) {
+            const double *P = &e.nudos[3 * k];
+            if (std::fabs(P[2] - e.cota) > 1e-6) continue;
+            const double *a = &q[6 * k];
+            const double f[3] = {signo * a[0], signo * a[1], signo * a[2]};
+            // the moment about the node, then about the point of reduction
+            const double m[3] = {signo * a[3], signo * a[4], signo * a[5] - (P[0] * f[1] - P[1] * f[0])};
+            const double r[3] = {P[0] - e.xRef, P[1] - e.yRef, P[2] - e.cota};
+            for (int i = 0; i < 3; i++) F[i] += f[i];
+            M[0] += m[0] + r[1] * f[2] - r[2] * f[1];
+            M[1] += m[1] + r[2] * f[0] - r[0] * f[2];
+            M[2] += m[2] + r[0] * f[1] - r[1] * f[0];
+        }
+    }
+    valores[0] = -F[2];   // N, compression positive
+    valores[1] = F[1];    // Qy
+    valores[2] = -F[0];   // -Qx
+    valores[3] = M[2];    // T
+    valores[4] = M[0];    // Mx
+    valores[5] = M[1];    // My
+}
+
 BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *error)
 {
     if (valores <= (uint64_t)GAL_LIMITE_FICHERO / 8u) return CIERTO;
@@ -526,9 +564,14 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         if (!cierra(&o, error)) return FALSO;
     }
     if (epg != NULL) {
+        // records of six values, each hypothesis' block after the other's
+        std::vector<double> v(nEpg, 0.0);
+        const uint32_t registros = s->front.NumEsfGlobales / 6;
+        for (uint32_t r = 0; r < registros; r++)
+            for (uint16_t h = 0; h < H; h++) gal_esfuerzo_global(s, h, r, &v[H * 6u * r + 6u * h]);
         salida_t o;
         if (!abre(&o, epg, error)) return FALSO;
-        for (uint64_t i = 0; i < nEpg; i++) o.doble(0.0);
+        for (double x : v) o.doble(x);
         if (!cierra(&o, error)) return FALSO;
     }
     return CIERTO;

@@ -221,6 +221,77 @@ INSTANTIATE_TEST_SUITE_P(Casos, Voladizo3D,
                                            caso_voladizo_t{"a lo largo de Y, carga en X y axil", {0, 4, 3}, {1.5, 3, 0}},
                                            caso_voladizo_t{"a lo largo de X, carga en Y y Z", {4, 0, 3}, {0, 1, -2}}));
 
+// ---- the cantilever wall: its top's sway against bending and shear, and
+// the forces totalled across two cuts against statics
+TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
+{
+    const double Lw = 2, H = 4, t = 0.2, P = 10;
+    const int nx = 4, nz = 8, gx = 2 * nx + 1, gz = 2 * nz + 1;
+    // grid point (i, j) at x = i Lw / 8, z = j H / 16 in the plane y = 0;
+    // the top row shares one floor part (a rigid top), the others their own
+    auto k = [&](int i, int j) { return (uint32_t)(j * gx + i); };
+    const uint32_t arriba = 2 * (uint32_t)(gx * gz) + 2;
+    auto parte = [&](int i, int j) { return j == gz - 1 ? arriba : 2 * k(i, j) + 2; };
+    auto nudo = [&](int i, int j) { return 2 * k(i, j) + 3; };
+    numEsfGlobales = 12;
+    for (int cz = 0; cz < nz; cz++)
+        for (int cx = 0; cx < nx; cx++) {
+            // two triangles a cell, vertices then mid-sides, in grid steps
+            static const int A[6][2] = {{0, 0}, {2, 0}, {2, 2}, {1, 0}, {2, 1}, {1, 1}};
+            static const int B[6][2] = {{0, 0}, {2, 2}, {0, 2}, {1, 1}, {1, 2}, {0, 1}};
+            for (const auto *T : {A, B}) {
+                double Pt[6][3];
+                uint32_t pp[6], nn[6];
+                for (int q = 0; q < 6; q++) {
+                    const int i = 2 * cx + T[q][0], j = 2 * cz + T[q][1];
+                    Pt[q][0] = i * Lw / (2 * nx), Pt[q][1] = 0, Pt[q][2] = j * H / (2 * nz);
+                    pp[q] = parte(i, j), nn[q] = nudo(i, j);
+                }
+                // the bottom row totalled at the base, the row under mid-height at H / 2
+                const uint32_t total = cz == 0 ? 1 : cz == nz / 2 - 1 ? 2 : 0;
+                triangulo(Pt, pp, nn, t, total, cz == 0 ? 0 : H / 2, Lw / 2, 0);
+            }
+        }
+    fuerza_parte(arriba, H, P);
+    for (int j = 0; j < gz; j++)
+        for (int i = 0; i < gx; i++) {
+            if (j == 0) {
+                fija(parte(i, j), {1, 2, 3});
+                fija(nudo(i, j), {1, 2, 3});
+            } else {
+                fija(nudo(i, j), {3});   // the rotation about the wall's normal: no stiffness in it
+            }
+        }
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    const double I = t * Lw * Lw * Lw / 12, A = t * Lw, G = E / (2 * (1 + NU));
+    const double delta = P * H * H * H / (3 * E * I) + P * H / ((5.0 / 6.0) * G * A);
+    EXPECT_NEAR(gal_desplazamiento(&s, 0, 3 * (arriba - 1) + 1), delta, 0.02 * delta);
+    // across each cut the wall carries the top force and its moment
+    double v[6];
+    for (uint32_t r = 0; r < 2; r++) {
+        gal_esfuerzo_global(&s, 0, r, v);
+        const double brazo = r == 0 ? H : H / 2;
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(v[0], 0.0, 1e-9);
+        EXPECT_NEAR(v[1], 0.0, 1e-9);
+        EXPECT_NEAR(v[2], -P, 1e-9);   // -Qx: the part above pushes along +X
+        EXPECT_NEAR(v[3], 0.0, 1e-9);
+        EXPECT_NEAR(v[4], 0.0, 1e-9);
+        EXPECT_NEAR(v[5], P * brazo, 1e-8);
+    }
+    // the same values in the EPG file, record r hypothesis 0 at 6 r
+    ASSERT_TRUE(gal_graba_resultados(&s, NULL, NULL, "\\usr\\VELK\\FRONT\\PRUEBA.EPG", &error)) << error;
+    const std::string epg = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PRUEBA.EPG"));
+    ASSERT_EQ(epg.size(), 12u * 8u);
+    double d;
+    memcpy(&d, epg.data() + 8 * (6 + 5), 8);
+    EXPECT_NEAR(d, P * H / 2, 1e-8);
+    gal_libera(&s);
+}
+
 // ---- mechanisms found before any factorisation
 TEST_F(Modelo, ParteSinPilarDebajoEsUnMecanismo)
 {

@@ -24,6 +24,8 @@
 #include "frparte.h"
 #include "acciones.h"
 #include "frpilar.h"
+#include "frtrian6.h"
+#include "velkstr.h"
 #include "galend.h"
 #include "grabamod.h"
 #include "prueba_unidad.h"
@@ -56,6 +58,8 @@ protected:
     BOOL masas = FALSO;                     // the records carry masses (NumVarDinam > 0)
     uint16_t numVarDinam = 0;               // written in PARAMETR.FRT with masses
     void *sismo = nullptr;                  // the seismic record PARAMETR.FRT carries, or none
+    uint32_t numEsfGlobales = 0;            // global values (six a record)
+    uint16_t maxNevab = 12;
 
     void SetUp() override
     {
@@ -200,6 +204,36 @@ protected:
         }
         graba(v, &d);
     }
+    // A six-node triangle of thickness t: vertices then mid-sides, each
+    // node's DOFs laid as a column end's (its floor part p[k] for ux, uy,
+    // rz, its node n[k] for w, rx, ry); totalled to global value `total`
+    // (1-based, 0 none) at level cota about (xr, yr).
+    void triangulo(const double P[6][3], const uint32_t p[6], const uint32_t n[6], double t, uint32_t total = 0,
+                   double cota = 0, double xr = 0, double yr = 0)
+    {
+        triang6_t r{};
+        for (int k = 0; k < 6; k++) r.nudo[k] = {P[k][0], P[k][1], P[k][2], 0, 0, 0};
+        r.t1 = r.t2 = r.t3 = t;
+        r.E = E, r.nu = NU, r.factor_E_TP = r.factor_E_PL = 1;
+        for (char &c : r.coplanar) c = 'N';
+        r.esfuerzo_totalizado = total;
+        r.cota = cota, r.x_ref = xr, r.y_ref = yr;
+        vars_locel_t *v = locel_crea();
+        for (int k = 0; k < 6; k++) {
+            fr_vars_anyade_gdl(v, gdl(p[k], 1));
+            fr_vars_anyade_gdl(v, gdl(p[k], 2));
+            fr_vars_anyade_gdl(v, gdl(n[k], 1));
+            fr_vars_anyade_gdl(v, gdl(n[k], 2));
+            fr_vars_anyade_gdl(v, gdl(n[k], 3));
+            fr_vars_anyade_gdl(v, gdl(p[k], 3));
+        }
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_TRIANG6);
+        d.registro = &r;
+        maxNevab = 36;
+        graba(v, &d);
+    }
     // A floor part at (0, 0, z) with a force along X in hypothesis hip.
     void fuerza_parte(uint32_t parte, double z, double fx, uint16_t hip = 0)
     {
@@ -254,7 +288,9 @@ protected:
         f.NumElem = (uint32_t)pos.size();
         f.NumHip = F;
         f.NumGdlFijos = (uint16_t)fijos.size();
-        f.MaxNevab = 12;
+        f.MaxNevab = maxNevab;
+        f.NumEsfGlobales = numEsfGlobales;
+        if (numEsfGlobales > 0) f.pathEsfGlobales = cad_duplica("\\usr\\VELK\\Q8W\\DATOS\\PRUEBA.EPG");
         f.campo_byte_1 = 8;
         f.NumEsfuerzos = numEsf;
         f.MaxEsfuerzos = 60;
