@@ -210,6 +210,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
                 for (int k = 0; k < 6; k++)
                     e.nudos[3 * k] = t->nudo[k].x, e.nudos[3 * k + 1] = t->nudo[k].y, e.nudos[3 * k + 2] = t->nudo[k].z;
                 e.totalizado = t->esfuerzo_totalizado;
+                e.tri = *t;
                 e.cota = t->cota, e.xRef = t->x_ref, e.yRef = t->y_ref;
             }
             if (e.tipo == FR_BARRA3D && d.registro != NULL) {

@@ -81,6 +81,7 @@
 
 #include "plat_base.h"
 #include "frtipos.h"
+#include "frtrian6.h"
 #include "modal.h"
 #include "modcoef.h"
 #include "velkfrnt.h"
@@ -119,6 +120,7 @@ typedef struct {
                                      // a 3D bar: its length and EI about local z (EIy below)
     double ejes[9], EIy;             // a 3D bar: local u, v, w (rows) and EI about local y
     double nudos[18];                // a triangle: its six node points
+    triang6_t tri;                   // a triangle: its record (for its corner forces)
     uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none
     double cota, xRef, yRef;         // a triangle: the cut's level and the point of reduction
     double pesoLineal;               // a column: A.PE (t/m)

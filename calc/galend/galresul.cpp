@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "elemef.h"
 #include "estab.h"
 #include "frelems.h"
 #include "frtipos.h"
@@ -421,6 +422,81 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
     v[7] = dz;
 }
 
+// The eight values at each corner of a triangle (see galend.h): the
+// node values turned to the element's axes, the membrane forces from the
+// strains, the moments from the curvatures and the shears from the shear
+// strains of the displacement field, all at the corner, in local axes.
+void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+{
+    const triang6_t *t = &e->tri;
+    double ej[3][3], coord[6][2];
+    frtri6_ejes_locales(t, ej, coord);
+    // the local values of each node: u, v, w, bx, by (rn is not used)
+    double l[6][5];
+    for (int i = 0; i < 6; i++) {
+        const fr_nudo_tri_t &n = t->nudo[i];
+        double u[3], r[3];
+        for (int k = 0; k < 3; k++) {
+            u[k] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + (k < 2 ? k : 2)]);
+            r[k] = 0;
+        }
+        r[0] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 3]);
+        r[1] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 4]);
+        r[2] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 5]);
+        const double S[3][3] = {{0., n.dz, -(n.y + n.dy)}, {-n.dz, 0., n.x + n.dx}, {n.dy, -n.dx, 0.}};
+        double g[3];
+        for (int a = 0; a < 3; a++) g[a] = u[a] + S[a][0] * r[0] + S[a][1] * r[1] + S[a][2] * r[2];
+        for (int a = 0; a < 3; a++) l[i][a] = ej[a][0] * g[0] + ej[a][1] * g[1] + ej[a][2] * g[2];
+        l[i][3] = -(ej[1][0] * r[0] + ej[1][1] * r[1] + ej[1][2] * r[2]);
+        l[i][4] = ej[0][0] * r[0] + ej[0][1] * r[1] + ej[0][2] * r[2];
+    }
+    punto_gauss pg{};
+    pg.a = p == 1 ? 1.0 : 0.0, pg.b = p == 2 ? 1.0 : 0.0, pg.c = 1000.0, pg.dimension = 2;
+    vmatr_matriz_t *c6 = vmatr_crea_matriz(6, 2);
+    for (uint16_t i = 0; i < 6; i++) vmatr_set_coef_matriz(c6, i, 0, coord[i][0]), vmatr_set_coef_matriz(c6, i, 1, coord[i][1]);
+    vmatr_matriz_t *N = elemef_funciones_forma_t6(&pg), *dn = elemef_derivadas_naturales_t6(&pg);
+    vmatr_matriz_t *d = elemef_derivadas_cartesianas(c6, dn, NULL);
+    // derivatives along local x and y of each local value, and the values
+    double dx[5] = {}, dy[5] = {}, val[5] = {};
+    for (uint16_t i = 0; i < 6; i++)
+        for (int a = 0; a < 5; a++) {
+            dx[a] += vmatr_get_coef_matriz(d, 0, i) * l[i][a];
+            dy[a] += vmatr_get_coef_matriz(d, 1, i) * l[i][a];
+            val[a] += vmatr_get_coef_matriz(N, i, 0) * l[i][a];
+        }
+    double mx = dx[0], my = dy[1], mxy = dy[0] + dx[1];   // membrane strains
+    if (t->tension_plana_solo_vertices == 1) {
+        // the membrane on the vertices alone: constant strains
+        vmatr_matriz_t *c3 = vmatr_crea_matriz(3, 2);
+        for (uint16_t i = 0; i < 3; i++) vmatr_set_coef_matriz(c3, i, 0, coord[i][0]), vmatr_set_coef_matriz(c3, i, 1, coord[i][1]);
+        vmatr_matriz_t *dn3 = elemef_derivadas_naturales_t3(&pg), *d3 = elemef_derivadas_cartesianas(c3, dn3, NULL);
+        mx = my = mxy = 0;
+        for (uint16_t i = 0; i < 3; i++) {
+            const double ax = vmatr_get_coef_matriz(d3, 0, i), ay = vmatr_get_coef_matriz(d3, 1, i);
+            mx += ax * l[i][0], my += ay * l[i][1], mxy += ay * l[i][0] + ax * l[i][1];
+        }
+        vmatr_libera_matriz(d3);
+        vmatr_libera_matriz(dn3);
+        vmatr_libera_matriz(c3);
+    }
+    vmatr_libera_matriz(d);
+    vmatr_libera_matriz(dn);
+    vmatr_libera_matriz(N);
+    vmatr_libera_matriz(c6);
+    const double nu = t->nu, Em = t->E * t->factor_E_TP, Ep = t->E * t->factor_E_PL, h = t->t1;
+    const double G = Em / (2 * (1 + nu)), Gp = Ep / (2 * (1 + nu));
+    const double am = Em * h / (1 - nu * nu), D = Ep * h * h * h / (12 * (1 - nu * nu));
+    const double kx = -dx[3], ky = -dy[4], kxy = -(dy[3] + dx[4]);   // curvatures
+    v[0] = am * (mx + nu * my);                                     // Nx
+    v[1] = am * (my + nu * mx);                                     // Ny
+    v[2] = G * h * mxy;                                             // Nxy
+    v[3] = D * (kx + nu * ky);                                      // Mx
+    v[4] = D * (ky + nu * kx);                                      // My
+    v[5] = D * (1 - nu) / 2 * kxy;                                  // Mxy
+    v[6] = 5.0 / 6.0 * Gp * h * (dx[2] - val[3]);                   // Qx
+    v[7] = 5.0 / 6.0 * Gp * h * (dy[2] - val[4]);                   // Qy
+}
+
 }   // namespace
 
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
@@ -429,6 +505,10 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
     if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf && e->balasto == 0.0) {
         valores_barra(s, e, hip, p, valores);
+        return;
+    }
+    if (e->tipo == FR_TRIANG6 && e->nevab == 36 && p < e->num_puntos_esf && p < 3) {
+        valores_triangulo(s, e, hip, p, valores);
         return;
     }
     if (e->tipo == FR_BARRA3D && e->nevab == 12 && p < e->num_puntos_esf) {

@@ -249,7 +249,7 @@ TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
                 }
                 // the bottom row totalled at the base, the row under mid-height at H / 2
                 const uint32_t total = cz == 0 ? 1 : cz == nz / 2 - 1 ? 2 : 0;
-                triangulo(Pt, pp, nn, t, total, cz == 0 ? 0 : H / 2, Lw / 2, 0);
+                triangulo(Pt, pp, nn, t, total, cz == 0 ? 0 : H / 2, Lw / 2, 0, 3);
             }
         }
     fuerza_parte(arriba, H, P);
@@ -282,6 +282,16 @@ TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
         EXPECT_NEAR(v[4], 0.0, 1e-9);
         EXPECT_NEAR(v[5], P * brazo, 1e-8);
     }
+    // at mid-height the vertical membrane force at the two edges is the
+    // bending stress M c / I times t (tension at x = 0): the corners of the
+    // first triangles above the cut at x = 0 and x = Lw
+    const double Nb = 6 * P * (H / 2) / (Lw * Lw);
+    double w[8];
+    gal_esfuerzos_punto(&s, &s.elementos[2 * (nz / 2 * nx)], 0, 0, w);
+    EXPECT_NEAR(w[0], Nb, 0.05 * Nb);
+    EXPECT_NEAR(w[3], 0.0, 1e-6 * Nb);   // no plate bending in the wall's own plane
+    gal_esfuerzos_punto(&s, &s.elementos[2 * (nz / 2 * nx + nx - 1)], 0, 1, w);
+    EXPECT_NEAR(w[0], -Nb, 0.05 * Nb);
     // the same values in the EPG file, record r hypothesis 0 at 6 r
     ASSERT_TRUE(gal_graba_resultados(&s, NULL, NULL, "\\usr\\VELK\\FRONT\\PRUEBA.EPG", &error)) << error;
     const std::string epg = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PRUEBA.EPG"));

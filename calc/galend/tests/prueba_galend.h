@@ -209,7 +209,7 @@ protected:
     // rz, its node n[k] for w, rx, ry); totalled to global value `total`
     // (1-based, 0 none) at level cota about (xr, yr).
     void triangulo(const double P[6][3], const uint32_t p[6], const uint32_t n[6], double t, uint32_t total = 0,
-                   double cota = 0, double xr = 0, double yr = 0)
+                   double cota = 0, double xr = 0, double yr = 0, uint16_t puntos = 0)
     {
         triang6_t r{};
         for (int k = 0; k < 6; k++) r.nudo[k] = {P[k][0], P[k][1], P[k][2], 0, 0, 0};
@@ -231,6 +231,11 @@ protected:
         fr_inicia_datos_elem(&d);
         d.tipo = FR_CODIGO_TIPO(FR_TRIANG6);
         d.registro = &r;
+        d.num_puntos_esf = puntos;
+        if (puntos > 0) {
+            d.pos_primer_esf = (int32_t)numEsf;
+            numEsf += 8u * puntos;
+        }
         maxNevab = 36;
         graba(v, &d);
     }
