@@ -4,7 +4,8 @@
 // displacements and forces written where the suite's readers read them.
 //
 // Input (/usr/VELK/FRONT/, the set the renumbering step leaves):
-//   PARAMETR.FRT  the parameter record (velkfrnt.h) with its relations
+//   PARAMETR.FRT  the parameter record (velkfrnt.h) with its relations and
+//                 the job's seismic record (read with op->lee_sismo)
 //   ELEMENTO.DAT  NumElem element records, one after the other (frelems.h)
 //   NODFIJOS.PRV  NumGdlFijos i32 fixed DOF numbers
 //   COACC.PRV     their imposed values: per fixed DOF, NumHip doubles
@@ -40,12 +41,27 @@
 // Warnings (the run goes on, each a line in the listing and in avisos):
 // pivot ratio max/min above 1e12, a floor sway above 1/50 of its height.
 //
+// Modes (op->numModos > 0, the model carrying masses: NumVarDinam > 0):
+// the mass blocks of the floor parts are summed from the element mass
+// matrices (a part is the ux, uy, rotation triple of a kind-6 description;
+// terms on node freedoms dropped, terms between two parts dropped with a
+// warning); a free part without mass is warned and left out; a part held by
+// its supports keeps its mass on the ground.  modal_calcula runs on the
+// static factorisation; mode m, expanded to every DOF (fixed ones at rest,
+// dependent ones by their relation), is front hypothesis F + m, written
+// like a static one with no element loads.  Faults, each stopping the run:
+// modes asked of a model without masses, fewer modes than asked (the count
+// reached), a non-positive omega^2 or a part with mass and no lateral
+// stiffness (the part named), more than 40 front hypotheses in all.
+//
 // Results (each file laid out as the readers of velkfrnt.h read it):
 //   DES  hypothesis-major, NumVar doubles a hypothesis, indexed by DOF
 //   EHP  the point blocks of the force points: value k of point p,
 //        hypothesis h of an element whose first value is pos lies at
 //        double numHipTotal x (pos + n p) + n h + k
-//   EPG  NumEsfGlobales x numHipTotal doubles (zero: see below)
+//   EPG  NumEsfGlobales x numHipTotal doubles: record r (six values) of
+//        hypothesis h at double numHipTotal x 6 r + 6 h
+//   COEFPART.DAT  the modes' participation (modcoef.h), gal_graba_coefpart
 //   ESTABGLB.DAT  the stability results (estab.h's text layout); floors
 //        are the floor parts, their levels from the DOF descriptions, the
 //        base the lowest described point; a floor's force is the load on
@@ -56,19 +72,37 @@
 // part below: the foot's end actions and the column's own loads below the
 // point (a load at the foot counts at every point, one at the head at
 // none, so the top point gives the forces just under the head).
+// Horizontal bar (5: shear, bending moment, torsion, deflection, slope):
+// the action of the origin side on the extremity side, by the statics of
+// the origin side (the origin node's w, rx, ry actions at its point and
+// the span loads before the point); shear up, moment about z x the bar
+// (sagging positive), torsion about the bar; deflection up and its slope
+// along the bar from M / EI integrated between the ends' deflections (the
+// span's shear strain left out).
+// 3D bar (8: N, Vy, Vz, T, My, Mz, deflections along local y and z): on
+// the cut face of the origin side, what the extremity side exerts, in the
+// bar's axes (N positive in tension); the deflections from the curvatures
+// Mz / EIz and -My / EIy integrated between the ends' displacements across
+// the bar (ends moved off the axis by dly, dlz taken on the axis).
+// Triangle (8 per vertex, its three vertices: Nx, Ny, Nxy, Mx, My, Mxy, Qx,
+// Qy in the element's axes): from the strains, curvatures and shear strains
+// of its displacement field at the vertex (the shears of the plain field,
+// not of the element's tied one).
+// Global values: each triangle with esfuerzo_totalizado = g adds to record
+// g - 1 the actions of its nodes on the cut at its cota, the part above on
+// the part below, reduced to (x_ref, y_ref, cota), as a column's six.
 //
 // Departures, on purpose:
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
 //     refused before anything is written, never wrapped.
 //
 // Not built yet: sub-structure uses (records 0xFFFE/0xFFFD) and the DSS
-// file, refused as "not available"; the modal hypotheses
-// (gal_hipotesis_modales answers "not available": the modal analysis is
-// another library's); the values at the force points of horizontal bars,
-// 3D bars and triangles (zeros) and so the global forces from the
-// triangles (EPG written as zeros); the placing of a column's seismic end
-// loads (their share is spread linearly between the ends, without moment);
-// the distributed path (MUMPS over MPI).
+// file, refused as "not available"; the values of a horizontal bar on a
+// bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
+// grid points between floors, each such point with mass being a dynamic
+// part of its own rather than lumped to the floors; the placing of a
+// column's seismic end loads (their share is spread linearly between the
+// ends, without moment); the distributed path (MUMPS over MPI).
 //
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's own BLAS.

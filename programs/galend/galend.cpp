@@ -1,8 +1,10 @@
 // galend - the static solver step of the calculation road: started by the
 // pipeline driver after the renumbering step, it solves the model the
-// solver files hold for every static front hypothesis, writes the job's
-// displacement and force files and the stability results, tells the job
-// its stability results and saves it.
+// solver files hold for every static front hypothesis and, for a job with
+// a dynamic seismic code, for each of its modes; writes the job's
+// displacement and force files, the stability results and the modes'
+// participation, tells the job both and saves it.  The parameter files
+// carry the job's seismic record: they are read and rewritten with it.
 //
 //     VELK_RAIZ=<drive> galend [JOB]        (no job: the last one)
 //
@@ -14,8 +16,10 @@
 //   2. the model read, assembled, factorised and solved (calc/galend),
 //      with the job's modes as front hypotheses after the static ones
 //   3. DES, EHP, EPG in the job's temporary folder, FRONT/ESTABGLB.DAT,
-//      FRONT/COEFPART.DAT (modes) and the listing FRONT/GALEND.LST, as one
-//      output set, committed
+//      FRONT/COEFPART.DAT (modes: refused, and nothing written, when the
+//      parameter file's seismic record asks another number of modes or
+//      its code gives no spectral value) and the listing FRONT/GALEND.LST,
+//      as one output set, committed
 //   4. ESTABGLB.DAT and, with modes, COEFPART.DAT read back by the job's
 //      own readers into its calculation data (a file its reader refuses:
 //      exit 4, the job not saved) and the job saved
@@ -25,8 +29,7 @@
 //
 // Not built yet: the distributed path (camino = mumps is refused naming
 // it; auto takes the one machine's path and refuses a model too large for
-// it);
-// the mass of shear-wall grid points between floors (each such point with
+// it); the mass of shear-wall grid points between floors (each such point with
 // mass is a dynamic part of its own, not lumped to the floors).
 #include <cstdio>
 #include <cstring>

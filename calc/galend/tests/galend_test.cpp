@@ -211,8 +211,12 @@ TEST_P(Voladizo3D, EsfuerzosYFlechasALoLargo)
     }
     // at the tip the deflection is the node's own displacement across the bar
     const double w = gal_desplazamiento(&s, 0, 10), ux = gal_desplazamiento(&s, 0, 7);   // node 4, part 3
-    if (c.F[2] != 0) EXPECT_NEAR(std::fabs(tip[7]), std::fabs(w), 1e-12);
-    if (c.F[0] != 0 && u[1] != 0) EXPECT_NEAR(std::fabs(tip[6]), std::fabs(ux), 1e-12);
+    if (c.F[2] != 0) {
+        EXPECT_NEAR(std::fabs(tip[7]), std::fabs(w), 1e-12);
+    }
+    if (c.F[0] != 0 && u[1] != 0) {
+        EXPECT_NEAR(std::fabs(tip[6]), std::fabs(ux), 1e-12);
+    }
     gal_libera(&s);
 }
 
