@@ -6,13 +6,19 @@
 //     modelo_prueba JOB /PORTICO     the fixed-base portal: columns 3 m at
 //                                    x = 0 and 5, beam 0.30 x 0.50; in
 //                                    hypothesis h a force h + 1 along X at
-//                                    the floor and 10 t on each head
+//                                    the floor and 10 t on each head (the
+//                                    first hypothesis' the mass); for the
+//                                    job's modes two more unloaded portals
+//                                    and its seismic record
 //     modelo_prueba JOB /MECANISMO   the same without the beam and with a
 //                                    floor part no column holds
 //     modelo_prueba JOB /CALCULADA   the job made a calculated one, as the
 //                                    pre-processor leaves it
 //     modelo_prueba JOB /COMPRUEBA   DES, EHP, PARAMETR.FRT and the job's
-//                                    stability results checked
+//                                    stability results and participation
+//                                    checked
+//     modelo_prueba JOB /OTROS_MODOS PARAMETR.FRT's seismic record asking
+//                                    6 modes
 // Prints "modelo: bien" or lines "FALLO: ...".
 #include <algorithm>
 #include <cmath>
@@ -250,6 +256,18 @@ void comprueba(obra_t *o, uint16_t F)
     cad_libera(des);
 }
 
+// PARAMETR.FRT's seismic record made to ask 6 modes (the job keeps its own).
+void otros_modos(void)
+{
+    front_t p{};
+    fr_lee_front(&p, FALSO, mod_lee_sismo);
+    datsismo_t *r = (datsismo_t *)p.sismo;
+    if (r == NULL || r->sismo != SIS_NCSE94) paso_fracasa(paso_actual(), "PARAMETR.FRT sin el sismo NCSE-94");
+    r->sismo_NCSE.numModos = 6;
+    fr_graba_param(&p, FALSO, graba_sismo);
+    fr_libera_front(&p, mod_destruye_sismo);
+}
+
 int trabajo(paso_t *paso)
 {
     const char *orden = paso->argc > 2 ? paso->argv[2] : "";
@@ -267,6 +285,7 @@ int trabajo(paso_t *paso)
     if (strcmp(orden, "/PORTICO") == 0) escribe(o, F, FALSO);
     else if (strcmp(orden, "/MECANISMO") == 0) escribe(o, F, CIERTO);
     else if (strcmp(orden, "/COMPRUEBA") == 0) comprueba(o, F);
+    else if (strcmp(orden, "/OTROS_MODOS") == 0) otros_modos();
     else paso_fracasa(paso, "Orden desconocida %s", orden);
     printf(s_fallos ? "modelo: %d fallos\n" : "modelo: bien\n", s_fallos);
     fflush(stdout);
