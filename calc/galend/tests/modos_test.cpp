@@ -172,6 +172,22 @@ TEST_F(Edificio, FallosDelCalculoModalNombrados)
     }
 }
 
+TEST_F(Edificio, PlantaSinMasaSeNombraYQuedaFuera)
+{
+    // the upper floor carries nothing: its part is named and left out, the
+    // lower one vibrates on the two storeys' columns
+    edificio({40, 0});
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error, 0, 3)) << error;
+    bool nombrada = false;
+    for (const std::string &a : s.avisos) nombrada = nombrada || a.find("Sin masa: la parte de planta 3") != std::string::npos;
+    EXPECT_TRUE(nombrada);
+    EXPECT_EQ(s.problemaModal.masa.size(), 1u);
+    EXPECT_NEAR(s.participacion.masaX, 40, 1e-9);
+    gal_libera(&s);
+}
+
 // One locality of the NCSE-94 table: ab 0.14, K 1.
 const char s_tabla_ncse[] = "0\r\n1\r\n1 Almeria\r\n0.14\t1.0\tAdra\r\n";
 
