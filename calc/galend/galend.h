@@ -276,7 +276,9 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
 // hypothesis its overturning moment sum |F_floor| (z_floor - z_base), per
 // gravitational one the ratio of sum P_floor d_floor to it (d the floor's
 // displacement along the hypothesis' force, times its displacement
-// factor).  Modes to amplify without modal results: "sin_resultados".
+// factor); per amplified mode the same of its inertia forces omega^2 M phi
+// on the floor parts and its shape.  Modes to amplify that were not
+// solved: "sin_resultados".
 // FALSO with the reason when the file cannot be written.
 BOOL gal_graba_estab(const gal_solucion_t *s, const struct estab_global_t *estab, const char *ruta,
                      std::string *error);

@@ -701,7 +701,10 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
             }
         }
     if (!std::isfinite(zbase)) zbase = 0.0;
-    const BOOL modos = e->numModosAmplificar > 0;
+    // the amplified modes need their results: without them none are written
+    BOOL modos = e->numModosAmplificar > 0;
+    for (uint16_t i = 0; modos && i < e->numModosAmplificar; i++) modos = e->modo[i] < s->modos.numModos;
+    const BOOL conResultados = e->numModosAmplificar == 0 || modos;
     std::string t;
     t += fmt("%u\r\n", (unsigned)e->numHipotesisGravitatoria);
     for (uint16_t i = 0; i < e->numHipotesisGravitatoria; i++) t += fmt("%s%u", i ? " " : "", (unsigned)e->hipGravitatoria[i]);
@@ -712,20 +715,15 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
         t += fmt("%u %.17g\r\n", (unsigned)e->hipViento[i], e->factorDesplazamientosViento[i]);
     t += fmt("%u\r\n", (unsigned)e->numHipotesisDinamicas);
     for (uint16_t i = 0; i < e->numHipotesisDinamicas; i++) t += fmt("%.17g\r\n", e->factorDesplazamientosDinamicas[i]);
-    t += modos ? "sin_resultados\r\n" : "con_resultados\r\n";
-    for (uint16_t i = 0; !modos && i < e->numHipotesisViento; i++) {
-        const uint16_t h = e->hipViento[i];
-        if (h >= s->F) {
-            *error = fmt("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
-            return FALSO;
-        }
-        double fx = 0, fy = 0, M = 0;
-        std::vector<double> Fx(plantas.size()), Fy(plantas.size());
-        for (size_t p = 0; p < plantas.size(); p++) {
-            Fx[p] = carga_en(s, h, plantas[p].gx), Fy[p] = carga_en(s, h, plantas[p].gy);
+    t += conResultados ? "con_resultados\r\n" : "sin_resultados\r\n";
+    // one line: the overturning moment of the floor forces Fx, Fy of
+    // hypothesis h (its displacements times factor), and the ratio of each
+    // gravitational hypothesis' second-order moment to it
+    auto linea = [&](uint16_t h, const std::vector<double> &Fx, const std::vector<double> &Fy, double factor) {
+        double fx = 0, fy = 0;
+        for (size_t p = 0; p < plantas.size(); p++)
             fx += Fx[p] * (plantas[p].z - zbase), fy += Fy[p] * (plantas[p].z - zbase);
-        }
-        M = std::hypot(fx, fy);
+        const double M = std::hypot(fx, fy);
         const double nx = M > 0 ? fx / M : 0, ny = M > 0 ? fy / M : 0;   // the direction of the overturning
         t += fmt("%.17g", M);
         for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++) {
@@ -735,13 +733,37 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
                 double P = 0.0;
                 for (const auto &v : verticales)
                     if (std::fabs(v.second - p.z) < 1e-3 && hg < s->F) P -= carga_en(s, hg, v.first);
-                const double d = e->factorDesplazamientosViento[i] *
-                                 (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
+                const double d = factor * (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
                 segundo += P * d;
             }
             t += fmt(" %.17g", M > 0 ? std::fabs(segundo) / M : 0.0);
         }
         t += "\r\n";
+    };
+    for (uint16_t i = 0; conResultados && i < e->numHipotesisViento; i++) {
+        const uint16_t h = e->hipViento[i];
+        if (h >= s->F) {
+            *error = fmt("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
+            return FALSO;
+        }
+        std::vector<double> Fx(plantas.size()), Fy(plantas.size());
+        for (size_t p = 0; p < plantas.size(); p++) Fx[p] = carga_en(s, h, plantas[p].gx), Fy[p] = carga_en(s, h, plantas[p].gy);
+        linea(h, Fx, Fy, e->factorDesplazamientosViento[i]);
+    }
+    // a mode's floor forces: its inertia omega^2 M phi on each dynamic part
+    for (uint16_t i = 0; conResultados && i < e->numModosAmplificar; i++) {
+        const uint16_t m = e->modo[i];
+        const modal_problema_t &pm = s->problemaModal;
+        std::vector<double> Fx(plantas.size(), 0.0), Fy(plantas.size(), 0.0);
+        for (size_t k = 0; k < s->partesDinamicas.size(); k++) {
+            const double *M = pm.masa[k].data(), *fi = &s->modos.phi[m][3 * k];
+            for (size_t p = 0; p < plantas.size(); p++)
+                if (plantas[p].gx == s->partesDinamicas[k]) {
+                    Fx[p] = s->modos.omega2[m] * (M[0] * fi[0] + M[1] * fi[1] + M[2] * fi[2]);
+                    Fy[p] = s->modos.omega2[m] * (M[3] * fi[0] + M[4] * fi[1] + M[5] * fi[2]);
+                }
+        }
+        linea((uint16_t)(s->F + m), Fx, Fy, 1.0);
     }
     char sistema[VDIR_MAX_RUTA_SISTEMA];
     vdir_ruta_sistema(ruta, sistema, sizeof sistema);

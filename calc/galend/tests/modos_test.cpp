@@ -15,6 +15,7 @@
 #include "acciones.h"
 #include "datcalc.h"
 #include "datsismo.h"
+#include "estab.h"
 #include "obcmbtab.h"
 #include "prueba_galend.h"
 #include "velkconf.h"
@@ -185,6 +186,32 @@ TEST_F(Edificio, PlantaSinMasaSeNombraYQuedaFuera)
     EXPECT_TRUE(nombrada);
     EXPECT_EQ(s.problemaModal.masa.size(), 1u);
     EXPECT_NEAR(s.participacion.masaX, 40, 1e-9);
+    gal_libera(&s);
+}
+
+// The stability results of an amplified mode: its overturning moment is
+// that of its inertia forces m omega^2 phi at the floor, and the weight's
+// second-order moment m g phi over it leaves g / (omega^2 h).
+TEST_F(Edificio, EstabilidadDelModoAmplificado)
+{
+    const double m = 40;
+    edificio({m});
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error, 0, 3)) << error;
+    // the job's record: hypothesis 0 gravitational, mode 0 amplified
+    UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/ESTABGLB.DAT"), "1\r\n0\r\n1 0\r\n0\r\n1\r\n1.0\r\nsin_resultados\r\n");
+    estab_global_t *pedido = estab_lee_fichero(1, 3);
+    ASSERT_NE(pedido, nullptr);
+    ASSERT_TRUE(gal_graba_estab(&s, pedido, ESTAB_FICHERO, &error)) << error;
+    estab_libera(pedido);
+    estab_global_t *e = estab_lee_fichero(1, 3);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->hay_resultados);
+    const double w2 = s.modos.omega2[0];
+    EXPECT_NEAR(e->momentos.modoAmpl[0], m * w2 / std::sqrt(m) * h, 1e-9 * m * w2 * h);
+    EXPECT_NEAR(e->relacionMomentos.gravitatoria[0].modoAmpl[0], 9.81 / (w2 * h), 1e-9);
+    estab_libera(e);
     gal_libera(&s);
 }
 
