@@ -206,6 +206,37 @@ carga_bajo_t cargas_bajo(const gal_elemento_t *e, uint16_t hip, double z, double
 
 namespace {
 
+// The double integral of the curvatures k(x) (two components) from the
+// origin: slope and deflection at x and the deflection at L, 16 steps on
+// each side of x so that x is a grid point; each step by Simpson's rule,
+// p1 = p0 + h (k0 + 4 km + k1) / 6 and w1 = w0 + h p0 + h^2 (k0 + 2 km) / 6,
+// exact while the curvature is quadratic over the step.
+template <class K> void integra_curvaturas(K curvaturas, double x, double L, double pX[2], double wX[2], double wL[2])
+{
+    double p[2] = {0, 0}, w[2] = {0, 0}, kA[2];
+    curvaturas(0.0, kA);
+    double xa = 0;
+    for (int tramo = 0; tramo < 2; tramo++) {
+        const double xb = tramo == 0 ? x : L;
+        const int n = 16;
+        const double h = (xb - xa) / n;
+        for (int i = 1; h > 0 && i <= n; i++) {
+            double k[2], km[2];
+            curvaturas(xa + (i - 0.5) * h, km);
+            curvaturas(xa + i * h, k);
+            for (int c = 0; c < 2; c++) {
+                w[c] += h * p[c] + h * h * (kA[c] + 2 * km[c]) / 6;
+                p[c] += h * (kA[c] + 4 * km[c] + k[c]) / 6;
+                kA[c] = k[c];
+            }
+        }
+        if (tramo == 0)
+            for (int c = 0; c < 2; c++) pX[c] = p[c], wX[c] = w[c];
+        xa = xb;
+    }
+    for (int c = 0; c < 2; c++) wL[c] = w[c];
+}
+
 // The five values at a point of a horizontal bar (see galend.h): the
 // statics of the part from the origin to the point, the end actions of the
 // origin node (w, rx, ry at its point) and the span loads before the point;
@@ -274,26 +305,17 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
     // the extremity's deflection
     double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
     if (e->EI > 0 && L > 0) {
-        const int N = 512;
-        const double h = L / N;
-        double pend = 0, desp = 0, pendX = 0, despX = 0, kAnt = 0;
-        for (int i = 0; i <= N; i++) {
-            const double xi = i * h;
-            double ri[3];
-            estatica(xi, ri);
-            const double k = ri[1] / e->EI;
-            if (i > 0) {
-                const double pendAnt = pend;
-                pend += 0.5 * (k + kAnt) * h;
-                desp += 0.5 * (pend + pendAnt) * h;
-            }
-            kAnt = k;
-            if (xi <= x + 0.5 * h && xi > x - 0.5 * h) pendX = pend, despX = desp;
-        }
-        if (x <= 0) pendX = despX = 0;
-        const double C = (we - wo - desp) / L;
-        w = wo + C * x + despX;
-        th = C + pendX;
+        double pX[2], wX[2], wL[2];
+        integra_curvaturas(
+            [&](double xi, double k[2]) {
+                double ri[3];
+                estatica(xi, ri);
+                k[0] = ri[1] / e->EI, k[1] = 0;
+            },
+            x, L, pX, wX, wL);
+        const double C = (we - wo - wL[0]) / L;
+        w = wo + C * x + wX[0];
+        th = C + pX[0];
     }
     v[0] = r[0];   // shear
     v[1] = r[1];   // bending moment
@@ -398,25 +420,16 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
     // v'' = Mz / EIz, w'' = -My / EIy, from the ends' deflections
     double dy = yo + (ye - yo) * t, dz = zo + (ze - zo) * t;
     if (L > 0 && e->EI > 0 && e->EIy > 0) {
-        const int N = 512;
-        const double h = L / N;
-        double py = 0, pz = 0, wy = 0, wz = 0, kyAnt = 0, kzAnt = 0, wyX = 0, wzX = 0;
-        for (int i = 0; i <= N; i++) {
-            const double xi = i * h;
-            double ri[6];
-            estatica(xi, ri);
-            const double ky = ri[5] / e->EI, kz = -ri[4] / e->EIy;
-            if (i > 0) {
-                const double pyA = py, pzA = pz;
-                py += 0.5 * (ky + kyAnt) * h, pz += 0.5 * (kz + kzAnt) * h;
-                wy += 0.5 * (py + pyA) * h, wz += 0.5 * (pz + pzA) * h;
-            }
-            kyAnt = ky, kzAnt = kz;
-            if (xi <= x + 0.5 * h && xi > x - 0.5 * h) wyX = wy, wzX = wz;
-        }
-        if (x <= 0) wyX = wzX = 0;
-        dy = yo + (ye - yo - wy) * t + wyX;
-        dz = zo + (ze - zo - wz) * t + wzX;
+        double pX[2], wX[2], wL[2];
+        integra_curvaturas(
+            [&](double xi, double k[2]) {
+                double ri[6];
+                estatica(xi, ri);
+                k[0] = ri[5] / e->EI, k[1] = -ri[4] / e->EIy;
+            },
+            x, L, pX, wX, wL);
+        dy = yo + (ye - yo - wL[0]) * t + wX[0];
+        dz = zo + (ze - zo - wL[1]) * t + wX[1];
     }
     v[6] = dy;
     v[7] = dz;
