@@ -572,35 +572,47 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
 // node's actions are a wrench at its point: x, y and the turn refer to the
 // vertical through the origin, w, rx, ry to the node.  Exact by statics
 // whatever the mesh, since the cut runs along element sides.
+namespace {
+
+// Adds the wrench of triangle e across its cut in hypothesis hip to F, M.
+void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3])
+{
+    double q[36];
+    gal_acciones_extremos(s, &e, hip, q);
+    double zc = 0;
+    for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
+    const double signo = zc < e.cota ? 1.0 : -1.0;
+    for (int k = 0; k < 6; k++) {
+        const double *P = &e.nudos[3 * k];
+        if (std::fabs(P[2] - e.cota) > 1e-6) continue;
+        const double *a = &q[6 * k];
+        const double f[3] = {signo * a[0], signo * a[1], signo * a[2]};
+        // the moment about the node, then about the point of reduction
+        const double m[3] = {signo * a[3], signo * a[4], signo * a[5] - (P[0] * f[1] - P[1] * f[0])};
+        const double r[3] = {P[0] - e.xRef, P[1] - e.yRef, P[2] - e.cota};
+        for (int i = 0; i < 3; i++) F[i] += f[i];
+        M[0] += m[0] + r[1] * f[2] - r[2] * f[1];
+        M[1] += m[1] + r[2] * f[0] - r[0] * f[2];
+        M[2] += m[2] + r[0] * f[1] - r[1] * f[0];
+    }
+}
+
+// The six values of a wrench, as a column's: N (compression), Qy, -Qx, T, Mx, My.
+void valores_corte(const double F[3], const double M[3], double v[6])
+{
+    v[0] = -F[2], v[1] = F[1], v[2] = -F[0], v[3] = M[2], v[4] = M[0], v[5] = M[1];
+}
+
+BOOL totalizado(const gal_elemento_t &e) { return e.tipo == FR_TRIANG6 && e.nevab == 36 && e.totalizado > 0; }
+
+}   // namespace
+
 void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registro, double valores[6])
 {
-    double F[3] = {0, 0, 0}, M[3] = {0, 0, 0}, q[36];
-    for (const gal_elemento_t &e : s->elementos) {
-        if (e.tipo != FR_TRIANG6 || e.nevab != 36 || e.totalizado != registro + 1) continue;
-        gal_acciones_extremos(s, &e, hip, q);
-        double zc = 0;
-        for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
-        const double signo = zc < e.cota ? 1.0 : -1.0;
-        for (int k = 0; k < 6; k++) {
-            const double *P = &e.nudos[3 * k];
-            if (std::fabs(P[2] - e.cota) > 1e-6) continue;
-            const double *a = &q[6 * k];
-            const double f[3] = {signo * a[0], signo * a[1], signo * a[2]};
-            // the moment about the node, then about the point of reduction
-            const double m[3] = {signo * a[3], signo * a[4], signo * a[5] - (P[0] * f[1] - P[1] * f[0])};
-            const double r[3] = {P[0] - e.xRef, P[1] - e.yRef, P[2] - e.cota};
-            for (int i = 0; i < 3; i++) F[i] += f[i];
-            M[0] += m[0] + r[1] * f[2] - r[2] * f[1];
-            M[1] += m[1] + r[2] * f[0] - r[0] * f[2];
-            M[2] += m[2] + r[0] * f[1] - r[1] * f[0];
-        }
-    }
-    valores[0] = -F[2];   // N, compression positive
-    valores[1] = F[1];    // Qy
-    valores[2] = -F[0];   // -Qx
-    valores[3] = M[2];    // T
-    valores[4] = M[0];    // Mx
-    valores[5] = M[1];    // My
+    double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
+    for (const gal_elemento_t &e : s->elementos)
+        if (totalizado(e) && e.totalizado == registro + 1) suma_corte(s, e, hip, F, M);
+    valores_corte(F, M, valores);
 }
 
 BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *error)
@@ -623,6 +635,11 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)))
         return FALSO;
     for (const gal_elemento_t &e : s->elementos) {
+        if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
+            *error = fmt("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem, e.totalizado,
+                         s->front.NumEsfGlobales / 6);
+            return FALSO;
+        }
         const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
         if (e.num_puntos_esf == 0 || nv == 0) continue;
         if (e.pos_primer_esf < 0 ||
@@ -657,11 +674,22 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         if (!cierra(&o, error)) return FALSO;
     }
     if (epg != NULL) {
-        // records of six values, each hypothesis' block after the other's
-        std::vector<double> v(nEpg, 0.0);
+        // records of six values, each hypothesis' block after the other's;
+        // the wrenches summed in one pass over the triangles
         const uint32_t registros = s->front.NumEsfGlobales / 6;
+        std::vector<double> F((size_t)registros * H * 6, 0.0), v(nEpg, 0.0);
+        for (const gal_elemento_t &e : s->elementos) {
+            if (!totalizado(e) || e.totalizado > registros) continue;   // refused before any file
+            for (uint16_t h = 0; h < H; h++) {
+                double *a = &F[((size_t)(e.totalizado - 1) * H + h) * 6];
+                suma_corte(s, e, h, a, a + 3);
+            }
+        }
         for (uint32_t r = 0; r < registros; r++)
-            for (uint16_t h = 0; h < H; h++) gal_esfuerzo_global(s, h, r, &v[H * 6u * r + 6u * h]);
+            for (uint16_t h = 0; h < H; h++) {
+                const double *a = &F[((size_t)r * H + h) * 6];
+                valores_corte(a, a + 3, &v[H * 6u * r + 6u * h]);
+            }
         salida_t o;
         if (!abre(&o, epg, error)) return FALSO;
         for (double x : v) o.doble(x);

@@ -303,6 +303,12 @@ TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
     double d;
     memcpy(&d, epg.data() + 8 * (6 + 5), 8);
     EXPECT_NEAR(d, P * H / 2, 1e-8);
+    // a triangle totalled to a global value the model does not have: refused
+    // before any file is written
+    s.elementos[0].totalizado = 3;
+    EXPECT_FALSE(gal_graba_resultados(&s, "\\usr\\VELK\\FRONT\\OTRO.DES", NULL, "\\usr\\VELK\\FRONT\\OTRO.EPG", &error));
+    EXPECT_NE(error.find("esfuerzo global 3 de los 2"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/FRONT/OTRO.DES")));
     gal_libera(&s);
 }
 
