@@ -563,6 +563,12 @@ static int compara_punto2dx(const void *a, const void *b, void *contexto)
     return (*(arr_compara_punto2dx_t *)contexto)(p->x, p->y, p->datos, q->x, q->y, q->datos);
 }
 
+static int compara_punto3d(const void *a, const void *b, void *contexto)
+{
+    const arr_punto3d_t *p = (const arr_punto3d_t *)a, *q = (const arr_punto3d_t *)b;
+    return (*(arr_compara_punto3d_t *)contexto)(p->x, p->y, p->z, q->x, q->y, q->z);
+}
+
 /* ------------------------------------------------------------------ */
 /* Typed members                                                       */
 /* ------------------------------------------------------------------ */
@@ -1290,4 +1296,12 @@ BOOL arr_ExistePunto3D(array_t *array, double x, double y, double z,
 void arr_RecorrerPunto3D(array_t *array, arr_accion_punto3d_t accion, void *dato)
 {
     arr_RecorrerTipo(array, (arr_funcion_t)accion, dato, elem_PUNTO3D);
+}
+
+void arr_OrdenarPunto3D(array_t *array, arr_compara_punto3d_t compara)
+{
+    ASERTO_TEXTO(compara != NULL, "(func) != NULL");
+    if (compara == NULL)
+        return;
+    arr_ordenar_interno(array, compara_punto3d, &compara, elem_PUNTO3D);
 }

@@ -121,6 +121,7 @@ typedef int (*arr_compara_cadena_t)(const char *a, const char *b);
 typedef int (*arr_compara_punto2d_t)(double x1, double y1, double x2, double y2);
 typedef int (*arr_compara_punto2dx_t)(double x1, double y1, void *datos1,
                                       double x2, double y2, void *datos2);
+typedef int (*arr_compara_punto3d_t)(double x1, double y1, double z1, double x2, double y2, double z2);
 
 // Caller's records held by pointer arrays.
 typedef void (*arr_operacion_t)(void *puntero);   // walks and destructors
@@ -318,6 +319,7 @@ void arr_BorrarPunto3D(array_t *array, uint32_t i);
 BOOL arr_ExistePunto3D(array_t *array, double x, double y, double z,
                        arr_cond_punto3d_t condicion, int32_t *pos);
 void arr_RecorrerPunto3D(array_t *array, arr_accion_punto3d_t accion, void *dato);
+void arr_OrdenarPunto3D(array_t *array, arr_compara_punto3d_t compara);   // compara required
 
 // --- inline forms of the hot typed members ---
 // The getters, setters and appenders of the scalar types, pointers and the

@@ -200,3 +200,9 @@ cmd_instancia_t cmd_instancia(void)
 {
     return s_instancia;
 }
+
+cmd_instancia_t cwin_instancia(void)
+{
+    ASERTO_TEXTO(s_instancia != 0, "s_hInstance != 0");
+    return s_instancia;
+}

@@ -58,3 +58,6 @@ char *cmd_compone_linea(int num, const char *const *texto);
 
 // ---- queries
 cmd_instancia_t cmd_instancia(void);   // the handle kept by cmd_inicia
+// The same for a step program, which must have been started through the
+// entry: a missing instance is reported ("s_hInstance != 0").
+cmd_instancia_t cwin_instancia(void);

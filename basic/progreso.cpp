@@ -367,3 +367,10 @@ void prg_fin(progreso_t *progreso)
     }
     mem_free(progreso);
 }
+
+plat_hwnd_t prg_ventana(const progreso_t *progreso)
+{
+    ASERTO_TEXTO(progreso != NULL, "(progreso) != NULL");
+    if (progreso == NULL || progreso->ventana == NULL) return NULL;
+    return wet_ventana(progreso->ventana);
+}

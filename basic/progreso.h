@@ -82,6 +82,9 @@ void prg_pon_temporizador(progreso_t *progreso, int32_t milisegundos); // at lea
 void prg_pon_funcion_temporizador(progreso_t *progreso, prg_funcion_temporizador_t funcion,
                                   void *dato);
 
+// The window handle of a report's progress window (NULL in text mode).
+plat_hwnd_t prg_ventana(const progreso_t *progreso);
+
 // ---- ending
 // Polls the Cancel request: CIERTO when the user cancelled and confirmed
 // (window gone, record freed, *progreso NULL).  Text mode: always FALSO.

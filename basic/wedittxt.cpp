@@ -773,3 +773,9 @@ int16_t wet_espera(winEditTxt **winEditTxt)
     }
     return 0;
 }
+
+plat_hwnd_t wet_ventana(const winEditTxt *w)
+{
+    ASERTO_TEXTO(w != NULL, "(winEditTxt) != NULL");
+    return w != NULL ? w->hwnd : NULL;
+}

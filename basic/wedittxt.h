@@ -95,6 +95,9 @@ winEditTxt *wet_crea(plat_hwnd_t hWndParent, void *hInst, const char *titulo, in
 // that had it at creation and frees the record; *w becomes NULL.
 void wet_destruye(winEditTxt **w);
 
+// The window handle of a progress window.
+plat_hwnd_t wet_ventana(const winEditTxt *winEditTxt);
+
 // ---- Texts ----
 void wet_pon_titulo(winEditTxt *w, const char *texto);
 // The message line; also the tip of the tray icon (its first 63 characters).

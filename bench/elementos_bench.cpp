@@ -7,13 +7,20 @@
 // element reads back as the kind it was written, then shows how both grow
 // with the count (1/8 to the whole model).
 //
-// Figures of one run (default preset, one core, on a shared machine at a
-// load average of 18 on 15 cores; 350,000 records, 141 MB):
-//   stiffness, loads, masses   3822 ms  (aim 3000 ms: missed)
-//   written 618 ms, read back 2798 ms: 3416 ms  (aim 2000 ms: missed)
-//   growth n^1.03 (computing) and n^0.96 (write and read), 1/8 to the whole
-//   model: linear.  A profile of the whole run puts about a fifth of the
-//   time in the allocator and a tenth in the kernels' dense eliminations.
+// Figures of runs on the default preset, one core, on a shared machine at
+// a load average of 3.5 to 5 on 15 cores (350,000 records, 141 MB):
+//   stiffness, loads, masses   3330 to 3810 ms  (aim 3000 ms: missed)
+//   written 590 ms, read back 1330 ms: 1915 ms  (aim 2000 ms: met)
+//   growth n^0.99 (computing) and n^0.97 (write and read), 1/8 to the whole
+//   model: linear.
+// Earlier, at a load average of 18: 3822 ms and 3416 ms.  What changed: a
+// bar load's end forces solve their small system on the stack (it took a
+// third of the computing through the general solver and its allocations),
+// an element is read back with one positioned read against the file size
+// taken at opening (it was a seek, a read and three calls for the size),
+// and the record writer keeps one write block.  What is left of the
+// computing is spread: the allocator (a fifth: the kernels' small matrices),
+// the triangle's stiffness and the kernels' dense products.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -154,7 +161,7 @@ struct Modelo {
             b.posicion_lect = 0;
             datos_elem_t d{};
             fr_inicia_datos_elem(&d);
-            fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO};
+            fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
             vars.push_back(fr_lee_elemento(&b, &op, &d));
             datos.push_back(d);
             tipos.push_back(d.tipo);
@@ -225,7 +232,7 @@ double calcula(const Fichero &f, front_lim_t *lim)
         d.estif = estif.data();
         d.emasa = emasa.data();
         d.eload = eload.data();
-        fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, FALSO, lim, CIERTO, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{109, NUMVAR, NUMHIP, CIERTO, FALSO, lim, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *v = fr_lee_elemento(&b, &op, &d);
         for (uint16_t j = 0; j < v->nevab; j++) traza += estif[(size_t)j * (j + 1) / 2 + j];
         fr_libera_datos_elem(v, &d);

@@ -2,10 +2,14 @@
 #include "opecalc.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "opc.h"
+#include "param.h"
+#include "velkdir.h"
+#include "velkio.h"
 #include "chkobra.h"
 #include "cpimu.h"
 #include "dlginfo.h"
@@ -273,6 +277,128 @@ int ope_calculo(char tecla, int opcion, void *planta)
     }
     if (r == -1) ope_opcionCalculo = -1;
     return r;
+}
+
+/* ---------------------------------------------------------------- back from the driver */
+
+// The step lines' fields: a name of lower-case letters, a code, a reason.
+static BOOL lee_entero(const std::string &s, int32_t *v)
+{
+    size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
+    if (s.size() == i || s.size() - i > 4) return FALSO;
+    for (size_t k = i; k < s.size(); k++)
+        if (s[k] < '0' || s[k] > '9') return FALSO;
+    *v = (int32_t)atoi(s.c_str());
+    return CIERTO;
+}
+
+static BOOL lee_paso(const std::string &linea, ope_paso_registro_t *paso)
+{
+    const size_t t1 = linea.find('\t');
+    const size_t t2 = t1 == std::string::npos ? t1 : linea.find('\t', t1 + 1);
+    if (t2 == std::string::npos) return FALSO;
+    const std::string nombre = linea.substr(0, t1), codigo = linea.substr(t1 + 1, t2 - t1 - 1),
+                      motivo = linea.substr(t2 + 1);
+    if (nombre.empty() || nombre.size() >= sizeof paso->nombre || motivo.size() > OPE_MAX_MOTIVO) return FALSO;
+    for (char ch : nombre)
+        if (ch < 'a' || ch > 'z') return FALSO;
+    for (char ch : motivo)
+        if ((unsigned char)ch < 0x20) return FALSO;
+    if (!lee_entero(codigo, &paso->codigo)) return FALSO;
+    memcpy(paso->nombre, nombre.c_str(), nombre.size() + 1);
+    memcpy(paso->motivo, motivo.c_str(), motivo.size() + 1);
+    return CIERTO;
+}
+
+BOOL ope_lee_registro_calculo(const char *texto, size_t tam, ope_registro_calculo_t *registro)
+{
+    if (registro == NULL) return FALSO;
+    memset(registro, 0, sizeof *registro);
+    if (texto == NULL) return FALSO;
+    std::string s(texto, tam);
+    const size_t z = s.find('\x1a');
+    if (z != std::string::npos) s.resize(z);
+    int n = 0;   // lines read
+    BOOL fin = FALSO;
+    size_t p = 0;
+    while (p < s.size()) {
+        size_t e = s.find('\n', p);
+        std::string linea = s.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        p = e == std::string::npos ? s.size() : e + 1;
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (fin) return FALSO;   // nothing after the last line
+        if (n++ == 0) {
+            if (linea != "drumel") return FALSO;
+        } else if (linea.rfind("fin\t", 0) == 0) {
+            if (!lee_entero(linea.substr(4), &registro->fin)) return FALSO;
+            fin = CIERTO;
+        } else {
+            if (registro->num_pasos >= OPE_MAX_PASOS_REGISTRO) return FALSO;
+            if (!lee_paso(linea, &registro->pasos[registro->num_pasos])) return FALSO;
+            registro->num_pasos++;
+        }
+    }
+    return fin;
+}
+
+int ope_paso_fallido(const ope_registro_calculo_t *registro)
+{
+    for (int i = 0; registro != NULL && i < registro->num_pasos; i++) {
+        const ope_paso_registro_t &p = registro->pasos[i];
+        if (p.codigo != 0 && !(p.codigo == 11 && strcmp(p.nombre, "takra") == 0)) return i;
+    }
+    return -1;
+}
+
+BOOL ope_es_vuelta_de_calculo(int num, char **parametros)
+{
+    return num > 0 && parametros != NULL && parametros[0] != NULL &&
+           cad_cadenas_iguales_may_o_min(parametros[0], OPE_DRUMEL);
+}
+
+#define OPE_CALCULO_LARGO_MAXIMO 65536   // a record is far shorter
+
+void ope_vuelta_de_calculo(planta_uni_t *planta)
+{
+    FILE *f = lc_fopen_si_existe(OPE_REGISTRO_CALCULO, "rb");
+    if (f == NULL) {
+        ope_caja("No hay registro del c\xA0lculo (" OPE_REGISTRO_CALCULO "): no se sabe c\xA2mo ha terminado.", FALSO);
+        return;
+    }
+    std::string texto;
+    char buf[4096];
+    size_t n;
+    while (texto.size() <= OPE_CALCULO_LARGO_MAXIMO && (n = fread(buf, 1, sizeof buf, f)) > 0) texto.append(buf, n);
+    fclose(f);
+    ope_registro_calculo_t r;
+    if (texto.size() > OPE_CALCULO_LARGO_MAXIMO || !ope_lee_registro_calculo(texto.data(), texto.size(), &r)) {
+        ope_caja("El registro del c\xA0lculo (" OPE_REGISTRO_CALCULO ") est\xA0 da\xA4" "ado: no se sabe c\xA2mo ha terminado.",
+                 FALSO);
+        return;
+    }
+    const int i = ope_paso_fallido(&r);
+    if (i < 0) return;
+    const ope_paso_registro_t &p = r.pasos[i];
+    std::string m;
+    const std::string motivo = p.motivo[0] != '\0' ? std::string(": ") + p.motivo : std::string();
+    if (strcmp(p.nombre, "kondra") == 0) {
+        m = "El dimensionado de pilares no ha terminado (c\xA2" "digo " + std::to_string(p.codigo) + ")" + motivo +
+            ".\nLa obra queda calculada sin resultados.";
+        ope_caja(m.c_str(), FALSO);
+        return;
+    }
+    if (p.codigo == -1)
+        m = std::string("El c\xA0lculo se ha detenido: no se puede ejecutar ") + p.nombre + ".";
+    else
+        m = std::string("El c\xA0lculo se ha detenido en ") + p.nombre + " (c\xA2" "digo " + std::to_string(p.codigo) + ")" +
+            motivo + ".";
+    m += "\nLa obra queda sin calcular.";
+    ope_caja(m.c_str(), FALSO);
+    // the state the stopped steps left: no calculation, no result file
+    opc_deja_calculo(FALSO, planta);
+    if (vdefObra.calculada) obra_libera_calculo(&vdefObra);
+    if (vdefObra.nombre != NULL) obra_borra_ficheros_calculo(vdefObra.nombre);
+    fin_grabarDatosObra = CIERTO;
 }
 
 int hnd_op_calculo(char tecla, int opcion, void *planta)

@@ -16,9 +16,30 @@
 // columns or shear walls and their results; 5 neither on group 0 nor on the
 // last; 6 not for a job of one group.
 //
-// Departure, a fault mended: the job name read from the solver's seismic
-// file is compared within its field (and a name that does not fit makes
-// the files another job's), never read past it.
+// Back from the calculation driver (the first parameter of the hand-over
+// file is the driver's path), TRABEX reads the driver's run record
+// \usr\VELK\TEMPORAL\CALCULO.LOG (CR LF or LF lines, a final Ctrl-Z
+// allowed): "drumel", then one line a step run, "<step>\t<code>\t<reason>",
+// then "fin\t<code>".  The first step that failed (any code but 0, and but
+// 11 from the pre-processor) decides:
+//   - a step before the column design: a message names the step and its
+//     reason, the calculated state goes as opc_deja_calculo drops it and the
+//     job's whole result set is deleted; the job reads back uncalculated;
+//   - the column design alone: the job keeps its calculation without
+//     results, and the message says the design did not finish and why;
+//   - none: nothing is said.
+// A record that is missing, damaged or cut short (no "fin" line) is said and
+// changes nothing.  The record is deleted before each hand-over to the
+// driver, so that one of an earlier run is never read for this one.
+//
+// Departures, faults mended:
+//   - the job name read from the solver's seismic file is compared within
+//     its field (and a name that does not fit makes the files another
+//     job's), never read past it;
+//   - the driver's exit code reached nobody (the launcher never reads it, and
+//     the driver ends with 0 after a failed column design), so a stopped
+//     calculation came back looking finished; the run record and the answer
+//     above say what happened.
 #pragma once
 
 #include <cstddef>
@@ -67,6 +88,34 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam);
 // after its messages when it failed).
 char *cpil_pilares_que_fallan(struct obra_t *obra, uint16_t nPlanta);
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *obra);
+
+// ---- back from the calculation driver
+#define OPE_REGISTRO_CALCULO "\\usr\\VELK\\TEMPORAL\\CALCULO.LOG"
+#define OPE_MAX_PASOS_REGISTRO 16
+#define OPE_MAX_MOTIVO 200
+
+typedef struct {
+    char nombre[9];                       // the step's name, lower case
+    int32_t codigo;                       // its exit code (-1: not started)
+    char motivo[OPE_MAX_MOTIVO + 1];      // its reason, "" when none
+} ope_paso_registro_t;
+
+typedef struct {
+    int num_pasos;
+    ope_paso_registro_t pasos[OPE_MAX_PASOS_REGISTRO];
+    int32_t fin;                          // the driver's exit code
+} ope_registro_calculo_t;
+
+// Reads a run record held in texto (tam bytes); FALSO when it is not one
+// of the driver's whole records.
+BOOL ope_lee_registro_calculo(const char *texto, size_t tam, ope_registro_calculo_t *registro);
+// The step that stopped the run (its index), -1 when none failed.
+int ope_paso_fallido(const ope_registro_calculo_t *registro);
+// CIERTO when the hand-over parameters read (num, parametros) come from a
+// hand-over to the calculation driver.
+BOOL ope_es_vuelta_de_calculo(int num, char **parametros);
+// The answer to the run record, on the job just opened (see above).
+void ope_vuelta_de_calculo(struct planta_uni_t *planta);
 
 // Tests: the options dialog replaced (NULL: the options box); it answers
 // as the box (1-based option, 0 cancel).

@@ -16,6 +16,7 @@
 #include "obrapath.h"
 #include "velkprof.h"
 #include "obrafich.h"
+#include "opecalc.h"
 #include "ope.h"
 #include "opciones.h"
 #include "param.h"
@@ -227,6 +228,8 @@ int16_t ope_entrega_a_calculo(planta_uni_t *planta)
     char g[16];
     snprintf(g, sizeof g, "/G:%u", (unsigned)ope_nGrupoActual);
     const char *p[] = {OPE_DRUMEL, "/U", g, "/N"};
+    // the driver's run record of an earlier run is never read for this one
+    if (vdir_existe_fichero(OPE_REGISTRO_CALCULO)) vdir_borra_fichero(OPE_REGISTRO_CALCULO);
     return entrega(OPE_DRUMEL, 4, p, FALSO, 1);
 }
 

@@ -63,6 +63,7 @@
 #include "obrafich.h"
 #include "obrapath.h"
 #include "ope.h"
+#include "opecalc.h"
 #include "opciones.h"
 #include "odib.h"
 #include "vplan.h"
@@ -603,7 +604,9 @@ int uni_main(int argc, char **argv)
     int nargs = argc;
     char **args = new char *[argc > 0 ? argc : 1];
     for (int i = 0; i < argc; i++) args[i] = cad_duplica(argv[i]);
+    BOOL deCalculo = FALSO;   // back from the calculation driver
     if (par_lee_programa_cfg(CIERTO)) {
+        deCalculo = ope_es_vuelta_de_calculo(par_num_parametros(), par_parametros());
         libera_parametros(args, nargs);
         nargs = par_num_parametros();
         args = new char *[nargs > 0 ? nargs : 1];
@@ -721,6 +724,8 @@ int uni_main(int argc, char **argv)
             cbv_rehace_muros_pendientes(&planta, &vdefObra);
         }
     }
+    // what the calculation driver's run record says of the job just opened
+    if (hayObra && deCalculo) ope_vuelta_de_calculo(planta);
     // 23
     met_fin_mensaje();
     // 24. batch phase

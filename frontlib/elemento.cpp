@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 #include "frestric.h"
 #include "veassert.h"
@@ -38,6 +39,7 @@ static elem_datos_t s_Datos;
 static front_t s_front;
 static front_t *s_frontSST = NULL;
 static FILE *s_fileDat = NULL, *s_fileSst = NULL;
+static int64_t s_tamDat = 0, s_tamSst = 0;   // their sizes, taken at opening (read-only while open)
 static fr_buffer_t s_buf;
 static BOOL s_abierto = FALSO;
 static fr_lee_sismo_t s_lee_sismo = NULL;
@@ -273,6 +275,8 @@ uint32_t elemento_abre_ficheros(void)
     }
     s_fileDat = lc_fopen(ELEM_FICH_DAT, "rb", MODULO_FUENTE, __LINE__);
     if (s_Datos.numSST > 0) s_fileSst = lc_fopen(ELEM_FICH_SST, "rb", MODULO_FUENTE, __LINE__);
+    s_tamDat = s_fileDat != NULL ? tam_fichero(s_fileDat) : 0;
+    s_tamSst = s_fileSst != NULL ? tam_fichero(s_fileSst) : 0;
     fr_buffer_inicia(&s_buf);
     fr_buffer_crea(&s_buf, TAM_BUF_ELEMENTOS, 'L');
     s_abierto = CIERTO;
@@ -299,15 +303,17 @@ static BOOL carga_registro(FILE *f, const elemento_pos_t *pos, const char *nombr
     s_buf.posicion_lect = 0;
     FR_ASERTO_TEXTO(pos->longitud <= (uint32_t)s_buf.tam_buf_lect, "bytes_leer <= s_buf.tam_buf_lect");
     if (f == NULL || pos->longitud > (uint32_t)s_buf.tam_buf_lect) return FALSO;
-    if ((int64_t)pos->posicion + pos->longitud > tam_fichero(f) || pos->posicion > INT32_MAX) {
+    const int64_t tam = f == s_fileSst ? s_tamSst : s_tamDat;
+    // one positioned read: the seek and the read of the record in one call
+    if ((int64_t)pos->posicion + pos->longitud > tam || pos->posicion > INT32_MAX ||
+        (pos->longitud > 0 &&
+         pread(fileno(f), s_buf.buf_lect, pos->longitud, (off_t)pos->posicion) != (ssize_t)pos->longitud)) {
         char texto[160];
         snprintf(texto, sizeof texto, "%s no contiene el registro del elemento (byte %lu)", nombre,
                  (unsigned long)pos->posicion);
         FR_ASERTO_TEXTO(FALSO, texto);
         return FALSO;
     }
-    lc_fseek(f, (int32_t)pos->posicion, SEEK_SET);
-    if (pos->longitud > 0) lc_fread(s_buf.buf_lect, 1, pos->longitud, f, MODULO_FUENTE, __LINE__);
     s_buf.bytes_leidos = (int32_t)pos->longitud;
     return CIERTO;
 }
@@ -436,23 +442,17 @@ static void cierra_temporal(FILE *f, const char *nombre, const std::string &temp
     vdir_renombra(temporal.c_str(), nombre);
 }
 
-void elemento_graba_nelem(uint16_t numSST, const uint32_t *numElemsSST, uint32_t numElemsGeneral,
-                          uint32_t numUsos)
+// The bodies of the index files, on an open file.
+static void graba_nelem(FILE *f, uint16_t numSST, const uint32_t *numElemsSST, uint32_t numElemsGeneral,
+                        uint32_t numUsos)
 {
-    if (numSST > 0) ASERTO_PUNTERO(numElemsSST);
-    std::string t;
-    FILE *f = abre_temporal(ELEM_FICH_NELEM, &t);
     for (uint16_t i = 0; i < numSST; i++) bin_graba_ulong(numElemsSST != NULL ? numElemsSST[i] : 0, f);
     bin_graba_ulong(numElemsGeneral, f);
     bin_graba_ulong(numUsos, f);
-    cierra_temporal(f, ELEM_FICH_NELEM, t);
 }
 
-void elemento_graba_pos(uint32_t num, const elemento_pos_t *pos)
+static void graba_pos(FILE *f, uint32_t num, const elemento_pos_t *pos)
 {
-    if (num > 0) ASERTO_PUNTERO(pos);
-    std::string t;
-    FILE *f = abre_temporal(ELEM_FICH_POS, &t);
     bin_graba_long(ELEM_CABECERA_POS, f);
     bin_graba_ushort(Version_actual_filePos, f);
     for (uint32_t i = 0; pos != NULL && i < num; i++) {
@@ -460,14 +460,10 @@ void elemento_graba_pos(uint32_t num, const elemento_pos_t *pos)
         bin_graba_ulong(pos[i].posicion, f);
         bin_graba_ulong(pos[i].longitud, f);
     }
-    cierra_temporal(f, ELEM_FICH_POS, t);
 }
 
-void elemento_graba_usos(uint32_t num, const elemento_uso_t *usos)
+static void graba_usos(FILE *f, uint32_t num, const elemento_uso_t *usos)
 {
-    if (num > 0) ASERTO_PUNTERO(usos);
-    std::string t;
-    FILE *f = abre_temporal(ELEM_FICH_USOS, &t);
     for (uint32_t i = 0; usos != NULL && i < num; i++) {
         bin_graba_ushort(usos[i].sst, f);
         bin_graba_ushort(usos[i].uso, f);
@@ -479,6 +475,46 @@ void elemento_graba_usos(uint32_t num, const elemento_uso_t *usos)
         }
         bin_graba_ulong(usos[i].ranura, f);
     }
+}
+
+static void graba_limites(FILE *f, const double limites[6])
+{
+    for (int i = 0; i < 6; i++) bin_graba_double(limites[i], f);
+}
+
+// A file the caller's output set renames: written and flushed in place.
+static FILE *abre_ruta(const char *ruta) { return lc_fopen(ruta, "wb", MODULO_FUENTE, __LINE__); }
+static void cierra_ruta(FILE *f)
+{
+    fflush(f);
+    lc_fclose(f);
+}
+
+void elemento_graba_nelem(uint16_t numSST, const uint32_t *numElemsSST, uint32_t numElemsGeneral,
+                          uint32_t numUsos)
+{
+    if (numSST > 0) ASERTO_PUNTERO(numElemsSST);
+    std::string t;
+    FILE *f = abre_temporal(ELEM_FICH_NELEM, &t);
+    graba_nelem(f, numSST, numElemsSST, numElemsGeneral, numUsos);
+    cierra_temporal(f, ELEM_FICH_NELEM, t);
+}
+
+void elemento_graba_pos(uint32_t num, const elemento_pos_t *pos)
+{
+    if (num > 0) ASERTO_PUNTERO(pos);
+    std::string t;
+    FILE *f = abre_temporal(ELEM_FICH_POS, &t);
+    graba_pos(f, num, pos);
+    cierra_temporal(f, ELEM_FICH_POS, t);
+}
+
+void elemento_graba_usos(uint32_t num, const elemento_uso_t *usos)
+{
+    if (num > 0) ASERTO_PUNTERO(usos);
+    std::string t;
+    FILE *f = abre_temporal(ELEM_FICH_USOS, &t);
+    graba_usos(f, num, usos);
     cierra_temporal(f, ELEM_FICH_USOS, t);
 }
 
@@ -488,8 +524,46 @@ void elemento_graba_limites(const double limites[6])
     if (limites == NULL) return;
     std::string t;
     FILE *f = abre_temporal(ELEM_FICH_LIM, &t);
-    for (int i = 0; i < 6; i++) bin_graba_double(limites[i], f);
+    graba_limites(f, limites);
     cierra_temporal(f, ELEM_FICH_LIM, t);
+}
+
+void elemento_graba_nelem_en(const char *ruta, uint16_t numSST, const uint32_t *numElemsSST,
+                             uint32_t numElemsGeneral, uint32_t numUsos)
+{
+    ASERTO_PUNTERO(ruta);
+    if (numSST > 0) ASERTO_PUNTERO(numElemsSST);
+    FILE *f = abre_ruta(ruta);
+    graba_nelem(f, numSST, numElemsSST, numElemsGeneral, numUsos);
+    cierra_ruta(f);
+}
+
+void elemento_graba_pos_en(const char *ruta, uint32_t num, const elemento_pos_t *pos)
+{
+    ASERTO_PUNTERO(ruta);
+    if (num > 0) ASERTO_PUNTERO(pos);
+    FILE *f = abre_ruta(ruta);
+    graba_pos(f, num, pos);
+    cierra_ruta(f);
+}
+
+void elemento_graba_usos_en(const char *ruta, uint32_t num, const elemento_uso_t *usos)
+{
+    ASERTO_PUNTERO(ruta);
+    if (num > 0) ASERTO_PUNTERO(usos);
+    FILE *f = abre_ruta(ruta);
+    graba_usos(f, num, usos);
+    cierra_ruta(f);
+}
+
+void elemento_graba_limites_en(const char *ruta, const double limites[6])
+{
+    ASERTO_PUNTERO(ruta);
+    ASERTO_PUNTERO(limites);
+    if (limites == NULL) return;
+    FILE *f = abre_ruta(ruta);
+    graba_limites(f, limites);
+    cierra_ruta(f);
 }
 
 BOOL elemento_graba_registro(FILE *fichero, const vars_locel_t *vars, const datos_elem_t *datos, uint16_t numhip,
@@ -497,9 +571,15 @@ BOOL elemento_graba_registro(FILE *fichero, const vars_locel_t *vars, const dato
 {
     ASERTO_PUNTERO(fichero);
     if (fichero == NULL) return FALSO;
-    fr_buffer_t b;
-    fr_buffer_inicia(&b);
-    fr_buffer_crea(&b, FR_TAM_REGISTRO_MAX, 'E');
+    // one write block for every record written (module state, made once)
+    static fr_buffer_t s_escr;
+    if (s_escr.buf_escr == NULL) {
+        fr_buffer_inicia(&s_escr);
+        fr_buffer_crea(&s_escr, FR_TAM_REGISTRO_MAX, 'E');
+    }
+    fr_buffer_t &b = s_escr;
+    b.bytes_escr = 0;
+    b.checksum_escr = 0;
     const int32_t tam = fr_graba_elemento(&b, vars, datos, numhip, masas);
     if (tam > 0 && pos != NULL) {
         pos->posicion = (uint32_t)lc_ftell(fichero);
@@ -508,6 +588,5 @@ BOOL elemento_graba_registro(FILE *fichero, const vars_locel_t *vars, const dato
     if (tam > 0) lc_fwrite(b.buf_escr, 1, (size_t)b.bytes_escr, fichero, MODULO_FUENTE, __LINE__);
     b.bytes_escr = 0;
     b.checksum_escr = 0;
-    fr_buffer_libera(&b);
     return tam > 0;
 }

@@ -108,6 +108,13 @@ void elemento_graba_nelem(uint16_t numSST, const uint32_t *numElemsSST, uint32_t
 void elemento_graba_pos(uint32_t num, const elemento_pos_t *pos);
 void elemento_graba_usos(uint32_t num, const elemento_uso_t *usos);
 void elemento_graba_limites(const double limites[6]);
+// The same files written under a name the caller gives (the temporary of a
+// step's output set, which renames them together).
+void elemento_graba_nelem_en(const char *ruta, uint16_t numSST, const uint32_t *numElemsSST,
+                             uint32_t numElemsGeneral, uint32_t numUsos);
+void elemento_graba_pos_en(const char *ruta, uint32_t num, const elemento_pos_t *pos);
+void elemento_graba_usos_en(const char *ruta, uint32_t num, const elemento_uso_t *usos);
+void elemento_graba_limites_en(const char *ruta, const double limites[6]);
 // Appends one record (fr_graba_elemento) to an element file opened by the
 // caller and fills *pos (ielem_front left to the caller); FALSO when the
 // record was refused (nothing written).

@@ -99,11 +99,8 @@ BOOL frbah_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx)
     if (b->tipo == 'R' || b->tipo == 'L') {
         b->b = fr_lee_double(buf);
         b->h = fr_lee_double(buf);
-        const double bh3 = b->b * b->h * b->h * b->h;
         if (b->tipo == 'R') {
-            b->I = bh3 / 12.;
-            b->J = paramsec_torsion_rectangulo(b->h, b->b);
-            b->Av = 0.8333333333333334 * b->b * b->h;
+            fr_seccion_rectangular(b->b, b->h, &b->I, &b->J, &b->Av);
             if (ctx->version < 103 && b->h < 0.002) {   // the old files' fictitious bar
                 FR_ASERTO_TEXTO(b->h == 0.001, "barra->h == 0.001");
                 FR_ASERTO_TEXTO(b->EmpOrg == 0., "barra->EmpOrg == 0.");
@@ -111,9 +108,7 @@ BOOL frbah_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx)
                 b->ficticia = 1;
             }
         } else {
-            b->I = bh3 / (12. * (1. - b->nu * b->nu));
-            b->J = bh3 / 6.;
-            b->Av = 5. / 6. * b->b * b->h;
+            fr_seccion_rectangular_placa(b->b, b->h, b->nu, &b->I, &b->J, &b->Av);
         }
     } else {
         b->I = fr_lee_double(buf);
@@ -526,8 +521,15 @@ void frbah_desplaza(void *registro, double dx, double dy, double dz)
     b->xext += dx, b->yext += dy, b->zext += dz;
 }
 
+static BOOL compacta(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga)
+{
+    (void)registro;
+    return frbah_copia_compacta(buf, carga);
+}
+
 const fr_tipo_elem_t frbah_tipo = {
     FR_BAHORZINC,    "frbahinc",        9, 5, sizeof(bahorzinc_t), frbah_lee, frbah_calcula,
     frbah_lee_carga, frbah_aplica_carga, frbah_graba, frbah_graba_carga, frbah_tam_fichero,
     frbah_tam_carga, frbah_comprueba_grabar, frbah_libera, frbah_copia, frbah_desplaza,
+    compacta,
 };

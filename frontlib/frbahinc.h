@@ -39,8 +39,8 @@
 //     loads stay unread);
 //   - the writer refuses a generic bar without a contour and seismic data
 //     its reader would report.
-// The compact copy is frbah_copia_compacta: the frame of the element files
-// does not call it yet.
+// The compact copy is frbah_copia_compacta, which the frame of the element
+// files calls for every load when its reader is asked for one.
 #pragma once
 
 #include <cstdint>

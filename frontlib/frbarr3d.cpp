@@ -162,20 +162,15 @@ void frbarr3d_estif(const frbarr3d_t *barra, double *estif)
 // ---- reading
 static void seccion_rectangular(frbarr3d_t *b)
 {
-    b->Iy_org = b->b * b->b * b->b * b->h / 12.;
-    b->Iz_org = b->b * b->h * b->h * b->h / 12.;
-    b->J_org = paramsec_torsion_rectangulo(b->h, b->b);
-    b->Area_org = b->b * b->h;
-    b->Avy_org = b->Avz_org = 0.8333333333333334 * b->b * b->h;
+    fr_seccion_rectangular_3d(b->b, b->h, &b->Iy_org, &b->Iz_org, &b->J_org, &b->Area_org, &b->Avy_org);
+    b->Avz_org = b->Avy_org;
 }
 
 static void seccion_circular(frbarr3d_t *b)
 {
-    const double d = b->b;
-    b->Iy_org = b->Iz_org = PI_ * d * d * d * d / 64.;
-    b->J_org = PI_ * d * d * d * d / 32.;
-    b->Area_org = PI_ * d * d / 4.;
-    b->Avy_org = b->Avz_org = 0.9 * b->Area_org;
+    fr_seccion_circular(b->b, &b->Iy_org, &b->J_org, &b->Area_org, &b->Avy_org);
+    b->Iz_org = b->Iy_org;
+    b->Avz_org = b->Avy_org;
 }
 
 static void ext_igual_org(frbarr3d_t *b)
@@ -547,8 +542,15 @@ void frbarr3d_desplaza(void *registro, double dx, double dy, double dz)
     frbarr3d_prepara(b);
 }
 
+static BOOL compacta(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga)
+{
+    (void)registro;
+    return frbarr3d_copia_compacta(buf, carga);
+}
+
 const fr_tipo_elem_t frbarr3d_tipo = {
     FR_BARRA3D,          "frbarr3d",         12, 8, sizeof(frbarr3d_t), frbarr3d_lee, frbarr3d_calcula,
     frbarr3d_lee_carga,  frbarr3d_aplica_carga, frbarr3d_graba, frbarr3d_graba_carga, frbarr3d_tam_fichero,
     frbarr3d_tam_carga,  frbarr3d_comprueba_grabar, frbarr3d_libera, frbarr3d_copia, frbarr3d_desplaza,
+    compacta,
 };

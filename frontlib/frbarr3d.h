@@ -48,8 +48,8 @@
 //   - the writer refuses a bar with free torsion and a point torque about
 //     its axis, which its reader would report; and a generic bar without a
 //     contour, which a version-109 reader could not read.
-// The compact copy is frbarr3d_copia_compacta: the frame of the element
-// files does not call it yet.
+// The compact copy is frbarr3d_copia_compacta, which the frame of the element
+// files calls for every load when its reader is asked for one.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 
 #include "frelems.h"
 #include "frestric.h"
+#include "iterant.h"
 
 BOOL frbomba_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx)
 {
@@ -58,7 +59,11 @@ static void calcula(const void *registro, const fr_contexto_elem_t *ctx)
     const frbomba_t *b = (const frbomba_t *)registro;
     if (ctx->estif != NULL) {
         memset(ctx->estif, 0, 3 * sizeof(double));
-        FR_ASERTO_TEXTO(FALSO, "(iterAnt) != NULL");   // the previous heads are not available
+        const iter_ant_t *s = ctx->iterAnt;
+        FR_ASERTO_TEXTO(s != NULL, "(iterAnt) != NULL");
+        if (s != NULL)
+            frbomba_estif(b->coef_caudal, b->altura_bomba, iterant_iteracion_actual(s), iterant_valor(s, 1, 0),
+                          iterant_valor(s, 1, 1), iterant_valor(s, 2, 0), iterant_valor(s, 2, 1), ctx->estif);
     }
     if (ctx->descripciones != NULL) {
         fr_coord_extremo_red(&ctx->descripciones[0], b->origen);
@@ -131,5 +136,5 @@ void frbomba_imprime(const fr_contexto_elem_t *ctx, const frbomba_t *b)
 
 const fr_tipo_elem_t frbomba_tipo = {
     FR_BOMBA, "frbomba", 2, 1, sizeof(frbomba_t), frbomba_lee, calcula, frbomba_lee_carga, aplica_carga, graba,
-    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza,
+    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza, NULL,
 };

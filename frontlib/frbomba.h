@@ -7,9 +7,9 @@
 // Loads: u16 0x0702 (origin) or 0x0703 (extremity), double consumo.
 //
 // The secant conductance k of the curve at the head difference of the last
-// iteration (frbomba_rigidez; a difference of 1 at the first) needs the
-// previous-iteration store of the network solver, which is not built yet:
-// the record's stiffness, asked for, is reported and left zero.
+// iteration (frbomba_rigidez; a difference of 1 at the first) comes from
+// the previous-iteration store (iterant.h) that the reader's caller gives;
+// asked for without a store, it is reported and left zero.
 #pragma once
 
 #include "frtipos.h"

@@ -167,5 +167,5 @@ void frcable_imprime(const fr_contexto_elem_t *ctx, const frcable_t *c)
 
 const fr_tipo_elem_t frcable_tipo = {
     FR_CABLE, "frcable", 2, 1, sizeof(frcable_t), frcable_lee, calcula, frcable_lee_carga, aplica_carga, graba,
-    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza,
+    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza, NULL,
 };

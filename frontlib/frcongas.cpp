@@ -8,6 +8,7 @@
 
 #include "frelems.h"
 #include "frestric.h"
+#include "iterant.h"
 
 #define PRESION_ATMOSFERICA 1.013
 #define EXPONENTE_RENOUARD 1.82
@@ -93,7 +94,12 @@ static void calcula(const void *registro, const fr_contexto_elem_t *ctx)
     const frcongas_t *g = (const frcongas_t *)registro;
     if (ctx->estif != NULL) {
         memset(ctx->estif, 0, 3 * sizeof(double));
-        FR_ASERTO_TEXTO(FALSO, "(iterAnt) != NULL");   // the previous pressures are not available
+        const iter_ant_t *s = ctx->iterAnt;
+        FR_ASERTO_TEXTO(s != NULL, "(iterAnt) != NULL");
+        if (s != NULL)
+            frcongas_estif(g->presion_servicio, g->densidad_relativa, g->coef_renouard_lineal,
+                           g->coef_renouard_cuadratico, g->longitud_resistente, g->diametro,
+                           iterant_iteracion_actual(s), iterant_valor(s, 1, 0), iterant_valor(s, 1, 1), ctx->estif);
     }
     if (ctx->descripciones != NULL) {
         fr_coord_extremo_red(&ctx->descripciones[0], g->origen);
@@ -175,5 +181,5 @@ void frcongas_imprime(const fr_contexto_elem_t *ctx, const frcongas_t *g)
 
 const fr_tipo_elem_t frcongas_tipo = {
     FR_CONGAS, "frcongas", 2, 1, sizeof(frcongas_t), frcongas_lee, calcula, frcongas_lee_carga, aplica_carga, graba,
-    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza,
+    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza, NULL,
 };

@@ -13,9 +13,10 @@
 //
 // Stiffness: the secant k = w^(1/1.82) of Renouard's law at the pressures
 // of the last iteration (frcongas_coef_rigidez; a drop of 1 % of the
-// service pressure at the first).  The record's own stiffness needs the
-// previous-iteration store of the network solver, not built yet: asked
-// for, it is reported and left zero.
+// service pressure at the first).  The record's own stiffness takes the
+// pressures from the previous-iteration store (iterant.h) that the
+// reader's caller gives; asked for without a store, it is reported and
+// left zero.
 #pragma once
 
 #include "frtipos.h"

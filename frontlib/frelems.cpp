@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "frestric.h"
+#include "iterant.h"
+#include "paramsec.h"
 #include "velkmath.h"
 #include "velkspy.h"
 
@@ -38,6 +40,40 @@ uint16_t fr_num_esfuerzos_tipo(uint16_t tipo)
         return 0;
     }
     return n[tipo - 0xFE01];
+}
+
+// ---- sections of the bar kinds
+void fr_seccion_rectangular(double ancho, double canto, double *I, double *J, double *Av)
+{
+    *I = ancho * canto * canto * canto / 12.;
+    *J = paramsec_torsion_rectangulo(canto, ancho);
+    *Av = 5. / 6. * ancho * canto;
+}
+
+void fr_seccion_rectangular_placa(double ancho, double canto, double nu, double *I, double *J, double *Av)
+{
+    const double bh3 = ancho * canto * canto * canto;
+    *I = bh3 / (12. * (1. - nu * nu));
+    *J = bh3 / 6.;
+    *Av = 5. / 6. * ancho * canto;
+}
+
+void fr_seccion_rectangular_3d(double d1, double d2, double *I1, double *I2, double *J, double *A, double *Av)
+{
+    *I1 = d1 * d1 * d1 * d2 / 12.;
+    *I2 = d1 * d2 * d2 * d2 / 12.;
+    *J = paramsec_torsion_rectangulo(d2, d1);
+    *A = d1 * d2;
+    *Av = 5. / 6. * d1 * d2;
+}
+
+void fr_seccion_circular(double diametro, double *I, double *J, double *A, double *Av)
+{
+    const double d4 = diametro * diametro * diametro * diametro;
+    *I = M_PI * d4 / 64.;
+    *J = M_PI * d4 / 32.;
+    *A = M_PI * diametro * diametro / 4.;
+    *Av = 0.9 * *A;
 }
 
 void fr_amplia_limites(double x, double y, double z, front_lim_t *front_lim)
@@ -332,6 +368,13 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
     ctx.eload = arrays ? datos->eload : NULL;
     ctx.front_lim = op->front_lim;
     ctx.rotacion_coplanar = op->rotacion_coplanar;
+    ctx.copia_compacta = op->copia_compacta;
+    if (op->iteraciones != NULL && op->iteraciones->iterAnt != NULL) {
+        // the network ends' previous values, for this element only
+        const fr_iteraciones_red_t *it = op->iteraciones;
+        iterant_carga_elemento(it->iterAnt, it->numVar, vars->nevab, vars->locel, it->num_valores, it->valores);
+        ctx.iterAnt = it->iterAnt;
+    }
     ctx.descripciones = arrays ? op->descripciones : NULL;
     ctx.listado = op->listado;
     ctx.listar = op->listar;
@@ -357,6 +400,7 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
     if (fr_listando(&ctx)) fr_imprime_linea(&ctx, "%hu cargas sobre el elemento:", num);
     FR_ASERTO(datos->datosCargas == NULL);
     if (op->guarda_cargas && num > 0) datos->datosCargas = (fr_carga_t *)mem_calloc(num, sizeof(fr_carga_t));
+    uint16_t compactas = 0;   // loads written to the compact copy
     for (uint16_t i = 0; i < num; i++) {
         fr_carga_t carga{};
         const uint16_t hip = fr_lee_ushort(buf);
@@ -375,7 +419,12 @@ static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const va
         if (!k->lee_carga(buf, datos->registro, &carga, &ctx)) break;   // unknown code: the rest unread
         if (k->aplica_carga != NULL && hip < op->numhip) k->aplica_carga(datos->registro, &carga, &ctx);
         if (datos->datosCargas != NULL) datos->datosCargas[datos->num_cargas++] = carga;
+        if (op->copia_compacta && k->copia_compacta != NULL && k->copia_compacta(buf, datos->registro, &carga)) {
+            fr_escribe_ushort(hip, buf);
+            compactas++;
+        }
     }
+    if (op->copia_compacta) fr_escribe_ushort(compactas, buf);
 }
 
 vars_locel_t *fr_lee_elemento(fr_buffer_t *buf, const fr_opciones_lectura_t *op, datos_elem_t *datos)

@@ -31,10 +31,13 @@
 // force points, the kind's lines, the load count and one line a load; a use
 // record lists its use.
 //
+// Compact copy (op->copia_compacta): each load that the kind writes back is
+// followed by its u16 hypothesis, and after the last load the frame writes
+// the u16 count of loads written.
+//
 // Not built yet: the matrix file of the condensed substructures that a use
-// record's arrays come from (its arrays are set to zero), the compact copy of the loads, the degree-of-freedom descriptions of the
-// explicit-matrix records and the previous-iteration store of the network
-// kinds.
+// record's arrays come from (its arrays are set to zero) and the
+// degree-of-freedom descriptions of the explicit-matrix records.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +77,15 @@ typedef struct datos_elem_t {
     fr_carga_t *datosCargas;    // kept loads, or NULL
 } datos_elem_t;
 
+// The previous-iteration store of the network kinds and what loads it
+// (iterant.h): loaded for every typed element before its kind's reader.
+typedef struct fr_iteraciones_red_t {
+    struct iter_ant_t *iterAnt;
+    uint32_t numVar;                       // of the structure read
+    uint32_t num_valores;                  // values kept in memory
+    const struct iter_valores_t *valores;
+} fr_iteraciones_red_t;
+
 // What the caller asks of one decoding.
 typedef struct fr_opciones_lectura_t {
     uint16_t version;           // parameter file version
@@ -86,6 +98,8 @@ typedef struct fr_opciones_lectura_t {
     fr_desc_gdl_t *descripciones;   // nevab descriptions to fill, or NULL
     FILE *listado;              // listing channel, or NULL
     BOOL listar;                // list the record on it
+    BOOL copia_compacta;        // write each load back through buf's write side
+    const fr_iteraciones_red_t *iteraciones;   // network kinds' previous iterations, or NULL
 } fr_opciones_lectura_t;
 
 // ---- decoding
@@ -111,6 +125,17 @@ BOOL fr_comprueba_separacion(const double p1[3], const double p2[3], const doubl
 // dyorg) to (xext + dxext, yext + dyext); a length below 0.001 is 0.001.
 void fr_parametros_tramo(double xorg, double yorg, double dxorg, double dyorg, double xext, double yext,
                          double dxext, double dyext, double *longitud, double *coseno, double *seno);
+
+// ---- sections of the bar kinds (torsion of a rectangle: paramsec.h)
+// I = ancho canto^3/12, J of the canto x ancho rectangle, Av = 5/6 ancho canto.
+void fr_seccion_rectangular(double ancho, double canto, double *I, double *J, double *Av);
+// A plate strip: I = ancho canto^3/12/(1 - nu^2), J = ancho canto^3/6, Av as above.
+void fr_seccion_rectangular_placa(double ancho, double canto, double nu, double *I, double *J, double *Av);
+// I1 = d2 d1^3/12, I2 = d1 d2^3/12, J of depth d2 and width d1, A = d1 d2,
+// both shear areas 5/6 A.
+void fr_seccion_rectangular_3d(double d1, double d2, double *I1, double *I2, double *J, double *A, double *Av);
+// I = pi d^4/64, the polar J = pi d^4/32, A = pi d^2/4, Av = 0.9 A.
+void fr_seccion_circular(double diametro, double *I, double *J, double *A, double *Av);
 
 // ---- degree-of-freedom descriptions
 // Six entries of a node: translations x, y (1, 2) at the floor point, z and

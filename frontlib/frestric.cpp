@@ -3,6 +3,7 @@
 
 #include "frestric.h"
 
+#include "buffers.h"
 #include "elemaser.h"
 #include "veassert.h"
 
@@ -15,6 +16,8 @@ void fr_pon_modo_estricto(BOOL estricto)
 {
     s_estricto = estricto ? CIERTO : FALSO;
     elem_registra_informe(fr_aserto);
+    // a record cut short: in strict mode the end naming the element
+    buf_registra_informe(s_estricto ? fr_error_interno : NULL);
 }
 BOOL fr_modo_estricto(void) { return s_estricto; }
 void fr_pon_elemento_actual(int64_t ielem) { s_elemento = ielem < 0 ? -1 : ielem; }

@@ -6,7 +6,9 @@
 // calculation step must not compute from such a value: in strict mode,
 // which the calculation steps and KONDRA switch on at their start, a failed
 // check is logged and ends the program with exit code 4, naming the check,
-// the module and the element being read (fr_pon_elemento_actual).
+// the module and the element being read (fr_pon_elemento_actual).  A record
+// cut short (the buffer's "bytes_quedan >= n") ends the step the same way:
+// strict mode registers this report with the buffer (buf_registra_informe).
 //
 // Module state: the mode (lenient until set) and the element being read
 // (-1: none), both set by the caller; single-threaded.

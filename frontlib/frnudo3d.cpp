@@ -134,5 +134,5 @@ void frnudo3d_imprime_carga(const fr_contexto_elem_t *ctx, const double v[9])
 
 const fr_tipo_elem_t frnudo3d_tipo = {
     FR_NUDO3D, "frnudo3d", 6, 0, sizeof(frnudo3d_t), frnudo3d_lee, calcula, frnudo3d_lee_carga, aplica_carga,
-    graba, graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza,
+    graba, graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza, NULL,
 };

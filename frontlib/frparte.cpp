@@ -143,5 +143,5 @@ void frparte_imprime_momento(const fr_contexto_elem_t *ctx, double momento)
 
 const fr_tipo_elem_t frparte_tipo = {
     FR_PARTE, "frparte", 3, 0, sizeof(frparte_t), frparte_lee, calcula, frparte_lee_carga, aplica_carga, graba,
-    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza,
+    graba_carga, tam_fichero, tam_carga, comprueba_grabar, NULL, NULL, desplaza, NULL,
 };

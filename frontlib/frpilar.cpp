@@ -130,17 +130,13 @@ BOOL frpilar_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx
     if (p->tipo == 'R') {
         p->b = fr_lee_double(buf);
         p->h = fr_lee_double(buf);
-        p->Ix = p->b * p->b * p->b * p->h / 12.;
-        p->Iy = p->b * p->h * p->h * p->h / 12.;
-        p->J = paramsec_torsion_rectangulo(p->h, p->b);
-        p->Avx = p->Avy = 5. / 6. * p->b * p->h;
-        p->Area = p->b * p->h;
+        fr_seccion_rectangular_3d(p->b, p->h, &p->Ix, &p->Iy, &p->J, &p->Area, &p->Avx);
+        p->Avy = p->Avx;
     } else if (p->tipo == 'C') {
-        const double d = p->b = fr_lee_double(buf);
-        p->Ix = p->Iy = PI_ * pow(d, 4) / 64.;
-        p->J = PI_ * pow(d, 4) / 32.;
-        p->Area = PI_ * d * d / 4.;
-        p->Avx = p->Avy = 0.9 * p->Area;
+        p->b = fr_lee_double(buf);
+        fr_seccion_circular(p->b, &p->Ix, &p->J, &p->Area, &p->Avx);
+        p->Iy = p->Ix;
+        p->Avy = p->Avx;
     } else {
         double *sec[] = {&p->Ix, &p->Iy, &p->J, &p->Avx, &p->Avy, &p->Area};
         for (double *c : sec) *c = fr_lee_double(buf);
@@ -498,8 +494,14 @@ void frpilar_desplaza(void *registro, double dx, double dy, double dz)
     frpilar_prepara(p);
 }
 
+static BOOL compacta(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga)
+{
+    return frpilar_copia_compacta(buf, (const frpilar_t *)registro, carga);
+}
+
 const fr_tipo_elem_t frpilar_tipo = {
     FR_PILAR,           "frpilar",          12, 6, sizeof(frpilar_t), frpilar_lee, frpilar_calcula,
     frpilar_lee_carga,  frpilar_aplica_carga, frpilar_graba, frpilar_graba_carga, frpilar_tam_fichero,
     frpilar_tam_carga,  frpilar_comprueba_grabar, frpilar_libera, frpilar_copia, frpilar_desplaza,
+    compacta,
 };

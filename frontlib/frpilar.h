@@ -48,8 +48,8 @@
 //     because a foreign file must not end the program that shows it;
 //   - the writer refuses a generic column without a contour and loads its
 //     reader would report.
-// The compact copy is frpilar_copia_compacta: the frame of the element
-// files does not call it yet.
+// The compact copy is frpilar_copia_compacta, which the frame of the element
+// files calls for every load when its reader is asked for one.
 #pragma once
 
 #include <cstdint>

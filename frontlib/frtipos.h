@@ -117,6 +117,7 @@ typedef struct fr_contexto_elem_t {
     BOOL listar;                    // write the record to the listing
     BOOL copia_compacta;            // write the loads back (fr_buffer_t write side)
     BOOL rotacion_coplanar;         // the triangle's coplanar-rotation flag
+    struct iter_ant_t *iterAnt;     // the network kinds' previous iterations, or NULL
 } fr_contexto_elem_t;
 
 // ---- the kind's functions
@@ -137,6 +138,10 @@ typedef int32_t (*fr_tam_carga_t)(const void *registro, const fr_carga_t *carga)
 typedef void (*fr_libera_registro_t)(void *registro);
 typedef void (*fr_copia_registro_t)(void *destino, const void *origen);
 typedef void (*fr_desplaza_registro_t)(void *registro, double dx, double dy, double dz);
+// Writes one load's values back through the buffer's write side, in the
+// reverse of their reading order, then its code; FALSO when the load has no
+// compact form (nothing written).
+typedef BOOL (*fr_copia_compacta_t)(fr_buffer_t *buf, const void *registro, const fr_carga_t *carga);
 
 typedef struct fr_tipo_elem_t {
     uint16_t tipo;                   // kind number 1..10
@@ -156,6 +161,7 @@ typedef struct fr_tipo_elem_t {
     fr_libera_registro_t libera;     // may be NULL
     fr_copia_registro_t copia;       // may be NULL
     fr_desplaza_registro_t desplaza; // may be NULL
+    fr_copia_compacta_t copia_compacta;   // NULL: the kind's loads have no compact copy
 } fr_tipo_elem_t;
 
 // ---- the table

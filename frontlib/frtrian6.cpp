@@ -439,4 +439,5 @@ const fr_tipo_elem_t frtri6_tipo = {
     FR_TRIANG6,       "frtrian6",         36, 8, sizeof(triang6_t), frtri6_lee, frtri6_calcula,
     frtri6_lee_carga, frtri6_aplica_carga, frtri6_graba, frtri6_graba_carga, frtri6_tam_fichero,
     frtri6_tam_carga, frtri6_comprueba_grabar, NULL, NULL, frtri6_desplaza,
+    NULL,
 };

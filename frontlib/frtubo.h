@@ -10,9 +10,16 @@
 // distance of the ends (which must exceed 0.00005); area_interior = pi D^2/4.
 // Loads: u16 0x0602 (origin) or 0x0603 (extremity), double consumo.
 //
-// Not built yet: the stiffness, which comes from the heads of the previous
-// iterations of the network solver (its store is not built): asked for,
-// it is reported and left zero.
+// Stiffness: the secant conductance k of the pipe, [k, -k, k], from the
+// heads of the last iteration of the network solver: Darcy-Weisbach with
+// the Colebrook friction factor in the turbulent regime (above
+// reynolds_limite), Poiseuille in the laminar one, a friction factor of
+// 0.01 at the first iteration and Hagen-Poiseuille for a head difference
+// below 0.00005 (g = 9.81, the laminar factor 1000).
+//
+// The record's own stiffness takes the heads from the previous-iteration
+// store (iterant.h) that the reader's caller gives; asked for without a
+// store, it is reported and left zero.
 #pragma once
 
 #include "frtipos.h"
@@ -33,3 +40,30 @@ typedef struct frtubo_t {
 BOOL frtubo_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx);
 BOOL frtubo_lee_carga(fr_buffer_t *buf, const void *registro, fr_carga_t *carga, const fr_contexto_elem_t *ctx);
 void frtubo_imprime(const fr_contexto_elem_t *ctx, const frtubo_t *tubo);
+
+// ---- the laws of the pipe
+double frtubo_reynolds(double diametro, double velocidad, double viscosidad);
+// C with flow = C sqrt(head loss) (Darcy-Weisbach).
+double frtubo_conductancia(double diametro_interior, double longitud_resistente, double factor_friccion);
+double frtubo_factor_laminar(double Re);                              // 64 / Re
+double frtubo_factor_explicito(double Re, double rugosidad_relativa);   // Swamee-Jain
+// Colebrook by fixed point from the explicit factor; -1 after 5000 passes.
+double frtubo_factor_punto_fijo(double Re, double rugosidad_relativa);
+// Colebrook: the fixed point above Re 100, the explicit factor up to Re 10,
+// else (or when the fixed point fails) bisection.
+double frtubo_factor_colebrook(double Re, double rugosidad_relativa);
+// The conductance of the regime whose Reynolds number fits, for a head loss.
+double frtubo_conductancia_turbulenta(double perdida_presion_m, double area_interior, double diametro,
+                                      double longitud_resistente, double rugosidad, double factor,
+                                      double viscosidad, double reynolds_limite);
+double frtubo_rigidez_laminar(double diametro, double factor, double longitud_resistente, double viscosidad);
+// k of the pipe from the heads one and two iterations back (NULL when that
+// iteration does not exist; the second takes no part).
+double frtubo_rigidez(double area_interior, double diametro, double longitud_resistente, double rugosidad,
+                      double viscosidad, double factor, double reynolds_limite, uint16_t iteracion,
+                      const double *horg_ultima, const double *hext_ultima, const double *horg_penultima,
+                      const double *hext_penultima);
+void frtubo_estif(double area_interior, double diametro, double longitud_resistente, double rugosidad,
+                  double viscosidad, double factor, double reynolds_limite, uint16_t iteracion,
+                  const double *horg_ultima, const double *hext_ultima, const double *horg_penultima,
+                  const double *hext_penultima, double *estif);

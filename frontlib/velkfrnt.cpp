@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "array.h"
 #include "desrelac.h"
 #include "frestric.h"
 #include "velkbin.h"
@@ -384,20 +385,10 @@ void fr_toma_contadores_esf(uint16_t es_SST, uint32_t *total, uint16_t *maximo)
     if (maximo != NULL) *maximo = s_esf_maximo[es_SST ? 1 : 0];
 }
 
-void fr_graba_param(front_t *front, BOOL es_PRV, fr_graba_sismo_t funcptr_datsismo_graba_sismo)
+// The record on an open file; relaciones the flag of its last byte.
+static void graba_registro(const front_t *front, FILE *f, BOOL relaciones,
+                           fr_graba_sismo_t funcptr_datsismo_graba_sismo)
 {
-    ASERTO_PUNTERO(front);
-    if (front == NULL) return;
-    FR_ASERTO(front->es_SST == 0);
-    if (front->sismo == NULL) FR_ASERTO(front->TipoFront != FR_ESTRUCTURA_MODAL_ESPECTRAL);
-    else FR_ASERTO_PUNTERO(funcptr_datsismo_graba_sismo);
-    if (front->pathEsfGlobales == NULL) FR_ASERTO(front->NumEsfGlobales == 0);
-    const BOOL relaciones = fr_graba_relaciones(front->relaciones) == 1;
-    const char *nombre = es_PRV ? FR_FICH_PARAMETR_PRV : FR_FICH_PARAMETR_FRT;
-    // written under a temporary name and renamed over the old file
-    std::string temporal(nombre);
-    temporal.replace(temporal.size() - 3, 3, "TM$");
-    FILE *f = lc_fopen(temporal.c_str(), "wb", MODULO_FUENTE, __LINE__);
     bin_graba_ushort(front->primer_campo, f);
     bin_graba_ulong(front->NumVar, f);
     bin_graba_byte(VERSION_PARAMETR, f);
@@ -427,10 +418,44 @@ void fr_graba_param(front_t *front, BOOL es_PRV, fr_graba_sismo_t funcptr_datsis
     fr_graba_path(front->pathDesplazamientos, f);
     fr_graba_path(front->pathDesplazamientosSST, f);
     bin_graba_bool(relaciones, f);
+}
+
+static BOOL comprueba_grabable(const front_t *front, fr_graba_sismo_t funcptr_datsismo_graba_sismo)
+{
+    ASERTO_PUNTERO(front);
+    if (front == NULL) return FALSO;
+    FR_ASERTO(front->es_SST == 0);
+    if (front->sismo == NULL) FR_ASERTO(front->TipoFront != FR_ESTRUCTURA_MODAL_ESPECTRAL);
+    else FR_ASERTO_PUNTERO(funcptr_datsismo_graba_sismo);
+    if (front->pathEsfGlobales == NULL) FR_ASERTO(front->NumEsfGlobales == 0);
+    return CIERTO;
+}
+
+void fr_graba_param(front_t *front, BOOL es_PRV, fr_graba_sismo_t funcptr_datsismo_graba_sismo)
+{
+    if (!comprueba_grabable(front, funcptr_datsismo_graba_sismo)) return;
+    const BOOL relaciones = fr_graba_relaciones(front->relaciones) == 1;
+    const char *nombre = es_PRV ? FR_FICH_PARAMETR_PRV : FR_FICH_PARAMETR_FRT;
+    // written under a temporary name and renamed over the old file
+    std::string temporal(nombre);
+    temporal.replace(temporal.size() - 3, 3, "TM$");
+    FILE *f = lc_fopen(temporal.c_str(), "wb", MODULO_FUENTE, __LINE__);
+    graba_registro(front, f, relaciones, funcptr_datsismo_graba_sismo);
     fflush(f);
     lc_fclose(f);
     vdir_borra_fichero(nombre);
     vdir_renombra(temporal.c_str(), nombre);
+}
+
+void fr_graba_param_en(const front_t *front, const char *ruta, fr_graba_sismo_t funcptr_datsismo_graba_sismo)
+{
+    ASERTO_PUNTERO(ruta);
+    if (ruta == NULL || !comprueba_grabable(front, funcptr_datsismo_graba_sismo)) return;
+    FILE *f = lc_fopen(ruta, "wb", MODULO_FUENTE, __LINE__);
+    graba_registro(front, f, front->relaciones != NULL && arr_GetNumElementos(front->relaciones) > 0,
+                   funcptr_datsismo_graba_sismo);
+    fflush(f);
+    lc_fclose(f);
 }
 
 // ---- substructure records

@@ -142,6 +142,10 @@ char *fr_path_esfuerzos_prv(fr_lee_sismo_t funcptr_datsismo_lee_sismo,
 // after writing or removing DESRELAC.DAT for its relations; the file is
 // replaced whole (a temporary file renamed over it).
 void fr_graba_param(front_t *front, BOOL es_PRV, fr_graba_sismo_t funcptr_datsismo_graba_sismo);
+// The same record written under a name the caller gives (the temporary of
+// a step's output set), leaving DESRELAC.DAT as it is: its relations flag
+// says whether front holds relations.
+void fr_graba_param_en(const front_t *front, const char *ruta, fr_graba_sismo_t funcptr_datsismo_graba_sismo);
 void fr_graba_path(const char *path, FILE *fichero);   // one optional path
 
 // ---- the force counters the element header writer advances

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         d.emasa = masas ? emasa.data() : NULL;
         d.eload = eload.data();
         front_lim_t lim{};
-        fr_opciones_lectura_t op{version, 64, 3, masas, CIERTO, &lim, CIERTO, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{version, 64, 3, masas, CIERTO, &lim, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *v = fr_lee_elemento(&b, &op, &d);
         fr_libera_datos_elem(v, &d);
         fr_buffer_libera(&b);

@@ -927,3 +927,22 @@ BOOL vmatr_matrices_simetricas_iguales(const vmatr_msim_t *matriz1, const vmatr_
     }
     return CIERTO;
 }
+
+// ---- ordered sums
+
+double vmatr_suma_ordenada(uint16_t n, double *terminos)
+{
+    ASERTO(n == 0 || terminos != NULL);
+    if (terminos == NULL) return 0.0;
+    double suma = 0.0;
+    for (uint16_t quedan = n; quedan > 0; quedan--) {
+        uint16_t mayor = 0;
+        for (uint16_t i = 1; i < quedan; i++)
+            if (fabs(terminos[i]) > fabs(terminos[mayor])) mayor = i;
+        const double t = terminos[mayor];
+        terminos[mayor] = terminos[quedan - 1];   // the last remaining term takes its place
+        terminos[quedan - 1] = t;
+        suma += t;
+    }
+    return suma;
+}

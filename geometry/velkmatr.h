@@ -126,6 +126,12 @@ vmatr_msim_t *vmatr_msim_producto_exterior(const vmatr_matriz_t *vector);   // v
 // checked to be negligible and set to exact zeros, S in place.
 vmatr_msim_t *vmatr_producto_congruente_msim(vmatr_msim_t *matriz_base, const vmatr_matriz_t *matriz_cambio,
                                              BOOL limpiar);
+// --- sums ---
+// The n terms added largest magnitude first (the first of equal ones), so
+// that a determinant's products cancel before the small ones are added.
+// The terms are reordered in place.
+double vmatr_suma_ordenada(uint16_t n, double *terminos);
+
 // Reports the elements that rule out a positive semi-definite matrix.
 void vmatr_comprueba_msim(const vmatr_msim_t *matriz);
 // CIERTO when no stored element differs by more than the tolerance.

@@ -303,6 +303,32 @@ void obra_libera_armados_muros(obra_t *obra)
     for (uint32_t i = 0; i < n; i++) mur_libera_armados(mur_muro(obra->muros, i));
 }
 
+BOOL mur_pon_armado(muro_t *muro, uint16_t j, armado2d_t *armado)
+{
+    ASERTO_PUNTERO(muro);
+    if (muro == NULL) return FALSO;
+    ASERTO_TEXTO(j < muro->numPlantas, "pl < muro->numPlantas");
+    if (j >= muro->numPlantas) return FALSO;
+    if (muro->tipo == MURO_HA_SOTANO) {
+        ASERTO(armado != NULL);
+        if (armado == NULL) return FALSO;
+    } else if (muro->tipo == MURO_FABRICA) {
+        ASERTO(armado == NULL);
+        if (armado != NULL) return FALSO;
+    } else {
+        ASERTO(muro->tipo == MURO_HA_SOTANO);
+        return FALSO;
+    }
+    if (muro->armados != NULL) {
+        ASERTO_TEXTO(muro->armados[j] == NULL, "arr_GetPuntero(muro->armados, npl) == NULL");
+        if (muro->armados[j] != NULL) return FALSO;
+    } else {
+        muro->armados = (armado2d_t **)mem_calloc(muro->numPlantas, sizeof(armado2d_t *));
+    }
+    muro->armados[j] = armado;
+    return CIERTO;
+}
+
 void mur_rehace_datos_plantas(muro_t *muro, obra_t *obra)
 {
     ASERTO(muro->armados == NULL);

@@ -135,6 +135,11 @@ void mur_libera_muros(array_t *muros, obra_t *obra);
 void mur_libera_muros_obra(obra_t *obra);   // every wall of the job; the array stays, empty
 void mur_libera_armados(muro_t *muro);
 void obra_libera_armados_muros(obra_t *obra);   // all walls have reinforcement or none
+// Stores the design of storey j (below numPlantas): a basement wall's
+// reinforcement, or NULL for a masonry storey; creates armados on first use.
+// The slot must be empty.  CIERTO when stored (the wall then owns armado);
+// FALSO, after a failed check, leaves the wall and armado as they were.
+BOOL mur_pon_armado(muro_t *muro, uint16_t j, armado2d_t *armado);
 void mur_rehace_datos_plantas(muro_t *muro, obra_t *obra);
 // A new group range: floor rows kept where the ranges meet, the end rows
 // repeated on added floors; the reinforcement is dropped.

@@ -923,6 +923,27 @@ TEST_F(Arrays, EverySortableTypeSortsByItsComparator)
         ASSERT_EQ(datos, &numeros[i]);
     }
     arr_DestruirPunto2DX(dx, NULL);
+
+    // the column step's order of combined forces: larger z, then larger x,
+    // then larger y first; all three coordinates travel together
+    array_t *t = arr_Crear(0, elem_PUNTO3D, 0);
+    const double puntos[][3] = {{1, 5, 2}, {3, 0, 2}, {3, 1, 2}, {9, 9, -1}, {0, 0, 7}};
+    for (const auto &pt : puntos) arr_AnyadirPunto3D(t, pt[0], pt[1], pt[2]);
+    arr_OrdenarPunto3D(t, [](double x1, double y1, double z1, double x2, double y2, double z2) {
+        if (z1 != z2) return z1 > z2 ? -1 : 1;
+        if (x1 != x2) return x1 > x2 ? -1 : 1;
+        if (y1 != y2) return y1 > y2 ? -1 : 1;
+        return 0;
+    });
+    const double orden[][3] = {{0, 0, 7}, {3, 1, 2}, {3, 0, 2}, {1, 5, 2}, {9, 9, -1}};
+    for (int i = 0; i < 5; i++) {
+        double z;
+        arr_GetPunto3D(t, i, &x, &y, &z);
+        EXPECT_EQ(x, orden[i][0]) << i;
+        EXPECT_EQ(y, orden[i][1]) << i;
+        EXPECT_EQ(z, orden[i][2]) << i;
+    }
+    arr_Destruir(t);
 }
 
 array_t *s_interior;

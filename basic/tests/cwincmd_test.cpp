@@ -98,6 +98,7 @@ TEST_F(LineaOrdenes, VectorConLaRutaDelModulo)
     EXPECT_EQ(argv[1], texto);          // the arguments are the text itself, split in place
     EXPECT_EQ(argv[2], texto + 3);
     EXPECT_EQ(cmd_instancia(), reinterpret_cast<cmd_instancia_t>(0x1234));
+    EXPECT_EQ(cwin_instancia(), reinterpret_cast<cmd_instancia_t>(0x1234));
 
     char vacia[] = "";
     cmd_crea_argv(nullptr, vacia, &argc, &argv);   // built again: the first vector goes
@@ -115,6 +116,15 @@ TEST_F(LineaOrdenes, LiberarSinVectorEsUnFalloDeComprobacion)
     cmd_libera_argv();
     EXPECT_TRUE(informado("s_argc > 0"));
     EXPECT_TRUE(informado("s_argv != NULL"));
+    // a step program's instance, when no entry stored one
+    char vacia[] = "";
+    int argc = -1;
+    char **argv = nullptr;
+    cmd_inicia(nullptr, nullptr, vacia, 1, &argc, &argv);
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    EXPECT_EQ(cwin_instancia(), nullptr);
+    EXPECT_TRUE(informado("s_hInstance != 0"));
+    cmd_libera_argv();
 }
 
 // The exit handler frees the vector, and stands aside when its owner freed it.

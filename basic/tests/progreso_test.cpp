@@ -211,6 +211,7 @@ TEST_F(ModoTexto, ErroresDeLosLlamantes)
                     prg_mensaje(nullptr, "x");
                     mensaje_sin_formato(p);
                     prg_cancelado(nullptr);
+                    EXPECT_EQ(prg_ventana(p), nullptr);   // a text report has no window
                 }),
                 ElementsAre(Informe("(progreso) != NULL"), Informe("(formato) != NULL"),
                             Informe("(progreso) != NULL")));
@@ -280,6 +281,9 @@ TEST_F(ModoVentana, LineaDeMensajeEIncidencias)
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->ventana, nullptr);
     EXPECT_FALSE(p->modo_texto);
+    EXPECT_NE(prg_ventana(p), nullptr);
+    EXPECT_EQ(prg_ventana(p), wet_ventana(p->ventana));
+    EXPECT_EQ(prg_ventana(p), p->ventana->hwnd);
     struct Paso {
         std::function<void()> hace;
         std::string linea;

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "cotas.h"
+#include "geoobra.h"
 #include "obtramo.h"
 #include "pilares.h"
 #include "velkspy.h"
@@ -145,6 +147,71 @@ BOOL mod_asigna_calculo(const modelo_t *m, obra_t *obra, std::string *errores)
         uint16_t d, h;
         mod_niveles_grupo(obra, g, &d, &h);
         obra->grupo[g - 1].calc = registro(d, h);
+    }
+    // each used wall's mesh record: a vertex per base point of its type, a
+    // segment per leg, the floor part and first node of each of its levels
+    geoObra_t *go = obra->pantallas;
+    for (uint16_t i = 0; go != NULL && i < go->numGeoUsadas; i++) {
+        pantUsada_t *u = &go->geoUsada[i].pantUsada;
+        const pantalla_t *pt = geo_pantalla_usada(go, i);
+        if (go->geoUsada[i].geoTipo >= go->numGeoTipo || pt == NULL) continue;
+        const geo_t *tipo = &go->geoTipo[go->geoUsada[i].geoTipo];
+        const uint16_t n = pt->numPlantas;
+        std::vector<const mod_panel_t *> suyos;
+        uint32_t primerSST = 0;
+        for (size_t k = 0; k < m->paneles.size(); k++)
+            if (m->paneles[k].pantalla == i) {
+                if (suyos.empty()) primerSST = (uint32_t)k + 1u;
+                suyos.push_back(&m->paneles[k]);
+            }
+        calc_pantalla_t *c = (calc_pantalla_t *)mem_calloc(1, sizeof(calc_pantalla_t));
+        c->valor = (uint16_t)primerSST;
+        c->numVertices = tipo->PunBase.numero;
+        c->verticePant = (vertice_pant_t *)mem_calloc(c->numVertices > 0 ? c->numVertices : 1, sizeof(vertice_pant_t));
+        for (uint16_t v = 0; v < c->numVertices; v++) {
+            cota_xy_punto(v, &tipo->PunBase, &c->verticePant[v].x, &c->verticePant[v].y);
+            c->verticePant[v].comun = 'N';
+            c->verticePant[v].marca = 'N';
+            for (const mod_panel_t *e : suyos) {
+                if (e->indPlanta != 0 || e->lado >= tipo->SegBase.numero || e->nudosInf.empty()) continue;
+                const cota_seg_t *seg = &tipo->SegBase.lista[e->lado];
+                if (seg->origen.ind == v) c->verticePant[v].valor = e->nudosInf.front();
+                else if (seg->extremo.ind == v) c->verticePant[v].valor = e->nudosInf.back();
+            }
+        }
+        c->numSegmentos = tipo->SegBase.numero;
+        c->segmentoPant = (segmento_pant_t *)mem_calloc(c->numSegmentos > 0 ? c->numSegmentos : 1, sizeof(segmento_pant_t));
+        for (uint16_t k = 0; k < c->numSegmentos; k++) {
+            c->segmentoPant[k].valor_1 = tipo->SegBase.lista[k].origen.ind;
+            c->segmentoPant[k].valor_2 = tipo->SegBase.lista[k].extremo.ind;
+            c->segmentoPant[k].nudoInter = (uint32_t *)mem_calloc(1, sizeof(uint32_t));
+        }
+        c->parteDePlanta = (uint32_t *)mem_calloc(n + 1u, sizeof(uint32_t));
+        c->primerNudoDePlanta = (uint32_t *)mem_calloc(n + 1u, sizeof(uint32_t));
+        for (uint16_t k = 0; k <= n; k++) {
+            const uint32_t nivel = (uint32_t)pt->primeraPlanta + k;
+            if (nivel < m->partesNivel.size()) c->parteDePlanta[k] = m->partesNivel[nivel];
+            uint32_t primero = 0;
+            for (const mod_panel_t *e : suyos) {
+                const std::vector<uint32_t> *fila = e->planta == nivel ? &e->nudosInf
+                                                    : e->planta + 1u == nivel ? &e->nudosSup
+                                                                              : nullptr;
+                for (size_t q = 0; fila != nullptr && q < fila->size(); q++)
+                    if (primero == 0 || (*fila)[q] < primero) primero = (*fila)[q];
+            }
+            c->primerNudoDePlanta[k] = primero;
+        }
+        c->aristasDePlanta = (aristas_planta_t *)mem_calloc(n > 0 ? n : 1, sizeof(aristas_planta_t));
+        for (uint16_t k = 0; k < n; k++) {
+            c->aristasDePlanta[k].arista =
+                (arista_pant_t *)mem_calloc(c->numVertices > 0 ? c->numVertices : 1, sizeof(arista_pant_t));
+            for (const mod_panel_t *e : suyos)
+                if (e->indPlanta == k) {
+                    c->aristasDePlanta[k].valor = (uint16_t)(e - m->paneles.data() + 1);
+                    break;
+                }
+        }
+        u->calc = c;
     }
     obra->calculada = CIERTO;
     return CIERTO;

@@ -15,6 +15,8 @@
 #include "frparte.h"
 #include "frpilar.h"
 #include "frtipos.h"
+#include "frtrian6.h"
+#include "panelsst.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkdir.h"
@@ -28,10 +30,10 @@ namespace {
 
 const int32_t VALORES_PUNTO_PILAR = 6;   // N, Qy, -Qx, T, Mx, My
 
-std::string temporal_de(const char *nombre)
+std::string temporal_de(const char *nombre, const char *ext = "TM$")
 {
     std::string t = nombre;
-    t.replace(t.size() - 3, 3, "TM$");
+    t.replace(t.size() - 3, 3, ext);
     return t;
 }
 
@@ -245,6 +247,114 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
     return CIERTO;
 }
 
+// The triangles of every panel into ELEMENTO.SST, their index in pos (in
+// panel order), one substructure record each in sst.
+BOOL graba_paneles(const modelo_t *m, escritor_t *w, std::vector<front_t> *sst, std::vector<uint32_t> *numElems)
+{
+    for (size_t j = 0; j < m->paneles.size(); j++) {
+        const mod_panel_t &e = m->paneles[j];
+        const uint32_t numTri = 2u * e.nx * e.ny;
+        const std::string que = formato("shear wall %u floor %u leg %u", (unsigned)e.pantalla + 1u,
+                                        (unsigned)e.planta + 1u, (unsigned)e.lado + 1u);
+        fr_carga_t peso{};
+        peso.coefPerm = 1.0;
+        peso.codigo = MOD_CARGA_TRIANG_PESO;
+        std::vector<fr_carga_t> cargas;
+        for (const mod_carga_t &c : m->cargas)
+            if (c.destino == MOD_EN_PANEL && c.elemento == j && c.codigo == MOD_CARGA_TRIANG_PESO) {
+                peso.hip = c.hip;
+                peso.coefPerm = c.permanencia / 100.0;
+                cargas.push_back(peso);
+            }
+        const size_t antes = w->pos.size();
+        for (uint32_t t = 0; t < numTri; t++) {
+            unsigned ix[6], iy[6];
+            mod_panel_triangulo(&e, t, ix, iy);
+            triang6_t r{};
+            vars_locel_t *v = locel_crea();
+            for (int k = 0; k < 6; k++) {
+                mod_panel_punto(&e, ix[k], iy[k], &r.nudo[k].x, &r.nudo[k].y, &r.nudo[k].z);
+                r.nudo[k].dx = e.dx;
+                r.nudo[k].dy = e.dy;
+                r.coplanar[k] = 'S';
+                uint32_t nudo, parte;
+                mod_panel_numeros(&e, ix[k], iy[k], &nudo, &parte);
+                anyade_parte_nudo(v, parte, nudo);
+            }
+            r.t1 = r.t2 = r.t3 = e.espesor;
+            r.E = e.E;
+            r.nu = e.nu;
+            r.factor_E_TP = r.factor_E_PL = 1.0;
+            r.peso_especifico = e.PE;
+            const uint32_t cx = (t / 2u) % e.nx, cy = (t / 2u) / e.nx;
+            if (t % 2u == 0 && cy == 0) {
+                r.esfuerzo_totalizado = e.registroInf + 1u;   // the floor's bottom cut
+                r.cota = e.z1;
+            } else if (t % 2u == 1 && cy + 1u == e.ny) {
+                r.esfuerzo_totalizado = e.registroSup + 1u;   // its top cut
+                r.cota = e.z2;
+            }
+            (void)cx;
+            if (r.esfuerzo_totalizado != 0) r.x_ref = e.xRef, r.y_ref = e.yRef;
+            datos_elem_t d{};
+            fr_inicia_datos_elem(&d);
+            d.tipo = FR_CODIGO_TIPO(FR_TRIANG6);
+            d.registro = &r;
+            d.num_puntos_esf = 3;
+            d.pos_primer_esf = (int32_t)(3u * MOD_VALORES_PUNTO_TRIANG * t);
+            d.num_cargas = (uint16_t)cargas.size();
+            d.datosCargas = cargas.empty() ? nullptr : cargas.data();
+            if (!w->graba(v, &d, que + formato(" triangle %u", (unsigned)t + 1u))) return FALSO;
+        }
+        // numbered within the substructure
+        for (size_t k = antes; k < w->pos.size(); k++) w->pos[k].ielem_front = (uint32_t)(k - antes);
+        front_t f{};
+        fr_inic_param_sst(&f, VERSION_PARAMETR, 1);
+        f.NumVar = 3u * mod_panel_num_numeros(&e);
+        f.NumElem = numTri;
+        f.NumHip = m->F;
+        f.NumGdlFijos = 0;
+        f.MaxNevab = 36;
+        f.NumVarExternas = (uint16_t)(3u * mod_panel_num_externos(&e));
+        f.numUsos = 1;
+        f.NumEsfuerzos = numTri * 3u * MOD_VALORES_PUNTO_TRIANG;
+        f.MaxEsfuerzos = 3u * MOD_VALORES_PUNTO_TRIANG;
+        f.NumVarLigadas = 0;
+        sst->push_back(f);
+        numElems->push_back(numTri);
+    }
+    return CIERTO;
+}
+
+// One use record a panel, after the general elements: its location vector
+// maps the substructure's external numbers onto the building's.
+BOOL graba_usos(const modelo_t *m, escritor_t *w, uint16_t *maxNevab)
+{
+    for (size_t j = 0; j < m->paneles.size(); j++) {
+        const mod_panel_t &e = m->paneles[j];
+        vars_locel_t *v = locel_crea();
+        for (uint32_t n = 1; n <= mod_panel_num_externos(&e); n++) fr_vars_anyade_nudo(v, (int32_t)mod_panel_externo(&e, n));
+        if (v->nevab > *maxNevab) *maxNevab = v->nevab;
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_USO_SST;
+        d.usoSST.sst = (uint16_t)(j + 1);
+        d.usoSST.NumVarTotal = 3u * mod_panel_num_numeros(&e);
+        d.usoSST.uso = 0;
+        d.usoSST.tipo = SST_PANTALLA;
+        for (uint16_t h = 0; h < m->F && h < FR_MAX_HIP; h++) d.usoSST.coef[h] = 1.0;
+        d.usoSST.desplazado = FALSO;
+        elemento_pos_t p{};
+        if (!elemento_graba_registro(w->f, v, &d, w->F, w->masas, &p)) {
+            locel_libera(v);
+            error(w->errores, formato("ELEMENTO.PRV: use record of substructure %zu refused", j + 1));
+            return FALSO;
+        }
+        locel_libera(v);
+    }
+    return CIERTO;
+}
+
 void limites_de(const modelo_t *m, double lim[6])
 {
     BOOL alguno = FALSO;
@@ -292,6 +402,15 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
         error(errores, formato("PARAMETR.PRV: %u dynamic DOFs (at most 65535)", (unsigned)m->numVarDinam));
         bien = FALSO;
     }
+    if (!m->paneles.empty() && m->F > FR_MAX_HIP) {
+        error(errores, formato("ELEMENTO.PRV: %u front hypotheses in a use record (at most %d)", (unsigned)m->F,
+                               FR_MAX_HIP));
+        bien = FALSO;
+    }
+    if (m->paneles.size() > 0x7FFFu) {
+        error(errores, formato("PARAMETR.PRV: %zu substructures (at most 32767)", m->paneles.size()));
+        bien = FALSO;
+    }
     if ((uint64_t)m->numeros.size() * 3u > (uint64_t)INT32_MAX) {
         error(errores, "PARAMETR.PRV: the DOF count does not fit 31 bits");
         bien = FALSO;
@@ -301,15 +420,32 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     const std::string tElem = temporal_de(MOD_FICH_ELEMENTO_PRV);
     const std::string tFijos = temporal_de(MOD_FICH_NODFIJOS_PRV);
     const std::string tCoacc = temporal_de(MOD_FICH_COACC_PRV);
+    const std::string tElemS = temporal_de(ELEM_FICH_SST, "TS$");
+    const std::string tFijosS = temporal_de(MOD_FICH_NODFIJOS_SST, "TS$");
+    const std::string tCoaccS = temporal_de(MOD_FICH_COACC_SST, "TS$");
     vdir_crea_directorios_de_fichero(MOD_FICH_ELEMENTO_PRV);
+
+    // the panels' substructures first: their records lead the index
+    escritor_t ws{nullptr, m->F, (BOOL)(m->numVarDinam > 0 ? CIERTO : FALSO), {}, errores};
+    std::vector<front_t> sst;
+    std::vector<uint32_t> numElemsSST;
+    ws.f = lc_fopen(tElemS.c_str(), "wb", MODULO_FUENTE, __LINE__);
+    bien = graba_paneles(m, &ws, &sst, &numElemsSST);
+    lc_fclose(ws.f);
+    if (!bien) {
+        vdir_borra_fichero(tElemS.c_str());
+        return FALSO;
+    }
 
     escritor_t w{nullptr, m->F, (BOOL)(m->numVarDinam > 0 ? CIERTO : FALSO), {}, errores};
     w.f = lc_fopen(tElem.c_str(), "wb", MODULO_FUENTE, __LINE__);
     int32_t numEsf = 0;
-    bien = graba_elementos(m, &w, &numEsf);
+    uint16_t maxNevab = !m->pilares.empty() ? 12 : !m->barras.empty() ? 9 : 3;
+    bien = graba_elementos(m, &w, &numEsf) && graba_usos(m, &w, &maxNevab);
     lc_fclose(w.f);
     if (!bien) {
         vdir_borra_fichero(tElem.c_str());
+        vdir_borra_fichero(tElemS.c_str());
         return FALSO;
     }
 
@@ -319,21 +455,37 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     f = lc_fopen(tCoacc.c_str(), "wb", MODULO_FUENTE, __LINE__);
     for (size_t i = 0; i < m->gdlFijos.size() * m->F; i++) bin_graba_double(0.0, f);
     lc_fclose(f);
+    // the panels fix nothing of their own: both files are made anew, empty
+    lc_fclose(lc_fopen(tFijosS.c_str(), "wb", MODULO_FUENTE, __LINE__));
+    lc_fclose(lc_fopen(tCoaccS.c_str(), "wb", MODULO_FUENTE, __LINE__));
 
     // every part is complete: the new set replaces the old one
-    vdir_borra_fichero(MOD_FICH_ELEMENTO_PRV);
-    vdir_renombra(tElem.c_str(), MOD_FICH_ELEMENTO_PRV);
-    vdir_borra_fichero(MOD_FICH_NODFIJOS_PRV);
-    vdir_renombra(tFijos.c_str(), MOD_FICH_NODFIJOS_PRV);
-    vdir_borra_fichero(MOD_FICH_COACC_PRV);
-    vdir_renombra(tCoacc.c_str(), MOD_FICH_COACC_PRV);
-    const uint32_t numElem = (uint32_t)w.pos.size();
-    elemento_graba_nelem(0, nullptr, numElem, 0);
-    elemento_graba_pos(numElem, w.pos.data());
-    elemento_graba_usos(0, nullptr);
+    const std::pair<const std::string *, const char *> finales[] = {
+        {&tElem, MOD_FICH_ELEMENTO_PRV}, {&tFijos, MOD_FICH_NODFIJOS_PRV}, {&tCoacc, MOD_FICH_COACC_PRV},
+        {&tElemS, ELEM_FICH_SST},        {&tFijosS, MOD_FICH_NODFIJOS_SST}, {&tCoaccS, MOD_FICH_COACC_SST}};
+    for (const auto &fin : finales) {
+        vdir_borra_fichero(fin.second);
+        vdir_renombra(fin.first->c_str(), fin.second);
+    }
+    // the substructure records, through their writer, which writes in place
+    fr_abre_param_sst(FALSO);
+    for (size_t j = 0; j < sst.size(); j++) fr_graba_param_sst((uint16_t)j, &sst[j]);
+    fr_cierra_param_sst();
+
+    const uint32_t numGeneral = (uint32_t)w.pos.size();
+    const uint32_t numUsos = (uint32_t)m->paneles.size();
+    elemento_graba_nelem((uint16_t)numElemsSST.size(), numElemsSST.empty() ? nullptr : numElemsSST.data(), numGeneral,
+                         numUsos);
+    std::vector<elemento_pos_t> pos = ws.pos;
+    pos.insert(pos.end(), w.pos.begin(), w.pos.end());
+    elemento_graba_pos((uint32_t)pos.size(), pos.data());
+    std::vector<elemento_uso_t> usos;
+    for (uint32_t j = 0; j < numUsos; j++) usos.push_back(elemento_uso_t{(uint16_t)(j + 1), 0, FALSO, 0, 0, 0, numGeneral});
+    elemento_graba_usos(numUsos, usos.empty() ? nullptr : usos.data());
     double lim[6];
     limites_de(m, lim);
     elemento_graba_limites(lim);
+    const uint32_t numElem = numGeneral + numUsos;
 
     front_t p{};
     p.primer_campo = 0;
@@ -341,7 +493,8 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     p.NumElem = numElem;
     p.NumHip = m->F;
     p.NumGdlFijos = (uint16_t)m->gdlFijos.size();
-    p.MaxNevab = !m->pilares.empty() ? 12 : !m->barras.empty() ? 9 : 3;
+    p.MaxNevab = maxNevab;
+    p.NumSubEstructuras = (uint16_t)m->paneles.size();
     p.campo_byte_1 = 8;
     p.NumVarDinam = (uint16_t)m->numVarDinam;
     p.NumEsfuerzos = (uint32_t)numEsf;
@@ -352,6 +505,7 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     if (rutas != nullptr) {
         p.pathEsfuerzos = copia(rutas->esfuerzos);
         p.pathEsfGlobales = copia(rutas->esfGlobales);
+        p.NumEsfGlobales = 6u * m->numCortes;
         p.pathMuros = copia(rutas->muros);
         p.pathDesplazamientos = copia(rutas->desplazamientos);
         p.pathDesplazamientosSST = copia(rutas->despSST);

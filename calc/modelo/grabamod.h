@@ -4,9 +4,24 @@
 //   /usr/VELK/FRONT/ELEMENTO.PRV  the column spans (FR_PILAR), the beam bars
 //                                 (FR_BAHORZINC), then one floor part
 //                                 (FR_PARTE) for every part that carries a
-//                                 load, in that order, each with its loads
-//   NELEM.V3D, POS.V3D, USOS.V3D, LIM.V3D   their index (no substructures,
-//                                 no uses; ielem_front the record's order)
+//                                 load, in that order, each with its loads;
+//                                 then one use record (0xFFFE, kind
+//                                 SST_PANTALLA, coefficients 1, not moved) a
+//                                 shear-wall panel, its location vector the
+//                                 building's numbers of the panel's external
+//                                 ones (panelsst.h)
+//   ELEMENTO.SST                  the panels' triangles (FR_TRIANG6), panel
+//                                 by panel: own numbers, three force points
+//                                 of eight values from 24 t, the load 0x301,
+//                                 every node's coplanar rotation 'S'
+//   PARAMETR.SST                  one record a panel: its numbers, 2 nx ny
+//                                 triangles, force count 2 nx ny 3 8, one use
+//   NODFIJOS.SST, COACC.SST       made anew, empty: a panel fixes nothing of
+//                                 its own (the foot rows are building nodes)
+//   NELEM.V3D, POS.V3D, USOS.V3D, LIM.V3D   their index (the panels' records
+//                                 first; the uses after the general
+//                                 elements; ielem_front the record's order
+//                                 within its file or substructure)
 //   NODFIJOS.PRV                  the fixed DOFs, i32 ascending
 //   COACC.PRV                     their imposed values, F zeros each
 //   PARAMETR.PRV                  the parameter record (fr_graba_param) with
@@ -30,8 +45,14 @@
 // NumVarDinam, i32 positions, the record buffer) are checked while writing
 // and refused naming the limit or the element, never wrapped.
 //
-// Not built here yet: the shear-wall substructures and their uses, the
-// walls and the slab hand-over.
+// PARAMETR.PRV counts the uses among its elements, the panels as its
+// substructures and six global force values a cut record (two a floor of
+// every used wall).  PARAMETR.SST is written through its own writer, which
+// writes in place, once every other file is renamed and before PARAMETR.PRV.
+// Use records carry at most FR_MAX_HIP hypotheses: a model with panels and
+// more is refused by name.
+//
+// Not built here yet: the walls (muro) and the slab hand-over.
 #pragma once
 
 #include <string>
@@ -42,6 +63,8 @@
 #define MOD_FICH_ELEMENTO_PRV "/usr/VELK/FRONT/ELEMENTO.PRV"
 #define MOD_FICH_NODFIJOS_PRV "/usr/VELK/FRONT/NODFIJOS.PRV"
 #define MOD_FICH_COACC_PRV "/usr/VELK/FRONT/COACC.PRV"
+#define MOD_FICH_NODFIJOS_SST "/usr/VELK/FRONT/NODFIJOS.SST"
+#define MOD_FICH_COACC_SST "/usr/VELK/FRONT/COACC.SST"
 
 // The job's result files named in PARAMETR.PRV (NULL: none).
 typedef struct {

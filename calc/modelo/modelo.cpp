@@ -21,6 +21,9 @@
 #include "dgsisita.h"
 #include "obragen.h"
 #include "fpe.h"
+#include "cotas.h"
+#include "geoobra.h"
+#include "obracond.h"
 #include "listas.h"
 #include "obrapil.h"
 #include "panyo.h"
@@ -55,6 +58,7 @@ struct generador_t {
     std::vector<std::vector<uint32_t>> nudoPilar;                // [column][level], 0 none
     std::vector<std::vector<bool>> pilarApoyado;                 // a beam end on the column node
     std::vector<double> balasto;                                 // subgrade modulus under each column's base
+    std::vector<std::vector<size_t>> panelesPantalla;            // [used wall] its panels
     uint16_t hipPeso = 0, hipSobrecarga = 0;
     int8_t permSobrecarga = 100;
 };
@@ -279,12 +283,174 @@ void tramos_pilares(generador_t &g, uint16_t nivel)
     }
 }
 
+
+/* ---------------------------------------------------------------- shear walls */
+
+// The grid of a leg of length L over a storey of height H: cells near
+// MOD_CELDA_PANTALLA, their two sides within MOD_ESBELTEZ_CELDA of each
+// other.  nx depends on L alone unless the storey is very low, so that the
+// floor rows of two storeys meet point for point.
+void malla_panel(double L, double H, uint32_t *nx, uint32_t *ny)
+{
+    double a = std::fmax(1.0, std::ceil(L / MOD_CELDA_PANTALLA - 1e-9));
+    const double w = L / a;
+    double b = std::fmax(1.0, std::ceil(H / std::fmin(MOD_CELDA_PANTALLA, MOD_ESBELTEZ_CELDA * w) - 1e-9));
+    const double h = H / b;
+    if (w > MOD_ESBELTEZ_CELDA * h) a = std::ceil(L / (MOD_ESBELTEZ_CELDA * h) - 1e-9);
+    *nx = a < 1e6 ? (uint32_t)a : 1000000u;
+    *ny = b < 1e6 ? (uint32_t)b : 1000000u;
+}
+
+std::string nombre_pantalla(const obra_t *o, uint16_t i)
+{
+    const pantUsada_t *pu = &o->pantallas->geoUsada[i].pantUsada;
+    return pu->ref != NULL && pu->ref[0] != '\0' ? pu->ref : formato("%u", (unsigned)i + 1u);
+}
+
+// Every panel of every used wall, its geometry and the cut records of its
+// floor; the nodes come level by level (nudos_pantallas).
+void paneles_pantallas(generador_t &g)
+{
+    const obra_t *o = g.obra;
+    const geoObra_t *go = o->pantallas;
+    const uint16_t usadas = go != NULL ? go->numGeoUsadas : 0;
+    g.panelesPantalla.assign(usadas, {});
+    uint32_t previas = 0;   // floors of the walls before, as the global forces count them
+    for (uint16_t i = 0; i < usadas; i++) {
+        const geoUsada_t *u = &go->geoUsada[i];
+        const pantUsada_t *pu = &u->pantUsada;
+        const pantalla_t *p = u->geoTipo < go->numGeoTipo ? geo_pantalla(&go->geoTipo[u->geoTipo]) : NULL;
+        const std::string ref = nombre_pantalla(o, i);
+        if (p == NULL || pu->punto == USHRT_MAX || o->puntos == NULL) {
+            refusa(g, formato("La pantalla %s no tiene tipo ni posición.", ref.c_str()));
+            continue;
+        }
+        const geo_t *t = &go->geoTipo[u->geoTipo];
+        double px = 0, py = 0;
+        cota_xy_punto(pu->punto, &o->puntos->PunBase, &px, &py);
+        if (p->primeraPlanta != 0 || pu->cimentacion_o_apeo == 'A')
+            refusa(g, formato("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), px, py));
+        if (p->numPlantas == 0 || (uint32_t)p->primeraPlanta + p->numPlantas > o->numPlantas) {
+            refusa(g, formato("La pantalla %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(), px, py));
+            previas += p->numPlantas;
+            continue;
+        }
+        const double c = std::cos(pu->giro), sn = std::sin(pu->giro);
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            const uint16_t a = (uint16_t)(p->primeraPlanta + k);
+            bool anchos = t->SegBase.numero > 0;
+            for (uint16_t l = 0; l < t->SegBase.numero; l++) {
+                const anchos_t *an = (const anchos_t *)t->SegBase.lista[l].datos;
+                if (an == NULL || k >= an->numPlantas) anchos = false;
+            }
+            double cx = px, cy = py;   // the wall's box needs every leg's widths
+            if (anchos) obra_caja_pantusada(o, i, a, &cx, &cy, NULL, NULL);
+            else refusa(g, formato("La pantalla %s no tiene los anchos de sus lados en la planta %u.", ref.c_str(),
+                                   (unsigned)a + 1u));
+            for (uint16_t l = 0; l < t->SegBase.numero; l++) {
+                const cota_seg_t *seg = &t->SegBase.lista[l];
+                const anchos_t *an = (const anchos_t *)seg->datos;
+                double u1, v1, u2, v2;
+                cota_xy_ref(seg->origen, &t->PunBase, &u1, &v1);
+                cota_xy_ref(seg->extremo, &t->PunBase, &u2, &v2);
+                u1 += pu->desplazamiento_x, v1 += pu->desplazamiento_y;
+                u2 += pu->desplazamiento_x, v2 += pu->desplazamiento_y;
+                mod_panel_t e{};
+                e.pantalla = i;
+                e.lado = l;
+                e.planta = a;
+                e.indPlanta = k;
+                e.x1 = px + u1 * c - v1 * sn, e.y1 = py + u1 * sn + v1 * c;
+                e.x2 = px + u2 * c - v2 * sn, e.y2 = py + u2 * sn + v2 * c;
+                e.z1 = g.z[a];
+                e.z2 = g.z[a + 1u];
+                const double L = std::hypot(e.x2 - e.x1, e.y2 - e.y1), H = e.z2 - e.z1;
+                const double wl = an != NULL && k < an->numPlantas ? an->anchoIzq[k] / 1000.0 : 0.0;
+                const double wr = an != NULL && k < an->numPlantas ? an->anchoDer[k] / 1000.0 : 0.0;
+                if (L < MOD_TOLERANCIA_NUDO || H < MOD_TOLERANCIA_NUDO || wl + wr <= 0.0) {
+                    refusa(g, formato("El lado %u de la pantalla %s en la planta %u no tiene longitud, altura o "
+                                      "espesor.", (unsigned)l + 1u, ref.c_str(), (unsigned)a + 1u));
+                    continue;
+                }
+                // the mid-plane lies (wl - wr) / 2 to the left of the axis
+                const double ex = (wl - wr) / 2.0;
+                e.dx = -ex * (e.y2 - e.y1) / L;
+                e.dy = ex * (e.x2 - e.x1) / L;
+                e.espesor = wl + wr;
+                e.E = dmater_Ec(o->planta[a].horm_pilares_y_pantallas.indice);
+                e.nu = 0.2;
+                e.PE = MOD_PESO_ESPECIFICO;
+                uint32_t nx, ny;
+                malla_panel(L, H, &nx, &ny);
+                // the external variables of a panel (two rows and two parts)
+                // are counted in 16 bits by its substructure and use records
+                if (3u * (2u + 2u * (2u * (uint64_t)nx + 1u)) > 0xFFFFu || (uint64_t)nx * ny > 0x7FFFFFu) {
+                    refusa(g, formato("El lado %u de la pantalla %s en la planta %u necesita una malla de %u x %u: "
+                                      "demasiado grande.", (unsigned)l + 1u, ref.c_str(), (unsigned)a + 1u, nx, ny));
+                    continue;
+                }
+                e.nx = (uint16_t)nx;
+                e.ny = (uint16_t)ny;
+                e.registroInf = 2u * (previas + k);
+                e.registroSup = e.registroInf + 1u;
+                e.xRef = cx;
+                e.yRef = cy;
+                g.m->paneles.push_back(e);
+                g.panelesPantalla[i].push_back(g.m->paneles.size() - 1);
+                anyade_carga(g, MOD_EN_PANEL, (uint32_t)g.m->paneles.size() - 1, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100,
+                             0.0);
+            }
+        }
+        previas += p->numPlantas;
+    }
+    g.m->numCortes = 2u * previas;
+}
+
+// The building nodes of the panels' floor rows at level nivel.
+void nudos_pantallas(generador_t &g, uint16_t nivel)
+{
+    for (mod_panel_t &e : g.m->paneles) {
+        const bool inf = e.planta == nivel, sup = e.planta + 1u == nivel;
+        if (!inf && !sup) continue;
+        std::vector<uint32_t> &fila = inf ? e.nudosInf : e.nudosSup;
+        (inf ? e.parteInf : e.parteSup) = g.m->partesNivel[nivel];
+        const unsigned n = 2u * e.nx;
+        for (unsigned ix = 0; ix <= n; ix++)
+            fila.push_back(nudo_en(g, nivel, e.x1 + (e.x2 - e.x1) * ix / n, e.y1 + (e.y2 - e.y1) * ix / n));
+    }
+}
+
 /* ---------------------------------------------------------------- beams */
 
 std::string nombre_viga(const viga_t *vi, uint16_t k)
 {
     if (vi->rotuloTexto != NULL && vi->rotuloTexto[0] != '\0') return vi->rotuloTexto;
     return formato("%u", (unsigned)k + 1u);
+}
+
+// The node of a used wall (1-based) at level nivel nearest to a beam's
+// support point, and the offset from it to that point; 0 when the wall
+// has no node there.
+uint32_t nudo_en_pantalla(generador_t &g, uint16_t nivel, uint16_t pantalla, const punto_t *pt, double *dx, double *dy)
+{
+    if (pantalla < 1 || pantalla > g.panelesPantalla.size() || pt == NULL) return 0;
+    uint32_t mejor = 0;
+    double dmin = HUGE_VAL;
+    for (size_t k : g.panelesPantalla[pantalla - 1u]) {
+        const mod_panel_t &e = g.m->paneles[k];
+        const std::vector<uint32_t> *fila = e.planta == nivel ? &e.nudosInf : e.planta + 1u == nivel ? &e.nudosSup : NULL;
+        if (fila == NULL) continue;
+        for (uint32_t n : *fila) {
+            const mod_numero_t &q = g.m->numeros[n - 1];
+            const double d = std::hypot(pt->x - q.x, pt->y - q.y);
+            if (d < dmin) dmin = d, mejor = n;
+        }
+    }
+    if (mejor != 0) {
+        *dx = pt->x - g.m->numeros[mejor - 1].x;
+        *dy = pt->y - g.m->numeros[mejor - 1].y;
+    }
+    return mejor;
 }
 
 // The node of a beam end and the offset from it to where the bar starts;
@@ -297,7 +463,8 @@ uint32_t nudo_extremo(generador_t &g, uint16_t nivel, apoyo_t *ap, double ux, do
     if (base == NULL) return 0;
     if (ap_super_tipo(base) == APO_PILAR) {
         const bigpilar_t *bp = (const bigpilar_t *)base->pilar_o_trozos;
-        if (bp == NULL || bp->pilarOpantalla != 0 || bp->glpilar < 1 || bp->glpilar > g.obra->numPilares) return 0;
+        if (bp != NULL && bp->pilarOpantalla != 0) return nudo_en_pantalla(g, nivel, bp->glpilar, ap_punto(ap), dx, dy);
+        if (bp == NULL || bp->glpilar < 1 || bp->glpilar > g.obra->numPilares) return 0;
         const uint16_t i = (uint16_t)(bp->glpilar - 1);
         const uint32_t n = g.nudoPilar[i][nivel];
         if (n == 0) return 0;
@@ -912,6 +1079,13 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
                 s = c.v[1];
             }
             f(b.nivel, P * w, xo + s * ux, yo + s * uy);
+        } else if (c.destino == MOD_EN_PANEL && c.codigo == MOD_CARGA_TRIANG_PESO) {
+            // half the panel's weight to each of its levels, at its centre
+            const mod_panel_t &e = m->paneles[c.elemento];
+            const double P = mod_peso_panel(&e) * w;
+            const double xc = (e.x1 + e.x2) / 2 + e.dx, yc = (e.y1 + e.y2) / 2 + e.dy;
+            f((uint16_t)e.planta, P / 2, xc, yc);
+            f((uint16_t)(e.planta + 1u), P / 2, xc, yc);
         }
     }
 }
@@ -1056,9 +1230,11 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
             g.balasto[bp->glpilar - 1] = modulo;
     }
 
+    paneles_pantallas(g);
     for (uint16_t nivel = 0; nivel <= N; nivel++) {
         m->partesNivel.push_back(nuevo_numero(g, MOD_PARTE, nivel, 0.0, 0.0));
         nudos_pilares(g, nivel);
+        nudos_pantallas(g, nivel);
         planta_uni_t *pl = plantas != NULL ? plantas[grupo_del_nivel(obra, nivel)] : NULL;
         const size_t primera = m->barras.size();
         if (pl != NULL && pl->vigas != NULL) barras_planta(g, nivel, pl);
@@ -1072,6 +1248,8 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
             bool lateral = m->pilares.size() > antes;
             for (size_t k = 0; k < antes && !lateral; k++)
                 if (m->numeros[m->pilares[k].nudoOrg - 1].nivel == nivel) lateral = true;
+            for (const mod_panel_t &e : m->paneles)
+                if (e.planta + 1u == nivel) lateral = true;
             if (!lateral)
                 refusa(g, formato("La planta %u (cota %.3f) no tiene pilares ni pantallas.", (unsigned)nivel, g.z[nivel]));
         }
@@ -1093,6 +1271,13 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
             refusa(g, formato("El pilar %s en (%.3f, %.3f) no apoya en la cimentación ni en una viga.",
                               p->ref != NULL ? p->ref : "?", q.x, q.y));
         }
+    }
+    // a wall founded on the foundation: its foot row's w, rx, ry
+    for (const mod_panel_t &e : m->paneles) {
+        if (e.planta != 0) continue;
+        for (uint32_t n : e.nudosInf)
+            for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(n, k));
+        parteFija = true;
     }
     if (parteFija)
         for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(m->partesNivel[0], k));
@@ -1139,6 +1324,11 @@ void mod_libera(modelo_t *m)
 /* ---------------------------------------------------------------- queries */
 
 uint32_t mod_num_var(const modelo_t *m) { return 3u * (uint32_t)m->numeros.size(); }
+
+double mod_peso_panel(const mod_panel_t *e)
+{
+    return e->PE * e->espesor * std::hypot(e->x2 - e->x1, e->y2 - e->y1) * (e->z2 - e->z1);
+}
 
 mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
 {
@@ -1205,6 +1395,14 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                 k + 1, b.viga + 1u, b.trozo + 1u, b.nudoOrg, b.nudoExt, b.parte, b.b, b.h, b.EmpOrg, b.EmpExt, b.dxorg,
                 b.dyorg, b.dxext, b.dyext);
     }
+    fprintf(f, "PANTALLAS\r\n");
+    for (size_t k = 0; k < m->paneles.size(); k++) {
+        const mod_panel_t &e = m->paneles[k];
+        fprintf(f, "%6zu pantalla %u planta %u lado %u (%.3f, %.3f)-(%.3f, %.3f) cotas %.3f %.3f e %.3f malla %u x %u "
+                "partes %u %u peso %.4f\r\n",
+                k + 1, e.pantalla + 1u, e.planta + 1u, e.lado + 1u, e.x1, e.y1, e.x2, e.y2, e.z1, e.z2, e.espesor,
+                (unsigned)e.nx, (unsigned)e.ny, e.parteInf, e.parteSup, mod_peso_panel(&e));
+    }
     fprintf(f, "GDL FIJOS\r\n");
     for (uint32_t v : m->gdlFijos) fprintf(f, "%u\r\n", v);
     for (uint16_t h = 0; h < m->F; h++) {
@@ -1212,7 +1410,10 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
         for (const mod_carga_t &c : m->cargas)
             if (c.hip == h)
                 fprintf(f, "  %s %u codigo 0x%04X perm %d %.4f %.4f %.4f\r\n",
-                        c.destino == MOD_EN_PILAR ? "pilar" : c.destino == MOD_EN_BARRA ? "barra" : "parte",
+                        c.destino == MOD_EN_PILAR   ? "pilar"
+                        : c.destino == MOD_EN_BARRA ? "barra"
+                        : c.destino == MOD_EN_PANEL ? "panel"
+                                                    : "parte",
                         c.elemento + (c.destino == MOD_EN_PARTE ? 0u : 1u), c.codigo, c.permanencia, c.v[0], c.v[1], c.v[2]);
         const mod_suma_t s = mod_suma_cargas(m, h);
         fprintf(f, "  SUMA X %.4f Y %.4f Z %.4f\r\n", s.fx, s.fy, s.fz);

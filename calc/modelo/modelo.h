@@ -112,11 +112,32 @@
 // the joist bar); over a mesh slab it is the slab model's; elsewhere the
 // load is refused.
 //
+// Shear walls: every leg of a used wall on every storey of the wall is a
+// panel (mod_panel_t, its substructure in panelsst.h), meshed on a grid of
+// cells near MOD_CELDA_PANTALLA whose sides never differ more than
+// MOD_ESBELTEZ_CELDA times; its floor rows are building nodes of their
+// level (merged as every node is, so the row between two storeys is one,
+// and two legs meeting at a corner share its node), placed after the
+// columns' nodes of the level; a beam ending on a wall takes the wall's node
+// nearest to its support point, with the offset to it.  A wall's mid-plane
+// lies half the difference of its left and right widths off the leg's
+// axis.  A wall founded on the foundation fixes its foot row's w, rx, ry
+// (and the foundation part); a wall not founded there is refused (walls on
+// beams are not built).  Its weight PE t L H is the panel's load 0x301 in
+// the dead-load hypothesis, half at each of its two levels for the seismic
+// weights and masses.  Each floor of a used wall has two cut records of the
+// global forces, bottom then top, counted over the used walls in job order,
+// totalled about the centre of the wall's plan box on that floor.
+// Refused besides: a wall without type or position, or off the job's
+// floors, a leg without length, height or thickness on a floor, a grid too
+// large for the panel file's 16-bit numbers.
+//
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
 // the joists' fixities from the panel's edge fixity, the tributary
 // take-down of a one-way panel whose joists are not laid, node and column
-// loads (0x106, 0x107, 0x202, 0x203); shear-wall panel sub-structures,
-// walls, mesh slabs (the slab model's), the static seismic coefficients of
+// loads (0x106, 0x107, 0x202, 0x203); shear walls standing on beams, the
+// walls' (muro) mesh and MUR file,
+// mesh slabs (the slab model's), the static seismic coefficients of
 // the NTE and static RSA codes, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
@@ -151,6 +172,10 @@ struct planta_uni_t;
 #define MOD_CARGA_PARTE_X 0x401
 #define MOD_CARGA_PARTE_Y 0x402
 #define MOD_CARGA_PARTE_MZ 0x403
+#define MOD_CARGA_TRIANG_PESO 0x301      // a shear-wall panel's triangles, their own weight
+
+#define MOD_CELDA_PANTALLA 1.0           // target cell side of a shear-wall panel's grid (m)
+#define MOD_ESBELTEZ_CELDA 4.0           // a cell's sides never differ more than this (below 5)
 
 typedef enum { MOD_NUDO = 0, MOD_PARTE = 1 } mod_clase_t;
 
@@ -192,7 +217,29 @@ typedef struct {
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
 } mod_barra_t;
 
-typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2 } mod_destino_t;
+typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3 } mod_destino_t;
+
+// One shear-wall panel: a leg of a used wall over one storey, meshed on a
+// grid of nx x ny cells (two six-node triangles a cell) between its plan
+// ends and the storey's two levels.  Its grid points (ix, iy), 0 <= ix <=
+// 2nx, 0 <= iy <= 2ny, mid-side points included, lie at x1 + (x2 - x1)
+// ix / 2nx in plan and z1 + (z2 - z1) iy / 2ny in height; the points of the
+// bottom row (iy = 0) and the top row (iy = 2ny) are nodes of the building
+// (nudosInf, nudosSup) and take their level's floor part as their in-plane
+// triple.
+typedef struct {
+    uint16_t pantalla, lado;          // used wall (job order), leg
+    uint16_t planta, indPlanta;       // job floor of the storey, floor of the wall
+    double x1, y1, x2, y2, z1, z2;
+    double espesor;                   // m
+    double dx, dy;                    // from the leg's axis to its mid-plane
+    double E, nu, PE;
+    uint16_t nx, ny;
+    uint32_t parteInf, parteSup;      // floor parts of the storey's two levels
+    std::vector<uint32_t> nudosInf, nudosSup;   // 2nx + 1 each
+    uint32_t registroInf, registroSup;          // the cut records of the global forces (0-based)
+    double xRef, yRef;                // the point the cuts' forces are totalled about
+} mod_panel_t;
 
 typedef struct {
     mod_destino_t destino;
@@ -208,6 +255,8 @@ typedef struct {
     std::vector<mod_numero_t> numeros;   // index N - 1
     std::vector<mod_pilar_t> pilares;
     std::vector<mod_barra_t> barras;
+    std::vector<mod_panel_t> paneles;    // in used-wall, floor, leg order
+    uint32_t numCortes;                  // global force records: bottom and top of every used wall's floor
     std::vector<uint32_t> gdlFijos;      // DOF numbers, ascending
     std::vector<mod_carga_t> cargas;
     uint32_t numVarDinam;                // floor-part DOFs that receive mass (dynamic codes)
@@ -233,6 +282,8 @@ void mod_libera(modelo_t *m);
 
 inline uint32_t mod_gdl(uint32_t numero, unsigned k) { return 3u * (numero - 1u) + k; }
 uint32_t mod_num_var(const modelo_t *m);
+// The own weight of a shear-wall panel, PE t L H (t).
+double mod_peso_panel(const mod_panel_t *e);
 // Sum of the loads of front hypothesis hip.
 mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip);
 // The permanent vertical load of the model (t, downward positive) with

@@ -574,10 +574,10 @@ void dibuja_envolvente(qdlog dlg, qitem it, void *)
     if (pes != NULL)
         for (uint32_t k = 0; k < pes->aristas.numero; k++) {
             const arista_pesimo_t &a = pes->aristas.lista[k];
-            if (a.v1 >= n || a.v2 >= n) continue;
+            if (a.vert[0] >= n || a.vert[1] >= n) continue;
             double p[2][3];
-            hpesimo_esfuerzos((uint16_t)a.v1, &p[0][0], &p[0][1], &p[0][2], lista, pes);
-            hpesimo_esfuerzos((uint16_t)a.v2, &p[1][0], &p[1][1], &p[1][2], lista, pes);
+            hpesimo_esfuerzos((uint16_t)a.vert[0], &p[0][0], &p[0][1], &p[0][2], lista, pes);
+            hpesimo_esfuerzos((uint16_t)a.vert[1], &p[1][0], &p[1][1], &p[1][2], lista, pes);
             linea_3d(s, p[0][1], p[0][2], p[0][0], p[1][1], p[1][2], p[1][0]);
         }
     vplan_pon_color(s, 7);

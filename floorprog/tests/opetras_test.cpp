@@ -1543,4 +1543,127 @@ TEST_F(Selo, ElNombreDeCarpetaSeAceptaComoValido)
     EXPECT_EQ(selo_comprueba_nombre(corto, sizeof corto, NULL, &u, 1), 0);
 }
 
+
+// ---- back from the calculation driver
+
+// The run record as the driver writes it, and what is not one.
+TEST(RegistroCalculo, LoQueSeLeeYLoQueEstaDanyado)
+{
+    const std::string m200(200, 'm');
+    struct {
+        const char *nombre;
+        std::string texto;
+        bool bien;
+        int pasos, fallido;
+        int32_t fin;
+    } casos[] = {
+        {"cinco pasos", "drumel\r\ntakra\t0\t\r\nnoltra\t0\t\r\ngalend\t0\t\r\nkirvo\t0\t\r\nkondra\t0\t\r\nfin\t0\r\n", true, 5,
+         -1, 0},
+        {"takra 11 no es un fallo", "drumel\ntakra\t11\t\ndorvale\t-1\t\nfin\t4\n", true, 2, 1, 4},
+        {"un motivo de 200", "drumel\r\ntakra\t4\t" + m200 + "\r\nfin\t4\r\n", true, 1, 0, 4},
+        {"kondra", "drumel\r\ntakra\t0\t\r\nkondra\t4\tArmado imposible\r\nfin\t0\r\n", true, 2, 1, 0},
+        {"una senyal", "drumel\r\ntakra\t139\t\r\nfin\t4\r\n\x1a", true, 1, 0, 4},
+        {"vacio", "", false, 0, -1, 0},
+        {"sin fin: el conductor no acabo", "drumel\r\ntakra\t0\t\r\n", false, 0, -1, 0},
+        {"de otro conductor", "foskel\r\nvestrin\t1\t\r\nfin\t4\r\n", false, 0, -1, 0},
+        {"algo tras el fin", "drumel\r\nfin\t0\r\ntakra\t4\t\r\n", false, 0, -1, 0},
+        {"linea vacia", "drumel\r\n\r\nfin\t0\r\n", false, 0, -1, 0},
+        {"sin motivo", "drumel\r\ntakra\t0\r\nfin\t0\r\n", false, 0, -1, 0},
+        {"codigo no numerico", "drumel\r\ntakra\tx\t\r\nfin\t0\r\n", false, 0, -1, 0},
+        {"codigo largo", "drumel\r\ntakra\t123456\t\r\nfin\t0\r\n", false, 0, -1, 0},
+        {"nombre en mayusculas", "drumel\r\nTAKRA\t0\t\r\nfin\t0\r\n", false, 0, -1, 0},
+        {"nombre largo", "drumel\r\nnombrelargo\t0\t\r\nfin\t0\r\n", false, 0, -1, 0},
+        {"motivo de 201", "drumel\r\ntakra\t4\t" + m200 + "x\r\nfin\t4\r\n", false, 0, -1, 0},
+        {"motivo con tabulador", "drumel\r\ntakra\t4\ta\tb\r\nfin\t4\r\n", false, 0, -1, 0},
+        {"fin sin codigo", "drumel\r\nfin\t\r\n", false, 0, -1, 0},
+    };
+    for (const auto &c : casos) {
+        ope_registro_calculo_t r;
+        EXPECT_EQ(ope_lee_registro_calculo(c.texto.data(), c.texto.size(), &r) != 0, c.bien) << c.nombre;
+        if (!c.bien) continue;
+        EXPECT_EQ(r.num_pasos, c.pasos) << c.nombre;
+        EXPECT_EQ(ope_paso_fallido(&r), c.fallido) << c.nombre;
+        EXPECT_EQ(r.fin, c.fin) << c.nombre;
+    }
+    // more steps than a record holds
+    std::string muchos = "drumel\r\n";
+    for (int i = 0; i <= OPE_MAX_PASOS_REGISTRO; i++) muchos += "takra\t0\t\r\n";
+    muchos += "fin\t0\r\n";
+    ope_registro_calculo_t r;
+    EXPECT_FALSE(ope_lee_registro_calculo(muchos.data(), muchos.size(), &r));
+    // a step's fields as read
+    const std::string t = "drumel\r\ngalend\t4\tMecanismo en el nudo 12\r\nfin\t4\r\n";
+    ASSERT_TRUE(ope_lee_registro_calculo(t.data(), t.size(), &r));
+    EXPECT_STREQ(r.pasos[0].nombre, "galend");
+    EXPECT_EQ(r.pasos[0].codigo, 4);
+    EXPECT_STREQ(r.pasos[0].motivo, "Mecanismo en el nudo 12");
+}
+
+TEST(RegistroCalculo, SoloLaVueltaDelConductor)
+{
+    char drumel[] = OPE_DRUMEL, mayus[] = "\\USR\\VELK\\WIN32\\DRUMEL.EXE", takra[] = OPE_TAKRA, u[] = "/U";
+    char *con[] = {drumel, u}, *may[] = {mayus, u}, *otro[] = {takra, u};
+    EXPECT_TRUE(ope_es_vuelta_de_calculo(2, con));
+    EXPECT_TRUE(ope_es_vuelta_de_calculo(1, may));
+    EXPECT_FALSE(ope_es_vuelta_de_calculo(2, otro));
+    EXPECT_FALSE(ope_es_vuelta_de_calculo(0, con));
+    EXPECT_FALSE(ope_es_vuelta_de_calculo(1, NULL));
+}
+
+// On the calculated example job with its result files: what TRABEX says
+// and does for each record the driver may leave.
+TEST_F(Calculo, LaVueltaDelConductorDiceQuePasoYDejaLaObraSinCalcular)
+{
+    struct {
+        const char *nombre;
+        const char *registro;                 // NULL: no record
+        std::vector<std::string> dice;        // in the message ("" none)
+        bool calculada, ficheros;             // the job's state and its result files afterwards
+    } casos[] = {
+        {"todo bien", "drumel\r\ntakra\t0\t\r\nnoltra\t0\t\r\ngalend\t0\t\r\nkirvo\t0\t\r\nkondra\t0\t\r\nfin\t0\r\n", {},
+         true, true},
+        {"galend", "drumel\r\ntakra\t0\t\r\nnoltra\t0\t\r\ngalend\t4\tMecanismo en el nudo 12\r\nfin\t4\r\n",
+         {"galend (c", "digo 4): Mecanismo en el nudo 12.", "La obra queda sin calcular."}, false, false},
+        {"sin dorvale", "drumel\r\ntakra\t11\t\r\ndorvale\t-1\t\r\nfin\t4\r\n",
+         {"no se puede ejecutar dorvale.", "La obra queda sin calcular."}, false, false},
+        {"takra sin motivo", "drumel\r\ntakra\t3\t\r\nfin\t4\r\n", {"takra (c", "digo 3).\n"}, false, false},
+        {"kondra", "drumel\r\ntakra\t0\t\r\nnoltra\t0\t\r\ngalend\t0\t\r\nkirvo\t0\t\r\nkondra\t4\tArmado imposible\r\nfin\t0\r\n",
+         {"El dimensionado de pilares no ha terminado", "Armado imposible.", "calculada sin resultados"}, true, true},
+        {"sin registro", NULL, {"No hay registro del c", "CALCULO.LOG"}, true, true},
+        {"danyado", "drumel\r\ntakra\t0\t\r\n", {"El registro del c", "CALCULO.LOG"}, true, true},
+    };
+    arranca(1);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{4, 0.2, 0.1}}; });
+        vdefObra.con_resultados = FALSO;
+        ASSERT_TRUE(vdefObra.calculada);
+        ASSERT_TRUE(opath_existe_fichero_obra_tmp(vdefObra.nombre, ".EHP"));
+        fin_grabarDatosObra = FALSO;
+        const auto registro = unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG");
+        std::filesystem::remove(registro);
+        if (c.registro != NULL) UnidadPrueba::escribe(registro, c.registro);
+        const std::vector<std::string> cajas = cajas_de([&] { ope_vuelta_de_calculo(pl); });
+        EXPECT_EQ(cajas.size(), c.dice.empty() ? 0u : 1u);
+        const std::string m = cajas.empty() ? "" : cajas[0];
+        for (const std::string &d : c.dice) EXPECT_NE(m.find(d), std::string::npos) << d << " en " << m;
+        EXPECT_EQ(vdefObra.calculada != 0, c.calculada);
+        for (const char *ext : {".EHP", ".EPP"})
+            EXPECT_EQ(opath_existe_fichero_obra_tmp(vdefObra.nombre, ext) != 0, c.ficheros) << ext;
+        // the state dropped reaches the job file at the end
+        EXPECT_EQ(fin_grabarDatosObra != 0, !c.calculada);
+    }
+}
+
+// The hand-over to the driver deletes a record of an earlier run.
+TEST_F(Calculo, LaEntregaAlConductorBorraElRegistroAnterior)
+{
+    arranca(1);
+    const auto registro = unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG");
+    UnidadPrueba::escribe(registro, "drumel\r\nfin\t0\r\n");
+    EXPECT_EQ(ope_entrega_a_calculo(pl), 0);
+    EXPECT_EQ(s_salidas, std::vector<int>{0});
+    EXPECT_FALSE(std::filesystem::exists(registro));
+}
+
 }  // namespace

@@ -26,12 +26,17 @@ void fr_buffer_pon_reserva(fr_reserva_t reserva)
 
 // The module's error reports: a write checksum that no longer matches the
 // pending bytes is shown first, since it tells of memory overwritten.
+static buf_informe_t s_informe = NULL;   // the registered report, or NULL
+
+void buf_registra_informe(buf_informe_t informe) { s_informe = informe; }
+
 static void s_error(const fr_buffer_t *buf, const char *expresion, int linea)
 {
     if (buf != NULL && buf->buf_escr != NULL &&
         fr_calcula_checksum_escr(buf) != buf->checksum_escr)
         aviso_interno("%s", FALSO, msg_texto(FR_CATALOGO, FR_TEXTO_CHECKSUM));
-    error_interno(expresion, MODULO_FUENTE, linea);
+    if (s_informe != NULL) s_informe(expresion, MODULO_FUENTE, linea);
+    else error_interno(expresion, MODULO_FUENTE, linea);
 }
 
 // A block of *tam bytes, the size halved while memory is short; *tam gets

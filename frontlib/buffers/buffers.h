@@ -91,6 +91,13 @@ void fr_escribe_double(double valor, fr_buffer_t *buf);
 void fr_buffer_vacia(fr_buffer_t *buf);
 uint32_t fr_calcula_checksum_escr(const fr_buffer_t *buf);   // byte sum of the pending bytes
 
+// --- how a read past the held bytes is reported ---
+// The element files' layer registers its strict-mode report here, so that a
+// record cut short ends a calculation step naming the element; NULL (the
+// default) is the basic library's internal error.
+typedef int (*buf_informe_t)(const char *expresion, const char *modulo, int linea);
+void buf_registra_informe(buf_informe_t informe);
+
 // --- for tests: the plain allocator of the blocks (NULL puts malloc back) ---
 typedef void *(*fr_reserva_t)(size_t tamanyo);
 void fr_buffer_pon_reserva(fr_reserva_t reserva);

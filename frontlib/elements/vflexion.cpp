@@ -5,6 +5,8 @@
 #include "vflexion.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "elemaser.h"
 
@@ -66,13 +68,68 @@ static void solucion_particular(double Kf, double Kc, const polinomio_t *q, cons
     *op = pol_crea_coefs(4, -b / (24. * Kf), -a / (6. * Kf), 0., 0., 0.);
 }
 
-// The system: rows of 4 coefficients per segment, and the right-hand side.
+// The system: rows of 4 coefficients per segment, and the right-hand side,
+// held on the stack (at most 12 unknowns): a bar's every load solves one.
+#define MAX_INCOGNITAS (4 * MAX_TRAMOS)
 typedef struct sistema_t {
     int n;                      // segments
     double Kf, Kc;
-    vmatr_matriz_t *A, *B;
+    double A[MAX_INCOGNITAS][MAX_INCOGNITAS], B[MAX_INCOGNITAS];
     polinomio_t *wp[MAX_TRAMOS], *op[MAX_TRAMOS];
 } sistema_t;
+
+// Gauss elimination with row pivoting on the system's 4n unknowns; x gets
+// the solution.  A singular system is handed to vmatr_resuelve_sistema,
+// which reports it as every solve does; FALSO when there is no solution.
+static BOOL resuelve_sistema(sistema_t *s, double *x)
+{
+    const int n = 4 * s->n;
+    double a[MAX_INCOGNITAS][MAX_INCOGNITAS], b[MAX_INCOGNITAS];
+    for (int i = 0; i < n; i++) {
+        memcpy(a[i], s->A[i], (size_t)n * sizeof(double));
+        b[i] = s->B[i];
+    }
+    for (int k = 0; k < n; k++) {
+        int fp = k;
+        double maximo = 0.;
+        for (int i = k; i < n; i++)
+            if (fabs(a[i][k]) > maximo) {
+                maximo = fabs(a[i][k]);
+                fp = i;
+            }
+        if (!(maximo > 0.)) {
+            // singular: the general solver's report and answer
+            vmatr_matriz_t *A = vmatr_crea_matriz((uint16_t)n, (uint16_t)n), *B = vmatr_crea_matriz((uint16_t)n, 1);
+            for (int i = 0; i < n; i++) {
+                for (int j = 0; j < n; j++) vmatr_set_coef_matriz(A, (uint16_t)i, (uint16_t)j, s->A[i][j]);
+                vmatr_set_coef_matriz(B, (uint16_t)i, 0, s->B[i]);
+            }
+            vmatr_matriz_t *c = vmatr_resuelve_sistema(A, B);
+            for (int i = 0; i < n; i++) x[i] = c != NULL ? vmatr_get_coef_matriz(c, (uint16_t)i, 0) : 0.;
+            vmatr_libera_matriz(c);
+            vmatr_libera_matriz(A);
+            vmatr_libera_matriz(B);
+            return c != NULL;
+        }
+        if (fp != k) {
+            for (int j = k; j < n; j++) std::swap(a[k][j], a[fp][j]);
+            std::swap(b[k], b[fp]);
+        }
+        const double inverso = 1. / a[k][k];
+        for (int i = k + 1; i < n; i++) {
+            const double f = a[i][k] * inverso;
+            if (f == 0.) continue;
+            for (int j = k + 1; j < n; j++) a[i][j] -= f * a[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    for (int i = n - 1; i >= 0; i--) {
+        double v = b[i];
+        for (int j = i + 1; j < n; j++) v -= a[i][j] * x[j];
+        x[i] = v / a[i][i];
+    }
+    return CIERTO;
+}
 
 enum { C_W, C_O, C_M, C_V };
 
@@ -101,11 +158,11 @@ static void suma_termino(sistema_t *s, int f, int tramo, int cual, double x, dou
         p = Kc * (derivada_pol(s->wp[tramo], 1, x) - elem_valor_pol(s->op[tramo], x));
         break;
     }
-    for (int k = 0; k < 4; k++) vmatr_suma_coef_matriz(s->A, (uint16_t)f, (uint16_t)(4 * tramo + k), factor * c[k]);
-    vmatr_suma_coef_matriz(s->B, (uint16_t)f, 0, -factor * p);
+    for (int k = 0; k < 4; k++) s->A[f][4 * tramo + k] += factor * c[k];
+    s->B[f] -= factor * p;
 }
 
-static void suma_rhs(sistema_t *s, int f, double valor) { vmatr_suma_coef_matriz(s->B, (uint16_t)f, 0, valor); }
+static void suma_rhs(sistema_t *s, int f, double valor) { s->B[f] += valor; }
 
 // w(x) + wt(x) = v
 static void fila_desplazamiento(sistema_t *s, int f, int tramo, double x, double v, const polinomio_t *wt)
@@ -216,11 +273,10 @@ static void resuelve(int n, double k1, double k2, double Kf, double Kc, double L
     double Km = vflex_rigidez_giro_extremo(k1, k2, Kf, Kc, L);
     ELEM_ASERTO(Km > 0.);
     sistema_t s;
+    memset(&s, 0, sizeof s);
     s.n = n;
     s.Kf = Kf;
     s.Kc = Kc;
-    s.A = vmatr_crea_matriz((uint16_t)(4 * n), (uint16_t)(4 * n));
-    s.B = vmatr_crea_matriz((uint16_t)(4 * n), 1);
     for (int t = 0; t < n; t++) solucion_particular(Kf, Kc, q[t], m[t], &s.wp[t], &s.op[t]);
 
     int f = 0;
@@ -234,14 +290,15 @@ static void resuelve(int n, double k1, double k2, double Kf, double Kc, double L
     fila_giro(&s, f++, 0, 0., k1, Km, o1, ot, -1.);
     fila_giro(&s, f++, n - 1, L, k2, Km, o2, ot, 1.);
 
-    vmatr_matriz_t *c = vmatr_resuelve_sistema(s.A, s.B);
+    double x[MAX_INCOGNITAS] = {};
+    const BOOL resuelto = resuelve_sistema(&s, x);
     for (int t = 0; t < n; t++) {
         double c0 = 0, c1 = 0, c2 = 0, c3 = 0;
-        if (c != NULL) {
-            c0 = vmatr_get_coef_matriz(c, (uint16_t)(4 * t), 0);
-            c1 = vmatr_get_coef_matriz(c, (uint16_t)(4 * t + 1), 0);
-            c2 = vmatr_get_coef_matriz(c, (uint16_t)(4 * t + 2), 0);
-            c3 = vmatr_get_coef_matriz(c, (uint16_t)(4 * t + 3), 0);
+        if (resuelto) {
+            c0 = x[4 * t];
+            c1 = x[4 * t + 1];
+            c2 = x[4 * t + 2];
+            c3 = x[4 * t + 3];
         }
         w[t] = pol_crea_coefs(3, c0, c1, c2, c3);
         o[t] = pol_crea_coefs(2, 3. * c0, 2. * c1, c2 + 6. * c0 * Kf / Kc);
@@ -250,9 +307,6 @@ static void resuelve(int n, double k1, double k2, double Kf, double Kc, double L
         libera_pol(&s.wp[t]);
         libera_pol(&s.op[t]);
     }
-    vmatr_libera_matriz(c);
-    vmatr_libera_matriz(s.A);
-    vmatr_libera_matriz(s.B);
     if (elem_en_prueba()) comprueba(n, k1, k2, Kf, Kc, Km, L, w1, o1, w2, o2, xs, Fext, Mext, q, wt, ot, w, o);
 }
 

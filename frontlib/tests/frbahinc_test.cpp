@@ -243,6 +243,28 @@ TEST_F(BarraHorizontal, CopiaCompacta)
     EXPECT_EQ(escritos(), "");
 }
 
+TEST_F(BarraHorizontal, LaCopiaCompactaDelMarcoLlevaLaHipotesisYLaCuenta)
+{
+    // a strip load (compact) in hypothesis 0 and a load 0x107 (none) in 1
+    Barra r;
+    Bytes c;
+    c.u16(2);
+    c.u16(0).u16(0x103).ds({-3, 0.5, 4}).d(0.1).u16(0).u16(1).ds({0.3, -0.3}).d(0.05).u16(2).u16(0xFFFF).d(0.05);
+    c.u16(1).u16(0x107).ds({-1, 0.1, 0.2}).d(0).u16(0xFFFF).u16(0xFFFF);
+    pon(bytes_bah(r, 109, c));
+    fr_inicia_datos_elem(&datos);
+    fr_opciones_lectura_t op{109, 100000, 3, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO, CIERTO, NULL};
+    vars_locel_t *v = fr_lee_elemento(&b, &op, &datos);
+    EXPECT_EQ(b.posicion_lect, b.bytes_leidos);
+    // coefRedistribucion, the values in reverse, the code, the hypothesis;
+    // then the count of loads written
+    EXPECT_EQ(std::string((const char *)b.buf_escr, (size_t)b.bytes_escr),
+              Bytes().ds({0.1, 4, 0.5, -3}).u16(0x103).u16(0).u16(1).s);
+    b.bytes_escr = 0;
+    b.checksum_escr = 0;
+    fr_libera_datos_elem(v, &datos);
+}
+
 TEST_F(BarraHorizontal, IdaYVuelta)
 {
     for (BOOL masas : {FALSO, CIERTO})

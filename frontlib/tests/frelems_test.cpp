@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST_F(Marco, ElRegistroDeMatricesExplicitasOcupaLoQueDice)
     e.estif = k2;
     e.eload = q2;
     e.emasa = m2;
-    fr_opciones_lectura_t op{109, 10, 2, CIERTO, FALSO, NULL, CIERTO, NULL, NULL, FALSO};
+    fr_opciones_lectura_t op{109, 10, 2, CIERTO, FALSO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
     vars_locel_t *w = fr_lee_elemento(&b, &op, &e);
     EXPECT_EQ(b.posicion_lect, b.bytes_leidos);
     EXPECT_EQ(e.tipo, FR_ELEM_MATRICES);
@@ -109,7 +110,7 @@ TEST_F(Marco, LosUsosDeSubestructuraSeLeenIgual)
         const std::string bytes = carga();
         EXPECT_EQ((unsigned char)bytes[16], movido ? 0xFD : 0xFE);
         datos_elem_t e{};
-        fr_opciones_lectura_t op{109, 10, 3, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{109, 10, 3, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *w = fr_lee_elemento(&b, &op, &e);
         EXPECT_EQ(e.tipo, FR_USO_SST);
         EXPECT_EQ(e.usoSST.sst, 2);
@@ -191,3 +192,37 @@ TEST_F(Marco, LaSeparacionDeTresPuntos)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Secciones, ValoresDeLasSeccionesDeLasBarras)
+{
+    double I, J, J3d, Av, I1, I2, A;
+    // a 0.3 wide, 0.5 deep beam
+    fr_seccion_rectangular(0.3, 0.5, &I, &J, &Av);
+    EXPECT_DOUBLE_EQ(I, 0.003125);
+    EXPECT_DOUBLE_EQ(Av, 0.125);
+    // the same rectangle in space: d1 = 0.3 across, d2 = 0.5 deep
+    fr_seccion_rectangular_3d(0.3, 0.5, &I1, &I2, &J3d, &A, &Av);
+    EXPECT_DOUBLE_EQ(I1, 0.001125);
+    EXPECT_DOUBLE_EQ(I2, 0.003125);
+    EXPECT_DOUBLE_EQ(J3d, J);
+    EXPECT_DOUBLE_EQ(A, 0.15);
+    EXPECT_DOUBLE_EQ(Av, 0.125);
+    // a square's torsion constant, 0.1406 a^4 (Saint-Venant)
+    fr_seccion_rectangular(0.4, 0.4, &I, &J, &Av);
+    EXPECT_NEAR(J, 0.1406 * 0.0256, 0.005 * 0.1406 * 0.0256);
+    // a plate strip 1.0 wide, 0.2 thick, nu 0.2
+    fr_seccion_rectangular_placa(1.0, 0.2, 0.2, &I, &J, &Av);
+    EXPECT_DOUBLE_EQ(I, 0.008 / 12 / 0.96);
+    EXPECT_DOUBLE_EQ(J, 0.008 / 6);
+    EXPECT_DOUBLE_EQ(Av, 0.2 * 5 / 6);
+    // a circle of 0.5
+    fr_seccion_circular(0.5, &I, &J, &A, &Av);
+    EXPECT_DOUBLE_EQ(I, M_PI * 0.0625 / 64);
+    EXPECT_DOUBLE_EQ(J, 2 * I);
+    EXPECT_DOUBLE_EQ(A, M_PI * 0.25 / 4);
+    EXPECT_DOUBLE_EQ(Av, 0.9 * A);
+}
+
+}   // namespace

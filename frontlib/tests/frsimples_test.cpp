@@ -16,6 +16,7 @@
 #include "frnudo3d.h"
 #include "frparte.h"
 #include "frtubo.h"
+#include "iterant.h"
 #include "prueba_bytes.h"
 #include "prueba_informes.h"
 #include "velkspy.h"
@@ -74,7 +75,8 @@ protected:
         d->estif = estif;
         d->eload = eload;
         d->emasa = emasa;
-        fr_opciones_lectura_t op{109, 100, numhip, masas, CIERTO, NULL, CIERTO, NULL, listado, listado != nullptr};
+        fr_opciones_lectura_t op{109,  100,   numhip, masas, CIERTO, NULL, CIERTO, NULL, listado, listado != nullptr,
+                                 FALSO, red};
         v = fr_lee_elemento(&b, &op, d);
         if (completo) {
             EXPECT_EQ(b.posicion_lect, b.bytes_leidos);
@@ -90,6 +92,7 @@ protected:
     }
     fr_buffer_t b;
     vars_locel_t *v = nullptr;
+    const fr_iteraciones_red_t *red = nullptr;   // the network store the reads give
 };
 
 TEST_F(Simples, CadaTipoSeGrabaComoSeLee)
@@ -218,7 +221,7 @@ TEST_F(Simples, FilasDeCargaYMasasDelNudoYLaParte)
             fr_inicia_datos_elem(&d);
             d.estif = k.data();
             d.eload = f.data();
-            fr_opciones_lectura_t op{109, 100, 1, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO};
+            fr_opciones_lectura_t op{109, 100, 1, FALSO, FALSO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
             v = fr_lee_elemento(&b, &op, &d);
         });
         EXPECT_EQ(f, p.fila) << p.informe;
@@ -290,7 +293,7 @@ TEST_F(Simples, ListadosDeLosRegistros)
                     pt(1.5, -2, 3.25);
     carga(s);
     fr_inicia_datos_elem(&d);
-    fr_opciones_lectura_t op{109, 100, 1, FALSO, FALSO, NULL, CIERTO, NULL, f, CIERTO};
+    fr_opciones_lectura_t op{109, 100, 1, FALSO, FALSO, NULL, CIERTO, NULL, f, CIERTO, FALSO, NULL};
     v = fr_lee_elemento(&b, &op, &d);
     fr_libera_datos_elem(v, &d);
     fclose(f);
@@ -331,6 +334,92 @@ TEST_F(Simples, ConductanciasDeLasRedes)
     EXPECT_NEAR(frbomba_rigidez(30, 2, 0, NULL, NULL, NULL, NULL), 3.80788655, 1e-8);
     double ho = 0, he = 10;
     EXPECT_NEAR(frbomba_rigidez(30, 2, 1, &ho, &he, NULL, NULL), 0.316227766, 1e-9);
+
+    // water pipe: the first iteration (f = 0.01) and the Hagen-Poiseuille
+    // conductance of a head difference below 0.00005
+    const double A = M_PI * 0.01 / 4;
+    EXPECT_NEAR(frtubo_rigidez(A, 0.1, 100, 0.0001, 0.001, 1000, 2000, 0, NULL, NULL, NULL, NULL), 0.0110011828,
+                1e-10);
+    double h1 = 5.0, h2 = 5.00004, h0 = 0;
+    EXPECT_NEAR(frtubo_rigidez(A, 0.1, 100, 0.0001, 0.001, 1000, 2000, 2, &h1, &h2, &h0, &h0), 0.2407736, 1e-7);
+    double ep[3];
+    frtubo_estif(A, 0.1, 100, 0.0001, 0.001, 1000, 2000, 0, NULL, NULL, NULL, NULL, ep);
+    EXPECT_NEAR(ep[0], 0.0110011828, 1e-10);
+    EXPECT_EQ(ep[1], -ep[0]);
+    EXPECT_EQ(ep[2], ep[0]);
+    // the friction factors
+    EXPECT_NEAR(frtubo_factor_explicito(1e5, 0.001), 0.0223424, 1e-7);
+    const double fc = frtubo_factor_punto_fijo(1e5, 0.001);
+    EXPECT_NEAR(fc, 0.0221745, 1e-7);
+    EXPECT_NEAR(1 / sqrt(fc), -2 * log10(0.001 / 3.7 + 2.51 / (1e5 * sqrt(fc))), 1e-8);   // Colebrook-White
+    for (double Re : {50.0, 3000.0, 1e6}) {   // bisection below Re 100, fixed point above
+        const double f = frtubo_factor_colebrook(Re, 0.001);
+        EXPECT_NEAR(1 / sqrt(f), -2 * log10(0.001 / 3.7 + 2.51 / (Re * sqrt(f))), 1e-6) << Re;
+    }
+    EXPECT_DOUBLE_EQ(frtubo_factor_colebrook(5.0, 0.001), frtubo_factor_explicito(5.0, 0.001));
+    // the flow of a head loss by the regime that fits: turbulent obeys
+    // Darcy-Weisbach with the Colebrook factor of its own Reynolds number,
+    // laminar Hagen-Poiseuille (water, nu 1e-6; D 0.1, L 100)
+    {
+        const double D = 0.1, L = 100, nu = 1e-6;
+        const double h = 2.0, C = frtubo_conductancia_turbulenta(h, A, D, L, 0.0001, 1000, nu, 2000);
+        const double Q = C * sqrt(h), v = Q / A, Re = v * D / nu;
+        EXPECT_GT(Re, 2000);
+        const double f = frtubo_factor_colebrook(Re, 0.001);
+        EXPECT_NEAR(f * L / D * v * v / (2 * 9.81), h, 1e-4 * h);
+        const double hl = 2e-5, Cl = frtubo_conductancia_turbulenta(hl, A, D, L, 0.0001, 1000, nu, 2000);
+        const double Ql = Cl * sqrt(hl);
+        EXPECT_LE(Ql / A * D / nu, 2000);
+        EXPECT_NEAR(Ql, M_PI * 9.81 * pow(D, 4) * hl / (128 * nu * L), 1e-5 * Ql);
+    }
+    EXPECT_EQ(registro().find("frtubo"), std::string::npos) << "no check of the pipe failed";
+
+    // the pipe's, the pump's and the gas pipe's records take their previous
+    // values from the store the reader is given: iteration 0 (no slot), then
+    // iteration 1 with the last values 102 and 105 kept in memory
+    {
+        const std::string antes = registro();
+        const std::string tubo = pt(0, 0, 0) + pt(100, 0, 0) + f64(0.0001) + f64(0) + f64(0.1) + f64(1e-6) +
+                                 f64(2000) + f64(0);
+        const std::string bomba = pt(0, 0, 0) + pt(1, 0, 0) + f64(30) + f64(2);
+        const std::string gas = pt(0, 0, 0) + pt(100, 0, 0) + f64(1.05) + f64(0.6) + f64(0) + f64(23200) +
+                                f64(48600) + f64(0.05) + f64(0);
+        const double h1[] = {102}, h2[] = {105};
+        const iter_valores_t memoria[] = {{1, h1}, {2, h2}};
+        const double A = M_PI * 0.01 / 4, dh = 3.0;
+        const double ho = 102, he = 105;
+        const struct {
+            uint16_t tipo;
+            std::string cuerpo;
+            double k0, k1;
+        } casos[] = {
+            {FR_TUBO, tubo, 0.0110011828,
+             frtubo_conductancia_turbulenta(dh, A, 0.1, 100, 0.0001, 1000, 1e-6, 2000) / sqrt(dh)},
+            {FR_BOMBA, bomba, 3.80788655, frbomba_rigidez(30, 2, 1, &ho, &he, NULL, NULL)},
+            {FR_CONGAS, gas, 103.6086779, frcongas_coef_rigidez(1.05, 0.6, 23200, 48600, 100, 0.05, 1, &ho, &he)},
+        };
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.tipo);
+            for (uint16_t it : {0, 1}) {
+                // the last iteration's file is there; the values in memory win over it
+                FILE *ficheros[2] = {NULL, it == 1 ? tmpfile() : NULL};
+                iter_ant_t s{2, it, 2, 0, ficheros, NULL, 0};
+                const fr_iteraciones_red_t r{&s, 10, 2, memoria};
+                red = &r;
+                double k[3] = {-1, -1, -1};
+                datos_elem_t d{};
+                lee(reg(c.tipo, 2, c.cuerpo), 1, FALSO, &d, k);
+                EXPECT_NEAR(k[0], it == 0 ? c.k0 : c.k1, 1e-7 * k[0]);
+                EXPECT_EQ(k[1], -k[0]);
+                fr_libera_datos_elem(v, &d);
+                v = nullptr;
+                iterant_libera_elemento(&s);
+                if (ficheros[1] != NULL) fclose(ficheros[1]);
+                red = nullptr;
+            }
+        }
+        EXPECT_EQ(registro(), antes) << "no check failed";
+    }
 
     // the cable's record gives its stiffness packed
     double estif[3];

@@ -50,7 +50,7 @@ protected:
         datos.estif = estif.data();
         datos.emasa = emasa.data();
         datos.eload = eload.data();
-        fr_opciones_lectura_t op{version, 100000, numhip, masas, CIERTO, NULL, coplanar_flag, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{version, 100000, numhip, masas, CIERTO, NULL, coplanar_flag, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *v = fr_lee_elemento(&b, &op, &datos);
         EXPECT_EQ(b.posicion_lect, b.bytes_leidos);
         return v;
@@ -182,7 +182,7 @@ TEST_F(Triangulo, VersionesYCodigoDesconocido)
     pon(bytes_tri(FALSO, 'S', 109, Bytes().u16(2).u16(0).u16(0x306).u16(0).u16(0x301)));
     estif.assign(666, 0.);
     fr_inicia_datos_elem(&datos);
-    fr_opciones_lectura_t op{109, 100000, 1, FALSO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO};
+    fr_opciones_lectura_t op{109, 100000, 1, FALSO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
     v = fr_lee_elemento(&b, &op, &datos);
     EXPECT_EQ(datos.num_cargas, 0);
     fr_libera_datos_elem(v, &datos);

@@ -113,7 +113,7 @@ protected:
         datos.emasa = emasa.data();
         datos.eload = eload.data();
         lim = front_lim_t{1e30, 1e30, 1e30, -1e30, -1e30, -1e30};
-        fr_opciones_lectura_t op{version, 100000, numhip, masas, guarda, &lim, CIERTO, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{version, 100000, numhip, masas, guarda, &lim, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *v = fr_lee_elemento(&b, &op, &datos);
         EXPECT_EQ(b.posicion_lect, b.bytes_leidos) << "the whole record is read";
         return v;

@@ -733,4 +733,24 @@ TEST_F(Matrices, MatricesSimetricasIguales)
     vmatr_libera_msim(d);
 }
 
+TEST(SumaOrdenada, SumaDeMayorAMenorMagnitud)
+{
+    struct {
+        std::vector<double> terminos;
+        double suma;
+    } casos[] = {
+        {{}, 0.},
+        {{2.5}, 2.5},
+        // left to right the 1 is lost against 1e16; largest first it stays
+        {{1e16, 1., -1e16}, 1.},
+        {{1., 1e16, 1., -1e16, 1.}, 3.},
+        // equal magnitudes: the first is taken, and the sum is still exact
+        {{-3., 3., 0.5}, 0.5},
+    };
+    for (auto &c : casos) {
+        std::vector<double> t = c.terminos;
+        EXPECT_EQ(vmatr_suma_ordenada((uint16_t)t.size(), t.data()), c.suma) << t.size();
+    }
+}
+
 }  // namespace

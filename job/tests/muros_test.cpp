@@ -477,3 +477,50 @@ TEST_F(ObraMuros, BorrarEInsertarPlantasYGrupos)
     VALIDO(b);
     VALIDO(c);
 }
+
+TEST_F(ObraMuros, ElArmadoDeCadaPlantaSeGuardaUnaVez)
+{
+    muro_t *h = muro(1, 3);                  // basement, 4 storeys
+    muro_t *f = muro(1, 3, MURO_FABRICA);    // masonry
+    ASSERT_EQ(h->numPlantas, 4);
+    EXPECT_EQ(h->armados, nullptr);
+    armado2d_t *a1 = armado2d_crea();
+    ASSERT_EQ(mur_pon_armado(h, 1, a1), CIERTO);   // creates the array
+    ASSERT_NE(h->armados, nullptr);
+    EXPECT_EQ(h->armados[0], nullptr);
+    EXPECT_EQ(h->armados[1], a1);
+    ASSERT_EQ(mur_pon_armado(f, 2, NULL), CIERTO);
+    ASSERT_NE(f->armados, nullptr);
+
+    // each refusal leaves the wall and the reinforcement as they were
+    con_informes_ = true;
+    armado2d_t *otro = armado2d_crea();
+    struct {
+        muro_t *m;
+        uint16_t j;
+        armado2d_t *a;
+        const char *aserto;
+    } casos[] = {
+        {h, 1, otro, "arr_GetPuntero(muro->armados, npl) == NULL"},   // slot taken
+        {h, 4, otro, "pl < muro->numPlantas"},
+        {h, 0, NULL, "armado != NULL"},       // a basement storey needs one
+        {f, 0, otro, "armado == NULL"},       // a masonry storey has none
+    };
+    for (const auto &c : casos) {
+        BOOL r = CIERTO;
+        const std::vector<std::string> avisos = prueba_informes([&] { r = mur_pon_armado(c.m, c.j, c.a); });
+        EXPECT_EQ(r, FALSO) << c.aserto;
+        ASSERT_EQ(avisos.size(), 1u) << c.aserto;
+        EXPECT_NE(avisos[0].find(c.aserto), std::string::npos) << avisos[0];
+    }
+    EXPECT_EQ(h->armados[1], a1);
+    EXPECT_EQ(h->armados[0], nullptr);
+    armado2d_libera(otro);
+    for (uint16_t j : {0, 2, 3}) ASSERT_EQ(mur_pon_armado(h, j, armado2d_crea()), CIERTO);
+    for (uint16_t j : {0, 1, 3}) ASSERT_EQ(mur_pon_armado(f, j, NULL), CIERTO);
+    VALIDO(h);
+    VALIDO(f);
+    obra_libera_armados_muros(&o);
+    EXPECT_EQ(h->armados, nullptr);
+    EXPECT_EQ(f->armados, nullptr);
+}

@@ -16,8 +16,9 @@
 //   4. FRONT/ELEMENTO.PRV, NODFIJOS.PRV, COACC.PRV and PARAMETR.PRV written
 //      (mod_graba: temporaries renamed once all are whole, PARAMETR last)
 //      with the paths of the job's EHP, EPG, MUR, DES and DSS
-//   5. the model listing MODELO.LST in the job's temporary folder, through
-//      the step's output set
+//   5. the job's shear-wall panel file (DEP skeleton, panelsst.h) and its
+//      kept copy (DEQ, the same bytes), and the model listing MODELO.LST in
+//      the job's temporary folder, through the step's output set
 //   6. the calculation records set (calcobra.h) and the job saved last
 //   and ends with 11 when a floor group holds a mesh slab (solid or waffle)
 //   for the slab model program, else 0.
@@ -32,10 +33,9 @@
 //
 // Refused (exit 4, the reason listed): no job, a job that cannot be read, a
 // floor group that cannot be read, an unknown or out-of-range kind, a job
-// with used shear walls or walls (their panel sub-structures and wall
-// model are not generated yet: a model without them would carry the
-// building's horizontal loads on the columns alone, a plainly wrong
-// result), and every refusal of the model.
+// with walls (muro: their mesh and MUR file are not generated yet, and a
+// model without them would lose their stiffness and earth pressures, a
+// plainly wrong result), and every refusal of the model.
 //
 // Faults guarded against, on purpose: every refusal (the model's, the
 // records') comes before any file is touched, so a refused job keeps its
@@ -45,8 +45,7 @@
 // are renamed into place only once all are whole, the job saved last.
 //
 // Not built yet: the slab hand-over for the slab model program (PRULOS.TMP,
-// CAMBNUD.TMP, BARRLOSA.DAT), the shear-wall panels (SST set, DEP skeleton
-// and its kept copy) and the walls' MUR file.
+// CAMBNUD.TMP, BARRLOSA.DAT) and the walls' MUR file.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +53,8 @@
 #include <vector>
 
 #include "calcobra.h"
+#include "datcalc.h"
+#include "panelsst.h"
 #include "epobra.h"
 #include "fichplan.h"
 #include "fobra.h"
@@ -204,6 +205,22 @@ void escribe_listado(paso_t *paso, const modelo_t *m, const obra_t *o, const tip
     if (fclose(f) != 0 || !bien) paso_fracasa(paso, "No se puede escribir el listado del modelo");
 }
 
+// The job's shear-wall panel file and its kept copy, which a later pass
+// of the column design completes afresh.
+void escribe_paneles(paso_t *paso, const modelo_t *m, const obra_t *o)
+{
+    const uint16_t numHip = obcmb_numHipFrontTotal(o->datosCalc);
+    for (const char *ext : {".DEP", OBRA_EXT_COPIA_DEP}) {
+        char *final = opath_fichero_obra_tmp(o->nombre, ext);
+        if (final == NULL) paso_fracasa(paso, "No se puede crear la carpeta de la obra %s", o->nombre);
+        const char *tmp = sp_anyade(paso_salidas(paso), final, SP_ANTES);
+        cad_libera(final);
+        std::string errores;
+        if (tmp == NULL || !mod_graba_dep(m, o, numHip, tmp, &errores))
+            paso_fracasa(paso, "No se puede grabar el fichero de pantallas: %s", errores.c_str());
+    }
+}
+
 int trabajo(paso_t *paso)
 {
     const tipo_t tipo = tipo_de(paso);
@@ -220,11 +237,6 @@ int trabajo(paso_t *paso)
         paso_fracasa(paso, "La obra no tiene el grupo %u (%s)", (unsigned)tipo.desde, tipo.nombre.c_str());
 
     std::string errores;
-    for (uint16_t i = 0; i < o->pantallas->numGeoUsadas; i++) {
-        const pantUsada_t *pu = &o->pantallas->geoUsada[i].pantUsada;
-        errores += std::string("La pantalla ") + (pu->ref != NULL ? pu->ref : std::to_string(i + 1).c_str()) +
-                   " (punto " + std::to_string(pu->punto) + ") de la obra no se modela en esta version.\n";
-    }
     if (obra_hay_muros(o)) errores += "Los muros de la obra no se modelan en esta version.\n";
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, o);
     modelo_t *m = NULL;
@@ -250,6 +262,7 @@ int trabajo(paso_t *paso)
         const std::string r = lista_negativas(paso, errores);
         paso_fracasa(paso, "No se pueden grabar los ficheros del modelo: %s", r.c_str());
     }
+    if (tipo.completo && !m->paneles.empty()) escribe_paneles(paso, m, o);
     escribe_listado(paso, m, o, tipo);
     paso_confirma(paso);
 

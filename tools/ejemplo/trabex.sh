@@ -1,14 +1,25 @@
 #!/bin/sh
-# trabex.sh - build the optimised tree and start TRABEX on the example job.
+# trabex.sh - build the optimised tree and start the suite on the example job.
 #
-#     tools/ejemplo/trabex.sh [job and options]    (default: EJEMPLO /G:2)
+#     tools/ejemplo/trabex.sh                      the suite, as a user starts it
+#     tools/ejemplo/trabex.sh JOB [options]        TRABEX alone on that job
 #
-# Builds the program and its drive in build/default (only what TRABEX needs),
-# installs or refreshes the suite's own files on the user's drive (~/velk, or
-# the folder VELK_RAIZ names: tools/ejemplo/unidad.sh says what is refreshed
-# and what is kept; no job the user made is ever deleted or overwritten) and
-# runs the program on it from the checkout's root.  The jobs made in one run
+# Builds the programs and their drive in build/default (only what the suite
+# needs), installs or refreshes the suite's own files on the user's drive
+# (~/velk, or the folder VELK_RAIZ names: tools/ejemplo/unidad.sh says what
+# is refreshed and what is kept; no job the user made is ever deleted or
+# overwritten) and runs from the checkout's root.  The jobs made in one run
 # are there in the next.
+#
+# Without arguments the suite starts as a user starts it: GAVRIN, on a start
+# drive whose \gavrin folder is the user's drive laid out as an
+# installation (the folder "arranque" of the user's drive, its "gavrin" a
+# link to the drive's C), maps it to a free letter and starts the launcher
+# OSTRUM there, which starts TRABEX on the last job (the example job the
+# first time); the calculation row hands the job to the driver DRUMEL and
+# TRABEX comes back on it.  The mapping tool is looked for in the Windows
+# folder of the user's drive (C/WINDOWS/SYSTEM32/SUBST.EXE, laid when
+# missing).  With a job named, TRABEX runs alone on it, as before.
 #
 # Headless, the default window system, the run replays the recorded session
 # SALIDA.log that the build installs: it closes the main window and accepts
@@ -37,9 +48,21 @@ if [ "${VELK_VENTANAS:-headless}" != x11 ]; then
 else
   rm -f "$unidad/C/usr/VELK/TEMPORAL/SESION.TXT"   # a person drives it: no replay
 fi
-[ $# -gt 0 ] || set -- EJEMPLO /G:2
+if [ $# -gt 0 ]; then
+  set +e
+  VELK_RAIZ="$unidad" ./build/default/programs/trabex/trabex "$@"
+  codigo=$?
+  echo "trabex ended with exit code $codigo"
+  exit $codigo
+fi
+# the suite's start: the last job the example job when there is none yet
+ultima="$unidad/C/usr/VELK/Q8W/ENTPIL2.ULT"
+[ -e "$ultima" ] || printf '0\t; version\r\n\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E\r\n' > "$ultima"
+mkdir -p "$unidad/C/WINDOWS/SYSTEM32" "$unidad/arranque"
+[ -e "$unidad/C/WINDOWS/SYSTEM32/SUBST.EXE" ] || : > "$unidad/C/WINDOWS/SYSTEM32/SUBST.EXE"
+[ -e "$unidad/arranque/gavrin" ] || ln -s ../C "$unidad/arranque/gavrin"
 set +e
-VELK_RAIZ="$unidad" ./build/default/programs/trabex/trabex "$@"
+VELK_RAIZ="$unidad" VELK_UNIDAD=S VELK_UNIDAD_S="$unidad/arranque" ./build/default/launch/gavrin/gavrin
 codigo=$?
-echo "trabex ended with exit code $codigo"
+echo "gavrin ended with exit code $codigo"
 exit $codigo

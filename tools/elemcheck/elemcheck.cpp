@@ -133,7 +133,7 @@ int main(int argc, char **argv)
         d.estif = estif.data();
         d.emasa = masas ? emasa.data() : NULL;
         d.eload = eload.data();
-        fr_opciones_lectura_t op{version, 0x7FFFFFFF, numhip, masas, FALSO, NULL, CIERTO, desc.data(), NULL, FALSO};
+        fr_opciones_lectura_t op{version, 0x7FFFFFFF, numhip, masas, FALSO, NULL, CIERTO, desc.data(), NULL, FALSO, FALSO, NULL};
         vars_locel_t *v = fr_lee_elemento(&b, &op, &d);
         if (v == NULL || b.posicion_lect <= 0 || v->nevab > 36) {
             fprintf(stderr, "elemcheck: registro ilegible en el byte %zu de %s\n", pos, fichero);

@@ -1,13 +1,15 @@
 // The pre-processor on the suite's example job, read and saved by the
-// program's own libraries: as shipped its shear wall is refused by name;
-// without it the job is generated, its slabs end the step with 11, and the
-// job keeps every byte it does not calculate.
+// program's own libraries: as shipped, with its shear wall, and without
+// it, the job is generated, its slabs end the step with 11, and the job
+// keeps every byte it does not calculate.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "fobra.h"
+#include "geoobra.h"
+#include "lpant.h"
 #include "grabamod.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -69,14 +71,54 @@ std::map<std::string, std::string> ficheros_de(const std::filesystem::path &carp
 
 }   // namespace
 
-TEST_F(TakraEjemplo, ComoSeEntregaSuPantallaSeNiega)
+TEST_F(TakraEjemplo, ComoSeEntregaSeGeneraConSuPantallaYTerminaConOnce)
 {
-    const std::string antes = toma("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E");
+    conf_lee_internacional(NULL);   // as the program reads the job
+    const std::string obra_antes = sin_calculo("\\USR\\VELK\\Q8W\\DATOS\\ANTES.Q8E");
     ResultadoSesion r = corre();
-    EXPECT_EQ(r.codigo, 4);
-    EXPECT_NE(r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"].find("EJEMPLO"), std::string::npos);
-    EXPECT_EQ(toma("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E"), antes);
-    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/FRONT/ELEMENTO.PRV")));
+    ASSERT_EQ(r.codigo, 11) << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
+    EXPECT_EQ(sin_calculo("\\USR\\VELK\\Q8W\\DATOS\\DESPUES.Q8E"), obra_antes);
+
+    front_t p{};
+    fr_lee_front(&p, CIERTO, mod_lee_sismo);
+    const uint16_t numSST = p.NumSubEstructuras;
+    fr_libera_front(&p, mod_destruye_sismo);
+
+    obra_t o{};
+    obra_crea(&o, CIERTO, FALSO);
+    o.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&o, NULL));
+    ASSERT_TRUE(o.calculada);
+    const geoObra_t *go = o.pantallas;
+    ASSERT_GT(go->numGeoUsadas, 0);
+    uint32_t paneles = 0;
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        const geo_t *tipo = &go->geoTipo[go->geoUsada[i].geoTipo];
+        const pantalla_t *pt = geo_pantalla_usada(go, i);
+        const calc_pantalla_t *c = go->geoUsada[i].pantUsada.calc;
+        ASSERT_NE(c, nullptr) << i;
+        EXPECT_EQ(c->numVertices, tipo->PunBase.numero);
+        EXPECT_EQ(c->numSegmentos, tipo->SegBase.numero);
+        for (uint16_t k = 0; k <= pt->numPlantas; k++) {
+            EXPECT_GT(c->parteDePlanta[k], 0u);
+            EXPECT_GT(c->primerNudoDePlanta[k], c->parteDePlanta[k]);
+        }
+        paneles += (uint32_t)tipo->SegBase.numero * pt->numPlantas;
+        // every leg through the shear-wall reader
+        for (uint16_t l = 0; l < tipo->SegBase.numero; l++) {
+            datosPant_t d{};
+            lpant_lee(&o, i, l, &d, FALSO, FALSO, FALSO);
+            EXPECT_EQ(d.numPlantas, pt->numPlantas);
+            EXPECT_GT(d.numTriang_x, 0);
+            lpant_libera(&d);
+        }
+    }
+    EXPECT_EQ(numSST, paneles);
+    // the kept copy is the skeleton as written
+    const std::string dep = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/EJEMPLO.DEP");
+    EXPECT_NE(dep, "<no existe>");
+    EXPECT_EQ(toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/EJEMPLO.DEQ"), dep);
+    obra_libera(&o);
 }
 
 TEST_F(TakraEjemplo, SinPantallaSeGeneraYTerminaConOncePorSusLosas)

@@ -276,15 +276,16 @@ TEST_F(Takra, LosPreprocesosDeProgramaCfg)
     obra_libera(&o);
 }
 
-// The example job of the suite: its shear wall is not modelled in this
-// version, so it is refused by name (a model without it would carry the
-// horizontal loads on the columns alone), and the job stays uncalculated.
-TEST_F(Takra, LaObraDeEjemploConPantallaSeNiega)
+// The example job of the suite with its shear wall: its panels are
+// substructures of the model, and its slabs end the step with 11.
+TEST_F(Takra, LaObraDeEjemploConPantallaSeGeneraConSusPaneles)
 {
-    const std::string antes = toma("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E");
     const salida_t s = corre({"\\usr\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E"});
-    EXPECT_EQ(s.codigo, 4) << s.texto;
-    EXPECT_NE(s.texto.find("La pantalla"), std::string::npos) << s.texto;
-    EXPECT_EQ(toma("usr/VELK/Q8W/DATOS/EJEMPLO.Q8E"), antes);
-    EXPECT_FALSE(std::filesystem::exists(en(std::string(FRONT) + "ELEMENTO.PRV")));
+    EXPECT_EQ(s.codigo, 11) << s.texto;
+    front_t p{};
+    fr_lee_front(&p, CIERTO, mod_lee_sismo);
+    EXPECT_GT(p.NumSubEstructuras, 0);
+    fr_libera_front(&p, mod_destruye_sismo);
+    EXPECT_TRUE(std::filesystem::exists(en(std::string(FRONT) + "ELEMENTO.SST")));
+    EXPECT_TRUE(std::filesystem::exists(en(std::string(FRONT) + "PARAMETR.SST")));
 }

@@ -56,7 +56,7 @@ protected:
         b.bytes_leidos = (int32_t)s.size();
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
-        fr_opciones_lectura_t op{109, 100, 2, FALSO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO};
+        fr_opciones_lectura_t op{109, 100, 2, FALSO, CIERTO, NULL, CIERTO, NULL, NULL, FALSO, FALSO, NULL};
         vars_locel_t *v = fr_lee_elemento(&b, &op, &d);
         ASSERT_GT(fr_graba_elemento(&b, v, &d, 2, FALSO), 0);
         fr_libera_datos_elem(v, &d);

@@ -1,0 +1,137 @@
+#define MODULO_FUENTE "kirfich (KIRVO)"
+#include "kirfich.h"
+
+#include <cstring>
+
+#include "fpe.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "veassert.h"
+
+/* ---------------------------------------------------------------- envelope files */
+
+void kir_graba_envolventes(const char *const rutas[4], const kir_barra_t *barras, const kir_envolvente_t *envs,
+                           int num)
+{
+    ASERTO((rutas[FPE_BARRAS] == NULL) == (rutas[FPE_ENTRE_BARRAS] == NULL) &&
+           (rutas[FPE_BARRAS] == NULL) == (rutas[FPE_TRANS_CIMENTACION] == NULL));
+    FILE *f[4] = {NULL, NULL, NULL, NULL};
+    for (int t = 0; t < 4; t++)
+        if (rutas[t] != NULL) {
+            f[t] = lc_fopen(rutas[t], "w+b", MODULO_FUENTE, __LINE__);
+            bin_graba_ushort(FPE_FORMATO, f[t]);
+        }
+    for (int b = 0; b < num; b++) {
+        const int t = barras[b].tipo;
+        if (t < 0 || t > 3 || f[t] == NULL || barras[b].numero <= 0) {
+            ERROR_INTERNO();
+            continue;
+        }
+        const BOOL conMinimos = t != FPE_TRANS_CIMENTACION;
+        kir_valores_fichero(&envs[b], t, fpeMaximos, fpeMinimos);
+        if (barras[b].invertida) fpe_invierte();
+        fpe_lee_o_graba(barras[b].numero, CIERTO, f[t], t, fpeMaximos, conMinimos ? fpeMinimos : NULL, CIERTO);
+    }
+    for (int t = 0; t < 4; t++)
+        if (f[t] != NULL) lc_fclose(f[t]);
+}
+
+/* ---------------------------------------------------------------- esfbar */
+
+#define TAM_CABECERA 8
+#define TAM_ENTRADA 12
+#define DOBLES_ENTRADA (KIR_SECCIONES * KIR_ESF_SECCION)
+
+void kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
+                      const kir_envolvente_t *envs, int num)
+{
+    FILE *d = lc_fopen(ruta_dat, "wb", MODULO_FUENTE, __LINE__);
+    FILE *x = lc_fopen(ruta_ind, "wb", MODULO_FUENTE, __LINE__);
+    lc_fwrite("KD", 1, 2, d, MODULO_FUENTE, __LINE__);
+    bin_graba_ushort(KIR_ESFBAR_VERSION, d);
+    lc_fwrite("KE", 1, 2, x, MODULO_FUENTE, __LINE__);
+    bin_graba_ushort(KIR_ESFBAR_VERSION, x);
+    bin_graba_ulong((uint32_t)num, x);
+    uint32_t pos = 4;
+    for (int b = 0; b < num; b++) {
+        bin_graba_long(barras[b].numero, x);
+        bin_graba_ushort((uint16_t)barras[b].tipo, x);
+        bin_graba_ushort(envs[b].numEntradas, x);
+        bin_graba_ulong(pos, x);
+        const size_t n = (size_t)envs[b].numEntradas * DOBLES_ENTRADA;
+        for (size_t k = 0; k < n; k++) bin_graba_double(envs[b].comb[k], d);
+        pos += (uint32_t)(n * 8);
+    }
+    lc_fclose(d);
+    lc_fclose(x);
+}
+
+static long tamanyo(FILE *f)
+{
+    lc_fseek(f, 0, SEEK_END);
+    long t = lc_ftell(f);
+    lc_fseek(f, 0, SEEK_SET);
+    return t;
+}
+
+// The signature and version at the start of f; FALSO after the report.
+static BOOL cabecera(FILE *f, const char *ruta, const char *firma, long tam)
+{
+    char s[2];
+    if (tam < 4) {
+        aviso_interno("Fichero %s demasiado corto", FALSO, ruta);
+        return FALSO;
+    }
+    lc_fread(s, 1, 2, f, MODULO_FUENTE, __LINE__);
+    const uint16_t version = bin_lee_ushort(f);
+    if (memcmp(s, firma, 2) != 0 || version != KIR_ESFBAR_VERSION) {
+        aviso_interno("Fichero %s: no es de esfuerzos de barras de version %u", FALSO, ruta,
+                      (unsigned)KIR_ESFBAR_VERSION);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+BOOL kir_lee_esfbar(const char *ruta_dat, const char *ruta_ind, int32_t numero, int tipo, uint16_t *numEntradas,
+                    double **valores)
+{
+    FILE *x = lc_fopen_si_existe(ruta_ind, "rb");
+    if (x == NULL) return FALSO;
+    FILE *d = lc_fopen_si_existe(ruta_dat, "rb");
+    if (d == NULL) {
+        lc_fclose(x);
+        return FALSO;
+    }
+    BOOL ret = FALSO;
+    const long tx = tamanyo(x), td = tamanyo(d);
+    if (cabecera(x, ruta_ind, "KE", tx) && cabecera(d, ruta_dat, "KD", td)) {
+        const uint32_t n = tx >= TAM_CABECERA ? bin_lee_ulong(x) : 0;
+        if (tx < TAM_CABECERA || (uint64_t)n * TAM_ENTRADA > (uint64_t)(tx - TAM_CABECERA)) {
+            aviso_interno("Fichero %s: %u barras no caben en el fichero", FALSO, ruta_ind, (unsigned)n);
+        } else {
+            for (uint32_t b = 0; b < n; b++) {
+                const int32_t num = bin_lee_long(x);
+                const uint16_t t = bin_lee_ushort(x);
+                const uint16_t e = bin_lee_ushort(x);
+                const uint32_t pos = bin_lee_ulong(x);
+                if (num != numero || t != (uint16_t)tipo) continue;
+                const uint64_t bytes = (uint64_t)e * DOBLES_ENTRADA * 8;
+                if (pos < 4 || (uint64_t)pos + bytes > (uint64_t)td) {
+                    aviso_interno("Fichero %s: la barra %ld queda fuera del fichero", FALSO, ruta_dat, (long)num);
+                    break;
+                }
+                double *v = (double *)mem_calloc(e > 0 ? (size_t)e * DOBLES_ENTRADA : 1, sizeof(double));
+                lc_fseek(d, (int32_t)pos, SEEK_SET);
+                for (size_t k = 0; k < (size_t)e * DOBLES_ENTRADA; k++) v[k] = bin_lee_double(d);
+                *numEntradas = e;
+                *valores = v;
+                ret = CIERTO;
+                break;
+            }
+        }
+    }
+    lc_fclose(d);
+    lc_fclose(x);
+    return ret;
+}

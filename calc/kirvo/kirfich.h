@@ -1,0 +1,57 @@
+// kirfich.h - the bar files the beam results read: the four envelope files
+// and the per-combination section forces esfbar.dat / esfbar.ind (kir_).
+//
+// Envelope files (layout in fpe.h): written whole, every bar overwritten
+// (never widened: an envelope of an earlier calculation must not survive),
+// through fpe_lee_o_graba with sobrescribir set; a bar that runs against
+// its alignment is mirrored with fpe_invierte first.  barra.pes,
+// entrebar.pes and atrancim.pes always go together (the floor program
+// takes one for the other two); barrainc.pes only when given a path.
+//
+// esfbar (ours), little-endian:
+//
+//   esfbar.ind   offset 0  "KE"               2 chars
+//                       2  u16 version        KIR_ESFBAR_VERSION (1)
+//                       4  u32 bars
+//                       8  per bar, 12 bytes: i32 bar number, u16 kind,
+//                          u16 entries, u32 offset of its block in esfbar.dat
+//   esfbar.dat   offset 0  "KD"  u16 version
+//                       4  blocks: per entry e, section i (15), value c
+//                          (shear, moment, torsion) the double at
+//                          block + ((e*15 + i)*3 + c)*8
+//
+// A bar is found by its number and kind.  The reader checks the signatures,
+// the version, the count against the index's size and each block against
+// the data file's size before it reads, and names the file it refuses.
+//
+// Records: paths are the caller's; kir_lee_esfbar hands back a new block
+// (mem_free).
+//
+// Departure, a fault mended: the bar files are said to be widened in place
+// by every later write; here each file is made anew and every bar written
+// with sobrescribir, since a widened file would keep the extremes of forces
+// an earlier calculation had and this one no longer has.
+#pragma once
+
+#include <cstdint>
+
+#include "kirenv.h"
+#include "plat_base.h"
+
+#define KIR_ESFBAR_VERSION 1
+
+// Writes the envelope files of the bars.  rutas[tipo]: the path a kind is
+// written under (NULL: not written; FPE_BARRAS, FPE_ENTRE_BARRAS and
+// FPE_TRANS_CIMENTACION must be given together).  A bar of a kind without
+// a path is an internal error and is not written.
+void kir_graba_envolventes(const char *const rutas[4], const kir_barra_t *barras, const kir_envolvente_t *envs,
+                           int num);
+
+// Writes esfbar.dat and esfbar.ind for the bars.
+void kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
+                      const kir_envolvente_t *envs, int num);
+// The section forces of bar `numero` of `tipo`: *valores a new block of
+// *numEntradas x 15 x 3 doubles.  FALSO (outputs untouched) when a file is
+// missing or refused, or the bar is not in it.
+BOOL kir_lee_esfbar(const char *ruta_dat, const char *ruta_ind, int32_t numero, int tipo, uint16_t *numEntradas,
+                    double **valores);

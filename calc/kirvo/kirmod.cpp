@@ -1,0 +1,137 @@
+#define MODULO_FUENTE "kirmod (KIRVO)"
+#include "kirmod.h"
+
+#include <cstring>
+#include <vector>
+
+#include "buffers.h"
+#include "frbahinc.h"
+#include "frestric.h"
+#include "frlocel.h"
+#include "frtipos.h"
+#include "fpe.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "veassert.h"
+
+#define TAM_REGISTRO 15360
+
+static int64_t tamanyo(FILE *f)
+{
+    lc_fseek(f, 0, SEEK_END);
+    const int64_t t = lc_ftell(f);
+    lc_fseek(f, 0, SEEK_SET);
+    return t;
+}
+
+void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num)
+{
+    for (int32_t i = 0; i < num; i++) barras[i].barra.pos_rel = barras[i].conPosiciones ? barras[i].posiciones : NULL;
+}
+
+int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
+                              const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras)
+{
+    FILE *p = lc_fopen_si_existe(ruta_pos, "rb");
+    if (p == NULL) {
+        aviso_interno("No existe el indice de elementos %s", FALSO, ruta_pos);
+        return -1;
+    }
+    FILE *d = lc_fopen_si_existe(ruta_dat, "rb");
+    if (d == NULL) {
+        lc_fclose(p);
+        aviso_interno("No existe el fichero de elementos %s", FALSO, ruta_dat);
+        return -1;
+    }
+    const int64_t tp = tamanyo(p), td = tamanyo(d);
+    int64_t cabecera = 0, tamRegistro = 8;
+    if (tp >= 6) {
+        const int32_t marca = bin_lee_long(p);
+        const uint16_t version = bin_lee_ushort(p);
+        if (marca == 0x7FFFFFFF && version == 1) cabecera = 6, tamRegistro = 12;
+        lc_fseek(p, 0, SEEK_SET);
+    }
+    std::vector<kir_barra_modelo_t> v;
+    int32_t ret = -1;
+    if ((int64_t)saltar + numGenerales > (tp - cabecera) / tamRegistro) {
+        aviso_interno("El indice %s no tiene los %lu elementos del modelo", FALSO, ruta_pos,
+                      (unsigned long)((uint64_t)saltar + numGenerales));
+    } else {
+        fr_buffer_t buf;
+        fr_buffer_inicia(&buf);
+        fr_buffer_crea(&buf, TAM_REGISTRO, 'L');
+        ret = 0;
+        for (uint32_t e = 0; e < numGenerales && ret >= 0; e++) {
+            lc_fseek(p, (int32_t)(cabecera + ((int64_t)saltar + e) * tamRegistro + (tamRegistro - 8)), SEEK_SET);
+            const uint32_t pos = bin_lee_ulong(p), lon = bin_lee_ulong(p);
+            if ((int64_t)pos + lon > td || lon > (uint32_t)buf.tam_buf_lect || pos > INT32_MAX) {
+                aviso_interno("%s no contiene el registro del elemento %lu (byte %lu)", FALSO, ruta_dat,
+                              (unsigned long)e, (unsigned long)pos);
+                ret = -1;
+                break;
+            }
+            buf.bytes_leidos = 0;
+            buf.posicion_lect = 0;
+            lc_fseek(d, (int32_t)pos, SEEK_SET);
+            if (lon > 0) lc_fread(buf.buf_lect, 1, lon, d, MODULO_FUENTE, __LINE__);
+            buf.bytes_leidos = (int32_t)lon;
+            datos_elem_t de{};
+            fr_inicia_datos_elem(&de);
+            fr_pon_elemento_actual(e);
+            vars_locel_t *vars = fr_lee_elemento(&buf, op, &de);
+            const bahorzinc_t *r = (const bahorzinc_t *)de.registro;
+            if (de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia && de.num_puntos_esf >= 2 &&
+                de.num_puntos_esf <= KIR_MAX_PUNTOS) {
+                kir_barra_modelo_t b{};
+                b.barra.numero = (int32_t)v.size() + 1;
+                b.barra.tipo = FPE_BARRAS;
+                b.barra.numPuntos = de.num_puntos_esf;
+                b.barra.posEsfuerzos = de.pos_primer_esf;
+                b.conPosiciones = de.pos_rel != NULL;
+                if (de.pos_rel != NULL) memcpy(b.posiciones, de.pos_rel, de.num_puntos_esf * sizeof(double));
+                b.ielem = e;
+                b.xorg = r->xorg + r->dxorg, b.yorg = r->yorg + r->dyorg, b.zorg = r->zorg + r->dzorg;
+                b.xext = r->xext + r->dxext, b.yext = r->yext + r->dyext, b.zext = r->zext + r->dzext;
+                if (r->tipo != 'G') b.b = r->b, b.h = r->h;
+                v.push_back(b);
+            }
+            fr_libera_datos_elem(vars, &de);
+        }
+        fr_buffer_libera(&buf);
+    }
+    lc_fclose(d);
+    lc_fclose(p);
+    if (ret < 0) return -1;
+    *barras = (kir_barra_modelo_t *)mem_calloc(v.empty() ? 1 : v.size(), sizeof(kir_barra_modelo_t));
+    if (!v.empty()) memcpy(*barras, v.data(), v.size() * sizeof(kir_barra_modelo_t));
+    kir_fija_posiciones(*barras, (int32_t)v.size());
+    return (int32_t)v.size();
+}
+
+BOOL kir_lee_nelem(const char *ruta, uint16_t numSST, uint32_t *saltar, uint32_t *numGenerales)
+{
+    FILE *f = lc_fopen_si_existe(ruta, "rb");
+    if (f == NULL) {
+        aviso_interno("No existe el fichero de elementos %s", FALSO, ruta);
+        return FALSO;
+    }
+    const int64_t t = tamanyo(f);
+    BOOL ret = FALSO;
+    if (t < 4 * ((int64_t)numSST + 2)) {
+        aviso_interno("El fichero %s no tiene las cuentas de %u subestructuras", FALSO, ruta, (unsigned)numSST);
+    } else {
+        uint64_t suma = 0;
+        for (uint16_t s = 0; s < numSST; s++) suma += bin_lee_ulong(f);
+        const uint32_t general = bin_lee_ulong(f);
+        if (suma > 0xFFFFFFFFu) {
+            aviso_interno("El fichero %s cuenta demasiados elementos", FALSO, ruta);
+        } else {
+            *saltar = (uint32_t)suma;
+            *numGenerales = general;
+            ret = CIERTO;
+        }
+    }
+    lc_fclose(f);
+    return ret;
+}

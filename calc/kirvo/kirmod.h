@@ -1,0 +1,48 @@
+// kirmod.h - the beam bars of the solved model, as the post-processing needs
+// them: where each bar's forces lie in the forces file, its force points,
+// its axis and its section (kir_).
+//
+// The general elements of the model are read one record at a time through
+// the index POS.V3D (elemento.h: [i32 0x7FFFFFFF, u16 1] then 12-byte
+// records u32 ielem_front, u32 position, u32 length; version 0 without the
+// header, 8-byte records position, length) from ELEMENTO.DAT, after the
+// records of the substructures, and decoded by the element library.  A
+// horizontal bar with two force points or more that is not a fictitious
+// connection is a beam bar; it is numbered 1, 2, ... in the order of the
+// file, the number of its envelope in barra.pes.
+//
+// The index and every record are checked against what the files hold
+// before anything is read: a file that does not hold them is reported
+// naming it, and no bar is handed back.
+//
+// Records: the array of kir_lee_barras_modelo is new (mem_free); each
+// bar's pos_rel points into its own `posiciones` and must be set again
+// after the array is copied (kir_fija_posiciones).
+#pragma once
+
+#include <cstdint>
+
+#include "frelems.h"
+#include "kirenv.h"
+#include "plat_base.h"
+
+typedef struct kir_barra_modelo_t {
+    kir_barra_t barra;
+    double posiciones[KIR_MAX_PUNTOS];   // relative positions of its force points
+    BOOL conPosiciones;                  // stored in the record (else equally spaced)
+    uint32_t ielem;                      // element number among the general ones, from 0
+    double xorg, yorg, zorg, xext, yext, zext;   // axis ends: node points moved by the offsets
+    double b, h;                         // section ('R', 'L'); 0 for a generic one
+} kir_barra_modelo_t;
+
+// The beam bars of the numGenerales general elements after `saltar`
+// records of substructures: their count, or -1 after a report (nothing in
+// *barras).  op: the decoding options of the model's parameters.
+int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
+                              const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras);
+void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num);
+// From the counts file NELEM.V3D (u32 elements of each of the numSST
+// substructures, u32 general elements, u32 uses): the records before the
+// general ones and the general count.  FALSO after a report naming the file
+// when it does not hold numSST + 2 counts.
+BOOL kir_lee_nelem(const char *ruta, uint16_t numSST, uint32_t *saltar, uint32_t *numGenerales);

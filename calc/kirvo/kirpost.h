@@ -1,0 +1,80 @@
+// kirpost.h - the post-processing of the beams of a calculated job: the
+// envelopes of every beam bar, the bar files, the beam lines, the design
+// (or the check of the stored reinforcement) of every span and the files
+// the floor program reads (kir_).
+//
+// Beam lines (ours): the bars of a group's floors (a bar belongs to the
+// floor whose level is within 1 mm of its axis, and to that floor's group)
+// that lie on one straight line in plan form one line; its spans are its
+// bars in order along it, the bars of the group's floors at one place
+// taken as one span with the widest envelope of them.  A
+// line runs along +x, or +y for a line across x; a bar drawn the other way
+// is reversed, its stations mirrored in the bar file.  Span kinds: a line
+// of one span is simply supported, its first and last spans are end spans,
+// the others interior.  The span's name "V<group>.<line>.<span>".
+//
+// Redesign (kir_postprocesa with comprobar FALSO): every span designed
+// anew.  Check (comprobar): the bars of each span stored in the previous
+// ARMVIGAS.DAT (armvigasPrevio) are kept and checked against the new
+// envelopes; a span the stored file does not hold (another count of lines
+// or spans) is designed anew and counted in `nuevos`.  Either way every
+// failing span is written with its failure bits and listed in the group's
+// errors, never left out; a bar whose forces the forces file does not
+// hold is named (its element number in `sinEsfuerzos`) and gets no span,
+// as does a bar on no floor's level (`sinPlanta`).
+//
+// Every output goes to the path the caller gives (the step program hands
+// its output set's temporaries, so a killed run leaves the old set whole).
+//
+// Not built yet: the beams moved into mesh slabs, whose forces come from
+// the bar displacements of BARRLOSA.RES (the slab solver, not built yet);
+// the support pieces inside the columns (entrebar.pes holds no bar yet);
+// the joist alignments' files
+// GR%03d.ARU / .CAR and the calculated alignment data of GR%03u.PLN.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "array.h"
+#include "kirarm.h"
+#include "kirdim.h"
+#include "kirenv.h"
+#include "kirmod.h"
+
+typedef struct kir_rutas_t {
+    const char *pes[4];          // the envelope files by kind (barrainc.pes NULL)
+    const char *esfbarDat, *esfbarInd, *armvigas, *eav;
+} kir_rutas_t;
+
+typedef struct kir_calculo_t {
+    const datosCalc_t *datosCalc;
+    const datsismo_t *sismo;
+    const CoefsComb *coefs;      // the concrete table (real hypotheses)
+    uint16_t numHip;             // front hypotheses of the forces file
+    const char *ehp;             // the forces file
+    kir_material_t material;
+    const kir_tablas_t *tablas;
+    double recubrimiento;        // face to bar centre
+    uint16_t numGrupos;          // groups 0..numGrupos-1
+    uint16_t numNiveles;         // floor levels
+    const double *cotas;         // level of each floor
+    const uint16_t *grupos;      // group of each floor
+    BOOL comprobar;
+    const char *armvigasPrevio;  // the stored reinforcement (check), or NULL
+    uint8_t criterio;            // the job's beam numbering criterion
+} kir_calculo_t;
+
+typedef struct kir_resumen_t {
+    int32_t vanos, insuficientes, nuevos;
+    std::vector<uint32_t> sinEsfuerzos;   // elements of the bars without forces
+    std::vector<uint32_t> sinPlanta;      // elements of the bars on no floor's level
+    std::vector<array_t *> errores;       // per group (freed by kir_libera_resumen)
+} kir_resumen_t;
+
+// FALSO after a report (the forces file missing, no combination, a file
+// refused): no output is complete then.
+BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t num, const kir_rutas_t *rutas,
+                     kir_resumen_t *res);
+void kir_libera_resumen(kir_resumen_t *res);

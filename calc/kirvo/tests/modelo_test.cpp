@@ -1,0 +1,134 @@
+// The beam bars of the solved model read from its element files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "elemento.h"
+#include "frbahinc.h"
+#include "frlocel.h"
+#include "frparte.h"
+#include "frtipos.h"
+#include "kirmod.h"
+#include "prueba_informes.h"
+#include "velkio.h"
+#include "velkspy.h"
+
+namespace {
+
+class BarrasModelo : public PruebaRegistro {
+protected:
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        std::filesystem::create_directories(unidad.en("usr/VELK/FRONT"));
+        op.version = 109;
+        op.numVarFront = 100;
+        op.numhip = 1;
+        op.rotacion_coplanar = CIERTO;
+    }
+    // A horizontal bar from (x0, 0) to (x1, 0) at level 3 with n force points.
+    void barra(FILE *f, double x0, double x1, uint16_t n, const double *pos, int32_t primero, BOOL ficticia)
+    {
+        bahorzinc_t r{};
+        r.tipo = 'R';
+        r.ficticia = ficticia;
+        r.xorg = x0, r.xext = x1, r.zorg = r.zext = 3.;
+        r.dxorg = 0.15, r.dxext = -0.15;
+        r.E = 2.5e6, r.nu = 0.2, r.factRigidez = 1., r.factTor = 1.;
+        r.def_a_cort = 'S';
+        r.aplicar_empotramientos_a_matriz_rigidez = 'S';
+        r.EmpOrg = r.EmpExt = 1.;
+        r.b = 0.3, r.h = 0.5;
+        r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = 0.15;
+        vars_locel_t *v = locel_crea();
+        fr_vars_anyade_nudo(v, 1);
+        fr_vars_anyade_nudo(v, 2);
+        fr_vars_anyade_nudo(v, 3);
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_BAHORZINC);
+        d.registro = &r;
+        d.num_puntos_esf = n;
+        d.pos_rel = const_cast<double *>(pos);
+        d.pos_primer_esf = primero;
+        elemento_pos_t p{};
+        ASSERT_TRUE(elemento_graba_registro(f, v, &d, 1, FALSO, &p));
+        p.ielem_front = (uint32_t)pos_.size();
+        pos_.push_back(p);
+        locel_libera(v);
+    }
+    void parte(FILE *f)
+    {
+        frparte_t r{0., 0., 3.};
+        vars_locel_t *v = locel_crea();
+        fr_vars_anyade_nudo(v, 3);
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_PARTE);
+        d.registro = &r;
+        elemento_pos_t p{};
+        ASSERT_TRUE(elemento_graba_registro(f, v, &d, 1, FALSO, &p));
+        pos_.push_back(p);
+        locel_libera(v);
+    }
+    fr_opciones_lectura_t op{};
+    std::vector<elemento_pos_t> pos_;
+};
+
+TEST_F(BarrasModelo, LasBarrasDeVigaConPuntosDeEsfuerzoEnElOrdenDelFichero)
+{
+    const double irregular[4] = {0., 0.25, 0.75, 1.};
+    FILE *f = lc_fopen(ELEM_FICH_DAT, "wb", "prueba", __LINE__);
+    barra(f, 0., 6., 3, NULL, 0, FALSO);
+    barra(f, 6., 7., 2, NULL, 15, CIERTO);     // a fictitious connection
+    parte(f);                                 // no bar
+    barra(f, 6., 11., 4, irregular, 15, FALSO);
+    barra(f, 11., 12., 0, NULL, 0, FALSO);    // no force points
+    lc_fclose(f);
+    elemento_graba_pos((uint32_t)pos_.size(), pos_.data());
+    kir_barra_modelo_t *b = nullptr;
+    ASSERT_EQ(kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 5, &op, &b), 2);
+    EXPECT_EQ(b[0].barra.numero, 1);
+    EXPECT_EQ(b[0].barra.numPuntos, 3);
+    EXPECT_EQ(b[0].barra.posEsfuerzos, 0);
+    EXPECT_EQ(b[0].barra.pos_rel, nullptr);
+    EXPECT_DOUBLE_EQ(b[0].xorg, 0.15);
+    EXPECT_DOUBLE_EQ(b[0].xext, 5.85);
+    EXPECT_DOUBLE_EQ(b[0].b, 0.3);
+    EXPECT_EQ(b[1].barra.numero, 2);
+    EXPECT_EQ(b[1].ielem, 3u);
+    EXPECT_EQ(b[1].barra.posEsfuerzos, 15);
+    ASSERT_NE(b[1].barra.pos_rel, nullptr);
+    EXPECT_DOUBLE_EQ(b[1].barra.pos_rel[1], 0.25);
+    mem_free(b);
+    // An index that does not hold the elements asked for, or a record past
+    // the end of its file: refused naming the file, no bar.
+    std::vector<std::string> avisos =
+        prueba_informes([&] { EXPECT_EQ(kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 2, 5, &op, &b), -1); });
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("POS.V3D"), std::string::npos) << avisos[0];
+    pos_[0].posicion = 1u << 30;
+    elemento_graba_pos((uint32_t)pos_.size(), pos_.data());
+    avisos = prueba_informes([&] { EXPECT_EQ(kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 5, &op, &b), -1); });
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("ELEMENTO.DAT"), std::string::npos) << avisos[0];
+}
+
+TEST_F(BarrasModelo, LasCuentasDeElementosDicenDondeEmpiezanLosGenerales)
+{
+    const uint32_t sst[2] = {40, 2};
+    elemento_graba_nelem(2, sst, 7, 3);
+    uint32_t saltar = 0, generales = 0;
+    ASSERT_TRUE(kir_lee_nelem(ELEM_FICH_NELEM, 2, &saltar, &generales));
+    EXPECT_EQ(saltar, 42u);
+    EXPECT_EQ(generales, 7u);
+    std::vector<std::string> avisos =
+        prueba_informes([&] { EXPECT_FALSE(kir_lee_nelem(ELEM_FICH_NELEM, 3, &saltar, &generales)); });
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("NELEM.V3D"), std::string::npos) << avisos[0];
+    EXPECT_EQ(saltar, 42u);
+}
+
+}  // namespace

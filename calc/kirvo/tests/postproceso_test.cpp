@@ -1,0 +1,206 @@
+// The post-processing of a job's beams from the forces file to the files
+// the floor program reads: redesign, a second redesign, the check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "datcalc.h"
+#include "farmvig.h"
+#include "fpe.h"
+#include "kirpost.h"
+#include "prueba_datos.h"
+#include "prueba_informes.h"
+#include "velkio.h"
+#include "velkspy.h"
+
+namespace {
+
+const kir_entrada_barras_t INF[] = {{2, 0.012}, {3, 0.016}, {4, 0.016}, {4, 0.020}, {5, 0.020}};
+const kir_entrada_barras_t SUP[] = {{2, 0.010}, {2, 0.016}, {4, 0.016}, {4, 0.020}, {6, 0.020}};
+const kir_entrada_estribos_t ESTR[] = {{0.006, 2, 0.20}, {0.008, 2, 0.20}, {0.008, 2, 0.10}, {0.010, 2, 0.10}};
+const kir_tablas_t TABLAS = {5, 5, 4, INF, SUP, ESTR};
+
+class Postproceso : public PruebaRegistro {
+protected:
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        d = datcalc_crea();
+        datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
+        coefs.numero = 1;
+        coefs.numHipTotal = 1;
+        coefs.coef = (double *)mem_calloc(1, sizeof(double));
+        coefs.coef[0] = 1.5;
+        c.datosCalc = d;
+        c.coefs = &coefs;
+        c.numHip = 1;
+        c.ehp = "\\CASA.EHP";
+        c.material = {2500., 1.5, 50000., 1.15};
+        c.tablas = &TABLAS;
+        c.recubrimiento = 0.04;
+        c.numGrupos = 2;
+        c.numNiveles = 2;
+        c.cotas = cotas;
+        c.grupos = grupos;
+        c.criterio = 1;
+        // Group 1 at 3.00: a line of two spans along x, the second drawn
+        // backwards; a bar whose forces lie past the end of the file.
+        barra(0, 0., 0., 6., 0., 0);
+        barra(1, 12., 0., 6., 0., 15);
+        barra(2, 0., 5., 6., 5., 1000);
+        barra(3, 0., 8., 6., 8., 0);
+        barras[3].zorg = barras[3].zext = 4.5;   // on no floor
+        rutas = {{"\\barra.pes", "\\entrebar.pes", NULL, "\\atrancim.pes"},
+                 "\\esfbar.dat", "\\esfbar.ind", "\\ARMVIGAS.DAT", "\\CASA.EAV"};
+    }
+    void TearDown() override
+    {
+        obcmb_libera_coefs_comb(&coefs);
+        datcalc_libera(d);
+        PruebaRegistro::TearDown();
+    }
+    void barra(int i, double x0, double y0, double x1, double y1, int32_t pos)
+    {
+        kir_barra_modelo_t &b = barras[i];
+        b = kir_barra_modelo_t{};
+        b.barra = {i + 1, FPE_BARRAS, 3, NULL, pos, FALSO};
+        b.ielem = 10 + i;
+        b.xorg = x0, b.yorg = y0, b.xext = x1, b.yext = y1, b.zorg = b.zext = 3.;
+        b.b = 0.30, b.h = 0.50;
+    }
+    // The forces file: each span simply supported under w (t/m), three
+    // points, values V, M, T, deflection, rotation.
+    void esfuerzos(double w, double w3 = -1.)
+    {
+        std::string s;
+        for (int span = 0; span < (w3 >= 0. ? 3 : 2); span++)
+            for (int p = 0; p < 3; p++) {
+                const double x = 3. * p;
+                const double q = span == 2 ? w3 : w;
+                for (double v : {q * 3. - q * x, q * x * (6. - x) / 2., 0., 0., 0.}) s += prueba_le64(v);
+            }
+        UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+    }
+    BOOL corre(kir_resumen_t *r)
+    {
+        kir_barra_modelo_t copia[4];
+        memcpy(copia, barras, sizeof copia);
+        return kir_postprocesa(&c, copia, 4, &rutas, r);
+    }
+    datosCalc_t *d = nullptr;
+    CoefsComb coefs = {};
+    kir_calculo_t c{};
+    double cotas[3] = {0., 3., 6.};
+    uint16_t grupos[3] = {0, 1, 1};
+    kir_barra_modelo_t barras[4];
+    kir_rutas_t rutas{};
+};
+
+TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
+{
+    esfuerzos(2.);   // 1.5 x 2 t/m over 6 m: 13.5 t m at mid-span
+    kir_resumen_t r;
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.vanos, 2);
+    EXPECT_EQ(r.insuficientes, 0);
+    ASSERT_EQ(r.sinEsfuerzos.size(), 1u);   // the bar past the file's end is named
+    EXPECT_EQ(r.sinEsfuerzos[0], 12u);
+    ASSERT_EQ(r.sinPlanta.size(), 1u);      // and the bar on no floor
+    EXPECT_EQ(r.sinPlanta[0], 13u);
+    kir_libera_resumen(&r);
+
+    // The floor program's reader on the bar files.
+    FILE *f = lc_fopen("\\barra.pes", "rb", "prueba", __LINE__);
+    double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
+    ASSERT_EQ(fpe_lee_o_graba(1, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31);
+    EXPECT_NEAR(mx[15 + 7], 13.5, 1e-9);
+    EXPECT_NEAR(mx[0], 9., 1e-9);
+    ASSERT_EQ(fpe_lee_o_graba(2, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31);
+    EXPECT_NEAR(mx[14], 9., 1e-9);   // drawn backwards: mirrored
+    lc_fclose(f);
+
+    // The spans in ARMVIGAS.DAT: group 1, line 1, spans 1 and 2.
+    const std::string primero = UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT"));
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    for (int v = 1; v <= 2; v++) {
+        fav_posiciona(fav_sector_vano(1, 1, v), 1);
+        EXPECT_EQ(fav_lee_entero(), 4) << v;    // 4 bars of 16: 7.35 cm2 asked
+        EXPECT_EQ(fav_lee_entero(), 16) << v;
+    }
+    fav_terminar_lectura();
+
+    // A second redesign on the same forces: the same file.
+    ASSERT_TRUE(corre(&r));
+    kir_libera_resumen(&r);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT")) == primero);
+
+    // The check on the same forces reports nothing and keeps every span.
+    UnidadPrueba::escribe(unidad.en("PREVIO.DAT"), primero);
+    c.comprobar = CIERTO;
+    c.armvigasPrevio = "\\PREVIO.DAT";
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 0);
+    EXPECT_EQ(r.nuevos, 0);
+    EXPECT_EQ(arr_GetNumElementos(r.errores[1]), 0u);
+    kir_libera_resumen(&r);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT")) == primero);
+
+    // Heavier loads: the stored bars no longer suffice; listed, bars kept.
+    esfuerzos(3.);
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 2);
+    EXPECT_GE(arr_GetNumElementos(r.errores[1]), 2u);
+    kir_libera_resumen(&r);
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    fav_posiciona(fav_sector_vano(1, 1, 1), 1);
+    EXPECT_EQ(fav_lee_entero(), 4);
+    EXPECT_EQ(fav_lee_entero(), 16);
+    fav_posiciona(fav_sector_vano(1, 1, 1), 19);
+    EXPECT_TRUE(fav_lee_entero() & KIR_FALLO_INF);
+    fav_terminar_lectura();
+    // Redesigned on them: larger bars, nothing failing.
+    c.comprobar = FALSO;
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 0);
+    kir_libera_resumen(&r);
+}
+
+// A group of two floors: the bars of both floors at one place are one span,
+// reinforced for the heavier of them.
+TEST_F(Postproceso, LasPlantasDeUnGrupoDanUnVanoConLaEnvolventeMayor)
+{
+    c.numNiveles = 3;
+    barra(2, 0., 0., 6., 0., 30);      // the first span again, one floor up
+    barras[2].zorg = barras[2].zext = 6.;
+    esfuerzos(2., 3.);                 // 1.5 x 3 t/m there: 20.25 t m, 11.7 cm2
+    kir_resumen_t r;
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.vanos, 2);
+    EXPECT_TRUE(r.sinEsfuerzos.empty());
+    kir_libera_resumen(&r);
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    fav_posiciona(fav_sector_grupo(1), 1);
+    EXPECT_EQ(fav_lee_entero(), 1);    // one line
+    const int barras_esperadas[2][2] = {{4, 20}, {4, 16}};
+    for (int v = 1; v <= 2; v++) {
+        fav_posiciona(fav_sector_vano(1, 1, v), 1);
+        EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][0]) << v;
+        EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][1]) << v;
+    }
+    fav_terminar_lectura();
+}
+
+TEST_F(Postproceso, SinFicheroDeEsfuerzosNoSeEscribeNada)
+{
+    kir_resumen_t r;
+    std::vector<std::string> avisos = prueba_informes([&] { EXPECT_FALSE(corre(&r)); });
+    kir_libera_resumen(&r);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("CASA.EHP"), std::string::npos);
+    for (const char *n : {"barra.pes", "esfbar.dat", "ARMVIGAS.DAT", "CASA.EAV"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(n))) << n;
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// esfpant.h - the shear-wall panels' results from their sub-structures:
+// per corner node of a panel's grid and per solver hypothesis, the node's
+// six displacements in global terms and the eight element forces averaged
+// over the triangles that meet at the node, as the panel file (DEP) keeps
+// them after the panel's number grids.
+//
+// A panel of nx x ny cells (nx along its side, ny up its height) has a grid
+// of (2nx + 1)(2ny + 1) points, point (ix, iy) at iy (2nx + 1) + ix, each with
+// its solver node `nudo` and diaphragm `parte` (1-based, 3 variables each).
+// The cell corners are the points of even ix and iy.  Cell (cx, cy) holds
+// triangles 2 (cy nx + cx) and 2 (cy nx + cx) + 1; the sub-structure's forces
+// are 8 x numhiptotal doubles a triangle vertex, block (t, v) at
+// 8 numhiptotal (3t + v).
+//
+// Results, in this order (doubles):
+//   (nx + 1)(ny + 1) x 6 x numhiptotal   displacements, ix outer, iy inner:
+//        p1 - Y p3, p2 + X p3, a1 + a2 yoff - a3 xoff, a2, a3, p3
+//        (a = the node's vertical translation and two rotations, p = the
+//        diaphragm's two translations and rotation, (X, Y) the node's plan
+//        point: the side's ends interpolated by ix, plus the offsets)
+//   (nx + 1)(ny + 1) x 8 x numhiptotal   forces, ix outer, iy inner: the
+//        running mean of the blocks of the 1 to 8 triangles at the node
+//
+// The caller owns every buffer; nothing is kept between calls.  A node or
+// diaphragm number out of range is refused with a warning naming the panel
+// and the grid point, and nothing is written (where the suite asserted and
+// read on).
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+typedef struct {
+    double x1, y1, x2, y2;     // plan ends of the panel's side
+    uint16_t numTriang_x;      // cells along the side
+    uint16_t numTriang_y;      // cells up the height
+    double xoff, yoff;
+    const int32_t *nudo;       // (2nx + 1)(2ny + 1) solver nodes
+    const int32_t *parte;      // and diaphragms
+} esfpant_panel_t;
+
+// ---- the triangles at a node
+// The triangles (and the vertex of each) that meet at cell corner (ix, iy);
+// answers their number, 1 to 8.
+uint16_t esfpant_triangulos_nudo(uint16_t nx, uint16_t ny, uint16_t ix, uint16_t iy, uint32_t triangulo[8],
+                                 uint8_t vertice[8]);
+// Adds block (t, vertice) to the running mean acum of 8 x numhiptotal values
+// (cuenta: the blocks taken so far, incremented).
+void esfpant_media_nudo(uint32_t t, int vertice, const double *esfuerzos, uint16_t numhiptotal, uint16_t *cuenta,
+                        double *acum);
+
+// ---- a panel's results
+// The displacements of the panel's corner nodes from the sub-structure's
+// displacements des (numVar a hypothesis).  FALSO, nothing written, on a
+// node or diaphragm number out of range (named with nombre).
+BOOL esfpant_desplazamientos(const esfpant_panel_t *panel, const double *des, uint32_t numVar, uint16_t numhiptotal,
+                             const char *nombre, double *salida);
+// The averaged forces of the panel's corner nodes.
+void esfpant_fuerzas(uint16_t nx, uint16_t ny, const double *esfuerzos, uint16_t numhiptotal, double *salida);
+// The sub-structure's forces a hypothesis for a panel: 2 nx ny x 3 x 8.
+uint32_t esfpant_num_esfuerzos(uint16_t nx, uint16_t ny);

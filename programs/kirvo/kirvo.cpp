@@ -1,0 +1,252 @@
+// kirvo - the beam post-processor of a calculated job, a step program of
+// the calculation:
+//
+//     kirvo                     under the pipeline driver: the last job,
+//                               every beam designed anew
+//     kirvo velklanza 2         started by the launcher: the orders of
+//                               programa.cfg, "/U /R" (redesign) or "/U /P"
+//                               (check the stored reinforcement), "/G:g"
+//                               (the group the floor program shows on
+//                               return; every group is post-processed)
+//     kirvo JOB [orders]        the same on a named job
+//
+// It refuses a job whose solver files are not its own (the forces path of
+// PARAMETR.PRV is not the job's EHP): nothing is written.  Otherwise it
+// reads the beam bars of the solved model (FRONT/NELEM.V3D, POS.V3D,
+// ELEMENTO.DAT), their forces in the job's EHP, and writes as one output
+// set (every file under a temporary name, renamed together at the end, so
+// a killed run leaves the old results whole): barra.pes, entrebar.pes,
+// atrancim.pes, esfbar.dat, esfbar.ind, ARMVIGAS.DAT, the EAV file and
+// MOSERR.TXT (the earlier text kept, the failing spans of this run
+// appended).  An earlier calculation's barrainc.pes goes once the set is
+// committed.  The beams without forces in EHP and the bars on no floor are
+// named.
+//
+// Departures, each a fault mended: a job whose solver files belong to
+// another job is refused before anything is written (its forces would be
+// read as this job's); every output is written under a temporary name and
+// renamed with the others (a killed run leaves the old results whole).
+//
+// Materials: the job's slab concrete and column bar steel.  Not built yet:
+// the job's beam tables (the suite's usual bar and stirrup sets below stand
+// for them), the job's frame file and the deflection file FLJ (written
+// through the frame creation driver of the frames library, not built),
+// and the spans designed on several threads.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "datcalc.h"
+#include "datmater.h"
+#include "elemento.h"
+#include "errvig.h"
+#include "farmvig.h"
+#include "fpe.h"
+#include "kirpost.h"
+#include "moserr.h"
+#include "obcmb.h"
+#include "obcmbtab.h"
+#include "obra.h"
+#include "opccalc.h"
+#include "obragrup.h"
+#include "obramat.h"
+#include "obrapath.h"
+#include "paso.h"
+#include "salpaso.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkfrnt.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+#define MODULO_FUENTE "kirvo (KIRVO)"
+
+static const paso_programa_t s_programa = {"kirvo", 0};
+
+// Bars of 12 to 25 mm in 2 to 6, and stirrups of 6 to 12 mm of two legs
+// at 0.30 down to 0.075 m, sorted by area.
+static std::vector<kir_entrada_barras_t> s_barras;
+static std::vector<kir_entrada_estribos_t> s_estribos;
+
+static void tablas(kir_tablas_t *t)
+{
+    for (int n = 2; n <= 6; n++)
+        for (double d : {0.012, 0.016, 0.020, 0.025}) s_barras.push_back({(int16_t)n, d});
+    std::sort(s_barras.begin(), s_barras.end(), [](const kir_entrada_barras_t &a, const kir_entrada_barras_t &b) {
+        return kir_area_barras(&a) < kir_area_barras(&b);
+    });
+    for (double d : {0.006, 0.008, 0.010, 0.012})
+        for (double s : {0.30, 0.25, 0.20, 0.15, 0.10, 0.075}) s_estribos.push_back({d, 2, s});
+    std::sort(s_estribos.begin(), s_estribos.end(),
+              [](const kir_entrada_estribos_t &a, const kir_entrada_estribos_t &b) {
+                  return kir_area_estribos(&a) < kir_area_estribos(&b);
+              });
+    *t = {(int)s_barras.size(), (int)s_barras.size(), (int)s_estribos.size(), s_barras.data(), s_barras.data(),
+          s_estribos.data()};
+}
+
+// Two suite paths name one file (either slash, any case).
+static BOOL misma_ruta(const char *a, const char *b)
+{
+    for (; *a && *b; a++, b++) {
+        const char x = *a == '/' ? '\\' : (char)toupper((unsigned char)*a);
+        const char y = *b == '/' ? '\\' : (char)toupper((unsigned char)*b);
+        if (x != y) return FALSO;
+    }
+    return *a == *b;
+}
+
+// An output of the set: its temporary name.
+static const char *salida(paso_t *paso, char *final)
+{
+    const char *tmp = sp_anyade(paso_salidas(paso), final, SP_ANTES);
+    if (tmp == NULL) paso_fracasa(paso, "Salida rechazada %s", final);
+    cad_libera(final);
+    return tmp;
+}
+
+static void copia(const char *de, const char *a)
+{
+    FILE *f = lc_fopen_si_existe(de, "rb");
+    FILE *g = lc_fopen(a, "wb", MODULO_FUENTE, __LINE__);
+    if (f != NULL) {
+        char b[4096];
+        size_t n;
+        while ((n = fread(b, 1, sizeof b, f)) > 0) lc_fwrite(b, 1, n, g, MODULO_FUENTE, __LINE__);
+        lc_fclose(f);
+    }
+    lc_fclose(g);
+}
+
+static int trabajo(paso_t *paso)
+{
+    // the orders: those of programa.cfg, or the arguments after the job
+    BOOL comprobar = FALSO;
+    const int n = paso->con_parametros ? paso->num_parametros : (!paso->lanzado && paso->argc > 2 ? paso->argc - 2 : 0);
+    for (int i = 0; i < n; i++) {
+        const char *o = paso->con_parametros ? paso->parametros[i] : paso->argv[2 + i];
+        if (o == NULL || strcmp(o, "/U") == 0 || strncmp(o, "/G:", 3) == 0) continue;
+        if (strcmp(o, "/R") == 0) comprobar = FALSO;
+        else if (strcmp(o, "/P") == 0) comprobar = CIERTO;
+        else paso_fracasa(paso, "Orden desconocida %s", o);
+    }
+    obra_t *obra = paso_lee_obra(paso);
+    paso_mensaje(paso, "%s de las vigas", comprobar ? "Comprobacion" : "Redimensionado");
+
+    // the solver's files must be this job's
+    char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
+    char *prv = fr_path_esfuerzos_prv(NULL, NULL);
+    if (prv == NULL || !misma_ruta(prv, ehp))
+        paso_fracasa(paso, "Los resultados del calculo no son de esta obra: sus esfuerzos son %s, no %s",
+                     prv != NULL ? prv : "(ninguno)", ehp);
+    cad_libera(prv);
+
+    // the beam bars of the model
+    front_t front{};
+    fr_lee_front(&front, FALSO, NULL);
+    uint32_t saltar = 0, generales = 0;
+    if (!kir_lee_nelem(ELEM_FICH_NELEM, front.NumSubEstructuras, &saltar, &generales))
+        paso_fracasa(paso, "No se pueden leer los elementos del modelo");
+    fr_opciones_lectura_t op{};
+    op.version = front.version;
+    op.numVarFront = front.NumVar;
+    op.numhip = front.NumHip;
+    op.masas = front.NumVarDinam > 0;
+    op.rotacion_coplanar = CIERTO;
+    fr_libera_front(&front, NULL);
+    kir_barra_modelo_t *barras = NULL;
+    const int32_t num = kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras);
+    if (num < 0) paso_fracasa(paso, "No se pueden leer las barras del modelo");
+    paso_mensaje(paso, "%ld barras de vigas", (long)num);
+
+    // the calculation
+    if (obcmb_numHipRealDinamicas(obra->datosCalc) > 0 && obra->datosCalc->coefParticipacion == NULL)
+        paso_fracasa(paso, "La obra no tiene la participacion de sus modos: calculela de nuevo");
+    CoefsComb coefs = {};
+    obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    if (obcmb_crea_coefs_comb(CMB_HORMIGON, &coefs) == 0) paso_fracasa(paso, "La obra no tiene combinaciones de hormigon");
+    kir_tablas_t t;
+    tablas(&t);
+    kir_calculo_t c{};
+    c.datosCalc = obra->datosCalc;
+    c.sismo = obra->sismo;
+    c.coefs = &coefs;
+    c.numHip = obcmb_numHipFrontTotal(obra->datosCalc);
+    c.ehp = ehp;
+    double gc = 1.5, fck = 250., Ec = 0.;
+    obra_datos_hormigon(FALSO, obra, &gc, &fck, &Ec);
+    const uint16_t acero = obra_indice_acero_barras_pilares(obra);
+    const double fyk = dmater_fyk(acero), fyd = dmater_fyd(acero);
+    c.material = {fck * 10., gc, fyk * 10., fyd > 0. ? fyk / fyd : 1.15};
+    c.tablas = &t;
+    // bars at the bottom cover of the job's beam options plus a stirrup of
+    // 8 mm and half a bar of 16 mm
+    const opcVigas_t *ov = obra->datosRes.opcVigas;
+    c.recubrimiento = ov != NULL && ov->recubrimiento[1] > 0. ? ov->recubrimiento[1] / 100. + 0.016 : 0.04;
+    c.numGrupos = (uint16_t)(obra->numGrupos + 1);
+    std::vector<double> cotas(obra->numPlantas + 1);
+    std::vector<uint16_t> grupos(obra->numPlantas + 1);
+    for (uint16_t p = 0; p <= obra->numPlantas; p++) {
+        cotas[p] = obra_cota_planta(obra, p);
+        grupos[p] = obra_grupo_de_planta(obra, p);
+    }
+    c.numNiveles = (uint16_t)cotas.size();
+    c.cotas = cotas.data();
+    c.grupos = grupos.data();
+    c.comprobar = comprobar;
+    char *armvigas = fav_nombre_fichero(obra->nombre);
+    c.armvigasPrevio = armvigas;
+    c.criterio = ov != NULL ? (uint8_t)(ov->crit_numeracion_vigas & 0xFF) : 0;
+
+    // the outputs, one set
+    kir_rutas_t r{};
+    for (int k : {FPE_BARRAS, FPE_ENTRE_BARRAS, FPE_TRANS_CIMENTACION}) r.pes[k] = salida(paso, fpe_nombre(obra, k));
+    r.esfbarDat = salida(paso, opath_fichero_tmp(obra->nombre, "esfbar.dat"));
+    r.esfbarInd = salida(paso, opath_fichero_tmp(obra->nombre, "esfbar.ind"));
+    r.armvigas = salida(paso, cad_duplica(armvigas));
+    r.eav = salida(paso, opath_fichero_obra_res(obra->nombre, ".EAV"));
+    char *moserr = opath_fichero_res(obra->nombre, "MOSERR.TXT");
+    const char *moserrTmp = salida(paso, cad_duplica(moserr));
+    kir_resumen_t res;
+    if (!kir_postprocesa(&c, barras, num, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
+    for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
+    for (uint32_t e : res.sinPlanta) paso_mensaje(paso, "La viga del elemento %lu no esta en ninguna planta", (unsigned long)e);
+
+    // MOSERR.TXT: the earlier messages, then this run's failing spans
+    copia(moserr, moserrTmp);
+    if (moe_activo()) {
+        FILE *f = lc_fopen(moserrTmp, "r+b", MODULO_FUENTE, __LINE__);
+        moe_asigna_fichero(f);
+        // the floor program's texts of the beam errors
+        char *antes = msg_nombre_catalogo_actual();
+        const int16_t idioma = (int16_t)(Internacional.idioma > 0 ? Internacional.idioma : 1);
+        msg_selecciona_catalogo(ERRVIG_CATALOGO, idioma);
+        for (uint16_t g = 0; g < c.numGrupos; g++) kir_lista_moserr(g, res.errores[g]);
+        msg_selecciona_catalogo(antes, idioma);
+        if (antes != NULL) cad_libera(antes);
+        moe_cierra();
+    }
+    paso_mensaje(paso, "%ld vanos, %ld insuficientes%s", (long)res.vanos, (long)res.insuficientes,
+                 comprobar ? "" : " (redimensionados)");
+    if (comprobar && res.nuevos > 0) paso_mensaje(paso, "%ld vanos sin armado guardado: dimensionados", (long)res.nuevos);
+    kir_libera_resumen(&res);
+    paso_confirma(paso);
+    char *inclinadas = fpe_nombre(obra, FPE_BARRAS_INCLINADAS);
+    if (vdir_existe_fichero(inclinadas)) vdir_borra_fichero(inclinadas);
+    cad_libera(inclinadas);
+    cad_libera(moserr);
+    cad_libera(armvigas);
+    cad_libera(ehp);
+    obcmb_libera_coefs_comb(&coefs);
+    obcmb_cierra_grupos();
+    mem_free(barras);
+    return PASO_FIN_BIEN;
+}
+
+int main(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }

@@ -1,0 +1,100 @@
+#!/bin/bash
+# The beam post-processor seen from outside, as the pipeline driver and the
+# launcher start it: its orders and the refusal of a job whose solver
+# files are not its own.
+#     kirvo.sh PROGRAM CASE MODEL-WRITER   (run on a test drive: the working folder)
+P=$1
+M=$3
+OBRA='\usr\VELK\Q8W\DATOS\EJEMPLO.Q8E'
+TMP=C/usr/VELK/Q8W/DATOS/EJEMPLO.TMP
+RES=C/usr/VELK/Q8W/DATOS/EJEMPLO.RES
+ERR=C/usr/VELK/BRALDEN/ERR_TEST.LST
+fallos=0
+falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
+# corre EXPECTED-CODE TEXT-EXPECTED ARGS...
+corre() {
+  local esperado=$1 texto=$2
+  shift 2
+  rm -f "$ERR"
+  salida=$("$P" "$@" 2>&1)
+  local r=$?
+  echo "$*: $r"
+  [ "$r" -eq "$esperado" ] || falla "$* termina con $r, no $esperado: $salida"
+  [ -z "$texto" ] || echo "$salida" | grep -qF -- "$texto" || falla "$* no dice '$texto': $salida"
+  ! echo "$salida" | grep -qE 'AddressSanitizer|runtime error|ERROR INTERNO' || falla "$* se rompe: $salida"
+}
+# nada_escrito WHAT: no result file of the beams and no temporary left
+nada_escrito() {
+  for f in "$TMP/barra.pes" "$TMP/esfbar.dat" "$RES/ARMVIGAS.DAT" "$RES/EJEMPLO.EAV"; do
+    [ ! -e "$f" ] || falla "$1: queda $f"
+  done
+  ! ls "$TMP" "$RES" 2>/dev/null | grep -q '\.~' || falla "$1: quedan temporales"
+}
+ultima() { printf '0\t; version\r\n%s\r\n' "$1" > C/usr/VELK/Q8W/ENTPIL2.ULT; }
+FRONT=C/usr/VELK/FRONT
+
+case $2 in
+ordenes)
+  corre 4 "Orden desconocida /X" "$OBRA" /X
+  # the launcher's orders reach the solver check: redesign and check alike
+  ultima "$OBRA"
+  cfg=C/usr/VELK/BRALDEN/programa.cfg
+  for o in /R /P; do
+    printf 'trabex\r\n3\t\r\n/U\r\n%s\r\n/G:1\r\n' "$o" > $cfg
+    corre 4 "Los resultados del calculo no son de esta obra" velklanza 2
+    echo "$salida" | grep -qF "$([ $o = /R ] && echo Redimensionado || echo Comprobacion) de las vigas" ||
+      falla "$o no elige su modo: $salida"
+  done
+  rm -f $cfg
+  # under the driver: no argument, the last job, redesign
+  corre 4 "Redimensionado de las vigas"
+  nada_escrito ordenes
+  ;;
+ajena)
+  # no solver files, then a parameter file that is not one: refused,
+  # nothing written, the error in the step's list
+  rm -rf "$FRONT"
+  corre 4 "Los resultados del calculo no son de esta obra" "$OBRA" /R
+  grep -qF "no son de esta obra" "$ERR" || falla "la negativa no queda en $ERR"
+  mkdir -p "$FRONT"
+  head -c 200 /dev/urandom > "$FRONT/PARAMETR.PRV"
+  corre 4 "Los resultados del calculo no son de esta obra" "$OBRA" /P
+  # a solved model of another job: its forces are not this job's
+  "$M" "$OBRA" /AJENA > /dev/null 2>&1 || falla "el modelo no se escribe"
+  corre 4 'OTRA.EHP' "$OBRA" /R
+  nada_escrito ajena
+  ;;
+calculo)
+  mkdir -p "$FRONT"
+  salida=$("$M" "$OBRA" 2>&1) || falla "el modelo no se escribe: $salida"
+  mkdir -p "$TMP"
+  echo -n viejo > "$TMP/barrainc.pes"
+  corre 0 "3 vanos, 0 insuficientes" "$OBRA" /R
+  for f in barra.pes entrebar.pes atrancim.pes esfbar.dat esfbar.ind; do
+    [ -s "$TMP/$f" ] || falla "no se escribe $f"
+  done
+  for f in ARMVIGAS.DAT EJEMPLO.EAV; do [ -s "$RES/$f" ] || falla "no se escribe $f"; done
+  [ ! -e "$TMP/barrainc.pes" ] || falla "queda el barrainc.pes de un calculo anterior"
+  # three bars of 31 pairs of doubles after the format word
+  [ "$(stat -c %s "$TMP/barra.pes")" -eq $((2 + 3 * 31 * 2 * 8)) ] || falla "barra.pes de $(stat -c %s "$TMP/barra.pes") bytes"
+  ! ls "$TMP" "$RES" | grep -q '\.~' || falla "quedan temporales"
+  cp "$RES/ARMVIGAS.DAT" armvigas.1
+  corre 0 "3 vanos, 0 insuficientes" "$OBRA" /R
+  cmp -s "$RES/ARMVIGAS.DAT" armvigas.1 || falla "dos redimensionados dan ARMVIGAS.DAT distintos"
+  # the check on the same forces: nothing to report, the bars kept
+  corre 0 "3 vanos, 0 insuficientes" "$OBRA" /P
+  echo "$salida" | grep -qF "sin armado guardado" && falla "/P no encuentra el armado guardado: $salida"
+  cmp -s "$RES/ARMVIGAS.DAT" armvigas.1 || falla "la comprobacion cambia ARMVIGAS.DAT"
+  # heavier forces: the check lists every span in EAV and MOSERR.TXT
+  eav=$(stat -c %s "$RES/EJEMPLO.EAV")
+  antes=$(cat "$RES/MOSERR.TXT" 2>/dev/null | wc -l)
+  "$M" "$OBRA" /CARGA:12 > /dev/null 2>&1 || falla "el modelo no se escribe"
+  corre 0 "3 vanos, 3 insuficientes" "$OBRA" /P
+  [ "$(stat -c %s "$RES/EJEMPLO.EAV")" -gt "$eav" ] || falla "EAV no lista los vanos"
+  [ "$(cat "$RES/MOSERR.TXT" | wc -l)" -gt "$antes" ] || falla "MOSERR.TXT no lista los vanos"
+  # under the driver: the last job, redesigned on them
+  ultima "$OBRA"
+  corre 0 "Redimensionado de las vigas"
+  ;;
+esac
+[ $fallos -eq 0 ] && echo "kirvo $2: bien"
