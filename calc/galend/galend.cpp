@@ -3,6 +3,8 @@
 #include "galend.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
@@ -19,6 +21,9 @@
 #include "elemento.h"
 #include "frelems.h"
 #include "frlocel.h"
+#include "frbahinc.h"
+#include "frbarr3d.h"
+#include "frtrian6.h"
 #include "frestric.h"
 #include "frpilar.h"
 #include "frtipos.h"
@@ -117,7 +122,9 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
     fr_buffer_crea(&buf, FR_TAM_REGISTRO_MAX + 16, 'L');
     int64_t pos = 0;
     BOOL bien = CIERTO;
+    const BOOL masas = fr.NumVarDinam > 0;
     std::vector<double> estif(GAL_MAX_NEVAB * (GAL_MAX_NEVAB + 1) / 2), eload((size_t)s->F * GAL_MAX_NEVAB);
+    std::vector<double> emasa(masas ? estif.size() : 0);
     std::vector<fr_desc_gdl_t> desc(GAL_MAX_NEVAB);
     for (uint32_t ie = 0; ie < fr.NumElem && bien; ie++) {
         if (pos >= total) {
@@ -136,12 +143,13 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         buf.posicion_lect = 0;
         std::fill(estif.begin(), estif.end(), 0.0);
         std::fill(eload.begin(), eload.end(), 0.0);
+        std::fill(emasa.begin(), emasa.end(), 0.0);
         memset(desc.data(), 0, desc.size() * sizeof(fr_desc_gdl_t));
         fr_opciones_lectura_t op{};
         op.version = fr.version;
         op.numVarFront = fr.NumVar;
         op.numhip = s->F;
-        op.masas = fr.NumVarDinam > 0;
+        op.masas = masas;
         op.rotacion_coplanar = CIERTO;
         op.descripciones = desc.data();
         op.guarda_cargas = CIERTO;
@@ -149,6 +157,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         fr_inicia_datos_elem(&d);
         d.estif = estif.data();
         d.eload = eload.data();
+        d.emasa = masas ? emasa.data() : NULL;
         fr_pon_elemento_actual(ie);
         // the nevab bound first: the arrays are sized for GAL_MAX_NEVAB
         const uint16_t nevab = buf.bytes_leidos >= 2 ? (uint16_t)(buf.buf_lect[0] | buf.buf_lect[1] << 8) : 0;
@@ -181,6 +190,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
             for (uint16_t h = 0; h < s->F; h++)
                 for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] = eload[(size_t)h * e.nevab + i];
             e.desc.assign(desc.begin(), desc.begin() + e.nevab);
+            if (masas) e.emasa.assign(emasa.begin(), emasa.begin() + (long)ne);
             e.num_puntos_esf = d.num_puntos_esf;
             e.pos_primer_esf = d.pos_primer_esf;
             if (d.pos_rel != NULL) e.posRel.assign(d.pos_rel, d.pos_rel + d.num_puntos_esf);
@@ -195,12 +205,45 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
                 e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
+            if (e.tipo == FR_TRIANG6 && d.registro != NULL) {
+                const triang6_t *t = (const triang6_t *)d.registro;
+                for (int k = 0; k < 6; k++)
+                    e.nudos[3 * k] = t->nudo[k].x, e.nudos[3 * k + 1] = t->nudo[k].y, e.nudos[3 * k + 2] = t->nudo[k].z;
+                e.totalizado = t->esfuerzo_totalizado;
+                e.tri = *t;
+                e.cota = t->cota, e.xRef = t->x_ref, e.yRef = t->y_ref;
+            }
+            if (e.tipo == FR_BARRA3D && d.registro != NULL) {
+                const frbarr3d_t *b = (const frbarr3d_t *)d.registro;
+                e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
+                e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
+                e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
+                e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
+                for (int k = 0; k < 3; k++) e.ejes[k] = b->u[k], e.ejes[3 + k] = b->v[k], e.ejes[6 + k] = b->w[k];
+                e.longitud = b->L_global;
+                e.EI = b->E * b->factRigidez * 0.5 * (b->Iz_org + b->Iz_ext);
+                e.EIy = b->E * b->factRigidez * 0.5 * (b->Iy_org + b->Iy_ext);
+                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+            }
+            if (e.tipo == FR_BAHORZINC && d.registro != NULL) {
+                const bahorzinc_t *b = (const bahorzinc_t *)d.registro;
+                e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
+                e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
+                e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
+                e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
+                e.cosGiro = b->cos, e.senGiro = b->sen, e.longitud = b->longitud;
+                e.EI = b->E * b->factRigidez * (b->tipo == 'G' ? b->I : b->b * b->h * b->h * b->h / 12.0);
+                e.balasto = b->modulo_balasto;
+                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+            }
             for (double x : e.estif)
                 if (!std::isfinite(x)) bien = FALSO;
             for (double x : e.eload)
                 if (!std::isfinite(x)) bien = FALSO;
+            for (double x : e.emasa)
+                if (!std::isfinite(x)) bien = FALSO;
             if (!bien)
-                *error = fmt("Elemento %u (%s): valores no finitos en su rigidez o sus cargas", ie,
+                *error = fmt("Elemento %u (%s): valores no finitos en su rigidez, sus cargas o sus masas", ie,
                              nombre_tipo(e.tipo));
         }
         pos += buf.posicion_lect;
@@ -212,6 +255,112 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
     return bien;
 }
 
+
+
+// ---- the modal pass
+// The floor parts: each kind-6 description names a part's ux, uy (gdl_x,
+// gdl_y) and its rotation (the element's own DOF there).
+struct parte_t {
+    uint32_t g[3];                // ux, uy, thetaz
+    double x, y, z;               // its point
+    std::array<double, 9> m{};    // mass block, row-major
+    BOOL conMasa = FALSO;
+};
+
+std::string nombra_parte(const parte_t &p)
+{
+    return fmt("la parte de planta %u (cota %.2f, (%.2f, %.2f))", (p.g[0] - 1) / 3 + 1, p.z, p.x, p.y);
+}
+
+// The mass blocks of the floor parts from the element mass matrices (the
+// terms on node freedoms dropped), the modes on the static factorisation
+// and their participation; FALSO with the fault named.
+BOOL modos(gal_solucion_t *s, uint16_t numModos, const std::function<void(const double *, double *)> &resuelve,
+           std::string *error)
+{
+    std::vector<parte_t> partes;
+    std::map<uint32_t, std::pair<size_t, int>> deParte;   // DOF -> part, component
+    for (const gal_elemento_t &e : s->elementos)
+        for (uint16_t i = 0; i < e.nevab; i++) {
+            const fr_desc_gdl_t &d = e.desc[i];
+            if (d.tipo != 6 || d.gdl_x <= 0 || d.gdl_y <= 0 || deParte.count((uint32_t)e.locel[i])) continue;
+            parte_t p;
+            p.g[0] = (uint32_t)d.gdl_x, p.g[1] = (uint32_t)d.gdl_y, p.g[2] = (uint32_t)e.locel[i];
+            p.x = d.x, p.y = d.y, p.z = d.z;
+            BOOL vista = FALSO;
+            for (int k = 0; k < 3; k++) vista = vista || deParte.count(p.g[k]);
+            if (vista) continue;
+            for (int k = 0; k < 3; k++) deParte[p.g[k]] = {partes.size(), k};
+            partes.push_back(p);
+        }
+    size_t cruzados = 0;
+    for (const gal_elemento_t &e : s->elementos) {
+        if (e.emasa.empty()) continue;
+        for (uint16_t j = 0; j < e.nevab; j++)
+            for (uint16_t i = 0; i <= j; i++) {
+                const double m = e.emasa[(size_t)j * (j + 1) / 2 + i];
+                if (m == 0.0) continue;
+                const auto a = deParte.find((uint32_t)e.locel[i]), b = deParte.find((uint32_t)e.locel[j]);
+                if (a == deParte.end() || b == deParte.end()) continue;   // a node freedom
+                if (a->second.first != b->second.first) {
+                    cruzados++;
+                    continue;
+                }
+                parte_t &p = partes[a->second.first];
+                const int r = a->second.second, q = b->second.second;
+                p.m[(size_t)(3 * r + q)] += m;
+                if (r != q) p.m[(size_t)(3 * q + r)] += m;
+                p.conMasa = CIERTO;
+            }
+    }
+    if (cruzados > 0)
+        s->avisos.push_back(fmt("%zu terminos de masa entre dos partes de planta no se consideran", cruzados));
+    modal_problema_t &pm = s->problemaModal;
+    pm = modal_problema_t{};
+    pm.n = (int)s->n;
+    for (const parte_t &p : partes) {
+        BOOL libres = CIERTO;
+        for (int k = 0; k < 3; k++) libres = libres && s->libre[p.g[k] - 1] >= 0;
+        if (!libres) continue;   // a part held by its supports: its mass goes to the ground
+        if (!p.conMasa) {
+            s->avisos.push_back("Sin masa: " + nombra_parte(p) + " no entra en el calculo modal");
+            continue;
+        }
+        for (int k = 0; k < 3; k++) pm.gdl.push_back(s->libre[p.g[k] - 1]);
+        pm.masa.push_back(p.m);
+        s->partesDinamicas.push_back(p.g[0]);
+    }
+    auto parte_de = [&](int k) {
+        for (const parte_t &p : partes)
+            if (k >= 0 && (size_t)k < s->partesDinamicas.size() && p.g[0] == s->partesDinamicas[(size_t)k])
+                return nombra_parte(p);
+        return std::string("el modelo");
+    };
+    if (pm.masa.empty()) {
+        *error = "Calculo modal: ninguna parte de planta libre tiene masa";
+        return FALSO;
+    }
+    pm.resuelve = resuelve;
+    const bool bien = modal_calcula(pm, numModos, &s->modos);
+    pm.resuelve = nullptr;
+    if (!bien) {
+        const modal_resultado_t &r = s->modos;
+        switch (r.fallo) {
+        case MODAL_POCOS_MODOS:
+            *error = fmt("Calculo modal: solo %d modos de los %u pedidos", r.convergidos, (unsigned)numModos);
+            break;
+        case MODAL_MECANISMO: *error = "Mecanismo en el calculo modal: " + parte_de(r.parte) + " (" + r.mensaje + ")"; break;
+        case MODAL_SIN_MASA: *error = "Masa no valida en " + parte_de(r.parte) + " (" + r.mensaje + ")"; break;
+        case MODAL_SIN_RIGIDEZ:
+            *error = "Sin rigidez lateral: " + parte_de(r.parte) + " tiene masa (" + r.mensaje + ")";
+            break;
+        default: *error = "Calculo modal: " + r.mensaje; break;
+        }
+        return FALSO;
+    }
+    modal_participacion(pm, s->modos, &s->participacion);
+    return CIERTO;
+}
 
 }   // namespace
 
@@ -320,19 +469,11 @@ uint64_t gal_memoria_disponible(void)
     return p > 0 && t > 0 ? (uint64_t)p * (uint64_t)t : 0;
 }
 
-BOOL gal_hipotesis_modales(gal_solucion_t *s, uint16_t numModos, std::string *mensaje)
-{
-    (void)s;
-    *mensaje = fmt("El calculo modal (%u modos) no esta disponible: solo se resuelven las hipotesis estaticas",
-                   (unsigned)numModos);
-    return FALSO;
-}
-
 /* ---------------------------------------------------------------- the run */
 
 void gal_libera(gal_solucion_t *s)
 {
-    fr_libera_front(&s->front, NULL);
+    fr_libera_front(&s->front, s->destruye_sismo);
     *s = gal_solucion_t{};
 }
 
@@ -343,9 +484,9 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     error->clear();
     *s = gal_solucion_t{};
     reloj_t reloj;
-    fr_lee_front(&s->front, FALSO, op->lee_sismo);
-    if (op->destruye_sismo != NULL && s->front.sismo != NULL) op->destruye_sismo(&s->front.sismo);
-    s->front.sismo = NULL;
+    // a seismic record needs its freer too: without one it is not kept
+    fr_lee_front(&s->front, FALSO, op->destruye_sismo != NULL ? op->lee_sismo : NULL);
+    s->destruye_sismo = op->destruye_sismo;
     const front_t &fr = s->front;
     s->F = fr.NumHip;
     s->numHipTotal = (uint16_t)(s->F + op->numModos);
@@ -357,6 +498,10 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (fr.NumSubEstructuras > 0) {
         *error = fmt("El modelo tiene %u subestructuras: su condensacion no esta disponible en este calculo",
                      (unsigned)fr.NumSubEstructuras);
+        return FALSO;
+    }
+    if (op->numModos > 0 && fr.NumVarDinam == 0) {
+        *error = fmt("Se piden %u modos y el modelo no tiene masas (NumVarDinam 0)", (unsigned)op->numModos);
         return FALSO;
     }
     const uint32_t NV = fr.NumVar;
@@ -611,23 +756,43 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                 *error = fmt("Hipotesis %u: residuo relativo %.3g tras el refinamiento", h + 1u, s->residuo[h]);
                 bien = FALSO;
             }
-        if (bien) {
-            // ---- the displacements of every DOF
-            s->u.assign((size_t)s->numHipTotal * NV, 0.0);
-            for (uint16_t h = 0; h < F; h++) {
-                double *u = &s->u[(size_t)h * NV];
-                for (uint32_t g = 1; g <= NV; g++) {
-                    const int32_t r = s->libre[g - 1];
-                    if (r >= 0) u[g - 1] = x[(size_t)h * n + r];
-                    else if (fijo[g] >= 0) u[g - 1] = imp(g, h);
-                }
-                for (const auto &[g, ts] : rel.dep)
-                    if (fijo[g] < 0) {
-                        double v = 0;
-                        for (const termino_t &q : ts) v += q.c * u[q.gdl - 1];
-                        u[g - 1] = v;
-                    }
+        // the displacements of every DOF of hypothesis h from the free
+        // system's values (a mode: fixed DOFs at rest)
+        auto recupera = [&](uint16_t h, const double *xl) {
+            double *u = &s->u[(size_t)h * NV];
+            for (uint32_t g = 1; g <= NV; g++) {
+                const int32_t r = s->libre[g - 1];
+                if (r >= 0) u[g - 1] = xl[r];
+                else if (fijo[g] >= 0 && h < F) u[g - 1] = imp(g, h);
             }
+            for (const auto &[g, ts] : rel.dep)
+                if (fijo[g] < 0) {
+                    double v = 0;
+                    for (const termino_t &q : ts) v += q.c * u[q.gdl - 1];
+                    u[g - 1] = v;
+                }
+        };
+        if (bien) {
+            s->u.assign((size_t)s->numHipTotal * NV, 0.0);
+            for (uint16_t h = 0; h < F; h++) recupera(h, &x[(size_t)h * n]);
+        }
+        if (bien && op->numModos > 0) {
+            reloj.marca(&s->tiempos[4]);
+            cholmod_dense *b1 = cholmod_l_allocate_dense(n, 1, n, CHOLMOD_REAL, &c);
+            auto resuelve = [&](const double *b, double *xl) {
+                memcpy(b1->x, b, n * sizeof(double));
+                cholmod_dense *x1 = cholmod_l_solve(CHOLMOD_A, L, b1, &c);
+                if (x1 == NULL) {
+                    std::fill(xl, xl + n, 0.0);
+                    return;
+                }
+                memcpy(xl, x1->x, n * sizeof(double));
+                cholmod_l_free_dense(&x1, &c);
+            };
+            bien = modos(s, op->numModos, resuelve, error);
+            cholmod_l_free_dense(&b1, &c);
+            for (uint16_t m = 0; bien && m < s->modos.numModos; m++) recupera((uint16_t)(F + m), s->modos.u[m].data());
+            reloj.marca(&s->tiempos[5]);
         }
     } else {
         *error = "La resolucion del sistema ha fallado";
@@ -664,7 +829,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
 
 const char *gal_nombre_fase(int fase)
 {
-    static const char *const n[GAL_NUM_FASES] = {"lectura", "ensamblaje", "analisis", "factorizacion", "resolucion"};
+    static const char *const n[GAL_NUM_FASES] = {"lectura", "ensamblaje", "analisis", "factorizacion", "resolucion",
+                                                 "modos"};
     return fase >= 0 && fase < GAL_NUM_FASES ? n[fase] : "?";
 }
 
@@ -680,5 +846,23 @@ void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
     for (int k = 0; k < GAL_NUM_FASES; k++) fprintf(f, "Tiempo de %s: %.3f s\r\n", gal_nombre_fase(k), s->tiempos[k]);
     for (size_t h = 0; h < s->residuo.size(); h++)
         fprintf(f, "Hipotesis %zu: residuo relativo %.3g\r\n", h + 1, s->residuo[h]);
+    const modal_participacion_t &p = s->participacion;
+    if (s->modos.numModos > 0) {
+        fprintf(f, "Modos: %d (%zu partes de planta con masa; %ld resoluciones)\r\n", s->modos.numModos,
+                s->problemaModal.masa.size(), s->modos.aplicaciones);
+        for (size_t m = 0; m < p.periodo.size(); m++)
+            fprintf(f, "Modo %zu: periodo %.4f s; masa X %.4f, Y %.4f\r\n", m + 1, p.periodo[m], p.Mx[m], p.My[m]);
+        fprintf(f, "Masa participante: X %.4f, Y %.4f\r\n", p.sumaMx, p.sumaMy);
+    }
     for (const std::string &a : s->avisos) fprintf(f, "AVISO: %s\r\n", a.c_str());
+}
+
+BOOL gal_graba_coefpart(gal_solucion_t *s, const char *ruta, std::string *error)
+{
+    const datsismo_t *sismo = (const datsismo_t *)s->front.sismo;
+    if (sismo == NULL || s->modos.numModos == 0) {
+        *error = "COEFPART.DAT: el fichero de parametros no tiene sismo o no hay modos";
+        return FALSO;
+    }
+    return modal_graba_coefpart(ruta, s->modos, s->participacion, sismo, &s->avisos, error) ? CIERTO : FALSO;
 }

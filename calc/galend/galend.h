@@ -4,7 +4,8 @@
 // displacements and forces written where the suite's readers read them.
 //
 // Input (/usr/VELK/FRONT/, the set the renumbering step leaves):
-//   PARAMETR.FRT  the parameter record (velkfrnt.h) with its relations
+//   PARAMETR.FRT  the parameter record (velkfrnt.h) with its relations and
+//                 the job's seismic record (read with op->lee_sismo)
 //   ELEMENTO.DAT  NumElem element records, one after the other (frelems.h)
 //   NODFIJOS.PRV  NumGdlFijos i32 fixed DOF numbers
 //   COACC.PRV     their imposed values: per fixed DOF, NumHip doubles
@@ -40,12 +41,27 @@
 // Warnings (the run goes on, each a line in the listing and in avisos):
 // pivot ratio max/min above 1e12, a floor sway above 1/50 of its height.
 //
+// Modes (op->numModos > 0, the model carrying masses: NumVarDinam > 0):
+// the mass blocks of the floor parts are summed from the element mass
+// matrices (a part is the ux, uy, rotation triple of a kind-6 description;
+// terms on node freedoms dropped, terms between two parts dropped with a
+// warning); a free part without mass is warned and left out; a part held by
+// its supports keeps its mass on the ground.  modal_calcula runs on the
+// static factorisation; mode m, expanded to every DOF (fixed ones at rest,
+// dependent ones by their relation), is front hypothesis F + m, written
+// like a static one with no element loads.  Faults, each stopping the run:
+// modes asked of a model without masses, fewer modes than asked (the count
+// reached), a non-positive omega^2 or a part with mass and no lateral
+// stiffness (the part named), more than 40 front hypotheses in all.
+//
 // Results (each file laid out as the readers of velkfrnt.h read it):
 //   DES  hypothesis-major, NumVar doubles a hypothesis, indexed by DOF
 //   EHP  the point blocks of the force points: value k of point p,
 //        hypothesis h of an element whose first value is pos lies at
 //        double numHipTotal x (pos + n p) + n h + k
-//   EPG  NumEsfGlobales x numHipTotal doubles (zero: see below)
+//   EPG  NumEsfGlobales x numHipTotal doubles: record r (six values) of
+//        hypothesis h at double numHipTotal x 6 r + 6 h
+//   COEFPART.DAT  the modes' participation (modcoef.h), gal_graba_coefpart
 //   ESTABGLB.DAT  the stability results (estab.h's text layout); floors
 //        are the floor parts, their levels from the DOF descriptions, the
 //        base the lowest described point; a floor's force is the load on
@@ -56,19 +72,37 @@
 // part below: the foot's end actions and the column's own loads below the
 // point (a load at the foot counts at every point, one at the head at
 // none, so the top point gives the forces just under the head).
+// Horizontal bar (5: shear, bending moment, torsion, deflection, slope):
+// the action of the origin side on the extremity side, by the statics of
+// the origin side (the origin node's w, rx, ry actions at its point and
+// the span loads before the point); shear up, moment about z x the bar
+// (sagging positive), torsion about the bar; deflection up and its slope
+// along the bar from M / EI integrated between the ends' deflections (the
+// span's shear strain left out).
+// 3D bar (8: N, Vy, Vz, T, My, Mz, deflections along local y and z): on
+// the cut face of the origin side, what the extremity side exerts, in the
+// bar's axes (N positive in tension); the deflections from the curvatures
+// Mz / EIz and -My / EIy integrated between the ends' displacements across
+// the bar (ends moved off the axis by dly, dlz taken on the axis).
+// Triangle (8 per vertex, its three vertices: Nx, Ny, Nxy, Mx, My, Mxy, Qx,
+// Qy in the element's axes): from the strains, curvatures and shear strains
+// of its displacement field at the vertex (the shears of the plain field,
+// not of the element's tied one).
+// Global values: each triangle with esfuerzo_totalizado = g adds to record
+// g - 1 the actions of its nodes on the cut at its cota, the part above on
+// the part below, reduced to (x_ref, y_ref, cota), as a column's six.
 //
 // Departures, on purpose:
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
 //     refused before anything is written, never wrapped.
 //
 // Not built yet: sub-structure uses (records 0xFFFE/0xFFFD) and the DSS
-// file, refused as "not available"; the modal hypotheses
-// (gal_hipotesis_modales answers "not available": the modal analysis is
-// another library's); the values at the force points of horizontal bars,
-// 3D bars and triangles (zeros) and so the global forces from the
-// triangles (EPG written as zeros); the placing of a column's seismic end
-// loads (their share is spread linearly between the ends, without moment);
-// the distributed path (MUMPS over MPI).
+// file, refused as "not available"; the values of a horizontal bar on a
+// bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
+// grid points between floors, each such point with mass being a dynamic
+// part of its own rather than lumped to the floors; the placing of a
+// column's seismic end loads (their share is spread linearly between the
+// ends, without moment); the distributed path (MUMPS over MPI).
 //
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's own BLAS.
@@ -81,6 +115,9 @@
 
 #include "plat_base.h"
 #include "frtipos.h"
+#include "frtrian6.h"
+#include "modal.h"
+#include "modcoef.h"
 #include "velkfrnt.h"
 
 #define GAL_FICH_NODFIJOS "/usr/VELK/FRONT/NODFIJOS.PRV"
@@ -94,8 +131,8 @@
 #define GAL_LIMITE_FICHERO 2147483647LL   // bytes the result readers can reach
 
 // The phases of a run, timed.
-#define GAL_NUM_FASES 5
-const char *gal_nombre_fase(int fase);   // lectura, ensamblaje, analisis, factorizacion, resolucion
+#define GAL_NUM_FASES 6
+const char *gal_nombre_fase(int fase);   // lectura, ensamblaje, analisis, factorizacion, resolucion, modos
 
 // One element as assembled.
 typedef struct {
@@ -105,16 +142,24 @@ typedef struct {
     std::vector<int32_t> locel;      // nevab DOF numbers, positive
     std::vector<double> estif;       // packed, (i, j) i <= j at j(j+1)/2 + i
     std::vector<double> eload;       // numHip rows of nevab
+    std::vector<double> emasa;       // packed masses, when the model carries them
     std::vector<fr_desc_gdl_t> desc; // nevab DOF descriptions
     uint16_t num_puntos_esf;
     int32_t pos_primer_esf;
     std::vector<double> posRel;      // relative positions of the points, or empty (equal spacing)
-    double org[3], ext[3];           // a column: its foot and head points
-    double nudoOrg[3], nudoExt[3];   // a column: its node points
-    double cosGiro, senGiro;         // a column: its section's turn
+    double org[3], ext[3];           // a column: its foot and head points; a bar: its ends
+    double nudoOrg[3], nudoExt[3];   // a column, a bar: its node points
+    double cosGiro, senGiro;         // a column: its section's turn; a bar: its plan direction
+    double longitud, EI, balasto;    // a horizontal bar: plan length, bending stiffness, subgrade modulus;
+                                     // a 3D bar: its length and EI about local z (EIy below)
+    double ejes[9], EIy;             // a 3D bar: local u, v, w (rows) and EI about local y
+    double nudos[18];                // a triangle: its six node points
+    triang6_t tri;                   // a triangle: its record (for its corner forces)
+    uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none
+    double cota, xRef, yRef;         // a triangle: the cut's level and the point of reduction
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
-    std::vector<fr_carga_t> cargas;  // a column: its loads, as stored
+    std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored
 } gal_elemento_t;
 
 // The run's settings, with what the caller knows of the machine.
@@ -146,6 +191,12 @@ typedef struct {
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major
     std::vector<std::string> avisos;        // warnings
+    // the modal pass (numModos > 0)
+    modal_problema_t problemaModal;         // its dynamic freedoms and mass blocks (resuelve left empty)
+    std::vector<uint32_t> partesDinamicas;  // per part of problemaModal: its ux DOF
+    modal_resultado_t modos;
+    modal_participacion_t participacion;
+    fr_destruye_sismo_t destruye_sismo;     // frees front.sismo
 } gal_solucion_t;
 
 /* ---------------------------------------------------------------- settings */
@@ -173,12 +224,16 @@ BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error);
 /* ---------------------------------------------------------------- the run */
 
 // Reads the model, assembles, factorises, solves every static hypothesis
-// and recovers the displacements; FALSO with the reason in *error.
+// and recovers the displacements; with op->numModos > 0 the modes on the
+// same factorisation as front hypotheses F .. F + numModos - 1; FALSO with
+// the reason in *error.  The seismic record read with op->lee_sismo stays
+// in s->front.sismo until gal_libera.
 BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error);
 void gal_libera(gal_solucion_t *s);
-// The modal front hypotheses: not available in this library, the caller
-// goes on with the static ones (FALSO, the reason in *mensaje).
-BOOL gal_hipotesis_modales(gal_solucion_t *s, uint16_t numModos, std::string *mensaje);
+// COEFPART.DAT at ruta from the modes of s and the seismic record of the
+// parameter file; FALSO with the reason (no record, another number of
+// modes, no spectral value); warnings added to s->avisos.
+BOOL gal_graba_coefpart(gal_solucion_t *s, const char *ruta, std::string *error);
 // The memory the system reports available, bytes.
 uint64_t gal_memoria_disponible(void);
 
@@ -190,6 +245,10 @@ double gal_desplazamiento(const gal_solucion_t *s, uint16_t hip, uint32_t gdl);
 // count; zeros for kinds whose values are not built).
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p,
                          double *valores);
+// The six values (N, Qy, -Qx, T, Mx, My) of global value `registro`
+// (0-based) in hypothesis hip: the action across the cut of the part above
+// on the part below, from every triangle totalled to it (see galresul.cpp).
+void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registro, double valores[6]);
 // The end actions K_e u_e - f_e of element e in hypothesis hip (nevab
 // values, the element's variables in its order): what the nodes exert on it.
 void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double *q);
@@ -217,7 +276,9 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
 // hypothesis its overturning moment sum |F_floor| (z_floor - z_base), per
 // gravitational one the ratio of sum P_floor d_floor to it (d the floor's
 // displacement along the hypothesis' force, times its displacement
-// factor).  Modes to amplify without modal results: "sin_resultados".
+// factor); per amplified mode the same of its inertia forces omega^2 M phi
+// on the floor parts and its shape.  Modes to amplify that were not
+// solved: "sin_resultados".
 // FALSO with the reason when the file cannot be written.
 BOOL gal_graba_estab(const gal_solucion_t *s, const struct estab_global_t *estab, const char *ruta,
                      std::string *error);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "elemef.h"
 #include "estab.h"
 #include "frelems.h"
 #include "frtipos.h"
@@ -203,10 +204,330 @@ carga_bajo_t cargas_bajo(const gal_elemento_t *e, uint16_t hip, double z, double
 
 }   // namespace
 
+namespace {
+
+// The double integral of the curvatures k(x) (two components) from the
+// origin: slope and deflection at x and the deflection at L, 16 steps on
+// each side of x so that x is a grid point; each step by Simpson's rule,
+// p1 = p0 + h (k0 + 4 km + k1) / 6 and w1 = w0 + h p0 + h^2 (k0 + 2 km) / 6,
+// exact while the curvature is quadratic over the step.
+template <class K> void integra_curvaturas(K curvaturas, double x, double L, double pX[2], double wX[2], double wL[2])
+{
+    double p[2] = {0, 0}, w[2] = {0, 0}, kA[2];
+    curvaturas(0.0, kA);
+    double xa = 0;
+    for (int tramo = 0; tramo < 2; tramo++) {
+        const double xb = tramo == 0 ? x : L;
+        const int n = 16;
+        const double h = (xb - xa) / n;
+        for (int i = 1; h > 0 && i <= n; i++) {
+            double k[2], km[2];
+            curvaturas(xa + (i - 0.5) * h, km);
+            curvaturas(xa + i * h, k);
+            for (int c = 0; c < 2; c++) {
+                w[c] += h * p[c] + h * h * (kA[c] + 2 * km[c]) / 6;
+                p[c] += h * (kA[c] + 4 * km[c] + k[c]) / 6;
+                kA[c] = k[c];
+            }
+        }
+        if (tramo == 0)
+            for (int c = 0; c < 2; c++) pX[c] = p[c], wX[c] = w[c];
+        xa = xb;
+    }
+    for (int c = 0; c < 2; c++) wL[c] = w[c];
+}
+
+// The five values at a point of a horizontal bar (see galend.h): the
+// statics of the part from the origin to the point, the end actions of the
+// origin node (w, rx, ry at its point) and the span loads before the point;
+// the deflection and slope by integrating M / EI from the ends' deflections.
+void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+{
+    double q[9];
+    gal_acciones_extremos(s, e, hip, q);
+    const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
+    // a node load is the node's, not the bar's: K u - f holds it
+    if (hip < s->F)
+        for (const fr_carga_t &k : e->cargas)
+            if (k.hip == hip && (k.codigo == 0x106 || k.codigo == 0x107))
+                for (int i = 0; i < 3; i++) q[(k.codigo == 0x106 ? 0 : 3) + i] += k.valores[i];
+    // shear, bending and torsion at x of the origin side on the extremity side
+    auto estatica = [&](double x, double r[3]) {
+        const double P[2] = {e->org[0] + x * c, e->org[1] + x * sn};
+        double V = q[0];
+        double Mx = q[1] + (e->nudoOrg[1] - P[1]) * q[0], My = q[2] - (e->nudoOrg[0] - P[0]) * q[0];
+        auto fuerza = [&](double f, double a) {   // f up at a from the origin end, a < x
+            V += f;
+            Mx += (a - x) * sn * f, My -= (a - x) * c * f;
+        };
+        // a linear load from (a, qa) to (b, qb), its part before x
+        auto lineal = [&](double qa, double a, double qb, double b) {
+            const double hasta = std::min(b, x);
+            if (!(hasta > a) || !(b > a)) return;
+            const double qh = qa + (qb - qa) * (hasta - a) / (b - a);
+            const double R = 0.5 * (qa + qh) * (hasta - a);
+            if (R == 0.0) return;
+            fuerza(R, a + (hasta - a) * (qa + 2 * qh) / (3 * (qa + qh)));
+        };
+        if (hip < s->F)
+            for (const fr_carga_t &k : e->cargas) {
+                if (k.hip != hip) continue;
+                const double *a = k.valores;
+                switch (k.codigo) {
+                case 0x101: lineal(a[0], 0, a[0], L); break;
+                case 0x102: lineal(a[0], a[1], a[0], a[2]); break;
+                case 0x103: lineal(0, a[1], a[0], a[2]); break;
+                case 0x104: lineal(a[0], a[1], 0, a[2]); break;
+                case 0x105:
+                    if (a[1] < x) fuerza(a[0], a[1]);
+                    break;
+                default: break;
+                }
+            }
+        r[0] = V;                   // up
+        r[1] = -Mx * sn + My * c;   // about z x the bar: sagging positive
+        r[2] = Mx * c + My * sn;    // about the bar
+    };
+    const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
+    const double x = t * L;
+    double r[3];
+    estatica(x, r);
+    // the ends' deflection (w + r x offset)
+    auto flecha = [&](int base, const double nd[3], const double pe[3]) {
+        const double wn = gal_desplazamiento(s, hip, (uint32_t)e->locel[base]);
+        const double rx = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 1]);
+        const double ry = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 2]);
+        return wn + rx * (pe[1] - nd[1]) - ry * (pe[0] - nd[0]);
+    };
+    const double wo = flecha(0, e->nudoOrg, e->org), we = flecha(3, e->nudoExt, e->ext);
+    // w'' = M / EI: the slope and the deflection of the curvature from the
+    // origin (trapezoidal sums on a fine grid), the constant slope C from
+    // the extremity's deflection
+    double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
+    if (e->EI > 0 && L > 0) {
+        double pX[2], wX[2], wL[2];
+        integra_curvaturas(
+            [&](double xi, double k[2]) {
+                double ri[3];
+                estatica(xi, ri);
+                k[0] = ri[1] / e->EI, k[1] = 0;
+            },
+            x, L, pX, wX, wL);
+        const double C = (we - wo - wL[0]) / L;
+        w = wo + C * x + wX[0];
+        th = C + pX[0];
+    }
+    v[0] = r[0];   // shear
+    v[1] = r[1];   // bending moment
+    v[2] = r[2];   // torsion
+    v[3] = w;      // deflection, up
+    v[4] = th;     // slope along the bar
+}
+
+// The eight values at a point of a 3D bar (see galend.h): the wrench of
+// the origin node (its six actions at its point) and the span loads before
+// the point, taken on the cut face of the origin side, in the bar's axes;
+// the deflections by integrating the curvatures from the ends.
+void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+{
+    double q[12];
+    gal_acciones_extremos(s, e, hip, q);
+    if (hip < s->F)
+        for (const fr_carga_t &k : e->cargas)
+            if (k.hip == hip && (k.codigo == 0x50B || k.codigo == 0x50C))
+                for (int i = 0; i < 6; i++) q[(k.codigo == 0x50B ? 0 : 6) + i] += k.valores[i];
+    const double *u = e->ejes, *ey = e->ejes + 3, *ez = e->ejes + 6, L = e->longitud;
+    auto global = [&](const double l[3], double g[3]) {
+        for (int i = 0; i < 3; i++) g[i] = l[0] * u[i] + l[1] * ey[i] + l[2] * ez[i];
+    };
+    auto cruz = [](const double a[3], const double b[3], double c[3]) {
+        c[0] = a[1] * b[2] - a[2] * b[1], c[1] = a[2] * b[0] - a[0] * b[2], c[2] = a[0] * b[1] - a[1] * b[0];
+    };
+    // the six internal forces at x: N, Vy, Vz, T, My, Mz
+    auto estatica = [&](double x, double r[6]) {
+        double P[3], F[3], M[3], d[3], m[3];
+        for (int i = 0; i < 3; i++) P[i] = e->org[i] + x * u[i], F[i] = q[i], d[i] = e->nudoOrg[i] - P[i];
+        cruz(d, F, m);
+        for (int i = 0; i < 3; i++) M[i] = q[3 + i] + m[i];
+        auto fuerza = [&](const double fl[3], double a) {   // a local force at a < x
+            double f[3], ra[3];
+            global(fl, f);
+            for (int i = 0; i < 3; i++) F[i] += f[i], ra[i] = (a - x) * u[i];
+            cruz(ra, f, m);
+            for (int i = 0; i < 3; i++) M[i] += m[i];
+        };
+        auto lineal = [&](const double qa[3], double a, const double qb[3], double b) {
+            const double hasta = std::min(b, x);
+            if (!(hasta > a) || !(b > a)) return;
+            const double t = (hasta - a) / (b - a), lon = hasta - a;
+            for (int i = 0; i < 3; i++) {   // each component its own trapezoid
+                const double qh = qa[i] + (qb[i] - qa[i]) * t, R = 0.5 * (qa[i] + qh) * lon;
+                if (R == 0.0) continue;
+                double fl[3] = {0, 0, 0};
+                fl[i] = R;
+                fuerza(fl, a + lon * (qa[i] + 2 * qh) / (3 * (qa[i] + qh)));
+            }
+        };
+        if (hip < s->F)
+            for (const fr_carga_t &k : e->cargas) {
+                if (k.hip != hip) continue;
+                const double *a = k.valores;
+                switch (k.codigo) {
+                case 0x501: lineal(a, 0, a, L); break;
+                case 0x505:
+                    if (a[3] < x) fuerza(a, a[3]);
+                    break;
+                case 0x506: lineal(a, a[3], a + 4, a[7]); break;
+                case 0x50D:
+                    if (a[3] < x) {
+                        double g[3];
+                        global(a, g);
+                        for (int i = 0; i < 3; i++) M[i] += g[i];
+                    }
+                    break;
+                default: break;
+                }
+            }
+        // the cut face of the origin side: what the extremity side exerts on it
+        for (int i = 0; i < 3; i++) F[i] = -F[i], M[i] = -M[i];
+        const double *ax[3] = {u, ey, ez};
+        for (int k = 0; k < 3; k++) {
+            r[k] = F[0] * ax[k][0] + F[1] * ax[k][1] + F[2] * ax[k][2];
+            r[3 + k] = M[0] * ax[k][0] + M[1] * ax[k][1] + M[2] * ax[k][2];
+        }
+    };
+    const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
+    const double x = t * L;
+    double r[6];
+    estatica(x, r);
+    for (int k = 0; k < 6; k++) v[k] = r[k];
+    // the ends' displacements along local y and z (u + r x offset)
+    auto extremo = [&](int base, const double nd[3], const double pe[3], double *dy, double *dz) {
+        double a[3], th[3], d[3], m[3];
+        for (int i = 0; i < 3; i++) {
+            a[i] = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + i]);
+            th[i] = gal_desplazamiento(s, hip, (uint32_t)e->locel[base + 3 + i]);
+            d[i] = pe[i] - nd[i];
+        }
+        cruz(th, d, m);
+        for (int i = 0; i < 3; i++) a[i] += m[i];
+        *dy = a[0] * ey[0] + a[1] * ey[1] + a[2] * ey[2];
+        *dz = a[0] * ez[0] + a[1] * ez[1] + a[2] * ez[2];
+    };
+    double yo, zo, ye, ze;
+    extremo(0, e->nudoOrg, e->org, &yo, &zo);
+    extremo(6, e->nudoExt, e->ext, &ye, &ze);
+    // v'' = Mz / EIz, w'' = -My / EIy, from the ends' deflections
+    double dy = yo + (ye - yo) * t, dz = zo + (ze - zo) * t;
+    if (L > 0 && e->EI > 0 && e->EIy > 0) {
+        double pX[2], wX[2], wL[2];
+        integra_curvaturas(
+            [&](double xi, double k[2]) {
+                double ri[6];
+                estatica(xi, ri);
+                k[0] = ri[5] / e->EI, k[1] = -ri[4] / e->EIy;
+            },
+            x, L, pX, wX, wL);
+        dy = yo + (ye - yo - wL[0]) * t + wX[0];
+        dz = zo + (ze - zo - wL[1]) * t + wX[1];
+    }
+    v[6] = dy;
+    v[7] = dz;
+}
+
+// The eight values at each corner of a triangle (see galend.h): the
+// node values turned to the element's axes, the membrane forces from the
+// strains, the moments from the curvatures and the shears from the shear
+// strains of the displacement field, all at the corner, in local axes.
+void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+{
+    const triang6_t *t = &e->tri;
+    double ej[3][3], coord[6][2];
+    frtri6_ejes_locales(t, ej, coord);
+    // the local values of each node: u, v, w, bx, by (rn is not used)
+    double l[6][5];
+    for (int i = 0; i < 6; i++) {
+        const fr_nudo_tri_t &n = t->nudo[i];
+        double u[3], r[3];
+        for (int k = 0; k < 3; k++) {
+            u[k] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + (k < 2 ? k : 2)]);
+            r[k] = 0;
+        }
+        r[0] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 3]);
+        r[1] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 4]);
+        r[2] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 5]);
+        const double S[3][3] = {{0., n.dz, -(n.y + n.dy)}, {-n.dz, 0., n.x + n.dx}, {n.dy, -n.dx, 0.}};
+        double g[3];
+        for (int a = 0; a < 3; a++) g[a] = u[a] + S[a][0] * r[0] + S[a][1] * r[1] + S[a][2] * r[2];
+        for (int a = 0; a < 3; a++) l[i][a] = ej[a][0] * g[0] + ej[a][1] * g[1] + ej[a][2] * g[2];
+        l[i][3] = -(ej[1][0] * r[0] + ej[1][1] * r[1] + ej[1][2] * r[2]);
+        l[i][4] = ej[0][0] * r[0] + ej[0][1] * r[1] + ej[0][2] * r[2];
+    }
+    punto_gauss pg{};
+    pg.a = p == 1 ? 1.0 : 0.0, pg.b = p == 2 ? 1.0 : 0.0, pg.c = 1000.0, pg.dimension = 2;
+    vmatr_matriz_t *c6 = vmatr_crea_matriz(6, 2);
+    for (uint16_t i = 0; i < 6; i++) vmatr_set_coef_matriz(c6, i, 0, coord[i][0]), vmatr_set_coef_matriz(c6, i, 1, coord[i][1]);
+    vmatr_matriz_t *N = elemef_funciones_forma_t6(&pg), *dn = elemef_derivadas_naturales_t6(&pg);
+    vmatr_matriz_t *d = elemef_derivadas_cartesianas(c6, dn, NULL);
+    // derivatives along local x and y of each local value, and the values
+    double dx[5] = {}, dy[5] = {}, val[5] = {};
+    for (uint16_t i = 0; i < 6; i++)
+        for (int a = 0; a < 5; a++) {
+            dx[a] += vmatr_get_coef_matriz(d, 0, i) * l[i][a];
+            dy[a] += vmatr_get_coef_matriz(d, 1, i) * l[i][a];
+            val[a] += vmatr_get_coef_matriz(N, i, 0) * l[i][a];
+        }
+    double mx = dx[0], my = dy[1], mxy = dy[0] + dx[1];   // membrane strains
+    if (t->tension_plana_solo_vertices == 1) {
+        // the membrane on the vertices alone: constant strains
+        vmatr_matriz_t *c3 = vmatr_crea_matriz(3, 2);
+        for (uint16_t i = 0; i < 3; i++) vmatr_set_coef_matriz(c3, i, 0, coord[i][0]), vmatr_set_coef_matriz(c3, i, 1, coord[i][1]);
+        vmatr_matriz_t *dn3 = elemef_derivadas_naturales_t3(&pg), *d3 = elemef_derivadas_cartesianas(c3, dn3, NULL);
+        mx = my = mxy = 0;
+        for (uint16_t i = 0; i < 3; i++) {
+            const double ax = vmatr_get_coef_matriz(d3, 0, i), ay = vmatr_get_coef_matriz(d3, 1, i);
+            mx += ax * l[i][0], my += ay * l[i][1], mxy += ay * l[i][0] + ax * l[i][1];
+        }
+        vmatr_libera_matriz(d3);
+        vmatr_libera_matriz(dn3);
+        vmatr_libera_matriz(c3);
+    }
+    vmatr_libera_matriz(d);
+    vmatr_libera_matriz(dn);
+    vmatr_libera_matriz(N);
+    vmatr_libera_matriz(c6);
+    const double nu = t->nu, Em = t->E * t->factor_E_TP, Ep = t->E * t->factor_E_PL, h = t->t1;
+    const double G = Em / (2 * (1 + nu)), Gp = Ep / (2 * (1 + nu));
+    const double am = Em * h / (1 - nu * nu), D = Ep * h * h * h / (12 * (1 - nu * nu));
+    const double kx = -dx[3], ky = -dy[4], kxy = -(dy[3] + dx[4]);   // curvatures
+    v[0] = am * (mx + nu * my);                                     // Nx
+    v[1] = am * (my + nu * mx);                                     // Ny
+    v[2] = G * h * mxy;                                             // Nxy
+    v[3] = D * (kx + nu * ky);                                      // Mx
+    v[4] = D * (ky + nu * kx);                                      // My
+    v[5] = D * (1 - nu) / 2 * kxy;                                  // Mxy
+    v[6] = 5.0 / 6.0 * Gp * h * (dx[2] - val[3]);                   // Qx
+    v[7] = 5.0 / 6.0 * Gp * h * (dy[2] - val[4]);                   // Qy
+}
+
+}   // namespace
+
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
 {
     const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo));
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
+    if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf && e->balasto == 0.0) {
+        valores_barra(s, e, hip, p, valores);
+        return;
+    }
+    if (e->tipo == FR_TRIANG6 && e->nevab == 36 && p < e->num_puntos_esf && p < 3) {
+        valores_triangulo(s, e, hip, p, valores);
+        return;
+    }
+    if (e->tipo == FR_BARRA3D && e->nevab == 12 && p < e->num_puntos_esf) {
+        valores_barra3d(s, e, hip, p, valores);
+        return;
+    }
     if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf) return;
     double q[12];
     gal_acciones_extremos(s, e, hip, q);
@@ -244,6 +565,56 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     valores[5] = Ms[1];    // My
 }
 
+// Each triangle totalled to a global value adds the actions of its nodes on
+// the cut (K u - f there: what the rest of the structure exerts on it
+// through them), the part above on the part below: a triangle below the
+// cut takes them as they are, one above it with their sign changed.  A
+// node's actions are a wrench at its point: x, y and the turn refer to the
+// vertical through the origin, w, rx, ry to the node.  Exact by statics
+// whatever the mesh, since the cut runs along element sides.
+namespace {
+
+// Adds the wrench of triangle e across its cut in hypothesis hip to F, M.
+void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3])
+{
+    double q[36];
+    gal_acciones_extremos(s, &e, hip, q);
+    double zc = 0;
+    for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
+    const double signo = zc < e.cota ? 1.0 : -1.0;
+    for (int k = 0; k < 6; k++) {
+        const double *P = &e.nudos[3 * k];
+        if (std::fabs(P[2] - e.cota) > 1e-6) continue;
+        const double *a = &q[6 * k];
+        const double f[3] = {signo * a[0], signo * a[1], signo * a[2]};
+        // the moment about the node, then about the point of reduction
+        const double m[3] = {signo * a[3], signo * a[4], signo * a[5] - (P[0] * f[1] - P[1] * f[0])};
+        const double r[3] = {P[0] - e.xRef, P[1] - e.yRef, P[2] - e.cota};
+        for (int i = 0; i < 3; i++) F[i] += f[i];
+        M[0] += m[0] + r[1] * f[2] - r[2] * f[1];
+        M[1] += m[1] + r[2] * f[0] - r[0] * f[2];
+        M[2] += m[2] + r[0] * f[1] - r[1] * f[0];
+    }
+}
+
+// The six values of a wrench, as a column's: N (compression), Qy, -Qx, T, Mx, My.
+void valores_corte(const double F[3], const double M[3], double v[6])
+{
+    v[0] = -F[2], v[1] = F[1], v[2] = -F[0], v[3] = M[2], v[4] = M[0], v[5] = M[1];
+}
+
+BOOL totalizado(const gal_elemento_t &e) { return e.tipo == FR_TRIANG6 && e.nevab == 36 && e.totalizado > 0; }
+
+}   // namespace
+
+void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registro, double valores[6])
+{
+    double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
+    for (const gal_elemento_t &e : s->elementos)
+        if (totalizado(e) && e.totalizado == registro + 1) suma_corte(s, e, hip, F, M);
+    valores_corte(F, M, valores);
+}
+
 BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *error)
 {
     if (valores <= (uint64_t)GAL_LIMITE_FICHERO / 8u) return CIERTO;
@@ -264,6 +635,11 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)))
         return FALSO;
     for (const gal_elemento_t &e : s->elementos) {
+        if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
+            *error = fmt("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem, e.totalizado,
+                         s->front.NumEsfGlobales / 6);
+            return FALSO;
+        }
         const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
         if (e.num_puntos_esf == 0 || nv == 0) continue;
         if (e.pos_primer_esf < 0 ||
@@ -298,9 +674,25 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         if (!cierra(&o, error)) return FALSO;
     }
     if (epg != NULL) {
+        // records of six values, each hypothesis' block after the other's;
+        // the wrenches summed in one pass over the triangles
+        const uint32_t registros = s->front.NumEsfGlobales / 6;
+        std::vector<double> F((size_t)registros * H * 6, 0.0), v(nEpg, 0.0);
+        for (const gal_elemento_t &e : s->elementos) {
+            if (!totalizado(e) || e.totalizado > registros) continue;   // refused before any file
+            for (uint16_t h = 0; h < H; h++) {
+                double *a = &F[((size_t)(e.totalizado - 1) * H + h) * 6];
+                suma_corte(s, e, h, a, a + 3);
+            }
+        }
+        for (uint32_t r = 0; r < registros; r++)
+            for (uint16_t h = 0; h < H; h++) {
+                const double *a = &F[((size_t)r * H + h) * 6];
+                valores_corte(a, a + 3, &v[H * 6u * r + 6u * h]);
+            }
         salida_t o;
         if (!abre(&o, epg, error)) return FALSO;
-        for (uint64_t i = 0; i < nEpg; i++) o.doble(0.0);
+        for (double x : v) o.doble(x);
         if (!cierra(&o, error)) return FALSO;
     }
     return CIERTO;
@@ -350,7 +742,10 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
             }
         }
     if (!std::isfinite(zbase)) zbase = 0.0;
-    const BOOL modos = e->numModosAmplificar > 0;
+    // the amplified modes need their results: without them none are written
+    BOOL modos = e->numModosAmplificar > 0;
+    for (uint16_t i = 0; modos && i < e->numModosAmplificar; i++) modos = e->modo[i] < s->modos.numModos;
+    const BOOL conResultados = e->numModosAmplificar == 0 || modos;
     std::string t;
     t += fmt("%u\r\n", (unsigned)e->numHipotesisGravitatoria);
     for (uint16_t i = 0; i < e->numHipotesisGravitatoria; i++) t += fmt("%s%u", i ? " " : "", (unsigned)e->hipGravitatoria[i]);
@@ -361,20 +756,15 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
         t += fmt("%u %.17g\r\n", (unsigned)e->hipViento[i], e->factorDesplazamientosViento[i]);
     t += fmt("%u\r\n", (unsigned)e->numHipotesisDinamicas);
     for (uint16_t i = 0; i < e->numHipotesisDinamicas; i++) t += fmt("%.17g\r\n", e->factorDesplazamientosDinamicas[i]);
-    t += modos ? "sin_resultados\r\n" : "con_resultados\r\n";
-    for (uint16_t i = 0; !modos && i < e->numHipotesisViento; i++) {
-        const uint16_t h = e->hipViento[i];
-        if (h >= s->F) {
-            *error = fmt("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
-            return FALSO;
-        }
-        double fx = 0, fy = 0, M = 0;
-        std::vector<double> Fx(plantas.size()), Fy(plantas.size());
-        for (size_t p = 0; p < plantas.size(); p++) {
-            Fx[p] = carga_en(s, h, plantas[p].gx), Fy[p] = carga_en(s, h, plantas[p].gy);
+    t += conResultados ? "con_resultados\r\n" : "sin_resultados\r\n";
+    // one line: the overturning moment of the floor forces Fx, Fy of
+    // hypothesis h (its displacements times factor), and the ratio of each
+    // gravitational hypothesis' second-order moment to it
+    auto linea = [&](uint16_t h, const std::vector<double> &Fx, const std::vector<double> &Fy, double factor) {
+        double fx = 0, fy = 0;
+        for (size_t p = 0; p < plantas.size(); p++)
             fx += Fx[p] * (plantas[p].z - zbase), fy += Fy[p] * (plantas[p].z - zbase);
-        }
-        M = std::hypot(fx, fy);
+        const double M = std::hypot(fx, fy);
         const double nx = M > 0 ? fx / M : 0, ny = M > 0 ? fy / M : 0;   // the direction of the overturning
         t += fmt("%.17g", M);
         for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++) {
@@ -384,13 +774,37 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
                 double P = 0.0;
                 for (const auto &v : verticales)
                     if (std::fabs(v.second - p.z) < 1e-3 && hg < s->F) P -= carga_en(s, hg, v.first);
-                const double d = e->factorDesplazamientosViento[i] *
-                                 (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
+                const double d = factor * (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
                 segundo += P * d;
             }
             t += fmt(" %.17g", M > 0 ? std::fabs(segundo) / M : 0.0);
         }
         t += "\r\n";
+    };
+    for (uint16_t i = 0; conResultados && i < e->numHipotesisViento; i++) {
+        const uint16_t h = e->hipViento[i];
+        if (h >= s->F) {
+            *error = fmt("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
+            return FALSO;
+        }
+        std::vector<double> Fx(plantas.size()), Fy(plantas.size());
+        for (size_t p = 0; p < plantas.size(); p++) Fx[p] = carga_en(s, h, plantas[p].gx), Fy[p] = carga_en(s, h, plantas[p].gy);
+        linea(h, Fx, Fy, e->factorDesplazamientosViento[i]);
+    }
+    // a mode's floor forces: its inertia omega^2 M phi on each dynamic part
+    for (uint16_t i = 0; conResultados && i < e->numModosAmplificar; i++) {
+        const uint16_t m = e->modo[i];
+        const modal_problema_t &pm = s->problemaModal;
+        std::vector<double> Fx(plantas.size(), 0.0), Fy(plantas.size(), 0.0);
+        for (size_t k = 0; k < s->partesDinamicas.size(); k++) {
+            const double *M = pm.masa[k].data(), *fi = &s->modos.phi[m][3 * k];
+            for (size_t p = 0; p < plantas.size(); p++)
+                if (plantas[p].gx == s->partesDinamicas[k]) {
+                    Fx[p] = s->modos.omega2[m] * (M[0] * fi[0] + M[1] * fi[1] + M[2] * fi[2]);
+                    Fy[p] = s->modos.omega2[m] * (M[3] * fi[0] + M[4] * fi[1] + M[5] * fi[2]);
+                }
+        }
+        linea((uint16_t)(s->F + m), Fx, Fy, 1.0);
     }
     char sistema[VDIR_MAX_RUTA_SISTEMA];
     vdir_ruta_sistema(ruta, sistema, sizeof sistema);

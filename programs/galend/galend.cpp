@@ -1,8 +1,10 @@
 // galend - the static solver step of the calculation road: started by the
 // pipeline driver after the renumbering step, it solves the model the
-// solver files hold for every static front hypothesis, writes the job's
-// displacement and force files and the stability results, tells the job
-// its stability results and saves it.
+// solver files hold for every static front hypothesis and, for a job with
+// a dynamic seismic code, for each of its modes; writes the job's
+// displacement and force files, the stability results and the modes'
+// participation, tells the job both and saves it.  The parameter files
+// carry the job's seismic record: they are read and rewritten with it.
 //
 //     VELK_RAIZ=<drive> galend [JOB]        (no job: the last one)
 //
@@ -11,31 +13,35 @@
 //   1. the job, which the pre-processor must have marked calculated (its
 //      results would otherwise be dropped by its next save: refused); the
 //      settings (galend.ini, section resolucion)
-//   2. the model read, assembled, factorised and solved (calc/galend)
-//   3. DES, EHP, EPG in the job's temporary folder, FRONT/ESTABGLB.DAT and
-//      the listing FRONT/GALEND.LST, as one output set, committed
-//   4. ESTABGLB.DAT read back by the job's own reader into its calculation
-//      data and the job saved
+//   2. the model read, assembled, factorised and solved (calc/galend),
+//      with the job's modes as front hypotheses after the static ones
+//   3. DES, EHP, EPG in the job's temporary folder, FRONT/ESTABGLB.DAT,
+//      FRONT/COEFPART.DAT (modes: refused, and nothing written, when the
+//      parameter file's seismic record asks another number of modes or
+//      its code gives no spectral value) and the listing FRONT/GALEND.LST,
+//      as one output set, committed
+//   4. ESTABGLB.DAT and, with modes, COEFPART.DAT read back by the job's
+//      own readers into its calculation data (a file its reader refuses:
+//      exit 4, the job not saved) and the job saved
 //   5. PARAMETR.FRT and PARAMETR.PRV rewritten with the result paths and
 //      the force counts
 // Exit codes: 0 done, 4 any failure.
 //
 // Not built yet: the distributed path (camino = mumps is refused naming
 // it; auto takes the one machine's path and refuses a model too large for
-// it); the modal hypotheses (another library's: a job with modes gets its
-// static hypotheses, with the message that the modal ones are not
-// available, and its modal blocks of the result files left at zero);
-// COEFPART.DAT, which only the modal pass writes, is therefore never read
-// back; the seismic record of the parameter files (the job's reader of it
-// is not registered: a parameter file that holds one is refused).
+// it); the mass of shear-wall grid points between floors (each such point with
+// mass is a dynamic part of its own, not lumped to the floors).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "acciones.h"
 #include "datcalc.h"
 #include "estab.h"
 #include "fobra.h"
+#include "elemento.h"
 #include "galend.h"
+#include "grabamod.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "paso.h"
@@ -57,6 +63,8 @@ static const char *salida(paso_t *paso, const char *final)
     return t;
 }
 
+static void graba_sismo(const void *sismo, FILE *f) { datsismo_graba((const datsismo_t *)sismo, f); }
+
 static void pon_ruta(char **campo, const char *ruta)
 {
     if (*campo != NULL) cad_libera(*campo);
@@ -70,19 +78,21 @@ static void actualiza_parametros(const gal_solucion_t *s, const char *des, const
     for (BOOL prv : {FALSO, CIERTO}) {
         if (prv && !vdir_existe_fichero(FR_FICH_PARAMETR_PRV)) continue;
         front_t f{};
-        fr_lee_front(&f, prv, NULL);
+        fr_lee_front(&f, prv, mod_lee_sismo);
         pon_ruta(&f.pathEsfuerzos, ehp);
         pon_ruta(&f.pathEsfGlobales, epg);
         pon_ruta(&f.pathDesplazamientos, des);
         f.NumEsfuerzos = s->front.NumEsfuerzos;
         f.NumEsfGlobales = s->front.NumEsfGlobales;
-        fr_graba_param(&f, prv, NULL);
-        fr_libera_front(&f, NULL);
+        fr_graba_param(&f, prv, graba_sismo);
+        fr_libera_front(&f, mod_destruye_sismo);
     }
 }
 
 static int trabajo(paso_t *paso)
 {
+    // the parameter files carry the job's seismic record
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
     obra_t *obra = paso_lee_obra(paso);
     // the pre-processor marks the job calculated with its records; results
     // for a job without them would be dropped by its next save
@@ -112,6 +122,8 @@ static int trabajo(paso_t *paso)
     op.memoria = aj.memoria;
     op.numModos = numModos;
     op.listado = listado;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
     if (!gal_calcula(&op, &s, &error)) {
         fprintf(listado, "ERROR: %s\r\n", error.c_str());
@@ -119,11 +131,17 @@ static int trabajo(paso_t *paso)
         paso_fracasa(paso, "%s", error.c_str());
     }
     for (const std::string &a : s.avisos) paso_mensaje(paso, "AVISO: %s", a.c_str());
-    if (numModos > 0) {
-        std::string m;
-        gal_hipotesis_modales(&s, numModos, &m);
-        paso_mensaje(paso, "%s", m.c_str());
-        fprintf(listado, "%s\r\n", m.c_str());
+    // the participation file of the modes, checked before any result is written
+    const size_t avisosAntes = s.avisos.size();
+    const char *tCoef = numModos > 0 ? salida(paso, COEFPART_FICHERO) : NULL;
+    if (tCoef != NULL && !gal_graba_coefpart(&s, tCoef, &error)) {
+        fprintf(listado, "ERROR: %s\r\n", error.c_str());
+        fclose(listado);
+        paso_fracasa(paso, "%s", error.c_str());
+    }
+    for (size_t i = avisosAntes; i < s.avisos.size(); i++) {
+        paso_mensaje(paso, "AVISO: %s", s.avisos[i].c_str());
+        fprintf(listado, "AVISO: %s\r\n", s.avisos[i].c_str());
     }
     fclose(listado);
 
@@ -144,6 +162,11 @@ static int trabajo(paso_t *paso)
         estab_libera(obra->datosCalc->estab_global);
         obra->datosCalc->estab_global = leido;
     }
+    // and its modal participation, which its combinations read
+    if (numModos > 0 &&
+        !coefpart_lee_fichero(numModos, obcmb_numHipRealDinamicas(obra->datosCalc),
+                              &obra->datosCalc->coefParticipacion_calculados, &obra->datosCalc->coefParticipacion))
+        paso_fracasa(paso, "COEFPART.DAT rechazado por su lector: la obra no guarda la participacion modal");
     obra_graba(obra);
     actualiza_parametros(&s, des, ehp, epg);
     paso_mensaje(paso, "Calculo terminado: %u grados libres, %u hipotesis", s.n, (unsigned)s.F);

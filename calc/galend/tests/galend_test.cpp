@@ -13,223 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "desrelac.h"
-#include "elemento.h"
-#include "esfpil.h"
-#include "estab.h"
-#include "frbahinc.h"
-#include "frestric.h"
-#include "frelems.h"
-#include "frlocel.h"
-#include "frparte.h"
-#include "frpilar.h"
-#include "galend.h"
-#include "prueba_unidad.h"
-#include "velkdir.h"
-#include "velkfrnt.h"
-#include "velkio.h"
+#include "prueba_galend.h"
 
 namespace {
-
-const double E = 3e6, NU = 0.2;
-
-// A model written as the renumbering step leaves it: ELEMENTO.DAT,
-// PARAMETR.FRT, NODFIJOS.PRV, COACC.PRV and the relations.
-class Modelo : public ::testing::Test {
-protected:
-    UnidadPrueba unidad;
-    uint16_t F = 1;
-    uint32_t numVar = 0;
-    uint32_t numEsf = 0;
-    std::vector<std::string> registros;
-    std::vector<int32_t> fijos;
-    std::vector<double> coacc;   // per fixed DOF, F values
-    array_t *relaciones = nullptr;
-    FILE *dat = nullptr;
-    std::vector<elemento_pos_t> pos;
-    double PE = 0;                          // the next columns' specific weight
-    double empPilar = 1;                    // their end fixities
-    std::vector<fr_carga_t> cargasPilar;    // and their loads, when given
-
-    void SetUp() override
-    {
-        std::filesystem::create_directories(unidad.en("usr/VELK/FRONT"));
-        dat = lc_fopen(ELEM_FICH_DAT, "wb", "galend_test", __LINE__);
-    }
-    void TearDown() override
-    {
-        if (dat != nullptr) lc_fclose(dat);
-    }
-    static int32_t gdl(uint32_t numero, int k) { return (int32_t)(3 * (numero - 1) + k); }
-    void sube(int32_t g) { numVar = std::max(numVar, (uint32_t)g); }
-    void graba(vars_locel_t *v, datos_elem_t *d)
-    {
-        for (uint16_t i = 0; i < v->nevab; i++) sube(v->locel[i]);
-        elemento_pos_t p{};
-        const BOOL bien = elemento_graba_registro(dat, v, d, F, FALSO, &p);
-        locel_libera(v);
-        ASSERT_TRUE(bien);
-        p.ielem_front = (uint32_t)pos.size();
-        pos.push_back(p);
-    }
-    // A rectangular column b x h from (x, y, z0) to (x, y, z1) between the
-    // floor parts pOrg, pExt and the nodes nOrg, nExt; puntos force points.
-    void pilar(double x, double y, double z0, double z1, uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt,
-               double b, double h, uint16_t puntos = 0, double Pcabeza = 0, uint16_t hipP = 0)
-    {
-        frpilar_t r{};
-        r.tipo = 'R';
-        r.xorg = r.xext = x, r.yorg = r.yext = y, r.zorg = z0, r.zext = z1;
-        r.E = E, r.nu = NU, r.PE = PE;
-        r.factFlex = 1, r.factTor = 1, r.factAxil = 1000;   // axially rigid, as the closed forms take it
-        r.def_a_cort = 'N';
-        r.factEmpOrg = r.factEmpExt = empPilar;
-        r.b = b, r.h = h;
-        r.L_global = z1 - z0;   // the writer checks the span loads' heights against it
-        vars_locel_t *v = locel_crea();
-        for (auto [p, n] : {std::pair{pOrg, nOrg}, std::pair{pExt, nExt}}) {
-            fr_vars_anyade_gdl(v, gdl(p, 1));
-            fr_vars_anyade_gdl(v, gdl(p, 2));
-            fr_vars_anyade_gdl(v, gdl(n, 1));
-            fr_vars_anyade_gdl(v, gdl(n, 2));
-            fr_vars_anyade_gdl(v, gdl(n, 3));
-            fr_vars_anyade_gdl(v, gdl(p, 3));
-        }
-        datos_elem_t d{};
-        fr_inicia_datos_elem(&d);
-        fr_carga_t c{};   // a vertical force P at the head, without eccentricity
-        c.hip = hipP, c.coefPerm = 1, c.codigo = 0x203, c.num_valores = 3;
-        c.valores[0] = Pcabeza;
-        d.tipo = FR_CODIGO_TIPO(FR_PILAR);
-        d.registro = &r;
-        d.num_cargas = Pcabeza != 0 ? 1 : 0;
-        d.datosCargas = Pcabeza != 0 ? &c : nullptr;
-        if (!cargasPilar.empty()) d.num_cargas = (uint16_t)cargasPilar.size(), d.datosCargas = cargasPilar.data();
-        d.num_puntos_esf = puntos;
-        if (puntos > 0) {
-            d.pos_primer_esf = (int32_t)numEsf;
-            numEsf += 6u * puntos;
-        }
-        graba(v, &d);
-    }
-    // A horizontal bar b x h between two nodes of the floor part `parte`,
-    // with a uniform load q in hypothesis 0 (when not 0) and its fixities.
-    void barra(const double o[3], const double e[3], uint32_t nOrg, uint32_t nExt, uint32_t parte, double b, double h,
-               double q = 0, double empOrg = 1, double empExt = 1)
-    {
-        bahorzinc_t r{};
-        r.tipo = 'R';
-        r.xorg = o[0], r.yorg = o[1], r.zorg = o[2];
-        r.xext = e[0], r.yext = e[1], r.zext = e[2];
-        r.E = E, r.nu = NU, r.factRigidez = 1, r.factTor = 1;
-        r.def_a_cort = 'S';   // with shear deformation, shear area 5/6 b h
-        r.aplicar_empotramientos_a_matriz_rigidez = 'S';
-        r.EmpOrg = empOrg, r.EmpExt = empExt;
-        r.b = b, r.h = h;
-        r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = b / 2;
-        vars_locel_t *v = locel_crea();
-        fr_vars_anyade_nudo(v, (int32_t)nOrg);
-        fr_vars_anyade_nudo(v, (int32_t)nExt);
-        fr_vars_anyade_nudo(v, (int32_t)parte);
-        fr_carga_t c{};
-        c.hip = 0, c.coefPerm = 1, c.codigo = 0x101, c.num_valores = 8;
-        c.valores[0] = q;
-        c.num_enteros = 4;
-        for (int i = 0; i < 4; i++) c.enteros[i] = FRBAH_SIN_HIP;
-        datos_elem_t d{};
-        fr_inicia_datos_elem(&d);
-        d.tipo = FR_CODIGO_TIPO(FR_BAHORZINC);
-        d.registro = &r;
-        d.num_cargas = q != 0 ? 1 : 0;
-        d.datosCargas = q != 0 ? &c : nullptr;
-        graba(v, &d);
-    }
-    // A floor part at (0, 0, z) with a force along X in hypothesis hip.
-    void fuerza_parte(uint32_t parte, double z, double fx, uint16_t hip = 0)
-    {
-        frparte_t r{0, 0, z};
-        vars_locel_t *v = locel_crea();
-        fr_vars_anyade_nudo(v, (int32_t)parte);
-        fr_carga_t c{};
-        c.hip = hip, c.coefPerm = 1, c.codigo = FRPARTE_FUERZA_X, c.num_valores = 2;
-        c.valores[0] = fx;
-        datos_elem_t d{};
-        fr_inicia_datos_elem(&d);
-        d.tipo = FR_CODIGO_TIPO(FR_PARTE);
-        d.registro = &r;
-        d.num_cargas = 1;
-        d.datosCargas = &c;
-        graba(v, &d);
-    }
-    void fija(uint32_t numero, std::initializer_list<int> ks, double valor = 0)
-    {
-        for (int k : ks) {
-            fijos.push_back(gdl(numero, k));
-            sube(gdl(numero, k));
-            for (uint16_t h = 0; h < F; h++) coacc.push_back(valor);
-        }
-    }
-    void relacion(uint32_t g, std::initializer_list<std::pair<double, uint32_t>> terminos)
-    {
-        desrelac_t *r = desrelac_crea(g, (uint32_t)terminos.size());
-        uint32_t i = 0;
-        for (auto [c, m] : terminos) r->relacion[i++] = {c, m};
-        ASSERT_TRUE(desrelac_anyade(&relaciones, r));
-    }
-    // Closes the element file and writes the rest of the set.
-    void cierra(uint32_t numVarTotal = 0)
-    {
-        lc_fclose(dat);
-        dat = nullptr;
-        if (numVarTotal > numVar) numVar = numVarTotal;
-        std::string b;
-        for (int32_t g : fijos)
-            for (int i = 0; i < 4; i++) b.push_back((char)(((uint32_t)g >> (8 * i)) & 0xFF));
-        UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/NODFIJOS.PRV"), b);
-        b.clear();
-        for (double x : coacc) {
-            uint64_t u;
-            memcpy(&u, &x, 8);
-            for (int i = 0; i < 8; i++) b.push_back((char)((u >> (8 * i)) & 0xFF));
-        }
-        UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/COACC.PRV"), b);
-        front_t f{};
-        f.NumVar = numVar;
-        f.NumElem = (uint32_t)pos.size();
-        f.NumHip = F;
-        f.NumGdlFijos = (uint16_t)fijos.size();
-        f.MaxNevab = 12;
-        f.campo_byte_1 = 8;
-        f.NumEsfuerzos = numEsf;
-        f.MaxEsfuerzos = 60;
-        f.relaciones = relaciones;
-        relaciones = nullptr;
-        fr_graba_param(&f, FALSO, NULL);
-        fr_libera_front(&f, NULL);
-    }
-    BOOL calcula(gal_solucion_t *s, std::string *error, uint64_t memoria = 0)
-    {
-        gal_opciones_t op{};
-        op.memoria = 0.5;
-        op.memoria_disponible = memoria;
-        return gal_calcula(&op, s, error);
-    }
-    // The fixed-base portal of columns h at x = 0 and x = L, beam L between
-    // their heads, a force H along X at the floor.  Numbers: 1 the base
-    // part, 2 and 3 the foot nodes, 4 the floor part, 5 and 6 the head nodes.
-    void portico(double h, double L, double H, double bc, double hc, double bb, double hb, double emp)
-    {
-        pilar(0, 0, 0, h, 1, 2, 4, 5, bc, hc, 3);
-        pilar(L, 0, 0, h, 1, 3, 4, 6, bc, hc, 3);
-        const double o[3] = {0, 0, h}, e[3] = {L, 0, h};
-        barra(o, e, 5, 6, 4, bb, hb, 0, emp, emp);
-        fuerza_parte(4, h, H);
-        fija(1, {1, 2, 3});
-        fija(2, {1, 2, 3});
-        fija(3, {1, 2, 3});
-        cierra();
-    }
-};
 
 // ---- the portal's sway against H h^2 (2a + 3b) / (12 a (a + 6b))
 struct caso_portico_t {
@@ -328,6 +114,201 @@ TEST_F(VigaContinua, SinTorsionRetenidaEsUnMecanismoNombrado)
     EXPECT_NE(error.find("Mecanismo"), std::string::npos) << error;
     EXPECT_NE(error.find("giro alrededor de X"), std::string::npos) << error;
     EXPECT_NE(error.find("barra horizontal"), std::string::npos) << error;
+    gal_libera(&s);
+}
+
+// ---- the values at a simply supported beam's force points against statics
+struct caso_barra_t {
+    const char *nombre;
+    uint16_t codigo;   // 0x101 uniform q, 0x105 a force q at mid-span
+    double Mcentro, Vorigen, wcentro;   // per unit q, L = 1 and EI = 1, for the closed forms
+};
+
+class VigaApoyada : public Modelo, public ::testing::WithParamInterface<caso_barra_t> {};
+
+TEST_P(VigaApoyada, MomentoCortanteYFlecha)
+{
+    const caso_barra_t c = GetParam();
+    const double L = 5, q = -2, bb = 0.3, hb = 0.5, EI = E * bb * hb * hb * hb / 12;
+    // nodes 2 and 3 on knife edges, the torsion held at node 2; 5 points
+    const double a[3] = {0, 0, 3}, b[3] = {L, 0, 3};
+    barra(a, b, 2, 3, 1, bb, hb, q, 1, 1, 5, c.codigo, L / 2);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2});
+    fija(3, {1});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    const double escalaM = c.codigo == 0x101 ? L * L : L, escalaV = c.codigo == 0x101 ? L : 1;
+    const double escalaW = (c.codigo == 0x101 ? L * L * L * L : L * L * L) / EI;
+    double v[5];
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 2, v);   // mid-span
+    EXPECT_NEAR(v[1], -q * c.Mcentro * escalaM, 1e-9) << c.nombre;   // sagging under a downward load
+    EXPECT_NEAR(v[2], 0.0, 1e-9);
+    // the deflection leaves out the span's shear strain (about 1 %)
+    EXPECT_NEAR(v[3], q * c.wcentro * escalaW, 0.015 * std::fabs(q * c.wcentro * escalaW)) << c.nombre;
+    EXPECT_NEAR(v[4], 0.0, 1e-9 * std::fabs(q * escalaW / L));
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 0, v);
+    EXPECT_NEAR(v[0], -q * c.Vorigen * escalaV, 1e-9) << c.nombre;
+    EXPECT_NEAR(v[1], 0.0, 1e-9);
+    EXPECT_NEAR(v[3], 0.0, 1e-12);
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 4, v);
+    EXPECT_NEAR(v[0], q * c.Vorigen * escalaV, 1e-9) << c.nombre;   // past the whole load
+    EXPECT_NEAR(v[1], 0.0, 1e-9);
+    // at a quarter of the span
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 1, v);
+    EXPECT_NEAR(v[1], -q * (c.codigo == 0x101 ? 3.0 / 32 : 1.0 / 8) * escalaM, 1e-9) << c.nombre;
+    gal_libera(&s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cargas, VigaApoyada,
+                         ::testing::Values(caso_barra_t{"repartida: qL^2/8", 0x101, 1.0 / 8, 0.5, 5.0 / 384},
+                                           caso_barra_t{"puntual: PL/4", 0x105, 1.0 / 4, 0.5, 1.0 / 48}));
+
+// ---- a 3D cantilever under a force at its tip: the values along it
+struct caso_voladizo_t {
+    const char *nombre;
+    double e[3];   // the tip, from (0, 0, 3)
+    double F[3];   // the force there
+};
+
+class Voladizo3D : public Modelo, public ::testing::WithParamInterface<caso_voladizo_t> {};
+
+TEST_P(Voladizo3D, EsfuerzosYFlechasALoLargo)
+{
+    const caso_voladizo_t c = GetParam();
+    const double o[3] = {0, 0, 3}, b = 0.3, EI = E * b * b * b * b / 12;
+    barra3d(o, c.e, 1, 2, 3, 4, b, c.F, 5);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    const double L = std::hypot(c.e[0], c.e[1], c.e[2] - 3);
+    double u[3];
+    for (int i = 0; i < 3; i++) u[i] = (c.e[i] - o[i]) / L;
+    const double Fa = c.F[0] * u[0] + c.F[1] * u[1] + c.F[2] * u[2];   // along the bar
+    double Ft[3];                                                       // across it
+    for (int i = 0; i < 3; i++) Ft[i] = c.F[i] - Fa * u[i];
+    const double P = std::hypot(Ft[0], Ft[1], Ft[2]);
+    double v[8], tip[8];
+    gal_esfuerzos_punto(&s, &s.elementos[0], 0, 4, tip);
+    for (uint16_t p = 0; p < 5; p++) {
+        gal_esfuerzos_punto(&s, &s.elementos[0], 0, p, v);
+        const double x = L * p / 4;
+        SCOPED_TRACE(testing::Message() << c.nombre << ", punto " << p);
+        EXPECT_NEAR(v[0], Fa, 1e-9);                        // tension positive
+        EXPECT_NEAR(std::hypot(v[1], v[2]), P, 1e-9);      // the shear is the force across
+        EXPECT_NEAR(v[3], 0.0, 1e-9);                       // no torsion
+        EXPECT_NEAR(std::hypot(v[4], v[5]), P * (L - x), 1e-9);
+        // the bending deflection by the cantilever's closed form, the shear
+        // share growing linearly to the tip's
+        const double flexion = P * x * x * (3 * L - x) / (6 * EI), flexionPunta = P * L * L * L / (3 * EI);
+        const double punta = std::hypot(tip[6], tip[7]);
+        EXPECT_NEAR(std::hypot(v[6], v[7]), flexion + (punta - flexionPunta) * x / L, 1e-6 * flexionPunta);
+    }
+    // at the tip the deflection is the node's own displacement across the bar
+    const double w = gal_desplazamiento(&s, 0, 10), ux = gal_desplazamiento(&s, 0, 7);   // node 4, part 3
+    if (c.F[2] != 0) {
+        EXPECT_NEAR(std::fabs(tip[7]), std::fabs(w), 1e-12);
+    }
+    if (c.F[0] != 0 && u[1] != 0) {
+        EXPECT_NEAR(std::fabs(tip[6]), std::fabs(ux), 1e-12);
+    }
+    gal_libera(&s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Voladizo3D,
+                         ::testing::Values(caso_voladizo_t{"a lo largo de X, carga vertical", {4, 0, 3}, {0, 0, -2}},
+                                           caso_voladizo_t{"a lo largo de Y, carga en X y axil", {0, 4, 3}, {1.5, 3, 0}},
+                                           caso_voladizo_t{"a lo largo de X, carga en Y y Z", {4, 0, 3}, {0, 1, -2}}));
+
+// ---- the cantilever wall: its top's sway against bending and shear, and
+// the forces totalled across two cuts against statics
+TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
+{
+    const double Lw = 2, H = 4, t = 0.2, P = 10;
+    const int nx = 4, nz = 8, gx = 2 * nx + 1, gz = 2 * nz + 1;
+    // grid point (i, j) at x = i Lw / 8, z = j H / 16 in the plane y = 0;
+    // the top row shares one floor part (a rigid top), the others their own
+    auto k = [&](int i, int j) { return (uint32_t)(j * gx + i); };
+    const uint32_t arriba = 2 * (uint32_t)(gx * gz) + 2;
+    auto parte = [&](int i, int j) { return j == gz - 1 ? arriba : 2 * k(i, j) + 2; };
+    auto nudo = [&](int i, int j) { return 2 * k(i, j) + 3; };
+    numEsfGlobales = 12;
+    for (int cz = 0; cz < nz; cz++)
+        for (int cx = 0; cx < nx; cx++) {
+            // two triangles a cell, vertices then mid-sides, in grid steps
+            static const int A[6][2] = {{0, 0}, {2, 0}, {2, 2}, {1, 0}, {2, 1}, {1, 1}};
+            static const int B[6][2] = {{0, 0}, {2, 2}, {0, 2}, {1, 1}, {1, 2}, {0, 1}};
+            for (const auto *T : {A, B}) {
+                double Pt[6][3];
+                uint32_t pp[6], nn[6];
+                for (int q = 0; q < 6; q++) {
+                    const int i = 2 * cx + T[q][0], j = 2 * cz + T[q][1];
+                    Pt[q][0] = i * Lw / (2 * nx), Pt[q][1] = 0, Pt[q][2] = j * H / (2 * nz);
+                    pp[q] = parte(i, j), nn[q] = nudo(i, j);
+                }
+                // the bottom row totalled at the base, the row under mid-height at H / 2
+                const uint32_t total = cz == 0 ? 1 : cz == nz / 2 - 1 ? 2 : 0;
+                triangulo(Pt, pp, nn, t, total, cz == 0 ? 0 : H / 2, Lw / 2, 0, 3);
+            }
+        }
+    fuerza_parte(arriba, H, P);
+    for (int j = 0; j < gz; j++)
+        for (int i = 0; i < gx; i++) {
+            if (j == 0) {
+                fija(parte(i, j), {1, 2, 3});
+                fija(nudo(i, j), {1, 2, 3});
+            } else {
+                fija(nudo(i, j), {3});   // the rotation about the wall's normal: no stiffness in it
+            }
+        }
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    const double I = t * Lw * Lw * Lw / 12, A = t * Lw, G = E / (2 * (1 + NU));
+    const double delta = P * H * H * H / (3 * E * I) + P * H / ((5.0 / 6.0) * G * A);
+    EXPECT_NEAR(gal_desplazamiento(&s, 0, 3 * (arriba - 1) + 1), delta, 0.02 * delta);
+    // across each cut the wall carries the top force and its moment
+    double v[6];
+    for (uint32_t r = 0; r < 2; r++) {
+        gal_esfuerzo_global(&s, 0, r, v);
+        const double brazo = r == 0 ? H : H / 2;
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(v[0], 0.0, 1e-9);
+        EXPECT_NEAR(v[1], 0.0, 1e-9);
+        EXPECT_NEAR(v[2], -P, 1e-9);   // -Qx: the part above pushes along +X
+        EXPECT_NEAR(v[3], 0.0, 1e-9);
+        EXPECT_NEAR(v[4], 0.0, 1e-9);
+        EXPECT_NEAR(v[5], P * brazo, 1e-8);
+    }
+    // at mid-height the vertical membrane force at the two edges is the
+    // bending stress M c / I times t (tension at x = 0): the corners of the
+    // first triangles above the cut at x = 0 and x = Lw
+    const double Nb = 6 * P * (H / 2) / (Lw * Lw);
+    double w[8];
+    gal_esfuerzos_punto(&s, &s.elementos[2 * (nz / 2 * nx)], 0, 0, w);
+    EXPECT_NEAR(w[0], Nb, 0.05 * Nb);
+    EXPECT_NEAR(w[3], 0.0, 1e-6 * Nb);   // no plate bending in the wall's own plane
+    gal_esfuerzos_punto(&s, &s.elementos[2 * (nz / 2 * nx + nx - 1)], 0, 1, w);
+    EXPECT_NEAR(w[0], -Nb, 0.05 * Nb);
+    // the same values in the EPG file, record r hypothesis 0 at 6 r
+    ASSERT_TRUE(gal_graba_resultados(&s, NULL, NULL, "\\usr\\VELK\\FRONT\\PRUEBA.EPG", &error)) << error;
+    const std::string epg = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PRUEBA.EPG"));
+    ASSERT_EQ(epg.size(), 12u * 8u);
+    double d;
+    memcpy(&d, epg.data() + 8 * (6 + 5), 8);
+    EXPECT_NEAR(d, P * H / 2, 1e-8);
+    // a triangle totalled to a global value the model does not have: refused
+    // before any file is written
+    s.elementos[0].totalizado = 3;
+    EXPECT_FALSE(gal_graba_resultados(&s, "\\usr\\VELK\\FRONT\\OTRO.DES", NULL, "\\usr\\VELK\\FRONT\\OTRO.EPG", &error));
+    EXPECT_NE(error.find("esfuerzo global 3 de los 2"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/FRONT/OTRO.DES")));
     gal_libera(&s);
 }
 
@@ -664,14 +645,6 @@ TEST_F(Modelo, EstabilidadGlobalLeidaPorElLectorDeLaSuite)
     EXPECT_EQ(leido->factorDesplazamientosViento[0], 1.5);
     estab_libera(leido);
     gal_libera(&s);
-}
-
-TEST(Modal, NoDisponibleSinParar)
-{
-    gal_solucion_t s{};
-    std::string m;
-    EXPECT_FALSE(gal_hipotesis_modales(&s, 6, &m));
-    EXPECT_NE(m.find("no esta disponible"), std::string::npos);
 }
 
 }   // namespace

@@ -64,5 +64,14 @@ ajustes)
   VELK_GALEND_CAMINO=cholmod corre 0 "Calculo terminado" "$G" "$OBRA"
   VELK_GALEND_CAMINO=veloz corre 4 "camino = veloz" "$G" "$OBRA"
   ;;
+modos)
+  # the parameter file's seismic record asks other modes than the job: the
+  # participation file the job would misread is refused, nothing is written
+  corre 0 "modelo: bien" "$M" "$OBRA" /PORTICO
+  corre 0 "modelo: bien" "$M" "$OBRA" /OTROS_MODOS
+  corre 4 "Se han calculado 9 modos y el sismo pide 6" "$G" "$OBRA"
+  sin_resultados modos
+  [ ! -e C/usr/VELK/FRONT/COEFPART.DAT ] || falla "modos: queda COEFPART.DAT"
+  ;;
 esac
 [ $fallos -eq 0 ] && echo "galend $3: bien"

@@ -6,14 +6,21 @@
 //     modelo_prueba JOB /PORTICO     the fixed-base portal: columns 3 m at
 //                                    x = 0 and 5, beam 0.30 x 0.50; in
 //                                    hypothesis h a force h + 1 along X at
-//                                    the floor and 10 t on each head
+//                                    the floor and 10 t on each head (the
+//                                    first hypothesis' the mass); for the
+//                                    job's modes two more unloaded portals
+//                                    and its seismic record
 //     modelo_prueba JOB /MECANISMO   the same without the beam and with a
 //                                    floor part no column holds
 //     modelo_prueba JOB /CALCULADA   the job made a calculated one, as the
 //                                    pre-processor leaves it
 //     modelo_prueba JOB /COMPRUEBA   DES, EHP, PARAMETR.FRT and the job's
-//                                    stability results checked
+//                                    stability results and participation
+//                                    checked
+//     modelo_prueba JOB /OTROS_MODOS PARAMETR.FRT's seismic record asking
+//                                    6 modes
 // Prints "modelo: bien" or lines "FALLO: ...".
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +35,10 @@
 #include "frlocel.h"
 #include "frparte.h"
 #include "frpilar.h"
+#include "acciones.h"
 #include "galend.h"
+#include "grabamod.h"
+#include "velkdir.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "paso.h"
@@ -64,7 +74,7 @@ struct modelo_t {
     void graba(vars_locel_t *v, datos_elem_t *d)
     {
         elemento_pos_t p{};
-        if (!elemento_graba_registro(f, v, d, F, FALSO, &p)) paso_fracasa(paso_actual(), "registro rechazado");
+        if (!elemento_graba_registro(f, v, d, F, CIERTO, &p)) paso_fracasa(paso_actual(), "registro rechazado");
         p.ielem_front = (uint32_t)pos.size();
         pos.push_back(p);
         locel_libera(v);
@@ -84,7 +94,8 @@ struct modelo_t {
         std::vector<fr_carga_t> c(F);
         for (uint16_t h = 0; h < F; h++) {
             c[h] = fr_carga_t{};
-            c[h].hip = h, c[h].coefPerm = 1, c[h].codigo = 0x203, c[h].num_valores = 3, c[h].valores[0] = P_;
+            // the first hypothesis' weight is the seismic mass
+            c[h].hip = h, c[h].coefPerm = h == 0 ? 1 : 0, c[h].codigo = 0x203, c[h].num_valores = 3, c[h].valores[0] = P_;
         }
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
@@ -119,7 +130,7 @@ struct modelo_t {
         std::vector<fr_carga_t> c(F);
         for (uint16_t h = 0; h < F; h++) {
             c[h] = fr_carga_t{};
-            c[h].hip = h, c[h].coefPerm = 1, c[h].codigo = FRPARTE_FUERZA_X, c[h].num_valores = 2;
+            c[h].hip = h, c[h].coefPerm = 0, c[h].codigo = FRPARTE_FUERZA_X, c[h].num_valores = 2;
             c[h].valores[0] = escala * (h + 1);
         }
         datos_elem_t d{};
@@ -130,30 +141,61 @@ struct modelo_t {
     }
 };
 
-// The portal (or the mechanism) into the renumbering step's files.
-void escribe(uint16_t F, BOOL mecanismo)
+void graba_sismo(const void *sismo, FILE *f) { datsismo_graba((const datsismo_t *)sismo, f); }
+
+// One locality of the NCSE-94 table: ab 0.14, K 1.
+const char s_tabla_ncse[] = "0\r\n1\r\n1 Almeria\r\n0.14\t1.0\tAdra\r\n";
+
+// The portal (or the mechanism) into the renumbering step's files, with
+// the job's seismic record; for the job's modes two more portals like it,
+// unloaded and apart (each floor three dynamic freedoms).
+void escribe(obra_t *o, uint16_t F, BOOL mecanismo)
 {
     modelo_t m{lc_fopen(ELEM_FICH_DAT, "wb", MODULO_FUENTE, __LINE__), F, {}};
-    // numbers: 1 base part, 2 and 3 foot nodes, 4 floor part, 5 and 6 head nodes, 7 a loose part
+    // numbers: 1 base part, 2 and 3 foot nodes, 4 floor part, 5 and 6 head
+    // nodes, 7 a loose part; portal k (1, 2) from 8 + 5 (k - 1): its floor
+    // part, two foot nodes, two head nodes
     m.pilar(0, 1, 2, 4, 5);
     m.pilar(L_, 1, 3, 4, 6);
     if (!mecanismo) m.barra(5, 6, 4);
     m.parte(4, H_, 1.0);
     if (mecanismo) m.parte(7, 2 * H_, 1.0);
+    const uint32_t portales = o->datosCalc != NULL && o->datosCalc->numModos > 3 ? (o->datosCalc->numModos + 2) / 3 - 1 : 0;
+    std::vector<int32_t> fijos;
+    for (int32_t g = 1; g <= 9; g++) fijos.push_back(g);
+    uint32_t numero = 7;
+    for (uint32_t k = 0; k < portales && !mecanismo; k++) {
+        const uint32_t b = 8 + 5 * k;
+        m.pilar(0, 1, b + 1, b, b + 3);
+        m.pilar(L_, 1, b + 2, b, b + 4);
+        m.barra(b + 3, b + 4, b);
+        for (uint32_t n : {b + 1, b + 2})
+            for (int32_t g = (int32_t)(3 * n - 2); g <= (int32_t)(3 * n); g++) fijos.push_back(g);
+        numero = b + 4;
+    }
     lc_fclose(m.f);
     FILE *f = lc_fopen(GAL_FICH_NODFIJOS, "wb", MODULO_FUENTE, __LINE__);
-    for (int32_t g = 1; g <= 9; g++) bin_graba_long(g, f);
+    for (int32_t g : fijos) bin_graba_long(g, f);
     lc_fclose(f);
     f = lc_fopen(GAL_FICH_COACC, "wb", MODULO_FUENTE, __LINE__);
-    for (int i = 0; i < 9 * F; i++) bin_graba_double(0.0, f);
+    for (size_t i = 0; i < fijos.size() * F; i++) bin_graba_double(0.0, f);
+    lc_fclose(f);
+    vdir_crea_ruta("/usr/VELK/CONFIG/NCSE94.LCS", FALSO);
+    f = lc_fopen("/usr/VELK/CONFIG/NCSE94.LCS", "wb", MODULO_FUENTE, __LINE__);
+    lc_fwrite(s_tabla_ncse, 1, strlen(s_tabla_ncse), f, MODULO_FUENTE, __LINE__);
     lc_fclose(f);
     front_t p{};
-    p.NumVar = mecanismo ? 21 : 18;
+    p.NumVar = 3 * numero;
     p.NumElem = (uint32_t)m.pos.size();
-    p.NumHip = F, p.NumGdlFijos = 9, p.MaxNevab = 12, p.campo_byte_1 = 8;
+    p.NumHip = F, p.NumGdlFijos = (uint16_t)fijos.size(), p.MaxNevab = 12, p.campo_byte_1 = 8;
     p.NumEsfuerzos = m.numEsf, p.MaxEsfuerzos = 18;
-    fr_graba_param(&p, FALSO, NULL);
-    fr_graba_param(&p, CIERTO, NULL);
+    p.NumVarDinam = (uint16_t)(3 * (portales + 1));
+    p.sismo = o->sismo;
+    p.TipoFront = o->sismo != NULL ? 1 : 0;
+    fr_graba_param(&p, FALSO, graba_sismo);
+    fr_graba_param(&p, CIERTO, graba_sismo);
+    p.sismo = NULL;
+    p.TipoFront = 0;
     fr_libera_front(&p, NULL);
 }
 
@@ -164,10 +206,12 @@ void comprueba(obra_t *o, uint16_t F)
     const double a = E * Ic / H_, b = E * Ib / L_ / (1 + fi);
     const double d1 = H_ * H_ * (2 * a + 3 * b) / (12 * a * (a + 6 * b)) + 0.5 * H_ / (G * (5.0 / 6.0) * B * B);
     char *des = opath_fichero_obra_tmp(o->nombre, ".DES");
+    front_t p{};
+    fr_lee_front(&p, FALSO, mod_lee_sismo);
     FILE *f = lc_fopen(des, "rb", MODULO_FUENTE, __LINE__);
     for (uint16_t h = 0; h < F; h++) {
         BOOL leido = FALSO;
-        compara("desplome", fr_lee_desplazamiento(h, F, 18, 10, f, 0, 0, 1, &leido), d1 * (h + 1), 1e-5);
+        compara("desplome", fr_lee_desplazamiento(h, F, p.NumVar, 10, f, 0, 0, 1, &leido), d1 * (h + 1), 1e-5);
         if (!leido) falla("DES ilegible", 0, 1);
     }
     lc_fclose(f);
@@ -184,17 +228,44 @@ void comprueba(obra_t *o, uint16_t F)
         compara("axiles de los dos pilares", N[0] + N[1], -2 * P_, 1e-9);
     }
     lc_fclose(f);
-    front_t p{};
-    fr_lee_front(&p, FALSO, NULL);
+    // the modes: the portals' sway among the periods, their participation in the job
+    const datosCalc_t *dc = o->datosCalc;
+    if (dc != NULL && dc->numModos > 0) {
+        if (!dc->coefParticipacion_calculados || dc->coefParticipacion == NULL) {
+            falla("la obra sin participacion modal", 0, 1);
+        } else {
+            const double masa = 2 * -P_ / 9.81, T = 2 * M_PI * std::sqrt(masa * d1);
+            double mejor = HUGE_VAL, sumaMx = 0;
+            for (uint16_t q = 0; q < dc->numModos; q++) {
+                mejor = std::min(mejor, std::fabs(dc->coefParticipacion->datos_modo[q].periodo - T));
+                sumaMx += dc->coefParticipacion->datos_modo[q].Mx;
+            }
+            compara("periodo del portico", T + mejor, T, 1e-5);   // the columns' axial give
+            compara("masa movilizada en X", sumaMx, 1.0, 1e-9);
+        }
+    }
     if (p.pathDesplazamientos == NULL || strcmp(p.pathDesplazamientos, des) != 0) falla("PARAMETR.FRT sin DES", 0, 1);
     if (p.pathEsfuerzos == NULL || strstr(p.pathEsfuerzos, ".EHP") == NULL) falla("PARAMETR.FRT sin EHP", 0, 1);
-    fr_libera_front(&p, NULL);
+    if (dc != NULL && dc->numModos > 0 && p.sismo == NULL) falla("PARAMETR.FRT sin el sismo", 0, 1);
+    fr_libera_front(&p, mod_destruye_sismo);
     const estab_global_t *e = o->datosCalc != NULL ? o->datosCalc->estab_global : NULL;
     if (e != NULL && e->numHipotesisGravitatoria > 0 && e->numHipotesisViento > 0) {
         if (!e->hay_resultados) falla("la obra sin resultados de estabilidad", 0, 1);
         else compara("momento de vuelco", e->momentos.viento[0], (e->hipViento[0] + 1) * H_, 1e-9);
     }
     cad_libera(des);
+}
+
+// PARAMETR.FRT's seismic record made to ask 6 modes (the job keeps its own).
+void otros_modos(void)
+{
+    front_t p{};
+    fr_lee_front(&p, FALSO, mod_lee_sismo);
+    datsismo_t *r = (datsismo_t *)p.sismo;
+    if (r == NULL || r->sismo != SIS_NCSE94) paso_fracasa(paso_actual(), "PARAMETR.FRT sin el sismo NCSE-94");
+    r->sismo_NCSE.numModos = 6;
+    fr_graba_param(&p, FALSO, graba_sismo);
+    fr_libera_front(&p, mod_destruye_sismo);
 }
 
 int trabajo(paso_t *paso)
@@ -211,9 +282,10 @@ int trabajo(paso_t *paso)
     const uint16_t F = o->datosCalc != NULL && o->datosCalc->numHipotesisFrontEstaticas > 0
                            ? o->datosCalc->numHipotesisFrontEstaticas
                            : 1;
-    if (strcmp(orden, "/PORTICO") == 0) escribe(F, FALSO);
-    else if (strcmp(orden, "/MECANISMO") == 0) escribe(F, CIERTO);
+    if (strcmp(orden, "/PORTICO") == 0) escribe(o, F, FALSO);
+    else if (strcmp(orden, "/MECANISMO") == 0) escribe(o, F, CIERTO);
     else if (strcmp(orden, "/COMPRUEBA") == 0) comprueba(o, F);
+    else if (strcmp(orden, "/OTROS_MODOS") == 0) otros_modos();
     else paso_fracasa(paso, "Orden desconocida %s", orden);
     printf(s_fallos ? "modelo: %d fallos\n" : "modelo: bien\n", s_fallos);
     fflush(stdout);
