@@ -26,12 +26,16 @@
 // static hypotheses, with the message that the modal ones are not
 // available, and its modal blocks of the result files left at zero);
 // COEFPART.DAT, which only the modal pass writes, is therefore never read
-// back; the seismic record of the parameter files (the job's reader of it
-// is not registered: a parameter file that holds one is refused).
+// back.
+// The parameter files hold the job's seismic record whenever the job has
+// one, with or without a code (the pre-processor writes it): it is read
+// and written back with the job's own reader and writer; without them
+// every model of a real job was refused.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "acciones.h"
 #include "datcalc.h"
 #include "estab.h"
 #include "fobra.h"
@@ -57,6 +61,16 @@ static const char *salida(paso_t *paso, const char *final)
     return t;
 }
 
+// The seismic record of the parameter files, through the job's reader and writer.
+static void *lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }
+static void graba_sismo(const void *sismo, FILE *f) { datsismo_graba((const datsismo_t *)sismo, f); }
+static void destruye_sismo(void **sismo)
+{
+    datsismo_t *d = (datsismo_t *)*sismo;
+    datsismo_libera(&d);
+    *sismo = NULL;
+}
+
 static void pon_ruta(char **campo, const char *ruta)
 {
     if (*campo != NULL) cad_libera(*campo);
@@ -70,14 +84,14 @@ static void actualiza_parametros(const gal_solucion_t *s, const char *des, const
     for (BOOL prv : {FALSO, CIERTO}) {
         if (prv && !vdir_existe_fichero(FR_FICH_PARAMETR_PRV)) continue;
         front_t f{};
-        fr_lee_front(&f, prv, NULL);
+        fr_lee_front(&f, prv, lee_sismo);
         pon_ruta(&f.pathEsfuerzos, ehp);
         pon_ruta(&f.pathEsfGlobales, epg);
         pon_ruta(&f.pathDesplazamientos, des);
         f.NumEsfuerzos = s->front.NumEsfuerzos;
         f.NumEsfGlobales = s->front.NumEsfGlobales;
-        fr_graba_param(&f, prv, NULL);
-        fr_libera_front(&f, NULL);
+        fr_graba_param(&f, prv, graba_sismo);
+        fr_libera_front(&f, destruye_sismo);
     }
 }
 
@@ -109,6 +123,8 @@ static int trabajo(paso_t *paso)
 
     paso_mensaje(paso, "Resolviendo el modelo");
     gal_opciones_t op{};
+    op.lee_sismo = lee_sismo;
+    op.destruye_sismo = destruye_sismo;
     op.memoria = aj.memoria;
     op.numModos = numModos;
     op.listado = listado;
