@@ -15,7 +15,8 @@
 //         the job's model generated again from its files as the
 //         pre-processor generates it; then, in every static hypothesis, the
 //         forces at the foundation of every column read back from EHP:
-//         their axial forces add up to the model's vertical load and their
+//         their axial forces (compression positive) add up to the model's
+//         vertical load (downward) and their
 //         shears to its horizontal loads (1e-6 relative); a line each
 //         "hipotesis H: N n / carga, Qx ..., Qy ..."
 // JOB is the job's suite path.  Prints "camino: bien" or lines "FALLO: ...";
@@ -160,6 +161,11 @@ void resultados(const char *ruta)
         FILE *f = esfpil_abre_fichero_esfuerzos_si_existe(o->nombre);
         if (f == NULL) falla("no hay EHP");
         const double peso = std::fabs(mod_suma_cargas(m, 0).fz);
+        double pilares = 0;   // the columns' own weight, for the listing
+        for (const mod_pilar_t &p : m->pilares)
+            pilares += (p.tipo == 'C' ? M_PI * p.b * p.b / 4 : p.b * p.h) * p.PE * (p.zext - p.zorg) + p.peso_origen +
+                       p.peso_extremo;
+        std::printf("peso propio de los pilares %.6f\n", pilares);
         if (!(peso > 0)) falla("la hipotesis 0 sin carga vertical");
         for (uint16_t h = 0; f != NULL && h < F; h++) {
             double sN = 0, sQx = 0, sQy = 0;
@@ -182,8 +188,8 @@ void resultados(const char *ruta)
             std::printf("hipotesis %u: N %.6f / %.6f, Qx %.6f / %.6f, Qy %.6f / %.6f\n", (unsigned)h, sN, s.fz, sQx,
                         s.fx, sQy, s.fy);
             const std::string hip = "hipotesis " + std::to_string(h);
-            // compression is negative: the axial forces are the downward loads
-            compara(hip + ", axiles en cimentacion", sN, s.fz, 1e-6, 1e-6 * peso);
+            // compression positive: the axial forces carry the downward loads
+            compara(hip + ", axiles en cimentacion", sN, -s.fz, 1e-6, 1e-6 * peso);
             compara(hip + ", cortante X en la base", std::fabs(sQx), std::fabs(s.fx), 1e-6, 1e-6 * peso);
             compara(hip + ", cortante Y en la base", std::fabs(sQy), std::fabs(s.fy), 1e-6, 1e-6 * peso);
         }
