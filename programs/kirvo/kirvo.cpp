@@ -26,6 +26,9 @@
 // another job is refused before anything is written (its forces would be
 // read as this job's); every output is written under a temporary name and
 // renamed with the others (a killed run leaves the old results whole).
+// The parameter files hold the job's seismic record whenever the job has
+// one: it is read with the job's own reader (without it the forces path of
+// every real job's PARAMETR.PRV read as none, and the job was refused).
 //
 // Materials: the job's slab concrete and column bar steel.  Not built yet:
 // the job's beam tables (the suite's usual bar and stirrup sets below stand
@@ -40,6 +43,7 @@
 #include <cstring>
 #include <vector>
 
+#include "acciones.h"
 #include "datcalc.h"
 #include "datmater.h"
 #include "elemento.h"
@@ -92,6 +96,15 @@ static void tablas(kir_tablas_t *t)
 }
 
 // Two suite paths name one file (either slash, any case).
+// The seismic record of the parameter files, through the job's reader.
+static void *lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }
+static void destruye_sismo(void **sismo)
+{
+    datsismo_t *d = (datsismo_t *)*sismo;
+    datsismo_libera(&d);
+    *sismo = NULL;
+}
+
 static BOOL misma_ruta(const char *a, const char *b)
 {
     for (; *a && *b; a++, b++) {
@@ -141,7 +154,7 @@ static int trabajo(paso_t *paso)
 
     // the solver's files must be this job's
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
-    char *prv = fr_path_esfuerzos_prv(NULL, NULL);
+    char *prv = fr_path_esfuerzos_prv(lee_sismo, destruye_sismo);
     if (prv == NULL || !misma_ruta(prv, ehp))
         paso_fracasa(paso, "Los resultados del calculo no son de esta obra: sus esfuerzos son %s, no %s",
                      prv != NULL ? prv : "(ninguno)", ehp);
@@ -149,7 +162,7 @@ static int trabajo(paso_t *paso)
 
     // the beam bars of the model
     front_t front{};
-    fr_lee_front(&front, FALSO, NULL);
+    fr_lee_front(&front, FALSO, lee_sismo);
     uint32_t saltar = 0, generales = 0;
     if (!kir_lee_nelem(ELEM_FICH_NELEM, front.NumSubEstructuras, &saltar, &generales))
         paso_fracasa(paso, "No se pueden leer los elementos del modelo");
@@ -159,7 +172,7 @@ static int trabajo(paso_t *paso)
     op.numhip = front.NumHip;
     op.masas = front.NumVarDinam > 0;
     op.rotacion_coplanar = CIERTO;
-    fr_libera_front(&front, NULL);
+    fr_libera_front(&front, destruye_sismo);
     kir_barra_modelo_t *barras = NULL;
     const int32_t num = kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras);
     if (num < 0) paso_fracasa(paso, "No se pueden leer las barras del modelo");
