@@ -3,8 +3,10 @@
 # the example job's one-way variants made and checked, then the steps run
 # on the variant without its shear wall one after the other, their exit
 # codes, and the results read back by the suite's readers.
-#     camino.sh CASE CAMINO-PRUEBA VELKPLN TAKRA NOLTRA GALEND KIRVO
+#     camino.sh CASE CAMINO-PRUEBA VELKPLN TAKRA NOLTRA GALEND KIRVO DRUMEL
 #                                   (run on a test drive: the working folder)
+# Under the driver the steps are the suite's programs on the drive
+# (\usr\VELK\win32), each on the last job.
 CASO=$1
 C=$2
 PLN=$3
@@ -12,6 +14,7 @@ TAKRA=$4
 NOLTRA=$5
 GALEND=$6
 KIRVO=$7
+DRUMEL=$8
 OBRA='\usr\VELK\Q8W\DATOS\EJEMPLO.Q8E'
 DATOS=C/usr/VELK/Q8W/DATOS
 TMP=$DATOS/EJEMPLO.TMP
@@ -101,6 +104,21 @@ estatico | sin_sismo)
   corre 0 "camino: bien" "$C" "$OBRA" /RESULTADOS
   echo "$salida" | grep '^hipotesis'
   corre 0 "Redimensionado de las vigas" "$KIRVO" "$OBRA" /R
+  ;;
+drumel)
+  variante sin_sismo /SINPANTALLA
+  printf '0\t; version\r\n%s\r\n' "$OBRA" > C/usr/VELK/Q8W/ENTPIL2.ULT
+  # every step built runs and ends with 0; the column design, not on the
+  # drive yet, cannot be started (its line -1, no box under VELKTEST) and
+  # the driver still ends with 0
+  corre 0 "Calculo terminado" "$DRUMEL"
+  registro=$(tr -d '\r' < C/usr/VELK/TEMPORAL/CALCULO.LOG | tr '\t' ',' | tr '\n' '/')
+  echo "registro: $registro"
+  case "$registro" in
+  drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,-1,/fin,0/) ;;
+  *) falla "registro del calculo: $registro" ;;
+  esac
+  corre 0 "camino: bien" "$C" "$OBRA" /RESULTADOS
   ;;
 *)
   falla "caso desconocido $CASO"
