@@ -74,6 +74,9 @@ fr_carga_t carga_de(const mod_carga_t &c)
     }
     for (uint16_t i = 0; i < f.num_valores; i++) f.valores[i] = c.v[i];
     if (c.destino == MOD_EN_BARRA) {
+        // the model holds a bar's gravity load downward positive, the bar
+        // element takes its force along Z (upward positive)
+        f.valores[0] = -f.valores[0];
         // no seismic block: coefRedistribucion and the two directions' data 0
         for (int i = 0; i < 7; i++) f.valores[f.num_valores + i] = 0.0;
         f.num_valores = (uint16_t)(f.num_valores + 7);

@@ -33,7 +33,11 @@
 // Force points: a span's numPuntosEsf equally spaced points of six values,
 // the first at the running count of values (pos_primer_esf), which becomes
 // NumEsfuerzos; bars and parts carry none.  A bar load takes no seismic
-// block (the static seismic forces are floor-part loads).  The permanence
+// block (the static seismic forces are floor-part loads); its force is
+// written along Z, upward positive, as the bar element takes it (the model
+// holds bar loads downward positive: written as held, every floor load
+// pushed the building up while the columns' own weight pulled it down).
+// The permanence
 // byte of every load is written when the model has NumVarDinam > 0.
 // Columns take def_a_cort 'N' (bending without shear deformation), as the
 // bars' 'S' is the beams' alone.

@@ -33,6 +33,7 @@
 #include "tramopil.h"
 #include "trozovig.h"
 #include "viga.h"
+#include "vigcota.h"
 #include "vigueta.h"
 #include "vientop.h"
 
@@ -576,7 +577,15 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
     for (nodo_lista_t *nd = l_primero(pl->vigas); nd != NULL; nd = l_siguiente(nd, pl->vigas), k++) {
         viga_t *vi = (viga_t *)l_dato(nd);
         double b = vi_ancho(vi), h = vi_canto(vi);
+        // a flat beam is as deep as the slabs beside it (the group's
+        // default slab depth without any): the floor's own depth is not kept
+        // by every floor, and a bar without depth has no section
+        if (h <= 0.0) h = vi_canto_total(pl, vi);
         if (h <= 0.0) h = pl->canto;
+        if (h <= 0.0) {
+            refusa(g, formato("La viga %s (planta %u) no tiene canto.", nombre_viga(vi, k).c_str(), (unsigned)nivel));
+            continue;
+        }
         for (uint16_t t = 0; t < vi_num_trozos_viga(vi); t++) {
             trozo_viga_t *tr = vi_trozo_viga(t, vi);
             const punto_t *po = ap_punto(tr->apOrg), *pe = ap_punto(tr->apExt);

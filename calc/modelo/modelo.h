@@ -28,7 +28,11 @@
 //     node to the column face along the piece, so that the part inside the
 //     column is rigid; fixities from the beam's end coefficients; a
 //     foundation beam its subgrade modulus over its width; every bar its
-//     half widths b/2 either side, which the bar's reader requires.
+//     half widths b/2 either side, which the bar's reader requires.  A
+//     flat beam (no depth of its own) is as deep as the slabs beside it
+//     (vi_canto_total), not the floor's depth field, which floors leave at
+//     0: a bar of depth 0 stopped the model's check; a beam still without
+//     depth is refused.
 //   joist bar (FR_BAHORZINC 'R'): one per joist the floor model laid in a
 //     one-way panel, from the node where its origin meets a beam piece to
 //     that of its end (an end within half the beam's width of the piece's

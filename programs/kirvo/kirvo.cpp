@@ -26,6 +26,9 @@
 // another job is refused before anything is written (its forces would be
 // read as this job's); every output is written under a temporary name and
 // renamed with the others (a killed run leaves the old results whole).
+// The parameter files hold the job's seismic record whenever the job has
+// one: it is read with the job's own reader (without it the forces path of
+// every real job's PARAMETR.PRV read as none, and the job was refused).
 //
 // Materials: the job's slab concrete and column bar steel.  Not built yet:
 // the job's beam tables (the suite's usual bar and stirrup sets below stand
@@ -40,6 +43,7 @@
 #include <cstring>
 #include <vector>
 
+#include "acciones.h"
 #include "datcalc.h"
 #include "datmater.h"
 #include "elemento.h"
@@ -93,6 +97,7 @@ static void tablas(kir_tablas_t *t)
 }
 
 // Two suite paths name one file (either slash, any case).
+
 static BOOL misma_ruta(const char *a, const char *b)
 {
     for (; *a && *b; a++, b++) {

@@ -922,6 +922,37 @@ TEST_F(Modelo, UnaViguetaQueNoApoyaEnUnaVigaSeNiega)
     EXPECT_NE(errores.find("vigueta 1 del paño 1 en (2.000, 3.850)"), std::string::npos) << errores;
 }
 
+// A flat beam takes the depth of the slab beside it, the floor's own
+// depth field left at 0 as the floor groups leave it: here the one-way
+// panel 0.25 deep between a flat beam and a dropped one.
+TEST_F(Modelo, UnaVigaPlanaEsTanGruesaComoElForjadoQueTieneAlLado)
+{
+    grupos({1});
+    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1), c = columna(0, 4, 1), d = columna(5, 4, 1);
+    preparar_grupos();
+    grupo(1);
+    pl_->canto = 0.0;
+    viga_t *plana = viga(seccion(VPLANA, 0.30, 0.0), {en_planta(a, 0, 0), en_planta(b, 5, 0)});
+    viga_t *descolgada = viga_entre({{c, {0, 4}}, {d, {5, 4}}});
+    panyo_t *pa = panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, plana), LADO_TRV_IZQ}, {vi_trozo_viga(0, descolgada), LADO_TRV_DER}},
+                        0.25);
+    pa->entre = 70;
+    pa->ancho = 12;
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    for (double x : {1.45, 3.55}) l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    size_t planas = 0;
+    for (const mod_barra_t &x : m->barras) {
+        if (x.vigueta) continue;
+        EXPECT_NEAR(x.h, x.viga == 0 ? 0.25 : 0.50, 1e-9) << "viga " << x.viga;
+        if (x.viga == 0) planas++;
+    }
+    EXPECT_EQ(planas, 3u);   // split at the two joists
+    mod_libera(m);
+}
+
 TEST_F(Grabado, LasViguetasSeLeenDeLosFicherosComoSonEnElModelo)
 {
     panyo_de_viguetas(*this);
