@@ -97,7 +97,6 @@ static void tablas(kir_tablas_t *t)
 }
 
 // Two suite paths name one file (either slash, any case).
-
 static BOOL misma_ruta(const char *a, const char *b)
 {
     for (; *a && *b; a++, b++) {
