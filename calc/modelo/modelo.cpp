@@ -739,7 +739,8 @@ double lineal_en_viguetas(generador_t &g, planta_uni_t *pl, size_t primera_barra
 void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargasl == NULL) return;
-    for (nodo_lista_t *nd = l_primero(pl->cargasl); nd != NULL; nd = l_siguiente(nd, pl->cargasl)) {
+    uint32_t indice = 0;
+    for (nodo_lista_t *nd = l_primero(pl->cargasl); nd != NULL; nd = l_siguiente(nd, pl->cargasl), indice++) {
         const carga_lineal_t *c = (const carga_lineal_t *)l_dato(nd);
         uint16_t hip;
         int8_t perm;
@@ -772,6 +773,16 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             if (antes > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * antes, 0.0);
             if (despues > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * despues, L);
             puesta += e - a;
+        }
+        if (puesta == 0.0 && pl->panyos != NULL) {
+            // wholly inside one mesh slab and on no bar: the slab model's
+            const punto_t mitad{(c->origen->x + c->extremo->x) / 2, (c->origen->y + c->extremo->y) / 2};
+            panyo_t *pa = pa_busca_panyo_en_punto(&mitad, pl->panyos);
+            if (pa != NULL && pa_bidireccional(pa) && pa_busca_panyo_en_punto(c->origen, pl->panyos) == pa &&
+                pa_busca_panyo_en_punto(c->extremo, pl->panyos) == pa) {
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'L', indice, hip});
+                continue;
+            }
         }
         if (puesta == 0.0) puesta = lineal_en_viguetas(g, pl, primera_barra, *c->origen, *c->extremo, c->valor, hip, perm);
         if (std::fabs(puesta - largo) > 2 * MOD_TOLERANCIA_NUDO)
@@ -829,7 +840,8 @@ long vigueta_en_punto(const generador_t &g, size_t primera_barra, panyo_t *pa, u
 void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargasp == NULL) return;
-    for (nodo_lista_t *nd = l_primero(pl->cargasp); nd != NULL; nd = l_siguiente(nd, pl->cargasp)) {
+    uint32_t indice = 0;
+    for (nodo_lista_t *nd = l_primero(pl->cargasp); nd != NULL; nd = l_siguiente(nd, pl->cargasp), indice++) {
         const carga_puntual_t *c = (const carga_puntual_t *)l_dato(nd);
         const punto_t *q = (const punto_t *)c->elemento;
         uint16_t hip;
@@ -844,7 +856,10 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         long k = barra_en_punto(g, primera_barra, r, &x, true);
         if (k < 0 && pl->panyos != NULL) {
             panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
-            if (pa != NULL && pa_bidireccional(pa)) continue;   // the slab model's
+            if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'P', indice, hip});
+                continue;
+            }
             uint16_t ip = 0;
             for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL && l_dato(n) != pa; n = l_siguiente(n, pl->panyos))
                 ip++;
@@ -909,7 +924,8 @@ std::vector<std::pair<double, double>> tramos_dentro(const punto_t &p, const pun
 void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargass == NULL) return;
-    for (nodo_lista_t *nd = l_primero(pl->cargass); nd != NULL; nd = l_siguiente(nd, pl->cargass)) {
+    uint32_t indice = 0;
+    for (nodo_lista_t *nd = l_primero(pl->cargass); nd != NULL; nd = l_siguiente(nd, pl->cargass), indice++) {
         const carga_superficial_t *c = (const carga_superficial_t *)l_dato(nd);
         const contorno_carga_t *co = (const contorno_carga_t *)c->elemento;
         uint16_t hip;
@@ -942,7 +958,10 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
             lista_t *ext = co->recinto->exterior;
             r_punto_interior(1, &ext, &centro);
             panyo_t *pa = pa_busca_panyo_en_punto(&centro, pl->panyos);
-            if (pa != NULL && pa_bidireccional(pa)) puesta = true;   // the slab model's
+            if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip});
+                puesta = true;
+            }
         }
         if (!puesta) {
             const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
