@@ -237,23 +237,67 @@ char letra_losa(const panyo_t *pa)
     return pa_reticular(pa) ? 'R' : 'L';
 }
 
-// The building nodes the slab shares: the model's nodes of its level on
-// its outer contour or inside it.
+// The nearest point of segment a-b to p.
+punto_t proyeccion(const punto_t &p, const punto_t &a, const punto_t &b)
+{
+    const double ex = b.x - a.x, ey = b.y - a.y, L2 = ex * ex + ey * ey;
+    const double t = L2 > 0 ? std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / L2, 0.0, 1.0) : 0.0;
+    return punto_t{a.x + t * ex, a.y + t * ey};
+}
+
+// How far from a node the edge of a slab it carries may lie: half the
+// widest beam bar or column ending there (the slab's edge is a face).
+std::vector<double> alcance_nudos(const modelo_t *m)
+{
+    std::vector<double> r(m->numeros.size() + 1u, 0.0);
+    for (const mod_barra_t &b : m->barras) {
+        if (b.vigueta) continue;
+        for (uint32_t n : {b.nudoOrg, b.nudoExt})
+            if (n < r.size()) r[n] = std::max(r[n], b.b / 2);
+    }
+    for (const mod_pilar_t &p : m->pilares)
+        if (p.nudoExt < r.size()) r[p.nudoExt] = std::max(r[p.nudoExt], (p.tipo == 'C' ? p.b : std::max(p.b, p.h)) / 2);
+    return r;
+}
+
+// The building nodes the slab shares: the model's nodes of its level
+// inside it (the matching point the node itself) or within their reach of
+// its outer contour (the matching point the nearest one of the contour).
 void nudos_losa(escritor_t &w, const datos_t &d, panyo_t *pa, uint16_t nivel)
 {
-    std::vector<uint32_t> nudos;
+    const std::vector<double> alcance = alcance_nudos(d.m);
+    const std::vector<punto_t> ext = puntos_de(pa->rec_panyo[0]);
+    struct compartido_t {
+        uint32_t N;
+        punto_t en;
+    };
+    std::vector<compartido_t> nudos;
     for (size_t i = 0; i < d.m->numeros.size(); i++) {
         const mod_numero_t &n = d.m->numeros[i];
         if (n.clase != MOD_NUDO || n.nivel != nivel) continue;
-        if (en_losa(pa, punto_t{n.x, n.y})) nudos.push_back((uint32_t)i + 1u);
+        const punto_t p{n.x, n.y};
+        const uint32_t N = (uint32_t)i + 1u;
+        if (en_losa(pa, p)) {
+            nudos.push_back({N, p});
+            continue;
+        }
+        double mejor = 1e300;
+        punto_t q{};
+        for (size_t k = 0; k < ext.size(); k++) {
+            const punto_t c = proyeccion(p, ext[k], ext[(k + 1) % ext.size()]);
+            // along each axis: a node at a corner reaches it across both faces
+            const double dist = std::max(std::fabs(c.x - p.x), std::fabs(c.y - p.y));
+            if (dist < mejor) mejor = dist, q = c;
+        }
+        if (mejor <= alcance[N] + MOD_TOLERANCIA_NUDO) nudos.push_back({N, q});
     }
     w.linea("%zu", nudos.size());
     auto fijo = [&](uint32_t gdl) { return std::binary_search(d.m->gdlFijos.begin(), d.m->gdlFijos.end(), gdl); };
-    for (uint32_t N : nudos) {
-        const mod_numero_t &n = d.m->numeros[N - 1];
-        const char c1 = fijo(mod_gdl(N, 1)) ? 'S' : 'N';
-        const char c2 = fijo(mod_gdl(N, 2)) || fijo(mod_gdl(N, 3)) ? 'S' : 'N';
-        w.linea("%.6f, %.6f, %u, %.6f, %.6f, %c%c", n.x, n.y, (unsigned)N, n.x, n.y, c1, c2);
+    for (const compartido_t &c : nudos) {
+        const mod_numero_t &n = d.m->numeros[c.N - 1];
+        const char c1 = fijo(mod_gdl(c.N, 1)) ? 'S' : 'N';
+        const char c2 = fijo(mod_gdl(c.N, 2)) || fijo(mod_gdl(c.N, 3)) ? 'S' : 'N';
+        w.linea("%.6f, %.6f, %u, %.6f, %.6f, %c%c", c.en.x, c.en.y, (unsigned)c.N, n.x, n.y, c1, c2);
     }
 }
 
@@ -393,10 +437,18 @@ BOOL prl_graba(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
         w.linea("%d", nplantas);
         for (uint16_t l = desde; l <= hasta && nplantas > 0; l++)
             w.linea("%.6f", l < m->partesNivel.size() ? m->numeros[m->partesNivel[l] - 1].z : 0.0);
-        // the numbers between a storey and the next one of the group
+        // the numbers between a storey and the next one of the group: the
+        // slab program repeats its nodes by it, so it must be one step
         const uint32_t paso = nplantas > 1 && hasta < m->partesNivel.size()
                                   ? m->partesNivel[desde + 1u] - m->partesNivel[desde]
                                   : 0u;
+        for (uint16_t l = desde; nplantas > 2 && l + 1u <= hasta && hasta < m->partesNivel.size(); l++)
+            if (m->partesNivel[l + 1u] - m->partesNivel[l] != paso) {
+                fclose(w.f);
+                if (errores != NULL)
+                    *errores += "El grupo " + std::to_string(g) + " no numera sus plantas con un paso constante\n";
+                return FALSO;
+            }
         w.linea("%u", (unsigned)paso);
         w.linea("%zu", mallas[g].size());
         for (const malla_t &ma : mallas[g]) {

@@ -42,11 +42,15 @@
 //     waffles, then their drop panels, which take their waffle's mesh);
 //   - outer contours are written counter-clockwise, holes clockwise;
 //   - the shared nodes of a slab are the model's nodes of the group's first
-//     storey on the slab's outer contour or inside it (not in a hole), each
-//     with its restraint letters (vertical, rotations: 'S' fixed, 'N' free);
+//     storey inside it (not in a hole), or off its outer contour by no more
+//     (along either axis) than half the widest beam or column ending there (the slab's edge is
+//     their face), matched at the nearest point of the contour; each with
+//     its restraint letters (vertical, rotations: 'S' fixed, 'N' free);
 //   - a slab's loads are the floor loads the model left to the slab model
 //     (modelo_t.cargasLosa) whose point, middle or inner point lies in it;
-//   - parteLosa is the floor part of the group's first storey.
+//   - parteLosa is the floor part of the group's first storey;
+//   - a group whose storeys are not numbered with one step is refused (the
+//     slab program repeats a storey's nodes by that step).
 // Our values: the grid cell is the waffle's rib spacing (MOD_CELDA_LOSA
 // for a solid slab or a waffle that gives none); Ef is the slabs'
 // concrete modulus over ten; fcOblicua 0.3 fcd, fcvPunz and fcvCort
