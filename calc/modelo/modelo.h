@@ -139,7 +139,7 @@
 // take-down of a one-way panel whose joists are not laid, node and column
 // loads (0x106, 0x107, 0x202, 0x203); shear walls standing on beams, the
 // walls' (muro) mesh and MUR file,
-// mesh slabs (the slab model's), the static seismic coefficients of
+// mesh slabs (handed over whole by prulos.h), the static seismic coefficients of
 // the NTE and static RSA codes, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
