@@ -953,15 +953,38 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
                 puesta = true;
             }
         }
-        if (!puesta && pl->panyos != NULL) {
+        // the mesh slab the load reaches (at its inner point or at a vertex
+        // drawn a hundredth towards it, so that a load drawn to the slab's
+        // outline is found wholly in it), and whether it reaches beyond
+        panyo_t *losa = NULL;
+        bool variasLosas = false;
+        if (pl->panyos != NULL) {
+            std::vector<punto_t> pts;
             punto_t centro;
             lista_t *ext = co->recinto->exterior;
             r_punto_interior(1, &ext, &centro);
-            panyo_t *pa = pa_busca_panyo_en_punto(&centro, pl->panyos);
-            if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
-                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip});
-                puesta = true;
+            pts.push_back(centro);
+            for (nodo_lista_t *n = l_primero(ext); n != NULL; n = l_siguiente(n, ext)) {
+                const punto_t *v = (const punto_t *)l_dato(n);
+                pts.push_back(punto_t{v->x + 0.01 * (centro.x - v->x), v->y + 0.01 * (centro.y - v->y)});
             }
+            std::vector<panyo_t *> en(pts.size());
+            for (size_t i = 0; i < pts.size(); i++) {
+                en[i] = pa_busca_panyo_en_punto(&pts[i], pl->panyos);
+                if (en[i] != NULL && pa_bidireccional(en[i]) && losa == NULL) losa = en[i];
+            }
+            for (panyo_t *pa : en) variasLosas = variasLosas || (losa != NULL && pa != losa);
+        }
+        if (losa != NULL && (puesta || variasLosas)) {
+            // the slab's share cannot be cut from it yet: refused, not lost
+            const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
+            refusa(g, formato("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
+                              (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
+            continue;
+        }
+        if (losa != NULL) {   // wholly the slab model's
+            g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip});
+            puesta = true;
         }
         if (!puesta) {
             const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));

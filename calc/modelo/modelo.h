@@ -110,9 +110,11 @@
 // Surface loads: over a one-way panel each joist under the load's outline
 // takes it over its spacing along its stretch inside the outline (0x102 on
 // the joist bar); over a mesh slab it is the slab model's; elsewhere the
-// load is refused.  A load left to the slab model (a surface load whose
-// inner point lies in a mesh slab, a line load wholly inside one and on no
-// bar, a point load in one and on no bar) is listed in cargasLosa.
+// load is refused, and so is one that covers a mesh slab only in part (the
+// slab's share is not cut from it yet, and it would be lost).  A load left
+// to the slab model (a surface load wholly inside a mesh slab, a line load
+// wholly inside one and on no bar, a point load in one and on no bar) is
+// listed in cargasLosa.
 //
 // Shear walls: every leg of a used wall on every storey of the wall is a
 // panel (mod_panel_t, its substructure in panelsst.h), meshed on a grid of

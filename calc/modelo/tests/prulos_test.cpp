@@ -227,3 +227,19 @@ TEST_F(Losas, UnForjadoUnidireccionalNoEntregaMallas)
     panyo_cuadrado(PANYO_UNIDIR, 0, 0, 5, 4);
     EXPECT_EQ(prl_num_mallas(obra(), grupos_.data()), 0u);
 }
+
+// A surface load over a slab and beyond it: the slab's share cannot be cut
+// from it yet, so the load is refused rather than given whole to the slab
+// or lost.
+TEST_F(Losas, UnaCargaSuperficialQueSaleDeLaLosaSeNiega)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(cuadrado(4, 1, 7, 2)), NULL, NULL), 0.5, 1), pl->cargass);
+    hipotesis();
+    std::string e;
+    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+    EXPECT_NE(e.find("La carga superficial de la planta 1 en (4.000, 1.000) cubre en parte una losa"), std::string::npos)
+        << e;
+}
