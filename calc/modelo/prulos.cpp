@@ -391,7 +391,7 @@ void losa(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, uint1
 uint32_t prl_num_mallas(const obra_t *obra, planta_uni_t *const *plantas)
 {
     uint32_t n = 0;
-    for (uint16_t g = 1; g <= obra->numGrupos; g++) n += (uint32_t)mallas_de(plantas[g]).size();
+    for (uint16_t g = 0; g <= obra->numGrupos; g++) n += (uint32_t)mallas_de(plantas[g]).size();
     return n;
 }
 
@@ -402,11 +402,11 @@ BOOL prl_graba(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
     const datosCalc_t *dc = o->datosCalc;
     std::vector<std::vector<malla_t>> mallas(o->numGrupos + 1u);
     uint32_t numLosas = 0;
-    for (uint16_t g = 1; g <= o->numGrupos; g++) {
+    for (uint16_t g = 0; g <= o->numGrupos; g++) {
         mallas[g] = mallas_de(plantas[g]);
         for (const malla_t &ma : mallas[g]) numLosas += (uint32_t)ma.losas.size();
     }
-    if (numLosas == 0 || numLosas > 0xFFFFu || o->numGrupos == 0) {
+    if (numLosas == 0 || numLosas > 0xFFFFu) {
         if (errores != NULL) *errores += "PRULOS.TMP: " + std::to_string(numLosas) + " losas (1 a 65535)\n";
         return FALSO;
     }
@@ -428,9 +428,9 @@ BOOL prl_graba(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
     w.linea("0");
     w.linea("%d", (int)o->normaHorm);
     w.linea("0");
-    w.linea("%u", (unsigned)o->numGrupos);
+    w.linea("%u", (unsigned)o->numGrupos + 1u);
     w.linea("%u", (unsigned)numLosas);
-    for (uint16_t g = 1; g <= o->numGrupos; g++) {
+    for (uint16_t g = 0; g <= o->numGrupos; g++) {
         uint16_t desde, hasta;
         mod_niveles_grupo(o, g, &desde, &hasta);
         const int nplantas = hasta >= desde ? hasta - desde + 1 : 0;
@@ -476,7 +476,7 @@ BOOL prl_graba(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
     // no beam is split at a slab node yet: an empty renumbering a group and no bar
     FILE *c = abre(rutaCambnud);
     bool bien = c != NULL;
-    for (uint16_t g = 1; bien && g <= o->numGrupos; g++) bien = fputs("0\r\n", c) >= 0;
+    for (uint16_t g = 0; bien && g <= o->numGrupos; g++) bien = fputs("0\r\n", c) >= 0;
     if (c != NULL && fclose(c) != 0) bien = false;
     FILE *b = bien ? abre(rutaBarrlosa) : NULL;
     if (b == NULL || fclose(b) != 0) bien = false;

@@ -16,7 +16,7 @@
 // The layout of PRULOS.TMP, in the order it is read:
 //   name (<= 8 chars) / idioma / F / numModos / S / D directions /
 //   hypotheses a direction / F lines "kind [coef+ coef-]" / 0 / code / 0
-//   numGroups / calculated slabs of the file
+//   groups (the foundation's and the job's) / calculated slabs of the file
 //   per group: storeys / a level a line / node step / meshes
 //     per mesh: 'R' or 'L' / BaseX BaseY / OrgX OrgY / lenX divX /
 //       lenY divY / alfa beta / ['R': rib spacing x y] / Ef/10 / fydNeg /
@@ -37,6 +37,8 @@
 //     below and left of its slabs' plan box, so every grid coordinate is
 //     positive; every coordinate of the file but the node lines' is a grid
 //     coordinate (cells along each axis), the node lines' are plan ones;
+//   - the groups are the job's, the foundation (group 0, its one level)
+//     first, so that slabs on ground are handed over too;
 //   - a mesh is the floor group's two-way panels of one mesh number and one
 //     kind: solid ('L': solid slabs and slabs on ground) or waffle ('R':
 //     waffles, then their drop panels, which take their waffle's mesh);

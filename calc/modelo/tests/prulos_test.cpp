@@ -91,8 +91,9 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     EXPECT_EQ(f.F, obra()->datosCalc->numHipotesisFrontEstaticas);
     EXPECT_EQ(f.norma, 1u);
     EXPECT_EQ((int)f.idioma, Internacional.idioma);
-    ASSERT_EQ(f.grupos.size(), 1u);
-    const prl_grupo_t &g = f.grupos[0];
+    ASSERT_EQ(f.grupos.size(), 2u);   // the foundation's, then the floor's
+    EXPECT_TRUE(f.grupos[0].mallas.empty());
+    const prl_grupo_t &g = f.grupos[1];
     ASSERT_EQ(g.cotas.size(), 1u);
     EXPECT_DOUBLE_EQ(g.cotas[0], m->numeros[m->partesNivel[1] - 1].z);
     ASSERT_EQ(g.mallas.size(), 1u);
@@ -149,7 +150,7 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     EXPECT_EQ(l.cargas[1].lineales[0], (std::vector<double>{1.5, 3.0, 7.0, 9.0, 7.0}));
     EXPECT_EQ(l.parteLosa, m->partesNivel[1]);
     // no beam is split at a slab node: an empty renumbering, no bar
-    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CAMBNUD.TMP")), "0\r\n");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CAMBNUD.TMP")), "0\r\n0\r\n");
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT")), "");
     mod_libera(m);
 }
@@ -169,9 +170,9 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     modelo_t *m = nullptr;
     prl_fichero_t f;
     ASSERT_EQ(entrega(&m, &f), "");
-    ASSERT_EQ(f.grupos.size(), 1u);
-    ASSERT_EQ(f.grupos[0].mallas.size(), 1u);
-    const prl_malla_t &ma = f.grupos[0].mallas[0];
+    ASSERT_EQ(f.grupos.size(), 2u);
+    ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
+    const prl_malla_t &ma = f.grupos[1].mallas[0];
     EXPECT_EQ(ma.Reti_o_Losa, 'R');
     EXPECT_DOUBLE_EQ(ma.deltaX(), 0.8);
     EXPECT_EQ(ma.fcvPunz, 0.0);   // code 6
@@ -242,4 +243,35 @@ TEST_F(Losas, UnaCargaSuperficialQueSaleDeLaLosaSeNiega)
     EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
     EXPECT_NE(e.find("La carga superficial de la planta 1 en (4.000, 1.000) cubre en parte una losa"), std::string::npos)
         << e;
+}
+
+// A slab on ground in the foundation group: handed over in the
+// foundation's block at level 0 with its subgrade modulus, the founded
+// columns' foot nodes shared fixed ('A'), the foundation's floor part its
+// part.
+TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
+{
+    planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    grupos_[0] = planta_de_grupo(0);
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA_CIMENTACION, -0.5, -0.5, 5.5, 4.5);
+    pa->alto = 50;
+    pa->moduloBalasto = 3000;
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    ASSERT_EQ(f.grupos.size(), 2u);
+    ASSERT_EQ(f.grupos[0].mallas.size(), 1u);
+    EXPECT_TRUE(f.grupos[1].mallas.empty());
+    EXPECT_EQ(f.grupos[0].cotas.size(), 1u);
+    const prl_losa_t &l = f.grupos[0].mallas[0].losas[0];
+    EXPECT_EQ(l.tipo, 'L');
+    EXPECT_DOUBLE_EQ(l.modulo_balasto, 3000.0);
+    ASSERT_EQ(l.nudos.size(), 4u);
+    for (const prl_nudo_t &n : l.nudos) {
+        EXPECT_EQ(m->numeros[n.nudo - 1].nivel, 0);
+        EXPECT_EQ(n.coaccion(), 'A');
+    }
+    EXPECT_EQ(l.parteLosa, m->partesNivel[0]);
+    mod_libera(m);
 }

@@ -180,11 +180,13 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     const std::string t = toma("usr/VELK/BRALDEN/PRULOS.TMP");
     prl_fichero_t f;
     ASSERT_EQ(prueba_lee_prulos(t, &f), "") << t;
-    ASSERT_EQ(f.grupos.size(), 3u);
+    ASSERT_EQ(f.grupos.size(), 4u);   // the foundation and groups 1 to 3
     EXPECT_EQ(f.nTotalLosas, 3u);
-    EXPECT_TRUE(f.grupos[0].mallas.empty());   // one-way floors only
+    EXPECT_EQ(f.grupos[0].cotas.size(), 1u);
+    EXPECT_TRUE(f.grupos[0].mallas.empty());
+    EXPECT_TRUE(f.grupos[1].mallas.empty());   // one-way floors only
 
-    const prl_grupo_t &g2 = f.grupos[1];
+    const prl_grupo_t &g2 = f.grupos[2];
     EXPECT_EQ(g2.cotas, (std::vector<double>{7.0, 10.0}));
     EXPECT_GT(g2.nudosPorPlanta, 0u);
     ASSERT_EQ(g2.mallas.size(), 1u);
@@ -224,7 +226,7 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     EXPECT_GE(abajo, 7u);
     EXPECT_GE(arriba, 7u);
 
-    const prl_grupo_t &g3 = f.grupos[2];
+    const prl_grupo_t &g3 = f.grupos[3];
     EXPECT_EQ(g3.cotas, (std::vector<double>{13.0}));
     ASSERT_EQ(g3.mallas.size(), 1u);
     const prl_malla_t &mr = g3.mallas[0];
@@ -240,6 +242,6 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     }
     EXPECT_NE(mr.losas[0].parteLosa, l.parteLosa);
     // no beam is split at a slab node yet: an empty block a group
-    EXPECT_EQ(toma("usr/VELK/TEMPORAL/CAMBNUD.TMP"), "0\r\n0\r\n0\r\n");
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/CAMBNUD.TMP"), "0\r\n0\r\n0\r\n0\r\n");
     EXPECT_EQ(toma("usr/VELK/TEMPORAL/BARRLOSA.DAT"), "");
 }
