@@ -748,7 +748,8 @@ double lineal_en_viguetas(generador_t &g, planta_uni_t *pl, size_t primera_barra
 void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargasl == NULL) return;
-    for (nodo_lista_t *nd = l_primero(pl->cargasl); nd != NULL; nd = l_siguiente(nd, pl->cargasl)) {
+    uint32_t indice = 0;
+    for (nodo_lista_t *nd = l_primero(pl->cargasl); nd != NULL; nd = l_siguiente(nd, pl->cargasl), indice++) {
         const carga_lineal_t *c = (const carga_lineal_t *)l_dato(nd);
         uint16_t hip;
         int8_t perm;
@@ -781,6 +782,16 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             if (antes > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * antes, 0.0);
             if (despues > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * despues, L);
             puesta += e - a;
+        }
+        if (puesta == 0.0 && pl->panyos != NULL) {
+            // wholly inside one mesh slab and on no bar: the slab model's
+            const punto_t mitad{(c->origen->x + c->extremo->x) / 2, (c->origen->y + c->extremo->y) / 2};
+            panyo_t *pa = pa_busca_panyo_en_punto(&mitad, pl->panyos);
+            if (pa != NULL && pa_bidireccional(pa) && pa_busca_panyo_en_punto(c->origen, pl->panyos) == pa &&
+                pa_busca_panyo_en_punto(c->extremo, pl->panyos) == pa) {
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'L', indice, hip});
+                continue;
+            }
         }
         if (puesta == 0.0) puesta = lineal_en_viguetas(g, pl, primera_barra, *c->origen, *c->extremo, c->valor, hip, perm);
         if (std::fabs(puesta - largo) > 2 * MOD_TOLERANCIA_NUDO)
@@ -838,7 +849,8 @@ long vigueta_en_punto(const generador_t &g, size_t primera_barra, panyo_t *pa, u
 void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargasp == NULL) return;
-    for (nodo_lista_t *nd = l_primero(pl->cargasp); nd != NULL; nd = l_siguiente(nd, pl->cargasp)) {
+    uint32_t indice = 0;
+    for (nodo_lista_t *nd = l_primero(pl->cargasp); nd != NULL; nd = l_siguiente(nd, pl->cargasp), indice++) {
         const carga_puntual_t *c = (const carga_puntual_t *)l_dato(nd);
         const punto_t *q = (const punto_t *)c->elemento;
         uint16_t hip;
@@ -853,7 +865,10 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         long k = barra_en_punto(g, primera_barra, r, &x, true);
         if (k < 0 && pl->panyos != NULL) {
             panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
-            if (pa != NULL && pa_bidireccional(pa)) continue;   // the slab model's
+            if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'P', indice, hip});
+                continue;
+            }
             uint16_t ip = 0;
             for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL && l_dato(n) != pa; n = l_siguiente(n, pl->panyos))
                 ip++;
@@ -918,7 +933,8 @@ std::vector<std::pair<double, double>> tramos_dentro(const punto_t &p, const pun
 void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargass == NULL) return;
-    for (nodo_lista_t *nd = l_primero(pl->cargass); nd != NULL; nd = l_siguiente(nd, pl->cargass)) {
+    uint32_t indice = 0;
+    for (nodo_lista_t *nd = l_primero(pl->cargass); nd != NULL; nd = l_siguiente(nd, pl->cargass), indice++) {
         const carga_superficial_t *c = (const carga_superficial_t *)l_dato(nd);
         const contorno_carga_t *co = (const contorno_carga_t *)c->elemento;
         uint16_t hip;
@@ -946,12 +962,38 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
                 puesta = true;
             }
         }
-        if (!puesta && pl->panyos != NULL) {
+        // the mesh slab the load reaches (at its inner point or at a vertex
+        // drawn a hundredth towards it, so that a load drawn to the slab's
+        // outline is found wholly in it), and whether it reaches beyond
+        panyo_t *losa = NULL;
+        bool variasLosas = false;
+        if (pl->panyos != NULL) {
+            std::vector<punto_t> pts;
             punto_t centro;
             lista_t *ext = co->recinto->exterior;
             r_punto_interior(1, &ext, &centro);
-            panyo_t *pa = pa_busca_panyo_en_punto(&centro, pl->panyos);
-            if (pa != NULL && pa_bidireccional(pa)) puesta = true;   // the slab model's
+            pts.push_back(centro);
+            for (nodo_lista_t *n = l_primero(ext); n != NULL; n = l_siguiente(n, ext)) {
+                const punto_t *v = (const punto_t *)l_dato(n);
+                pts.push_back(punto_t{v->x + 0.01 * (centro.x - v->x), v->y + 0.01 * (centro.y - v->y)});
+            }
+            std::vector<panyo_t *> en(pts.size());
+            for (size_t i = 0; i < pts.size(); i++) {
+                en[i] = pa_busca_panyo_en_punto(&pts[i], pl->panyos);
+                if (en[i] != NULL && pa_bidireccional(en[i]) && losa == NULL) losa = en[i];
+            }
+            for (panyo_t *pa : en) variasLosas = variasLosas || (losa != NULL && pa != losa);
+        }
+        if (losa != NULL && (puesta || variasLosas)) {
+            // the slab's share cannot be cut from it yet: refused, not lost
+            const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
+            refusa(g, formato("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
+                              (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
+            continue;
+        }
+        if (losa != NULL) {   // wholly the slab model's
+            g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip});
+            puesta = true;
         }
         if (!puesta) {
             const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));

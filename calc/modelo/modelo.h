@@ -114,7 +114,11 @@
 // Surface loads: over a one-way panel each joist under the load's outline
 // takes it over its spacing along its stretch inside the outline (0x102 on
 // the joist bar); over a mesh slab it is the slab model's; elsewhere the
-// load is refused.
+// load is refused, and so is one that covers a mesh slab only in part (the
+// slab's share is not cut from it yet, and it would be lost).  A load left
+// to the slab model (a surface load wholly inside a mesh slab, a line load
+// wholly inside one and on no bar, a point load in one and on no bar) is
+// listed in cargasLosa.
 //
 // Shear walls: every leg of a used wall on every storey of the wall is a
 // panel (mod_panel_t, its substructure in panelsst.h), meshed on a grid of
@@ -141,7 +145,7 @@
 // take-down of a one-way panel whose joists are not laid, node and column
 // loads (0x106, 0x107, 0x202, 0x203); shear walls standing on beams, the
 // walls' (muro) mesh and MUR file,
-// mesh slabs (the slab model's), the static seismic coefficients of
+// mesh slabs (handed over whole by prulos.h), the static seismic coefficients of
 // the NTE and static RSA codes, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
@@ -254,6 +258,15 @@ typedef struct {
     double v[3];
 } mod_carga_t;
 
+// A floor load left to the slab model (it lies in a mesh slab and on no
+// bar): the slab hand-over writes it into its slab's load block.
+typedef struct {
+    uint16_t nivel;
+    char clase;                 // 'S' surface, 'L' line, 'P' point
+    uint32_t indice;            // place in the floor's list of its class
+    uint16_t hip;               // front hypothesis
+} mod_carga_losa_t;
+
 typedef struct {
     uint16_t F;                          // static front hypotheses
     std::vector<mod_numero_t> numeros;   // index N - 1
@@ -263,6 +276,7 @@ typedef struct {
     uint32_t numCortes;                  // global force records: bottom and top of every used wall's floor
     std::vector<uint32_t> gdlFijos;      // DOF numbers, ascending
     std::vector<mod_carga_t> cargas;
+    std::vector<mod_carga_losa_t> cargasLosa;   // the slab model's, in level and list order
     uint32_t numVarDinam;                // floor-part DOFs that receive mass (dynamic codes)
     std::vector<uint32_t> partesNivel;   // part number of each level
     struct datsismo_t *sismo;            // a copy of the job's seismic record (owned), or NULL

@@ -20,8 +20,11 @@
 //      kept copy (DEQ, the same bytes), and the model listing MODELO.LST in
 //      the job's temporary folder, through the step's output set
 //   6. the calculation records set (calcobra.h) and the job saved last
-//   and ends with 11 when a floor group holds a mesh slab (solid or waffle)
-//   for the slab model program, else 0.
+//   7. for a job with mesh slabs the slab hand-over (prulos.h): PRULOS.TMP,
+//      CAMBNUD.TMP and BARRLOSA.DAT in the output set; a job without them
+//      deletes those of an earlier job
+//   and ends with 11 when PRULOS.TMP lists a mesh for the slab model
+//   program, else 0.
 // Started by the launcher, programa.cfg gives the kind after "/U /G:g":
 //   "/J:g"   the model checked and listed for group g (0 the foundation)
 //   "/I:g"   for groups g to the last
@@ -44,8 +47,8 @@
 // later step pairs a new model with an old forces file; the model's files
 // are renamed into place only once all are whole, the job saved last.
 //
-// Not built yet: the slab hand-over for the slab model program (PRULOS.TMP,
-// CAMBNUD.TMP, BARRLOSA.DAT) and the walls' MUR file.
+// Not built yet: the walls' MUR file (and what prulos.h lists of the slab
+// hand-over).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +58,7 @@
 #include "calcobra.h"
 #include "datcalc.h"
 #include "panelsst.h"
+#include "prulos.h"
 #include "epobra.h"
 #include "fichplan.h"
 #include "fobra.h"
@@ -162,14 +166,18 @@ std::vector<planta_uni_t *> lee_grupos(paso_t *paso, obra_t *o)
     return plantas;
 }
 
-bool tiene_losas(const std::vector<planta_uni_t *> &plantas)
+// The slab hand-over, in the step's output set with the model's files.
+void escribe_losas(paso_t *paso, const modelo_t *m, const obra_t *o, const std::vector<planta_uni_t *> &plantas)
 {
-    for (planta_uni_t *pl : plantas) {
-        if (pl == NULL || pl->panyos == NULL) continue;
-        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
-            if (pa_bidireccional((panyo_t *)l_dato(n))) return true;
+    const char *tmp[3];
+    const char *finales[3] = {PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA};
+    for (int i = 0; i < 3; i++) {
+        tmp[i] = sp_anyade(paso_salidas(paso), finales[i], SP_ANTES);
+        if (tmp[i] == NULL) paso_fracasa(paso, "No se puede grabar %s", finales[i]);
     }
-    return false;
+    std::string errores;
+    if (!prl_graba(m, o, plantas.data(), tmp[0], tmp[1], tmp[2], &errores))
+        paso_fracasa(paso, "No se pueden grabar las losas: %s", errores.c_str());
 }
 
 std::string ruta_tmp(const char *obra, const char *ext)
@@ -263,6 +271,9 @@ int trabajo(paso_t *paso)
         paso_fracasa(paso, "No se pueden grabar los ficheros del modelo: %s", r.c_str());
     }
     if (tipo.completo && !m->paneles.empty()) escribe_paneles(paso, m, o);
+    const uint32_t mallas = tipo.completo ? prl_num_mallas(o, plantas.data()) : 0u;
+    if (mallas > 0) escribe_losas(paso, m, o, plantas);
+    else if (tipo.completo) prl_borra();   // no hand-over of an earlier job is left for the slab program
     escribe_listado(paso, m, o, tipo);
     paso_confirma(paso);
 
@@ -270,8 +281,8 @@ int trabajo(paso_t *paso)
     if (tipo.completo) {
         obra_graba(o);
         paso_mensaje(paso, "Obra %s grabada con sus datos de calculo", nombre);
-        if (tiene_losas(plantas)) {
-            paso_mensaje(paso, "La obra tiene losas que calcular");
+        if (mallas > 0) {
+            paso_mensaje(paso, "La obra tiene %u mallas de losas que calcular", (unsigned)mallas);
             codigo = PASO_FIN_LOSAS;
         }
     } else {

@@ -4,6 +4,8 @@
 // keeps every byte it does not calculate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "obtramo.h"
 #include "pilares.h"
 #include "prueba_ejemplo_calculado.h"
+#include "prueba_prulos.h"
 #include "unidad_trabex.h"
 #include "velkfrnt.h"
 #include "velkstr.h"
@@ -161,4 +164,84 @@ TEST_F(TakraEjemplo, SinPantallaSeGeneraYTerminaConOncePorSusLosas)
         }
     }
     obra_libera(&o);
+}
+
+// The slab hand-over of the example job: group 2's solid slab between the
+// 0.50 m beams at y = 5 and y = 10 (its edges their faces, x from 5.75 to
+// 10.85), on the group's two storeys at 7 and 10 m, with the point load of
+// 2 t of the dead-load hypothesis at (8.25, 7.5); group 3's waffle of
+// 0.80 m ribs and 0.05 m topping with its drop panel, one mesh.  Every
+// shared node is met on its slab's edge within half a beam of the node.
+TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
+{
+    conf_lee_internacional(NULL);
+    ResultadoSesion r = corre();
+    ASSERT_EQ(r.codigo, 11) << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
+    const std::string t = toma("usr/VELK/BRALDEN/PRULOS.TMP");
+    prl_fichero_t f;
+    ASSERT_EQ(prueba_lee_prulos(t, &f), "") << t;
+    ASSERT_EQ(f.grupos.size(), 4u);   // the foundation and groups 1 to 3
+    EXPECT_EQ(f.nTotalLosas, 3u);
+    EXPECT_EQ(f.grupos[0].cotas.size(), 1u);
+    EXPECT_TRUE(f.grupos[0].mallas.empty());
+    EXPECT_TRUE(f.grupos[1].mallas.empty());   // one-way floors only
+
+    const prl_grupo_t &g2 = f.grupos[2];
+    EXPECT_EQ(g2.cotas, (std::vector<double>{7.0, 10.0}));
+    EXPECT_GT(g2.nudosPorPlanta, 0u);
+    ASSERT_EQ(g2.mallas.size(), 1u);
+    const prl_malla_t &ma = g2.mallas[0];
+    EXPECT_EQ(ma.Reti_o_Losa, 'L');
+    ASSERT_EQ(ma.losas.size(), 1u);
+    const prl_losa_t &l = ma.losas[0];
+    EXPECT_EQ(l.tipo, 'L');
+    EXPECT_DOUBLE_EQ(l.canto, 0.25);
+    ASSERT_EQ(l.contornos.size(), 1u);
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const prl_punto_t &q : l.contornos[0]) {
+        double px, py;
+        ma.a_planta(q.x, q.y, &px, &py);
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+    }
+    EXPECT_NEAR(x0, 5.75, 1e-6);
+    EXPECT_NEAR(x1, 10.85, 1e-6);
+    EXPECT_NEAR(y0, 5.25, 1e-6);
+    EXPECT_NEAR(y1, 9.75, 1e-6);
+    ASSERT_EQ(l.cargas.size(), f.F);
+    ASSERT_EQ(l.cargas[0].puntuales.size(), 1u);
+    double px, py;
+    ma.a_planta(l.cargas[0].puntuales[0][1], l.cargas[0].puntuales[0][2], &px, &py);
+    EXPECT_DOUBLE_EQ(l.cargas[0].puntuales[0][0], 2.0);
+    EXPECT_NEAR(px, 8.25, 1e-6);
+    EXPECT_NEAR(py, 7.5, 1e-6);
+    // the beams' nodes along both edges, met at their faces, all free
+    size_t abajo = 0, arriba = 0;
+    for (const prl_nudo_t &n : l.nudos) {
+        EXPECT_EQ(n.coaccion(), 'N');
+        EXPECT_LE(std::fabs(n.x - n.xNudo), 0.25 + 1e-9);
+        EXPECT_LE(std::fabs(n.y - n.yNudo), 0.25 + 1e-9);
+        abajo += n.yNudo == 5.0 && n.y == 5.25;
+        arriba += n.yNudo == 10.0 && n.y == 9.75;
+    }
+    EXPECT_GE(abajo, 7u);
+    EXPECT_GE(arriba, 7u);
+
+    const prl_grupo_t &g3 = f.grupos[3];
+    EXPECT_EQ(g3.cotas, (std::vector<double>{13.0}));
+    ASSERT_EQ(g3.mallas.size(), 1u);
+    const prl_malla_t &mr = g3.mallas[0];
+    EXPECT_EQ(mr.Reti_o_Losa, 'R');
+    EXPECT_DOUBLE_EQ(mr.deltaX(), 0.80);
+    ASSERT_EQ(mr.losas.size(), 2u);
+    EXPECT_EQ(mr.losas[0].tipo, 'R');
+    EXPECT_DOUBLE_EQ(mr.losas[0].capa_compresion, 0.05);
+    EXPECT_EQ(mr.losas[1].tipo, 'A');
+    for (const prl_losa_t &x : mr.losas) {
+        EXPECT_FALSE(x.nudos.empty());
+        EXPECT_EQ(x.parteLosa, mr.losas[0].parteLosa);
+    }
+    EXPECT_NE(mr.losas[0].parteLosa, l.parteLosa);
+    // no beam is split at a slab node yet: an empty block a group
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/CAMBNUD.TMP"), "0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/BARRLOSA.DAT"), "");
 }

@@ -126,9 +126,16 @@ TEST_F(Takra, LaObraEnteraSeCalculaConSusRegistros)
     for (const char *ext : {"EHP", "EPG", "DES", "DSS", "DEP", "DEQ", "MUR", "EPP", "DPP"})
         UnidadPrueba::escribe(en(std::string(CARPETA) + "PORTICO." + ext), "viejo");
     UnidadPrueba::escribe(en(std::string(CARPETA) + "NOTAS.TXT"), "de la obra");
+    // an earlier job's slab hand-over: a job without mesh slabs leaves none
+    for (const char *f : {"usr/VELK/BRALDEN/PRULOS.TMP", "usr/VELK/TEMPORAL/CAMBNUD.TMP", "usr/VELK/TEMPORAL/BARRLOSA.DAT"}) {
+        std::filesystem::create_directories(en(f).parent_path());
+        UnidadPrueba::escribe(en(f), "viejo");
+    }
 
     const salida_t s = corre({OBRA});
     ASSERT_EQ(s.codigo, 0) << s.texto;
+    for (const char *f : {"usr/VELK/BRALDEN/PRULOS.TMP", "usr/VELK/TEMPORAL/CAMBNUD.TMP", "usr/VELK/TEMPORAL/BARRLOSA.DAT"})
+        EXPECT_FALSE(std::filesystem::exists(en(f))) << f;
     for (const char *ext : {"EHP", "EPG", "DES", "DSS", "DEP", "DEQ", "MUR", "EPP", "DPP"})
         EXPECT_FALSE(std::filesystem::exists(en(std::string(CARPETA) + "PORTICO." + ext))) << ext;
     EXPECT_EQ(toma(std::string(CARPETA) + "NOTAS.TXT"), "de la obra");

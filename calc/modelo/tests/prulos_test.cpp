@@ -1,0 +1,277 @@
+// The slab hand-over of small hand-made floors, read back by the test
+// reader of its grammar and checked against figures worked by hand: the
+// mesh and its grid, the slabs' contours and kinds, the building nodes each
+// slab shares with their restraints, and the loads the model left to it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cargas.h"
+#include "contorno.h"
+#include "listas.h"
+#include "modelo.h"
+#include "panyo.h"
+#include "planta.h"
+#include "prueba_modelo.h"
+#include "prueba_prulos.h"
+#include "recintos.h"
+#include "prulos.h"
+#include "velkconf.h"
+
+namespace {
+
+class Losas : public PruebaModelo {
+public:
+    std::vector<planta_uni_t *> grupos_;
+    uint16_t pil[4] = {};
+    // One floor on four columns at the corners of 5 x 4 m.
+    planta_uni_t *planta_de_cuatro_pilares()
+    {
+        grupos({1});
+        pil[0] = columna(0, 0, 1), pil[1] = columna(5, 0, 1), pil[2] = columna(5, 4, 1), pil[3] = columna(0, 4, 1);
+        grupos_.assign(obra()->numGrupos + 1u, nullptr);
+        grupos_[1] = planta_de_grupo(1);
+        return grupos_[1];
+    }
+    // The model and its hand-over, read back.
+    std::string entrega(modelo_t **m, prl_fichero_t *f)
+    {
+        hipotesis();
+        std::string e;
+        *m = mod_genera(obra(), grupos_.data(), &e);
+        if (*m == nullptr) return "modelo: " + e;
+        if (!prl_graba(*m, obra(), grupos_.data(), PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &e))
+            return "grabado: " + e;
+        return prueba_lee_prulos(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/PRULOS.TMP")), f);
+    }
+};
+
+lista_t *cuadrado(double x0, double y0, double x1, double y1)
+{
+    lista_t *l = l_crear();
+    for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) l_insertar_cola(p_crea(x, y), l);
+    return l;
+}
+
+double area(const prl_contorno_t &c)
+{
+    double a = 0;
+    for (size_t i = 0; i < c.size(); i++) a += c[i].x * c[(i + 1) % c.size()].y - c[(i + 1) % c.size()].x * c[i].y;
+    return a / 2;
+}
+
+}   // namespace
+
+// A solid slab over the whole bay (stored clockwise) with a hole, a point,
+// a line and a surface load: one 'L' mesh of 0.5 m cells whose origin lies
+// a cell below and left of the slab, the outer contour counter-clockwise
+// and the hole clockwise, the four column nodes shared free, and the loads
+// in grid cells in the front hypotheses of their cases.
+TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);   // (0,0) (0,4) (5,4) (5,0): clockwise
+    pa->alto = 25;
+    pa->coefEmpotramiento = 50;
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = r_copia(pa->rec_panyo[0]);
+    recs[1] = cuadrado(3, 1, 4, 2);   // counter-clockwise as given
+    pa_asigna_recs(recs, 2, pa, CIERTO);
+    l_insertar_cola(car_crea(p_crea(2, 2), 3.0, 2), pl->cargasp);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(cuadrado(1, 1, 2, 2)), NULL, NULL), 0.5, 1), pl->cargass);
+    l_insertar_cola(carl_crea(p_crea(1, 3), p_crea(4, 3), 1.5, 2), pl->cargasl);
+
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    EXPECT_EQ(f.F, obra()->datosCalc->numHipotesisFrontEstaticas);
+    EXPECT_EQ(f.norma, 1u);
+    EXPECT_EQ((int)f.idioma, Internacional.idioma);
+    ASSERT_EQ(f.grupos.size(), 2u);   // the foundation's, then the floor's
+    EXPECT_TRUE(f.grupos[0].mallas.empty());
+    const prl_grupo_t &g = f.grupos[1];
+    ASSERT_EQ(g.cotas.size(), 1u);
+    EXPECT_DOUBLE_EQ(g.cotas[0], m->numeros[m->partesNivel[1] - 1].z);
+    ASSERT_EQ(g.mallas.size(), 1u);
+    const prl_malla_t &ma = g.mallas[0];
+    EXPECT_EQ(ma.Reti_o_Losa, 'L');
+    EXPECT_DOUBLE_EQ(ma.deltaX(), 0.5);
+    EXPECT_DOUBLE_EQ(ma.deltaY(), 0.5);
+    EXPECT_DOUBLE_EQ(ma.BaseX, -0.5);
+    EXPECT_DOUBLE_EQ(ma.BaseY, -0.5);
+    ASSERT_EQ(ma.losas.size(), 1u);
+    const prl_losa_t &l = ma.losas[0];
+    EXPECT_EQ(l.tipo, 'L');
+    EXPECT_DOUBLE_EQ(l.canto, 0.25);
+    EXPECT_DOUBLE_EQ(l.CoefEmpContorno, 0.5);
+    EXPECT_EQ(l.rectangular, 'G');
+    // the limit contour brackets the slab: 0..12 by 0..10 cells
+    ASSERT_EQ(ma.limites.size(), 1u);
+    EXPECT_GT(area(ma.limites[0]), 0);
+    for (const prl_punto_t &q : ma.limites[0]) EXPECT_TRUE((q.x == 0 || q.x == 12) && (q.y == 0 || q.y == 10));
+    // contours: the bay at cells 1..11 by 1..9, counter-clockwise; the hole
+    // at 7..9 by 3..5, clockwise
+    ASSERT_EQ(l.contornos.size(), 2u);
+    EXPECT_DOUBLE_EQ(area(l.contornos[0]), 10.0 * 8.0);
+    EXPECT_DOUBLE_EQ(area(l.contornos[1]), -2.0 * 2.0);
+    for (const prl_punto_t &q : l.contornos[0]) {
+        EXPECT_TRUE((q.x == 1 || q.x == 11) && (q.y == 1 || q.y == 9)) << q.x << " " << q.y;
+        EXPECT_EQ(q.tipoLado, 'E');
+        EXPECT_DOUBLE_EQ(q.CoefEmp, 0.5);
+        double px, py;
+        ma.a_planta(q.x, q.y, &px, &py);
+        EXPECT_NEAR(std::fmin(std::fabs(px), std::fabs(px - 5)), 0.0, 1e-9);
+        EXPECT_NEAR(std::fmin(std::fabs(py), std::fabs(py - 4)), 0.0, 1e-9);
+    }
+    for (const prl_punto_t &q : l.contornos[1]) EXPECT_EQ(q.tipoLado, 'H');
+    // the four columns' nodes, free
+    ASSERT_EQ(l.nudos.size(), 4u);
+    for (const prl_nudo_t &n : l.nudos) {
+        const mod_numero_t &x = m->numeros[n.nudo - 1];
+        EXPECT_EQ(x.clase, MOD_NUDO);
+        EXPECT_EQ(x.nivel, 1);
+        EXPECT_DOUBLE_EQ(n.x, x.x);
+        EXPECT_DOUBLE_EQ(n.yNudo, x.y);
+        EXPECT_EQ(n.coaccion(), 'N');
+    }
+    // loads: case 1 to front 0, case 2 to front 1
+    ASSERT_EQ(l.cargas.size(), f.F);
+    ASSERT_EQ(l.cargas[0].superficiales.size(), 1u);
+    EXPECT_DOUBLE_EQ(l.cargas[0].superficiales[0].valor, 0.5);
+    EXPECT_DOUBLE_EQ(area(l.cargas[0].superficiales[0].contornos[0]), 2.0 * 2.0);
+    EXPECT_TRUE(l.cargas[0].lineales.empty() && l.cargas[0].puntuales.empty());
+    ASSERT_EQ(l.cargas[1].puntuales.size(), 1u);
+    EXPECT_EQ(l.cargas[1].puntuales[0], (std::vector<double>{3.0, 5.0, 5.0}));
+    ASSERT_EQ(l.cargas[1].lineales.size(), 1u);
+    EXPECT_EQ(l.cargas[1].lineales[0], (std::vector<double>{1.5, 3.0, 7.0, 9.0, 7.0}));
+    EXPECT_EQ(l.parteLosa, m->partesNivel[1]);
+    // no beam is split at a slab node: an empty renumbering, no bar
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CAMBNUD.TMP")), "0\r\n0\r\n");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT")), "");
+    mod_libera(m);
+}
+
+// A waffle with a drop panel round a column: one 'R' mesh of the rib
+// spacing, the waffle before its drop panel, the topping given; the
+// foundation column's node shares its fixed restraint.
+TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
+{
+    planta_de_cuatro_pilares();
+    obra()->normaHorm = 6;
+    panyo_t *w = panyo_cuadrado(PANYO_RETICULAR, 0, 0, 5, 4);
+    w->pps[0] = 80, w->pps[1] = 80, w->capaComp = 5, w->alto = 30;
+    panyo_t *a = panyo_cuadrado(PANYO_ABACO, 4, 3, 5, 4);
+    a->momentos = w;   // its waffle
+    a->alto = 10;
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    ASSERT_EQ(f.grupos.size(), 2u);
+    ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
+    const prl_malla_t &ma = f.grupos[1].mallas[0];
+    EXPECT_EQ(ma.Reti_o_Losa, 'R');
+    EXPECT_DOUBLE_EQ(ma.deltaX(), 0.8);
+    EXPECT_EQ(ma.fcvPunz, 0.0);   // code 6
+    ASSERT_EQ(ma.losas.size(), 2u);
+    EXPECT_EQ(ma.losas[0].tipo, 'R');
+    EXPECT_DOUBLE_EQ(ma.losas[0].capa_compresion, 0.05);
+    EXPECT_EQ(ma.losas[1].tipo, 'A');
+    EXPECT_DOUBLE_EQ(ma.losas[1].canto, 0.40);
+    // the drop panel shares the one column it stands on
+    ASSERT_EQ(ma.losas[1].nudos.size(), 1u);
+    EXPECT_DOUBLE_EQ(ma.losas[1].nudos[0].x, 5.0);
+    EXPECT_DOUBLE_EQ(ma.losas[1].nudos[0].y, 4.0);
+    mod_libera(m);
+}
+
+// The reader's own checks, on a file of one mesh changed line by line.
+TEST(LectorPrulos, RechazaLoQueLaGramaticaNoAdmite)
+{
+    const std::string base =
+        "VELK\r\n0\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n3.0\r\n0\r\n1\r\n"
+        "L\r\n0 0\r\n0 0\r\n0.5 1\r\n0.5 1\r\n0 90\r\n3000\r\n40\r\n40\r\n16\r\n5\r\n1 1\r\n0\r\n0\r\n0\r\n-1\r\n-1\r\n"
+        "1\r\n1\r\n1\r\n4\r\n0,0\r\n4,0\r\n4,4\r\n0,4\r\n"
+        "1\r\n0\r\n0.2\r\n0\r\n0\r\nL\r\n0\r\n1\r\n3\r\n1,1,E,0\r\n3,1,E,0\r\n3,3,E,0\r\nG\r\n0\r\n"
+        "0\r\n0\r\n0\r\n0.6\r\n0\r\n0\r\n7\r\nFIN\r\n";
+    prl_fichero_t f;
+    ASSERT_EQ(prueba_lee_prulos(base, &f), "");
+    EXPECT_DOUBLE_EQ(f.grupos[0].mallas[0].Ef, 30000.0);
+    EXPECT_EQ(f.grupos[0].mallas[0].losas[0].parteLosa, 7u);
+    const struct {
+        const char *que, *de, *a;
+    } casos[] = {
+        {"FIN con un blanco", "FIN\r\n", "FIN \r\n"},
+        {"sin FIN", "FIN\r\n", ""},
+        {"divX 0", "0.5 1\r\n0.5 1", "0.5 0\r\n0.5 1"},
+        {"CoefEmp por encima de 1", "3,1,E,0", "3,1,E,2"},
+        {"recubrimiento distinto de -1", "-1\r\n-1\r\n1\r\n1", "-1\r\n-2\r\n1\r\n1"},
+        {"una losa de calculo que no es de la malla", "1\r\n0\r\n0.2", "0\r\n0\r\n0.2"},
+        {"parteLosa 0", "\r\n7\r\n", "\r\n0\r\n"},
+    };
+    for (const auto &c : casos) {
+        std::string t = base;
+        const size_t p = t.rfind(c.de);
+        ASSERT_NE(p, std::string::npos) << c.que;
+        t.replace(p, strlen(c.de), c.a);
+        EXPECT_NE(prueba_lee_prulos(t, &f), "") << c.que;
+    }
+}
+
+// A one-way floor hands nothing over.
+TEST_F(Losas, UnForjadoUnidireccionalNoEntregaMallas)
+{
+    planta_de_cuatro_pilares();
+    panyo_cuadrado(PANYO_UNIDIR, 0, 0, 5, 4);
+    EXPECT_EQ(prl_num_mallas(obra(), grupos_.data()), 0u);
+}
+
+// A surface load over a slab and beyond it: the slab's share cannot be cut
+// from it yet, so the load is refused rather than given whole to the slab
+// or lost.
+TEST_F(Losas, UnaCargaSuperficialQueSaleDeLaLosaSeNiega)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(cuadrado(4, 1, 7, 2)), NULL, NULL), 0.5, 1), pl->cargass);
+    hipotesis();
+    std::string e;
+    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+    EXPECT_NE(e.find("La carga superficial de la planta 1 en (4.000, 1.000) cubre en parte una losa"), std::string::npos)
+        << e;
+}
+
+// A slab on ground in the foundation group: handed over in the
+// foundation's block at level 0 with its subgrade modulus, the founded
+// columns' foot nodes shared fixed ('A'), the foundation's floor part its
+// part.
+TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
+{
+    planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    grupos_[0] = planta_de_grupo(0);
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA_CIMENTACION, -0.5, -0.5, 5.5, 4.5);
+    pa->alto = 50;
+    pa->moduloBalasto = 3000;
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    ASSERT_EQ(f.grupos.size(), 2u);
+    ASSERT_EQ(f.grupos[0].mallas.size(), 1u);
+    EXPECT_TRUE(f.grupos[1].mallas.empty());
+    EXPECT_EQ(f.grupos[0].cotas.size(), 1u);
+    const prl_losa_t &l = f.grupos[0].mallas[0].losas[0];
+    EXPECT_EQ(l.tipo, 'L');
+    EXPECT_DOUBLE_EQ(l.modulo_balasto, 3000.0);
+    ASSERT_EQ(l.nudos.size(), 4u);
+    for (const prl_nudo_t &n : l.nudos) {
+        EXPECT_EQ(m->numeros[n.nudo - 1].nivel, 0);
+        EXPECT_EQ(n.coaccion(), 'A');
+    }
+    EXPECT_EQ(l.parteLosa, m->partesNivel[0]);
+    mod_libera(m);
+}
