@@ -557,6 +557,8 @@ static idx_entrada_registro_t *idx_crea_entrada_registro(void)
 
 // ---------------------------------------------------------------- reading the index
 
+namespace {
+
 // The index bytes being parsed; running short stops as a failed read of N.IDX.
 struct lector_t {
     const BYTE *p;
@@ -587,6 +589,8 @@ struct lector_t {
         return r;
     }
 };
+
+}   // namespace
 
 // One entry of the access log: user name, time, local broken-down time.
 static idx_entrada_registro_t *idx_lee_entrada_registro(lector_t &l)

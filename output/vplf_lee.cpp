@@ -25,11 +25,13 @@ static void informa_plano(const char *comprobacion, const char *ruta, int linea)
 /* ---------------------------------------------------------------- the byte source */
 
 // Records are read from an open file or from a block held in memory.
-typedef struct lector_t {
+namespace {
+struct lector_t {
     FILE *f;
     const uint8_t *m;
     size_t n, p;
-} lector_t;
+};
+}   // namespace
 
 static inline int lee_byte(lector_t *l)
 {

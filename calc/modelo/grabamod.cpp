@@ -25,6 +25,7 @@
 #include "velkstr.h"
 
 #define MODULO_FUENTE "grabamod"
+#define MOD_PUNTOS_BARRA 3   // force points of a beam piece: its ends and its middle
 
 namespace {
 
@@ -222,6 +223,18 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
         fr_inicia_datos_elem(&d);
         d.tipo = FR_CODIGO_TIPO(FR_BAHORZINC);
         d.registro = &r;
+        // a beam's piece has its force points (ends and middle) for the
+        // beams' envelopes; joists and connection bars have none
+        if (!b.vigueta && !r.ficticia) {
+            if (esf > INT32_MAX) {
+                error(w->errores, "ELEMENTO.PRV: force position beyond 2^31 - 1 at " + que);
+                locel_libera(v);
+                return FALSO;
+            }
+            d.num_puntos_esf = MOD_PUNTOS_BARRA;
+            d.pos_primer_esf = (int32_t)esf;
+            esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+        }
         d.num_cargas = (uint16_t)cb[i].size();
         d.datosCargas = cb[i].empty() ? nullptr : cb[i].data();
         if (!w->graba(v, &d, que)) return FALSO;

@@ -563,7 +563,7 @@ TEST_F(Grabado, ElPorticoSeLeeDeLosFicherosComoEsElModelo)
     EXPECT_EQ(f.NumGdlFijos, m->gdlFijos.size());
     EXPECT_EQ(f.MaxNevab, 12);
     EXPECT_EQ(f.NumVarDinam, 0);
-    EXPECT_EQ(f.NumEsfuerzos, 2u * 3u * 6u);
+    EXPECT_EQ(f.NumEsfuerzos, 2u * 3u * 6u + 3u * 5u);   // the spans' points, then the beam's ends and middle
     EXPECT_STREQ(f.pathEsfuerzos, rutas.esfuerzos);
     EXPECT_STREQ(f.pathEsfGlobales, rutas.esfGlobales);
     EXPECT_STREQ(f.pathMuros, rutas.muros);

@@ -104,6 +104,8 @@ estatico | sin_sismo)
   corre 0 "camino: bien" "$C" "$OBRA" /RESULTADOS
   echo "$salida" | grep '^hipotesis'
   corre 0 "Redimensionado de las vigas" "$KIRVO" "$OBRA" /R
+  # the beams' pieces carry their force points: KIRVO finds their bars
+  echo "$salida" | grep -qE '(^|[^0-9])[1-9][0-9]* barras de vigas' || falla "KIRVO no halla barras de vigas: $salida"
   ;;
 drumel)
   variante sin_sismo /SINPANTALLA

@@ -150,7 +150,7 @@ TEST_F(Takra, LaObraEnteraSeCalculaConSusRegistros)
     EXPECT_EQ(p.NumVar, 18u);
     EXPECT_EQ(p.NumElem, 3u);   // two spans, one bar
     EXPECT_EQ(p.NumGdlFijos, 9u);
-    EXPECT_EQ(p.NumEsfuerzos, 36u);
+    EXPECT_EQ(p.NumEsfuerzos, 36u + 15u);   // three points of six values a span, three of five on the beam
     char *ehp = opath_fichero_obra_tmp(OBRA, ".EHP");
     ASSERT_NE(p.pathEsfuerzos, nullptr);
     EXPECT_STREQ(p.pathEsfuerzos, ehp);
