@@ -94,13 +94,13 @@ TEST_F(Vigfich, BorrarQuitaLaCarpetaDeResultadosSoloSiQuedaVacia)
     FILE *f = fopen(sis, "wb");
     ASSERT_NE(f, nullptr);
     fclose(f);
-    vig_borra_porticos_obra(o.nombre);
+    vig_borra_fichero_porticos(o.nombre);
     EXPECT_FALSE(vig_hay_porticos_obra(&o));
     EXPECT_TRUE(vdir_existe_fichero(carpeta_resultados().c_str()));   // the other file keeps it
     vdir_remove(otro);
     cad_libera(otro);
     porticos({"GRUPO001"});
-    vig_borra_porticos_obra(o.nombre);
+    vig_borra_fichero_porticos(o.nombre);
     EXPECT_FALSE(vdir_existe_fichero(carpeta_resultados().c_str()));
 }
 
