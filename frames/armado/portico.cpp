@@ -166,7 +166,7 @@ template <typename T> static BOOL multiconjuntos_iguales(const array_t *la, cons
                 break;
             }
     }
-    arr_Destruir(copia);
+    arr_DestruirPunteros(copia, NULL);   // the records are the lists'
     return todos;
 }
 
