@@ -23,6 +23,8 @@ static long s_tamanyo = 0;           // bytes of the open file
 static char *s_nombre = NULL;        // its path, for the reports
 static std::vector<float> s_x, s_a, s_b;
 
+namespace {
+
 // A bounded reader over the open file: every read checks the bytes left.
 struct lector_t {
     long pos;
@@ -70,6 +72,8 @@ struct lector_t {
         return d;
     }
 };
+
+}  // namespace
 
 static void cierra(void)
 {
