@@ -89,7 +89,7 @@ BOOL flj_abre(const char *nombreObra)
     ASERTO_PUNTERO(nombreObra);
     if (nombreObra == NULL) return FALSO;
     cierra();
-    s_nombre = opath_fichero_obra_res(nombreObra, "FLJ");
+    s_nombre = opath_fichero_obra_res(nombreObra, ".FLJ");
     s_fichero = lc_fopen_si_existe(s_nombre, "rb");
     if (s_fichero == NULL) {
         aviso_interno("%s: no existe; no se calculan las flechas", FALSO, s_nombre);
