@@ -20,6 +20,12 @@ struct tramo *vig_tramo_portico(const struct portico *portico, uint16_t ind)
     return &portico->tramo[ind];
 }
 
+uint16_t vig_num_tramos_portico(const struct portico *portico)
+{
+    ASERTO_PUNTERO(portico);
+    return portico != NULL ? portico->numVigas : 0;
+}
+
 void vig_origen_tramo(const struct portico *portico, uint16_t ind, double *x, double *y, double *z)
 {
     const struct tramo *t = vig_tramo_portico(portico, ind);

@@ -25,6 +25,7 @@ struct nudo;
 
 // --- index, points and lengths -------------------------------------------------
 struct tramo *vig_tramo_portico(const struct portico *portico, uint16_t ind);
+uint16_t vig_num_tramos_portico(const struct portico *portico);
 void vig_origen_tramo(const struct portico *portico, uint16_t ind, double *x, double *y, double *z);
 void vig_extremo_tramo(const struct portico *portico, uint16_t ind, double *x, double *y, double *z);
 double vig_longitud_tramo(const struct portico *portico, uint16_t ind);   // 3D, > 0
