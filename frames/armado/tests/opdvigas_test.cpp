@@ -130,7 +130,9 @@ TEST_F(Opdvigas, LadoYPalabrasDanyadosSeInformanYTomanElDefecto)
         opd_valores_defecto(&o);
         const auto cajas = prueba_informes([&] { opd_lee(&o); });
         EXPECT_EQ(cajas.size(), 1u) << c.nombre;
-        if (!cajas.empty()) EXPECT_NE(cajas[0].find("OPCVIGAS.DAT"), std::string::npos) << c.nombre;
+        if (!cajas.empty()) {
+            EXPECT_NE(cajas[0].find("OPCVIGAS.DAT"), std::string::npos) << c.nombre;
+        }
         EXPECT_EQ(o.en_armadura_negativa_pasante_acotar_Izq_Der_Ambas, c.lado) << c.nombre;
     }
 }

@@ -234,3 +234,59 @@ TEST_F(Portico, DatosDeSeccionYMacizables)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Portico, AnchosYExtensionDeLosNudos)
+{
+    struct portico *p = prueba_portico_crea(4, 5, 0, "P");
+    prueba_portico_pilar(p, 0, 2.0, 0.30, "C1");   // born at the beam: one piece above
+    struct nudo *n = &p->nudo[0];
+    double inf = -1, sup = -1, a = 0, b = 0;
+    vig_lados_nudo(n, &inf, &sup);
+    EXPECT_EQ(inf, 0);
+    EXPECT_DOUBLE_EQ(sup, 0.30);
+    vig_extension_nudo(n, &a, &b);
+    EXPECT_DOUBLE_EQ(a, 1.85);
+    EXPECT_DOUBLE_EQ(b, 2.15);
+    EXPECT_FALSE(vig_es_pilar_apeado_nudo(n));
+
+    // continuing: 0.40 below, 0.30 above, flush towards the frame's end at 5
+    prueba_portico_pilar(p, 1, 5.0, 0.40, "C2");
+    n = &p->nudo[1];
+    n->datosPilar.posicion = POS_CENDER;
+    n->datosPilar.existe_abajo = CIERTO;
+    n->datosPilar.numTramos = 2;
+    n->datosPilar.tramo = (struct tramo_pilar *)mem_realloc(n->datosPilar.tramo, 2 * sizeof(struct tramo_pilar));
+    n->datosPilar.tramo[1] = n->datosPilar.tramo[0];
+    n->datosPilar.tramo[1].sr.anchox = 0.30;
+    vig_lados_nudo(n, &inf, &sup);
+    EXPECT_DOUBLE_EQ(inf, 0.40);
+    EXPECT_DOUBLE_EQ(sup, 0.30);
+    vig_extension_nudo(n, &a, &b);
+    EXPECT_DOUBLE_EQ(a, 4.60);
+    EXPECT_DOUBLE_EQ(b, 5.00);
+
+    // node 1 ends span 2 and starts span 3; node 0 ends no span
+    p->tramo[2].indNudoExt = 1;
+    p->tramo[3].indNudoOrg = 1;
+    p->tramo[0].indNudoOrg = 0;
+    uint16_t o = 0, e = 0;
+    vig_tramos_nudo(p, 1, &o, &e);
+    EXPECT_EQ(o, 3);
+    EXPECT_EQ(e, 2);
+    vig_tramos_nudo(p, 0, &o, &e);
+    EXPECT_EQ(o, 0);
+    EXPECT_EQ(e, USHRT_MAX);
+
+    // nodes differing only in their references are equal
+    struct portico *q = prueba_portico_crea(4, 5, 0, "Q");
+    prueba_portico_pilar(q, 0, 2.0, 0.30, "OTRO");
+    EXPECT_TRUE(vig_son_iguales_nudos(&p->nudo[0], &q->nudo[0]));
+    q->nudo[0].datosPilar.tramo[0].sr.anchoy = 0.35;
+    EXPECT_FALSE(vig_son_iguales_nudos(&p->nudo[0], &q->nudo[0]));
+    vig_libera_portico(q);
+    vig_libera_portico(p);
+}
+
+}  // namespace
