@@ -66,8 +66,8 @@ int main()
     s.vig_lee_portico = lee_portico;
     s.num_vigas = num_vigas;
     s.vig_libera_portico = libera;
-    s.vig_lee_opciones_vigas = opciones;
-    s.vig_libera_opciones_vigas = libera;
+    s.vig_lee_opciones = opciones;
+    s.vig_libera_opciones = libera;
     s.vigl_barras_montaje = barras;
     s.vigl_barras_positivas = barras;
     s.vigl_libera_barras = libera;

@@ -59,6 +59,7 @@
 #include "velkdir.h"
 #include "velkmsg.h"
 #include "viga.h"
+#include "vigfich.h"
 
 #define MODULO_FUENTE "iniu.cpp (UNIDIR)"
 
@@ -317,7 +318,7 @@ void iniu_menus_planta(planta_uni_t *pl)
     pon(1, 0, vdefObra.numGrupos > 1 || (def_grupo_cimentacion() && vdefObra.numGrupos >= 1));
     pon(1, 1, vdefObra.numGrupos > 1 || (def_grupo_cimentacion() && vdefObra.numGrupos >= 1));
     // 4. beam reinforcement modification
-    pon(1, 7, (prt_obra_tiene_porticos() && (pl_alivigas(pl) != NULL && arr_GetNumElementos(pl_alivigas(pl)) > 0)) ||
+    pon(1, 7, (vig_hay_porticos_obra(&vdefObra) && (pl_alivigas(pl) != NULL && arr_GetNumElementos(pl_alivigas(pl)) > 0)) ||
                   (vdefObra.calculada && hay_viga_muro(pl)));
     // 5. envelopes
     pon(1, 6, rvi_hay_envolventes(pl));

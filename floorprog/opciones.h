@@ -50,7 +50,6 @@ int rvi_op_errores_vigas(char tecla, int opcion, void *planta);
 int rvi_op_listados(char tecla, int opcion, void *planta);
 int rvi_op_pesos(char tecla, int opcion, void *planta);
 BOOL rvi_hay_envolventes(const struct planta_uni_t *planta);   // the envelopes have something to show
-BOOL prt_obra_tiene_porticos(void);                            // the job has beam frames
 // equalization lines (panyos/ligulos.h)
 int ligulos_operacion(char tecla, int fila, void *planta);
 // ---- slab results and reinforcement (rlo_)

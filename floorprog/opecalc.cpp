@@ -23,6 +23,7 @@
 #include "ope.h"
 #include "opetras.h"
 #include "opciones.h"
+#include "vigfich.h"
 #include "panyo.h"
 #include "planta.h"
 #include "plantesp.h"
@@ -95,7 +96,7 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
 static BOOL posproceso_posible(obra_t *obra)
 {
     if (algun_grupo_sin_calcular(obra) || !fpe_existen_esfuerzos(obra) || m_vigas_separadas != 0 ||
-        !prt_obra_tiene_porticos())
+        !vig_hay_porticos_obra(obra))
         return FALSO;
     char nombre[VELK_MAX_PATH];
     if (!fsol_obra_del_sismo(nombre, sizeof nombre)) return FALSO;

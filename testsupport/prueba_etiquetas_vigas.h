@@ -77,8 +77,8 @@ inline etiq_servicios_t servicios_completos()
     s.vig_lee_portico = lee_portico;
     s.num_vigas = num_vigas;
     s.vig_libera_portico = libera_portico;
-    s.vig_lee_opciones_vigas = lee_opciones;
-    s.vig_libera_opciones_vigas = libera_opciones;
+    s.vig_lee_opciones = lee_opciones;
+    s.vig_libera_opciones = libera_opciones;
     s.vigl_barras_montaje = barras;
     s.vigl_barras_positivas = barras;
     s.vigl_libera_barras = libera_barras;

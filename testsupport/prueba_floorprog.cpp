@@ -33,7 +33,7 @@
 
 std::vector<std::string> prueba_fp_llamadas;
 int16_t prueba_fp_modo_pilares = -1;
-BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
+BOOL prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
 
 void prueba_fp_reinicia(void)
@@ -46,7 +46,7 @@ void prueba_fp_reinicia(void)
     iniu_pon_entrada_pilares(prueba_fp_entrada_pilares);
     prueba_fp_version_losas = FALSO;
     prueba_fp_versiones_pedidas.clear();
-    prueba_fp_porticos = prueba_fp_envolventes = FALSO;
+    prueba_fp_envolventes = FALSO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_pon_resultados_pilares(FALSO);
     prueba_fp_entradas_pilares.clear();
@@ -152,7 +152,6 @@ BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return
 BOOL pln_compone_planos(int16_t, struct planta_uni_t *) { return FALSO; }
 
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }
-BOOL prt_obra_tiene_porticos(void) { return prueba_fp_porticos; }
 
 // The drawings that hand their texts and lines to the export file: each
 // gives the fixture's items to the collectors.  The reference and joist

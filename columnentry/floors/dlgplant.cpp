@@ -39,7 +39,7 @@
 // made: they go then, never before (a refused or failed change keeps them).
 static void borra_porticos(const obra_t *obra)
 {
-    if (vig_hay_porticos_obra(obra)) vig_borra_porticos_obra(obra->nombre);
+    if (vig_hay_porticos_obra(obra)) vig_borra_fichero_porticos(obra->nombre);
 }
 
 /* ---------------------------------------------------------------- inclined beams */

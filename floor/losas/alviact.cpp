@@ -419,8 +419,8 @@ int alvi_nombra_tramos_porticos(const array_t *alineaciones, uint16_t grupo, uin
 {
     const funciones_losas_t *f = losas_funciones();
     const int num = alineaciones != NULL ? (int)arr_GetNumElementos(alineaciones) : 0;
-    const BOOL servicio = f->fptr_vig_lee_portico && f->fptr_vig_num_tramos_portico && f->fptr_vig_tramo_portico &&
-                          f->fptr_vig_asigna_nombre_tramo && f->fptr_vig_graba_portico && f->fptr_vig_libera_portico;
+    const BOOL servicio = f->vig_lee_portico && f->vig_num_tramos_portico && f->vig_tramo_portico &&
+                          f->vig_pon_nombre_tramo && f->vig_graba_portico && f->vig_libera_portico;
     if (!servicio) {
         if (num > 0) aviso_interno("Fichero de p\xA2rticos no disponible en esta versi\xA2n", FALSO);
         return num;
@@ -428,13 +428,13 @@ int alvi_nombra_tramos_porticos(const array_t *alineaciones, uint16_t grupo, uin
     for (int k = 1; k <= num; k++) {
         const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(alineaciones, (uint32_t)(k - 1));
         if (alvi_numero_portico(a) == 0 || alvi_de_zapata_corrida(a, planta)) continue;
-        void *portico = f->fptr_vig_lee_portico(grupo, alvi_numero_portico(a));
+        struct portico *portico = f->vig_lee_portico(grupo, alvi_numero_portico(a));
         if (portico == NULL) continue;
-        const uint16_t ntramos = f->fptr_vig_num_tramos_portico(portico);
+        const uint16_t ntramos = f->vig_num_tramos_portico(portico);
         if (ntramos != a->ntramos_calc) {
             aviso_interno("P\xA2rtico %d del grupo %d: %d tramos, la alineaci\xA2n tiene %d", FALSO, k, (int)grupo,
                           (int)ntramos, (int)a->ntramos_calc);
-            f->fptr_vig_libera_portico(portico);
+            f->vig_libera_portico(portico);
             continue;
         }
         for (uint16_t e = 1; e <= a->ntramos_calc; e++) {
@@ -449,12 +449,12 @@ int alvi_nombra_tramos_porticos(const array_t *alineaciones, uint16_t grupo, uin
             if (nombre[0] == '\0' && a->numeroEnGrupoTramos != NULL)
                 alvi_nombre_tramo_calc(a, e, grupo, total, nombre, planta);
             if (nombre[0] == '\0') continue;
-            f->fptr_vig_asigna_nombre_tramo(f->fptr_vig_tramo_portico(portico, (uint16_t)(e - 1)), nombre);
+            f->vig_pon_nombre_tramo(f->vig_tramo_portico(portico, (uint16_t)(e - 1)), nombre);
             if (si_basic() && f->fptr_farmvig_graba_nombre_tramo != NULL)
                 f->fptr_farmvig_graba_nombre_tramo(nombre, grupo, (uint16_t)k, e);
         }
-        f->fptr_vig_graba_portico(portico, grupo, (uint16_t)k);
-        f->fptr_vig_libera_portico(portico);
+        f->vig_graba_portico(portico, grupo, (uint16_t)k);
+        f->vig_libera_portico(portico);
     }
     return num;
 }

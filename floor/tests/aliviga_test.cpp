@@ -575,23 +575,25 @@ std::map<std::pair<uint16_t, uint16_t>, std::vector<std::string>> s_porticos;
 struct portico_falso_t {
     std::vector<std::string> tramos;
 };
+// The slots take the frame layer's records, which this fake stands for.
+portico_falso_t *falso(const struct portico *p) { return (portico_falso_t *)(const void *)p; }
 funciones_losas_t fichero_de_porticos(void)
 {
     funciones_losas_t f{};
-    f.fptr_vig_lee_portico = [](uint16_t g, uint16_t n) -> void * {
+    f.vig_lee_portico = [](uint16_t g, uint16_t n) -> struct portico * {
         auto it = s_porticos.find({g, n});
-        return it != s_porticos.end() ? new portico_falso_t{it->second} : nullptr;
+        return it != s_porticos.end() ? (struct portico *)(void *)new portico_falso_t{it->second} : nullptr;
     };
-    f.fptr_vig_num_tramos_portico = [](const void *p) {
-        return (uint16_t)((const portico_falso_t *)p)->tramos.size();
+    f.vig_num_tramos_portico = [](const struct portico *p) { return (uint16_t)falso(p)->tramos.size(); };
+    f.vig_tramo_portico = [](const struct portico *p, uint16_t i) -> struct tramo * {
+        return (struct tramo *)(void *)&falso(p)->tramos.at(i);
     };
-    f.fptr_vig_tramo_portico = [](void *p, uint16_t i) -> void * { return &((portico_falso_t *)p)->tramos.at(i); };
-    f.fptr_vig_asigna_nombre_tramo = [](void *t, const char *nombre) { *(std::string *)t = nombre; };
-    f.fptr_vig_graba_portico = [](void *p, uint16_t g, uint16_t n) -> BOOL {
-        s_porticos[{g, n}] = ((portico_falso_t *)p)->tramos;
+    f.vig_pon_nombre_tramo = [](struct tramo *t, const char *nombre) { *(std::string *)(void *)t = nombre; };
+    f.vig_graba_portico = [](const struct portico *p, uint16_t g, uint16_t n) -> BOOL {
+        s_porticos[{g, n}] = falso(p)->tramos;
         return CIERTO;
     };
-    f.fptr_vig_libera_portico = [](void *p) { delete (portico_falso_t *)p; };
+    f.vig_libera_portico = [](struct portico *p) { delete falso(p); };
     return f;
 }
 

@@ -120,8 +120,8 @@ BOOL servicios_presentes(void)
         return s.farmvigl_abre != NULL && s.farmvigl_cierra != NULL && s.farmvigl_num_tramos != NULL &&
                s.farmvigl_etiqueta_tramo != NULL;
     return s.vig_abre_fichero_porticos != NULL && s.vig_cierra_fichero_porticos != NULL && s.vig_lee_portico != NULL &&
-           s.num_vigas != NULL && s.vig_libera_portico != NULL && s.vig_lee_opciones_vigas != NULL &&
-           s.vig_libera_opciones_vigas != NULL && s.vigl_barras_montaje != NULL && s.vigl_barras_positivas != NULL &&
+           s.num_vigas != NULL && s.vig_libera_portico != NULL && s.vig_lee_opciones != NULL &&
+           s.vig_libera_opciones != NULL && s.vigl_barras_montaje != NULL && s.vigl_barras_positivas != NULL &&
            s.vigl_libera_barras != NULL && s.vigl_etiqueta_tramo != NULL;
 }
 
@@ -329,7 +329,7 @@ int16_t etiq_escribe_portico(int16_t indice, etiq_etv_t *etv, int16_t planta, in
             ASERTO_TEXTO(portico != NULL, "portico != NULL");
             return 1;   // the frame is left out
         }
-        opciones = s.vig_lee_opciones_vigas();
+        opciones = s.vig_lee_opciones();
         n = s.num_vigas(portico);
         montaje = s.vigl_barras_montaje(portico, opciones);
         positivas = s.vigl_barras_positivas(portico, opciones);
@@ -352,7 +352,7 @@ int16_t etiq_escribe_portico(int16_t indice, etiq_etv_t *etv, int16_t planta, in
     if (!s_basico) {
         if (montaje != NULL) s.vigl_libera_barras(montaje);
         if (positivas != NULL) s.vigl_libera_barras(positivas);
-        if (opciones != NULL) s.vig_libera_opciones_vigas(opciones);
+        if (opciones != NULL) s.vig_libera_opciones(opciones);
         s.vig_libera_portico(portico);
     }
     return escrito;

@@ -116,8 +116,8 @@ typedef struct etiq_servicios_t {
     void *(*vig_lee_portico)(int16_t grupo, uint16_t numero);
     int16_t (*num_vigas)(const void *portico);
     void (*vig_libera_portico)(void *portico);
-    void *(*vig_lee_opciones_vigas)(void);
-    void (*vig_libera_opciones_vigas)(void *opciones);
+    void *(*vig_lee_opciones)(void);
+    void (*vig_libera_opciones)(void *opciones);
     void *(*vigl_barras_montaje)(void *portico, const void *opciones);
     void *(*vigl_barras_positivas)(void *portico, const void *opciones);
     void (*vigl_libera_barras)(void *barras);

@@ -23,6 +23,7 @@
 #include "velkspy.h"
 #include "velkdir.h"
 #include "velkstr.h"
+#include "vigfich.h"
 #include "vplan.h"
 #include <cstdio>
 
@@ -147,25 +148,27 @@ char *sp_nombre_portico(obra_t *, int16_t nPortico, int16_t nGrupo)
 void sp_actualiza_nombres_porticos(void)
 {
     const sp_servicios_t *sv = sp_servicios();
-    if (sv->num_porticos == NULL || sv->lee_portico == NULL || sv->asigna_nombres_portico == NULL ||
-        sv->graba_portico == NULL)
+    if (sv->vig_num_porticos_grupo == NULL || sv->vig_lee_portico == NULL || sv->vig_pon_nombre_portico == NULL ||
+        sv->vig_graba_portico == NULL)
         return;
-    const BOOL abierto = sv->porticos_abiertos != NULL && sv->porticos_abiertos();
-    if (!abierto && (sv->abre_porticos == NULL || !sv->abre_porticos(&vdefObra))) return;
-    for (int16_t g = 0; g <= (int16_t)vdefObra.numGrupos; g++) {
-        const int16_t n = sv->num_porticos(g);
-        for (int16_t j = 1; j <= n; j++) {
-            void *portico = sv->lee_portico(g, j);
+    const BOOL abierto = sv->vig_hay_fichero_porticos_abierto != NULL && sv->vig_hay_fichero_porticos_abierto();
+    if (!abierto && (sv->vig_abre_fichero_porticos == NULL || !sv->vig_abre_fichero_porticos(vdefObra.nombre)))
+        return;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos && g < 1000; g++) {
+        // a group without its key has no frames
+        const uint16_t n = vig_existe_grupo(NULL, g) ? sv->vig_num_porticos_grupo(g) : 0;
+        for (uint16_t j = 1; j <= n && j < 1000; j++) {
+            struct portico *portico = sv->vig_lee_portico(g, j);
             if (portico == NULL) continue;
-            planta_uni_t *pl = ple_grupo_numero_bas((uint16_t)g);
-            char *nombre = pl != NULL && pl_alivigas(pl) != NULL ? sp_nombre_portico_planta(pl, j) : NULL;
-            sv->asigna_nombres_portico(portico, nombre);
-            sv->graba_portico(portico, g, j);
-            if (sv->libera_portico != NULL) sv->libera_portico(portico);
+            planta_uni_t *pl = ple_grupo_numero_bas(g);
+            char *nombre = pl != NULL && pl_alivigas(pl) != NULL ? sp_nombre_portico_planta(pl, (int16_t)j) : NULL;
+            sv->vig_pon_nombre_portico(portico, nombre != NULL ? nombre : "");   // no name: emptied
+            sv->vig_graba_portico(portico, g, j);
+            if (sv->vig_libera_portico != NULL) sv->vig_libera_portico(portico);
             if (nombre != NULL) cad_libera(nombre);
         }
     }
-    if (!abierto && sv->cierra_porticos != NULL) sv->cierra_porticos();
+    if (!abierto && sv->vig_cierra_fichero_porticos != NULL) sv->vig_cierra_fichero_porticos();
 }
 
 int sp_menu_planos(char, int opcion, void *planta)

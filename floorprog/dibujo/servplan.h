@@ -23,6 +23,7 @@ struct vplan_salida_t;
 struct planta_uni_t;
 struct panyo_t;
 struct obra_t;
+struct portico;
 struct punto_t;
 struct lista_t;
 typedef struct capas_plano_t capas_plano_t;
@@ -165,14 +166,15 @@ typedef struct sp_servicios_t {
     // beam frame detailing: the job's frame file (opened and closed around a
     // use when it was not open), the frames of a group, one frame read and
     // written back with its name lines replaced (NULL: emptied)
-    BOOL (*porticos_abiertos)(void);
-    BOOL (*abre_porticos)(struct obra_t *obra);
-    void (*cierra_porticos)(void);
-    int16_t (*num_porticos)(int16_t grupo);
-    void *(*lee_portico)(int16_t grupo, int16_t portico);
-    void (*asigna_nombres_portico)(void *portico, const char *nombre);
-    void (*graba_portico)(void *portico, int16_t grupo, int16_t portico_numero);
-    void (*libera_portico)(void *portico);
+    // (frames/armado/vigfich.h, portico.h)
+    BOOL (*vig_hay_fichero_porticos_abierto)(void);
+    BOOL (*vig_abre_fichero_porticos)(const char *nombre_obra);
+    void (*vig_cierra_fichero_porticos)(void);
+    uint16_t (*vig_num_porticos_grupo)(uint16_t grupo);
+    struct portico *(*vig_lee_portico)(uint16_t grupo, uint16_t portico);
+    void (*vig_pon_nombre_portico)(struct portico *portico, const char *nombre);
+    BOOL (*vig_graba_portico)(const struct portico *portico, uint16_t grupo, uint16_t portico_numero);
+    void (*vig_libera_portico)(struct portico *portico);
     // plans environment: the setting-out lines of a group (a new record of
     // its horizontal and vertical lines, freed with the second slot), drawn
     // clipped to a window in integer units of 0.1 mm (left, bottom, right,

@@ -80,6 +80,7 @@
 #include "undoredo.h"
 #include "velkprof.h"
 #include "viga.h"
+#include "vigfich.h"
 
 namespace {
 
@@ -829,7 +830,13 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         vdefObra.calculada = c.calculada;
         vdefObra.calcCim = c.calculada ? nuevo() : NULL;
         for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = c.calculada ? nuevo() : NULL;
-        prueba_fp_porticos = c.porticos;
+        if (c.porticos) {   // stored frames: the group count's key of the frame file
+            vig_abre_fichero_porticos(vdefObra.nombre);
+            vig_graba_num_grupos(c.numGrupos);
+            vig_cierra_fichero_porticos();
+        } else {
+            vig_borra_fichero_porticos(vdefObra.nombre);
+        }
         prueba_fp_pon_resultados_pilares(c.resultados);
         pon_parametros(c.sismo, c.prv);
         for (const std::string &f : {dat, ind})
@@ -841,6 +848,7 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         EXPECT_EQ(std::vector<int16_t>(v, v + OPE_NUM_OPCIONES_CALCULO), c.visibles);
     }
     m_vigas_separadas = 0;
+    vig_borra_fichero_porticos(vdefObra.nombre);
     std::filesystem::remove(dat);
     std::filesystem::remove(ind);
     libera();

@@ -80,7 +80,6 @@ BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
 
 // ---- queries whose answer leaves every row as it is
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
-BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 
 // ---- the panel labels of the group's export file (moments and shears of
 // the panels come with the beam and slab results): that section is empty

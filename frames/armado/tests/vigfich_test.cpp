@@ -1,0 +1,252 @@
+// Tests of the frame file of a job: whether it holds frames, by the key of
+// the group count or of a group, and its deletion with the results folder.
+#include "vigfich.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "idxdatos.h"
+#include "obra.h"
+#include "obrafich.h"
+#include "obrapath.h"
+#include "portico.h"
+#include "prueba_informes.h"
+#include "prueba_portico.h"
+#include "prueba_grupos_obra.h"
+#include "prueba_obra.h"
+#include "velkdir.h"
+#include "velkidx.h"
+#include "velkstr.h"
+
+namespace {
+
+class Vigfich : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
+        obra_crea(&o, CIERTO, FALSO);
+        char r[VELK_MAX_PATH];
+        obra_nombre_fichero(NULL, "CASA", CIERTO, FALSO, r, sizeof r);
+        o.nombre = cad_duplica(r);
+        o.titulo_1 = cad_duplica("Casa");
+        for (uint16_t n : {1, 1, 1}) prueba_grupo_de_plantas(&o, n);
+    }
+    void TearDown() override
+    {
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    // The frame file with one u16 record under each key given.
+    void porticos(std::initializer_list<const char *> claves)
+    {
+        opath_crea_carpeta(o.nombre, "RES");
+        char *n = vig_nombre_fichero_porticos(o.nombre);
+        if (idx_existe_fichero(n)) idx_borra(n);
+        idx_crea_fichero(n, 8);
+        idx_fichero_t *f = idx_abre(n, IDX_FICH_ESCRITURA, FALSO);
+        for (const char *c : claves) {
+            idx_datos_t *d = idx_crea_datos(8);
+            idx_graba_ushort(1, d);
+            char *clave = idx_clave_rellena(f, c);
+            idx_graba_datos(f, clave, d);
+            cad_libera(clave);
+        }
+        idx_cierra_abierto(f);
+        cad_libera(n);
+    }
+    // The frame file with the u16 value given under each key.
+    void porticos_con(std::initializer_list<std::pair<const char *, uint16_t>> claves)
+    {
+        porticos({});
+        char *n = vig_nombre_fichero_porticos(o.nombre);
+        idx_fichero_t *f = idx_abre(n, IDX_FICH_ESCRITURA, FALSO);
+        for (const auto &c : claves) {
+            idx_datos_t *d = idx_crea_datos(8);
+            idx_graba_ushort(c.second, d);
+            char *clave = idx_clave_rellena(f, c.first);
+            idx_graba_datos(f, clave, d);
+            cad_libera(clave);
+        }
+        idx_cierra_abierto(f);
+        cad_libera(n);
+    }
+    // The bytes stored under a key of the job's frame file ("" when none).
+    std::string bytes(const char *texto)
+    {
+        char *n = vig_nombre_fichero_porticos(o.nombre);
+        idx_fichero_t *f = idx_abre(n, IDX_FICH_LECTURA, FALSO);
+        cad_libera(n);
+        char *clave = idx_clave_rellena(f, texto);
+        std::string r;
+        if (idx_existe_clave(f, clave) && idx_abre_nivel_lectura(f)) {
+            idx_datos_t *d = idx_lee_datos(f, clave);
+            r.assign(reinterpret_cast<const char *>(d->datos), d->ocupado);
+            idx_libera_datos(d);
+            idx_cierra_nivel_lectura(f);
+        }
+        cad_libera(clave);
+        idx_cierra_abierto(f);
+        return r;
+    }
+    std::string carpeta_resultados() const
+    {
+        char *c = opath_ruta_fichero(o.nombre, "RES", NULL, FALSO);
+        std::string s = c;
+        cad_libera(c);
+        return s;
+    }
+    obra_t o{};
+};
+
+TEST_F(Vigfich, HayPorticosPorElNumeroDeGruposOPorUnGrupoDeLaObra)
+{
+    EXPECT_FALSE(vig_hay_porticos_obra(&o));   // no file
+    const struct {
+        std::initializer_list<const char *> claves;
+        bool hay;
+    } casos[] = {
+        {{"NUMGRPOS"}, true},
+        {{"GRUPO000"}, true},
+        {{"GRUPO003"}, true},
+        {{"GRUPO004"}, false},   // beyond the job's groups
+        {{"OPCVIGAS"}, false},
+        {{}, false},
+    };
+    for (const auto &c : casos) {
+        porticos(c.claves);
+        EXPECT_EQ(vig_hay_porticos_obra(&o), c.hay ? CIERTO : FALSO) << (c.claves.size() ? *c.claves.begin() : "");
+    }
+}
+
+TEST_F(Vigfich, BorrarQuitaLaCarpetaDeResultadosSoloSiQuedaVacia)
+{
+    porticos({"NUMGRPOS"});
+    char *otro = opath_fichero_res(o.nombre, "OTRO.TXT");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(otro, sis);
+    FILE *f = fopen(sis, "wb");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    vig_borra_fichero_porticos(o.nombre);
+    EXPECT_FALSE(vig_hay_porticos_obra(&o));
+    EXPECT_TRUE(vdir_existe_fichero(carpeta_resultados().c_str()));   // the other file keeps it
+    vdir_remove(otro);
+    cad_libera(otro);
+    porticos({"GRUPO001"});
+    vig_borra_fichero_porticos(o.nombre);
+    EXPECT_FALSE(vdir_existe_fichero(carpeta_resultados().c_str()));
+}
+
+TEST_F(Vigfich, RecorridoDeLosGruposConPorticos)
+{
+    porticos_con({{"NUMGRPOS", 6}, {"GRUPO002", 3}, {"GRUPO003", 0}, {"GRUPO005", 1}});
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    uint16_t g = 0, h = 0;
+    EXPECT_TRUE(vig_grupo_siguiente(2, &g));
+    EXPECT_EQ(g, 5);
+    EXPECT_TRUE(vig_grupo_siguiente(0, &g));
+    EXPECT_EQ(g, 2);
+    EXPECT_FALSE(vig_grupo_siguiente(5, &g));
+    EXPECT_EQ(g, USHRT_MAX);
+    EXPECT_TRUE(vig_grupo_anterior(5, &g));
+    EXPECT_EQ(g, 2);
+    EXPECT_FALSE(vig_grupo_anterior(2, &g));
+    EXPECT_EQ(g, USHRT_MAX);
+    EXPECT_TRUE(vig_primer_ultimo_grupo(&g, &h));
+    EXPECT_EQ(g, 2);
+    EXPECT_EQ(h, 5);
+    EXPECT_EQ(vig_num_porticos_grupo(2), 3);
+    EXPECT_EQ(vig_num_grupos(), 6);
+    EXPECT_TRUE(vig_existe_grupo(NULL, 3));
+    EXPECT_FALSE(vig_existe_grupo(NULL, 4));
+    vig_cierra_fichero_porticos();
+    EXPECT_FALSE(vig_hay_fichero_porticos_abierto());
+    EXPECT_TRUE(vig_existe_grupo(o.nombre, 5));   // opens and closes a file of its own
+    EXPECT_TRUE(vig_existe_num_grupos(o.nombre));
+    EXPECT_EQ(idx_num_abiertos(), 0u);
+}
+
+TEST_F(Vigfich, SinFicheroNoHayPorticosNiQuedaFicheroAbierto)
+{
+    const uint32_t abiertos = idx_num_abiertos();
+    EXPECT_FALSE(vig_hay_porticos_obra(&o));
+    EXPECT_FALSE(vig_existe_grupo(o.nombre, 0));
+    EXPECT_FALSE(vig_existe_num_grupos(o.nombre));
+    EXPECT_FALSE(vig_hay_fichero_porticos_abierto());
+    EXPECT_EQ(idx_num_abiertos(), abiertos);
+}
+
+TEST_F(Vigfich, ClavesYBytesDeLosRegistros)
+{
+    porticos_con({{"GRUPO007", 12}});
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    vig_graba_num_grupos(7);
+    struct portico *p = prueba_portico_crea(2, 4.5, 3.0, "P12");
+    prueba_portico_barra(p, BARRA_POS, 0.1, 8.9, 3);
+    EXPECT_TRUE(vig_graba_portico(p, 7, 12));
+    struct opciones op = {0.025};
+    EXPECT_TRUE(vig_graba_opciones(&op));
+    EXPECT_EQ(vig_num_porticos_grupo(7), 12);
+    struct portico *q = vig_lee_portico(7, 12);
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(vig_son_iguales_porticos(p, q));
+    EXPECT_STREQ(q->nombre[0], "P12");
+    struct opciones *oq = vig_lee_opciones();
+    ASSERT_NE(oq, nullptr);
+    EXPECT_EQ(oq->recLat, 0.025);
+    vig_libera_opciones(oq);
+    vig_libera_portico(q);
+    vig_libera_portico(p);
+    vig_cierra_fichero_porticos();
+    EXPECT_EQ(bytes("NUMGRPOS"), std::string("\x07\x00", 2));
+    EXPECT_EQ(bytes("GRUPO007"), std::string("\x0C\x00", 2));
+    EXPECT_FALSE(bytes("V0070012").empty());
+    EXPECT_TRUE(bytes("V007012").empty());
+}
+
+TEST_F(Vigfich, UnaClaveQueFaltaDaNullConUnAviso)
+{
+    porticos_con({{"GRUPO001", 2}});
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    auto cajas = prueba_informes([] { EXPECT_EQ(vig_lee_portico(1, 2), nullptr); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("DIBVIGAS"), std::string::npos);
+    EXPECT_NE(cajas[0].find("V0010002"), std::string::npos);
+    cajas = prueba_informes([] { EXPECT_EQ(vig_lee_opciones(), nullptr); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("OPCVIGAS"), std::string::npos);
+    cajas = prueba_informes([] {
+        uint16_t g = 0, h = 0;
+        EXPECT_EQ(vig_num_grupos(), 0);
+        EXPECT_FALSE(vig_grupo_siguiente(0, &g));
+        EXPECT_FALSE(vig_primer_ultimo_grupo(&g, &h));
+    });
+    ASSERT_EQ(cajas.size(), 3u);
+    EXPECT_NE(cajas[1].find("NUMGRPOS"), std::string::npos);
+    vig_cierra_fichero_porticos();
+}
+
+TEST_F(Vigfich, ClavesFueraDeRangoSeRehusan)
+{
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    struct portico *p = prueba_portico_crea(1, 4, 0, "P");
+    struct caso_t {
+        uint16_t gr, port;
+    };
+    for (const caso_t &c : {caso_t{1000, 1}, caso_t{1, 0}, caso_t{1, 1000}}) {
+        const auto cajas = prueba_informes([&] {
+            EXPECT_EQ(vig_lee_portico(c.gr, c.port), nullptr);
+            EXPECT_FALSE(vig_graba_portico(p, c.gr, c.port));
+        });
+        EXPECT_EQ(cajas.size(), 2u) << c.gr << " " << c.port;
+    }
+    EXPECT_EQ(prueba_informes([] { EXPECT_EQ(vig_num_porticos_grupo(1000), 0); }).size(), 1u);
+    vig_libera_portico(p);
+    vig_cierra_fichero_porticos();
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// vigfich.h - the frame file of a job: DIBVIGAS, an indexed file (keys of
+// 8 characters) in the job's results folder, and the one current frame
+// file the module keeps open between vig_abre_fichero_porticos and
+// vig_cierra_fichero_porticos.
+//
+//   key          record                                   written by
+//   "NUMGRPOS"   u16: the job's number of groups          vig_graba_num_grupos
+//   "GRUPO%03hu" u16: the frames of group 0..999          the beam design step
+//   "OPCVIGAS"   the detailing options stream (vigdatos.h) vig_graba_opciones
+//   "V%03hu%04hu" one frame stream, group 0..999, frame 1..999   vig_graba_portico
+//
+// A group without its key, or with a count of 0, has no frames.  Frames of
+// a group are numbered from 1.  Every record is written through a new data
+// buffer and the index is saved at once.  The existence tests open and
+// close a file of their own only when none is current.  Frames read belong
+// to the caller (vig_libera_portico).
+//
+// Departures from the written rules, each for a fault:
+// - a missing key on reading (a frame, the options, "NUMGRPOS") was an
+//   assertion that read on: vig_lee_portico and vig_lee_opciones answer
+//   NULL, vig_num_grupos 0 and the group traversal FALSO, after one report
+//   naming DIBVIGAS and the key;
+// - a key out of range (group 1000, frame 0 or 1000) is refused, with the
+//   report, and nothing is read or written under it.
+#pragma once
+
+#include "plat_base.h"
+
+struct obra_t;
+struct portico;
+struct opciones;
+
+#define VIG_FICHERO_PORTICOS "DIBVIGAS"
+
+// New string: the path of DIBVIGAS of the job named nombre_obra.
+char *vig_nombre_fichero_porticos(const char *nombre_obra);
+// Whether the job has stored frames: the file exists and holds
+// "NUMGRPOS", or the key of some group 0 to numGrupos.
+BOOL vig_hay_porticos_obra(const struct obra_t *obra);
+// Deletes the job's frame file (index and data) and then its results
+// folder when that leaves it empty.
+void vig_borra_fichero_porticos(const char *nombre_obra);
+
+// --- the current file -----------------------------------------------------
+// Opens (creating it when missing) the job's frame file for writing.
+BOOL vig_abre_fichero_porticos(const char *nombre_obra);
+BOOL vig_hay_fichero_porticos_abierto(void);
+void vig_cierra_fichero_porticos(void);
+
+// --- groups -------------------------------------------------------------------
+// Whether "GRUPO%03hu" exists; nombre_obra may be NULL with a current file.
+BOOL vig_existe_grupo(const char *nombre_obra, uint16_t gr);
+uint16_t vig_num_porticos_grupo(uint16_t gr);   // 0 without the key (reported)
+BOOL vig_existe_num_grupos(const char *nombre_obra);
+void vig_graba_num_grupos(uint16_t num);
+uint16_t vig_num_grupos(void);                  // 0 without the key (reported)
+// The next group after gr with frames, up to the "NUMGRPOS" value;
+// USHRT_MAX and FALSO when none.
+BOOL vig_grupo_siguiente(uint16_t gr, uint16_t *grupo_sig);
+// The previous group before gr with frames; USHRT_MAX and FALSO when none.
+BOOL vig_grupo_anterior(uint16_t gr, uint16_t *grupo_ant);
+// The first and the last group with frames; FALSO when there is none.
+BOOL vig_primer_ultimo_grupo(uint16_t *prim_grupo, uint16_t *ult_grupo);
+
+// --- records ------------------------------------------------------------------
+// A new frame read from "V%03hu%04hu", or NULL (reported) when its key is
+// missing or its stream cannot be read.
+struct portico *vig_lee_portico(uint16_t gr, uint16_t port);
+BOOL vig_graba_portico(const struct portico *portico, uint16_t gr, uint16_t port);
+struct opciones *vig_lee_opciones(void);
+BOOL vig_graba_opciones(const struct opciones *opciones);
+void vig_libera_opciones(struct opciones *opciones);

@@ -1,0 +1,45 @@
+// ausentes_portico.cpp - the answers for the frame stream and the records
+// of a frame's reinforcement, which the second share of the frame
+// detailing brings (ausentes_obra.h, vigdatos.h).
+//
+// The readers say once that the service is not available and answer
+// FALSO or NULL, so that no frame and no options record is ever read; the
+// caller goes on without them.  The writers write nothing and answer
+// FALSO.  No record of these kinds exists in this version, so equality
+// answers FALSO and freeing has nothing to free.
+#include "ausentes_obra.h"
+#include "vigdatos.h"
+
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+BOOL vig_graba_datos_portico(const struct portico *portico, struct idx_datos_t *datos)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return FALSO;
+}
+
+BOOL vig_lee_datos_portico(struct portico *portico, struct idx_datos_t *datos)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return FALSO;
+}
+
+BOOL vig_graba_datos_opciones(const struct opciones *opciones, struct idx_datos_t *datos)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return FALSO;
+}
+
+struct opciones *vig_lee_datos_opciones(struct idx_datos_t *datos)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return NULL;
+}
+
+void vig_libera_datos_opciones(struct opciones *opciones) {}
+void vig_libera_barra(void *barra) {}
+BOOL vig_son_iguales_barras(const struct barra *barra1, const struct barra *barra2) { return FALSO; }
+void vig_libera_estribo(void *estribo) {}
+BOOL vig_son_iguales_estribos(const struct estribo *estribo1, const struct estribo *estribo2) { return FALSO; }
+void vig_libera_celosia(void *celosia) {}
+BOOL vig_son_iguales_celosias(const struct celosia *celosia1, const struct celosia *celosia2) { return FALSO; }
