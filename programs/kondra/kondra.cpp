@@ -18,11 +18,15 @@
 //      pass: per column its base node pair's displacement extremes, then per
 //      stretch (level by level) its displacement extremes to DPP and its
 //      envelopes to EPP (kondra.h)
-//   3. EPP and DPP written under temporary names; a job that had results is
-//      first saved with them discarded, then the two files are renamed into
-//      place, so no job on the drive claims results in files that are not
-//      whole
-//   4. the columns designed (dimenpil_dimensiona_pilares), con_resultados
+//   3. for a job with shear walls, the panel file (DEP) completed from the
+//      sub-structures' forces and displacements (esfpant.h) on a fresh copy
+//      of the skeleton the pre-processor kept (DEQ), the sub-structures'
+//      displacements checked to be this job's DSS
+//   4. EPP, DPP and DEP written under temporary names; a job that had
+//      results is first saved with them discarded, then the files are
+//      renamed into place, so no job on the drive claims results in files
+//      that are not whole
+//   5. the columns designed (dimenpil_dimensiona_pilares), con_resultados
 //      set, the job saved
 //   With DIMENPIL the lines "Solo se dimensionan los pilares" (and "Solo se
 //   dimensionan las pantallas") are shown and the job's EHP, EPP and DPP
@@ -45,14 +49,17 @@
 // that had results is saved without them before the renames (a cancelled
 // run left half-written files the job pointed into); DIMENPIL on a job
 // without its files names the missing file; no job name is a warning and
-// exit 4 with nothing touched.
+// exit 4 with nothing touched; the panel file is completed on a fresh copy
+// of the kept skeleton (the suite wrote its results over the numbers it
+// reads, so a second pass read results as node numbers), a skeleton of
+// another calculation is refused, and without the copy the pass refuses.
 //
-// Not built yet: the shear walls' panel file completion from the
-// sub-structures and their design, and the wall pass (basement and masonry
-// walls), which need the wall design of the walls subsystem.  A job with
-// shear walls or walls gets its column pass and positions, is saved
-// calculated without results and the step ends with 4 naming what is not
-// available.
+// Not built yet: the shear walls' design and the wall pass (basement and
+// masonry walls), which need the wall design of the walls subsystem (a
+// later piece).  A job with shear walls or walls gets its column pass, its
+// panel file and its positions, designs nothing, is saved calculated
+// without results (the job writer takes no results of shear walls that
+// have none), and the step ends with 4 naming what is not available.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +70,7 @@
 #include "cotas.h"
 #include "datcalc.h"
 #include "dimenpil.h"
+#include "esfpant.h"
 #include "fobra.h"
 #include "geoobra.h"
 #include "kondra.h"
@@ -129,9 +137,17 @@ static double ductilidad(paso_t *paso, const obra_t *obra)
     return d > 0. ? d : 1.;
 }
 
+// What the step takes of the solver's parameters.
+typedef struct {
+    uint32_t numVar;            // the structure's variables
+    uint32_t numEsfuerzos;      // its force values a hypothesis
+    uint16_t numSubEstructuras;
+    char dss[VELK_MAX_PATH];    // the sub-structures' displacements
+} solver_t;
+
 // The solver's files of the job: the paths PARAMETR.PRV names must be the
 // job's EHP and DES, and the counts must agree.
-static void comprueba_solver(paso_t *paso, const obra_t *obra, const char *ehp, const char *des, uint32_t *numVar)
+static void comprueba_solver(paso_t *paso, const obra_t *obra, const char *ehp, const char *des, solver_t *solver)
 {
     char *prv = fr_path_esfuerzos_prv(NULL, NULL);
     if (prv == NULL || !misma_ruta(prv, ehp))
@@ -144,7 +160,10 @@ static void comprueba_solver(paso_t *paso, const obra_t *obra, const char *ehp, 
     char otro[VELK_MAX_PATH];
     snprintf(otro, sizeof otro, "%s", front.pathDesplazamientos != NULL ? front.pathDesplazamientos : "(ninguno)");
     const uint16_t estaticas = front.NumHip;
-    *numVar = front.NumVar;
+    solver->numVar = front.NumVar;
+    solver->numEsfuerzos = front.NumEsfuerzos;
+    solver->numSubEstructuras = front.NumSubEstructuras;
+    snprintf(solver->dss, sizeof solver->dss, "%s", front.pathDesplazamientosSST != NULL ? front.pathDesplazamientosSST : "");
     fr_libera_front(&front, NULL);
     if (!desplaz)
         paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus desplazamientos son %s, no %s", otro,
@@ -185,15 +204,64 @@ static void desplazamientos(paso_t *paso, const obra_t *obra, uint16_t i, uint16
         paso_fracasa(paso, "Pilar %s, nivel %u: sus desplazamientos no se pueden calcular", nombre, (unsigned)nivel);
 }
 
+// The shear-wall pass: the kept panel file skeleton completed from the
+// sub-structures' forces and displacements, written as DEP under the output
+// set's temporary name.
+static void pasada_pantallas(paso_t *paso, const obra_t *obra, const solver_t *solver)
+{
+    char *deq = opath_fichero_obra_tmp(obra->nombre, OBRA_EXT_COPIA_DEP);
+    char *dep = opath_fichero_obra_tmp(obra->nombre, ".DEP");
+    char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
+    char *dss = opath_fichero_obra_tmp(obra->nombre, ".DSS");
+    paso_mensaje(paso, "C\xa0lculo de los esfuerzos de las pantallas");
+    if (!misma_ruta(solver->dss, dss))
+        paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus desplazamientos de pantallas son %s, "
+                     "no %s", solver->dss[0] != '\0' ? solver->dss : "(ninguno)", dss);
+    FILE *f = lc_fopen_si_existe(deq, "rb");
+    if (f == NULL) paso_fracasa(paso, "La obra %s no tiene la copia %s de sus paneles: calc\xa3lela de nuevo", obra->nombre, deq);
+    std::vector<uint8_t> b;
+    const int64_t tam = tam_fichero(f);
+    if (tam > 0) {
+        b.resize((size_t)tam);
+        if (fread(b.data(), 1, b.size(), f) != b.size()) paso_fracasa(paso, "No se puede leer %s", deq);
+    }
+    lc_fclose(f);
+    if (solver->numSubEstructuras == 0 || !vdir_existe_fichero(FR_FICH_PARAMETR_SST))
+        paso_fracasa(paso, "El c\xa0lculo no tiene las subestructuras de las pantallas: calcule la obra de nuevo");
+    std::vector<esfpant_sst_t> sst(solver->numSubEstructuras);
+    fr_abre_param_sst(CIERTO);
+    for (uint16_t i = 0; i < solver->numSubEstructuras; i++) {
+        front_t r{};
+        fr_lee_front_sst(i, &r);
+        sst[i] = {r.NumVar, r.NumEsfuerzos, r.numUsos};
+        fr_libera_front(&r, NULL);
+    }
+    fr_cierra_param_sst();
+    const uint16_t numHip = obcmb_numHipFrontTotal(obra->datosCalc);
+    FILE *fehp = abre_lectura(paso, ehp);
+    FILE *fdss = abre_lectura(paso, dss);
+    if (!esfpant_completa(b.data(), b.size(), numHip, sst.data(), (uint16_t)sst.size(),
+                          (uint64_t)solver->numEsfuerzos * numHip, fehp, fdss, deq))
+        paso_fracasa(paso, "Los esfuerzos de las pantallas no se pueden calcular (%s)", deq);
+    lc_fclose(fehp);
+    lc_fclose(fdss);
+    FILE *g = lc_fopen(salida(paso, dep), "wb", MODULO_FUENTE, __LINE__);
+    if (!b.empty() && fwrite(b.data(), 1, b.size(), g) != b.size()) paso_fracasa(paso, "No se puede escribir %s", dep);
+    lc_fclose(g);
+    for (char *c : {deq, dep, ehp, dss}) cad_libera(c);
+}
+
+static BOOL con_pantallas(const obra_t *obra) { return obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0; }
+static BOOL con_muros(const obra_t *obra) { return obra->muros != NULL && arr_GetNumElementos(obra->muros) > 0; }
+
 // The column pass: EPP and DPP under the output set's temporary names.
-static void pasada_pilares(paso_t *paso, obra_t *obra)
+static void pasada_pilares(paso_t *paso, obra_t *obra, const solver_t *solver)
 {
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
     char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
     char *epp = opath_fichero_obra_tmp(obra->nombre, ".EPP");
     char *dpp = opath_fichero_obra_tmp(obra->nombre, ".DPP");
-    uint32_t numVar = 0;
-    comprueba_solver(paso, obra, ehp, des, &numVar);
+    const uint32_t numVar = solver->numVar;
     const double duct = ductilidad(paso, obra);
     const uint16_t numHip = obcmb_numHipFrontTotal(obra->datosCalc);
 
@@ -250,9 +318,6 @@ static void pasada_pilares(paso_t *paso, obra_t *obra)
     for (char *s : {ehp, des, epp, dpp}) cad_libera(s);
 }
 
-static BOOL con_pantallas(const obra_t *obra) { return obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0; }
-static BOOL con_muros(const obra_t *obra) { return obra->muros != NULL && arr_GetNumElementos(obra->muros) > 0; }
-
 static int trabajo(paso_t *paso)
 {
     if (!paso->lanzado && paso->argc > 2) {
@@ -275,34 +340,43 @@ static int trabajo(paso_t *paso)
     if (!obra->calculada) paso_fracasa(paso, "La obra %s no est\xa0 calculada", obra->nombre);
     const BOOL solo_dimensionar = getenv("DIMENPIL") != NULL;
 
-    if (obra->numPilares > 0) {
-        if (solo_dimensionar) {
-            paso_mensaje(paso, "Solo se dimensionan los pilares");
-            for (const char *ext : {".EHP", ".EPP", ".DPP"})
-                if (!opath_existe_fichero_obra_tmp(obra->nombre, ext))
-                    paso_fracasa(paso, "La obra %s no tiene su fichero %s: calc\xa3lela de nuevo", obra->nombre, ext);
-        } else {
-            pasada_pilares(paso, obra);
-            // the job on the drive claims no results until the files it
-            // points into are in place
-            if (obra->con_resultados) {
-                obra_libera_resultados(obra);
-                obra_graba(obra);
-            }
-            paso_confirma(paso);
+    if (solo_dimensionar) {
+        if (obra->numPilares > 0) paso_mensaje(paso, "Solo se dimensionan los pilares");
+        if (con_pantallas(obra)) paso_mensaje(paso, "Solo se dimensionan las pantallas");
+        for (const char *ext : {".EHP", ".EPP", ".DPP", ".DEP"}) {
+            if (strcmp(ext, ".DEP") == 0 ? !con_pantallas(obra) : obra->numPilares == 0) continue;
+            if (!opath_existe_fichero_obra_tmp(obra->nombre, ext))
+                paso_fracasa(paso, "La obra %s no tiene su fichero %s: calc\xa3lela de nuevo", obra->nombre, ext);
         }
+    } else if (obra->numPilares > 0 || con_pantallas(obra)) {
+        char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
+        char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
+        solver_t solver{};
+        comprueba_solver(paso, obra, ehp, des, &solver);
+        cad_libera(ehp);
+        cad_libera(des);
+        if (obra->numPilares > 0) pasada_pilares(paso, obra, &solver);
+        if (con_pantallas(obra)) pasada_pantallas(paso, obra, &solver);
+        // the job on the drive claims no results until the files it
+        // points into are in place
+        if (obra->con_resultados) {
+            obra_libera_resultados(obra);
+            obra_graba(obra);
+        }
+        paso_confirma(paso);
     }
     if (obra->con_resultados) obra_libera_resultados(obra);
-    if (obra->numPilares > 0) {
-        paso_mensaje(paso, "Dimensionado de los pilares");
-        dimenpil_dimensiona_pilares(obra, paso->progreso);
-    }
     if (con_pantallas(obra) || con_muros(obra)) {
-        if (con_pantallas(obra) && solo_dimensionar) paso_mensaje(paso, "Solo se dimensionan las pantallas");
+        // the job writer takes no results of a job whose shear walls have
+        // none: it stays calculated, its positions and files written
         obra->con_resultados = FALSO;
         obra_graba(obra);
         paso_fracasa(paso, "El dimensionado de %s no est\xa0 disponible: la obra queda calculada sin resultados",
                      con_pantallas(obra) ? "las pantallas" : "los muros");
+    }
+    if (obra->numPilares > 0) {
+        paso_mensaje(paso, "Dimensionado de los pilares");
+        dimenpil_dimensiona_pilares(obra, paso->progreso);
     }
     obra->con_resultados = CIERTO;
     obra_graba(obra);

@@ -63,10 +63,48 @@ rechazos)
     igual antes despues "$orden"
     ! ls "$TMP" C/usr/VELK/BRALDEN | grep -q '\.~' || falla "$orden: quedan temporales"
   done
+  # damaged solver files after a good run: refused naming the cause, and the
+  # job, EPP and DPP of that run stay byte-equal (the pass had written its
+  # temporaries when it stopped)
+  hip() { sed -n 's/.*calculada: \([0-9]*\) hipotesis.*/\1/p' prepara.log; }
+  for caso in "EHP|-624|P12|un punto menos" "EHP|-7|no es de|cortado" "DES|-8|desplazamientos|cortado"; do
+    IFS='|' read -r ext corte texto nombre <<< "$caso"
+    prepara
+    [ "$corte" = -624 ] && corte=-$((48 * $(hip)))
+    corre 0 "grabada con sus resultados" "$OBRA"
+    guarda antes
+    truncate -s "$corte" "$TMP/EJEMPLO.$ext"
+    corre 4 "$texto" "$OBRA"
+    guarda despues
+    igual antes despues "$ext $nombre"
+    ! ls "$TMP" C/usr/VELK/BRALDEN | grep -q '\.~' || falla "$ext $nombre: quedan temporales"
+  done
   # design only without the files of a run
   prepara
   rm -f "$TMP"/EJEMPLO.EPP "$TMP"/EJEMPLO.DPP
   DIMENPIL=1 corre 4 "EPP" "$OBRA"
+  ;;
+pantallas)
+  # a job with a shear wall: the column pass and the panel file completed
+  # from a fresh copy of the kept skeleton, then the wall design that is not
+  # there named, the job kept calculated without results, code 4
+  prepara /PANTALLAS
+  corre 4 "no est" "$OBRA"
+  grep -qF "pantallas" "$MOTIVO" || falla "el motivo no nombra las pantallas"
+  [ -s "$TMP/EJEMPLO.EPP" ] || falla "no hay EPP"
+  [ -s "$TMP/EJEMPLO.DEP" ] || falla "no hay DEP"
+  [ "$(stat -c %s "$TMP/EJEMPLO.DEP")" = "$(stat -c %s "$TMP/EJEMPLO.DEQ")" ] || falla "DEP no es del tamano del esqueleto"
+  ! cmp -s "$TMP/EJEMPLO.DEP" "$TMP/EJEMPLO.DEQ" || falla "DEP sin resultados"
+  cp "$TMP/EJEMPLO.DEP" dep.uno
+  cp "$TMP/EJEMPLO.DEQ" deq.uno
+  corre 4 "no est" "$OBRA"
+  cmp -s "$TMP/EJEMPLO.DEP" dep.uno || falla "la segunda pasada cambia DEP"
+  cmp -s "$TMP/EJEMPLO.DEQ" deq.uno || falla "la pasada cambia el esqueleto"
+  DIMENPIL=1 corre 4 "Solo se dimensionan las pantallas" "$OBRA"
+  # without the kept skeleton a new calculation is needed: DEP stays
+  rm -f "$TMP/EJEMPLO.DEQ"
+  corre 4 "EJEMPLO.DEQ" "$OBRA"
+  cmp -s "$TMP/EJEMPLO.DEP" dep.uno || falla "sin esqueleto cambia DEP"
   ;;
 ordenes)
   corre 4 "USO:" a b c

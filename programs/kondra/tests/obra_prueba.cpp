@@ -4,9 +4,14 @@
 // force points a stretch, one node pair a stretch and one for the base),
 // FRONT/PARAMETR.PRV naming the job's EHP and DES (or another job's with
 // /AJENA; one static hypothesis too many with /CUENTA), the forces in EHP
-// and the displacements in DES, each value a fixed function of its place:
+// and the displacements in DES, each value a fixed function of its place.
+// With /PANTALLAS the shear walls stay, each used one with its calculation
+// record, and the calculation has one sub-structure (a panel of one cell,
+// 12 variables) in PARAMETR.SST, its forces after the columns' in EHP, its
+// displacements in DSS, and the kept panel file skeleton (DEQ) of one wall
+// of one level and side:
 //
-//     VELK_RAIZ=<drive> obra_prueba JOB [/AJENA | /CUENTA]
+//     VELK_RAIZ=<drive> obra_prueba JOB [/AJENA | /CUENTA | /PANTALLAS]
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +27,7 @@
 #include "obtramo.h"
 #include "paso.h"
 #include "pilares.h"
+#include "prueba_ejemplo_calculado.h"
 #include "velkbin.h"
 #include "velkdir.h"
 #include "velkfrnt.h"
@@ -37,7 +43,10 @@ static int trabajo(paso_t *paso)
 {
     obra_t *o = paso_lee_obra(paso);
     const char *orden = paso->argc > 2 ? paso->argv[2] : "";
-    while (o->pantallas != NULL && o->pantallas->numGeoTipo > 0) obra_borra_tipo_pantalla(o, o->pantallas->numGeoTipo - 1);
+    const bool pantallas = strcmp(orden, "/PANTALLAS") == 0;
+    if (pantallas) prueba_calculo_de_pantallas(o);
+    else
+        while (o->pantallas != NULL && o->pantallas->numGeoTipo > 0) obra_borra_tipo_pantalla(o, o->pantallas->numGeoTipo - 1);
     o->calculada = CIERTO;
     o->con_resultados = FALSO;   // the column results go below
     datosCalc_t *dc = o->datosCalc;
@@ -100,6 +109,21 @@ static int trabajo(paso_t *paso)
     f.campo_byte_1 = 8;
     f.pathEsfuerzos = cad_duplica(strcmp(orden, "/AJENA") == 0 ? "\\OBRAS\\OTRA.TMP\\OTRA.EHP" : ehp);
     f.pathDesplazamientos = cad_duplica(des);
+    f.NumEsfuerzos = 6 * puntos;
+    char *dss = opath_fichero_obra_tmp(o->nombre, ".DSS");
+    if (pantallas) {
+        f.NumSubEstructuras = 1;
+        f.pathDesplazamientosSST = cad_duplica(dss);
+        fr_abre_param_sst(FALSO);
+        front_t r{};
+        fr_inic_param_sst(&r, VERSION_PARAMETR, 1);
+        r.NumVar = 12;
+        r.NumHip = dc->numHipotesisFrontEstaticas;
+        r.NumEsfuerzos = 48;
+        r.numUsos = 1;
+        fr_graba_param_sst(0, &r);
+        fr_cierra_param_sst();
+    }
     fr_graba_param(&f, CIERTO, NULL);
     fr_libera_front(&f, NULL);
     // forces: point e, hypothesis h, component k; displacements: variable v
@@ -108,7 +132,34 @@ static int trabajo(paso_t *paso)
         for (uint16_t h = 0; h < F; h++)
             for (int k = 0; k < 6; k++)
                 bin_graba_double((k == 0 ? -100. : 1.) * (k + 1) * (1 + (pt * 7 + h * 3) % 5) * (h % 2 ? -1 : 1), e);
+    if (pantallas)
+        for (uint32_t q = 0; q < 48u * F; q++) bin_graba_double(0.25 * (q % 11) - 1., e);
     lc_fclose(e);
+    if (pantallas) {
+        FILE *s = lc_fopen(dss, "wb", MODULO_FUENTE, __LINE__);
+        for (uint32_t q = 0; q < 12u * F; q++) bin_graba_double(1e-3 * (q % 7), s);
+        lc_fclose(s);
+        // the skeleton: one wall, one level, one side; a panel of one cell
+        // 4 m long on sub-structure 0, its grid points on nodes 1 to 3 and
+        // diaphragm 4, in a slot that holds its results
+        char *deq = opath_fichero_obra_tmp(o->nombre, OBRA_EXT_COPIA_DEP);
+        FILE *q = lc_fopen(deq, "wb", MODULO_FUENTE, __LINE__);
+        const uint32_t registro = 16, tam = registro + 60 + 112 * 4 * F;
+        for (uint16_t v : {(uint16_t)1, F, (uint16_t)1, (uint16_t)1}) bin_graba_ushort(v, q);
+        for (uint32_t v : {(uint32_t)12, registro}) bin_graba_long((int32_t)v, q);
+        for (double v : {0., 0., 4., 0., 0., 3.}) bin_graba_double(v, q);
+        bin_graba_ushort(1, q);
+        bin_graba_ushort(1, q);
+        bin_graba_double(0.25, q);
+        bin_graba_ushort(0, q);
+        bin_graba_double(0., q);
+        bin_graba_double(0., q);
+        for (int k = 0; k < 9; k++) bin_graba_long(1 + k % 3, q);
+        for (int k = 0; k < 9; k++) bin_graba_long(4, q);
+        for (long k = lc_ftell(q); k < (long)tam; k++) fputc(0, q);
+        lc_fclose(q);
+        cad_libera(deq);
+    }
     FILE *d = lc_fopen(des, "wb", MODULO_FUENTE, __LINE__);
     for (uint16_t h = 0; h < F; h++)
         for (uint32_t v = 0; v < numVar; v++) bin_graba_double(1e-4 * (1 + (v * 5 + h) % 9) * (v % 2 ? -1 : 1), d);
@@ -117,6 +168,7 @@ static int trabajo(paso_t *paso)
                  (unsigned)numVar);
     cad_libera(ehp);
     cad_libera(des);
+    cad_libera(dss);
     return PASO_FIN_BIEN;
 }
 
