@@ -50,7 +50,7 @@ calculo)
 rechazos)
   # each refusal ends with 4, names its cause in the reason file and leaves
   # the job and the files as they were
-  for caso in "/AJENA|OTRA.EHP" "/CUENTA|Hip"; do
+  for caso in "/AJENA|OTRA.EHP" "/CUENTA|Hip" "/SINPARTICIPACION|participaci" "/DUCTILIDAD:0.5|modo 9"; do
     orden=${caso%%|*}; texto=${caso#*|}
     prepara
     "$P" "$OBRA" > /dev/null 2>&1   # results of a good run first

@@ -9,11 +9,14 @@
 // record, and the calculation has one sub-structure (a panel of one cell,
 // 12 variables) in PARAMETR.SST, its forces after the columns' in EHP, its
 // displacements in DSS, and the kept panel file skeleton (DEQ) of one wall
-// of one level and side:
+// of one level and side.  /DUCTILIDAD:v gives the last mode of the last
+// dynamic hypothesis the ductility v (the others 1.5); /SINPARTICIPACION
+// leaves the job without its modal participation:
 //
-//     VELK_RAIZ=<drive> obra_prueba JOB [/AJENA | /CUENTA | /PANTALLAS]
+//     VELK_RAIZ=<drive> obra_prueba JOB [/AJENA | /CUENTA | /PANTALLAS | /DUCTILIDAD:v | /SINPARTICIPACION]
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -57,7 +60,10 @@ static int trabajo(paso_t *paso)
     }
     if (dc->coefParticipacion != NULL)
         for (uint16_t h = 0; h < D; h++)
-            for (uint16_t m = 0; m < dc->numModos; m++) dc->coefParticipacion->hip[h].modo[m].redDuct = 1.5;
+            for (uint16_t m = 0; m < dc->numModos; m++)
+                dc->coefParticipacion->hip[h].modo[m].redDuct =
+                    strncmp(orden, "/DUCTILIDAD:", 12) == 0 && h == D - 1 && m == dc->numModos - 1 ? atof(orden + 12) : 1.5;
+    if (strcmp(orden, "/SINPARTICIPACION") == 0) obcmb_libera_coef_participacion(dc);   // as a solver that left none
     if (o->calcCim == NULL) o->calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     for (uint16_t i = 0; i < o->numGrupos; i++)
         if (o->grupo[i].calc == NULL) o->grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
@@ -164,8 +170,8 @@ static int trabajo(paso_t *paso)
     for (uint16_t h = 0; h < F; h++)
         for (uint32_t v = 0; v < numVar; v++) bin_graba_double(1e-4 * (1 + (v * 5 + h) % 9) * (v % 2 ? -1 : 1), d);
     lc_fclose(d);
-    paso_mensaje(paso, "obra calculada: %u hipotesis, %u puntos, %u variables", (unsigned)F, (unsigned)puntos,
-                 (unsigned)numVar);
+    paso_mensaje(paso, "obra calculada: %u hipotesis, %u puntos, %u variables, %u dinamicas de %u modos", (unsigned)F,
+                 (unsigned)puntos, (unsigned)numVar, (unsigned)D, (unsigned)dc->numModos);
     cad_libera(ehp);
     cad_libera(des);
     cad_libera(dss);
