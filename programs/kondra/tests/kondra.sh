@@ -2,9 +2,10 @@
 # The column design step seen from outside: its ends, its refusals and the
 # files it leaves, on the example job of a test drive made calculated by
 # obra_prueba.
-#     kondra.sh PROGRAM CASE FIXTURE      (run on a test drive: the working folder)
+#     kondra.sh PROGRAM CASE FIXTURE READER   (run on a test drive: the working folder)
 P=$1
 F=$3
+L=$4
 OBRA='\usr\VELK\Q8W\DATOS\EJEMPLO.Q8E'
 Q8E=C/usr/VELK/Q8W/DATOS/EJEMPLO.Q8E
 TMP=C/usr/VELK/Q8W/DATOS/EJEMPLO.TMP
@@ -37,6 +38,9 @@ calculo)
   [ -s "$TMP/EJEMPLO.DPP" ] || falla "no hay DPP"
   ! ls "$TMP" C/usr/VELK/BRALDEN | grep -q '\.~' || falla "quedan temporales"
   [ ! -e "$MOTIVO" ] || falla "un paso bien acabado deja motivo"
+  # every position of the job leads to whole sets in EPP
+  leido=$("$L" "$OBRA" 2>&1) || falla "las envolventes no se leen: $leido"
+  echo "$leido" | grep -q "leidos: 12 pilares" || falla "no se leen los 12 pilares: $leido"
   guarda uno
   # a second run over the job that kept its positions gives the same bytes
   corre 0 "grabada con sus resultados" "$OBRA"
