@@ -15,6 +15,11 @@
 #include "dxenlace.h"
 #include "dlgextns.h"
 #include "fuentes.h"
+#include "atrib.h"
+#include "dxcolor.h"
+#include "recurgen.h"
+#include "velkconf.h"
+#include "zonas.h"
 #include "plat_dialogo.h"
 #include "sonido.h"
 #include "veassert.h"
@@ -126,6 +131,55 @@ void bucle_RestauraVentana(plat_hwnd_t hwndNew, plat_dc_t *hdc, plat_hwnd_t hwnd
             treponer();
         }
     }
+}
+
+/* ---------------------------------------------------------------- the reduced engine of a step program */
+
+static plat_hwnd_t s_ini_principal = NULL;   // bucle_Inicializa's window, and the target before it
+static plat_hwnd_t s_ini_hwnd_previo = NULL;
+static plat_dc_t *s_ini_hdc_previo = NULL;
+
+void bucle_Inicializa(plat_hwnd_t hwndMain, uintptr_t hInstance, const char *path, int16_t modo)
+{
+    ASERTO_TEXTO(hwndMain != NULL, "(hwndMain) != NULL");
+    ASERTO_TEXTO(hInstance != 0, "(hInstance) != NULL");
+    if (hwndMain == NULL) return;
+    bucle_SetVentanaPrincipal(hwndMain);
+    bucle_SetInstancia(hInstance);
+    if (!fnt_Creadas()) fnt_CreaFuentesVentana(hwndMain);
+    plat_hwnd_t previo = NULL;
+    plat_dc_t *hdc_previo = NULL;
+    bucle_ActivaVentana(hwndMain, NULL, &previo, &hdc_previo);
+    ASERTO_TEXTO(previo == NULL || previo == hwndMain, "hwndOld == NULL || hwndOld == hwndMain");
+    s_ini_principal = hwndMain;
+    s_ini_hwnd_previo = previo;
+    s_ini_hdc_previo = hdc_previo;
+    d_InicializaPantalla();
+    plat_rect_t r;
+    plat_ventana_rect_cliente(hwndMain, &r);
+    d_DefineTamanyo(static_cast<int16_t>(r.der - r.izq), static_cast<int16_t>(r.abj - r.arr));
+    d_DefineZonas(0, NULL);
+    ginicializa();
+    tinicializa();
+    dlg_InicDialogos();
+    const int16_t idioma = static_cast<int16_t>(Internacional.idioma);
+    if (modo == 1) res_InicRecursosCatalogo(path, idioma);
+    else res_InicRecursos(path, idioma);
+    dlg_InstalaFuncionesError();
+}
+
+void bucle_Finaliza(void)
+{
+    if (res_NumRecursos() > 0) res_CierraRecursos();
+    plat_dc_t *hdc = s_HDC_Activo;
+    if (hdc != NULL) {
+        fnt_LiberaFuentes(hdc, fnt_FamiliaAnyadida());
+        pal_LiberaCaches(hdc);
+    }
+    if (s_ini_principal != NULL && s_HWND_Activo == s_ini_principal && s_HDC_Activo != NULL)
+        bucle_RestauraVentana(s_ini_principal, NULL, s_ini_hwnd_previo, s_ini_hdc_previo);
+    s_ini_principal = s_ini_hwnd_previo = NULL;
+    s_ini_hdc_previo = NULL;
 }
 
 plat_dc_t *bucle_GetHDC(void) { return s_HDC_Activo; }
@@ -527,4 +581,6 @@ void bucle_ReiniciaModulo(void)
     s_instancia = 0;
     s_principal = NULL;
     s_interruptor = 0;
+    s_ini_principal = s_ini_hwnd_previo = NULL;
+    s_ini_hdc_previo = NULL;
 }

@@ -81,4 +81,23 @@ int16_t bucle_GetInterruptor(void);
 
 void dlg_LeePuntero(qdlog qdlog, uint32_t *posicion, BYTE *boton);
 
+/* ---------------------------------------------------------------- the reduced engine of a step program */
+
+// The engine of a program whose only window is its progress report (the
+// calculation steps): hwndMain becomes the engine's main window and
+// drawing target (the target before must be none or hwndMain itself), the
+// screen resources and fonts are made on it, its client area laid out as
+// the screen with no zone callback, the graphic and text attributes reset,
+// the dialog classes registered, the resources opened (modo 1: only the
+// message catalogue path names, or the current catalogue when path is NULL,
+// as a catalogue-only set; without either only the language is set; any
+// other modo: the resource file path) and the engine's error boxes
+// installed.  Once a process, after the progress window exists.
+void bucle_Inicializa(plat_hwnd_t hwndMain, uintptr_t hInstance, const char *path, int16_t modo);
+// The reverse, once, before the progress report ends: the last resource
+// set closed (none: nothing), the fonts released (their file removed when
+// the engine added it), the palette caches released, the drawing target
+// restored to what it was before bucle_Inicializa.
+void bucle_Finaliza(void);
+
 void bucle_ReiniciaModulo(void);   // tests

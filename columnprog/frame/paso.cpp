@@ -3,6 +3,7 @@
 
 #include "paso.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "salpaso.h"
 #include "veassert.h"
 #include "velkconf.h"
+#include "velkdir.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 
@@ -182,6 +184,25 @@ void paso_avance(paso_t *paso, const char *formato, ...)
         paso_fracasa(paso, "C\xA0lculo interrumpido");
 }
 
+// The reason a step stopped, for the pipeline driver's run record: the
+// step's name in capitals in the suite's temporary folder, one line.
+static void graba_motivo(const char *nombre, const char *texto)
+{
+    if (nombre == NULL || nombre[0] == '\0') return;
+    char ruta[VELK_MAX_PATH];
+    int n = snprintf(ruta, sizeof ruta, "%s", PASO_CARPETA_MOTIVOS);
+    for (const char *c = nombre; *c != '\0' && n + 5 < (int)sizeof ruta; c++)
+        ruta[n++] = (char)toupper((unsigned char)*c);
+    snprintf(ruta + n, sizeof ruta - n, ".ERR");
+    if (!vdir_crea_ruta(ruta, FALSO)) return;
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    FILE *f = fopen(sistema, "wb");
+    if (f == NULL) return;
+    fprintf(f, "%s\r\n", texto);
+    fclose(f);
+}
+
 void paso_fracasa(paso_t *paso, const char *formato, ...)
 {
     char texto[1024];
@@ -193,6 +214,7 @@ void paso_fracasa(paso_t *paso, const char *formato, ...)
                              ? paso->programa->nombre : "";
     if (paso != NULL && paso->progreso != NULL) prg_incidencia(paso->progreso, FALSO, FALSO, 3, "%s", texto);
     error_graba_log(texto, nombre, 0);
+    graba_motivo(nombre, texto);
     fprintf(stderr, "%s: %s\n", nombre, texto);
     if (!en_prueba()) {
         char caja[1100];

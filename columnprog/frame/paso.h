@@ -31,7 +31,9 @@
 //
 // Messages: paso_mensaje writes a progress line; paso_fracasa writes the
 // reason as an error line, logs it in the error list (ERRORES.LST,
-// ERR_TEST.LST under VELKTEST), shows it in a box unless VELKTEST is set
+// ERR_TEST.LST under VELKTEST), leaves it as the first line of
+// \usr\VELK\TEMPORAL\<NAME>.ERR (NAME the step's name in capitals, the file
+// the pipeline driver reads into its run record), shows it in a box unless VELKTEST is set
 // (PARARTEST brings the box back), abandons the output set and ends with
 // PASO_FIN_ERROR.  Whatever way the step ends (a fatal error of a lower
 // layer, a strict-mode check), the output set's temporaries are removed by
@@ -57,6 +59,8 @@ struct salpaso_t;
 
 // The journal of the steps' output sets, in the suite's work folder.
 #define PASO_DIARIO "\\usr\\VELK\\BRALDEN\\SALPASO.JRN"
+// The folder of the failed steps' reasons (<NAME>.ERR).
+#define PASO_CARPETA_MOTIVOS "\\usr\\VELK\\TEMPORAL\\"
 
 typedef struct {
     const char *nombre;        // the step's name in messages ("takra")

@@ -25,9 +25,37 @@
 // diaphragm number out of range is refused with a warning naming the panel
 // and the grid point, and nothing is written (where the suite asserted and
 // read on).
+//
+// The pass over the panel file (esfpant_completa) works on the bytes of the
+// file's skeleton as the pre-processor kept them (header, each wall's
+// table, each record up to its two number grids) and writes each record's
+// results over it from byte 60, so that it is run on a fresh copy of the
+// kept skeleton every time and never reads its own results as numbers.
+// Layout of the skeleton (little-endian):
+//   0   u16 walls, u16 hypotheses (the solver's: static + modes)
+//   4   per wall: u16 sides, u16 levels, i32 offset of its table
+//   table: i32 record offset per level j and side k, at sides j + k
+//   record: 4 doubles x1 y1 x2 y2, 2 doubles, u16 nx, u16 ny, a double,
+//           60 u16 sub-structure (0-based), 62 double xoff, 70 yoff,
+//           78 i32 nudo of each grid point, then i32 parte of each
+// The records come in file order (level outer, side inner, wall by wall),
+// their sub-structures increasing.  The sub-structures' forces follow the
+// main structure's in EHP, sub-structure by sub-structure, R blocks (its
+// uses) of NumEsfuerzos x hypotheses values each; their displacements fill
+// DSS the same way with NumVar values a hypothesis.  Every offset is a
+// 64-bit count checked against the file it points into.
+//
+// Refused, naming the wall, level and side, nothing of the pass kept: a
+// skeleton of another calculation (its hypotheses are not the solver's), a
+// record or table past the skeleton's end or over the record before it, a
+// panel without cells, a sub-structure out of range or not increasing, a
+// force count that is not 2 nx ny 3 8, a block past EHP or DSS, a node or
+// diaphragm out of range (where the suite asserted, read on, and wrote its
+// results in the wrong layout).
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "plat_base.h"
 
@@ -60,3 +88,17 @@ BOOL esfpant_desplazamientos(const esfpant_panel_t *panel, const double *des, ui
 void esfpant_fuerzas(uint16_t nx, uint16_t ny, const double *esfuerzos, uint16_t numhiptotal, double *salida);
 // The sub-structure's forces a hypothesis for a panel: 2 nx ny x 3 x 8.
 uint32_t esfpant_num_esfuerzos(uint16_t nx, uint16_t ny);
+
+// ---- the pass over the panel file
+typedef struct {
+    uint32_t numVar;        // the sub-structure's variables
+    uint32_t numEsfuerzos;  // its force values a hypothesis
+    uint16_t usos;          // R: its blocks in both solver files
+} esfpant_sst_t;
+
+// Completes the skeleton held in dep[0 .. tam) in place.  F0: the main
+// structure's force values (NumEsfuerzos x hypotheses), where the
+// sub-structures' start in EHP.  FALSO after a warning naming the fault
+// (nombre names the file); the buffer is then not to be written.
+BOOL esfpant_completa(uint8_t *dep, uint64_t tam, uint16_t numhiptotal, const esfpant_sst_t *sst, uint16_t num_sst,
+                      uint64_t F0, FILE *ehp, FILE *dss, const char *nombre);

@@ -1,7 +1,9 @@
 // Tests of modal runs driven by scripted input: accepting and cancelling by
 // keys, buttons and the close box, the button whose callback runs at the
 // end, nested runs, the first paint, radio buttons, scroll bars, edit
-// fields, and a quit message that unwinds the running dialogs.
+// fields, and a quit message that unwinds the running dialogs; the reduced
+// engine of a step program started on its window and ended again, with and
+// without a current catalogue.
 #include <functional>
 
 #include "prueba_dialogo.h"
@@ -517,3 +519,60 @@ TEST_F(Bucle, ElementoDeUsuarioQueRestauraElRecortePintaEnSuSitio)
     EXPECT_NE(s_despues, s_antes) << "the fill reached the item's own place";
     dlg_LiberaDlog(d);
 }
+
+// ---- the reduced engine of a step program
+
+namespace {
+
+// A main window only, the engine not started on it.
+class MotorReducido : public PruebaDialogo {
+protected:
+    void SetUp() override
+    {
+        plat_ventana_reinicia();
+        plat_caja_reinicia();
+        plat_pantalla_configura(1024, 768, 32);
+        reinicia_motor();
+        Internacional.idioma = 1;
+        plat_clase_t c = {};
+        c.nombre = "PruebaProgreso";
+        c.proc = prueba_proc_principal;
+        plat_clase_registra(&c);
+        principal = plat_ventana_crea(0, "PruebaProgreso", "Progreso", PLAT_WS_OVERLAPPED | PLAT_WS_VISIBLE, 0, 0, 640,
+                                      400, nullptr, 0, nullptr);
+    }
+};
+
+TEST_F(MotorReducido, SinCatalogoSoloPoneElIdioma)
+{
+    msg_selecciona_catalogo(nullptr, -1);
+    ASSERT_EQ(bucle_GetHWND(), nullptr);
+    Internacional.idioma = 2;
+    bucle_Inicializa(principal, 7, nullptr, 1);
+    EXPECT_EQ(bucle_GetVentanaPrincipal(), principal);
+    EXPECT_EQ(bucle_GetInstancia(), 7u);
+    EXPECT_EQ(bucle_GetHWND(), principal);
+    EXPECT_NE(bucle_GetHDC(), nullptr);
+    EXPECT_EQ(res_NumRecursos(), 0);
+    EXPECT_EQ(res_GetIdiomaDefecto(), 2);
+    // the end with no set open closes nothing and gives the target back
+    bucle_Finaliza();
+    EXPECT_EQ(res_NumRecursos(), 0);
+    EXPECT_EQ(bucle_GetHWND(), nullptr);
+    EXPECT_EQ(bucle_GetHDC(), nullptr);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0) << prueba_cajas();
+}
+
+TEST_F(MotorReducido, AbreElCatalogoActualComoConjuntoDeTextos)
+{
+    catalogo("PASO", 1, {"uno", "dos"});
+    msg_selecciona_catalogo("/usr/VELK/PASO", 1);
+    bucle_Inicializa(principal, 1, nullptr, 1);
+    ASSERT_EQ(res_NumRecursos(), 1);
+    EXPECT_EQ(res_Recurso(0)->tipo, 1);   // catalogue only: no resource file opened
+    bucle_Finaliza();
+    EXPECT_EQ(res_NumRecursos(), 0);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0) << prueba_cajas();
+}
+
+}   // namespace

@@ -28,8 +28,17 @@ codigos)
   corre 0 "obra leida" "$OBRA"
   corre 0 "" "$OBRA" /FIN:0
   corre 11 "" "$OBRA" /FIN:11
+  MOTIVO=C/usr/VELK/TEMPORAL/PASO_PRUEBA.ERR
+  rm -rf C/usr/VELK/TEMPORAL
   corre 4 "Fallo pedido" "$OBRA" /FALLA
   grep -qF "Fallo pedido" "$ERR" || falla "el fallo no queda en $ERR"
+  # the reason, one CR LF line, where the pipeline driver reads it
+  [ "$(cat "$MOTIVO" 2>/dev/null)" = $'Fallo pedido\r' ] || falla "el motivo no queda en $MOTIVO"
+  corre 4 "Orden desconocida /OTRA" "$OBRA" /OTRA
+  [ "$(head -1 "$MOTIVO" 2>/dev/null)" = $'Orden desconocida /OTRA\r' ] || falla "el motivo no se renueva"
+  rm -f "$MOTIVO"
+  corre 0 "" "$OBRA" /FIN:0
+  [ ! -e "$MOTIVO" ] || falla "un paso bien acabado deja motivo"
   corre 4 "" "$OBRA" /ESTRICTO
   grep -qF "elemento de prueba correcto" "$ERR" || falla "la comprobacion no queda en $ERR"
   grep -qF "en el elemento 7" "$ERR" || falla "el elemento no queda en $ERR"
