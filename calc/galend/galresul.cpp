@@ -42,12 +42,14 @@ void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uin
 
 double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl)
 {
-    double r = 0.0, q[GAL_MAX_NEVAB];
+    double r = 0.0;
+    std::vector<double> q;
     for (const gal_elemento_t &e : s->elementos) {
         BOOL toca = FALSO;
         for (int32_t g : e.locel) toca = toca || (uint32_t)g == gdl;
         if (!toca) continue;
-        gal_acciones_extremos(s, &e, hip, q);
+        q.resize(e.nevab);
+        gal_acciones_extremos(s, &e, hip, q.data());
         for (uint16_t i = 0; i < e.nevab; i++)
             if ((uint32_t)e.locel[i] == gdl) r += q[i];
     }
@@ -610,8 +612,9 @@ BOOL totalizado(const gal_elemento_t &e) { return e.tipo == FR_TRIANG6 && e.neva
 void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registro, double valores[6])
 {
     double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
-    for (const gal_elemento_t &e : s->elementos)
-        if (totalizado(e) && e.totalizado == registro + 1) suma_corte(s, e, hip, F, M);
+    for (const auto *v : {&s->elementos, &s->elementosSST})
+        for (const gal_elemento_t &e : *v)
+            if (totalizado(e) && e.totalizado == registro + 1) suma_corte(s, e, hip, F, M);
     valores_corte(F, M, valores);
 }
 
@@ -626,14 +629,54 @@ BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *er
 BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                           std::string *error)
 {
+    return gal_graba_resultados_sst(s, des, ehp, epg, NULL, error);
+}
+
+double gal_desplazamiento_sst(const gal_solucion_t *s, uint16_t sst, uint16_t uso, uint16_t hip, uint32_t gdl)
+{
+    if (sst >= s->subestructuras.size() || hip >= s->numHipTotal) return 0.0;
+    const gal_subestructura_t &b = s->subestructuras[sst];
+    if (gdl < 1 || gdl > b.numVar) return 0.0;
+    for (const gal_uso_t &u : s->usos) {
+        if (u.sst != sst || u.uso != uso) continue;
+        if (gdl <= b.numExt) return gal_desplazamiento(s, hip, (uint32_t)u.locel[gdl - 1]);
+        const int32_t r = b.interior[gdl - 1];
+        return r >= 0 ? gal_desplazamiento(s, hip, s->front.NumVar + u.baseInt + (uint32_t)r + 1) : 0.0;
+    }
+    return 0.0;
+}
+
+BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
+                              const char *dss, std::string *error)
+{
     const uint64_t H = s->numHipTotal;
-    const uint64_t nDes = H * s->front.NumVar, nEhp = H * s->front.NumEsfuerzos,
-                   nEpg = H * s->front.NumEsfGlobales;
+    const uint64_t numEsf = std::max<uint64_t>(s->numEsfTotal, s->front.NumEsfuerzos);
+    uint64_t numDss = 0;
+    for (const gal_subestructura_t &b : s->subestructuras) numDss += (uint64_t)b.numVar * b.numUsos * H;
+    const uint64_t nDes = H * s->front.NumVar, nEhp = H * numEsf, nEpg = H * s->front.NumEsfGlobales;
     // every file checked before any is written
     if ((des != NULL && !gal_comprueba_tamanyo(des, nDes, error)) ||
         (ehp != NULL && !gal_comprueba_tamanyo(ehp, nEhp, error)) ||
-        (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)))
+        (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)) ||
+        (dss != NULL && !gal_comprueba_tamanyo(dss, numDss, error)))
         return FALSO;
+    for (const gal_elemento_t &e : s->elementosSST)
+        if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
+            *error = fmt("Subestructura, elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem,
+                         e.totalizado, s->front.NumEsfGlobales / 6);
+            return FALSO;
+        }
+    for (const gal_subestructura_t &b : s->subestructuras)
+        for (const gal_elemento_t &e : b.elementos) {
+            const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+            if (e.num_puntos_esf == 0 || nv == 0) continue;
+            if (e.pos_primer_esf < 0 || (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > b.numEsf) {
+                *error = fmt("Subestructura, elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores "
+                             "de la subestructura",
+                             e.ielem, e.pos_primer_esf, b.numEsf);
+                return FALSO;
+            }
+        }
     for (const gal_elemento_t &e : s->elementos) {
         if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
             *error = fmt("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem, e.totalizado,
@@ -655,10 +698,22 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         for (double v : s->u) o.doble(v);
         if (!cierra(&o, error)) return FALSO;
     }
+    if (dss != NULL) {
+        salida_t o;
+        if (!abre(&o, dss, error)) return FALSO;
+        for (uint16_t k = 0; k < s->subestructuras.size(); k++) {
+            const gal_subestructura_t &b = s->subestructuras[k];
+            for (uint16_t u = 0; u < b.numUsos; u++)
+                for (uint16_t h = 0; h < H; h++)
+                    for (uint32_t g = 1; g <= b.numVar; g++) o.doble(gal_desplazamiento_sst(s, k, u, h, g));
+        }
+        if (!cierra(&o, error)) return FALSO;
+    }
     if (ehp != NULL) {
         std::vector<double> v(nEhp, 0.0);
         double val[16];
-        for (const gal_elemento_t &e : s->elementos) {
+        for (const auto *lista : {&s->elementos, &s->elementosSST})
+        for (const gal_elemento_t &e : *lista) {
             const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
             if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) continue;
             for (uint16_t p = 0; p < e.num_puntos_esf; p++)
@@ -678,7 +733,8 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         // the wrenches summed in one pass over the triangles
         const uint32_t registros = s->front.NumEsfGlobales / 6;
         std::vector<double> F((size_t)registros * H * 6, 0.0), v(nEpg, 0.0);
-        for (const gal_elemento_t &e : s->elementos) {
+        for (const auto *lista : {&s->elementos, &s->elementosSST})
+        for (const gal_elemento_t &e : *lista) {
             if (!totalizado(e) || e.totalizado > registros) continue;   // refused before any file
             for (uint16_t h = 0; h < H; h++) {
                 double *a = &F[((size_t)(e.totalizado - 1) * H + h) * 6];
