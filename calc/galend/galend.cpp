@@ -113,7 +113,8 @@ struct reloj_t {
 // *destino (ELEMENTO.DAT: use records kept in *usos, the caller's; in a
 // sub-structure's file, usos NULL, a use record is refused).
 BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, int64_t *desde, uint32_t numElem,
-                      std::vector<gal_elemento_t> *destino, std::vector<gal_uso_t> *usos, std::string *error)
+                      uint32_t numVar, std::vector<gal_elemento_t> *destino, std::vector<gal_uso_t> *usos,
+                      std::string *error)
 {
     const front_t &fr = s->front;
     FILE *f = abre(ruta, "rb");
@@ -154,7 +155,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         memset(desc.data(), 0, desc.size() * sizeof(fr_desc_gdl_t));
         fr_opciones_lectura_t op{};
         op.version = fr.version;
-        op.numVarFront = fr.NumVar;
+        op.numVarFront = numVar;
         op.numhip = s->F;
         op.masas = masas;
         op.rotacion_coplanar = CIERTO;
@@ -289,7 +290,8 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
 BOOL lee_elementos(gal_solucion_t *s, std::string *error)
 {
     int64_t desde = 0;
-    return lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, &s->elementos, &s->usos, error);
+    return lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
+                            &s->usos, error);
 }
 
 // The sub-structures: their records of PARAMETR.SST, their elements of
@@ -346,7 +348,8 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
         gal_subestructura_t &b = s->subestructuras[k];
         char nombre[64];
         snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
-        if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, &b.elementos, NULL, error)) return FALSO;
+        if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error))
+            return FALSO;
         b.posEsf = posEsf;
         b.posDss = posDss;
         posEsf += (uint64_t)b.numEsf * b.numUsos;

@@ -516,7 +516,7 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
 
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
 {
-    const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo));
+    const uint16_t nv = (e->tipo >= 1 && e->tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo)) : 0);
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
     if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf && e->balasto == 0.0) {
         valores_barra(s, e, hip, p, valores);
@@ -668,7 +668,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         }
     for (const gal_subestructura_t &b : s->subestructuras)
         for (const gal_elemento_t &e : b.elementos) {
-            const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+            const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
             if (e.num_puntos_esf == 0 || nv == 0) continue;
             if (e.pos_primer_esf < 0 || (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > b.numEsf) {
                 *error = fmt("Subestructura, elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores "
@@ -683,7 +683,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
                          s->front.NumEsfGlobales / 6);
             return FALSO;
         }
-        const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+        const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
         if (e.num_puntos_esf == 0 || nv == 0) continue;
         if (e.pos_primer_esf < 0 ||
             (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
@@ -714,7 +714,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         double val[16];
         for (const auto *lista : {&s->elementos, &s->elementosSST})
         for (const gal_elemento_t &e : *lista) {
-            const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+            const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
             if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) continue;
             for (uint16_t p = 0; p < e.num_puntos_esf; p++)
                 for (uint16_t h = 0; h < H; h++) {
