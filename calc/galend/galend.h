@@ -108,6 +108,10 @@
 // interior DOFs are recovered (u_i = c K_ii^-1 f_i - K_ii^-1 K_ie u_e) and
 // numbered after NumVar (numVarInt of them), so the triangles of every use
 // (elementosSST, on those numbers) give their values like the main ones.
+// A cut totalled by some triangles of a use takes every triangle of that
+// use touching its level from the same side (a triangle that meets the cut
+// at a corner only acts on it there too; leaving it out, as the flags
+// alone would, loses that share of the floor's wall forces).
 // A fixed DOF of a sub-structure is held at 0; an imposed non-zero value,
 // relations inside a sub-structure and a fixed external DOF are refused as
 // not available.
@@ -120,8 +124,9 @@
 // read it back is not built either; the matrices are formed again on every
 // run); the values of a horizontal bar on a
 // bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
-// grid points between floors, each such point with mass being a dynamic
-// part of its own rather than lumped to the floors; the placing of a
+// grid points between floors written in the main structure, each such
+// point with mass being a dynamic part of its own rather than lumped to the
+// floors (a panel's sub-structure condenses it onto its floors); the placing of a
 // column's seismic end loads (their share is spread linearly between the
 // ends, without moment); the distributed path (MUMPS over MPI).
 //
@@ -155,6 +160,13 @@
 #define GAL_NUM_FASES 6
 const char *gal_nombre_fase(int fase);   // lectura, ensamblaje, analisis, factorizacion, resolucion, modos
 
+// A cut a triangle adds to: the global value (1-based), its level and
+// its point of reduction.
+typedef struct {
+    uint32_t registro;
+    double cota, xRef, yRef;
+} gal_corte_t;
+
 // One element as assembled.
 typedef struct {
     uint32_t ielem;                  // 0-based record number
@@ -178,6 +190,7 @@ typedef struct {
     triang6_t tri;                   // a triangle: its record (for its corner forces)
     uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none
     double cota, xRef, yRef;         // a triangle: the cut's level and the point of reduction
+    std::vector<gal_corte_t> cortes; // a use's triangle: the cuts it adds to besides its own
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
     std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored

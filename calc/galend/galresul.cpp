@@ -577,21 +577,24 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
 namespace {
 
 // Adds the wrench of triangle e across its cut in hypothesis hip to F, M.
-void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3])
+void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3],
+                const gal_corte_t *corte = NULL)
 {
     double q[36];
     gal_acciones_extremos(s, &e, hip, q);
     double zc = 0;
+    const double cota = corte != NULL ? corte->cota : e.cota, xRef = corte != NULL ? corte->xRef : e.xRef,
+                 yRef = corte != NULL ? corte->yRef : e.yRef;
     for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
-    const double signo = zc < e.cota ? 1.0 : -1.0;
+    const double signo = zc < cota ? 1.0 : -1.0;
     for (int k = 0; k < 6; k++) {
         const double *P = &e.nudos[3 * k];
-        if (std::fabs(P[2] - e.cota) > 1e-6) continue;
+        if (std::fabs(P[2] - cota) > 1e-6) continue;
         const double *a = &q[6 * k];
         const double f[3] = {signo * a[0], signo * a[1], signo * a[2]};
         // the moment about the node, then about the point of reduction
         const double m[3] = {signo * a[3], signo * a[4], signo * a[5] - (P[0] * f[1] - P[1] * f[0])};
-        const double r[3] = {P[0] - e.xRef, P[1] - e.yRef, P[2] - e.cota};
+        const double r[3] = {P[0] - xRef, P[1] - yRef, P[2] - cota};
         for (int i = 0; i < 3; i++) F[i] += f[i];
         M[0] += m[0] + r[1] * f[2] - r[2] * f[1];
         M[1] += m[1] + r[2] * f[0] - r[0] * f[2];
@@ -613,8 +616,11 @@ void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registr
 {
     double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
     for (const auto *v : {&s->elementos, &s->elementosSST})
-        for (const gal_elemento_t &e : *v)
+        for (const gal_elemento_t &e : *v) {
             if (totalizado(e) && e.totalizado == registro + 1) suma_corte(s, e, hip, F, M);
+            for (const gal_corte_t &c : e.cortes)
+                if (c.registro == registro + 1) suma_corte(s, e, hip, F, M, &c);
+        }
     valores_corte(F, M, valores);
 }
 
@@ -735,6 +741,12 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         std::vector<double> F((size_t)registros * H * 6, 0.0), v(nEpg, 0.0);
         for (const auto *lista : {&s->elementos, &s->elementosSST})
         for (const gal_elemento_t &e : *lista) {
+            for (const gal_corte_t &c : e.cortes)
+                if (c.registro <= registros)
+                    for (uint16_t h = 0; h < H; h++) {
+                        double *a = &F[((size_t)(c.registro - 1) * H + h) * 6];
+                        suma_corte(s, e, h, a, a + 3, &c);
+                    }
             if (!totalizado(e) || e.totalizado > registros) continue;   // refused before any file
             for (uint16_t h = 0; h < H; h++) {
                 double *a = &F[((size_t)(e.totalizado - 1) * H + h) * 6];

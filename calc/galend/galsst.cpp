@@ -27,6 +27,37 @@ void cholmod_calla(int, const char *, int, const char *) {}
 
 inline size_t empaq(size_t i, size_t j) { return i <= j ? j * (j + 1) / 2 + i : i * (i + 1) / 2 + j; }
 
+// The side of the cut at level z a triangle lies on: -1 below, 1 above, 0
+// when it has no node at z.
+int lado_del_corte(const gal_elemento_t &e, double z)
+{
+    BOOL toca = FALSO;
+    double zc = 0;
+    for (int k = 0; k < 6; k++) toca = toca || std::fabs(e.nudos[3 * k + 2] - z) <= 1e-6;
+    for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
+    return toca ? (zc < z ? -1 : 1) : 0;
+}
+
+// Every cut totalled by the triangles of one use (elements desde .. end)
+// taken by each of its triangles that touches it from the same side.
+void completa_cortes(std::vector<gal_elemento_t> *v, size_t desde)
+{
+    std::vector<std::pair<gal_corte_t, int>> cortes;
+    for (size_t i = desde; i < v->size(); i++) {
+        const gal_elemento_t &e = (*v)[i];
+        if (e.tipo != FR_TRIANG6 || e.totalizado == 0) continue;
+        BOOL visto = FALSO;
+        for (const auto &c : cortes) visto = visto || c.first.registro == e.totalizado;
+        if (!visto) cortes.push_back({gal_corte_t{e.totalizado, e.cota, e.xRef, e.yRef}, lado_del_corte(e, e.cota)});
+    }
+    for (const auto &[c, lado] : cortes)
+        for (size_t i = desde; i < v->size(); i++) {
+            gal_elemento_t &e = (*v)[i];
+            if (e.tipo != FR_TRIANG6 || e.totalizado == c.registro || lado == 0) continue;
+            if (lado_del_corte(e, c.cota) == lado) e.cortes.push_back(c);
+        }
+}
+
 }   // namespace
 
 BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL masas, std::string *error)
@@ -275,5 +306,6 @@ void gal_sst_recupera(gal_solucion_t *s)
                 if (d.tipo != 0) d.x += u.off[0], d.y += u.off[1], d.z += u.off[2];
             s->elementosSST.push_back(std::move(e));
         }
+        completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
     }
 }
