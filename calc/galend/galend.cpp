@@ -328,6 +328,11 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
                          "usos",
                          k + 1u, (unsigned)r.NumHip, (unsigned)s->F, b.numExt, b.numVar, (unsigned)b.numUsos);
             bien = FALSO;
+        } else if ((uint64_t)b.numVar > (uint64_t)b.numElem * std::max<uint64_t>(GAL_MAX_NEVAB, fr.MaxNevab)) {
+            // a DOF no element touches would be a mechanism: more than the
+            // elements can touch is a damaged record
+            *error = fmt("PARAMETR.SST, subestructura %u: %u grados para %u elementos", k + 1u, b.numVar, b.numElem);
+            bien = FALSO;
         } else if (r.NumVarLigadas > 0) {
             *error = fmt("Subestructura %u: grados relacionados dentro de una subestructura: no disponible en este "
                          "calculo",

@@ -1,5 +1,7 @@
 // Sub-structures: a shear wall written as the uses of one storey panel
 // against the same wall's triangles written out in the main structure.
+#include <functional>
+
 #include "prueba_galend.h"
 
 namespace {
@@ -306,3 +308,56 @@ TEST_F(Muro, DosUsosDeUnPanelIgualesALasDosPlantasEscritas)
 }
 
 }   // namespace
+
+namespace {
+
+void pon_u16(std::string *b, size_t p, uint16_t v) { (*b)[p] = (char)(v & 0xFF), (*b)[p + 1] = (char)(v >> 8); }
+void pon_u32(std::string *b, size_t p, uint32_t v)
+{
+    pon_u16(b, p, (uint16_t)(v & 0xFFFF));
+    pon_u16(b, p + 2, (uint16_t)(v >> 16));
+}
+
+}   // namespace
+
+// ---- a damaged or unsupported sub-structure is refused with its place
+// named, before anything is solved
+TEST_F(Muro, LasNegativasNombranLaSubestructura)
+{
+    nz = 2;
+    escribe_subestructura(1.0);
+    const std::filesystem::path param = unidad.en("usr/VELK/FRONT/PARAMETR.SST"),
+                                fijosS = unidad.en("usr/VELK/FRONT/NODFIJOS.SST"),
+                                coaccS = unidad.en("usr/VELK/FRONT/COACC.SST");
+    const std::string p0 = UnidadPrueba::lee(param), f0 = UnidadPrueba::lee(fijosS), c0 = UnidadPrueba::lee(coaccS);
+    struct caso_t {
+        const char *que;
+        std::function<void(std::string *p, std::string *f, std::string *c)> estropea;
+        const char *texto;
+    };
+    const caso_t casos[] = {
+        {"sus giros interiores sin fijar",
+         [](std::string *p, std::string *f, std::string *) { pon_u16(p, 12, 0), f->clear(); },
+         "Mecanismo: subestructura 1, grado interior"},
+        {"un valor impuesto", [](std::string *, std::string *, std::string *c) { (*c)[7] = 0x3F; },
+         "con valor impuesto: no disponible"},
+        {"mas grados de los que tocan sus elementos",
+         [](std::string *p, std::string *, std::string *) { pon_u32(p, 2, 0x7FFFFFFF); }, "grados para"},
+        {"sin usos", [](std::string *p, std::string *, std::string *) { pon_u16(p, 18, 0); }, "0 usos"},
+        {"el registro cortado", [](std::string *p, std::string *, std::string *) { p->resize(20); },
+         "PARAMETR.SST tiene 20 bytes"},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        std::string p = p0, f = f0, k = c0;
+        c.estropea(&p, &f, &k);
+        UnidadPrueba::escribe(param, p);
+        UnidadPrueba::escribe(fijosS, f);
+        UnidadPrueba::escribe(coaccS, k);
+        gal_solucion_t s{};
+        std::string error;
+        EXPECT_FALSE(calcula(&s, &error));
+        EXPECT_NE(error.find(c.texto), std::string::npos) << error;
+        gal_libera(&s);
+    }
+}
