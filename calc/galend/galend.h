@@ -120,9 +120,17 @@
 // record: zeros).  EHP: the main structure's values, then per sub-structure
 // in order NumEsfuerzos x numHipTotal values per use, use-major.
 //
-// Not built yet: the condensed-matrix file (the element reader that would
-// read it back is not built either; the matrices are formed again on every
-// run); the values of a horizontal bar on a
+// The condensed-matrix file (gal_graba_matrices_sst): per sub-structure in
+// PARAMETR.SST order, at the offset it hands back, an 8-byte header "SST",
+// u16 sst (1-based), "SST"; the NumVarExternas descriptions of its
+// externals (36 bytes each: i32 kind, i32 gdl_x, i32 gdl_y, x, y, z, on its
+// own numbers); the packed condensed stiffness; NumHip rows of condensed
+// loads (before any use's coefficient); the packed condensed mass when the
+// model carries masses.  Doubles little-endian.
+//
+// Not built yet: reading the condensed-matrix file back (the element
+// reader's matrix-file path is not built; the matrices are formed again on
+// every run); the values of a horizontal bar on a
 // bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
 // grid points between floors written in the main structure, each such
 // point with mass being a dynamic part of its own rather than lumped to the
@@ -344,6 +352,11 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
 // The same with DSS, every file checked for size before any is written.
 BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                               const char *dss, std::string *error);
+// The condensed-matrix file at ruta; *posiciones (when given) the offset of
+// each sub-structure's block.  FALSO with the file named when it cannot be
+// written or would pass the readers' limit.
+BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vector<uint64_t> *posiciones,
+                            std::string *error);
 // The value of DOF gdl (own number, 1-based) of use uso of sub-structure
 // sst (0-based) in hypothesis hip, as DSS holds it (0 for a use not found).
 double gal_desplazamiento_sst(const gal_solucion_t *s, uint16_t sst, uint16_t uso, uint16_t hip, uint32_t gdl);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <map>
 #include <unistd.h>
 
 #include "elemef.h"
@@ -11,6 +12,7 @@
 #include "frelems.h"
 #include "frtipos.h"
 #include "galend.h"
+#include "galsst.h"
 #include "velkdir.h"
 
 namespace {
@@ -652,6 +654,50 @@ double gal_desplazamiento_sst(const gal_solucion_t *s, uint16_t sst, uint16_t us
     return 0.0;
 }
 
+BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vector<uint64_t> *posiciones,
+                            std::string *error)
+{
+    const BOOL masas = s->front.NumVarDinam > 0;
+    uint64_t bytes = 0;
+    std::vector<uint64_t> pos;
+    for (const gal_subestructura_t &b : s->subestructuras) {
+        pos.push_back(bytes);
+        const uint64_t ne = b.numExt, np = ne * (ne + 1) / 2;
+        bytes += 8 + 36 * ne + 8 * (np + (uint64_t)s->F * ne + (masas ? np : 0));
+    }
+    if (bytes > (uint64_t)GAL_LIMITE_FICHERO) {
+        *error = fmt("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", ruta,
+                     (double)bytes, GAL_LIMITE_FICHERO);
+        return FALSO;
+    }
+    salida_t o;
+    if (!abre(&o, ruta, error)) return FALSO;
+    auto entero = [&](uint32_t v) {
+        const unsigned char c[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16),
+                                    (unsigned char)(v >> 24)};
+        if (fwrite(c, 1, 4, o.f) != 4) o.bien = FALSO;
+    };
+    std::vector<fr_desc_gdl_t> desc;
+    for (uint16_t k = 0; k < s->subestructuras.size(); k++) {
+        const gal_subestructura_t &b = s->subestructuras[k];
+        const unsigned char cab[8] = {'S', 'S', 'T', (unsigned char)((k + 1) & 0xFF), (unsigned char)((k + 1) >> 8),
+                                      'S', 'S', 'T'};
+        if (fwrite(cab, 1, 8, o.f) != 8) o.bien = FALSO;
+        gal_sst_descripciones(&b, &desc);
+        for (const fr_desc_gdl_t &d : desc) {
+            entero((uint32_t)d.tipo), entero((uint32_t)d.gdl_x), entero((uint32_t)d.gdl_y);
+            o.doble(d.x), o.doble(d.y), o.doble(d.z);
+        }
+        for (double v : b.Kc) o.doble(v);
+        for (double v : b.Fc) o.doble(v);
+        if (masas)
+            for (size_t i = 0; i < b.Kc.size(); i++) o.doble(i < b.Mc.size() ? b.Mc[i] : 0.0);
+    }
+    if (!cierra(&o, error)) return FALSO;
+    if (posiciones != NULL) *posiciones = pos;
+    return CIERTO;
+}
+
 BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                               const char *dss, std::string *error)
 {
@@ -707,11 +753,23 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
     if (dss != NULL) {
         salida_t o;
         if (!abre(&o, dss, error)) return FALSO;
+        // each use's block where its sub-structure and number place it
+        std::map<std::pair<uint16_t, uint16_t>, const gal_uso_t *> usos;
+        for (const gal_uso_t &u : s->usos) usos[{u.sst, u.uso}] = &u;
         for (uint16_t k = 0; k < s->subestructuras.size(); k++) {
             const gal_subestructura_t &b = s->subestructuras[k];
-            for (uint16_t u = 0; u < b.numUsos; u++)
+            for (uint16_t u = 0; u < b.numUsos; u++) {
+                const auto it = usos.find({k, u});
+                const gal_uso_t *uso = it != usos.end() ? it->second : NULL;
                 for (uint16_t h = 0; h < H; h++)
-                    for (uint32_t g = 1; g <= b.numVar; g++) o.doble(gal_desplazamiento_sst(s, k, u, h, g));
+                    for (uint32_t g = 1; g <= b.numVar; g++) {
+                        double v = 0.0;
+                        if (uso != NULL && g <= b.numExt) v = gal_desplazamiento(s, h, (uint32_t)uso->locel[g - 1]);
+                        else if (uso != NULL && b.interior[g - 1] >= 0)
+                            v = gal_desplazamiento(s, h, s->front.NumVar + uso->baseInt + (uint32_t)b.interior[g - 1] + 1);
+                        o.doble(v);
+                    }
+            }
         }
         if (!cierra(&o, error)) return FALSO;
     }

@@ -58,6 +58,29 @@ void completa_cortes(std::vector<gal_elemento_t> *v, size_t desde)
         }
 }
 
+// Each external's description from the first element that has it, a
+// floor's numbers through locel (NULL: its own) and its point moved by off.
+void descripciones(const gal_subestructura_t *s, const std::vector<int32_t> *locel, const double off[3],
+                   std::vector<fr_desc_gdl_t> *desc)
+{
+    const uint32_t NE = s->numExt;
+    desc->assign(NE, fr_desc_gdl_t{});
+    std::vector<char> visto(NE, 0);
+    auto mapa = [&](int32_t g) {
+        return g >= 1 && (uint32_t)g <= NE ? (locel != NULL ? (*locel)[(size_t)g - 1] : g) : -1;
+    };
+    for (const gal_elemento_t &x : s->elementos)
+        for (uint16_t i = 0; i < x.nevab; i++) {
+            const uint32_t a = (uint32_t)x.locel[i] - 1;
+            if (a >= NE || visto[a] || i >= x.desc.size()) continue;
+            fr_desc_gdl_t d = x.desc[i];
+            if (d.tipo == 6) d.gdl_x = mapa(d.gdl_x), d.gdl_y = mapa(d.gdl_y);
+            if (d.tipo != 0) d.x += off[0], d.y += off[1], d.z += off[2];
+            (*desc)[a] = d;
+            visto[a] = 1;
+        }
+}
+
 }   // namespace
 
 BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL masas, std::string *error)
@@ -244,21 +267,15 @@ void gal_sst_elemento_uso(const gal_subestructura_t *s, const gal_uso_t *u, uint
     e->eload.assign((size_t)F * NE, 0.0);
     for (uint16_t h = 0; h < F; h++)
         for (uint32_t i = 0; i < NE; i++) e->eload[(size_t)h * NE + i] = u->coef[h] * s->Fc[(size_t)h * NE + i];
-    // each external's description from the first element that has it, its
-    // floor numbers on the building's and its point moved with the use
-    e->desc.assign(NE, fr_desc_gdl_t{});
-    std::vector<char> visto(NE, 0);
-    auto mapa = [&](int32_t g) { return g >= 1 && (uint32_t)g <= NE ? u->locel[(size_t)g - 1] : -1; };
-    for (const gal_elemento_t &x : s->elementos)
-        for (uint16_t i = 0; i < x.nevab; i++) {
-            const uint32_t a = (uint32_t)x.locel[i] - 1;
-            if (a >= NE || visto[a] || i >= x.desc.size()) continue;
-            fr_desc_gdl_t d = x.desc[i];
-            if (d.tipo == 6) d.gdl_x = mapa(d.gdl_x), d.gdl_y = mapa(d.gdl_y);
-            if (d.tipo != 0) d.x += u->off[0], d.y += u->off[1], d.z += u->off[2];
-            e->desc[a] = d;
-            visto[a] = 1;
-        }
+    // the externals' descriptions, floor numbers on the building's and
+    // points moved with the use
+    descripciones(s, &u->locel, u->off, &e->desc);
+}
+
+void gal_sst_descripciones(const gal_subestructura_t *s, std::vector<fr_desc_gdl_t> *desc)
+{
+    const double cero[3] = {0, 0, 0};
+    descripciones(s, NULL, cero, desc);
 }
 
 void gal_sst_recupera(gal_solucion_t *s)

@@ -15,8 +15,9 @@
 //      settings (galend.ini, section resolucion)
 //   2. the model read, assembled, factorised and solved (calc/galend),
 //      with the job's modes as front hypotheses after the static ones
-//   3. DES, EHP, EPG (and DSS for a model with sub-structures) in the
-//      job's temporary folder, FRONT/ESTABGLB.DAT,
+//   3. DES, EHP, EPG (and DSS for a model with sub-structures, with their
+//      condensed matrices in FRONT/MATRICES.SST) in the job's temporary
+//      folder, FRONT/ESTABGLB.DAT,
 //      FRONT/COEFPART.DAT (modes: refused, and nothing written, when the
 //      parameter file's seismic record asks another number of modes or
 //      its code gives no spectral value) and the listing FRONT/GALEND.LST,
@@ -52,6 +53,7 @@
 
 #define MODULO_FUENTE "galend (GALEND)"
 #define FICH_LISTADO "\\usr\\VELK\\FRONT\\GALEND.LST"
+#define FICH_MATRICES "\\usr\\VELK\\FRONT\\MATRICES.SST"   // the condensed sub-structures
 
 static const paso_programa_t s_programa = {"galend", 0};
 
@@ -153,6 +155,8 @@ static int trabajo(paso_t *paso)
     const BOOL conSST = !s.subestructuras.empty();
     const char *tDss = conSST ? salida(paso, dss) : NULL;
     if (!gal_graba_resultados_sst(&s, tDes, tEhp, tEpg, tDss, &error)) paso_fracasa(paso, "%s", error.c_str());
+    if (conSST && !gal_graba_matrices_sst(&s, salida(paso, FICH_MATRICES), NULL, &error))
+        paso_fracasa(paso, "%s", error.c_str());
     const estab_global_t *e = obra->datosCalc != NULL ? obra->datosCalc->estab_global : NULL;
     const BOOL conEstab = e != NULL && e->numHipotesisGravitatoria > 0 &&
                           e->numHipotesisViento + e->numHipotesisDinamicas > 0;

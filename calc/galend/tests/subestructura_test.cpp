@@ -260,6 +260,34 @@ TEST_F(Muro, UnUsoIgualAlMuroEscritoEnLaEstructura)
                     << n << ":" << k;
             }
     fclose(f);
+    // the condensed matrices in the form the element reader takes: header,
+    // descriptions, packed stiffness, loads before the use's coefficient
+    std::vector<uint64_t> posiciones;
+    ASSERT_TRUE(gal_graba_matrices_sst(&s, "\\usr\\VELK\\FRONT\\MATRICES.SST", &posiciones, &error)) << error;
+    const std::string mf = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/MATRICES.SST"));
+    const gal_subestructura_t &b = s.subestructuras[0];
+    const size_t ne = b.numExt, np = ne * (ne + 1) / 2;
+    ASSERT_EQ(posiciones, std::vector<uint64_t>{0});
+    ASSERT_EQ(mf.size(), 8 + 36 * ne + 8 * (np + 2 * ne));
+    EXPECT_EQ(mf.substr(0, 3), "SST");
+    EXPECT_EQ(mf.substr(5, 3), "SST");
+    EXPECT_EQ(mf[3], 1);
+    EXPECT_EQ(mf[4], 0);
+    // the top part's ux: a translation along X at the top floor's level
+    int32_t tipo;
+    double z;
+    memcpy(&tipo, mf.data() + 8 + 36 * 3, 4);
+    memcpy(&z, mf.data() + 8 + 36 * 3 + 28, 8);
+    EXPECT_EQ(tipo, 1);
+    EXPECT_DOUBLE_EQ(z, h);
+    const std::vector<double> m = dobles(mf.substr(8 + 36 * ne));
+    for (size_t k = 0; k < np; k++) ASSERT_EQ(m[k], b.Kc[k]) << k;
+    // the weight's row as condensed, before the use's coefficient 2: on the
+    // floor rows' vertical freedoms (each node's first) the sub-structure's
+    // whole weight, written at half the specific weight
+    double suma = 0;
+    for (size_t k = 6; k < ne; k += 3) suma += m[np + ne + k];
+    EXPECT_NEAR(suma, -peso / 2 * t * Lw * h, 1e-9);
     gal_libera(&g);
     gal_libera(&s);
 }
