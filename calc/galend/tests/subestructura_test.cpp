@@ -389,3 +389,41 @@ TEST_F(Muro, LasNegativasNombranLaSubestructura)
         gal_libera(&s);
     }
 }
+
+// ---- the masses condensed with the stiffness: the rigid sway along X keeps
+// the panel's whole mass, and the top floor's period along X is that of its
+// condensed mass on the wall's stiffness
+TEST_F(Muro, LaMasaCondensadaGuardaLaDelPanelYDaElPeriodoDeLaPlanta)
+{
+    nz = 4;
+    masas = CIERTO;
+    numVarDinam = 3;
+    escribe_subestructura(1.0);
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error, 0, 3)) << error;
+    const gal_subestructura_t &b = s.subestructuras[0];
+    ASSERT_FALSE(b.Mc.empty());
+    // the sway: 1 on the ux of every part of the panel's own numbers
+    auto es_ux = [&](int32_t g) {
+        const uint32_t n = (uint32_t)(g - 1) / 3 + 1;
+        return (g - 1) % 3 == 0 && (n <= 2 || (n > externos() && (n - externos()) % 2 == 0));
+    };
+    double total = 0;
+    for (const gal_elemento_t &e : b.elementos)
+        for (uint16_t j = 0; j < e.nevab; j++)
+            for (uint16_t i = 0; i < e.nevab; i++)
+                if (es_ux(e.locel[i]) && es_ux(e.locel[j]))
+                    total += e.emasa[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j];
+    ASSERT_GT(total, 0.0);
+    const double condensada = b.Mc[0] + 2 * b.Mc[3 * 4 / 2 + 0] + b.Mc[3 * 4 / 2 + 3];
+    EXPECT_NEAR(condensada, total, 1e-9 * total);
+    // the X mode of the top part: its condensed mass on the top's stiffness
+    const double m = b.Mc[3 * 4 / 2 + 3];
+    const double flex = gal_desplazamiento(&s, 0, 3 * (parteSuperior() - 1) + 1) / P;
+    const double T = 2 * M_PI * std::sqrt(m * flex);
+    double mejor = HUGE_VAL;
+    for (double t : s.participacion.periodo) mejor = std::min(mejor, std::fabs(t - T));
+    EXPECT_LT(mejor, 1e-6 * T) << T;
+    gal_libera(&s);
+}
