@@ -1,6 +1,7 @@
 // galend.cpp - the static solver: reading, assembly, factorisation, solve
 // and recovery of the displacements.
 #include "galend.h"
+#include "galsst.h"
 
 #include <algorithm>
 #include <array>
@@ -108,34 +109,41 @@ struct reloj_t {
 };
 
 // ---- reading the element records
-BOOL lee_elementos(gal_solucion_t *s, std::string *error)
+// numElem records of the element file `ruta` from byte *desde on, into
+// *destino (ELEMENTO.DAT: use records kept in *usos, the caller's; in a
+// sub-structure's file, usos NULL, a use record is refused).
+BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, int64_t *desde, uint32_t numElem,
+                      uint32_t numVar, std::vector<gal_elemento_t> *destino, std::vector<gal_uso_t> *usos,
+                      std::string *error)
 {
     const front_t &fr = s->front;
-    FILE *f = abre(ELEM_FICH_DAT, "rb");
+    FILE *f = abre(ruta, "rb");
     if (f == NULL) {
-        *error = "No se puede abrir ELEMENTO.DAT";
+        *error = fmt("No se puede abrir %s", nombre);
         return FALSO;
     }
     const int64_t total = tam_fichero(f);
     fr_buffer_t buf;
     fr_buffer_inicia(&buf);
     fr_buffer_crea(&buf, FR_TAM_REGISTRO_MAX + 16, 'L');
-    int64_t pos = 0;
+    int64_t pos = *desde;
     BOOL bien = CIERTO;
     const BOOL masas = fr.NumVarDinam > 0;
-    std::vector<double> estif(GAL_MAX_NEVAB * (GAL_MAX_NEVAB + 1) / 2), eload((size_t)s->F * GAL_MAX_NEVAB);
+    // a use record's location vector may pass an element's bound
+    const size_t maxNevab = std::max<size_t>(GAL_MAX_NEVAB, fr.MaxNevab);
+    std::vector<double> estif(maxNevab * (maxNevab + 1) / 2), eload((size_t)s->F * maxNevab);
     std::vector<double> emasa(masas ? estif.size() : 0);
-    std::vector<fr_desc_gdl_t> desc(GAL_MAX_NEVAB);
-    for (uint32_t ie = 0; ie < fr.NumElem && bien; ie++) {
+    std::vector<fr_desc_gdl_t> desc(maxNevab);
+    for (uint32_t ie = 0; ie < numElem && bien; ie++) {
         if (pos >= total) {
-            *error = fmt("ELEMENTO.DAT termina antes del elemento %u (%u elementos)", ie, fr.NumElem);
+            *error = fmt("%s termina antes del elemento %u (%u elementos)", nombre, ie, numElem);
             bien = FALSO;
             break;
         }
         const int64_t quedan = std::min<int64_t>(total - pos, buf.tam_buf_lect);
         fseek(f, (long)pos, SEEK_SET);
         if (fread(buf.buf_lect, 1, (size_t)quedan, f) != (size_t)quedan) {
-            *error = "No se puede leer ELEMENTO.DAT";
+            *error = fmt("No se puede leer %s", nombre);
             bien = FALSO;
             break;
         }
@@ -147,7 +155,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         memset(desc.data(), 0, desc.size() * sizeof(fr_desc_gdl_t));
         fr_opciones_lectura_t op{};
         op.version = fr.version;
-        op.numVarFront = fr.NumVar;
+        op.numVarFront = numVar;
         op.numhip = s->F;
         op.masas = masas;
         op.rotacion_coplanar = CIERTO;
@@ -159,10 +167,10 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         d.eload = eload.data();
         d.emasa = masas ? emasa.data() : NULL;
         fr_pon_elemento_actual(ie);
-        // the nevab bound first: the arrays are sized for GAL_MAX_NEVAB
+        // the nevab bound first: the arrays are sized for maxNevab
         const uint16_t nevab = buf.bytes_leidos >= 2 ? (uint16_t)(buf.buf_lect[0] | buf.buf_lect[1] << 8) : 0;
-        if (nevab == 0 || nevab > GAL_MAX_NEVAB) {
-            *error = fmt("Elemento %u: %u variables (de 1 a %d)", ie, (unsigned)nevab, GAL_MAX_NEVAB);
+        if (nevab == 0 || nevab > maxNevab) {
+            *error = fmt("%s, elemento %u: %u variables (de 1 a %zu)", nombre, ie, (unsigned)nevab, maxNevab);
             bien = FALSO;
             break;
         }
@@ -171,9 +179,32 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         gal_elemento_t e{};
         e.ielem = ie;
         e.nevab = v->nevab;
-        if (d.tipo == FR_USO_SST) {
-            *error = fmt("Elemento %u: las subestructuras no estan disponibles en este calculo", ie);
+        if (d.tipo == FR_USO_SST && usos == NULL) {
+            *error = fmt("%s, elemento %u: uso de subestructura dentro de una subestructura", nombre, ie);
             bien = FALSO;
+        } else if (d.tipo == FR_USO_SST) {
+            const fr_uso_sst_t &r = d.usoSST;
+            gal_uso_t u{};
+            u.ielem = ie;
+            u.sst = (uint16_t)(r.sst - 1);
+            u.uso = r.uso;
+            u.coef.assign(r.coef, r.coef + s->F);
+            if (r.desplazado) u.off[0] = r.x, u.off[1] = r.y, u.off[2] = r.z;
+            u.locel.assign(v->locel, v->locel + v->nevab);
+            for (double c : u.coef)
+                if (!std::isfinite(c)) bien = FALSO;
+            if (!std::isfinite(u.off[0]) || !std::isfinite(u.off[1]) || !std::isfinite(u.off[2])) bien = FALSO;
+            if (r.sst < 1 || r.sst > fr.NumSubEstructuras) {
+                *error = fmt("Elemento %u: uso de la subestructura %u de las %u del modelo", ie, (unsigned)r.sst,
+                             (unsigned)fr.NumSubEstructuras);
+                bien = FALSO;
+            } else if (!bien) {
+                *error = fmt("Elemento %u: coeficientes o desplazamiento no finitos en su uso de subestructura", ie);
+            } else {
+                usos->push_back(std::move(u));
+                e.tipo = 0;
+                e.locel.assign(v->locel, v->locel + v->nevab);
+            }
         } else if (d.tipo != FR_ELEM_MATRICES && d.tipo != FR_ELEM_NULO && !fr_es_codigo_tipo(d.tipo)) {
             *error = fmt("Elemento %u: registro de tipo %04X desconocido", ie, (unsigned)d.tipo);
             bien = FALSO;
@@ -181,7 +212,7 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
             *error = fmt("Elemento %u: registro ilegible", ie);
             bien = FALSO;
         }
-        if (bien) {
+        if (bien && d.tipo != FR_USO_SST) {
             e.tipo = fr_es_codigo_tipo(d.tipo) ? (uint16_t)(d.tipo - 0xFE00) : 0;
             e.locel.assign(v->locel, v->locel + v->nevab);
             const size_t ne = (size_t)e.nevab * (e.nevab + 1) / 2;
@@ -248,11 +279,139 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
         }
         pos += buf.posicion_lect;
         fr_libera_datos_elem(v, &d);
-        if (bien) s->elementos.push_back(std::move(e));
+        if (bien) destino->push_back(std::move(e));
     }
+    *desde = pos;
     fr_buffer_libera(&buf);
     fclose(f);
     return bien;
+}
+
+BOOL lee_elementos(gal_solucion_t *s, std::string *error)
+{
+    int64_t desde = 0;
+    return lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
+                            &s->usos, error);
+}
+
+// The sub-structures: their records of PARAMETR.SST, their elements of
+// ELEMENTO.SST (one after the other, in that order), their fixed DOFs;
+// each condensed and each use made an element; the layout of their blocks
+// in DSS and EHP.
+BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
+{
+    const front_t &fr = s->front;
+    const uint16_t N = fr.NumSubEstructuras;
+    FILE *f = abre(FR_FICH_PARAMETR_SST, "rb");
+    if (f == NULL) {
+        *error = "No se puede abrir PARAMETR.SST";
+        return FALSO;
+    }
+    const int64_t tam = tam_fichero(f);
+    fclose(f);
+    if (tam < (int64_t)N * FR_TAM_REGISTRO_SST) {
+        *error = fmt("PARAMETR.SST tiene %lld bytes: no caben los %u registros de %d bytes", (long long)tam, (unsigned)N,
+                     FR_TAM_REGISTRO_SST);
+        return FALSO;
+    }
+    s->subestructuras.assign(N, gal_subestructura_t{});
+    fr_abre_param_sst(CIERTO);
+    for (uint16_t k = 0; k < N; k++) {
+        front_t r{};
+        fr_lee_front_sst(k, &r);
+        gal_subestructura_t &b = s->subestructuras[k];
+        b.numVar = r.NumVar, b.numExt = r.NumVarExternas, b.numElem = r.NumElem, b.numEsf = r.NumEsfuerzos;
+        b.numUsos = r.numUsos, b.numFijos = r.NumGdlFijos;
+        BOOL bien = CIERTO;
+        if (r.NumHip != s->F || b.numExt == 0 || b.numExt > b.numVar || b.numUsos == 0) {
+            *error = fmt("PARAMETR.SST, subestructura %u: %u hipotesis (el modelo %u), %u grados externos de %u, %u "
+                         "usos",
+                         k + 1u, (unsigned)r.NumHip, (unsigned)s->F, b.numExt, b.numVar, (unsigned)b.numUsos);
+            bien = FALSO;
+        } else if ((uint64_t)b.numVar > (uint64_t)b.numElem * std::max<uint64_t>(GAL_MAX_NEVAB, fr.MaxNevab)) {
+            // a DOF no element touches would be a mechanism: more than the
+            // elements can touch is a damaged record
+            *error = fmt("PARAMETR.SST, subestructura %u: %u grados para %u elementos", k + 1u, b.numVar, b.numElem);
+            bien = FALSO;
+        } else if (r.NumVarLigadas > 0) {
+            *error = fmt("Subestructura %u: grados relacionados dentro de una subestructura: no disponible en este "
+                         "calculo",
+                         k + 1u);
+            bien = FALSO;
+        }
+        if (!bien) {
+            fr_cierra_param_sst();
+            return FALSO;
+        }
+    }
+    fr_cierra_param_sst();
+    int64_t desde = 0;
+    std::vector<uint32_t> fijos;
+    std::vector<double> valores;
+    uint64_t posEsf = fr.NumEsfuerzos, posDss = 0, numFijos = 0;
+    for (uint16_t k = 0; k < N; k++) {
+        gal_subestructura_t &b = s->subestructuras[k];
+        char nombre[64];
+        snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
+        if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error))
+            return FALSO;
+        b.posEsf = posEsf;
+        b.posDss = posDss;
+        posEsf += (uint64_t)b.numEsf * b.numUsos;
+        posDss += (uint64_t)b.numVar * b.numUsos * s->numHipTotal;
+        numFijos += b.numFijos;
+    }
+    s->numEsfTotal = posEsf;
+    if (posEsf > (uint64_t)INT32_MAX) {
+        *error = fmt("EHP: %llu valores por hipotesis no caben en las posiciones de 32 bits de sus lectores",
+                     (unsigned long long)posEsf);
+        return FALSO;
+    }
+    // the fixed DOFs: NODFIJOS.SST holds those of every sub-structure in order
+    if (numFijos > 0) {
+        if (numFijos > 0xFFFF) {
+            *error = "NODFIJOS.SST: mas de 65535 grados fijos";
+            return FALSO;
+        }
+        uint32_t maxVar = 0;
+        for (const gal_subestructura_t &b : s->subestructuras) maxVar = std::max(maxVar, b.numVar);
+        if (!gal_lee_fijos("/usr/VELK/FRONT/NODFIJOS.SST", "/usr/VELK/FRONT/COACC.SST", (uint16_t)numFijos, s->F,
+                           maxVar, &fijos, &valores, error))
+            return FALSO;
+    }
+    size_t q = 0;
+    for (uint16_t k = 0; k < N; k++) {
+        gal_subestructura_t &b = s->subestructuras[k];
+        b.interior.assign(b.numVar, -1);
+        for (uint16_t i = 0; i < b.numFijos; i++, q++) {
+            const uint32_t g = fijos[q];
+            BOOL nulo = CIERTO;
+            for (uint16_t h = 0; h < s->F; h++) nulo = nulo && valores[q * s->F + h] == 0.0;
+            if (g > b.numVar || g <= b.numExt || !nulo) {
+                *error = fmt("Subestructura %u: grado fijo %u %s: no disponible en este calculo", k + 1u, g,
+                             g > b.numVar ? "fuera de la subestructura" : g <= b.numExt ? "externo" : "con valor impuesto");
+                return FALSO;
+            }
+            b.interior[g - 1] = -2;
+        }
+        if (!gal_sst_condensa(&b, k, s->F, fr.NumVarDinam > 0, error)) return FALSO;
+    }
+    // each use once, on a location vector of its sub-structure's externals
+    std::set<std::pair<uint16_t, uint16_t>> vistos;
+    s->numVarInt = 0;
+    for (gal_uso_t &u : s->usos) {
+        const gal_subestructura_t &b = s->subestructuras[u.sst];
+        if (u.locel.size() != b.numExt || u.uso >= b.numUsos || !vistos.insert({u.sst, u.uso}).second) {
+            *error = fmt("Elemento %u: uso %u de la subestructura %u con %zu grados (la subestructura %u externos, %u "
+                         "usos; uno por uso)",
+                         u.ielem, (unsigned)u.uso, u.sst + 1u, u.locel.size(), b.numExt, (unsigned)b.numUsos);
+            return FALSO;
+        }
+        u.baseInt = s->numVarInt;
+        s->numVarInt += b.numInt;
+        gal_sst_elemento_uso(&b, &u, s->F, &s->elementos[u.ielem]);
+    }
+    return CIERTO;
 }
 
 
@@ -425,7 +584,11 @@ BOOL gal_lee_fijos(const char *nodfijos, const char *coacc, uint16_t num, uint16
 
 double gal_desplazamiento(const gal_solucion_t *s, uint16_t hip, uint32_t gdl)
 {
-    if (gdl < 1 || gdl > s->front.NumVar || hip >= s->numHipTotal) return 0.0;
+    if (hip >= s->numHipTotal || gdl < 1) return 0.0;
+    if (gdl > s->front.NumVar) {
+        const uint32_t i = gdl - s->front.NumVar - 1;
+        return i < s->numVarInt && !s->uInt.empty() ? s->uInt[(size_t)hip * s->numVarInt + i] : 0.0;
+    }
     return s->u[(size_t)hip * s->front.NumVar + gdl - 1];
 }
 
@@ -495,11 +658,6 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                      (unsigned)op->numModos);
         return FALSO;
     }
-    if (fr.NumSubEstructuras > 0) {
-        *error = fmt("El modelo tiene %u subestructuras: su condensacion no esta disponible en este calculo",
-                     (unsigned)fr.NumSubEstructuras);
-        return FALSO;
-    }
     if (op->numModos > 0 && fr.NumVarDinam == 0) {
         *error = fmt("Se piden %u modos y el modelo no tiene masas (NumVarDinam 0)", (unsigned)op->numModos);
         return FALSO;
@@ -508,6 +666,12 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (!lee_elementos(s, error)) return FALSO;
     if (!gal_lee_fijos(GAL_FICH_NODFIJOS, GAL_FICH_COACC, fr.NumGdlFijos, s->F, NV, &s->fijos, &s->coacc, error))
         return FALSO;
+    s->numEsfTotal = fr.NumEsfuerzos;
+    if (!s->usos.empty() && fr.NumSubEstructuras == 0) {
+        *error = fmt("Elemento %u: uso de subestructura en un modelo sin subestructuras", s->usos[0].ielem);
+        return FALSO;
+    }
+    if (fr.NumSubEstructuras > 0 && !lee_subestructuras(s, error)) return FALSO;
 
     reloj.marca(&s->tiempos[0]);
 
@@ -573,6 +737,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     std::vector<double> diag(n, 0.0);
     std::vector<std::vector<termino_t>> ex(GAL_MAX_NEVAB);
     for (const gal_elemento_t &e : s->elementos) {
+        if (ex.size() < e.nevab) ex.resize(e.nevab);
         for (uint16_t i = 0; i < e.nevab; i++) rel.expande((uint32_t)e.locel[i], &ex[i]);
         // every ordered pair (i, j) of the full element matrix; a pair of
         // free rows lands in the upper triangle only, a fixed column moves
@@ -804,6 +969,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     cholmod_l_finish(&c);
     reloj.marca(&s->tiempos[4]);
     if (!bien) return FALSO;
+    if (!s->usos.empty()) gal_sst_recupera(s);
 
     // ---- the sway of every floor part against its height
     std::map<uint32_t, double> cotaParte;   // part DOF x -> level

@@ -96,11 +96,45 @@
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
 //     refused before anything is written, never wrapped.
 //
-// Not built yet: sub-structure uses (records 0xFFFE/0xFFFD) and the DSS
-// file, refused as "not available"; the values of a horizontal bar on a
+// Sub-structures (PARAMETR.SST, ELEMENTO.SST, NODFIJOS.SST): each one is
+// assembled once on its own numbers, its first NumVarExternas DOFs are its
+// externals, the rest interior; the interior block is factorised (CHOLMOD)
+// and eliminated: K_c = K_ee - K_ei K_ii^-1 K_ie, f_c = f_e - K_ei K_ii^-1
+// f_i per hypothesis, the mass by the same transformation (Guyan).  A use
+// record becomes an explicit-matrix element on its location vector (the
+// sub-structure's externals in order) with the condensed arrays, each
+// hypothesis' loads times the use's coefficient; a moved use moves the
+// points of its descriptions and triangles.  After the solve each use's
+// interior DOFs are recovered (u_i = c K_ii^-1 f_i - K_ii^-1 K_ie u_e) and
+// numbered after NumVar (numVarInt of them), so the triangles of every use
+// (elementosSST, on those numbers) give their values like the main ones.
+// A cut totalled by some triangles of a use takes every triangle of that
+// use touching its level from the same side (a triangle that meets the cut
+// at a corner only acts on it there too; leaving it out, as the flags
+// alone would, loses that share of the floor's wall forces).
+// A fixed DOF of a sub-structure is held at 0; an imposed non-zero value,
+// relations inside a sub-structure and a fixed external DOF are refused as
+// not available.
+// DSS: per sub-structure in PARAMETR.SST order, per use (0 .. numUsos - 1),
+// per hypothesis, the sub-structure's NumVar doubles (a use without its
+// record: zeros).  EHP: the main structure's values, then per sub-structure
+// in order NumEsfuerzos x numHipTotal values per use, use-major.
+//
+// The condensed-matrix file (gal_graba_matrices_sst): per sub-structure in
+// PARAMETR.SST order, at the offset it hands back, an 8-byte header "SST",
+// u16 sst (1-based), "SST"; the NumVarExternas descriptions of its
+// externals (36 bytes each: i32 kind, i32 gdl_x, i32 gdl_y, x, y, z, on its
+// own numbers); the packed condensed stiffness; NumHip rows of condensed
+// loads (before any use's coefficient); the packed condensed mass when the
+// model carries masses.  Doubles little-endian.
+//
+// Not built yet: reading the condensed-matrix file back (the element
+// reader's matrix-file path is not built; the matrices are formed again on
+// every run); the values of a horizontal bar on a
 // bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
-// grid points between floors, each such point with mass being a dynamic
-// part of its own rather than lumped to the floors; the placing of a
+// grid points between floors written in the main structure, each such
+// point with mass being a dynamic part of its own rather than lumped to the
+// floors (a panel's sub-structure condenses it onto its floors); the placing of a
 // column's seismic end loads (their share is spread linearly between the
 // ends, without moment); the distributed path (MUMPS over MPI).
 //
@@ -134,6 +168,13 @@
 #define GAL_NUM_FASES 6
 const char *gal_nombre_fase(int fase);   // lectura, ensamblaje, analisis, factorizacion, resolucion, modos
 
+// A cut a triangle adds to: the global value (1-based), its level and
+// its point of reduction.
+typedef struct {
+    uint32_t registro;
+    double cota, xRef, yRef;
+} gal_corte_t;
+
 // One element as assembled.
 typedef struct {
     uint32_t ielem;                  // 0-based record number
@@ -157,10 +198,38 @@ typedef struct {
     triang6_t tri;                   // a triangle: its record (for its corner forces)
     uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none
     double cota, xRef, yRef;         // a triangle: the cut's level and the point of reduction
+    std::vector<gal_corte_t> cortes; // a use's triangle: the cuts it adds to besides its own
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
     std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored
 } gal_elemento_t;
+
+// A sub-structure as condensed.
+typedef struct {
+    uint32_t numVar, numExt, numElem, numEsf;   // from its PARAMETR.SST record
+    uint16_t numUsos, numFijos;
+    std::vector<gal_elemento_t> elementos;      // its own numbers
+    uint32_t numInt;                            // interior free DOFs
+    std::vector<int32_t> interior;              // per own DOF (index gdl - 1): interior row, or -1
+    std::vector<double> Kc;                     // packed, numExt
+    std::vector<double> Fc;                     // F rows of numExt
+    std::vector<double> Mc;                     // packed, when the model carries masses
+    std::vector<double> X;                      // K_ii^-1 K_ie: numExt columns of numInt
+    std::vector<double> Y;                      // K_ii^-1 f_i: F columns of numInt
+    uint64_t posEsf;                            // its first value (of one hypothesis) in EHP
+    uint64_t posDss;                            // its first double in DSS
+} gal_subestructura_t;
+
+// One use of a sub-structure.
+typedef struct {
+    uint32_t ielem;                  // its record in ELEMENTO.DAT
+    uint16_t sst;                    // 0-based
+    uint16_t uso;
+    std::vector<double> coef;        // per static hypothesis
+    double off[3];                   // its offset (0 when not moved)
+    std::vector<int32_t> locel;      // numExt building DOFs
+    uint32_t baseInt;                // its interior DOFs: NumVar + baseInt + 1 ..
+} gal_uso_t;
 
 // The run's settings, with what the caller knows of the machine.
 typedef struct {
@@ -191,6 +260,13 @@ typedef struct {
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major
     std::vector<std::string> avisos;        // warnings
+    // sub-structures
+    std::vector<gal_subestructura_t> subestructuras;   // PARAMETR.SST order
+    std::vector<gal_uso_t> usos;                       // ELEMENTO.DAT order
+    std::vector<gal_elemento_t> elementosSST;          // every use's elements, on the building's numbers
+    uint32_t numVarInt;                                // interior DOFs of every use, after NumVar
+    std::vector<double> uInt;                          // numHipTotal x numVarInt
+    uint64_t numEsfTotal;                              // EHP values of one hypothesis
     // the modal pass (numModos > 0)
     modal_problema_t problemaModal;         // its dynamic freedoms and mass blocks (resuelve left empty)
     std::vector<uint32_t> partesDinamicas;  // per part of problemaModal: its ux DOF
@@ -239,7 +315,8 @@ uint64_t gal_memoria_disponible(void);
 
 /* ---------------------------------------------------------------- queries */
 
-// Value of DOF gdl (1-based) in hypothesis hip.
+// Value of DOF gdl (1-based) in hypothesis hip; past NumVar, an interior
+// DOF of a use.
 double gal_desplazamiento(const gal_solucion_t *s, uint16_t hip, uint32_t gdl);
 // The n values of point p of element e for hypothesis hip (n = the kind's
 // count; zeros for kinds whose values are not built).
@@ -272,6 +349,18 @@ BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *er
 // checked for size first, nothing written when one is refused.
 BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                           std::string *error);
+// The same with DSS, every file checked for size before any is written.
+BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
+                              const char *dss, std::string *error);
+// The condensed-matrix file at ruta; *posiciones (when given) the offset of
+// each sub-structure's block.  FALSO with the file named when it cannot be
+// written or would pass the readers' limit.
+BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vector<uint64_t> *posiciones,
+                            std::string *error);
+// The value of DOF gdl (own number, 1-based) of use uso of sub-structure
+// sst (0-based) in hypothesis hip, as DSS holds it (0 for a use not found).
+double gal_desplazamiento_sst(const gal_solucion_t *s, uint16_t sst, uint16_t uso, uint16_t hip, uint32_t gdl);
+
 // ESTABGLB.DAT at ruta from the job's stability record: per horizontal
 // hypothesis its overturning moment sum |F_floor| (z_floor - z_base), per
 // gravitational one the ratio of sum P_floor d_floor to it (d the floor's

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <map>
 #include <unistd.h>
 
 #include "elemef.h"
@@ -11,6 +12,7 @@
 #include "frelems.h"
 #include "frtipos.h"
 #include "galend.h"
+#include "galsst.h"
 #include "velkdir.h"
 
 namespace {
@@ -42,12 +44,14 @@ void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uin
 
 double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl)
 {
-    double r = 0.0, q[GAL_MAX_NEVAB];
+    double r = 0.0;
+    std::vector<double> q;
     for (const gal_elemento_t &e : s->elementos) {
         BOOL toca = FALSO;
         for (int32_t g : e.locel) toca = toca || (uint32_t)g == gdl;
         if (!toca) continue;
-        gal_acciones_extremos(s, &e, hip, q);
+        q.resize(e.nevab);
+        gal_acciones_extremos(s, &e, hip, q.data());
         for (uint16_t i = 0; i < e.nevab; i++)
             if ((uint32_t)e.locel[i] == gdl) r += q[i];
     }
@@ -514,7 +518,7 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
 
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
 {
-    const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo));
+    const uint16_t nv = (e->tipo >= 1 && e->tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo)) : 0);
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
     if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf && e->balasto == 0.0) {
         valores_barra(s, e, hip, p, valores);
@@ -575,21 +579,24 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
 namespace {
 
 // Adds the wrench of triangle e across its cut in hypothesis hip to F, M.
-void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3])
+void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3],
+                const gal_corte_t *corte = NULL)
 {
     double q[36];
     gal_acciones_extremos(s, &e, hip, q);
     double zc = 0;
+    const double cota = corte != NULL ? corte->cota : e.cota, xRef = corte != NULL ? corte->xRef : e.xRef,
+                 yRef = corte != NULL ? corte->yRef : e.yRef;
     for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
-    const double signo = zc < e.cota ? 1.0 : -1.0;
+    const double signo = zc < cota ? 1.0 : -1.0;
     for (int k = 0; k < 6; k++) {
         const double *P = &e.nudos[3 * k];
-        if (std::fabs(P[2] - e.cota) > 1e-6) continue;
+        if (std::fabs(P[2] - cota) > 1e-6) continue;
         const double *a = &q[6 * k];
         const double f[3] = {signo * a[0], signo * a[1], signo * a[2]};
         // the moment about the node, then about the point of reduction
         const double m[3] = {signo * a[3], signo * a[4], signo * a[5] - (P[0] * f[1] - P[1] * f[0])};
-        const double r[3] = {P[0] - e.xRef, P[1] - e.yRef, P[2] - e.cota};
+        const double r[3] = {P[0] - xRef, P[1] - yRef, P[2] - cota};
         for (int i = 0; i < 3; i++) F[i] += f[i];
         M[0] += m[0] + r[1] * f[2] - r[2] * f[1];
         M[1] += m[1] + r[2] * f[0] - r[0] * f[2];
@@ -610,8 +617,12 @@ BOOL totalizado(const gal_elemento_t &e) { return e.tipo == FR_TRIANG6 && e.neva
 void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registro, double valores[6])
 {
     double F[3] = {0, 0, 0}, M[3] = {0, 0, 0};
-    for (const gal_elemento_t &e : s->elementos)
-        if (totalizado(e) && e.totalizado == registro + 1) suma_corte(s, e, hip, F, M);
+    for (const auto *v : {&s->elementos, &s->elementosSST})
+        for (const gal_elemento_t &e : *v) {
+            if (totalizado(e) && e.totalizado == registro + 1) suma_corte(s, e, hip, F, M);
+            for (const gal_corte_t &c : e.cortes)
+                if (c.registro == registro + 1) suma_corte(s, e, hip, F, M, &c);
+        }
     valores_corte(F, M, valores);
 }
 
@@ -626,21 +637,105 @@ BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *er
 BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                           std::string *error)
 {
+    return gal_graba_resultados_sst(s, des, ehp, epg, NULL, error);
+}
+
+double gal_desplazamiento_sst(const gal_solucion_t *s, uint16_t sst, uint16_t uso, uint16_t hip, uint32_t gdl)
+{
+    if (sst >= s->subestructuras.size() || hip >= s->numHipTotal) return 0.0;
+    const gal_subestructura_t &b = s->subestructuras[sst];
+    if (gdl < 1 || gdl > b.numVar) return 0.0;
+    for (const gal_uso_t &u : s->usos) {
+        if (u.sst != sst || u.uso != uso) continue;
+        if (gdl <= b.numExt) return gal_desplazamiento(s, hip, (uint32_t)u.locel[gdl - 1]);
+        const int32_t r = b.interior[gdl - 1];
+        return r >= 0 ? gal_desplazamiento(s, hip, s->front.NumVar + u.baseInt + (uint32_t)r + 1) : 0.0;
+    }
+    return 0.0;
+}
+
+BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vector<uint64_t> *posiciones,
+                            std::string *error)
+{
+    const BOOL masas = s->front.NumVarDinam > 0;
+    uint64_t bytes = 0;
+    std::vector<uint64_t> pos;
+    for (const gal_subestructura_t &b : s->subestructuras) {
+        pos.push_back(bytes);
+        const uint64_t ne = b.numExt, np = ne * (ne + 1) / 2;
+        bytes += 8 + 36 * ne + 8 * (np + (uint64_t)s->F * ne + (masas ? np : 0));
+    }
+    if (bytes > (uint64_t)GAL_LIMITE_FICHERO) {
+        *error = fmt("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", ruta,
+                     (double)bytes, GAL_LIMITE_FICHERO);
+        return FALSO;
+    }
+    salida_t o;
+    if (!abre(&o, ruta, error)) return FALSO;
+    auto entero = [&](uint32_t v) {
+        const unsigned char c[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16),
+                                    (unsigned char)(v >> 24)};
+        if (fwrite(c, 1, 4, o.f) != 4) o.bien = FALSO;
+    };
+    std::vector<fr_desc_gdl_t> desc;
+    for (uint16_t k = 0; k < s->subestructuras.size(); k++) {
+        const gal_subestructura_t &b = s->subestructuras[k];
+        const unsigned char cab[8] = {'S', 'S', 'T', (unsigned char)((k + 1) & 0xFF), (unsigned char)((k + 1) >> 8),
+                                      'S', 'S', 'T'};
+        if (fwrite(cab, 1, 8, o.f) != 8) o.bien = FALSO;
+        gal_sst_descripciones(&b, &desc);
+        for (const fr_desc_gdl_t &d : desc) {
+            entero((uint32_t)d.tipo), entero((uint32_t)d.gdl_x), entero((uint32_t)d.gdl_y);
+            o.doble(d.x), o.doble(d.y), o.doble(d.z);
+        }
+        for (double v : b.Kc) o.doble(v);
+        for (double v : b.Fc) o.doble(v);
+        if (masas)
+            for (size_t i = 0; i < b.Kc.size(); i++) o.doble(i < b.Mc.size() ? b.Mc[i] : 0.0);
+    }
+    if (!cierra(&o, error)) return FALSO;
+    if (posiciones != NULL) *posiciones = pos;
+    return CIERTO;
+}
+
+BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
+                              const char *dss, std::string *error)
+{
     const uint64_t H = s->numHipTotal;
-    const uint64_t nDes = H * s->front.NumVar, nEhp = H * s->front.NumEsfuerzos,
-                   nEpg = H * s->front.NumEsfGlobales;
+    const uint64_t numEsf = std::max<uint64_t>(s->numEsfTotal, s->front.NumEsfuerzos);
+    uint64_t numDss = 0;
+    for (const gal_subestructura_t &b : s->subestructuras) numDss += (uint64_t)b.numVar * b.numUsos * H;
+    const uint64_t nDes = H * s->front.NumVar, nEhp = H * numEsf, nEpg = H * s->front.NumEsfGlobales;
     // every file checked before any is written
     if ((des != NULL && !gal_comprueba_tamanyo(des, nDes, error)) ||
         (ehp != NULL && !gal_comprueba_tamanyo(ehp, nEhp, error)) ||
-        (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)))
+        (epg != NULL && !gal_comprueba_tamanyo(epg, nEpg, error)) ||
+        (dss != NULL && !gal_comprueba_tamanyo(dss, numDss, error)))
         return FALSO;
+    for (const gal_elemento_t &e : s->elementosSST)
+        if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
+            *error = fmt("Subestructura, elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem,
+                         e.totalizado, s->front.NumEsfGlobales / 6);
+            return FALSO;
+        }
+    for (const gal_subestructura_t &b : s->subestructuras)
+        for (const gal_elemento_t &e : b.elementos) {
+            const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
+            if (e.num_puntos_esf == 0 || nv == 0) continue;
+            if (e.pos_primer_esf < 0 || (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > b.numEsf) {
+                *error = fmt("Subestructura, elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores "
+                             "de la subestructura",
+                             e.ielem, e.pos_primer_esf, b.numEsf);
+                return FALSO;
+            }
+        }
     for (const gal_elemento_t &e : s->elementos) {
         if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
             *error = fmt("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem, e.totalizado,
                          s->front.NumEsfGlobales / 6);
             return FALSO;
         }
-        const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+        const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
         if (e.num_puntos_esf == 0 || nv == 0) continue;
         if (e.pos_primer_esf < 0 ||
             (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
@@ -655,11 +750,35 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         for (double v : s->u) o.doble(v);
         if (!cierra(&o, error)) return FALSO;
     }
+    if (dss != NULL) {
+        salida_t o;
+        if (!abre(&o, dss, error)) return FALSO;
+        // each use's block where its sub-structure and number place it
+        std::map<std::pair<uint16_t, uint16_t>, const gal_uso_t *> usos;
+        for (const gal_uso_t &u : s->usos) usos[{u.sst, u.uso}] = &u;
+        for (uint16_t k = 0; k < s->subestructuras.size(); k++) {
+            const gal_subestructura_t &b = s->subestructuras[k];
+            for (uint16_t u = 0; u < b.numUsos; u++) {
+                const auto it = usos.find({k, u});
+                const gal_uso_t *uso = it != usos.end() ? it->second : NULL;
+                for (uint16_t h = 0; h < H; h++)
+                    for (uint32_t g = 1; g <= b.numVar; g++) {
+                        double v = 0.0;
+                        if (uso != NULL && g <= b.numExt) v = gal_desplazamiento(s, h, (uint32_t)uso->locel[g - 1]);
+                        else if (uso != NULL && b.interior[g - 1] >= 0)
+                            v = gal_desplazamiento(s, h, s->front.NumVar + uso->baseInt + (uint32_t)b.interior[g - 1] + 1);
+                        o.doble(v);
+                    }
+            }
+        }
+        if (!cierra(&o, error)) return FALSO;
+    }
     if (ehp != NULL) {
         std::vector<double> v(nEhp, 0.0);
         double val[16];
-        for (const gal_elemento_t &e : s->elementos) {
-            const uint16_t nv = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo));
+        for (const auto *lista : {&s->elementos, &s->elementosSST})
+        for (const gal_elemento_t &e : *lista) {
+            const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
             if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) continue;
             for (uint16_t p = 0; p < e.num_puntos_esf; p++)
                 for (uint16_t h = 0; h < H; h++) {
@@ -678,7 +797,14 @@ BOOL gal_graba_resultados(const gal_solucion_t *s, const char *des, const char *
         // the wrenches summed in one pass over the triangles
         const uint32_t registros = s->front.NumEsfGlobales / 6;
         std::vector<double> F((size_t)registros * H * 6, 0.0), v(nEpg, 0.0);
-        for (const gal_elemento_t &e : s->elementos) {
+        for (const auto *lista : {&s->elementos, &s->elementosSST})
+        for (const gal_elemento_t &e : *lista) {
+            for (const gal_corte_t &c : e.cortes)
+                if (c.registro <= registros)
+                    for (uint16_t h = 0; h < H; h++) {
+                        double *a = &F[((size_t)(c.registro - 1) * H + h) * 6];
+                        suma_corte(s, e, h, a, a + 3, &c);
+                    }
             if (!totalizado(e) || e.totalizado > registros) continue;   // refused before any file
             for (uint16_t h = 0; h < H; h++) {
                 double *a = &F[((size_t)(e.totalizado - 1) * H + h) * 6];

@@ -15,7 +15,9 @@
 //      settings (galend.ini, section resolucion)
 //   2. the model read, assembled, factorised and solved (calc/galend),
 //      with the job's modes as front hypotheses after the static ones
-//   3. DES, EHP, EPG in the job's temporary folder, FRONT/ESTABGLB.DAT,
+//   3. DES, EHP, EPG (and DSS for a model with sub-structures, with their
+//      condensed matrices in FRONT/MATRICES.SST) in the job's temporary
+//      folder, FRONT/ESTABGLB.DAT,
 //      FRONT/COEFPART.DAT (modes: refused, and nothing written, when the
 //      parameter file's seismic record asks another number of modes or
 //      its code gives no spectral value) and the listing FRONT/GALEND.LST,
@@ -29,8 +31,7 @@
 //
 // Not built yet: the distributed path (camino = mumps is refused naming
 // it; auto takes the one machine's path and refuses a model too large for
-// it); the mass of shear-wall grid points between floors (each such point with
-// mass is a dynamic part of its own, not lumped to the floors).
+// it).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -52,6 +53,7 @@
 
 #define MODULO_FUENTE "galend (GALEND)"
 #define FICH_LISTADO "\\usr\\VELK\\FRONT\\GALEND.LST"
+#define FICH_MATRICES "\\usr\\VELK\\FRONT\\MATRICES.SST"   // the condensed sub-structures
 
 static const paso_programa_t s_programa = {"galend", 0};
 
@@ -73,7 +75,8 @@ static void pon_ruta(char **campo, const char *ruta)
 
 // PARAMETR.FRT (and PARAMETR.PRV when there is one) with the result paths
 // and counts.
-static void actualiza_parametros(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg)
+static void actualiza_parametros(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
+                                 const char *dss)
 {
     for (BOOL prv : {FALSO, CIERTO}) {
         if (prv && !vdir_existe_fichero(FR_FICH_PARAMETR_PRV)) continue;
@@ -82,6 +85,7 @@ static void actualiza_parametros(const gal_solucion_t *s, const char *des, const
         pon_ruta(&f.pathEsfuerzos, ehp);
         pon_ruta(&f.pathEsfGlobales, epg);
         pon_ruta(&f.pathDesplazamientos, des);
+        if (dss != NULL) pon_ruta(&f.pathDesplazamientosSST, dss);
         f.NumEsfuerzos = s->front.NumEsfuerzos;
         f.NumEsfGlobales = s->front.NumEsfGlobales;
         fr_graba_param(&f, prv, graba_sismo);
@@ -108,7 +112,8 @@ static int trabajo(paso_t *paso)
     char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
     char *epg = opath_fichero_obra_tmp(obra->nombre, ".EPG");
-    if (des == NULL || ehp == NULL || epg == NULL) paso_fracasa(paso, "La obra %s no tiene carpeta temporal", obra->nombre);
+    char *dss = opath_fichero_obra_tmp(obra->nombre, ".DSS");
+    if (des == NULL || ehp == NULL || epg == NULL || dss == NULL) paso_fracasa(paso, "La obra %s no tiene carpeta temporal", obra->nombre);
     const char *tLst = salida(paso, FICH_LISTADO);
     char sistema[VDIR_MAX_RUTA_SISTEMA];
     vdir_ruta_sistema(tLst, sistema, sizeof sistema);
@@ -147,7 +152,11 @@ static int trabajo(paso_t *paso)
 
     // the result set, every file checked for size before any is written
     const char *tDes = salida(paso, des), *tEhp = salida(paso, ehp), *tEpg = salida(paso, epg);
-    if (!gal_graba_resultados(&s, tDes, tEhp, tEpg, &error)) paso_fracasa(paso, "%s", error.c_str());
+    const BOOL conSST = !s.subestructuras.empty();
+    const char *tDss = conSST ? salida(paso, dss) : NULL;
+    if (!gal_graba_resultados_sst(&s, tDes, tEhp, tEpg, tDss, &error)) paso_fracasa(paso, "%s", error.c_str());
+    if (conSST && !gal_graba_matrices_sst(&s, salida(paso, FICH_MATRICES), NULL, &error))
+        paso_fracasa(paso, "%s", error.c_str());
     const estab_global_t *e = obra->datosCalc != NULL ? obra->datosCalc->estab_global : NULL;
     const BOOL conEstab = e != NULL && e->numHipotesisGravitatoria > 0 &&
                           e->numHipotesisViento + e->numHipotesisDinamicas > 0;
@@ -168,11 +177,12 @@ static int trabajo(paso_t *paso)
                               &obra->datosCalc->coefParticipacion_calculados, &obra->datosCalc->coefParticipacion))
         paso_fracasa(paso, "COEFPART.DAT rechazado por su lector: la obra no guarda la participacion modal");
     obra_graba(obra);
-    actualiza_parametros(&s, des, ehp, epg);
+    actualiza_parametros(&s, des, ehp, epg, conSST ? dss : NULL);
     paso_mensaje(paso, "Calculo terminado: %u grados libres, %u hipotesis", s.n, (unsigned)s.F);
     cad_libera(des);
     cad_libera(ehp);
     cad_libera(epg);
+    cad_libera(dss);
     gal_libera(&s);
     return PASO_FIN_BIEN;
 }

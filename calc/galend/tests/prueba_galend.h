@@ -60,6 +60,7 @@ protected:
     void *sismo = nullptr;                  // the seismic record PARAMETR.FRT carries, or none
     uint32_t numEsfGlobales = 0;            // global values (six a record)
     uint16_t maxNevab = 12;
+    uint16_t numSubEstructuras = 0;         // records of PARAMETR.SST, written by the test
 
     void SetUp() override
     {
@@ -208,8 +209,9 @@ protected:
     // node's DOFs laid as a column end's (its floor part p[k] for ux, uy,
     // rz, its node n[k] for w, rx, ry); totalled to global value `total`
     // (1-based, 0 none) at level cota about (xr, yr).
+    // With PE > 0 its own weight (PE t per unit area) in hypothesis hipPeso.
     void triangulo(const double P[6][3], const uint32_t p[6], const uint32_t n[6], double t, uint32_t total = 0,
-                   double cota = 0, double xr = 0, double yr = 0, uint16_t puntos = 0)
+                   double cota = 0, double xr = 0, double yr = 0, uint16_t puntos = 0, uint16_t hipPeso = 0)
     {
         triang6_t r{};
         for (int k = 0; k < 6; k++) r.nudo[k] = {P[k][0], P[k][1], P[k][2], 0, 0, 0};
@@ -218,6 +220,9 @@ protected:
         for (char &c : r.coplanar) c = 'N';
         r.esfuerzo_totalizado = total;
         r.cota = cota, r.x_ref = xr, r.y_ref = yr;
+        r.peso_especifico = PE;
+        fr_carga_t peso{};
+        peso.hip = hipPeso, peso.coefPerm = 1, peso.codigo = 0x301;
         vars_locel_t *v = locel_crea();
         for (int k = 0; k < 6; k++) {
             fr_vars_anyade_gdl(v, gdl(p[k], 1));
@@ -231,6 +236,8 @@ protected:
         fr_inicia_datos_elem(&d);
         d.tipo = FR_CODIGO_TIPO(FR_TRIANG6);
         d.registro = &r;
+        d.num_cargas = PE > 0 ? 1 : 0;
+        d.datosCargas = PE > 0 ? &peso : nullptr;
         d.num_puntos_esf = puntos;
         if (puntos > 0) {
             d.pos_primer_esf = (int32_t)numEsf;
@@ -298,6 +305,7 @@ protected:
         if (numEsfGlobales > 0) f.pathEsfGlobales = cad_duplica("\\usr\\VELK\\Q8W\\DATOS\\PRUEBA.EPG");
         f.campo_byte_1 = 8;
         f.NumEsfuerzos = numEsf;
+        f.NumSubEstructuras = numSubEstructuras;
         f.MaxEsfuerzos = 60;
         f.relaciones = relaciones;
         relaciones = nullptr;

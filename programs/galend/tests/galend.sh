@@ -64,6 +64,12 @@ ajustes)
   VELK_GALEND_CAMINO=cholmod corre 0 "Calculo terminado" "$G" "$OBRA"
   VELK_GALEND_CAMINO=veloz corre 4 "camino = veloz" "$G" "$OBRA"
   ;;
+subestructura)
+  corre 0 "modelo: bien" "$M" "$OBRA" /SUBESTRUCTURA
+  corre 0 "Calculo terminado" "$G" "$OBRA"
+  for e in DES EHP EPG DSS; do [ -e "$TMP/EJEMPLO.$e" ] || falla "falta EJEMPLO.$e"; done
+  corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA_SST
+  ;;
 modos)
   # the parameter file's seismic record asks other modes than the job: the
   # participation file the job would misread is refused, nothing is written

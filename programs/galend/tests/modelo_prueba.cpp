@@ -19,6 +19,9 @@
 //                                    checked
 //     modelo_prueba JOB /OTROS_MODOS PARAMETR.FRT's seismic record asking
 //                                    6 modes
+//     modelo_prueba JOB /SUBESTRUCTURA  the portal with its left column
+//                                    as a sub-structure of two halves
+//     modelo_prueba JOB /COMPRUEBA_SST  its DES, DSS and matrix file
 // Prints "modelo: bien" or lines "FALLO: ...".
 #include <algorithm>
 #include <cmath>
@@ -79,11 +82,13 @@ struct modelo_t {
         pos.push_back(p);
         locel_libera(v);
     }
-    void pilar(double x, uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt)
+    // from z0 to z1 (0 and H_ by default); its head's loads when cargas
+    void pilar(double x, uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt, double z0 = 0, double z1 = H_,
+               BOOL cargas = CIERTO)
     {
         frpilar_t r{};
         r.tipo = 'R';
-        r.xorg = r.xext = x, r.zext = H_;
+        r.xorg = r.xext = x, r.zorg = z0, r.zext = z1, r.L_global = z1 - z0;
         r.E = E, r.nu = NU, r.factFlex = 1, r.factTor = 1, r.factAxil = 1000, r.def_a_cort = 'N';
         r.factEmpOrg = r.factEmpExt = 1, r.b = B, r.h = B;
         vars_locel_t *v = locel_crea();
@@ -100,7 +105,7 @@ struct modelo_t {
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
         d.tipo = FR_CODIGO_TIPO(FR_PILAR), d.registro = &r;
-        d.num_cargas = F, d.datosCargas = c.data();
+        d.num_cargas = cargas ? F : 0, d.datosCargas = cargas ? c.data() : NULL;
         d.num_puntos_esf = 3, d.pos_primer_esf = (int32_t)numEsf;
         numEsf += 18;
         graba(v, &d);
@@ -149,13 +154,40 @@ const char s_tabla_ncse[] = "0\r\n1\r\n1 Almeria\r\n0.14\t1.0\tAdra\r\n";
 // The portal (or the mechanism) into the renumbering step's files, with
 // the job's seismic record; for the job's modes two more portals like it,
 // unloaded and apart (each floor three dynamic freedoms).
-void escribe(obra_t *o, uint16_t F, BOOL mecanismo)
+// With sub, the left column is a sub-structure of two half columns (own
+// numbers: 1, 2 its foot's part and node, 3, 4 its head's, 5, 6 its
+// middle's, interior), used once on the portal's numbers 1, 2, 4, 5.
+void escribe(obra_t *o, uint16_t F, BOOL mecanismo, BOOL sub = FALSO)
 {
     modelo_t m{lc_fopen(ELEM_FICH_DAT, "wb", MODULO_FUENTE, __LINE__), F, {}};
     // numbers: 1 base part, 2 and 3 foot nodes, 4 floor part, 5 and 6 head
     // nodes, 7 a loose part; portal k (1, 2) from 8 + 5 (k - 1): its floor
     // part, two foot nodes, two head nodes
-    m.pilar(0, 1, 2, 4, 5);
+    if (sub) {
+        modelo_t ms{lc_fopen(ELEM_FICH_SST, "wb", MODULO_FUENTE, __LINE__), F, {}};
+        ms.pilar(0, 1, 2, 5, 6, 0, H_ / 2, FALSO);
+        ms.pilar(0, 5, 6, 3, 4, H_ / 2, H_);
+        lc_fclose(ms.f);
+        front_t r{};
+        fr_inic_param_sst(&r, 109, 1);
+        r.NumVar = 18, r.NumElem = 2, r.NumHip = F, r.MaxNevab = 12, r.NumVarExternas = 12, r.numUsos = 1;
+        r.NumEsfuerzos = ms.numEsf, r.MaxEsfuerzos = 18;
+        fr_abre_param_sst(FALSO);
+        fr_graba_param_sst(0, &r);
+        fr_cierra_param_sst();
+        lc_fclose(lc_fopen("/usr/VELK/FRONT/NODFIJOS.SST", "wb", MODULO_FUENTE, __LINE__));
+        lc_fclose(lc_fopen("/usr/VELK/FRONT/COACC.SST", "wb", MODULO_FUENTE, __LINE__));
+        vars_locel_t *v = locel_crea();
+        for (int32_t n : {1, 2, 4, 5}) fr_vars_anyade_nudo(v, n);
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_USO_SST;
+        d.usoSST.sst = 1, d.usoSST.NumVarTotal = 18, d.usoSST.uso = 0, d.usoSST.tipo = SST_PANTALLA;
+        for (uint16_t h = 0; h < F; h++) d.usoSST.coef[h] = 1;
+        m.graba(v, &d);
+    } else {
+        m.pilar(0, 1, 2, 4, 5);
+    }
     m.pilar(L_, 1, 3, 4, 6);
     if (!mecanismo) m.barra(5, 6, 4);
     m.parte(4, H_, 1.0);
@@ -190,6 +222,7 @@ void escribe(obra_t *o, uint16_t F, BOOL mecanismo)
     p.NumHip = F, p.NumGdlFijos = (uint16_t)fijos.size(), p.MaxNevab = 12, p.campo_byte_1 = 8;
     p.NumEsfuerzos = m.numEsf, p.MaxEsfuerzos = 18;
     p.NumVarDinam = (uint16_t)(3 * (portales + 1));
+    p.NumSubEstructuras = sub ? 1 : 0;
     p.sismo = o->sismo;
     p.TipoFront = o->sismo != NULL ? 1 : 0;
     fr_graba_param(&p, FALSO, graba_sismo);
@@ -256,6 +289,43 @@ void comprueba(obra_t *o, uint16_t F)
     cad_libera(des);
 }
 
+// The portal with its left column as a sub-structure: the same sway in
+// DES, and DSS (named by PARAMETR.FRT) holding the use's externals as DES
+// does and its middle between the foot and the head.
+void comprueba_sst(obra_t *o, uint16_t F)
+{
+    const double Ic = B * B * B * B / 12, Ib = 0.3 * 0.125 / 12, G = E / (2 * (1 + NU));
+    const double fi = 12 * E * Ib / (G * (5.0 / 6.0) * 0.15 * L_ * L_);
+    const double a = E * Ic / H_, b = E * Ib / L_ / (1 + fi);
+    const double d1 = H_ * H_ * (2 * a + 3 * b) / (12 * a * (a + 6 * b)) + 0.5 * H_ / (G * (5.0 / 6.0) * B * B);
+    char *des = opath_fichero_obra_tmp(o->nombre, ".DES");
+    char *dss = opath_fichero_obra_tmp(o->nombre, ".DSS");
+    front_t p{};
+    fr_lee_front(&p, FALSO, mod_lee_sismo);
+    if (p.pathDesplazamientosSST == NULL || strcmp(p.pathDesplazamientosSST, dss) != 0) falla("PARAMETR.FRT sin DSS", 0, 1);
+    const uint16_t total = obcmb_numHipFrontTotal(o->datosCalc);
+    FILE *f = lc_fopen(des, "rb", MODULO_FUENTE, __LINE__), *fs = lc_fopen(dss, "rb", MODULO_FUENTE, __LINE__);
+    for (uint16_t h = 0; h < F; h++) {
+        BOOL l1 = FALSO, l2 = FALSO, l3 = FALSO;
+        const double u = fr_lee_desplazamiento(h, total, p.NumVar, 10, f, 0, 0, 1, &l1);
+        compara("desplome", u, d1 * (h + 1), 1e-5);
+        compara("cabeza en DSS", fr_lee_desplazamiento(h, total, 18, 7, fs, 0, 0, 1, &l2), u, 1e-12);
+        const double medio = fr_lee_desplazamiento(h, total, 18, 13, fs, 0, 0, 1, &l3);
+        if (!(medio > 0 && medio < u)) falla("el centro del pilar en DSS", medio, u);
+        if (!l1 || !l2 || !l3) falla("DES o DSS ilegible", 0, 1);
+    }
+    lc_fclose(f);
+    lc_fclose(fs);
+    f = lc_fopen("/usr/VELK/FRONT/MATRICES.SST", "rb", MODULO_FUENTE, __LINE__);
+    char cab[8] = {0};
+    if (fread(cab, 1, 8, f) != 8 || memcmp(cab, "SST", 3) != 0 || memcmp(cab + 5, "SST", 3) != 0)
+        falla("MATRICES.SST sin su cabecera", 0, 1);
+    lc_fclose(f);
+    fr_libera_front(&p, mod_destruye_sismo);
+    cad_libera(des);
+    cad_libera(dss);
+}
+
 // PARAMETR.FRT's seismic record made to ask 6 modes (the job keeps its own).
 void otros_modos(void)
 {
@@ -285,6 +355,8 @@ int trabajo(paso_t *paso)
     if (strcmp(orden, "/PORTICO") == 0) escribe(o, F, FALSO);
     else if (strcmp(orden, "/MECANISMO") == 0) escribe(o, F, CIERTO);
     else if (strcmp(orden, "/COMPRUEBA") == 0) comprueba(o, F);
+    else if (strcmp(orden, "/SUBESTRUCTURA") == 0) escribe(o, F, FALSO, CIERTO);
+    else if (strcmp(orden, "/COMPRUEBA_SST") == 0) comprueba_sst(o, F);
     else if (strcmp(orden, "/OTROS_MODOS") == 0) otros_modos();
     else paso_fracasa(paso, "Orden desconocida %s", orden);
     printf(s_fallos ? "modelo: %d fallos\n" : "modelo: bien\n", s_fallos);

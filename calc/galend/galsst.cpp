@@ -1,0 +1,328 @@
+// galsst.cpp - the sub-structures: condensation of the interior block,
+// the uses as explicit-matrix elements, the recovery of the interior DOFs.
+#include "galsst.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include <cholmod.h>
+
+#include "frtipos.h"
+
+namespace {
+
+std::string fmt(const char *f, ...) __attribute__((format(printf, 1, 2)));
+std::string fmt(const char *f, ...)
+{
+    char b[512];
+    va_list a;
+    va_start(a, f);
+    vsnprintf(b, sizeof b, f, a);
+    va_end(a);
+    return b;
+}
+
+void cholmod_calla(int, const char *, int, const char *) {}
+
+inline size_t empaq(size_t i, size_t j) { return i <= j ? j * (j + 1) / 2 + i : i * (i + 1) / 2 + j; }
+
+// The side of the cut at level z a triangle lies on: -1 below, 1 above, 0
+// when it has no node at z.
+int lado_del_corte(const gal_elemento_t &e, double z)
+{
+    BOOL toca = FALSO;
+    double zc = 0;
+    for (int k = 0; k < 6; k++) toca = toca || std::fabs(e.nudos[3 * k + 2] - z) <= 1e-6;
+    for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
+    return toca ? (zc < z ? -1 : 1) : 0;
+}
+
+// Every cut totalled by the triangles of one use (elements desde .. end)
+// taken by each of its triangles that touches it from the same side.
+void completa_cortes(std::vector<gal_elemento_t> *v, size_t desde)
+{
+    std::vector<std::pair<gal_corte_t, int>> cortes;
+    for (size_t i = desde; i < v->size(); i++) {
+        const gal_elemento_t &e = (*v)[i];
+        if (e.tipo != FR_TRIANG6 || e.totalizado == 0) continue;
+        BOOL visto = FALSO;
+        for (const auto &c : cortes) visto = visto || c.first.registro == e.totalizado;
+        if (!visto) cortes.push_back({gal_corte_t{e.totalizado, e.cota, e.xRef, e.yRef}, lado_del_corte(e, e.cota)});
+    }
+    for (const auto &[c, lado] : cortes)
+        for (size_t i = desde; i < v->size(); i++) {
+            gal_elemento_t &e = (*v)[i];
+            if (e.tipo != FR_TRIANG6 || e.totalizado == c.registro || lado == 0) continue;
+            if (lado_del_corte(e, c.cota) == lado) e.cortes.push_back(c);
+        }
+}
+
+// Each external's description from the first element that has it, a
+// floor's numbers through locel (NULL: its own) and its point moved by off.
+void descripciones(const gal_subestructura_t *s, const std::vector<int32_t> *locel, const double off[3],
+                   std::vector<fr_desc_gdl_t> *desc)
+{
+    const uint32_t NE = s->numExt;
+    desc->assign(NE, fr_desc_gdl_t{});
+    std::vector<char> visto(NE, 0);
+    auto mapa = [&](int32_t g) {
+        return g >= 1 && (uint32_t)g <= NE ? (locel != NULL ? (*locel)[(size_t)g - 1] : g) : -1;
+    };
+    for (const gal_elemento_t &x : s->elementos)
+        for (uint16_t i = 0; i < x.nevab; i++) {
+            const uint32_t a = (uint32_t)x.locel[i] - 1;
+            if (a >= NE || visto[a] || i >= x.desc.size()) continue;
+            fr_desc_gdl_t d = x.desc[i];
+            if (d.tipo == 6) d.gdl_x = mapa(d.gdl_x), d.gdl_y = mapa(d.gdl_y);
+            if (d.tipo != 0) d.x += off[0], d.y += off[1], d.z += off[2];
+            (*desc)[a] = d;
+            visto[a] = 1;
+        }
+}
+
+}   // namespace
+
+BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL masas, std::string *error)
+{
+    const uint32_t NV = s->numVar, NE = s->numExt;
+    // own DOFs: externals first, the rest interior unless fixed
+    std::vector<char> fijo(NV, 0);
+    for (uint32_t g = 0; g < NV; g++) fijo[g] = s->interior.size() == NV && s->interior[g] == -2;
+    s->interior.assign(NV, -1);
+    std::vector<char> tocado(NV, 0);
+    for (const gal_elemento_t &e : s->elementos)
+        for (int32_t g : e.locel) {
+            if (g < 1 || (uint32_t)g > NV) {
+                *error = fmt("Subestructura %u, elemento %u: grado %d fuera de 1..%u", sst + 1u, e.ielem, g, NV);
+                return FALSO;
+            }
+            tocado[(size_t)g - 1] = 1;
+        }
+    s->numInt = 0;
+    for (uint32_t g = NE; g < NV; g++)
+        if (!fijo[g] && tocado[g]) s->interior[g] = (int32_t)s->numInt++;
+    const uint32_t NI = s->numInt;
+    // the blocks: K_ii upper (triplets), K_ie dense (NI x NE, column-major),
+    // K_ee packed, loads
+    std::vector<int64_t> ti, tj;
+    std::vector<double> tx, diag(NI, 0.0);
+    std::vector<double> Kie((size_t)NI * NE, 0.0), Kee((size_t)NE * (NE + 1) / 2, 0.0);
+    std::vector<double> fi((size_t)NI * F, 0.0), fe((size_t)NE * F, 0.0);
+    // the masses kept as full triplets on own DOFs (both triangles)
+    std::vector<uint32_t> mi, mj;
+    std::vector<double> mx;
+    for (const gal_elemento_t &e : s->elementos) {
+        for (uint16_t j = 0; j < e.nevab; j++)
+            for (uint16_t i = 0; i < e.nevab; i++) {
+                const uint32_t a = (uint32_t)e.locel[i] - 1, b = (uint32_t)e.locel[j] - 1;
+                const double k = e.estif[empaq(i, j)];
+                if (masas && !e.emasa.empty() && e.emasa[empaq(i, j)] != 0.0)
+                    mi.push_back(a), mj.push_back(b), mx.push_back(e.emasa[empaq(i, j)]);
+                if (k == 0.0) continue;
+                const int32_t ra = a < NE ? -1 : s->interior[a], rb = b < NE ? -1 : s->interior[b];
+                if (a < NE && b < NE) {
+                    if (a <= b) Kee[empaq(a, b)] += k;
+                } else if (ra >= 0 && rb >= 0) {
+                    if (ra > rb) continue;
+                    ti.push_back(ra), tj.push_back(rb), tx.push_back(k);
+                    if (ra == rb) diag[(size_t)ra] += k;
+                } else if (ra >= 0 && b < NE) {
+                    Kie[(size_t)b * NI + (size_t)ra] += k;
+                }
+            }
+        for (uint16_t h = 0; h < F; h++)
+            for (uint16_t i = 0; i < e.nevab; i++) {
+                const uint32_t a = (uint32_t)e.locel[i] - 1;
+                const double f = e.eload[(size_t)h * e.nevab + i];
+                if (a < NE) fe[(size_t)h * NE + a] += f;
+                else if (s->interior[a] >= 0) fi[(size_t)h * NI + (size_t)s->interior[a]] += f;
+            }
+    }
+    double dmax = 0.0;
+    for (double d : diag) dmax = std::max(dmax, std::fabs(d));
+    for (uint32_t g = NE; g < NV; g++) {
+        const int32_t r = s->interior[g];
+        if (r >= 0 && !(diag[(size_t)r] > 1e-14 * dmax)) {
+            *error = fmt("Mecanismo: subestructura %u, grado interior %u (nudo %u) sin rigidez", sst + 1u, g + 1,
+                         g / 3 + 1);
+            return FALSO;
+        }
+    }
+    s->X.assign((size_t)NI * NE, 0.0);
+    s->Y.assign((size_t)NI * F, 0.0);
+    if (NI > 0) {
+        cholmod_common c;
+        cholmod_l_start(&c);
+        c.error_handler = cholmod_calla;
+        c.supernodal = CHOLMOD_SUPERNODAL;
+        cholmod_triplet *T = cholmod_l_allocate_triplet(NI, NI, tx.size(), 1, CHOLMOD_REAL, &c);
+        BOOL bien = T != NULL;
+        cholmod_sparse *K = NULL;
+        cholmod_factor *L = NULL;
+        if (bien) {
+            memcpy(T->i, ti.data(), ti.size() * sizeof(int64_t));
+            memcpy(T->j, tj.data(), tj.size() * sizeof(int64_t));
+            memcpy(T->x, tx.data(), tx.size() * sizeof(double));
+            T->nnz = tx.size();
+            K = cholmod_l_triplet_to_sparse(T, 0, &c);
+            cholmod_l_free_triplet(&T, &c);
+            bien = K != NULL;
+        }
+        if (bien) {
+            L = cholmod_l_analyze(K, &c);
+            bien = L != NULL && cholmod_l_factorize(K, L, &c) && c.status != CHOLMOD_NOT_POSDEF && L->minor >= NI;
+            if (!bien) {
+                uint32_t g = 0;
+                if (L != NULL && L->minor < NI) {
+                    const int64_t fila = L->Perm != NULL ? ((const int64_t *)L->Perm)[L->minor] : (int64_t)L->minor;
+                    for (uint32_t q = NE; q < NV; q++)
+                        if (s->interior[q] == fila) g = q + 1;
+                }
+                *error = fmt("Mecanismo: subestructura %u, grado interior %u (nudo %u): pivote no positivo", sst + 1u,
+                             g, g > 0 ? (g - 1) / 3 + 1 : 0);
+            }
+        } else {
+            *error = fmt("Subestructura %u: sin memoria para su matriz interior", sst + 1u);
+        }
+        // X = K_ii^-1 K_ie, Y = K_ii^-1 f_i in one solve
+        if (bien) {
+            const size_t nc = (size_t)NE + F;
+            cholmod_dense *B = cholmod_l_allocate_dense(NI, nc, NI, CHOLMOD_REAL, &c);
+            bien = B != NULL;
+            if (bien) {
+                double *b = (double *)B->x;
+                memcpy(b, Kie.data(), Kie.size() * sizeof(double));
+                memcpy(b + Kie.size(), fi.data(), fi.size() * sizeof(double));
+                cholmod_dense *Xd = cholmod_l_solve(CHOLMOD_A, L, B, &c);
+                bien = Xd != NULL;
+                if (bien) {
+                    const double *x = (const double *)Xd->x;
+                    memcpy(s->X.data(), x, s->X.size() * sizeof(double));
+                    memcpy(s->Y.data(), x + s->X.size(), s->Y.size() * sizeof(double));
+                    cholmod_l_free_dense(&Xd, &c);
+                }
+                cholmod_l_free_dense(&B, &c);
+            }
+            if (!bien) *error = fmt("Subestructura %u: la eliminacion de sus grados interiores ha fallado", sst + 1u);
+        }
+        if (L != NULL) cholmod_l_free_factor(&L, &c);
+        if (K != NULL) cholmod_l_free_sparse(&K, &c);
+        cholmod_l_finish(&c);
+        if (!bien) return FALSO;
+    }
+    // K_c = K_ee - K_ie' X; f_c = f_e - K_ie' Y (= f_e - X' f_i)
+    s->Kc = Kee;
+    for (uint32_t j = 0; j < NE; j++)
+        for (uint32_t i = 0; i <= j; i++) {
+            double v = 0;
+            const double *a = &Kie[(size_t)i * NI], *x = &s->X[(size_t)j * NI];
+            for (uint32_t r = 0; r < NI; r++) v += a[r] * x[r];
+            s->Kc[empaq(i, j)] -= v;
+        }
+    s->Fc = fe;
+    for (uint16_t h = 0; h < F; h++)
+        for (uint32_t i = 0; i < NE; i++) {
+            double v = 0;
+            const double *x = &s->X[(size_t)i * NI], *f = &fi[(size_t)h * NI];
+            for (uint32_t r = 0; r < NI; r++) v += x[r] * f[r];
+            s->Fc[(size_t)h * NE + i] -= v;
+        }
+    // M_c = T' M T with T the rows e_i on an external, -X on an interior DOF
+    s->Mc.clear();
+    if (masas) {
+        auto fila = [&](uint32_t a, std::vector<double> *t) {   // row a of T
+            t->assign(NE, 0.0);
+            if (a < NE) (*t)[a] = 1.0;
+            else if (s->interior[a] >= 0)
+                for (uint32_t k = 0; k < NE; k++) (*t)[k] = -s->X[(size_t)k * NI + (size_t)s->interior[a]];
+        };
+        std::vector<double> MT((size_t)NV * NE, 0.0), t;
+        for (size_t q = 0; q < mx.size(); q++) {
+            fila(mj[q], &t);
+            double *m = &MT[(size_t)mi[q] * NE];
+            for (uint32_t k = 0; k < NE; k++) m[k] += mx[q] * t[k];
+        }
+        s->Mc.assign((size_t)NE * (NE + 1) / 2, 0.0);
+        for (uint32_t a = 0; a < NV; a++) {
+            fila(a, &t);
+            const double *m = &MT[(size_t)a * NE];
+            for (uint32_t j = 0; j < NE; j++)
+                for (uint32_t i = 0; i <= j; i++) s->Mc[empaq(i, j)] += t[i] * m[j];
+        }
+    }
+    return CIERTO;
+}
+
+void gal_sst_elemento_uso(const gal_subestructura_t *s, const gal_uso_t *u, uint16_t F, gal_elemento_t *e)
+{
+    const uint32_t NE = s->numExt;
+    *e = gal_elemento_t{};
+    e->ielem = u->ielem;
+    e->tipo = 0;
+    e->nevab = (uint16_t)NE;
+    e->locel = u->locel;
+    e->estif = s->Kc;
+    e->emasa = s->Mc;
+    e->eload.assign((size_t)F * NE, 0.0);
+    for (uint16_t h = 0; h < F; h++)
+        for (uint32_t i = 0; i < NE; i++) e->eload[(size_t)h * NE + i] = u->coef[h] * s->Fc[(size_t)h * NE + i];
+    // the externals' descriptions, floor numbers on the building's and
+    // points moved with the use
+    descripciones(s, &u->locel, u->off, &e->desc);
+}
+
+void gal_sst_descripciones(const gal_subestructura_t *s, std::vector<fr_desc_gdl_t> *desc)
+{
+    const double cero[3] = {0, 0, 0};
+    descripciones(s, NULL, cero, desc);
+}
+
+void gal_sst_recupera(gal_solucion_t *s)
+{
+    const uint32_t NV = s->front.NumVar;
+    const uint16_t H = s->numHipTotal, F = s->F;
+    s->uInt.assign((size_t)H * s->numVarInt, 0.0);
+    s->elementosSST.clear();
+    std::vector<double> ue;
+    for (const gal_uso_t &u : s->usos) {
+        const gal_subestructura_t &b = s->subestructuras[u.sst];
+        const uint32_t NE = b.numExt, NI = b.numInt;
+        ue.resize(NE);
+        for (uint16_t h = 0; h < H; h++) {
+            for (uint32_t i = 0; i < NE; i++) ue[i] = gal_desplazamiento(s, h, (uint32_t)u.locel[i]);
+            double *ui = &s->uInt[(size_t)h * s->numVarInt + u.baseInt];
+            for (uint32_t r = 0; r < NI; r++) {
+                double v = h < F ? u.coef[h] * b.Y[(size_t)h * NI + r] : 0.0;
+                for (uint32_t k = 0; k < NE; k++) v -= b.X[(size_t)k * NI + r] * ue[k];
+                ui[r] = v;
+            }
+        }
+        // its elements on the building's numbers: an interior DOF after
+        // NumVar, a fixed one on a number past every DOF (value 0)
+        const uint32_t fuera = NV + s->numVarInt + 1;
+        for (const gal_elemento_t &x : b.elementos) {
+            gal_elemento_t e = x;
+            for (int32_t &g : e.locel) {
+                const uint32_t a = (uint32_t)g - 1;
+                g = a < NE ? u.locel[a] : b.interior[a] >= 0 ? (int32_t)(NV + u.baseInt + (uint32_t)b.interior[a] + 1)
+                                                               : (int32_t)fuera;
+            }
+            for (uint16_t h = 0; h < F; h++)
+                for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] *= u.coef[h];
+            if (e.num_puntos_esf > 0)
+                e.pos_primer_esf = (int32_t)(b.posEsf + (uint64_t)u.uso * b.numEsf + (uint64_t)x.pos_primer_esf);
+            for (int k = 0; k < 6; k++) {
+                for (int q = 0; q < 3; q++) e.nudos[3 * k + q] += u.off[q];
+                e.tri.nudo[k].x += u.off[0], e.tri.nudo[k].y += u.off[1], e.tri.nudo[k].z += u.off[2];
+            }
+            e.tri.cota += u.off[2], e.tri.x_ref += u.off[0], e.tri.y_ref += u.off[1];
+            for (int q = 0; q < 3; q++) e.org[q] += u.off[q], e.ext[q] += u.off[q];
+            e.cota += u.off[2], e.xRef += u.off[0], e.yRef += u.off[1];
+            for (fr_desc_gdl_t &d : e.desc)
+                if (d.tipo != 0) d.x += u.off[0], d.y += u.off[1], d.z += u.off[2];
+            s->elementosSST.push_back(std::move(e));
+        }
+        completa_cortes(&s->elementosSST, s->elementosSST.size() - b.elementos.size());
+    }
+}

@@ -1,0 +1,106 @@
+// A small job with one shear wall through the pre-processor's model, the
+// renumbering step and the solver: the wall's panels solved as
+// sub-structures stand in equilibrium with the floors' wind and the
+// wall's weight.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "elemento.h"
+#include "galend.h"
+#include "grabamod.h"
+#include "modelo.h"
+#include "noltra.h"
+#include "prueba_modelo.h"
+#include "prueba_obra.h"
+#include "velkfrnt.h"
+#include "vientop.h"
+
+namespace {
+
+// A wall 4 m long along X on the foundation and two floors of 3 m, the
+// wind along X and Y on 10 m wide floors.
+class Cadena : public PruebaModelo {
+protected:
+    void SetUp() override
+    {
+        PruebaModelo::SetUp();
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+        obra()->viento.viento = VNT_RSA;
+        obra()->viento.viento_x = obra()->viento.viento_y = CIERTO;
+        obra()->viento.coef_mas_x = obra()->viento.coef_menos_x = 1.0;
+        obra()->viento.coef_mas_y = obra()->viento.coef_menos_y = 1.0;
+        grupos({1, 1});
+        prueba_pantalla_recta(obra(), "M1", 0.0, 4.0, 0.0, 0, 2);
+        for (uint16_t n = 0; n < obra()->numPlantas; n++) obra()->planta[n].anchoVientoX = obra()->planta[n].anchoVientoY = 10.0;
+        hipotesis();
+        grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    }
+    void TearDown() override
+    {
+        elemento_registra_sismo(NULL, NULL);
+        PruebaModelo::TearDown();
+    }
+    std::vector<planta_uni_t *> grupos_;
+};
+
+}   // namespace
+
+TEST_F(Cadena, ElMuroComoSubestructurasEquilibraElVientoYSuPeso)
+{
+    std::string e;
+    modelo_t *m = mod_genera(obra(), grupos_.data(), &e);
+    ASSERT_NE(m, nullptr) << e;
+    const mod_rutas_t rutas = {"C:\\OBRAS\\MURO.TMP\\MURO.EHP", "C:\\OBRAS\\MURO.TMP\\MURO.EPG", NULL, NULL, NULL};
+    ASSERT_TRUE(mod_graba(m, &rutas, &e)) << e;
+    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
+
+    gal_opciones_t op{};
+    op.memoria = 0.5;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
+    gal_solucion_t s{};
+    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_EQ(s.subestructuras.size(), 2u);
+    ASSERT_EQ(s.usos.size(), 2u);
+    ASSERT_GE(s.F, 4);
+    // the foundation part takes every horizontal force, the foot row's
+    // nodes the weight
+    const uint32_t base = m->partesNivel[0];
+    for (uint16_t h : {(uint16_t)0, (uint16_t)2, (uint16_t)3}) {
+        const mod_suma_t c = mod_suma_cargas(m, h);
+        SCOPED_TRACE(h);
+        const double escala = std::fabs(c.fx) + std::fabs(c.fy) + std::fabs(c.fz) + 1.0;
+        EXPECT_NEAR(gal_reaccion(&s, h, 3 * (base - 1) + 1), -c.fx, 1e-8 * escala);
+        EXPECT_NEAR(gal_reaccion(&s, h, 3 * (base - 1) + 2), -c.fy, 1e-8 * escala);
+        double Rz = 0;
+        for (uint32_t g : s.fijos)
+            if (g != 3 * (base - 1) + 1 && g != 3 * (base - 1) + 2 && g != 3 * (base - 1) + 3 && (g - 1) % 3 == 0)
+                Rz += gal_reaccion(&s, h, g);
+        EXPECT_NEAR(Rz, -c.fz, 1e-8 * escala);
+        // the wall's foot cut (global record 0) carries it all: -Qx, Qy, N
+        double v[6];
+        gal_esfuerzo_global(&s, h, 0, v);
+        EXPECT_NEAR(v[2], -c.fx, 1e-8 * escala);
+        EXPECT_NEAR(v[1], c.fy, 1e-8 * escala);
+        EXPECT_NEAR(v[0], -c.fz, 1e-8 * escala);
+    }
+    EXPECT_GT(mod_suma_cargas(m, 2).fx, 0.0);
+    // the result files of the two panels: DSS sized per panel and use
+    ASSERT_TRUE(gal_graba_resultados_sst(&s, "\\usr\\VELK\\FRONT\\MURO.DES", "\\usr\\VELK\\FRONT\\MURO.EHP",
+                                         "\\usr\\VELK\\FRONT\\MURO.EPG", "\\usr\\VELK\\FRONT\\MURO.DSS", &e))
+        << e;
+    uint64_t dss = 0, ehp = s.front.NumEsfuerzos;
+    for (const gal_subestructura_t &b : s.subestructuras) {
+        dss += 8ull * b.numVar * b.numUsos * s.numHipTotal;
+        ehp += (uint64_t)b.numEsf * b.numUsos;
+    }
+    EXPECT_EQ(std::filesystem::file_size(unidad.en("usr/VELK/FRONT/MURO.DSS")), dss);
+    EXPECT_EQ(std::filesystem::file_size(unidad.en("usr/VELK/FRONT/MURO.EHP")), 8ull * ehp * s.numHipTotal);
+    gal_libera(&s);
+    mod_libera(m);
+}
