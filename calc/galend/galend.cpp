@@ -97,6 +97,38 @@ struct relaciones_t {
 
 void cholmod_calla(int, const char *, int, const char *) {}
 
+// The system solved over MPI ranks (galmumps.h): the solutions as CHOLMOD's
+// dense matrix, or NULL with the reason in *error.  The factor is kept on
+// disk when one rank's share of the predicted memory passes the allowed.
+cholmod_dense *resuelve_distribuido(const gal_opciones_t *op, cholmod_sparse *K, const std::vector<double> &B,
+                                    uint16_t F, double admitida, uint64_t prevista, gal_solucion_t *s,
+                                    cholmod_common *c, std::string *error)
+{
+    const size_t n = K->ncol;
+    gmu_sistema_t sis{};
+    sis.n = (uint32_t)n;
+    sis.F = F;
+    const int64_t *p = (const int64_t *)K->p, *i = (const int64_t *)K->i;
+    const double *x = (const double *)K->x;
+    sis.colptr.assign(p, p + n + 1);
+    sis.fila.assign(i, i + p[n]);
+    sis.valor.assign(x, x + p[n]);
+    sis.b = B;
+    gmu_opciones_t g = *op->distribuido;
+    g.fuera_de_nucleo = (double)prevista / std::max(1, g.procesos) > admitida;
+    std::vector<double> u;
+    gmu_info_t info{};
+    if (!gmu_resuelve(&g, &sis, &u, &info, error)) return NULL;
+    s->rangosDistribuido = info.rangos;
+    if (op->listado != NULL)
+        fprintf(op->listado, "Camino distribuido: MUMPS en %d procesos, ordenacion %s%s, %.3f s\r\n", info.rangos,
+                gmu_nombre_ordenacion(info.ordenacion), g.fuera_de_nucleo ? ", factor en disco" : "", info.segundos);
+    cholmod_dense *X = cholmod_l_allocate_dense(n, F, n, CHOLMOD_REAL, c);
+    if (X == NULL) *error = "Sin memoria para la solucion";
+    else memcpy(X->x, u.data(), u.size() * sizeof(double));
+    return X;
+}
+
 // The seconds since the last call, into the phase's slot.
 struct reloj_t {
     std::chrono::steady_clock::time_point t = std::chrono::steady_clock::now();
@@ -823,11 +855,22 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     s->memoriaPrevista = bytesFactor + (uint64_t)s->nnzK * 24u + (uint64_t)n * F * 8u * 3u;
     const uint64_t disponible = op->memoria_disponible > 0 ? op->memoria_disponible : gal_memoria_disponible();
     const double cuota = op->memoria > 0.0 ? op->memoria : 0.5;
-    if ((double)s->memoriaPrevista > cuota * (double)disponible) {
-        *error = fmt("Modelo demasiado grande: %zu grados libres, factor de %zu terminos; necesita %.1f MB y se "
-                     "admiten %.1f MB (%.0f %% de %.1f MB disponibles); el camino distribuido no esta construido",
-                     n, s->nnzL, s->memoriaPrevista / 1048576.0, cuota * disponible / 1048576.0, cuota * 100.0,
-                     disponible / 1048576.0);
+    // above the allowed share the distributed path, when it can run
+    std::string motivo;
+    BOOL distribuido = op->camino == GAL_CAMINO_MUMPS;
+    if (!distribuido && (double)s->memoriaPrevista > cuota * (double)disponible) {
+        if (op->camino == GAL_CAMINO_CHOLMOD) motivo = "se ha pedido camino = cholmod";
+        else if (!gmu_construido()) gmu_disponible(NULL, &motivo);   // not built
+        else if (op->distribuido == NULL) motivo = "el camino distribuido no esta configurado";
+        else distribuido = gmu_disponible(op->distribuido, &motivo);
+    }
+    if (distribuido && op->distribuido == NULL) distribuido = FALSO, motivo = "el camino distribuido no esta configurado";
+    if (!motivo.empty()) {
+        if (op->camino == GAL_CAMINO_MUMPS) *error = "camino = mumps: " + motivo;
+        else *error = fmt("Modelo demasiado grande: %zu grados libres, factor de %zu terminos; necesita %.1f MB y se "
+                          "admiten %.1f MB (%.0f %% de %.1f MB disponibles); %s",
+                          n, s->nnzL, s->memoriaPrevista / 1048576.0, cuota * disponible / 1048576.0, cuota * 100.0,
+                          disponible / 1048576.0, motivo.c_str());
         cholmod_l_free_factor(&L, &c);
         cholmod_l_free_sparse(&K, &c);
         cholmod_l_finish(&c);
@@ -835,9 +878,9 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
 
     // ---- numeric factorisation
-    const int ok = cholmod_l_factorize(K, L, &c);
+    const int ok = distribuido ? 1 : cholmod_l_factorize(K, L, &c);
     reloj.marca(&s->tiempos[3]);
-    if (!ok || c.status == CHOLMOD_NOT_POSDEF || L->minor < n) {
+    if (!ok || c.status == CHOLMOD_NOT_POSDEF || (!distribuido && L->minor < n)) {
         if (c.status == CHOLMOD_NOT_POSDEF || L->minor < n) {
             const size_t k = std::min<size_t>(L->minor, n - 1);
             const int64_t fila = L->Perm != NULL ? ((const int64_t *)L->Perm)[k] : (int64_t)k;
@@ -855,7 +898,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
     // a pivot left at rounding level against its own diagonal is a
     // mechanism too (the factorisation passes it as a tiny positive value)
-    if (L->is_super) {
+    if (!distribuido && L->is_super) {
         const int64_t *super = (const int64_t *)L->super, *pi = (const int64_t *)L->pi, *px = (const int64_t *)L->px;
         const double *Lx = (const double *)L->x;
         const int64_t *perm = (const int64_t *)L->Perm;
@@ -878,15 +921,17 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             }
         }
     }
-    const double rc = cholmod_l_rcond(L, &c);
-    s->ratioPivotes = rc > 0.0 ? 1.0 / rc : HUGE_VAL;
+    const double rc = distribuido ? 0.0 : cholmod_l_rcond(L, &c);
+    s->ratioPivotes = distribuido ? 0.0 : rc > 0.0 ? 1.0 / rc : HUGE_VAL;
     if (s->ratioPivotes > GAL_RATIO_PIVOTES)
         s->avisos.push_back(fmt("Modelo mal condicionado: razon de pivotes %.3g", s->ratioPivotes));
 
     // ---- one solve for every static hypothesis, residual and refinement
     cholmod_dense *Bd = cholmod_l_allocate_dense(n, F, n, CHOLMOD_REAL, &c);
     memcpy(Bd->x, B.data(), B.size() * sizeof(double));
-    cholmod_dense *X = cholmod_l_solve(CHOLMOD_A, L, Bd, &c);
+    cholmod_dense *X = distribuido ? resuelve_distribuido(op, K, B, F, cuota * (double)disponible,
+                                                          s->memoriaPrevista, s, &c, error)
+                                   : cholmod_l_solve(CHOLMOD_A, L, Bd, &c);
     BOOL bien = X != NULL;
     if (bien) {
         double *x = (double *)X->x;
@@ -903,7 +948,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                 s->residuo[h] = nf > 0 ? std::sqrt(nr / nf) : std::sqrt(nr);
                 if (s->residuo[h] > GAL_RESIDUO_REFINA) refinar = CIERTO;
             }
-            if (refinar && paso == 0) {
+            if (refinar && paso == 0 && !distribuido) {   // MUMPS's factor stays with its ranks
                 cholmod_dense *D = cholmod_l_solve(CHOLMOD_A, L, R, &c);
                 if (D == NULL) bien = FALSO;
                 else {
@@ -959,7 +1004,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             for (uint16_t m = 0; bien && m < s->modos.numModos; m++) recupera((uint16_t)(F + m), s->modos.u[m].data());
             reloj.marca(&s->tiempos[5]);
         }
-    } else {
+    } else if (error->empty()) {
         *error = "La resolucion del sistema ha fallado";
     }
     if (X != NULL) cholmod_l_free_dense(&X, &c);

@@ -136,7 +136,19 @@
 // point with mass being a dynamic part of its own rather than lumped to the
 // floors (a panel's sub-structure condenses it onto its floors); the placing of a
 // column's seismic end loads (their share is spread linearly between the
-// ends, without moment); the distributed path (MUMPS over MPI).
+// ends, without moment).
+//
+// The path (op->camino): cholmod, this machine's factorisation; mumps, the
+// assembled system solved over MPI ranks (galmumps.h); auto, this machine's
+// unless the predicted peak memory passes the allowed share, then the
+// distributed path when it is built and op->distribuido set, else refused
+// with the figures and why.  On the distributed path the mechanism checks
+// before factorising stay; a non-positive pivot is MUMPS's refusal with its
+// code (the DOF is not named: the factor stays with the ranks), there is
+// no pivot ratio (0) and no refinement step (MUMPS's solution, its
+// residual checked alike).  MUMPS's positive definite mode lets a negative
+// pivot through as a value; the worker refuses that solution (an
+// indefinite stiffness is no structure that stands).
 //
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's own BLAS.
@@ -153,6 +165,7 @@
 #include "modal.h"
 #include "modcoef.h"
 #include "velkfrnt.h"
+#include "galmumps.h"
 
 #define GAL_FICH_NODFIJOS "/usr/VELK/FRONT/NODFIJOS.PRV"
 #define GAL_FICH_COACC "/usr/VELK/FRONT/COACC.PRV"
@@ -239,6 +252,8 @@ typedef struct {
     uint64_t memoria_disponible;     // bytes; 0: as the system reports
     uint16_t numModos;               // modal hypotheses after the static ones
     FILE *listado;                   // the calculation listing, or NULL
+    int camino;                      // gal_camino_t: auto (0), cholmod, mumps
+    const gmu_opciones_t *distribuido;   // the distributed path's settings, or NULL: not configured
 } gal_opciones_t;
 
 // The solved model.
@@ -255,7 +270,8 @@ typedef struct {
     size_t nnzK, nnzL;                      // entries of K (upper) and of the factor
     double flops;                           // of the factorisation
     uint64_t memoriaPrevista;               // bytes, after the analysis
-    double ratioPivotes;                    // max/min pivot of the factor
+    double ratioPivotes;                    // max/min pivot of the factor (0: not known)
+    int rangosDistribuido;                  // ranks of the distributed solve; 0: this machine's
     std::vector<double> residuo;            // per static hypothesis, after refinement
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major

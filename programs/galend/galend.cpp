@@ -29,9 +29,9 @@
 //      the force counts
 // Exit codes: 0 done, 4 any failure.
 //
-// Not built yet: the distributed path (camino = mumps is refused naming
-// it; auto takes the one machine's path and refuses a model too large for
-// it).
+//     galend --gmu-trabajo FILE             (a rank of the distributed run:
+//                                           galmumps.h)
+//
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -105,8 +105,6 @@ static int trabajo(paso_t *paso)
     gal_ajustes_t aj{};
     std::string error;
     if (!gal_lee_ajustes(&aj, &error)) paso_fracasa(paso, "%s", error.c_str());
-    if (aj.camino == GAL_CAMINO_MUMPS)
-        paso_fracasa(paso, "El camino distribuido (camino = mumps) no esta construido en este programa");
     const uint16_t numModos = obra->datosCalc != NULL ? obra->datosCalc->numModos : 0;
 
     char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
@@ -119,8 +117,9 @@ static int trabajo(paso_t *paso)
     vdir_ruta_sistema(tLst, sistema, sizeof sistema);
     FILE *listado = fopen(sistema, "wb");
     if (listado == NULL) paso_fracasa(paso, "No se puede escribir %s", FICH_LISTADO);
-    fprintf(listado, "GALEND: obra %s\r\nCamino: cholmod (%s)\r\n", obra->nombre,
-            aj.camino == GAL_CAMINO_AUTO ? "automatico: el camino distribuido no esta construido" : "pedido");
+    static const char *const camino[] = {"automatico", "cholmod", "mumps"};
+    fprintf(listado, "GALEND: obra %s\r\nCamino: %s (%d procesos%s%s)\r\n", obra->nombre, camino[aj.camino],
+            aj.procesos, aj.hostfile.empty() ? "" : ", hostfile ", aj.hostfile.c_str());
 
     paso_mensaje(paso, "Resolviendo el modelo");
     gal_opciones_t op{};
@@ -129,6 +128,11 @@ static int trabajo(paso_t *paso)
     op.listado = listado;
     op.lee_sismo = mod_lee_sismo;
     op.destruye_sismo = mod_destruye_sismo;
+    gmu_opciones_t distribuido{};
+    distribuido.procesos = aj.procesos;
+    distribuido.hostfile = aj.hostfile;
+    op.camino = aj.camino;
+    op.distribuido = &distribuido;
     gal_solucion_t s{};
     if (!gal_calcula(&op, &s, &error)) {
         fprintf(listado, "ERROR: %s\r\n", error.c_str());
@@ -187,4 +191,8 @@ static int trabajo(paso_t *paso)
     return PASO_FIN_BIEN;
 }
 
-int main(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }
+int main(int argc, char **argv)
+{
+    if (gmu_es_trabajo(argc, argv)) return gmu_trabajo(argc, argv);
+    return paso_main(argc, argv, &s_programa, trabajo);
+}

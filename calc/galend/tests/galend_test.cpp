@@ -557,7 +557,11 @@ TEST_F(Modelo, MemoriaInsuficienteSeRechazaConLasCifras)
     std::string error;
     EXPECT_FALSE(calcula(&s, &error, 1000));
     EXPECT_NE(error.find("demasiado grande"), std::string::npos) << error;
-    EXPECT_NE(error.find("el camino distribuido no esta construido"), std::string::npos) << error;
+    // no settings for the distributed path were given
+    EXPECT_NE(error.find(gmu_construido() ? "el camino distribuido no esta configurado"
+                                          : "el camino distribuido no esta construido"),
+              std::string::npos)
+        << error;
     EXPECT_NE(error.find("MB disponibles"), std::string::npos) << error;
     gal_libera(&s);
 }
