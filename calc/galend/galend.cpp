@@ -865,6 +865,9 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         else distribuido = gmu_disponible(op->distribuido, &motivo);
     }
     if (distribuido && op->distribuido == NULL) distribuido = FALSO, motivo = "el camino distribuido no esta configurado";
+    // the modes run on this machine's factor, and the distributed path keeps
+    // its factor with its ranks: a job with modes cannot take it yet
+    if (distribuido && op->numModos > 0) motivo = "el calculo modal no esta construido en el camino distribuido";
     if (!motivo.empty()) {
         if (op->camino == GAL_CAMINO_MUMPS) *error = "camino = mumps: " + motivo;
         else *error = fmt("Modelo demasiado grande: %zu grados libres, factor de %zu terminos; necesita %.1f MB y se "

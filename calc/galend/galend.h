@@ -142,7 +142,9 @@
 // assembled system solved over MPI ranks (galmumps.h); auto, this machine's
 // unless the predicted peak memory passes the allowed share, then the
 // distributed path when it is built and op->distribuido set, else refused
-// with the figures and why.  On the distributed path the mechanism checks
+// with the figures and why.  A job with modes is refused on the distributed
+// path (the modes run on this machine's factor, and the distributed factor
+// stays with its ranks: not built yet).  On the distributed path the mechanism checks
 // before factorising stay; a non-positive pivot is MUMPS's refusal with its
 // code (the DOF is not named: the factor stays with the ranks), there is
 // no pivot ratio (0) and no refinement step (MUMPS's solution, its

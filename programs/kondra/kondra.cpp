@@ -73,6 +73,7 @@
 #include "esfpant.h"
 #include "fobra.h"
 #include "geoobra.h"
+#include "grabamod.h"
 #include "kondra.h"
 #include "obcmb.h"
 #include "obcmbtab.h"
@@ -149,13 +150,13 @@ typedef struct {
 // job's EHP and DES, and the counts must agree.
 static void comprueba_solver(paso_t *paso, const obra_t *obra, const char *ehp, const char *des, solver_t *solver)
 {
-    char *prv = fr_path_esfuerzos_prv(NULL, NULL);
+    char *prv = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
     if (prv == NULL || !misma_ruta(prv, ehp))
         paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus esfuerzos son %s, no %s",
                      prv != NULL ? prv : "(ninguno)", ehp);
     cad_libera(prv);
     front_t front{};
-    fr_lee_front(&front, CIERTO, NULL);
+    fr_lee_front(&front, CIERTO, mod_lee_sismo);
     const BOOL desplaz = front.pathDesplazamientos != NULL && misma_ruta(front.pathDesplazamientos, des);
     char otro[VELK_MAX_PATH];
     snprintf(otro, sizeof otro, "%s", front.pathDesplazamientos != NULL ? front.pathDesplazamientos : "(ninguno)");
@@ -164,12 +165,13 @@ static void comprueba_solver(paso_t *paso, const obra_t *obra, const char *ehp, 
     solver->numEsfuerzos = front.NumEsfuerzos;
     solver->numSubEstructuras = front.NumSubEstructuras;
     snprintf(solver->dss, sizeof solver->dss, "%s", front.pathDesplazamientosSST != NULL ? front.pathDesplazamientosSST : "");
-    fr_libera_front(&front, NULL);
+    fr_libera_front(&front, mod_destruye_sismo);
     if (!desplaz)
         paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus desplazamientos son %s, no %s", otro,
                      des);
     const uint16_t numHip = obcmb_numHipFrontTotal(obra->datosCalc);
-    const uint16_t modos = sismocal_num_modos(obra->sismo);
+    const uint16_t modos =
+        obra->sismo != NULL && sismocal_hay_sismo_dinamico(obra->sismo) ? sismocal_num_modos(obra->sismo) : 0;
     if (numHip == 0 || (uint32_t)estaticas + modos != numHip)
         paso_fracasa(paso, "Hip\xa2tesis del c\xa0lculo: la obra tiene %u, el c\xa0lculo %u est\xa0ticas y %u modos",
                      (unsigned)numHip, (unsigned)estaticas, (unsigned)modos);
@@ -234,7 +236,7 @@ static void pasada_pantallas(paso_t *paso, const obra_t *obra, const solver_t *s
         front_t r{};
         fr_lee_front_sst(i, &r);
         sst[i] = {r.NumVar, r.NumEsfuerzos, r.numUsos};
-        fr_libera_front(&r, NULL);
+        fr_libera_front(&r, mod_destruye_sismo);
     }
     fr_cierra_param_sst();
     const uint16_t numHip = obcmb_numHipFrontTotal(obra->datosCalc);

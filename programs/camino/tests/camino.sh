@@ -110,17 +110,17 @@ estatico | sin_sismo)
 drumel)
   variante sin_sismo /SINPANTALLA
   printf '0\t; version\r\n%s\r\n' "$OBRA" > C/usr/VELK/Q8W/ENTPIL2.ULT
-  # every step built runs and ends with 0; the column design, not on the
-  # drive yet, cannot be started (its line -1, no box under VELKTEST) and
-  # the driver still ends with 0
+  # every step runs and ends with 0, the column design last
   corre 0 "Calculo terminado" "$DRUMEL"
   registro=$(tr -d '\r' < C/usr/VELK/TEMPORAL/CALCULO.LOG | tr '\t' ',' | tr '\n' '/')
   echo "registro: $registro"
   case "$registro" in
-  drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,-1,/fin,0/) ;;
+  drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/) ;;
   *) falla "registro del calculo: $registro" ;;
   esac
   corre 0 "camino: bien" "$C" "$OBRA" /RESULTADOS
+  # the column design's worst-case sets and displacement extremes
+  for e in EPP DPP; do [ -s "$TMP/EJEMPLO.$e" ] || falla "falta EJEMPLO.$e"; done
   ;;
 *)
   falla "caso desconocido $CASO"

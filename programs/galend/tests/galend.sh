@@ -59,19 +59,20 @@ ajustes)
   # refused with the figures
   VELK_GALEND_CAMINO=cholmod VELK_GALEND_MEMORIA=1e-12 corre 4 "MB disponibles" "$G" "$OBRA"
   sin_resultados memoria
-  # the distributed path asked for: two ranks of this machine under mpirun
-  # (as root in CI; the ranks' leak check off, the MPI library keeps its own)
+  # the distributed path asked for, two ranks of this machine under mpirun
+  # (as root in CI; the ranks' leak check off, the MPI library keeps its
+  # own): the job has modes, which run on this machine's factor only, so it
+  # is refused with the reason and nothing is written (the path itself is
+  # checked against this machine's on models without modes: mumps_test)
   printf '[resolucion]\r\ncamino=mumps\r\nprocesos=2\r\n' > C/usr/VELK/BRALDEN/galend.ini
   rm -f "$TMP"/*
   OMPI_ALLOW_RUN_AS_ROOT=1 OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1 OMPI_MCA_rmaps_base_oversubscribe=1 \
-    OMPI_MCA_hwloc_base_binding_policy=none LSAN_OPTIONS=detect_leaks=0 corre 0 "Calculo terminado" "$G" "$OBRA"
-  grep -qF "Camino distribuido: MUMPS en 2 procesos" C/usr/VELK/FRONT/GALEND.LST || falla "el listado no da el camino distribuido"
-  corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA
-  # and taken by itself when the model is too large for this machine
-  rm -f "$TMP"/*
-  VELK_GALEND_CAMINO=auto VELK_GALEND_MEMORIA=1e-12 OMPI_ALLOW_RUN_AS_ROOT=1 OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1 \
-    OMPI_MCA_rmaps_base_oversubscribe=1 OMPI_MCA_hwloc_base_binding_policy=none LSAN_OPTIONS=detect_leaks=0 corre 0 "Calculo terminado" "$G" "$OBRA"
-  grep -qF "Camino distribuido: MUMPS en 2 procesos" C/usr/VELK/FRONT/GALEND.LST || falla "auto no toma el camino distribuido"
+    OMPI_MCA_hwloc_base_binding_policy=none LSAN_OPTIONS=detect_leaks=0 \
+    corre 4 "el calculo modal no esta construido en el camino distribuido" "$G" "$OBRA"
+  sin_resultados mumps
+  # and the same when auto would take it for a model too large for this machine
+  VELK_GALEND_CAMINO=auto VELK_GALEND_MEMORIA=1e-12 corre 4 "el calculo modal no esta construido en el camino distribuido" "$G" "$OBRA"
+  sin_resultados auto
   VELK_GALEND_CAMINO=cholmod corre 0 "Calculo terminado" "$G" "$OBRA"
   VELK_GALEND_CAMINO=veloz corre 4 "camino = veloz" "$G" "$OBRA"
   ;;
