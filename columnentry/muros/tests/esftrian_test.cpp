@@ -20,7 +20,7 @@ namespace {
 struct malla {
     std::vector<triangulo> t;
     array_t *a = arr_Crear(0, elem_PUNTERO, 0);
-    ~malla() { arr_Destruir(a); }
+    ~malla() { arr_DestruirPunteros(a, NULL); }   // the triangles are the vector's
     void anyade(double x1, double y1, double x2, double y2, double x3, double y3, int32_t pos)
     {
         triangulo r{};
@@ -227,7 +227,10 @@ TEST(NudosMuro, FicherosQueNoTienenLoQuePidenLosTriangulosSeRehusan)
     }
 }
 
-TEST(NudosMuro, EsfuerzosSinPromediarDeCadaEsquina)
+// The progress window reads its heading from the wall catalog.
+class NudosMuroTextos : public PruebaArranque {};
+
+TEST_F(NudosMuroTextos, EsfuerzosSinPromediarDeCadaEsquina)
 {
     malla m;
     m.anyade(0, 0, 1, 0, 1, 1, 0);
@@ -238,8 +241,7 @@ TEST(NudosMuro, EsfuerzosSinPromediarDeCadaEsquina)
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(arr_GetNumElementos(r), 6u);
     EXPECT_DOUBLE_EQ(arr_GetDouble((const array_t *)arr_GetPuntero(r, 3 * 1 + 2), 8 * 1 + 5), 1215.0);
-    for (uint32_t i = 0; i < 6; i++) arr_Destruir((array_t *)arr_GetPuntero(r, i));
-    arr_Destruir(r);
+    arr_DestruirPunteros(r, [](void *a) { arr_Destruir((array_t *)a); });
     prg_fin(p);
     lc_fclose(fe);
 }
