@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "esftrian.h"
+#include "plat_caja.h"
+#include "plat_entrada.h"
+#include "plat_ventana.h"
 #include "progreso.h"
+#include "wedittxt.h"
 #include "prueba_informes.h"
 #include "prueba_murofrnt.h"
 #include "velkio.h"
@@ -244,6 +248,34 @@ TEST_F(NudosMuroTextos, EsfuerzosSinPromediarDeCadaEsquina)
     arr_DestruirPunteros(r, [](void *a) { arr_Destruir((array_t *)a); });
     prg_fin(p);
     lc_fclose(fe);
+}
+
+// The user closes the progress window (Cancel, then Yes) during the read:
+// nothing comes back, the window record is gone and nothing is kept (the
+// leak check of the sanitizers stands guard).
+TEST_F(NudosMuroTextos, CerrarLaVentanaDeAvanceNoDevuelveNada)
+{
+    plat_ventana_reinicia();
+    malla m;
+    for (int t = 0; t < 20; t++) m.anyade(t, 0, t + 1, 0, t, 1, 24 * t);
+    FILE *fe = fichero("/E.EHP", ehp(20, 1));
+    for (bool indices : {false, true}) {
+        progreso_t *p = prg_crea_grande(NULL, NULL, "prueba");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(prg_cancelado(&p), FALSO);   // enables the button
+        plat_rect_t r;
+        ASSERT_TRUE(plat_ventana_rect(p->ventana->hwndCancelar, &r));
+        plat_entrada_clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2, PLAT_BOTON_IZQUIERDO);
+        plat_caja_encola_respuesta(PLAT_ID_SI);
+        array_t *ind = reinterpret_cast<array_t *>(1);
+        array_t *l = esftrian_nudos(m.lista(), nullptr, fe, nullptr, 1, 0, indices ? &ind : nullptr, &p);
+        EXPECT_EQ(l, nullptr);
+        EXPECT_EQ(p, nullptr);
+        if (indices) EXPECT_EQ(ind, nullptr);
+        if (p != nullptr) prg_fin(p);
+    }
+    lc_fclose(fe);
+    plat_ventana_reinicia();
 }
 
 }   // namespace
