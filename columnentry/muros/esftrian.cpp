@@ -231,6 +231,29 @@ void esftrian_libera_lista_nudos(array_t *nudos)
     if (nudos != NULL) arr_DestruirPunteros(nudos, libera_nudo);
 }
 
+// ---------------------------------------------------------------- one node
+
+nudo_muro *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
+                              int32_t reservado2, int32_t reservado3)
+{
+    (void)reservado;
+    (void)reservado2;
+    (void)reservado3;
+    nudo_muro *n = (nudo_muro *)mem_calloc(1, sizeof(nudo_muro));
+    n->x = x;
+    n->y = z;
+    n->indice_sector = planta;
+    n->desplazamientos = desp;
+    n->esfuerzos = esf;
+    return n;
+}
+
+void esftrian_libera_nudo(void *nudo)
+{
+    ASERTO_PUNTERO(nudo);
+    libera_nudo(nudo);
+}
+
 static void libera_lista(void *l) { esftrian_libera_lista_nudos((array_t *)l); }
 
 void esftrian_libera_nudos_contenedor(array_t *listas)

@@ -73,3 +73,10 @@ array_t *esftrian_esfuerzos_triangulos(const array_t *triangulos, FILE *fileEsfu
                                        struct progreso_t **progreso);
 void esftrian_libera_nudos_contenedor(array_t *listas);
 void esftrian_libera_lista_nudos(array_t *nudos);
+
+// --- one node ---
+// A node of floor planta at abscissa x and level z (the plane's x and y)
+// that takes desp and esf (either NULL); the reserved values are unused.
+nudo_muro *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
+                              int32_t reservado2, int32_t reservado3);
+void esftrian_libera_nudo(void *nudo);   // with its arrays; fits arr_DestruirPunteros
