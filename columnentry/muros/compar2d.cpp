@@ -4,6 +4,7 @@
 #include "compar2d.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "compcrit.h"

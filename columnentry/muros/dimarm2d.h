@@ -9,13 +9,25 @@
 // usable ones in the user's order (at least one).  Spacings in m, ratios
 // as armado2d_CuantiaTransversal gives them, areas per width in m2/m.
 //
-// Not built yet: the design of a whole piece (dimarm2d_Dimensiona), which
-// walks the wall reinforcement tables with the table module's steppers.
+// The design of a piece walks the wall tables (tpantstr.h) from their first
+// entries, once allowing asymmetric meshes and, when that gives different
+// faces, once more with symmetric ones, kept unless they need more than
+// porcentaje_simetrico percent more steel; then the ties; then the whole
+// check fills the criteria list and the compliance factor.
+//
+// Departures, on purpose:
+//   - The tie design is said to raise the needed ratio by 5 % after each
+//     failed shear check, relying on the least tie ratio being above 0 and
+//     on the arrangement search failing in the end.  Here the rounds are
+//     bounded (DIMARM2D_MAX_RONDAS): past them, or when no arrangement
+//     reaches the ratio, the design ends with error 5, so that no materials
+//     record can make it loop forever.
 #pragma once
 
 #include <cstdint>
 
 #include "armado2d.h"
+#include "datcalc.h"
 #include "plat_base.h"
 
 struct serie_diametros_t;
@@ -23,7 +35,21 @@ struct tabla_armado_t;
 
 #define DIMARM2D_SIN_REFUERZO 1000
 #define DIMARM2D_MAX_RAMAS 2
+#define DIMARM2D_MAX_RONDAS 400   // 1.05^400: far beyond any tie ratio
 
+struct progreso_t;
+typedef struct coefs_comb_t CoefsComb;
+
+// The reinforcement of piece nPlanta of wall nMuro (0-based, shown plus
+// one on progreso, which may be NULL); a new record with its error.
+armado2d_t *dimarm2d_Dimensiona(struct progreso_t *progreso, uint16_t nMuro, uint16_t nPlanta, const array_t *nudos,
+                                double fraccion_area_debe_cumplir, double espesor_m, double ancho_m, double altura_m,
+                                BOOL hayEmpujes, uint16_t indHorm, const datosCalc_t *datosCalc,
+                                double recubrimiento_geometrico_estribos_cm, const struct serie_diametros_t *serie_V,
+                                const struct serie_diametros_t *serie_T, uint16_t indAceroV, uint16_t indAceroEstr,
+                                const CoefsComb *CoefsComb, const struct tabla_armado_t *tablaPantV,
+                                const struct tabla_armado_t *tablaPantH, double porcentaje_simetrico,
+                                const uint16_t *diamUtilizables, uint16_t numDiamsEstr);
 // A tie arrangement whose ratio reaches cuantia_necesaria; FALSO when none
 // (no usable diameter reaches the least one, or the faces' vertical
 // spacings differ).
