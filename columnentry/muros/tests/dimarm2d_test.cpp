@@ -43,7 +43,9 @@ TEST_F(Atado, DisposicionesDeEstribos)
             EXPECT_GE(sh, 0.20 - 1e-9) << c.por;   // never below one bar pitch
             EXPECT_GE(sv, 0.20 - 1e-9) << c.por;
         }
-        if (r != 99) EXPECT_LE(r, DIMARM2D_MAX_RAMAS) << c.por;
+        if (r != 99) {
+            EXPECT_LE(r, DIMARM2D_MAX_RAMAS) << c.por;
+        }
     }
 }
 
@@ -176,6 +178,19 @@ TEST_F(DisenoMuro, MasTraccionSubeElArmado)
     // beyond every entry
     a = disena(400.0);
     EXPECT_EQ(a->error, PANT_ARMADO_VERTICAL_INSUFICIENTE);
+    armado2d_Libera(a);
+}
+
+TEST_F(DisenoMuro, UnArmadoQueNoCabeParaLaBusqueda)
+{
+    // 0.06 m leave no lever arm under a 3 cm cover: the first pair breaks
+    // "Er" and the search stops there
+    for (tab_ent_losas_t &e : v_) e.cantoMin = 0.05;
+    for (tab_ent_losas_t &e : h_) e.cantoMin = 0.05;
+    armado2d_t *a = disena(1.0, 0.06);
+    EXPECT_EQ(a->error, PANT_ARMADO_NO_CABE);
+    EXPECT_EQ(a->numRamas, 0);
+    EXPECT_EQ(a->factor_cumplimiento, 0.0);
     armado2d_Libera(a);
 }
 

@@ -271,7 +271,9 @@ TEST_F(NudosMuroTextos, CerrarLaVentanaDeAvanceNoDevuelveNada)
         array_t *l = esftrian_nudos(m.lista(), nullptr, fe, nullptr, 1, 0, indices ? &ind : nullptr, &p);
         EXPECT_EQ(l, nullptr);
         EXPECT_EQ(p, nullptr);
-        if (indices) EXPECT_EQ(ind, nullptr);
+        if (indices) {
+            EXPECT_EQ(ind, nullptr);
+        }
         if (p != nullptr) prg_fin(p);
     }
     lc_fclose(fe);
