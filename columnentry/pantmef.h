@@ -5,10 +5,10 @@
 // Declared here for the job; the walls subsystem defines them (tests:
 // job/tests/falsos/pantmef_falso.cpp).
 //
-// Records: a node (nudo_mef_t) owns the displacement and force arrays it is
-// given (elem_DOUBLE arrays: per solver hypothesis in order, the node's 6
-// displacements, and its 8 forces); a triangle (triangulo_mef_t) owns
-// nothing.  Both are freed with their release operation, which fits
+// Records: a node (nudo_muro, esftrian.h of the walls subsystem) owns the
+// displacement and force arrays it is given (elem_DOUBLE arrays: per solver
+// hypothesis in order, the node's 6 displacements, and its 8 forces); a
+// triangle (triangulo_mef_t) owns nothing.  Both are freed with their release operation, which fits
 // arr_DestruirPunteros.
 #pragma once
 
@@ -21,7 +21,7 @@
 struct obra_t;
 struct datosPant_t;
 
-typedef struct nudo_mef_t nudo_mef_t;
+struct nudo_muro;
 typedef struct triangulo_mef_t triangulo_mef_t;
 
 // --- leg design ---
@@ -39,8 +39,8 @@ void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, ar
 
 // --- mesh records ---
 // A node of floor planta at abscissa x and level z; takes desp and esf.
-nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
-                               int32_t reservado2, int32_t reservado3);
+struct nudo_muro *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x,
+                                     double z, int32_t reservado2, int32_t reservado3);
 // A triangle of floor planta: its corners, the midpoints of its edges
 // (first-second, second-third, third-first), the indices of its nodes.
 triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],

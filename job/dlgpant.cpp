@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "acciones.h"
+#include "esftrian.h"
 #include "obramsg.h"
 #include "obranom.h"
 #include "veassert.h"
@@ -13,7 +14,7 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-nudo_mef_t *dlgpant_nudo(uint16_t numHip, const datosPant_t *d, uint16_t planta, uint16_t fila, uint16_t columna,
+nudo_muro *dlgpant_nudo(uint16_t numHip, const datosPant_t *d, uint16_t planta, uint16_t fila, uint16_t columna,
                          double x, double z)
 {
     array_t *desp = arr_Crear(0, elem_DOUBLE, 0), *esf = arr_Crear(0, elem_DOUBLE, 0);

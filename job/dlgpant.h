@@ -31,7 +31,7 @@
 void dlgpant_muestra(obra_t *obra, uint16_t pantalla, uint16_t lado);
 void dlgpant_malla(uint16_t numHipotesis, const datosPant_t *datosPant, array_t **triangulos, array_t **nudos,
                    array_t **espesores);
-nudo_mef_t *dlgpant_nudo(uint16_t numHipotesis, const datosPant_t *datosPant, uint16_t planta, uint16_t fila,
+struct nudo_muro *dlgpant_nudo(uint16_t numHipotesis, const datosPant_t *datosPant, uint16_t planta, uint16_t fila,
                          uint16_t columna, double x, double z);
 // posiciones: (row, column) of each corner; base: the nodes of the floors below.
 triangulo_mef_t *dlgpant_triangulo(const datosPant_t *datosPant, uint16_t planta, const double esquinas[3][2],

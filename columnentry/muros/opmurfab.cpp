@@ -60,7 +60,7 @@ opcMurFab_t *opmurfab_lee_defecto(int32_t norma)
 
 static void avisa_no_escrito(const std::string &ruta)
 {
-    const char *f = msg_texto(CATALOGO_MUROSOT, 5);
+    const char *f = msg_texto(CATALOGO_MUROSOT, 6);   // 5, 7 and 8 are the node reading's
     char texto[512];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

@@ -10,6 +10,7 @@
 #include "cpant.h"
 #include "dimpan.h"
 #include "dlgpant.h"
+#include "esftrian.h"
 #include "fichero_prueba.h"
 #include "geoobra.h"
 #include "obra_fixture.h"
@@ -209,15 +210,15 @@ TEST_F(PantallasCalculadas, VistaDeUnLado)
         EXPECT_DOUBLE_EQ(c, 1.0);
         EXPECT_DOUBLE_EQ(s, 0.0);
         // Node 13: floor 1, row 1, column 1, at 1.5 along and level 4.5.
-        const nudo_mef_t *n = (const nudo_mef_t *)arr_GetPuntero(nud, 13);
-        EXPECT_EQ(n->planta, 1);
+        const nudo_muro *n = (const nudo_muro *)arr_GetPuntero(nud, 13);
+        EXPECT_EQ(n->indice_sector, 1);
         EXPECT_DOUBLE_EQ(n->x, 1.5);
-        EXPECT_DOUBLE_EQ(n->z, 4.5);
-        ASSERT_EQ(arr_GetNumElementos(n->desp), 6u * numHip);
-        ASSERT_EQ(arr_GetNumElementos(n->esf), 8u * numHip);
+        EXPECT_DOUBLE_EQ(n->y, 4.5);
+        ASSERT_EQ(arr_GetNumElementos(n->desplazamientos), 6u * numHip);
+        ASSERT_EQ(arr_GetNumElementos(n->esfuerzos), 8u * numHip);
         uint64_t k = ((1u * 3 + 1) * numHip + (numHip - 1u));   // column 1, row 1, last hypothesis
-        EXPECT_EQ(arr_GetDouble(n->desp, 6u * (numHip - 1u) + 2), prueba_valor_dep(1, 1, 1, k * 6 + 2));
-        EXPECT_EQ(arr_GetDouble(n->esf, 8u * (numHip - 1u) + 7), prueba_valor_dep(2, 1, 1, k * 8 + 7));
+        EXPECT_EQ(arr_GetDouble(n->desplazamientos, 6u * (numHip - 1u) + 2), prueba_valor_dep(1, 1, 1, k * 6 + 2));
+        EXPECT_EQ(arr_GetDouble(n->esfuerzos, 8u * (numHip - 1u) + 7), prueba_valor_dep(2, 1, 1, k * 8 + 7));
         // Cell (0, 0) of floor 0 is split from bottom-right to top-left.
         const triangulo_mef_t *t0 = (const triangulo_mef_t *)arr_GetPuntero(tri, 0);
         const triangulo_mef_t *t1 = (const triangulo_mef_t *)arr_GetPuntero(tri, 1);

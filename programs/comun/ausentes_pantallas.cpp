@@ -31,24 +31,14 @@
 
 // ---- the shear walls' finite-element results view: the forces option of
 // the floor program reaches it with a click on a shear wall of a calculated
-// job, after any edit.  The mesh is built with no records (the arrays
-// handed over are freed), and the view says it is not available; the
-// option goes on.
-nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
-                               int32_t reservado2, int32_t reservado3)
-{
-    if (desp != NULL) arr_Destruir(desp);
-    if (esf != NULL) arr_Destruir(esf);
-    return NULL;
-}
-
+// job, after any edit.  The triangles are built as no records (the nodes
+// are the walls subsystem's own, esftrian.h), and the view says it is not
+// available; the option goes on.
 triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],
                                          const uint32_t nudos[3], void *datos)
 {
     return NULL;
 }
-
-void esftrian_libera_nudo(void *nudo) {}
 
 void esftrian_libera_triangulo(void *triangulo) {}
 

@@ -43,15 +43,6 @@ void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, ar
     if (prueba_vista_mef) prueba_vista_mef(titulo, triangulos, nudos, espesores, nombres, coseno, seno);
 }
 
-nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t, array_t *desp, array_t *esf, double x, double z, int32_t,
-                               int32_t)
-{
-    nudo_mef_t *n = (nudo_mef_t *)mem_calloc(1, sizeof(nudo_mef_t));
-    *n = nudo_mef_t{planta, desp, esf, x, z};
-    prueba_mef_vivos++;
-    return n;
-}
-
 triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],
                                          const uint32_t nudos[3], void *)
 {
@@ -66,15 +57,6 @@ triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[
     }
     prueba_mef_vivos++;
     return t;
-}
-
-void esftrian_libera_nudo(void *p)
-{
-    nudo_mef_t *n = (nudo_mef_t *)p;
-    arr_Destruir(n->desp);
-    arr_Destruir(n->esf);
-    mem_free(n);
-    prueba_mef_vivos--;
 }
 
 void esftrian_libera_triangulo(void *p)

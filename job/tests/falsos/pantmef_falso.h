@@ -1,6 +1,6 @@
 // pantmef_falso.h - what the job tests see of the shear-wall leg design,
-// the 2D results view and the mesh records (pantmef_falso.cpp): stand-ins
-// of services not built yet.
+// the 2D results view and the mesh triangles (pantmef_falso.cpp): stand-ins
+// of services not built yet; the nodes are the real ones (esftrian.h).
 #pragma once
 
 #include <functional>
@@ -9,12 +9,6 @@
 
 #include "lpant.h"
 #include "pantmef.h"
-
-struct nudo_mef_t {
-    uint16_t planta;
-    array_t *desp, *esf;
-    double x, z;
-};
 
 struct triangulo_mef_t {
     uint16_t planta;
@@ -29,4 +23,4 @@ extern std::vector<std::string> prueba_armp_llamadas;
 extern std::function<void(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores,
                           array_t *nombres, double coseno, double seno)>
     prueba_vista_mef;
-extern int prueba_mef_vivos;       // nodes and triangles alive
+extern int prueba_mef_vivos;       // triangles alive (the nodes are the walls subsystem's own)

@@ -16,6 +16,7 @@
 
 #include "chkobras.h"
 #include "descpiez.h"
+#include "esftrian.h"
 #include "fobra.h"
 #include "obra_metalica.h"
 #include "obrafich.h"
@@ -120,9 +121,10 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
     obra_libera_pilar(&otra, NULL);
 }
 
-// The shear walls' results view of the forces option: the mesh is made of
-// no records, what a node would own is freed (the leak check sees it), and
-// the view says it is not available and returns.
+// The shear walls' results view of the forces option: the triangles are
+// made of no records, a node is the walls subsystem's own and owns what it
+// is given (freed with it: the leak check sees it), and the view says it is
+// not available and returns.
 TEST_F(TrabexAusentes, LaVistaDeUnaPantallaAvisaYSigue)
 {
     array_t *desp = arr_Crear(0, elem_DOUBLE, 0), *esf = arr_Crear(0, elem_DOUBLE, 0);
@@ -131,7 +133,12 @@ TEST_F(TrabexAusentes, LaVistaDeUnaPantallaAvisaYSigue)
     const double e[3][2] = {{0, 0}, {1, 0}, {0, 1}};
     const uint32_t nudos[3] = {0, 1, 2};
     std::vector<std::string> cajas = cajas_de([&] {
-        EXPECT_EQ(esftrian_crea_nudo(1, 0, desp, esf, 0.0, 0.0, 0, 0), nullptr);
+        nudo_muro *n = esftrian_crea_nudo(1, 0, desp, esf, 0.5, 2.0, 0, 0);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->indice_sector, 1);
+        EXPECT_DOUBLE_EQ(n->y, 2.0);
+        EXPECT_EQ(n->esfuerzos, esf);
+        esftrian_libera_nudo(n);
         EXPECT_EQ(esftrian_crea_triangulo(1, e, e, nudos, NULL), nullptr);
         dgmef2d_muestra("P1", NULL, NULL, NULL, NULL, NULL, NULL, 1.0, 0.0, 0);
     });

@@ -1,0 +1,197 @@
+// Tie arrangements of a wall piece and the extra bars or legs of a failing
+// node.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "critarm.h"
+#include "dimarm2d.h"
+#include "esftrian.h"
+#include "obcmbtab.h"
+#include "materiales_muros.h"
+#include "tabrec.h"
+
+namespace {
+
+class Atado : public MaterialesMuros {
+protected:
+    uint16_t usables_[3] = {D8, D10, D12};
+};
+
+TEST_F(Atado, DisposicionesDeEstribos)
+{
+    struct caso {
+        const char *por;
+        double sepV_izq, sepV_der, q;
+        BOOL hallada;
+    };
+    const caso casos[] = {
+        {"sin cuantia", 0.20, 0.20, 0.0, CIERTO},
+        {"cuantia moderada", 0.20, 0.20, 0.002, CIERTO},
+        {"separaciones 0.15 y 0.20", 0.15, 0.20, 0.0001, FALSO},
+        {"imposible", 0.20, 0.20, 1.0, FALSO},
+    };
+    for (const caso &c : casos) {
+        const cara2d_t izq{D12, 0.20, D12, c.sepV_izq}, der{D12, 0.20, D12, c.sepV_der};
+        uint16_t d = 99, r = 99;
+        double sh = -1, sv = -1;
+        const BOOL h = dimarm2d_ArmaduraTransversal(usables_, 3, serie(), serie(), ACERO_4200, ACERO_4200, &izq, &der,
+                                                    c.q, 0.30, CRITARM_SIN_ANCHO, &d, &r, &sh, &sv);
+        EXPECT_EQ(h, c.hallada) << c.por;
+        if (h) {
+            EXPECT_GE(armado2d_CuantiaTransversal(serie(), sv, sh, d, r), c.q) << c.por;
+            EXPECT_GE(sh, 0.20 - 1e-9) << c.por;   // never below one bar pitch
+            EXPECT_GE(sv, 0.20 - 1e-9) << c.por;
+        }
+        if (r != 99) {
+            EXPECT_LE(r, DIMARM2D_MAX_RAMAS) << c.por;
+        }
+    }
+}
+
+TEST_F(Atado, RefuerzoDeUnNudo)
+{
+    uint16_t lista[2] = {D8, D12};
+    tabla_armado_t t{};
+    t.diametros = tab_diametros_t{0, 2, lista};
+    uint16_t ind = 0;
+    double sep = 0, inc = 0;
+    // 50 % more than 12 mm at 0.20: 8 mm at 0.20 falls short, at 0.10 it does
+    EXPECT_FALSE(dimarm2d_RefuerzoLongitudinal(1.5, serie(), &t, D12, 0.20, &ind, &sep, &inc));
+    EXPECT_EQ(ind, D8);
+    EXPECT_DOUBLE_EQ(sep, 0.10);
+    EXPECT_NEAR(inc, 0.5 * M_PI * 0.012 * 0.012 / 4 / 0.20, 1e-12);
+    // four times as much: nothing of the list reaches it
+    EXPECT_TRUE(dimarm2d_RefuerzoLongitudinal(5.0, serie(), &t, D12, 0.20, &ind, &sep, &inc));
+    EXPECT_EQ(ind, DIMARM2D_SIN_REFUERZO);
+    EXPECT_DOUBLE_EQ(sep, -100.0);
+
+    uint16_t ramas = 0;
+    EXPECT_FALSE(dimarm2d_RefuerzoTransversal(1.5, serie(), usables_, 3, 2, D10, 0.4, 0.4, &ramas, &ind, &inc));
+    EXPECT_EQ(ramas, 1);
+    EXPECT_EQ(ind, D10);   // half of two 10 mm legs: one 10 mm leg (8 mm falls short)
+    EXPECT_TRUE(dimarm2d_RefuerzoTransversal(1.5, serie(), usables_, 3, 3, D10, 0.4, 0.4, &ramas, &ind, &inc));
+    EXPECT_TRUE(dimarm2d_RefuerzoTransversal(3.5, serie(), usables_, 3, 2, D12, 0.4, 0.4, &ramas, &ind, &inc));
+}
+
+}   // namespace
+
+namespace {
+
+// Two wall tables: vertical {0: asymmetric 12/0.20 | 10/0.20, 1: 10/0.20
+// both, 2: 12/0.20 both, 3: 16/0.15 both}, horizontal {0: 10/0.20 both,
+// 1: 12/0.20 both}, every entry for thicknesses 0.20 to 0.40 m.  One
+// interior node of area 1, one combination of factor 1.5.
+class DisenoMuro : public MaterialesMuros {
+protected:
+    void SetUp() override
+    {
+        MaterialesMuros::SetUp();
+        v_[0] = tab_ent_losas_t{{200, D12}, {200, D10}, 0.20, 0.40};
+        v_[1] = tab_ent_losas_t{{200, D10}, {200, D10}, 0.20, 0.40};
+        v_[2] = tab_ent_losas_t{{200, D12}, {200, D12}, 0.20, 0.40};
+        v_[3] = tab_ent_losas_t{{150, D16}, {150, D16}, 0.20, 0.40};
+        h_[0] = tab_ent_losas_t{{200, D10}, {200, D10}, 0.20, 0.40};
+        h_[1] = tab_ent_losas_t{{200, D12}, {200, D12}, 0.20, 0.40};
+        tV_.clase = tH_.clase = TABLA_PANTALLA;
+        tV_.HoV = 'V';
+        tH_.HoV = 'H';
+        tV_.numEntradas = 4;
+        tV_.lista.losas = v_;
+        tH_.numEntradas = 2;
+        tH_.lista.losas = h_;
+        dc_ = datcalc_crea();
+        dc_->numHipotesisFrontEstaticas = 1;
+    }
+    void TearDown() override
+    {
+        if (nudos_ != nullptr) arr_DestruirPunteros(nudos_, esftrian_libera_nudo);
+        datcalc_libera(dc_);
+        MaterialesMuros::TearDown();
+    }
+    armado2d_t *disena(double Nx, double espesor = 0.30, double porcentaje = 10.0, double Qx = 0.0)
+    {
+        if (nudos_ != nullptr) arr_DestruirPunteros(nudos_, esftrian_libera_nudo);
+        array_t *e = arr_Crear(0, elem_DOUBLE, 0);
+        for (double x : {Nx, 0.0, 0.0, 0.0, 0.0, 0.0, Qx, 0.0}) arr_AnyadirDouble(e, x);
+        nudo_muro *n = esftrian_crea_nudo(0, 0, NULL, e, 0, 0, 0, 0);
+        n->area = 1.0;
+        n->num_triangulos = 6;
+        n->compartido_arriba = n->compartido_abajo = n->compartido_derecha = n->compartido_izquierda = CIERTO;
+        nudos_ = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(nudos_, n);
+        armado2d_t *a = nullptr;
+        prueba_informes([&] {
+            a = dimarm2d_Dimensiona(nullptr, 0, 0, nudos_, 0.95, espesor, CRITARM_SIN_ANCHO, 3.0, FALSO, 0, dc_, 3.0,
+                                    serie(), serie(), ACERO_4200, ACERO_4200, &cc_, &tV_, &tH_, porcentaje, usables_, 3);
+        }, 200);
+        return a;
+    }
+
+    tab_ent_losas_t v_[4], h_[2];
+    tabla_armado_t tV_{}, tH_{};
+    datosCalc_t *dc_ = nullptr;
+    double coef_[1] = {1.5};
+    CoefsComb cc_{1, coef_, 1, {0, 0, 0, 0, 0}};
+    uint16_t usables_[3] = {D8, D10, D12};
+    array_t *nudos_ = nullptr;
+};
+
+TEST_F(DisenoMuro, EspesorFueraDeLasTablas)
+{
+    armado2d_t *a = disena(1.0, 0.50);
+    EXPECT_EQ(a->error, PANT_SIN_ARMADO_VERTICAL_VALIDO);
+    armado2d_Libera(a);
+    for (tab_ent_losas_t &e : v_) e.cantoMax = 0.60;
+    a = disena(1.0, 0.50);
+    EXPECT_EQ(a->error, PANT_SIN_ARMADO_HORIZONTAL_VALIDO);
+    armado2d_Libera(a);
+}
+
+TEST_F(DisenoMuro, LaPrimeraEntradaAsimetricaSeSaltaYSinEstribos)
+{
+    // a small tension: the asymmetric first entry would do, the design moves
+    // on to the first symmetric one
+    armado2d_t *a = disena(1.0);
+    EXPECT_EQ(a->error, PANT_NO_ERROR);
+    EXPECT_EQ(a->caraDer.indDiamV, D10);
+    EXPECT_EQ(a->caraIzq.indDiamV, D10);
+    EXPECT_EQ(a->numRamas, 0);
+    EXPECT_EQ(a->sepHTrans, 0.0);
+    EXPECT_GT(a->factor_cumplimiento, 0.95 - 0.001);
+    armado2d_Libera(a);
+}
+
+TEST_F(DisenoMuro, MasTraccionSubeElArmado)
+{
+    // 1.5 x 30 x 10 / 2 = 225 kp/cm per face is beyond 10 mm at 0.20
+    // (0.0393 cm2/cm x 4200 = 165) and within 12 mm at 0.20 (237.5)
+    armado2d_t *a = disena(30.0);
+    EXPECT_EQ(a->error, PANT_NO_ERROR);
+    EXPECT_TRUE(armado2d_LadosIguales(&a->caraIzq, &a->caraDer));
+    EXPECT_EQ(a->caraDer.indDiamV, D12);
+    armado2d_Libera(a);
+    // 337.5 kp/cm: past 12 mm, the 16 mm entry
+    a = disena(45.0);
+    EXPECT_EQ(a->caraDer.indDiamV, D16);
+    armado2d_Libera(a);
+    // beyond every entry
+    a = disena(400.0);
+    EXPECT_EQ(a->error, PANT_ARMADO_VERTICAL_INSUFICIENTE);
+    armado2d_Libera(a);
+}
+
+TEST_F(DisenoMuro, UnArmadoQueNoCabeParaLaBusqueda)
+{
+    // 0.06 m leave no lever arm under a 3 cm cover: the first pair breaks
+    // "Er" and the search stops there
+    for (tab_ent_losas_t &e : v_) e.cantoMin = 0.05;
+    for (tab_ent_losas_t &e : h_) e.cantoMin = 0.05;
+    armado2d_t *a = disena(1.0, 0.06);
+    EXPECT_EQ(a->error, PANT_ARMADO_NO_CABE);
+    EXPECT_EQ(a->numRamas, 0);
+    EXPECT_EQ(a->factor_cumplimiento, 0.0);
+    armado2d_Libera(a);
+}
+
+}   // namespace
