@@ -947,3 +947,17 @@ BOOL cad_necesita_conversion_oem(const char *cadena)
             return CIERTO;
     return FALSO;
 }
+
+std::string cad_formato(const char *fmt, ...)
+{
+    va_list a;
+    va_start(a, fmt);
+    va_list b;
+    va_copy(b, a);
+    const int n = vsnprintf(NULL, 0, fmt, a);
+    va_end(a);
+    std::string t(n > 0 ? (size_t)n : 0, '\0');
+    if (n > 0) vsnprintf(t.data(), (size_t)n + 1, fmt, b);
+    va_end(b);
+    return t;
+}

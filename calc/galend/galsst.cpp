@@ -9,19 +9,9 @@
 #include <cholmod.h>
 
 #include "frtipos.h"
+#include "velkstr.h"
 
 namespace {
-
-std::string fmt(const char *f, ...) __attribute__((format(printf, 1, 2)));
-std::string fmt(const char *f, ...)
-{
-    char b[512];
-    va_list a;
-    va_start(a, f);
-    vsnprintf(b, sizeof b, f, a);
-    va_end(a);
-    return b;
-}
 
 void cholmod_calla(int, const char *, int, const char *) {}
 
@@ -94,7 +84,7 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
     for (const gal_elemento_t &e : s->elementos)
         for (int32_t g : e.locel) {
             if (g < 1 || (uint32_t)g > NV) {
-                *error = fmt("Subestructura %u, elemento %u: grado %d fuera de 1..%u", sst + 1u, e.ielem, g, NV);
+                *error = cad_formato("Subestructura %u, elemento %u: grado %d fuera de 1..%u", sst + 1u, e.ielem, g, NV);
                 return FALSO;
             }
             tocado[(size_t)g - 1] = 1;
@@ -144,7 +134,7 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
     for (uint32_t g = NE; g < NV; g++) {
         const int32_t r = s->interior[g];
         if (r >= 0 && !(diag[(size_t)r] > 1e-14 * dmax)) {
-            *error = fmt("Mecanismo: subestructura %u, grado interior %u (nudo %u) sin rigidez", sst + 1u, g + 1,
+            *error = cad_formato("Mecanismo: subestructura %u, grado interior %u (nudo %u) sin rigidez", sst + 1u, g + 1,
                          g / 3 + 1);
             return FALSO;
         }
@@ -179,11 +169,11 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
                     for (uint32_t q = NE; q < NV; q++)
                         if (s->interior[q] == fila) g = q + 1;
                 }
-                *error = fmt("Mecanismo: subestructura %u, grado interior %u (nudo %u): pivote no positivo", sst + 1u,
+                *error = cad_formato("Mecanismo: subestructura %u, grado interior %u (nudo %u): pivote no positivo", sst + 1u,
                              g, g > 0 ? (g - 1) / 3 + 1 : 0);
             }
         } else {
-            *error = fmt("Subestructura %u: sin memoria para su matriz interior", sst + 1u);
+            *error = cad_formato("Subestructura %u: sin memoria para su matriz interior", sst + 1u);
         }
         // X = K_ii^-1 K_ie, Y = K_ii^-1 f_i in one solve
         if (bien) {
@@ -204,7 +194,7 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
                 }
                 cholmod_l_free_dense(&B, &c);
             }
-            if (!bien) *error = fmt("Subestructura %u: la eliminacion de sus grados interiores ha fallado", sst + 1u);
+            if (!bien) *error = cad_formato("Subestructura %u: la eliminacion de sus grados interiores ha fallado", sst + 1u);
         }
         if (L != NULL) cholmod_l_free_factor(&L, &c);
         if (K != NULL) cholmod_l_free_sparse(&K, &c);

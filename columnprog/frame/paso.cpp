@@ -226,3 +226,13 @@ void paso_fracasa(paso_t *paso, const char *formato, ...)
     if (paso != NULL) termina(paso);
     error_salir(PASO_FIN_ERROR);
 }
+
+BOOL paso_misma_ruta(const char *a, const char *b)
+{
+    for (; *a && *b; a++, b++) {
+        const char x = *a == '/' ? '\\' : (char)toupper((unsigned char)*a);
+        const char y = *b == '/' ? '\\' : (char)toupper((unsigned char)*b);
+        if (x != y) return FALSO;
+    }
+    return *a == *b;
+}

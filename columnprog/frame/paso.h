@@ -108,3 +108,7 @@ void paso_mensaje(paso_t *paso, const char *formato, ...) __attribute__((format(
 // A temporary line; a cancel of the progress window fails the step.
 void paso_avance(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
 [[noreturn]] void paso_fracasa(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
+
+// ---- paths
+// Two suite paths name one file (either slash, any case).
+BOOL paso_misma_ruta(const char *a, const char *b);

@@ -96,17 +96,6 @@ static void tablas(kir_tablas_t *t)
           s_estribos.data()};
 }
 
-// Two suite paths name one file (either slash, any case).
-static BOOL misma_ruta(const char *a, const char *b)
-{
-    for (; *a && *b; a++, b++) {
-        const char x = *a == '/' ? '\\' : (char)toupper((unsigned char)*a);
-        const char y = *b == '/' ? '\\' : (char)toupper((unsigned char)*b);
-        if (x != y) return FALSO;
-    }
-    return *a == *b;
-}
-
 // An output of the set: its temporary name.
 static const char *salida(paso_t *paso, char *final)
 {
@@ -147,7 +136,7 @@ static int trabajo(paso_t *paso)
     // the solver's files must be this job's
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
     char *prv = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
-    if (prv == NULL || !misma_ruta(prv, ehp))
+    if (prv == NULL || !paso_misma_ruta(prv, ehp))
         paso_fracasa(paso, "Los resultados del calculo no son de esta obra: sus esfuerzos son %s, no %s",
                      prv != NULL ? prv : "(ninguno)", ehp);
     cad_libera(prv);

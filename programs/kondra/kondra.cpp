@@ -94,17 +94,6 @@
 
 static const paso_programa_t s_programa = {"kondra", 1628};
 
-// Two suite paths name one file (either slash, any case).
-static BOOL misma_ruta(const char *a, const char *b)
-{
-    for (; *a && *b; a++, b++) {
-        const char x = *a == '/' ? '\\' : (char)toupper((unsigned char)*a);
-        const char y = *b == '/' ? '\\' : (char)toupper((unsigned char)*b);
-        if (x != y) return FALSO;
-    }
-    return *a == *b;
-}
-
 static int64_t tam_fichero(FILE *f)
 {
     struct stat st;
@@ -151,13 +140,13 @@ typedef struct {
 static void comprueba_solver(paso_t *paso, const obra_t *obra, const char *ehp, const char *des, solver_t *solver)
 {
     char *prv = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
-    if (prv == NULL || !misma_ruta(prv, ehp))
+    if (prv == NULL || !paso_misma_ruta(prv, ehp))
         paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus esfuerzos son %s, no %s",
                      prv != NULL ? prv : "(ninguno)", ehp);
     cad_libera(prv);
     front_t front{};
     fr_lee_front(&front, CIERTO, mod_lee_sismo);
-    const BOOL desplaz = front.pathDesplazamientos != NULL && misma_ruta(front.pathDesplazamientos, des);
+    const BOOL desplaz = front.pathDesplazamientos != NULL && paso_misma_ruta(front.pathDesplazamientos, des);
     char otro[VELK_MAX_PATH];
     snprintf(otro, sizeof otro, "%s", front.pathDesplazamientos != NULL ? front.pathDesplazamientos : "(ninguno)");
     const uint16_t estaticas = front.NumHip;
@@ -216,7 +205,7 @@ static void pasada_pantallas(paso_t *paso, const obra_t *obra, const solver_t *s
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
     char *dss = opath_fichero_obra_tmp(obra->nombre, ".DSS");
     paso_mensaje(paso, "C\xa0lculo de los esfuerzos de las pantallas");
-    if (!misma_ruta(solver->dss, dss))
+    if (!paso_misma_ruta(solver->dss, dss))
         paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus desplazamientos de pantallas son %s, "
                      "no %s", solver->dss[0] != '\0' ? solver->dss : "(ninguno)", dss);
     FILE *f = lc_fopen_si_existe(deq, "rb");
