@@ -6,7 +6,7 @@
 // and 3 and whose right face one acting in case 1; a third definition,
 // two situations in cases 2 and 1, is on no wall.  The last case removed
 // and the question about the earth pressures answered yes: the case is
-// gone, the definition on it is gone, the
+// gone, the box that tells it was shown, the definition on it is gone, the
 // others keep their cases, and the wall's left face is left bare while its
 // right face follows its definition to its new place.  Answered no: the
 // job keeps its cases, its definitions and the wall as they were.
@@ -27,6 +27,7 @@
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "velklist.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 #include "ventanas_sesion.h"
 
@@ -176,7 +177,7 @@ TEST_P(TrabexBorrarCasoEmpujes, LasDefinicionesDelCasoSeVanConElYLosMurosLasSigu
         g.registro(en_menu(0)).menu(30, 25).clic_item(CARGAS, CARGAS_CASOS);
     }
     g.clic_item(CASOS, CASOS_QUITA).clic_aceptar(CASOS);
-    if (c.si) g.clic_aceptar(-1);   // the earth-pressure question: yes
+    if (c.si) g.clic_aceptar(-1);   // the earth-pressure question: yes (the box that follows is logged)
     else g.clic_cancelar(-1);       // no: the dialog's cases are not taken
     if (c.desde_datos_generales) {
         g.clic_aceptar(DGDATGEN_DIALOGO);
@@ -189,6 +190,17 @@ TEST_P(TrabexBorrarCasoEmpujes, LasDefinicionesDelCasoSeVanConElYLosMurosLasSigu
     ResultadoSesion r = corre_en_planta_baja(g, c.ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+
+    // the box after the question names the case removed, and only after a yes
+    const char *f = msg_texto("/usr/VELK/BRALDEN/UNIDIR", 1530);
+    ASSERT_NE(f, nullptr);
+    char aviso[512] = "";
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    snprintf(aviso, sizeof aviso, f, 3);
+#pragma GCC diagnostic pop
+    cad_oem_a_ansi(aviso, 1);
+    EXPECT_EQ(r.ficheros[MENSAJES].find(aviso) != std::string::npos, c.si) << aviso << "\n---\n" << r.ficheros[MENSAJES];
 
     Estado despues;
     ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) { despues = estado(o); }));
@@ -208,8 +220,10 @@ TEST_P(TrabexBorrarCasoEmpujes, LasDefinicionesDelCasoSeVanConElYLosMurosLasSigu
 
 INSTANTIATE_TEST_SUITE_P(Rutas, TrabexBorrarCasoEmpujes,
                          ::testing::Values(Caso{"DatosGeneralesSi", true, true, "headless"},
+                                           Caso{"DatosGeneralesSiEnX11", true, true, "x11"},
                                            Caso{"DatosGeneralesNo", true, false, "headless"},
                                            Caso{"CargasDePlantaSi", false, true, "headless"},
+                                           Caso{"CargasDePlantaSiEnX11", false, true, "x11"},
                                            Caso{"CargasDePlantaNo", false, false, "headless"}),
                          [](const ::testing::TestParamInfo<Caso> &i) { return std::string(i.param.nombre); });
 
