@@ -1,5 +1,10 @@
 // obcarpil.cpp - loads of the columns per load case, and the job kept
 // consistent when a load case is deleted.
+//
+// Mended fault: the box that tells a load case was deleted is the suite's
+// own information box, not the system's: a system box on the screen stops
+// a recorded session that no event can answer, and a test run did not log
+// it with the program's other messages.
 #define MODULO_FUENTE "obcarpil (ENTPIL2)"
 
 #include "obcarpil.h"
@@ -11,7 +16,7 @@
 #include "murobra.h"
 #include "obcmb.h"
 #include "obramsg.h"
-#include "plat_caja.h"
+#include "dlginfo.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -178,8 +183,7 @@ BOOL obcce_se_puede_borrar_cce(uint16_t cce, int naturaleza, BOOL silencioso, ob
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
         snprintf(texto, sizeof texto, f != NULL ? f : "", (int)cce + 1);
 #pragma GCC diagnostic pop
-        cad_oem_a_ansi(texto, 1);   // the catalog's OEM text as the box shows it
-        plat_caja_mensaje(texto, NULL, PLAT_MB_OK, PLAT_MB_INFORMACION);
+        di_DlogInfo("%s", texto);
     }
     return CIERTO;
 }

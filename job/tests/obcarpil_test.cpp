@@ -109,11 +109,11 @@ TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
     m->empujes->indEmpujeDer = 2;
 
     plat_caja_reinicia();
-    cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_RETURN};
+    cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_RETURN, PLAT_VK_RETURN};
     EXPECT_TRUE(obcce_se_puede_borrar_cce(0, 1, FALSO, &o));
-    EXPECT_EQ(cajas_vistas(), 2) << "one question for the columns, one for the laws";
+    EXPECT_EQ(cajas_vistas(), 3) << "one question for the columns, one for the laws, the information box";
     EXPECT_TRUE(cajas_teclas().empty());
-    EXPECT_EQ(plat_caja_num_mostradas(), 1) << "the information box";
+    EXPECT_EQ(plat_caja_num_mostradas(), 0) << "no system box, which a recorded session cannot answer";
     obcce_borra_cce(0, &o);
 
     ASSERT_EQ(o.pilar[0].numCargasVert, 1);
@@ -140,10 +140,11 @@ TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
     o.asigCCE->numCCE = 4;
     plat_caja_reinicia();
     cajas_vistas() = 0;
-    cajas_teclas().clear();
+    cajas_teclas() = {PLAT_VK_RETURN};
     EXPECT_TRUE(obcce_se_puede_borrar_cce(3, 1, FALSO, &o));
-    EXPECT_EQ(cajas_vistas(), 0);
-    EXPECT_EQ(plat_caja_num_mostradas(), 1);
+    EXPECT_EQ(cajas_vistas(), 1) << "the information box alone";
+    EXPECT_TRUE(cajas_teclas().empty());
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
     plat_caja_reinicia();
 }
 
@@ -168,12 +169,12 @@ TEST_F(CargasPilares, ElDialogoBorraConLasFuncionesDeLaObra)
         const BOOL r = obcce_edita_cce(&o, NULL, NULL);
         guion.quita();
         EXPECT_EQ(r, fin == 1 ? CIERTO : FALSO);
-        EXPECT_EQ(cajas_vistas(), fin == 1 ? 1 : 0);
+        EXPECT_EQ(cajas_vistas(), fin == 1 ? 2 : 0) << "the question and the information box";
         EXPECT_EQ(o.asigCCE->numCCE, fin == 1 ? 2 : 3);
         EXPECT_EQ(o.pilar[1].numCargasVert, fin == 1 ? 0 : 1) << "the load of case 3 goes with it";
         ASSERT_EQ(o.pilar[0].numCargasVert, 1);
         EXPECT_EQ(vert(0)[0].cce, 1);
-        EXPECT_EQ(cajas_vistas(), fin == 1 ? 1 : 0) << "no law uses the case";
+        EXPECT_EQ(cajas_vistas(), fin == 1 ? 2 : 0) << "no law uses the case";
     }
     cajas_funcion() = nullptr;
     plat_caja_reinicia();
