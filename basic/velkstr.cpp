@@ -948,7 +948,7 @@ BOOL cad_necesita_conversion_oem(const char *cadena)
     return FALSO;
 }
 
-std::string cad_formato(const char *fmt, ...)
+std::string cad_formato_texto(const char *fmt, ...)
 {
     va_list a;
     va_start(a, fmt);

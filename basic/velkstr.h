@@ -34,8 +34,9 @@
 
 // --- creation, release, tests and comparison ---
 char *cad_duplica(const char *org);
-// The text printf makes of fmt and its arguments, whole whatever its length.
-std::string cad_formato(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// The text printf makes of fmt and its arguments, whole whatever its
+// length, as a string of the standard library (cad_formato's is a block).
+std::string cad_formato_texto(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void cad_libera(char *str);
 char *cad_crea_repetida(unsigned short n, char caracter);   // n copies of caracter
 // printf rules into 6000 bytes; longer output is a failed check, cut to 5999.

@@ -56,18 +56,18 @@ BOOL mod_asigna_calculo(const modelo_t *m, obra_t *obra, std::string *errores)
     for (size_t k = 0; k < m->pilares.size(); k++) {
         const mod_pilar_t &mp = m->pilares[k];
         if (mp.pilar >= obra->numPilares) {
-            e += cad_formato("El modelo tiene un tramo del pilar %u, que la obra no tiene.\n", mp.pilar + 1u);
+            e += cad_formato_texto("El modelo tiene un tramo del pilar %u, que la obra no tiene.\n", mp.pilar + 1u);
             continue;
         }
         const pilar_t *p = &obra->pilar[mp.pilar];
         const int ip = (int)mp.planta - (int)p->primeraPlanta;
         if (ip < 0 || ip >= (int)p->numPlantas || mp.tramo >= p->planta[ip].tramos.numTramos) {
-            e += cad_formato("El pilar %s no tiene el tramo %u de la planta %u del modelo.\n", ref_de(p), mp.tramo + 1u,
+            e += cad_formato_texto("El pilar %s no tiene el tramo %u de la planta %u del modelo.\n", ref_de(p), mp.tramo + 1u,
                          mp.planta + 1u);
             continue;
         }
         if (pos[k] > INT32_MAX) {
-            e += cad_formato("El pilar %s: la posicion de sus esfuerzos no cabe en 31 bits.\n", ref_de(p));
+            e += cad_formato_texto("El pilar %s: la posicion de sus esfuerzos no cabe en 31 bits.\n", ref_de(p));
             continue;
         }
         de_tramo[{mp.pilar, obtramo_indice(p, ip, mp.tramo)}] = k;
@@ -78,12 +78,12 @@ BOOL mod_asigna_calculo(const modelo_t *m, obra_t *obra, std::string *errores)
         const uint16_t n = obtramo_num_tramos(p);
         if (n == 0) continue;
         if (primero.find(i) == primero.end()) {
-            e += cad_formato("El pilar %s no tiene tramos en el modelo.\n", ref_de(p));
+            e += cad_formato_texto("El pilar %s no tiene tramos en el modelo.\n", ref_de(p));
             continue;
         }
         for (uint16_t t = p->tramos_gpi.numTramos; t < n; t++)
             if (de_tramo.find({i, t}) == de_tramo.end())
-                e += cad_formato("El tramo %u del pilar %s no tiene barra en el modelo.\n", t + 1u, ref_de(p));
+                e += cad_formato_texto("El tramo %u del pilar %s no tiene barra en el modelo.\n", t + 1u, ref_de(p));
     }
     if (!e.empty()) {
         if (errores != NULL) *errores += e;

@@ -171,7 +171,7 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
     int64_t esf = 0;
     for (size_t i = 0; i < m->pilares.size(); i++) {
         const mod_pilar_t &p = m->pilares[i];
-        const std::string que = cad_formato("column %u floor %u span %u", (unsigned)p.pilar + 1u, (unsigned)p.planta,
+        const std::string que = cad_formato_texto("column %u floor %u span %u", (unsigned)p.pilar + 1u, (unsigned)p.planta,
                                         (unsigned)p.tramo + 1u);
         if (demasiadas(cp[i].size(), que)) return FALSO;
         frpilar_t r = registro_pilar(p);
@@ -198,9 +198,9 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
     }
     for (size_t i = 0; i < m->barras.size(); i++) {
         const mod_barra_t &b = m->barras[i];
-        const std::string que = b.vigueta ? cad_formato("joist %u of panel %u level %u", (unsigned)b.trozo + 1u,
+        const std::string que = b.vigueta ? cad_formato_texto("joist %u of panel %u level %u", (unsigned)b.trozo + 1u,
                                                     (unsigned)b.viga + 1u, (unsigned)b.nivel)
-                                          : cad_formato("beam %u piece %u level %u", (unsigned)b.viga + 1u,
+                                          : cad_formato_texto("beam %u piece %u level %u", (unsigned)b.viga + 1u,
                                                     (unsigned)b.trozo + 1u, (unsigned)b.nivel);
         if (demasiadas(cb[i].size(), que)) return FALSO;
         bahorzinc_t r = registro_barra(b);
@@ -231,7 +231,7 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
     for (uint32_t n = 1; n <= m->numeros.size(); n++) {
         if (cn[n].empty()) continue;
         const mod_numero_t &num = m->numeros[n - 1];
-        const std::string que = cad_formato("floor part %u (level %u)", (unsigned)n, (unsigned)num.nivel);
+        const std::string que = cad_formato_texto("floor part %u (level %u)", (unsigned)n, (unsigned)num.nivel);
         if (demasiadas(cn[n].size(), que)) return FALSO;
         frparte_t r{num.x, num.y, num.z};
         vars_locel_t *v = locel_crea();
@@ -259,7 +259,7 @@ BOOL graba_paneles(const modelo_t *m, escritor_t *w, std::vector<front_t> *sst, 
     for (size_t j = 0; j < m->paneles.size(); j++) {
         const mod_panel_t &e = m->paneles[j];
         const uint32_t numTri = 2u * e.nx * e.ny;
-        const std::string que = cad_formato("shear wall %u floor %u leg %u", (unsigned)e.pantalla + 1u,
+        const std::string que = cad_formato_texto("shear wall %u floor %u leg %u", (unsigned)e.pantalla + 1u,
                                         (unsigned)e.planta + 1u, (unsigned)e.lado + 1u);
         fr_carga_t peso{};
         peso.coefPerm = 1.0;
@@ -309,7 +309,7 @@ BOOL graba_paneles(const modelo_t *m, escritor_t *w, std::vector<front_t> *sst, 
             d.pos_primer_esf = (int32_t)(3u * MOD_VALORES_PUNTO_TRIANG * t);
             d.num_cargas = (uint16_t)cargas.size();
             d.datosCargas = cargas.empty() ? nullptr : cargas.data();
-            if (!w->graba(v, &d, que + cad_formato(" triangle %u", (unsigned)t + 1u))) return FALSO;
+            if (!w->graba(v, &d, que + cad_formato_texto(" triangle %u", (unsigned)t + 1u))) return FALSO;
         }
         // numbered within the substructure
         for (size_t k = antes; k < w->pos.size(); k++) w->pos[k].ielem_front = (uint32_t)(k - antes);
@@ -352,7 +352,7 @@ BOOL graba_usos(const modelo_t *m, escritor_t *w, uint16_t *maxNevab)
         elemento_pos_t p{};
         if (!elemento_graba_registro(w->f, v, &d, w->F, w->masas, &p)) {
             locel_libera(v);
-            error(w->errores, cad_formato("ELEMENTO.PRV: use record of substructure %zu refused", j + 1));
+            error(w->errores, cad_formato_texto("ELEMENTO.PRV: use record of substructure %zu refused", j + 1));
             return FALSO;
         }
         locel_libera(v);
@@ -396,24 +396,24 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     // limits that do not depend on what is written
     BOOL bien = CIERTO;
     if (m->F == 0 || m->F > MOD_MAX_HIP_FRONT) {
-        error(errores, cad_formato("PARAMETR.PRV: %u front hypotheses (1 to %d)", (unsigned)m->F, MOD_MAX_HIP_FRONT));
+        error(errores, cad_formato_texto("PARAMETR.PRV: %u front hypotheses (1 to %d)", (unsigned)m->F, MOD_MAX_HIP_FRONT));
         bien = FALSO;
     }
     if (m->gdlFijos.size() > MOD_MAX_GDL_FIJOS) {
-        error(errores, cad_formato("NODFIJOS.PRV: %zu fixed DOFs (at most %u)", m->gdlFijos.size(), MOD_MAX_GDL_FIJOS));
+        error(errores, cad_formato_texto("NODFIJOS.PRV: %zu fixed DOFs (at most %u)", m->gdlFijos.size(), MOD_MAX_GDL_FIJOS));
         bien = FALSO;
     }
     if (m->numVarDinam > 0xFFFFu) {
-        error(errores, cad_formato("PARAMETR.PRV: %u dynamic DOFs (at most 65535)", (unsigned)m->numVarDinam));
+        error(errores, cad_formato_texto("PARAMETR.PRV: %u dynamic DOFs (at most 65535)", (unsigned)m->numVarDinam));
         bien = FALSO;
     }
     if (!m->paneles.empty() && m->F > FR_MAX_HIP) {
-        error(errores, cad_formato("ELEMENTO.PRV: %u front hypotheses in a use record (at most %d)", (unsigned)m->F,
+        error(errores, cad_formato_texto("ELEMENTO.PRV: %u front hypotheses in a use record (at most %d)", (unsigned)m->F,
                                FR_MAX_HIP));
         bien = FALSO;
     }
     if (m->paneles.size() > 0x7FFFu) {
-        error(errores, cad_formato("PARAMETR.PRV: %zu substructures (at most 32767)", m->paneles.size()));
+        error(errores, cad_formato_texto("PARAMETR.PRV: %zu substructures (at most 32767)", m->paneles.size()));
         bien = FALSO;
     }
     if ((uint64_t)m->numeros.size() * 3u > (uint64_t)INT32_MAX) {

@@ -295,7 +295,7 @@ void malla_panel(double L, double H, uint32_t *nx, uint32_t *ny)
 std::string nombre_pantalla(const obra_t *o, uint16_t i)
 {
     const pantUsada_t *pu = &o->pantallas->geoUsada[i].pantUsada;
-    return pu->ref != NULL && pu->ref[0] != '\0' ? pu->ref : cad_formato("%u", (unsigned)i + 1u);
+    return pu->ref != NULL && pu->ref[0] != '\0' ? pu->ref : cad_formato_texto("%u", (unsigned)i + 1u);
 }
 
 // Every panel of every used wall, its geometry and the cut records of its
@@ -313,16 +313,16 @@ void paneles_pantallas(generador_t &g)
         const pantalla_t *p = u->geoTipo < go->numGeoTipo ? geo_pantalla(&go->geoTipo[u->geoTipo]) : NULL;
         const std::string ref = nombre_pantalla(o, i);
         if (p == NULL || pu->punto == USHRT_MAX || o->puntos == NULL) {
-            refusa(g, cad_formato("La pantalla %s no tiene tipo ni posición.", ref.c_str()));
+            refusa(g, cad_formato_texto("La pantalla %s no tiene tipo ni posición.", ref.c_str()));
             continue;
         }
         const geo_t *t = &go->geoTipo[u->geoTipo];
         double px = 0, py = 0;
         cota_xy_punto(pu->punto, &o->puntos->PunBase, &px, &py);
         if (p->primeraPlanta != 0 || pu->cimentacion_o_apeo == 'A')
-            refusa(g, cad_formato("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), px, py));
+            refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), px, py));
         if (p->numPlantas == 0 || (uint32_t)p->primeraPlanta + p->numPlantas > o->numPlantas) {
-            refusa(g, cad_formato("La pantalla %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(), px, py));
+            refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(), px, py));
             previas += p->numPlantas;
             continue;
         }
@@ -336,7 +336,7 @@ void paneles_pantallas(generador_t &g)
             }
             double cx = px, cy = py;   // the wall's box needs every leg's widths
             if (anchos) obra_caja_pantusada(o, i, a, &cx, &cy, NULL, NULL);
-            else refusa(g, cad_formato("La pantalla %s no tiene los anchos de sus lados en la planta %u.", ref.c_str(),
+            else refusa(g, cad_formato_texto("La pantalla %s no tiene los anchos de sus lados en la planta %u.", ref.c_str(),
                                    (unsigned)a + 1u));
             for (uint16_t l = 0; l < t->SegBase.numero; l++) {
                 const cota_seg_t *seg = &t->SegBase.lista[l];
@@ -359,7 +359,7 @@ void paneles_pantallas(generador_t &g)
                 const double wl = an != NULL && k < an->numPlantas ? an->anchoIzq[k] / 1000.0 : 0.0;
                 const double wr = an != NULL && k < an->numPlantas ? an->anchoDer[k] / 1000.0 : 0.0;
                 if (L < MOD_TOLERANCIA_NUDO || H < MOD_TOLERANCIA_NUDO || wl + wr <= 0.0) {
-                    refusa(g, cad_formato("El lado %u de la pantalla %s en la planta %u no tiene longitud, altura o "
+                    refusa(g, cad_formato_texto("El lado %u de la pantalla %s en la planta %u no tiene longitud, altura o "
                                       "espesor.", (unsigned)l + 1u, ref.c_str(), (unsigned)a + 1u));
                     continue;
                 }
@@ -376,7 +376,7 @@ void paneles_pantallas(generador_t &g)
                 // the external variables of a panel (two rows and two parts)
                 // are counted in 16 bits by its substructure and use records
                 if (3u * (2u + 2u * (2u * (uint64_t)nx + 1u)) > 0xFFFFu || (uint64_t)nx * ny > 0x7FFFFFu) {
-                    refusa(g, cad_formato("El lado %u de la pantalla %s en la planta %u necesita una malla de %u x %u: "
+                    refusa(g, cad_formato_texto("El lado %u de la pantalla %s en la planta %u necesita una malla de %u x %u: "
                                       "demasiado grande.", (unsigned)l + 1u, ref.c_str(), (unsigned)a + 1u, nx, ny));
                     continue;
                 }
@@ -416,7 +416,7 @@ void nudos_pantallas(generador_t &g, uint16_t nivel)
 std::string nombre_viga(const viga_t *vi, uint16_t k)
 {
     if (vi->rotuloTexto != NULL && vi->rotuloTexto[0] != '\0') return vi->rotuloTexto;
-    return cad_formato("%u", (unsigned)k + 1u);
+    return cad_formato_texto("%u", (unsigned)k + 1u);
 }
 
 // The node of a used wall (1-based) at level nivel nearest to a beam's
@@ -525,7 +525,7 @@ void viguetas_planta(generador_t &g, uint16_t nivel, const std::vector<extremo_v
         const extremo_vigueta_t &o = ext[i], &x = ext[i + 1];
         if (o.nudo == 0 || x.nudo == 0) {
             const extremo_vigueta_t &f = o.nudo == 0 ? o : x;
-            refusa(g, cad_formato("El extremo de la vigueta %u del paño %u en (%.3f, %.3f) de la planta %u no apoya en "
+            refusa(g, cad_formato_texto("El extremo de la vigueta %u del paño %u en (%.3f, %.3f) de la planta %u no apoya en "
                               "ninguna viga.",
                               f.vigueta + 1u, f.panyo + 1u, f.q.x, f.q.y, (unsigned)nivel));
             continue;
@@ -573,14 +573,14 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
         if (h <= 0.0) h = vi_canto_total(pl, vi);
         if (h <= 0.0) h = pl->canto;
         if (h <= 0.0) {
-            refusa(g, cad_formato("La viga %s (planta %u) no tiene canto.", nombre_viga(vi, k).c_str(), (unsigned)nivel));
+            refusa(g, cad_formato_texto("La viga %s (planta %u) no tiene canto.", nombre_viga(vi, k).c_str(), (unsigned)nivel));
             continue;
         }
         for (uint16_t t = 0; t < vi_num_trozos_viga(vi); t++) {
             trozo_viga_t *tr = vi_trozo_viga(t, vi);
             const punto_t *po = ap_punto(tr->apOrg), *pe = ap_punto(tr->apExt);
             if (po == NULL || pe == NULL) {
-                refusa(g, cad_formato("La viga %s (tramo %u, planta %u) no tiene extremos.", nombre_viga(vi, k).c_str(),
+                refusa(g, cad_formato_texto("La viga %s (tramo %u, planta %u) no tiene extremos.", nombre_viga(vi, k).c_str(),
                                   t + 1u, (unsigned)nivel));
                 continue;
             }
@@ -599,7 +599,7 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             for (int extremo = 0; extremo < 2; extremo++) {
                 if ((extremo == 0 ? e.nudoOrg : e.nudoExt) != 0) continue;
                 const punto_t *q = extremo == 0 ? po : pe;
-                refusa(g, cad_formato("El extremo de la viga %s en (%.3f, %.3f) de la planta %u no está en ningún nudo.",
+                refusa(g, cad_formato_texto("El extremo de la viga %s en (%.3f, %.3f) de la planta %u no está en ningún nudo.",
                                   nombre_viga(vi, k).c_str(), q->x, q->y, (unsigned)nivel));
             }
             if (e.nudoOrg == 0 || e.nudoExt == 0) continue;
@@ -744,7 +744,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         uint16_t hip;
         int8_t perm;
         if (c->origen == NULL || c->extremo == NULL || !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
-            refusa(g, cad_formato("Carga lineal de la planta %u con hipótesis %d no válida.", (unsigned)nivel, c->hipotesis));
+            refusa(g, cad_formato_texto("Carga lineal de la planta %u con hipótesis %d no válida.", (unsigned)nivel, c->hipotesis));
             continue;
         }
         double puesta = 0.0;
@@ -785,7 +785,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         }
         if (puesta == 0.0) puesta = lineal_en_viguetas(g, pl, primera_barra, *c->origen, *c->extremo, c->valor, hip, perm);
         if (std::fabs(puesta - largo) > 2 * MOD_TOLERANCIA_NUDO)
-            refusa(g, cad_formato("La carga lineal de (%.3f, %.3f) a (%.3f, %.3f) de la planta %u no está sobre vigas.",
+            refusa(g, cad_formato_texto("La carga lineal de (%.3f, %.3f) a (%.3f, %.3f) de la planta %u no está sobre vigas.",
                               c->origen->x, c->origen->y, c->extremo->x, c->extremo->y, (unsigned)nivel));
     }
 }
@@ -846,7 +846,7 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         uint16_t hip;
         int8_t perm;
         if (q == NULL || !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
-            refusa(g, cad_formato("Carga puntual de la planta %u con hipótesis %d no válida.", (unsigned)nivel, c->hipotesis));
+            refusa(g, cad_formato_texto("Carga puntual de la planta %u con hipótesis %d no válida.", (unsigned)nivel, c->hipotesis));
             continue;
         }
         punto_t r = *q;
@@ -865,7 +865,7 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
             if (pa != NULL && pa_unidir(pa)) k = vigueta_en_punto(g, primera_barra, pa, ip, r, &x);
         }
         if (k < 0) {
-            refusa(g, cad_formato("La carga puntual en (%.3f, %.3f) de la planta %u no está sobre vigas ni viguetas.", r.x,
+            refusa(g, cad_formato_texto("La carga puntual en (%.3f, %.3f) de la planta %u no está sobre vigas ni viguetas.", r.x,
                               r.y, (unsigned)nivel));
             continue;
         }
@@ -931,7 +931,7 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
         int8_t perm;
         if (co == NULL || co->recinto == NULL || co->recinto->exterior == NULL ||
             !hip_de_carga(g, c->hipotesis, &hip, &perm)) {
-            refusa(g, cad_formato("Carga superficial de la planta %u con hipótesis %d no válida.", (unsigned)nivel,
+            refusa(g, cad_formato_texto("Carga superficial de la planta %u con hipótesis %d no válida.", (unsigned)nivel,
                               c->hipotesis));
             continue;
         }
@@ -977,7 +977,7 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
         if (losa != NULL && (puesta || variasLosas)) {
             // the slab's share cannot be cut from it yet: refused, not lost
             const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
-            refusa(g, cad_formato("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
+            refusa(g, cad_formato_texto("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
                               (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
             continue;
         }
@@ -987,7 +987,7 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
         }
         if (!puesta) {
             const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
-            refusa(g, cad_formato("La carga superficial de la planta %u en (%.3f, %.3f) no está sobre ningún forjado.",
+            refusa(g, cad_formato_texto("La carga superficial de la planta %u en (%.3f, %.3f) no está sobre ningún forjado.",
                               (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
         }
     }
@@ -1010,7 +1010,7 @@ void panyos_sin_modelo(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             que = "es de placas alveolares, que no se modelan en esta versión";
         if (que == NULL) continue;
         pa_caja(pa, &a, &b);
-        refusa(g, cad_formato("El paño %u de la planta %u en (%.3f, %.3f) %s.", ip + 1u, (unsigned)nivel, a.x, a.y, que));
+        refusa(g, cad_formato_texto("El paño %u de la planta %u en (%.3f, %.3f) %s.", ip + 1u, (unsigned)nivel, a.x, a.y, que));
     }
 }
 
@@ -1025,14 +1025,14 @@ void cargas_pilares(generador_t &g)
         const pilar_t *p = &o->pilar[i];
         const char *ref = p->ref != NULL ? p->ref : "?";
         if (p->numCargasHorz > 0)
-            refusa(g, cad_formato("Las cargas horizontales del pilar %s no se modelan en esta versión.", ref));
+            refusa(g, cad_formato_texto("Las cargas horizontales del pilar %s no se modelan en esta versión.", ref));
         const carga_vert_pilar_t *cv = (const carga_vert_pilar_t *)p->cargaVert;
         for (uint16_t j = 0; j < p->numCargasVert && cv != NULL; j++) {
             const carga_vert_pilar_t &c = cv[j];
             uint16_t hip;
             int8_t perm;
             if (!hip_de_carga(g, c.cce + 1, &hip, &perm)) {
-                refusa(g, cad_formato("La carga del pilar %s tiene un caso de carga %u no válido.", ref, c.cce + 1u));
+                refusa(g, cad_formato_texto("La carga del pilar %s tiene un caso de carga %u no válido.", ref, c.cce + 1u));
                 continue;
             }
             if (ultimo[i] < 0) continue;   // a column with no span carries nothing (refused elsewhere)
@@ -1042,7 +1042,7 @@ void cargas_pilares(generador_t &g)
             case CARGA_QX: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_X_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
             case CARGA_QY: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_Y_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
             default:
-                refusa(g, cad_formato("El momento %s en la cabeza del pilar %s no se modela en esta versión.",
+                refusa(g, cad_formato_texto("El momento %s en la cabeza del pilar %s no se modela en esta versión.",
                                   obcarpil_texto_componente(c.tipo), ref));
                 break;
             }
@@ -1234,7 +1234,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     if (d == NULL || d->indiceH == NULL || d->numHipotesisFrontEstaticas == 0) {
         refusa(g, "La obra no tiene hipótesis de cálculo.");
     } else if ((unsigned)d->numHipotesisFrontEstaticas + d->numModos > MOD_MAX_HIP_FRONT) {
-        refusa(g, cad_formato("La obra tiene %u hipótesis de cálculo; el máximo es %u.",
+        refusa(g, cad_formato_texto("La obra tiene %u hipótesis de cálculo; el máximo es %u.",
                           (unsigned)d->numHipotesisFrontEstaticas + d->numModos, (unsigned)MOD_MAX_HIP_FRONT));
     }
     if (!g.errores.empty()) {
@@ -1243,7 +1243,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         return NULL;
     }
     if (obra->sismo != NULL && (obra->sismo->sismo == SIS_NTE || obra->sismo->sismo == SIS_ESTAT_RSA)) {
-        refusa(g, cad_formato("El sismo estático de código %d no se calcula en esta versión.", (int)obra->sismo->sismo));
+        refusa(g, cad_formato_texto("El sismo estático de código %d no se calcula en esta versión.", (int)obra->sismo->sismo));
         if (errores != NULL) *errores = g.errores;
         delete m;
         return NULL;
@@ -1292,7 +1292,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
             for (const mod_panel_t &e : m->paneles)
                 if (e.planta + 1u == nivel) lateral = true;
             if (!lateral)
-                refusa(g, cad_formato("La planta %u (cota %.3f) no tiene pilares ni pantallas.", (unsigned)nivel, g.z[nivel]));
+                refusa(g, cad_formato_texto("La planta %u (cota %.3f) no tiene pilares ni pantallas.", (unsigned)nivel, g.z[nivel]));
         }
     }
 
@@ -1309,7 +1309,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
                 for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(pie, k));
             parteFija = true;
         } else if (!g.pilarApoyado[i][p->primeraPlanta]) {
-            refusa(g, cad_formato("El pilar %s en (%.3f, %.3f) no apoya en la cimentación ni en una viga.",
+            refusa(g, cad_formato_texto("El pilar %s en (%.3f, %.3f) no apoya en la cimentación ni en una viga.",
                               p->ref != NULL ? p->ref : "?", q.x, q.y));
         }
     }
@@ -1341,10 +1341,10 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     }
 
     if (m->gdlFijos.size() > MOD_MAX_GDL_FIJOS)
-        refusa(g, cad_formato("El modelo tiene %zu grados de libertad fijos; el máximo es %u.", m->gdlFijos.size(),
+        refusa(g, cad_formato_texto("El modelo tiene %zu grados de libertad fijos; el máximo es %u.", m->gdlFijos.size(),
                           MOD_MAX_GDL_FIJOS));
     if (mod_num_var(m) > (uint32_t)INT32_MAX / 8u)
-        refusa(g, cad_formato("El modelo tiene %u variables: demasiadas para los ficheros.", mod_num_var(m)));
+        refusa(g, cad_formato_texto("El modelo tiene %u variables: demasiadas para los ficheros.", mod_num_var(m)));
     if (!g.errores.empty()) {
         if (errores != NULL) *errores = g.errores;
         delete m;

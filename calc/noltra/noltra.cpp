@@ -118,7 +118,7 @@ void comprueba_locel(Conversion *c, const vars_locel_t *v, uint32_t numVar, cons
     auto uno = [&](int32_t n) {
         const int64_t a = n < 0 ? -(int64_t)n : n;
         if (a < 1 || a > numVar) {
-            c->error(cad_formato("%s: la variable %ld esta fuera de 1..%lu", que.c_str(), (long)n, (unsigned long)numVar));
+            c->error(cad_formato_texto("%s: la variable %ld esta fuera de 1..%lu", que.c_str(), (long)n, (unsigned long)numVar));
             return FALSO;
         }
         return CIERTO;
@@ -142,7 +142,7 @@ vars_locel_t *lee_registro(Conversion *c, Recorrido *r, fr_opciones_lectura_t *o
     *longitud = r->buf.posicion_lect - antes;
     r->posicion += *longitud;
     if (*longitud > FR_TAM_REGISTRO_MAX) {
-        c->error(cad_formato("%s: ocupa %ld bytes, mas que los %d del registro", que.c_str(), (long)*longitud,
+        c->error(cad_formato_texto("%s: ocupa %ld bytes, mas que los %d del registro", que.c_str(), (long)*longitud,
                          FR_TAM_REGISTRO_MAX));
         fr_libera_datos_elem(v, d);
         return NULL;
@@ -161,7 +161,7 @@ BOOL lee_parametros_sst(Conversion *c)
         return FALSO;
     }
     if (tam < registro * n) {
-        c->error(cad_formato("PARAMETR.SST: %lld bytes no contienen los %u registros de las subestructuras",
+        c->error(cad_formato_texto("PARAMETR.SST: %lld bytes no contienen los %u registros de las subestructuras",
                          (long long)tam, (unsigned)n));
         return FALSO;
     }
@@ -175,9 +175,9 @@ BOOL lee_parametros_sst(Conversion *c)
     for (uint16_t s = 0; s < n; s++) {
         const front_t &f = c->sst[s];
         if (f.NumHip != c->front.NumHip)
-            c->error(cad_formato("PARAMETR.SST: la subestructura %u tiene %u hipotesis y la estructura %u", s + 1u,
+            c->error(cad_formato_texto("PARAMETR.SST: la subestructura %u tiene %u hipotesis y la estructura %u", s + 1u,
                              (unsigned)f.NumHip, (unsigned)c->front.NumHip));
-        if (f.numUsos == 0) c->error(cad_formato("PARAMETR.SST: la subestructura %u no tiene usos", s + 1u));
+        if (f.numUsos == 0) c->error(cad_formato_texto("PARAMETR.SST: la subestructura %u no tiene usos", s + 1u));
         c->vistos[s].assign(f.numUsos, 0);
     }
     return c->fallos == 0;
@@ -201,7 +201,7 @@ void lee_elementos_sst(Conversion *c)
         op.rotacion_coplanar = CIERTO;
         op.front_lim = &c->limSST[s];
         for (uint32_t i = 0; i < f.NumElem && c->fallos == 0; i++) {
-            const std::string que = cad_formato("ELEMENTO.SST: elemento %lu de la subestructura %zu", (unsigned long)i, s + 1);
+            const std::string que = cad_formato_texto("ELEMENTO.SST: elemento %lu de la subestructura %zu", (unsigned long)i, s + 1);
             if (!r.quedan()) {
                 c->error(que + ": el fichero se acaba antes");
                 return;
@@ -224,34 +224,34 @@ void lee_elementos_sst(Conversion *c)
         }
     }
     if (c->fallos == 0 && r.quedan())
-        c->error(cad_formato("ELEMENTO.SST: quedan %lld bytes tras los registros de las subestructuras",
+        c->error(cad_formato_texto("ELEMENTO.SST: quedan %lld bytes tras los registros de las subestructuras",
                          (long long)(r.tam - r.posicion)));
 }
 
 void comprueba_uso(Conversion *c, const vars_locel_t *v, const fr_uso_sst_t *u, const std::string &que)
 {
     if (u->sst < 1 || u->sst > c->sst.size()) {
-        c->error(cad_formato("%s: usa la subestructura %u y hay %zu", que.c_str(), (unsigned)u->sst, c->sst.size()));
+        c->error(cad_formato_texto("%s: usa la subestructura %u y hay %zu", que.c_str(), (unsigned)u->sst, c->sst.size()));
         return;
     }
     const front_t &f = c->sst[u->sst - 1];
     if (u->uso >= f.numUsos) {
-        c->error(cad_formato("%s: uso %u de la subestructura %u, que tiene %u", que.c_str(), (unsigned)u->uso,
+        c->error(cad_formato_texto("%s: uso %u de la subestructura %u, que tiene %u", que.c_str(), (unsigned)u->uso,
                          (unsigned)u->sst, (unsigned)f.numUsos));
         return;
     }
     uint8_t &visto = c->vistos[u->sst - 1][u->uso];
-    if (visto) c->error(cad_formato("%s: el uso %u de la subestructura %u ya estaba", que.c_str(), (unsigned)u->uso,
+    if (visto) c->error(cad_formato_texto("%s: el uso %u de la subestructura %u ya estaba", que.c_str(), (unsigned)u->uso,
                                 (unsigned)u->sst));
     visto = 1;
     if (u->NumVarTotal != f.NumVar)
-        c->error(cad_formato("%s: NumVarTotal %lu y la subestructura %u tiene %lu variables", que.c_str(),
+        c->error(cad_formato_texto("%s: NumVarTotal %lu y la subestructura %u tiene %lu variables", que.c_str(),
                          (unsigned long)u->NumVarTotal, (unsigned)u->sst, (unsigned long)f.NumVar));
     if (v->nevab != f.NumVarExternas)
-        c->error(cad_formato("%s: %u variables y la subestructura %u tiene %u externas", que.c_str(), (unsigned)v->nevab,
+        c->error(cad_formato_texto("%s: %u variables y la subestructura %u tiene %u externas", que.c_str(), (unsigned)v->nevab,
                          (unsigned)u->sst, (unsigned)f.NumVarExternas));
     if (f.numUsos > 1 && !u->desplazado)
-        c->error(cad_formato("%s: la subestructura %u tiene %u usos y este no lleva desplazamiento", que.c_str(),
+        c->error(cad_formato_texto("%s: la subestructura %u tiene %u usos y este no lleva desplazamiento", que.c_str(),
                          (unsigned)u->sst, (unsigned)f.numUsos));
 }
 
@@ -267,9 +267,9 @@ void lee_elementos(Conversion *c)
     op.front_lim = &c->lim;
     if (r.tam > UINT32_MAX) c->error("ELEMENTO.PRV: pasa de 4 GiB, que POS.V3D no puede situar");
     for (uint32_t i = 0; i < c->front.NumElem && c->fallos == 0; i++) {
-        const std::string que = cad_formato("ELEMENTO.PRV: elemento %lu", (unsigned long)i);
+        const std::string que = cad_formato_texto("ELEMENTO.PRV: elemento %lu", (unsigned long)i);
         if (!r.quedan()) {
-            c->error(cad_formato("ELEMENTO.PRV: el fichero se acaba en el elemento %lu de %lu", (unsigned long)i,
+            c->error(cad_formato_texto("ELEMENTO.PRV: el fichero se acaba en el elemento %lu de %lu", (unsigned long)i,
                              (unsigned long)c->front.NumElem));
             return;
         }
@@ -298,12 +298,12 @@ void lee_elementos(Conversion *c)
         fr_libera_datos_elem(v, &d);
     }
     if (c->fallos == 0 && r.quedan())
-        c->error(cad_formato("ELEMENTO.PRV: quedan %lld bytes tras sus %lu registros", (long long)(r.tam - r.posicion),
+        c->error(cad_formato_texto("ELEMENTO.PRV: quedan %lld bytes tras sus %lu registros", (long long)(r.tam - r.posicion),
                          (unsigned long)c->front.NumElem));
     for (size_t s = 0; c->fallos == 0 && s < c->vistos.size(); s++)
         for (size_t u = 0; u < c->vistos[s].size(); u++)
             if (!c->vistos[s][u]) {
-                c->error(cad_formato("ELEMENTO.PRV: falta el uso %zu de la subestructura %zu", u, s + 1));
+                c->error(cad_formato_texto("ELEMENTO.PRV: falta el uso %zu de la subestructura %zu", u, s + 1));
                 break;
             }
 }
@@ -315,11 +315,11 @@ void comprueba_fijos(Conversion *c)
     if (tf < 0 && n > 0) c->error("NODFIJOS.PRV: no existe");
     if (tc < 0 && n > 0) c->error("COACC.PRV: no existe");
     if (tf >= 0 && tf != 4 * (int64_t)n)
-        c->error(cad_formato("NODFIJOS.PRV: %lld bytes, y %u grados fijos ocupan %lld", (long long)tf, (unsigned)n,
+        c->error(cad_formato_texto("NODFIJOS.PRV: %lld bytes, y %u grados fijos ocupan %lld", (long long)tf, (unsigned)n,
                          4 * (long long)n));
     const int64_t valores = (int64_t)n * c->front.NumHip;
     if (tc >= 0 && tc != 8 * valores)
-        c->error(cad_formato("COACC.PRV: %lld valores, y %u grados fijos por %u hipotesis son %lld", (long long)(tc / 8),
+        c->error(cad_formato_texto("COACC.PRV: %lld valores, y %u grados fijos por %u hipotesis son %lld", (long long)(tc / 8),
                          (unsigned)n, (unsigned)c->front.NumHip, (long long)valores));
     if (c->fallos > 0 || n == 0) return;
     FILE *f = lc_fopen(NOL_FICH_NODFIJOS_PRV, "rb", MODULO_FUENTE, __LINE__);
@@ -330,7 +330,7 @@ void comprueba_fijos(Conversion *c)
         const int32_t g = (int32_t)((uint32_t)b[4 * i] | (uint32_t)b[4 * i + 1] << 8 | (uint32_t)b[4 * i + 2] << 16 |
                                     (uint32_t)b[4 * i + 3] << 24);
         if (g < 1 || (uint32_t)g > c->front.NumVar) {
-            c->error(cad_formato("NODFIJOS.PRV: el grado fijo %lu es %ld, fuera de 1..%lu", (unsigned long)i, (long)g,
+            c->error(cad_formato_texto("NODFIJOS.PRV: el grado fijo %lu es %ld, fuera de 1..%lu", (unsigned long)i, (long)g,
                              (unsigned long)c->front.NumVar));
             return;
         }
@@ -401,7 +401,7 @@ BOOL nol_convierte(const nol_salidas_t *salidas, std::string *errores, nol_resum
     Conversion c;
     c.errores = errores;
     for (const char *f : {FR_FICH_PARAMETR_PRV, NOL_FICH_ELEMENTO_PRV})
-        if (!vdir_existe_fichero(f)) c.error(cad_formato("%s: no existe", strrchr(f, '/') + 1));
+        if (!vdir_existe_fichero(f)) c.error(cad_formato_texto("%s: no existe", strrchr(f, '/') + 1));
     if (c.fallos > 0) return FALSO;
     fr_lee_front(&c.front, CIERTO, lee_sismo);
     if (lee_parametros_sst(&c)) {

@@ -13,7 +13,7 @@
 //   1. the job, which the pre-processor must have marked calculated (its
 //      results would otherwise be dropped by its next save: refused); the
 //      settings (galend.ini, section resolucion)
-//   2. the model read, assembled, factorised and solved (calc/galend),
+//   2. the model read, assembled, factorised and solved (calc/solver),
 //      with the job's modes as front hypotheses after the static ones
 //   3. DES, EHP, EPG (and DSS for a model with sub-structures, with their
 //      condensed matrices in FRONT/MATRICES.SST) in the job's temporary

@@ -141,7 +141,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     const front_t &fr = s->front;
     FILE *f = abre(ruta, "rb");
     if (f == NULL) {
-        *error = cad_formato("No se puede abrir %s", nombre);
+        *error = cad_formato_texto("No se puede abrir %s", nombre);
         return FALSO;
     }
     const int64_t total = tam_fichero(f);
@@ -158,14 +158,14 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     std::vector<fr_desc_gdl_t> desc(maxNevab);
     for (uint32_t ie = 0; ie < numElem && bien; ie++) {
         if (pos >= total) {
-            *error = cad_formato("%s termina antes del elemento %u (%u elementos)", nombre, ie, numElem);
+            *error = cad_formato_texto("%s termina antes del elemento %u (%u elementos)", nombre, ie, numElem);
             bien = FALSO;
             break;
         }
         const int64_t quedan = std::min<int64_t>(total - pos, buf.tam_buf_lect);
         fseek(f, (long)pos, SEEK_SET);
         if (fread(buf.buf_lect, 1, (size_t)quedan, f) != (size_t)quedan) {
-            *error = cad_formato("No se puede leer %s", nombre);
+            *error = cad_formato_texto("No se puede leer %s", nombre);
             bien = FALSO;
             break;
         }
@@ -192,7 +192,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         // the nevab bound first: the arrays are sized for maxNevab
         const uint16_t nevab = buf.bytes_leidos >= 2 ? (uint16_t)(buf.buf_lect[0] | buf.buf_lect[1] << 8) : 0;
         if (nevab == 0 || nevab > maxNevab) {
-            *error = cad_formato("%s, elemento %u: %u variables (de 1 a %zu)", nombre, ie, (unsigned)nevab, maxNevab);
+            *error = cad_formato_texto("%s, elemento %u: %u variables (de 1 a %zu)", nombre, ie, (unsigned)nevab, maxNevab);
             bien = FALSO;
             break;
         }
@@ -202,7 +202,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         e.ielem = ie;
         e.nevab = v->nevab;
         if (d.tipo == FR_USO_SST && usos == NULL) {
-            *error = cad_formato("%s, elemento %u: uso de subestructura dentro de una subestructura", nombre, ie);
+            *error = cad_formato_texto("%s, elemento %u: uso de subestructura dentro de una subestructura", nombre, ie);
             bien = FALSO;
         } else if (d.tipo == FR_USO_SST) {
             const fr_uso_sst_t &r = d.usoSST;
@@ -217,21 +217,21 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 if (!std::isfinite(c)) bien = FALSO;
             if (!std::isfinite(u.off[0]) || !std::isfinite(u.off[1]) || !std::isfinite(u.off[2])) bien = FALSO;
             if (r.sst < 1 || r.sst > fr.NumSubEstructuras) {
-                *error = cad_formato("Elemento %u: uso de la subestructura %u de las %u del modelo", ie, (unsigned)r.sst,
+                *error = cad_formato_texto("Elemento %u: uso de la subestructura %u de las %u del modelo", ie, (unsigned)r.sst,
                              (unsigned)fr.NumSubEstructuras);
                 bien = FALSO;
             } else if (!bien) {
-                *error = cad_formato("Elemento %u: coeficientes o desplazamiento no finitos en su uso de subestructura", ie);
+                *error = cad_formato_texto("Elemento %u: coeficientes o desplazamiento no finitos en su uso de subestructura", ie);
             } else {
                 usos->push_back(std::move(u));
                 e.tipo = 0;
                 e.locel.assign(v->locel, v->locel + v->nevab);
             }
         } else if (d.tipo != FR_ELEM_MATRICES && d.tipo != FR_ELEM_NULO && !fr_es_codigo_tipo(d.tipo)) {
-            *error = cad_formato("Elemento %u: registro de tipo %04X desconocido", ie, (unsigned)d.tipo);
+            *error = cad_formato_texto("Elemento %u: registro de tipo %04X desconocido", ie, (unsigned)d.tipo);
             bien = FALSO;
         } else if (v->nevab != nevab || buf.posicion_lect <= 0) {
-            *error = cad_formato("Elemento %u: registro ilegible", ie);
+            *error = cad_formato_texto("Elemento %u: registro ilegible", ie);
             bien = FALSO;
         }
         if (bien && d.tipo != FR_USO_SST) {
@@ -296,7 +296,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             for (double x : e.emasa)
                 if (!std::isfinite(x)) bien = FALSO;
             if (!bien)
-                *error = cad_formato("Elemento %u (%s): valores no finitos en su rigidez, sus cargas o sus masas", ie,
+                *error = cad_formato_texto("Elemento %u (%s): valores no finitos en su rigidez, sus cargas o sus masas", ie,
                              nombre_tipo(e.tipo));
         }
         pos += buf.posicion_lect;
@@ -332,7 +332,7 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
     const int64_t tam = tam_fichero(f);
     fclose(f);
     if (tam < (int64_t)N * FR_TAM_REGISTRO_SST) {
-        *error = cad_formato("PARAMETR.SST tiene %lld bytes: no caben los %u registros de %d bytes", (long long)tam, (unsigned)N,
+        *error = cad_formato_texto("PARAMETR.SST tiene %lld bytes: no caben los %u registros de %d bytes", (long long)tam, (unsigned)N,
                      FR_TAM_REGISTRO_SST);
         return FALSO;
     }
@@ -346,17 +346,17 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
         b.numUsos = r.numUsos, b.numFijos = r.NumGdlFijos;
         BOOL bien = CIERTO;
         if (r.NumHip != s->F || b.numExt == 0 || b.numExt > b.numVar || b.numUsos == 0) {
-            *error = cad_formato("PARAMETR.SST, subestructura %u: %u hipotesis (el modelo %u), %u grados externos de %u, %u "
+            *error = cad_formato_texto("PARAMETR.SST, subestructura %u: %u hipotesis (el modelo %u), %u grados externos de %u, %u "
                          "usos",
                          k + 1u, (unsigned)r.NumHip, (unsigned)s->F, b.numExt, b.numVar, (unsigned)b.numUsos);
             bien = FALSO;
         } else if ((uint64_t)b.numVar > (uint64_t)b.numElem * std::max<uint64_t>(GAL_MAX_NEVAB, fr.MaxNevab)) {
             // a DOF no element touches would be a mechanism: more than the
             // elements can touch is a damaged record
-            *error = cad_formato("PARAMETR.SST, subestructura %u: %u grados para %u elementos", k + 1u, b.numVar, b.numElem);
+            *error = cad_formato_texto("PARAMETR.SST, subestructura %u: %u grados para %u elementos", k + 1u, b.numVar, b.numElem);
             bien = FALSO;
         } else if (r.NumVarLigadas > 0) {
-            *error = cad_formato("Subestructura %u: grados relacionados dentro de una subestructura: no disponible en este "
+            *error = cad_formato_texto("Subestructura %u: grados relacionados dentro de una subestructura: no disponible en este "
                          "calculo",
                          k + 1u);
             bien = FALSO;
@@ -385,7 +385,7 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
     }
     s->numEsfTotal = posEsf;
     if (posEsf > (uint64_t)INT32_MAX) {
-        *error = cad_formato("EHP: %llu valores por hipotesis no caben en las posiciones de 32 bits de sus lectores",
+        *error = cad_formato_texto("EHP: %llu valores por hipotesis no caben en las posiciones de 32 bits de sus lectores",
                      (unsigned long long)posEsf);
         return FALSO;
     }
@@ -410,7 +410,7 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
             BOOL nulo = CIERTO;
             for (uint16_t h = 0; h < s->F; h++) nulo = nulo && valores[q * s->F + h] == 0.0;
             if (g > b.numVar || g <= b.numExt || !nulo) {
-                *error = cad_formato("Subestructura %u: grado fijo %u %s: no disponible en este calculo", k + 1u, g,
+                *error = cad_formato_texto("Subestructura %u: grado fijo %u %s: no disponible en este calculo", k + 1u, g,
                              g > b.numVar ? "fuera de la subestructura" : g <= b.numExt ? "externo" : "con valor impuesto");
                 return FALSO;
             }
@@ -424,7 +424,7 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
     for (gal_uso_t &u : s->usos) {
         const gal_subestructura_t &b = s->subestructuras[u.sst];
         if (u.locel.size() != b.numExt || u.uso >= b.numUsos || !vistos.insert({u.sst, u.uso}).second) {
-            *error = cad_formato("Elemento %u: uso %u de la subestructura %u con %zu grados (la subestructura %u externos, %u "
+            *error = cad_formato_texto("Elemento %u: uso %u de la subestructura %u con %zu grados (la subestructura %u externos, %u "
                          "usos; uno por uso)",
                          u.ielem, (unsigned)u.uso, u.sst + 1u, u.locel.size(), b.numExt, (unsigned)b.numUsos);
             return FALSO;
@@ -450,7 +450,7 @@ struct parte_t {
 
 std::string nombra_parte(const parte_t &p)
 {
-    return cad_formato("la parte de planta %u (cota %.2f, (%.2f, %.2f))", (p.g[0] - 1) / 3 + 1, p.z, p.x, p.y);
+    return cad_formato_texto("la parte de planta %u (cota %.2f, (%.2f, %.2f))", (p.g[0] - 1) / 3 + 1, p.z, p.x, p.y);
 }
 
 // The mass blocks of the floor parts from the element mass matrices (the
@@ -495,7 +495,7 @@ BOOL modos(gal_solucion_t *s, uint16_t numModos, const std::function<void(const 
             }
     }
     if (cruzados > 0)
-        s->avisos.push_back(cad_formato("%zu terminos de masa entre dos partes de planta no se consideran", cruzados));
+        s->avisos.push_back(cad_formato_texto("%zu terminos de masa entre dos partes de planta no se consideran", cruzados));
     modal_problema_t &pm = s->problemaModal;
     pm = modal_problema_t{};
     pm.n = (int)s->n;
@@ -528,7 +528,7 @@ BOOL modos(gal_solucion_t *s, uint16_t numModos, const std::function<void(const 
         const modal_resultado_t &r = s->modos;
         switch (r.fallo) {
         case MODAL_POCOS_MODOS:
-            *error = cad_formato("Calculo modal: solo %d modos de los %u pedidos", r.convergidos, (unsigned)numModos);
+            *error = cad_formato_texto("Calculo modal: solo %d modos de los %u pedidos", r.convergidos, (unsigned)numModos);
             break;
         case MODAL_MECANISMO: *error = "Mecanismo en el calculo modal: " + parte_de(r.parte) + " (" + r.mensaje + ")"; break;
         case MODAL_SIN_MASA: *error = "Masa no valida en " + parte_de(r.parte) + " (" + r.mensaje + ")"; break;
@@ -555,25 +555,25 @@ BOOL gal_lee_fijos(const char *nodfijos, const char *coacc, uint16_t num, uint16
     if (num == 0) return CIERTO;
     FILE *f = abre(nodfijos, "rb");
     if (f == NULL) {
-        *error = cad_formato("No se puede abrir %s", nodfijos);
+        *error = cad_formato_texto("No se puede abrir %s", nodfijos);
         return FALSO;
     }
     std::vector<unsigned char> b((size_t)num * 4);
     const BOOL entero = tam_fichero(f) >= (int64_t)b.size() && fread(b.data(), 1, b.size(), f) == b.size();
     fclose(f);
     if (!entero) {
-        *error = cad_formato("%s no contiene los %u grados de libertad fijos", nodfijos, (unsigned)num);
+        *error = cad_formato_texto("%s no contiene los %u grados de libertad fijos", nodfijos, (unsigned)num);
         return FALSO;
     }
     std::set<uint32_t> vistos;
     for (uint16_t i = 0; i < num; i++) {
         const int32_t g = (int32_t)lee_u32(&b[(size_t)i * 4]);
         if (g < 1 || (uint32_t)g > numVar) {
-            *error = cad_formato("%s: grado de libertad %d fuera de 1..%u (entrada %u)", nodfijos, g, numVar, i + 1u);
+            *error = cad_formato_texto("%s: grado de libertad %d fuera de 1..%u (entrada %u)", nodfijos, g, numVar, i + 1u);
             return FALSO;
         }
         if (!vistos.insert((uint32_t)g).second) {
-            *error = cad_formato("%s: grado de libertad %d repetido (entrada %u)", nodfijos, g, i + 1u);
+            *error = cad_formato_texto("%s: grado de libertad %d repetido (entrada %u)", nodfijos, g, i + 1u);
             return FALSO;
         }
         fijos->push_back((uint32_t)g);
@@ -582,20 +582,20 @@ BOOL gal_lee_fijos(const char *nodfijos, const char *coacc, uint16_t num, uint16
     if (F == 0) return CIERTO;
     f = abre(coacc, "rb");
     if (f == NULL) {
-        *error = cad_formato("No se puede abrir %s", coacc);
+        *error = cad_formato_texto("No se puede abrir %s", coacc);
         return FALSO;
     }
     b.resize((size_t)num * F * 8);
     const BOOL completo = tam_fichero(f) >= (int64_t)b.size() && fread(b.data(), 1, b.size(), f) == b.size();
     fclose(f);
     if (!completo) {
-        *error = cad_formato("%s no contiene %u valores por cada uno de los %u grados fijos", coacc, (unsigned)F, (unsigned)num);
+        *error = cad_formato_texto("%s no contiene %u valores por cada uno de los %u grados fijos", coacc, (unsigned)F, (unsigned)num);
         return FALSO;
     }
     for (size_t i = 0; i < valores->size(); i++) {
         (*valores)[i] = lee_f64(&b[i * 8]);
         if (!std::isfinite((*valores)[i])) {
-            *error = cad_formato("%s: valor no finito del grado fijo %zu", coacc, i / F + 1);
+            *error = cad_formato_texto("%s: valor no finito del grado fijo %zu", coacc, i / F + 1);
             return FALSO;
         }
     }
@@ -625,16 +625,16 @@ std::string gal_describe_gdl(const gal_solucion_t *s, uint32_t g)
         for (uint16_t i = 0; i < e.nevab; i++)
             if ((uint32_t)e.locel[i] == g) {
                 if (d == NULL || d->tipo == 0) d = &e.desc[i];
-                if (cuantos < 8) elems += cad_formato("%s%u (%s)", cuantos ? ", " : "", e.ielem, nombre_tipo(e.tipo));
+                if (cuantos < 8) elems += cad_formato_texto("%s%u (%s)", cuantos ? ", " : "", e.ielem, nombre_tipo(e.tipo));
                 else if (cuantos == 8) elems += ", ...";
                 cuantos++;
                 break;
             }
     const int32_t t = d != NULL && d->tipo >= 0 && d->tipo <= 6 ? d->tipo : 0;
     const BOOL parte = t == 1 || t == 2 || t == 6;
-    std::string r = cad_formato("%s libre (grado %u) en %s %u", clase[t], g, parte ? "la parte de planta" : "el nudo",
+    std::string r = cad_formato_texto("%s libre (grado %u) en %s %u", clase[t], g, parte ? "la parte de planta" : "el nudo",
                         (g - 1) / 3 + 1);
-    if (d != NULL && d->tipo != 0) r += cad_formato(", cota %.2f, (%.2f, %.2f)", d->z, d->x, d->y);
+    if (d != NULL && d->tipo != 0) r += cad_formato_texto(", cota %.2f, (%.2f, %.2f)", d->z, d->x, d->y);
     r += cuantos ? ": elementos " + elems : ": ningun elemento";
     return r;
 }
@@ -676,12 +676,12 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     s->F = fr.NumHip;
     s->numHipTotal = (uint16_t)(s->F + op->numModos);
     if (s->F == 0 || s->numHipTotal > 40) {
-        *error = cad_formato("PARAMETR.FRT: %u hipotesis estaticas y %u modales (de 1 a 40 en total)", (unsigned)s->F,
+        *error = cad_formato_texto("PARAMETR.FRT: %u hipotesis estaticas y %u modales (de 1 a 40 en total)", (unsigned)s->F,
                      (unsigned)op->numModos);
         return FALSO;
     }
     if (op->numModos > 0 && fr.NumVarDinam == 0) {
-        *error = cad_formato("Se piden %u modos y el modelo no tiene masas (NumVarDinam 0)", (unsigned)op->numModos);
+        *error = cad_formato_texto("Se piden %u modos y el modelo no tiene masas (NumVarDinam 0)", (unsigned)op->numModos);
         return FALSO;
     }
     const uint32_t NV = fr.NumVar;
@@ -690,7 +690,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         return FALSO;
     s->numEsfTotal = fr.NumEsfuerzos;
     if (!s->usos.empty() && fr.NumSubEstructuras == 0) {
-        *error = cad_formato("Elemento %u: uso de subestructura en un modelo sin subestructuras", s->usos[0].ielem);
+        *error = cad_formato_texto("Elemento %u: uso de subestructura en un modelo sin subestructuras", s->usos[0].ielem);
         return FALSO;
     }
     if (fr.NumSubEstructuras > 0 && !lee_subestructuras(s, error)) return FALSO;
@@ -703,13 +703,13 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         for (uint32_t i = 0; i < arr_GetNumElementos(fr.relaciones); i++) {
             const desrelac_t *r = (const desrelac_t *)arr_GetPuntero(fr.relaciones, i);
             if (r->gdl > NV) {
-                *error = cad_formato("DESRELAC.DAT: grado dependiente %u fuera de 1..%u", r->gdl, NV);
+                *error = cad_formato_texto("DESRELAC.DAT: grado dependiente %u fuera de 1..%u", r->gdl, NV);
                 return FALSO;
             }
             std::vector<termino_t> t;
             for (uint32_t k = 0; k < r->numRelaciones; k++) {
                 if (r->relacion[k].gdl > NV || !std::isfinite(r->relacion[k].coef)) {
-                    *error = cad_formato("DESRELAC.DAT: termino %u del grado %u fuera del modelo", k + 1, r->gdl);
+                    *error = cad_formato_texto("DESRELAC.DAT: termino %u del grado %u fuera del modelo", k + 1, r->gdl);
                     return FALSO;
                 }
                 t.push_back({r->relacion[k].gdl, r->relacion[k].coef});
@@ -721,7 +721,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     // a fixed DOF keeps its imposed value: its relation, if any, is dropped
     for (auto it = rel.dep.begin(); it != rel.dep.end();)
         if (fijo[it->first] >= 0) {
-            s->avisos.push_back(cad_formato("El grado %u es fijo y dependiente: se toma fijo", it->first));
+            s->avisos.push_back(cad_formato_texto("El grado %u es fijo y dependiente: se toma fijo", it->first));
             it = rel.dep.erase(it);
         } else {
             ++it;
@@ -860,7 +860,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (distribuido && op->numModos > 0) motivo = "el calculo modal no esta construido en el camino distribuido";
     if (!motivo.empty()) {
         if (op->camino == GAL_CAMINO_MUMPS) *error = "camino = mumps: " + motivo;
-        else *error = cad_formato("Modelo demasiado grande: %zu grados libres, factor de %zu terminos; necesita %.1f MB y se "
+        else *error = cad_formato_texto("Modelo demasiado grande: %zu grados libres, factor de %zu terminos; necesita %.1f MB y se "
                           "admiten %.1f MB (%.0f %% de %.1f MB disponibles); %s",
                           n, s->nnzL, s->memoriaPrevista / 1048576.0, cuota * disponible / 1048576.0, cuota * 100.0,
                           disponible / 1048576.0, motivo.c_str());
@@ -917,7 +917,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     const double rc = distribuido ? 0.0 : cholmod_l_rcond(L, &c);
     s->ratioPivotes = distribuido ? 0.0 : rc > 0.0 ? 1.0 / rc : HUGE_VAL;
     if (s->ratioPivotes > GAL_RATIO_PIVOTES)
-        s->avisos.push_back(cad_formato("Modelo mal condicionado: razon de pivotes %.3g", s->ratioPivotes));
+        s->avisos.push_back(cad_formato_texto("Modelo mal condicionado: razon de pivotes %.3g", s->ratioPivotes));
 
     // ---- one solve for every static hypothesis, residual and refinement
     cholmod_dense *Bd = cholmod_l_allocate_dense(n, F, n, CHOLMOD_REAL, &c);
@@ -956,7 +956,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         }
         for (uint16_t h = 0; h < F && bien; h++)
             if (!(s->residuo[h] <= GAL_RESIDUO_MAXIMO)) {
-                *error = cad_formato("Hipotesis %u: residuo relativo %.3g tras el refinamiento", h + 1u, s->residuo[h]);
+                *error = cad_formato_texto("Hipotesis %u: residuo relativo %.3g tras el refinamiento", h + 1u, s->residuo[h]);
                 bien = FALSO;
             }
         // the displacements of every DOF of hypothesis h from the free
@@ -1023,7 +1023,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             if (altura <= 0.0 || g + 1 > NV) continue;
             const double dx = gal_desplazamiento(s, h, g), dy = gal_desplazamiento(s, h, g + 1);
             if (std::hypot(dx, dy) > GAL_DERIVA_MAXIMA * altura)
-                s->avisos.push_back(cad_formato("Hipotesis %u: la planta de cota %.2f se desplaza %.4f m, mas de 1/50 de su "
+                s->avisos.push_back(cad_formato_texto("Hipotesis %u: la planta de cota %.2f se desplaza %.4f m, mas de 1/50 de su "
                                         "altura",
                                         h + 1u, z, std::hypot(dx, dy)));
         }

@@ -84,7 +84,7 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
     for (const gal_elemento_t &e : s->elementos)
         for (int32_t g : e.locel) {
             if (g < 1 || (uint32_t)g > NV) {
-                *error = cad_formato("Subestructura %u, elemento %u: grado %d fuera de 1..%u", sst + 1u, e.ielem, g, NV);
+                *error = cad_formato_texto("Subestructura %u, elemento %u: grado %d fuera de 1..%u", sst + 1u, e.ielem, g, NV);
                 return FALSO;
             }
             tocado[(size_t)g - 1] = 1;
@@ -134,7 +134,7 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
     for (uint32_t g = NE; g < NV; g++) {
         const int32_t r = s->interior[g];
         if (r >= 0 && !(diag[(size_t)r] > 1e-14 * dmax)) {
-            *error = cad_formato("Mecanismo: subestructura %u, grado interior %u (nudo %u) sin rigidez", sst + 1u, g + 1,
+            *error = cad_formato_texto("Mecanismo: subestructura %u, grado interior %u (nudo %u) sin rigidez", sst + 1u, g + 1,
                          g / 3 + 1);
             return FALSO;
         }
@@ -169,11 +169,11 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
                     for (uint32_t q = NE; q < NV; q++)
                         if (s->interior[q] == fila) g = q + 1;
                 }
-                *error = cad_formato("Mecanismo: subestructura %u, grado interior %u (nudo %u): pivote no positivo", sst + 1u,
+                *error = cad_formato_texto("Mecanismo: subestructura %u, grado interior %u (nudo %u): pivote no positivo", sst + 1u,
                              g, g > 0 ? (g - 1) / 3 + 1 : 0);
             }
         } else {
-            *error = cad_formato("Subestructura %u: sin memoria para su matriz interior", sst + 1u);
+            *error = cad_formato_texto("Subestructura %u: sin memoria para su matriz interior", sst + 1u);
         }
         // X = K_ii^-1 K_ie, Y = K_ii^-1 f_i in one solve
         if (bien) {
@@ -194,7 +194,7 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
                 }
                 cholmod_l_free_dense(&B, &c);
             }
-            if (!bien) *error = cad_formato("Subestructura %u: la eliminacion de sus grados interiores ha fallado", sst + 1u);
+            if (!bien) *error = cad_formato_texto("Subestructura %u: la eliminacion de sus grados interiores ha fallado", sst + 1u);
         }
         if (L != NULL) cholmod_l_free_factor(&L, &c);
         if (K != NULL) cholmod_l_free_sparse(&K, &c);

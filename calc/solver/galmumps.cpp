@@ -200,7 +200,7 @@ BOOL gmu_graba_sistema(const char *ruta, const gmu_sistema_t *s, BOOL ooc, std::
     }
     FILE *f = fopen(ruta, "wb");
     if (f == NULL) {
-        *error = cad_formato("No se puede escribir %s", ruta);
+        *error = cad_formato_texto("No se puede escribir %s", ruta);
         return FALSO;
     }
     const uint8_t o[2] = {(uint8_t)(ooc ? 1 : 0), 0};
@@ -209,7 +209,7 @@ BOOL gmu_graba_sistema(const char *ruta, const gmu_sistema_t *s, BOOL ooc, std::
                 escribe(f, s->fila.data(), nnz) && escribe(f, s->valor.data(), nnz) &&
                 escribe(f, s->b.data(), s->b.size());
     bien = fclose(f) == 0 && bien;
-    if (!bien) *error = cad_formato("No se puede escribir %s", ruta);
+    if (!bien) *error = cad_formato_texto("No se puede escribir %s", ruta);
     return bien;
 }
 
@@ -217,7 +217,7 @@ BOOL gmu_lee_sistema(const char *ruta, gmu_sistema_t *s, BOOL *ooc, std::string 
 {
     FILE *f = fopen(ruta, "rb");
     if (f == NULL) {
-        *error = cad_formato("No se puede abrir %s", ruta);
+        *error = cad_formato_texto("No se puede abrir %s", ruta);
         return FALSO;
     }
     struct stat st;
@@ -245,7 +245,7 @@ BOOL gmu_lee_sistema(const char *ruta, gmu_sistema_t *s, BOOL *ooc, std::string 
             bien = s->fila[(size_t)k] >= 0 && s->fila[(size_t)k] <= (int64_t)j && std::isfinite(s->valor[(size_t)k]);
     }
     if (!bien) {
-        *error = cad_formato("%s no es un sistema del camino distribuido", ruta);
+        *error = cad_formato_texto("%s no es un sistema del camino distribuido", ruta);
         return FALSO;
     }
     *ooc = o[0] != 0;
@@ -286,12 +286,12 @@ BOOL gmu_disponible(const gmu_opciones_t *op, std::string *motivo)
     }
     const std::string l = op != NULL && !op->lanzador.empty() ? op->lanzador : gmu_lanzador();
     if (!es_ejecutable(l)) {
-        *motivo = cad_formato("el camino distribuido no esta configurado: no se encuentra mpirun%s%s",
+        *motivo = cad_formato_texto("el camino distribuido no esta configurado: no se encuentra mpirun%s%s",
                       l.empty() ? "" : " en ", l.c_str());
         return FALSO;
     }
     if (op != NULL && !op->hostfile.empty() && access(op->hostfile.c_str(), R_OK) != 0) {
-        *motivo = cad_formato("el camino distribuido no esta configurado: no se puede leer el hostfile %s",
+        *motivo = cad_formato_texto("el camino distribuido no esta configurado: no se puede leer el hostfile %s",
                       op->hostfile.c_str());
         return FALSO;
     }
@@ -324,7 +324,7 @@ BOOL gmu_resuelve(const gmu_opciones_t *op, const gmu_sistema_t *s, std::vector<
         return FALSO;
     }
     if (op->procesos < 1) {
-        *error = cad_formato("Camino distribuido: %d procesos (al menos 1)", op->procesos);
+        *error = cad_formato_texto("Camino distribuido: %d procesos (al menos 1)", op->procesos);
         return FALSO;
     }
     std::string exe = op->ejecutable;
@@ -355,20 +355,20 @@ BOOL gmu_resuelve(const gmu_opciones_t *op, const gmu_sistema_t *s, std::vector<
     const BOOL hay = lee_solucion(sol.c_str(), (size_t)s->n * s->F, &r);
     if (hay) info->infog1 = r.infog1, info->infog2 = r.infog2, info->ordenacion = r.ordenacion, info->rangos = r.rangos;
     if (codigo == -2) {
-        *error = cad_formato("Camino distribuido: mpirun no ha terminado en %d s; se detiene", op->limite_segundos);
+        *error = cad_formato_texto("Camino distribuido: mpirun no ha terminado en %d s; se detiene", op->limite_segundos);
         return FALSO;
     }
     if (codigo == -1) {
-        *error = cad_formato("Camino distribuido: no se puede ejecutar %s", args[0].c_str());
+        *error = cad_formato_texto("Camino distribuido: no se puede ejecutar %s", args[0].c_str());
         return FALSO;
     }
     if (hay && r.infog1 < 0) {
-        *error = cad_formato("Camino distribuido: MUMPS falla con el codigo INFOG(1) = %d, INFOG(2) = %d%s%s", r.infog1,
+        *error = cad_formato_texto("Camino distribuido: MUMPS falla con el codigo INFOG(1) = %d, INFOG(2) = %d%s%s", r.infog1,
                      r.infog2, r.texto.empty() ? "" : ": ", r.texto.c_str());
         return FALSO;
     }
     if (codigo != 0 || !hay || r.x.size() != (size_t)s->n * s->F) {
-        *error = cad_formato("Camino distribuido: mpirun termina con el codigo %d%s%s", codigo,
+        *error = cad_formato_texto("Camino distribuido: mpirun termina con el codigo %d%s%s", codigo,
                      hay && !r.texto.empty() ? ": " : " sin solucion", hay ? r.texto.c_str() : "");
         return FALSO;
     }
@@ -475,7 +475,7 @@ int gmu_trabajo(int argc, char **argv)
         if (id.infog[0] >= 0 && id.infog[11] > 0) {
             id.infog[0] = -10;
             id.infog[1] = id.infog[11];
-            motivo = cad_formato("%d pivotes negativos: la matriz no es definida positiva", (int)id.infog[11]);
+            motivo = cad_formato_texto("%d pivotes negativos: la matriz no es definida positiva", (int)id.infog[11]);
         }
         r.infog1 = id.infog[0], r.infog2 = id.infog[1];
         r.ordenacion = !orden.empty() ? 5 : id.infog[6];   // a given order is METIS's

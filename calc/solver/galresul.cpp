@@ -77,7 +77,7 @@ BOOL abre(salida_t *o, const char *ruta, std::string *error)
     vdir_ruta_sistema(ruta, sistema, sizeof sistema);
     o->nombre = ruta;
     o->f = fopen(sistema, "wb");
-    if (o->f == NULL) *error = cad_formato("No se puede escribir %s", ruta);
+    if (o->f == NULL) *error = cad_formato_texto("No se puede escribir %s", ruta);
     return o->f != NULL;
 }
 
@@ -85,7 +85,7 @@ BOOL cierra(salida_t *o, std::string *error)
 {
     if (fflush(o->f) != 0 || fsync(fileno(o->f)) != 0) o->bien = FALSO;
     if (fclose(o->f) != 0) o->bien = FALSO;
-    if (!o->bien) *error = cad_formato("No se puede escribir %s (disco lleno?)", o->nombre.c_str());
+    if (!o->bien) *error = cad_formato_texto("No se puede escribir %s (disco lleno?)", o->nombre.c_str());
     return o->bien;
 }
 
@@ -615,7 +615,7 @@ void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registr
 BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *error)
 {
     if (valores <= (uint64_t)GAL_LIMITE_FICHERO / 8u) return CIERTO;
-    *error = cad_formato("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", nombre,
+    *error = cad_formato_texto("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", nombre,
                  8.0 * (double)valores, GAL_LIMITE_FICHERO);
     return FALSO;
 }
@@ -652,7 +652,7 @@ BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vect
         bytes += 8 + 36 * ne + 8 * (np + (uint64_t)s->F * ne + (masas ? np : 0));
     }
     if (bytes > (uint64_t)GAL_LIMITE_FICHERO) {
-        *error = cad_formato("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", ruta,
+        *error = cad_formato_texto("%s tendria %.0f bytes: pasa del limite de %lld bytes que pueden leer sus lectores", ruta,
                      (double)bytes, GAL_LIMITE_FICHERO);
         return FALSO;
     }
@@ -700,7 +700,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         return FALSO;
     for (const gal_elemento_t &e : s->elementosSST)
         if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
-            *error = cad_formato("Subestructura, elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem,
+            *error = cad_formato_texto("Subestructura, elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem,
                          e.totalizado, s->front.NumEsfGlobales / 6);
             return FALSO;
         }
@@ -709,7 +709,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
             const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
             if (e.num_puntos_esf == 0 || nv == 0) continue;
             if (e.pos_primer_esf < 0 || (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > b.numEsf) {
-                *error = cad_formato("Subestructura, elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores "
+                *error = cad_formato_texto("Subestructura, elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores "
                              "de la subestructura",
                              e.ielem, e.pos_primer_esf, b.numEsf);
                 return FALSO;
@@ -717,7 +717,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         }
     for (const gal_elemento_t &e : s->elementos) {
         if (totalizado(e) && e.totalizado > s->front.NumEsfGlobales / 6) {
-            *error = cad_formato("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem, e.totalizado,
+            *error = cad_formato_texto("Elemento %u: totaliza al esfuerzo global %u de los %u del modelo", e.ielem, e.totalizado,
                          s->front.NumEsfGlobales / 6);
             return FALSO;
         }
@@ -725,7 +725,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         if (e.num_puntos_esf == 0 || nv == 0) continue;
         if (e.pos_primer_esf < 0 ||
             (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf > s->front.NumEsfuerzos) {
-            *error = cad_formato("Elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores del modelo",
+            *error = cad_formato_texto("Elemento %u: sus puntos de esfuerzos (desde %d) pasan de los %u valores del modelo",
                          e.ielem, e.pos_primer_esf, s->front.NumEsfuerzos);
             return FALSO;
         }
@@ -859,15 +859,15 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
     for (uint16_t i = 0; modos && i < e->numModosAmplificar; i++) modos = e->modo[i] < s->modos.numModos;
     const BOOL conResultados = e->numModosAmplificar == 0 || modos;
     std::string t;
-    t += cad_formato("%u\r\n", (unsigned)e->numHipotesisGravitatoria);
-    for (uint16_t i = 0; i < e->numHipotesisGravitatoria; i++) t += cad_formato("%s%u", i ? " " : "", (unsigned)e->hipGravitatoria[i]);
-    t += cad_formato("\r\n%u", (unsigned)e->numModosAmplificar);
-    for (uint16_t i = 0; i < e->numModosAmplificar; i++) t += cad_formato(" %u", (unsigned)e->modo[i]);
-    t += cad_formato("\r\n%u\r\n", (unsigned)e->numHipotesisViento);
+    t += cad_formato_texto("%u\r\n", (unsigned)e->numHipotesisGravitatoria);
+    for (uint16_t i = 0; i < e->numHipotesisGravitatoria; i++) t += cad_formato_texto("%s%u", i ? " " : "", (unsigned)e->hipGravitatoria[i]);
+    t += cad_formato_texto("\r\n%u", (unsigned)e->numModosAmplificar);
+    for (uint16_t i = 0; i < e->numModosAmplificar; i++) t += cad_formato_texto(" %u", (unsigned)e->modo[i]);
+    t += cad_formato_texto("\r\n%u\r\n", (unsigned)e->numHipotesisViento);
     for (uint16_t i = 0; i < e->numHipotesisViento; i++)
-        t += cad_formato("%u %.17g\r\n", (unsigned)e->hipViento[i], e->factorDesplazamientosViento[i]);
-    t += cad_formato("%u\r\n", (unsigned)e->numHipotesisDinamicas);
-    for (uint16_t i = 0; i < e->numHipotesisDinamicas; i++) t += cad_formato("%.17g\r\n", e->factorDesplazamientosDinamicas[i]);
+        t += cad_formato_texto("%u %.17g\r\n", (unsigned)e->hipViento[i], e->factorDesplazamientosViento[i]);
+    t += cad_formato_texto("%u\r\n", (unsigned)e->numHipotesisDinamicas);
+    for (uint16_t i = 0; i < e->numHipotesisDinamicas; i++) t += cad_formato_texto("%.17g\r\n", e->factorDesplazamientosDinamicas[i]);
     t += conResultados ? "con_resultados\r\n" : "sin_resultados\r\n";
     // one line: the overturning moment of the floor forces Fx, Fy of
     // hypothesis h (its displacements times factor), and the ratio of each
@@ -878,7 +878,7 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
             fx += Fx[p] * (plantas[p].z - zbase), fy += Fy[p] * (plantas[p].z - zbase);
         const double M = std::hypot(fx, fy);
         const double nx = M > 0 ? fx / M : 0, ny = M > 0 ? fy / M : 0;   // the direction of the overturning
-        t += cad_formato("%.17g", M);
+        t += cad_formato_texto("%.17g", M);
         for (uint16_t g = 0; g < e->numHipotesisGravitatoria; g++) {
             const uint16_t hg = e->hipGravitatoria[g];
             double segundo = 0.0;
@@ -889,14 +889,14 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
                 const double d = factor * (nx * gal_desplazamiento(s, h, p.gx) + ny * gal_desplazamiento(s, h, p.gy));
                 segundo += P * d;
             }
-            t += cad_formato(" %.17g", M > 0 ? std::fabs(segundo) / M : 0.0);
+            t += cad_formato_texto(" %.17g", M > 0 ? std::fabs(segundo) / M : 0.0);
         }
         t += "\r\n";
     };
     for (uint16_t i = 0; conResultados && i < e->numHipotesisViento; i++) {
         const uint16_t h = e->hipViento[i];
         if (h >= s->F) {
-            *error = cad_formato("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
+            *error = cad_formato_texto("ESTABGLB.DAT: la hipotesis horizontal %u no es estatica", (unsigned)h);
             return FALSO;
         }
         std::vector<double> Fx(plantas.size()), Fy(plantas.size());
@@ -924,6 +924,6 @@ BOOL gal_graba_estab(const gal_solucion_t *s, const estab_global_t *e, const cha
     BOOL bien = f != NULL && fwrite(t.data(), 1, t.size(), f) == t.size();
     if (f != NULL && (fflush(f) != 0 || fsync(fileno(f)) != 0)) bien = FALSO;
     if (f != NULL && fclose(f) != 0) bien = FALSO;
-    if (!bien) *error = cad_formato("No se puede escribir %s", ruta);
+    if (!bien) *error = cad_formato_texto("No se puede escribir %s", ruta);
     return bien;
 }
