@@ -3,11 +3,12 @@
 // of table bases 0 and 2 are read with their curves.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "flj.h"
 #include "fz_gancho.h"
 #include "obrapath.h"
-#include "velkdir.h"
 #include "velkstr.h"
 
 #define FZ_OBRA "C:\\usr\\VELK\\FUZZ\\FZ.q8e"
@@ -15,16 +16,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     fz_inicia();
-    opath_crea_carpeta(FZ_OBRA, "RES");
+    // the file where the job's results folder keeps it (the drive holds no
+    // job's folder: the job's is made first, its results folder by the path)
+    std::error_code ec;
+    std::filesystem::create_directories(fz_unidad_c() + "/usr/VELK/FUZZ", ec);
     char *nombre = opath_fichero_obra_res(FZ_OBRA, ".FLJ");
-    char sis[VELK_MAX_PATH];
-    vdir_ruta_sistema(nombre, sis);
+    std::string ruta = nombre + 3;   // after "C:\\"
     cad_libera(nombre);
-    FILE *f = fopen(sis, "wb");
-    if (f == NULL) return 0;
-    const bool escrito = fwrite(datos, 1, tam, f) == tam;
-    fclose(f);
-    if (!escrito) return 0;
+    for (char &c : ruta)
+        if (c == '\\') c = '/';
+    if (!fz_escribe(ruta.c_str(), datos, tam)) return 0;
     fz_lee([] {
         if (!flj_abre(FZ_OBRA)) return;
         for (int32_t base : {0, 2})
