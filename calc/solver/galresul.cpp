@@ -410,7 +410,7 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
     // v'' = Mz / EIz, w'' = -My / EIy, from the ends' deflections
     double dy = yo + (ye - yo) * t, dz = zo + (ze - zo) * t;
     if (L > 0 && e->EI > 0 && e->EIy > 0) {
-        double pX[2], wX[2], wL[2];
+        double pX[2] = {}, wX[2] = {}, wL[2] = {};
         integra_curvaturas(
             [&](double xi, double k[2]) {
                 double ri[6];
