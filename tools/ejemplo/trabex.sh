@@ -32,7 +32,7 @@ cd "$raiz"
 
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
-if ! { cmake --preset default && cmake --build --preset default -j"$(nproc)" --target trabex velk_obra_ejemplo; } \
+if ! { cmake --preset default && cmake --build --preset default -j"$(nproc)" --target trabex gavrin ostrum drumel velk_programas_unidad velk_obra_ejemplo; } \
      >"$registro" 2>&1; then
   cat "$registro" >&2
   echo "trabex.sh: the build failed" >&2
