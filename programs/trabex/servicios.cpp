@@ -14,6 +14,8 @@
 #include "expacim.h"
 #include "hedpilar.h"
 #include "listchor.h"
+#include "lstarm2d.h"
+#include "lstpesim.h"
 #include "lstpil.h"
 #include "opcvert.h"
 #include "opmurfab.h"
@@ -33,6 +35,10 @@ void trabex_registra_servicios(void)
     oppilar_registra_servicios();
     oppilar_registra_armado(dgedarm_edita_armado_pilar);   // the mode's column reinforcement
     lstpil_registra_opciones();     // the column listings of the column-entry mode
+    // the column listing's basement walls: the walls subsystem's 2D listing
+    static const lstarm2d_servicios_t lstarm2d = {lstarm2d_crea_grupo, lstarm2d_nombres_plantas, lstarm2d_NuevoArmado,
+                                                  lstarm2d_lista_grupo, lstarm2d_libera_grupo};
+    lstarm2d_registra_servicios(&lstarm2d);
     expacim_registra_opcion();      // the export of the column starts from the mode
     opcvert_registra_dialogo(dgedpil_edita_conducto);   // the vertical ducts' data: the column edit's
     // the column forces the check scripts compare
