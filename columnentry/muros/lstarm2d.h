@@ -27,8 +27,14 @@
 // Units: widths in the user's unit of kind 18, spacings of kind 13, the
 // compliance as a percentage (kind 60, never 100 for a factor below 1),
 // extra steel per width of kind 62 and extra tie ratio of kind 63.  Texts
-// are those of the ARMADO2D catalog; bar texts as the drawing options make
-// them (the diameter's name and its spacing, or the legs and the name).
+// are those of the ARMADO2D catalog; bar texts as the drawing options'
+// label makers build them (opcdib.h: the diameter's name and its spacing
+// without a count, or the legs and the name).
+//
+// After a failed check nothing is read past an array: a wall whose arrays
+// differ in length is looked at over the pieces all of them have, a
+// missing reinforcement record ends its rows, and a node detail whose
+// piece has no area shows its share as 0 %.
 #pragma once
 
 #include <cstdint>
