@@ -162,9 +162,10 @@ TEST_F(ListadoMuros, NombresYNumerosDePlanta)
 }
 
 // Two walls: M1 with a tied piece (CMinT) and a piece at 99.96 % breaking
-// CMinVd and SMaxVd; M2 with a piece at 95 % and then a piece in error,
-// which ends its rows.  The legend lists the three codes once each in
-// ascending order; the factor and criteria notices come once a group.
+// SMaxVd and CMinVd; M2 with a piece at 95 %, a piece breaking CMinVd again
+// and Ee, and then a piece in error, which ends its rows.  The legend lists
+// the four codes once each in ascending order; the factor and criteria
+// notices come once a group.
 TEST_F(ListadoMuros, TablasDeDosMurosConLeyenda)
 {
     Muro m1("M1"), m2("M2");
@@ -179,13 +180,15 @@ TEST_F(ListadoMuros, TablasDeDosMurosConLeyenda)
     a->caraIzq = a->caraDer = cara2d_t{D8, 0.20, D10, 0.20};
     a = m2.pieza("Planta 1", 0.125, 0.125, {}, 0.95);
     a->caraIzq = a->caraDer = cara2d_t{D12, 0.20, D16, 0.15};
-    m2.pieza("Planta 2", 0.125, 0.125, {}, 0.0, PANT_ARMADO_VERTICAL_INSUFICIENTE);
+    a = m2.pieza("Planta 2", 0.125, 0.125, {5, 0});
+    a->caraIzq = a->caraDer = cara2d_t{D12, 0.20, D16, 0.15};
+    m2.pieza("Planta 3", 0.125, 0.125, {}, 0.0, PANT_ARMADO_VERTICAL_INSUFICIENTE);
     const std::string l = grupo({&m1, &m2});
     ASSERT_EQ(s_avisos.size(), 3u);
     EXPECT_EQ(s_avisos[0], M(179));   // M1's first piece breaks a criterion
     EXPECT_EQ(s_avisos[1], M(178).substr(0, M(178).find("%%")) + "%" + M(178).substr(M(178).find("%%") + 2));
     EXPECT_NE(s_avisos[2].find("M2"), std::string::npos);
-    EXPECT_NE(s_avisos[2].find("Planta 2"), std::string::npos);
+    EXPECT_NE(s_avisos[2].find("Planta 3"), std::string::npos);
     // by hand: widths as given (unit of kind 18), spacings in cm through the
     // drawing options ("c/"), the ties' horizontal spacing under the end of
     // their first line, 99.96 % shown as 99.9, criteria in the piece's order
@@ -208,12 +211,16 @@ TEST_F(ListadoMuros, TablasDeDosMurosConLeyenda)
      |Planta 1|0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |        0         |  95 %|   ---   |
      |        |0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |                  |      |         |
      +--------+--------+---------------+-----------------+------------------+------+---------+
+     |Planta 2|0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |        0         | 100 %|CMinVd,Ee|
+     |        |0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |                  |      |         |
+     +--------+--------+---------------+-----------------+------------------+------+---------+
 Leyenda
 
 Cumpl. = Porcentaje del área del paño en el que el armado dispuesto cumple con los esfuerzos de
 cálculo
 
 Criterios de armado incumplidos
+Ee = Esbeltez superior a la máxima (Ee)
 CMinVd = Cuantía vertical derecha inferior a la mínima (CMinVd)
 SMaxVd = Separación vertical derecha superior a la máxima (SMaxVd)
 CMinT = Cuantía transversal inferior a la mínima (CMinT)
