@@ -59,11 +59,14 @@ datos_muros *muroplan_crea_datos(void)
     return d;
 }
 
+static void libera_registro(void *p)
+{
+    mem_free(p);
+}
+
 static void libera_secciones(array_t *secciones)
 {
-    if (secciones == NULL) return;
-    for (uint32_t i = 0; i < arr_GetNumElementos(secciones); i++) mem_free(arr_GetPuntero(secciones, i));
-    arr_Destruir(secciones);
+    if (secciones != NULL) arr_DestruirPunteros(secciones, libera_registro);
 }
 
 void muroplan_libera_datos(datos_muros **pdatos)
@@ -77,11 +80,9 @@ void muroplan_libera_datos(datos_muros **pdatos)
                          d->arr_separacion_horiz_trans, d->arr_separacion_vert_trans, d->arr_num_ramas_trans,
                          d->marcas_planta, d->anchos_izq, d->anchos_der, d->longitudes, d->hormigones,
                          d->tipos_forjado, d->cotas_forjado_der, d->cotas_forjado_izq};
-    for (array_t *a : arrays) arr_DestruirSiExiste(a);
-    if (d->posiciones != NULL) {
-        for (uint32_t i = 0; i < arr_GetNumElementos(d->posiciones); i++) mem_free(arr_GetPuntero(d->posiciones, i));
-        arr_Destruir(d->posiciones);
-    }
+    for (array_t *a : arrays)
+        if (a != NULL) arr_Destruir(a);
+    if (d->posiciones != NULL) arr_DestruirPunteros(d->posiciones, libera_registro);
     libera_secciones(d->secciones);
     mem_free(d);
     *pdatos = NULL;
@@ -432,7 +433,7 @@ array_t *muroplan_secciones(const lista_murofrnt *lista, uint16_t id, datos_muro
         }
         if (cortes.size() % 2 != 0) {
             // A cut through a contour vertex: the pairing would read past the list.
-            aviso_interno("La línea de corte del muro %s pasa por un vértice de su contorno en la planta %u: "
+            aviso_interno("La linea de corte del muro %s pasa por un vertice de su contorno en la planta %u: "
                           "no se dibujan sus secciones",
                           FALSO, datos->referencia != NULL ? datos->referencia : "", (unsigned)m->planta);
             return NULL;
@@ -495,7 +496,7 @@ static void titulo(vplan_salida_t *salida, const datos_muros *d, double x, doubl
 
 static void rellena_longitudes(datos_muros *d, const contenedor *k, uint16_t pic, uint16_t pfc)
 {
-    arr_DestruirSiExiste(d->longitudes);
+    if (d->longitudes != NULL) arr_Destruir(d->longitudes);
     d->longitudes = arr_Crear(0, elem_DOUBLE, 0);
     for (uint32_t f = pic; f <= pfc; f++) {
         const limites_t l = muroplan_limites_dibujo(k, (uint16_t)f, (uint16_t)f);
