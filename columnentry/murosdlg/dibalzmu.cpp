@@ -245,7 +245,7 @@ static void rotulo(const dibujo_t *g, uint16_t tipo, uint32_t i, double x, doubl
     const char *nombre = serie != NULL && b.diametro >= 0 ? dmater_nombre_diametro(serie, (uint16_t)b.diametro) : "";
     char texto[TAM_ROTULO];
     opcdib_rotulo(texto, TAM_ROTULO, NULL, USHRT_MAX, (uint16_t)std::min<uint32_t>(b.cantidad, USHRT_MAX - 1),
-                  nombre, numero, FALSO, b.longitud + b.patilla1 + b.patilla2,
+                  nombre, numero, CIERTO, b.longitud + b.patilla1 + b.patilla2,
                   b.solape < DEFMATH_TOLERANCIA ? DBL_MAX : b.solape, 1, 0, DBL_MAX, 0, 0);
     if (b.horizontal) {
         const size_t usado = strlen(texto);

@@ -172,7 +172,11 @@ struct PruebaOpcionesMuro {
 struct PruebaCapasMuro {
     std::string nombres[6] = {"CONTENEDOR", "CONTORNO", "TEXTOS", "ARMADO", "COTAS", "SEXTA"};
     opcCapa_t c[6];
-    PruebaCapasMuro()
+    PruebaCapasMuro() { reinicia(); }
+    PruebaCapasMuro(const PruebaCapasMuro &) = delete;
+    PruebaCapasMuro &operator=(const PruebaCapasMuro &) = delete;
+    // Every layer undefined again, as for a new channel.
+    void reinicia()
     {
         const BYTE colores[6] = {1, 2, 3, 4, 5, 6};
         for (int i = 0; i < 6; i++) c[i] = opcCapa_t{nombres[i].data(), 1, colores[i], 0, 0, 255};
