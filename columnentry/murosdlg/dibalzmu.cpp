@@ -265,7 +265,8 @@ static void rotulo(const dibujo_t *g, uint16_t tipo, uint32_t i, double x, doubl
 
 // The horizontal bars of one face as dots; the height of the vertical label.
 static double puntos_horizontales(const dibujo_t *g, uint32_t i, BOOL izquierda, double xbarra, double ybot,
-                                  double ytop, double alto_cuenta, BOOL completa, double ysolape)
+                                  double ytop, double alto_visible, double alto_cuenta, BOOL completa,
+                                  double ysolape)
 {
     const datos_muros *d = g->d;
     const uint16_t diam = ush(izquierda ? d->arr_diametro_horiz_izq : d->arr_diametro_horiz_der, i);
@@ -281,7 +282,7 @@ static double puntos_horizontales(const dibujo_t *g, uint32_t i, BOOL izquierda,
     }
     if (!(paso > 0.)) return ybot;
     const double x = izquierda ? xbarra + t : xbarra - t;
-    const int dibujo = std::clamp(redondea_arriba_int((ytop - ybot - t) / paso), 0, (int)n_rotulo);
+    const int dibujo = std::clamp(redondea_arriba_int((alto_visible - t) / paso), 0, (int)n_rotulo);
     for (int j = 0; j < dibujo; j++) vplan_circulo(g->salida, x, ybot + t + j * paso, t);
     if (completa && dibujo > 0) {
         const double medio = (ybot + 0.6 * (ytop - ybot) + ysolape) / 2.;
@@ -433,8 +434,8 @@ void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *s
         vplan_linea(salida, xR, ymin, xR, ytop);
         double yrI = (ymin + ytop) / 2., yrD = yrI;
         if (modo_seccion) {
-            yrI = puntos_horizontales(&g, i, CIERTO, xL, ymin, ytop, alto_cuenta, completa, ysolape);
-            yrD = puntos_horizontales(&g, i, FALSO, xR, ymin, ytop, alto_cuenta, completa, ysolape);
+            yrI = puntos_horizontales(&g, i, CIERTO, xL, ymin, ytop, ymax - ymin, alto_cuenta, completa, ysolape);
+            yrD = puntos_horizontales(&g, i, FALSO, xR, ymin, ytop, ymax - ymin, alto_cuenta, completa, ysolape);
         }
         if (completa) {
             double px[1] = {xL}, py[1] = {yrI};

@@ -192,6 +192,29 @@ TEST_F(Alzado, WithoutMarkNumbersNoLabelShowsOne)
     }
 }
 
+TEST_F(Alzado, AFloorWithFewerThanThreeHorizontalBarsIsDrawnWithNineDots)
+{
+    PruebaOpcionesMuro o;
+    o.plantas[0].sh = 2.0;   // two bars over floor 1's 3 m
+    prepara(o);
+    const char *nombre = "/usr/VELK/PLANOS/OBRA/SECCION.FPL";
+    vplan_salida_t *p = vplan_crea_salida_fpl(nombre);
+    ASSERT_NE(p, nullptr);
+    muroplan_dibuja_alzado_secciones(p, lista, 1, d, ESCALA);
+    vplan_cierra_salida(p);
+    const prueba_fpl_t f = prueba_lee_fpl(nombre);
+    // dots of radius 0.013 / 50 on each face, floors 1 and 2 (0.06 each)
+    const double t = 0.013 / ESCALA;
+    int planta1 = 0, planta2 = 0;
+    for (const auto &c : f.circulos) {
+        if (std::fabs(c[2] - t) > 1e-6 || std::fabs(std::fabs(c[0]) - (0.15 - 0.03) / ESCALA + t) > 1e-6) continue;
+        if (c[1] > 0 && c[1] < 0.06) planta1++;
+        if (c[1] > 0.06 && c[1] < 0.12) planta2++;
+    }
+    EXPECT_EQ(planta1, 2 * 9);
+    EXPECT_EQ(planta2, 2 * 12);   // 12 bars of 0.25 over 3 m
+}
+
 // ---------------------------------------------------------------------------
 // The section sheet on a screen
 // ---------------------------------------------------------------------------
