@@ -305,6 +305,21 @@ static void solape_texto(const dibujo_t *g, double x1, double x2, double y, doub
     capa(g->salida, g->d->capa_armado, g->d->pluma_armado);
 }
 
+// A bar segment with its dimension beside it (lado 0 right of the way from
+// the first point, 1 left), the real length as text.
+static void segmento_acotado(const dibujo_t *g, double x1, double y1, double x2, double y2, int16_t lado,
+                             double divEscala)
+{
+    vplan_linea(g->salida, x1, y1, x2, y2);
+    if (std::fabs(x2 - x1) + std::fabs(y2 - y1) <= 0.) return;
+    const double alto = 0.7 * g->H;
+    capa(g->salida, g->d->capa_cotas, 1);
+    vplan_acota_segmento_simple(g->salida, x1 * divEscala, y1 * divEscala, x2 * divEscala, y2 * divEscala, lado,
+                                alto, alto, alto / 2., 1, 0, alto / 2., alto / 3., (int32_t)std::lround(divEscala),
+                                POS_CENTRO);
+    capa(g->salida, g->d->capa_armado, g->d->pluma_armado);
+}
+
 void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *salida, double divEscala,
                      const limites_t *w, BOOL modo_seccion)
 {
@@ -337,7 +352,14 @@ void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *s
         const BOOL ultima = i + 1 == n;
         double ytop = ultima ? ymax - (hasta_arriba && k == FORJADO_NINGUNO ? aI + aD : 0.) : ymax - 1.5 * t;
         const double alto_cuenta = (sc->y2 - sc->y1) - (ultima ? 0. : 1.5 * 0.013);
-        const double xL = g.x0 - aI + c0, xR = g.x0 + aD - c0;
+        double xL = g.x0 - aI + c0, xR = g.x0 + aD - c0;
+        const BOOL marca_abajo = i > 0 && bol(d->marcas_planta, i - 1);
+        if (marca_abajo) {
+            // lapped from below: the bars stand inside those they lap, never past the middle
+            const double medio = (xL + xR) / 2.;
+            xL = std::min(xL + 3. * t, medio);
+            xR = std::max(xR - 3. * t, medio);
+        }
         double ysolape = ymin;
         // bottom end
         if (i > 0) {
@@ -372,6 +394,18 @@ void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *s
                     vplan_linea(salida, xp, yP, xc, ymin);
                 }
             }
+            if (marca) {
+                // the current bars' laps over the lower floor's bars, in this floor's concrete
+                double l[2] = {0., 0.};
+                for (int lado = 0; lado < 2; lado++) {
+                    const uint16_t diam = ush(lado == 0 ? d->arr_diametro_vert_der : d->arr_diametro_vert_izq, i - 1);
+                    l[lado] = dmater_long_solape(d->acero_vertical, ush(d->hormigones, i), diam, d->con_sismo != 0) /
+                              100. * s;
+                }
+                segmento_acotado(&g, xL, ymin, xL, ymin + l[1], 1, divEscala);
+                segmento_acotado(&g, xR, ymin, xR, ymin + l[0], 0, divEscala);
+                ysol = std::max(l[0], l[1]);
+            }
             ysolape = ymin + ysol;
         } else if (completa && d->con_cimentacion) {
             const double tD = d->cimentacion[0] * s, tI = d->cimentacion[1] * s, h = d->cimentacion[2] * s;
@@ -380,6 +414,8 @@ void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *s
             if (d->con_zapata && d->con_armado_zapata) {
                 if (modo_seccion) {
                     vplan_linea(salida, xl + rf, yb, xr - rf, yb);
+                    segmento_acotado(&g, xl + rf, yb, xl + rf, yb + d->patilla1_zapata * s, 1, divEscala);
+                    segmento_acotado(&g, xr - rf, yb, xr - rf, yb + d->patilla2_zapata * s, 0, divEscala);
                     barra_muro b;
                     muroplan_datos_barra(d, BARRA_MURO_ZAPATA_LONG, 0, dbl(d->longitudes, 0), &b);
                     const uint32_t nb = b.cantidad;
@@ -421,7 +457,8 @@ void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *s
                 if ((!izq && corto_izq) || (izq && !corto_izq && corto_der)) ypie += t;
                 const BOOL fuera = !ES_MAYOR_IGUAL(izq ? d->cimentacion[1] : d->cimentacion[0], 0.2) ? FALSO : CIERTO;
                 const double sentido = (izq ? -1. : 1.) * (fuera ? 1. : -1.);
-                vplan_linea(salida, x, ymin + b.solape * s, x, ypie);
+                vplan_linea(salida, x, ymin, x, ypie);
+                segmento_acotado(&g, x, ymin, x, ymin + b.solape * s, izq ? 1 : 0, divEscala);
                 vplan_linea(salida, x, ypie, x + sentido * 0.2 * s, ypie);
                 sol = std::max(sol, b.solape * s);
                 double px[1] = {x}, py[1] = {ymin - h / 4. + (!izq && modo_seccion ? h / 3. : 0.)};
@@ -542,8 +579,7 @@ void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *s
             vplan_linea(salida, xR, ytop, xR, yr);
             const double ybaja = std::min(yl, yr), yalta = std::max(yl, yr);
             const BOOL izq_baja = yl <= yr;
-            vplan_linea(salida, xL, ybaja == yl ? yl : yr, xR, ybaja);
-            solape_texto(&g, xL, xR, ybaja, izq_baja ? bl.patilla1 : br.patilla1);
+            segmento_acotado(&g, xL, ybaja, xR, ybaja, 1, divEscala);
             const double xsup = izq_baja ? xR : xL, gancho = (izq_baja ? br.patilla1 : bl.patilla1) * s;
             const double xfin = izq_baja ? std::max(xsup - gancho, xL) : std::min(xsup + gancho, xR);
             vplan_linea(salida, xsup, yalta, xfin, yalta);

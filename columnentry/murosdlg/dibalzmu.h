@@ -15,9 +15,9 @@
 // internal error after which the label is written with a stale number; it
 // is reported and written without one.
 //
-// Not built yet: the dimension of each lap beside the lapped bars at a
-// junction (the bars and their bend texts are drawn), the footing-width
-// chain under a strip footing is one dimension a segment.
+// The leader lines and dimension offsets beyond the constants of the
+// drawing are those of the channel's dimension and leader objects (vcota.h,
+// vobjdib.h): a dimension a segment, its text the real length.
 #pragma once
 
 #include "array.h"

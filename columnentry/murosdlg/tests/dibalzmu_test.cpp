@@ -215,6 +215,43 @@ TEST_F(Alzado, AFloorWithFewerThanThreeHorizontalBarsIsDrawnWithNineDots)
     EXPECT_EQ(planta2, 2 * 12);   // 12 bars of 0.25 over 3 m
 }
 
+TEST_F(Alzado, BarsLappedAtAJunctionStandInsideTheLowerOnes)
+{
+    struct {
+        bool marca;
+        double x;   // the bar lines of floor 2 (0.25 m a side), drawing units
+    } casos[] = {
+        {false, (0.25 - 0.03) / ESCALA},
+        {true, (0.25 - 0.03) / ESCALA - 3. * 0.013 / ESCALA},
+    };
+    for (const auto &c : casos) {
+        PruebaOpcionesMuro o;
+        o.tolerancia = 0.2;   // the 0.1 width change at floor 2 is not continuous
+        o.plantas[0].marca = c.marca;
+        for (int f = 1; f < 3; f++) o.plantas[f].izq = o.plantas[f].der = 0.25;
+        prepara(o);
+        const char *nombre = "/usr/VELK/PLANOS/OBRA/SECCION.FPL";
+        vplan_salida_t *p = vplan_crea_salida_fpl(nombre);
+        ASSERT_NE(p, nullptr);
+        muroplan_dibuja_alzado_secciones(p, lista, 1, d, ESCALA);
+        vplan_cierra_salida(p);
+        const prueba_fpl_t f = prueba_lee_fpl(nombre);
+        int armado = -1;
+        for (const auto &[n, nombre_capa] : f.capas)
+            if (nombre_capa == "ARMADO") armado = n;
+        int izq = 0, der = 0;
+        for (const auto &l : f.lineas) {
+            if ((int)l[4] != armado || std::fabs(l[0] - l[2]) > 1e-9) continue;
+            const double y0 = std::min(l[1], l[3]);
+            if (y0 < 0.06 - 1e-9 || y0 > 0.1) continue;   // starting on floor 2
+            if (std::fabs(l[0] + c.x) < 1e-6) izq++;
+            if (std::fabs(l[0] - c.x) < 1e-6) der++;
+        }
+        EXPECT_GT(izq, 0) << c.marca;
+        EXPECT_GT(der, 0) << c.marca;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The section sheet on a screen
 // ---------------------------------------------------------------------------
