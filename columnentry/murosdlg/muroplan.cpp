@@ -544,6 +544,8 @@ void muroplan_dibuja_alzado_secciones(vplan_salida_t *salida, const lista_murofr
     const contenedor *k = busca_contenedor(lista, id);
     if (k == NULL || datos == NULL || !(divEscala > 0.)) return;
     ASERTO(lista->preprocesado);
+    // a wall whose cut could not be paired has been reported: no sheet
+    if (datos->secciones == NULL) return;
     const limites_t w = muroplan_limites_dibujo(k, datos->planta_inicio, datos->planta_fin);
     activa(salida, datos->capa_textos);
     double d = 0.004;
@@ -552,8 +554,6 @@ void muroplan_dibuja_alzado_secciones(vplan_salida_t *salida, const lista_murofr
     titulo(salida, datos, 0., w.ymin / divEscala - d);
     uint16_t pic, pfc;
     plantas_datos(datos, &pic, &pfc);
-    ASERTO_TEXTO(datos->secciones != NULL, "datos_muros->secciones != NULL");
-    if (datos->secciones == NULL) return;
     rellena_longitudes(datos, k, pic, pfc);
     if (datos->mostrar_contorno) {
         activa(salida, datos->capa_contorno);

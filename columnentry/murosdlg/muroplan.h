@@ -29,12 +29,17 @@
 //     an odd count is said to be an internal error after which the pairing
 //     goes on, reading past the list (a cut line through a contour vertex
 //     gives one).  muroplan_secciones reports it naming the wall and gives
-//     NULL: no section sheet is drawn for that wall.
+//     NULL; muroplan_dibuja_alzado_secciones then draws nothing for that
+//     wall (instead of the internal error of a record without sections).
 //   - The footing's bars along the wall are spaced by dividing by their
 //     count less one; with fewer than two bars the spacing is 0.
 //   - After an ignored check (a section index past the list, a bar kind
 //     outside 0 to 11) nothing is indexed: the function returns FALSO with
 //     an empty description.
+//
+// Not built yet: the wall sheet driver of the construction drawings, which
+// fills the record from the job (with its slab-level callback) and calls
+// these steps; until it is, no program calls this module.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "prueba_alzado_muros.h"
+#include "prueba_dispositivo.h"
 
 namespace {
 
@@ -160,6 +161,14 @@ TEST_F(Muroplan, ACutTouchingAContourVertexIsReportedAndGivesNoSections)
     EXPECT_EQ(s, nullptr);
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find("M1"), std::string::npos) << cajas[0];
+    // and its section sheet is left out, with nothing more to report
+    DispositivoPrueba dispositivo;
+    vplan_salida_t *salida = dispositivo.abre(SALIDA_PANTALLA);
+    dispositivo.olvida();
+    d->mostrar_contorno = d->mostrar_armados = 1;
+    EXPECT_TRUE(prueba_informes([&] { muroplan_dibuja_alzado_secciones(salida, lista, 1, d, 50.); }).empty());
+    EXPECT_EQ(dispositivo.todas(), "");
+    vplan_cierra_salida(salida);
 }
 
 TEST_F(Muroplan, TheContainerBottomMovesToTheFoundationOnlyWhenDrawnFromTheBase)
