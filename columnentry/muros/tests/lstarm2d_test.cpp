@@ -197,23 +197,23 @@ TEST_F(ListadoMuros, TablasDeDosMurosConLeyenda)
  +--------+-------+---------------+-----------------+-----------------------+------+-------------+
  | Planta |Espesor|Armado vertical|Armado horizontal|  Armado transversal   |Cumpl.|  Criterios  |
  +--------+-------+---------------+-----------------+-----------------------+------+-------------+
- |Planta 1|0.15 m²|Ø12c/20 cm     |Ø10c/20 cm       |2 Ø8c/40 cm en vertical| 100 %|CMinT        |
- |        | 0.1 m²|Ø12c/20 cm     |Ø10c/25 cm       |    30 cm en horizontal|      |             |
+ |Planta 1| 0.15 m|Ø12c/20 cm     |Ø10c/20 cm       |2 Ø8c/40 cm en vertical| 100 %|CMinT        |
+ |        |  0.1 m|Ø12c/20 cm     |Ø10c/25 cm       |    30 cm en horizontal|      |             |
  +--------+-------+---------------+-----------------+-----------------------+------+-------------+
- |Planta 2| 0.1 m²|Ø10c/20 cm     |Ø8c/20 cm        |           0           |99.9 %|SMaxVd,CMinVd|
- |        | 0.1 m²|Ø10c/20 cm     |Ø8c/20 cm        |                       |      |             |
+ |Planta 2|  0.1 m|Ø10c/20 cm     |Ø8c/20 cm        |           0           |99.9 %|SMaxVd,CMinVd|
+ |        |  0.1 m|Ø10c/20 cm     |Ø8c/20 cm        |                       |      |             |
  +--------+-------+---------------+-----------------+-----------------------+------+-------------+
 
                                               Muro: M2
-     +--------+--------+---------------+-----------------+------------------+------+---------+
-     | Planta |Espesor |Armado vertical|Armado horizontal|Armado transversal|Cumpl.|Criterios|
-     +--------+--------+---------------+-----------------+------------------+------+---------+
-     |Planta 1|0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |        0         |  95 %|   ---   |
-     |        |0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |                  |      |         |
-     +--------+--------+---------------+-----------------+------------------+------+---------+
-     |Planta 2|0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |        0         | 100 %|CMinVd,Ee|
-     |        |0.125 m²|Ø16c/15 cm     |Ø12c/20 cm       |                  |      |         |
-     +--------+--------+---------------+-----------------+------------------+------+---------+
+      +--------+-------+---------------+-----------------+------------------+------+---------+
+      | Planta |Espesor|Armado vertical|Armado horizontal|Armado transversal|Cumpl.|Criterios|
+      +--------+-------+---------------+-----------------+------------------+------+---------+
+      |Planta 1|0.125 m|Ø16c/15 cm     |Ø12c/20 cm       |        0         |  95 %|   ---   |
+      |        |0.125 m|Ø16c/15 cm     |Ø12c/20 cm       |                  |      |         |
+      +--------+-------+---------------+-----------------+------------------+------+---------+
+      |Planta 2|0.125 m|Ø16c/15 cm     |Ø12c/20 cm       |        0         | 100 %|CMinVd,Ee|
+      |        |0.125 m|Ø16c/15 cm     |Ø12c/20 cm       |                  |      |         |
+      +--------+-------+---------------+-----------------+------------------+------+---------+
 Leyenda
 
 Cumpl. = Porcentaje del área del paño en el que el armado dispuesto cumple con los esfuerzos de
@@ -275,8 +275,8 @@ TEST_F(ListadoMuros, DetalleDeUnNudoQueNoCumple)
                              2.5);
     });
     EXPECT_EQ(l, R"(Punto que no cumple: M1 (Planta 2)
- Posición                         = 1.23 , 2.5 m²
- Zona del punto                   = 0.2 x 0.2 m²
+ Posición                         = 1.23 , 2.5 m
+ Zona del punto                   = 0.2 x 0.2 m
  Área del punto sobre la del paño = 8 %
 +---------------------------+------+------------------+
 |                           |Factor|Refuerzo necesario|
@@ -307,8 +307,8 @@ armado dispuesto.
                              2.5);
     });
     EXPECT_EQ(l, R"(Punto que no cumple: M1 (Planta 2)
- Posición                         = 1.23 , 2.5 m²
- Zona del punto                   = 0.2 x 0.2 m²
+ Posición                         = 1.23 , 2.5 m
+ Zona del punto                   = 0.2 x 0.2 m
  Área del punto sobre la del paño = 8 %
 +---------------------------+------+---------------------------------------------+
 |                           |Factor|             Refuerzo necesario              |
