@@ -124,12 +124,12 @@ protected:
         nudos_ = arr_Crear(0, elem_PUNTERO, 0);
         arr_AnyadirPuntero(nudos_, n);
         armado2d_t *a = nullptr;
-        const auto informes = prueba_informes([&] {
+        informes_ = prueba_informes([&] {
             a = dimarm2d_Dimensiona(nullptr, 0, 0, nudos_, 0.95, espesor, CRITARM_SIN_ANCHO, 3.0, FALSO, 0, dc_, 3.0,
                                     serie(), serie(), ACERO_4200, ACERO_4200, &cc_, &tV_, &tH_, porcentaje, usables_, 3);
         }, 200);
         // the design's own checks of its outcome never fire
-        for (const std::string &i : informes)
+        for (const std::string &i : informes_)
             if (i.find("dimarm2d (ARMADO2D)") != std::string::npos) ADD_FAILURE() << i;
         invariantes(a, espesor);
         return a;
@@ -176,16 +176,21 @@ protected:
     CoefsComb cc_{1, coef_, 1, {0, 0, 0, 0, 0}};
     uint16_t usables_[3] = {D8, D10, D12};
     array_t *nudos_ = nullptr;
+    std::vector<std::string> informes_;   // every report of the last design
 };
 
 TEST_F(DisenoMuro, EspesorFueraDeLasTablas)
 {
+    // no bars were chosen: nothing is checked, nothing is reported
     armado2d_t *a = disena(1.0, 0.50);
     EXPECT_EQ(a->error, PANT_SIN_ARMADO_VERTICAL_VALIDO);
+    EXPECT_TRUE(informes_.empty()) << informes_.front();
+    EXPECT_EQ(a->factor_cumplimiento, 0.0);
     armado2d_Libera(a);
     for (tab_ent_losas_t &e : v_) e.cantoMax = 0.60;
     a = disena(1.0, 0.50);
     EXPECT_EQ(a->error, PANT_SIN_ARMADO_HORIZONTAL_VALIDO);
+    EXPECT_TRUE(informes_.empty()) << informes_.front();
     armado2d_Libera(a);
 }
 
