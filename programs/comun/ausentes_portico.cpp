@@ -9,6 +9,7 @@
 // answers FALSO and freeing has nothing to free.
 #include "ausentes_obra.h"
 #include "vigdatos.h"
+#include "vigpasos.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -43,3 +44,11 @@ void vig_libera_estribo(void *estribo) {}
 BOOL vig_son_iguales_estribos(const struct estribo *estribo1, const struct estribo *estribo2) { return FALSO; }
 void vig_libera_celosia(void *celosia) {}
 BOOL vig_son_iguales_celosias(const struct celosia *celosia1, const struct celosia *celosia2) { return FALSO; }
+
+// The distribution of the second share: nothing placed.
+uint16_t gr_distribuye(uint16_t num_objs, uint16_t num_posiciones, uint16_t *posiciones, uint16_t limite,
+                       int estrategia)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return num_objs;
+}
