@@ -140,7 +140,9 @@ TEST_F(Celosia, NoCabenError55)
         EXPECT_EQ(grupo(0)->con_error, 1);
         EXPECT_EQ(grupo(1)->con_error, 1);
         // Too narrow: the girders overlap at the pitch of their width.
-        if (c.sepHor == 0.10) EXPECT_NEAR(centro(0, 1) - centro(0, 0), grupo(0)->ancho, 5e-4);
+        if (c.sepHor == 0.10) {
+            EXPECT_NEAR(centro(0, 1) - centro(0, 0), grupo(0)->ancho, 5e-4);
+        }
     }
 }
 
