@@ -7,6 +7,8 @@
 // caller goes on without them.  The writers write nothing and answer
 // FALSO.  No record of these kinds exists in this version, so equality
 // answers FALSO and freeing has nothing to free.
+#include <climits>
+
 #include "ausentes_obra.h"
 #include "vigdatos.h"
 #include "vigpasos.h"
@@ -51,4 +53,28 @@ uint16_t gr_distribuye(uint16_t num_objs, uint16_t num_posiciones, uint16_t *pos
 {
     NO_DISPONIBLE_UNA_VEZ();
     return num_objs;
+}
+
+// The bar, stirrup and lattice accessors and the span geometry at a node:
+// no stored record exists in this version.
+uint16_t vig_get_viga_barra(const struct barra *barra)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return USHRT_MAX;
+}
+
+void vig_estribos_viga(const struct portico *portico, uint16_t viga, array_t *lista) { NO_DISPONIBLE_UNA_VEZ(); }
+void vig_celosias_viga(const struct portico *portico, uint16_t viga, array_t *lista) { NO_DISPONIBLE_UNA_VEZ(); }
+
+void geo_ancho_tramos(const array_t *tramos, const array_t *indices, double *yizq, double *yder)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    *yizq = *yder = 0;
+}
+
+void geo_niveles_tramos(const array_t *tramos, const array_t *indices, int32_t tipo, double *z_cambio_seccion,
+                        double *zinf, double *zsup)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    *z_cambio_seccion = *zinf = *zsup = 0;
 }
