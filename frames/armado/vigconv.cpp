@@ -31,6 +31,8 @@
 #define VIG_CATALOGO "/USR/VELK/BRALDEN/PORTICO"
 #define VIG_TEXTO_LINEA_MALA 150
 
+static void niveles_tramos(const array_t *tramos, const array_t *idx, double *arriba, double *abajo);
+
 /* ---------------------------------------------------------------- consistency */
 
 // One report naming the group, the frame and the record; always FALSO.
@@ -209,13 +211,9 @@ BOOL vig_pilares_brochales_de_portico(const struct portico *p, const array_t *tr
             double xc, yc, zc, xd, yd, zd;
             vig_geometria_brochal_nudo(xr, yr, zr, n.dl, &n.datosBrochal, &xc, &yc, &zc, &xd, &yd, &zd);
             tr_tramos_en_intervalo(tramos, xc - xd / 2, xc + xd / 2, idx);
-            double yi_t = 0, yd_t = 0, arriba = -PORT_INFINITO, abajo = PORT_INFINITO;
+            double yi_t = 0, yd_t = 0, arriba, abajo;
             if (arr_GetNumElementos(idx) > 0) geo_ancho_tramos(tramos, idx, &yi_t, &yd_t);
-            for (uint32_t i = 0; i < arr_GetNumElementos(idx); i++) {
-                const struct tr_tramo_t *t = (const struct tr_tramo_t *)arr_GetPuntero(tramos, arr_GetULong(idx, i));
-                arriba = std::max(arriba, t->zorg);
-                abajo = std::min(abajo, t->zorg - t->alto_alma);
-            }
+            niveles_tramos(tramos, idx, &arriba, &abajo);
             ok = arr_GetNumElementos(idx) > 0 && iguales_prec(yc - yd / 2, yi_t) && iguales_prec(yc + yd / 2, yd_t) &&
                  iguales_prec(zc, arriba) && iguales_prec(zc - zd, abajo);
             ASERTO_TEXTO(ok, "brochal ajustado a los tramos");
@@ -233,6 +231,67 @@ BOOL vig_pilares_brochales_de_portico(const struct portico *p, const array_t *tr
         arr_ReducirPunteros(brochales, 0, br_libera);
     }
     return ok;
+}
+
+// The top and bottom of the spans of indices.
+static void niveles_tramos(const array_t *tramos, const array_t *idx, double *arriba, double *abajo)
+{
+    *arriba = -PORT_INFINITO;
+    *abajo = PORT_INFINITO;
+    for (uint32_t i = 0; i < arr_GetNumElementos(idx); i++) {
+        const struct tr_tramo_t *t = (const struct tr_tramo_t *)arr_GetPuntero(tramos, arr_GetULong(idx, i));
+        *arriba = std::max(*arriba, t->zorg);
+        *abajo = std::min(*abajo, t->zorg - t->alto_alma);
+    }
+}
+
+void vig_ajusta_nudos_a_tramos(struct portico *p, const array_t *tramos)
+{
+    for (uint16_t k = 0; k < p->numNudos; k++) {
+        struct nudo &n = p->nudo[k];
+        double xr = 0, yr = 0, zr = 0;
+        vig_origen_tramo(p, n.vertice, &xr, &yr, &zr);
+        array_t *idx = arr_Crear(0, elem_U_LONG, 0);
+        if (n.tipoNudo == NUD_PILAR) {
+            int32_t tipo;
+            double xoa, xea, xoar, xear, yi, yd;
+            vig_geometria_pilar_nudo(xr, yr, n.dl, &n.datosPilar, &tipo, &xoa, &xea, &xoar, &xear, &yi, &yd);
+            double xmin = tipo == pil_NACE ? xoar : tipo == pil_MUERE ? xoa : std::min(xoa, xoar);
+            double xmax = tipo == pil_NACE ? xear : tipo == pil_MUERE ? xea : std::max(xea, xear);
+            tr_tramos_en_intervalo(tramos, xmin, xmax, idx);
+            double yi_t, yd_t;
+            if (arr_GetNumElementos(idx) > 0) {
+                geo_ancho_tramos(tramos, idx, &yi_t, &yd_t);
+                if (std::fabs(yi - yi_t) > PORT_PREC || std::fabs(yd - yd_t) > PORT_PREC) {
+                    n.datosPilar.dt = (yi_t + yd_t) / 2 - yr;
+                    for (uint16_t i = 0; n.datosPilar.tramo != NULL && i < n.datosPilar.numTramos; i++) {
+                        ASERTO(n.datosPilar.tramo[i].tipoPil == pil_RECT);
+                        n.datosPilar.tramo[i].sr.anchoy = yd_t - yi_t;
+                    }
+                }
+            }
+        } else if (n.tipoNudo == NUD_BROCHAL) {
+            double xc, yc, zc, xd, yd, zd;
+            vig_geometria_brochal_nudo(xr, yr, zr, n.dl, &n.datosBrochal, &xc, &yc, &zc, &xd, &yd, &zd);
+            tr_tramos_en_intervalo(tramos, xc - xd / 2, xc + xd / 2, idx);
+            if (arr_GetNumElementos(idx) > 0) {
+                double yi_t, yd_t, arriba, abajo;
+                geo_ancho_tramos(tramos, idx, &yi_t, &yd_t);
+                if (!SON_IGUALES(yc - yd / 2, yi_t) || !SON_IGUALES(yc + yd / 2, yd_t)) {
+                    n.datosBrochal.despOrigen.dt = yi_t - yr;
+                    n.datosBrochal.despExtremo.dt = yd_t - yr;
+                }
+                niveles_tramos(tramos, idx, &arriba, &abajo);
+                if (!SON_IGUALES(zc, arriba) || !SON_IGUALES(zc - zd, abajo)) {
+                    n.datosBrochal.despOrigen.dz = n.datosBrochal.despExtremo.dz = arriba - zr;
+                    n.datosBrochal.datosTNormal.origen.alto = n.datosBrochal.datosTNormal.extremo.alto = arriba - abajo;
+                }
+            }
+        } else {
+            ERROR_INTERNO();
+        }
+        arr_Destruir(idx);
+    }
 }
 
 /* ---------------------------------------------------------------- anchorage */

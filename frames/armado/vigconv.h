@@ -30,8 +30,8 @@
 // Not built yet:
 // - the stirrup sets, lattice pieces and bars of a stored frame as working
 //   records (vig_estribos_de_portico, vig_celosias_de_portico,
-//   vig_barras_de_portico) and the fitting of nodes to spans: they read the
-//   stored records of the second share of the detailing (vigdatos.h);
+//   vig_barras_de_portico): they read the stored records of the second
+//   share of the detailing (vigdatos.h);
 // - prestressed spans (vig_datos_pretensada): their heel and flanges come
 //   from the job's prestressed types, which the frames' layer does not
 //   reach; vig_tramos_de_portico refuses a frame that holds one.
@@ -64,6 +64,10 @@ BOOL vig_tramos_de_portico(const struct portico *portico, array_t *tramos, doubl
 // FALSO when a node does not match the spans it touches.
 BOOL vig_pilares_brochales_de_portico(const struct portico *portico, const array_t *tramos, array_t *pilares,
                                       array_t *brochales);
+
+// Fits the columns and trimmers of the nodes to the spans across and in
+// level, after a span's width or depth changed.
+void vig_ajusta_nudos_a_tramos(struct portico *portico, const array_t *tramos);
 
 // --- anchorage ------------------------------------------------------------------------
 // Minimum anchorage and minimum length (cm, byte values) of a bar of kind

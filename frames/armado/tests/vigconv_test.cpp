@@ -1,6 +1,7 @@
 // Tests of a stored frame turned back into working records: the index
 // checks over damaged frames, the spans, columns and trimmers of a stored
-// frame rebuilt into an equal frame, the anchorage minima by kind, and the
+// frame rebuilt into an equal frame, the nodes fitted to the spans, the
+// anchorage minima by kind, and the
 // type files of typified positions.
 #include "vigconv.h"
 
@@ -8,6 +9,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -24,6 +26,7 @@
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velknomb.h"
+#include "velkspy.h"
 #include "vigcrea.h"
 
 namespace {
@@ -216,6 +219,41 @@ TEST_F(VigConv, FicherosDePosicionesTipificadas)
     EXPECT_NE(cajas[1].find(" 2 "), std::string::npos) << cajas[1];
     EXPECT_NE(cajas[1].find("posiciones tipificadas"), std::string::npos) << cajas[1];
     arr_DestruirPunteros(lista, vig_libera_posicion_tipificada);
+}
+
+TEST_F(VigConv, NudosAjustadosALosTramos)
+{
+    struct portico *p = almacenado();
+    // The middle column is 0.40 across on webs of 0.30, and a trimmer at
+    // 2 m is 3 m long across and 0.50 deep on spans 0.60 deep.
+    p->nudo[1].datosPilar.tramo[0].sr.anchoy = 0.40;
+    p->nudo[1].datosPilar.dt = 0.05;
+    struct nudo *n = (struct nudo *)mem_calloc((size_t)p->numNudos + 1, sizeof *n);
+    std::memcpy(n, p->nudo, p->numNudos * sizeof *n);
+    mem_free(p->nudo);
+    p->nudo = n;
+    struct nudo &b = p->nudo[p->numNudos++];
+    b.tipoNudo = NUD_BROCHAL;
+    b.vertice = 0;
+    b.dl = 2.0;
+    vig_datos_brochal_nudo(&b.datosBrochal, 0.0, 0.0, 0.3, 3.0, 0.5);
+    array_t *tramos = arr_CrearPunteros();
+    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03));
+    vig_ajusta_nudos_a_tramos(p, tramos);
+    EXPECT_NEAR(p->nudo[1].datosPilar.tramo[0].sr.anchoy, 0.30, 1e-9);
+    EXPECT_NEAR(p->nudo[1].datosPilar.dt, 0.0, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.despOrigen.dt, -0.15, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.despExtremo.dt, 0.15, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.despOrigen.dz, 0.0, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.datosTNormal.extremo.alto, 0.60, 1e-9);
+    // Fitted, the frame converts.
+    array_t *pilares = arr_CrearPunteros(), *brochales = arr_CrearPunteros();
+    EXPECT_TRUE(prueba_informes([&] { EXPECT_TRUE(vig_pilares_brochales_de_portico(p, tramos, pilares, brochales)); }).empty());
+    EXPECT_EQ(arr_GetNumElementos(brochales), 1u);
+    arr_DestruirPunteros(pilares, pil_libera);
+    arr_DestruirPunteros(brochales, br_libera);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+    vig_libera_portico(p);
 }
 
 }   // namespace
