@@ -1,8 +1,7 @@
 // Tests of a stored frame turned back into working records: the index
 // checks over damaged frames, the spans, columns and trimmers of a stored
 // frame rebuilt into an equal frame, the nodes fitted to the spans, the
-// anchorage minima by kind, and the
-// type files of typified positions.
+// anchorage minima by kind, and the type files of typified positions.
 #include "vigconv.h"
 
 #include <gtest/gtest.h>
