@@ -16,6 +16,8 @@
 #include "tramo.h"
 #include "trgeo.h"
 #include "veassert.h"
+#include "obra.h"
+#include "opccalc.h"
 #include "velkdir.h"
 #include "velkftxt.h"
 #include "velkmsg.h"
@@ -130,37 +132,90 @@ void vig_vertices_de_portico(const struct portico *p, array_t *vertices)
 
 static void libera_tramo_trabajo(void *t) { tr_libera_tramo((struct tr_tramo_t *)t); }
 
-BOOL vig_tramos_de_portico(const struct portico *p, array_t *tramos, double recLat, double recSup, double recInf)
+BOOL vig_datos_pretensada(uint16_t familia, uint16_t tipo, double ancho_ala_izq, double ancho_ala_der,
+                          double intereje, const struct obra_t *obra, double *ancho_alma, double *ancho_tacon,
+                          double *canto_tacon, double *descuelgue_tacon, double *ancho_ala_izq_pret,
+                          double *ancho_ala_der_pret)
+{
+    const pretensadas_t *pr =
+        obra != NULL && obra->datosRes.opcVigas != NULL ? &obra->datosRes.opcVigas->pretensadas : NULL;
+    BOOL hay = pr != NULL && familia >= 1 && familia <= pr->num_familias && pr->familia != NULL;
+    ASERTO_TEXTO(hay, "familia de pretensada de la obra");
+    if (!hay) return FALSO;
+    const familia_pretensada_t &f = pr->familia[familia - 1];
+    auto mm = [](double m) { return (double)redondea_int(m * 1000.0); };   // the types are kept in mm
+    int k = (ancho_ala_izq > PORT_TOL ? 1 : 0) + (ancho_ala_der > PORT_TOL ? 1 : 0);
+    *ancho_tacon = mm(f.alma) * 0.001;
+    *canto_tacon = mm(f.canto_tacon) * 0.001;
+    *descuelgue_tacon = mm(f.descuelgue) * 0.001;
+    *ancho_alma = (mm(f.alma) + k * mm(f.sep_bovedillas)) * 0.001;
+    if (tipo == 99) {
+        *ancho_ala_izq_pret = ancho_ala_izq;
+        *ancho_ala_der_pret = ancho_ala_der;
+        return CIERTO;
+    }
+    BOOL existe = tipo >= 1 && tipo <= f.num_tipos && f.tipo != NULL;
+    ASERTO_TEXTO(existe, "tipo de pretensada de la familia");
+    if (!existe) return FALSO;
+    *ancho_ala_izq_pret = *ancho_ala_der_pret = 0;
+    if (k == 0) return CIERTO;
+    int u = f.tipo[tipo - 1].num_min_bovedillas;
+    ASERTO(u >= k);
+    if (k == 2) {
+        *ancho_ala_izq_pret = (u / 2) * intereje;
+        *ancho_ala_der_pret = (u - u / 2) * intereje;
+    } else if (ancho_ala_izq > PORT_TOL) {
+        *ancho_ala_izq_pret = u * intereje;
+    } else {
+        *ancho_ala_der_pret = u * intereje;
+    }
+    return CIERTO;
+}
+
+BOOL vig_tramos_de_portico(const struct portico *p, array_t *tramos, double recLat, double recSup, double recInf,
+                           double intereje, const struct obra_t *obra)
 {
     ASERTO(arr_GetNumElementos(tramos) == 0);
     for (uint16_t i = 0; i < p->numVigas; i++) {
         const struct tramo &t = p->tramo[i];
+        BOOL pretensado = t.tipoVigaEx == vig_PRETENSADA;
         BOOL plano = t.tipoViga == VIG_TNORMAL && t.despOrigen.dl == 0 && t.despOrigen.dt == 0 &&
-                     t.despExtremo.dl == 0 && t.despExtremo.dt == 0 && t.numNombres <= 1 &&
-                     t.numTaconesPretensados == 0;
-        if (t.tipoVigaEx == vig_PRETENSADA) {
-            aviso_interno("Tramo %hu pretensado: los tipos de viga pretensada de la obra no est\xa0n disponibles",
-                          FALSO, (uint16_t)(i + 1));
-            plano = FALSO;
+                     t.despExtremo.dl == 0 && t.despExtremo.dt == 0 && t.numNombres <= 1;
+        if (pretensado) {
+            const struct tacon_pretensado *h = t.taconPretensado;
+            plano = plano && t.numTaconesPretensados == 1 && h != NULL && h->despOrigen.dt == 0 &&
+                    h->despOrigen.dz == 0 && h->despExtremo.dt == 0 && h->despExtremo.dz == 0;
         } else {
-            ASERTO_TEXTO(plano, "tramo plano");
+            plano = plano && t.numTaconesPretensados == 0;
+        }
+        ASERTO_TEXTO(plano, "tramo plano");
+        double ancho, alto, izq, der, alto_alas, enrase;
+        vig_datos_seccion_tramo(&t, &ancho, &alto, &izq, &der, &alto_alas, &enrase);
+        uint16_t familia = USHRT_MAX, tipo = USHRT_MAX;
+        double ancho_tacon = 0, canto_tacon = 0, descuelgue = 0;
+        if (plano && pretensado) {
+            familia = t.taconPretensado->familia;
+            tipo = t.taconPretensado->tipo;
+            double izq_p, der_p;
+            plano = vig_datos_pretensada(familia, tipo, izq, der, intereje, obra, &ancho, &ancho_tacon, &canto_tacon,
+                                         &descuelgue, &izq_p, &der_p);
+            izq = izq_p;
+            der = der_p;
         }
         if (!plano) {
             arr_ReducirPunteros(tramos, 0, libera_tramo_trabajo);
             return FALSO;
         }
-        double ancho, alto, izq, der, alto_alas, enrase;
-        vig_datos_seccion_tramo(&t, &ancho, &alto, &izq, &der, &alto_alas, &enrase);
         const struct punto3d_t &vo = p->vertices[i], &ve = p->vertices[i + 1];
         double maciz_org, maciz_ext;
         vig_macizados_tramo(&t, &maciz_org, &maciz_ext);
         arr_AnyadirPuntero(tramos,
                            tr_crea_tramo(i, t.tipoVigaEx, t.numNombres > 0 ? t.nombre[0] : NULL, vo.x, vo.y,
                                          vo.z + t.despOrigen.dz, ve.x, ve.y, ve.z + t.despExtremo.dz, ancho, alto,
-                                         izq, der, alto_alas, enrase, maciz_org, maciz_ext, USHRT_MAX, USHRT_MAX, 0,
-                                         0, 0, (int16_t)t.indSerieViga, recLat, recSup, recInf, t.longitudes[0],
-                                         t.longitudes[1], t.flecha, t.flechaSCU, t.area_sup, t.area_inf, t.area_est,
-                                         t.es_vuelo));
+                                         izq, der, alto_alas, enrase, maciz_org, maciz_ext, familia, tipo, descuelgue,
+                                         canto_tacon, ancho_tacon, (int16_t)t.indSerieViga, recLat, recSup, recInf,
+                                         t.longitudes[0], t.longitudes[1], t.flecha, t.flechaSCU, t.area_sup,
+                                         t.area_inf, t.area_est, t.es_vuelo));
     }
     return CIERTO;
 }

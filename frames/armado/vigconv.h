@@ -32,15 +32,13 @@
 //   records (vig_estribos_de_portico, vig_celosias_de_portico,
 //   vig_barras_de_portico): they read the stored records of the second
 //   share of the detailing (vigdatos.h);
-// - prestressed spans (vig_datos_pretensada): their heel and flanges come
-//   from the job's prestressed types, which the frames' layer does not
-//   reach; vig_tramos_de_portico refuses a frame that holds one.
 #pragma once
 
 #include "array.h"
 #include "plat_base.h"
 
 struct portico;
+struct obra_t;
 
 struct posicion_tipificada {
     int32_t tipo;               // 0 flat beams, 2, 4 lattice beams
@@ -57,9 +55,20 @@ BOOL vig_portico_consistente(const struct portico *portico, uint16_t grupo, uint
 // Appends the frame's numVigas + 1 vertices (elem_PUNTO3D) to an empty array.
 void vig_vertices_de_portico(const struct portico *portico, array_t *vertices);
 // Appends one working span per span to an empty list (tr_libera_tramo);
-// FALSO, with nothing appended, for a span that is not plain.
+// FALSO, with nothing appended, for a span that is not plain.  A
+// prestressed span takes its section from the job's prestressed types
+// (vig_datos_pretensada) with the flange unit intereje.
 BOOL vig_tramos_de_portico(const struct portico *portico, array_t *tramos, double recLat, double recSup,
-                           double recInf);
+                           double recInf, double intereje, const struct obra_t *obra);
+// The section of a prestressed span of family and type of the job's
+// prestressed types (read through the job's record): web, heel width,
+// depth and downstand, and the flange widths (type 99 keeps the given ones,
+// another type splits its flange units over the flanges given).  FALSO
+// when the job has no such family or type.
+BOOL vig_datos_pretensada(uint16_t familia, uint16_t tipo, double ancho_ala_izq, double ancho_ala_der,
+                          double intereje, const struct obra_t *obra, double *ancho_alma, double *ancho_tacon,
+                          double *canto_tacon, double *descuelgue_tacon, double *ancho_ala_izq_pret,
+                          double *ancho_ala_der_pret);
 // Fills two empty lists with the columns and trimmers of the nodes;
 // FALSO when a node does not match the spans it touches.
 BOOL vig_pilares_brochales_de_portico(const struct portico *portico, const array_t *tramos, array_t *pilares,

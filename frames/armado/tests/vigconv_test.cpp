@@ -17,6 +17,8 @@
 #include "barra.h"
 #include "brochal.h"
 #include "datmater.h"
+#include "obra.h"
+#include "opccalc.h"
 #include "pilport.h"
 #include "portico.h"
 #include "prueba_informes.h"
@@ -100,7 +102,7 @@ TEST_F(VigConv, IdaYVueltaDeUnPorticoAlmacenado)
     ASSERT_TRUE(vig_portico_consistente(p, 1, 1));
     vig_vertices_de_portico(p, vertices);
     EXPECT_EQ(arr_GetNumElementos(vertices), 3u);
-    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03));
+    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL));
     ASSERT_EQ(arr_GetNumElementos(tramos), 2u);
     EXPECT_STREQ(tr_nombre_tramo((const struct tr_tramo_t *)arr_GetPuntero(tramos, 1)), "T2");
     ASSERT_TRUE(prueba_informes([&] { EXPECT_TRUE(vig_pilares_brochales_de_portico(p, tramos, pilares, brochales)); }).empty());
@@ -131,7 +133,7 @@ TEST_F(VigConv, IdaYVueltaDeUnPorticoAlmacenado)
     // Nor does a span that is not plain.
     arr_ReducirPunteros(tramos, 0, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
     p->tramo[1].despOrigen.dt = 0.1;
-    EXPECT_FALSE(prueba_informes([&] { EXPECT_FALSE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03)); }).empty());
+    EXPECT_FALSE(prueba_informes([&] { EXPECT_FALSE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL)); }).empty());
     EXPECT_EQ(arr_GetNumElementos(tramos), 0u);
 
     arr_Destruir(vertices);
@@ -182,6 +184,62 @@ TEST_F(VigConv, AnclajesMinimosPorTipo)
     EXPECT_EQ(prueba_informes([&] { vig_anclaje_minimo(BARRA_ESTR, a, d, hv, hc, FALSO, FALSO, &x, &y); }).size(), 1u);
     EXPECT_EQ(x, 77);
     dmater_libera();
+}
+
+TEST_F(VigConv, SeccionDePretensadas)
+{
+    // One family: heel 120 mm wide, 50 deep, downstand 40, 60 mm a flange;
+    // its type 1 has 5 flange units.
+    tipo_pretensada_t tipo = {};
+    tipo.num_min_bovedillas = 5;
+    familia_pretensada_t fam = {};
+    fam.alma = 0.12;
+    fam.canto_tacon = 0.05;
+    fam.descuelgue = 0.04;
+    fam.sep_bovedillas = 0.06;
+    fam.num_tipos = 1;
+    fam.tipo = &tipo;
+    opcVigas_t opc = {};
+    opc.pretensadas.num_familias = 1;
+    opc.pretensadas.familia = &fam;
+    obra_t obra = {};
+    obra.datosRes.opcVigas = &opc;
+    struct caso_t {
+        uint16_t tipo;
+        double izq, der;
+        double alma, izq_p, der_p;
+    } casos[] = {
+        {1, 0.5, 0.5, 0.24, 1.4, 2.1},    // 5 units: 2 left, 3 right
+        {1, 0.0, 0.5, 0.18, 0.0, 3.5},    // one flange takes them all
+        {1, 0.0, 0.0, 0.12, 0.0, 0.0},
+        {99, 0.5, 0.3, 0.24, 0.5, 0.3},   // type 99 keeps the given widths
+    };
+    for (const caso_t &c : casos) {
+        double alma, tacon, canto, desc, izq, der;
+        ASSERT_TRUE(vig_datos_pretensada(1, c.tipo, c.izq, c.der, 0.7, &obra, &alma, &tacon, &canto, &desc, &izq, &der));
+        EXPECT_NEAR(alma, c.alma, 1e-12) << c.tipo << " " << c.izq;
+        EXPECT_NEAR(izq, c.izq_p, 1e-12) << c.tipo << " " << c.izq;
+        EXPECT_NEAR(der, c.der_p, 1e-12) << c.tipo << " " << c.izq;
+        EXPECT_NEAR(tacon, 0.12, 1e-12);
+        EXPECT_NEAR(canto, 0.05, 1e-12);
+        EXPECT_NEAR(desc, 0.04, 1e-12);
+    }
+    double x[6];
+    EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(vig_datos_pretensada(2, 1, 0, 0, 0.7, &obra, &x[0], &x[1], &x[2], &x[3], &x[4], &x[5])); }).size(), 1u);
+    EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(vig_datos_pretensada(1, 2, 0, 0, 0.7, &obra, &x[0], &x[1], &x[2], &x[3], &x[4], &x[5])); }).size(), 1u);
+
+    // A prestressed span of a job without the family refuses the conversion.
+    struct portico *p = almacenado();
+    p->tramo[0].tipoVigaEx = vig_PRETENSADA;
+    p->tramo[0].numTaconesPretensados = 1;
+    p->tramo[0].taconPretensado = (struct tacon_pretensado *)mem_calloc(1, sizeof(struct tacon_pretensado));
+    p->tramo[0].taconPretensado->familia = 3;
+    p->tramo[0].taconPretensado->tipo = 1;
+    array_t *tramos = arr_CrearPunteros();
+    EXPECT_FALSE(prueba_informes([&] { EXPECT_FALSE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, &obra)); }).empty());
+    EXPECT_EQ(arr_GetNumElementos(tramos), 0u);
+    arr_DestruirPunteros(tramos, NULL);
+    vig_libera_portico(p);
 }
 
 void escribe(const char *ruta, const std::string &texto)
@@ -237,7 +295,7 @@ TEST_F(VigConv, NudosAjustadosALosTramos)
     b.dl = 2.0;
     vig_datos_brochal_nudo(&b.datosBrochal, 0.0, 0.0, 0.3, 3.0, 0.5);
     array_t *tramos = arr_CrearPunteros();
-    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03));
+    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL));
     vig_ajusta_nudos_a_tramos(p, tramos);
     EXPECT_NEAR(p->nudo[1].datosPilar.tramo[0].sr.anchoy, 0.30, 1e-9);
     EXPECT_NEAR(p->nudo[1].datosPilar.dt, 0.0, 1e-9);
