@@ -13,9 +13,6 @@
 // tests of points and abscissae are tolerant (0.00005) and inclusive.  The
 // list searches take pointer lists of trimmers; an index out is -1 when
 // nothing is found.
-//
-// The family tr_ of the working spans is tramo.h's; the hatching's tr_
-// (geometry/tramado.h) is another family of the same prefix.
 #pragma once
 
 #include "array.h"
