@@ -87,3 +87,8 @@ void *mod_lee_sismo(const uint16_t *version, FILE *f);
 void mod_destruye_sismo(void **sismo);
 
 BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores);
+
+// The position (in values a hypothesis) of the first wall triangle's
+// forces: the columns' and beams' come before; triangle t of the walls, in
+// storey order, starts 24 t after it.
+int64_t mod_primer_esfuerzo_muros(const modelo_t *m);

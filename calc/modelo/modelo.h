@@ -180,12 +180,15 @@ struct planta_uni_t;
 #define MOD_CARGA_PARTE_X 0x401
 #define MOD_CARGA_PARTE_Y 0x402
 #define MOD_CARGA_PARTE_MZ 0x403
-#define MOD_CARGA_TRIANG_PESO 0x301      // a shear-wall panel's triangles, their own weight
+#define MOD_CARGA_TRIANG_PESO 0x301      // a shear-wall panel's or wall's triangles, their own weight
+#define MOD_CARGA_TRIANG_PRESION 0x305   // pressures at a triangle's three vertices, along its normal
 
 #define MOD_CELDA_PANTALLA 1.0           // target cell side of a shear-wall panel's grid (m)
 #define MOD_ESBELTEZ_CELDA 4.0           // a cell's sides never differ more than this (below 5)
 
-typedef enum { MOD_NUDO = 0, MOD_PARTE = 1 } mod_clase_t;
+// A wall's point between two floors is a node of its own (w, rx, ry) with
+// a triple of its own (ux, uy, rz), which ties nothing but the wall.
+typedef enum { MOD_NUDO = 0, MOD_PARTE = 1, MOD_NUDO_MURO = 2, MOD_TERNA_MURO = 3 } mod_clase_t;
 
 // One node or floor part of the sequence.
 typedef struct {
@@ -225,7 +228,37 @@ typedef struct {
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
 } mod_barra_t;
 
-typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3 } mod_destino_t;
+typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3, MOD_EN_MURO = 4 } mod_destino_t;
+
+// One storey of a basement or masonry wall (muro) meshed into the general
+// model: a grid of nx x ny cells of two six-node triangles each, cut as a
+// shear-wall panel's (mod_malla_triangulo), whose fine points (ix, iy),
+// 0 <= ix <= 2nx, 0 <= iy <= 2ny, mid-side points included, lie at
+// abscissa s[ix] along the axis from its origin and at level z[iy].  The
+// cells' columns are cut at the wall's ends, at every beam end that meets
+// the wall on one of its levels and in between near MOD_CELDA_PANTALLA, the
+// same for every storey of the wall, so that the floor rows of two storeys
+// meet point for point; the rows at the storey's levels, at every bend of
+// its earth-pressure laws and in between near the same size.  The bottom and
+// top rows are building nodes of their levels with their floor part as the
+// triple; an inner point has a node and a triple of its own.
+typedef struct {
+    uint16_t muro;                 // index in the job's walls
+    uint16_t indPlanta;            // storey of the wall, 0-based
+    uint16_t planta;               // job floor of the storey (1-based, the top level)
+    int32_t tipo;                  // MURO_HA_SOTANO or MURO_FABRICA
+    double x1, y1, x2, y2;         // the axis, org -> ext
+    double espesorIzq, espesorDer; // m, left and right of the axis
+    double dx, dy;                 // from the axis to the mid-plane
+    double E, nu, PE;
+    uint16_t indHormigon;
+    uint16_t nx, ny;
+    std::vector<double> s, z;      // 2nx + 1 abscissas, 2ny + 1 levels
+    std::vector<uint32_t> nudos, ternas;   // of fine point iy (2nx + 1) + ix
+    // earth-pressure laws acting on the storey: the pressure pushing from
+    // the left face to the right (t/m2) at the levels zLey, linear between
+    std::vector<std::vector<double>> zLey, pLey;
+} mod_muro_t;
 
 // One shear-wall panel: a leg of a used wall over one storey, meshed on a
 // grid of nx x ny cells (two six-node triangles a cell) between its plan
@@ -273,6 +306,7 @@ typedef struct {
     std::vector<mod_pilar_t> pilares;
     std::vector<mod_barra_t> barras;
     std::vector<mod_panel_t> paneles;    // in used-wall, floor, leg order
+    std::vector<mod_muro_t> muros;       // walls (muro) in job order, storey by storey
     uint32_t numCortes;                  // global force records: bottom and top of every used wall's floor
     std::vector<uint32_t> gdlFijos;      // DOF numbers, ascending
     std::vector<mod_carga_t> cargas;
@@ -302,6 +336,23 @@ inline uint32_t mod_gdl(uint32_t numero, unsigned k) { return 3u * (numero - 1u)
 uint32_t mod_num_var(const modelo_t *m);
 // The own weight of a shear-wall panel, PE t L H (t).
 double mod_peso_panel(const mod_panel_t *e);
+// The own weight of a wall's storey, PE t L H (t).
+double mod_peso_muro(const mod_muro_t *e);
+// A wall's storey: its fine point (ix, iy) on the axis, the node and triple
+// numbers there, its triangles, the pressure of law k at level z, and the
+// three vertex pressures of triangle t along the triangle's own normal
+// ((P2 - P1) x (P3 - P1)), as the element's pressure load takes them.
+uint32_t mod_muro_num_triangulos(const mod_muro_t *e);
+void mod_muro_punto(const mod_muro_t *e, unsigned ix, unsigned iy, double *x, double *y, double *z);
+void mod_muro_numeros(const mod_muro_t *e, unsigned ix, unsigned iy, uint32_t *nudo, uint32_t *terna);
+double mod_muro_presion(const mod_muro_t *e, uint32_t k, double z);
+void mod_muro_presiones_triangulo(const mod_muro_t *e, uint32_t k, uint32_t t, double p[3]);
+// The resultant of law k over the storey (t), along the push from the left
+// face to the right.
+double mod_muro_empuje(const mod_muro_t *e, uint32_t k);
+// The grid points (ix, iy) of the six nodes of triangle t of a grid nx
+// cells wide (a shear-wall panel's or a wall's).
+void mod_malla_triangulo(uint32_t nx, uint32_t t, unsigned ix[6], unsigned iy[6]);
 // Sum of the loads of front hypothesis hip.
 mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip);
 // The permanent vertical load of the model (t, downward positive) with
