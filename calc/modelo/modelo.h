@@ -83,8 +83,9 @@
 // Refusals (mod_genera answers NULL, nothing is made, the messages name the
 // element and where it is): a point load on no bar, a one-way panel
 // without laid joists or a hollow-core panel (their weight and loads would
-// be lost), a column without a foot support and not started
-// on a beam, a floor with no column (its part would have no stiffness), a
+// be lost), a column without a foot support and not started on a beam, a
+// floor with no column, shear wall or wall (its part would have no
+// stiffness), a
 // beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
 // beyond the files' 16-bit fields.
 //
@@ -140,11 +141,37 @@
 // floors, a leg without length, height or thickness on a floor, a grid too
 // large for the panel file's 16-bit numbers.
 //
+// Walls (muro): every storey of a basement or masonry wall is a piece
+// (mod_muro_t) meshed into the general model's six-node triangles on the
+// grid its record draws, the wall's material (the floor's additional
+// concrete, or the job's masonry options), its mid-plane half the
+// difference of its left and right widths off the axis.  A wall founded on
+// the foundation fixes its foot row's w, rx, ry (and the foundation part),
+// whatever its footing; one that starts higher is refused.  A beam or joist
+// ending on a wall takes the node of the wall's floor row nearest to its
+// support point, with the offset to it (the wall's columns are cut at the
+// beams' ends, so it is mostly the point itself); the wall's own beams
+// (VMURO_OBRA) are its floor rows, not bars.  Loads (MOD_EN_MURO, elemento
+// the piece): its weight PE t L H as 0x301 in the dead-load hypothesis,
+// half at each of its levels for the seismic weights; each earth pressure
+// acting on a face (the job's definitions, empujter.h, the wall's
+// assignment, empmu.h) as 0x305 with v[0] the piece's law: situation 1 in
+// its load case, the second situation's increment over it in its own, a
+// law of the left face pushing towards the right face and one of the right
+// face the other way, the vertex pressures along each triangle's normal
+// (mod_muro_presiones_triangulo).  The grid's rows fall on every bend of
+// the laws, so the triangles carry the law exactly.  Refused besides: a
+// wall off the job's floors, without length, height or thickness on a
+// floor, a pressure in a load case the job lacks, a masonry wall without
+// the job's masonry options, a grid too large.
+//
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
 // the joists' fixities from the panel's edge fixity, the tributary
 // take-down of a one-way panel whose joists are not laid, node and column
-// loads (0x106, 0x107, 0x202, 0x203); shear walls standing on beams, the
-// walls' (muro) mesh and MUR file,
+// loads (0x106, 0x107, 0x202, 0x203); shear walls standing on beams; walls
+// starting above the foundation, the walls' support kinds at each floor
+// (tipoApoyoEnMuro: every floor row follows its floor part), line loads
+// along a wall's own beams (refused, on no bar);
 // mesh slabs (handed over whole by prulos.h), the static seismic coefficients of
 // the NTE and static RSA codes, the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
