@@ -322,8 +322,9 @@ void paneles_pantallas(generador_t &g)
         const geo_t *t = &go->geoTipo[u->geoTipo];
         double px = 0, py = 0;
         cota_xy_punto(pu->punto, &o->puntos->PunBase, &px, &py);
-        if (p->primeraPlanta != 0 || pu->cimentacion_o_apeo == 'A')
-            refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), px, py));
+        // a wall starting above the foundation, or on a foundation beam,
+        // stands on the beams under its foot row
+        const BOOL sobreVigas = p->primeraPlanta != 0 || pu->cimentacion_o_apeo == 'A' ? CIERTO : FALSO;
         if (p->numPlantas == 0 || (uint32_t)p->primeraPlanta + p->numPlantas > o->numPlantas) {
             refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(), px, py));
             previas += p->numPlantas;
@@ -389,6 +390,7 @@ void paneles_pantallas(generador_t &g)
                 e.registroSup = e.registroInf + 1u;
                 e.xRef = cx;
                 e.yRef = cy;
+                e.sobreVigas = sobreVigas;
                 g.m->paneles.push_back(e);
                 g.panelesPantalla[i].push_back(g.m->paneles.size() - 1);
                 anyade_carga(g, MOD_EN_PANEL, (uint32_t)g.m->paneles.size() - 1, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100,
@@ -702,6 +704,9 @@ uint32_t nudo_en_muro(generador_t &g, uint16_t nivel, const punto_t &pt, double 
 
 /* ---------------------------------------------------------------- beams */
 
+// A panel of a wall's first storey whose wall stands on beams.
+bool panel_sobre_vigas(const generador_t &, const mod_panel_t &e) { return e.sobreVigas && e.indPlanta == 0; }
+
 std::string nombre_viga(const viga_t *vi, uint16_t k)
 {
     if (vi->rotuloTexto != NULL && vi->rotuloTexto[0] != '\0') return vi->rotuloTexto;
@@ -928,7 +933,14 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             const double Ln = std::hypot(ne.x - no.x, ne.y - no.y);
             const double nx = Ln > 0 ? (ne.x - no.x) / Ln : 0.0, ny = Ln > 0 ? (ne.y - no.y) / Ln : 0.0;
             const double f0 = e.dxorg * nx + e.dyorg * ny, f1 = Ln + e.dxext * nx + e.dyext * ny;
-            std::vector<std::pair<double, uint32_t>> cortes;
+            // cut: abscissa, node, offset from the node to the axis
+            struct corte_t {
+                double s;
+                uint32_t nudo;
+                double ox, oy;
+                bool operator<(const corte_t &o) const { return s < o.s; }
+            };
+            std::vector<corte_t> cortes;
             for (extremo_vigueta_t &x : extremos) {
                 if (x.nudo != 0 || Ln <= 0) continue;
                 const double rx = x.q.x - no.x, ry = x.q.y - no.y;
@@ -939,23 +951,36 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                 const mod_numero_t &nn = m->numeros[x.nudo - 1];
                 x.dx = x.q.x - nn.x;
                 x.dy = x.q.y - nn.y;
-                cortes.emplace_back(sa, x.nudo);
+                cortes.push_back({sa, x.nudo, 0.0, 0.0});
+            }
+            // the foot row of a shear wall standing on the beam: the piece
+            // passes through its nodes, so the wall bears on it
+            for (const mod_panel_t &pn : m->paneles) {
+                if (pn.planta != nivel || !panel_sobre_vigas(g, pn) || Ln <= 0) continue;
+                for (uint32_t nw : pn.nudosInf) {
+                    const mod_numero_t &q = m->numeros[nw - 1];
+                    const double rx = q.x - no.x, ry = q.y - no.y;
+                    const double sa = rx * nx + ry * ny, d = -rx * ny + ry * nx;
+                    if (std::fabs(d) > b / 2.0 + MOD_TOLERANCIA_NUDO || sa <= f0 + MOD_TOLERANCIA_NUDO ||
+                        sa >= f1 - MOD_TOLERANCIA_NUDO || nw == e.nudoOrg || nw == e.nudoExt)
+                        continue;
+                    cortes.push_back({sa, nw, d * ny, -d * nx});
+                }
             }
             std::sort(cortes.begin(), cortes.end());
             cortes.erase(std::unique(cortes.begin(), cortes.end(),
-                                     [](const auto &a1, const auto &a2) { return a1.second == a2.second; }),
+                                     [](const corte_t &a1, const corte_t &a2) { return a1.nudo == a2.nudo; }),
                          cortes.end());
-            cortes.emplace_back(Ln, e.nudoExt);
+            cortes.push_back({Ln, e.nudoExt, e.dxext, e.dyext});
             mod_barra_t trozo = e;
             for (size_t c = 0; c < cortes.size(); c++) {
-                const bool ultimo = c + 1 == cortes.size();
-                const uint32_t nf = cortes[c].second;
+                const uint32_t nf = cortes[c].nudo;
                 trozo.nudoExt = nf;
                 trozo.xext = m->numeros[nf - 1].x;
                 trozo.yext = m->numeros[nf - 1].y;
                 trozo.zext = m->numeros[nf - 1].z;
-                trozo.dxext = ultimo ? e.dxext : 0.0;
-                trozo.dyext = ultimo ? e.dyext : 0.0;
+                trozo.dxext = cortes[c].ox;
+                trozo.dyext = cortes[c].oy;
                 m->barras.push_back(trozo);
                 anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
                              b * h * MOD_PESO_ESPECIFICO);
@@ -963,7 +988,8 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                 trozo.xorg = trozo.xext;
                 trozo.yorg = trozo.yext;
                 trozo.zorg = trozo.zext;
-                trozo.dxorg = trozo.dyorg = 0.0;
+                trozo.dxorg = cortes[c].ox;
+                trozo.dyorg = cortes[c].oy;
             }
         }
     }
@@ -1629,10 +1655,31 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     }
     // a wall founded on the foundation: its foot row's w, rx, ry
     for (const mod_panel_t &e : m->paneles) {
-        if (e.planta != 0) continue;
+        if (e.planta != 0 || e.sobreVigas) continue;
         for (uint32_t n : e.nudosInf)
             for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(n, k));
         parteFija = true;
+    }
+    // a shear wall on beams: some beam or column carries its foot row
+    {
+        std::vector<bool> llevado(m->numeros.size() + 1u, false);
+        for (const mod_barra_t &b : m->barras) llevado[b.nudoOrg] = llevado[b.nudoExt] = true;
+        for (const std::vector<uint32_t> &np : g.nudoPilar)
+            for (uint32_t n : np) llevado[n] = true;
+        std::vector<bool> visto(g.panelesPantalla.size(), false);
+        for (const mod_panel_t &e : m->paneles) {
+            if (!panel_sobre_vigas(g, e) || visto[e.pantalla]) continue;
+            bool apoya = false;
+            for (size_t k : g.panelesPantalla[e.pantalla])
+                if (m->paneles[k].indPlanta == 0)
+                    for (uint32_t n : m->paneles[k].nudosInf) apoya = apoya || llevado[n];
+            visto[e.pantalla] = true;
+            double px = 0, py = 0;
+            cota_xy_punto(obra->pantallas->geoUsada[e.pantalla].pantUsada.punto, &obra->puntos->PunBase, &px, &py);
+            if (!apoya)
+                refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación ni en vigas.",
+                                            nombre_pantalla(obra, e.pantalla).c_str(), px, py));
+        }
     }
     // a wall founded on the foundation: its foot row's w, rx, ry, whatever
     // its footing (the footing is designed from the foot's reactions)

@@ -131,8 +131,11 @@
 // nearest to its support point, with the offset to it.  A wall's mid-plane
 // lies half the difference of its left and right widths off the leg's
 // axis.  A wall founded on the foundation fixes its foot row's w, rx, ry
-// (and the foundation part); a wall not founded there is refused (walls on
-// beams are not built).  Its weight PE t L H is the panel's load 0x301 in
+// (and the foundation part).  A wall that starts above the foundation, or
+// stands on a foundation beam ('A'), bears on the beams under its foot row:
+// a beam piece whose axis passes within half its width of a foot-row node
+// is split there (the bar ends at the node, offset to the axis), and the
+// wall is refused when no beam or column carries any node of its foot row.  Its weight PE t L H is the panel's load 0x301 in
 // the dead-load hypothesis, half at each of its two levels for the seismic
 // weights and masses.  Each floor of a used wall has two cut records of the
 // global forces, bottom then top, counted over the used walls in job order,
@@ -168,8 +171,8 @@
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
 // the joists' fixities from the panel's edge fixity, the tributary
 // take-down of a one-way panel whose joists are not laid, node and column
-// loads (0x106, 0x107, 0x202, 0x203); shear walls standing on beams; walls
-// starting above the foundation, the walls' support kinds at each floor
+// loads (0x106, 0x107, 0x202, 0x203); walls (muro) starting above the
+// foundation, the walls' support kinds at each floor
 // (tipoApoyoEnMuro: every floor row follows its floor part), line loads
 // along a wall's own beams (refused, on no bar);
 // mesh slabs (handed over whole by prulos.h), the static seismic coefficients of
@@ -307,6 +310,7 @@ typedef struct {
     std::vector<uint32_t> nudosInf, nudosSup;   // 2nx + 1 each
     uint32_t registroInf, registroSup;          // the cut records of the global forces (0-based)
     double xRef, yRef;                // the point the cuts' forces are totalled about
+    BOOL sobreVigas;                  // the wall stands on beams, not on the foundation
 } mod_panel_t;
 
 typedef struct {
