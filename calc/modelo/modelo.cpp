@@ -17,6 +17,8 @@
 #include "datmater.h"
 #include "acciones.h"
 #include "datsismo.h"
+#include "dgsismo.h"
+#include "velkmsg.h"
 #include "obcarpil.h"
 #include "dgsisita.h"
 #include "obragen.h"
@@ -1578,7 +1580,14 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         return NULL;
     }
     if (obra->sismo != NULL && (obra->sismo->sismo == SIS_NTE || obra->sismo->sismo == SIS_ESTAT_RSA)) {
-        refusa(g, cad_formato_texto("El sismo estático de código %d no se calcula en esta versión.", (int)obra->sismo->sismo));
+        // the suite's own answer to a code it does not calculate (SISMO 55)
+        const char *nombre = dgsismo_nombre_sismo(obra->sismo);
+        const std::string n = nombre != NULL ? nombre : cad_formato_texto("%d", (int)obra->sismo->sismo);
+        const char *f = msg_texto(SISMO_CATALOGO, 55);
+        std::string t = f != NULL ? f : "La norma sismica %s no puede calcularse en esta version.";
+        const size_t donde = t.find("%s");
+        if (donde != std::string::npos) t.replace(donde, 2, n);
+        refusa(g, t);
         if (errores != NULL) *errores = g.errores;
         delete m;
         return NULL;

@@ -65,9 +65,11 @@
 //   or 1 by the record's option) over the floors in proportion to weight x
 //   height above the foundation, through the centre of weight, or at +-5 %
 //   of the floor's plan dimension across when the direction has two
-//   hypotheses.  Codes 1 and 2 (NTE, static RSA) are refused: their
-//   coefficients are not built yet, and a model without their forces
-//   would be a plainly wrong calculation.  Every load carries its permanence (100 for dead
+//   hypotheses.  Codes 1 and 2 (NTE, static RSA) are refused with the
+//   suite's own text (SISMO 55, "La norma sismica %s no puede calcularse en
+//   esta version." naming the code): the suite's code table marks them as
+//   codes it no longer calculates, and a model without their forces would
+//   be a plainly wrong calculation.  Every load carries its permanence (100 for dead
 //   loads, 100 x the record's share of live load), which the writer puts in
 //   the file when NumVarDinam > 0.
 //
@@ -175,8 +177,7 @@
 // foundation, the walls' support kinds at each floor
 // (tipoApoyoEnMuro: every floor row follows its floor part), line loads
 // along a wall's own beams (refused, on no bar);
-// mesh slabs (handed over whole by prulos.h), the static seismic coefficients of
-// the NTE and static RSA codes, the seismic blocks of the element loads
+// mesh slabs (handed over whole by prulos.h), the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
 // calculation records set by mod_asigna_calculo (calcobra.h).
