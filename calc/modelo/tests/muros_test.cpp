@@ -372,3 +372,32 @@ TEST_F(Muros, LosTriangulosDelMuroSeLeenDelFicheroDeElementos)
     EXPECT_NEAR(peso, 0.30 * 5.0 * 6.0 * 2.5, 1e-9);
     mod_libera(m);
 }
+
+// A beam from a column to the middle of the wall, on the first floor: the
+// wall's columns are cut at the beam's end, so the bar ends on the wall's
+// floor row at that very point; the floor part's in-plane ties are the
+// wall's top row's.
+TEST_F(Muros, UnaVigaQueAcabaEnElMuroAcabaEnUnNudoDeSuFila)
+{
+    const uint16_t c = columna(2.3, 4.0, 2);
+    grupos_[1] = planta_de_grupo(1);
+    viga(seccion(VPLANA, 0.30, 0.50), {en_planta(c, 2.3, 4.0), apoyo(APO_NADA, 2.3, 0.0)});
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    const mod_muro_t &a = m->muros[0];
+    unsigned ix = 0;
+    while (ix < a.s.size() && std::fabs(a.s[ix] - 2.3) > 1e-9) ix++;
+    ASSERT_LT(ix, a.s.size());
+    EXPECT_EQ(ix % 2, 0u);   // a cell boundary, not a mid-side point
+    uint32_t nudo, terna;
+    mod_muro_numeros(&a, ix, 2u * a.ny, &nudo, &terna);
+    ASSERT_EQ(m->barras.size(), 1u);
+    const mod_barra_t &b = m->barras[0];
+    EXPECT_EQ(b.nudoExt, nudo);
+    EXPECT_NEAR(b.dxext, 0.0, 1e-12);
+    EXPECT_NEAR(b.dyext, 0.0, 1e-12);
+    EXPECT_EQ(b.parte, terna);
+    // the cut is on the second storey too, so the rows still meet
+    EXPECT_DOUBLE_EQ(m->muros[1].s[ix], 2.3);
+    mod_libera(m);
+}
