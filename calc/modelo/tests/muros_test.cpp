@@ -401,3 +401,26 @@ TEST_F(Muros, UnaVigaQueAcabaEnElMuroAcabaEnUnNudoDeSuFila)
     EXPECT_DOUBLE_EQ(m->muros[1].s[ix], 2.3);
     mod_libera(m);
 }
+
+// A masonry wall takes the job's masonry options: their modulus, Poisson's
+// ratio and unit weight, in its triangles and its weight.
+TEST_F(Muros, UnMuroDeFabricaTomaLasOpcionesDeFabricaDeLaObra)
+{
+    mur_asigna_tipo(obra(), muro_, MURO_FABRICA);
+    ASSERT_NE(obra()->datosRes.opcMurFab, nullptr);
+    opcMurFab_t *f = obra()->datosRes.opcMurFab;
+    f->modulo_elasticidad = 120000.0, f->coef_poisson = 0.25, f->peso_especifico = 1.8;
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    double t = 0.0;
+    for (uint16_t k = 0; k < muro_->numPlantas; k++)
+        t += muro_->datosPlantas[k].anchoIzq + muro_->datosPlantas[k].anchoDer;
+    for (const mod_muro_t &e : m->muros) {
+        EXPECT_EQ(e.tipo, MURO_FABRICA);
+        EXPECT_DOUBLE_EQ(e.E, 120000.0);
+        EXPECT_DOUBLE_EQ(e.nu, 0.25);
+        EXPECT_DOUBLE_EQ(e.PE, 1.8);
+    }
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -1.8 * t * 5.0 * 3.0, 1e-9);
+    mod_libera(m);
+}
