@@ -151,3 +151,39 @@ TEST_F(PruebaModelo, ElMuroDeSotanoEquilibraSuPesoYElEmpujeDelTerreno)
     mod_libera(m);
     elemento_registra_sismo(NULL, NULL);
 }
+
+// A shear wall 4 m long on the second storey only, standing on a 0.30 x
+// 0.50 beam between two columns on the first floor: its weight 0.30 4 3
+// 2.5 = 9 t reaches the columns' feet through the beam, with the beam's
+// 3.7 m x 0.375 t/m and the columns' own 2 x 0.09 6 2.5 t.
+TEST_F(PruebaModelo, LaPantallaSobreUnaVigaLlegaALosPilaresPorLaViga)
+{
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    grupos({1, 1});
+    const uint16_t a = columna(0, 0, 2), b = columna(4, 0, 2);
+    prueba_pantalla_recta(obra(), "M1", 0.0, 4.0, 0.0, 1, 2);
+    hipotesis();
+    std::vector<planta_uni_t *> grupos(obra()->numGrupos + 1u, nullptr);
+    grupos[1] = planta_de_grupo(1);
+    viga(seccion(VPLANA, 0.30, 0.50), {en_planta(a, 0, 0), en_planta(b, 4, 0)});
+    std::string e;
+    modelo_t *m = mod_genera(obra(), grupos.data(), &e);
+    ASSERT_NE(m, nullptr) << e;
+    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
+    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
+    gal_opciones_t op{};
+    op.memoria = 0.5;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
+    gal_solucion_t s{};
+    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    // the columns' feet are nodes 2 and 3: their vertical reactions
+    const double R = gal_reaccion(&s, 0, 3 * (2 - 1) + 1) + gal_reaccion(&s, 0, 3 * (3 - 1) + 1);
+    EXPECT_NEAR(R, 9.0 + 3.7 * 0.30 * 0.50 * 2.5 + 2 * 0.09 * 6.0 * 2.5, 1e-8);
+    EXPECT_NEAR(gal_reaccion(&s, 0, 3 * (2 - 1) + 1), gal_reaccion(&s, 0, 3 * (3 - 1) + 1), 1e-8);   // symmetric
+    gal_libera(&s);
+    mod_libera(m);
+    elemento_registra_sismo(NULL, NULL);
+}
