@@ -2,6 +2,8 @@
 #include "modelo.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -66,6 +68,7 @@ struct generador_t {
     std::vector<std::vector<bool>> pilarApoyado;                 // a beam end on the column node
     std::vector<double> balasto;                                 // subgrade modulus under each column's base
     std::vector<std::vector<size_t>> panelesPantalla;            // [used wall] its panels
+    std::map<std::array<int64_t, 3>, std::pair<uint32_t, uint32_t>> puntosMuro;   // walls' inner points (mm)
     uint16_t hipPeso = 0, hipSobrecarga = 0;
     int8_t permSobrecarga = 100;
 };
@@ -663,10 +666,20 @@ void nudos_muros(generador_t &g, uint16_t nivel)
             for (unsigned ix = 0; ix < P; ix++) {
                 double x, y, z;
                 mod_muro_punto(&e, ix, iy, &x, &y, &z);
-                g.m->numeros.push_back(mod_numero_t{MOD_NUDO_MURO, nivel, x, y, z});
-                e.nudos[iy * P + ix] = (uint32_t)g.m->numeros.size();
-                g.m->numeros.push_back(mod_numero_t{MOD_TERNA_MURO, nivel, 0.0, 0.0, z});
-                e.ternas[iy * P + ix] = (uint32_t)g.m->numeros.size();
+                // two walls meeting at a corner share the points they have
+                // in common, so the corner is whole over its height
+                const std::array<int64_t, 3> clave = {std::llround(x / MOD_TOLERANCIA_NUDO),
+                                                      std::llround(y / MOD_TOLERANCIA_NUDO),
+                                                      std::llround(z / MOD_TOLERANCIA_NUDO)};
+                auto it = g.puntosMuro.find(clave);
+                if (it == g.puntosMuro.end()) {
+                    g.m->numeros.push_back(mod_numero_t{MOD_NUDO_MURO, nivel, x, y, z});
+                    const uint32_t n = (uint32_t)g.m->numeros.size();
+                    g.m->numeros.push_back(mod_numero_t{MOD_TERNA_MURO, nivel, 0.0, 0.0, z});
+                    it = g.puntosMuro.emplace(clave, std::make_pair(n, n + 1u)).first;
+                }
+                e.nudos[iy * P + ix] = it->second.first;
+                e.ternas[iy * P + ix] = it->second.second;
             }
         for (unsigned ix = 0; ix < P; ix++) {
             double x, y, z;

@@ -272,7 +272,8 @@ typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANE
 // meet point for point; the rows at the storey's levels, at every bend of
 // its earth-pressure laws and in between near the same size.  The bottom and
 // top rows are building nodes of their levels with their floor part as the
-// triple; an inner point has a node and a triple of its own.
+// triple; an inner point has a node and a triple of its own, shared with
+// another wall's point at the same place (two walls meeting at a corner).
 typedef struct {
     uint16_t muro;                 // index in the job's walls
     uint16_t indPlanta;            // storey of the wall, 0-based

@@ -424,3 +424,25 @@ TEST_F(Muros, UnMuroDeFabricaTomaLasOpcionesDeFabricaDeLaObra)
     EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -1.8 * t * 5.0 * 3.0, 1e-9);
     mod_libera(m);
 }
+
+// Two walls meeting at a corner share its points over the whole height,
+// not only at the floors: the corner is monolithic.
+TEST_F(Muros, DosMurosEnEsquinaCompartenLosPuntosDeLaEsquina)
+{
+    prueba_muro_sotano(obra(), punto_t{5, 0}, punto_t{5, 4}, 2, 0.15, 0.15);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->muros.size(), 4u);
+    for (int k = 0; k < 2; k++) {
+        const mod_muro_t &a = m->muros[(size_t)k], &b = m->muros[(size_t)k + 2];
+        ASSERT_EQ(a.z, b.z);
+        for (unsigned iy = 0; iy < a.z.size(); iy++) {
+            uint32_t na, ta, nb, tb;
+            mod_muro_numeros(&a, 2u * a.nx, iy, &na, &ta);   // the first wall's end
+            mod_muro_numeros(&b, 0, iy, &nb, &tb);           // the second's start
+            EXPECT_EQ(na, nb) << k << " " << iy;
+            EXPECT_EQ(ta, tb) << k << " " << iy;
+        }
+    }
+    mod_libera(m);
+}
