@@ -1,17 +1,20 @@
 // TRABEX's calculation row, option "reinforce the columns again", on the
 // calculated example job: without its shear wall every column is designed
 // from its worst-case sets and the job saved on leaving holds the designed
-// columns, where before it held no results; with the wall (whose design is
-// not in this version) the run says the option is not available and the
-// job keeps no results.
+// columns, where before it held no results; with its wall the run designs
+// the wall too, and the job is saved with results and real reinforcement
+// of every side of the wall.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "armado2d.h"
 #include "descpiez.h"
+#include "geoobra.h"
 #include "obra.h"
 #include "obtramo.h"
+#include "prueba_dep.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -28,6 +31,7 @@ protected:
     // every span holds designed bars.
     struct Resultados {
         int con_resultado = 0, disenados = 0, pilares = 0;
+        int lados = 0, lados_armados = 0;   // the sides of the shear walls, a floor each
     };
     Resultados resultados()
     {
@@ -50,8 +54,57 @@ protected:
             }
             if (todos) r.disenados++;
         }
+        const geoObra_t *g = vdefObra.pantallas;
+        for (uint16_t u = 0; g != NULL && u < g->numGeoUsadas; u++) {
+            const result_pantalla_t *res = g->geoUsada[u].pantUsada.result;
+            const pantalla_t *pt = (const pantalla_t *)g->geoTipo[g->geoUsada[u].geoTipo].pdatos;
+            for (uint16_t p = 0; res != NULL && p < pt->numPlantas; p++)
+                for (uint32_t l = 0; l < arr_GetNumElementos(res->planta[p]); l++) {
+                    const armado2d_t *a = (const armado2d_t *)arr_GetPuntero(res->planta[p], l);
+                    r.lados++;
+                    if (a->error == PANT_NO_ERROR && a->caraDer.indDiamV != USHRT_MAX && a->caraIzq.indDiamH != USHRT_MAX &&
+                        a->errores_criterios != NULL)
+                        r.lados_armados++;
+                }
+        }
         obra_libera(&vdefObra);
         return r;
+    }
+    // The shear-wall results of the calculated example job: every side of
+    // every used wall 3 m wide on floors 3 m high, meshed 3 x 2, with no
+    // forces in any hypothesis.
+    void escribe_pantallas()
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        const uint16_t H = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+        std::vector<PruebaPantallaDep> muros;
+        const geoObra_t *g = vdefObra.pantallas;
+        for (uint16_t u = 0; u < g->numGeoUsadas; u++) {
+            const geo_t *tipo = &g->geoTipo[g->geoUsada[u].geoTipo];
+            PruebaPantallaDep w;
+            w.numLados = tipo->SegBase.numero;
+            w.numPlantas = ((const pantalla_t *)tipo->pdatos)->numPlantas;
+            w.registro.resize(w.numPlantas);
+            for (uint16_t pl = 0; pl < w.numPlantas; pl++)
+                for (uint16_t l = 0; l < w.numLados; l++) {
+                    PruebaRegistroDep r;
+                    r.x1 = 0, r.y1 = 0, r.x2 = 3, r.y2 = 0, r.z1 = 3.0 * pl, r.z2 = 3.0 * pl + 3;
+                    r.ntx = 3, r.nty = 2;
+                    r.desp.assign((size_t)4 * 3 * 6 * H, 0.0);
+                    r.esf.assign((size_t)4 * 3 * 8 * H, 0.0);
+                    w.registro[pl].push_back(r);
+                }
+            muros.push_back(w);
+        }
+        char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ".DEP");
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        UnidadPrueba::escribe(sis, prueba_fichero_dep(H, muros));
+        cad_libera(ruta);
+        obra_libera(&vdefObra);
     }
     // The session on the calculated example job, with or without its wall.
     void rearma(bool sin_pantallas)
@@ -62,6 +115,7 @@ protected:
         ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
             return prueba_conjunto_t{{5.0, 0.1, 0.1}};
         }));
+        if (!sin_pantallas) escribe_pantallas();
         const Resultados antes = resultados();
         ASSERT_GT(antes.pilares, 0);
         EXPECT_EQ(antes.con_resultado, 0);   // the calculation left no reinforcement
@@ -71,18 +125,18 @@ protected:
         ResultadoSesion r = ejecuta(g);
         ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
-        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible") == std::string::npos, sin_pantallas)
-            << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
         const Resultados despues = resultados();
-        EXPECT_EQ(despues.disenados, sin_pantallas ? antes.pilares : 0);
+        EXPECT_EQ(despues.disenados, antes.pilares);
         if (!sin_pantallas) {
-            EXPECT_EQ(despues.con_resultado, 0);
+            EXPECT_GT(despues.lados, 0);
+            EXPECT_EQ(despues.lados_armados, despues.lados);
         }
     }
 };
 
 TEST_F(TrabexRearmado, SinPantallasSeDisenanTodosLosPilaresYSeGuardan) { rearma(true); }
 
-TEST_F(TrabexRearmado, ConPantallaLaOpcionNoEstaDisponibleYLaObraSigueSinResultados) { rearma(false); }
+TEST_F(TrabexRearmado, ConPantallaSeDisenanTambienSusLadosYSeGuardan) { rearma(false); }
 
 }  // namespace
