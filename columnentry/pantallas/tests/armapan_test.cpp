@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "armado2d.h"
 #include "armapan.h"
 #include "armplong.h"
 #include "compcrit.h"
 #include "pantalla_prueba.h"
+#include "velkio.h"
 
 namespace {
 
@@ -66,6 +69,62 @@ TEST_F(Diseno, PlantaSinArmaduraVerticalYLaDeDebajoSeDimensiona)
     ARMP_criterios_continuidad(&p, &o, &cv, 2, 1, 1);
     EXPECT_EQ(cv.areaDer, 0.0);
     EXPECT_EQ(cv.areaIzq, 0.0);
+}
+
+// The stored form of the records a design fills: the same bytes from two
+// designs, read back equal; the record of a floor without forces byte by byte.
+std::string graba(const armado2d_t *a)
+{
+    FILE *f = lc_fopen("/DISENO.BIN", "wb", "prueba", __LINE__);
+    armado2d_Graba(f, a);
+    lc_fclose(f);
+    f = lc_fopen("/DISENO.BIN", "rb", "prueba", __LINE__);
+    std::string r;
+    for (int c; (c = fgetc(f)) != EOF;) r.push_back((char)c);
+    lc_fclose(f);
+    return r;
+}
+
+armado2d_t *lee(const std::string &bytes)
+{
+    FILE *f = lc_fopen("/DISENO.BIN", "wb", "prueba", __LINE__);
+    lc_fwrite(bytes.data(), 1, bytes.size(), f, "prueba", __LINE__);
+    lc_fclose(f);
+    f = lc_fopen("/DISENO.BIN", "rb", "prueba", __LINE__);
+    armado2d_t *a = armado2d_Lee(f, CIERTO);
+    lc_fclose(f);
+    return a;
+}
+
+TEST_F(Diseno, MismosBytesDosVecesYSeLeenIguales)
+{
+    std::vector<std::string> primera;
+    for (int vez = 0; vez < 2; vez++) {
+        lado(3.0, 3, 3, 2, 0.25, momentos({0.0, 3.24, 4.5}));
+        ASSERT_TRUE(ARMP_dimensiona_pantalla(&p, &o, &coefs));
+        for (uint16_t i = 0; i < 3; i++) {
+            const std::string b = graba(p.datosPlanta[i].armado);
+            if (vez == 0) {
+                primera.push_back(b);
+                armado2d_t *a = lee(b);
+                EXPECT_TRUE(armado2d_iguales(a, p.datosPlanta[i].armado)) << i;
+                armado2d_Libera(a);
+            } else {
+                EXPECT_EQ(b, primera[i]) << i;
+            }
+        }
+    }
+    EXPECT_GT(p.datosPlanta[2].armado->numRamas, 0) << "16 mm bars on top: tied";
+    // floor 0 without forces, continuity off: 10@200 and 8@200 on both faces, no ties
+    auto u16 = [](uint16_t v) { return std::string{(char)(v & 0xFF), (char)(v >> 8)}; };
+    auto d = [](double v) {
+        char c[8];
+        memcpy(c, &v, 8);
+        return std::string(c, 8);
+    };
+    const std::string esperado = u16(1) + u16(D8) + d(0.2) + u16(D10) + d(0.2) + u16(D8) + d(0.2) + u16(D10) + d(0.2) +
+                                 u16(USHRT_MAX) + d(0.0) + d(0.0) + u16(0) + u16(0) + u16(0) + u16(0) + d(1.0);
+    EXPECT_EQ(primera[0], esperado);
 }
 
 TEST_F(Diseno, CriterioBloqueanteDaMenosDosYNadaCumple)
