@@ -104,7 +104,7 @@ int main()
         coef[(size_t)c * H + c % ESTATICAS] = 1.35;
         coef[(size_t)c * H + (c + 7) % ESTATICAS] = 0.9;
         if (c % 4 == 0)
-            for (uint16_t m = 0; m < MODOS; m++) coef[(size_t)c * H + ESTATICAS + m] = 1.0;
+            for (uint16_t m = 0; m < MODOS; m++) coef[(size_t)c * H + ESTATICAS + m] = 0.3;
     }
     CoefsComb coefs{};
     coefs.numero = COMBS, coefs.numHipTotal = H, coefs.coef = coef.data();
@@ -129,10 +129,10 @@ int main()
                     double *v = &esf[i][(((size_t)c * (NTY + 1) + f) * H + h) * 8];
                     const double x = c / (double)NTX, nivel = (PLANTAS - i) / (double)PLANTAS;
                     v[0] = 2.0 * std::sin(3 * x + h);
-                    v[1] = -40.0 * nivel + 30.0 * (x - 0.5) * std::cos(h);
+                    v[1] = -20.0 * nivel + 10.0 * (x - 0.5) * std::cos(h);
                     v[2] = 8.0 * nivel * std::sin(h + f);
                     v[3] = 0.2 * std::cos(x * 5 + h);
-                    v[4] = 1.5 * nivel * std::sin(x * 7 + h);
+                    v[4] = 0.6 * nivel * std::sin(x * 7 + h);
                     v[5] = 0.1 * std::sin(h * x);
                     v[6] = 2.0 * nivel * std::cos(h + x);
                     v[7] = 1.0 * std::sin(h - x);
