@@ -167,8 +167,14 @@ void ARMP_matrices_esfuerzos_planta(const datosPant_t *p, uint16_t planta, uint1
     s_plantas_suavizadas++;
     for (uint16_t h = 0; h < numHipotesis; h++) {
         vmatr_matriz_t *m[ARMP_NUM_COMPONENTES] = {};
+        BOOL creadas = CIERTO;
         for (int k = 0; k < ARMP_NUM_COMPONENTES; k++)
-            if (matrices[k] != NULL) m[k] = vmatr_crea_matriz(nf, nc);
+            if (matrices[k] != NULL) creadas = (m[k] = vmatr_crea_matriz(nf, nc)) != NULL && creadas;
+        if (!creadas) {   // a mesh past the matrices' size: nothing appended
+            for (vmatr_matriz_t *x : m)
+                if (x != NULL) vmatr_libera_matriz(x);
+            return;
+        }
         for (uint16_t f = 0; f < nf; f++)
             for (uint16_t c = 0; c < nc; c++) {
                 double v[8];

@@ -14,7 +14,7 @@
 #include "geoobra.h"
 #include "obra.h"
 #include "obtramo.h"
-#include "prueba_dep.h"
+#include "pantallas_ejemplo.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -70,42 +70,6 @@ protected:
         obra_libera(&vdefObra);
         return r;
     }
-    // The shear-wall results of the calculated example job: every side of
-    // every used wall 3 m wide on floors 3 m high, meshed 3 x 2, with no
-    // forces in any hypothesis.
-    void escribe_pantallas()
-    {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-        const uint16_t H = obcmb_numHipFrontTotal(vdefObra.datosCalc);
-        std::vector<PruebaPantallaDep> muros;
-        const geoObra_t *g = vdefObra.pantallas;
-        for (uint16_t u = 0; u < g->numGeoUsadas; u++) {
-            const geo_t *tipo = &g->geoTipo[g->geoUsada[u].geoTipo];
-            PruebaPantallaDep w;
-            w.numLados = tipo->SegBase.numero;
-            w.numPlantas = ((const pantalla_t *)tipo->pdatos)->numPlantas;
-            w.registro.resize(w.numPlantas);
-            for (uint16_t pl = 0; pl < w.numPlantas; pl++)
-                for (uint16_t l = 0; l < w.numLados; l++) {
-                    PruebaRegistroDep r;
-                    r.x1 = 0, r.y1 = 0, r.x2 = 3, r.y2 = 0, r.z1 = 3.0 * pl, r.z2 = 3.0 * pl + 3;
-                    r.ntx = 3, r.nty = 2;
-                    r.desp.assign((size_t)4 * 3 * 6 * H, 0.0);
-                    r.esf.assign((size_t)4 * 3 * 8 * H, 0.0);
-                    w.registro[pl].push_back(r);
-                }
-            muros.push_back(w);
-        }
-        char *ruta = opath_fichero_obra_tmp(vdefObra.nombre, ".DEP");
-        char sis[VELK_MAX_PATH];
-        vdir_ruta_sistema(ruta, sis, sizeof sis);
-        UnidadPrueba::escribe(sis, prueba_fichero_dep(H, muros));
-        cad_libera(ruta);
-        obra_libera(&vdefObra);
-    }
     // The session on the calculated example job, with or without its wall.
     void rearma(bool sin_pantallas)
     {
@@ -115,7 +79,9 @@ protected:
         ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
             return prueba_conjunto_t{{5.0, 0.1, 0.1}};
         }));
-        if (!sin_pantallas) escribe_pantallas();
+        if (!sin_pantallas) {
+            ASSERT_TRUE(prueba_dep_ejemplo(EJEMPLO));
+        }
         const Resultados antes = resultados();
         ASSERT_GT(antes.pilares, 0);
         EXPECT_EQ(antes.con_resultado, 0);   // the calculation left no reinforcement
