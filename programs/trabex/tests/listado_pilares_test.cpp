@@ -28,6 +28,7 @@
 #include "pantallas_ejemplo.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
+#include "ventanas_sesion.h"
 #include "unidad_trabex.h"
 #include "velkmsg.h"
 
@@ -37,14 +38,15 @@ const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 
 class TrabexListadoPilares : public UnidadEjemplo {
 protected:
-    ResultadoSesion corre(const GuionSesion &g)
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
-                                       {ERRORES, MENSAJES});
+                                       {ERRORES, MENSAJES}, ventanas);
     }
+    void lista_con_pantalla(const char *ventanas);
     void TearDown() override
     {
         if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
@@ -239,7 +241,7 @@ TEST_F(TrabexListadoPilares, LosCapitulosDeEsfuerzosListanElFicheroDeEsfuerzos)
 // With its shear wall, designed by the calculation row's re-reinforcement:
 // the reinforcement chapter's table and the worst cases chapter list every
 // side of the wall by its end points.
-TEST_F(TrabexListadoPilares, ConPantallaElArmadoYLosPesimosListanSusLados)
+void TrabexListadoPilares::lista_con_pantalla(const char *ventanas)
 {
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
         return prueba_conjunto_t{{5.0, 0.1, 0.1}};
@@ -252,7 +254,7 @@ TEST_F(TrabexListadoPilares, ConPantallaElArmadoYLosPesimosListanSusLados)
     g.clic_item(FRT_DLG_CAPITULOS, FILA_PESIMOS).clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g);
+    ResultadoSesion r = corre(g, ventanas);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
@@ -265,6 +267,14 @@ TEST_F(TrabexListadoPilares, ConPantallaElArmadoYLosPesimosListanSusLados)
     const size_t primero = std::min(armado, pesimos), segundo = std::max(armado, pesimos);
     EXPECT_NE(l.substr(primero, segundo - primero).find(lado), std::string::npos) << l;
     EXPECT_NE(l.substr(segundo).find(lado), std::string::npos) << l;
+}
+
+TEST_F(TrabexListadoPilares, ConPantallaElArmadoYLosPesimosListanSusLados) { lista_con_pantalla("headless"); }
+
+TEST_F(TrabexListadoPilares, ConPantallaElArmadoYLosPesimosListanSusLadosEnX11)
+{
+    VENTANAS_DE_SESION("x11");
+    lista_con_pantalla("x11");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "pantallas_ejemplo.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
+#include "ventanas_sesion.h"
 #include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkstr.h"
@@ -71,7 +72,7 @@ protected:
         return r;
     }
     // The session on the calculated example job, with or without its wall.
-    void rearma(bool sin_pantallas)
+    void rearma(bool sin_pantallas, const char *ventanas = "headless")
     {
         if (sin_pantallas) {
             ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
@@ -88,7 +89,9 @@ protected:
         GuionSesion g;
         g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // the calculation row: reinforce the columns again
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        ResultadoSesion r = ejecuta(g);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, ventanas);
         ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
         EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
@@ -104,5 +107,11 @@ protected:
 TEST_F(TrabexRearmado, SinPantallasSeDisenanTodosLosPilaresYSeGuardan) { rearma(true); }
 
 TEST_F(TrabexRearmado, ConPantallaSeDisenanTambienSusLadosYSeGuardan) { rearma(false); }
+
+TEST_F(TrabexRearmado, ConPantallaSeDisenanTambienSusLadosYSeGuardanEnX11)
+{
+    VENTANAS_DE_SESION("x11");
+    rearma(false, "x11");
+}
 
 }  // namespace
