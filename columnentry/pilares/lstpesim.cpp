@@ -345,7 +345,7 @@ void lstarm_pesimos_pantallas(listado_t *l, obra_t *obra, uint16_t subcapitulo)
 {
     const lstarm_servicios_t *sv = lstarm_servicios();
     if (sv->abre_pantallas == NULL || sv->plantas_pantalla == NULL || sv->lados_pantalla == NULL ||
-        sv->lee_lado == NULL || s_pantallas.criterios_lado == NULL) {
+        sv->lee_lado == NULL || s_pantallas.ARMP_comprueba_planta_pesimos == NULL) {
         vlist_escribe_linea(l, "Opci\xA2n no disponible en esta versi\xA2n");
         return;
     }
@@ -399,7 +399,7 @@ void lstarm_pesimos_pantallas(listado_t *l, obra_t *obra, uint16_t subcapitulo)
                     } else {
                         double valor[7] = {}, esf[7][6] = {};
                         BOOL estribos = FALSO;
-                        s_pantallas.criterios_lado(f, obra, u, (uint16_t)ip, lado, valor, esf, &estribos);
+                        s_pantallas.ARMP_comprueba_planta_pesimos(f, obra, u, (uint16_t)ip, lado, valor, esf, &estribos);
                         for (uint16_t c = 0; c < 7; c++) {
                             char tx[9][31];
                             const BOOL valores = c < 6 || estribos;

@@ -76,8 +76,8 @@ void lstarm_muros_hormigon(listado_t *listado, obra_t *obra);
 // and the side's points and error are those of the reinforcement table
 // (lstarm_servicios_t).
 typedef struct {
-    BOOL (*criterios_lado)(void *fichero, obra_t *obra, uint16_t pantusada, uint16_t indPlanta, uint16_t lado,
-                           double valor[7], double esfuerzo[7][6], BOOL *con_estribos);
+    BOOL (*ARMP_comprueba_planta_pesimos)(void *fichero, obra_t *obra, uint16_t pantusada, uint16_t indPlanta,
+                                          uint16_t lado, double valor[7], double esfuerzo[7][6], BOOL *con_estribos);
 } lstpesim_pantallas_t;
 void lstpesim_registra_pantallas(const lstpesim_pantallas_t *servicios);   // NULL empties it
 
