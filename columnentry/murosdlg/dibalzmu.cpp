@@ -51,13 +51,13 @@ static void cotas_forjado(const array_t *a, uint32_t i, double *inf, double *sup
     if (a != NULL && i < arr_GetNumElementos(a)) arr_GetPunto2D(a, i, inf, sup);
 }
 
-static const seccion *sec(const array_t *s, uint32_t i)
+static const muroplan_seccion *sec(const array_t *s, uint32_t i)
 {
-    return static_cast<const seccion *>(arr_GetPuntero(s, i));
+    return static_cast<const muroplan_seccion *>(arr_GetPuntero(s, i));
 }
 
 // The visible part of a section in the window; CIERTO when it is whole.
-static BOOL visible(const seccion *s, const limites_t *w, double *ymin, double *ymax)
+static BOOL visible(const muroplan_seccion *s, const limites_t *w, double *ymin, double *ymax)
 {
     double xm = (w->xmin + w->xmax) / 2., x1 = xm, x2 = xm, y1 = s->y1, y2 = s->y2;
     if (!muroplan_recorta_segmento(&x1, &y1, &x2, &y2, w)) {
@@ -342,7 +342,7 @@ void dibalzmu_armado(const array_t *secciones, datos_muros *d, vplan_salida_t *s
     capa(salida, d->capa_armado, d->pluma_armado);
     double pI = 0., pD = 0., yP = 0.;
     for (uint32_t i = 0; i < n; i++) {
-        const seccion *sc = sec(secciones, i);
+        const muroplan_seccion *sc = sec(secciones, i);
         double ymin, ymax;
         const BOOL completa = visible(sc, w, &ymin, &ymax);
         ymin *= s;

@@ -117,9 +117,9 @@ static uint32_t num_secciones(const datos_muros *d)
     return d->secciones != NULL ? arr_GetNumElementos(d->secciones) : 0;
 }
 
-static const seccion *sec(const datos_muros *d, uint32_t i)
+static const muroplan_seccion *sec(const datos_muros *d, uint32_t i)
 {
-    return static_cast<const seccion *>(arr_GetPuntero(d->secciones, i));
+    return static_cast<const muroplan_seccion *>(arr_GetPuntero(d->secciones, i));
 }
 
 // ---------------------------------------------------------------------------
@@ -450,7 +450,7 @@ array_t *muroplan_secciones(const lista_murofrnt *lista, uint16_t id, datos_muro
     for (size_t j = 0; j < todas.size(); j++) {
         if (j > 0) ASERTO(!SON_IGUALES(todas[j - 1].y1, todas[j].y1));
         ASERTO_TEXTO(todas[j].y1 <= todas[j].y2, "sec1->y1 <= sec1->y2");
-        seccion *s = static_cast<seccion *>(mem_malloc(sizeof(seccion)));
+        muroplan_seccion *s = static_cast<muroplan_seccion *>(mem_malloc(sizeof(muroplan_seccion)));
         *s = todas[j];
         arr_AnyadirPuntero(r, s);
     }
@@ -602,7 +602,7 @@ static int16_t diametro_coronacion(uint16_t acero)
 // The gap between the top of section i and what stands above it.
 static double hueco_superior(const datos_muros *d, uint32_t i, BOOL tope, BOOL *bien)
 {
-    const seccion *s = sec(d, i);
+    const muroplan_seccion *s = sec(d, i);
     if (tope) {
         switch (ush(d->tipos_forjado, i + 1)) {
         case FORJADO_DERECHA: return cota_superior(d->cotas_forjado_der, i + 1) - s->y2;
@@ -633,7 +633,7 @@ BOOL muroplan_datos_barra(const datos_muros *d, uint16_t tipo, uint32_t i, doubl
     ASERTO(i < ns);
     ASERTO(tipo < NUM_TIPOS_BARRA_MURO);
     if (i >= ns || tipo >= NUM_TIPOS_BARRA_MURO) return FALSO;
-    const seccion *s = sec(d, i);
+    const muroplan_seccion *s = sec(d, i);
     const double N = s->y2 - s->y1, c0 = d->recubrimiento[0], c1 = d->recubrimiento[1];
     const BOOL tope = d->planta_fin == d->planta_fin_muro && i + 1 == ns;
     const double aI = dbl(d->anchos_izq, i), aD = dbl(d->anchos_der, i);

@@ -51,11 +51,13 @@
 #include "velklim.h"
 #include "vplan.h"
 
-// One interval of a wall piece on the cut line (y1 <= y2).
-typedef struct seccion {
+// One interval of a wall piece on the cut line (y1 <= y2).  Named after its
+// module: `seccion` is the beam frames' span section, linked in the same
+// programs.
+typedef struct muroplan_seccion {
     double y1, y2;
     muro_frnt *muroFrnt;   // not owned
-} seccion;
+} muroplan_seccion;
 
 // One bar mark of the wall.
 typedef struct posicion_muro {

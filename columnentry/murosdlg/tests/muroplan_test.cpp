@@ -122,7 +122,7 @@ TEST_F(Muroplan, EachFloorGivesASectionAndAnOpeningOnTheCutGivesTwo)
     ASSERT_EQ(arr_GetNumElementos(d->secciones), 3u);
     const double esperado[3][2] = {{0, 3}, {3, 6}, {6, 9}};
     for (uint32_t i = 0; i < 3; i++) {
-        const seccion *s = static_cast<const seccion *>(arr_GetPuntero(d->secciones, i));
+        const muroplan_seccion *s = static_cast<const muroplan_seccion *>(arr_GetPuntero(d->secciones, i));
         EXPECT_NEAR(s->y1, esperado[i][0], 1e-9);
         EXPECT_NEAR(s->y2, esperado[i][1], 1e-9);
         EXPECT_EQ(s->muroFrnt->planta, i + 1);
@@ -134,7 +134,7 @@ TEST_F(Muroplan, EachFloorGivesASectionAndAnOpeningOnTheCutGivesTwo)
     ASSERT_EQ(arr_GetNumElementos(s), 4u);
     const double con_hueco[4][2] = {{0, 3}, {3, 4}, {5, 6}, {6, 9}};
     for (uint32_t i = 0; i < 4; i++) {
-        const seccion *c = static_cast<const seccion *>(arr_GetPuntero(s, i));
+        const muroplan_seccion *c = static_cast<const muroplan_seccion *>(arr_GetPuntero(s, i));
         EXPECT_NEAR(c->y1, con_hueco[i][0], 1e-9) << i;
         EXPECT_NEAR(c->y2, con_hueco[i][1], 1e-9) << i;
     }
