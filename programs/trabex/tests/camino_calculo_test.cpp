@@ -7,9 +7,11 @@
 // into the column-entry mode, the column listing, out of the mode, the
 // window closed.
 //   - The example job made a job of one-way joist floors without its shear
-//     wall (every step can take it): the run ends, the job reads back
-//     calculated with results, and the listing shows each column designed
-//     for the forces the solver wrote.
+//     wall (every step can take it), with its modal seismic action, a
+//     static one or none: the run ends, the job reads back calculated,
+//     the floor program (which drops a job's column results at its start)
+//     designs the columns again from the solver's worst cases, and the
+//     listing shows the forces the solver wrote.
 //   - The example job as shipped, with its mesh slabs: the road stops at
 //     the slab model, which this version lacks; TRABEX says so, the job
 //     reads back uncalculated, no result file is left and the job's files
@@ -155,6 +157,8 @@ protected:
         return v;
     }
 
+    void calcula_variante(prueba_sismo_unidir_t sismo);
+
     void lee_obra()
     {
         conf_lee_internacional(NULL);
@@ -164,9 +168,11 @@ protected:
     }
 };
 
-TEST_F(CaminoCalculo, LaObraDeForjadosUnidireccionalesSeCalculaYSusPilaresSeListan)
+// The one-way variant with the seismic action given, calculated from
+// TRABEX, designed again and listed.
+void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
 {
-    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, sismo));
     ResultadoSesion r = corre(calcula_y_lista());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
@@ -227,12 +233,28 @@ TEST_F(CaminoCalculo, LaObraDeForjadosUnidireccionalesSeCalculaYSusPilaresSeList
     const size_t h = l.find(msg_texto("/usr/VELK/Q8W/ENTPIL2", 1122));
     ASSERT_NE(h, std::string::npos) << l;
     const auto hip = celdas(l.substr(h));
-    conv_inicia();
+    static const bool conversiones = (conv_inicia(), true);   // once a process
+    (void)conversiones;
     char n[LSTARM_TAM_NUMERO];
     lstarm_formato_numero(conv_convierte(1, 6, vdefObra.datosCalc->coefH[0] * N), n);
     ASSERT_TRUE(hip.count({2, 0, 0}) && hip.count({2, 4, 0})) << l;
     EXPECT_EQ(hip.at({2, 0, 0}), p0.ref);
     EXPECT_EQ(hip.at({2, 4, 0}), n);
+}
+
+TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
+{
+    calcula_variante(PRUEBA_UNIDIR_SIN_SISMO);
+}
+
+TEST_F(CaminoCalculo, ConSismoEstaticoSeCalculaYSusPilaresSeListan)
+{
+    calcula_variante(PRUEBA_UNIDIR_ESTATICO);
+}
+
+TEST_F(CaminoCalculo, ConSismoDinamicoSeCalculaYSusPilaresSeListan)
+{
+    calcula_variante(PRUEBA_UNIDIR_DINAMICO);
 }
 
 TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElModeloDeLosasSinPerderNada)
