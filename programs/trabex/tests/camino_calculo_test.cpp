@@ -37,6 +37,7 @@
 #include "param.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_sesion.h"
+#include "sesion_obra_nueva.h"
 #include "unidad_trabex.h"
 #include "vdefobra.h"
 #include "velkio.h"
@@ -115,6 +116,15 @@ protected:
         g.clic_item(FRT_DLG_CAPITULOS, CAPITULO_HIPOTESIS).clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
         g.registro(en_menu(0)).menu(30, 745);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+
+    // The calculation, and back on the job the window closed: the session
+    // kept for tools/ejemplo/calculo.sh.
+    static GuionSesion calcula_y_sale()
+    {
+        GuionSesion g = calcula();
+        g.cierra().clic_aceptar(-1);
         return g;
     }
 
@@ -257,12 +267,25 @@ TEST_F(CaminoCalculo, ConSismoDinamicoSeCalculaYSusPilaresSeListan)
     calcula_variante(PRUEBA_UNIDIR_DINAMICO);
 }
 
+// The session kept for the README's calculation, on the job it runs on:
+// the whole road, the job calculated.
+TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamica)
+{
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_DINAMICO));
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    lee_obra();
+    EXPECT_TRUE(vdefObra.calculada);
+}
+
 TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElModeloDeLosasSinPerderNada)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();
-    GuionSesion g = calcula();
-    g.cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g);
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     // the driver stops where the slab model should run, NOLTRA not run
