@@ -166,6 +166,15 @@ protected:
             if (std::filesystem::exists(datos / "EJEMPLO.TMP" / (std::string("EJEMPLO.") + e))) v.push_back(e);
         return v;
     }
+    // The files of the job's results folder, by name, with their contents.
+    std::map<std::string, std::string> carpeta_de_resultados() const
+    {
+        std::map<std::string, std::string> f;
+        if (!std::filesystem::exists(datos / "EJEMPLO.TMP")) return f;
+        for (auto &e : std::filesystem::directory_iterator(datos / "EJEMPLO.TMP"))
+            if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+        return f;
+    }
 
     void calcula_variante(prueba_sismo_unidir_t sismo);
 
@@ -280,6 +289,55 @@ TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamica)
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);
+}
+
+// A good calculation, then one whose solver is killed: TRABEX names the
+// step and its code, the job is left uncalculated and none of the first
+// calculation's result files is left beside the second's; the next
+// calculation runs from the start and gives the first one's results.
+TEST_F(CaminoCalculo, UnPasoMatadoDejaLaObraLimpiaYElCalculoSiguienteEmpiezaDeCero)
+{
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+    ResultadoSesion r = corre(calcula_y_sale());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << r.ficheros[MENSAJES];
+    const std::map<std::string, std::string> buenos = carpeta_de_resultados();
+    ASSERT_TRUE(buenos.count("EJEMPLO.EHP") && buenos.count("EJEMPLO.EPP"));
+
+    // the solver killed by a signal as it runs
+    const std::filesystem::path galend = unidad.en("usr/VELK/win32/galend"), real = unidad.en("galend.real");
+    std::filesystem::rename(galend, real);
+    std::filesystem::create_symlink(PASO_SIMULADO, galend);
+    {
+        EntornoPrueba matado("PASO_GALEND", "S9");
+        r = corre(calcula_y_sale());
+    }
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES];
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,137,/fin,4/");
+    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido en galend (c\xA2" "digo 137)"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
+    lee_obra();
+    EXPECT_FALSE(vdefObra.calculada);
+    EXPECT_FALSE(vdefObra.con_resultados);
+    obra_libera(&vdefObra);
+    // nothing of the good calculation's results is left: the folder holds
+    // the pre-processor's listing of the new model alone
+    std::vector<std::string> quedan;
+    for (const auto &f : carpeta_de_resultados()) quedan.push_back(f.first);
+    EXPECT_EQ(quedan, std::vector<std::string>{"MODELO.LST"});
+
+    // the solver back: the whole road again, the first results again
+    std::filesystem::remove(galend);
+    std::filesystem::rename(real, galend);
+    r = corre(calcula_y_sale());
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << r.ficheros[MENSAJES];
+    lee_obra();
+    EXPECT_TRUE(vdefObra.calculada);
+    const std::map<std::string, std::string> otra_vez = carpeta_de_resultados();
+    for (const char *f : {"EJEMPLO.EHP", "EJEMPLO.DES", "EJEMPLO.EPP"}) {
+        ASSERT_TRUE(otra_vez.count(f)) << f;
+        EXPECT_TRUE(otra_vez.at(f) == buenos.at(f)) << f;
+    }
 }
 
 TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElModeloDeLosasSinPerderNada)
