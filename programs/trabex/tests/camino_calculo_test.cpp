@@ -20,6 +20,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -35,6 +36,7 @@
 #include "obrafich.h"
 #include "obtramo.h"
 #include "param.h"
+#include "plat_proceso.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_sesion.h"
 #include "sesion_obra_nueva.h"
@@ -178,6 +180,30 @@ protected:
 
     void calcula_variante(prueba_sismo_unidir_t sismo);
 
+    // The reinforcement of every span of the job on the drive, a line a span.
+    std::string armados()
+    {
+        lee_obra();
+        std::string t;
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            const pilar_t &p = vdefObra.pilar[i];
+            for (uint16_t k = 0; k < obtramo_num_tramos(&p); k++) {
+                const tramo_result_t *r = obtramo_resultado(&p, k);
+                char l[256];
+                if (r == NULL) snprintf(l, sizeof l, "%s %u: sin resultado\n", p.ref, (unsigned)k);
+                else
+                    snprintf(l, sizeof l, "%s %u: %s esq %u/%u caras %u/%u %u/%u cercos %u/%.3f\n", p.ref, (unsigned)k,
+                             r->insuficiente ? "insuficiente" : "bien", (unsigned)r->rr.esq.numBarras,
+                             (unsigned)r->rr.esq.indDiam, (unsigned)r->rr.caraX.numBarras, (unsigned)r->rr.caraX.indDiam,
+                             (unsigned)r->rr.caraY.numBarras, (unsigned)r->rr.caraY.indDiam, (unsigned)r->rr.estrR.indDiam,
+                             r->rr.estrR.separacion);
+                t += l;
+            }
+        }
+        obra_libera(&vdefObra);
+        return t;
+    }
+
     void lee_obra()
     {
         conf_lee_internacional(NULL);
@@ -289,6 +315,30 @@ TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamica)
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);
+}
+
+// The columns designed again from TRABEX (the calculation row's
+// re-reinforcement) get the reinforcement the column design step gave.
+TEST_F(CaminoCalculo, ElRearmadoDeTrabexDaElArmadoDelCalculo)
+{
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_DINAMICO));
+    {
+        EntornoPrueba e("VELKTEST", "1");
+        ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
+    }
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+    const std::string del_calculo = armados();
+    ASSERT_EQ(del_calculo.find("sin resultado"), std::string::npos) << del_calculo;
+    ASSERT_NE(del_calculo.find(": bien esq 4/"), std::string::npos) << del_calculo;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    EntornoPrueba e("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES});
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(armados(), del_calculo);
 }
 
 // A good calculation, then one whose solver is killed: TRABEX names the
