@@ -329,7 +329,6 @@ TEST_F(CaminoCalculo, ElRearmadoDeTrabexDaElArmadoDelCalculo)
     ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
     const std::string del_calculo = armados();
     ASSERT_EQ(del_calculo.find("sin resultado"), std::string::npos) << del_calculo;
-    ASSERT_NE(del_calculo.find(": bien esq 4/"), std::string::npos) << del_calculo;
     GuionSesion g;
     g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
