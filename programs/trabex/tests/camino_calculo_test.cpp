@@ -39,6 +39,7 @@
 #include "plat_proceso.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_sesion.h"
+#include "servidor_x_prueba.h"
 #include "sesion_obra_nueva.h"
 #include "unidad_trabex.h"
 #include "vdefobra.h"
@@ -130,8 +131,9 @@ protected:
         return g;
     }
 
-    // The launcher as GAVRIN starts it, the session put first.
-    ResultadoSesion corre(const GuionSesion &g)
+    // The launcher as GAVRIN starts it, the session put first; headless
+    // unless ventanas names another window system.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
@@ -139,7 +141,7 @@ protected:
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
                                        {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
                                         "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
-                                       {ERRORES, MENSAJES});
+                                       {ERRORES, MENSAJES}, ventanas);
     }
 
     // The driver's run record, its lines joined by "/" and its fields by ",".
@@ -179,6 +181,7 @@ protected:
     }
 
     void calcula_variante(prueba_sismo_unidir_t sismo);
+    void calcula_con_la_sesion_guardada(const char *ventanas);
 
     // The reinforcement of every span of the job on the drive, a line a span.
     std::string armados()
@@ -303,11 +306,11 @@ TEST_F(CaminoCalculo, ConSismoDinamicoSeCalculaYSusPilaresSeListan)
 }
 
 // The session kept for the README's calculation, on the job it runs on:
-// the whole road, the job calculated.
-TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamica)
+// the whole road, the job calculated; headless and on a private X server.
+void CaminoCalculo::calcula_con_la_sesion_guardada(const char *ventanas)
 {
     ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_DINAMICO));
-    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"), ventanas);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
     EXPECT_EQ(r.ficheros[ERRORES], "");
@@ -315,6 +318,19 @@ TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamica)
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);
+}
+
+TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamica)
+{
+    calcula_con_la_sesion_guardada("headless");
+}
+
+TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamicaEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) FAIL() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    calcula_con_la_sesion_guardada("x11");
 }
 
 // The columns designed again from TRABEX (the calculation row's
