@@ -313,6 +313,10 @@ void CaminoCalculo::calcula_con_la_sesion_guardada(const char *ventanas)
     ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"), ventanas);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+    // the solver took the job's nine modes
+    const std::string galend = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/GALEND.LST"));
+    EXPECT_NE(galend.find("Modos: 9 ("), std::string::npos) << galend;
+    EXPECT_NE(galend.find("Modo 9: periodo"), std::string::npos) << galend;
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES], "");
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
