@@ -6,8 +6,9 @@
 #
 # Builds the programs and their drive in build/default (only what the
 # calculation needs) and lays a drive of its own for the run,
-# build/default/calculo (laid anew every run from the build's drive; the
-# user's drive of trabex.sh is not touched).  On it the example job is made
+# build/default/calculo (laid anew every run from the build's drive, its
+# programs linked to the build's; the user's drive of trabex.sh is not
+# touched).  On it the example job is made
 # the job every step of this version can take: its solid and waffle slabs
 # laid as one-way joist floors of its T30, its shear wall removed, its
 # modal seismic action kept (the test tree's variant maker, camino_prueba).
@@ -45,9 +46,14 @@ fi
 
 unidad="$raiz/build/default/calculo"
 rm -rf "$unidad"
-mkdir -p "$unidad"
-cp -a build/default/unidad/C "$unidad/C"
+mkdir -p "$unidad/C"
+# the drive's files copied, its programs linked to the build's (they are
+# most of its size)
+tar -C build/default/unidad/C --exclude=./usr/VELK/win32 -cf - . | tar -C "$unidad/C" -xf - ||
+  { echo "calculo.sh: the drive $unidad could not be laid" >&2; exit 1; }
 c="$unidad/C"
+mkdir -p "$c/usr/VELK/win32"
+for p in build/default/unidad/C/usr/VELK/win32/*; do ln -s "$raiz/$p" "$c/usr/VELK/win32/${p##*/}"; done
 echo "drive: $unidad"
 obra='\USR\VELK\Q8W\DATOS\EJEMPLO.Q8E'
 if ! VELK_RAIZ="$unidad" ./build/default/programs/camino/camino_prueba "$obra" /VARIANTE:dinamico /SINPANTALLA >"$registro" 2>&1; then
