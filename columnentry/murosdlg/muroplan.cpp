@@ -406,7 +406,7 @@ array_t *muroplan_secciones(const lista_murofrnt *lista, uint16_t id, datos_muro
     if (k == NULL || datos == NULL) return NULL;
     uint16_t pic, pfc;
     plantas_datos(datos, &pic, &pfc);
-    std::vector<seccion> todas;
+    std::vector<muroplan_seccion> todas;
     for (uint32_t i = 0; i < arr_GetNumElementos(k->muros); i++) {
         muro_frnt *m = static_cast<muro_frnt *>(arr_GetPuntero(k->muros, i));
         if (m->planta < pic || m->planta > pfc) continue;
@@ -445,7 +445,7 @@ array_t *muroplan_secciones(const lista_murofrnt *lista, uint16_t id, datos_muro
             todas.push_back({cortes[j].second, cortes[j + 1].second, m});
         }
     }
-    std::stable_sort(todas.begin(), todas.end(), [](const seccion &a, const seccion &b) { return ES_MENOR(a.y1, b.y1); });
+    std::stable_sort(todas.begin(), todas.end(), [](const muroplan_seccion &a, const muroplan_seccion &b) { return ES_MENOR(a.y1, b.y1); });
     array_t *r = arr_Crear(0, elem_PUNTERO, 0);
     for (size_t j = 0; j < todas.size(); j++) {
         if (j > 0) ASERTO(!SON_IGUALES(todas[j - 1].y1, todas[j].y1));
