@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -55,6 +56,17 @@ inline const char *fuentes()
         return l;
     }();
     return f.c_str();
+}
+
+// A path below the build tree's top folder made absolute: the programs and
+// libraries the test build hands its tests by their place in the tree.  The
+// string lives as long as the program.
+inline const char *en_construccion(const char *relativa)
+{
+    static std::map<std::string, std::string> s_rutas;
+    auto [it, nueva] = s_rutas.try_emplace(relativa);
+    if (nueva) it->second = construccion() + "/" + relativa;
+    return it->second.c_str();
 }
 
 }   // namespace prueba_rutas
