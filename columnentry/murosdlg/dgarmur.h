@@ -4,7 +4,9 @@
 //
 // Rules: the fraction is kept as a ratio 0..1 and shown as a percentage
 // 0..100 with 2 decimals; a typed number below 0 reads 0, above 100 reads
-// 100, a text that is no number reads 0.
+// 100.  A text that is no number reads as the box's last accepted value
+// (the value box gives that back before the field's own check sees it),
+// not as 0.
 //
 // Not built yet: the dialog itself (its pieces, plan view, tooltips, modes
 // and listings) and the floor program's entry that opens it.

@@ -80,6 +80,7 @@ struct punto_banda {
 
 int mef2d_banda_valor(double valor, double lo, double hi, int n)
 {
+    if (n < 1 || !(hi > lo)) return 0;   // no bands to place it in
     const double inc = (hi - lo) / n;
     ASERTO_TEXTO(valor > lo - .00001 * inc, "valor > valor_minimo - .00001 * incremento_valor");
     ASERTO_TEXTO(valor < hi + .00001 * inc, "valor < valor_maximo + .00001 * incremento_valor");

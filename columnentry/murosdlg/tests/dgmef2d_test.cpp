@@ -105,6 +105,17 @@ protected:
         arr_Destruir(v);
         return r;
     }
+    // A legend of minimo..maximo without a unit, text height 1.
+    datos_mef2d_t leyenda(double minimo, double maximo) const
+    {
+        datos_mef2d_t d{};
+        d.colores = paleta;
+        d.minimo = minimo;
+        d.maximo = maximo;
+        d.tipoUnidad = 67;
+        d.altoTexto = 1.;
+        return d;
+    }
     int color(int banda) const { return arr_GetUShort(paleta, (uint32_t)banda); }
     static std::string texto(uint16_t n) { return msg_texto("/usr/VELK/BRALDEN/ARMADO2D", n); }
     array_t *paleta = nullptr;
@@ -241,7 +252,7 @@ TEST_F(Bandas, CuadroDeColor)
 // their values, and the top bound.
 TEST_F(Bandas, EscalaDeUnRango)
 {
-    datos_mef2d_t datos{paleta, 1., 5., 67, 1.};
+    const datos_mef2d_t datos = leyenda(1., 5.);
     const dibujo d = dibuja([&](vplan_salida_t *s) { mef2d_dibuja_escala(s, &datos); });
     const double lo = 1 - 5 * CUATRO_SEXTOS, paso = CUATRO_SEXTOS;
     char b[128];
@@ -279,7 +290,7 @@ TEST_F(Bandas, EscalaDeUnRango)
 // One value: a square of colour 8, the value, and the heading above them.
 TEST_F(Bandas, LeyendaDeUnSoloValor)
 {
-    datos_mef2d_t datos{paleta, 2.5, 2.5, 67, 1.};
+    const datos_mef2d_t datos = leyenda(2.5, 2.5);
     const dibujo d = dibuja([&](vplan_salida_t *s) { mef2d_dibuja_valor_unico(s, &datos); });
     ASSERT_EQ(d.piezas.size(), 2u);
     EXPECT_EQ(d.piezas[0].color, 8);
