@@ -51,7 +51,7 @@
 //
 // Not built yet: the view's dialog (its resource, popups, hypothesis and
 // mode choice and the dynamic hypotheses' modal factor), the error estimate
-// of the test-mode kind 6 (its element estimates are a later piece's), and
+// of the test-mode kind 6 (its element estimates are not built yet), and
 // the channel's text metrics, so the legend takes its text height from the
 // record.
 #pragma once
