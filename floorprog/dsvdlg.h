@@ -39,9 +39,9 @@
 //
 // Item 38 (asked by the beam change with the picked beam's direction) shows
 // the beam's local axes through the walls' axes symbol, a slot
-// (dsv_registra_simbolo_ejes) that the wall dialogs' layer fills; it is
-// empty in this version (utldgmur_dibuja_simbolo_ejes is not built), and
-// then item 38 stays hidden and the dialog goes on as without it.
+// (dsv_registra_simbolo_ejes) that TRABEX fills at start-up with the wall
+// dialogs' utldgmur_dibuja_simbolo_ejes; while it is empty item 38 stays
+// hidden and the dialog goes on as without it.
 //
 // The kinds' buttons take the rows of the group buttons from the selected
 // group's row, moved up so that all of them fit within the seven rows.

@@ -543,7 +543,17 @@ BOOL critdisp_pilares_calculo(opcPil_t *o, opcPil_t *d)
             if (dgraypil_rayado(&o->rayado_nace, &o->rayado_continua, &o->rayado_muere))
                 critdisp_compara_rayado(o, d, &cambios);
             break;
-        case 7: ep_no_disponible(); break;
+        case 7:
+            if (ep_servicios()->edita_fraccion_area == NULL) {
+                ep_no_disponible();
+                break;
+            }
+            v = o->porcentaje_area_armado2d;
+            if (BOOL editado = FALSO; ep_servicios()->edita_fraccion_area(&v, &editado)) {
+                o->porcentaje_area_armado2d = v;
+                casig_double(v, &d->porcentaje_area_armado2d, &cambios);
+            }
+            break;
         }
     }
 }

@@ -82,8 +82,9 @@ void critdisp_compara_numeracion_losas(const opcVigas_t *opcVigas, opcVigas_t *o
 // reinforcement, continuity, section transitions, bar length rounding.
 BOOL critdisp_pilares(struct obra_t *obra, opcPil_t *opcPilDef);
 // "#778#": tie cover, the three coefficients, steel column profiles, hatch,
-// and the wall-design area fraction (its box comes with the wall design:
-// until then the row says "not available" and changes nothing).
+// and the wall-design area fraction (the walls library's box, through the
+// mode's services; with the slot empty the row says "not available" and
+// changes nothing).
 BOOL critdisp_pilares_calculo(opcPil_t *opcPil, opcPil_t *opcPilDef);
 // The ties of columns (dialog 4026); the seven values compared when accepted.
 BOOL critdisp_estribos_pilares(opcPil_t *opcPil, opcPil_t *opcPilDef);

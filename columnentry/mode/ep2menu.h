@@ -174,6 +174,9 @@ typedef struct {
                                   double angulo, double x, double y,
                                   void (*linea)(struct vplan_salida_t *salida, double x1, double y1, double x2,
                                                 double y2));
+    // The walls library's box for the fraction of a wall piece's area that
+    // must comply (1 accepted; *cambiado set when the value changed).
+    int16_t (*edita_fraccion_area)(double *fraccion, BOOL *cambiado);
 } ep_servicios_t;
 void ep_registra_servicios(const ep_servicios_t *servicios);
 const ep_servicios_t *ep_servicios(void);

@@ -4,11 +4,13 @@
 #include "armado2d.h"
 #include "armapan.h"
 #include "dgcfemp.h"
+#include "dgarmur.h"
 #include "dgdatgen.h"
 #include "dgedarm_dlg.h"
 #include "dgedpil.h"
 #include "dgnormv.h"
 #include "dgopmufa.h"
+#include "dsvdlg.h"
 #include "dgsismo.h"
 #include "dimpan.h"
 #include "ep2menu.h"
@@ -127,6 +129,7 @@ static void registra_pantallas(void)
     s.cierra_pantallas = cierra_pantallas;
     lstarm_registra_servicios(&s);
 }
+#include "utldgmur.h"
 
 void trabex_registra_servicios(void)
 {
@@ -155,8 +158,12 @@ void trabex_registra_servicios(void)
     // values written as the code's defaults
     s.dg_opciones_muro_fabrica = dg_opciones_muro_fabrica;
     s.opmurfab_graba_defecto = opmurfab_graba_defecto;
+    // the walls' fraction of area that must comply, of the column criteria
+    s.edita_fraccion_area = dgarmur_edita_fraccion_area;
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);
     registra_pantallas();
+    // the beam type dialog's axes, drawn as the walls' orientation symbol
+    dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
 }

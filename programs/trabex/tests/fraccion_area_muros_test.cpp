@@ -1,0 +1,67 @@
+// TRABEX's fraction of a wall piece's area that must comply, reached by a
+// recorded session on the example job: the general data of the
+// column-entry mode, its steel types (dialog 4114), the calculation page
+// of columns (button 25) and its last row, the walls' value box given a
+// new percentage and accepted; the rows left, the code's defaults left as
+// they were.  The job saved on leaving the mode holds the new fraction
+// (headless and, where Xvfb is installed, on X11).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "dgdatgen.h"
+#include "obra.h"
+#include "opccalc.h"
+#include "plat_entrada.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+class TrabexFraccionArea : public SesionEjemplo {
+protected:
+    double fraccion()
+    {
+        double f = -1.;
+        con_obra_ejemplo([&](const obra_t &o) {
+            if (o.datosRes.opcPil != NULL) f = o.datosRes.opcPil->porcentaje_area_armado2d;
+        });
+        return f;
+    }
+    void corre_y_comprueba(const char *ventanas)
+    {
+        const double antes = fraccion();
+        ASSERT_GE(antes, 0.);
+        const bool ochenta = std::fabs(antes - 0.8) > 1e-9;
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 44);
+        g.clic_item(4114, 25).clic_item(-1, 6);   // the calculation rows, the last one
+        g.clic_item(-1, 2).tecla_item(-1, 2, PLAT_VK_END);
+        for (int i = 0; i < 12; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
+        g.teclas_item(-1, 2, ochenta ? "80" : "75").clic_aceptar(-1);
+        g.clic_aceptar(-1);    // the rows left by their only button
+        g.clic_cancelar(-1);   // "#381#": not the code's default
+        g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, ventanas);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_NEAR(fraccion(), ochenta ? 0.8 : 0.75, 1e-9);
+    }
+};
+
+TEST_F(TrabexFraccionArea, LaFilaDeLosCriteriosCambiaLaFraccion) { corre_y_comprueba("headless"); }
+
+TEST_F(TrabexFraccionArea, LaFilaDeLosCriteriosCambiaLaFraccionEnX11)
+{
+    VENTANAS_DE_SESION("x11");
+    corre_y_comprueba("x11");
+}
+
+}   // namespace
