@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "prueba_bytes.h"
+#include "prueba_informes.h"
+#include "creaperf.h"
 #include "defperf.h"
 #include "serperf.h"
 #include "velkbin.h"
@@ -62,23 +64,110 @@ TEST(SeriesPerfiles, UnaSerieSeGrabaYSeLeeByteABYte)
     serperf_libera(s);
 }
 
-TEST(SeriesPerfiles, LosFlagsPorDefectoVuelvenTalCual)
+// An L 100.10 (type 8) with every property flagged as computed.
+void angular_100(array_t **d, array_t **f)
 {
-    // A rolled angle (type 8) with its area flagged as computed.
+    creaperf_crea_angular_simetrico_laminado(0.1, 0.01, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, d, f);
+}
+
+TEST(SeriesPerfiles, UnDatoMarcadoGuardaElValorCalculado)
+{
     serie_t *s = serperf_crea("L", "", 8);
-    array_t *d = arr_Crear(0, elem_DOUBLE, 0), *f = arr_Crear(0, elem_BOOL, 0);
-    for (uint16_t j = 0; j < defperf_num_datos_reales_perfil(8); j++) {
-        arr_AnyadirDouble(d, 0.001 * (j + 1));
-        arr_AnyadirBOOL(f, j == 2 ? CIERTO : FALSO);
-    }
-    serperf_anyade_perfil(s, "L50", d, f);
+    array_t *d, *f;
+    angular_100(&d, &f);
+    const uint16_t ia = defperf_indice_tipo_dato_real(8, DATPERF_AREA);
+    arr_SetDouble(d, ia, 123.);   // not what the dimensions give: the series stores the computed area
+    ASSERT_TRUE(serperf_anyade_perfil(s, "L100", d, f));
+    EXPECT_NEAR(serperf_dato_real(s, 0, ia), 0.0019, 1e-12);
     serie_t *r = lee_de<serie_t *>(escribe([&](FILE *x) { serperf_graba(s, x); }), serperf_lee);
     espera_igual(s, r);
-    EXPECT_EQ(arr_GetBOOL(r->definidos_por_defecto, 2), CIERTO);
+    EXPECT_EQ(arr_GetBOOL(r->definidos_por_defecto, ia), CIERTO);
+    // what a series hands out carries its flags and passes the checks
+    array_t *d2 = NULL, *f2 = NULL;
+    char *nombre = NULL;
+    serperf_perfil(r, 0, &nombre, &d2, &f2);
+    EXPECT_STREQ(nombre, "L100");
+    EXPECT_TRUE(arr_SonIgualesTipo(f, f2, NULL, elem_BOOL));
+    cad_libera(nombre);
+    arr_Destruir(d2);
+    arr_Destruir(f2);
     arr_Destruir(d);
     arr_Destruir(f);
     serperf_libera(r);
     serperf_libera(s);
+}
+
+// Profiles inserted before, removed between and duplicated keep their data in step.
+TEST(SeriesPerfiles, InsertarBorrarYDuplicarMuevenLosDatosConSuPerfil)
+{
+    serie_t *s = pletinas();   // PL100x10, PL120x8
+    array_t *d = arr_Crear(0, elem_DOUBLE, 0), *f = arr_Crear(2, elem_BOOL, 0);
+    arr_AnyadirDouble(d, 0.08);
+    arr_AnyadirDouble(d, 0.006);
+    ASSERT_TRUE(serperf_inserta_perfil(s, "PL80x6", d, f, 0));
+    ASSERT_EQ(serperf_num_perfiles(s), 3);
+    EXPECT_STREQ(serperf_nombre_perfil(s, 0), "PL80x6");
+    EXPECT_DOUBLE_EQ(serperf_dato_real(s, 1, 0), 0.1);   // shifted by n = 2 positions
+    EXPECT_DOUBLE_EQ(serperf_dato_real(s, 2, 1), 0.008);
+    serperf_borra_perfil(s, 1);
+    ASSERT_EQ(serperf_num_perfiles(s), 2);
+    EXPECT_DOUBLE_EQ(serperf_dato_real(s, 0, 0), 0.08);
+    EXPECT_DOUBLE_EQ(serperf_dato_real(s, 1, 0), 0.12);
+    ASSERT_TRUE(serperf_duplica_perfil(s, 1, 1, "PL120x8b"));
+    EXPECT_STREQ(serperf_nombre_perfil(s, 1), "PL120x8b");
+    EXPECT_DOUBLE_EQ(serperf_dato_real(s, 1, 1), 0.008);
+    EXPECT_TRUE(serperf_comprueba(s));
+
+    serie_t *c = serperf_copia_con_nombre(s, "PL2");
+    EXPECT_STREQ(c->nombre, "PL2");
+    EXPECT_EQ(serperf_num_perfiles(c), 3);
+    serperf_libera(c);
+    arr_Destruir(d);
+    arr_Destruir(f);
+    serperf_libera(s);
+}
+
+// A name the series has is an internal error, never an exit with code 0;
+// after Ignore the series is unchanged.
+class SeriesPerfilesInformes : public PruebaCajas {};
+
+TEST_F(SeriesPerfilesInformes, UnNombreRepetidoNoSeInserta)
+{
+    serie_t *s = pletinas();
+    array_t *d = arr_Crear(0, elem_DOUBLE, 0), *f = arr_Crear(2, elem_BOOL, 0);
+    arr_AnyadirDouble(d, 0.08);
+    arr_AnyadirDouble(d, 0.006);
+    EXPECT_EXIT(serperf_anyade_perfil(s, "PL100x10", d, f), testing::ExitedWithCode(4), "");
+    BOOL hecho = CIERTO;
+    const std::vector<std::string> cajas = prueba_informes([&] { hecho = serperf_anyade_perfil(s, "PL100x10", d, f); });
+    EXPECT_FALSE(hecho);
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(serperf_num_perfiles(s), 2);
+    EXPECT_DOUBLE_EQ(serperf_dato_real(s, 0, 0), 0.1);
+    arr_Destruir(d);
+    arr_Destruir(f);
+    serperf_libera(s);
+}
+
+TEST(SeriesPerfiles, IndicesDeLasSeriesDeUnaFamilia)
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(a, pletinas());   // rolled
+    serie_t *l = serperf_crea("L", "", 8);
+    array_t *d, *f;
+    angular_100(&d, &f);
+    serperf_anyade_perfil(l, "L100", d, f);
+    arr_AnyadirPuntero(a, l);
+    array_t *i = serperf_indices_series_familia(a, DEFPERF_FAMILIA_LAMINADO);
+    ASSERT_EQ(arr_GetNumElementos(i), 2u);
+    EXPECT_EQ(arr_GetULong(i, 1), 1u);
+    arr_Destruir(i);
+    i = serperf_indices_series_familia(a, DEFPERF_FAMILIA_CONFORMADO);
+    EXPECT_EQ(arr_GetNumElementos(i), 0u);
+    arr_Destruir(i);
+    arr_Destruir(d);
+    arr_Destruir(f);
+    serperf_libera_series(&a);
 }
 
 TEST(SeriesPerfiles, LosBloquesAntiguosSeLeen)
@@ -127,21 +216,45 @@ TEST(SeriesPerfiles, ElArrayDeSeriesLlevaSuByteDePresencia)
     EXPECT_EQ(a, nullptr);
 }
 
+// The read error of a file (short or damaged), never an internal error.
+const char *const LECTURA = "rror (leyendo|LEYENDO)";
+
 TEST(SeriesPerfiles, LosFicherosDanyadosSeRechazan)
 {
     const std::string bueno = bytes_pletinas();
-    std::string otra_disposicion = bueno;   // the kinds of a type the program no longer has
-    otra_disposicion.replace(2 + 4 + 10 + 4, 2, u16(23));
-    std::string version = bueno;
-    version[0] = 2;
-    std::string tipo32 = bytes_pletinas(0, 32);
-    for (const std::string &malo : {otra_disposicion, version, tipo32})
-        EXPECT_EXIT(lee_de<serie_t *>(malo, serperf_lee), testing::ExitedWithCode(4), "");
-    // Every prefix stops the program instead of reading past the end.
-    for (size_t n = 0; n < bueno.size(); n += 3)
-        EXPECT_EXIT(lee_de<serie_t *>(bueno.substr(0, n), serperf_lee), testing::ExitedWithCode(4), "") << n;
-    // An array byte other than 0 or 1.
+    // Every prefix stops the program with the file's read error.
+    for (size_t n = 0; n < bueno.size(); n++)
+        EXPECT_EXIT(lee_de<serie_t *>(bueno.substr(0, n), serperf_lee), testing::ExitedWithCode(4), LECTURA)
+            << n;
+    // Each byte of the versions, the type, the kinds and the counts changed:
+    // a read error, never an internal error or an assertion read past.
+    struct Campo {
+        size_t en;
+        const char *que;
+    } campos[] = {{0, "version del nombre"}, {1, "version del nombre"}, {16, "version del tipo"},
+                  {18, "tipo"},             {19, "tipo"},               {20, "clase 0"},
+                  {22, "clase 1"},           {24, "numero de nombres"},   {27, "numero de nombres"},
+                  {49, "numero de datos"},   {52, "numero de datos"},     {85, "numero de marcas"},
+                  {88, "numero de marcas"}};
+    for (const Campo &c : campos)
+        for (int delta : {1, 2, 0x80}) {
+            std::string malo = bueno;
+            malo[c.en] = (char)(malo[c.en] + delta);
+            EXPECT_EXIT(lee_de<serie_t *>(malo, serperf_lee), testing::ExitedWithCode(4), LECTURA)
+                << c.que << " +" << delta;
+        }
+    // A flag on a datum that admits no default, and type 32 in an old type block.
+    std::string marca = bueno;
+    marca[89] = 1;
+    EXPECT_EXIT(lee_de<serie_t *>(marca, serperf_lee), testing::ExitedWithCode(4), LECTURA);
+    EXPECT_EXIT(lee_de<serie_t *>(bytes_pletinas(0, 32), serperf_lee), testing::ExitedWithCode(4), LECTURA);
+    // An array byte other than 0 or 1; an array with no profiles in a series.
     EXPECT_EXIT(lee_de<array_t *>(std::string(1, '\x02'), serperf_lee_series), testing::ExitedWithCode(4), "");
+    const std::string vacia = u16(1) + cad("V") + cad("") + u16(1) + u16(9) + u16(26) + u16(6) + u32(0) + u32(0) + u32(0);
+    EXPECT_EXIT(lee_de<array_t *>("\x01" + u32(1) + vacia, serperf_lee_series), testing::ExitedWithCode(4),
+                LECTURA);
+    EXPECT_EXIT(lee_de<array_t *>("\x01" + u32(2) + bueno + bueno, serperf_lee_series), testing::ExitedWithCode(4),
+                LECTURA);
 }
 
 TEST(SeriesPerfiles, UnArraySinPerfilesOConNombresRepetidosNoEsValido)
