@@ -3,7 +3,10 @@
 
 #include "serperf.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "arrayfich.h"
 #include "convers.h"
@@ -426,6 +429,98 @@ array_t *serperf_lee_series(FILE *fichero)
     }
     serperf_comprueba_series(series);
     return series;
+}
+
+/* ---------------------------------------------------------------- checking a stored form in memory */
+
+namespace {
+
+// A cursor over bytes that only moves while they last.
+struct cursor_t {
+    const uint8_t *b;
+    size_t n, i;
+    BOOL bien;
+    BOOL quedan(size_t k)
+    {
+        if (bien && n - i >= k) return CIERTO;
+        bien = FALSO;
+        return FALSO;
+    }
+    uint32_t entero(size_t k)
+    {
+        if (!quedan(k)) return 0;
+        uint32_t v = 0;
+        for (size_t j = 0; j < k; j++) v |= (uint32_t)b[i + j] << (8 * j);
+        i += k;
+        return v;
+    }
+    // A string; its text when asked (not terminated: the caller copies).
+    void cadena(std::string *texto)
+    {
+        const uint32_t l = entero(2);
+        if (!quedan(l)) return;
+        if (texto != NULL) texto->assign((const char *)b + i, l);
+        i += l;
+    }
+};
+
+}  // namespace
+
+BOOL serperf_forma_valida(const uint8_t *bytes, size_t num_bytes, size_t *posicion)
+{
+    cursor_t c{bytes, num_bytes, *posicion, CIERTO};
+    std::string nombre;
+    const uint32_t vnombre = c.entero(2);
+    if (vnombre == 1) {
+        c.cadena(&nombre);
+        c.cadena(NULL);
+    } else if (vnombre == 0) {
+        for (int k = 0; k < 2 && c.bien; k++) {   // two string arrays, element 0 of each
+            const uint32_t m = c.entero(4);
+            if (!c.quedan(m)) break;
+            for (uint32_t j = 0; j < m && c.bien; j++) {
+                const uint32_t presente = c.entero(1);
+                if (presente > 1) c.bien = FALSO;
+                if (presente == 1) c.cadena(k == 0 && j == 0 ? &nombre : NULL);
+            }
+        }
+    } else {
+        return FALSO;
+    }
+    const uint32_t vtipo = c.entero(2);
+    uint32_t tipo = c.entero(2);
+    if (!c.bien || vtipo > 1) return FALSO;
+    if (vtipo == 0) {
+        if (tipo == 32) return FALSO;
+        if (tipo > 32) tipo--;
+    }
+    if (tipo >= DEFPERF_NUM_TIPOS_PERFIL || en_blanco(nombre.c_str())) return FALSO;
+    const uint16_t n = defperf_num_datos_reales_perfil((uint16_t)tipo);
+    for (uint16_t j = 0; j < n; j++)
+        if (c.entero(2) != (uint32_t)defperf_tipo_dato_real_indice((uint16_t)tipo, j)) return FALSO;
+    const uint32_t p = c.entero(4);
+    if (!c.bien || p >= SERPERF_MAX_PERFILES || !c.quedan(p)) return FALSO;
+    std::vector<std::string> nombres(p);
+    for (uint32_t i = 0; i < p && c.bien; i++) {
+        if (c.entero(1) != 1) return FALSO;
+        c.cadena(&nombres[i]);
+    }
+    if (!c.bien) return FALSO;
+    std::vector<std::string> orden(nombres);
+    std::sort(orden.begin(), orden.end());
+    if (std::adjacent_find(orden.begin(), orden.end()) != orden.end()) return FALSO;
+    const size_t total = (size_t)p * n;
+    if (c.entero(4) != total || !c.quedan(8 * total)) return FALSO;
+    c.i += 8 * total;
+    if (c.entero(4) != total || !c.quedan(2 * total)) return FALSO;
+    for (size_t k = 0; k < total; k++) {
+        const uint32_t f = c.entero(2);
+        if (f > 1 || (f == 1 && !defperf_admite_valor_real_por_defecto_indice((uint16_t)tipo, (uint16_t)(k % n))))
+            return FALSO;
+    }
+    if (!c.bien) return FALSO;
+    *posicion = c.i;
+    return CIERTO;
 }
 
 /* ---------------------------------------------------------------- listings */

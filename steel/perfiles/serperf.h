@@ -110,6 +110,11 @@ serie_t *serperf_lee(FILE *fichero);
 void serperf_graba_series(const array_t *series_perfiles, FILE *fichero);   // NULL: no array
 array_t *serperf_lee_series(FILE *fichero);                                 // NULL: no array
 
+// Whether bytes[*posicion...] hold one whole series in the stored form (no
+// type letters) that serperf_lee would accept; *posicion moves past it
+// when they do.  Readers that must not stop the program check first.
+BOOL serperf_forma_valida(const uint8_t *bytes, size_t num_bytes, size_t *posicion);
+
 /* ---------------------------------------------------------------- listings */
 
 // The name, description and type lines, then a table of one row a profile
