@@ -12,6 +12,7 @@
 #include "epobra.h"
 #include "esfpil.h"
 #include "expacim.h"
+#include "bibperf.h"
 #include "hedpilar.h"
 #include "listchor.h"
 #include "lstpil.h"
@@ -19,6 +20,10 @@
 #include "opmurfab.h"
 #include "oppilar.h"
 #include "sismotab.h"
+
+// A job without profile series gets the current library's when a column
+// row first needs one.
+static void carga_series_obra(obra_t *obra) { bibperf_series_obra(&obra->datosRes.series_perfiles, NULL, NULL, NULL); }
 
 void trabex_registra_servicios(void)
 {
@@ -46,4 +51,5 @@ void trabex_registra_servicios(void)
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);
+    hedpilar_registra_carga_series(carga_series_obra);
 }
