@@ -4,6 +4,8 @@
 // job's array written; then calperf_area_y_cdg and calperf_inercias over
 // every profile, 1,000 rounds (2.4 million calls each).  The aims: under
 // 50 ms for the library, under 1 s for each round of calls, optimised.
+// Measured on a shared machine: 3 ms, 587 ms and 636 ms.  The cold-formed
+// types' thin-walled entries still build their midline on every call.
 #include <chrono>
 #include <cstdio>
 #include <string>
