@@ -10,7 +10,9 @@
 // freed with serperf_libera; strings and arrays belong to the series.
 // Invariants (serperf_comprueba): name present and not blank, description
 // present, both data arrays exactly p*n long, no name twice; a series holds
-// fewer than 10000 profiles.  In a valid array of series every series has a
+// fewer than 10000 profiles; a flagged datum admits a default and holds the
+// value computed from the profile's dimensions (perdefec), which insertion
+// stores whatever the caller passed.  In a valid array of series every series has a
 // profile and no two share a name (serperf_comprueba_series).
 //
 // Binary form of one series (little-endian, typed values of velkbin.h):
