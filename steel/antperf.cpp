@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "defperf.h"
+#include "errperf.h"
+#include "perdefec.h"
 #include "serperf.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -232,248 +234,6 @@ static void datos_perfil_nuevo(int codigo, uint16_t tipo, const double *v, array
     }
 }
 
-/* ---------------------------------------------------------------- the dimension check */
-
-// Codes of the check (texts 137 + code of the catalog, 136 for 30).
-#define COTA_PEQUENYA 1
-#define ESPESOR_PEQUENYO 2
-#define NO_CABE 3
-#define SIN_HUECO 4
-#define DEMASIADO_GRANDE 5
-#define AREA_NO_POSITIVA 6
-#define INERCIA_NO_POSITIVA 7
-#define RADIO_PEQUENYO 17
-#define DIAMETRO_PEQUENYO 29
-#define LADO_PEQUENYO 30
-#define ANGULO_FUERA 31
-
-static const char *texto_error(int codigo)
-{
-    ASERTO(codigo >= 1 && codigo <= 31);
-    const uint16_t n = (uint16_t)(codigo == 30 ? 136 : codigo == 31 ? 137 : 137 + codigo);
-    return msg_texto(PERFIL2_CATALOGO, n);
-}
-
-static bool le(double x, double y) { return x - y <= 0.00005; }    // x <= y within the tolerance
-static bool ge(double x, double y) { return x - y >= -0.00005; }   // x >= y within the tolerance
-static bool lt(double x, double y) { return x - y < -0.00005; }
-
-// The first failing rule of the type's set, 0 when the dimensions make a
-// section.  A rule list is a sequence of (condition, code) pairs.
-static int revision_cotas(uint16_t tipo, const array_t *datos)
-{
-    auto d = [&](int k) { return dato(datos, tipo, k); };
-    auto suelo = [](std::initializer_list<double> v) {
-        for (double x : v)
-            if (!(x > 0.00005)) return true;
-        return false;
-    };
-    auto fino = [](std::initializer_list<double> v) {
-        for (double x : v)
-            if (!(x >= 0.0001)) return true;
-        return false;
-    };
-    const double M = 9.999999;
-    struct regla { bool falla; int codigo; };
-    auto primera = [](std::initializer_list<regla> reglas) {
-        for (const regla &r : reglas)
-            if (r.falla) return r.codigo;
-        return 0;
-    };
-    switch (tipo) {
-    case 0: case 10: case 7: case 31: {
-        const double h = d(D_H), e = d(D_E_ALMA), b = d(D_B), e1 = d(D_E1);
-        const bool canal = tipo == 7 || tipo == 31;
-        return primera({{suelo({h, e, b, e1}), 1}, {fino({e, e1}), 2}, {le(h, 2 * e1), 4}, {le(b, e), 4},
-                        {canal ? le(b, e + e1) : le(b, e + 2 * e1), 3}, {le(h - 2 * e1, e), 3},
-                        {h > M || b > 9.9999, 5}});
-    }
-    case 11: case 29: {
-        const double h = d(D_H), e = d(D_E_ALMA), b = d(D_B), e1 = d(D_E1);
-        return primera({{!(h >= 1e-7 && e >= 1e-6 && b >= 1e-7 && e1 >= 1e-6), 1}, {fino({e, e1}), 2},
-                        {b < e + 0.001, 4}, {b < e1 + 0.0001, 3}, {h < e + e1 - 1e-7, 4}, {h > M || b > M, 5}});
-    }
-    case 8: {
-        const double h = d(23), e = d(D_E);
-        return primera({{suelo({h, e}), 1}, {fino({e}), 2}, {le(h, 2 * e), 3}, {h > M, 5}});
-    }
-    case 12: {
-        const double bv = d(D_BV), bh = d(D_BH), e = d(D_E);
-        return primera({{suelo({bv, bh, e}), 1}, {fino({e}), 2}, {le(bv, 2 * e), 3}, {le(bh, 2 * e), 3},
-                        {bv > 9.99999 || bh > M, 5}});
-    }
-    case 9: {
-        const double h = d(26), e = d(D_E);
-        return primera({{suelo({h, e}), 1}, {fino({e}), 2}, {h < e - 1e-6, 3}, {h > M, 5}});
-    }
-    case 13: {
-        const double bv = d(D_BV), bh = d(D_BH), ev = d(D_EV), eh = d(D_EH);
-        return primera({{suelo({bv, bh, ev, eh}), 1}, {fino({ev, eh}), 2}, {le(bv, 2 * eh), 4}, {le(bh, 2 * ev), 4},
-                        {le(bv, ev + 2 * eh), 3}, {le(bh, eh + 2 * ev), 3}, {bv > M || bh > M, 5}});
-    }
-    case 14: case 15: {
-        const double D = d(D_D_TUBO), e = d(D_E);
-        return primera({{suelo({D, e}), 1}, {fino({e}), 2}, {D < 2 * e + 0.0001, 4}, {D > M, 5}});
-    }
-    case 16: case 17: {
-        const double D = d(D_D_REDONDO);
-        return primera({{!(D > 0.00005), 1}, {!(D >= 0.0001), 29}, {D > M, 5}});
-    }
-    case 18: {
-        const double h = d(26);
-        return primera({{!(h > 0.00005), 1}, {!(h >= 0.0001), 30}, {h > M, 5}});
-    }
-    case 19: {
-        for (double x : {d(D_BV), d(D_BH)}) {
-            const int c = primera({{!(x > 0.00005), 1}, {!(x >= 0.0001), 30}, {x > M, 5}});
-            if (c != 0) return c;
-        }
-        return 0;
-    }
-    case 6: case 20: {
-        const double bv = tipo == 6 ? d(D_BV) : d(23), bh = tipo == 6 ? d(D_BH) : d(23), e = d(D_E), r = d(D_R);
-        const double t = 2 * (e + r);
-        return primera({{suelo({bv, bh, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(bv, t), 4},
-                        {le(bh, t), 4}, {le(bv, t + e), 3}, {le(bh, t + e), 3}, {bv > M || bh > M, 5}});
-    }
-    case 1: {
-        const double h = d(D_H), b = d(D_B), e = d(D_E), r = d(D_R), k = e + r;
-        return primera({{suelo({h, b, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(h, 2 * k), 4},
-                        {le(b, k), 4}, {le(h, 2 * k + e), 3}, {le(b, k + e), 3}, {h > M || b > M, 5}});
-    }
-    case 2: {
-        const double h = d(D_H), b = d(D_B), a = d(D_A), e = d(D_E), r = d(D_R), k = e + r;
-        return primera({{suelo({h, b, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(a, k), 4},
-                        {le(h, 2 * a), 4}, {le(b, 2 * k), 4}, {le(a, k + e), 3}, {le(h, k + e), 3},
-                        {le(b, 2 * k + e), 3}, {h > M || b > M, 5}});
-    }
-    case 5: case 23: {
-        const double h = d(D_H), b = d(D_B), a = d(D_A), e = d(D_E), r = d(D_R), k = e + r;
-        if (tipo == 23 && (d(D_AH) < 5 || d(D_AH) > 90)) return 31;
-        return primera({{suelo({h, b, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(b, 2 * k), 4},
-                        {le(a, k), 4}, {le(h, 2 * k), 4}, {le(b, 2 * k + e), 3}, {le(a, k + e), 3},
-                        {le(h, 2 * k + e), 3}, {h > M || b > M || a > M, 5}});
-    }
-    case 3: {
-        const double h = d(D_H), b1 = d(D_B1), b2 = d(D_B2), e = d(D_E), r = d(D_R), k = e + r;
-        return primera({{suelo({h, b1, b2, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(b1, k), 4},
-                        {le(b2, k), 4}, {le(h, 2 * k), 4}, {le(b1, k + e), 3}, {le(b2, k + e), 3},
-                        {le(h, 2 * k + e), 3}, {h > M || b2 > M || b1 > M, 5}});
-    }
-    case 4: {
-        const double h = d(D_H), b1 = d(D_B1), b2 = d(D_B2), a1 = d(D_A1), a2 = d(D_A2), e = d(D_E), r = d(D_R);
-        const double k = e + r;
-        return primera({{suelo({h, b1, b2, a1, a2, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17},
-                        {le(b1, 2 * k), 4}, {le(b2, 2 * k), 4}, {le(a1, k), 4}, {le(a2, k), 4}, {le(h, a1), 4},
-                        {le(h, a2), 4}, {le(b1, 2 * k + e), 3}, {le(b2, 2 * k + e), 3}, {le(a1, k + e), 3},
-                        {le(a2, k + e), 3}, {h > M || b2 > M || b1 > M, 5}});
-    }
-    case 24: {
-        const double h = d(D_H), b1 = d(D_B1), b2 = d(D_B2), e = d(D_E), r = d(D_R), a = d(D_A), k = e + r;
-        if (d(D_AH) < 5 || d(D_AH) > 90) return 31;
-        return primera({{suelo({a, h, b1, b2, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17},
-                        {le(b1, 2 * k), 4}, {le(b2, 2 * k), 4}, {le(h, 2 * k), 4}, {le(a, k), 4},
-                        {a > h - 0.0001, 4}, {le(b1, 2 * k + e), 3}, {le(b2, 2 * k + e), 3}, {le(h, 2 * k + e), 3},
-                        {le(a, k + e), 3}, {h > M || b1 > M || b2 > M || a > M, 5}});
-    }
-    case 33: {
-        const double h = d(D_H), b = d(D_B), a = d(D_A), bh = d(D_BH), e = d(D_E), r = d(D_R), k = e + r;
-        return primera({{suelo({h, b, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(b, 2 * k), 4},
-                        {le(a, k), 4}, {le(h, 2 * k), 4}, {b + 2 * (a - e) > bh, 4}, {le(b, 2 * k + e), 3},
-                        {le(a, k + 2 * e), 3}, {le(h, 2 * k + e), 3}, {h > M || b > M || a > M || bh > M, 5}});
-    }
-    case 21: {
-        const double h = d(23), e = d(D_E), r = d(D_R), k = e + r;
-        return primera({{suelo({h, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(h, k), 4},
-                        {le(h, k + e), 3}, {h > M, 5}});
-    }
-    case 22: {
-        const double bv = d(D_BV), bh = d(D_BH), e = d(D_E), r = d(D_R), k = e + r;
-        return primera({{suelo({bv, bh, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(bv, k), 4},
-                        {le(bh, k), 4}, {le(bv, k + e), 3}, {le(bh, k + e), 3}, {bv > M || bh > M, 5}});
-    }
-    case 27: {
-        const double h = d(23), e = d(D_E), r = d(D_R), a = d(D_A), k = e + r;
-        return primera({{suelo({h, a, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17}, {le(h, 2 * k), 4},
-                        {le(a, k), 4}, {ge(a, h - e), 4}, {le(h, 2 * k + e), 3}, {le(a, k + e), 3}, {h > M, 5}});
-    }
-    case 28: {
-        const double bv = d(D_BV), bh = d(D_BH), e = d(D_E), r = d(D_R), rv = d(D_RV), rh = d(D_RH), k = e + r;
-        return primera({{suelo({bv, bh, rv, rh, e, r}), 1}, {fino({e}), 2}, {!(r >= 0.0001), 17},
-                        {le(bv, 2 * k), 4}, {le(bh, 2 * k), 4}, {le(rv, k), 4}, {le(rh, k), 4}, {ge(rv, bh - e), 4},
-                        {ge(rh, bv - e), 4}, {le(bv, 3 * e + 2 * r), 3}, {le(bh, 3 * e + 2 * r), 3},
-                        {le(rv, k + e), 3}, {le(rh, k + e), 3}, {bv > M || bh > M, 5}});
-    }
-    case 25: {
-        const double h = d(D_H), b = d(D_B), a = d(D_A), e = d(D_E), r = d(D_R), ai = d(D_AI), bi = d(D_BI_CRRC),
-                     hp = d(D_HP), k = e + r;
-        return primera({{suelo({h, b, a, e, r, ai, bi, hp}), 1}, {le(e, 0.0001), 2}, {le(r, 0.0001), 17},
-                        {le(a, k), 4}, {le(h, 2 * a), 4}, {le(b, 2 * k), 4}, {le(ai, 2 * k), 4}, {le(bi, 2 * k), 4},
-                        {le(hp, 2 * k), 4}, {ge(ai, b - k), 4}, {lt(h, bi + 2 * hp - 2 * e), 4}, {le(a, k + e), 3},
-                        {le(h, 2 * k + e), 3}, {le(b, 2 * k + e), 3}, {le(bi, 2 * k + e), 3}, {le(hp, 2 * k + e), 3},
-                        {h > M || b > M || ai > M || bi > M || hp > M, 5}});
-    }
-    case 26: {
-        const double e = d(D_E_ALMA), b = d(D_B), e1 = d(D_E1);
-        return primera({{suelo({e, b, e1}), 1}, {fino({e, e1}), 2}, {le(b, e1), 3}, {le(b, e), 4}, {b > M, 5}});
-    }
-    case 30: {
-        const double h = d(D_H), e = d(D_E_ALMA), b1 = d(D_B1), bs = d(D_BS), b2 = d(D_B2), bi = d(D_BI);
-        return primera({{suelo({h, e, b1, b2, bs, bi}), 1}, {fino({e, bs, bi}), 2}, {le(h, e), 3}, {le(b1, bs), 3},
-                        {le(b2, bi), 3}, {le(h, 2 * bs), 4}, {le(h, 2 * bi), 4}, {le(b1, e), 4}, {le(b2, e), 4},
-                        {h > M || b1 > M || b2 > M, 5}});
-    }
-    case 32:
-        return primera({{!(d(D_AREA) > 0), 6}, {!(d(D_IYY) > 0) || !(d(D_IZZ) > 0) || !(d(D_IT) > 0), 7}});
-    default:
-        ERROR_INTERNO();
-        return 1;
-    }
-}
-
-/* ---------------------------------------------------------------- the default profile */
-
-// The dimensions of the default profile of each type the old codes give,
-// in millimetres, by datum kind; properties stay flagged default.
-static void perfil_por_defecto(uint16_t tipo, array_t **datos, array_t **def)
-{
-    inicia_datos(tipo, datos, def);
-    struct valor { int dato; double mm; };
-    auto pon = [&](std::initializer_list<valor> v) {
-        for (const valor &x : v) pon_dato(*datos, *def, tipo, x.dato, x.dato == D_AH ? x.mm : x.mm / 1000.0);
-    };
-    switch (tipo) {
-    case 0: case 7: case 10: case 11: case 29: pon({{D_H, 150}, {D_E_ALMA, 10}, {D_B, 100}, {D_E1, 10}}); break;
-    case 31: pon({{D_H, 300}, {D_E_ALMA, 10}, {D_B, 100}, {D_E1, 10}}); break;
-    case 1: pon({{D_H, 100}, {D_B, 50}, {D_E, 6}, {D_R, 6}}); break;
-    case 2: case 5: pon({{D_H, 100}, {D_B, 50}, {D_A, 20}, {D_E, 6}, {D_R, 6}}); break;
-    case 3: pon({{D_H, 100}, {D_B1, 50}, {D_B2, 50}, {D_E, 6}, {D_R, 6}}); break;
-    case 4: pon({{D_H, 100}, {D_B1, 50}, {D_B2, 50}, {D_A1, 20}, {D_A2, 20}, {D_E, 6}, {D_R, 6}}); break;
-    case 6: case 22: pon({{D_BV, 100}, {D_BH, 100}, {D_E, 6}, {D_R, 6}}); break;
-    case 12: pon({{D_BV, 150}, {D_BH, 150}, {D_E, 10}}); break;
-    case 13: pon({{D_BV, 150}, {D_BH, 100}, {D_EV, 10}, {D_EH, 10}}); break;
-    case 14: pon({{D_D_TUBO, 150}, {D_E, 10}}); break;
-    case 15: pon({{D_D_TUBO, 100}, {D_E, 5}}); break;
-    case 17: pon({{D_D_REDONDO, 150}}); break;
-    case 19: pon({{D_BH, 150}, {D_BV, 50}}); break;
-    case 23: pon({{D_H, 100}, {D_B, 50}, {D_A, 30}, {D_E, 6}, {D_R, 6}, {D_AH, 70}}); break;
-    case 24: pon({{D_H, 100}, {D_B1, 50}, {D_B2, 50}, {D_A, 50}, {D_E, 6}, {D_R, 6}, {D_AH, 76}}); break;
-    case 25:
-        pon({{D_H, 150}, {D_B, 50}, {D_A, 30}, {D_E, 5}, {D_R, 5}, {D_AI, 26}, {D_BI_CRRC, 40}, {D_HP, 50}});
-        break;
-    case 26: pon({{D_E_ALMA, 10}, {D_B, 150}, {D_E1, 10}}); break;
-    case 28: pon({{D_BV, 100}, {D_BH, 100}, {D_RV, 20}, {D_RH, 20}, {D_E, 6}, {D_R, 6}}); break;
-    case 30: pon({{D_H, 150}, {D_E_ALMA, 10}, {D_B1, 50}, {D_BS, 20}, {D_B2, 100}, {D_BI, 10}}); break;
-    case 32:
-        pon_dato(*datos, *def, tipo, D_AREA, 100e-4);
-        pon_dato(*datos, *def, tipo, D_IYY, 10000e-8);
-        pon_dato(*datos, *def, tipo, D_IZZ, 10000e-8);
-        pon_dato(*datos, *def, tipo, D_IT, 1000e-8);
-        break;
-    default: ERROR_INTERNO(); break;
-    }
-}
-
 /* ---------------------------------------------------------------- names */
 
 static bool empieza_por(const std::string &s, const std::string &p) { return s.compare(0, p.size(), p) == 0; }
@@ -557,13 +317,21 @@ static void convierte_perfil(serie_t *serie, int codigo, const std::string &nomb
             arr_SetDouble(datos, defperf_indice_tipo_dato_real(tipo, D_E), ref->espesor_nuevo);
         }
     }
-    const int error = revision_cotas(tipo, datos);
-    if (error != 0) {
+    const int error = errperf_cod_error_revision_cotas(tipo, datos);
+    if (error != ERRPERF_NO_HAY_ERROR) {
         ref->tipo_error = ANTPERF_ERROR_COTAS;
         ref->codigo_error = error;
     } else {
+        // entered properties that do not match the dimensions: all computed
+        const int error_defecto = errperf_cod_error_datos_reales_admiten_por_defecto(tipo, datos, def);
         ref->indice_nuevo = serperf_num_perfiles(serie);
-        serperf_anyade_perfil(serie, unico.c_str(), datos, def);
+        if (error_defecto != ERRPERF_NO_HAY_ERROR) {
+            ref->tipo_error = ANTPERF_ERROR_DEFECTO;
+            ref->codigo_error = error_defecto;
+            serperf_anyade_perfil_por_defecto(serie, unico.c_str(), datos);
+        } else {
+            serperf_anyade_perfil(serie, unico.c_str(), datos, def);
+        }
     }
     arr_Destruir(datos);
     arr_Destruir(def);
@@ -589,7 +357,7 @@ static void convierte_serie(const serie_antigua_t &antigua, array_t *series, arr
     }
     if (serperf_num_perfiles(serie) == 0) {
         array_t *datos = NULL, *def = NULL;
-        perfil_por_defecto(tipo, &datos, &def);
+        perdefec_perfil_por_defecto(tipo, &datos, &def);
         serperf_anyade_perfil(serie, ref->nombre_nuevo, datos, def);
         arr_Destruir(datos);
         arr_Destruir(def);
@@ -695,13 +463,13 @@ static void escribe_informe(informe_t &inf, const antperf_datos_t *d, const arra
             }
             if (rp->tipo_error == ANTPERF_ERROR_COTAS) {
                 linea(inf, cabecera_perfil(serie, rp));
-                linea(inf, texto_error(rp->codigo_error));
+                linea(inf, errperf_texto_error(rp->codigo_error));
                 linea(inf, std::string(txt(77)) + " " + entre_comillas(serperf_nombre_perfil(serie, rp->indice_nuevo)) +
                                ".");
                 fin_bloque(inf);
             } else if (rp->tipo_error == ANTPERF_ERROR_DEFECTO) {
                 linea(inf, cabecera_perfil(serie, rp));
-                linea(inf, std::string(texto_error(rp->codigo_error)) + ".");
+                linea(inf, std::string(errperf_texto_error(rp->codigo_error)) + ".");
                 linea(inf, txt(78));
                 fin_bloque(inf);
             }

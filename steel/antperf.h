@@ -27,8 +27,9 @@
 // "(3)"... when taken); a profile is the series' name followed by its own
 // when that starts with a digit, a leading "2" (and "x") of a paired
 // section is dropped, and a name taken in the series gets "(2)", "(3)"...
-// A profile whose dimensions fail the type's checks is left out; the old
-// references to it land on profile 0.  A series left with no profile gets
+// A profile whose dimensions fail the type's checks (errperf) is left out;
+// the old references to it land on profile 0.  One whose entered
+// properties do not match its dimensions has them all computed instead.  A series left with no profile gets
 // the type's default profile under the series' name.
 //
 // Ownership: the conversion state belongs to the caller between start and
@@ -58,10 +59,7 @@
 //   - the member conversion's queries and copies: antperf_indice_serie_nueva,
 //     antperf_copia_referencia_serie, antperf_anyade_serie_leida; the report
 //     line of the default rolled steel (its flag, aviso_acero, is the member
-//     conversion's, so nothing sets it yet);
-//   - the check of entered properties against the ones computed from the
-//     dimensions, with the computed values of flagged data (they stay 0
-//     until the profile checks and defaults land).
+//     conversion's, so nothing sets it yet).
 #pragma once
 
 #include <cstdint>

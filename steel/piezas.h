@@ -8,6 +8,7 @@
 #include "antperf.h"
 #include "array.h"
 #include "plat_base.h"
+#include "serperf.h"   // the job's profile series in the job file
 
 #define DESCPIEZ_RECTANGULO 0
 #define DESCPIEZ_CIRCULO 1
@@ -57,11 +58,6 @@ BOOL descpiez_traspuesta(const descpiez_t *pieza);
 BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro);
 void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
                         double *L, double *R, double *B, double *T);
-// The job's profile series in the job file (NULL: none); serperf_libera
-// frees one series.
-array_t *serperf_lee_series(FILE *fichero);
-void serperf_graba_series(const array_t *series_perfiles, FILE *fichero);
-void serperf_libera(void *serie);
 descpiez_t *descpiez_lee(array_t *series_perfiles, int modo, FILE *fichero);
 void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo, FILE *fichero);
 perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo);

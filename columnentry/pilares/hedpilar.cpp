@@ -439,6 +439,11 @@ void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog, qitem, int, BOOL, BOOL, i
     s_servicios.elige_tipo_pieza = elige;
 }
 
+void hedpilar_registra_carga_series(void (*carga)(obra_t *))
+{
+    s_servicios.carga_series = carga;
+}
+
 void hedpilar_registra_dibujo(void (*dibuja)(void *, qdlog, const rect16_t *, const obra_t *, const pilar_t *, uint16_t,
                                              BYTE))
 {

@@ -95,6 +95,8 @@ void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NU
 // other slots keep what they hold).
 void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog dlg, qitem item, int tipo, BOOL traspuesta, BOOL con_acero,
                                                 int *nuevo_tipo, BOOL *nueva_traspuesta));
+// The series loader's slot alone, the same way.
+void hedpilar_registra_carga_series(void (*carga)(obra_t *obra));
 
 // The section drawer the product puts in the slot above: the piece of the
 // column at story `planta`, fitted with a tenth's margin and centred in

@@ -3,6 +3,7 @@
 
 #include "paramsec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "veassert.h"
@@ -540,6 +541,60 @@ double paramsec_modulo_alabeo_te(double h, double tw, double b, double tf)
 // Plastic moduli
 // ---------------------------------------------------------------------------
 
+// ---------------------------------------------------------------------------
+// Elastic section moduli: the second moment over the distance from the
+// centroidal axis to the extreme fibre
+// ---------------------------------------------------------------------------
+
+double paramsec_modulo_resistente_y_doble_te(double h, double tw, double b, double tf)
+{
+    return positivo(paramsec_inercia_y_doble_te(h, tw, b, tf) / (h / 2.), "modulo_resistente > 0.");
+}
+
+double paramsec_modulo_resistente_z_doble_te(double h, double tw, double b, double tf)
+{
+    return positivo(paramsec_inercia_z_doble_te(h, tw, b, tf) / (b / 2.), "modulo_resistente > 0.");
+}
+
+double paramsec_modulo_resistente_y_canal(double h, double tw, double b, double tf)
+{
+    return positivo(paramsec_inercia_y_u(h, tw, b, tf) / (h / 2.), "modulo_resistente > 0.");
+}
+
+// About the weak axis the far fibre is the toes of the flanges: b - cy from
+// the centroid, cy measured from the back of the web.
+double paramsec_modulo_resistente_z_canal(double h, double tw, double b, double tf)
+{
+    const double cy = paramsec_coord_y_cdg_u(h, tw, b, tf) + b / 2.;
+    return positivo(paramsec_inercia_z_u(h, tw, b, tf) / (b - cy), "modulo_resistente > 0.");
+}
+
+// The T's far fibre about y is the tip of the stem.
+double paramsec_modulo_resistente_y_te(double h, double tw, double b, double tf)
+{
+    const double e = e_te(h, tw, b, tf);
+    return positivo(paramsec_inercia_y_te(h, tw, b, tf) / std::max(e, h - e), "modulo_resistente > 0.");
+}
+
+double paramsec_modulo_resistente_z_te(double h, double tw, double b, double tf)
+{
+    return positivo(paramsec_inercia_z_te(h, tw, b, tf) / (b / 2.), "modulo_resistente > 0.");
+}
+
+// Angles: about each geometric axis the far fibre is the tip of the leg
+// across it (the heel is always the nearer side).
+double paramsec_modulo_resistente_y_angular(double H, double tv, double B, double th)
+{
+    const double e = z_angulo(H, tv, B, th);
+    return positivo(paramsec_inercia_y_angulo(H, tv, B, th) / std::max(e, H - e), "modulo_resistente > 0.");
+}
+
+double paramsec_modulo_resistente_z_angular(double H, double tv, double B, double th)
+{
+    const double e = z_angulo(B, th, H, tv);
+    return positivo(paramsec_inercia_z_angulo(H, tv, B, th) / std::max(e, B - e), "modulo_resistente > 0.");
+}
+
 double paramsec_modulo_plastico_y_doble_te(double h, double tw, double b, double tf)
 {
     chk_doble_te(h, tw, b, tf);
@@ -644,9 +699,11 @@ double paramsec_area_corte_circulo(double diametro)
     return 0.9 * paramsec_area_circulo(diametro);
 }
 
+// 2A/pi, the shear area of a circular hollow section in the steel codes;
+// the suite's 0.9 A overstated it by 41 %.
 double paramsec_area_corte_tubo(double D, double t)
 {
-    return 0.9 * paramsec_area_tubo(D, t);
+    return 2. * paramsec_area_tubo(D, t) / PI;
 }
 
 static void chk_ala(double b, double tf)

@@ -39,7 +39,13 @@
 //     as thin-rectangle theory gives (1/3 - 0.21/r); the element files'
 //     paramsec_torsion_rectangulo keeps 0.333 beyond 10 instead;
 //   - the angle's product of inertia is the exact product of its two
-//     rectangles.
+//     rectangles;
+//   - the elastic moduli (_modulo_resistente_) and the plastic ones
+//     (_modulo_plastico_) are distinct: the steel data Zyy and Zzz are the
+//     elastic ones;
+//   - the circular tube's shear area is 2A/pi, as the steel codes give it
+//     for circular hollow sections; the suite gave 0.9 A, 41 % high, which
+//     let a tube's shear check pass up to 1.41 times its load.
 //   The module keeps no state and allocates nothing.
 #pragma once
 
@@ -109,6 +115,16 @@ double paramsec_modulo_alabeo_doble_te(double h, double tw, double b, double tf)
 double paramsec_modulo_alabeo_u(double h, double tw, double b, double tf);
 double paramsec_modulo_alabeo_angulo(double H, double tv, double B, double th);
 double paramsec_modulo_alabeo_te(double h, double tw, double b, double tf);
+
+// --- elastic section moduli (second moment over the far fibre's distance) ---
+double paramsec_modulo_resistente_y_doble_te(double h, double tw, double b, double tf);
+double paramsec_modulo_resistente_z_doble_te(double h, double tw, double b, double tf);
+double paramsec_modulo_resistente_y_canal(double h, double tw, double b, double tf);
+double paramsec_modulo_resistente_z_canal(double h, double tw, double b, double tf);   // to the toes
+double paramsec_modulo_resistente_y_te(double h, double tw, double b, double tf);      // to the stem's tip
+double paramsec_modulo_resistente_z_te(double h, double tw, double b, double tf);
+double paramsec_modulo_resistente_y_angular(double H, double tv, double B, double th);
+double paramsec_modulo_resistente_z_angular(double H, double tv, double B, double th);
 
 // --- plastic moduli ---
 double paramsec_modulo_plastico_y_doble_te(double h, double tw, double b, double tf);

@@ -17,6 +17,7 @@
 #include "epobra.h"
 #include "esfpil.h"
 #include "expacim.h"
+#include "bibperf.h"
 #include "hedpilar.h"
 #include "geoobra.h"
 #include "listchor.h"
@@ -131,6 +132,10 @@ static void registra_pantallas(void)
 }
 #include "utldgmur.h"
 
+// A job without profile series gets the current library's when a column
+// row first needs one.
+static void carga_series_obra(obra_t *obra) { bibperf_series_obra(&obra->datosRes.series_perfiles, NULL, NULL, NULL); }
+
 void trabex_registra_servicios(void)
 {
     ep_registra_servicios_obra();   // before any job is read
@@ -166,4 +171,5 @@ void trabex_registra_servicios(void)
     registra_pantallas();
     // the beam type dialog's axes, drawn as the walls' orientation symbol
     dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
+    hedpilar_registra_carga_series(carga_series_obra);
 }

@@ -11,6 +11,7 @@
 #include "antperf.h"
 #include "defperf.h"
 #include "prueba_bytes.h"
+#include "perdefec.h"
 #include "serperf.h"
 #include "velkconf.h"
 #include "velkio.h"
@@ -201,15 +202,22 @@ TEST_F(TablasAntiguas, LosNombresDeSeriesYPerfilesSalenUnicos)
     EXPECT_STREQ(ref_perfil(c, 0, 1)->nombre_previo, "UPN");
     EXPECT_EQ(ref_perfil(c, 0, 0)->nombre_previo, nullptr);
     EXPECT_STREQ(ref_perfil(c, 2, 1)->nombre_previo, "L50");
+    // IPE100 carries an IPE 200's properties: they are all computed instead
+    EXPECT_EQ(ref_perfil(c, 1, 0)->tipo_error, ANTPERF_ERROR_DEFECTO);
+    EXPECT_EQ(ref_perfil(c, 1, 0)->codigo_error, 10);
+    EXPECT_TRUE(arr_GetBOOL(serie(c, 1)->definidos_por_defecto, defperf_indice_tipo_dato_real(0, DATPERF_AREA)));
     // the renamed profiles and series are reported
     const std::string informe = termina(c);
     EXPECT_EQ(s_mostrados, 1);
     EXPECT_NE(informe.find("Nombre antiguo: \"IPE\".\r\nNombre nuevo: \"IPE(2)\"."), std::string::npos) << informe;
     EXPECT_NE(informe.find("Serie \"UPN\", perfil \"UPN(2)\":\r\nNombre anterior (\"UPN\").\r\n"), std::string::npos)
         << informe;
-    EXPECT_EQ(informe.find("IPE100"), std::string::npos);
+    EXPECT_EQ(informe.find("perfil \"IPE100\":\r\nNombre anterior"), std::string::npos) << informe;
     serperf_libera_series(&c.series);
 }
+
+// A flagged datum holds the value computed from the profile's dimensions.
+const double CALCULADO = -1.0;
 
 TEST_F(TablasAntiguas, LosDatosDelRegistroViejoLleganAlTipoNuevo)
 {
@@ -241,7 +249,7 @@ TEST_F(TablasAntiguas, LosDatosDelRegistroViejoLleganAlTipoNuevo)
     } casos[] = {
         {0, 0, 0, 0.2, FALSO},      {0, 0, 1, 0.1, FALSO},      {0, 0, 2, 0.0056, FALSO},  {0, 0, 3, 0.0085, FALSO},
         {0, 0, 13, 28.5e-4, FALSO}, {0, 0, 14, 1940e-8, FALSO}, {0, 0, 15, 142e-8, FALSO}, {0, 0, 16, 6.98e-8, FALSO},
-        {0, 0, 17, 0.0, CIERTO},    {0, 0, 19, 0.0, CIERTO},    {1, 15, 27, 0.1, FALSO},   {1, 15, 6, 0.004, FALSO},
+        {0, 0, 17, CALCULADO, CIERTO}, {0, 0, 19, CALCULADO, CIERTO},    {1, 15, 27, 0.1, FALSO},   {1, 15, 6, 0.004, FALSO},
         {2, 13, 8, 0.3, FALSO},     {2, 13, 7, 0.2, FALSO},     {2, 13, 28, 0.008, FALSO}, {2, 13, 29, 0.01, FALSO},
         {3, 23, 31, 71.0, FALSO},   {3, 23, 10, 0.03, FALSO},
     };
@@ -249,7 +257,11 @@ TEST_F(TablasAntiguas, LosDatosDelRegistroViejoLleganAlTipoNuevo)
         const serie_t *s = serie(c, k.serie);
         ASSERT_EQ(s->tipo_perfil, k.tipo);
         const uint16_t i = defperf_indice_tipo_dato_real(k.tipo, k.dato);
-        EXPECT_NEAR(serperf_dato_real(s, 0, i), k.valor, 1e-12) << k.serie << " " << k.dato;
+        array_t *datos = NULL;
+        serperf_perfil(s, 0, NULL, &datos, NULL);
+        const double esperado = k.valor == CALCULADO ? perdefec_valor_por_defecto(k.tipo, k.dato, datos) : k.valor;
+        arr_Destruir(datos);
+        EXPECT_NEAR(serperf_dato_real(s, 0, i), esperado, 1e-12) << k.serie << " " << k.dato;
         EXPECT_EQ(arr_GetBOOL(s->definidos_por_defecto, i), k.por_defecto) << k.serie << " " << k.dato;
     }
     EXPECT_EQ(antperf_codigo_antiguo_serie(c.datos->tabla_referencias, 2), 38);

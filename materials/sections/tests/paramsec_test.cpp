@@ -168,6 +168,64 @@ TEST_F(Paramsec, RectanguloCirculoYTubo)
 }
 
 // ---------------------------------------------------------------------------
+// Elastic moduli: the integrator's second moment over the farthest vertex
+
+namespace {
+
+// (Wy, Wz) of a plate section: I over the largest distance of a vertex from
+// the centroidal axis.
+std::pair<double, double> modulos_elasticos(const std::vector<Poligono> &pols)
+{
+    const Propiedades p = integra(pols);
+    double dz = 0, dy = 0;
+    for (const Poligono &q : pols)
+        for (const Vertice &v : q) {
+            dz = std::max(dz, std::fabs(v.z - p.zg));
+            dy = std::max(dy, std::fabs(v.y - p.yg));
+        }
+    return {p.Iy / dz, p.Iz / dy};
+}
+
+}   // namespace
+
+TEST_F(Paramsec, ModulosElasticosHastaLaFibraMasAlejada)
+{
+    for (const Dims &d : PERFILES) {
+        SCOPED_TRACE(d.h);
+        auto w = modulos_elasticos(doble_te(d));
+        cerca(w.first, paramsec_modulo_resistente_y_doble_te(d.h, d.tw, d.b, d.tf));
+        cerca(w.second, paramsec_modulo_resistente_z_doble_te(d.h, d.tw, d.b, d.tf));
+        w = modulos_elasticos(canal(d));
+        cerca(w.first, paramsec_modulo_resistente_y_canal(d.h, d.tw, d.b, d.tf));
+        cerca(w.second, paramsec_modulo_resistente_z_canal(d.h, d.tw, d.b, d.tf));
+        w = modulos_elasticos(te(d));
+        cerca(w.first, paramsec_modulo_resistente_y_te(d.h, d.tw, d.b, d.tf));
+        cerca(w.second, paramsec_modulo_resistente_z_te(d.h, d.tw, d.b, d.tf));
+    }
+    for (const Angulo &a : ANGULOS) {
+        SCOPED_TRACE(a.H);
+        const auto w = modulos_elasticos(angulo(a));
+        cerca(w.first, paramsec_modulo_resistente_y_angular(a.H, a.tv, a.B, a.th));
+        cerca(w.second, paramsec_modulo_resistente_z_angular(a.H, a.tv, a.B, a.th));
+    }
+}
+
+// An IPE 200 of nominal plates by hand: Iy = (100*200^3 - 94.4*183^3)/12 =
+// 18 455 902 mm4, Wel = Iy/100; Wpl = 5.6*183^2/4 + 100*8.5*191.5.
+TEST_F(Paramsec, ElModuloElasticoNoEsElPlastico)
+{
+    cerca(184559.02, paramsec_modulo_resistente_y_doble_te(200, 5.6, 100, 8.5), 1e-6);
+    cerca(209659.6, paramsec_modulo_plastico_y_doble_te(200, 5.6, 100, 8.5), 1e-6);
+}
+
+// The circular tube's shear area is 2A/pi (0.64 A), not 0.9 A.
+TEST_F(Paramsec, AreaDeCortanteDelTuboCircular)
+{
+    const double A = PI_ * (100 * 100 - 90 * 90) / 4;
+    cerca(2 * A / PI_, paramsec_area_corte_tubo(100, 5));
+}
+
+// ---------------------------------------------------------------------------
 // Plastic moduli: fibre sums about the equal-area axis
 
 TEST_F(Paramsec, ModulosPlasticosSobreElEjeDeIgualArea)

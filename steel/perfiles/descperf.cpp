@@ -10,6 +10,9 @@
 
 #include "arrayfich.h"
 #include "defperf.h"
+#include "errperf.h"
+#include "velkio.h"
+#include "velkmsg.h"
 #include "serperf.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -61,7 +64,10 @@ BOOL descperf_comprueba(const perfil_t *perfil, const array_t *series_perfiles)
     const BOOL datos = perfil->datos_perfil != NULL &&
                        arr_GetNumElementos(perfil->datos_perfil) == defperf_num_datos_reales_perfil(perfil->tipo_perfil);
     ASERTO(datos);
-    return admite && datos && perfil->nombre_perfil_debug == NULL ? CIERTO : FALSO;
+    const BOOL cotas = datos && errperf_cod_error_revision_cotas(perfil->tipo_perfil, perfil->datos_perfil) ==
+                                    ERRPERF_NO_HAY_ERROR;
+    ASERTO_TEXTO(cotas, "errperf_cod_error_revision_cotas(perfil->tipo_perfil, perfil->datos_perfil) == ERRPERF_NO_HAY_ERROR");
+    return admite && datos && cotas && perfil->nombre_perfil_debug == NULL ? CIERTO : FALSO;
 }
 
 /* ---------------------------------------------------------------- life */
@@ -159,6 +165,36 @@ char *descperf_nombre(const perfil_t *perfil, const array_t *series_perfiles)
     return cad_duplica(nombre);
 }
 
+array_t *descperf_datos(const perfil_t *perfil, const array_t *series_perfiles)
+{
+    descperf_comprueba(perfil, series_perfiles);
+    if (perfil->tipo_datos_perfil == DESCPERF_INDEPENDIENTE) return arr_Copiar(perfil->datos_perfil);
+    const serie_t *s = serie_de(perfil, series_perfiles);
+    array_t *datos = NULL;
+    if (s != NULL && perfil->indice_perfil < serperf_num_perfiles(s)) serperf_perfil(s, perfil->indice_perfil, NULL, &datos, NULL);
+    return datos != NULL ? datos : arr_Crear(defperf_num_datos_reales_perfil(perfil->tipo_perfil), elem_DOUBLE, 0);
+}
+
+const char *descperf_texto_tipo_datos(int32_t tipo_datos_perfil)
+{
+    ASERTO(tipo_datos_perfil == DESCPERF_DE_SERIES || tipo_datos_perfil == DESCPERF_INDEPENDIENTE);
+    return msg_texto(PERFIL2_CATALOGO, tipo_datos_perfil == DESCPERF_INDEPENDIENTE ? 91 : 90);
+}
+
+void descperf_cambia_indice_perfil(perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_perfil)
+{
+    ASERTO_PUNTERO(perfil);
+    if (perfil == NULL) return;
+    ASERTO(perfil->tipo_datos_perfil == DESCPERF_DE_SERIES);
+    if (perfil->tipo_datos_perfil != DESCPERF_DE_SERIES || indice_perfil == perfil->indice_perfil) return;
+    const serie_t *s = serie_de(perfil, series_perfiles);
+    ASERTO(s != NULL && indice_perfil < serperf_num_perfiles(s));
+    if (s == NULL || indice_perfil >= serperf_num_perfiles(s)) return;
+    perfil->indice_perfil = indice_perfil;
+    cad_libera(perfil->nombre_perfil_debug);
+    perfil->nombre_perfil_debug = cad_duplica(serperf_nombre_perfil(s, indice_perfil));
+}
+
 /* ---------------------------------------------------------------- files */
 
 void descperf_graba(const perfil_t *perfil, FILE *fichero, const array_t *series_perfiles)
@@ -176,15 +212,37 @@ void descperf_graba(const perfil_t *perfil, FILE *fichero, const array_t *series
     }
 }
 
+// What a file holds must make a valid description against the series read
+// with it; anything else is a damaged file and its read error.
+static BOOL valida_leida(uint16_t tipo, uint16_t forma, uint16_t serie, uint16_t indice, const char *nombre,
+                         const array_t *datos, const array_t *series_perfiles)
+{
+    if (tipo >= DEFPERF_NUM_TIPOS_PERFIL) return FALSO;
+    if (forma == DESCPERF_DE_SERIES) {
+        if (series_perfiles == NULL || serie >= arr_GetNumElementos(series_perfiles)) return FALSO;
+        const serie_t *s = (const serie_t *)arr_GetPuntero(series_perfiles, serie);
+        return s != NULL && s->tipo_perfil == tipo && indice < serperf_num_perfiles(s) &&
+                       strcmp(serperf_nombre_perfil(s, indice), nombre) == 0
+                   ? CIERTO
+                   : FALSO;
+    }
+    return descperf_tipo_perfil_admite_independiente(tipo) &&
+                   arr_GetNumElementos(datos) == defperf_num_datos_reales_perfil(tipo) &&
+                   errperf_cod_error_revision_cotas(tipo, datos) == ERRPERF_NO_HAY_ERROR
+               ? CIERTO
+               : FALSO;
+}
+
 perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint16_t *tipo_perfil_version_antigua)
 {
     const BYTE version = bin_lee_byte(fichero);
     uint16_t tipo = 0;
     if (version == 0) {
         ASERTO_PUNTERO(tipo_perfil_version_antigua);
-        tipo = tipo_perfil_version_antigua != NULL ? *tipo_perfil_version_antigua : 0;
+        if (tipo_perfil_version_antigua == NULL) vio_error_lectura(fichero);
+        tipo = *tipo_perfil_version_antigua;
     } else {
-        if (version != DESCPERF_VERSION_FICHERO) ERROR_INTERNO();
+        if (version != DESCPERF_VERSION_FICHERO) vio_error_lectura(fichero);
         tipo = bin_lee_ushort(fichero);
     }
     const uint16_t forma = bin_lee_ushort(fichero);
@@ -192,13 +250,21 @@ perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint
         const uint16_t serie = bin_lee_ushort(fichero);
         const uint16_t indice = bin_lee_ushort(fichero);
         char *nombre = bin_lee_cadena(fichero);
+        if (!valida_leida(tipo, forma, serie, indice, nombre, NULL, series_perfiles)) {
+            cad_libera(nombre);
+            vio_error_lectura(fichero);
+        }
         perfil_t *p = descperf_crea(tipo, DESCPERF_DE_SERIES, serie, indice, nombre, NULL, series_perfiles);
         cad_libera(nombre);
         return p;
     }
-    if (forma != DESCPERF_INDEPENDIENTE) ERROR_INTERNO();
+    if (forma != DESCPERF_INDEPENDIENTE) vio_error_lectura(fichero);
     array_t *datos = arr_Crear(0, elem_DOUBLE, 0);
     arr_LeerDouble(datos, fichero);
+    if (!valida_leida(tipo, forma, USHRT_MAX, USHRT_MAX, NULL, datos, series_perfiles)) {
+        arr_Destruir(datos);
+        vio_error_lectura(fichero);
+    }
     perfil_t *p = descperf_crea(tipo, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, datos, series_perfiles);
     arr_Destruir(datos);
     return p;

@@ -6,7 +6,11 @@
 
 #include "defperf.h"
 
+#include "velklist.h"
+#include "velkmsg.h"
 #include "veassert.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -64,6 +68,14 @@ struct tipo_dato_t {
     int conversion;
 };
 
+// Name texts of the types (36 is not used) and of the kinds.
+const uint16_t s_textos_tipos[DEFPERF_NUM_TIPOS_PERFIL] = {4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                          16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                                          28, 29, 30, 31, 32, 33, 34, 35, 37, 38};
+const uint16_t s_textos_datos[DEFPERF_NUM_TIPOS_DATO] = {
+    172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191,
+    192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 204, 205, 206, 170, 171, 167, 202, 168, 169, 203};
+
 const tipo_dato_t s_datos[DEFPERF_NUM_TIPOS_DATO] = {
     {"h", 19},   {"b", 19},   {"e", 19},    {"e1", 19},   {"b1", 19},   {"b2", 19},  {"e", 19},   {"bh", 19},
     {"bv", 19},  {"r", 19},   {"a", 19},    {"a1", 19},   {"a2", 19},   {"A", 9},    {"Iyy", 10}, {"Izz", 10},
@@ -96,6 +108,12 @@ const tipo_dato_t *dato(int tipo_dato)
 
 int defperf_familia_tipo_perfil(uint16_t tipo_perfil) { return tipo(tipo_perfil)->familia; }
 const char *defperf_codigo_tipo_perfil(uint16_t tipo_perfil) { return tipo(tipo_perfil)->codigo; }
+
+const char *defperf_nombre_tipo_perfil(uint16_t tipo_perfil)
+{
+    (void)tipo(tipo_perfil);
+    return msg_texto(PERFIL2_CATALOGO, s_textos_tipos[tipo_perfil < DEFPERF_NUM_TIPOS_PERFIL ? tipo_perfil : 0]);
+}
 uint16_t defperf_num_datos_reales_perfil(uint16_t tipo_perfil) { return tipo(tipo_perfil)->num_datos; }
 
 int defperf_tipo_dato_real_indice(uint16_t tipo_perfil, uint16_t i)
@@ -115,8 +133,8 @@ uint16_t defperf_indice_tipo_dato_real(uint16_t tipo_perfil, int tipo_dato)
         if (t->datos[i] == tipo_dato) return i;
     (void)dato(tipo_dato);
     aviso_interno_y_salir(0, "Tipo de dato (%s) inexistente en perfil (%s)", FALSO,
-                          tipo_dato >= 0 && tipo_dato < DEFPERF_NUM_TIPOS_DATO ? s_datos[tipo_dato].simbolo : "?",
-                          t->codigo);
+                          tipo_dato >= 0 && tipo_dato < DEFPERF_NUM_TIPOS_DATO ? datperf_nombre_dato_real(tipo_dato) : "?",
+                          defperf_nombre_tipo_perfil(static_cast<uint16_t>(t - s_tipos)));
 }
 
 BOOL defperf_admite_valor_real_por_defecto(uint16_t tipo_perfil, int tipo_dato)
@@ -148,7 +166,35 @@ double defperf_valor_dato_real(uint16_t tipo_perfil, const array_t *datos, int t
     return arr_GetDouble(datos, i);
 }
 
+double defperf_cota_dato_real(uint16_t tipo_perfil, const array_t *datos, int tipo_dato)
+{
+    ASERTO(!defperf_admite_valor_real_por_defecto(tipo_perfil, tipo_dato));
+    const int conversion = datperf_conversion_dato_real(tipo_dato);
+    ASERTO(conversion == CNV_DIMENSION_MM || conversion == CNV_NO_CONVERSION);
+    const double valor = defperf_valor_dato_real(tipo_perfil, datos, tipo_dato);
+    ASERTO(valor > 0.00001 && valor < 1000.);
+    return valor;
+}
+
 /* ---------------------------------------------------------------- datum kinds */
 
 int datperf_conversion_dato_real(int tipo_dato) { return dato(tipo_dato)->conversion; }
 const char *datperf_simbolo_dato_real(int tipo_dato) { return dato(tipo_dato)->simbolo; }
+
+const char *datperf_nombre_dato_real(int tipo_dato)
+{
+    (void)dato(tipo_dato);
+    return msg_texto(PERFIL2_CATALOGO, s_textos_datos[tipo_dato >= 0 && tipo_dato < DEFPERF_NUM_TIPOS_DATO ? tipo_dato : 0]);
+}
+
+void datperf_celda_valor_dato_real(listado_t *listado, uint16_t fila, uint16_t columna, int tipo_dato, double valor,
+                                   BOOL por_defecto)
+{
+    const int conversion = datperf_conversion_dato_real(tipo_dato);
+    const double v = conv_convierte(1, static_cast<unsigned short>(conversion), valor);
+    const char *formato = conversion == CNV_DIMENSION_MM || conversion == CNV_NO_CONVERSION ? "%.1f%s" : "%.2f%s";
+    char texto[20];
+    const int n = snprintf(texto, sizeof texto, formato, v, por_defecto ? "*" : "");
+    ASERTO(n > 0 && n < (int)sizeof texto);
+    vlist_celda_texto(listado, 2, fila, columna, 0, texto);
+}

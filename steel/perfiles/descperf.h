@@ -16,6 +16,19 @@
 //     series:      u16 indice_serie | u16 indice_perfil | name (u16 length, characters)
 //     independent: u32 count | count doubles
 // A version-0 description has no type: the caller supplies the one it read.
+// An independent profile passes the type's dimension check.
+//
+// Where this module departs on purpose from the suite's description:
+//   - a description read with another version or form, a type out of the
+//     table, data of another length or failing the dimension check, or a
+//     reference to a profile the series do not hold was an assertion and
+//     then read on; here it is the file's read error, which names the file.
+// Not built yet (issue 16-3, the column pieces): the record keeps its old
+// name perfil_t beside descr_perfil_t, and the job's callers still reach
+// descperf_lee, descperf_graba and descperf_libera through perfil_lee_ref,
+// perfil_graba_ref and perfil_libera_ref (piezas.h), because the tests of
+// the job and the column entry fake those three with a profile record of
+// their own (testsupport/prueba_pilar.h) that goes with the fake pieces.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +68,11 @@ BOOL descperf_tipo_perfil_igual(const perfil_t *perfil1, const perfil_t *perfil2
 // Value of datum indice_dato (series form: the series' value).
 double descperf_valor_dato(const perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_dato);
 char *descperf_nombre(const perfil_t *perfil, const array_t *series_perfiles);   // new string
+// A new double array with the profile's data (the series' or its own).
+array_t *descperf_datos(const perfil_t *perfil, const array_t *series_perfiles);
+const char *descperf_texto_tipo_datos(int32_t tipo_datos_perfil);   // PERFIL2 text 90 or 91
+// Another profile of the same series; the same index leaves the name as it is.
+void descperf_cambia_indice_perfil(perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_perfil);
 
 /* ---------------------------------------------------------------- files */
 
