@@ -1,6 +1,9 @@
 // servicios.cpp - TRABEX's start-up registrations (servicios.h).
 #include "servicios.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 #include "armado2d.h"
 #include "armapan.h"
 #include "dgcfemp.h"
@@ -20,6 +23,7 @@
 #include "bibperf.h"
 #include "hedpilar.h"
 #include "geoobra.h"
+#include "linmens.h"
 #include "listchor.h"
 #include "lstarm2d.h"
 #include "lpant.h"
@@ -38,7 +42,23 @@
 // ---- shear walls: the design, its listings and the re-reinforcement
 
 // The column reinforcement again: the shear walls with it.
-static void rearma_pantallas(obra_t *obra, progreso_t *progreso) { dimpan_dimensiona(obra, progreso, NULL); }
+// Without a progress record the walls' lines go to the main window's
+// message line, as the re-reinforcement shows them.
+static int mensaje_pantallas(const char *formato, ...)
+{
+    char linea[512];
+    va_list a;
+    va_start(a, formato);
+    const int n = vsnprintf(linea, sizeof linea, formato, a);
+    va_end(a);
+    lm_Mensaje("%s", linea);
+    return n;
+}
+
+static void rearma_pantallas(obra_t *obra, progreso_t *progreso)
+{
+    dimpan_dimensiona(obra, progreso, progreso == NULL ? mensaje_pantallas : NULL);
+}
 
 static void *abre_pantallas(obra_t *obra) { return lpant_abre(obra); }
 
