@@ -316,7 +316,9 @@ TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
             ASSERT_NE(r, nullptr);
             tramos++;
             if (r->insuficiente) insuficientes++;
-            if (t > 0) EXPECT_FALSE(r->insuficiente);
+            if (t > 0) {
+                EXPECT_FALSE(r->insuficiente);
+            }
         }
     }
     EXPECT_EQ(tramos, 48u);
