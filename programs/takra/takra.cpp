@@ -20,7 +20,10 @@
 //      kept copy (DEQ, the same bytes), the wall model (MUR, grabamur.h) of
 //      a job with walls, and the model listing MODELO.LST in the job's
 //      temporary folder, through the step's output set
-//   6. the calculation records set (calcobra.h) and the job saved last
+//   6. the calculation records set (calcobra.h), the unset support zones
+//      of the column spans set from the floors that meet them (zonapoyo.h;
+//      not for a job that goes on to the slab model, whose stop must leave
+//      the job's spans as they were), and the job saved last
 //   7. for a job with mesh slabs the slab hand-over (prulos.h): PRULOS.TMP,
 //      CAMBNUD.TMP and BARRLOSA.DAT in the output set; a job without them
 //      deletes those of an earlier job
@@ -57,6 +60,7 @@
 #include "datcalc.h"
 #include "panelsst.h"
 #include "prulos.h"
+#include "zonapoyo.h"
 #include "epobra.h"
 #include "fichplan.h"
 #include "fobra.h"
@@ -289,6 +293,12 @@ int trabajo(paso_t *paso)
 
     int codigo = PASO_FIN_BIEN;
     if (tipo.completo) {
+        // the support zones go with the calculation records; a road that
+        // stops here for the slab model leaves the job's spans as they were
+        if (mallas == 0) {
+            const uint32_t zonas = mod_asigna_zonas_apoyo(o, plantas.data());
+            if (zonas > 0) paso_mensaje(paso, "Zonas de apoyo de pilares asignadas: %u", (unsigned)zonas);
+        }
         obra_graba(o);
         paso_mensaje(paso, "Obra %s grabada con sus datos de calculo", nombre);
         if (mallas > 0) {

@@ -11,7 +11,9 @@
 //     static one or none: the run ends, the job reads back calculated,
 //     the floor program (which drops a job's column results at its start)
 //     designs the columns again from the solver's worst cases, and the
-//     listing shows the forces the solver wrote.
+//     listing shows the forces the solver wrote; every span braced by the
+//     floor that meets its top, so no span is designed as unbraced over the
+//     column's whole height.
 //   - The example job as shipped, with its mesh slabs: the road stops at
 //     the slab model, which this version lacks; TRABEX says so, the job
 //     reads back uncalculated, no result file is left and the job's files
@@ -293,6 +295,34 @@ void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
 TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
 {
     calcula_variante(PRUEBA_UNIDIR_SIN_SISMO);
+    // Every span braced at its top by the floor that meets it (the example
+    // job's spans were never cut by the floor program: the calculation set
+    // their zones), so the column design's buckling length is the storey's
+    // clear height, never the column's whole height, and above the ground
+    // storey every span is designed with its bars.
+    ASSERT_NE(vdefObra.nombre, nullptr);
+    size_t insuficientes = 0, tramos = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &p = vdefObra.pilar[i];
+        for (uint16_t t = 0; t < obtramo_num_tramos(&p); t++) {
+            SCOPED_TRACE(testing::Message() << p.ref << " tramo " << t);
+            double ci, ca, cb, cs, Lx, Ly, L;
+            obtramo_cotas(&vdefObra, &p, t, &ci, &ca, &cb, &cs);
+            obtramo_longitudes_pandeo(&vdefObra, &p, t, &Lx, &Ly, &L);
+            EXPECT_GE(cs - cb, 0.25);   // the zone: at least the slab's depth
+            EXPECT_NEAR(L, cb - ca, 1e-9);
+            EXPECT_LT(L, 4.0);
+            const tramo_result_t *r = obtramo_resultado(&p, t);
+            ASSERT_NE(r, nullptr);
+            tramos++;
+            if (r->insuficiente) insuficientes++;
+            if (t > 0) {
+                EXPECT_FALSE(r->insuficiente);
+            }
+        }
+    }
+    EXPECT_EQ(tramos, 48u);
+    EXPECT_LE(insuficientes, 3u);
 }
 
 TEST_F(CaminoCalculo, ConSismoEstaticoSeCalculaYSusPilaresSeListan)
