@@ -66,6 +66,21 @@
 //     it: the suite removed it whenever some triple of its neighbours did,
 //     and the re-triangulation could then leave it (and the forces it stood
 //     for) up to a tenth of its radius outside.
+//   - nor when the faces that replace its fan lie anywhere under the fan
+//     (checked where their edges cross), nor, for a border vertex, unless
+//     it lies on the arc of the edge that closes its ring: the suite's test
+//     let a removal cut under points held before, and cut a corner off the
+//     quarter, leaving the directions round the axial axis on a face of
+//     the starting vertices;
+//   - a point counts as near an edge within 0.005 of the edge's plane,
+//     |det(u, ua, ub)| <= 0.005 |ua x ub|; the suite's 0.005 |ua - ub|
+//     grows without bound on a nearly antipodal edge and took points far
+//     off it for points on it;
+//   - a point that the aligned or near-edge tolerance leaves outside the
+//     envelope (up to a third of its radius on a steep face) is added again
+//     as it is; where that cannot be done safely (a sliver face), the radii
+//     of the face that covers it are raised until it holds it.  Every point
+//     added lies inside or on the envelope, within rounding.
 #pragma once
 
 #include <cstdint>
