@@ -127,6 +127,21 @@ static double det3(v3_t a, v3_t b, v3_t c)
     return vmatr_suma_ordenada(6, t);
 }
 
+// The same determinant summed plainly: on unit vectors it differs from
+// det3 by a few units of 1e-16, so a value below -1e-9 settles a cone test
+// before the ordered sum is paid for (the scans over every face and edge).
+static double det_rapido(v3_t a, v3_t b, v3_t c)
+{
+    return a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+}
+#define FUERA_CLARO -1e-9
+
+// Whether u is plainly outside the cone of the unit directions a, b, c.
+static BOOL fuera_de_cono(v3_t a, v3_t b, v3_t c, v3_t u)
+{
+    return det_rapido(a, b, u) < FUERA_CLARO || det_rapido(b, c, u) < FUERA_CLARO || det_rapido(c, a, u) < FUERA_CLARO;
+}
+
 static v3_t direccion(const pesimos_t *p, uint32_t v)
 {
     const vertice_pesimo_t &w = p->vertices.lista[v];
@@ -376,6 +391,7 @@ static BOOL eliminable(const pesimos_t *p, uint32_t w, const anillo_t &anillo)
                 if (d == 0.) continue;
                 if (d < 0.) std::swap(b, c);
                 const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
+                if (fuera_de_cono(ua, ub, uc, uw)) continue;
                 if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
                 const v3_t pa = posicion(p, a);
                 if (det3(resta(posicion(p, b), pa), resta(posicion(p, c), pa), resta(pw, pa)) <= 0.)
@@ -440,6 +456,7 @@ static BOOL cubre_vertice(const pesimos_t *p, uint32_t w, std::vector<uint32_t> 
     const v3_t uw = direccion(p, w), pw = posicion(p, w);
     for (const auto &c : caras) {
         const v3_t ua = direccion(p, c[0]), ub = direccion(p, c[1]), uc = direccion(p, c[2]);
+        if (fuera_de_cono(ua, ub, uc, uw)) continue;
         if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
         const v3_t pa = posicion(p, c[0]);
         const v3_t ab = resta(posicion(p, c[1]), pa), ac = resta(posicion(p, c[2]), pa);
@@ -703,7 +720,9 @@ static BOOL inserta(pesimos_t *p, v3_t x, double r)
         const uint32_t a = p->aristas.lista[e].vert[0], b = p->aristas.lista[e].vert[1];
         const v3_t ua = direccion(p, a), ub = direccion(p, b);
         const v3_t nab = cruz(ua, ub);
-        if (fabs(det3(u, ua, ub)) > CERCA_ARISTA * sqrt(punto(nab, nab))) continue;
+        const double banda = CERCA_ARISTA * sqrt(punto(nab, nab));
+        if (fabs(det_rapido(u, ua, ub)) > banda - FUERA_CLARO) continue;
+        if (fabs(det3(u, ua, ub)) > banda) continue;
         // x = alpha' ua + beta' ub + d' (ua x ub); alpha = alpha' / ra, beta = beta' / rb
         const double g11 = punto(ua, ua), g12 = punto(ua, ub), g22 = punto(ub, ub);
         const double gdet = g11 * g22 - g12 * g12;
@@ -723,6 +742,7 @@ static BOOL inserta(pesimos_t *p, v3_t x, double r)
         const triangulo_pesimo_t tr = p->triangulos.lista[t];
         const uint32_t a = vertice_tri(p, tr, 0), b = vertice_tri(p, tr, 1), c = vertice_tri(p, tr, 2);
         const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
+        if (fuera_de_cono(ua, ub, uc, u)) continue;
         const double p1 = det3(ua, ub, u), p2 = det3(ub, uc, u), p3 = det3(uc, ua, u);
         if (p1 < 0. || p2 < 0. || p3 < 0.) continue;
         ASERTO(p1 > 0. && p2 > 0. && p3 > 0.);
@@ -757,6 +777,7 @@ static std::vector<uint32_t> caras_de(const pesimos_t *p, v3_t u)
         const triangulo_pesimo_t &tr = p->triangulos.lista[t];
         const v3_t ua = direccion(p, vertice_tri(p, tr, 0)), ub = direccion(p, vertice_tri(p, tr, 1));
         const v3_t uc = direccion(p, vertice_tri(p, tr, 2));
+        if (fuera_de_cono(ua, ub, uc, u)) continue;
         if (det3(ua, ub, u) < -1e-11 || det3(ub, uc, u) < -1e-11 || det3(uc, ua, u) < -1e-11) continue;
         caras.push_back(t);
     }
