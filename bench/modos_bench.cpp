@@ -3,8 +3,8 @@
 // plan, 22 x 22 columns on a 6 m grid, one floor part a floor, 3 m
 // storeys, a force along X or Y on every floor in each static hypothesis,
 // as many of them as leave 40 front hypotheses with the modes), every
-// column head carrying the weight of its 6 m x 6 m of floor at 10 a m2 as
-// permanent mass, 20 storeys.  Each
+// column head carrying the weight of its 6 m x 6 m of floor (10 force
+// units a square metre) as permanent mass, 20 storeys.  Each
 // run is GALEND's whole calculation with 12 or 30 modes after the static
 // hypotheses; the phase times (the modal pass under "modos"), the operator
 // applications (each one forward-backward solve with the static factor),
