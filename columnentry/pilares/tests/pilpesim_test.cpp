@@ -4,9 +4,12 @@
 // program's file (refused naming the file, nothing allocated), and the
 // release that leaves the lists empty.  The envelope the column step builds:
 // the points that change it and those that do not, the dominance filter of
-// either scale, the point that is not finite, and seeded sets whose every
-// point lies inside the cleaned envelope (a point-in-surface check of this
-// test's own), with the structure checked at every step (ENPRUEBA).
+// either scale, the point that is not finite, a point within the aligned
+// tolerance but off the vertex's ray, and seeded sets (40 seeds, and the
+// seed that once lost a corner of the quarter) whose every point lies
+// inside the cleaned envelope and every direction of whose quarter has a
+// face (a point-in-surface check of this test's own), with the structure
+// checked at every step (ENPRUEBA) on the smaller ones.
 #include "pilpesim.h"
 
 #include <gtest/gtest.h>
