@@ -24,14 +24,15 @@
 // 10,000 stretches, growth linear in the stretches.
 // Measured (RelWithDebInfo, one core of a 15-core machine with a load of 12
 // from other builds; 50, 100 and 200 stretches, 131 vertices an envelope
-// before the clean-up): 96 ms a stretch, growth n^1.01, so about 960 s for
-// 10,000 stretches on one core and 120 s on 8: the aim is NOT met.  The
+// before the clean-up): 36 ms a stretch, growth n^1.03, so about 360 s for
+// 10,000 stretches on one core and 45 s on 8: the aim is NOT met.  The
 // envelope as the suite grew it (before every point was kept inside, 65
-// vertices an envelope) took 58 ms a stretch, 73 s on 8 cores, not met
-// either: each point is located by a scan of every edge and face, each
-// removal builds its ring by a scan of every edge and face, and the
-// clean-up before writing repeats over every vertex until none goes.  An
-// index of the faces round each vertex is what would bring it down.
+// vertices an envelope, no plain determinant before the ordered one) took
+// 58 ms a stretch.  Each point is still located by a scan of every edge
+// and face, each removal builds its ring by a scan of every edge and face,
+// and the clean-up before writing repeats over every vertex until none
+// goes: an index of the faces round each vertex is what would bring it
+// under the aim.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

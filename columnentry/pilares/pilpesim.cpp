@@ -387,7 +387,9 @@ static BOOL eliminable(const pesimos_t *p, uint32_t w, const anillo_t &anillo)
         for (size_t j = i + 1; j < n; j++)
             for (size_t k = j + 1; k < n; k++) {
                 uint32_t a = anillo.e[i].vert_cont, b = anillo.e[j].vert_cont, c = anillo.e[k].vert_cont;
-                const double d = det3(direccion(p, a), direccion(p, b), direccion(p, c));
+                const v3_t da = direccion(p, a), db = direccion(p, b), dc = direccion(p, c);
+                const double rapido = det_rapido(da, db, dc);
+                const double d = fabs(rapido) > -FUERA_CLARO ? rapido : det3(da, db, dc);
                 if (d == 0.) continue;
                 if (d < 0.) std::swap(b, c);
                 const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
@@ -415,12 +417,16 @@ static BOOL planea_orejas(const pesimos_t *p, std::vector<uint32_t> poligono, st
         for (size_t i = 0; i < n; i++) {
             const size_t ip = (i + n - 1) % n, in = (i + 1) % n;
             const v3_t a = direccion(p, poligono[ip]), b = direccion(p, poligono[i]), c = direccion(p, poligono[in]);
+            if (det_rapido(a, b, c) < OREJA_MINIMA + FUERA_CLARO) continue;
             const double prod_mixto = det3(a, b, c);
             if (!(prod_mixto >= OREJA_MINIMA)) continue;
             BOOL vacia_oreja = CIERTO;
             for (size_t m = 0; m < n && vacia_oreja; m++) {
                 if (m == ip || m == i || m == in) continue;
                 const v3_t x = direccion(p, poligono[m]);
+                if (det_rapido(a, b, x) < DENTRO_OREJA + FUERA_CLARO || det_rapido(b, c, x) < DENTRO_OREJA + FUERA_CLARO ||
+                    det_rapido(c, a, x) < DENTRO_OREJA + FUERA_CLARO)
+                    continue;
                 if (det3(a, b, x) >= DENTRO_OREJA && det3(b, c, x) >= DENTRO_OREJA && det3(c, a, x) >= DENTRO_OREJA)
                     vacia_oreja = FALSO;
             }
@@ -788,7 +794,7 @@ static std::vector<uint32_t> caras_de(const pesimos_t *p, v3_t u)
 // face's radius in that direction (<= 0 inside): radial, not the distance
 // to the face's plane, which is small for every point in the plane of a
 // face that nearly passes through the origin.
-static double exceso_cara(const pesimos_t *p, uint32_t t, v3_t x, double r)
+static double exceso_cara(const pesimos_t *p, uint32_t t, v3_t x)
 {
     const triangulo_pesimo_t &tr = p->triangulos.lista[t];
     const v3_t pa = posicion(p, vertice_tri(p, tr, 0));
@@ -828,7 +834,7 @@ static res_exacto_t inserta_exacto(pesimos_t *p, v3_t x, double r)
 {
     const v3_t u = escala_v(x, 1. / r);
     for (uint32_t t : caras_de(p, u)) {
-        if (!(exceso_cara(p, t, x, r) > EXCESO_ADMITIDO)) continue;
+        if (!(exceso_cara(p, t, x) > EXCESO_ADMITIDO)) continue;
         const triangulo_pesimo_t tr = p->triangulos.lista[t];
         const uint32_t a = vertice_tri(p, tr, 0), b = vertice_tri(p, tr, 1), c = vertice_tri(p, tr, 2);
         const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
@@ -860,7 +866,7 @@ static res_exacto_t inserta_exacto(pesimos_t *p, v3_t x, double r)
 static void eleva(pesimos_t *p, v3_t x, double r)
 {
     for (uint32_t t : caras_de(p, escala_v(x, 1. / r))) {
-        const double exceso = exceso_cara(p, t, x, r);
+        const double exceso = exceso_cara(p, t, x);
         if (!(exceso > 0.) || !std::isfinite(exceso)) continue;
         const triangulo_pesimo_t &tr = p->triangulos.lista[t];
         const uint32_t v[3] = {vertice_tri(p, tr, 0), vertice_tri(p, tr, 1), vertice_tri(p, tr, 2)};
@@ -880,7 +886,7 @@ static BOOL sostiene(pesimos_t *p, v3_t x, double r)
     }
     BOOL dentro = CIERTO;
     for (uint32_t t : caras) {
-        if (!(exceso_cara(p, t, x, r) > EXCESO_ADMITIDO)) continue;
+        if (!(exceso_cara(p, t, x) > EXCESO_ADMITIDO)) continue;
         // at a vertex of the face (a point just added, or one that raised a
         // vertex), the plane's rounding on a face that meets the tiny
         // starting vertices is no excess
