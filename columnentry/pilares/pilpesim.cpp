@@ -860,17 +860,43 @@ static res_exacto_t inserta_exacto(pesimos_t *p, v3_t x, double r)
     return EXACTO_IMPOSIBLE;
 }
 
-// Raises the radii of every face covering u whose plane leaves x outside,
-// the three together, until the face holds x.  Raising a radius only moves
-// faces outwards, so nothing already held is lost.
+// Raises radii of every face covering u whose plane leaves x outside until
+// the face holds x.  Along u a face's radius is 1 / sum(l_i / R_i), l the
+// weights of u on its directions; the vertices are taken largest term first
+// (a starting vertex of radius 1e-6 before a real one): the first whose
+// raise alone is enough is raised just that much, and one that cannot do
+// it alone goes to the radius that gives it its share of the sum, about
+// the point's own (r sum(l)), so that no vertex is raised far beyond the
+// point.  Raising a radius only moves faces outwards, so nothing already
+// held is lost.
 static void eleva(pesimos_t *p, v3_t x, double r)
 {
-    for (uint32_t t : caras_de(p, escala_v(x, 1. / r))) {
-        const double exceso = exceso_cara(p, t, x);
-        if (!(exceso > 0.) || !std::isfinite(exceso)) continue;
+    const v3_t u = escala_v(x, 1. / r);
+    for (uint32_t t : caras_de(p, u)) {
+        if (!(exceso_cara(p, t, x) > 0.)) continue;
         const triangulo_pesimo_t &tr = p->triangulos.lista[t];
         const uint32_t v[3] = {vertice_tri(p, tr, 0), vertice_tri(p, tr, 1), vertice_tri(p, tr, 2)};
-        for (uint32_t w : v) p->vertices.lista[w].peso *= (1. + exceso) * (1. + 1e-12);
+        const v3_t ua = direccion(p, v[0]), ub = direccion(p, v[1]), uc = direccion(p, v[2]);
+        const double d = det3(ua, ub, uc);
+        if (!(d > 0.)) continue;
+        double l[3] = {det3(u, ub, uc) / d, det3(ua, u, uc) / d, det3(ua, ub, u) / d};
+        double suma_l = 0.;
+        for (double &li : l) suma_l += li = std::max(li, 0.);
+        const double objetivo = 1. / (r * (1. + 1e-12));
+        int orden[3] = {0, 1, 2};
+        auto termino = [&](int i) { return l[i] / p->vertices.lista[v[i]].peso; };
+        std::sort(orden, orden + 3, [&](int a, int b) { return termino(a) > termino(b); });
+        for (int i : orden) {
+            const double suma = termino(0) + termino(1) + termino(2);
+            if (suma <= objetivo || !(l[i] > 0.)) break;
+            const double resto = suma - termino(i);
+            double &R = p->vertices.lista[v[i]].peso;
+            if (resto < objetivo) {
+                R = std::max(R, l[i] / (objetivo - resto));
+                break;
+            }
+            R = std::max(R, suma_l / objetivo);
+        }
     }
 }
 

@@ -78,9 +78,10 @@
 //     off it for points on it;
 //   - a point that the aligned or near-edge tolerance leaves outside the
 //     envelope (up to a third of its radius on a steep face) is added again
-//     as it is; where that cannot be done safely (a sliver face), the radii
-//     of the face that covers it are raised until it holds it.  Every point
-//     added lies inside or on the envelope, within rounding.
+//     as it is; where that cannot be done safely (a sliver face), radii of
+//     the face that covers it are raised until it holds it, none far beyond
+//     the point's own.  Every point added lies inside or on the envelope,
+//     within rounding.
 #pragma once
 
 #include <cstdint>
