@@ -365,6 +365,11 @@ static resultado_conjunto_t envuelve(pesimos_t *p, const triples_t &puntos, Unid
     EXPECT_FALSE(escrito(p, 1, unidad).empty());
     resultado_conjunto_t r = {-INFINITY, -INFINITY};
     for (const auto &x : puntos) r.puntos = std::max(r.puntos, exceso(p, {x[0] * 10., x[1] * 10., x[2]}));
+    // and holds them without forces of its own: no vertex much beyond the
+    // largest point
+    double mayor = 0.;
+    for (const auto &x : puntos) mayor = std::max(mayor, std::sqrt(100. * (x[0] * x[0] + x[1] * x[1]) + x[2] * x[2]));
+    for (uint32_t v = 0; v < p->vertices.numero; v++) EXPECT_LE(p->vertices.lista[v].peso, 1.01 * mayor);
     // every direction of the quarter, the two axes of the axial force and
     // the borders included, has a face: a probe far inside it (1e-9, below
     // the starting radius) is inside
