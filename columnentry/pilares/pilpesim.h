@@ -132,9 +132,10 @@ void pilpesim_libera(pesimos_t *pesimos);
 // The initial envelope: four vertices of radius 1e-6 in the directions
 // (1, 0, 0), (0, 1, 0), (0, 0, -1), (0, 0, 1), two triangles.
 void pesimos_crea(pesimos_t *pesimos);
-// Adds the point (c1, c2, c3); the origin adds nothing.  FALSO, the envelope
-// unchanged, for a point that is not finite; FALSO after a structure fault
-// (reported naming the vertex), the envelope then good only for freeing.
+// Adds the point (c1, c2, c3); the origin adds nothing.  Afterwards the
+// point lies inside or on the envelope.  FALSO, the envelope unchanged, for
+// a point that is not finite; FALSO after a structure fault or a direction
+// that no face covers (reported), the envelope then good only for freeing.
 BOOL pesimos_anyade_punto(const double *c1, const double *c2, const double *c3, pesimos_t *pesimos);
 // The same with c1 and c2 multiplied by 10 (the moments of an axial-bending
 // envelope).
