@@ -64,6 +64,12 @@ typedef struct entpil_servicios_t {
     // the archive area archivo (FALSO, said, when it cannot).
     BOOL (*sdq_importa_obra_antigua)(struct obra_t *obra, BOOL con_grupos_cce, const char *archivo);
     const char *(*pilar_ref_defecto)(void);
+    // Designs one side of a used shear wall into the armado2d_t records
+    // the side record links (FALSO, the records as they were, when its
+    // data are refused); while the slot is empty the job's design run
+    // designs nothing and says the option is not available.
+    BOOL (*ARMP_dimensiona_pantalla)(struct datosPant_t *pantalla, struct obra_t *obra,
+                                     const struct coefs_comb_t *coefs);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);

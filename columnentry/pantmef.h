@@ -1,6 +1,7 @@
 // pantmef.h - what the job uses of the walls subsystem for the legs of a
-// shear wall after a calculation: the reinforcement design of one leg, the
-// 2D finite-element results view, and the mesh records that view shows.
+// shear wall after a calculation: the 2D finite-element results view, and
+// the mesh records that view shows (the design of a side is reached through
+// the slot ARMP_dimensiona_pantalla of entpil.h).
 //
 // Declared here for the job; the walls subsystem defines them (tests:
 // job/tests/falsos/pantmef_falso.cpp).
@@ -23,11 +24,6 @@ struct datosPant_t;
 
 struct nudo_muro;
 typedef struct triangulo_mef_t triangulo_mef_t;
-
-// --- leg design ---
-// Designs the reinforcement of one leg floor by floor into the armado
-// records linked in datosPant.
-void armp_dimensiona_lado(struct datosPant_t *datosPant, struct obra_t *obra, coefs_comb_t *coefs);
 
 // --- 2D finite-element results view ---
 // Modal view of a wall leg: the triangles and nodes (pointer arrays), one

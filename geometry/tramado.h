@@ -22,6 +22,9 @@
 // contour order: for each contour, first its coded vertices, then the
 // crossings inside its sides, side by side.  The record count is 32 bits, so
 // a large hatch never wraps.
+//
+// Its tr_ family is the hatching's; the working spans of a beam frame have
+// another tr_ family (frames/armado/tramo.h, trgeo.h).
 #pragma once
 
 #include <cstdint>

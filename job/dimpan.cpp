@@ -1,14 +1,17 @@
 // dimpan.cpp - the shear-wall design run: results created, legs read from
-// the results file and designed, progress reported.
+// the results file and designed through the column-entry mode's slot
+// (entpil.h), progress reported.
 #define MODULO_FUENTE "dimpan (ENTPIL2)"
 
 #include "dimpan.h"
 
 #include "armado2d.h"
+#include "entpil.h"
 #include "lpant.h"
 #include "obcmbtab.h"
 #include "obramsg.h"
-#include "pantmef.h"
+#include "dlginfo.h"
+#include "selobra.h"
 #include "veassert.h"
 #include "velkio.h"
 #include "velkmsg.h"
@@ -30,18 +33,40 @@ void dimpan_crea_resultados(pantUsada_t *pu, const geo_t *tipo)
     pu->result = r;
 }
 
-void dimpan_dimensiona_pantalla(obra_t *obra, uint16_t pantalla, FILE *fichero, coefs_comb_t *coefs)
+// The design of a side, or NULL (then said once per run: s_dicho_no_disponible).
+static BOOL s_dicho_no_disponible = FALSO;
+
+static void no_disponible(void)
+{
+    if (s_dicho_no_disponible) return;
+    s_dicho_no_disponible = CIERTO;
+    di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
+}
+
+uint16_t dimpan_dimensiona_pantalla(obra_t *obra, uint16_t pantalla, FILE *fichero, coefs_comb_t *coefs)
 {
     const geoObra_t *go = obra->pantallas;
     ASERTO(pantalla < go->numGeoUsadas);
-    if (pantalla >= go->numGeoUsadas) return;
+    if (pantalla >= go->numGeoUsadas) return 0;
+    BOOL (*disena)(datosPant_t *, obra_t *, const coefs_comb_t *) = entpil_servicios()->ARMP_dimensiona_pantalla;
+    if (disena == NULL) {
+        no_disponible();
+        return 0;
+    }
+    uint16_t rechazados = 0;
     uint16_t numLados = go->geoTipo[go->geoUsada[pantalla].geoTipo].SegBase.numero;
     for (uint16_t l = 0; l < numLados; l++) {
         datosPant_t d;
         lpant_lee_lado(fichero, obra, pantalla, l, &d, FALSO, CIERTO, CIERTO);
-        armp_dimensiona_lado(&d, obra, coefs);
+        if (!disena(&d, obra, coefs)) {   // left as it was; the next side goes on
+            rechazados++;
+            char *formato = obramsg_texto("#1197#");
+            di_DlogInfo(formato, (unsigned)(pantalla + 1), (unsigned)(l + 1));
+            msg_libera(formato);
+        }
         lpant_libera(&d);
     }
+    return rechazados;
 }
 
 void dimpan_dimensiona(obra_t *obra, progreso_t *progreso, dimpan_printf_t func_printf)
@@ -51,6 +76,7 @@ void dimpan_dimensiona(obra_t *obra, progreso_t *progreso, dimpan_printf_t func_
     if (func_printf == (dimpan_printf_t)printf) func_printf = NULL;   // never the standard output itself
     if (progreso != NULL) func_printf = NULL;
 
+    s_dicho_no_disponible = FALSO;
     FILE *f = lpant_abre(obra);
     CoefsComb coefs = {};
     obcmb_crea_coefs_comb_front(CMB_HORMIGON, obra->datosCalc, obra->sismo, &coefs);

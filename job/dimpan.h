@@ -25,5 +25,8 @@ void dimpan_dimensiona(obra_t *obra, progreso_t *progreso, dimpan_printf_t func_
 // A used wall without results gets one array a wall floor of numLados new
 // empty records.
 void dimpan_crea_resultados(pantUsada_t *pantUsada, const geo_t *pantTipo);
-// Designs every leg of used wall pantalla from the open results file.
-void dimpan_dimensiona_pantalla(obra_t *obra, uint16_t pantalla, FILE *fichero, coefs_comb_t *coefs);
+// Designs every leg of used wall pantalla from the open results file; the
+// number of legs whose data the design refused (each left as it was and
+// named in one warning).  With the design's slot empty (entpil.h) nothing
+// is designed and the run says once that it is not available.
+uint16_t dimpan_dimensiona_pantalla(obra_t *obra, uint16_t pantalla, FILE *fichero, coefs_comb_t *coefs);

@@ -3,7 +3,11 @@
 //
 // Mended: freeing a named job freed its walls but not its earth-pressure
 // laws, so that a job read with laws ended the program at the check that
-// an empty job holds none; the laws now go with the walls.
+// an empty job holds none; the laws now go with the walls.  The result set
+// a calculation drops held the solver's and the columns' files but not the
+// beams' forces and envelopes, so a road stopped after the pre-processor
+// left an earlier calculation's beam files beside the new ones; they go
+// with the rest.
 #define MODULO_FUENTE "obra (ENTPIL2)"
 
 #include "obra.h"
@@ -408,6 +412,13 @@ void obra_borra_ficheros_calculo(const char *nombre)
         char *ruta = opath_fichero_obra_tmp(nombre, ext);
         vdir_borra_fichero_avisa(ruta);
         cad_libera(ruta);
+    }
+    // the beams' forces and envelopes, not named as the job
+    static const char *const vigas[] = OBRA_FICHEROS_CALCULO_VIGAS;
+    for (const char *f : vigas) {
+        char *ruta = opath_ruta_fichero(nombre, "TMP", f, FALSO);
+        if (ruta != NULL && vdir_existe_fichero(ruta)) vdir_borra_fichero_avisa(ruta);
+        if (ruta != NULL) cad_libera(ruta);
     }
     // the slab model's files, not named as the job ("LS.ali", "LS.des", ...)
     char *patron = opath_ruta_fichero(nombre, "TMP", "LS.*", FALSO);

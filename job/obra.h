@@ -337,10 +337,12 @@ void obra_libera_pilar(pilar_t *pilar, array_t *series_perfiles);
 // those files that exist: the files named as the job with the extensions
 // of OBRA_EXT_CALCULO (forces EHP, shear-wall floor forces EPG,
 // displacements DES and DSS, shear-wall panels DEP and the skeleton kept
-// for them, the wall model MUR, envelopes EPP and DPP) and the slab files
+// for them, the wall model MUR, envelopes EPP and DPP), the beams' force
+// and envelope files of OBRA_FICHEROS_CALCULO_VIGAS and the slab files
 // "LS.*".  Every other file of the folder stays.
 #define OBRA_EXT_COPIA_DEP ".DEQ"   // the shear-wall panel skeleton a new pass completes
 #define OBRA_EXT_CALCULO {".EHP", ".EPG", ".DES", ".DSS", ".DEP", OBRA_EXT_COPIA_DEP, ".MUR", ".EPP", ".DPP"}
+#define OBRA_FICHEROS_CALCULO_VIGAS {"barra.pes", "entrebar.pes", "barrainc.pes", "atrancim.pes", "esfbar.dat", "esfbar.ind"}
 void obra_borra_ficheros_calculo(const char *nombre);
 
 // --- small accessors ---

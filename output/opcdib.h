@@ -24,6 +24,10 @@
 // callers may pass their own record instead of NULL.  In the label builders
 // USHRT_MAX means "no number" and DBL_MAX "no length or spacing"; labels
 // are bounded by the caller's buffer (a longer one is reported and cut).
+//
+// Other names for labels built here: opcdib_texto_barras (buffer, 80, -1,
+// diameter, spacing) is opcdib_rotulo_barras_separacion with USHRT_MAX bars;
+// opcdib_texto_ramas (buffer, 80, legs, diameter) is opcdib_rotulo_barras.
 #pragma once
 
 #include <cfloat>

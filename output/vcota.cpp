@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "convers.h"
 #include "plumytam.h"
 #include "punto.h"
 #include "veassert.h"
@@ -53,6 +54,15 @@ char *vcota_texto(double valor, int16_t unidad, int16_t decimales)
 {
     char buf[64];
     int n = snprintf(buf, sizeof buf, "%g", vcota_redondea(valor, unidad, decimales));
+    ASERTO(n >= 0 && n <= MAX_TEXTO_COTA);
+    buf[n < 0 ? 0 : (n > MAX_TEXTO_COTA ? MAX_TEXTO_COTA : n)] = '\0';
+    return cad_duplica(buf);
+}
+
+char *vcota_texto_longitud(double valor, uint16_t tipovalor)
+{
+    char buf[64];
+    int n = snprintf(buf, sizeof buf, "%g", conv_convierte(1, tipovalor, valor));
     ASERTO(n >= 0 && n <= MAX_TEXTO_COTA);
     buf[n < 0 ? 0 : (n > MAX_TEXTO_COTA ? MAX_TEXTO_COTA : n)] = '\0';
     return cad_duplica(buf);

@@ -34,6 +34,9 @@
 double vcota_redondea(double valor, int16_t unidad, int16_t decimales);
 double vcota_redondea_metros(double valor, int16_t unidad, int16_t decimales);
 char *vcota_texto(double valor, int16_t unidad, int16_t decimales);   // new string, cad_libera
+// New string "%g" of a length converted to the display unit of tipovalor
+// (convers.h); cad_libera.
+char *vcota_texto_longitud(double valor, uint16_t tipovalor);
 
 // --- placement of a value ---
 // valor, valor_ant, valor_sig: the values to write, or NULL for the

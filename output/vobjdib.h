@@ -12,6 +12,17 @@
 // direction and v across it, to its left.  Texts are OEM; their lengths come
 // from the plot fonts (vfont.h).  Objects that step by a length (ticks,
 // hatching, concrete cells) refuse a step of 0 or less.
+//
+// Other names for objects built here, as drawing code elsewhere calls them:
+//   vplan_marca_cota (a width mark "%g%s" of valor1 + valor2 at the point
+//   divided by divisor)   -> vplan_cota_exterior (ini, fin, escala, hueco);
+//   vplan_marcas_cota     -> vplan_cotas_nivel;
+//   vplan_linea_terreno   -> vplan_linea_con_trazos (paso, tam);
+//   vplan_rotulo_referencia (a_la_izquierda) -> vplan_texto_con_guias
+//   (a_la_derecha = !a_la_izquierda).
+// Not built: vplan_metricas_texto, a standard text height per channel: the
+// channels keep none yet, and its only user (the colour scale of the 2D
+// results view) is not built.
 #pragma once
 
 #include <cstdint>

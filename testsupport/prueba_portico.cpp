@@ -41,7 +41,7 @@ static array_t *lista(array_t **l)
 void prueba_portico_barra(struct portico *p, uint16_t tipo, double xorg, double xext, uint16_t indDiam)
 {
     struct barra *b = (struct barra *)mem_calloc(1, sizeof *b);
-    *b = {tipo, xorg, xext, indDiam};
+    *b = {tipo, xorg, xext, indDiam, 0};
     arr_AnyadirPuntero(lista(&p->barras), b);
 }
 
@@ -55,7 +55,7 @@ void prueba_portico_estribo(struct portico *p, uint16_t viga, double dl_org, dou
 void prueba_portico_celosia(struct portico *p, double ancho, double alto)
 {
     struct celosia *c = (struct celosia *)mem_calloc(1, sizeof *c);
-    *c = {ancho, alto};
+    *c = {ancho, alto, 0};
     arr_AnyadirPuntero(lista(&p->celosias), c);
 }
 

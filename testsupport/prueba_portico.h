@@ -21,6 +21,7 @@ struct barra {
     uint16_t tipo;
     double xorg, xext;
     uint16_t indDiam;
+    uint16_t viga;   // the span of its points (not streamed)
 };
 struct estribo {
     uint16_t viga;
@@ -28,6 +29,7 @@ struct estribo {
 };
 struct celosia {
     double ancho, alto;
+    uint16_t viga;   // the span of its polyline (not streamed)
 };
 struct opciones {
     double recLat;

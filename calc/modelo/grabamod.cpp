@@ -152,6 +152,72 @@ struct escritor_t {
     }
 };
 
+// The triangles of every wall's storey, in the general model after the
+// beams: three force points of eight values each, their self weight and
+// pressure loads.
+BOOL graba_muros(const modelo_t *m, escritor_t *w, int64_t *esf)
+{
+    for (size_t j = 0; j < m->muros.size(); j++) {
+        const mod_muro_t &e = m->muros[j];
+        const std::string que = cad_formato_texto("wall %u floor %u", (unsigned)e.muro + 1u, (unsigned)e.planta);
+        std::vector<const mod_carga_t *> cargas;
+        for (const mod_carga_t &c : m->cargas)
+            if (c.destino == MOD_EN_MURO && c.elemento == j) cargas.push_back(&c);
+        if (cargas.size() > 0xFFFFu) {
+            error(w->errores, "ELEMENTO.PRV: more than 65535 loads on " + que);
+            return FALSO;
+        }
+        for (uint32_t t = 0; t < mod_muro_num_triangulos(&e); t++) {
+            unsigned ix[6], iy[6];
+            mod_malla_triangulo(e.nx, t, ix, iy);
+            triang6_t r{};
+            vars_locel_t *v = locel_crea();
+            for (int k = 0; k < 6; k++) {
+                mod_muro_punto(&e, ix[k], iy[k], &r.nudo[k].x, &r.nudo[k].y, &r.nudo[k].z);
+                r.nudo[k].dx = e.dx;
+                r.nudo[k].dy = e.dy;
+                r.coplanar[k] = 'S';
+                uint32_t nudo, terna;
+                mod_muro_numeros(&e, ix[k], iy[k], &nudo, &terna);
+                anyade_parte_nudo(v, terna, nudo);
+            }
+            r.t1 = r.t2 = r.t3 = e.espesorIzq + e.espesorDer;
+            r.E = e.E;
+            r.nu = e.nu;
+            r.factor_E_TP = r.factor_E_PL = 1.0;
+            r.peso_especifico = e.PE;
+            std::vector<fr_carga_t> fc;
+            for (const mod_carga_t *c : cargas) {
+                fr_carga_t f{};
+                f.hip = c->hip;
+                f.coefPerm = c->permanencia / 100.0;
+                f.codigo = c->codigo;
+                if (c->codigo == MOD_CARGA_TRIANG_PRESION) {
+                    f.num_valores = 3;
+                    mod_muro_presiones_triangulo(&e, (uint32_t)c->v[0], t, f.valores);
+                }
+                fc.push_back(f);
+            }
+            if (*esf > INT32_MAX) {
+                error(w->errores, "ELEMENTO.PRV: force position beyond 2^31 - 1 at " + que);
+                locel_libera(v);
+                return FALSO;
+            }
+            datos_elem_t d{};
+            fr_inicia_datos_elem(&d);
+            d.tipo = FR_CODIGO_TIPO(FR_TRIANG6);
+            d.registro = &r;
+            d.num_puntos_esf = 3;
+            d.pos_primer_esf = (int32_t)*esf;
+            *esf += 3 * MOD_VALORES_PUNTO_TRIANG;
+            d.num_cargas = (uint16_t)fc.size();
+            d.datosCargas = fc.empty() ? nullptr : fc.data();
+            if (!w->graba(v, &d, que + cad_formato_texto(" triangle %u", (unsigned)t + 1u))) return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
 BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
 {
     // the loads of each element, in model order
@@ -228,6 +294,11 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
         d.datosCargas = cb[i].empty() ? nullptr : cb[i].data();
         if (!w->graba(v, &d, que)) return FALSO;
     }
+    if (esf != mod_primer_esfuerzo_muros(m)) {
+        error(w->errores, "ELEMENTO.PRV: the walls' force positions do not follow the beams'");
+        return FALSO;
+    }
+    if (!graba_muros(m, w, &esf)) return FALSO;
     for (uint32_t n = 1; n <= m->numeros.size(); n++) {
         if (cn[n].empty()) continue;
         const mod_numero_t &num = m->numeros[n - 1];
@@ -380,6 +451,15 @@ void graba_sismo(const void *sismo, FILE *f) { datsismo_graba((const datsismo_t 
 
 }   // namespace
 
+int64_t mod_primer_esfuerzo_muros(const modelo_t *m)
+{
+    int64_t esf = 0;
+    for (const mod_pilar_t &p : m->pilares) esf += (int64_t)VALORES_PUNTO_PILAR * p.numPuntosEsf;
+    for (const mod_barra_t &b : m->barras)
+        if (!b.vigueta) esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+    return esf;
+}
+
 void *mod_lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }
 
 void mod_destruye_sismo(void **sismo)
@@ -445,7 +525,7 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     escritor_t w{nullptr, m->F, (BOOL)(m->numVarDinam > 0 ? CIERTO : FALSO), {}, errores};
     w.f = lc_fopen(tElem.c_str(), "wb", MODULO_FUENTE, __LINE__);
     int32_t numEsf = 0;
-    uint16_t maxNevab = !m->pilares.empty() ? 12 : !m->barras.empty() ? 9 : 3;
+    uint16_t maxNevab = !m->muros.empty() ? 36 : !m->pilares.empty() ? 12 : !m->barras.empty() ? 9 : 3;
     bien = graba_elementos(m, &w, &numEsf) && graba_usos(m, &w, &maxNevab);
     lc_fclose(w.f);
     if (!bien) {
@@ -506,6 +586,7 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     uint16_t maxPuntos = 0;
     for (const mod_pilar_t &pi : m->pilares) maxPuntos = std::max(maxPuntos, pi.numPuntosEsf);
     p.MaxEsfuerzos = (uint16_t)(VALORES_PUNTO_PILAR * maxPuntos);
+    if (!m->muros.empty()) p.MaxEsfuerzos = std::max<uint16_t>(p.MaxEsfuerzos, 3 * MOD_VALORES_PUNTO_TRIANG);
     auto copia = [](const char *s) { return s != nullptr ? cad_duplica(s) : nullptr; };
     if (rutas != nullptr) {
         p.pathEsfuerzos = copia(rutas->esfuerzos);

@@ -2,7 +2,10 @@
 // the element kinds' writers:
 //
 //   /usr/VELK/FRONT/ELEMENTO.PRV  the column spans (FR_PILAR), the beam bars
-//                                 (FR_BAHORZINC), then one floor part
+//                                 (FR_BAHORZINC), the walls' triangles
+//                                 (FR_TRIANG6: three force points of eight
+//                                 values, 0x301 and 0x305 loads, every
+//                                 node's coplanar rotation 'S'), one floor part
 //                                 (FR_PARTE) for every part that carries a
 //                                 load, in that order, each with its loads;
 //                                 then one use record (0xFFFE, kind
@@ -56,7 +59,7 @@
 // Use records carry at most FR_MAX_HIP hypotheses: a model with panels and
 // more is refused by name.
 //
-// Not built here yet: the walls (muro) and the slab hand-over.
+// The walls' MUR file is grabamur.h's, the slab hand-over prulos.h's.
 #pragma once
 
 #include <string>
@@ -87,3 +90,8 @@ void *mod_lee_sismo(const uint16_t *version, FILE *f);
 void mod_destruye_sismo(void **sismo);
 
 BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores);
+
+// The position (in values a hypothesis) of the first wall triangle's
+// forces: the columns' and beams' come before; triangle t of the walls, in
+// storey order, starts 24 t after it.
+int64_t mod_primer_esfuerzo_muros(const modelo_t *m);

@@ -2,6 +2,8 @@
 #include "modelo.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -17,12 +19,17 @@
 #include "datmater.h"
 #include "acciones.h"
 #include "datsismo.h"
+#include "dgsismo.h"
+#include "velkmsg.h"
 #include "obcarpil.h"
 #include "dgsisita.h"
 #include "obragen.h"
 #include "fpe.h"
 #include "cotas.h"
 #include "geoobra.h"
+#include "leyemp.h"
+#include "murobra.h"
+#include "opmurfab.h"
 #include "obracond.h"
 #include "listas.h"
 #include "obrapil.h"
@@ -61,6 +68,7 @@ struct generador_t {
     std::vector<std::vector<bool>> pilarApoyado;                 // a beam end on the column node
     std::vector<double> balasto;                                 // subgrade modulus under each column's base
     std::vector<std::vector<size_t>> panelesPantalla;            // [used wall] its panels
+    std::map<std::array<int64_t, 3>, std::pair<uint32_t, uint32_t>> puntosMuro;   // walls' inner points (mm)
     uint16_t hipPeso = 0, hipSobrecarga = 0;
     int8_t permSobrecarga = 100;
 };
@@ -319,8 +327,9 @@ void paneles_pantallas(generador_t &g)
         const geo_t *t = &go->geoTipo[u->geoTipo];
         double px = 0, py = 0;
         cota_xy_punto(pu->punto, &o->puntos->PunBase, &px, &py);
-        if (p->primeraPlanta != 0 || pu->cimentacion_o_apeo == 'A')
-            refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), px, py));
+        // a wall starting above the foundation, or on a foundation beam,
+        // stands on the beams under its foot row
+        const BOOL sobreVigas = p->primeraPlanta != 0 || pu->cimentacion_o_apeo == 'A' ? CIERTO : FALSO;
         if (p->numPlantas == 0 || (uint32_t)p->primeraPlanta + p->numPlantas > o->numPlantas) {
             refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(), px, py));
             previas += p->numPlantas;
@@ -386,6 +395,7 @@ void paneles_pantallas(generador_t &g)
                 e.registroSup = e.registroInf + 1u;
                 e.xRef = cx;
                 e.yRef = cy;
+                e.sobreVigas = sobreVigas;
                 g.m->paneles.push_back(e);
                 g.panelesPantalla[i].push_back(g.m->paneles.size() - 1);
                 anyade_carga(g, MOD_EN_PANEL, (uint32_t)g.m->paneles.size() - 1, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100,
@@ -411,7 +421,306 @@ void nudos_pantallas(generador_t &g, uint16_t nivel)
     }
 }
 
+/* ---------------------------------------------------------------- walls (muro) */
+
+#define MOD_CORTE_MINIMO 0.1   // fixed cuts of a wall's grid closer than this are one (m)
+
+std::string nombre_muro(const muro_t *mu, uint32_t i)
+{
+    return mu->referencia != NULL && mu->referencia[0] != '\0' ? mu->referencia : cad_formato_texto("%u", (unsigned)i + 1u);
+}
+
+// The cell boundaries of [a, b]: the fixed cuts inside it (those closer
+// than MOD_CORTE_MINIMO to an end or to the cut before are dropped), each
+// interval split evenly into cells of at most `maximo`.
+std::vector<double> cortes_malla(double a, double b, std::vector<double> fijos, double maximo)
+{
+    std::sort(fijos.begin(), fijos.end());
+    std::vector<double> f = {a};
+    for (double c : fijos)
+        if (c - f.back() >= MOD_CORTE_MINIMO && b - c >= MOD_CORTE_MINIMO) f.push_back(c);
+    f.push_back(b);
+    std::vector<double> r = {a};
+    for (size_t i = 0; i + 1 < f.size(); i++) {
+        const double l = f[i + 1] - f[i];
+        const double n = std::fmax(1.0, std::ceil(l / maximo - 1e-9));
+        const uint32_t k = n < 1e6 ? (uint32_t)n : 1000000u;
+        for (uint32_t j = 1; j < k; j++) r.push_back(f[i] + l * j / k);
+        r.push_back(f[i + 1]);
+    }
+    return r;
+}
+
+void extremos_de_celdas(const std::vector<double> &c, double *minimo, double *maximo)
+{
+    *minimo = HUGE_VAL, *maximo = 0.0;
+    for (size_t i = 0; i + 1 < c.size(); i++) {
+        *minimo = std::fmin(*minimo, c[i + 1] - c[i]);
+        *maximo = std::fmax(*maximo, c[i + 1] - c[i]);
+    }
+}
+
+// The fine points of a grid: the cell boundaries and their midpoints.
+std::vector<double> finos(const std::vector<double> &c)
+{
+    std::vector<double> r;
+    for (size_t i = 0; i < c.size(); i++) {
+        if (i > 0) r.push_back((c[i - 1] + c[i]) / 2.0);
+        r.push_back(c[i]);
+    }
+    return r;
+}
+
+// The earth-pressure laws of one face on a storey, into the piece; the
+// load cases they act in into casos (one a law).
+void leyes_cara(generador_t &g, const empuje_terreno_t *em, double signo, mod_muro_t &e, const std::string &ref,
+                std::vector<std::pair<uint16_t, int8_t>> &casos)
+{
+    if (em == NULL || em->situacion1 == NULL) return;
+    int correcta = 1;
+    array_t *ley = leyemp_ley_empuje(em, e.z.front(), e.z.back(), &correcta, FALSO);
+    for (int sit = 0; sit < (em->dosSituaciones && em->situacion2 != NULL ? 2 : 1); sit++) {
+        const situacion_t *s = sit == 0 ? em->situacion1 : em->situacion2;
+        std::vector<double> z, p;
+        bool alguna = false;
+        for (uint32_t i = 0; i < arr_GetNumElementos(ley); i++) {
+            const punto_empuje_t *q = (const punto_empuje_t *)arr_GetPuntero(ley, i);
+            z.push_back(q->z);
+            p.push_back(signo * (sit == 0 ? q->empuje : q->incremento));
+            alguna = alguna || p.back() != 0.0;
+        }
+        if (!alguna) continue;
+        uint16_t hip;
+        int8_t perm;
+        if (!hip_de_carga(g, s->indCCE + 1, &hip, &perm)) {
+            refusa(g, cad_formato_texto("El empuje %s del muro %s en la planta %u actúa en un caso de carga %u no válido.",
+                                        em->nombre != NULL ? em->nombre : "?", ref.c_str(), (unsigned)e.planta,
+                                        s->indCCE + 1u));
+            continue;
+        }
+        e.zLey.push_back(z);
+        e.pLey.push_back(p);
+        casos.emplace_back(hip, perm);
+    }
+    leyemp_libera_ley(ley);
+}
+
+// Whether point p of a floor group at level nivel lies on the axis of wall
+// storey e (within its widths), and its abscissa.
+bool en_eje_muro(const mod_muro_t &e, const punto_t &p, double *s)
+{
+    const double L = std::hypot(e.x2 - e.x1, e.y2 - e.y1);
+    if (L <= 0) return false;
+    const double ux = (e.x2 - e.x1) / L, uy = (e.y2 - e.y1) / L;
+    const double rx = p.x - e.x1, ry = p.y - e.y1;
+    *s = rx * ux + ry * uy;
+    const double d = std::fabs(-rx * uy + ry * ux);
+    return d <= std::fmax(e.espesorIzq, e.espesorDer) + MOD_TOLERANCIA_NUDO && *s >= -MOD_TOLERANCIA_NUDO &&
+           *s <= L + MOD_TOLERANCIA_NUDO;
+}
+
+// Every storey of every wall of the job, its grid and its loads; the nodes
+// come level by level (nudos_muros).
+void piezas_muros(generador_t &g)
+{
+    const obra_t *o = g.obra;
+    const uint32_t n = o->muros != NULL ? arr_GetNumElementos(o->muros) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const muro_t *mu = mur_muro(o->muros, i);
+        if (mu == NULL) continue;
+        const std::string ref = nombre_muro(mu, i);
+        const double L = std::hypot(mu->ext.x - mu->org.x, mu->ext.y - mu->org.y);
+        if (mu->numPlantas == 0 || (uint32_t)mu->primeraPlanta + mu->numPlantas > o->numPlantas) {
+            refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(),
+                                        mu->org.x, mu->org.y));
+            continue;
+        }
+        if (mu->primeraPlanta != 0) {
+            refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), mu->org.x,
+                                        mu->org.y));
+            continue;
+        }
+        if (L < MOD_TOLERANCIA_NUDO) {
+            refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no tiene longitud.", ref.c_str(), mu->org.x, mu->org.y));
+            continue;
+        }
+        if (mu->tipo == MURO_FABRICA && o->datosRes.opcMurFab == NULL) {
+            refusa(g, cad_formato_texto("El muro de fábrica %s no tiene las opciones de los muros de fábrica de la obra.",
+                                        ref.c_str()));
+            continue;
+        }
+        const double ux = (mu->ext.x - mu->org.x) / L, uy = (mu->ext.y - mu->org.y) / L;
+        const size_t primera = g.m->muros.size();
+        std::vector<std::vector<std::pair<uint16_t, int8_t>>> casos;
+        bool bien = true;
+        for (uint16_t k = 0; k < mu->numPlantas; k++) {
+            const uint16_t npl = (uint16_t)(mu->primeraPlanta + 1u + k);
+            mod_muro_t e{};
+            e.muro = (uint16_t)i;
+            e.indPlanta = k;
+            e.planta = npl;
+            e.tipo = mu->tipo;
+            e.x1 = mu->org.x, e.y1 = mu->org.y, e.x2 = mu->ext.x, e.y2 = mu->ext.y;
+            mur_datos_planta(mu, npl, &e.espesorIzq, &e.espesorDer, NULL, NULL, NULL);
+            const double z1 = g.z[npl - 1u], z2 = g.z[npl];
+            if (z2 - z1 < MOD_TOLERANCIA_NUDO || e.espesorIzq + e.espesorDer <= 0.0) {
+                refusa(g, cad_formato_texto("El muro %s no tiene altura o espesor en la planta %u.", ref.c_str(), (unsigned)npl));
+                bien = false;
+                continue;
+            }
+            const double ex = (e.espesorIzq - e.espesorDer) / 2.0;   // the mid-plane, left of the axis
+            e.dx = -ex * uy + 0.0;   // + 0.0: never a negative zero in the files
+            e.dy = ex * ux + 0.0;
+            e.indHormigon = o->planta[npl - 1u].horm_adicional.indice;
+            if (mu->tipo == MURO_FABRICA) {
+                e.E = o->datosRes.opcMurFab->modulo_elasticidad;
+                e.nu = o->datosRes.opcMurFab->coef_poisson;
+                e.PE = o->datosRes.opcMurFab->peso_especifico;
+            } else {
+                e.E = dmater_Ec(e.indHormigon);
+                e.nu = 0.2;
+                e.PE = MOD_PESO_ESPECIFICO;
+            }
+            e.z = {z1, z2};
+            casos.emplace_back();
+            leyes_cara(g, empmu_empuje_izquierdo(mu->empujes, o->empujes_terreno), 1.0, e, ref, casos.back());
+            leyes_cara(g, empmu_empuje_derecho(mu->empujes, o->empujes_terreno), -1.0, e, ref, casos.back());
+            g.m->muros.push_back(e);
+        }
+        if (!bien) continue;
+        // the columns' cuts: the beam ends on the wall at any of its levels
+        std::vector<double> fijosX;
+        for (uint16_t nivel = mu->primeraPlanta; nivel <= mu->primeraPlanta + mu->numPlantas; nivel++) {
+            planta_uni_t *pl = g.plantas != NULL ? g.plantas[grupo_del_nivel(o, nivel)] : NULL;
+            if (pl == NULL || pl->vigas == NULL) continue;
+            for (nodo_lista_t *nd = l_primero(pl->vigas); nd != NULL; nd = l_siguiente(nd, pl->vigas)) {
+                viga_t *vi = (viga_t *)l_dato(nd);
+                for (uint16_t t = 0; t < vi_num_trozos_viga(vi); t++) {
+                    trozo_viga_t *tr = vi_trozo_viga(t, vi);
+                    for (apoyo_t *ap : {tr->apOrg, tr->apExt}) {
+                        const punto_t *pt = ap_punto(ap);
+                        double s;
+                        if (pt != NULL && en_eje_muro(g.m->muros[primera], *pt, &s)) fijosX.push_back(s);
+                    }
+                }
+            }
+        }
+        // cells near MOD_CELDA_PANTALLA, their sides within MOD_ESBELTEZ_CELDA
+        // of each other, the columns the same on every storey
+        std::vector<double> cx = cortes_malla(0.0, L, fijosX, MOD_CELDA_PANTALLA);
+        std::vector<std::vector<double>> cy(mu->numPlantas);
+        for (int vuelta = 0; vuelta < 4; vuelta++) {
+            double wmin, wmax, hmin = HUGE_VAL, hmax = 0.0;
+            extremos_de_celdas(cx, &wmin, &wmax);
+            for (uint16_t k = 0; k < mu->numPlantas; k++) {
+                mod_muro_t &e = g.m->muros[primera + k];
+                std::vector<double> fijosZ;
+                for (const std::vector<double> &zl : e.zLey) fijosZ.insert(fijosZ.end(), zl.begin(), zl.end());
+                cy[k] = cortes_malla(e.z.front(), e.z.back(), fijosZ,
+                                     std::fmin(MOD_CELDA_PANTALLA, MOD_ESBELTEZ_CELDA * wmin));
+                double a, b;
+                extremos_de_celdas(cy[k], &a, &b);
+                hmin = std::fmin(hmin, a), hmax = std::fmax(hmax, b);
+            }
+            if (wmax <= MOD_ESBELTEZ_CELDA * hmin * (1 + 1e-9)) break;
+            cx = cortes_malla(0.0, L, fijosX, MOD_ESBELTEZ_CELDA * hmin);
+        }
+        for (uint16_t k = 0; k < mu->numPlantas; k++) {
+            mod_muro_t &e = g.m->muros[primera + k];
+            const uint64_t nx = cx.size() - 1, ny = cy[k].size() - 1;
+            if (nx > 0x7FFFu || ny > 0x7FFFu || nx * ny > 0x7FFFFFu) {
+                refusa(g, cad_formato_texto("El muro %s en la planta %u necesita una malla de %u x %u: demasiado grande.",
+                                            ref.c_str(), (unsigned)e.planta, (unsigned)nx, (unsigned)ny));
+                continue;
+            }
+            e.nx = (uint16_t)nx;
+            e.ny = (uint16_t)ny;
+            e.s = finos(cx);
+            e.z = finos(cy[k]);
+            const uint32_t j = (uint32_t)(primera + k);
+            anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100, 0.0);
+            for (size_t l = 0; l < casos[k].size(); l++)
+                anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PRESION, casos[k][l].first, casos[k][l].second, (double)l);
+        }
+    }
+}
+
+// The numbers of the walls' points at level nivel: the bottom rows of the
+// storeys starting there, the inner points and top rows of those ending
+// there.
+void nudos_muros(generador_t &g, uint16_t nivel)
+{
+    for (mod_muro_t &e : g.m->muros) {
+        if (e.nx == 0) continue;
+        const unsigned P = 2u * e.nx + 1u, Q = 2u * e.ny + 1u;
+        if (e.nudos.empty()) e.nudos.assign((size_t)P * Q, 0), e.ternas.assign((size_t)P * Q, 0);
+        if (e.planta - 1u == nivel)
+            for (unsigned ix = 0; ix < P; ix++) {
+                double x, y, z;
+                mod_muro_punto(&e, ix, 0, &x, &y, &z);
+                e.nudos[ix] = nudo_en(g, nivel, x, y);
+                e.ternas[ix] = g.m->partesNivel[nivel];
+            }
+        if (e.planta != nivel) continue;
+        for (unsigned iy = 1; iy + 1 < Q; iy++)
+            for (unsigned ix = 0; ix < P; ix++) {
+                double x, y, z;
+                mod_muro_punto(&e, ix, iy, &x, &y, &z);
+                // two walls meeting at a corner share the points they have
+                // in common, so the corner is whole over its height
+                const std::array<int64_t, 3> clave = {std::llround(x / MOD_TOLERANCIA_NUDO),
+                                                      std::llround(y / MOD_TOLERANCIA_NUDO),
+                                                      std::llround(z / MOD_TOLERANCIA_NUDO)};
+                auto it = g.puntosMuro.find(clave);
+                if (it == g.puntosMuro.end()) {
+                    g.m->numeros.push_back(mod_numero_t{MOD_NUDO_MURO, nivel, x, y, z});
+                    const uint32_t n = (uint32_t)g.m->numeros.size();
+                    g.m->numeros.push_back(mod_numero_t{MOD_TERNA_MURO, nivel, 0.0, 0.0, z});
+                    it = g.puntosMuro.emplace(clave, std::make_pair(n, n + 1u)).first;
+                }
+                e.nudos[iy * P + ix] = it->second.first;
+                e.ternas[iy * P + ix] = it->second.second;
+            }
+        for (unsigned ix = 0; ix < P; ix++) {
+            double x, y, z;
+            mod_muro_punto(&e, ix, Q - 1u, &x, &y, &z);
+            e.nudos[(Q - 1u) * P + ix] = nudo_en(g, nivel, x, y);
+            e.ternas[(Q - 1u) * P + ix] = g.m->partesNivel[nivel];
+        }
+    }
+}
+
+// The node of a wall's floor row at level nivel nearest to a point on the
+// wall's axis, and the offset from it to the point; 0 when the point is on
+// no wall there.
+uint32_t nudo_en_muro(generador_t &g, uint16_t nivel, const punto_t &pt, double *dx, double *dy)
+{
+    for (const mod_muro_t &e : g.m->muros) {
+        if (e.nx == 0 || e.nudos.empty() || (e.planta - 1u != nivel && e.planta != nivel)) continue;
+        double s;
+        if (!en_eje_muro(e, pt, &s)) continue;
+        const unsigned P = 2u * e.nx + 1u, fila = e.planta == nivel ? 2u * e.ny : 0u;
+        uint32_t mejor = 0;
+        double dmin = HUGE_VAL;
+        for (unsigned ix = 0; ix < P; ix++) {
+            const uint32_t nd = e.nudos[fila * P + ix];
+            if (nd == 0) continue;
+            const mod_numero_t &q = g.m->numeros[nd - 1];
+            const double d = std::hypot(pt.x - q.x, pt.y - q.y);
+            if (d < dmin) dmin = d, mejor = nd;
+        }
+        if (mejor == 0) continue;
+        *dx = pt.x - g.m->numeros[mejor - 1].x;
+        *dy = pt.y - g.m->numeros[mejor - 1].y;
+        return mejor;
+    }
+    return 0;
+}
+
 /* ---------------------------------------------------------------- beams */
+
+// A panel of a wall's first storey whose wall stands on beams.
+bool panel_sobre_vigas(const generador_t &, const mod_panel_t &e) { return e.sobreVigas && e.indPlanta == 0; }
 
 std::string nombre_viga(const viga_t *vi, uint16_t k)
 {
@@ -472,6 +781,15 @@ uint32_t nudo_extremo(generador_t &g, uint16_t nivel, apoyo_t *ap, double ux, do
     }
     const punto_t *pt = ap_punto(base);
     if (pt == NULL) return 0;
+    double mx, my;
+    const uint32_t enMuro = nudo_en_muro(g, nivel, *pt, &mx, &my);
+    if (enMuro != 0) {   // on a wall: its floor row's nearest node
+        const punto_t *d = ap_punto(ap);
+        if (d == NULL) d = pt;
+        *dx = d->x - g.m->numeros[enMuro - 1].x;
+        *dy = d->y - g.m->numeros[enMuro - 1].y;
+        return enMuro;
+    }
     const uint32_t n = nudo_en(g, nivel, pt->x, pt->y);
     if (ap != base) {
         const punto_t *d = ap_punto(ap);
@@ -566,6 +884,7 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
     uint16_t k = 0;
     for (nodo_lista_t *nd = l_primero(pl->vigas); nd != NULL; nd = l_siguiente(nd, pl->vigas), k++) {
         viga_t *vi = (viga_t *)l_dato(nd);
+        if (vi_tipo(vi) == VMURO_OBRA) continue;   // the wall's own row carries it
         double b = vi_ancho(vi), h = vi_canto(vi);
         // a flat beam is as deep as the slabs beside it (the group's
         // default slab depth without any): the floor's own depth is not kept
@@ -629,7 +948,14 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             const double Ln = std::hypot(ne.x - no.x, ne.y - no.y);
             const double nx = Ln > 0 ? (ne.x - no.x) / Ln : 0.0, ny = Ln > 0 ? (ne.y - no.y) / Ln : 0.0;
             const double f0 = e.dxorg * nx + e.dyorg * ny, f1 = Ln + e.dxext * nx + e.dyext * ny;
-            std::vector<std::pair<double, uint32_t>> cortes;
+            // cut: abscissa, node, offset from the node to the axis
+            struct corte_t {
+                double s;
+                uint32_t nudo;
+                double ox, oy;
+                bool operator<(const corte_t &o) const { return s < o.s; }
+            };
+            std::vector<corte_t> cortes;
             for (extremo_vigueta_t &x : extremos) {
                 if (x.nudo != 0 || Ln <= 0) continue;
                 const double rx = x.q.x - no.x, ry = x.q.y - no.y;
@@ -640,23 +966,36 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                 const mod_numero_t &nn = m->numeros[x.nudo - 1];
                 x.dx = x.q.x - nn.x;
                 x.dy = x.q.y - nn.y;
-                cortes.emplace_back(sa, x.nudo);
+                cortes.push_back({sa, x.nudo, 0.0, 0.0});
+            }
+            // the foot row of a shear wall standing on the beam: the piece
+            // passes through its nodes, so the wall bears on it
+            for (const mod_panel_t &pn : m->paneles) {
+                if (pn.planta != nivel || !panel_sobre_vigas(g, pn) || Ln <= 0) continue;
+                for (uint32_t nw : pn.nudosInf) {
+                    const mod_numero_t &q = m->numeros[nw - 1];
+                    const double rx = q.x - no.x, ry = q.y - no.y;
+                    const double sa = rx * nx + ry * ny, d = -rx * ny + ry * nx;
+                    if (std::fabs(d) > b / 2.0 + MOD_TOLERANCIA_NUDO || sa <= f0 + MOD_TOLERANCIA_NUDO ||
+                        sa >= f1 - MOD_TOLERANCIA_NUDO || nw == e.nudoOrg || nw == e.nudoExt)
+                        continue;
+                    cortes.push_back({sa, nw, d * ny, -d * nx});
+                }
             }
             std::sort(cortes.begin(), cortes.end());
             cortes.erase(std::unique(cortes.begin(), cortes.end(),
-                                     [](const auto &a1, const auto &a2) { return a1.second == a2.second; }),
+                                     [](const corte_t &a1, const corte_t &a2) { return a1.nudo == a2.nudo; }),
                          cortes.end());
-            cortes.emplace_back(Ln, e.nudoExt);
+            cortes.push_back({Ln, e.nudoExt, e.dxext, e.dyext});
             mod_barra_t trozo = e;
             for (size_t c = 0; c < cortes.size(); c++) {
-                const bool ultimo = c + 1 == cortes.size();
-                const uint32_t nf = cortes[c].second;
+                const uint32_t nf = cortes[c].nudo;
                 trozo.nudoExt = nf;
                 trozo.xext = m->numeros[nf - 1].x;
                 trozo.yext = m->numeros[nf - 1].y;
                 trozo.zext = m->numeros[nf - 1].z;
-                trozo.dxext = ultimo ? e.dxext : 0.0;
-                trozo.dyext = ultimo ? e.dyext : 0.0;
+                trozo.dxext = cortes[c].ox;
+                trozo.dyext = cortes[c].oy;
                 m->barras.push_back(trozo);
                 anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
                              b * h * MOD_PESO_ESPECIFICO);
@@ -664,10 +1003,14 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                 trozo.xorg = trozo.xext;
                 trozo.yorg = trozo.yext;
                 trozo.zorg = trozo.zext;
-                trozo.dxorg = trozo.dyorg = 0.0;
+                trozo.dxorg = cortes[c].ox;
+                trozo.dyorg = cortes[c].oy;
             }
         }
     }
+    // a joist bearing on a wall: the wall's floor row
+    for (extremo_vigueta_t &x : extremos)
+        if (x.nudo == 0) x.nudo = nudo_en_muro(g, nivel, x.q, &x.dx, &x.dy);
     viguetas_planta(g, nivel, extremos);
 }
 
@@ -1120,6 +1463,13 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
                 s = c.v[1];
             }
             f(b.nivel, P * w, xo + s * ux, yo + s * uy);
+        } else if (c.destino == MOD_EN_MURO && c.codigo == MOD_CARGA_TRIANG_PESO) {
+            // half the storey's weight to each of its levels, at its centre
+            const mod_muro_t &e = m->muros[c.elemento];
+            const double P = mod_peso_muro(&e) * w;
+            const double xc = (e.x1 + e.x2) / 2 + e.dx, yc = (e.y1 + e.y2) / 2 + e.dy;
+            f((uint16_t)(e.planta - 1u), P / 2, xc, yc);
+            f(e.planta, P / 2, xc, yc);
         } else if (c.destino == MOD_EN_PANEL && c.codigo == MOD_CARGA_TRIANG_PESO) {
             // half the panel's weight to each of its levels, at its centre
             const mod_panel_t &e = m->paneles[c.elemento];
@@ -1243,7 +1593,14 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         return NULL;
     }
     if (obra->sismo != NULL && (obra->sismo->sismo == SIS_NTE || obra->sismo->sismo == SIS_ESTAT_RSA)) {
-        refusa(g, cad_formato_texto("El sismo estático de código %d no se calcula en esta versión.", (int)obra->sismo->sismo));
+        // the suite's own answer to a code it does not calculate (SISMO 55)
+        const char *nombre = dgsismo_nombre_sismo(obra->sismo);
+        const std::string n = nombre != NULL ? nombre : cad_formato_texto("%d", (int)obra->sismo->sismo);
+        const char *f = msg_texto(SISMO_CATALOGO, 55);
+        std::string t = f != NULL ? f : "La norma sismica %s no puede calcularse en esta version.";
+        const size_t donde = t.find("%s");
+        if (donde != std::string::npos) t.replace(donde, 2, n);
+        refusa(g, t);
         if (errores != NULL) *errores = g.errores;
         delete m;
         return NULL;
@@ -1272,10 +1629,12 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     }
 
     paneles_pantallas(g);
+    piezas_muros(g);
     for (uint16_t nivel = 0; nivel <= N; nivel++) {
         m->partesNivel.push_back(nuevo_numero(g, MOD_PARTE, nivel, 0.0, 0.0));
         nudos_pilares(g, nivel);
         nudos_pantallas(g, nivel);
+        nudos_muros(g, nivel);
         planta_uni_t *pl = plantas != NULL ? plantas[grupo_del_nivel(obra, nivel)] : NULL;
         const size_t primera = m->barras.size();
         if (pl != NULL && pl->vigas != NULL) barras_planta(g, nivel, pl);
@@ -1291,8 +1650,11 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
                 if (m->numeros[m->pilares[k].nudoOrg - 1].nivel == nivel) lateral = true;
             for (const mod_panel_t &e : m->paneles)
                 if (e.planta + 1u == nivel) lateral = true;
+            for (const mod_muro_t &e : m->muros)
+                if (e.planta == nivel && e.nx > 0) lateral = true;
             if (!lateral)
-                refusa(g, cad_formato_texto("La planta %u (cota %.3f) no tiene pilares ni pantallas.", (unsigned)nivel, g.z[nivel]));
+                refusa(g, cad_formato_texto("La planta %u (cota %.3f) no tiene pilares, pantallas ni muros.", (unsigned)nivel,
+                                            g.z[nivel]));
         }
     }
 
@@ -1315,9 +1677,38 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     }
     // a wall founded on the foundation: its foot row's w, rx, ry
     for (const mod_panel_t &e : m->paneles) {
-        if (e.planta != 0) continue;
+        if (e.planta != 0 || e.sobreVigas) continue;
         for (uint32_t n : e.nudosInf)
             for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(n, k));
+        parteFija = true;
+    }
+    // a shear wall on beams: some beam or column carries its foot row
+    {
+        std::vector<bool> llevado(m->numeros.size() + 1u, false);
+        for (const mod_barra_t &b : m->barras) llevado[b.nudoOrg] = llevado[b.nudoExt] = true;
+        for (const std::vector<uint32_t> &np : g.nudoPilar)
+            for (uint32_t n : np) llevado[n] = true;
+        std::vector<bool> visto(g.panelesPantalla.size(), false);
+        for (const mod_panel_t &e : m->paneles) {
+            if (!panel_sobre_vigas(g, e) || visto[e.pantalla]) continue;
+            bool apoya = false;
+            for (size_t k : g.panelesPantalla[e.pantalla])
+                if (m->paneles[k].indPlanta == 0)
+                    for (uint32_t n : m->paneles[k].nudosInf) apoya = apoya || llevado[n];
+            visto[e.pantalla] = true;
+            double px = 0, py = 0;
+            cota_xy_punto(obra->pantallas->geoUsada[e.pantalla].pantUsada.punto, &obra->puntos->PunBase, &px, &py);
+            if (!apoya)
+                refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación ni en vigas.",
+                                            nombre_pantalla(obra, e.pantalla).c_str(), px, py));
+        }
+    }
+    // a wall founded on the foundation: its foot row's w, rx, ry, whatever
+    // its footing (the footing is designed from the foot's reactions)
+    for (const mod_muro_t &e : m->muros) {
+        if (e.planta != 1 || e.nx == 0) continue;
+        for (unsigned ix = 0; ix <= 2u * e.nx; ix++)
+            for (unsigned k = 1; k <= 3; k++) m->gdlFijos.push_back(mod_gdl(e.nudos[ix], k));
         parteFija = true;
     }
     if (parteFija)
@@ -1366,6 +1757,91 @@ void mod_libera(modelo_t *m)
 
 uint32_t mod_num_var(const modelo_t *m) { return 3u * (uint32_t)m->numeros.size(); }
 
+void mod_malla_triangulo(uint32_t nx, uint32_t t, unsigned ix[6], unsigned iy[6])
+{
+    const uint32_t celda = t / 2u, cx = celda % nx, cy = celda / nx;
+    const bool segundo = (t % 2u) != 0, par = ((cx + cy) % 2u) == 0;
+    // corners BL, BR, TL, TR on the fine grid
+    const unsigned X[4] = {2 * cx, 2 * cx + 2, 2 * cx, 2 * cx + 2};
+    const unsigned Y[4] = {2 * cy, 2 * cy, 2 * cy + 2, 2 * cy + 2};
+    static const int orden[4][3] = {{0, 1, 2}, {3, 2, 1}, {0, 1, 3}, {3, 2, 0}};
+    const int *v = orden[(par ? 0 : 2) + (segundo ? 1 : 0)];
+    for (int k = 0; k < 3; k++) ix[k] = X[v[k]], iy[k] = Y[v[k]];
+    for (int k = 0; k < 3; k++) {
+        const int a = k, b = (k + 1) % 3;
+        ix[3 + k] = (ix[a] + ix[b]) / 2;
+        iy[3 + k] = (iy[a] + iy[b]) / 2;
+    }
+}
+
+double mod_peso_muro(const mod_muro_t *e)
+{
+    if (e->z.empty()) return 0.0;
+    return e->PE * (e->espesorIzq + e->espesorDer) * std::hypot(e->x2 - e->x1, e->y2 - e->y1) * (e->z.back() - e->z.front());
+}
+
+uint32_t mod_muro_num_triangulos(const mod_muro_t *e) { return 2u * e->nx * e->ny; }
+
+void mod_muro_punto(const mod_muro_t *e, unsigned ix, unsigned iy, double *x, double *y, double *z)
+{
+    const double L = std::hypot(e->x2 - e->x1, e->y2 - e->y1);
+    const double s = ix < e->s.size() ? e->s[ix] : 0.0;
+    const double f = L > 0 ? s / L : 0.0;
+    *x = e->x1 + (e->x2 - e->x1) * f;
+    *y = e->y1 + (e->y2 - e->y1) * f;
+    *z = iy < e->z.size() ? e->z[iy] : 0.0;
+}
+
+void mod_muro_numeros(const mod_muro_t *e, unsigned ix, unsigned iy, uint32_t *nudo, uint32_t *terna)
+{
+    const size_t i = (size_t)iy * (2u * e->nx + 1u) + ix;
+    *nudo = i < e->nudos.size() ? e->nudos[i] : 0;
+    *terna = i < e->ternas.size() ? e->ternas[i] : 0;
+}
+
+double mod_muro_presion(const mod_muro_t *e, uint32_t k, double z)
+{
+    if (k >= e->zLey.size() || e->zLey[k].empty()) return 0.0;
+    const std::vector<double> &Z = e->zLey[k], &p = e->pLey[k];
+    if (z <= Z.front()) return p.front();
+    for (size_t i = 0; i + 1 < Z.size(); i++)
+        if (z <= Z[i + 1]) {
+            const double d = Z[i + 1] - Z[i];
+            return d > 0 ? p[i] + (p[i + 1] - p[i]) * (z - Z[i]) / d : p[i + 1];
+        }
+    return p.back();
+}
+
+void mod_muro_presiones_triangulo(const mod_muro_t *e, uint32_t k, uint32_t t, double p[3])
+{
+    unsigned ix[6], iy[6];
+    mod_malla_triangulo(e->nx, t, ix, iy);
+    double P[3][3];
+    for (int i = 0; i < 3; i++) mod_muro_punto(e, ix[i], iy[i], &P[i][0], &P[i][1], &P[i][2]);
+    const double a[3] = {P[1][0] - P[0][0], P[1][1] - P[0][1], P[1][2] - P[0][2]};
+    const double b[3] = {P[2][0] - P[0][0], P[2][1] - P[0][1], P[2][2] - P[0][2]};
+    const double nx = a[1] * b[2] - a[2] * b[1], ny = a[2] * b[0] - a[0] * b[2];
+    // the triangle's normal against the push from the left face to the right
+    const double signo = nx * (e->y2 - e->y1) - ny * (e->x2 - e->x1) >= 0 ? 1.0 : -1.0;
+    for (int i = 0; i < 3; i++) p[i] = signo * mod_muro_presion(e, k, P[i][2]);
+}
+
+double mod_muro_empuje(const mod_muro_t *e, uint32_t k)
+{
+    if (k >= e->zLey.size() || e->z.empty()) return 0.0;
+    // the law is linear between its own levels and the storey's
+    std::vector<double> Z = e->zLey[k];
+    Z.push_back(e->z.front());
+    Z.push_back(e->z.back());
+    std::sort(Z.begin(), Z.end());
+    double T = 0.0;
+    for (size_t i = 0; i + 1 < Z.size(); i++) {
+        const double a = std::fmax(Z[i], e->z.front()), b = std::fmin(Z[i + 1], e->z.back());
+        if (b > a) T += (mod_muro_presion(e, k, a) + mod_muro_presion(e, k, b)) / 2.0 * (b - a);
+    }
+    return T * std::hypot(e->x2 - e->x1, e->y2 - e->y1);
+}
+
 double mod_peso_panel(const mod_panel_t *e)
 {
     return e->PE * e->espesor * std::hypot(e->x2 - e->x1, e->y2 - e->y1) * (e->z2 - e->z1);
@@ -1385,6 +1861,12 @@ mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
             s.fx += c.v[0];
         } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_Y_CABEZA) {
             s.fy += c.v[0];
+        } else if (c.destino == MOD_EN_MURO && c.codigo == MOD_CARGA_TRIANG_PRESION) {
+            // the push from the left face to the right: (uy, -ux) of the axis
+            const mod_muro_t &e = m->muros[c.elemento];
+            const double L = std::hypot(e.x2 - e.x1, e.y2 - e.y1);
+            const double T = mod_muro_empuje(&e, (uint32_t)c.v[0]);
+            if (L > 0) s.fx += T * (e.y2 - e.y1) / L, s.fy -= T * (e.x2 - e.x1) / L;
         } else {
             solo.cargas.push_back(c);
         }
@@ -1419,7 +1901,8 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
     fprintf(f, "NUDOS Y PARTES\r\n");
     for (size_t k = 0; k < m->numeros.size(); k++) {
         const mod_numero_t &n = m->numeros[k];
-        fprintf(f, "%6zu %s nivel %3u %12.4f %12.4f %10.4f\r\n", k + 1, n.clase == MOD_PARTE ? "parte" : "nudo ",
+        static const char *const clases[] = {"nudo ", "parte", "nudoM", "terna"};
+        fprintf(f, "%6zu %s nivel %3u %12.4f %12.4f %10.4f\r\n", k + 1, clases[n.clase & 3],
                 (unsigned)n.nivel, n.x, n.y, n.z);
     }
     fprintf(f, "PILARES\r\n");
@@ -1444,6 +1927,15 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                 k + 1, e.pantalla + 1u, e.planta + 1u, e.lado + 1u, e.x1, e.y1, e.x2, e.y2, e.z1, e.z2, e.espesor,
                 (unsigned)e.nx, (unsigned)e.ny, e.parteInf, e.parteSup, mod_peso_panel(&e));
     }
+    fprintf(f, "MUROS\r\n");
+    for (size_t k = 0; k < m->muros.size(); k++) {
+        const mod_muro_t &e = m->muros[k];
+        fprintf(f, "%6zu muro %u planta %u (%.3f, %.3f)-(%.3f, %.3f) cotas %.3f %.3f e %.3f + %.3f malla %u x %u leyes %zu "
+                "peso %.4f\r\n",
+                k + 1, e.muro + 1u, (unsigned)e.planta, e.x1, e.y1, e.x2, e.y2, e.z.empty() ? 0.0 : e.z.front(),
+                e.z.empty() ? 0.0 : e.z.back(), e.espesorIzq, e.espesorDer, (unsigned)e.nx, (unsigned)e.ny, e.zLey.size(),
+                mod_peso_muro(&e));
+    }
     fprintf(f, "GDL FIJOS\r\n");
     for (uint32_t v : m->gdlFijos) fprintf(f, "%u\r\n", v);
     for (uint16_t h = 0; h < m->F; h++) {
@@ -1454,6 +1946,7 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                         c.destino == MOD_EN_PILAR   ? "pilar"
                         : c.destino == MOD_EN_BARRA ? "barra"
                         : c.destino == MOD_EN_PANEL ? "panel"
+                        : c.destino == MOD_EN_MURO  ? "muro "
                                                     : "parte",
                         c.elemento + (c.destino == MOD_EN_PARTE ? 0u : 1u), c.codigo, c.permanencia, c.v[0], c.v[1], c.v[2]);
         const mod_suma_t s = mod_suma_cargas(m, h);

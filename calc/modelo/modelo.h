@@ -65,9 +65,11 @@
 //   or 1 by the record's option) over the floors in proportion to weight x
 //   height above the foundation, through the centre of weight, or at +-5 %
 //   of the floor's plan dimension across when the direction has two
-//   hypotheses.  Codes 1 and 2 (NTE, static RSA) are refused: their
-//   coefficients are not built yet, and a model without their forces
-//   would be a plainly wrong calculation.  Every load carries its permanence (100 for dead
+//   hypotheses.  Codes 1 and 2 (NTE, static RSA) are refused with the
+//   suite's own text (SISMO 55, "La norma sismica %s no puede calcularse en
+//   esta version." naming the code): the suite's code table marks them as
+//   codes it no longer calculates, and a model without their forces would
+//   be a plainly wrong calculation.  Every load carries its permanence (100 for dead
 //   loads, 100 x the record's share of live load), which the writer puts in
 //   the file when NumVarDinam > 0.
 //
@@ -83,8 +85,9 @@
 // Refusals (mod_genera answers NULL, nothing is made, the messages name the
 // element and where it is): a point load on no bar, a one-way panel
 // without laid joists or a hollow-core panel (their weight and loads would
-// be lost), a column without a foot support and not started
-// on a beam, a floor with no column (its part would have no stiffness), a
+// be lost), a column without a foot support and not started on a beam, a
+// floor with no column, shear wall or wall (its part would have no
+// stiffness), a
 // beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
 // beyond the files' 16-bit fields.
 //
@@ -130,8 +133,11 @@
 // nearest to its support point, with the offset to it.  A wall's mid-plane
 // lies half the difference of its left and right widths off the leg's
 // axis.  A wall founded on the foundation fixes its foot row's w, rx, ry
-// (and the foundation part); a wall not founded there is refused (walls on
-// beams are not built).  Its weight PE t L H is the panel's load 0x301 in
+// (and the foundation part).  A wall that starts above the foundation, or
+// stands on a foundation beam ('A'), bears on the beams under its foot row:
+// a beam piece whose axis passes within half its width of a foot-row node
+// is split there (the bar ends at the node, offset to the axis), and the
+// wall is refused when no beam or column carries any node of its foot row.  Its weight PE t L H is the panel's load 0x301 in
 // the dead-load hypothesis, half at each of its two levels for the seismic
 // weights and masses.  Each floor of a used wall has two cut records of the
 // global forces, bottom then top, counted over the used walls in job order,
@@ -140,13 +146,38 @@
 // floors, a leg without length, height or thickness on a floor, a grid too
 // large for the panel file's 16-bit numbers.
 //
+// Walls (muro): every storey of a basement or masonry wall is a piece
+// (mod_muro_t) meshed into the general model's six-node triangles on the
+// grid its record draws, the wall's material (the floor's additional
+// concrete, or the job's masonry options), its mid-plane half the
+// difference of its left and right widths off the axis.  A wall founded on
+// the foundation fixes its foot row's w, rx, ry (and the foundation part),
+// whatever its footing; one that starts higher is refused.  A beam or joist
+// ending on a wall takes the node of the wall's floor row nearest to its
+// support point, with the offset to it (the wall's columns are cut at the
+// beams' ends, so it is mostly the point itself); the wall's own beams
+// (VMURO_OBRA) are its floor rows, not bars.  Loads (MOD_EN_MURO, elemento
+// the piece): its weight PE t L H as 0x301 in the dead-load hypothesis,
+// half at each of its levels for the seismic weights; each earth pressure
+// acting on a face (the job's definitions, empujter.h, the wall's
+// assignment, empmu.h) as 0x305 with v[0] the piece's law: situation 1 in
+// its load case, the second situation's increment over it in its own, a
+// law of the left face pushing towards the right face and one of the right
+// face the other way, the vertex pressures along each triangle's normal
+// (mod_muro_presiones_triangulo).  The grid's rows fall on every bend of
+// the laws, so the triangles carry the law exactly.  Refused besides: a
+// wall off the job's floors, without length, height or thickness on a
+// floor, a pressure in a load case the job lacks, a masonry wall without
+// the job's masonry options, a grid too large.
+//
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
 // the joists' fixities from the panel's edge fixity, the tributary
 // take-down of a one-way panel whose joists are not laid, node and column
-// loads (0x106, 0x107, 0x202, 0x203); shear walls standing on beams, the
-// walls' (muro) mesh and MUR file,
-// mesh slabs (handed over whole by prulos.h), the static seismic coefficients of
-// the NTE and static RSA codes, the seismic blocks of the element loads
+// loads (0x106, 0x107, 0x202, 0x203); walls (muro) starting above the
+// foundation, the walls' support kinds at each floor
+// (tipoApoyoEnMuro: every floor row follows its floor part), line loads
+// along a wall's own beams (refused, on no bar);
+// mesh slabs (handed over whole by prulos.h), the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
 // calculation records set by mod_asigna_calculo (calcobra.h).
@@ -180,12 +211,15 @@ struct planta_uni_t;
 #define MOD_CARGA_PARTE_X 0x401
 #define MOD_CARGA_PARTE_Y 0x402
 #define MOD_CARGA_PARTE_MZ 0x403
-#define MOD_CARGA_TRIANG_PESO 0x301      // a shear-wall panel's triangles, their own weight
+#define MOD_CARGA_TRIANG_PESO 0x301      // a shear-wall panel's or wall's triangles, their own weight
+#define MOD_CARGA_TRIANG_PRESION 0x305   // pressures at a triangle's three vertices, along its normal
 
 #define MOD_CELDA_PANTALLA 1.0           // target cell side of a shear-wall panel's grid (m)
 #define MOD_ESBELTEZ_CELDA 4.0           // a cell's sides never differ more than this (below 5)
 
-typedef enum { MOD_NUDO = 0, MOD_PARTE = 1 } mod_clase_t;
+// A wall's point between two floors is a node of its own (w, rx, ry) with
+// a triple of its own (ux, uy, rz), which ties nothing but the wall.
+typedef enum { MOD_NUDO = 0, MOD_PARTE = 1, MOD_NUDO_MURO = 2, MOD_TERNA_MURO = 3 } mod_clase_t;
 
 // One node or floor part of the sequence.
 typedef struct {
@@ -225,7 +259,38 @@ typedef struct {
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
 } mod_barra_t;
 
-typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3 } mod_destino_t;
+typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3, MOD_EN_MURO = 4 } mod_destino_t;
+
+// One storey of a basement or masonry wall (muro) meshed into the general
+// model: a grid of nx x ny cells of two six-node triangles each, cut as a
+// shear-wall panel's (mod_malla_triangulo), whose fine points (ix, iy),
+// 0 <= ix <= 2nx, 0 <= iy <= 2ny, mid-side points included, lie at
+// abscissa s[ix] along the axis from its origin and at level z[iy].  The
+// cells' columns are cut at the wall's ends, at every beam end that meets
+// the wall on one of its levels and in between near MOD_CELDA_PANTALLA, the
+// same for every storey of the wall, so that the floor rows of two storeys
+// meet point for point; the rows at the storey's levels, at every bend of
+// its earth-pressure laws and in between near the same size.  The bottom and
+// top rows are building nodes of their levels with their floor part as the
+// triple; an inner point has a node and a triple of its own, shared with
+// another wall's point at the same place (two walls meeting at a corner).
+typedef struct {
+    uint16_t muro;                 // index in the job's walls
+    uint16_t indPlanta;            // storey of the wall, 0-based
+    uint16_t planta;               // job floor of the storey (1-based, the top level)
+    int32_t tipo;                  // MURO_HA_SOTANO or MURO_FABRICA
+    double x1, y1, x2, y2;         // the axis, org -> ext
+    double espesorIzq, espesorDer; // m, left and right of the axis
+    double dx, dy;                 // from the axis to the mid-plane
+    double E, nu, PE;
+    uint16_t indHormigon;
+    uint16_t nx, ny;
+    std::vector<double> s, z;      // 2nx + 1 abscissas, 2ny + 1 levels
+    std::vector<uint32_t> nudos, ternas;   // of fine point iy (2nx + 1) + ix
+    // earth-pressure laws acting on the storey: the pressure pushing from
+    // the left face to the right (t/m2) at the levels zLey, linear between
+    std::vector<std::vector<double>> zLey, pLey;
+} mod_muro_t;
 
 // One shear-wall panel: a leg of a used wall over one storey, meshed on a
 // grid of nx x ny cells (two six-node triangles a cell) between its plan
@@ -247,6 +312,7 @@ typedef struct {
     std::vector<uint32_t> nudosInf, nudosSup;   // 2nx + 1 each
     uint32_t registroInf, registroSup;          // the cut records of the global forces (0-based)
     double xRef, yRef;                // the point the cuts' forces are totalled about
+    BOOL sobreVigas;                  // the wall stands on beams, not on the foundation
 } mod_panel_t;
 
 typedef struct {
@@ -273,6 +339,7 @@ typedef struct {
     std::vector<mod_pilar_t> pilares;
     std::vector<mod_barra_t> barras;
     std::vector<mod_panel_t> paneles;    // in used-wall, floor, leg order
+    std::vector<mod_muro_t> muros;       // walls (muro) in job order, storey by storey
     uint32_t numCortes;                  // global force records: bottom and top of every used wall's floor
     std::vector<uint32_t> gdlFijos;      // DOF numbers, ascending
     std::vector<mod_carga_t> cargas;
@@ -302,6 +369,23 @@ inline uint32_t mod_gdl(uint32_t numero, unsigned k) { return 3u * (numero - 1u)
 uint32_t mod_num_var(const modelo_t *m);
 // The own weight of a shear-wall panel, PE t L H (t).
 double mod_peso_panel(const mod_panel_t *e);
+// The own weight of a wall's storey, PE t L H (t).
+double mod_peso_muro(const mod_muro_t *e);
+// A wall's storey: its fine point (ix, iy) on the axis, the node and triple
+// numbers there, its triangles, the pressure of law k at level z, and the
+// three vertex pressures of triangle t along the triangle's own normal
+// ((P2 - P1) x (P3 - P1)), as the element's pressure load takes them.
+uint32_t mod_muro_num_triangulos(const mod_muro_t *e);
+void mod_muro_punto(const mod_muro_t *e, unsigned ix, unsigned iy, double *x, double *y, double *z);
+void mod_muro_numeros(const mod_muro_t *e, unsigned ix, unsigned iy, uint32_t *nudo, uint32_t *terna);
+double mod_muro_presion(const mod_muro_t *e, uint32_t k, double z);
+void mod_muro_presiones_triangulo(const mod_muro_t *e, uint32_t k, uint32_t t, double p[3]);
+// The resultant of law k over the storey (t), along the push from the left
+// face to the right.
+double mod_muro_empuje(const mod_muro_t *e, uint32_t k);
+// The grid points (ix, iy) of the six nodes of triangle t of a grid nx
+// cells wide (a shear-wall panel's or a wall's).
+void mod_malla_triangulo(uint32_t nx, uint32_t t, unsigned ix[6], unsigned iy[6]);
 // Sum of the loads of front hypothesis hip.
 mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip);
 // The permanent vertical load of the model (t, downward positive) with

@@ -45,19 +45,7 @@ uint32_t mod_panel_externo(const mod_panel_t *e, uint32_t numero)
 
 void mod_panel_triangulo(const mod_panel_t *e, uint32_t t, unsigned ix[6], unsigned iy[6])
 {
-    const uint32_t celda = t / 2u, cx = celda % e->nx, cy = celda / e->nx;
-    const bool segundo = (t % 2u) != 0, par = ((cx + cy) % 2u) == 0;
-    // corners BL, BR, TL, TR on the fine grid
-    const unsigned X[4] = {2 * cx, 2 * cx + 2, 2 * cx, 2 * cx + 2};
-    const unsigned Y[4] = {2 * cy, 2 * cy, 2 * cy + 2, 2 * cy + 2};
-    static const int orden[4][3] = {{0, 1, 2}, {3, 2, 1}, {0, 1, 3}, {3, 2, 0}};
-    const int *v = orden[(par ? 0 : 2) + (segundo ? 1 : 0)];
-    for (int k = 0; k < 3; k++) ix[k] = X[v[k]], iy[k] = Y[v[k]];
-    for (int k = 0; k < 3; k++) {
-        const int a = k, b = (k + 1) % 3;
-        ix[3 + k] = (ix[a] + ix[b]) / 2;
-        iy[3 + k] = (iy[a] + iy[b]) / 2;
-    }
+    mod_malla_triangulo(e->nx, t, ix, iy);
 }
 
 void mod_panel_punto(const mod_panel_t *e, unsigned ix, unsigned iy, double *x, double *y, double *z)

@@ -1,6 +1,7 @@
 // epobra.cpp - the column-entry mode's services to the job (epobra.h).
 #include "epobra.h"
 
+#include "armapan.h"
 #include "chkobras.h"
 #include "cotacond.h"
 #include "dgcalc.h"
@@ -26,6 +27,7 @@ void ep_registra_servicios_obra(void)
     s.dgdatgen_datos_generales = dgdatgen_datos_generales;
     s.opcont2_captura = opcont2_captura;
     s.pilar_ref_defecto = pilar_ref_defecto;
+    s.ARMP_dimensiona_pantalla = ARMP_dimensiona_pantalla;
     entpil_registra_servicios(&s);
     // the duct rows of the mode's menu
     cond_registra_opciones();

@@ -268,6 +268,11 @@ armado2d_t *dimarm2d_Dimensiona(progreso_t *progreso, uint16_t nMuro, uint16_t n
     diseno_longitudinal(d, a, porcentaje_simetrico);
     if (numDiamsEstr > 0) diseno_transversal(d, a);
     else if (a->error == PANT_NO_ERROR) a->error = PANT_IMPOSIBLE_ARMADO_TRANSVERSAL;
+    // A face left without bars (no table entry for the thickness) has
+    // nothing to check: the record keeps no criterion list and a factor of 0.
+    if (a->caraIzq.indDiamV == USHRT_MAX || a->caraIzq.indDiamH == USHRT_MAX || a->caraDer.indDiamV == USHRT_MAX ||
+        a->caraDer.indDiamH == USHRT_MAX)
+        return a;
     BOOL f[6];
     if (a->errores_criterios != NULL) arr_Destruir(a->errores_criterios);
     a->errores_criterios = compar2d_comprueba_armado(a, nudos, espesor_m, ancho_m, altura_m, hayEmpujes, indHorm,

@@ -22,6 +22,10 @@
 //     bounded (DIMARM2D_MAX_RONDAS): past them, or when no arrangement
 //     reaches the ratio, the design ends with error 5, so that no materials
 //     record can make it loop forever.
+//   - The final whole check is said to run whatever the longitudinal design
+//     left.  When it chose no bars for a face (errors 1 and 2: no table
+//     entry holds the thickness) the check would read diameters that are
+//     not set; here it is skipped: no criterion list, a factor of 0.
 #pragma once
 
 #include <cstdint>

@@ -260,44 +260,51 @@ void lstarm2d_registra_servicios(const lstarm2d_servicios_t *servicios)
 void lstarm_muros_hormigon(listado_t *listado, obra_t *obra)
 {
     if (!lstarm_hay_muros_hormigon(obra)) return;
-    if (s_lstarm2d.crea == NULL) {
+    const lstarm2d_servicios_t &sv = s_lstarm2d;
+    if (sv.lstarm2d_crea_grupo == NULL || sv.lstarm2d_nombres_plantas == NULL || sv.lstarm2d_NuevoArmado == NULL ||
+        sv.lstarm2d_lista_grupo == NULL || sv.lstarm2d_libera_grupo == NULL) {
         vlist_escribe_linea(listado, "Opci\xA2n no disponible en esta versi\xA2n");
         return;
     }
-    lstarm2d_t *lista = s_lstarm2d.crea();
-    // what is handed to the listing, kept until it is freed
-    std::vector<char **> etiquetas;
-    std::vector<uint16_t> num_etiquetas;
-    std::vector<double *> izquierdos, derechos;
+    lstarm2d_t *grupo = sv.lstarm2d_crea_grupo();
+    // what is handed to the listing, kept until it is freed: per wall its
+    // floor labels, its reinforcement and its two widths
+    std::vector<array_t *> nombres, armados, izquierdos, derechos;
     array_t *muros = obra_muros(obra);
     for (uint32_t i = 0; i < arr_GetNumElementos(muros); i++) {
         muro_t *m = mur_muro(muros, i);
         if (mur_tipo_muro(m) != MURO_HA_SOTANO) {
-            ASERTO(mur_tipo_muro(m) == MURO_FABRICA);
+            ASERTO_TEXTO(mur_tipo_muro(m) == MURO_FABRICA, "mur_tipo_muro(muro) == MURO_FABRICA");
             continue;
         }
         uint16_t primera = 0, num = 0;
         mur_rango_plantas(obra, m, &primera, &num);
-        char **et = s_lstarm2d.etiquetas_plantas(primera, num);
-        double *izq = (double *)mem_calloc(num > 0 ? num : 1, sizeof(double));
-        double *der = (double *)mem_calloc(num > 0 ? num : 1, sizeof(double));
+        if (m->armados == NULL) num = 0;   // not designed: offered without pieces
+        array_t *et = sv.lstarm2d_nombres_plantas(primera, num);
+        array_t *arm = arr_Crear(0, elem_PUNTERO, 0);
+        array_t *izq = arr_Crear(0, elem_DOUBLE, 0);
+        array_t *der = arr_Crear(0, elem_DOUBLE, 0);
         for (uint16_t k = 0; k < num; k++) {
-            const double total = mur_espesor_planta((uint16_t)(primera + 1 + k), m, &izq[k], &der[k]);
-            ASERTO_TEXTO(fabs(total - izq[k] - der[k]) < .00001, "fabs(anchoTotal - anchoIzq - anchoDer) < .00001");
+            double ai = 0.0, ad = 0.0;
+            const double total = mur_espesor_planta((uint16_t)(primera + 1 + k), m, &ai, &ad);
+            ASERTO_TEXTO(fabs(total - ai - ad) < .00001, "fabs(anchoTotal - anchoIzq - anchoDer) < .00001");
+            arr_AnyadirPuntero(arm, m->armados[k]);
+            arr_AnyadirDouble(izq, ai);
+            arr_AnyadirDouble(der, ad);
         }
-        s_lstarm2d.anyade_muro(lista, m->armados, et, m->datosPlantas, izq, der, num, di_DlogInfo);
-        etiquetas.push_back(et);
-        num_etiquetas.push_back(num);
+        sv.lstarm2d_NuevoArmado(grupo, m->referencia != NULL ? m->referencia : "", et, arm, izq, der, di_DlogInfo);
+        nombres.push_back(et);
+        armados.push_back(arm);
         izquierdos.push_back(izq);
         derechos.push_back(der);
     }
-    s_lstarm2d.lista(lista, listado, obra_diametros_barras_pilares(obra), obra_diametros_estr_pilares(obra));
-    s_lstarm2d.libera(lista);
-    for (size_t k = 0; k < etiquetas.size(); k++) {
-        for (uint16_t j = 0; etiquetas[k] != NULL && j < num_etiquetas[k]; j++) cad_libera(etiquetas[k][j]);
-        mem_free(etiquetas[k]);
-        mem_free(izquierdos[k]);
-        mem_free(derechos[k]);
+    sv.lstarm2d_lista_grupo(listado, grupo, obra_diametros_barras_pilares(obra), obra_diametros_estr_pilares(obra));
+    sv.lstarm2d_libera_grupo(grupo);
+    for (size_t k = 0; k < nombres.size(); k++) {
+        arr_Destruir(nombres[k]);
+        arr_DestruirPunteros(armados[k], [](void *) {});   // the records stay the wall's
+        arr_Destruir(izquierdos[k]);
+        arr_Destruir(derechos[k]);
     }
 }
 
@@ -338,7 +345,7 @@ void lstarm_pesimos_pantallas(listado_t *l, obra_t *obra, uint16_t subcapitulo)
 {
     const lstarm_servicios_t *sv = lstarm_servicios();
     if (sv->abre_pantallas == NULL || sv->plantas_pantalla == NULL || sv->lados_pantalla == NULL ||
-        sv->lee_lado == NULL || s_pantallas.criterios_lado == NULL) {
+        sv->lee_lado == NULL || s_pantallas.ARMP_comprueba_planta_pesimos == NULL) {
         vlist_escribe_linea(l, "Opci\xA2n no disponible en esta versi\xA2n");
         return;
     }
@@ -392,7 +399,7 @@ void lstarm_pesimos_pantallas(listado_t *l, obra_t *obra, uint16_t subcapitulo)
                     } else {
                         double valor[7] = {}, esf[7][6] = {};
                         BOOL estribos = FALSO;
-                        s_pantallas.criterios_lado(f, obra, u, (uint16_t)ip, lado, valor, esf, &estribos);
+                        s_pantallas.ARMP_comprueba_planta_pesimos(f, obra, u, (uint16_t)ip, lado, valor, esf, &estribos);
                         for (uint16_t c = 0; c < 7; c++) {
                             char tx[9][31];
                             const BOOL valores = c < 6 || estribos;

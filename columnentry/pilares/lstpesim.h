@@ -29,15 +29,19 @@
 // disponible en esta versión".
 //
 // The reinforced-concrete walls chapter (text 170) hands the job's walls of
-// kind MURO_HA_SOTANO, with their floor labels and widths, to the 2D
-// reinforcement listing of the walls subsystem, reached through the slots
-// of lstarm2d_servicios_t; while they are empty the chapter writes
-// "Opción no disponible en esta versión" and the listing goes on.
+// kind MURO_HA_SOTANO, with their names, floor labels, reinforcement and
+// widths, to the 2D reinforcement listing of the walls subsystem, reached
+// through the slots of lstarm2d_servicios_t (TRABEX fills them at start);
+// while they are empty the chapter writes "Opción no disponible en esta
+// versión" and the listing goes on.  A wall whose floors carry no
+// reinforcement yet is offered with no pieces, so that a job of such walls
+// lists the walls subsystem's line that none was designed.
 #pragma once
 
 #include <cstdint>
 
 #include "datmater.h"
+#include "lstarm2d.h"
 #include "murobra.h"
 #include "obra.h"
 #include "velklist.h"
@@ -46,22 +50,19 @@
 void lstpesim_pon_capitulo(uint16_t capitulo);
 void lstarm_pesimos_pilares(listado_t *listado, obra_t *obra, uint16_t subcapitulo);
 
-// The 2D reinforcement listing of walls (the walls subsystem's).
-typedef struct lstarm2d_t lstarm2d_t;
-typedef int16_t (*lstarm2d_mensaje_t)(const char *formato, ...);
+// The 2D reinforcement listing of walls (the walls subsystem's lstarm2d),
+// reached through these slots: the group, the floor labels, a wall offered
+// (the arrays kept by the caller until the group is freed), the listing and
+// the freeing.
 typedef struct {
-    lstarm2d_t *(*crea)(void);
-    // The labels "%s %d" of floors primera+1 .. primera+n (a new array of n
-    // strings, freed with cad_libera each and mem_free).
-    char **(*etiquetas_plantas)(uint16_t primera, uint16_t n);
-    // A wall: its reinforcement, labels, per-floor data and widths (kept by
-    // the caller until the listing is freed).
-    void (*anyade_muro)(lstarm2d_t *lista, armado2d_t **armados, char **etiquetas,
-                        const datos_planta_muro_t *datos, const double *anchos_izq, const double *anchos_der,
-                        uint16_t numPlantas, lstarm2d_mensaje_t mensaje);
-    void (*lista)(lstarm2d_t *lista, listado_t *listado, const serie_diametros_t *barras,
-                  const serie_diametros_t *estribos);
-    void (*libera)(lstarm2d_t *lista);
+    lstarm2d_t *(*lstarm2d_crea_grupo)(void);
+    array_t *(*lstarm2d_nombres_plantas)(uint16_t primera, uint16_t n);
+    void (*lstarm2d_NuevoArmado)(lstarm2d_t *grupo, const char *nombreContenedor, const array_t *nombres,
+                                 const array_t *armados, const array_t *anchosIzq, const array_t *anchosDer,
+                                 lstarm2d_mensaje_t aviso);
+    void (*lstarm2d_lista_grupo)(listado_t *listado, const lstarm2d_t *grupo, const serie_diametros_t *serie_V,
+                                 const serie_diametros_t *serie_T);
+    void (*lstarm2d_libera_grupo)(lstarm2d_t *grupo);
 } lstarm2d_servicios_t;
 void lstarm2d_registra_servicios(const lstarm2d_servicios_t *servicios);   // NULL empties it
 
@@ -75,8 +76,8 @@ void lstarm_muros_hormigon(listado_t *listado, obra_t *obra);
 // and the side's points and error are those of the reinforcement table
 // (lstarm_servicios_t).
 typedef struct {
-    BOOL (*criterios_lado)(void *fichero, obra_t *obra, uint16_t pantusada, uint16_t indPlanta, uint16_t lado,
-                           double valor[7], double esfuerzo[7][6], BOOL *con_estribos);
+    BOOL (*ARMP_comprueba_planta_pesimos)(void *fichero, obra_t *obra, uint16_t pantusada, uint16_t indPlanta,
+                                          uint16_t lado, double valor[7], double esfuerzo[7][6], BOOL *con_estribos);
 } lstpesim_pantallas_t;
 void lstpesim_registra_pantallas(const lstpesim_pantallas_t *servicios);   // NULL empties it
 

@@ -13,9 +13,9 @@
 // them; now missing files leave the job without results (and no longer
 // calculated) after the "#817#" box, and nothing is designed.
 //
-// The shear-wall design belongs to the walls' library, which is not in the
-// suite yet: it is reached through a slot that the program fills when the
-// walls can be designed.  Mended: with the slot empty the job was marked
+// The shear-wall design belongs to the walls' library, above this one: it
+// is reached through a slot that the program fills at its start (TRABEX
+// with the job's design run, dimpan_dimensiona).  Mended: with the slot empty the job was marked
 // with results while its walls had none, and saving it ended the program
 // on the file's check that walls hold results exactly when the job does
 // (and empty wall records are refused when the job is read again); now a

@@ -24,6 +24,9 @@
 //   es_vuelo                  BOOL
 //   datosTNormal.origen, .extremo   seccion
 //
+// The tr_ family of the working spans is this module's and trgeo.h's; the
+// hatching's tr_ (geometry/tramado.h) is another family of the same prefix.
+//
 // Every length the constructor of the working span stores is rounded to
 // PORT_PREC; its checks are assertions (the data come from stored frames or
 // from the detailing inputs, never from the user).

@@ -139,7 +139,7 @@ void lpant_lee_lado(FILE *f, obra_t *obra, uint16_t pantalla, uint16_t lado, dat
         uint64_t nudos = ((uint64_t)ntx + 1u) * ((uint64_t)dp->numTriang_y + 1u);
         dp->desp = bloque(f, nudos * 6u * numHip, con_desp);
         dp->esf = bloque(f, nudos * 8u * numHip, con_esf);
-        dp->separacion = 1;
+        dp->corteSuperior = 1;
         if (con_armado && pu->result != NULL && pu->result->planta != NULL &&
             lado < arr_GetNumElementos(pu->result->planta[p]))
             dp->armado = (armado2d_t *)arr_GetPuntero(pu->result->planta[p], lado);

@@ -32,7 +32,7 @@ typedef struct {
     double espesorIzq, espesorDer;   // m, from the type's leg widths
     double *desp;                    // NULL when not loaded
     double *esf;
-    int16_t separacion;              // 1 on every floor
+    uint16_t corteSuperior;          // 1: the vertical bars stop at the top of the floor (1 on every floor)
     armado2d_t *armado;                // borrowed, or NULL
 } datos_planta_pant_t;
 

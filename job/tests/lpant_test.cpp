@@ -91,7 +91,7 @@ TEST_F(ResultadosPantallas, UnLadoConSusBloquesYLosAccesosANudos)
         EXPECT_EQ(d.datosPlanta[p].numTriang_y, 1 + p);
         EXPECT_EQ(d.datosPlanta[p].espesorIzq, 0.15);
         EXPECT_EQ(d.datosPlanta[p].espesorDer, 0.1);
-        EXPECT_EQ(d.datosPlanta[p].separacion, 1);
+        EXPECT_EQ(d.datosPlanta[p].corteSuperior, 1);
     }
     // Node (row 1, column 2) of floor 2, last hypothesis.
     uint16_t h = (uint16_t)(numHip - 1), f = 1, c = 2, p = 2;

@@ -232,10 +232,12 @@ TEST_F(Obra, SeBorranLosFicherosDeCalculoQueExisten)
 {
     const char *const borrados[] = {"CASA.EHP", "CASA.EPG", "CASA.DES", "CASA.DSS", "CASA.DEP", "CASA.DEQ",
                                     "CASA.MUR", "CASA.EPP", "CASA.DPP", "LS.ali",   "LS.idx",   "LS.des",
-                                    "LS.esf",   "LS.env",   "LS.cua",   "LS.ley",   "LS.pnz"};
+                                    "LS.esf",   "LS.env",   "LS.cua",   "LS.ley",   "LS.pnz",
+                                    "barra.pes", "entrebar.pes", "barrainc.pes", "atrancim.pes", "esfbar.dat", "esfbar.ind"};
     const char *const quedan[] = {"OBRAS/CASA.TMP/CASA.LST", "OBRAS/CASA.TMP/OTRA.EHP", "OBRAS/CASA.TMP/CASA.ARM",
                                   "OBRAS/CASA.TMP/LSX.DES",  "OBRAS/CASA.TMP/MA001.ALO", "OBRAS/CASA.DAT/CASA.EHP",
-                                  "OBRAS/CASA.DAT/LS.des",   "OBRAS/OTRA.TMP/OTRA.DEQ",  "OBRAS/OTRA.TMP/LS.ali"};
+                                  "OBRAS/CASA.DAT/LS.des",   "OBRAS/OTRA.TMP/OTRA.DEQ",  "OBRAS/OTRA.TMP/LS.ali",
+                                  "OBRAS/OTRA.TMP/barra.pes", "OBRAS/CASA.DAT/esfbar.dat"};
     for (const char *f : borrados) UnidadPrueba::escribe(unidad.en(std::string("OBRAS/CASA.TMP/") + f), "x");
     for (const char *f : quedan) UnidadPrueba::escribe(unidad.en(f), "x");
     obra_borra_ficheros_calculo("C:\\OBRAS\\CASA.Q8E");

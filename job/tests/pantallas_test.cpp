@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "cajas_obra.h"
 #include "cpant.h"
 #include "dimpan.h"
 #include "dlgpant.h"
@@ -52,12 +53,15 @@ protected:
         for (int i = 0; i < 3; i++) prueba_anyade_punto(o.puntos, 10.0 * i, 0.0);
         numHip = obcmb_numHipFrontTotal(o.datosCalc);
         prueba_armp_llamadas.clear();
+        prueba_armp_rechaza = FALSO;
+        prueba_registra_armp(CIERTO);
         s_impreso.clear();
         prueba_vista_mef = nullptr;
     }
     void TearDown() override
     {
         obra_libera(&o);
+        prueba_registra_armp(FALSO);
         EXPECT_EQ(prueba_mef_vivos, 0);
         prueba_vista_mef = nullptr;
         PruebaObra::TearDown();
@@ -168,6 +172,35 @@ TEST_F(PantallasCalculadas, SinPantallasSoloLaCabeceraYConVentanaDeProgreso)
     EXPECT_NE(t.find("Dimensionado de pantallas\r\nPantalla 1 (A)\r"), std::string::npos) << t;
     EXPECT_NE(t.find("\rPantalla 2 (B)"), std::string::npos) << t;
     EXPECT_EQ(prueba_armp_llamadas.size(), 3u);
+}
+
+// Without the design (its slot empty) the run creates the results, designs
+// nothing and says once that it is not available; each side the design
+// refuses gets a box of its own and the run goes on with the next one.
+TEST_F(PantallasCalculadas, SinDisenoNoDisponibleYLadoRechazadoAvisado)
+{
+    dos_pantallas();
+    escribe(prueba_fichero_dep(numHip, {fichero(2, 3, numHip), fichero(1, 2, numHip)}));
+    o.con_resultados = CIERTO;
+    prueba_registra_armp(FALSO);
+    ventanas_arranca();
+    cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_RETURN, PLAT_VK_RETURN, PLAT_VK_RETURN};
+    dimpan_dimensiona(&o, NULL, imprime);
+    EXPECT_EQ(cajas_vistas(), 1) << "said once for the three sides";
+    EXPECT_TRUE(prueba_armp_llamadas.empty());
+    const armado2d_t *a = (const armado2d_t *)arr_GetPuntero(o.pantallas->geoUsada[0].pantUsada.result->planta[0], 0);
+    EXPECT_EQ(a->caraIzq.indDiamH, USHRT_MAX) << "untouched";
+
+    for (uint16_t i = 0; i < 2; i++)
+        cpant_libera_result(&o.pantallas->geoUsada[i].pantUsada, geo_pantalla_usada(o.pantallas, i));
+    prueba_registra_armp(CIERTO);
+    prueba_armp_rechaza = CIERTO;
+    cajas_vistas() = 0;
+    cajas_teclas() = {PLAT_VK_RETURN, PLAT_VK_RETURN, PLAT_VK_RETURN, PLAT_VK_RETURN};
+    dimpan_dimensiona(&o, NULL, imprime);
+    ventanas_para();
+    EXPECT_EQ(prueba_armp_llamadas.size(), 3u) << "every side tried";
+    EXPECT_EQ(cajas_vistas(), 3);
 }
 
 TEST_F(PantallasCalculadas, ArgumentosProhibidos)

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include "convers.h"
+#include "velkconf.h"
 #include "prueba_dispositivo.h"
 #include "prueba_salidas.h"
 #include "velkstr.h"
@@ -45,6 +47,13 @@ TEST_F(Cotas, TextosDeValores)
     EXPECT_EQ(prueba_toma(vcota_texto(0.05, 2, 0)), "50");
     EXPECT_DOUBLE_EQ(vcota_redondea_metros(1.2346, 1, 1), 1.235);
     EXPECT_EQ(prueba_informes([] { vcota_redondea(1, 7, 0); }).size(), 1u);
+    // lengths in the display unit of their kind: centimetres, metres, millimetres
+    const int32_t sistema = Internacional.sistema_unidades;
+    Internacional.sistema_unidades = 1;
+    EXPECT_EQ(prueba_toma(vcota_texto_longitud(0.3, 11)), "30");
+    EXPECT_EQ(prueba_toma(vcota_texto_longitud(1.25, 16)), "1.25");
+    EXPECT_EQ(prueba_toma(vcota_texto_longitud(0.012, CNV_DIMENSION_MM)), "12");
+    Internacional.sistema_unidades = sistema;
 }
 
 TEST_F(Cotas, ElValorQueCabeDejaUnHuecoEnLaLinea)

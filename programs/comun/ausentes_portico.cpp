@@ -7,8 +7,11 @@
 // caller goes on without them.  The writers write nothing and answer
 // FALSO.  No record of these kinds exists in this version, so equality
 // answers FALSO and freeing has nothing to free.
+#include <climits>
+
 #include "ausentes_obra.h"
 #include "vigdatos.h"
+#include "vigpasos.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -43,3 +46,35 @@ void vig_libera_estribo(void *estribo) {}
 BOOL vig_son_iguales_estribos(const struct estribo *estribo1, const struct estribo *estribo2) { return FALSO; }
 void vig_libera_celosia(void *celosia) {}
 BOOL vig_son_iguales_celosias(const struct celosia *celosia1, const struct celosia *celosia2) { return FALSO; }
+
+// The distribution of the second share: nothing placed.
+uint16_t gr_distribuye(uint16_t num_objs, uint16_t num_posiciones, uint16_t *posiciones, uint16_t limite,
+                       int estrategia)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return num_objs;
+}
+
+// The bar, stirrup and lattice accessors and the span geometry at a node:
+// no stored record exists in this version.
+uint16_t vig_get_viga_barra(const struct barra *barra)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    return USHRT_MAX;
+}
+
+void vig_estribos_viga(const struct portico *portico, uint16_t viga, array_t *lista) { NO_DISPONIBLE_UNA_VEZ(); }
+void vig_celosias_viga(const struct portico *portico, uint16_t viga, array_t *lista) { NO_DISPONIBLE_UNA_VEZ(); }
+
+void geo_ancho_tramos(const array_t *tramos, const array_t *indices, double *yizq, double *yder)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    *yizq = *yder = 0;
+}
+
+void geo_niveles_tramos(const array_t *tramos, const array_t *indices, int32_t tipo, double *z_cambio_seccion,
+                        double *zinf, double *zsup)
+{
+    NO_DISPONIBLE_UNA_VEZ();
+    *z_cambio_seccion = *zinf = *zsup = 0;
+}

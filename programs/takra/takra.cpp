@@ -17,8 +17,9 @@
 //      (mod_graba: temporaries renamed once all are whole, PARAMETR last)
 //      with the paths of the job's EHP, EPG, MUR, DES and DSS
 //   5. the job's shear-wall panel file (DEP skeleton, panelsst.h) and its
-//      kept copy (DEQ, the same bytes), and the model listing MODELO.LST in
-//      the job's temporary folder, through the step's output set
+//      kept copy (DEQ, the same bytes), the wall model (MUR, grabamur.h) of
+//      a job with walls, and the model listing MODELO.LST in the job's
+//      temporary folder, through the step's output set
 //   6. the calculation records set (calcobra.h) and the job saved last
 //   7. for a job with mesh slabs the slab hand-over (prulos.h): PRULOS.TMP,
 //      CAMBNUD.TMP and BARRLOSA.DAT in the output set; a job without them
@@ -35,10 +36,8 @@
 // result files stay as they were; exit 0.
 //
 // Refused (exit 4, the reason listed): no job, a job that cannot be read, a
-// floor group that cannot be read, an unknown or out-of-range kind, a job
-// with walls (muro: their mesh and MUR file are not generated yet, and a
-// model without them would lose their stiffness and earth pressures, a
-// plainly wrong result), and every refusal of the model.
+// floor group that cannot be read, an unknown or out-of-range kind, and
+// every refusal of the model.
 //
 // Faults guarded against, on purpose: every refusal (the model's, the
 // records') comes before any file is touched, so a refused job keeps its
@@ -47,8 +46,7 @@
 // later step pairs a new model with an old forces file; the model's files
 // are renamed into place only once all are whole, the job saved last.
 //
-// Not built yet: the walls' MUR file (and what prulos.h lists of the slab
-// hand-over).
+// Not built yet: what prulos.h lists of the slab hand-over.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +62,7 @@
 #include "fobra.h"
 #include "geoobra.h"
 #include "grabamod.h"
+#include "grabamur.h"
 #include "leeplant.h"
 #include "listas.h"
 #include "modelo.h"
@@ -229,6 +228,18 @@ void escribe_paneles(paso_t *paso, const modelo_t *m, const obra_t *o)
     }
 }
 
+// The job's wall model, which the column design and the floor program read.
+void escribe_muros(paso_t *paso, const modelo_t *m, const obra_t *o)
+{
+    char *final = opath_fichero_obra_tmp(o->nombre, ".MUR");
+    if (final == NULL) paso_fracasa(paso, "No se puede crear la carpeta de la obra %s", o->nombre);
+    const char *tmp = sp_anyade(paso_salidas(paso), final, SP_ANTES);
+    cad_libera(final);
+    std::string errores;
+    if (tmp == NULL || !mod_graba_mur(m, o, tmp, &errores))
+        paso_fracasa(paso, "No se puede grabar el fichero de muros: %s", errores.c_str());
+}
+
 int trabajo(paso_t *paso)
 {
     const tipo_t tipo = tipo_de(paso);
@@ -245,10 +256,8 @@ int trabajo(paso_t *paso)
         paso_fracasa(paso, "La obra no tiene el grupo %u (%s)", (unsigned)tipo.desde, tipo.nombre.c_str());
 
     std::string errores;
-    if (obra_hay_muros(o)) errores += "Los muros de la obra no se modelan en esta version.\n";
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, o);
-    modelo_t *m = NULL;
-    if (errores.empty()) m = mod_genera(o, plantas.data(), &errores);
+    modelo_t *m = mod_genera(o, plantas.data(), &errores);
     if (m == NULL) {
         const std::string r = lista_negativas(paso, errores);
         paso_fracasa(paso, "El modelo de la obra %s no se puede generar: %s", nombre, r.c_str());
@@ -271,6 +280,7 @@ int trabajo(paso_t *paso)
         paso_fracasa(paso, "No se pueden grabar los ficheros del modelo: %s", r.c_str());
     }
     if (tipo.completo && !m->paneles.empty()) escribe_paneles(paso, m, o);
+    if (tipo.completo && !m->muros.empty()) escribe_muros(paso, m, o);
     const uint32_t mallas = tipo.completo ? prl_num_mallas(o, plantas.data()) : 0u;
     if (mallas > 0) escribe_losas(paso, m, o, plantas);
     else if (tipo.completo) prl_borra();   // no hand-over of an earlier job is left for the slab program

@@ -1,6 +1,8 @@
 // servicios.cpp - TRABEX's start-up registrations (servicios.h).
 #include "servicios.h"
 
+#include "armado2d.h"
+#include "armapan.h"
 #include "dgcfemp.h"
 #include "dgdatgen.h"
 #include "dgedarm_dlg.h"
@@ -8,17 +10,123 @@
 #include "dgnormv.h"
 #include "dgopmufa.h"
 #include "dgsismo.h"
+#include "dimpan.h"
 #include "ep2menu.h"
 #include "epobra.h"
 #include "esfpil.h"
 #include "expacim.h"
 #include "hedpilar.h"
+#include "geoobra.h"
 #include "listchor.h"
+#include "lstarm2d.h"
+#include "lpant.h"
+#include "lstarm.h"
+#include "lstpesim.h"
 #include "lstpil.h"
 #include "opcvert.h"
 #include "opmurfab.h"
+#include "obcmbtab.h"
 #include "oppilar.h"
+#include "rearmpil.h"
 #include "sismotab.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+// ---- shear walls: the design, its listings and the re-reinforcement
+
+// The column reinforcement again: the shear walls with it.
+static void rearma_pantallas(obra_t *obra, progreso_t *progreso) { dimpan_dimensiona(obra, progreso, NULL); }
+
+static void *abre_pantallas(obra_t *obra) { return lpant_abre(obra); }
+
+static void cierra_pantallas(void *fichero)
+{
+    if (fichero != NULL) lc_fclose((FILE *)fichero);
+}
+
+static void plantas_pantalla(obra_t *obra, uint16_t pantusada, uint16_t *primera, uint16_t *numPlantas)
+{
+    const pantalla_t *p = geo_pantalla_usada(obra->pantallas, pantusada);
+    *primera = p != NULL ? p->primeraPlanta : 0;
+    *numPlantas = p != NULL ? p->numPlantas : 0;
+}
+
+static uint16_t lados_pantalla(void *, obra_t *obra, uint16_t pantusada, uint16_t)
+{
+    const geoObra_t *g = obra->pantallas;
+    if (g == NULL || pantusada >= g->numGeoUsadas) return 0;
+    return g->geoTipo[g->geoUsada[pantusada].geoTipo].SegBase.numero;
+}
+
+static BOOL lee_lado(void *fichero, obra_t *obra, uint16_t pantusada, uint16_t indPlanta, uint16_t lado,
+                     lstarm_lado_pantalla_t *datos)
+{
+    datosPant_t d;
+    lpant_lee_lado((FILE *)fichero, obra, pantusada, lado, &d, FALSO, FALSO, CIERTO);
+    BOOL leido = indPlanta < d.numPlantas && d.datosPlanta[indPlanta].armado != NULL;
+    if (leido) {
+        const armado2d_t *a = d.datosPlanta[indPlanta].armado;
+        // face 1 is the right face, as the wall tables' side A
+        datos->cara1[0] = lstarm_capa_t{a->caraDer.indDiamV, a->caraDer.separacionV};
+        datos->cara1[1] = lstarm_capa_t{a->caraDer.indDiamH, a->caraDer.separacionH};
+        datos->cara2[0] = lstarm_capa_t{a->caraIzq.indDiamV, a->caraIzq.separacionV};
+        datos->cara2[1] = lstarm_capa_t{a->caraIzq.indDiamH, a->caraIzq.separacionH};
+        datos->numEstribos = a->numRamas;
+        datos->indDiamEstr = a->indDiamTrans;
+        datos->sepHEstr = a->sepHTrans;
+        datos->sepVEstr = a->sepVTrans;
+        datos->error = (uint16_t)a->error;
+        datos->x1 = d.x1, datos->y1 = d.y1, datos->x2 = d.x2, datos->y2 = d.y2;
+    }
+    lpant_libera(&d);
+    return leido;
+}
+
+static char *texto_error_lado(uint16_t error)
+{
+    const char *t = armado2d_TextoError(error);
+    return t != NULL && t[0] != '\0' ? cad_duplica(t) : NULL;
+}
+
+// The seven governing factors of a side at one of its floors, with their forces.
+static BOOL criterios_lado(void *fichero, obra_t *obra, uint16_t pantusada, uint16_t indPlanta, uint16_t lado,
+                           double valor[7], double esfuerzo[7][6], BOOL *con_estribos)
+{
+    datosPant_t d;
+    lpant_lee_lado((FILE *)fichero, obra, pantusada, lado, &d, FALSO, CIERTO, CIERTO);
+    BOOL hecho = indPlanta < d.numPlantas && d.datosPlanta[indPlanta].armado != NULL;
+    if (hecho) {
+        CoefsComb coefs = {};
+        obcmb_crea_coefs_comb_front(CMB_HORMIGON, obra->datosCalc, obra->sismo, &coefs);
+        double pesimos[6][6] = {}, cortante[5] = {};
+        array_t *errores = ARMP_comprueba_planta_pesimos(&d, obra, indPlanta, &coefs, valor, pesimos, cortante);
+        arr_Destruir(errores);
+        for (int k = 0; k < 6; k++)
+            for (int j = 0; j < 6; j++) esfuerzo[k][j] = pesimos[k][j];
+        for (int j = 0; j < 5; j++) esfuerzo[6][j] = cortante[j];
+        esfuerzo[6][5] = 0.0;
+        *con_estribos = d.datosPlanta[indPlanta].armado->numRamas > 0;
+        obcmb_libera_coefs_comb(&coefs);
+    }
+    lpant_libera(&d);
+    return hecho;
+}
+
+static void registra_pantallas(void)
+{
+    rearmpil_registra_pantallas(rearma_pantallas);
+    const lstpesim_pantallas_t pesimos = {criterios_lado};   // the per-floor check, side by side
+    lstpesim_registra_pantallas(&pesimos);
+    lstarm_servicios_t s = *lstarm_servicios();   // the design's slots kept
+    s.abre_pantallas = abre_pantallas;
+    s.plantas_pantalla = plantas_pantalla;
+    s.lados_pantalla = lados_pantalla;
+    s.lee_lado = lee_lado;
+    s.texto_error_lado = texto_error_lado;
+    s.texto_combinacion_lado = NULL;   // nothing gives the side's governing combination
+    s.cierra_pantallas = cierra_pantallas;
+    lstarm_registra_servicios(&s);
+}
 
 void trabex_registra_servicios(void)
 {
@@ -33,6 +141,10 @@ void trabex_registra_servicios(void)
     oppilar_registra_servicios();
     oppilar_registra_armado(dgedarm_edita_armado_pilar);   // the mode's column reinforcement
     lstpil_registra_opciones();     // the column listings of the column-entry mode
+    // the column listing's basement walls: the walls subsystem's 2D listing
+    static const lstarm2d_servicios_t lstarm2d = {lstarm2d_crea_grupo, lstarm2d_nombres_plantas, lstarm2d_NuevoArmado,
+                                                  lstarm2d_lista_grupo, lstarm2d_libera_grupo};
+    lstarm2d_registra_servicios(&lstarm2d);
     expacim_registra_opcion();      // the export of the column starts from the mode
     opcvert_registra_dialogo(dgedpil_edita_conducto);   // the vertical ducts' data: the column edit's
     // the column forces the check scripts compare
@@ -46,4 +158,5 @@ void trabex_registra_servicios(void)
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);
+    registra_pantallas();
 }

@@ -19,7 +19,9 @@
 # first time); the calculation row hands the job to the driver DRUMEL and
 # TRABEX comes back on it.  The mapping tool is looked for in the Windows
 # folder of the user's drive (C/WINDOWS/SYSTEM32/SUBST.EXE, laid when
-# missing).  With a job named, TRABEX runs alone on it, as before.
+# missing).  With a job named, TRABEX runs alone on it, as before.  The
+# build makes the calculation steps too: the driver starts them from the
+# drive, where a step left unbuilt would be missing or stale.
 #
 # Headless, the default window system, the run replays the recorded session
 # SALIDA.log that the build installs: it closes the main window and accepts
@@ -32,7 +34,7 @@ cd "$raiz"
 
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
-if ! { cmake --preset default && cmake --build --preset default -j"$(nproc)" --target trabex gavrin ostrum drumel velk_programas_unidad velk_obra_ejemplo; } \
+if ! { cmake --preset default && cmake --build --preset default -j"$(nproc)" --target trabex gavrin ostrum drumel takra noltra galend kirvo kondra velk_programas_unidad velk_obra_ejemplo; } \
      >"$registro" 2>&1; then
   cat "$registro" >&2
   echo "trabex.sh: the build failed" >&2

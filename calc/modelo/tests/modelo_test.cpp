@@ -424,14 +424,14 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
              t.obra()->sismo->sismo_x = CIERTO;
              t.portico(1);
          },
-         "El sismo estático de código 1 no se calcula"},
+         "no puede calcularse en esta version."},
         {"sismo estatico RSA",
          [](Modelo &t) {
              t.obra()->sismo->sismo = SIS_ESTAT_RSA;
              t.obra()->sismo->sismo_x = CIERTO;
              t.portico(1);
          },
-         "El sismo estático de código 2 no se calcula"},
+         "no puede calcularse en esta version."},
         {"planta sin pilares",
          [](Modelo &t) {
              t.grupos({1, 1});

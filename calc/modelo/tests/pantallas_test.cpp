@@ -194,7 +194,7 @@ TEST_F(Pantallas, LasNegativasNombranLaPantallaYDondeEsta)
     };
     const caso_t casos[] = {
         {"sobre una viga", [](obra_t *o) { o->pantallas->geoUsada[0].pantUsada.cimentacion_o_apeo = 'A'; },
-         "La pantalla P1 en (0.000, 0.000) no apoya en la cimentación."},
+         "La pantalla P1 en (0.000, 0.000) no apoya en la cimentación ni en vigas."},
         {"sin espesor en su segunda planta",
          [](obra_t *o) {
              anchos_t *a = (anchos_t *)o->pantallas->geoTipo[0].SegBase.lista[0].datos;
@@ -401,4 +401,70 @@ TEST_F(Pantallas, SinPantallasLosFicherosDeSubestructurasSeHacenDeNuevoVacios)
     EXPECT_EQ(f.NumSubEstructuras, 0);
     fr_libera_front(&f, mod_destruye_sismo);
     mod_libera(m);
+}
+
+namespace {
+
+// Two 0.30 columns at x = 0 and 4 from the foundation to group 2, a beam
+// between them on the first floor, and a shear wall 4 m long on the second
+// storey only, along y (on the beam at y = 0).
+class PantallaEnViga : public PruebaModelo {
+protected:
+    void SetUp() override
+    {
+        PruebaModelo::SetUp();
+        grupos({1, 1});
+        a_ = columna(0, 0, 2);
+        b_ = columna(4, 0, 2);
+        hipotesis();
+        grupos_.assign(obra()->numGrupos + 1u, nullptr);
+        grupos_[1] = planta_de_grupo(1);
+        viga(seccion(VPLANA, 0.30, 0.50), {en_planta(a_, 0, 0), en_planta(b_, 4, 0)});
+    }
+
+public:
+    uint16_t a_ = 0, b_ = 0;
+    std::vector<planta_uni_t *> grupos_;
+};
+
+}   // namespace
+
+// The wall's foot row on the first floor splits the beam at each of its
+// nodes, so the wall bears on it; the foot row is not fixed: only the
+// columns' feet and the foundation part are.
+TEST_F(PantallaEnViga, LaPantallaApoyaEnLaVigaQuePasaPorSuFila)
+{
+    prueba_pantalla_recta(obra(), "M1", 0.0, 4.0, 0.0, 1, 2);
+    std::string e;
+    modelo_t *m = mod_genera(obra(), grupos_.data(), &e);
+    ASSERT_NE(m, nullptr) << e;
+    ASSERT_EQ(m->paneles.size(), 1u);
+    const mod_panel_t &p = m->paneles[0];
+    EXPECT_TRUE(p.sobreVigas);
+    ASSERT_EQ(p.nudosInf.size(), 9u);
+    // the row's ends are the columns' nodes, the seven between cut the beam
+    EXPECT_EQ(p.nudosInf.front(), 5u);
+    EXPECT_EQ(p.nudosInf.back(), 6u);
+    ASSERT_EQ(m->barras.size(), 8u);
+    double largo = 0.0;
+    for (size_t k = 0; k < m->barras.size(); k++) {
+        const mod_barra_t &b = m->barras[k];
+        EXPECT_EQ(b.nudoOrg, p.nudosInf[k]) << k;
+        EXPECT_EQ(b.nudoExt, p.nudosInf[k + 1]) << k;
+        largo += std::hypot(b.xext + b.dxext - b.xorg - b.dxorg, b.yext + b.dyext - b.yorg - b.dyorg);
+    }
+    EXPECT_NEAR(largo, 4.0 - 0.30, 1e-9);   // face to face
+    // the columns' feet and the foundation part alone
+    EXPECT_EQ(m->gdlFijos, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    mod_libera(m);
+}
+
+// A wall away from the beam and the columns stands on nothing: refused.
+TEST_F(PantallaEnViga, UnaPantallaSinVigaNiPilarDebajoSeNiega)
+{
+    prueba_pantalla_recta(obra(), "M1", 0.0, 4.0, 2.0, 1, 2);
+    std::string e;
+    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+    EXPECT_NE(e.find("La pantalla P3 en (0.000, 0.000) no apoya en la cimentación ni en vigas."), std::string::npos)
+        << "[" << e << "]";
 }

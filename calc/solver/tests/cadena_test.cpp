@@ -1,7 +1,8 @@
 // A small job with one shear wall through the pre-processor's model, the
 // renumbering step and the solver: the wall's panels solved as
 // sub-structures stand in equilibrium with the floors' wind and the
-// wall's weight.
+// wall's weight; a basement wall meshed into the general model stands in
+// equilibrium with its weight and the earth's thrust.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "modelo.h"
 #include "noltra.h"
 #include "prueba_modelo.h"
+#include "prueba_muro_sotano.h"
 #include "prueba_obra.h"
 #include "velkfrnt.h"
 #include "vientop.h"
@@ -103,4 +105,85 @@ TEST_F(Cadena, ElMuroComoSubestructurasEquilibraElVientoYSuPeso)
     EXPECT_EQ(std::filesystem::file_size(unidad.en("usr/VELK/FRONT/MURO.EHP")), 8ull * ehp * s.numHipTotal);
     gal_libera(&s);
     mod_libera(m);
+}
+
+// A basement wall 5 m long along X over two storeys of 3 m, a drained fill
+// of 2 t/m3 and 30 degrees up to 4.5 m on its left face in the live-load
+// case: its at-rest thrust 0.5 2 4.5^2 / 2 5 = 50.625 t along -Y goes to the
+// foundation part, its weight 0.30 5 6 2.5 = 22.5 t to the foot row.
+TEST_F(PruebaModelo, ElMuroDeSotanoEquilibraSuPesoYElEmpujeDelTerreno)
+{
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    grupos({1, 1});
+    obra()->nombre = cad_duplica("\\OBRAS\\SOTANO.Q8E");   // a job with walls is a named one
+    obra()->titulo_1 = cad_duplica("SOTANO");
+    obra()->cotaCim = 0.0;
+    muro_t *mu = prueba_muro_sotano(obra(), punto_t{0, 0}, punto_t{5, 0}, 2, 0.20, 0.10);
+    hipotesis();
+    empmu_pon_indices(mu->empujes, prueba_empuje_relleno(obra(), 1, 4.5, 2.0, 30.0), EMPMU_NINGUNO);
+    std::vector<planta_uni_t *> grupos(obra()->numGrupos + 1u, nullptr);
+    std::string e;
+    modelo_t *m = mod_genera(obra(), grupos.data(), &e);
+    ASSERT_NE(m, nullptr) << e;
+    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
+    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
+    gal_opciones_t op{};
+    op.memoria = 0.5;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
+    gal_solucion_t s{};
+    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    const uint32_t base = m->partesNivel[0];
+    const double esperado[2][3] = {{0.0, 0.0, 22.5}, {0.0, 50.625, 0.0}};   // Rx, Ry, vertical
+    for (uint16_t h = 0; h < 2; h++) {
+        SCOPED_TRACE(h);
+        double Rz = 0;
+        for (uint32_t g : s.fijos)
+            if (g != 3 * (base - 1) + 1 && g != 3 * (base - 1) + 2 && g != 3 * (base - 1) + 3 && (g - 1) % 3 == 0)
+                Rz += gal_reaccion(&s, h, g);
+        EXPECT_NEAR(gal_reaccion(&s, h, 3 * (base - 1) + 1), esperado[h][0], 1e-8);
+        EXPECT_NEAR(gal_reaccion(&s, h, 3 * (base - 1) + 2), esperado[h][1], 1e-8);
+        EXPECT_NEAR(Rz, esperado[h][2], 1e-8);
+    }
+    gal_libera(&s);
+    mod_libera(m);
+    elemento_registra_sismo(NULL, NULL);
+}
+
+// A shear wall 4 m long on the second storey only, standing on a 0.30 x
+// 0.50 beam between two columns on the first floor: its weight 0.30 4 3
+// 2.5 = 9 t reaches the columns' feet through the beam, with the beam's
+// 3.7 m x 0.375 t/m and the columns' own 2 x 0.09 6 2.5 t.
+TEST_F(PruebaModelo, LaPantallaSobreUnaVigaLlegaALosPilaresPorLaViga)
+{
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    grupos({1, 1});
+    const uint16_t a = columna(0, 0, 2), b = columna(4, 0, 2);
+    prueba_pantalla_recta(obra(), "M1", 0.0, 4.0, 0.0, 1, 2);
+    hipotesis();
+    std::vector<planta_uni_t *> grupos(obra()->numGrupos + 1u, nullptr);
+    grupos[1] = planta_de_grupo(1);
+    viga(seccion(VPLANA, 0.30, 0.50), {en_planta(a, 0, 0), en_planta(b, 4, 0)});
+    std::string e;
+    modelo_t *m = mod_genera(obra(), grupos.data(), &e);
+    ASSERT_NE(m, nullptr) << e;
+    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
+    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
+    gal_opciones_t op{};
+    op.memoria = 0.5;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
+    gal_solucion_t s{};
+    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    // the columns' feet are nodes 2 and 3: their vertical reactions
+    const double R = gal_reaccion(&s, 0, 3 * (2 - 1) + 1) + gal_reaccion(&s, 0, 3 * (3 - 1) + 1);
+    EXPECT_NEAR(R, 9.0 + 3.7 * 0.30 * 0.50 * 2.5 + 2 * 0.09 * 6.0 * 2.5, 1e-8);
+    EXPECT_NEAR(gal_reaccion(&s, 0, 3 * (2 - 1) + 1), gal_reaccion(&s, 0, 3 * (3 - 1) + 1), 1e-8);   // symmetric
+    gal_libera(&s);
+    mod_libera(m);
+    elemento_registra_sismo(NULL, NULL);
 }

@@ -1,6 +1,6 @@
 // materiales_muros.h - a small set of materials for the tests of the wall
 // reinforcement: one series of five bars (8, 10, 12, 16 and 20 mm, their
-// areas pi d^2 / 4), the 20 mm bar not usable in columns, with column-tie
+// areas pi d^2 / 4, named with the OEM diameter sign: "\x9d" "8"), the 20 mm bar not usable in columns, with column-tie
 // data (largest tie spacing 30 cm, side factor 15, core factor 0, least
 // tie the 8 mm bar); one concrete (fck 250 kp/cm2, gamma_c 1.5: fcd 166.67)
 // and two steels of that series (fyk 4200 and 4100 kp/cm2, gamma_s 1).
@@ -26,6 +26,8 @@ protected:
         for (int i = 0; i < 5; i++) {
             diam_[i] = diametro_t{};
             diam_[i].diametro_mm = d[i];
+            snprintf(nombres_[i], sizeof nombres_[i], "\x9d%g", d[i]);
+            diam_[i].nombre = nombres_[i];
             diam_[i].area_m2 = M_PI * d[i] * d[i] / 4. * 1e-6;
             diam_[i].utilizable_en_pilares = i < 4 ? CIERTO : FALSO;
             diam_[i].utilizable_en_pantallas = CIERTO;
@@ -57,6 +59,7 @@ protected:
 private:
     datmater_t guardado_{};
     diametro_t diam_[5];
+    char nombres_[5][16];
     datos_pil_t pil_{};
     uint16_t estrMin_ = 0;
     serie_diametros_t serie_{};

@@ -388,50 +388,18 @@ TEST_F(Listados, LosHormigonesDePilaresSeAgrupanPorPlantas)
     EXPECT_EQ(l.find(E(1028)), std::string::npos);
 }
 
-// The walls subsystem's 2D listing, as the test stands in for it: what each
-// wall was handed.
-struct muro_entregado_t {
-    uint16_t plantas;
-    std::vector<double> izq, der;
-    std::vector<std::string> etiquetas;
-};
-std::vector<muro_entregado_t> s_muros;
-int s_n2d = 0;   // walls added to the one 2D listing
-lstarm2d_t *crea_2d()
-{
-    s_n2d = 0;
-    return reinterpret_cast<lstarm2d_t *>(&s_n2d);
-}
-char **etiquetas_2d(uint16_t primera, uint16_t n)
-{
-    char **e = (char **)mem_calloc(n + 1, sizeof(char *));
-    for (uint16_t k = 0; k < n; k++) e[k] = cad_formato("Planta %d", primera + k + 1);
-    return e;
-}
-void anyade_2d(lstarm2d_t *, armado2d_t **, char **et, const datos_planta_muro_t *, const double *izq,
-               const double *der, uint16_t n, lstarm2d_mensaje_t)
-{
-    s_n2d++;
-    muro_entregado_t m{n, {}, {}, {}};
-    for (uint16_t k = 0; k < n; k++) {
-        m.izq.push_back(izq[k]);
-        m.der.push_back(der[k]);
-        m.etiquetas.push_back(et[k]);
-    }
-    s_muros.push_back(m);
-}
-void lista_2d(lstarm2d_t *, listado_t *listado, const serie_diametros_t *, const serie_diametros_t *)
-{
-    vlist_printf(listado, "ARMADO 2D DE %d MUROS", s_n2d);
-}
-void libera_2d(lstarm2d_t *) {}
+// The walls subsystem's 2D listing, registered as TRABEX registers it.
+const lstarm2d_servicios_t s_lstarm2d_real = {lstarm2d_crea_grupo, lstarm2d_nombres_plantas, lstarm2d_NuevoArmado,
+                                              lstarm2d_lista_grupo, lstarm2d_libera_grupo};
 
 TEST_F(Listados, LosMurosDeHormigonSeEntreganAlListadoDeArmado2D)
 {
     columna({1});
     muro(MURO_FABRICA);
     muro(MURO_HA_SOTANO);
+    mur_muro(o.muros, 0)->referencia = (char *)"FAB1";
     muro_t *m = mur_muro(o.muros, 1);
+    m->referencia = (char *)"MS1";
     m->gpi = 0;
     m->gpf = 2;
     m->primeraPlanta = 0;
@@ -452,20 +420,33 @@ TEST_F(Listados, LosMurosDeHormigonSeEntreganAlListadoDeArmado2D)
         mem_free(f);
         return listado_lee("/PIL.LST");
     };
+    const std::string A2D = "/usr/VELK/BRALDEN/ARMADO2D";
+    auto T = [&](uint16_t n) { return std::string(msg_texto(A2D.c_str(), n)); };
     // Without the walls subsystem: the chapter says so and the listing ends.
     std::string l = muros();
     en_orden(l, {titulo("1.", 170), "Opci\xA2n no disponible en esta versi\xA2n"});
-    lstarm2d_servicios_t s{crea_2d, etiquetas_2d, anyade_2d, lista_2d, libera_2d};
-    lstarm2d_registra_servicios(&s);
-    s_muros.clear();
+    lstarm2d_registra_servicios(&s_lstarm2d_real);
+    // Walls not designed yet: offered without pieces, the listing says none is.
     l = muros();
+    en_orden(l, {titulo("1.", 170), T(181)});
+    EXPECT_EQ(l.find(T(176) + ": "), std::string::npos);
+    // Designed: the basement wall's table, its floors labelled from the
+    // first floor on, each floor's two widths; the masonry wall is not listed.
+    for (uint16_t k = 0; k < 2; k++) {
+        armado2d_t *a = armado2d_Crea();
+        a->factor_cumplimiento = 1.0;
+        a->caraIzq = a->caraDer = cara2d_t{1, 0.20, 2, 0.20};   // R10 horizontal, R12 vertical
+        ASSERT_TRUE(mur_pon_armado(m, k, a));
+    }
+    l = muros();
+    mur_libera_armados(m);
     lstarm2d_registra_servicios(NULL);
-    en_orden(l, {titulo("1.", 170), "ARMADO 2D DE 1 MUROS"});
-    ASSERT_EQ(s_muros.size(), 1u);   // the masonry wall is not handed over
-    EXPECT_EQ(s_muros[0].plantas, 2);
-    EXPECT_EQ(s_muros[0].izq, std::vector<double>({0.15, 0.12}));
-    EXPECT_EQ(s_muros[0].der, std::vector<double>({0.10, 0.08}));
-    EXPECT_EQ(s_muros[0].etiquetas, V({"Planta 1", "Planta 2"}));
+    en_orden(l, {titulo("1.", 170), T(176) + ": MS1", T(180) + " 1", "0.15 ", "0.1 ", "R12c/20", "R10c/20",
+                 T(180) + " 2", "0.12", "0.08", T(174)});
+    EXPECT_EQ(l.find(T(181)), std::string::npos);
+    EXPECT_EQ(l.find("FAB1"), std::string::npos);
+    mur_muro(o.muros, 0)->referencia = NULL;
+    m->referencia = NULL;
     mem_free(m->datosPlantas);
     m->datosPlantas = NULL;
 }

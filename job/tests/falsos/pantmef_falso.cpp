@@ -1,21 +1,29 @@
-// pantmef_falso.cpp - stand-ins of services of the shear-wall subsystem not
-// built yet: the leg design fills every reinforcement record it is given
-// (a fixed layout, the leg's x2 as its first horizontal spacing) and
-// records the call; the view hands its arguments to the test; nodes and
-// triangles are counted while alive.
+// pantmef_falso.cpp - what the job's tests put in place of the walls
+// subsystem: a recording design of a side (registered in the column-entry
+// mode's slot by the test) that fills every reinforcement record it is
+// given (a fixed layout, the leg's x2 as its first horizontal spacing); the
+// view hands its arguments to the test; nodes and triangles are counted
+// while alive.
 #include "pantmef_falso.h"
 
 #include <cstdio>
 
 #include "armado2d.h"
+#include "entpil.h"
 #include "velkspy.h"
 
 std::vector<std::string> prueba_armp_llamadas;
 std::function<void(const char *, array_t *, array_t *, array_t *, array_t *, double, double)> prueba_vista_mef;
 int prueba_mef_vivos = 0;
 
-void armp_dimensiona_lado(datosPant_t *d, obra_t *, coefs_comb_t *coefs)
+BOOL prueba_armp_rechaza = FALSO;
+
+static BOOL dimensiona_lado(datosPant_t *d, obra_t *, const coefs_comb_t *coefs)
 {
+    if (prueba_armp_rechaza) {
+        prueba_armp_llamadas.push_back("rechazado");
+        return FALSO;
+    }
     int armados = 0;
     for (uint16_t p = 0; p < d->numPlantas; p++) {
         armado2d_t *a = d->datosPlanta[p].armado;
@@ -35,6 +43,14 @@ void armp_dimensiona_lado(datosPant_t *d, obra_t *, coefs_comb_t *coefs)
              d->datosPlanta[0].desp != NULL ? "desp" : "-", d->datosPlanta[0].esf != NULL ? "esf" : "-", armados,
              coefs != NULL ? "" : " sin-coefs");
     prueba_armp_llamadas.push_back(buf);
+    return CIERTO;
+}
+
+void prueba_registra_armp(BOOL con_diseno)
+{
+    entpil_servicios_t s = *entpil_servicios();
+    s.ARMP_dimensiona_pantalla = con_diseno ? dimensiona_lado : NULL;
+    entpil_registra_servicios(&s);
 }
 
 void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores, const datosCalc_t *,

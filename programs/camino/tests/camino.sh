@@ -2,7 +2,8 @@
 # The calculation road seen from outside, as the pipeline driver runs it:
 # the example job's one-way variants made and checked, then the steps run
 # on the variant without its shear wall one after the other, their exit
-# codes, and the results read back by the suite's readers.
+# codes, and the results read back by the suite's readers; a job calculated
+# and then another opened (obras).
 #     camino.sh CASE CAMINO-PRUEBA VELKPLN TAKRA NOLTRA GALEND KIRVO DRUMEL
 #                                   (run on a test drive: the working folder)
 # Under the driver the steps are the suite's programs on the drive
@@ -121,6 +122,32 @@ drumel)
   corre 0 "camino: bien" "$C" "$OBRA" /RESULTADOS
   # the column design's worst-case sets and displacement extremes
   for e in EPP DPP; do [ -s "$TMP/EJEMPLO.$e" ] || falla "falta EJEMPLO.$e"; done
+  ;;
+obras)
+  # job A calculated, then job B opened: the solver's files of A never
+  # serve B, and B's pre-processing deletes nothing of A's
+  variante sin_sismo /SINPANTALLA
+  printf '0\t; version\r\n%s\r\n' "$OBRA" > C/usr/VELK/Q8W/ENTPIL2.ULT
+  corre 0 "Calculo terminado" "$DRUMEL"
+  tr -d '\r' < C/usr/VELK/TEMPORAL/CALCULO.LOG | grep -qx 'fin.0' || falla "A no se calcula: $(cat C/usr/VELK/TEMPORAL/CALCULO.LOG)"
+  a=$(cd $TMP && md5sum * | sort)
+  [ -n "$a" ] || falla "A sin resultados"
+  # B: the calculated A copied under another name, with results of its
+  # own name (A's forces copied), the last job
+  OTRA='\usr\VELK\Q8W\DATOS\OTRA.Q8E'
+  cp -a $DATOS/EJEMPLO.Q8E $DATOS/OTRA.Q8E
+  cp -a $DATOS/EJEMPLO.DAT $DATOS/OTRA.DAT
+  mkdir -p $DATOS/OTRA.TMP
+  for e in EHP DES; do cp $TMP/EJEMPLO.$e $DATOS/OTRA.TMP/OTRA.$e; done
+  printf '0\t; version\r\n%s\r\n' "$OTRA" > C/usr/VELK/Q8W/ENTPIL2.ULT
+  # the column design refuses B on A's solver files, and writes nothing
+  corre 4 "no son de esta obra" C/usr/VELK/win32/kondra
+  for e in EPP DPP; do [ ! -e $DATOS/OTRA.TMP/OTRA.$e ] || falla "KONDRA escribe OTRA.$e con los ficheros de A"; done
+  [ "$(cd $TMP && md5sum * | sort)" = "$a" ] || falla "KONDRA cambia los resultados de A"
+  # B's pre-processing deletes B's old results and nothing of A's
+  corre 0 "" "$TAKRA" "$OTRA"
+  [ ! -e $DATOS/OTRA.TMP/OTRA.EHP ] || falla "TAKRA deja los esfuerzos viejos de B"
+  [ "$(cd $TMP && md5sum * | sort)" = "$a" ] || falla "TAKRA de B cambia los resultados de A: $(cd $TMP && md5sum * | sort)"
   ;;
 *)
   falla "caso desconocido $CASO"

@@ -19,6 +19,8 @@
 #include "pilares.h"
 #include "plat_proceso.h"
 #include "prueba_modelo.h"
+#include "prueba_muro_sotano.h"
+#include "murofrnt.h"
 #include "velkfrnt.h"
 #include "velkstr.h"
 
@@ -192,6 +194,70 @@ TEST_F(Takra, LaObraEnteraSeCalculaConSusRegistros)
         EXPECT_EQ(c->posEsfuerzos, esperado[i].pos);
         EXPECT_EQ(c->posEnvolventes, -1);
     }
+    obra_libera(&o);
+}
+
+// A basement wall from column A's foot along Y, 4 m long, the fill up to
+// the first floor's level in the live-load case: the job calculates (exit
+// 0), its wall model read back by the wall reader: one wall of one storey,
+// 4 x 3 cells, its triangles' forces after the spans' and the beam's (36 +
+// 15 values), every vertex's unknowns within the model's, the pressure
+// case's load listed with the wall's thrust.
+TEST_F(Takra, UnaObraConMuroDeSotanoSeCalculaYSuFicheroDeMurosSeLee)
+{
+    portico({1});
+    obra()->cotaCim = 0.0;
+    muro_t *mu = prueba_muro_sotano(obra(), punto_t{0, 0}, punto_t{0, 4}, 1, 0.15, 0.15);
+    hipotesis();
+    empmu_pon_indices(mu->empujes, prueba_empuje_relleno(obra(), 1, 3.0, 2.0, 30.0), EMPMU_NINGUNO);
+    graba();
+
+    const salida_t s = corre({OBRA});
+    ASSERT_EQ(s.codigo, 0) << s.texto;
+    front_t p{};
+    fr_lee_front(&p, CIERTO, mod_lee_sismo);
+    char *mur = opath_fichero_obra_tmp(OBRA, ".MUR");
+    ASSERT_NE(p.pathMuros, nullptr);
+    EXPECT_STREQ(p.pathMuros, mur);
+    EXPECT_EQ(p.NumEsfuerzos, 36u + 15u + 24u * 24u);
+    EXPECT_EQ(p.NumElem, 3u + 24u);   // two spans, the bar, the wall's triangles
+    const uint32_t numVar = p.NumVar;
+    fr_libera_front(&p, mod_destruye_sismo);
+
+    lista_murofrnt *l = murofrnt_lee(mur);
+    cad_libera(mur);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->preprocesado);
+    EXPECT_EQ(l->numvar, numVar);
+    ASSERT_EQ(murofrnt_num_contenedores(l), 1u);
+    ASSERT_EQ(murofrnt_num_muros(l, 0), 1u);
+    EXPECT_EQ(arr_GetNumElementos(l->empujes), 1u);
+    const contenedor *k = (const contenedor *)arr_GetPuntero(l->contenedores, 0);
+    EXPECT_EQ(k->id, mu->id);
+    const muro_frnt *pieza = (const muro_frnt *)arr_GetPuntero(k->muros, 0);
+    EXPECT_EQ(pieza->planta, 1);
+    EXPECT_EQ(pieza->datos->empujes->indEmpujeIzq, 0u);
+    ASSERT_EQ(arr_GetNumElementos(pieza->triangulos), 24u);
+    double area = 0.0;
+    for (uint32_t t = 0; t < 24; t++) {
+        const triangulo *tr = (const triangulo *)arr_GetPuntero(pieza->triangulos, t);
+        EXPECT_EQ(tr->pos_esfuerzos, (int32_t)(51 + 24 * t)) << t;
+        area += murofrnt_area_triangulo(tr);
+        for (const vertice_frnt &v : tr->vertices)
+            for (int32_t g : v.gdl) EXPECT_TRUE(g >= 1 && (uint32_t)g <= numVar) << t;
+    }
+    EXPECT_NEAR(area, 4.0 * 3.0, 1e-9);
+    murofrnt_libera(l);
+
+    // the fill's at-rest law 3 - z over the storey: 0.5 2 3^2 / 2 4 = 18 t,
+    // from the left face (-X of a wall along +Y) to the right, in the live case
+    const std::string listado = toma(std::string(CARPETA) + "MODELO.LST");
+    EXPECT_NE(listado.find("HIPOTESIS 2\r\n"), std::string::npos);
+    EXPECT_NE(listado.find("  SUMA X 18.0000 Y 0.0000 Z 0.0000\r\n"), std::string::npos) << listado;
+    obra_t o{};
+    lee(&o);
+    EXPECT_TRUE(o.calculada);
+    EXPECT_EQ(arr_GetNumElementos(o.muros), 1u);
     obra_libera(&o);
 }
 

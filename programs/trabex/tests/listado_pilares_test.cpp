@@ -25,8 +25,10 @@
 #include "datmater.h"
 #include "formato.h"
 #include "obramat.h"
+#include "pantallas_ejemplo.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_sesion.h"
+#include "ventanas_sesion.h"
 #include "unidad_trabex.h"
 #include "velkmsg.h"
 
@@ -36,14 +38,15 @@ const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 
 class TrabexListadoPilares : public UnidadEjemplo {
 protected:
-    ResultadoSesion corre(const GuionSesion &g)
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
-                                       {ERRORES, MENSAJES});
+                                       {ERRORES, MENSAJES}, ventanas);
     }
+    void lista_con_pantalla(const char *ventanas);
     void TearDown() override
     {
         if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
@@ -233,6 +236,45 @@ TEST_F(TrabexListadoPilares, LosCapitulosDeEsfuerzosListanElFicheroDeEsfuerzos)
     EXPECT_EQ(arr.at({2, 0, 0}), ref);
     snprintf(n, sizeof n, "%.2f", conv_convierte(1, 7, coef * 1.05));
     EXPECT_EQ(arr.at({2, 4, 0}), n);   // My at the start
+}
+
+// With its shear wall, designed by the calculation row's re-reinforcement:
+// the reinforcement chapter's table and the worst cases chapter list every
+// side of the wall by its end points.
+void TrabexListadoPilares::lista_con_pantalla(const char *ventanas)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+    }));
+    ASSERT_TRUE(prueba_dep_ejemplo(EJEMPLO));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // columns and shear walls designed
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
+    g.clic_item(FRT_DLG_CAPITULOS, FILA_PESIMOS).clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, ventanas);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+
+    const std::string l = UnidadPrueba::lee(dat.parent_path() / "EJEMPLO.LST");
+    const size_t armado = l.find(E(1081)), pesimos = l.find(E(1124));
+    ASSERT_NE(armado, std::string::npos) << l;
+    ASSERT_NE(pesimos, std::string::npos) << l;
+    const std::string lado = "( 0.00,  0.00) ( 3.00,  0.00)";
+    const size_t primero = std::min(armado, pesimos), segundo = std::max(armado, pesimos);
+    EXPECT_NE(l.substr(primero, segundo - primero).find(lado), std::string::npos) << l;
+    EXPECT_NE(l.substr(segundo).find(lado), std::string::npos) << l;
+}
+
+TEST_F(TrabexListadoPilares, ConPantallaElArmadoYLosPesimosListanSusLados) { lista_con_pantalla("headless"); }
+
+TEST_F(TrabexListadoPilares, ConPantallaElArmadoYLosPesimosListanSusLadosEnX11)
+{
+    VENTANAS_DE_SESION("x11");
+    lista_con_pantalla("x11");
 }
 
 }  // namespace

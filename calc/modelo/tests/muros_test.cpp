@@ -1,0 +1,448 @@
+// Basement walls in the model: the total earth thrust of a wall against
+// hand figures (trapezoidal and triangular laws, water, a second situation,
+// the right face) both as the model sums it and as the element's own load
+// rows add it up over the triangles' nodes; the mesh numbering, supports
+// and weight; the refusals; and the wall model file's bytes against an
+// encoding written here by hand, read back by its reader.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "elemento.h"
+#include "frtrian6.h"
+#include "grabamod.h"
+#include "grabamur.h"
+#include "modelo.h"
+#include "murofrnt.h"
+#include "panelsst.h"
+#include "prueba_modelo.h"
+#include "prueba_muro_sotano.h"
+#include "prueba_murofrnt.h"
+#include "prueba_obra.h"
+#include "velkstr.h"
+
+namespace {
+
+// A wall 5 m long along X on the foundation and two storeys of 3 m, the
+// load cases of the model tests (1 dead, front 0; 2 live, front 1).
+class Muros : public PruebaModelo {
+protected:
+    void SetUp() override
+    {
+        PruebaModelo::SetUp();
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+        grupos({1, 1});
+        nombra();
+        obra()->cotaCim = 0.0;
+        muro_ = prueba_muro_sotano(obra(), punto_t{0, 0}, punto_t{5, 0}, 2, 0.20, 0.10);
+        hipotesis();
+        grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    }
+    void TearDown() override
+    {
+        elemento_registra_sismo(NULL, NULL);
+        PruebaModelo::TearDown();
+    }
+
+public:
+    // a job with walls is a named one (its freer frees the walls)
+    void nombra(const char *nombre = "\\OBRAS\\MURO.Q8E")
+    {
+        if (obra()->nombre != nullptr) cad_libera(obra()->nombre);
+        obra()->nombre = cad_duplica(nombre);
+        if (obra()->titulo_1 == nullptr) obra()->titulo_1 = cad_duplica("MURO");
+    }
+    muro_t *muro_ = nullptr;
+    std::vector<planta_uni_t *> grupos_;
+    modelo_t *genera()
+    {
+        std::string e;
+        modelo_t *m = mod_genera(obra(), grupos_.data(), &e);
+        EXPECT_EQ(e, "");
+        return m;
+    }
+};
+
+// The resultant of a hypothesis' loads on the walls as the element puts
+// them on its nodes: every triangle's load row, ux and uy of its six nodes.
+void empuje_en_nudos(const modelo_t *m, uint16_t hip, double *fx, double *fy)
+{
+    *fx = *fy = 0.0;
+    for (size_t j = 0; j < m->muros.size(); j++) {
+        const mod_muro_t &e = m->muros[j];
+        for (const mod_carga_t &c : m->cargas) {
+            if (c.destino != MOD_EN_MURO || c.elemento != j || c.hip != hip || c.codigo != MOD_CARGA_TRIANG_PRESION) continue;
+            for (uint32_t t = 0; t < mod_muro_num_triangulos(&e); t++) {
+                unsigned ix[6], iy[6];
+                mod_malla_triangulo(e.nx, t, ix, iy);
+                triang6_t r{};
+                for (int k = 0; k < 6; k++) {
+                    mod_muro_punto(&e, ix[k], iy[k], &r.nudo[k].x, &r.nudo[k].y, &r.nudo[k].z);
+                    r.nudo[k].dx = e.dx, r.nudo[k].dy = e.dy;
+                }
+                r.t1 = r.t2 = r.t3 = e.espesorIzq + e.espesorDer;
+                r.E = e.E, r.nu = e.nu, r.peso_especifico = e.PE;
+                fr_carga_t f{};
+                f.codigo = MOD_CARGA_TRIANG_PRESION;
+                f.num_valores = 3;
+                mod_muro_presiones_triangulo(&e, (uint32_t)c.v[0], t, f.valores);
+                double fila[36] = {}, vertical[6];
+                frtri6_carga(&r, &f, fila, vertical);
+                for (int k = 0; k < 6; k++) *fx += fila[6 * k], *fy += fila[6 * k + 1];
+            }
+        }
+    }
+}
+
+}   // namespace
+
+// At-rest pressure (1 - sin 30) 2.0 t/m3 (F - z) of a drained fill: up to
+// 4.5 m the law is 4.5 - z, a trapezoid 4.5 to 1.5 on the first storey
+// (45 t over the 5 m) and a triangle 1.5 to 0 up to the fill's top on the
+// second (5.625 t).  With water up to 2 m (submerged weight 1) the law is
+// 2.5 + 1.5 (2 - z) below it: 50 t on the first storey.  A fill on the
+// right face pushes the other way; a second situation adds its increment
+// in its own load case.
+TEST_F(Muros, ElEmpujeTotalDelMuroEsElDeLaLeyCalculadaAMano)
+{
+    struct caso_t {
+        const char *que;
+        double freatico;       // NAN: none
+        bool derecha;
+        double segunda;        // fill top of a second situation in case 1 (NAN: one situation)
+        double T0, T1;         // thrust in front hypotheses 0 and 1 (t), from left to right
+    };
+    const double NADA = NAN;
+    const caso_t casos[] = {
+        {"relleno", NADA, false, NADA, 0.0, 45.0 + 5.625},
+        {"relleno con agua", 2.0, false, NADA, 0.0, 50.0 + 5.625},
+        {"relleno a la derecha", NADA, true, NADA, 0.0, -(45.0 + 5.625)},
+        // the second situation's fill reaches 6 m: 0.5 2 6^2 / 2 5 = 90 t,
+        // its increment over the first in the dead-load case
+        {"dos situaciones", NADA, false, 6.0, 90.0 - 50.625, 50.625},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        const uint32_t i = prueba_empuje_relleno(obra(), 1, 4.5, 2.0, 30.0, c.freatico);
+        empuje_terreno_t *em = (empuje_terreno_t *)arr_GetPuntero(obra()->empujes_terreno, i);
+        if (!std::isnan(c.segunda)) {
+            empter_pon_num_situaciones(em, CIERTO, (uint16_t)obra()->asigCCE->numCCE);
+            prueba_relleno(em->situacion2, 0, c.segunda, 2.0, 30.0);
+        }
+        if (c.derecha) empmu_pon_indices(muro_->empujes, EMPMU_NINGUNO, i);
+        else empmu_pon_indices(muro_->empujes, i, EMPMU_NINGUNO);
+        modelo_t *m = genera();
+        ASSERT_NE(m, nullptr);
+        const double T[2] = {c.T0, c.T1};
+        for (uint16_t h = 0; h < 2; h++) {
+            // the wall runs along +X: from its left face to its right is -Y
+            const mod_suma_t s = mod_suma_cargas(m, h);
+            EXPECT_NEAR(s.fx, 0.0, 1e-9) << h;
+            EXPECT_NEAR(s.fy, -T[h], 1e-9) << h;
+            double fx, fy;
+            empuje_en_nudos(m, h, &fx, &fy);
+            EXPECT_NEAR(fx, 0.0, 1e-9) << h;
+            EXPECT_NEAR(fy, -T[h], 1e-9) << h;
+        }
+        mod_libera(m);
+    }
+}
+
+TEST_F(Muros, LaMallaCompartePlantasApoyaEnLaCimentacionYPesaLoQueElMuro)
+{
+    prueba_empuje_relleno(obra(), 1, 4.5, 2.0, 30.0);
+    empmu_pon_indices(muro_->empujes, 0, EMPMU_NINGUNO);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->muros.size(), 2u);
+    const mod_muro_t &a = m->muros[0], &b = m->muros[1];
+    // 1 m columns; the first storey in 1 m rows, the second cut at the
+    // fill's top (1.5 + 1.5 m: two rows of 0.75 each side)
+    EXPECT_EQ(a.nx, 5);
+    EXPECT_EQ(a.ny, 3);
+    EXPECT_EQ(b.ny, 4);
+    EXPECT_DOUBLE_EQ(b.z[4], 4.5);
+    // the mid-plane 0.05 m to the left (+Y) of the axis, 0.30 thick
+    EXPECT_NEAR(a.dx, 0.0, 1e-12);
+    EXPECT_NEAR(a.dy, 0.05, 1e-12);
+    // one row of nodes at the floor between, with the floor's part as triple
+    const unsigned P = 11;
+    for (unsigned ix = 0; ix < P; ix++) {
+        uint32_t n1, t1, n2, t2;
+        mod_muro_numeros(&a, ix, 6, &n1, &t1);
+        mod_muro_numeros(&b, ix, 0, &n2, &t2);
+        EXPECT_EQ(n1, n2) << ix;
+        EXPECT_EQ(t1, m->partesNivel[1]);
+        EXPECT_EQ(t2, m->partesNivel[1]);
+    }
+    // every inner point has a node and a triple of its own
+    std::set<uint32_t> propios;
+    for (const mod_muro_t *e : {&a, &b})
+        for (unsigned iy = 1; iy < 2u * e->ny; iy++)
+            for (unsigned ix = 0; ix < P; ix++) {
+                uint32_t n, t;
+                mod_muro_numeros(e, ix, iy, &n, &t);
+                EXPECT_EQ(m->numeros[n - 1].clase, MOD_NUDO_MURO);
+                EXPECT_EQ(m->numeros[t - 1].clase, MOD_TERNA_MURO);
+                EXPECT_TRUE(propios.insert(n).second && propios.insert(t).second);
+            }
+    EXPECT_EQ(m->numeros.size(), 3u + 3u * P + propios.size());
+    // the foot row's w, rx, ry and the foundation part fixed
+    std::vector<uint32_t> fijos;
+    for (uint32_t n = 1; n <= 1 + P; n++)
+        for (unsigned k = 1; k <= 3; k++) fijos.push_back(3 * (n - 1) + k);
+    EXPECT_EQ(m->gdlFijos, fijos);
+    // self weight: t L H gamma, half of each storey at each of its levels
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -0.30 * 5.0 * 6.0 * 2.5, 1e-9);
+    EXPECT_NEAR(mod_peso_nivel(m, 1), 0.30 * 5.0 * 3.0 * 2.5, 1e-9);
+    // cells within the slenderness the mesh keeps
+    for (const mod_muro_t *e : {&a, &b})
+        for (unsigned iy = 0; iy + 2 < e->z.size(); iy += 2)
+            for (unsigned ix = 0; ix + 2 < e->s.size(); ix += 2) {
+                const double w = e->s[ix + 2] - e->s[ix], h = e->z[iy + 2] - e->z[iy];
+                EXPECT_LE(std::fmax(w / h, h / w), MOD_ESBELTEZ_CELDA + 1e-9);
+            }
+    mod_libera(m);
+}
+
+TEST_F(Muros, LasNegativasNombranElMuro)
+{
+    struct caso_t {
+        const char *que;
+        void (*estropea)(obra_t *, muro_t *);
+        const char *texto;
+    };
+    const caso_t casos[] = {
+        {"sin espesor", [](obra_t *, muro_t *mu) { mu->datosPlantas[1].anchoIzq = mu->datosPlantas[1].anchoDer = 0; },
+         "no tiene altura o espesor en la planta 2."},
+        {"sin longitud", [](obra_t *, muro_t *mu) { mu->ext = mu->org; }, "no tiene longitud."},
+        {"empuje en un caso que no existe",
+         [](obra_t *o, muro_t *mu) {
+             empmu_pon_indices(mu->empujes, prueba_empuje_relleno(o, 5, 4.5, 2.0, 30.0), EMPMU_NINGUNO);
+         },
+         "en la planta 1 actúa en un caso de carga 6 no válido."},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        c.estropea(obra(), muro_);
+        std::string e;
+        EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+        EXPECT_NE(e.find(std::string("muro ") + muro_->referencia + " "), std::string::npos) << e;
+        EXPECT_NE(e.find(c.texto), std::string::npos) << e;
+        if (std::string(c.que) == "sin longitud") muro_->ext = punto_t{5, 0};
+    }
+}
+
+// A wall not founded on the foundation is refused, by its reference and
+// its place.
+TEST_F(Muros, UnMuroQueNoNaceEnLaCimentacionSeNiega)
+{
+    grupos({1});
+    muro_t *mu = mur_crea_defecto(2, 3, obra());
+    mu->id = mur_id_libre(obra()->muros);
+    mur_puntos_orientados(punto_t{0, 4}, punto_t{5, 4}, mu);
+    arr_AnyadirPuntero(obra()->muros, mu);
+    hipotesis();
+    grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    std::string e;
+    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+    EXPECT_NE(e.find(std::string("El muro ") + mu->referencia + " en (0.000, 4.000) no apoya en la cimentación."),
+              std::string::npos)
+        << e;
+}
+
+// The wall model of a 1 m wall on one storey of 1 m (one cell, two
+// triangles) against its bytes laid out here: level 0 holds part 1 and
+// the foot row 2, 3, 4; level 1 part 5, the middle row's nodes and triples
+// (6, 7), (8, 9), (10, 11), then the top row 12, 13, 14.  No column or
+// beam comes first, so the triangles' forces start at 0 and 24.
+TEST_F(Muros, ElFicheroDeMurosDeUnaCeldaTieneSusBytesYLoLeeSuLector)
+{
+    TearDown();
+    PruebaModelo::SetUp();
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    grupos({1});
+    nombra("prueba");
+    obra()->cotaCim = 0.0;
+    obra()->planta[0].altura = 1.0;
+    muro_ = prueba_muro_sotano(obra(), punto_t{0, 0}, punto_t{1, 0}, 1, 0.15, 0.15);
+    hipotesis();
+    obra()->asigCCE->numCCE = 1;   // one dead-load case, front 0
+    grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->muros.size(), 1u);
+    ASSERT_EQ(m->numeros.size(), 14u);
+
+    using namespace prueba_mur;
+    auto v = [](double x, double z, uint32_t nudo, uint32_t terna) {
+        vertice r;
+        r.x = x, r.z = z;
+        const int32_t g[6] = {(int32_t)(3 * terna - 2), (int32_t)(3 * terna - 1), (int32_t)(3 * nudo - 2),
+                              (int32_t)(3 * nudo - 1), (int32_t)(3 * nudo),     (int32_t)(3 * terna)};
+        for (int k = 0; k < 6; k++) r.gdl[k] = g[k];
+        return r;
+    };
+    const vertice BL = v(0, 0, 2, 1), BR = v(1, 0, 4, 1), TL = v(0, 1, 12, 5), TR = v(1, 1, 14, 5);
+    modelo esperado;
+    esperado.norma = (uint16_t)obra()->normaHorm;
+    const opcMurFab_t *of = obra()->datosRes.opcMurFab;
+    if (of != nullptr) {
+        esperado.fabrica[0] = of->modulo_elasticidad, esperado.fabrica[1] = of->coef_poisson;
+        esperado.fabrica[2] = of->peso_especifico, esperado.fabrica[3] = of->tension_calculo;
+    }
+    esperado.numvar = 42;
+    prueba_mur::contenedor k;
+    k.id = muro_->id;
+    k.nombre = muro_->referencia;
+    k.contornos2d = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    k.contornos3d = {{0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1}};
+    muro pieza;
+    pieza.planta = 1;
+    pieza.izq = pieza.der = 0.15;
+    pieza.hormigon = obra()->planta[0].horm_adicional.indice;
+    pieza.contornos = {contorno{{BL, BR, TR, TL}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}}};
+    // an even cell: (BL, BR, TL) and (TR, TL, BR), mid-side points after
+    prueba_mur::triangulo t0, t1;
+    t0.v[0] = BL, t0.v[1] = BR, t0.v[2] = TL;
+    const double p0[6][2] = {{0, 0}, {1, 0}, {0, 1}, {0.5, 0}, {0.5, 0.5}, {0, 0.5}};
+    t1.v[0] = TR, t1.v[1] = TL, t1.v[2] = BR;
+    const double p1[6][2] = {{1, 1}, {0, 1}, {1, 0}, {0.5, 1}, {0.5, 0.5}, {1, 0.5}};
+    for (int i = 0; i < 6; i++)
+        for (int j = 0; j < 2; j++) t0.p[i][j] = p0[i][j], t1.p[i][j] = p1[i][j];
+    t1.pos = 24;
+    pieza.triangulos = {t0, t1};
+    k.muros = {pieza};
+    esperado.contenedores = {k};
+    const std::string bytes = mur(esperado);
+    // the pressure list of the fixture is empty, its one case of type -1
+    // with front 0, as the encoding writes them
+
+    const std::string ruta = unidad.en("usr/VELK/PRUEBA.MUR").string();
+    std::string errores;
+    ASSERT_TRUE(mod_graba_mur(m, obra(), "\\usr\\VELK\\PRUEBA.MUR", &errores)) << errores;
+    EXPECT_EQ(UnidadPrueba::lee(ruta), bytes);
+    lista_murofrnt *l = murofrnt_lee("\\usr\\VELK\\PRUEBA.MUR");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(murofrnt_num_contenedores(l), 1u);
+    EXPECT_EQ(l->numvar, 42u);
+    murofrnt_libera(l);
+    mod_libera(m);
+}
+
+// The walls' triangles in the element file after the beams, each read back
+// by the element index with the place of its nodes, thickness and weight.
+TEST_F(Muros, LosTriangulosDelMuroSeLeenDelFicheroDeElementos)
+{
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    std::string errores;
+    ASSERT_TRUE(mod_graba(m, NULL, &errores)) << errores;
+    front_t f{};
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
+    const uint32_t n = mod_muro_num_triangulos(&m->muros[0]) + mod_muro_num_triangulos(&m->muros[1]);
+    EXPECT_EQ(f.NumElem, n);
+    EXPECT_EQ(f.NumEsfuerzos, 24u * n);
+    EXPECT_EQ(f.MaxNevab, 36);
+    fr_libera_front(&f, mod_destruye_sismo);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/ELEMENTO.DAT"), UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/ELEMENTO.PRV")));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/PARAMETR.FRT"), UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PARAMETR.PRV")));
+    ASSERT_EQ(elemento_abre_ficheros(), n);
+    double peso = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        elemento_t el{};
+        ASSERT_TRUE(elemento_lee(i, &el)) << i;
+        ASSERT_EQ(el.tipo, (uint32_t)FR_TRIANG6);
+        const triang6_t *t = (const triang6_t *)el.datos;
+        EXPECT_NEAR(t->nudo[0].dy, 0.05, 1e-12);
+        const double a = std::fabs((t->nudo[1].x - t->nudo[0].x) * (t->nudo[2].z - t->nudo[0].z) -
+                                   (t->nudo[2].x - t->nudo[0].x) * (t->nudo[1].z - t->nudo[0].z)) / 2;
+        peso += a * t->t1 * t->peso_especifico;
+        elemento_libera(&el);
+    }
+    elemento_cierra_ficheros();
+    EXPECT_NEAR(peso, 0.30 * 5.0 * 6.0 * 2.5, 1e-9);
+    mod_libera(m);
+}
+
+// A beam from a column to the middle of the wall, on the first floor: the
+// wall's columns are cut at the beam's end, so the bar ends on the wall's
+// floor row at that very point; the floor part's in-plane ties are the
+// wall's top row's.
+TEST_F(Muros, UnaVigaQueAcabaEnElMuroAcabaEnUnNudoDeSuFila)
+{
+    const uint16_t c = columna(2.3, 4.0, 2);
+    grupos_[1] = planta_de_grupo(1);
+    viga(seccion(VPLANA, 0.30, 0.50), {en_planta(c, 2.3, 4.0), apoyo(APO_NADA, 2.3, 0.0)});
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    const mod_muro_t &a = m->muros[0];
+    unsigned ix = 0;
+    while (ix < a.s.size() && std::fabs(a.s[ix] - 2.3) > 1e-9) ix++;
+    ASSERT_LT(ix, a.s.size());
+    EXPECT_EQ(ix % 2, 0u);   // a cell boundary, not a mid-side point
+    uint32_t nudo, terna;
+    mod_muro_numeros(&a, ix, 2u * a.ny, &nudo, &terna);
+    ASSERT_EQ(m->barras.size(), 1u);
+    const mod_barra_t &b = m->barras[0];
+    EXPECT_EQ(b.nudoExt, nudo);
+    EXPECT_NEAR(b.dxext, 0.0, 1e-12);
+    EXPECT_NEAR(b.dyext, 0.0, 1e-12);
+    EXPECT_EQ(b.parte, terna);
+    // the cut is on the second storey too, so the rows still meet
+    EXPECT_DOUBLE_EQ(m->muros[1].s[ix], 2.3);
+    mod_libera(m);
+}
+
+// A masonry wall takes the job's masonry options: their modulus, Poisson's
+// ratio and unit weight, in its triangles and its weight.
+TEST_F(Muros, UnMuroDeFabricaTomaLasOpcionesDeFabricaDeLaObra)
+{
+    mur_asigna_tipo(obra(), muro_, MURO_FABRICA);
+    ASSERT_NE(obra()->datosRes.opcMurFab, nullptr);
+    opcMurFab_t *f = obra()->datosRes.opcMurFab;
+    f->modulo_elasticidad = 120000.0, f->coef_poisson = 0.25, f->peso_especifico = 1.8;
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    double t = 0.0;
+    for (uint16_t k = 0; k < muro_->numPlantas; k++)
+        t += muro_->datosPlantas[k].anchoIzq + muro_->datosPlantas[k].anchoDer;
+    for (const mod_muro_t &e : m->muros) {
+        EXPECT_EQ(e.tipo, MURO_FABRICA);
+        EXPECT_DOUBLE_EQ(e.E, 120000.0);
+        EXPECT_DOUBLE_EQ(e.nu, 0.25);
+        EXPECT_DOUBLE_EQ(e.PE, 1.8);
+    }
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -1.8 * t * 5.0 * 3.0, 1e-9);
+    mod_libera(m);
+}
+
+// Two walls meeting at a corner share its points over the whole height,
+// not only at the floors: the corner is monolithic.
+TEST_F(Muros, DosMurosEnEsquinaCompartenLosPuntosDeLaEsquina)
+{
+    prueba_muro_sotano(obra(), punto_t{5, 0}, punto_t{5, 4}, 2, 0.15, 0.15);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->muros.size(), 4u);
+    for (int k = 0; k < 2; k++) {
+        const mod_muro_t &a = m->muros[(size_t)k], &b = m->muros[(size_t)k + 2];
+        ASSERT_EQ(a.z, b.z);
+        for (unsigned iy = 0; iy < a.z.size(); iy++) {
+            uint32_t na, ta, nb, tb;
+            mod_muro_numeros(&a, 2u * a.nx, iy, &na, &ta);   // the first wall's end
+            mod_muro_numeros(&b, 0, iy, &nb, &tb);           // the second's start
+            EXPECT_EQ(na, nb) << k << " " << iy;
+            EXPECT_EQ(ta, tb) << k << " " << iy;
+        }
+    }
+    mod_libera(m);
+}

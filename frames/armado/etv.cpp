@@ -1,0 +1,318 @@
+// etv.cpp - the label record of a span (etv.h).
+#include "etv.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "barra.h"
+#include "defmath.h"
+#include "portdef.h"
+#include "portico.h"
+#include "tramo.h"
+#include "veassert.h"
+#include "vigdib.h"
+#include "vigl.h"
+#include "vigtramo.h"
+
+#define MODULO_FUENTE "etv.cpp (PORTICO)"
+
+#define ETV_NUDO_PILAR 8
+#define ETV_NUDO_BROCHAL 6
+#define ETV_MAX_CM 32767
+#define ETV_MAX_NUMERO 127
+#define ETV_MAX_GRUPOS 3
+
+// Centimetres of a length in metres, limited to the 16-bit field.
+static int cm(double m) { return redondea_int(std::clamp(m * 100, -1e9, 1e9)); }
+static int16_t cm16(double m) { return (int16_t)std::clamp(cm(m), -ETV_MAX_CM, ETV_MAX_CM); }
+
+// The reinforcement of the record: every field between negIzq and
+// texto's end of the reinforcement kinds.
+static void limpia_armado(struct etv_tramo_t *e, bool guarda_tacon)
+{
+    struct etv_grupo_t tacon = e->positivos[0];
+    std::memset(e->negIzq, 0, sizeof e->negIzq);
+    std::memset(e->negDer, 0, sizeof e->negDer);
+    std::memset(e->negPasaIzq, 0, sizeof e->negPasaIzq);
+    std::memset(e->negPasaDer, 0, sizeof e->negPasaDer);
+    std::memset(e->negPasaIzqFuera, 0, sizeof e->negPasaIzqFuera);
+    std::memset(e->negPasaDerFuera, 0, sizeof e->negPasaDerFuera);
+    std::memset(e->negIzqFuera, 0, sizeof e->negIzqFuera);
+    std::memset(e->negDerFuera, 0, sizeof e->negDerFuera);
+    e->montajeNumero = e->montajeDiam = 0;
+    e->montajeLuz = e->montajeIzq = e->montajeDer = 0;
+    std::memset(e->positivos, 0, sizeof e->positivos);
+    if (guarda_tacon) e->positivos[0] = tacon;
+    std::memset(e->celosias, 0, sizeof e->celosias);
+    e->estriboIzq = e->estriboDer = e->estriboCentro = {};
+    e->pielPorCara = e->pielCaras = e->pielDiam = 0;
+    e->pielLongitud = 0;
+    std::memset(e->posPataIzq, 0, sizeof e->posPataIzq);
+    std::memset(e->posPataDer, 0, sizeof e->posPataDer);
+    std::memset(e->posFueraIzq, 0, sizeof e->posFueraIzq);
+    std::memset(e->posFueraDer, 0, sizeof e->posFueraDer);
+    e->montajeDentroIzq = e->montajeDentroDer = 0;
+    e->montajeAlas = e->montajeAlasDiam = e->montajeAlasIzq = e->montajeAlasDer = e->montajeAlasDiam2 = 0;
+    e->montajeAlasFueraIzq = e->montajeAlasFueraDer = 0;
+    std::memset(e->grampoOrg, 0, sizeof e->grampoOrg);
+    std::memset(e->grampoExt, 0, sizeof e->grampoExt);
+}
+
+// A diameter with its steel in one byte; CIERTO when both fit.
+static bool diam_acero(uint16_t ind_diam, uint16_t ind_acero, uint8_t *byte)
+{
+    bool cabe = ind_diam < 16 && ind_acero < 16;
+    ASERTO(cabe);
+    *byte = cabe ? (uint8_t)(ind_diam + 16 * ind_acero) : 0;
+    return cabe;
+}
+
+// Whether a length in metres fits a 16-bit centimetre field.
+static bool cabe_cm(double m) { return std::fabs(m * 100) <= ETV_MAX_CM; }
+
+static void referencia(char destino[6], const struct nudo *n)
+{
+    std::memset(destino, 0, 6);
+    if (n == NULL || n->numRefs == 0 || n->ref == NULL) return;
+    ASERTO(n->numRefs == 1);
+    if (n->ref[0] != NULL) std::strncpy(destino, n->ref[0], 5);   // cut to five, terminated
+}
+
+static uint8_t tipo_nudo(const struct nudo *n)
+{
+    if (n == NULL) return 0;
+    switch (n->tipoNudo) {
+    case NUD_PILAR: return ETV_NUDO_PILAR;
+    case NUD_BROCHAL: return ETV_NUDO_BROCHAL;
+    default: ERROR_INTERNO(); return 0;
+    }
+}
+
+static uint8_t tipo_etiqueta(const struct tramo *t)
+{
+    switch (t->tipoVigaEx) {
+    case vig_TRAMO_2: return 10;
+    case vig_TRAMO_3: return 9;
+    case vig_CELOSIA: return 7;
+    case vig_PRETENSADA: return 8;
+    case vig_TRAMO_0:
+    case vig_CAB_COLABORANTE: {
+        const struct seccion &s = t->datosTNormal.origen;
+        bool alas = s.ala_izq.ancho > 0 || s.ala_der.ancho > 0;
+        double alto = std::max(s.ala_izq.alto, s.ala_der.alto), enrase = std::max(s.ala_izq.enrase_arriba, s.ala_der.enrase_arriba);
+        return (alto > 0 && enrase > 0 && alas) ? 9 : 6;
+    }
+    default: ERROR_INTERNO(); return 6;
+    }
+}
+
+void etv_rellena(const struct portico *p, const array_t *barrasMontaje, const array_t *barrasPositivas, uint16_t viga,
+                 double recLat, struct etv_tramo_t *e)
+{
+    (void)recLat;   // the span search of the top and skin bars
+    char texto[sizeof e->texto];
+    std::memcpy(texto, e->texto, sizeof texto);
+    std::memset(e, 0, sizeof *e);
+    std::memcpy(e->texto, texto, sizeof texto);
+
+    const struct tramo *t = vig_tramo_portico(p, viga);
+    if (t == NULL) return;   // reported by the span access
+    ASERTO(t->tipoViga == VIG_TNORMAL);
+    ASERTO(t->calculado);
+
+    // Nodes, section, lengths, deflections, solid ends, kind and series.
+    struct nudo *norg = NULL, *next = NULL;
+    vig_nudos_tramo(p, viga, &norg, &next);
+    referencia(e->refOrg, norg);
+    referencia(e->refExt, next);
+    e->tipoNudoOrg = tipo_nudo(norg);
+    e->tipoNudoExt = tipo_nudo(next);
+    double inf, sup;
+    if (norg != NULL) {
+        vig_lados_nudo(norg, &inf, &sup);
+        e->anchoInfOrg = cm16(inf);
+        e->anchoSupOrg = cm16(sup);
+    }
+    if (next != NULL) {
+        vig_lados_nudo(next, &inf, &sup);
+        e->anchoInfExt = cm16(inf);
+        e->anchoSupExt = cm16(sup);
+    }
+    double ancho, alto, izq, der, alto_alas, enrase;
+    vig_datos_seccion_tramo(t, &ancho, &alto, &izq, &der, &alto_alas, &enrase);
+    e->ancho = cm16(ancho);
+    e->alto = cm16(alto);
+    e->anchoTotal = cm16(ancho + izq + der);
+    e->altoAlas = cm16(alto_alas);
+    e->luz = cm16(vig_luz_ejes_tramo(p, viga));
+    e->longitud = cm16(t->longitudes[0]);
+    e->longitud2 = cm16(t->longitudes[1]);
+    e->flecha = (int16_t)std::clamp(redondea_long(t->flecha / 0.00001), -32767, 32767);
+    e->flechaSCU = (int16_t)std::clamp(redondea_long(t->flechaSCU / 0.00001), -32767, 32767);
+    e->macizadoOrg = cm16(t->macizadoOrigen);
+    e->macizadoExt = cm16(t->macizadoExtremo);
+    e->tipoTramo = tipo_etiqueta(t);
+    ASERTO(t->indSerieViga < ETV_MAX_NUMERO || t->indSerieViga == USHRT_MAX);
+    e->serie = (uint8_t)(t->indSerieViga < ETV_MAX_NUMERO ? t->indSerieViga : 0);
+    e->esCimentacion = p->esCimentacion ? 1 : 0;
+
+    bool pretensado = t->tipoVigaEx == vig_PRETENSADA && t->numTaconesPretensados == 1 && t->taconPretensado != NULL;
+    if (pretensado) {
+        const struct tacon_pretensado &h = t->taconPretensado[0];
+        ASERTO(h.tipo < ETV_MAX_NUMERO && h.familia < ETV_MAX_NUMERO);
+        e->positivos[0].numero = (uint8_t)std::min<uint16_t>(h.tipo, ETV_MAX_NUMERO - 1);
+        e->positivos[0].diam = (uint8_t)std::min<uint16_t>(h.familia, ETV_MAX_NUMERO - 1);
+    }
+    double x0, x1;
+    vig_ejes_tramo(p, viga, &x0, &x1);
+    bool no_cabe = false;
+
+    // Positive bars listed under this span.
+    int libre = pretensado ? 1 : 0;
+    for (uint32_t i = 0; barrasPositivas != NULL && i < arr_GetNumElementos(barrasPositivas); i++) {
+        const struct vigl_barra *b = (const struct vigl_barra *)arr_GetPuntero(barrasPositivas, i);
+        if (b->tramo_barra != viga) continue;
+        if (libre >= ETV_MAX_GRUPOS) {
+            no_cabe = true;
+            break;
+        }
+        double antes = std::max(x0 - b->xorg, 0.0), despues = std::max(b->xext - x1, 0.0);
+        double dentro = b->xext - b->xorg - antes - despues;
+        struct etv_grupo_t &g = e->positivos[libre];
+        if (b->numero >= ETV_MAX_NUMERO || !diam_acero(b->ind_diam, b->ind_acero, &g.diam) || !cabe_cm(dentro) ||
+            !cabe_cm(antes) || !cabe_cm(despues) || !cabe_cm(b->pata_izq) || !cabe_cm(b->pata_der)) {
+            no_cabe = true;
+            break;
+        }
+        g.numero = (uint8_t)b->numero;
+        g.longitud = cm16(dentro);
+        e->posPataIzq[libre] = cm16(b->pata_izq);
+        e->posPataDer[libre] = cm16(b->pata_der);
+        e->posFueraIzq[libre] = cm16(antes);
+        e->posFueraDer[libre] = cm16(despues);
+        libre++;
+    }
+
+    // Assembly bars listed under this span.
+    bool hay_alma = false, hay_alas = false;
+    for (uint32_t i = 0; !no_cabe && barrasMontaje != NULL && i < arr_GetNumElementos(barrasMontaje); i++) {
+        const struct vigl_barra *b = (const struct vigl_barra *)arr_GetPuntero(barrasMontaje, i);
+        if (b->tramo_barra != viga) continue;
+        double L = x1 - x0;
+        double r = 100 * (x0 - b->xorg), s = 100 * (b->xext - b->xorg) - 100 * L - r;
+        if (b->numero >= ETV_MAX_NUMERO || std::fabs(r) > ETV_MAX_CM || std::fabs(s) > ETV_MAX_CM ||
+            !cabe_cm(b->pata_izq) || !cabe_cm(b->pata_der) || !cabe_cm(L)) {
+            no_cabe = true;
+            break;
+        }
+        if (b->tipo_extendido == 1 || b->tipo_extendido == 2) {
+            if (hay_alma) {
+                no_cabe = true;
+                break;
+            }
+            hay_alma = true;
+            if (!diam_acero(b->ind_diam, b->ind_acero, &e->montajeDiam)) {
+                no_cabe = true;
+                break;
+            }
+            e->montajeNumero = (uint8_t)b->numero;
+            e->montajeLuz = cm16(L);
+            auto extremo = [](double pata, double sobra) -> int16_t {
+                if (pata > PORT_TOL) return (int16_t)std::clamp(cm(pata) + redondea_int(std::max(sobra, 0.0)), -ETV_MAX_CM, ETV_MAX_CM);
+                return sobra > 0 ? (int16_t)-redondea_int(sobra) : 0;
+            };
+            e->montajeIzq = extremo(b->pata_izq, r);
+            e->montajeDer = extremo(b->pata_der, s);
+            e->montajeDentroIzq = r < 0 ? (int16_t)redondea_int(-r) : 0;
+            e->montajeDentroDer = s < 0 ? (int16_t)redondea_int(-s) : 0;
+        } else if (b->tipo_extendido == 3) {
+            if (hay_alas) {
+                no_cabe = true;
+                break;
+            }
+            hay_alas = true;
+            ASERTO(b->pata_izq <= PORT_TOL && b->pata_der <= PORT_TOL);
+            ASERTO(b->numero >= 3);
+            const struct seccion &sec = t->datosTNormal.origen;
+            int bi = bar_num_barras_piel(sec.ala_izq.ancho), bd = bar_num_barras_piel(sec.ala_der.ancho);
+            ASERTO(bi < 255 && bd < 255);
+            ASERTO(b->numero == bi + bd + 2);
+            e->montajeAlas = 2;
+            if (!diam_acero(b->ind_diam, b->ind_acero, &e->montajeAlasDiam)) {
+                no_cabe = true;
+                break;
+            }
+            e->montajeAlasDiam2 = e->montajeAlasDiam;
+            e->montajeAlasIzq = (uint8_t)std::clamp(bi, 0, 254);
+            e->montajeAlasDer = (uint8_t)std::clamp(bd, 0, 254);
+            e->montajeAlasFueraIzq = (uint8_t)std::clamp(redondea_int(r), 0, 255);
+            e->montajeAlasFueraDer = (uint8_t)std::clamp(redondea_int(s), 0, 255);
+        } else {
+            ERROR_INTERNO();
+        }
+    }
+
+    if (no_cabe) {
+        e->noCabe = 1;
+        limpia_armado(e, pretensado);
+    }
+}
+
+void etv_medios_nudos(const struct etv_tramo_t *e, double *org, double *ext)
+{
+    auto medio = [](uint8_t tipo, int16_t ancho, uint8_t extra) {
+        return (tipo == ETV_NUDO_PILAR || tipo == ETV_NUDO_BROCHAL) ? ancho / 200.0 + extra / 100.0 : 0.0;
+    };
+    *org = medio(e->tipoNudoOrg, e->anchoInfOrg, e->extraOrg);
+    *ext = medio(e->tipoNudoExt, e->anchoInfExt, e->extraExt);
+}
+
+double etv_longitud_total(const struct etv_tramo_t *e)
+{
+    double org, ext;
+    etv_medios_nudos(e, &org, &ext);
+    return redondea_int(20 * (e->luz / 100.0 + org + ext)) / 20.0;
+}
+
+void etv_luces(const struct etv_tramo_t *e, int *libre, int *total)
+{
+    auto medio = [](uint8_t tipo, int16_t ancho) {
+        return (tipo == ETV_NUDO_PILAR || tipo == ETV_NUDO_BROCHAL) ? ancho / 200.0 : 0.0;
+    };
+    double h = medio(e->tipoNudoOrg, e->anchoInfOrg) + medio(e->tipoNudoExt, e->anchoInfExt);
+    *libre = e->luz - redondea_int(100 * h);
+    *total = e->luz + redondea_int(100 * (e->extraOrg / 100.0 + h + e->extraExt / 100.0));
+}
+
+double etv_montaje(const struct etv_tramo_t *e, double *pataIzq, double *pataDer, double *medioOrg, double *medioExt,
+                   double *extIzq, double *extDer)
+{
+    *pataIzq = *pataDer = *medioOrg = *medioExt = *extIzq = *extDer = 0;
+    if (e->montajeNumero == 0) return 0.0;
+    etv_medios_nudos(e, medioOrg, medioExt);
+    double d = e->montajeLuz / 100.0;
+    struct {
+        int16_t dentro, montaje;
+        double medio;
+        double *pata, *ext;
+    } lados[2] = {{e->montajeDentroIzq, e->montajeIzq, *medioOrg, pataIzq, extIzq},
+                  {e->montajeDentroDer, e->montajeDer, *medioExt, pataDer, extDer}};
+    for (const auto &l : lados) {
+        if (l.dentro != 0) {
+            d -= l.dentro / 100.0;
+            *l.ext = -l.dentro;
+        } else {
+            if (l.montaje != 0)
+                d += std::abs(l.montaje) / 100.0;
+            else
+                d += l.medio;
+            if (l.montaje > 0)
+                *l.pata = l.montaje;
+            else
+                *l.ext = -l.montaje;
+        }
+    }
+    return std::ceil(d / 0.05 - 0.0005) * 0.05;
+}

@@ -1,0 +1,191 @@
+// Tests of the span label record: what a full record keeps when the
+// reinforcement does not fit, the prestressed heel, deflections and
+// references that do not fit their fields, the assembly bar, and the
+// lengths the labels draw.
+#include "etv.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+
+#include "portdef.h"
+#include "portico.h"
+#include "prueba_informes.h"
+#include "prueba_portico.h"
+#include "velknomb.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vigl.h"
+
+namespace {
+
+class Etv : public PruebaCajas {};
+
+// Two calculated spans of 4 m on three columns; span 0 bends 0.5 m.
+struct portico *marco()
+{
+    struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P1");
+    prueba_portico_pilar(p, 0, 0.0, 0.30, "ABCDEF");
+    prueba_portico_pilar(p, 1, 0.0, 0.30, "C2");
+    prueba_portico_pilar(p, 1, 4.0, 0.30, "C3");
+    p->tramo[0].indNudoOrg = 0;
+    p->tramo[0].indNudoExt = 1;
+    p->tramo[1].indNudoOrg = 1;
+    p->tramo[1].indNudoExt = 2;
+    for (int i = 0; i < 2; i++) {
+        p->tramo[i].calculado = CIERTO;
+        p->tramo[i].longitudes[0] = 3.7;
+        p->tramo[i].longitudes[1] = 4.0;
+    }
+    p->tramo[0].flecha = 0.5;
+    p->tramo[0].flechaSCU = -0.00123;
+    return p;
+}
+
+array_t *positivos(int n, uint16_t numero = 2)
+{
+    array_t *l = arr_CrearPunteros();
+    for (int i = 0; i < n; i++) {
+        struct vigl_barra *b = vigl_crea_barra(BARRA_POS, 0, -0.1, 4.2 - 0.1 * i, 0.15, 0, numero, (uint16_t)(3 + i), 1, 0, 0);
+        b->tramo_barra = 0;
+        arr_AnyadirPuntero(l, b);
+    }
+    return l;
+}
+
+TEST_F(Etv, RegistroLleno)
+{
+    struct portico *p = marco();
+    array_t *pos = positivos(2);
+    struct etv_tramo_t e;
+    std::snprintf(e.texto, sizeof e.texto, "%s", "del llamador");
+    etv_rellena(p, NULL, pos, 0, 0.03, &e);
+    EXPECT_STREQ(e.texto, "del llamador");
+    EXPECT_STREQ(e.refOrg, "ABCDE");   // cut to five
+    EXPECT_STREQ(e.refExt, "C2");
+    EXPECT_EQ(e.tipoNudoOrg, 8);
+    EXPECT_EQ(e.ancho, 30);
+    EXPECT_EQ(e.alto, 60);
+    EXPECT_EQ(e.luz, 400);
+    EXPECT_EQ(e.longitud, 370);
+    EXPECT_EQ(e.longitud2, 400);
+    EXPECT_EQ(e.flecha, 32767);
+    EXPECT_EQ(e.flechaSCU, -123);
+    EXPECT_EQ(e.tipoTramo, 6);
+    EXPECT_EQ(e.noCabe, 0);
+    EXPECT_EQ(e.positivos[0].numero, 2);
+    EXPECT_EQ(e.positivos[0].diam, 3 + 16);
+    EXPECT_EQ(e.positivos[0].longitud, 400);
+    EXPECT_EQ(e.posFueraIzq[0], 10);
+    EXPECT_EQ(e.posFueraDer[0], 20);
+    EXPECT_EQ(e.posPataIzq[0], 15);
+    EXPECT_EQ(e.positivos[1].longitud, 400);
+    EXPECT_EQ(e.posFueraDer[1], 10);
+    vigl_libera_barras(pos);
+    vig_libera_portico(p);
+}
+
+TEST_F(Etv, ArmaduraQueNoCabe)
+{
+    struct caso_t {
+        const char *nombre;
+        int grupos;
+        uint16_t numero;
+    } casos[] = {{"cuatro grupos", 4, 2}, {"127 barras", 1, 127}};
+    for (const caso_t &c : casos) {
+        struct portico *p = marco();
+        array_t *pos = positivos(c.grupos, c.numero);
+        array_t *mon = arr_CrearPunteros();
+        struct vigl_barra *m = vigl_crea_barra(BARRA_MONTAJE, 1, 0.5, 3.5, 0, 0, 2, 1, 0, 0, 0);
+        m->tramo_barra = 0;
+        arr_AnyadirPuntero(mon, m);
+        struct etv_tramo_t e = {};
+        etv_rellena(p, mon, pos, 0, 0.03, &e);
+        EXPECT_EQ(e.noCabe, 1) << c.nombre;
+        EXPECT_EQ(e.positivos[0].numero, 0) << c.nombre;
+        EXPECT_EQ(e.positivos[0].longitud, 0) << c.nombre;
+        EXPECT_EQ(e.posPataIzq[0], 0) << c.nombre;
+        EXPECT_EQ(e.montajeNumero, 0) << c.nombre;
+        EXPECT_EQ(e.montajeDentroIzq, 0) << c.nombre;
+        EXPECT_EQ(e.luz, 400) << c.nombre;
+        EXPECT_EQ(e.ancho, 30) << c.nombre;
+        EXPECT_EQ(e.flecha, 32767) << c.nombre;
+        EXPECT_STREQ(e.refOrg, "ABCDE") << c.nombre;
+        vigl_libera_barras(pos);
+        vigl_libera_barras(mon);
+        vig_libera_portico(p);
+    }
+}
+
+TEST_F(Etv, TaconPretensadoYMontaje)
+{
+    struct portico *p = marco();
+    p->tramo[0].tipoVigaEx = vig_PRETENSADA;
+    p->tramo[0].numTaconesPretensados = 1;
+    p->tramo[0].taconPretensado = (struct tacon_pretensado *)mem_calloc(1, sizeof(struct tacon_pretensado));
+    p->tramo[0].taconPretensado->familia = 2;
+    p->tramo[0].taconPretensado->tipo = 3;
+    array_t *pos = positivos(2);
+    array_t *mon = arr_CrearPunteros();
+    struct vigl_barra *m = vigl_crea_barra(BARRA_MONTAJE, 1, 0.5, 3.5, 0, 0, 2, 1, 0, 0, 0);
+    m->tramo_barra = 0;
+    arr_AnyadirPuntero(mon, m);
+    struct etv_tramo_t e = {};
+    etv_rellena(p, mon, pos, 0, 0.03, &e);
+    EXPECT_EQ(e.noCabe, 0);
+    EXPECT_EQ(e.tipoTramo, 8);
+    EXPECT_EQ(e.positivos[0].numero, 3);   // the heel's type, then its family
+    EXPECT_EQ(e.positivos[0].diam, 2);
+    EXPECT_EQ(e.positivos[1].numero, 2);
+    EXPECT_EQ(e.positivos[2].numero, 2);
+    EXPECT_EQ(e.montajeNumero, 2);
+    EXPECT_EQ(e.montajeLuz, 400);
+    EXPECT_EQ(e.montajeIzq, 0);
+    EXPECT_EQ(e.montajeDentroIzq, 50);
+    EXPECT_EQ(e.montajeDentroDer, 50);
+    // A third group does not fit beside the heel.
+    vigl_libera_barras(pos);
+    pos = positivos(3);
+    etv_rellena(p, mon, pos, 0, 0.03, &e);
+    EXPECT_EQ(e.noCabe, 1);
+    EXPECT_EQ(e.positivos[0].numero, 3);   // the heel stays
+    EXPECT_EQ(e.positivos[1].numero, 0);
+    vigl_libera_barras(pos);
+    vigl_libera_barras(mon);
+    vig_libera_portico(p);
+}
+
+TEST_F(Etv, LongitudesDeLaEtiqueta)
+{
+    struct etv_tramo_t e = {};
+    e.luz = 500;
+    e.tipoNudoOrg = e.tipoNudoExt = 8;
+    e.anchoInfOrg = e.anchoInfExt = 30;
+    EXPECT_DOUBLE_EQ(etv_longitud_total(&e), 5.3);
+    int libre, total;
+    e.extraOrg = 5;
+    etv_luces(&e, &libre, &total);
+    EXPECT_EQ(libre, 470);
+    EXPECT_EQ(total, 535);
+    e.extraOrg = 0;
+
+    double pi, pd, mo, me, ei, ed;
+    EXPECT_EQ(etv_montaje(&e, &pi, &pd, &mo, &me, &ei, &ed), 0.0);   // no assembly bar
+    e.montajeNumero = 2;
+    e.montajeLuz = 400;
+    e.montajeIzq = 20;   // a hook of 20 at the start, nothing at the end
+    EXPECT_NEAR(etv_montaje(&e, &pi, &pd, &mo, &me, &ei, &ed), 4.35, 1e-9);
+    EXPECT_EQ(pi, 20);
+    EXPECT_EQ(pd, 0);
+    EXPECT_DOUBLE_EQ(me, 0.15);
+    // No hooks: 10 cm beyond the origin, ending 30 cm short of the end.
+    e.montajeIzq = -10;
+    e.montajeDentroDer = 30;
+    EXPECT_NEAR(etv_montaje(&e, &pi, &pd, &mo, &me, &ei, &ed), 3.8, 1e-9);
+    EXPECT_EQ(pi, 0);
+    EXPECT_EQ(ei, 10);
+    EXPECT_EQ(ed, -30);
+}
+
+}   // namespace

@@ -1,0 +1,316 @@
+// Tests of a stored frame turned back into working records: the index
+// checks over damaged frames, the spans, columns and trimmers of a stored
+// frame rebuilt into an equal frame, the nodes fitted to the spans, the
+// anchorage minima by kind, and the type files of typified positions.
+#include "vigconv.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "barra.h"
+#include "brochal.h"
+#include "datmater.h"
+#include "obra.h"
+#include "opccalc.h"
+#include "pilport.h"
+#include "portico.h"
+#include "prueba_informes.h"
+#include "prueba_portico.h"
+#include "tramo.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velknomb.h"
+#include "velkspy.h"
+#include "vigcrea.h"
+
+namespace {
+
+class VigConv : public PruebaCajas {};
+
+// Two spans of 4 m at level 3 on three born columns 0.30 x 0.30.
+struct portico *almacenado()
+{
+    struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P1");
+    prueba_portico_pilar(p, 0, 0.0, 0.30, "C1");
+    prueba_portico_pilar(p, 1, 0.0, 0.30, "C2");
+    prueba_portico_pilar(p, 1, 4.0, 0.30, "C3");
+    p->tramo[0].indNudoOrg = 0;
+    p->tramo[0].indNudoExt = 1;
+    p->tramo[1].indNudoOrg = 1;
+    p->tramo[1].indNudoExt = 2;
+    return p;
+}
+
+TEST_F(VigConv, PorticosDanyadosSeRechazan)
+{
+    struct caso_t {
+        const char *nombre;
+        std::function<void(struct portico *)> danya;
+        const char *registro;
+    };
+    const std::vector<caso_t> casos = {
+        {"vertice de un nudo fuera", [](struct portico *p) { p->nudo[2].vertice = 9; }, "nudo, v"},
+        {"nudo de un tramo fuera", [](struct portico *p) { p->tramo[1].indNudoExt = 3; }, "tramo, nudo de extremo"},
+        {"barra de un tramo que no existe",
+         [](struct portico *p) {
+             prueba_portico_barra(p, BARRA_POS, 0, 4, 1);
+             ((struct barra *)arr_GetPuntero(p->barras, 0))->viga = 2;
+         },
+         "barra, tramo"},
+        {"estribos de un tramo que no existe", [](struct portico *p) { prueba_portico_estribo(p, 5, 0, 1); },
+         "estribos fuera"},
+        {"celosia de un tramo que no existe",
+         [](struct portico *p) {
+             prueba_portico_celosia(p, 0.1, 0.2);
+             ((struct celosia *)arr_GetPuntero(p->celosias, 0))->viga = 7;
+         },
+         "as fuera"},
+        {"pilar sin piezas", [](struct portico *p) { p->nudo[0].datosPilar.numTramos = 3; }, "piezas del pilar"},
+    };
+    for (const caso_t &c : casos) {
+        struct portico *p = almacenado();
+        c.danya(p);
+        BOOL ok = CIERTO;
+        const auto cajas = prueba_informes([&] { ok = vig_portico_consistente(p, 3, 12); });
+        EXPECT_FALSE(ok) << c.nombre;
+        ASSERT_EQ(cajas.size(), 1u) << c.nombre;
+        EXPECT_NE(cajas[0].find("Grupo 3"), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find("12"), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find(c.registro), std::string::npos) << c.nombre << ": " << cajas[0];
+        if (c.registro == std::string("piezas del pilar")) p->nudo[0].datosPilar.numTramos = 1;
+        if (c.registro == std::string("nudo, v")) p->nudo[2].vertice = 1;
+        vig_libera_portico(p);
+    }
+    struct portico *p = almacenado();
+    prueba_portico_estribo(p, 1, 0, 1);
+    EXPECT_TRUE(prueba_informes([&] { EXPECT_TRUE(vig_portico_consistente(p, 3, 12)); }).empty());
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConv, IdaYVueltaDeUnPorticoAlmacenado)
+{
+    struct portico *p = almacenado();
+    array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0);
+    array_t *tramos = arr_CrearPunteros(), *pilares = arr_CrearPunteros(), *brochales = arr_CrearPunteros();
+    ASSERT_TRUE(vig_portico_consistente(p, 1, 1));
+    vig_vertices_de_portico(p, vertices);
+    EXPECT_EQ(arr_GetNumElementos(vertices), 3u);
+    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL));
+    ASSERT_EQ(arr_GetNumElementos(tramos), 2u);
+    EXPECT_STREQ(tr_nombre_tramo((const struct tr_tramo_t *)arr_GetPuntero(tramos, 1)), "T2");
+    ASSERT_TRUE(prueba_informes([&] { EXPECT_TRUE(vig_pilares_brochales_de_portico(p, tramos, pilares, brochales)); }).empty());
+    ASSERT_EQ(arr_GetNumElementos(pilares), 3u);
+    EXPECT_EQ(arr_GetNumElementos(brochales), 0u);
+    const struct pilar_portico *c2 = (const struct pilar_portico *)arr_GetPuntero(pilares, 1);
+    uint16_t org, ext;
+    pil_tramos_org_ext(c2, &org, &ext);
+    EXPECT_EQ(org, 1);
+    EXPECT_EQ(ext, 0);
+    EXPECT_EQ(arr_GetNumElementos(pil_tramos(c2)), 2u);
+
+    struct portico *q = vig_crea_portico_vacio(p->posFicheroFlechas, p->esCimentacion, 1, (const char *const *)p->nombre);
+    vig_crea_vertices(q, vertices);
+    vig_crea_tramos(q, tramos);
+    vig_crea_nudos(q, brochales, pilares);
+    EXPECT_TRUE(vig_son_iguales_porticos(p, q));
+    EXPECT_EQ(q->tramo[1].indNudoOrg, 1);
+    EXPECT_EQ(q->tramo[1].indNudoExt, 2);
+    vig_libera_portico(q);
+
+    // A column that does not fit the spans across refuses the conversion.
+    arr_ReducirPunteros(pilares, 0, pil_libera);
+    p->nudo[1].datosPilar.tramo[0].sr.anchoy = 0.40;
+    EXPECT_FALSE(prueba_informes([&] { EXPECT_FALSE(vig_pilares_brochales_de_portico(p, tramos, pilares, brochales)); }).empty());
+    EXPECT_EQ(arr_GetNumElementos(pilares), 0u);
+
+    // Nor does a span that is not plain.
+    arr_ReducirPunteros(tramos, 0, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+    p->tramo[1].despOrigen.dt = 0.1;
+    EXPECT_FALSE(prueba_informes([&] { EXPECT_FALSE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL)); }).empty());
+    EXPECT_EQ(arr_GetNumElementos(tramos), 0u);
+
+    arr_Destruir(vertices);
+    arr_DestruirPunteros(tramos, NULL);
+    arr_DestruirPunteros(pilares, pil_libera);
+    arr_DestruirPunteros(brochales, br_libera);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConv, AnclajesMinimosPorTipo)
+{
+    std::error_code ec;
+    const std::filesystem::path config = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
+    std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
+    std::filesystem::copy(config, unidad.en("usr/VELK/CONFIG"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    dmater_libera();
+    dmater_lee_datmater(1, 1);
+    ASSERT_GT(DatMater.numHorms, 1);
+    // Two concretes compatible with steel 0: the beams' and the foundation's.
+    uint16_t a = 0, hv = USHRT_MAX, hc = USHRT_MAX, d = 2;
+    for (uint16_t h = 0; h < DatMater.numHorms; h++) {
+        if (!DatMater.mat_acero[a].hormigon[h].compatibilidad) continue;
+        if (hv == USHRT_MAX)
+            hv = h;
+        else if (hc == USHRT_MAX)
+            hc = h;
+    }
+    ASSERT_NE(hc, USHRT_MAX);
+    struct caso_t {
+        int32_t tipo;
+        BOOL cim;
+        uint16_t horm;
+        int pos;   // 1, 2, or 0 for the smaller of both
+    } casos[] = {
+        {BARRA_POS, FALSO, hv, 1}, {BARRA_POS, CIERTO, hc, 2}, {BARRA_NEG, FALSO, hv, 2},
+        {BARRA_MONTAJE, CIERTO, hc, 1}, {BARRA_ALMA, FALSO, hv, 0},
+    };
+    for (const caso_t &c : casos) {
+        uint8_t ancl = 0, lon = 0;
+        vig_anclaje_minimo(c.tipo, a, d, hv, hc, FALSO, c.cim, &ancl, &lon);
+        uint16_t a1 = dmater_anclaje_minimo_pos_I(a, c.horm, d, FALSO), a2 = dmater_anclaje_minimo_pos_II(a, c.horm, d, FALSO);
+        uint16_t l1 = dmater_long_patilla_pos_I(a, c.horm, d, FALSO), l2 = dmater_long_patilla_pos_II(a, c.horm, d, FALSO);
+        EXPECT_EQ(ancl, c.pos == 1 ? a1 : c.pos == 2 ? a2 : std::min(a1, a2)) << c.tipo << " " << c.cim;
+        EXPECT_EQ(lon, c.pos == 1 ? l1 : c.pos == 2 ? l2 : std::min(l1, l2)) << c.tipo << " " << c.cim;
+    }
+    uint8_t x = 77, y = 77;
+    EXPECT_EQ(prueba_informes([&] { vig_anclaje_minimo(BARRA_ESTR, a, d, hv, hc, FALSO, FALSO, &x, &y); }).size(), 1u);
+    EXPECT_EQ(x, 77);
+    dmater_libera();
+}
+
+TEST_F(VigConv, SeccionDePretensadas)
+{
+    // One family: heel 120 mm wide, 50 deep, downstand 40, 60 mm a flange;
+    // its type 1 has 5 flange units.
+    tipo_pretensada_t tipo = {};
+    tipo.num_min_bovedillas = 5;
+    familia_pretensada_t fam = {};
+    fam.alma = 0.12;
+    fam.canto_tacon = 0.05;
+    fam.descuelgue = 0.04;
+    fam.sep_bovedillas = 0.06;
+    fam.num_tipos = 1;
+    fam.tipo = &tipo;
+    opcVigas_t opc = {};
+    opc.pretensadas.num_familias = 1;
+    opc.pretensadas.familia = &fam;
+    obra_t obra = {};
+    obra.datosRes.opcVigas = &opc;
+    struct caso_t {
+        uint16_t tipo;
+        double izq, der;
+        double alma, izq_p, der_p;
+    } casos[] = {
+        {1, 0.5, 0.5, 0.24, 1.4, 2.1},    // 5 units: 2 left, 3 right
+        {1, 0.0, 0.5, 0.18, 0.0, 3.5},    // one flange takes them all
+        {1, 0.0, 0.0, 0.12, 0.0, 0.0},
+        {99, 0.5, 0.3, 0.24, 0.5, 0.3},   // type 99 keeps the given widths
+    };
+    for (const caso_t &c : casos) {
+        double alma, tacon, canto, desc, izq, der;
+        ASSERT_TRUE(vig_datos_pretensada(1, c.tipo, c.izq, c.der, 0.7, &obra, &alma, &tacon, &canto, &desc, &izq, &der));
+        EXPECT_NEAR(alma, c.alma, 1e-12) << c.tipo << " " << c.izq;
+        EXPECT_NEAR(izq, c.izq_p, 1e-12) << c.tipo << " " << c.izq;
+        EXPECT_NEAR(der, c.der_p, 1e-12) << c.tipo << " " << c.izq;
+        EXPECT_NEAR(tacon, 0.12, 1e-12);
+        EXPECT_NEAR(canto, 0.05, 1e-12);
+        EXPECT_NEAR(desc, 0.04, 1e-12);
+    }
+    double x[6];
+    EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(vig_datos_pretensada(2, 1, 0, 0, 0.7, &obra, &x[0], &x[1], &x[2], &x[3], &x[4], &x[5])); }).size(), 1u);
+    EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(vig_datos_pretensada(1, 2, 0, 0, 0.7, &obra, &x[0], &x[1], &x[2], &x[3], &x[4], &x[5])); }).size(), 1u);
+
+    // A prestressed span of a job without the family refuses the conversion.
+    struct portico *p = almacenado();
+    p->tramo[0].tipoVigaEx = vig_PRETENSADA;
+    p->tramo[0].numTaconesPretensados = 1;
+    p->tramo[0].taconPretensado = (struct tacon_pretensado *)mem_calloc(1, sizeof(struct tacon_pretensado));
+    p->tramo[0].taconPretensado->familia = 3;
+    p->tramo[0].taconPretensado->tipo = 1;
+    array_t *tramos = arr_CrearPunteros();
+    EXPECT_FALSE(prueba_informes([&] { EXPECT_FALSE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, &obra)); }).empty());
+    EXPECT_EQ(arr_GetNumElementos(tramos), 0u);
+    arr_DestruirPunteros(tramos, NULL);
+    vig_libera_portico(p);
+}
+
+void escribe(const char *ruta, const std::string &texto)
+{
+    char sistema[4096];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    std::ofstream(sistema, std::ios::binary) << texto;
+}
+
+TEST_F(VigConv, FicherosDePosicionesTipificadas)
+{
+    escribe("\\USR\\VELK\\PLANAS.001", "1,200,2,300,3,400,PL-1\r\n4,250.5,5,350,6,450,PL-2\r\n7,x,8,1,9,1,MALA\r\n1,1,1,1,1,1,NO\r\n");
+    escribe("\\USR\\VELK\\CUELGUE.001", "2,100,2,100,2,100,CU-1\r\n2,100,2,100,2,100\r\n2,1,2,1,2,1,NO\r\n");
+    const int32_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;   // the catalog's language
+    array_t *lista = arr_CrearPunteros();
+    std::vector<std::string> cajas = prueba_informes([&] { vig_lee_posiciones_tipificadas(lista); });
+    Internacional.idioma = idioma;
+    ASSERT_EQ(arr_GetNumElementos(lista), 3u);
+    const struct posicion_tipificada *c = (const struct posicion_tipificada *)arr_GetPuntero(lista, 0);
+    EXPECT_EQ(c->tipo, 2);   // kind 2 from its own file
+    EXPECT_STREQ(c->nombre, "CU-1");
+    const struct posicion_tipificada *p2 = (const struct posicion_tipificada *)arr_GetPuntero(lista, 2);
+    EXPECT_EQ(p2->tipo, 0);
+    EXPECT_STREQ(p2->nombre, "PL-2");
+    EXPECT_EQ(p2->campo_entero[2], 6);
+    EXPECT_DOUBLE_EQ(p2->campo_real[0], 0.2505);
+    // Two warnings: CUELGUE's second line has six fields, PLANAS's third a
+    // field that is no number.
+    ASSERT_EQ(cajas.size(), 2u);
+    EXPECT_NE(cajas[0].find("CUELGUE.001"), std::string::npos) << cajas[0];
+    EXPECT_NE(cajas[0].find(" 1 "), std::string::npos) << cajas[0];
+    EXPECT_NE(cajas[1].find("PLANAS.001"), std::string::npos) << cajas[1];
+    EXPECT_NE(cajas[1].find(" 2 "), std::string::npos) << cajas[1];
+    EXPECT_NE(cajas[1].find("posiciones tipificadas"), std::string::npos) << cajas[1];
+    arr_DestruirPunteros(lista, vig_libera_posicion_tipificada);
+}
+
+TEST_F(VigConv, NudosAjustadosALosTramos)
+{
+    struct portico *p = almacenado();
+    // The middle column is 0.40 across on webs of 0.30, and a trimmer at
+    // 2 m is 3 m long across and 0.50 deep on spans 0.60 deep.
+    p->nudo[1].datosPilar.tramo[0].sr.anchoy = 0.40;
+    p->nudo[1].datosPilar.dt = 0.05;
+    struct nudo *n = (struct nudo *)mem_calloc((size_t)p->numNudos + 1, sizeof *n);
+    std::memcpy(n, p->nudo, p->numNudos * sizeof *n);
+    mem_free(p->nudo);
+    p->nudo = n;
+    struct nudo &b = p->nudo[p->numNudos++];
+    b.tipoNudo = NUD_BROCHAL;
+    b.vertice = 0;
+    b.dl = 2.0;
+    vig_datos_brochal_nudo(&b.datosBrochal, 0.0, 0.0, 0.3, 3.0, 0.5);
+    array_t *tramos = arr_CrearPunteros();
+    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL));
+    vig_ajusta_nudos_a_tramos(p, tramos);
+    EXPECT_NEAR(p->nudo[1].datosPilar.tramo[0].sr.anchoy, 0.30, 1e-9);
+    EXPECT_NEAR(p->nudo[1].datosPilar.dt, 0.0, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.despOrigen.dt, -0.15, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.despExtremo.dt, 0.15, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.despOrigen.dz, 0.0, 1e-9);
+    EXPECT_NEAR(b.datosBrochal.datosTNormal.extremo.alto, 0.60, 1e-9);
+    // Fitted, the frame converts.
+    array_t *pilares = arr_CrearPunteros(), *brochales = arr_CrearPunteros();
+    EXPECT_TRUE(prueba_informes([&] { EXPECT_TRUE(vig_pilares_brochales_de_portico(p, tramos, pilares, brochales)); }).empty());
+    EXPECT_EQ(arr_GetNumElementos(brochales), 1u);
+    arr_DestruirPunteros(pilares, pil_libera);
+    arr_DestruirPunteros(brochales, br_libera);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+    vig_libera_portico(p);
+}
+
+}   // namespace

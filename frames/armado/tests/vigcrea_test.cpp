@@ -1,0 +1,151 @@
+// Tests of building a frame from working records: vertices, spans, and the
+// nodes of trimmers and columns linked to their spans.
+#include "vigcrea.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "brochal.h"
+#include "pilport.h"
+#include "portico.h"
+#include "prueba_informes.h"
+#include "tramo.h"
+#include "velknomb.h"
+#include "velkspy.h"
+
+namespace {
+
+class VigCrea : public PruebaCajas {};
+
+array_t *ulongs(std::initializer_list<uint32_t> v)
+{
+    array_t *a = arr_Crear(0, elem_U_LONG, 0);
+    for (uint32_t x : v) arr_AnyadirULong(a, x);
+    return a;
+}
+
+// One span 0 to 5 at level 3 of 0.30 x 0.60, of the given kind, between a
+// column that continues at 0 (0.40 below, 0.30 above, centred) and one
+// that dies at 5 (0.30); a trimmer crosses at 2.5 when asked.
+struct portico *marco(int32_t tipo, bool con_brochal)
+{
+    const struct area a[3] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 3.5, 0}};
+    array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0);
+    arr_AnyadirPunto3D(vertices, 0, 0, 3);
+    arr_AnyadirPunto3D(vertices, 5, 0, 3);
+    array_t *tramos = arr_CrearPunteros();
+    BOOL pret = tipo == vig_PRETENSADA;
+    arr_AnyadirPuntero(tramos, tr_crea_tramo(0, tipo, "V1", 0, 0, 3, 5, 0, 3, 0.30, 0.60, 0, 0, 0, 0, 0, 0,
+                                             pret ? 2 : USHRT_MAX, pret ? 3 : USHRT_MAX, 0, pret ? 0.1 : 0,
+                                             pret ? 0.3 : 0, 7, 0.03, 0.03, 0.03, 4.9, 5.1, 0.01, 0.005, a, a, a,
+                                             FALSO));
+    array_t *brochales = arr_CrearPunteros();
+    array_t *t0 = ulongs({0});
+    if (con_brochal)
+        arr_AnyadirPuntero(brochales, br_crea(0, 0, USHRT_MAX, USHRT_MAX, t0, 2.5, 0.0, 3.0, 0.3, 4.0, 0.5, NULL));
+    array_t *pilares = arr_CrearPunteros();
+    array_t *refs = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(refs, "P1");
+    arr_AnyadirPuntero(pilares, pil_crea(0, 0, 0, USHRT_MAX, t0, pil_CONTINUA, FALSO, refs, 3.0, 0.0, 6.0, -0.2, 0.2,
+                                         -0.15, 0.15, -0.15, 0.15, -0.15, 0.15));
+    arr_AnyadirPuntero(pilares, pil_crea(1, 0, USHRT_MAX, 0, t0, pil_MUERE, FALSO, NULL, 3.0, 0.0, 3.0, 4.85, 5.15,
+                                         -0.15, 0.15, 5, 5, -0.15, 0.15));
+    const char *nombres[] = {"P-1"};
+    struct portico *p = vig_crea_portico_vacio(-1, FALSO, 1, nombres);
+    vig_crea_vertices(p, vertices);
+    vig_crea_tramos(p, tramos);
+    vig_crea_nudos(p, brochales, pilares);
+    arr_Destruir(vertices);
+    arr_Destruir(t0);
+    arr_Destruir(refs);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+    arr_DestruirPunteros(brochales, br_libera);
+    arr_DestruirPunteros(pilares, pil_libera);
+    return p;
+}
+
+TEST_F(VigCrea, UnTramoEntreDosPilares)
+{
+    struct portico *p = marco(vig_TRAMO_0, false);
+    ASSERT_EQ(p->numVigas, 1);
+    ASSERT_EQ(p->numNudos, 2);
+    EXPECT_EQ(p->tramo[0].indNudoOrg, 0);
+    EXPECT_EQ(p->tramo[0].indNudoExt, 1);
+    EXPECT_STREQ(p->nombre[0], "P-1");
+    EXPECT_STREQ(p->tramo[0].nombre[0], "V1");
+    EXPECT_TRUE(p->tramo[0].calculado);
+    EXPECT_EQ(p->tramo[0].indSerieViga, 7);
+    EXPECT_DOUBLE_EQ(p->tramo[0].datosTNormal.extremo.alto, 0.60);
+    EXPECT_EQ(p->tramo[0].numTaconesPretensados, 0);
+    // The provided stirrup zones: the required one, provided as required.
+    ASSERT_EQ(arr_GetNumElementos(p->tramo[0].areasEstribos), 1u);
+    const struct area *ae = (const struct area *)arr_GetPuntero(p->tramo[0].areasEstribos, 0);
+    EXPECT_DOUBLE_EQ(ae->val_real, 3.5);
+
+    // The continuing column: two pieces, the lower one first.
+    const struct nudo &a = p->nudo[0];
+    EXPECT_EQ(a.tipoNudo, NUD_PILAR);
+    EXPECT_TRUE(a.datosPilar.existe_abajo && a.datosPilar.existe_arriba);
+    ASSERT_EQ(a.datosPilar.numTramos, 2);
+    EXPECT_NEAR(a.datosPilar.tramo[0].sr.anchox, 0.40, 1e-9);
+    EXPECT_NEAR(a.datosPilar.tramo[1].sr.anchox, 0.30, 1e-9);
+    EXPECT_EQ(a.datosPilar.posicion, POS_CENTRO);
+    EXPECT_NEAR(a.dl, 0.0, 1e-9);
+    ASSERT_EQ(a.numRefs, 1);
+    EXPECT_STREQ(a.ref[0], "P1");
+    // The dying one: one piece, below, at dl 5 from span 0's origin.
+    const struct nudo &b = p->nudo[1];
+    EXPECT_FALSE(b.datosPilar.existe_arriba);
+    ASSERT_EQ(b.datosPilar.numTramos, 1);
+    EXPECT_NEAR(b.dl, 5.0, 1e-9);
+    EXPECT_NEAR(b.datosPilar.dz_cambio_seccion, 0.0, 1e-9);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigCrea, ElBrochalEsElNudoCero)
+{
+    struct portico *p = marco(vig_TRAMO_0, true);
+    ASSERT_EQ(p->numNudos, 3);
+    EXPECT_EQ(p->nudo[0].tipoNudo, NUD_BROCHAL);
+    EXPECT_EQ(p->nudo[1].tipoNudo, NUD_PILAR);
+    EXPECT_EQ(p->nudo[2].tipoNudo, NUD_PILAR);
+    EXPECT_EQ(p->tramo[0].indNudoOrg, 1);
+    EXPECT_EQ(p->tramo[0].indNudoExt, 2);
+    const struct tramo &d = p->nudo[0].datosBrochal;
+    EXPECT_NEAR(p->nudo[0].dl, 2.5, 1e-9);
+    EXPECT_NEAR(d.despOrigen.dt, -2.0, 1e-9);
+    EXPECT_NEAR(d.despExtremo.dt, 2.0, 1e-9);
+    EXPECT_NEAR(d.datosTNormal.origen.ancho, 0.3, 1e-9);
+    EXPECT_EQ(d.indSerieViga, USHRT_MAX);
+    EXPECT_FALSE(d.calculado);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigCrea, TaconPretensadoEntreLasCarasDeLosPilares)
+{
+    struct portico *p = marco(vig_PRETENSADA, false);
+    ASSERT_EQ(p->tramo[0].numTaconesPretensados, 1);
+    const struct tacon_pretensado &t = p->tramo[0].taconPretensado[0];
+    EXPECT_NEAR(t.despOrigen.dl, 0.20, 1e-9);    // the continuing column's face towards the span
+    EXPECT_NEAR(t.despExtremo.dl, -0.15, 1e-9);  // the dying one's
+    EXPECT_EQ(t.familia, 2);
+    EXPECT_EQ(t.tipo, 3);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigCrea, ComprobacionesDeLasEntradas)
+{
+    const char *nombres[] = {"X"};
+    struct portico *p = NULL;
+    EXPECT_EQ(prueba_informes([&] { p = vig_crea_portico_vacio(-1, FALSO, 0, nombres); }).size(), 1u);
+    EXPECT_EQ(p->nombre, nullptr);
+    array_t *uno = arr_Crear(0, elem_PUNTO3D, 0);
+    arr_AnyadirPunto3D(uno, 0, 0, 0);
+    EXPECT_EQ(prueba_informes([&] { vig_crea_vertices(p, uno); }).size(), 1u);
+    EXPECT_EQ(p->numVigas, 0);
+    arr_Destruir(uno);
+    mem_free(p);
+}
+
+}   // namespace

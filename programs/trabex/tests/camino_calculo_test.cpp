@@ -1,0 +1,438 @@
+// The calculation from TRABEX on the real steps, as a user meets it: TRABEX
+// started by OSTRUM as GAVRIN starts it, on the last job, in one recorded
+// session: the calculation row with its first option; TRABEX hands over
+// and ends, the launcher runs DRUMEL, which runs the suite's own steps on
+// the job (TAKRA, NOLTRA, GALEND, KIRVO, KONDRA), then TRABEX again as the
+// return program, which goes on with the session from its resume offset:
+// into the column-entry mode, the column listing, out of the mode, the
+// window closed.
+//   - The example job made a job of one-way joist floors without its shear
+//     wall (every step can take it), with its modal seismic action, a
+//     static one or none: the run ends, the job reads back calculated,
+//     the floor program (which drops a job's column results at its start)
+//     designs the columns again from the solver's worst cases, and the
+//     listing shows the forces the solver wrote.
+//   - The example job as shipped, with its mesh slabs: the road stops at
+//     the slab model, which this version lacks; TRABEX says so, the job
+//     reads back uncalculated, no result file is left and the job's files
+//     are byte for byte what they were.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "convers.h"
+#include "esfpil.h"
+#include "formato.h"
+#include "lstarm.h"
+#include "velkmsg.h"
+#include "obra.h"
+#include "obrafich.h"
+#include "obtramo.h"
+#include "param.h"
+#include "plat_proceso.h"
+#include "prueba_ejemplo_unidir.h"
+#include "prueba_sesion.h"
+#include "servidor_x_prueba.h"
+#include "sesion_obra_nueva.h"
+#include "unidad_trabex.h"
+#include "vdefobra.h"
+#include "velkio.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+// the chapter of the column listing that lists the forces of every
+// hypothesis (its fifth row)
+const int16_t CAPITULO_HIPOTESIS = CJ_CAPITULO_PRIMER + 4;
+
+// The cells of a compressed listing's tables, (row, column, line) -> text.
+std::map<std::tuple<int, int, int>, std::string> celdas(const std::string &listado)
+{
+    std::map<std::tuple<int, int, int>, std::string> c;
+    std::vector<std::string> ls;
+    size_t p = 0;
+    while (p < listado.size()) {
+        size_t q = listado.find('\n', p);
+        if (q == std::string::npos) q = listado.size();
+        std::string l = listado.substr(p, q - p);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        ls.push_back(l);
+        p = q + 1;
+    }
+    auto numero = [](const std::string &t) { return !t.empty() && isdigit((unsigned char)t[0]); };
+    for (size_t i = 0; i + 5 < ls.size(); i++)
+        if ((ls[i] == "T" || ls[i] == "N") && numero(ls[i + 2]) && numero(ls[i + 3]) && numero(ls[i + 4]))
+            c[{std::stoi(ls[i + 2]), std::stoi(ls[i + 3]), std::stoi(ls[i + 4])}] = ls[i + 5];
+    return c;
+}
+
+class CaminoCalculo : public UnidadTrabex {
+protected:
+    const std::filesystem::path datos = unidad.en("usr/VELK/Q8W/DATOS");
+
+    void SetUp() override
+    {
+        UnidadTrabex::SetUp();
+        obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+        // the suite's programs on the drive, as the build lays them
+        for (const char *p : {"trabex", "ostrum", "drumel", "takra", "noltra", "galend", "kirvo", "kondra"})
+            ASSERT_TRUE(std::filesystem::exists(unidad.en(std::string("usr/VELK/win32/") + p))) << p;
+    }
+    void TearDown() override
+    {
+        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
+        UnidadTrabex::TearDown();
+    }
+
+    // The calculation row and its first option; the panel check runs on
+    // the next event, a move of the pointer over the plan after a click on
+    // it, and TRABEX hands over.
+    static GuionSesion calcula()
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55);
+        g.clic_item(-1, 0);
+        g.clic_punto(1.5, 1.25);
+        g.registro(fuera_de_menus());
+        return g;
+    }
+    // The calculation, then, back on the calculated job (whose column
+    // results the floor program drops at its start), the calculation row's
+    // re-reinforcement, which designs the columns again from the solver's
+    // worst cases; the column listing of the column-entry mode, out of the
+    // mode, the window closed.
+    static GuionSesion calcula_y_lista()
+    {
+        GuionSesion g = calcula();
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
+        g.clic_item(FRT_DLG_CAPITULOS, CAPITULO_HIPOTESIS).clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+
+    // The calculation, and back on the job the window closed: the session
+    // kept for tools/ejemplo/calculo.sh.
+    static GuionSesion calcula_y_sale()
+    {
+        GuionSesion g = calcula();
+        g.cierra().clic_aceptar(-1);
+        return g;
+    }
+
+    // The launcher as GAVRIN starts it, the session put first; headless
+    // unless ventanas names another window system.
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
+    {
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");   // the column-entry mode's listings row
+        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
+                                       {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
+                                        "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
+                                       {ERRORES, MENSAJES}, ventanas);
+    }
+
+    // The driver's run record, its lines joined by "/" and its fields by ",".
+    std::string registro() const
+    {
+        std::string r;
+        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
+            if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;
+        return r;
+    }
+
+    // Every file of the job (its main file and its data folder) by name.
+    std::map<std::string, std::string> ficheros_obra() const
+    {
+        std::map<std::string, std::string> f;
+        f["EJEMPLO.Q8E"] = UnidadPrueba::lee(datos / "EJEMPLO.Q8E");
+        for (auto &e : std::filesystem::recursive_directory_iterator(datos / "EJEMPLO.DAT"))
+            if (e.is_regular_file()) f[e.path().lexically_relative(datos).string()] = UnidadPrueba::lee(e.path());
+        return f;
+    }
+
+    std::vector<std::string> resultados_en_disco() const
+    {
+        std::vector<std::string> v;
+        for (const char *e : {"EHP", "EPP", "DEP", "DPP", "EPG", "DES"})
+            if (std::filesystem::exists(datos / "EJEMPLO.TMP" / (std::string("EJEMPLO.") + e))) v.push_back(e);
+        return v;
+    }
+    // The files of the job's results folder, by name, with their contents.
+    std::map<std::string, std::string> carpeta_de_resultados() const
+    {
+        std::map<std::string, std::string> f;
+        if (!std::filesystem::exists(datos / "EJEMPLO.TMP")) return f;
+        for (auto &e : std::filesystem::directory_iterator(datos / "EJEMPLO.TMP"))
+            if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+        return f;
+    }
+
+    void calcula_variante(prueba_sismo_unidir_t sismo);
+    void calcula_con_la_sesion_guardada(const char *ventanas);
+
+    // The reinforcement of every span of the job on the drive, a line a span.
+    std::string armados()
+    {
+        lee_obra();
+        std::string t;
+        for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+            const pilar_t &p = vdefObra.pilar[i];
+            for (uint16_t k = 0; k < obtramo_num_tramos(&p); k++) {
+                const tramo_result_t *r = obtramo_resultado(&p, k);
+                char l[256];
+                if (r == NULL) snprintf(l, sizeof l, "%s %u: sin resultado\n", p.ref, (unsigned)k);
+                else
+                    snprintf(l, sizeof l, "%s %u: %s esq %u/%u caras %u/%u %u/%u cercos %u/%.3f\n", p.ref, (unsigned)k,
+                             r->insuficiente ? "insuficiente" : "bien", (unsigned)r->rr.esq.numBarras,
+                             (unsigned)r->rr.esq.indDiam, (unsigned)r->rr.caraX.numBarras, (unsigned)r->rr.caraX.indDiam,
+                             (unsigned)r->rr.caraY.numBarras, (unsigned)r->rr.caraY.indDiam, (unsigned)r->rr.estrR.indDiam,
+                             r->rr.estrR.separacion);
+                t += l;
+            }
+        }
+        obra_libera(&vdefObra);
+        return t;
+    }
+
+    void lee_obra()
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(OBRA);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    }
+};
+
+// The one-way variant with the seismic action given, calculated from
+// TRABEX, designed again and listed.
+void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
+{
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, sismo));
+    ResultadoSesion r = corre(calcula_y_lista());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    // nothing said about the calculation: it ended
+    EXPECT_EQ(r.ficheros[MENSAJES].find("lculo"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("dimensionado de pilares"), std::string::npos) << r.ficheros[MENSAJES];
+    // the hand-over consumed, the session played to its end across the
+    // three programs
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/spawner.ini")));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    for (const char *e : {"EHP", "EPP", "DPP", "DES"})
+        EXPECT_TRUE(std::filesystem::exists(datos / "EJEMPLO.TMP" / (std::string("EJEMPLO.") + e))) << e;
+
+    lee_obra();
+    EXPECT_TRUE(vdefObra.calculada);
+    EXPECT_TRUE(vdefObra.con_resultados);
+    ASSERT_EQ(vdefObra.numPilares, 12);
+    // The solver's forces at the foot of every column under the dead load:
+    // compression, and the twelve together carry the building's weight.
+    FILE *f = esfpil_abre_fichero_esfuerzos_si_existe(vdefObra.nombre);
+    ASSERT_NE(f, nullptr);
+    const uint16_t total = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    double suma = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &p = vdefObra.pilar[i];
+        SCOPED_TRACE(p.ref != NULL ? p.ref : "");
+        ASSERT_GT(obtramo_num_tramos(&p), 0);
+        const calc_tramo_t *c = obtramo_calculo(&p, 0);
+        ASSERT_NE(c, nullptr);
+        double N, Mx, My, Qx, Qy, T;
+        ASSERT_TRUE(esfpil_lee_esfuerzos_punto(c->posEsfuerzos, 0, 0, 1.0, c->numPuntosEsf, total, &N, &Mx, &My, &Qx,
+                                               &Qy, &T, f));
+        EXPECT_GT(N, 1.0);
+        suma += N;
+        // every span designed by the column design step
+        ASSERT_NE(p.result, nullptr);
+        for (uint16_t t = 0; t < obtramo_num_tramos(&p); t++) EXPECT_NE(obtramo_resultado(&p, t), nullptr) << t;
+    }
+    lc_fclose(f);
+    EXPECT_GT(suma, 100.0);
+
+    // The column listing the return run wrote, its forces chapter: the
+    // first column's first hypothesis, the axial force at the bottom of its
+    // top span as the solver wrote it.
+    const pilar_t &p0 = vdefObra.pilar[0];
+    const calc_tramo_t *arriba = obtramo_calculo(&p0, (uint16_t)(obtramo_num_tramos(&p0) - 1));
+    ASSERT_NE(arriba, nullptr);
+    f = esfpil_abre_fichero_esfuerzos_si_existe(vdefObra.nombre);
+    ASSERT_NE(f, nullptr);
+    double N, Mx, My, Qx, Qy, T;
+    ASSERT_TRUE(esfpil_lee_esfuerzos_punto(arriba->posEsfuerzos, 0, 0, 1.0, arriba->numPuntosEsf, total, &N, &Mx, &My,
+                                           &Qx, &Qy, &T, f));
+    lc_fclose(f);
+    EXPECT_GT(N, 0.5);
+    const std::string l = UnidadPrueba::lee(datos / "EJEMPLO.LST");
+    const size_t h = l.find(msg_texto("/usr/VELK/Q8W/ENTPIL2", 1122));
+    ASSERT_NE(h, std::string::npos) << l;
+    const auto hip = celdas(l.substr(h));
+    static const bool conversiones = (conv_inicia(), true);   // once a process
+    (void)conversiones;
+    char n[LSTARM_TAM_NUMERO];
+    lstarm_formato_numero(conv_convierte(1, 6, vdefObra.datosCalc->coefH[0] * N), n);
+    ASSERT_TRUE(hip.count({2, 0, 0}) && hip.count({2, 4, 0})) << l;
+    EXPECT_EQ(hip.at({2, 0, 0}), p0.ref);
+    EXPECT_EQ(hip.at({2, 4, 0}), n);
+}
+
+TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
+{
+    calcula_variante(PRUEBA_UNIDIR_SIN_SISMO);
+}
+
+TEST_F(CaminoCalculo, ConSismoEstaticoSeCalculaYSusPilaresSeListan)
+{
+    calcula_variante(PRUEBA_UNIDIR_ESTATICO);
+}
+
+TEST_F(CaminoCalculo, ConSismoDinamicoSeCalculaYSusPilaresSeListan)
+{
+    calcula_variante(PRUEBA_UNIDIR_DINAMICO);
+}
+
+// The session kept for the README's calculation, on the job it runs on:
+// the whole road, the job calculated; headless and on a private X server.
+void CaminoCalculo::calcula_con_la_sesion_guardada(const char *ventanas)
+{
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_DINAMICO));
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"), ventanas);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+    // the solver took the job's nine modes
+    const std::string galend = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/GALEND.LST"));
+    EXPECT_NE(galend.find("Modos: 9 ("), std::string::npos) << galend;
+    EXPECT_NE(galend.find("Modo 9: periodo"), std::string::npos) << galend;
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    lee_obra();
+    EXPECT_TRUE(vdefObra.calculada);
+}
+
+TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamica)
+{
+    calcula_con_la_sesion_guardada("headless");
+}
+
+TEST_F(CaminoCalculo, LaSesionGuardadaCalculaLaVarianteDinamicaEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) FAIL() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    calcula_con_la_sesion_guardada("x11");
+}
+
+// The columns designed again from TRABEX (the calculation row's
+// re-reinforcement) get the reinforcement the column design step gave.
+TEST_F(CaminoCalculo, ElRearmadoDeTrabexDaElArmadoDelCalculo)
+{
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_DINAMICO));
+    {
+        EntornoPrueba e("VELKTEST", "1");
+        ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
+    }
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+    const std::string del_calculo = armados();
+    ASSERT_EQ(del_calculo.find("sin resultado"), std::string::npos) << del_calculo;
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    EntornoPrueba e("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES});
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(armados(), del_calculo);
+}
+
+// A good calculation, then one whose solver is killed: TRABEX names the
+// step and its code, the job is left uncalculated and none of the first
+// calculation's result files is left beside the second's; the next
+// calculation runs from the start and gives the first one's results.
+TEST_F(CaminoCalculo, UnPasoMatadoDejaLaObraLimpiaYElCalculoSiguienteEmpiezaDeCero)
+{
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+    ResultadoSesion r = corre(calcula_y_sale());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << r.ficheros[MENSAJES];
+    const std::map<std::string, std::string> buenos = carpeta_de_resultados();
+    ASSERT_TRUE(buenos.count("EJEMPLO.EHP") && buenos.count("EJEMPLO.EPP"));
+
+    // the solver killed by a signal as it runs
+    const std::filesystem::path galend = unidad.en("usr/VELK/win32/galend"), real = unidad.en("galend.real");
+    std::filesystem::rename(galend, real);
+    std::filesystem::create_symlink(PASO_SIMULADO, galend);
+    {
+        EntornoPrueba matado("PASO_GALEND", "S9");
+        r = corre(calcula_y_sale());
+    }
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES];
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,137,/fin,4/");
+    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido en galend (c\xA2" "digo 137)"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
+    lee_obra();
+    EXPECT_FALSE(vdefObra.calculada);
+    EXPECT_FALSE(vdefObra.con_resultados);
+    obra_libera(&vdefObra);
+    // nothing of the good calculation's results is left: the folder holds
+    // the pre-processor's listing of the new model alone
+    std::vector<std::string> quedan;
+    for (const auto &f : carpeta_de_resultados()) quedan.push_back(f.first);
+    EXPECT_EQ(quedan, std::vector<std::string>{"MODELO.LST"});
+
+    // the solver back: the whole road again, the first results again
+    std::filesystem::remove(galend);
+    std::filesystem::rename(real, galend);
+    r = corre(calcula_y_sale());
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << r.ficheros[MENSAJES];
+    lee_obra();
+    EXPECT_TRUE(vdefObra.calculada);
+    const std::map<std::string, std::string> otra_vez = carpeta_de_resultados();
+    for (const char *f : {"EJEMPLO.EHP", "EJEMPLO.DES", "EJEMPLO.EPP"}) {
+        ASSERT_TRUE(otra_vez.count(f)) << f;
+        EXPECT_TRUE(otra_vez.at(f) == buenos.at(f)) << f;
+    }
+}
+
+TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElModeloDeLosasSinPerderNada)
+{
+    const std::map<std::string, std::string> antes = ficheros_obra();
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    // the driver stops where the slab model should run, NOLTRA not run
+    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,-1,/fin,4/");
+    // the message the user sees, back on the job
+    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar dorvale."), std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    lee_obra();
+    EXPECT_FALSE(vdefObra.calculada);
+    EXPECT_FALSE(vdefObra.con_resultados);
+    // nothing the user made is lost or changed
+    const std::map<std::string, std::string> despues = ficheros_obra();
+    for (const auto &[nombre, contenido] : antes) {
+        auto d = despues.find(nombre);
+        ASSERT_NE(d, despues.end()) << nombre;
+        EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
+    }
+}
+
+}  // namespace
