@@ -105,7 +105,7 @@ void pilpesim_libera(pesimos_t *pesimos)
 #define RADIO_INICIAL 1e-6
 #define RADIO_ESCRITO 2e-6
 #define ALINEADO_CRUZ2 0.00014143      // |u x u'|^2 below it: the same direction
-#define CERCA_ARISTA 0.005             // |det(u, ua, ub)| <= it x |ua - ub|: on the edge
+#define CERCA_ARISTA 0.005             // |det(u, ua, ub)| <= it x |ua x ub|: on the edge
 #define OREJA_MINIMA 5e-8              // mixed product of an ear
 #define DENTRO_OREJA -1e-9             // a ring vertex inside an ear's cone
 #define NINGUNO UINT32_MAX
@@ -125,6 +125,21 @@ static double det3(v3_t a, v3_t b, v3_t c)
     double t[6] = {a.x * b.y * c.z, -a.x * b.z * c.y, -a.y * b.x * c.z,
                    a.y * b.z * c.x, a.z * b.x * c.y,  -a.z * b.y * c.x};
     return vmatr_suma_ordenada(6, t);
+}
+
+// The same determinant summed plainly: on unit vectors it differs from
+// det3 by a few units of 1e-16, so a value below -1e-9 settles a cone test
+// before the ordered sum is paid for (the scans over every face and edge).
+static double det_rapido(v3_t a, v3_t b, v3_t c)
+{
+    return a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
+}
+#define FUERA_CLARO -1e-9
+
+// Whether u is plainly outside the cone of the unit directions a, b, c.
+static BOOL fuera_de_cono(v3_t a, v3_t b, v3_t c, v3_t u)
+{
+    return det_rapido(a, b, u) < FUERA_CLARO || det_rapido(b, c, u) < FUERA_CLARO || det_rapido(c, a, u) < FUERA_CLARO;
 }
 
 static v3_t direccion(const pesimos_t *p, uint32_t v)
@@ -372,10 +387,13 @@ static BOOL eliminable(const pesimos_t *p, uint32_t w, const anillo_t &anillo)
         for (size_t j = i + 1; j < n; j++)
             for (size_t k = j + 1; k < n; k++) {
                 uint32_t a = anillo.e[i].vert_cont, b = anillo.e[j].vert_cont, c = anillo.e[k].vert_cont;
-                const double d = det3(direccion(p, a), direccion(p, b), direccion(p, c));
+                const v3_t da = direccion(p, a), db = direccion(p, b), dc = direccion(p, c);
+                const double rapido = det_rapido(da, db, dc);
+                const double d = fabs(rapido) > -FUERA_CLARO ? rapido : det3(da, db, dc);
                 if (d == 0.) continue;
                 if (d < 0.) std::swap(b, c);
                 const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
+                if (fuera_de_cono(ua, ub, uc, uw)) continue;
                 if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
                 const v3_t pa = posicion(p, a);
                 if (det3(resta(posicion(p, b), pa), resta(posicion(p, c), pa), resta(pw, pa)) <= 0.)
@@ -399,12 +417,16 @@ static BOOL planea_orejas(const pesimos_t *p, std::vector<uint32_t> poligono, st
         for (size_t i = 0; i < n; i++) {
             const size_t ip = (i + n - 1) % n, in = (i + 1) % n;
             const v3_t a = direccion(p, poligono[ip]), b = direccion(p, poligono[i]), c = direccion(p, poligono[in]);
+            if (det_rapido(a, b, c) < OREJA_MINIMA + FUERA_CLARO) continue;
             const double prod_mixto = det3(a, b, c);
             if (!(prod_mixto >= OREJA_MINIMA)) continue;
             BOOL vacia_oreja = CIERTO;
             for (size_t m = 0; m < n && vacia_oreja; m++) {
                 if (m == ip || m == i || m == in) continue;
                 const v3_t x = direccion(p, poligono[m]);
+                if (det_rapido(a, b, x) < DENTRO_OREJA + FUERA_CLARO || det_rapido(b, c, x) < DENTRO_OREJA + FUERA_CLARO ||
+                    det_rapido(c, a, x) < DENTRO_OREJA + FUERA_CLARO)
+                    continue;
                 if (det3(a, b, x) >= DENTRO_OREJA && det3(b, c, x) >= DENTRO_OREJA && det3(c, a, x) >= DENTRO_OREJA)
                     vacia_oreja = FALSO;
             }
@@ -440,6 +462,7 @@ static BOOL cubre_vertice(const pesimos_t *p, uint32_t w, std::vector<uint32_t> 
     const v3_t uw = direccion(p, w), pw = posicion(p, w);
     for (const auto &c : caras) {
         const v3_t ua = direccion(p, c[0]), ub = direccion(p, c[1]), uc = direccion(p, c[2]);
+        if (fuera_de_cono(ua, ub, uc, uw)) continue;
         if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
         const v3_t pa = posicion(p, c[0]);
         const v3_t ab = resta(posicion(p, c[1]), pa), ac = resta(posicion(p, c[2]), pa);
@@ -448,6 +471,67 @@ static BOOL cubre_vertice(const pesimos_t *p, uint32_t w, std::vector<uint32_t> 
         return nn > 0. && punto(n, resta(pw, pa)) <= 1e-9 * nn * p->vertices.lista[w].peso;
     }
     return FALSO;
+}
+
+// The radius at which the ray of direction q meets the line through the
+// positions pa and pb (infinite when it does not meet it in front).
+static double radio_en_segmento(v3_t pa, v3_t pb, v3_t q)
+{
+    const v3_t n = cruz(pa, pb);
+    const double den = punto(n, cruz(q, resta(pb, pa)));
+    return den > 0. ? punto(n, n) / den : INFINITY;
+}
+
+// Whether q lies on the short arc from a to b of their great circle n = a x b.
+static BOOL en_arco(v3_t a, v3_t b, v3_t n, v3_t q)
+{
+    return punto(cruz(a, q), n) >= 0. && punto(cruz(q, b), n) >= 0.;
+}
+
+// Whether the faces that replace w's fan lie nowhere under it, so that no
+// point the fan held is left outside.  Both surfaces are planar over each
+// cell of their common refinement, so it is enough to compare them where
+// an edge of the fan crosses a new edge (w itself is cubre_vertice's).  A
+// border ring is also refused unless w lies on the arc of the edge that
+// closes it: removing it would otherwise cut a corner off the quarter of
+// directions and leave those directions uncovered.
+static BOOL no_baja(const pesimos_t *p, uint32_t w, std::vector<uint32_t> poligono, const std::vector<size_t> &cortes,
+                    BOOL borde)
+{
+    const std::vector<uint32_t> anillo = poligono;
+    const v3_t uw = direccion(p, w), pw = posicion(p, w);
+    if (borde) {
+        const v3_t a = direccion(p, poligono.back()), b = direccion(p, poligono.front());
+        if (det3(a, uw, b) != 0.) return FALSO;
+        const v3_t n = cruz(a, b);
+        if (!(punto(n, n) > 0.) || !en_arco(a, b, n, uw)) return FALSO;
+    }
+    std::vector<std::array<uint32_t, 2>> nuevas;   // the diagonals the cuts add
+    for (size_t corte : cortes) {
+        const size_t m = poligono.size();
+        nuevas.push_back({poligono[(corte + m - 1) % m], poligono[(corte + 1) % m]});
+        poligono.erase(poligono.begin() + (long)corte);
+    }
+    for (uint32_t k : anillo) {
+        const v3_t uk = direccion(p, k), pk = posicion(p, k);
+        const v3_t n1 = cruz(uw, uk);
+        for (const auto &d : nuevas) {
+            if (d[0] == k || d[1] == k) continue;
+            const v3_t ua = direccion(p, d[0]), ub = direccion(p, d[1]);
+            const v3_t n2 = cruz(ua, ub);
+            v3_t q = cruz(n1, n2);
+            const double qq = punto(q, q);
+            if (!(qq > 1e-30)) continue;   // the same great circle: compared at the ends
+            q = escala_v(q, 1. / sqrt(qq));
+            for (int signo = 0; signo < 2; signo++, q = escala_v(q, -1.)) {
+                if (!en_arco(uw, uk, n1, q) || !en_arco(ua, ub, n2, q)) continue;
+                const double viejo = radio_en_segmento(pw, pk, q);
+                const double nuevo = radio_en_segmento(posicion(p, d[0]), posicion(p, d[1]), q);
+                if (!(nuevo >= viejo * (1. - 1e-12))) return FALSO;
+            }
+        }
+    }
+    return CIERTO;
 }
 
 static void borra_triangulo(pesimos_t *p, uint32_t t)
@@ -501,6 +585,7 @@ static res_elim_t elimina_vertice(pesimos_t *p, uint32_t w)
     std::vector<size_t> cortes;
     if (!planea_orejas(p, vert, cortes)) return ELIM_QUEDA;
     if (!cubre_vertice(p, w, vert, cortes)) return ELIM_QUEDA;
+    if (!no_baja(p, w, vert, cortes, anillo.borde == 'B')) return ELIM_QUEDA;
 
     // w's triangles, then its edges, then w
     std::vector<uint32_t> tris, aris;
@@ -563,6 +648,7 @@ static BOOL limpia_desde(pesimos_t *p, uint32_t v)
 
 static BOOL parte_arista(pesimos_t *p, uint32_t e, double r, v3_t u)
 {
+
     const uint32_t d = p->aristas.lista[e].vert[0], ee = p->aristas.lista[e].vert[1];
     const uint32_t num_triangulos = p->triangulos.numero;
     const uint32_t f = nuevo_vertice(p, r, u);
@@ -620,6 +706,235 @@ void pesimos_crea(pesimos_t *pesimos)
     nuevo_triangulo(pesimos, triangulo_pesimo_t{{E0, E3, E4}, {SENTIDO_INV, SENTIDO_INV, SENTIDO_INV}});
 }
 
+// Steps of adding the point x of radius r > 0 to the envelope.
+static BOOL inserta(pesimos_t *p, v3_t x, double r)
+{
+    v3_t u = escala_v(x, 1. / r);
+
+    // the direction of a vertex: only its radius may grow
+    for (uint32_t v = 0; v < p->vertices.numero; v++) {
+        const v3_t w = direccion(p, v);
+        const v3_t c = cruz(u, w);
+        if (punto(c, c) < ALINEADO_CRUZ2 && punto(u, w) > 0.) {
+            if (r > p->vertices.lista[v].peso) p->vertices.lista[v].peso = r;
+            return CIERTO;
+        }
+    }
+
+    // on an edge: split it where the point's projection lies, or drop it
+    for (uint32_t e = 0; e < p->aristas.numero; e++) {
+        const uint32_t a = p->aristas.lista[e].vert[0], b = p->aristas.lista[e].vert[1];
+        const v3_t ua = direccion(p, a), ub = direccion(p, b);
+        const v3_t nab = cruz(ua, ub);
+        const double banda = CERCA_ARISTA * sqrt(punto(nab, nab));
+        if (fabs(det_rapido(u, ua, ub)) > banda - FUERA_CLARO) continue;
+        if (fabs(det3(u, ua, ub)) > banda) continue;
+        // x = alpha' ua + beta' ub + d' (ua x ub); alpha = alpha' / ra, beta = beta' / rb
+        const double g11 = punto(ua, ua), g12 = punto(ua, ub), g22 = punto(ub, ub);
+        const double gdet = g11 * g22 - g12 * g12;
+        if (!(gdet > 0.)) continue;
+        const double xa = punto(x, ua), xb = punto(x, ub);
+        const double alfa_u = (xa * g22 - xb * g12) / gdet, beta_u = (xb * g11 - xa * g12) / gdet;
+        const double alfa = alfa_u / p->vertices.lista[a].peso, beta = beta_u / p->vertices.lista[b].peso;
+        if (!(alfa > 0. && beta > 0.)) continue;
+        if (alfa + beta <= 1.) return CIERTO;
+        x = v3(alfa_u * ua.x + beta_u * ub.x, alfa_u * ua.y + beta_u * ub.y, alfa_u * ua.z + beta_u * ub.z);
+        r = sqrt(punto(x, x));
+        return parte_arista(p, e, r, escala_v(x, 1. / r));
+    }
+
+    // inside a triangle's cone
+    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
+        const triangulo_pesimo_t tr = p->triangulos.lista[t];
+        const uint32_t a = vertice_tri(p, tr, 0), b = vertice_tri(p, tr, 1), c = vertice_tri(p, tr, 2);
+        const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
+        if (fuera_de_cono(ua, ub, uc, u)) continue;
+        const double p1 = det3(ua, ub, u), p2 = det3(ub, uc, u), p3 = det3(uc, ua, u);
+        if (p1 < 0. || p2 < 0. || p3 < 0.) continue;
+        ASERTO(p1 > 0. && p2 > 0. && p3 > 0.);
+        const v3_t pa = posicion(p, a);
+        if (!(det3(resta(posicion(p, b), pa), resta(posicion(p, c), pa), resta(x, pa)) > 0.)) return CIERTO;
+        const uint32_t h = nuevo_vertice(p, r, u);
+        const uint32_t ha = nueva_arista(p, h, a), hb = nueva_arista(p, h, b), hc = nueva_arista(p, h, c);
+        nuevo_triangulo(p, triangulo(p, h, hb, b, tr.arista[1], c, hc));
+        nuevo_triangulo(p, triangulo(p, h, hc, c, tr.arista[2], a, ha));
+        p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
+        return limpia_desde(p, h);
+    }
+    error_interno("<pe_interior_triangulo>", MODULO_FUENTE, __LINE__);
+    return FALSO;
+}
+
+// ---- keeping every point inside
+//
+// The aligned and near-edge tolerances move a point by up to about a
+// hundredth of its radius before it is added (or drop it as inside), and
+// on a steep face that can leave the point itself well outside.  After the
+// steps above, a point that the envelope does not hold is added again as it
+// is, through the face whose cone holds its direction; only where its
+// direction falls exactly on an edge that cannot be split there are the
+// face's radii raised until they hold it.
+
+// The faces whose cones hold u (each determinant no less than -1e-11).
+static std::vector<uint32_t> caras_de(const pesimos_t *p, v3_t u)
+{
+    std::vector<uint32_t> caras;
+    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
+        const triangulo_pesimo_t &tr = p->triangulos.lista[t];
+        const v3_t ua = direccion(p, vertice_tri(p, tr, 0)), ub = direccion(p, vertice_tri(p, tr, 1));
+        const v3_t uc = direccion(p, vertice_tri(p, tr, 2));
+        if (fuera_de_cono(ua, ub, uc, u)) continue;
+        if (det3(ua, ub, u) < -1e-11 || det3(ub, uc, u) < -1e-11 || det3(uc, ua, u) < -1e-11) continue;
+        caras.push_back(t);
+    }
+    return caras;
+}
+
+// How far beyond face t x lies along its own ray, as a share of the
+// face's radius in that direction (<= 0 inside): radial, not the distance
+// to the face's plane, which is small for every point in the plane of a
+// face that nearly passes through the origin.
+static double exceso_cara(const pesimos_t *p, uint32_t t, v3_t x)
+{
+    const triangulo_pesimo_t &tr = p->triangulos.lista[t];
+    const v3_t pa = posicion(p, vertice_tri(p, tr, 0));
+    const v3_t n = cruz(resta(posicion(p, vertice_tri(p, tr, 1)), pa), resta(posicion(p, vertice_tri(p, tr, 2)), pa));
+    const double alto = punto(n, pa);   // the plane is n . y = alto, alto > 0 around the origin
+    return alto > 0. ? punto(n, x) / alto - 1. : INFINITY;
+}
+
+#define EXCESO_ADMITIDO 1e-8    // beyond a face by less than this share of its radius: on it
+#define PROD_EXACTO 1e-14       // the least determinant of a face added exactly
+
+// Whether splitting edge e at direction u leaves every half positively
+// oriented (checked before anything changes).
+static BOOL particion_valida(const pesimos_t *p, uint32_t e, v3_t u)
+{
+    const uint32_t d = p->aristas.lista[e].vert[0], ee = p->aristas.lista[e].vert[1];
+    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
+        const triangulo_pesimo_t &tr = p->triangulos.lista[t];
+        int k = 0;
+        while (k < 3 && tr.arista[k] != e) k++;
+        if (k == 3) continue;
+        const v3_t uh = direccion(p, vertice_tri(p, tr, (k + 2) % 3));
+        const v3_t ud = direccion(p, d), ue = direccion(p, ee);
+        const double o1 = tr.sentido[k] == 0 ? det3(ud, u, uh) : det3(u, ud, uh);
+        const double o2 = tr.sentido[k] == 0 ? det3(u, ue, uh) : det3(ue, u, uh);
+        if (!(o1 > PROD_EXACTO) || !(o2 > PROD_EXACTO)) return FALSO;
+    }
+    return CIERTO;
+}
+
+// Adds x exactly: a new vertex inside the cone of the face that holds u,
+// or the split of the edge whose great circle u lies on exactly.
+// EXACTO_IMPOSIBLE, nothing changed, when neither can be done safely (a
+// sliver face, a split that would leave a half not positive).
+typedef enum { EXACTO_HECHO, EXACTO_FALLO, EXACTO_IMPOSIBLE } res_exacto_t;
+static res_exacto_t inserta_exacto(pesimos_t *p, v3_t x, double r)
+{
+    const v3_t u = escala_v(x, 1. / r);
+    for (uint32_t t : caras_de(p, u)) {
+        if (!(exceso_cara(p, t, x) > EXCESO_ADMITIDO)) continue;
+        const triangulo_pesimo_t tr = p->triangulos.lista[t];
+        const uint32_t a = vertice_tri(p, tr, 0), b = vertice_tri(p, tr, 1), c = vertice_tri(p, tr, 2);
+        const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
+        const double p1 = det3(ua, ub, u), p2 = det3(ub, uc, u), p3 = det3(uc, ua, u);
+        if (p1 > PROD_EXACTO && p2 > PROD_EXACTO && p3 > PROD_EXACTO) {
+            const uint32_t h = nuevo_vertice(p, r, u);
+            const uint32_t ha = nueva_arista(p, h, a), hb = nueva_arista(p, h, b), hc = nueva_arista(p, h, c);
+            nuevo_triangulo(p, triangulo(p, h, hb, b, tr.arista[1], c, hc));
+            nuevo_triangulo(p, triangulo(p, h, hc, c, tr.arista[2], a, ha));
+            p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
+            return limpia_desde(p, h) ? EXACTO_HECHO : EXACTO_FALLO;
+        }
+        // on the great circle of one edge exactly (a border point): split it at x
+        const double pk[3] = {p1, p2, p3};
+        for (int k = 0; k < 3; k++) {
+            if (pk[k] != 0. || pk[(k + 1) % 3] <= 0. || pk[(k + 2) % 3] <= 0.) continue;
+            const uint32_t e = tr.arista[k];
+            const v3_t ue0 = direccion(p, p->aristas.lista[e].vert[0]), ue1 = direccion(p, p->aristas.lista[e].vert[1]);
+            if (det3(u, ue0, ue1) != 0. || !particion_valida(p, e, u)) continue;
+            return parte_arista(p, e, r, u) ? EXACTO_HECHO : EXACTO_FALLO;
+        }
+    }
+    return EXACTO_IMPOSIBLE;
+}
+
+// Raises radii of every face covering u whose plane leaves x outside until
+// the face holds x.  Along u a face's radius is 1 / sum(l_i / R_i), l the
+// weights of u on its directions; the vertices are taken largest term first
+// (a starting vertex of radius 1e-6 before a real one): the first whose
+// raise alone is enough is raised just that much, and one that cannot do
+// it alone goes to the radius that gives it its share of the sum, about
+// the point's own (r sum(l)), so that no vertex is raised far beyond the
+// point.  Raising a radius only moves faces outwards, so nothing already
+// held is lost.
+static void eleva(pesimos_t *p, v3_t x, double r)
+{
+    const v3_t u = escala_v(x, 1. / r);
+    for (uint32_t t : caras_de(p, u)) {
+        if (!(exceso_cara(p, t, x) > 0.)) continue;
+        const triangulo_pesimo_t &tr = p->triangulos.lista[t];
+        const uint32_t v[3] = {vertice_tri(p, tr, 0), vertice_tri(p, tr, 1), vertice_tri(p, tr, 2)};
+        const v3_t ua = direccion(p, v[0]), ub = direccion(p, v[1]), uc = direccion(p, v[2]);
+        const double d = det3(ua, ub, uc);
+        if (!(d > 0.)) continue;
+        double l[3] = {det3(u, ub, uc) / d, det3(ua, u, uc) / d, det3(ua, ub, u) / d};
+        double suma_l = 0.;
+        for (double &li : l) suma_l += li = std::max(li, 0.);
+        const double objetivo = 1. / (r * (1. + 1e-12));
+        int orden[3] = {0, 1, 2};
+        auto termino = [&](int i) { return l[i] / p->vertices.lista[v[i]].peso; };
+        std::sort(orden, orden + 3, [&](int a, int b) { return termino(a) > termino(b); });
+        for (int i : orden) {
+            const double suma = termino(0) + termino(1) + termino(2);
+            if (suma <= objetivo || !(l[i] > 0.)) break;
+            const double resto = suma - termino(i);
+            double &R = p->vertices.lista[v[i]].peso;
+            if (resto < objetivo) {
+                R = std::max(R, l[i] / (objetivo - resto));
+                break;
+            }
+            R = std::max(R, suma_l / objetivo);
+        }
+    }
+}
+
+// After the steps above: x inside or on the envelope, whatever they did.
+// FALSO on a structure fault or a direction that no face covers (reported).
+static BOOL sostiene(pesimos_t *p, v3_t x, double r)
+{
+    const v3_t u = escala_v(x, 1. / r);
+    const std::vector<uint32_t> caras = caras_de(p, u);
+    if (caras.empty()) {
+        falla("cubierta", __LINE__, "direcci\xa2n sin tri\xa0ngulo entre %u v\x82rtices", (unsigned)p->vertices.numero);
+        return FALSO;
+    }
+    BOOL dentro = CIERTO;
+    for (uint32_t t : caras) {
+        if (!(exceso_cara(p, t, x) > EXCESO_ADMITIDO)) continue;
+        // at a vertex of the face (a point just added, or one that raised a
+        // vertex), the plane's rounding on a face that meets the tiny
+        // starting vertices is no excess
+        const triangulo_pesimo_t &tr = p->triangulos.lista[t];
+        BOOL en_vertice = FALSO;
+        for (int k = 0; k < 3; k++) {
+            const uint32_t v = vertice_tri(p, tr, k);
+            const v3_t c = cruz(u, direccion(p, v));
+            if (punto(c, c) < 1e-24 && p->vertices.lista[v].peso >= r * (1. - 1e-12)) en_vertice = CIERTO;
+        }
+        if (!en_vertice) dentro = FALSO;
+    }
+    if (dentro) return CIERTO;
+    switch (inserta_exacto(p, x, r)) {
+    case EXACTO_HECHO: return CIERTO;   // x is a vertex now
+    case EXACTO_FALLO: return FALSO;
+    case EXACTO_IMPOSIBLE: break;
+    }
+    eleva(p, x, r);
+    return CIERTO;
+}
+
 BOOL pesimos_anyade_punto(const double *c1, const double *c2, const double *c3, pesimos_t *pesimos)
 {
     ASERTO_PUNTERO(c1);
@@ -640,56 +955,9 @@ BOOL pesimos_anyade_punto(const double *c1, const double *c2, const double *c3, 
         return FALSO;
     }
     if (en_prueba() && !estructura_correcta(p)) return FALSO;
-    v3_t u = escala_v(x, 1. / r);
-
-    // the direction of a vertex: only its radius may grow
-    for (uint32_t v = 0; v < p->vertices.numero; v++) {
-        const v3_t w = direccion(p, v);
-        const v3_t c = cruz(u, w);
-        if (punto(c, c) < ALINEADO_CRUZ2 && punto(u, w) > 0.) {
-            if (r > p->vertices.lista[v].peso) p->vertices.lista[v].peso = r;
-            return CIERTO;
-        }
-    }
-
-    // on an edge: split it where the point's projection lies, or drop it
-    for (uint32_t e = 0; e < p->aristas.numero; e++) {
-        const uint32_t a = p->aristas.lista[e].vert[0], b = p->aristas.lista[e].vert[1];
-        const v3_t ua = direccion(p, a), ub = direccion(p, b);
-        if (fabs(det3(u, ua, ub)) > CERCA_ARISTA * sqrt(dist2(ua, ub))) continue;
-        // x = alpha' ua + beta' ub + d' (ua x ub); alpha = alpha' / ra, beta = beta' / rb
-        const double g11 = punto(ua, ua), g12 = punto(ua, ub), g22 = punto(ub, ub);
-        const double gdet = g11 * g22 - g12 * g12;
-        if (!(gdet > 0.)) continue;
-        const double xa = punto(x, ua), xb = punto(x, ub);
-        const double alfa_u = (xa * g22 - xb * g12) / gdet, beta_u = (xb * g11 - xa * g12) / gdet;
-        const double alfa = alfa_u / p->vertices.lista[a].peso, beta = beta_u / p->vertices.lista[b].peso;
-        if (!(alfa > 0. && beta > 0.)) continue;
-        if (alfa + beta <= 1.) return CIERTO;
-        x = v3(alfa_u * ua.x + beta_u * ub.x, alfa_u * ua.y + beta_u * ub.y, alfa_u * ua.z + beta_u * ub.z);
-        r = sqrt(punto(x, x));
-        return parte_arista(p, e, r, escala_v(x, 1. / r));
-    }
-
-    // inside a triangle's cone
-    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
-        const triangulo_pesimo_t tr = p->triangulos.lista[t];
-        const uint32_t a = vertice_tri(p, tr, 0), b = vertice_tri(p, tr, 1), c = vertice_tri(p, tr, 2);
-        const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
-        const double p1 = det3(ua, ub, u), p2 = det3(ub, uc, u), p3 = det3(uc, ua, u);
-        if (p1 < 0. || p2 < 0. || p3 < 0.) continue;
-        ASERTO(p1 > 0. && p2 > 0. && p3 > 0.);
-        const v3_t pa = posicion(p, a);
-        if (!(det3(resta(posicion(p, b), pa), resta(posicion(p, c), pa), resta(x, pa)) > 0.)) return CIERTO;
-        const uint32_t h = nuevo_vertice(p, r, u);
-        const uint32_t ha = nueva_arista(p, h, a), hb = nueva_arista(p, h, b), hc = nueva_arista(p, h, c);
-        nuevo_triangulo(p, triangulo(p, h, hb, b, tr.arista[1], c, hc));
-        nuevo_triangulo(p, triangulo(p, h, hc, c, tr.arista[2], a, ha));
-        p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
-        return limpia_desde(p, h);
-    }
-    error_interno("<pe_interior_triangulo>", MODULO_FUENTE, __LINE__);
-    return FALSO;
+    if (!inserta(p, x, r)) return FALSO;
+    if (en_prueba() && !estructura_correcta(p)) return FALSO;
+    return sostiene(p, x, r);
 }
 
 BOOL pesimos_anyade_punto_axil(const double *c1, const double *c2, const double *c3, pesimos_t *pesimos)

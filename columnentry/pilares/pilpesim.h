@@ -66,6 +66,22 @@
 //     it: the suite removed it whenever some triple of its neighbours did,
 //     and the re-triangulation could then leave it (and the forces it stood
 //     for) up to a tenth of its radius outside.
+//   - nor when the faces that replace its fan lie anywhere under the fan
+//     (checked where their edges cross), nor, for a border vertex, unless
+//     it lies on the arc of the edge that closes its ring: the suite's test
+//     let a removal cut under points held before, and cut a corner off the
+//     quarter, leaving the directions round the axial axis on a face of
+//     the starting vertices;
+//   - a point counts as near an edge within 0.005 of the edge's plane,
+//     |det(u, ua, ub)| <= 0.005 |ua x ub|; the suite's 0.005 |ua - ub|
+//     grows without bound on a nearly antipodal edge and took points far
+//     off it for points on it;
+//   - a point that the aligned or near-edge tolerance leaves outside the
+//     envelope (up to a third of its radius on a steep face) is added again
+//     as it is; where that cannot be done safely (a sliver face), radii of
+//     the face that covers it are raised until it holds it, none far beyond
+//     the point's own.  Every point added lies inside or on the envelope,
+//     within rounding.
 #pragma once
 
 #include <cstdint>
@@ -116,9 +132,10 @@ void pilpesim_libera(pesimos_t *pesimos);
 // The initial envelope: four vertices of radius 1e-6 in the directions
 // (1, 0, 0), (0, 1, 0), (0, 0, -1), (0, 0, 1), two triangles.
 void pesimos_crea(pesimos_t *pesimos);
-// Adds the point (c1, c2, c3); the origin adds nothing.  FALSO, the envelope
-// unchanged, for a point that is not finite; FALSO after a structure fault
-// (reported naming the vertex), the envelope then good only for freeing.
+// Adds the point (c1, c2, c3); the origin adds nothing.  Afterwards the
+// point lies inside or on the envelope.  FALSO, the envelope unchanged, for
+// a point that is not finite; FALSO after a structure fault or a direction
+// that no face covers (reported), the envelope then good only for freeing.
 BOOL pesimos_anyade_punto(const double *c1, const double *c2, const double *c3, pesimos_t *pesimos);
 // The same with c1 and c2 multiplied by 10 (the moments of an axial-bending
 // envelope).

@@ -23,7 +23,7 @@ static const int s_selector_de_fila[6] = {1, 4, 5, 2, 3, 6};
 static BOOL selector_axil(int selector) { return selector == 1 || selector == 4 || selector == 5; }
 
 static void punto_axil(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[4]), fabs(f[5]), f[0]); }
-static void punto_cortante(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[1]), fabs(f[3]), f[2]); }
+static void punto_cortante(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[1]), fabs(f[3]), fabs(f[2])); }
 
 BOOL kondra_puntos_combinados(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
                               const CoefsComb *coefs, array_t *axil, array_t *cortante)

@@ -4,9 +4,12 @@
 // program's file (refused naming the file, nothing allocated), and the
 // release that leaves the lists empty.  The envelope the column step builds:
 // the points that change it and those that do not, the dominance filter of
-// either scale, the point that is not finite, and seeded sets whose every
-// point lies inside the cleaned envelope (a point-in-surface check of this
-// test's own), with the structure checked at every step (ENPRUEBA).
+// either scale, the point that is not finite, a point within the aligned
+// tolerance but off the vertex's ray, and seeded sets (40 seeds, and the
+// seed that once lost a corner of the quarter) whose every point lies
+// inside the cleaned envelope and every direction of whose quarter has a
+// face (a point-in-surface check of this test's own), with the structure
+// checked at every step (ENPRUEBA) on the smaller ones.
 #include "pilpesim.h"
 
 #include <gtest/gtest.h>
@@ -190,17 +193,12 @@ TEST_F(Envolvente, UnPuntoAlineadoSoloSubeElRadio)
 {
     anyade(&p, 1, 2, 3);
     const uint32_t nv = p.vertices.numero, na = p.aristas.numero, nt = p.triangulos.numero;
-    anyade(&p, 2, 4, 6);
-    anyade(&p, 1.999, 4, 6);   // within the aligned tolerance, a smaller radius
+    anyade(&p, 2, 4, 6);   // the same direction: only the radius grows
+    anyade(&p, 1, 2, 3);
     EXPECT_EQ(p.vertices.numero, nv);
     EXPECT_EQ(p.aristas.numero, na);
     EXPECT_EQ(p.triangulos.numero, nt);
     espera_triples(escrito(&p, 0, unidad), {{6, 2, 4}}, "alineado");   // written as (third, first, second)
-    // a larger radius within the tolerance raises the vertex along its own direction
-    anyade(&p, 2.001, 4, 6);
-    EXPECT_EQ(p.vertices.numero, nv);
-    const double f = std::sqrt(2.001 * 2.001 + 16 + 36) / std::sqrt(56.);
-    espera_triples(escrito(&p, 0, unidad), {{6 * f, 2 * f, 4 * f}}, "radio mayor");
 }
 
 TEST_F(Envolvente, UnPuntoInteriorNoCambiaNada)
@@ -282,10 +280,10 @@ TEST_F(Envolvente, UnEsfuerzoNoFinitoSeRechazaSinTocarLaEnvolvente)
     EXPECT_EQ(avisos.size(), 1u);
 }
 
-// The test's own point-in-surface check: among the triangles whose cone
-// holds the point's direction, the least distance of the point beyond a
-// triangle's plane, as a share of its radius (infinite when no triangle
-// covers the direction: a hole).
+// The test's own point-in-surface check: the face whose cone holds the
+// point's direction best, and how far beyond that face's plane the point
+// lies along its ray, as a share of the face's radius there (infinite when
+// no face covers the direction: a hole).
 typedef std::array<double, 3> v3;
 static double det(v3 a, v3 b, v3 d)
 {
@@ -296,56 +294,139 @@ static double exceso(const pesimos_t *p, v3 c)
     auto dir = [&](uint32_t v) { return v3{p->vertices.lista[v].N, p->vertices.lista[v].Mx, p->vertices.lista[v].My}; };
     auto pos = [&](uint32_t v) {
         v3 d = dir(v);
-        for (double &x : d) x *= p->vertices.lista[v].peso;
+        for (double &y : d) y *= p->vertices.lista[v].peso;
         return d;
     };
     const v3 x = {c[2], c[0], c[1]};
     const double r = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
     const v3 u = {x[0] / r, x[1] / r, x[2] / r};
-    double menor = INFINITY;
+    double mejor = -INFINITY, resultado = INFINITY;
     for (uint32_t t = 0; t < p->triangulos.numero; t++) {
         const triangulo_pesimo_t &tr = p->triangulos.lista[t];
         uint32_t v[3];
         for (int k = 0; k < 3; k++) v[k] = p->aristas.lista[tr.arista[k]].vert[tr.sentido[k] == 0 ? 0 : 1];
-        const double e = -1e-12;
-        if (det(dir(v[0]), dir(v[1]), u) < e || det(dir(v[1]), dir(v[2]), u) < e || det(dir(v[2]), dir(v[0]), u) < e)
-            continue;
-        const v3 a = pos(v[0]), b = pos(v[1]), cc = pos(v[2]);
-        const v3 ab = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, ac = {cc[0] - a[0], cc[1] - a[1], cc[2] - a[2]};
+        const v3 a = dir(v[0]), b = dir(v[1]), cc = dir(v[2]);
+        const double d = det(a, b, cc);
+        // u = la a + lb b + lc cc; the face's radius along u is 1 / sum(l / R)
+        const double l[3] = {det(u, b, cc) / d, det(a, u, cc) / d, det(a, b, u) / d};
+        const double minimo = std::min({l[0], l[1], l[2]});
+        if (minimo < -1e-12 || minimo <= mejor) continue;
+        mejor = minimo;
+        // where the ray meets the face's plane n . y = n . A
+        const v3 pa = pos(v[0]), pb = pos(v[1]), pc = pos(v[2]);
+        const v3 ab = {pb[0] - pa[0], pb[1] - pa[1], pb[2] - pa[2]}, ac = {pc[0] - pa[0], pc[1] - pa[1], pc[2] - pa[2]};
         const v3 n = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2], ab[0] * ac[1] - ab[1] * ac[0]};
-        const double nn = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        const v3 xa = {x[0] - a[0], x[1] - a[1], x[2] - a[2]};
-        menor = std::min(menor, (n[0] * xa[0] + n[1] * xa[1] + n[2] * xa[2]) / nn / r);
+        resultado = (n[0] * x[0] + n[1] * x[1] + n[2] * x[2]) / (n[0] * pa[0] + n[1] * pa[1] + n[2] * pa[2]) - 1.;
     }
-    return menor;
+    return resultado;
 }
 
+TEST_F(Envolvente, UnPuntoDentroDeLaToleranciaDeAlineacionQuedaDentro)
+{
+    // Within the aligned tolerance of the vertex (2, 4, 6), but off its ray:
+    // the faces round a lone vertex run down to the starting vertices, so
+    // raising the vertex along its own ray (the tolerance's rule) leaves the
+    // point outside; it is added as it is.
+    anyade(&p, 2, 4, 6);
+    for (const auto &x : std::vector<std::array<double, 3>>{{1.999, 4, 6}, {2.001, 4, 6}}) {
+        anyade(&p, x[0], x[1], x[2]);
+        EXPECT_LE(exceso(&p, x), 1e-8) << x[0];
+    }
+    EXPECT_FALSE(escrito(&p, 0, unidad).empty());
+    EXPECT_LE(exceso(&p, {2.001, 4, 6}), 1e-8);
+}
+
+// The seeded sets: moments as magnitudes, one point in seven uniaxial and
+// one in eleven without the other moment (on the borders of the quarter).
+static triples_t conjunto(unsigned semilla, int n)
+{
+    std::mt19937 gen(semilla * 7919u + (unsigned)n);
+    std::uniform_real_distribution<double> u(-1., 1.);
+    triples_t puntos;
+    for (int i = 0; i < n; i++) {
+        std::array<double, 3> x = {std::fabs(u(gen)) * 30., std::fabs(u(gen)) * 20., u(gen) * 400.};
+        if (i % 7 == 0) x[1] = 0.;
+        if (i % 11 == 0) x[0] = 0.;
+        puntos.push_back(x);
+    }
+    return puntos;
+}
+
+// The worst excess of the points of a set over the cleaned envelope, and
+// the worst over directions spread over the quarter (infinite: a hole).
+struct resultado_conjunto_t {
+    double puntos, direcciones;
+};
+static resultado_conjunto_t envuelve(pesimos_t *p, const triples_t &puntos, UnidadPrueba &unidad)
+{
+    pilpesim_libera(p);
+    pesimos_crea(p);
+    for (const auto &x : puntos) anyade(p, x[0], x[1], x[2], true);
+    EXPECT_FALSE(escrito(p, 1, unidad).empty());
+    resultado_conjunto_t r = {-INFINITY, -INFINITY};
+    for (const auto &x : puntos) r.puntos = std::max(r.puntos, exceso(p, {x[0] * 10., x[1] * 10., x[2]}));
+    // and holds them without forces of its own: no vertex much beyond the
+    // largest point
+    double mayor = 0.;
+    for (const auto &x : puntos) mayor = std::max(mayor, std::sqrt(100. * (x[0] * x[0] + x[1] * x[1]) + x[2] * x[2]));
+    for (uint32_t v = 0; v < p->vertices.numero; v++) EXPECT_LE(p->vertices.lista[v].peso, 1.01 * mayor);
+    // every direction of the quarter, the two axes of the axial force and
+    // the borders included, has a face: a probe far inside it (1e-9, below
+    // the starting radius) is inside
+    for (int i = 0; i <= 12; i++)
+        for (int j = 0; j <= 12; j++) {
+            const double fi = M_PI * i / 12., la = M_PI / 2. * j / 12.;
+            const v3 c = {1e-9 * std::sin(fi) * std::cos(la), 1e-9 * std::sin(fi) * std::sin(la), 1e-9 * std::cos(fi)};
+            r.direcciones = std::max(r.direcciones, exceso(p, c));
+        }
+    return r;
+}
+
+// Every point of a set lies inside or on the envelope, whatever the seed.
+// The aligned and near-edge tolerances used to leave points up to a third
+// of their radius outside, and a border split followed by the removal of a
+// starting corner vertex left the directions round the axial axis with no
+// face of their own.  The allowance is the rounding of faces that meet the
+// starting vertices (radius 1e-6 beside forces of hundreds).
 TEST_F(Envolvente, CadaPuntoDeUnConjuntoAleatorioQuedaDentro)
 {
-    for (unsigned semilla : {1u, 2u, 3u}) {
-        for (int n : {50, 400, 2000}) {
-            if (n == 2000) unsetenv("ENPRUEBA");   // the structure is checked at every step up to 400
-            else setenv("ENPRUEBA", "1", 1);
-            std::mt19937 gen(semilla * 7919u + (unsigned)n);
-            std::uniform_real_distribution<double> u(-1., 1.);
-            triples_t puntos;
-            for (int i = 0; i < n; i++) {
-                std::array<double, 3> x = {std::fabs(u(gen)) * 30., std::fabs(u(gen)) * 20., u(gen) * 400.};
-                if (i % 7 == 0) x[1] = 0.;          // uniaxial: on the border of the quarter
-                if (i % 11 == 0) x[0] = 0.;
-                puntos.push_back(x);
+    struct {
+        unsigned desde, hasta;
+        std::vector<int> tamanyos;
+        bool estructura;   // checked at every step (ENPRUEBA)
+    } tandas[] = {
+        {1, 3, {50, 400}, true},
+        {1, 3, {2000}, false},
+        {4, 40, {50, 400}, false},
+    };
+    for (const auto &tanda : tandas) {
+        if (tanda.estructura) setenv("ENPRUEBA", "1", 1);
+        else unsetenv("ENPRUEBA");
+        for (unsigned semilla = tanda.desde; semilla <= tanda.hasta; semilla++)
+            for (int n : tanda.tamanyos) {
+                const resultado_conjunto_t r = envuelve(&p, conjunto(semilla, n), unidad);
+                EXPECT_LT(r.puntos, 1e-4) << "semilla " << semilla << ", " << n << " puntos";
+                EXPECT_LT(r.direcciones, 0.) << "semilla " << semilla << ", " << n << " puntos";
             }
-            pilpesim_libera(&p);
-            pesimos_crea(&p);
-            for (const auto &x : puntos) anyade(&p, x[0], x[1], x[2], true);
-            const triples_t t = escrito(&p, 1, unidad);
-            EXPECT_FALSE(t.empty());
-            double peor = -INFINITY;
-            for (const auto &x : puntos) peor = std::max(peor, exceso(&p, {x[0] * 10., x[1] * 10., x[2]}));
-            // the aligned and near-edge tolerances move a point by about a
-            // hundredth of its radius at most
-            EXPECT_LT(peor, 0.01) << "semilla " << semilla << ", " << n << " puntos";
-        }
+    }
+}
+
+// Seed 29 of 50 points: the set whose envelope once cut a corner off the
+// quarter (a border split, then the removal of a starting vertex), so that
+// the surface there ran through the starting vertices, a hundred-millionth
+// of the forces round it.
+TEST_F(Envolvente, UnaEsquinaDelCuadranteNoSePierde)
+{
+    setenv("ENPRUEBA", "1", 1);
+    const triples_t puntos = conjunto(29, 50);
+    const resultado_conjunto_t r = envuelve(&p, puntos, unidad);
+    EXPECT_LT(r.puntos, 1e-4);
+    EXPECT_LT(r.direcciones, 0.);
+    // each point's direction is carried at the point's own size at least
+    for (const auto &x : puntos) {
+        const double e = exceso(&p, {x[0] * 10., x[1] * 10., x[2]});
+        EXPECT_GT(e, -1.) << x[0] << " " << x[1] << " " << x[2];
+        EXPECT_LT(e, 1e-4) << x[0] << " " << x[1] << " " << x[2];
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(EnvolventePunto, UnaCombinacionEstaticaDaUnPuntoACadaConjunto)
     ASSERT_EQ(kondra_puntos_combinados(esf6.data(), d, NULL, &t, axil, cortante), CIERTO);
     // 1.35 h0 + 1.5 h1 = (21, 1.35, -1.2, 0.675, 2.55, -2.4); h0 - 1.5 h2 = (10, -2, -2, -1, -3, -4)
     espera(puntos(axil), {{2.55, 2.4, 21.}, {3., 4., 10.}}, "axil");
-    espera(puntos(cortante), {{1.35, 0.675, -1.2}, {2., 1., -2.}}, "cortante");
+    espera(puntos(cortante), {{1.35, 0.675, 1.2}, {2., 1., 2.}}, "cortante");
 
     // fed largest third value first, the moments scaled by 10: the second
     // point is not dominated (its eccentricities are larger)
@@ -135,14 +135,14 @@ TEST_F(EnvolventePunto, UnaCombinacionConDinamicaDaTresPuntosACadaConjunto)
     // Each record is taken by its selector: 1 (axial), 4 (first moment),
     // 5 (second moment) to the axial-bending set, each point (|f5|, |f6|, f1)
     // holding the worst value of its own component; 2 (f3), 3 (f2), 6 (f4)
-    // to the shear-torsion set, each point (|f2|, |f4|, f3).
+    // to the shear-torsion set, each point (|f2|, |f4|, |f3|).
     const puntos_t a = puntos(axil), c = puntos(cortante);
     ASSERT_EQ(a.size(), 3u);
     ASSERT_EQ(c.size(), 3u);
     EXPECT_NEAR(a[0][2], peor(0), 1e-12);
     EXPECT_NEAR(a[1][0], std::fabs(peor(4)), 1e-12);
     EXPECT_NEAR(a[2][1], std::fabs(peor(5)), 1e-12);
-    EXPECT_NEAR(c[0][2], peor(2), 1e-12);
+    EXPECT_NEAR(c[0][2], std::fabs(peor(2)), 1e-12);
     EXPECT_NEAR(c[1][0], std::fabs(peor(1)), 1e-12);
     EXPECT_NEAR(c[2][1], std::fabs(peor(3)), 1e-12);
     arr_Destruir(axil);

@@ -1,0 +1,158 @@
+// kondra_bench - the heart of the column step's envelope pass: the two
+// worst-force envelopes of every column stretch of the anchor building,
+// built from its combined forces and written as the step writes them.
+//
+// Each stretch has 4 force points (the anchor's 3 to 5) and 40 solver
+// hypotheses, 12 of them modes; its 60 concrete combinations, a quarter of
+// them dynamic, give at every point 45 static points and 3 a dynamic
+// combination to each envelope (the three worst-force selectors), 90 a
+// point and 360 a stretch.  The forces are seeded: an axial force of 300
+// to 3,000 in the permanent hypothesis, live and wind shares of it, moments
+// and shears of a few hundredths of it, modal forces of a tenth.  The
+// points go to the envelopes ordered as the step orders them, largest
+// axial (or third) value first, and each stretch's two envelopes are
+// cleaned and written to a file.
+//
+// Not in it: reading EHP and the combination services' arithmetic (the
+// combined points are formed here by plain sums), the displacement extremes,
+// the shear-wall pass and the column design, which need a calculated job
+// of the anchor's size that no writer of ours makes yet.  The step spreads
+// the stretches over the cores, each stretch on its own, so the time on 8
+// cores is about an eighth of this single-core time.
+//
+// Aim (the envelope and displacement passes): under 20 s on 8 cores for
+// 10,000 stretches, growth linear in the stretches.
+// Measured (RelWithDebInfo, one core of a 15-core machine with a load of 12
+// from other builds; 50, 100 and 200 stretches, 131 vertices an envelope
+// before the clean-up): 36 ms a stretch, growth n^1.03, so about 360 s for
+// 10,000 stretches on one core and 45 s on 8: the aim is NOT met.  The
+// envelope as the suite grew it (before every point was kept inside, 65
+// vertices an envelope, no plain determinant before the ordered one) took
+// 58 ms a stretch.  Each point is still located by a scan of every edge
+// and face, each removal builds its ring by a scan of every edge and face,
+// and the clean-up before writing repeats over every vertex until none
+// goes: an index of the faces round each vertex is what would bring it
+// under the aim.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "banco_unidad.h"
+#include "crecimiento.h"
+#include "pilpesim.h"
+#include "velkio.h"
+
+namespace {
+
+const int PUNTOS = 4, ESTATICAS = 28, MODOS = 12, COMB_ESTATICAS = 45, COMB_DINAMICAS = 15;
+
+typedef std::array<double, 6> esf_t;   // N, Qy, -Qx, T, Mx, My
+typedef std::array<double, 3> p3_t;
+
+struct tramo_t {
+    std::vector<p3_t> axil, cortante;   // the combined points of the stretch
+};
+
+// The combined points of one stretch.
+tramo_t tramo(std::mt19937 &gen, const std::vector<std::vector<double>> &filas)
+{
+    std::uniform_real_distribution<double> u(-1., 1.);
+    const double N0 = 300. + 2700. * (0.5 + 0.5 * u(gen));
+    tramo_t t;
+    for (int e = 0; e < PUNTOS; e++) {
+        std::vector<esf_t> h(ESTATICAS + MODOS);
+        for (int k = 0; k < ESTATICAS + MODOS; k++) {
+            const double f = k == 0 ? 1. : k < ESTATICAS ? 0.3 : 0.1;
+            esf_t &x = h[(size_t)k];
+            x[0] = (k == 0 ? -N0 : N0 * f * u(gen));
+            for (int c = 1; c < 6; c++) x[(size_t)c] = N0 * f * 0.03 * u(gen);
+        }
+        auto anyade = [&](const esf_t &s) {
+            t.axil.push_back({std::fabs(s[4]), std::fabs(s[5]), s[0]});
+            t.cortante.push_back({std::fabs(s[1]), std::fabs(s[3]), std::fabs(s[2])});
+        };
+        for (const auto &fila : filas) {
+            esf_t s{};
+            for (int k = 0; k < ESTATICAS; k++)
+                for (int c = 0; c < 6; c++) s[(size_t)c] += fila[(size_t)k] * h[(size_t)k][(size_t)c];
+            if ((int)(&fila - filas.data()) < COMB_ESTATICAS) {
+                anyade(s);
+                continue;
+            }
+            // a dynamic combination: the modal part by the square root of the
+            // sum of squares, with the sign that worsens each selector's value
+            esf_t m{};
+            for (int k = ESTATICAS; k < ESTATICAS + MODOS; k++)
+                for (int c = 0; c < 6; c++) m[(size_t)c] += h[(size_t)k][(size_t)c] * h[(size_t)k][(size_t)c];
+            for (double &v : m) v = std::sqrt(v);
+            for (int sel = 0; sel < 3; sel++) {
+                esf_t w = s;
+                for (int c = 0; c < 6; c++) {
+                    const double signo = (sel == 0 && c == 0) ? -1. : (w[(size_t)c] >= 0. ? 1. : -1.);
+                    w[(size_t)c] += signo * m[(size_t)c];
+                }
+                anyade(w);
+            }
+        }
+    }
+    auto orden = [](const p3_t &a, const p3_t &b) {
+        if (a[2] != b[2]) return a[2] > b[2];
+        if (a[0] != b[0]) return a[0] > b[0];
+        return a[1] > b[1];
+    };
+    std::sort(t.axil.begin(), t.axil.end(), orden);
+    std::sort(t.cortante.begin(), t.cortante.end(), orden);
+    return t;
+}
+
+void BM_Envolventes(benchmark::State &st)
+{
+    static BancoUnidad unidad;
+    std::filesystem::create_directories(std::filesystem::path(getenv("VELK_RAIZ")) / "C/usr/VELK");
+    const int tramos = (int)st.range(0);
+    // the combinations: permanent 1.35 or 1, each other static hypothesis
+    // 0, 0.9 or 1.5
+    std::mt19937 gen(147);
+    std::vector<std::vector<double>> filas(COMB_ESTATICAS + COMB_DINAMICAS, std::vector<double>(ESTATICAS, 0.));
+    for (auto &f : filas) {
+        f[0] = gen() % 2 ? 1.35 : 1.;
+        for (int k = 1; k < ESTATICAS; k++) f[(size_t)k] = (const double[]){0., 0., 0., 0.9, 1.5}[gen() % 5];
+    }
+    std::vector<tramo_t> datos;
+    for (int i = 0; i < tramos; i++) datos.push_back(tramo(gen, filas));
+    size_t vertices = 0;
+    for (auto _ : st) {
+        FILE *f = lc_fopen("\\usr\\VELK\\BANCO.EPP", "wb", "kondra_bench", __LINE__);
+        vertices = 0;
+        for (const tramo_t &t : datos) {
+            pesimos_t axil, cortante;
+            pesimos_crea(&axil);
+            pesimos_crea(&cortante);
+            for (const p3_t &p : t.axil) pesimos_anyade_punto_axil(&p[0], &p[1], &p[2], &axil);
+            for (const p3_t &p : t.cortante) pesimos_anyade_punto(&p[0], &p[1], &p[2], &cortante);
+            vertices += axil.vertices.numero + cortante.vertices.numero;
+            if (!pesimos_graba(&axil, f, 1) || !pesimos_graba(&cortante, f, 0)) st.SkipWithError("envolvente");
+            pilpesim_libera(&axil);
+            pilpesim_libera(&cortante);
+        }
+        lc_fclose(f);
+    }
+    st.counters["puntos"] = (double)tramos * 2 * PUNTOS * (COMB_ESTATICAS + 3 * COMB_DINAMICAS);
+    st.counters["vertices_por_envolvente"] = (double)vertices / (2. * tramos);
+    st.SetComplexityN(tramos);
+}
+BENCHMARK(BM_Envolventes)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    return crec_main(argc, argv, "las envolventes de los tramos (aim: 10.000 tramos < 20 s en 8 nucleos)");
+}
