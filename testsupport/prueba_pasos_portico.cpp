@@ -6,8 +6,7 @@
 // from the first, up to the limit, and hands back what is left.  The tests
 // pick counts for which every strategy gives that same result (a multiple
 // of the places, or fewer objects than places where the order of the chosen
-// places does not matter).  The stored bars and lattice pieces of the tests
-// carry their span; the spans' extent is that of their webs, and their
+// places does not matter).  The spans' extent is that of their webs, and their
 // levels put a column's section change at their top.
 #include "vigpasos.h"
 
@@ -32,25 +31,6 @@ uint16_t gr_distribuye(uint16_t num_objs, uint16_t num_posiciones, uint16_t *pos
         quedan--;
     }
     return quedan;
-}
-
-// The stored records of the tests (prueba_portico.h) carry their span.
-uint16_t vig_get_viga_barra(const struct barra *barra) { return barra->viga; }
-
-void vig_estribos_viga(const struct portico *portico, uint16_t viga, array_t *lista)
-{
-    for (uint32_t i = 0; portico->estribos != NULL && i < arr_GetNumElementos(portico->estribos); i++) {
-        struct estribo *e = (struct estribo *)arr_GetPuntero(portico->estribos, i);
-        if (e->viga == viga) arr_AnyadirPuntero(lista, e);
-    }
-}
-
-void vig_celosias_viga(const struct portico *portico, uint16_t viga, array_t *lista)
-{
-    for (uint32_t i = 0; portico->celosias != NULL && i < arr_GetNumElementos(portico->celosias); i++) {
-        struct celosia *c = (struct celosia *)arr_GetPuntero(portico->celosias, i);
-        if (c->viga == viga) arr_AnyadirPuntero(lista, c);
-    }
 }
 
 // The extent of the webs at both ends.

@@ -21,7 +21,10 @@
 //   NULL, vig_num_grupos 0 and the group traversal FALSO, after one report
 //   naming DIBVIGAS and the key;
 // - a key out of range (group 1000, frame 0 or 1000) is refused, with the
-//   report, and nothing is read or written under it.
+//   report, and nothing is read or written under it;
+// - a frame stream the reader refuses (damaged, or newer than this program:
+//   warning 140, where the program used to stop) gives NULL after one
+//   report naming DIBVIGAS and the key; the job goes on without the frame.
 #pragma once
 
 #include "plat_base.h"

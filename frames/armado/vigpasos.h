@@ -3,9 +3,11 @@
 // span of a stored bar, the stored stirrup sets and lattice pieces of a
 // span, and the transverse extent and the levels of spans at a node.
 //
-// They come with the second share, not built yet.  Until then the suite's
-// programs answer each one "not available" (programs/comun/
-// ausentes_portico.cpp) and the caller goes on with what it has.
+// The span of a bar and the stirrup sets and lattice pieces of a span are
+// the stored records' (vigdatos.cpp).  The others come with the second
+// share, not built yet: until then the suite's programs answer each one
+// "not available" (programs/comun/ausentes_portico.cpp) and the caller goes
+// on with what it has.
 #pragma once
 
 #include <cstdint>
