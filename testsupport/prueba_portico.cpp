@@ -1,4 +1,4 @@
-// prueba_portico.cpp - the small frames and the options stream of the tests
+// prueba_portico.cpp - the small frames of the tests
 // (prueba_portico.h).
 #include "prueba_portico.h"
 
@@ -111,20 +111,3 @@ void prueba_portico_pilar(struct portico *p, uint16_t vertice, double dl, double
     p->nudo = n;
     p->numNudos++;
 }
-
-// --- the options stream ------------------------------------------------------
-
-BOOL vig_graba_datos_opciones(const struct opciones *o, struct idx_datos_t *d)
-{
-    idx_graba_double(o->recLat, d);
-    return CIERTO;
-}
-
-struct opciones *vig_lee_datos_opciones(struct idx_datos_t *d)
-{
-    struct opciones *o = (struct opciones *)mem_calloc(1, sizeof *o);
-    o->recLat = idx_lee_double(d);
-    return o;
-}
-
-void vig_libera_datos_opciones(struct opciones *o) { mem_free(o); }

@@ -1,11 +1,9 @@
-// prueba_portico.h - the frame stream and the reinforcement records of a
-// frame in the tests of the frame layer (frames/armado/).
+// prueba_portico.h - small beam frames for the tests of the frame layer
+// (frames/armado/) and of its callers.
 //
 // The frames are real records (portico.h, vigdatos.h) built small: a bar
 // is a straight polyline of two points in its span, a stirrup set has no
-// shapes, a lattice piece two points in span 0.  The options record and
-// its stream stand for those not built yet (one cover), linked by the
-// tests in place of the programs' "not available" answers.
+// shapes, a lattice piece two points in span 0.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +12,6 @@
 
 struct portico;
 struct array_t;
-
-struct opciones {
-    double recLat;
-};
 
 // A frame of n spans of length l each along x at level z, one name,
 // rectangular spans 0.30 x 0.60 named "T1", "T2", ...; no nodes, no lists.

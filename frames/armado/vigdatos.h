@@ -111,7 +111,6 @@
 
 struct portico;
 struct idx_datos_t;
-struct opciones;     // the detailing options record
 
 #define VIG_VERSION_PORTICO 20
 #define VIG_MARCA_PORTICO 0xFFFF
@@ -186,11 +185,6 @@ BOOL vig_lee_datos_portico(struct portico *portico, struct idx_datos_t *datos);
 const char *vig_error_datos_portico(void);
 // Warning 102 for old streams is shown again after this (a frame file opened).
 void vig_rearma_aviso_version(void);
-
-BOOL vig_graba_datos_opciones(const struct opciones *opciones, struct idx_datos_t *datos);
-// A new options record read from datos, or NULL.
-struct opciones *vig_lee_datos_opciones(struct idx_datos_t *datos);
-void vig_libera_datos_opciones(struct opciones *opciones);
 
 // --- the records of the lists of a frame -----------------------------------
 void vig_libera_datos_barra(struct datos_barra *datos_barra);   // what it owns

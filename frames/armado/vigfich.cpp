@@ -16,6 +16,7 @@
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vigdatos.h"
+#include "vigopc.h"
 
 #define MODULO_FUENTE "vigfich.cpp (PORTICO)"
 

@@ -6,7 +6,7 @@
 //   key          record                                   written by
 //   "NUMGRPOS"   u16: the job's number of groups          vig_graba_num_grupos
 //   "GRUPO%03hu" u16: the frames of group 0..999          the beam design step
-//   "OPCVIGAS"   the detailing options stream (vigdatos.h) vig_graba_opciones
+//   "OPCVIGAS"   the detailing options stream (vigopc.h)   vig_graba_opciones
 //   "V%03hu%04hu" one frame stream, group 0..999, frame 1..999   vig_graba_portico
 //
 // A group without its key, or with a count of 0, has no frames.  Frames of
