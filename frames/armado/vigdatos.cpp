@@ -847,24 +847,19 @@ static double diametro_barra(const struct datos_barra &b)
     return s->diam[b.indDiam].diametro_mm / 1000.0;
 }
 
-// Streams before version 12 kept no end abscissa: both ends come from the
-// points, widened by half the diameter where a hook bends off the long
-// segment.
+// Streams before version 12 kept no end abscissa: both ends are those of
+// the long segment from its span's origin, widened by half the diameter
+// where a hook bends off it.
 static void recalcula_extension(const struct portico *p, struct barra *b)
 {
     const struct datos_barra &d = b->barra;
-    double xmin = 0, xmax = 0;
-    for (uint16_t i = 0; i < d.numPuntos; i++) {
-        const struct punto &q = d.punto[i];
-        const double x = p->vertices[q.viga].x + p->tramo[q.viga].despOrigen.dl + q.despl.dl;
-        if (i == 0 || x < xmin) xmin = x;
-        if (i == 0 || x > xmax) xmax = x;
-    }
+    double x0 = 0;
+    vig_origen_tramo(p, d.punto[0].viga, &x0, NULL, NULL);
+    b->xorg = x0 + d.punto[d.indSegLong].despl.dl;
+    b->xext = x0 + d.punto[d.indSegLong + 1].despl.dl;
     const double diam = diametro_barra(d);
-    if (d.indSegLong > 0) xmin -= diam / 2;
-    if (d.indSegLong + 2 < d.numPuntos) xmax += diam / 2;
-    b->xorg = xmin;
-    b->xext = xmax;
+    if (d.indSegLong > 0) b->xorg -= diam / 2;
+    if (d.indSegLong + 2 < d.numPuntos) b->xext += diam / 2;
 }
 
 static void lee_portico(lector_t &l, struct portico *p)
