@@ -1,0 +1,87 @@
+// vigbarra.h - the longitudinal bars of a stored frame (vigdatos.h): their
+// polylines, creation and copies, measures, spans and kinds.
+//
+// A bar is a polyline of points given as offsets from the origin point of
+// span punto.viga; its long segment runs from point indSegLong to the next,
+// the points before it are the origin hook and those after it the end
+// hook.  A group of numBarrasIguales equal bars shares the shape; copy k+1
+// lies at copy k plus offset k.  Freeing and equality are vigdatos.h's.
+// Kinds and faces:
+//
+//   tipo            face (ordinary)   face (foundation)   hook
+//   BARRA_POS       bottom            top                 up (down in a foundation)
+//   BARRA_NEG       top               bottom              down (up in a foundation)
+//   BARRA_MONTAJE   top               bottom              down (up in a foundation)
+//   BARRA_ALMA      both              both                across, towards +dt
+//
+// Departures from the written rules, each for a fault:
+// - vig_tramos_intervalo answered [0, 0] for an interval beyond the last
+//   span and then ran its last span to the end of the frame: an interval
+//   wholly after the last span gives [last, last], wholly before the first
+//   [0, 0], and no span the interval does not reach is in the range;
+// - vig_segmento_barra divided by a zero length: a segment of length 0
+//   answers 0 and no direction (0, 0, 0), which callers take as no segment;
+// - after a failed check every service answers its empty value (0, FALSO,
+//   nothing appended) instead of reading out of range.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "barra.h"
+#include "plat_base.h"
+#include "vigdatos.h"
+
+struct portico;
+
+#define BARRA_VIGAS_CIM 6
+
+// --- polylines ----------------------------------------------------------------
+// n points (x, y, z as dl, dt, dz) in span viga with their adjustments.
+void vig_inicia_datos_barra(struct datos_barra *b, uint16_t n, const struct despl_t *puntos, const uint16_t *ajustes,
+                            uint16_t indSegLong, uint16_t viga, uint16_t indDiam, uint16_t indAcero,
+                            uint16_t posicion);
+void vig_copia_datos_barra(struct datos_barra *dest, const struct datos_barra *org);
+// Range of coordinate 0 (dl), 1 (dt) or 2 (dz) over the points.
+void vig_rango_despl_barra(const struct datos_barra *b, int coordenada, double *min, double *max);
+// Length of segment s and its unit direction; 0 and no direction for a
+// segment of length 0 or one across spans.
+double vig_segmento_barra(const struct datos_barra *b, uint16_t s, double *dl, double *dt, double *dz);
+double vig_longitud_datos_barra(const struct datos_barra *b);
+
+// --- bars -----------------------------------------------------------------------
+// A new bar with copies of the n - 1 offsets and of the points.
+struct barra *vig_crea_barra(int32_t tipo, int32_t tipo_extendido, uint16_t numero, const struct desplaz *despl,
+                             uint16_t indDiam, uint16_t indAcero, uint16_t indSerieVigas, BOOL cota_conocida_org,
+                             BOOL cota_conocida_ext, uint16_t capa, double xorg, double xext, double ancl_izq_calc,
+                             double ancl_der_calc, uint16_t indSegLong, uint16_t numPuntos,
+                             const struct punto *const *puntos, BOOL sin_ajuste, BOOL modificada, BOOL calculada);
+void vig_copia_barra(struct barra *dest, const struct barra *org);
+// n offsets all (dl, dt, dz); n = 0 gives an empty list.
+struct desplaz *vig_crea_despl_iguales(uint16_t n, double dl, double dt, double dz);
+double vig_diametro_barra(const struct barra *b);   // metres, 0 when unknown
+void vig_marca_calculada(struct barra *b, BOOL valor);
+
+// --- measures -------------------------------------------------------------------
+BOOL vig_existe_pata_barra(const struct barra *b, BOOL origen);
+void vig_longitudes_barra(const struct barra *b, double *largo, double *pata_org, double *pata_ext);
+// dl range of all points (todos, or a hairpin) or of the long segment.
+void vig_intervalo_barra(const struct barra *b, BOOL todos, double *dl_min, double *dl_max);
+void vig_x_barra(const struct portico *p, const struct barra *b, double *xorg, double *xext);
+void vig_extremos_barra(const struct portico *p, const struct barra *b, double *xorg, double *xext, double *izq,
+                        double *der);
+BOOL vig_barra_en_plano(const struct barra *b);
+void vig_despl_medio_barra(const struct barra *b, double *dl, double *dt, double *dz);
+
+// --- spans ----------------------------------------------------------------------
+void vig_tramos_intervalo(const struct portico *p, double x1, double x2, uint16_t *primero, uint16_t *ultimo);
+void vig_tramos_barra(const struct portico *p, const struct barra *b, uint16_t *primero, uint16_t *ultimo);
+// Appends every bar covering x (itself or one of its copies), once.
+void vig_barras_en_x(const struct portico *p, double x, array_t *lista);
+
+// --- kinds and faces ------------------------------------------------------------
+void vig_caras_tipo_barra(int32_t tipo, BOOL cimentacion, BOOL *superior, BOOL *inferior);
+void vig_direccion_pata(int32_t tipo, BOOL cimentacion, BOOL *vertical, BOOL *arriba_dcha);
+const char *vig_texto_tipo_barra(int32_t tipo, int32_t tipo_extendido);   // NULL for an unknown kind
+// Keeps in lista only the reinforcement of the face asked for (deflections).
+void vig_filtra_barras_cara(array_t *lista, BOOL cara_superior, BOOL con_montaje_2);
