@@ -364,6 +364,101 @@ void vig_barras_en_x(const struct portico *p, double x, array_t *lista)
     }
 }
 
+void vig_tramos_intervalo_margen(const struct portico *p, double m, double x1, double x2, uint16_t propio,
+                                 uint16_t *primero, uint16_t *ultimo)
+{
+    vig_tramos_intervalo(p, x1, x2, primero, ultimo);
+    if (p == NULL || primero == NULL || ultimo == NULL) return;
+    while (*primero < *ultimo && *primero != propio) {
+        double xo = 0, xe = 0;
+        vig_ejes_tramo(p, *primero, &xo, &xe);
+        if (!es_menor(xo + m, x1)) break;
+        (*primero)++;
+    }
+    while (*primero < *ultimo && *ultimo != propio) {
+        double xo = 0, xe = 0;
+        vig_ejes_tramo(p, *ultimo, &xo, &xe);
+        if (!(xe - m > x2 + PORT_TOL)) break;
+        (*ultimo)--;
+    }
+}
+
+void vig_tramos_barra_margen(const struct portico *p, const struct barra *b, double m, uint16_t *primero,
+                             uint16_t *ultimo)
+{
+    double xo = 0, xe = 0;
+    vig_x_barra(p, b, &xo, &xe);
+    if (xe < xo) {
+        const double t = xo;
+        xo = xe;
+        xe = t;
+    }
+    const uint16_t v = b != NULL && b->barra.numPuntos > 0 ? b->barra.punto[0].viga : 0;
+    vig_tramos_intervalo_margen(p, m, xo, xe, v, primero, ultimo);
+}
+
+void vig_barras_tramo(const struct portico *p, uint16_t viga, int32_t tipo, double m, array_t *lista)
+{
+    ASERTO(p != NULL && lista != NULL);
+    if (p == NULL || lista == NULL || p->barras == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(p->barras); i++) {
+        struct barra *b = (struct barra *)arr_GetPuntero(p->barras, i);
+        if (b->tipo != tipo) continue;
+        uint16_t a = 0, z = 0;
+        vig_tramos_barra_margen(p, b, m, &a, &z);
+        if (a <= viga && viga <= z) arr_AnyadirPuntero(lista, b);
+    }
+}
+
+void vig_marca_tramos_barra(struct portico *p, const struct barra *b)
+{
+    ASERTO(p != NULL && b != NULL);
+    if (p == NULL || b == NULL) return;
+    uint16_t a = 0, z = 0;
+    vig_tramos_barra(p, b, &a, &z);
+    for (uint16_t i = a; i <= z && i < p->numVigas; i++) p->tramo[i].calculado = FALSO;
+}
+
+double vig_area_barras(const array_t *lista)
+{
+    ASERTO_PUNTERO(lista);
+    double a = 0;
+    for (uint32_t i = 0; lista != NULL && i < arr_GetNumElementos(lista); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(lista, i);
+        if (b->barra.indAcero >= DatMater.numAceros || DatMater.serie == NULL) continue;
+        const serie_diametros_t *s = dmater_serie_diametros_acero(b->barra.indAcero);
+        if (s == NULL || b->barra.indDiam >= s->numDiams) continue;
+        a += b->numBarrasIguales * s->diam[b->barra.indDiam].area_m2 * 10000.0;
+    }
+    return a;
+}
+
+// --- hairpins -----------------------------------------------------------------------
+
+static BOOL grampo_valido(const struct barra *g)
+{
+    ASERTO(g != NULL && g->tipo == BARRA_ALMA && g->tipo_extendido == vig_PIEL_GRAMPO);
+    return g != NULL && g->tipo == BARRA_ALMA && g->tipo_extendido == vig_PIEL_GRAMPO;
+}
+
+BOOL vig_grampo_cota_org(const struct barra *g)
+{
+    if (!grampo_valido(g)) return FALSO;
+    if (!g->cota_conocida_org) return FALSO;
+    ASERTO(!g->cota_conocida_ext);
+    return CIERTO;
+}
+
+double vig_separacion_grampos(const struct barra *g)
+{
+    if (!grampo_valido(g)) return 0;
+    const struct desplaz *d = g->desplBarrasIguales;
+    ASERTO(g->numBarrasIguales > 1 && d != NULL && d->numDespl > 0);
+    if (d == NULL || d->numDespl == 0) return 0;
+    for (uint16_t i = 1; i < d->numDespl; i++) ASERTO(PORT_IGUALES(d->despl[i].dz, d->despl[0].dz));
+    return d->despl[0].dz;
+}
+
 // --- kinds and faces ------------------------------------------------------------
 
 void vig_caras_tipo_barra(int32_t tipo, BOOL cimentacion, BOOL *superior, BOOL *inferior)

@@ -76,8 +76,25 @@ void vig_despl_medio_barra(const struct barra *b, double *dl, double *dt, double
 // --- spans ----------------------------------------------------------------------
 void vig_tramos_intervalo(const struct portico *p, double x1, double x2, uint16_t *primero, uint16_t *ultimo);
 void vig_tramos_barra(const struct portico *p, const struct barra *b, uint16_t *primero, uint16_t *ultimo);
+// The range narrowed by margen towards span propio: a span at either end
+// stays only when [x1, x2] covers it to within margen of its outer axis.
+void vig_tramos_intervalo_margen(const struct portico *p, double margen, double x1, double x2, uint16_t propio,
+                                 uint16_t *primero, uint16_t *ultimo);
+void vig_tramos_barra_margen(const struct portico *p, const struct barra *b, double margen, uint16_t *primero,
+                             uint16_t *ultimo);
 // Appends every bar covering x (itself or one of its copies), once.
 void vig_barras_en_x(const struct portico *p, double x, array_t *lista);
+// Appends every bar of kind tipo whose narrowed range holds span viga.
+void vig_barras_tramo(const struct portico *p, uint16_t viga, int32_t tipo, double margen, array_t *lista);
+// Marks the spans of the bar for a new deflection (calculado FALSO).
+void vig_marca_tramos_barra(struct portico *p, const struct barra *b);
+// cm2 of the bars of lista, copies included.
+double vig_area_barras(const array_t *lista);
+
+// --- hairpins (BARRA_ALMA, vig_PIEL_GRAMPO) ---------------------------------------
+BOOL vig_grampo_cota_org(const struct barra *grampo);
+// The common vertical spacing of the copies; 0 without copies.
+double vig_separacion_grampos(const struct barra *grampo);
 
 // --- kinds and faces ------------------------------------------------------------
 void vig_caras_tipo_barra(int32_t tipo, BOOL cimentacion, BOOL *superior, BOOL *inferior);

@@ -105,6 +105,54 @@ TEST_F(VigBarra, TramosQueAlcanzaUnIntervalo)
     vig_libera_portico(p);
 }
 
+TEST_F(VigBarra, RangoEstrechadoPorElMargenHaciaSuTramo)
+{
+    struct portico *p = prueba_portico_crea(3, 4.0, 3.0, "P");
+    p->barras = arr_Crear(0, elem_PUNTERO, 0);
+    // a bar of span 1 over [1, 9]
+    struct barra *b = barra_de(BARRA_NEG, 0, 1, {{-3.0, -0.05}, {5.0, -0.05}}, 0);
+    arr_AnyadirPuntero(p->barras, b);
+    struct caso_t {
+        double margen;
+        uint16_t primero, ultimo;
+    };
+    for (const caso_t &c : {caso_t{0.5, 1, 1}, caso_t{2.0, 0, 1}, caso_t{3.5, 0, 2}}) {
+        uint16_t a = 99, z = 99;
+        vig_tramos_barra_margen(p, b, c.margen, &a, &z);
+        EXPECT_EQ(a, c.primero) << c.margen;
+        EXPECT_EQ(z, c.ultimo) << c.margen;
+        array_t *l = arr_Crear(0, elem_PUNTERO, 0);
+        vig_barras_tramo(p, 0, BARRA_NEG, c.margen, l);
+        EXPECT_EQ(arr_GetNumElementos(l), c.primero == 0 ? 1u : 0u);
+        arr_DestruirPunteros(l, NULL);
+    }
+    for (uint16_t i = 0; i < 3; i++) p->tramo[i].calculado = CIERTO;
+    vig_marca_tramos_barra(p, b);
+    EXPECT_FALSE(p->tramo[0].calculado);
+    EXPECT_FALSE(p->tramo[2].calculado);
+    // a bar beyond the frame marks only the last span
+    p->tramo[0].calculado = p->tramo[1].calculado = CIERTO;
+    struct barra *fuera = barra_de(BARRA_NEG, 0, 2, {{5.0, -0.05}, {6.0, -0.05}}, 0);
+    p->tramo[2].calculado = CIERTO;
+    vig_marca_tramos_barra(p, fuera);
+    EXPECT_TRUE(p->tramo[0].calculado);
+    EXPECT_TRUE(p->tramo[1].calculado);
+    EXPECT_FALSE(p->tramo[2].calculado);
+    vig_libera_barra(fuera);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigBarra, GrapasSeparacionYCotaConocida)
+{
+    struct barra *g = barra_de(BARRA_ALMA, vig_PIEL_GRAMPO, 0, {{1, -0.3}, {1, -0.3}}, 0, 3);
+    g->desplBarrasIguales->despl[0].dz = g->desplBarrasIguales->despl[1].dz = 0.2;
+    EXPECT_EQ(vig_separacion_grampos(g), 0.2);
+    EXPECT_FALSE(vig_grampo_cota_org(g));
+    g->cota_conocida_org = CIERTO;
+    EXPECT_TRUE(vig_grampo_cota_org(g));
+    vig_libera_barra(g);
+}
+
 TEST_F(VigBarra, BarrasEnUnaAbscisa)
 {
     struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P");
