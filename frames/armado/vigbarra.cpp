@@ -284,6 +284,52 @@ BOOL vig_barra_en_plano(const struct barra *b)
     return CIERTO;
 }
 
+void vig_posiciones_barra(const struct barra *b, double t0, double z0, array_t *pos)
+{
+    ASERTO(pos != NULL);
+    if (pos == NULL || !con_largo(b)) return;
+    double t = t0 + b->barra.punto[b->barra.indSegLong].despl.dt;
+    double z = z0 + b->barra.punto[b->barra.indSegLong + 1].despl.dz;
+    arr_AnyadirPunto2D(pos, t, z);
+    const struct desplaz *d = b->desplBarrasIguales;
+    for (uint16_t k = 0; d != NULL && k < d->numDespl; k++) {
+        ASERTO(PORT_IGUALES(d->despl[k].dl, 0.0));
+        t += d->despl[k].dt;
+        z += d->despl[k].dz;
+        arr_AnyadirPunto2D(pos, t, z);
+    }
+}
+
+void vig_puntos_absolutos_barra(const struct barra *b, double x, double y, double z, array_t *puntos)
+{
+    ASERTO(b != NULL && puntos != NULL);
+    if (b == NULL || puntos == NULL) return;
+    for (uint16_t i = 0; i < b->barra.numPuntos; i++) {
+        const struct despl_t &d = b->barra.punto[i].despl;
+        arr_AnyadirPunto3D(puntos, x + d.dl, y + d.dt, z + d.dz);
+    }
+}
+
+void vig_puntos_relativos_barra(struct barra *b, const array_t *puntos, uint16_t viga, double x, double y, double z)
+{
+    ASERTO(b != NULL && puntos != NULL);
+    if (b == NULL || puntos == NULL) return;
+    const uint32_t n = arr_GetNumElementos(puntos);
+    ASERTO(n > 0 && n < USHRT_MAX);
+    if (n == 0 || n >= USHRT_MAX) return;
+    struct punto *nuevos = (struct punto *)mem_calloc(n, sizeof *nuevos);
+    for (uint32_t i = 0; i < n; i++) {
+        double px = 0, py = 0, pz = 0;
+        arr_GetPunto3D(puntos, i, &px, &py, &pz);
+        nuevos[i].viga = viga;
+        nuevos[i].despl = {px - x, py - y, pz - z};
+        if (i < b->barra.numPuntos) nuevos[i].ajuste = b->barra.punto[i].ajuste;
+    }
+    vig_libera_datos_barra(&b->barra);
+    b->barra.punto = nuevos;
+    b->barra.numPuntos = (uint16_t)n;
+}
+
 void vig_despl_medio_barra(const struct barra *b, double *dl, double *dt, double *dz)
 {
     double x = 0, y = 0, z = 0;

@@ -71,6 +71,14 @@ void vig_x_barra(const struct portico *p, const struct barra *b, double *xorg, d
 void vig_extremos_barra(const struct portico *p, const struct barra *b, double *xorg, double *xext, double *izq,
                         double *der);
 BOOL vig_barra_en_plano(const struct barra *b);
+// Appends the section position of the bar and of each copy (2D points t, z):
+// (t0 + dt of point indSegLong, z0 + dz of point indSegLong + 1), then each
+// previous plus the copy's offset.
+void vig_posiciones_barra(const struct barra *b, double t0, double z0, array_t *posiciones);
+// Appends every point as (x + dl, y + dt, z + dz) (3D points).
+void vig_puntos_absolutos_barra(const struct barra *b, double x, double y, double z, array_t *puntos);
+// Replaces the points by those of puntos (3D) minus (x, y, z), in span viga.
+void vig_puntos_relativos_barra(struct barra *b, const array_t *puntos, uint16_t viga, double x, double y, double z);
 void vig_despl_medio_barra(const struct barra *b, double *dl, double *dt, double *dz);
 
 // --- spans ----------------------------------------------------------------------

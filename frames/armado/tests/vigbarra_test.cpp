@@ -153,6 +153,33 @@ TEST_F(VigBarra, GrapasSeparacionYCotaConocida)
     vig_libera_barra(g);
 }
 
+TEST_F(VigBarra, PosicionesYPuntosAbsolutosDeUnGrupo)
+{
+    // three bars 5 cm apart across the section
+    struct barra *b = barra_de(BARRA_POS, 0, 0, {{0.2, -0.3}, {0.2, -0.55}, {3.8, -0.55}}, 1, 3);
+    for (uint16_t k = 0; k < 2; k++) b->desplBarrasIguales->despl[k] = {0, 0.05, 0};
+    for (uint16_t i = 0; i < 3; i++) b->barra.punto[i].despl.dt = 0.04;
+    array_t *pos = arr_Crear(0, elem_PUNTO2D, 0);
+    vig_posiciones_barra(b, -0.15, 0.0, pos);
+    ASSERT_EQ(arr_GetNumElementos(pos), 3u);
+    double t = 0, z = 0;
+    arr_GetPunto2D(pos, 2, &t, &z);
+    EXPECT_NEAR(t, -0.15 + 0.04 + 0.10, 1e-12);
+    EXPECT_NEAR(z, -0.55, 1e-12);
+    arr_Destruir(pos);
+    array_t *abs = arr_Crear(0, elem_PUNTO3D, 0);
+    vig_puntos_absolutos_barra(b, 4.0, 1.0, 3.0, abs);
+    ASSERT_EQ(arr_GetNumElementos(abs), 3u);
+    // back to offsets from another origin, in span 1
+    vig_puntos_relativos_barra(b, abs, 1, 8.0, 1.0, 3.0);
+    EXPECT_EQ(b->barra.numPuntos, 3);
+    EXPECT_EQ(b->barra.punto[2].viga, 1);
+    EXPECT_NEAR(b->barra.punto[2].despl.dl, 3.8 - 4.0, 1e-12);
+    EXPECT_NEAR(b->barra.punto[2].despl.dz, -0.55, 1e-12);
+    arr_Destruir(abs);
+    vig_libera_barra(b);
+}
+
 TEST_F(VigBarra, BarrasEnUnaAbscisa)
 {
     struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P");
