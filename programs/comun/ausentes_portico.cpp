@@ -8,14 +8,6 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// The distribution of the second share: nothing placed.
-uint16_t gr_distribuye(uint16_t num_objs, uint16_t num_posiciones, uint16_t *posiciones, uint16_t limite,
-                       int estrategia)
-{
-    NO_DISPONIBLE_UNA_VEZ();
-    return num_objs;
-}
-
 // The span geometry at a node.
 void geo_ancho_tramos(const array_t *tramos, const array_t *indices, double *yizq, double *yder)
 {
