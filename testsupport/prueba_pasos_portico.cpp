@@ -1,14 +1,8 @@
 // prueba_pasos_portico.cpp - the services of the second share of the frame
 // detailing in the tests of the first share (vigpasos.h).
 //
-// The distribution gives every place the same whole share first, as every
-// strategy of the real one does, then places the rest one object a place
-// from the first, up to the limit, and hands back what is left.  The tests
-// pick counts for which every strategy gives that same result (a multiple
-// of the places, or fewer objects than places where the order of the chosen
-// places does not matter).  The stored bars and lattice pieces of the tests
-// carry their span; the spans' extent is that of their webs, and their
-// levels put a column's section change at their top.
+// The spans' extent is that of their webs, and their levels put a
+// column's section change at their top.
 #include "vigpasos.h"
 
 #include <algorithm>
@@ -18,40 +12,6 @@
 #include "portico.h"
 #include "prueba_portico.h"
 #include "tramo.h"
-
-uint16_t gr_distribuye(uint16_t num_objs, uint16_t num_posiciones, uint16_t *posiciones, uint16_t limite,
-                       int estrategia)
-{
-    (void)estrategia;
-    if (num_posiciones == 0) return num_objs;
-    uint16_t q = (uint16_t)std::min<int>(num_objs / num_posiciones, limite);
-    uint16_t quedan = (uint16_t)(num_objs - q * num_posiciones);
-    for (uint16_t i = 0; i < num_posiciones; i++) posiciones[i] = (uint16_t)(posiciones[i] + q);
-    for (uint16_t i = 0; i < num_posiciones && quedan > 0 && q < limite; i++) {
-        posiciones[i]++;
-        quedan--;
-    }
-    return quedan;
-}
-
-// The stored records of the tests (prueba_portico.h) carry their span.
-uint16_t vig_get_viga_barra(const struct barra *barra) { return barra->viga; }
-
-void vig_estribos_viga(const struct portico *portico, uint16_t viga, array_t *lista)
-{
-    for (uint32_t i = 0; portico->estribos != NULL && i < arr_GetNumElementos(portico->estribos); i++) {
-        struct estribo *e = (struct estribo *)arr_GetPuntero(portico->estribos, i);
-        if (e->viga == viga) arr_AnyadirPuntero(lista, e);
-    }
-}
-
-void vig_celosias_viga(const struct portico *portico, uint16_t viga, array_t *lista)
-{
-    for (uint32_t i = 0; portico->celosias != NULL && i < arr_GetNumElementos(portico->celosias); i++) {
-        struct celosia *c = (struct celosia *)arr_GetPuntero(portico->celosias, i);
-        if (c->viga == viga) arr_AnyadirPuntero(lista, c);
-    }
-}
 
 // The extent of the webs at both ends.
 void geo_ancho_tramos(const array_t *tramos, const array_t *indices, double *yizq, double *yder)

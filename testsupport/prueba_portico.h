@@ -1,13 +1,9 @@
-// prueba_portico.h - the frame stream and the reinforcement records of a
-// frame in the tests of the frame layer (frames/armado/).
+// prueba_portico.h - small beam frames for the tests of the frame layer
+// (frames/armado/) and of its callers.
 //
-// They stand for the second share of the frame detailing, which the
-// programs answer "not available": the frame stream here writes and reads
-// every field of the frame record in the record's order (counts u16,
-// doubles, BOOL as a byte, names as u16 length and characters), the bar,
-// stirrup and lattice records hold the few fields the tests compare, and
-// the options record one cover.  The tests link them in place of the
-// programs' answers.
+// The frames are real records (portico.h, vigdatos.h) built small: a bar
+// is a straight polyline of two points in its span, a stirrup set has no
+// shapes, a lattice piece two points in span 0.
 #pragma once
 
 #include <cstdint>
@@ -17,28 +13,12 @@
 struct portico;
 struct array_t;
 
-struct barra {
-    uint16_t tipo;
-    double xorg, xext;
-    uint16_t indDiam;
-    uint16_t viga;   // the span of its points (not streamed)
-};
-struct estribo {
-    uint16_t viga;
-    double dl_org, dl_ext;
-};
-struct celosia {
-    double ancho, alto;
-    uint16_t viga;   // the span of its polyline (not streamed)
-};
-struct opciones {
-    double recLat;
-};
-
 // A frame of n spans of length l each along x at level z, one name,
 // rectangular spans 0.30 x 0.60 named "T1", "T2", ...; no nodes, no lists.
 struct portico *prueba_portico_crea(uint16_t n, double l, double z, const char *nombre);
-// Appends a new bar / stirrup set / lattice piece to the frame's lists.
+// Appends a new bar / stirrup set / lattice piece to the frame's lists: the
+// bar lies along span 0 from xorg to xext (offsets from its origin point),
+// of diameter indDiam, steel 0, one bar.
 void prueba_portico_barra(struct portico *p, uint16_t tipo, double xorg, double xext, uint16_t indDiam);
 void prueba_portico_estribo(struct portico *p, uint16_t viga, double dl_org, double dl_ext);
 void prueba_portico_celosia(struct portico *p, double ancho, double alto);

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "idxdatos.h"
 #include "obra.h"
@@ -11,11 +12,16 @@
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkidx.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vigdatos.h"
+#include "vigopc.h"
 
 #define MODULO_FUENTE "vigfich.cpp (PORTICO)"
+
+#define VIG_CATALOGO "/USR/VELK/BRALDEN/PORTICO"
+#define VIG_TEXTO_VERSION_NUEVA 140
 
 static idx_fichero_t *s_fichero = NULL;   // the current frame file
 
@@ -171,6 +177,7 @@ BOOL vig_abre_fichero_porticos(const char *nombre_obra)
     }
     s_fichero = idx_abre(nombre, IDX_FICH_ESCRITURA, FALSO);
     cad_libera(nombre);
+    vig_rearma_aviso_version();
     if (s_fichero != NULL && idx_tipo_acceso(s_fichero) != IDX_FICH_ESCRITURA) {
         ASERTO(idx_tipo_acceso(s_fichero) == IDX_FICH_ESCRITURA);
         idx_cierra_abierto(s_fichero);
@@ -288,11 +295,16 @@ struct portico *vig_lee_portico(uint16_t gr, uint16_t port)
     const BOOL leido = vig_lee_datos_portico(p, d);
     idx_libera_datos(d);
     if (!leido) {
-        // what the reader left is the zeroed record or a whole frame
-        if (p->numVigas == 0)
-            mem_free(p);
-        else
-            vig_libera_portico(p);
+        // the reader leaves a refused record zeroed
+        mem_free(p);
+        const char *motivo = vig_error_datos_portico();
+        if (std::strcmp(motivo, VIG_ERROR_VERSION_NUEVA) == 0) {
+            const char *t = msg_texto(VIG_CATALOGO, VIG_TEXTO_VERSION_NUEVA);
+            if (t == NULL || *t == '\0') t = "%s: el p\xa2rtico \"%s\" es de una versi\xa2n m\xa0s moderna del programa";
+            aviso_interno(t, FALSO, VIG_FICHERO_PORTICOS, texto);
+        } else
+            aviso_interno("%s: el p\xa2rtico \"%s\" no se puede leer (%s)", FALSO, VIG_FICHERO_PORTICOS, texto,
+                          motivo);
         return NULL;
     }
     return p;

@@ -6,7 +6,7 @@
 //   key          record                                   written by
 //   "NUMGRPOS"   u16: the job's number of groups          vig_graba_num_grupos
 //   "GRUPO%03hu" u16: the frames of group 0..999          the beam design step
-//   "OPCVIGAS"   the detailing options stream (vigdatos.h) vig_graba_opciones
+//   "OPCVIGAS"   the detailing options stream (vigopc.h)   vig_graba_opciones
 //   "V%03hu%04hu" one frame stream, group 0..999, frame 1..999   vig_graba_portico
 //
 // A group without its key, or with a count of 0, has no frames.  Frames of
@@ -21,7 +21,10 @@
 //   NULL, vig_num_grupos 0 and the group traversal FALSO, after one report
 //   naming DIBVIGAS and the key;
 // - a key out of range (group 1000, frame 0 or 1000) is refused, with the
-//   report, and nothing is read or written under it.
+//   report, and nothing is read or written under it;
+// - a frame stream the reader refuses (damaged, or newer than this program:
+//   warning 140, where the program used to stop) gives NULL after one
+//   report naming DIBVIGAS and the key; the job goes on without the frame.
 #pragma once
 
 #include "plat_base.h"

@@ -3,26 +3,22 @@
 // span of a stored bar, the stored stirrup sets and lattice pieces of a
 // span, and the transverse extent and the levels of spans at a node.
 //
-// They come with the second share, not built yet.  Until then the suite's
-// programs answer each one "not available" (programs/comun/
-// ausentes_portico.cpp) and the caller goes on with what it has.
+// The distribution is grupos.h's; the span of a bar and the stirrup sets
+// and lattice pieces of a span are the stored records' (vigdatos.cpp).
+// The others come with the second share, not built yet: until then the
+// suite's programs answer each one
+// "not available" (programs/comun/ausentes_portico.cpp) and the caller goes
+// on with what it has.
 #pragma once
 
 #include <cstdint>
 
 #include "array.h"
+#include "grupos.h"
 #include "plat_base.h"
 
 struct portico;
 struct barra;
-
-// Distributes num_objs objects over num_posiciones places, adding the
-// counts into posiciones (all 0 on entry), at most limite per place, by
-// strategy 0 (from the first place, integer step), 1 (from the last,
-// integer step) or 2 (from the last, real step).  The objects left
-// unplaced.
-uint16_t gr_distribuye(uint16_t num_objs, uint16_t num_posiciones, uint16_t *posiciones, uint16_t limite,
-                       int estrategia);
 
 // The span of a stored bar (that of its first point).
 uint16_t vig_get_viga_barra(const struct barra *barra);

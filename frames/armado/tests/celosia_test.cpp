@@ -73,7 +73,8 @@ TEST_F(Celosia, UnaSolaVigueta)
 TEST_F(Celosia, ViguetasDeRefuerzoEnLosHuecosLibres)
 {
     // 2 + 1 + 0: three places of 0.0667 at the pitch 0.0867; the main
-    // girders take two, the origin region the third.
+    // girders take the outer two (the distribution from the last place,
+    // real step 1.5), the origin region the middle one.
     coloca(2, 1, 0);
     ASSERT_EQ(arr_GetNumElementos(celosias), 2u);
     EXPECT_EQ(grupo(0)->numero, 2);
@@ -83,14 +84,14 @@ TEST_F(Celosia, ViguetasDeRefuerzoEnLosHuecosLibres)
     EXPECT_DOUBLE_EQ(grupo(1)->xorg, 0.03);
     EXPECT_DOUBLE_EQ(grupo(1)->xext, 1.03);
     EXPECT_NEAR(centro(0, 0), -0.08667, 5e-4);
-    EXPECT_NEAR(centro(0, 1), 0.0, 5e-4);
-    EXPECT_NEAR(centro(1, 0), 0.08667, 5e-4);
+    EXPECT_NEAR(centro(0, 1), 0.08667, 5e-4);
+    EXPECT_NEAR(centro(1, 0), 0.0, 5e-4);
     EXPECT_EQ(arr_GetNumElementos(errores), 0u);
 
     // The region group's polyline carries its own place, not place 0.
     struct cel_vigcel_t d;
     cel_datos_vigcel(grupo(1), tramos, &d);
-    EXPECT_NEAR(d.dt, 0.08667, 5e-4);
+    EXPECT_NEAR(d.dt, 0.0, 5e-4);
     EXPECT_EQ(d.desplCelosiasIguales, nullptr);
     cel_datos_vigcel(grupo(0), tramos, &d);
     EXPECT_NEAR(d.dt, -0.08667, 5e-4);
@@ -99,19 +100,20 @@ TEST_F(Celosia, ViguetasDeRefuerzoEnLosHuecosLibres)
     double l, t, z;
     arr_GetPunto3D(d.desplCelosiasIguales, 0, &l, &t, &z);
     EXPECT_EQ(l, 0.0);
-    EXPECT_NEAR(t, 0.08667, 5e-4);
+    EXPECT_NEAR(t, 2 * 0.08667, 5e-4);
     EXPECT_EQ(z, 0.0);
     arr_Destruir(d.desplCelosiasIguales);
 }
 
 TEST_F(Celosia, RegionesEnElMismoHueco)
 {
-    // 1 + 1 + 1: two places; both regions use the one the main girder left.
+    // 1 + 1 + 1: two places; the main girder takes the last, both regions
+    // use the one it left.
     coloca(1, 1, 1);
     ASSERT_EQ(arr_GetNumElementos(celosias), 3u);
-    EXPECT_NEAR(centro(0, 0), -0.065, 5e-4);
-    EXPECT_NEAR(centro(1, 0), 0.065, 5e-4);
-    EXPECT_NEAR(centro(2, 0), 0.065, 5e-4);
+    EXPECT_NEAR(centro(0, 0), 0.065, 5e-4);
+    EXPECT_NEAR(centro(1, 0), -0.065, 5e-4);
+    EXPECT_NEAR(centro(2, 0), -0.065, 5e-4);
     EXPECT_DOUBLE_EQ(grupo(2)->xorg, 4.97 - 1.5);
     EXPECT_DOUBLE_EQ(grupo(2)->xext, 4.97);
 }

@@ -12,6 +12,7 @@
 #include "prueba_portico.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigdatos.h"
 #include "vigdib.h"
 #include "vigtramo.h"
 
@@ -52,7 +53,7 @@ TEST_F(Portico, Igualdad)
              arr_AnyadirPuntero(p->barras, a);
          }, true},
         {"una barra distinta", [](struct portico *p) {
-             static_cast<struct barra *>(arr_GetPuntero(p->barras, 1))->indDiam = 5;
+             static_cast<struct barra *>(arr_GetPuntero(p->barras, 1))->barra.indDiam = 5;
          }, false},
         {"eje 0.0004 m", [](struct portico *p) { p->vertices[2].z += 0.0004; }, true},
         {"eje 0.0006 m", [](struct portico *p) { p->vertices[2].z += 0.0006; }, false},

@@ -29,6 +29,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "vigcrea.h"
+#include "vigdatos.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(VigConv, PorticosDanyadosSeRechazan)
         {"barra de un tramo que no existe",
          [](struct portico *p) {
              prueba_portico_barra(p, BARRA_POS, 0, 4, 1);
-             ((struct barra *)arr_GetPuntero(p->barras, 0))->viga = 2;
+             ((struct barra *)arr_GetPuntero(p->barras, 0))->barra.punto[0].viga = 2;
          },
          "barra, tramo"},
         {"estribos de un tramo que no existe", [](struct portico *p) { prueba_portico_estribo(p, 5, 0, 1); },
@@ -69,7 +70,10 @@ TEST_F(VigConv, PorticosDanyadosSeRechazan)
         {"celosia de un tramo que no existe",
          [](struct portico *p) {
              prueba_portico_celosia(p, 0.1, 0.2);
-             ((struct celosia *)arr_GetPuntero(p->celosias, 0))->viga = 7;
+             {
+                 struct celosia *c = (struct celosia *)arr_GetPuntero(p->celosias, 0);
+                 c->barra.punto[0].viga = c->barra.punto[1].viga = 7;
+             }
          },
          "as fuera"},
         {"pilar sin piezas", [](struct portico *p) { p->nudo[0].datosPilar.numTramos = 3; }, "piezas del pilar"},

@@ -18,7 +18,9 @@
 #include "prueba_obra.h"
 #include "velkdir.h"
 #include "velkidx.h"
+#include "velkconf.h"
 #include "velkstr.h"
+#include "vigopc.h"
 
 namespace {
 
@@ -91,6 +93,19 @@ protected:
         cad_libera(clave);
         idx_cierra_abierto(f);
         return r;
+    }
+    // Stores bytes under a key of the job's frame file (none current).
+    void guarda(const char *texto, const std::string &b)
+    {
+        char *n = vig_nombre_fichero_porticos(o.nombre);
+        idx_fichero_t *f = idx_abre(n, IDX_FICH_ESCRITURA, FALSO);
+        cad_libera(n);
+        idx_datos_t *d = idx_crea_datos((uint32_t)b.size());
+        idx_graba_bytes(b.data(), 1, b.size(), d);
+        char *clave = idx_clave_rellena(f, texto);
+        idx_graba_datos(f, clave, d);
+        cad_libera(clave);
+        idx_cierra_abierto(f);
     }
     std::string carpeta_resultados() const
     {
@@ -188,7 +203,10 @@ TEST_F(Vigfich, ClavesYBytesDeLosRegistros)
     struct portico *p = prueba_portico_crea(2, 4.5, 3.0, "P12");
     prueba_portico_barra(p, BARRA_POS, 0.1, 8.9, 3);
     EXPECT_TRUE(vig_graba_portico(p, 7, 12));
-    struct opciones op = {0.025};
+    struct opciones op = {};
+    op.recLat = 0.025;
+    op.LongMaxBarras = 12;
+    op.modo_union_barras = 3;
     EXPECT_TRUE(vig_graba_opciones(&op));
     EXPECT_EQ(vig_num_porticos_grupo(7), 12);
     struct portico *q = vig_lee_portico(7, 12);
@@ -245,6 +263,41 @@ TEST_F(Vigfich, ClavesFueraDeRangoSeRehusan)
         EXPECT_EQ(cajas.size(), 2u) << c.gr << " " << c.port;
     }
     EXPECT_EQ(prueba_informes([] { EXPECT_EQ(vig_num_porticos_grupo(1000), 0); }).size(), 1u);
+    vig_libera_portico(p);
+    vig_cierra_fichero_porticos();
+}
+
+TEST_F(Vigfich, UnPorticoIlegibleDaNullConUnAvisoYLosDemasSeLeen)
+{
+    porticos_con({{"GRUPO001", 3}});
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P1");
+    ASSERT_TRUE(vig_graba_portico(p, 1, 1));
+    vig_cierra_fichero_porticos();
+    std::string b = bytes("V0010001");
+    ASSERT_GT(b.size(), 10u);
+    guarda("V0010002", b.substr(0, b.size() - 3));   // cut short
+    std::string nueva = b;
+    nueva[2] = 21;                                   // a later version
+    guarda("V0010003", nueva);
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    const int32_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;   // the catalog's language
+    for (const char *clave : {"V0010002", "V0010003"}) {
+        const uint16_t port = (uint16_t)(clave[7] - '0');
+        const auto cajas = prueba_informes([&] { EXPECT_EQ(vig_lee_portico(1, port), nullptr); });
+        ASSERT_EQ(cajas.size(), 1u) << clave;
+        EXPECT_NE(cajas[0].find("DIBVIGAS"), std::string::npos);
+        EXPECT_NE(cajas[0].find(clave), std::string::npos);
+        if (port == 3) {
+            EXPECT_NE(cajas[0].find("moderna"), std::string::npos);
+        }
+    }
+    Internacional.idioma = idioma;
+    struct portico *q = vig_lee_portico(1, 1);
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(vig_son_iguales_porticos(p, q));
+    vig_libera_portico(q);
     vig_libera_portico(p);
     vig_cierra_fichero_porticos();
 }
