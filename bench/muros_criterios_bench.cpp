@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "banco_materiales_muros.h"
 #include "banco_unidad.h"
 #include "compcrit.h"
 #include "datmater.h"
@@ -24,34 +25,6 @@ namespace {
 
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-// One concrete, one steel and a series of five bars (8 to 20 mm).
-struct Materiales {
-    diametro_t diam[5]{};
-    datos_pil_t pil{30., 15., 0., &estr};
-    uint16_t estr = 0;
-    serie_diametros_t serie{5, diam};
-    hormigon_t horm{nullptr, nullptr, 250., 1.5, 270000.};
-    acero_t acero{nullptr, 5000., 1.15, 2100000., DN, 0, nullptr};
-    Materiales()
-    {
-        const double d[5] = {8, 10, 12, 16, 20};
-        for (int i = 0; i < 5; i++) {
-            diam[i].diametro_mm = d[i];
-            diam[i].area_m2 = M_PI * d[i] * d[i] / 4e6;
-            diam[i].utilizable_en_pilares = diam[i].utilizable_en_pantallas = CIERTO;
-            diam[i].datosPil = &pil;
-        }
-        DatMater.normaHorm = 1;
-        DatMater.numHorms = 1;
-        DatMater.hormigon = &horm;
-        DatMater.numAceros = 1;
-        DatMater.acero = &acero;
-        DatMater.numSeries = 1;
-        DatMater.serie = &serie;
-        DatMater.coefReductor_resistencia_horm_pilares = 1.;
-    }
-};
 
 situacion_t situacion(uint16_t cce, double relleno, bool agua)
 {
@@ -89,7 +62,7 @@ empuje_terreno_t *definicion(double relleno)
 int main()
 {
     BancoUnidad unidad;
-    Materiales m;
+    BancoMaterialesMuros m(5000., 1.15);
     const serie_diametros_t *s = &m.serie;
 
     // 1. the criteria check of a million records

@@ -14,6 +14,7 @@
 #include "armapan.h"
 #include "armplong.h"
 #include "armpnucl.h"
+#include "banco_materiales_muros.h"
 #include "banco_unidad.h"
 #include "datcalc.h"
 #include "datmater.h"
@@ -27,40 +28,12 @@ namespace {
 
 using reloj = std::chrono::steady_clock;
 
-struct Materiales {
-    diametro_t diam[5]{};
-    datos_pil_t pil{30., 15., 0., &estr};
-    uint16_t estr = 0;
-    serie_diametros_t serie{5, diam};
-    hormigon_t horm{nullptr, nullptr, 250., 1.5, 270000.};
-    acero_t acero{nullptr, 4200., 1., 2100000., DN, 0, nullptr};
-    Materiales()
-    {
-        const double d[5] = {8, 10, 12, 16, 20};
-        for (int i = 0; i < 5; i++) {
-            diam[i].diametro_mm = d[i];
-            diam[i].area_m2 = M_PI * d[i] * d[i] / 4e6;
-            diam[i].utilizable_en_pilares = i < 4 ? CIERTO : FALSO;
-            diam[i].utilizable_en_pantallas = CIERTO;
-            diam[i].datosPil = &pil;
-        }
-        DatMater.normaHorm = 1;
-        DatMater.numHorms = 1;
-        DatMater.hormigon = &horm;
-        DatMater.numAceros = 1;
-        DatMater.acero = &acero;
-        DatMater.numSeries = 1;
-        DatMater.serie = &serie;
-        DatMater.coefReductor_resistencia_horm_pilares = 1.;
-    }
-};
-
 }   // namespace
 
 int main()
 {
     BancoUnidad unidad;
-    Materiales mat;
+    BancoMaterialesMuros mat(4200., 1., false);
     const uint16_t PLANTAS = 30, NTX = 20, NTY = 6, ESTATICAS = 30, MODOS = 10, H = ESTATICAS + MODOS, COMBS = 60;
 
     std::vector<tab_ent_losas_t> ev = {{{200, 1}, {200, 1}, 0.1, 1.0}, {{200, 2}, {200, 1}, 0.1, 1.0},
