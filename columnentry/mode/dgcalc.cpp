@@ -8,7 +8,6 @@
 #include "obrapath.h"
 #include "recurgen.h"
 #include "veassert.h"
-#include "velkdir.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 
@@ -60,24 +59,13 @@ static BOOL existen(const obra_t *obra, const char *a, const char *b)
            opath_existe_fichero_obra_tmp(obra->nombre, b);
 }
 
-// The shear walls' results file holds at least its header and the index of
-// every used wall: one cut short (or left empty) would end the program at
-// its first read, so it counts as missing.
-static BOOL dep_completo(const obra_t *obra)
-{
-    char *ruta = opath_fichero_obra_tmp(obra->nombre, ".DEP");
-    const int32_t n = vdir_longitud_fichero(ruta);
-    cad_libera(ruta);
-    return n >= 0 && (int64_t)n >= 8 + 8 * (int64_t)obra->pantallas->numGeoUsadas;
-}
-
 BOOL obra_comprueba_resultados(obra_t *obra, BOOL avisar)
 {
     ASERTO_TEXTO(obra->calculada, "obra->calculada");
     const BOOL pilares = obra->numPilares > 0;
     const BOOL pantallas = obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0;
     if ((pilares || pantallas) && (!pilares || existen(obra, ".EHP", ".EPP")) &&
-        (!pantallas || (existen(obra, ".DEP", ".EPG") && dep_completo(obra))))
+        (!pantallas || existen(obra, ".DEP", ".EPG")))
         return CIERTO;
     if (avisar) {
         char *t = msg_expande("#817#");

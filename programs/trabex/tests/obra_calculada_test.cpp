@@ -301,36 +301,6 @@ TEST_F(TrabexObraCalculada, DisenadaAgrupadaListadaYExportadaEnUnaSesion)
 // The column results row of a calculated job whose worst-case file is
 // gone: the missing-results message, the row ends (a click on a column
 // then opens nothing) and the job is left without its calculation.
-// The re-reinforcement on the calculated example job with its shear wall,
-// whose walls' results file is there but empty (a calculation cut short):
-// it would end the program at its first read.  It counts as missing: the
-// missing-results message once, nothing is designed, the job is left
-// without its calculation, its wall kept, and the program goes on to its
-// exit.
-TEST_F(TrabexObraCalculada, ConPantallasYSuFicheroVacioLaObraQuedaSinCalcular)
-{
-    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
-        return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
-    }));
-    GuionSesion g;
-    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
-    g.registro(en_menu(1)).menu(3, 34);   // the group saved, with the job
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g);
-    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], "Faltan ficheros de resultados de la obra"), 1) << r.ficheros[MENSAJES];
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(EJEMPLO);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    EXPECT_FALSE(vdefObra.calculada);
-    EXPECT_FALSE(vdefObra.con_resultados);
-    ASSERT_EQ(vdefObra.pantallas->numGeoUsadas, 1);
-    for (uint16_t i = 0; i < vdefObra.numPilares; i++) EXPECT_EQ(vdefObra.pilar[i].result, nullptr) << i;
-}
-
 TEST_F(TrabexObraCalculada, SinFicherosDeResultadosLaFilaDeResultadosLoDiceYTermina)
 {
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
