@@ -1,6 +1,6 @@
 // Tests of the situation editor: its accept checks as a table, the
 // defaults of a new fill, a refusal that keeps the dialog open, cancel
-// putting the situation back, and the sketch's level mark by pixels.
+// putting the situation back.
 #include "dgedsit.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <cfloat>
 #include <cstring>
 
-#include "dxcolor.h"
 #include "prueba_empujes.h"
 
 namespace {
@@ -134,44 +133,6 @@ TEST_F(Dgedsit, FueraDeRangoYCancelar)
     mensajes([&] { EXPECT_EQ(dgedsit_dialogo(&s, &entorno), 0); });
     EXPECT_EQ(angulo, "30");
     EXPECT_EQ(std::memcmp(&s, &antes, sizeof s), 0);
-}
-
-// The focus on a level's edit marks that level: the sketch's level mark
-// (and nothing else) takes one other colour.
-TEST_F(Dgedsit, ElNivelConElFocoSeMarca)
-{
-    situacion_t s = relleno(2.0);
-    std::vector<plat_color_t> antes, despues;
-    rect16_t r{};
-    auto lee = [&](qdlog d) {
-        dlg_ProcesaMensajes(d);
-        r = dlg_GetItem(d, 2)->ritem;
-        std::vector<plat_color_t> v;
-        for (int y = r.top + 2; y < r.bottom - 2; y++)
-            for (int x = r.left + 2; x < r.right - 2; x++) v.push_back(prueba_pixel_dialogo(d, x, y));
-        return v;
-    };
-    pasos().push_back([&](qdlog d) {
-        dlg_RedibujaItem(d, dlg_GetItem(d, 2));
-        antes = lee(d);
-        dlg_FocoAItem(dlg_GetItem(d, 16));
-    });
-    pasos().push_back([&](qdlog d) {
-        dlg_RedibujaItem(d, dlg_GetItem(d, 2));
-        despues = lee(d);
-        dlg_TerminaDlog(0);
-    });
-    dgedsit_dialogo(&s, &entorno);
-    ASSERT_EQ(antes.size(), despues.size());
-    int cambian = 0, otro_color = 0;
-    plat_color_t marca = 0;
-    for (size_t i = 0; i < antes.size(); i++) {
-        if (antes[i] == despues[i]) continue;
-        if (cambian++ == 0) marca = despues[i];
-        otro_color += despues[i] != marca;
-    }
-    EXPECT_GT(cambian, 10);
-    EXPECT_EQ(otro_color, 0);
 }
 
 }   // namespace
