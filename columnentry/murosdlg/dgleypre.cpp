@@ -41,7 +41,8 @@ void dgleypre_dibuja(vplan_salida_t *s, const empujes_muro *e, const array_t *li
     vplan_pon_tipo_linea(s, 0);
     vplan_pon_pluma(s, 1);
     const uint32_t n = ley != NULL ? arr_GetNumElementos(ley) : 0;
-    for (int sit = 0; sit < 2 && n > 0; sit++) {
+    // situation 2 first, so that situation 1 shows where they meet
+    for (int sit = 1; sit >= 0 && n > 0; sit--) {
         vplan_pon_color(s, sit == 0 ? 4 : 1);
         vplan_comienza_polilinea(s);
         for (uint32_t i = 0; i < n; i++) {

@@ -2,7 +2,8 @@
 // of the EMPUJES resource set): the wall between its bottom and top, its
 // axis, and the law of both faces as two lines offset from the axis by the
 // pressure, one drawing unit per unit of pressure: situation 1 in colour 4,
-// situation 2 (situation 1 plus its increase) in colour 1.
+// situation 2 (situation 1 plus its increase) in colour 1, drawn first so
+// that situation 1 shows where the two meet.
 //
 // Items 1 and 2 show the law when either face's definition has two
 // situations, item 3 otherwise.  At least one face must have a definition.

@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "dgleypre.h"
 #include "dxcolor.h"
 #include "genusfon.h"
 #include "primitiv.h"
@@ -17,6 +18,7 @@
 #include "prueba_unidad.h"
 #include "punto.h"
 #include "vplan_atributos.h"
+#include "velkconf.h"
 #include "vplpanta.h"
 
 namespace {
@@ -31,6 +33,7 @@ protected:
     {
         prueba_instala_fuentes(unidad.actual());
         pantalla_planta_abre(&pantalla);
+        Internacional.idioma = 1;
         pant = vplpanta_pantalla_entorno();
         // a window 8 x 6 m around the wall, bottom 0 and top 4
         punto_t a = {-2.5, -1.0}, b = {5.5, 5.0};
@@ -126,6 +129,38 @@ TEST_F(Esquemas, LaRocaEnLaCaraIzquierda)
     dbesqmur_dibuja_situacion(pant, capa, &muro, &s, CIERTO, DBESQMUR_NO_COTA);
     EXPECT_GT(de_color(8, -0.7, 0.98, -0.1, 1.02), 0);
     EXPECT_EQ(de_color(8, 0.6, 0.98, 1.2, 1.02), 0);
+}
+
+// The law preview of a wall with a fill to 3 on its right face, the second
+// situation with a surcharge: the axis at 0.25, situation 1 in colour 4 at
+// one drawing unit per unit of pressure from it (at rest, 0.5 x 1.8 x 2 =
+// 1.8 at a depth of 2, towards the left since the ground pushes from the
+// right), situation 2 in colour 1 0.5 x 1.5 = 0.75 beyond it.
+TEST_F(Esquemas, LaLeyDelMuro)
+{
+    empuje_terreno_t *e = empter_crea(1);
+    situacion_t *s = e->situacion1;
+    s->conRelleno = CIERTO;
+    s->cotaRelleno = 3.0;
+    s->densidadAparente = 1.8;
+    s->densidadSumergida = 1.1;
+    s->anguloRozamientoInternoGrados = 30;
+    s->porcentajeEvacuacionDrenaje = 100;
+    empter_pon_num_situaciones(e, CIERTO, 1);
+    *e->situacion2 = *s;
+    e->situacion2->conSobrecarga = CIERTO;
+    e->situacion2->sobrecarga = 1.5;
+    array_t *lista = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(lista, e);
+    empujes_muro m{EMPMU_NINGUNO, 0};
+    dgleypre_dibuja(pant, &m, lista, &muro);
+    const double eje = 0.25;
+    EXPECT_GT(de_color(8, eje - 0.02, 0.5, eje + 0.02, 2.5), 0);   // the axis, colour 8
+    EXPECT_GT(de_color(4, eje - 1.8 - 0.04, 0.98, eje - 1.8 + 0.04, 1.02), 0);
+    EXPECT_EQ(de_color(4, eje - 2.55 - 0.04, 0.98, eje - 2.55 + 0.04, 1.02), 0);
+    EXPECT_GT(de_color(1, eje - 2.55 - 0.04, 0.98, eje - 2.55 + 0.04, 1.02), 0);
+    EXPECT_EQ(de_color(1, eje - 1.8 - 0.04, 0.98, eje - 1.8 + 0.04, 1.02), 0);
+    empter_libera_lista(lista);
 }
 
 }   // namespace
