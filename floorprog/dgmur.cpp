@@ -14,11 +14,15 @@
 #include "cursores.h"
 #include "dlgextns.h"
 #include "dlginfo.h"
+#include "dgempmur.h"
 #include "empmu.h"
 #include "herram.h"
 #include "velkstr.h"
 #include "menures.h"
 #include "murobra.h"
+#include "obcarpil.h"
+#include "obcmb.h"
+#include "fobra.h"
 #include "obra.h"
 #include "obranom.h"
 #include "popupitm.h"
@@ -199,6 +203,34 @@ static void sin_empujes(void)
 
 /* ---------------------------------------------------------------- the items */
 
+// The wall's earth pressures (dialog of the walls subsystem) between its
+// bottom and top floors; afterwards the hypotheses are rebuilt and the job
+// written at once.
+static void edita_empujes(qdlog dlg)
+{
+    obra_t *o = s_datos->obra;
+    muro_t *m = muro();
+    if (m->empujes == NULL) m->empujes = empmu_crea();
+    dgempmur_muro_t d{};
+    d.cotaAbajo = obra_cota_planta(o, m->primeraPlanta);
+    d.cotaArriba = obra_cota_planta(o, (uint16_t)(m->primeraPlanta + m->numPlantas));
+    const BOOL conZapata = m->tipo_cimentacion != MURO_CON_VINCULACION_EXTERIOR && m->cimentacion != NULL;
+    d.entorno.cantoZapata = conZapata ? m->cimentacion->canto : 0.0;
+    d.entorno.conVinculacionExterior = m->tipo_cimentacion == MURO_CON_VINCULACION_EXTERIOR ? CIERTO : FALSO;
+    d.entorno.asigCCE = o->asigCCE;
+    d.entorno.obra = o;
+    d.entorno.sePuedeBorrarCCE = obcce_se_puede_borrar_cce;
+    d.entorno.borrarCCE = obcce_borra_cce;
+    d.entorno.sinViento = obcce_sin_viento(o);
+    d.entorno.sinSismo = obcce_sin_sismo_automatico(o);
+    d.renumera = mur_renumera_empujes;
+    d.datoRenumera = o->muros;
+    dgempmur_dialogo(m->empujes, &d, &o->empujes_terreno);
+    obcmb_rehace_hipotesis(o);
+    obra_graba(o);
+    pon_empujes(dlg);
+}
+
 static void avisa_error(int codigo, uint16_t npl)
 {
     char *t = mur_texto_error(codigo, npl);
@@ -351,10 +383,7 @@ int16_t dgmur_item(qdlog dlg, qitem it, qevt evt)
     case IT_CANTO:
     case IT_TENSION:
     case IT_BALASTO: cambia_dato_cimentacion(dlg, it, id); break;
-    case IT_EMPUJES:
-        aviso_interno("Empujes del terreno de los muros no disponibles en esta versi\xA2n", FALSO);
-        pon_empujes(dlg);
-        break;
+    case IT_EMPUJES: edita_empujes(dlg); break;
     case IT_INFO: di_DlogInfo("#1420#"); break;
     case IT_REFERENCIA: cambia_referencia(dlg, it); break;
     default: break;

@@ -26,10 +26,11 @@
 // The dialog record is built once and kept; the data record below is
 // module state alive while the dialog runs.
 //
-// Not built (both belong to the walls subsystem, not in this version): the
-// wall scheme's drawing (item 73 is shown as an empty frame) and the
-// earth-pressure dialog (its button shows the assignment and says the
-// dialog is not available).
+// Item 76 opens the wall's earth-pressure dialog (dgempmur.h); afterwards
+// the hypotheses are rebuilt and the job is written.
+//
+// Not built (it belongs to the walls subsystem, not in this version): the
+// wall scheme's drawing (item 73 is shown as an empty frame).
 //
 // Departure: the foundation kind buttons are text buttons of our own, the current
 //     one marked, instead of images.

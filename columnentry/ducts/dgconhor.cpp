@@ -194,7 +194,7 @@ static void equivalente(qdlog d)
     if (!s_s.hay_opc) return;
     double a = s_s.tipo == COND_CIRCULAR ? s_s.diametro : s_s.ancho;
     double b = s_s.tipo == COND_CIRCULAR ? s_s.diametro : s_s.alto;
-    if (!dgeqdiam_dialogo(&s_s.opc, &a, &b)) return;
+    if (!dgeqdiam_edita_lados(&s_s.opc, &a, &b)) return;
     const int32_t antes = s_s.tipo;
     if (std::fabs(a - b) > PRECISION) s_s.tipo = COND_RECTANGULAR;
     if (s_s.tipo == COND_RECTANGULAR) s_s.ancho = a, s_s.alto = b, s_s.diametro = 0.0;

@@ -23,24 +23,31 @@
 BOOL dgeqdiam_rangos(const opc_conductos_t *opc, double a, double b, dgeqdiam_rangos_t *r)
 {
     const double lado = opc->valor[5], rel = opc->valor[6];
+    if (!(lado > 0.0) || !(rel >= 1.0)) return FALSO;   // the ranges would mean nothing
     if (std::fabs(a - lado) < PRECISION && std::fabs(b - lado) < PRECISION) return FALSO;
     r->x_min = r->y_min = lado;
     r->x_max = b * rel;
     r->y_max = a * rel;
+    // With rel >= 1 the side where the ratio first holds is at most the
+    // square of the same De, itself at most the longer side: a sure bound.
+    const double lejos = std::fmax(a, b) + PASO;
     for (;;) {
         const double h = diamequi_lado(b, a, r->x_min);
-        if (!(h > rel * r->x_min) || r->x_min + PASO > r->x_max) break;
+        if (!(h > rel * r->x_min) || r->x_min + PASO > lejos) break;
         if (h < r->y_max) r->y_max = h;
         r->x_min += PASO;
     }
     for (;;) {
         const double w = diamequi_lado(a, b, r->y_min);
-        if (!(w > rel * r->y_min) || r->y_min + PASO > r->y_max) break;
+        if (!(w > rel * r->y_min) || r->y_min + PASO > lejos) break;
         if (w < r->x_max) r->x_max = w;
         r->y_min += PASO;
     }
     while (diamequi_lado(b, a, r->x_max) < r->y_min && r->x_max - PASO >= a - PRECISION) r->x_max -= PASO;
     while (diamequi_lado(a, b, r->y_max) < r->x_min && r->y_max - PASO >= b - PRECISION) r->y_max -= PASO;
+    // the starting sides always lie inside their ranges, whatever the searches gave
+    if (r->x_max < a) r->x_max = a;
+    if (r->y_max < b) r->y_max = b;
     return CIERTO;
 }
 
@@ -249,7 +256,7 @@ qdlog dgeqdiam_crea_dialogo(double a, double b, const dgeqdiam_rangos_t *r)
     return d;
 }
 
-int16_t dgeqdiam_dialogo(const opc_conductos_t *opc, double *a, double *b)
+int16_t dgeqdiam_edita_lados(const opc_conductos_t *opc, double *a, double *b)
 {
     ASERTO_PUNTERO(opc);
     if (opc == NULL || a == NULL || b == NULL) return 0;

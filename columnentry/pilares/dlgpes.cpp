@@ -723,7 +723,7 @@ BOOL dlgpes_prepara(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t *trpil, 
     m_semaforo = CIERTO;
 
     recomprueba(pil, sup, trpil, trsup, confPil, lamPil, piRes, m_ref);
-    hpesimo_pon_referencia(m_ref[0], m_ref[1], m_ref[2]);
+    hpesimo_marca_combinacion(m_ref[0], m_ref[1], m_ref[2]);
     BOOL inferior = CIERTO;
     if (!es_acero(pil) && sup != NULL && !hpesimo_es_pesimo(obra, pil, trpil, NULL, NULL)) inferior = FALSO;
 

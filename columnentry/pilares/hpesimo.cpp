@@ -10,8 +10,10 @@
 #include "convers.h"
 #include "datmater.h"
 #include "dlgrect.h"
+#include "dxcolor.h"
 #include "piezas.h"
 #include "pilpesim.h"
+#include "plat_dibujo.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkstr.h"
@@ -216,7 +218,7 @@ void hpesimo_quita_lista(void)
     s_lista_combs = NULL;
 }
 
-void hpesimo_pon_referencia(double N, double Mx, double My)
+void hpesimo_marca_combinacion(double N, double Mx, double My)
 {
     s_ref[0] = N;
     s_ref[1] = Mx;
@@ -270,6 +272,14 @@ void hpesimo_dibuja_celda(qlista lista, int16_t x, int16_t y, int16_t fila, int1
     dlg_GetColoresDlog(dlg, &titulo, &fondo);
     double v[3];
     const BOOL marcada = fila_mostrada(fila, v) && es_referencia(v[0], v[1], v[2]);
-    dlg_RellenaRect(&r, marcada ? 12 : fondo);
+    // the cells live in the list's own window: fill through its context, not
+    // the dialog's, which lies under it
+    plat_dc_t *dc = lista->hdcAux;
+    if (dc != NULL) {
+        plat_rect_t m = {r.left, r.top, r.right, r.bottom};
+        plat_dc_rellena_rect(dc, &m, pal_Brocha(dc, marcada ? 12 : fondo));
+    } else {
+        dlg_RellenaRect(&r, marcada ? 12 : fondo);
+    }
     li_DibujaCeldaNormal(m_listaActiva, lista, x, y, fila, columna);
 }

@@ -24,6 +24,9 @@
 // Mended on purpose: an entry asked beyond the list shown (a row of a list
 // that changed under a scroll) was read past the list's end; here the
 // index is checked against the list shown and such a row reads as zeros.
+// The marked row was filled on the dialog's context, under the list's own
+// cell window, so no mark was ever seen; here it is filled on the cells'
+// context.
 #pragma once
 
 #include <cstdint>
@@ -75,7 +78,7 @@ void hpesimo_llena_lista(qdlog dlg, qitem lista, const obra_t *obra, const plant
                          const combs_pilar_t *combsAceroLamPil);
 void hpesimo_pon_lista(qitem lista, const pesimos_t *pespil, const combs_pilar_t *lista_combs);
 void hpesimo_quita_lista(void);
-void hpesimo_pon_referencia(double N, double Mx, double My);
+void hpesimo_marca_combinacion(double N, double Mx, double My);
 // Cell datum: column 0 N, 1 Mx, 2 My of entry fila in the user's units; the
 // address of the module's value, valid until the next call.
 void *hpesimo_dato_celda(int16_t item, int16_t fila, int16_t columna);

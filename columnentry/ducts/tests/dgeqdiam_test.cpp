@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "dgconhor.h"
@@ -47,6 +48,61 @@ TEST(DgEqDiam, LosLadosInicialesNoAbrenElDialogo)
     dgeqdiam_rangos_t r;
     EXPECT_FALSE(dgeqdiam_rangos(&o, 0.1, 0.1, &r));
     EXPECT_TRUE(dgeqdiam_rangos(&o, 0.1, 0.11, &r));
+}
+
+// The equivalent diameter of a 0.3 x 0.2 duct, by the textbook formula
+// 1.3 (a b)^0.625 / (a + b)^0.25: 266.4 mm.
+TEST(DgEqDiam, DiametroEquivalenteDeLosManuales)
+{
+    EXPECT_NEAR(diamequi_diametro(0.3, 0.2), 0.2664, 0.00005);
+}
+
+// With a ratio of 1 no side may exceed the other: both ranges close, in
+// steps of 0.01, on the square of the same De.
+TEST(DgEqDiam, ConRelacionUnoLosRangosSeCierranEnElCuadrado)
+{
+    opc_conductos_t o = opciones();
+    o.valor[6] = 1.0;
+    dgeqdiam_rangos_t r;
+    ASSERT_TRUE(dgeqdiam_rangos(&o, 0.3, 0.2, &r));
+    // the square of the same De: De(c, c) = 1.3 c^1.25 / (2c)^0.25
+    const double De = diamequi_diametro(0.3, 0.2);
+    const double c = De * std::pow(2.0, 0.25) / 1.3;
+    EXPECT_NEAR(r.x_min, c, 0.01 + 1e-9);
+    EXPECT_NEAR(r.y_min, c, 0.01 + 1e-9);
+    EXPECT_GE(r.x_min, c - 1e-9);   // the first step that passes
+    EXPECT_GE(r.y_min, c - 1e-9);
+}
+
+// Whatever the searches give, the starting sides stay inside their ranges;
+// options with a ratio below 1 or no minimum side open nothing.
+TEST(DgEqDiam, LosLadosDeEntradaQuedanEnSusRangosYLasOpcionesSinSentidoSeRehusan)
+{
+    struct Caso {
+        double a, b, rel, lado;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {0.3, 0.2, 3, 0.1, true},  {0.5, 0.1, 2, 0.1, true},  {0.1, 0.5, 2, 0.1, true},
+        {0.3, 0.2, 1, 0.1, true},  {0.3, 0.2, 0.5, 0.1, false}, {0.3, 0.2, 3, 0.0, false},
+        {0.3, 0.2, 3, -0.1, false}, {0.1, 0.1, 3, 0.1, false},
+    };
+    for (const Caso &k : casos) {
+        opc_conductos_t o = opciones();
+        o.valor[5] = k.lado;
+        o.valor[6] = k.rel;
+        dgeqdiam_rangos_t r;
+        ASSERT_EQ(dgeqdiam_rangos(&o, k.a, k.b, &r) == CIERTO, k.abre) << k.a << " " << k.b << " " << k.rel;
+        if (!k.abre) {
+            double a = k.a, b = k.b;
+            EXPECT_EQ(dgeqdiam_edita_lados(&o, &a, &b), 0);
+            EXPECT_EQ(a, k.a);
+            EXPECT_EQ(b, k.b);
+            continue;
+        }
+        EXPECT_GE(r.x_max, k.a) << k.a << " " << k.b << " " << k.rel;
+        EXPECT_GE(r.y_max, k.b) << k.a << " " << k.b << " " << k.rel;
+    }
 }
 
 TEST(DgEqDiam, ElPuntoArrastradoQuedaEnLaCurvaYEnSusRangos)
@@ -137,7 +193,7 @@ TEST_F(DialogoEquivalente, LadosTecleadosYCurva)
         dlg_TerminaDlog(1);
     });
     double a = 0.3, b = 0.2;
-    ASSERT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 1);
+    ASSERT_EQ(dgeqdiam_edita_lados(&o.opc_conductos, &a, &b), 1);
     EXPECT_EQ(de_inicial, "0.27");
     EXPECT_EQ(alto_nuevo, "0.16");
     EXPECT_EQ(tras_fuera, "0.4");
@@ -167,7 +223,7 @@ TEST_F(DialogoEquivalente, ClicEnLaGraficaYCancelar)
         dlg_TerminaDlog(1);
     });
     double a = 0.3, b = 0.2;
-    ASSERT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 1);
+    ASSERT_EQ(dgeqdiam_edita_lados(&o.opc_conductos, &a, &b), 1);
     EXPECT_NEAR(a, r.x_max, 1e-9) << ancho;
     EXPECT_NEAR(diamequi_diametro(a, b), diamequi_diametro(0.3, 0.2), 0.002);
     acciones().push_back([](qdlog d) {
@@ -175,11 +231,11 @@ TEST_F(DialogoEquivalente, ClicEnLaGraficaYCancelar)
         dlg_TerminaDlog(0);
     });
     a = 0.3, b = 0.2;
-    EXPECT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 0);
+    EXPECT_EQ(dgeqdiam_edita_lados(&o.opc_conductos, &a, &b), 0);
     EXPECT_DOUBLE_EQ(a, 0.3);
     // both sides at lado_inicial: the dialog does not open
     a = b = 0.1;
-    EXPECT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 0);
+    EXPECT_EQ(dgeqdiam_edita_lados(&o.opc_conductos, &a, &b), 0);
 }
 
 // The pointer moving over the graph: a temporary marker follows its
@@ -218,7 +274,7 @@ TEST_F(DialogoEquivalente, UnMarcadorTemporalSigueAlPunteroSobreLaGrafica)
         dlg_TerminaDlog(1);
     });
     double a = 0.3, b = 0.2;
-    ASSERT_EQ(dgeqdiam_dialogo(&o.opc_conductos, &a, &b), 1);
+    ASSERT_EQ(dgeqdiam_edita_lados(&o.opc_conductos, &a, &b), 1);
     EXPECT_TRUE(marcado);
     EXPECT_TRUE(quitado);
     EXPECT_EQ(ancho_tras_mover, "0.3");

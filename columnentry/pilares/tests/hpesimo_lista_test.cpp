@@ -3,15 +3,30 @@
 // texts with their units and its cells the entries in the user's units.
 #include "hpesimo.h"
 
+#include <functional>
 #include <string>
 
 #include "../../../dialog/tests/prueba_dialogo.h"
 #include "convers.h"
 #include "descpiez.h"
+#include "dxcolor.h"
 #include "listaitm.h"
 #include "pilpesim.h"
+#include "prueba_pixel_dialogo.h"
 
 namespace {
+
+std::function<void(qdlog)> s_paso;
+
+int16_t en_el_dialogo(qdlog d, qevt)
+{
+    if (s_paso) {
+        auto paso = s_paso;
+        s_paso = nullptr;
+        paso(d);
+    }
+    return 1;
+}
 
 class ListaPesimos : public PruebaDialogo {
 protected:
@@ -69,6 +84,46 @@ TEST_F(ListaPesimos, LasLineasCabecerasYCeldasSonLasDelTramo)
     set.vertices.numero = 0;
     hpesimo_llena_lista(d, it, NULL, &planta, &set, NULL, NULL);
     EXPECT_EQ(li_GetNumLineas(it), 0);
+}
+
+// The marked combination is drawn in colour 12 on every row that holds it
+// (two rows with equal N, Mx, My are both marked), the others on the
+// dialog's background; a piece with no rows disables the list.
+TEST_F(ListaPesimos, SeMarcanTodasLasFilasDeLaCombinacionYSinFilasSeDeshabilita)
+{
+    vertice_pesimo_t tres[3] = {{0.5, 100.0, 2.0, 4.0}, {1.0, 250.0, 12.5, 3.25}, {0.5, 500.0, 25.0, 6.5}};
+    set.vertices.numero = 3;
+    set.vertices.lista = tres;
+    msg_selecciona_catalogo("/usr/VELK/Q8W/ENTPIL2", 1);
+    hpesimo_llena_lista(d, it, NULL, &planta, &set, NULL, NULL);
+    hpesimo_marca_combinacion(250.0, 12.5, 3.25);   // rows 1 and 2 (500 x 0.5); row 0 is current
+    // the cells are drawn by the running dialog: the check runs at its
+    // first event
+    s_paso = [&](qdlog dl) {
+        dlg_RedibujaItem(dl, it);
+        for (int16_t fila = 0; fila < 3; fila++) {
+            for (int16_t col = 0; col < 3; col++) {
+                rect16_t r;
+                li_RectCeldaDlg(li_Lista(it), fila, col, &r);
+                int n = 0, total = 0;
+                for (int y = r.top + 2; y < r.bottom - 2; y++)
+                    for (int x = r.left + 2; x < r.right - 2; x++, total++)
+                        n += prueba_pixel_dialogo(dl, x, y) == pal_Color(12);
+                if (fila == 0) EXPECT_EQ(n, 0) << fila << " " << col;
+                else EXPECT_GT(n, total / 2) << fila << " " << col;
+            }
+        }
+        dlg_TerminaDlog(0);
+    };
+    dlg_SetFuncDlog(d, en_el_dialogo);
+    dlg_EjecutaDlog(d);
+    dlg_SetFuncDlog(d, nullptr);
+    s_paso = nullptr;
+    EXPECT_TRUE(dlg_ItemHabilitado(it));
+    set.vertices.numero = 0;
+    hpesimo_llena_lista(d, it, NULL, &planta, &set, NULL, NULL);
+    EXPECT_EQ(li_GetNumLineas(it), 0);
+    EXPECT_FALSE(dlg_ItemHabilitado(it));
 }
 
 }   // namespace

@@ -120,10 +120,10 @@ TEST_F(Pesimos, LaReferenciaCoincideHasta0_00005)
     };
     for (const Caso &k : {Caso{0.0, 1}, Caso{0.00005, 1}, Caso{-0.00005, 1}, Caso{0.0001, 0}}) {
         SCOPED_TRACE(k.d);
-        hpesimo_pon_referencia(250.0 + k.d, 12.5 + k.d, 3.25 + k.d);
+        hpesimo_marca_combinacion(250.0 + k.d, 12.5 + k.d, 3.25 + k.d);
         EXPECT_EQ(hpesimo_es_pesimo(&o, pl, &set_, NULL, NULL), k.es);
     }
-    hpesimo_pon_referencia(250.0, 12.5, 3.26);   // one value off
+    hpesimo_marca_combinacion(250.0, 12.5, 3.26);   // one value off
     EXPECT_EQ(hpesimo_es_pesimo(&o, pl, &set_, NULL, NULL), 0);
 }
 
