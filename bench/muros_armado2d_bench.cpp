@@ -11,9 +11,8 @@
 // of a piece, and the same triangle of every piece points at the same
 // block: every triangle still reads its own block, in one read, and the
 // file stays at 1.8 MB instead of 0.9 GB on a shared disk.
-// The two wall sheets of a 10-floor wall are not timed here: the wall
-// drawings are not built in this version (they come with the wall
-// drawings' own change).
+// The two wall sheets of a 10-floor wall are timed by muros_hojas_bench,
+// which links the drawings.
 // Measured on a shared machine under load (12 on 15 cores), two runs:
 // 0.81 s and 0.70 s (0.17 s the reading), 122 ms and 74 ms (a quarter of
 // the area failing, its nodes' list built), 443 ms and 364 ms; the check's

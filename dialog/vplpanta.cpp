@@ -12,6 +12,7 @@
 #include "atrib.h"
 #include "escalas.h"
 #include "genusfon.h"
+#include "vplmetr.h"
 #include "convers.h"
 #include "velkspy.h"
 #include "primitiv.h"
@@ -408,6 +409,16 @@ static void op_texto(void *dg, const char *texto, double x, double y, BYTE justi
     s_zona_pendiente = FALSO;
 }
 
+// The standard text: VPLAN_ALTO_TEXTO_PIXELS pixels at the zone's zoom, in
+// drawing units (which the channel multiplies by divEscala).
+static double op_alto_texto(void *dg)
+{
+    const datosVplPantalla_t *d = datos_de(dg);
+    if (d == NULL) return 0.;
+    const double ppm = escala_zona(d) * d->divEscala;
+    return ppm > 0. ? VPLAN_ALTO_TEXTO_PIXELS / ppm : 0.;
+}
+
 /* ---------------------------------------------------------------- slots 9 to 12, 14 */
 
 static void op_guarda(void *) { gguardar(); }
@@ -486,6 +497,7 @@ vplan_salida_t *vplan_abre_pant(int32_t zona, int32_t divEscala)
                                          op_poligono, op_texto, op_guarda, op_repone, op_xor, op_borra,
                                          op_elipse, op_punto, op_arco_elipse};
     vplan_salida_t *s = vplan_crea_salida_generica(SALIDA_PANTALLA, dgen_crea(d, TIPO_DATOS), NULL, &f, op_destruye);
+    if (s != NULL) vplgen_pon_alto_texto(s->generico, op_alto_texto);
     vplpanta_activa_zona(s, zona);
     return s;
 }

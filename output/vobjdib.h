@@ -20,9 +20,7 @@
 //   vplan_linea_terreno   -> vplan_linea_con_trazos (paso, tam);
 //   vplan_rotulo_referencia (a_la_izquierda) -> vplan_texto_con_guias
 //   (a_la_derecha = !a_la_izquierda).
-// Not built: vplan_metricas_texto, a standard text height per channel: the
-// channels keep none yet, and its only user (the colour scale of the 2D
-// results view) is not built.
+// A channel's standard text height (vplan_metricas_texto) is in vplmetr.h.
 #pragma once
 
 #include <cstdint>

@@ -106,6 +106,12 @@ void vplgen_destruye(vplgen_t **cgen)
     *cgen = NULL;
 }
 
+void vplgen_pon_alto_texto(vplgen_t *salida, vplgen_alto_texto_t alto_texto)
+{
+    ASERTO_PUNTERO(salida);
+    if (salida != NULL) salida->alto_texto = alto_texto;
+}
+
 void *vplgen_datos_dispositivo(const vplgen_t *cplgen_salida)
 {
     ASERTO_PUNTERO(cplgen_salida);

@@ -59,6 +59,9 @@ typedef void (*vplgen_arco_elipse_t)(void *datos, double x, double y, double a, 
                                      double t1, double t2, double kx, double ky, double giro);
 // Frees the device data; receives the address of the data field.
 typedef void (*vplgen_destruye_t)(void **datos);
+// The device's standard text height in the channel's drawing units (0 or
+// less: none known); receives the device data.
+typedef double (*vplgen_alto_texto_t)(void *datos);
 
 typedef struct vplgen_funciones_t {
     vplgen_pluma_t pluma;                  // 1
@@ -95,6 +98,7 @@ typedef struct vplgen_t {
     BOOL usar_colores_transformados;
     vplgen_funciones_t funciones;
     vplgen_destruye_t OnDestruyeDatosGraf;
+    vplgen_alto_texto_t alto_texto;  // NULL: the device gives no text height of its own
 } vplgen_t;
 
 // --- creation and release ---
@@ -104,6 +108,9 @@ vplgen_t *vplgen_crea(void *datos, escal_t *escala, const vplgen_funciones_t *fu
                       vplgen_destruye_t OnDestruyeDatosGraf);
 void vplgen_destruye(vplgen_t **cgen);   // *cgen becomes NULL
 void *vplgen_datos_dispositivo(const vplgen_t *cplgen_salida);
+// A device whose pixel size the channel does not keep (the screen's is the
+// display engine's) tells its standard text height through this measure.
+void vplgen_pon_alto_texto(vplgen_t *salida, vplgen_alto_texto_t alto_texto);
 
 // --- layers and attributes ---
 void vplgen_atributos(vplgen_t *salida, BYTE capa, BYTE pluma, BYTE color, BYTE tipo_linea, BYTE extra);

@@ -18,6 +18,7 @@
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
 #include "vplrect.h"
+#include "vplmetr.h"
 
 #define CATALOGO_ARMADO2D "/usr/VELK/BRALDEN/ARMADO2D"
 #define TEXTO_UNIDADES 39
@@ -223,14 +224,22 @@ static const char *texto_catalogo(uint16_t n)
     return t != NULL ? t : "";
 }
 
-void mef2d_dibuja_escala(vplan_salida_t *salida, const datos_mef2d_t *d)
+// The legends' text height: the standard text of the channel they go on.
+static double alto_texto(const vplan_salida_t *salida)
+{
+    double t = 0.;
+    vplan_metricas_texto(salida, &t, NULL);
+    return t;
+}
+
+static void dibuja_escala(vplan_salida_t *salida, const datos_mef2d_t *d, double t)
 {
     if (salida == NULL || d == NULL || d->colores == NULL) return;
     ASERTO_TEXTO(d->minimo < d->maximo, "datos->minimo < datos->maximo");
     const int n = (int)arr_GetNumElementos(d->colores);
     ASERTO_TEXTO(n % 2 == 1, "numColores % 2 == 1");
     if (!(d->minimo < d->maximo) || n < 1) return;
-    const double t = d->altoTexto, w = 0.8 * t, h = 1.2 * t;
+    const double w = 0.8 * t, h = 1.2 * t;
     double lo = 0., paso = 1.;
     mef2d_limites_escala(d->minimo, d->maximo, n, &lo, NULL, &paso);
     const int kmin = redondea_abajo_int((d->minimo - lo) / paso);
@@ -283,12 +292,16 @@ static void valor_unico(vplan_salida_t *s, double t, double valor, uint16_t tipo
     texto(s, b, t, 0., 13, t);
 }
 
-void mef2d_dibuja_valor_unico(vplan_salida_t *salida, const datos_mef2d_t *d)
+void mef2d_dibuja_escala(vplan_salida_t *salida, const datos_mef2d_t *d)
+{
+    dibuja_escala(salida, d, alto_texto(salida));
+}
+
+static void dibuja_valor_unico(vplan_salida_t *salida, const datos_mef2d_t *d, double t)
 {
     if (salida == NULL || d == NULL) return;
     const double valor = (d->minimo + d->maximo) / 2.;
     ASERTO_TEXTO(std::fabs(d->minimo - valor) < 1e-12, "fabs(datos->minimo - valor) < 1e-12");
-    const double t = d->altoTexto;
     double xmin = 0., ymin = 0., xmax = 0., ymax = 0.;
     vplan_salida_t *limites = vplan_crea_salida_limites();
     valor_unico(limites, t, valor, d->tipoUnidad);
@@ -296,6 +309,11 @@ void mef2d_dibuja_valor_unico(vplan_salida_t *salida, const datos_mef2d_t *d)
     vplan_cierra_salida(limites);
     valor_unico(salida, t, valor, d->tipoUnidad);
     texto(salida, texto_catalogo(TEXTO_VALOR_UNICO), (xmin + xmax) / 2., ymax + t / 2., 2, t);
+}
+
+void mef2d_dibuja_valor_unico(vplan_salida_t *salida, const datos_mef2d_t *d)
+{
+    dibuja_valor_unico(salida, d, alto_texto(salida));
 }
 
 // ---------------------------------------------------------------------------
@@ -740,9 +758,11 @@ void mef2d_limites_escala_dibujo(const datos_mef2d_t *d, double *xmin, double *y
 {
     double l[4] = {0., 0., 0.1, 0.1};
     if (d != NULL && d->hayDibujo && tipo_de_bandas(d->ajustes[MEF2D_AJ_TIPO])) {
+        // measured at the text height of the channel the legend will go on
+        const double t = alto_texto(vplan_salida_actual());
         vplan_salida_t *limites = vplan_crea_salida_limites();
-        if (std::fabs(d->maximo - d->minimo) < 1e-12) mef2d_dibuja_valor_unico(limites, d);
-        else mef2d_dibuja_escala(limites, d);
+        if (std::fabs(d->maximo - d->minimo) < 1e-12) dibuja_valor_unico(limites, d, t);
+        else dibuja_escala(limites, d, t);
         vplan_limites_salida(limites, &l[0], &l[1], &l[2], &l[3]);
         vplan_cierra_salida(limites);
     }

@@ -49,11 +49,13 @@
 //     missing node or force block is ever read.
 //   - A kind or setting outside its range reads as nothing to draw.
 //
+// The legends are drawn at the standard text height of the channel they go
+// on (vplmetr.h); the scale's extents are measured at that of the current
+// channel, where the legend will be drawn.
+//
 // Not built yet: the view's dialog (its resource, popups, hypothesis and
-// mode choice and the dynamic hypotheses' modal factor), the error estimate
-// of the test-mode kind 6 (its element estimates are not built yet), and
-// the channel's text metrics, so the legend takes its text height from the
-// record.
+// mode choice and the dynamic hypotheses' modal factor) and the error
+// estimate of the test-mode kind 6 (its element estimates are not built yet).
 #pragma once
 
 #include <cstdint>
@@ -87,7 +89,6 @@ typedef struct datos_mef2d_t {
     array_t *colores;        // elem_U_SHORT palette, not owned
     double minimo, maximo;   // of the values shown
     uint16_t tipoUnidad;     // unit kind of the scale (conv_), 67 for none
-    double altoTexto;        // text height t of the legend, in the channel's units
     // the view's inputs, not owned
     const array_t *triangulos;    // triangulo_mef2d pointers
     const array_t *nudos;         // nudo_muro pointers
@@ -136,7 +137,8 @@ uint16_t mef2d_tipo_unidad(const datos_mef2d_t *datos);
 // legend and hayDibujo telling whether anything was drawn.
 void mef2d_dibuja_planta(vplan_salida_t *salida, datos_mef2d_t *datos, double xmin, double ymin, double xmax,
                          double ymax);
-// The scale's extents: the legend's, or (0, 0)-(0.1, 0.1) when there is none.
+// The scale's extents: the legend's as the current channel would draw it,
+// or (0, 0)-(0.1, 0.1) when there is none.
 void mef2d_limites_escala_dibujo(const datos_mef2d_t *datos, double *xmin, double *ymin, double *xmax, double *ymax);
 
 // --- the palette and the scale limits ---

@@ -14,9 +14,13 @@
 
 #include "convers.h"
 #include "prueba_dispositivo.h"
+#include "prueba_pantalla_planta.h"
+#include "punto.h"
 #include "prueba_fuentes.h"
 #include "prueba_informes.h"
 #include "velkmsg.h"
+#include "vplmetr.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -63,6 +67,7 @@ protected:
     {
         DispositivoPrueba d;
         vplan_salida_t *s = d.abre();
+        vplgen_pon_alto_texto(s->generico, texto_de_uno);
         d.olvida();
         f(s);
         vplan_destruye_salida(s);
@@ -105,7 +110,9 @@ protected:
         arr_Destruir(v);
         return r;
     }
-    // A legend of minimo..maximo without a unit, text height 1.
+    // A device whose standard text is 1 high.
+    static double texto_de_uno(void *) { return 1.; }
+    // A legend of minimo..maximo without a unit.
     datos_mef2d_t leyenda(double minimo, double maximo) const
     {
         datos_mef2d_t d{};
@@ -113,7 +120,6 @@ protected:
         d.minimo = minimo;
         d.maximo = maximo;
         d.tipoUnidad = 67;
-        d.altoTexto = 1.;
         return d;
     }
     int color(int banda) const { return arr_GetUShort(paleta, (uint32_t)banda); }
@@ -246,7 +252,7 @@ TEST_F(Bandas, CuadroDeColor)
     EXPECT_EQ(d.piezas[0].p[0], std::make_pair(0., 1.));
 }
 
-// Values 1 to 5 without a unit, text height 1: the minimum and maximum
+// Values 1 to 5 without a unit, on a channel whose text is 1 high: the minimum and maximum
 // lines, eleven boxes of the palette from y = 3 up, each with its lower
 // bound, the marks of the minimum (band 5) and the maximum (band 10) at
 // their values, and the top bound.
@@ -307,6 +313,39 @@ TEST_F(Bandas, LeyendaDeUnSoloValor)
     EXPECT_GT(y, 0.5);  // above them
 }
 
+// On the screen the legend's text is 12 pixels high at every zoom (and a
+// scale divisor), and the legend is measured at that height.
+TEST_F(Bandas, EnPantallaElTextoTieneDocePixeles)
+{
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    vplan_salida_t *s = vplpanta_abre(2);
+    const punto_t ventanas[2][2] = {{{0, 0}, {10, 7.5}}, {{0, 0}, {5, 3.75}}};
+    double altos[2] = {};
+    for (int k = 0; k < 2; k++) {
+        esc_CambiaVentanaPantalla(&ventanas[k][0], &ventanas[k][1]);
+        vplpanta_cambia_ventana_pant(s, ZONA_PANTALLA);
+        punto_t o;
+        double ppm = 0., ancho = 0.;
+        esc_DatosPantalla(&o, NULL, NULL, &ppm);
+        ASSERT_GT(ppm, 0.);
+        ASSERT_TRUE(vplan_metricas_texto(s, &altos[k], &ancho));
+        EXPECT_NEAR(altos[k] * 2. * ppm, 12., 1e-9) << k;
+        EXPECT_NEAR(ancho, 0.8 * altos[k], 1e-12) << k;
+    }
+    EXPECT_NEAR(altos[1], altos[0] / 2., 1e-12);   // zoomed in twice, half the drawing units
+    datos_mef2d_t datos = leyenda(1., 5.);
+    datos.hayDibujo = CIERTO;
+    datos.ajustes[MEF2D_AJ_TIPO] = MEF2D_ESFUERZOS;
+    double l[4];
+    mef2d_limites_escala_dibujo(&datos, &l[0], &l[1], &l[2], &l[3]);   // the screen is current
+    vplan_cierra_salida(s);
+    pantalla_planta_cierra(&pantalla);
+    // the boxes are 1.2 texts high each: eleven of them and the lines above
+    EXPECT_GT(l[3] - l[1], 11 * 1.2 * altos[1]);
+    EXPECT_LT(l[3] - l[1], 20 * 1.2 * altos[1]);
+}
+
 // ---------------------------------------------------------------- the results view
 
 // A square wall piece 2 m x 2 m (sector 0, 0.2 m thick) in two triangles,
@@ -332,7 +371,6 @@ protected:
         anyade_triangulo(0, 1, 2);
         anyade_triangulo(0, 2, 3);
         d.colores = paleta;
-        d.altoTexto = 1.;
         d.triangulos = triangulos;
         d.nudos = nudos;
         d.espesores = espesores;
@@ -517,9 +555,19 @@ TEST_F(VistaMef2d, TodosLosValoresIguales)
     EXPECT_TRUE(d.hayDibujo);
     EXPECT_DOUBLE_EQ(d.minimo, 4.);
     EXPECT_DOUBLE_EQ(d.maximo, 4.);
-    double l[4];
-    mef2d_limites_escala_dibujo(&d, &l[0], &l[1], &l[2], &l[3]);
-    EXPECT_GT(l[2] - l[0], 1.);   // the square and the value, not the empty scale
+    // measured at the text of the current channel: twice the text, twice the legend
+    double ancho[2];
+    for (int k = 0; k < 2; k++) {
+        DispositivoPrueba dev;
+        vplan_salida_t *s = dev.abre();
+        vplgen_pon_alto_texto(s->generico, k == 0 ? texto_de_uno : [](void *) { return 2.; });
+        double l[4];
+        mef2d_limites_escala_dibujo(&d, &l[0], &l[1], &l[2], &l[3]);
+        vplan_destruye_salida(s);
+        ancho[k] = l[2] - l[0];
+    }
+    EXPECT_GT(ancho[0], 1.);   // the square and the value, not the empty scale
+    EXPECT_NEAR(ancho[1], 2. * ancho[0], 1e-9);
 }
 
 // Values over the mesh: bands of the palette on each triangle whose areas
