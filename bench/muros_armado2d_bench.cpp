@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "armado2d.h"
+#include "banco_materiales_muros.h"
 #include "banco_unidad.h"
 #include "compar2d.h"
 #include "critarm.h"
@@ -45,34 +46,6 @@ double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::durati
 
 const uint16_t H = 24, ESTATICAS = 20, MODOS = 4;
 const int MUROS = 100, PLANTAS = 5, NX = 20, NY = 10;   // 2 x 20 x 10 = 400 triangles a piece
-
-// One concrete, one steel and a series of five bars (8 to 20 mm).
-struct Materiales {
-    diametro_t diam[5]{};
-    datos_pil_t pil{30., 15., 0., &estr};
-    uint16_t estr = 0;
-    serie_diametros_t serie{5, diam};
-    hormigon_t horm{nullptr, nullptr, 250., 1.5, 270000.};
-    acero_t acero{nullptr, 4200., 1., 2100000., DN, 0, nullptr};
-    Materiales()
-    {
-        const double d[5] = {8, 10, 12, 16, 20};
-        for (int i = 0; i < 5; i++) {
-            diam[i].diametro_mm = d[i];
-            diam[i].area_m2 = M_PI * d[i] * d[i] / 4e6;
-            diam[i].utilizable_en_pilares = diam[i].utilizable_en_pantallas = CIERTO;
-            diam[i].datosPil = &pil;
-        }
-        DatMater.normaHorm = 1;
-        DatMater.numHorms = 1;
-        DatMater.hormigon = &horm;
-        DatMater.numAceros = 1;
-        DatMater.acero = &acero;
-        DatMater.numSeries = 1;
-        DatMater.serie = &serie;
-        DatMater.coefReductor_resistencia_horm_pilares = 1.;
-    }
-};
 
 // The model: every piece a 5 x 3 m grid of NX x NY cells cut in two, its
 // triangle t pointing at block t of the forces file.
@@ -171,7 +144,7 @@ array_t *nudos_pieza()
 int main()
 {
     BancoUnidad unidad;
-    Materiales mat;
+    BancoMaterialesMuros mat;
 
     // 1. the model read and every piece's node list built
     escribe("/MUROS.MUR", prueba_mur::mur(modelo()));
