@@ -48,7 +48,7 @@
 //   - a circular tube whose thickness left no bore was thinned silently; the
 //     change is now written in the report (the profile, old and new thickness).
 // Not built yet; they come with the steel member record and its old
-// references, which are their callers (issue 16-3, the steel members):
+// references, which are their callers (with the steel members):
 //   - the readers of the installed old tables, MT_PERFS.SP and the table
 //     files MTPERLAM/MTPERCON/MTPERARM.<n>, with the restoring of their "a"
 //     spares (a job's conversion does not restore them yet either) and the

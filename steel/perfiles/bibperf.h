@@ -33,7 +33,7 @@
 //     no profile library is available, instead of a failed check;
 //   - the names of the libraries are listed sorted without regard to case,
 //     not in the order of the directory, which differs between file systems.
-// Not built yet (issue 16-3, the old profile tables): the conversion of the
+// Not built yet (with the steel members and the old profile tables): the conversion of the
 // installed old tables into the library "_ant_" reaches the conversion
 // through bibperf_registra_conversion; while it is empty the job stays
 // without series, as when no library exists.  The progress window shown

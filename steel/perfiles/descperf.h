@@ -23,7 +23,7 @@
 //     table, data of another length or failing the dimension check, or a
 //     reference to a profile the series do not hold was an assertion and
 //     then read on; here it is the file's read error, which names the file.
-// Not built yet (issue 16-3, the column pieces): the record keeps its old
+// Not built yet (with the steel members and the column pieces): the record keeps its old
 // name perfil_t beside descr_perfil_t, and the job's callers still reach
 // descperf_lee, descperf_graba and descperf_libera through perfil_lee_ref,
 // perfil_graba_ref and perfil_libera_ref (piezas.h), because the tests of
