@@ -562,7 +562,7 @@ TEST_F(Dxf, HugePatternElementIsRefusedWithTheReport)
 {
     // A fuzzing find: an element of 88888888888888888888 once overflowed the
     // count of bits.  It refuses the line type and the file; the set stays.
-    std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "datos" / "patron_enorme.dxf", std::ios::binary);
+    std::ifstream f(std::filesystem::path(prueba_rutas::fuentes()) / "environment/tests/datos" / "patron_enorme.dxf", std::ios::binary);
     std::ostringstream o;
     o << f.rdbuf();
     ASSERT_FALSE(o.str().empty());

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::filesystem::path DATOS = std::filesystem::path(__FILE__).parent_path() / "datos";
+const std::filesystem::path DATOS = std::filesystem::path(prueba_rutas::fuentes()) / "output/tests/datos";
 
 class Informe : public PruebaListado {};
 

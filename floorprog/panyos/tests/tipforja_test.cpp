@@ -175,7 +175,7 @@ TEST_F(TipoForjado, MedidaEnormeParaLaLectura)
 {
     char real[VELK_MAX_PATH];
     vdir_ruta_sistema("\\usr\\VELK\\ENORME.TFO", real, sizeof real);
-    std::ifstream fz(std::filesystem::path(__FILE__).parent_path() / "datos" / "tipforja_ancho_enorme.tfo",
+    std::ifstream fz(std::filesystem::path(prueba_rutas::fuentes()) / "floorprog/panyos/tests/datos" / "tipforja_ancho_enorme.tfo",
                      std::ios::binary);
     std::stringstream bytes_fz;
     bytes_fz << fz.rdbuf();

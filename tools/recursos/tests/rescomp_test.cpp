@@ -117,7 +117,7 @@ TEST(CompiladorDeRecursos, TipoDeColumnaQueElListadoPuedeEscribir)
         EXPECT_FALSE(resc_lista(b, "X.r00", &listado, &error)) << int(malo);
     }
     // The fuzzing find that had the compiler write what its listing refused.
-    std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "datos" / "columna_tipo_no_visible.txt",
+    std::ifstream f(std::filesystem::path(prueba_rutas::fuentes()) / "tools/recursos/tests/datos" / "columna_tipo_no_visible.txt",
                     std::ios::binary);
     const std::string fuzz((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(fuzz.empty());
