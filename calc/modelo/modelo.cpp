@@ -519,12 +519,36 @@ bool en_eje_muro(const mod_muro_t &e, const punto_t &p, double *s)
            *s <= L + MOD_TOLERANCIA_NUDO;
 }
 
+// The plan points of the fine foot row of a wall standing on others: the
+// abscissas s along its axis from (x1, y1) towards (x2, y2).
+struct fila_pie_t {
+    uint16_t nivel;              // the level of the foot row
+    double x1, y1, ux, uy;
+    std::vector<double> s;
+};
+
 // Every storey of every wall of the job, its grid and its loads; the nodes
-// come level by level (nudos_muros).
+// come level by level (nudos_muros).  A wall standing on another wall (or
+// a shear wall standing on a wall) meets it point for point: the wall
+// below cuts its grid's columns at every fine point of the foot row above
+// it, so every node of that foot row is a node of its top row.  The walls
+// are gridded from the highest start down for that, their loads listed in
+// job order.
 void piezas_muros(generador_t &g)
 {
     const obra_t *o = g.obra;
     const uint32_t n = o->muros != NULL ? arr_GetNumElementos(o->muros) : 0;
+    struct pendiente_t {
+        uint32_t i;
+        size_t primera;
+        uint16_t primeraPlanta, numPlantas;
+        double L, ux, uy;
+        std::vector<double> fijosX;
+        std::vector<std::vector<std::pair<uint16_t, int8_t>>> casos;
+        std::vector<double> cx;
+        std::vector<std::vector<double>> cy;
+    };
+    std::vector<pendiente_t> muros;
     for (uint32_t i = 0; i < n; i++) {
         const muro_t *mu = mur_muro(o->muros, i);
         if (mu == NULL) continue;
@@ -533,11 +557,6 @@ void piezas_muros(generador_t &g)
         if (mu->numPlantas == 0 || (uint32_t)mu->primeraPlanta + mu->numPlantas > o->numPlantas) {
             refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(),
                                         mu->org.x, mu->org.y));
-            continue;
-        }
-        if (mu->primeraPlanta != 0) {
-            refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), mu->org.x,
-                                        mu->org.y));
             continue;
         }
         if (L < MOD_TOLERANCIA_NUDO) {
@@ -605,29 +624,67 @@ void piezas_muros(generador_t &g)
                 }
             }
         }
+        muros.push_back(pendiente_t{i, primera, mu->primeraPlanta, mu->numPlantas, L, ux, uy, fijosX, casos, {}, {}});
+    }
+    // the foot rows of the shear walls' panels, which stand on the walls
+    std::vector<fila_pie_t> pies;
+    for (const mod_panel_t &e : g.m->paneles) {
+        if (e.indPlanta != 0 || e.planta == 0) continue;
+        const double L = std::hypot(e.x2 - e.x1, e.y2 - e.y1);
+        fila_pie_t f{e.planta, e.x1, e.y1, (e.x2 - e.x1) / L, (e.y2 - e.y1) / L, {}};
+        for (unsigned ix = 0; ix <= 2u * e.nx; ix++) f.s.push_back(L * ix / (2.0 * e.nx));
+        pies.push_back(f);
+    }
+    // the highest walls first: a wall below takes the foot rows above it
+    std::vector<size_t> orden(muros.size());
+    for (size_t k = 0; k < orden.size(); k++) orden[k] = k;
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](size_t a, size_t b) { return muros[a].primeraPlanta > muros[b].primeraPlanta; });
+    for (size_t k : orden) {
+        pendiente_t &w = muros[k];
+        const double L = w.L;
+        const uint16_t arriba = (uint16_t)(w.primeraPlanta + w.numPlantas);
+        for (const fila_pie_t &f : pies) {
+            if (f.nivel != arriba) continue;
+            for (double s : f.s) {
+                const punto_t p{f.x1 + s * f.ux, f.y1 + s * f.uy};
+                double a;
+                if (en_eje_muro(g.m->muros[w.primera], p, &a)) w.fijosX.push_back(a);
+            }
+        }
         // cells near MOD_CELDA_PANTALLA, their sides within MOD_ESBELTEZ_CELDA
         // of each other, the columns the same on every storey
-        std::vector<double> cx = cortes_malla(0.0, L, fijosX, MOD_CELDA_PANTALLA);
-        std::vector<std::vector<double>> cy(mu->numPlantas);
+        std::vector<double> cx = cortes_malla(0.0, L, w.fijosX, MOD_CELDA_PANTALLA);
+        std::vector<std::vector<double>> cy(w.numPlantas);
         for (int vuelta = 0; vuelta < 4; vuelta++) {
             double wmin, wmax, hmin = HUGE_VAL, hmax = 0.0;
             extremos_de_celdas(cx, &wmin, &wmax);
-            for (uint16_t k = 0; k < mu->numPlantas; k++) {
-                mod_muro_t &e = g.m->muros[primera + k];
+            for (uint16_t j = 0; j < w.numPlantas; j++) {
+                mod_muro_t &e = g.m->muros[w.primera + j];
                 std::vector<double> fijosZ;
                 for (const std::vector<double> &zl : e.zLey) fijosZ.insert(fijosZ.end(), zl.begin(), zl.end());
-                cy[k] = cortes_malla(e.z.front(), e.z.back(), fijosZ,
+                cy[j] = cortes_malla(e.z.front(), e.z.back(), fijosZ,
                                      std::fmin(MOD_CELDA_PANTALLA, MOD_ESBELTEZ_CELDA * wmin));
                 double a, b;
-                extremos_de_celdas(cy[k], &a, &b);
+                extremos_de_celdas(cy[j], &a, &b);
                 hmin = std::fmin(hmin, a), hmax = std::fmax(hmax, b);
             }
             if (wmax <= MOD_ESBELTEZ_CELDA * hmin * (1 + 1e-9)) break;
-            cx = cortes_malla(0.0, L, fijosX, MOD_ESBELTEZ_CELDA * hmin);
+            cx = cortes_malla(0.0, L, w.fijosX, MOD_ESBELTEZ_CELDA * hmin);
         }
-        for (uint16_t k = 0; k < mu->numPlantas; k++) {
-            mod_muro_t &e = g.m->muros[primera + k];
-            const uint64_t nx = cx.size() - 1, ny = cy[k].size() - 1;
+        w.cx = cx;
+        w.cy = cy;
+        if (w.primeraPlanta > 0) {   // its own foot row, for the walls below
+            const mod_muro_t &e = g.m->muros[w.primera];
+            pies.push_back(fila_pie_t{w.primeraPlanta, e.x1, e.y1, w.ux, w.uy, finos(cx)});
+        }
+    }
+    for (pendiente_t &w : muros) {
+        const muro_t *mu = mur_muro(o->muros, w.i);
+        const std::string ref = nombre_muro(mu, w.i);
+        for (uint16_t k = 0; k < w.numPlantas; k++) {
+            mod_muro_t &e = g.m->muros[w.primera + k];
+            const uint64_t nx = w.cx.size() - 1, ny = w.cy[k].size() - 1;
             if (nx > 0x7FFFu || ny > 0x7FFFu || nx * ny > 0x7FFFFFu) {
                 refusa(g, cad_formato_texto("El muro %s en la planta %u necesita una malla de %u x %u: demasiado grande.",
                                             ref.c_str(), (unsigned)e.planta, (unsigned)nx, (unsigned)ny));
@@ -635,12 +692,13 @@ void piezas_muros(generador_t &g)
             }
             e.nx = (uint16_t)nx;
             e.ny = (uint16_t)ny;
-            e.s = finos(cx);
-            e.z = finos(cy[k]);
-            const uint32_t j = (uint32_t)(primera + k);
+            e.s = finos(w.cx);
+            e.z = finos(w.cy[k]);
+            const uint32_t j = (uint32_t)(w.primera + k);
             anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100, 0.0);
-            for (size_t l = 0; l < casos[k].size(); l++)
-                anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PRESION, casos[k][l].first, casos[k][l].second, (double)l);
+            for (size_t l = 0; l < w.casos[k].size(); l++)
+                anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PRESION, w.casos[k][l].first, w.casos[k][l].second,
+                             (double)l);
         }
     }
 }
@@ -973,6 +1031,20 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             for (const mod_panel_t &pn : m->paneles) {
                 if (pn.planta != nivel || !panel_sobre_vigas(g, pn) || Ln <= 0) continue;
                 for (uint32_t nw : pn.nudosInf) {
+                    const mod_numero_t &q = m->numeros[nw - 1];
+                    const double rx = q.x - no.x, ry = q.y - no.y;
+                    const double sa = rx * nx + ry * ny, d = -rx * ny + ry * nx;
+                    if (std::fabs(d) > b / 2.0 + MOD_TOLERANCIA_NUDO || sa <= f0 + MOD_TOLERANCIA_NUDO ||
+                        sa >= f1 - MOD_TOLERANCIA_NUDO || nw == e.nudoOrg || nw == e.nudoExt)
+                        continue;
+                    cortes.push_back({sa, nw, d * ny, -d * nx});
+                }
+            }
+            // the foot row of a wall (muro) standing on the beam, the same
+            for (const mod_muro_t &mw : m->muros) {
+                if (mw.indPlanta != 0 || mw.planta - 1u != nivel || nivel == 0 || mw.nx == 0 || Ln <= 0) continue;
+                for (unsigned ix = 0; ix <= 2u * mw.nx; ix++) {
+                    const uint32_t nw = mw.nudos[ix];
                     const mod_numero_t &q = m->numeros[nw - 1];
                     const double rx = q.x - no.x, ry = q.y - no.y;
                     const double sa = rx * nx + ry * ny, d = -rx * ny + ry * nx;
@@ -1688,6 +1760,12 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         for (const mod_barra_t &b : m->barras) llevado[b.nudoOrg] = llevado[b.nudoExt] = true;
         for (const std::vector<uint32_t> &np : g.nudoPilar)
             for (uint32_t n : np) llevado[n] = true;
+        // and what stands below: the top rows of the walls and panels
+        for (const mod_muro_t &e : m->muros)
+            if (e.nx > 0 && !e.nudos.empty())
+                for (unsigned ix = 0; ix <= 2u * e.nx; ix++) llevado[e.nudos[(size_t)2u * e.ny * (2u * e.nx + 1u) + ix]] = true;
+        for (const mod_panel_t &e : m->paneles)
+            for (uint32_t n : e.nudosSup) llevado[n] = true;
         std::vector<bool> visto(g.panelesPantalla.size(), false);
         for (const mod_panel_t &e : m->paneles) {
             if (!panel_sobre_vigas(g, e) || visto[e.pantalla]) continue;
@@ -1701,6 +1779,17 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
             if (!apoya)
                 refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación ni en vigas.",
                                             nombre_pantalla(obra, e.pantalla).c_str(), px, py));
+        }
+        // a wall (muro) starting above the foundation, the same
+        for (const mod_muro_t &e : m->muros) {
+            if (e.indPlanta != 0 || e.planta <= 1 || e.nx == 0) continue;
+            bool apoya = false;
+            for (unsigned ix = 0; ix <= 2u * e.nx; ix++) apoya = apoya || llevado[e.nudos[ix]];
+            if (!apoya) {
+                const muro_t *mu = mur_muro(obra->muros, e.muro);
+                refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no apoya en la cimentación ni en vigas.",
+                                            nombre_muro(mu, e.muro).c_str(), e.x1, e.y1));
+            }
         }
     }
     // a wall founded on the foundation: its foot row's w, rx, ry, whatever

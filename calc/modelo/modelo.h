@@ -152,7 +152,13 @@
 // concrete, or the job's masonry options), its mid-plane half the
 // difference of its left and right widths off the axis.  A wall founded on
 // the foundation fixes its foot row's w, rx, ry (and the foundation part),
-// whatever its footing; one that starts higher is refused.  A beam or joist
+// whatever its footing; one that starts higher stands on what is under its
+// foot row, as a shear wall on beams does: a beam piece whose axis passes
+// within half its width of a foot-row node is split there, a wall (muro)
+// below takes every fine point of the foot row standing on it (or of a
+// shear wall's panel standing on it) as a cut of its grid's columns, so
+// the two rows meet node for node, and the wall is refused when no beam,
+// column, wall or panel carries any node of its foot row.  A beam or joist
 // ending on a wall takes the node of the wall's floor row nearest to its
 // support point, with the offset to it (the wall's columns are cut at the
 // beams' ends, so it is mostly the point itself); the wall's own beams
@@ -173,8 +179,7 @@
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
 // the joists' fixities from the panel's edge fixity, the tributary
 // take-down of a one-way panel whose joists are not laid, node and column
-// loads (0x106, 0x107, 0x202, 0x203); walls (muro) starting above the
-// foundation, the walls' support kinds at each floor
+// loads (0x106, 0x107, 0x202, 0x203); the walls' support kinds at each floor
 // (tipoApoyoEnMuro: every floor row follows its floor part), line loads
 // along a wall's own beams (refused, on no bar);
 // mesh slabs (handed over whole by prulos.h), the seismic blocks of the element loads
