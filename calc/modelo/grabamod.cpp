@@ -110,6 +110,7 @@ bahorzinc_t registro_barra(const mod_barra_t &b)
     r.modulo_balasto = b.modulo_balasto;
     r.ancho_izq_viga_flotante = b.ancho_izq_viga_flotante;
     r.ancho_der_viga_flotante = b.ancho_der_viga_flotante;
+    r.ficticia = b.ficticia ? 1 : 0;
     return r;
 }
 
@@ -456,7 +457,7 @@ int64_t mod_primer_esfuerzo_muros(const modelo_t *m)
     int64_t esf = 0;
     for (const mod_pilar_t &p : m->pilares) esf += (int64_t)VALORES_PUNTO_PILAR * p.numPuntosEsf;
     for (const mod_barra_t &b : m->barras)
-        if (!b.vigueta) esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+        if (!b.vigueta && !b.ficticia) esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
     return esf;
 }
 

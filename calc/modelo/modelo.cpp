@@ -69,6 +69,7 @@ struct generador_t {
     std::vector<double> balasto;                                 // subgrade modulus under each column's base
     std::vector<std::vector<size_t>> panelesPantalla;            // [used wall] its panels
     std::map<std::array<int64_t, 3>, std::pair<uint32_t, uint32_t>> puntosMuro;   // walls' inner points (mm)
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> barrasMuro;   // connection bars along walls' rows, by their nodes
     uint16_t hipPeso = 0, hipSobrecarga = 0;
     int8_t permSobrecarga = 100;
 };
@@ -1092,6 +1093,105 @@ double largo_barra(const mod_barra_t &b)
     return std::hypot(b.xext + b.dxext - b.xorg - b.dxorg, b.yext + b.dyext - b.yorg - b.dyorg);
 }
 
+// The floor row of a wall (muro) at level nivel whose axis p lies on: the
+// storey's index in muros, the row (its top row for the storey ending
+// there, else the foot row of the one starting there) and p's abscissa;
+// false when p is on no wall's row there.
+bool fila_muro_en(const generador_t &g, uint16_t nivel, const punto_t &p, size_t *muro, unsigned *fila, double *s)
+{
+    for (int vuelta = 0; vuelta < 2; vuelta++)
+        for (size_t j = 0; j < g.m->muros.size(); j++) {
+            const mod_muro_t &e = g.m->muros[j];
+            if (e.nx == 0 || e.nudos.empty()) continue;
+            if (vuelta == 0 ? e.planta != nivel : e.planta - 1u != nivel) continue;
+            if (!en_eje_muro(e, p, s)) continue;
+            *muro = j;
+            *fila = vuelta == 0 ? 2u * e.ny : 0u;
+            return true;
+        }
+    return false;
+}
+
+// The connection bar between fine points ix and ix + 1 of a wall's floor
+// row: a pinned bar of no depth that carries what stands on the wall's own
+// beam to the row's two nodes (its stiffness is nothing beside the wall's),
+// made once.
+uint32_t barra_de_muro(generador_t &g, uint16_t nivel, size_t muro, unsigned fila, unsigned ix)
+{
+    const mod_muro_t &e = g.m->muros[muro];
+    const unsigned P = 2u * e.nx + 1u;
+    const uint32_t a = e.nudos[(size_t)fila * P + ix], b = e.nudos[(size_t)fila * P + ix + 1u];
+    auto it = g.barrasMuro.find({a, b});
+    if (it != g.barrasMuro.end()) return it->second;
+    const mod_numero_t &no = g.m->numeros[a - 1], &ne = g.m->numeros[b - 1];
+    mod_barra_t r{};
+    r.viga = (uint16_t)muro;
+    r.trozo = (uint16_t)ix;
+    r.nivel = nivel;
+    r.nudoOrg = a;
+    r.nudoExt = b;
+    r.parte = g.m->partesNivel[nivel];
+    r.tipo = 'R';
+    r.xorg = no.x, r.yorg = no.y, r.zorg = no.z;
+    r.xext = ne.x, r.yext = ne.y, r.zext = ne.z;
+    r.E = e.E;
+    r.nu = e.nu;
+    r.factRigidez = r.factTor = 1.0;
+    r.def_a_cort = 'S';
+    r.EmpOrg = r.EmpExt = 0.0;
+    r.b = e.espesorIzq + e.espesorDer;
+    r.h = 0.001;
+    r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = r.b / 2.0;
+    r.ficticia = CIERTO;
+    r.muro = (uint16_t)muro;
+    g.m->barras.push_back(r);
+    const uint32_t k = (uint32_t)g.m->barras.size() - 1u;
+    g.barrasMuro.emplace(std::make_pair(a, b), k);
+    return k;
+}
+
+// A line load along a wall's own beam (its floor row at the level): onto
+// the connection bars of the row it covers, as partial loads; the length
+// placed (0 when it does not lie along one wall's row).
+double lineal_en_muro(generador_t &g, uint16_t nivel, const punto_t &A, const punto_t &B, double q, uint16_t hip,
+                      int8_t perm)
+{
+    size_t j, j2;
+    unsigned fila, fila2;
+    double sa, sb;
+    if (!fila_muro_en(g, nivel, A, &j, &fila, &sa) || !fila_muro_en(g, nivel, B, &j2, &fila2, &sb) || j != j2)
+        return 0.0;
+    const mod_muro_t &e = g.m->muros[j];
+    const double a = std::fmax(std::fmin(sa, sb), e.s.front()), b = std::fmin(std::fmax(sa, sb), e.s.back());
+    double puesta = 0.0;
+    for (unsigned ix = 0; ix + 1 < e.s.size(); ix++) {
+        const double s0 = e.s[ix], s1 = e.s[ix + 1u];
+        const double i0 = std::fmax(a, s0), i1 = std::fmin(b, s1);
+        if (i1 - i0 <= 1e-9) continue;
+        const uint32_t k = barra_de_muro(g, nivel, j, fila, ix);
+        anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_FAJA, hip, perm, q, i0 - s0, i1 - s0);
+        puesta += i1 - i0;
+    }
+    return puesta;
+}
+
+// A point load on a wall's own beam: onto the connection bar of the row
+// under it; false when it is on no wall's row.
+bool puntual_en_muro(generador_t &g, uint16_t nivel, const punto_t &r, double P, uint16_t hip, int8_t perm)
+{
+    size_t j;
+    unsigned fila;
+    double s;
+    if (!fila_muro_en(g, nivel, r, &j, &fila, &s)) return false;
+    const mod_muro_t &e = g.m->muros[j];
+    s = std::fmin(std::fmax(s, e.s.front()), e.s.back());
+    unsigned ix = 0;
+    while (ix + 2u < e.s.size() && s > e.s[ix + 1u]) ix++;
+    const uint32_t k = barra_de_muro(g, nivel, j, fila, ix);
+    anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, P, s - e.s[ix]);
+    return true;
+}
+
 // Line loads of the floor group onto the bars of the level they lie along
 // (both ends on the axis from node to node within the tolerance): the part
 // between the column faces as a partial load, the part inside a column as
@@ -1167,7 +1267,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
             const mod_barra_t &b = g.m->barras[k];
             const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
-            if (Ln <= 0) continue;
+            if (Ln <= 0 || b.ficticia) continue;
             const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
             auto abscisa = [&](const punto_t *q, double *s) {
                 const double rx = q->x - b.xorg, ry = q->y - b.yorg;
@@ -1188,6 +1288,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             if (despues > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * despues, L);
             puesta += e - a;
         }
+        if (puesta == 0.0) puesta = lineal_en_muro(g, nivel, *c->origen, *c->extremo, c->valor, hip, perm);
         if (puesta == 0.0 && pl->panyos != NULL) {
             // wholly inside one mesh slab and on no bar: the slab model's
             const punto_t mitad{(c->origen->x + c->extremo->x) / 2, (c->origen->y + c->extremo->y) / 2};
@@ -1212,7 +1313,7 @@ long barra_en_punto(const generador_t &g, size_t primera_barra, const punto_t &r
 {
     for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
         const mod_barra_t &b = g.m->barras[k];
-        if (solo_vigas && b.vigueta) continue;
+        if ((solo_vigas && b.vigueta) || b.ficticia) continue;
         const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
         if (Ln <= 0) continue;
         const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
@@ -1268,6 +1369,7 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         p_redondea_4_decimales(&r);
         double x = 0;
         long k = barra_en_punto(g, primera_barra, r, &x, true);
+        if (k < 0 && puntual_en_muro(g, nivel, r, c->valor, hip, perm)) continue;
         if (k < 0 && pl->panyos != NULL) {
             panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
             if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
@@ -1757,7 +1859,8 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     // a shear wall on beams: some beam or column carries its foot row
     {
         std::vector<bool> llevado(m->numeros.size() + 1u, false);
-        for (const mod_barra_t &b : m->barras) llevado[b.nudoOrg] = llevado[b.nudoExt] = true;
+        for (const mod_barra_t &b : m->barras)
+            if (!b.ficticia) llevado[b.nudoOrg] = llevado[b.nudoExt] = true;   // a wall's own row carries nothing
         for (const std::vector<uint32_t> &np : g.nudoPilar)
             for (uint32_t n : np) llevado[n] = true;
         // and what stands below: the top rows of the walls and panels

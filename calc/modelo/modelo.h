@@ -112,7 +112,11 @@
 // as a point load at its face); a line on no bar, across a one-way panel,
 // onto the joists whose strips (their spacing about their axes) it crosses,
 // a partial load over its projection or a point load where it runs across;
-// one that is not wholly placed so is refused.
+// one that is not wholly placed so is refused.  A line or point load along
+// a wall's own beam (VMURO_OBRA: the wall's floor row, no bar) goes onto
+// connection bars between the row's nodes under it (FR_BAHORZINC with
+// ficticia 1, no depth, pinned, no weight and no force points), which hand
+// it to the row's nodes as a simply supported piece would.
 //
 // Surface loads: over a one-way panel each joist under the load's outline
 // takes it over its spacing along its stretch inside the outline (0x102 on
@@ -180,8 +184,9 @@
 // the joists' fixities from the panel's edge fixity, the tributary
 // take-down of a one-way panel whose joists are not laid, node and column
 // loads (0x106, 0x107, 0x202, 0x203); the walls' support kinds at each floor
-// (tipoApoyoEnMuro: every floor row follows its floor part), line loads
-// along a wall's own beams (refused, on no bar);
+// (tipoApoyoEnMuro: every floor row follows its floor part; what each kind
+// means to the structure is drawn in pictures the suite's files do not
+// hold);
 // mesh slabs (handed over whole by prulos.h), the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
@@ -262,6 +267,8 @@ typedef struct {
     double EmpOrg, EmpExt;
     double b, h;
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
+    BOOL ficticia;                      // a connection bar along a wall's floor row: no weight, no force points
+    uint16_t muro;                      // ficticia: the storey's index in muros
 } mod_barra_t;
 
 typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3, MOD_EN_MURO = 4 } mod_destino_t;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cargas.h"
 #include "elemento.h"
 #include "frtrian6.h"
 #include "grabamod.h"
@@ -512,5 +513,41 @@ TEST_F(Muros, DosMurosEnEsquinaCompartenLosPuntosDeLaEsquina)
             EXPECT_EQ(ta, tb) << k << " " << iy;
         }
     }
+    mod_libera(m);
+}
+
+// A line load of 2 t/m from x = 1 to 4 and a point load of 3 t at x = 2.3
+// along the wall's own beam on the first floor (its floor row there, no
+// bar of the floor): onto connection bars between the row's nodes, which
+// weigh nothing and have no force points, so the hypothesis sums the 6 t
+// and the 3 t beside the wall's 22.5 t and the walls' forces still follow
+// the columns'.
+TEST_F(Muros, LasCargasSobreLaVigaDelMuroVanASuFila)
+{
+    grupos_[1] = planta_de_grupo(1);
+    l_insertar_cola(carl_crea(p_crea(1, 0), p_crea(4, 0), 2.0, 1), grupos_[1]->cargasl);
+    l_insertar_cola(car_crea(p_crea(2.3, 0), 3.0, 1), grupos_[1]->cargasp);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    const mod_muro_t &a = m->muros[0];
+    std::set<uint32_t> fila;
+    for (unsigned ix = 0; ix <= 2u * a.nx; ix++) {
+        uint32_t n, t;
+        mod_muro_numeros(&a, ix, 2u * a.ny, &n, &t);
+        fila.insert(n);
+    }
+    ASSERT_FALSE(m->barras.empty());
+    double largo = 0.0;
+    for (const mod_barra_t &b : m->barras) {
+        EXPECT_TRUE(b.ficticia);
+        EXPECT_TRUE(fila.count(b.nudoOrg) && fila.count(b.nudoExt));
+        EXPECT_DOUBLE_EQ(b.EmpOrg, 0.0);
+        EXPECT_DOUBLE_EQ(b.EmpExt, 0.0);
+        largo += std::hypot(b.xext - b.xorg, b.yext - b.yorg);
+    }
+    EXPECT_NEAR(largo, 3.0, 1e-9);   // the row's pieces under the load, the point load's among them
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -(22.5 + 6.0 + 3.0), 1e-9);
+    EXPECT_NEAR(mod_peso_nivel(m, 1), 0.30 * 5.0 * 3.0 * 2.5 + 6.0 + 3.0, 1e-9);
+    EXPECT_EQ(mod_primer_esfuerzo_muros(m), 0);
     mod_libera(m);
 }
