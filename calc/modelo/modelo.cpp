@@ -43,6 +43,7 @@
 #include "vigcota.h"
 #include "vigueta.h"
 #include "vientop.h"
+#include "zonapoyo.h"
 #include "velkstr.h"
 
 /* ---------------------------------------------------------------- the generator's state */
@@ -238,7 +239,10 @@ void tramos_pilares(generador_t &g, uint16_t nivel)
             double zcab = g.z[nivel];
             if (t + 1 < nt) {
                 // The node between two bands: the top of the lower band.
-                double c = s->tramos.tramo[t].cota_superior;
+                // (an unset zone as the support zones will set it, so the
+                // spans are those the zones brace)
+                double c = 0.0, inf = 0.0;
+                if (!mod_zona_tramo(o, g.plantas, i, (uint16_t)(planta - p->primeraPlanta), t, &inf, &c)) c = 0.0;
                 if (c == TRAMO_COTA_SIN_ASIGNAR) c = 0.0;
                 zcab = std::fmin(std::fmax(g.z[nivel] + c, zpie), g.z[nivel]);
                 const mod_numero_t &n = m->numeros[cabeza - 1];
