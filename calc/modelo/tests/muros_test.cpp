@@ -551,3 +551,33 @@ TEST_F(Muros, LasCargasSobreLaVigaDelMuroVanASuFila)
     EXPECT_EQ(mod_primer_esfuerzo_muros(m), 0);
     mod_libera(m);
 }
+
+// A shear wall 3 m long on a third storey, standing on the fixture's wall
+// (0.30 thick, 5 m): the wall below cuts its grid at every point of the
+// panel's foot row, so the panel bears on it node for node, and its foot
+// row is not fixed.
+TEST_F(Muros, UnaPantallaSobreUnMuroApoyaEnSuFilaDeArriba)
+{
+    grupos({1});
+    prueba_pantalla_recta(obra(), "P1", 1.0, 4.0, 0.0, 2, 3);
+    hipotesis();
+    grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->paneles.size(), 1u);
+    const mod_panel_t &p = m->paneles[0];
+    const mod_muro_t &a = m->muros[1];
+    ASSERT_EQ(a.planta, 2u);
+    std::set<uint32_t> cima;
+    for (unsigned ix = 0; ix <= 2u * a.nx; ix++) {
+        uint32_t n, t;
+        mod_muro_numeros(&a, ix, 2u * a.ny, &n, &t);
+        cima.insert(n);
+    }
+    ASSERT_EQ(p.nudosInf.size(), 2u * p.nx + 1u);
+    for (uint32_t n : p.nudosInf) {
+        EXPECT_TRUE(cima.count(n)) << n;
+        EXPECT_FALSE(std::binary_search(m->gdlFijos.begin(), m->gdlFijos.end(), mod_gdl(n, 1))) << n;
+    }
+    mod_libera(m);
+}
