@@ -144,8 +144,10 @@ uint32_t mod_asigna_zonas_apoyo(obra_t *obra, planta_uni_t *const *plantas)
         // the start floor: the foundation's, or the floor the column starts on
         const uint16_t gi = grupo_de(obra, p->primeraPlanta);
         planta_uni_t *inicio = p->primeraPlanta == 0 || gi != 0 ? plantas[gi] : NULL;
-        const std::vector<banda_t> bi = bandas_en_pilar(inicio, i);
-        if (sin_asignar(p->cota_inf_apoyo_gpi, p->cota_sup_apoyo_gpi)) {
+        const bool base = sin_asignar(p->cota_inf_apoyo_gpi, p->cota_sup_apoyo_gpi);
+        const std::vector<banda_t> bi =
+            base || p->tramos_gpi.numTramos > 0 ? bandas_en_pilar(inicio, i) : std::vector<banda_t>{};
+        if (base) {
             if (p->tramos_gpi.numTramos > 0 && bi.size() == p->tramos_gpi.numTramos + 1u) {
                 p->cota_inf_apoyo_gpi = bi.back().inf;   // the lowest band is the base
                 p->cota_sup_apoyo_gpi = bi.back().sup;
