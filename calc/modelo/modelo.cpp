@@ -649,6 +649,16 @@ void piezas_muros(generador_t &g)
         pendiente_t &w = muros[k];
         const double L = w.L;
         const uint16_t arriba = (uint16_t)(w.primeraPlanta + w.numPlantas);
+        // a wall standing on a shear wall takes the points of the panel's
+        // top row under it the same way
+        for (const mod_panel_t &e : g.m->paneles) {
+            if (w.primeraPlanta == 0 || e.planta + 1u != w.primeraPlanta) continue;
+            for (unsigned ix = 0; ix <= 2u * e.nx; ix++) {
+                const punto_t p{e.x1 + (e.x2 - e.x1) * ix / (2.0 * e.nx), e.y1 + (e.y2 - e.y1) * ix / (2.0 * e.nx)};
+                double a;
+                if (en_eje_muro(g.m->muros[w.primera], p, &a)) w.fijosX.push_back(a);
+            }
+        }
         for (const fila_pie_t &f : pies) {
             if (f.nivel != arriba) continue;
             for (double s : f.s) {

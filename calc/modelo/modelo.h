@@ -160,7 +160,8 @@
 // foot row, as a shear wall on beams does: a beam piece whose axis passes
 // within half its width of a foot-row node is split there, a wall (muro)
 // below takes every fine point of the foot row standing on it (or of a
-// shear wall's panel standing on it) as a cut of its grid's columns, so
+// shear wall's panel standing on it) as a cut of its grid's columns, a wall
+// standing on a shear wall every point of the panel's top row under it, so
 // the two rows meet node for node, and the wall is refused when no beam,
 // column, wall or panel carries any node of its foot row.  A beam or joist
 // ending on a wall takes the node of the wall's floor row nearest to its

@@ -581,3 +581,36 @@ TEST_F(Muros, UnaPantallaSobreUnMuroApoyaEnSuFilaDeArriba)
     }
     mod_libera(m);
 }
+
+// A basement wall on the second storey standing on a shear wall 3 m long
+// of the first: it cuts its grid at every point of the panel's top row, so
+// it bears on the panel node for node.
+TEST_F(Muros, UnMuroSobreUnaPantallaApoyaEnSuFilaDeArriba)
+{
+    TearDown();
+    PruebaModelo::SetUp();
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    grupos({1, 1});
+    nombra();
+    obra()->cotaCim = 0.0;
+    prueba_pantalla_recta(obra(), "P1", 1.0, 4.0, 0.0, 0, 1);
+    muro_t *mu = mur_crea_defecto(1, 2, obra());
+    mu->id = mur_id_libre(obra()->muros);
+    mur_puntos_orientados(punto_t{0, 0}, punto_t{5, 0}, mu);
+    arr_AnyadirPuntero(obra()->muros, mu);
+    hipotesis();
+    grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->paneles.size(), 1u);
+    ASSERT_EQ(m->muros.size(), 1u);
+    const mod_muro_t &a = m->muros[0];
+    std::set<uint32_t> pie;
+    for (unsigned ix = 0; ix <= 2u * a.nx; ix++) {
+        uint32_t n, t;
+        mod_muro_numeros(&a, ix, 0, &n, &t);
+        pie.insert(n);
+    }
+    for (uint32_t n : m->paneles[0].nudosSup) EXPECT_TRUE(pie.count(n)) << n;
+    mod_libera(m);
+}
