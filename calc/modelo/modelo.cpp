@@ -1183,7 +1183,9 @@ double lineal_en_muro(generador_t &g, uint16_t nivel, const punto_t &A, const pu
         const double i0 = std::fmax(a, s0), i1 = std::fmin(b, s1);
         if (i1 - i0 <= 1e-9) continue;
         const uint32_t k = barra_de_muro(g, nivel, j, fila, ix);
-        anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_FAJA, hip, perm, q, i0 - s0, i1 - s0);
+        // on the bar between its rounded nodes, the same share of it
+        const double f = largo_barra(g.m->barras[k]) / (s1 - s0);
+        anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_FAJA, hip, perm, q / f, (i0 - s0) * f, (i1 - s0) * f);
         puesta += i1 - i0;
     }
     return puesta;
@@ -1202,7 +1204,8 @@ bool puntual_en_muro(generador_t &g, uint16_t nivel, const punto_t &r, double P,
     unsigned ix = 0;
     while (ix + 2u < e.s.size() && s > e.s[ix + 1u]) ix++;
     const uint32_t k = barra_de_muro(g, nivel, j, fila, ix);
-    anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, P, s - e.s[ix]);
+    const double f = largo_barra(g.m->barras[k]) / (e.s[ix + 1u] - e.s[ix]);
+    anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, P, (s - e.s[ix]) * f);
     return true;
 }
 
