@@ -265,10 +265,13 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
     }
     for (size_t i = 0; i < m->barras.size(); i++) {
         const mod_barra_t &b = m->barras[i];
-        const std::string que = b.vigueta ? cad_formato_texto("joist %u of panel %u level %u", (unsigned)b.trozo + 1u,
-                                                    (unsigned)b.viga + 1u, (unsigned)b.nivel)
-                                          : cad_formato_texto("beam %u piece %u level %u", (unsigned)b.viga + 1u,
-                                                    (unsigned)b.trozo + 1u, (unsigned)b.nivel);
+        const std::string que =
+            b.vigueta    ? cad_formato_texto("joist %u of panel %u level %u", (unsigned)b.trozo + 1u, (unsigned)b.viga + 1u,
+                                             (unsigned)b.nivel)
+            : b.ficticia ? cad_formato_texto("connection bar %u of wall storey %u level %u", (unsigned)b.trozo + 1u,
+                                             (unsigned)b.viga + 1u, (unsigned)b.nivel)
+                         : cad_formato_texto("beam %u piece %u level %u", (unsigned)b.viga + 1u, (unsigned)b.trozo + 1u,
+                                             (unsigned)b.nivel);
         if (demasiadas(cb[i].size(), que)) return FALSO;
         bahorzinc_t r = registro_barra(b);
         vars_locel_t *v = locel_crea();

@@ -1157,7 +1157,6 @@ uint32_t barra_de_muro(generador_t &g, uint16_t nivel, size_t muro, unsigned fil
     r.h = 0.001;
     r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = r.b / 2.0;
     r.ficticia = CIERTO;
-    r.muro = (uint16_t)muro;
     g.m->barras.push_back(r);
     const uint32_t k = (uint32_t)g.m->barras.size() - 1u;
     g.barrasMuro.emplace(std::make_pair(a, b), k);
@@ -2124,8 +2123,8 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
     fprintf(f, "BARRAS\r\n");
     for (size_t k = 0; k < m->barras.size(); k++) {
         const mod_barra_t &b = m->barras[k];
-        fprintf(f, "%6zu viga %u tramo %u nudos %u %u parte %u %.3f x %.3f emp %.3f %.3f desp %.4f %.4f %.4f %.4f\r\n",
-                k + 1, b.viga + 1u, b.trozo + 1u, b.nudoOrg, b.nudoExt, b.parte, b.b, b.h, b.EmpOrg, b.EmpExt, b.dxorg,
+        fprintf(f, "%6zu %s %u tramo %u nudos %u %u parte %u %.3f x %.3f emp %.3f %.3f desp %.4f %.4f %.4f %.4f\r\n",
+                k + 1, b.vigueta ? "vigueta" : b.ficticia ? "muro" : "viga", b.viga + 1u, b.trozo + 1u, b.nudoOrg, b.nudoExt, b.parte, b.b, b.h, b.EmpOrg, b.EmpExt, b.dxorg,
                 b.dyorg, b.dxext, b.dyext);
     }
     fprintf(f, "PANTALLAS\r\n");

@@ -268,8 +268,8 @@ typedef struct {
     double EmpOrg, EmpExt;
     double b, h;
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
-    BOOL ficticia;                      // a connection bar along a wall's floor row: no weight, no force points
-    uint16_t muro;                      // ficticia: the storey's index in muros
+    BOOL ficticia;                      // a connection bar along a wall's floor row (viga: the storey's index in
+                                        // muros, trozo: its fine point): no weight, no force points
 } mod_barra_t;
 
 typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3, MOD_EN_MURO = 4 } mod_destino_t;

@@ -244,8 +244,9 @@ TEST_F(PruebaModelo, UnMuroQueNoNaceEnLaCimentacionLlegaAEllaPorLoQueLoLleva)
         for (uint32_t g : s.fijos)
             if ((g - 1) / 3 != base - 1 && (g - 1) % 3 == 0) Rz += gal_reaccion(&s, 0, g);
         EXPECT_NEAR(Rz, esperado, 1e-8);
-        if (sobreViga)   // symmetric
+        if (sobreViga) {   // symmetric
             EXPECT_NEAR(gal_reaccion(&s, 0, 3 * (2 - 1) + 1), gal_reaccion(&s, 0, 3 * (3 - 1) + 1), 1e-8);
+        }
         gal_libera(&s);
         mod_libera(m);
         elemento_registra_sismo(NULL, NULL);
