@@ -324,6 +324,14 @@ TEST_F(Muros, UnMuroQueNoNaceEnLaCimentacionApoyaEnLoQueTieneDebajo)
             }
             for (uint32_t n : pie) EXPECT_TRUE(cima.count(n)) << n;
         }
+        // the wall model of the job read back whole by its reader, and checked
+        std::string errores;
+        ASSERT_TRUE(mod_graba_mur(m, obra(), "\\usr\\VELK\\PRUEBA.MUR", &errores)) << errores;
+        lista_murofrnt *l = murofrnt_lee("\\usr\\VELK\\PRUEBA.MUR");
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(murofrnt_num_contenedores(l), sobreMuro ? 3u : 2u);
+        EXPECT_TRUE(murofrnt_comprueba(l));
+        murofrnt_libera(l);
         mod_libera(m);
     }
 }
