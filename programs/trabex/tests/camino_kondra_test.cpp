@@ -17,7 +17,9 @@
 // its moments those of the same combination; every vertex of the start set
 // is one of the hand combinations (within the envelope's own near-edge
 // band, which lays a point by a border on it); and the column's foot is
-// designed with bars.
+// designed with bars.  With the job's shear wall kept, KONDRA's panel
+// results and the wall's design are read against the wind by hand and
+// against the floor program's own design of the wall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,18 @@
 #include <vector>
 
 #include "datcalc.h"
+#include "armado2d.h"
+#include "armapan.h"
+#include "cpant.h"
+#include "dimpan.h"
+#include "entpil.h"
+#include "array.h"
+#include "esfpil.h"
 #include "estab.h"
+#include "geoobra.h"
+#include "lpant.h"
+#include "velkbin.h"
+#include "vientop.h"
 #include "acciones.h"
 #include "obcmb.h"
 #include "obcmbtab.h"
@@ -72,9 +85,10 @@ protected:
     // The variant calculated by the driver from the start to KONDRA;
     // sin_viento takes the job's wind away, its hypotheses and groups made
     // again.
-    void calcula(prueba_sismo_unidir_t sismo, bool sin_viento = false)
+    void calcula(prueba_sismo_unidir_t sismo, bool sin_viento = false, bool con_pantalla = false)
     {
-        ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, sismo));
+        if (con_pantalla) ASSERT_TRUE(prueba_unidir_ejemplo(OBRA, sismo));
+        else ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, sismo));
         if (sin_viento) {
             conf_lee_internacional(NULL);
             obra_crea(&vdefObra, CIERTO, CIERTO);
@@ -99,7 +113,10 @@ protected:
         std::string r;
         for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
             if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;
-        ASSERT_EQ(r, "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+        ASSERT_EQ(r, "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/")
+            << UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG"))
+            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"))
+            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         conf_lee_internacional(NULL);
         obra_crea(&vdefObra, CIERTO, CIERTO);
         vdefObra.nombre = cad_duplica(OBRA);
@@ -291,6 +308,119 @@ TEST_F(CaminoKondra, ConSismoModalElArranqueLlevaLaCombinacionCuadraticaDeLosMod
         ASSERT_NE(r, nullptr);
         EXPECT_FALSE(r->insuficiente);
     }
+}
+
+// The resultants of one wall level's row of panel nodes (fila), leg lado,
+// hypothesis h: the vertical membrane force and the in-plane shear
+// integrated along the leg, and the moment of the first about the leg's
+// middle, each exactly for the values linear between the nodes.
+struct resultantes_t {
+    double N, V, M;
+};
+resultantes_t resultantes(const datosPant_t &d, uint16_t planta, uint16_t fila, uint16_t h)
+{
+    const double L = std::hypot(d.x2 - d.x1, d.y2 - d.y1);
+    const uint16_t n = d.numTriang_x;
+    resultantes_t r{0, 0, 0};
+    double a[8], b[8];
+    lpant_esfuerzos(&d, planta, h, 1.0, d.numHipotesis, fila, 0, a);
+    for (uint16_t c = 1; c <= n; c++) {
+        lpant_esfuerzos(&d, planta, h, 1.0, d.numHipotesis, fila, c, b);
+        const double l = L / n, sa = L * (c - 1) / n - L / 2, sb = sa + l;
+        r.N += l * (a[0] + b[0]) / 2;
+        r.V += l * (a[2] + b[2]) / 2;
+        r.M += l / 6 * ((2 * a[0] + b[0]) * sa + (a[0] + 2 * b[0]) * sb);
+        std::copy(b, b + 8, a);
+    }
+    return r;
+}
+
+// The example job's one-way variant with its shear wall P13 (one leg 4.5 m
+// along X), no seismic action: KONDRA completes the panel file, designs
+// the columns and the wall and saves the job with both results.
+//   - The wind along X by hand, the sum of the floors' forces (vnt_cargas_
+//     planta), is carried at the foundation by the columns' feet and the
+//     wall's foot cut (GALEND's global record of the wall).
+//   - KONDRA's panel results at the wall's foot row give the same
+//     resultants as that cut: the dead load's axial force, the wind's shear
+//     and its overturning moment (within what averaging the triangles'
+//     forces at the nodes leaves).
+//   - The floor program's design run of the shear walls (the one its
+//     calculation row's re-reinforcement calls) reads the same panel file
+//     and gives every leg and floor KONDRA's reinforcement.
+TEST_F(CaminoKondra, LaPantallaSeDimensionaDesdeSusPanelesYTrabexLosLee)
+{
+    calcula(PRUEBA_UNIDIR_SIN_SISMO, false, true);
+    ASSERT_NE(vdefObra.pantallas, nullptr);
+    ASSERT_EQ(vdefObra.pantallas->numGeoUsadas, 1);
+    const geoUsada_t &u = vdefObra.pantallas->geoUsada[0];
+    const geo_t &tipo = vdefObra.pantallas->geoTipo[u.geoTipo];
+    const uint16_t lados = tipo.SegBase.numero, plantas = geo_pantalla(&tipo)->numPlantas;
+    ASSERT_EQ(lados, 1);
+    ASSERT_NE(u.pantUsada.result, nullptr);
+    std::vector<armado2d_t *> de_kondra;
+    for (uint16_t k = 0; k < plantas; k++)
+        for (uint16_t l = 0; l < lados; l++) {
+            const armado2d_t *a = (const armado2d_t *)arr_GetPuntero(u.pantUsada.result->planta[k], l);
+            ASSERT_NE(a, nullptr);
+            EXPECT_NE(a->errores_criterios, nullptr) << "planta " << k;   // designed
+            de_kondra.push_back(armado2d_Duplica(a));
+        }
+
+    // the wind along X (front hypothesis 2) at the foundation
+    double W = 0;
+    for (uint16_t k = 0; k < vdefObra.numPlantas; k++) {
+        double vx = 0, vy = 0;
+        vnt_cargas_planta(&vdefObra.viento, vdefObra.numPlantas, vdefObra.cotaCim, vdefObra.planta, (uint16_t)(k + 1), &vx, &vy);
+        W += vx;
+    }
+    EXPECT_GT(W, 10.0);
+    double columnas = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) columnas -= esfuerzos(&vdefObra.pilar[i], 0, 0)[6 * 2 + 2];
+    const uint16_t nh = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    FILE *g = esfpil_abre_fichero_esfuerzos_pantallas(vdefObra.nombre);
+    ASSERT_NE(g, nullptr);
+    lc_fseek(g, (int32_t)(48u * nh * esfpil_registro_pantalla_inf(&vdefObra, 0, 0)), SEEK_SET);
+    std::vector<double> corte(6u * nh);
+    for (double &x : corte) x = bin_lee_double(g);
+    lc_fclose(g);
+    const double pantalla = -corte[6 * 2 + 2];   // the cut's -Qx
+    EXPECT_GT(pantalla, 0.2 * W);                // the wall takes its share
+    EXPECT_NEAR(columnas + pantalla, W, 1e-6 * W);
+
+    // KONDRA's panel results at the foot row against the cut
+    FILE *f = lpant_abre(&vdefObra);
+    datosPant_t d{};
+    lpant_lee_lado(f, &vdefObra, 0, 0, &d, FALSO, CIERTO, FALSO);
+    lc_fclose(f);
+    ASSERT_EQ(d.numHipotesis, nh);
+    const resultantes_t peso = resultantes(d, 0, 0, 0), viento = resultantes(d, 0, 0, 2);
+    EXPECT_NEAR(-peso.N, corte[0], 0.01 * corte[0]);
+    EXPECT_NEAR(std::fabs(viento.V), pantalla, 0.02 * pantalla);
+    EXPECT_NEAR(std::fabs(viento.M), std::fabs(corte[6 * 2 + 5]), 0.03 * std::fabs(corte[6 * 2 + 5]));
+    lpant_libera(&d);
+
+    // the floor program's design run of the shear walls, through the
+    // walls' design as the floor program registers it, from the same files
+    obcmb_abre_grupos(&vdefObra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    const entpil_servicios_t antes = *entpil_servicios();
+    entpil_servicios_t sv = antes;
+    sv.ARMP_dimensiona_pantalla = ARMP_dimensiona_pantalla;
+    entpil_registra_servicios(&sv);
+    geoUsada_t &w = vdefObra.pantallas->geoUsada[0];
+    cpant_libera_result(&w.pantUsada, geo_pantalla(&tipo));
+    ASSERT_EQ(w.pantUsada.result, nullptr);
+    dimpan_dimensiona(&vdefObra, NULL, NULL);
+    entpil_registra_servicios(&antes);
+    obcmb_cierra_grupos();
+    ASSERT_NE(w.pantUsada.result, nullptr);
+    size_t n = 0;
+    for (uint16_t k = 0; k < plantas; k++)
+        for (uint16_t l = 0; l < lados; l++, n++) {
+            const armado2d_t *a = (const armado2d_t *)arr_GetPuntero(w.pantUsada.result->planta[k], l);
+            EXPECT_TRUE(armado2d_iguales(a, de_kondra[n])) << "planta " << k;
+        }
+    for (armado2d_t *a : de_kondra) armado2d_Libera(a);
 }
 
 }  // namespace
