@@ -10,6 +10,7 @@
 
 #include "prueba_informes.h"
 #include "prueba_portico.h"
+#include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vigdatos.h"
@@ -288,6 +289,32 @@ TEST_F(Portico, AnchosYExtensionDeLosNudos)
     EXPECT_FALSE(vig_son_iguales_nudos(&p->nudo[0], &q->nudo[0]));
     vig_libera_portico(q);
     vig_libera_portico(p);
+}
+
+TEST_F(Portico, TextosDeErroresDelPortico)
+{
+    const int32_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;   // the catalogs' language
+    struct portico *p = ejemplo("P");
+    array_t *textos = arr_Crear(0, elem_CADENA, 0);
+    EXPECT_FALSE(vig_errores_portico(p, 3, 8, textos));
+    EXPECT_EQ(arr_GetNumElementos(textos), 0u);
+    static_cast<struct barra *>(arr_GetPuntero(p->barras, 0))->sin_ajuste = CIERTO;   // spans 1 to 3
+    static_cast<struct barra *>(arr_GetPuntero(p->barras, 1))->sin_ajuste = CIERTO;   // over the support
+    static_cast<struct estribo *>(arr_GetPuntero(p->estribos, 0))->sin_solucion = CIERTO;
+    EXPECT_TRUE(vig_errores_portico(p, 3, 8, textos));
+    ASSERT_EQ(arr_GetNumElementos(textos), 5u);
+    const std::string cab = arr_GetCADENA(textos, 0);
+    EXPECT_NE(cab.find("8 del grupo 3"), std::string::npos) << cab;
+    EXPECT_NE(std::string(arr_GetCADENA(textos, 1)).find("tramos 1 a 3"), std::string::npos)
+        << arr_GetCADENA(textos, 1);
+    EXPECT_NE(std::string(arr_GetCADENA(textos, 2)).find("tramos 1 a 2"), std::string::npos)
+        << arr_GetCADENA(textos, 2);
+    EXPECT_NE(std::string(arr_GetCADENA(textos, 3)).find("tramo 2"), std::string::npos) << arr_GetCADENA(textos, 3);
+    EXPECT_STREQ(arr_GetCADENA(textos, 4), "");
+    arr_Destruir(textos);
+    vig_libera_portico(p);
+    Internacional.idioma = idioma;
 }
 
 }  // namespace
