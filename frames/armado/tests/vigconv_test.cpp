@@ -16,6 +16,8 @@
 
 #include "barra.h"
 #include "brochal.h"
+#include "celosia.h"
+#include "estribo.h"
 #include "datmater.h"
 #include "obra.h"
 #include "opccalc.h"
@@ -315,6 +317,160 @@ TEST_F(VigConv, NudosAjustadosALosTramos)
     arr_DestruirPunteros(brochales, br_libera);
     arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
     vig_libera_portico(p);
+}
+
+// A stored stirrup set of span viga from dl_org to dl_ext at the spacing,
+// one hoop of diameter ind_diam (steel 0).
+struct estribo *set_de(struct portico *p, uint16_t viga, double dl_org, double dl_ext, double sep, uint16_t diam)
+{
+    prueba_portico_estribo(p, viga, dl_org, dl_ext);
+    struct estribo *e = (struct estribo *)arr_GetPuntero(p->estribos, arr_GetNumElementos(p->estribos) - 1);
+    e->desplEstribosIguales.dl = sep;
+    e->num_cercos = e->cant_cercos = 1;
+    e->ind_diam = diam;
+    return e;
+}
+
+class VigConvEstribos : public VigConv {
+protected:
+    diametro_t diams_[3] = {};
+    serie_diametros_t serie_ = {3, diams_};
+    acero_t acero_ = {};
+    datmater_t antes_ = {};
+    void SetUp() override
+    {
+        VigConv::SetUp();
+        for (int i = 0; i < 3; i++) {
+            diams_[i].diametro_mm = 6 + 2 * i;
+            diams_[i].area_m2 = (i + 1) * 0.25e-4;
+        }
+        antes_ = DatMater;
+        DatMater.numAceros = 1;
+        DatMater.acero = &acero_;
+        DatMater.serie = &serie_;
+    }
+    void TearDown() override
+    {
+        DatMater = antes_;
+        VigConv::TearDown();
+    }
+    std::vector<struct estribo_t> intervalos(const struct portico *p, BOOL *bien)
+    {
+        array_t *l = arr_CrearPunteros();
+        *bien = vig_estribos_de_portico(p, l);
+        std::vector<struct estribo_t> r;
+        for (uint32_t i = 0; i < arr_GetNumElementos(l); i++) r.push_back(*(struct estribo_t *)arr_GetPuntero(l, i));
+        arr_DestruirPunteros(l, est_libera);
+        return r;
+    }
+};
+
+TEST_F(VigConvEstribos, OrdenDeLosIntervalosDeUnTramo)
+{
+    // span 1 (from 4 m): A 0-1, B 1-3, C 3-4 touching, all at 0.20
+    struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P");
+    set_de(p, 1, 1.0, 3.0, 0.20, 0);   // B, stored first
+    set_de(p, 1, 0.0, 1.0, 0.20, 0);   // A
+    set_de(p, 1, 3.0, 4.0, 0.20, 0);   // C
+    set_de(p, 0, 0.5, 3.5, 0.25, 1);   // alone in span 0
+    BOOL bien = FALSO;
+    const auto v = intervalos(p, &bien);
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(v.size(), 4u);
+    // span 0 first, laid out alone: 13 stirrups, the leftover shared
+    EXPECT_EQ(v[0].tramo, 0);
+    EXPECT_NEAR(v[0].diametro, 0.008, 1e-12);
+    // then A (left), C (right) and B between them
+    EXPECT_DOUBLE_EQ(v[1].xizq, 4.0);
+    EXPECT_DOUBLE_EQ(v[2].xizq, 7.0);
+    EXPECT_DOUBLE_EQ(v[3].xizq, 5.0);
+    const double ultimo_a = v[1].xest + (v[1].numero - 1) * v[1].separacion;
+    EXPECT_NEAR(v[1].xest, 4.10, 1e-9);
+    EXPECT_NEAR(ultimo_a, 4.90, 1e-9);
+    EXPECT_NEAR(v[2].xest, 7.10, 1e-9);
+    // B laid out between half a spacing after A's last and half one before
+    // C's first (5.00 to 7.00): 10 stirrups, the leftover shared
+    const double ultimo_b = v[3].xest + (v[3].numero - 1) * v[3].separacion;
+    EXPECT_TRUE(v[3].xizq == 5.0 && v[3].xder == 7.0);
+    EXPECT_EQ(v[3].numero, 10);
+    EXPECT_NEAR(v[3].xest - (ultimo_a + 0.10), (v[2].xest - 0.10) - ultimo_b, 1e-9);
+    EXPECT_NEAR(v[3].xest, 5.10, 1e-9);
+    // laid out alone it would start at 5.10 as well, but hold 10 over 2 m
+    // from 5.00: the neighbours' stretches, not B's ends, bound it
+    EXPECT_GT(v[3].xest, ultimo_a + 0.10 - 1e-9);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConvEstribos, DosJuegosElDeMasAreaPrimero)
+{
+    struct portico *p = prueba_portico_crea(1, 4.0, 3.0, "P");
+    set_de(p, 0, 0.0, 1.0, 0.20, 0);   // 2 x 0.25 cm2 / 0.20 = 2.5 cm2/m
+    set_de(p, 0, 1.0, 4.0, 0.25, 2);   // 2 x 0.75 cm2 / 0.25 = 6 cm2/m: first
+    BOOL bien = FALSO;
+    const auto v = intervalos(p, &bien);
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_DOUBLE_EQ(v[0].xizq, 1.0);
+    EXPECT_FALSE(v[0].xest < 1.0);
+    EXPECT_NEAR(v[0].xest, 1.125, 1e-9);   // 12 stirrups over 3 m, alone
+    EXPECT_DOUBLE_EQ(v[1].xizq, 0.0);
+    // the other is laid out up to half its spacing before the first's first
+    // stirrup (0 to 1.025, 1.02 in whole cm): 6 stirrups from 0.01
+    EXPECT_EQ(v[1].numero, 6);
+    EXPECT_NEAR(v[1].xest, 0.01, 1e-9);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConvEstribos, SeparacionFueraDelEjeSeRehusa)
+{
+    struct portico *p = prueba_portico_crea(1, 4.0, 3.0, "P");
+    set_de(p, 0, 0.0, 1.0, 0.20, 0)->desplEstribosIguales.dt = 0.05;
+    BOOL bien = CIERTO;
+    std::vector<struct estribo_t> v;
+    EXPECT_EQ(prueba_informes([&] { v = intervalos(p, &bien); }).size(), 1u);
+    EXPECT_FALSE(bien);
+    EXPECT_TRUE(v.empty());
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConv, CelosiasDeUnPorticoAlmacenadoSeRecolocan)
+{
+    // one lattice span 0 to 5 of 0.30 x 0.30: 2 main girders and one over
+    // the first metre, placed, stored and converted back
+    const struct area a[3] = {};
+    array_t *tramos = arr_CrearPunteros();
+    arr_AnyadirPuntero(tramos, tr_crea_tramo(0, vig_CELOSIA, "V1", 0, 0, 3, 5, 0, 3, 0.30, 0.30, 0, 0, 0, 0, 0, 0,
+                                             USHRT_MAX, USHRT_MAX, 0, 0, 0, 4, 0.03, 0.03, 0.03, 5, 5, 0, 0, a, a, a,
+                                             FALSO));
+    array_t *grupos = arr_CrearPunteros(), *errores = arr_CrearPunteros();
+    cel_coloca_celosias_tramo(tramos, 0, 2, 1, 0, 1.0, 0, 0.03, 0.03, 0.03, 0.02, 0.05, grupos, errores);
+    struct portico *p = prueba_portico_crea(1, 5.0, 3.0, "P");
+    cel_genera_celosias(p, grupos, tramos);
+    array_t *vuelta = arr_CrearPunteros();
+    ASSERT_TRUE(vig_celosias_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.02, 0.05, vuelta, errores));
+    ASSERT_EQ(arr_GetNumElementos(vuelta), 2u);
+    for (uint32_t i = 0; i < 2; i++) {
+        const struct celosia_t *x = (const struct celosia_t *)arr_GetPuntero(grupos, i);
+        const struct celosia_t *y = (const struct celosia_t *)arr_GetPuntero(vuelta, i);
+        EXPECT_EQ(x->numero, y->numero) << i;
+        EXPECT_EQ(x->refuerzo, y->refuerzo) << i;
+        EXPECT_DOUBLE_EQ(x->xorg, y->xorg) << i;
+        EXPECT_DOUBLE_EQ(x->xext, y->xext) << i;
+    }
+    arr_DestruirPunteros(vuelta, cel_libera);
+    // a region piece without a main piece: refused, nothing appended
+    vuelta = arr_CrearPunteros();
+    static_cast<struct celosia *>(arr_GetPuntero(p->celosias, 0))->refuerzo = CIERTO;
+    EXPECT_EQ(prueba_informes([&] {
+                  EXPECT_FALSE(vig_celosias_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.02, 0.05, vuelta, errores));
+              }).size(),
+              1u);
+    EXPECT_EQ(arr_GetNumElementos(vuelta), 0u);
+    arr_DestruirPunteros(vuelta, cel_libera);
+    vig_libera_portico(p);
+    arr_DestruirPunteros(grupos, cel_libera);
+    arr_DestruirPunteros(errores, err_libera);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
 }
 
 }   // namespace
