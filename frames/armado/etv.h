@@ -20,10 +20,13 @@
 //   cleared), while the rest of the record stays filled;
 // - the node references are copied with bounds (cut to five characters).
 //
-// Not built yet: the top bars, the skin bars and clips, the stirrup zones
-// and the lattice pieces of the record (they read the frame's stored bars,
-// stirrup sets and lattice pieces, records of the second share of the
-// detailing, vigdatos.h); etv_rellena leaves those fields clear.
+// - a clip's level and the spacing of its equal clips go into unsigned
+//   bytes: their sizes are stored (a clip below the top has a negative
+//   level offset), and a value over 255 cm sets noCabe.
+//
+// Not built yet: the top bars of the record (their span range needs the
+// negative-bar span search of the second share of the detailing, not
+// available yet); etv_rellena leaves those fields clear.
 #pragma once
 
 #include "array.h"
