@@ -17,6 +17,7 @@
 #include "vigdatos.h"
 #include "vigdib.h"
 #include "vigl.h"
+#include "vigopc.h"
 #include "vigpasos.h"
 #include "vigtramo.h"
 
@@ -456,4 +457,10 @@ double etv_montaje(const struct etv_tramo_t *e, double *pataIzq, double *pataDer
         }
     }
     return std::ceil(d / 0.05 - 0.0005) * 0.05;
+}
+
+double etv_recubrimiento_lateral(const struct portico *p, const struct opciones *o)
+{
+    if (p == NULL || o == NULL) return 0;
+    return p->esCimentacion ? o->recLat_cim : o->recLat;
 }

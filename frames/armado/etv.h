@@ -33,6 +33,7 @@
 #include "plat_base.h"
 
 struct portico;
+struct opciones;
 
 struct etv_grupo_t {
     uint8_t numero;    // below 127
@@ -89,6 +90,9 @@ struct etv_tramo_t {
 // positive bars (vigl.h, built with the same recLat).
 void etv_rellena(const struct portico *portico, const array_t *barrasMontaje, const array_t *barrasPositivas,
                  uint16_t viga, double recLat, struct etv_tramo_t *etv);
+// The lateral cover of the options (vigopc.h) for the frame's kind, with
+// which etv_rellena tells the span a skin bar reaches; 0 without options.
+double etv_recubrimiento_lateral(const struct portico *portico, const struct opciones *opciones);
 // The half widths of the nodes (m): anchoInf / 200 + extra / 100 at a column or trimmer.
 void etv_medios_nudos(const struct etv_tramo_t *etv, double *org, double *ext);
 // luz plus both half widths, to the nearest 0.05 m.
