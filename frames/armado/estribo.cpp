@@ -409,8 +409,8 @@ void est_genera_estribos(struct portico *portico, const array_t *estribos, const
         r->indSerieVigas = (uint16_t)tr_serie_tramo(t);
         r->tipo = BARRA_ESTR;
         r->viga = (uint16_t)e->tramo;
-        r->dl_org = e->xizq - t->xorg;
-        r->dl_ext = e->xder - t->xorg;
+        r->dl_org = port_redondea(e->xizq - t->xorg);
+        r->dl_ext = port_redondea(e->xder - t->xorg);
         r->num_cercos = (uint16_t)e->num_cercos;
         r->cant_cercos = (uint16_t)e->cant_cercos;
         r->num_ramas = (uint16_t)e->num_ramas;
