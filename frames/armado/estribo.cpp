@@ -302,11 +302,11 @@ BOOL est_comprueba_separacion(const struct estribo_t *e, double extension, doubl
 /* ---------------------------------------------------------------- the pass */
 
 // A useful rectangle: its width, height, transverse centre and top.
-struct rectangulo_t {
+struct rect_estribos_t {
     double ancho, alto, centro, arriba;
 };
 
-static rectangulo_t rectangulo(double dt_min, double dt_max, double dz_min, double dz_max)
+static rect_estribos_t rectangulo(double dt_min, double dt_max, double dz_min, double dz_max)
 {
     return {dt_max - dt_min, dz_max - dz_min, (dt_min + dt_max) / 2, dz_max};
 }
@@ -350,7 +350,7 @@ static void genera_estribo(struct estribo *r, const struct estribo_t *e, const s
     double tmin = 0, tmax = 0, zmin = 0, zmax = 0;
     tr_rango_dt_alma(t, recLat, 0, &tmin, &tmax);
     tr_rango_dz_alma(t, CIERTO, recInf, recSup, 0, &zmin, &zmax);
-    const rectangulo_t alma = rectangulo(tmin, tmax, zmin, zmax);
+    const rect_estribos_t alma = rectangulo(tmin, tmax, zmin, zmax);
     array_t *posiciones = arr_Crear(0, elem_PUNTERO, 0);
     array_t *polilineas = arr_Crear(0, elem_PUNTERO, 0);
     BOOL generar = CIERTO;
@@ -366,7 +366,7 @@ static void genera_estribo(struct estribo *r, const struct estribo_t *e, const s
         if (tr_armar_alas_tramo(t) && generar && e->num_cercos * e->cant_cercos > 0) {
             tr_rango_dt_alas(t, recLat, 0, &tmin, &tmax);
             tr_rango_dz_alas(t, recInf, recSup, 0, &zmin, &zmax);
-            const rectangulo_t alas = rectangulo(tmin, tmax, zmin, zmax);
+            const rect_estribos_t alas = rectangulo(tmin, tmax, zmin, zmax);
             array_t *pos_alas = arr_Crear(0, elem_PUNTERO, 0);
             if (!est_posiciones_seccion(1, 1, 0, 0, e->diametro, alas.ancho, alas.alto, sepHorMin, sepVerMin, FALSO,
                                         e->tramo, pos_alas, errores)) {

@@ -481,13 +481,13 @@ static double area_por_metro(const struct estribo *e)
 }
 
 // The neighbour a set is laid out against on one side.
-struct vecino_t {
+struct vecino_estribos_t {
     double extremo;    // where it ends (left) or starts (right)
     double estribo;    // its last (left) or first (right) stirrup
 };
 
-static struct estribo_t *intervalo_de(const struct estribo *e, uint16_t viga, double x0, const vecino_t &izq,
-                                      const vecino_t &der)
+static struct estribo_t *intervalo_de(const struct estribo *e, uint16_t viga, double x0, const vecino_estribos_t &izq,
+                                      const vecino_estribos_t &der)
 {
     const double xizq = x0 + e->dl_org, xder = x0 + e->dl_ext;
     const BOOL cont_izq = SON_IGUALES(izq.extremo, xizq), cont_der = SON_IGUALES(der.extremo, xder);
@@ -498,12 +498,12 @@ static struct estribo_t *intervalo_de(const struct estribo *e, uint16_t viga, do
                     (int16_t)e->ind_diam, (int16_t)e->ind_acero, cont_izq, cont_der);
 }
 
-static vecino_t como_izquierdo(const struct estribo_t *t)
+static vecino_estribos_t como_izquierdo(const struct estribo_t *t)
 {
     return {t->xder, t->xest + (t->numero > 0 ? t->numero - 1 : 0) * t->separacion};
 }
 
-static vecino_t como_derecho(const struct estribo_t *t) { return {t->xizq, t->xest}; }
+static vecino_estribos_t como_derecho(const struct estribo_t *t) { return {t->xizq, t->xest}; }
 
 BOOL vig_estribos_de_portico(const struct portico *portico, array_t *estribos)
 {
@@ -527,7 +527,7 @@ BOOL vig_estribos_de_portico(const struct portico *portico, array_t *estribos)
         if (!bien || n == 0) continue;
         double x0 = 0;
         vig_origen_tramo(portico, v, &x0, NULL, NULL);
-        const vecino_t nadie_izq = {-PORT_INFINITO, -PORT_INFINITO}, nadie_der = {PORT_INFINITO, PORT_INFINITO};
+        const vecino_estribos_t nadie_izq = {-PORT_INFINITO, -PORT_INFINITO}, nadie_der = {PORT_INFINITO, PORT_INFINITO};
         if (n == 2) {
             const uint32_t a = area_por_metro(e[1]) > area_por_metro(e[0]) ? 1 : 0, b = 1 - a;
             struct estribo_t *ta = intervalo_de(e[a], v, x0, nadie_izq, nadie_der);
@@ -536,7 +536,7 @@ BOOL vig_estribos_de_portico(const struct portico *portico, array_t *estribos)
                                                       b < a ? como_derecho(ta) : nadie_der));
             continue;
         }
-        vecino_t izq = nadie_izq, der = nadie_der;
+        vecino_estribos_t izq = nadie_izq, der = nadie_der;
         uint32_t i = 0, j = n - 1;
         while (i < j) {
             struct estribo_t *t = intervalo_de(e[i++], v, x0, izq, der);
