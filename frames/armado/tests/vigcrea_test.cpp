@@ -5,20 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "barra.h"
 #include "brochal.h"
 #include "estribo.h"
+#include "flj.h"
 #include "obra.h"
+#include "obrapath.h"
 #include "pilport.h"
 #include "portico.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
 #include "tramo.h"
 #include "velknomb.h"
+#include "velkdir.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "vigdatos.h"
 
 namespace {
@@ -316,6 +322,63 @@ TEST_F(VigCrea, UltimaPasadaMarcaLasBarrasYCalculaCadaTramo)
     EXPECT_TRUE(p->tramo[0].calculado);
     EXPECT_NE(p->tramo[0].area_inf[0].val_real, -1);   // recalculated though it was calculated
     vig_libera_portico(p);
+}
+
+// A version-1 FLJ of the job with beam 1 of table base 0: three points.
+void escribe_flj(const UnidadPrueba &unidad, const char *obra)
+{
+    std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
+    opath_crea_carpeta(obra, "RES");
+    std::vector<BYTE> f = {1, 0, 6, 0, 0, 0};
+    auto pon = [&f](const void *p, size_t t) { f.insert(f.end(), (const BYTE *)p, (const BYTE *)p + t); };
+    const float ini = 0.15f, fin = 4.85f, x0 = 0.15f, dx = 2.35f;
+    const int16_t n = 3, runs = 1;
+    const int8_t nrun = 3;
+    const double escala = 100;
+    pon(&ini, 4);
+    pon(&fin, 4);
+    pon(&n, 2);
+    pon(&x0, 4);
+    pon(&runs, 2);
+    pon(&nrun, 1);
+    pon(&dx, 4);
+    pon(&escala, 8);
+    for (int i = 0; i < 2 * n; i++) f.push_back(0), f.push_back(0);
+    f.push_back(0);
+    f.push_back(0);
+    char *nombre = opath_fichero_obra_res(obra, ".FLJ");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(nombre, sis);
+    cad_libera(nombre);
+    FILE *fp = fopen(sis, "wb");
+    ASSERT_NE(fp, nullptr);
+    fwrite(f.data(), 1, f.size(), fp);
+    fclose(fp);
+}
+
+TEST_F(VigCrea, LaFlechaRecibeLosRecubrimientosMecanicosEnCentimetros)
+{
+    const char *obra = "C:\\usr\\VELK\\Q8W\\DATOS\\CASA.q8e";
+    escribe_flj(unidad, obra);
+    ASSERT_TRUE(flj_abre(obra));
+    vig_registra_pasos_portico(&k_recorders);
+    prueba_flecha = {};
+    prueba_flecha.devuelve = 1.2;
+    entradas_t in;
+    in.e.posFicheroFlechas = 0;
+    in.e.opciones_flecha[6] = 0.045;
+    in.e.opciones_flecha[7] = 0.05;
+    struct portico *p = vig_crea_portico(&in.e);
+    vig_registra_pasos_portico(NULL);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(prueba_flecha.llamadas, 1);
+    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[5], 4.5);
+    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[6], 5.0);
+    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[0], 1.0);   // the others as given
+    EXPECT_DOUBLE_EQ(prueba_flecha.luz, 4.9);
+    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, 0.012);
+    vig_libera_portico(p);
+    flj_cierra();
 }
 
 }   // namespace
