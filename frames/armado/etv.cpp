@@ -164,7 +164,7 @@ static bool entrada_grampo(const struct barra *b, uint8_t g[6])
     ASERTO(PORT_IGUALES(pi, pd));
     g[0] = (uint8_t)b->numBarrasIguales;
     return diam_acero(b->barra.indDiam, b->barra.indAcero, &g[1]) && cm8(std::fabs(dz), &g[2]) &&
-           cm8(std::fabs(vig_separacion_grampos(b)), &g[3]) && cm8(pi, &g[4]) && cm8(largo, &g[5]);
+           cm8(b->numBarrasIguales > 1 ? std::fabs(vig_separacion_grampos(b)) : 0, &g[3]) && cm8(pi, &g[4]) && cm8(largo, &g[5]);
 }
 
 void etv_rellena(const struct portico *p, const array_t *barrasMontaje, const array_t *barrasPositivas, uint16_t viga,

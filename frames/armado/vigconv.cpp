@@ -27,6 +27,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigbarra.h"
 #include "vigdatos.h"
 #include "vigdib.h"
 #include "vigpasos.h"
@@ -613,4 +614,114 @@ BOOL vig_celosias_de_portico(const struct portico *portico, const array_t *tramo
     }
     if (!bien) arr_ReducirPunteros(celosias, antes, cel_libera);
     return bien;
+}
+
+/* ---------------------------------------------------------------- bars */
+
+static void aviso_busqueda_tramos(void)
+{
+    static bool dicho = false;
+    if (dicho) return;
+    dicho = true;
+    aviso_interno("Detalle de p\xa2rticos: la b\xa3squeda de los tramos de las barras no est\xa0 disponible "
+                  "en esta versi\xa2n; cada barra conserva sus tramos",
+                  FALSO);
+}
+
+BOOL vig_barras_de_portico(const struct portico *p, array_t *positivos, array_t *montaje, array_t *montaje_alas,
+                           array_t *negativos, array_t *piel, array_t *grampos, const array_t *tramos,
+                           const array_t *pilares, const array_t *brochales, const array_t *estribos, double recLat,
+                           double recLat_cim, uint16_t horm_vigas, uint16_t horm_cim, BOOL acc_din)
+{
+    (void)tramos, (void)pilares, (void)brochales, (void)estribos, (void)recLat, (void)recLat_cim;
+    array_t *salidas[6] = {positivos, montaje, montaje_alas, negativos, piel, grampos};
+    ASERTO(p != NULL);
+    if (p == NULL) return FALSO;
+    for (array_t *l : salidas) {
+        ASERTO(l != NULL && arr_GetNumElementos(l) == 0);
+        if (l == NULL) return FALSO;
+    }
+    int16_t orden[6] = {0, 0, 0, 0, 0, 0};
+    BOOL bien = CIERTO;
+    const char *mal = NULL;
+    uint32_t i = 0;
+    for (; bien && p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, i);
+        if (b->numBarrasIguales == 0) {
+            mal = "sin barras";
+            break;
+        }
+        if (b->numBarrasIguales > 1 && b->desplBarrasIguales != NULL)
+            for (uint16_t k = 0; k < b->desplBarrasIguales->numDespl; k++)
+                if (!PORT_IGUALES(b->desplBarrasIguales->despl[k].dl, 0)) mal = "iguales desplazadas a lo largo";
+        if (mal != NULL) break;
+        const double diam = vig_diametro_barra(b);
+        double xorg = 0, xext = 0, largo = 0, pi = 0, pd = 0;
+        vig_x_barra(p, b, &xorg, &xext);
+        vig_longitudes_barra(b, &largo, &pi, &pd);
+        const uint16_t propio = vig_get_viga_barra(b);
+        uint16_t org = 0, ext = 0;
+        vig_tramos_barra(p, b, &org, &ext);
+        uint16_t tramo = std::clamp(propio, org, ext);
+        const BOOL grampo = b->tipo == BARRA_ALMA && b->tipo_extendido == vig_PIEL_GRAMPO;
+        if (!grampo) aviso_busqueda_tramos();
+        uint8_t ancl_cm = 0, long_cm = 0;
+        if (b->tipo == BARRA_POS || b->tipo == BARRA_NEG || b->tipo == BARRA_MONTAJE || b->tipo == BARRA_ALMA)
+            vig_anclaje_minimo(b->tipo, b->barra.indAcero, b->barra.indDiam, horm_vigas, horm_cim, acc_din,
+                               p->esCimentacion, &ancl_cm, &long_cm);
+        const double long_min = port_redondea(ancl_cm / 100.0);
+        const int16_t fija = b->modificada ? 1 : 0;
+        auto crea = [&](int k, int16_t posicion, uint16_t numero) {
+            arr_AnyadirPuntero(salidas[k], bar_crea(orden[k]++, b->tipo, tramo, org, ext, numero, xorg, xext, diam,
+                                                    (int16_t)b->barra.indDiam, (int16_t)b->barra.indAcero,
+                                                    posicion, PORT_INFINITO, pi, pd, long_min, fija));
+        };
+        switch (b->tipo) {
+        case BARRA_POS: crea(0, 1, b->numBarrasIguales); break;
+        case BARRA_NEG: crea(3, 1, b->numBarrasIguales); break;
+        case BARRA_MONTAJE:
+            if (b->tipo_extendido == 1 || b->tipo_extendido == 2)
+                crea(1, (int16_t)b->tipo_extendido, b->numBarrasIguales);
+            else if (b->tipo_extendido == vig_MONTAJE_ALAS)
+                crea(2, vig_MONTAJE_ALAS, b->numBarrasIguales);
+            else
+                ERROR_INTERNO();
+            break;
+        case BARRA_ALMA:
+            if (b->tipo_extendido == vig_PIEL_NORMAL) {
+                if (b->numBarrasIguales % 2 != 0) {
+                    mal = "armadura de piel impar";
+                    break;
+                }
+                crea(4, 2, (uint16_t)(b->numBarrasIguales / 2));
+            } else if (grampo) {
+                if (!PORT_IGUALES(pi, pd)) {
+                    mal = "grapa de patas distintas";
+                    break;
+                }
+                ASERTO(tramo == propio);
+                arr_AnyadirPuntero(grampos, gra_crea(orden[5]++, (int16_t)propio, b->cota_conocida_org ? 1 : 0,
+                                                     b->numBarrasIguales,
+                                                     b->numBarrasIguales > 1 ? vig_separacion_grampos(b) : 0, pi, largo, diam,
+                                                     b->barra.punto[0].despl.dz, (int16_t)b->barra.indDiam,
+                                                     (int16_t)b->barra.indAcero));
+            } else {
+                ERROR_INTERNO();
+            }
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+        if (mal != NULL) break;
+    }
+    if (mal != NULL) {
+        aviso_interno("Barra %u del p\xa2rtico: %s", FALSO, (unsigned)i + 1, mal);
+        bien = FALSO;
+    }
+    if (!bien) {
+        for (int k = 0; k < 5; k++) arr_ReducirPunteros(salidas[k], 0, bar_libera);
+        arr_ReducirPunteros(grampos, 0, gra_libera);
+        return FALSO;
+    }
+    for (int k = 0; k < 5; k++) bar_agrupa_iguales(salidas[k]);
+    return CIERTO;
 }

@@ -39,10 +39,16 @@
 // the stored pieces' are inconsistencies: FALSO after one report, nothing
 // appended.
 //
+// Bars become working bars (barra.h) by kind, each list numbering its own
+// from 0, equal bars merged; a skin bar of an odd count, a clip of unequal
+// hooks, equal bars offset along the beam or a bar of unknown kind are
+// inconsistencies as above.  An edited bar (modificada) is kept fixed.
+// The span of a bar is its own span range: the search that refines it
+// against the spans, columns, trimmers and stirrups is the second share's
+// frame geometry (geo_tramos_barra), not available yet, which the
+// conversion says once and goes on without.
+//
 // Not built yet:
-// - the bars of a stored frame as working records (vig_barras_de_portico):
-//   their span search needs the frame geometry of the second share of the
-//   detailing (geo_tramos_barra, not available yet);
 #pragma once
 
 #include "array.h"
@@ -85,6 +91,13 @@ BOOL vig_datos_pretensada(uint16_t familia, uint16_t tipo, double ancho_ala_izq,
 BOOL vig_pilares_brochales_de_portico(const struct portico *portico, const array_t *tramos, array_t *pilares,
                                       array_t *brochales);
 
+// Fills six empty lists with the working bars and clips of the stored bars
+// (estribos: the working stirrup intervals, converted first).
+BOOL vig_barras_de_portico(const struct portico *portico, array_t *positivos, array_t *montaje,
+                           array_t *montaje_alas, array_t *negativos, array_t *piel, array_t *grampos,
+                           const array_t *tramos, const array_t *pilares, const array_t *brochales,
+                           const array_t *estribos, double recLat, double recLat_cim, uint16_t horm_vigas,
+                           uint16_t horm_cim, BOOL acc_din);
 // Appends the stirrup intervals (estribo_t, estribo.h) to an empty list.
 BOOL vig_estribos_de_portico(const struct portico *portico, array_t *estribos);
 // Re-places the lattice girders of every span (celosia_t, celosia.h) into

@@ -31,6 +31,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "vigcrea.h"
+#include "vigbarra.h"
 #include "vigdatos.h"
 
 namespace {
@@ -471,6 +472,155 @@ TEST_F(VigConv, CelosiasDeUnPorticoAlmacenadoSeRecolocan)
     arr_DestruirPunteros(grupos, cel_libera);
     arr_DestruirPunteros(errores, err_libera);
     arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+}
+
+struct barra *ultima_barra(struct portico *p)
+{
+    return (struct barra *)arr_GetPuntero(p->barras, arr_GetNumElementos(p->barras) - 1);
+}
+
+// The suite's materials on the test drive: the concretes of beams and of
+// foundation beams compatible with steel 0 in hv and hc.
+void lee_materiales(const UnidadPrueba &unidad, uint16_t *hv, uint16_t *hc)
+{
+    std::error_code ec;
+    const std::filesystem::path config = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
+    std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
+    std::filesystem::copy(config, unidad.en("usr/VELK/CONFIG"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    dmater_libera();
+    dmater_lee_datmater(1, 1);
+    *hv = *hc = USHRT_MAX;
+    for (uint16_t h = 0; h < DatMater.numHorms; h++) {
+        if (!DatMater.mat_acero[0].hormigon[h].compatibilidad) continue;
+        if (*hv == USHRT_MAX)
+            *hv = h;
+        else if (*hc == USHRT_MAX)
+            *hc = h;
+    }
+}
+
+struct listas_t {
+    array_t *l[6];
+    uint16_t hv = 0, hc = 0;
+    listas_t()
+    {
+        for (array_t *&x : l) x = arr_CrearPunteros();
+    }
+    ~listas_t()
+    {
+        for (int k = 0; k < 5; k++) arr_DestruirPunteros(l[k], bar_libera);
+        arr_DestruirPunteros(l[5], gra_libera);
+    }
+    BOOL convierte(const struct portico *p)
+    {
+        array_t *vacia = arr_CrearPunteros();
+        const BOOL r = vig_barras_de_portico(p, l[0], l[1], l[2], l[3], l[4], l[5], vacia, vacia, vacia, vacia, 0.03,
+                                             0.05, hv, hc, FALSO);
+        arr_Destruir(vacia);
+        return r;
+    }
+    const struct barra_t *barra(int k, uint32_t i) { return (const struct barra_t *)arr_GetPuntero(l[k], i); }
+};
+
+TEST_F(VigConv, BarrasDeUnPorticoAlmacenadoPorTipo)
+{
+    struct portico *p = almacenado();
+    prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);    // equal to the next: merged
+    prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);
+    prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);
+    ultima_barra(p)->modificada = CIERTO;               // edited: kept apart
+    prueba_portico_barra(p, BARRA_NEG, 3.0, 5.0, 2);
+    prueba_portico_barra(p, BARRA_MONTAJE, 0.1, 7.9, 0);
+    ultima_barra(p)->tipo_extendido = 2;
+    prueba_portico_barra(p, BARRA_MONTAJE, 0.1, 7.9, 0);
+    ultima_barra(p)->tipo_extendido = vig_MONTAJE_ALAS;
+    prueba_portico_barra(p, BARRA_ALMA, 0.1, 3.9, 0);
+    ultima_barra(p)->tipo_extendido = vig_PIEL_NORMAL;
+    ultima_barra(p)->numBarrasIguales = 4;
+    ultima_barra(p)->desplBarrasIguales = vig_crea_despl_iguales(3, 0, 0, -0.1);
+    prueba_portico_barra(p, BARRA_ALMA, 0.02, 0.32, 0);
+    ultima_barra(p)->tipo_extendido = vig_PIEL_GRAMPO;
+    ultima_barra(p)->cota_conocida_org = CIERTO;
+    listas_t l;
+    lee_materiales(unidad, &l.hv, &l.hc);
+    ASSERT_NE(l.hc, USHRT_MAX);
+    std::vector<std::string> cajas;
+    BOOL bien = FALSO;
+    cajas = prueba_informes([&] { bien = l.convierte(p); });
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(cajas.size(), 1u);   // the span search, once
+    EXPECT_NE(cajas[0].find("no est"), std::string::npos) << cajas[0];
+    ASSERT_EQ(arr_GetNumElementos(l.l[0]), 2u);
+    EXPECT_EQ(l.barra(0, 0)->numero, 2);
+    EXPECT_EQ(l.barra(0, 0)->fija, 0);
+    EXPECT_EQ(l.barra(0, 1)->fija, 1);
+    EXPECT_EQ(l.barra(0, 0)->tramo_org, 0);
+    EXPECT_EQ(l.barra(0, 0)->tramo_ext, 0);
+    ASSERT_EQ(arr_GetNumElementos(l.l[3]), 1u);
+    EXPECT_EQ(l.barra(3, 0)->tramo_org, 0);
+    EXPECT_EQ(l.barra(3, 0)->tramo_ext, 1);
+    EXPECT_EQ(l.barra(3, 0)->posicion, 1);
+    ASSERT_EQ(arr_GetNumElementos(l.l[1]), 1u);
+    EXPECT_EQ(l.barra(1, 0)->posicion, 2);
+    ASSERT_EQ(arr_GetNumElementos(l.l[2]), 1u);
+    EXPECT_EQ(l.barra(2, 0)->posicion, vig_MONTAJE_ALAS);
+    ASSERT_EQ(arr_GetNumElementos(l.l[4]), 1u);
+    EXPECT_EQ(l.barra(4, 0)->numero, 2);   // one face
+    EXPECT_EQ(l.barra(4, 0)->posicion, 2);
+    ASSERT_EQ(arr_GetNumElementos(l.l[5]), 1u);
+    const struct grampo *g = (const struct grampo *)arr_GetPuntero(l.l[5], 0);
+    EXPECT_EQ(g->en_origen, 1);
+    EXPECT_EQ(g->tramo, 0);
+    EXPECT_NEAR(g->longitud, 0.30, 1e-9);
+    // the minimum hook of a positive bar: position I of the beams' concrete
+    EXPECT_NEAR(l.barra(0, 0)->long_min_seg_pata,
+                dmater_anclaje_minimo_pos_I(0, l.hv, 1, FALSO) / 100.0, PORT_PREC);
+    vig_libera_portico(p);
+    dmater_libera();
+}
+
+TEST_F(VigConv, BarrasInconsistentesSeRehusan)
+{
+    struct caso_t {
+        const char *nombre;
+        std::function<void(struct barra *)> danya;
+        const char *texto;
+    };
+    const std::vector<caso_t> casos = {
+        {"piel impar",
+         [](struct barra *b) {
+             b->tipo = BARRA_ALMA;
+             b->tipo_extendido = vig_PIEL_NORMAL;
+             b->numBarrasIguales = 3;
+             b->desplBarrasIguales = vig_crea_despl_iguales(2, 0, 0, -0.1);
+         },
+         "impar"},
+        {"iguales desplazadas a lo largo",
+         [](struct barra *b) {
+             b->numBarrasIguales = 2;
+             b->desplBarrasIguales = vig_crea_despl_iguales(1, 0.2, 0, 0);
+         },
+         "a lo largo"},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        struct portico *p = almacenado();
+        prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);
+        prueba_portico_barra(p, BARRA_POS, 0.5, 3.5, 1);
+        c.danya(ultima_barra(p));
+        listas_t l;
+        lee_materiales(unidad, &l.hv, &l.hc);
+        BOOL bien = CIERTO;
+        const auto cajas = prueba_informes([&] { bien = l.convierte(p); });
+        EXPECT_FALSE(bien);
+        ASSERT_FALSE(cajas.empty());
+        EXPECT_NE(cajas.back().find(c.texto), std::string::npos) << cajas.back();
+        EXPECT_NE(cajas.back().find("Barra 2"), std::string::npos) << cajas.back();
+        for (array_t *x : l.l) EXPECT_EQ(arr_GetNumElementos(x), 0u);
+        vig_libera_portico(p);
+        dmater_libera();
+    }
 }
 
 }   // namespace
