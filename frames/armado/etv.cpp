@@ -167,6 +167,30 @@ static bool entrada_grampo(const struct barra *b, uint8_t g[6])
            cm8(b->numBarrasIguales > 1 ? std::fabs(vig_separacion_grampos(b)) : 0, &g[3]) && cm8(pi, &g[4]) && cm8(largo, &g[5]);
 }
 
+
+// The notice, once a run, that the top bars keep their own span range.
+static void aviso_tramos_negativos(void)
+{
+    static bool dicho = false;
+    if (dicho) return;
+    dicho = true;
+    aviso_interno("Etiquetas de vigas: la b\xa3squeda de los tramos de los negativos no est\xa0 disponible en "
+                  "esta versi\xa2n; cada negativo conserva sus tramos",
+                  FALSO);
+}
+
+// A top bar group: count, diameter and length, and its outer part (cm).
+static bool grupo_negativo(const struct vigl_barra *b, double longitud, double fuera, struct etv_grupo_t *g,
+                           int16_t *g_fuera)
+{
+    if (b->numero >= ETV_MAX_NUMERO || !cabe_cm(longitud) || !cabe_cm(fuera)) return false;
+    if (!diam_acero(b->ind_diam, b->ind_acero, &g->diam)) return false;
+    g->numero = (uint8_t)b->numero;
+    g->longitud = cm16(longitud);
+    *g_fuera = cm16(fuera);
+    return true;
+}
+
 void etv_rellena(const struct portico *p, const array_t *barrasMontaje, const array_t *barrasPositivas, uint16_t viga,
                  double recLat, struct etv_tramo_t *e)
 {
@@ -310,6 +334,71 @@ void etv_rellena(const struct portico *p, const array_t *barrasMontaje, const ar
         } else {
             ERROR_INTERNO();
         }
+    }
+
+    // Top bars reaching this span, grouped and classified against it.
+    if (!no_cabe) {
+        array_t *negativos = arr_Crear(0, elem_PUNTERO, 0), *listados = arr_Crear(0, elem_PUNTERO, 0);
+        for (uint32_t i = 0; p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
+            struct barra *b = (struct barra *)arr_GetPuntero(p->barras, i);
+            if (b->tipo != BARRA_NEG) continue;
+            aviso_tramos_negativos();
+            uint16_t org = 0, ext = 0;
+            vig_tramos_barra_margen(p, b, recLat, &org, &ext);
+            if (org <= viga && viga <= ext) arr_AnyadirPuntero(negativos, b);
+        }
+        vigl_agrupa_barras(p, negativos, recLat, listados);
+        int n_izq = 0, n_der = 0, n_pizq = 0, n_pder = 0;
+        for (uint32_t i = 0; !no_cabe && i < arr_GetNumElementos(listados); i++) {
+            const struct vigl_barra *b = (const struct vigl_barra *)arr_GetPuntero(listados, i);
+            const double a = b->xorg, bb = b->xext, h0 = b->pata_izq, h1 = b->pata_der, largo = bb - a;
+            const uint16_t o = b->tramo_org, ext = b->tramo_ext;
+            int cual = -1;   // 0 negIzq, 1 negDer, 2 negPasaIzq, 3 negPasaDer
+            if (h0 > PORT_TOL) {
+                ASERTO(h1 <= PORT_TOL);
+                if (viga == o) cual = 0;
+            } else if (h1 > PORT_TOL) {
+                if (viga == ext) cual = 1;
+            } else if (o < ext) {
+                if (viga + 1 == ext) cual = 3;
+                else if (viga == ext) cual = 2;
+            } else {
+                cual = x1 - bb > a - x0 ? 0 : 1;
+            }
+            int *cuenta[4] = {&n_izq, &n_der, &n_pizq, &n_pder};
+            if (cual < 0) continue;
+            if (*cuenta[cual] >= ETV_MAX_GRUPOS) {
+                no_cabe = true;
+                break;
+            }
+            const int k = (*cuenta[cual])++;
+            bool cabe = false;
+            switch (cual) {
+            case 0: {
+                const double antes = std::max(x0 - a, 0.0);
+                cabe = grupo_negativo(b, largo - antes, antes + h0, &e->negIzq[k], &e->negIzqFuera[k]);
+                break;
+            }
+            case 1: {
+                const double despues = std::max(bb - x1, 0.0);
+                cabe = grupo_negativo(b, largo - despues, despues + h1, &e->negDer[k], &e->negDerFuera[k]);
+                break;
+            }
+            case 2: {
+                const double dentro = std::max(bb - x0, 0.0);
+                cabe = grupo_negativo(b, dentro, largo - dentro, &e->negPasaIzq[k], &e->negPasaIzqFuera[k]);
+                break;
+            }
+            default: {
+                const double dentro = std::max(x1 - a, 0.0);
+                cabe = grupo_negativo(b, dentro, largo - dentro, &e->negPasaDer[k], &e->negPasaDerFuera[k]);
+                break;
+            }
+            }
+            if (!cabe) no_cabe = true;
+        }
+        arr_Destruir(negativos);   // emptied by the grouping
+        vigl_libera_barras(listados);
     }
 
     // Skin bars and clips whose span range starts at this span.

@@ -24,9 +24,10 @@
 //   bytes: their sizes are stored (a clip below the top has a negative
 //   level offset), and a value over 255 cm sets noCabe.
 //
-// Not built yet: the top bars of the record (their span range needs the
-// negative-bar span search of the second share of the detailing, not
-// available yet); etv_rellena leaves those fields clear.
+// The top bars are classified against the span by their own span range
+// (reached by recLat): the negative-bar span search that refines it is
+// the second share's, not available yet, which etv_rellena says once and
+// goes on without.
 #pragma once
 
 #include "array.h"

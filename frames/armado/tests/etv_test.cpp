@@ -292,4 +292,53 @@ TEST_F(Etv, CuatroJuegosDeEstribosNoCaben)
     vig_libera_portico(p);
 }
 
+TEST_F(Etv, NegativosClasificadosContraElTramo)
+{
+    struct portico *p = marco();
+    // over the middle support to the end of span 1 (a span counts in the
+    // range when the bar covers it to within recLat)
+    prueba_portico_barra(p, BARRA_NEG, 3.0, 7.99, 2);
+    prueba_portico_barra(p, BARRA_NEG, 0.0, 1.2, 3);   // in span 0, nearer its origin
+    // in span 1 with a 0.30 m hook down at its start
+    prueba_portico_barra(p, BARRA_NEG, 6.8, 8.0, 4);
+    struct barra *b = (struct barra *)arr_GetPuntero(p->barras, 2);
+    mem_free(b->barra.punto);
+    b->barra.numPuntos = 3;
+    b->barra.punto = (struct punto *)mem_calloc(3, sizeof(struct punto));
+    b->barra.punto[0].despl = {6.8, 0, -0.3};
+    b->barra.punto[1].despl = {6.8, 0, 0};
+    b->barra.punto[2].despl = {8.0, 0, 0};
+    b->barra.indSegLong = 1;
+    struct etv_tramo_t e0 = {}, e1 = {};
+    prueba_omite(1);   // the span search not available, said once
+    etv_rellena(p, NULL, NULL, 0, 0.03, &e0);
+    etv_rellena(p, NULL, NULL, 1, 0.03, &e1);
+    EXPECT_EQ(e0.noCabe, 0);
+    // span 0: the support bar at its origin and the one going on
+    EXPECT_EQ(e0.negIzq[0].numero, 1);
+    EXPECT_EQ(e0.negIzq[0].diam, 3);
+    EXPECT_EQ(e0.negIzq[0].longitud, 120);
+    EXPECT_EQ(e0.negIzqFuera[0], 0);
+    EXPECT_EQ(e0.negPasaDer[0].longitud, 100);
+    EXPECT_EQ(e0.negPasaDerFuera[0], 399);
+    EXPECT_EQ(e0.negPasaIzq[0].numero, 0);
+    EXPECT_EQ(e0.negDer[0].numero, 0);
+    // span 1: the bar coming from span 0 and the hooked one at its origin
+    EXPECT_EQ(e1.negPasaIzq[0].longitud, 399);
+    EXPECT_EQ(e1.negPasaIzqFuera[0], 100);
+    EXPECT_EQ(e1.negPasaDer[0].numero, 0);
+    EXPECT_EQ(e1.negIzq[0].diam, 4);
+    EXPECT_EQ(e1.negIzq[0].longitud, 120);
+    EXPECT_EQ(e1.negIzqFuera[0], 30);
+    // a bar that only enters span 1 belongs to span 0: at its end support
+    struct portico *q = marco();
+    prueba_portico_barra(q, BARRA_NEG, 3.0, 5.0, 2);
+    struct etv_tramo_t f = {};
+    etv_rellena(q, NULL, NULL, 0, 0.03, &f);
+    EXPECT_EQ(f.negDer[0].longitud, 100);
+    EXPECT_EQ(f.negDerFuera[0], 100);
+    vig_libera_portico(q);
+    vig_libera_portico(p);
+}
+
 }   // namespace
