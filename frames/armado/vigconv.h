@@ -41,14 +41,14 @@
 //
 // Bars become working bars (barra.h) by kind, each list numbering its own
 // from 0, equal bars merged; a skin bar of an odd count, a clip of unequal
-// hooks, equal bars offset along the beam or a bar of unknown kind are
-// inconsistencies as above.  An edited bar (modificada) is kept fixed.
+// hooks or equal bars offset along the beam are inconsistencies as above
+// (a bar of an unknown kind is an internal error and is skipped).  The
+// stored bar has no field named "fixed": an edited bar (modificada) is
+// kept fixed, never merged (to confirm).
 // The span of a bar is its own span range: the search that refines it
 // against the spans, columns, trimmers and stirrups is the second share's
 // frame geometry (geo_tramos_barra), not available yet, which the
 // conversion says once and goes on without.
-//
-// Not built yet:
 #pragma once
 
 #include "array.h"
