@@ -11,6 +11,8 @@ model this script builds the stiffness again from textbook elements:
     planes) on the column's principal axes, tied to the rigid floors by the
     master-slave transform u = U - y Rz, v = V + x Rz about the vertical
     through the origin;
+  - 3D bars: the same frame element on the axes of the bar and its third
+    point, its ends' freedoms the nodes' own;
   - horizontal bars: the grillage element (Timoshenko bending with
     rotational springs k/(1 - k) Km at semi-rigid ends, condensed, and
     St Venant torsion), turned by the bar's direction in plan;
@@ -32,6 +34,9 @@ actions K u - f of each element:
   horizontal bar (5): shear and bending moment from the forces left of the
       point (sagging +), torsion, the deflection of the Timoshenko beam
       between the bar's ends and its slope dw/dx;
+  3D bar (8): N (tension +), Vy, Vz, T, My, Mz in the bar's axes: the
+      action of the part beyond the cut on the part before it; the
+      deflections along local y and z of the Timoshenko beam;
   triangle (8 per corner): Nx, Ny, Nxy, Mx, My, Mxy, Qx, Qy of the
       element's own fields at its three vertices, in its local axes.
 
@@ -149,15 +154,16 @@ def timoshenko_campo(EI, GAs, L, w1, p1, w2, p2, q, x):
 
 # ---- the 3D frame element in local axes (x along the bar)
 
-def barra3d_local(E, G, A, Iy, Iz, J, Avy, Avz, L):
+def barra3d_local(E, G, A, Iy, Iz, J, Avy, Avz, L, k1=1.0, k2=1.0):
+    """Fixities k1, k2 at the origin and the extremity, the same in both planes."""
     K = np.zeros((12, 12))
     for i, j, k in ((0, 6, E * A / L), (3, 9, G * J / L)):
         K[np.ix_([i, j], [i, j])] += k * np.array([[1, -1], [-1, 1]])
     # x-y plane: v and theta_z = dv/dx
-    K[np.ix_([1, 5, 7, 11], [1, 5, 7, 11])] += timoshenko_rigida(E * Iz, G * Avy, L)
+    K[np.ix_([1, 5, 7, 11], [1, 5, 7, 11])] += timoshenko_semirrigida(E * Iz, G * Avy, L, k1, k2)[0]
     # x-z plane: w and theta_y = -dw/dx
     S = np.diag([1.0, -1.0, 1.0, -1.0])
-    K[np.ix_([2, 4, 8, 10], [2, 4, 8, 10])] += S @ timoshenko_rigida(E * Iy, G * Avz, L) @ S
+    K[np.ix_([2, 4, 8, 10], [2, 4, 8, 10])] += S @ timoshenko_semirrigida(E * Iy, G * Avz, L, k1, k2)[0] @ S
     return K
 
 
@@ -182,7 +188,7 @@ def pilar(e):
     Av = 5.0 / 6.0 * b * h
     # local x up, y along X, z along Y: bending in the x-y plane deflects
     # along X (inertia b^3 h/12), in the x-z plane along Y (b h^3/12)
-    Kl = barra3d_local(E, G, A, Iy, Ix, J, Av, Av, L)
+    Kl = barra3d_local(E, G, A, Iy, Ix, J, Av, Av, L, e["emp"][0], e["emp"][1])
     R = np.array([[0, 0, 1.0], [1, 0, 0], [0, 1, 0]])
     Tr = scipy.linalg.block_diag(R, R, R, R)
     D = scipy.linalg.block_diag(esclavo_de_planta(e["x"], e["y"]), esclavo_de_planta(e["x"], e["y"]))
@@ -281,6 +287,50 @@ def barra_puntos(e, u, hip, sin_cortante_de_la_carga=False):
 
 def barra_puntos_sin_cortante_de_la_carga(e, u, hip):
     return barra_puntos(e, u, hip, True)
+
+
+def barra3d(e):
+    E, nu, b = e["E"], e["nu"], e["b"]
+    G = E / (2 * (1 + nu))
+    o, x, t = np.array(e["o"]), np.array(e["e"]), np.array(e["tercero"])
+    L = float(np.linalg.norm(x - o))
+    u = (x - o) / L
+    w = np.cross(u, t - o)
+    w /= np.linalg.norm(w)
+    v = np.cross(w, u)
+    A, I, J, Av = b * b, b ** 4 / 12, torsion_rectangulo(b, b), 5.0 / 6.0 * b * b
+    Kl = barra3d_local(E, G, A, I, I, J, Av, Av, L)
+    R = np.array([u, v, w])
+    T = scipy.linalg.block_diag(R, R, R, R)
+    e["_Kl"], e["_T"], e["_L"], e["_EI"], e["_GAs"] = Kl, T, L, E * I, G * Av
+    cargas = {}
+    for c in e["cargas"]:
+        if c["codigo"] != 0x50C:       # a force on the extremity node
+            raise ValueError("carga de barra 3D %x" % c["codigo"])
+        f = np.zeros(12)
+        f[6:9] = c["F"]
+        cargas[c["hip"]] = cargas.get(c["hip"], np.zeros(12)) + f
+    e["_fg"] = cargas
+    return T.T @ Kl @ T, cargas
+
+
+def barra3d_puntos(e, u, hip):
+    """N (tension +), Vy, Vz, T, My, Mz: the action of the part beyond the
+    cut on the part before it, in the bar's axes; the deflections along
+    local y and z of the Timoshenko beam between the ends."""
+    ul = e["_T"] @ u
+    s = e["_Kl"] @ ul - e["_T"] @ e["_fg"].get(hip, np.zeros(12))
+    f0, m0 = s[0:3], s[3:6]
+    L, n = e["_L"], e["puntos"]
+    out = []
+    for p in range(n):
+        x = L * p / (n - 1)
+        R = -f0
+        M = -(m0 + np.cross(np.array([-x, 0, 0]), f0))
+        dy, _, _ = timoshenko_campo(e["_EI"], e["_GAs"], L, ul[1], ul[5], ul[7], ul[11], 0.0, x)
+        dz, _, _ = timoshenko_campo(e["_EI"], e["_GAs"], L, ul[2], -ul[4], ul[8], -ul[10], 0.0, x)
+        out.append([R[0], R[1], R[2], M[0], M[1], M[2], dy, dz])
+    return out
 
 
 def parte(e):
@@ -449,6 +499,7 @@ CONOCIDAS = {("triangulo", 6): triangulo_puntos_desplazamientos,
 
 
 TIPOS = {"pilar": (pilar, pilar_puntos, 6), "barra": (barra, barra_puntos, 5),
+         "barra3d": (barra3d, barra3d_puntos, 8),
          "parte": (parte, None, 0), "triangulo": (triangulo, triangulo_puntos, 8)}
 
 

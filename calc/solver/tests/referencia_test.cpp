@@ -1,9 +1,10 @@
 // The models of the independent reference (tests/referencia_estatica.py):
-// a portal, a two-storey frame in space on rigid floors and a shear-wall
-// panel on its storey, each solved by the static solver and written through
-// the real result files (DES, EHP), beside a JSON description of the model
-// (numbers, elements, sections, materials, loads, fixed freedoms) from
-// which the reference builds its own stiffness.  With
+// a portal, a two-storey frame in space on rigid floors, two bars in space,
+// a shear-wall panel on its storey and a wall pushed across its plane, each
+// solved by the static solver and written through the real result files
+// (DES, EHP), beside a JSON description of the model (numbers, elements,
+// sections, materials, loads, fixed freedoms) from which the reference
+// builds its own stiffness.  With
 // PRUEBA_REFERENCIA_ESTATICA naming a folder the files go there; without
 // it each model is still solved and its files written and checked for size.
 //
@@ -83,6 +84,26 @@ protected:
         elems << "]}";
         barra(o, e, nOrg, nExt, parte, b, h, q, empOrg, empExt, puntos);
     }
+    // A 3D bar b x b from o to e, its ends' freedoms laid as a column's, a
+    // force F at its extremity node in hypothesis 0.
+    void barra_3d(const double o[3], const double e[3], uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt,
+                  double b, const double F[3], uint16_t puntos)
+    {
+        abre_elemento("barra3d");
+        elems.precision(17);
+        // the third point as the fixture puts it: local y towards +Y, or +X for a bar along Y
+        const bool alongY = std::fabs(e[1] - o[1]) > std::fabs(e[0] - o[0]);
+        const double tercero[3] = {o[0] + (alongY ? 1 : 0), o[1] + (alongY ? 0 : 1), o[2]};
+        elems << ",\"o\":" << lista({o[0], o[1], o[2]}) << ",\"e\":" << lista({e[0], e[1], e[2]})
+              << ",\"tercero\":" << lista({tercero[0], tercero[1], tercero[2]}) << ",\"b\":" << b
+              << ",\"E\":" << E << ",\"nu\":" << NU << ",\"locel\":" << lista(locel_pilar(pOrg, nOrg, pExt, nExt))
+              << ",\"puntos\":" << puntos << ",\"pos\":" << numEsf << ",\"cargas\":[";
+        if (F[0] != 0 || F[1] != 0 || F[2] != 0)
+            elems << "{\"hip\":0,\"codigo\":1292,\"F\":" << lista({F[0], F[1], F[2]}) << "}";
+        elems << "]}";
+        barra3d(o, e, pOrg, nOrg, pExt, nExt, b, F, puntos);
+    }
+
 public:
     void tri(const double P[6][3], const uint32_t p[6], const uint32_t n[6], double t, uint16_t puntos)
     {
@@ -176,8 +197,9 @@ TEST_F(Referencia, Portico)
     resuelve_y_escribe("portico");
 }
 
-// Two storeys of four columns on rigid floors, beams along X and Y at each
-// floor, forces off the centre (the floors turn) and beams under load.
+// Two storeys of four columns on rigid floors (the upper ones on semi-rigid
+// ends), beams along X and Y at each floor, forces off the centre (the
+// floors turn) and beams under load.
 TEST_F(Referencia, PorticoEspacialDosPlantas)
 {
     F = 2;
@@ -186,9 +208,12 @@ TEST_F(Referencia, PorticoEspacialDosPlantas)
     // 1 the base part, 2..5 the feet, 6 the first floor, 7..10 its nodes,
     // 11 the second floor, 12..15 its nodes
     for (uint32_t i = 0; i < 4; i++) {
+        empPilar = 1;
         col(X[i], Y[i], 0, h1, 1, 2 + i, 6, 7 + i, 0.3, 0.45, 3);
+        empPilar = 0.75;   // the upper storey's columns on semi-rigid ends
         col(X[i], Y[i], h1, h1 + h2, 6, 7 + i, 11, 12 + i, 0.3, 0.3, 3, i == 0 ? -15 : 0, 1);
     }
+    empPilar = 1;
     for (uint32_t piso = 0; piso < 2; piso++) {
         const double z = piso == 0 ? h1 : h1 + h2;
         const uint32_t parte = piso == 0 ? 6 : 11, n0 = piso == 0 ? 7 : 12;
@@ -205,6 +230,18 @@ TEST_F(Referencia, PorticoEspacialDosPlantas)
     fija(1, {1, 2, 3});
     for (uint32_t i = 0; i < 4; i++) fija(2 + i, {1, 2, 3});
     resuelve_y_escribe("portico_espacial");
+}
+
+// Two 3D bars in a bent, both far ends fixed, a force in space where they
+// meet: indeterminate, every component of the bars' values at work.
+TEST_F(Referencia, BarrasEnElEspacio)
+{
+    const double A[3] = {0, 0, 3}, B[3] = {3, 2, 5}, C[3] = {5, -1, 4};
+    const double Fb[3] = {1.5, -2, -3}, cero[3] = {0, 0, 0};
+    barra_3d(A, B, 1, 2, 3, 4, 0.3, Fb, 5);
+    barra_3d(B, C, 3, 4, 5, 6, 0.25, cero, 5);
+    for (uint32_t g : {1, 2, 5, 6}) fija(g, {1, 2, 3});
+    resuelve_y_escribe("barras_3d");
 }
 
 // A wall Lw long and H high in the plane y = 0, meshed in nx x nz cells of
