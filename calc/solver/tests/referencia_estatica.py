@@ -109,10 +109,13 @@ def timoshenko_rigida(EI, GAs, L):
 def timoshenko_semirrigida(EI, GAs, L, k1, k2):
     """Stiffness on (w1, phi1, w2, phi2) of the nodes, each end joined to
     its node by a rotational spring k/(1 - k) Km, Km = EI (4 + f)/(L (1 + f));
-    and the matrix that gives the member's end slopes from the node values."""
+    the matrix that gives the member's end slopes from the node values; the
+    nodal shares of a uniform q = 1 along +w, and the member's end slopes
+    it adds with the nodes held."""
     Kb = timoshenko_rigida(EI, GAs, L)
+    fr = np.array([L / 2, L * L / 12, L / 2, -L * L / 12])   # rigid ends, with or without shear
     if abs(k1 - 1) < 1e-4 and abs(k2 - 1) < 1e-4:
-        return Kb, np.array([[0, 1, 0, 0], [0, 0, 0, 1.0]])
+        return Kb, np.array([[0, 1, 0, 0], [0, 0, 0, 1.0]]), fr, np.zeros(2)
     f = 12 * EI / (GAs * L * L)
     Km = EI * (4 + f) / (L * (1 + f))
     # freedoms: 0 w1, 1 phi1 node, 2 w2, 3 phi2 node, 4 phi1 member, 5 phi2 member
@@ -124,8 +127,11 @@ def timoshenko_semirrigida(EI, GAs, L, k1, k2):
             ks = k / (1 - k) * Km if k < 1 - 1e-12 else 1e16 * Km
             K[np.ix_([nodo, miembro], [nodo, miembro])] += ks * np.array([[1, -1], [-1, 1]])
     e, i = [4, 5], [0, 1, 2, 3]
+    f6 = np.zeros(6)
+    f6[m] = fr                  # the member's shares; its end moments on its own ends
     Kei = np.linalg.solve(K[np.ix_(e, e)], K[np.ix_(e, i)])
-    return K[np.ix_(i, i)] - K[np.ix_(i, e)] @ Kei, -Kei
+    fe = np.linalg.solve(K[np.ix_(e, e)], f6[e])
+    return K[np.ix_(i, i)] - K[np.ix_(i, e)] @ Kei, -Kei, f6[i] - K[np.ix_(i, e)] @ fe, fe
 
 
 def timoshenko_campo(EI, GAs, L, w1, p1, w2, p2, q, x):
@@ -228,7 +234,7 @@ def barra(e):
     L = float(np.hypot(x[0] - o[0], x[1] - o[1]))
     c, s = (x[0] - o[0]) / L, (x[1] - o[1]) / L
     EI, GAs, GJ = E * b * h ** 3 / 12, G * 5.0 / 6.0 * b * h, G * torsion_rectangulo(b, h)
-    Kb, Pm = timoshenko_semirrigida(EI, GAs, L, e["emp"][0], e["emp"][1])
+    Kb, Pm, fq, pq = timoshenko_semirrigida(EI, GAs, L, e["emp"][0], e["emp"][1])
     # local (w1, twist1, theta1, w2, twist2, theta2), theta = -phi
     S = np.diag([1.0, -1.0, 1.0, -1.0])
     Kl = np.zeros((6, 6))
@@ -238,16 +244,15 @@ def barra(e):
     t = np.array([[1, 0, 0], [0, c, s], [0, -s, c]])
     T = scipy.linalg.block_diag(t, t)
     e["_Kl"], e["_T"], e["_L"], e["_cs"] = Kl, T, L, (c, s)
-    e["_EI"], e["_GAs"], e["_Pm"] = EI, GAs, Pm
+    e["_EI"], e["_GAs"], e["_Pm"], e["_pq"] = EI, GAs, Pm, pq
     e["_fl"], e["_q"] = {}, {}
     for cg in e["cargas"]:
         if cg["codigo"] != 0x101:
             raise ValueError("carga de barra %x" % cg["codigo"])
-        if abs(e["emp"][0] - 1) > 1e-4 or abs(e["emp"][1] - 1) > 1e-4:
-            raise ValueError("carga en barra semirrigida: fuera de la referencia")
         q = cg["q"]
-        # fixed-end shares of a uniform q along +w (rigid ends, with or without shear)
-        f = np.array([q * L / 2, 0, -q * L * L / 12, q * L / 2, 0, q * L * L / 12])
+        # the nodal shares of a uniform q along +w, local order, theta = -phi
+        f = np.zeros(6)
+        f[[0, 2, 3, 5]] = q * (S @ fq)
         e["_fl"][cg["hip"]] = e["_fl"].get(cg["hip"], np.zeros(6)) + f
         e["_q"][cg["hip"]] = e["_q"].get(cg["hip"], 0.0) + q
     K = np.zeros((9, 9))
@@ -271,7 +276,7 @@ def barra_puntos(e, u, hip, sin_cortante_de_la_carga=False):
     # the member's end slopes (behind the springs) and the field between
     S = np.diag([1.0, -1.0, 1.0, -1.0])
     nod = S @ ul[[0, 2, 3, 5]]                  # (w1, phi1, w2, phi2) of the nodes
-    phi1, phi2 = e["_Pm"] @ nod
+    phi1, phi2 = e["_Pm"] @ nod + q * e["_pq"]
     out = []
     for p in range(n):
         x = L * p / (n - 1)

@@ -179,7 +179,8 @@ protected:
 };
 
 // The portal of columns 3 m at x = 0 and x = 5 under a semi-rigid beam:
-// a sway force, a head load on one column, and under the other a settlement
+// a sway force with 3 t/m on the beam, a head load on one column, and under
+// the other a settlement
 // of 2 mm in both hypotheses (an imposed value on the right-hand side).
 TEST_F(Referencia, Portico)
 {
@@ -188,7 +189,7 @@ TEST_F(Referencia, Portico)
     col(0, 0, 0, h, 1, 2, 4, 5, 0.3, 0.4, 3);
     col(L, 0, 0, h, 1, 3, 4, 6, 0.3, 0.4, 3, -20, 1);
     const double o[3] = {0, 0, h}, e[3] = {L, 0, h};
-    viga(o, e, 5, 6, 4, 0.3, 0.5, 0, 0.7, 0.4, 5);
+    viga(o, e, 5, 6, 4, 0.3, 0.5, -3, 0.7, 0.4, 5);
     fuerza(4, h, 0, 2, 0, 0);
     fija(1, {1, 2, 3});
     fija(2, {1, 2, 3});
