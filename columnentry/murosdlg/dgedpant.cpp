@@ -67,6 +67,7 @@ static int16_t (*s_observador)(qdlog, qevt) = NULL;
 
 void dgedpant_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }
 BOOL dgedpant_tipos_cambiados(void) { return m_e.tiposCambiados; }
+void dgedpant_tipo_nuevo(obra_t *obra) { entpant_edita_tipos(obra, USHRT_MAX); }
 
 /* ---------------------------------------------------------------- the data shown */
 
