@@ -197,12 +197,21 @@ void trabex_registra_servicios(void)
     registra_dialogos_pantallas();
 }
 
+#include "dgarmpan.h"
 #include "dgedpant.h"
 #include "pilares2.h"
+#include "vplan.h"
+
+// A shear-wall side's reinforcement, drawn on the plan's channel.
+static int16_t armado_pantalla(obra_t *obra, uint16_t pantalla, uint16_t lado, int16_t *modificada)
+{
+    return dgarmpan_armado_pantalla(vplan_salida_actual(), obra, pantalla, lado, modificada);
+}
 
 // The shear walls' type editor and placed-wall dialog of the mode.
 static void registra_dialogos_pantallas(void)
 {
     static const pantalla_servicios_t s = {dgedpant_tipo_nuevo, dgedpant_ejecuta_dialogo};
     pantalla_registra_servicios(&s);
+    oppilar_registra_armado_pantalla(armado_pantalla);   // option 18 on a shear wall
 }
