@@ -499,9 +499,13 @@ static void linea_desplazada(vplan_salida_t *s, double d, double ux, double uy)
     vplan_linea(s, p->x1 + nx, p->y1 + ny, p->x2 + nx, p->y2 + ny);
 }
 
+// The ink of the elements not highlighted: colour 7, or 0 on a dialog
+// whose background is 7 (where 7 would not show).
+static BYTE tinta(void) { return s_e.dlg != NULL && s_e.dlg->colfondo == 7 ? 0 : 7; }
+
 static void elemento(vplan_salida_t *s, int16_t clase)
 {
-    vplan_pon_color(s, s_e.clase == clase ? 4 : 7);
+    vplan_pon_color(s, s_e.clase == clase ? 4 : tinta());
     vplan_pon_pluma(s, s_e.clase == clase ? 2 : 1);
 }
 
@@ -512,7 +516,7 @@ static void dibuja_croquis(qdlog, qitem it, void *)
         double ux, uy, L, izq, der;
         geometria(&ux, &uy, &L, &izq, &der);
         const datosPant_t *p = &s_e.m_pantalla;
-        vplan_pon_color(s, 7);
+        vplan_pon_color(s, tinta());
         vplan_pon_tipo_linea(s, 6);
         vplan_linea(s, p->x1, p->y1, p->x2, p->y2);   // the axis
         vplan_pon_tipo_linea(s, 0);
@@ -524,7 +528,7 @@ static void dibuja_croquis(qdlog, qitem it, void *)
         if (izq > 0.05) linea_desplazada(s, izq - 0.05, ux, uy);   // the left face's bars
         elemento(s, 2);
         if (der > 0.05) linea_desplazada(s, -(der - 0.05), ux, uy);
-        vplan_pon_color(s, 7);
+        vplan_pon_color(s, tinta());
         vplan_pon_pluma(s, 1);
     }
     h_DibujaMarco3D(&it->ritem, 1, 2);

@@ -179,9 +179,12 @@ static int16_t limites_tipo(qdlog, qitem, void *, double *xmin, double *ymin, do
     return 1;
 }
 
-static void dibuja_tipo(qdlog, qitem it, void *)
+static void dibuja_tipo(qdlog dlg, qitem it, void *)
 {
     const geo_t *t = tipo_actual();
+    // cleared first: the outline is drawn in exclusive-or
+    d_RellenaRectangulo(dlg->colfondo, it->ritem.left, it->ritem.top, (int16_t)(it->ritem.right - it->ritem.left),
+                        (int16_t)(it->ritem.bottom - it->ritem.top));
     if (t != NULL) odib_dibuja_tipo_pantalla(vplan_salida_actual(), t, FALSO);
     h_DibujaMarco3D(&it->ritem, 1, 2);
 }

@@ -33,6 +33,7 @@
 #include "obranom.h"
 #include "plat_caja.h"
 #include "popupitm.h"
+#include "primitiv.h"
 #include "recurgen.h"
 #include "sonido.h"
 #include "veassert.h"
@@ -682,9 +683,12 @@ static int16_t limites(qdlog, qitem, void *, double *xmin, double *ymin, double 
     return 1;
 }
 
-static void dibuja(qdlog, qitem it, void *)
+static void dibuja(qdlog dlg, qitem it, void *)
 {
     const geo_t *g = s_e.geoEnEdicion;
+    // cleared first: the outline is drawn in exclusive-or
+    d_RellenaRectangulo(dlg->colfondo, it->ritem.left, it->ritem.top, (int16_t)(it->ritem.right - it->ritem.left),
+                        (int16_t)(it->ritem.bottom - it->ritem.top));
     vplan_salida_t *salida = vplan_salida_actual();
     if (g != NULL && salida != NULL) {
         egeo_dibuja_puntos(&g->PunBase);

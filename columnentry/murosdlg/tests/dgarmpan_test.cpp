@@ -17,6 +17,7 @@
 #include "plat_caja.h"
 #include "prueba_bytes.h"
 #include "prueba_informes.h"
+#include "prueba_pixel_dialogo.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -72,6 +73,27 @@ TEST_F(ArmadoPantalla, TresPlantasTresFilasLaMasAltaPrimero)
     EXPECT_EQ(corre(), 0);
     EXPECT_EQ(plantas, (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_TRUE(ocultas);
+}
+
+// The sketch (item 7) shows the leaf of the top row's floor; the rows'
+// thickness items of a floor that complies are in colour 1.
+TEST_F(ArmadoPantalla, ElCroquisDeLaPlanta)
+{
+    tres_plantas();
+    int tinta = -1;
+    guion_prueba().pasos.push_back([&](qdlog d) {
+        qitem it = dlg_GetItem(d, 7);
+        dlg_RedibujaItem(d, it);
+        const rect16_t r = it->ritem;
+        const plat_color_t fondo = prueba_pixel_dialogo(d, r.left + 4, r.top + 4);
+        tinta = 0;
+        for (int y = r.top + 4; y < r.bottom - 4; y++)
+            for (int x = r.left + 4; x < r.right - 4; x++)
+                if (prueba_pixel_dialogo(d, x, y) != fondo) tinta++;
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_EQ(corre(), 0);
+    EXPECT_GT(tinta, 0);
 }
 
 // The thickness rules: a left 0.45 on a right 0.1 is refused (0.55); 0.4

@@ -154,4 +154,21 @@ TEST_F(Dgedpant, ElEditorDeTipos)
     if (u.pantUsada.desplRotulos != NULL) mem_free(u.pantUsada.desplRotulos);
 }
 
+// The type's plan (item 16) shows the straight leaf's two faces as lines
+// across the item, and the span scheme (item 5) is drawn.
+TEST_F(Dgedpant, LosDibujosDelDialogo)
+{
+    geoUsada_t u = nueva(a);
+    int tipo = -1, esquema = -1;
+    guion([&](qdlog d) {
+        tipo = lineas_horizontales(d, 16);
+        esquema = tinta_en_item(d, 5);
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_EQ(dgedpant_ejecuta_dialogo(&o, -1, &u), 0);
+    EXPECT_GE(tipo, 2);   // the leaf's two faces
+    EXPECT_GT(esquema, 0);
+    obra_libera_geousada(&o, &u);
+}
+
 }  // namespace

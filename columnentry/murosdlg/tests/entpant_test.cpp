@@ -311,4 +311,19 @@ TEST_F(Entpant, BorrarTipos)
     EXPECT_EQ(o.pantallas->numGeoTipo, 0);   // the delete is the job's at once
 }
 
+// The plan view: a new type shows no line but the origin's marks; once a
+// segment along x is drawn its two faces are horizontal lines of the view.
+TEST_F(Entpant, LaVistaMuestraElTipo)
+{
+    int vacia = -1, llena = -1;
+    guion([&](qdlog d) {
+        vacia = lineas_horizontales(d, 2);
+        tramo(d, 0, 0, 4, 0);
+        llena = lineas_horizontales(d, 2);
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_EQ(entpant_edita_tipos(&o, USHRT_MAX), 0);
+    EXPECT_GE(llena - vacia, 2);
+}
+
 }  // namespace

@@ -31,6 +31,7 @@
 #include "prueba_bytes.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_informes.h"
+#include "prueba_pixel_dialogo.h"
 #include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -69,6 +70,42 @@ inline void edita_espesor(qdlog d, int16_t fila, int16_t col, float v)
 {
     qlista l = li_Lista(dlg_GetItem(d, 1));
     l->funcCambio(1, fila, col, &v);
+}
+
+// The pixels of item id, drawn again, that differ from its background
+// (the pixel margen inside its top left corner), margen pixels inside its
+// frame; columna >= 0 counts that column of the item only (from its left).
+inline int tinta_en_item(qdlog d, int16_t id, int margen = 4, int columna = -1)
+{
+    qitem it = dlg_GetItem(d, id);
+    dlg_RedibujaItem(d, it);
+    const rect16_t r = it->ritem;
+    const plat_color_t fondo = prueba_pixel_dialogo(d, r.left + margen, r.top + margen);
+    int n = 0;
+    for (int y = r.top + margen; y < r.bottom - margen; y++)
+        for (int x = r.left + margen; x < r.right - margen; x++) {
+            if (columna >= 0 && x != r.left + columna) continue;
+            if (prueba_pixel_dialogo(d, x, y) != fondo) n++;
+        }
+    return n;
+}
+
+// The rows of item id (margen pixels inside its frame) of which more than
+// a quarter of the width is ink: the horizontal lines drawn in it.
+inline int lineas_horizontales(qdlog d, int16_t id, int margen = 4)
+{
+    qitem it = dlg_GetItem(d, id);
+    dlg_RedibujaItem(d, it);
+    const rect16_t r = it->ritem;
+    const plat_color_t fondo = prueba_pixel_dialogo(d, r.left + margen, r.top + margen);
+    int lineas = 0;
+    for (int y = r.top + margen; y < r.bottom - margen; y++) {
+        int n = 0;
+        for (int x = r.left + margen; x < r.right - margen; x++)
+            if (prueba_pixel_dialogo(d, x, y) != fondo) n++;
+        if (4 * n > r.right - r.left) lineas++;
+    }
+    return lineas;
 }
 
 class PruebaTiposPantalla : public PruebaCajas {
