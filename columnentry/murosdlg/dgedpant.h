@@ -39,7 +39,8 @@ qdlog dgedpant_crea_dialogo(obra_t *obra, geoUsada_t *geo);
 // accepted, 0 otherwise (the copy's type index is then still valid).
 int16_t dgedpant_ejecuta_dialogo(obra_t *obra, int32_t indice, geoUsada_t *copia);
 // The type editor on a new type, for a new wall of a job without types
-// (the mode's slot; its header's name is the environment's too).
+// (the mode's slot, here so that its callers need not include entpant.h,
+// a header name the environment's module has too).
 void dgedpant_tipo_nuevo(obra_t *obra);
 // Whether the last dialog ran the type editor.
 BOOL dgedpant_tipos_cambiados(void);

@@ -201,7 +201,9 @@ TEST_F(ArmadoPantalla, ElCierreCompruebaLasSeparacionesDeLosEstribos)
         });
         std::string mensajes = prueba_mensajes_test(unidad, [&] { corre(); });
         EXPECT_EQ(cierre == 1, c.cierra) << mensajes;
-        if (!c.cierra) EXPECT_NE(mensajes.find(c.texto), std::string::npos) << mensajes;
+        if (!c.cierra) {
+            EXPECT_NE(mensajes.find(c.texto), std::string::npos) << mensajes;
+        }
     }
 }
 
