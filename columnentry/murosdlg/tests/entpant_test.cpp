@@ -272,6 +272,23 @@ TEST_F(Entpant, LosGruposMuevenLasPantallasYCancelarLasDevuelve)
     EXPECT_EQ(geo_pantalla_tipo(o.pantallas, t)->gpf, 4);
 }
 
+// A transfer wall on a type from the foundation keeps its kind through a
+// cancelled change of the type's last group (the stored first group, the
+// foundation, would have made it a founded wall).
+TEST_F(Entpant, CancelarConservaElArranqueDeCadaPantalla)
+{
+    const uint16_t t = recta("A", 0, 4);
+    const uint16_t w = coloca(t, "W1", 10, 10, 'A');
+    guion([&](qdlog d) {
+        elige(d, 19, 0);   // the last group: group 1
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_EQ(entpant_edita_tipos(&o, t), 0);
+    EXPECT_EQ(geo_pantalla_tipo(o.pantallas, t)->gpf, 4);
+    EXPECT_EQ(o.pantallas->geoUsada[w].pantUsada.cimentacion_o_apeo, 'A');
+    EXPECT_EQ(grupos_del_punto(o.pantallas->geoUsada[w].pantUsada.punto), (std::vector<uint16_t>{0, 1, 2, 3, 4}));
+}
+
 // Deleting a type a placed wall uses beeps; deleting the only other type
 // leaves a new empty type with the point tools hidden, and OK with it
 // (no name, no segment) stays open.
