@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "plat_entrada.h"
 #include "prueba_tipos_pantalla.h"
 
 namespace {
@@ -144,6 +147,41 @@ TEST_F(Entpant, BorrarTramosYPuntos)
     EXPECT_EQ(puntos_tras_tramo, 2);   // (0, 0) went, the shared corner stayed
     EXPECT_EQ(tramos_tras_punto, 0);
     EXPECT_EQ(puntos_tras_punto, 1);
+}
+
+// Moving a point carries its segments; a dimension's value accepted as
+// it was changes nothing; moving the origin to a point shifts every point
+// so that it is (0, 0).
+TEST_F(Entpant, MoverUnPuntoYElOrigen)
+{
+    tipo("L", 0, 4, {{0, 0}, {4, 0}, {4, 3}}, {{0, 1}, {1, 2}});
+    std::vector<std::pair<double, double>> tras_mover, tras_origen;
+    auto puntos = [](std::vector<std::pair<double, double>> *v) {
+        for (uint16_t k = 0; k < g()->PunBase.numero; k++) {
+            double x = 0, y = 0;
+            cota_xy_punto(k, &g()->PunBase, &x, &y);
+            v->push_back({std::round(x * 1000) / 1000, std::round(y * 1000) / 1000});
+        }
+    };
+    guion([&](qdlog d) {
+        pulsa(d, ENTPANT_MUEVE_PUNTO);
+        clic(4, 3);
+        plat_entrada_tecla(PLAT_VK_RETURN);   // the offset's value box (2 m) accepted as it opens
+        clic(6, 3);
+        puntos(&tras_mover);
+        pulsa(d, ENTPANT_COTA);
+        plat_entrada_tecla(PLAT_VK_RETURN);   // the nearest dimension's box (3 m) accepted as it is
+        clic(5.9, 1.5);
+        pulsa(d, ENTPANT_ORIGEN);
+        clic(4, 0);
+        puntos(&tras_origen);
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_EQ(entpant_edita_tipos(&o, 0), 0);
+    const std::vector<std::pair<double, double>> movidos = {{0, 0}, {4, 0}, {6, 3}};
+    const std::vector<std::pair<double, double>> trasladados = {{-4, 0}, {0, 0}, {2, 3}};
+    EXPECT_EQ(tras_mover, movidos);
+    EXPECT_EQ(tras_origen, trasladados);
 }
 
 // A blank name or another type's name is put back; trailing blanks go.
