@@ -286,7 +286,7 @@ static void tras_cambio(int16_t fila, uint16_t f, BOOL rellenar)
     lm_GetMensaje(&antes, &tinta, &fondo);
     std::string guardado = antes != NULL ? antes : "";
     if (antes != NULL) cad_libera(antes);
-    lm_MensajeColor(msg_texto_actual(1460), 15, 1);
+    lm_MensajeColor(msg_texto(DGARMPAN_RECURSOS, 1460), 15, 1);
     const cumple_t viejo = s_e.cumple[f];
     calcula_cumplimiento(f);
     const cumple_t &c = s_e.cumple[f];
@@ -430,7 +430,7 @@ static void redimensiona(void)
     lm_GetMensaje(&antes, &tinta, &fondo);
     std::string guardado = antes != NULL ? antes : "";
     if (antes != NULL) cad_libera(antes);
-    lm_MensajeColor(msg_texto_actual(1459), 15, 1);
+    lm_MensajeColor(msg_texto(DGARMPAN_RECURSOS, 1459), 15, 1);
     ARMP_dimensiona_pantalla(&s_e.m_pantalla, s_e.obra, s_e.coefs);
     for (uint16_t f = 0; f < num_plantas(); f++) calcula_cumplimiento(f);
     llena_filas();
@@ -705,7 +705,7 @@ int16_t dgarmpan_edita_lado(vplan_salida_t *salida, obra_t *obra, uint16_t panta
                           ? obra->pantallas->geoUsada[pantalla].pantUsada.ref
                           : "";
     char titulo[256];
-    snprintf(titulo, sizeof titulo, "%s %s", msg_texto_actual(1325), ref != NULL ? ref : "");
+    snprintf(titulo, sizeof titulo, "%s %s", msg_texto(DGARMPAN_RECURSOS, 1325), ref != NULL ? ref : "");
     dlg_SetTitulo(d, titulo);
     dlg_SetFuncDlog(d, evento);
     int16_t r = dlg_EjecutaDlogFunc(d, fin);
