@@ -28,8 +28,10 @@
 //
 // Not built: the question about a current diameter outside the bar series
 // (the popups list the job's whole series, so every diameter the design
-// gives is in it) and the bars and ties drawn in the sketch (it shows the
-// leaf, its axis and the faces' bar lines).
+// gives is in it); the bars and ties drawn in the sketch (it shows the
+// leaf, its axis and the faces' bar lines); the mark images of MARCA.MMN
+// (the mark is a user item coloured 4 where a part does not comply, 14
+// where only criteria fail).
 #pragma once
 
 #include <cstdint>
