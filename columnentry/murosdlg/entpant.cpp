@@ -691,6 +691,10 @@ static void dibuja(qdlog dlg, qitem it, void *)
                         (int16_t)(it->ritem.bottom - it->ritem.top));
     vplan_salida_t *salida = vplan_salida_actual();
     if (g != NULL && salida != NULL) {
+        // the dimension drawing's two layers, at the numbers the plan gave
+        // them, on this channel of the item's own
+        if (cdib_capa_cotas() != 0) vplan_define_capa(salida, cdib_capa_cotas(), "COTAS", 1, 7, 0, 0);
+        if (cdib_capa_segmentos() != 0) vplan_define_capa(salida, cdib_capa_segmentos(), "COTASEG", 1, 3, 0, 0);
         egeo_dibuja_puntos(&g->PunBase);
         const uint16_t n = plantas_anchos(g);
         if (n > 0) {
@@ -737,7 +741,21 @@ static int16_t item_dlg(qdlog, qitem it, qevt)
     return 1;
 }
 
-static int16_t evento(qdlog d, qevt e) { return s_observador != NULL ? s_observador(d, e) : 1; }
+// The dialog's events: a press of either button inside the plan view goes
+// to the current tool at its world position (the view's own item callback
+// passes nothing on, so that no press is taken twice).
+static int16_t evento(qdlog d, qevt e)
+{
+    if (s_observador != NULL && s_observador(d, e) == 0) return 0;
+    if (e == NULL || e->tipo != _EVT_MOUSE || (e->boton != '1' && e->boton != '2')) return 1;
+    qitem v = dlg_GetItem(d, IT_PLANTA);
+    const int16_t x = (int16_t)(e->posicion & 0xFFFF), y = (int16_t)(e->posicion >> 16);
+    if (x < v->ritem.left || x > v->ritem.right || y < v->ritem.top || y > v->ritem.bottom) return 1;
+    ctl_PulsaUserItemEscala(d, v, e);
+    return 0;
+}
+
+static int16_t vista_sin_pulsacion(qdlog, qitem, qevt) { return 1; }
 
 // Cancel: the placed walls of a stored type whose groups the editor
 // changed go back to the stored range, and to their base kinds.
@@ -807,6 +825,7 @@ int16_t entpant_edita_tipos(obra_t *obra, uint16_t geoTipo)
         s_e.dlg = d;
         for (qitem it = d->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_dlg);
         ctl_UserItemEscala(d, dlg_GetItem(d, IT_PLANTA), limites, dibuja, pulsacion, NULL, NULL);
+        dlg_SetFuncItem(dlg_GetItem(d, IT_PLANTA), vista_sin_pulsacion);   // presses come through evento
         for (int16_t id = 20; id <= 23; id++) h_MarcoUserItem(dlg_GetItem(d, id), H_MARCO_GRABADO, 1);
         for (int16_t id = ENTPANT_TRAMO; id <= ENTPANT_BORRA_TIPO; id++) dlg_GetItem(d, id)->color = COLOR_INACTIVO;
         pon_nombre();
