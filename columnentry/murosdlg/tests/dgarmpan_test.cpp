@@ -14,7 +14,9 @@
 #include "dialogos_prueba.h"
 #include "geoobra.h"
 #include "pantalla_prueba.h"
+#include "dlginfo.h"
 #include "plat_caja.h"
+#include "plat_entrada.h"
 #include "prueba_bytes.h"
 #include "prueba_informes.h"
 #include "prueba_pixel_dialogo.h"
@@ -22,6 +24,21 @@
 #include "velkstr.h"
 
 namespace {
+
+// The boxes' answers: a key each box; the boxes answered counted.
+std::vector<uint16_t> s_teclas;
+int s_cajas = 0;
+qdlog s_caja = nullptr;
+int16_t responde(qdlog d, qevt)
+{
+    if (d != s_caja && !s_teclas.empty()) {
+        s_caja = d;
+        s_cajas++;
+        plat_entrada_tecla(s_teclas.front());
+        s_teclas.erase(s_teclas.begin());
+    }
+    return 1;
+}
 
 class ArmadoPantalla : public PantallaPrueba {
 protected:
@@ -205,6 +222,39 @@ TEST_F(ArmadoPantalla, ElCierreCompruebaLasSeparacionesDeLosEstribos)
             EXPECT_NE(mensajes.find(c.texto), std::string::npos) << mensajes;
         }
     }
+}
+
+// The top floor under a bending moment its 10 mm bars cannot take does
+// not comply: its mark shows in colour 4, and OK asks once; "no" keeps
+// the dialog open, "yes" closes it.
+TEST_F(ArmadoPantalla, UnaPlantaQueNoCumplePregunta)
+{
+    lado(3.0, 3, 3, 2, 0.2, [](uint16_t planta, uint16_t, uint16_t, uint16_t, int k) {
+        return k == 4 && planta == 2 ? 20.0 : 0.0;
+    });
+    pon_mallas(0, 0);
+    int16_t color = -1, con_no = -1, con_si = -1;
+    bool marca = false;
+    guion_prueba().pasos.push_back([&](qdlog d) {
+        marca = !oculto(d, id(0, 15));
+        color = dlg_GetItem(d, id(0, 15))->color;
+        con_no = dlg_TerminaDlog(1);
+        if (con_no != 0) return;   // closed: the check asked nothing
+        con_si = dlg_TerminaDlog(1);
+    });
+    unidad.pon("PARARTEST", "1");   // the question in its box, answered by keys
+    s_teclas = {PLAT_VK_ESCAPE, PLAT_VK_RETURN};
+    s_cajas = 0;
+    s_caja = nullptr;
+    di_PonObservador(responde, nullptr);
+    const int16_t r = corre();
+    di_PonObservador(nullptr, nullptr);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(color, 4);
+    EXPECT_EQ(con_no, 0);
+    EXPECT_EQ(con_si, 1);
+    EXPECT_EQ(s_cajas, 2);   // one question each OK
+    EXPECT_TRUE(marca);
 }
 
 // Cancel leaves the side's records byte for byte, even after the whole
