@@ -310,7 +310,10 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
             double r0[3], rL[3];
             estatica(0.0, r0);
             estatica(L, rL);
-            wcX = -(r[1] - r0[1]) / e->GAv, wcL = -(rL[1] - r0[1]) / e->GAv, gX = -r[0] / e->GAv;
+            // the shear just past x too: at a point force the slope is the mean of its two sides
+            double rmas[3];
+            estatica(std::min(x + 1e-9 * L, L), rmas);
+            wcX = -(r[1] - r0[1]) / e->GAv, wcL = -(rL[1] - r0[1]) / e->GAv, gX = -0.5 * (r[0] + rmas[0]) / e->GAv;
         }
         const double C = (we - wo - wL[0] - wcL) / L;
         w = wo + C * x + wX[0] + wcX;
