@@ -127,6 +127,7 @@ struct caso_barra_t {
     // its shear part (GAv = 1)
     double wcentro, wcentroCorte, wcuarto, wcuartoCorte, pcuarto, pcuartoCorte;
     double tolCuarto;   // relative, at the quarter: the kink under a point force falls inside an integration step
+    char tipo;          // the section: 'R', or 'L' a strip of slab (EI = E b h^3 / (12 (1 - nu^2)))
 };
 
 class VigaApoyada : public Modelo, public ::testing::WithParamInterface<caso_barra_t> {};
@@ -134,8 +135,10 @@ class VigaApoyada : public Modelo, public ::testing::WithParamInterface<caso_bar
 TEST_P(VigaApoyada, MomentoCortanteYFlecha)
 {
     const caso_barra_t c = GetParam();
-    const double L = 5, q = -2, bb = 0.3, hb = 0.5, EI = E * bb * hb * hb * hb / 12;
+    const double L = 5, q = -2, bb = 0.3, hb = 0.5;
+    const double EI = E * bb * hb * hb * hb / 12 / (c.tipo == 'L' ? 1 - NU * NU : 1);
     const double GAv = E / (2 * (1 + NU)) * 5.0 / 6.0 * bb * hb;
+    tipoBarra = c.tipo;
     // nodes 2 and 3 on knife edges, the torsion held at node 2; 5 points
     const double a[3] = {0, 0, 3}, b[3] = {L, 0, 3};
     barra(a, b, 2, 3, 1, bb, hb, q, 1, 1, 5, c.codigo, L / 2);
@@ -176,9 +179,12 @@ TEST_P(VigaApoyada, MomentoCortanteYFlecha)
 
 INSTANTIATE_TEST_SUITE_P(Cargas, VigaApoyada,
                          ::testing::Values(caso_barra_t{"repartida: qL^2/8", 0x101, 1.0 / 8, 0.5, 5.0 / 384, 1.0 / 8,
-                                                        57.0 / 6144, 3.0 / 32, 11.0 / 384, 1.0 / 4, 1e-9},
+                                                        57.0 / 6144, 3.0 / 32, 11.0 / 384, 1.0 / 4, 1e-9, 'R'},
                                            caso_barra_t{"puntual: PL/4", 0x105, 1.0 / 4, 0.5, 1.0 / 48, 1.0 / 4,
-                                                        11.0 / 768, 1.0 / 8, 3.0 / 64, 1.0 / 2, 1e-4}));
+                                                        11.0 / 768, 1.0 / 8, 3.0 / 64, 1.0 / 2, 1e-4, 'R'},
+                                           caso_barra_t{"banda de losa, repartida", 0x101, 1.0 / 8, 0.5, 5.0 / 384,
+                                                        1.0 / 8, 57.0 / 6144, 3.0 / 32, 11.0 / 384, 1.0 / 4, 1e-9,
+                                                        'L'}));
 
 // ---- a 3D cantilever under a force at its tip: the values along it
 struct caso_voladizo_t {

@@ -61,6 +61,7 @@ protected:
     uint32_t numEsfGlobales = 0;            // global values (six a record)
     uint16_t maxNevab = 12;
     uint16_t numSubEstructuras = 0;         // records of PARAMETR.SST, written by the test
+    char tipoBarra = 'R';                   // the next horizontal bars' section: 'R', or 'L' in a slab
 
     void SetUp() override
     {
@@ -130,7 +131,7 @@ protected:
                double x = 0)
     {
         bahorzinc_t r{};
-        r.tipo = 'R';
+        r.tipo = tipoBarra;
         r.xorg = o[0], r.yorg = o[1], r.zorg = o[2];
         r.xext = e[0], r.yext = e[1], r.zext = e[2];
         r.E = E, r.nu = NU, r.factRigidez = 1, r.factTor = 1;
@@ -138,7 +139,7 @@ protected:
         r.aplicar_empotramientos_a_matriz_rigidez = 'S';
         r.EmpOrg = empOrg, r.EmpExt = empExt;
         r.b = b, r.h = h;
-        r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = b / 2;
+        r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = tipoBarra == 'L' ? b / 4 : b / 2;
         vars_locel_t *v = locel_crea();
         fr_vars_anyade_nudo(v, (int32_t)nOrg);
         fr_vars_anyade_nudo(v, (int32_t)nExt);

@@ -40,9 +40,9 @@ actions K u - f of each element:
   triangle (8 per corner): Nx, Ny, Nxy, Mx, My, Mxy, Qx, Qy of the
       element's own fields at its three vertices, in its local axes.
 
-Values the solver recovers another way, not yet decided (CONOCIDAS below),
-are checked against that other way to the same tolerance, and their
-difference from the reference is printed without failing.
+Values the solver might recover another way (CONOCIDAS below, empty: every
+value is judged) would be checked against that other way to the same
+tolerance, and their difference from the reference printed without failing.
 
     referencia_estatica.py PROGRAMA CARPETA
 
