@@ -48,6 +48,13 @@ static valores_t valores(const bahorzinc_t *b)
     return v;
 }
 
+void frbah_rigideces(const bahorzinc_t *b, double *EI, double *GAv)
+{
+    const valores_t v = valores(b);
+    *EI = b->E * v.I;
+    *GAv = v.G * v.Av;
+}
+
 void frbah_estif(const bahorzinc_t *b, double *estif)
 {
     FR_ASERTO_TEXTO(estif != NULL, "(K) != NULL");

@@ -92,5 +92,7 @@ void frbah_desplaza(void *registro, double dx, double dy, double dz);
 double frbah_emp_org(const bahorzinc_t *barra);   // the origin fixity of the stiffness
 double frbah_emp_ext(const bahorzinc_t *barra);
 void frbah_estif(const bahorzinc_t *barra, double *estif);   // 45 values, the floor's rows 0
+// The bending and shear stiffnesses E.I and G.Av its stiffness is made of.
+void frbah_rigideces(const bahorzinc_t *barra, double *EI, double *GAv);
 // The compact form of a load; FALSO for the nodal loads, never written back.
 BOOL frbah_copia_compacta(fr_buffer_t *buf, const fr_carga_t *carga);

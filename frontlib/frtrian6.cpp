@@ -114,6 +114,21 @@ static void comprueba_nudos_medios(const triang6_t *t)
     }
 }
 
+// The plate's transverse shear: the field tied along the sides, unless
+// NO_TCCL asks for the plain displacement field.
+static BOOL cortante_atado(void) { return getenv("NO_TCCL") == NULL; }
+
+void frtri6_cortantes(const triang6_t *t, const double coord[6][2], const double placa[6][3], double a, double b,
+                      double Q[2])
+{
+    vmatr_matriz_t *c6 = coordenadas(coord, 6);
+    double v[18];
+    for (int i = 0; i < 6; i++)
+        for (int k = 0; k < 3; k++) v[3 * i + k] = placa[i][k];
+    plgruesa_cortantes(c6, t->E * t->factor_E_PL, t->nu, t->t1, a, b, v, cortante_atado(), Q);
+    vmatr_libera_matriz(c6);
+}
+
 void frtri6_matriz_rigidez(const triang6_t *t, double *estif, BOOL rotacion_coplanar)
 {
     FR_ASERTO_TEXTO(estif != NULL, "matriz_rigidez != NULL");
@@ -140,7 +155,7 @@ void frtri6_matriz_rigidez(const triang6_t *t, double *estif, BOOL rotacion_copl
         vmatr_matriz_t *c6 = coordenadas(coord, 6);
         std::vector<uint16_t> ind(18);
         for (uint16_t i = 0; i < 18; i++) ind[i] = i;
-        if (getenv("NO_TCCL") != NULL)
+        if (!cortante_atado())
             plgruesa_rigidez_t6_desplazamientos(c6, t->E * t->factor_E_PL, t->nu, t->t1, ind, placa);
         else plgruesa_rigidez_t6(c6, t->E * t->factor_E_PL, t->nu, t->t1, ind, placa);
         if (t->modulo_balasto > 1e-10) plgruesa_rigidez_balasto(t->modulo_balasto, c6, ind, placa);

@@ -73,6 +73,12 @@ void frtri6_desplaza(void *registro, double dx, double dy, double dz);
 void frtri6_ejes_locales(const triang6_t *triang, double ejes[3][3], double coord[6][2]);
 // The packed 36 x 36 stiffness (630 values), set, not added.
 void frtri6_matriz_rigidez(const triang6_t *triang, double *estif, BOOL rotacion_coplanar);
+// The transverse shears Qx, Qy in the element's axes at the natural point
+// (a, b) (the vertices at (0, 0), (1, 0), (0, 1)) from each node's local
+// plate values (w, bx, by): of the same shear field the plate's stiffness
+// holds (the tied one, or the plain one under NO_TCCL).
+void frtri6_cortantes(const triang6_t *triang, const double coord[6][2], const double placa[6][3], double a, double b,
+                      double Q[2]);
 // The global load row (36 values, added) of a load, and each node's
 // vertical component.
 void frtri6_carga(const triang6_t *triang, const fr_carga_t *carga, double *fila, double vertical[6]);

@@ -276,6 +276,8 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 e.longitud = b->L_global;
                 e.EI = b->E * b->factRigidez * 0.5 * (b->Iz_org + b->Iz_ext);
                 e.EIy = b->E * b->factRigidez * 0.5 * (b->Iy_org + b->Iy_ext);
+                e.GAv = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avy_org + b->Avy_ext);
+                e.GAvz = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avz_org + b->Avz_ext);
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             if (e.tipo == FR_BAHORZINC && d.registro != NULL) {
@@ -285,7 +287,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
                 e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
                 e.cosGiro = b->cos, e.senGiro = b->sen, e.longitud = b->longitud;
-                e.EI = b->E * b->factRigidez * (b->tipo == 'G' ? b->I : b->b * b->h * b->h * b->h / 12.0);
+                frbah_rigideces(b, &e.EI, &e.GAv);
                 e.balasto = b->modulo_balasto;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }

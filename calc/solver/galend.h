@@ -77,17 +77,21 @@
 // the origin side (the origin node's w, rx, ry actions at its point and
 // the span loads before the point); shear up, moment about z x the bar
 // (sagging positive), torsion about the bar; deflection up and its slope
-// along the bar from M / EI integrated between the ends' deflections (the
-// span's shear strain left out).
+// along the bar, of the Timoshenko beam between the ends' deflections:
+// the curvature M / EI integrated twice plus the shear strain -V / GAv
+// integrated once, so that a uniform q adds its own q x (L - x) / (2 GAv);
+// EI and GAv are the bar's own (frbah_rigideces).
 // 3D bar (8: N, Vy, Vz, T, My, Mz, deflections along local y and z): on
 // the cut face of the origin side, what the extremity side exerts, in the
 // bar's axes (N positive in tension); the deflections from the curvatures
-// Mz / EIz and -My / EIy integrated between the ends' displacements across
-// the bar (ends moved off the axis by dly, dlz taken on the axis).
+// Mz / EIz and -My / EIy integrated twice and the shear strains Vy / GAvy
+// and Vz / GAvz once, between the ends' displacements across the bar (ends
+// moved off the axis by dly, dlz taken on the axis; a bar whose section
+// changes along it taken with the mean of its ends' EI and GAv).
 // Triangle (8 per vertex, its three vertices: Nx, Ny, Nxy, Mx, My, Mxy, Qx,
-// Qy in the element's axes): from the strains, curvatures and shear strains
-// of its displacement field at the vertex (the shears of the plain field,
-// not of the element's tied one).
+// Qy in the element's axes): from the strains and curvatures of its
+// displacement field at the vertex, the shears from the plate's own shear
+// field (frtri6_cortantes: the tied one its stiffness holds).
 // Global values: each triangle with esfuerzo_totalizado = g adds to record
 // g - 1 the actions of its nodes on the cut at its cota, the part above on
 // the part below, reduced to (x_ref, y_ref, cota), as a column's six.
@@ -209,6 +213,7 @@ typedef struct {
     double longitud, EI, balasto;    // a horizontal bar: plan length, bending stiffness, subgrade modulus;
                                      // a 3D bar: its length and EI about local z (EIy below)
     double ejes[9], EIy;             // a 3D bar: local u, v, w (rows) and EI about local y
+    double GAv, GAvz;                // shear stiffness G.Av: a horizontal bar's; a 3D bar's along local y, z
     double nudos[18];                // a triangle: its six node points
     triang6_t tri;                   // a triangle: its record (for its corner forces)
     uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none

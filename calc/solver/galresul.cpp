@@ -230,7 +230,9 @@ template <class K> void integra_curvaturas(K curvaturas, double x, double L, dou
 // The five values at a point of a horizontal bar (see galend.h): the
 // statics of the part from the origin to the point, the end actions of the
 // origin node (w, rx, ry at its point) and the span loads before the point;
-// the deflection and slope by integrating M / EI from the ends' deflections.
+// the deflection and slope of the Timoshenko beam between the ends'
+// deflections: w' = phi - V / GAv with phi' = M / EI, and since M' = V the
+// shear part of w is -(M(x) - M(0)) / GAv.
 void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
 {
     double q[9];
@@ -290,9 +292,9 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
         return wn + rx * (pe[1] - nd[1]) - ry * (pe[0] - nd[0]);
     };
     const double wo = flecha(0, e->nudoOrg, e->org), we = flecha(3, e->nudoExt, e->ext);
-    // w'' = M / EI: the slope and the deflection of the curvature from the
-    // origin (trapezoidal sums on a fine grid), the constant slope C from
-    // the extremity's deflection
+    // phi' = M / EI: the rotation and the bending deflection from the origin
+    // (Simpson's rule on a fine grid), the shear deflection from the moments
+    // at the ends of [0, x], the constant slope C from the extremity's deflection
     double w = wo + (we - wo) * t, th = L > 0 ? (we - wo) / L : 0.0;
     if (e->EI > 0 && L > 0) {
         double pX[2], wX[2], wL[2];
@@ -303,9 +305,19 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
                 k[0] = ri[1] / e->EI, k[1] = 0;
             },
             x, L, pX, wX, wL);
-        const double C = (we - wo - wL[0]) / L;
-        w = wo + C * x + wX[0];
-        th = C + pX[0];
+        double wcX = 0, wcL = 0, gX = 0;   // shear deflection at x and at L, shear strain at x
+        if (e->GAv > 0) {
+            double r0[3], rL[3];
+            estatica(0.0, r0);
+            estatica(L, rL);
+            // the shear just past x too: at a point force the slope is the mean of its two sides
+            double rmas[3];
+            estatica(std::min(x + 1e-9 * L, L), rmas);
+            wcX = -(r[1] - r0[1]) / e->GAv, wcL = -(rL[1] - r0[1]) / e->GAv, gX = -0.5 * (r[0] + rmas[0]) / e->GAv;
+        }
+        const double C = (we - wo - wL[0] - wcL) / L;
+        w = wo + C * x + wX[0] + wcX;
+        th = C + pX[0] + gX;
     }
     v[0] = r[0];   // shear
     v[1] = r[1];   // bending moment
@@ -333,8 +345,9 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
     auto cruz = [](const double a[3], const double b[3], double c[3]) {
         c[0] = a[1] * b[2] - a[2] * b[1], c[1] = a[2] * b[0] - a[0] * b[2], c[2] = a[0] * b[1] - a[1] * b[0];
     };
-    // the six internal forces at x: N, Vy, Vz, T, My, Mz
-    auto estatica = [&](double x, double r[6]) {
+    // the six internal forces at x: N, Vy, Vz, T, My, Mz; without the span's
+    // point moments when momentos is FALSO (the moments whose slope is the shear)
+    auto estatica = [&](double x, double r[6], BOOL momentos) {
         double P[3], F[3], M[3], d[3], m[3];
         for (int i = 0; i < 3; i++) P[i] = e->org[i] + x * u[i], F[i] = q[i], d[i] = e->nudoOrg[i] - P[i];
         cruz(d, F, m);
@@ -369,7 +382,7 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
                     break;
                 case 0x506: lineal(a, a[3], a + 4, a[7]); break;
                 case 0x50D:
-                    if (a[3] < x) {
+                    if (momentos && a[3] < x) {
                         double g[3];
                         global(a, g);
                         for (int i = 0; i < 3; i++) M[i] += g[i];
@@ -389,7 +402,7 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
     const double t = !e->posRel.empty() ? e->posRel[p] : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
     const double x = t * L;
     double r[6];
-    estatica(x, r);
+    estatica(x, r, CIERTO);
     for (int k = 0; k < 6; k++) v[k] = r[k];
     // the ends' displacements along local y and z (u + r x offset)
     auto extremo = [&](int base, const double nd[3], const double pe[3], double *dy, double *dz) {
@@ -407,19 +420,31 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
     double yo, zo, ye, ze;
     extremo(0, e->nudoOrg, e->org, &yo, &zo);
     extremo(6, e->nudoExt, e->ext, &ye, &ze);
-    // v'' = Mz / EIz, w'' = -My / EIy, from the ends' deflections
+    // the Timoshenko beam between the ends' deflections: the curvatures
+    // Mz / EIz and -My / EIy integrated twice, the shear strains Vy / GAvy
+    // and Vz / GAvz once; as Mz' = -Vy and My' = Vz away from point moments,
+    // those integrals are the moments' changes over [0, x]
     double dy = yo + (ye - yo) * t, dz = zo + (ze - zo) * t;
     if (L > 0 && e->EI > 0 && e->EIy > 0) {
         double pX[2] = {}, wX[2] = {}, wL[2] = {};
         integra_curvaturas(
             [&](double xi, double k[2]) {
                 double ri[6];
-                estatica(xi, ri);
+                estatica(xi, ri, CIERTO);
                 k[0] = ri[5] / e->EI, k[1] = -ri[4] / e->EIy;
             },
             x, L, pX, wX, wL);
-        dy = yo + (ye - yo - wL[0]) * t + wX[0];
-        dz = zo + (ze - zo - wL[1]) * t + wX[1];
+        double cX[2] = {0, 0}, cL[2] = {0, 0};   // the shear deflections at x and at L
+        if (e->GAv > 0 && e->GAvz > 0) {
+            double r0[6], rx[6], rL[6];
+            estatica(0.0, r0, FALSO);
+            estatica(x, rx, FALSO);
+            estatica(L, rL, FALSO);
+            cX[0] = -(rx[5] - r0[5]) / e->GAv, cL[0] = -(rL[5] - r0[5]) / e->GAv;
+            cX[1] = (rx[4] - r0[4]) / e->GAvz, cL[1] = (rL[4] - r0[4]) / e->GAvz;
+        }
+        dy = yo + (ye - yo - wL[0] - cL[0]) * t + wX[0] + cX[0];
+        dz = zo + (ze - zo - wL[1] - cL[1]) * t + wX[1] + cX[1];
     }
     v[6] = dy;
     v[7] = dz;
@@ -427,8 +452,8 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
 
 // The eight values at each corner of a triangle (see galend.h): the
 // node values turned to the element's axes, the membrane forces from the
-// strains, the moments from the curvatures and the shears from the shear
-// strains of the displacement field, all at the corner, in local axes.
+// strains, the moments from the curvatures and the shears from the plate's
+// tied shear field, all at the corner, in local axes.
 void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
 {
     const triang6_t *t = &e->tri;
@@ -457,15 +482,14 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
     pg.a = p == 1 ? 1.0 : 0.0, pg.b = p == 2 ? 1.0 : 0.0, pg.c = 1000.0, pg.dimension = 2;
     vmatr_matriz_t *c6 = vmatr_crea_matriz(6, 2);
     for (uint16_t i = 0; i < 6; i++) vmatr_set_coef_matriz(c6, i, 0, coord[i][0]), vmatr_set_coef_matriz(c6, i, 1, coord[i][1]);
-    vmatr_matriz_t *N = elemef_funciones_forma_t6(&pg), *dn = elemef_derivadas_naturales_t6(&pg);
+    vmatr_matriz_t *dn = elemef_derivadas_naturales_t6(&pg);
     vmatr_matriz_t *d = elemef_derivadas_cartesianas(c6, dn, NULL);
-    // derivatives along local x and y of each local value, and the values
-    double dx[5] = {}, dy[5] = {}, val[5] = {};
+    // derivatives along local x and y of each local value
+    double dx[5] = {}, dy[5] = {};
     for (uint16_t i = 0; i < 6; i++)
         for (int a = 0; a < 5; a++) {
             dx[a] += vmatr_get_coef_matriz(d, 0, i) * l[i][a];
             dy[a] += vmatr_get_coef_matriz(d, 1, i) * l[i][a];
-            val[a] += vmatr_get_coef_matriz(N, i, 0) * l[i][a];
         }
     double mx = dx[0], my = dy[1], mxy = dy[0] + dx[1];   // membrane strains
     if (t->tension_plana_solo_vertices == 1) {
@@ -484,10 +508,9 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
     }
     vmatr_libera_matriz(d);
     vmatr_libera_matriz(dn);
-    vmatr_libera_matriz(N);
     vmatr_libera_matriz(c6);
     const double nu = t->nu, Em = t->E * t->factor_E_TP, Ep = t->E * t->factor_E_PL, h = t->t1;
-    const double G = Em / (2 * (1 + nu)), Gp = Ep / (2 * (1 + nu));
+    const double G = Em / (2 * (1 + nu));
     const double am = Em * h / (1 - nu * nu), D = Ep * h * h * h / (12 * (1 - nu * nu));
     const double kx = -dx[3], ky = -dy[4], kxy = -(dy[3] + dx[4]);   // curvatures
     v[0] = am * (mx + nu * my);                                     // Nx
@@ -496,8 +519,12 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
     v[3] = D * (kx + nu * ky);                                      // Mx
     v[4] = D * (ky + nu * kx);                                      // My
     v[5] = D * (1 - nu) / 2 * kxy;                                  // Mxy
-    v[6] = 5.0 / 6.0 * Gp * h * (dx[2] - val[3]);                   // Qx
-    v[7] = 5.0 / 6.0 * Gp * h * (dy[2] - val[4]);                   // Qy
+    // the shears of the plate's own shear field (its stiffness's tied one)
+    double placa[6][3], Q[2];
+    for (int i = 0; i < 6; i++) placa[i][0] = l[i][2], placa[i][1] = l[i][3], placa[i][2] = l[i][4];
+    frtri6_cortantes(t, coord, placa, pg.a, pg.b, Q);
+    v[6] = Q[0];   // Qx
+    v[7] = Q[1];   // Qy
 }
 
 }   // namespace

@@ -211,6 +211,43 @@ void plgruesa_rigidez_t6(const vmatr_matriz_t *coordenadas, double E, double nu,
     vmatr_libera_matriz(M);
 }
 
+void plgruesa_cortantes(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a, double b,
+                        const double valores[18], BOOL supuesto, double Q[2])
+{
+    punto_gauss p = {a, b, 1000., 0., 2};
+    vmatr_matriz_t *dn = elemef_derivadas_naturales_t6(&p);
+    vmatr_matriz_t *B = NULL;
+    if (supuesto) {
+        // gamma = J^-1 Pi(a, b) M u: the covariant field turned to the element's axes
+        vmatr_matriz_t *M = plgruesa_matriz_cortante_supuesto(coordenadas);
+        vmatr_matriz_t *J = vmatr_producto_matrices(dn, coordenadas);
+        vmatr_matriz_t *Ji = vmatr_inversa_matriz(J);
+        vmatr_matriz_t *Pi = interpolacion_cortante(&p);
+        vmatr_matriz_t *PM = vmatr_producto_matrices(Pi, M);
+        B = vmatr_producto_matrices(Ji, PM);
+        vmatr_libera_matriz(PM);
+        vmatr_libera_matriz(Pi);
+        vmatr_libera_matriz(Ji);
+        vmatr_libera_matriz(J);
+        vmatr_libera_matriz(M);
+    } else {
+        vmatr_matriz_t *N = elemef_funciones_forma_t6(&p);
+        vmatr_matriz_t *dc = elemef_derivadas_cartesianas(coordenadas, dn, NULL);
+        B = matriz_b_cortante(N, dc);
+        vmatr_libera_matriz(dc);
+        vmatr_libera_matriz(N);
+    }
+    vmatr_msim_t *D = plgruesa_matriz_cortante(E, nu, espesor);
+    for (uint16_t f = 0; f < 2; f++) {
+        double g = 0.;
+        for (uint16_t c = 0; c < 18; c++) g += vmatr_get_coef_matriz(B, f, c) * valores[c];
+        Q[f] = vmatr_get_coef_msim(D, f, f) * g;
+    }
+    vmatr_libera_msim(D);
+    vmatr_libera_matriz(B);
+    vmatr_libera_matriz(dn);
+}
+
 void plgruesa_rigidez_balasto(double balasto, const vmatr_matriz_t *coordenadas,
                               const std::vector<uint16_t> &indices_gdl, vmatr_msim_t *global)
 {

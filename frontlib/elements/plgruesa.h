@@ -38,3 +38,11 @@ void plgruesa_cargas(double q1, double q2, double q3, const vmatr_matriz_t *coor
 // The assumed-shear coefficients M (6 x 18) of an element: exposed for the
 // checks of its shear field.
 vmatr_matriz_t *plgruesa_matriz_cortante_supuesto(const vmatr_matriz_t *coordenadas);
+
+// The transverse shears Qx, Qy (per unit length) at the natural point (a, b)
+// from the 18 node values (w, bx, by per node): of the tied field the
+// stiffness of plgruesa_rigidez_t6 is made of, or with supuesto FALSO of the
+// plain field of plgruesa_rigidez_t6_desplazamientos, so that the forces are
+// those of the stiffness that gave the displacements.
+void plgruesa_cortantes(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a, double b,
+                        const double valores[18], BOOL supuesto, double Q[2]);

@@ -1,9 +1,14 @@
 // Tests of the six-node triangle kind: local axes of vertical and
-// horizontal elements, the null space with 'S' and 'N' nodes, loads against
-// their resultants, masses, old versions and round trips.
+// horizontal elements, the null space with 'S' and 'N' nodes, the shears of
+// the plate's own field, loads against their resultants, masses, old
+// versions and round trips.
 #include "frtrian6.h"
 
+#include <array>
+#include <cstdlib>
+
 #include "../elements/tests/matrices_prueba.h"
+#include "plgruesa.h"
 #include "registro_prueba.h"
 
 #define MODULO_FUENTE "frtrian6_test"
@@ -107,6 +112,39 @@ TEST_F(Triangulo, NucleoConNudosSYN)
         vmatr_libera_msim(K);
         fr_libera_datos_elem(v, &datos);
     }
+}
+
+TEST_F(Triangulo, CortantesDelCampoDeSuRigidez)
+{
+    // the normal turning as x^2 with the plate flat: a shear strain the tied
+    // field and the plain one see differently; the triangle's shears follow
+    // the field its stiffness takes (NO_TCCL: the plain one), with its plate's E
+    pon(bytes_tri(FALSO, 'S'));
+    vars_locel_t *v = lee_tri(CIERTO);
+    double e[3][3], coord[6][2], placa[6][3], valores[18];
+    frtri6_ejes_locales(tri(), e, coord);
+    for (int i = 0; i < 6; i++) {
+        placa[i][0] = 0, placa[i][1] = coord[i][0] * coord[i][0], placa[i][2] = 0;
+        for (int k = 0; k < 3; k++) valores[3 * i + k] = placa[i][k];
+    }
+    vmatr_matriz_t *c = vmatr_crea_matriz(6, 2);
+    for (uint16_t k = 0; k < 6; k++) vmatr_set_coef_matriz(c, k, 0, coord[k][0]), vmatr_set_coef_matriz(c, k, 1, coord[k][1]);
+    for (const auto &p : {std::array<double, 2>{0, 0}, std::array<double, 2>{1, 0}, std::array<double, 2>{0, 1}}) {
+        double atado[2], plano[2], Q[2];
+        plgruesa_cortantes(c, E * 0.8, NU, T, p[0], p[1], valores, CIERTO, atado);
+        plgruesa_cortantes(c, E * 0.8, NU, T, p[0], p[1], valores, FALSO, plano);
+        EXPECT_GT(std::fabs(atado[0] - plano[0]), 1e-3 * std::fabs(plano[0]) + 1e-6);
+        frtri6_cortantes(tri(), coord, placa, p[0], p[1], Q);
+        EXPECT_NEAR(Q[0], atado[0], 1e-9 * std::fabs(atado[0]) + 1e-12);
+        EXPECT_NEAR(Q[1], atado[1], 1e-9 * std::fabs(atado[0]) + 1e-12);
+        setenv("NO_TCCL", "1", 1);
+        frtri6_cortantes(tri(), coord, placa, p[0], p[1], Q);
+        unsetenv("NO_TCCL");
+        EXPECT_NEAR(Q[0], plano[0], 1e-9 * std::fabs(plano[0]) + 1e-12);
+        EXPECT_NEAR(Q[1], plano[1], 1e-9 * std::fabs(plano[0]) + 1e-12);
+    }
+    vmatr_libera_matriz(c);
+    fr_libera_datos_elem(v, &datos);
 }
 
 TEST_F(Triangulo, CargasFrenteASusResultantes)

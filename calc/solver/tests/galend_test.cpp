@@ -121,7 +121,13 @@ TEST_F(VigaContinua, SinTorsionRetenidaEsUnMecanismoNombrado)
 struct caso_barra_t {
     const char *nombre;
     uint16_t codigo;   // 0x101 uniform q, 0x105 a force q at mid-span
-    double Mcentro, Vorigen, wcentro;   // per unit q, L = 1 and EI = 1, for the closed forms
+    double Mcentro, Vorigen;   // per unit q and L = 1, for the closed forms
+    // the Timoshenko beam per unit q, L = 1: deflection at the centre and at
+    // a quarter of the span, slope there; each its bending part (EI = 1) and
+    // its shear part (GAv = 1)
+    double wcentro, wcentroCorte, wcuarto, wcuartoCorte, pcuarto, pcuartoCorte;
+    double tolCuarto;   // relative, at the quarter: the kink under a point force falls inside an integration step
+    char tipo;          // the section: 'R', or 'L' a strip of slab (EI = E b h^3 / (12 (1 - nu^2)))
 };
 
 class VigaApoyada : public Modelo, public ::testing::WithParamInterface<caso_barra_t> {};
@@ -129,7 +135,10 @@ class VigaApoyada : public Modelo, public ::testing::WithParamInterface<caso_bar
 TEST_P(VigaApoyada, MomentoCortanteYFlecha)
 {
     const caso_barra_t c = GetParam();
-    const double L = 5, q = -2, bb = 0.3, hb = 0.5, EI = E * bb * hb * hb * hb / 12;
+    const double L = 5, q = -2, bb = 0.3, hb = 0.5;
+    const double EI = E * bb * hb * hb * hb / 12 / (c.tipo == 'L' ? 1 - NU * NU : 1);
+    const double GAv = E / (2 * (1 + NU)) * 5.0 / 6.0 * bb * hb;
+    tipoBarra = c.tipo;
     // nodes 2 and 3 on knife edges, the torsion held at node 2; 5 points
     const double a[3] = {0, 0, 3}, b[3] = {L, 0, 3};
     barra(a, b, 2, 3, 1, bb, hb, q, 1, 1, 5, c.codigo, L / 2);
@@ -142,13 +151,15 @@ TEST_P(VigaApoyada, MomentoCortanteYFlecha)
     ASSERT_TRUE(calcula(&s, &error)) << error;
     const double escalaM = c.codigo == 0x101 ? L * L : L, escalaV = c.codigo == 0x101 ? L : 1;
     const double escalaW = (c.codigo == 0x101 ? L * L * L * L : L * L * L) / EI;
+    const double escalaC = (c.codigo == 0x101 ? L * L : L) / GAv;   // the shear deflection's
     double v[5];
     gal_esfuerzos_punto(&s, &s.elementos[0], 0, 2, v);   // mid-span
     EXPECT_NEAR(v[1], -q * c.Mcentro * escalaM, 1e-9) << c.nombre;   // sagging under a downward load
     EXPECT_NEAR(v[2], 0.0, 1e-9);
-    // the deflection leaves out the span's shear strain (about 1 %)
-    EXPECT_NEAR(v[3], q * c.wcentro * escalaW, 0.015 * std::fabs(q * c.wcentro * escalaW)) << c.nombre;
-    EXPECT_NEAR(v[4], 0.0, 1e-9 * std::fabs(q * escalaW / L));
+    // bending and shear deflection: 5 q L^4 / (384 EI) + q L^2 / (8 GAv)
+    const double wc = q * (c.wcentro * escalaW + c.wcentroCorte * escalaC);
+    EXPECT_NEAR(v[3], wc, 1e-9 * std::fabs(wc)) << c.nombre;
+    EXPECT_NEAR(v[4], 0.0, 1e-9 * std::fabs(q * escalaW / L));   // at a point force, the mean of its sides
     gal_esfuerzos_punto(&s, &s.elementos[0], 0, 0, v);
     EXPECT_NEAR(v[0], -q * c.Vorigen * escalaV, 1e-9) << c.nombre;
     EXPECT_NEAR(v[1], 0.0, 1e-9);
@@ -159,12 +170,21 @@ TEST_P(VigaApoyada, MomentoCortanteYFlecha)
     // at a quarter of the span
     gal_esfuerzos_punto(&s, &s.elementos[0], 0, 1, v);
     EXPECT_NEAR(v[1], -q * (c.codigo == 0x101 ? 3.0 / 32 : 1.0 / 8) * escalaM, 1e-9) << c.nombre;
+    const double w4 = q * (c.wcuarto * escalaW + c.wcuartoCorte * escalaC);
+    const double p4 = q * (c.pcuarto * escalaW / L + c.pcuartoCorte * escalaC / L);
+    EXPECT_NEAR(v[3], w4, c.tolCuarto * std::fabs(w4)) << c.nombre;
+    EXPECT_NEAR(v[4], p4, c.tolCuarto * std::fabs(p4)) << c.nombre;
     gal_libera(&s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, VigaApoyada,
-                         ::testing::Values(caso_barra_t{"repartida: qL^2/8", 0x101, 1.0 / 8, 0.5, 5.0 / 384},
-                                           caso_barra_t{"puntual: PL/4", 0x105, 1.0 / 4, 0.5, 1.0 / 48}));
+                         ::testing::Values(caso_barra_t{"repartida: qL^2/8", 0x101, 1.0 / 8, 0.5, 5.0 / 384, 1.0 / 8,
+                                                        57.0 / 6144, 3.0 / 32, 11.0 / 384, 1.0 / 4, 1e-9, 'R'},
+                                           caso_barra_t{"puntual: PL/4", 0x105, 1.0 / 4, 0.5, 1.0 / 48, 1.0 / 4,
+                                                        11.0 / 768, 1.0 / 8, 3.0 / 64, 1.0 / 2, 1e-4, 'R'},
+                                           caso_barra_t{"banda de losa, repartida", 0x101, 1.0 / 8, 0.5, 5.0 / 384,
+                                                        1.0 / 8, 57.0 / 6144, 3.0 / 32, 11.0 / 384, 1.0 / 4, 1e-9,
+                                                        'L'}));
 
 // ---- a 3D cantilever under a force at its tip: the values along it
 struct caso_voladizo_t {
@@ -224,6 +244,49 @@ INSTANTIATE_TEST_SUITE_P(Casos, Voladizo3D,
                          ::testing::Values(caso_voladizo_t{"a lo largo de X, carga vertical", {4, 0, 3}, {0, 0, -2}},
                                            caso_voladizo_t{"a lo largo de Y, carga en X y axil", {0, 4, 3}, {1.5, 3, 0}},
                                            caso_voladizo_t{"a lo largo de X, carga en Y y Z", {4, 0, 3}, {0, 1, -2}}));
+
+// ---- a simply supported 3D bar under a uniform load across it: the
+// Timoshenko beam's 5 q L^4 / (384 EI) + q L^2 / (8 GAv) at mid-span, in
+// either of its bending planes
+struct caso_barra3d_t {
+    const char *nombre;
+    bool yArriba;   // local y up (the load along y), else local z up
+};
+
+class Barra3DApoyada : public Modelo, public ::testing::WithParamInterface<caso_barra3d_t> {};
+
+TEST_P(Barra3DApoyada, FlechaConCortante)
+{
+    const caso_barra3d_t c = GetParam();
+    const double L = 5, q = -2, b = 0.3, EI = E * b * b * b * b / 12, GAv = E / (2 * (1 + NU)) * 5.0 / 6.0 * b * b;
+    const double o[3] = {0, 0, 3}, e[3] = {L, 0, 3}, cero[3] = {0, 0, 0};
+    const double ql[3] = {0, c.yArriba ? q : 0, c.yArriba ? 0 : q};
+    barra3d(o, e, 1, 2, 3, 4, b, cero, 5, ql, c.yArriba);
+    // the ends held in plan and in height, the twist at the origin; the
+    // rotations about Y free
+    fija(1, {1, 2, 3});
+    fija(3, {1, 2, 3});
+    fija(2, {1, 2});
+    fija(4, {1});
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    const int k = c.yArriba ? 6 : 7, otro = c.yArriba ? 7 : 6;
+    for (uint16_t p = 0; p < 5; p++) {
+        const double x = L * p / 4;
+        const double w = q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI) + q * x * (L - x) / (2 * GAv);
+        double v[8];
+        gal_esfuerzos_punto(&s, &s.elementos[0], 0, p, v);
+        EXPECT_NEAR(v[k], w, 1e-9 * std::fabs(q * L * L * L * L / EI)) << c.nombre << ", punto " << p;
+        EXPECT_NEAR(v[otro], 0.0, 1e-12) << c.nombre << ", punto " << p;
+    }
+    gal_libera(&s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planos, Barra3DApoyada,
+                         ::testing::Values(caso_barra3d_t{"carga a lo largo de z local", false},
+                                           caso_barra3d_t{"carga a lo largo de y local", true}));
 
 // ---- the cantilever wall: its top's sway against bending and shear, and
 // the forces totalled across two cuts against statics
@@ -311,6 +374,84 @@ TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/FRONT/OTRO.DES")));
     gal_libera(&s);
 }
+
+// ---- a wall strip pushed across its plane at its free top: a cantilever
+// plate in cylindrical bending, whose transverse shear on every horizontal
+// cut is the top force over the wall's length
+struct caso_franja_t {
+    int nx, nz;       // cells along the wall and up it
+    double tolMedia;     // the corners' mean over a row of cells, relative
+    double tolEsquina;   // each corner, relative; 0 unchecked (the tied field's corner
+                         // values scatter from triangle to triangle on finer meshes)
+};
+
+class FranjaDePlaca : public Modelo, public ::testing::WithParamInterface<caso_franja_t> {};
+
+TEST_P(FranjaDePlaca, CortanteComoLaEstatica)
+{
+    const caso_franja_t c = GetParam();
+    const double Lw = 2, H = 3, t = 0.2, P = 4;
+    const int gx = 2 * c.nx + 1, gz = 2 * c.nz + 1;
+    auto k = [&](int i, int j) { return (uint32_t)(j * gx + i); };
+    const uint32_t arriba = 2 * (uint32_t)(gx * gz) + 2;   // the top row's one floor part
+    auto parte = [&](int i, int j) { return j == gz - 1 ? arriba : 2 * k(i, j) + 2; };
+    auto nudo = [&](int i, int j) { return 2 * k(i, j) + 3; };
+    for (int cz = 0; cz < c.nz; cz++)
+        for (int cx = 0; cx < c.nx; cx++) {
+            static const int A[6][2] = {{0, 0}, {2, 0}, {2, 2}, {1, 0}, {2, 1}, {1, 1}};
+            static const int B[6][2] = {{0, 0}, {2, 2}, {0, 2}, {1, 1}, {1, 2}, {0, 1}};
+            for (const auto *T : {A, B}) {
+                double Pt[6][3];
+                uint32_t pp[6], nn[6];
+                for (int q = 0; q < 6; q++) {
+                    const int i = 2 * cx + T[q][0], j = 2 * cz + T[q][1];
+                    Pt[q][0] = i * Lw / (2 * c.nx), Pt[q][1] = 0, Pt[q][2] = j * H / (2 * c.nz);
+                    pp[q] = parte(i, j), nn[q] = nudo(i, j);
+                }
+                triangulo(Pt, pp, nn, t, 0, 0, 0, 0, 3);
+            }
+        }
+    fuerza_parte(arriba, H, P, 0, FRPARTE_FUERZA_Y, Lw / 2);   // through the top's centre
+    for (int j = 0; j < gz; j++)
+        for (int i = 0; i < gx; i++) {
+            if (j == 0) {
+                fija(parte(i, j), {1, 2, 3});
+                fija(nudo(i, j), {1, 2, 3});
+            } else {
+                fija(nudo(i, j), {3});   // the rotation about the wall's normal: no stiffness in it
+            }
+        }
+    cierra();
+    gal_solucion_t s{};
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    // local x is up the wall: Qx is the shear on a horizontal cut, the part
+    // above pushing the part below along +Y, taken along the local z
+    double ej[3][3], coord[6][2];
+    frtri6_ejes_locales(&s.elementos[0].tri, ej, coord);
+    ASSERT_NEAR(std::fabs(ej[2][1]), 1.0, 1e-12);
+    const double Q = P / Lw * ej[2][1];
+    for (int cz = 0; cz < c.nz; cz++) {
+        double suma = 0;
+        int n = 0;
+        for (int cx = 0; cx < c.nx; cx++)
+            for (int m = 0; m < 2; m++)
+                for (uint16_t p = 0; p < 3; p++) {
+                    double v[8];
+                    gal_esfuerzos_punto(&s, &s.elementos[(size_t)2 * (cz * c.nx + cx) + m], 0, p, v);
+                    if (c.tolEsquina > 0) {
+                        EXPECT_NEAR(v[6], Q, c.tolEsquina * std::fabs(Q)) << "fila " << cz << ", celda " << cx;
+                        EXPECT_NEAR(v[7], 0.0, c.tolEsquina * std::fabs(Q)) << "fila " << cz << ", celda " << cx;
+                    }
+                    suma += v[6], n++;
+                }
+        EXPECT_NEAR(suma / n, Q, c.tolMedia * std::fabs(Q)) << "fila " << cz;
+    }
+    gal_libera(&s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mallas, FranjaDePlaca,
+                         ::testing::Values(caso_franja_t{2, 2, 1e-3, 1.0}, caso_franja_t{4, 6, 1e-3, 0}));
 
 // ---- mechanisms found before any factorisation
 TEST_F(Modelo, ParteSinPilarDebajoEsUnMecanismo)

@@ -61,6 +61,7 @@ protected:
     uint32_t numEsfGlobales = 0;            // global values (six a record)
     uint16_t maxNevab = 12;
     uint16_t numSubEstructuras = 0;         // records of PARAMETR.SST, written by the test
+    char tipoBarra = 'R';                   // the next horizontal bars' section: 'R', or 'L' in a slab
 
     void SetUp() override
     {
@@ -130,7 +131,7 @@ protected:
                double x = 0)
     {
         bahorzinc_t r{};
-        r.tipo = 'R';
+        r.tipo = tipoBarra;
         r.xorg = o[0], r.yorg = o[1], r.zorg = o[2];
         r.xext = e[0], r.yext = e[1], r.zext = e[2];
         r.E = E, r.nu = NU, r.factRigidez = 1, r.factTor = 1;
@@ -138,7 +139,7 @@ protected:
         r.aplicar_empotramientos_a_matriz_rigidez = 'S';
         r.EmpOrg = empOrg, r.EmpExt = empExt;
         r.b = b, r.h = h;
-        r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = b / 2;
+        r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = tipoBarra == 'L' ? b / 4 : b / 2;
         vars_locel_t *v = locel_crea();
         fr_vars_anyade_nudo(v, (int32_t)nOrg);
         fr_vars_anyade_nudo(v, (int32_t)nExt);
@@ -166,9 +167,11 @@ protected:
     // A 3D bar b x b from o to e (its local y towards +Y of the plan, or
     // +X for a bar along Y), its ends' DOFs laid as a column's (floor part
     // pOrg / pExt, node nOrg / nExt), a force F at the extremity node in
-    // hypothesis 0 (when not 0); puntos force points.
+    // hypothesis 0 (when not 0); puntos force points.  With q a uniform load
+    // in the bar's axes over it too; with yArriba the bar's third point above
+    // its origin (local y up).
     void barra3d(const double o[3], const double e[3], uint32_t pOrg, uint32_t nOrg, uint32_t pExt, uint32_t nExt,
-                 double b, const double F[3], uint16_t puntos)
+                 double b, const double F[3], uint16_t puntos, const double *q = nullptr, bool yArriba = false)
     {
         frbarr3d_t r{};
         r.tipo = 'R';
@@ -176,6 +179,7 @@ protected:
         r.xext = e[0], r.yext = e[1], r.zext = e[2];
         const bool alongY = std::fabs(e[1] - o[1]) > std::fabs(e[0] - o[0]);
         r.x3 = o[0] + (alongY ? 1 : 0), r.y3 = o[1] + (alongY ? 0 : 1), r.z3 = o[2];
+        if (yArriba) r.x3 = o[0], r.y3 = o[1], r.z3 = o[2] + 1;
         r.E = E, r.nu = NU, r.factRigidez = 1, r.factTor = 1, r.torsion_libre = 'N';
         r.factEmpOrgY = r.factEmpExtY = r.factEmpOrgZ = r.factEmpExtZ = 1;
         r.b = r.h = b;
@@ -192,12 +196,20 @@ protected:
         c.hip = 0, c.coefPerm = 1, c.codigo = 0x50C, c.num_valores = 6;
         for (int i = 0; i < 3; i++) c.valores[i] = F[i];
         const bool carga = F[0] != 0 || F[1] != 0 || F[2] != 0;
+        std::vector<fr_carga_t> cargas;
+        if (carga) cargas.push_back(c);
+        if (q != nullptr) {
+            fr_carga_t u{};
+            u.hip = 0, u.coefPerm = 1, u.codigo = 0x501, u.num_valores = 3;
+            for (int i = 0; i < 3; i++) u.valores[i] = q[i];
+            cargas.push_back(u);
+        }
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
         d.tipo = FR_CODIGO_TIPO(FR_BARRA3D);
         d.registro = &r;
-        d.num_cargas = carga ? 1 : 0;
-        d.datosCargas = carga ? &c : nullptr;
+        d.num_cargas = (uint16_t)cargas.size();
+        d.datosCargas = cargas.empty() ? nullptr : cargas.data();
         d.num_puntos_esf = puntos;
         if (puntos > 0) {
             d.pos_primer_esf = (int32_t)numEsf;
@@ -246,15 +258,17 @@ protected:
         maxNevab = 36;
         graba(v, &d);
     }
-    // A floor part at (0, 0, z) with a force along X in hypothesis hip.
-    void fuerza_parte(uint32_t parte, double z, double fx, uint16_t hip = 0)
+    // A floor part at (0, 0, z) with a force along X in hypothesis hip (along
+    // Y with FRPARTE_FUERZA_Y, through the point dist of its line).
+    void fuerza_parte(uint32_t parte, double z, double fx, uint16_t hip = 0, uint16_t codigo = FRPARTE_FUERZA_X,
+                      double dist = 0)
     {
         frparte_t r{0, 0, z};
         vars_locel_t *v = locel_crea();
         fr_vars_anyade_nudo(v, (int32_t)parte);
         fr_carga_t c{};
-        c.hip = hip, c.coefPerm = 1, c.codigo = FRPARTE_FUERZA_X, c.num_valores = 2;
-        c.valores[0] = fx;
+        c.hip = hip, c.coefPerm = 1, c.codigo = codigo, c.num_valores = 2;
+        c.valores[0] = fx, c.valores[1] = dist;
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
         d.tipo = FR_CODIGO_TIPO(FR_PARTE);

@@ -40,9 +40,9 @@ actions K u - f of each element:
   triangle (8 per corner): Nx, Ny, Nxy, Mx, My, Mxy, Qx, Qy of the
       element's own fields at its three vertices, in its local axes.
 
-Values the solver recovers another way, not yet decided (CONOCIDAS below),
-are checked against that other way to the same tolerance, and their
-difference from the reference is printed without failing.
+Values the solver might recover another way (CONOCIDAS below, empty: every
+value is judged) would be checked against that other way to the same
+tolerance, and their difference from the reference printed without failing.
 
     referencia_estatica.py PROGRAMA CARPETA
 
@@ -265,10 +265,9 @@ def barra(e):
     return K, cargas
 
 
-def barra_puntos(e, u, hip, sin_cortante_de_la_carga=False):
+def barra_puntos(e, u, hip):
     """Shear, bending moment (sagging +), torsion, deflection and its slope
-    dw/dx; with sin_cortante_de_la_carga the span load's own shear
-    deflection q x (L - x)/(2 GAs) left out of both."""
+    dw/dx."""
     ul = e["_T"] @ u[:6]
     s = e["_Kl"] @ ul - e["_fl"].get(hip, np.zeros(6))
     q = e["_q"].get(hip, 0.0)
@@ -283,15 +282,8 @@ def barra_puntos(e, u, hip, sin_cortante_de_la_carga=False):
         V = s[0] + q * x
         M = s[2] + s[0] * x + q * x * x / 2
         w, phi, dw = timoshenko_campo(e["_EI"], e["_GAs"], L, nod[0], phi1, nod[2], phi2, q, x)
-        if sin_cortante_de_la_carga:
-            w -= q * x * (L - x) / (2 * e["_GAs"])
-            dw -= q * (L - 2 * x) / (2 * e["_GAs"])
         out.append([V, M, s[1], w, dw])
     return out
-
-
-def barra_puntos_sin_cortante_de_la_carga(e, u, hip):
-    return barra_puntos(e, u, hip, True)
 
 
 def barra3d(e):
@@ -470,37 +462,23 @@ def triangulo(e):
     return R.T @ Kl @ R, {}
 
 
-def triangulo_puntos(e, u, hip, supuesto=True):
-    """Qx, Qy from the tied shear field the stiffness is made of, or, with
-    supuesto False, from the displacement-based shear strains."""
+def triangulo_puntos(e, u, hip):
+    """Qx, Qy from the tied shear field the stiffness is made of."""
     ul = e["_R"] @ u
     um, up = ul[e["_im"]], ul[e["_ip"]]
     Dm, Db, Ds = e["_D"]
     out = []
     for a, b in ((0, 0), (1, 0), (0, 1)):
         _, _, dc = jacobiano(e["_xy"], a, b)
-        Bs = e["_bs"](a, b)[0] if supuesto else b_cortante(forma6(a, b), dc)
+        Bs = e["_bs"](a, b)[0]
         out.append(list(Dm @ b_membrana(dc) @ um) + list(Db @ b_flexion(dc) @ up) + list(Ds @ Bs @ up))
     return out
 
 
-def triangulo_puntos_desplazamientos(e, u, hip):
-    return triangulo_puntos(e, u, hip, False)
-
-
-# Values the solver gives otherwise, reported to the lead and not yet
-# decided: (kind, value) -> the recovery it follows instead, checked to the
-# same tolerance; the difference from the reference is printed, not failed.
-# The triangle's transverse shears come from the displacement-based strains
-# at the corners, while its stiffness holds the tied field (a wall pushed
-# across its plane by 4 t over 2 m: a mean of -33.7 t/m at the corners where
-# statics and the tied field give -2.0).  The horizontal bar's deflection
-# leaves out its span load's own shear deflection, which its stiffness and
-# end values hold.
-CONOCIDAS = {("triangulo", 6): triangulo_puntos_desplazamientos,
-             ("triangulo", 7): triangulo_puntos_desplazamientos,
-             ("barra", 3): barra_puntos_sin_cortante_de_la_carga,
-             ("barra", 4): barra_puntos_sin_cortante_de_la_carga}
+# Values the solver recovers another way, (kind, value) -> that recovery,
+# checked to the same tolerance, their difference from the reference
+# printed, not failed.  None now: every value is judged.
+CONOCIDAS = {}
 
 
 TIPOS = {"pilar": (pilar, pilar_puntos, 6), "barra": (barra, barra_puntos, 5),

@@ -118,4 +118,44 @@ TEST(PlacaGruesa, ConvergeDesdeArribaALaPlacaDelgada)
     }
 }
 
+// The shears at points of a distorted element, of both shear fields, from
+// node values of known fields: a uniform shear strain (w sloping, the
+// normal upright) gives 5/6 G t times it everywhere; a curved plate whose
+// normal stays normal (beta = grad w, w quadratic) gives none.
+TEST(PlacaGruesa, CortantesDeCamposConocidos)
+{
+    const double xy[6][2] = {{0.1, 0.0}, {1.3, 0.2}, {0.4, 0.9}, {0.7, 0.1}, {0.85, 0.55}, {0.25, 0.45}};
+    vmatr_matriz_t *c = vmatr_crea_matriz(6, 2);
+    for (uint16_t k = 0; k < 6; k++) vmatr_set_coef_matriz(c, k, 0, xy[k][0]), vmatr_set_coef_matriz(c, k, 1, xy[k][1]);
+    const double Et = 3e6, nu = 0.2, t = 0.25, Ds = 5.0 / 6.0 * Et / (2 * (1 + nu)) * t;
+    const struct {
+        const char *nombre;
+        double gx, gy;         // w = gx x + gy y + a x^2 + b x y + c y^2
+        double a, b, cc;
+        bool normal;           // beta = grad w, else beta = 0
+        double Qx, Qy;         // per Ds
+    } casos[] = {{"cortante uniforme", 2e-3, -5e-4, 0, 0, 0, false, 2e-3, -5e-4},
+                 {"curvatura sin cortante", 1e-3, 2e-3, 3e-3, -1e-3, 2e-3, true, 0, 0}};
+    const double puntos[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1.0 / 3, 1.0 / 3}};
+    for (const auto &k : casos)
+        for (BOOL supuesto : {CIERTO, FALSO}) {
+            double v[18];
+            for (int i = 0; i < 6; i++) {
+                const double x = xy[i][0], y = xy[i][1];
+                v[3 * i] = k.gx * x + k.gy * y + k.a * x * x + k.b * x * y + k.cc * y * y;
+                v[3 * i + 1] = k.normal ? k.gx + 2 * k.a * x + k.b * y : 0;
+                v[3 * i + 2] = k.normal ? k.gy + k.b * x + 2 * k.cc * y : 0;
+            }
+            for (const auto &p : puntos) {
+                double Q[2];
+                plgruesa_cortantes(c, Et, nu, t, p[0], p[1], v, supuesto, Q);
+                SCOPED_TRACE(testing::Message() << k.nombre << (supuesto ? ", atado" : ", de desplazamientos") << " en ("
+                                                << p[0] << ", " << p[1] << ")");
+                EXPECT_NEAR(Q[0], k.Qx * Ds, 1e-9 * Ds * 1e-3);
+                EXPECT_NEAR(Q[1], k.Qy * Ds, 1e-9 * Ds * 1e-3);
+            }
+        }
+    vmatr_libera_matriz(c);
+}
+
 }   // namespace
