@@ -23,6 +23,8 @@
 #include "tabrec.h"
 #include "velkdir.h"
 #include "velkio.h"
+#include "control.h"
+#include "dlginfo.h"
 #include "obrapath.h"
 #include "velkstr.h"
 #include "dlgscrol.h"
@@ -80,6 +82,24 @@ int16_t listado(qdlog d, qevt)
     return 0;
 }
 
+// The question boxes, answered in order by their keys (0 yes: Enter, 1
+// no: Escape); each box counted once.
+std::vector<int16_t> s_respuestas;
+int s_preguntas = 0;
+std::string s_textos;
+qdlog s_ultima_caja = nullptr;
+int16_t responde(qdlog d, qevt)
+{
+    if (d == s_ultima_caja || s_respuestas.empty()) return 1;
+    s_ultima_caja = d;
+    s_preguntas++;
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+        if (di_TextoDeItem(it) != nullptr) s_textos += std::string(di_TextoDeItem(it)) + "|";
+    plat_entrada_tecla(s_respuestas.front() == 0 ? PLAT_VK_RETURN : PLAT_VK_ESCAPE);
+    s_respuestas.erase(s_respuestas.begin());
+    return 1;
+}
+
 class ArmadoMuro : public PruebaEmpujes {
 protected:
     void SetUp() override
@@ -90,6 +110,11 @@ protected:
         materiales();
         dgarmur_pon_observador(observador_empujes);
         di_PonObservadorListado(listado);
+        di_PonObservador(responde, nullptr);
+        s_respuestas.clear();
+        s_preguntas = 0;
+        s_textos.clear();
+        s_ultima_caja = nullptr;
         s_obra = &obra;
         s_listados = &listados;
         for (uint16_t p = 1; p <= 3; p++) obra.espesores[p] = {0.15, 0.15};
@@ -142,6 +167,7 @@ protected:
     {
         dgarmur_pon_observador(nullptr);
         di_PonObservadorListado(nullptr);
+        di_PonObservador(nullptr, nullptr);
         arr_DestruirPunteros(armados, [](void *a) { armado2d_Libera((armado2d_t *)a); });
         arr_DestruirPunteros(puntos, [](void *p) { arr_DestruirPunteros((array_t *)p, esftrian_libera_nudo); });
         arr_DestruirPunteros(puntosMuros, [](void *p) {
@@ -308,6 +334,255 @@ TEST_F(ArmadoMuro, AbrirComprueba)
     EXPECT_EQ(listados[0].second.find("Planta 1"), std::string::npos);
     EXPECT_EQ(armado(2)->error, PANT_NO_ERROR);
     EXPECT_EQ(fraccion, 0.5);
+}
+
+// A thickness typed equal within 0.0001 goes nowhere; 0.05 + 0.04 is
+// refused with text 130 and the old value comes back; 0.06 + 0.04 goes to
+// the job for floor 1, and the piece is checked again.
+TEST_F(ArmadoMuro, EspesoresYSusLimites)
+{
+    obra.espesores[1] = {0.15, 0.04};
+    std::string tras_rechazo, tras_igual;
+    pasos().push_back([&](qdlog d) {
+        dlg_MarcaItem(dlg_GetItem(d, 9), FALSO);   // no designs: the checks only
+        qitem izq = dlg_GetItem(d, 12);
+        ctl_SetValorUnidades(d, izq, 0.15004, 18, 5);
+        pulsa(d, 12);
+        tras_igual = texto(d, 12);
+        ctl_SetValorUnidades(d, izq, 0.05, 18, 3);
+        pulsa(d, 12);
+        tras_rechazo = texto(d, 12);
+        ctl_SetValorUnidades(d, izq, 0.06, 18, 3);
+        pulsa(d, 12);
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    const std::string m = corre(&r);
+    EXPECT_NE(m.find(catalogo_armado(130)), std::string::npos) << m;
+    ASSERT_EQ(obra.guardados.size(), 1u);
+    EXPECT_EQ(obra.guardados[0].first, 1);
+    EXPECT_NEAR(obra.guardados[0].second.izq, 0.06, 1e-9);
+    EXPECT_NEAR(obra.guardados[0].second.der, 0.04, 1e-9);
+    EXPECT_EQ(tras_rechazo, tras_igual);
+}
+
+// Two legs on a piece without ties whose vertical-bar spacings are 0.15
+// and 0.20 (not multiples): the horizontal tie spacing becomes 0.20, the
+// vertical one the larger horizontal-bar spacing, the diameter the list's
+// first; the tie items show only with legs.
+TEST_F(ArmadoMuro, EstribosUtilizablesAlPonerRamas)
+{
+    armado(0)->caraIzq.separacionV = 0.15;
+    armado(0)->caraDer.separacionV = 0.20;
+    armado(0)->caraDer.separacionH = 0.25;
+    bool antes = true, despues = false;
+    pasos().push_back([&](qdlog d) {
+        antes = dlg_ItemVisible(dlg_GetItem(d, 42));
+        elige(d, 40, 2);
+        despues = dlg_ItemVisible(dlg_GetItem(d, 42)) && dlg_ItemVisible(dlg_GetItem(d, 47));
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    corre(&r);
+    EXPECT_FALSE(antes);
+    EXPECT_TRUE(despues);
+    EXPECT_EQ(armado(0)->numRamas, 2);
+    EXPECT_NEAR(armado(0)->sepHTrans, 0.20, 1e-12);
+    EXPECT_NEAR(armado(0)->sepVTrans, 0.25, 1e-12);
+    EXPECT_EQ(armado(0)->indDiamTrans, D8);
+}
+
+// Assignment of thickness and reinforcement from floor 1 to floors 2 and
+// 3, which the job refuses for floor 3: text 154 names it, its
+// reinforcement is still copied.  In the mode the editing items are off, a
+// click on the piece shown does nothing, and the mode ends with the apply.
+TEST_F(ArmadoMuro, AsignarConUnaPlantaQueLaObraRechaza)
+{
+    obra.espesores[1] = {0.20, 0.15};
+    obra.rechaza = {3};
+    for (cara2d_t *c : {&armado(0)->caraIzq, &armado(0)->caraDer}) *c = cara2d_t{D10, 0.15, D16, 0.15};
+    bool aceptar_en_modo = true, aceptar_despues = false;
+    std::string indicacion;
+    pasos().push_back([&](qdlog d) {
+        dlg_MarcaItem(dlg_GetItem(d, 9), FALSO);
+        plat_entrada_tecla(PLAT_VK_RETURN);   // dialog 2: both
+        pulsa(d, 49);
+        aceptar_en_modo = dlg_ItemHabilitado(dlg_GetItem(d, 0));
+        indicacion = texto(d, 58);
+        dgarmur_raton_plano(2, 1.5, CIERTO);   // the piece shown: nothing
+        dgarmur_raton_plano(2, 4.5, CIERTO);
+        dgarmur_raton_plano(2, 7.5, CIERTO);
+        pulsa(d, 49);
+        aceptar_despues = dlg_ItemHabilitado(dlg_GetItem(d, 0));
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    const std::string m = corre(&r);
+    EXPECT_FALSE(aceptar_en_modo);
+    EXPECT_TRUE(aceptar_despues);
+    EXPECT_EQ(indicacion, catalogo_armado(150));
+    EXPECT_NE(m.find(catalogo_armado(154) + " Planta 3"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Planta 2"), std::string::npos) << m;
+    ASSERT_EQ(obra.guardados.size(), 1u);
+    EXPECT_EQ(obra.guardados[0].first, 2);
+    EXPECT_NEAR(obra.guardados[0].second.izq, 0.20, 1e-12);
+    for (uint32_t i : {1u, 2u}) {
+        EXPECT_EQ(armado(i)->caraIzq.indDiamV, D16) << i;
+        EXPECT_NEAR(armado(i)->caraDer.separacionV, 0.15, 1e-12) << i;
+    }
+}
+
+// Points mode: the failing point nearest to the origin is selected first;
+// a click halfway between the two failing points takes the first (lower
+// index) one, already selected, and lists it (text 173); a click near the
+// second selects it.  Cancel leaves the mode and keeps the dialog open.
+TEST_F(ArmadoMuro, ModoPuntos)
+{
+    bool en_modo = false, abierto = false, aceptar = false;
+    pasos().push_back([&](qdlog d) {
+        pulsa(d, 50);
+        en_modo = !dlg_ItemHabilitado(dlg_GetItem(d, 0)) && texto(d, 58) == catalogo_armado(164);
+        dgarmur_raton_plano(2, 4, CIERTO);
+        dgarmur_raton_plano(2.9, 4.1, CIERTO);
+        abierto = dlg_TerminaDlog(0) == 0;
+        aceptar = dlg_ItemHabilitado(dlg_GetItem(d, 0));
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    corre(&r);
+    EXPECT_TRUE(en_modo);
+    EXPECT_TRUE(abierto);
+    EXPECT_TRUE(aceptar);
+    ASSERT_EQ(listados.size(), 1u);
+    EXPECT_EQ(listados[0].first, catalogo_armado(173));
+    EXPECT_NE(listados[0].second.find("Planta 2"), std::string::npos) << listados[0].second;
+}
+
+// The tooltips of a piece without ties and of one with two legs.
+TEST_F(ArmadoMuro, TextoDeAyudaDeUnaPieza)
+{
+    armado(1)->numRamas = 2;
+    armado(1)->indDiamTrans = D8;
+    armado(1)->sepHTrans = 0.40;
+    armado(1)->sepVTrans = 0.20;
+    std::string sin, con;
+    pasos().push_back([&](qdlog) {
+        char *t = dgarmur_texto_ayuda_pieza(0);
+        sin = t;
+        cad_libera(t);
+        t = dgarmur_texto_ayuda_pieza(1);
+        con = t;
+        cad_libera(t);
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    corre(&r);
+    const std::string caras =
+        "Cara izq.:               Espesor: 0.15 m\n"
+        "                 Armado vertical: D12 c/ 20 cm\n"
+        "               Armado horizontal: D12 c/ 20 cm\n"
+        "\n"
+        "Cara der.:               Espesor: 0.15 m\n"
+        "                 Armado vertical: D12 c/ 20 cm\n"
+        "               Armado horizontal: D12 c/ 20 cm\n"
+        "\n";
+    EXPECT_EQ(sin, "Planta 1\n\n" + caras + " Estribos:                 Ramas: 0");
+    EXPECT_EQ(con, "Planta 2\n\n" + caras +
+                       " Estribos:                 Ramas: 2\n"
+                       "                        Di\xA0metro: D8\n"
+                       "             Separaci\xA2n vertical: 20 cm\n"
+                       "           Separaci\xA2n horizontal: 40 cm");
+}
+
+// Accept with a failing piece asks 111 / 112: No keeps the dialog open;
+// yes goes on to 144 / 112 (the piece complies on half its area), and yes
+// again closes with 1, the fraction going back to the caller.
+TEST_F(ArmadoMuro, AceptarPregunta)
+{
+    bool abierto = false;
+    pasos().push_back([&](qdlog) {
+        s_respuestas = {1};
+        abierto = dlg_TerminaDlog(1) == 0;
+    });
+    pasos().push_back([&](qdlog) {
+        s_respuestas = {0, 0};
+        dlg_TerminaDlog(1);
+    });
+    int16_t r = -1;
+    corre(&r);
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(s_preguntas, 3);   // 111 / 112 twice, then 144 / 112
+    const std::string q1 = catalogo_armado(111) + " " + catalogo_armado(112) + "|";
+    const std::string q2 = catalogo_armado(144) + " " + catalogo_armado(112) + "|";
+    EXPECT_EQ(s_textos, q1 + q1 + q2);
+    EXPECT_EQ(fraccion, 0.95);
+}
+
+// With every piece complying over all but 7e-12 of its area the dialog
+// closes with 1 and no question.
+
+TEST_F(ArmadoMuro, AceptarSinPreguntaAlLimite)
+{
+    for (uint32_t i = 0; i < 3; i++) {
+        const array_t *ns = (const array_t *)arr_GetPuntero(puntos, i);
+        for (uint32_t k = 0; k < arr_GetNumElementos(ns); k++) {
+            nudo_muro *n = (nudo_muro *)arr_GetPuntero(ns, k);
+            n->area = 1e6;
+            arr_SetDouble(n->esfuerzos, 0, 5.0);
+            if (i == 0 && k == 0) {
+                n->area = 2e-5;
+                arr_SetDouble(n->esfuerzos, 0, 50.0);
+            }
+        }
+    }
+    fraccion = 0.9;
+    double factor = 0;
+    pasos().push_back([&](qdlog) {
+        factor = armado(0)->factor_cumplimiento;
+        dlg_TerminaDlog(1);
+    });
+    int16_t r = -1;
+    corre(&r);
+    EXPECT_EQ(r, 1);
+    EXPECT_LT(factor, 1.0);
+    EXPECT_GT(factor, 0.9999999999);
+    EXPECT_EQ(fraccion, 0.9);
+}
+
+// The wall listing (text 139) names every floor, and LISTADO.TMP is gone
+// once its box is closed.
+TEST_F(ArmadoMuro, ListadoDelMuro)
+{
+    pasos().push_back([&](qdlog d) {
+        pulsa(d, 2);
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    corre(&r);
+    ASSERT_EQ(listados.size(), 1u);
+    EXPECT_EQ(listados[0].first, catalogo_armado(139));
+    for (const char *p : {"Planta 1", "Planta 2", "Planta 3", "M1"})
+        EXPECT_NE(listados[0].second.find(p), std::string::npos) << p << "\n" << listados[0].second;
+    char *ruta = opath_fichero_tmp("\\OBRA1", "LISTADO.TMP");
+    EXPECT_FALSE(vdir_existe_fichero(ruta));
+    cad_libera(ruta);
+}
+
+// Per-piece arrays of unequal lengths: reported, no dialog, 0.
+TEST_F(ArmadoMuro, ArraysDesigualesNoAbren)
+{
+    arr_AnyadirUShort(hormigones, 0);
+    bool abierto = false;
+    pasos().push_back([&](qdlog) {
+        abierto = true;
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    prueba_informes([&] { r = dgarmur_edita_armado_muro(&m); });
+    EXPECT_EQ(r, 0);
+    EXPECT_FALSE(abierto);
+    pasos().clear();
 }
 
 }   // namespace
