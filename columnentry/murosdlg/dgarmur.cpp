@@ -383,8 +383,7 @@ static void muestra_listado(datos_t *d, uint16_t titulo, escribe_listado_t escri
         di_DlogEditScroll(texto(titulo), NULL, ruta, rutaTxt);
         // a delete that fails is reported and the dialog goes on: ending the
         // program here would lose the user's job
-        if (vdir_acceso(ruta, 0) != 0) di_DlogInfo("%s", ruta);
-        else if (vdir_remove(ruta) != 0) di_DlogInfo("%s: %s", texto(72), ruta);
+        if (vdir_acceso(ruta, 0) == 0 && vdir_remove(ruta) != 0) di_DlogInfo(texto(190), ruta);
     }
     cad_libera(ruta);
     cad_libera(rutaTxt);

@@ -67,6 +67,7 @@ uint16_t hormigon(void *, void *, uint16_t) { return 0; }
 double altura(void *, void *, uint16_t) { return 3.0; }
 
 std::vector<std::pair<std::string, std::string>> *s_listados = nullptr;
+bool s_bloquea_borrado = false;
 // The listing box: its title and the file it shows, then continue.
 int16_t listado(qdlog d, qevt)
 {
@@ -78,6 +79,16 @@ int16_t listado(qdlog d, qevt)
     for (size_t n; f != NULL && (n = fread(b, 1, sizeof b, f)) > 0;) t.append(b, n);
     if (f != NULL) lc_fclose(f);
     s_listados->push_back({d->titulo != NULL ? d->titulo : "", t});
+    if (s_bloquea_borrado) {
+        // a folder in the file's place, not empty: the delete cannot succeed
+        char *r = opath_fichero_tmp("\\OBRA1", "LISTADO.TMP");
+        vdir_remove(r);
+        std::string dentro = std::string(r) + "\\X";
+        vdir_crea_ruta(dentro.c_str(), CIERTO);
+        FILE *x = lc_fopen(dentro.c_str(), "wb", "prueba", __LINE__);
+        lc_fclose(x);
+        cad_libera(r);
+    }
     dlg_TerminaDlog(1);
     return 0;
 }
@@ -117,6 +128,7 @@ protected:
         s_ultima_caja = nullptr;
         s_obra = &obra;
         s_listados = &listados;
+        s_bloquea_borrado = false;
         for (uint16_t p = 1; p <= 3; p++) obra.espesores[p] = {0.15, 0.15};
         dc = datcalc_crea();
         dc->numHipotesisFrontEstaticas = 1;
@@ -567,6 +579,25 @@ TEST_F(ArmadoMuro, ListadoDelMuro)
     char *ruta = opath_fichero_tmp("\\OBRA1", "LISTADO.TMP");
     EXPECT_FALSE(vdir_existe_fichero(ruta));
     cad_libera(ruta);
+}
+
+// A LISTADO.TMP that cannot be deleted is reported by name and the dialog
+// goes on: the user's job is never given up for it.
+TEST_F(ArmadoMuro, ListadoQueNoSePuedeBorrar)
+{
+    s_bloquea_borrado = true;
+    bool sigue = false;
+    pasos().push_back([&](qdlog d) {
+        pulsa(d, 2);
+        sigue = true;
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    const std::string m = corre(&r);
+    EXPECT_TRUE(sigue);
+    EXPECT_EQ(r, 0);
+    EXPECT_NE(m.find("LISTADO.TMP"), std::string::npos) << m;
+    EXPECT_NE(m.find("No se ha podido borrar"), std::string::npos) << m;
 }
 
 // Per-piece arrays of unequal lengths: reported, no dialog, 0.
