@@ -1,5 +1,7 @@
 // dlgpant.cpp - the mesh of a shear-wall leg for its finite-element view.
 #define MODULO_FUENTE "dlgpant (ENTPIL2)"
+#define DLGPANT_CATALOGO_MUROS "/usr/VELK/BRALDEN/ARMADO2D"
+#define DLGPANT_TEXTO_SIN_RESULTADOS 194
 
 #include "dlgpant.h"
 
@@ -12,6 +14,8 @@
 #include "esftrian.h"
 #include "obramsg.h"
 #include "obranom.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -107,6 +111,19 @@ void dlgpant_muestra(obra_t *obra, uint16_t pantalla, uint16_t lado)
     const entpil_servicios_t *srv = entpil_servicios();
     if (srv->mef2d_crea_triangulo == NULL || srv->mef2d_libera_triangulo == NULL || srv->mef2d_ver_resultados == NULL) {
         di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);   // the walls' view is not in this program
+        return;
+    }
+    // the results file read below stops the program when it is missing or
+    // holds not even its header: a job without it is told so, nothing read
+    char *rutaDep = opath_fichero_obra_tmp(obra->nombre, ".DEP");
+    const BOOL sinResultados = rutaDep == NULL || !opath_existe_fichero_obra_tmp(obra->nombre, ".DEP") ||
+                               vdir_longitud_fichero(rutaDep) < 4;
+    cad_libera(rutaDep);
+    if (sinResultados) {
+        char *ruta = opath_fichero_obra_tmp(obra->nombre, ".DEP");
+        const char *t = msg_texto(DLGPANT_CATALOGO_MUROS, DLGPANT_TEXTO_SIN_RESULTADOS);
+        di_DlogInfo(t != NULL ? t : "%s", ruta != NULL ? ruta : "");
+        cad_libera(ruta);
         return;
     }
     datosPant_t d;

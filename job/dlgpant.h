@@ -30,7 +30,12 @@
 #include "esftrian.h"
 
 // Reads leg lado of used wall pantalla, shows the view titled with the
-// wall's reference and the leg, and frees everything when it closes.
+// wall's reference and the leg, and frees everything when it closes.  A
+// job without its shear-wall results file is told so and nothing is read.
+//
+// Departure: the leg's reader stops the program on a missing results file
+// (the user's unsaved job lost from a view); the file's presence (with at
+// least its header) is checked first, its absence reported by name.
 void dlgpant_muestra(obra_t *obra, uint16_t pantalla, uint16_t lado);
 void dlgpant_malla(uint16_t numHipotesis, const datosPant_t *datosPant, array_t **triangulos, array_t **nudos,
                    array_t **espesores);

@@ -294,6 +294,20 @@ TEST_F(PantallasCalculadas, VistaDeUnLado)
     EXPECT_TRUE(vista);
 }
 
+// A job without its shear-wall results file: the view says so with the
+// file's name, and nothing is read (the reader would stop the program).
+TEST_F(PantallasCalculadas, SinFicheroDeResultadosLoDiceYSigue)
+{
+    dos_pantallas();
+    o.con_resultados = CIERTO;
+    bool vista = false;
+    prueba_vista_mef = [&](const char *, const array_t *, const array_t *, const array_t *, const array_t *, double,
+                           double) { vista = true; };
+    const std::string m = prueba_mensajes_test(unidad, [&] { dlgpant_muestra(&o, 0, 1); });
+    EXPECT_FALSE(vista);
+    EXPECT_NE(m.find("P.DEP"), std::string::npos) << m;
+}
+
 // Without the walls' view in the program the leg builds no mesh and says
 // the view is not available.
 TEST_F(PantallasCalculadas, SinLaVistaDeLosMurosAvisa)

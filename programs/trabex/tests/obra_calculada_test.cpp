@@ -356,9 +356,9 @@ TEST_F(TrabexObraEjemplo, SaleDelModoDePilaresFueraDeUnaPruebaSinAvisos)
 }
 
 // The shear-wall results row of a calculated job with its shear wall: each
-// click on the wall picks it for the walls' forces view, which is still to
-// come ("not available" a pick), and the row goes on; a click on an empty
-// place picks nothing.
+// click on the wall picks it for the leg's 2D results view, which finds no
+// shear-wall results file in this job and says so with the file's name (a
+// pick each), and the row goes on; a click on an empty place picks nothing.
 TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaEligeLaPantalla)
 {
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
@@ -387,7 +387,8 @@ TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaEligeLaPantalla)
     ResultadoSesion r = corre(g);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 2) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], "EJEMPLO.DEP: calcule la obra"), 2) << r.ficheros[MENSAJES];
 }
 
 }  // namespace
