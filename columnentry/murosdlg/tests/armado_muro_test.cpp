@@ -24,6 +24,12 @@
 #include "velkdir.h"
 #include "velkio.h"
 #include "control.h"
+#include "ctlcompu.h"
+#include "dxcolor.h"
+#include "escalas.h"
+#include "mui.h"
+#include "vplan.h"
+#include "zonas.h"
 #include "dlginfo.h"
 #include "obrapath.h"
 #include "velkstr.h"
@@ -598,6 +604,45 @@ TEST_F(ArmadoMuro, ListadoQueNoSePuedeBorrar)
     EXPECT_EQ(r, 0);
     EXPECT_NE(m.find("LISTADO.TMP"), std::string::npos) << m;
     EXPECT_NE(m.find("No se ha podido borrar"), std::string::npos) << m;
+}
+
+// The plan view at known places: the piece shown in colour 11, the others
+// in 3, a failing point's square hatched and outlined in 12 (its centre
+// keeps the piece's colour between the stripes); in assignment mode a
+// piece equal to the one shown is 11, a marked one 14.
+TEST_F(ArmadoMuro, VistaEnPlantaPorPixeles)
+{
+    armado(2)->caraIzq.separacionH = 0.25;   // piece 2 differs from piece 0, piece 1 does not
+    std::vector<plat_color_t> antes, marcada;
+    pasos().push_back([&](qdlog d) {
+        auto en = [&](double x, double y) {
+            mui_t *ui = ctl_PlanoDeItem(dlg_GetItem(d, 6))->ui;
+            mui_estado_t g;
+            mui_ActivaEscala(ui, &g);
+            e0_PuntoAPixels(&x, &y);
+            mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
+            return prueba_pixel_dialogo(d, (int)std::lround(x), (int)std::lround(d_YSIZE() - 1 - y));
+        };
+        // piece 0 away from its points, piece 2, the outline of piece 1's first point (1, 4)
+        const double h = std::sqrt(3.0) / 2.0;
+        antes = {en(2.0, 2.6), en(2.0, 8.6), en(1.0 - h, 4.0 + 0.3)};
+        dlg_MarcaItem(dlg_GetItem(d, 9), FALSO);
+        plat_entrada_tecla(PLAT_VK_RETURN);   // dialog 2: both
+        pulsa(d, 49);
+        dgarmur_raton_plano(2.0, 8.5, CIERTO);   // piece 2 marked
+        marcada = {en(2.0, 8.6), en(2.0, 5.6)};
+        dlg_TerminaDlog(0);   // leaves the mode
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    corre(&r);
+    ASSERT_EQ(antes.size(), 3u);
+    EXPECT_EQ(antes[0], pal_Color(11));
+    EXPECT_EQ(antes[1], pal_Color(3));
+    EXPECT_EQ(antes[2], pal_Color(12));
+    ASSERT_EQ(marcada.size(), 2u);
+    EXPECT_EQ(marcada[0], pal_Color(14));
+    EXPECT_EQ(marcada[1], pal_Color(11));   // equal to the piece shown
 }
 
 // Per-piece arrays of unequal lengths: reported, no dialog, 0.
