@@ -19,6 +19,7 @@
 #include "dxcolor.h"
 #include "prueba_pixel_dialogo.h"
 #include "prueba_fuentes.h"
+#include "genusfon.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "textuni.h"
@@ -55,6 +56,7 @@ protected:
         for (int i = 0; i < 7; i++) anyade_grupo(1);
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         Internacional.sistema_unidades = 1;
+        prueba_instala_fuentes(unidad.actual());   // the wall scheme's face names
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
         conv_carga_textos();
@@ -72,6 +74,7 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     // The dialog on a new wall of groups gpi..gpf.
@@ -312,7 +315,6 @@ int16_t lee_esquema(qdlog d, qevt)
 
 TEST_F(DatosMuro, ElEsquemaDelMuroSigueSuDireccion)
 {
-    prueba_instala_fuentes(unidad.actual());   // the names of the faces
     muro_ = mur_crea_defecto(0, 3, &vdefObra);
     dgmur_datos_t datos = {&vdefObra, muro_, 1.0, 0.0, 0, 0};
     qdlog d = dgmur_prepara_dialogo(&datos, CIERTO, CIERTO);
