@@ -24,6 +24,10 @@
 // other, are entered only from the normal mode and disable the editing
 // items.  Cancel in a mode leaves the mode; accept is disabled there.
 //
+// The combination coefficients of the solver hypotheses are built once
+// from the calculation and combination data (obcmb_crea_coefs_comb_front
+// with 1) unless the caller hands them ready in `coefs`.
+//
 // Rules: thicknesses and spacings in metres; a thickness change equal
 // within 0.0001 does nothing; a total thickness of 0.09999 m or less or
 // 0.99999 m or more is refused (text 130).  The fraction is kept as a ratio
