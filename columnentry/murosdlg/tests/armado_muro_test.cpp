@@ -645,6 +645,31 @@ TEST_F(ArmadoMuro, VistaEnPlantaPorPixeles)
     EXPECT_EQ(marcada[1], pal_Color(11));   // equal to the piece shown
 }
 
+// A wall of one piece that complies everywhere: no assignment button and
+// no points button.
+TEST_F(ArmadoMuro, UnaPiezaQueCumpleSinBotonesDeModo)
+{
+    for (uint32_t i = 2; i >= 1; i--) {
+        armado2d_Libera(armado(i));
+        arr_BorrarPuntero(armados, i);
+        arr_DestruirPunteros((array_t *)arr_GetPuntero(puntos, i), esftrian_libera_nudo);
+        arr_BorrarPuntero(puntos, i);
+        arr_DestruirPunteros((array_t *)arr_GetPuntero(puntosMuros, i), [](void *q) { arr_Destruir((array_t *)q); });
+        arr_BorrarPuntero(puntosMuros, i);
+        arr_BorrarUShort(hormigones, i);
+    }
+    bool asignar = true, puntos_ = true;
+    pasos().push_back([&](qdlog d) {
+        asignar = dlg_ItemVisible(dlg_GetItem(d, 49));
+        puntos_ = dlg_ItemVisible(dlg_GetItem(d, 50));
+        dlg_TerminaDlog(0);
+    });
+    int16_t r = -1;
+    corre(&r);
+    EXPECT_FALSE(asignar);
+    EXPECT_FALSE(puntos_);
+}
+
 // Per-piece arrays of unequal lengths: reported, no dialog, 0.
 TEST_F(ArmadoMuro, ArraysDesigualesNoAbren)
 {
