@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include "datcalc.h"
 #include "plat_base.h"
 
 struct obra_t;
@@ -70,6 +71,19 @@ typedef struct entpil_servicios_t {
     // designs nothing and says the option is not available.
     BOOL (*ARMP_dimensiona_pantalla)(struct datosPant_t *pantalla, struct obra_t *obra,
                                      const struct coefs_comb_t *coefs);
+    // The 2D results view of the walls and the triangles it shows
+    // (dgmef2d.h): while any of the three is empty the job builds no mesh
+    // for a shear-wall leg and says the view is not available.
+    struct triangulo_mef2d *(*mef2d_crea_triangulo)(uint32_t indiceSector, double x1, double y1, double x2,
+                                                    double y2, double x3, double y3, const double medios[3][2],
+                                                    int32_t nudo1, int32_t nudo2, int32_t nudo3,
+                                                    struct array_t *esfSinPromediar);
+    void (*mef2d_libera_triangulo)(struct triangulo_mef2d *triangulo);
+    int16_t (*mef2d_ver_resultados)(const char *titulo, const struct array_t *triangulos,
+                                    const struct array_t *nudos, const struct array_t *espesores,
+                                    const datosCalc_t *datosCalc, const datsismo_t *combinaciones,
+                                    const struct array_t *nombresHipotesis, double dirX, double dirY,
+                                    BOOL hayEsfSinPromediar);
 } entpil_servicios_t;
 // Copies the table (NULL empties it).
 void entpil_registra_servicios(const entpil_servicios_t *servicios);

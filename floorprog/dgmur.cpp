@@ -10,6 +10,9 @@
 #include "ayuda.h"
 #include "bucledlg.h"
 #include "control.h"
+#include "ctlcompu.h"
+#include "dlgrect.h"
+#include "herrplan.h"
 #include "convers.h"
 #include "cursores.h"
 #include "dlgextns.h"
@@ -28,8 +31,11 @@
 #include "popupitm.h"
 #include "recurgen.h"
 #include "textuni.h"
+#include "utldgmur.h"
 #include "veassert.h"
 #include "velkmsg.h"
+#include "vplan.h"
+#include "vplrect.h"
 
 #define IT_TIPO 3
 #define IT_NOMBRE_GPI 6
@@ -407,6 +413,31 @@ int16_t dgmur_al_cerrar(qdlog dlg, int16_t resultado)
     return 1;
 }
 
+/* ---------------------------------------------------------------- the wall scheme */
+
+// Item 73: the wall's axes symbol, oriented by the wall line's direction.
+static void dibuja_esquema(qdlog, qitem, void *)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL && s_datos != NULL) utldgmur_dibuja_simbolo_ejes(s, s_datos->cos, s_datos->sin);
+}
+
+static int16_t limites_esquema(qdlog, qitem, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    if (s_datos == NULL) return 0;
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    utldgmur_dibuja_simbolo_ejes(l, s_datos->cos, s_datos->sin);
+    vplan_limites_salida(l, xmin, ymin, xmax, ymax);
+    vplan_cierra_salida(l);
+    return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
+}
+
+static void pinta_esquema(qdlog dlg, qitem it)
+{
+    ctl_DibujaUserItemEscala(dlg, it);
+    dlg_DibujaMarco3D(&it->ritem);
+}
+
 /* ---------------------------------------------------------------- running it */
 
 qdlog dgmur_prepara_dialogo(dgmur_datos_t *datos, BOOL editarGrupos, BOOL conEsquema)
@@ -424,6 +455,9 @@ qdlog dgmur_prepara_dialogo(dgmur_datos_t *datos, BOOL editarGrupos, BOOL conEsq
         }
         for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente)
             if (dlg_GetIdItem(it) >= 2) dlg_SetFuncItem(it, dgmur_item);
+        qitem esquema = item(s_dlg, IT_ESQUEMA);
+        ctl_UserItemEscala(s_dlg, esquema, limites_esquema, dibuja_esquema, NULL, NULL, NULL);
+        dlg_SetDibujoUserItem(esquema, pinta_esquema, FALSO);
     }
     s_datos = datos;
     s_editarGrupos = editarGrupos;

@@ -29,8 +29,8 @@
 // Item 76 opens the wall's earth-pressure dialog (dgempmur.h); afterwards
 // the hypotheses are rebuilt and the job is written.
 //
-// Not built (it belongs to the walls subsystem, not in this version): the
-// wall scheme's drawing (item 73 is shown as an empty frame).
+// Item 73 shows the wall's axes symbol (utldgmur.h) for the wall line's
+// direction (cos, sin), framed.
 //
 // Departure: the foundation kind buttons are text buttons of our own, the current
 //     one marked, instead of images.

@@ -1,14 +1,21 @@
 // dlgpant.cpp - the mesh of a shear-wall leg for its finite-element view.
 #define MODULO_FUENTE "dlgpant (ENTPIL2)"
+#define DLGPANT_CATALOGO_MUROS "/usr/VELK/BRALDEN/ARMADO2D"
+#define DLGPANT_TEXTO_SIN_RESULTADOS 194
 
 #include "dlgpant.h"
 
 #include <cmath>
 
 #include "acciones.h"
+#include "dlginfo.h"
+#include "entpil.h"
+#include "selobra.h"
 #include "esftrian.h"
 #include "obramsg.h"
 #include "obranom.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -28,18 +35,28 @@ nudo_muro *dlgpant_nudo(uint16_t numHip, const datosPant_t *d, uint16_t planta, 
     return esftrian_crea_nudo(planta, 0, desp, esf, x, z, 0, 0);
 }
 
-triangulo_mef_t *dlgpant_triangulo(const datosPant_t *d, uint16_t planta, const double e[3][2],
-                                   const uint16_t pos[3][2], uint32_t base)
+struct triangulo_mef2d *dlgpant_triangulo(const datosPant_t *d, uint16_t planta, const double e[3][2],
+                                          const uint16_t pos[3][2], uint32_t base)
 {
+    const entpil_servicios_t *s = entpil_servicios();
+    if (s->mef2d_crea_triangulo == NULL) return NULL;
     double medios[3][2];
-    uint32_t nudos[3];
+    int32_t nudos[3];
     for (int i = 0; i < 3; i++) {
         int j = (i + 1) % 3;
         medios[i][0] = (e[i][0] + e[j][0]) / 2.0;
         medios[i][1] = (e[i][1] + e[j][1]) / 2.0;
-        nudos[i] = base + (uint32_t)pos[i][0] * (d->numTriang_x + 1u) + pos[i][1];
+        nudos[i] = (int32_t)(base + (uint32_t)pos[i][0] * (d->numTriang_x + 1u) + pos[i][1]);
     }
-    return esftrian_crea_triangulo(planta, e, medios, nudos, NULL);
+    return s->mef2d_crea_triangulo(planta, e[0][0], e[0][1], e[1][0], e[1][1], e[2][0], e[2][1], medios, nudos[0],
+                                   nudos[1], nudos[2], NULL);
+}
+
+void dlgpant_libera_triangulo(void *triangulo)
+{
+    const entpil_servicios_t *s = entpil_servicios();
+    if (triangulo != NULL && s->mef2d_libera_triangulo != NULL)
+        s->mef2d_libera_triangulo((struct triangulo_mef2d *)triangulo);
 }
 
 void dlgpant_malla(uint16_t numHip, const datosPant_t *d, array_t **triangulos, array_t **nudos, array_t **espesores)
@@ -91,6 +108,24 @@ void dlgpant_muestra(obra_t *obra, uint16_t pantalla, uint16_t lado)
 {
     ASERTO(pantalla < obra->pantallas->numGeoUsadas);
     if (pantalla >= obra->pantallas->numGeoUsadas) return;
+    const entpil_servicios_t *srv = entpil_servicios();
+    if (srv->mef2d_crea_triangulo == NULL || srv->mef2d_libera_triangulo == NULL || srv->mef2d_ver_resultados == NULL) {
+        di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);   // the walls' view is not in this program
+        return;
+    }
+    // the results file read below stops the program when it is missing or
+    // holds not even its header: a job without it is told so, nothing read
+    char *rutaDep = opath_fichero_obra_tmp(obra->nombre, ".DEP");
+    const BOOL sinResultados = rutaDep == NULL || !opath_existe_fichero_obra_tmp(obra->nombre, ".DEP") ||
+                               vdir_longitud_fichero(rutaDep) < 4;
+    cad_libera(rutaDep);
+    if (sinResultados) {
+        char *ruta = opath_fichero_obra_tmp(obra->nombre, ".DEP");
+        const char *t = msg_texto(DLGPANT_CATALOGO_MUROS, DLGPANT_TEXTO_SIN_RESULTADOS);
+        di_DlogInfo(t != NULL ? t : "%s", ruta != NULL ? ruta : "");
+        cad_libera(ruta);
+        return;
+    }
     datosPant_t d;
     lpant_lee(obra, pantalla, lado, &d, CIERTO, CIERTO, CIERTO);
     uint16_t numHip = obcmb_numHipFrontTotal(obra->datosCalc);
@@ -115,11 +150,12 @@ void dlgpant_muestra(obra_t *obra, uint16_t pantalla, uint16_t lado)
     msg_libera(pant);
     msg_libera(ld);
 
-    dgmef2d_muestra(titulo, triangulos, nudos, espesores, obra->datosCalc, obra->sismo, nombres, c, s, 0);
+    srv->mef2d_ver_resultados(titulo, triangulos, nudos, espesores, obra->datosCalc, obra->sismo, nombres, c, s,
+                              FALSO);
 
     cad_libera(titulo);
     arr_Destruir(nombres);
-    arr_DestruirPunteros(triangulos, esftrian_libera_triangulo);
+    arr_DestruirPunteros(triangulos, dlgpant_libera_triangulo);
     arr_DestruirPunteros(nudos, esftrian_libera_nudo);
     arr_Destruir(espesores);
 }

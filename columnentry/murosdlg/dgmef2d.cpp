@@ -6,9 +6,27 @@
 #include <cmath>
 #include <cstdio>
 #include <array>
+#include <string>
 #include <vector>
 
+#include "bucledlg.h"
 #include "convers.h"
+#include "ctlcompu.h"
+#include "cursores.h"
+#include "dialogos.h"
+#include "dlgrect.h"
+#include "escalas.h"
+#include "herram.h"
+#include "herrplan.h"
+#include "mui.h"
+#include "obcmbtab.h"
+#include "popupitm.h"
+#include "recurgen.h"
+#include "utldgmur.h"
+#include "velkconf.h"
+#include "velkstr.h"
+#include "vplpanta.h"
+#include "zonas.h"
 #include "defmath.h"
 #include "lamhorm.h"
 #include "velkmath.h"
@@ -770,4 +788,378 @@ void mef2d_limites_escala_dibujo(const datos_mef2d_t *d, double *xmin, double *y
     if (ymin != NULL) *ymin = l[1];
     if (xmax != NULL) *xmax = l[2];
     if (ymax != NULL) *ymax = l[3];
+}
+
+// ---------------------------------------------------------------------------
+// The hypothesis shown and its factor
+// ---------------------------------------------------------------------------
+
+BOOL mef2d_hipotesis_y_factor(const datosCalc_t *dc, const datsismo_t *sismo, uint16_t hipotesis, uint16_t modoSel,
+                              uint16_t *hipFront, double *factor)
+{
+    *hipFront = 0;
+    *factor = 1.;
+    if (dc == NULL || hipotesis >= obcmb_numHipRealTotal(dc)) return FALSO;
+    BOOL dinamica = FALSO;
+    uint16_t indice = 0;
+    obcmb_hip_est_o_din(dc, hipotesis, &dinamica, &indice);
+    if (!dinamica) {
+        if (dc->indiceH == NULL || dc->coefH == NULL || indice >= dc->numHipotesisRealEstaticas) return FALSO;
+        *hipFront = dc->indiceH[indice];
+        *factor = dc->coefH[indice];
+        return CIERTO;
+    }
+    ASERTO_TEXTO(modoSel < dc->numModos, "datos->modoSel < datos->datosCalc->numModos");
+    ASERTO_TEXTO(dc->coefParticipacion_calculados, "datos->datosCalc->coefParticipacion_calculados");
+    ASERTO_TEXTO(dc->coefParticipacion != NULL, "datos->datosCalc->coefParticipacion != NULL");
+    if (modoSel >= dc->numModos || !dc->coefParticipacion_calculados || dc->coefParticipacion == NULL ||
+        indice >= obcmb_numHipRealDinamicas(dc))
+        return FALSO;
+    *hipFront = (uint16_t)(dc->numHipotesisFrontEstaticas + modoSel);
+    *factor = coefpart_participacion(dc->coefParticipacion, sismo, modoSel, indice) *
+              dc->coefParticipacion->hip[indice].modo[modoSel].coefModo;
+    return CIERTO;
+}
+
+// ---------------------------------------------------------------------------
+// The view's dialog
+// ---------------------------------------------------------------------------
+
+enum {
+    IT_CERRAR = 0, IT_TIPO = 1, IT_AJUSTE1 = 2, IT_AJUSTE2 = 3, IT_ETQ_HIP = 4, IT_HIP = 5, IT_ETQ_MODO = 6,
+    IT_MODO = 7, USR_ESQUEMA = 8, USR_PLANO = 9, USR_ESCALA = 10
+};
+#define MEF2D_DIALOGO 0
+#define MEF2D_ANCHO_POPUP 27
+#define TEXTO_MODO 46
+
+static struct {
+    datos_mef2d_t *d;
+    const datsismo_t *sismo;
+    const array_t *nombres;
+    double dirX, dirY;
+    qdlog dlg;
+    mui_t *plano;
+} s_v;
+static int16_t (*s_observador_vista)(qdlog, qevt) = NULL;
+
+void mef2d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador_vista = func; }
+datos_mef2d_t *mef2d_datos_vista(void) { return s_v.d; }
+
+// The popup texts of each setting of each kind (0-terminated).
+static const uint16_t s_textos_tipo[] = {2, 3, 4, 5, 6, 123, 0};
+static const uint16_t s_textos_malla[] = {7, 8, 49, 0};
+static const uint16_t s_textos_desplaz[] = {9, 10, 11, 12, 13, 14, 15, 0};
+static const uint16_t s_textos_esfuerzo[] = {16, 17, 18, 19, 20, 21, 22, 23, 0};
+static const uint16_t s_textos_tension[] = {24, 25, 26, 27, 28, 0};
+static const uint16_t s_textos_cara3[] = {29, 30, 31, 0};
+static const uint16_t s_textos_filtro[] = {32, 33, 34, 0};
+static const uint16_t s_textos_cara2[] = {29, 31, 0};
+
+// The settings of a kind: popup 2's and popup 3's (-1 none) and their texts.
+static void ajustes_de_tipo(int32_t tipo, int *a1, const uint16_t **t1, int *a2, const uint16_t **t2)
+{
+    *a2 = -1;
+    *t2 = NULL;
+    switch (tipo) {
+    case MEF2D_MALLA: *a1 = MEF2D_AJ_MALLA, *t1 = s_textos_malla; break;
+    case MEF2D_DESPLAZAMIENTOS: *a1 = MEF2D_AJ_DESPLAZAMIENTO, *t1 = s_textos_desplaz; break;
+    case MEF2D_ESFUERZOS:
+    case MEF2D_DIFERENCIAS: *a1 = MEF2D_AJ_ESFUERZO, *t1 = s_textos_esfuerzo; break;
+    case MEF2D_TENSIONES:
+        *a1 = MEF2D_AJ_TENSION, *t1 = s_textos_tension;
+        *a2 = MEF2D_AJ_CARA_TENSION, *t2 = s_textos_cara3;
+        break;
+    case MEF2D_PRINCIPALES:
+        *a1 = MEF2D_AJ_FILTRO_PRINCIPAL, *t1 = s_textos_filtro;
+        *a2 = MEF2D_AJ_CARA_PRINCIPAL, *t2 = s_textos_cara2;
+        break;
+    default: *a1 = -1, *t1 = NULL; break;
+    }
+}
+
+static int16_t cuenta(const uint16_t *t)
+{
+    int16_t n = 0;
+    while (t != NULL && t[n] != 0) n++;
+    return n;
+}
+
+// Fills a popup with catalog texts cut to 27 characters.
+static void llena_popup(qdlog g, int16_t id, const uint16_t *textos, int16_t n, int32_t sel)
+{
+    std::vector<char *> cortos;
+    for (int16_t k = 0; k < n; k++) cortos.push_back(cad_abrevia(texto_catalogo(textos[k]), MEF2D_ANCHO_POPUP, FALSO));
+    std::vector<const char *> c(cortos.begin(), cortos.end());
+    if (c.empty()) c.push_back("");
+    h_LlenaPopUp(g, dlg_GetItem(g, id), c.data(), (int16_t)c.size(), (int16_t)(sel >= 0 && sel < (int32_t)c.size() ? sel : 0),
+                 8, 12);
+    for (char *t : cortos) cad_libera(t);
+}
+
+static void llena_ajustes(qdlog g)
+{
+    datos_mef2d_t *d = s_v.d;
+    int a1, a2;
+    const uint16_t *t1, *t2;
+    ajustes_de_tipo(d->ajustes[MEF2D_AJ_TIPO], &a1, &t1, &a2, &t2);
+    if (a1 >= 0) llena_popup(g, IT_AJUSTE1, t1, cuenta(t1), d->ajustes[a1]);
+    dlg_MuestraItems(g, IT_AJUSTE1, IT_AJUSTE1, a1 >= 0);
+    if (a2 >= 0) llena_popup(g, IT_AJUSTE2, t2, cuenta(t2), d->ajustes[a2]);
+    dlg_MuestraItems(g, IT_AJUSTE2, IT_AJUSTE2, a2 >= 0);
+    d->tipoUnidad = mef2d_tipo_unidad(d);
+}
+
+static BOOL dinamica(const datos_mef2d_t *d)
+{
+    BOOL din = FALSO;
+    uint16_t ind = 0;
+    const datosCalc_t *dc = (const datosCalc_t *)d->datosCalc;
+    if (dc != NULL && d->hipotesis < obcmb_numHipRealTotal(dc)) obcmb_hip_est_o_din(dc, d->hipotesis, &din, &ind);
+    return din;
+}
+
+static void llena_modos(qdlog g)
+{
+    datos_mef2d_t *d = s_v.d;
+    const datosCalc_t *dc = (const datosCalc_t *)d->datosCalc;
+    const BOOL din = dinamica(d) && dc->numModos > 0;
+    if (din) {
+        std::vector<std::string> t(dc->numModos);
+        std::vector<const char *> c;
+        for (uint16_t m = 0; m < dc->numModos; m++) {
+            char b[64];
+            snprintf(b, sizeof b, "%s %d", texto_catalogo(TEXTO_MODO), m + 1);
+            t[m] = b;
+        }
+        for (const std::string &x : t) c.push_back(x.c_str());
+        h_LlenaPopUp(g, dlg_GetItem(g, IT_MODO), c.data(), (int16_t)c.size(), (int16_t)d->modoSel, 8, 12);
+    }
+    dlg_MuestraItems(g, IT_ETQ_MODO, IT_MODO, din);
+}
+
+static void pon_factor(void)
+{
+    datos_mef2d_t *d = s_v.d;
+    mef2d_hipotesis_y_factor((const datosCalc_t *)d->datosCalc, s_v.sismo, d->hipotesis, d->modoSel, &d->hipFront,
+                             &d->factor);
+}
+
+static void redibuja_vista(void)
+{
+    if (s_v.plano != NULL) mui_Redibuja(s_v.plano);
+}
+
+static int16_t item_vista(qdlog g, qitem it, qevt)
+{
+    datos_mef2d_t *d = s_v.d;
+    if (d == NULL) return 1;
+    const int16_t id = dlg_GetIdItem(it);
+    const int16_t k = id == IT_CERRAR ? 0 : pop_GetSeleccion(g, id);
+    int a1, a2;
+    const uint16_t *t1, *t2;
+    ajustes_de_tipo(d->ajustes[MEF2D_AJ_TIPO], &a1, &t1, &a2, &t2);
+    switch (id) {
+    case IT_TIPO:
+        if (k < 0 || k > (d->hayEsfSinPromediar ? MEF2D_DIFERENCIAS : MEF2D_PRINCIPALES)) return 1;
+        d->ajustes[MEF2D_AJ_TIPO] = k;
+        llena_ajustes(g);
+        break;
+    case IT_AJUSTE1:
+        if (a1 < 0 || k < 0 || k >= cuenta(t1)) return 1;
+        d->ajustes[a1] = k;
+        d->tipoUnidad = mef2d_tipo_unidad(d);
+        break;
+    case IT_AJUSTE2:
+        ASERTO_TEXTO(a2 >= 0, "tipo con segundo ajuste");
+        if (a2 < 0 || k < 0 || k >= cuenta(t2)) return 1;
+        d->ajustes[a2] = k;
+        break;
+    case IT_HIP:
+        if (k < 0 || k >= (int16_t)num(s_v.nombres)) return 1;
+        d->hipotesis = (uint16_t)k;
+        d->modoSel = 0;
+        llena_modos(g);
+        pon_factor();
+        break;
+    case IT_MODO:
+        if (k < 0 || k >= (int16_t)((const datosCalc_t *)d->datosCalc)->numModos) return 1;
+        d->modoSel = (uint16_t)k;
+        pon_factor();
+        break;
+    case IT_CERRAR: dlg_TerminaDlog(1); return 1;
+    default: return 1;
+    }
+    redibuja_vista();
+    return 1;
+}
+
+static void dibujo_vista(qdlog, qitem, void *)
+{
+    datos_mef2d_t *d = s_v.d;
+    if (d == NULL) return;
+    vplan_salida_t *s = vplpanta_abre(1);
+    if (s == NULL) return;
+    cur_PonCursor(CUR_ESPERA);
+    vplan_pon_capa(s, vplan_define_capa(s, 255, "dibujo", 1, 7, 0, 0));
+    double x0 = 0., y0 = 0., x1 = 0., y1 = 0.;
+    e0_GetVentanaMetros(&x0, &y0, &x1, &y1);
+    d->metrosPorPixel = e0_PixelsAMetros(1);
+    mef2d_dibuja_planta(s, d, x0, y0, x1, y1);
+    vplan_cierra_salida(s);
+    cur_PonCursor(CUR_FLECHA);
+    if (s_v.dlg != NULL) dlg_RedibujaItem(s_v.dlg, dlg_GetItem(s_v.dlg, USR_ESCALA));
+}
+
+static int16_t limites_vista(qdlog, qitem, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    const datos_mef2d_t *d = s_v.d;
+    BOOL alguno = FALSO;
+    for (uint32_t i = 0; d != NULL && i < num(d->triangulos); i++) {
+        const triangulo_mef2d *t = triangulo_de(d->triangulos, i);
+        if (t == NULL) continue;
+        const double x[3] = {t->x1, t->x2, t->x3}, y[3] = {t->y1, t->y2, t->y3};
+        for (int k = 0; k < 3; k++) {
+            if (!alguno) *xmin = *xmax = x[k], *ymin = *ymax = y[k], alguno = CIERTO;
+            *xmin = std::fmin(*xmin, x[k]);
+            *xmax = std::fmax(*xmax, x[k]);
+            *ymin = std::fmin(*ymin, y[k]);
+            *ymax = std::fmax(*ymax, y[k]);
+        }
+    }
+    return alguno ? 1 : 0;
+}
+
+static void dibujo_escala(qdlog, qitem, void *)
+{
+    const datos_mef2d_t *d = s_v.d;
+    vplan_salida_t *s = vplan_salida_actual();
+    if (d == NULL || s == NULL || !d->hayDibujo || !tipo_de_bandas(d->ajustes[MEF2D_AJ_TIPO])) return;
+    vplan_pon_capa(s, vplan_define_capa(s, 255, "dibujo", 1, 7, 0, 0));
+    if (std::fabs(d->maximo - d->minimo) < 1e-12) mef2d_dibuja_valor_unico(s, d);
+    else mef2d_dibuja_escala(s, d);
+}
+
+static int16_t limites_escala_item(qdlog, qitem, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    mef2d_limites_escala_dibujo(s_v.d, xmin, ymin, xmax, ymax);
+    return 1;
+}
+
+static void pinta_escala(qdlog g, qitem it)
+{
+    if (s_v.d != NULL) s_v.d->borrarEscala = FALSO;
+    ctl_DibujaUserItemEscala(g, it);
+    h_DibujaMarco3D(&it->ritem, 1, 2);
+}
+
+static void dibujo_esquema_vista(qdlog, qitem, void *)
+{
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL) utldgmur_dibuja_simbolo_ejes(s, s_v.dirX, s_v.dirY);
+}
+
+static int16_t limites_esquema_vista(qdlog, qitem, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    utldgmur_dibuja_simbolo_ejes(l, s_v.dirX, s_v.dirY);
+    vplan_limites_salida(l, xmin, ymin, xmax, ymax);
+    vplan_cierra_salida(l);
+    return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
+}
+
+static void pinta_esquema_vista(qdlog g, qitem it)
+{
+    ctl_DibujaUserItemEscala(g, it);
+    dlg_DibujaMarco3D(&it->ritem);
+}
+
+static void mueve(qitem it, int16_t x)
+{
+    const int16_t w = (int16_t)(it->ritem.right - it->ritem.left);
+    it->ritem.left = x;
+    it->ritem.right = (int16_t)(x + w);
+    dlg_MueveVentanaItem(it);
+}
+
+static void coloca_vista(qdlog g)
+{
+    const int16_t c = d_FONTX();
+    qitem tipo = dlg_GetItem(g, IT_TIPO), esquema = dlg_GetItem(g, USR_ESQUEMA), plano = dlg_GetItem(g, USR_PLANO);
+    const int16_t w8 = (int16_t)(esquema->ritem.right - esquema->ritem.left);
+    if (tipo->ritem.right + c + w8 > plano->ritem.right) {
+        mueve(esquema, (int16_t)(tipo->ritem.right + c));
+        plano->ritem.right = esquema->ritem.right;
+        dlg_MueveVentanaItem(plano);
+    } else {
+        mueve(esquema, (int16_t)(plano->ritem.right - w8));
+    }
+    for (int16_t id = IT_ETQ_HIP; id <= IT_MODO; id++) mueve(dlg_GetItem(g, id), (int16_t)(plano->ritem.right + 2 * c));
+    qitem escala = dlg_GetItem(g, USR_ESCALA);
+    mueve(escala, (int16_t)(plano->ritem.right + c));
+    mueve(dlg_GetItem(g, IT_CERRAR), escala->ritem.left);
+}
+
+static int16_t evento_vista(qdlog g, qevt e) { return s_observador_vista != NULL ? s_observador_vista(g, e) : 1; }
+
+int16_t mef2d_ver_resultados(const char *titulo, const array_t *triangulos, const array_t *nudos,
+                             const array_t *espesores, const datosCalc_t *datosCalc, const datsismo_t *combinaciones,
+                             const array_t *nombresHipotesis, double dirX, double dirY, BOOL hayEsfSinPromediar)
+{
+    ASERTO_TEXTO(titulo != NULL, "(tituloDialogo) != NULL");
+    ASERTO_TEXTO(datosCalc != NULL, "(datosCalc) != NULL");
+    ASERTO_TEXTO(s_v.d == NULL, "una vista de resultados a la vez");
+    if (titulo == NULL || datosCalc == NULL || s_v.d != NULL) return 0;
+    const uint16_t numHipReal = obcmb_numHipRealTotal(datosCalc);
+    const BOOL nombresBien = nombresHipotesis != NULL && arr_GetNumElementos(nombresHipotesis) == numHipReal;
+    ASERTO_TEXTO(nombresBien, "arr_GetNumElementos(nombresHipotesis) == (unsigned long)datos->numHipRealTotal");
+    if (!nombresBien || numHipReal == 0 || !mef2d_comprueba_entrada(triangulos, nudos, hayEsfSinPromediar)) return 0;
+    cur_PonCursor(CUR_ESPERA);
+    datos_mef2d_t d{};
+    d.colores = mef2d_crea_paleta();
+    d.tipoUnidad = 18;
+    d.triangulos = triangulos;
+    d.nudos = nudos;
+    d.espesores = espesores;
+    d.datosCalc = datosCalc;
+    d.hayEsfSinPromediar = hayEsfSinPromediar;
+    d.factor = 1.;
+    mef2d_restaura_ajustes(&d, numHipReal, datosCalc->numModos);
+    s_v = {&d, combinaciones, nombresHipotesis, dirX, dirY, NULL, NULL};
+    pon_factor();
+    const int16_t idioma = Internacional.idioma > 0 ? (int16_t)Internacional.idioma : 1;
+    qdlog g = res_LeeDialogo(CATALOGO_ARMADO2D, MEF2D_DIALOGO, idioma);
+    ASERTO_PUNTERO(g);
+    cur_PonCursor(CUR_FLECHA);
+    int16_t r = 0;
+    if (g != NULL) {
+        s_v.dlg = g;
+        dlg_SetTitulo(g, titulo);
+        for (qitem it = g->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_vista);
+        llena_popup(g, IT_TIPO, s_textos_tipo, hayEsfSinPromediar ? 6 : 5, d.ajustes[MEF2D_AJ_TIPO]);
+        llena_ajustes(g);
+        std::vector<char *> cortos;
+        for (uint32_t k = 0; k < numHipReal; k++) {
+            const char *n = arr_GetCADENA(nombresHipotesis, k);
+            cortos.push_back(cad_abrevia(n != NULL ? n : "", MEF2D_ANCHO_POPUP, FALSO));
+        }
+        std::vector<const char *> c(cortos.begin(), cortos.end());
+        h_LlenaPopUp(g, dlg_GetItem(g, IT_HIP), c.data(), (int16_t)c.size(), (int16_t)d.hipotesis, 8, 12);
+        for (char *t : cortos) cad_libera(t);
+        llena_modos(g);
+        qitem esquema = dlg_GetItem(g, USR_ESQUEMA), escala = dlg_GetItem(g, USR_ESCALA);
+        ctl_UserItemEscala(g, esquema, limites_esquema_vista, dibujo_esquema_vista, NULL, NULL, NULL);
+        dlg_SetDibujoUserItem(esquema, pinta_esquema_vista, FALSO);
+        ctl_UserItemEscala(g, escala, limites_escala_item, dibujo_escala, NULL, NULL, NULL);
+        dlg_SetDibujoUserItem(escala, pinta_escala, FALSO);
+        coloca_vista(g);
+        s_v.plano = ctl_PlanoUserItem(g, dlg_GetItem(g, USR_PLANO), dibujo_vista, limites_vista, NULL, NULL);
+        dlg_SetFuncDlog(g, evento_vista);
+        r = dlg_EjecutaDlog(g);
+        dlg_LiberaDlog(g);   // the plan view goes with its item
+    }
+    mef2d_guarda_ajustes(&d);
+    arr_Destruir(d.colores);
+    s_v = {};
+    return r == 1 ? 1 : 0;
 }

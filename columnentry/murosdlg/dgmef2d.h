@@ -53,14 +53,22 @@
 // on (vplmetr.h); the scale's extents are measured at that of the current
 // channel, where the legend will be drawn.
 //
-// Not built yet: the view's dialog (its resource, popups, hypothesis and
-// mode choice and the dynamic hypotheses' modal factor) and the error
-// estimate of the test-mode kind 6 (its element estimates are not built yet).
+// The view's dialog (dialog 0 of the walls' resources) shows one real
+// hypothesis, or one mode of a dynamic one: a static hypothesis reads its
+// solver hypothesis and coefficient from the calculation record, a mode its
+// solver hypothesis F + mode and the mode's modal factor for the
+// hypothesis's direction times its participation coefficient.
+//
+// Not built yet: the error estimate of the test-mode kind 6 (its element
+// estimates come with the finite-element services of the solver files);
+// the kind popup offers kinds 0 to 5 meanwhile.
 #pragma once
 
 #include <cstdint>
 
 #include "array.h"
+#include "datcalc.h"
+#include "dialogos.h"
 #include "esftrian.h"
 #include "plat_base.h"
 #include "vplan.h"
@@ -165,3 +173,22 @@ void mef2d_cuadro_color(vplan_salida_t *salida, double x, double y, double lado,
 void mef2d_dibuja_escala(vplan_salida_t *salida, const datos_mef2d_t *datos);
 // The legend of a range whose minimum and maximum are equal (within 1e-12).
 void mef2d_dibuja_valor_unico(vplan_salida_t *salida, const datos_mef2d_t *datos);
+
+// --- the view ---
+// The view's dialog on the triangles and nodes (the caller's, kept by it)
+// with the thickness of every sector, the calculation and combination data,
+// one name a real hypothesis and the wall's local x: 1 closed by its button.
+// Inconsistent inputs are reported and the view does not open (0).
+int16_t mef2d_ver_resultados(const char *titulo, const array_t *triangulos, const array_t *nudos,
+                             const array_t *espesores, const datosCalc_t *datosCalc, const datsismo_t *combinaciones,
+                             const array_t *nombresHipotesis, double dirX, double dirY, BOOL hayEsfSinPromediar);
+// The solver hypothesis and the factor of real hypothesis `hipotesis` (a
+// static one's coefficient; a dynamic one's mode modoSel: the mode's modal
+// factor for that hypothesis times its participation coefficient).  FALSO
+// (solver hypothesis 0, factor 1) when the record cannot give them.
+BOOL mef2d_hipotesis_y_factor(const datosCalc_t *datosCalc, const datsismo_t *sismo, uint16_t hipotesis,
+                              uint16_t modoSel, uint16_t *hipFront, double *factor);
+// The open view's record (NULL when none is open) and an observer of its
+// events (tests).
+datos_mef2d_t *mef2d_datos_vista(void);
+void mef2d_pon_observador(int16_t (*func)(qdlog, qevt));

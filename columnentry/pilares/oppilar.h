@@ -118,9 +118,10 @@
 // repeated and blank references checks show on the plan while the job's
 // check warns of them.
 //
-// Not built yet: the shear walls' forces view that the shear-wall results
-// row hands its picks to belongs to the walls' subsystem (a later piece);
-// until it registers its slot the row says "not available" and goes on.
+// The shear-wall results row hands its picks (wall and side) to the slot
+// the program fills (oppilar_registra_esfuerzos_pantalla: TRABEX gives the
+// job's leg view, dlgpant_muestra); while it is empty the row says "not
+// available" and goes on.
 #pragma once
 
 #include <cstdint>

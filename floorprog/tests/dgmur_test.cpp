@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cajas_dialogo.h"
 #include "convers.h"
@@ -14,6 +16,10 @@
 #include "empmu.h"
 #include "murobra.h"
 #include "popupitm.h"
+#include "dxcolor.h"
+#include "prueba_pixel_dialogo.h"
+#include "prueba_fuentes.h"
+#include "genusfon.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "textuni.h"
@@ -50,6 +56,7 @@ protected:
         for (int i = 0; i < 7; i++) anyade_grupo(1);
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         Internacional.sistema_unidades = 1;
+        prueba_instala_fuentes(unidad.actual());   // the wall scheme's face names
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
         conv_carga_textos();
@@ -67,6 +74,7 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     // The dialog on a new wall of groups gpi..gpf.
@@ -290,6 +298,40 @@ TEST_F(DatosMuro, CambiarElGrupoFinalRehaceLasFilasYQuitaLosEmpujes)
     EXPECT_DOUBLE_EQ(izq(4), 0.2);
     EXPECT_EQ(datos_.muro->empujes->indEmpujeIzq, EMPMU_NINGUNO);
     EXPECT_TRUE(mur_regla_incumplida(datos_.muro, &vdefObra) == 0);
+}
+
+// Item 73 shows the wall's axes symbol for the wall line's direction: drawn
+// (the arrow's colour 1 inside the frame), and turned with the wall.
+std::vector<plat_color_t> s_esquema;
+int16_t lee_esquema(qdlog d, qevt)
+{
+    const rect16_t r = dlg_GetItem(d, 73)->ritem;
+    s_esquema.clear();
+    for (int y = r.top + 2; y < r.bottom - 2; y++)
+        for (int x = r.left + 2; x < r.right - 2; x++) s_esquema.push_back(prueba_pixel_dialogo(d, x, y));
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+TEST_F(DatosMuro, ElEsquemaDelMuroSigueSuDireccion)
+{
+    muro_ = mur_crea_defecto(0, 3, &vdefObra);
+    dgmur_datos_t datos = {&vdefObra, muro_, 1.0, 0.0, 0, 0};
+    qdlog d = dgmur_prepara_dialogo(&datos, CIERTO, CIERTO);
+    ASSERT_NE(d, nullptr);
+    dgmur_termina_dialogo();
+    dlg_SetFuncDlog(d, lee_esquema);
+    std::vector<plat_color_t> imagen[2];
+    const double dir[2][2] = {{1.0, 0.0}, {0.0, 1.0}};
+    for (int k = 0; k < 2; k++) {
+        EXPECT_EQ(dgmur_edita_muro(&vdefObra, &muro_, CIERTO, FALSO, CIERTO, FALSO, dir[k][0], dir[k][1]), 0);
+        imagen[k] = s_esquema;
+    }
+    ASSERT_FALSE(imagen[0].empty());
+    const plat_color_t uno = pal_Color(1);
+    for (int k = 0; k < 2; k++)
+        EXPECT_NE(std::count(imagen[k].begin(), imagen[k].end(), uno), 0) << k;
+    EXPECT_NE(imagen[0], imagen[1]);
 }
 
 }   // namespace

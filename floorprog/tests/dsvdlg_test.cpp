@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "dxcolor.h"
+#include "utldgmur.h"
+
 #include <string>
 #include <vector>
 
@@ -254,6 +259,33 @@ TEST_F(TipoViga, ElSimboloDeOrientacionSoloConDireccionYSimbolo)
         dsv_termina_dialogo();
     }
     dsv_registra_simbolo_ejes(nullptr);
+}
+
+// With the walls' own symbol, as TRABEX registers it: item 38 shows the
+// arrow (colour 1) and its picture turns with the beam's direction.
+TEST_F(TipoViga, ElSimboloDeLosMurosEnElItem38)
+{
+    dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
+    std::vector<uint32_t> imagen[2];
+    const double dir[2][2] = {{1.0, 0.0}, {0.0, 1.0}};
+    for (int k = 0; k < 2; k++) {
+        dsv_pon_orientacion(CIERTO, dir[k][0], dir[k][1]);
+        qdlog d = abre(0, 0);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(visible(d, 38));
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        qitem it = dlg_GetItem(d, 38);
+        ctl_DibujaUserItemEscala(d, it);
+        for (int16_t y = (int16_t)(it->ritem.top + 2); y < it->ritem.bottom - 2; y++)
+            for (int16_t x = (int16_t)(it->ritem.left + 2); x < it->ritem.right - 2; x++)
+                imagen[k].push_back(plat_dc_lee_pixel(bucle_GetHDC(), x, y));
+        dsv_termina_dialogo();
+    }
+    dsv_registra_simbolo_ejes(nullptr);
+    ASSERT_FALSE(imagen[0].empty());
+    const uint32_t uno = (uint32_t)pal_Color(1);
+    for (int k = 0; k < 2; k++) EXPECT_NE(std::count(imagen[k].begin(), imagen[k].end(), uno), 0) << k;
+    EXPECT_NE(imagen[0], imagen[1]);
 }
 
 TEST_F(TipoViga, SinFamiliasElGrupoPretensadoNoSeElige)

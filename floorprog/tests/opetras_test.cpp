@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dgmef2d.h"
+#include "entpil.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -1380,10 +1383,17 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
     prueba_fp_pon_resultados_pilares(CIERTO);
     std::vector<std::string> vistas;
     int durante = -1;
-    prueba_vista_mef = [&](const char *titulo, array_t *, array_t *, array_t *, array_t *, double, double) {
+    prueba_vista_mef = [&](const char *titulo, const array_t *, const array_t *, const array_t *, const array_t *,
+                           double, double) {
         vistas.push_back(titulo);
         durante = tinta();
     };
+    // the leg view's triangles are the walls dialogs' own; the view records its call
+    entpil_servicios_t srv = *entpil_servicios();
+    srv.mef2d_crea_triangulo = mef2d_crea_triangulo;
+    srv.mef2d_libera_triangulo = mef2d_libera_triangulo;
+    entpil_registra_servicios(&srv);
+    prueba_registra_vista_mef(CIERTO);
     const punto_t p = {21, 20};
     EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, pl, FALSO));
     ASSERT_EQ(vistas.size(), 1u);
@@ -1393,6 +1403,11 @@ TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
     EXPECT_TRUE(s_titulos.empty());
 
     prueba_vista_mef = nullptr;
+    prueba_registra_vista_mef(FALSO);
+    srv = *entpil_servicios();
+    srv.mef2d_crea_triangulo = NULL;
+    srv.mef2d_libera_triangulo = NULL;
+    entpil_registra_servicios(&srv);
     vdefObra.calculada = FALSO;
     vdefObra.con_resultados = FALSO;
     for (uint16_t k = 0; k < pt->numPlantas; k++) arr_Destruir(rp->planta[k]);

@@ -9,6 +9,7 @@
 #include "bucledlg.h"
 #include "confgce.h"
 #include "ctrlmenu.h"
+#include "dgarmur.h"
 #include "dgmur.h"
 #include "dialogos.h"
 #include "dlginfo.h"
@@ -16,14 +17,20 @@
 #include "dibplant.h"
 #include "dibvigas.h"
 #include "entrviga.h"
+#include "esftrian.h"
 #include "fmuros.h"
 #include "munidos.h"
 #include "murobra.h"
 #include "listas.h"
+#include "lstarm2d.h"
 #include "mensajes.h"
+#include "murofrnt.h"
 #include "mv2.h"
 #include "mv2des.h"
+#include "obcmbtab.h"
 #include "obra.h"
+#include "obramat.h"
+#include "obrapath.h"
 #include "ope.h"
 #include "opecalc.h"
 #include "procgr.h"
@@ -31,6 +38,7 @@
 #include "opciones.h"
 #include "panyo.h"
 #include "planta.h"
+#include "progreso.h"
 #include "recurgen.h"
 #include "rv.h"
 #include "sonido.h"
@@ -39,6 +47,10 @@
 #include "unrece.h"
 #include "veassert.h"
 #include "velkdgen.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 #include "viga.h"
 #include "vigageo.h"
 #include "vigmuro.h"
@@ -61,7 +73,6 @@
 #define FILTRO_SIN_ABACOS 3
 #define FILA_CAMBIAR 10
 #define FILA_EDITAR 11
-#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 static int16_t s_conservarLados = 1;
 
@@ -357,22 +368,177 @@ BOOL cbv_sustituye_muro(muro_t *muro, muro_t *nuevo, planta_uni_t **planta, obra
     return ok;
 }
 
+/* ---------------------------------------------------------------- the wall's reinforcement */
+
+#define TEXTO_SIN_ARMADO 191
+#define TEXTO_ESPESOR_RECHAZADO 192
+#define TEXTO_SIN_MODELO 193
+
+static const char *texto_armado(uint16_t n)
+{
+    const char *t = msg_texto(DGARMUR_CATALOGO, n);
+    return t != NULL ? t : "";
+}
+
+// The dialog's callbacks over the working copy of the job's wall.
+static double espesores_copia(uint16_t npl, void *muro, double *izq, double *der)
+{
+    return mur_espesor_planta(npl, (const muro_t *)muro, izq, der);
+}
+static uint16_t hormigon_copia(void *muro, void *obra, uint16_t npl)
+{
+    return mur_hormigon_planta((const muro_t *)muro, (const obra_t *)obra, npl);
+}
+static double altura_copia(void *muro, void *obra, uint16_t npl)
+{
+    return mur_altura_planta((const muro_t *)muro, (const obra_t *)obra, npl);
+}
+// New face widths of floor npl, kept only when the wall's rules still hold.
+static int16_t pon_espesores_copia(void *m, void *o, uint16_t npl, double *izq, double *der)
+{
+    muro_t *muro = (muro_t *)m;
+    const obra_t *obra = (const obra_t *)o;
+    if (muro == NULL || muro->datosPlantas == NULL || npl <= muro->primeraPlanta ||
+        npl > muro->primeraPlanta + muro->numPlantas)
+        return 0;
+    const uint16_t k = (uint16_t)(npl - muro->primeraPlanta - 1);
+    const datos_planta_muro_t antes = muro->datosPlantas[k];
+    mur_asigna_datos_planta_sin_comprobar(muro, k, *izq, *der, antes.tipoApoyoEnMuro, antes.anchoViga,
+                                          antes.marcaPlanta);
+    if (mur_regla_incumplida(muro, obra) == 0) return 1;
+    muro->datosPlantas[k] = antes;
+    *izq = antes.anchoIzq;
+    *der = antes.anchoDer;
+    di_DlogInfo(texto_armado(TEXTO_ESPESOR_RECHAZADO), npl);
+    return 0;
+}
+
+int16_t cbv_armado_muro(const char *rutaModelo, FILE *fEsfuerzos, muro_t *copia, obra_t *obra, uint16_t muroActual,
+                        const array_t *nombres, double c, double s)
+{
+    ASERTO(rutaModelo != NULL && copia != NULL && obra != NULL);
+    if (rutaModelo == NULL || fEsfuerzos == NULL || copia == NULL || obra == NULL || obra->datosCalc == NULL) return 0;
+    lista_murofrnt *modelo = murofrnt_lee(rutaModelo);
+    if (modelo == NULL) return 0;
+    const uint32_t pos = murofrnt_pos_contenedor(modelo, mur_id(copia));
+    const contenedor *k = pos != UINT32_MAX ? (const contenedor *)arr_GetPuntero(modelo->contenedores, pos) : NULL;
+    const uint32_t n = k != NULL ? arr_GetNumElementos(k->muros) : 0;
+    BOOL conArmado = copia->armados != NULL && n == copia->numPlantas && n > 0;
+    for (uint32_t j = 0; conArmado && j < n; j++) conArmado = copia->armados[j] != NULL;
+    if (k == NULL || !conArmado) {
+        // the calculation left no model or no design of this wall
+        di_DlogInfo(texto_armado(TEXTO_SIN_ARMADO), mur_referencia(copia) != NULL ? mur_referencia(copia) : "");
+        murofrnt_libera(modelo);
+        return 0;
+    }
+    progreso_t *p = prg_crea_sin_fichero(NULL, NULL, texto_armado(147), 3, 30, FALSO, FALSO, FALSO);
+    array_t *nudos = esftrian_nudos_contenedor(k, fEsfuerzos, obcmb_numHipFrontTotal(obra->datosCalc), nombres, &p);
+    if (p != NULL) prg_fin(p);
+    int16_t r = 0;
+    if (nudos != NULL) {
+        array_t *armados = arr_Crear(0, elem_PUNTERO, 0);
+        for (uint32_t j = 0; j < n; j++) arr_AnyadirPuntero(armados, copia->armados[j]);
+        array_t *contornos = murofrnt_contornos_contenedor(k);
+        array_t *piezas = murofrnt_contornos_muros(k);
+        array_t *hormigones = murofrnt_hormigones_muros(k);
+        const datosRes_t *dr = &obra->datosRes;
+        const tabla_armado_t *tPil = dr->tablaPil;
+        double fraccion = dr->opcPil != NULL ? dr->opcPil->porcentaje_area_armado2d : 1.0;
+        dgarmur_muro_t m{};
+        m.posContenedor = (uint16_t)pos;
+        m.muroActual = muroActual;
+        m.contornosContenedor = contornos;
+        m.puntosMuros = piezas;
+        m.indicesHormigon = hormigones;
+        m.ptosCompEsfContenedor = nudos;
+        m.dirX = c;
+        m.dirY = s;
+        m.datosCalc = obra->datosCalc;
+        m.sismo = obra->sismo;
+        m.diamPilares = obra_diametros_material(obra, &obra->acero_barras_pilares);
+        m.diamEstribos = obra_diametros_material(obra, &obra->acero_estr_pilares);
+        m.tablaVertical = dr->tablaPantV;
+        m.tablaHorizontal = dr->tablaPantH;
+        if (tPil != NULL && tPil->diamPil.numDiamsEstr > 0) {
+            m.numDiamsEstr = tPil->diamPil.numDiamsEstr;
+            m.diamsEstr = tPil->diamPil.indDiamEstr;
+        } else if (dr->tablaPantH != NULL) {
+            m.numDiamsEstr = dr->tablaPantH->diametros.numDiams;
+            m.diamsEstr = dr->tablaPantH->diametros.indDiam;
+        }
+        m.recubrimiento_cm = dr->opcPil != NULL ? dr->opcPil->recubrimiento_geometrico_estribos : 0.0;
+        m.porcentajeAsimetria = dr->opcPil != NULL ? dr->opcPil->porcentaje_armado_no_simetrico : 0.0;
+        m.indAceroV = obra_indice_acero_barras_pilares(obra);
+        m.indAceroEstr = obra_indice_acero_estr_pilares(obra);
+        m.fraccion_area_debe_cumplir_armado2d = &fraccion;
+        m.armados = armados;
+        m.nombres = nombres;
+        m.muro = copia;
+        m.obra = obra;
+        m.referencia = mur_referencia(copia);
+        m.nombreObra = obra->nombre;
+        m.primeraPlanta = copia->primeraPlanta;
+        m.ponEspesores = pon_espesores_copia;
+        m.espesores = espesores_copia;
+        m.hormigon = hormigon_copia;
+        m.altura = altura_copia;
+        m.hayEmpujes = empmu_hay_empujes(copia->empujes);
+        r = dgarmur_edita_armado_muro(&m);
+        // a design replaced records: the copy takes what the dialog left
+        for (uint32_t j = 0; j < n; j++) copia->armados[j] = (armado2d_t *)arr_GetPuntero(armados, j);
+        arr_DestruirPunteros(armados, NULL);
+        if (r == 1 && dr->opcPil != NULL) dr->opcPil->porcentaje_area_armado2d = fraccion;
+        murofrnt_libera_contornos(contornos);
+        murofrnt_libera_contornos_muros(piezas);
+        arr_Destruir(hormigones);
+        esftrian_libera_nudos_contenedor(nudos);
+    }
+    murofrnt_libera(modelo);
+    return r;
+}
+
+// The reinforcement of job wall muro on a working copy: 1 accepted (the
+// copy changed), 0 otherwise.
+static int16_t armado_muro(muro_t *muro, muro_t *copia, obra_t *obra, double c, double s)
+{
+    char *rutaEsf = opath_fichero_obra_tmp(obra->nombre, ".EHP");
+    char *rutaMod = opath_fichero_obra_tmp(obra->nombre, ".MUR");
+    FILE *f = rutaEsf != NULL ? lc_fopen_si_existe(rutaEsf, "rb") : NULL;
+    int16_t r = 0;
+    if (f == NULL || rutaMod == NULL || !vdir_existe_fichero(rutaMod)) {
+        di_DlogInfo(texto_armado(TEXTO_SIN_MODELO), mur_referencia(muro) != NULL ? mur_referencia(muro) : "");
+    } else {
+        const int32_t activa = (int32_t)vdef_planta_activa_grupo(ope_nGrupoActual);
+        int32_t actual = activa - (int32_t)muro->primeraPlanta - 1;
+        if (actual < 0) actual = 0;
+        array_t *nombres = lstarm2d_nombres_plantas(muro->primeraPlanta, muro->numPlantas);
+        r = cbv_armado_muro(rutaMod, f, copia, obra, (uint16_t)actual, nombres, c, s);
+        arr_Destruir(nombres);
+    }
+    if (f != NULL) lc_fclose(f);
+    cad_libera(rutaEsf);
+    cad_libera(rutaMod);
+    return r;
+}
+
 int16_t cbv_editar_muro(uint16_t idMuro, planta_uni_t **planta, obra_t *obra, int16_t modo)
 {
     if (planta == NULL || *planta == NULL || obra == NULL) return 0;
     muro_t *muro = mur_busca_muro(idMuro, obra_muros(obra));
     if (muro == NULL) return 0;
-    if (modo != 0) {
-        // The wall reinforcement editor belongs to the wall calculation.
-        mens_pon_textos(NO_DISPONIBLE, NULL, 7, 11);
-        return 0;
-    }
     punto_t org, ext;
     mur_puntos(&org, &ext, muro);
     const double l = hypot(ext.x - org.x, ext.y - org.y);
     const double c = l > 0 ? (ext.x - org.x) / l : 1.0, s = l > 0 ? (ext.y - org.y) / l : 0.0;
     muro_t *copia = mur_copia(muro, obra, CIERTO);
     if (copia == NULL) return 0;
+    if (modo != 0) {
+        if (!armado_muro(muro, copia, obra, c, s)) {
+            mur_libera(copia, obra);
+            return 0;
+        }
+        return cbv_sustituye_muro(muro, copia, planta, obra) ? 1 : 0;
+    }
     const int32_t cimAntes = mur_tipo_cimentacion(copia);
     if (!dgmur_edita_muro(obra, &copia, FALSO, FALSO, CIERTO, FALSO, c, s)) {
         mur_libera(copia, obra);

@@ -34,13 +34,17 @@
 //   - the option is kept for the run and not in the variable-parameters
 //     file, which has no line for it.
 //
-// Not built yet: the wall reinforcement entry (modo 1, cbv_armado_muro): it
-// reads the wall model file and runs the wall reinforcement editor, both of
-// the wall calculation, which this version lacks; it answers "Opción no
-// disponible en esta versión" and the job stays as it was.
+// The wall reinforcement entry (modo 1) reads the wall model (MUR) and the
+// forces (EHP) the calculation left in the job's temporary folder, builds
+// the check points of the wall's pieces and runs the wall reinforcement
+// dialog on a working copy, which takes the wall's place when accepted.  A
+// job without those files, or a wall without the calculation's design, is
+// reported and stays as it was.  The floors are named by the wall listing's
+// floor labels ("Planta n").
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "plat_base.h"
 #include "punto.h"
@@ -67,6 +71,14 @@ int16_t cbv_opciones_cambio(void *arg);
 int cbv_cambiar_vigas(char tecla, int opcion, void *planta);
 
 /* ---------------------------------------------------------------- job walls */
+
+// The wall reinforcement dialog on copia (a working copy of a job wall) with
+// the model file at rutaModelo and the forces file fEsfuerzos, the piece
+// muroActual shown first, one name a floor, the wall's direction (c, s).  1
+// accepted: copia holds the new reinforcement and thicknesses; 0 otherwise
+// (copia may still hold records a design replaced; the caller frees it).
+int16_t cbv_armado_muro(const char *rutaModelo, FILE *fEsfuerzos, struct muro_t *copia, struct obra_t *obra,
+                        uint16_t muroActual, const array_t *nombres, double c, double s);
 
 // Lays the wall beams of muro again in every group of its range (current
 // group first; outside the range the first group becomes current).  With

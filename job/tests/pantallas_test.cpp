@@ -10,7 +10,10 @@
 #include "cajas_obra.h"
 #include "cpant.h"
 #include "dimpan.h"
+#include "dgmef2d.h"
 #include "dlgpant.h"
+#include "entpil.h"
+#include "selobra.h"
 #include "esftrian.h"
 #include "fichero_prueba.h"
 #include "geoobra.h"
@@ -57,12 +60,22 @@ protected:
         prueba_registra_armp(CIERTO);
         s_impreso.clear();
         prueba_vista_mef = nullptr;
+        // the view's triangles are the walls dialogs' own, as TRABEX registers them
+        entpil_servicios_t e = *entpil_servicios();
+        e.mef2d_crea_triangulo = mef2d_crea_triangulo;
+        e.mef2d_libera_triangulo = mef2d_libera_triangulo;
+        entpil_registra_servicios(&e);
+        prueba_registra_vista_mef(CIERTO);
     }
     void TearDown() override
     {
         obra_libera(&o);
         prueba_registra_armp(FALSO);
-        EXPECT_EQ(prueba_mef_vivos, 0);
+        prueba_registra_vista_mef(FALSO);
+        entpil_servicios_t e = *entpil_servicios();
+        e.mef2d_crea_triangulo = NULL;
+        e.mef2d_libera_triangulo = NULL;
+        entpil_registra_servicios(&e);
         prueba_vista_mef = nullptr;
         PruebaObra::TearDown();
     }
@@ -230,8 +243,8 @@ TEST_F(PantallasCalculadas, VistaDeUnLado)
     o.con_resultados = CIERTO;
     for (uint16_t i = 0; i < 2; i++) dimpan_crea_resultados(&o.pantallas->geoUsada[i].pantUsada, &o.pantallas->geoTipo[o.pantallas->geoUsada[i].geoTipo]);
     bool vista = false;
-    prueba_vista_mef = [&](const char *titulo, array_t *tri, array_t *nud, array_t *esp, array_t *nom, double c,
-                           double s) {
+    prueba_vista_mef = [&](const char *titulo, const array_t *tri, const array_t *nud, const array_t *esp,
+                           const array_t *nom, double c, double s) {
         vista = true;
         EXPECT_STREQ(titulo, "Pantalla: A, Lado: 1");
         ASSERT_EQ(arr_GetNumElementos(nud), 27u);
@@ -253,31 +266,63 @@ TEST_F(PantallasCalculadas, VistaDeUnLado)
         EXPECT_EQ(arr_GetDouble(n->desplazamientos, 6u * (numHip - 1u) + 2), prueba_valor_dep(1, 1, 1, k * 6 + 2));
         EXPECT_EQ(arr_GetDouble(n->esfuerzos, 8u * (numHip - 1u) + 7), prueba_valor_dep(2, 1, 1, k * 8 + 7));
         // Cell (0, 0) of floor 0 is split from bottom-right to top-left.
-        const triangulo_mef_t *t0 = (const triangulo_mef_t *)arr_GetPuntero(tri, 0);
-        const triangulo_mef_t *t1 = (const triangulo_mef_t *)arr_GetPuntero(tri, 1);
-        EXPECT_EQ(std::vector<uint32_t>(t0->nudos, t0->nudos + 3), (std::vector<uint32_t>{0, 1, 3}));
-        EXPECT_EQ(std::vector<uint32_t>(t1->nudos, t1->nudos + 3), (std::vector<uint32_t>{1, 4, 3}));
-        EXPECT_DOUBLE_EQ(t1->esquinas[1][0], 1.5);
-        EXPECT_DOUBLE_EQ(t1->esquinas[1][1], 1.5);
+        auto nudos_de = [](const triangulo_mef2d *t) { return std::vector<int32_t>{t->nudo1, t->nudo2, t->nudo3}; };
+        const triangulo_mef2d *t0 = (const triangulo_mef2d *)arr_GetPuntero(tri, 0);
+        const triangulo_mef2d *t1 = (const triangulo_mef2d *)arr_GetPuntero(tri, 1);
+        EXPECT_EQ(nudos_de(t0), (std::vector<int32_t>{0, 1, 3}));
+        EXPECT_EQ(nudos_de(t1), (std::vector<int32_t>{1, 4, 3}));
+        EXPECT_DOUBLE_EQ(t1->x2, 1.5);
+        EXPECT_DOUBLE_EQ(t1->y2, 1.5);
         EXPECT_DOUBLE_EQ(t0->medios[1][0], 0.75) << "midpoint of bottom-right and top-left";
         EXPECT_DOUBLE_EQ(t0->medios[1][1], 0.75);
         // Cell (0, 1): from bottom-left to top-right.
-        const triangulo_mef_t *t2 = (const triangulo_mef_t *)arr_GetPuntero(tri, 2);
-        const triangulo_mef_t *t3 = (const triangulo_mef_t *)arr_GetPuntero(tri, 3);
-        EXPECT_EQ(std::vector<uint32_t>(t2->nudos, t2->nudos + 3), (std::vector<uint32_t>{1, 2, 5}));
-        EXPECT_EQ(std::vector<uint32_t>(t3->nudos, t3->nudos + 3), (std::vector<uint32_t>{1, 5, 4}));
+        const triangulo_mef2d *t2 = (const triangulo_mef2d *)arr_GetPuntero(tri, 2);
+        const triangulo_mef2d *t3 = (const triangulo_mef2d *)arr_GetPuntero(tri, 3);
+        EXPECT_EQ(nudos_de(t2), (std::vector<int32_t>{1, 2, 5}));
+        EXPECT_EQ(nudos_de(t3), (std::vector<int32_t>{1, 5, 4}));
         // The second floor's triangles use nodes 9 to 17.
         for (uint32_t i = 8; i < 16; i++) {
-            const triangulo_mef_t *t = (const triangulo_mef_t *)arr_GetPuntero(tri, i);
-            EXPECT_EQ(t->planta, 1);
-            for (uint32_t j = 0; j < 3; j++) {
-                EXPECT_GE(t->nudos[j], 9u);
-                EXPECT_LE(t->nudos[j], 17u);
+            const triangulo_mef2d *t = (const triangulo_mef2d *)arr_GetPuntero(tri, i);
+            EXPECT_EQ(t->indiceSector, 1u);
+            for (int32_t n : nudos_de(t)) {
+                EXPECT_GE(n, 9);
+                EXPECT_LE(n, 17);
             }
         }
     };
     dlgpant_muestra(&o, 0, 1);
     EXPECT_TRUE(vista);
+}
+
+// A job without its shear-wall results file: the view says so with the
+// file's name, and nothing is read (the reader would stop the program).
+TEST_F(PantallasCalculadas, SinFicheroDeResultadosLoDiceYSigue)
+{
+    dos_pantallas();
+    o.con_resultados = CIERTO;
+    bool vista = false;
+    prueba_vista_mef = [&](const char *, const array_t *, const array_t *, const array_t *, const array_t *, double,
+                           double) { vista = true; };
+    const std::string m = prueba_mensajes_test(unidad, [&] { dlgpant_muestra(&o, 0, 1); });
+    EXPECT_FALSE(vista);
+    EXPECT_NE(m.find("P.DEP"), std::string::npos) << m;
+}
+
+// Without the walls' view in the program the leg builds no mesh and says
+// the view is not available.
+TEST_F(PantallasCalculadas, SinLaVistaDeLosMurosAvisa)
+{
+    dos_pantallas();
+    escribe(prueba_fichero_dep(numHip, {fichero(2, 3, numHip), fichero(1, 2, numHip)}));
+    o.con_resultados = CIERTO;
+    for (uint16_t i = 0; i < 2; i++) dimpan_crea_resultados(&o.pantallas->geoUsada[i].pantUsada, &o.pantallas->geoTipo[o.pantallas->geoUsada[i].geoTipo]);
+    prueba_registra_vista_mef(FALSO);
+    bool vista = false;
+    prueba_vista_mef = [&](const char *, const array_t *, const array_t *, const array_t *, const array_t *, double,
+                           double) { vista = true; };
+    const std::string m = prueba_mensajes_test(unidad, [&] { dlgpant_muestra(&o, 0, 1); });
+    EXPECT_FALSE(vista);
+    EXPECT_NE(m.find(SELOBRA_NO_DISPONIBLE), std::string::npos) << m;
 }
 
 TEST_F(PantallasCalculadas, MallaConDivisionesImpares)
@@ -290,7 +335,7 @@ TEST_F(PantallasCalculadas, MallaConDivisionesImpares)
     ignora_informes(3);
     dlgpant_malla(numHip, &d, &t, &n, &e);
     EXPECT_EQ(informes("ny % 2 == 0"), 3) << "one report a floor";
-    arr_DestruirPunteros(t, esftrian_libera_triangulo);
+    arr_DestruirPunteros(t, dlgpant_libera_triangulo);
     arr_DestruirPunteros(n, esftrian_libera_nudo);
     arr_Destruir(e);
     lpant_libera(&d);

@@ -16,7 +16,6 @@
 #include "muros.h"
 #include "panyo.h"
 #include "piezas.h"
-#include "pantmef.h"
 #include "pilares.h"
 #include "placas.h"
 #include "pzmetstr.h"

@@ -151,6 +151,10 @@ static void registra_pantallas(void)
     lstarm_registra_servicios(&s);
 }
 #include "utldgmur.h"
+#include "dgmef2d.h"
+#include "dlgpant.h"
+#include "entpil.h"
+#include "oppilar.h"
 
 // A job without profile series gets the current library's when a column
 // row first needs one.
@@ -195,6 +199,14 @@ void trabex_registra_servicios(void)
     dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
     hedpilar_registra_carga_series(carga_series_obra);
     registra_dialogos_pantallas();
+    // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
+    // and the column-entry mode's shear-wall results row that opens it
+    entpil_servicios_t e = *entpil_servicios();
+    e.mef2d_crea_triangulo = mef2d_crea_triangulo;
+    e.mef2d_libera_triangulo = mef2d_libera_triangulo;
+    e.mef2d_ver_resultados = mef2d_ver_resultados;
+    entpil_registra_servicios(&e);
+    oppilar_registra_esfuerzos_pantalla(dlgpant_muestra);
 }
 
 #include "dgarmpan.h"

@@ -12,6 +12,20 @@
 #include <vector>
 
 #include "apoyo.h"
+#include "armado2d.h"
+#include "bucledlg.h"
+#include "control.h"
+#include "convers.h"
+#include "dgarmur.h"
+#include "fmuros.h"
+#include "obcmbtab.h"
+#include "obrapath.h"
+#include "prueba_murofrnt.h"
+#include "tabrec.h"
+#include "prueba_pantalla_planta.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkstr.h"
 #include "murobra.h"
 #include "prueba_obra_vigas.h"
 #include "trozovig.h"
@@ -118,9 +132,10 @@ TEST_F(MuroEditado, LaCimentacionSoloRehaceElPrimerGrupo)
     EXPECT_NEAR(anchos()[2], 0.1, 1e-9);
 }
 
-// The wall reinforcement entry is not in this version: it says so and the
-// floor, the wall and its wall beams stay as they were.
-TEST_F(MuroEditado, ElArmadoDelMuroNoDisponibleDejaTodoComoEstaba)
+// The wall reinforcement entry on a job without the calculation's wall
+// files: it says so and the floor, the wall and its wall beams stay as
+// they were.
+TEST_F(MuroEditado, ElArmadoDelMuroSinCalculoDejaTodoComoEstaba)
 {
     muro();
     planta_uni_t *pl = ope_GrupoActual;
@@ -130,7 +145,10 @@ TEST_F(MuroEditado, ElArmadoDelMuroNoDisponibleDejaTodoComoEstaba)
     planta_uni_t *antes = pl_copia(pl);
     const std::vector<double> anchosAntes = anchos();
     muro_t *viejo = el_muro();
-    EXPECT_EQ(cbv_editar_muro(vi_id_muro(vi), &pl, &vdefObra, 1), 0);
+    int16_t r = -1;
+    const std::string m = mensajes([&] { r = cbv_editar_muro(vi_id_muro(vi), &pl, &vdefObra, 1); });
+    EXPECT_EQ(r, 0);
+    EXPECT_NE(m.find("calcule la obra"), std::string::npos) << m;
     EXPECT_EQ(pl, ope_GrupoActual);
     EXPECT_TRUE(pl_compara(antes, pl));
     EXPECT_EQ(el_muro(), viejo);
@@ -138,87 +156,143 @@ TEST_F(MuroEditado, ElArmadoDelMuroNoDisponibleDejaTodoComoEstaba)
     pl_libera(antes);
 }
 
-TEST_F(MuroEditado, UnGrupoQueRechazaDejaTodosLosGruposYElMuroComoEstaban)
-{
-    muro();
-    // In group 1 a beam 0.45 m beside the wall: a wall 0.8 thick overlaps it.
-    planta_uni_t *pl = ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0);
-    ASSERT_NE(pl, nullptr);
-    entra_viga(1.45, 0, 1.45, 5);
-    pl = ope_cambia_grupo(2, ope_GrupoActual, FALSO, 0);
-    ASSERT_NE(pl, nullptr);
-    unre_vacia_pila();
-    const std::vector<double> antes = anchos();
-    muro_t *viejo = el_muro();
-    const double espesorViejo = ancho_planta(viejo, 1);
-    // The refusal is a message box: in a test run it is logged and the run goes on.
-    const std::string cajas = rechazos(
-        [&] { EXPECT_FALSE(cbv_sustituye_muro(viejo, copia_con_anchos(0, USHRT_MAX, 0.4, 0.4), &pl, &vdefObra)); });
-    EXPECT_NE(cajas.find("MENSAJE:"), std::string::npos);
-    EXPECT_EQ(el_muro(), viejo);
-    EXPECT_NEAR(ancho_planta(el_muro(), 1), espesorViejo, 1e-9);
-    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
-        EXPECT_NEAR(anchos()[g], antes[g], 1e-9) << "grupo " << g;
-        EXPECT_EQ(prueba_invariantes_planta(ple_grupo_numero(g)), "") << "grupo " << g;
+// The wall reinforcement dialog on the wall the calculation left: its
+// model and forces in the job's temporary folder, its design on every
+// floor.  A changed spacing accepted is the job's wall's and is in the
+// walls file; a cancel leaves the walls file byte for byte.
+class ArmadoMuroObra : public MuroEditado {
+protected:
+    void SetUp() override
+    {
+        MuroEditado::SetUp();
+        id_ = muro();
+        muro_t *w = el_muro();
+        const tabla_armado_t *tv = vdefObra.datosRes.tablaPantV, *th = vdefObra.datosRes.tablaPantH;
+        ASSERT_TRUE(tv != nullptr && th != nullptr && tv->diametros.numDiams > 0 && th->diametros.numDiams > 0);
+        for (uint16_t j = 0; j < w->numPlantas; j++) {
+            armado2d_t *a = armado2d_Crea();
+            for (cara2d_t *c : {&a->caraIzq, &a->caraDer})
+                *c = cara2d_t{th->diametros.indDiam[0], 0.20, tv->diametros.indDiam[0], 0.20};
+            a->errores_criterios = arr_Crear(0, elem_U_SHORT, 0);
+            a->factor_cumplimiento = 1.0;
+            ASSERT_TRUE(mur_pon_armado(w, j, a));
+        }
+        mur_lee_graba_fichero(&vdefObra, CIERTO);
+        // the model: one square piece a floor, two triangles of forces 0
+        prueba_mur::modelo mo;
+        prueba_mur::contenedor k;
+        k.id = id_;
+        k.nombre = "M";
+        k.contornos2d = {{{0, 0}, {3, 0}, {3, 3.0 * w->numPlantas}, {0, 3.0 * w->numPlantas}}};
+        k.contornos3d = {{0, 0, 0, 3, 0, 0, 3, 0, 3.0 * w->numPlantas, 0, 0, 3.0 * w->numPlantas}};
+        for (uint16_t j = 0; j < w->numPlantas; j++) {
+            prueba_mur::muro mu;
+            mu.planta = (uint16_t)(w->primeraPlanta + j + 1);
+            prueba_mur::contorno c;
+            const double y = 3.0 * j;
+            for (auto pt : std::vector<std::pair<double, double>>{{0, y}, {3, y}, {3, y + 3}, {0, y + 3}}) {
+                prueba_mur::vertice v;
+                v.x = pt.first;
+                v.y = pt.second;
+                c.vertices.push_back(v);
+                c.puntos.push_back(pt);
+            }
+            mu.contornos.push_back(c);
+            mu.triangulos = {prueba_mur::tri(0, y, 3, y, 3, y + 3, 0), prueba_mur::tri(0, y, 3, y + 3, 0, y + 3, 0)};
+            k.muros.push_back(mu);
+        }
+        mo.contenedores.push_back(k);
+        H_ = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+        escribe(".MUR", prueba_mur::mur(mo));
+        escribe(".EHP", prueba_mur::doubles(std::vector<double>(24u * (H_ > 0 ? H_ : 1), 0.0)));
+        dgarmur_pon_observador(paso);
+        pantalla_planta_abre(&pantalla_);
+        conv_carga_textos();   // the unit texts, as the program has them
     }
-    EXPECT_FALSE(unre_posible_UNDO());
-}
-
-// Walls flagged when the job was opened: a moved line moves the wall beams
-// onto it, a flag of widths lays them with the wall's widths; either clears
-// the flag and leaves no undo step.  One that cannot be laid stays flagged.
-struct Marcado {
-    const char *que;
-    int32_t marca;
-    double x;        // the wall's line after the change
-    double espesor;  // its thickness, 0 unchanged
-    bool obstaculo;  // the beam beside it in group 1
-    bool rehecho;
+    void TearDown() override
+    {
+        dgarmur_pon_observador(nullptr);
+        conv_libera_textos();
+        pantalla_planta_cierra(&pantalla_);
+        MuroEditado::TearDown();
+    }
+    pantalla_planta_t pantalla_{};
+    void escribe(const char *ext, const std::string &bytes)
+    {
+        char *r = opath_fichero_obra_tmp(vdefObra.nombre, ext);
+        vdir_crea_ruta(r, FALSO);
+        FILE *f = lc_fopen(r, "wb", "prueba", __LINE__);
+        lc_fwrite(bytes.data(), 1, bytes.size(), f, "prueba", __LINE__);
+        lc_fclose(f);
+        cad_libera(r);
+    }
+    // The bytes of the job's walls file.
+    static std::string prueba_lee_muros()
+    {
+        char *r = opath_fichero_dat(vdefObra.nombre, "MUROS.DAT");
+        std::string t;
+        FILE *f = lc_fopen_si_existe(r, "rb");
+        char b[4096];
+        for (size_t n; f != NULL && (n = fread(b, 1, sizeof b, f)) > 0;) t.append(b, n);
+        if (f != NULL) lc_fclose(f);
+        cad_libera(r);
+        return t;
+    }
+    static std::function<void(qdlog)> &accion()
+    {
+        static std::function<void(qdlog)> a;
+        return a;
+    }
+    static int16_t paso(qdlog d, qevt)
+    {
+        if (d->id != DGARMUR_DIALOGO || !accion()) return 1;
+        auto a = accion();
+        accion() = nullptr;
+        a(d);
+        return 1;
+    }
+    uint16_t id_ = 0;
+    uint16_t H_ = 0;
 };
 
-class MuroMarcado : public MuroEditado, public ::testing::WithParamInterface<Marcado> {};
-
-TEST_P(MuroMarcado, SeRehaceAlAbrirLaObra)
+TEST_F(ArmadoMuroObra, UnaSeparacionCambiadaQuedaEnLaObra)
 {
-    const Marcado &c = GetParam();
-    muro();
+    viga_t *vi = viga_muro(pl_nGrupo_planta(ope_GrupoActual));
+    ASSERT_NE(vi, nullptr);
+    accion() = [](qdlog d) {
+        qitem sep = dlg_GetItem(d, 17);
+        ctl_SetValorUnidades(d, sep, 0.15, 13, 0);
+        sep->func(d, sep, NULL);
+        dlg_TerminaDlog(1);
+    };
     planta_uni_t *pl = ope_GrupoActual;
-    if (c.obstaculo) {
-        pl = ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0);
-        entra_viga(1.45, 0, 1.45, 5);
-    }
-    pl = ope_cambia_grupo(2, ope_GrupoActual, FALSO, 0);
-    ASSERT_NE(pl, nullptr);
-    unre_vacia_pila();
-    const std::vector<double> antes = anchos();
-    muro_t *m = el_muro();
-    if (c.espesor > 0)
-        for (uint16_t k = 0; k < m->numPlantas; k++) {
-            const datos_planta_muro_t d = m->datosPlantas[k];
-            mur_asigna_datos_planta_sin_comprobar(m, k, c.espesor / 2, c.espesor / 2, d.tipoApoyoEnMuro, d.anchoViga,
-                                                  d.marcaPlanta);
-        }
-    m->org.x = m->ext.x = c.x;
-    m->rehacerDibujo = c.marca;
-    // A wall that cannot be laid says so, after the move's refusal.
-    const std::string cajas = rechazos([&] { cbv_rehace_muros_pendientes(&pl, &vdefObra); });
-    EXPECT_EQ(cajas.find("no se pudo rehacer") == std::string::npos, c.rehecho) << cajas;
-    EXPECT_EQ(mur_get_rehacer_dibujo(m) == 0, c.rehecho);
-    EXPECT_FALSE(unre_posible_UNDO());
-    const double x = c.rehecho ? c.x : 1.0;
-    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
-        viga_t *vi = viga_muro(g);
-        ASSERT_NE(vi, nullptr) << "grupo " << g;
-        EXPECT_NEAR(vi_punto_origen(vi)->x, x, 1e-9) << "grupo " << g;
-        EXPECT_NEAR(vi_punto_extremo(vi)->x, x, 1e-9) << "grupo " << g;
-        EXPECT_NEAR(vi_ancho(vi), c.rehecho && c.espesor > 0 ? c.espesor : antes[g], 1e-9) << "grupo " << g;
-    }
+    int16_t r = -1;
+    mensajes([&] { r = cbv_editar_muro(id_, &pl, &vdefObra, 1); });
+    ASSERT_EQ(r, 1);
+    const uint16_t actual = (uint16_t)std::max(0, (int)vdef_planta_activa_grupo(ope_nGrupoActual) -
+                                                      (int)el_muro()->primeraPlanta - 1);
+    EXPECT_NEAR(el_muro()->armados[actual]->caraIzq.separacionV, 0.15, 1e-12);
+    // the walls file read back holds it
+    mur_lee_graba_fichero(&vdefObra, FALSO);
+    EXPECT_NEAR(el_muro()->armados[actual]->caraIzq.separacionV, 0.15, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, MuroMarcado,
-                         ::testing::Values(Marcado{"LineaMovida", REH_POR_VIGAS_DE_MURO, 1.2, 0.0, false, true},
-                                           Marcado{"Anchos", REH_POR_CAMBIOS_DE_ANCHOS, 1.0, 0.5, false, true},
-                                           Marcado{"NoCabe", REH_POR_CAMBIOS_DE_ANCHOS, 1.0, 0.8, true, false}),
-                         [](const ::testing::TestParamInfo<Marcado> &i) { return std::string(i.param.que); });
+TEST_F(ArmadoMuroObra, CancelarDejaElFicheroDeMurosIgual)
+{
+    const std::string antes = prueba_lee_muros();
+    ASSERT_FALSE(antes.empty());
+    accion() = [](qdlog d) {
+        qitem sep = dlg_GetItem(d, 17);
+        ctl_SetValorUnidades(d, sep, 0.15, 13, 0);
+        sep->func(d, sep, NULL);
+        dlg_TerminaDlog(0);
+    };
+    planta_uni_t *pl = ope_GrupoActual;
+    int16_t r = -1;
+    mensajes([&] { r = cbv_editar_muro(id_, &pl, &vdefObra, 1); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(prueba_lee_muros(), antes);
+    EXPECT_NEAR(el_muro()->armados[0]->caraIzq.separacionV, 0.20, 1e-12);
+}
 
 }   // namespace

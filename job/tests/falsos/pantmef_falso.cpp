@@ -1,9 +1,8 @@
-// pantmef_falso.cpp - what the job's tests put in place of the walls
-// subsystem: a recording design of a side (registered in the column-entry
+// pantmef_falso.cpp - what the job's tests put in the upward slots of the
+// shear walls: a recording design of a side (registered in the column-entry
 // mode's slot by the test) that fills every reinforcement record it is
-// given (a fixed layout, the leg's x2 as its first horizontal spacing); the
-// view hands its arguments to the test; nodes and triangles are counted
-// while alive.
+// given (a fixed layout, the leg's x2 as its first horizontal spacing), and
+// a view that hands its arguments to the test.
 #include "pantmef_falso.h"
 
 #include <cstdio>
@@ -13,8 +12,8 @@
 #include "velkspy.h"
 
 std::vector<std::string> prueba_armp_llamadas;
-std::function<void(const char *, array_t *, array_t *, array_t *, array_t *, double, double)> prueba_vista_mef;
-int prueba_mef_vivos = 0;
+std::function<void(const char *, const array_t *, const array_t *, const array_t *, const array_t *, double, double)>
+    prueba_vista_mef;
 
 BOOL prueba_armp_rechaza = FALSO;
 
@@ -53,30 +52,16 @@ void prueba_registra_armp(BOOL con_diseno)
     entpil_registra_servicios(&s);
 }
 
-void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores, const datosCalc_t *,
-                     const datsismo_t *, array_t *nombres, double coseno, double seno, int32_t)
+static int16_t vista(const char *titulo, const array_t *triangulos, const array_t *nudos, const array_t *espesores,
+                     const datosCalc_t *, const datsismo_t *, const array_t *nombres, double coseno, double seno, BOOL)
 {
     if (prueba_vista_mef) prueba_vista_mef(titulo, triangulos, nudos, espesores, nombres, coseno, seno);
+    return 1;
 }
 
-triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],
-                                         const uint32_t nudos[3], void *)
+void prueba_registra_vista_mef(BOOL con_vista)
 {
-    triangulo_mef_t *t = (triangulo_mef_t *)mem_calloc(1, sizeof(triangulo_mef_t));
-    t->planta = planta;
-    for (int i = 0; i < 3; i++) {
-        for (int j = 0; j < 2; j++) {
-            t->esquinas[i][j] = esquinas[i][j];
-            t->medios[i][j] = medios[i][j];
-        }
-        t->nudos[i] = nudos[i];
-    }
-    prueba_mef_vivos++;
-    return t;
-}
-
-void esftrian_libera_triangulo(void *p)
-{
-    mem_free(p);
-    prueba_mef_vivos--;
+    entpil_servicios_t s = *entpil_servicios();
+    s.mef2d_ver_resultados = con_vista ? vista : NULL;
+    entpil_registra_servicios(&s);
 }

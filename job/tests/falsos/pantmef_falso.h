@@ -1,7 +1,8 @@
-// pantmef_falso.h - what the job tests see of the shear-wall side design,
-// the 2D results view and the mesh triangles (pantmef_falso.cpp): a
-// recording design for the column-entry mode's slot and stand-ins of the
-// view; the nodes are the real ones (esftrian.h).
+// pantmef_falso.h - what the job tests put in the upward slots of the
+// shear walls (pantmef_falso.cpp): a recording design of a side for the
+// column-entry mode's slot and a recording 2D results view; the nodes are
+// the real ones (esftrian.h), the triangles the walls dialogs' own
+// (dgmef2d.h, registered by the test that needs them).
 #pragma once
 
 #include <functional>
@@ -9,13 +10,8 @@
 #include <vector>
 
 #include "lpant.h"
-#include "pantmef.h"
-
-struct triangulo_mef_t {
-    uint16_t planta;
-    double esquinas[3][2], medios[3][2];
-    uint32_t nudos[3];
-};
+#include "entpil.h"
+#include "esftrian.h"
 
 
 // One line a design call: "x2 numPlantas desp|- esf|- armados", or
@@ -26,7 +22,8 @@ extern BOOL prueba_armp_rechaza;
 // column-entry mode's table (con_diseno FALSO empties it).
 void prueba_registra_armp(BOOL con_diseno);
 // Called with the view's arguments while it is open (none: nothing done).
-extern std::function<void(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores,
-                          array_t *nombres, double coseno, double seno)>
+extern std::function<void(const char *titulo, const array_t *triangulos, const array_t *nudos,
+                          const array_t *espesores, const array_t *nombres, double coseno, double seno)>
     prueba_vista_mef;
-extern int prueba_mef_vivos;       // triangles alive (the nodes are the walls subsystem's own)
+// Puts the recording view in the slot mef2d_ver_resultados (FALSO empties it).
+void prueba_registra_vista_mef(BOOL con_vista);

@@ -28,7 +28,6 @@
 #include "velkstr.h"
 #include "obra.h"
 #include "obrapil.h"
-#include "pantmef.h"
 #include "placas.h"
 #include "cajas_dialogo.h"
 #include "prueba_informes.h"
@@ -119,31 +118,6 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
     obra_libera_pilar(&origen, NULL);
     obra_libera_pilar(&copia, NULL);
     obra_libera_pilar(&otra, NULL);
-}
-
-// The shear walls' results view of the forces option: the triangles are
-// made of no records, a node is the walls subsystem's own and owns what it
-// is given (freed with it: the leak check sees it), and the view says it is
-// not available and returns.
-TEST_F(TrabexAusentes, LaVistaDeUnaPantallaAvisaYSigue)
-{
-    array_t *desp = arr_Crear(0, elem_DOUBLE, 0), *esf = arr_Crear(0, elem_DOUBLE, 0);
-    arr_AnyadirDouble(desp, 1.0);
-    arr_AnyadirDouble(esf, 2.0);
-    const double e[3][2] = {{0, 0}, {1, 0}, {0, 1}};
-    const uint32_t nudos[3] = {0, 1, 2};
-    std::vector<std::string> cajas = cajas_de([&] {
-        nudo_muro *n = esftrian_crea_nudo(1, 0, desp, esf, 0.5, 2.0, 0, 0);
-        ASSERT_NE(n, nullptr);
-        EXPECT_EQ(n->indice_sector, 1);
-        EXPECT_DOUBLE_EQ(n->y, 2.0);
-        EXPECT_EQ(n->esfuerzos, esf);
-        esftrian_libera_nudo(n);
-        EXPECT_EQ(esftrian_crea_triangulo(1, e, e, nudos, NULL), nullptr);
-        dgmef2d_muestra("P1", NULL, NULL, NULL, NULL, NULL, NULL, 1.0, 0.0, 0);
-    });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
 }
 
 // A beam entered on group 2 (twice: the second one, on the first, is

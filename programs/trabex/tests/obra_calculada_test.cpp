@@ -35,6 +35,7 @@
 #include "uni.h"
 #include "vdefobra.h"
 #include "prueba_ejemplo_calculado.h"
+#include "prueba_dep.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
@@ -371,9 +372,9 @@ TEST_F(TrabexObraEjemplo, SaleDelModoDePilaresFueraDeUnaPruebaSinAvisos)
 }
 
 // The shear-wall results row of a calculated job with its shear wall: each
-// click on the wall picks it for the walls' forces view, which is still to
-// come ("not available" a pick), and the row goes on; a click on an empty
-// place picks nothing.
+// click on the wall picks it for the leg's 2D results view, which finds no
+// shear-wall results file in this job and says so with the file's name (a
+// pick each), and the row goes on; a click on an empty place picks nothing.
 TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaEligeLaPantalla)
 {
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
@@ -402,7 +403,59 @@ TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaEligeLaPantalla)
     ResultadoSesion r = corre(g);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 2) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], "EJEMPLO.DEP: calcule la obra"), 2) << r.ficheros[MENSAJES];
+}
+
+// The same row on the job with its shear-wall results file (two floors of
+// 2 x 2 divisions a leg, as the column design program writes it), after
+// the calculation row's re-reinforcement has designed the job: the pick
+// opens the leg's 2D results view, its close button closes it, and the row
+// goes on with nothing said.
+TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaAbreLaVista)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
+    }));
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    const geoObra_t *go = vdefObra.pantallas;
+    ASSERT_GE(go->numGeoUsadas, 1);
+    const uint16_t numHip = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    std::vector<PruebaPantallaDep> dep;
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        PruebaPantallaDep p;
+        p.numLados = go->geoTipo[go->geoUsada[i].geoTipo].SegBase.numero;
+        p.numPlantas = geo_pantalla_usada(go, i)->numPlantas;
+        p.registro.resize(p.numPlantas);
+        for (uint16_t f = 0; f < p.numPlantas; f++)
+            for (uint16_t l = 0; l < p.numLados; l++)
+                p.registro[f].push_back(prueba_registro_dep(f, l, numHip, 2, 2, 3.0 * f, 3.0 * f + 3.0));
+        dep.push_back(p);
+    }
+    const geoUsada_t &u = go->geoUsada[0];
+    double px = 0, py = 0, vx = 0, vy = 0;
+    cota_xy_punto(u.pantUsada.punto, &vdefObra.puntos->PunBase, &px, &py);
+    cota_xy_punto(0, &go->geoTipo[u.geoTipo].PunBase, &vx, &vy);
+    const double a = u.pantUsada.giro;
+    const double x = px + u.pantUsada.desplazamiento_x + vx * std::cos(a) - vy * std::sin(a);
+    const double y = py + u.pantUsada.desplazamiento_y + vx * std::sin(a) + vy * std::cos(a);
+    obra_libera(&vdefObra);
+    UnidadPrueba::escribe(dat.parent_path() / "EJEMPLO.TMP" / "EJEMPLO.DEP", prueba_fichero_dep(numHip, dep));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);   // the job designed
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(25, 748);
+    g.clic_en_planta(x, y).clic_aceptar(0);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("calcule la obra"), std::string::npos) << r.ficheros[MENSAJES];
 }
 
 }  // namespace
