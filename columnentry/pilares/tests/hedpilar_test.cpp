@@ -2,6 +2,7 @@
 // the smallest typed side, a typed width's rounding by concrete code, the
 // sizes a piece gets when it changes kind, and the floors below and above
 // brought in line after one floor changed.
+#include "prueba_miembro.h"
 #include "hedpilar.h"
 
 #include <vector>
@@ -168,10 +169,9 @@ TEST_F(Piezas, CambioDeTipoDePieza)
     EXPECT_EQ(tramo(q, 0)->rr.esq.numBarras, 4);
 }
 
-// The default member: any address stands for one, these tests only ask the
-// piece its kind.
-char s_miembro;
-miembro_metalico_t *miembro_defecto(obra_t *) { return reinterpret_cast<miembro_metalico_t *>(&s_miembro); }
+// The default member: a new one each time (the piece takes it over); these
+// tests only ask the piece its kind.
+miembro_metalico_t *miembro_defecto(obra_t *) { return prueba_miembro_crea(10); }
 
 TEST_F(Piezas, UnaPlantaPasaAMetalicaYVuelveConLasMedidasDeSuVecina)
 {
