@@ -56,3 +56,211 @@ void tr_tramos_en_intervalo(const array_t *tramos, double dl_min, double dl_max,
         arr_AnyadirULong(indices, i);
     }
 }
+
+// --- solid ends ---------------------------------------------------------------------
+
+BOOL tr_en_macizado(const struct tr_tramo_t *t, double dl_org, double dl_ext, double margen)
+{
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return FALSO;
+    ASERTO(dl_org <= dl_ext);
+    const double L = t->xext - t->xorg;
+    if (!ES_MAYOR(L, t->macizado_org + t->macizado_ext)) return CIERTO;
+    if (t->macizado_org > margen && ES_MENOR_IGUAL(dl_ext, t->macizado_org - margen)) return CIERTO;
+    if (margen < t->macizado_ext && ES_MAYOR_IGUAL(dl_org, margen + L - t->macizado_ext)) return CIERTO;
+    return FALSO;
+}
+
+void tr_rango_dt_macizado(const struct tr_tramo_t *t, BOOL lado_izquierdo, double recLat, double fi, double *dt_min,
+                          double *dt_max)
+{
+    ASERTO_PUNTERO(t);
+    ASERTO(t->seccion == sec_T);
+    ASERTO(lado_izquierdo ? t->ancho_ala_izqda > PORT_TOL : t->ancho_ala_dcha > PORT_TOL);
+    if (lado_izquierdo)
+        banda(-t->ancho_alma / 2 - t->ancho_ala_izqda + recLat + fi, -t->ancho_alma / 2 + recLat + fi, dt_min,
+              dt_max);
+    else
+        banda(t->ancho_alma / 2 - recLat - fi, t->ancho_alma / 2 + t->ancho_ala_dcha - recLat - fi, dt_min, dt_max);
+}
+
+void tr_rango_dz_macizado(const struct tr_tramo_t *t, double recInf, double fi, double *dz_min, double *dz_max)
+{
+    ASERTO_PUNTERO(t);
+    ASERTO(t->seccion == sec_T);
+    double lo = -t->alto_alma + recInf + fi;
+    switch (t->tipo) {
+    case vig_TRAMO_2:
+    case vig_CELOSIA: break;
+    case vig_PRETENSADA: lo += t->desc_tacon_pret; break;
+    default: ERROR_INTERNO(); break;
+    }
+    banda(lo, -t->alto_ala + recInf + fi, dz_min, dz_max);
+}
+
+// --- the span at an abscissa and a point -----------------------------------------------
+
+void tr_punto_eje(const struct tr_tramo_t *t, double x, double *y, double *z, BOOL ajustar)
+{
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return;
+    double s = 0;
+    const double L = t->xext - t->xorg;
+    if (ajustar) {
+        if (SON_IGUALES(x, t->xorg)) x = t->xorg;
+        if (SON_IGUALES(x, t->xext)) x = t->xext;
+        ASERTO_TEXTO(x >= t->xorg && x <= t->xext, "interpola");
+    }
+    if (L > 0 && x > t->xorg) s = x >= t->xext ? 1 : (x - t->xorg) / L;
+    if (y != NULL) *y = t->yorg + s * (t->yext - t->yorg);
+    if (z != NULL) *z = t->zorg + s * (t->zext - t->zorg);
+}
+
+BOOL tr_dl_en_tramo(const struct tr_tramo_t *t, double x, double margen_org, double margen_ext)
+{
+    ASERTO_PUNTERO(t);
+    return t != NULL && ES_MENOR_IGUAL(t->xorg + margen_org, x) && ES_MENOR_IGUAL(x, t->xext - margen_ext);
+}
+
+BOOL tr_busca_tramo_x_desde(const array_t *tramos, uint32_t desde, double x, double margen_org, double margen_ext,
+                            uint32_t *pos)
+{
+    const uint32_t n = arr_GetNumElementos(tramos);
+    ASERTO_TEXTO(desde <= n, "ind_tramo == num_tramos");
+    for (uint32_t i = desde; i < n; i++)
+        if (tr_dl_en_tramo((const struct tr_tramo_t *)arr_GetPuntero(tramos, i), x, margen_org, margen_ext)) {
+            if (pos != NULL) *pos = i;
+            return CIERTO;
+        }
+    return FALSO;
+}
+
+BOOL tr_busca_tramo_x(const array_t *tramos, double x, double margen_org, double margen_ext, uint32_t *pos)
+{
+    return tr_busca_tramo_x_desde(tramos, 0, x, margen_org, margen_ext, pos);
+}
+
+double tr_longitud_en_intervalo(const struct tr_tramo_t *t, double a, double b)
+{
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return 0;
+    return std::max(std::min(b, t->xext) - std::max(a, t->xorg), 0.0);
+}
+
+namespace {
+
+struct caja_t {
+    double t0, t1, z0, z1;
+    bool vale;
+    bool contiene(double dt, double dz) const
+    {
+        return vale && ES_MENOR_IGUAL(t0, dt) && ES_MENOR_IGUAL(dt, t1) && ES_MENOR_IGUAL(z0, dz) &&
+               ES_MENOR_IGUAL(dz, z1);
+    }
+};
+
+}  // namespace
+
+BOOL tr_pto3D_en_tramo(const struct tr_tramo_t *t, double x, double y, double z, double fi, double recLat,
+                       double recSup, double recInf)
+{
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return FALSO;
+    if (ES_MENOR(x, t->xorg) || ES_MAYOR(x, t->xext)) return FALSO;
+    const double dl = x - t->xorg;
+    double ye = 0, ze = 0;
+    tr_punto_eje(t, x, &ye, &ze, CIERTO);
+    const double dt = y - ye, dz = z - ze;
+    if (t->tipo == vig_PRETENSADA) {
+        const caja_t tacon = {-t->ancho_tacon_pret / 2, t->ancho_tacon_pret / 2, -t->alto_alma,
+                              -t->alto_alma + t->alto_tacon_pret, true};
+        if (tacon.contiene(dt, dz)) return FALSO;
+    }
+    caja_t alma = {0, 0, 0, 0, true};
+    tr_rango_dt_alma(t, recLat, fi, &alma.t0, &alma.t1);
+    tr_rango_dz_alma(t, CIERTO, recInf, recSup, fi, &alma.z0, &alma.z1);
+    if (alma.contiene(dt, dz)) return CIERTO;
+    if (!tr_tramo_con_alas(t)) return FALSO;
+    caja_t alas = {0, 0, 0, 0, true};
+    tr_rango_dt_alas(t, recLat, fi, &alas.t0, &alas.t1);
+    tr_rango_dz_alas(t, recInf, recSup, fi, &alas.z0, &alas.z1);
+    if (alas.contiene(dt, dz)) return CIERTO;
+    if (!tr_tramo_con_macizado(t) || t->seccion != sec_T || !tr_en_macizado(t, dl, dl, 0)) return FALSO;
+    for (BOOL izq : {CIERTO, FALSO}) {
+        if ((izq ? t->ancho_ala_izqda : t->ancho_ala_dcha) <= PORT_TOL) continue;
+        caja_t m = {0, 0, 0, 0, true};
+        tr_rango_dt_macizado(t, izq, recLat, fi, &m.t0, &m.t1);
+        tr_rango_dz_macizado(t, recInf, fi, &m.z0, &m.z1);
+        if (m.contiene(dt, dz)) return CIERTO;
+    }
+    return FALSO;
+}
+
+BOOL tr_busca_tramo_pto3D_desde(const array_t *tramos, uint32_t desde, double x, double y, double z, uint32_t *pos)
+{
+    const uint32_t n = arr_GetNumElementos(tramos);
+    ASERTO_TEXTO(desde <= n, "ind_tramo == num_tramos");
+    for (uint32_t i = desde; i < n; i++)
+        if (tr_pto3D_en_tramo((const struct tr_tramo_t *)arr_GetPuntero(tramos, i), x, y, z, 0, 0, 0, 0)) {
+            if (pos != NULL) *pos = i;
+            return CIERTO;
+        }
+    return FALSO;
+}
+
+BOOL tr_busca_tramo_pto3D(const array_t *tramos, double x, double y, double z, uint32_t *pos)
+{
+    return tr_busca_tramo_pto3D_desde(tramos, 0, x, y, z, pos);
+}
+
+void tr_salida_tramo(const struct tr_tramo_t *t, double xint, double yint, double zint, double xext, double yext,
+                     double zext, double fi, double recLat, double recSup, double recInf, double *xc, double *yc,
+                     double *zc)
+{
+    ASERTO_PUNTERO(t);
+    *xc = xext;
+    *yc = yext;
+    *zc = zext;
+    if (t == NULL) return;
+    ASERTO(xint <= xext);
+    const BOOL interpola = xext - xint > PORT_TOL && ES_MENOR_IGUAL(xint, t->xext) && ES_MENOR_IGUAL(t->xext, xext);
+    ASERTO_TEXTO(interpola, "interpola");
+    if (!interpola) return;
+    const double s = std::min(std::max((t->xext - xint) / (xext - xint), 0.0), 1.0);
+    *xc = t->xext;
+    *yc = yint + s * (yext - yint);
+    *zc = zint + s * (zext - zint);
+    ASERTO(SON_IGUALES(t->yorg, t->yext) && SON_IGUALES(t->zorg, t->zext));
+    ASERTO_TEXTO(tr_pto3D_en_tramo(t, *xc, *yc, *zc, fi, recLat, recSup, recInf), "dentro");
+}
+
+BOOL tr_corte_dz(const struct tr_tramo_t *t, double dl_org, double dl_ext, double dt_izq, double dt_der, double fi,
+                 double recLat, double recSup, double recInf, BOOL recortar, double *dz_arriba, double *dz_abajo)
+{
+    ASERTO_PUNTERO(t);
+    *dz_arriba = -PORT_INFINITO;
+    *dz_abajo = PORT_INFINITO;
+    if (t == NULL) return FALSO;
+    if (recortar) {
+        dl_org = std::max(dl_org, 0.0);
+        dl_ext = std::min(dl_ext, t->xext - t->xorg);
+    }
+    double b0 = 0, b1 = 0;
+    if (tr_tramo_con_alas(t))
+        tr_rango_dt_alas(t, recLat, fi, &b0, &b1);
+    else
+        tr_rango_dt_alma(t, recLat, fi, &b0, &b1);
+    const double a = std::max(dt_izq, b0), b = std::min(dt_der, b1);
+    if (dl_ext - dl_org <= PORT_TOL || b - a <= PORT_TOL) return FALSO;
+    if (ES_MAYOR_IGUAL(a, -t->ancho_alma / 2) && ES_MENOR_IGUAL(b, t->ancho_alma / 2)) {
+        tr_rango_dz_alma(t, CIERTO, recInf, recSup, fi, dz_abajo, dz_arriba);
+    } else if (tr_en_macizado(t, dl_org, dl_ext, recLat) && t->seccion == sec_T && tr_tramo_con_macizado(t)) {
+        double hi = 0;
+        tr_rango_dz_macizado(t, recInf, fi, dz_abajo, &hi);
+        *dz_arriba = -recSup - fi;
+    } else {
+        tr_rango_dz_alas(t, recInf, recSup, fi, dz_abajo, dz_arriba);
+    }
+    ASERTO(*dz_arriba >= *dz_abajo);
+    return CIERTO;
+}

@@ -12,9 +12,13 @@
 // The family tr_ of the working spans is this and tramo.h's; the
 // hatching's tr_ (geometry/tramado.h) is another family of the same prefix.
 //
-// Not built yet: the rectangles, the solid-end and heel bands, the cuts
-// and points of a span and its layers of gaps; the stirrup and lattice
-// passes take the web and flange bands of this module.
+// A point lies in a span when it lies in the web, the flanges or a solid
+// end at its abscissa and not in the heel of a prestressed span (the
+// heel's concrete is the precast beam's, not the span's).
+//
+// Not built yet: the rectangles as records, the cut across a span and its
+// layers of gaps; the stirrup and lattice passes take the web and flange
+// bands of this module.
 #pragma once
 
 #include "array.h"
@@ -35,3 +39,40 @@ void tr_rango_dz_alas(const struct tr_tramo_t *tramo, double recInf, double recS
 // Appends to indices (elem_U_LONG) every span of the list not wholly
 // before dl_min nor wholly after dl_max (tolerant).
 void tr_tramos_en_intervalo(const array_t *tramos, double dl_min, double dl_max, array_t *indices);
+
+// --- solid ends ---------------------------------------------------------------------
+// Whether [dl_org, dl_ext] lies in a solid end (the whole span when the
+// two solid ends cover it).
+BOOL tr_en_macizado(const struct tr_tramo_t *tramo, double dl_org, double dl_ext, double margen);
+void tr_rango_dt_macizado(const struct tr_tramo_t *tramo, BOOL lado_izquierdo, double recLat, double fi,
+                          double *dt_min, double *dt_max);
+void tr_rango_dz_macizado(const struct tr_tramo_t *tramo, double recInf, double fi, double *dz_min, double *dz_max);
+
+// --- the span at an abscissa and a point -----------------------------------------------
+// The axis point at x.  With ajustar an x within the tolerance of an end is
+// that end; without it an x outside takes the nearer end's values.
+void tr_punto_eje(const struct tr_tramo_t *tramo, double x, double *y, double *z, BOOL ajustar);
+BOOL tr_dl_en_tramo(const struct tr_tramo_t *tramo, double x, double margen_org, double margen_ext);
+BOOL tr_busca_tramo_x(const array_t *tramos, double x, double margen_org, double margen_ext, uint32_t *pos);
+// From index desde; desde equal to the count finds nothing.
+BOOL tr_busca_tramo_x_desde(const array_t *tramos, uint32_t desde, double x, double margen_org, double margen_ext,
+                            uint32_t *pos);
+double tr_longitud_en_intervalo(const struct tr_tramo_t *tramo, double a, double b);
+// Whether the point lies inside the span's section reduced by the covers
+// and fi.
+BOOL tr_pto3D_en_tramo(const struct tr_tramo_t *tramo, double x, double y, double z, double fi, double recLat,
+                       double recSup, double recInf);
+// The first span (from index desde) holding the point, bare concrete.
+BOOL tr_busca_tramo_pto3D(const array_t *tramos, double x, double y, double z, uint32_t *pos);
+BOOL tr_busca_tramo_pto3D_desde(const array_t *tramos, uint32_t desde, double x, double y, double z,
+                                uint32_t *pos);
+// Where the segment from an inner point to an outer one (xint <= xext)
+// crosses the span's end face.
+void tr_salida_tramo(const struct tr_tramo_t *tramo, double xint, double yint, double zint, double xext,
+                     double yext, double zext, double fi, double recLat, double recSup, double recInf, double *xc,
+                     double *yc, double *zc);
+// The vertical band open to bars over [dl_org, dl_ext] and [dt_izq, dt_der];
+// FALSO (upper -PORT_INFINITO, lower +PORT_INFINITO) when there is none.
+BOOL tr_corte_dz(const struct tr_tramo_t *tramo, double dl_org, double dl_ext, double dt_izq, double dt_der,
+                 double fi, double recLat, double recSup, double recInf, BOOL recortar, double *dz_arriba,
+                 double *dz_abajo);
