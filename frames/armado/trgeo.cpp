@@ -2,9 +2,13 @@
 #include "trgeo.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "defmath.h"
+#include "hueco.h"
 #include "portdef.h"
+#include "rectng.h"
 #include "tramo.h"
 #include "veassert.h"
 
@@ -263,4 +267,124 @@ BOOL tr_corte_dz(const struct tr_tramo_t *t, double dl_org, double dl_ext, doubl
     }
     ASERTO(*dz_arriba >= *dz_abajo);
     return CIERTO;
+}
+
+// --- cuts, the usable rectangle and the layers ---------------------------------------
+
+BOOL tr_corte_dt(const struct tr_tramo_t *t, double dl_org, double dl_ext, double dz_arriba, double dz_abajo,
+                 double fi, double recLat, double recSup, double recInf, BOOL recortar, double *dt_izq,
+                 double *dt_der)
+{
+    ASERTO_PUNTERO(t);
+    *dt_izq = PORT_INFINITO;
+    *dt_der = -PORT_INFINITO;
+    if (t == NULL) return FALSO;
+    if (recortar) {
+        dl_org = std::max(dl_org, 0.0);
+        dl_ext = std::min(dl_ext, t->xext - t->xorg);
+    }
+    double lo = 0, hi = 0;
+    tr_rango_dz_alma(t, CIERTO, recInf, recSup, fi, &lo, &hi);
+    const double arriba = std::min(dz_arriba, hi), abajo = std::max(dz_abajo, lo);
+    if (dl_ext - dl_org <= PORT_TOL || arriba - abajo <= PORT_TOL) return FALSO;
+    double izq = 0, der = 0;
+    tr_rango_dt_alma(t, recLat, fi, &izq, &der);
+    if (tr_tramo_con_alas(t)) {
+        double a0 = 0, a1 = 0;
+        tr_rango_dz_alas(t, recInf, recSup, 0, &a0, &a1);
+        BOOL ensancha = ES_MAYOR_IGUAL(abajo, a0) && ES_MENOR_IGUAL(arriba, a1);
+        if (!ensancha && t->seccion == sec_T && tr_tramo_con_macizado(t) && tr_en_macizado(t, dl_org, dl_ext, recLat)) {
+            double m0 = 0, m1 = 0;
+            tr_rango_dz_macizado(t, recInf, 0, &m0, &m1);
+            ensancha = ES_MAYOR_IGUAL(abajo, m0);
+        }
+        if (ensancha) {
+            izq -= t->ancho_ala_izqda;
+            der += t->ancho_ala_dcha;
+        }
+    }
+    ASERTO(izq <= der);
+    *dt_izq = izq;
+    *dt_der = der;
+    return CIERTO;
+}
+
+void tr_rectangulo_util(const struct tr_tramo_t *t, double fi, double recLat, double recSup, double recInf,
+                        struct limites_t *rect)
+{
+    ASERTO(t != NULL && rect != NULL);
+    if (t == NULL || rect == NULL) return;
+    double t0 = 0, t1 = 0, z0 = 0, z1 = 0;
+    if (tr_tramo_con_alas(t))
+        tr_rango_dt_alas(t, recLat, fi, &t0, &t1);
+    else
+        tr_rango_dt_alma(t, recLat, fi, &t0, &t1);
+    tr_rango_dz_alma(t, CIERTO, recInf, recSup, fi, &z0, &z1);
+    if (t->tipo == vig_PRETENSADA && tr_tramo_con_alas(t)) {
+        ASERTO(t->seccion == sec_T);
+        double a0 = 0, a1 = 0;
+        tr_rango_dz_alas(t, recInf, recSup, fi, &a0, &a1);
+        z0 = std::min(z0, a0);
+    }
+    rec_Asigna(rect, t0, z0, t1, z1);
+}
+
+static void anyade_hueco(struct capa *c, double xorg, double xext, double izq, double der, int32_t pos,
+                         std::initializer_list<std::pair<double, double>> sep, std::initializer_list<double> rep)
+{
+    array_t *s = arr_Crear(0, elem_PUNTO2D, 0), *r = arr_Crear(0, elem_DOUBLE, 0);
+    for (const auto &p : sep) arr_AnyadirPunto2D(s, p.first, p.second);
+    for (double d : rep) arr_AnyadirDouble(r, d);
+    arr_AnyadirPuntero(h_huecos_capa(c), h_crea_hueco(xorg, xext, xorg, xext, 0, 0, izq, der, s, r, pos));
+    arr_Destruir(s);
+    arr_Destruir(r);
+}
+
+struct capa *tr_capa_huecos(const struct tr_tramo_t *t, uint16_t indice_capa, double dz_arriba, double dz_abajo,
+                            double fi, double recLat, double recSup, double recInf, double valor_corte)
+{
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return NULL;
+    struct capa *c = h_crea_capa(indice_capa, dz_abajo, dz_arriba);
+    const double L = t->xext - t->xorg;
+    double izq = 0, der = 0;
+    const BOOL corte = tr_corte_dt(t, 0, L, dz_arriba, dz_abajo, fi, recLat, recSup, recInf, CIERTO, &izq, &der);
+    ASERTO_TEXTO(corte, "corte");
+    if (!corte) return c;
+    BOOL cruza = FALSO, macizo = FALSO;
+    if (tr_tramo_con_macizado(t)) {
+        macizo = SON_IGUALES(t->macizado_org + t->macizado_ext, L);
+        if (!macizo) ASERTO(ES_MENOR(t->macizado_org + t->macizado_ext, L));
+        if (t->seccion == sec_T) {
+            double m0 = 0, m1 = 0;
+            tr_rango_dz_macizado(t, recInf, fi, &m0, &m1);
+            cruza = ES_MAYOR_IGUAL(dz_abajo, m0) && ES_MENOR_IGUAL(dz_abajo, m1);
+        }
+    }
+    anyade_hueco(c, -PORT_INFINITO, PORT_INFINITO, izq, der, h_POS_EXTREMOS, {{PORT_INFINITO, PORT_INFINITO}}, {});
+    if (!cruza || macizo) return c;
+    ASERTO(t->tipo != vig_CAB_COLABORANTE);
+    const BOOL iguales = SON_IGUALES(t->ancho_ala_izqda, t->ancho_ala_dcha);
+    for (BOOL en_org : {CIERTO, FALSO}) {
+        const double largo = en_org ? t->macizado_org : t->macizado_ext;
+        if (largo <= 0) continue;
+        const double xo = en_org ? -PORT_INFINITO : t->xext - largo;
+        const double xe = en_org ? t->xorg + largo : PORT_INFINITO;
+        double i0 = 0, i1 = 0, d0 = 0, d1 = 0;
+        if (iguales) {
+            tr_rango_dt_macizado(t, CIERTO, recLat, 0, &i0, &i1);
+            anyade_hueco(c, xo, xe, i0, i1, h_POS_EXTREMOS, {{PORT_INFINITO, valor_corte}, {valor_corte, PORT_INFINITO}},
+                         {t->ancho_alma + t->ancho_ala_izqda - 2 * (recLat + fi)});
+            continue;
+        }
+        if (t->ancho_ala_izqda > 0) {
+            tr_rango_dt_macizado(t, CIERTO, recLat, 0, &i0, &i1);
+            anyade_hueco(c, xo, xe, i0, i1, h_POS_IZQDA, {{PORT_INFINITO, valor_corte}}, {});
+        }
+        if (t->ancho_ala_dcha > 0) {
+            tr_rango_dt_macizado(t, FALSO, recLat, 0, &d0, &d1);
+            anyade_hueco(c, xo, xe, d0, d1, h_POS_DCHA, {{valor_corte, PORT_INFINITO}}, {});
+        }
+    }
+    return c;
 }

@@ -24,6 +24,9 @@
 #include "array.h"
 #include "plat_base.h"
 
+struct capa;
+struct limites_t;
+
 struct tr_tramo_t;
 
 // --- bands ------------------------------------------------------------------------
@@ -76,3 +79,17 @@ void tr_salida_tramo(const struct tr_tramo_t *tramo, double xint, double yint, d
 BOOL tr_corte_dz(const struct tr_tramo_t *tramo, double dl_org, double dl_ext, double dt_izq, double dt_der,
                  double fi, double recLat, double recSup, double recInf, BOOL recortar, double *dz_arriba,
                  double *dz_abajo);
+// The transverse band open to bars over [dl_org, dl_ext] between two
+// levels; FALSO (+PORT_INFINITO, -PORT_INFINITO) when there is none.
+BOOL tr_corte_dt(const struct tr_tramo_t *tramo, double dl_org, double dl_ext, double dz_arriba, double dz_abajo,
+                 double fi, double recLat, double recSup, double recInf, BOOL recortar, double *dt_izq,
+                 double *dt_der);
+// The usable rectangle (dt, dz) of the section: across the flanges when
+// there are any, down to the heel's top or the flanges' bottom.
+void tr_rectangulo_util(const struct tr_tramo_t *tramo, double fi, double recLat, double recSup, double recInf,
+                        struct limites_t *rect);
+// A new layer numbered indice_capa between the two levels with its gaps;
+// valor_corte is the separation the solid ends' gaps keep at their web
+// side.
+struct capa *tr_capa_huecos(const struct tr_tramo_t *tramo, uint16_t indice_capa, double dz_arriba, double dz_abajo,
+                            double fi, double recLat, double recSup, double recInf, double valor_corte);
