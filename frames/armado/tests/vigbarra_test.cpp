@@ -289,6 +289,8 @@ TEST_F(VigBarra, TextosDeLosTiposDelCatalogo)
         {BARRA_MONTAJE, 2, "Montaje (segunda pasada)"}, {BARRA_MONTAJE, vig_MONTAJE_ALAS, "Montaje de alas"},
         {BARRA_ESTR, 0, "Estribos"},                    {BARRA_ALMA, vig_PIEL_NORMAL, "Piel"},
         {BARRA_ALMA, vig_PIEL_GRAMPO, "Grapas"},        {BARRA_VIGAS_CIM, 0, "Montaje de alas"},
+        {BARRA_POS, 0, "Positivos"},                    {BARRA_NEG, 0, "Negativos"},
+        {BARRA_MONTAJE, 1, "Montaje"},
     };
     for (const caso_t &c : casos) {
         const char *t = vig_texto_tipo_barra(c.tipo, c.ext);
