@@ -151,6 +151,35 @@ static void registra_pantallas(void)
     lstarm_registra_servicios(&s);
 }
 #include "utldgmur.h"
+#include "losas.h"
+#include "portico.h"
+#include "servplan.h"
+#include "vigfich.h"
+#include "vigtramo.h"
+
+// The job's stored beam frames: the slab model renames the spans of the
+// frames of a group, the sheets rename and rewrite every frame.
+static void registra_porticos(void)
+{
+    funciones_losas_t f = *losas_funciones();
+    f.vig_lee_portico = vig_lee_portico;
+    f.vig_num_tramos_portico = vig_num_tramos_portico;
+    f.vig_tramo_portico = vig_tramo_portico;
+    f.vig_pon_nombre_tramo = vig_pon_nombre_tramo;
+    f.vig_graba_portico = vig_graba_portico;
+    f.vig_libera_portico = vig_libera_portico;
+    losas_registra_funciones(&f);
+    sp_servicios_t s = *sp_servicios();
+    s.vig_hay_fichero_porticos_abierto = vig_hay_fichero_porticos_abierto;
+    s.vig_abre_fichero_porticos = vig_abre_fichero_porticos;
+    s.vig_cierra_fichero_porticos = vig_cierra_fichero_porticos;
+    s.vig_num_porticos_grupo = vig_num_porticos_grupo;
+    s.vig_lee_portico = vig_lee_portico;
+    s.vig_pon_nombre_portico = vig_pon_nombre_portico;
+    s.vig_graba_portico = vig_graba_portico;
+    s.vig_libera_portico = vig_libera_portico;
+    sp_registra_servicios(&s);
+}
 
 // A job without profile series gets the current library's when a column
 // row first needs one.
@@ -192,4 +221,5 @@ void trabex_registra_servicios(void)
     // the beam type dialog's axes, drawn as the walls' orientation symbol
     dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
     hedpilar_registra_carga_series(carga_series_obra);
+    registra_porticos();
 }
