@@ -10,9 +10,11 @@
 #include "brochal.h"
 #include "defmath.h"
 #include "pilport.h"
+#include "polig_c.h"
 #include "tramo.h"
 #include "trgeo.h"
 #include "veassert.h"
+#include "velkmath.h"
 #include "velkspy.h"
 
 #define MODULO_FUENTE "viggeo.cpp (PORTICO)"
@@ -117,11 +119,10 @@ struct descriptor_t {
 // The parameter and distance of r from the line p-q, and the length p-q.
 descriptor_t descriptor(const struct punto3d_t &p, const struct punto3d_t &q, const struct punto3d_t &r)
 {
-    const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
-    const double l2 = ux * ux + uy * uy + uz * uz;
-    const double t = l2 > 0 ? ((r.x - p.x) * ux + (r.y - p.y) * uy + (r.z - p.z) * uz) / l2 : 0;
-    const double dx = r.x - (p.x + t * ux), dy = r.y - (p.y + t * uy), dz = r.z - (p.z + t * uz);
-    return {t, std::sqrt(dx * dx + dy * dy + dz * dz), std::sqrt(l2)};
+    const double a[3] = {p.x, p.y, p.z}, b[3] = {q.x, q.y, q.z}, c[3] = {r.x, r.y, r.z};
+    descriptor_t d = {0, 0, mt_distancia_3D(p.x, p.y, p.z, q.x, q.y, q.z)};
+    mt_proyecta_pto_recta_3D(a, b, c, &d.parametro, &d.distancia, NULL, NULL, NULL);
+    return d;
 }
 
 BOOL iguales(const descriptor_t &a, const descriptor_t &b)
@@ -230,14 +231,7 @@ BOOL busca_desde(const array_t *tramos, const array_t *pilares, const array_t *b
 
 }  // namespace
 
-int vig_compara_puntos(double x1, double y1, double x2, double y2)
-{
-    if (ES_MENOR(x1, x2)) return -1;
-    if (ES_MAYOR(x1, x2)) return 1;
-    if (ES_MENOR(y1, y2)) return -1;
-    if (ES_MAYOR(y1, y2)) return 1;
-    return 0;
-}
+int vig_compara_puntos(double x1, double y1, double x2, double y2) { return polig_compara_puntos(x1, y1, x2, y2); }
 
 BOOL vig_elemento_pto3D(const array_t *tramos, const array_t *pilares, const array_t *brochales, double x, double y,
                         double z, int *tipo, uint32_t *indice)
