@@ -37,6 +37,9 @@
 // After a failed check every service answers its empty value (NULL,
 // FALSO, nothing changed) instead of reading out of range.
 //
+// The end distances are taken and handed on; no rule of the hook layout
+// reads them yet.
+//
 // Not built yet: the required bar's flag that keeps its hook lengths as
 // they are (the working bar of the detailing, barra.h, has no such field);
 // the hook mode given by the caller stands for it.

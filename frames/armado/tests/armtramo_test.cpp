@@ -95,7 +95,9 @@ TEST_F(ArmTramo, CapasDeCadaZonaHastaMedioCanto)
             // 25 mm high from the band's top, each 25 mm + 25 mm below the one before.
             EXPECT_NEAR(arriba[0].second, -0.03, 1e-12) << c.nombre;
             EXPECT_NEAR(arriba[0].first, -0.055, 1e-12) << c.nombre;
-            if (arriba.size() > 1) EXPECT_NEAR(arriba[1].second, -0.08, 1e-12) << c.nombre;
+            if (arriba.size() > 1) {
+                EXPECT_NEAR(arriba[1].second, -0.08, 1e-12) << c.nombre;
+            }
         }
         if (!c.cimentacion && !abajo.empty()) {
             EXPECT_NEAR(abajo[0].first, -c.alto + 0.03, 1e-12) << c.nombre;
@@ -146,8 +148,9 @@ TEST_F(ArmTramo, RegionLibreDeUnaBarraSobreVariosTramos)
             EXPECT_NEAR(ox, c.izq, 1e-9) << c.nombre;
             EXPECT_NEAR(ex, c.der, 1e-9) << c.nombre;
             EXPECT_NEAR(oy, -0.57, 1e-9) << c.nombre;
-        } else
+        } else {
             EXPECT_FALSE(rec_Inicializado(r)) << c.nombre;
+        }
         // A bar in one span: the gaps of its zone there.
         EXPECT_TRUE(arm_limites_barra(t.armados, 2, 2, 2, FALSO, 0.03, 0.03, 0.03, r));
         // No gaps in the top zone of any span.

@@ -236,10 +236,11 @@ TEST_F(VigGeo, LimitesVerticalesSegunElTipoDePilar)
         EXPECT_NEAR(encima, 2.97, 1e-9);
         const double disponible = vig_long_vertical_disponible(0.05, 0, 2.5, 0.016, t, m.pilares, m.brochales, 0,
                                                                0.03, 0.03, 0.03, c.arriba, FALSO);
-        if (c.arriba)
+        if (c.arriba) {
             EXPECT_NEAR(disponible, c.encima == INF ? INF : 0.47, 1e-9);
-        else
+        } else {
             EXPECT_NEAR(disponible, c.abajo == -INF ? INF : 0.07, 1e-9);
+        }
     }
     // Mid-span: the band over the bar's square.
     Modelo m;
