@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "armhueco.h"
+#include "armpiel.h"
 #include "armtramo.h"
 #include "barra.h"
 #include "defmath.h"
@@ -408,11 +409,11 @@ void arm_coloca_armado_portico(struct portico *p, array_t *armados, const array_
     array_t *barras = arr_CrearPunteros();
     const uint32_t n_barras = num(positivos) + num(montajes) + num(negativos);
     const uint32_t n_tramos = num(tramos);
+    (void)montajes_alas;   // the spans' records hold them
+    std::vector<BOOL> primera(n_tramos, CIERTO);
+    struct arm_contexto_t c = {barras, errores, tramos, pilares, brochales, vertices, armados, primera.data(),
+                               FALSO, FALSO, FALSO, recLat, recSup, recInf, sepHorMin, sepVerMin, *par_pos};
     if (n_barras > 0 && n_tramos > 0) {
-        (void)montajes_alas;   // placed with the flange bars, not built yet
-        std::vector<BOOL> primera(n_tramos, CIERTO);
-        struct arm_contexto_t c = {barras, errores, tramos, pilares, brochales, vertices, armados, primera.data(),
-                                   FALSO, FALSO, FALSO, recLat, recSup, recInf, sepHorMin, sepVerMin, *par_pos};
         auto pasada = [&](const array_t *lista, BOOL superior, BOOL con_clases, BOOL negativos_pasada,
                           const struct ib_parametros_t *par) {
             std::vector<const struct barra_t *> v;
@@ -442,6 +443,30 @@ void arm_coloca_armado_portico(struct portico *p, array_t *armados, const array_
         arr_DestruirSiExiste(m1);
         arr_DestruirSiExiste(m2);
     }
+    // The flange bars, then the skin bars, of each span: in the top zone,
+    // anchored but not trimmed.
+    c.superior = CIERTO;
+    c.con_clases = c.pasada_negativos = FALSO;
+    c.par = *par_neg;
+    c.par.calcular_anclaje = CIERTO;
+    c.par.recortar = FALSO;
+    for (int piel = 0; piel < 2; piel++)
+        for (uint32_t i = 0; i < num(armados); i++) {
+            struct arm_tramo *a = (struct arm_tramo *)arr_GetPuntero(armados, i);
+            const struct barra_t *r = piel ? a->piel : a->montaje_ala;
+            if (r == NULL || (!piel && !tr_armar_alas_tramo(a->tramo))) continue;
+            ASERTO(r->tramo_barra == i);
+            struct arm_barra *b = arm_crea_barra(r);
+            const BOOL falla = piel ? arm_coloca_piel(b, a, recLat, recSup, recInf, sepHorMin, sepVerMin)
+                                    : arm_coloca_montaje_alas(b, a, recLat, recSup, recInf, sepHorMin, sepVerMin);
+            if (!falla)
+                genera_barras(r, b, &c, &c.par);
+            else {
+                if (errores != NULL) arr_AnyadirPuntero(errores, err_crea(codigo_error(r->tipo), (int32_t)i, 0, 0, 0));
+                barras_fuera(r, &c);
+            }
+            arm_libera_barra(b);
+        }
     if (p->barras != NULL) arr_DestruirPunteros(p->barras, vig_libera_barra);
     p->barras = barras;
 }

@@ -14,8 +14,10 @@
 // reported (64 positive, 66 negative, 65 assembly, 67 web) and is drawn
 // 0.2 outside the section.  The frame's vibrator gaps are one per span.
 //
-// Not built yet: the hairpins, the flange bars and the skin bars of the
-// spans (the entry counts them but places none).
+// After the passes come the flange bars and then the skin bars of every
+// span (armpiel.h), in the top zone.
+//
+// Not built yet: the hairpins of the spans (armpiel.h).
 #pragma once
 
 #include <cstdint>

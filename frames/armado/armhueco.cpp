@@ -29,6 +29,8 @@ struct arm_barra *arm_crea_barra(const struct barra_t *r)
     struct arm_barra *b = (struct arm_barra *)mem_calloc(1, sizeof *b);
     if (r != NULL) {
         b->tipo = r->tipo;
+        b->posicion = r->posicion;
+        b->sep_max = r->sep_max;
         b->xorg = r->xizq;
         b->xext = r->xder;
         b->diametro = r->diametro;

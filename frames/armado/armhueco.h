@@ -34,6 +34,8 @@ struct tr_tramo_t;
 
 struct arm_barra {
     int32_t tipo;
+    int16_t posicion;          // the required bar's (faces of a skin bar)
+    double sep_max;            // the largest vertical spacing of a skin bar
     double xorg, xext, diametro;
     uint16_t numero, por_poner;
     array_t *ind_capas;        // elem_U_SHORT, increasing
