@@ -33,10 +33,13 @@ struct Colocacion {
     struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P");
     array_t *tramos = arr_CrearPunteros(), *pilares = arr_CrearPunteros(), *brochales = arr_CrearPunteros();
     array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0), *estribos = arr_CrearPunteros();
-    array_t *positivos = arr_CrearPunteros(), *errores = arr_CrearPunteros();
+    array_t *positivos = arr_CrearPunteros(), *errores = arr_CrearPunteros(), *pieles = arr_CrearPunteros();
     array_t *armados = NULL;
-    Colocacion(uint16_t nb, bool dos_tramos = false, double z2 = 3.0)
+    // piel: skin bars of 12 mm on both faces of span 0, so many a face.
+    Colocacion(uint16_t nb, bool dos_tramos = false, double z2 = 3.0, uint16_t piel = 0)
     {
+        if (piel > 0)
+            arr_AnyadirPuntero(pieles, bar_crea(0, BARRA_ALMA, 0, 0, 0, piel, 0.3, 3.7, 0.012, 1, 0, 2, 0.30, 0, 0, 0.1, 0));
         p->vertices[2].z = z2;
         vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL);
         for (uint16_t i = 0; i <= p->numVigas; i++)
@@ -45,7 +48,7 @@ struct Colocacion {
         if (nb > 0)
             arr_AnyadirPuntero(positivos, bar_crea(0, BARRA_POS, 0, 0, dos_tramos ? 1 : 0, nb, 0.3, dos_tramos ? 7.7 : 3.7,
                                                    0.016, 3, 0, 1, PORT_INFINITO, 0, 0, 0.1, 0));
-        armados = arm_crea_armados_tramos(tramos, NULL, NULL, NULL, estribos, positivos, NULL, NULL, NULL, FALSO, 0.03,
+        armados = arm_crea_armados_tramos(tramos, NULL, NULL, pieles, estribos, positivos, NULL, NULL, NULL, FALSO, 0.03,
                                           0.03, 0.03, 0.025, 0.025);
     }
     ~Colocacion()
@@ -57,6 +60,7 @@ struct Colocacion {
         arr_Destruir(vertices);
         arr_DestruirPunteros(estribos, est_libera);
         arr_DestruirPunteros(positivos, bar_libera);
+        arr_DestruirPunteros(pieles, bar_libera);
         arr_DestruirPunteros(errores, err_libera);
         vig_libera_portico(p);
     }
@@ -142,6 +146,39 @@ TEST_F(ArmColoca, DosColocacionesIgualesDanLasMismasBarras)
     ASSERT_EQ(arr_GetNumElementos(a.p->barras), arr_GetNumElementos(b.p->barras));
     for (uint32_t i = 0; i < arr_GetNumElementos(a.p->barras); i++)
         EXPECT_TRUE(vig_son_iguales_barras(a.barra(i), b.barra(i))) << i;
+}
+
+TEST_F(ArmColoca, BarrasDePielTrasLasDemas)
+{
+    struct caso_t {
+        uint16_t por_cara;
+        bool caben;
+    };
+    // The band left: -0.554 (above the bottom layer of 16 mm) to -0.038: two
+    // a face fit; 20 a face are closer than 0.006 + 0.025 and go outside.
+    for (const caso_t &k : {caso_t{2, true}, caso_t{20, false}}) {
+        Colocacion c(2, false, 3.0, k.por_cara);
+        c.coloca();
+        uint32_t piel = 0, copias = 0;
+        for (uint32_t i = 0; i < arr_GetNumElementos(c.p->barras); i++) {
+            const struct barra *b = c.barra(i);
+            if (b->tipo != BARRA_ALMA) continue;
+            piel++;
+            copias += b->numBarrasIguales;
+            EXPECT_EQ(b->tipo_extendido, vig_PIEL_NORMAL);
+            EXPECT_EQ(b->capa, 1);
+            if (!k.caben) {
+                // outside the section, moved by the radius of its across bend code
+                EXPECT_NEAR(b->barra.punto[0].despl.dt, 0.35 + 0.006, 1e-9);
+            }
+        }
+        EXPECT_GE(piel, 1u) << k.por_cara;
+        EXPECT_EQ(copias, k.caben ? 2u * k.por_cara : k.por_cara) << k.por_cara;
+        bool error67 = false;
+        for (uint32_t i = 0; i < arr_GetNumElementos(c.errores); i++)
+            error67 |= ((const struct err_portico_t *)arr_GetPuntero(c.errores, i))->codigo == 67;
+        EXPECT_EQ(error67, !k.caben) << k.por_cara;
+    }
 }
 
 }  // namespace
