@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "armtramo.h"
@@ -34,10 +35,20 @@ struct Colocacion {
     array_t *tramos = arr_CrearPunteros(), *pilares = arr_CrearPunteros(), *brochales = arr_CrearPunteros();
     array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0), *estribos = arr_CrearPunteros();
     array_t *positivos = arr_CrearPunteros(), *errores = arr_CrearPunteros(), *pieles = arr_CrearPunteros();
+    array_t *negativos = arr_CrearPunteros(), *montajes = arr_CrearPunteros();
     array_t *armados = NULL;
-    // piel: skin bars of 12 mm on both faces of span 0, so many a face.
-    Colocacion(uint16_t nb, bool dos_tramos = false, double z2 = 3.0, uint16_t piel = 0)
+    // piel: skin bars of 12 mm on both faces of span 0, so many a face;
+    // tipo: the kind of the nb bars (assembly bars of position 1); alas:
+    // T spans of kind 2 (flanges 0.50 x 0.10 not reinforced).
+    Colocacion(uint16_t nb, bool dos_tramos = false, double z2 = 3.0, uint16_t piel = 0, int32_t tipo = BARRA_POS,
+               bool alas = false)
     {
+        for (uint16_t i = 0; alas && i < p->numVigas; i++) {
+            struct tramo &t = p->tramo[i];
+            t.tipoVigaEx = vig_TRAMO_2;
+            for (struct seccion *sc : {&t.datosTNormal.origen, &t.datosTNormal.extremo})
+                sc->ala_izq = sc->ala_der = {0.50, 0.10, 0, 0, 0};
+        }
         if (piel > 0)
             arr_AnyadirPuntero(pieles, bar_crea(0, BARRA_ALMA, 0, 0, 0, piel, 0.3, 3.7, 0.012, 1, 0, 2, 0.30, 0, 0, 0.1, 0));
         p->vertices[2].z = z2;
@@ -45,10 +56,11 @@ struct Colocacion {
         for (uint16_t i = 0; i <= p->numVigas; i++)
             arr_AnyadirPunto3D(vertices, p->vertices[i].x, p->vertices[i].y, p->vertices[i].z);
         arr_AnyadirPuntero(estribos, est_crea(0, 0.2, 0.2, 3.8, 0.2, 3.8, 1, 1, 0, 0, 0.008, 0, 0, FALSO, FALSO));
+        array_t *lista = tipo == BARRA_NEG ? negativos : tipo == BARRA_MONTAJE ? montajes : positivos;
         if (nb > 0)
-            arr_AnyadirPuntero(positivos, bar_crea(0, BARRA_POS, 0, 0, dos_tramos ? 1 : 0, nb, 0.3, dos_tramos ? 7.7 : 3.7,
-                                                   0.016, 3, 0, 1, PORT_INFINITO, 0, 0, 0.1, 0));
-        armados = arm_crea_armados_tramos(tramos, NULL, NULL, pieles, estribos, positivos, NULL, NULL, NULL, FALSO, 0.03,
+            arr_AnyadirPuntero(lista, bar_crea(0, tipo, 0, 0, dos_tramos ? 1 : 0, nb, 0.3, dos_tramos ? 7.7 : 3.7, 0.016, 3,
+                                               0, 1, PORT_INFINITO, 0, 0, 0.1, 0));
+        armados = arm_crea_armados_tramos(tramos, NULL, NULL, pieles, estribos, positivos, montajes, NULL, negativos, FALSO, 0.03,
                                           0.03, 0.03, 0.025, 0.025);
     }
     ~Colocacion()
@@ -61,6 +73,8 @@ struct Colocacion {
         arr_DestruirPunteros(estribos, est_libera);
         arr_DestruirPunteros(positivos, bar_libera);
         arr_DestruirPunteros(pieles, bar_libera);
+        arr_DestruirPunteros(negativos, bar_libera);
+        arr_DestruirPunteros(montajes, bar_libera);
         arr_DestruirPunteros(errores, err_libera);
         vig_libera_portico(p);
     }
@@ -68,7 +82,7 @@ struct Colocacion {
     {
         const struct ib_parametros_t par = {0.03, 0.03, 0.03, 0.03, 0.05, 0, IB_PATA_REQUERIDA, 1.0, FALSO, CIERTO,
                                             CIERTO};
-        arm_coloca_armado_portico(p, armados, tramos, pilares, brochales, vertices, positivos, NULL, NULL, NULL, FALSO,
+        arm_coloca_armado_portico(p, armados, tramos, pilares, brochales, vertices, positivos, montajes, NULL, negativos, FALSO,
                                   0.03, 0.03, 0.03, 0.025, 0.025, &par, &par, 0.03, errores);
     }
     const struct barra *barra(uint32_t i) const { return (const struct barra *)arr_GetPuntero(p->barras, i); }
@@ -178,6 +192,36 @@ TEST_F(ArmColoca, BarrasDePielTrasLasDemas)
         for (uint32_t i = 0; i < arr_GetNumElementos(c.errores); i++)
             error67 |= ((const struct err_portico_t *)arr_GetPuntero(c.errores, i))->codigo == 67;
         EXPECT_EQ(error67, !k.caben) << k.por_cara;
+    }
+}
+
+TEST_F(ArmColoca, EnTramosEnTLosNegativosLleganALasAlasDespuesDelAlma)
+{
+    // Flanges not reinforced: the web takes 6 bars of 16 mm in the top
+    // layer; a negative bar's other 2 then go to the flanges' ends of the
+    // same layer (+-0.604), an assembly bar's stay in the web, a layer lower.
+    struct caso_t {
+        int32_t tipo;
+        size_t en_alas;
+    };
+    for (const caso_t &k : {caso_t{BARRA_NEG, 2}, caso_t{BARRA_MONTAJE, 0}}) {
+        Colocacion c(8, false, 3.0, 0, k.tipo, true);
+        c.coloca();
+        EXPECT_EQ(arr_GetNumElementos(c.errores), 0u) << k.tipo;
+        std::vector<double> dt;
+        for (uint32_t i = 0; i < arr_GetNumElementos(c.p->barras); i++) {
+            const std::vector<double> v = posiciones(c.barra(i));
+            dt.insert(dt.end(), v.begin(), v.end());
+        }
+        ASSERT_EQ(dt.size(), 8u) << k.tipo;
+        size_t alas = 0;
+        for (double t : dt) {
+            if (std::fabs(t) > 0.15) {
+                alas++;
+                EXPECT_NEAR(std::fabs(t), 0.604, 1e-9) << k.tipo;
+            }
+        }
+        EXPECT_EQ(alas, k.en_alas) << k.tipo;
     }
 }
 
