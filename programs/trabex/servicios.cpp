@@ -154,8 +154,19 @@ static void registra_pantallas(void)
 #include "losas.h"
 #include "portico.h"
 #include "servplan.h"
+#include "velkidx.h"
 #include "vigfich.h"
 #include "vigtramo.h"
+
+// The sheets rename the frames a job has: without its frame file there is
+// nothing to open (opening would leave an empty one in the job).
+static BOOL abre_porticos_existentes(const char *nombre_obra)
+{
+    char *n = vig_nombre_fichero_porticos(nombre_obra);
+    const BOOL hay = n != NULL && idx_existe_fichero(n);
+    if (n != NULL) cad_libera(n);
+    return hay && vig_abre_fichero_porticos(nombre_obra);
+}
 
 // The job's stored beam frames: the slab model renames the spans of the
 // frames of a group, the sheets rename and rewrite every frame.
@@ -171,7 +182,7 @@ static void registra_porticos(void)
     losas_registra_funciones(&f);
     sp_servicios_t s = *sp_servicios();
     s.vig_hay_fichero_porticos_abierto = vig_hay_fichero_porticos_abierto;
-    s.vig_abre_fichero_porticos = vig_abre_fichero_porticos;
+    s.vig_abre_fichero_porticos = abre_porticos_existentes;
     s.vig_cierra_fichero_porticos = vig_cierra_fichero_porticos;
     s.vig_num_porticos_grupo = vig_num_porticos_grupo;
     s.vig_lee_portico = vig_lee_portico;

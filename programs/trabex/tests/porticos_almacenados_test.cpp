@@ -16,6 +16,8 @@
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
+#include "velkidx.h"
+#include "velkstr.h"
 #include "ventanas_sesion.h"
 #include "vigfich.h"
 
@@ -73,6 +75,20 @@ TEST_F(TrabexPorticosAlmacenados, LaFilaDePlanosRenombraYReescribeCadaPortico)
 {
     prepara();
     comprueba(corre(guion(), "headless"));
+}
+
+// A calculated job without stored frames keeps without a frame file.
+TEST_F(TrabexPorticosAlmacenados, SinFicheroDePorticosNoSeCreaNinguno)
+{
+    ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+        return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+    }));
+    vig_borra_fichero_porticos(EJEMPLO);
+    ResultadoSesion r = corre(guion(), "headless");
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    char *n = vig_nombre_fichero_porticos(EJEMPLO);
+    EXPECT_FALSE(idx_existe_fichero(n));
+    cad_libera(n);
 }
 
 TEST_F(TrabexPorticosAlmacenados, LaFilaDePlanosRenombraLosPorticosEnX11)
