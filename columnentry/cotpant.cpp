@@ -30,6 +30,23 @@ void cotpant_lee_cotas(geo_t *geo, int32_t tipo, const cota_ganchos_t *ganchos_g
     cota_lee_geo(geo, f, version);
 }
 
+void cotpant_inic_cotas(geo_t *geo, int32_t tipo, const cota_ganchos_t *ganchos_geo,
+                        const cota_ganchos_t *ganchos_puntos, const cota_ganchos_t *ganchos_segmentos, void *captura,
+                        void *datos_app, void *datos)
+{
+    ASERTO_PUNTERO(geo);
+    if (geo == NULL) return;
+    cota_inic_geo(geo, tipo, ganchos_geo, ganchos_puntos, ganchos_segmentos, captura, datos_app, datos);
+}
+
+void cotpant_copia_cotas(geo_t *nuevaPant, const geo_t *pant)
+{
+    ASERTO(nuevaPant != NULL);
+    ASERTO_PUNTERO(pant);
+    if (nuevaPant == NULL || pant == NULL) return;
+    cota_copia_geo(nuevaPant, pant);   // kind, tables, lists and data
+}
+
 void cotpant_graba_cotas(const geo_t *geo, FILE *f) { cota_graba_geo(geo, f); }
 
 void cotpant_libera_cotas(geo_t *pant)

@@ -272,3 +272,12 @@ BOOL geo_pantalla_valida(const geo_t *geo, uint16_t numGeo, const geoObra_t *g, 
     }
     return CIERTO;
 }
+
+/* ---------------------------------------------------------------- the types' points */
+
+void obra_normaliza_cotas_pantallas(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || obra->pantallas == NULL) return;
+    for (uint16_t i = 0; i < obra->pantallas->numGeoTipo; i++) cota_simplifica_refs(&obra->pantallas->geoTipo[i]);
+}

@@ -140,3 +140,8 @@ void geo_borra_tipo(uint16_t numGeo, geoObra_t *geoObra, struct obra_t *obra);
 // warning.
 BOOL geo_pantalla_valida(const geo_t *geo, uint16_t numGeo, const geoObra_t *geoObra, const struct obra_t *obra,
                          BOOL mostrar);
+
+// --- the types' points ---
+// Every type's base points refer straight to the end of a chain of zero
+// offsets (no point moves); after the types were edited.
+void obra_normaliza_cotas_pantallas(struct obra_t *obra);

@@ -110,6 +110,7 @@ bahorzinc_t registro_barra(const mod_barra_t &b)
     r.modulo_balasto = b.modulo_balasto;
     r.ancho_izq_viga_flotante = b.ancho_izq_viga_flotante;
     r.ancho_der_viga_flotante = b.ancho_der_viga_flotante;
+    r.ficticia = b.ficticia ? 1 : 0;
     return r;
 }
 
@@ -264,10 +265,13 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
     }
     for (size_t i = 0; i < m->barras.size(); i++) {
         const mod_barra_t &b = m->barras[i];
-        const std::string que = b.vigueta ? cad_formato_texto("joist %u of panel %u level %u", (unsigned)b.trozo + 1u,
-                                                    (unsigned)b.viga + 1u, (unsigned)b.nivel)
-                                          : cad_formato_texto("beam %u piece %u level %u", (unsigned)b.viga + 1u,
-                                                    (unsigned)b.trozo + 1u, (unsigned)b.nivel);
+        const std::string que =
+            b.vigueta    ? cad_formato_texto("joist %u of panel %u level %u", (unsigned)b.trozo + 1u, (unsigned)b.viga + 1u,
+                                             (unsigned)b.nivel)
+            : b.ficticia ? cad_formato_texto("connection bar %u of wall storey %u level %u", (unsigned)b.trozo + 1u,
+                                             (unsigned)b.viga + 1u, (unsigned)b.nivel)
+                         : cad_formato_texto("beam %u piece %u level %u", (unsigned)b.viga + 1u, (unsigned)b.trozo + 1u,
+                                             (unsigned)b.nivel);
         if (demasiadas(cb[i].size(), que)) return FALSO;
         bahorzinc_t r = registro_barra(b);
         vars_locel_t *v = locel_crea();
@@ -456,7 +460,7 @@ int64_t mod_primer_esfuerzo_muros(const modelo_t *m)
     int64_t esf = 0;
     for (const mod_pilar_t &p : m->pilares) esf += (int64_t)VALORES_PUNTO_PILAR * p.numPuntosEsf;
     for (const mod_barra_t &b : m->barras)
-        if (!b.vigueta) esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+        if (!b.vigueta && !b.ficticia) esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
     return esf;
 }
 

@@ -43,6 +43,7 @@
 #include "vigcota.h"
 #include "vigueta.h"
 #include "vientop.h"
+#include "zonapoyo.h"
 #include "velkstr.h"
 
 /* ---------------------------------------------------------------- the generator's state */
@@ -69,6 +70,7 @@ struct generador_t {
     std::vector<double> balasto;                                 // subgrade modulus under each column's base
     std::vector<std::vector<size_t>> panelesPantalla;            // [used wall] its panels
     std::map<std::array<int64_t, 3>, std::pair<uint32_t, uint32_t>> puntosMuro;   // walls' inner points (mm)
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> barrasMuro;   // connection bars along walls' rows, by their nodes
     uint16_t hipPeso = 0, hipSobrecarga = 0;
     int8_t permSobrecarga = 100;
 };
@@ -237,7 +239,10 @@ void tramos_pilares(generador_t &g, uint16_t nivel)
             double zcab = g.z[nivel];
             if (t + 1 < nt) {
                 // The node between two bands: the top of the lower band.
-                double c = s->tramos.tramo[t].cota_superior;
+                // (an unset zone as the support zones will set it, so the
+                // spans are those the zones brace)
+                double c = 0.0, inf = 0.0;
+                if (!mod_zona_tramo(o, g.plantas, i, (uint16_t)(planta - p->primeraPlanta), t, &inf, &c)) c = 0.0;
                 if (c == TRAMO_COTA_SIN_ASIGNAR) c = 0.0;
                 zcab = std::fmin(std::fmax(g.z[nivel] + c, zpie), g.z[nivel]);
                 const mod_numero_t &n = m->numeros[cabeza - 1];
@@ -519,12 +524,36 @@ bool en_eje_muro(const mod_muro_t &e, const punto_t &p, double *s)
            *s <= L + MOD_TOLERANCIA_NUDO;
 }
 
+// The plan points of the fine foot row of a wall standing on others: the
+// abscissas s along its axis from (x1, y1) towards (x2, y2).
+struct fila_pie_t {
+    uint16_t nivel;              // the level of the foot row
+    double x1, y1, ux, uy;
+    std::vector<double> s;
+};
+
 // Every storey of every wall of the job, its grid and its loads; the nodes
-// come level by level (nudos_muros).
+// come level by level (nudos_muros).  A wall standing on another wall (or
+// a shear wall standing on a wall) meets it point for point: the wall
+// below cuts its grid's columns at every fine point of the foot row above
+// it, so every node of that foot row is a node of its top row.  The walls
+// are gridded from the highest start down for that, their loads listed in
+// job order.
 void piezas_muros(generador_t &g)
 {
     const obra_t *o = g.obra;
     const uint32_t n = o->muros != NULL ? arr_GetNumElementos(o->muros) : 0;
+    struct pendiente_t {
+        uint32_t i;
+        size_t primera;
+        uint16_t primeraPlanta, numPlantas;
+        double L, ux, uy;
+        std::vector<double> fijosX;
+        std::vector<std::vector<std::pair<uint16_t, int8_t>>> casos;
+        std::vector<double> cx;
+        std::vector<std::vector<double>> cy;
+    };
+    std::vector<pendiente_t> muros;
     for (uint32_t i = 0; i < n; i++) {
         const muro_t *mu = mur_muro(o->muros, i);
         if (mu == NULL) continue;
@@ -533,11 +562,6 @@ void piezas_muros(generador_t &g)
         if (mu->numPlantas == 0 || (uint32_t)mu->primeraPlanta + mu->numPlantas > o->numPlantas) {
             refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no está en las plantas de la obra.", ref.c_str(),
                                         mu->org.x, mu->org.y));
-            continue;
-        }
-        if (mu->primeraPlanta != 0) {
-            refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no apoya en la cimentación.", ref.c_str(), mu->org.x,
-                                        mu->org.y));
             continue;
         }
         if (L < MOD_TOLERANCIA_NUDO) {
@@ -605,29 +629,77 @@ void piezas_muros(generador_t &g)
                 }
             }
         }
+        muros.push_back(pendiente_t{i, primera, mu->primeraPlanta, mu->numPlantas, L, ux, uy, fijosX, casos, {}, {}});
+    }
+    // the foot rows of the shear walls' panels, which stand on the walls
+    std::vector<fila_pie_t> pies;
+    for (const mod_panel_t &e : g.m->paneles) {
+        if (e.indPlanta != 0 || e.planta == 0) continue;
+        const double L = std::hypot(e.x2 - e.x1, e.y2 - e.y1);
+        fila_pie_t f{e.planta, e.x1, e.y1, (e.x2 - e.x1) / L, (e.y2 - e.y1) / L, {}};
+        for (unsigned ix = 0; ix <= 2u * e.nx; ix++) f.s.push_back(L * ix / (2.0 * e.nx));
+        pies.push_back(f);
+    }
+    // the highest walls first: a wall below takes the foot rows above it
+    std::vector<size_t> orden(muros.size());
+    for (size_t k = 0; k < orden.size(); k++) orden[k] = k;
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](size_t a, size_t b) { return muros[a].primeraPlanta > muros[b].primeraPlanta; });
+    for (size_t k : orden) {
+        pendiente_t &w = muros[k];
+        const double L = w.L;
+        const uint16_t arriba = (uint16_t)(w.primeraPlanta + w.numPlantas);
+        // a wall standing on a shear wall takes the points of the panel's
+        // top row under it the same way
+        for (const mod_panel_t &e : g.m->paneles) {
+            if (w.primeraPlanta == 0 || e.planta + 1u != w.primeraPlanta) continue;
+            for (unsigned ix = 0; ix <= 2u * e.nx; ix++) {
+                const punto_t p{e.x1 + (e.x2 - e.x1) * ix / (2.0 * e.nx), e.y1 + (e.y2 - e.y1) * ix / (2.0 * e.nx)};
+                double a;
+                if (en_eje_muro(g.m->muros[w.primera], p, &a)) w.fijosX.push_back(a);
+            }
+        }
+        for (const fila_pie_t &f : pies) {
+            if (f.nivel != arriba) continue;
+            for (double s : f.s) {
+                const punto_t p{f.x1 + s * f.ux, f.y1 + s * f.uy};
+                double a;
+                if (en_eje_muro(g.m->muros[w.primera], p, &a)) w.fijosX.push_back(a);
+            }
+        }
         // cells near MOD_CELDA_PANTALLA, their sides within MOD_ESBELTEZ_CELDA
         // of each other, the columns the same on every storey
-        std::vector<double> cx = cortes_malla(0.0, L, fijosX, MOD_CELDA_PANTALLA);
-        std::vector<std::vector<double>> cy(mu->numPlantas);
+        std::vector<double> cx = cortes_malla(0.0, L, w.fijosX, MOD_CELDA_PANTALLA);
+        std::vector<std::vector<double>> cy(w.numPlantas);
         for (int vuelta = 0; vuelta < 4; vuelta++) {
             double wmin, wmax, hmin = HUGE_VAL, hmax = 0.0;
             extremos_de_celdas(cx, &wmin, &wmax);
-            for (uint16_t k = 0; k < mu->numPlantas; k++) {
-                mod_muro_t &e = g.m->muros[primera + k];
+            for (uint16_t j = 0; j < w.numPlantas; j++) {
+                mod_muro_t &e = g.m->muros[w.primera + j];
                 std::vector<double> fijosZ;
                 for (const std::vector<double> &zl : e.zLey) fijosZ.insert(fijosZ.end(), zl.begin(), zl.end());
-                cy[k] = cortes_malla(e.z.front(), e.z.back(), fijosZ,
+                cy[j] = cortes_malla(e.z.front(), e.z.back(), fijosZ,
                                      std::fmin(MOD_CELDA_PANTALLA, MOD_ESBELTEZ_CELDA * wmin));
                 double a, b;
-                extremos_de_celdas(cy[k], &a, &b);
+                extremos_de_celdas(cy[j], &a, &b);
                 hmin = std::fmin(hmin, a), hmax = std::fmax(hmax, b);
             }
             if (wmax <= MOD_ESBELTEZ_CELDA * hmin * (1 + 1e-9)) break;
-            cx = cortes_malla(0.0, L, fijosX, MOD_ESBELTEZ_CELDA * hmin);
+            cx = cortes_malla(0.0, L, w.fijosX, MOD_ESBELTEZ_CELDA * hmin);
         }
-        for (uint16_t k = 0; k < mu->numPlantas; k++) {
-            mod_muro_t &e = g.m->muros[primera + k];
-            const uint64_t nx = cx.size() - 1, ny = cy[k].size() - 1;
+        w.cx = cx;
+        w.cy = cy;
+        if (w.primeraPlanta > 0) {   // its own foot row, for the walls below
+            const mod_muro_t &e = g.m->muros[w.primera];
+            pies.push_back(fila_pie_t{w.primeraPlanta, e.x1, e.y1, w.ux, w.uy, finos(cx)});
+        }
+    }
+    for (pendiente_t &w : muros) {
+        const muro_t *mu = mur_muro(o->muros, w.i);
+        const std::string ref = nombre_muro(mu, w.i);
+        for (uint16_t k = 0; k < w.numPlantas; k++) {
+            mod_muro_t &e = g.m->muros[w.primera + k];
+            const uint64_t nx = w.cx.size() - 1, ny = w.cy[k].size() - 1;
             if (nx > 0x7FFFu || ny > 0x7FFFu || nx * ny > 0x7FFFFFu) {
                 refusa(g, cad_formato_texto("El muro %s en la planta %u necesita una malla de %u x %u: demasiado grande.",
                                             ref.c_str(), (unsigned)e.planta, (unsigned)nx, (unsigned)ny));
@@ -635,12 +707,13 @@ void piezas_muros(generador_t &g)
             }
             e.nx = (uint16_t)nx;
             e.ny = (uint16_t)ny;
-            e.s = finos(cx);
-            e.z = finos(cy[k]);
-            const uint32_t j = (uint32_t)(primera + k);
+            e.s = finos(w.cx);
+            e.z = finos(w.cy[k]);
+            const uint32_t j = (uint32_t)(w.primera + k);
             anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100, 0.0);
-            for (size_t l = 0; l < casos[k].size(); l++)
-                anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PRESION, casos[k][l].first, casos[k][l].second, (double)l);
+            for (size_t l = 0; l < w.casos[k].size(); l++)
+                anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PRESION, w.casos[k][l].first, w.casos[k][l].second,
+                             (double)l);
         }
     }
 }
@@ -982,6 +1055,20 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                     cortes.push_back({sa, nw, d * ny, -d * nx});
                 }
             }
+            // the foot row of a wall (muro) standing on the beam, the same
+            for (const mod_muro_t &mw : m->muros) {
+                if (mw.indPlanta != 0 || mw.planta - 1u != nivel || nivel == 0 || mw.nx == 0 || Ln <= 0) continue;
+                for (unsigned ix = 0; ix <= 2u * mw.nx; ix++) {
+                    const uint32_t nw = mw.nudos[ix];
+                    const mod_numero_t &q = m->numeros[nw - 1];
+                    const double rx = q.x - no.x, ry = q.y - no.y;
+                    const double sa = rx * nx + ry * ny, d = -rx * ny + ry * nx;
+                    if (std::fabs(d) > b / 2.0 + MOD_TOLERANCIA_NUDO || sa <= f0 + MOD_TOLERANCIA_NUDO ||
+                        sa >= f1 - MOD_TOLERANCIA_NUDO || nw == e.nudoOrg || nw == e.nudoExt)
+                        continue;
+                    cortes.push_back({sa, nw, d * ny, -d * nx});
+                }
+            }
             std::sort(cortes.begin(), cortes.end());
             cortes.erase(std::unique(cortes.begin(), cortes.end(),
                                      [](const corte_t &a1, const corte_t &a2) { return a1.nudo == a2.nudo; }),
@@ -1018,6 +1105,107 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
 double largo_barra(const mod_barra_t &b)
 {
     return std::hypot(b.xext + b.dxext - b.xorg - b.dxorg, b.yext + b.dyext - b.yorg - b.dyorg);
+}
+
+// The floor row of a wall (muro) at level nivel whose axis p lies on: the
+// storey's index in muros, the row (its top row for the storey ending
+// there, else the foot row of the one starting there) and p's abscissa;
+// false when p is on no wall's row there.
+bool fila_muro_en(const generador_t &g, uint16_t nivel, const punto_t &p, size_t *muro, unsigned *fila, double *s)
+{
+    for (int vuelta = 0; vuelta < 2; vuelta++)
+        for (size_t j = 0; j < g.m->muros.size(); j++) {
+            const mod_muro_t &e = g.m->muros[j];
+            if (e.nx == 0 || e.nudos.empty()) continue;
+            if (vuelta == 0 ? e.planta != nivel : e.planta - 1u != nivel) continue;
+            if (!en_eje_muro(e, p, s)) continue;
+            *muro = j;
+            *fila = vuelta == 0 ? 2u * e.ny : 0u;
+            return true;
+        }
+    return false;
+}
+
+// The connection bar between fine points ix and ix + 1 of a wall's floor
+// row: a pinned bar of no depth that carries what stands on the wall's own
+// beam to the row's two nodes (its stiffness is nothing beside the wall's),
+// made once.
+uint32_t barra_de_muro(generador_t &g, uint16_t nivel, size_t muro, unsigned fila, unsigned ix)
+{
+    const mod_muro_t &e = g.m->muros[muro];
+    const unsigned P = 2u * e.nx + 1u;
+    const uint32_t a = e.nudos[(size_t)fila * P + ix], b = e.nudos[(size_t)fila * P + ix + 1u];
+    auto it = g.barrasMuro.find({a, b});
+    if (it != g.barrasMuro.end()) return it->second;
+    const mod_numero_t &no = g.m->numeros[a - 1], &ne = g.m->numeros[b - 1];
+    mod_barra_t r{};
+    r.viga = (uint16_t)muro;
+    r.trozo = (uint16_t)ix;
+    r.nivel = nivel;
+    r.nudoOrg = a;
+    r.nudoExt = b;
+    r.parte = g.m->partesNivel[nivel];
+    r.tipo = 'R';
+    r.xorg = no.x, r.yorg = no.y, r.zorg = no.z;
+    r.xext = ne.x, r.yext = ne.y, r.zext = ne.z;
+    r.E = e.E;
+    r.nu = e.nu;
+    r.factRigidez = r.factTor = 1.0;
+    r.def_a_cort = 'S';
+    r.EmpOrg = r.EmpExt = 0.0;
+    r.b = e.espesorIzq + e.espesorDer;
+    r.h = 0.001;
+    r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = r.b / 2.0;
+    r.ficticia = CIERTO;
+    g.m->barras.push_back(r);
+    const uint32_t k = (uint32_t)g.m->barras.size() - 1u;
+    g.barrasMuro.emplace(std::make_pair(a, b), k);
+    return k;
+}
+
+// A line load along a wall's own beam (its floor row at the level): onto
+// the connection bars of the row it covers, as partial loads; the length
+// placed (0 when it does not lie along one wall's row).
+double lineal_en_muro(generador_t &g, uint16_t nivel, const punto_t &A, const punto_t &B, double q, uint16_t hip,
+                      int8_t perm)
+{
+    size_t j, j2;
+    unsigned fila, fila2;
+    double sa, sb;
+    if (!fila_muro_en(g, nivel, A, &j, &fila, &sa) || !fila_muro_en(g, nivel, B, &j2, &fila2, &sb) || j != j2)
+        return 0.0;
+    const mod_muro_t &e = g.m->muros[j];
+    const double a = std::fmax(std::fmin(sa, sb), e.s.front()), b = std::fmin(std::fmax(sa, sb), e.s.back());
+    double puesta = 0.0;
+    for (unsigned ix = 0; ix + 1 < e.s.size(); ix++) {
+        const double s0 = e.s[ix], s1 = e.s[ix + 1u];
+        const double i0 = std::fmax(a, s0), i1 = std::fmin(b, s1);
+        if (i1 - i0 <= 1e-9) continue;
+        const uint32_t k = barra_de_muro(g, nivel, j, fila, ix);
+        // on the bar between its rounded nodes, the same share of it
+        const double f = largo_barra(g.m->barras[k]) / (s1 - s0);
+        anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_FAJA, hip, perm, q / f, (i0 - s0) * f, (i1 - s0) * f);
+        puesta += i1 - i0;
+    }
+    return puesta;
+}
+
+// A point load on a wall's own beam: onto the connection bar of the row
+// under it; false when it is on no wall's row.
+bool puntual_en_muro(generador_t &g, uint16_t nivel, const punto_t &r, double P, uint16_t hip, int8_t perm)
+{
+    size_t j;
+    unsigned fila;
+    double s;
+    if (!fila_muro_en(g, nivel, r, &j, &fila, &s)) return false;
+    const mod_muro_t &e = g.m->muros[j];
+    s = std::fmin(std::fmax(s, e.s.front()), e.s.back());
+    unsigned ix = 0;
+    while (ix + 2u < e.s.size() && s > e.s[ix + 1u]) ix++;
+    const uint32_t k = barra_de_muro(g, nivel, j, fila, ix);
+    const double f = largo_barra(g.m->barras[k]) / (e.s[ix + 1u] - e.s[ix]);
+    anyade_carga(g, MOD_EN_BARRA, k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, P, (s - e.s[ix]) * f);
+    return true;
 }
 
 // Line loads of the floor group onto the bars of the level they lie along
@@ -1095,7 +1283,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
             const mod_barra_t &b = g.m->barras[k];
             const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
-            if (Ln <= 0) continue;
+            if (Ln <= 0 || b.ficticia) continue;
             const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
             auto abscisa = [&](const punto_t *q, double *s) {
                 const double rx = q->x - b.xorg, ry = q->y - b.yorg;
@@ -1116,6 +1304,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             if (despues > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor * despues, L);
             puesta += e - a;
         }
+        if (puesta == 0.0) puesta = lineal_en_muro(g, nivel, *c->origen, *c->extremo, c->valor, hip, perm);
         if (puesta == 0.0 && pl->panyos != NULL) {
             // wholly inside one mesh slab and on no bar: the slab model's
             const punto_t mitad{(c->origen->x + c->extremo->x) / 2, (c->origen->y + c->extremo->y) / 2};
@@ -1140,7 +1329,7 @@ long barra_en_punto(const generador_t &g, size_t primera_barra, const punto_t &r
 {
     for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
         const mod_barra_t &b = g.m->barras[k];
-        if (solo_vigas && b.vigueta) continue;
+        if ((solo_vigas && b.vigueta) || b.ficticia) continue;
         const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
         if (Ln <= 0) continue;
         const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
@@ -1196,6 +1385,7 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         p_redondea_4_decimales(&r);
         double x = 0;
         long k = barra_en_punto(g, primera_barra, r, &x, true);
+        if (k < 0 && puntual_en_muro(g, nivel, r, c->valor, hip, perm)) continue;
         if (k < 0 && pl->panyos != NULL) {
             panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
             if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
@@ -1685,9 +1875,16 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     // a shear wall on beams: some beam or column carries its foot row
     {
         std::vector<bool> llevado(m->numeros.size() + 1u, false);
-        for (const mod_barra_t &b : m->barras) llevado[b.nudoOrg] = llevado[b.nudoExt] = true;
+        for (const mod_barra_t &b : m->barras)
+            if (!b.ficticia) llevado[b.nudoOrg] = llevado[b.nudoExt] = true;   // a wall's own row carries nothing
         for (const std::vector<uint32_t> &np : g.nudoPilar)
             for (uint32_t n : np) llevado[n] = true;
+        // and what stands below: the top rows of the walls and panels
+        for (const mod_muro_t &e : m->muros)
+            if (e.nx > 0 && !e.nudos.empty())
+                for (unsigned ix = 0; ix <= 2u * e.nx; ix++) llevado[e.nudos[(size_t)2u * e.ny * (2u * e.nx + 1u) + ix]] = true;
+        for (const mod_panel_t &e : m->paneles)
+            for (uint32_t n : e.nudosSup) llevado[n] = true;
         std::vector<bool> visto(g.panelesPantalla.size(), false);
         for (const mod_panel_t &e : m->paneles) {
             if (!panel_sobre_vigas(g, e) || visto[e.pantalla]) continue;
@@ -1701,6 +1898,17 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
             if (!apoya)
                 refusa(g, cad_formato_texto("La pantalla %s en (%.3f, %.3f) no apoya en la cimentación ni en vigas.",
                                             nombre_pantalla(obra, e.pantalla).c_str(), px, py));
+        }
+        // a wall (muro) starting above the foundation, the same
+        for (const mod_muro_t &e : m->muros) {
+            if (e.indPlanta != 0 || e.planta <= 1 || e.nx == 0) continue;
+            bool apoya = false;
+            for (unsigned ix = 0; ix <= 2u * e.nx; ix++) apoya = apoya || llevado[e.nudos[ix]];
+            if (!apoya) {
+                const muro_t *mu = mur_muro(obra->muros, e.muro);
+                refusa(g, cad_formato_texto("El muro %s en (%.3f, %.3f) no apoya en la cimentación ni en vigas.",
+                                            nombre_muro(mu, e.muro).c_str(), e.x1, e.y1));
+            }
         }
     }
     // a wall founded on the foundation: its foot row's w, rx, ry, whatever
@@ -1915,8 +2123,8 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
     fprintf(f, "BARRAS\r\n");
     for (size_t k = 0; k < m->barras.size(); k++) {
         const mod_barra_t &b = m->barras[k];
-        fprintf(f, "%6zu viga %u tramo %u nudos %u %u parte %u %.3f x %.3f emp %.3f %.3f desp %.4f %.4f %.4f %.4f\r\n",
-                k + 1, b.viga + 1u, b.trozo + 1u, b.nudoOrg, b.nudoExt, b.parte, b.b, b.h, b.EmpOrg, b.EmpExt, b.dxorg,
+        fprintf(f, "%6zu %s %u tramo %u nudos %u %u parte %u %.3f x %.3f emp %.3f %.3f desp %.4f %.4f %.4f %.4f\r\n",
+                k + 1, b.vigueta ? "vigueta" : b.ficticia ? "muro" : "viga", b.viga + 1u, b.trozo + 1u, b.nudoOrg, b.nudoExt, b.parte, b.b, b.h, b.EmpOrg, b.EmpExt, b.dxorg,
                 b.dyorg, b.dxext, b.dyext);
     }
     fprintf(f, "PANTALLAS\r\n");

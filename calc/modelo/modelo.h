@@ -112,7 +112,11 @@
 // as a point load at its face); a line on no bar, across a one-way panel,
 // onto the joists whose strips (their spacing about their axes) it crosses,
 // a partial load over its projection or a point load where it runs across;
-// one that is not wholly placed so is refused.
+// one that is not wholly placed so is refused.  A line or point load along
+// a wall's own beam (VMURO_OBRA: the wall's floor row, no bar) goes onto
+// connection bars between the row's nodes under it (FR_BAHORZINC with
+// ficticia 1, no depth, pinned, no weight and no force points), which hand
+// it to the row's nodes as a simply supported piece would.
 //
 // Surface loads: over a one-way panel each joist under the load's outline
 // takes it over its spacing along its stretch inside the outline (0x102 on
@@ -152,7 +156,14 @@
 // concrete, or the job's masonry options), its mid-plane half the
 // difference of its left and right widths off the axis.  A wall founded on
 // the foundation fixes its foot row's w, rx, ry (and the foundation part),
-// whatever its footing; one that starts higher is refused.  A beam or joist
+// whatever its footing; one that starts higher stands on what is under its
+// foot row, as a shear wall on beams does: a beam piece whose axis passes
+// within half its width of a foot-row node is split there, a wall (muro)
+// below takes every fine point of the foot row standing on it (or of a
+// shear wall's panel standing on it) as a cut of its grid's columns, a wall
+// standing on a shear wall every point of the panel's top row under it, so
+// the two rows meet node for node, and the wall is refused when no beam,
+// column, wall or panel carries any node of its foot row.  A beam or joist
 // ending on a wall takes the node of the wall's floor row nearest to its
 // support point, with the offset to it (the wall's columns are cut at the
 // beams' ends, so it is mostly the point itself); the wall's own beams
@@ -173,10 +184,10 @@
 // Not built here yet: the gathering of joists closer than 0.5 m into bands,
 // the joists' fixities from the panel's edge fixity, the tributary
 // take-down of a one-way panel whose joists are not laid, node and column
-// loads (0x106, 0x107, 0x202, 0x203); walls (muro) starting above the
-// foundation, the walls' support kinds at each floor
-// (tipoApoyoEnMuro: every floor row follows its floor part), line loads
-// along a wall's own beams (refused, on no bar);
+// loads (0x106, 0x107, 0x202, 0x203); the walls' support kinds at each floor
+// (tipoApoyoEnMuro: every floor row follows its floor part; what each kind
+// means to the structure is drawn in pictures the suite's files do not
+// hold);
 // mesh slabs (handed over whole by prulos.h), the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
@@ -257,6 +268,8 @@ typedef struct {
     double EmpOrg, EmpExt;
     double b, h;
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
+    BOOL ficticia;                      // a connection bar along a wall's floor row (viga: the storey's index in
+                                        // muros, trozo: its fine point): no weight, no force points
 } mod_barra_t;
 
 typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3, MOD_EN_MURO = 4 } mod_destino_t;

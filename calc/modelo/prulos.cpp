@@ -251,7 +251,7 @@ std::vector<double> alcance_nudos(const modelo_t *m)
 {
     std::vector<double> r(m->numeros.size() + 1u, 0.0);
     for (const mod_barra_t &b : m->barras) {
-        if (b.vigueta) continue;
+        if (b.vigueta || b.ficticia) continue;
         for (uint32_t n : {b.nudoOrg, b.nudoExt})
             if (n < r.size()) r[n] = std::max(r[n], b.b / 2);
     }

@@ -6,22 +6,30 @@
 // floor program writes those bands when it cuts the columns into spans; a
 // job whose spans were never cut that way keeps every zone unset, which
 // reads as 0 thick, and the column design then takes every span as
-// unbraced over the column's whole height.  So the calculation sets, for
-// the last span of every storey (the span whose top is at the storey's
-// floor) whose upper zone is unset (both levels TRAMO_COTA_SIN_ASIGNAR):
-//   top 0 (the floor's level), bottom the lowest underside, relative to
-//   the floor, of the beams with a piece ending at the column, of the slab
-//   panels whose contour holds or touches the column's centre (their floor
-//   type's depth, a drop panel's with the slab it thickens) - that is
-//   minus the largest depth for members flush with the floor.
-// A founded column (gpi 0) whose base zone is unset gets its base zone the
-// same way from the foundation's floor group (its tie and centring beams
-// and foundation slabs at the column); with nothing there it stays unset.
-// Kept as they are: a zone the user set (either level set), the spans of
-// a storey below its last one (bands and breaks the floor program made),
-// the start floor's spans of tramos_gpi, and every zone of a column that
-// the floor group at that level does not hold or that no member meets (an
-// unbraced joint: the buckling length runs past it, as it should).
+// unbraced over the column's whole height.  So the calculation sets every
+// zone still unset (both levels TRAMO_COTA_SIN_ASIGNAR) from the floor
+// structure meeting the column, as the floor program cuts it:
+//   the bands: the level interval of each beam with a piece ending at the
+//   column and of each slab panel whose contour holds or touches its
+//   centre (their floor type's depth, a drop panel's with the slab it
+//   thickens), those that overlap or touch merged into one;
+//   a storey of one span: its zone [the lowest underside of them all, 0]
+//   (minus the largest depth for members flush with the floor);
+//   a storey of several spans that are the bands' own (as many spans as
+//   bands): each span the band at its top, the lowest span the lowest band
+//   (the spans of a storey whose count is not the bands' keep their lower
+//   zones, the last span as a storey of one);
+//   the start floor (the foundation's floor group for a founded column, the
+//   floor group the column starts on otherwise): with spans of its own
+//   (tramos_gpi) as many as the bands above the lowest, the base zone the
+//   lowest band and each of those spans its band; else the base zone as a
+//   storey of one span.
+// Kept as they are: a zone the user set (either level set) and every zone
+// of a column that the floor group at that level does not hold or that no
+// member meets (an unbraced joint: the buckling length runs past it, as it
+// should).  The model puts the node between two spans of a storey at the
+// top of the lower span's zone as mod_zona_tramo gives it, so the model's
+// spans are those the zones then brace.
 #pragma once
 
 #include <cstdint>
@@ -39,3 +47,8 @@ uint32_t mod_asigna_zonas_apoyo(obra_t *obra, struct planta_uni_t *const *planta
 // floor group pl, relative to the floor (negative); FALSO when no beam or
 // panel of pl meets it.
 BOOL mod_fondo_zona_apoyo(struct planta_uni_t *pl, uint16_t i, double *fondo);
+// The support zone at the top of span t of storey k of job column i: the
+// stored one, or for a storey of several spans the band that
+// mod_asigna_zonas_apoyo gives it; FALSO when it stays unset.
+BOOL mod_zona_tramo(const obra_t *obra, struct planta_uni_t *const *plantas, uint16_t i, uint16_t k, uint16_t t,
+                    double *inf, double *sup);

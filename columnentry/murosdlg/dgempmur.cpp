@@ -1,6 +1,8 @@
 // dgempmur.cpp - the earth-pressure dialog of a wall (dgempmur.h).
 #include "dgempmur.h"
 
+#include "zonas.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #define IT_CON_IZQ 6
 #define IT_IZQ 7
 #define IT_CAMBIA 8
+#define DGEMPMUR_FLECHAS "/usr/VELK/BRALDEN/FLECHAMB.MMN"
 #define IT_CON_DER 9
 #define IT_DER 10
 #define IT_LEY 11
@@ -282,7 +285,9 @@ int16_t dgempmur_dialogo(empujes_muro *empujes, const dgempmur_muro_t *muro, arr
             dlg_SetFuncItem(item(d, IT_CON_DER), marca_cara);
             dlg_SetFuncItem(item(d, IT_IZQ), elige);
             dlg_SetFuncItem(item(d, IT_DER), elige);
-            dlg_SetFuncItem(item(d, IT_CAMBIA), cambia_caras);
+            // the faces' swap: the double arrow, in colour or in two colours
+            static const char *flechas[3] = {DGEMPMUR_FLECHAS, DGEMPMUR_FLECHAS, DGEMPMUR_FLECHAS};
+            h_BotonImagenResolucion(d, item(d, IT_CAMBIA), flechas, cambia_caras, 1, 1, 0, 0);
             dlg_SetFuncItem(item(d, IT_LEY), ley);
             for (int16_t id : {USR_UNA, USR_SIT1, USR_SIT2}) {
                 ctl_UserItemEscala(d, item(d, id), limites, dibujo, NULL, NULL, NULL);

@@ -6,6 +6,7 @@
 
 #include "bucledlg.h"
 #include "convers.h"
+#include "ctlcompu.h"
 #include "dialogos.h"
 #include "dlgrect.h"
 #include "herram.h"
@@ -13,7 +14,10 @@
 #include "listaitm.h"
 #include "recurgen.h"
 #include "veassert.h"
+#include "utldgmur.h"
 #include "velkconf.h"
+#include "vplan_atributos.h"
+#include "vplrect.h"
 
 #define MODULO_FUENTE "dimpanta.cpp (ENTPIL2)"
 
@@ -29,6 +33,7 @@ static struct {
     std::vector<float> col[2];
     std::vector<float> copia;
     int16_t planta;   // the cell datum of column 0
+    double x, y;      // the segment's direction
     qdlog dlg;
 } s_e;
 static int16_t (*s_observador)(qdlog, qevt) = NULL;
@@ -83,10 +88,26 @@ static void cambio(int16_t, int16_t lin, int16_t col, void *nuevo)
         if (c[i] != s_e.copia[i]) li_RedibujaCelda(l, (int16_t)i, col);
 }
 
-static void pinta(qdlog d, qitem it)
+// Item 3: the wall-axes symbol of the segment's direction, the view
+// fitted to its extents.
+static int16_t limites(qdlog, qitem it, void *, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     ASERTO_TEXTO(dlg_GetIdItem(it) == USR_DIB, "USR_DIB");
-    (void)d;
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    utldgmur_dibuja_simbolo_ejes(l, s_e.x, s_e.y);
+    vplan_limites_salida(l, xmin, ymin, xmax, ymax);
+    vplan_cierra_salida(l);
+    return *xmin < *xmax && *ymin < *ymax ? 1 : 0;
+}
+
+static void pinta(qdlog, qitem it, void *)
+{
+    ASERTO_TEXTO(dlg_GetIdItem(it) == USR_DIB, "USR_DIB");
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL) {
+        vplan_pon_capa(s, vplan_define_capa(s, 255, "dibujo", 1, 7, 0, 0));
+        utldgmur_dibuja_simbolo_ejes(s, s_e.x, s_e.y);
+    }
     h_DibujaMarco3D(&it->ritem, 1, 2);
 }
 
@@ -115,7 +136,9 @@ void dimpanta_edita_anchos(uint16_t numPlantas, uint16_t primeraPlanta, uint16_t
     BYTE titulo = 0, fondo = 7;
     dlg_GetColoresDlog(d, &titulo, &fondo);
     l->color = fondo;
-    dlg_SetDibujoUserItem(dlg_GetItem(d, USR_DIB), pinta, FALSO);
+    s_e.x = x;
+    s_e.y = y;
+    ctl_UserItemEscala(d, dlg_GetItem(d, USR_DIB), limites, pinta, NULL, NULL, NULL);
     dlg_SetFuncDlog(d, evento);
     const int16_t r = dlg_EjecutaDlog(d);
     dlg_LiberaDlog(d);

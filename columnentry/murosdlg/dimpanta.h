@@ -16,8 +16,9 @@
 // leaves [0.1, 0.5] the column is put back as it was.  Refusals say
 // nothing.
 //
-// Not built: the wall-axes symbol of item 3 (the shear-wall drawing
-// services, not in this version); the item shows an empty frame.
+// Item 3 shows the wall-axes symbol (utldgmur.h) of the segment's
+// direction, whose face arrow names the left face (first column) and the
+// right face (second column).
 #pragma once
 
 #include <cstdint>

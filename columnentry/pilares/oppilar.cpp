@@ -533,14 +533,30 @@ void punto_fijo_en(obra_t *obra, const punto_t *p)
     s_resultado = 2;
 }
 
-// Reinforcement: the picked column's dialog, marked while it runs.
+// Reinforcement: the picked column's dialog, marked while it runs; a
+// picked shear wall's side, its walls' dialog.
 oppilar_armado_t s_armado = NULL;
+oppilar_armado_pantalla_t s_armado_pantalla = NULL;
 void armado_en(obra_t *obra, const punto_t *p)
 {
     uint16_t i = 0;
     bool es_pilar = true;
     if (!elige(obra, p, false, &i, &es_pilar)) return;
-    if (!es_pilar || s_armado == NULL) {
+    if (!es_pilar) {
+        BOOL pil = FALSO;
+        uint16_t lado = 0;
+        if (s_armado_pantalla == NULL || !angpilar_elemento_en(obra, p, FALSO, CIERTO, &pil, &i, &lado, NULL) || pil) {
+            if (s_armado_pantalla == NULL) ep_no_disponible();
+            return;
+        }
+        int16_t modificada = 0;
+        if (s_armado_pantalla(obra, i, lado, &modificada) != 0) {
+            redibuja();
+            s_resultado = 2;
+        }
+        return;
+    }
+    if (s_armado == NULL) {
         ep_no_disponible();
         return;
     }
@@ -1007,6 +1023,7 @@ void oppilar_posiciona_pilar(obra_t *obra, uint16_t pilar, double x, double y, B
 /* ---------------------------------------------------------------- registration */
 
 void oppilar_registra_armado(oppilar_armado_t armado) { s_armado = armado; }
+void oppilar_registra_armado_pantalla(oppilar_armado_pantalla_t armado) { s_armado_pantalla = armado; }
 
 void oppilar_registra_servicios(void)
 {

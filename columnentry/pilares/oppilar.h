@@ -105,8 +105,9 @@
 // column reinforcement dialog runs on it, through the slot the program
 // fills (oppilar_registra_armado; empty: "not available"); columns it kept
 // redraw the plan.  The dialog writes the job itself, so the operation
-// does not ask to calculate again.  A picked shear wall: "not available"
-// (the wall reinforcement dialog is not in the tree).
+// does not ask to calculate again.  A picked shear wall: the side picked
+// goes to the walls' reinforcement dialog through its own slot
+// (oppilar_registra_armado_pantalla; empty: "not available").
 //
 // Cursor kinds: the placing cursor while new columns or shear walls are
 // entered, the adjusting cursor while fixed points are set, the cross
@@ -190,6 +191,11 @@ void oppilar_registra_esfuerzos_pantalla(oppilar_esfuerzos_pantalla_t esfuerzos)
 // form: job, column, the kept columns handed out); NULL empties the slot.
 typedef int16_t (*oppilar_armado_t)(struct obra_t *obra, uint16_t pilar, uint16_t **modificados);
 void oppilar_registra_armado(oppilar_armado_t armado);
+// The reinforcement of side lado of a picked shear wall (empty: "not
+// available"): non-zero accepted, *modificada 1 when a thickness changed.
+typedef int16_t (*oppilar_armado_pantalla_t)(struct obra_t *obra, uint16_t pantalla, uint16_t lado,
+                                             int16_t *modificada);
+void oppilar_registra_armado_pantalla(oppilar_armado_pantalla_t armado);
 
 // Puts the column option and the column results in the mode's table and the reference marks in
 // the job's (the tables registered before are kept otherwise).

@@ -805,6 +805,7 @@ static double exceso_cara(const pesimos_t *p, uint32_t t, v3_t x)
 
 #define EXCESO_ADMITIDO 1e-8    // beyond a face by less than this share of its radius: on it
 #define PROD_EXACTO 1e-14       // the least determinant of a face added exactly
+#define SOBRE_ARCO 1e-11        // a determinant this small: on the edge's great circle (as caras_de)
 
 // Whether splitting edge e at direction u leaves every half positively
 // oriented (checked before anything changes).
@@ -847,14 +848,25 @@ static res_exacto_t inserta_exacto(pesimos_t *p, v3_t x, double r)
             p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
             return limpia_desde(p, h) ? EXACTO_HECHO : EXACTO_FALLO;
         }
-        // on the great circle of one edge exactly (a border point): split it at x
+        // on the great circle of one edge within rounding (a border point,
+        // or a point the near-edge rule moved off the edge along the
+        // normal of its plane, which is the direction of the face's third
+        // vertex): split that edge at x, laid on the circle exactly
         const double pk[3] = {p1, p2, p3};
         for (int k = 0; k < 3; k++) {
-            if (pk[k] != 0. || pk[(k + 1) % 3] <= 0. || pk[(k + 2) % 3] <= 0.) continue;
+            if (fabs(pk[k]) > SOBRE_ARCO || pk[(k + 1) % 3] <= PROD_EXACTO || pk[(k + 2) % 3] <= PROD_EXACTO) continue;
             const uint32_t e = tr.arista[k];
             const v3_t ue0 = direccion(p, p->aristas.lista[e].vert[0]), ue1 = direccion(p, p->aristas.lista[e].vert[1]);
-            if (det3(u, ue0, ue1) != 0. || !particion_valida(p, e, u)) continue;
-            return parte_arista(p, e, r, u) ? EXACTO_HECHO : EXACTO_FALLO;
+            v3_t n = cruz(ue0, ue1);
+            const double nn = sqrt(punto(n, n));
+            if (!(nn > 0.)) continue;
+            n = escala_v(n, 1. / nn);
+            v3_t us = resta(u, escala_v(n, punto(u, n)));
+            const double us_norma = sqrt(punto(us, us));
+            if (!(us_norma > 0.)) continue;
+            us = escala_v(us, 1. / us_norma);
+            if (!particion_valida(p, e, us)) continue;
+            return parte_arista(p, e, r, us) ? EXACTO_HECHO : EXACTO_FALLO;
         }
     }
     return EXACTO_IMPOSIBLE;

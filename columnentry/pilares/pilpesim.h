@@ -81,7 +81,14 @@
 //     as it is; where that cannot be done safely (a sliver face), radii of
 //     the face that covers it are raised until it holds it, none far beyond
 //     the point's own.  Every point added lies inside or on the envelope,
-//     within rounding.
+//     within rounding;
+//   - a point the near-edge rule laid on a border edge lies, as added
+//     again, on the great circle of the new edge within rounding (it left
+//     the edge along the direction of the face's starting vertex): that
+//     edge is split at it, where the fallback raised the starting vertex to
+//     about the point's radius and wrote a vertex of no axial force and a
+//     moment no combination gives (a column that passes was designed
+//     insufficient against it).
 #pragma once
 
 #include <cstdint>

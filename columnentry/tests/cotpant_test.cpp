@@ -116,4 +116,28 @@ TEST(CotasPantalla, UnaCopiaYUnTrasladoConservanLaGeometria)
     borra(g);
 }
 
+// A record initialised in place takes its tables and its data from the
+// geometry table; a copy into an uninitialised record is deep and equal.
+TEST(CotasPantalla, IniciadaEnSuSitioYCopiadaEnOtra)
+{
+    uint16_t nueve = 9;
+    geo_t g;
+    cotpant_inic_cotas(&g, 0, &GANCHOS, NULL, &GANCHOS, NULL, NULL, &nueve);
+    EXPECT_EQ(*(const uint16_t *)g.pdatos, 9);
+    EXPECT_EQ(g.PunBase.numero, 0);
+    EXPECT_EQ(g.SegBase.puntos, &g.PunBase);
+    cotpant_libera_cotas(&g);
+
+    geo_t *m = muro();
+    geo_t c;
+    cotpant_copia_cotas(&c, m);
+    EXPECT_EQ(bytes(&c), bytes(m));
+    EXPECT_NE(c.pdatos, m->pdatos);
+    EXPECT_NE(c.SegBase.lista[1].datos, m->SegBase.lista[1].datos);
+    EXPECT_EQ(c.SegBase.puntos, &c.PunBase);
+    borra(m);   // the copy outlives its source
+    EXPECT_EQ(*(const uint16_t *)c.SegBase.lista[1].datos, 12);
+    cotpant_libera_cotas(&c);
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(Carpetas, AnchoYLenguetasVisibles)
 
 TEST_F(Carpetas, FlechasDesplazanLaTira)
 {
-    if (d_FONTX() != 8) GTEST_SKIP();
+    ASSERT_EQ(d_FONTX(), 8) << "the test screen's font cell";
     crea(5, 500);
     carpeta_t *cap = car_Carpeta(u);
     car_Dibuja(d, u);
@@ -96,7 +96,7 @@ TEST_F(Carpetas, FlechasDesplazanLaTira)
 
 TEST_F(Carpetas, FlechasConSusImagenes)
 {
-    if (d_FONTX() != 8) GTEST_SKIP();
+    ASSERT_EQ(d_FONTX(), 8) << "the test screen's font cell";
     crea(5, 500);
     plat_hwnd_t h;
     plat_dc_t *dc;

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Dibujos, CeldasAPixelesYLineas)
 {
-    if (!normal()) GTEST_SKIP();
+    ASSERT_TRUE(normal()) << "the test screen is not the 8x16 cell of 500 lines or more";
     corre({"D_SETCP", "1.00,2.00"});
     int32_t x, y;
     dd_PuntoActual(&x, &y);
@@ -67,7 +67,7 @@ TEST_F(Dibujos, CeldasAPixelesYLineas)
 
 TEST_F(Dibujos, GrosorDuplicaLasLineas)
 {
-    if (!normal()) GTEST_SKIP();
+    ASSERT_TRUE(normal()) << "the test screen is not the 8x16 cell of 500 lines or more";
     corre({"D_GROSOR", "1", "D_LINEA", "0.00,0.00,0.00,2.00"});
     EXPECT_TRUE(tinta(8, 30));
     EXPECT_TRUE(tinta(9, 30));    // the second line, one pixel to the right
@@ -78,7 +78,7 @@ TEST_F(Dibujos, GrosorDuplicaLasLineas)
 
 TEST_F(Dibujos, CotaConFlechas)
 {
-    if (!normal()) GTEST_SKIP();
+    ASSERT_TRUE(normal()) << "the test screen is not the 8x16 cell of 500 lines or more";
     corre({"D_COTAH", "0.00,1.00,1.00"});   // d = 8, arrows 3 long, 1 half-wide
     int Y = 28 + 8;
     EXPECT_TRUE(tinta(8, Y - 4));     // tick
@@ -89,7 +89,7 @@ TEST_F(Dibujos, CotaConFlechas)
 
 TEST_F(Dibujos, CirculoColoresYOrigen)
 {
-    if (!normal()) GTEST_SKIP();
+    ASSERT_TRUE(normal()) << "the test screen is not the 8x16 cell of 500 lines or more";
     corre({"D_CIRCULO", "4.00,4.00,1.00"});   // radius 8
     int cx = 4 * 8 + 8, cy = 4 * 28 + 8;
     EXPECT_TRUE(tinta(cx + 8, cy));

@@ -131,7 +131,7 @@ protected:
 TEST_F(Listas, Disposicion)
 {
     crea();
-    if (d_FONTY() != 16 || d_FONTX() != 8) GTEST_SKIP() << "font cell " << d_FONTX() << "x" << d_FONTY();
+    ASSERT_TRUE(d_FONTY() == 16 && d_FONTX() == 8) << "font cell " << d_FONTX() << "x" << d_FONTY();
     int16_t x, y, w, a;
     li_CalculaMarco(it, 600, 200, &x, &y, &w, &a);
     EXPECT_EQ(y, 28);

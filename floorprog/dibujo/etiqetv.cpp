@@ -67,13 +67,14 @@ void etiq_etv_de_tramo(const struct etv_tramo_t *o, etiq_etv_t *e)
 BOOL etiq_etv_rellena(void *portico, void *montaje, void *positivas, int16_t tramo, const void *opciones,
                       struct obra_t *obra, etiq_etv_t *etv)
 {
-    (void)opciones;
     (void)obra;
     const struct portico *p = (const struct portico *)portico;
     if (p == NULL || tramo < 0 || tramo >= (int16_t)vig_num_tramos_portico(p)) return FALSO;
+    // the lateral cover of the frame's kind decides which span a skin bar reaches
+    const double recLat = etv_recubrimiento_lateral(p, (const struct opciones *)opciones);
     struct etv_tramo_t t;
     std::memset(t.texto, 0, sizeof t.texto);
-    etv_rellena(p, (const array_t *)montaje, (const array_t *)positivas, (uint16_t)tramo, 0.0, &t);
+    etv_rellena(p, (const array_t *)montaje, (const array_t *)positivas, (uint16_t)tramo, recLat, &t);
     etiq_etv_de_tramo(&t, etv);
     return CIERTO;
 }

@@ -16,15 +16,15 @@
 //   tipoOrg, tipoExt, tipo  <- tipoNudoOrg, tipoNudoExt, tipoTramo
 //   anchoOrg, anchoExt      <- anchoInfOrg, anchoInfExt
 //   prolOrg, prolExt        <- extraOrg, extraExt;  ajusteOrg, ajusteExt 0
-//   numPiel, diamPiel       <- pielPorCara, pielDiam
+//   numPiel, diamPiel       <- pielPorCara, pielDiam (the skin bars reach
+//                              spans by the options' lateral cover, its
+//                              foundation variant in a foundation frame)
 //   posiciones PI PD RI RD  <- posPataIzq, posPataDer, posFueraIzq, posFueraDer
 //   error                   <- noCabe
 //
 // nombre is the writer's (the block's floor or group).  The prestressed
 // data NI, FI, LI, ND, FD and LD have no source in the label record and
-// stay 0 (to confirm).  The options record is the second share's and is
-// not read: the covers only serve the top and skin bars, which the label
-// record does not fill yet.
+// stay 0 (to confirm).  Without an options record the cover is 0.
 #pragma once
 
 #include <cstdint>

@@ -9,10 +9,12 @@
 #include "convers.h"
 #include "defmath.h"
 #include "portdef.h"
+#include "portico.h"
 #include "tramo.h"
 #include "trgeo.h"
 #include "veassert.h"
 #include "velkspy.h"
+#include "vigdatos.h"
 #include "vigpasos.h"
 
 #define MODULO_FUENTE "celosia.cpp (PORTICO)"
@@ -190,4 +192,51 @@ void cel_datos_vigcel(const struct celosia_t *c, const array_t *tramos, struct c
     d->dl_ext = c->xext - xorg_tramo;
     d->dt = t0;
     d->dz = z0;
+}
+
+void cel_genera_celosias(struct portico *portico, const array_t *celosias, const array_t *tramos)
+{
+    ASERTO(portico != NULL && celosias != NULL && tramos != NULL);
+    if (portico == NULL || celosias == NULL || tramos == NULL) return;
+    ASERTO(portico->celosias == NULL);
+    if (portico->celosias != NULL) return;
+    portico->celosias = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(celosias); i++) {
+        const struct celosia_t *c = (const struct celosia_t *)arr_GetPuntero(celosias, i);
+        struct cel_vigcel_t d;
+        cel_datos_vigcel(c, tramos, &d);
+        if (d.numCelosiasIguales == 0) {
+            if (d.desplCelosiasIguales != NULL) arr_Destruir(d.desplCelosiasIguales);
+            continue;
+        }
+        struct celosia *r = (struct celosia *)mem_calloc(1, sizeof *r);
+        r->marca = d.con_error != 0;
+        r->numCelosiasIguales = d.numCelosiasIguales;
+        const uint32_t n = d.desplCelosiasIguales != NULL ? arr_GetNumElementos(d.desplCelosiasIguales) : 0;
+        ASERTO(n + 1 == d.numCelosiasIguales);
+        if (d.numCelosiasIguales >= 2 && n > 0) {
+            r->desplCelosiasIguales = (struct desplaz *)mem_calloc(1, sizeof(struct desplaz));
+            r->desplCelosiasIguales->numDespl = (uint16_t)n;
+            r->desplCelosiasIguales->despl = (struct despl_t *)mem_calloc(n, sizeof(struct despl_t));
+            for (uint32_t k = 0; k < n; k++) {
+                struct despl_t &o = r->desplCelosiasIguales->despl[k];
+                arr_GetPunto3D(d.desplCelosiasIguales, k, &o.dl, &o.dt, &o.dz);
+            }
+        } else {
+            r->numCelosiasIguales = 1;
+        }
+        if (d.desplCelosiasIguales != NULL) arr_Destruir(d.desplCelosiasIguales);
+        r->ancho = d.ancho;
+        r->alto = d.alto;
+        r->tipo_celosia = (uint16_t)d.serie;
+        r->refuerzo = d.refuerzo != 0;
+        struct datos_barra &b = r->barra;
+        b.numPuntos = 2;
+        b.punto = (struct punto *)mem_calloc(2, sizeof(struct punto));
+        b.punto[0] = {d.viga, {d.dl_org, d.dt, d.dz}, 0};
+        b.punto[1] = {d.viga, {d.dl_ext, d.dt, d.dz}, 0};
+        b.indSegLong = 0;
+        b.indDiam = b.indAcero = b.posicion = USHRT_MAX;
+        arr_AnyadirPuntero(portico->celosias, r);
+    }
 }

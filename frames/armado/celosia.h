@@ -27,13 +27,16 @@
 // stored where they were placed.  The steps between the girders of the
 // group are unchanged.
 //
-// Not built yet: the lattice pass over a new frame (cel_genera_celosias),
-// which makes the frame's stored lattice pieces, records of the second
-// share of the detailing (vigdatos.h).
+// The lattice pass (cel_genera_celosias) makes the frame's stored lattice
+// pieces (vigdatos.h), one per group in order.  The stored piece has no
+// fields named for the group's fit error and beam series: they go, in the
+// order of the record, into marca and tipo_celosia (to confirm).
 #pragma once
 
 #include "array.h"
 #include "plat_base.h"
+
+struct portico;
 
 struct celosia_t {
     int16_t con_error;       // placed although they do not fit (error 55)
@@ -72,5 +75,8 @@ void cel_celosias_de_tramo(const array_t *lista, int16_t tramo, array_t *salida)
 void cel_coloca_celosias_tramo(const array_t *tramos, int16_t tramo, uint16_t n, uint16_t n_org, uint16_t n_ext,
                                double l_org, double l_ext, double recLat, double recSup, double recInf,
                                double sepHorMin, double sepVerMin, array_t *celosias, array_t *errores);
+// The lattice pass: creates the frame's lattice list (which must not exist)
+// from the working groups over the working spans.
+void cel_genera_celosias(struct portico *portico, const array_t *celosias, const array_t *tramos);
 // The frame's lattice data of a group (its offsets are the caller's: arr_Destruir).
 void cel_datos_vigcel(const struct celosia_t *celosia, const array_t *tramos, struct cel_vigcel_t *datos);

@@ -11,8 +11,12 @@
 #include "convers.h"
 #include "defmath.h"
 #include "portdef.h"
+#include "portico.h"
+#include "tramo.h"
+#include "trgeo.h"
 #include "veassert.h"
 #include "velkspy.h"
+#include "vigdatos.h"
 #include "vigpasos.h"
 
 #define MODULO_FUENTE "estribo.cpp (PORTICO)"
@@ -293,4 +297,127 @@ BOOL est_comprueba_separacion(const struct estribo_t *e, double extension, doubl
         return CIERTO;
     }
     return FALSO;
+}
+
+/* ---------------------------------------------------------------- the pass */
+
+// A useful rectangle: its width, height, transverse centre and top.
+struct rect_estribos_t {
+    double ancho, alto, centro, arriba;
+};
+
+static rect_estribos_t rectangulo(double dt_min, double dt_max, double dz_min, double dz_max)
+{
+    return {dt_max - dt_min, dz_max - dz_min, (dt_min + dt_max) / 2, dz_max};
+}
+
+static void libera_polilinea(void *p) { arr_Destruir((array_t *)p); }
+
+// The shapes of the stored set from the polylines (dl, dt, dz) of span viga.
+static void copia_polilineas(struct estribo *r, const array_t *polilineas, uint16_t viga)
+{
+    const uint32_t n = arr_GetNumElementos(polilineas);
+    ASERTO(n > 0 && n < USHRT_MAX);
+    if (n == 0 || n >= USHRT_MAX) return;
+    r->numBarras = (uint16_t)n;
+    r->barra = (struct datos_barra *)mem_calloc(n, sizeof(struct datos_barra));
+    for (uint32_t i = 0; i < n; i++) {
+        const array_t *v = (const array_t *)arr_GetPuntero(polilineas, i);
+        struct datos_barra &b = r->barra[i];
+        b.numPuntos = (uint16_t)arr_GetNumElementos(v);
+        b.punto = (struct punto *)mem_calloc(b.numPuntos, sizeof(struct punto));
+        for (uint16_t j = 0; j < b.numPuntos; j++) {
+            double x, y, z;
+            arr_GetPunto3D(v, j, &x, &y, &z);
+            b.punto[j] = {viga, {x, y, z}, 0};
+        }
+        b.indSegLong = USHRT_MAX;
+        b.posicion = USHRT_MAX;
+        b.indDiam = r->ind_diam;
+        b.indAcero = r->ind_acero;
+    }
+}
+
+static void genera_estribo(struct estribo *r, const struct estribo_t *e, const struct tr_tramo_t *t, double recLat,
+                           double recSup, double recInf, double sepHorMin, double sepVerMin, double diams_anclaje,
+                           array_t *errores)
+{
+    // nothing to lay out for an interval refused by est_crea
+    if (e->numero == 0) {
+        r->sin_solucion = CIERTO;
+        return;
+    }
+    double tmin = 0, tmax = 0, zmin = 0, zmax = 0;
+    tr_rango_dt_alma(t, recLat, 0, &tmin, &tmax);
+    tr_rango_dz_alma(t, CIERTO, recInf, recSup, 0, &zmin, &zmax);
+    const rect_estribos_t alma = rectangulo(tmin, tmax, zmin, zmax);
+    array_t *posiciones = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *polilineas = arr_Crear(0, elem_PUNTERO, 0);
+    BOOL generar = CIERTO;
+    if (!est_posiciones_seccion(e->num_cercos, e->cant_cercos, e->num_ramas, e->cant_ramas, e->diametro, alma.ancho,
+                                alma.alto, sepHorMin, sepVerMin, CIERTO, e->tramo, posiciones, errores)) {
+        r->sin_solucion = CIERTO;
+        generar = FALSO;
+    } else {
+        const double dl = e->xest - t->xorg;
+        const double ext_alma = est_polilineas_posicion(posiciones, e->num_cercos, e->num_ramas, e->diametro,
+                                                        diams_anclaje, dl, alma.centro, alma.arriba, polilineas);
+        if (est_comprueba_separacion(e, ext_alma, sepHorMin, errores, &generar)) r->sin_solucion = CIERTO;
+        if (tr_armar_alas_tramo(t) && generar && e->num_cercos * e->cant_cercos > 0) {
+            tr_rango_dt_alas(t, recLat, 0, &tmin, &tmax);
+            tr_rango_dz_alas(t, recInf, recSup, 0, &zmin, &zmax);
+            const rect_estribos_t alas = rectangulo(tmin, tmax, zmin, zmax);
+            array_t *pos_alas = arr_Crear(0, elem_PUNTERO, 0);
+            if (!est_posiciones_seccion(1, 1, 0, 0, e->diametro, alas.ancho, alas.alto, sepHorMin, sepVerMin, FALSO,
+                                        e->tramo, pos_alas, errores)) {
+                r->sin_solucion = CIERTO;
+                generar = FALSO;
+            } else {
+                const double dl_alas = dl + ext_alma / 2 + e->num_cercos * 0.75 * e->diametro;
+                const double ext_alas = est_polilineas_posicion(pos_alas, e->num_cercos, 0, e->diametro, diams_anclaje,
+                                                                dl_alas, alas.centro, alas.arriba, polilineas);
+                if (est_comprueba_separacion(e, ext_alma + ext_alas, sepHorMin, errores, &generar))
+                    r->sin_solucion = CIERTO;
+            }
+            arr_DestruirPunteros(pos_alas, est_libera_posicion);
+        }
+    }
+    if (generar) copia_polilineas(r, polilineas, (uint16_t)e->tramo);
+    arr_DestruirPunteros(polilineas, libera_polilinea);
+    arr_DestruirPunteros(posiciones, est_libera_posicion);
+}
+
+void est_genera_estribos(struct portico *portico, const array_t *estribos, const array_t *tramos, double recLat,
+                         double recSup, double recInf, double sepHorMin, double sepVerMin, double diams_anclaje,
+                         array_t *errores)
+{
+    ASERTO(portico != NULL && estribos != NULL && tramos != NULL && errores != NULL);
+    if (portico == NULL || estribos == NULL || tramos == NULL || errores == NULL) return;
+    ASERTO(portico->estribos == NULL);
+    ASERTO(diams_anclaje > 0);
+    if (portico->estribos != NULL) return;
+    portico->estribos = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(estribos); i++) {
+        const struct estribo_t *e = est_de(estribos, i);
+        const BOOL hay = e->tramo >= 0 && (uint32_t)e->tramo < arr_GetNumElementos(tramos);
+        ASERTO(hay);
+        if (!hay) continue;
+        const struct tr_tramo_t *t = (const struct tr_tramo_t *)arr_GetPuntero(tramos, (uint32_t)e->tramo);
+        struct estribo *r = (struct estribo *)mem_calloc(1, sizeof *r);
+        r->numEstribosIguales = e->numero;
+        r->desplEstribosIguales = {e->separacion, 0, 0};
+        r->indSerieVigas = (uint16_t)tr_serie_tramo(t);
+        r->tipo = BARRA_ESTR;
+        r->viga = (uint16_t)e->tramo;
+        r->dl_org = port_redondea(e->xizq - t->xorg);
+        r->dl_ext = port_redondea(e->xder - t->xorg);
+        r->num_cercos = (uint16_t)e->num_cercos;
+        r->cant_cercos = (uint16_t)e->cant_cercos;
+        r->num_ramas = (uint16_t)e->num_ramas;
+        r->cant_ramas = (uint16_t)e->cant_ramas;
+        r->ind_diam = (uint16_t)e->ind_diam;
+        r->ind_acero = (uint16_t)e->ind_acero;
+        genera_estribo(r, e, t, recLat, recSup, recInf, sepHorMin, sepVerMin, diams_anclaje, errores);
+        arr_AnyadirPuntero(portico->estribos, r);
+    }
 }

@@ -31,14 +31,22 @@
 // its spacing, and a spacing of PORT_PREC or less (as a damaged stored set
 // may hold) is refused with one report; est_crea then answers an interval
 // of no positions (numero 0), for which no shapes are made.
+// - the stirrup pass (est_genera_estribos) marks such an interval
+//   sin_solucion and stores it without shapes.
 //
-// Not built yet: the stirrup pass over a new frame (est_genera_estribos),
-// which fills the frame's stored stirrup sets, records of the second share
-// of the detailing (vigdatos.h).
+// The stirrup pass fills the frame's stored stirrup sets (vigdatos.h), one
+// per interval in the order of the working list: the web places in the
+// web's useful rectangle at the middle of the interval (trgeo.h's bands,
+// no stirrup diameter), then, on a span whose flanges are reinforced, one
+// hoop place in the flanges' rectangle, its hoops after the web's; the
+// polylines of the first position, the others repeating them at the
+// spacing.  sin_solucion marks an interval the pass reported.
 #pragma once
 
 #include "array.h"
 #include "plat_base.h"
+
+struct portico;
 
 struct estribo_t {
     int16_t tramo;
@@ -71,6 +79,13 @@ void est_libera(void *estribo);
 void est_estribos_de_tramo(const array_t *lista, int16_t tramo, array_t *salida);
 double est_diametro_minimo(const array_t *lista);   // 0 for an empty list
 double est_diametro_maximo(const array_t *lista);   // 0 for an empty list
+
+// The stirrup pass: creates the frame's stirrup list (which must not exist)
+// from the working intervals (estribo_t) over the working spans
+// (tr_tramo_t); errors appended to errores (err_portico_t).
+void est_genera_estribos(struct portico *portico, const array_t *estribos, const array_t *tramos, double recLat,
+                         double recSup, double recInf, double sepHorMin, double sepVerMin, double diams_anclaje,
+                         array_t *errores);
 
 // --- the section -------------------------------------------------------------------
 // Lays the places out in a rectangle ancho x alto into posiciones (a

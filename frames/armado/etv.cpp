@@ -12,8 +12,13 @@
 #include "portico.h"
 #include "tramo.h"
 #include "veassert.h"
+#include "datmater.h"
+#include "vigbarra.h"
+#include "vigdatos.h"
 #include "vigdib.h"
 #include "vigl.h"
+#include "vigopc.h"
+#include "vigpasos.h"
 #include "vigtramo.h"
 
 #define MODULO_FUENTE "etv.cpp (PORTICO)"
@@ -108,10 +113,87 @@ static uint8_t tipo_etiqueta(const struct tramo *t)
     }
 }
 
+
+// cm2 per metre of a stored stirrup set; 0 without a spacing or a bar.
+static double area_por_metro(const struct estribo *e)
+{
+    if (!(e->desplEstribosIguales.dl > PORT_PREC) || e->ind_acero >= DatMater.numAceros || DatMater.serie == NULL)
+        return 0;
+    const serie_diametros_t *s = dmater_serie_diametros_acero(e->ind_acero);
+    if (s == NULL || e->ind_diam >= s->numDiams) return 0;
+    const double ramas = (double)e->num_ramas * e->cant_ramas + 2.0 * e->num_cercos * e->cant_cercos;
+    return ramas * s->diam[e->ind_diam].area_m2 * 10000.0 / e->desplEstribosIguales.dl;
+}
+
+// A stirrup zone entry; false when a value does not fit its field.
+static bool zona_estribos(const struct estribo *e, struct etv_estribo_t *z)
+{
+    const uint16_t c[4] = {e->num_cercos, e->cant_cercos, e->num_ramas, e->cant_ramas};
+    for (uint16_t v : c)
+        if (v >= ETV_MAX_NUMERO) return false;
+    const int sep = cm(e->desplEstribosIguales.dl);
+    if (sep < 0 || sep > 255 || !cabe_cm(e->dl_ext - e->dl_org)) return false;
+    if (!diam_acero(e->ind_diam, e->ind_acero, &z->diam)) return false;
+    z->num_cercos = (uint8_t)c[0];
+    z->cant_cercos = (uint8_t)c[1];
+    z->num_ramas = (uint8_t)c[2];
+    z->cant_ramas = (uint8_t)c[3];
+    z->separacion = (uint8_t)sep;
+    z->longitud = cm16(e->dl_ext - e->dl_org);
+    return true;
+}
+
+// A byte of whole centimetres; false when it does not fit.
+static bool cm8(double m, uint8_t *b)
+{
+    const int v = cm(m);
+    if (v < 0 || v > 255) return false;
+    *b = (uint8_t)v;
+    return true;
+}
+
+// The clip entry: count, diameter and steel, level, spacing of the equal
+// clips, hook and straight length (cm; the level and spacing as sizes).
+static bool entrada_grampo(const struct barra *b, uint8_t g[6])
+{
+    if (b->numBarrasIguales >= 255 || b->barra.numPuntos == 0) return false;
+    const double dz = b->barra.punto[0].despl.dz;
+    for (uint16_t j = 1; j < b->barra.numPuntos; j++) ASERTO(PORT_IGUALES(b->barra.punto[j].despl.dz, dz));
+    double largo = 0, pi = 0, pd = 0;
+    vig_longitudes_barra(b, &largo, &pi, &pd);
+    ASERTO(PORT_IGUALES(pi, pd));
+    g[0] = (uint8_t)b->numBarrasIguales;
+    return diam_acero(b->barra.indDiam, b->barra.indAcero, &g[1]) && cm8(std::fabs(dz), &g[2]) &&
+           cm8(b->numBarrasIguales > 1 ? std::fabs(vig_separacion_grampos(b)) : 0, &g[3]) && cm8(pi, &g[4]) && cm8(largo, &g[5]);
+}
+
+
+// The notice, once a run, that the top bars keep their own span range.
+static void aviso_tramos_negativos(void)
+{
+    static bool dicho = false;
+    if (dicho) return;
+    dicho = true;
+    aviso_interno("Etiquetas de vigas: la b\xa3squeda de los tramos de los negativos no est\xa0 disponible en "
+                  "esta versi\xa2n; cada negativo conserva sus tramos",
+                  FALSO);
+}
+
+// A top bar group: count, diameter and length, and its outer part (cm).
+static bool grupo_negativo(const struct vigl_barra *b, double longitud, double fuera, struct etv_grupo_t *g,
+                           int16_t *g_fuera)
+{
+    if (b->numero >= ETV_MAX_NUMERO || !cabe_cm(longitud) || !cabe_cm(fuera)) return false;
+    if (!diam_acero(b->ind_diam, b->ind_acero, &g->diam)) return false;
+    g->numero = (uint8_t)b->numero;
+    g->longitud = cm16(longitud);
+    *g_fuera = cm16(fuera);
+    return true;
+}
+
 void etv_rellena(const struct portico *p, const array_t *barrasMontaje, const array_t *barrasPositivas, uint16_t viga,
                  double recLat, struct etv_tramo_t *e)
 {
-    (void)recLat;   // the span search of the top and skin bars
     char texto[sizeof e->texto];
     std::memcpy(texto, e->texto, sizeof texto);
     std::memset(e, 0, sizeof *e);
@@ -254,6 +336,155 @@ void etv_rellena(const struct portico *p, const array_t *barrasMontaje, const ar
         }
     }
 
+    // Top bars reaching this span, grouped and classified against it.
+    if (!no_cabe) {
+        array_t *negativos = arr_Crear(0, elem_PUNTERO, 0), *listados = arr_Crear(0, elem_PUNTERO, 0);
+        for (uint32_t i = 0; p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
+            struct barra *b = (struct barra *)arr_GetPuntero(p->barras, i);
+            if (b->tipo != BARRA_NEG) continue;
+            aviso_tramos_negativos();
+            uint16_t org = 0, ext = 0;
+            vig_tramos_barra_margen(p, b, recLat, &org, &ext);
+            if (org <= viga && viga <= ext) arr_AnyadirPuntero(negativos, b);
+        }
+        vigl_agrupa_barras(p, negativos, recLat, listados);
+        int n_izq = 0, n_der = 0, n_pizq = 0, n_pder = 0;
+        for (uint32_t i = 0; !no_cabe && i < arr_GetNumElementos(listados); i++) {
+            const struct vigl_barra *b = (const struct vigl_barra *)arr_GetPuntero(listados, i);
+            const double a = b->xorg, bb = b->xext, h0 = b->pata_izq, h1 = b->pata_der, largo = bb - a;
+            const uint16_t o = b->tramo_org, ext = b->tramo_ext;
+            int cual = -1;   // 0 negIzq, 1 negDer, 2 negPasaIzq, 3 negPasaDer
+            if (h0 > PORT_TOL) {
+                ASERTO(h1 <= PORT_TOL);
+                if (viga == o) cual = 0;
+            } else if (h1 > PORT_TOL) {
+                if (viga == ext) cual = 1;
+            } else if (o < ext) {
+                if (viga + 1 == ext) cual = 3;
+                else if (viga == ext) cual = 2;
+            } else {
+                cual = x1 - bb > a - x0 ? 0 : 1;
+            }
+            int *cuenta[4] = {&n_izq, &n_der, &n_pizq, &n_pder};
+            if (cual < 0) continue;
+            if (*cuenta[cual] >= ETV_MAX_GRUPOS) {
+                no_cabe = true;
+                break;
+            }
+            const int k = (*cuenta[cual])++;
+            bool cabe = false;
+            switch (cual) {
+            case 0: {
+                const double antes = std::max(x0 - a, 0.0);
+                cabe = grupo_negativo(b, largo - antes, antes + h0, &e->negIzq[k], &e->negIzqFuera[k]);
+                break;
+            }
+            case 1: {
+                const double despues = std::max(bb - x1, 0.0);
+                cabe = grupo_negativo(b, largo - despues, despues + h1, &e->negDer[k], &e->negDerFuera[k]);
+                break;
+            }
+            case 2: {
+                const double dentro = std::max(bb - x0, 0.0);
+                cabe = grupo_negativo(b, dentro, largo - dentro, &e->negPasaIzq[k], &e->negPasaIzqFuera[k]);
+                break;
+            }
+            default: {
+                const double dentro = std::max(x1 - a, 0.0);
+                cabe = grupo_negativo(b, dentro, largo - dentro, &e->negPasaDer[k], &e->negPasaDerFuera[k]);
+                break;
+            }
+            }
+            if (!cabe) no_cabe = true;
+        }
+        arr_Destruir(negativos);   // emptied by the grouping
+        vigl_libera_barras(listados);
+    }
+
+    // Skin bars and clips whose span range starts at this span.
+    bool hay_piel = false, hay_gr_org = false, hay_gr_ext = false;
+    for (uint32_t i = 0; !no_cabe && p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, i);
+        if (b->tipo != BARRA_ALMA) continue;
+        uint16_t org = 0, ext = 0;
+        vig_tramos_barra_margen(p, b, recLat, &org, &ext);
+        if (org != viga) continue;
+        if (b->tipo_extendido == vig_PIEL_NORMAL) {
+            if (hay_piel) {
+                no_cabe = true;
+                break;
+            }
+            hay_piel = true;
+            double xo = 0, xe = 0;
+            vig_x_barra(p, b, &xo, &xe);
+            const uint16_t por_cara = (uint16_t)(b->numBarrasIguales / 2);
+            if (por_cara >= 255 || !diam_acero(b->barra.indDiam, b->barra.indAcero, &e->pielDiam) ||
+                !cabe_cm(xe - xo)) {
+                no_cabe = true;
+                break;
+            }
+            e->pielPorCara = (uint8_t)por_cara;
+            e->pielCaras = 2;
+            e->pielLongitud = cm16(xe - xo);
+        } else if (b->tipo_extendido == vig_PIEL_GRAMPO) {
+            const bool en_org = b->cota_conocida_org;
+            ASERTO(en_org ? !b->cota_conocida_ext : b->cota_conocida_ext);
+            bool &hay = en_org ? hay_gr_org : hay_gr_ext;
+            if (hay || !entrada_grampo(b, en_org ? e->grampoOrg : e->grampoExt)) {
+                no_cabe = true;
+                break;
+            }
+            hay = true;
+        } else {
+            ERROR_INTERNO();
+        }
+    }
+
+    // Stirrup zones: origin, centre and end.
+    array_t *lista = arr_Crear(0, elem_PUNTERO, 0);
+    vig_estribos_viga(p, viga, lista);
+    const uint32_t ne = arr_GetNumElementos(lista);
+    auto set = [&](uint32_t i) { return (const struct estribo *)arr_GetPuntero(lista, i); };
+    if (!no_cabe && ne > 3) no_cabe = true;
+    if (!no_cabe && ne > 0) {
+        const double L = vig_longitud_tramo(p, viga);
+        struct etv_estribo_t *zona[3] = {NULL, NULL, NULL};
+        if (ne == 3) {
+            zona[0] = &e->estriboIzq;
+            zona[1] = &e->estriboCentro;
+            zona[2] = &e->estriboDer;
+        } else if (ne == 2) {
+            const bool primero_mas = area_por_metro(set(0)) > area_por_metro(set(1));
+            zona[0] = primero_mas ? &e->estriboIzq : &e->estriboCentro;
+            zona[1] = primero_mas ? &e->estriboCentro : &e->estriboDer;
+        } else {
+            const struct estribo *u = set(0);
+            zona[0] = u->dl_ext <= L / 2 + PORT_TOL   ? &e->estriboIzq
+                      : u->dl_org >= L / 2 - PORT_TOL ? &e->estriboDer
+                                                      : &e->estriboCentro;
+        }
+        for (uint32_t i = 0; i < ne && !no_cabe; i++)
+            if (!zona_estribos(set(i), zona[i])) no_cabe = true;
+    }
+    arr_ReducirPunteros(lista, 0, NULL);
+
+    // Lattice pieces.
+    vig_celosias_viga(p, viga, lista);
+    const uint32_t nc = arr_GetNumElementos(lista);
+    if (!no_cabe && nc > ETV_MAX_GRUPOS) no_cabe = true;
+    for (uint32_t i = 0; !no_cabe && i < nc; i++) {
+        const struct celosia *c = (const struct celosia *)arr_GetPuntero(lista, i);
+        const double l = c->barra.numPuntos == 2 ? std::fabs(c->barra.punto[1].despl.dl - c->barra.punto[0].despl.dl) : 0;
+        if (c->numCelosiasIguales >= ETV_MAX_NUMERO || !cabe_cm(l)) {
+            no_cabe = true;
+            break;
+        }
+        e->celosias[i].numero = (uint8_t)c->numCelosiasIguales;
+        e->celosias[i].longitud = cm16(l);
+    }
+    arr_ReducirPunteros(lista, 0, NULL);
+    arr_Destruir(lista);
+
     if (no_cabe) {
         e->noCabe = 1;
         limpia_armado(e, pretensado);
@@ -315,4 +546,10 @@ double etv_montaje(const struct etv_tramo_t *e, double *pataIzq, double *pataDer
         }
     }
     return std::ceil(d / 0.05 - 0.0005) * 0.05;
+}
+
+double etv_recubrimiento_lateral(const struct portico *p, const struct opciones *o)
+{
+    if (p == NULL || o == NULL) return 0;
+    return p->esCimentacion ? o->recLat_cim : o->recLat;
 }

@@ -20,16 +20,21 @@
 //   cleared), while the rest of the record stays filled;
 // - the node references are copied with bounds (cut to five characters).
 //
-// Not built yet: the top bars, the skin bars and clips, the stirrup zones
-// and the lattice pieces of the record (they read the frame's stored bars,
-// stirrup sets and lattice pieces, records of the second share of the
-// detailing, vigdatos.h); etv_rellena leaves those fields clear.
+// - a clip's level and the spacing of its equal clips go into unsigned
+//   bytes: their sizes are stored (a clip below the top has a negative
+//   level offset), and a value over 255 cm sets noCabe.
+//
+// The top bars are classified against the span by their own span range
+// (reached by recLat): the negative-bar span search that refines it is
+// the second share's, not available yet, which etv_rellena says once and
+// goes on without.
 #pragma once
 
 #include "array.h"
 #include "plat_base.h"
 
 struct portico;
+struct opciones;
 
 struct etv_grupo_t {
     uint8_t numero;    // below 127
@@ -86,6 +91,9 @@ struct etv_tramo_t {
 // positive bars (vigl.h, built with the same recLat).
 void etv_rellena(const struct portico *portico, const array_t *barrasMontaje, const array_t *barrasPositivas,
                  uint16_t viga, double recLat, struct etv_tramo_t *etv);
+// The lateral cover of the options (vigopc.h) for the frame's kind, with
+// which etv_rellena tells the span a skin bar reaches; 0 without options.
+double etv_recubrimiento_lateral(const struct portico *portico, const struct opciones *opciones);
 // The half widths of the nodes (m): anchoInf / 200 + extra / 100 at a column or trimmer.
 void etv_medios_nudos(const struct etv_tramo_t *etv, double *org, double *ext);
 // luz plus both half widths, to the nearest 0.05 m.

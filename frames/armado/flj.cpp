@@ -118,6 +118,8 @@ BOOL flj_abre(const char *nombreObra)
 
 void flj_cierra(void) { cierra(); }
 
+BOOL flj_abierto(void) { return s_fichero != NULL; }
+
 void flj_libera(void)
 {
     s_x.clear();

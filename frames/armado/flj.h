@@ -57,6 +57,7 @@ struct flj_extra_t {
 // Opens the job's FLJ; FALSO (reported) when missing, damaged or too new.
 BOOL flj_abre(const char *nombreObra);
 void flj_cierra(void);
+BOOL flj_abierto(void);   // whether a file is open
 // Reads beam indice (from 1) of the frame of table base base.  The curves
 // are read when buffer (2 bytes) is given.  FALSO when no file is open or
 // the record is damaged (reported).

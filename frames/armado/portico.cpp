@@ -1,16 +1,23 @@
 // portico.cpp - the beam frame record (portico.h).
 #include "portico.h"
 
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "veassert.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vigdatos.h"
+#include "vigbarra.h"
 #include "vigdib.h"
+#include "vigfich.h"
+#include "vigmed.h"
 #include "vigtramo.h"
 
 #define MODULO_FUENTE "portico.cpp (PORTICO)"
+#define CATALOGO_PORTICO "/USR/VELK/BRALDEN/PORTICO"
 
 #define MAX_NOMBRES 65534u   // names a frame, span or node may carry
 
@@ -225,4 +232,90 @@ struct seccion_portico *vig_seccion(const struct portico *p, BOOL sobre_viga, ui
     struct seccion_portico *s = sobre_viga ? p->seccionSobreViga : p->seccionDerecha;
     ASERTO(ind < n);
     return ind < n && s != NULL ? &s[ind] : NULL;
+}
+
+// --- groups and errors --------------------------------------------------------------
+
+void vig_porticos_iguales_grupo(uint16_t gr, uint16_t numPorticos, int32_t opcion1, int32_t opcion2,
+                                const array_t *nombres_porticos, array_t *ind_porticos_iguales,
+                                array_t *medicion_porticos_iguales, array_t *listado)
+{
+    ASERTO_PUNTERO(ind_porticos_iguales);
+    if (ind_porticos_iguales == NULL) return;
+    ASERTO(nombres_porticos == NULL || arr_GetNumElementos(nombres_porticos) == numPorticos);
+    ASERTO(arr_GetNumElementos(ind_porticos_iguales) == 0);
+    ASERTO(medicion_porticos_iguales == NULL || arr_GetNumElementos(medicion_porticos_iguales) == 0);
+    if (nombres_porticos != NULL && arr_GetNumElementos(nombres_porticos) != numPorticos) return;
+    arr_Reducir(ind_porticos_iguales, 0);
+    arr_Ampliar(ind_porticos_iguales, numPorticos);
+    // the distinct frames kept so far, and their measurement's index
+    std::vector<struct portico *> vistos(numPorticos, nullptr);
+    std::vector<uint32_t> medicion_de(numPorticos, UINT32_MAX);
+    for (uint16_t port = 1; port <= numPorticos; port++) {
+        struct portico *p = vig_lee_portico(gr, port);
+        uint16_t igual = port;
+        if (p != NULL) {
+            if (nombres_porticos != NULL) {
+                vig_pon_nombre_portico(p, arr_GetCADENA(nombres_porticos, port - 1u));
+                vig_graba_portico(p, gr, port);
+            }
+            uint16_t pos = USHRT_MAX;
+            for (uint16_t i = 0; i + 1 < port && pos == USHRT_MAX; i++)
+                if (vistos[i] != nullptr && vig_son_iguales_porticos(vistos[i], p)) pos = i;
+            if (pos != USHRT_MAX) {
+                if (medicion_porticos_iguales != NULL && medicion_de[pos] != UINT32_MAX)
+                    vig_anyade_nombres_medicion(
+                        (struct medicion_portico *)arr_GetPuntero(medicion_porticos_iguales, medicion_de[pos]),
+                        p->numNombres, p->nombre);
+                vig_libera_portico(p);
+                igual = (uint16_t)(pos + 1);
+            } else {
+                if (medicion_porticos_iguales != NULL) {
+                    struct medicion_portico *m = vig_medicion_portico(p, opcion1, opcion2, gr, port, listado);
+                    vig_graba_portico(p, gr, port);
+                    medicion_de[port - 1] = arr_GetNumElementos(medicion_porticos_iguales);
+                    arr_AnyadirPuntero(medicion_porticos_iguales, m);
+                }
+                vistos[port - 1] = p;
+            }
+        }
+        arr_SetUShort(ind_porticos_iguales, port - 1u, igual);
+    }
+    for (struct portico *p : vistos)
+        if (p != nullptr) vig_libera_portico(p);
+}
+
+BOOL vig_errores_portico(const struct portico *p, uint16_t num1, uint16_t num2, array_t *textos)
+{
+    ASERTO(p != NULL && textos != NULL);
+    if (p == NULL || textos == NULL) return FALSO;
+    BOOL cabecera = FALSO;
+    auto linea = [&](char *t) {
+        if (!cabecera) {
+            char *c = cad_formato(msg_texto(CATALOGO_PORTICO, 101), (unsigned)num2, (unsigned)num1);
+            arr_AnyadirCADENA(textos, c);
+            cad_libera(c);
+            cabecera = CIERTO;
+        }
+        arr_AnyadirCADENA(textos, t);
+        cad_libera(t);
+    };
+    for (uint32_t i = 0; i < num_de(p->barras); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, i);
+        if (!b->sin_ajuste) continue;
+        const char *tipo = vig_texto_tipo_barra(b->tipo, b->tipo_extendido);
+        if (tipo == NULL) tipo = "";
+        uint16_t t1 = 0, t2 = 0;
+        vig_tramos_barra(p, b, &t1, &t2);
+        if (t1 == t2)
+            linea(cad_formato(msg_texto(CATALOGO_PORTICO, 109), tipo, (unsigned)t1 + 1));
+        else
+            linea(cad_formato(msg_texto(CATALOGO_PORTICO, 111), tipo, (unsigned)t1 + 1, (unsigned)t2 + 1));
+    }
+    for (uint32_t i = 0; i < num_de(p->estribos); i++) {
+        const struct estribo *e = (const struct estribo *)arr_GetPuntero(p->estribos, i);
+        if (e->sin_solucion) linea(cad_formato(msg_texto(CATALOGO_PORTICO, 110), (unsigned)e->viga + 1));
+    }
+    if (cabecera) arr_AnyadirCADENA(textos, "");
+    return cabecera;
 }

@@ -24,10 +24,15 @@
 // - vig_nudo, vig_vertice and vig_seccion (and vig_tramo_portico,
 //   vigtramo.h) answer NULL for an index past their arrays after the failed
 //   check is ignored, instead of reading out of range;
+// - the grouping of a group whose frame cannot be read (reported by the
+//   file layer) goes on: that frame is its own number, unmeasured.
 //
-// Not built yet: the grouping of the equal frames of a group and the error
-// texts of a frame, which need the frame measurement and the bar records of
-// the second share of the frame detailing.
+// Grouping (vig_porticos_iguales_grupo) compares each frame with the
+// distinct frames kept before it; the counts and the developed axis are
+// compared first, so that most pairs end there.  The error texts list the
+// bars whose hook did not fit (sin_ajuste) and the stirrup sets without a
+// solution (sin_solucion), under a heading (PORTICO 101, 109 to 111); which
+// bar flag is the error flag is to be confirmed.
 #pragma once
 
 #include "array.h"
@@ -118,6 +123,19 @@ BOOL vig_anyade_nombres_portico(struct portico *dest, const struct portico *org)
 // vertex 0's x plus the plan distances, and each vertex's z.
 void vig_eje_desarrollado(const struct portico *portico, array_t *vert);
 BOOL vig_son_iguales_porticos(const struct portico *port1, const struct portico *port2);
+
+// --- groups and errors --------------------------------------------------------------
+// Groups the stored frames 1 to numPorticos of group gr of the open frame
+// file.  nombres_porticos (optional, elem_CADENA, numPorticos entries)
+// renames every frame, written back at once; ind_porticos_iguales (empty,
+// elem_U_SHORT) gets per frame the number of the first frame equal to it;
+// medicion_porticos_iguales (optional, empty, elem_PUNTERO) one measurement
+// record (vigmed.h) per distinct frame, carrying the names of its equals.
+void vig_porticos_iguales_grupo(uint16_t gr, uint16_t numPorticos, int32_t opcion1, int32_t opcion2,
+                                const array_t *nombres_porticos, array_t *ind_porticos_iguales,
+                                array_t *medicion_porticos_iguales, array_t *listado);
+// Appends the frame's error lines to textos (elem_CADENA); CIERTO when any.
+BOOL vig_errores_portico(const struct portico *portico, uint16_t num1, uint16_t num2, array_t *textos);
 
 // --- bounded access ---------------------------------------------------------
 struct nudo *vig_nudo(const struct portico *portico, uint16_t ind);

@@ -5,11 +5,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "barra.h"
 #include "brochal.h"
+#include "celosia.h"
 #include "datmater.h"
 #include "defmath.h"
+#include "estribo.h"
 #include "pilport.h"
 #include "portdef.h"
 #include "portico.h"
@@ -24,6 +27,8 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigbarra.h"
+#include "vigdatos.h"
 #include "vigdib.h"
 #include "vigpasos.h"
 #include "vigtramo.h"
@@ -456,4 +461,267 @@ void vig_libera_posicion_tipificada(void *posicion)
     if (p == NULL) return;
     if (p->nombre != NULL) cad_libera(p->nombre);
     mem_free(p);
+}
+
+/* ---------------------------------------------------------------- stirrups and lattices */
+
+static const diametro_t *diametro_de(uint16_t acero, uint16_t diam)
+{
+    if (acero >= DatMater.numAceros || DatMater.serie == NULL) return NULL;
+    const serie_diametros_t *s = dmater_serie_diametros_acero(acero);
+    return s != NULL && diam < s->numDiams ? &s->diam[diam] : NULL;
+}
+
+// Leg area per metre of a stored set (cm2/m); 0 without a spacing or a bar.
+static double area_por_metro(const struct estribo *e)
+{
+    const diametro_t *d = diametro_de(e->ind_acero, e->ind_diam);
+    if (d == NULL || !(e->desplEstribosIguales.dl > PORT_PREC)) return 0;
+    const double ramas = (double)e->num_ramas * e->cant_ramas + 2.0 * e->num_cercos * e->cant_cercos;
+    return ramas * d->area_m2 * 10000.0 / e->desplEstribosIguales.dl;
+}
+
+// The neighbour a set is laid out against on one side.
+struct vecino_estribos_t {
+    double extremo;    // where it ends (left) or starts (right)
+    double estribo;    // its last (left) or first (right) stirrup
+};
+
+static struct estribo_t *intervalo_de(const struct estribo *e, uint16_t viga, double x0, const vecino_estribos_t &izq,
+                                      const vecino_estribos_t &der)
+{
+    const double xizq = x0 + e->dl_org, xder = x0 + e->dl_ext;
+    const BOOL cont_izq = SON_IGUALES(izq.extremo, xizq), cont_der = SON_IGUALES(der.extremo, xder);
+    const diametro_t *d = diametro_de(e->ind_acero, e->ind_diam);
+    return est_crea((int16_t)viga, e->desplEstribosIguales.dl, xizq, xder, cont_izq ? izq.estribo : xizq,
+                    cont_der ? der.estribo : xder, (int16_t)e->num_cercos, (int16_t)e->cant_cercos,
+                    (int16_t)e->num_ramas, (int16_t)e->cant_ramas, d != NULL ? d->diametro_mm / 1000.0 : 0,
+                    (int16_t)e->ind_diam, (int16_t)e->ind_acero, cont_izq, cont_der);
+}
+
+static vecino_estribos_t como_izquierdo(const struct estribo_t *t)
+{
+    return {t->xder, t->xest + (t->numero > 0 ? t->numero - 1 : 0) * t->separacion};
+}
+
+static vecino_estribos_t como_derecho(const struct estribo_t *t) { return {t->xizq, t->xest}; }
+
+BOOL vig_estribos_de_portico(const struct portico *portico, array_t *estribos)
+{
+    ASERTO(portico != NULL && estribos != NULL && arr_GetNumElementos(estribos) == 0);
+    if (portico == NULL || estribos == NULL) return FALSO;
+    const uint32_t antes = arr_GetNumElementos(estribos);
+    array_t *sets = arr_CrearPunteros();
+    BOOL bien = CIERTO;
+    for (uint16_t v = 0; bien && v < portico->numVigas; v++) {
+        arr_ReducirPunteros(sets, 0, NULL);
+        vig_estribos_viga(portico, v, sets);
+        const uint32_t n = arr_GetNumElementos(sets);
+        std::vector<const struct estribo *> e(n);
+        for (uint32_t i = 0; i < n; i++) {
+            e[i] = (const struct estribo *)arr_GetPuntero(sets, i);
+            if (!PORT_IGUALES(e[i]->desplEstribosIguales.dt, 0) || !PORT_IGUALES(e[i]->desplEstribosIguales.dz, 0)) {
+                aviso_interno("Tramo %u: estribos con separaci\xa2n fuera del eje de la viga", FALSO, (unsigned)v + 1);
+                bien = FALSO;
+            }
+        }
+        if (!bien || n == 0) continue;
+        double x0 = 0;
+        vig_origen_tramo(portico, v, &x0, NULL, NULL);
+        const vecino_estribos_t nadie_izq = {-PORT_INFINITO, -PORT_INFINITO}, nadie_der = {PORT_INFINITO, PORT_INFINITO};
+        if (n == 2) {
+            const uint32_t a = area_por_metro(e[1]) > area_por_metro(e[0]) ? 1 : 0, b = 1 - a;
+            struct estribo_t *ta = intervalo_de(e[a], v, x0, nadie_izq, nadie_der);
+            arr_AnyadirPuntero(estribos, ta);
+            arr_AnyadirPuntero(estribos, intervalo_de(e[b], v, x0, b > a ? como_izquierdo(ta) : nadie_izq,
+                                                      b < a ? como_derecho(ta) : nadie_der));
+            continue;
+        }
+        vecino_estribos_t izq = nadie_izq, der = nadie_der;
+        uint32_t i = 0, j = n - 1;
+        while (i < j) {
+            struct estribo_t *t = intervalo_de(e[i++], v, x0, izq, der);
+            arr_AnyadirPuntero(estribos, t);
+            izq = como_izquierdo(t);
+            if (i >= j) break;
+            t = intervalo_de(e[j--], v, x0, izq, der);
+            arr_AnyadirPuntero(estribos, t);
+            der = como_derecho(t);
+        }
+        arr_AnyadirPuntero(estribos, intervalo_de(e[i], v, x0, izq, der));
+    }
+    arr_DestruirPunteros(sets, NULL);
+    if (!bien) arr_ReducirPunteros(estribos, antes, est_libera);
+    return bien;
+}
+
+// The dl range of a stored lattice piece (its two points).
+static void rango_celosia(const struct celosia *c, double *dl_min, double *dl_max)
+{
+    *dl_min = std::min(c->barra.punto[0].despl.dl, c->barra.punto[1].despl.dl);
+    *dl_max = std::max(c->barra.punto[0].despl.dl, c->barra.punto[1].despl.dl);
+}
+
+BOOL vig_celosias_de_portico(const struct portico *portico, const array_t *tramos, double recLat, double recSup,
+                             double recInf, double sepHorMin, double sepVerMin, array_t *celosias, array_t *errores)
+{
+    ASERTO(portico != NULL && tramos != NULL && celosias != NULL && errores != NULL);
+    if (portico == NULL || tramos == NULL || celosias == NULL || errores == NULL) return FALSO;
+    ASERTO(arr_GetNumElementos(celosias) == 0);
+    const uint32_t antes = arr_GetNumElementos(celosias);
+    array_t *piezas = arr_CrearPunteros();
+    BOOL bien = CIERTO;
+    uint32_t guardadas = 0;
+    for (uint16_t v = 0; bien && v < portico->numVigas && v < arr_GetNumElementos(tramos); v++) {
+        arr_ReducirPunteros(piezas, 0, NULL);
+        vig_celosias_viga(portico, v, piezas);
+        const uint32_t n = arr_GetNumElementos(piezas);
+        guardadas += n;
+        const struct celosia *base = NULL, *org = NULL, *ext = NULL;
+        for (uint32_t i = 0; bien && i < n; i++) {
+            const struct celosia *c = (const struct celosia *)arr_GetPuntero(piezas, i);
+            if (c->barra.numPuntos != 2) bien = FALSO;
+            else if (!c->refuerzo) bien = base == NULL ? (base = c, CIERTO) : FALSO;
+        }
+        double b_min = 0, b_max = 0;
+        if (bien && base != NULL) rango_celosia(base, &b_min, &b_max);
+        for (uint32_t i = 0; bien && i < n; i++) {
+            const struct celosia *c = (const struct celosia *)arr_GetPuntero(piezas, i);
+            if (!c->refuerzo) continue;
+            double a = 0, b = 0;
+            rango_celosia(c, &a, &b);
+            const BOOL en_origen = base != NULL && PORT_IGUALES(a, b_min) && !PORT_IGUALES(b, b_max);
+            const struct celosia **lado = en_origen ? &org : &ext;
+            if (base == NULL || *lado != NULL) bien = FALSO;
+            else *lado = c;
+        }
+        if (!bien) {
+            aviso_interno("Tramo %u: celos\xa1" "as que no se corresponden con el tramo", FALSO, (unsigned)v + 1);
+            break;
+        }
+        if (base == NULL) continue;
+        double oa = 0, ob = 0, ea = 0, eb = 0;
+        if (org != NULL) rango_celosia(org, &oa, &ob);
+        if (ext != NULL) rango_celosia(ext, &ea, &eb);
+        cel_coloca_celosias_tramo(tramos, (int16_t)v, base->numCelosiasIguales,
+                                  org != NULL ? org->numCelosiasIguales : 0, ext != NULL ? ext->numCelosiasIguales : 0,
+                                  ob - oa, eb - ea, recLat, recSup, recInf, sepHorMin, sepVerMin, celosias, errores);
+    }
+    arr_DestruirPunteros(piezas, NULL);
+    if (bien && arr_GetNumElementos(celosias) - antes != guardadas) {
+        aviso_interno("Las celos\xa1" "as del p\xa2rtico no se corresponden con sus tramos", FALSO);
+        bien = FALSO;
+    }
+    if (!bien) arr_ReducirPunteros(celosias, antes, cel_libera);
+    return bien;
+}
+
+/* ---------------------------------------------------------------- bars */
+
+static void aviso_busqueda_tramos(void)
+{
+    static bool dicho = false;
+    if (dicho) return;
+    dicho = true;
+    aviso_interno("Detalle de p\xa2rticos: la b\xa3squeda de los tramos de las barras no est\xa0 disponible "
+                  "en esta versi\xa2n; cada barra conserva sus tramos",
+                  FALSO);
+}
+
+BOOL vig_barras_de_portico(const struct portico *p, array_t *positivos, array_t *montaje, array_t *montaje_alas,
+                           array_t *negativos, array_t *piel, array_t *grampos, const array_t *tramos,
+                           const array_t *pilares, const array_t *brochales, const array_t *estribos, double recLat,
+                           double recLat_cim, uint16_t horm_vigas, uint16_t horm_cim, BOOL acc_din)
+{
+    (void)tramos, (void)pilares, (void)brochales, (void)estribos, (void)recLat, (void)recLat_cim;
+    array_t *salidas[6] = {positivos, montaje, montaje_alas, negativos, piel, grampos};
+    ASERTO(p != NULL);
+    if (p == NULL) return FALSO;
+    for (array_t *l : salidas) {
+        ASERTO(l != NULL && arr_GetNumElementos(l) == 0);
+        if (l == NULL) return FALSO;
+    }
+    int16_t orden[6] = {0, 0, 0, 0, 0, 0};
+    BOOL bien = CIERTO;
+    const char *mal = NULL;
+    uint32_t i = 0;
+    for (; bien && p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, i);
+        if (b->numBarrasIguales == 0) {
+            mal = "sin barras";
+            break;
+        }
+        if (b->numBarrasIguales > 1 && b->desplBarrasIguales != NULL)
+            for (uint16_t k = 0; k < b->desplBarrasIguales->numDespl; k++)
+                if (!PORT_IGUALES(b->desplBarrasIguales->despl[k].dl, 0)) mal = "iguales desplazadas a lo largo";
+        if (mal != NULL) break;
+        const double diam = vig_diametro_barra(b);
+        double xorg = 0, xext = 0, largo = 0, pi = 0, pd = 0;
+        vig_x_barra(p, b, &xorg, &xext);
+        vig_longitudes_barra(b, &largo, &pi, &pd);
+        const uint16_t propio = vig_get_viga_barra(b);
+        uint16_t org = 0, ext = 0;
+        vig_tramos_barra(p, b, &org, &ext);
+        uint16_t tramo = std::clamp(propio, org, ext);
+        const BOOL grampo = b->tipo == BARRA_ALMA && b->tipo_extendido == vig_PIEL_GRAMPO;
+        if (!grampo) aviso_busqueda_tramos();
+        uint8_t ancl_cm = 0, long_cm = 0;
+        if (b->tipo == BARRA_POS || b->tipo == BARRA_NEG || b->tipo == BARRA_MONTAJE || b->tipo == BARRA_ALMA)
+            vig_anclaje_minimo(b->tipo, b->barra.indAcero, b->barra.indDiam, horm_vigas, horm_cim, acc_din,
+                               p->esCimentacion, &ancl_cm, &long_cm);
+        const double long_min = port_redondea(ancl_cm / 100.0);
+        const int16_t fija = b->modificada ? 1 : 0;
+        auto crea = [&](int k, int16_t posicion, uint16_t numero) {
+            arr_AnyadirPuntero(salidas[k], bar_crea(orden[k]++, b->tipo, tramo, org, ext, numero, xorg, xext, diam,
+                                                    (int16_t)b->barra.indDiam, (int16_t)b->barra.indAcero,
+                                                    posicion, PORT_INFINITO, pi, pd, long_min, fija));
+        };
+        switch (b->tipo) {
+        case BARRA_POS: crea(0, 1, b->numBarrasIguales); break;
+        case BARRA_NEG: crea(3, 1, b->numBarrasIguales); break;
+        case BARRA_MONTAJE:
+            if (b->tipo_extendido == 1 || b->tipo_extendido == 2)
+                crea(1, (int16_t)b->tipo_extendido, b->numBarrasIguales);
+            else if (b->tipo_extendido == vig_MONTAJE_ALAS)
+                crea(2, vig_MONTAJE_ALAS, b->numBarrasIguales);
+            else
+                ERROR_INTERNO();
+            break;
+        case BARRA_ALMA:
+            if (b->tipo_extendido == vig_PIEL_NORMAL) {
+                if (b->numBarrasIguales % 2 != 0) {
+                    mal = "armadura de piel impar";
+                    break;
+                }
+                crea(4, 2, (uint16_t)(b->numBarrasIguales / 2));
+            } else if (grampo) {
+                if (!PORT_IGUALES(pi, pd)) {
+                    mal = "grapa de patas distintas";
+                    break;
+                }
+                ASERTO(tramo == propio);
+                arr_AnyadirPuntero(grampos, gra_crea(orden[5]++, (int16_t)propio, b->cota_conocida_org ? 1 : 0,
+                                                     b->numBarrasIguales,
+                                                     b->numBarrasIguales > 1 ? vig_separacion_grampos(b) : 0, pi, largo, diam,
+                                                     b->barra.punto[0].despl.dz, (int16_t)b->barra.indDiam,
+                                                     (int16_t)b->barra.indAcero));
+            } else {
+                ERROR_INTERNO();
+            }
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+        if (mal != NULL) break;
+    }
+    if (mal != NULL) {
+        aviso_interno("Barra %u del p\xa2rtico: %s", FALSO, (unsigned)i + 1, mal);
+        bien = FALSO;
+    }
+    if (!bien) {
+        for (int k = 0; k < 5; k++) arr_ReducirPunteros(salidas[k], 0, bar_libera);
+        arr_ReducirPunteros(grampos, 0, gra_libera);
+        return FALSO;
+    }
+    for (int k = 0; k < 5; k++) bar_agrupa_iguales(salidas[k]);
+    return CIERTO;
 }

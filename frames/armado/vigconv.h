@@ -27,11 +27,28 @@
 // - a line of fewer than seven fields gave a NULL name: it is a bad line
 //   (the warning, and reading that file stops).
 //
-// Not built yet:
-// - the stirrup sets, lattice pieces and bars of a stored frame as working
-//   records (vig_estribos_de_portico, vig_celosias_de_portico,
-//   vig_barras_de_portico): they read the stored records of the second
-//   share of the detailing (vigdatos.h);
+// Stirrup sets become intervals span by span, each span's sets in the
+// order of their layout: with two sets the one of more leg area per metre
+// first, alone; otherwise alternately from the left and from the right
+// end, the middle one last with both neighbours.  A set touching a laid
+// neighbour starts (ends) half a spacing from its last (first) stirrup.
+// Lattice pieces become groups re-placed span by span from the span's
+// main piece and its region pieces, told apart by where they start.
+// A stored set whose spacing has dt or dz, lattice region pieces without a
+// main piece, two region pieces at one end or a count of groups other than
+// the stored pieces' are inconsistencies: FALSO after one report, nothing
+// appended.
+//
+// Bars become working bars (barra.h) by kind, each list numbering its own
+// from 0, equal bars merged; a skin bar of an odd count, a clip of unequal
+// hooks or equal bars offset along the beam are inconsistencies as above
+// (a bar of an unknown kind is an internal error and is skipped).  The
+// stored bar has no field named "fixed": an edited bar (modificada) is
+// kept fixed, never merged (to confirm).
+// The span of a bar is its own span range: the search that refines it
+// against the spans, columns, trimmers and stirrups is the second share's
+// frame geometry (geo_tramos_barra), not available yet, which the
+// conversion says once and goes on without.
 #pragma once
 
 #include "array.h"
@@ -73,6 +90,20 @@ BOOL vig_datos_pretensada(uint16_t familia, uint16_t tipo, double ancho_ala_izq,
 // FALSO when a node does not match the spans it touches.
 BOOL vig_pilares_brochales_de_portico(const struct portico *portico, const array_t *tramos, array_t *pilares,
                                       array_t *brochales);
+
+// Fills six empty lists with the working bars and clips of the stored bars
+// (estribos: the working stirrup intervals, converted first).
+BOOL vig_barras_de_portico(const struct portico *portico, array_t *positivos, array_t *montaje,
+                           array_t *montaje_alas, array_t *negativos, array_t *piel, array_t *grampos,
+                           const array_t *tramos, const array_t *pilares, const array_t *brochales,
+                           const array_t *estribos, double recLat, double recLat_cim, uint16_t horm_vigas,
+                           uint16_t horm_cim, BOOL acc_din);
+// Appends the stirrup intervals (estribo_t, estribo.h) to an empty list.
+BOOL vig_estribos_de_portico(const struct portico *portico, array_t *estribos);
+// Re-places the lattice girders of every span (celosia_t, celosia.h) into
+// an empty list; error 55 of a group that does not fit goes to errores.
+BOOL vig_celosias_de_portico(const struct portico *portico, const array_t *tramos, double recLat, double recSup,
+                             double recInf, double sepHorMin, double sepVerMin, array_t *celosias, array_t *errores);
 
 // Fits the columns and trimmers of the nodes to the spans across and in
 // level, after a span's width or depth changed.

@@ -3,8 +3,13 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "brochal.h"
+#include "celosia.h"
+#include "estribo.h"
+#include "flj.h"
 #include "pilport.h"
 #include "portdef.h"
 #include "portico.h"
@@ -13,6 +18,8 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigbarra.h"
+#include "vigdatos.h"
 #include "vigtramo.h"
 
 #define MODULO_FUENTE "vigcrea.cpp (PORTICO)"
@@ -270,4 +277,82 @@ void vig_crea_nudos(struct portico *p, const array_t *brochales, const array_t *
             enlaza(p, (uint16_t)i, org, ext, xe, xo);
         }
     }
+}
+
+// --- the driver -------------------------------------------------------------------------
+
+static struct vig_pasos_portico_t s_pasos = {};
+
+void vig_registra_pasos_portico(const struct vig_pasos_portico_t *pasos)
+{
+    s_pasos = pasos != NULL ? *pasos : vig_pasos_portico_t{};
+}
+
+// One notice per pass and program run that the pass is not available.
+static void no_disponible(const char *paso)
+{
+    static std::vector<std::string> dichos;
+    for (const std::string &d : dichos)
+        if (d == paso) return;
+    dichos.push_back(paso);
+    aviso_interno("Detalle de p\xa2rticos: la pasada de %s no est\xa0 disponible en esta versi\xa2n", FALSO, paso);
+}
+
+void vig_calcula_portico(struct portico *p, const double *opciones_flecha, BOOL calcular_flechas,
+                         BOOL comparar_flechas, const struct obra_t *obra)
+{
+    ASERTO_PUNTERO(p);
+    if (p == NULL) return;
+    for (uint32_t i = 0; p->barras != NULL && i < arr_GetNumElementos(p->barras); i++)
+        vig_marca_calculada((struct barra *)arr_GetPuntero(p->barras, i), CIERTO);
+    for (uint16_t i = 0; i < p->numVigas; i++) {
+        p->tramo[i].calculado = FALSO;
+        vig_calcula_tramo(p, i, opciones_flecha, calcular_flechas, comparar_flechas, obra);
+    }
+    if (calcular_flechas) flj_libera();
+}
+
+struct portico *vig_crea_portico(const struct vig_entradas_portico_t *e)
+{
+    ASERTO(e != NULL && e->obra != NULL && e->vertices != NULL && e->tramos != NULL && e->errores != NULL);
+    if (e == NULL || e->vertices == NULL || e->tramos == NULL || e->errores == NULL) return NULL;
+    ASERTO(e->numNombres == 0 || e->nombres != NULL);
+    ASERTO(e->numNombres > 0 || e->nombres == NULL);
+    struct portico *p = vig_crea_portico_vacio(e->posFicheroFlechas, e->esCimentacion,
+                                               e->nombres != NULL ? e->numNombres : 0, e->nombres);
+    vig_crea_vertices(p, e->vertices);
+    vig_crea_tramos(p, e->tramos);
+    array_t *vacia = arr_Crear(0, elem_PUNTERO, 0);
+    auto lista = [vacia](const array_t *l) { return l != NULL ? l : vacia; };
+    vig_crea_nudos(p, lista(e->brochales), lista(e->pilares));
+    est_genera_estribos(p, lista(e->estribos_previos), e->tramos, e->recLat, e->recSup, e->recInf, e->sepHorMin,
+                        e->sepVerMin, e->diams_anclaje, e->errores);
+    cel_genera_celosias(p, lista(e->celosias_previas), e->tramos);
+    array_t *zonas = NULL;
+    if (s_pasos.zonas != NULL)
+        zonas = s_pasos.zonas(e);
+    else
+        no_disponible("zonas de armado");
+    if (s_pasos.coloca_barras != NULL)
+        s_pasos.coloca_barras(p, zonas, e);
+    else
+        no_disponible("colocaci\xa2n de barras");
+    if (zonas != NULL) arr_DestruirPunteros(zonas, s_pasos.libera_zona != NULL ? s_pasos.libera_zona : mem_free);
+    if (s_pasos.une_barras != NULL)
+        s_pasos.une_barras(p, e->LongMaxBarras, e->recLat, e->valor_union);
+    else
+        no_disponible("uni\xa2n de barras");
+    if (s_pasos.secciones_sobre_viga != NULL && s_pasos.secciones_derecha != NULL) {
+        s_pasos.secciones_sobre_viga(p, e->recLat);
+        s_pasos.secciones_derecha(p, e->recLat);
+    } else {
+        no_disponible("secciones");
+    }
+    arr_Destruir(vacia);
+    double op[VIG_NUM_OPCIONES_FLECHA];
+    for (int i = 0; i < VIG_NUM_OPCIONES_FLECHA; i++) op[i] = e->opciones_flecha[i];
+    op[6] *= 100;
+    op[7] *= 100;
+    vig_calcula_portico(p, op, e->calcular_flechas, FALSO, e->obra);
+    return p;
 }

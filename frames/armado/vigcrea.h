@@ -15,17 +15,24 @@
 // inputs stay the caller's; the frame is the caller's too (vig_libera_portico).
 // Inconsistent inputs are assertions.
 //
-// Not built yet: the driver vig_crea_portico and its last pass
-// vig_calcula_portico, which run the stirrup and lattice passes over the
-// frame's stored stirrup sets and lattice pieces and the zone, bar,
-// post-processing, section and deflection passes of the second share of
-// the detailing, none of which is in this version.
+// The driver vig_crea_portico builds the frame and runs the detailing in
+// order: stirrups (estribo.h), lattice girders (celosia.h), reinforcement
+// zones, bars, bar post-processing, sections over the beam and at the
+// right, and last vig_calcula_portico over every span (vigtramo.h).  Its
+// inputs are one record (vig_entradas_portico_t) whose fields follow the
+// order of the driver's arguments.  The zone, bar, post-processing and
+// section passes are the second share's: they are reached through the
+// table vig_pasos_portico_t that the program registers; a pass missing
+// from it is not available yet, and the driver says so once and goes on
+// with the frame as the passes before it left it.
 #pragma once
 
 #include "array.h"
 #include "plat_base.h"
+#include "vigtramo.h"
 
 struct portico;
+struct obra_t;
 struct tramo;
 struct datos_pilar;
 struct pilar_portico;
@@ -44,3 +51,54 @@ void vig_crea_nudos(struct portico *portico, const array_t *brochales, const arr
 void vig_datos_brochal_nudo(struct tramo *datos, double dt, double dz, double ancho_x, double ancho_y, double alto);
 void vig_datos_pilar_nudo(struct datos_pilar *datos, double y_origen, double z_origen,
                           const struct pilar_portico *pilar);
+
+// --- the driver -------------------------------------------------------------------------
+struct vig_entradas_portico_t {
+    struct obra_t *obra;                  // required
+    uint16_t numNombres;
+    const char *const *nombres;           // NULL when numNombres is 0
+    const array_t *vertices;              // elem_PUNTO3D, 2 to 65534
+    const array_t *tramos;                // tr_tramo_t, one per pair of vertices
+    const array_t *brochales;             // brochal.h
+    const array_t *pilares;               // pilport.h
+    const array_t *celosias_previas;      // celosia_t
+    const array_t *estribos_previos;      // estribo_t
+    const array_t *positivos, *montaje, *montaje_alas, *negativos;   // kept bars (barra_t)
+    const array_t *piel, *grampos;        // kept skin bars and clips, for the zones
+    double DiamMaxVib;
+    double valor_colocacion;              // the options' double for the bar placement
+    double recLat, recSup, recInf;
+    double sepHorMin, sepVerMin;
+    BOOL esCimentacion;
+    int16_t valor_barras;                 // the editor's value for the bar placement
+    int16_t diams_anclaje;                // the editor's value for the stirrups: hook in diameters
+    double valores_obra[6];               // the job's beam options for the bar placement
+    double opciones_flecha[VIG_NUM_OPCIONES_FLECHA];   // from index 1 (vigtramo.h); 6 and 7 in metres
+    double LongMaxBarras;
+    int32_t posFicheroFlechas;
+    BOOL calcular_flechas;
+    int32_t valor_union;                  // the options' value for the bar post-processing
+    array_t *errores;                     // receives err_portico_t records
+};
+
+// The passes of the second share; a NULL slot is a pass not available yet.
+struct vig_pasos_portico_t {
+    // The reinforcement zones of the spans: a new pointer list.
+    array_t *(*zonas)(const struct vig_entradas_portico_t *entradas);
+    void (*libera_zona)(void *zona);
+    // Places the bars: fills the frame's bars and vibrator gaps.
+    void (*coloca_barras)(struct portico *portico, const array_t *zonas, const struct vig_entradas_portico_t *entradas);
+    void (*une_barras)(struct portico *portico, double LongMaxBarras, double recLat, int32_t valor_union);
+    void (*secciones_sobre_viga)(struct portico *portico, double recLat);
+    void (*secciones_derecha)(struct portico *portico, double recLat);
+};
+
+// The table of the passes (copied); NULL: none.
+void vig_registra_pasos_portico(const struct vig_pasos_portico_t *pasos);
+// A new detailed frame, every span calculated; error records of the passes
+// appended to entradas->errores.
+struct portico *vig_crea_portico(const struct vig_entradas_portico_t *entradas);
+// The last pass: every bar marked calculated, every span recalculated
+// (vigtramo.h); the deflection data released when they were computed.
+void vig_calcula_portico(struct portico *portico, const double *opciones_flecha, BOOL calcular_flechas,
+                         BOOL comparar_flechas, const struct obra_t *obra);

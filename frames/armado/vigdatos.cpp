@@ -635,7 +635,8 @@ static void l_tramo(lector_t &l, struct tramo *t)
     if (v >= 17) t->es_vuelo = l.booleano();
 }
 
-static void l_polilinea(lector_t &l, struct datos_barra *b, uint16_t num_vigas)
+// A stirrup shape has no long segment (USHRT_MAX), which it may say.
+static void l_polilinea(lector_t &l, struct datos_barra *b, uint16_t num_vigas, bool sin_largo = false)
 {
     const uint16_t v = l.version;
     const uint16_t n = l.u16();
@@ -661,7 +662,8 @@ static void l_polilinea(lector_t &l, struct datos_barra *b, uint16_t num_vigas)
     b->indAcero = l.u16();
     b->posicion = l.u16();
     b->indSegLong = l.u16();
-    if (b->indSegLong >= n - 1) l.falla("tramo largo fuera de la polil\xa1nea");
+    if (b->indSegLong >= n - 1 && !(sin_largo && b->indSegLong == USHRT_MAX))
+        l.falla("tramo largo fuera de la polil\xa1nea");
 }
 
 // The offsets of a group of cuenta equal elements: cuenta - 1 of them.
@@ -732,7 +734,7 @@ static void l_estribo(lector_t &l, struct estribo *e, uint16_t num_vigas)
     if (n == 0 || !l.caben(n, MIN_POLILINEA)) return;
     e->barra = (struct datos_barra *)mem_calloc(n, sizeof *e->barra);
     e->numBarras = n;
-    for (uint16_t i = 0; i < n && !l.roto(); i++) l_polilinea(l, &e->barra[i], num_vigas);
+    for (uint16_t i = 0; i < n && !l.roto(); i++) l_polilinea(l, &e->barra[i], num_vigas, true);
 }
 
 static void l_celosia(lector_t &l, struct celosia *c, uint16_t num_vigas)

@@ -1,7 +1,12 @@
 // vigdib.cpp - the frame's drawing data (vigdib.h).
 #include "vigdib.h"
 
+#include <climits>
+
+#include "datmater.h"
+#include "obra.h"
 #include "portico.h"
+#include "vigbarra.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -173,4 +178,84 @@ void vig_libera_seccion(struct seccion_portico *seccion)
     seccion->intervalos = NULL;
     if (seccion->texto != NULL) cad_libera(seccion->texto);
     seccion->texto = NULL;
+}
+
+// --- series and diameters ------------------------------------------------------
+
+static const material_t *material_serie(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion,
+                                        int32_t tipoBarra)
+{
+    const lista_series_vigas_t &l = cimentacion ? obra->datosRes.VigasCimentacion : obra->datosRes.VigasNormales;
+    ASERTO(serieVigas < l.numSeries && l.serie != NULL);
+    if (serieVigas >= l.numSeries || l.serie == NULL) return NULL;
+    const serie_vigas_t &s = l.serie[serieVigas];
+    switch (tipoBarra) {
+    case BARRA_POS: return &s.acero_pos_vigas;
+    case BARRA_NEG: return &s.acero_neg_vigas;
+    case BARRA_MONTAJE: return &s.acero_montaje_vigas;
+    case BARRA_ESTR: return &s.acero_estr_vigas;
+    case BARRA_ALMA: return &s.acero_alma_vigas;
+    default: ERROR_INTERNO(); return NULL;
+    }
+}
+
+uint16_t vig_acero_serie(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, int32_t tipoBarra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return USHRT_MAX;
+    const material_t *m = material_serie(obra, serieVigas, cimentacion, tipoBarra);
+    return m != NULL ? m->indice : USHRT_MAX;
+}
+
+uint16_t vig_serie_diametros(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, uint16_t indAcero,
+                             int32_t tipoBarra)
+{
+    if (obra == NULL) {
+        ASERTO(tipoBarra == BARRA_VIGAS_CIM);
+        ASERTO(indAcero < DatMater.numAceros && DatMater.acero != NULL);
+        if (tipoBarra != BARRA_VIGAS_CIM || indAcero >= DatMater.numAceros || DatMater.acero == NULL)
+            return USHRT_MAX;
+        return DatMater.acero[indAcero].serie;
+    }
+    const material_t *m = material_serie(obra, serieVigas, cimentacion, tipoBarra);
+    if (m == NULL) return USHRT_MAX;
+    ASERTO(m->serie < obra->datosRes.numSeries);
+    return m->serie < obra->datosRes.numSeries ? m->serie : USHRT_MAX;
+}
+
+// The diameter series the lookups name, or NULL.
+static const serie_diametros_t *serie_de(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion,
+                                         uint16_t indAcero, int32_t tipoBarra)
+{
+    const uint16_t s = vig_serie_diametros(obra, serieVigas, cimentacion, indAcero, tipoBarra);
+    if (s == USHRT_MAX) return NULL;
+    if (obra != NULL) return obra->datosRes.serie != NULL ? &obra->datosRes.serie[s] : NULL;
+    ASERTO(DatMater.serie != NULL);
+    return DatMater.serie != NULL ? &DatMater.serie[s] : NULL;
+}
+
+const char *vig_nombre_diametro(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, int32_t tipoBarra,
+                                uint16_t indAcero, uint16_t indDiam)
+{
+    const serie_diametros_t *s = serie_de(obra, serieVigas, cimentacion, indAcero, tipoBarra);
+    if (s == NULL) return NULL;
+    ASERTO(indDiam < s->numDiams);
+    return indDiam < s->numDiams && s->diam != NULL ? s->diam[indDiam].nombre : NULL;
+}
+
+void vig_nombres_diametros(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, uint16_t indAcero,
+                           int32_t tipoBarra, uint16_t *numDiametros, char ***diametros)
+{
+    ASERTO(numDiametros != NULL && diametros != NULL);
+    if (numDiametros == NULL || diametros == NULL) return;
+    *numDiametros = 0;
+    *diametros = NULL;
+    const serie_diametros_t *s = serie_de(obra, serieVigas, cimentacion, indAcero, tipoBarra);
+    if (s == NULL) return;
+    ASERTO(s->numDiams > 0 && s->diam != NULL);
+    if (s->numDiams == 0 || s->diam == NULL) return;
+    *diametros = (char **)mem_calloc(s->numDiams, sizeof(char *));
+    for (uint16_t i = 0; i < s->numDiams; i++)
+        (*diametros)[i] = cad_duplica(s->diam[i].nombre != NULL ? s->diam[i].nombre : "");
+    *numDiametros = s->numDiams;
 }

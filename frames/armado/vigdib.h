@@ -4,13 +4,19 @@
 // A node lies at dl from the origin of its span; a column centred on dl
 // (POS_CENTRO), ending at dl (POS_CENDER) or starting there (POS_CENIZQ).
 //
-// Not built yet: the bar diameters and steels of the beam series and their
-// names (the series lookups of the job's results).
+// Series lookups: a beam series of the job's results (VigasNormales, or
+// VigasCimentacion for a foundation frame) gives per bar kind (BARRA_POS to
+// BARRA_ALMA) its steel and its diameter series; without a job only
+// BARRA_VIGAS_CIM is asked, and the steel's own series in the materials
+// record answers.  After a failed check (a series, kind or diameter out of
+// range) they answer USHRT_MAX, NULL or no names instead of reading out of
+// range.
 #pragma once
 
 #include "plat_base.h"
 
 struct portico;
+struct obra_t;
 struct datos_pilar;
 struct tramo;
 struct nudo;
@@ -34,6 +40,18 @@ void vig_extension_nudo(const struct nudo *nudo, double *dl_min, double *dl_max)
 // The first span starting and the first ending at the node (USHRT_MAX: none).
 void vig_tramos_nudo(const struct portico *portico, uint16_t indNudo, uint16_t *ind_tramo_org,
                      uint16_t *ind_tramo_ext);
+
+// --- series and diameters ------------------------------------------------------
+uint16_t vig_acero_serie(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, int32_t tipoBarra);
+uint16_t vig_serie_diametros(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, uint16_t indAcero,
+                             int32_t tipoBarra);
+// The name of diameter indDiam (the series'), or NULL.
+const char *vig_nombre_diametro(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, int32_t tipoBarra,
+                                uint16_t indAcero, uint16_t indDiam);
+// A new array of copies of every diameter name of the series (the caller
+// frees the strings and the array); 0 and NULL when there is none.
+void vig_nombres_diametros(const struct obra_t *obra, uint16_t serieVigas, BOOL cimentacion, uint16_t indAcero,
+                           int32_t tipoBarra, uint16_t *numDiametros, char ***diametros);
 
 // Frees what the node owns (references, column pieces or trimmer span).
 void vig_libera_nudo(struct nudo *nudo);

@@ -521,7 +521,8 @@ void vig_limites_verticales(double x, double y, double z, double ancho, const st
         const BOOL dentro_viga = tr_pto3D_en_tramo(t, x, y, z, 0, 0, 0, 0);
         ASERTO_TEXTO(dentro_viga, "dentro_viga");
         double ye = 0;
-        tr_punto_eje(t, x, &ye, NULL, FALSO);
+        double ze0 = 0;
+        tr_punto_eje(t, x, &ye, &ze0, FALSO);
         const double dl = x - t->xorg, dt = y - ye;
         double arr = 0, aba = 0;
         const BOOL hay_canto =
@@ -533,7 +534,8 @@ void vig_limites_verticales(double x, double y, double z, double ancho, const st
         return;
     }
     double ze = 0, lo = 0, hi = 0;
-    tr_punto_eje(t, x, NULL, &ze, FALSO);
+    double ye0 = 0;
+    tr_punto_eje(t, x, &ye0, &ze, FALSO);
     tr_rango_dz_alma(t, CIERTO, recInf, recSup, fi, &lo, &hi);
     *z_arriba = ze + hi;
     *z_abajo = ze + lo;

@@ -12,10 +12,13 @@
 //     (tipo_extendido 3) and one for web assembly bars; a bar takes the
 //     first span of its range whose mark of its kind is free
 //
-// Not built yet: the lists of a frame (vigl_barras_positivas,
-// vigl_barras_montaje) and the grouping of its stored bars
-// (vigl_agrupa_barras, vigl_barras_iguales): they read the stored bars of
-// the second share of the detailing (vigdatos.h).
+// The lists of a frame group its stored bars of the kind (vigdatos.h):
+// equal bars (same kind and extended kind, neither edited, hooks within
+// 0.05 m, calculated anchorages within PORT_TOL, same diameter and steel)
+// are merged weighted by count.  The stored bar carries no field named
+// "never merge" nor the anchorages as set: an edited bar (modificada) is
+// never merged and the hook lengths stand for the anchorages as set (to
+// confirm).
 #pragma once
 
 #include "array.h"
@@ -31,6 +34,18 @@ struct vigl_barra {
     uint16_t tramo_barra;      // USHRT_MAX until assigned
     uint16_t tramo_org, tramo_ext;
 };
+
+struct portico;
+struct barra;
+
+// New lists of the frame's positive / assembly bars, every one assigned to
+// a span; recLat is the length a bar must enter a span to reach it.
+array_t *vigl_barras_positivas(const struct portico *portico, double recLat);
+array_t *vigl_barras_montaje(const struct portico *portico, double recLat);
+// Empties barras (stored bars of the frame) and appends one listed bar per
+// group of equal bars to lista.
+void vigl_agrupa_barras(const struct portico *portico, array_t *barras, double recLat, array_t *lista);
+BOOL vigl_barras_iguales(const struct barra *barra1, const struct barra *barra2);
 
 // A new listed bar, not assigned to a span.
 struct vigl_barra *vigl_crea_barra(int32_t tipo, int16_t tipo_extendido, double xorg, double xext, double pata_izq,

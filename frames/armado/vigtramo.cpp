@@ -1,10 +1,19 @@
 // vigtramo.cpp - the spans of a stored frame (vigtramo.h).
 #include "vigtramo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
+#include "datmater.h"
+#include "flj.h"
 #include "portico.h"
+#include "obra.h"
+#include "defmath.h"
+#include "vigbarra.h"
+#include "vigdatos.h"
+#include "vigpasos.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -350,4 +359,360 @@ void vig_libera_tramo(struct tramo *tramo)
     tramo->numTaconesPretensados = 0;
     if (tramo->areasEstribos != NULL) arr_DestruirPunteros(tramo->areasEstribos, mem_free);
     tramo->areasEstribos = NULL;
+}
+
+// --- levels -------------------------------------------------------------------------
+
+void vig_niveles_tramo(const struct portico *portico, uint16_t ind, double *z_sup, double *z_inf)
+{
+    const struct tramo *t = vig_tramo_portico(portico, ind);
+    if (t == NULL) return;
+    double zo = 0, ze = 0;
+    vig_origen_tramo(portico, ind, NULL, NULL, &zo);
+    vig_extremo_tramo(portico, ind, NULL, NULL, &ze);
+    ASERTO(PORT_IGUALES(zo, ze));
+    ASERTO(!vig_es_tramo_seccion_variable(t));
+    if (z_sup != NULL) *z_sup = zo;
+    if (z_inf != NULL) *z_inf = zo - t->datosTNormal.origen.alto;
+}
+
+static double nivel(const struct portico *portico, uint16_t ind, BOOL arriba)
+{
+    double s = 0, i = 0;
+    vig_niveles_tramo(portico, ind, &s, &i);
+    return arriba ? s : i;
+}
+
+BOOL vig_mismo_nivel_tramos(const struct portico *portico, uint16_t ind_org, uint16_t ind_ext, BOOL arriba)
+{
+    ASERTO(ind_org <= ind_ext);
+    if (vig_tramo_portico(portico, ind_org) == NULL || vig_tramo_portico(portico, ind_ext) == NULL) return FALSO;
+    const double z = nivel(portico, ind_org, arriba);
+    for (uint16_t i = ind_org; i <= ind_ext; i++)
+        if (!PORT_IGUALES(nivel(portico, i, arriba), z)) return FALSO;
+    return CIERTO;
+}
+
+uint16_t vig_tramo_nivel_extremo(const struct portico *portico, uint16_t ind_org, uint16_t ind_ext, uint16_t defecto,
+                                 BOOL arriba)
+{
+    ASERTO(ind_org <= defecto && defecto <= ind_ext);
+    if (vig_tramo_portico(portico, ind_org) == NULL || vig_tramo_portico(portico, ind_ext) == NULL ||
+        defecto < ind_org || defecto > ind_ext)
+        return defecto;
+    uint16_t r = defecto;
+    double z = nivel(portico, defecto, arriba);
+    for (uint16_t i = ind_org; i <= ind_ext; i++) {
+        const double zi = nivel(portico, i, arriba);
+        if (arriba ? zi < z - PORT_TOL : zi > z + PORT_TOL) {
+            r = i;
+            z = zi;
+        }
+    }
+    return r;
+}
+
+void vig_tramos_mismo_nivel(const struct portico *portico, uint16_t ind, BOOL arriba, BOOL abajo, uint16_t *ind_org,
+                            uint16_t *ind_ext)
+{
+    if (vig_tramo_portico(portico, ind) == NULL) return;
+    const double zs = nivel(portico, ind, CIERTO), zi = nivel(portico, ind, FALSO);
+    auto sigue = [&](uint16_t j) {
+        return (!arriba || nivel(portico, j, CIERTO) >= zs - PORT_TOL) &&
+               (!abajo || nivel(portico, j, FALSO) <= zi + PORT_TOL);
+    };
+    uint16_t o = ind, e = ind;
+    while (o > 0 && sigue((uint16_t)(o - 1))) o--;
+    while (e + 1 < portico->numVigas && sigue((uint16_t)(e + 1))) e++;
+    if (ind_org != NULL) *ind_org = o;
+    if (ind_ext != NULL) *ind_ext = e;
+}
+
+// --- prestressed change ------------------------------------------------------------
+
+// The job's prestressed family n (from 1), read from the job record
+// (velk_frames links below the job); NULL, reported, when there is none.
+static const familia_pretensada_t *familia_de(uint16_t n, const struct obra_t *obra)
+{
+    const pretensadas_t *pr =
+        obra != NULL && obra->datosRes.opcVigas != NULL ? &obra->datosRes.opcVigas->pretensadas : NULL;
+    const BOOL hay = pr != NULL && n >= 1 && n <= pr->num_familias && pr->familia != NULL;
+    ASERTO_TEXTO(hay, "familia de pretensada de la obra");
+    return hay ? &pr->familia[n - 1] : NULL;
+}
+
+// Web, heel depth, downstand and block spacing in whole millimetres; the
+// family's number of types (0 without the family).
+static uint16_t dimensiones_familia(uint16_t n, const struct obra_t *obra, uint16_t d[4])
+{
+    d[0] = d[1] = d[2] = d[3] = 0;
+    const familia_pretensada_t *f = familia_de(n, obra);
+    if (f == NULL) return 0;
+    const double v[4] = {f->alma, f->canto_tacon, f->descuelgue, f->sep_bovedillas};
+    for (int i = 0; i < 4; i++) d[i] = (uint16_t)redondea_int(v[i] * 1000.0);
+    return f->num_tipos;
+}
+
+static BOOL tipo_valido(uint16_t familia, uint16_t tipo, const struct obra_t *obra)
+{
+    uint16_t d[4];
+    const uint16_t num = dimensiones_familia(familia, obra, d);
+    ASERTO(tipo >= 1 && tipo <= num);
+    return tipo >= 1 && tipo <= num;
+}
+
+BOOL vig_cambia_pretensado_tramo(struct tramo *tramo, uint16_t familia, uint16_t tipo, int32_t ajuste,
+                                 const struct obra_t *obra, BOOL *cambio_seccion)
+{
+    ASERTO_PUNTERO(tramo);
+    ASERTO_PUNTERO(cambio_seccion);
+    if (cambio_seccion != NULL) *cambio_seccion = FALSO;
+    if (tramo == NULL || cambio_seccion == NULL) return FALSO;
+    ASERTO(ajuste == vig_AJUSTE_CENTRO);
+    ASERTO(tramo->tipoVigaEx == vig_PRETENSADA && tramo->numTaconesPretensados == 1);
+    if (tramo->tipoVigaEx != vig_PRETENSADA || tramo->numTaconesPretensados != 1 || tramo->taconPretensado == NULL)
+        return FALSO;
+    struct tacon_pretensado &tc = tramo->taconPretensado[0];
+    if (familia == tc.familia) {
+        if (tipo == tc.tipo) return FALSO;
+        if (tipo != 99 && !tipo_valido(familia, tipo, obra)) return FALSO;
+    } else {
+        uint16_t v[4], n[4];
+        dimensiones_familia(tc.familia, obra, v);
+        dimensiones_familia(familia, obra, n);
+        if (v[0] != n[0] || v[1] != n[1] || v[2] != n[2]) {
+            const double incr = ((double)n[2] - (double)v[2]) / 1000.0;
+            for (struct seccion *s : {&tramo->datosTNormal.origen, &tramo->datosTNormal.extremo}) {
+                s->ancho = n[0] / 1000.0;
+                s->alto += incr;
+            }
+            *cambio_seccion = CIERTO;
+        }
+        if (tipo != 99 && !tipo_valido(familia, tipo, obra)) return FALSO;
+        tc.familia = familia;
+    }
+    tc.tipo = tipo;
+    tramo->calculado = FALSO;
+    return CIERTO;
+}
+
+// --- recalculation -----------------------------------------------------------------
+
+// Frees a list that only points at the frame's records.
+static void suelta(array_t *l)
+{
+    arr_ReducirPunteros(l, 0, NULL);
+    arr_Destruir(l);
+}
+
+// cm2 per metre of a stirrup set's legs: (legs + 2 x hoop sides) x bar area
+// over the spacing; 0 for a spacing of PORT_PREC or less or an unknown bar.
+static double cuantia_estribo(const struct estribo *e)
+{
+    const double sep = e->desplEstribosIguales.dl;
+    if (!(sep > PORT_PREC) || e->ind_acero >= DatMater.numAceros || DatMater.serie == NULL) return 0;
+    const serie_diametros_t *s = dmater_serie_diametros_acero(e->ind_acero);
+    if (s == NULL || e->ind_diam >= s->numDiams) return 0;
+    const double ramas = (double)e->num_ramas * e->cant_ramas + 2.0 * e->num_cercos * e->cant_cercos;
+    return ramas * s->diam[e->ind_diam].area_m2 * 10000.0 / sep;
+}
+
+static int compara_areas(void *a, void *b)
+{
+    const struct area *x = (const struct area *)a, *y = (const struct area *)b;
+    if (x->dl_org < y->dl_org - PORT_TOL) return -1;
+    if (x->dl_org > y->dl_org + PORT_TOL) return 1;
+    return x->dl_ext < y->dl_ext ? -1 : x->dl_ext > y->dl_ext ? 1 : 0;
+}
+
+static void anyade_area(array_t *lista, double org, double ext, double nec, double real)
+{
+    struct area *a = (struct area *)mem_calloc(1, sizeof *a);
+    *a = {org, ext, nec, real};
+    arr_AnyadirPuntero(lista, a);
+}
+
+void vig_calcula_areas_estribos(struct portico *portico, uint16_t ind)
+{
+    struct tramo *t = vig_tramo_portico(portico, ind);
+    if (t == NULL) return;
+    if (t->areasEstribos != NULL)
+        arr_ReducirPunteros(t->areasEstribos, 0, mem_free);
+    else
+        t->areasEstribos = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *lista = t->areasEstribos;
+    array_t *sets = arr_Crear(0, elem_PUNTERO, 0);
+    vig_estribos_viga(portico, ind, sets);
+    for (uint32_t i = 0; i < arr_GetNumElementos(sets); i++) {
+        const struct estribo *e = (const struct estribo *)arr_GetPuntero(sets, i);
+        double nec = 0;
+        for (const struct area &z : t->area_est)
+            if (z.val_nec > 0 && z.dl_ext > e->dl_org + PORT_TOL && z.dl_org < e->dl_ext - PORT_TOL)
+                nec = std::max(nec, z.val_nec);
+        anyade_area(lista, e->dl_org, e->dl_ext, nec, cuantia_estribo(e));
+    }
+    suelta(sets);
+    arr_OrdenarPuntero(lista, compara_areas);
+    for (uint32_t i = 1; i < arr_GetNumElementos(lista); i++)
+        ASERTO(((const struct area *)arr_GetPuntero(lista, i - 1))->dl_ext <=
+               ((const struct area *)arr_GetPuntero(lista, i))->dl_org + PORT_TOL);
+    // the stretches of every required zone no set covers
+    const uint32_t n = arr_GetNumElementos(lista);
+    uint32_t cursor = 0;
+    BOOL anyadidas = FALSO;
+    for (const struct area &z : t->area_est) {
+        if (!(z.val_nec > 0)) continue;
+        double pos = z.dl_org;
+        while (cursor < n && pos < z.dl_ext - PORT_TOL) {
+            const struct area *a = (const struct area *)arr_GetPuntero(lista, cursor);
+            if (a->dl_ext > pos + PORT_TOL) {
+                if (a->dl_org > pos + PORT_TOL) {
+                    const double fin = std::min(a->dl_org, z.dl_ext);
+                    anyade_area(lista, pos, fin, z.val_nec, 0);
+                    anyadidas = CIERTO;
+                }
+                pos = std::max(pos, a->dl_ext);
+            }
+            if (pos < z.dl_ext - PORT_TOL) cursor++;
+        }
+        if (pos < z.dl_ext - PORT_TOL) {
+            anyade_area(lista, pos, z.dl_ext, z.val_nec, 0);
+            anyadidas = CIERTO;
+        }
+    }
+    if (anyadidas) arr_OrdenarPuntero(lista, compara_areas);
+}
+
+// The provided area (cm2) at abscissa x of the bars acting on the face.
+static double area_cara(const struct portico *portico, double x, BOOL superior)
+{
+    array_t *l = arr_Crear(0, elem_PUNTERO, 0);
+    vig_barras_en_x(portico, x, l);
+    // a foundation frame's positive bars act on top: the filter is asked for
+    // the other face there
+    vig_filtra_barras_cara(l, portico->esCimentacion ? !superior : superior, FALSO);
+    const double a = vig_area_barras(l);
+    suelta(l);
+    return a;
+}
+
+static double valor_flj(void *, int tipo, int indice) { return flj_valor(tipo, indice); }
+
+// The deflection inputs of the span's section (cm), as the calculation takes them.
+struct seccion_flecha_t {
+    double b, bw, h1, h2;
+    BOOL pretensado;
+    double area_activa;
+};
+
+static BOOL seccion_flecha(const struct tramo *t, const double *op, const struct obra_t *obra,
+                           struct seccion_flecha_t *s)
+{
+    double ancho = 0, alto = 0, izq = 0, der = 0, alto_alas = 0;
+    vig_datos_seccion_tramo(t, &ancho, &alto, &izq, &der, &alto_alas, NULL);
+    const double canto = alto * 100;
+    double inf = 0;
+    *s = {};
+    if (t->tipoVigaEx != vig_PRETENSADA) {
+        s->b = (ancho + izq + der) * 100;
+        s->bw = ancho * 100;
+        inf = PORT_IGUALES(alto - alto_alas, alto) ? 0 : (alto - alto_alas) * 100;
+    } else {
+        ASERTO(t->numTaconesPretensados == 1 && t->taconPretensado != NULL);
+        if (t->numTaconesPretensados != 1 || t->taconPretensado == NULL || obra == NULL) return FALSO;
+        const struct tacon_pretensado &tc = t->taconPretensado[0];
+        const familia_pretensada_t *f = familia_de(tc.familia, obra);
+        if (f == NULL) return FALSO;
+        uint16_t d[4];
+        dimensiones_familia(tc.familia, obra, d);
+        const uint16_t nalas = alto_alas <= PORT_TOL ? 0 : (uint16_t)((izq > PORT_TOL) + (der > PORT_TOL));
+        // the heel's web made equivalent in the span's concrete: web x Ec(family) x 10 / Ec + flanges
+        const double Ec = f->indHorm < DatMater.numHorms ? DatMater.hormigon[f->indHorm].Ec : 0;
+        ASERTO(op[5] != 0);
+        if (op[5] == 0) return FALSO;
+        s->bw = (d[0] * Ec * 10.0 / op[5] + nalas * (double)d[3]) / 10;
+        inf = nalas > 0 ? op[8] * 100 + d[2] / 10.0 : 0;
+        inf = std::max(inf, d[1] / 10.0);
+        double v = 0;
+        uint16_t k = 0;
+        if (tc.tipo <= 98) {
+            ASERTO(tc.tipo >= 1 && tc.tipo <= f->num_tipos && f->tipo != NULL);
+            if (tc.tipo < 1 || tc.tipo > f->num_tipos || f->tipo == NULL) return FALSO;
+            v = f->tipo[tc.tipo - 1].area_activa_mm2;
+            k = f->tipo[tc.tipo - 1].num_min_bovedillas;
+        }
+        s->b = d[0] / 10.0 + std::max<double>(nalas, k) * op[9] * 100 + nalas * d[3] / 10.0;
+        s->pretensado = CIERTO;
+        s->area_activa = v;
+    }
+    if (inf != 0) {
+        s->h2 = inf;
+        s->h1 = canto - inf;
+    } else {
+        s->h1 = s->h2 = canto / 2;
+    }
+    return CIERTO;
+}
+
+void vig_calcula_tramo(struct portico *portico, uint16_t ind, const double *opciones_flecha, BOOL calcular_flechas,
+                       BOOL comparar_flechas, const struct obra_t *obra)
+{
+    struct tramo *t = vig_tramo_portico(portico, ind);
+    if (t == NULL || t->calculado) return;
+    double xo = 0;
+    vig_origen_tramo(portico, ind, &xo, NULL, NULL);
+    for (int cara = 0; cara < 2; cara++) {
+        struct area *areas = cara == 0 ? t->area_sup : t->area_inf;
+        for (int k = 0; k < 3; k++) {
+            struct area &a = areas[k];
+            if (!(a.val_nec > 0)) {
+                a.val_real = 0;
+                continue;
+            }
+            ASERTO(PORT_IGUALES(a.dl_org, a.dl_ext));
+            a.val_real = area_cara(portico, xo + a.dl_org, cara == 0);
+        }
+    }
+    vig_calcula_areas_estribos(portico, ind);
+    if (calcular_flechas && portico->posFicheroFlechas != -1) {
+        ASERTO_PUNTERO(opciones_flecha);
+        int16_t n = 0;
+        float ini = 0, fin = 0;
+        BYTE buffer[2];
+        double v1 = 0, v2 = 0;
+        const BOOL abierto = flj_abierto();
+        struct seccion_flecha_t s;
+        if (opciones_flecha == NULL || !abierto ||
+            !flj_lee_viga((uint16_t)(ind + 1), portico->posFicheroFlechas, &n, &ini, &fin, buffer, &v1, &v2)) {
+            // a damaged record was reported by the reader
+            if (!abierto || opciones_flecha == NULL)
+                aviso_interno("Tramo %d: sin datos de flecha; el tramo queda sin flecha", FALSO, (int)ind + 1);
+            t->flecha = t->flechaSCU = 0;
+        } else if (!seccion_flecha(t, opciones_flecha, obra, &s)) {
+            aviso_interno("Tramo %d: sin datos de la vigueta pretensada; el tramo queda sin flecha", FALSO,
+                          (int)ind + 1);
+            t->flecha = t->flechaSCU = 0;
+        } else {
+            const double *op = opciones_flecha;
+            double scu = 0;
+            double f = fle_flecha_tramo(1, n, ini, fin, s.b, s.bw, s.h1, s.h2, 0, 0, s.pretensado, s.area_activa,
+                                        t->longitudes[0], portico->esCimentacion, NULL, op[1], op[2], op[3], op[4],
+                                        op[5], op[6], op[7], FALSO, valor_flj, NULL, NULL, NULL, portico, &scu);
+            if (t->es_vuelo) {
+                f = std::fabs(f) * 4;
+                scu = std::fabs(scu) * 4;
+            }
+            if (comparar_flechas) {
+                if (std::fabs(t->flecha - f / 100) > 0.01)
+                    aviso_interno("ERROR: Tramo %d, Flechas distintas, flecha1->%.5f, flecha2->%.5f", FALSO, (int)ind,
+                                  t->flecha, f / 100);
+                if (std::fabs(t->flechaSCU - scu / 100) > 0.01)
+                    aviso_interno("ERROR: Tramo %d, Flechas SCU distintas, flecha1SCU->%.5f, flecha2SCU->%.5f", FALSO,
+                                  (int)ind, t->flechaSCU, scu / 100);
+            }
+            t->flecha = f / 100;
+            t->flechaSCU = scu / 100;
+        }
+    }
+    t->calculado = CIERTO;
 }

@@ -11,10 +11,29 @@
 // and the functions over a span index answer their empty value then,
 // instead of reading out of range.
 //
-// Not built yet: the levels of spans, the prestressed change and the
-// recalculation of a span (its provided areas, stirrup zones and
-// deflections): they need the bar, stirrup and deflection services of the
-// second share of the frame detailing.
+// Recalculation (vig_calcula_tramo): the provided areas at the check
+// sections from the bars crossing them, the provided stirrup zones from the
+// span's stirrup sets, and, with deflection data (the job's FLJ, open), the
+// deflections through the deflection calculation of the second share
+// (vigpasos.h), which answers "not available" in the programs until it
+// comes.  opciones_flecha holds VIG_NUM_OPCIONES_FLECHA values used from
+// index 1: 1 and 2 the creep multipliers of the permanent and live loads,
+// 3 the equivalent section of one lattice piece, 4 fck, 5 Ec, 6 and 7 the
+// mechanical covers (cm), 8 the prestressed heel's extra depth under the
+// flanges (m), 9 the width per flange unit (m).
+//
+// Departures from the written rules, each for a fault:
+// - a span without deflection data (no FLJ open, or no record of the span
+//   in it) was an assertion that read on with what the reader left: the
+//   span keeps deflections 0 and is still marked calculated, with one
+//   report naming the span;
+// - a stirrup set with a spacing of PORT_PREC or less provides 0 cm2/m
+//   (the area per metre divided by the spacing);
+// - the deflection calculation gives no cantilever flag: the span's own
+//   es_vuelo decides the cantilever rule (absolute value times 4).
+// To confirm: the stored stirrup set has no compliance flag of its own, so
+// the comparison of provided and required area per metre is kept in the
+// span's zones (val_real, val_nec) only.
 #pragma once
 
 #include "plat_base.h"
@@ -22,6 +41,7 @@
 
 struct portico;
 struct nudo;
+struct obra_t;
 
 // --- index, points and lengths -------------------------------------------------
 struct tramo *vig_tramo_portico(const struct portico *portico, uint16_t ind);
@@ -52,6 +72,14 @@ void vig_macizados_tramo(const struct tramo *tramo, double *org, double *ext);
 void vig_pon_macizados_tramo(struct portico *portico, uint16_t ind, double long_macizado_org,
                              double long_macizado_ext);
 
+// --- levels (level spans of constant section) ------------------------------------
+void vig_niveles_tramo(const struct portico *portico, uint16_t ind, double *z_sup, double *z_inf);
+BOOL vig_mismo_nivel_tramos(const struct portico *portico, uint16_t ind_org, uint16_t ind_ext, BOOL arriba);
+uint16_t vig_tramo_nivel_extremo(const struct portico *portico, uint16_t ind_org, uint16_t ind_ext, uint16_t defecto,
+                                 BOOL arriba);
+void vig_tramos_mismo_nivel(const struct portico *portico, uint16_t ind, BOOL arriba, BOOL abajo, uint16_t *ind_org,
+                            uint16_t *ind_ext);
+
 // --- names, areas, deflections, comparison, freeing --------------------------
 void vig_pon_nombre_tramo(struct tramo *tramo, const char *nombre);
 // Area ind_area of group tipo_area (0 top, 1 bottom, 2 provided stirrup zones).
@@ -64,3 +92,16 @@ BOOL vig_son_iguales_tramos(const struct tramo *tramo1, const struct tramo *tram
 struct area *vig_copia_area(const struct area *area);
 // Frees the span's names and provided stirrup zones (the span is its frame's).
 void vig_libera_tramo(struct tramo *tramo);
+// Changes the family and type of the prestressed heel (tipo 99: not
+// validated); CIERTO when anything changed (calculado is then cleared).
+BOOL vig_cambia_pretensado_tramo(struct tramo *tramo, uint16_t familia, uint16_t tipo, int32_t ajuste,
+                                 const struct obra_t *obra, BOOL *cambio_seccion);
+
+// --- recalculation -----------------------------------------------------------------
+#define VIG_NUM_OPCIONES_FLECHA 10
+// Recalculates span ind unless it is calculado already; obra is needed for
+// a prestressed span's deflection only.
+void vig_calcula_tramo(struct portico *portico, uint16_t ind, const double *opciones_flecha, BOOL calcular_flechas,
+                       BOOL comparar_flechas, const struct obra_t *obra);
+// Rebuilds the provided stirrup zones (areasEstribos) of span ind.
+void vig_calcula_areas_estribos(struct portico *portico, uint16_t ind);

@@ -437,3 +437,37 @@ TEST_F(ObraPantallas, ElCalculoYLosResultadosDeLasPantallasSeLiberan)
     EXPECT_EQ(u->calc, nullptr);
     EXPECT_EQ(o.calculada, FALSO);
 }
+
+// Normalising the types' points shortens their chains of zero offsets and
+// moves no point: the L's corner (2, 0) is at y + 0 from the origin point,
+// itself at y + 0 from the origin, so it refers to the origin on y; the
+// top (2, 3) keeps its x reference to the corner, whose x has an offset.
+TEST_F(ObraPantallas, NormalizarLasCotasDeLosTiposNoMueveNingunPunto)
+{
+    const uint16_t t = pon_tipo("A", 0, 1);
+    geo_t *g = &o.pantallas->geoTipo[t];
+    const cota_ref_t nulo = cota_punto_nulo();
+    cota_punto_t *p = g->PunBase.lista;
+    auto coord = [](cota_punto_t *q, cota_ref_t rx, double ix, cota_ref_t ry, double iy) {
+        q->tipo = COTA_COORD;
+        q->coord.puntox = rx;
+        q->coord.incrx = ix;
+        q->coord.puntoy = ry;
+        q->coord.incry = iy;
+    };
+    coord(&p[0], nulo, 0.0, nulo, 0.0);
+    coord(&p[1], cota_ref(0, CIERTO), 2.0, cota_ref(0, CIERTO), 0.0);
+    coord(&p[2], cota_ref(1, CIERTO), 0.0, cota_ref(1, CIERTO), 3.0);
+    obra_normaliza_cotas_pantallas(&o);
+    const double xy[3][2] = {{0, 0}, {2, 0}, {2, 3}};
+    for (uint16_t k = 0; k < 3; k++) {
+        double x = -1, y = -1;
+        cota_xy_punto(k, &g->PunBase, &x, &y);
+        EXPECT_DOUBLE_EQ(x, xy[k][0]);
+        EXPECT_DOUBLE_EQ(y, xy[k][1]);
+    }
+    EXPECT_EQ(p[1].coord.puntoy.ind, USHRT_MAX);   // past the origin point
+    EXPECT_EQ(p[1].coord.puntox.ind, 0);           // an offset: kept
+    EXPECT_EQ(p[2].coord.puntox.ind, 1);           // the corner's x has an offset
+    EXPECT_EQ(p[2].coord.puntoy.ind, 1);
+}

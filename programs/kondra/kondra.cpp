@@ -26,8 +26,10 @@
 //      results is first saved with them discarded, then the files are
 //      renamed into place, so no job on the drive claims results in files
 //      that are not whole
-//   5. the columns designed (dimenpil_dimensiona_pilares), con_resultados
-//      set, the job saved
+//   5. the columns designed (dimenpil_dimensiona_pilares), then every
+//      used shear wall leg by leg from the panel file (the walls' design,
+//      registered in the job's table at start), con_resultados set, the job
+//      saved
 //   With DIMENPIL the lines "Solo se dimensionan los pilares" (and "Solo se
 //   dimensionan las pantallas") are shown and the job's EHP, EPP and DPP
 //   must exist.
@@ -54,12 +56,18 @@
 // reads, so a second pass read results as node numbers), a skeleton of
 // another calculation is refused, and without the copy the pass refuses.
 //
-// Not built yet: the shear walls' design and the wall pass (basement and
-// masonry walls), which need the wall design of the walls subsystem (a
-// later piece).  A job with shear walls or walls gets its column pass, its
-// panel file and its positions, designs nothing, is saved calculated
-// without results (the job writer takes no results of shear walls that
-// have none), and the step ends with 4 naming what is not available.
+// A shear-wall leg whose data the walls' design refuses fails the step
+// naming the wall and leg, the job saved calculated without results (the
+// suite's run went on and saved the job with the leg's records empty, as
+// if designed); so does a panel file whose walls, legs or floors are not
+// the job's (its reader only asserted them, and the step stopped there).
+//
+// Not built yet: the wall pass (basement and masonry walls), which needs
+// the analysed-wall model and the 2D design of a wall level.  A job with
+// such walls gets its column and shear-wall passes and its positions,
+// designs nothing, is saved calculated without results (the job keeps
+// reinforcement on all its walls or none), and the step ends with 4 naming
+// what is not available.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -67,9 +75,13 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "armapan.h"
 #include "cotas.h"
 #include "datcalc.h"
 #include "dimenpil.h"
+#include "dimpan.h"
+#include "entpil.h"
+#include "lpant.h"
 #include "esfpant.h"
 #include "fobra.h"
 #include "geoobra.h"
@@ -245,6 +257,66 @@ static void pasada_pantallas(paso_t *paso, const obra_t *obra, const solver_t *s
 static BOOL con_pantallas(const obra_t *obra) { return obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0; }
 static BOOL con_muros(const obra_t *obra) { return obra->muros != NULL && arr_GetNumElementos(obra->muros) > 0; }
 
+// Whether the panel file's walls are the job's, leg for leg and floor for
+// floor (its reader only asserts them); else FALSO with the reason.
+static BOOL paneles_de_la_obra(FILE *f, const obra_t *obra, char *motivo, size_t tam_motivo)
+{
+    const geoObra_t *go = obra->pantallas;
+    const char *nombre = vio_nombre_fichero(f, NULL);
+    const int64_t tam = tam_fichero(f);
+    lc_fseek(f, 0, SEEK_SET);
+    const uint16_t num = tam >= 4 + 8ll * go->numGeoUsadas ? bin_lee_ushort(f) : 0;
+    if (num != go->numGeoUsadas) {
+        snprintf(motivo, tam_motivo, "El fichero de paneles %s tiene %u pantallas, la obra %u", nombre, (unsigned)num,
+                 (unsigned)go->numGeoUsadas);
+        return FALSO;
+    }
+    (void)bin_lee_ushort(f);
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        const geoUsada_t *u = &go->geoUsada[i];
+        const geo_t *tipo = &go->geoTipo[u->geoTipo];
+        const uint16_t lados = bin_lee_ushort(f), plantas = bin_lee_ushort(f);
+        (void)bin_lee_ulong(f);
+        const uint16_t suyos = geo_pantalla(tipo)->numPlantas;
+        if (lados != tipo->SegBase.numero || plantas != suyos) {
+            snprintf(motivo, tam_motivo, "El fichero de paneles %s no es de la pantalla %s: %u lados y %u plantas, la "
+                     "pantalla %u y %u", nombre, u->pantUsada.ref != NULL ? u->pantUsada.ref : "", (unsigned)lados,
+                     (unsigned)plantas, (unsigned)tipo->SegBase.numero, (unsigned)suyos);
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
+// The shear walls designed leg by leg from the panel file in place: FALSO
+// with the reason when the file is not the job's or the design refused a
+// leg (each named once by the design run).
+static BOOL disena_pantallas(paso_t *paso, obra_t *obra, char *motivo, size_t tam_motivo)
+{
+    paso_mensaje(paso, "Dimensionado de las pantallas");
+    FILE *f = lpant_abre(obra);
+    if (!paneles_de_la_obra(f, obra, motivo, tam_motivo)) {
+        lc_fclose(f);
+        return FALSO;
+    }
+    CoefsComb coefs = {};
+    obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    obcmb_crea_coefs_comb_front(CMB_HORMIGON, obra->datosCalc, obra->sismo, &coefs);
+    uint16_t rechazados = 0;
+    geoObra_t *go = obra->pantallas;
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        geoUsada_t *u = &go->geoUsada[i];
+        paso_avance(paso, "<<< Pantalla %u (%s) >>>", (unsigned)i + 1, u->pantUsada.ref != NULL ? u->pantUsada.ref : "");
+        if (u->pantUsada.result == NULL) dimpan_crea_resultados(&u->pantUsada, &go->geoTipo[u->geoTipo]);
+        rechazados = (uint16_t)(rechazados + dimpan_dimensiona_pantalla(obra, i, f, &coefs));
+    }
+    obcmb_libera_coefs_comb(&coefs);
+    obcmb_cierra_grupos();
+    lc_fclose(f);
+    if (rechazados > 0) snprintf(motivo, tam_motivo, "%u lados de pantallas no se pueden dimensionar", (unsigned)rechazados);
+    return rechazados == 0;
+}
+
 // The column pass: EPP and DPP under the output set's temporary names.
 static void pasada_pilares(paso_t *paso, obra_t *obra, const solver_t *solver)
 {
@@ -357,17 +429,26 @@ static int trabajo(paso_t *paso)
         paso_confirma(paso);
     }
     if (obra->con_resultados) obra_libera_resultados(obra);
-    if (con_pantallas(obra) || con_muros(obra)) {
-        // the job writer takes no results of a job whose shear walls have
-        // none: it stays calculated, its positions and files written
+    if (con_muros(obra)) {
+        // the job keeps reinforcement on all its walls or none: it stays
+        // calculated, its positions and files written
         obra->con_resultados = FALSO;
         obra_graba(obra);
-        paso_fracasa(paso, "El dimensionado de %s no est\xa0 disponible: la obra queda calculada sin resultados",
-                     con_pantallas(obra) ? "las pantallas" : "los muros");
+        paso_fracasa(paso, "El dimensionado de los muros no est\xa0 disponible: la obra queda calculada sin resultados");
     }
     if (obra->numPilares > 0) {
         paso_mensaje(paso, "Dimensionado de los pilares");
         dimenpil_dimensiona_pilares(obra, paso->progreso);
+    }
+    obra->con_resultados = CIERTO;   // the walls' reader takes the legs' records of a job with results
+    char motivo[2 * VELK_MAX_PATH];
+    if (con_pantallas(obra) && !disena_pantallas(paso, obra, motivo, sizeof motivo)) {
+        // the job writer takes no results of shear walls left undesigned:
+        // the job stays calculated, its positions and files written
+        obra_libera_resultados(obra);
+        obra->con_resultados = FALSO;
+        obra_graba(obra);
+        paso_fracasa(paso, "%s: la obra queda calculada sin resultados", motivo);
     }
     obra->con_resultados = CIERTO;
     obra_graba(obra);
@@ -375,4 +456,12 @@ static int trabajo(paso_t *paso)
     return PASO_FIN_BIEN;
 }
 
-int main(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }
+int main(int argc, char **argv)
+{
+    // the shear walls' design, reached by the job's design run through the
+    // job's upward table
+    entpil_servicios_t s = *entpil_servicios();
+    s.ARMP_dimensiona_pantalla = ARMP_dimensiona_pantalla;
+    entpil_registra_servicios(&s);
+    return paso_main(argc, argv, &s_programa, trabajo);
+}

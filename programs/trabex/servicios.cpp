@@ -196,6 +196,8 @@ static void registra_porticos(void)
 // row first needs one.
 static void carga_series_obra(obra_t *obra) { bibperf_series_obra(&obra->datosRes.series_perfiles, NULL, NULL, NULL); }
 
+static void registra_dialogos_pantallas(void);
+
 void trabex_registra_servicios(void)
 {
     ep_registra_servicios_obra();   // before any job is read
@@ -233,4 +235,24 @@ void trabex_registra_servicios(void)
     dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
     hedpilar_registra_carga_series(carga_series_obra);
     registra_porticos();
+    registra_dialogos_pantallas();
+}
+
+#include "dgarmpan.h"
+#include "dgedpant.h"
+#include "pilares2.h"
+#include "vplan.h"
+
+// A shear-wall side's reinforcement, drawn on the plan's channel.
+static int16_t armado_pantalla(obra_t *obra, uint16_t pantalla, uint16_t lado, int16_t *modificada)
+{
+    return dgarmpan_armado_pantalla(vplan_salida_actual(), obra, pantalla, lado, modificada);
+}
+
+// The shear walls' type editor and placed-wall dialog of the mode.
+static void registra_dialogos_pantallas(void)
+{
+    static const pantalla_servicios_t s = {dgedpant_tipo_nuevo, dgedpant_ejecuta_dialogo};
+    pantalla_registra_servicios(&s);
+    oppilar_registra_armado_pantalla(armado_pantalla);   // option 18 on a shear wall
 }

@@ -6,12 +6,14 @@
 // encoding written here by hand, read back by its reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "cargas.h"
 #include "elemento.h"
 #include "frtrian6.h"
 #include "grabamod.h"
@@ -241,22 +243,97 @@ TEST_F(Muros, LasNegativasNombranElMuro)
     }
 }
 
-// A wall not founded on the foundation is refused, by its reference and
-// its place.
-TEST_F(Muros, UnMuroQueNoNaceEnLaCimentacionSeNiega)
+// A wall on the second storey only (from the first floor up) stands on
+// what is under its foot row there: with nothing it is refused by its
+// reference and place; on a beam between two columns the beam is cut at
+// every node of the foot row between the columns' faces, and the foot row
+// is not fixed; on a shorter wall of the first storey below it every node
+// of its foot row is a node of that wall's top row.
+TEST_F(Muros, UnMuroQueNoNaceEnLaCimentacionApoyaEnLoQueTieneDebajo)
 {
-    grupos({1});
-    muro_t *mu = mur_crea_defecto(2, 3, obra());
-    mu->id = mur_id_libre(obra()->muros);
-    mur_puntos_orientados(punto_t{0, 4}, punto_t{5, 4}, mu);
-    arr_AnyadirPuntero(obra()->muros, mu);
-    hipotesis();
-    grupos_.assign(obra()->numGrupos + 1u, nullptr);
-    std::string e;
-    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
-    EXPECT_NE(e.find(std::string("El muro ") + mu->referencia + " en (0.000, 4.000) no apoya en la cimentación."),
-              std::string::npos)
-        << e;
+    struct caso_t {
+        const char *que;
+        double y, x1, x2;
+        bool viga;
+        bool acepta;
+    };
+    const caso_t casos[] = {
+        {"sin nada debajo", 4.0, 0.0, 5.0, false, false},
+        {"sobre una viga", 4.0, 0.0, 5.0, true, true},
+        {"sobre otro muro", 4.0, 1.0, 4.0, false, true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        const bool sobreMuro = !c.viga && c.acepta;
+        if (sobreMuro) prueba_muro_sotano(obra(), punto_t{0.0, 4.0}, punto_t{5.0, 4.0}, 1);
+        muro_t *mu = mur_crea_defecto(1, 2, obra());
+        mu->id = mur_id_libre(obra()->muros);
+        mur_puntos_orientados(punto_t{c.x1, c.y}, punto_t{c.x2, c.y}, mu);
+        arr_AnyadirPuntero(obra()->muros, mu);
+        if (c.viga) {
+            const uint16_t a = columna(0.0, 4.0, 2), b = columna(5.0, 4.0, 2);
+            hipotesis();
+            grupos_[1] = planta_de_grupo(1);
+            viga(seccion(VPLANA, 0.30, 0.50), {en_planta(a, 0.0, 4.0), en_planta(b, 5.0, 4.0)});
+        }
+        std::string e;
+        modelo_t *m = mod_genera(obra(), grupos_.data(), &e);
+        if (!c.acepta) {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_NE(e.find(std::string("El muro ") + mu->referencia +
+                             " en (0.000, 4.000) no apoya en la cimentación ni en vigas."),
+                      std::string::npos)
+                << e;
+            mod_libera(m);
+            continue;
+        }
+        ASSERT_NE(m, nullptr) << e;
+        ASSERT_EQ(m->muros.size(), sobreMuro ? 4u : 3u);
+        const mod_muro_t &arriba = m->muros.back(), &debajo = m->muros[2];
+        EXPECT_EQ(arriba.planta, 2u);
+        const unsigned P = 2u * arriba.nx + 1u;
+        std::set<uint32_t> pie;
+        for (unsigned ix = 0; ix < P; ix++) {
+            uint32_t n, t;
+            mod_muro_numeros(&arriba, ix, 0, &n, &t);
+            EXPECT_EQ(t, m->partesNivel[1]);
+            pie.insert(n);
+            for (unsigned k = 1; k <= 3; k++)
+                EXPECT_FALSE(std::binary_search(m->gdlFijos.begin(), m->gdlFijos.end(), mod_gdl(n, k))) << ix;
+        }
+        if (c.viga) {
+            // face to face, every piece from one foot node to the next
+            double largo = 0.0;
+            size_t piezas = 0;
+            for (const mod_barra_t &b : m->barras) {
+                if (b.nivel != 1) continue;
+                EXPECT_TRUE(pie.count(b.nudoOrg) && pie.count(b.nudoExt));
+                largo += std::hypot(b.xext + b.dxext - b.xorg - b.dxorg, b.yext + b.dyext - b.yorg - b.dyorg);
+                piezas++;
+            }
+            EXPECT_EQ(piezas, P - 1u);
+            EXPECT_NEAR(largo, 5.0 - 0.30, 1e-9);
+        } else {
+            std::set<uint32_t> cima;
+            for (unsigned ix = 0; ix <= 2u * debajo.nx; ix++) {
+                uint32_t n, t;
+                mod_muro_numeros(&debajo, ix, 2u * debajo.ny, &n, &t);
+                cima.insert(n);
+            }
+            for (uint32_t n : pie) EXPECT_TRUE(cima.count(n)) << n;
+        }
+        // the wall model of the job read back whole by its reader, and checked
+        std::string errores;
+        ASSERT_TRUE(mod_graba_mur(m, obra(), "\\usr\\VELK\\PRUEBA.MUR", &errores)) << errores;
+        lista_murofrnt *l = murofrnt_lee("\\usr\\VELK\\PRUEBA.MUR");
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(murofrnt_num_contenedores(l), sobreMuro ? 3u : 2u);
+        EXPECT_TRUE(murofrnt_comprueba(l));
+        murofrnt_libera(l);
+        mod_libera(m);
+    }
 }
 
 // The wall model of a 1 m wall on one storey of 1 m (one cell, two
@@ -444,5 +521,104 @@ TEST_F(Muros, DosMurosEnEsquinaCompartenLosPuntosDeLaEsquina)
             EXPECT_EQ(ta, tb) << k << " " << iy;
         }
     }
+    mod_libera(m);
+}
+
+// A line load of 2 t/m from x = 1 to 4 and a point load of 3 t at x = 2.3
+// along the wall's own beam on the first floor (its floor row there, no
+// bar of the floor): onto connection bars between the row's nodes, which
+// weigh nothing and have no force points, so the hypothesis sums the 6 t
+// and the 3 t beside the wall's 22.5 t and the walls' forces still follow
+// the columns'.
+TEST_F(Muros, LasCargasSobreLaVigaDelMuroVanASuFila)
+{
+    grupos_[1] = planta_de_grupo(1);
+    l_insertar_cola(carl_crea(p_crea(1, 0), p_crea(4, 0), 2.0, 1), grupos_[1]->cargasl);
+    l_insertar_cola(car_crea(p_crea(2.3, 0), 3.0, 1), grupos_[1]->cargasp);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    const mod_muro_t &a = m->muros[0];
+    std::set<uint32_t> fila;
+    for (unsigned ix = 0; ix <= 2u * a.nx; ix++) {
+        uint32_t n, t;
+        mod_muro_numeros(&a, ix, 2u * a.ny, &n, &t);
+        fila.insert(n);
+    }
+    ASSERT_FALSE(m->barras.empty());
+    double largo = 0.0;
+    for (const mod_barra_t &b : m->barras) {
+        EXPECT_TRUE(b.ficticia);
+        EXPECT_TRUE(fila.count(b.nudoOrg) && fila.count(b.nudoExt));
+        EXPECT_DOUBLE_EQ(b.EmpOrg, 0.0);
+        EXPECT_DOUBLE_EQ(b.EmpExt, 0.0);
+        largo += std::hypot(b.xext - b.xorg, b.yext - b.yorg);
+    }
+    EXPECT_NEAR(largo, 3.0, 1e-9);   // the row's pieces under the load, the point load's among them
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -(22.5 + 6.0 + 3.0), 1e-9);
+    EXPECT_NEAR(mod_peso_nivel(m, 1), 0.30 * 5.0 * 3.0 * 2.5 + 6.0 + 3.0, 1e-9);
+    EXPECT_EQ(mod_primer_esfuerzo_muros(m), 0);
+    mod_libera(m);
+}
+
+// A shear wall 3 m long on a third storey, standing on the fixture's wall
+// (0.30 thick, 5 m): the wall below cuts its grid at every point of the
+// panel's foot row, so the panel bears on it node for node, and its foot
+// row is not fixed.
+TEST_F(Muros, UnaPantallaSobreUnMuroApoyaEnSuFilaDeArriba)
+{
+    grupos({1});
+    prueba_pantalla_recta(obra(), "P1", 1.0, 4.0, 0.0, 2, 3);
+    hipotesis();
+    grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->paneles.size(), 1u);
+    const mod_panel_t &p = m->paneles[0];
+    const mod_muro_t &a = m->muros[1];
+    ASSERT_EQ(a.planta, 2u);
+    std::set<uint32_t> cima;
+    for (unsigned ix = 0; ix <= 2u * a.nx; ix++) {
+        uint32_t n, t;
+        mod_muro_numeros(&a, ix, 2u * a.ny, &n, &t);
+        cima.insert(n);
+    }
+    ASSERT_EQ(p.nudosInf.size(), 2u * p.nx + 1u);
+    for (uint32_t n : p.nudosInf) {
+        EXPECT_TRUE(cima.count(n)) << n;
+        EXPECT_FALSE(std::binary_search(m->gdlFijos.begin(), m->gdlFijos.end(), mod_gdl(n, 1))) << n;
+    }
+    mod_libera(m);
+}
+
+// A basement wall on the second storey standing on a shear wall 3 m long
+// of the first: it cuts its grid at every point of the panel's top row, so
+// it bears on the panel node for node.
+TEST_F(Muros, UnMuroSobreUnaPantallaApoyaEnSuFilaDeArriba)
+{
+    TearDown();
+    PruebaModelo::SetUp();
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    grupos({1, 1});
+    nombra();
+    obra()->cotaCim = 0.0;
+    prueba_pantalla_recta(obra(), "P1", 1.0, 4.0, 0.0, 0, 1);
+    muro_t *mu = mur_crea_defecto(1, 2, obra());
+    mu->id = mur_id_libre(obra()->muros);
+    mur_puntos_orientados(punto_t{0, 0}, punto_t{5, 0}, mu);
+    arr_AnyadirPuntero(obra()->muros, mu);
+    hipotesis();
+    grupos_.assign(obra()->numGrupos + 1u, nullptr);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->paneles.size(), 1u);
+    ASSERT_EQ(m->muros.size(), 1u);
+    const mod_muro_t &a = m->muros[0];
+    std::set<uint32_t> pie;
+    for (unsigned ix = 0; ix <= 2u * a.nx; ix++) {
+        uint32_t n, t;
+        mod_muro_numeros(&a, ix, 0, &n, &t);
+        pie.insert(n);
+    }
+    for (uint32_t n : m->paneles[0].nudosSup) EXPECT_TRUE(pie.count(n)) << n;
     mod_libera(m);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cargas.h"
 #include "elemento.h"
 #include "galend.h"
 #include "grabamod.h"
@@ -183,6 +184,111 @@ TEST_F(PruebaModelo, LaPantallaSobreUnaVigaLlegaALosPilaresPorLaViga)
     const double R = gal_reaccion(&s, 0, 3 * (2 - 1) + 1) + gal_reaccion(&s, 0, 3 * (3 - 1) + 1);
     EXPECT_NEAR(R, 9.0 + 3.7 * 0.30 * 0.50 * 2.5 + 2 * 0.09 * 6.0 * 2.5, 1e-8);
     EXPECT_NEAR(gal_reaccion(&s, 0, 3 * (2 - 1) + 1), gal_reaccion(&s, 0, 3 * (3 - 1) + 1), 1e-8);   // symmetric
+    gal_libera(&s);
+    mod_libera(m);
+    elemento_registra_sismo(NULL, NULL);
+}
+
+// A basement wall 0.30 thick and 4 m long on the second storey only: its
+// weight 0.30 4 3 2.5 = 9 t reaches the foundation through what it stands
+// on.  On a 0.30 x 0.50 beam between two columns of the first floor it
+// reaches the columns' feet with the beam's 3.7 m x 0.375 t/m and the
+// columns' own 2 x 0.09 6 2.5 t; on a wall of the first storey (0.30, 5 m,
+// 11.25 t) it reaches that wall's foot row.
+TEST_F(PruebaModelo, UnMuroQueNoNaceEnLaCimentacionLlegaAEllaPorLoQueLoLleva)
+{
+    for (bool sobreViga : {true, false}) {
+        SCOPED_TRACE(sobreViga ? "sobre una viga" : "sobre un muro");
+        TearDown();
+        SetUp();
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+        grupos({1, 1});
+        obra()->nombre = cad_duplica("\\OBRAS\\SOTANO.Q8E");   // a job with walls is a named one
+        obra()->titulo_1 = cad_duplica("SOTANO");
+        obra()->cotaCim = 0.0;
+        std::vector<planta_uni_t *> grupos(obra()->numGrupos + 1u, nullptr);
+        double esperado = 9.0;
+        uint16_t a = 0, b = 0;
+        if (sobreViga) {
+            a = columna(0, 0, 2), b = columna(4, 0, 2);
+            esperado += 3.7 * 0.30 * 0.50 * 2.5 + 2 * 0.09 * 6.0 * 2.5;
+        } else {
+            prueba_muro_sotano(obra(), punto_t{-0.5, 0}, punto_t{4.5, 0}, 1);
+            esperado += 0.30 * 5.0 * 3.0 * 2.5;
+        }
+        muro_t *mu = mur_crea_defecto(1, 2, obra());
+        mu->id = mur_id_libre(obra()->muros);
+        mur_puntos_orientados(punto_t{0, 0}, punto_t{4, 0}, mu);
+        mu->datosPlantas[0].anchoIzq = mu->datosPlantas[0].anchoDer = 0.15;
+        arr_AnyadirPuntero(obra()->muros, mu);
+        hipotesis();
+        if (sobreViga) {
+            grupos[1] = planta_de_grupo(1);
+            viga(seccion(VPLANA, 0.30, 0.50), {en_planta(a, 0, 0), en_planta(b, 4, 0)});
+        }
+        std::string e;
+        modelo_t *m = mod_genera(obra(), grupos.data(), &e);
+        ASSERT_NE(m, nullptr) << e;
+        ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
+        const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                                   "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+        ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
+        gal_opciones_t op{};
+        op.memoria = 0.5;
+        op.lee_sismo = mod_lee_sismo;
+        op.destruye_sismo = mod_destruye_sismo;
+        gal_solucion_t s{};
+        ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+        const uint32_t base = m->partesNivel[0];
+        double Rz = 0;
+        for (uint32_t g : s.fijos)
+            if ((g - 1) / 3 != base - 1 && (g - 1) % 3 == 0) Rz += gal_reaccion(&s, 0, g);
+        EXPECT_NEAR(Rz, esperado, 1e-8);
+        if (sobreViga) {   // symmetric
+            EXPECT_NEAR(gal_reaccion(&s, 0, 3 * (2 - 1) + 1), gal_reaccion(&s, 0, 3 * (3 - 1) + 1), 1e-8);
+        }
+        gal_libera(&s);
+        mod_libera(m);
+        elemento_registra_sismo(NULL, NULL);
+    }
+}
+
+// The same basement wall of two storeys with 2 t/m from x = 1 to 4 and
+// 3 t at x = 2.3 on its own beam of the first floor: the connection bars
+// of its floor row hand the 9 t to the wall, and its foot row carries them
+// with its 22.5 t.
+TEST_F(PruebaModelo, LasCargasSobreLaVigaDelMuroLleganASuPie)
+{
+    elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+    grupos({1, 1});
+    obra()->nombre = cad_duplica("\\OBRAS\\SOTANO.Q8E");   // a job with walls is a named one
+    obra()->titulo_1 = cad_duplica("SOTANO");
+    obra()->cotaCim = 0.0;
+    prueba_muro_sotano(obra(), punto_t{0, 0}, punto_t{5, 0}, 2, 0.20, 0.10);
+    hipotesis();
+    std::vector<planta_uni_t *> grupos(obra()->numGrupos + 1u, nullptr);
+    grupos[1] = planta_de_grupo(1);
+    l_insertar_cola(carl_crea(p_crea(1, 0), p_crea(4, 0), 2.0, 1), grupos[1]->cargasl);
+    l_insertar_cola(car_crea(p_crea(2.3, 0), 3.0, 1), grupos[1]->cargasp);
+    std::string e;
+    modelo_t *m = mod_genera(obra(), grupos.data(), &e);
+    ASSERT_NE(m, nullptr) << e;
+    ASSERT_FALSE(m->barras.empty());
+    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
+    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
+    gal_opciones_t op{};
+    op.memoria = 0.5;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
+    gal_solucion_t s{};
+    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    const uint32_t base = m->partesNivel[0];
+    double Rz = 0;
+    for (uint32_t g : s.fijos)
+        if ((g - 1) / 3 != base - 1 && (g - 1) % 3 == 0) Rz += gal_reaccion(&s, 0, g);
+    EXPECT_NEAR(Rz, 22.5 + 6.0 + 3.0, 1e-8);
     gal_libera(&s);
     mod_libera(m);
     elemento_registra_sismo(NULL, NULL);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "empterdg.h"
+#include "utilbmp.h"
 #include "listaitm.h"
 #include "prueba_empujes.h"
 
@@ -81,6 +82,33 @@ TEST_F(Dgempmur, SinDefinicionesSeAbreLaListaYCancelarlaNoAbreNada)
     EXPECT_NE(m.find(catalogo(36)), std::string::npos) << m;
     EXPECT_TRUE(pasos().empty());
     EXPECT_EQ(e.indEmpujeIzq, EMPMU_NINGUNO);
+}
+
+// Button 8 is the double-arrow image; a click on it swaps the faces.
+TEST_F(Dgempmur, ElBotonDeLaFlechaCambiaLasCaras)
+{
+    anyade(definicion("A", 2.0));
+    bool imagen = false;
+    uint32_t izq = 99, der = 99;
+    pasos().push_back([&](qdlog d) {
+        marca(d, 6);   // the left face: "A"
+        qitem it = dlg_GetItem(d, 8);
+        imagen = bmc_ImagenDeItem(it) != nullptr;
+        evento_t ev{};
+        ev.tipo = _EVT_MOUSE;
+        ev.boton = '1';
+        ev.posicion = (uint32_t)(uint16_t)(it->ritem.left + 2) | ((uint32_t)(uint16_t)(it->ritem.top + 2) << 16);
+        it->func(d, it, &ev);
+        dlg_TerminaDlog(1);
+    });
+    int16_t r = -1;
+    mensajes([&] { r = dgempmur_dialogo(&e, &muro, &l); });
+    izq = e.indEmpujeIzq;
+    der = e.indEmpujeDer;
+    EXPECT_TRUE(imagen);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(izq, EMPMU_NINGUNO);
+    EXPECT_EQ(der, 0u);
 }
 
 // A definition whose levels lie outside the wall cannot be chosen (text

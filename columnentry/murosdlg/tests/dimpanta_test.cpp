@@ -109,4 +109,25 @@ TEST_F(Dimpanta, CancelarNoCambiaLosEspesores)
     EXPECT_EQ(b, (std::vector<uint16_t>{100, 100, 100}));
 }
 
+// Item 3 shows the wall-axes symbol: ink inside its frame, and more of it
+// for a direction along x than the frame alone leaves (none).
+TEST_F(Dimpanta, ElSimboloDeEjes)
+{
+    std::vector<uint16_t> a = {100}, b = {100};
+    int tinta = -1;
+    pasos().push_back([&](qdlog d) {
+        qitem it = dlg_GetItem(d, 3);
+        dlg_RedibujaItem(d, it);
+        const rect16_t r = it->ritem;
+        const plat_color_t fondo = prueba_pixel_dialogo(d, r.left + 4, r.top + 4);
+        tinta = 0;
+        for (int y = r.top + 4; y < r.bottom - 4; y++)
+            for (int x = r.left + 4; x < r.right - 4; x++)
+                if (prueba_pixel_dialogo(d, x, y) != fondo) tinta++;
+        dlg_TerminaDlog(0);
+    });
+    dimpanta_edita_anchos(1, 0, a.data(), b.data(), 1.0, 0.0);
+    EXPECT_GT(tinta, 20);
+}
+
 }   // namespace

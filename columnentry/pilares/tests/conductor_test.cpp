@@ -20,6 +20,9 @@ protected:
     void SetUp() override
     {
         ObraDiseno::SetUp();
+        // a minimum tied to the axial force and the concrete (the installed
+        // code has none), so that a set's minimum alone asks for more bars
+        DatMater.coefCuantiaMinAxilHorm = 0.1;
         opc_->continuidad_area = opc_->continuidad_diametro_esquinas = 0;
         opc_->continuidad_numero_caras = opc_->continuidad_diametro_caras = 0;
         debil = {4, (uint8_t)diams[0]};

@@ -208,6 +208,55 @@ TEST_F(Cuantias, LaMaximaMecanicaDeLaEHEEnUnCuadradoYUnCirculo)
     }
 }
 
+// The minima of the installed EHE file on the ground-storey column of the
+// one-way example job: 0.30 x 0.30, HA-25 and B 400 S, N = 50 t.  By hand:
+// geometric 0.004 Ac = 3.60 cm2; mechanical per face 2 0.05 Ac fcd / fyc
+// = 0.39 cm2 (fcd 15.0 MPa in columns, fyc 347.8 MPa); tied to the axial
+// force 0.1 Nd / fyc = 1.41 cm2.  The code has no minimum tied to the
+// concrete: the file once held 0.1 there, 0.1 Nd / (0.85 fcd) = 38.5 cm2,
+// above the code's 4 % maximum, and every column so loaded came out
+// insufficient with no bars.  4 phi 12 (4.52 cm2) passes, 4 phi 10 (3.14)
+// is below the geometric minimum.
+TEST_F(Cuantias, LosMinimosDeLaEHEEnElPilarDePlantaBajaDelEjemplo)
+{
+    DatMater.cuantiaMecMinCaraPilares = guardado_.cuantiaMecMinCaraPilares;
+    DatMater.coefCuantiaMinAxilHorm = guardado_.coefCuantiaMinAxilHorm;
+    DatMater.coefCuantiaMinAxilAcero = guardado_.coefCuantiaMinAxilAcero;
+    DatMater.CuantiaGeoPilaresPorAcero_SinAccDin = guardado_.CuantiaGeoPilaresPorAcero_SinAccDin;
+    uint16_t h25 = 0, b400 = 0;
+    while (h25 < DatMater.numHorms && std::fabs(dmater_fck(h25) / (10 * DATMATER_FACTOR_MPA) - 25) > 1e-9) h25++;
+    while (b400 < DatMater.numAceros && std::fabs(dmater_fyk(b400) / (10 * DATMATER_FACTOR_MPA) - 400) > 1e-9) b400++;
+    ASSERT_LT(h25, DatMater.numHorms);
+    ASSERT_LT(b400, DatMater.numAceros);
+    const serie_diametros_t *s = dmater_serie_diametros_acero(b400);
+    auto indice = [&](double mm) {
+        uint8_t d = 0;
+        while (d < s->numDiams && s->diam[d].diametro_mm != mm) d++;
+        return d;
+    };
+    const uint8_t d10 = indice(10), d12 = indice(12);
+    ASSERT_LT(d10, s->numDiams);
+    ASSERT_LT(d12, s->numDiams);
+    planta_pilar_t pl{};
+    pl.pieza = descpiez_crea_rectangulo(0.30, 0.30);
+    o.acero_barras_pilares.indice = o.acero_estr_pilares.indice = b400;
+    calc_.conHipotesisSismo = FALSO;
+    const pesimos_t *set = conjunto({{50.0, 2.85, 0.01}, {47.9, 0.22, 4.36}, {32.8, 1.89, 0.01}});
+    const tab_barras_t nada{0, 0};
+    struct Caso {
+        uint8_t d;
+        bool corto;
+    };
+    for (const Caso &c : {Caso{d12, false}, Caso{d10, true}}) {
+        const tab_barras_t esq{4, c.d};
+        SCOPED_TRACE(testing::Message() << "4 phi " << s->diam[c.d].diametro_mm);
+        EXPECT_EQ(dimenpil_cuantia_minima_insuficiente(&pl, set, NULL, NULL, h25, b400, &esq, &nada, &nada, NULL, &o) !=
+                      FALSO,
+                  c.corto);
+    }
+    descpiez_libera(pl.pieza, NULL, 0);
+}
+
 // ---------------------------------------------------------------- ties
 
 class Estribos : public ObraDiseno {

@@ -336,6 +336,49 @@ TEST_F(Envolvente, UnPuntoDentroDeLaToleranciaDeAlineacionQuedaDentro)
     EXPECT_LE(exceso(&p, {2.001, 4, 6}), 1e-8);
 }
 
+// A point just off a border of the quarter (one moment a few thousandths
+// of the other, as a column bent about one axis gives): the near-edge rule
+// lays it on the border edge, which leaves it off its own face along the
+// direction of that face's starting vertex; it is then added as it is on
+// the great circle of the new edge.  The written set holds the point and
+// nothing beyond it: the starting vertex of the small moment was once
+// raised to the point's radius instead, and written as a vertex of no axial
+// force and a moment 750 times the point's (N 0, My 5.76 on the ground
+// storey of the one-way example job, beside My 0.008), so that a column
+// that plainly passes was designed against a pure bending no combination
+// gives.
+TEST_F(Envolvente, UnPuntoJuntoAlBordeDelCuadranteNoLevantaUnVerticeInicial)
+{
+    const double m1 = 2.8471593659297021, m2 = 0.0077245151756140263, n = 49.988564136604019;
+    const triples_t casos[] = {
+        {{m1, m2, n}},
+        {{m2, m1, n}},
+        {{m1, m2, -n}},
+        {{m1, m2, n}, {m2, m1, 0.8 * n}, {0.5 * m1, 0.02 * m1, 0.7 * n}},
+    };
+    for (const triples_t &puntos : casos) {
+        SCOPED_TRACE(testing::Message() << puntos.size() << " puntos, el primero (" << puntos[0][0] << ", "
+                                        << puntos[0][1] << ", " << puntos[0][2] << ")");
+        pilpesim_libera(&p);
+        pesimos_crea(&p);
+        double mayor[3] = {0, 0, 0};
+        for (const auto &x : puntos) {
+            anyade(&p, x[0], x[1], x[2], true);
+            mayor[0] = std::max(mayor[0], std::fabs(x[2]));
+            mayor[1] = std::max(mayor[1], x[0]);
+            mayor[2] = std::max(mayor[2], x[1]);
+        }
+        for (const auto &x : puntos) EXPECT_LE(exceso(&p, {x[0] * 10., x[1] * 10., x[2]}), 1e-8);
+        const triples_t t = escrito(&p, 1, unidad);
+        EXPECT_FALSE(t.empty());
+        for (const auto &v : t) {
+            EXPECT_LE(std::fabs(v[0]), mayor[0] * (1 + 1e-9)) << v[0] << " " << v[1] << " " << v[2];
+            EXPECT_LE(v[1], mayor[1] * (1 + 1e-9)) << v[0] << " " << v[1] << " " << v[2];
+            EXPECT_LE(v[2], mayor[2] * (1 + 1e-9)) << v[0] << " " << v[1] << " " << v[2];
+        }
+    }
+}
+
 // The seeded sets: moments as magnitudes, one point in seven uniaxial and
 // one in eleven without the other moment (on the borders of the quarter).
 static triples_t conjunto(unsigned semilla, int n)

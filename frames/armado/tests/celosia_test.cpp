@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "barra.h"
+#include "portico.h"
 #include "prueba_informes.h"
 #include "tramo.h"
 #include "velknomb.h"
+#include "vigdatos.h"
 
 namespace {
 
@@ -156,6 +158,56 @@ TEST_F(Celosia, LlamadasErroneas)
                  }).empty());   // the region is longer than the span
     EXPECT_FALSE(prueba_informes([&] { coloca(1, 0, 0); cel_coloca_celosias_tramo(tramos, 1, 1, 0, 0, 0, 0, 0.03, 0.03, 0.03, 0.02, 0.05, celosias, errores); }).empty());
     coloca(0, 0, 0);   // nothing to place
+}
+
+TEST_F(Celosia, PasadaDeCelosiasDelPortico)
+{
+    // 2 + 1 + 0: the main girders at the outer places, the region one between
+    coloca(2, 1, 0);
+    struct portico p = {};
+    cel_genera_celosias(&p, celosias, tramos);
+    ASSERT_NE(p.celosias, nullptr);
+    ASSERT_EQ(arr_GetNumElementos(p.celosias), 2u);
+    const struct celosia *m = (const struct celosia *)arr_GetPuntero(p.celosias, 0);
+    const struct celosia *r = (const struct celosia *)arr_GetPuntero(p.celosias, 1);
+    EXPECT_EQ(m->numCelosiasIguales, 2);
+    ASSERT_NE(m->desplCelosiasIguales, nullptr);
+    ASSERT_EQ(m->desplCelosiasIguales->numDespl, 1);
+    EXPECT_EQ(m->desplCelosiasIguales->despl[0].dl, 0.0);
+    EXPECT_NEAR(m->desplCelosiasIguales->despl[0].dt, 2 * 0.08667, 5e-4);
+    EXPECT_FALSE(m->refuerzo);
+    EXPECT_FALSE(m->marca);
+    EXPECT_EQ(m->tipo_celosia, 4);   // the span's series
+    EXPECT_NEAR(m->ancho, grupo(0)->ancho, 1e-12);
+    ASSERT_EQ(m->barra.numPuntos, 2);
+    EXPECT_EQ(m->barra.punto[0].viga, 0);
+    EXPECT_DOUBLE_EQ(m->barra.punto[0].despl.dl, 0.03);
+    EXPECT_DOUBLE_EQ(m->barra.punto[1].despl.dl, 4.97);
+    EXPECT_NEAR(m->barra.punto[0].despl.dt, -0.08667, 5e-4);   // its first place
+    EXPECT_NEAR(m->barra.punto[0].despl.dz, -0.03, 1e-12);
+    EXPECT_EQ(m->barra.indSegLong, 0);
+    EXPECT_EQ(m->barra.indDiam, USHRT_MAX);
+    // the region girder: one piece, no offsets, at the middle place
+    EXPECT_EQ(r->numCelosiasIguales, 1);
+    EXPECT_EQ(r->desplCelosiasIguales, nullptr);
+    EXPECT_TRUE(r->refuerzo);
+    EXPECT_NEAR(r->barra.punto[0].despl.dt, 0.0, 5e-4);
+    EXPECT_DOUBLE_EQ(r->barra.punto[1].despl.dl, 1.03);
+    arr_DestruirPunteros(p.celosias, vig_libera_celosia);
+}
+
+TEST_F(Celosia, PasadaConViguetasQueNoCaben)
+{
+    coloca(4, 0, 0, 0.07);   // four of at least 0.07 in 0.24
+    ASSERT_EQ(arr_GetNumElementos(errores), 1u);
+    struct portico p = {};
+    cel_genera_celosias(&p, celosias, tramos);
+    ASSERT_EQ(arr_GetNumElementos(p.celosias), 1u);
+    const struct celosia *m = (const struct celosia *)arr_GetPuntero(p.celosias, 0);
+    EXPECT_TRUE(m->marca);   // placed although they do not fit
+    EXPECT_EQ(m->numCelosiasIguales, 4);
+    EXPECT_EQ(m->desplCelosiasIguales->numDespl, 3);
+    arr_DestruirPunteros(p.celosias, vig_libera_celosia);
 }
 
 }   // namespace

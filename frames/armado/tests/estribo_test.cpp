@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
 #include "barra.h"
+#include "portico.h"
+#include "tramo.h"
+#include "vigdatos.h"
 #include "prueba_informes.h"
 #include "velknomb.h"
 
@@ -186,6 +191,112 @@ TEST_F(Estribo, ComprobacionesDeSeparacion)
     est_libera(uno);
     est_libera(e);
     arr_DestruirPunteros(errores, err_libera);
+}
+
+// A working span from x0 to x0 + 5 m, web B x 0.60 (flanges of 0.50 each
+// side and 0.15 deep with alas), beam series 4.
+struct tr_tramo_t *tramo_de(uint16_t i, double x0, double B, bool alas)
+{
+    const struct area a[3] = {};
+    return tr_crea_tramo(i, vig_TRAMO_0, "V", x0, 0, 3, x0 + 5, 0, 3, B, 0.60, alas ? 0.5 : 0, alas ? 0.5 : 0,
+                         alas ? 0.15 : 0, 0, 0, 0, USHRT_MAX, USHRT_MAX, 0, 0, 0, 4, 0.03, 0.03, 0.03, 5, 5, 0, 0, a,
+                         a, a, FALSO);
+}
+
+void rango(const struct datos_barra &b, int k, double *min, double *max)
+{
+    *min = 1e9;
+    *max = -1e9;
+    for (uint16_t j = 0; j < b.numPuntos; j++) {
+        const double v = k == 0 ? b.punto[j].despl.dl : k == 1 ? b.punto[j].despl.dt : b.punto[j].despl.dz;
+        *min = std::min(*min, v);
+        *max = std::max(*max, v);
+    }
+}
+
+TEST_F(Estribo, PasadaDeEstribosDelPortico)
+{
+    array_t *tramos = arr_CrearPunteros();
+    arr_AnyadirPuntero(tramos, tramo_de(0, 0, 0.30, false));
+    arr_AnyadirPuntero(tramos, tramo_de(1, 5, 0.08, false));   // too narrow for a hoop
+    arr_AnyadirPuntero(tramos, tramo_de(2, 10, 0.30, true));
+    array_t *intervalos = arr_CrearPunteros();
+    arr_AnyadirPuntero(intervalos, est_crea(0, 0.20, 1.0, 2.0, 1.0, 2.0, 1, 1, 0, 0, 0.008, 2, 0, FALSO, FALSO));
+    arr_AnyadirPuntero(intervalos, est_crea(1, 0.20, 6.0, 7.0, 6.0, 7.0, 1, 1, 0, 0, 0.008, 2, 0, FALSO, FALSO));
+    arr_AnyadirPuntero(intervalos, est_crea(2, 0.20, 11.0, 12.0, 11.0, 12.0, 1, 1, 0, 0, 0.008, 2, 0, FALSO, FALSO));
+    prueba_omite(1);
+    arr_AnyadirPuntero(intervalos, est_crea(0, 0.0, 3.0, 4.0, 3.0, 4.0, 1, 1, 0, 0, 0.008, 2, 0, FALSO, FALSO));
+    struct portico p = {};
+    array_t *errores = arr_CrearPunteros();
+    est_genera_estribos(&p, intervalos, tramos, 0.03, 0.03, 0.03, 0.02, 0.02, 10, errores);
+    ASSERT_NE(p.estribos, nullptr);
+    ASSERT_EQ(arr_GetNumElementos(p.estribos), 4u);
+    auto set = [&](uint32_t i) { return (const struct estribo *)arr_GetPuntero(p.estribos, i); };
+
+    // a hoop of 0.24 x 0.54 in the web, its vertices about the first stirrup at 1.10
+    const struct estribo *e = set(0);
+    EXPECT_FALSE(e->sin_solucion);
+    EXPECT_EQ(e->numEstribosIguales, 5);
+    EXPECT_DOUBLE_EQ(e->desplEstribosIguales.dl, 0.20);
+    EXPECT_EQ(e->indSerieVigas, 4);
+    EXPECT_EQ(e->tipo, BARRA_ESTR);
+    EXPECT_EQ(e->viga, 0);
+    EXPECT_DOUBLE_EQ(e->dl_org, 1.0);
+    EXPECT_DOUBLE_EQ(e->dl_ext, 2.0);
+    EXPECT_EQ(e->ind_diam, 2);
+    ASSERT_EQ(e->numBarras, 1);
+    const struct datos_barra &b = e->barra[0];
+    EXPECT_EQ(b.numPuntos, 9);
+    EXPECT_EQ(b.indSegLong, USHRT_MAX);
+    EXPECT_EQ(b.posicion, USHRT_MAX);
+    EXPECT_EQ(b.indDiam, 2);
+    double suma = 0, mn, mx;
+    for (uint16_t j = 0; j < b.numPuntos; j++) {
+        EXPECT_EQ(b.punto[j].viga, 0);
+        suma += b.punto[j].despl.dl;
+    }
+    EXPECT_NEAR(suma / b.numPuntos, 1.10, 1e-9);
+    rango(b, 1, &mn, &mx);
+    EXPECT_NEAR(mn, -0.12, 1e-9);
+    EXPECT_NEAR(mx, 0.12, 1e-9);
+    rango(b, 2, &mn, &mx);
+    EXPECT_NEAR(mn, -0.57, 1e-9);
+    EXPECT_NEAR(mx, -0.03, 1e-9);
+
+    // the narrow web: error 56, marked, no shapes
+    EXPECT_TRUE(set(1)->sin_solucion);
+    EXPECT_EQ(set(1)->numBarras, 0);
+    EXPECT_EQ(set(1)->barra, nullptr);
+    EXPECT_EQ(set(1)->dl_org, 1.0);
+    ASSERT_GE(arr_GetNumElementos(errores), 1u);
+    EXPECT_EQ(((const struct err_portico_t *)arr_GetPuntero(errores, 0))->codigo, 56);
+    EXPECT_EQ(((const struct err_portico_t *)arr_GetPuntero(errores, 0))->indice, 1);
+
+    // reinforced flanges: the flange hoop after the web's, across 1.24 m
+    e = set(2);
+    EXPECT_FALSE(e->sin_solucion);
+    ASSERT_EQ(e->numBarras, 2);
+    rango(e->barra[1], 1, &mn, &mx);
+    EXPECT_NEAR(mn, -0.62, 1e-9);
+    EXPECT_NEAR(mx, 0.62, 1e-9);
+    rango(e->barra[1], 2, &mn, &mx);
+    EXPECT_NEAR(mn, -0.12, 1e-9);
+    EXPECT_NEAR(mx, -0.03, 1e-9);
+    double web_min, web_max, ala_min, ala_max;
+    rango(e->barra[0], 0, &web_min, &web_max);
+    rango(e->barra[1], 0, &ala_min, &ala_max);
+    EXPECT_GT(ala_min + ala_max, web_min + web_max);   // further along the beam
+
+    // a refused interval is kept, marked and without shapes
+    EXPECT_TRUE(set(3)->sin_solucion);
+    EXPECT_EQ(set(3)->numEstribosIguales, 0);
+    EXPECT_EQ(set(3)->numBarras, 0);
+    EXPECT_EQ(arr_GetNumElementos(errores), 1u);
+
+    arr_DestruirPunteros(p.estribos, vig_libera_estribo);
+    arr_DestruirPunteros(errores, err_libera);
+    arr_DestruirPunteros(intervalos, est_libera);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
 }
 
 }   // namespace

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "obra.h"
+#include "datmater.h"
+#include "vigbarra.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
+#include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vigdatos.h"
@@ -288,6 +293,90 @@ TEST_F(Portico, AnchosYExtensionDeLosNudos)
     EXPECT_FALSE(vig_son_iguales_nudos(&p->nudo[0], &q->nudo[0]));
     vig_libera_portico(q);
     vig_libera_portico(p);
+}
+
+TEST_F(Portico, TextosDeErroresDelPortico)
+{
+    const int32_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;   // the catalogs' language
+    struct portico *p = ejemplo("P");
+    array_t *textos = arr_Crear(0, elem_CADENA, 0);
+    EXPECT_FALSE(vig_errores_portico(p, 3, 8, textos));
+    EXPECT_EQ(arr_GetNumElementos(textos), 0u);
+    static_cast<struct barra *>(arr_GetPuntero(p->barras, 0))->sin_ajuste = CIERTO;   // spans 1 to 3
+    static_cast<struct barra *>(arr_GetPuntero(p->barras, 1))->sin_ajuste = CIERTO;   // over the support
+    static_cast<struct estribo *>(arr_GetPuntero(p->estribos, 0))->sin_solucion = CIERTO;
+    EXPECT_TRUE(vig_errores_portico(p, 3, 8, textos));
+    ASSERT_EQ(arr_GetNumElementos(textos), 5u);
+    const std::string cab = arr_GetCADENA(textos, 0);
+    EXPECT_NE(cab.find("8 del grupo 3"), std::string::npos) << cab;
+    EXPECT_NE(std::string(arr_GetCADENA(textos, 1)).find("tramos 1 a 3"), std::string::npos)
+        << arr_GetCADENA(textos, 1);
+    EXPECT_NE(std::string(arr_GetCADENA(textos, 2)).find("tramos 1 a 2"), std::string::npos)
+        << arr_GetCADENA(textos, 2);
+    EXPECT_NE(std::string(arr_GetCADENA(textos, 3)).find("tramo 2"), std::string::npos) << arr_GetCADENA(textos, 3);
+    EXPECT_STREQ(arr_GetCADENA(textos, 4), "");
+    arr_Destruir(textos);
+    vig_libera_portico(p);
+    Internacional.idioma = idioma;
+}
+
+TEST_F(Portico, DiametrosDeLasSeriesDeVigas)
+{
+    // job series 0 (2 diameters) and 1 (8 diameters); beam series 1 of the
+    // foundation beams gives its stirrups steel 3 of diameter series 1
+    char nombres[8][8];
+    diametro_t d0[2] = {}, d1[8] = {};
+    for (int i = 0; i < 8; i++) {
+        snprintf(nombres[i], sizeof nombres[i], "D%d", 6 + 2 * i);
+        d1[i].nombre = nombres[i];
+    }
+    d0[0].nombre = nombres[0];
+    d0[1].nombre = nombres[1];
+    serie_diametros_t series[2] = {{2, d0}, {8, d1}};
+    serie_vigas_t normales[1] = {}, cim[2] = {};
+    cim[1].acero_estr_vigas.indice = 3;
+    cim[1].acero_estr_vigas.serie = 1;
+    cim[1].acero_pos_vigas.serie = 5;   // no such series
+    obra_t o = {};
+    o.datosRes.numSeries = 2;
+    o.datosRes.serie = series;
+    o.datosRes.VigasNormales = {1, normales};
+    o.datosRes.VigasCimentacion = {2, cim};
+    EXPECT_EQ(vig_acero_serie(&o, 1, CIERTO, BARRA_ESTR), 3);
+    EXPECT_EQ(vig_serie_diametros(&o, 1, CIERTO, 0, BARRA_ESTR), 1);
+    EXPECT_EQ(vig_serie_diametros(&o, 0, FALSO, 0, BARRA_NEG), 0);
+    EXPECT_STREQ(vig_nombre_diametro(&o, 1, CIERTO, BARRA_ESTR, 0, 7), "D20");
+    uint16_t n = 0;
+    char **l = nullptr;
+    vig_nombres_diametros(&o, 1, CIERTO, 0, BARRA_ESTR, &n, &l);
+    ASSERT_EQ(n, 8);
+    // the copies are the caller's: freed one by one, the series keeps its names
+    for (uint16_t i = 0; i < n; i++) {
+        EXPECT_NE(l[i], nombres[i]);
+        EXPECT_STREQ(l[i], nombres[i]);
+        cad_libera(l[i]);
+    }
+    mem_free(l);
+    EXPECT_STREQ(d1[7].nombre, "D20");
+    // out of range: no answer, one report each
+    const auto cajas = prueba_informes([&] {
+        EXPECT_EQ(vig_acero_serie(&o, 1, FALSO, BARRA_POS), USHRT_MAX);
+        EXPECT_EQ(vig_serie_diametros(&o, 1, CIERTO, 0, BARRA_POS), USHRT_MAX);
+        EXPECT_EQ(vig_acero_serie(&o, 0, FALSO, 9), USHRT_MAX);
+        EXPECT_EQ(vig_nombre_diametro(&o, 1, CIERTO, BARRA_ESTR, 0, 8), nullptr);
+    });
+    EXPECT_EQ(cajas.size(), 4u);
+    // without a job, the steel's own series of the materials record
+    const datmater_t antes = DatMater;
+    acero_t aceros[2] = {};
+    aceros[1].serie = 1;
+    DatMater.numAceros = 2;
+    DatMater.acero = aceros;
+    DatMater.serie = series;
+    EXPECT_EQ(vig_serie_diametros(NULL, 0, CIERTO, 1, BARRA_VIGAS_CIM), 1);
+    EXPECT_STREQ(vig_nombre_diametro(NULL, 0, CIERTO, BARRA_VIGAS_CIM, 1, 2), "D10");
+    DatMater = antes;
 }
 
 }  // namespace

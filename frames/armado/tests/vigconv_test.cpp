@@ -16,6 +16,8 @@
 
 #include "barra.h"
 #include "brochal.h"
+#include "celosia.h"
+#include "estribo.h"
 #include "datmater.h"
 #include "obra.h"
 #include "opccalc.h"
@@ -29,6 +31,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "vigcrea.h"
+#include "vigbarra.h"
 #include "vigdatos.h"
 
 namespace {
@@ -315,6 +318,309 @@ TEST_F(VigConv, NudosAjustadosALosTramos)
     arr_DestruirPunteros(brochales, br_libera);
     arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
     vig_libera_portico(p);
+}
+
+// A stored stirrup set of span viga from dl_org to dl_ext at the spacing,
+// one hoop of diameter ind_diam (steel 0).
+struct estribo *set_de(struct portico *p, uint16_t viga, double dl_org, double dl_ext, double sep, uint16_t diam)
+{
+    prueba_portico_estribo(p, viga, dl_org, dl_ext);
+    struct estribo *e = (struct estribo *)arr_GetPuntero(p->estribos, arr_GetNumElementos(p->estribos) - 1);
+    e->desplEstribosIguales.dl = sep;
+    e->num_cercos = e->cant_cercos = 1;
+    e->ind_diam = diam;
+    return e;
+}
+
+class VigConvEstribos : public VigConv {
+protected:
+    diametro_t diams_[3] = {};
+    serie_diametros_t serie_ = {3, diams_};
+    acero_t acero_ = {};
+    datmater_t antes_ = {};
+    void SetUp() override
+    {
+        VigConv::SetUp();
+        for (int i = 0; i < 3; i++) {
+            diams_[i].diametro_mm = 6 + 2 * i;
+            diams_[i].area_m2 = (i + 1) * 0.25e-4;
+        }
+        antes_ = DatMater;
+        DatMater.numAceros = 1;
+        DatMater.acero = &acero_;
+        DatMater.serie = &serie_;
+    }
+    void TearDown() override
+    {
+        DatMater = antes_;
+        VigConv::TearDown();
+    }
+    std::vector<struct estribo_t> intervalos(const struct portico *p, BOOL *bien)
+    {
+        array_t *l = arr_CrearPunteros();
+        *bien = vig_estribos_de_portico(p, l);
+        std::vector<struct estribo_t> r;
+        for (uint32_t i = 0; i < arr_GetNumElementos(l); i++) r.push_back(*(struct estribo_t *)arr_GetPuntero(l, i));
+        arr_DestruirPunteros(l, est_libera);
+        return r;
+    }
+};
+
+TEST_F(VigConvEstribos, OrdenDeLosIntervalosDeUnTramo)
+{
+    // span 1 (from 4 m): A 0-1, B 1-3, C 3-4 touching, all at 0.20
+    struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P");
+    set_de(p, 1, 1.0, 3.0, 0.20, 0);   // B, stored first
+    set_de(p, 1, 0.0, 1.0, 0.20, 0);   // A
+    set_de(p, 1, 3.0, 4.0, 0.20, 0);   // C
+    set_de(p, 0, 0.5, 3.5, 0.25, 1);   // alone in span 0
+    BOOL bien = FALSO;
+    const auto v = intervalos(p, &bien);
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(v.size(), 4u);
+    // span 0 first, laid out alone: 13 stirrups, the leftover shared
+    EXPECT_EQ(v[0].tramo, 0);
+    EXPECT_NEAR(v[0].diametro, 0.008, 1e-12);
+    // then A (left), C (right) and B between them
+    EXPECT_DOUBLE_EQ(v[1].xizq, 4.0);
+    EXPECT_DOUBLE_EQ(v[2].xizq, 7.0);
+    EXPECT_DOUBLE_EQ(v[3].xizq, 5.0);
+    const double ultimo_a = v[1].xest + (v[1].numero - 1) * v[1].separacion;
+    EXPECT_NEAR(v[1].xest, 4.10, 1e-9);
+    EXPECT_NEAR(ultimo_a, 4.90, 1e-9);
+    EXPECT_NEAR(v[2].xest, 7.10, 1e-9);
+    // B laid out between half a spacing after A's last and half one before
+    // C's first (5.00 to 7.00): 10 stirrups, the leftover shared
+    const double ultimo_b = v[3].xest + (v[3].numero - 1) * v[3].separacion;
+    EXPECT_TRUE(v[3].xizq == 5.0 && v[3].xder == 7.0);
+    EXPECT_EQ(v[3].numero, 10);
+    EXPECT_NEAR(v[3].xest - (ultimo_a + 0.10), (v[2].xest - 0.10) - ultimo_b, 1e-9);
+    EXPECT_NEAR(v[3].xest, 5.10, 1e-9);
+    // laid out alone it would start at 5.10 as well, but hold 10 over 2 m
+    // from 5.00: the neighbours' stretches, not B's ends, bound it
+    EXPECT_GT(v[3].xest, ultimo_a + 0.10 - 1e-9);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConvEstribos, DosJuegosElDeMasAreaPrimero)
+{
+    struct portico *p = prueba_portico_crea(1, 4.0, 3.0, "P");
+    set_de(p, 0, 0.0, 1.0, 0.20, 0);   // 2 x 0.25 cm2 / 0.20 = 2.5 cm2/m
+    set_de(p, 0, 1.0, 4.0, 0.25, 2);   // 2 x 0.75 cm2 / 0.25 = 6 cm2/m: first
+    BOOL bien = FALSO;
+    const auto v = intervalos(p, &bien);
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_DOUBLE_EQ(v[0].xizq, 1.0);
+    EXPECT_FALSE(v[0].xest < 1.0);
+    EXPECT_NEAR(v[0].xest, 1.125, 1e-9);   // 12 stirrups over 3 m, alone
+    EXPECT_DOUBLE_EQ(v[1].xizq, 0.0);
+    // the other is laid out up to half its spacing before the first's first
+    // stirrup (0 to 1.025, 1.02 in whole cm): 6 stirrups from 0.01
+    EXPECT_EQ(v[1].numero, 6);
+    EXPECT_NEAR(v[1].xest, 0.01, 1e-9);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConvEstribos, SeparacionFueraDelEjeSeRehusa)
+{
+    struct portico *p = prueba_portico_crea(1, 4.0, 3.0, "P");
+    set_de(p, 0, 0.0, 1.0, 0.20, 0)->desplEstribosIguales.dt = 0.05;
+    BOOL bien = CIERTO;
+    std::vector<struct estribo_t> v;
+    EXPECT_EQ(prueba_informes([&] { v = intervalos(p, &bien); }).size(), 1u);
+    EXPECT_FALSE(bien);
+    EXPECT_TRUE(v.empty());
+    vig_libera_portico(p);
+}
+
+TEST_F(VigConv, CelosiasDeUnPorticoAlmacenadoSeRecolocan)
+{
+    // one lattice span 0 to 5 of 0.30 x 0.30: 2 main girders and one over
+    // the first metre, placed, stored and converted back
+    const struct area a[3] = {};
+    array_t *tramos = arr_CrearPunteros();
+    arr_AnyadirPuntero(tramos, tr_crea_tramo(0, vig_CELOSIA, "V1", 0, 0, 3, 5, 0, 3, 0.30, 0.30, 0, 0, 0, 0, 0, 0,
+                                             USHRT_MAX, USHRT_MAX, 0, 0, 0, 4, 0.03, 0.03, 0.03, 5, 5, 0, 0, a, a, a,
+                                             FALSO));
+    array_t *grupos = arr_CrearPunteros(), *errores = arr_CrearPunteros();
+    cel_coloca_celosias_tramo(tramos, 0, 2, 1, 0, 1.0, 0, 0.03, 0.03, 0.03, 0.02, 0.05, grupos, errores);
+    struct portico *p = prueba_portico_crea(1, 5.0, 3.0, "P");
+    cel_genera_celosias(p, grupos, tramos);
+    array_t *vuelta = arr_CrearPunteros();
+    ASSERT_TRUE(vig_celosias_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.02, 0.05, vuelta, errores));
+    ASSERT_EQ(arr_GetNumElementos(vuelta), 2u);
+    for (uint32_t i = 0; i < 2; i++) {
+        const struct celosia_t *x = (const struct celosia_t *)arr_GetPuntero(grupos, i);
+        const struct celosia_t *y = (const struct celosia_t *)arr_GetPuntero(vuelta, i);
+        EXPECT_EQ(x->numero, y->numero) << i;
+        EXPECT_EQ(x->refuerzo, y->refuerzo) << i;
+        EXPECT_DOUBLE_EQ(x->xorg, y->xorg) << i;
+        EXPECT_DOUBLE_EQ(x->xext, y->xext) << i;
+    }
+    arr_DestruirPunteros(vuelta, cel_libera);
+    // a region piece without a main piece: refused, nothing appended
+    vuelta = arr_CrearPunteros();
+    static_cast<struct celosia *>(arr_GetPuntero(p->celosias, 0))->refuerzo = CIERTO;
+    EXPECT_EQ(prueba_informes([&] {
+                  EXPECT_FALSE(vig_celosias_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.02, 0.05, vuelta, errores));
+              }).size(),
+              1u);
+    EXPECT_EQ(arr_GetNumElementos(vuelta), 0u);
+    arr_DestruirPunteros(vuelta, cel_libera);
+    vig_libera_portico(p);
+    arr_DestruirPunteros(grupos, cel_libera);
+    arr_DestruirPunteros(errores, err_libera);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+}
+
+struct barra *ultima_barra(struct portico *p)
+{
+    return (struct barra *)arr_GetPuntero(p->barras, arr_GetNumElementos(p->barras) - 1);
+}
+
+// The suite's materials on the test drive: the concretes of beams and of
+// foundation beams compatible with steel 0 in hv and hc.
+void lee_materiales(const UnidadPrueba &unidad, uint16_t *hv, uint16_t *hc)
+{
+    std::error_code ec;
+    const std::filesystem::path config = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
+    std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
+    std::filesystem::copy(config, unidad.en("usr/VELK/CONFIG"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    dmater_libera();
+    dmater_lee_datmater(1, 1);
+    *hv = *hc = USHRT_MAX;
+    for (uint16_t h = 0; h < DatMater.numHorms; h++) {
+        if (!DatMater.mat_acero[0].hormigon[h].compatibilidad) continue;
+        if (*hv == USHRT_MAX)
+            *hv = h;
+        else if (*hc == USHRT_MAX)
+            *hc = h;
+    }
+}
+
+struct listas_t {
+    array_t *l[6];
+    uint16_t hv = 0, hc = 0;
+    listas_t()
+    {
+        for (array_t *&x : l) x = arr_CrearPunteros();
+    }
+    ~listas_t()
+    {
+        for (int k = 0; k < 5; k++) arr_DestruirPunteros(l[k], bar_libera);
+        arr_DestruirPunteros(l[5], gra_libera);
+    }
+    BOOL convierte(const struct portico *p)
+    {
+        array_t *vacia = arr_CrearPunteros();
+        const BOOL r = vig_barras_de_portico(p, l[0], l[1], l[2], l[3], l[4], l[5], vacia, vacia, vacia, vacia, 0.03,
+                                             0.05, hv, hc, FALSO);
+        arr_Destruir(vacia);
+        return r;
+    }
+    const struct barra_t *barra(int k, uint32_t i) { return (const struct barra_t *)arr_GetPuntero(l[k], i); }
+};
+
+TEST_F(VigConv, BarrasDeUnPorticoAlmacenadoPorTipo)
+{
+    struct portico *p = almacenado();
+    prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);    // equal to the next: merged
+    prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);
+    prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);
+    ultima_barra(p)->modificada = CIERTO;               // edited: kept apart
+    prueba_portico_barra(p, BARRA_NEG, 3.0, 5.0, 2);
+    prueba_portico_barra(p, BARRA_MONTAJE, 0.1, 7.9, 0);
+    ultima_barra(p)->tipo_extendido = 2;
+    prueba_portico_barra(p, BARRA_MONTAJE, 0.1, 7.9, 0);
+    ultima_barra(p)->tipo_extendido = vig_MONTAJE_ALAS;
+    prueba_portico_barra(p, BARRA_ALMA, 0.1, 3.9, 0);
+    ultima_barra(p)->tipo_extendido = vig_PIEL_NORMAL;
+    ultima_barra(p)->numBarrasIguales = 4;
+    ultima_barra(p)->desplBarrasIguales = vig_crea_despl_iguales(3, 0, 0, -0.1);
+    prueba_portico_barra(p, BARRA_ALMA, 0.02, 0.32, 0);
+    ultima_barra(p)->tipo_extendido = vig_PIEL_GRAMPO;
+    ultima_barra(p)->cota_conocida_org = CIERTO;
+    listas_t l;
+    lee_materiales(unidad, &l.hv, &l.hc);
+    ASSERT_NE(l.hc, USHRT_MAX);
+    std::vector<std::string> cajas;
+    BOOL bien = FALSO;
+    cajas = prueba_informes([&] { bien = l.convierte(p); });
+    ASSERT_TRUE(bien);
+    ASSERT_EQ(cajas.size(), 1u);   // the span search, once
+    EXPECT_NE(cajas[0].find("no est"), std::string::npos) << cajas[0];
+    ASSERT_EQ(arr_GetNumElementos(l.l[0]), 2u);
+    EXPECT_EQ(l.barra(0, 0)->numero, 2);
+    EXPECT_EQ(l.barra(0, 0)->fija, 0);
+    EXPECT_EQ(l.barra(0, 1)->fija, 1);
+    EXPECT_EQ(l.barra(0, 0)->tramo_org, 0);
+    EXPECT_EQ(l.barra(0, 0)->tramo_ext, 0);
+    ASSERT_EQ(arr_GetNumElementos(l.l[3]), 1u);
+    EXPECT_EQ(l.barra(3, 0)->tramo_org, 0);
+    EXPECT_EQ(l.barra(3, 0)->tramo_ext, 1);
+    EXPECT_EQ(l.barra(3, 0)->posicion, 1);
+    ASSERT_EQ(arr_GetNumElementos(l.l[1]), 1u);
+    EXPECT_EQ(l.barra(1, 0)->posicion, 2);
+    ASSERT_EQ(arr_GetNumElementos(l.l[2]), 1u);
+    EXPECT_EQ(l.barra(2, 0)->posicion, vig_MONTAJE_ALAS);
+    ASSERT_EQ(arr_GetNumElementos(l.l[4]), 1u);
+    EXPECT_EQ(l.barra(4, 0)->numero, 2);   // one face
+    EXPECT_EQ(l.barra(4, 0)->posicion, 2);
+    ASSERT_EQ(arr_GetNumElementos(l.l[5]), 1u);
+    const struct grampo *g = (const struct grampo *)arr_GetPuntero(l.l[5], 0);
+    EXPECT_EQ(g->en_origen, 1);
+    EXPECT_EQ(g->tramo, 0);
+    EXPECT_NEAR(g->longitud, 0.30, 1e-9);
+    // the minimum hook of a positive bar: position I of the beams' concrete
+    EXPECT_NEAR(l.barra(0, 0)->long_min_seg_pata,
+                dmater_anclaje_minimo_pos_I(0, l.hv, 1, FALSO) / 100.0, PORT_PREC);
+    vig_libera_portico(p);
+    dmater_libera();
+}
+
+TEST_F(VigConv, BarrasInconsistentesSeRehusan)
+{
+    struct caso_t {
+        const char *nombre;
+        std::function<void(struct barra *)> danya;
+        const char *texto;
+    };
+    const std::vector<caso_t> casos = {
+        {"piel impar",
+         [](struct barra *b) {
+             b->tipo = BARRA_ALMA;
+             b->tipo_extendido = vig_PIEL_NORMAL;
+             b->numBarrasIguales = 3;
+             b->desplBarrasIguales = vig_crea_despl_iguales(2, 0, 0, -0.1);
+         },
+         "impar"},
+        {"iguales desplazadas a lo largo",
+         [](struct barra *b) {
+             b->numBarrasIguales = 2;
+             b->desplBarrasIguales = vig_crea_despl_iguales(1, 0.2, 0, 0);
+         },
+         "a lo largo"},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        struct portico *p = almacenado();
+        prueba_portico_barra(p, BARRA_POS, 0.1, 3.9, 1);
+        prueba_portico_barra(p, BARRA_POS, 0.5, 3.5, 1);
+        c.danya(ultima_barra(p));
+        listas_t l;
+        lee_materiales(unidad, &l.hv, &l.hc);
+        BOOL bien = CIERTO;
+        const auto cajas = prueba_informes([&] { bien = l.convierte(p); });
+        EXPECT_FALSE(bien);
+        ASSERT_FALSE(cajas.empty());
+        EXPECT_NE(cajas.back().find(c.texto), std::string::npos) << cajas.back();
+        EXPECT_NE(cajas.back().find("Barra 2"), std::string::npos) << cajas.back();
+        for (array_t *x : l.l) EXPECT_EQ(arr_GetNumElementos(x), 0u);
+        vig_libera_portico(p);
+        dmater_libera();
+    }
 }
 
 }   // namespace

@@ -5,14 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "barra.h"
 #include "brochal.h"
+#include "estribo.h"
+#include "flj.h"
+#include "obra.h"
+#include "obrapath.h"
 #include "pilport.h"
 #include "portico.h"
 #include "prueba_informes.h"
+#include "prueba_portico.h"
 #include "tramo.h"
 #include "velknomb.h"
+#include "velkdir.h"
 #include "velkspy.h"
+#include "velkstr.h"
+#include "vigdatos.h"
 
 namespace {
 
@@ -146,6 +159,226 @@ TEST_F(VigCrea, ComprobacionesDeLasEntradas)
     EXPECT_EQ(p->numVigas, 0);
     arr_Destruir(uno);
     mem_free(p);
+}
+
+// The inputs of the driver for marco's frame, with one stirrup interval.
+struct entradas_t {
+    struct vig_entradas_portico_t e = {};
+    obra_t obra = {};
+    const char *nombres[1] = {"P-1"};
+    entradas_t()
+    {
+        const struct area a[3] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 3.5, 0}}, ninguna[3] = {};
+        array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0);
+        arr_AnyadirPunto3D(vertices, 0, 0, 3);
+        arr_AnyadirPunto3D(vertices, 5, 0, 3);
+        array_t *tramos = arr_CrearPunteros();
+        arr_AnyadirPuntero(tramos, tr_crea_tramo(0, vig_TRAMO_0, "V1", 0, 0, 3, 5, 0, 3, 0.30, 0.60, 0, 0, 0, 0, 0,
+                                                 0, USHRT_MAX, USHRT_MAX, 0, 0, 0, 7, 0.03, 0.03, 0.03, 4.9, 5.1,
+                                                 0.01, 0.005, ninguna, ninguna, a, FALSO));
+        array_t *t0 = ulongs({0});
+        array_t *pilares = arr_CrearPunteros();
+        arr_AnyadirPuntero(pilares, pil_crea(0, 0, 0, USHRT_MAX, t0, pil_NACE, FALSO, NULL, 3.0, 3.0, 6.0, -0.15,
+                                             0.15, -0.15, 0.15, -0.15, 0.15, -0.15, 0.15));
+        arr_AnyadirPuntero(pilares, pil_crea(1, 0, USHRT_MAX, 0, t0, pil_MUERE, FALSO, NULL, 3.0, 0.0, 3.0, 4.85,
+                                             5.15, -0.15, 0.15, 4.85, 5.15, -0.15, 0.15));
+        arr_Destruir(t0);
+        array_t *estribos = arr_CrearPunteros();
+        arr_AnyadirPuntero(estribos, est_crea(0, 0.20, 0.15, 4.85, 0.15, 4.85, 1, 1, 0, 0, 0.008, 2, 0, FALSO, FALSO));
+        e.obra = &obra;
+        e.numNombres = 1;
+        e.nombres = nombres;
+        e.vertices = vertices;
+        e.tramos = tramos;
+        e.pilares = pilares;
+        e.estribos_previos = estribos;
+        e.recLat = e.recSup = e.recInf = 0.03;
+        e.sepHorMin = e.sepVerMin = 0.02;
+        e.diams_anclaje = 10;
+        e.LongMaxBarras = 12;
+        e.posFicheroFlechas = -1;
+        e.calcular_flechas = CIERTO;
+        e.valor_union = 5;
+        for (int i = 1; i < VIG_NUM_OPCIONES_FLECHA; i++) e.opciones_flecha[i] = i;
+        e.errores = arr_CrearPunteros();
+    }
+    ~entradas_t()
+    {
+        arr_Destruir((array_t *)e.vertices);
+        arr_DestruirPunteros((array_t *)e.tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+        arr_DestruirPunteros((array_t *)e.pilares, pil_libera);
+        arr_DestruirPunteros((array_t *)e.estribos_previos, est_libera);
+        arr_DestruirPunteros(e.errores, err_libera);
+    }
+};
+
+// The passes of the second share as recorders of what they receive.
+struct registro_t {
+    std::vector<std::string> orden;
+    const struct vig_entradas_portico_t *entradas = nullptr;
+    const array_t *zonas_recibidas = nullptr;
+    array_t *zonas_dadas = nullptr;
+    double LongMax = 0, recLat = 0, recLat_secciones = 0;
+    int32_t valor_union = 0;
+    bool estribos_antes_de_barras = false;
+};
+registro_t g_reg;
+
+const struct vig_pasos_portico_t k_recorders = {
+    [](const struct vig_entradas_portico_t *e) {
+        g_reg.orden.push_back("zonas");
+        g_reg.entradas = e;
+        g_reg.zonas_dadas = arr_CrearPunteros();
+        arr_AnyadirPuntero(g_reg.zonas_dadas, mem_calloc(1, 8));
+        return g_reg.zonas_dadas;
+    },
+    mem_free,
+    [](struct portico *p, const array_t *zonas, const struct vig_entradas_portico_t *e) {
+        g_reg.orden.push_back("barras");
+        g_reg.zonas_recibidas = zonas;
+        g_reg.estribos_antes_de_barras = p->estribos != NULL && arr_GetNumElementos(p->estribos) == 1 &&
+                                         p->celosias != NULL && e == g_reg.entradas;
+    },
+    [](struct portico *, double LongMax, double recLat, int32_t valor) {
+        g_reg.orden.push_back("union");
+        g_reg.LongMax = LongMax;
+        g_reg.recLat = recLat;
+        g_reg.valor_union = valor;
+    },
+    [](struct portico *, double recLat) {
+        g_reg.orden.push_back("sobre");
+        g_reg.recLat_secciones = recLat;
+    },
+    [](struct portico *p, double) {
+        g_reg.orden.push_back("derecha");
+        // nothing calculated before the last pass
+        for (uint16_t i = 0; i < p->numVigas; i++)
+            if (p->tramo[i].calculado && p->tramo[i].areasEstribos != NULL &&
+                arr_GetNumElementos(p->tramo[i].areasEstribos) != 1)
+                g_reg.orden.push_back("calculado antes");
+    },
+};
+
+TEST_F(VigCrea, ElConductorLlamaALasPasadasEnOrden)
+{
+    g_reg = {};
+    vig_registra_pasos_portico(&k_recorders);
+    prueba_flecha = {};
+    entradas_t in;
+    struct portico *p = vig_crea_portico(&in.e);
+    vig_registra_pasos_portico(NULL);
+    ASSERT_NE(p, nullptr);
+    const std::vector<std::string> orden = {"zonas", "barras", "union", "sobre", "derecha"};
+    EXPECT_EQ(g_reg.orden, orden);
+    EXPECT_EQ(g_reg.entradas, &in.e);
+    EXPECT_EQ(g_reg.zonas_recibidas, g_reg.zonas_dadas);
+    EXPECT_TRUE(g_reg.estribos_antes_de_barras);
+    EXPECT_EQ(g_reg.LongMax, 12);
+    EXPECT_EQ(g_reg.recLat, 0.03);
+    EXPECT_EQ(g_reg.valor_union, 5);
+    EXPECT_EQ(g_reg.recLat_secciones, 0.03);
+    // the frame: its nodes linked to the span, the stirrup set laid out,
+    // every span calculated; no deflection entry, no deflection computed
+    ASSERT_EQ(p->numNudos, 2);
+    EXPECT_EQ(p->tramo[0].indNudoOrg, 0);
+    EXPECT_EQ(p->tramo[0].indNudoExt, 1);
+    ASSERT_EQ(arr_GetNumElementos(p->estribos), 1u);
+    const struct estribo *e = (const struct estribo *)arr_GetPuntero(p->estribos, 0);
+    EXPECT_EQ(e->numBarras, 1);
+    EXPECT_NEAR(e->dl_org, 0.15, 1e-9);
+    EXPECT_EQ(arr_GetNumElementos(p->celosias), 0u);
+    EXPECT_TRUE(p->tramo[0].calculado);
+    EXPECT_EQ(prueba_flecha.llamadas, 0);
+    EXPECT_EQ(arr_GetNumElementos(in.e.errores), 0u);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
+{
+    entradas_t in;
+    struct portico *p = nullptr;
+    const auto cajas = prueba_informes([&] { p = vig_crea_portico(&in.e); });
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(cajas.size(), 4u);
+    EXPECT_NE(cajas[0].find("zonas de armado"), std::string::npos) << cajas[0];
+    EXPECT_NE(cajas[3].find("secciones"), std::string::npos) << cajas[3];
+    EXPECT_TRUE(p->tramo[0].calculado);
+    EXPECT_EQ(arr_GetNumElementos(p->estribos), 1u);
+    vig_libera_portico(p);
+    // once a run
+    EXPECT_TRUE(prueba_informes([&] { vig_libera_portico(vig_crea_portico(&in.e)); }).empty());
+}
+
+TEST_F(VigCrea, UltimaPasadaMarcaLasBarrasYCalculaCadaTramo)
+{
+    struct portico *p = marco(vig_TRAMO_0, false);
+    prueba_portico_barra(p, BARRA_POS, 0.1, 4.9, 0);
+    for (struct area &z : p->tramo[0].area_sup) z = {};
+    for (struct area &z : p->tramo[0].area_inf) z = {};
+    p->tramo[0].area_inf[0] = {2.5, 2.5, 1.0, -1};
+    double op[VIG_NUM_OPCIONES_FLECHA] = {};
+    vig_calcula_portico(p, op, FALSO, FALSO, NULL);
+    EXPECT_TRUE(((const struct barra *)arr_GetPuntero(p->barras, 0))->calculada);
+    EXPECT_TRUE(p->tramo[0].calculado);
+    EXPECT_NE(p->tramo[0].area_inf[0].val_real, -1);   // recalculated though it was calculated
+    vig_libera_portico(p);
+}
+
+// A version-1 FLJ of the job with beam 1 of table base 0: three points.
+void escribe_flj(const UnidadPrueba &unidad, const char *obra)
+{
+    std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
+    opath_crea_carpeta(obra, "RES");
+    std::vector<BYTE> f = {1, 0, 6, 0, 0, 0};
+    auto pon = [&f](const void *p, size_t t) { f.insert(f.end(), (const BYTE *)p, (const BYTE *)p + t); };
+    const float ini = 0.15f, fin = 4.85f, x0 = 0.15f, dx = 2.35f;
+    const int16_t n = 3, runs = 1;
+    const int8_t nrun = 3;
+    const double escala = 100;
+    pon(&ini, 4);
+    pon(&fin, 4);
+    pon(&n, 2);
+    pon(&x0, 4);
+    pon(&runs, 2);
+    pon(&nrun, 1);
+    pon(&dx, 4);
+    pon(&escala, 8);
+    for (int i = 0; i < 2 * n; i++) f.push_back(0), f.push_back(0);
+    f.push_back(0);
+    f.push_back(0);
+    char *nombre = opath_fichero_obra_res(obra, ".FLJ");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(nombre, sis);
+    cad_libera(nombre);
+    FILE *fp = fopen(sis, "wb");
+    ASSERT_NE(fp, nullptr);
+    fwrite(f.data(), 1, f.size(), fp);
+    fclose(fp);
+}
+
+TEST_F(VigCrea, LaFlechaRecibeLosRecubrimientosMecanicosEnCentimetros)
+{
+    const char *obra = "C:\\usr\\VELK\\Q8W\\DATOS\\CASA.q8e";
+    escribe_flj(unidad, obra);
+    ASSERT_TRUE(flj_abre(obra));
+    vig_registra_pasos_portico(&k_recorders);
+    prueba_flecha = {};
+    prueba_flecha.devuelve = 1.2;
+    entradas_t in;
+    in.e.posFicheroFlechas = 0;
+    in.e.opciones_flecha[6] = 0.045;
+    in.e.opciones_flecha[7] = 0.05;
+    struct portico *p = vig_crea_portico(&in.e);
+    vig_registra_pasos_portico(NULL);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(prueba_flecha.llamadas, 1);
+    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[5], 4.5);
+    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[6], 5.0);
+    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[0], 1.0);   // the others as given
+    EXPECT_DOUBLE_EQ(prueba_flecha.luz, 4.9);
+    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, 0.012);
+    vig_libera_portico(p);
+    flj_cierra();
 }
 
 }   // namespace

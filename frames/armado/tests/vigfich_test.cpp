@@ -20,6 +20,8 @@
 #include "velkidx.h"
 #include "velkconf.h"
 #include "velkstr.h"
+#include "vigdatos.h"
+#include "vigmed.h"
 #include "vigopc.h"
 
 namespace {
@@ -300,6 +302,51 @@ TEST_F(Vigfich, UnPorticoIlegibleDaNullConUnAvisoYLosDemasSeLeen)
     vig_libera_portico(q);
     vig_libera_portico(p);
     vig_cierra_fichero_porticos();
+}
+
+TEST_F(Vigfich, GrupoDePorticosIguales)
+{
+    // frames 1 and 3 equal but for their names, 2 of another bar
+    porticos_con({{"GRUPO002", 3}});
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    for (uint16_t k = 1; k <= 3; k++) {
+        struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "X");
+        prueba_portico_barra(p, BARRA_POS, 0.1, 7.9, k == 2 ? 4 : 3);
+        EXPECT_TRUE(vig_graba_portico(p, 2, k));
+        vig_libera_portico(p);
+    }
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    for (const char *n : {"P1", "P2", "P3"}) arr_AnyadirCADENA(nombres, n);
+    array_t *iguales = arr_Crear(0, elem_U_SHORT, 0);
+    array_t *mediciones = arr_Crear(0, elem_PUNTERO, 0);
+    vig_porticos_iguales_grupo(2, 3, 1, 2, nombres, iguales, mediciones, NULL);
+    ASSERT_EQ(arr_GetNumElementos(iguales), 3u);
+    EXPECT_EQ(arr_GetUShort(iguales, 0), 1);
+    EXPECT_EQ(arr_GetUShort(iguales, 1), 2);
+    EXPECT_EQ(arr_GetUShort(iguales, 2), 1);
+    ASSERT_EQ(arr_GetNumElementos(mediciones), 2u);
+    const struct medicion_portico *m = (const struct medicion_portico *)arr_GetPuntero(mediciones, 0);
+    ASSERT_EQ(m->numRef, 2);
+    EXPECT_STREQ(m->ref[0], "P1");
+    EXPECT_STREQ(m->ref[1], "P3");
+    EXPECT_EQ(m->opcion1, 1);
+    // every frame renamed on file, and the distinct ones carry their marks
+    struct portico *q = vig_lee_portico(2, 3);
+    ASSERT_NE(q, nullptr);
+    EXPECT_STREQ(q->nombre[0], "P3");
+    vig_libera_portico(q);
+    q = vig_lee_portico(2, 2);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(static_cast<const struct barra *>(arr_GetPuntero(q->barras, 0))->barra.posicion, 1);
+    vig_libera_portico(q);
+    // without names and measurements only the equal numbers
+    arr_Reducir(iguales, 0);
+    vig_porticos_iguales_grupo(2, 3, 0, 0, NULL, iguales, NULL, NULL);
+    EXPECT_EQ(arr_GetUShort(iguales, 2), 1);
+    vig_cierra_fichero_porticos();
+    arr_DestruirPunteros(mediciones, [](void *m) { vig_libera_medicion_portico((struct medicion_portico *)m); });
+    arr_Destruir(iguales);
+    arr_Destruir(nombres);
 }
 
 }  // namespace

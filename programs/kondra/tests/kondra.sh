@@ -90,18 +90,21 @@ rechazos)
   ;;
 pantallas)
   # a job with a shear wall: the column pass and the panel file completed
-  # from a fresh copy of the kept skeleton, then the wall design that is not
-  # there named, the job kept calculated without results, code 4
+  # from a fresh copy of the kept skeleton; the fixture's skeleton is of one
+  # wall of one level, the job's wall has four floors: the design refuses
+  # the file naming the wall, the job kept calculated without results,
+  # code 4
   prepara /PANTALLAS
-  corre 4 "no est" "$OBRA"
-  grep -qF "pantallas" "$MOTIVO" || falla "el motivo no nombra las pantallas"
+  corre 4 "no es de la pantalla P13: 1 lados y 1 plantas, la pantalla 1 y 4" "$OBRA"
+  grep -qF "pantalla" "$MOTIVO" || falla "el motivo no nombra la pantalla"
+  "$L" "$OBRA" > /dev/null 2>&1 || falla "las envolventes de la obra calculada sin resultados no se leen"
   [ -s "$TMP/EJEMPLO.EPP" ] || falla "no hay EPP"
   [ -s "$TMP/EJEMPLO.DEP" ] || falla "no hay DEP"
   [ "$(stat -c %s "$TMP/EJEMPLO.DEP")" = "$(stat -c %s "$TMP/EJEMPLO.DEQ")" ] || falla "DEP no es del tamano del esqueleto"
   ! cmp -s "$TMP/EJEMPLO.DEP" "$TMP/EJEMPLO.DEQ" || falla "DEP sin resultados"
   cp "$TMP/EJEMPLO.DEP" dep.uno
   cp "$TMP/EJEMPLO.DEQ" deq.uno
-  corre 4 "no est" "$OBRA"
+  corre 4 "no es de la pantalla" "$OBRA"
   cmp -s "$TMP/EJEMPLO.DEP" dep.uno || falla "la segunda pasada cambia DEP"
   cmp -s "$TMP/EJEMPLO.DEQ" deq.uno || falla "la pasada cambia el esqueleto"
   DIMENPIL=1 corre 4 "Solo se dimensionan las pantallas" "$OBRA"

@@ -298,10 +298,12 @@ TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
     // Every span braced at its top by the floor that meets it (the example
     // job's spans were never cut by the floor program: the calculation set
     // their zones), so the column design's buckling length is the storey's
-    // clear height, never the column's whole height, and above the ground
-    // storey every span is designed with its bars.
+    // clear height, never the column's whole height, and every span is
+    // designed with its bars: the ground storey of the middle line too
+    // (0.30 x 0.30, N about 50 t, a wind moment of 2.9 t m), which a hand
+    // design passes with the code's minimum of a few cm2.
     ASSERT_NE(vdefObra.nombre, nullptr);
-    size_t insuficientes = 0, tramos = 0;
+    size_t tramos = 0;
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
         const pilar_t &p = vdefObra.pilar[i];
         for (uint16_t t = 0; t < obtramo_num_tramos(&p); t++) {
@@ -315,14 +317,11 @@ TEST_F(CaminoCalculo, SinSismoSeCalculaYSusPilaresSeListan)
             const tramo_result_t *r = obtramo_resultado(&p, t);
             ASSERT_NE(r, nullptr);
             tramos++;
-            if (r->insuficiente) insuficientes++;
-            if (t > 0) {
-                EXPECT_FALSE(r->insuficiente);
-            }
+            EXPECT_FALSE(r->insuficiente);
+            EXPECT_GE(r->rr.esq.numBarras, 4);
         }
     }
     EXPECT_EQ(tramos, 48u);
-    EXPECT_LE(insuficientes, 3u);
 }
 
 TEST_F(CaminoCalculo, ConSismoEstaticoSeCalculaYSusPilaresSeListan)

@@ -264,27 +264,34 @@ TEST_F(TrabexDatosPilares, ElGrupoInicialDeLaPantalla)
     }
 }
 
-// The edit (3) of the shear wall: its dialog is the walls' own, not in
-// this version: "not available", and the wall and the columns are as they
-// were; the operation goes on (the second button leaves it).
-TEST_F(TrabexDatosPilares, LaEdicionDeLaPantallaNoEstaDisponible)
+// The edit (3) of the shear wall: the click on it opens the placed-wall
+// dialog on it; a reference typed and accepted is the wall's in the job
+// read back, the columns as they were; cancelled, the wall is as it was.
+// The operation goes on (the second button leaves it).
+TEST_F(TrabexDatosPilares, LaEdicionDeLaPantallaCambiaSuReferencia)
 {
     const Obra antes = lee();
     ASSERT_EQ(antes.pantallas.size(), 1u);
-    GuionSesion g;
-    entra(g, 3);
-    g.clic_en_planta(9.0, 15.0);
-    segundo_boton(g);
-    sale(g, false);
-    ResultadoSesion r = corre(g);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
-    const Obra despues = lee();
-    ASSERT_EQ(despues.pantallas.size(), 1u);
-    EXPECT_EQ(despues.pantallas[0].ref, antes.pantallas[0].ref);
-    EXPECT_EQ(despues.pantallas[0].gpi, antes.pantallas[0].gpi);
-    EXPECT_EQ(despues.pantallas[0].dx, antes.pantallas[0].dx);
-    EXPECT_EQ(despues.pilares.size(), antes.pilares.size());
+    for (bool acepta : {false, true}) {
+        SCOPED_TRACE(acepta ? "aceptada" : "cancelada");
+        GuionSesion g;
+        entra(g, 3);
+        g.clic_en_planta(9.0, 15.0);
+        g.teclas_item(4111, 7, "qz");   // the reference, the item with the focus
+        if (acepta) g.clic_aceptar(4111);
+        else g.clic_cancelar(4111);
+        segundo_boton(g);
+        sale(g, acepta);
+        ResultadoSesion r = corre(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+        const Obra despues = lee();
+        ASSERT_EQ(despues.pantallas.size(), 1u);
+        EXPECT_EQ(despues.pantallas[0].ref, acepta ? std::string("qz") : antes.pantallas[0].ref);
+        EXPECT_EQ(despues.pantallas[0].gpi, antes.pantallas[0].gpi);
+        EXPECT_EQ(despues.pantallas[0].dx, antes.pantallas[0].dx);
+        EXPECT_EQ(despues.pilares.size(), antes.pilares.size());
+    }
 }
 
 }  // namespace

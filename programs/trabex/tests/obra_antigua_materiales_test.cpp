@@ -38,7 +38,7 @@ protected:
     {
         SesionObraAntigua::SetUp();
         ventanas_ = std::make_unique<VentanasDeSesion>(GetParam());
-        if (ventanas_->falta()) GTEST_SKIP() << ventanas_->motivo();
+        if (ventanas_->falta()) GTEST_FAIL() << ventanas_->motivo();
     }
     std::unique_ptr<VentanasDeSesion> ventanas_;
 };

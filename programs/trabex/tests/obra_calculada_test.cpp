@@ -156,9 +156,13 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     EXPECT_NEAR(minimo, 3.88, 0.01);
     EXPECT_GT(4 * M_PI * 1.2 * 1.2 / 4, minimo);
     EXPECT_LT(4 * M_PI * 1.0 * 1.0 / 4, minimo);
-    // the loaded column: 0.1 N / (0.85 fcd) = 76.9 cm2 is above the largest
-    // the code allows, 0.04 Ac = 36 cm2: no reinforcement suffices.
-    EXPECT_GT(0.1 * N_CARGADO * 1000 / (0.85 * fcd), 0.04 * Ac);
+    // the loaded column: the code's minimum tied to the axial force, 0.1 N /
+    // fyd = 2.82 cm2, does not govern either (the code has no minimum tied
+    // to the concrete; a materials file that held one, 0.1 N / (0.85 fcd) =
+    // 76.9 cm2, above the largest the code allows, 0.04 Ac = 36 cm2, left
+    // this column insufficient); its bars carry the 100 t with the moment of
+    // the minimum eccentricity, 0.02 m x 100 t = 2.00 m t.
+    EXPECT_LT(0.1 * N_CARGADO * 1000 / fyd, minimo);
 
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
         const pilar_t &p = vdefObra.pilar[i];
@@ -171,7 +175,17 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
             for (uint16_t t = 0; t < rp->numTramos; t++) {
                 const tramo_result_t &tr = rp->tramo[t];
                 if (i == 0) {
-                    EXPECT_TRUE(tr.insuficiente) << k;
+                    uint16_t indHorm = 0, indAcero = 0, indHorSup = 0;
+                    dimenpil_materiales_tramo(&vdefObra, &p, obtramo_indice(&p, k, t), &indHorm, &indAcero, &indHorSup);
+                    ASSERT_FALSE(tr.insuficiente) << k;
+                    EXPECT_EQ(tr.rr.esq.numBarras, 4);
+                    EXPECT_GE(mm(tr.rr.esq.indDiam), 12);
+                    pos_barras_t pos{};
+                    armpilar_posicion_barras(&p.planta[k], &tr, serie, dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(&vdefObra)), NULL,
+                                             vdefObra.datosRes.opcPil->recubrimiento_geometrico_estribos, FALSO, &pos);
+                    EXPECT_NE(armpilar_seccion_resiste(N_CARGADO, 0.02 * N_CARGADO, M_PEQUENYO, indHorm, indAcero, &p.planta[k],
+                                                       &pos, NULL, NULL, NULL, NULL, NULL, NULL, NULL), 0) << k;
+                    sechorm_libera_pos_barras(&pos);
                     continue;
                 }
                 if (i == 2) {
@@ -214,15 +228,16 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     }
 
     // The column listing: every column by its reference, the loaded one's
-    // four spans insufficient with the moment of its minimum eccentricity
-    // (0.02 m x 100 t = 2.00 m t) and the light ones' ties, 6 mm at 18 cm.
+    // four spans with the moment of its minimum eccentricity (0.02 m x 100
+    // t = 2.00 m t), none insufficient, and the ties of 6 mm at 18 cm of the
+    // light ones and of the loaded one's upper three spans.
     const std::filesystem::path lst = dat.parent_path() / "EJEMPLO.LST";
     ASSERT_TRUE(std::filesystem::exists(lst));
     const std::string listado = UnidadPrueba::lee(lst);
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) EXPECT_NE(listado.find(vdefObra.pilar[i].ref), std::string::npos);
-    EXPECT_EQ(veces(listado, "Insuficiente"), 4);
+    EXPECT_EQ(veces(listado, "Insuficiente"), 0);
     EXPECT_GE(veces(listado, "  2.00"), 3);
-    EXPECT_EQ(veces(listado, "6c/18"), 4 * 10);
+    EXPECT_EQ(veces(listado, "6c/18"), 4 * 10 + 3);
 }
 
 // The calculated job's columns taken the whole way in one session: every

@@ -126,13 +126,16 @@ TEST_P(TrabexEdificioNuevo, AccionesDeLaObraYComprobacionesAntesDeCalcular)
     EXPECT_EQ(o.comprobacion, 0) << mensajes;
 }
 
+// The sessions that only the headless screen runs: the hang code and the
+// byte-for-byte checks do not depend on the windows.
+class TrabexEdificioNuevoSinVentanas : public TrabexEdificioNuevo {};
+
 // The session stops while the data dialog of a new group is open: with no
 // more input the program ends (the hang code) and the dialog's copies of
 // the group's seismic record are freed on that end (a leak would end it
 // with the leak checker's code).
-TEST_P(TrabexEdificioNuevo, LaSesionTerminaConElDialogoDeUnGrupoAbierto)
+TEST_P(TrabexEdificioNuevoSinVentanas, LaSesionTerminaConElDialogoDeUnGrupoAbierto)
 {
-    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "headless only";
     GuionSesion g = obra_desde_nada();
     g.registro(en_menu(0)).menu(4, 727).clic_item(-1, 0);
     g.clic_item(-1, 3).clic_aceptar(-1);   // one new group: dialog 4103
@@ -379,9 +382,8 @@ TEST_P(TrabexEdificioNuevo, LosElementosDeLaPlantaNuevaSeGuardanYVuelven)
 // #664#, and answered no).  Each time the dialog stays, is cancelled, and
 // the program closed: the job made before is left as it was, byte for
 // byte, and no other job file is made.
-TEST_P(TrabexEdificioNuevo, UnNombreDeObraRehusadoDejaLaObraComoEstaba)
+TEST_P(TrabexEdificioNuevoSinVentanas, UnNombreDeObraRehusadoDejaLaObraComoEstaba)
 {
-    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "headless only";
     GuionSesion g = obra_desde_nada();
     inserta_grupo(g, false, 2, "3.2");
     inserta_grupo(g, true, 1, "3");
@@ -484,5 +486,6 @@ TEST_P(TrabexEdificioNuevo, UnNombreDemasiadoLargoSeRehusaConLaVentanaAbierta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevo, ::testing::Values("headless", "x11"));
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEdificioNuevoSinVentanas, ::testing::Values("headless"));
 
 }  // namespace

@@ -1,5 +1,6 @@
 // TRABEX's column row on the example job, the shear walls: the new shear
-// wall (its dialog is the walls' own, not in this version), the group range
+// wall placed through the placed-wall dialog (and of a type drawn in the
+// type editor it opens), the group range
 // of the wall dragged on the elevation of dialog 4169, and a job of several
 // walls on one floor carried from the floor mode to the column-entry mode
 // and back.  Each session is checked on the job read back from the drive
@@ -70,24 +71,114 @@ protected:
     static void segundo_boton(GuionSesion &g) { g.puntero_en_planta(5.0, 6.0).clic(1, 1, '2'); }
 };
 
-// The new shear wall (2): the walls' dialog is not in this version, so the
-// template is never accepted: "not available", the choice is forgotten and
-// the row's list comes again at the next event; the job keeps its walls.
-TEST_F(TrabexPantallasColumnas, LaPantallaNuevaNoEstaDisponible)
+// The new shear wall (2), headless and on X11: the placed-wall dialog on
+// the wall template, its reference typed and accepted; a click on the
+// plan places the wall there, the second button brings the dialog again,
+// whose cancel ends the operation.  The job read back has the new wall
+// of the example's type at the click with that reference, and the old
+// wall as it was.  The dialog cancelled at once places nothing.
+class TrabexPantallaNueva : public TrabexPantallasColumnas, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexPantallaNueva, SeColocaYSeLeeDeLaObra)
 {
+    VENTANAS_DE_SESION(GetParam());
     const std::vector<Pantalla> antes = pantallas();
     ASSERT_EQ(antes.size(), 1u);
     GuionSesion g;
     entra(g, 2);
+    g.teclas_item(4111, 7, "qz");   // the reference, the item with the focus
+    g.clic_aceptar(4111);
+    g.clic_en_planta(5.0, 6.0);   // the wall
+    segundo_boton(g);
+    g.clic_cancelar(4111);   // the dialog again
+    sale(g, true);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    const std::vector<Pantalla> despues = pantallas();
+    ASSERT_EQ(despues.size(), 2u);
+    EXPECT_EQ(despues[0].ref, antes[0].ref);
+    EXPECT_EQ(despues[1].gpi, antes[0].gpi);
+    EXPECT_EQ(despues[1].gpf, antes[0].gpf);
+    EXPECT_NE(despues[1].ref, despues[0].ref);
+    con_obra_ejemplo([&](obra_t &o) {
+        ASSERT_EQ(o.pantallas->numGeoUsadas, 2);
+        const pantUsada_t &u = o.pantallas->geoUsada[1].pantUsada;
+        EXPECT_STREQ(u.ref, "qz");   // the keys typed without Shift
+        EXPECT_EQ(u.cimentacion_o_apeo, 'C');
+        EXPECT_EQ(o.pantallas->geoUsada[1].geoTipo, o.pantallas->geoUsada[0].geoTipo);
+        double x = 0, y = 0;
+        cota_xy_punto(u.punto, &o.puntos->PunBase, &x, &y);
+        EXPECT_NEAR(x, 5.0, 0.3);
+        EXPECT_NEAR(y, 6.0, 0.3);
+    });
+}
+
+TEST_P(TrabexPantallaNueva, CanceladaNoColocaNada)
+{
+    VENTANAS_DE_SESION(GetParam());
+    const std::vector<Pantalla> antes = pantallas();
+    GuionSesion g;
+    entra(g, 2);
+    g.clic_cancelar(4111);
     g.clic_en_planta(5.0, 6.0);   // the list again
     sale(g, false);
-    ResultadoSesion r = corre(g);
+    ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     const std::vector<Pantalla> despues = pantallas();
     ASSERT_EQ(despues.size(), 1u);
     EXPECT_EQ(despues[0].ref, antes[0].ref);
+    EXPECT_EQ(despues[0].arranque, antes[0].arranque);
 }
+
+// A new shear-wall type drawn from the placed-wall dialog: its type editor
+// (item 17) makes a new type (13), named, with one segment drawn by two
+// presses in the plan view (its thickness dialog accepted); back in the
+// dialog the new type is chosen and the wall placed.  The job read back
+// has the two types and the new wall on the new one, whose one segment
+// carries 100 mm a side.
+TEST_P(TrabexPantallaNueva, UnTipoNuevoDibujadoYUnaPantallaDeEse)
+{
+    VENTANAS_DE_SESION(GetParam());
+    const std::vector<Pantalla> antes = pantallas();
+    ASSERT_EQ(antes.size(), 1u);
+    GuionSesion g;
+    entra(g, 2);
+    g.clic_item(4111, 17);
+    g.clic_item(10001, 13);                    // a new type
+    g.teclas_item(10001, 15, "tn");
+    g.clic_item(10001, 3);                     // the segment tool
+    g.puntero_en_item(10001, 2, 30, 50, 100, 100).pulsa_aqui();
+    g.puntero_en_item(10001, 2, 70, 50, 100, 100).pulsa_aqui();
+    g.clic_aceptar(304);                       // its thicknesses as they come
+    g.clic_aceptar(10001);
+    g.elige_popup(4111, 4, 1);                 // the new type
+    g.clic_aceptar(4111);
+    g.clic_en_planta(5.0, 6.0);
+    segundo_boton(g);
+    g.clic_cancelar(4111);
+    sale(g, true);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    con_obra_ejemplo([&](obra_t &o) {
+        ASSERT_EQ(o.pantallas->numGeoTipo, 2);
+        ASSERT_EQ(o.pantallas->numGeoUsadas, 2);
+        const geo_t &t = o.pantallas->geoTipo[1];
+        EXPECT_STREQ(geo_pantalla(&t)->nombre, "tn");
+        ASSERT_EQ(t.SegBase.numero, 1);
+        EXPECT_EQ(t.PunBase.numero, 2);
+        const anchos_t *a = (const anchos_t *)t.SegBase.lista[0].datos;
+        ASSERT_NE(a, nullptr);
+        ASSERT_GT(a->numPlantas, 0);
+        EXPECT_EQ(a->anchoIzq[0], 100);
+        EXPECT_EQ(a->anchoDer[0], 100);
+        EXPECT_EQ(o.pantallas->geoUsada[1].geoTipo, 1);
+        EXPECT_EQ(o.pantallas->geoUsada[0].geoTipo, 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexPantallaNueva, ::testing::Values("headless", "x11"));
 
 // The group range of the shear wall (12) with the last end unmarked: the
 // first end's mark pressed at the foundation on the elevation (item 3),

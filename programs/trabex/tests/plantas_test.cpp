@@ -149,7 +149,7 @@ TEST_P(TrabexInsertaPlantas, DosPlantasEnUnGrupoNuevoArriba)
 {
     std::unique_ptr<EntornoPrueba> entorno;
     std::unique_ptr<ServidorX> x = pantalla_x(GetParam(), &entorno);
-    if (std::string(GetParam()) == "x11" && x == nullptr) GTEST_SKIP() << "sin servidor X";
+    if (std::string(GetParam()) == "x11" && x == nullptr) GTEST_FAIL() << "sin servidor X";
     const Obra antes = obra();
     ASSERT_TRUE(antes.leida);
     ASSERT_EQ(antes.plantas_grupo, (std::vector<int>{1, 2, 1}));
@@ -190,7 +190,7 @@ TEST_P(TrabexInsertaPlantas, DosGruposSueltosArriba)
 {
     std::unique_ptr<EntornoPrueba> entorno;
     std::unique_ptr<ServidorX> x = pantalla_x(GetParam(), &entorno);
-    if (std::string(GetParam()) == "x11" && x == nullptr) GTEST_SKIP() << "sin servidor X";
+    if (std::string(GetParam()) == "x11" && x == nullptr) GTEST_FAIL() << "sin servidor X";
     const Obra antes = obra();
     ASSERT_TRUE(antes.leida);
     ASSERT_EQ(antes.plantas_grupo, (std::vector<int>{1, 2, 1}));
@@ -285,7 +285,7 @@ TEST_F(TrabexPlantas, UneDosGruposConservandoElDeAbajo)
 {
     const Obra antes = obra();
     ASSERT_TRUE(antes.leida);
-    if (!antes.unibles) GTEST_SKIP() << "el ejemplo no tiene grupos que se puedan unir";
+    ASSERT_TRUE(antes.unibles) << "el ejemplo no tiene grupos que se puedan unir";
     const std::string planos[3] = {plano(1), plano(2), plano(3)};
     GuionSesion g;
     entra(g, 4);

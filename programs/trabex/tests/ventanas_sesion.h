@@ -1,7 +1,7 @@
 // ventanas_sesion.h - the window system a TRABEX session test runs under:
 // for "x11" a private X server, with DISPLAY naming it while the test
-// lasts; for "headless" nothing.  A test whose X server cannot start is
-// skipped with the reason:
+// lasts; for "headless" nothing.  A test whose X server cannot start
+// fails with the reason (a missing server must not hide a regression):
 //
 //     VENTANAS_DE_SESION(GetParam());
 #pragma once
@@ -40,4 +40,4 @@ private:
 
 #define VENTANAS_DE_SESION(ventanas)                                                                                  \
     VentanasDeSesion ventanas_de_sesion_(ventanas);                                                                    \
-    if (ventanas_de_sesion_.falta()) GTEST_SKIP() << ventanas_de_sesion_.motivo()
+    if (ventanas_de_sesion_.falta()) GTEST_FAIL() << ventanas_de_sesion_.motivo()
