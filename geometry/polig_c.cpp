@@ -93,6 +93,15 @@ static int s_situacion(const Vertices &v, double x, double y)
 // ---------------------------------------------------------------------------
 // Measures
 
+int polig_compara_puntos(double x1, double y1, double x2, double y2)
+{
+    if (ES_MENOR(x1, x2)) return -1;
+    if (ES_MAYOR(x1, x2)) return 1;
+    if (ES_MENOR(y1, y2)) return -1;
+    if (ES_MAYOR(y1, y2)) return 1;
+    return 0;
+}
+
 double polig_calcula_area(const array_t *poli)
 {
     ASERTO_PUNTERO(poli);

@@ -28,6 +28,10 @@
 #include "velkmath.h"
 
 // --- measures ---
+// Order of two points: -1 / 1 when x1 is tolerantly smaller / greater than
+// x2, otherwise the same by y, 0 when both agree (a comparator of 2D point
+// arrays).
+int polig_compara_puntos(double x1, double y1, double x2, double y2);
 double polig_calcula_area(const array_t *poli);   // signed; 0.0 below three vertices
 void polig_invierte(array_t *poli);               // reverses the vertex order in place
 // Extent of the vertices (each output may be NULL); all 0.0 when empty.

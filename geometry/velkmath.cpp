@@ -1354,6 +1354,20 @@ double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, do
     return mt_modulo_vector_3D(x2 - x1, y2 - y1, z2 - z1);
 }
 
+void mt_proyecta_pto_recta_3D(const double *a, const double *b, const double *p, double *t, double *d, double *xr,
+                              double *yr, double *zr)
+{
+    const double ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
+    const double l2 = ux * ux + uy * uy + uz * uz;
+    const double s = l2 > 0 ? ((p[0] - a[0]) * ux + (p[1] - a[1]) * uy + (p[2] - a[2]) * uz) / l2 : 0;
+    const double x = a[0] + s * ux, y = a[1] + s * uy, z = a[2] + s * uz;
+    if (t != NULL) *t = s;
+    if (d != NULL) *d = mt_distancia_3D(p[0], p[1], p[2], x, y, z);
+    if (xr != NULL) *xr = x;
+    if (yr != NULL) *yr = y;
+    if (zr != NULL) *zr = z;
+}
+
 void mt_normaliza_vector_3D(double *x, double *y, double *z)
 {
     ASERTO_PUNTERO(x);

@@ -188,6 +188,12 @@ void mt_normal_3ptos_3D(double x1, double y1, double z1, double x2, double y2, d
 double mt_producto_escalar_3D(double a1, double a2, double a3, double b1, double b2, double b3);
 double mt_modulo_vector_3D(double u, double v, double w);
 double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, double z2);
+// The projection of p on the line through a and b (3 coordinates each): its
+// parameter t (0 at a, 1 at b), the distance d of p from the line and, when
+// xr, yr, zr are given, the projected point.  A line of zero length projects
+// on a: t 0, d the distance to a.
+void mt_proyecta_pto_recta_3D(const double *a, const double *b, const double *p, double *t, double *d, double *xr,
+                              double *yr, double *zr);
 void mt_normaliza_vector_3D(double *x, double *y, double *z);   // length > 1e-16
 void mt_vector_unitario_3D(double *x, double *y, double *z);    // length != 0
 

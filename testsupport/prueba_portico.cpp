@@ -103,6 +103,11 @@ void prueba_portico_pilar(struct portico *p, uint16_t vertice, double dl, double
     u.ref = nombres(ref);
     u.datosPilar.posicion = POS_CENTRO;
     u.datosPilar.existe_arriba = CIERTO;
+    // A column born at the beam starts at the beam's bottom face.
+    if (p->numVigas > 0) {
+        const uint16_t v = vertice < p->numVigas ? vertice : (uint16_t)(p->numVigas - 1);
+        u.datosPilar.dz_cambio_seccion = -p->tramo[v].datosTNormal.origen.alto;
+    }
     u.datosPilar.numTramos = 1;
     u.datosPilar.tramo = (struct tramo_pilar *)mem_calloc(1, sizeof(struct tramo_pilar));
     u.datosPilar.tramo[0].tipoPil = pil_RECT;

@@ -24,7 +24,7 @@ void lin_pon_limites_obra(lin_limites_obra_t limites) { s_limites_obra = limites
 void lin_registra_ganchos(void)
 {
     ls_registra_funciones_dibujo(lin_dibuja, lin_dibuja_mapa, lin_limites);
-    funciones_losas_t f = {};
+    funciones_losas_t f = *losas_funciones();   // keeps the slots TRABEX registered
     f.fptr_dib_altura_texto = opgen_altura_texto_losas;
     losas_registra_funciones(&f);
 }

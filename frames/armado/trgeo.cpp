@@ -2,9 +2,12 @@
 #include "trgeo.h"
 
 #include <algorithm>
+#include <utility>
+#include <initializer_list>
 #include <cmath>
 
 #include "defmath.h"
+#include "hueco.h"
 #include "rectng.h"
 #include "velklim.h"
 #include "portdef.h"
@@ -423,4 +426,66 @@ double tr_longitud_en_intervalo(const struct tr_tramo_t *t, double a, double b)
     ASERTO_PUNTERO(t);
     if (t == NULL) return 0;
     return std::max(0.0, std::min(b, t->xext) - std::max(a, t->xorg));
+}
+
+// --- layers ------------------------------------------------------------------------
+
+static void anyade_hueco(struct capa *c, double xorg, double xext, double izq, double der, int32_t pos,
+                         std::initializer_list<std::pair<double, double>> sep, std::initializer_list<double> rep)
+{
+    array_t *s = arr_Crear(0, elem_PUNTO2D, 0), *r = arr_Crear(0, elem_DOUBLE, 0);
+    for (const auto &p : sep) arr_AnyadirPunto2D(s, p.first, p.second);
+    for (double d : rep) arr_AnyadirDouble(r, d);
+    arr_AnyadirPuntero(h_huecos_capa(c), h_crea_hueco(xorg, xext, xorg, xext, 0, 0, izq, der, s, r, pos));
+    arr_Destruir(s);
+    arr_Destruir(r);
+}
+
+struct capa *tr_capa_huecos(const struct tr_tramo_t *t, uint16_t indice_capa, double dz_arriba, double dz_abajo,
+                            double fi, double recLat, double recSup, double recInf, double valor_corte)
+{
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return NULL;
+    struct capa *c = h_crea_capa(indice_capa, dz_abajo, dz_arriba);
+    const double L = t->xext - t->xorg;
+    double izq = 0, der = 0;
+    const BOOL corte = tr_corte_dt(t, 0, L, dz_arriba, dz_abajo, fi, recLat, recSup, recInf, CIERTO, &izq, &der);
+    ASERTO_TEXTO(corte, "corte");
+    if (!corte) return c;
+    BOOL cruza = FALSO, macizo = FALSO;
+    if (tr_tramo_con_macizado(t)) {
+        macizo = SON_IGUALES(t->macizado_org + t->macizado_ext, L);
+        if (!macizo) ASERTO(ES_MENOR(t->macizado_org + t->macizado_ext, L));
+        if (t->seccion == sec_T) {
+            double m0 = 0, m1 = 0;
+            tr_rango_dz_macizado(t, recInf, fi, &m0, &m1);
+            cruza = ES_MAYOR_IGUAL(dz_abajo, m0) && ES_MENOR_IGUAL(dz_abajo, m1);
+        }
+    }
+    anyade_hueco(c, -PORT_INFINITO, PORT_INFINITO, izq, der, h_POS_EXTREMOS, {{PORT_INFINITO, PORT_INFINITO}}, {});
+    if (!cruza || macizo) return c;
+    ASERTO(t->tipo != vig_CAB_COLABORANTE);
+    const BOOL iguales = SON_IGUALES(t->ancho_ala_izqda, t->ancho_ala_dcha);
+    for (BOOL en_org : {CIERTO, FALSO}) {
+        const double largo = en_org ? t->macizado_org : t->macizado_ext;
+        if (largo <= 0) continue;
+        const double xo = en_org ? -PORT_INFINITO : t->xext - largo;
+        const double xe = en_org ? t->xorg + largo : PORT_INFINITO;
+        double i0 = 0, i1 = 0, d0 = 0, d1 = 0;
+        if (iguales) {
+            tr_rango_dt_macizado(t, CIERTO, recLat, 0, &i0, &i1);
+            anyade_hueco(c, xo, xe, i0, i1, h_POS_EXTREMOS, {{PORT_INFINITO, valor_corte}, {valor_corte, PORT_INFINITO}},
+                         {t->ancho_alma + t->ancho_ala_izqda - 2 * (recLat + fi)});
+            continue;
+        }
+        if (t->ancho_ala_izqda > 0) {
+            tr_rango_dt_macizado(t, CIERTO, recLat, 0, &i0, &i1);
+            anyade_hueco(c, xo, xe, i0, i1, h_POS_IZQDA, {{PORT_INFINITO, valor_corte}}, {});
+        }
+        if (t->ancho_ala_dcha > 0) {
+            tr_rango_dt_macizado(t, FALSO, recLat, 0, &d0, &d1);
+            anyade_hueco(c, xo, xe, d0, d1, h_POS_DCHA, {{valor_corte, PORT_INFINITO}}, {});
+        }
+    }
+    return c;
 }

@@ -15,8 +15,10 @@
 // Rectangles are limites_t (rectng.h) in (dt, dz); an empty result is the
 // empty rectangle, an empty band lower +PORT_INFINITO, upper -PORT_INFINITO.
 //
-// Not built yet: the layers of gaps of a span (tr_capa_huecos), whose
-// layer and gap records are the second share's (h_crea_capa, h_crea_hueco).
+// A layer of a span (tr_capa_huecos) gets one gap of the free width over
+// the whole frame (h_POS_EXTREMOS, free ends) and, where it crosses the
+// solid ends of a T span, the gaps beside the web that the solid ends
+// open, each ending at the solid end's inner limit.
 #pragma once
 
 #include "array.h"
@@ -24,6 +26,7 @@
 
 struct tr_tramo_t;
 struct limites_t;
+struct capa;
 
 // --- bands ------------------------------------------------------------------------
 void tr_rango_dt_alma(const struct tr_tramo_t *tramo, double recLat, double fi, double *dt_min, double *dt_max);
@@ -88,3 +91,10 @@ BOOL tr_caras_continuas(const struct tr_tramo_t *tramo1, const struct tr_tramo_t
                         BOOL primero, double margen);
 BOOL tr_mismo_nivel(const struct tr_tramo_t *tramo_ant, const struct tr_tramo_t *tramo_pos, BOOL arriba);
 double tr_longitud_en_intervalo(const struct tr_tramo_t *tramo, double a, double b);
+
+// --- layers ------------------------------------------------------------------------
+// A new layer numbered indice_capa between the two levels with its gaps;
+// valor_corte is the separation the solid ends' gaps keep at their web
+// side.
+struct capa *tr_capa_huecos(const struct tr_tramo_t *tramo, uint16_t indice_capa, double dz_arriba, double dz_abajo,
+                            double fi, double recLat, double recSup, double recInf, double valor_corte);

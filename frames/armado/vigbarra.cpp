@@ -595,3 +595,91 @@ void vig_filtra_barras_cara(array_t *lista, BOOL cara_superior, BOOL con_montaje
         if (b == NULL || !de_la_cara(b, cara_superior, con_montaje_2)) arr_BorrarPuntero(lista, i);
     }
 }
+
+// --- default span and change of span ------------------------------------------------
+
+double vig_altura_grampo(const struct portico *p, const struct barra *g)
+{
+    ASERTO(p != NULL && g != NULL);
+    if (p == NULL || g == NULL) return 0;
+    ASERTO_TEXTO(g->tipo == BARRA_ALMA && g->tipo_extendido == vig_PIEL_GRAMPO,
+                 "grampo->tipo == BARRA_ALMA && grampo->tipo_extendido == vig_PIEL_GRAMPO");
+    ASERTO(g->barra.numPuntos == 4);
+    if (g->barra.numPuntos == 0) return 0;
+    const struct tramo *t = vig_tramo_portico(p, g->barra.punto[0].viga);
+    if (t == NULL) return 0;
+    ASERTO_TEXTO(!vig_es_tramo_seccion_variable(t), "!vig_es_tramo_seccion_variable(tramo)");
+    double alto = 0;
+    vig_datos_seccion_tramo(t, NULL, &alto, NULL, NULL, NULL, NULL);
+    return alto + g->barra.punto[0].despl.dz;
+}
+
+void vig_cotas_tramo(const struct portico *p, uint16_t viga, double *superior, double *inferior)
+{
+    double z = 0, alto = 0;
+    const struct tramo *t = vig_tramo_portico(p, viga);
+    if (t != NULL) {
+        vig_origen_tramo(p, viga, NULL, NULL, &z);
+        vig_datos_seccion_tramo(t, NULL, &alto, NULL, NULL, NULL, NULL);
+    }
+    if (superior != NULL) *superior = z;
+    if (inferior != NULL) *inferior = z - alto;
+}
+
+uint16_t vig_tramo_defecto(const struct portico *p, uint16_t org, uint16_t ext, uint16_t defecto, BOOL superior)
+{
+    ASERTO(p != NULL && org <= defecto && defecto <= ext && ext < (p != NULL ? p->numVigas : 0));
+    if (p == NULL || org > ext || ext >= p->numVigas) return defecto;
+    if (defecto < org || defecto > ext) defecto = org;
+    uint16_t mejor = defecto;
+    double sup = 0, inf = 0;
+    vig_cotas_tramo(p, defecto, &sup, &inf);
+    double nivel = superior ? sup : inf;
+    for (uint16_t i = org; i <= ext; i++) {
+        vig_cotas_tramo(p, i, &sup, &inf);
+        const double z = superior ? sup : inf;
+        if (superior ? z < nivel - PORT_TOL : z > nivel + PORT_TOL) {
+            mejor = i;
+            nivel = z;
+        }
+    }
+    return mejor;
+}
+
+uint16_t vig_viga_defecto_barra(const struct portico *p, const struct barra *b, double margen)
+{
+    ASERTO(p != NULL && b != NULL);
+    if (p == NULL || b == NULL || b->barra.numPuntos == 0) return 0;
+    uint16_t v = b->barra.punto[0].viga;
+    BOOL sup = FALSO, inf = FALSO;
+    vig_caras_tipo_barra(b->tipo, p->esCimentacion, &sup, &inf);
+    uint16_t primero = 0, ultimo = 0;
+    vig_tramos_barra_margen(p, b, margen, &primero, &ultimo);
+    if (!b->modificada)
+        ASERTO_TEXTO(primero <= v && v <= ultimo, "ind_tramo_org <= ind_viga && ind_viga <= ind_tramo_ext");
+    if (v < primero) v = primero;
+    if (v > ultimo) v = ultimo;
+    if (sup && inf) return v;
+    return vig_tramo_defecto(p, primero, ultimo, v, sup);
+}
+
+void vig_cambia_viga_barra(struct portico *p, struct barra *b, uint16_t nueva)
+{
+    ASERTO(p != NULL && b != NULL);
+    if (p == NULL || b == NULL || b->barra.numPuntos == 0) return;
+    const uint16_t v = b->barra.punto[0].viga;
+    ASERTO(nueva < p->numVigas && v < p->numVigas);
+    if (nueva == v || nueva >= p->numVigas || v >= p->numVigas) return;
+    double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    vig_origen_tramo(p, v, &x0, &y0, &z0);
+    vig_origen_tramo(p, nueva, &x1, &y1, &z1);
+    const double dl = x0 - x1, dt = y0 - y1, dz = z0 - z1;
+    for (uint16_t i = 0; i < b->barra.numPuntos; i++) {
+        struct punto &q = b->barra.punto[i];
+        q.viga = nueva;
+        q.despl.dl += dl;
+        q.despl.dt += dt;
+        q.despl.dz += dz;
+    }
+    if (!PORT_IGUALES(dl, 0) || !PORT_IGUALES(dt, 0) || !PORT_IGUALES(dz, 0)) b->modificada = CIERTO;
+}

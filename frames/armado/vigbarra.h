@@ -90,6 +90,17 @@ void vig_tramos_intervalo_margen(const struct portico *p, double margen, double 
                                  uint16_t *primero, uint16_t *ultimo);
 void vig_tramos_barra_margen(const struct portico *p, const struct barra *b, double margen, uint16_t *primero,
                              uint16_t *ultimo);
+// The top and bottom levels of a span of constant section.
+void vig_cotas_tramo(const struct portico *p, uint16_t viga, double *superior, double *inferior);
+// From span defecto (in [org, ext]) the span of the range with the lowest
+// top (superior) or the highest bottom; ties keep the earlier choice.
+uint16_t vig_tramo_defecto(const struct portico *p, uint16_t org, uint16_t ext, uint16_t defecto, BOOL superior);
+// The span the bar should belong to: its own one for a web bar, otherwise
+// the default span of its narrowed range by its face.
+uint16_t vig_viga_defecto_barra(const struct portico *p, const struct barra *b, double margen);
+// Re-expresses the bar in span nueva, keeping its absolute position; marks
+// it modified when the origins differ.
+void vig_cambia_viga_barra(struct portico *p, struct barra *b, uint16_t nueva);
 // Appends every bar covering x (itself or one of its copies), once.
 void vig_barras_en_x(const struct portico *p, double x, array_t *lista);
 // Appends every bar of kind tipo whose narrowed range holds span viga.
@@ -103,6 +114,8 @@ double vig_area_barras(const array_t *lista);
 BOOL vig_grampo_cota_org(const struct barra *grampo);
 // The common vertical spacing of the copies; 0 without copies.
 double vig_separacion_grampos(const struct barra *grampo);
+// The height of a hairpin with legs above the bottom face of its span.
+double vig_altura_grampo(const struct portico *p, const struct barra *grampo);
 
 // --- kinds and faces ------------------------------------------------------------
 void vig_caras_tipo_barra(int32_t tipo, BOOL cimentacion, BOOL *superior, BOOL *inferior);

@@ -257,8 +257,8 @@ BOOL vig_pilares_brochales_de_portico(const struct portico *p, const array_t *tr
             tr_tramos_en_intervalo(tramos, xmin, xmax, idx);
             double yi_t = 0, yd_t = 0, zc = 0, zi = 0, zs = 0;
             if (arr_GetNumElementos(idx) > 0) {
-                geo_ancho_tramos(tramos, idx, &yi_t, &yd_t);
-                geo_niveles_tramos(tramos, idx, tipo, &zc, &zi, &zs);
+                vig_y_limites_tramos(tramos, idx, &yi_t, &yd_t);
+                vig_z_cambio_seccion(tramos, idx, tipo, xea - xoa, xear - xoar, &zc, &zi, &zs);
             }
             ok = arr_GetNumElementos(idx) > 0 && iguales_prec(yi, yi_t) && iguales_prec(yd, yd_t) &&
                  iguales_prec(zc, zr + n.datosPilar.dz_cambio_seccion);
@@ -272,7 +272,7 @@ BOOL vig_pilares_brochales_de_portico(const struct portico *p, const array_t *tr
             vig_geometria_brochal_nudo(xr, yr, zr, n.dl, &n.datosBrochal, &xc, &yc, &zc, &xd, &yd, &zd);
             tr_tramos_en_intervalo(tramos, xc - xd / 2, xc + xd / 2, idx);
             double yi_t = 0, yd_t = 0, arriba, abajo;
-            if (arr_GetNumElementos(idx) > 0) geo_ancho_tramos(tramos, idx, &yi_t, &yd_t);
+            if (arr_GetNumElementos(idx) > 0) vig_y_limites_tramos(tramos, idx, &yi_t, &yd_t);
             niveles_tramos(tramos, idx, &arriba, &abajo);
             ok = arr_GetNumElementos(idx) > 0 && iguales_prec(yc - yd / 2, yi_t) && iguales_prec(yc + yd / 2, yd_t) &&
                  iguales_prec(zc, arriba) && iguales_prec(zc - zd, abajo);
@@ -321,7 +321,7 @@ void vig_ajusta_nudos_a_tramos(struct portico *p, const array_t *tramos)
             tr_tramos_en_intervalo(tramos, xmin, xmax, idx);
             double yi_t, yd_t;
             if (arr_GetNumElementos(idx) > 0) {
-                geo_ancho_tramos(tramos, idx, &yi_t, &yd_t);
+                vig_y_limites_tramos(tramos, idx, &yi_t, &yd_t);
                 if (std::fabs(yi - yi_t) > PORT_PREC || std::fabs(yd - yd_t) > PORT_PREC) {
                     n.datosPilar.dt = (yi_t + yd_t) / 2 - yr;
                     for (uint16_t i = 0; n.datosPilar.tramo != NULL && i < n.datosPilar.numTramos; i++) {
@@ -336,7 +336,7 @@ void vig_ajusta_nudos_a_tramos(struct portico *p, const array_t *tramos)
             tr_tramos_en_intervalo(tramos, xc - xd / 2, xc + xd / 2, idx);
             if (arr_GetNumElementos(idx) > 0) {
                 double yi_t, yd_t, arriba, abajo;
-                geo_ancho_tramos(tramos, idx, &yi_t, &yd_t);
+                vig_y_limites_tramos(tramos, idx, &yi_t, &yd_t);
                 if (!SON_IGUALES(yc - yd / 2, yi_t) || !SON_IGUALES(yc + yd / 2, yd_t)) {
                     n.datosBrochal.despOrigen.dt = yi_t - yr;
                     n.datosBrochal.despExtremo.dt = yd_t - yr;

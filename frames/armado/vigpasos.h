@@ -1,14 +1,16 @@
 // vigpasos.h - the services of the second share of the frame detailing
 // that the first share calls: the distribution of objects over places, the
 // span of a stored bar, the stored stirrup sets and lattice pieces of a
-// span, and the transverse extent and the levels of spans at a node.
+// span, the transverse extent and the levels of spans at a node, and the
+// deflection of a span.
 //
 // The distribution is grupos.h's; the span of a bar and the stirrup sets
-// and lattice pieces of a span are the stored records' (vigdatos.cpp).
-// The others come with the second share, not built yet: until then the
-// suite's programs answer each one
-// "not available" (programs/comun/ausentes_portico.cpp) and the caller goes
-// on with what it has.
+// and lattice pieces of a span are the stored records' (vigdatos.cpp); the
+// extent and the levels of spans are the frame geometry's (viggeo.h).  The
+// deflection comes with the second share, not built yet: until then the
+// suite's programs answer it "not available"
+// (programs/comun/ausentes_portico.cpp) and the caller goes on with what it
+// has.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "array.h"
 #include "grupos.h"
 #include "plat_base.h"
+#include "viggeo.h"
 
 struct portico;
 struct barra;
@@ -26,12 +29,6 @@ uint16_t vig_get_viga_barra(const struct barra *barra);
 void vig_estribos_viga(const struct portico *portico, uint16_t viga, array_t *lista);
 // Appends to lista the stored lattice pieces of span viga, in list order.
 void vig_celosias_viga(const struct portico *portico, uint16_t viga, array_t *lista);
-// The transverse extent of the working spans of indices (elem_U_LONG).
-void geo_ancho_tramos(const array_t *tramos, const array_t *indices, double *yizq, double *yder);
-// The levels of the working spans of indices at a node whose column is of
-// kind tipo (pil_*): zinf <= z_cambio_seccion <= zsup.
-void geo_niveles_tramos(const array_t *tramos, const array_t *indices, int32_t tipo, double *z_cambio_seccion,
-                        double *zinf, double *zsup);
 
 // The deflection of a span (cm) from its result points primero..ultimo
 // (resultado: kind 1 abscissa, 12 permanent moment, 13 live moment) over

@@ -680,6 +680,20 @@ TEST_F(PoligC, TriangulaUnPoligonoGrandeHastaElFinal)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
+TEST_F(PoligC, OrdenDePuntosTolerante)
+{
+    struct caso_t {
+        double x1, y1, x2, y2;
+        int orden;
+    };
+    for (const caso_t &c : {caso_t{0, 5, 1, 0, -1}, caso_t{1, 0, 0, 5, 1}, caso_t{1, 0, 1.00004, 1, -1},
+                            caso_t{1, 2, 1.00004, 1, 1}, caso_t{1, 1, 1.00004, 1.00004, 0},
+                            caso_t{1, 1, 1.0001, 1, -1}}) {
+        EXPECT_EQ(polig_compara_puntos(c.x1, c.y1, c.x2, c.y2), c.orden) << c.x1 << " " << c.y1 << " " << c.x2;
+        EXPECT_EQ(polig_compara_puntos(c.x2, c.y2, c.x1, c.y1), -c.orden);
+    }
+}
+
 }   // namespace
 
 // ---------------------------------------------------------------------------

@@ -417,4 +417,28 @@ TEST_F(Ejes, PuntoSimetrico)
     EXPECT_NEAR(ys, -1., 1e-12);
 }
 
+TEST_F(Ejes, ProyeccionDeUnPuntoSobreUnaRecta3D)
+{
+    struct caso_t {
+        double a[3], b[3], p[3];
+        double t, d, xr, yr, zr;
+    };
+    const caso_t casos[] = {
+        {{0, 0, 0}, {2, 0, 0}, {1, 3, 4}, 0.5, 5, 1, 0, 0},      // beside the middle
+        {{1, 1, 1}, {1, 1, 3}, {1, 1, 0}, -0.5, 0, 1, 1, 0},     // on the line, before a
+        {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, 1, std::sqrt(2.0), 1, 1, 0},
+        {{1, 2, 3}, {1, 2, 3}, {1, 2, 5}, 0, 2, 1, 2, 3},         // no line: a
+    };
+    for (const caso_t &c : casos) {
+        double t = -9, d = -9, x = -9, y = -9, z = -9;
+        mt_proyecta_pto_recta_3D(c.a, c.b, c.p, &t, &d, &x, &y, &z);
+        EXPECT_NEAR(t, c.t, 1e-12);
+        EXPECT_NEAR(d, c.d, 1e-12);
+        EXPECT_NEAR(x, c.xr, 1e-12);
+        EXPECT_NEAR(y, c.yr, 1e-12);
+        EXPECT_NEAR(z, c.zr, 1e-12);
+    }
+    mt_proyecta_pto_recta_3D(casos[0].a, casos[0].b, casos[0].p, NULL, NULL, NULL, NULL, NULL);   // outputs optional
+}
+
 }  // namespace

@@ -8,20 +8,6 @@
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
-// The span geometry at a node.
-void geo_ancho_tramos(const array_t *tramos, const array_t *indices, double *yizq, double *yder)
-{
-    NO_DISPONIBLE_UNA_VEZ();
-    *yizq = *yder = 0;
-}
-
-void geo_niveles_tramos(const array_t *tramos, const array_t *indices, int32_t tipo, double *z_cambio_seccion,
-                        double *zinf, double *zsup)
-{
-    NO_DISPONIBLE_UNA_VEZ();
-    *z_cambio_seccion = *zinf = *zsup = 0;
-}
-
 // The deflection of a span: none computed.
 double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_fin, double b, double bw, double h1,
                         double h2, double v1, double v2, BOOL pretensado, double secc_arm_activa_pretensada_mm2,

@@ -155,6 +155,94 @@ static void registra_pantallas(void)
 #include "dlgpant.h"
 #include "entpil.h"
 #include "oppilar.h"
+#include "losas.h"
+#include "portico.h"
+#include "servplan.h"
+#include "etiqetv.h"
+#include "etiqvig.h"
+#include "etv.h"
+#include "velkidx.h"
+#include "vigfich.h"
+#include "vigl.h"
+#include "vigtramo.h"
+
+// The sheets rename the frames a job has: without its frame file there is
+// nothing to open (opening would leave an empty one in the job).
+static BOOL abre_porticos_existentes(const char *nombre_obra)
+{
+    char *n = vig_nombre_fichero_porticos(nombre_obra);
+    const BOOL hay = n != NULL && idx_existe_fichero(n);
+    if (n != NULL) cad_libera(n);
+    return hay && vig_abre_fichero_porticos(nombre_obra);
+}
+
+// The beam label codes read each stored frame, its listed bars and the
+// detailing options (the covers the listed bars are made with).
+static void *lee_portico_etiquetas(int16_t grupo, uint16_t numero)
+{
+    return grupo >= 0 ? vig_lee_portico((uint16_t)grupo, numero) : NULL;
+}
+static int16_t num_vigas_portico(const void *p)
+{
+    return p != NULL ? (int16_t)((const struct portico *)p)->numVigas : 0;
+}
+static void libera_portico_etiquetas(void *p) { vig_libera_portico((struct portico *)p); }
+static void *lee_opciones_etiquetas(void) { return vig_lee_opciones(); }
+static void libera_opciones_etiquetas(void *o) { vig_libera_opciones((struct opciones *)o); }
+static void *barras_montaje_etiquetas(void *p, const void *o)
+{
+    const struct portico *q = (const struct portico *)p;
+    return vigl_barras_montaje(q, etv_recubrimiento_lateral(q, (const struct opciones *)o));
+}
+static void *barras_positivas_etiquetas(void *p, const void *o)
+{
+    const struct portico *q = (const struct portico *)p;
+    return vigl_barras_positivas(q, etv_recubrimiento_lateral(q, (const struct opciones *)o));
+}
+static void libera_barras_etiquetas(void *l) { vigl_libera_barras((array_t *)l); }
+
+static void registra_etiquetas_porticos(void)
+{
+    etiq_servicios_t e = *etiq_servicios();
+    e.vig_abre_fichero_porticos = abre_porticos_existentes;
+    e.vig_cierra_fichero_porticos = vig_cierra_fichero_porticos;
+    e.vig_lee_portico = lee_portico_etiquetas;
+    e.num_vigas = num_vigas_portico;
+    e.vig_libera_portico = libera_portico_etiquetas;
+    e.vig_lee_opciones = lee_opciones_etiquetas;
+    e.vig_libera_opciones = libera_opciones_etiquetas;
+    e.vigl_barras_montaje = barras_montaje_etiquetas;
+    e.vigl_barras_positivas = barras_positivas_etiquetas;
+    e.vigl_libera_barras = libera_barras_etiquetas;
+    e.vigl_etiqueta_tramo = etiq_etv_rellena;
+    etiq_registra_servicios(&e);
+}
+
+// The job's stored beam frames: the slab model renames the spans of the
+// frames of a group, the sheets rename and rewrite every frame, the beam
+// label codes read them.
+static void registra_porticos(void)
+{
+    funciones_losas_t f = *losas_funciones();
+    f.vig_lee_portico = vig_lee_portico;
+    f.vig_num_tramos_portico = vig_num_tramos_portico;
+    f.vig_tramo_portico = vig_tramo_portico;
+    f.vig_pon_nombre_tramo = vig_pon_nombre_tramo;
+    f.vig_graba_portico = vig_graba_portico;
+    f.vig_libera_portico = vig_libera_portico;
+    losas_registra_funciones(&f);
+    sp_servicios_t s = *sp_servicios();
+    s.vig_hay_fichero_porticos_abierto = vig_hay_fichero_porticos_abierto;
+    s.vig_abre_fichero_porticos = abre_porticos_existentes;
+    s.vig_cierra_fichero_porticos = vig_cierra_fichero_porticos;
+    s.vig_num_porticos_grupo = vig_num_porticos_grupo;
+    s.vig_lee_portico = vig_lee_portico;
+    s.vig_pon_nombre_portico = vig_pon_nombre_portico;
+    s.vig_graba_portico = vig_graba_portico;
+    s.vig_libera_portico = vig_libera_portico;
+    sp_registra_servicios(&s);
+    registra_etiquetas_porticos();
+}
 
 // A job without profile series gets the current library's when a column
 // row first needs one.
@@ -198,6 +286,7 @@ void trabex_registra_servicios(void)
     // the beam type dialog's axes, drawn as the walls' orientation symbol
     dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
     hedpilar_registra_carga_series(carga_series_obra);
+    registra_porticos();
     registra_dialogos_pantallas();
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it

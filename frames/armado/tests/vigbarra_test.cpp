@@ -14,6 +14,7 @@
 #include "prueba_portico.h"
 #include "velkconf.h"
 #include "velkspy.h"
+#include "viggeo.h"
 
 namespace {
 
@@ -289,6 +290,8 @@ TEST_F(VigBarra, TextosDeLosTiposDelCatalogo)
         {BARRA_MONTAJE, 2, "Montaje (segunda pasada)"}, {BARRA_MONTAJE, vig_MONTAJE_ALAS, "Montaje de alas"},
         {BARRA_ESTR, 0, "Estribos"},                    {BARRA_ALMA, vig_PIEL_NORMAL, "Piel"},
         {BARRA_ALMA, vig_PIEL_GRAMPO, "Grapas"},        {BARRA_VIGAS_CIM, 0, "Montaje de alas"},
+        {BARRA_POS, 0, "Positivos"},                    {BARRA_NEG, 0, "Negativos"},
+        {BARRA_MONTAJE, 1, "Montaje"},
     };
     for (const caso_t &c : casos) {
         const char *t = vig_texto_tipo_barra(c.tipo, c.ext);
@@ -297,6 +300,71 @@ TEST_F(VigBarra, TextosDeLosTiposDelCatalogo)
     }
     EXPECT_EQ(prueba_informes([] { EXPECT_EQ(vig_texto_tipo_barra(9, 0), nullptr); }).size(), 1u);
     Internacional.idioma = idioma;
+}
+
+TEST_F(VigBarra, TramoPorDefectoYCambioDeTramo)
+{
+    // Three spans of 4 m at level 3; the middle one 0.1 lower, depth alto1.
+    // The bar from 1 to 7 reaches within 1.5 of the middle span's end axis.
+    struct caso_t {
+        int32_t tipo;
+        double alto1;
+        uint16_t viga;
+    };
+    const caso_t casos[] = {
+        {BARRA_NEG, 0.6, 1},    // the lowest top
+        {BARRA_POS, 0.6, 0},    // its bottom is lower: the first stays
+        {BARRA_POS, 0.5, 0},    // level bottoms: the earlier
+        {BARRA_POS, 0.4, 1},    // the highest bottom
+        {BARRA_ALMA, 0.4, 0},   // a web bar keeps its span
+    };
+    for (const caso_t &c : casos) {
+        struct portico *p = prueba_portico_crea(3, 4.0, 3.0, "P");
+        p->tramo[1].despOrigen.dz = p->tramo[1].despExtremo.dz = -0.1;
+        p->tramo[1].datosTNormal.origen.alto = p->tramo[1].datosTNormal.extremo.alto = c.alto1;
+        prueba_portico_barra(p, (uint16_t)c.tipo, 1.0, 7.0, 2);
+        struct barra *b = (struct barra *)arr_GetPuntero(p->barras, 0);
+        b->tipo_extendido = c.tipo == BARRA_ALMA ? vig_PIEL_NORMAL : 0;
+        EXPECT_EQ(vig_viga_defecto_barra(p, b, 1.5), c.viga) << c.tipo << " " << c.alto1;
+        vig_libera_portico(p);
+    }
+    struct portico *p = prueba_portico_crea(3, 4.0, 3.0, "P");
+    p->tramo[1].despOrigen.dz = p->tramo[1].despExtremo.dz = -0.1;
+    prueba_portico_barra(p, BARRA_NEG, 1.0, 7.0, 2);
+    struct barra *b = (struct barra *)arr_GetPuntero(p->barras, 0);
+    const double dz0 = b->barra.punto[0].despl.dz;
+    vig_cambia_viga_barra(p, b, 0);   // its own span: nothing
+    EXPECT_FALSE(b->modificada);
+    EXPECT_EQ(b->barra.punto[0].despl.dl, 1.0);
+    vig_cambia_viga_barra(p, b, 1);
+    EXPECT_TRUE(b->modificada);
+    for (uint16_t i = 0; i < b->barra.numPuntos; i++) EXPECT_EQ(b->barra.punto[i].viga, 1);
+    EXPECT_NEAR(b->barra.punto[0].despl.dl, -3.0, 1e-12);
+    EXPECT_NEAR(b->barra.punto[1].despl.dl, 3.0, 1e-12);
+    EXPECT_NEAR(b->barra.punto[0].despl.dz, dz0 + 0.1, 1e-12);   // the same absolute level
+    double xo = 0, xe = 0;
+    vig_x_barra(p, b, &xo, &xe);
+    EXPECT_NEAR(xo, 1.0, 1e-12);
+    EXPECT_NEAR(xe, 7.0, 1e-12);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigBarra, AlturaDeUnaGrapa)
+{
+    struct portico *p = prueba_portico_crea(1, 4.0, 3.0, "P");
+    std::vector<struct punto> q = {{0, {0.5, 0.1, -0.35}, 0}, {0, {0.4, 0.1, -0.35}, 0}, {0, {0.4, -0.1, -0.35}, 0},
+                                   {0, {0.5, -0.1, -0.35}, 0}};
+    std::vector<const struct punto *> pq;
+    for (const struct punto &k : q) pq.push_back(&k);
+    struct desplaz *d = vig_crea_despl_iguales(1, 0, 0, 0.1);
+    struct barra *g = vig_crea_barra(BARRA_ALMA, vig_PIEL_GRAMPO, 2, d, 1, 0, 0, CIERTO, FALSO, 1, 0.4, 0.4, 0, 0, 1,
+                                     4, pq.data(), FALSO, FALSO, FALSO);
+    EXPECT_NEAR(vig_altura_grampo(p, g), 0.25, 1e-12);
+    EXPECT_NEAR(vig_separacion_grampos(g), 0.1, 1e-12);
+    vig_libera_barra(g);
+    vig_libera_despl(d);
+    mem_free(d);
+    vig_libera_portico(p);
 }
 
 }  // namespace

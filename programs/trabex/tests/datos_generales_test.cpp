@@ -142,9 +142,10 @@ TEST_F(TrabexDatosGenerales, PandeoDeAceroPorPlantaCambiaSoloLaPlantaTecleada)
 }
 
 // The floor program's test option "/L:INTERCAMBIO" on the example job:
-// without the frame data this version has, the listings pass says once
-// that it is not available, writes no interchange file and the program
-// goes on to its ordinary end.
+// the frame services are registered, but the beam results' bar diameter
+// codes this version lacks, so the listings pass says once that it is not
+// available, writes no interchange file and the program goes on to its
+// ordinary end.
 TEST_F(TrabexDatosGenerales, OpcionIntercambioSinDatosDePorticos)
 {
     GuionSesion g;
