@@ -8,7 +8,7 @@
 // The others come with the second share, not built yet: until then the
 // suite's programs answer each one
 // "not available" (programs/comun/ausentes_portico.cpp) and the caller goes
-// on with what it has.
+// on with what it has.  The deflection of a span is flecha.h's.
 #pragma once
 
 #include <cstdint>
@@ -32,19 +32,3 @@ void geo_ancho_tramos(const array_t *tramos, const array_t *indices, double *yiz
 // kind tipo (pil_*): zinf <= z_cambio_seccion <= zsup.
 void geo_niveles_tramos(const array_t *tramos, const array_t *indices, int32_t tipo, double *z_cambio_seccion,
                         double *zinf, double *zsup);
-
-// The deflection of a span (cm) from its result points primero..ultimo
-// (resultado: kind 1 abscissa, 12 permanent moment, 13 live moment) over
-// the two-block section b x h1 on bw x h2 (cm); the live-load deflection in
-// flechaSCU.  With a frame its bars and lattice pieces give the steel and
-// the three section callbacks are NULL.
-typedef double (*fle_resultado_t)(void *resultados, int tipo, int indice);
-typedef double (*fle_seccion_en_x_t)(double x, double x_eje_ini, double x_eje_fin);
-typedef double (*fle_seccion_celosias_t)(double v1, double v2, double x, double sec_celosia);
-double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_fin, double b, double bw, double h1,
-                        double h2, double v1, double v2, BOOL pretensado, double secc_arm_activa_pretensada_mm2,
-                        double luz, BOOL cimentacion, void *resultados, double CoefFluePP, double CoefFlueSCU,
-                        double sec_celosia, double fck, double Ec, double recMecSup, double recMecInf,
-                        BOOL escribir_tabla, fle_resultado_t resultado, fle_seccion_en_x_t seccion_sup_mm2,
-                        fle_seccion_en_x_t seccion_inf_mm2, fle_seccion_celosias_t seccion_celosias,
-                        const struct portico *portico, double *flechaSCU);
