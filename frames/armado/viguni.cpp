@@ -277,6 +277,7 @@ void vig_une_barras_portico(struct portico *p, double Lmax, double m, int32_t mo
     switch (modo) {
     case 1:
     case 5: break;
+    case 0:   // options older than the joining mode
     case 2:
     case 3:
     case 4:

@@ -7,7 +7,8 @@
 //      span with es_vuelo) are joined among those reaching the same end;
 //   5  the bottom bars, then the top assembly bars of extended kind 1, are
 //      joined along the whole frame;
-//   2, 3, 4, 6, 7  nothing is joined.
+//   2, 3, 4, 6, 7  nothing is joined; 0 (the mode of options stored before
+//      it existed) joins nothing either, without a report.
 // A running top bar is a BARRA_MONTAJE of extended kind 1 in an ordinary
 // frame, a BARRA_POS in a foundation frame.  Two bars join when they have
 // the same kind, extended kind, steel, diameter, count, beam series and

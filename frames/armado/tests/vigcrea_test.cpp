@@ -220,8 +220,6 @@ struct registro_t {
     const struct vig_entradas_portico_t *entradas = nullptr;
     const array_t *zonas_recibidas = nullptr;
     array_t *zonas_dadas = nullptr;
-    double LongMax = 0, recLat = 0, recLat_secciones = 0;
-    int32_t valor_union = 0;
     bool estribos_antes_de_barras = false;
 };
 registro_t g_reg;
@@ -241,24 +239,6 @@ const struct vig_pasos_portico_t k_recorders = {
         g_reg.estribos_antes_de_barras = p->estribos != NULL && arr_GetNumElementos(p->estribos) == 1 &&
                                          p->celosias != NULL && e == g_reg.entradas;
     },
-    [](struct portico *, double LongMax, double recLat, int32_t valor) {
-        g_reg.orden.push_back("union");
-        g_reg.LongMax = LongMax;
-        g_reg.recLat = recLat;
-        g_reg.valor_union = valor;
-    },
-    [](struct portico *, double recLat) {
-        g_reg.orden.push_back("sobre");
-        g_reg.recLat_secciones = recLat;
-    },
-    [](struct portico *p, double) {
-        g_reg.orden.push_back("derecha");
-        // nothing calculated before the last pass
-        for (uint16_t i = 0; i < p->numVigas; i++)
-            if (p->tramo[i].calculado && p->tramo[i].areasEstribos != NULL &&
-                arr_GetNumElementos(p->tramo[i].areasEstribos) != 1)
-                g_reg.orden.push_back("calculado antes");
-    },
 };
 
 TEST_F(VigCrea, ElConductorLlamaALasPasadasEnOrden)
@@ -269,15 +249,16 @@ TEST_F(VigCrea, ElConductorLlamaALasPasadasEnOrden)
     struct portico *p = vig_crea_portico(&in.e);
     vig_registra_pasos_portico(NULL);
     ASSERT_NE(p, nullptr);
-    const std::vector<std::string> orden = {"zonas", "barras", "union", "sobre", "derecha"};
+    const std::vector<std::string> orden = {"zonas", "barras"};
     EXPECT_EQ(g_reg.orden, orden);
     EXPECT_EQ(g_reg.entradas, &in.e);
     EXPECT_EQ(g_reg.zonas_recibidas, g_reg.zonas_dadas);
     EXPECT_TRUE(g_reg.estribos_antes_de_barras);
-    EXPECT_EQ(g_reg.LongMax, 12);
-    EXPECT_EQ(g_reg.recLat, 0.03);
-    EXPECT_EQ(g_reg.valor_union, 5);
-    EXPECT_EQ(g_reg.recLat_secciones, 0.03);
+    // the sections: one over the span at mid-span, one at the right
+    ASSERT_EQ(p->numSeccionesSobreViga, 1);
+    EXPECT_DOUBLE_EQ(p->seccionSobreViga[0].dl_sup, 2.5);
+    ASSERT_EQ(p->numSeccionesDerecha, 1);
+    EXPECT_STREQ(p->seccionDerecha[0].texto, "A");
     // the frame: its nodes linked to the span, the stirrup set laid out,
     // every span calculated; no deflection entry, no deflection computed
     ASSERT_EQ(p->numNudos, 2);
@@ -294,15 +275,37 @@ TEST_F(VigCrea, ElConductorLlamaALasPasadasEnOrden)
     vig_libera_portico(p);
 }
 
+TEST_F(VigCrea, ElConductorUneLasBarrasColocadas)
+{
+    // the bar pass lays two bottom bars end to end; mode 5 joins them
+    struct vig_pasos_portico_t pasos = k_recorders;
+    pasos.coloca_barras = [](struct portico *p, const array_t *, const struct vig_entradas_portico_t *) {
+        prueba_portico_barra(p, BARRA_POS, 0, 2.5, 0);
+        prueba_portico_barra(p, BARRA_POS, 2.5, 5, 0);
+    };
+    vig_registra_pasos_portico(&pasos);
+    entradas_t in;
+    struct portico *p = vig_crea_portico(&in.e);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(p->barras), 1u);
+    vig_libera_portico(p);
+    in.e.valor_union = 3;   // a mode that keeps the bars as placed
+    p = vig_crea_portico(&in.e);
+    vig_registra_pasos_portico(NULL);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(p->barras), 2u);
+    vig_libera_portico(p);
+}
+
 TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
 {
     entradas_t in;
     struct portico *p = nullptr;
     const auto cajas = prueba_informes([&] { p = vig_crea_portico(&in.e); });
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(cajas.size(), 4u);
+    ASSERT_EQ(cajas.size(), 2u);
     EXPECT_NE(cajas[0].find("zonas de armado"), std::string::npos) << cajas[0];
-    EXPECT_NE(cajas[3].find("secciones"), std::string::npos) << cajas[3];
+    EXPECT_NE(cajas[1].find("colocaci"), std::string::npos) << cajas[1];
     EXPECT_TRUE(p->tramo[0].calculado);
     EXPECT_EQ(arr_GetNumElementos(p->estribos), 1u);
     vig_libera_portico(p);

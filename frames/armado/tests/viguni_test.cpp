@@ -143,7 +143,7 @@ TEST_F(VigUni, Modos)
     barra(BARRA_POS, 0, 5);
     barra(BARRA_POS, 5, 10);
     // without cantilevers mode 1 joins nothing; 2, 3, 4, 6, 7 never do
-    for (int32_t modo : {1, 2, 3, 4, 6, 7}) {
+    for (int32_t modo : {0, 1, 2, 3, 4, 6, 7}) {
         vig_une_barras_portico(p_, 20, 0.03, modo);
         EXPECT_EQ(num_barras(), 8u) << modo;
     }
