@@ -2,11 +2,13 @@
 #include "flecha.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "array.h"
 #include "defmath.h"
+#include "portdef.h"
 #include "portico.h"
 #include "veassert.h"
 #include "velkio.h"
@@ -53,6 +55,15 @@ static BOOL calcula_seccion(double b, double bw, double h1, double h2, double re
 
 // --- the steel at an abscissa -------------------------------------------------------
 
+// One bar of the frame that may reach the span: the extents of its copies,
+// its faces and its area (cm2, copies included).
+struct barra_indice_t {
+    double xmin;                     // the least start of its copies
+    std::vector<double> extremos;    // (start, end) per copy
+    BOOL superior, inferior;
+    double area;
+};
+
 // Where the steel comes from: the frame, or the callbacks.
 struct acero_t {
     const struct portico *portico;
@@ -61,15 +72,68 @@ struct acero_t {
     double v1, v2, sec_celosia;
     fle_seccion_en_x_t sup, inf;
     fle_seccion_celosias_t celosias;
+    std::vector<struct barra_indice_t> indice;   // by xmin
 };
+
+// Whether the bar's list of one keeps it for the face.
+static BOOL de_la_cara(array_t *lista, struct barra *b, BOOL superior)
+{
+    arr_AnyadirPuntero(lista, b);
+    vig_filtra_barras_cara(lista, superior, CIERTO);
+    const BOOL si = arr_GetNumElementos(lista) == 1;
+    arr_ReducirPunteros(lista, 0, NULL);
+    return si;
+}
+
+// The index of the frame's bars that reach [x0, x1]: each bar is read once
+// per span instead of at every point and face (the same bars and areas as
+// vig_barras_en_x, vig_filtra_barras_cara and vig_area_barras give).
+static void indexa_barras(struct acero_t *a, double x0, double x1)
+{
+    const struct portico *p = a->portico;
+    for (uint32_t i = 0; p != NULL && p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
+        struct barra *b = (struct barra *)arr_GetPuntero(p->barras, i);
+        if (b == NULL) continue;
+        struct barra_indice_t e;
+        double xo = 0, xe = 0;
+        vig_x_barra(p, b, &xo, &xe);
+        e.extremos = {xo, xe};
+        e.xmin = xo;
+        double xmax = xe;
+        const struct desplaz *d = b->desplBarrasIguales;
+        for (uint16_t k = 0; d != NULL && k < d->numDespl; k++) {
+            xo += d->despl[k].dl;
+            xe += d->despl[k].dl;
+            e.extremos.push_back(xo);
+            e.extremos.push_back(xe);
+            if (xo < e.xmin) e.xmin = xo;
+            if (xe > xmax) xmax = xe;
+        }
+        if (xmax < x0 - PORT_TOL || e.xmin > x1 + PORT_TOL) continue;
+        e.superior = de_la_cara(a->lista, b, CIERTO);
+        e.inferior = de_la_cara(a->lista, b, FALSO);
+        if (!e.superior && !e.inferior) continue;
+        arr_AnyadirPuntero(a->lista, b);
+        e.area = vig_area_barras(a->lista);
+        arr_ReducirPunteros(a->lista, 0, NULL);
+        a->indice.push_back(e);
+    }
+    std::stable_sort(a->indice.begin(), a->indice.end(),
+                     [](const struct barra_indice_t &u, const struct barra_indice_t &v) { return u.xmin < v.xmin; });
+}
 
 static double area_cara(const struct acero_t *a, double x, BOOL superior)
 {
-    ASERTO(arr_GetNumElementos(a->lista) == 0);
-    vig_barras_en_x(a->portico, x, a->lista);
-    vig_filtra_barras_cara(a->lista, superior, CIERTO);
-    const double cm2 = vig_area_barras(a->lista);
-    arr_ReducirPunteros(a->lista, 0, NULL);
+    double cm2 = 0;
+    for (const struct barra_indice_t &e : a->indice) {
+        if (e.xmin > x + PORT_TOL) break;
+        if (superior ? !e.superior : !e.inferior) continue;
+        for (size_t k = 0; k + 1 < e.extremos.size(); k += 2)
+            if (e.extremos[k] <= x + PORT_TOL && e.extremos[k + 1] >= x - PORT_TOL) {
+                cm2 += e.area;
+                break;
+            }
+    }
     return cm2 * 100;
 }
 
@@ -155,8 +219,17 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
     }
 
     struct acero_t acero = {portico, arr_Crear(0, elem_PUNTERO, 0), x_eje_ini, x_eje_fin, v1, v2, sec_celosia,
-                            seccion_sup_mm2, seccion_inf_mm2, seccion_celosias};
+                            seccion_sup_mm2, seccion_inf_mm2, seccion_celosias, {}};
     ASERTO(portico == NULL || (seccion_sup_mm2 == NULL && seccion_inf_mm2 == NULL && seccion_celosias == NULL));
+    if (portico != NULL) {
+        double x0 = 1e50, x1 = -1e50;
+        for (int i = primero; i <= ultimo; i++) {
+            const double x = resultado(resultados, FLE_ABSCISA, i);
+            if (x < x0) x0 = x;
+            if (x > x1) x1 = x;
+        }
+        indexa_barras(&acero, x0, x1);
+    }
     std::vector<struct nodo_t> nodos;
     nodos.reserve((size_t)(ultimo - primero) + 3);
     BOOL rigido = CIERTO;

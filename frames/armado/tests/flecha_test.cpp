@@ -18,6 +18,9 @@
 #include "portico.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
+#include "velkspy.h"
+#include "vigbarra.h"
+#include "vigcel.h"
 #include "vigdatos.h"
 
 namespace {
@@ -248,6 +251,86 @@ TEST_F(Flecha, ElAceroDeUnPortico)
     EXPECT_DOUBLE_EQ(t[0][4], 30.0 + 2);   // the lattice covers the first point
     EXPECT_DOUBLE_EQ(t[2][4], 30.0);
     EXPECT_DOUBLE_EQ(t[2][3], 0.0);
+    vig_libera_portico(p);
+    DatMater = antes;
+}
+
+// The steel of a frame read bar by bar at each point, as callbacks.
+const struct portico *g_portico = nullptr;
+double cara_en_x(double x, bool superior)
+{
+    array_t *l = arr_Crear(0, elem_PUNTERO, 0);
+    vig_barras_en_x(g_portico, x, l);
+    vig_filtra_barras_cara(l, superior ? CIERTO : FALSO, CIERTO);
+    const double a = vig_area_barras(l) * 100;
+    arr_ReducirPunteros(l, 0, NULL);
+    arr_Destruir(l);
+    return a;
+}
+double sup_portico(double x, double, double) { return cara_en_x(x, true); }
+double inf_portico(double x, double, double) { return cara_en_x(x, false); }
+double celosias_portico(double, double, double x, double s)
+{
+    array_t *l = arr_Crear(0, elem_PUNTERO, 0);
+    vig_celosias_en_x(g_portico, x, l);
+    const double r = vig_suma_celosias(l, s);
+    arr_ReducirPunteros(l, 0, NULL);
+    arr_Destruir(l);
+    return r;
+}
+
+TEST_F(Flecha, ElIndiceDeBarrasDaLoMismoQueLeerlasEnCadaPunto)
+{
+    diametro_t diams[2] = {};
+    diams[0].area_m2 = 3e-4;
+    diams[1].area_m2 = 1e-4;
+    serie_diametros_t serie = {2, diams};
+    acero_t acero = {};
+    const datmater_t antes = DatMater;
+    DatMater.numAceros = 1;
+    DatMater.acero = &acero;
+    DatMater.serie = &serie;
+    // two spans of 6 m; bars of every face, copies along the frame, a
+    // lattice piece; the second span's points
+    struct portico *p = prueba_portico_crea(2, 6.0, 3.0, "P");
+    prueba_portico_barra(p, BARRA_POS, 0, 12, 0);
+    prueba_portico_barra(p, BARRA_NEG, 5, 7.5, 1);
+    prueba_portico_barra(p, BARRA_NEG, 10.5, 12, 0);
+    prueba_portico_barra(p, BARRA_MONTAJE, 7, 11, 1);
+    struct barra *c = (struct barra *)arr_GetPuntero(p->barras, 3);
+    c->tipo_extendido = 1;
+    c->numBarrasIguales = 2;
+    c->desplBarrasIguales = (struct desplaz *)mem_calloc(1, sizeof(struct desplaz));
+    c->desplBarrasIguales->numDespl = 1;
+    c->desplBarrasIguales->despl = (struct despl_t *)mem_calloc(1, sizeof(struct despl_t));
+    c->desplBarrasIguales->despl[0].dl = 0.5;   // the copy runs to 11.5
+    prueba_portico_barra(p, BARRA_ALMA, 6, 12, 0);
+    prueba_portico_celosia(p, 0.1, 0.2);
+    struct celosia *l = (struct celosia *)arr_GetPuntero(p->celosias, 0);
+    l->barra.punto[0].viga = l->barra.punto[1].viga = 1;
+    l->barra.punto[1].despl.dl = 2;
+    puntos_t r;
+    for (int i = 0; i <= 24; i++) {
+        const double x = 6.15 + 5.7 * i / 24;
+        r.x.push_back(x);
+        r.mp.push_back(20 * (x - 6) * (12 - x) / 2 - 30);
+        r.ms.push_back(5 * (x - 6) * (12 - x) / 2);
+    }
+    caso_t k;
+    k.x_ini = 6;
+    k.x_fin = 12;
+    k.fck = 25;
+    k.sec_cel = 2;
+    k.portico = p;
+    double fs1 = 0, fs2 = 0;
+    const double f1 = flecha(r, k, &fs1);
+    g_portico = p;
+    const double f2 = fle_flecha_tramo(1, (int)r.x.size(), k.x_ini, k.x_fin, k.b, k.bw, k.h1, k.h2, 0, 0, FALSO, 0,
+                                       k.luz, FALSO, &r, k.pp, k.scu, k.sec_cel, k.fck, k.Ec, k.rs, k.ri, FALSO,
+                                       resultado, sup_portico, inf_portico, celosias_portico, nullptr, &fs2);
+    EXPECT_NE(f1, 0);
+    EXPECT_DOUBLE_EQ(f1, f2);
+    EXPECT_DOUBLE_EQ(fs1, fs2);
     vig_libera_portico(p);
     DatMater = antes;
 }
