@@ -12,7 +12,9 @@
 // curvatures are integrated as a conjugate beam on the two support axes and
 // the deflection is taken at the result point nearest mid-span.  The steel
 // comes from the frame's bars and lattice pieces (portico given, the three
-// section callbacks NULL) or from the callbacks (portico NULL).
+// section callbacks NULL) or from the callbacks (portico NULL); the
+// frame's bars that reach the span are indexed once per call, with the
+// same bars and areas a scan at every point would find.
 //
 // _FLECHA.TXT (on request, in the current folder, CR LF lines):
 //     "    X   PesoP     SCU  SecSu  SecIn     Ih     Ifis  MomFis      I3       GIRO"

@@ -17,8 +17,6 @@
 
 #define MODULO_FUENTE "viguni.cpp (PORTICO)"
 
-static uint32_t num_lista(const array_t *l) { return l != NULL ? arr_GetNumElementos(l) : 0; }
-
 static struct barra *barra_de(const array_t *l, uint32_t i) { return (struct barra *)arr_GetPuntero(l, i); }
 
 // --- the steps ---------------------------------------------------------------------

@@ -181,9 +181,11 @@ TEST_F(VigEstr, LaComparacionEsUnOrden)
     for (const auto &a : sets)
         for (const auto &b : sets) {
             EXPECT_EQ(signo(vig_compara_estribos(&a, &b)), -signo(vig_compara_estribos(&b, &a)));
-            for (const auto &d : sets)
-                if (vig_compara_estribos(&a, &b) <= 0 && vig_compara_estribos(&b, &d) <= 0)
+            for (const auto &d : sets) {
+                if (vig_compara_estribos(&a, &b) <= 0 && vig_compara_estribos(&b, &d) <= 0) {
                     ASSERT_LE(vig_compara_estribos(&a, &d), 0);
+                }
+            }
         }
     std::vector<const struct estribo *> orden;
     for (const auto &e : sets) orden.push_back(&e);
@@ -191,7 +193,9 @@ TEST_F(VigEstr, LaComparacionEsUnOrden)
               [](const struct estribo *a, const struct estribo *b) { return vig_compara_estribos(a, b) < 0; });
     for (size_t i = 1; i < orden.size(); i++) {
         ASSERT_LE(orden[i - 1]->viga, orden[i]->viga);
-        if (orden[i - 1]->viga == orden[i]->viga) ASSERT_LE(orden[i - 1]->dl_org, orden[i]->dl_org);
+        if (orden[i - 1]->viga == orden[i]->viga) {
+            ASSERT_LE(orden[i - 1]->dl_org, orden[i]->dl_org);
+        }
     }
 }
 

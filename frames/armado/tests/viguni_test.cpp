@@ -186,7 +186,9 @@ TEST_F(VigUni, ModoUnoEnUnVuelo)
         corridas++;
         double xo = 0, xe = 0;
         vig_x_barra(p_, b, &xo, &xe);
-        if (xo < 1) EXPECT_NEAR(xe, 9, 1e-9);
+        if (xo < 1) {
+            EXPECT_NEAR(xe, 9, 1e-9);
+        }
     }
     EXPECT_EQ(corridas, 3);
     // in a foundation frame the bottom bars are the running ones
