@@ -20,7 +20,8 @@
 //   leaked it) and, with MAS_SECCIONES, placed sections at 2 recLat from
 //   each end even beyond mid-span or outside a short span: the earlier
 //   array is freed, and the end sections are clamped to the span and kept
-//   in their order (origin side <= mid-span <= end side);
+//   in their order (origin side <= mid-span <= end side); the sections at
+//   the right free an earlier array likewise;
 // - after a failed check (a bar interval of no length, a point in no span)
 //   the bar or the mark is left out instead of reading out of range.
 #pragma once

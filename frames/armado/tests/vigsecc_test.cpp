@@ -151,6 +151,26 @@ TEST_F(VigSecc, TramosIgualesCompartenSeccionYLosApoyosSeRecortan)
     ASSERT_EQ(p->numSeccionesDerecha, 1);
     EXPECT_NEAR(p->seccionDerecha[0].dl_sup, 2.65, 1e-9);   // not inside the column
     vig_libera_portico(p);
+
+    // a set entering the column at the origin keeps the part outside it;
+    // the section still stands for the whole set
+    p = prueba_portico_crea(1, 6.0, 3.0, "P");
+    prueba_portico_pilar(p, 0, 0, 0.4, "P1");
+    p->tramo[0].indNudoOrg = 0;
+    conjunto(p, 0, 0.1, 1.0, 4, 3);
+    vig_secciones_derecha(p, 0.03);
+    ASSERT_EQ(p->numSeccionesDerecha, 2);
+    // "A" without stirrups: (0, 0.1) inside the column and (1, 6)
+    EXPECT_NEAR(p->seccionDerecha[0].dl_sup, 3.5, 1e-9);
+    EXPECT_EQ(arr_GetNumElementos(p->seccionDerecha[0].intervalos), 2u);
+    const struct seccion_portico &c = p->seccionDerecha[1];
+    EXPECT_NEAR(c.dl_sup, 0.6, 1e-9);   // the middle of (0.2, 1.0)
+    ASSERT_EQ(arr_GetNumElementos(c.intervalos), 1u);
+    double x = 0, y = 0;
+    arr_GetPunto2D(c.intervalos, 0, &x, &y);
+    EXPECT_DOUBLE_EQ(x, 0.1);
+    EXPECT_DOUBLE_EQ(y, 1.0);
+    vig_libera_portico(p);
 }
 
 TEST_F(VigSecc, EstribosDeUnaSeccion)
