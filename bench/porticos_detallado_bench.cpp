@@ -157,9 +157,6 @@ const struct vig_pasos_portico_t k_pasos = {
     [](const struct vig_entradas_portico_t *) { return arr_Crear(0, elem_PUNTERO, 0); },
     mem_free,
     [](struct portico *, const array_t *, const struct vig_entradas_portico_t *) {},
-    [](struct portico *, double, double, int32_t) {},
-    [](struct portico *, double) {},
-    [](struct portico *, double) {},
 };
 
 void BM_RecalculaPorticos(benchmark::State &state)

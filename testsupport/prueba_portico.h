@@ -25,21 +25,3 @@ void prueba_portico_celosia(struct portico *p, double ancho, double alto);
 // Gives the frame a column node at span vertice, dl (one rectangular piece).
 void prueba_portico_pilar(struct portico *p, uint16_t vertice, double dl, double anchox, const char *ref);
 
-// The deflection calculation of the tests (prueba_pasos_portico.cpp): the
-// arguments of its last call, the abscissae it read (up to 8) and the
-// deflections it answers (cm).
-struct prueba_flecha_t {
-    int llamadas;
-    int primero, ultimo;
-    double x_eje_ini, x_eje_fin, b, bw, h1, h2;
-    BOOL pretensado;
-    double area_activa, luz;
-    BOOL cimentacion;
-    double opciones[7];
-    BOOL escribir_tabla, sin_llamadas;
-    const struct portico *portico;
-    int num_abscisas;
-    double abscisas[8];
-    double devuelve, devuelveSCU;
-};
-extern struct prueba_flecha_t prueba_flecha;

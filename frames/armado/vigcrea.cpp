@@ -20,7 +20,9 @@
 #include "velkstr.h"
 #include "vigbarra.h"
 #include "vigdatos.h"
+#include "vigsecc.h"
 #include "vigtramo.h"
+#include "viguni.h"
 
 #define MODULO_FUENTE "vigcrea.cpp (PORTICO)"
 
@@ -338,16 +340,9 @@ struct portico *vig_crea_portico(const struct vig_entradas_portico_t *e)
     else
         no_disponible("colocaci\xa2n de barras");
     if (zonas != NULL) arr_DestruirPunteros(zonas, s_pasos.libera_zona != NULL ? s_pasos.libera_zona : mem_free);
-    if (s_pasos.une_barras != NULL)
-        s_pasos.une_barras(p, e->LongMaxBarras, e->recLat, e->valor_union);
-    else
-        no_disponible("uni\xa2n de barras");
-    if (s_pasos.secciones_sobre_viga != NULL && s_pasos.secciones_derecha != NULL) {
-        s_pasos.secciones_sobre_viga(p, e->recLat);
-        s_pasos.secciones_derecha(p, e->recLat);
-    } else {
-        no_disponible("secciones");
-    }
+    vig_une_barras_portico(p, e->LongMaxBarras, e->recLat, e->valor_union);
+    vig_secciones_defecto(p, e->recLat);
+    vig_secciones_derecha(p, e->recLat);
     arr_Destruir(vacia);
     double op[VIG_NUM_OPCIONES_FLECHA];
     for (int i = 0; i < VIG_NUM_OPCIONES_FLECHA; i++) op[i] = e->opciones_flecha[i];

@@ -20,11 +20,12 @@
 // zones, bars, bar post-processing, sections over the beam and at the
 // right, and last vig_calcula_portico over every span (vigtramo.h).  Its
 // inputs are one record (vig_entradas_portico_t) whose fields follow the
-// order of the driver's arguments.  The zone, bar, post-processing and
-// section passes are the second share's: they are reached through the
-// table vig_pasos_portico_t that the program registers; a pass missing
-// from it is not available yet, and the driver says so once and goes on
-// with the frame as the passes before it left it.
+// order of the driver's arguments.  The joining of bars (viguni.h) and the
+// sections (vigsecc.h) are called directly.  The zone and bar passes are
+// the second share's: they are reached through the table
+// vig_pasos_portico_t that the program registers; a pass missing from it
+// is not available yet, and the driver says so once and goes on with the
+// frame as the passes before it left it.
 #pragma once
 
 #include "array.h"
@@ -77,7 +78,7 @@ struct vig_entradas_portico_t {
     double LongMaxBarras;
     int32_t posFicheroFlechas;
     BOOL calcular_flechas;
-    int32_t valor_union;                  // the options' value for the bar post-processing
+    int32_t valor_union;                  // the options' bar-joining mode (viguni.h)
     array_t *errores;                     // receives err_portico_t records
 };
 
@@ -88,9 +89,6 @@ struct vig_pasos_portico_t {
     void (*libera_zona)(void *zona);
     // Places the bars: fills the frame's bars and vibrator gaps.
     void (*coloca_barras)(struct portico *portico, const array_t *zonas, const struct vig_entradas_portico_t *entradas);
-    void (*une_barras)(struct portico *portico, double LongMaxBarras, double recLat, int32_t valor_union);
-    void (*secciones_sobre_viga)(struct portico *portico, double recLat);
-    void (*secciones_derecha)(struct portico *portico, double recLat);
 };
 
 // The table of the passes (copied); NULL: none.

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "datmater.h"
+#include "flecha.h"
 #include "flj.h"
 #include "portico.h"
 #include "obra.h"

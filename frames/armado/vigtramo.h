@@ -14,9 +14,8 @@
 // Recalculation (vig_calcula_tramo): the provided areas at the check
 // sections from the bars crossing them, the provided stirrup zones from the
 // span's stirrup sets, and, with deflection data (the job's FLJ, open), the
-// deflections through the deflection calculation of the second share
-// (vigpasos.h), which answers "not available" in the programs until it
-// comes.  opciones_flecha holds VIG_NUM_OPCIONES_FLECHA values used from
+// deflections through the deflection calculation (flecha.h).
+// opciones_flecha holds VIG_NUM_OPCIONES_FLECHA values used from
 // index 1: 1 and 2 the creep multipliers of the permanent and live loads,
 // 3 the equivalent section of one lattice piece, 4 fck, 5 Ec, 6 and 7 the
 // mechanical covers (cm), 8 the prestressed heel's extra depth under the

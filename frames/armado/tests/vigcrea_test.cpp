@@ -12,7 +12,9 @@
 
 #include "barra.h"
 #include "brochal.h"
+#include "datmater.h"
 #include "estribo.h"
+#include "flecha.h"
 #include "flj.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -218,8 +220,6 @@ struct registro_t {
     const struct vig_entradas_portico_t *entradas = nullptr;
     const array_t *zonas_recibidas = nullptr;
     array_t *zonas_dadas = nullptr;
-    double LongMax = 0, recLat = 0, recLat_secciones = 0;
-    int32_t valor_union = 0;
     bool estribos_antes_de_barras = false;
 };
 registro_t g_reg;
@@ -239,44 +239,26 @@ const struct vig_pasos_portico_t k_recorders = {
         g_reg.estribos_antes_de_barras = p->estribos != NULL && arr_GetNumElementos(p->estribos) == 1 &&
                                          p->celosias != NULL && e == g_reg.entradas;
     },
-    [](struct portico *, double LongMax, double recLat, int32_t valor) {
-        g_reg.orden.push_back("union");
-        g_reg.LongMax = LongMax;
-        g_reg.recLat = recLat;
-        g_reg.valor_union = valor;
-    },
-    [](struct portico *, double recLat) {
-        g_reg.orden.push_back("sobre");
-        g_reg.recLat_secciones = recLat;
-    },
-    [](struct portico *p, double) {
-        g_reg.orden.push_back("derecha");
-        // nothing calculated before the last pass
-        for (uint16_t i = 0; i < p->numVigas; i++)
-            if (p->tramo[i].calculado && p->tramo[i].areasEstribos != NULL &&
-                arr_GetNumElementos(p->tramo[i].areasEstribos) != 1)
-                g_reg.orden.push_back("calculado antes");
-    },
 };
 
 TEST_F(VigCrea, ElConductorLlamaALasPasadasEnOrden)
 {
     g_reg = {};
     vig_registra_pasos_portico(&k_recorders);
-    prueba_flecha = {};
     entradas_t in;
     struct portico *p = vig_crea_portico(&in.e);
     vig_registra_pasos_portico(NULL);
     ASSERT_NE(p, nullptr);
-    const std::vector<std::string> orden = {"zonas", "barras", "union", "sobre", "derecha"};
+    const std::vector<std::string> orden = {"zonas", "barras"};
     EXPECT_EQ(g_reg.orden, orden);
     EXPECT_EQ(g_reg.entradas, &in.e);
     EXPECT_EQ(g_reg.zonas_recibidas, g_reg.zonas_dadas);
     EXPECT_TRUE(g_reg.estribos_antes_de_barras);
-    EXPECT_EQ(g_reg.LongMax, 12);
-    EXPECT_EQ(g_reg.recLat, 0.03);
-    EXPECT_EQ(g_reg.valor_union, 5);
-    EXPECT_EQ(g_reg.recLat_secciones, 0.03);
+    // the sections: one over the span at mid-span, one at the right
+    ASSERT_EQ(p->numSeccionesSobreViga, 1);
+    EXPECT_DOUBLE_EQ(p->seccionSobreViga[0].dl_sup, 2.5);
+    ASSERT_EQ(p->numSeccionesDerecha, 1);
+    EXPECT_STREQ(p->seccionDerecha[0].texto, "A");
     // the frame: its nodes linked to the span, the stirrup set laid out,
     // every span calculated; no deflection entry, no deflection computed
     ASSERT_EQ(p->numNudos, 2);
@@ -288,8 +270,30 @@ TEST_F(VigCrea, ElConductorLlamaALasPasadasEnOrden)
     EXPECT_NEAR(e->dl_org, 0.15, 1e-9);
     EXPECT_EQ(arr_GetNumElementos(p->celosias), 0u);
     EXPECT_TRUE(p->tramo[0].calculado);
-    EXPECT_EQ(prueba_flecha.llamadas, 0);
+    EXPECT_EQ(p->tramo[0].flecha, 0.01);   // as the working span gave it
     EXPECT_EQ(arr_GetNumElementos(in.e.errores), 0u);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigCrea, ElConductorUneLasBarrasColocadas)
+{
+    // the bar pass lays two bottom bars end to end; mode 5 joins them
+    struct vig_pasos_portico_t pasos = k_recorders;
+    pasos.coloca_barras = [](struct portico *p, const array_t *, const struct vig_entradas_portico_t *) {
+        prueba_portico_barra(p, BARRA_POS, 0, 2.5, 0);
+        prueba_portico_barra(p, BARRA_POS, 2.5, 5, 0);
+    };
+    vig_registra_pasos_portico(&pasos);
+    entradas_t in;
+    struct portico *p = vig_crea_portico(&in.e);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(p->barras), 1u);
+    vig_libera_portico(p);
+    in.e.valor_union = 3;   // a mode that keeps the bars as placed
+    p = vig_crea_portico(&in.e);
+    vig_registra_pasos_portico(NULL);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(p->barras), 2u);
     vig_libera_portico(p);
 }
 
@@ -299,9 +303,9 @@ TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
     struct portico *p = nullptr;
     const auto cajas = prueba_informes([&] { p = vig_crea_portico(&in.e); });
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(cajas.size(), 4u);
+    ASSERT_EQ(cajas.size(), 2u);
     EXPECT_NE(cajas[0].find("zonas de armado"), std::string::npos) << cajas[0];
-    EXPECT_NE(cajas[3].find("secciones"), std::string::npos) << cajas[3];
+    EXPECT_NE(cajas[1].find("colocaci"), std::string::npos) << cajas[1];
     EXPECT_TRUE(p->tramo[0].calculado);
     EXPECT_EQ(arr_GetNumElementos(p->estribos), 1u);
     vig_libera_portico(p);
@@ -324,8 +328,9 @@ TEST_F(VigCrea, UltimaPasadaMarcaLasBarrasYCalculaCadaTramo)
     vig_libera_portico(p);
 }
 
-// A version-1 FLJ of the job with beam 1 of table base 0: three points.
-void escribe_flj(const UnidadPrueba &unidad, const char *obra)
+// A version-1 FLJ of the job with beam 1 of table base 0: three points,
+// both curves a / 100 at each.
+void escribe_flj(const UnidadPrueba &unidad, const char *obra, int16_t a = 0)
 {
     std::filesystem::create_directories(unidad.en("usr/VELK/Q8W/DATOS"));
     opath_crea_carpeta(obra, "RES");
@@ -343,7 +348,7 @@ void escribe_flj(const UnidadPrueba &unidad, const char *obra)
     pon(&nrun, 1);
     pon(&dx, 4);
     pon(&escala, 8);
-    for (int i = 0; i < 2 * n; i++) f.push_back(0), f.push_back(0);
+    for (int i = 0; i < 2 * n; i++) pon(&a, 2);
     f.push_back(0);
     f.push_back(0);
     char *nombre = opath_fichero_obra_res(obra, ".FLJ");
@@ -356,14 +361,27 @@ void escribe_flj(const UnidadPrueba &unidad, const char *obra)
     fclose(fp);
 }
 
+double resultado_flj(void *, int tipo, int i) { return flj_valor(tipo, i); }
+
 TEST_F(VigCrea, LaFlechaRecibeLosRecubrimientosMecanicosEnCentimetros)
 {
     const char *obra = "C:\\usr\\VELK\\Q8W\\DATOS\\CASA.q8e";
-    escribe_flj(unidad, obra);
+    escribe_flj(unidad, obra, 50);
     ASSERT_TRUE(flj_abre(obra));
-    vig_registra_pasos_portico(&k_recorders);
-    prueba_flecha = {};
-    prueba_flecha.devuelve = 1.2;
+    // the bar pass lays one bottom bar of 3 cm2, so that the covers count
+    diametro_t diams[1] = {};
+    diams[0].area_m2 = 3e-4;
+    serie_diametros_t serie = {1, diams};
+    acero_t acero = {};
+    const datmater_t antes = DatMater;
+    DatMater.numAceros = 1;
+    DatMater.acero = &acero;
+    DatMater.serie = &serie;
+    struct vig_pasos_portico_t pasos = k_recorders;
+    pasos.coloca_barras = [](struct portico *p, const array_t *, const struct vig_entradas_portico_t *) {
+        prueba_portico_barra(p, BARRA_POS, 0, 5, 0);
+    };
+    vig_registra_pasos_portico(&pasos);
     entradas_t in;
     in.e.posFicheroFlechas = 0;
     in.e.opciones_flecha[6] = 0.045;
@@ -371,13 +389,25 @@ TEST_F(VigCrea, LaFlechaRecibeLosRecubrimientosMecanicosEnCentimetros)
     struct portico *p = vig_crea_portico(&in.e);
     vig_registra_pasos_portico(NULL);
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(prueba_flecha.llamadas, 1);
-    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[5], 4.5);
-    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[6], 5.0);
-    EXPECT_DOUBLE_EQ(prueba_flecha.opciones[0], 1.0);   // the others as given
-    EXPECT_DOUBLE_EQ(prueba_flecha.luz, 4.9);
-    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, 0.012);
+    // the same span asked directly: covers 4.5 and 5 cm, the others as
+    // given, the deflection length 4.9
+    int16_t n = 0;
+    float ini = 0, fin = 0;
+    BYTE buffer[2];
+    double v1 = 0, v2 = 0;
+    ASSERT_TRUE(flj_lee_viga(1, 0, &n, &ini, &fin, buffer, &v1, &v2));
+    auto directa = [&](double sup, double inf) {
+        double scu = 0;
+        return fle_flecha_tramo(1, n, ini, fin, 30, 30, 30, 30, 0, 0, FALSO, 0, 4.9, FALSO, NULL, 1, 2, 3, 4, 5, sup,
+                                inf, FALSO, resultado_flj, NULL, NULL, NULL, p, &scu);
+    };
+    const double f = directa(4.5, 5.0);
+    EXPECT_NE(f, 0);
+    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, f / 100);
+    EXPECT_NE(directa(0.045, 0.05), f);   // covers in metres would differ
     vig_libera_portico(p);
+    DatMater = antes;
+    flj_libera();
     flj_cierra();
 }
 

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "datmater.h"
+#include "flecha.h"
 #include "flj.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -44,7 +46,6 @@ protected:
         DatMater.numAceros = 1;
         DatMater.acero = &acero_;
         DatMater.serie = &serie_;
-        prueba_flecha = {};
     }
     void TearDown() override
     {
@@ -95,6 +96,18 @@ protected:
         fclose(fp);
     }
 };
+
+double resultado_flj(void *, int tipo, int i) { return flj_valor(tipo, i); }
+
+// The deflection of the span read last from the FLJ (axes 1 and 5, three
+// points) over the section given, as the span calculation must ask for it.
+double flecha_directa(const struct portico *p, const double *op, double b, double bw, double h1, double h2,
+                      BOOL pretensado, double activa, double luz, double *scu)
+{
+    return fle_flecha_tramo(1, 3, 1.0, 5.0, b, bw, h1, h2, 0, 0, pretensado, activa, luz, p->esCimentacion, NULL,
+                            op[1], op[2], op[3], op[4], op[5], op[6], op[7], FALSO, resultado_flj, NULL, NULL, NULL,
+                            p, scu);
+}
 
 struct estribo *estribo_de(struct portico *p, uint32_t i)
 {
@@ -201,8 +214,8 @@ TEST_F(VigTramo, AreasProvistasEnLasSeccionesDeComprobacion)
         EXPECT_DOUBLE_EQ(t.area_inf[0].val_real, cim ? 0.0 : 3.0);
         EXPECT_EQ(t.area_inf[1].val_real, 0);
         EXPECT_EQ(t.area_sup[1].val_real, 0);
-        // no deflection entry: nothing asked of the deflection calculation
-        EXPECT_EQ(prueba_flecha.llamadas, 0);
+        // no deflection entry: no deflection
+        EXPECT_EQ(t.flecha, 0);
         vig_libera_portico(p);
     }
     // in a foundation frame the top check section sees the positive bar
@@ -237,30 +250,17 @@ TEST_F(VigTramo, FlechaConElFicheroDeFlechas)
     t.datosTNormal.origen.ala_izq = {0.5, 0.1, 0, 0, 0};
     t.datosTNormal.origen.ala_der = {0.5, 0.1, 0, 0, 0};
     t.datosTNormal.extremo = t.datosTNormal.origen;
-    prueba_flecha.devuelve = 1.5;
-    prueba_flecha.devuelveSCU = 0.5;
     vig_calcula_tramo(p, 1, opciones_, CIERTO, FALSO, NULL);
-    const struct prueba_flecha_t &r = prueba_flecha;
-    ASSERT_EQ(r.llamadas, 1);
-    EXPECT_EQ(r.primero, 1);
-    EXPECT_EQ(r.ultimo, 3);
-    EXPECT_DOUBLE_EQ(r.x_eje_ini, 1.0);
-    EXPECT_DOUBLE_EQ(r.x_eje_fin, 5.0);
-    ASSERT_EQ(r.num_abscisas, 3);
-    EXPECT_DOUBLE_EQ(r.abscisas[0], 1.0);
-    EXPECT_DOUBLE_EQ(r.abscisas[2], 5.0);
-    EXPECT_NEAR(r.b, 130, 1e-9);
-    EXPECT_NEAR(r.bw, 30, 1e-9);
-    EXPECT_NEAR(r.h2, 50, 1e-9);
-    EXPECT_NEAR(r.h1, 10, 1e-9);
-    EXPECT_FALSE(r.pretensado);
-    EXPECT_DOUBLE_EQ(r.luz, 3.8);
-    for (int i = 0; i < 7; i++) EXPECT_EQ(r.opciones[i], opciones_[i + 1]) << i;
-    EXPECT_FALSE(r.escribir_tabla);
-    EXPECT_TRUE(r.sin_llamadas);
-    EXPECT_EQ(r.portico, p);
-    EXPECT_DOUBLE_EQ(t.flecha, 0.015);
-    EXPECT_DOUBLE_EQ(t.flechaSCU, 0.005);
+    // the T as 1.30 x 0.10 over 0.30 x 0.50 (cm), the span's deflection
+    // length, the options from index 1; metres stored
+    double scu = 0;
+    const double f = flecha_directa(p, opciones_, 130, 30, 10, 50, FALSO, 0, 3.8, &scu);
+    EXPECT_GT(f, 0);
+    EXPECT_GT(scu, 0);
+    EXPECT_DOUBLE_EQ(t.flecha, f / 100);
+    EXPECT_DOUBLE_EQ(t.flechaSCU, scu / 100);
+    double otra = 0;
+    EXPECT_GT(std::fabs(flecha_directa(p, opciones_, 30, 30, 30, 30, FALSO, 0, 3.8, &otra) - f), 1e-6 * f);
     EXPECT_TRUE(t.calculado);
     vig_libera_portico(p);
 }
@@ -273,16 +273,16 @@ TEST_F(VigTramo, RectangularEnDosMitadesYVueloPorCuatro)
     p->posFicheroFlechas = 0;
     p->tramo[0].es_vuelo = CIERTO;
     p->tramo[0].flecha = 0.5;   // stored value far from the new one
-    prueba_flecha.devuelve = -0.5;
-    prueba_flecha.devuelveSCU = -0.25;
+    p->tramo[0].longitudes[0] = 4.0;
     const auto cajas = prueba_informes([&] { vig_calcula_tramo(p, 0, opciones_, CIERTO, CIERTO, NULL); });
-    EXPECT_NEAR(prueba_flecha.h1, 30, 1e-9);
-    EXPECT_NEAR(prueba_flecha.h2, 30, 1e-9);
-    EXPECT_NEAR(prueba_flecha.b, 30, 1e-9);
-    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, 0.02);
-    EXPECT_DOUBLE_EQ(p->tramo[0].flechaSCU, 0.01);
+    // a rectangle as two halves; a cantilever four times the magnitude
+    double scu = 0;
+    const double f = flecha_directa(p, opciones_, 30, 30, 30, 30, FALSO, 0, p->tramo[0].longitudes[0], &scu);
+    EXPECT_NE(f, 0);
+    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, std::fabs(f) * 4 / 100);
+    EXPECT_DOUBLE_EQ(p->tramo[0].flechaSCU, std::fabs(scu) * 4 / 100);
     ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_NE(cajas[0].find("ERROR: Tramo 0, Flechas distintas, flecha1->0.50000, flecha2->0.02000"),
+    EXPECT_NE(cajas[0].find("ERROR: Tramo 0, Flechas distintas, flecha1->0.50000, flecha2->"),
               std::string::npos)
         << cajas[0];
     vig_libera_portico(p);
@@ -297,7 +297,6 @@ TEST_F(VigTramo, SinDatosDeFlechaElTramoQuedaCalculadoSinFlecha)
     const auto cajas = prueba_informes([&] { vig_calcula_tramo(p, 0, opciones_, CIERTO, FALSO, NULL); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find("Tramo 1"), std::string::npos) << cajas[0];
-    EXPECT_EQ(prueba_flecha.llamadas, 0);
     EXPECT_EQ(p->tramo[0].flecha, 0);
     EXPECT_TRUE(p->tramo[0].calculado);
     EXPECT_DOUBLE_EQ(p->tramo[0].area_sup[0].val_real, 5.0);
@@ -379,21 +378,21 @@ TEST_F(VigTramoPretensado, SeccionDeLaFlechaDeUnaPretensada)
     p->posFicheroFlechas = 0;
     struct tramo &t = p->tramo[0];
     t.calculado = FALSO;
+    t.longitudes[0] = 4.0;
     t.datosTNormal.origen.ala_izq = {0.35, 0.04, 0, 0, 0};
     t.datosTNormal.origen.ala_der = {0.35, 0.04, 0, 0, 0};
     t.datosTNormal.extremo = t.datosTNormal.origen;
     vig_calcula_tramo(p, 0, opciones_, CIERTO, FALSO, &obra_);
-    const struct prueba_flecha_t &r = prueba_flecha;
-    ASSERT_EQ(r.llamadas, 1);
-    EXPECT_TRUE(r.pretensado);
-    EXPECT_DOUBLE_EQ(r.area_activa, 200);
-    // web: (120 x 270000 x 10 / 270000 + 2 x 700) / 10 = 260
-    EXPECT_NEAR(r.bw, 260, 1e-9);
-    // lower part: 0.05 x 100 + 40 / 10 = 9, at least the heel 50 / 10
-    EXPECT_NEAR(r.h2, 9, 1e-9);
-    EXPECT_NEAR(r.h1, 51, 1e-9);
-    // full width: 12 + max(2, 3) x 0.7 x 100 + 2 x 70
-    EXPECT_NEAR(r.b, 12 + 210 + 140, 1e-9);
+    // prestressed, active area 200 mm2; web (120 x 270000 x 10 / 270000 +
+    // 2 x 700) / 10 = 260; lower part 0.05 x 100 + 40 / 10 = 9, at least
+    // the heel 50 / 10; full width 12 + max(2, 3) x 0.7 x 100 + 2 x 70
+    double scu = 0;
+    const double f = flecha_directa(p, opciones_, 12 + 210 + 140, 260, 51, 9, CIERTO, 200, t.longitudes[0], &scu);
+    EXPECT_NE(f, 0);
+    EXPECT_DOUBLE_EQ(t.flecha, f / 100);
+    EXPECT_DOUBLE_EQ(t.flechaSCU, scu / 100);
+    double otra = 0;
+    EXPECT_NE(flecha_directa(p, opciones_, 12 + 210 + 140, 260, 51, 9, CIERTO, 150, t.longitudes[0], &otra), f);
     vig_libera_portico(p);
 }
 
