@@ -34,6 +34,7 @@
 #include "prueba_muro_sotano.h"
 #include "velkfrnt.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 
 namespace {
@@ -62,7 +63,7 @@ protected:
     // Two 0.30 columns at x = 0 and 5 and a beam between them on the one
     // floor (3 m), the wall along Y at x = 2.5 from y = 1 to y = 4, 0.30
     // thick, the fill up to the floor's level in the live-load case.
-    void obra_con_muro()
+    muro_t *obra_con_muro(int32_t tipo = MURO_HA_SOTANO)
     {
         grupos({1});
         obra()->cotaCim = 0.0;
@@ -72,6 +73,8 @@ protected:
         grupos_[1] = planta_de_grupo(1);
         viga(seccion(VPLANA, 0.30, 0.50), {en_planta(a, 0, 0), en_planta(b, 5, 0)});
         muro_t *mu = prueba_muro_sotano(obra(), punto_t{2.5, 1}, punto_t{2.5, 4}, 1, 0.15, 0.15);
+        if (tipo != MURO_HA_SOTANO) mur_asigna_tipo(obra(), mu, tipo);
+        mur_asigna_referencia("M1", mu);
         hipotesis();
         empmu_pon_indices(mu->empujes, prueba_empuje_relleno(obra(), 1, 3.0, 2.0, 30.0), EMPMU_NINGUNO);
         // the concrete and displacement combinations of the code's library
@@ -86,8 +89,16 @@ protected:
         vdefObra.nombre = cad_duplica(OBRA);
         vdefObra.titulo_1 = cad_duplica("PORTICO");
         obra_graba(&vdefObra);
-        for (uint16_t g = 0; g < grupos_.size(); g++) ASSERT_TRUE(fpl_graba_planta(g, grupos_[g])) << "grupo " << g;
+        for (uint16_t g = 0; g < grupos_.size(); g++) EXPECT_TRUE(fpl_graba_planta(g, grupos_[g])) << "grupo " << g;
         obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+        return mu;
+    }
+    // The job as the job reader reads it.
+    void lee(obra_t *o)
+    {
+        obra_crea(o, CIERTO, FALSO);
+        o->nombre = cad_duplica(OBRA);
+        ASSERT_TRUE(obra_lee(o, NULL));
     }
     // The road by the driver, every step ending with 0.
     void calcula()
@@ -137,9 +148,7 @@ TEST_F(MurosKondra, ElMuroDeSotanoSeDimensionaDesdeSusEsfuerzosYLaObraLoGuarda)
     obra_con_muro();
     calcula();
     obra_t o{};
-    obra_crea(&o, CIERTO, FALSO);
-    o.nombre = cad_duplica(OBRA);
-    ASSERT_TRUE(obra_lee(&o, NULL));
+    lee(&o);
     ASSERT_TRUE(o.con_resultados);
     ASSERT_EQ(arr_GetNumElementos(o.muros), 1u);
     muro_t *mu = mur_muro(o.muros, 0);
@@ -210,4 +219,64 @@ TEST_F(MurosKondra, ElMuroDeSotanoSeDimensionaDesdeSusEsfuerzosYLaObraLoGuarda)
     // no masonry: no masonry line in the error file
     EXPECT_EQ(toma("OBRAS/PORTICO.RES/MOSERR.TXT").find("Muro de f"), std::string::npos);
     obra_libera(&o);
+}
+
+// The same wall of masonry (0.30 m, the code's default strength 200 T/m2)
+// under the fill: its foot moment puts a face in tension far past the
+// masonry's tension strength (a tenth of the compressive one), while the
+// compression stays within it.  The error file the beam step left, with an
+// earlier line, keeps it and gains one line, text 187 naming the wall and
+// floor 1; the job is saved with results, the wall's one storey without
+// reinforcement.
+TEST_F(MurosKondra, ElMuroDeFabricaQueNoResisteLasTraccionesQuedaEnElFicheroDeErrores)
+{
+    obra_con_muro(MURO_FABRICA);
+    std::filesystem::create_directories(unidad.en("OBRAS/PORTICO.RES"));
+    UnidadPrueba::escribe(unidad.en("OBRAS/PORTICO.RES/MOSERR.TXT"), "linea anterior\r\n");
+    calcula();
+    obra_t o{};
+    lee(&o);
+    EXPECT_TRUE(o.con_resultados);
+    muro_t *mu = mur_muro(o.muros, 0);
+    ASSERT_EQ(mu->tipo, MURO_FABRICA);
+    ASSERT_NE(mu->armados, nullptr);
+    EXPECT_EQ(mu->armados[0], nullptr);
+    char l187[200];
+    snprintf(l187, sizeof l187, msg_texto("/usr/VELK/BRALDEN/ARMADO2D", 187), "M1", 1u);
+    const std::string moserr = toma("OBRAS/PORTICO.RES/MOSERR.TXT");
+    EXPECT_EQ(moserr.rfind("linea anterior\r\n", 0), 0u) << moserr;
+    const std::string fin = std::string(l187) + "\r\n";
+    ASSERT_GE(moserr.size(), fin.size());
+    EXPECT_EQ(moserr.substr(moserr.size() - fin.size()), fin) << moserr;
+    char l188[200];
+    snprintf(l188, sizeof l188, msg_texto("/usr/VELK/BRALDEN/ARMADO2D", 188), "M1", 1u);
+    EXPECT_EQ(moserr.find(l188), std::string::npos);
+    obra_libera(&o);
+}
+
+// A job whose wall is not the one the calculation modelled (its id
+// changed after the calculation): KONDRA refuses it naming the model's
+// wall, ends with 4, and the job is left calculated without results, its
+// wall without reinforcement.
+TEST_F(MurosKondra, UnMuroDelModeloQueLaObraNoTieneSeRehusa)
+{
+    obra_con_muro();
+    calcula();
+    obra_t o{};
+    lee(&o);
+    ASSERT_TRUE(o.con_resultados);
+    mur_muro(o.muros, 0)->id = 77;
+    obra_graba(&o);
+    obra_libera(&o);
+    EntornoPrueba e1("VELKTEST", "1");
+    EntornoPrueba e2("VELK_VENTANAS", "headless");
+    EXPECT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/kondra").c_str(), nullptr), 4);
+    const std::string motivo = toma("usr/VELK/TEMPORAL/KONDRA.ERR");
+    EXPECT_NE(motivo.find("del modelo de muros no es de la obra"), std::string::npos) << motivo;
+    obra_t d{};
+    lee(&d);
+    EXPECT_TRUE(d.calculada);
+    EXPECT_FALSE(d.con_resultados);
+    EXPECT_EQ(mur_muro(d.muros, 0)->armados, nullptr);
+    obra_libera(&d);
 }
