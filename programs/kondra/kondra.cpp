@@ -339,11 +339,12 @@ static void pasada_pilares(paso_t *paso, obra_t *obra, const solver_t *solver)
     FILE *fehp = abre_lectura(paso, ehp);
     FILE *fdes = abre_lectura(paso, des);
     const int64_t tehp = tam_fichero(fehp), tdes = tam_fichero(fdes);
-    // every element's values of every hypothesis (beams 5 a point, wall
-    // triangles 8 a corner), the sub-structures' after them
-    if (tehp < 0 || tehp % (8ll * numHip) != 0 || tehp < 8ll * numHip * solver->numEsfuerzos)
-        paso_fracasa(paso, "El fichero de esfuerzos %s (%lld bytes) no es de %u hip\xa2tesis de %lu valores", ehp,
-                     (long long)tehp, (unsigned)numHip, (unsigned long)solver->numEsfuerzos);
+    // whole values of every hypothesis (beams 5 a point, wall triangles 8 a
+    // corner, so not whole points of 6); a file cut short is refused by the
+    // column, stretch or wall level whose values it lacks
+    if (tehp < 0 || tehp % (8ll * numHip) != 0)
+        paso_fracasa(paso, "El fichero de esfuerzos %s (%lld bytes) no es de %u hip\xa2tesis", ehp, (long long)tehp,
+                     (unsigned)numHip);
     if (numVar == 0 || tdes < 8ll * numVar * numHip)
         paso_fracasa(paso, "El fichero de desplazamientos %s (%lld bytes) no tiene %u hip\xa2tesis de %u variables", des,
                      (long long)tdes, (unsigned)numHip, (unsigned)numVar);
