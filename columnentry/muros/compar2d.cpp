@@ -372,20 +372,20 @@ BOOL armfab_cocientes(const array_t *nudos, double espesor_m, double c_cm, const
     const double h = 100.0 * espesor_m, z = armfab_brazo_cm(espesor_m, c_cm);
     const uint16_t H = coefs->numHipTotal;
     if (n == 0) {
-        aviso_interno("Muro de f\xa0brica sin puntos de esfuerzos", FALSO);
+        aviso_interno("Muro de f\xa0" "brica sin puntos de esfuerzos", FALSO);
         return FALSO;
     }
     if (!(h > 0.0) || !(z > 0.0001)) {
-        aviso_interno("Muro de f\xa0brica de espesor %g m: sin brazo para sus tensiones", FALSO, espesor_m);
+        aviso_interno("Muro de f\xa0" "brica de espesor %g m: sin brazo para sus tensiones", FALSO, espesor_m);
         return FALSO;
     }
     if (!(f > 0.0) || !std::isfinite(f)) {
-        aviso_interno("Tensi\xa2n de c\xa0lculo de la f\xa0brica %g en las opciones de los muros: debe ser mayor que 0",
+        aviso_interno("Tensi\xa2n de c\xa0lculo de la f\xa0" "brica %g en las opciones de los muros: debe ser mayor que 0",
                       FALSO, f);
         return FALSO;
     }
     if (H == 0 || H > NUM_MAX_HIP_FRONT_TOTAL) {
-        aviso_interno("Muro de f\xa0brica con %u hip\xa2tesis (de 1 a %u)", FALSO, (unsigned)H,
+        aviso_interno("Muro de f\xa0" "brica con %u hip\xa2tesis (de 1 a %u)", FALSO, (unsigned)H,
                       (unsigned)NUM_MAX_HIP_FRONT_TOTAL);
         return FALSO;
     }

@@ -113,7 +113,7 @@ BOOL dimenmur_dimensiona_muros(obra_t *obra, const lista_murofrnt *lista, FILE *
         nombre = mur_referencia(muro) != NULL ? mur_referencia(muro) : nombre;
         if (muro->tipo != MURO_HA_SOTANO && muro->tipo != MURO_FABRICA) {
             libera(niveles);
-            return rechaza(motivo, tam, "Muro %s: tipo %d, ni de s\xa2tano ni de f\xa0brica", nombre, (int)muro->tipo);
+            return rechaza(motivo, tam, "Muro %s: tipo %d, ni de s\xa2tano ni de f\xa0" "brica", nombre, (int)muro->tipo);
         }
         const uint32_t L = murofrnt_num_niveles(lista, i);
         for (uint32_t j = 0; j < L; j++) {
@@ -159,11 +159,11 @@ BOOL dimenmur_dimensiona_muros(obra_t *obra, const lista_murofrnt *lista, FILE *
                     rechaza(motivo, tam, "Muro %s, nivel %u: el armado no se puede dimensionar", nombre,
                             (unsigned)j + 1);
             } else if (!(espesor > 0.0)) {
-                bien = rechaza(motivo, tam, "Muro de f\xa0brica %s, nivel %u: espesor %g m", nombre, (unsigned)j + 1,
+                bien = rechaza(motivo, tam, "Muro de f\xa0" "brica %s, nivel %u: espesor %g m", nombre, (unsigned)j + 1,
                                espesor);
             } else if (!(fab->tension_calculo > 0.0) || !std::isfinite(fab->tension_calculo)) {
                 bien = rechaza(motivo, tam,
-                               "Opciones de los muros de f\xa0brica: la tensi\xa2n de c\xa0lculo %g no es mayor que 0",
+                               "Opciones de los muros de f\xa0" "brica: la tensi\xa2n de c\xa0lculo %g no es mayor que 0",
                                fab->tension_calculo);
             } else {
                 char nivel[64];
@@ -171,7 +171,7 @@ BOOL dimenmur_dimensiona_muros(obra_t *obra, const lista_murofrnt *lista, FILE *
                 bien = armfab_lista_errores(nivel, (uint16_t)npl, nudos, espesor, c, fab->tension_calculo,
                                             obra->datosCalc, coefs, moserr, se_grabaron_errores);
                 if (!bien)
-                    rechaza(motivo, tam, "Muro de f\xa0brica %s, nivel %u: no se puede comprobar", nombre,
+                    rechaza(motivo, tam, "Muro de f\xa0" "brica %s, nivel %u: no se puede comprobar", nombre,
                             (unsigned)j + 1);
             }
             esftrian_libera_lista_nudos(nudos);

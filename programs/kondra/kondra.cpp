@@ -56,6 +56,11 @@
 // reads, so a second pass read results as node numbers), a skeleton of
 // another calculation is refused, and without the copy the pass refuses.
 //
+// The forces file is taken as whole values a hypothesis: it was checked in
+// whole points of six values, which refused every job whose beams (5 a
+// point) and wall triangles (8 a corner) left another count, so a job with
+// a basement wall could never be designed.
+//
 // A shear-wall leg whose data the walls' design refuses fails the step
 // naming the wall and leg, the job saved calculated without results (the
 // suite's run went on and saved the job with the leg's records empty, as
