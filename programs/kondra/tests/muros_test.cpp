@@ -5,7 +5,8 @@
 // reinforcement.  The wall's foot forces, read from GALEND's forces of its
 // triangles at the foot, carry the loads worked by hand: its own weight
 // under the dead load, and the fill's thrust under the live load less the
-// prop the floor gives it, which the columns carry to their feet.  The reinforcement read back passes the design's own check
+// prop the floor gives it, which the columns carry to their feet.  Run
+// again, the step designs the wall anew to the same bars.  The reinforcement read back passes the design's own check
 // at the wall's nodes.
 #include <gtest/gtest.h>
 
@@ -141,6 +142,18 @@ double integral_pie(const muro_frnt *pieza, FILE *ehp, uint16_t H, uint16_t h, i
     return suma;
 }
 
+// A level's bars as text.
+std::string armado_texto(const armado2d_t *a)
+{
+    if (a == NULL) return "ninguno";
+    char b[200];
+    snprintf(b, sizeof b, "%u@%.3f %u@%.3f / %u@%.3f %u@%.3f, %u ramas, error %d", (unsigned)a->caraIzq.indDiamV,
+             a->caraIzq.separacionV, (unsigned)a->caraIzq.indDiamH, a->caraIzq.separacionH, (unsigned)a->caraDer.indDiamV,
+             a->caraDer.separacionV, (unsigned)a->caraDer.indDiamH, a->caraDer.separacionH, (unsigned)a->numRamas,
+             (int)a->error);
+    return b;
+}
+
 }   // namespace
 
 TEST_F(MurosKondra, ElMuroDeSotanoSeDimensionaDesdeSusEsfuerzosYLaObraLoGuarda)
@@ -218,7 +231,26 @@ TEST_F(MurosKondra, ElMuroDeSotanoSeDimensionaDesdeSusEsfuerzosYLaObraLoGuarda)
     cad_libera(fehp);
     // no masonry: no masonry line in the error file
     EXPECT_EQ(toma("OBRAS/PORTICO.RES/MOSERR.TXT").find("Muro de f"), std::string::npos);
+    const std::string armado = armado_texto(a);
     obra_libera(&o);
+
+    // the step run again on the calculated job, without the error file:
+    // the wall designed anew to the same bars, and the file it made for
+    // masonry failures, with none, removed
+    std::filesystem::remove(unidad.en("OBRAS/PORTICO.RES/MOSERR.TXT"));
+    {
+        EntornoPrueba e1("VELKTEST", "1");
+        EntornoPrueba e2("VELK_VENTANAS", "headless");
+        ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/kondra").c_str(), nullptr), 0)
+            << toma("usr/VELK/BRALDEN/ERR_TEST.LST");
+    }
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/PORTICO.RES/MOSERR.TXT")));
+    obra_t d{};
+    lee(&d);
+    ASSERT_TRUE(d.con_resultados);
+    ASSERT_NE(mur_muro(d.muros, 0)->armados, nullptr);
+    EXPECT_EQ(armado_texto(mur_muro(d.muros, 0)->armados[0]), armado);
+    obra_libera(&d);
 }
 
 // The same wall of masonry (0.30 m, the code's default strength 200 T/m2)
