@@ -1,4 +1,8 @@
 // ctrlmenu.cpp - menu control and the pick state of options.
+//
+// Fault mended: a replayed click whose recorded row the menus shown do not
+// hold (a session recorded on other menus) was looked up with an internal
+// error; it is left unchosen, as a replay on a row turned off is.
 #define MODULO_FUENTE "ctrlmenu (ENTORNO)"
 #include "ctrlmenu.h"
 
@@ -43,6 +47,19 @@ static void reinicia_teclado(void)
     }
 }
 
+// The row of catalog number num_msg in either menu; FALSO when neither holds it.
+static BOOL busca_opcion(uint16_t num_msg, int *menu, int *indice)
+{
+    for (int m = 0; m < 2; m++)
+        for (int i = 0; i < MENU_NUMOPS && menus[m][i].selec != MENU_FIN; i++)
+            if (menus[m][i].num_msg == num_msg) {
+                if (menu != NULL) *menu = m;
+                if (indice != NULL) *indice = i;
+                return CIERTO;
+            }
+    return FALSO;
+}
+
 static menu_func_t funcion_de(int menu, int indice)
 {
     if (menu < 0 || menu > 1 || indice < 0 || indice >= MENU_NUMOPS) return NULL;
@@ -71,8 +88,11 @@ int ctrlm_evento(char tecla, void *contexto)
         if (entx_ganchos()->ses_SesionMenu != NULL) entx_ganchos()->ses_SesionMenu(&i, &n);
         if (i >= MENU_NUMOPS) i = -1;
         if (i != -1 && n != menus[s_mostrado][i].num_msg) {
+            // a recorded row looked up by its number; one that the menus
+            // of this replay do not hold is a replay on other menus, left
+            // unchosen (the lookup of the program's own rows reports it)
             int m, k;
-            if (ctrlm_busca_opcion(n, &m, &k)) {
+            if (busca_opcion(n, &m, &k)) {
                 i = static_cast<int16_t>(k);
                 if (m != s_mostrado) ctrlm_muestra_menu(m);
             } else {
@@ -227,13 +247,7 @@ void ctrlm_reinicia(void)
 
 BOOL ctrlm_busca_opcion(uint16_t num_msg, int *menu, int *indice)
 {
-    for (int m = 0; m < 2; m++)
-        for (int i = 0; i < MENU_NUMOPS && menus[m][i].selec != MENU_FIN; i++)
-            if (menus[m][i].num_msg == num_msg) {
-                if (menu != NULL) *menu = m;
-                if (indice != NULL) *indice = i;
-                return CIERTO;
-            }
+    if (busca_opcion(num_msg, menu, indice)) return CIERTO;
     ERROR_INTERNO();
     return FALSO;
 }

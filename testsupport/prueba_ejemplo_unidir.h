@@ -19,7 +19,9 @@
 // the example job's builder chooses them.  prueba_unidir_ejemplo with
 // sin_pantalla also removes the shear wall (prueba_quita_pantallas_ejemplo).
 // Each group is read as the program's group choice reads it and saved as
-// changed.  Header only; the caller links what the floor program links.
+// changed, its shear walls made again as the program makes them (a group
+// whose walls the reading does not give is a failure).  Header only; the
+// caller links what the floor program links.
 #pragma once
 
 #include <cmath>
@@ -29,8 +31,10 @@
 #include "borraba.h"
 #include "cadena.h"
 #include "datcalc.h"
+#include "confgce.h"
 #include "datsismo.h"
 #include "fichplan.h"
+#include "geoobra.h"
 #include "leeplant.h"
 #include "obcmb.h"
 #include "obra.h"
@@ -147,6 +151,13 @@ inline bool prueba_unidir_ejemplo(const char *nombre, prueba_sismo_unidir_t sism
     }
     prueba_sismo_unidir(sismo);
     obra_graba(&vdefObra);
+    // as opening the job counts its shear walls: without the count the
+    // floors' reader makes no wall screens, and a wall's stored beams are
+    // read, and saved, as plain floor beams under the wall
+    vdef_actualiza_num_pantallas();
+    // and the program's current-beam options, which the screens take
+    const bool opciones = !confgce_existe();
+    if (opciones) confgce_crea(Internacional.norma);
     uni_registra_funciones_planta();
     progEje = PUNIDIR;
     bool bien = true;
@@ -158,6 +169,11 @@ inline bool prueba_unidir_ejemplo(const char *nombre, prueba_sismo_unidir_t sism
             bien = false;
             continue;
         }
+        // every shear wall of the group read as one
+        int pantallas = 0;
+        for (uint16_t i = 0; vdefObra.pantallas != NULL && i < obra_num_pantallas(&vdefObra); i++)
+            if (ip_num_pantalla_esta_en_grupo(&vdefObra, i, g) != PANT_NO_EXISTE) pantallas++;
+        if (l_longitud(pl->pantallas) != pantallas) bien = false;
         const int cambiados = prueba_planta_a_unidir(pl);
         if (cambiados != (g == 2 || g == 3 ? 1 : 0)) bien = false;
         if (cambiados > 0 && !fpl_graba_planta(g, pl)) bien = false;
@@ -166,6 +182,7 @@ inline bool prueba_unidir_ejemplo(const char *nombre, prueba_sismo_unidir_t sism
     progEje = 0;
     fpl_libera_funciones_cambios_carga_planta();
     lpl_libera_funciones_cambios_lectura_planta();
+    if (opciones) confgce_libera();
     obra_libera(&vdefObra);
     return bien;
 }

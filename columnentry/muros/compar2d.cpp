@@ -348,3 +348,94 @@ array_t *compar2d_comprueba_armado(const armado2d_t *armado, const array_t *nudo
     for (array_t *a : {vd, hd, vi, hi, h, co, tr}) arr_Destruir(a);
     return errores;
 }
+
+// ---------------------------------------------------------------- masonry walls
+
+double armfab_brazo_cm(double espesor_m, double c_cm)
+{
+    const double h = 100.0 * espesor_m;
+    if (!(h > 0.0)) return 0.0;
+    return 4.0 * c_cm <= h ? h - 2.0 * c_cm : h / 2.0;
+}
+
+BOOL armfab_cocientes(const array_t *nudos, double espesor_m, double c_cm, const datosCalc_t *datosCalc,
+                      const CoefsComb *coefs, double f, array_t **tracciones, array_t **compresiones)
+{
+    ASERTO_PUNTERO(tracciones);
+    ASERTO_PUNTERO(compresiones);
+    if (tracciones == NULL || compresiones == NULL) return FALSO;
+    *tracciones = *compresiones = NULL;
+    ASERTO_PUNTERO(datosCalc);
+    ASERTO_PUNTERO(coefs);
+    if (datosCalc == NULL || coefs == NULL) return FALSO;
+    const uint32_t n = num(nudos);
+    const double h = 100.0 * espesor_m, z = armfab_brazo_cm(espesor_m, c_cm);
+    const uint16_t H = coefs->numHipTotal;
+    if (n == 0) {
+        aviso_interno("Muro de f\xa0" "brica sin puntos de esfuerzos", FALSO);
+        return FALSO;
+    }
+    if (!(h > 0.0) || !(z > 0.0001)) {
+        aviso_interno("Muro de f\xa0" "brica de espesor %g m: sin brazo para sus tensiones", FALSO, espesor_m);
+        return FALSO;
+    }
+    if (!(f > 0.0) || !std::isfinite(f)) {
+        aviso_interno("Tensi\xa2n de c\xa0lculo de la f\xa0" "brica %g en las opciones de los muros: debe ser mayor que 0",
+                      FALSO, f);
+        return FALSO;
+    }
+    if (H == 0 || H > NUM_MAX_HIP_FRONT_TOTAL) {
+        aviso_interno("Muro de f\xa0" "brica con %u hip\xa2tesis (de 1 a %u)", FALSO, (unsigned)H,
+                      (unsigned)NUM_MAX_HIP_FRONT_TOTAL);
+        return FALSO;
+    }
+    const double ft = 0.01 * f, fc = 0.1 * f;
+    *tracciones = dobles(n);
+    *compresiones = dobles(n);
+    std::vector<double> esf((size_t)6 * H), sets(36);
+    for (uint32_t i = 0; i < n; i++) {
+        double rt = 0.0, rc = 0.0;
+        compar2d_esfuerzos_nudo(nudo(nudos, i), H, FALSO, esf.data());
+        for (uint16_t c = 0; c < coefs->numero; c++) {
+            const int ns = compar2d_esfuerzos_longitudinales(datosCalc, coefs, c, esf.data(), sets.data(), espesor_m);
+            ASERTO_TEXTO(ns == 1 || ns == 6, "numCombs == 1 || numCombs == 6");
+            for (int s = 0; s < ns && s < 6; s++) {
+                const double *e = &sets[(size_t)6 * s];
+                for (double lado : {1.0, -1.0}) {
+                    double s1 = 0.0, s2 = 0.0;
+                    lamhorm_tensiones_principales(e[0] / 2.0 + lado * e[3] / z, e[1] / 2.0 + lado * e[4] / z,
+                                                  e[2] / 2.0 + lado * e[5] / z, &s1, &s2, NULL);
+                    if (s1 > 0.0 && fabs(s2) < fabs(s1)) rt = fmax(rt, (2.0 * s1 / h) / ft);
+                    if (s2 < 0.0) rc = fmax(rc, (2.0 * fabs(s2) / h) / fc);
+                    if (!std::isfinite(s1) || !std::isfinite(s2)) rt = rc = INFINITY;
+                }
+            }
+        }
+        arr_SetDouble(*tracciones, i, std::isnan(rt) ? INFINITY : rt);
+        arr_SetDouble(*compresiones, i, std::isnan(rc) ? INFINITY : rc);
+    }
+    return CIERTO;
+}
+
+BOOL armfab_comprueba(const array_t *nudos, double espesor_m, double c_cm, const datosCalc_t *datosCalc,
+                      const CoefsComb *coefs, double f, BOOL *cumple_compresiones, BOOL *cumple_tracciones)
+{
+    ASERTO_PUNTERO(cumple_compresiones);
+    ASERTO_PUNTERO(cumple_tracciones);
+    if (cumple_compresiones == NULL || cumple_tracciones == NULL) return FALSO;
+    *cumple_compresiones = *cumple_tracciones = FALSO;
+    array_t *rt = NULL, *rc = NULL;
+    if (!armfab_cocientes(nudos, espesor_m, c_cm, datosCalc, coefs, f, &rt, &rc)) return FALSO;
+    array_t *e = estados_de({rt, rc});
+    array_t *cumple = NULL;
+    const BOOL bien = compar2d_fraccion_area(nudos, e, 0.8, &cumple, NULL, NULL);
+    if (bien) {
+        *cumple_tracciones = arr_GetBOOL(cumple, 0);
+        *cumple_compresiones = arr_GetBOOL(cumple, 1);
+    }
+    arr_Destruir(cumple);
+    libera_estados(e);
+    arr_Destruir(rt);
+    arr_Destruir(rc);
+    return bien;
+}

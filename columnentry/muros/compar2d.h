@@ -101,3 +101,27 @@ void compar2d_combina_esfuerzos(double *resultado, int numEsf, const datosCalc_t
 // transverse check, edge factors applied (esfuerzos: 6 x H).
 void compar2d_esfuerzos_nudo(const nudo_muro *nudo, uint16_t H, BOOL transversal, double *esfuerzos);
 void compar2d_libera_datos_punto(void *datos);
+
+// --- masonry walls ---
+// The check of an unreinforced masonry level of thickness espesor_m (m)
+// at its nodes: lever arm z = h - 2c (h = 100 espesor_m, c in cm) when
+// 4c <= h, else h / 2; per node and combination force set, the two faces'
+// membrane forces N/2 +- M/z and their principal values s1 >= s2; the
+// tension ratio (2 s1 / h) / (0.01 f) where s1 > 0 and |s2| < |s1|, the
+// compression ratio (2 |s2| / h) / (0.1 f) where s2 < 0, each node keeping
+// its largest; both lists then through the area rule at 0.8.  f is the
+// masonry's design strength (T/m2).  A ratio that is not finite counts as
+// failing.
+// FALSO, after a warning and with both results FALSO, when the check
+// cannot be made: no node, a thickness or lever arm of 0, a strength not
+// above 0 (the ratios would be infinite or not numbers and pass unseen),
+// or a number of hypotheses outside 1..NUM_MAX_HIP_FRONT_TOTAL.
+BOOL armfab_comprueba(const array_t *nudos, double espesor_m, double c_cm, const datosCalc_t *datosCalc,
+                      const struct coefs_comb_t *CoefsComb, double f, BOOL *cumple_compresiones,
+                      BOOL *cumple_tracciones);
+// The lever arm in cm (0 when the thickness is not above 0).
+double armfab_brazo_cm(double espesor_m, double c_cm);
+// The two ratio lists of armfab_comprueba (new elem_DOUBLE arrays, one value
+// a node); FALSO, nothing made, on the refusals above.
+BOOL armfab_cocientes(const array_t *nudos, double espesor_m, double c_cm, const datosCalc_t *datosCalc,
+                      const struct coefs_comb_t *CoefsComb, double f, array_t **tracciones, array_t **compresiones);

@@ -368,3 +368,25 @@ double lstarm2d_porcentaje(double fraccion)
     if (fabs(leido - 100.0) < 0.00001 && p < 100.0 - 0.00001) return 99.9;
     return leido;
 }
+
+// ---------------------------------------------------------------- masonry walls
+
+BOOL armfab_lista_errores(const char *nombre, uint16_t npl, const array_t *nudos, double espesor_m, double c_cm,
+                          double f, const datosCalc_t *datosCalc, const CoefsComb *coefs, FILE *fichero,
+                          BOOL *se_grabaron_errores)
+{
+    ASERTO_PUNTERO(se_grabaron_errores);
+    ASERTO_PUNTERO(fichero);
+    if (se_grabaron_errores == NULL || fichero == NULL) return FALSO;
+    BOOL compresiones = FALSO, tracciones = FALSO;
+    if (!armfab_comprueba(nudos, espesor_m, c_cm, datosCalc, coefs, f, &compresiones, &tracciones)) return FALSO;
+    const BOOL cumple[2] = {tracciones, compresiones};
+    const uint16_t texto[2] = {187, 188};
+    for (int k = 0; k < 2; k++) {
+        if (cumple[k]) continue;
+        fprintf(fichero, M(texto[k]), nombre != NULL ? nombre : "", (unsigned)npl);
+        fputs("\r\n", fichero);
+        *se_grabaron_errores = CIERTO;
+    }
+    return CIERTO;
+}

@@ -96,3 +96,13 @@ array_t *lstarm2d_nombres_plantas(uint16_t primera, uint16_t n);
 // The compliance percentage as shown: one decimal, 99.9 for anything below
 // 100 that would round to it.
 double lstarm2d_porcentaje(double fraccion);
+
+// ---- masonry walls
+// The masonry check of a level (armfab_comprueba) and its failures written
+// to fichero: text 187 with (nombre, npl) when tension fails, text 188 when
+// compression fails, each a CRLF line; *se_grabaron_errores set when a line
+// was written (left as it was otherwise).  FALSO when the check refused the
+// level (nothing written).
+BOOL armfab_lista_errores(const char *nombre, uint16_t npl, const array_t *nudos, double espesor_m, double c_cm,
+                          double f, const datosCalc_t *datosCalc, const struct coefs_comb_t *CoefsComb,
+                          FILE *fichero, BOOL *se_grabaron_errores);

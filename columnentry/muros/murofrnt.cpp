@@ -526,6 +526,24 @@ uint32_t murofrnt_num_muros(const lista_murofrnt *lista, uint32_t pos)
     return k != NULL ? arr_GetNumElementos(k->muros) : 0;
 }
 
+uint32_t murofrnt_num_muros(const lista_murofrnt *lista)
+{
+    ASERTO_PUNTERO(lista);
+    return murofrnt_num_contenedores(lista);
+}
+
+uint16_t murofrnt_ref_muro(const lista_murofrnt *lista, uint32_t i)
+{
+    ASERTO_PUNTERO(lista);
+    return lista != NULL ? murofrnt_id_contenedor(lista, i) : 0;
+}
+
+uint32_t murofrnt_num_niveles(const lista_murofrnt *lista, uint32_t i)
+{
+    ASERTO_PUNTERO(lista);
+    return lista != NULL ? murofrnt_num_muros(lista, i) : 0;
+}
+
 array_t *murofrnt_contornos_contenedor(const contenedor *contenedor)
 {
     array_t *r = arr_Crear(0, elem_PUNTERO, 0);

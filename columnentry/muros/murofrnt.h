@@ -148,6 +148,12 @@ uint32_t murofrnt_pos_contenedor(const lista_murofrnt *lista, uint16_t id);   //
 uint32_t murofrnt_num_contenedores(const lista_murofrnt *lista);
 uint16_t murofrnt_id_contenedor(const lista_murofrnt *lista, uint32_t pos);
 uint32_t murofrnt_num_muros(const lista_murofrnt *lista, uint32_t pos);
+// The model walls (containers), the job wall's reference (id) of model wall
+// i and its levels (pieces), as the calculation's design pass walks them;
+// each reports a missing list.
+uint32_t murofrnt_num_muros(const lista_murofrnt *lista);
+uint16_t murofrnt_ref_muro(const lista_murofrnt *lista, uint32_t i);
+uint32_t murofrnt_num_niveles(const lista_murofrnt *lista, uint32_t i);
 // New pointer array of copies of each contour's 2D point array.
 array_t *murofrnt_contornos_contenedor(const contenedor *contenedor);
 // New pointer array, one element a piece: a pointer array of copies of its

@@ -3,6 +3,7 @@
 #include "plat_tableta.h"
 #include "listas.h"
 #include "recintos.h"
+#include "prueba_informes.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -476,6 +477,32 @@ TEST_F(PruebaEntorno, UnaReproduccionEncuentraLaOpcionPorSuNumero)
     EXPECT_EQ(i, 0);
     EXPECT_EQ(menu_actual(), 1);
     EXPECT_NE(std::find(s_llamadas.begin(), s_llamadas.end(), "c 0 0"), s_llamadas.end());
+}
+
+// A recorded row that neither menu holds (the session was recorded on other
+// menus, say another mode's): nothing is chosen, nothing called, no report.
+TEST_F(PruebaEntorno, UnaReproduccionDeUnaOpcionQueNoEstaNoEligeNada)
+{
+    static const opcion_menu_t m0[] = {{-1, 200, nullptr, MENU_HABILITADA, op_a}, {-1, 201, nullptr, MENU_HABILITADA, op_b},
+                                       FIN};
+    static const opcion_menu_t m1[] = {{-1, 202, nullptr, MENU_HABILITADA, op_c}, FIN};
+    const opcion_menu_t *const m[2] = {m0, m1};
+    entx_ganchos_t g = {};
+    g.ses_SesionMenu = replay_menu;
+    entx_registra(&g);
+    arranca(m);
+    s_llamadas.clear();
+    s_indice_grabado = 1;
+    s_num_grabado = 55;   // in neither menu
+    const std::string antes = prueba_registro(unidad);
+    const std::vector<std::string> informes = prueba_informes([&] { elige(0, 1); });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_EQ(prueba_registro(unidad), antes);
+    int mn, i;
+    ctrlm_opcion_actual(&mn, &i);
+    EXPECT_EQ(i, -1);
+    EXPECT_TRUE(s_llamadas.empty());
+    EXPECT_EQ(menu_actual(), 0);
 }
 
 static int s_tableta = -1;

@@ -28,8 +28,8 @@
 //      that are not whole
 //   5. the columns designed (dimenpil_dimensiona_pilares), then every
 //      used shear wall leg by leg from the panel file (the walls' design,
-//      registered in the job's table at start), con_resultados set, the job
-//      saved
+//      registered in the job's table at start), then the basement and
+//      masonry walls, con_resultados set, the job saved
 //   With DIMENPIL the lines "Solo se dimensionan los pilares" (and "Solo se
 //   dimensionan las pantallas") are shown and the job's EHP, EPP and DPP
 //   must exist.
@@ -56,18 +56,25 @@
 // reads, so a second pass read results as node numbers), a skeleton of
 // another calculation is refused, and without the copy the pass refuses.
 //
+// The forces file is taken as whole values a hypothesis: it was checked in
+// whole points of six values, which refused every job whose beams (5 a
+// point) and wall triangles (8 a corner) left another count, so a job with
+// a basement wall could never be designed.
+//
 // A shear-wall leg whose data the walls' design refuses fails the step
 // naming the wall and leg, the job saved calculated without results (the
 // suite's run went on and saved the job with the leg's records empty, as
 // if designed); so does a panel file whose walls, legs or floors are not
 // the job's (its reader only asserted them, and the step stopped there).
 //
-// Not built yet: the wall pass (basement and masonry walls), which needs
-// the analysed-wall model and the 2D design of a wall level.  A job with
-// such walls gets its column and shear-wall passes and its positions,
-// designs nothing, is saved calculated without results (the job keeps
-// reinforcement on all its walls or none), and the step ends with 4 naming
-// what is not available.
+// The wall pass (dimenmur.h) follows the shear walls: the basement walls
+// designed and the masonry walls checked level by level from the wall model
+// (MUR, checked to be the one PARAMETR.PRV names) and EHP, the masonry
+// failures appended to the job's MOSERR.TXT (results folder, beside the
+// beam step's; a file this run created and left empty is removed).  The
+// job keeps reinforcement on all its walls or none: a wall level the pass
+// refuses fails the step naming the wall and level, the job saved
+// calculated without results.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -78,10 +85,14 @@
 #include "armapan.h"
 #include "cotas.h"
 #include "datcalc.h"
+#include "dimenmur.h"
 #include "dimenpil.h"
 #include "dimpan.h"
 #include "entpil.h"
 #include "lpant.h"
+#include "murofrnt.h"
+#include "obrapath.h"
+#include "velkmsg.h"
 #include "esfpant.h"
 #include "fobra.h"
 #include "geoobra.h"
@@ -145,6 +156,7 @@ typedef struct {
     uint32_t numEsfuerzos;      // its force values a hypothesis
     uint16_t numSubEstructuras;
     char dss[VELK_MAX_PATH];    // the sub-structures' displacements
+    char mur[VELK_MAX_PATH];    // the wall model
 } solver_t;
 
 // The solver's files of the job: the paths PARAMETR.PRV names must be the
@@ -166,6 +178,7 @@ static void comprueba_solver(paso_t *paso, const obra_t *obra, const char *ehp, 
     solver->numEsfuerzos = front.NumEsfuerzos;
     solver->numSubEstructuras = front.NumSubEstructuras;
     snprintf(solver->dss, sizeof solver->dss, "%s", front.pathDesplazamientosSST != NULL ? front.pathDesplazamientosSST : "");
+    snprintf(solver->mur, sizeof solver->mur, "%s", front.pathMuros != NULL ? front.pathMuros : "");
     fr_libera_front(&front, mod_destruye_sismo);
     if (!desplaz)
         paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus desplazamientos son %s, no %s", otro,
@@ -331,7 +344,10 @@ static void pasada_pilares(paso_t *paso, obra_t *obra, const solver_t *solver)
     FILE *fehp = abre_lectura(paso, ehp);
     FILE *fdes = abre_lectura(paso, des);
     const int64_t tehp = tam_fichero(fehp), tdes = tam_fichero(fdes);
-    if (tehp < 0 || tehp % (48ll * numHip) != 0)
+    // whole values of every hypothesis (beams 5 a point, wall triangles 8 a
+    // corner, so not whole points of 6); a file cut short is refused by the
+    // column, stretch or wall level whose values it lacks
+    if (tehp < 0 || tehp % (8ll * numHip) != 0)
         paso_fracasa(paso, "El fichero de esfuerzos %s (%lld bytes) no es de %u hip\xa2tesis", ehp, (long long)tehp,
                      (unsigned)numHip);
     if (numVar == 0 || tdes < 8ll * numVar * numHip)
@@ -381,6 +397,46 @@ static void pasada_pilares(paso_t *paso, obra_t *obra, const solver_t *solver)
     for (char *s : {ehp, des, epp, dpp}) cad_libera(s);
 }
 
+static void avance_muros(const char *texto) { paso_avance(paso_actual(), "%s", texto); }
+
+// The wall pass: the basement walls designed and the masonry walls checked
+// level by level from the wall model and the solver's forces, the masonry
+// failures appended to MOSERR.TXT (a file this run created and left empty
+// is removed).  FALSO with the reason when refused: no wall keeps
+// reinforcement then.
+static BOOL pasada_muros(paso_t *paso, obra_t *obra, const solver_t *solver, char *motivo, size_t tam_motivo)
+{
+    char *mur = opath_fichero_obra_tmp(obra->nombre, ".MUR");
+    char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
+    if (solver != NULL && !paso_misma_ruta(solver->mur, mur))
+        paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: su modelo de muros es %s, no %s",
+                     solver->mur[0] != '\0' ? solver->mur : "(ninguno)", mur);
+    if (!vdir_existe_fichero(mur))
+        paso_fracasa(paso, "La obra %s no tiene su modelo de muros %s: calc\xa3lela de nuevo", obra->nombre, mur);
+    paso_mensaje(paso, "%s", msg_texto("/usr/VELK/Q8W/ENTPIL2", 1689));
+    lista_murofrnt *lista = murofrnt_lee(mur);
+    if (lista == NULL) paso_fracasa(paso, "El modelo de muros %s no se puede leer: calcule la obra de nuevo", mur);
+    FILE *fehp = abre_lectura(paso, ehp);
+    CoefsComb coefs = {};
+    obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+    obcmb_crea_coefs_comb_front(CMB_HORMIGON, obra->datosCalc, obra->sismo, &coefs);
+    char *moserr = opath_fichero_res(obra->nombre, "MOSERR.TXT");
+    const BOOL existia = vdir_existe_fichero(moserr);
+    FILE *errores = lc_fopen(moserr, existia ? "r+b" : "wb", MODULO_FUENTE, __LINE__);
+    lc_fseek(errores, 0, SEEK_END);
+    BOOL escritos = FALSO;
+    const BOOL bien = dimenmur_dimensiona_muros(obra, lista, fehp, &coefs, errores, &escritos, paso->progreso,
+                                                avance_muros, motivo, tam_motivo);
+    lc_fclose(errores);
+    if (!existia && !escritos) vdir_borra_fichero(moserr);
+    obcmb_libera_coefs_comb(&coefs);
+    obcmb_cierra_grupos();
+    lc_fclose(fehp);
+    murofrnt_libera(lista);
+    for (char *c : {mur, ehp, moserr}) cad_libera(c);
+    return bien;
+}
+
 static int trabajo(paso_t *paso)
 {
     if (!paso->lanzado && paso->argc > 2) {
@@ -406,15 +462,20 @@ static int trabajo(paso_t *paso)
     if (solo_dimensionar) {
         if (obra->numPilares > 0) paso_mensaje(paso, "Solo se dimensionan los pilares");
         if (con_pantallas(obra)) paso_mensaje(paso, "Solo se dimensionan las pantallas");
-        for (const char *ext : {".EHP", ".EPP", ".DPP", ".DEP"}) {
-            if (strcmp(ext, ".DEP") == 0 ? !con_pantallas(obra) : obra->numPilares == 0) continue;
+        for (const char *ext : {".EHP", ".EPP", ".DPP", ".DEP", ".MUR"}) {
+            if (strcmp(ext, ".DEP") == 0   ? !con_pantallas(obra)
+                : strcmp(ext, ".MUR") == 0 ? !con_muros(obra)
+                : strcmp(ext, ".EHP") == 0 ? obra->numPilares == 0 && !con_muros(obra)
+                                           : obra->numPilares == 0)
+                continue;
             if (!opath_existe_fichero_obra_tmp(obra->nombre, ext))
                 paso_fracasa(paso, "La obra %s no tiene su fichero %s: calc\xa3lela de nuevo", obra->nombre, ext);
         }
-    } else if (obra->numPilares > 0 || con_pantallas(obra)) {
+    }
+    solver_t solver{};
+    if (!solo_dimensionar && (obra->numPilares > 0 || con_pantallas(obra) || con_muros(obra))) {
         char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
         char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
-        solver_t solver{};
         comprueba_solver(paso, obra, ehp, des, &solver);
         cad_libera(ehp);
         cad_libera(des);
@@ -429,13 +490,6 @@ static int trabajo(paso_t *paso)
         paso_confirma(paso);
     }
     if (obra->con_resultados) obra_libera_resultados(obra);
-    if (con_muros(obra)) {
-        // the job keeps reinforcement on all its walls or none: it stays
-        // calculated, its positions and files written
-        obra->con_resultados = FALSO;
-        obra_graba(obra);
-        paso_fracasa(paso, "El dimensionado de los muros no est\xa0 disponible: la obra queda calculada sin resultados");
-    }
     if (obra->numPilares > 0) {
         paso_mensaje(paso, "Dimensionado de los pilares");
         dimenpil_dimensiona_pilares(obra, paso->progreso);
@@ -445,6 +499,14 @@ static int trabajo(paso_t *paso)
     if (con_pantallas(obra) && !disena_pantallas(paso, obra, motivo, sizeof motivo)) {
         // the job writer takes no results of shear walls left undesigned:
         // the job stays calculated, its positions and files written
+        obra_libera_resultados(obra);
+        obra->con_resultados = FALSO;
+        obra_graba(obra);
+        paso_fracasa(paso, "%s: la obra queda calculada sin resultados", motivo);
+    }
+    if (con_muros(obra) && !pasada_muros(paso, obra, solo_dimensionar ? NULL : &solver, motivo, sizeof motivo)) {
+        // the job keeps reinforcement on all its walls or none: none, and
+        // it stays calculated, its positions and files written
         obra_libera_resultados(obra);
         obra->con_resultados = FALSO;
         obra_graba(obra);

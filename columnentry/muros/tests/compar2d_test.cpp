@@ -238,3 +238,89 @@ TEST_F(ComprobacionNudos, LosNudosQueNoCumplenConSusFactores)
 }
 
 }   // namespace
+
+// ---- masonry walls
+
+// The lever arm: h - 2c while 4c fits in h, else h / 2.
+TEST_F(ComprobacionNudos, BrazoDeLaFabrica)
+{
+    EXPECT_DOUBLE_EQ(armfab_brazo_cm(0.10, 3.0), 5.0);   // 4c > h
+    EXPECT_DOUBLE_EQ(armfab_brazo_cm(0.10, 2.0), 6.0);
+    EXPECT_DOUBLE_EQ(armfab_brazo_cm(0.20, 3.0), 14.0);
+    EXPECT_DOUBLE_EQ(armfab_brazo_cm(0.0, 3.0), 0.0);
+}
+
+// A 0.20 m level (h 20 cm, c 3 cm: z 14 cm), strength f 200 T/m2 (tension
+// 2, compression 20 kp/cm2), one combination of factor 1.  Node A: Nx -10
+// t/m and Mx 1 t m/m, faces -50 +- 1000/14 kp/cm: one in tension, ratio
+// (2 x 21.43 / 20) / 2, the other in compression, (2 x 121.43 / 20) / 20.
+// Node B: Nx -40, Mx 2: faces -200 +- 142.9, both compressed, the larger
+// (2 x 342.9 / 20) / 20 = 1.71.  Each node half the area: neither check
+// reaches the 0.8 that must comply.
+TEST_F(ComprobacionNudos, CocientesDeLaFabricaAMano)
+{
+    datosCalc_t *dc = datcalc_crea();
+    dc->numHipotesisFrontEstaticas = 1;
+    double coef[1] = {1.0};
+    CoefsComb cc{1, coef, 1, {0, 0, 0, 0, 0}};
+    array_t *nd = lista({nudo({-10, 0, 0, 1.0, 0, 0, 0, 0}), nudo({-40, 0, 0, 2.0, 0, 0, 0, 0})});
+    array_t *rt = NULL, *rc = NULL;
+    ASSERT_TRUE(armfab_cocientes(nd, 0.20, 3.0, dc, &cc, 200.0, &rt, &rc));
+    const double a = -50.0 + 1000.0 / 14.0, b = 50.0 + 1000.0 / 14.0, c = 200.0 + 2000.0 / 14.0;
+    EXPECT_NEAR(arr_GetDouble(rt, 0), (2 * a / 20) / 2, 1e-9);
+    EXPECT_NEAR(arr_GetDouble(rc, 0), (2 * b / 20) / 20, 1e-9);
+    EXPECT_NEAR(arr_GetDouble(rt, 1), 0.0, 1e-12);
+    EXPECT_NEAR(arr_GetDouble(rc, 1), (2 * c / 20) / 20, 1e-9);
+    BOOL compresiones = CIERTO, tracciones = CIERTO;
+    EXPECT_TRUE(armfab_comprueba(nd, 0.20, 3.0, dc, &cc, 200.0, &compresiones, &tracciones));
+    EXPECT_FALSE(tracciones);
+    EXPECT_FALSE(compresiones);
+    // a strength four times larger: node B's 1.71 becomes 0.43, A's
+    // tension 1.07 becomes 0.27
+    EXPECT_TRUE(armfab_comprueba(nd, 0.20, 3.0, dc, &cc, 800.0, &compresiones, &tracciones));
+    EXPECT_TRUE(tracciones);
+    EXPECT_TRUE(compresiones);
+    arr_Destruir(rt);
+    arr_Destruir(rc);
+    arr_DestruirPunteros(nd, NULL);
+    datcalc_libera(dc);
+}
+
+// What the check refuses, naming it, with both results FALSO and no ratio
+// made: a ratio of 0 / 0 or x / 0 would be infinite or not a number, and a
+// NaN ratio passes the area rule as complying.
+TEST_F(ComprobacionNudos, LaFabricaRehusaLoQueNoSePuedeComprobar)
+{
+    datosCalc_t *dc = datcalc_crea();
+    dc->numHipotesisFrontEstaticas = 1;
+    std::vector<double> coef(41, 1.0);
+    CoefsComb una{1, coef.data(), 1, {0, 0, 0, 0, 0}};
+    CoefsComb muchas{1, coef.data(), 41, {0, 0, 0, 0, 0}};
+    array_t *nd = lista({nudo({-10, 0, 0, 1.0, 0, 0, 0, 0})});
+    array_t *vacia = lista({});
+    struct caso {
+        const char *que;
+        const array_t *nudos;
+        double espesor, f;
+        const CoefsComb *cc;
+    };
+    const caso casos[] = {
+        {"espesor", nd, 0.0, 200.0, &una},
+        {"f", nd, 0.20, 0.0, &una},
+        {"f", nd, 0.20, NAN, &una},
+        {"hip\xa2tesis", nd, 0.20, 200.0, &muchas},
+        {"puntos", vacia, 0.20, 200.0, &una},
+    };
+    for (const caso &c : casos) {
+        BOOL compresiones = CIERTO, tracciones = CIERTO, r = CIERTO;
+        const std::vector<std::string> avisos =
+            prueba_informes([&] { r = armfab_comprueba(c.nudos, c.espesor, 3.0, dc, c.cc, c.f, &compresiones, &tracciones); });
+        EXPECT_FALSE(r) << c.que;
+        EXPECT_FALSE(compresiones) << c.que;
+        EXPECT_FALSE(tracciones) << c.que;
+        EXPECT_EQ(avisos.size(), 1u) << c.que;
+    }
+    arr_DestruirPunteros(nd, NULL);
+    arr_DestruirPunteros(vacia, NULL);
+    datcalc_libera(dc);
+}

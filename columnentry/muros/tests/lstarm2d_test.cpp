@@ -9,7 +9,10 @@
 
 #include "convers.h"
 #include "formlist.h"
+#include "datcalc.h"
+#include "esftrian.h"
 #include "lstarm2d.h"
+#include "obcmbtab.h"
 #include "materiales_muros.h"
 #include "plat_cp.h"
 #include "tabrec.h"
@@ -333,3 +336,58 @@ armado dispuesto.
 }
 
 }   // namespace
+
+// The masonry listing of a level: a node failing in tension (Nx -10 t/m,
+// Mx 1 t m/m on 0.20 m: ratio 1.07) and one in compression (Nx -40, Mx 2:
+// 1.71), each half the area, give text 187 then text 188, each a CRLF line
+// naming the level and floor; a level that complies writes nothing and
+// leaves the flag as it was; a refused level writes nothing either.
+TEST_F(ListadoMuros, LaFabricaQueNoCumpleEscribeSusDosLineas)
+{
+    datosCalc_t *dc = datcalc_crea();
+    dc->numHipotesisFrontEstaticas = 1;
+    double coef[1] = {1.0};
+    CoefsComb cc{1, coef, 1, {0, 0, 0, 0, 0}};
+    std::vector<nudo_muro *> nudos;
+    array_t *nd = arr_Crear(0, elem_PUNTERO, 0);
+    for (const std::vector<double> &e : {std::vector<double>{-10, 0, 0, 1.0, 0, 0, 0, 0}, {-40, 0, 0, 2.0, 0, 0, 0, 0}}) {
+        array_t *v = arr_Crear(0, elem_DOUBLE, 0);
+        for (double x : e) arr_AnyadirDouble(v, x);
+        nudo_muro *n = esftrian_crea_nudo(0, 0, NULL, v, 0.0, 0.0, 0, 0);
+        n->area = 1.0;
+        n->num_triangulos = 6;
+        n->compartido_arriba = n->compartido_abajo = n->compartido_derecha = n->compartido_izquierda = CIERTO;
+        arr_AnyadirPuntero(nd, n);
+    }
+    auto escribe = [&](double f, BOOL *grabados) {
+        FILE *fich = lc_fopen("/MOSERR.TXT", "wb", "prueba", __LINE__);
+        const BOOL r = armfab_lista_errores("M1", 3, nd, 0.20, 3.0, f, dc, &cc, fich, grabados);
+        lc_fclose(fich);
+        FILE *g = lc_fopen("/MOSERR.TXT", "rb", "prueba", __LINE__);
+        std::string s;
+        int c;
+        while ((c = fgetc(g)) != EOF) s.push_back((char)c);
+        lc_fclose(g);
+        EXPECT_TRUE(r);
+        return s;
+    };
+    BOOL grabados = FALSO;
+    char l187[200], l188[200];
+    snprintf(l187, sizeof l187, msg_texto(LSTARM2D_CATALOGO, 187), "M1", 3u);
+    snprintf(l188, sizeof l188, msg_texto(LSTARM2D_CATALOGO, 188), "M1", 3u);
+    EXPECT_NE(std::string(l187), std::string(l188));
+    EXPECT_NE(std::string(l187).find("M1"), std::string::npos);
+    EXPECT_EQ(escribe(200.0, &grabados), std::string(l187) + "\r\n" + l188 + "\r\n");
+    EXPECT_TRUE(grabados);
+    grabados = FALSO;
+    EXPECT_EQ(escribe(800.0, &grabados), "");
+    EXPECT_FALSE(grabados);
+    FILE *fich = lc_fopen("/MOSERR.TXT", "wb", "prueba", __LINE__);
+    BOOL r = CIERTO;
+    prueba_informes([&] { r = armfab_lista_errores("M1", 3, nd, 0.0, 3.0, 200.0, dc, &cc, fich, &grabados); });
+    lc_fclose(fich);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(grabados);
+    arr_DestruirPunteros(nd, esftrian_libera_nudo);
+    datcalc_libera(dc);
+}

@@ -49,23 +49,17 @@ G2='grupo 2: 14 pilares, 19 vigas, 19 tramos, 1 pantallas, 6 panyos (5 unidirecc
 G3='grupo 3: 14 pilares, 19 vigas, 19 tramos, 1 pantallas, 6 panyos (6 unidireccionales, 0 losas, 0 reticulares, 0 abacos, 0 huecos, 0 alveoplacas), 42 viguetas, cargas 0 puntuales, 0 lineales, 1 superficiales, comprobada'
 # the same without the wall: its two parts gone (its beam stays a beam)
 sin_muro() { echo "$1" | sed 's/14 pilares, 19 vigas, 19 tramos, 1 pantallas/12 pilares, 19 vigas, 19 tramos, 0 pantallas/'; }
-# cuenta WITH-WALL(0|1): the counts of every group and its check.  (A group
-# of a job with a shear wall read as the group choice reads it and saved
-# again fails the floor check, changed or not: with the wall only the
-# groups' contents are compared, the check's answer left out.)
+# cuenta WITH-WALL(0|1): the counts of every group and its check (a group
+# of a job with a shear wall, read as the group choice reads it and saved
+# again, reads back with its wall and passes the check).
 cuenta() {
-  if [ "$1" -eq 1 ]; then corre 1 "" "$PLN" EJEMPLO; else corre 0 "" "$PLN" EJEMPLO; fi
+  corre 0 "" "$PLN" EJEMPLO
   for l in "$G1" "$G2" "$G3"; do
-    if [ "$1" -eq 1 ]; then
-      [ "$l" = "$G1" ] || l=${l%, comprobada}
-      echo "$salida" | grep -qF "$l" || falla "velkpln no da '$l': $salida"
-    else
-      l=$(sin_muro "$l")
-      echo "$salida" | grep -qxF "$l" || falla "velkpln no da '$l': $salida"
-    fi
+    [ "$1" -eq 1 ] || l=$(sin_muro "$l")
+    echo "$salida" | grep -qxF "$l" || falla "velkpln no da '$l': $salida"
   done
   echo "$salida" | grep -qxF "obra EJEMPLO: 3 grupos, 4 plantas, 12 pilares, $1 pantallas" || falla "velkpln: $salida"
-  [ "$1" -eq 1 ] || ! echo "$salida" | grep -q MENSAJE || falla "velkpln con mensajes: $salida"
+  ! echo "$salida" | grep -q MENSAJE || falla "velkpln con mensajes: $salida"
 }
 # variante KIND [/SINPANTALLA]: made from the shipped job and checked
 variante() {
