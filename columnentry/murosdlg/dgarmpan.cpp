@@ -67,9 +67,11 @@ enum {
 // The texts of the dialog, by position.
 static const uint16_t TEXTOS[8] = {1303, 1396, 1397, 1453, 1454, 1557, 1168, 1619};
 
+namespace {   // this file's own record (the wall dialog has another cumple_t)
 typedef struct {
     BOOL vertical_der, horizontal_der, vertical_izq, horizontal_izq, transversal, espesor;
 } cumple_t;
+}   // namespace
 
 static struct {
     obra_t *obra;

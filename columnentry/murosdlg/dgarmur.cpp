@@ -83,6 +83,8 @@ static const int16_t s_items_edicion[22] = {0, 1, 2, 3, 8, 9, 12, 15, 17, 20, 22
 static const char *const s_imagenes_marca[3] = {"/usr/VELK/BRALDEN/MARCA.MMN", "/usr/VELK/BRALDEN/MARCA.MMN",
                                                 "/usr/VELK/BRALDEN/MARCAA.MMN"};
 
+namespace {   // this file's own records (the shear-wall dialog has another cumple_t)
+
 // The compliance of a piece after its last check.
 typedef struct cumple_t {
     BOOL arm_vertical_der, arm_horizontal_der, arm_vertical_izq, arm_horizontal_izq;
@@ -110,6 +112,8 @@ typedef struct datos_t {
     mui_t *plano;
     BYTE colores[60];            // the label colours shown, to redraw only a change
 } datos_t;
+
+}   // namespace
 
 static datos_t *s_d = NULL;                       // the open dialog's record
 static int32_t s_ultimo_bajo_cursor = -1;         // the last piece under the cursor

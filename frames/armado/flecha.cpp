@@ -21,6 +21,8 @@ static int s_fallo = FLE_SIN_FALLO;
 
 int fle_fallo(void) { return s_fallo; }
 
+namespace {   // the records below are this file's own
+
 // --- the section ------------------------------------------------------------------
 
 // The gross quantities of the two-block section (cm, cm4).
@@ -184,6 +186,8 @@ static double sin_flecha(int fallo, const char *motivo, double *flechaSCU)
     if (flechaSCU != NULL) *flechaSCU = 0;
     return 0;
 }
+
+}   // namespace
 
 double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_fin, double b, double bw, double h1,
                         double h2, double v1, double v2, BOOL pretensado, double secc_arm_activa_pretensada_mm2,
