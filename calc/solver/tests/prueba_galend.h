@@ -62,6 +62,7 @@ protected:
     uint16_t maxNevab = 12;
     uint16_t numSubEstructuras = 0;         // records of PARAMETR.SST, written by the test
     char tipoBarra = 'R';                   // the next horizontal bars' section: 'R', or 'L' in a slab
+    double balastoBarra = 0;                // their subgrade modulus (0: no support)
 
     void SetUp() override
     {
@@ -140,6 +141,7 @@ protected:
         r.EmpOrg = empOrg, r.EmpExt = empExt;
         r.b = b, r.h = h;
         r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = tipoBarra == 'L' ? b / 4 : b / 2;
+        r.modulo_balasto = balastoBarra;
         vars_locel_t *v = locel_crea();
         fr_vars_anyade_nudo(v, (int32_t)nOrg);
         fr_vars_anyade_nudo(v, (int32_t)nExt);
