@@ -129,13 +129,14 @@ TEST_F(Balasto, TorsionDesdeUnExtremoGirado)
 // ---- a soil too weak to matter gives the values of the same beam without
 // it: the five values and their signs, on knife edges with the torsion held
 // at the origin, or propped with its extremity clamped (its origin joined rigidly
-// or semi-rigidly); two such beams side
+// or semi-rigidly, its ends off their nodes along an oblique line); two such beams side
 // by side in one model, the second on the weak soil.
 struct caso_debil_t {
     uint16_t codigo;   // 0x101 uniform, 0x105 a point force at x
     double x;
     bool empotrada;
     double empOrg;      // the origin's fixity
+    bool desviada;      // the ends off their nodes, the bar along neither axis
     double tolFlecha;   // the beam without soil integrates its curvatures numerically across a point force's kink
 };
 
@@ -145,10 +146,11 @@ TEST_P(SueloDebil, ComoSinSuelo)
 {
     const caso_debil_t c = GetParam();
     const double L = 5, q = -2;
+    if (c.desviada) desvioBarra[0] = 0.2, desvioBarra[1] = -0.1, desvioBarra[2] = -0.15, desvioBarra[3] = 0.25;
     for (int i = 0; i < 2; i++) {
         balastoBarra = i == 0 ? 0 : 1e-4;
         const uint32_t n = 2 + 2 * (uint32_t)i;
-        const double a[3] = {0, 4.0 * i, 3}, b[3] = {L, 4.0 * i, 3};
+        const double a[3] = {0, 8.0 * i, 3}, b[3] = {c.desviada ? 0.6 * L : L, 8.0 * i + (c.desviada ? 0.8 * L : 0), 3};
         barra(a, b, n, n + 1, 1, 0.3, 0.5, q, c.empOrg, 1, 5, c.codigo, c.x);
         fija(n, {1, 2});
         fija(n + 1, {1});
@@ -166,6 +168,7 @@ TEST_P(SueloDebil, ComoSinSuelo)
         for (int k = 0; k < 5; k++) escala[k] = std::max(escala[k], std::fabs(sin[p][k]));
     }
     EXPECT_GT(escala[1], 0.0);
+    if (c.desviada) EXPECT_GT(escala[2], 1e-6);   // the oblique bar on its rotated supports twists
     for (uint16_t p = 0; p < 5; p++)
         for (int k = 0; k < 5; k++)
             EXPECT_NEAR(con[p][k], sin[p][k], (k < 3 ? 1e-5 : c.tolFlecha) * std::max(escala[k], 1e-12))
@@ -174,8 +177,11 @@ TEST_P(SueloDebil, ComoSinSuelo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cargas, SueloDebil,
-                         ::testing::Values(caso_debil_t{0x101, 0, false, 1, 1e-5}, caso_debil_t{0x105, 1.7, false, 1, 2e-3},
-                                           caso_debil_t{0x105, 3.1, true, 1, 2e-3}, caso_debil_t{0x101, 0, true, 1, 1e-5},
-                                           caso_debil_t{0x101, 0, true, 0.4, 1e-5}));
+                         ::testing::Values(caso_debil_t{0x101, 0, false, 1, false, 1e-5},
+                                           caso_debil_t{0x105, 1.7, false, 1, false, 2e-3},
+                                           caso_debil_t{0x105, 3.1, true, 1, false, 2e-3},
+                                           caso_debil_t{0x101, 0, true, 1, false, 1e-5},
+                                           caso_debil_t{0x101, 0, true, 0.4, false, 1e-5},
+                                           caso_debil_t{0x101, 0, true, 0.4, true, 1e-5}));
 
 }   // namespace
