@@ -168,7 +168,9 @@ TEST_P(SueloDebil, ComoSinSuelo)
         for (int k = 0; k < 5; k++) escala[k] = std::max(escala[k], std::fabs(sin[p][k]));
     }
     EXPECT_GT(escala[1], 0.0);
-    if (c.desviada) EXPECT_GT(escala[2], 1e-6);   // the oblique bar on its rotated supports twists
+    if (c.desviada) {
+        EXPECT_GT(escala[2], 1e-6);   // the oblique bar on its rotated supports twists
+    }
     for (uint16_t p = 0; p < 5; p++)
         for (int k = 0; k < 5; k++)
             EXPECT_NEAR(con[p][k], sin[p][k], (k < 3 ? 1e-5 : c.tolFlecha) * std::max(escala[k], 1e-12))
