@@ -250,7 +250,8 @@ static void torsores_extremos(int n, double Kt, double Kb, double L, const doubl
     for (int t = 0; t < n; t++) btors_libera_solucion(&o[t]);
 }
 
-static void carga_uniforme(double m, double G, double J, double K, double b, double L, double *Tizq, double *Tder, double xc, double *campo)
+static void carga_uniforme(double m, double G, double J, double K, double b, double L, double *Tizq, double *Tder,
+                           double xc, double *campo)
 {
     ELEM_ASERTO_PUNTERO(Tizq);
     ELEM_ASERTO_PUNTERO(Tder);

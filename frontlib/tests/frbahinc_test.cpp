@@ -374,5 +374,6 @@ TEST_P(CampoSobreSuelo, CumpleSusAccionesExtremas)
 
 INSTANTIATE_TEST_SUITE_P(Fajas, CampoSobreSuelo,
                          ::testing::Values(caso_campo_t{"centrada", 'R', 0.15, 0.15, {0, 0}, {0, 0}},
-                                           caso_campo_t{"centrada, extremos desviados", 'R', 0.15, 0.15, {0.2, -0.1}, {-0.15, 0.25}},
+                                           caso_campo_t{"centrada, extremos desviados", 'R', 0.15, 0.15, {0.2, -0.1},
+                                                        {-0.15, 0.25}},
                                            caso_campo_t{"fuera del eje", 'G', 0.6, 0.2, {0.2, -0.1}, {-0.15, 0.25}}));

@@ -63,7 +63,7 @@ protected:
     uint16_t numSubEstructuras = 0;         // records of PARAMETR.SST, written by the test
     char tipoBarra = 'R';                   // the next horizontal bars' section: 'R', or 'L' in a slab
     double balastoBarra = 0;                // their subgrade modulus (0: no support)
-    double desvioBarra[4] = {0, 0, 0, 0};   // their ends' offsets from the nodes: dx, dy of the origin, of the extremity
+    double desvioBarra[4] = {0, 0, 0, 0};   // their ends' offsets: dx, dy of the origin, of the extremity
 
     void SetUp() override
     {

@@ -324,7 +324,7 @@ TEST(FlexionSobreApoyo, LoadFieldsAddUpAndMeetTheirEndForces)
         bflex_campo_carga_trapecial(q, 0., q, x1, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, t);
         bflex_campo_carga_trapecial(q, x1, q, x2, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, t);
         bflex_campo_carga_trapecial(q, x2, q, L, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, t);
-        const double escala[4] = {std::fabs(q / (K * b)), std::fabs(q / (K * b)), std::fabs(q * L), std::fabs(q * L * L)};
+        const double w = std::fabs(q / (K * b)), escala[4] = {w, w, std::fabs(q * L), std::fabs(q * L * L)};
         for (int k = 0; k < 4; k++) EXPECT_NEAR(t[k], u[k], 1e-9 * escala[k]) << k;
         double m[3] = {0, 0, 0}, n[3] = {0, 0, 0};
         btors_campo_carga_uniforme(q, G, 0.01, K, b, L, x, m);
@@ -343,11 +343,13 @@ TEST(FlexionSobreApoyo, LoadFieldsAddUpAndMeetTheirEndForces)
         double Fi, Mi, Fd, Md, e0[4] = {0, 0, 0, 0}, eL[4] = {0, 0, 0, 0};
         auto campo = [&](double x, double *f) {
             if (c.tipo == 0) bflex_campo_carga_uniforme(q, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, f);
-            else if (c.tipo == 1) bflex_campo_carga_trapecial(q, c.a, 2 * q, c.c, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, f);
+            else if (c.tipo == 1)
+                bflex_campo_carga_trapecial(q, c.a, 2 * q, c.c, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, f);
             else bflex_campo_carga_puntual(q, c.a, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, f);
         };
         if (c.tipo == 0) bflex_carga_uniforme(q, 1., 0.6, 0., E, I, G, Ac, K, b, L, &Fi, &Mi, &Fd, &Md);
-        else if (c.tipo == 1) bflex_carga_trapecial(q, c.a, 2 * q, c.c, 1., 0.6, 0., E, I, G, Ac, K, b, L, &Fi, &Mi, &Fd, &Md);
+        else if (c.tipo == 1)
+            bflex_carga_trapecial(q, c.a, 2 * q, c.c, 1., 0.6, 0., E, I, G, Ac, K, b, L, &Fi, &Mi, &Fd, &Md);
         else bflex_carga_puntual(q, c.a, 1., 0.6, 0., E, I, G, Ac, K, b, L, &Fi, &Mi, &Fd, &Md);
         campo(0., e0);
         campo(L, eL);
