@@ -95,7 +95,9 @@ BOOL frbah_campo(const bahorzinc_t *b, const double u[6], const fr_carga_t *carg
     double lo[3], le[3];
     local(u, b->dxorg, b->dyorg, lo);
     local(u + 3, b->dxext, b->dyext, le);
-    // the ends moved as the stiffness takes them, then each span load with the ends held
+    // the ends moved as the stiffness takes them (its rotation rows carry the
+    // solve's rotations with their sign changed, hence -g), then each span
+    // load with the ends held
     double f[4] = {0, 0, 0, 0}, t[3] = {0, 0, 0}, fc[4] = {0, 0, 0, 0}, tc[3] = {0, 0, 0};
     bflex_campo_extremos(frbah_emp_org(b), frbah_emp_ext(b), b->E, va.I, va.G, va.Av, va.Kflexion, va.ancho, L, lo[0],
                          -lo[2], le[0], -le[2], x, f);
