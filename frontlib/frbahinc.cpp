@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "bflexion.h"
+#include "btorsion.h"
 #include "buf2d.h"
 #include "contperf.h"
 #include "elbahinc.h"
@@ -16,6 +18,8 @@
 #include "velkmath.h"
 
 static size_t pos(uint16_t i, uint16_t j) { return i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j; }
+
+static int valores_carga(uint16_t codigo);
 
 // ---- derived values
 double frbah_emp_org(const bahorzinc_t *b) { return b->aplicar_empotramientos_a_matriz_rigidez == 'N' ? 1. : b->EmpOrg; }
@@ -73,6 +77,69 @@ void frbah_estif(const bahorzinc_t *b, double *estif)
     FR_ASERTO(cont == 21);
     for (int i = 21; i < 45; i++) estif[i] = 0.;   // the floor's variables get no stiffness
     if (K != NULL) vmatr_libera_msim(K);
+}
+
+// ---- the values along a bar on its support
+BOOL frbah_campo(const bahorzinc_t *b, const double u[6], const fr_carga_t *cargas, uint32_t num_cargas,
+                 uint16_t hip, double x, double v[5])
+{
+    const valores_t va = valores(b);
+    if (!(va.Kflexion > 1e-6) || va.isostatica) return FALSO;
+    const double c = b->cos, s = b->sen, e = va.excentricidad, L = b->longitud;
+    // the local end values (deflection of the strip's line, twist, bending rotation)
+    auto local = [&](const double *g, double dx, double dy, double l[3]) {
+        l[1] = c * g[1] + s * g[2];
+        l[0] = g[0] + dy * g[1] - dx * g[2] + e * l[1];
+        l[2] = -s * g[1] + c * g[2];
+    };
+    double lo[3], le[3];
+    local(u, b->dxorg, b->dyorg, lo);
+    local(u + 3, b->dxext, b->dyext, le);
+    // the ends moved as the stiffness takes them (its rotation rows carry the
+    // solve's rotations with their sign changed, hence -g), then each span
+    // load with the ends held
+    double f[4] = {0, 0, 0, 0}, t[3] = {0, 0, 0}, fc[4] = {0, 0, 0, 0}, tc[3] = {0, 0, 0};
+    bflex_campo_extremos(frbah_emp_org(b), frbah_emp_ext(b), b->E, va.I, va.G, va.Av, va.Kflexion, va.ancho, L, lo[0],
+                         -lo[2], le[0], -le[2], x, f);
+    btors_campo_extremos(va.G, va.J, va.Ktorsion, va.ancho, L, lo[1], le[1], x, t);
+    for (uint32_t k = 0; cargas != NULL && k < num_cargas; k++) {
+        const fr_carga_t &cg = cargas[k];
+        const int n = valores_carga(cg.codigo);
+        if (cg.hip != hip || cg.codigo > 0x105 || n < 0 || cg.num_valores != n + 7) continue;
+        const double *q = cg.valores, coef = cg.valores[n + FRBAH_COEF_REDISTRIBUCION];
+#define FLEX b->EmpOrg, b->EmpExt, coef, b->E, va.I, va.G, va.Av, va.Kflexion, va.ancho, L, x, fc
+#define TORS va.G, va.J, va.Ktorsion, va.ancho, L, x, tc
+        switch (cg.codigo) {
+        case 0x101:
+            bflex_campo_carga_uniforme(q[0], FLEX);
+            btors_campo_carga_uniforme(-q[0] * e, TORS);
+            break;
+        case 0x102:
+        case 0x103:
+        case 0x104: {
+            const double q1 = cg.codigo == 0x103 ? 0. : q[0], q2 = cg.codigo == 0x104 ? 0. : q[0];
+            bflex_campo_carga_trapecial(q1, q[1], q2, q[2], FLEX);
+            btors_campo_carga_trapecial(-q1 * e, q[1], -q2 * e, q[2], TORS);
+            break;
+        }
+        default:
+            bflex_campo_carga_puntual(q[0], q[1], FLEX);
+            btors_campo_momento_puntual(-q[0] * e, q[1], TORS);
+            break;
+        }
+#undef FLEX
+#undef TORS
+    }
+    // the load rows hold the held ends' forces as their end actions: the
+    // loads' fields enter with the opposite sign
+    for (int i = 0; i < 4; i++) f[i] -= fc[i];
+    for (int i = 0; i < 3; i++) t[i] -= tc[i];
+    v[0] = -f[2];               // shear
+    v[1] = f[3];                // bending moment
+    v[2] = -(t[2] + e * f[2]);  // torque about the axis: the twist's and the strip's shear off it
+    v[3] = f[0] - e * t[0];     // deflection of the axis
+    v[4] = f[1] - e * t[1];     // its slope
+    return CIERTO;
 }
 
 // ---- reading

@@ -96,3 +96,12 @@ void frbah_estif(const bahorzinc_t *barra, double *estif);   // 45 values, the f
 void frbah_rigideces(const bahorzinc_t *barra, double *EI, double *GAv);
 // The compact form of a load; FALSO for the nodal loads, never written back.
 BOOL frbah_copia_compacta(fr_buffer_t *buf, const fr_carga_t *carga);
+// The values at x along a bar on its support ('S', subgrade modulus above
+// 1e-6) from the element's own solution: the unloaded beam and twisted bar
+// with the ends at the node values u (w, rx, ry of the origin node, then of
+// the extremity's) plus each span load of hypothesis hip with the ends
+// held.  v: shear, bending moment, torque about the axis, deflection and
+// slope of the axis, with the signs of the values of a bar without support.
+// FALSO (v untouched) for any other bar.
+BOOL frbah_campo(const bahorzinc_t *barra, const double u[6], const fr_carga_t *cargas, uint32_t num_cargas,
+                 uint16_t hip, double x, double v[5]);

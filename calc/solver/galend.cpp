@@ -289,6 +289,8 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 e.cosGiro = b->cos, e.senGiro = b->sen, e.longitud = b->longitud;
                 frbah_rigideces(b, &e.EI, &e.GAv);
                 e.balasto = b->modulo_balasto;
+                e.barra = *b;
+                e.barra.seccion = NULL;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             for (double x : e.estif)

@@ -166,6 +166,7 @@
 #include <vector>
 
 #include "plat_base.h"
+#include "frbahinc.h"
 #include "frtipos.h"
 #include "frtrian6.h"
 #include "modal.h"
@@ -222,6 +223,7 @@ typedef struct {
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
     std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored
+    bahorzinc_t barra;               // a horizontal bar: its record, without its section contour
 } gal_elemento_t;
 
 // A sub-structure as condensed.

@@ -1,5 +1,8 @@
 // galresul.cpp - the solver's results: values at the force points and the
 // result files DES, EHP and EPG.
+// A horizontal bar on elastic soil takes its values from the element's own
+// solution along it (frbah_campo), not from statics: its soil carries part
+// of the load, and skipping such bars left foundation beams with no forces.
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
@@ -533,8 +536,19 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
 {
     const uint16_t nv = (e->tipo >= 1 && e->tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo)) : 0);
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
-    if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf && e->balasto == 0.0) {
-        valores_barra(s, e, hip, p, valores);
+    if (e->tipo == FR_BAHORZINC && e->nevab == 9 && p < e->num_puntos_esf) {
+        if (e->balasto > 0.0) {
+            // on its support: the element's own solution along it
+            double u[6];
+            for (int i = 0; i < 6; i++) u[i] = gal_desplazamiento(s, hip, (uint32_t)e->locel[i]);
+            const double t = !e->posRel.empty() ? e->posRel[p]
+                             : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
+            if (frbah_campo(&e->barra, u, e->cargas.data(), (uint32_t)e->cargas.size(), hip, t * e->longitud,
+                            valores))
+                return;
+        }
+        // a support too weak for the stiffness to take it is left out here too
+        if (e->balasto <= 1e-6) valores_barra(s, e, hip, p, valores);
         return;
     }
     if (e->tipo == FR_TRIANG6 && e->nevab == 36 && p < e->num_puntos_esf && p < 3) {

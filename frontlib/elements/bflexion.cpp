@@ -347,14 +347,28 @@ static double cortante_cb(const void *w, const void *o, double Kc, double x)
 
 static double flector_cb(const void *o, double Kf, double x) { return bflex_flector((const bflex_solucion_t *)o, Kf, x); }
 
+// The field at xc of a solve's segments (the one up to xc, the origin side
+// at a split): deflection, its slope, shear and moment added to campo.
+static void suma_campo(int n, double Kf, double Kc, const double *xs, bflex_solucion_t *const *w,
+                       bflex_solucion_t *const *o, double xc, double *campo)
+{
+    int t = 0;
+    while (t < n - 1 && xc > xs[t]) t++;
+    campo[0] += bflex_valor(w[t], xc);
+    campo[1] += bflex_derivada(w[t], xc);
+    campo[2] += bflex_cortante(w[t], o[t], Kc, xc);
+    campo[3] += bflex_flector(o[t], Kf, xc);
+}
+
 static void extremos(int n, double k1, double k2, double Kf, double Kc, double Kb, double L, const double *xs,
                      const double *Fext, const double *Mext, const polinomio_t *const *q, double *Fizq,
-                     double *Mizq, double *Fder, double *Mder)
+                     double *Mizq, double *Fder, double *Mder, double xc = 0., double *campo = NULL)
 {
     bflex_solucion_t *w[3] = {NULL, NULL, NULL}, *o[3] = {NULL, NULL, NULL};
     resuelve(n, k1, k2, Kf, Kc, Kb, L, 0., 0., 0., 0., xs, Fext, Mext, q, w, o);
     elem_fuerzas_extremos(1, Kf, Kc, L, w[0], o[0], w[n - 1], o[n - 1], cortante_cb, flector_cb, Fizq, Mizq, Fder,
                           Mder);
+    if (campo != NULL) suma_campo(n, Kf, Kc, xs, w, o, xc, campo);
     for (int t = 0; t < n; t++) {
         bflex_libera_solucion(&w[t]);
         bflex_libera_solucion(&o[t]);
@@ -370,9 +384,9 @@ static void pon_cero(double *Fizq, double *Mizq, double *Fder, double *Mder)
     *Fizq = *Mizq = *Fder = *Mder = 0.;
 }
 
-void bflex_carga_uniforme(double q, double k1, double k2, double coef_redistribucion, double E, double I,
+static void carga_uniforme(double q, double k1, double k2, double coef_redistribucion, double E, double I,
                           double G, double Av, double K, double b, double L, double *Fizq, double *Mizq,
-                          double *Fder, double *Mder)
+                          double *Fder, double *Mder, double xc, double *campo)
 {
     pon_cero(Fizq, Mizq, Fder, Mder);
     if (!vflex_carga_significativa(q, 0., q, L)) return;
@@ -381,13 +395,13 @@ void bflex_carga_uniforme(double q, double k1, double k2, double coef_redistribu
     vflex_reduce_empotramiento(&k1, &k2, coef_redistribucion);
     polinomio_t *p = pol_crea_coefs(0, q);
     const polinomio_t *qs[1] = {p};
-    extremos(1, k1, k2, Kf, Kc, Kb, L, NULL, NULL, NULL, qs, Fizq, Mizq, Fder, Mder);
+    extremos(1, k1, k2, Kf, Kc, Kb, L, NULL, NULL, NULL, qs, Fizq, Mizq, Fder, Mder, xc, campo);
     libera_pol(&p);
 }
 
-void bflex_carga_trapecial(double q1, double x1, double q2, double x2, double k1, double k2,
+static void carga_trapecial(double q1, double x1, double q2, double x2, double k1, double k2,
                            double coef_redistribucion, double E, double I, double G, double Av, double K, double b,
-                           double L, double *Fizq, double *Mizq, double *Fder, double *Mder)
+                           double L, double *Fizq, double *Mizq, double *Fder, double *Mder, double xc, double *campo)
 {
     pon_cero(Fizq, Mizq, Fder, Mder);
     BOOL procesa = vflex_recorta_carga_repartida(&q1, &x1, &q2, &x2, L, Fizq, Mizq, Fder, Mder);
@@ -402,25 +416,25 @@ void bflex_carga_trapecial(double q1, double x1, double q2, double x2, double k1
     if (x1 > 0. && x2 >= L) {
         const polinomio_t *qs[2] = {NULL, p};
         double xs[1] = {x1};
-        extremos(2, k1, k2, Kf, Kc, Kb, L, xs, cero, cero, qs, Fizq, Mizq, Fder, Mder);
+        extremos(2, k1, k2, Kf, Kc, Kb, L, xs, cero, cero, qs, Fizq, Mizq, Fder, Mder, xc, campo);
     } else if (x1 > 0.) {
         const polinomio_t *qs[3] = {NULL, p, NULL};
         double xs[2] = {x1, x2};
-        extremos(3, k1, k2, Kf, Kc, Kb, L, xs, cero, cero, qs, Fizq, Mizq, Fder, Mder);
+        extremos(3, k1, k2, Kf, Kc, Kb, L, xs, cero, cero, qs, Fizq, Mizq, Fder, Mder, xc, campo);
     } else if (x2 >= L) {
         const polinomio_t *qs[1] = {p};
-        extremos(1, k1, k2, Kf, Kc, Kb, L, NULL, NULL, NULL, qs, Fizq, Mizq, Fder, Mder);
+        extremos(1, k1, k2, Kf, Kc, Kb, L, NULL, NULL, NULL, qs, Fizq, Mizq, Fder, Mder, xc, campo);
     } else {
         const polinomio_t *qs[2] = {p, NULL};
         double xs[1] = {x2};
-        extremos(2, k1, k2, Kf, Kc, Kb, L, xs, cero, cero, qs, Fizq, Mizq, Fder, Mder);
+        extremos(2, k1, k2, Kf, Kc, Kb, L, xs, cero, cero, qs, Fizq, Mizq, Fder, Mder, xc, campo);
     }
     libera_pol(&p);
 }
 
-void bflex_carga_puntual(double P, double x, double k1, double k2, double coef_redistribucion, double E, double I,
+static void carga_puntual(double P, double x, double k1, double k2, double coef_redistribucion, double E, double I,
                          double G, double Av, double K, double b, double L, double *Fizq, double *Mizq,
-                         double *Fder, double *Mder)
+                         double *Fder, double *Mder, double xc, double *campo)
 {
     pon_cero(Fizq, Mizq, Fder, Mder);
     BOOL procesa = vflex_recorta_carga_puntual(P, x, L, Fizq, Mizq, Fder, Mder);
@@ -431,5 +445,64 @@ void bflex_carga_puntual(double P, double x, double k1, double k2, double coef_r
     vflex_reduce_empotramiento(&k1, &k2, coef_redistribucion);
     double xs[1] = {x}, F[1] = {P}, M[1] = {0.};
     const polinomio_t *qs[2] = {NULL, NULL};
-    extremos(2, k1, k2, Kf, Kc, Kb, L, xs, F, M, qs, Fizq, Mizq, Fder, Mder);
+    extremos(2, k1, k2, Kf, Kc, Kb, L, xs, F, M, qs, Fizq, Mizq, Fder, Mder, xc, campo);
+}
+
+void bflex_carga_uniforme(double q, double k1, double k2, double coef_redistribucion, double E, double I,
+                          double G, double Av, double K, double b, double L, double *Fizq, double *Mizq,
+                          double *Fder, double *Mder)
+{
+    carga_uniforme(q, k1, k2, coef_redistribucion, E, I, G, Av, K, b, L, Fizq, Mizq, Fder, Mder, 0., NULL);
+}
+
+void bflex_carga_trapecial(double q1, double x1, double q2, double x2, double k1, double k2,
+                           double coef_redistribucion, double E, double I, double G, double Av, double K, double b,
+                           double L, double *Fizq, double *Mizq, double *Fder, double *Mder)
+{
+    carga_trapecial(q1, x1, q2, x2, k1, k2, coef_redistribucion, E, I, G, Av, K, b, L, Fizq, Mizq, Fder, Mder, 0.,
+                    NULL);
+}
+
+void bflex_carga_puntual(double P, double x, double k1, double k2, double coef_redistribucion, double E, double I,
+                         double G, double Av, double K, double b, double L, double *Fizq, double *Mizq,
+                         double *Fder, double *Mder)
+{
+    carga_puntual(P, x, k1, k2, coef_redistribucion, E, I, G, Av, K, b, L, Fizq, Mizq, Fder, Mder, 0., NULL);
+}
+
+void bflex_campo_carga_uniforme(double q, double k1, double k2, double coef_redistribucion, double E, double I,
+                                double G, double Av, double K, double b, double L, double xc, double campo[4])
+{
+    double F1, M1, F2, M2;
+    carga_uniforme(q, k1, k2, coef_redistribucion, E, I, G, Av, K, b, L, &F1, &M1, &F2, &M2, xc, campo);
+}
+
+void bflex_campo_carga_trapecial(double q1, double x1, double q2, double x2, double k1, double k2,
+                                 double coef_redistribucion, double E, double I, double G, double Av, double K,
+                                 double b, double L, double xc, double campo[4])
+{
+    double F1, M1, F2, M2;
+    carga_trapecial(q1, x1, q2, x2, k1, k2, coef_redistribucion, E, I, G, Av, K, b, L, &F1, &M1, &F2, &M2, xc,
+                    campo);
+}
+
+void bflex_campo_carga_puntual(double P, double x, double k1, double k2, double coef_redistribucion, double E,
+                               double I, double G, double Av, double K, double b, double L, double xc,
+                               double campo[4])
+{
+    double F1, M1, F2, M2;
+    carga_puntual(P, x, k1, k2, coef_redistribucion, E, I, G, Av, K, b, L, &F1, &M1, &F2, &M2, xc, campo);
+}
+
+void bflex_campo_extremos(double k1, double k2, double E, double I, double G, double Av, double K, double b,
+                          double L, double d1, double g1, double d2, double g2, double xc, double campo[4])
+{
+    double Kf, Kc, Kb;
+    bflex_rigideces(E, I, G, Av, K, b, &Kf, &Kc, &Kb);
+    if (!(L >= 0.001)) L = 0.001;
+    bflex_solucion_t *w = NULL, *o = NULL;
+    bflex_resuelve_tramo(k1, k2, Kf, Kc, Kb, L, d1, g1, d2, g2, NULL, &w, &o);
+    suma_campo(1, Kf, Kc, NULL, &w, &o, xc, campo);
+    bflex_libera_solucion(&w);
+    bflex_libera_solucion(&o);
 }

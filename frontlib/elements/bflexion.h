@@ -66,3 +66,20 @@ void bflex_carga_trapecial(double q1, double x1, double q2, double x2, double k1
 void bflex_carga_puntual(double P, double x, double k1, double k2, double coef_redistribucion, double E, double I,
                          double G, double Av, double K, double b, double L, double *Fizq, double *Mizq,
                          double *Fder, double *Mder);
+
+// The field at xc of the same solves, for the values along the beam: the
+// deflection, its slope, the shear Q and the moment M (bflex_cortante,
+// bflex_flector) added to campo.  A load with both ends held, as its end
+// forces take it (nothing for a load the clipping sends to the ends); the
+// unloaded beam with imposed end values d1 g1 d2 g2, as the stiffness takes it.
+// At a split point the origin side's segment.
+void bflex_campo_carga_uniforme(double q, double k1, double k2, double coef_redistribucion, double E, double I,
+                                double G, double Av, double K, double b, double L, double xc, double campo[4]);
+void bflex_campo_carga_trapecial(double q1, double x1, double q2, double x2, double k1, double k2,
+                                 double coef_redistribucion, double E, double I, double G, double Av, double K,
+                                 double b, double L, double xc, double campo[4]);
+void bflex_campo_carga_puntual(double P, double x, double k1, double k2, double coef_redistribucion, double E,
+                               double I, double G, double Av, double K, double b, double L, double xc,
+                               double campo[4]);
+void bflex_campo_extremos(double k1, double k2, double E, double I, double G, double Av, double K, double b,
+                          double L, double d1, double g1, double d2, double g2, double xc, double campo[4]);

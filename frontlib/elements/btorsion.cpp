@@ -227,17 +227,31 @@ void btors_matriz_rigidez(double G, double J, double K, double b, double L, uint
     ELEM_ASERTO(fabs(m1 - m2) < .00001);
 }
 
+// The field at xc of a solve's segments (the origin side at a split): the
+// twist, its derivative and the torque added to campo.
+static void suma_campo(int n, double Kt, const double *xs, btors_solucion_t *const *o, double xc, double *campo)
+{
+    int t = 0;
+    while (t < n - 1 && xc > xs[t]) t++;
+    campo[0] += btors_valor(o[t], xc);
+    campo[1] += btors_derivada(o[t], xc);
+    campo[2] += btors_torsor(o[t], Kt, xc);
+}
+
 static void torsores_extremos(int n, double Kt, double Kb, double L, const double *xs, const double *Text,
-                              const polinomio_t *const *m, double *Tizq, double *Tder)
+                              const polinomio_t *const *m, double *Tizq, double *Tder, double xc = 0.,
+                              double *campo = NULL)
 {
     btors_solucion_t *o[3] = {NULL, NULL, NULL};
     resuelve(n, Kt, Kb, L, xs, Text, 0., 0., m, o);
     *Tizq -= btors_torsor(o[0], Kt, 0.);
     *Tder += btors_torsor(o[n - 1], Kt, L);
+    if (campo != NULL) suma_campo(n, Kt, xs, o, xc, campo);
     for (int t = 0; t < n; t++) btors_libera_solucion(&o[t]);
 }
 
-void btors_carga_uniforme(double m, double G, double J, double K, double b, double L, double *Tizq, double *Tder)
+static void carga_uniforme(double m, double G, double J, double K, double b, double L, double *Tizq, double *Tder,
+                           double xc, double *campo)
 {
     ELEM_ASERTO_PUNTERO(Tizq);
     ELEM_ASERTO_PUNTERO(Tder);
@@ -247,12 +261,12 @@ void btors_carga_uniforme(double m, double G, double J, double K, double b, doub
     btors_rigideces(G, J, K, b, &Kt, &Kb);
     polinomio_t *p = pol_crea_coefs(0, m);
     const polinomio_t *ms[1] = {p};
-    torsores_extremos(1, Kt, Kb, L, NULL, NULL, ms, Tizq, Tder);
+    torsores_extremos(1, Kt, Kb, L, NULL, NULL, ms, Tizq, Tder, xc, campo);
     libera_pol(&p);
 }
 
-void btors_carga_trapecial(double m1, double x1, double m2, double x2, double G, double J, double K, double b,
-                           double L, double *Tizq, double *Tder)
+static void carga_trapecial(double m1, double x1, double m2, double x2, double G, double J, double K, double b,
+                           double L, double *Tizq, double *Tder, double xc, double *campo)
 {
     ELEM_ASERTO_PUNTERO(Tizq);
     ELEM_ASERTO_PUNTERO(Tder);
@@ -265,24 +279,24 @@ void btors_carga_trapecial(double m1, double x1, double m2, double x2, double G,
     if (x1 > 0. && x2 >= L) {
         const polinomio_t *ms[2] = {NULL, p};
         double xs[1] = {x1};
-        torsores_extremos(2, Kt, Kb, L, xs, cero, ms, Tizq, Tder);
+        torsores_extremos(2, Kt, Kb, L, xs, cero, ms, Tizq, Tder, xc, campo);
     } else if (x1 > 0.) {
         const polinomio_t *ms[3] = {NULL, p, NULL};
         double xs[2] = {x1, x2};
-        torsores_extremos(3, Kt, Kb, L, xs, cero, ms, Tizq, Tder);
+        torsores_extremos(3, Kt, Kb, L, xs, cero, ms, Tizq, Tder, xc, campo);
     } else if (x2 >= L) {
         const polinomio_t *ms[1] = {p};
-        torsores_extremos(1, Kt, Kb, L, NULL, NULL, ms, Tizq, Tder);
+        torsores_extremos(1, Kt, Kb, L, NULL, NULL, ms, Tizq, Tder, xc, campo);
     } else {
         const polinomio_t *ms[2] = {p, NULL};
         double xs[1] = {x2};
-        torsores_extremos(2, Kt, Kb, L, xs, cero, ms, Tizq, Tder);
+        torsores_extremos(2, Kt, Kb, L, xs, cero, ms, Tizq, Tder, xc, campo);
     }
     libera_pol(&p);
 }
 
-void btors_momento_puntual(double T, double x, double G, double J, double K, double b, double L, double *Tizq,
-                           double *Tder)
+static void momento_puntual(double T, double x, double G, double J, double K, double b, double L, double *Tizq,
+                           double *Tder, double xc, double *campo)
 {
     ELEM_ASERTO_PUNTERO(Tizq);
     ELEM_ASERTO_PUNTERO(Tder);
@@ -291,5 +305,54 @@ void btors_momento_puntual(double T, double x, double G, double J, double K, dou
     btors_rigideces(G, J, K, b, &Kt, &Kb);
     double xs[1] = {x}, Ts[1] = {T};
     const polinomio_t *ms[2] = {NULL, NULL};
-    torsores_extremos(2, Kt, Kb, L, xs, Ts, ms, Tizq, Tder);
+    torsores_extremos(2, Kt, Kb, L, xs, Ts, ms, Tizq, Tder, xc, campo);
+}
+
+void btors_carga_uniforme(double m, double G, double J, double K, double b, double L, double *Tizq, double *Tder)
+{
+    carga_uniforme(m, G, J, K, b, L, Tizq, Tder, 0., NULL);
+}
+
+void btors_carga_trapecial(double m1, double x1, double m2, double x2, double G, double J, double K, double b,
+                           double L, double *Tizq, double *Tder)
+{
+    carga_trapecial(m1, x1, m2, x2, G, J, K, b, L, Tizq, Tder, 0., NULL);
+}
+
+void btors_momento_puntual(double T, double x, double G, double J, double K, double b, double L, double *Tizq,
+                           double *Tder)
+{
+    momento_puntual(T, x, G, J, K, b, L, Tizq, Tder, 0., NULL);
+}
+
+void btors_campo_carga_uniforme(double m, double G, double J, double K, double b, double L, double xc,
+                                double campo[3])
+{
+    double T1, T2;
+    carga_uniforme(m, G, J, K, b, L, &T1, &T2, xc, campo);
+}
+
+void btors_campo_carga_trapecial(double m1, double x1, double m2, double x2, double G, double J, double K, double b,
+                                 double L, double xc, double campo[3])
+{
+    double T1 = 0., T2 = 0.;
+    carga_trapecial(m1, x1, m2, x2, G, J, K, b, L, &T1, &T2, xc, campo);
+}
+
+void btors_campo_momento_puntual(double T, double x, double G, double J, double K, double b, double L, double xc,
+                                 double campo[3])
+{
+    double T1 = 0., T2 = 0.;
+    momento_puntual(T, x, G, J, K, b, L, &T1, &T2, xc, campo);
+}
+
+void btors_campo_extremos(double G, double J, double K, double b, double L, double g1, double g2, double xc,
+                          double campo[3])
+{
+    double Kt, Kb;
+    btors_rigideces(G, J, K, b, &Kt, &Kb);
+    btors_solucion_t *o = NULL;
+    btors_resuelve_tramo(Kt, Kb, L, g1, g2, NULL, &o);
+    suma_campo(1, Kt, NULL, &o, xc, campo);
+    btors_libera_solucion(&o);
 }

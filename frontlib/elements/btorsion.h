@@ -52,3 +52,16 @@ void btors_carga_trapecial(double m1, double x1, double m2, double x2, double G,
                            double L, double *Tizq, double *Tder);
 void btors_momento_puntual(double T, double x, double G, double J, double K, double b, double L, double *Tizq,
                            double *Tder);
+
+// The field at xc of the same solves: the twist, its derivative and the
+// torque added to campo.  A load with both ends held, as its end torques
+// take it (nothing for a load the clipping sends to the ends); the unloaded
+// bar with end twists g1, g2.  At a split point the origin side's segment.
+void btors_campo_carga_uniforme(double m, double G, double J, double K, double b, double L, double xc,
+                                double campo[3]);
+void btors_campo_carga_trapecial(double m1, double x1, double m2, double x2, double G, double J, double K, double b,
+                                 double L, double xc, double campo[3]);
+void btors_campo_momento_puntual(double T, double x, double G, double J, double K, double b, double L, double xc,
+                                 double campo[3]);
+void btors_campo_extremos(double G, double J, double K, double b, double L, double g1, double g2, double xc,
+                          double campo[3]);

@@ -304,3 +304,76 @@ TEST_F(BarraHorizontal, IdaYVuelta)
 }
 
 }   // namespace
+
+// ---- the values along a bar on its support meet the element's own end
+// actions K u - f: at the origin the actions of the origin node, at the
+// extremity those of the extremity's with their sign changed (the origin
+// side on the rest), reduced to the bar's offset ends; the deflection of
+// the axis there the nodes' w + dy rx - dx ry.  On a centred strip and on
+// one off the axis (its shear then turns about the axis), with offsets and
+// every span load.
+struct caso_campo_t {
+    const char *nombre;
+    char tipo;
+    double izq, der;
+    double dorg[2], dext[2];
+};
+
+class CampoSobreSuelo : public BarraHorizontal, public ::testing::WithParamInterface<caso_campo_t> {};
+
+TEST_P(CampoSobreSuelo, CumpleSusAccionesExtremas)
+{
+    const caso_campo_t c = GetParam();
+    Barra r;
+    r.tipo = c.tipo, r.balasto = 3000, r.izq = c.izq, r.der = c.der;
+    r.org[0] = 1, r.org[1] = 2, r.ext[0] = 1 + 0.6 * 5, r.ext[1] = 2 + 0.8 * 5;
+    r.dorg[0] = c.dorg[0], r.dorg[1] = c.dorg[1], r.dext[0] = c.dext[0], r.dext[1] = c.dext[1];
+    Bytes cargas;
+    cargas.u16(5);
+    for (const Bytes &k : {sin_sismo(0x101, {-2}), sin_sismo(0x102, {-3, 0.8, 2.9}), sin_sismo(0x103, {-4, 1.1, 4.2}),
+                           sin_sismo(0x104, {-1.5, 0.3, 3.6}), sin_sismo(0x105, {-6, 2.3})})
+        cargas.s += k.s.substr(2);   // each without its own count
+    pon(bytes_bah(r, 109, cargas));
+    vars_locel_t *v = lee(109, 1, FALSO, 9);
+    const bahorzinc_t *b = barra();
+    ASSERT_EQ(datos.num_cargas, 5u);
+    const double u[6] = {-0.004, 0.0012, -0.0007, -0.003, -0.0009, 0.0015};
+    double q[6];
+    for (int i = 0; i < 6; i++) {
+        q[i] = -eload[i];
+        for (int j = 0; j < 6; j++) q[i] += estif[i <= j ? j * (j + 1) / 2 + i : i * (i + 1) / 2 + j] * u[j];
+    }
+    const double cs = b->cos, sn = b->sen, L = b->longitud;
+    // V, M and T of a node's actions at the bar's end, and that end's deflection
+    auto esperado = [&](int base, double dx, double dy, double signo, double e[4]) {
+        const double Mx = q[base + 1] - dy * q[base], My = q[base + 2] + dx * q[base];
+        e[0] = signo * q[base];
+        e[1] = signo * (-Mx * sn + My * cs);
+        e[2] = signo * (Mx * cs + My * sn);
+        e[3] = u[base] + dy * u[base + 1] - dx * u[base + 2];
+    };
+    double e0[4], eL[4], v0[5], vL[5];
+    esperado(0, b->dxorg, b->dyorg, 1, e0);
+    esperado(3, b->dxext, b->dyext, -1, eL);
+    ASSERT_TRUE(frbah_campo(b, u, datos.datosCargas, datos.num_cargas, 0, 0., v0));
+    ASSERT_TRUE(frbah_campo(b, u, datos.datosCargas, datos.num_cargas, 0, L, vL));
+    const double escala[4] = {std::fabs(q[0]) + std::fabs(q[3]), 10, 10, 0.004};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_NEAR(v0[k], e0[k], 1e-8 * escala[k]) << c.nombre << ", valor " << k;
+        EXPECT_NEAR(vL[k], eL[k], 1e-8 * escala[k]) << c.nombre << ", valor " << k;
+    }
+    // another hypothesis has none of the loads; without a support there is no field
+    double otra[5];
+    ASSERT_TRUE(frbah_campo(b, u, datos.datosCargas, datos.num_cargas, 1, 0., otra));
+    EXPECT_NE(otra[0], v0[0]);
+    bahorzinc_t sinSuelo = *b;
+    sinSuelo.modulo_balasto = 0;
+    EXPECT_FALSE(frbah_campo(&sinSuelo, u, NULL, 0, 0, 0., otra));
+    fr_libera_datos_elem(v, &datos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fajas, CampoSobreSuelo,
+                         ::testing::Values(caso_campo_t{"centrada", 'R', 0.15, 0.15, {0, 0}, {0, 0}},
+                                           caso_campo_t{"centrada, extremos desviados", 'R', 0.15, 0.15, {0.2, -0.1},
+                                                        {-0.15, 0.25}},
+                                           caso_campo_t{"fuera del eje", 'G', 0.6, 0.2, {0.2, -0.1}, {-0.15, 0.25}}));

@@ -62,6 +62,8 @@ protected:
     uint16_t maxNevab = 12;
     uint16_t numSubEstructuras = 0;         // records of PARAMETR.SST, written by the test
     char tipoBarra = 'R';                   // the next horizontal bars' section: 'R', or 'L' in a slab
+    double balastoBarra = 0;                // their subgrade modulus (0: no support)
+    double desvioBarra[4] = {0, 0, 0, 0};   // their ends' offsets: dx, dy of the origin, of the extremity
 
     void SetUp() override
     {
@@ -140,6 +142,8 @@ protected:
         r.EmpOrg = empOrg, r.EmpExt = empExt;
         r.b = b, r.h = h;
         r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = tipoBarra == 'L' ? b / 4 : b / 2;
+        r.modulo_balasto = balastoBarra;
+        r.dxorg = desvioBarra[0], r.dyorg = desvioBarra[1], r.dxext = desvioBarra[2], r.dyext = desvioBarra[3];
         vars_locel_t *v = locel_crea();
         fr_vars_anyade_nudo(v, (int32_t)nOrg);
         fr_vars_anyade_nudo(v, (int32_t)nExt);

@@ -16,6 +16,10 @@ model this script builds the stiffness again from textbook elements:
   - horizontal bars: the grillage element (Timoshenko bending with
     rotational springs k/(1 - k) Km at semi-rigid ends, condensed, and
     St Venant torsion), turned by the bar's direction in plan;
+  - horizontal bars on elastic soil (rigid ends, the strip centred): the
+    Timoshenko beam on a Winkler bed k b solved as a first-order system by
+    its transfer matrix (scipy.linalg.expm), and the twist on the bed's
+    rotational stiffness k b^3/12 in hyperbolic functions;
   - six-node triangles: the flat shell of the plane-stress triangle and the
     thick plate with the assumed transverse shear tied along the sides;
 
@@ -33,7 +37,8 @@ actions K u - f of each element:
       above the cut on the part below, about the cut's centre;
   horizontal bar (5): shear and bending moment from the forces left of the
       point (sagging +), torsion, the deflection of the Timoshenko beam
-      between the bar's ends and its slope dw/dx;
+      between the bar's ends and its slope dw/dx; on soil the same five
+      values of the exact field, the soil's reaction among the forces;
   3D bar (8): N (tension +), Vy, Vz, T, My, Mz in the bar's axes: the
       action of the part beyond the cut on the part before it; the
       deflections along local y and z of the Timoshenko beam;
@@ -286,6 +291,119 @@ def barra_puntos(e, u, hip):
     return out
 
 
+
+# ---- the horizontal bar on a Winkler bed
+#
+# Up the deflection w, phi the section's slope, M sagging, V the sum of the
+# upward forces left of the cut: w' = phi - V/GAs, phi' = M/EI, M' = V,
+# V' = q - Kb w (q upward per metre, Kb = k b the bed).  The state at x is
+# expm(A x) applied to (w, phi, M, V, 1) at the origin.  The twist t on the
+# bed's k b^3/12: GJ t'' = Kt t, the torque carried across the cut -GJ t'.
+
+def suelo_transferencia(Kf, Kc, Kb, q, x):
+    A = np.zeros((5, 5))
+    A[0, 1], A[0, 3] = 1.0, -1.0 / Kc
+    A[1, 2] = 1.0 / Kf
+    A[2, 3] = 1.0
+    A[3, 0], A[3, 4] = -Kb, q
+    return scipy.linalg.expm(A * x)
+
+
+def suelo_estado(e, w1, p1, w2, p2, q, x):
+    """The state (w, phi, M, V) at x with those end deflections and slopes."""
+    Kf, Kc, Kb, L = e["_EI"], e["_GAs"], e["_Kb"], e["_L"]
+    P = suelo_transferencia(Kf, Kc, Kb, q, L)
+    # unknown M and V at the origin from w and phi at the extremity
+    y0 = np.array([w1, p1, 0.0, 0.0, 1.0])
+    r = np.array([w2, p2]) - P[0:2] @ y0
+    y0[2:4] = np.linalg.solve(P[0:2, 2:4], r)
+    return (suelo_transferencia(Kf, Kc, Kb, q, x) @ y0)[:4]
+
+
+def suelo_acciones(e, w1, p1, w2, p2, q):
+    """The nodes' actions on the beam on (w1, g1, w2, g2), g = -phi."""
+    L = e["_L"]
+    a, b = suelo_estado(e, w1, p1, w2, p2, q, 0.0), suelo_estado(e, w1, p1, w2, p2, q, L)
+    return np.array([a[3], a[2], -b[3], -b[2]])
+
+
+def torsion_suelo(GJ, Kt, L, t1, t2, x):
+    """Twist and its derivative at x with end twists t1, t2."""
+    l = np.sqrt(Kt / GJ)
+    sh = np.sinh(l * L)
+    t = (t1 * np.sinh(l * (L - x)) + t2 * np.sinh(l * x)) / sh
+    dt = l * (-t1 * np.cosh(l * (L - x)) + t2 * np.cosh(l * x)) / sh
+    return t, dt
+
+
+def barra_suelo(e):
+    E, nu, b, h, k = e["E"], e["nu"], e["b"], e["h"], e["balasto"]
+    if e["emp"] != [1, 1]:
+        raise ValueError("barra sobre suelo con extremos semirrigidos")
+    G = E / (2 * (1 + nu))
+    o, x = np.array(e["o"]), np.array(e["e"])
+    L = float(np.hypot(x[0] - o[0], x[1] - o[1]))
+    c, s = (x[0] - o[0]) / L, (x[1] - o[1]) / L
+    e["_EI"], e["_GAs"], e["_Kb"], e["_L"] = E * b * h ** 3 / 12, G * 5.0 / 6.0 * b * h, k * b, L
+    e["_GJ"], e["_Kt"] = G * torsion_rectangulo(b, h), k * b ** 3 / 12
+    Kl = np.zeros((6, 6))
+    flex = [0, 2, 3, 5]
+    for j in range(4):
+        u = np.zeros(4)
+        u[j] = 1.0
+        # g = -phi
+        Kl[np.ix_(flex, [flex[j]])] = suelo_acciones(e, u[0], -u[1], u[2], -u[3], 0.0).reshape(4, 1)
+    GJ, Kt = e["_GJ"], e["_Kt"]
+    for j, (t1, t2) in enumerate(((1.0, 0.0), (0.0, 1.0))):
+        d0, dL = torsion_suelo(GJ, Kt, L, t1, t2, 0.0)[1], torsion_suelo(GJ, Kt, L, t1, t2, L)[1]
+        Kl[1, [1, 4][j]], Kl[4, [1, 4][j]] = -GJ * d0, GJ * dL
+    if not np.allclose(Kl, Kl.T, rtol=1e-9, atol=1e-9 * np.max(np.abs(Kl))):
+        raise ValueError("rigidez de la barra sobre suelo no simetrica")
+    t = np.array([[1, 0, 0], [0, c, s], [0, -s, c]])
+    T = scipy.linalg.block_diag(t, t)
+    e["_Kl"], e["_T"] = Kl, T
+    e["_fl"], e["_q"] = {}, {}
+    for cg in e["cargas"]:
+        if cg["codigo"] != 0x101:
+            raise ValueError("carga de barra %x" % cg["codigo"])
+        f = np.zeros(6)
+        f[flex] = -suelo_acciones(e, 0.0, 0.0, 0.0, 0.0, cg["q"])   # held ends: minus their reactions
+        e["_fl"][cg["hip"]] = e["_fl"].get(cg["hip"], np.zeros(6)) + f
+        e["_q"][cg["hip"]] = e["_q"].get(cg["hip"], 0.0) + cg["q"]
+    K = np.zeros((9, 9))
+    K[:6, :6] = T.T @ Kl @ T
+    cargas = {}
+    for hh, f in e["_fl"].items():
+        g = np.zeros(9)
+        g[:6] = T.T @ f
+        cargas[hh] = g
+    return K, cargas
+
+
+def barra_suelo_puntos(e, u, hip):
+    ul = e["_T"] @ u[:6]
+    q = e["_q"].get(hip, 0.0)
+    L, n = e["_L"], e["puntos"]
+    out = []
+    for p in range(n):
+        x = L * p / (n - 1)
+        w, phi, M, V = suelo_estado(e, ul[0], -ul[2], ul[3], -ul[5], q, x)
+        _, dt = torsion_suelo(e["_GJ"], e["_Kt"], L, ul[1], ul[4], x)
+        out.append([V, M, -e["_GJ"] * dt, w, phi - V / e["_GAs"]])
+    return out
+
+
+def es_barra_suelo(e):
+    return e.get("balasto", 0) > 0
+
+
+def barra_o_suelo(e):
+    return barra_suelo(e) if es_barra_suelo(e) else barra(e)
+
+
+def barra_o_suelo_puntos(e, u, hip):
+    return barra_suelo_puntos(e, u, hip) if es_barra_suelo(e) else barra_puntos(e, u, hip)
+
 def barra3d(e):
     E, nu, b = e["E"], e["nu"], e["b"]
     G = E / (2 * (1 + nu))
@@ -481,7 +599,7 @@ def triangulo_puntos(e, u, hip):
 CONOCIDAS = {}
 
 
-TIPOS = {"pilar": (pilar, pilar_puntos, 6), "barra": (barra, barra_puntos, 5),
+TIPOS = {"pilar": (pilar, pilar_puntos, 6), "barra": (barra_o_suelo, barra_o_suelo_puntos, 5),
          "barra3d": (barra3d, barra3d_puntos, 8),
          "parte": (parte, None, 0), "triangulo": (triangulo, triangulo_puntos, 8)}
 

@@ -79,7 +79,8 @@ protected:
             for (int k = 1; k <= 3; k++) l.push_back(gdl(n, k));
         elems << ",\"o\":" << lista({o[0], o[1], o[2]}) << ",\"e\":" << lista({e[0], e[1], e[2]}) << ",\"b\":" << b
               << ",\"h\":" << h << ",\"E\":" << E << ",\"nu\":" << NU << ",\"emp\":[" << empOrg << "," << empExt
-              << "],\"locel\":" << lista(l) << ",\"puntos\":" << puntos << ",\"pos\":" << numEsf << ",\"cargas\":[";
+              << "],\"balasto\":" << balastoBarra << ",\"locel\":" << lista(l) << ",\"puntos\":" << puntos
+              << ",\"pos\":" << numEsf << ",\"cargas\":[";
         if (q != 0) elems << "{\"hip\":0,\"codigo\":257,\"q\":" << q << "}";
         elems << "]}";
         barra(o, e, nOrg, nExt, parte, b, h, q, empOrg, empExt, puntos);
@@ -231,6 +232,22 @@ TEST_F(Referencia, PorticoEspacialDosPlantas)
     fija(1, {1, 2, 3});
     for (uint32_t i = 0; i < 4; i++) fija(2 + i, {1, 2, 3});
     resuelve_y_escribe("portico_espacial");
+}
+
+// Foundation beams on elastic soil, free at their ends: two in a line along
+// X and one along an oblique line from their shared node, whose bending
+// twists the others; loads on two of them; a stiffer soil under the oblique one.
+TEST_F(Referencia, VigasDeCimentacion)
+{
+    balastoBarra = 2000;
+    const double A[3] = {0, 0, 0}, B[3] = {4, 0, 0}, C[3] = {9, 0, 0}, D[3] = {4 + 0.6 * 5, 0.8 * 5, 0};
+    viga(A, B, 2, 3, 1, 0.5, 0.6, -4, 1, 1, 5);
+    viga(B, C, 3, 4, 1, 0.5, 0.6, 0, 1, 1, 5);
+    balastoBarra = 6000;
+    viga(B, D, 3, 5, 1, 0.4, 0.7, -7, 1, 1, 5);
+    balastoBarra = 0;
+    fija(1, {1, 2, 3});   // the floor part: the bars give it no stiffness
+    resuelve_y_escribe("vigas_cimentacion");
 }
 
 // Two 3D bars in a bent, both far ends fixed, a force in space where they

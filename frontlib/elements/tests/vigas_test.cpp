@@ -307,6 +307,87 @@ TEST(FlexionSobreApoyo, WinklerBeamUnderUniformLoadSinksByQOverK)
     vmatr_libera_msim(m);
 }
 
+// The fields of the loads with the ends held: a strip load over [x1, x2]
+// and the two strips that complete it to the whole span add up to the
+// uniform load's field everywhere (one-, two- and three-segment solves,
+// the split points among the points); the field's end values are the load's
+// end forces (Fizq = -Q(0), Mizq = M(0), Fder = Q(L), Mder = -M(L)) with
+// the deflection held; under a point force the shear jumps by it.
+TEST(FlexionSobreApoyo, LoadFieldsAddUpAndMeetTheirEndForces)
+{
+    const double L = 6., K = 3000., b = 0.6, q = -5., x1 = 1.5, x2 = 4.2;
+    const double xs[] = {0., 0.7, x1, 2.9, x2, 5.3, L};
+    for (double x : xs) {
+        SCOPED_TRACE(x);
+        double u[4] = {0, 0, 0, 0}, t[4] = {0, 0, 0, 0};
+        bflex_campo_carga_uniforme(q, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, u);
+        bflex_campo_carga_trapecial(q, 0., q, x1, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, t);
+        bflex_campo_carga_trapecial(q, x1, q, x2, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, t);
+        bflex_campo_carga_trapecial(q, x2, q, L, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, t);
+        const double w = std::fabs(q / (K * b)), escala[4] = {w, w, std::fabs(q * L), std::fabs(q * L * L)};
+        for (int k = 0; k < 4; k++) EXPECT_NEAR(t[k], u[k], 1e-9 * escala[k]) << k;
+        double m[3] = {0, 0, 0}, n[3] = {0, 0, 0};
+        btors_campo_carga_uniforme(q, G, 0.01, K, b, L, x, m);
+        btors_campo_carga_trapecial(q, 0., q, x1, G, 0.01, K, b, L, x, n);
+        btors_campo_carga_trapecial(q, x1, q, x2, G, 0.01, K, b, L, x, n);
+        btors_campo_carga_trapecial(q, x2, q, L, G, 0.01, K, b, L, x, n);
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(n[k], m[k], 1e-9 * std::max(std::fabs(m[k]), std::fabs(q))) << k;
+    }
+    // the end forces of each load kind against its field at the ends
+    struct caso_t {
+        int tipo;   // 0 uniform, 1 strip, 2 point
+        double a, c;
+    } casos[] = {{0, 0, 0}, {1, 0.9, 3.3}, {1, 0., 2.}, {1, 2.5, L}, {2, 2.2, 0}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.tipo * 100 + c.a);
+        double Fi, Mi, Fd, Md, e0[4] = {0, 0, 0, 0}, eL[4] = {0, 0, 0, 0};
+        auto campo = [&](double x, double *f) {
+            if (c.tipo == 0) bflex_campo_carga_uniforme(q, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, f);
+            else if (c.tipo == 1)
+                bflex_campo_carga_trapecial(q, c.a, 2 * q, c.c, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, f);
+            else bflex_campo_carga_puntual(q, c.a, 1., 0.6, 0., E, I, G, Ac, K, b, L, x, f);
+        };
+        if (c.tipo == 0) bflex_carga_uniforme(q, 1., 0.6, 0., E, I, G, Ac, K, b, L, &Fi, &Mi, &Fd, &Md);
+        else if (c.tipo == 1)
+            bflex_carga_trapecial(q, c.a, 2 * q, c.c, 1., 0.6, 0., E, I, G, Ac, K, b, L, &Fi, &Mi, &Fd, &Md);
+        else bflex_carga_puntual(q, c.a, 1., 0.6, 0., E, I, G, Ac, K, b, L, &Fi, &Mi, &Fd, &Md);
+        campo(0., e0);
+        campo(L, eL);
+        EXPECT_NEAR(e0[0], 0., 1e-12);
+        EXPECT_NEAR(eL[0], 0., 1e-12);
+        EXPECT_NEAR(-e0[2], Fi, 1e-9 * std::fabs(q * L));
+        EXPECT_NEAR(e0[3], Mi, 1e-9 * std::fabs(q * L * L));
+        EXPECT_NEAR(eL[2], Fd, 1e-9 * std::fabs(q * L));
+        EXPECT_NEAR(-eL[3], Md, 1e-9 * std::fabs(q * L * L));
+        if (c.tipo == 2) {
+            double antes[4] = {0, 0, 0, 0}, despues[4] = {0, 0, 0, 0};
+            campo(c.a, antes);
+            campo(c.a + 1e-9, despues);
+            EXPECT_NEAR(despues[2] - antes[2], q, 1e-6 * std::fabs(q));
+            EXPECT_NEAR(despues[0], antes[0], 1e-9 * std::fabs(q / (K * b)));
+        }
+    }
+}
+
+// The unloaded fields with imposed end values reach them: the beam's
+// deflections and the twists at both ends, the rotation at a rigid end.
+TEST(FlexionSobreApoyo, EndFieldsReachTheirEndValues)
+{
+    const double L = 5., K = 4000., b = 0.5;
+    double f0[4] = {0, 0, 0, 0}, fL[4] = {0, 0, 0, 0};
+    bflex_campo_extremos(1., 0.3, E, I, G, Ac, K, b, L, 0.002, -0.001, -0.003, 0.004, 0., f0);
+    bflex_campo_extremos(1., 0.3, E, I, G, Ac, K, b, L, 0.002, -0.001, -0.003, 0.004, L, fL);
+    EXPECT_NEAR(f0[0], 0.002, 1e-12);
+    EXPECT_NEAR(fL[0], -0.003, 1e-12);
+    // the origin is rigid: the section's rotation w' - Q / Kc is the imposed one
+    EXPECT_NEAR(f0[1] - f0[2] / (G * Ac), -0.001, 1e-10);
+    double t0[3] = {0, 0, 0}, tL[3] = {0, 0, 0};
+    btors_campo_extremos(G, 0.01, K, b, L, 0.003, -0.002, 0., t0);
+    btors_campo_extremos(G, 0.01, K, b, L, 0.003, -0.002, L, tL);
+    EXPECT_NEAR(t0[0], 0.003, 1e-12);
+    EXPECT_NEAR(tL[0], -0.002, 1e-12);
+}
+
 // ---- the horizontal bar
 
 struct barra_t {
