@@ -21,9 +21,8 @@
 // or editor, neither here).  Each says once "Opción no disponible en esta
 // versión" and answers what keeps its caller as it was: a member copy is
 // the member itself (freeing a member does nothing here), two members are
-// equal only when they are the same, a member's section is constant with no
-// extent and no name, a code change leaves it alone, and a column gets no
-// plate data.
+// equal only when they are the same, a member has no extent and no name,
+// and a column gets no plate data.
 //
 // The readers of steel members, base-plate data and plate results meet
 // their records only while a job file is read; the file gives no length to
@@ -50,9 +49,6 @@
 // own is freed) and the view says "Opción no disponible en esta versión";
 // the option goes on, where it ended the program with exit code 4 and the
 // floor's unsaved changes were lost.
-//
-// The old profile tables' reader and converter still end the program with
-// exit code 4 (ausentes_tablas.cpp), saying which service is not available.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
 // ausentes_perfil.cpp, ausentes_pantallas.cpp), so

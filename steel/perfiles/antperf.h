@@ -175,6 +175,25 @@ array_t *antperf_convierte_tablas_biblioteca(int32_t codigo_laminados, int32_t c
 // materials' steel codes when all three exist, else NULL.
 array_t *antperf_conversion_biblioteca(void (*func_di_DlogEditScrollFich)(void));
 
+/* ---------------------------------------------------------------- profile references of old jobs */
+
+typedef struct perfil_t perfil_t;
+
+// The profile of a steel piece of a job file before the profile series:
+// old profile `perfil` of old series serie_antigua of the tables the file
+// holds (the member conversion's reference).  New reference
+// (perfil_libera_ref).  The three integers are unused.
+perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
+                                    antperf_datos_t *tablas, int a, int b, int c);
+// A profile of the installed old tables that jobs of the archive name by
+// number: old profile `numero` of old table `tipo_tabla` (counted from 1).
+// The first call converts MT_PERFS.SP into *tablas (NULL on entry, the
+// job's series *series NULL); antperf_convierte_perfiles_antiguos ends the
+// conversion once the job's pieces are made.  New reference; a profile the
+// tables do not hold lands in the series "_ERROR_", said in the report.
+perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
+                                  antperf_datos_t **tablas);
+
 /* ---------------------------------------------------------------- the reference table */
 
 // The index of old series numSerie (from 1 when la_primera_serie_es_uno).
