@@ -1,43 +1,37 @@
-// prueba_miembro.cpp - the stand-in of the steel member record (pzmet*: services not built yet).
+// prueba_miembro.cpp - real steel members for the column-piece tests, and
+// stand-ins of the member operations not built yet (pzmetcal_extension,
+// pzmetopr_actualiza_norma_*), which the member's operations replace.
 #include "prueba_miembro.h"
 
+#include <cmath>
+
+#include "defperf.h"
 #include "piezas.h"
-#include "velkbin.h"
-#include "velkspy.h"
 
-struct miembro_metalico_t {
-    uint16_t marca;
-};
-
-static int s_vivos = 0, s_actualizados = 0;
+static int s_actualizados = 0;
 
 miembro_metalico_t *prueba_miembro_crea(uint16_t marca)
 {
-    miembro_metalico_t *m = (miembro_metalico_t *)mem_calloc(1, sizeof(miembro_metalico_t));
-    m->marca = marca;
-    s_vivos++;
+    array_t *datos = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(datos, 2.0 * marca / 100.0);
+    arr_AnyadirDouble(datos, 0.005);
+    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_PLETINA_LAMINADA, PIEZAMET_SIMPLE, datos, NULL, NULL,
+                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    arr_Destruir(datos);
     return m;
 }
-uint16_t prueba_miembro_marca(const miembro_metalico_t *m) { return m->marca; }
-int prueba_miembros_vivos(void) { return s_vivos; }
+
+uint16_t prueba_miembro_marca(const miembro_metalico_t *m)
+{
+    return (uint16_t)lround(arr_GetDouble(m->perfil->datos_perfil, 0) * 50.0);
+}
+
 int prueba_miembros_actualizados(void) { return s_actualizados; }
 
-miembro_metalico_t *pzmetstr_copia(const miembro_metalico_t *m, array_t *) { return prueba_miembro_crea(m->marca); }
-void pzmetstr_libera(miembro_metalico_t *m)
-{
-    s_vivos--;
-    mem_free(m);
-}
-BOOL pzmetstr_piezamet_iguales(const miembro_metalico_t *a, const miembro_metalico_t *b)
-{
-    return a->marca == b->marca ? CIERTO : FALSO;
-}
-void pzmetstr_graba(const miembro_metalico_t *m, array_t *, const double *, FILE *f) { bin_graba_ushort(m->marca, f); }
-miembro_metalico_t *pzmetstr_lee(array_t *, FILE *f, const double *) { return prueba_miembro_crea(bin_lee_ushort(f)); }
 void pzmetopr_actualiza_norma_acero(miembro_metalico_t *, BOOL *) { s_actualizados++; }
 void pzmetopr_actualiza_norma_hormigon(miembro_metalico_t *, BOOL *) { s_actualizados++; }
 void pzmetcal_extension(const miembro_metalico_t *m, array_t *, BOOL, void *, int, double *L, double *R, double *B,
                         double *T)
 {
-    *L = *R = *B = *T = m->marca / 100.0;
+    *L = *R = *B = *T = prueba_miembro_marca(m) / 100.0;
 }

@@ -35,35 +35,6 @@ char *pzmet_nombre_seccion(const miembro_metalico_t *miembro, const void *materi
     return NULL;
 }
 
-// ---- steel members: freeing does nothing, so a copy may be the member itself
-miembro_metalico_t *pzmetstr_copia(const miembro_metalico_t *pieza, array_t *series_perfiles)
-{
-    NO_DISPONIBLE_UNA_VEZ();
-    return const_cast<miembro_metalico_t *>(pieza);
-}
-
-void pzmetstr_libera(miembro_metalico_t *pieza)
-{
-
-}
-
-BOOL pzmetstr_piezamet_iguales(const miembro_metalico_t *pieza1, const miembro_metalico_t *pieza2)
-{
-    NO_DISPONIBLE_UNA_VEZ();
-    return pieza1 == pieza2 ? CIERTO : FALSO;
-}
-
-void pzmetstr_graba(const miembro_metalico_t *pieza, array_t *series_perfiles, const double *longitud_pieza,
-                    FILE *fichero)
-{
-    NO_DISPONIBLE_UNA_VEZ();   // no bytes: this version refuses the job at the piece's kind
-}
-
-miembro_metalico_t *pzmetstr_lee(array_t *series_perfiles, FILE *fichero, const double *longitud_pieza)
-{
-    ausentes_rehusa_obra("pzmetstr_lee");
-}
-
 void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
                         double *L, double *R, double *B, double *T)
 {

@@ -36,8 +36,9 @@ typedef struct presilla_t {
     double separacion;
 } presilla_t;
 
-presilla_t *presilla_crea(uint16_t indice_acero, uint16_t tipo_presilla, uint16_t indice_serie,
-                          BOOL separacion_automatica, double separacion);
+// In the order the member editor's batten panel passes them.
+presilla_t *presilla_crea(uint16_t tipo_presilla, uint16_t indice_serie, BOOL separacion_automatica,
+                          uint16_t indice_acero, double separacion);
 BOOL presilla_integridad(const presilla_t *presilla);
 void presilla_libera(presilla_t *presilla);   // NULL allowed
 BOOL presilla_iguales(const presilla_t *presilla1, const presilla_t *presilla2);
@@ -54,8 +55,8 @@ void presilla_actualiza_norma(presilla_t *presilla, BOOL *aviso_mostrado);
 // Every output may be NULL.
 void presilla_geometria(const miembro_metalico_t *pieza, const array_t *series_perfiles, double *r_simple,
                         double *area, double *inercia, double *ancho, double *distancia);
-// The spacing of the battens in *separacion.  FALSO (after the batten
-// panel's warning, *separacion untouched) for an automatic spacing on a
-// chord whose 50 x r_simple is under 1 cm.
+// The spacing of the battens in *separacion.  FALSO (after the warning,
+// PIEZAMET text 200, *separacion untouched) for an automatic spacing on a
+// chord too slender to give one of at least 1 cm.
 BOOL presilla_separacion_de_radio(const presilla_t *presillas, double r_simple, double *separacion);
 BOOL presilla_separacion(const miembro_metalico_t *pieza, const array_t *series_perfiles, double *separacion);
