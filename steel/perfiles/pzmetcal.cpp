@@ -140,8 +140,8 @@ bool continua(const miembro_metalico_t *pieza)
 // The properties in the member's own axes (not turned).
 void calcula(const miembro_metalico_t *pieza, const array_t *series, double L, double x, props_t &p)
 {
-    props_perfil(pieza, series, p);
     const uint16_t tp = pieza->perfil->tipo_perfil, tm = pieza->tipo_pieza;
+    if (tp != DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE) props_perfil(pieza, series, p);   // its depth is the member's
     auto v = [&](int k) { return pzmetopr_dato_real(pieza, series, k); };
     auto sep = [&] { return pieza->separacion != NULL ? separvar_separacion_en_posicion(pieza, L, x) : 0.0; };
     bool compuesto = true;
