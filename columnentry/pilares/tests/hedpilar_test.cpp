@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "obramat.h"
 #include "opccalc.h"
+#include "pzmetstr.h"
 #include "tipos_prueba.h"
 
 namespace {
@@ -168,10 +170,9 @@ TEST_F(Piezas, CambioDeTipoDePieza)
     EXPECT_EQ(tramo(q, 0)->rr.esq.numBarras, 4);
 }
 
-// The default member: any address stands for one, these tests only ask the
-// piece its kind.
-char s_miembro;
-miembro_metalico_t *miembro_defecto(obra_t *) { return reinterpret_cast<miembro_metalico_t *>(&s_miembro); }
+// The default member a new steel piece takes over (the job has no series:
+// the built-up default).
+miembro_metalico_t *miembro_defecto(obra_t *obra) { return pzmetstr_crea_por_defecto(obra_datos_acero(obra)); }
 
 TEST_F(Piezas, UnaPlantaPasaAMetalicaYVuelveConLasMedidasDeSuVecina)
 {
