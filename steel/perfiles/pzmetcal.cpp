@@ -16,6 +16,7 @@
 #include "paramsec.h"
 #include "pzmetopr.h"
 #include "secmixta.h"
+#include "serperf.h"
 #include "veassert.h"
 
 namespace {
@@ -29,14 +30,45 @@ void pon(double *p, double v)
     if (p != NULL) *p = v;
 }
 
+// The profile's real data: an independent profile's own, a series
+// profile's copied into the scratch vector of its type (made once a type,
+// so that a property call allocates nothing).
+array_t *s_datos[DEFPERF_NUM_TIPOS_PERFIL];
+
+const array_t *datos_perfil(const perfil_t *perfil, const array_t *series)
+{
+    const uint16_t tipo = perfil->tipo_perfil;
+    if (perfil->tipo_datos_perfil == DESCPERF_INDEPENDIENTE && perfil->datos_perfil != NULL) return perfil->datos_perfil;
+    if (tipo >= DEFPERF_NUM_TIPOS_PERFIL) {
+        ERROR_INTERNO();
+        static array_t *s_vacio = arr_Crear(0, elem_DOUBLE, 0);
+        return s_vacio;
+    }
+    const uint16_t n = defperf_num_datos_reales_perfil(tipo);
+    if (s_datos[tipo] == NULL) s_datos[tipo] = arr_Crear(n, elem_DOUBLE, 0);
+    const serie_t *serie = series != NULL && perfil->indice_serie < arr_GetNumElementos(series)
+                               ? (const serie_t *)arr_GetPuntero(series, perfil->indice_serie)
+                               : NULL;
+    if (serie == NULL || serie->tipo_perfil != tipo || perfil->indice_perfil >= serperf_num_perfiles(serie) ||
+        arr_GetNumElementos(serie->datos_reales) < (uint32_t)(perfil->indice_perfil + 1) * n) {
+        // a reference the series do not hold: the description's own check says so
+        array_t *d = descperf_datos(perfil, series);
+        for (uint16_t i = 0; i < n; i++) arr_SetDouble(s_datos[tipo], i, i < arr_GetNumElementos(d) ? arr_GetDouble(d, i) : 0.0);
+        arr_Destruir(d);
+        return s_datos[tipo];
+    }
+    const uint32_t base = (uint32_t)perfil->indice_perfil * n;
+    for (uint16_t i = 0; i < n; i++) arr_SetDouble(s_datos[tipo], i, arr_GetDouble(serie->datos_reales, base + i));
+    return s_datos[tipo];
+}
+
 // The single profile's set, from its real data.
 void props_perfil(const miembro_metalico_t *pieza, const array_t *series, props_t &p)
 {
-    array_t *datos = descperf_datos(pieza->perfil, series);
+    const array_t *datos = datos_perfil(pieza->perfil, series);
     const uint16_t tipo = pieza->perfil->tipo_perfil;
     calperf_area_y_cdg(tipo, datos, &p.A, &p.yg, &p.zg, &p.ay, &p.az);
     calperf_inercias(tipo, datos, &p.Iy, &p.Iz, &p.Imax, &p.Imin, &p.It, &p.Avy, &p.Avz);
-    arr_Destruir(datos);
 }
 
 // The product of inertia of a single cold-formed angle about its centroid
@@ -464,9 +496,7 @@ void pzmetcal_propiedades_perfil_geometria(const miembro_metalico_t *pieza, cons
 {
     ASERTO_PUNTERO(pieza);
     if (pieza == NULL || pieza->perfil == NULL) return;
-    array_t *datos = descperf_datos(pieza->perfil, series_perfiles);
-    calperf_area_y_cdg(pieza->perfil->tipo_perfil, datos, A, yg, zg, ay, az);
-    arr_Destruir(datos);
+    calperf_area_y_cdg(pieza->perfil->tipo_perfil, datos_perfil(pieza->perfil, series_perfiles), A, yg, zg, ay, az);
 }
 
 void pzmetcal_propiedades_perfil_inercias(const miembro_metalico_t *pieza, const array_t *series_perfiles,
@@ -475,9 +505,8 @@ void pzmetcal_propiedades_perfil_inercias(const miembro_metalico_t *pieza, const
 {
     ASERTO_PUNTERO(pieza);
     if (pieza == NULL || pieza->perfil == NULL) return;
-    array_t *datos = descperf_datos(pieza->perfil, series_perfiles);
-    calperf_inercias(pieza->perfil->tipo_perfil, datos, Iy, Iz, Imax, Imin, It, Avy, Avz);
-    arr_Destruir(datos);
+    calperf_inercias(pieza->perfil->tipo_perfil, datos_perfil(pieza->perfil, series_perfiles), Iy, Iz, Imax, Imin, It,
+                     Avy, Avz);
 }
 
 double pzmetcal_longitud(const double *longitud_pieza, double posicion)
