@@ -1,5 +1,9 @@
 // selobra.cpp - switching jobs, group files and restoring from the jobs
 // archive (selobra.h).
+//
+// Mended: the read error of a damaged record met while a job was read
+// (a steel member, say) ended the program; the job is refused instead, as
+// a record this program cannot read is, and the job open stays as it was.
 #define MODULO_FUENTE "selobra (ENTPIL2)"
 
 #include "selobra.h"
@@ -24,6 +28,7 @@
 #include "obrafich.h"
 #include "obramsg.h"
 #include "obrapath.h"
+#include "plat_proceso.h"
 #include "tablasob.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -212,6 +217,18 @@ static void recorta_pilares_a_medio_leer(obra_t *o)
     }
 }
 
+// The end hook while a job is read: a damaged record's read error (already
+// reported, naming the file, ending with 4) comes back to selobra_lee_obra
+// as a refusal of the job, so that no program ends on a job it cannot read
+// and nothing reads on from a half-built record.  A test run ends as it
+// does on any warning.
+static void rehusa_lectura(int codigo)
+{
+    if (plat_entorno_definido(CONF_VELKTEST) && !plat_entorno_definido(CONF_PARARTEST)) return;
+    if (codigo != 4) return;
+    throw vdef_obra_rehusada_t{NULL};
+}
+
 int selobra_lee_obra(obra_t *obra, obra_mostrar_fichero_t mostrar_fichero, selobra_lector_t lector)
 {
     if (lector == NULL) lector = obra_lee;
@@ -226,12 +243,18 @@ int selobra_lee_obra(obra_t *obra, obra_mostrar_fichero_t mostrar_fichero, selob
     if (habia) fich_copia(ultimo.c_str(), aparte.c_str());
     std::vector<FILE *> abiertos;
     for (int32_t i = 0; i < vio_num_registrados(); i++) abiertos.push_back(vio_fichero_registrado(i));
+    const error_gancho_salida_t previo = error_gancho_salida();
+    error_registra_gancho_salida(rehusa_lectura);
+    bool dicho = false;   // the read error has already said why
     try {
         const BOOL leida = lector(obra, mostrar_fichero);
+        error_registra_gancho_salida(previo);
         if (habia) vdir_borra_fichero(aparte.c_str());
         return leida ? SELOBRA_LEIDA : SELOBRA_NO_LEIDA;
-    } catch (const vdef_obra_rehusada_t &) {
+    } catch (const vdef_obra_rehusada_t &r) {
+        dicho = r.servicio == NULL;
     }
+    error_registra_gancho_salida(previo);
     // Refused: the streams the read left open, last first (a close moves
     // the last entry into the place it frees).
     obra_olvida_fichero();
@@ -248,7 +271,7 @@ int selobra_lee_obra(obra_t *obra, obra_mostrar_fichero_t mostrar_fichero, selob
     obra_crea(obra, est, cond);
     if (habia) vdir_rename(aparte.c_str(), ultimo.c_str());
     else if (!ultimo.empty() && vdir_existe_fichero(ultimo.c_str())) vdir_borra_fichero(ultimo.c_str());
-    di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
+    if (!dicho) di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
     return SELOBRA_REHUSADA;
 }
 

@@ -38,7 +38,8 @@
 struct obra_t;
 
 // What a reader of the job file throws for a record this program cannot
-// read: the job is refused, never half read.  servicio names the reader.
+// read: the job is refused, never half read.  servicio names the reader;
+// NULL for a damaged record, whose read error has already been reported.
 struct vdef_obra_rehusada_t {
     const char *servicio;
 };

@@ -13,6 +13,18 @@
 #include "serperf.h"
 #include "velkstr.h"
 
+// The member's extents and code updates come with the member's operations;
+// until then these stand in for them: extents of mark / 100 on every side,
+// and a count of the updates.
+static int s_actualizados = 0;
+void pzmetopr_actualiza_norma_acero(miembro_metalico_t *, BOOL *) { s_actualizados++; }
+void pzmetopr_actualiza_norma_hormigon(miembro_metalico_t *, BOOL *) { s_actualizados++; }
+void pzmetcal_extension(const miembro_metalico_t *m, array_t *, BOOL, void *, int, double *L, double *R, double *B,
+                        double *T)
+{
+    *L = *R = *B = *T = prueba_miembro_marca(m) / 100.0;
+}
+
 namespace {
 
 array_t *datos(std::initializer_list<double> v)
@@ -189,12 +201,12 @@ TEST(PiezasPilar, CopiarYCambiarDeNormaSoloTocaLasMetalicas)
     EXPECT_EQ(descpiez_traspuesta(c), CIERTO);
     EXPECT_EQ(descpiez_traspuesta(r), FALSO);
     BOOL avisado = FALSO;
-    const int antes = prueba_miembros_actualizados();
+    const int antes = s_actualizados;
     descpiez_cambia_acero_lam(m, &avisado);
     descpiez_cambia_norma_hormigon(m, &avisado);
     descpiez_cambia_acero_lam(r, &avisado);
     descpiez_cambia_norma_hormigon(r, &avisado);
-    EXPECT_EQ(prueba_miembros_actualizados() - antes, 2);
+    EXPECT_EQ(s_actualizados - antes, 2);
     for (descpiez_t *p : {m, r, c}) descpiez_libera(p, NULL, 0);
 }
 

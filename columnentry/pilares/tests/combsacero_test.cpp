@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "prueba_miembro.h"
 #include "cajas_obra.h"
 #include "combinac.h"
 #include "cuadpil.h"
@@ -33,11 +34,19 @@ namespace {
 // Stored value k of solver hypothesis h at force point p.
 double valor(int p, int h, int k) { return 100.0 * p + 10.0 * h + k + 1; }
 
+// A member of the test: what the column design's stand-ins read of it.
+// The members are real ones whose mark carries these two.
 struct miembro_prueba_t {
     int material;
     uint16_t perfil = 0;   // its profile in series 0
 };
-int tipo_material(const miembro_metalico_t *m) { return reinterpret_cast<const miembro_prueba_t *>(m)->material; }
+miembro_metalico_t *miembro_de(const miembro_prueba_t &d) { return prueba_miembro_crea((uint16_t)(1 + d.perfil + 10 * d.material)); }
+miembro_prueba_t de(const miembro_metalico_t *m)
+{
+    const uint16_t k = (uint16_t)(prueba_miembro_marca(m) - 1);
+    return {k / 10, (uint16_t)(k % 10)};
+}
+int tipo_material(const miembro_metalico_t *m) { return de(m).material; }
 
 class CombinacionesAcero : public ObraPilares {
 protected:
@@ -83,7 +92,7 @@ protected:
     {
         pilar_t *p = pilar({1, 1}, true);
         descpiez_libera(p->planta[0].pieza, NULL, 0);
-        p->planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(m), FALSO);
+        p->planta[0].pieza = descpiez_crea_metalica(miembro_de(*m), FALSO);
         calc_tramo_t *c = obtramo_calculo(p, 0);
         c->numPuntosEsf = 2;
         c->posEsfuerzos = 0;
@@ -268,7 +277,8 @@ TEST_F(CombinacionesAcero, UnPilarMetalicoRedisenadoSoloTieneTablasPropiasYSuPla
     static miembro_prueba_t laminado{DATMATER_LAMINADO};
     pilar_t *p = pilar({1}, true);
     descpiez_libera(p->planta[0].pieza, NULL, 0);
-    p->planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&laminado), FALSO);
+    miembro_metalico_t *propio = miembro_de(laminado);
+    p->planta[0].pieza = descpiez_crea_metalica(propio, FALSO);
     obtramo_calculo(p, 0)->numPuntosEsf = 2;
     p->calc->modulo_balasto_base = 0.0;
     FILE *fEsf = esfpil_abre_fichero_esfuerzos(o.nombre), *fEnv = esfpil_abre_fichero_pesimos(o.nombre);
@@ -306,13 +316,12 @@ TEST_F(CombinacionesAcero, UnPilarMetalicoRedisenadoSoloTieneTablasPropiasYSuPla
 // they were given.
 bool s_pasa = true;
 std::vector<uint16_t> s_perfiles_probados;
-std::vector<std::unique_ptr<miembro_prueba_t>> s_nuevos;
 void comprueba_miembro(const miembro_metalico_t *m, array_t *, double, double, BOOL, uint16_t, double, double, double,
                        double, double, double, double, double, uint16_t numCombs, const combs_pilar_t *,
                        dimpilmt_fuerzas_t, BOOL *cumple, double *relacion, int *error, uint16_t *pesima)
 {
     EXPECT_GT(numCombs, 0);
-    s_perfiles_probados.push_back(reinterpret_cast<const miembro_prueba_t *>(m)->perfil);
+    s_perfiles_probados.push_back(de(m).perfil);
     *cumple = s_pasa ? CIERTO : FALSO;
     *relacion = s_pasa ? 0.75 : 1.25;
     *error = 0;
@@ -326,16 +335,14 @@ uint16_t *candidatos(const miembro_metalico_t *, array_t *, BOOL, uint16_t *num)
 }
 miembro_metalico_t *con_perfil(const miembro_metalico_t *m, array_t *, uint16_t perfil)
 {
-    s_nuevos.push_back(std::make_unique<miembro_prueba_t>(
-        miembro_prueba_t{reinterpret_cast<const miembro_prueba_t *>(m)->material, perfil}));
-    return reinterpret_cast<miembro_metalico_t *>(s_nuevos.back().get());
+    return miembro_de({de(m).material, perfil});
 }
 perfil_t *perfil_de(const miembro_metalico_t *m, array_t *)
 {
     perfil_t *p = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
     p->tipo_datos_perfil = DESCPERF_DE_SERIES;
     p->indice_serie = 0;
-    p->indice_perfil = reinterpret_cast<const miembro_prueba_t *>(m)->perfil;
+    p->indice_perfil = de(m).perfil;
     return p;
 }
 
@@ -359,14 +366,17 @@ TEST_F(CombinacionesAcero, LaConformidadDeUnTramoYUnArranqueMetalicos)
     static miembro_prueba_t laminado{DATMATER_LAMINADO, 3};
     pilar_t *p = pilar({1}, true);
     descpiez_libera(p->planta[0].pieza, NULL, 0);
-    p->planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&laminado), FALSO);
+    miembro_metalico_t *propio = miembro_de(laminado);
+    p->planta[0].pieza = descpiez_crea_metalica(propio, FALSO);
     obtramo_calculo(p, 0)->numPuntosEsf = 2;
     p->calc->modulo_balasto_base = 0.0;
     tramo_result_t *r0 = obtramo_resultado(p, 0);
     r0->tipoPil = DESCPIEZ_METALICA;
     r0->insuficiente = FALSO;
     miembro_prueba_t disenado{DATMATER_LAMINADO, 1};   // the design chose profile 1
-    r0->rm.perfil = perfil_de(reinterpret_cast<miembro_metalico_t *>(&disenado), NULL);
+    miembro_metalico_t *m_disenado = miembro_de(disenado);
+    r0->rm.perfil = perfil_de(m_disenado, NULL);
+    pzmetstr_libera(m_disenado);
     p->result->arranque.tipoPil = DESCPIEZ_METALICA;
     FILE *fEsf = esfpil_abre_fichero_esfuerzos(o.nombre), *fEnv = esfpil_abre_fichero_pesimos(o.nombre);
     ASSERT_NE(fEsf, nullptr);
@@ -380,8 +390,8 @@ TEST_F(CombinacionesAcero, LaConformidadDeUnTramoYUnArranqueMetalicos)
         EXPECT_EQ(valor, pasa ? 0.75 : 1.25);
         EXPECT_EQ(s_perfiles_probados, std::vector<uint16_t>{1});
         EXPECT_TRUE(opc->perfil_necesario_como_calculo);
-        EXPECT_EQ(p->planta[0].pieza != NULL ? descpiez_piezamet(p->planta[0].pieza) : NULL,
-                  reinterpret_cast<miembro_metalico_t *>(&laminado));   // the storey keeps its member
+        ASSERT_NE(p->planta[0].pieza, nullptr);
+        EXPECT_EQ(descpiez_piezamet(p->planta[0].pieza), propio);   // the storey keeps its member
     }
     EXPECT_EQ(cuadpil_comprueba_tramo(&o, fEsf, fEnv, p, OBTRAMO2_ARRANQUE, NULL), CIERTO);   // no plate result
     p->result->res_placa_anclaje = reinterpret_cast<resancl_t *>(&s_resultado);
@@ -398,7 +408,6 @@ TEST_F(CombinacionesAcero, LaConformidadDeUnTramoYUnArranqueMetalicos)
     cmb_Cierra();
     o.datosRes.opcPil = NULL;
     opccalc_libera_opcpil(opc);
-    s_nuevos.clear();
 }
 
 }  // namespace

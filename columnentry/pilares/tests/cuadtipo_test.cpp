@@ -1,6 +1,7 @@
 // Tests of the column schedule: which columns are of one type, how the
 // types follow removals, new models, merges and edits, and the schedule's
 // rules after every operation.
+#include "prueba_miembro.h"
 #include "cuadtipo.h"
 
 #include <cstring>
@@ -133,7 +134,6 @@ BOOL resultados_iguales(const resancl_t *, const resancl_t *) { return CIERTO; }
 
 TEST_F(Cuadro, LosPilaresMetalicosSeComparanPorMiembroPerfilYPlaca)
 {
-    static char miembro_a, miembro_b;   // member records stand in as addresses
     static char datos_placa[2], resultados_placa[2];
     const CasoAcero casos[] = {
         {"mismo miembro y perfil, sin placas", 0.20, false, 0, false, 1},
@@ -153,10 +153,10 @@ TEST_F(Cuadro, LosPilaresMetalicosSeComparanPorMiembroPerfilYPlaca)
         for (int k = 0; k < 2; k++) {
             const uint16_t i = columna({1, 1});   // the array may move: indexed after
             pilar_t *p = &o.pilar[i];
-            miembro_metalico_t *m = reinterpret_cast<miembro_metalico_t *>(k == 1 && caso.otro_miembro ? &miembro_b : &miembro_a);
+            const uint16_t marca = k == 1 && caso.otro_miembro ? 2 : 1;
             for (uint16_t f = 0; f < p->numPlantas; f++) {
                 descpiez_libera(p->planta[f].pieza, NULL, 0);
-                p->planta[f].pieza = descpiez_crea_metalica(m, FALSO);
+                p->planta[f].pieza = descpiez_crea_metalica(prueba_miembro_crea(marca), FALSO);
             }
             for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
                 tramo_result_t *r = obtramo_resultado(p, t);

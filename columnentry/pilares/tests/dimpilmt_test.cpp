@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "prueba_miembro.h"
 #include "cajas_dialogo.h"
 #include "datmater.h"
 #include "descpiez.h"
@@ -25,6 +26,8 @@
 
 namespace {
 
+// A member of the test: what the column design's stand-ins read of it.
+// The members are real ones whose mark carries these three.
 struct miembro_prueba_t {
     uint16_t perfil;
     int material;
@@ -35,7 +38,7 @@ struct miembro_prueba_t {
 // area the order is 1, 3, 2, 0, 4.
 const double AREAS[] = {0.004, 0.002, 0.003, 0.002, 0.006};
 
-std::vector<std::unique_ptr<miembro_prueba_t>> s_miembros;
+std::vector<miembro_metalico_t *> s_sueltos;   // members no piece takes over
 std::vector<uint16_t> s_probados;
 double s_demanda = 0.0;
 int s_error = 0;
@@ -43,12 +46,23 @@ const combs_pilar_t *s_combs_recibidas = nullptr;
 uint16_t s_pesima = 0;
 bool s_candidatos_pedidos = false;
 
-const miembro_prueba_t *de(const miembro_metalico_t *m) { return reinterpret_cast<const miembro_prueba_t *>(m); }
+const miembro_prueba_t *de(const miembro_metalico_t *m)
+{
+    static miembro_prueba_t d;
+    const uint16_t k = (uint16_t)(prueba_miembro_marca(m) - 1);
+    d = {(uint16_t)(k % 10), (k / 10) % 10, k / 100};
+    return &d;
+}
 
 miembro_metalico_t *nuevo(uint16_t perfil, int material = DATMATER_LAMINADO, int32_t tipo = DESCPERF_DE_SERIES)
 {
-    s_miembros.push_back(std::make_unique<miembro_prueba_t>(miembro_prueba_t{perfil, material, tipo}));
-    return reinterpret_cast<miembro_metalico_t *>(s_miembros.back().get());
+    return prueba_miembro_crea((uint16_t)(1 + perfil + 10 * material + 100 * tipo));
+}
+
+miembro_metalico_t *suelto(miembro_metalico_t *m)
+{
+    s_sueltos.push_back(m);
+    return m;
 }
 
 int tipo_material(const miembro_metalico_t *m) { return de(m)->material; }
@@ -131,7 +145,8 @@ protected:
     {
         dimpilmt_registra_servicios(NULL);
         ObraDiseno::TearDown();
-        s_miembros.clear();
+        for (miembro_metalico_t *m : s_sueltos) pzmetstr_libera(m);
+        s_sueltos.clear();
     }
     // A column of two storeys whose first storey is steel with this member.
     pilar_t *metalico(miembro_metalico_t *m)
@@ -174,7 +189,7 @@ TEST_F(Metalicos, LasFuerzasLleganAlaComprobacionEnSuOrden)
 // shown only when asked.
 TEST_F(Metalicos, VeredictoRelacionEInforme)
 {
-    miembro_metalico_t *m = nuevo(2);
+    miembro_metalico_t *m = suelto(nuevo(2));
     double rel = -1, n = 0, mx = 0, my = 0, nr = 0, mxr = 0, myr = 0;
     s_demanda = 0.0015;
     s_pesima = 1;
@@ -309,7 +324,7 @@ TEST_F(Metalicos, OtroPerfilDeLaSerieEnElTramo)
     } casos[] = {{0, true, 0.875}, {1, false, 1.75}};
     for (const auto &c : casos) {
         double rel = -1;
-        EXPECT_EQ(dimenpil_comprueba_perfil(nuevo(c.perfil), &p->planta[0], NULL, &combs_, &o, p, 0, &rel, NULL, NULL,
+        EXPECT_EQ(dimenpil_comprueba_perfil(suelto(nuevo(c.perfil)), &p->planta[0], NULL, &combs_, &o, p, 0, &rel, NULL, NULL,
                                             NULL, NULL, NULL, NULL) != FALSO,
                   c.pasa)
             << c.perfil;
@@ -452,7 +467,7 @@ TEST_F(Metalicos, CadaCombinacionConSusFactoresSegunLaNorma)
         (c.conformado ? DatMater.normaAceroConf : DatMater.normaAceroLam) = c.norma;
         o.normaAceroLam = DatMater.normaAceroLam;
         o.normaAceroConf = DatMater.normaAceroConf;
-        miembro_metalico_t *m = nuevo(2, c.conformado ? DATMATER_CONFORMADO : DATMATER_LAMINADO);
+        miembro_metalico_t *m = suelto(nuevo(2, c.conformado ? DATMATER_CONFORMADO : DATMATER_LAMINADO));
         double rel = 0;
         dimpilmt_comprueba_pieza(m, c.traspuesta ? CIERTO : FALSO, c.conformado ? &combs : NULL,
                                  c.conformado ? NULL : &combs, &o, c.L, c.L, 3.0, &rel, FALSO, NULL, NULL, NULL, NULL,
@@ -496,7 +511,7 @@ TEST_F(Metalicos, ElInformeNombraLaEntradaDelRegistroEntero)
     s_demanda = 0.0015;
     s_pesima = 2;
     double rel = -1, n = 0, mx = 0, my = 0, nr = 0, mxr = 0, myr = 0;
-    EXPECT_TRUE(dimpilmt_comprueba_pieza(nuevo(2), FALSO, NULL, &combs, &o, 3, 3, 3, &rel, FALSO, &n, &mx, &my, &nr,
+    EXPECT_TRUE(dimpilmt_comprueba_pieza(suelto(nuevo(2)), FALSO, NULL, &combs, &o, 3, 3, 3, &rel, FALSO, &n, &mx, &my, &nr,
                                          &mxr, &myr));
     EXPECT_EQ(s_llamadas.size(), 2u);
     EXPECT_DOUBLE_EQ(rel, 0.5);
@@ -506,7 +521,7 @@ TEST_F(Metalicos, ElInformeNombraLaEntradaDelRegistroEntero)
     // a code error stops at its combination and is not a pass
     s_llamadas.clear();
     s_error = 7;
-    EXPECT_FALSE(dimpilmt_comprueba_pieza(nuevo(2), FALSO, NULL, &combs, &o, 3, 3, 3, &rel, FALSO, NULL, NULL, NULL, NULL,
+    EXPECT_FALSE(dimpilmt_comprueba_pieza(suelto(nuevo(2)), FALSO, NULL, &combs, &o, 3, 3, 3, &rel, FALSO, NULL, NULL, NULL, NULL,
                                           NULL, NULL));
     EXPECT_EQ(s_llamadas.size(), 1u);
     DatMater.normaAceroLam = o.normaAceroLam = lam;

@@ -2,13 +2,12 @@
 // the smallest typed side, a typed width's rounding by concrete code, the
 // sizes a piece gets when it changes kind, and the floors below and above
 // brought in line after one floor changed.
+#include "prueba_miembro.h"
 #include "hedpilar.h"
 
 #include <vector>
 
-#include "obramat.h"
 #include "opccalc.h"
-#include "pzmetstr.h"
 #include "tipos_prueba.h"
 
 namespace {
@@ -170,9 +169,9 @@ TEST_F(Piezas, CambioDeTipoDePieza)
     EXPECT_EQ(tramo(q, 0)->rr.esq.numBarras, 4);
 }
 
-// The default member a new steel piece takes over (the job has no series:
-// the built-up default).
-miembro_metalico_t *miembro_defecto(obra_t *obra) { return pzmetstr_crea_por_defecto(obra_datos_acero(obra)); }
+// The default member: a new one each time (the piece takes it over); these
+// tests only ask the piece its kind.
+miembro_metalico_t *miembro_defecto(obra_t *) { return prueba_miembro_crea(10); }
 
 TEST_F(Piezas, UnaPlantaPasaAMetalicaYVuelveConLasMedidasDeSuVecina)
 {

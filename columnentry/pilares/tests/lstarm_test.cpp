@@ -8,6 +8,7 @@
 // span's member check, which is a later piece's; the column table of the
 // designed job (ListadoDisenado) runs the design's own check and warnings
 // on columns the design reinforced from their forces files.
+#include "prueba_miembro.h"
 #include "lstarm.h"
 #include "lstpesim.h"
 
@@ -346,8 +347,7 @@ TEST_F(Listado, TablaDePilares)
     tramo(p3, 0)->insuficiente = CIERTO;
     // P4: steel.
     const uint16_t p4 = columna({1});
-    static char miembro;
-    pon_pieza(p4, 0, descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&miembro), FALSO));
+    pon_pieza(p4, 0, descpiez_crea_metalica(prueba_miembro_crea(1), FALSO));
     *tramo(p4, 0) = tramo_result_t{};
     tramo(p4, 0)->tipoPil = DESCPIEZ_METALICA;
     o.pilar[p4].result->arranque = tramo_result_t{};

@@ -4,6 +4,7 @@
 // without the column drawings' grouping.  The grouping and the bars of the
 // groups belong to the column drawings, another subsystem: the tests stand
 // in for it with fixed groups and bar tables.
+#include "prueba_miembro.h"
 #include "lstmedpl.h"
 
 #include <cstring>
@@ -368,19 +369,12 @@ TEST_F(Medicion, SinLaAgrupacionDeLosPlanosElCapituloNoEstaDisponible)
     mem_free(r);
 }
 
-// Steel members of the test: a cold-formed one of 10 cm2 and a rolled one
-// of 20 cm2.
-char s_conformado, s_laminado;
-miembro_metalico_t *miembro_de(char *m) { return reinterpret_cast<miembro_metalico_t *>(m); }
-int tipo_material(const miembro_metalico_t *m)
-{
-    return m == miembro_de(&s_conformado) ? DATMATER_CONFORMADO : DATMATER_LAMINADO;
-}
-double area(const miembro_metalico_t *m, array_t *) { return m == miembro_de(&s_conformado) ? 1.0e-3 : 2.0e-3; }
-char *texto(const miembro_metalico_t *m, array_t *, uint16_t)
-{
-    return cad_duplica(m == miembro_de(&s_conformado) ? "C100" : "IPE100");
-}
+// Steel members of the test, told apart by their mark: a cold-formed one
+// of 10 cm2 (mark 1) and a rolled one of 20 cm2 (mark 2).
+bool conformado(const miembro_metalico_t *m) { return prueba_miembro_marca(m) == 1; }
+int tipo_material(const miembro_metalico_t *m) { return conformado(m) ? DATMATER_CONFORMADO : DATMATER_LAMINADO; }
+double area(const miembro_metalico_t *m, array_t *) { return conformado(m) ? 1.0e-3 : 2.0e-3; }
+char *texto(const miembro_metalico_t *m, array_t *, uint16_t) { return cad_duplica(conformado(m) ? "C100" : "IPE100"); }
 
 TEST_F(Medicion, UnPilarMetalicoDeDosClasesDePerfilTieneCadaReferenciaEnSuLinea)
 {
@@ -388,7 +382,7 @@ TEST_F(Medicion, UnPilarMetalicoDeDosClasesDePerfilTieneCadaReferenciaEnSuLinea)
     const uint16_t p = columna({1, 1});
     for (uint16_t k = 0; k < 2; k++) {
         descpiez_libera(o.pilar[p].planta[k].pieza, NULL, 0);
-        o.pilar[p].planta[k].pieza = descpiez_crea_metalica(miembro_de(k == 0 ? &s_conformado : &s_laminado), FALSO);
+        o.pilar[p].planta[k].pieza = descpiez_crea_metalica(prueba_miembro_crea(k == 0 ? 1 : 2), FALSO);
     }
     s_grupos = {{{p}, {1, 2}, {}, {}}};
     dimpilmt_servicios_t d{};

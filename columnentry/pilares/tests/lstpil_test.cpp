@@ -2,6 +2,7 @@
 // marks, the numbering of the marked chapters and sub-chapters in the
 // listing file, the checks before writing (nothing to list, the forces file
 // missing, interactive and in batch) and the files a batch run leaves.
+#include "prueba_miembro.h"
 #include "lstpil.h"
 
 #include <cctype>
@@ -467,8 +468,6 @@ void materiales_grupancl(listado_t *l, const grupancl_t *) { vlist_escribe_linea
 void libera_grupancl(grupancl_t *) { s_placas.push_back("libera"); }
 double peso_placa(const descpiez_t *, array_t *, const datancl_t *, const resancl_t *) { return 12.5; }
 double peso_pernos(const datancl_t *, const resancl_t *) { return 1.5; }
-char s_perfil;
-
 TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
 {
     columna({1});
@@ -482,7 +481,7 @@ TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
     EXPECT_EQ(datos().find(no_disponible), std::string::npos);
     // A steel start without the base-plate subsystem: said so.
     descpiez_libera(o.pilar[0].planta[0].pieza, NULL, 0);
-    o.pilar[0].planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&s_perfil), FALSO);
+    o.pilar[0].planta[0].pieza = descpiez_crea_metalica(prueba_miembro_crea(1), FALSO);
     tramo_result_t *r0 = &o.pilar[0].planta[0].result->tramo[0];   // designed as steel, without a member
     r0->tipoPil = DESCPIEZ_METALICA;
     r0->insuficiente = CIERTO;

@@ -17,6 +17,7 @@
 #include "piezas.h"
 #include "pilares.h"
 #include "prueba_informes.h"
+#include "prueba_miembro.h"
 #include "prueba_resultados.h"
 #include "velkconf.h"
 #include "velkmsg.h"
@@ -100,13 +101,9 @@ protected:
     obra_t o{};
 
 private:
-    // The member of a steel piece: the suite has no member record yet, and
-    // these tests only ask a piece its kind, so any address stands for one.
-    static miembro_metalico_t *miembro()
-    {
-        static char m;
-        return reinterpret_cast<miembro_metalico_t *>(&m);
-    }
+    // The member of a steel piece (the piece takes it over): these tests
+    // only ask a piece its kind.
+    static miembro_metalico_t *miembro() { return prueba_miembro_crea(1); }
     void libera(pilar_t *p)
     {
         for (uint16_t k = 0; k < p->numPlantas; k++) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chkobras.h"
+#include "defperf.h"
 #include "descpiez.h"
 #include "esftrian.h"
 #include "fobra.h"
@@ -41,10 +42,20 @@ namespace {
 
 const std::string NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 
-// The member and plate records are never looked into by the program's
-// answers: any distinct address stands for one.
-char s_miembro;
+// The plate record is never looked into by the program's answers: any
+// address stands for one.  The member is a real one, a flat bar of its own.
 char s_placa;
+
+miembro_metalico_t *miembro_pletina()
+{
+    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(d, 0.2);
+    arr_AnyadirDouble(d, 0.01);
+    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_PLETINA_LAMINADA, PIEZAMET_SIMPLE, d, NULL, NULL, NULL,
+                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    arr_Destruir(d);
+    return m;
+}
 
 pilar_t pilar_metalico()
 {
@@ -54,7 +65,7 @@ pilar_t pilar_metalico()
     p.planta = (planta_pilar_t *)mem_calloc(1, sizeof(planta_pilar_t));
     p.planta[0].tramos.numTramos = 1;
     p.planta[0].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-    p.planta[0].pieza = descpiez_crea_metalica(reinterpret_cast<miembro_metalico_t *>(&s_miembro), CIERTO);
+    p.planta[0].pieza = descpiez_crea_metalica(miembro_pletina(), CIERTO);
     p.dat_placa_anclaje = reinterpret_cast<datancl_t *>(&s_placa);
     return p;
 }
@@ -91,13 +102,14 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
     pilar_t origen = pilar_metalico();
     pilar_t copia{}, otra{};
     std::vector<std::string> cajas = cajas_de([&] { obra_copia_pilar(&obra, &copia, &origen); });
-    // the member copy and the plate-data copy, each said once
-    EXPECT_EQ(cajas.size(), 2u);
+    // the plate-data copy said once; the member is copied for real
+    EXPECT_EQ(cajas.size(), 1u);
     for (const std::string &t : cajas) EXPECT_NE(t.find(NO_DISPONIBLE), std::string::npos) << t;
     ASSERT_NE(copia.planta, nullptr);
     ASSERT_NE(copia.planta[0].pieza, nullptr);
     EXPECT_EQ(descpiez_tipo(copia.planta[0].pieza), DESCPIEZ_METALICA);
-    EXPECT_EQ(descpiez_piezamet(copia.planta[0].pieza), descpiez_piezamet(origen.planta[0].pieza));
+    EXPECT_NE(descpiez_piezamet(copia.planta[0].pieza), descpiez_piezamet(origen.planta[0].pieza));
+    EXPECT_TRUE(pzmetstr_piezamet_iguales(descpiez_piezamet(copia.planta[0].pieza), descpiez_piezamet(origen.planta[0].pieza)));
     EXPECT_EQ(descpiez_traspuesta(copia.planta[0].pieza), CIERTO);
     EXPECT_EQ(copia.dat_placa_anclaje, nullptr);   // no plate data: none was made
 
@@ -109,7 +121,7 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
         iguales = descpiez_iguales(copia.planta[0].pieza, origen.planta[0].pieza);
         descpiez_extension(copia.planta[0].pieza, NULL, &L, &R, &B, &T);
     });
-    EXPECT_EQ(cajas.size(), 2u);   // the comparison's and the extent's first word
+    EXPECT_EQ(cajas.size(), 1u);   // the extent's first word
     for (const std::string &t : cajas) EXPECT_NE(t.find(NO_DISPONIBLE), std::string::npos) << t;
     EXPECT_EQ(iguales, CIERTO);
     EXPECT_EQ(L + R + B + T, 0.0);
@@ -235,7 +247,6 @@ TEST_F(TrabexAusentes, LosServiciosDePlacasYaNoTerminanElPrograma)
         {"datancl_cambia_acero_lam", [&] { datancl_cambia_acero_lam(const_cast<datancl_t *>(placa), &avisado); }},
         {"datancl_graba", [&] { datancl_graba(placa, f); }},
         {"resancl_graba", [&] { resancl_graba(placa, NULL, f); }},
-        {"pzmetstr_graba", [&] { pzmetstr_graba(reinterpret_cast<miembro_metalico_t *>(&s_miembro), NULL, NULL, f); }},
     };
     for (const auto &[que, llamada] : casos) {
         SCOPED_TRACE(que);
@@ -259,6 +270,8 @@ TEST_F(TrabexAusentes, LosServiciosDePlacasYaNoTerminanElPrograma)
 
 const char *const OBRA_PRUEBA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
 const char *const OBRA_METAL = "\\USR\\VELK\\Q8W\\DATOS\\METAL.Q8E";
+// The read error of the job whose steel member is damaged.
+const std::string LEYENDO_METAL = std::string("Error leyendo fichero ") + OBRA_METAL;
 
 // The test job written by its tool, and a copy of it whose first column is
 // steel.
@@ -278,8 +291,9 @@ protected:
     std::filesystem::path ultima_ = unidad.en("usr/VELK/Q8W/ENTPIL2.ULT");
 };
 
-// Read by name and as the last job: refused, and nothing changed; the
-// next read of a good job then goes as ever.
+// Read by name and as the last job: its damaged steel member's read error
+// said, the job refused, and nothing changed; the next read of a good job
+// then goes as ever.
 TEST_F(TrabexRehusa, UnaObraRehusadaSeDiceYNadaCambia)
 {
     for (const bool ultima : {false, true}) {
@@ -295,7 +309,7 @@ TEST_F(TrabexRehusa, UnaObraRehusadaSeDiceYNadaCambia)
             cajas_de([&] { r = selobra_lee_obra(&o, NULL, ultima ? obra_abre_ultima_obra : NULL); });
         EXPECT_EQ(r, SELOBRA_REHUSADA);
         ASSERT_EQ(cajas.size(), 1u);
-        EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find(LEYENDO_METAL), std::string::npos) << cajas[0];
         EXPECT_EQ(o.nombre, nullptr);
         EXPECT_EQ(o.numPilares, 0);
         EXPECT_EQ(vio_num_registrados(), abiertos);
@@ -328,7 +342,7 @@ TEST_F(TrabexRehusa, LeeObraDeUnGuionRehusadaDejaSuHuecoVacio)
     EXPECT_GT(lista.obra[0]->numPilares, 0);
     EXPECT_EQ(lista.obra[1], nullptr);
     ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
+    EXPECT_NE(cajas[0].find(LEYENDO_METAL), std::string::npos) << cajas[0];
     EXPECT_EQ(UnidadPrueba::lee(metal_), q8e);
     chk_libera_lista(&lista);
 }

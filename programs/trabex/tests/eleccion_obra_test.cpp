@@ -108,7 +108,7 @@ TEST_P(TrabexEleccionObra, UnaObraRehusadaDejaLaObraAbierta)
     ResultadoSesion r = corre(g, GetParam(), SESION_CAPTURA);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::string &m = r.ficheros[MENSAJES];
-    EXPECT_NE(m.find("no disponible en esta versi"), std::string::npos) << m;
+    EXPECT_NE(m.find("Error leyendo fichero"), std::string::npos) << m;   // its damaged steel member
     for (const auto &[p, b] : antes) EXPECT_EQ(UnidadPrueba::lee(p), b) << p;
     const std::string ult = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
     EXPECT_NE(ult.find("EJEMPLO."), std::string::npos) << ult;

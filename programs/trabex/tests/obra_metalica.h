@@ -1,7 +1,8 @@
 // obra_metalica.h - a job file made one that this version refuses: its
 // first rectangular column piece (version 1, kind 0, two widths between
-// 0.1 and 2 m) turned into a steel member, whose reader the program does
-// not have.
+// 0.1 and 2 m) turned into a steel member, whose record is then damaged
+// (the first width's bytes where its version should be), so the job is
+// refused with the read error of the file.
 #pragma once
 
 #include <cstring>
