@@ -1,5 +1,5 @@
-// ausentes_perfil.cpp - the answer for the steel pieces made from a profile
-// reference (ausentes_obra.h).
+// ausentes_perfil.cpp - the answers for the steel pieces named by the old
+// profile tables (ausentes_obra.h).
 #include <cstdint>
 #include <cstdio>
 
@@ -34,5 +34,21 @@
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 {
     ausentes_rehusa_obra("descpiez_crea_metalica");
+    return {};
+}
+
+// An old job of the archive with a steel column: said, and the import
+// refuses the job (its caller goes on without it).
+perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
+                                  antperf_datos_t **tablas)
+{
+    di_DlogInfo("%s", SELOBRA_NO_DISPONIBLE);
+    return NULL;
+}
+
+perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
+                                    antperf_datos_t *tablas, int a, int b, int c)
+{
+    ausentes_rehusa_obra("perfil_de_tablas_antiguas");
     return {};
 }

@@ -859,33 +859,3 @@ void antperf_anyade_serie_leida(antperf_datos_t *datos_antperf, serie_t *serie)
     arr_AnyadirPuntero(datos_antperf->series_leidas, serie);
     arr_AnyadirPuntero(datos_antperf->series_ref, r);
 }
-
-/* ---------------------------------------------------------------- profile references of old jobs */
-
-// The profile of the member an old reference gives, as a new reference.
-static perfil_t *perfil_de_miembro(miembro_metalico_t *m, const array_t *series)
-{
-    if (m == NULL) return NULL;
-    perfil_t *p = descperf_copia(m->perfil, series);
-    pzmetstr_libera(m);
-    return p;
-}
-
-perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
-                                    antperf_datos_t *tablas, int a, int b, int c)
-{
-    (void)a, (void)b, (void)c;
-    ASERTO_PUNTERO(tablas);
-    if (tablas == NULL) return NULL;
-    array_t *s = series;   // the tables of a job file are its series: nothing is added
-    return perfil_de_miembro(pzmetold_crea_de_tabla_antigua(&s, serie_antigua, perfil, tablas, NULL, NULL, NULL), s);
-}
-
-perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla, antperf_datos_t **tablas)
-{
-    ASERTO(series != NULL && tablas != NULL);
-    if (series == NULL || tablas == NULL || tipo_tabla == 0) return NULL;   // tables count from 1
-    if (*tablas == NULL) *tablas = antperf_inicia_conversion_tablas(FALSO, CIERTO, series);
-    return perfil_de_miembro(pzmetold_crea_de_tabla_antigua(series, tipo_tabla, numero, *tablas, NULL, NULL, NULL),
-                             *series);
-}
