@@ -179,18 +179,20 @@ array_t *antperf_conversion_biblioteca(void (*func_di_DlogEditScrollFich)(void))
 
 typedef struct perfil_t perfil_t;
 
+// Not built yet: these two come with the member's old-reference reader
+// (pzmetold_crea_de_tabla_antigua), which resolves a reference through the
+// conversion state; until then the programs' answers refuse the job
+// (programs/comun/ausentes_perfil.cpp).
 // The profile of a steel piece of a job file before the profile series:
 // old profile `perfil` of old series serie_antigua of the tables the file
-// holds (the member conversion's reference).  New reference
-// (perfil_libera_ref).  The three integers are unused.
+// holds.  New reference (perfil_libera_ref).
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     antperf_datos_t *tablas, int a, int b, int c);
 // A profile of the installed old tables that jobs of the archive name by
-// number: old profile `numero` of old table `tipo_tabla` (counted from 1).
-// The first call converts MT_PERFS.SP into *tablas (NULL on entry, the
-// job's series *series NULL); antperf_convierte_perfiles_antiguos ends the
-// conversion once the job's pieces are made.  New reference; a profile the
-// tables do not hold lands in the series "_ERROR_", said in the report.
+// number: old profile `numero` of old table `tipo_tabla`.  The first call
+// takes the installed old tables into *tablas (NULL on entry), which
+// antperf_convierte_perfiles_antiguos ends once the job's pieces are made.
+// New reference; NULL when the tables hold no such profile.
 perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
                                   antperf_datos_t **tablas);
 
