@@ -28,7 +28,6 @@
 #include "obrafich.h"
 #include "obramsg.h"
 #include "obrapath.h"
-#include "plat_proceso.h"
 #include "tablasob.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -218,13 +217,12 @@ static void recorta_pilares_a_medio_leer(obra_t *o)
 }
 
 // The end hook while a job is read: a damaged record's read error (already
-// reported, naming the file, ending with 4) comes back to selobra_lee_obra
-// as a refusal of the job, so that no program ends on a job it cannot read
-// and nothing reads on from a half-built record.  A test run ends as it
-// does on any warning.
+// reported and logged, naming the file, ending with 4) comes back to
+// selobra_lee_obra as a refusal of the job, so that no program ends on a
+// job it cannot read and nothing reads on from a half-built record.  The
+// same in a test run, where the report ends the program at once.
 static void rehusa_lectura(int codigo)
 {
-    if (plat_entorno_definido(CONF_VELKTEST) && !plat_entorno_definido(CONF_PARARTEST)) return;
     if (codigo != 4) return;
     throw vdef_obra_rehusada_t{NULL};
 }

@@ -1,5 +1,6 @@
-// ausentes_miembros.cpp - the answers for the steel members of steel column
-// pieces (ausentes_obra.h).
+// ausentes_miembros.cpp - the answers for the operations of the steel
+// members of steel column pieces not built yet: properties, extents, the
+// constant section, the name and the code updates (ausentes_obra.h).
 #include <cstdint>
 #include <cstdio>
 

@@ -16,15 +16,16 @@
 // dropped before an edit, the general data of a new job, the name marks of
 // the job check).
 //
-// The steel member operations and the default and copied plate data work
-// on records TRABEX never builds (a member comes only from a member reader
-// or editor, neither here).  Each says once "Opción no disponible en esta
-// versión" and answers what keeps its caller as it was: a member copy is
-// the member itself (freeing a member does nothing here), two members are
-// equal only when they are the same, a member has no extent and no name,
-// and a column gets no plate data.
+// The steel member record itself (its copy, release, comparison and file
+// form) and its operations, properties and outline are the steel
+// library's; the member's extent and name for the old piece forms and the
+// default and copied plate data are not built yet.  Each of those says once
+// "Opción no disponible en esta versión" and answers what keeps its caller
+// as it was: a member has no extent and no name, and a column gets no plate
+// data.  A damaged member record is its file's read error, which refuses
+// the job as below.
 //
-// The readers of steel members, base-plate data and plate results meet
+// The readers of base-plate data and plate results meet
 // their records only while a job file is read; the file gives no length to
 // step over a record, so a reader that cannot read it cannot leave the
 // file where the next record starts.  Each refuses the whole job

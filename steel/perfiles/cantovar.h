@@ -4,6 +4,8 @@
 //
 // Block (binary data file): bool present | byte cantovar_VERSION |
 //     double canto_inicial | double canto_final
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdio>

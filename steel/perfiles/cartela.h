@@ -11,6 +11,8 @@
 //
 // Block (binary data file): bool present | byte CARTELA_VERSION |
 //     4 x (u16 kind, double value) in the order ini_sup, ini_inf, fin_sup, fin_inf
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdint>

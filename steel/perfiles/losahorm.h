@@ -5,6 +5,8 @@
 //
 // Block (binary data file): bool present | byte LOSAHORM_VERSION |
 //     double ancho | ancho_efectivo | espesor | distancia_al_perfil | fraccion_accion_compuesta
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdio>

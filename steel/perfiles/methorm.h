@@ -5,6 +5,8 @@
 //
 // Block (binary data file): bool present | byte METHORM_VERSION |
 //     u16 norma | u16 indice | double coef_fluencia
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdint>

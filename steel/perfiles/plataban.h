@@ -3,6 +3,8 @@
 // Thicknesses compare within 0.0001.  The record is owned by its member.
 //
 // Block (binary data file): bool present | byte plataban_VERSION | double espesor
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdint>

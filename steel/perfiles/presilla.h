@@ -12,6 +12,15 @@
 //     bool separacion_automatica | [not automatic: double separacion]
 // Versions 0 and 1 have no steel grade (the default one is taken) and a
 // bool calculado, FALSO, after the spacing.
+//
+// Where this module departs on purpose from the suite's description:
+//   - the automatic spacing fell back to whole decimetres down, which is 0
+//     for 50 r_simple under 0.111 m, and a zero spacing reached the count of
+//     battens and the chord checks: here it falls back on to whole
+//     centimetres and refuses (a warning, FALSO) a chord too slender for
+//     1 cm; the decimetre counts round with a tolerance of 1e-9;
+//   - a damaged block (unknown version or kind, `calculado` set, fields
+//     out of their rules) was an assertion and read on: the read error here.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,11 @@
 // old tables (antperf) resolves the reference to a converted series, which
 // is copied into the job's series the first time one of its profiles is
 // used; the old section code gives the pair of profile and member type.
+//
+// Not built yet: pzmetold_crea_de_tabla_antigua and pzmetold_crea, which
+// need the old-table conversion's member queries (antperf_indice_serie_nueva,
+// antperf_anyade_serie_leida, the converted series it keeps); they come
+// with that conversion.  The pair of an old code is built.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +29,7 @@ miembro_metalico_t *pzmetold_crea(array_t **series_perfiles, uint16_t indice_ser
                                   const char *nombre_serie, const char *nombre_perfil, const char *material,
                                   alma_variable_t *canto, separacion_t *separacion, platabanda_t *platabanda,
                                   presilla_t *presillas, uniongen_t *union_generica);
-// The pair of an old section code, given which attributes the caller brings.
-void pzmetold_tipos_de_tipo_antiguo(int32_t codigo_antiguo, BOOL con_presillas, BOOL con_separacion,
+// The pair of an old section code, given which attributes the caller
+// brings; FALSO (an internal error) for a code the old tables never had.
+BOOL pzmetold_tipos_de_tipo_antiguo(int32_t codigo_antiguo, BOOL con_presillas, BOOL con_separacion,
                                     BOOL con_platabanda, uint16_t *tipo_perfil, uint16_t *tipo_pieza);

@@ -32,6 +32,15 @@
 // a profile description of the old form; versions 3 to 7 one u16 combined
 // code (pzmetstr_tipos_version_antigua) in place of both types; versions 3
 // to 6 end after the batten-plate block.
+//
+// Where this module departs on purpose from the suite's description:
+//   - a record of an unknown version, an undecodable old code, a pair the
+//     table does not allow, attributes that do not match the pair, or a
+//     profile that breaks its flange plates or separation were assertions
+//     after which a half-valid member was built; here each is the file's
+//     read error (the parts read are freed first), which refuses the job;
+//   - a record of versions 3 to 8 whose description's type is not the one
+//     its codes give is refused the same way, not built on the wrong profile.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 // Block (binary data file): bool present | byte RIGALMA_VERSION (1) |
 //     bool con_rigidizadores | double separacion_rig
 // A version-0 block has only the double (stiffeners implied).
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdio>

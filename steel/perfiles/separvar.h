@@ -6,6 +6,8 @@
 //
 // Block (binary data file): bool present | byte separvar_VERSION |
 //     double separacion_inicial | double separacion_final
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdint>

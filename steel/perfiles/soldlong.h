@@ -4,6 +4,8 @@
 // the record with mem_free.
 //
 // Block (binary data file): bool present | byte soldlong_VERSION | bool continua
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdio>

@@ -6,6 +6,8 @@
 //
 // Block (binary data file): bool present | byte uniongen_VERSION |
 //     u16 tipo | double distancia_entre_enlaces
+// Departure: a block of another version or with values out of the record's
+// rules was an assertion, then read on; here it is the file's read error.
 #pragma once
 
 #include <cstdint>

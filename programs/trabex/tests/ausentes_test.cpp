@@ -21,6 +21,7 @@
 #include "fobra.h"
 #include "obra_metalica.h"
 #include "obrafich.h"
+#include "plat_caja.h"
 #include "plat_proceso.h"
 #include "pzmetstr.h"
 #include "selobra.h"
@@ -270,8 +271,15 @@ TEST_F(TrabexAusentes, LosServiciosDePlacasYaNoTerminanElPrograma)
 
 const char *const OBRA_PRUEBA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
 const char *const OBRA_METAL = "\\USR\\VELK\\Q8W\\DATOS\\METAL.Q8E";
-// The read error of the job whose steel member is damaged.
+// The read error of the job whose steel member is damaged, and the text of
+// the report box i (a report of the basic layer: no dialog engine here).
 const std::string LEYENDO_METAL = std::string("Error leyendo fichero ") + OBRA_METAL;
+std::string error_leyendo(int i)
+{
+    const std::string t = i < plat_caja_num_mostradas() ? plat_caja_mostrada(i)->texto : "";
+    const size_t p = t.find("Error leyendo");
+    return p == std::string::npos ? t : t.substr(p, LEYENDO_METAL.size());
+}
 
 // The test job written by its tool, and a copy of it whose first column is
 // steel.
@@ -305,11 +313,13 @@ TEST_F(TrabexRehusa, UnaObraRehusadaSeDiceYNadaCambia)
         const int32_t abiertos = vio_num_registrados();
         if (!ultima) o.nombre = cad_duplica(OBRA_METAL);
         int r = -1;
+        const int antes = plat_caja_num_mostradas();
         std::vector<std::string> cajas =
             cajas_de([&] { r = selobra_lee_obra(&o, NULL, ultima ? obra_abre_ultima_obra : NULL); });
         EXPECT_EQ(r, SELOBRA_REHUSADA);
-        ASSERT_EQ(cajas.size(), 1u);
-        EXPECT_NE(cajas[0].find(LEYENDO_METAL), std::string::npos) << cajas[0];
+        EXPECT_TRUE(cajas.empty());   // the read error's report, and no second word
+        EXPECT_EQ(plat_caja_num_mostradas() - antes, 1);
+        EXPECT_EQ(error_leyendo(antes), LEYENDO_METAL);
         EXPECT_EQ(o.nombre, nullptr);
         EXPECT_EQ(o.numPilares, 0);
         EXPECT_EQ(vio_num_registrados(), abiertos);
@@ -335,14 +345,16 @@ TEST_F(TrabexRehusa, LeeObraDeUnGuionRehusadaDejaSuHuecoVacio)
     const std::string q8e = UnidadPrueba::lee(metal_);
     chk_lista_obras_t lista = {0, NULL};
     BOOL bien = CIERTO;
+    const int antes = plat_caja_num_mostradas();
     std::vector<std::string> cajas = cajas_de([&] { bien = chk_lee_script("\\CHK\\REHUSA", &lista); });
     EXPECT_FALSE(bien);
     ASSERT_EQ(lista.numObras, 2);
     ASSERT_NE(lista.obra[0], nullptr);
     EXPECT_GT(lista.obra[0]->numPilares, 0);
     EXPECT_EQ(lista.obra[1], nullptr);
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_NE(cajas[0].find(LEYENDO_METAL), std::string::npos) << cajas[0];
+    EXPECT_TRUE(cajas.empty());
+    EXPECT_EQ(plat_caja_num_mostradas() - antes, 1);
+    EXPECT_EQ(error_leyendo(antes), LEYENDO_METAL);
     EXPECT_EQ(UnidadPrueba::lee(metal_), q8e);
     chk_libera_lista(&lista);
 }

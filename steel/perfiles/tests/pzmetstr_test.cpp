@@ -12,6 +12,7 @@
 #include "prueba_informes.h"
 #include "prueba_miembros.h"
 #include "pzmetlst.h"
+#include "pzmetold.h"
 #include "pzmetstr.h"
 #include "velkstr.h"
 
@@ -340,6 +341,42 @@ TEST_F(Miembros, NombresParaListados)
         pzmetstr_libera(c.m);
     }
     EXPECT_STREQ(pzmetlst_nombre_tipo(PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA), "Doble en cruz con union generica");
+}
+
+}  // namespace
+
+namespace {
+
+// Old section codes: the pair each gives, by the attributes brought.
+TEST(MiembrosAntiguos, CadaCodigoAntiguoDaUnParCompatible)
+{
+    struct Caso {
+        int32_t codigo;
+        BOOL presillas, separacion, platabanda;
+        uint16_t perfil, pieza;
+    } casos[] = {
+        {0, 0, 0, 0, 14, 0},  {1, 0, 0, 0, 0, 0},   {6, 0, 1, 0, 12, 11}, {3, 0, 1, 1, 7, 4},   {39, 1, 1, 0, 7, 5},
+        {3, 0, 1, 0, 7, 6},   {3, 0, 0, 0, 7, 3},   {40, 1, 1, 0, 7, 8},  {4, 0, 1, 0, 7, 9},   {11, 0, 0, 0, 6, 0},
+        {13, 1, 1, 0, 2, 8},  {14, 0, 1, 0, 2, 6},  {16, 1, 1, 0, 1, 8},  {19, 0, 1, 0, 28, 12}, {20, 0, 0, 0, 22, 0},
+        {26, 0, 0, 0, 24, 0}, {29, 0, 1, 1, 25, 4}, {29, 1, 1, 0, 25, 5}, {29, 0, 0, 0, 25, 3}, {31, 0, 1, 0, 28, 13},
+        {32, 0, 1, 0, 22, 6}, {33, 0, 1, 0, 1, 6},  {35, 0, 0, 0, 26, 0}, {41, 0, 0, 0, 30, 0},
+    };
+    for (const Caso &c : casos) {
+        uint16_t perfil = 99, pieza = 99;
+        EXPECT_TRUE(pzmetold_tipos_de_tipo_antiguo(c.codigo, c.presillas, c.separacion, c.platabanda, &perfil, &pieza));
+        EXPECT_EQ(perfil, c.perfil) << c.codigo;
+        EXPECT_EQ(pieza, c.pieza) << c.codigo;
+    }
+    for (int32_t codigo = 0; codigo <= 41; codigo++) {
+        uint16_t perfil = 99, pieza = 99;
+        pzmetold_tipos_de_tipo_antiguo(codigo, FALSO, CIERTO, FALSO, &perfil, &pieza);
+        EXPECT_TRUE(pzmetdef_tipo_perfil_y_pieza_compatibles(perfil, pieza)) << codigo;
+    }
+    uint16_t perfil, pieza;
+    EXPECT_EXIT(pzmetold_tipos_de_tipo_antiguo(42, FALSO, FALSO, FALSO, &perfil, &pieza), testing::ExitedWithCode(4),
+                "pzmetold");
+    EXPECT_EXIT(pzmetold_tipos_de_tipo_antiguo(3, CIERTO, CIERTO, CIERTO, &perfil, &pieza), testing::ExitedWithCode(4),
+                "con_presillas");
 }
 
 }  // namespace
