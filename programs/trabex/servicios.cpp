@@ -36,9 +36,11 @@
 #include "opmurfab.h"
 #include "obcmbtab.h"
 #include "oppilar.h"
+#include "pzmetdef.h"
 #include "pzmetdib.h"
 #include "pzmetopr.h"
 #include "rearmpil.h"
+#include "rigalma.h"
 #include "sismotab.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -192,19 +194,27 @@ static void linea_seccion(void *salida, double x1, double y1, double x2, double 
     if (s_linea_plan != NULL) s_linea_plan((vplan_salida_t *)salida, x1, y1, x2, y2);
 }
 
-// A steel column's section on the plan: the member's outline about its
-// axis; a designed profile alone is drawn as the single profile.
+// A steel column's section on the plan: the member's outline with its
+// centroid on the column's axis; a designed profile alone is drawn as the
+// single profile.
 static void dibuja_seccion_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const perfil_t *perfil,
                                   array_t *series, BOOL traspuesta, double escala, double angulo, double x, double y,
                                   void (*linea)(vplan_salida_t *salida, double x1, double y1, double x2, double y2))
 {
     miembro_metalico_t *propio = NULL;
-    if (miembro == NULL && perfil != NULL)
-        miembro = propio = pzmetstr_crea(PIEZAMET_SIMPLE, descperf_copia(perfil, series), NULL, NULL, NULL, NULL, NULL,
-                                         NULL, NULL, NULL, NULL, NULL);
+    if (miembro == NULL && perfil != NULL) {
+        BOOL compatible = FALSO, rigidizadores = FALSO;
+        pzmetdef_atributos(perfil->tipo_perfil, PIEZAMET_SIMPLE, &compatible, NULL, NULL, NULL, &rigidizadores, NULL,
+                           NULL, NULL, NULL, NULL, NULL);
+        if (!compatible) return;
+        miembro = propio = pzmetstr_crea(PIEZAMET_SIMPLE, descperf_copia(perfil, series), NULL, NULL, NULL,
+                                         rigidizadores ? rigalma_crea(FALSO, 0) : NULL, NULL, NULL, NULL, NULL, NULL,
+                                         NULL);
+    }
     if (miembro == NULL || linea == NULL || escala <= 0.0) return;
     s_linea_plan = linea;
-    pzmetdib_dibuja(salida, miembro, series, NULL, 0.0, escala, angulo, traspuesta, x, y, linea_seccion, CIERTO);
+    pzmetdib_dibuja_en_centro_de_gravedad(salida, miembro, series, NULL, 0.0, escala, angulo, traspuesta, x, y,
+                                          linea_seccion, CIERTO);
     s_linea_plan = NULL;
     if (propio != NULL) pzmetstr_libera(propio);
 }
