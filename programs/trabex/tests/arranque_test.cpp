@@ -437,10 +437,10 @@ TEST_F(TrabexArranque, UltimaObraIlegibleArrancaSinObra)
     }
 }
 
-// A job whose first column is a steel member, which this version cannot
-// read (the file gives no length to step over it): the job is refused with
-// the message naming it, the program goes on with no job open to the
-// user's end, and the job's files are left as they were.
+// A job whose first column is a damaged steel member (the first width's
+// bytes where the record's version should be): the job is refused with the
+// read error naming it, the program goes on with no job open to the user's
+// end, and the job's files are left as they were.
 TEST_F(TrabexArranque, ObraConPilarMetalicoSeRehusaYElProgramaSigue)
 {
     const std::filesystem::path q8e = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E");
@@ -459,7 +459,8 @@ TEST_F(TrabexArranque, ObraConPilarMetalicoSeRehusaYElProgramaSigue)
     UnidadPrueba::escribe(q8e.string(), b);
     ResultadoSesion r = ejecuta({"PRUEBA"});
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("no disponible en esta versi"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Error leyendo fichero \\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E"), std::string::npos)
+        << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("No se ha podido leer la obra"), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(q8e.string()), b);
     EXPECT_FALSE(std::filesystem::exists(grupo(0, "PL$")));
