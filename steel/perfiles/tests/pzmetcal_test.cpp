@@ -361,6 +361,27 @@ TEST_F(Miembros, ElCanalEnCajonYEspaldaConSuTorsion)
     EXPECT_NEAR(e.Iz, 2 * (s.Iz + s.A * m * m), 1e-15);
 }
 
+TEST_F(Miembros, BordesCentroGeometricoYEspejo)
+{
+    Miembro mb(DEFPERF_CANAL_LAMINADA, PIEZAMET_SIMPLE);
+    const Props p = props(mb);
+    double d1, d2, d3, d4, cy, cz;
+    pzmetcal_distancias_bordes(mb.m, mb.series.a, FALSO, NULL, 0.0, &d1, &d2, &d3, &d4);
+    EXPECT_DOUBLE_EQ(d1, p.ay / 2 + p.yg);   // from the centroid to the web's face
+    EXPECT_DOUBLE_EQ(d2, p.ay / 2 - p.yg);
+    EXPECT_DOUBLE_EQ(d3, p.az / 2);
+    EXPECT_DOUBLE_EQ(d4, p.az / 2);
+    pzmetcal_centro_geometrico(mb.m, mb.series.a, FALSO, NULL, 0.0, 1.0, 2.0, &cy, &cz);
+    EXPECT_DOUBLE_EQ(cy, 1.0 - p.yg);
+    EXPECT_DOUBLE_EQ(cz, 2.0);
+    // the mirror image across the vertical axis: the centroid across too
+    Cnt2D *c = pzmetdib_contorno(mb.m, mb.series.a, FALSO, NULL, 0.0, 28, FALSO);
+    const Integral g = integra(c);
+    Cnt2D_Libera(c);
+    EXPECT_NEAR(g.A, p.A, 0.005 * p.A);   // solids stay solids
+    EXPECT_NEAR(g.xg(), -p.yg, 1e-4);
+}
+
 /* ---------------------------------------------------------------- outlines */
 
 struct Trazo {
