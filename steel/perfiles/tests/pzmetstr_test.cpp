@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "calperf.h"
 #include "defperf.h"
 #include "prueba_informes.h"
 #include "prueba_miembros.h"
@@ -377,6 +379,87 @@ TEST(MiembrosAntiguos, CadaCodigoAntiguoDaUnParCompatible)
                 "pzmetold");
     EXPECT_EXIT(pzmetold_tipos_de_tipo_antiguo(3, CIERTO, CIERTO, CIERTO, &perfil, &pieza), testing::ExitedWithCode(4),
                 "con_presillas");
+}
+
+}  // namespace
+
+namespace {
+
+// What the attributes compute on a member: haunch depths and the offset of
+// the haunched section's centroid, the web depth along a variable-depth I,
+// the batten geometry of a box and of back-to-back channels, the distance
+// between generic links and the composite member's modular ratio.
+TEST_F(Miembros, LosAtributosSobreElMiembro)
+{
+    perfil_t *ipe = descperf_crea_de_serie(0, 0, series.a);
+    array_t *di = descperf_datos(ipe, series.a);
+    const double canto = defperf_valor_dato_real(0, di, DATPERF_CANTO), tf = defperf_valor_dato_real(0, di, DATPERF_ESPESOR_ALA);
+    arr_Destruir(di);
+    descperf_libera(&ipe);
+    // the same haunch top and bottom at the start: the section stays symmetric
+    miembro_metalico_t *c = de_serie(PIEZAMET_SIMPLE_CON_CARTELAS, 0, cartela_crea(1, 1.0, 1, 1.0, 0, 0, 0, 0, &L));
+    double sup = -1, inf = -1, desp = -1;
+    cartela_cantos_en_punto(c, series.a, L, 0.5, &sup, &inf, &desp);
+    EXPECT_NEAR(sup, tf + (canto - 2 * tf) * 0.5, 1e-12);
+    EXPECT_NEAR(inf, sup, 1e-12);
+    EXPECT_NEAR(desp, 0.0, 1e-12);
+    cartela_cantos_en_punto(c, series.a, L, 2.0, &sup, &inf, NULL);
+    EXPECT_EQ(sup + inf, 0.0);
+    pzmetstr_libera(c);
+
+    const uint16_t tivs = 3;
+    miembro_metalico_t *v = pzmetstr_crea_de_series_por_defecto(series.a, &tivs);
+    v->canto->canto_final = 0.3;
+    EXPECT_NEAR(cantovar_canto_en_posicion(v, L, 1.0), 0.15, 1e-12);
+    pzmetstr_libera(v);
+
+    // battens: the distance between the chords' centroids of a box and of
+    // channels back to back differs by four times the centroid's offset
+    miembro_metalico_t *cajon = de_serie(PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS, 1, NULL, separvar_crea(0.1, 0.12), NULL,
+                                         NULL, NULL, presilla_crea(PRESILLA_GENERICA, USHRT_MAX, CIERTO, 0, 0));
+    miembro_metalico_t *espalda = de_serie(PIEZAMET_DOBLE_EN_I_CON_PRESILLAS, 1, NULL, separvar_crea(0.1, 0.12), NULL,
+                                           NULL, NULL, presilla_crea(PRESILLA_GENERICA, USHRT_MAX, CIERTO, 0, 0));
+    array_t *du = descperf_datos(cajon->perfil, series.a);
+    double A, yg, ay, Iz;
+    calperf_area_y_cdg(7, du, &A, &yg, NULL, &ay, NULL);
+    calperf_inercias(7, du, NULL, &Iz, NULL, NULL, NULL, NULL, NULL);
+    arr_Destruir(du);
+    double r1, a1, i1, w1, d1, d2;
+    presilla_geometria(cajon, series.a, &r1, &a1, &i1, &w1, &d1);
+    presilla_geometria(espalda, series.a, NULL, NULL, NULL, NULL, &d2);
+    EXPECT_NEAR(r1, sqrt(Iz / A), 1e-12);
+    EXPECT_EQ(a1, A);
+    EXPECT_EQ(w1, ay);
+    EXPECT_NEAR(d1, ay - 2 * yg + 0.12, 1e-12);
+    EXPECT_NEAR(d2, ay + 2 * yg + 0.12, 1e-12);
+    EXPECT_NE(yg, 0.0);
+    double s = -1, esperada = -1;
+    EXPECT_TRUE(presilla_separacion(cajon, series.a, &s));
+    EXPECT_TRUE(presilla_separacion_de_radio(cajon->presillas, r1, &esperada));
+    EXPECT_EQ(s, esperada);
+    EXPECT_GT(s, 0.0);
+    pzmetstr_libera(cajon);
+    pzmetstr_libera(espalda);
+
+    // generic links: 50 r down to the centimetre, and by kind
+    miembro_metalico_t *u = de_serie(PIEZAMET_DOBLE_EN_CRUZ_CON_UNION_GENERICA, 2, NULL, separvar_crea(0.01, 0.01), NULL,
+                                     NULL, uniongen_crea(UNIONGEN_AUTOMATICA, 0));
+    array_t *dl = descperf_datos(u->perfil, series.a);
+    double Al, Izl;
+    calperf_area_y_cdg(21, dl, &Al, NULL, NULL, NULL, NULL);
+    calperf_inercias(21, dl, NULL, &Izl, NULL, NULL, NULL, NULL, NULL);
+    arr_Destruir(dl);
+    const double r = sqrt(Izl / Al);
+    EXPECT_NEAR(uniongen_distancia_maxima(u->perfil, series.a), floor(50 * r * 100) / 100, 1e-12);
+    EXPECT_NEAR(uniongen_distancia_enlaces(u, series.a, L), 0.99 * 50 * r, 1e-12);
+    u->union_generica->tipo = UNIONGEN_SOLO_EXTREMOS;
+    EXPECT_EQ(uniongen_distancia_enlaces(u, series.a, L), L);
+    pzmetstr_libera(u);
+
+    miembro_metalico_t *mixta = de_serie(PIEZAMET_SIMPLE_CON_LOSA_HORMIGON, 0, NULL, NULL, NULL, NULL, NULL, NULL,
+                                         losahorm_crea(1, 1, 0.1, 0, 1), methorm_crea(NULL, 1, 1.0));
+    EXPECT_NEAR(methorm_coeficiente_equivalencia_pieza(mixta), 2.1e7 * 2.0 / 3.0e6, 1e-9);
+    pzmetstr_libera(mixta);
 }
 
 }  // namespace
